@@ -20,4 +20,4 @@ fi
 cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
   -DCMAKE_BUILD_TYPE="${KORVO_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build" -j"${KORVO_BUILD_JOBS:-$(nproc)}"
