@@ -256,6 +256,8 @@ public:
     virtual void PaintControlRaisedFrame(CDC* pDC, CRect rect);
     virtual COLORREF PaintActiveCaptionArea(CDC* pDC, CRect rect, CObject* pOwner);
     virtual void PaintButtonBackground(CDC* pDC, CRect rect, CWnd* pButton);
+    // What the button's parent shows behind it, so a button looks see-through.
+    void PaintBackgroundBehindButton(CDC* pDC, CRect rect, CWnd* pButton);
     virtual void PaintButtonBorder(CDC* pDC, CRect rect, CWnd* pButton);
     virtual BOOL UsesThemedCloseButton(CWnd* pButton);
 

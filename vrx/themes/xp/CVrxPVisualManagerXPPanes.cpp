@@ -380,16 +380,7 @@ void CVrxPVisualManagerXP::PaintButtonBackground(CDC* pDC, CRect rect, CWnd* pBu
         pDC->FillRect(&rect, &brush);
         return;
     }
-    CWnd* pParent = pButton != nullptr && pButton->GetSafeHwnd() != NULL ? pButton->GetParent() : nullptr;
-    if (pParent == nullptr)
-    {
-        PaintControlBackground(pDC, rect);
-        return;
-    }
-    CRect rectParent;
-    pParent->GetClientRect(&rectParent);
-    pParent->MapWindowPoints(pButton, &rectParent);
-    PaintControlBackground(pDC, rectParent);
+    PaintBackgroundBehindButton(pDC, rect, pButton);
 }
 
 void CVrxPVisualManagerXP::PaintButtonBorder(CDC* pDC, CRect rect, CWnd* pButton)
