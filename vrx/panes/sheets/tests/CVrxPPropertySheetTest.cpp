@@ -183,6 +183,11 @@ TEST_F(PropertySheetTest, TheTreeLookFollowsThePagesAndSnapsBackFromARefusingPag
     // after the refusal.
     ASSERT_TRUE(sheet.SetActivePage(1));
     EXPECT_EQ(sheet.pages[1]->treeItem, TreeSelection(sheet));
+    // The sheet's own keys turn the page; the tree follows them too.
+    sheet.NavigationTree().SetFocus();
+    PlayInput({KeyDown(VK_CONTROL), KeyDown(VK_TAB), KeyUp(VK_TAB), KeyUp(VK_CONTROL)});
+    ASSERT_TRUE(WaitFor([&] { return sheet.GetActiveIndex() == 2; }));
+    EXPECT_EQ(sheet.pages[2]->treeItem, TreeSelection(sheet));
     EXPECT_TRUE(SaveWindowPicture(sheet.GetSafeHwnd(), "sheet_tree"));
 
     EXPECT_TRUE(sheet.RemoveTreeEntry(sheet.pages[3].get()));
