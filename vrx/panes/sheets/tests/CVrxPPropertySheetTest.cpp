@@ -283,6 +283,18 @@ TEST_F(PropertySheetTest, TheOutlookLookChecksThePageButtonOnceThePostedMessageA
     sheet.DestroyWindow();
 }
 
+TEST_F(PropertySheetTest, WithoutPageIconsTheOutlookPaneStillHasAButtonPerPage)
+{
+    TestSheet sheet(CVrxPPropertySheet::lookOutlook);
+    sheet.images.DeleteImageList();
+    ASSERT_TRUE(sheet.Open());
+    CVrxPSheetNavPane& pane = sheet.NavigationPane();
+    ASSERT_EQ(4, pane.GetCount()) << "button n must stay page n";
+    Click(sheet.ScreenPoint(pane, pane.GetButton(1)->rect.CenterPoint()));
+    EXPECT_TRUE(WaitFor([&] { return sheet.GetActiveIndex() == 1; }));
+    sheet.DestroyWindow();
+}
+
 TEST_F(PropertySheetTest, TheTabWindowLookLaysThePageOverItsContentArea)
 {
     TestSheet sheet(CVrxPPropertySheet::lookTabWindow);
