@@ -349,8 +349,6 @@ void CVrxPPropertySheet::OnTreeSelChanged(LRESULT* pResult)
     {
         if (!SetActivePage(pPage))
         {
-            // The flag is cleared on this way out too: left set, the tree
-            // would stop following the pages.
             if (pPrevious != nullptr)
                 TreeView_SelectItem(hTree, pPrevious->treeItem);
         }
