@@ -60,6 +60,8 @@ public:
     void SetPercent(int nPercent) { m_nPercent = nPercent; }
     BOOL IsDetached() const { return m_bDetached; }
     int GetRefCount() const { return m_nRefCount; }
+    // Unique to this node among all nodes made in the process.
+    int GetSerial() const { return m_nSerial; }
 
     int AddRef() { return ++m_nRefCount; }
     int Release();
@@ -116,4 +118,5 @@ private:
     BOOL m_bSavedHorizontal = FALSE;
     int m_nRefCount = 0;
     BOOL m_bDetached = FALSE;
+    int m_nSerial;
 };

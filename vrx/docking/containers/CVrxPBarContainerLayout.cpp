@@ -193,22 +193,38 @@ void CVrxPBarContainer::ResizeContainer(const CRect& rectScreen, HDWP& hdwp, BOO
     // Where the border lies now; when the sides do not show their shares
     // (one fills the node, or one was never laid out) the stored shares
     // give it.
+    const int nThickness = m_pSlider != nullptr ? m_pSlider->GetThickness() : 0;
     int nSplit = axis.Far(rectFirst);
     int nShareFromStore = -1;
     if (nCurrent < axis.Extent(rectFirst) + axis.Extent(rectSecond) || rectFirst.IsRectEmpty() ||
         rectSecond.IsRectEmpty())
     {
+        // A side coming back (shown again, or docked back at its place)
+        // still has the rectangle it left: where it fits, the border goes
+        // back exactly there, which a share in whole percent cannot say.
         if (axis.Extent(rectFirst) >= nCurrent)
         {
             const int nShare = StoredShare(FALSE);
             nSplit = axis.Near(rectFirst) + nCurrent - nCurrent * nShare / 100;
             nShareFromStore = 100 - nShare;
+            if (axis.Far(rectSecond) == axis.Far(rectCurrent) &&
+                axis.Near(rectSecond) - nThickness > axis.Near(rectCurrent))
+            {
+                nSplit = axis.Near(rectSecond) - nThickness;
+                nShareFromStore = -1;
+            }
         }
         else if (axis.Extent(rectSecond) >= nCurrent)
         {
             const int nShare = StoredShare(TRUE);
             nSplit = axis.Near(rectFirst) + nCurrent * nShare / 100;
             nShareFromStore = nShare;
+            if (axis.Near(rectFirst) == axis.Near(rectCurrent) &&
+                axis.Far(rectFirst) + nThickness < axis.Far(rectCurrent))
+            {
+                nSplit = axis.Far(rectFirst);
+                nShareFromStore = -1;
+            }
         }
         else if (axis.alongY)
             nShareFromStore = 50;
@@ -227,7 +243,6 @@ void CVrxPBarContainer::ResizeContainer(const CRect& rectScreen, HDWP& hdwp, BOO
     else if (nShareFromStore != -1)
         dShare = nShareFromStore;
 
-    const int nThickness = m_pSlider != nullptr ? m_pSlider->GetThickness() : 0;
     int nNewSplit = nSplit + (axis.Near(rectScreen) - axis.Near(rectFirst)) + nShift;
     // Both sides and the slider stay inside the node however it shrank.
     nNewSplit = std::max(axis.Near(rectScreen), std::min(nNewSplit, axis.Far(rectScreen) - nThickness));
