@@ -201,13 +201,14 @@ void CVrxPBarContainer::ResizeContainer(const CRect& rectScreen, HDWP& hdwp, BOO
     {
         // A side coming back (shown again, or docked back at its place)
         // still has the rectangle it left: where it fits, the border goes
-        // back exactly there, which a share in whole percent cannot say.
+        // back exactly there, which a share in whole percent cannot say. A
+        // side of no extent has no such rectangle.
         if (axis.Extent(rectFirst) >= nCurrent)
         {
             const int nShare = StoredShare(FALSE);
             nSplit = axis.Near(rectFirst) + nCurrent - nCurrent * nShare / 100;
             nShareFromStore = 100 - nShare;
-            if (axis.Far(rectSecond) == axis.Far(rectCurrent) &&
+            if (axis.Extent(rectSecond) > 0 && axis.Far(rectSecond) == axis.Far(rectCurrent) &&
                 axis.Near(rectSecond) - nThickness > axis.Near(rectCurrent))
             {
                 nSplit = axis.Near(rectSecond) - nThickness;
@@ -219,7 +220,7 @@ void CVrxPBarContainer::ResizeContainer(const CRect& rectScreen, HDWP& hdwp, BOO
             const int nShare = StoredShare(TRUE);
             nSplit = axis.Near(rectFirst) + nCurrent * nShare / 100;
             nShareFromStore = nShare;
-            if (axis.Near(rectFirst) == axis.Near(rectCurrent) &&
+            if (axis.Extent(rectFirst) > 0 && axis.Near(rectFirst) == axis.Near(rectCurrent) &&
                 axis.Far(rectFirst) + nThickness < axis.Far(rectCurrent))
             {
                 nSplit = axis.Far(rectFirst);
