@@ -102,7 +102,15 @@ private:
     // The share stored for one side: its pane's, else its child's, else
     // 50; 0 and 100 count as 50.
     int StoredShare(BOOL bFirst) const;
-    void PlaceSide(BOOL bFirst, const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint, int nPercent);
+    // A shown child of a pass whose rectangles are read is laid out from
+    // them (bFromPass), any other reads its own first.
+    void PlaceSide(BOOL bFirst, const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint, int nPercent,
+                   BOOL bFromPass);
+    // Where the shown sides, and the node with its slider, lie before a
+    // layout pass moves anything: each window is read once per pass
+    // instead of once for every node above it.
+    void ReadPassRects();
+    void LayoutFromPass(const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint);
     int PartCount() const;
     BOOL IsRoot() const { return m_pParentContainer == nullptr; }
     void ReleaseUnusedBelow(int nDepth);
@@ -119,4 +127,11 @@ private:
     int m_nRefCount = 0;
     BOOL m_bDetached = FALSE;
     int m_nSerial;
+    struct PassRects
+    {
+        CRect first;
+        CRect second;
+        CRect node;
+    };
+    PassRects m_pass;
 };
