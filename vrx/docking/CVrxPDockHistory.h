@@ -1,15 +1,61 @@
 #pragma once
 
-// Where a bar was last floating and last docked, in its first form: the
-// places a control bar goes back to (a double click, "Docking" in its
-// window-position menu) and saves under "VrxControlBars". The panes' full
-// history of containers comes with the pane docking work.
+// Where a bar was last floating and last docked: the places a control bar
+// goes back to (a double click, "Docking" in its window-position menu) and
+// saves under "VrxControlBars". A docking pane that leaves its container
+// tree to float also remembers the node and the side it held there, so that
+// it comes back to the same side with the same share.
 
 #include "docking/VrxPBarStyles.h"
 #include "strings/CRect.h"
 
+#include <vector>
+
+class CVrxPBarContainer;
 class CVrxPDockBar;
 class CVrxPDockBarRow;
+class CVrxPDockingControlBar;
+class CVrxPSlider;
+
+// A pane's place in a container tree. It holds a counted reference on the
+// node, so that the node keeps the pane's side open while the pane is away;
+// a copy takes a reference of its own.
+class CVrxPDockHistoryEntry
+{
+public:
+    CVrxPDockHistoryEntry() = default;
+    CVrxPDockHistoryEntry(const CVrxPDockHistoryEntry& other) { CopyFrom(other); }
+    CVrxPDockHistoryEntry& operator=(const CVrxPDockHistoryEntry& other);
+    ~CVrxPDockHistoryEntry() { Forget(); }
+
+    // The pane's place in its default slider's tree: the node and side that
+    // hold it, its share, its window rectangle in the dock site and the
+    // order of the tree's panes. FALSE, and nothing remembered, when no
+    // tree holds it.
+    BOOL Store(CVrxPDockingControlBar* pPane);
+    void CopyFrom(const CVrxPDockHistoryEntry& other);
+    // The node's reference is given back; a node no one needs then leaves
+    // its tree.
+    void Forget();
+    // The remembered node while the tree that held it still does, else null.
+    CVrxPBarContainer* GetContainer() const;
+    // The default slider whose tree held the pane, or null when it is gone.
+    CVrxPSlider* GetRecentSlider() const;
+
+    // In the dock site's client coordinates.
+    CRect rect{0, 0, 30, 30};
+    int proportion = 50;
+    BOOL firstPane = TRUE;
+    // The control ids of the tree's panes in their list order, the pane's own
+    // among them: it goes back after its nearest neighbour still listed.
+    std::vector<UINT> idList;
+
+private:
+    CVrxPBarContainer* m_pContainer = nullptr;
+    // Tells the node apart from a later one made at the same address.
+    int m_nContainerSerial = 0;
+    HWND m_hSlider = NULL;
+};
 
 class CVrxPDockHistory
 {
@@ -22,4 +68,6 @@ public:
     int recentRowIndex = 0;
     CVrxPDockBar* recentDockBar = nullptr;
     CVrxPDockBarRow* recentRow = nullptr;
+    // The place in a container tree a floating pane left.
+    CVrxPDockHistoryEntry dockedEntry;
 };

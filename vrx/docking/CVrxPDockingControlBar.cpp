@@ -6,6 +6,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/VrxPShowBarContextMenu.h"
@@ -135,6 +136,7 @@ void CVrxPDockingControlBar::OnDestroy()
     DeleteCaptionButtons();
     if (!IsFloating())
         DetachFromSite(TRUE);
+    GetDockHistory().dockedEntry.Forget();
     CVrxPControlBar::OnDestroy();
 }
 
@@ -297,6 +299,7 @@ BOOL CVrxPDockingControlBar::DockAtFrameSide(DWORD dwAlignment, const CRect* pRe
         pManager->AddBar(pSlider);
     }
     m_bDocked = TRUE;
+    GetDockHistory().dockedEntry.Forget();
     ShowWindow(SW_SHOW);
     RelayoutFrame();
     return TRUE;
@@ -321,8 +324,34 @@ BOOL CVrxPDockingControlBar::DockBesidePane(CVrxPDockingControlBar* pOther, DWOR
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
         pManager->AddBar(this);
     m_bDocked = TRUE;
+    GetDockHistory().dockedEntry.Forget();
     SetWindowPos(nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    RelayoutFrame();
+    return TRUE;
+}
+
+BOOL CVrxPDockingControlBar::DockAtRecentPlace()
+{
+    CVrxPDockHistoryEntry& entry = GetDockHistory().dockedEntry;
+    CVrxPSlider* pSlider = entry.GetRecentSlider();
+    CVrxPBarContainer* pNode = entry.GetContainer();
+    if (m_hWnd == NULL || pSlider == nullptr || pNode == nullptr || (m_bDocked && !IsFloating()) ||
+        pNode->GetPane(entry.firstPane) != nullptr || pNode->GetChild(entry.firstPane) != nullptr)
+        return FALSE;
+    LeaveFloatingFrame();
+    // The layout finds the side by the rectangle the pane had there.
+    SetWindowPos(nullptr, entry.rect.left, entry.rect.top, entry.rect.Width(), entry.rect.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    SetContainerPercent(entry.proportion);
+    if (!pSlider->ReturnPane(this, pNode, entry.firstPane, entry.idList))
+        return FALSE;
+    SetAlignment(pSlider->GetAlignment());
+    GetDockHistory().recentAlignment = pSlider->GetAlignment();
+    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
+        pManager->AddBar(this);
+    m_bDocked = TRUE;
+    entry.Forget();
     RelayoutFrame();
     return TRUE;
 }
@@ -433,6 +462,7 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
     }
     if (!pTabbed->AddBarAsTab(this, TRUE, bActivate, TRUE))
         return nullptr;
+    GetDockHistory().dockedEntry.Forget();
     pTabbed->RequestHostLayout(NULL);
     RelayoutFrame();
     return this;
@@ -719,7 +749,10 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
     ResetCaptionButtonStates();
     m_pDockFrame = DockFrame();
     if (m_bDocked)
+    {
+        GetDockHistory().dockedEntry.Store(this);
         DetachFromSite(TRUE);
+    }
     CVrxPMiniFrameWnd* pMiniFrame = new CVrxPMiniFrameWnd;
     m_pMiniFrame = pMiniFrame;
     if (!pMiniFrame->CreateFor(this, m_pDockFrame, rect))
@@ -739,7 +772,7 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
 
 void CVrxPDockingControlBar::DockPane()
 {
-    if (!IsFloating())
+    if (!IsFloating() || DockAtRecentPlace())
         return;
     DockAtFrameSide(GetDockSide(), nullptr, 1, 0, -1, FALSE);
 }

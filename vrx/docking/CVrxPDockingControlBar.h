@@ -90,8 +90,13 @@ public:
     // Floats the pane in a small frame of its own at rectScreen (empty: its
     // last floating place). FALSE when that frame cannot be made.
     BOOL FloatPane(const CRect& rectScreen = CRect());
-    // Back at its side of the frame.
+    // Back where it was docked: at the side of the container it left to
+    // float, with the same share, else at its side of the frame.
     void DockPane();
+    // Back at the side of the container it left to float, with the share and
+    // rectangle it had there. FALSE when it is docked, or that container or
+    // its side is no longer there for it.
+    BOOL DockAtRecentPlace();
     BOOL IsFloating() const { return m_pMiniFrame != nullptr; }
     // Hidden at its side with a button on the frame's auto-hide strip, or
     // docked again. FALSE when the frame keeps no strip on that side.

@@ -1,5 +1,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+
 #include "app/CCmdUI.h"
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockBar.h"
@@ -8,6 +10,7 @@
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "files/CArchive.h"
@@ -276,17 +279,11 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
     for (int nPass = 0; nPass < (bToolbarsOnly ? 1 : 2); nPass++)
     {
         BOOL bFirstOfPass = TRUE;
-        for (CWnd* pBar : bars)
-        {
-            CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pBar);
-            const BOOL bListed = pToolBar != nullptr ? pToolBar->CanBeClosed()
-                                                     : dynamic_cast<CVrxPDockingControlBar*>(pBar) != nullptr;
-            if ((pToolBar != nullptr) != (nPass == 0) || !bListed || pBar->GetSafeHwnd() == NULL)
-                continue;
+        const auto addItem = [&](CWnd* pBar) {
             const UINT nID = static_cast<UINT>(pBar->GetDlgCtrlID());
             CWnd* pListed = nullptr;
             if (m_barMenuItems.Lookup(nID, pListed))
-                continue;
+                return;
             if (nPass == 1 && bFirstOfPass && ::GetMenuItemCount(hMenu) > 0)
                 ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
             bFirstOfPass = FALSE;
@@ -294,6 +291,27 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
             pBar->GetWindowText(caption);
             ::AppendMenu(hMenu, MF_STRING, nID, caption);
             m_barMenuItems.SetAt(nID, pBar);
+        };
+        for (CWnd* pBar : bars)
+        {
+            CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pBar);
+            const BOOL bListed = pToolBar != nullptr ? pToolBar->CanBeClosed()
+                                                     : dynamic_cast<CVrxPDockingControlBar*>(pBar) != nullptr;
+            if ((pToolBar != nullptr) != (nPass == 0) || !bListed || pBar->GetSafeHwnd() == NULL)
+                continue;
+            // A tab group is its panes to the user: each is listed, the
+            // group itself (made at run time, with no id of its own) is not.
+            if (const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pBar))
+            {
+                for (int i = 0; i < pTabbed->GetTabCount(); i++)
+                {
+                    CWnd* pTab = pTabbed->GetTabBar(i);
+                    if (dynamic_cast<CVrxPDockingControlBar*>(pTab) != nullptr && pTab->GetSafeHwnd() != NULL)
+                        addItem(pTab);
+                }
+                continue;
+            }
+            addItem(pBar);
         }
     }
     if (m_nCustomizeCommand == 0)

@@ -18,11 +18,13 @@ std::vector<std::unique_ptr<CVrxPBarContainer>>& DetachedContainers()
     static std::vector<std::unique_ptr<CVrxPBarContainer>> detached;
     return detached;
 }
+
+int nextSerial = 1;
 } // namespace
 
 CVrxPBarContainer::CVrxPBarContainer(CVrxPBarContainerManager* pManager, CVrxPDockingControlBar* pFirst,
                                      CVrxPDockingControlBar* pSecond, CVrxPSlider* pSlider)
-    : m_pBarFirst(pFirst), m_pBarSecond(pSecond), m_pSlider(pSlider), m_pManager(pManager)
+    : m_pBarFirst(pFirst), m_pBarSecond(pSecond), m_pSlider(pSlider), m_pManager(pManager), m_nSerial(nextSerial++)
 {
     if (pSlider != nullptr)
         m_bSavedHorizontal = pSlider->IsAlignedHorizontally();

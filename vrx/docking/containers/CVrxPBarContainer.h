@@ -60,6 +60,8 @@ public:
     void SetPercent(int nPercent) { m_nPercent = nPercent; }
     BOOL IsDetached() const { return m_bDetached; }
     int GetRefCount() const { return m_nRefCount; }
+    // Unique to this node among all nodes made in the process.
+    int GetSerial() const { return m_nSerial; }
 
     int AddRef() { return ++m_nRefCount; }
     int Release();
@@ -100,7 +102,15 @@ private:
     // The share stored for one side: its pane's, else its child's, else
     // 50; 0 and 100 count as 50.
     int StoredShare(BOOL bFirst) const;
-    void PlaceSide(BOOL bFirst, const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint, int nPercent);
+    // A shown child of a pass whose rectangles are read is laid out from
+    // them (bFromPass), any other reads its own first.
+    void PlaceSide(BOOL bFirst, const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint, int nPercent,
+                   BOOL bFromPass);
+    // Where the shown sides, and the node with its slider, lie before a
+    // layout pass moves anything: each window is read once per pass
+    // instead of once for every node above it.
+    void ReadPassRects();
+    void LayoutFromPass(const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint);
     int PartCount() const;
     BOOL IsRoot() const { return m_pParentContainer == nullptr; }
     void ReleaseUnusedBelow(int nDepth);
@@ -116,4 +126,12 @@ private:
     BOOL m_bSavedHorizontal = FALSE;
     int m_nRefCount = 0;
     BOOL m_bDetached = FALSE;
+    int m_nSerial;
+    struct PassRects
+    {
+        CRect first;
+        CRect second;
+        CRect node;
+    };
+    PassRects m_pass;
 };

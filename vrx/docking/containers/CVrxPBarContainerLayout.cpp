@@ -151,7 +151,8 @@ int CVrxPBarContainer::StoredShare(BOOL bFirst) const
     return 50;
 }
 
-void CVrxPBarContainer::PlaceSide(BOOL bFirst, const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint, int nPercent)
+void CVrxPBarContainer::PlaceSide(BOOL bFirst, const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint, int nPercent,
+                                  BOOL bFromPass)
 {
     CVrxPDockingControlBar* pBar = GetPane(bFirst);
     if (IsPaneShown(pBar))
@@ -166,49 +167,102 @@ void CVrxPBarContainer::PlaceSide(BOOL bFirst, const CRect& rectScreen, HDWP& hd
     CVrxPBarContainer* pChild = GetChild(bFirst);
     if (IsChildShown(pChild))
     {
-        pChild->ResizeContainer(rectScreen, hdwp, bRepaint);
+        if (bFromPass)
+            pChild->LayoutFromPass(rectScreen, hdwp, bRepaint);
+        else
+            pChild->ResizeContainer(rectScreen, hdwp, bRepaint);
         if (nPercent >= 0)
             pChild->m_nPercent = nPercent;
     }
 }
 
+void CVrxPBarContainer::ReadPassRects()
+{
+    m_pass = PassRects();
+    BOOL bAny = FALSE;
+    for (BOOL bFirst : {TRUE, FALSE})
+    {
+        CRect& rectSide = bFirst ? m_pass.first : m_pass.second;
+        const CVrxPDockingControlBar* pBar = GetPane(bFirst);
+        CVrxPBarContainer* pChild = GetChild(bFirst);
+        if (IsPaneShown(pBar))
+            pBar->GetWindowRect(&rectSide);
+        else if (IsChildShown(pChild))
+        {
+            pChild->ReadPassRects();
+            rectSide = pChild->m_pass.node;
+        }
+        else
+            continue;
+        Unite(m_pass.node, rectSide, bAny);
+    }
+    if (bAny && m_pSlider != nullptr && !m_pSlider->IsDefault() && (m_pSlider->GetStyle() & WS_VISIBLE) != 0)
+    {
+        CRect rectSlider;
+        m_pSlider->GetWindowRect(&rectSlider);
+        Unite(m_pass.node, rectSlider, bAny);
+    }
+}
+
 void CVrxPBarContainer::ResizeContainer(const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint)
+{
+    ReadPassRects();
+    LayoutFromPass(rectScreen, hdwp, bRepaint);
+}
+
+void CVrxPBarContainer::LayoutFromPass(const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint)
 {
     const BOOL bFirstEmpty = IsFirstSideEmpty(TRUE);
     const BOOL bSecondEmpty = IsSecondSideEmpty(TRUE);
     if (bFirstEmpty || bSecondEmpty)
     {
         if (!bFirstEmpty || !bSecondEmpty)
-            PlaceSide(bFirstEmpty ? FALSE : TRUE, rectScreen, hdwp, bRepaint, -1);
+            PlaceSide(bFirstEmpty ? FALSE : TRUE, rectScreen, hdwp, bRepaint, -1, TRUE);
         return;
     }
 
     const SplitAxis axis{IsSplitAlongY()};
-    CRect rectCurrent;
-    GetWindowRect(rectCurrent, FALSE);
-    const CRect rectFirst = SideRect(TRUE);
-    const CRect rectSecond = SideRect(FALSE);
+    const CRect rectCurrent = m_pass.node;
+    const CRect rectFirst = m_pass.first;
+    const CRect rectSecond = m_pass.second;
     const int nCurrent = axis.Extent(rectCurrent);
 
     // Where the border lies now; when the sides do not show their shares
     // (one fills the node, or one was never laid out) the stored shares
     // give it.
+    const int nThickness = m_pSlider != nullptr ? m_pSlider->GetThickness() : 0;
     int nSplit = axis.Far(rectFirst);
     int nShareFromStore = -1;
     if (nCurrent < axis.Extent(rectFirst) + axis.Extent(rectSecond) || rectFirst.IsRectEmpty() ||
         rectSecond.IsRectEmpty())
     {
+        // A side coming back (shown again, or docked back at its place)
+        // still has the rectangle it left: where it fits, the border goes
+        // back exactly there, which a share in whole percent cannot say. A
+        // side of no extent has no such rectangle.
         if (axis.Extent(rectFirst) >= nCurrent)
         {
             const int nShare = StoredShare(FALSE);
             nSplit = axis.Near(rectFirst) + nCurrent - nCurrent * nShare / 100;
             nShareFromStore = 100 - nShare;
+            if (axis.Extent(rectSecond) > 0 && axis.Far(rectSecond) == axis.Far(rectCurrent) &&
+                axis.Near(rectSecond) - nThickness > axis.Near(rectCurrent))
+            {
+                nSplit = axis.Near(rectSecond) - nThickness;
+                nShareFromStore = -1;
+            }
         }
         else if (axis.Extent(rectSecond) >= nCurrent)
         {
             const int nShare = StoredShare(TRUE);
             nSplit = axis.Near(rectFirst) + nCurrent * nShare / 100;
             nShareFromStore = nShare;
+            if (axis.Extent(rectFirst) > 0 && axis.Near(rectFirst) == axis.Near(rectCurrent) &&
+                axis.Far(rectFirst) + nThickness < axis.Far(rectCurrent))
+            {
+                nSplit = axis.Far(rectFirst);
+                nShareFromStore = -1;
+            }
         }
         else if (axis.alongY)
             nShareFromStore = 50;
@@ -227,7 +281,6 @@ void CVrxPBarContainer::ResizeContainer(const CRect& rectScreen, HDWP& hdwp, BOO
     else if (nShareFromStore != -1)
         dShare = nShareFromStore;
 
-    const int nThickness = m_pSlider != nullptr ? m_pSlider->GetThickness() : 0;
     int nNewSplit = nSplit + (axis.Near(rectScreen) - axis.Near(rectFirst)) + nShift;
     // Both sides and the slider stay inside the node however it shrank.
     nNewSplit = std::max(axis.Near(rectScreen), std::min(nNewSplit, axis.Far(rectScreen) - nThickness));
@@ -242,8 +295,8 @@ void CVrxPBarContainer::ResizeContainer(const CRect& rectScreen, HDWP& hdwp, BOO
     axis.Near(rectSecondNew) = axis.Far(rectSlider);
 
     const int nPercent = int(dShare);
-    PlaceSide(TRUE, rectFirstNew, hdwp, bRepaint, nPercent);
-    PlaceSide(FALSE, rectSecondNew, hdwp, bRepaint, 100 - nPercent);
+    PlaceSide(TRUE, rectFirstNew, hdwp, bRepaint, nPercent, TRUE);
+    PlaceSide(FALSE, rectSecondNew, hdwp, bRepaint, 100 - nPercent, TRUE);
     if (m_pSlider != nullptr && (m_pSlider->GetStyle() & WS_VISIBLE) != 0)
     {
         CRect rectClient = rectSlider;
@@ -272,12 +325,12 @@ int CVrxPBarContainer::ResizeBySlider(int nDelta, HDWP& hdwp)
     if (bFirstShown)
     {
         axis.Far(rectFirst) += nDelta;
-        PlaceSide(TRUE, rectFirst, hdwp, TRUE, -1);
+        PlaceSide(TRUE, rectFirst, hdwp, TRUE, -1, FALSE);
     }
     if (bSecondShown)
     {
         axis.Near(rectSecond) += nDelta;
-        PlaceSide(FALSE, rectSecond, hdwp, TRUE, -1);
+        PlaceSide(FALSE, rectSecond, hdwp, TRUE, -1, FALSE);
     }
     return nDelta;
 }

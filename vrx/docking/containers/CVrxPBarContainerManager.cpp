@@ -169,6 +169,64 @@ void CVrxPBarContainerManager::InsertPane(CVrxPDockingControlBar* pExisting, CVr
     pNode->StorePercentages();
 }
 
+void CVrxPBarContainerManager::OnPaneHidden(CVrxPDockingControlBar* pBar)
+{
+    BOOL bFirst = FALSE;
+    CVrxPBarContainer* pHolder = FindContainer(pBar, bFirst);
+    while (pHolder != nullptr && !pHolder->IsVisible())
+        pHolder = pHolder->GetParentContainer();
+    if (pHolder == nullptr)
+        return;
+    // The slider between them lies inside the bounds of both.
+    CRect rectHolder;
+    pHolder->GetWindowRect(rectHolder, FALSE);
+    CRect rectPane;
+    pBar->GetWindowRect(&rectPane);
+    rectHolder.SetRect(std::min(rectHolder.left, rectPane.left), std::min(rectHolder.top, rectPane.top),
+                       std::max(rectHolder.right, rectPane.right), std::max(rectHolder.bottom, rectPane.bottom));
+    HDWP hdwp = ::BeginDeferWindowPos(10);
+    pHolder->ResizeContainer(rectHolder, hdwp, TRUE);
+    if (hdwp != NULL)
+        ::EndDeferWindowPos(hdwp);
+}
+
+std::vector<UINT> CVrxPBarContainerManager::GetPaneIds() const
+{
+    std::vector<UINT> ids;
+    for (const CVrxPDockingControlBar* pBar : m_lstPanes)
+        ids.push_back(pBar->GetSafeHwnd() != NULL ? UINT(pBar->GetDlgCtrlID()) : 0);
+    return ids;
+}
+
+BOOL CVrxPBarContainerManager::ReturnPane(CVrxPDockingControlBar* pBar, CVrxPBarContainer* pNode, BOOL bFirst,
+                                          const std::vector<UINT>& ids)
+{
+    if (pBar == nullptr || pNode == nullptr || IsListed(pBar) || m_pRootContainer == nullptr ||
+        m_pRootContainer->FindNode(pNode, CVrxPBarContainer::byNode) == nullptr ||
+        pNode->GetPane(bFirst) != nullptr || pNode->GetChild(bFirst) != nullptr)
+        return FALSE;
+    pNode->SetPane(pBar, bFirst);
+    const auto itOwn = std::find(ids.begin(), ids.end(), UINT(pBar->GetDlgCtrlID()));
+    const auto listedWithId = [this](UINT nId) {
+        return std::find_if(m_lstPanes.begin(), m_lstPanes.end(), [nId](const CVrxPDockingControlBar* pListed) {
+            return pListed->GetSafeHwnd() != NULL && UINT(pListed->GetDlgCtrlID()) == nId;
+        });
+    };
+    auto itInsert = m_lstPanes.begin();
+    for (auto it = itOwn; it != ids.begin();)
+    {
+        const auto itListed = listedWithId(*--it);
+        if (itListed != m_lstPanes.end())
+        {
+            itInsert = itListed + 1;
+            break;
+        }
+    }
+    m_lstPanes.insert(itInsert, pBar);
+    m_pRootContainer->UpdateSliderVisibility();
+    return TRUE;
+}
+
 CVrxPBarContainer* CVrxPBarContainerManager::FindContainer(CVrxPDockingControlBar* pBar, BOOL& bIsFirst) const
 {
     if (m_pRootContainer == nullptr)

@@ -59,6 +59,18 @@ public:
     virtual void RemoveSlider(CVrxPSlider* pSlider);
     virtual CVrxPBarContainer* FindContainer(CVrxPDockingControlBar* pBar, BOOL& bIsFirst) const;
 
+    // pBar back at the side of pNode it left (bFirst: the first side), and
+    // in the pane list after the nearest pane of ids (the list's order when
+    // it left) that is still listed. FALSE when pNode is not in this tree or
+    // that side is taken.
+    BOOL ReturnPane(CVrxPDockingControlBar* pBar, CVrxPBarContainer* pNode, BOOL bFirst,
+                    const std::vector<UINT>& ids);
+    // A pane just hidden gives its room to what shows nearest to it, as a
+    // removed pane does; its window keeps the rectangle it comes back to.
+    void OnPaneHidden(CVrxPDockingControlBar* pBar);
+    // The control ids of the listed panes, in list order.
+    std::vector<UINT> GetPaneIds() const;
+
     // A shown inner slider of the library's slider class in the dock site;
     // id -1 takes the next free one. Null when its window cannot be made.
     CVrxPSlider* CreateSlider(const CRect& rectClient, DWORD dwStyle, int nId);

@@ -315,6 +315,17 @@ BOOL CVrxPSlider::InsertPaneBeside(CVrxPDockingControlBar* pBar, CVrxPDockingCon
     return TRUE;
 }
 
+BOOL CVrxPSlider::ReturnPane(CVrxPDockingControlBar* pBar, CVrxPBarContainer* pNode, BOOL bFirst,
+                             const std::vector<UINT>& ids)
+{
+    if (m_pContainerManager == nullptr || !m_pContainerManager->ReturnPane(pBar, pNode, bFirst, ids))
+        return FALSE;
+    if (m_bDefaultSlider)
+        pBar->SetDefaultSlider(this);
+    CheckVisibility();
+    return TRUE;
+}
+
 BOOL CVrxPSlider::RemovePane(CVrxPDockingControlBar* pBar)
 {
     if (m_pContainerManager == nullptr || !m_pContainerManager->RemovePane(pBar))
@@ -393,6 +404,8 @@ void CVrxPSlider::ShowPane(CVrxPDockingControlBar* pBar, BOOL bShow)
     if (m_pContainerManager == nullptr || m_bAutoHideMode || pBar == nullptr)
         return;
     m_pContainerManager->UpdateVisibility();
+    if (!bShow)
+        m_pContainerManager->OnPaneHidden(pBar);
     ShowWindow(bShow || m_pContainerManager->IsRootVisible() ? SW_SHOW : SW_HIDE);
 }
 

@@ -52,6 +52,10 @@ public:
     virtual BOOL InsertPaneBeside(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pExisting,
                                   DWORD dwAlignment);
     virtual BOOL RemovePane(CVrxPDockingControlBar* pBar);
+    // pBar back at the side of pNode it left, with this slider as its
+    // default slider (CVrxPBarContainerManager::ReturnPane).
+    BOOL ReturnPane(CVrxPDockingControlBar* pBar, CVrxPBarContainer* pNode, BOOL bFirst,
+                    const std::vector<UINT>& ids);
     // pNew takes pOld's place and this slider as its default slider.
     virtual BOOL ReplacePane(CVrxPDockingControlBar* pOld, CVrxPDockingControlBar* pNew);
     // A default slider at its alignment's inner edge of rectScreen, the

@@ -3,6 +3,7 @@
 #include "app/CCmdUI.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,38 @@ std::vector<std::string> ItemTexts(HMENU hMenu)
     }
     return texts;
 }
+
+// A tab group that only keeps the list of its tabs' windows.
+class ListTabbedBar : public CVrxPBaseTabbedBar
+{
+public:
+    void Hold(CWnd* pWnd) { InsertTab(pWnd, "", TRUE, FALSE, TRUE); }
+    int GetTabCount() const override { return int(tabs.size()); }
+    CWnd* GetTabBar(int nIndex) const override
+    {
+        return nIndex >= 0 && nIndex < GetTabCount() ? tabs[size_t(nIndex)] : nullptr;
+    }
+    CWnd* GetTabWindow() const override { return nullptr; }
+    CVrxPDockingControlBar* TabBarAtPoint(CPoint) const override { return nullptr; }
+
+protected:
+    BOOL InsertTab(CWnd* pWnd, LPCTSTR, BOOL, BOOL, BOOL) override
+    {
+        tabs.push_back(pWnd);
+        return TRUE;
+    }
+    BOOL RemoveTab(CWnd* pWnd) override
+    {
+        const auto it = std::find(tabs.begin(), tabs.end(), pWnd);
+        if (it == tabs.end())
+            return FALSE;
+        tabs.erase(it);
+        return TRUE;
+    }
+
+private:
+    std::vector<CWnd*> tabs;
+};
 
 // A frame with the menu bar, one toolbar and the Output pane, and the bars'
 // list switched on with a customise item.
@@ -88,6 +122,35 @@ TEST_F(BarListMenuTest, ListsToolbarsThenPanesThenCustomise)
     frame.GetBarManager().BuildBarMenu(hMenu, TRUE);
     EXPECT_EQ((std::vector<std::string>{"Standard", "-", "Customize..."}), ItemTexts(hMenu));
     ::DestroyMenu(hMenu);
+}
+
+// A tab group is listed as its panes, each once, and not as the group.
+TEST_F(BarListMenuTest, ATabGroupIsListedAsItsPanes)
+{
+    ListTabbedBar group;
+    ASSERT_TRUE(group.Create("Alpha", &frame, CSize(120, 120), TRUE, UINT(-1),
+                             WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&group));
+    CVrxPDockingControlBar alpha;
+    CVrxPDockingControlBar beta;
+    ASSERT_TRUE(alpha.Create("Alpha", &frame, CSize(80, 80), TRUE, 401, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));
+    ASSERT_TRUE(beta.Create("Beta", &frame, CSize(80, 80), TRUE, 402, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));
+    group.Hold(&alpha);
+    group.Hold(&beta);
+    // The Output pane as a tab too: it is already listed by then.
+    group.Hold(&pane);
+
+    HMENU hMenu = ::CreatePopupMenu();
+    frame.GetBarManager().BuildBarMenu(hMenu, FALSE);
+    const std::vector<std::string> texts = ItemTexts(hMenu);
+    EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "Alpha")) << "the group's own caption is not an item";
+    EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "Beta"));
+    EXPECT_EQ(1, std::count(texts.begin(), texts.end(), "Output"));
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); i++)
+        EXPECT_NE(UINT(-1), ::GetMenuItemID(hMenu, i));
+    EXPECT_EQ((std::vector<std::string>{"Standard", "-", "Output", "Alpha", "Beta", "-", "Customize..."}), texts);
+    ::DestroyMenu(hMenu);
+    group.DestroyWindow();
 }
 
 TEST_F(BarListMenuTest, ABarItemShowsAndHidesItsBar)

@@ -1,7 +1,8 @@
-// Seeded random docking, removing, slider dragging and frame resizing of the
-// container tree, with the tree's invariants checked after every step and
+// Seeded random docking, removing, leaving a place and coming back to it,
+// slider dragging and frame resizing of the container tree, with the tree's invariants checked after every step and
 // the tree stored and read back at the end.
 
+#include "docking/CVrxPDockHistory.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/containers/tests/ContainerTestSite.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -35,13 +37,15 @@ public:
     // One random operation; a description of it.
     std::string Step()
     {
-        switch (Pick(6))
+        switch (Pick(8))
         {
         case 0:
         case 1: return Dock();
         case 2: return Remove();
         case 3:
         case 4: return DragInnerSlider();
+        case 5: return Leave();
+        case 6: return ComeBack();
         default: return Pick(2) == 0 ? DragDefaultSlider() : ResizeFrame();
         }
     }
@@ -73,6 +77,16 @@ public:
             parts.push_back(site.InSite(slider));
         }
         EXPECT_EQ(int(docked.size()) - 1, nShownSliders);
+        // Each pane away holds one reference on the node it left, and only
+        // while that node is in the tree.
+        int nRemembered = 0;
+        for (const auto& away : awayPanes)
+            if (CVrxPBarContainer* node = away.second.GetContainer())
+            {
+                ++nRemembered;
+                EXPECT_EQ(node, site.Root()->FindNode(node, CVrxPBarContainer::byNode));
+            }
+        EXPECT_EQ(nRemembered, site.Manager()->SumRefCounts());
         long long nCovered = 0;
         for (size_t i = 0; i < parts.size(); ++i)
         {
@@ -126,6 +140,8 @@ public:
     }
 
     ContainerTestSite site;
+    // Panes that came back to the place they left.
+    int nReturned = 0;
 
 private:
     static void CollectIds(const CVrxPDockStateRecord::ContainerRecord& node, std::vector<int>& ids)
@@ -167,6 +183,55 @@ private:
         pane->ShowWindow(SW_HIDE);
         docked.erase(std::find(docked.begin(), docked.end(), pane));
         return "remove " + std::to_string(pane->GetDlgCtrlID());
+    }
+
+    // A pane leaves the tree remembering its place, as a pane that floats.
+    std::string Leave()
+    {
+        if (docked.size() <= 1)
+            return "leave (last pane stays)";
+        TestPane* pane = AnyDocked();
+        EXPECT_TRUE(awayPanes[pane].Store(pane));
+        EXPECT_TRUE(site.defaultSlider->RemovePane(pane));
+        pane->ShowWindow(SW_HIDE);
+        docked.erase(std::find(docked.begin(), docked.end(), pane));
+        return "leave " + std::to_string(pane->GetDlgCtrlID());
+    }
+
+    // A pane away goes back to its side of the node it left, with its share;
+    // when that place is gone it docks beside any pane.
+    std::string ComeBack()
+    {
+        if (awayPanes.empty())
+            return "come back (none away)";
+        auto it = awayPanes.begin();
+        std::advance(it, Pick(int(awayPanes.size())));
+        TestPane* pane = it->first;
+        CVrxPDockHistoryEntry& entry = it->second;
+        CVrxPBarContainer* node = entry.GetContainer();
+        std::string what = "come back " + std::to_string(pane->GetDlgCtrlID());
+        pane->MoveWindow(&entry.rect, FALSE);
+        pane->SetContainerPercent(entry.proportion);
+        pane->ShowWindow(SW_SHOW);
+        if (node != nullptr && node->GetPane(entry.firstPane) == nullptr && node->GetChild(entry.firstPane) == nullptr)
+        {
+            EXPECT_TRUE(site.defaultSlider->ReturnPane(pane, node, entry.firstPane, entry.idList));
+            BOOL bFirst = !entry.firstPane;
+            EXPECT_EQ(node, site.Manager()->FindContainer(pane, bFirst));
+            EXPECT_EQ(entry.firstPane, bFirst);
+            ++nReturned;
+        }
+        else
+        {
+            EXPECT_EQ(nullptr, node) << "a remembered side stays free";
+            EXPECT_TRUE(site.defaultSlider->InsertPaneBeside(pane, AnyDocked(), CBRS_ALIGN_BOTTOM));
+            what += " (beside a pane)";
+        }
+        entry.Forget();
+        awayPanes.erase(it);
+        docked.push_back(pane);
+        site.Layout(CRect(area.left, area.top, area.right + t, area.bottom));
+        return what;
     }
 
     // A press, a move and a release on the slider, as its window gets them.
@@ -236,6 +301,7 @@ private:
 
     std::mt19937 random;
     std::vector<TestPane*> docked;
+    std::map<TestPane*, CVrxPDockHistoryEntry> awayPanes;
     CRect area;
 };
 
@@ -254,6 +320,7 @@ TEST(ContainerRandomOperationsTest, KeepsTheTreeWholeAcrossThousandsOfSteps)
             run.CheckInvariants("step " + std::to_string(nStep) + ": " + what);
         }
         run.CheckStoredTree();
+        EXPECT_GT(run.nReturned, 0) << "no pane came back to its place";
     }
 }
 } // namespace

@@ -1,0 +1,207 @@
+// A docking pane that floats, closes or hides comes back to the side of the
+// container it left, with the share it had there, and the container keeps
+// that side open only as long as the pane remembers it.
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/containers/CVrxPBarContainer.h"
+#include "docking/containers/CVrxPBarContainerManager.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/tests/DockingTestBars.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace
+{
+class PaneDockHistoryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(600, 400));
+        BuildPanes();
+    }
+    void TearDown() override
+    {
+        frame.DestroyWindow();
+        panes.clear();
+    }
+    // Left, then Middle below it, then Bottom below Middle: three panes at
+    // the left edge split by two horizontal sliders, away from the even
+    // split the new panes were given.
+    void BuildPanes()
+    {
+        for (int i = 0; i < 3; i++)
+        {
+            auto pane = std::make_unique<CVrxPDockingControlBar>();
+            ASSERT_TRUE(pane->Create("Pane", &frame, CSize(200, 200), TRUE, UINT(300 + i),
+                                     WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
+            pane->EnableDocking(CBRS_ALIGN_ANY);
+            if (i == 0)
+                ASSERT_TRUE(frame.PlaceBarDocked(pane.get()));
+            else
+                ASSERT_TRUE(pane->DockBesidePane(panes.back().get(), CBRS_ALIGN_BOTTOM));
+            panes.push_back(std::move(pane));
+        }
+        frame.RecalcLayout();
+        CVrxPSlider* pSlider = Manager()->GetSliders().front();
+        HDWP hdwp = ::BeginDeferWindowPos(4);
+        Manager()->OnSliderMoved(pSlider, 37, hdwp);
+        ::EndDeferWindowPos(hdwp);
+        frame.RecalcLayout();
+    }
+    void RebuildPanes()
+    {
+        for (const auto& pane : panes)
+            pane->DestroyWindow();
+        panes.clear();
+        BuildPanes();
+    }
+    CVrxPBarContainerManager* Manager() const
+    {
+        return panes.front()->GetDefaultSlider()->GetContainerManager();
+    }
+    std::vector<CRect> PaneRects() const
+    {
+        std::vector<CRect> rects;
+        for (const auto& pane : panes)
+            rects.push_back(RectInClient(pane->GetSafeHwnd(), frame));
+        return rects;
+    }
+    std::vector<UINT> ListedIds() const { return Manager()->GetPaneIds(); }
+
+    DockingTestFrame frame;
+    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+};
+
+// Middle and Bottom in turn float and dock again, or close and show again:
+// all three lie where they lay, in the same container sides and list order.
+TEST_F(PaneDockHistoryTest, APaneComesBackToItsSideAndShare)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CVrxPDockingControlBar&)> leave;
+        std::function<void(CVrxPDockingControlBar&)> comeBack;
+    };
+    const Case cases[] = {
+        {"float", [](CVrxPDockingControlBar& pane) { ASSERT_TRUE(pane.FloatPane()); },
+         [](CVrxPDockingControlBar& pane) { pane.DockPane(); }},
+        {"close", [](CVrxPDockingControlBar& pane) { pane.HandleCloseButton(); },
+         [](CVrxPDockingControlBar& pane) { pane.ShowPane(TRUE); }},
+        {"float hidden",
+         [](CVrxPDockingControlBar& pane) {
+             ASSERT_TRUE(pane.FloatPane());
+             pane.ShowPane(FALSE);
+         },
+         [](CVrxPDockingControlBar& pane) {
+             pane.DockPane();
+             pane.ShowPane(TRUE);
+         }},
+    };
+    for (const Case& c : cases)
+        for (size_t i : {size_t(1), size_t(2)})
+        {
+            SCOPED_TRACE(testing::Message() << c.name << " pane " << i);
+            RebuildPanes();
+            const std::vector<CRect> before = PaneRects();
+            const std::vector<UINT> idsBefore = ListedIds();
+            ASSERT_NE(before[0].Height(), before[1].Height()) << "the shares differ from an even split";
+            CVrxPDockingControlBar& pane = *panes[i];
+            BOOL bFirst = FALSE;
+            CVrxPBarContainer* pNode = Manager()->FindContainer(&pane, bFirst);
+            ASSERT_NE(nullptr, pNode);
+            c.leave(pane);
+            frame.RecalcLayout();
+            EXPECT_FALSE(::IsWindowVisible(pane.GetSafeHwnd()) && pane.GetParent() == &frame)
+                << "no longer shown in the frame";
+            const size_t nSibling = i == 1 ? 2 : 1;
+            EXPECT_NE(before[nSibling], RectInClient(panes[nSibling]->GetSafeHwnd(), frame))
+                << "its neighbour takes the room";
+            c.comeBack(pane);
+            frame.RecalcLayout();
+            BOOL bFirstAfter = !bFirst;
+            EXPECT_EQ(pNode, Manager()->FindContainer(&pane, bFirstAfter));
+            EXPECT_EQ(bFirst, bFirstAfter);
+            EXPECT_EQ(before, PaneRects());
+            EXPECT_EQ(idsBefore, ListedIds());
+            EXPECT_EQ(0, Manager()->SumRefCounts()) << "nothing remembers a place once the pane is back";
+        }
+}
+
+// While the pane floats its node keeps the pane's side open with one
+// reference; docked elsewhere, the pane lets go and the node gives its place
+// to what it still holds.
+TEST_F(PaneDockHistoryTest, TheRememberedNodeIsCountedAndLetGo)
+{
+    CVrxPDockingControlBar& middle = *panes[1];
+    const int nNodes = Manager()->CountContainers();
+    ASSERT_TRUE(middle.FloatPane());
+    EXPECT_EQ(1, Manager()->SumRefCounts());
+    EXPECT_EQ(nNodes, Manager()->CountContainers()) << "the side stays open";
+    EXPECT_EQ(2u, Manager()->GetPaneIds().size());
+
+    {
+        // A copy holds a reference of its own, and gives it back.
+        CVrxPDockHistoryEntry copy = middle.GetDockHistory().dockedEntry;
+        EXPECT_EQ(2, Manager()->SumRefCounts());
+        EXPECT_EQ(middle.GetDockHistory().dockedEntry.GetContainer(), copy.GetContainer());
+    }
+    EXPECT_EQ(1, Manager()->SumRefCounts());
+
+    ASSERT_TRUE(middle.DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 1, 0, -1, FALSE));
+    EXPECT_EQ(0, Manager()->SumRefCounts());
+    EXPECT_EQ(nNodes - 1, Manager()->CountContainers()) << "the emptied node left the tree";
+    EXPECT_EQ(nullptr, middle.GetDockHistory().dockedEntry.GetContainer());
+    const CRect rectLeft = RectInClient(panes[0]->GetSafeHwnd(), frame);
+    const CRect rectBottom = RectInClient(panes[2]->GetSafeHwnd(), frame);
+    EXPECT_EQ(rectLeft.bottom + CVrxPSlider::defaultThickness, rectBottom.top) << "no gap where it was";
+    EXPECT_EQ(400, rectBottom.bottom);
+}
+
+// The only pane of a side floats: its slider stays for it, hidden, and
+// takes it back.
+TEST_F(PaneDockHistoryTest, TheOnlyPaneOfASideComesBackToItsSlider)
+{
+    auto pane = std::make_unique<CVrxPDockingControlBar>();
+    ASSERT_TRUE(pane->Create("Right", &frame, CSize(120, 120), TRUE, 310, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
+                             0x20, 0xF));
+    pane->EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(frame.PlaceBarDocked(pane.get()));
+    frame.RecalcLayout();
+    const CRect rectBefore = RectInClient(pane->GetSafeHwnd(), frame);
+    CVrxPSlider* pSlider = pane->GetDefaultSlider();
+    ASSERT_TRUE(pane->FloatPane());
+    frame.RecalcLayout();
+    ASSERT_TRUE(::IsWindow(pSlider->GetSafeHwnd()));
+    EXPECT_FALSE(pSlider->IsWindowVisible());
+    pane->DockPane();
+    frame.RecalcLayout();
+    EXPECT_EQ(pSlider, pane->GetDefaultSlider());
+    EXPECT_TRUE(pSlider->IsWindowVisible());
+    EXPECT_EQ(rectBefore, RectInClient(pane->GetSafeHwnd(), frame));
+    pane->DestroyWindow();
+}
+
+// The slider whose tree held the place goes, and its tree with it: the
+// floating pane no longer reaches the deleted node and docks at its side.
+TEST_F(PaneDockHistoryTest, APlaceWhoseTreeWentIsForgotten)
+{
+    CVrxPDockingControlBar& middle = *panes[1];
+    ASSERT_TRUE(middle.FloatPane());
+    CVrxPSlider* pSlider = panes[0]->GetDefaultSlider();
+    for (size_t i : {size_t(0), size_t(2)})
+        panes[i]->DetachFromSite(TRUE);
+    pSlider->DestroyWindow();
+    EXPECT_EQ(nullptr, middle.GetDockHistory().dockedEntry.GetContainer());
+    EXPECT_FALSE(middle.DockAtRecentPlace());
+    middle.DockPane();
+    EXPECT_TRUE(middle.IsDocked());
+    EXPECT_FALSE(middle.IsFloating());
+    ASSERT_NE(nullptr, middle.GetDefaultSlider());
+    EXPECT_EQ(DWORD(CBRS_ALIGN_LEFT), middle.GetDefaultSlider()->GetAlignment());
+}
+} // namespace
