@@ -56,13 +56,7 @@ protected:
         frame.ClientToScreen(&point);
         return point;
     }
-    // A point on the pane's caption, clear of its buttons.
-    static CPoint OnCaption(const CVrxPDockingControlBar* pPane)
-    {
-        CRect rect;
-        pPane->GetWindowRect(&rect);
-        return CPoint(rect.left + 30, rect.top + 6);
-    }
+    static CPoint OnCaption(const CVrxPDockingControlBar* pPane) { return realinput::PointOnCaption(pPane->GetSafeHwnd()); }
     static std::vector<InputStep> Drag(CPoint from, CPoint to)
     {
         const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);

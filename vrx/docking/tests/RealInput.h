@@ -103,4 +103,12 @@ inline void Play(const std::vector<InputStep>& steps)
     ::KillTimer(NULL, nTimer);
 }
 
+// A point on a docking pane's caption, clear of its buttons.
+inline CPoint PointOnCaption(HWND hPane)
+{
+    RECT rect;
+    ::GetWindowRect(hPane, &rect);
+    return CPoint(rect.left + 30, rect.top + 6);
+}
+
 } // namespace realinput

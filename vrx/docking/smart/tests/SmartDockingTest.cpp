@@ -107,12 +107,7 @@ protected:
         const RECT box = Layout::CentralMarkerBox(nMarker);
         return CPoint(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
     }
-    static CPoint OnCaption(const CVrxPDockingControlBar* pPane)
-    {
-        CRect rect;
-        pPane->GetWindowRect(&rect);
-        return CPoint(rect.left + 30, rect.top + 6);
-    }
+    static CPoint OnCaption(const CVrxPDockingControlBar* pPane) { return realinput::PointOnCaption(pPane->GetSafeHwnd()); }
     // The drag rests on its end long enough for the guide to be looked at.
     static std::vector<InputStep> Drag(CPoint from, CPoint to)
     {
