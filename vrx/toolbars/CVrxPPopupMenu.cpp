@@ -5,6 +5,7 @@
 #include "panes/CVrxPDialog.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPMenuSound.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenuPlacement.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -158,9 +159,32 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     // Customised items of a top-level menu come first.
     const BOOL bRestored = m_pOwnerPopup == nullptr && CVrxPMenuStore::Global().Restore(m_hMenu, &m_menuBar);
-    if (!bRestored && !m_menuBar.FillFromMenu(m_hMenu))
+    if (!bRestored && !FillItems())
         return -1;
     return 0;
+}
+
+BOOL CVrxPPopupMenu::FillItems()
+{
+    if (!m_menuBar.FillFromMenu(m_hMenu, !HasOpeningItem()))
+        return FALSE;
+    if (HasOpeningItem())
+        m_menuBar.AppendShowAllItem();
+    return TRUE;
+}
+
+void CVrxPPopupMenu::ShowAllItems()
+{
+    if (!HasOpeningItem() || m_menuBar.AllItemsShown())
+        return;
+    CloseSubmenu();
+    m_menuBar.SetHotItem(-1);
+    CVrxPMenuBar::showAllMenus = TRUE;
+    RequestMenuSound(CVrxPMenuSound::popup);
+    m_menuBar.firstVisibleRow = 0;
+    FillItems();
+    PlaceWindow();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void CVrxPPopupMenu::PlaceWindow()
@@ -366,6 +390,13 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
             pBar->OpenNeighbour(1);
         return TRUE;
     }
+    case VK_DOWN:
+        if ((::GetKeyState(VK_CONTROL) & 0x8000) != 0 && !m_menuBar.AllItemsShown())
+        {
+            ShowAllItems();
+            return TRUE;
+        }
+        return m_menuBar.HandleNavigationKey(nKey);
     default:
         return m_menuBar.HandleNavigationKey(nKey);
     }
@@ -390,6 +421,8 @@ void CVrxPPopupMenu::OnDestroy()
         if (m_bCloseOwnerOnDestroy && !CVrxPToolBar::customizeMode)
             pOwner->DestroyWindow();
     }
+    if (!HasOpeningItem())
+        CVrxPMenuBar::showAllMenus = FALSE;
     if (m_pOwnerPopup == nullptr)
     {
         CVrxPDialog* pDialog = dynamic_cast<CVrxPDialog*>(Receiver());
