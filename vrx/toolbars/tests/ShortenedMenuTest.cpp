@@ -1,6 +1,7 @@
 // Shortened popup menus: rarely used commands left out, the show-all item
 // that expands them (click, keyboard, hover), and the mnemonics of the items
 // left out. Real input in a library MDI frame.
+#include "foundation/CVrxPGlobals.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -291,4 +292,33 @@ TEST_F(ShortenedPopupTest, RestingOnTheShowAllItemExpandsOnlyWithTheOption)
         pPopup->CloseChain();
         PumpMessages();
     }
+}
+
+TEST_F(ShortenedPopupTest, AnExpandedMenuBandsTheRunOfRarelyUsedItemsAcrossItsSeparator)
+{
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    PressKeys({VK_CONTROL, VK_DOWN});
+    ASSERT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    pBar->RedrawWindow();
+    // Copy, Wrap, Paste, separator, Find, More: the band runs from Paste's
+    // top to More's top, framed shade above and left, light edge below.
+    const CRect rectCopy = pBar->GetButton(0)->rect;
+    const CRect rectPaste = pBar->GetButton(2)->rect;
+    const CRect rectSeparator = pBar->GetButton(3)->rect;
+    const CRect rectMore = pBar->GetButton(5)->rect;
+    HDC hDC = ::GetDC(pBar->GetSafeHwnd());
+    const COLORREF paste = ::GetPixel(hDC, rectPaste.left, rectPaste.top);
+    const COLORREF separator = ::GetPixel(hDC, rectPaste.left, rectSeparator.CenterPoint().y);
+    const COLORREF bottom = ::GetPixel(hDC, rectPaste.left + 5, rectMore.top - 1);
+    const COLORREF copy = ::GetPixel(hDC, rectCopy.left, rectCopy.top);
+    const COLORREF more = ::GetPixel(hDC, rectMore.left, rectMore.top + 1);
+    ::ReleaseDC(pBar->GetSafeHwnd(), hDC);
+    const CVrxPGlobals& globals = VrxPGlobals();
+    EXPECT_EQ(globals.colorBarShade, paste);
+    EXPECT_EQ(globals.colorBarShade, separator) << "the separator inside the run is banded";
+    EXPECT_EQ(globals.colorBarLightEdge, bottom);
+    EXPECT_EQ(globals.colorBarFace, copy) << "a shown command gets no band";
+    EXPECT_EQ(globals.colorBarFace, more);
 }
