@@ -402,6 +402,11 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
     }
 }
 
+void CVrxPPopupMenu::ScrollByWheel(short zDelta)
+{
+    m_menuBar.ScrollRows(-zDelta / WHEEL_DELTA);
+}
+
 void CVrxPPopupMenu::OnDestroy()
 {
     if (m_pSubmenu != nullptr)
@@ -449,8 +454,8 @@ void CVrxPPopupMenu::OnDestroy()
     CMiniFrameWnd::OnDestroy();
 }
 
-// While a menu is open its keys come from the thread's queue whatever
-// window has the focus; nothing of them reaches that window.
+// While a menu is open its keys and the wheel come from the thread's queue
+// whatever window has the focus; nothing of them reaches that window.
 LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     MSG* pMsg = reinterpret_cast<MSG*>(lParam);
@@ -466,6 +471,12 @@ LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM l
             pMsg->message = WM_NULL;
             if (pMsg->wParam == VK_MENU || pMsg->wParam == VK_F10)
                 s_pActivePopup->CloseChain();
+            break;
+        case WM_MOUSEWHEEL:
+            // The wheel turns to the focus window; while a menu is open only
+            // the active popup scrolls.
+            pMsg->message = WM_NULL;
+            s_pActivePopup->ScrollByWheel(GET_WHEEL_DELTA_WPARAM(pMsg->wParam));
             break;
         case WM_KEYUP:
         case WM_CHAR:

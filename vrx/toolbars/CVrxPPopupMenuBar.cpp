@@ -720,6 +720,27 @@ void CVrxPPopupMenuBar::BringIntoView(int nIndex)
     LayoutButtons();
 }
 
+BOOL CVrxPPopupMenuBar::ScrollRows(int nRows)
+{
+    if (GetCount() == 0 || m_hWnd == NULL)
+        return FALSE;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const int nFirstBefore = firstVisibleRow;
+    for (; nRows < 0 && firstVisibleRow > 0; nRows++)
+        firstVisibleRow--;
+    for (; nRows > 0 && GetButton(GetCount() - 1)->rect.bottom > rectClient.bottom; nRows--)
+    {
+        firstVisibleRow++;
+        LayoutButtons();
+    }
+    if (firstVisibleRow == nFirstBefore)
+        return FALSE;
+    LayoutButtons();
+    UpdateWindow();
+    return TRUE;
+}
+
 void CVrxPPopupMenuBar::ExecuteItemCommand(UINT nID, int nIndex)
 {
     CVrxPPopupMenu* pPopup = Popup();

@@ -68,6 +68,10 @@ public:
     void ExecuteItemCommand(UINT nID, int nIndex);
     // The pointer came back into the submenu that was about to close.
     void CancelSubmenuClosing();
+    // Moves the rows by nRows (down for a positive count), no further than
+    // the first row or than the last item's bottom at the bar's bottom.
+    // FALSE when nothing moved.
+    BOOL ScrollRows(int nRows);
 
     // The submenu delay in milliseconds: the user's "MenuShowDelay", read
     // once per process.

@@ -460,6 +460,52 @@ TEST_F(PopupMenuTest, AMenuTallerThanTheWorkAreaScrollsToTheChosenItem)
     EXPECT_EQ((std::vector<UINT>{1000}), frame.commands);
 }
 
+TEST_F(PopupMenuTest, TheWheelScrollsATallMenuARowANotchWithinItsEnds)
+{
+    HMENU hTall = ::CreatePopupMenu();
+    for (int i = 0; i < 60; i++)
+    {
+        CString text;
+        text.Format("Item %d", i);
+        ::AppendMenu(hTall, MF_STRING, static_cast<UINT>(1000 + i), text);
+    }
+    // The wheel turns to the focus window of the window in front: a click
+    // brings the frame there.
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    ClickAt(rectFrame.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }));
+    CRect work;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, work.top + 10, hTall, FALSE, TRUE));
+    PumpMessages();
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    CRect rectBar;
+    pBar->GetClientRect(&rectBar);
+    const auto turn = [](int nNotches) {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+        input.mi.mouseData = static_cast<DWORD>(nNotches * WHEEL_DELTA);
+        ::SendInput(1, &input, sizeof(INPUT));
+    };
+    const int nFirstTop = pBar->GetButton(0)->rect.top;
+    turn(1);
+    PumpFor(100);
+    EXPECT_EQ(0, pBar->firstVisibleRow) << "nothing above the first row";
+    turn(-3);
+    ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow == 3; }));
+    EXPECT_EQ(nFirstTop, pBar->GetButton(3)->rect.top) << "the fourth item stands where the first stood";
+    turn(1);
+    ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow == 2; }));
+    turn(-100);
+    ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow > 2; }));
+    EXPECT_LE(pBar->GetButton(59)->rect.bottom, rectBar.bottom) << "scrolled to the last item";
+    EXPECT_GT(pBar->GetButton(59)->rect.bottom, rectBar.bottom - pBar->RowHeight()) << "and no further";
+    EXPECT_TRUE(frame.commands.empty());
+}
+
 TEST_F(PopupMenuTest, AReceiverThatGoesTakesItsOpenPopupWithIt)
 {
     CWnd receiver;
