@@ -3,6 +3,7 @@
 #include "HostSystem.h"
 #include "KorvoResources.h"
 #include "OutputComponent.h"
+#include "foundation/CVrxPContextMenuManager.h"
 #include "windows/FrameworkMessages.h"
 #include <algorithm>
 
@@ -236,6 +237,12 @@ void CComEdit::OnRButtonUp(UINT, CPoint point)
     return;
   }
   ClientToScreen(&point);
+  // The library's own popup, like every other menu of korvo; its command
+  // comes to this edit.
+  CVrxPContextMenuManager* manager = CVrxPContextMenuManager::Instance();
+  if (manager != nullptr && manager->ShowPopup(popup->GetSafeHmenu(), point.x, point.y, this, TRUE, TRUE, FALSE)) {
+    return;
+  }
   popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, point.x, point.y, this);
 }
 

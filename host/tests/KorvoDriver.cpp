@@ -604,6 +604,31 @@ bool hot_key_is_free(int digit)
     return true;
 }
 
+TEST_F(KorvoWithPlugins, TheConsolesContextMenuIsALibraryPopupWhoseClearEmptiesIt)
+{
+    s_korvo->copy_data("to be cleared\n");
+    ASSERT_TRUE(wait_until([this] { return !text_of(m_console).empty(); }));
+    const HWND main_window = s_korvo->main_window();
+    const DWORD id = s_korvo->process_id();
+    ::SetForegroundWindow(main_window);
+    ::Sleep(300);
+    RECT console_rect;
+    ::GetWindowRect(m_console, &console_rect);
+    const POINT point = {(console_rect.left + console_rect.right) / 2, (console_rect.top + console_rect.bottom) / 2};
+    send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+    send_mouse(MOUSEEVENTF_RIGHTUP, point);
+    HWND menu = wait_for([id, main_window] { return open_menu_of(id, main_window); });
+    ASSERT_NE(nullptr, menu) << "a right click in the console opens the library's popup";
+    RECT menu_rect;
+    ::GetWindowRect(menu, &menu_rect);
+    EXPECT_LE(std::abs(menu_rect.left - point.x), 2);
+    EXPECT_LE(std::abs(menu_rect.top - point.y), 2);
+    // Copy, Set Filter, Clear: End picks Clear.
+    type_keys({{VK_END, true}, {VK_END, false}, {VK_RETURN, true}, {VK_RETURN, false}});
+    EXPECT_TRUE(wait_until([this] { return text_of(m_console).empty(); })) << "Clear reached the console";
+    EXPECT_TRUE(wait_until([menu] { return !::IsWindow(menu); }));
+}
+
 TEST_F(KorvoWithPlugins, ClosingEndsPluginsBeforeComponentsBeforeLibraries)
 {
     for (int digit = 1; digit <= 9; ++digit)

@@ -351,6 +351,7 @@ void CVrxPMenuBar::OnPopupClosed(BOOL bByEscape)
 {
     if (m_bSwitching)
         return;
+    showAllMenus = FALSE;
     const int nClosed = m_nTracking;
     m_nTracking = -1;
     m_nPressed = -1;

@@ -92,7 +92,8 @@ public:
     // every caption button (a beep without an MDI frame), FALSE otherwise.
     BOOL HandleButtonCommand(CVrxPToolbarButton* pButton);
 
-    // Popup menus show all their items (no shortened menus here).
+    // The menus are expanded: shortened popups show all their items. A
+    // popup that expands sets it; it clears when the menus closed.
     static BOOL showAllMenus;
     static BOOL recentlyUsedMenus;
 

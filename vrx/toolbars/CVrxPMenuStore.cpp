@@ -2,7 +2,10 @@
 
 #include "files/CArchive.h"
 #include "files/CFile.h"
+#include "files/CMemFile.h"
 #include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/menus/CVrxPStoredMenuBar.h"
 
 namespace
 {
@@ -68,17 +71,38 @@ BOOL CVrxPMenuStore::Store(HMENU hMenu, CVrxPToolBar* pBar)
     return TRUE;
 }
 
-BOOL CVrxPMenuStore::Restore(HMENU hMenu, CVrxPToolBar* pBar)
+BOOL CVrxPMenuStore::StoredBytes(HMENU hMenu, std::vector<BYTE>& bytes) const
 {
     HANDLE hFile = NULL;
-    if (pBar == nullptr || !m_files.Lookup(hMenu, hFile))
+    if (!m_files.Lookup(hMenu, hFile))
         return FALSE;
-    if (::SetFilePointer(hFile, 0, NULL, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
+    const DWORD dwSize = ::GetFileSize(hFile, NULL);
+    if (dwSize == INVALID_FILE_SIZE || dwSize > CVrxPStoredMenuBar::maxBytes ||
+        ::SetFilePointer(hFile, 0, NULL, FILE_BEGIN) == INVALID_SET_FILE_POINTER)
+        return FALSE;
+    bytes.assign(dwSize, 0);
+    DWORD dwRead = 0;
+    return dwSize == 0 || (::ReadFile(hFile, bytes.data(), dwSize, &dwRead, NULL) && dwRead == dwSize);
+}
+
+BOOL CVrxPMenuStore::ReadStoredBar(const std::vector<BYTE>& bytes, CVrxPStoredMenuBar& bar)
+{
+    s_bStoring = TRUE;
+    const bool bRead = bar.Load(bytes.data(), bytes.size(), RUNTIME_CLASS(CVrxPToolbarButton));
+    s_bStoring = FALSE;
+    return bRead;
+}
+
+BOOL CVrxPMenuStore::Restore(HMENU hMenu, CVrxPToolBar* pBar)
+{
+    std::vector<BYTE> bytes;
+    CVrxPStoredMenuBar checked;
+    if (pBar == nullptr || !StoredBytes(hMenu, bytes) || !ReadStoredBar(bytes, checked))
         return FALSE;
     s_bStoring = TRUE;
     try
     {
-        CFile file(hFile);
+        CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
         CArchive ar(&file, CArchive::load);
         pBar->Serialize(ar);
         ar.Close();

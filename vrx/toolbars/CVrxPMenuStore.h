@@ -7,6 +7,9 @@
 #include "collections/CMap.h"
 #include "core/CObject.h"
 
+#include <vector>
+
+class CVrxPStoredMenuBar;
 class CVrxPToolBar;
 
 class CVrxPMenuStore : public CObject
@@ -24,11 +27,18 @@ public:
     // A bar without buttons stores nothing (an earlier file stays); a store
     // that fails keeps the earlier file too.
     BOOL Store(HMENU hMenu, CVrxPToolBar* pBar);
+    // The bar reads the stored bytes only once they were read whole and
+    // found sound: a damaged file leaves the bar as it was.
     BOOL Restore(HMENU hMenu, CVrxPToolBar* pBar);
     // FALSE when the menu had nothing stored.
     BOOL Discard(HMENU hMenu);
     void CloseAll();
     BOOL HasStored(HMENU hMenu) const;
+    // The menu's stored file as it stands; FALSE when nothing is stored or
+    // the file cannot be read.
+    BOOL StoredBytes(HMENU hMenu, std::vector<BYTE>& bytes) const;
+    // Reads a stored file as Restore checks it, every button field present.
+    static BOOL ReadStoredBar(const std::vector<BYTE>& bytes, CVrxPStoredMenuBar& bar);
 
     // TRUE while a bar is written or read: button records then carry every
     // field whatever the stored state's version.

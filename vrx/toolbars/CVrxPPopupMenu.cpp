@@ -5,6 +5,7 @@
 #include "panes/CVrxPDialog.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPMenuSound.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenuPlacement.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -158,9 +159,32 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     // Customised items of a top-level menu come first.
     const BOOL bRestored = m_pOwnerPopup == nullptr && CVrxPMenuStore::Global().Restore(m_hMenu, &m_menuBar);
-    if (!bRestored && !m_menuBar.FillFromMenu(m_hMenu))
+    if (!bRestored && !FillItems())
         return -1;
     return 0;
+}
+
+BOOL CVrxPPopupMenu::FillItems()
+{
+    if (!m_menuBar.FillFromMenu(m_hMenu, !HasOpeningItem()))
+        return FALSE;
+    if (HasOpeningItem())
+        m_menuBar.AppendShowAllItem();
+    return TRUE;
+}
+
+void CVrxPPopupMenu::ShowAllItems()
+{
+    if (!HasOpeningItem() || m_menuBar.AllItemsShown())
+        return;
+    CloseSubmenu();
+    m_menuBar.SetHotItem(-1);
+    CVrxPMenuBar::showAllMenus = TRUE;
+    RequestMenuSound(CVrxPMenuSound::popup);
+    m_menuBar.firstVisibleRow = 0;
+    FillItems();
+    PlaceWindow();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void CVrxPPopupMenu::PlaceWindow()
@@ -366,9 +390,21 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
             pBar->OpenNeighbour(1);
         return TRUE;
     }
+    case VK_DOWN:
+        if ((::GetKeyState(VK_CONTROL) & 0x8000) != 0 && !m_menuBar.AllItemsShown())
+        {
+            ShowAllItems();
+            return TRUE;
+        }
+        return m_menuBar.HandleNavigationKey(nKey);
     default:
         return m_menuBar.HandleNavigationKey(nKey);
     }
+}
+
+void CVrxPPopupMenu::ScrollByWheel(short zDelta)
+{
+    m_menuBar.ScrollRows(-zDelta / WHEEL_DELTA);
 }
 
 void CVrxPPopupMenu::OnDestroy()
@@ -390,6 +426,8 @@ void CVrxPPopupMenu::OnDestroy()
         if (m_bCloseOwnerOnDestroy && !CVrxPToolBar::customizeMode)
             pOwner->DestroyWindow();
     }
+    if (!HasOpeningItem())
+        CVrxPMenuBar::showAllMenus = FALSE;
     if (m_pOwnerPopup == nullptr)
     {
         CVrxPDialog* pDialog = dynamic_cast<CVrxPDialog*>(Receiver());
@@ -416,8 +454,8 @@ void CVrxPPopupMenu::OnDestroy()
     CMiniFrameWnd::OnDestroy();
 }
 
-// While a menu is open its keys come from the thread's queue whatever
-// window has the focus; nothing of them reaches that window.
+// While a menu is open its keys and the wheel come from the thread's queue
+// whatever window has the focus; nothing of them reaches that window.
 LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     MSG* pMsg = reinterpret_cast<MSG*>(lParam);
@@ -433,6 +471,12 @@ LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM l
             pMsg->message = WM_NULL;
             if (pMsg->wParam == VK_MENU || pMsg->wParam == VK_F10)
                 s_pActivePopup->CloseChain();
+            break;
+        case WM_MOUSEWHEEL:
+            // The wheel turns to the focus window; while a menu is open only
+            // the active popup scrolls.
+            pMsg->message = WM_NULL;
+            s_pActivePopup->ScrollByWheel(GET_WHEEL_DELTA_WPARAM(pMsg->wParam));
             break;
         case WM_KEYUP:
         case WM_CHAR:

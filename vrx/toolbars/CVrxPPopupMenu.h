@@ -52,6 +52,15 @@ public:
     void OnPointerInside();
     // The menu's keys, whichever window has the focus.
     BOOL OnMenuKey(UINT nKey);
+    // One row per notch (120 units), up for a positive delta, while the
+    // items do not fit.
+    void ScrollByWheel(short zDelta);
+    // Opened from a menu item or button (a submenu, a menu of the menu
+    // bar), not from a point as a context menu is.
+    BOOL HasOpeningItem() const { return openingButton != nullptr || m_pOwnerPopup != nullptr; }
+    // A shortened popup opened from an item rebuilds itself with every item
+    // and expands the other menus until they all closed.
+    void ShowAllItems();
 
     // The popup destroys its menu handle when it goes.
     BOOL destroyMenuHandle;
@@ -82,6 +91,8 @@ private:
     // Posted to the receiver (kept instead in track mode).
     void DeliverCommand(UINT nID);
     void PlaceWindow();
+    // The items from the menu handle: a popup opened from a point shows all.
+    BOOL FillItems();
     CWnd* Receiver() const;
     BOOL OwnsWindow(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.

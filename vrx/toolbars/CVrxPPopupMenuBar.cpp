@@ -12,7 +12,9 @@
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/menus/CVrxPShowAllButton.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,8 +38,10 @@ int CVrxPPopupMenuBar::lastChosenIndex = -1;
 
 namespace
 {
-// Appends the menu's items to the list as new buttons (the list owns them).
-void ButtonsFromMenu(HMENU hMenu, CObList& buttons)
+// Appends the menu's items to the list as new buttons (the list owns them);
+// a command for which leaveOut answers true gets no button.
+template <typename LeaveOut>
+void ButtonsFromMenu(HMENU hMenu, CObList& buttons, LeaveOut leaveOut)
 {
     const int nItems = ::GetMenuItemCount(hMenu);
     for (int i = 0; i < nItems; i++)
@@ -61,6 +65,10 @@ void ButtonsFromMenu(HMENU hMenu, CObList& buttons)
             pButton = new CVrxPToolbarButton;
             pButton->style = CVrxPToolbarButton::styleSeparator;
         }
+        else if (leaveOut(nID, text))
+        {
+            continue;
+        }
         else
         {
             pButton = new CVrxPToolbarButton(nID, -1, text);
@@ -74,6 +82,28 @@ void ButtonsFromMenu(HMENU hMenu, CObList& buttons)
         pButton->textShown = TRUE;
         buttons.AddTail(pButton);
     }
+    // Left-out commands may leave a separator last.
+    if (!buttons.IsEmpty() && static_cast<CVrxPToolbarButton*>(buttons.GetTail())->IsSeparator())
+        delete buttons.RemoveTail();
+}
+
+void KeepEveryCommand(CObList& buttons, HMENU hMenu)
+{
+    ButtonsFromMenu(hMenu, buttons, [](UINT, const char*) { return false; });
+}
+
+// The upper-cased character after the first single ampersand, 0 for none.
+UINT MnemonicOf(const char* pszText)
+{
+    for (const char* p = pszText; p[0] != '\0' && p[1] != '\0'; p++)
+    {
+        if (p[0] != '&')
+            continue;
+        if (p[1] != '&')
+            return static_cast<UINT>(std::toupper(static_cast<unsigned char>(p[1])));
+        p++;
+    }
+    return 0;
 }
 
 // A copy of a menu tree; NULL stays NULL.
@@ -105,13 +135,28 @@ CVrxPPopupMenuBar::CVrxPPopupMenuBar() : noImageColumn(FALSE)
 {
 }
 
-BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL)
+BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL bShowAll)
 {
     if (hMenu == NULL || !::IsMenu(hMenu))
         return FALSE;
     DeleteAllButtons();
+    m_bAllItemsShown = TRUE;
+    m_hiddenMnemonics.RemoveAll();
+    const BOOL bShortened = !bShowAll && !CVrxPMenuBar::showAllMenus && CVrxPMenuBar::recentlyUsedMenus &&
+                            CVrxPCommandUsage::Global().HasEnoughUses();
     CObList buttons;
-    ButtonsFromMenu(hMenu, buttons);
+    ButtonsFromMenu(hMenu, buttons, [this, bShortened](UINT nID, const char* pszText) {
+        if (!bShortened || !IsRarelyUsedCommand(nID))
+            return false;
+        // A command that may not show leaves no trace.
+        if (ForbiddenCommands().Find(nID) == NULL)
+        {
+            m_bAllItemsShown = FALSE;
+            if (const UINT nMnemonic = MnemonicOf(pszText))
+                m_hiddenMnemonics.SetAt(nMnemonic, nID);
+        }
+        return true;
+    });
     while (!buttons.IsEmpty())
     {
         CVrxPToolbarButton* pButton = static_cast<CVrxPToolbarButton*>(buttons.RemoveHead());
@@ -121,6 +166,34 @@ BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL)
     if (m_hWnd != NULL)
         LayoutButtons();
     return TRUE;
+}
+
+UINT CVrxPPopupMenuBar::HiddenMnemonicCommand(TCHAR ch) const
+{
+    UINT nID = 0;
+    return m_hiddenMnemonics.Lookup(static_cast<UINT>(std::toupper(static_cast<unsigned char>(ch))), nID) ? nID : 0;
+}
+
+void CVrxPPopupMenuBar::AppendShowAllItem()
+{
+    if (m_bAllItemsShown || (!m_buttons.IsEmpty() && dynamic_cast<CVrxPShowAllButton*>(GetButton(GetCount() - 1))))
+        return;
+    CVrxPShowAllButton* pShowAll = new CVrxPShowAllButton;
+    pShowAll->parent = this;
+    m_buttons.AddTail(pShowAll);
+    if (m_hWnd != NULL)
+        LayoutButtons();
+}
+
+void CVrxPPopupMenuBar::ScheduleSubmenu(CVrxPToolbarButton* pItem, int nFactor)
+{
+    int nIndex = GetCount() - 1;
+    while (nIndex >= 0 && GetButton(nIndex) != pItem)
+        nIndex--;
+    if (nIndex < 0 || m_hWnd == NULL)
+        return;
+    m_nPendingSubmenu = nIndex;
+    SetTimer(openSubmenuTimer, static_cast<UINT>(std::max(SubmenuDelay() * nFactor, 1)), nullptr);
 }
 
 void CVrxPPopupMenuBar::BuildFromMenuResource(UINT nMenuId)
@@ -133,7 +206,7 @@ void CVrxPPopupMenuBar::BuildFromMenuResource(UINT nMenuId)
     if (hMenu == NULL)
         return;
     CObList reset;
-    ButtonsFromMenu(::GetSubMenu(hMenu, 0), reset);
+    KeepEveryCommand(reset, ::GetSubMenu(hMenu, 0));
     // The reset items outlive the menu: their submenus are not kept.
     for (POSITION pos = reset.GetHeadPosition(); pos != NULL;)
         if (CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<CVrxPToolbarMenuButton*>(reset.GetNext(pos)))
@@ -241,7 +314,12 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
         item.separator = pButton->IsSeparator() != FALSE;
         item.columnBreak = (pButton->style & styleColumnBreak) != 0;
         item.selectable = !item.separator && pButton->visible;
-        if (!item.separator)
+        if (dynamic_cast<const CVrxPShowAllButton*>(pButton) != nullptr)
+        {
+            item.cx = CVrxPShowAllButton::itemWidth;
+            item.cy = CVrxPShowAllButton::ItemHeight();
+        }
+        else if (!item.separator)
         {
             CString label, accelerator;
             SplitItemText(pButton->text, label, accelerator);
@@ -287,6 +365,7 @@ void CVrxPPopupMenuBar::OnPaint()
     dc.FillSolidRect(&rectClient, whiteBackground ? globals.colorWindow : globals.colorBarFace);
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), globals.fontRegular.GetSafeHandle());
     dc.SetBkMode(TRANSPARENT);
+    PaintBehindButtons(dc);
     for (int i = 0; i < GetCount(); i++)
         DrawButton(dc, i, i == m_nHot || i == m_nClosingSubmenu, FALSE);
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
@@ -303,6 +382,11 @@ void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
     if (pButton->IsSeparator())
     {
         pLook->PaintSeparator(&dc, nullptr, rect, FALSE);
+        return;
+    }
+    if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(pButton))
+    {
+        pShowAll->DrawItem(&dc, rect, bHot);
         return;
     }
     const BOOL bDisabled = (pButton->style & CVrxPToolbarButton::styleDisabled) != 0;
@@ -339,6 +423,47 @@ void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
     }
 }
 
+BOOL CVrxPPopupMenuBar::ShowsRarelyUsedBands() const
+{
+    const CVrxPPopupMenu* pPopup = Popup();
+    return !customizeMode && CVrxPMenuBar::recentlyUsedMenus && pPopup != nullptr && pPopup->HasOpeningItem();
+}
+
+// A run of rarely used items gets one band; a separator inside the run
+// (followed by another rarely used item) neither ends nor starts one.
+void CVrxPPopupMenuBar::PaintBehindButtons(CDC& dc)
+{
+    if (!ShowsRarelyUsedBands())
+        return;
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    CRect rectBand;
+    BOOL bOpen = FALSE;
+    for (int i = 0; i < GetCount(); i++)
+    {
+        const CVrxPToolbarButton* pButton = GetButton(i);
+        if (pButton->IsSeparator() && i + 1 < GetCount() && IsRarelyUsedCommand(GetButton(i + 1)->commandId))
+            continue;
+        if (!pButton->IsSeparator() && IsRarelyUsedCommand(pButton->commandId))
+        {
+            if (!bOpen)
+            {
+                rectBand = pButton->rect;
+                bOpen = TRUE;
+            }
+            rectBand.bottom = pButton->rect.bottom;
+            if (i + 1 == GetCount())
+                pLook->PaintRarelyUsedBand(&dc, rectBand);
+            continue;
+        }
+        if (bOpen)
+        {
+            rectBand.bottom = pButton->rect.top;
+            pLook->PaintRarelyUsedBand(&dc, rectBand);
+            bOpen = FALSE;
+        }
+    }
+}
+
 void CVrxPPopupMenuBar::OnMouseMove(UINT, CPoint point)
 {
     if (m_bSkipFirstMove)
@@ -369,8 +494,10 @@ void CVrxPPopupMenuBar::OnMouseMove(UINT, CPoint point)
     {
         CancelSubmenuClosing();
     }
-    if (OpensSubmenu(pButton) && (pButton->style & CVrxPToolbarButton::styleDisabled) == 0 &&
-        (pPopup == nullptr || pPopup->OpenSubmenuIndex() != nIndex))
+    if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(GetButton(nIndex)))
+        pShowAll->HandleClick(this, TRUE);
+    else if (OpensSubmenu(pButton) && (pButton->style & CVrxPToolbarButton::styleDisabled) == 0 &&
+             (pPopup == nullptr || pPopup->OpenSubmenuIndex() != nIndex))
     {
         m_nPendingSubmenu = nIndex;
         SetTimer(openSubmenuTimer, static_cast<UINT>(std::max(SubmenuDelay(), 1)), nullptr);
@@ -402,7 +529,12 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
     {
         const int nIndex = m_nPendingSubmenu;
         m_nPendingSubmenu = -1;
-        if (nIndex == m_nHot)
+        if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(GetButton(nIndex)))
+        {
+            if (nIndex == m_nHot)
+                pShowAll->HandleClick(this, FALSE);
+        }
+        else if (nIndex == m_nHot)
         {
             m_nClosingSubmenu = -1;
             KillTimer(closeSubmenuTimer);
@@ -466,6 +598,11 @@ void CVrxPPopupMenuBar::ChooseItem(int nIndex, BOOL bSelectFirst)
     CVrxPPopupMenu* pPopup = Popup();
     if (pButton == nullptr || pPopup == nullptr || pButton->IsSeparator() || customizeMode)
         return;
+    if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(pButton))
+    {
+        pShowAll->HandleClick(this, FALSE);
+        return;
+    }
     if (OpensSubmenu(pButton))
     {
         if ((pButton->style & CVrxPToolbarButton::styleDisabled) == 0 && pPopup->OpenSubmenuIndex() != nIndex)
@@ -536,7 +673,14 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
             return FALSE;
         const int nIndex = FindMnemonic(static_cast<TCHAR>(nChar));
         if (nIndex < 0)
-            return FALSE;
+        {
+            const UINT nHidden =
+                CVrxPMenuBar::recentlyUsedMenus && !m_bAllItemsShown ? HiddenMnemonicCommand(static_cast<TCHAR>(nChar)) : 0;
+            if (nHidden == 0)
+                return FALSE;
+            ExecuteItemCommand(nHidden, -1);
+            return TRUE;
+        }
         SetHotIndex(nIndex);
         CVrxPToolbarButton* pButton = GetButton(nIndex);
         if (!OpensSubmenu(pButton) && (pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
@@ -574,6 +718,27 @@ void CVrxPPopupMenuBar::BringIntoView(int nIndex)
         return;
     firstVisibleRow = std::max(0, firstVisibleRow + nRows);
     LayoutButtons();
+}
+
+BOOL CVrxPPopupMenuBar::ScrollRows(int nRows)
+{
+    if (GetCount() == 0 || m_hWnd == NULL)
+        return FALSE;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const int nFirstBefore = firstVisibleRow;
+    for (; nRows < 0 && firstVisibleRow > 0; nRows++)
+        firstVisibleRow--;
+    for (; nRows > 0 && GetButton(GetCount() - 1)->rect.bottom > rectClient.bottom; nRows--)
+    {
+        firstVisibleRow++;
+        LayoutButtons();
+    }
+    if (firstVisibleRow == nFirstBefore)
+        return FALSE;
+    LayoutButtons();
+    UpdateWindow();
+    return TRUE;
 }
 
 void CVrxPPopupMenuBar::ExecuteItemCommand(UINT nID, int nIndex)

@@ -5,8 +5,10 @@
 // submenu arrow. It runs the mouse and the keyboard inside the menu, opens
 // submenus after the system's submenu delay, and carries out the chosen
 // command. It also converts between its buttons and platform menus in both
-// directions, which is what the menu store keeps for a menu.
+// directions, which is what the menu store keeps for a menu. With the
+// recently-used-menus option on it can hide the rarely used commands.
 
+#include "collections/CMap.h"
 #include "toolbars/CVrxPPopupMenuLayout.h"
 #include "toolbars/CVrxPToolBar.h"
 
@@ -30,8 +32,19 @@ public:
     // The buttons become the menu's items: separators (none leading,
     // trailing or doubled), submenus (menu buttons holding the submenu's
     // handle) and commands with their checked, disabled and menu-break
-    // states. FALSE for a null menu, which changes nothing.
+    // states. Without bShowAll, rarely used commands are left out while
+    // "RecentlyUsedMenus" is on, the menus are not expanded and enough uses
+    // were counted. FALSE for a null menu, which changes nothing.
     virtual BOOL FillFromMenu(HMENU hMenu, BOOL bShowAll = FALSE);
+    // FALSE when FillFromMenu left out an allowed command.
+    BOOL AllItemsShown() const { return m_bAllItemsShown; }
+    // The command of a left-out item with this mnemonic, 0 for none.
+    UINT HiddenMnemonicCommand(TCHAR ch) const;
+    // Appends the show-all item when items are hidden and it is not there.
+    void AppendShowAllItem();
+    // The item opens (a show-all item: expands its popup) after nFactor
+    // submenu delays unless the pointer moves on.
+    void ScheduleSubmenu(CVrxPToolbarButton* pItem, int nFactor);
     // When the workspace compares saved menus with their resources, the
     // reset items become the first sub-menu of the menu resource.
     void BuildFromMenuResource(UINT nMenuId);
@@ -55,6 +68,10 @@ public:
     void ExecuteItemCommand(UINT nID, int nIndex);
     // The pointer came back into the submenu that was about to close.
     void CancelSubmenuClosing();
+    // Moves the rows by nRows (down for a positive count), no further than
+    // the first row or than the last item's bottom at the bar's bottom.
+    // FALSE when nothing moved.
+    BOOL ScrollRows(int nRows);
 
     // The submenu delay in milliseconds: the user's "MenuShowDelay", read
     // once per process.
@@ -70,6 +87,8 @@ public:
 
 protected:
     void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed) override;
+    // The bands behind runs of rarely used items of an expanded menu.
+    void PaintBehindButtons(CDC& dc);
 
     afx_msg void OnPaint();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -90,7 +109,12 @@ private:
     int FindMnemonic(TCHAR ch) const;
     void BringIntoView(int nIndex);
 
+    BOOL ShowsRarelyUsedBands() const;
+
     int m_nRowHeight = 0;
+    BOOL m_bAllItemsShown = TRUE;
+    // Upper-case mnemonic of a left-out item -> its command.
+    CMap<UINT, UINT, UINT, UINT> m_hiddenMnemonics;
     // Item whose submenu opens, and whose open submenu closes, when the
     // timers fire; -1 none.
     int m_nPendingSubmenu = -1;

@@ -26,3 +26,16 @@ korvo_fuzz_target(command_usage_fuzz
   SOURCES tests/fuzz/CommandUsageFuzz.cpp
   LIBS vrx_toolbars_native
   CORPUS tests/fuzz/corpus/command_usage_fuzz)
+
+# The menu store's temporary file of a bar.
+korvo_fuzz_target(menu_store_fuzz
+  SOURCES tests/fuzz/MenuStoreFuzz.cpp tests/StoredButtonSamples.cpp
+  INCLUDES tests
+  LIBS vrx_toolbars_native
+  CORPUS tests/fuzz/corpus/menu_store_fuzz)
+
+add_executable(menu_store_seeds
+  ${CMAKE_CURRENT_LIST_DIR}/tests/fuzz/MenuStoreSeeds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/StoredButtonSamples.cpp)
+target_include_directories(menu_store_seeds PRIVATE ${CMAKE_CURRENT_LIST_DIR}/tests)
+target_link_libraries(menu_store_seeds PRIVATE vrx_toolbars_native)

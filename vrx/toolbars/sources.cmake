@@ -8,13 +8,15 @@ set(VRX_TOOLBARS_PORTABLE_SOURCES
   CVrxPStoredButton.cpp
   CVrxPTearOffIdPool.cpp
   CVrxPToolbarLayout.cpp
-  CVrxPToolbarResource.cpp)
+  CVrxPToolbarResource.cpp
+  menus/CVrxPStoredMenuBar.cpp)
 set(VRX_TOOLBARS_PORTABLE_TEST_SOURCES
   tests/CVrxPCommandUsageTest.cpp
   tests/CVrxPMenuAnimationTest.cpp
   tests/CVrxPPopupMenuLayoutTest.cpp
   tests/CVrxPPopupMenuPlacementTest.cpp
   tests/CVrxPStoredButtonTest.cpp
+  tests/CVrxPStoredMenuBarTest.cpp
   tests/CVrxPTearOffIdPoolTest.cpp
   tests/CVrxPToolbarLayoutTest.cpp
   tests/CVrxPToolbarResourceTest.cpp

@@ -6,11 +6,19 @@
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/menus/CVrxPStoredMenuBar.h"
+
+#include "docking/VrxPBarStyles.h"
+#include "files/CArchive.h"
+#include "files/CMemFile.h"
 
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -109,6 +117,97 @@ TEST(MenuStoreTest, KeepsTheItemsOfEachMenu)
     EXPECT_FALSE(store.Discard(hPopup));
     EXPECT_FALSE(store.Restore(hPopup, &restored));
     ::DestroyMenu(hPopup);
+}
+
+TEST(MenuStoreTest, TheStoredFileIsTheRecordTheWindowFreeReaderTakes)
+{
+    CVrxPMenuStore store;
+    HMENU hPopup = MakePopup();
+    CVrxPPopupMenuBar bar;
+    bar.SetBarStyle(bar.GetBarStyle() | CBRS_ALIGN_TOP);
+    bar.InsertButtonCopy(CVrxPToolbarButton(100, -1, "&Copy"));
+    CVrxPToolbarButton hidden(102, -1, "&Paste");
+    hidden.visible = FALSE;
+    bar.InsertButtonCopy(hidden);
+    ASSERT_TRUE(store.Store(hPopup, &bar));
+
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(store.StoredBytes(hPopup, bytes));
+    CVrxPStoredMenuBar read;
+    ASSERT_TRUE(CVrxPMenuStore::ReadStoredBar(bytes, read));
+    EXPECT_EQ(static_cast<int>(CBRS_ALIGN_TOP), read.alignment);
+    ASSERT_EQ(2, read.buttons.GetCount());
+    const CVrxPToolbarButton* pPaste = static_cast<const CVrxPToolbarButton*>(read.buttons.GetTail());
+    EXPECT_EQ(102u, pPaste->commandId);
+    EXPECT_FALSE(pPaste->visible) << "the stored file always carries the visible flag";
+    EXPECT_FALSE(store.StoredBytes(reinterpret_cast<HMENU>(0x1234), bytes));
+    ::DestroyMenu(hPopup);
+}
+
+// A bar that stores what an intact bar would, then damaged.
+class DamagingBar : public CVrxPPopupMenuBar
+{
+public:
+    std::function<void(std::vector<BYTE>&)> damage;
+
+    void Serialize(CArchive& ar) override
+    {
+        if (!ar.IsStoring())
+        {
+            CVrxPPopupMenuBar::Serialize(ar);
+            return;
+        }
+        CMemFile file;
+        {
+            CArchive inner(&file, CArchive::store);
+            CVrxPPopupMenuBar::Serialize(inner);
+        }
+        std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
+        file.SeekToBegin();
+        file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+        damage(bytes);
+        ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    }
+};
+
+TEST(MenuStoreTest, ADamagedStoredFileLeavesTheBarAsItWas)
+{
+    // The tail after the buttons: text labels, title "", fitted length.
+    const size_t nTail = 4 + 1 + 4;
+    const struct
+    {
+        const char* pszName;
+        std::function<void(std::vector<BYTE>&)> damage;
+    } cases[] = {
+        {"cut after the buttons", [nTail](std::vector<BYTE>& bytes) { bytes.resize(bytes.size() - nTail + 2); }},
+        {"cut in the last button", [nTail](std::vector<BYTE>& bytes) { bytes.resize(bytes.size() - nTail - 3); }},
+        {"visible flag 7", [](std::vector<BYTE>& bytes) { bytes[4] = 7; }},
+        {"alignment with a foreign bit", [](std::vector<BYTE>& bytes) { bytes[0] = 1; }},
+        {"trailing garbage", [](std::vector<BYTE>& bytes) { bytes.insert(bytes.end(), {1, 2, 3}); }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CVrxPMenuStore store;
+        HMENU hPopup = MakePopup();
+        DamagingBar damaged;
+        damaged.damage = c.damage;
+        damaged.SetBarStyle(damaged.GetBarStyle() | CBRS_ALIGN_LEFT);
+        damaged.InsertButtonCopy(CVrxPToolbarButton(100, -1, "&Copy"));
+        damaged.InsertButtonCopy(CVrxPToolbarButton(101, -1, "&Wrap"));
+        ASSERT_TRUE(store.Store(hPopup, &damaged));
+
+        CVrxPPopupMenuBar live;
+        live.InsertButtonCopy(CVrxPToolbarButton(300, -1, "&Deeper"));
+        const DWORD dwStyleBefore = live.GetBarStyle();
+        EXPECT_FALSE(store.Restore(hPopup, &live));
+        EXPECT_FALSE(CVrxPMenuStore::IsStoring());
+        ASSERT_EQ(1, live.GetCount()) << "no half-read buttons";
+        EXPECT_EQ(300u, live.GetButton(0)->commandId);
+        EXPECT_EQ(dwStyleBefore, live.GetBarStyle()) << "no alignment taken from a refused file";
+        EXPECT_TRUE(store.HasStored(hPopup)) << "a refused file stays stored";
+        ::DestroyMenu(hPopup);
+    }
 }
 
 void PressKey(WORD vk)
@@ -359,6 +458,52 @@ TEST_F(PopupMenuTest, AMenuTallerThanTheWorkAreaScrollsToTheChosenItem)
     PressKey(VK_RETURN);
     ASSERT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }));
     EXPECT_EQ((std::vector<UINT>{1000}), frame.commands);
+}
+
+TEST_F(PopupMenuTest, TheWheelScrollsATallMenuARowANotchWithinItsEnds)
+{
+    HMENU hTall = ::CreatePopupMenu();
+    for (int i = 0; i < 60; i++)
+    {
+        CString text;
+        text.Format("Item %d", i);
+        ::AppendMenu(hTall, MF_STRING, static_cast<UINT>(1000 + i), text);
+    }
+    // The wheel turns to the focus window of the window in front: a click
+    // brings the frame there.
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    ClickAt(rectFrame.CenterPoint());
+    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }));
+    CRect work;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, work.top + 10, hTall, FALSE, TRUE));
+    PumpMessages();
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    CRect rectBar;
+    pBar->GetClientRect(&rectBar);
+    const auto turn = [](int nNotches) {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+        input.mi.mouseData = static_cast<DWORD>(nNotches * WHEEL_DELTA);
+        ::SendInput(1, &input, sizeof(INPUT));
+    };
+    const int nFirstTop = pBar->GetButton(0)->rect.top;
+    turn(1);
+    PumpFor(100);
+    EXPECT_EQ(0, pBar->firstVisibleRow) << "nothing above the first row";
+    turn(-3);
+    ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow == 3; }));
+    EXPECT_EQ(nFirstTop, pBar->GetButton(3)->rect.top) << "the fourth item stands where the first stood";
+    turn(1);
+    ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow == 2; }));
+    turn(-100);
+    ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow > 2; }));
+    EXPECT_LE(pBar->GetButton(59)->rect.bottom, rectBar.bottom) << "scrolled to the last item";
+    EXPECT_GT(pBar->GetButton(59)->rect.bottom, rectBar.bottom - pBar->RowHeight()) << "and no further";
+    EXPECT_TRUE(frame.commands.empty());
 }
 
 TEST_F(PopupMenuTest, AReceiverThatGoesTakesItsOpenPopupWithIt)

@@ -327,6 +327,8 @@ TEST(BasicCommandsTest, ReplacingKeepsTheGivenOrder)
     ASSERT_EQ(2, basic.GetCount());
     EXPECT_EQ(32770u, basic.GetHead());
     EXPECT_EQ(32826u, basic.GetTail());
+    // With a basic list the menus of later tests would be shortened.
+    CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
 }
 // While it lives, the system's menu font has another height (for this
 // session only); then the font it had comes back.

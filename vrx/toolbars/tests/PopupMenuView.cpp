@@ -1,9 +1,13 @@
 // An open library popup menu with its submenu, in a virtual desktop, with
 // a picture: image column, check mark, accelerators, separator, a greyed
-// item and the submenu arrow.
+// item and the submenu arrow. Then the same menu shortened, with its
+// show-all item, and expanded, with the bands of its rarely used items.
 
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPCommandUsage.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "TestMdiFrame.h"
 #include "ScreenPicture.h"
@@ -75,6 +79,60 @@ TEST(PopupMenuView, OpenMenuWithSubmenu)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
+}
+// The picture's name with a suffix before its extension.
+std::string ShotNamed(const char* pszSuffix)
+{
+    std::string name = g_shot;
+    name.insert(name.size() - (name.size() >= 4 ? 4 : 0), pszSuffix);
+    return name;
+}
+
+TEST(PopupMenuView, ShortenedThenExpandedMenu)
+{
+    // Copy is basic and Select All often chosen: Paste, Word Wrap and
+    // Zoom's items are rarely used.
+    CList<UINT, UINT> basic;
+    basic.AddTail(200);
+    CVrxPToolBar::ReplaceBasicCommands(basic);
+    CVrxPCommandUsage::Context context;
+    context.basicCommands = &CVrxPToolBar::BasicCommands();
+    for (int i = 0; i < 5; i++)
+        CVrxPCommandUsage::Global().AddCommandUsage(203, context);
+    CVrxPMenuBar::showAllMenus = FALSE;
+
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Shortened menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
+    frame.m_bAutoMenuEnable = FALSE;
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    PumpFor(200);
+    HMENU hMenu = MakeMenu();
+    CVrxPToolbarMenuButton opener;
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    pPopup->openingButton = &opener;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
+    PumpFor(300);
+    EXPECT_FALSE(pPopup->MenuBar()->AllItemsShown());
+    windriver::save_screen(ShotNamed("_short"));
+    INPUT input[4] = {};
+    for (INPUT& key : input)
+        key.type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[3].ki.wVk = VK_CONTROL;
+    input[1].ki.wVk = input[2].ki.wVk = VK_DOWN;
+    input[2].ki.dwFlags = input[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(4, input, sizeof(INPUT));
+    PumpFor(300);
+    EXPECT_TRUE(pPopup->MenuBar()->AllItemsShown());
+    windriver::save_screen(ShotNamed("_expanded"));
+    PressKey(VK_ESCAPE);
+    PumpFor(200);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    frame.DestroyWindow();
+    ::DestroyMenu(hMenu);
+    CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
+    CVrxPCommandUsage::Global().Reset();
+    CVrxPMenuBar::showAllMenus = FALSE;
 }
 } // namespace
 

@@ -1,0 +1,44 @@
+#include "toolbars/menus/CVrxPShowAllButton.h"
+
+#include "files/CArchive.h"
+#include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+
+IMPLEMENT_SERIAL(CVrxPShowAllButton, CVrxPToolbarMenuButton, 1)
+
+BOOL CVrxPShowAllButton::HandleClick(CVrxPPopupMenuBar* pBar, BOOL bDelayed)
+{
+    if (pBar == nullptr || parent != pBar)
+        return FALSE;
+    if (bDelayed)
+    {
+        if (CVrxPToolBar::showAllMenusAfterDelay)
+            pBar->ScheduleSubmenu(this, hoverDelayFactor);
+        return TRUE;
+    }
+    CVrxPPopupMenu* pPopup = dynamic_cast<CVrxPPopupMenu*>(pBar->GetParent());
+    if (pPopup == nullptr)
+        return FALSE;
+    pPopup->ShowAllItems();
+    return TRUE;
+}
+
+void CVrxPShowAllButton::DrawItem(CDC* pDC, const CRect& rect, BOOL bHighlighted)
+{
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    const BOOL bPressed = (style & (styleChecked | stylePressed)) != 0;
+    CRect rectInner = rect;
+    rectInner.DeflateRect(1, 1);
+    if (bHighlighted)
+    {
+        COLORREF colorText = 0;
+        pLook->PaintMenuItemHighlight(pDC, this, rectInner, &colorText);
+    }
+    pLook->PaintShowAllButton(pDC, rectInner, bHighlighted ? 2 : bPressed ? 1 : 0);
+}
+
+int CVrxPShowAllButton::ItemHeight()
+{
+    return CVrxPVisualManager::Instance()->QueryShowAllButtonHeight(0, 0);
+}

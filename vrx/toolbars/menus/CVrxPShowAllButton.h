@@ -1,0 +1,27 @@
+#pragma once
+
+// The last item of a shortened popup menu: it expands the popup to show the
+// rarely used items it hides, at once when clicked (or opened with the
+// keyboard) and, with "ShowAllMenusAfterDelay" on, when the pointer rests
+// on it for twice the submenu delay.
+
+#include "toolbars/CVrxPToolbarMenuButton.h"
+
+class CVrxPPopupMenuBar;
+
+class CVrxPShowAllButton : public CVrxPToolbarMenuButton
+{
+    DECLARE_SERIAL(CVrxPShowAllButton)
+public:
+    static constexpr int itemWidth = 50;
+    // The hover delay is this many submenu delays.
+    static constexpr int hoverDelayFactor = 2;
+
+    // FALSE when the item sits in no popup menu bar or the bar in no popup.
+    // Delayed: the bar schedules the expansion instead, when the option is
+    // on; TRUE either way.
+    BOOL HandleClick(CVrxPPopupMenuBar* pBar, BOOL bDelayed);
+    // The look's glyph, framed as a hot or pressed item.
+    void DrawItem(CDC* pDC, const CRect& rect, BOOL bHighlighted);
+    static int ItemHeight();
+};

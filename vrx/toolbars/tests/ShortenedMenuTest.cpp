@@ -1,0 +1,324 @@
+// Shortened popup menus: rarely used commands left out, the show-all item
+// that expands them (click, keyboard, hover), and the mnemonics of the items
+// left out. Real input in a library MDI frame.
+#include "foundation/CVrxPGlobals.h"
+#include "toolbars/CVrxPCommandUsage.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/menus/CVrxPShowAllButton.h"
+
+#include "MouseInput.h"
+#include "TestMdiFrame.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+const UINT copyCommand = 100, wrapCommand = 101, pasteCommand = 102, findCommand = 103, deeperCommand = 300;
+
+// Copy (basic), Wrap (often chosen), Paste and Find (never chosen), a
+// separator between them, and a More submenu holding Deeper (never chosen).
+HMENU MakeMenu()
+{
+    HMENU hMore = ::CreatePopupMenu();
+    ::AppendMenu(hMore, MF_STRING, deeperCommand, "&Deeper");
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, copyCommand, "&Copy");
+    ::AppendMenu(hMenu, MF_STRING, wrapCommand, "&Wrap");
+    ::AppendMenu(hMenu, MF_STRING, pasteCommand, "&Paste");
+    ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenu(hMenu, MF_STRING, findCommand, "&Find");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
+    return hMenu;
+}
+
+std::vector<UINT> Commands(const CVrxPPopupMenuBar& bar)
+{
+    std::vector<UINT> commands;
+    for (int i = 0; i < bar.GetCount(); i++)
+        commands.push_back(bar.GetButton(i)->commandId);
+    return commands;
+}
+
+void PressKeys(std::initializer_list<WORD> down)
+{
+    std::vector<INPUT> input;
+    for (WORD vk : down)
+    {
+        INPUT key = {};
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = vk;
+        input.push_back(key);
+    }
+    for (auto it = down.end(); it != down.begin();)
+    {
+        INPUT key = {};
+        key.type = INPUT_KEYBOARD;
+        key.ki.wVk = *--it;
+        key.ki.dwFlags = KEYEVENTF_KEYUP;
+        input.push_back(key);
+    }
+    ::SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
+// The usage counter and options every case starts from: Copy basic, Wrap
+// chosen ten times, everything else never.
+class ShortenedMenuState : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ResetState();
+        m_hMenu = MakeMenu();
+    }
+    void TearDown() override
+    {
+        CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
+        CVrxPCommandUsage::Global().Reset();
+        CVrxPMenuBar::showAllMenus = FALSE;
+        CVrxPToolBar::ForbiddenCommands().RemoveAll();
+        ::DestroyMenu(m_hMenu);
+    }
+
+    static void ResetState()
+    {
+        CList<UINT, UINT> basic;
+        basic.AddTail(copyCommand);
+        CVrxPToolBar::ReplaceBasicCommands(basic);
+        CVrxPCommandUsage::Global().Reset();
+        CVrxPCommandUsage::Context context;
+        context.basicCommands = &CVrxPToolBar::BasicCommands();
+        for (int i = 0; i < 10; i++)
+            CVrxPCommandUsage::Global().AddCommandUsage(wrapCommand, context);
+        CVrxPMenuBar::recentlyUsedMenus = TRUE;
+        CVrxPMenuBar::showAllMenus = FALSE;
+        CVrxPToolBar::showAllMenusAfterDelay = TRUE;
+    }
+
+    HMENU m_hMenu = NULL;
+};
+} // namespace
+
+TEST_F(ShortenedMenuState, FillLeavesOutRarelyUsedCommandsOnlyWhenAllConditionsHold)
+{
+    const std::vector<UINT> shortened = {copyCommand, wrapCommand, 0, static_cast<UINT>(0)};
+    const std::vector<UINT> whole = {copyCommand, wrapCommand, pasteCommand, 0, findCommand, 0};
+    const struct
+    {
+        const char* pszName;
+        std::function<void()> arrange;
+        BOOL bShowAll;
+        std::vector<UINT> expected;
+    } cases[] = {
+        {"shortened", [] {}, FALSE, shortened},
+        {"show all asked for", [] {}, TRUE, whole},
+        {"menus expanded", [] { CVrxPMenuBar::showAllMenus = TRUE; }, FALSE, whole},
+        {"option off", [] { CVrxPMenuBar::recentlyUsedMenus = FALSE; }, FALSE, whole},
+        {"no basic commands", [] { CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>()); }, FALSE, whole},
+        {"customise mode", [] { CVrxPToolBar::customizeMode = TRUE; }, FALSE, whole},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        ResetState();
+        c.arrange();
+        CVrxPPopupMenuBar bar;
+        ASSERT_TRUE(bar.FillFromMenu(m_hMenu, c.bShowAll));
+        CVrxPToolBar::customizeMode = FALSE;
+        // The separator and the submenu item both have command id 0.
+        EXPECT_EQ(c.expected, Commands(bar));
+        EXPECT_EQ(c.expected.size() == whole.size(), bar.AllItemsShown() != FALSE);
+    }
+}
+
+TEST_F(ShortenedMenuState, LeftOutItemsKeepTheirMnemonicsUnlessForbidden)
+{
+    CVrxPPopupMenuBar bar;
+    ASSERT_TRUE(bar.FillFromMenu(m_hMenu, FALSE));
+    EXPECT_EQ(pasteCommand, bar.HiddenMnemonicCommand('p'));
+    EXPECT_EQ(findCommand, bar.HiddenMnemonicCommand('F'));
+    EXPECT_EQ(0u, bar.HiddenMnemonicCommand('C')) << "Copy is shown";
+
+    // A forbidden command is left out without a trace.
+    CVrxPToolBar::ForbiddenCommands().AddTail(pasteCommand);
+    CVrxPToolBar::ForbiddenCommands().AddTail(findCommand);
+    ASSERT_TRUE(bar.FillFromMenu(m_hMenu, FALSE));
+    EXPECT_EQ(0u, bar.HiddenMnemonicCommand('P'));
+    EXPECT_TRUE(bar.AllItemsShown()) << "nothing the user could expand to";
+}
+
+namespace
+{
+class ShortenedPopupTest : public ShortenedMenuState
+{
+protected:
+    void SetUp() override
+    {
+        ShortenedMenuState::SetUp();
+        ASSERT_TRUE(frame.Create(nullptr, "short menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 450, 350)));
+        ::SetForegroundWindow(frame.GetSafeHwnd());
+        ::SetFocus(frame.GetSafeHwnd());
+        PumpMessages();
+    }
+    void TearDown() override
+    {
+        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+            pOpen->CloseChain();
+        PumpMessages();
+        frame.DestroyWindow();
+        ShortenedMenuState::TearDown();
+    }
+
+    // From the opening button, as the menu bar opens its menus; or from a
+    // point, as a context menu.
+    CVrxPPopupMenu* Open(BOOL bFromButton)
+    {
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        if (bFromButton)
+            pPopup->openingButton = &opener;
+        if (!pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, TRUE))
+            return nullptr;
+        PumpMessages();
+        return pPopup;
+    }
+
+    CPoint ScreenPointOf(CVrxPPopupMenu* pPopup, int nIndex)
+    {
+        CRect rect = pPopup->MenuBar()->GetButton(nIndex)->rect;
+        pPopup->MenuBar()->ClientToScreen(&rect);
+        return rect.CenterPoint();
+    }
+
+    static bool Expanded(CVrxPPopupMenu* pPopup) { return pPopup->MenuBar()->AllItemsShown() != FALSE; }
+
+    TestMdiFrame frame;
+    CVrxPToolbarMenuButton opener;
+};
+
+bool EndsWithShowAll(CVrxPPopupMenu* pPopup)
+{
+    const CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    return pBar->GetCount() > 0 &&
+           dynamic_cast<const CVrxPShowAllButton*>(pBar->GetButton(pBar->GetCount() - 1)) != nullptr;
+}
+} // namespace
+
+TEST_F(ShortenedPopupTest, AMenuFromAButtonEndsWithTheShowAllItemAContextMenuShowsAll)
+{
+    CVrxPPopupMenu* pShort = Open(TRUE);
+    ASSERT_NE(nullptr, pShort);
+    EXPECT_FALSE(Expanded(pShort));
+    EXPECT_TRUE(EndsWithShowAll(pShort));
+    EXPECT_EQ(5, pShort->MenuBar()->GetCount()) << "Copy, Wrap, separator, More, show all";
+    const CRect rectShowAll = pShort->MenuBar()->GetButton(4)->rect;
+    EXPECT_EQ(CVrxPShowAllButton::ItemHeight(), rectShowAll.Height());
+    pShort->CloseChain();
+    PumpMessages();
+
+    CVrxPPopupMenu* pContext = Open(FALSE);
+    ASSERT_NE(nullptr, pContext);
+    EXPECT_TRUE(Expanded(pContext));
+    EXPECT_FALSE(EndsWithShowAll(pContext));
+    EXPECT_EQ(6, pContext->MenuBar()->GetCount());
+}
+
+TEST_F(ShortenedPopupTest, AClickOnTheShowAllItemExpandsThePopupAndTheOtherMenus)
+{
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    CRect rectBefore;
+    pPopup->GetWindowRect(&rectBefore);
+    const CPoint point = ScreenPointOf(pPopup, pPopup->MenuBar()->GetCount() - 1);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
+    EXPECT_EQ((std::vector<UINT>{copyCommand, wrapCommand, pasteCommand, 0, findCommand, 0}),
+              Commands(*pPopup->MenuBar()));
+    EXPECT_FALSE(EndsWithShowAll(pPopup));
+    EXPECT_TRUE(CVrxPMenuBar::showAllMenus) << "the other menus open expanded until all closed";
+    CRect rectAfter;
+    pPopup->GetWindowRect(&rectAfter);
+    EXPECT_GT(rectAfter.Height(), rectBefore.Height());
+    EXPECT_EQ(rectBefore.TopLeft(), rectAfter.TopLeft()) << "it grows from where it was asked to open";
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "the popup stays open";
+}
+
+TEST_F(ShortenedPopupTest, CtrlDownExpandsAndAHiddenMnemonicRunsItsCommand)
+{
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    PressKeys({VK_CONTROL, VK_DOWN});
+    ASSERT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
+    pPopup->CloseChain();
+    PumpMessages();
+
+    CVrxPMenuBar::showAllMenus = FALSE;
+    ASSERT_NE(nullptr, Open(TRUE));
+    PressKeys({'F'});
+    ASSERT_TRUE(RunMessagesUntil([&] { return !frame.commands.empty(); }, 5000));
+    EXPECT_EQ((std::vector<UINT>{findCommand}), frame.commands);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+}
+
+TEST_F(ShortenedPopupTest, RestingOnTheShowAllItemExpandsOnlyWithTheOption)
+{
+    const struct
+    {
+        BOOL bOption;
+        bool bExpands;
+    } cases[] = {{TRUE, true}, {FALSE, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.bOption);
+        CVrxPToolBar::showAllMenusAfterDelay = c.bOption;
+        CVrxPMenuBar::showAllMenus = FALSE;
+        CVrxPPopupMenu* pPopup = Open(TRUE);
+        ASSERT_NE(nullptr, pPopup);
+        ASSERT_FALSE(Expanded(pPopup));
+        const CPoint point = ScreenPointOf(pPopup, pPopup->MenuBar()->GetCount() - 1);
+        // The popup ignores the first move: it came up under the pointer.
+        windriver::send_mouse(0, CPoint(point.x - 2, point.y));
+        RunMessagesUntil([] { return false; }, 50);
+        windriver::send_mouse(0, point);
+        const DWORD dwWait = static_cast<DWORD>(CVrxPPopupMenuBar::SubmenuDelay()) * 2 * 3 + 500;
+        EXPECT_EQ(c.bExpands, RunMessagesUntil([&] { return Expanded(pPopup); }, dwWait));
+        pPopup->CloseChain();
+        PumpMessages();
+    }
+}
+
+TEST_F(ShortenedPopupTest, AnExpandedMenuBandsTheRunOfRarelyUsedItemsAcrossItsSeparator)
+{
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    PressKeys({VK_CONTROL, VK_DOWN});
+    ASSERT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    pBar->RedrawWindow();
+    // Copy, Wrap, Paste, separator, Find, More: the band runs from Paste's
+    // top to More's top, framed shade above and left, light edge below.
+    const CRect rectCopy = pBar->GetButton(0)->rect;
+    const CRect rectPaste = pBar->GetButton(2)->rect;
+    const CRect rectSeparator = pBar->GetButton(3)->rect;
+    const CRect rectMore = pBar->GetButton(5)->rect;
+    HDC hDC = ::GetDC(pBar->GetSafeHwnd());
+    const COLORREF paste = ::GetPixel(hDC, rectPaste.left, rectPaste.top);
+    const COLORREF separator = ::GetPixel(hDC, rectPaste.left, rectSeparator.CenterPoint().y);
+    const COLORREF bottom = ::GetPixel(hDC, rectPaste.left + 5, rectMore.top - 1);
+    const COLORREF copy = ::GetPixel(hDC, rectCopy.left, rectCopy.top);
+    const COLORREF more = ::GetPixel(hDC, rectMore.left, rectMore.top + 1);
+    ::ReleaseDC(pBar->GetSafeHwnd(), hDC);
+    const CVrxPGlobals& globals = VrxPGlobals();
+    EXPECT_EQ(globals.colorBarShade, paste);
+    EXPECT_EQ(globals.colorBarShade, separator) << "the separator inside the run is banded";
+    EXPECT_EQ(globals.colorBarLightEdge, bottom);
+    EXPECT_EQ(globals.colorBarFace, copy) << "a shown command gets no band";
+    EXPECT_EQ(globals.colorBarFace, more);
+}
