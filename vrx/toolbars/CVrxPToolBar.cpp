@@ -1092,6 +1092,7 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     ShowCommandPrompt(pButton->commandId);
     SetCapture();
     Invalidate();
+    pButton->HandleClick(this, FALSE);
 }
 
 // A second quick click on a button is a press like the first; elsewhere the
@@ -1115,7 +1116,9 @@ void CVrxPToolBar::OnLButtonUp(UINT, CPoint point)
     m_nPressed = -1;
     ::ReleaseCapture();
     CVrxPToolbarButton* pButton = GetButton(nPressed);
-    BOOL bReleasedOver = ButtonIndexAtPoint(point) == nPressed;
+    // Asked wherever the release is: a button may have a press of its own to end.
+    const BOOL bButtonTookRelease = pButton->HandleClickRelease();
+    BOOL bReleasedOver = !bButtonTookRelease && ButtonIndexAtPoint(point) == nPressed;
     if (bReleasedOver)
     {
         UpdateButtonCmdUI(nPressed);

@@ -89,6 +89,11 @@ public:
     virtual BOOL OnControlNotify(UINT nCode) { return FALSE; }
     // The bar's look paints the face and frame under the button.
     virtual BOOL DrawsHotBorder() const { return TRUE; }
+    // The mouse went down on the button of pBar (bDelayed: a hover asks);
+    // TRUE when the button took the press itself.
+    virtual BOOL HandleClick(CWnd* pBar, BOOL bDelayed) { return FALSE; }
+    // The press ended; TRUE when nothing more is to happen (no command).
+    virtual BOOL HandleClickRelease() { return FALSE; }
 
     // The image (from pImages, when it has it and the button shows one) at
     // the left of the rectangle, centred in height, then the text after it

@@ -5,6 +5,8 @@ set(VRX_TOOLBARS_CONTROLS_PORTABLE_SOURCES
   controls/CVrxPStoredEditBox.cpp)
 set(VRX_TOOLBARS_CONTROLS_SOURCES
   controls/CVrxPComboTextField.cpp
+  controls/CVrxPDropDownFrame.cpp
+  controls/CVrxPDropDownToolbarButton.cpp
   controls/CVrxPEditBoxField.cpp
   controls/CVrxPToolBarHostedWindows.cpp
   controls/CVrxPToolbarComboBoxButton.cpp
@@ -14,4 +16,5 @@ set(VRX_TOOLBARS_CONTROLS_SOURCES
 set(VRX_TOOLBARS_CONTROLS_PORTABLE_TEST_SOURCES
   controls/tests/CVrxPStoredControlsTest.cpp)
 set(VRX_TOOLBARS_CONTROLS_TEST_SOURCES
+  controls/tests/DropDownToolbarButtonTest.cpp
   controls/tests/ToolbarControlsTest.cpp)
