@@ -1,15 +1,18 @@
 // A docked toolbar holding a combo box, an edit box and a colour button, in a
 // virtual desktop, with a picture: the combo's face is drawn by the look
 // over its hidden window, the edit shows its text, the colour button the
-// colour chosen.
+// colour chosen. A second picture shows a drop-down button held open.
 
 #include "panes/colours/CVrxPColorMenuButton.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
+#include "toolbars/controls/CVrxPDropDownFrame.h"
+#include "toolbars/controls/CVrxPDropDownToolbarButton.h"
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
 #include "ScreenPicture.h"
+#include "WindowDriver.h"
 #include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 
@@ -83,6 +86,48 @@ TEST(ToolbarControlsView, ComboEditAndColourButtonsOnADockedBar)
     EXPECT_TRUE(::IsWindowVisible(pEdit->HostedWindowHandle()));
 
     windriver::save_screen(g_shot);
+    frame.DestroyWindow();
+}
+
+TEST(ToolbarControlsView, ADropDownButtonHeldOpen)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Drop-down button", WS_OVERLAPPEDWINDOW, CRect(30, 30, 530, 330)));
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    CVrxPToolBar source;
+    CVrxPToolBar bar;
+    ASSERT_TRUE(source.CreateWithDefaultStyle(&frame, 0x50402808, 0xE841));
+    const char* const texts[] = {"Left", "Centre", "Right", "Justify"};
+    for (UINT i = 0; i < 4; i++)
+        source.InsertButtonCopy(CVrxPToolbarButton(600 + i, -1, texts[i]));
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE842));
+    bar.InsertButtonCopy(CVrxPToolbarButton(599, -1, "Bold"));
+    bar.InsertButtonAt(new CVrxPDropDownToolbarButton("Align", &source));
+    for (CVrxPToolBar* pBar : {&bar, &source})
+    {
+        pBar->AllowDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(pBar));
+    }
+    frame.ShowWindow(SW_SHOW);
+    frame.RecalcLayout();
+    frame.SetForegroundWindow();
+    LetTheInputArrive();
+    auto* pButton = dynamic_cast<CVrxPDropDownToolbarButton*>(bar.GetButton(1));
+    ASSERT_NE(nullptr, pButton);
+    CPoint point = pButton->rect.CenterPoint();
+    bar.ClientToScreen(&point);
+    windriver::send_mouse(0, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    ASSERT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
+    RunMessagesUntil([] { return false; }, 300);
+    std::string shot = g_shot;
+    shot.insert(shot.size() - 4, "_dropdown");
+    windriver::save_screen(shot);
+    CPoint away(400, 250);
+    frame.ClientToScreen(&away);
+    windriver::send_mouse(0, away);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, away);
+    EXPECT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
     frame.DestroyWindow();
 }
 
