@@ -331,6 +331,9 @@ int CVrxPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVrxPControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     VrxPAllToolBars().AddTail(this);
+    // Buttons added before the window make their hosted windows now.
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+        AsButton(m_buttons.GetNext(pos))->AttachToParent(this);
     EnableToolTips(TRUE);
     // Without OLE on this thread the bar simply takes no drops.
     m_dropTarget.RegisterOwner(this);
@@ -406,7 +409,7 @@ int CVrxPToolBar::InsertButtonAt(CVrxPToolbarButton* pButton, int nIndex)
 {
     if (nIndex < -1 || nIndex > GetCount() || ForbiddenCommands().Find(pButton->commandId) != NULL)
         return -1;
-    pButton->parent = this;
+    pButton->AttachToParent(this);
     if (nIndex == -1 || nIndex == GetCount())
     {
         m_buttons.AddTail(pButton);
@@ -543,8 +546,8 @@ std::vector<VrxPLaidButton> CVrxPToolBar::MeasureButtons()
     m_nButtonHeight = tm.tmHeight + 2 * buttonPaddingY;
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
     {
-        const CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
-        const CSize size = MeasureButton(*pDC, *pButton);
+        CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
+        const CSize size = pButton->MeasureSize(pDC, MeasureButton(*pDC, *pButton), bHorizontal);
         VrxPLaidButton button;
         button.separator = pButton->IsSeparator() != FALSE;
         button.visible = pButton->visible != FALSE;
@@ -681,6 +684,7 @@ void CVrxPToolBar::LayoutButtons()
             nPosition += nHeight;
         }
         bRowStart = FALSE;
+        pButton->OnPositionChanged();
         if (pButton->wrap)
         {
             nPosition = firstPosition;
@@ -823,8 +827,11 @@ void CVrxPToolBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
     else if (bHot)
         nState = CVrxPVisualManager::stateHighlighted;
     CRect rect = pButton->rect;
-    pLook->PaintButtonFace(&dc, pButton, rect, nState);
-    pLook->PaintButtonFrame(&dc, pButton, rect, nState);
+    if (pButton->DrawsHotBorder())
+    {
+        pLook->PaintButtonFace(&dc, pButton, rect, nState);
+        pLook->PaintButtonFrame(&dc, pButton, rect, nState);
+    }
     if (bPressed)
         rect.OffsetRect(1, 1);
     dc.SetTextColor(pLook->QueryButtonTextColor(pButton, nState));
@@ -1085,6 +1092,7 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     ShowCommandPrompt(pButton->commandId);
     SetCapture();
     Invalidate();
+    pButton->HandleClick(this, FALSE);
 }
 
 // A second quick click on a button is a press like the first; elsewhere the
@@ -1108,7 +1116,9 @@ void CVrxPToolBar::OnLButtonUp(UINT, CPoint point)
     m_nPressed = -1;
     ::ReleaseCapture();
     CVrxPToolbarButton* pButton = GetButton(nPressed);
-    BOOL bReleasedOver = ButtonIndexAtPoint(point) == nPressed;
+    // Asked wherever the release is: a button may have a press of its own to end.
+    const BOOL bButtonTookRelease = pButton->HandleClickRelease();
+    BOOL bReleasedOver = !bButtonTookRelease && ButtonIndexAtPoint(point) == nPressed;
     if (bReleasedOver)
     {
         UpdateButtonCmdUI(nPressed);
@@ -1465,7 +1475,7 @@ void CVrxPToolBar::Serialize(CArchive& ar)
     {
         CVrxPToolbarButton* pButton = AsButton(loaded.RemoveHead());
         pButton->style &= ~(CVrxPToolbarButton::styleChecked | CVrxPToolbarButton::stylePressed);
-        pButton->parent = this;
+        pButton->AttachToParent(this);
         m_buttons.AddTail(pButton);
     }
     for (int i = GetCount() - 1; i >= 0; i--)

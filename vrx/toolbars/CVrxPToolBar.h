@@ -332,6 +332,9 @@ protected:
     // The wParam of a WM_SETMESSAGESTRING, to the owner (or the parent).
     void SendPrompt(UINT nStringId) const;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A hosted window's notification goes to its button, and to the owner
+    // when the button agrees.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // A click released on the button: its command goes to the owner.
     virtual void OnClickButton(int nIndex);
     void SetHotIndex(int nIndex);

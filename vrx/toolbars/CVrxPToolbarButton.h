@@ -76,6 +76,25 @@ public:
     // itself (opened its popup) and no command is to be sent.
     virtual BOOL OnClick(CWnd* pBar) { return FALSE; }
 
+    // Buttons that host a window (combo and edit boxes). The size the button
+    // takes on its bar, sizePlain being what the bar measured for a plain one.
+    virtual CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) { return sizePlain; }
+    // The button now belongs to pParent (or to no bar).
+    virtual void AttachToParent(CWnd* pParent) { parent = pParent; }
+    // The bar placed the button at a new rectangle.
+    virtual void OnPositionChanged() {}
+    virtual HWND HostedWindowHandle() const { return NULL; }
+    // A notification from the hosted window; TRUE: the bar forwards it to
+    // its owner.
+    virtual BOOL OnControlNotify(UINT nCode) { return FALSE; }
+    // The bar's look paints the face and frame under the button.
+    virtual BOOL DrawsHotBorder() const { return TRUE; }
+    // The mouse went down on the button of pBar (bDelayed: a hover asks);
+    // TRUE when the button took the press itself.
+    virtual BOOL HandleClick(CWnd* pBar, BOOL bDelayed) { return FALSE; }
+    // The press ended; TRUE when nothing more is to happen (no command).
+    virtual BOOL HandleClickRelease() { return FALSE; }
+
     // The image (from pImages, when it has it and the button shows one) at
     // the left of the rectangle, centred in height, then the text after it
     // in the DC's text colour (the bar's look chose it).

@@ -1,0 +1,192 @@
+#include "toolbars/controls/CVrxPDropDownFrame.h"
+
+#include "app/AfxRegisterWndClass.h"
+#include "foundation/CVrxPGlobals.h"
+#include "gdi/CPaintDC.h"
+#include "toolbars/CVrxPMenuSound.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/controls/CVrxPDropDownToolbarButton.h"
+#include "windows/FrameworkMessages.h"
+
+#include <algorithm>
+
+BEGIN_MESSAGE_MAP(CVrxPDropDownToolBar, CVrxPToolBar)
+    ON_WM_LBUTTONUP()
+END_MESSAGE_MAP()
+
+void CVrxPDropDownToolBar::TakeButtonsOf(const CVrxPToolBar& source)
+{
+    // Copies: the source bar keeps its own buttons whatever happens here.
+    for (int i = 0; i < source.GetCount(); i++)
+    {
+        const CVrxPToolbarButton* pButton = source.GetButton(i);
+        if (pButton->IsSeparator())
+            InsertSeparatorAt();
+        else
+            InsertButtonCopy(*pButton);
+    }
+    CWnd* pOwner = source.GetOwner();
+    SetOwner(pOwner != nullptr ? pOwner : source.GetParent());
+    m_bLocked = TRUE;
+}
+
+void CVrxPDropDownToolBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (!customizeMode && !rectClient.PtInRect(point))
+    {
+        ::ReleaseCapture();
+        GetParent()->PostMessage(WM_CLOSE);
+        return;
+    }
+    m_nPressed = ButtonIndexAtPoint(point);
+    CVrxPToolBar::OnLButtonUp(nFlags, point);
+}
+
+void CVrxPDropDownToolBar::OnClickButton(int nIndex)
+{
+    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr || (pButton->style & CVrxPToolbarButton::styleDisabled) != 0 || pButton->commandId == 0 ||
+        pButton->commandId == static_cast<UINT>(-1))
+        return;
+    if (m_pOpener != nullptr)
+        m_pOpener->SetDefaultCommand(pButton->commandId);
+    if (CWnd* pOwner = GetOwnerForCommands())
+        pOwner->PostMessage(WM_COMMAND, pButton->commandId, 0);
+    // Closed once this bar has finished with the release it is in.
+    GetParent()->PostMessage(WM_CLOSE);
+}
+
+BEGIN_MESSAGE_MAP(CVrxPDropDownFrame, CWnd)
+    ON_WM_CREATE()
+    ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_ACTIVATEAPP()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+BOOL CVrxPDropDownFrame::CreateDropDown(CWnd* pBar, int x, int y, CVrxPToolBar* pSource)
+{
+    RequestMenuSound(CVrxPMenuSound::popup);
+    static LPCTSTR lpszClass =
+        AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    m_pSource = pSource;
+    m_pBar = pBar;
+    CPoint point(x, y);
+    if (x == -1 && y == -1)
+    {
+        point = CPoint(5, 5);
+        pBar->ClientToScreen(&point);
+    }
+    CWnd* pParent = pBar->GetOwner() != nullptr ? pBar->GetOwner() : pBar->GetParent();
+    CString title;
+    pSource->GetWindowText(title);
+    if (!CreateEx(0, lpszClass, title, WS_POPUP, CRect(point, CSize(0, 0)), pParent, 0))
+        return FALSE;
+    RecalcLayout(point);
+    ShowWindow(SW_SHOWNOACTIVATE);
+    return TRUE;
+}
+
+int CVrxPDropDownFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    const CVrxPToolBar* pOpeningBar = dynamic_cast<const CVrxPToolBar*>(m_pBar);
+    const BOOL bHorizontal = pOpeningBar == nullptr || pOpeningBar->IsAlignedHorizontally();
+    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | (bHorizontal ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT);
+    if (!m_bar.CreateWithDefaultStyle(this, dwStyle, toolBarId))
+        return -1;
+    m_bar.SetOpener(m_pOpener);
+    m_bar.TakeButtonsOf(*m_pSource);
+    return 0;
+}
+
+void CVrxPDropDownFrame::RecalcLayout(CPoint point)
+{
+    const CVrxPToolBar* pOpeningBar = dynamic_cast<const CVrxPToolBar*>(m_pBar);
+    const BOOL bHorizontal = pOpeningBar == nullptr || pOpeningBar->IsAlignedHorizontally();
+    const CSize sizeBar = m_bar.CalcBarSize(FALSE, bHorizontal);
+    const CSize size(sizeBar.cx + 2 * border, sizeBar.cy + 2 * border);
+    CRect rectWork;
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    if (::GetMonitorInfo(::MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &info))
+        rectWork = info.rcWork;
+    else
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
+    if (point.x + size.cx > rectWork.right)
+    {
+        CRect rectBar;
+        m_pBar->GetWindowRect(&rectBar);
+        point.x = bHorizontal ? rectWork.Width() - size.cx - 1 : rectBar.left - size.cx;
+    }
+    if (point.y + size.cy > rectWork.bottom)
+    {
+        const CVrxPToolbarButton* pButton = m_pOpener;
+        point.y = pButton != nullptr ? pButton->rect.top + point.y - pButton->rect.bottom - size.cy - 4
+                                     : std::max(0, static_cast<int>(point.y - size.cy));
+    }
+    SetWindowPos(nullptr, point.x, point.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_bar.SetWindowPos(nullptr, border - 1, border - 1, size.cx - 2 * (border - 1), size.cy - 2 * (border - 1),
+                       SWP_NOZORDER | SWP_NOACTIVATE);
+    m_bar.LayoutButtons();
+    m_bar.SetCapture();
+}
+
+BOOL CVrxPDropDownFrame::OnEraseBkgnd(CDC* pDC)
+{
+    CRect rect;
+    GetClientRect(&rect);
+    pDC->FillSolidRect(&rect, VrxPGlobals().colorBarFace);
+    return TRUE;
+}
+
+void CVrxPDropDownFrame::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    dc.Draw3dRect(&rect, ::GetSysColor(COLOR_3DLIGHT), ::GetSysColor(COLOR_3DDKSHADOW));
+    rect.DeflateRect(1, 1);
+    dc.Draw3dRect(&rect, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+}
+
+int CVrxPDropDownFrame::OnMouseActivate(CWnd*, UINT, UINT)
+{
+    return MA_NOACTIVATE;
+}
+
+void CVrxPDropDownFrame::OnActivateApp(BOOL bActive, DWORD)
+{
+    if (!bActive && !CVrxPToolBar::customizeMode)
+        PostMessage(WM_CLOSE);
+}
+
+void CVrxPDropDownFrame::OnDestroy()
+{
+    if (CVrxPDropDownToolbarButton* pOpener = m_pOpener)
+    {
+        m_pOpener = nullptr;
+        m_bar.SetOpener(nullptr);
+        pOpener->m_pFrame = nullptr;
+        pOpener->style &= ~CVrxPToolbarButton::stylePressed;
+        // The opening bar ends the press it still tracks.
+        if (m_pBar != nullptr && m_pBar->GetSafeHwnd() != NULL)
+        {
+            CPoint point;
+            ::GetCursorPos(&point);
+            m_pBar->ScreenToClient(&point);
+            m_pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+        }
+        pOpener->CloseDropDown();
+    }
+    CWnd::OnDestroy();
+}
+
+void CVrxPDropDownFrame::PostNcDestroy()
+{
+    delete this;
+}

@@ -1,0 +1,219 @@
+#include "toolbars/controls/CVrxPDropDownToolbarButton.h"
+
+#include "files/CArchive.h"
+#include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPLibrary.h"
+#include "gdi/CDC.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/controls/CVrxPDropDownFrame.h"
+
+IMPLEMENT_SERIAL(CVrxPDropDownToolbarButton, CVrxPToolbarButton, 1)
+
+CVrxPDropDownToolbarButton* CVrxPDropDownToolbarButton::pendingButton = nullptr;
+
+CVrxPDropDownToolbarButton::CVrxPDropDownToolbarButton()
+    : m_pSource(nullptr), m_pFrame(nullptr), m_nTimer(0), m_hTimerWnd(NULL), m_nCurrentImage(0)
+{
+    locked = TRUE;
+}
+
+CVrxPDropDownToolbarButton::CVrxPDropDownToolbarButton(LPCTSTR lpszName, CVrxPToolBar* pSource)
+    : CVrxPDropDownToolbarButton()
+{
+    m_name = lpszName;
+    m_pSource = pSource;
+}
+
+// A button that goes while its timer runs or its frame is open leaves
+// neither pointing at it.
+CVrxPDropDownToolbarButton::~CVrxPDropDownToolbarButton()
+{
+    StopTimer();
+    if (m_pFrame != nullptr)
+    {
+        CVrxPDropDownFrame* pFrame = m_pFrame;
+        m_pFrame = nullptr;
+        pFrame->ForgetOpener();
+        pFrame->DestroyWindow();
+    }
+}
+
+void CVrxPDropDownToolbarButton::StopTimer()
+{
+    if (m_nTimer != 0 && ::IsWindow(m_hTimerWnd))
+        ::KillTimer(m_hTimerWnd, m_nTimer);
+    m_nTimer = 0;
+    m_hTimerWnd = NULL;
+    if (pendingButton == this)
+        pendingButton = nullptr;
+}
+
+void CALLBACK CVrxPDropDownToolbarButton::OnTimerTick(HWND hWnd, UINT, UINT_PTR, DWORD)
+{
+    if (pendingButton != nullptr)
+        pendingButton->HandleClick(CWnd::FromHandle(hWnd), FALSE);
+}
+
+void CVrxPDropDownToolbarButton::SetDefaultCommand(UINT nID)
+{
+    commandId = nID;
+    m_nCurrentImage = 0;
+    if (m_pSource == nullptr)
+        return;
+    int nPosition = 0;
+    for (int i = 0; i < m_pSource->GetCount(); i++)
+    {
+        const CVrxPToolbarButton* pButton = m_pSource->GetButton(i);
+        if (pButton->IsSeparator())
+            continue;
+        if (pButton->commandId == nID)
+        {
+            m_nCurrentImage = pButton->userImage ? pButton->userImageIndex : nPosition;
+            text = pButton->text;
+            return;
+        }
+        nPosition++;
+    }
+}
+
+void CVrxPDropDownToolbarButton::AttachToParent(CWnd* pParent)
+{
+    CVrxPToolbarButton::AttachToParent(pParent);
+    userImage = FALSE;
+}
+
+CSize CVrxPDropDownToolbarButton::MeasureSize(CDC*, CSize sizePlain, BOOL)
+{
+    if (commandId == 0 && m_pSource != nullptr && m_pSource->GetCount() > 0)
+        SetDefaultCommand(m_pSource->GetButton(0)->commandId);
+    return CSize(sizePlain.cx + (CVrxPToolBar::largeIcons ? 9 : 4), sizePlain.cy);
+}
+
+void CVrxPDropDownToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages)
+{
+    const BOOL bLarge = CVrxPToolBar::largeIcons;
+    CRect rectFace = rectButton;
+    rectFace.right -= bLarge ? 8 : 4;
+    const int nOldImage = imageIndex;
+    imageIndex = m_pSource != nullptr ? m_nCurrentImage : imageIndex;
+    CVrxPToolbarImageList* pSourceImages =
+        m_pSource != nullptr && m_pSource->HasOwnImages() ? m_pSource->OwnImages() : pImages;
+    CVrxPToolbarButton::Draw(pDC, rectFace, pSourceImages);
+    imageIndex = nOldImage;
+
+    // The drop-down mark in the bottom-right corner.
+    const int e = bLarge ? 14 : 7;
+    const int g = bLarge ? 7 : 4;
+    const int nPressed = (style & stylePressed) != 0 ? 1 : 0;
+    const int r = rectButton.right + nPressed;
+    const int b = rectButton.bottom + nPressed;
+    const POINT points[] = {{r - e - 1, b - g + 1}, {r - g + 1, b - g + 1}, {r - g + 1, b - e - 1}};
+    CBrush brush(::GetSysColor(COLOR_3DDKSHADOW));
+    HGDIOBJ hOldBrush = ::SelectObject(pDC->GetSafeHdc(), brush.GetSafeHandle());
+    HGDIOBJ hOldPen = ::SelectObject(pDC->GetSafeHdc(), ::GetStockObject(NULL_PEN));
+    ::Polygon(pDC->GetSafeHdc(), points, 3);
+    ::SelectObject(pDC->GetSafeHdc(), hOldPen);
+    ::SelectObject(pDC->GetSafeHdc(), hOldBrush);
+}
+
+BOOL CVrxPDropDownToolbarButton::HandleClick(CWnd* pBar, BOOL bDelayed)
+{
+    if (m_nTimer == 0)
+    {
+        if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
+            return FALSE;
+        if (pendingButton != nullptr)
+            pendingButton->StopTimer();
+        m_hTimerWnd = pBar->GetSafeHwnd();
+        m_nTimer = ::SetTimer(m_hTimerWnd, timerId, dropDownDelay, OnTimerTick);
+        if (m_nTimer != 0)
+            pendingButton = this;
+        return FALSE;
+    }
+    StopTimer();
+    if (m_pFrame != nullptr)
+    {
+        CVrxPDropDownFrame* pFrame = m_pFrame;
+        m_pFrame = nullptr;
+        pFrame->DestroyWindow();
+    }
+    else
+        DropDown(pBar);
+    if (pBar != nullptr)
+        pBar->InvalidateRect(&rect);
+    return FALSE;
+}
+
+BOOL CVrxPDropDownToolbarButton::HandleClickRelease()
+{
+    if (m_nTimer != 0)
+    {
+        StopTimer();
+        return FALSE;
+    }
+    if (m_pFrame != nullptr)
+    {
+        CVrxPDropDownFrame* pFrame = m_pFrame;
+        m_pFrame = nullptr;
+        pFrame->DestroyWindow();
+    }
+    return TRUE;
+}
+
+void CVrxPDropDownToolbarButton::DropDown(CWnd* pBar)
+{
+    if (m_pSource == nullptr || m_pFrame != nullptr || pBar == nullptr)
+        return;
+    const CVrxPToolBar* pToolBar = dynamic_cast<const CVrxPToolBar*>(pBar);
+    CPoint point = pToolBar == nullptr || pToolBar->IsAlignedHorizontally() ? CPoint(rect.left - 1, rect.bottom)
+                                                                            : CPoint(rect.right + 1, rect.top);
+    pBar->ClientToScreen(&point);
+    CVrxPDropDownFrame* pFrame = new CVrxPDropDownFrame(this);
+    m_pFrame = pFrame;
+    if (!pFrame->CreateDropDown(pBar, point.x, point.y, m_pSource))
+    {
+        m_pFrame = nullptr;
+        delete pFrame;
+    }
+}
+
+void CVrxPDropDownToolbarButton::CloseDropDown()
+{
+    if (parent == nullptr || parent->GetSafeHwnd() == NULL)
+        return;
+    parent->InvalidateRect(&rect);
+    parent->UpdateWindow();
+}
+
+void CVrxPDropDownToolbarButton::AssignFrom(const CVrxPToolbarButton& other)
+{
+    CVrxPToolbarButton::AssignFrom(other);
+    const CVrxPDropDownToolbarButton* pSource = dynamic_cast<const CVrxPDropDownToolbarButton*>(&other);
+    if (pSource == nullptr)
+        return;
+    m_pSource = pSource->m_pSource;
+    m_name = pSource->m_name;
+    m_nCurrentImage = pSource->m_nCurrentImage;
+}
+
+void CVrxPDropDownToolbarButton::Serialize(CArchive& ar)
+{
+    CVrxPToolbarButton::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        const int nSourceId = m_pSource != nullptr && m_pSource->GetSafeHwnd() != NULL ? m_pSource->GetDlgCtrlID() : 0;
+        ar << nSourceId << m_name << m_nCurrentImage;
+        return;
+    }
+    int nSourceId = 0;
+    ar >> nSourceId >> m_name >> m_nCurrentImage;
+    m_pSource = nullptr;
+    CObList& bars = VrxPAllToolBars();
+    for (POSITION pos = bars.GetHeadPosition(); pos != NULL && m_pSource == nullptr;)
+    {
+        CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(bars.GetNext(pos));
+        if (pBar->GetSafeHwnd() != NULL && pBar->GetDlgCtrlID() == nSourceId)
+            m_pSource = pBar;
+    }
+    SetDefaultCommand(commandId);
+}

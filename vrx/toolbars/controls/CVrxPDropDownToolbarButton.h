@@ -1,0 +1,61 @@
+#pragma once
+
+// A button standing for a whole source toolbar: it shows and runs the command
+// last chosen from it on a quick click; held for half a second, it drops the
+// source's buttons down in a small frame under (or beside) itself.
+//
+// Archive, after the button record: int32 the source toolbar's control id
+// (0 without one), the name (counted string), int32 the current image.
+
+#include "toolbars/CVrxPToolbarButton.h"
+
+class CVrxPDropDownFrame;
+class CVrxPToolBar;
+
+class CVrxPDropDownToolbarButton : public CVrxPToolbarButton
+{
+    DECLARE_SERIAL(CVrxPDropDownToolbarButton)
+public:
+    static constexpr UINT dropDownDelay = 500;
+    static constexpr UINT_PTR timerId = 1;
+
+    CVrxPDropDownToolbarButton();
+    CVrxPDropDownToolbarButton(LPCTSTR lpszName, CVrxPToolBar* pSource);
+    ~CVrxPDropDownToolbarButton() override;
+
+    void Serialize(CArchive& ar) override;
+    void AssignFrom(const CVrxPToolbarButton& other) override;
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
+    CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
+    void AttachToParent(CWnd* pParent) override;
+    // A press starts the drop-down timer; its tick (or a second call) opens
+    // or closes the frame. FALSE: the bar keeps the button pressed.
+    BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
+    // FALSE while the timer still runs: the bar sends the current command.
+    BOOL HandleClickRelease() override;
+
+    // The command and image of that command on the source toolbar.
+    void SetDefaultCommand(UINT nID);
+    void CloseDropDown();
+    // The frame that is open, or null.
+    CVrxPDropDownFrame* DropDownFrame() const { return m_pFrame; }
+    CVrxPToolBar* SourceToolBar() const { return m_pSource; }
+    const CString& GetName() const { return m_name; }
+    int CurrentImage() const { return m_nCurrentImage; }
+    // The button whose timer runs, or null.
+    static CVrxPDropDownToolbarButton* PendingButton() { return pendingButton; }
+
+private:
+    friend class CVrxPDropDownFrame;
+    void DropDown(CWnd* pBar);
+    void StopTimer();
+    static void CALLBACK OnTimerTick(HWND hWnd, UINT nMessage, UINT_PTR nId, DWORD dwTime);
+
+    CVrxPToolBar* m_pSource;
+    CString m_name;
+    CVrxPDropDownFrame* m_pFrame;
+    UINT_PTR m_nTimer;
+    HWND m_hTimerWnd;
+    int m_nCurrentImage;
+    static CVrxPDropDownToolbarButton* pendingButton;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+// What the edit windows of toolbar controls share: their context menu and
+// the keys that leave them.
+
+#include "strings/CPoint.h"
+
+class CWnd;
+
+// The first submenu of the menu resource at the screen point, for the
+// field's parent; FALSE without a menu id or when the menu cannot be loaded.
+BOOL VrxPShowFieldContextMenu(CWnd* pField, UINT nMenuId, CPoint point);
+// Tab moves the focus to the parent's next tab item; Escape gives the
+// top-level frame the focus. TRUE when the key was taken.
+BOOL VrxPHandleFieldLeaveKey(CWnd* pField, UINT nKey);

@@ -1,0 +1,335 @@
+// Combo and edit box buttons on two docked toolbars: their windows, their
+// entries and text kept in step between buttons of one command, their
+// archives, the notifications the owner hears, and a click that drops the
+// combo's list.
+
+#include "controls/CComboBox.h"
+#include "files/CArchive.h"
+#include "files/CMemFile.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/controls/CVrxPStoredComboBox.h"
+#include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
+#include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
+
+#include "toolbars/tests/MouseInput.h"
+#include "toolbars/tests/TestMdiFrame.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+const DWORD barStyle = 0x50402808;
+
+enum : UINT
+{
+    comboCommand = 401,
+    editCommand = 402,
+    listCommand = 403,
+};
+
+// Notes every command with its notification code and control.
+class NotedFrame : public TestMdiFrame
+{
+public:
+    struct Noted
+    {
+        UINT id;
+        UINT code;
+        HWND control;
+    };
+    std::vector<Noted> noted;
+
+    int Count(UINT nID, UINT nCode) const
+    {
+        int nCount = 0;
+        for (const Noted& n : noted)
+            nCount += n.id == nID && n.code == nCode ? 1 : 0;
+        return nCount;
+    }
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        noted.push_back({LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)});
+        return TestMdiFrame::OnCommand(wParam, lParam);
+    }
+};
+
+CVrxPToolbarComboBoxButton* ComboOn(CVrxPToolBar& bar, int nIndex)
+{
+    return dynamic_cast<CVrxPToolbarComboBoxButton*>(bar.GetButton(nIndex));
+}
+
+CVrxPToolbarEditBoxButton* EditOn(CVrxPToolBar& bar, int nIndex)
+{
+    return dynamic_cast<CVrxPToolbarEditBoxButton*>(bar.GetButton(nIndex));
+}
+
+std::unique_ptr<CObject> ThroughDragData(const CVrxPToolbarButton& button)
+{
+    HGLOBAL hData = button.CreateDragData();
+    std::unique_ptr<CObject> pCopy(CVrxPToolbarButton::CreateFromDragData(hData));
+    ::GlobalFree(hData);
+    return pCopy;
+}
+
+class ToolbarControlsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "controls", WS_OVERLAPPEDWINDOW, CRect(40, 40, 840, 360)));
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        for (CVrxPToolBar* pBar : {&first, &second})
+        {
+            ASSERT_TRUE(pBar->CreateWithDefaultStyle(&frame, barStyle, pBar == &first ? 0xE830 : 0xE831));
+            pBar->AllowDocking(CBRS_ALIGN_ANY);
+            CVrxPToolbarComboBoxButton combo(comboCommand, -1, CBS_DROPDOWN, 120);
+            for (const char* entry : {"Debug", "Release", "Profile"})
+                combo.AppendEntry(entry, static_cast<DWORD>(entry[0]));
+            pBar->InsertButtonCopy(combo);
+            pBar->InsertButtonCopy(CVrxPToolbarEditBoxButton());
+            pBar->GetButton(1)->commandId = editCommand;
+            ASSERT_TRUE(frame.PlaceBarDocked(pBar));
+        }
+        frame.ShowWindow(SW_SHOW);
+        frame.RecalcLayout();
+        PumpMessages();
+        frame.noted.clear();
+    }
+    void TearDown() override
+    {
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+    }
+
+    NotedFrame frame;
+    CVrxPToolBar first;
+    CVrxPToolBar second;
+};
+} // namespace
+
+TEST_F(ToolbarControlsTest, HostedWindowsAreChildrenOfTheirBarPlacedOverTheButton)
+{
+    for (CVrxPToolBar* pBar : {&first, &second})
+    {
+        CVrxPToolbarComboBoxButton* pCombo = ComboOn(*pBar, 0);
+        ASSERT_NE(nullptr, pCombo);
+        ASSERT_NE(nullptr, pCombo->ComboWindow());
+        EXPECT_EQ(pBar->GetSafeHwnd(), ::GetParent(pCombo->HostedWindowHandle()));
+        // The combo window only drops its list; the text field shows the text.
+        EXPECT_FALSE(::IsWindowVisible(pCombo->HostedWindowHandle()));
+        ASSERT_NE(nullptr, pCombo->TextField());
+        EXPECT_TRUE(::IsWindowVisible(pCombo->TextField()->GetSafeHwnd()));
+        EXPECT_EQ(3, pCombo->ComboWindow()->GetCount());
+        EXPECT_EQ(120, pCombo->rect.Width());
+        EXPECT_FALSE(pCombo->DropButtonRect().IsRectEmpty());
+        EXPECT_EQ(pCombo->ComboRect().right - 2, pCombo->DropButtonRect().right);
+
+        CVrxPToolbarEditBoxButton* pEdit = EditOn(*pBar, 1);
+        ASSERT_NE(nullptr, pEdit);
+        ASSERT_NE(HWND(NULL), pEdit->HostedWindowHandle());
+        EXPECT_TRUE(::IsWindowVisible(pEdit->HostedWindowHandle()));
+        CRect rectEdit;
+        ::GetWindowRect(pEdit->HostedWindowHandle(), &rectEdit);
+        pBar->ScreenToClient(&rectEdit);
+        EXPECT_EQ(pEdit->rect.left + CVrxPToolbarEditBoxButton::editInsetX, rectEdit.left);
+        EXPECT_EQ(pEdit->rect.right - CVrxPToolbarEditBoxButton::editInsetX, rectEdit.right);
+        EXPECT_GE(rectEdit.top, pEdit->rect.top);
+        EXPECT_LE(rectEdit.bottom, pEdit->rect.bottom);
+    }
+}
+
+TEST_F(ToolbarControlsTest, ComboEntriesComeBackFromTheArchive)
+{
+    CVrxPToolbarComboBoxButton* pSource = ComboOn(first, 0);
+    ASSERT_TRUE(pSource->SelectEntry(2));
+    const std::unique_ptr<CObject> pObject = ThroughDragData(*pSource);
+    const CVrxPToolbarComboBoxButton* pCopy = dynamic_cast<const CVrxPToolbarComboBoxButton*>(pObject.get());
+    ASSERT_NE(nullptr, pCopy);
+    ASSERT_EQ(3, pCopy->GetCount());
+    const char* expected[] = {"Debug", "Release", "Profile"};
+    for (int i = 0; i < 3; i++)
+    {
+        EXPECT_EQ(CString(expected[i]), pCopy->GetEntry(i));
+        EXPECT_EQ(static_cast<DWORD>(expected[i][0]), pCopy->GetEntryData(i));
+    }
+    EXPECT_EQ(2, pCopy->GetSelection());
+    EXPECT_EQ(CString("Profile"), pCopy->GetText());
+    EXPECT_EQ(120, pCopy->GetWidth());
+    EXPECT_EQ(static_cast<DWORD>(CBS_DROPDOWN) | CVrxPToolbarComboBoxButton::baseComboStyle, pCopy->GetComboStyle());
+
+    // On a bar the copy's window takes the entries and the selection.
+    const int nIndex = second.InsertButtonCopy(*pCopy);
+    ASSERT_GE(nIndex, 0);
+    CVrxPToolbarComboBoxButton* pPlaced = ComboOn(second, nIndex);
+    ASSERT_NE(nullptr, pPlaced->ComboWindow());
+    EXPECT_EQ(3, pPlaced->ComboWindow()->GetCount());
+    EXPECT_EQ(2, pPlaced->ComboWindow()->GetCurSel());
+    EXPECT_EQ(static_cast<DWORD_PTR>('P'), pPlaced->ComboWindow()->GetItemData(2));
+}
+
+TEST_F(ToolbarControlsTest, ArchiveSelectionPastTheEntriesSelectsNothing)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        CVrxPToolbarButton(listCommand, -1).Serialize(ar);
+        CVrxPStoredComboBox stored;
+        stored.selection = 5;
+        stored.entries.AddTail("one");
+        stored.entryData.AddTail(1);
+        stored.Serialize(ar, false);
+    }
+    file.SeekToBegin();
+    CVrxPToolbarComboBoxButton loaded;
+    {
+        CArchive ar(&file, CArchive::load);
+        loaded.Serialize(ar);
+    }
+    EXPECT_EQ(1, loaded.GetCount());
+    EXPECT_EQ(-1, loaded.GetSelection());
+    EXPECT_EQ(listCommand, loaded.commandId);
+}
+
+TEST_F(ToolbarControlsTest, EntriesInsertSortedAndIgnoreCaseWhenFound)
+{
+    CVrxPToolbarComboBoxButton combo(listCommand, -1);
+    combo.AppendEntry("a");
+    combo.AppendEntry("c");
+    EXPECT_EQ(1, combo.InsertEntrySorted("b", 2));
+    EXPECT_EQ(3, combo.InsertEntrySorted("d", 4));
+    EXPECT_EQ(CString("b"), combo.GetEntry(1));
+    EXPECT_EQ(2u, combo.GetEntryData(1));
+    // A text that differs only in case is the same entry.
+    combo.AppendEntry("B", 9);
+    EXPECT_EQ(4, combo.GetCount());
+    EXPECT_EQ(2u, combo.GetEntryData(1));
+    EXPECT_EQ(1, combo.FindEntry("B"));
+    EXPECT_EQ(-1, combo.FindEntry("e"));
+}
+
+TEST_F(ToolbarControlsTest, SelectingAndTypingInOneComboReachesTheOtherOfItsCommand)
+{
+    CVrxPToolbarComboBoxButton* pOne = ComboOn(first, 0);
+    CVrxPToolbarComboBoxButton* pOther = ComboOn(second, 0);
+    ASSERT_TRUE(pOne->SelectEntry(1, TRUE));
+    EXPECT_EQ(1, pOther->GetSelection());
+    EXPECT_EQ(CString("Release"), pOther->GetText());
+    EXPECT_EQ(1, pOther->ComboWindow()->GetCurSel());
+    CString shown;
+    pOther->TextField()->GetWindowText(shown);
+    EXPECT_EQ(CString("Release"), shown);
+
+    // A pick in the list: the combo window tells the bar.
+    pOne->ComboWindow()->SetCurSel(0);
+    first.SendMessage(WM_COMMAND, MAKEWPARAM(comboCommand, CBN_SELENDOK),
+                      reinterpret_cast<LPARAM>(pOne->HostedWindowHandle()));
+    EXPECT_EQ(0, pOther->GetSelection());
+    EXPECT_EQ(CString("Debug"), pOther->GetText());
+    EXPECT_EQ(0, pOther->ComboWindow()->GetCurSel());
+    ASSERT_TRUE(RunMessagesUntil([&] { return frame.Count(comboCommand, CBN_SELENDOK) == 1; }, 5000));
+
+    // Typing: the field's change reaches the button through the bar.
+    pOne->TextField()->SetWindowText("Prof");
+    PumpMessages();
+    EXPECT_EQ(CString("Prof"), pOne->GetText());
+    EXPECT_EQ(CString("Prof"), pOther->GetText());
+    pOther->TextField()->GetWindowText(shown);
+    EXPECT_EQ(CString("Prof"), shown);
+    // The prefix found the entry it starts.
+    EXPECT_EQ(2, pOne->ComboWindow()->GetCurSel());
+}
+
+TEST_F(ToolbarControlsTest, EnterInTheTextFieldSendsTheCommandWithTheTypedText)
+{
+    CVrxPToolbarComboBoxButton* pCombo = ComboOn(first, 0);
+    pCombo->TextField()->SetWindowText("Custom");
+    pCombo->SetText("");
+    MSG msg = {};
+    msg.hwnd = pCombo->TextField()->GetSafeHwnd();
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_RETURN;
+    ASSERT_TRUE(pCombo->TextField()->PreTranslateMessage(&msg));
+    EXPECT_EQ(CString("Custom"), pCombo->GetText());
+    ASSERT_TRUE(RunMessagesUntil([&] { return frame.Count(comboCommand, 0) > 0; }, 5000));
+    EXPECT_EQ(pCombo->HostedWindowHandle(), frame.noted.back().control);
+}
+
+TEST_F(ToolbarControlsTest, TypedEditChangesReachTheOwnerAndTheOtherEditOnlyOnce)
+{
+    CVrxPToolbarEditBoxButton* pOne = EditOn(first, 1);
+    CVrxPToolbarEditBoxButton* pOther = EditOn(second, 1);
+    ::SetWindowText(pOne->HostedWindowHandle(), "42");
+    ASSERT_TRUE(RunMessagesUntil([&] { return frame.Count(editCommand, EN_UPDATE) > 0; }, 5000));
+    PumpMessages();
+    EXPECT_EQ(CString("42"), pOne->GetContents());
+    EXPECT_EQ(CString("42"), pOther->GetContents());
+    char text[16] = {};
+    ::GetWindowText(pOther->HostedWindowHandle(), text, sizeof(text));
+    EXPECT_STREQ("42", text);
+    // The copy written into the other edit is not forwarded again.
+    EXPECT_EQ(1, frame.Count(editCommand, EN_UPDATE));
+    EXPECT_EQ(pOne->HostedWindowHandle(), frame.noted.back().control);
+}
+
+TEST_F(ToolbarControlsTest, EditArchiveKeepsItsTextWithAndWithoutAWindow)
+{
+    CVrxPToolbarEditBoxButton* pPlaced = EditOn(first, 1);
+    ::SetWindowText(pPlaced->HostedWindowHandle(), "in window");
+    CVrxPToolbarEditBoxButton unplaced;
+    unplaced.ReplaceText("stored only");
+    unplaced.SetContextMenuId(0x8B);
+    for (const CVrxPToolbarEditBoxButton* pButton : {static_cast<const CVrxPToolbarEditBoxButton*>(pPlaced),
+                                                     static_cast<const CVrxPToolbarEditBoxButton*>(&unplaced)})
+    {
+        const std::unique_ptr<CObject> pObject = ThroughDragData(*pButton);
+        const CVrxPToolbarEditBoxButton* pCopy = dynamic_cast<const CVrxPToolbarEditBoxButton*>(pObject.get());
+        ASSERT_NE(nullptr, pCopy);
+        EXPECT_EQ(pButton == pPlaced ? CString("in window") : CString("stored only"), pCopy->GetContents());
+        EXPECT_EQ(pButton->GetWidth(), pCopy->GetWidth());
+    }
+}
+
+TEST_F(ToolbarControlsTest, OnAVerticalBarControlsAreOrdinaryButtons)
+{
+    CVrxPToolbarComboBoxButton* pCombo = ComboOn(first, 0);
+    CVrxPToolbarEditBoxButton* pEdit = EditOn(first, 1);
+    CDC* pDC = first.GetDC();
+    const CSize plain(30, 22);
+    EXPECT_EQ(plain, pCombo->MeasureSize(pDC, plain, FALSE));
+    EXPECT_EQ(plain, pEdit->MeasureSize(pDC, plain, FALSE));
+    first.ReleaseDC(pDC);
+    EXPECT_FALSE(::IsWindowVisible(pCombo->TextField()->GetSafeHwnd()));
+    EXPECT_FALSE(::IsWindowVisible(pEdit->HostedWindowHandle()));
+    EXPECT_FALSE(pCombo->OnClick(&first));
+    EXPECT_FALSE(pEdit->OnClick(&first));
+}
+
+TEST_F(ToolbarControlsTest, AClickOnADropDownListComboDropsItsList)
+{
+    CVrxPToolbarComboBoxButton list(listCommand, -1, CBS_DROPDOWNLIST, 100);
+    list.AppendEntry("North");
+    list.AppendEntry("South");
+    const int nIndex = first.InsertButtonCopy(list);
+    first.RecalcBarLayout();
+    frame.RecalcLayout();
+    PumpMessages();
+    CVrxPToolbarComboBoxButton* pList = ComboOn(first, nIndex);
+    ASSERT_NE(nullptr, pList->ComboWindow());
+    EXPECT_EQ(nullptr, pList->TextField());
+    frame.SetForegroundWindow();
+    CPoint point = pList->ComboRect().CenterPoint();
+    first.ClientToScreen(&point);
+    windriver::send_mouse(0, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    EXPECT_TRUE(RunMessagesUntil([&] { return pList->ComboWindow()->GetDroppedState() != FALSE; }, 5000));
+    // The click belongs to the combo: no command for it.
+    EXPECT_EQ(0, frame.Count(listCommand, 0));
+    pList->ComboWindow()->ShowDropDown(FALSE);
+}
