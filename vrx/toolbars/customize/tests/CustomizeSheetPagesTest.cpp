@@ -12,6 +12,7 @@
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
+#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
 #include "docking/tests/RealInput.h"
@@ -353,4 +354,30 @@ TEST(CustomizeSheetCreationTest, ASheetWhosePageCannotBeMadeStaysWithItsCallerAn
     EXPECT_TRUE(child.IsWindowEnabled());
     delete pSheet;
     frame.DestroyWindow();
+}
+
+TEST_F(CustomizeSheetPagesTest, ClosingTheSheetEnablesExactlyTheWindowsThatWereEnabledBefore)
+{
+    pSheet->DestroyWindow();
+    ASSERT_EQ(nullptr, CVrxPToolbarCustomize::ActiveSheet());
+    CWnd enabled;
+    CWnd disabled;
+    ASSERT_TRUE(enabled.CreateEx(0, "STATIC", "enabled", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &frame, 0x101));
+    ASSERT_TRUE(
+        disabled.CreateEx(0, "STATIC", "disabled", WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(0, 0, 10, 10), &frame, 0x102));
+
+    pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
+    ASSERT_TRUE(pSheet->Create());
+    EXPECT_FALSE(enabled.IsWindowEnabled()) << "customising disables the frame's windows";
+    EXPECT_TRUE(standard.GetParent()->IsWindowEnabled()) << "but not the bars' docks";
+    const HWND hSheet = pSheet->GetSafeHwnd();
+    CRect close;
+    ::GetWindowRect(::GetDlgItem(hSheet, IDCANCEL), &close);
+    Click(close.CenterPoint());
+    ASSERT_TRUE(RunMessagesUntil([hSheet] { return !::IsWindow(hSheet); }, 5000)) << "Close ends the sheet";
+    EXPECT_TRUE(enabled.IsWindowEnabled());
+    EXPECT_FALSE(disabled.IsWindowEnabled()) << "a window disabled before stays disabled";
+    EXPECT_TRUE(standard.IsWindowEnabled());
+    enabled.DestroyWindow();
+    disabled.DestroyWindow();
 }
