@@ -4,17 +4,20 @@
 #include "controls/CComboBox.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPReBar.h"
+#include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CMultiDocTemplate.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
+#include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/customize/CVrxPCustomizePage.h"
 #include "toolbars/customize/CVrxPKeyboardPage.h"
+#include "toolbars/customize/CVrxPOptionsPage.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 
 IMPLEMENT_DYNAMIC(CVrxPToolbarCustomize, CPropertySheet)
@@ -36,6 +39,15 @@ BOOL HostsBars(CWnd* pWnd)
            dynamic_cast<CVrxPReBar*>(pWnd) != nullptr || dynamic_cast<CVrxPOutlookBar*>(pWnd) != nullptr;
 }
 
+BOOL HasMenuBar(CFrameWnd* pFrame)
+{
+    if (CVrxPMDIFrameWnd* pMdiFrame = dynamic_cast<CVrxPMDIFrameWnd*>(pFrame))
+        return pMdiFrame->GetFrameHelper().menuBar != nullptr;
+    if (CVrxPFrameWnd* pPlainFrame = dynamic_cast<CVrxPFrameWnd*>(pFrame))
+        return pPlainFrame->GetFrameHelper().menuBar != nullptr;
+    return FALSE;
+}
+
 void DeleteList(CObList* pList)
 {
     while (!pList->IsEmpty())
@@ -49,7 +61,7 @@ CVrxPToolbarCustomize::CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, 
     : CPropertySheet(title, pFrame), m_pFrame(pFrame), m_bAutoFill(bAutoFill), m_nFlags(nFlags & ~optionUnused),
       m_bKeepMnemonics((nFlags & optionKeepMnemonics) != 0), m_bUserToolbars(FALSE),
       m_pCommandsPage(new CVrxPCustomizePage), m_pToolbarsPage(new CVrxPToolbarsPage(pFrame)),
-      m_pKeyboardPage(nullptr), m_bCreated(FALSE)
+      m_pKeyboardPage(nullptr), m_pOptionsPage(nullptr), m_bCreated(FALSE)
 {
     AddPage(m_pCommandsPage);
     AddPage(m_pToolbarsPage);
@@ -59,6 +71,10 @@ CVrxPToolbarCustomize::CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, 
         m_pKeyboardPage->SetAllCommandsName(allCommandsName);
         AddPage(m_pKeyboardPage);
     }
+    if (!CVrxPVisualManager::Instance()->OffersLook2000Option())
+        m_nFlags &= ~optionLook2000;
+    m_pOptionsPage = new CVrxPOptionsPage(HasMenuBar(pFrame), m_nFlags);
+    AddPage(m_pOptionsPage);
     m_pCommandsPage->SetAllCommandsName(allCommandsName);
     m_pToolbarsPage->ShowTextLabelsOption((m_nFlags & optionTextLabels) != 0);
     if (bAutoFill)
@@ -80,6 +96,7 @@ CVrxPToolbarCustomize::~CVrxPToolbarCustomize()
     delete m_pCommandsPage;
     delete m_pToolbarsPage;
     delete m_pKeyboardPage;
+    delete m_pOptionsPage;
 }
 
 void CVrxPToolbarCustomize::AllowUserDefinedToolbars(BOOL bAllow)

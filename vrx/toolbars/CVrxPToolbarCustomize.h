@@ -20,6 +20,7 @@ class CMenu;
 class CComboBox;
 class CListBox;
 class CVrxPKeyboardPage;
+class CVrxPOptionsPage;
 class CVrxPCustomizePage;
 class CVrxPToolBar;
 class CVrxPToolbarButton;
@@ -50,8 +51,8 @@ public:
     // Construction alone changes nothing library-wide: the frame's menus
     // are read (with bAutoFill) but customise mode starts with Create. The
     // Keyboard page is there when the keyboard manager exists and the frame
-    // has an accelerator table. The Menu, Mouse, Options and Tools pages do
-    // not exist yet, nor do extra pages.
+    // has an accelerator table; Options is always last. The Menu, Mouse and
+    // Tools pages do not exist yet, nor do extra pages.
     CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, UINT nFlags,
                           const CList<CRuntimeClass*, CRuntimeClass*>* pExtraPages = nullptr);
     ~CVrxPToolbarCustomize() override;
@@ -88,6 +89,7 @@ public:
     CVrxPToolbarsPage* GetToolbarsPage() const { return m_pToolbarsPage; }
     // Null when the sheet has no Keyboard page.
     CVrxPKeyboardPage* GetKeyboardPage() const { return m_pKeyboardPage; }
+    CVrxPOptionsPage* GetOptionsPage() const { return m_pOptionsPage; }
 
     // Customise mode for the library and the frame.
     void ToggleCustomizeMode(BOOL bOn);
@@ -119,6 +121,7 @@ private:
     CVrxPCustomizePage* m_pCommandsPage;
     CVrxPToolbarsPage* m_pToolbarsPage;
     CVrxPKeyboardPage* m_pKeyboardPage;
+    CVrxPOptionsPage* m_pOptionsPage;
     // Set once Create succeeded: only then does the sheet delete itself.
     BOOL m_bCreated;
     // The frame's windows this sheet disabled, to enable again.

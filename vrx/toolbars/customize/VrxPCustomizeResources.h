@@ -35,3 +35,16 @@
 #define VrxPIdsUnassigned 16009
 #define VrxPIdsDefaultAccelTable 16114
 #define VrxPIdsResetKeyboardQuestion 16115
+
+#define VrxPIddOptionsPage 16137
+#define VrxPIdcPersonalCaption 16538
+#define VrxPIdcPersonalLine 16539
+#define VrxPIdcTooltips 16651
+#define VrxPIdcShortcutKeys 16652
+#define VrxPIdcLargeIcons 16653
+#define VrxPIdcLook2000 16654
+#define VrxPIdcRecentlyUsedFirst 16655
+#define VrxPIdcFullMenusAfterDelay 16656
+#define VrxPIdcResetUsage 16657
+
+#define VrxPIdsResetUsageQuestion 16244

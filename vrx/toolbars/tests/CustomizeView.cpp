@@ -11,6 +11,7 @@
 #include "toolbars/CVrxPToolbarCustomize.h"
 #include "toolbars/customize/CVrxPCustomizePage.h"
 #include "toolbars/customize/CVrxPKeyboardPage.h"
+#include "toolbars/customize/CVrxPOptionsPage.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 
 #include "ScreenPicture.h"
@@ -109,6 +110,11 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpMessages();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_keyboard.bmp");
+    pSheet->SetActivePage(pSheet->GetOptionsPage());
+    EXPECT_TRUE(pSheet->GetOptionsPage()->IsWindowVisible());
+    pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_options.bmp");
 
     ::SendMessage(hSheet, WM_COMMAND, IDCANCEL, 0);
     EXPECT_FALSE(::IsWindow(hSheet));

@@ -214,14 +214,16 @@ protected:
 };
 } // namespace
 
-TEST_F(CustomizeSheetPagesTest, TheSheetHoldsTheCommandsAndToolbarsPagesUnderItsCloseButton)
+TEST_F(CustomizeSheetPagesTest, TheSheetHoldsItsPagesUnderItsCloseButton)
 {
-    ASSERT_EQ(2, pSheet->GetPageCount());
+    ASSERT_EQ(3, pSheet->GetPageCount()) << "no Keyboard page: the frame has no accelerator table";
     CString caption;
     pSheet->GetPage(0)->GetWindowText(caption);
     EXPECT_STREQ("Commands", caption.GetString());
     pSheet->GetPage(1)->GetWindowText(caption);
     EXPECT_STREQ("Toolbars", caption.GetString());
+    pSheet->GetPage(2)->GetWindowText(caption);
+    EXPECT_STREQ("Options", caption.GetString()) << "always last";
     CString close;
     pSheet->GetDlgItem(IDCANCEL)->GetWindowText(close);
     EXPECT_STREQ("Close", close.GetString());
