@@ -510,23 +510,6 @@ TEST_F(KorvoWithPlugins, CustomizeOpensItsSheetBesideTheFrame)
     EXPECT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
 }
 
-// A child window anywhere under the parent, by its control id.
-HWND descendant_with_id(HWND parent, int id)
-{
-    std::pair<int, HWND> search(id, NULL);
-    ::EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* found = reinterpret_cast<std::pair<int, HWND>*>(data);
-            if (::GetDlgCtrlID(window) != found->first || !::IsWindowVisible(window))
-                return TRUE;
-            found->second = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.second;
-}
-
 // A message whose answer korvo writes through a pointer: the record lives
 // in korvo's memory for the call and is read back.
 template <typename Record>
@@ -639,15 +622,15 @@ TEST_F(KorvoWithPlugins, ALookDraggedFromTheCustomizeSheetOntoTheMenuBarSwitches
     const DWORD id = s_korvo->process_id();
     ::SendMessage(s_korvo->main_window(), WM_COMMAND, kLook2003, 0);
     ASSERT_EQ(kLook2003, stored_look());
-    const HWND menu_bar = descendant_with_id(s_korvo->main_window(), kMenuBarId);
+    const HWND menu_bar = find_descendant(s_korvo->main_window(), kMenuBarId);
     ASSERT_NE(nullptr, menu_bar);
     ASSERT_EQ(-1, ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, kLookVS2005, 0)) << "no look on the menu bar yet";
     ::SetForegroundWindow(s_korvo->main_window());
 
     const HWND sheet = open_customize_sheet(*s_korvo);
     ASSERT_NE(nullptr, sheet);
-    const HWND categories = descendant_with_id(sheet, kCategoriesId);
-    const HWND commands = descendant_with_id(sheet, kCommandsId);
+    const HWND categories = find_descendant(sheet, kCategoriesId);
+    const HWND commands = find_descendant(sheet, kCommandsId);
     ASSERT_NE(nullptr, categories);
     ASSERT_NE(nullptr, commands);
     const RECT looks = list_row_rect(categories, "Looks");
@@ -703,6 +686,10 @@ TEST_F(KorvoWithPlugins, ALookDraggedFromTheCustomizeSheetOntoTheMenuBarSwitches
     ASSERT_FALSE(::IsRectEmpty(&button));
     click_at(centre_of(button));
     EXPECT_TRUE(wait_until([] { return stored_look() == kLookVS2005; }));
+    // The pointer leaves the bar, where it would hold the bar's hot button.
+    RECT frame = {};
+    ::GetWindowRect(s_korvo->main_window(), &frame);
+    send_mouse(MOUSEEVENTF_MOVE, POINT{(frame.left + frame.right) / 2, frame.bottom - 20});
 }
 
 TEST_F(KorvoWithPlugins, ATypedKeyWithoutAConnectorTellsTheUser)
