@@ -1,19 +1,23 @@
 // The browse edit under real input: its button's place and width, a press
 // and release on it, a press dragged away, Alt+Down, and the owner's
-// notifications after a browse action.
+// notifications after a browse action. --shot=<file.bmp> keeps a picture.
 
 #include "panes/edits/CVrxPBrowseEdit.h"
 
 #include "app/AfxRegisterWndClass.h"
+#include "ScreenPicture.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace
 {
 const UINT editId = 0x300;
+std::string g_shot = "vrx_browse_edit.bmp";
 
 class CountingBrowseEdit : public CVrxPBrowseEdit
 {
@@ -198,4 +202,30 @@ TEST_F(BrowseEditTest, ABrowseActionTellsTheOwnerOfTheChangeThenTheUpdate)
     edit.OnAfterUpdate();
     ASSERT_TRUE(RunUntil([&] { return owner.codes.size() >= 2; }));
     EXPECT_EQ((std::vector<UINT>{EN_CHANGE, EN_UPDATE}), owner.codes);
+}
+
+// Three edits: a plain one, one with its button, and one whose button the
+// pointer rests on.
+TEST_F(BrowseEditTest, APictureOfTheButtonAsItIsDrawn)
+{
+    CVrxPBrowseEdit plain;
+    ASSERT_TRUE(plain.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "no button", WS_CHILD | WS_VISIBLE, CRect(20, 60, 220, 84),
+                               &owner, editId + 1));
+    CVrxPBrowseEdit labelled;
+    ASSERT_TRUE(labelled.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "C:\\tools\\run.exe", WS_CHILD | WS_VISIBLE,
+                                  CRect(20, 100, 220, 124), &owner, editId + 2));
+    labelled.ShowBrowseButton(TRUE, "...");
+    windriver::send_mouse(MOUSEEVENTF_MOVE, ButtonCentre());
+    ASSERT_TRUE(RunUntil([&] { return edit.IsButtonHot(); })) << "the pointer over the button makes it hot";
+    owner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle();
+    EXPECT_TRUE(windriver::save_screen(g_shot));
+    EXPECT_TRUE(plain.GetButtonRect().IsRectEmpty()) << "no button without asking";
+}
+
+int main(int argc, char** argv)
+{
+    g_shot = windriver::shot_path(argc, argv, g_shot);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
