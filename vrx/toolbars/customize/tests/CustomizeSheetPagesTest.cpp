@@ -350,7 +350,7 @@ TEST(CustomizeSheetCreationTest, ASheetWhosePageCannotBeMadeStaysWithItsCallerAn
     pSheet->AddPage(&missing);
     EXPECT_FALSE(pSheet->Create());
     EXPECT_EQ(NULL, pSheet->GetSafeHwnd());
-    EXPECT_EQ(3, pSheet->GetPageCount()) << "the object is still there for its caller";
+    EXPECT_EQ(4, pSheet->GetPageCount()) << "the object is still there for its caller, its three pages and the added one";
     EXPECT_EQ(nullptr, CVrxPToolbarCustomize::ActiveSheet());
     EXPECT_FALSE(CVrxPToolBar::customizeMode);
     EXPECT_TRUE(child.IsWindowEnabled());
