@@ -17,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -217,4 +219,28 @@ TEST_F(KeyboardPageTest, RemovingTheOnlyKeyLeavesTheFrameWithoutATable)
 
     Capture('O');
     EXPECT_STREQ("[Unassigned]", Page().GetAssignedTo()) << "the removed key is free again";
+}
+
+TEST_F(KeyboardPageTest, ResetAllAnsweredNoChangesNothing)
+{
+    Capture('K');
+    ClickOn(*Page().GetDlgItem(VrxPIdcAssignShortcut));
+    ASSERT_TRUE(RunMessagesUntil([&] { return TableSize() == 2; }, 5000));
+    const HACCEL hBefore = frame.m_hAccelTable;
+
+    const DWORD pid = ::GetCurrentProcessId();
+    std::string question;
+    std::atomic<bool> answered(false);
+    std::thread answer([pid, &question, &answered] {
+        question = windriver::answer_message_box(pid, IDNO);
+        answered = true;
+    });
+    ClickOn(*Page().GetDlgItem(VrxPIdcResetShortcuts));
+    RunMessagesUntil([&] { return answered.load(); }, 8000);
+    answer.join();
+    RunMessagesUntil([] { return false; }, 200);
+    EXPECT_EQ("All your changes will be lost! Do you really want to reset the keyboard assignments?", question);
+    EXPECT_EQ(hBefore, frame.m_hAccelTable);
+    EXPECT_EQ(2, TableSize());
+    EXPECT_EQ(2u, Page().GetWorkingCopy().size());
 }
