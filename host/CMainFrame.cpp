@@ -19,6 +19,7 @@
 #include "themes/xp/CVrxPVisualManagerXP.h"
 #include "themes/winxp/CVrxPWinXPVisualManager.h"
 #include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
 
 BEGIN_MESSAGE_MAP(CMainFrame, CVrxPMDIFrameWnd)
@@ -42,6 +43,9 @@ constexpr DWORD kOutputPaneFlags = 15;
 constexpr int kDockStyle = 128;
 constexpr UINT kCustomizeOptions = 0x2F;
 constexpr char kCustomizeLabel[] = "Customize...";
+// The looks are in no menu: the customise sheet lists them under this name.
+constexpr char kLooksCategory[] = "Looks";
+constexpr UINT kLookCommands[] = {ID_LOOK_BASE, ID_LOOK_XP, ID_LOOK_2003, ID_LOOK_WINXP, ID_LOOK_VS2005, ID_LOOK_2007};
 // What every toolbar offers, whatever its resource holds, in this order.
 constexpr UINT kBasicCommands[] = {32771, 57600, 57665, 57635, 57637, 57643, 59650, 59649, 57664,
                                    59392, 32770, 57651, 32826, 32827, 32828, 32831, 32830, 32829};
@@ -184,6 +188,10 @@ void CMainFrame::OnCustomize()
 {
   CVrxPToolbarCustomize* sheet = new CVrxPToolbarCustomize(this, TRUE, kCustomizeOptions, nullptr);
   sheet->AllowUserDefinedToolbars(TRUE);
+  for (UINT command : kLookCommands) {
+    // An empty text takes the name from the command's string.
+    sheet->RegisterCommand(kLooksCategory, CVrxPToolbarButton(command, -1, ""));
+  }
   // A sheet that has no window does not delete itself.
   if (!sheet->Create()) {
     delete sheet;

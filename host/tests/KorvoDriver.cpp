@@ -10,6 +10,7 @@
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
+#include <commctrl.h>
 #include <shlwapi.h>
 
 #include <algorithm>
@@ -45,6 +46,9 @@ const int kOutputPaneId = 32804;
 const int kLookBase = 32826;
 const int kLook2003 = 32828;
 const int kLookVS2005 = 32830;
+const int kMenuBarId = 0xE806;
+const int kCategoriesId = 16601;
+const int kCommandsId = 16602;
 
 std::string g_shot_path = "korvo.bmp";
 
@@ -504,6 +508,188 @@ TEST_F(KorvoWithPlugins, CustomizeOpensItsSheetBesideTheFrame)
     EXPECT_TRUE(::IsWindowEnabled(s_korvo->main_window()));
     ::PostMessage(sheet, WM_CLOSE, 0, 0);
     EXPECT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+}
+
+// A message whose answer korvo writes through a pointer: the record lives
+// in korvo's memory for the call and is read back.
+template <typename Record>
+bool ask_korvo(DWORD process_id, HWND window, UINT message, WPARAM wParam, Record& answer)
+{
+    HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_id);
+    if (process == NULL)
+        return false;
+    void* remote = ::VirtualAllocEx(process, NULL, sizeof(Record), MEM_COMMIT, PAGE_READWRITE);
+    bool done = false;
+    if (remote != NULL)
+    {
+        done = ::SendMessage(window, message, wParam, reinterpret_cast<LPARAM>(remote)) != 0 &&
+               ::ReadProcessMemory(process, remote, &answer, sizeof(Record), NULL);
+        ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+    }
+    ::CloseHandle(process);
+    return done;
+}
+
+// The screen rectangle of the bar's button for a command; empty when the
+// bar has no such button.
+RECT bar_button_rect(DWORD process_id, HWND bar, int command)
+{
+    RECT rect = {};
+    const int count = static_cast<int>(::SendMessage(bar, TB_BUTTONCOUNT, 0, 0));
+    for (int i = 0; i < count; i++)
+    {
+        TBBUTTON button = {};
+        if (!ask_korvo(process_id, bar, TB_GETBUTTON, static_cast<WPARAM>(i), button) || button.idCommand != command)
+            continue;
+        if (ask_korvo(process_id, bar, TB_GETITEMRECT, static_cast<WPARAM>(i), rect))
+            ::MapWindowPoints(bar, NULL, reinterpret_cast<POINT*>(&rect), 2);
+        break;
+    }
+    return rect;
+}
+
+// A row's text asked for in wide characters: the lists of korvo's sheet
+// are wide windows, and a narrow question from another process gets their
+// wide text unconverted.
+std::string list_row_text(HWND list, int index)
+{
+    wchar_t row[256] = L"";
+    if (::SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0) >= 256)
+        return "";
+    ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(row));
+    char narrow[256] = "";
+    ::WideCharToMultiByte(CP_ACP, 0, row, -1, narrow, sizeof(narrow), NULL, NULL);
+    return narrow;
+}
+
+// The list row with the text, in screen coordinates; empty when none.
+RECT list_row_rect(HWND list, const std::string& text)
+{
+    RECT rect = {};
+    const int count = static_cast<int>(::SendMessage(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; i++)
+    {
+        if (list_row_text(list, i) != text)
+            continue;
+        ::SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0);
+        ::SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&rect));
+        ::MapWindowPoints(list, NULL, reinterpret_cast<POINT*>(&rect), 2);
+        break;
+    }
+    return rect;
+}
+
+std::string list_rows(HWND list)
+{
+    std::string rows;
+    const int count = static_cast<int>(::SendMessage(list, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; i++)
+        rows += (rows.empty() ? "" : ", ") + list_row_text(list, i);
+    return rows;
+}
+
+POINT centre_of(const RECT& rect)
+{
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+void click_at(POINT point)
+{
+    send_mouse(MOUSEEVENTF_MOVE, point);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    send_mouse(MOUSEEVENTF_LEFTUP, point);
+}
+
+HWND open_customize_sheet(const KorvoProcess& korvo)
+{
+    ::PostMessage(korvo.main_window(), WM_COMMAND, kCustomizeCommand, 0);
+    const DWORD id = korvo.process_id();
+    return wait_for([id] {
+        for (HWND window : top_windows(id))
+        {
+            if (text_of(window) == "Customize" && ::IsWindowVisible(window))
+                return window;
+        }
+        return HWND(NULL);
+    });
+}
+
+// As a user would: the look commands are found under "Looks", one is dragged
+// onto the menu bar, the sheet closed and the new button clicked.
+TEST_F(KorvoWithPlugins, ALookDraggedFromTheCustomizeSheetOntoTheMenuBarSwitchesTheLook)
+{
+    const DWORD id = s_korvo->process_id();
+    ::SendMessage(s_korvo->main_window(), WM_COMMAND, kLook2003, 0);
+    ASSERT_EQ(kLook2003, stored_look());
+    const HWND menu_bar = find_descendant(s_korvo->main_window(), kMenuBarId);
+    ASSERT_NE(nullptr, menu_bar);
+    ASSERT_EQ(-1, ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, kLookVS2005, 0)) << "no look on the menu bar yet";
+    ::SetForegroundWindow(s_korvo->main_window());
+
+    const HWND sheet = open_customize_sheet(*s_korvo);
+    ASSERT_NE(nullptr, sheet);
+    const HWND categories = find_descendant(sheet, kCategoriesId);
+    const HWND commands = find_descendant(sheet, kCommandsId);
+    ASSERT_NE(nullptr, categories);
+    ASSERT_NE(nullptr, commands);
+    const RECT looks = list_row_rect(categories, "Looks");
+    ASSERT_FALSE(::IsRectEmpty(&looks)) << "the looks have a category among " << list_rows(categories);
+    click_at(centre_of(looks));
+    RECT row = {};
+    ASSERT_TRUE(wait_until([&] {
+        row = list_row_rect(commands, "VS2005");
+        return !::IsRectEmpty(&row);
+    })) << "choosing Looks lists its commands";
+    for (const char* look : {"Base", "XP", "2003", "Windows XP", "2007"})
+    {
+        const RECT other = list_row_rect(commands, look);
+        EXPECT_FALSE(::IsRectEmpty(&other)) << look;
+    }
+
+    const int count = static_cast<int>(::SendMessage(menu_bar, TB_BUTTONCOUNT, 0, 0));
+    ASSERT_GT(count, 0);
+    RECT last = {};
+    ASSERT_TRUE(ask_korvo(id, menu_bar, TB_GETITEMRECT, static_cast<WPARAM>(count - 1), last));
+    ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&last), 2);
+    const POINT from = centre_of(row);
+    const POINT to = {last.right - 2, (last.top + last.bottom) / 2};
+    send_mouse(MOUSEEVENTF_MOVE, from);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_LEFTDOWN, from);
+    for (int step = 1; step <= 8; step++)
+    {
+        send_mouse(MOUSEEVENTF_MOVE,
+                   POINT{from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        ::Sleep(60);
+    }
+    ::Sleep(200);
+    send_mouse(MOUSEEVENTF_MOVE, to);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_LEFTUP, to);
+    ASSERT_TRUE(wait_until([menu_bar] { return ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, kLookVS2005, 0) == 6; }))
+        << "the menu bar holds the VS2005 command with its text";
+
+    // A picture of korvo with the sheet open over it.
+    ::Sleep(300);
+    std::string sheet_shot = g_shot_path;
+    sheet_shot.insert(sheet_shot.size() - (sheet_shot.size() >= 4 ? 4 : 0), "_customize");
+    EXPECT_TRUE(save_screen(sheet_shot));
+
+    RECT close = {};
+    ::GetWindowRect(::GetDlgItem(sheet, IDCANCEL), &close);
+    click_at(centre_of(close));
+    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+    EXPECT_EQ(kLook2003, stored_look()) << "dropping ran nothing";
+
+    const RECT button = bar_button_rect(id, menu_bar, kLookVS2005);
+    ASSERT_FALSE(::IsRectEmpty(&button));
+    click_at(centre_of(button));
+    EXPECT_TRUE(wait_until([] { return stored_look() == kLookVS2005; }));
+    // The pointer leaves the bar, where it would hold the bar's hot button.
+    RECT frame = {};
+    ::GetWindowRect(s_korvo->main_window(), &frame);
+    send_mouse(MOUSEEVENTF_MOVE, POINT{(frame.left + frame.right) / 2, frame.bottom - 20});
 }
 
 TEST_F(KorvoWithPlugins, ATypedKeyWithoutAConnectorTellsTheUser)

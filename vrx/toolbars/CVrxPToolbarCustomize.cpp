@@ -1,17 +1,23 @@
 #include "toolbars/CVrxPToolbarCustomize.h"
 
 #include "app/CWinApp.h"
+#include "controls/CComboBox.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPReBar.h"
+#include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CMultiDocTemplate.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
+#include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/customize/CVrxPCustomizePage.h"
+#include "toolbars/customize/CVrxPKeyboardPage.h"
+#include "toolbars/customize/CVrxPOptionsPage.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 
 IMPLEMENT_DYNAMIC(CVrxPToolbarCustomize, CPropertySheet)
@@ -33,6 +39,15 @@ BOOL HostsBars(CWnd* pWnd)
            dynamic_cast<CVrxPReBar*>(pWnd) != nullptr || dynamic_cast<CVrxPOutlookBar*>(pWnd) != nullptr;
 }
 
+BOOL HasMenuBar(CFrameWnd* pFrame)
+{
+    if (CVrxPMDIFrameWnd* pMdiFrame = dynamic_cast<CVrxPMDIFrameWnd*>(pFrame))
+        return pMdiFrame->GetFrameHelper().menuBar != nullptr;
+    if (CVrxPFrameWnd* pPlainFrame = dynamic_cast<CVrxPFrameWnd*>(pFrame))
+        return pPlainFrame->GetFrameHelper().menuBar != nullptr;
+    return FALSE;
+}
+
 void DeleteList(CObList* pList)
 {
     while (!pList->IsEmpty())
@@ -45,10 +60,21 @@ CVrxPToolbarCustomize::CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, 
                                              const CList<CRuntimeClass*, CRuntimeClass*>*)
     : CPropertySheet(title, pFrame), m_pFrame(pFrame), m_bAutoFill(bAutoFill), m_nFlags(nFlags & ~optionUnused),
       m_bKeepMnemonics((nFlags & optionKeepMnemonics) != 0), m_bUserToolbars(FALSE),
-      m_pCommandsPage(new CVrxPCustomizePage), m_pToolbarsPage(new CVrxPToolbarsPage(pFrame)), m_bCreated(FALSE)
+      m_pCommandsPage(new CVrxPCustomizePage), m_pToolbarsPage(new CVrxPToolbarsPage(pFrame)),
+      m_pKeyboardPage(nullptr), m_pOptionsPage(nullptr), m_bCreated(FALSE)
 {
     AddPage(m_pCommandsPage);
     AddPage(m_pToolbarsPage);
+    if (CVrxPKeyboardManager::Instance() != nullptr && pFrame != nullptr && pFrame->m_hAccelTable != NULL)
+    {
+        m_pKeyboardPage = new CVrxPKeyboardPage(pFrame, bAutoFill);
+        m_pKeyboardPage->SetAllCommandsName(allCommandsName);
+        AddPage(m_pKeyboardPage);
+    }
+    if (!CVrxPVisualManager::Instance()->OffersLook2000Option())
+        m_nFlags &= ~optionLook2000;
+    m_pOptionsPage = new CVrxPOptionsPage(HasMenuBar(pFrame), m_nFlags);
+    AddPage(m_pOptionsPage);
     m_pCommandsPage->SetAllCommandsName(allCommandsName);
     m_pToolbarsPage->ShowTextLabelsOption((m_nFlags & optionTextLabels) != 0);
     if (bAutoFill)
@@ -69,6 +95,8 @@ CVrxPToolbarCustomize::~CVrxPToolbarCustomize()
     m_categories.RemoveAll();
     delete m_pCommandsPage;
     delete m_pToolbarsPage;
+    delete m_pKeyboardPage;
+    delete m_pOptionsPage;
 }
 
 void CVrxPToolbarCustomize::AllowUserDefinedToolbars(BOOL bAllow)
@@ -252,19 +280,35 @@ BOOL CVrxPToolbarCustomize::HoldsRealCommand(const CObList& list)
     return FALSE;
 }
 
-void CVrxPToolbarCustomize::ListCategoriesInListBox(CListBox& list, BOOL bIncludeEmpty) const
+std::vector<std::pair<CString, CObList*>> CVrxPToolbarCustomize::ListedCategories(BOOL bIncludeEmpty) const
 {
+    std::vector<std::pair<CString, CObList*>> listed;
     for (POSITION pos = m_categoryNames.GetHeadPosition(); pos != NULL;)
     {
         const CString& name = m_categoryNames.GetNext(pos);
         const CObList* pCategory = GetCategory(name);
-        if (pCategory == nullptr || (!bIncludeEmpty && !HoldsRealCommand(*pCategory)))
-            continue;
-        const int nRow = list.AddString(name);
-        list.SetItemDataPtr(nRow, const_cast<CObList*>(pCategory));
+        if (pCategory != nullptr && (bIncludeEmpty || HoldsRealCommand(*pCategory)))
+            listed.emplace_back(name, const_cast<CObList*>(pCategory));
     }
-    const int nRow = list.AddString(allCommandsName);
-    list.SetItemDataPtr(nRow, const_cast<CObList*>(GetCategory(allCommandsName)));
+    listed.emplace_back(allCommandsName, const_cast<CObList*>(GetCategory(allCommandsName)));
+    return listed;
+}
+
+void CVrxPToolbarCustomize::ListCategoriesInListBox(CListBox& list, BOOL bIncludeEmpty) const
+{
+    for (const auto& category : ListedCategories(bIncludeEmpty))
+        list.SetItemDataPtr(list.AddString(category.first), category.second);
+}
+
+void CVrxPToolbarCustomize::ListCategoriesInCombo(CComboBox& combo, BOOL bIncludeEmpty) const
+{
+    for (const auto& category : ListedCategories(bIncludeEmpty))
+        combo.SetItemDataPtr(combo.AddString(category.first), category.second);
+}
+
+BOOL CVrxPToolbarCustomize::ApproveShortcut(ACCEL*)
+{
+    return TRUE;
 }
 
 void CVrxPToolbarCustomize::NoteToolbarVisibility(CVrxPToolBar* pBar, BOOL bShown)

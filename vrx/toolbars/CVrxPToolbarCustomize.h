@@ -12,9 +12,15 @@
 #include "collections/CStringList.h"
 #include "dialogs/CPropertySheet.h"
 
+#include <utility>
+#include <vector>
+
 class CFrameWnd;
 class CMenu;
+class CComboBox;
 class CListBox;
+class CVrxPKeyboardPage;
+class CVrxPOptionsPage;
 class CVrxPCustomizePage;
 class CVrxPToolBar;
 class CVrxPToolbarButton;
@@ -44,8 +50,9 @@ public:
 
     // Construction alone changes nothing library-wide: the frame's menus
     // are read (with bAutoFill) but customise mode starts with Create. The
-    // Keyboard, Menu, Mouse, Options and Tools pages do not exist yet, nor
-    // do extra pages.
+    // Keyboard page is there when the keyboard manager exists and the frame
+    // has an accelerator table; Options is always last. The Menu, Mouse and
+    // Tools pages do not exist yet, nor do extra pages.
     CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, UINT nFlags,
                           const CList<CRuntimeClass*, CRuntimeClass*>* pExtraPages = nullptr);
     ~CVrxPToolbarCustomize() override;
@@ -71,12 +78,18 @@ public:
     // One row per category in registration order (item data: its list),
     // all commands last; empty ones (no real command) only when asked.
     void ListCategoriesInListBox(CListBox& list, BOOL bIncludeEmpty) const;
+    void ListCategoriesInCombo(CComboBox& combo, BOOL bIncludeEmpty) const;
+    // FALSE makes the Keyboard page's Assign do nothing.
+    virtual BOOL ApproveShortcut(ACCEL* pEntry);
     // The Toolbars page shows the bar's new state.
     void NoteToolbarVisibility(CVrxPToolBar* pBar, BOOL bShown);
     UINT GetFlags() const { return m_nFlags; }
     CFrameWnd* GetFrame() const { return m_pFrame; }
     CVrxPCustomizePage* GetCommandsPage() const { return m_pCommandsPage; }
     CVrxPToolbarsPage* GetToolbarsPage() const { return m_pToolbarsPage; }
+    // Null when the sheet has no Keyboard page.
+    CVrxPKeyboardPage* GetKeyboardPage() const { return m_pKeyboardPage; }
+    CVrxPOptionsPage* GetOptionsPage() const { return m_pOptionsPage; }
 
     // Customise mode for the library and the frame.
     void ToggleCustomizeMode(BOOL bOn);
@@ -95,6 +108,8 @@ protected:
 private:
     CString CleanText(const CString& text) const;
     static BOOL HoldsRealCommand(const CObList& list);
+    // The categories a list shows, in order, all commands last.
+    std::vector<std::pair<CString, CObList*>> ListedCategories(BOOL bIncludeEmpty) const;
 
     CMapStringToOb m_categories;
     CStringList m_categoryNames;
@@ -105,6 +120,8 @@ private:
     BOOL m_bUserToolbars;
     CVrxPCustomizePage* m_pCommandsPage;
     CVrxPToolbarsPage* m_pToolbarsPage;
+    CVrxPKeyboardPage* m_pKeyboardPage;
+    CVrxPOptionsPage* m_pOptionsPage;
     // Set once Create succeeded: only then does the sheet delete itself.
     BOOL m_bCreated;
     // The frame's windows this sheet disabled, to enable again.

@@ -24,6 +24,9 @@ public:
     const CString& GetDescription() const { return m_description; }
     CVrxPToolbarButton* GetSelectedButton() const { return m_pSelected; }
 
+    // The text the row of the button shows in the category.
+    static CString RowText(const CVrxPToolbarButton& button, const CObList& category, BOOL bAllCommands);
+
     void SelectCategory();
     void ShowCommandDescription(CVrxPToolbarButton* pButton);
 
@@ -33,9 +36,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The text the row of the button shows in the category.
-    static CString RowText(const CVrxPToolbarButton& button, const CObList& category, BOOL bAllCommands);
-
     CListBox m_categories;
     CVrxPCustomizeCommandList m_commands;
     CString m_description;

@@ -18,3 +18,33 @@
 
 #define VrxPIddToolbarName 16130
 #define VrxPIdcToolbarName 16516
+
+#define VrxPIddKeyboardPage 16136
+#define VrxPIdcKeyDescription 16514
+#define VrxPIdcAccelIcon 16526
+#define VrxPIdcAssignedTo 16527
+#define VrxPIdcAssignedToLabel 16528
+#define VrxPIdcKeyCommands 16641
+#define VrxPIdcAccelTables 16642
+#define VrxPIdcCurrentKeys 16643
+#define VrxPIdcNewShortcut 16644
+#define VrxPIdcAssignShortcut 16645
+#define VrxPIdcRemoveShortcut 16646
+#define VrxPIdcResetShortcuts 16647
+
+#define VrxPIdsUnassigned 16009
+#define VrxPIdsDefaultAccelTable 16114
+#define VrxPIdsResetKeyboardQuestion 16115
+
+#define VrxPIddOptionsPage 16137
+#define VrxPIdcPersonalCaption 16538
+#define VrxPIdcPersonalLine 16539
+#define VrxPIdcTooltips 16651
+#define VrxPIdcShortcutKeys 16652
+#define VrxPIdcLargeIcons 16653
+#define VrxPIdcLook2000 16654
+#define VrxPIdcRecentlyUsedFirst 16655
+#define VrxPIdcFullMenusAfterDelay 16656
+#define VrxPIdcResetUsage 16657
+
+#define VrxPIdsResetUsageQuestion 16244

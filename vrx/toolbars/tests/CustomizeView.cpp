@@ -3,12 +3,15 @@
 // kept with all of them shown.
 
 #include "docking/CVrxPDockingControlBar.h"
+#include "foundation/CVrxPKeyboardManager.h"
 #include "panes/CVrxPURLLinkButton.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
 #include "toolbars/customize/CVrxPCustomizePage.h"
+#include "toolbars/customize/CVrxPKeyboardPage.h"
+#include "toolbars/customize/CVrxPOptionsPage.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 
 #include "ScreenPicture.h"
@@ -63,6 +66,9 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     ASSERT_TRUE(frame.PlaceBarDocked(&output));
     frame.ShowWindow(SW_SHOW);
     frame.UpdateWindow();
+    CVrxPKeyboardManager keyboard;
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'N', 100}, {FVIRTKEY | FCONTROL | FSHIFT, 'N', 100}};
+    frame.m_hAccelTable = ::CreateAcceleratorTable(keys, 2);
 
     CVrxPToolbarCustomize* pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
     pSheet->AllowUserDefinedToolbars(TRUE);
@@ -95,6 +101,20 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpMessages();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_toolbars.bmp");
+    CVrxPKeyboardPage* pKeyboard = pSheet->GetKeyboardPage();
+    ASSERT_NE(nullptr, pKeyboard);
+    pSheet->SetActivePage(pKeyboard);
+    pKeyboard->GetCommandList().SetCurSel(pKeyboard->GetCommandList().FindStringExact(-1, "New"));
+    pKeyboard->SelectKeyCommand();
+    EXPECT_EQ(2, pKeyboard->GetShortcutList().GetCount()) << "Ctrl+N and Ctrl+Shift+N";
+    pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_keyboard.bmp");
+    pSheet->SetActivePage(pSheet->GetOptionsPage());
+    EXPECT_TRUE(pSheet->GetOptionsPage()->IsWindowVisible());
+    pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_options.bmp");
 
     ::SendMessage(hSheet, WM_COMMAND, IDCANCEL, 0);
     EXPECT_FALSE(::IsWindow(hSheet));
@@ -102,6 +122,7 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     about.DestroyWindow();
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
+    ::DestroyAcceleratorTable(frame.m_hAccelTable);
 }
 } // namespace
 

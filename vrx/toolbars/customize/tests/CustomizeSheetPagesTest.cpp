@@ -12,6 +12,7 @@
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
+#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
 #include "docking/tests/RealInput.h"
@@ -213,14 +214,16 @@ protected:
 };
 } // namespace
 
-TEST_F(CustomizeSheetPagesTest, TheSheetHoldsTheCommandsAndToolbarsPagesUnderItsCloseButton)
+TEST_F(CustomizeSheetPagesTest, TheSheetHoldsItsPagesUnderItsCloseButton)
 {
-    ASSERT_EQ(2, pSheet->GetPageCount());
+    ASSERT_EQ(3, pSheet->GetPageCount()) << "no Keyboard page: the frame has no accelerator table";
     CString caption;
     pSheet->GetPage(0)->GetWindowText(caption);
     EXPECT_STREQ("Commands", caption.GetString());
     pSheet->GetPage(1)->GetWindowText(caption);
     EXPECT_STREQ("Toolbars", caption.GetString());
+    pSheet->GetPage(2)->GetWindowText(caption);
+    EXPECT_STREQ("Options", caption.GetString()) << "always last";
     CString close;
     pSheet->GetDlgItem(IDCANCEL)->GetWindowText(close);
     EXPECT_STREQ("Close", close.GetString());
@@ -347,10 +350,36 @@ TEST(CustomizeSheetCreationTest, ASheetWhosePageCannotBeMadeStaysWithItsCallerAn
     pSheet->AddPage(&missing);
     EXPECT_FALSE(pSheet->Create());
     EXPECT_EQ(NULL, pSheet->GetSafeHwnd());
-    EXPECT_EQ(3, pSheet->GetPageCount()) << "the object is still there for its caller";
+    EXPECT_EQ(4, pSheet->GetPageCount()) << "the object is still there for its caller, its three pages and the added one";
     EXPECT_EQ(nullptr, CVrxPToolbarCustomize::ActiveSheet());
     EXPECT_FALSE(CVrxPToolBar::customizeMode);
     EXPECT_TRUE(child.IsWindowEnabled());
     delete pSheet;
     frame.DestroyWindow();
+}
+
+TEST_F(CustomizeSheetPagesTest, ClosingTheSheetEnablesExactlyTheWindowsThatWereEnabledBefore)
+{
+    pSheet->DestroyWindow();
+    ASSERT_EQ(nullptr, CVrxPToolbarCustomize::ActiveSheet());
+    CWnd enabled;
+    CWnd disabled;
+    ASSERT_TRUE(enabled.CreateEx(0, "STATIC", "enabled", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &frame, 0x101));
+    ASSERT_TRUE(
+        disabled.CreateEx(0, "STATIC", "disabled", WS_CHILD | WS_VISIBLE | WS_DISABLED, CRect(0, 0, 10, 10), &frame, 0x102));
+
+    pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
+    ASSERT_TRUE(pSheet->Create());
+    EXPECT_FALSE(enabled.IsWindowEnabled()) << "customising disables the frame's windows";
+    EXPECT_TRUE(standard.GetParent()->IsWindowEnabled()) << "but not the bars' docks";
+    const HWND hSheet = pSheet->GetSafeHwnd();
+    CRect close;
+    ::GetWindowRect(::GetDlgItem(hSheet, IDCANCEL), &close);
+    Click(close.CenterPoint());
+    ASSERT_TRUE(RunMessagesUntil([hSheet] { return !::IsWindow(hSheet); }, 5000)) << "Close ends the sheet";
+    EXPECT_TRUE(enabled.IsWindowEnabled());
+    EXPECT_FALSE(disabled.IsWindowEnabled()) << "a window disabled before stays disabled";
+    EXPECT_TRUE(standard.IsWindowEnabled());
+    enabled.DestroyWindow();
+    disabled.DestroyWindow();
 }
