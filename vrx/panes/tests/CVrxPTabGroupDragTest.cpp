@@ -6,6 +6,7 @@
 #include "foundation/VrxPMessages.h"
 #include "panes/CVrxPTabWnd.h"
 #include "tests/RealInput.h"
+#include "tests/TabTestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,16 @@ TEST_F(TabGroupDragTest, ACancelledTabDragIsReported)
                Observe([&] { strip.SendMessage(WM_CANCELMODE); }), ReleaseAt(start + CSize(5, 40)), Wait()});
     EXPECT_EQ(1, Count(VrxM_ON_CANCELTABMOVE));
     EXPECT_EQ(0, Count(VrxM_ON_MOVETABCOMPLETE)) << "the release after the cancel drops nothing";
+}
+
+TEST_F(TabGroupDragTest, OnlyTheActiveGroupShowsItsActiveTabInBold)
+{
+    const int nPlainInk = InkOfTab(strip, 0);
+    ASSERT_GT(nPlainInk, 0);
+    strip.UseBoldActiveTab(TRUE);
+    EXPECT_EQ(nPlainInk, InkOfTab(strip, 0)) << "a group that is not the active one";
+    strip.activeTabGroup = TRUE;
+    EXPECT_GT(InkOfTab(strip, 0), nPlainInk);
 }
 
 TEST(TabGroupPlacementTest, AStripOutsideTheClientAreaIsNoTabGroup)

@@ -1,37 +1,12 @@
 // The active tab's bold label and the tabs' tooltips.
 
 #include "controls/CToolTipCtrl.h"
-#include "foundation/tests/TestCanvas.h"
 #include "tests/TabTestHost.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-// Pixels of the rectangle dark enough to be the label's ink.
-int CountInk(const TestCanvas& canvas, const CRect& rect)
-{
-    int nInk = 0;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++)
-        {
-            const COLORREF color = canvas.Pixel(x, y);
-            nInk += GetRValue(color) + GetGValue(color) + GetBValue(color) < 200;
-        }
-    return nInk;
-}
-
-int InkOfTab(TabTestHost& host, int nIndex)
-{
-    CRect client;
-    host.strip.GetClientRect(&client);
-    TestCanvas canvas(client.Width(), client.Height());
-    host.strip.PaintStrip(&canvas.DC());
-    CRect rect = host.strip.TabAt(nIndex)->rect;
-    rect.DeflateRect(2, 2);
-    return CountInk(canvas, rect);
-}
-
 TEST(BoldActiveTabTest, TheActiveLabelIsWiderAndDarkerAndTheBoldnessFollowsActivation)
 {
     TabTestHost host;
@@ -39,20 +14,20 @@ TEST(BoldActiveTabTest, TheActiveLabelIsWiderAndDarkerAndTheBoldnessFollowsActiv
     host.AddTabs({"Documents", "Pictures"});
     const int nRegularWidth = host.strip.TabAt(0)->rect.Width();
     const int nOtherWidth = host.strip.TabAt(1)->rect.Width();
-    const int nRegularInk = InkOfTab(host, 0);
+    const int nRegularInk = InkOfTab(host.strip, 0);
     ASSERT_GT(nRegularInk, 0);
 
     host.strip.UseBoldActiveTab(TRUE);
     EXPECT_TRUE(host.strip.UsesBoldActiveTab());
     EXPECT_GT(host.strip.TabAt(0)->rect.Width(), nRegularWidth) << "measured in bold";
     EXPECT_EQ(nOtherWidth, host.strip.TabAt(1)->rect.Width());
-    EXPECT_GT(InkOfTab(host, 0), nRegularInk) << "drawn in bold";
+    EXPECT_GT(InkOfTab(host.strip, 0), nRegularInk) << "drawn in bold";
 
-    const int nBoldOtherInk = InkOfTab(host, 1);
+    const int nBoldOtherInk = InkOfTab(host.strip, 1);
     ASSERT_TRUE(host.strip.ActivateTab(1));
     EXPECT_EQ(nRegularWidth, host.strip.TabAt(0)->rect.Width()) << "the first tab is plain again";
     EXPECT_GT(host.strip.TabAt(1)->rect.Width(), nOtherWidth);
-    EXPECT_GT(InkOfTab(host, 1), nBoldOtherInk);
+    EXPECT_GT(InkOfTab(host.strip, 1), nBoldOtherInk);
 }
 
 TEST(BoldActiveTabTest, TheFlatStylesNeverTakeIt)
