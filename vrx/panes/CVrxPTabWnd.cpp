@@ -9,6 +9,7 @@
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
+#include "frames/CFrameWnd.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "gdi/CWindowDC.h"
@@ -65,7 +66,7 @@ CVrxPTabWnd::CVrxPTabWnd()
       m_nScrollOffset(0), m_nLargestOffset(0), m_nTabsWidth(0), m_nButtonSize(0), m_bListMode(FALSE),
       m_bTabsHiddenInListMode(FALSE), m_bBoldActiveTab(FALSE), m_nResizeEdge(0),
       m_bResizing(FALSE), m_nSharedScrollBarWidth(0), m_nScrollBarRight(0), m_bDraggingSplitter(FALSE),
-      m_bPassingScroll(FALSE), m_pToolTip(nullptr)
+      m_bPassingScroll(FALSE), m_pToolTip(nullptr), m_bCallbackTooltips(FALSE)
 {
     destroyWindowsOnRemove = TRUE;
 }
@@ -1145,7 +1146,8 @@ void CVrxPTabWnd::SyncToolRects()
         for (const Tab& tab : tabs)
         {
             const CRect rectNone(0, 0, 0, 0);
-            m_pToolTip->AddTool(this, tab.label, &rectNone, static_cast<UINT_PTR>(tab.id));
+            m_pToolTip->AddTool(this, m_bCallbackTooltips ? LPSTR_TEXTCALLBACK : static_cast<LPCTSTR>(tab.label),
+                                &rectNone, static_cast<UINT_PTR>(tab.id));
             m_toolLabels.push_back(tab.label);
         }
         m_toolIds = ids;
@@ -1156,7 +1158,7 @@ void CVrxPTabWnd::SyncToolRects()
         const BOOL bCut = i < m_tabsCut.size() && m_tabsCut[i];
         CRect rectTool(0, 0, 0, 0);
         if (tab.visible && !tab.rect.IsRectEmpty() &&
-            (bCut || tab.rect.left < tabArea.left || tab.rect.right > tabArea.right))
+            (bCut || m_bCallbackTooltips || tab.rect.left < tabArea.left || tab.rect.right > tabArea.right))
             rectTool = tab.rect;
         m_pToolTip->SetToolRect(this, static_cast<UINT_PTR>(tab.id), &rectTool);
     }
@@ -1471,4 +1473,43 @@ void CVrxPTabWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
     if (IsInMdiClientArea())
         lpwndpos->hwndInsertAfter = HWND_BOTTOM;
     CVrxPBaseTabWnd::OnWindowPosChanging(lpwndpos);
+}
+
+void CVrxPTabWnd::UseCallbackTooltips(BOOL bOn)
+{
+    if (m_bCallbackTooltips == bOn)
+        return;
+    m_bCallbackTooltips = bOn;
+    // The tools are made again with the other kind of text.
+    m_toolLabels.clear();
+    ArrangeTabs();
+}
+
+BOOL CVrxPTabWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    NMHDR* pHeader = reinterpret_cast<NMHDR*>(lParam);
+    if (m_bCallbackTooltips && m_pToolTip != nullptr && pHeader->hwndFrom == m_pToolTip->GetSafeHwnd() &&
+        pHeader->code == TTN_NEEDTEXTA)
+    {
+        static CVrxPTabTooltipRequest s_request;
+        s_request.text.Empty();
+        s_request.tabWnd = this;
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        s_request.tabIndex = TabIndexFromPoint(point);
+        CWnd* pParent = GetParent();
+        if (pParent != nullptr)
+            pParent->SendMessage(VrxM_ON_GET_TAB_TOOLTIP, 0, reinterpret_cast<LPARAM>(&s_request));
+        CWnd* pFrame = GetTopLevelFrame();
+        if (pFrame != nullptr && pFrame != pParent && pFrame->GetSafeHwnd() != NULL)
+            pFrame->SendMessage(VrxM_ON_GET_TAB_TOOLTIP, 0, reinterpret_cast<LPARAM>(&s_request));
+        NMTTDISPINFOA* pInfo = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+        pInfo->hinst = NULL;
+        pInfo->szText[0] = '\0';
+        pInfo->lpszText = const_cast<LPSTR>(static_cast<LPCSTR>(s_request.text));
+        *pResult = 0;
+        return TRUE;
+    }
+    return CVrxPBaseTabWnd::OnNotify(wParam, lParam, pResult);
 }

@@ -32,6 +32,18 @@
 
 class CDC;
 class CToolTipCtrl;
+class CVrxPTabWnd;
+
+// What a strip in callback mode asks its parent, then its top-level frame,
+// with "VrxM_ON_GET_TAB_TOOLTIP" (lParam: this record): the receiver fills
+// the text; empty text shows no tip. One record serves every strip.
+struct CVrxPTabTooltipRequest
+{
+    CString text;
+    CVrxPTabWnd* tabWnd = nullptr;
+    // The tab under the cursor; -1 none.
+    int tabIndex = -1;
+};
 
 class CVrxPTabWnd : public CVrxPBaseTabWnd
 {
@@ -122,6 +134,10 @@ public:
     // One tool per tab, with its label; a tool shows only over a tab that is
     // cut by the strip's edges. Null in the flat styles.
     CToolTipCtrl* ToolTip() const { return m_pToolTip; }
+    // The tips' texts come from the parent or the frame when they show, over
+    // every tab (not only the cut ones).
+    void UseCallbackTooltips(BOOL bOn = TRUE);
+    BOOL UsesCallbackTooltips() const { return m_bCallbackTooltips; }
 
     // The strip buttons, as a user presses them.
     void ScrollPrevious();
@@ -192,6 +208,7 @@ protected:
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     DECLARE_MESSAGE_MAP()
 
@@ -224,6 +241,7 @@ protected:
     CPoint m_ptPress;
     CToolTipCtrl* m_pToolTip;
     std::vector<int> m_toolIds;
+    BOOL m_bCallbackTooltips;
     std::vector<CString> m_toolLabels;
     // Tabs shrunk below their full width by the last layout.
     std::vector<BOOL> m_tabsCut;

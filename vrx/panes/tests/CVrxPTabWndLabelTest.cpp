@@ -1,6 +1,8 @@
 // The active tab's bold label and the tabs' tooltips.
 
 #include "controls/CToolTipCtrl.h"
+#include "foundation/VrxPMessages.h"
+#include "tests/RealInput.h"
 #include "tests/TabTestHost.h"
 
 #include <gtest/gtest.h>
@@ -122,5 +124,54 @@ TEST(TabTooltipFlatTest, TheFlatStylesHaveNoTabTooltips)
     ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlat, CVrxPBaseTabWnd::locationBottom));
     host.AddTabs({"One", "Two"});
     EXPECT_EQ(nullptr, host.strip.ToolTip());
+}
+
+// Fills the tips of a strip in callback mode and notes the tabs asked for.
+class TipHost : public TabTestHost
+{
+public:
+    std::vector<int> asked;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == VrxM_ON_GET_TAB_TOOLTIP)
+        {
+            auto* pRequest = reinterpret_cast<CVrxPTabTooltipRequest*>(lParam);
+            EXPECT_EQ(&strip, pRequest->tabWnd);
+            asked.push_back(pRequest->tabIndex);
+            pRequest->text.Format("Tip for %d", pRequest->tabIndex);
+            return 0;
+        }
+        return TabTestHost::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(TabCallbackTooltipTest, InCallbackModeEveryTabHasATipTheParentWritesWhenItShows)
+{
+    TipHost host;
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop, CSize(500, 150)));
+    host.AddTabs({"One", "Two", "Three"});
+    host.strip.UseCallbackTooltips(TRUE);
+    EXPECT_TRUE(host.strip.UsesCallbackTooltips());
+    for (int i = 0; i < host.strip.CountTabs(); i++)
+        EXPECT_EQ(host.strip.TabAt(i)->rect, ToolOf(host.strip, host.strip.TabIdAt(i)).rect)
+            << "tab " << i << " fits, yet has its tip";
+    host.SetForegroundWindow();
+    CPoint onTwo = host.strip.TabAt(1)->rect.CenterPoint();
+    host.strip.ClientToScreen(&onTwo);
+    BOOL bTipShown = FALSE;
+    std::vector<InputStep> steps = {MoveTo(onTwo), MoveTo(onTwo + CSize(1, 0))};
+    for (int i = 0; i < 40 && !bTipShown; i++)
+        steps.push_back(Observe([&] { bTipShown = bTipShown || host.strip.ToolTip()->IsWindowVisible(); }));
+    PlayInput(steps);
+    EXPECT_TRUE(bTipShown);
+    ASSERT_FALSE(host.asked.empty());
+    EXPECT_EQ(1, host.asked.back()) << "asked for the tab under the pointer";
+    PlayInput({MoveTo(CPoint(5, 5))});
+
+    host.strip.UseCallbackTooltips(FALSE);
+    EXPECT_TRUE(ToolOf(host.strip, host.strip.TabIdAt(1)).rect.IsRectEmpty()) << "a tab that fits has no tip again";
+    EXPECT_STREQ("Two", ToolOf(host.strip, host.strip.TabIdAt(1)).text);
 }
 } // namespace
