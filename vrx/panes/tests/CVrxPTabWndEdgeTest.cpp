@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -291,5 +294,51 @@ TEST_F(SharedScrollBarTest, DraggingTheSplitterWidensTheBarAndNarrowsTheTabs)
     const CPoint farRight(ScreenRect(host.strip).right + 100, next.y);
     PlayInput({MoveTo(next), PressAt(next), MoveTo(farRight), ReleaseAt(farRight)});
     EXPECT_EQ(2 * ::GetSystemMetrics(SM_CXHSCROLL), host.strip.SharedScrollBarWidth()) << "never narrower than two arrows";
+}
+
+// A list view scrolls by pixels: dragging the shared bar's thumb moves its
+// columns as far as the thumb went.
+TEST(SharedScrollListViewTest, DraggingTheThumbScrollsTheListViewToTheThumbsPlace)
+{
+    EdgeHost host;
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlatSharedScroll, CVrxPBaseTabWnd::locationBottom, CSize(500, 200)));
+    CWnd list;
+    ASSERT_TRUE(list.CreateEx(0, WC_LISTVIEWA, "", WS_CHILD | WS_HSCROLL | LVS_REPORT, CRect(0, 0, 100, 100),
+                              &host.strip, 300));
+    for (int i = 0; i < 3; i++)
+    {
+        LVCOLUMNA column = {};
+        column.mask = LVCF_WIDTH | LVCF_TEXT;
+        column.cx = 300;
+        column.pszText = const_cast<char*>("Column");
+        list.SendMessage(LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column));
+    }
+    host.strip.AppendTab(&list, "List");
+    host.strip.SyncSharedScrollBar();
+    host.SetForegroundWindow();
+    PumpMessages(50);
+    CScrollBar& bar = host.strip.SharedScrollBar();
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    bar.GetScrollInfo(&info);
+    ASSERT_GT(info.nMax, static_cast<int>(info.nPage)) << "the columns are wider than the list";
+    EXPECT_EQ(0u, list.GetStyle() & WS_HSCROLL);
+
+    SCROLLBARINFO thumb = {};
+    thumb.cbSize = sizeof(thumb);
+    ASSERT_TRUE(::GetScrollBarInfo(bar.m_hWnd, OBJID_CLIENT, &thumb));
+    const CPoint grip(thumb.rcScrollBar.left + (thumb.xyThumbTop + thumb.xyThumbBottom) / 2,
+                      (thumb.rcScrollBar.top + thumb.rcScrollBar.bottom) / 2);
+    const CPoint end = grip + CSize(60, 0);
+    PlayInput({MoveTo(grip), PressAt(grip), MoveTo(grip + CSize(20, 0)), MoveTo(end), ReleaseAt(end), Wait()});
+    const int nListPos = ::GetScrollPos(list.m_hWnd, SB_HORZ);
+    EXPECT_GT(nListPos, 0) << "the list moved";
+    EXPECT_EQ(nListPos, bar.GetScrollPos()) << "the bar shows where it is";
+    EXPECT_EQ(0u, list.GetStyle() & WS_HSCROLL) << "its own bar stays hidden";
+    EXPECT_TRUE(std::any_of(host.scrolls.begin(), host.scrolls.end(),
+                            [](WPARAM wParam) { return LOWORD(wParam) == SB_THUMBPOSITION; }))
+        << "the parent hears of the thumb's release";
+    list.DestroyWindow();
 }
 } // namespace
