@@ -62,7 +62,8 @@ const int edgeWidth = 5;
 
 CVrxPTabWnd::CVrxPTabWnd()
     : hasCloseButton(FALSE), hasContentFrame(TRUE), positionTabWindows(TRUE), hideWhenNoTabs(FALSE),
-      activeTabGroup(FALSE), m_bFlat(FALSE), m_bSlanted(FALSE), m_bSlantedNarrow(FALSE), m_bRounded(FALSE), m_bScrollButtons(FALSE),
+      activeTabGroup(FALSE), m_bFlat(FALSE), m_bSlanted(FALSE), m_bSlantedNarrow(FALSE), m_bRounded(FALSE),
+      m_bScrollButtons(FALSE),
       m_nScrollOffset(0), m_nLargestOffset(0), m_nTabsWidth(0), m_nButtonSize(0), m_bListMode(FALSE),
       m_bTabsHiddenInListMode(FALSE), m_bBoldActiveTab(FALSE), m_nResizeEdge(0),
       m_bResizing(FALSE), m_nSharedScrollBarWidth(0), m_nScrollBarRight(0), m_bDraggingSplitter(FALSE),

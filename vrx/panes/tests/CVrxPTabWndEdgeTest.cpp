@@ -293,7 +293,8 @@ TEST_F(SharedScrollBarTest, DraggingTheSplitterWidensTheBarAndNarrowsTheTabs)
     const CPoint next = ScreenPoint(host.strip, host.strip.SplitterRect().CenterPoint());
     const CPoint farRight(ScreenRect(host.strip).right + 100, next.y);
     PlayInput({MoveTo(next), PressAt(next), MoveTo(farRight), ReleaseAt(farRight)});
-    EXPECT_EQ(2 * ::GetSystemMetrics(SM_CXHSCROLL), host.strip.SharedScrollBarWidth()) << "never narrower than two arrows";
+    EXPECT_EQ(2 * ::GetSystemMetrics(SM_CXHSCROLL), host.strip.SharedScrollBarWidth())
+        << "never narrower than two arrows";
 }
 
 // A list view scrolls by pixels: dragging the shared bar's thumb moves its
