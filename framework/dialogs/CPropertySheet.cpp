@@ -8,41 +8,60 @@
 
 IMPLEMENT_DYNAMIC(CPropertySheet, CWnd)
 
+BEGIN_MESSAGE_MAP(CPropertySheet, CWnd)
+    ON_WM_SIZE()
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
 namespace
 {
 const DWORD kDefaultStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE;
 
-HWND MakeChild(HWND hParent, LPCTSTR lpszClass, LPCTSTR lpszText, DWORD dwStyle, UINT nID)
+HWND MakeChild(HWND hParent, LPCTSTR lpszClass, LPCTSTR lpszText, DWORD dwStyle, UINT nID, HFONT hFont)
 {
     HWND hWnd = ::CreateWindowEx(0, lpszClass, lpszText, WS_CHILD | dwStyle, 0, 0, 0, 0, hParent,
                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), ::GetModuleHandle(NULL), NULL);
-    ::SendMessage(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(DEFAULT_GUI_FONT)), FALSE);
+    ::SendMessage(hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(hFont), FALSE);
     return hWnd;
 }
 } // namespace
 
 CPropertySheet::CPropertySheet(LPCTSTR lpszCaption, CWnd* pParentWnd, UINT iSelectPage)
     : m_strCaption(lpszCaption != NULL ? lpszCaption : ""), m_pParentWnd(pParentWnd),
-      m_nActive(static_cast<int>(iSelectPage)), m_hTabs(NULL)
+      m_nActive(static_cast<int>(iSelectPage)), m_hTabs(NULL), m_bChildForm(FALSE), m_nActivating(-1)
 {
 }
 
 void CPropertySheet::AddPage(CPropertyPage* pPage)
 {
-    m_pages.Add(pPage);
+    m_pages.push_back({pPage, pPage->GetTemplateName(), CString()});
+    if (m_hTabs != NULL && !CreatePage(GetPageCount() - 1))
+        m_pages.pop_back();
 }
 
-int CPropertySheet::GetPageIndex(const CPropertyPage* pPage) const
+void CPropertySheet::AddPage(CDialog* pPage, UINT nIDTemplate, LPCTSTR lpszTitle)
+{
+    m_pages.push_back({pPage, MAKEINTRESOURCE(nIDTemplate), lpszTitle});
+    if (m_hTabs != NULL && !CreatePage(GetPageCount() - 1))
+        m_pages.pop_back();
+}
+
+CDialog* CPropertySheet::GetPageWnd(int nPage) const
+{
+    return nPage >= 0 && nPage < GetPageCount() ? m_pages[static_cast<size_t>(nPage)].dialog : nullptr;
+}
+
+CPropertyPage* CPropertySheet::GetPage(int nPage) const
+{
+    return dynamic_cast<CPropertyPage*>(GetPageWnd(nPage));
+}
+
+int CPropertySheet::GetPageIndex(const CWnd* pPage) const
 {
     for (int i = 0; i < GetPageCount(); i++)
-        if (GetPage(i) == pPage)
+        if (GetPageWnd(i) == pPage)
             return i;
     return -1;
-}
-
-CPropertyPage* CPropertySheet::GetActivePage() const
-{
-    return m_nActive >= 0 && m_nActive < GetPageCount() ? GetPage(m_nActive) : nullptr;
 }
 
 void CPropertySheet::SetTitle(LPCTSTR lpszTitle)
@@ -58,22 +77,17 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
         m_pParentWnd = pParentWnd;
     if (dwStyle == static_cast<DWORD>(-1))
         dwStyle = kDefaultStyle;
+    m_bChildForm = FALSE;
     LPCTSTR lpszClass =
         AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     if (!CreateEx(dwExStyle | WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, lpszClass, m_strCaption,
                   dwStyle & ~WS_VISIBLE, CRect(0, 0, 100, 100), m_pParentWnd, 0))
         return FALSE;
-    if (!CreatePages())
+    if (!Open())
     {
         DestroyWindow();
         return FALSE;
     }
-    LayOut();
-    if (m_nActive < 0 || m_nActive >= GetPageCount())
-        m_nActive = 0;
-    const int nFirst = m_nActive;
-    m_nActive = -1;
-    SetActivePage(nFirst);
     const HWND hWnd = m_hWnd;
     OnInitDialog();
     // A sheet may close itself while it initialises.
@@ -84,27 +98,68 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
     return TRUE;
 }
 
-BOOL CPropertySheet::CreatePages()
+BOOL CPropertySheet::CreateChild(CWnd* pParentWnd, const CRect& rect, UINT nID)
 {
-    m_hTabs = MakeChild(m_hWnd, WC_TABCONTROL, "", WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, tabControlId);
-    MakeChild(m_hWnd, WC_BUTTON, "OK", WS_TABSTOP, IDOK);
-    MakeChild(m_hWnd, WC_BUTTON, "Cancel", WS_VISIBLE | WS_TABSTOP, IDCANCEL);
-    MakeChild(m_hWnd, WC_BUTTON, "Help", WS_VISIBLE | WS_TABSTOP, helpButtonId);
+    INITCOMMONCONTROLSEX init = {sizeof(init), ICC_TAB_CLASSES};
+    ::InitCommonControlsEx(&init);
+    m_pParentWnd = pParentWnd;
+    m_bChildForm = TRUE;
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
+    if (!CreateEx(WS_EX_CONTROLPARENT, lpszClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, rect,
+                  pParentWnd, nID))
+        return FALSE;
+    if (!Open())
+    {
+        DestroyWindow();
+        return FALSE;
+    }
+    OnInitDialog();
+    return TRUE;
+}
+
+BOOL CPropertySheet::Open()
+{
+    HFONT hFont = reinterpret_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    if (m_bChildForm && m_pParentWnd != nullptr)
+        if (HFONT hParentFont = reinterpret_cast<HFONT>(m_pParentWnd->SendMessage(WM_GETFONT)))
+            hFont = hParentFont;
+    m_hTabs = MakeChild(m_hWnd, WC_TABCONTROL, "", WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, tabControlId, hFont);
+    if (!m_bChildForm)
+    {
+        MakeChild(m_hWnd, WC_BUTTON, "OK", WS_TABSTOP, IDOK, hFont);
+        MakeChild(m_hWnd, WC_BUTTON, "Cancel", WS_VISIBLE | WS_TABSTOP, IDCANCEL, hFont);
+        MakeChild(m_hWnd, WC_BUTTON, "Help", WS_VISIBLE | WS_TABSTOP, helpButtonId, hFont);
+    }
     if (m_hTabs == NULL)
         return FALSE;
     for (int i = 0; i < GetPageCount(); i++)
-    {
-        CPropertyPage* pPage = GetPage(i);
-        if (!pPage->Create(pPage->GetTemplateName(), this))
+        if (!CreatePage(i))
             return FALSE;
-        pPage->ShowWindow(SW_HIDE);
-        CString caption;
-        pPage->GetWindowText(caption);
-        TCITEM item = {};
-        item.mask = TCIF_TEXT;
-        item.pszText = const_cast<LPTSTR>(caption.GetString());
-        ::SendMessage(m_hTabs, TCM_INSERTITEM, i, reinterpret_cast<LPARAM>(&item));
-    }
+    if (m_bChildForm)
+        LayOutChildForm();
+    else
+        LayOut();
+    if (m_nActive < 0 || m_nActive >= GetPageCount())
+        m_nActive = 0;
+    const int nFirst = m_nActive;
+    m_nActive = -1;
+    SetActivePage(nFirst);
+    return TRUE;
+}
+
+BOOL CPropertySheet::CreatePage(int nPage)
+{
+    Page& page = m_pages[static_cast<size_t>(nPage)];
+    if (!page.dialog->Create(page.templateName, this))
+        return FALSE;
+    page.dialog->ShowWindow(SW_HIDE);
+    CString caption = page.title;
+    if (caption.IsEmpty())
+        page.dialog->GetWindowText(caption);
+    TCITEM item = {};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<LPTSTR>(caption.GetString());
+    ::SendMessage(m_hTabs, TCM_INSERTITEM, nPage, reinterpret_cast<LPARAM>(&item));
     return TRUE;
 }
 
@@ -115,7 +170,7 @@ void CPropertySheet::LayOut()
     for (int i = 0; i < GetPageCount(); i++)
     {
         CRect rect;
-        GetPage(i)->GetWindowRect(&rect);
+        GetPageWnd(i)->GetWindowRect(&rect);
         page.cx = std::max(page.cx, static_cast<LONG>(rect.Width()));
         page.cy = std::max(page.cy, static_cast<LONG>(rect.Height()));
     }
@@ -123,11 +178,6 @@ void CPropertySheet::LayOut()
     ::SendMessage(m_hTabs, TCM_ADJUSTRECT, TRUE, reinterpret_cast<LPARAM>(&tabs));
     tabs.OffsetRect(margin - tabs.left, margin - tabs.top);
     ::MoveWindow(m_hTabs, tabs.left, tabs.top, tabs.Width(), tabs.Height(), FALSE);
-    CRect display = tabs;
-    ::SendMessage(m_hTabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&display));
-    for (int i = 0; i < GetPageCount(); i++)
-        GetPage(i)->SetWindowPos(&wndTop, display.left, display.top, display.Width(), display.Height(),
-                                 SWP_NOACTIVATE);
 
     const int y = tabs.bottom + margin;
     const int cxClient = tabs.right + margin;
@@ -152,6 +202,32 @@ void CPropertySheet::LayOut()
                  window.Width(), window.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CPropertySheet::LayOutChildForm()
+{
+    CRect client;
+    GetClientRect(&client);
+    ::SetWindowPos(m_hTabs, NULL, 0, 0, client.Width(), client.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceActivePage();
+}
+
+CRect CPropertySheet::PageArea() const
+{
+    CRect area;
+    ::GetWindowRect(m_hTabs, &area);
+    ::MapWindowPoints(NULL, m_hWnd, reinterpret_cast<POINT*>(&area), 2);
+    ::SendMessage(m_hTabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(static_cast<RECT*>(&area)));
+    return area;
+}
+
+void CPropertySheet::PlaceActivePage()
+{
+    CDialog* pPage = GetPageWnd(m_nActive);
+    if (pPage == nullptr || m_hTabs == NULL)
+        return;
+    const CRect area = PageArea();
+    pPage->SetWindowPos(&wndTop, area.left, area.top, area.Width(), area.Height(), SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
 BOOL CPropertySheet::SetActivePage(int nPage)
 {
     if (nPage < 0 || nPage >= GetPageCount())
@@ -161,19 +237,22 @@ BOOL CPropertySheet::SetActivePage(int nPage)
         m_nActive = nPage;
         return TRUE;
     }
-    CPropertyPage* pOld = GetActivePage();
-    if (pOld == GetPage(nPage))
+    if (nPage == m_nActive || nPage == m_nActivating)
         return TRUE;
+    CPropertyPage* pOld = GetActivePage();
     if (pOld != nullptr && !pOld->OnKillActive())
         return FALSE;
     CPropertyPage* pNew = GetPage(nPage);
-    if (!pNew->OnSetActive())
+    m_nActivating = nPage;
+    const BOOL bAccepted = pNew == nullptr || pNew->OnSetActive();
+    m_nActivating = -1;
+    if (!bAccepted)
         return FALSE;
-    if (pOld != nullptr)
-        pOld->ShowWindow(SW_HIDE);
+    if (CDialog* pOldWnd = GetPageWnd(m_nActive))
+        pOldWnd->ShowWindow(SW_HIDE);
     m_nActive = nPage;
     ::SendMessage(m_hTabs, TCM_SETCURSEL, nPage, 0);
-    pNew->ShowWindow(SW_SHOW);
+    PlaceActivePage();
     return TRUE;
 }
 
@@ -195,7 +274,7 @@ BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     {
         const int nPage = static_cast<int>(::SendMessage(m_hTabs, TCM_GETCURSEL, 0, 0));
         // The page was asked at TCN_SELCHANGING; it is shown without asking again.
-        if (CPropertyPage* pOld = GetActivePage())
+        if (CDialog* pOld = GetPageWnd(m_nActive))
             pOld->ShowWindow(SW_HIDE);
         m_nActive = -1;
         SetActivePage(nPage);
@@ -209,14 +288,31 @@ BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)
     {
-        DestroyWindow();
+        if (!m_bChildForm)
+            DestroyWindow();
+        else if (CWnd* pParent = GetParent())
+            pParent->SendMessage(WM_COMMAND, wParam, 0);
         return TRUE;
     }
     return CWnd::OnCommand(wParam, lParam);
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab turn the pages; the rest is the dialog
-// keyboard interface across the sheet and its pages.
+void CPropertySheet::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
+    if (m_bChildForm && m_hTabs != NULL)
+        LayOutChildForm();
+}
+
+void CPropertySheet::OnDestroy()
+{
+    m_hTabs = NULL;
+    CWnd::OnDestroy();
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab turn the pages. The rest is the dialog
+// keyboard interface across the sheet and its pages; in the child form the
+// dialog around the sheet runs it.
 BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_TAB && ::GetKeyState(VK_CONTROL) < 0 &&
@@ -226,5 +322,5 @@ BOOL CPropertySheet::PreTranslateMessage(MSG* pMsg)
         SetActivePage((m_nActive + nStep) % GetPageCount());
         return TRUE;
     }
-    return ::IsDialogMessage(m_hWnd, pMsg);
+    return !m_bChildForm && ::IsDialogMessage(m_hWnd, pMsg);
 }

@@ -1,54 +1,24 @@
-// portlink.dll's entry points: an extension library whose form and dialog
-// templates join the framework's resource chain while it is loaded.
+// What portlink.dll gives korvo's shared plug-in entry points.
 #include "CPortlink.h"
 #include "HostSystem.h"
-#include "PluginExports.h"
 #include "PluginView.h"
-#include "app/ExtensionDllMain.h"
+#include "SingleViewPlugin.h"
 #include "frames/CView.h"
 #include "windows/FrameworkMessages.h"
 
-namespace {
-
-constexpr char kPortlinkTitle[] = "COM connection";
-
-AFX_EXTENSION_MODULE extensionModule;
-bool viewCreated = false;
-
-}  // namespace
-
-extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
+const char* plugin_title()
 {
-  return AfxExtensionDllMain(extensionModule, hInstance, dwReason);
+  return "COM connection";
 }
 
-int32_t dll_init(CWnd* child, HostSystem* system)
+bool plugin_create_view(CWnd* child, HostSystem* system)
 {
-  if (viewCreated) {
-    return 1;
-  }
   CPortlink* view = create_plugin_view<CPortlink>(child, system);
   if (view == nullptr) {
-    return 0;
+    return false;
   }
-  viewCreated = true;
   // The host's child frame is past its own initial update when the view
   // comes, so the view asks for its own; it runs once however it is asked.
   view->SendMessage(WM_INITIALUPDATE, kInitialUpdateOnce);
-  return 1;
+  return true;
 }
-
-void dll_deinit()
-{
-}
-
-const char* dll_get_title()
-{
-  return kPortlinkTitle;
-}
-
-int32_t dll_is_gui()
-{
-  return 1;
-}
-

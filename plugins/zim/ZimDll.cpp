@@ -1,48 +1,15 @@
-// zim.dll's entry points: an extension library whose form and block dialog
-// templates join the framework's resource chain while it is loaded.
+// What zim.dll gives korvo's shared plug-in entry points.
 #include "CZimDialog.h"
 #include "HostSystem.h"
-#include "PluginExports.h"
 #include "PluginView.h"
-#include "app/ExtensionDllMain.h"
+#include "SingleViewPlugin.h"
 
-namespace {
-
-constexpr char kZimTitle[] = "ZIM";
-
-AFX_EXTENSION_MODULE extensionModule;
-bool viewCreated = false;
-
-}  // namespace
-
-extern "C" BOOL WINAPI DllMain(HINSTANCE hInstance, DWORD dwReason, LPVOID)
+const char* plugin_title()
 {
-  return AfxExtensionDllMain(extensionModule, hInstance, dwReason);
+  return "ZIM";
 }
 
-int32_t dll_init(CWnd* child, HostSystem* system)
+bool plugin_create_view(CWnd* child, HostSystem* system)
 {
-  if (viewCreated) {
-    return 1;
-  }
-  if (create_plugin_view<CZimDialog>(child, system) == nullptr) {
-    return 0;
-  }
-  viewCreated = true;
-  return 1;
+  return create_plugin_view<CZimDialog>(child, system) != nullptr;
 }
-
-void dll_deinit()
-{
-}
-
-const char* dll_get_title()
-{
-  return kZimTitle;
-}
-
-int32_t dll_is_gui()
-{
-  return 1;
-}
-

@@ -212,6 +212,9 @@ public:
     virtual void PaintTaskGroupBackground(CDC* pDC, CRect rect, BOOL bSpecial);
     virtual CPen* PaintTaskGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bClosedTop);
     virtual void PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, int nIgnored);
+    // A task's image and text; a hot command task without its own hot colour
+    // takes colorHot, or its plain colour when colorHot is -1.
+    void PaintTaskImageAndText(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, COLORREF colorHot);
     virtual void PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, int nExtendUp, int nGlyph, BOOL bHot);
     virtual void PaintTasksPaneBorder(CDC* pDC, CRect* pRect);
     virtual void PaintSliderBackground(CDC* pDC, CVrxPBaseControlBar* pSlider, CRect rect, BOOL bDrawEdge);
@@ -253,6 +256,8 @@ public:
     virtual void PaintControlRaisedFrame(CDC* pDC, CRect rect);
     virtual COLORREF PaintActiveCaptionArea(CDC* pDC, CRect rect, CObject* pOwner);
     virtual void PaintButtonBackground(CDC* pDC, CRect rect, CWnd* pButton);
+    // What the button's parent shows behind it, so a button looks see-through.
+    void PaintBackgroundBehindButton(CDC* pDC, CRect rect, CWnd* pButton);
     virtual void PaintButtonBorder(CDC* pDC, CRect rect, CWnd* pButton);
     virtual BOOL UsesThemedCloseButton(CWnd* pButton);
 

@@ -4,6 +4,7 @@
 // bar.
 
 #include "themes/CVrxPVisualManager.h"
+#include "themes/VrxPBarEdges.h"
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/frames/CVrxPCaptionBar.h"
@@ -92,29 +93,13 @@ void CVrxPVisualManager::PaintBarBorder(CDC* pDC, CVrxPBaseControlBar* pBar, CRe
     const COLORREF colorLight = LightOf(pBar);
     const COLORREF colorDark = DarkOf(pBar);
     const COLORREF colorOldBack = pDC->GetBkColor();
-    const int cx = rect.Width();
-    const int cy = rect.Height();
-    if (dwStyle & CVrxPBaseControlBar::borderLeft)
-        pDC->FillSolidRect(0, 0, 1, cy - 1, colorLight);
-    if (dwStyle & CVrxPBaseControlBar::borderTop)
-        pDC->FillSolidRect(0, 0, cx - 1, 1, colorLight);
-    if (dwStyle & CVrxPBaseControlBar::borderRight)
-        pDC->FillSolidRect(rect.right - 1, 0, 1, cy, colorDark);
-    if (dwStyle & CVrxPBaseControlBar::borderBottom)
-        pDC->FillSolidRect(0, rect.bottom - 1, cx - 1, 1, colorDark);
+    DrawBarEdges(pDC, dwStyle, rect, colorLight, colorDark);
     if (!pBar->CanFloat())
     {
-        pDC->FillSolidRect(0, 0, cx, 1, colorDark);
-        pDC->FillSolidRect(0, 1, cx, 1, colorLight);
+        pDC->FillSolidRect(0, 0, rect.Width(), 1, colorDark);
+        pDC->FillSolidRect(0, 1, rect.Width(), 1, colorLight);
     }
-    if (dwStyle & CVrxPBaseControlBar::borderLeft)
-        rect.left++;
-    if (dwStyle & CVrxPBaseControlBar::borderTop)
-        rect.top++;
-    if (dwStyle & CVrxPBaseControlBar::borderRight)
-        rect.right--;
-    if (dwStyle & CVrxPBaseControlBar::borderBottom)
-        rect.bottom--;
+    DeflateByBarEdges(dwStyle, rect);
     pDC->SetBkColor(colorOldBack);
 }
 

@@ -249,7 +249,12 @@ void CVrxPVisualManager::PaintButtonBackground(CDC* pDC, CRect rect, CWnd* pButt
         pDC->FillRect(&rect, &VrxPGlobals().brushFace);
         return;
     }
-    CWnd* pParent = pButton != nullptr ? pButton->GetParent() : nullptr;
+    PaintBackgroundBehindButton(pDC, rect, pButton);
+}
+
+void CVrxPVisualManager::PaintBackgroundBehindButton(CDC* pDC, CRect rect, CWnd* pButton)
+{
+    CWnd* pParent = pButton != nullptr && pButton->GetSafeHwnd() != NULL ? pButton->GetParent() : nullptr;
     if (pParent == nullptr)
     {
         PaintControlBackground(pDC, rect);

@@ -151,6 +151,14 @@ void CVrxPVisualManager::PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImag
         pDC->SelectObject(pOldPen);
         return;
     }
+    PaintTaskImageAndText(pDC, pTask, pImages, bHot, kNone);
+}
+
+void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot,
+                                               COLORREF colorHot)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    const CRect& rect = pTask->rect;
     const CVrxPTasksPane* pPane = pTask->group != nullptr ? pTask->group->pane : nullptr;
     CRect rectText = rect;
     int cxImage = 0;
@@ -176,7 +184,7 @@ void CVrxPVisualManager::PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImag
     else if (bHot)
     {
         pFont = &globals.fontUnderline;
-        colorText = pTask->hotTextColor != kNone ? pTask->hotTextColor : colorPlain;
+        colorText = pTask->hotTextColor != kNone ? pTask->hotTextColor : colorHot != kNone ? colorHot : colorPlain;
     }
     const BOOL bWrap = pPane != nullptr && (pTask->HasCommand() ? pPane->wrapTasks : pPane->wrapLabels);
     CFont* pOldFont = pDC->SelectObject(pFont);

@@ -1,45 +1,14 @@
-// tailor.dll: the plug-in's entry points and its place in the framework's
-// resource chain.
-#include "PluginExports.h"
+// What tailor.dll gives korvo's shared plug-in entry points.
 #include "PluginView.h"
+#include "SingleViewPlugin.h"
 #include "TailorDialog.h"
-#include "app/ExtensionDllMain.h"
 
-namespace {
-
-constexpr char kTitle[] = "TAILOR";
-
-AFX_EXTENSION_MODULE extension_module;
-// The one view; it belongs to its child frame.
-TailorDialog* view = nullptr;
-
-}  // namespace
-
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
+const char* plugin_title()
 {
-  return AfxExtensionDllMain(extension_module, instance, reason);
+  return "TAILOR";
 }
 
-int32_t dll_init(CWnd* child, HostSystem* system)
+bool plugin_create_view(CWnd* child, HostSystem* system)
 {
-  if (view != nullptr)
-    return 1;
-  view = create_plugin_view<TailorDialog>(child, system);
-  return view != nullptr ? 1 : 0;
-}
-
-// The child frame is going and takes the view with it.
-void dll_deinit()
-{
-  view = nullptr;
-}
-
-const char* dll_get_title()
-{
-  return kTitle;
-}
-
-int32_t dll_is_gui()
-{
-  return 1;
+  return create_plugin_view<TailorDialog>(child, system) != nullptr;
 }

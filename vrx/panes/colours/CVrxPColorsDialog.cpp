@@ -115,9 +115,7 @@ BOOL CVrxPColorsDialog::OnInitDialog()
     CRect rectPlace;
     GetDlgItem(VrxPIdcColorSheetPlace)->GetWindowRect(&rectPlace);
     ScreenToClient(&rectPlace);
-    if (sheet.Create(this, rectPlace, VrxPIdcColorSheetPlace + 1))
-        sheet.SetWindowPos(nullptr, rectPlace.left, rectPlace.top, rectPlace.Width(), rectPlace.Height(),
-                           SWP_NOZORDER | SWP_NOACTIVATE);
+    sheet.CreateChild(this, rectPlace, VrxPIdcColorSheetPlace + 1);
 
     SyncStandardPage(GetRValue(initialColor), GetGValue(initialColor), GetBValue(initialColor));
     SyncCustomPage(GetRValue(initialColor), GetGValue(initialColor), GetBValue(initialColor));

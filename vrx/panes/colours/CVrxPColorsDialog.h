@@ -7,11 +7,11 @@
 // shows the platform's colour dialog instead. After IDOK the caller reads
 // newColor.
 
+#include "dialogs/CPropertySheet.h"
 #include "panes/CVrxPButton.h"
 #include "panes/CVrxPDialog.h"
 #include "panes/colours/CColorPage1.h"
 #include "panes/colours/CColorPage2.h"
-#include "panes/colours/CPropertySheetCtrl.h"
 #include "panes/colours/CVrxPColorSelectorCtrl.h"
 
 class CVrxPPickOverlayWnd;
@@ -44,7 +44,7 @@ public:
 
     CVrxPButton selectButton;
     CVrxPColorSelectorCtrl preview;
-    CPropertySheetCtrl sheet;
+    CPropertySheet sheet;
     CColorPage1 standardPage;
     CColorPage2 customPage;
     COLORREF initialColor;

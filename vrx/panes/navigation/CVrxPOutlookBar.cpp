@@ -84,9 +84,11 @@ void CVrxPOutlookBar::AddPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bD
         return;
     pWnd->SetParent(m_pPages);
     m_pPages->AppendTab(pWnd, lpszLabel, nImage, bDetachable);
+    const int nIndex = m_pPages->CountTabs() - 1;
+    // The first page was made active by the append itself and stays shown.
     if (m_pPages->ActiveTabIndex() < 0)
-        m_pPages->ActivateTab(m_pPages->CountTabs() - 1);
-    else
+        m_pPages->ActivateTab(nIndex);
+    else if (m_pPages->ActiveTabIndex() != nIndex)
         pWnd->ShowWindow(SW_HIDE);
     m_pPages->ArrangeTabs();
 }

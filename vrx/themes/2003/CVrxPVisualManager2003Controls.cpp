@@ -126,18 +126,7 @@ void CVrxPVisualManager2003::PaintButtonBackground(CDC* pDC, CRect rect, CWnd* p
     else if (bPushed || bHighlighted)
         pDC->FillSolidRect(&rect, menuHotColor != kNone ? menuHotColor : highlightColor);
     else
-    {
-        CWnd* pParent = pButton != nullptr && pButton->GetSafeHwnd() != NULL ? pButton->GetParent() : nullptr;
-        if (pParent == nullptr)
-        {
-            PaintControlBackground(pDC, rect);
-            return;
-        }
-        CRect rectParent;
-        pParent->GetClientRect(&rectParent);
-        pParent->MapWindowPoints(pButton, &rectParent);
-        PaintControlBackground(pDC, rectParent);
-    }
+        PaintBackgroundBehindButton(pDC, rect, pButton);
 }
 
 void CVrxPVisualManager2003::PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, int nExtendUp, int nGlyph,

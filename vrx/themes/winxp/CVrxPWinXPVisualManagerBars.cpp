@@ -532,16 +532,7 @@ void CVrxPWinXPVisualManager::PaintButtonBackground(CDC* pDC, CRect rect, CWnd* 
         CVrxPVisualManagerXP::PaintButtonBackground(pDC, rect, pButton);
         return;
     }
-    CWnd* pParent = pButton != nullptr && pButton->GetSafeHwnd() != NULL ? pButton->GetParent() : nullptr;
-    if (pParent == nullptr)
-    {
-        PaintControlBackground(pDC, rect);
-        return;
-    }
-    CRect rectParent;
-    pParent->GetClientRect(&rectParent);
-    pParent->MapWindowPoints(pButton, &rectParent);
-    PaintControlBackground(pDC, rectParent);
+    PaintBackgroundBehindButton(pDC, rect, pButton);
 }
 
 void CVrxPWinXPVisualManager::PaintButtonBorder(CDC* pDC, CRect rect, CWnd* pButton)

@@ -3,6 +3,7 @@
 // a floating toolbar. A bar inside a dialog keeps the base look throughout.
 
 #include "themes/xp/CVrxPVisualManagerXP.h"
+#include "themes/VrxPBarEdges.h"
 
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPBaseControlBar.h"
@@ -103,24 +104,8 @@ void CVrxPVisualManagerXP::PaintBarBorder(CDC* pDC, CVrxPBaseControlBar* pBar, C
     const DWORD dwStyle = pBar->GetBarStyle();
     const COLORREF face = VrxPGlobals().colorBarFace;
     const COLORREF colorOldBack = pDC->GetBkColor();
-    const int cx = rect.Width();
-    const int cy = rect.Height();
-    if (dwStyle & CVrxPBaseControlBar::borderLeft)
-        pDC->FillSolidRect(0, 0, 1, cy - 1, face);
-    if (dwStyle & CVrxPBaseControlBar::borderTop)
-        pDC->FillSolidRect(0, 0, cx - 1, 1, face);
-    if (dwStyle & CVrxPBaseControlBar::borderRight)
-        pDC->FillSolidRect(rect.right - 1, 0, 1, cy, face);
-    if (dwStyle & CVrxPBaseControlBar::borderBottom)
-        pDC->FillSolidRect(0, rect.bottom - 1, cx - 1, 1, face);
-    if (dwStyle & CVrxPBaseControlBar::borderLeft)
-        rect.left++;
-    if (dwStyle & CVrxPBaseControlBar::borderTop)
-        rect.top++;
-    if (dwStyle & CVrxPBaseControlBar::borderRight)
-        rect.right--;
-    if (dwStyle & CVrxPBaseControlBar::borderBottom)
-        rect.bottom--;
+    DrawBarEdges(pDC, dwStyle, rect, face, face);
+    DeflateByBarEdges(dwStyle, rect);
     pDC->SetBkColor(colorOldBack);
 }
 

@@ -231,40 +231,7 @@ void CVrxPVisualManagerXP::PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pIm
         HorizontalLine(pDC, &globals.penBarShade, rect.left, rect.right, rect.CenterPoint().y);
         return;
     }
-    const CVrxPTasksPane* pPane = pTask->group != nullptr ? pTask->group->pane : nullptr;
-    CRect rectText = rect;
-    int cxImage = 0;
-    int cyImage = 0;
-    if (pTask->image >= 0 && pImages != nullptr && pImages->GetIconSize(&cxImage, &cyImage) && cxImage > 0)
-    {
-        pImages->Draw(pDC, pTask->image, rect.TopLeft(), ILD_TRANSPARENT);
-        rectText.left += cxImage + PaneValueOr(pPane != nullptr ? pPane->iconTextGap : -1, taskIconTextGap);
-    }
-    const COLORREF colorPlain = pTask->textColor != kNone ? pTask->textColor : globals.colorWindowText;
-    CFont* pFont = &globals.fontRegular;
-    COLORREF colorText = colorPlain;
-    if (!pTask->HasCommand())
-    {
-        if (pTask->bold)
-            pFont = &globals.fontBold;
-    }
-    else if (!pTask->enabled)
-    {
-        colorText = globals.colorGrayText;
-    }
-    else if (bHot)
-    {
-        pFont = &globals.fontUnderline;
-        colorText = pTask->hotTextColor != kNone ? pTask->hotTextColor : globals.colorLinkHot;
-    }
-    const BOOL bWrap = pPane != nullptr && (pTask->HasCommand() ? pPane->wrapTasks : pPane->wrapLabels);
-    CFont* pOldFont = pDC->SelectObject(pFont);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF colorOldText = pDC->SetTextColor(colorText);
-    pDC->DrawText(pTask->text, &rectText, bWrap ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
-    pDC->SetTextColor(colorOldText);
-    pDC->SetBkMode(nOldMode);
-    pDC->SelectObject(pOldFont);
+    PaintTaskImageAndText(pDC, pTask, pImages, bHot, globals.colorLinkHot);
 }
 
 void CVrxPVisualManagerXP::PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, int nExtendUp, int nGlyph, BOOL bHot)
@@ -413,16 +380,7 @@ void CVrxPVisualManagerXP::PaintButtonBackground(CDC* pDC, CRect rect, CWnd* pBu
         pDC->FillRect(&rect, &brush);
         return;
     }
-    CWnd* pParent = pButton != nullptr && pButton->GetSafeHwnd() != NULL ? pButton->GetParent() : nullptr;
-    if (pParent == nullptr)
-    {
-        PaintControlBackground(pDC, rect);
-        return;
-    }
-    CRect rectParent;
-    pParent->GetClientRect(&rectParent);
-    pParent->MapWindowPoints(pButton, &rectParent);
-    PaintControlBackground(pDC, rectParent);
+    PaintBackgroundBehindButton(pDC, rect, pButton);
 }
 
 void CVrxPVisualManagerXP::PaintButtonBorder(CDC* pDC, CRect rect, CWnd* pButton)

@@ -194,6 +194,15 @@ protected:
     std::vector<std::unique_ptr<CWnd>> windows;
 };
 
+TEST_F(OutlookBarTest, TheFirstPageAddedIsShownAndLaterOnesWaitHidden)
+{
+    AddPages({"Mail", "Calendar", "Contacts"});
+    ASSERT_EQ(0, bar.PageWindow()->ActiveTabIndex());
+    EXPECT_TRUE(windows[0]->IsWindowVisible()) << "the active page was hidden right after the append showed it";
+    EXPECT_FALSE(windows[1]->IsWindowVisible());
+    EXPECT_FALSE(windows[2]->IsWindowVisible());
+}
+
 TEST_F(OutlookBarTest, The2003LookHasACaptionASplitterAndABottomStack)
 {
     bar.Mode2003 = TRUE;

@@ -1,0 +1,87 @@
+#include "panes/navigation/CVrxPToolBox.h"
+
+#include "panes/navigation/CVrxPOutlookWnd.h"
+#include "panes/navigation/CVrxPToolBoxPage.h"
+
+#include <memory>
+
+IMPLEMENT_DYNCREATE(CVrxPToolBox, CVrxPDockingControlBar)
+
+BEGIN_MESSAGE_MAP(CVrxPToolBox, CVrxPDockingControlBar)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+void CVrxPToolBoxBar::OnScrollButton(int nButton)
+{
+    m_pToolBox->ScrollActivePage(nButton == 1);
+}
+
+CVrxPToolBox::CVrxPToolBox() : m_bar(this)
+{
+}
+
+int CVrxPToolBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CVrxPDockingControlBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_bar.Create("", this, CSize(0, 0), outlookBarId, outlookBarStyle, 0))
+        return -1;
+    m_bar.SetBarStyle(outlookBarBarStyle);
+    m_bar.showActiveLabelAsCaption = FALSE;
+    return 0;
+}
+
+void CVrxPToolBox::OnSize(UINT nType, int cx, int cy)
+{
+    CVrxPDockingControlBar::OnSize(nType, cx, cy);
+    if (m_bar.GetSafeHwnd() != NULL)
+        m_bar.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+CVrxPToolBoxPage* CVrxPToolBox::AddToolsPage(LPCTSTR lpszLabel, int nMode, CSize itemSize)
+{
+    if (m_bar.PageWindow() == nullptr)
+        return nullptr;
+    auto pPage = std::make_unique<CVrxPToolBoxPage>();
+    pPage->mode = nMode;
+    pPage->itemSize = itemSize;
+    pPage->toolbox = this;
+    const UINT nID = static_cast<UINT>(m_bar.PageWindow()->CountTabs()) + 1;
+    if (!pPage->Create(m_bar.PageWindow(), nID))
+        return nullptr;
+    CVrxPToolBoxPage* pMade = pPage.release();
+    m_bar.AddPage(pMade, lpszLabel);
+    return pMade;
+}
+
+int CVrxPToolBox::PageIndexOf(const CVrxPToolBoxPage* pPage) const
+{
+    const CVrxPOutlookWnd* pPages = m_bar.PageWindow();
+    if (pPages == nullptr)
+        return -1;
+    for (int i = 0; i < pPages->CountTabs(); i++)
+        if (pPages->TabWindowAt(i) == pPage)
+            return i;
+    return -1;
+}
+
+CVrxPToolBoxPage* CVrxPToolBox::ActivePage() const
+{
+    CVrxPOutlookWnd* pPages = m_bar.PageWindow();
+    return pPages != nullptr ? dynamic_cast<CVrxPToolBoxPage*>(pPages->ActiveTabWindow()) : nullptr;
+}
+
+void CVrxPToolBox::OnToolClicked(int, int)
+{
+    CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
+    if (pTarget != nullptr)
+        pTarget->PostMessage(WM_COMMAND, GetDlgCtrlID(), reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+void CVrxPToolBox::ScrollActivePage(BOOL bDown)
+{
+    if (CVrxPToolBoxPage* pPage = ActivePage())
+        pPage->SetFirstRow(pPage->FirstRow() + (bDown ? 1 : -1));
+}

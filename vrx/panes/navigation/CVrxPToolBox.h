@@ -1,0 +1,54 @@
+#pragma once
+
+// A docking pane of tool pages: an outlook bar whose pages are toolbox
+// pages. A click on a tool posts the pane's control id to its owner.
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "panes/navigation/CVrxPOutlookBar.h"
+
+class CVrxPToolBox;
+class CVrxPToolBoxPage;
+
+// The toolbox's outlook bar: its scroll hook scrolls the active page.
+class CVrxPToolBoxBar : public CVrxPOutlookBar
+{
+public:
+    explicit CVrxPToolBoxBar(CVrxPToolBox* pToolBox) : m_pToolBox(pToolBox) {}
+    void OnScrollButton(int nButton) override;
+
+private:
+    CVrxPToolBox* m_pToolBox;
+};
+
+class CVrxPToolBox : public CVrxPDockingControlBar
+{
+    DECLARE_DYNCREATE(CVrxPToolBox)
+public:
+    static constexpr DWORD outlookBarStyle = 0x50001000;
+    static constexpr DWORD outlookBarBarStyle = 0x1034;
+    static constexpr UINT outlookBarId = 1;
+
+    CVrxPToolBox();
+
+    CVrxPToolBoxBar& Bar() { return m_bar; }
+    // A new page in the bar, owned by its window; null when it cannot be made.
+    CVrxPToolBoxPage* AddToolsPage(LPCTSTR lpszLabel, int nMode, CSize itemSize);
+    // The page's place among the bar's pages, -1 when it is none of them.
+    int PageIndexOf(const CVrxPToolBoxPage* pPage) const;
+    CVrxPToolBoxPage* ActivePage() const;
+
+    virtual void OnToolClicked(int nPage, int nItem);
+    // TRUE when the pane showed a menu of its own.
+    virtual BOOL OnShowContextMenu(int, int, CVrxPToolBoxPage*, int) { return FALSE; }
+    // The active page one row further down, or back up.
+    virtual void ScrollActivePage(BOOL bDown);
+
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CVrxPToolBoxBar m_bar;
+};

@@ -1,0 +1,186 @@
+#include "colours/tests/WindowPicture.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPLibrary.h"
+#include "panes/navigation/CVrxPOutlookWnd.h"
+#include "panes/navigation/CVrxPToolBox.h"
+#include "panes/navigation/CVrxPToolBoxPage.h"
+#include "tests/RealInput.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace
+{
+bool WaitFor(const std::function<bool()>& done)
+{
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 5000;)
+    {
+        if (done())
+            return true;
+        PumpMessages(10);
+    }
+    return done();
+}
+
+// The frame notes the commands the toolbox posts it.
+class ToolFrame : public CVrxPMDIFrameWnd
+{
+public:
+    std::vector<std::pair<UINT, HWND>> commands;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        commands.push_back({LOWORD(wParam), reinterpret_cast<HWND>(lParam)});
+        return TRUE;
+    }
+    void PostNcDestroy() override {}
+};
+
+const char* const toolNames[] = {"Pointer", "Button", "Check box", "Edit", "List", "Combo", "Slider"};
+
+class ToolBoxTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VrxPStartLibrary();
+        ASSERT_TRUE(frame.Create(nullptr, "toolbox", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 520, 520)));
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(toolbox.Create("Toolbox", &frame, CSize(146, 300), TRUE, 300,
+                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x40, 15));
+        ASSERT_TRUE(frame.PlaceBarDocked(&toolbox));
+        grid = toolbox.AddToolsPage("Controls", CVrxPToolBoxPage::modeGrid, CSize(16, 16));
+        list = toolbox.AddToolsPage("Components", CVrxPToolBoxPage::modeList, CSize(16, 16));
+        ASSERT_NE(nullptr, grid);
+        ASSERT_NE(nullptr, list);
+        for (CVrxPToolBoxPage* pPage : {grid, list})
+        {
+            pPage->images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 4, 0);
+            for (LPCTSTR icon : {IDI_APPLICATION, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION})
+                pPage->images.Add(::LoadIcon(NULL, icon));
+            for (int i = 0; i < 7; i++)
+                pPage->AddItem(new CVrxPToolBoxItem(toolNames[i], 100 + i, i % 4));
+        }
+        frame.RecalcLayout();
+        ::SetForegroundWindow(frame.GetSafeHwnd());
+        PumpMessages(150);
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+    CPoint OnScreen(CWnd& window, CPoint point)
+    {
+        window.ClientToScreen(&point);
+        return point;
+    }
+
+    ToolFrame frame;
+    CVrxPToolBox toolbox;
+    CVrxPToolBoxPage* grid = nullptr;
+    CVrxPToolBoxPage* list = nullptr;
+};
+
+TEST_F(ToolBoxTest, TheGridPutsItemsInCellsRowByRowAndScrollsByWholeRows)
+{
+    ASSERT_EQ(grid, toolbox.ActivePage());
+    // Three cells and a bit wide: three columns, three rows.
+    grid->SetWindowPos(nullptr, 0, 0, 3 * 28 + 10, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int nColumns = 3;
+    const int nRows = (7 + nColumns - 1) / nColumns;
+    EXPECT_EQ(28 * nRows + 8, grid->RequiredHeight());
+    for (int i = 0; i < 7; i++)
+    {
+        const int x = (i % nColumns) * 28;
+        const int y = (i / nColumns) * 28 + 4;
+        EXPECT_EQ(CRect(x, y, x + 28, y + 28), grid->ItemAt(i)->rect) << "item " << i;
+    }
+    EXPECT_EQ(grid->ItemAt(3), grid->FindItemById(103));
+    EXPECT_EQ(nullptr, grid->FindItemById(99));
+
+    toolbox.ScrollActivePage(TRUE);
+    EXPECT_EQ(1, grid->FirstRow());
+    for (int i = 0; i < nColumns; i++)
+        EXPECT_TRUE(grid->ItemAt(i)->rect.IsRectEmpty()) << "item " << i << " is scrolled out";
+    EXPECT_EQ(CRect(0, 4, 28, 32), grid->ItemAt(nColumns)->rect);
+    toolbox.ScrollActivePage(FALSE);
+    EXPECT_EQ(0, grid->FirstRow());
+    EXPECT_EQ(CRect(0, 4, 28, 32), grid->ItemAt(0)->rect);
+    toolbox.ScrollActivePage(FALSE);
+    EXPECT_EQ(0, grid->FirstRow()) << "no row above the first";
+    grid->RedrawItem(7);
+    grid->RedrawItem(-1);
+    EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), "toolbox_grid"));
+}
+
+TEST_F(ToolBoxTest, TheListGivesEachItemAFullWidthRow)
+{
+    toolbox.Bar().PageWindow()->ActivateTab(1);
+    ASSERT_EQ(list, toolbox.ActivePage());
+    PumpMessages(100);
+    CRect client;
+    list->GetClientRect(&client);
+    const int nRow = std::max(16, VrxPGlobals().textHeight) + 4;
+    EXPECT_EQ(7 * nRow + 8, list->RequiredHeight());
+    for (int i = 0; i < 7; i++)
+    {
+        const int y = i * nRow + 4;
+        const CRect cell(0, y, client.Width(), y + nRow);
+        EXPECT_EQ(cell.bottom <= client.bottom ? cell : CRect(), list->ItemAt(i)->rect) << "item " << i;
+    }
+    EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), "toolbox_list"));
+}
+
+TEST_F(ToolBoxTest, RequiredHeightsOfEmptyAndNarrowPages)
+{
+    CVrxPToolBoxPage* empty = toolbox.AddToolsPage("Empty", CVrxPToolBoxPage::modeGrid, CSize(16, 16));
+    ASSERT_NE(nullptr, empty);
+    EXPECT_EQ(8, empty->RequiredHeight());
+    empty->mode = CVrxPToolBoxPage::modeList;
+    EXPECT_EQ(8, empty->RequiredHeight());
+    grid->SetWindowPos(nullptr, 0, 0, 20, 200, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(16 + 20, grid->RequiredHeight()) << "narrower than a cell: one row";
+}
+
+TEST_F(ToolBoxTest, AClickSelectsAToolAndTellsTheOwner)
+{
+    const CPoint third = OnScreen(*grid, grid->ItemAt(2)->rect.CenterPoint());
+    PlayInput({MoveTo(third)});
+    ASSERT_TRUE(WaitFor([&] { return grid->HotItem() == 2; }));
+    EXPECT_TRUE(grid->ItemAt(2)->highlighted);
+    PlayInput({PressAt(third), ReleaseAt(third)});
+    ASSERT_TRUE(WaitFor([&] { return !frame.commands.empty(); }));
+    EXPECT_EQ(2, grid->SelectedItem());
+    EXPECT_TRUE(grid->ItemAt(2)->checked);
+    EXPECT_EQ(300u, frame.commands[0].first);
+    EXPECT_EQ(toolbox.GetSafeHwnd(), frame.commands[0].second);
+
+    // A click where no tool is keeps the selection and sends nothing.
+    CRect client;
+    grid->GetClientRect(&client);
+    const CPoint empty = OnScreen(*grid, CPoint(client.right - 3, client.bottom - 3));
+    PlayInput({MoveTo(empty)});
+    EXPECT_TRUE(WaitFor([&] { return grid->HotItem() == -1; }));
+    EXPECT_FALSE(grid->ItemAt(2)->highlighted);
+    PlayInput({PressAt(empty), ReleaseAt(empty)});
+    PumpMessages(200);
+    EXPECT_EQ(2, grid->SelectedItem());
+    EXPECT_EQ(1u, frame.commands.size());
+
+    // A right click selects the tool under it, and clears the selection
+    // where there is none; no command either way.
+    const CPoint fifth = OnScreen(*grid, grid->ItemAt(4)->rect.CenterPoint());
+    windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, fifth);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTUP, fifth);
+    ASSERT_TRUE(WaitFor([&] { return grid->SelectedItem() == 4; }));
+    EXPECT_FALSE(grid->ItemAt(2)->checked);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, empty);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTUP, empty);
+    ASSERT_TRUE(WaitFor([&] { return grid->SelectedItem() == -1; }));
+    EXPECT_FALSE(grid->ItemAt(4)->checked);
+    EXPECT_EQ(1u, frame.commands.size());
+}
+} // namespace
