@@ -7,6 +7,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
+#include "panes/CVrxPTabStripDropTarget.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
@@ -64,12 +65,17 @@ int CVrxPBaseTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // Registration fails, harmlessly, on a thread without drag and drop.
+    m_pDropTarget = std::make_unique<CVrxPTabStripDropTarget>(this);
+    m_pDropTarget->Register(this);
     RecalcTabHeight();
     return 0;
 }
 
 void CVrxPBaseTabWnd::OnDestroy()
 {
+    if (m_pDropTarget != nullptr)
+        m_pDropTarget->Revoke();
     CloseRenameEdit();
     ReleaseTabs();
     CWnd::OnDestroy();
@@ -904,4 +910,19 @@ void CVrxPBaseTabWnd::EndReorderDrag()
     m_nIndexAtPress = -1;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+}
+
+DROPEFFECT CVrxPBaseTabWnd::HandleDragEnter(COleDataObject*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+DROPEFFECT CVrxPBaseTabWnd::HandleDragOver(COleDataObject*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+BOOL CVrxPBaseTabWnd::HandleDrop(COleDataObject*, DROPEFFECT, CPoint)
+{
+    return FALSE;
 }

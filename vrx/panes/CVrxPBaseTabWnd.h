@@ -9,12 +9,14 @@
 // The looks read the public state below when they draw a tab.
 
 #include "gdi/CImageList.h"
+#include "ole/DropEffect.h"
 #include "panes/CVrxPStoredTabs.h"
 #include "strings/CRect.h"
 #include "strings/CSize.h"
 #include "strings/CString.h"
 #include "windows/CWnd.h"
 
+#include <memory>
 #include <vector>
 
 class CVrxPTabRecord
@@ -41,6 +43,8 @@ public:
 };
 
 class CEdit;
+class COleDataObject;
+class CVrxPTabStripDropTarget;
 
 class CVrxPBaseTabWnd : public CWnd
 {
@@ -154,6 +158,13 @@ public:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL IsReorderDragging() const { return m_bReorderDrag; }
 
+    // Toolbar buttons dragged over the window in customise mode. The
+    // defaults refuse them (DROPEFFECT_NONE, FALSE).
+    virtual DROPEFFECT HandleDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void HandleDragLeave() {}
+    virtual BOOL HandleDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+
     // Sends "VrxM_ONCHANGE_ACTIVE_TAB" to the parent, then the top-level
     // frame.
     LRESULT NotifyActiveTabChanged(int nIndex);
@@ -240,6 +251,7 @@ protected:
     BOOL m_bReorderDrag = FALSE;
     int m_nIndexAtPress = -1;
     int m_nCursorOffset = 0;
+    std::unique_ptr<CVrxPTabStripDropTarget> m_pDropTarget;
 
 private:
     LRESULT SendToParentAndFrame(UINT message, WPARAM wParam, BOOL bStopAtRefusal);

@@ -1,15 +1,25 @@
 #include "panes/CVrxPTabWnd.h"
 
+#include "controls/CToolTipCtrl.h"
+#include "docking/mdi/CVrxPMainClientAreaWnd.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPMakeWindowClass.h"
+#include "foundation/VrxPMessages.h"
+#include "frames/CFrameWnd.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
+#include "gdi/CWindowDC.h"
+#include "panes/CVrxPTabbedToolbar.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPToolbarButton.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CVrxPTabWnd, CVrxPBaseTabWnd)
 
@@ -17,9 +27,18 @@ std::map<UINT, HICON> CVrxPTabWnd::s_tabMenuIcons;
 
 BEGIN_MESSAGE_MAP(CVrxPTabWnd, CVrxPBaseTabWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_CANCELMODE()
+    ON_WM_SETCURSOR()
+    ON_WM_HSCROLL()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 namespace
@@ -37,15 +56,25 @@ const int glyphPreviousDisabled = 23;
 const int glyphList = 13;
 const int glyphListWithHidden = 33;
 const int scrollRepeatDelay = 50;
+// Width of the resize edge and of the splitter before the shared scroll bar.
+const int edgeWidth = 5;
 } // namespace
 
 CVrxPTabWnd::CVrxPTabWnd()
     : hasCloseButton(FALSE), hasContentFrame(TRUE), positionTabWindows(TRUE), hideWhenNoTabs(FALSE),
-      m_bFlat(FALSE), m_bSlanted(FALSE), m_bSlantedNarrow(FALSE), m_bRounded(FALSE), m_bScrollButtons(FALSE),
+      activeTabGroup(FALSE), m_bFlat(FALSE), m_bSlanted(FALSE), m_bSlantedNarrow(FALSE), m_bRounded(FALSE),
+      m_bScrollButtons(FALSE),
       m_nScrollOffset(0), m_nLargestOffset(0), m_nTabsWidth(0), m_nButtonSize(0), m_bListMode(FALSE),
-      m_bTabsHiddenInListMode(FALSE)
+      m_bTabsHiddenInListMode(FALSE), m_bBoldActiveTab(FALSE), m_nResizeEdge(0),
+      m_bResizing(FALSE), m_nSharedScrollBarWidth(0), m_nScrollBarRight(0), m_bDraggingSplitter(FALSE),
+      m_bPassingScroll(FALSE), m_pToolTip(nullptr), m_bCallbackTooltips(FALSE)
 {
     destroyWindowsOnRemove = TRUE;
+}
+
+CVrxPTabWnd::~CVrxPTabWnd()
+{
+    CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
 }
 
 BOOL CVrxPTabWnd::Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, Location tabLocation,
@@ -112,8 +141,20 @@ int CVrxPTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
             m_buttons[buttonNext].AssignTooltipText("Scroll Right");
         }
     }
+    if (styleCode == TabStyleFlatSharedScroll &&
+        !m_sharedScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_HORZ, CRect(0, 0, 0, 0), this, static_cast<UINT>(-1)))
+        return -1;
+    if (!m_bFlat && CVrxPToolTipFactory::MakeToolTip(m_pToolTip, this, CVrxPToolTipFactory::kindTab))
+        m_pToolTip->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RecalcTabHeight();
     return 0;
+}
+
+void CVrxPTabWnd::OnDestroy()
+{
+    CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
+    m_toolIds.clear();
+    CVrxPBaseTabWnd::OnDestroy();
 }
 
 void CVrxPTabWnd::ApplyButtonGlyphs()
@@ -163,6 +204,19 @@ void CVrxPTabWnd::ArrangeTabs()
     const BOOL bHidden = IsStripHidden();
     CRect rectClient;
     GetClientRect(&rectClient);
+    m_rectResizeEdge.SetRectEmpty();
+    if (m_nResizeEdge == 1)
+    {
+        m_rectResizeEdge = rectClient;
+        m_rectResizeEdge.left = m_rectResizeEdge.right - edgeWidth;
+        rectClient.right -= edgeWidth + 1;
+    }
+    else if (m_nResizeEdge == 2)
+    {
+        m_rectResizeEdge = rectClient;
+        m_rectResizeEdge.top = m_rectResizeEdge.bottom - edgeWidth;
+        rectClient.bottom -= edgeWidth + 1;
+    }
     CRect strip = rectClient;
     strip.DeflateRect(2, 0);
 
@@ -218,10 +272,17 @@ void CVrxPTabWnd::ArrangeTabs()
         }
     }
     tabArea = strip;
+    m_nScrollBarRight = strip.right - ::GetSystemMetrics(SM_CXVSCROLL);
 
     m_rectContent = rectClient;
     if (b > 0)
+    {
         m_rectContent.DeflateRect(b + 1, b + 1);
+        if (m_nResizeEdge == 1)
+            m_rectContent.right += b + 2;
+        else if (m_nResizeEdge == 2)
+            m_rectContent.bottom += b + 2;
+    }
     if (location == locationTop)
         m_rectContent.top = strip.bottom + b;
     else
@@ -243,6 +304,7 @@ void CVrxPTabWnd::ArrangeTabs()
                                          m_rectContent.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
+    PositionSharedScrollBar();
     RecalcTabRects();
     UpdateScrollState();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -272,7 +334,21 @@ void CVrxPTabWnd::PositionButtons(int x, int y, int nSize, BOOL bHidden)
 
 void CVrxPTabWnd::RecalcTabRects()
 {
+    LayTabRects();
+    SyncToolRects();
+}
+
+HFONT CVrxPTabWnd::MeasuringFont(int nIndex) const
+{
+    const CVrxPGlobals& globals = VrxPGlobals();
+    const BOOL bBold = m_bFlat || (m_bBoldActiveTab && (m_bSlanted || m_bSlantedNarrow || nIndex == activeTab));
+    return static_cast<HFONT>(bBold ? globals.fontBold.GetSafeHandle() : globals.fontRegular.GetSafeHandle());
+}
+
+void CVrxPTabWnd::LayTabRects()
+{
     m_bTabsHiddenInListMode = FALSE;
+    m_tabsCut.assign(tabs.size(), FALSE);
     const int nVisible = CountVisibleTabs();
     const int h = tabArea.Height();
     if (nVisible == 0 || h <= 0)
@@ -284,8 +360,7 @@ void CVrxPTabWnd::RecalcTabRects()
         return;
     }
     CClientDC dc(this);
-    HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), m_bFlat ? VrxPGlobals().fontBold.GetSafeHandle()
-                                                              : VrxPGlobals().fontRegular.GetSafeHandle());
+    HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), MeasuringFont(-1));
     const int nTopShift = location == locationTop ? 2 : 0;
     auto layRect = [&](Tab& tab, int x, int nWidth) {
         tab.rect.SetRect(x, tabArea.top + nTopShift, x + nWidth, tabArea.bottom - 2 + nTopShift);
@@ -303,6 +378,7 @@ void CVrxPTabWnd::RecalcTabRects()
             continue;
         }
         CSize label(0, 0);
+        ::SelectObject(dc.GetSafeHdc(), MeasuringFont(i));
         if (!tab.labelHidden)
             ::GetTextExtentPoint32(dc.GetSafeHdc(), tab.label, tab.label.GetLength(), &label);
         int nWidth = label.cx + 2 * tabTextMargin + tabImageMargin + (TabHasIcon(i) ? imageSize.cx : 0);
@@ -371,8 +447,9 @@ void CVrxPTabWnd::RecalcTabRects()
     if (nWider > 0)
         nShare += nRoomLeft / nWider;
     x = tabArea.left;
-    for (Tab& tab : tabs)
+    for (size_t i = 0; i < tabs.size(); i++)
     {
+        Tab& tab = tabs[i];
         if (!tab.visible)
             continue;
         int nWidth = std::min(tab.fullWidth, nShare);
@@ -380,6 +457,7 @@ void CVrxPTabWnd::RecalcTabRects()
             nWidth = (nStripWidth + 2 * m_nBorderSize) / nVisible;
         if (tab.labelHidden || tab.label.IsEmpty())
             nWidth = nImageWidth + 2 * tabTextMargin;
+        m_tabsCut[i] = nWidth + (m_bRounded ? h / 2 : 0) < tab.fullWidth;
         if (m_bRounded)
             nWidth += h / 2 - 1;
         layRect(tab, x, nWidth);
@@ -590,7 +668,11 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
     if (!IsValidIndex(nIndex) || !TabAt(nIndex)->visible)
         return FALSE;
     if (nIndex == activeTab)
+    {
+        if (IsInMdiClientArea())
+            ActivateAndFocus(nIndex);
         return TRUE;
+    }
     if (AskActiveTabChanging(nIndex))
         return FALSE;
     const BOOL bHadActive = activeTab >= 0;
@@ -599,6 +681,8 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
             if (pOld->GetSafeHwnd() != NULL)
                 pOld->ShowWindow(SW_HIDE);
     activeTab = nIndex;
+    if (styleCode == TabStyleFlatSharedScroll)
+        HideActiveWindowScrollBar();
     CWnd* pWnd = ActiveTabWindow();
     if (pWnd == nullptr || pWnd->GetSafeHwnd() == NULL)
         return FALSE;
@@ -613,6 +697,11 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     EnsureTabVisible(nIndex);
+    if (m_bFlat)
+        SyncSharedScrollBar();
+    // A bold label is wider: the tabs move.
+    if (m_bBoldActiveTab)
+        ArrangeTabs();
     if (GetSafeHwnd() != NULL)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     if (bHadActive && ::IsChild(::GetActiveWindow(), m_hWnd))
@@ -701,6 +790,31 @@ BOOL CVrxPTabWnd::PreTranslateMessage(MSG* pMsg)
         ActivateNeighbour(pMsg->wParam == VK_NEXT);
         return TRUE;
     }
+    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL)
+    {
+        switch (pMsg->message)
+        {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCLBUTTONUP:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCRBUTTONUP:
+        case WM_NCMBUTTONDOWN:
+        case WM_NCMBUTTONUP:
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+            m_pToolTip->RelayEvent(pMsg);
+            break;
+        default:
+            break;
+        }
+    }
     return CVrxPBaseTabWnd::PreTranslateMessage(pMsg);
 }
 
@@ -715,17 +829,27 @@ void CVrxPTabWnd::AdjustRenameEditRect(CRect& rect)
     rect.DeflateRect(tabArea.Height() / 2, 1);
 }
 
-void CVrxPTabWnd::OnSize(UINT, int, int)
+void CVrxPTabWnd::OnSize(UINT, int cx, int)
 {
     Default();
+    if (m_sharedScrollBar.GetSafeHwnd() != NULL)
+    {
+        // Half the room left beside the buttons, else all of it, else none.
+        const int nRoom = cx - 2 * m_nBorderSize - 4 * ::GetSystemMetrics(SM_CXVSCROLL);
+        const int nLeast = 2 * ::GetSystemMetrics(SM_CXHSCROLL);
+        m_nSharedScrollBarWidth = nLeast < nRoom / 2 ? nRoom / 2 : (nLeast < nRoom ? nRoom : 0);
+    }
     if (styleCode >= TabStyleSlanted)
     {
         m_nScrollOffset = firstShownTab = 0;
         ArrangeTabs();
         EnsureTabVisible(activeTab);
-        return;
     }
-    ArrangeTabs();
+    else
+    {
+        ArrangeTabs();
+    }
+    SyncSharedScrollBar();
 }
 
 BOOL CVrxPTabWnd::OnEraseBkgnd(CDC* pDC)
@@ -821,11 +945,43 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
                 pDC->SelectObject(&activeBrush);
                 pDC->SetTextColor(ActiveTabForeground());
             }
+            else if (m_bBoldActiveTab && (!IsInMdiClientArea() || activeTabGroup))
+            {
+                ::SelectObject(pDC->GetSafeHdc(), VrxPGlobals().fontBold.GetSafeHandle());
+            }
             draw(activeTab, TRUE);
             if (pBackground != nullptr)
                 pDC->SelectObject(pBackground);
         }
         ::SelectObject(pDC->GetSafeHdc(), hOldFont);
+        pDC->SelectClipRgn(nullptr);
+        if (!tabs.empty() && activeTab >= 0)
+            pDC->ExcludeClipRect(&m_rectContent);
+    }
+    if (!m_rectSplitter.IsRectEmpty())
+    {
+        if (pBackground != nullptr)
+            pDC->FillRect(&m_rectSplitter, pBackground);
+        CRect rectSplitter = m_rectSplitter;
+        pDC->Draw3dRect(&rectSplitter, colorDark, colorShadow);
+        rectSplitter.DeflateRect(1, 1);
+        pDC->Draw3dRect(&rectSplitter, colorShadow, colorHighlight);
+    }
+    if (!m_rectResizeEdge.IsRectEmpty())
+    {
+        if (pBackground != nullptr)
+            pDC->FillRect(&m_rectResizeEdge, pBackground);
+        pDC->SelectObject(&penShadow);
+        if (m_nResizeEdge == 1)
+        {
+            pDC->MoveTo(m_rectResizeEdge.left, m_rectResizeEdge.top);
+            pDC->LineTo(m_rectResizeEdge.left, m_rectResizeEdge.bottom);
+        }
+        else
+        {
+            pDC->MoveTo(m_rectResizeEdge.left, m_rectResizeEdge.top);
+            pDC->LineTo(m_rectResizeEdge.right, m_rectResizeEdge.top);
+        }
     }
     pDC->RestoreDC(nSaved);
 }
@@ -919,4 +1075,442 @@ HICON CVrxPTabWnd::LookupTabMenuIcon(UINT nCommand)
 {
     const auto found = s_tabMenuIcons.find(nCommand);
     return found != s_tabMenuIcons.end() ? found->second : NULL;
+}
+
+DROPEFFECT CVrxPTabWnd::HandleDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    return HandleDragOver(pDataObject, dwKeyState, point);
+}
+
+DROPEFFECT CVrxPTabWnd::HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    if (dynamic_cast<CVrxPTabbedToolbar*>(GetParent()) == nullptr)
+        return DROPEFFECT_NONE;
+    const std::unique_ptr<CVrxPToolbarButton> pButton(CVrxPToolbarButton::CreateFromDataObject(pDataObject));
+    const int nUnder = TabIndexFromPoint(point);
+    if (pButton == nullptr || nUnder < 0)
+        return DROPEFFECT_NONE;
+    if (nUnder != activeTab)
+        ActivateTab(nUnder);
+    return (dwKeyState & MK_CONTROL) != 0 ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+}
+
+void CVrxPTabWnd::UseBoldActiveTab(BOOL bOn)
+{
+    m_bBoldActiveTab = bOn && !m_bFlat;
+    if (GetSafeHwnd() == NULL)
+        return;
+    ArrangeTabs();
+    SyncSharedScrollBar();
+}
+
+void CVrxPTabWnd::SetResizeEdge(int nEdge)
+{
+    m_nResizeEdge = nEdge;
+    ArrangeTabs();
+}
+
+BOOL CVrxPTabWnd::IsInMdiClientArea() const
+{
+    return GetSafeHwnd() != NULL && dynamic_cast<CVrxPMainClientAreaWnd*>(GetParent()) != nullptr;
+}
+
+void CVrxPTabWnd::ActivateAndFocus(int nIndex)
+{
+    const int nTab = nIndex < 0 ? activeTab : nIndex;
+    CWnd* pWnd = TabWindowAt(nTab);
+    if (pWnd == nullptr || pWnd->GetSafeHwnd() == NULL)
+        return;
+    if (nTab != activeTab && !ActivateTab(nTab))
+        return;
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pWnd->GetSafeHwnd()));
+    pWnd->SetFocus();
+}
+
+// Tools follow the tabs: made again when tabs came, went or were renamed,
+// else only their rectangles change.
+void CVrxPTabWnd::SyncToolRects()
+{
+    if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == NULL)
+        return;
+    std::vector<int> ids;
+    for (const Tab& tab : tabs)
+        ids.push_back(tab.id);
+    if (ids != m_toolIds || m_toolLabels.size() != tabs.size() ||
+        !std::equal(tabs.begin(), tabs.end(), m_toolLabels.begin(),
+                    [](const Tab& tab, const CString& label) { return tab.label == label; }))
+    {
+        for (const int nId : m_toolIds)
+            m_pToolTip->DelTool(this, static_cast<UINT_PTR>(nId));
+        m_toolLabels.clear();
+        for (const Tab& tab : tabs)
+        {
+            const CRect rectNone(0, 0, 0, 0);
+            m_pToolTip->AddTool(this, m_bCallbackTooltips ? LPSTR_TEXTCALLBACK : static_cast<LPCTSTR>(tab.label),
+                                &rectNone, static_cast<UINT_PTR>(tab.id));
+            m_toolLabels.push_back(tab.label);
+        }
+        m_toolIds = ids;
+    }
+    for (size_t i = 0; i < tabs.size(); i++)
+    {
+        const Tab& tab = tabs[i];
+        const BOOL bCut = i < m_tabsCut.size() && m_tabsCut[i];
+        CRect rectTool(0, 0, 0, 0);
+        if (tab.visible && !tab.rect.IsRectEmpty() &&
+            (bCut || m_bCallbackTooltips || tab.rect.left < tabArea.left || tab.rect.right > tabArea.right))
+            rectTool = tab.rect;
+        m_pToolTip->SetToolRect(this, static_cast<UINT_PTR>(tab.id), &rectTool);
+    }
+}
+
+LRESULT CVrxPTabWnd::OnUpdateToolTips(WPARAM wParam, LPARAM)
+{
+    if ((static_cast<UINT>(wParam) & CVrxPToolTipFactory::kindTab) == 0 || m_bFlat)
+        return 0;
+    m_toolIds.clear();
+    m_toolLabels.clear();
+    if (CVrxPToolTipFactory::MakeToolTip(m_pToolTip, this, CVrxPToolTipFactory::kindTab))
+        ArrangeTabs();
+    return 0;
+}
+
+void CVrxPTabWnd::PositionSharedScrollBar()
+{
+    if (m_sharedScrollBar.GetSafeHwnd() == NULL)
+        return;
+    CRect rectBar(0, 0, 0, 0);
+    CRect rectSplitter(0, 0, 0, 0);
+    if (IsStripHidden())
+    {
+        rectBar = tabArea;
+        rectBar.bottom -= 2;
+    }
+    else if (m_nSharedScrollBarWidth >= 2 * ::GetSystemMetrics(SM_CXHSCROLL))
+    {
+        // The splitter may have moved since the layout cut the strip.
+        tabArea.right = m_nScrollBarRight + ::GetSystemMetrics(SM_CXVSCROLL);
+        rectBar.SetRect(m_nScrollBarRight - m_nSharedScrollBarWidth, tabArea.top + 1, m_nScrollBarRight,
+                        tabArea.bottom - 2);
+        rectSplitter.SetRect(rectBar.left - edgeWidth, tabArea.top + 2, rectBar.left, tabArea.bottom - 2);
+        tabArea.right = rectSplitter.left;
+    }
+    m_rectSplitter = rectSplitter;
+    m_sharedScrollBar.SetWindowPos(nullptr, rectBar.left, rectBar.top, rectBar.Width(), rectBar.Height(),
+                                   SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+}
+
+void CVrxPTabWnd::SyncSharedScrollBar(const SCROLLINFO* pInfo)
+{
+    if (m_sharedScrollBar.GetSafeHwnd() == NULL)
+        return;
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    CWnd* pActive = ActiveTabWindow();
+    if (pInfo != nullptr)
+    {
+        info = *pInfo;
+    }
+    else if (pActive != nullptr && pActive->GetSafeHwnd() != NULL)
+    {
+        info.fMask = SIF_ALL;
+        if (!::GetScrollInfo(pActive->GetSafeHwnd(), SB_HORZ, &info) ||
+            info.nMin + static_cast<int>(info.nPage) >= info.nMax)
+        {
+            m_sharedScrollBar.EnableScrollBar(ESB_DISABLE_BOTH);
+            return;
+        }
+    }
+    m_sharedScrollBar.EnableScrollBar(ESB_ENABLE_BOTH);
+    info.cbSize = sizeof(info);
+    info.fMask = SIF_ALL;
+    m_sharedScrollBar.SetScrollInfo(&info, TRUE);
+    HideActiveWindowScrollBar();
+}
+
+void CVrxPTabWnd::HideActiveWindowScrollBar()
+{
+    CWnd* pActive = ActiveTabWindow();
+    if (pActive == nullptr || pActive->GetSafeHwnd() == NULL)
+        return;
+    pActive->ShowScrollBar(SB_HORZ, FALSE);
+    pActive->ModifyStyle(WS_HSCROLL, 0, SWP_FRAMECHANGED);
+}
+
+void CVrxPTabWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    CWnd* pActive = ActiveTabWindow();
+    if (!m_bFlat || m_sharedScrollBar.GetSafeHwnd() == NULL || pScrollBar == nullptr ||
+        pScrollBar->GetSafeHwnd() != m_sharedScrollBar.GetSafeHwnd() || pActive == nullptr ||
+        pActive->GetSafeHwnd() == NULL || m_bPassingScroll)
+    {
+        CVrxPBaseTabWnd::OnHScroll(nSBCode, nPos, pScrollBar);
+        return;
+    }
+    m_bPassingScroll = TRUE;
+    char szClass[32] = {};
+    ::GetClassNameA(pActive->GetSafeHwnd(), szClass, sizeof(szClass));
+    // A list view scrolls by pixels, not by its thumb position.
+    if (lstrcmpiA(szClass, "SysListView32") == 0 && (nSBCode == SB_THUMBPOSITION || nSBCode == SB_THUMBTRACK))
+        pActive->SendMessage(LVM_SCROLL, static_cast<WPARAM>(static_cast<int>(nPos) - pActive->GetScrollPos(SB_HORZ)));
+    pActive->SendMessage(WM_HSCROLL, MAKEWPARAM(nSBCode, nPos));
+    m_bPassingScroll = FALSE;
+    if (!::IsWindow(pActive->GetSafeHwnd()))
+        return;
+    m_sharedScrollBar.SetScrollPos(pActive->GetScrollPos(SB_HORZ), TRUE);
+    HideActiveWindowScrollBar();
+    if (CWnd* pParent = GetParent())
+        pParent->SendMessage(VrxM_ON_HSCROLL, MAKEWPARAM(nSBCode, nPos));
+}
+
+void CVrxPTabWnd::DragSplitter(CPoint point)
+{
+    const int b = TabBorderSize();
+    const int nOldLeft = m_rectSplitter.left;
+    m_nSharedScrollBarWidth =
+        std::max(2 * ::GetSystemMetrics(SM_CXHSCROLL),
+                 std::min(m_nScrollBarRight - static_cast<int>(point.x),
+                          m_nScrollBarRight - static_cast<int>(tabArea.left) - edgeWidth));
+    PositionSharedScrollBar();
+    if (m_rectSplitter.left > nOldLeft)
+        InvalidateRect(CRect(nOldLeft - 20, tabArea.top - b - 1, m_rectSplitter.right, tabArea.bottom + b + 1));
+    CRect rectSplitter = m_rectSplitter;
+    rectSplitter.InflateRect(0, b);
+    InvalidateRect(&rectSplitter);
+    UpdateWindow();
+    UpdateScrollState();
+}
+
+void CVrxPTabWnd::DrawResizeTracker(const CRect& rect, const CRect& rectLast)
+{
+    CWindowDC dc(static_cast<HWND>(NULL));
+    const CRect& rectShown = rect.IsRectEmpty() ? rectLast : rect;
+    const int nThickness = (m_nResizeEdge == 1 ? rectShown.Width() : rectShown.Height()) / 2 + 1;
+    const CSize size(nThickness, nThickness);
+    // Drawn twice the same rectangle goes, so erasing is drawing the last.
+    if (rect.IsRectEmpty())
+        dc.DrawDragRect(&rectLast, size, nullptr, size);
+    else
+        dc.DrawDragRect(&rect, size, rectLast.IsRectEmpty() ? nullptr : &rectLast, size);
+}
+
+void CVrxPTabWnd::TrackResizeEdge(CPoint point)
+{
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    CRect rect = m_rectTracking;
+    if (m_nResizeEdge == 1)
+    {
+        rect.MoveToX(screen.x - rect.Width() / 2);
+        if (rect.right > m_rectResizeBounds.right)
+            rect.MoveToX(m_rectResizeBounds.right - rect.Width());
+        if (rect.left < m_rectResizeBounds.left)
+            rect.MoveToX(m_rectResizeBounds.left);
+    }
+    else
+    {
+        rect.MoveToY(screen.y - rect.Height() / 2);
+        if (rect.bottom > m_rectResizeBounds.bottom)
+            rect.MoveToY(m_rectResizeBounds.bottom - rect.Height());
+        if (rect.top < m_rectResizeBounds.top)
+            rect.MoveToY(m_rectResizeBounds.top);
+    }
+    if (rect == m_rectTracking)
+        return;
+    DrawResizeTracker(rect, m_rectTracking);
+    m_rectTracking = rect;
+}
+
+void CVrxPTabWnd::EndResizeDrag(BOOL bCancelled)
+{
+    if (!m_bResizing)
+        return;
+    DrawResizeTracker(CRect(0, 0, 0, 0), m_rectTracking);
+    m_bResizing = FALSE;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    if (!bCancelled)
+    {
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        if (m_nResizeEdge == 1)
+            rectWindow.right = m_rectTracking.right;
+        else
+            rectWindow.bottom = m_rectTracking.bottom;
+        if (CWnd* pParent = GetParent())
+            pParent->SendMessage(VrxM_ON_DRAGCOMPLETE, reinterpret_cast<WPARAM>(this),
+                                 reinterpret_cast<LPARAM>(&rectWindow));
+    }
+    m_rectTracking.SetRectEmpty();
+    m_rectResizeBounds.SetRectEmpty();
+}
+
+BOOL CVrxPTabWnd::IsTabGroupDrag() const
+{
+    return m_bReorderDrag && ::GetCapture() == m_hWnd && IsInMdiClientArea();
+}
+
+BOOL CVrxPTabWnd::BeyondDragDistance(CPoint point) const
+{
+    const int nDistance = ::GetSystemMetrics(SM_CXDRAG);
+    return std::abs(point.x - m_ptPress.x) > nDistance || std::abs(point.y - m_ptPress.y) > nDistance;
+}
+
+void CVrxPTabWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    m_ptPress = point;
+    if (!m_rectSplitter.IsRectEmpty() && m_rectSplitter.PtInRect(point))
+    {
+        m_bDraggingSplitter = TRUE;
+        SetCapture();
+        return;
+    }
+    if (m_nResizeEdge != 0 && m_rectResizeEdge.PtInRect(point))
+    {
+        CRect rectBounds(0, 0, 0, 0);
+        CWnd* pParent = GetParent();
+        if (pParent != nullptr &&
+            pParent->SendMessage(VrxM_GETDRAGBOUNDS, reinterpret_cast<WPARAM>(this),
+                                 reinterpret_cast<LPARAM>(&rectBounds)) != 0 &&
+            !rectBounds.IsRectEmpty())
+        {
+            m_rectResizeBounds = rectBounds;
+            m_bResizing = TRUE;
+            SetCapture();
+            m_rectTracking = m_rectResizeEdge;
+            ClientToScreen(&m_rectTracking);
+            DrawResizeTracker(m_rectTracking, CRect(0, 0, 0, 0));
+            return;
+        }
+    }
+    if (activeTab >= 0 && TabIndexFromPoint(point) == activeTab && IsInMdiClientArea())
+        ActivateAndFocus(activeTab);
+    CVrxPBaseTabWnd::OnLButtonDown(nFlags, point);
+}
+
+void CVrxPTabWnd::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_bDraggingSplitter || m_bResizing)
+    {
+        EndResizeDrag(FALSE);
+        m_bDraggingSplitter = FALSE;
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+    }
+    if (IsInMdiClientArea())
+    {
+        if (IsTabGroupDrag() && BeyondDragDistance(point))
+        {
+            ::ReleaseCapture();
+            if (!tabArea.PtInRect(point))
+                GetParent()->SendMessage(VrxM_ON_MOVETABCOMPLETE, reinterpret_cast<WPARAM>(this),
+                                         MAKELPARAM(point.x, point.y));
+        }
+        else
+        {
+            ActivateAndFocus(-1);
+        }
+    }
+    CVrxPBaseTabWnd::OnLButtonUp(nFlags, point);
+}
+
+void CVrxPTabWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (m_bResizing)
+    {
+        TrackResizeEdge(point);
+        return;
+    }
+    if (m_bDraggingSplitter)
+    {
+        DragSplitter(point);
+        return;
+    }
+    if (IsTabGroupDrag())
+    {
+        const int nDistance = ::GetSystemMetrics(SM_CXDRAG);
+        if (std::abs(point.x - m_ptPress.x) < nDistance && std::abs(point.y - m_ptPress.y) < nDistance)
+            return;
+        if (GetParent()->SendMessage(VrxM_ON_TABGROUPMOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y)) != 0)
+            return;
+    }
+    CVrxPBaseTabWnd::OnMouseMove(nFlags, point);
+}
+
+void CVrxPTabWnd::OnCancelMode()
+{
+    if (IsInMdiClientArea() && ::GetCapture() == m_hWnd)
+        GetParent()->SendMessage(VrxM_ON_CANCELTABMOVE);
+    CVrxPBaseTabWnd::OnCancelMode();
+    EndResizeDrag(TRUE);
+    if (m_bDraggingSplitter)
+    {
+        m_bDraggingSplitter = FALSE;
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+    }
+}
+
+BOOL CVrxPTabWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    LPCTSTR lpszCursor = nullptr;
+    if (m_bFlat && !m_rectSplitter.IsRectEmpty() && m_rectSplitter.PtInRect(point))
+        lpszCursor = IDC_SIZEWE;
+    else if (m_nResizeEdge != 0 && m_rectResizeEdge.PtInRect(point))
+        lpszCursor = m_nResizeEdge == 1 ? IDC_SIZEWE : IDC_SIZENS;
+    if (lpszCursor == nullptr)
+        return CVrxPBaseTabWnd::OnSetCursor(pWnd, nHitTest, message);
+    ::SetCursor(::LoadCursor(NULL, lpszCursor));
+    return TRUE;
+}
+
+// In the MDI client area the strip stays below the child windows.
+void CVrxPTabWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
+{
+    if (IsInMdiClientArea())
+        lpwndpos->hwndInsertAfter = HWND_BOTTOM;
+    CVrxPBaseTabWnd::OnWindowPosChanging(lpwndpos);
+}
+
+void CVrxPTabWnd::UseCallbackTooltips(BOOL bOn)
+{
+    if (m_bCallbackTooltips == bOn)
+        return;
+    m_bCallbackTooltips = bOn;
+    // The tools are made again with the other kind of text.
+    m_toolLabels.clear();
+    ArrangeTabs();
+}
+
+BOOL CVrxPTabWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    NMHDR* pHeader = reinterpret_cast<NMHDR*>(lParam);
+    if (m_bCallbackTooltips && m_pToolTip != nullptr && pHeader->hwndFrom == m_pToolTip->GetSafeHwnd() &&
+        pHeader->code == TTN_NEEDTEXTA)
+    {
+        static CVrxPTabTooltipRequest s_request;
+        s_request.text.Empty();
+        s_request.tabWnd = this;
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        s_request.tabIndex = TabIndexFromPoint(point);
+        CWnd* pParent = GetParent();
+        if (pParent != nullptr)
+            pParent->SendMessage(VrxM_ON_GET_TAB_TOOLTIP, 0, reinterpret_cast<LPARAM>(&s_request));
+        CWnd* pFrame = GetTopLevelFrame();
+        if (pFrame != nullptr && pFrame != pParent && pFrame->GetSafeHwnd() != NULL)
+            pFrame->SendMessage(VrxM_ON_GET_TAB_TOOLTIP, 0, reinterpret_cast<LPARAM>(&s_request));
+        NMTTDISPINFOA* pInfo = reinterpret_cast<NMTTDISPINFOA*>(lParam);
+        pInfo->hinst = NULL;
+        pInfo->szText[0] = '\0';
+        pInfo->lpszText = const_cast<LPSTR>(static_cast<LPCSTR>(s_request.text));
+        *pResult = 0;
+        return TRUE;
+    }
+    return CVrxPBaseTabWnd::OnNotify(wParam, lParam, pResult);
 }

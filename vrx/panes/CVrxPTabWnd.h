@@ -5,14 +5,45 @@
 // the active tab's window in the rest of its client area, and offers scroll
 // buttons, a close button and a drop-down list of its tabs. The current look
 // paints the tabs.
+//
+// What the strip tells its parent (registered messages, sent):
+// - "VrxM_GETDRAGBOUNDS" (wParam: the CVrxPTabWnd*, lParam: RECT* to fill
+//   with the allowed area in screen coordinates) at a press on the resize
+//   edge; a non-zero answer with a non-empty rectangle starts the drag.
+// - "VrxM_ON_DRAGCOMPLETE" (wParam: the CVrxPTabWnd*, lParam: RECT* of the
+//   window's new screen rectangle) when the resize drag ends uncancelled.
+// - "VrxM_ON_HSCROLL" (wParam: scroll code, position in the high word)
+//   after the shared scroll bar scrolled the active window.
+// Only inside the MDI client area, for moving tabs between tab groups; the
+// drag distance is SM_CXDRAG both ways:
+// - "VrxM_ON_TABGROUPMOUSEMOVE" (wParam: mouse key flags, lParam: strip
+//   client x, y) for each move of a tab dragged past the drag distance; a
+//   non-zero answer takes the move from the strip.
+// - "VrxM_ON_CANCELTABMOVE" (0, 0) when such a drag is cancelled.
+// - "VrxM_ON_MOVETABCOMPLETE" (wParam: the CVrxPTabWnd*, lParam: strip
+//   client x, y of the release) when such a drag ends outside the strip.
 
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPTabStripButton.h"
+#include "controls/CScrollBar.h"
 
 #include <map>
 #include <vector>
 
 class CDC;
+class CToolTipCtrl;
+class CVrxPTabWnd;
+
+// What a strip in callback mode asks its parent, then its top-level frame,
+// with "VrxM_ON_GET_TAB_TOOLTIP" (lParam: this record): the receiver fills
+// the text; empty text shows no tip. One record serves every strip.
+struct CVrxPTabTooltipRequest
+{
+    CString text;
+    CVrxPTabWnd* tabWnd = nullptr;
+    // The tab under the cursor; -1 none.
+    int tabIndex = -1;
+};
 
 class CVrxPTabWnd : public CVrxPBaseTabWnd
 {
@@ -36,6 +67,7 @@ public:
     static constexpr int tabListFirstCommand = -100;
 
     CVrxPTabWnd();
+    ~CVrxPTabWnd() override;
 
     BOOL Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, Location tabLocation = locationBottom,
                 BOOL bCloseButton = FALSE);
@@ -70,6 +102,43 @@ public:
     // The icon of a tab-list menu item while the menu is open, else null.
     static HICON LookupTabMenuIcon(UINT nCommand);
 
+    // Customise mode: a toolbar button dragged over a tabbed toolbar's tab
+    // brings that tab's bar to the front, to be dropped on.
+    DROPEFFECT HandleDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+
+    // The active tab's label in bold; never in the flat styles.
+    void UseBoldActiveTab(BOOL bOn = TRUE);
+    BOOL UsesBoldActiveTab() const { return m_bBoldActiveTab; }
+    // 0 none, 1 the right edge, 2 the bottom edge: dragging it asks the
+    // parent to resize the window.
+    void SetResizeEdge(int nEdge);
+    int ResizeEdge() const { return m_nResizeEdge; }
+    const CRect& ResizeEdgeRect() const { return m_rectResizeEdge; }
+    BOOL IsResizing() const { return m_bResizing; }
+    virtual BOOL IsInMdiClientArea() const;
+    // Activates the tab (-1: the active one) and makes its window the
+    // parent's active MDI child with the focus.
+    void ActivateAndFocus(int nIndex);
+
+    // Style 2: a horizontal scroll bar beside the tabs stands in for the
+    // active window's own, which is hidden.
+    virtual void PositionSharedScrollBar();
+    // From the given information, else from the active window's.
+    void SyncSharedScrollBar(const SCROLLINFO* pInfo = nullptr);
+    void HideActiveWindowScrollBar();
+    CScrollBar& SharedScrollBar() { return m_sharedScrollBar; }
+    const CRect& SplitterRect() const { return m_rectSplitter; }
+    int SharedScrollBarWidth() const { return m_nSharedScrollBarWidth; }
+
+    // One tool per tab, with its label; a tool shows only over a tab that is
+    // cut by the strip's edges. Null in the flat styles.
+    CToolTipCtrl* ToolTip() const { return m_pToolTip; }
+    // The tips' texts come from the parent or the frame when they show, over
+    // every tab (not only the cut ones).
+    void UseCallbackTooltips(BOOL bOn = TRUE);
+    BOOL UsesCallbackTooltips() const { return m_bCallbackTooltips; }
+
     // The strip buttons, as a user presses them.
     void ScrollPrevious();
     void ScrollNext();
@@ -91,6 +160,8 @@ public:
     BOOL hasContentFrame;
     BOOL positionTabWindows;
     BOOL hideWhenNoTabs;
+    // Set by the MDI client area on its active tab group's strip.
+    BOOL activeTabGroup;
 
 protected:
     enum ButtonKind
@@ -114,11 +185,30 @@ protected:
     void AfterScroll(int nOldOffset);
     void ActivateNeighbour(BOOL bForward);
     void DropTabList();
+    void LayTabRects();
+    HFONT MeasuringFont(int nIndex) const;
+    void SyncToolRects();
+    void DrawResizeTracker(const CRect& rect, const CRect& rectLast);
+    void EndResizeDrag(BOOL bCancelled);
+    void TrackResizeEdge(CPoint point);
+    void DragSplitter(CPoint point);
+    BOOL BeyondDragDistance(CPoint point) const;
+    BOOL IsTabGroupDrag() const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     DECLARE_MESSAGE_MAP()
 
@@ -136,6 +226,25 @@ protected:
     int m_nButtonSize;
     BOOL m_bListMode;
     BOOL m_bTabsHiddenInListMode;
+    BOOL m_bBoldActiveTab;
+    int m_nResizeEdge;
+    CRect m_rectResizeEdge;
+    CRect m_rectTracking;
+    CRect m_rectResizeBounds;
+    BOOL m_bResizing;
+    CScrollBar m_sharedScrollBar;
+    int m_nSharedScrollBarWidth;
+    int m_nScrollBarRight;
+    CRect m_rectSplitter;
+    BOOL m_bDraggingSplitter;
+    BOOL m_bPassingScroll;
+    CPoint m_ptPress;
+    CToolTipCtrl* m_pToolTip;
+    std::vector<int> m_toolIds;
+    BOOL m_bCallbackTooltips;
+    std::vector<CString> m_toolLabels;
+    // Tabs shrunk below their full width by the last layout.
+    std::vector<BOOL> m_tabsCut;
     // The tab-list menu's icons by command, filled while it is open.
     static std::map<UINT, HICON> s_tabMenuIcons;
 };

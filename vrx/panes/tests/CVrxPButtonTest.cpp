@@ -20,6 +20,7 @@ class ProbedButton : public CVrxPButton
 {
 public:
     using CVrxPButton::DrawBorder;
+    using CVrxPButton::DrawItem;
     COLORREF TransparentColorOfNormalImage() const { return m_images[0].GetTransparentColor(); }
     int NormalImageCount() const { return m_images[0].GetCount(); }
 };
@@ -140,6 +141,51 @@ INSTANTIATE_TEST_SUITE_P(
                       BorderCase{"flat checked", CVrxPButton::borderFlat, FALSE, FALSE, TRUE, darkShade, -1,
                                  lightEdge, {4, 4, 38, 18}}),
     [](const ::testing::TestParamInfo<BorderCase>& info) { return std::to_string(info.index); });
+
+// A checked check box or radio button looks pushed in, with a lightened
+// face; unchecked it is a raised button like any other. Drawn whole, as
+// WM_DRAWITEM draws it, for both kinds.
+TEST(ButtonCheckedLookTest, CheckedBoxesAndRadioButtonsArePushedInWithALightenedFace)
+{
+    VrxPStartLibrary();
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 100, 40), nullptr, 0));
+    for (const DWORD dwKind : {static_cast<DWORD>(BS_AUTOCHECKBOX), static_cast<DWORD>(BS_AUTORADIOBUTTON)})
+    {
+        SCOPED_TRACE(dwKind == BS_AUTOCHECKBOX ? "check box" : "radio button");
+        ProbedButton button;
+        ASSERT_TRUE(button.Create("", WS_CHILD | dwKind, CRect(0, 0, 40, 20), &parent, 1));
+        auto draw = [&button](TestCanvas& canvas) {
+            DRAWITEMSTRUCT item = {};
+            item.CtlType = ODT_BUTTON;
+            item.itemAction = ODA_DRAWENTIRE;
+            item.hwndItem = button.m_hWnd;
+            item.hDC = canvas.DC().GetSafeHdc();
+            item.rcItem = CRect(0, 0, 40, 20);
+            button.DrawItem(&item);
+        };
+        TestCanvas plain(40, 20, untouched);
+        draw(plain);
+        button.SetCheck(BST_CHECKED);
+        ASSERT_TRUE(button.IsChecked());
+        TestCanvas checked(40, 20, untouched);
+        draw(checked);
+        button.DestroyWindow();
+
+        const CVrxPGlobals& globals = VrxPGlobals();
+        EXPECT_EQ(globals.colorLightEdge, plain.Pixel(0, 0)) << "raised while unchecked";
+        EXPECT_EQ(globals.colorDarkShade, plain.Pixel(39, 19));
+        EXPECT_EQ(globals.colorDarkShade, checked.Pixel(0, 0)) << "pushed in while checked";
+        EXPECT_EQ(globals.colorLightEdge, checked.Pixel(39, 19));
+        const COLORREF face = plain.Pixel(20, 17);
+        const COLORREF lightened = checked.Pixel(20, 17);
+        EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), face);
+        EXPECT_GT(GetRValue(lightened) + GetGValue(lightened) + GetBValue(lightened),
+                  GetRValue(face) + GetGValue(face) + GetBValue(face))
+            << "the checked face is lighter";
+    }
+    parent.DestroyWindow();
+}
 
 TEST(ButtonKindTest, EveryKindOfButtonBecomesOwnerDrawnAndKeepsItsKind)
 {

@@ -1,11 +1,16 @@
 // A tabbed toolbar holds bars as tabs, sizes its strip to the widest and the
-// tallest of them, and keeps its floating frame fitted.
+// tallest of them, keeps its floating frame fitted, and in customise mode
+// shows the bar whose tab a dragged button passes over.
 
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedToolbar.h"
+#include "ole/COleDataObject.h"
+#include "ole/COleDataSource.h"
+#include "panes/CVrxPTabStripDropTarget.h"
+#include "toolbars/CVrxPToolbarButton.h"
 
 #include "RealInput.h"
 
@@ -160,5 +165,127 @@ TEST_F(TabbedToolbarTest, FloatingItsFrameFollowsTheStrip)
     AddBar("Large", CSize(260, 40));
     EXPECT_EQ(StripSizeFor(CSize(260, 40)), WindowSize(*tabbed.TabWindow()));
     EXPECT_EQ(tabbed.CalcBarSize(FALSE, TRUE), ClientSize(*pMiniFrame)) << "the frame grew with the strip";
+}
+
+// A button dragged in customise mode from a docked toolbar over the tabbed
+// toolbar's "Debug" tab, then onto the Debug bar that tab brought forward.
+class TabbedToolbarDropTest : public TabbedToolbarTest
+{
+protected:
+    void SetUp() override
+    {
+        // The strip registers its drop target when it is made.
+        ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+        TabbedToolbarTest::SetUp();
+        ASSERT_TRUE(source.CreateWithDefaultStyle(&frame, barStyle, 0xE840));
+        source.InsertButtonCopy(CVrxPToolbarButton(401, -1, "Alpha"));
+        source.InsertButtonCopy(CVrxPToolbarButton(402, -1, "Bravo"));
+        ASSERT_TRUE(frame.PlaceBarDocked(&source));
+        ASSERT_TRUE(frame.PlaceBarDocked(&tabbed));
+        for (CVrxPToolBar* pBar : {&build, &debug})
+        {
+            const BOOL bBuild = pBar == &build;
+            ASSERT_TRUE(pBar->CreateWithDefaultStyle(&frame, barStyle, bBuild ? 0xE841 : 0xE842));
+            pBar->SetWindowText(bBuild ? "Build" : "Debug");
+            pBar->InsertButtonCopy(CVrxPToolbarButton(bBuild ? 410 : 420, -1, bBuild ? "Make" : "Run"));
+            ASSERT_TRUE(tabbed.AddBar(pBar, TRUE, bBuild, FALSE));
+        }
+        frame.RecalcLayout();
+        frame.SetForegroundWindow();
+        PumpMessages(100);
+        ASSERT_EQ(0, tabbed.TabWindow()->ActiveTabIndex());
+        ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
+    }
+    void TearDown() override
+    {
+        CVrxPToolBar::SetCustomizeMode(FALSE);
+        PlayInput({MoveTo(CPoint(5, 5))});
+        TabbedToolbarTest::TearDown();
+        ::OleUninitialize();
+    }
+
+    static CString Texts(const CVrxPToolBar& bar)
+    {
+        CString texts;
+        for (int i = 0; i < bar.GetCount(); i++)
+            texts += (i > 0 ? " " : "") + bar.GetButton(i)->text;
+        return texts;
+    }
+    static CPoint ToScreen(CWnd& wnd, CPoint point)
+    {
+        wnd.ClientToScreen(&point);
+        return point;
+    }
+    // Press on Alpha, pass over the Debug tab and rest there, then release
+    // right of the Debug bar's button; bWithCtrl holds Ctrl for the release.
+    void DragAlphaOverDebugTab(BOOL bWithCtrl)
+    {
+        CVrxPTabWnd* pTabs = tabbed.TabWindow();
+        const CPoint from = ToScreen(source, source.GetButton(0)->rect.CenterPoint());
+        const CPoint overTab = ToScreen(*pTabs, pTabs->TabAt(1)->rect.CenterPoint());
+        const CRect& run = debug.GetButton(0)->rect;
+        const CPoint onBar = ToScreen(debug, CPoint(run.right - 2, run.CenterPoint().y));
+        std::vector<InputStep> steps = {MoveTo(from), PressAt(from), MoveTo(from + CSize(4, 4)),
+                                        MoveTo(from + CSize(12, 8))};
+        for (int i = 1; i <= 4; i++)
+            steps.push_back(MoveTo(from + CSize((overTab.x - from.x) * i / 4, (overTab.y - from.y) * i / 4)));
+        steps.insert(steps.end(), {Wait(), MoveTo(overTab + CSize(1, 0)), Wait(),
+                                   Observe([&] { activeOverTab = pTabs->ActiveTabIndex(); }), MoveTo(onBar), Wait(),
+                                   MoveTo(onBar + CSize(1, 0))});
+        if (bWithCtrl)
+            steps.insert(steps.end(), {KeyDown(VK_CONTROL), Wait()});
+        steps.push_back(ReleaseAt(onBar + CSize(1, 0)));
+        if (bWithCtrl)
+            steps.push_back(KeyUp(VK_CONTROL));
+        steps.push_back(Wait());
+        PlayInput(steps);
+    }
+
+    static constexpr DWORD barStyle = 0x50402808;
+    CVrxPToolBar source;
+    CVrxPToolBar build;
+    CVrxPToolBar debug;
+    int activeOverTab = -1;
+};
+
+TEST_F(TabbedToolbarDropTest, HoveringOverATabShowsItsBarAndTheButtonMovesOntoIt)
+{
+    DragAlphaOverDebugTab(FALSE);
+    EXPECT_EQ(1, activeOverTab) << "the Debug tab came forward under the dragged button";
+    EXPECT_EQ(1, tabbed.TabWindow()->ActiveTabIndex());
+    EXPECT_STREQ("Run Alpha", Texts(debug));
+    EXPECT_STREQ("Bravo", Texts(source)) << "moved, not copied";
+    EXPECT_STREQ("Make", Texts(build));
+}
+
+TEST_F(TabbedToolbarDropTest, WithCtrlTheButtonIsCopied)
+{
+    DragAlphaOverDebugTab(TRUE);
+    EXPECT_EQ(1, activeOverTab);
+    EXPECT_STREQ("Run Alpha", Texts(debug));
+    EXPECT_STREQ("Alpha Bravo", Texts(source));
+}
+
+TEST_F(TabbedToolbarDropTest, OnlyInCustomiseModeDoesTheStripAnswerForButtonsOverItsTabs)
+{
+    CVrxPToolBar::SetCustomizeMode(FALSE);
+    COleDataSource buttonData;
+    ASSERT_TRUE(CVrxPToolbarButton(401, -1, "Alpha").PutOnDataSource(buttonData));
+    COleDataObject data;
+    data.Attach(&buttonData, FALSE);
+    CVrxPTabWnd* pTabs = tabbed.TabWindow();
+    CVrxPTabStripDropTarget target(pTabs);
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDragOver(pTabs, &data, 0, pTabs->TabAt(1)->rect.CenterPoint()));
+    EXPECT_EQ(1, pTabs->ActiveTabIndex()) << "the tab under any other drag still comes forward";
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDrop(pTabs, &data, DROPEFFECT_MOVE, pTabs->TabAt(1)->rect.CenterPoint()));
+    ASSERT_TRUE(pTabs->ActivateTab(0));
+    CVrxPToolBar::SetCustomizeMode(TRUE);
+    EXPECT_EQ(DROPEFFECT_MOVE, target.OnDragOver(pTabs, &data, 0, pTabs->TabAt(1)->rect.CenterPoint()));
+    EXPECT_EQ(1, pTabs->ActiveTabIndex());
+    EXPECT_EQ(DROPEFFECT_COPY, target.OnDragOver(pTabs, &data, MK_CONTROL, pTabs->TabAt(0)->rect.CenterPoint()));
+    EXPECT_EQ(0, pTabs->ActiveTabIndex());
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDragOver(pTabs, &data, 0, CPoint(-5, -5))) << "off the tabs";
+    EXPECT_EQ(DROPEFFECT_NONE, target.OnDrop(pTabs, &data, DROPEFFECT_MOVE, pTabs->TabAt(1)->rect.CenterPoint()))
+        << "the strip itself takes no button";
 }
 } // namespace

@@ -1,6 +1,8 @@
 // A library dialog with each kind of button, a window with a tab strip in
-// each of the eight styles, at the top and at the bottom, and a frame with a
-// tabbed toolbar of two toolbars, in a virtual desktop; the screen is kept.
+// each of the eight styles, at the top and at the bottom (bold active tabs;
+// style 0 with its resize edge at the right, then at the bottom), and a
+// frame with a tabbed toolbar of two toolbars, in a virtual desktop; the
+// screen is kept.
 
 #include "app/CWinApp.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
@@ -63,6 +65,9 @@ TEST(PanesView, ButtonsInADialogAndTabsInEveryStyle)
                 pages.push_back(std::move(page));
             }
             strip->SetTabColorAt(2, RGB(148, 175, 230));
+            strip->UseBoldActiveTab(TRUE);
+            if (nStyle == 0)
+                strip->SetResizeEdge(nSide == 0 ? 1 : 2);
             strip->ActivateTab(1);
             EXPECT_EQ(1, strip->ActiveTabIndex());
             EXPECT_TRUE(strip->TabWindowAt(1)->IsWindowVisible());

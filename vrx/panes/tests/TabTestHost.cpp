@@ -2,6 +2,7 @@
 
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
+#include "foundation/tests/TestCanvas.h"
 
 TabTestHost::TabTestHost() = default;
 
@@ -63,4 +64,22 @@ LRESULT TabTestHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message != 0 && message == VrxM_ON_CHANGING_ACTIVE_TAB)
         return static_cast<int>(wParam) == refuseIndex ? 1 : 0;
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+int InkOfTab(CVrxPTabWnd& strip, int nIndex)
+{
+    CRect client;
+    strip.GetClientRect(&client);
+    TestCanvas canvas(client.Width(), client.Height());
+    strip.PaintStrip(&canvas.DC());
+    CRect rect = strip.TabAt(nIndex)->rect;
+    rect.DeflateRect(2, 2);
+    int nInk = 0;
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+        {
+            const COLORREF color = canvas.Pixel(x, y);
+            nInk += GetRValue(color) + GetGValue(color) + GetBValue(color) < 200;
+        }
+    return nInk;
 }

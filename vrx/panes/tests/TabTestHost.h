@@ -36,6 +36,10 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
+// Pixels of the tab, painted as the strip paints, dark enough to be its
+// label's ink.
+int InkOfTab(CVrxPTabWnd& strip, int nIndex);
+
 // The bytes the strip's archive stores.
 inline std::vector<BYTE> StoreTabs(CVrxPBaseTabWnd& tabs)
 {
