@@ -17,7 +17,8 @@
 //     written only when not empty)
 //   P + "VrxToolbarParameters": "Tooltips", "ShortcutKeys", "LargeIcons",
 //     "MenuAnimation", "RecentlyUsedMenus", "MenuShadows",
-//     "ShowAllMenusAfterDelay", "Look2000" (int each)
+//     "ShowAllMenusAfterDelay", "Look2000" (int each), "CommandsUsage"
+//     (the command-usage counter's archive)
 
 #include "collections/CList.h"
 #include "collections/CObList.h"
@@ -257,9 +258,28 @@ public:
     // A command shortened menus may hide: never in customise mode, without
     // a basic-commands list, nor for basic, reserved or task-pane commands.
     static BOOL IsRarelyUsedCommand(UINT nCommand);
+    // The options and the command-usage counts; FALSE at the first value
+    // that could not be written.
     static BOOL StoreGlobalOptions(LPCTSTR lpszProfile);
-    // The values read up to the first missing one take effect.
+    // The values read up to the first missing one take effect; menu
+    // animation and Look2000 become 0 when reading stopped before them.
+    // TRUE only when every value was read.
     static BOOL ReadGlobalOptions(LPCTSTR lpszProfile);
+    // Only "LargeIcons", for frames that size themselves before the rest.
+    static BOOL ReadLargeIconsOption(LPCTSTR lpszProfile);
+    // The option for every toolbar; each one lays out again.
+    static void SetLargeIcons(BOOL bOn);
+    // The size the bar draws the list's images at: scaled while the
+    // large-icons option is on and the bar follows it.
+    CSize EffectiveImageSize(const CVrxPToolbarImageList& images) const;
+    // The colour bar and the like keep their images small.
+    void FollowLargeIcons(BOOL bFollow) { m_bFollowsLargeIcons = bFollow; }
+    // Text under the images of a horizontal bar that offers it.
+    void ShowTextLabels(BOOL bOn);
+    BOOL HasTextLabels() const { return m_bTextLabels; }
+    virtual BOOL AllowsTextLabels() const { return TRUE; }
+    // The question the reset prompt asks about this bar.
+    CString ResetPromptText() const;
 
     // A button can be dragged with Alt held outside customise mode.
     static BOOL AltDragEnabled;
@@ -368,6 +388,8 @@ protected:
     afx_msg LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetButton(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetButtonText(WPARAM wParam, LPARAM lParam);
+    // OK resets the bar to its resource.
+    afx_msg LRESULT OnResetPrompt(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -380,6 +402,7 @@ protected:
     int m_nFirstSharedImage;
     CVrxPBarPainter m_painter;
     BOOL m_bTextLabels;
+    BOOL m_bFollowsLargeIcons;
     BOOL m_bOriginalsChanged;
     int m_nMruLength;
     int m_nButtonHeight;
