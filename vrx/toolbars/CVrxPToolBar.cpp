@@ -4,7 +4,6 @@
 #include "app/ResourceChain.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
-#include "docking/VrxPShowBarContextMenu.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPArchivedValue.h"
@@ -67,6 +66,15 @@ BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPControlBar)
     ON_MESSAGE(TB_GETBUTTON, OnGetButton)
     ON_MESSAGE(TB_GETBUTTONTEXTA, OnGetButtonText)
     ON_REGISTERED_MESSAGE(VrxTOOLBAR_RESETRPROMPT, OnResetPrompt)
+    ON_COMMAND(VrxPIdResetButton, OnResetButton)
+    ON_COMMAND(VrxPIdCopyButtonImage, OnCopyButtonImage)
+    ON_COMMAND(VrxPIdDeleteButton, OnDeleteButton)
+    ON_COMMAND(VrxPIdButtonAppearance, OnButtonAppearanceCommand)
+    ON_COMMAND(VrxPIdImageOnly, OnImageOnly)
+    ON_COMMAND(VrxPIdTextOnly, OnTextOnly)
+    ON_COMMAND(VrxPIdImageAndText, OnImageAndText)
+    ON_COMMAND(VrxPIdStartGroup, OnStartGroup)
+    ON_COMMAND(VrxPIdNewMenuButton, OnNewMenuButton)
 END_MESSAGE_MAP()
 
 BOOL CVrxPToolBar::AltDragEnabled = FALSE;
@@ -1342,12 +1350,6 @@ LRESULT CALLBACK CVrxPToolBar::HotTrackHookProc(int nCode, WPARAM wParam, LPARAM
     if (wParam == WM_MOUSEMOVE)
         TrackHotAcrossBars(reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam)->pt);
     return 0;
-}
-
-void CVrxPToolBar::OnContextMenu(CWnd*, CPoint point)
-{
-    if (!customizeMode)
-        VrxPShowBarContextMenu(this, point);
 }
 
 // The owner, else the parent; the owner frame when neither is a frame.

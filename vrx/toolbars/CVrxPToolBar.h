@@ -34,6 +34,7 @@
 
 class CCmdTarget;
 class CDC;
+class CMenu;
 class COleDataObject;
 class CVrxPToolbarButton;
 class CVrxPToolbarImageList;
@@ -302,6 +303,18 @@ public:
     BOOL IsLocked() const { return m_bLocked; }
     // The bar lets its buttons be dragged with Alt held.
     virtual BOOL AllowsAltDrag() const { return TRUE; }
+    // The customise context menu: items greyed and checked for the button;
+    // FALSE keeps the menu from opening.
+    virtual BOOL PrepareCustomizeMenu(CVrxPToolbarButton* pButton, CMenu* pMenu);
+    // The appearance dialog for the button (its image, text or both); TRUE
+    // when the user chose OK. Here nothing is chosen.
+    virtual BOOL OnButtonAppearance(CVrxPToolbarButton* pButton);
+    // The second line of the command's string (its tooltip) becomes the
+    // text; FALSE when there is none.
+    virtual BOOL LoadButtonTextFromResource(CVrxPToolbarButton& button) const;
+    // Buttons are shown as menu items (a popup menu's bar).
+    virtual BOOL ShowsButtonAsMenuItem() const { return FALSE; }
+    int IndexOfButton(const CVrxPToolbarButton* pButton) const;
     // A button dragged off the bar is removed when this agrees.
     virtual BOOL ConfirmDragRemoval(CVrxPToolbarButton* pButton, DROPEFFECT effect) { return TRUE; }
 
@@ -375,6 +388,22 @@ protected:
     BOOL HandleCustomizePress(UINT nFlags, CPoint point);
     void DragButton(int nIndex, CPoint point);
     void SelectButton(int nIndex);
+    // The customise menu for the button under the point (-1, -1: the
+    // selected one, from the keyboard).
+    void ShowCustomizeMenu(CPoint pointScreen);
+    // The selected button shows its text, its image or both; FALSE when the
+    // appearance dialog was needed and cancelled.
+    BOOL ShowButtonAs(BOOL bText, BOOL bImage);
+    void AfterButtonEdit();
+    afx_msg void OnResetButton();
+    afx_msg void OnCopyButtonImage();
+    afx_msg void OnDeleteButton();
+    afx_msg void OnButtonAppearanceCommand();
+    afx_msg void OnImageOnly();
+    afx_msg void OnTextOnly();
+    afx_msg void OnImageAndText();
+    afx_msg void OnStartGroup();
+    afx_msg void OnNewMenuButton();
     // The frame around the selected button and the insert mark.
     void PaintCustomizeMarks(CDC& dc);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
