@@ -154,3 +154,23 @@ TEST_F(ToolBarOptionsTest, TheResetPromptNamesTheBarAndOnlyOkResetsIt)
     }
     EXPECT_EQ(static_cast<UINT>(ID_TEST_Y), bar.GetButton(2)->commandId);
 }
+
+TEST_F(ToolBarOptionsTest, TooltipsFollowTheButtonsAfterTheBarChanges)
+{
+    bar.GetButton(0)->text = "Xray";
+    bar.GetButton(2)->text = "Yankee";
+    bar.RecalcBarLayout();
+    const CPoint pointY = bar.GetButton(2)->rect.CenterPoint();
+    EXPECT_EQ(ID_TEST_Y, bar.OnToolHitTest(pointY, nullptr));
+
+    ASSERT_EQ(0, bar.InsertButtonCopy(CVrxPToolbarButton(ID_TEST_Z, 0, "Zulu"), 0));
+    bar.RecalcBarLayout();
+    EXPECT_EQ(ID_TEST_Z, bar.OnToolHitTest(bar.GetButton(0)->rect.CenterPoint(), nullptr));
+    EXPECT_EQ(ID_TEST_Y, bar.OnToolHitTest(bar.GetButton(3)->rect.CenterPoint(), nullptr)) << "Y moved along";
+    EXPECT_NE(ID_TEST_Y, bar.OnToolHitTest(pointY, nullptr)) << "its old place shows another tip";
+
+    ASSERT_TRUE(bar.RemoveButtonAt(3));
+    bar.RecalcBarLayout();
+    for (int i = 0; i < bar.GetCount(); i++)
+        EXPECT_NE(ID_TEST_Y, bar.OnToolHitTest(bar.GetButton(i)->rect.CenterPoint(), nullptr)) << "Y is gone";
+}
