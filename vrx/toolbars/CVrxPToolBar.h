@@ -349,6 +349,8 @@ public:
     static constexpr UINT idleMessageId = 0xE001;
 
 protected:
+    // The bar and its hosted controls, frame included, drawn at once.
+    static constexpr UINT fullRedraw = RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN;
     virtual CSize MeasureButton(CDC& dc, const CVrxPToolbarButton& button) const;
     // Every button measured in the bar's font, ready for the row arithmetic;
     // also sets the effective button height.

@@ -19,7 +19,6 @@
 
 namespace
 {
-const UINT kFullRedraw = RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN;
 // A menu asked for from the keyboard opens this far into the bar.
 constexpr int kKeyboardMenuOffset = 5;
 
@@ -168,7 +167,7 @@ BOOL CVrxPToolBar::OnButtonAppearance(CVrxPToolbarButton*)
 void CVrxPToolBar::AfterButtonEdit()
 {
     RecalcBarLayout();
-    RedrawWindow(nullptr, nullptr, kFullRedraw);
+    RedrawWindow(nullptr, nullptr, fullRedraw);
 }
 
 void CVrxPToolBar::OnResetButton()
