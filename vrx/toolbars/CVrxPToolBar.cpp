@@ -4,7 +4,6 @@
 #include "app/ResourceChain.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
-#include "docking/VrxPShowBarContextMenu.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPArchivedValue.h"
@@ -33,6 +32,7 @@
 #include "toolbars/CVrxPToolbarCmdUI.h"
 #include "toolbars/CVrxPToolbarLayout.h"
 #include "toolbars/CVrxPToolbarResource.h"
+#include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
 #include "windows/FrameworkMessages.h"
 
@@ -65,6 +65,16 @@ BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPControlBar)
     ON_MESSAGE(TB_GETITEMRECT, OnGetItemRect)
     ON_MESSAGE(TB_GETBUTTON, OnGetButton)
     ON_MESSAGE(TB_GETBUTTONTEXTA, OnGetButtonText)
+    ON_REGISTERED_MESSAGE(VrxTOOLBAR_RESETRPROMPT, OnResetPrompt)
+    ON_COMMAND(VrxPIdResetButton, OnResetButton)
+    ON_COMMAND(VrxPIdCopyButtonImage, OnCopyButtonImage)
+    ON_COMMAND(VrxPIdDeleteButton, OnDeleteButton)
+    ON_COMMAND(VrxPIdButtonAppearance, OnButtonAppearanceCommand)
+    ON_COMMAND(VrxPIdImageOnly, OnImageOnly)
+    ON_COMMAND(VrxPIdTextOnly, OnTextOnly)
+    ON_COMMAND(VrxPIdImageAndText, OnImageAndText)
+    ON_COMMAND(VrxPIdStartGroup, OnStartGroup)
+    ON_COMMAND(VrxPIdNewMenuButton, OnNewMenuButton)
 END_MESSAGE_MAP()
 
 BOOL CVrxPToolBar::AltDragEnabled = FALSE;
@@ -140,7 +150,7 @@ BOOL HasSameButton(const CObList& list, const CVrxPToolbarButton& button)
 } // namespace
 
 CVrxPToolBar::CVrxPToolBar()
-    : m_nResourceId(0), m_bLocked(FALSE), m_nFirstSharedImage(0), m_painter(this), m_bTextLabels(FALSE),
+    : m_nResourceId(0), m_bLocked(FALSE), m_nFirstSharedImage(0), m_painter(this), m_bTextLabels(FALSE), m_bFollowsLargeIcons(TRUE),
       m_bOriginalsChanged(FALSE), m_nMruLength(CVrxPToolbarLayout::unlimited), m_nButtonHeight(0),
       m_bFloatingInMiniFrame(FALSE), m_nHot(-1), m_nPressed(-1), m_bTrackingLeave(FALSE), m_nKeyboard(-1),
       m_lastMouse(-1, -1), m_hSavedFocus(NULL), m_pOwnImages(nullptr), m_nSelected(-1), m_nDropIndex(-1),
@@ -514,16 +524,43 @@ CSize CVrxPToolBar::MeasureButton(CDC& dc, const CVrxPToolbarButton& button) con
     CRect rectText(0, 0, 0, 0);
     ::DrawText(dc.GetSafeHdc(), button.text.IsEmpty() ? " " : (LPCTSTR)button.text, -1, &rectText,
                DT_SINGLELINE | DT_CALCRECT);
-    CSize size(rectText.Width(), rectText.Height());
+    CVrxPToolbarLayout::Face face = {{rectText.Width(), rectText.Height()}, {0, 0}, false, button.textShown != FALSE,
+                                     button.textBelow != FALSE};
     CVrxPToolbarImageList* pImages = ImagesFor(button);
     const int nImage = button.GetEffectiveImage();
     if (button.imageShown && pImages != nullptr && nImage >= 0 && nImage < pImages->GetCount())
     {
-        const CSize sizeImage = pImages->GetImageSize();
-        size.cx = button.textShown ? size.cx + sizeImage.cx + CVrxPToolbarButton::imageTextGap : sizeImage.cx;
-        size.cy = sizeImage.cy > size.cy ? sizeImage.cy : size.cy;
+        const CSize sizeImage = EffectiveImageSize(*pImages);
+        face.image = {sizeImage.cx, sizeImage.cy};
+        face.hasImage = true;
     }
+    const CVrxPToolbarLayout::Extent size = CVrxPToolbarLayout::MeasureFace(face);
     return CSize(size.cx + 2 * buttonPaddingX, size.cy + 2 * buttonPaddingY);
+}
+
+CSize CVrxPToolBar::EffectiveImageSize(const CVrxPToolbarImageList& images) const
+{
+    const CSize size = images.GetImageSize();
+    if (!largeIcons || !m_bFollowsLargeIcons)
+        return size;
+    const CVrxPToolbarLayout::Extent scaled = CVrxPToolbarLayout::ScaleForLargeIcons({size.cx, size.cy});
+    return CSize(scaled.cx, scaled.cy);
+}
+
+void CVrxPToolBar::ShowTextLabels(BOOL bOn)
+{
+    if (!AllowsTextLabels())
+        return;
+    m_bTextLabels = bOn != FALSE;
+    RecalcBarLayout();
+}
+
+void CVrxPToolBar::SetLargeIcons(BOOL bOn)
+{
+    largeIcons = bOn != FALSE;
+    CObList& all = VrxPAllToolBars();
+    for (POSITION pos = all.GetHeadPosition(); pos != NULL;)
+        static_cast<CVrxPToolBar*>(all.GetNext(pos))->RecalcBarLayout();
 }
 
 CRect CVrxPToolBar::BorderInsets(BOOL bHorizontal) const
@@ -547,6 +584,7 @@ std::vector<VrxPLaidButton> CVrxPToolBar::MeasureButtons()
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
     {
         CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
+        pButton->textBelow = m_bTextLabels && bHorizontal && !pButton->IsSeparator();
         const CSize size = pButton->MeasureSize(pDC, MeasureButton(*pDC, *pButton), bHorizontal);
         VrxPLaidButton button;
         button.separator = pButton->IsSeparator() != FALSE;
@@ -1324,12 +1362,6 @@ LRESULT CALLBACK CVrxPToolBar::HotTrackHookProc(int nCode, WPARAM wParam, LPARAM
     return 0;
 }
 
-void CVrxPToolBar::OnContextMenu(CWnd*, CPoint point)
-{
-    if (!customizeMode)
-        VrxPShowBarContextMenu(this, point);
-}
-
 // The owner, else the parent; the owner frame when neither is a frame.
 CWnd* CVrxPToolBar::GetOwnerForCommands() const
 {
@@ -1483,7 +1515,8 @@ void CVrxPToolBar::Serialize(CArchive& ar)
             DeleteEntry(i);
     RebuildMnemonicMap();
     ar >> nTextLabels;
-    m_bTextLabels = nTextLabels;
+    if (AllowsTextLabels())
+        m_bTextLabels = nTextLabels != 0;
     CString text;
     ar >> text;
     if (m_hWnd != NULL)
@@ -1647,8 +1680,21 @@ BOOL CVrxPToolBar::StoreGlobalOptions(LPCTSTR lpszProfile)
            registry.WriteInt("RecentlyUsedMenus", CVrxPMenuBar::recentlyUsedMenus) &&
            registry.WriteInt("MenuShadows", menuShadows) &&
            registry.WriteInt("ShowAllMenusAfterDelay", showAllMenusAfterDelay) &&
-           registry.WriteInt("Look2000", CVrxPVisualManager::Instance()->look2000);
+           registry.WriteInt("Look2000", CVrxPVisualManager::Instance()->look2000) &&
+           registry.WriteArchived("CommandsUsage", CVrxPCommandUsage::Global());
 }
+
+namespace
+{
+// The counts are taken only from a value that reads whole: a damaged one
+// must not leave half of its entries behind.
+BOOL ReadCommandsUsage(CVrxPRegistry& registry)
+{
+    CVrxPCommandUsage checked;
+    return registry.ReadArchived("CommandsUsage", checked) &&
+           registry.ReadArchived("CommandsUsage", CVrxPCommandUsage::Global());
+}
+} // namespace
 
 BOOL CVrxPToolBar::ReadGlobalOptions(LPCTSTR lpszProfile)
 {
@@ -1659,14 +1705,52 @@ BOOL CVrxPToolBar::ReadGlobalOptions(LPCTSTR lpszProfile)
     if (!registry.OpenKey(key))
         return FALSE;
     int nAnimation = 0;
-    int nLook2000 = CVrxPVisualManager::Instance()->look2000;
-    registry.ReadInt("Tooltips", showTooltips) && registry.ReadInt("ShortcutKeys", showShortcutKeys) &&
-        registry.ReadInt("LargeIcons", largeIcons) && registry.ReadInt("MenuAnimation", nAnimation) &&
+    int nLook2000 = 0;
+    int nLargeIcons = largeIcons;
+    const BOOL bAllRead =
+        registry.ReadInt("Tooltips", showTooltips) && registry.ReadInt("ShortcutKeys", showShortcutKeys) &&
+        registry.ReadInt("LargeIcons", nLargeIcons) && registry.ReadInt("MenuAnimation", nAnimation) &&
         registry.ReadInt("RecentlyUsedMenus", CVrxPMenuBar::recentlyUsedMenus) &&
         registry.ReadInt("MenuShadows", menuShadows) &&
         registry.ReadInt("ShowAllMenusAfterDelay", showAllMenusAfterDelay) &&
-        registry.ReadInt("Look2000", nLook2000);
+        registry.ReadInt("Look2000", nLook2000) && ReadCommandsUsage(registry);
     menuAnimation = nAnimation;
+    SetLargeIcons(nLargeIcons);
     CVrxPVisualManager::Instance()->ApplyLook2000Option(nLook2000);
+    return bAllRead;
+}
+
+BOOL CVrxPToolBar::ReadLargeIconsOption(LPCTSTR lpszProfile)
+{
+    CString key;
+    key.Format(parametersKeyFormat, (LPCTSTR)VrxPBuildRegistryPath(toolBarsSection, lpszProfile));
+    CVrxPRegistryHolder holder;
+    CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
+    int nLargeIcons = 0;
+    if (!registry.OpenKey(key) || !registry.ReadInt("LargeIcons", nLargeIcons))
+        return FALSE;
+    largeIcons = nLargeIcons != 0;
     return TRUE;
+}
+
+CString CVrxPToolBar::ResetPromptText() const
+{
+    CString name;
+    if (m_hWnd != NULL)
+        GetWindowText(name);
+    name.Trim();
+    if (name.IsEmpty())
+        name.LoadString(VrxPIdsUntitled);
+    CString format;
+    format.LoadString(VrxPIdsResetToolbarPrompt);
+    CString text;
+    text.Format(format, (LPCTSTR)name);
+    return text;
+}
+
+LRESULT CVrxPToolBar::OnResetPrompt(WPARAM, LPARAM)
+{
+    if (MessageBox(ResetPromptText(), nullptr, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK)
+        RestoreOriginalState();
+    return 0;
 }

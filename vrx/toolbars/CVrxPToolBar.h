@@ -17,7 +17,8 @@
 //     written only when not empty)
 //   P + "VrxToolbarParameters": "Tooltips", "ShortcutKeys", "LargeIcons",
 //     "MenuAnimation", "RecentlyUsedMenus", "MenuShadows",
-//     "ShowAllMenusAfterDelay", "Look2000" (int each)
+//     "ShowAllMenusAfterDelay", "Look2000" (int each), "CommandsUsage"
+//     (the command-usage counter's archive)
 
 #include "collections/CList.h"
 #include "collections/CObList.h"
@@ -33,6 +34,7 @@
 
 class CCmdTarget;
 class CDC;
+class CMenu;
 class COleDataObject;
 class CVrxPToolbarButton;
 class CVrxPToolbarImageList;
@@ -257,9 +259,28 @@ public:
     // A command shortened menus may hide: never in customise mode, without
     // a basic-commands list, nor for basic, reserved or task-pane commands.
     static BOOL IsRarelyUsedCommand(UINT nCommand);
+    // The options and the command-usage counts; FALSE at the first value
+    // that could not be written.
     static BOOL StoreGlobalOptions(LPCTSTR lpszProfile);
-    // The values read up to the first missing one take effect.
+    // The values read up to the first missing one take effect; menu
+    // animation and Look2000 become 0 when reading stopped before them.
+    // TRUE only when every value was read.
     static BOOL ReadGlobalOptions(LPCTSTR lpszProfile);
+    // Only "LargeIcons", for frames that size themselves before the rest.
+    static BOOL ReadLargeIconsOption(LPCTSTR lpszProfile);
+    // The option for every toolbar; each one lays out again.
+    static void SetLargeIcons(BOOL bOn);
+    // The size the bar draws the list's images at: scaled while the
+    // large-icons option is on and the bar follows it.
+    CSize EffectiveImageSize(const CVrxPToolbarImageList& images) const;
+    // The colour bar and the like keep their images small.
+    void FollowLargeIcons(BOOL bFollow) { m_bFollowsLargeIcons = bFollow; }
+    // Text under the images of a horizontal bar that offers it.
+    void ShowTextLabels(BOOL bOn);
+    BOOL HasTextLabels() const { return m_bTextLabels; }
+    virtual BOOL AllowsTextLabels() const { return TRUE; }
+    // The question the reset prompt asks about this bar.
+    CString ResetPromptText() const;
 
     // A button can be dragged with Alt held outside customise mode.
     static BOOL AltDragEnabled;
@@ -282,6 +303,18 @@ public:
     BOOL IsLocked() const { return m_bLocked; }
     // The bar lets its buttons be dragged with Alt held.
     virtual BOOL AllowsAltDrag() const { return TRUE; }
+    // The customise context menu: items greyed and checked for the button;
+    // FALSE keeps the menu from opening.
+    virtual BOOL PrepareCustomizeMenu(CVrxPToolbarButton* pButton, CMenu* pMenu);
+    // The appearance dialog for the button (its image, text or both); TRUE
+    // when the user chose OK. Here nothing is chosen.
+    virtual BOOL OnButtonAppearance(CVrxPToolbarButton* pButton);
+    // The second line of the command's string (its tooltip) becomes the
+    // text; FALSE when there is none.
+    virtual BOOL LoadButtonTextFromResource(CVrxPToolbarButton& button) const;
+    // Buttons are shown as menu items (a popup menu's bar).
+    virtual BOOL ShowsButtonAsMenuItem() const { return FALSE; }
+    int IndexOfButton(const CVrxPToolbarButton* pButton) const;
     // A button dragged off the bar is removed when this agrees.
     virtual BOOL ConfirmDragRemoval(CVrxPToolbarButton* pButton, DROPEFFECT effect) { return TRUE; }
 
@@ -316,6 +349,8 @@ public:
     static constexpr UINT idleMessageId = 0xE001;
 
 protected:
+    // The bar and its hosted controls, frame included, drawn at once.
+    static constexpr UINT fullRedraw = RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN;
     virtual CSize MeasureButton(CDC& dc, const CVrxPToolbarButton& button) const;
     // Every button measured in the bar's font, ready for the row arithmetic;
     // also sets the effective button height.
@@ -358,6 +393,22 @@ protected:
     BOOL HandleCustomizePress(UINT nFlags, CPoint point);
     void DragButton(int nIndex, CPoint point);
     void SelectButton(int nIndex);
+    // The customise menu for the button under the point (-1, -1: the
+    // selected one, from the keyboard).
+    void ShowCustomizeMenu(CPoint pointScreen);
+    // The selected button shows its text, its image or both; FALSE when the
+    // appearance dialog was needed and cancelled.
+    BOOL ShowButtonAs(BOOL bText, BOOL bImage);
+    void AfterButtonEdit();
+    afx_msg void OnResetButton();
+    afx_msg void OnCopyButtonImage();
+    afx_msg void OnDeleteButton();
+    afx_msg void OnButtonAppearanceCommand();
+    afx_msg void OnImageOnly();
+    afx_msg void OnTextOnly();
+    afx_msg void OnImageAndText();
+    afx_msg void OnStartGroup();
+    afx_msg void OnNewMenuButton();
     // The frame around the selected button and the insert mark.
     void PaintCustomizeMarks(CDC& dc);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
@@ -371,6 +422,8 @@ protected:
     afx_msg LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetButton(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetButtonText(WPARAM wParam, LPARAM lParam);
+    // OK resets the bar to its resource.
+    afx_msg LRESULT OnResetPrompt(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -383,6 +436,7 @@ protected:
     int m_nFirstSharedImage;
     CVrxPBarPainter m_painter;
     BOOL m_bTextLabels;
+    BOOL m_bFollowsLargeIcons;
     BOOL m_bOriginalsChanged;
     int m_nMruLength;
     int m_nButtonHeight;

@@ -30,16 +30,6 @@ namespace
 constexpr int kInsertMarkThickness = 6;
 constexpr int kGroupDragThreshold = 5;
 
-int IndexOf(const CObList& buttons, const CObject* pButton)
-{
-    int nIndex = 0;
-    for (POSITION pos = buttons.GetHeadPosition(); pos != NULL; nIndex++)
-        if (buttons.GetNext(pos) == pButton)
-            return nIndex;
-    return -1;
-}
-
-const UINT kFullRedraw = RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN;
 } // namespace
 
 // A bar that goes or comes during the walk restarts it; bars already told
@@ -77,7 +67,7 @@ BOOL CVrxPToolBar::SetCustomizeMode(BOOL bOn)
                 pFrame->RecalcLayout();
                 bFrameDone = TRUE;
             }
-        pBar->RedrawWindow(nullptr, nullptr, kFullRedraw);
+        pBar->RedrawWindow(nullptr, nullptr, fullRedraw);
     }
     if (!bOn)
         selectedBar = nullptr;
@@ -182,7 +172,7 @@ void CVrxPToolBar::DragButton(int nIndex, CPoint point)
     // copy.
     const DWORD nDragKeys = bAltDrag ? MK_ALT : 0;
     const BOOL bDroppedHere = m_pDragged == nullptr;
-    const int nNow = bDroppedHere ? -1 : IndexOf(m_buttons, pButton);
+    const int nNow = bDroppedHere ? -1 : IndexOfButton(pButton);
     CPoint cursor;
     ::GetCursorPos(&cursor);
     ScreenToClient(&cursor);
@@ -195,7 +185,7 @@ void CVrxPToolBar::DragButton(int nIndex, CPoint point)
         {
             RemoveButtonAt(nNow);
             RecalcBarLayout();
-            RedrawWindow(nullptr, nullptr, kFullRedraw);
+            RedrawWindow(nullptr, nullptr, fullRedraw);
         }
         else
             InvalidateRect(&pButton->rect);
@@ -268,7 +258,7 @@ BOOL CVrxPToolBar::HandleDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect
     if (!pNew->AcceptsDropOnto(this))
         return TRUE;
     pNew->reserved = 0;
-    const int nDragged = pDragged != nullptr ? IndexOf(m_buttons, pDragged) : -1;
+    const int nDragged = pDragged != nullptr ? IndexOfButton(pDragged) : -1;
     if (nDragged >= 0 && dropEffect != DROPEFFECT_COPY)
     {
         if (nDropIndex == nDragged || nDropIndex == nDragged + 1)
@@ -278,9 +268,9 @@ BOOL CVrxPToolBar::HandleDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect
         }
         // The entry that was at the drop index keeps its place through the
         // removal, which may take a doubled separator with the button.
-        const CObject* pAtDrop = GetButton(nDropIndex);
+        const CVrxPToolbarButton* pAtDrop = GetButton(nDropIndex);
         RemoveButtonAt(nDragged);
-        nDropIndex = pAtDrop != nullptr ? IndexOf(m_buttons, pAtDrop) : GetCount();
+        nDropIndex = pAtDrop != nullptr ? IndexOfButton(pAtDrop) : GetCount();
         if (nDropIndex < 0 || nDropIndex > GetCount())
             nDropIndex = GetCount();
     }
@@ -289,7 +279,7 @@ BOOL CVrxPToolBar::HandleDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect
     pNew.release();
     RecalcBarLayout();
     SelectButton(-1);
-    RedrawWindow(nullptr, nullptr, kFullRedraw);
+    RedrawWindow(nullptr, nullptr, fullRedraw);
     return TRUE;
 }
 
@@ -463,7 +453,7 @@ void CVrxPToolBar::DrawInsertMark(CDC* pDC) const
 
 void CVrxPToolBar::AdjustGroupByDragOffset(CVrxPToolbarButton* pButton, CPoint pointStart, CPoint pointDrop)
 {
-    const int nIndex = IndexOf(m_buttons, pButton);
+    const int nIndex = IndexOfButton(pButton);
     if (nIndex <= 0)
         return;
     const int nDistance = IsAlignedHorizontally() ? pointDrop.x - pointStart.x : pointDrop.y - pointStart.y;
@@ -476,7 +466,7 @@ void CVrxPToolBar::AdjustGroupByDragOffset(CVrxPToolbarButton* pButton, CPoint p
         DeleteEntry(nIndex - 1);
     RecalcBarLayout();
     SelectButton(-1);
-    RedrawWindow(nullptr, nullptr, kFullRedraw);
+    RedrawWindow(nullptr, nullptr, fullRedraw);
 }
 
 void CVrxPToolBar::PaintCustomizeMarks(CDC& dc)

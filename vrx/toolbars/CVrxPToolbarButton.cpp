@@ -11,6 +11,7 @@
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPStoredButton.h"
+#include "toolbars/CVrxPToolBar.h"
 
 IMPLEMENT_SERIAL(CVrxPToolbarButton, CObject, 1)
 
@@ -20,7 +21,7 @@ CVrxPToolbarButton::CVrxPToolbarButton() : CVrxPToolbarButton(0, -1)
 
 CVrxPToolbarButton::CVrxPToolbarButton(UINT nID, int nImage, LPCTSTR lpszText, BOOL bUserImage, BOOL bLocked)
     : userImage(bUserImage), commandId(nID), style(0), text(lpszText != nullptr ? lpszText : ""), textShown(FALSE),
-      imageShown(TRUE), wrap(FALSE), reserved(0), imageIndex(-1), userImageIndex(-1), locked(bLocked), visible(TRUE),
+      imageShown(TRUE), wrap(FALSE), textBelow(FALSE), reserved(0), imageIndex(-1), userImageIndex(-1), locked(bLocked), visible(TRUE),
       parent(nullptr)
 {
     AssignImage(nImage);
@@ -181,21 +182,31 @@ void CVrxPToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarIma
     CRect rectText = rectButton;
     const int nImage = GetEffectiveImage();
     const BOOL bDisabled = (style & styleDisabled) != 0;
-    if (imageShown && pImages != nullptr && nImage >= 0 && nImage < pImages->GetCount())
+    const BOOL bHasImage = imageShown && pImages != nullptr && nImage >= 0 && nImage < pImages->GetCount();
+    if (bHasImage)
     {
-        const CSize sizeImage = pImages->GetImageSize();
+        const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(parent);
+        const CSize sizeImage = pBar != nullptr ? pBar->EffectiveImageSize(*pImages) : pImages->GetImageSize();
+        CPoint pointImage(rectButton.left, rectButton.top + (rectButton.Height() - sizeImage.cy) / 2);
+        if (textBelow)
+            pointImage = CPoint(rectButton.left + (rectButton.Width() - sizeImage.cx) / 2,
+                                rectButton.top + CVrxPToolBar::buttonPaddingY);
         CVrxPImageDrawState state;
-        if (pImages->BeginDraw(state))
+        if (pImages->BeginDraw(state, sizeImage.cx, sizeImage.cy))
         {
-            pImages->DrawImage(pDC, rectButton.left, rectButton.top + (rectButton.Height() - sizeImage.cy) / 2, nImage,
-                               FALSE, bDisabled);
+            pImages->DrawImage(pDC, pointImage.x, pointImage.y, nImage, FALSE, bDisabled);
             pImages->EndDraw(state);
         }
-        rectText.left += sizeImage.cx + imageTextGap;
+        if (textBelow)
+            rectText.top = pointImage.y + sizeImage.cy + CVrxPToolbarLayout::labelGap;
+        else
+            rectText.left += sizeImage.cx + imageTextGap;
     }
-    if (!textShown && imageShown && pImages != nullptr && nImage >= 0)
+    if (!textShown && !textBelow && bHasImage)
         return;
     pDC->SetBkMode(TRANSPARENT);
-    const UINT nFormat = DT_SINGLELINE | DT_VCENTER | (rectText.left == rectButton.left ? DT_CENTER : DT_LEFT);
+    UINT nFormat = DT_SINGLELINE | DT_VCENTER | (rectText.left == rectButton.left ? DT_CENTER : DT_LEFT);
+    if (textBelow && bHasImage)
+        nFormat = DT_SINGLELINE | DT_TOP | DT_CENTER;
     ::DrawText(pDC->GetSafeHdc(), text, -1, &rectText, nFormat);
 }

@@ -8,6 +8,7 @@
 #include "core/CObject.h"
 #include "strings/CRect.h"
 #include "strings/CString.h"
+#include "toolbars/CVrxPToolbarLayout.h"
 
 class CArchive;
 class CDC;
@@ -27,7 +28,7 @@ public:
     static constexpr UINT stylePressed = 0x20000;
     static constexpr UINT styleDisabled = 0x40000;
     static constexpr UINT styleIndeterminate = 0x100000;
-    static constexpr int imageTextGap = 4;
+    static constexpr int imageTextGap = CVrxPToolbarLayout::imageTextGap;
     // A separator whose image index is 0 or less is this wide.
     static constexpr int defaultSeparatorWidth = 8;
     // The drag and clipboard format's name when the application sets none:
@@ -75,6 +76,9 @@ public:
     // A click released on the button of pBar; TRUE when the button acted
     // itself (opened its popup) and no command is to be sent.
     virtual BOOL OnClick(CWnd* pBar) { return FALSE; }
+    // An update handler made the button a radio item (its check state is
+    // already set); a menu item draws its mark as a bullet.
+    virtual void OnSetRadio() {}
 
     // Buttons that host a window (combo and edit boxes). The size the button
     // takes on its bar, sizePlain being what the bar measured for a plain one.
@@ -114,6 +118,9 @@ public:
     BOOL textShown;
     BOOL imageShown;
     BOOL wrap;
+    // Text labels on a horizontal bar: the text is drawn under the image.
+    // Set by the bar, never stored.
+    BOOL textBelow;
     CString customizeName;
     int reserved;
     CRect rect;

@@ -48,6 +48,8 @@ void CVrxPToolbarCmdUI::SetCheck(int nCheck)
 void CVrxPToolbarCmdUI::SetRadio(BOOL bOn)
 {
     SetCheck(bOn ? 1 : 0);
+    if (CVrxPToolbarButton* pButton = m_pBar->GetButton(static_cast<int>(m_nIndex)))
+        pButton->OnSetRadio();
 }
 
 void CVrxPToolbarCmdUI::SetText(LPCTSTR lpszText)

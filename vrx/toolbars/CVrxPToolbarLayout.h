@@ -23,6 +23,12 @@ public:
     static constexpr int rowGap = 5;
     // A length without limit.
     static constexpr int unlimited = 0x7FFF;
+    // Between an image and the text beside it, and between an image and the
+    // text label under it.
+    static constexpr int imageTextGap = 4;
+    static constexpr int labelGap = 1;
+    // Large icons are the images this many times their size.
+    static constexpr double largeImageRatio = 2.0;
 
     // buttonWidth, buttonHeight: the bar's effective button size.
     CVrxPToolbarLayout(std::vector<VrxPLaidButton> buttons, int buttonWidth, int buttonHeight, bool horizontal);
@@ -39,6 +45,22 @@ public:
     };
     // The laid-out buttons' size, borders excluded.
     Extent MeasureExtent() const;
+
+    // What a button shows, measured: its text (always measured, one line)
+    // and its image when it has one.
+    struct Face
+    {
+        Extent text;
+        Extent image;
+        bool hasImage;
+        bool textShown;
+        // Text labels on a horizontal bar: the text goes under the image.
+        bool textBelow;
+    };
+    // The size of the face, padding excluded.
+    static Extent MeasureFace(const Face& face);
+    // The image size drawn with large icons on (rounded to whole pixels).
+    static Extent ScaleForLargeIcons(Extent image);
 
     // Wraps for a length: by width, at the narrowest width that gives the
     // length's row count; by height, at the narrowest whole number of button

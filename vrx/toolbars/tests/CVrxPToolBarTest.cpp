@@ -6,6 +6,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarLayout.h"
@@ -306,11 +307,56 @@ TEST_F(GlobalOptionsTest, ReadingStopsAtTheFirstMissingValue)
         registry.WriteInt("MenuShadows", 0);
     }
     CVrxPToolBar::menuAnimation = 3;
-    ASSERT_TRUE(CVrxPToolBar::ReadGlobalOptions(profile));
+    CVrxPVisualManager::Instance()->look2000 = TRUE;
+    EXPECT_FALSE(CVrxPToolBar::ReadGlobalOptions(profile)) << "not every value was there";
     EXPECT_FALSE(CVrxPToolBar::showTooltips);
     EXPECT_FALSE(CVrxPToolBar::showShortcutKeys);
     EXPECT_EQ(0, CVrxPToolBar::menuAnimation) << "LargeIcons is missing, so the animation was not read";
     EXPECT_TRUE(CVrxPToolBar::menuShadows);
+    EXPECT_FALSE(CVrxPVisualManager::Instance()->look2000) << "Look2000 was not reached";
+}
+
+TEST_F(GlobalOptionsTest, TheCommandUsageCountsComeBackWithTheOptions)
+{
+    CVrxPCommandUsage& usage = CVrxPCommandUsage::Global();
+    usage.Reset();
+    const CVrxPCommandUsage::Context context;
+    for (UINT nID : {41001u, 41001u, 41002u})
+        usage.AddCommandUsage(nID, context);
+    ASSERT_TRUE(CVrxPToolBar::StoreGlobalOptions(profile));
+    usage.Reset();
+    usage.AddCommandUsage(41003, context);
+
+    ASSERT_TRUE(CVrxPToolBar::ReadGlobalOptions(profile));
+    EXPECT_EQ(2u, usage.GetCount(41001));
+    EXPECT_EQ(1u, usage.GetCount(41002));
+    EXPECT_EQ(3u, usage.GetTotal());
+    usage.Reset();
+}
+
+TEST_F(GlobalOptionsTest, DamagedCommandUsageCountsFailTheReadAndLeaveTheCountsAlone)
+{
+    CVrxPCommandUsage& usage = CVrxPCommandUsage::Global();
+    usage.Reset();
+    const CVrxPCommandUsage::Context context;
+    usage.AddCommandUsage(41001, context);
+    ASSERT_TRUE(CVrxPToolBar::StoreGlobalOptions(profile));
+    // The total, then a map that promises two entries but holds one: 41001
+    // (0xA029) used 5 times.
+    const BYTE truncated[] = {9, 0, 0, 0, 2, 0, 0x29, 0xA0, 0, 0, 5, 0, 0, 0};
+    {
+        CVrxPRegistryHolder holder;
+        CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
+        ASSERT_TRUE(registry.MakeKey(CString(profile) + "VrxToolbarParameters"));
+        ASSERT_TRUE(registry.WriteBinary("CommandsUsage", truncated, sizeof(truncated)));
+    }
+    usage.AddCommandUsage(41002, context);
+
+    EXPECT_FALSE(CVrxPToolBar::ReadGlobalOptions(profile));
+    EXPECT_EQ(1u, usage.GetCount(41001)) << "the damaged value's entry (a count of 5) was not taken";
+    EXPECT_EQ(1u, usage.GetCount(41002));
+    EXPECT_EQ(2u, usage.GetTotal());
+    usage.Reset();
 }
 
 TEST(BasicCommandsTest, ReplacingKeepsTheGivenOrder)

@@ -20,12 +20,23 @@ enum : UINT
     handledCommand = 103,
     unhandledCommand = 104,
     renamedCommand = 105,
+    radioCommand = 106,
+};
+
+// Notes each time an update handler makes it a radio item.
+class RadioButton : public CVrxPToolbarButton
+{
+public:
+    RadioButton() : CVrxPToolbarButton(radioCommand, -1, "Radio") {}
+    void OnSetRadio() override { radioCalls++; }
+    int radioCalls = 0;
 };
 
 class UpdatingFrame : public TestMdiFrame
 {
 public:
     int checkState = 0;
+    BOOL radioOn = TRUE;
     const char* newText = "Renamed";
 
 protected:
@@ -33,6 +44,7 @@ protected:
     void OnUpdateChecked(CCmdUI* pCmdUI) { pCmdUI->SetCheck(checkState); }
     void OnHandled() {}
     void OnUpdateRenamed(CCmdUI* pCmdUI) { pCmdUI->SetText(newText); }
+    void OnUpdateRadio(CCmdUI* pCmdUI) { pCmdUI->SetRadio(radioOn); }
     // Noted, then routed to the handlers above.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
@@ -48,6 +60,7 @@ BEGIN_MESSAGE_MAP(UpdatingFrame, TestMdiFrame)
     ON_UPDATE_COMMAND_UI(checkedCommand, OnUpdateChecked)
     ON_COMMAND(handledCommand, OnHandled)
     ON_UPDATE_COMMAND_UI(renamedCommand, OnUpdateRenamed)
+    ON_UPDATE_COMMAND_UI(radioCommand, OnUpdateRadio)
 END_MESSAGE_MAP()
 
 class ToolBarCommandUpdateTest : public ::testing::Test
@@ -129,6 +142,20 @@ TEST_F(ToolBarCommandUpdateTest, CheckStatesAndText)
     CRect rectWindow;
     bar.GetWindowRect(&rectWindow);
     EXPECT_EQ(bar.CalcBarSize(FALSE, TRUE), rectWindow.Size());
+}
+
+TEST_F(ToolBarCommandUpdateTest, ARadioItemIsCheckedAndTheButtonHearsOfIt)
+{
+    RadioButton* pRadio = new RadioButton;
+    ASSERT_GE(bar.InsertButtonAt(pRadio), 0);
+    for (BOOL bOn : {TRUE, FALSE})
+    {
+        frame.radioOn = bOn;
+        const int nCallsBefore = pRadio->radioCalls;
+        Update(TRUE);
+        EXPECT_EQ(nCallsBefore + 1, pRadio->radioCalls) << "SetRadio(" << bOn << ")";
+        EXPECT_EQ(bOn ? CVrxPToolbarButton::styleChecked : 0u, pRadio->style & CVrxPToolbarButton::styleChecked);
+    }
 }
 } // namespace
 

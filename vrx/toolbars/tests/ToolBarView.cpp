@@ -7,6 +7,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPToolbarImageList.h"
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -16,6 +17,7 @@
 #include "WindowDriver.h"
 #include "ScreenPicture.h"
 #include "TestMdiFrame.h"
+#include "ToolBarTestResources.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +198,38 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
     CVrxPToolBar::SetCustomizeMode(FALSE);
     frame.DestroyWindow();
     ::OleUninitialize();
+}
+
+TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
+{
+    CVrxPToolbarImageList images;
+    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "labels", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    CVrxPToolBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
+    ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED));
+    const char* const texts[] = {"Xray", "", "Zulu", "Yankee"};
+    for (int i = 0; i < bar.GetCount(); i++)
+        bar.GetButton(i)->text = texts[i];
+    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    frame.ShowWindow(SW_SHOW);
+    CVrxPToolBar::SetLargeIcons(TRUE);
+    bar.ShowTextLabels(TRUE);
+    frame.RecalcLayout();
+    frame.SetForegroundWindow();
+    LetTheInputArrive();
+    const CRect rectZulu = bar.GetButton(2)->rect;
+    EXPECT_GT(rectZulu.Height(), 30 + 2 * CVrxPToolBar::buttonPaddingY) << "the label is under the 30-px image";
+    std::string shot = g_shot;
+    shot.insert(shot.size() - 4, "_labels");
+    windriver::save_screen(shot);
+
+    CVrxPToolBar::SetLargeIcons(FALSE);
+    frame.DestroyWindow();
+    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::ForgetDefaultImages();
 }
 
 int main(int argc, char** argv)

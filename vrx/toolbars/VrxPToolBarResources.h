@@ -1,0 +1,19 @@
+#pragma once
+
+// The toolbar's own resources: the customise-mode context menu, its
+// commands and the reset prompt's strings.
+
+#define VrxPIdrCustomizeMenu 16102
+
+#define VrxPIdResetButton 16910
+#define VrxPIdCopyButtonImage 16911
+#define VrxPIdDeleteButton 16912
+#define VrxPIdButtonAppearance 16913
+#define VrxPIdImageOnly 16914
+#define VrxPIdTextOnly 16915
+#define VrxPIdImageAndText 16916
+#define VrxPIdStartGroup 16917
+#define VrxPIdNewMenuButton 16918
+
+#define VrxPIdsUntitled 16104
+#define VrxPIdsResetToolbarPrompt 16111
