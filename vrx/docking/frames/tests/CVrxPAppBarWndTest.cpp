@@ -150,6 +150,26 @@ TEST_F(AppBarTest, ADragEndingAwayFromTheEdgesFloatsTheBar)
     EXPECT_EQ(rect, bar.m_floatRect);
 }
 
+TEST_F(AppBarTest, AnAutoHiddenTopBarSlidesAwayAndComesBackUnderTheMouse)
+{
+    ASSERT_TRUE(bar.SetSide(CVrxPAppBarWnd::sideTop));
+    const CRect docked = WindowRect(bar);
+    ASSERT_EQ(60, docked.Height());
+    const CRect screen = ScreenRect();
+    realinput::Play({{InputStep::move, screen.CenterPoint()}});
+    bar.SetOptions(TRUE, FALSE);
+    ASSERT_TRUE(bar.m_autoHidden) << "the shell took the bar as its edge's auto-hide bar";
+    std::vector<InputStep> wait(16, InputStep{InputStep::rest, CPoint()});
+    realinput::Play(wait);
+    EXPECT_TRUE(bar.m_slidOut);
+    EXPECT_EQ(CRect(docked.left, 0, docked.right, 2), WindowRect(bar));
+
+    const CPoint onStrip(screen.CenterPoint().x, 1);
+    realinput::Play({{InputStep::move, onStrip}, {InputStep::move, CPoint(onStrip.x + 3, 1)}});
+    EXPECT_FALSE(bar.m_slidOut);
+    EXPECT_EQ(docked, WindowRect(bar));
+}
+
 struct DragSideCase
 {
     const char* where;
