@@ -171,11 +171,14 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+public:
     // The value of the current key as it stands, whatever its type; FALSE
     // when it is there but cannot be read.
     static BOOL ReadStoredValue(CVrxPRegistry& registry, LPCTSTR lpszName, CVrxPStoredBarRecord::Stored& value);
     // A value of 4 bytes as a number, any other as binary bytes.
     static BOOL WriteStoredValue(CVrxPRegistry& registry, LPCTSTR lpszName, const std::vector<BYTE>& bytes);
+
+protected:
 
     CVrxPDockBar* dockSite = nullptr;
     CVrxPDockBarRow* dockRow = nullptr;

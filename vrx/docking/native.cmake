@@ -30,3 +30,9 @@ korvo_fuzz_target(mdi_tabs_state_fuzz
   SOURCES tests/fuzz/MDITabsStateFuzz.cpp
   LIBS vrx_docking_native
   CORPUS tests/fuzz/corpus/mdi_tabs_state_fuzz)
+
+# An application bar's stored settings; docking_seeds writes its seeds too.
+korvo_fuzz_target(app_bar_record_fuzz
+  SOURCES tests/fuzz/AppBarRecordFuzz.cpp
+  LIBS vrx_docking_native
+  CORPUS tests/fuzz/corpus/app_bar_record_fuzz)

@@ -3,12 +3,14 @@
 set(VRX_DOCKING_PORTABLE_SOURCES
   CVrxPDockStateRecord.cpp
   CVrxPStoredBarRecord.cpp
+  frames/CVrxPAppBarRecord.cpp
   frames/CVrxPCaptionBarLayout.cpp
   mdi/CVrxPMDITabsState.cpp
   smart/CVrxPSmartDockingLayout.cpp)
 set(VRX_DOCKING_PORTABLE_TEST_SOURCES
   tests/CVrxPDockStateRecordTest.cpp
   tests/CVrxPStoredBarRecordTest.cpp
+  frames/tests/CVrxPAppBarRecordTest.cpp
   frames/tests/CVrxPCaptionBarLayoutTest.cpp
   tests/CVrxPMDITabsStateTest.cpp
   smart/tests/CVrxPSmartDockingLayoutTest.cpp)

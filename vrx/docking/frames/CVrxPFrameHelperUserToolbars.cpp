@@ -91,13 +91,10 @@ CVrxPToolBar* CVrxPFrameHelper::CreateUserToolbar(LPCTSTR lpszName)
     return pBar;
 }
 
-BOOL CVrxPFrameHelper::DeleteUserToolbar(CVrxPToolBar* pBar)
+// A floating bar releases its floating frame first, or that frame would stay
+// on screen holding a destroyed bar.
+void CVrxPFrameHelper::DiscardBar(CVrxPToolBar* pBar)
 {
-    POSITION pos = userToolbars.Find(pBar);
-    if (pos == NULL)
-        return FALSE;
-    userToolbars.RemoveAt(pos);
-    pBar->RemoveStateFromRegistry(UserToolbarProfile(), -1, -1);
     if (pBar->GetDockSite() != nullptr)
         pBar->DetachFromSite(TRUE);
     else if (CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent())
@@ -105,6 +102,16 @@ BOOL CVrxPFrameHelper::DeleteUserToolbar(CVrxPToolBar* pBar)
     if (barManager != nullptr)
         barManager->RemoveBarFromList(pBar);
     DestroyBar(pBar);
+}
+
+BOOL CVrxPFrameHelper::DeleteUserToolbar(CVrxPToolBar* pBar)
+{
+    POSITION pos = userToolbars.Find(pBar);
+    if (pos == NULL)
+        return FALSE;
+    userToolbars.RemoveAt(pos);
+    pBar->RemoveStateFromRegistry(UserToolbarProfile(), -1, -1);
+    DiscardBar(pBar);
     if (frameWindow != nullptr)
         frameWindow->RecalcLayout(TRUE);
     return TRUE;
@@ -199,12 +206,7 @@ void CVrxPFrameHelper::RestoreTearOffBars()
 {
     while (!tearOffBars.IsEmpty())
     {
-        CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(tearOffBars.RemoveHead());
-        if (pBar->GetDockSite() != nullptr)
-            pBar->DetachFromSite(TRUE);
-        if (barManager != nullptr)
-            barManager->RemoveBarFromList(pBar);
-        DestroyBar(pBar);
+        DiscardBar(static_cast<CVrxPToolBar*>(tearOffBars.RemoveHead()));
     }
     if (frameWindow == nullptr)
         return;

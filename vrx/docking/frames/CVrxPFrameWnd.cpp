@@ -1,6 +1,7 @@
 #include "docking/frames/CVrxPFrameWnd.h"
 
 #include "foundation/VrxPMessages.h"
+#include "strings/CPoint.h"
 #include "frames/FrameIds.h"
 #include "toolbars/CVrxPToolBar.h"
 
@@ -15,7 +16,7 @@ BEGIN_MESSAGE_MAP(CVrxPFrameWnd, CFrameWnd)
     ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
-CVrxPFrameWnd::CVrxPFrameWnd() : previewingFrame(nullptr), m_helper(this) {}
+CVrxPFrameWnd::CVrxPFrameWnd() : previewingFrame(nullptr), m_helper(this), m_caption(this) {}
 
 BOOL CVrxPFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
@@ -37,9 +38,11 @@ BOOL CVrxPFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 int CVrxPFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
+    m_caption.createdWithBorder = (lpCreateStruct->style & WS_BORDER) != 0;
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     CVrxPFrameHelper::RegisterFrame(this);
+    m_caption.ApplyVisualManager();
     return 0;
 }
 
@@ -64,6 +67,7 @@ void CVrxPFrameWnd::OnDestroy()
 
 void CVrxPFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
+    m_caption.LayoutCaptionButtons();
     m_barManager.ShowFloatingFrames(nType != SIZE_MINIMIZED);
     CFrameWnd::OnSize(nType, cx, cy);
     if (nType != SIZE_MINIMIZED)
@@ -80,8 +84,10 @@ void CVrxPFrameWnd::OnSizing(UINT nSide, LPRECT lpRect)
 
 void CVrxPFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {
-    if (!m_helper.fullScreen.FullScreenLimits(lpMMI))
-        CFrameWnd::OnGetMinMaxInfo(lpMMI);
+    if (m_helper.fullScreen.FullScreenLimits(lpMMI))
+        return;
+    CFrameWnd::OnGetMinMaxInfo(lpMMI);
+    m_caption.ComputeMaximizedBounds(lpMMI);
 }
 
 void CVrxPFrameWnd::RecalcLayout(BOOL)
@@ -131,6 +137,7 @@ LRESULT CVrxPFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     if (message != 0 && message == VrxM_CHANGEVISUALMANAGER)
     {
+        m_caption.ApplyVisualManager();
         m_barManager.RefreshBarFrames();
         RecalcLayout();
         return 0;
@@ -139,5 +146,67 @@ LRESULT CVrxPFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(m_helper.CreateUserToolbar(reinterpret_cast<LPCTSTR>(lParam)));
     if (message != 0 && message == VrxTOOLBAR_DELETE)
         return m_helper.DeleteUserToolbar(reinterpret_cast<CVrxPToolBar*>(lParam));
+    LRESULT nResult = 0;
+    if (HandleNonClient(message, wParam, lParam, nResult))
+        return nResult;
     return CFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+// The caption's share of the non-client and mouse messages; TRUE when the
+// message needs nothing more.
+BOOL CVrxPFrameWnd::HandleNonClient(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& nResult)
+{
+    const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    switch (message)
+    {
+    case WM_NCHITTEST:
+        if (const UINT nHit = m_caption.HitTestNonClient(point))
+        {
+            nResult = nHit;
+            return TRUE;
+        }
+        return FALSE;
+    case WM_NCPAINT:
+        return m_caption.PaintNonClient();
+    case WM_NCCALCSIZE:
+        if (m_caption.CalcNonClientSize(static_cast<BOOL>(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)))
+            return TRUE;
+        return FALSE;
+    case WM_NCACTIVATE:
+        if (m_caption.OnNcActivateFrame(static_cast<BOOL>(wParam)))
+        {
+            nResult = TRUE;
+            return TRUE;
+        }
+        return FALSE;
+    case WM_ACTIVATEAPP:
+        m_caption.OnAppActivated(static_cast<BOOL>(wParam));
+        return FALSE;
+    case WM_WINDOWPOSCHANGING:
+        nResult = CFrameWnd::WindowProc(message, wParam, lParam);
+        m_caption.OnFramePosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+        return TRUE;
+    case WM_NCMOUSEMOVE:
+        m_caption.TrackNcMouse(static_cast<UINT>(wParam), point.x, point.y);
+        return FALSE;
+    case WM_MOUSEMOVE:
+        m_caption.TrackCaptionMouse(point.x, point.y);
+        return FALSE;
+    case WM_LBUTTONDOWN:
+        if (m_caption.hotButton != 0)
+        {
+            m_caption.PressCaptionButton();
+            return TRUE;
+        }
+        return FALSE;
+    case WM_LBUTTONUP:
+        if (m_caption.pressedButton != 0)
+        {
+            m_caption.ClickCaptionButton();
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
 }

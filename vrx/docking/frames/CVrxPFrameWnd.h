@@ -7,6 +7,7 @@
 // preview instead of closing.
 
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/frames/CVrxPFrameCaption.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "frames/CFrameWnd.h"
 
@@ -31,11 +32,14 @@ public:
     void AllowDockingSides(DWORD dwAlignment);
     CVrxPFrameHelper& GetFrameHelper() { return m_helper; }
     CVrxPFrameBarManager& GetBarManager() { return m_barManager; }
+    // The caption and borders when the look draws them.
+    CVrxPFrameCaption& GetFrameCaption() { return m_caption; }
     // The frame whose print preview shows through this one, or null.
     CFrameWnd* previewingFrame;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    BOOL HandleNonClient(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& nResult);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
@@ -49,4 +53,5 @@ protected:
 private:
     CVrxPFrameHelper m_helper;
     CVrxPFrameBarManager m_barManager;
+    CVrxPFrameCaption m_caption;
 };

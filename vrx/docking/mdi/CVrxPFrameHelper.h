@@ -117,6 +117,7 @@ private:
     BOOL IsOwnBar(CWnd* pBar, BOOL bThisFrameOnly) const;
     CVrxPToolBar* CreateBar(CRuntimeClass* pClass, UINT nID);
     static void DestroyBar(CVrxPToolBar* pBar);
+    void DiscardBar(CVrxPToolBar* pBar);
     void DockRestoredBar(CVrxPToolBar* pBar);
 };
 

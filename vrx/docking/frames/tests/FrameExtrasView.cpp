@@ -1,8 +1,11 @@
 // A library frame with a caption bar across its top (an icon, a message and
 // a button with a command) and a user toolbar made as the customise dialog
-// makes one, holding commands, in a virtual desktop; the screen is kept.
+// makes one, holding commands, and an application bar docked at the
+// screen's right edge, in a virtual desktop; the screen is kept.
 
+#include "app/AfxRegisterWndClass.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/frames/CVrxPAppBarWnd.h"
 #include "docking/frames/CVrxPCaptionBar.h"
 #include "docking/tests/DockingViewHarness.h"
 #include "foundation/VrxPMessages.h"
@@ -60,7 +63,21 @@ TEST(FrameExtrasView, ACaptionBarAcrossTheFrameAndAFloatingUserToolbar)
     ::GetWindowRect(frame.m_hWndMDIClient, &rectMdi);
     frame.ScreenToClient(&rectMdi);
     EXPECT_EQ(rectCaption.bottom, rectMdi.top) << "the client area starts below the caption bar";
+
+    CVrxPAppBarWnd appBar;
+    appBar.m_noSlide = TRUE;
+    ASSERT_TRUE(appBar.CreateEx(WS_EX_TOOLWINDOW,
+                                AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW),
+                                                    reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)),
+                                "", WS_POPUP | WS_VISIBLE, CRect(100, 100, 300, 300), nullptr, 0));
+    ASSERT_TRUE(appBar.SetSide(CVrxPAppBarWnd::sideRight));
+    Harness::LetTheDesktopCatchUp();
+    CRect rectAppBar;
+    appBar.GetWindowRect(&rectAppBar);
+    EXPECT_EQ(CRect(::GetSystemMetrics(SM_CXSCREEN) - 80, 0, ::GetSystemMetrics(SM_CXSCREEN), rectAppBar.bottom),
+              rectAppBar);
     windriver::save_screen(Harness::Shot());
+    appBar.DestroyWindow();
 
     frame.GetFrameHelper().DeleteUserToolbar(pBar);
     frame.DestroyWindow();

@@ -303,6 +303,27 @@ TEST_F(UserToolbarsTest, VisibleTornOffBarsRoundTripWithoutGaps)
     EXPECT_EQ(NULL, ::GetDlgItem(frame.GetSafeHwnd(), 0xE851));
 }
 
+TEST_F(UserToolbarsTest, RestoringTakesAFloatingTornOffBarAwayWithItsFloatingFrame)
+{
+    CVrxPToolBar* pBar = TearOff(0xE850, "Floating", 2);
+    ASSERT_NE(nullptr, pBar);
+    pBar->AllowDocking(CBRS_ALIGN_ANY);
+    frame.GetBarManager().AddBar(pBar);
+    frame.GetBarManager().DockControlBar(pBar, 0, nullptr);
+    pBar->FloatBar(CRect(200, 200, 300, 240), CVrxPControlBar::dockByWindowMenu, TRUE);
+    CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
+    const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
+    helper().StoreTearOffBars(FALSE);
+
+    helper().RestoreTearOffBars();
+    EXPECT_FALSE(::IsWindow(hMiniFrame)) << "the old bar's floating frame is gone";
+    ASSERT_EQ(1, helper().tearOffBars.GetCount());
+    CVrxPToolBar* pRestored = static_cast<CVrxPToolBar*>(helper().tearOffBars.GetHead());
+    EXPECT_EQ(2, pRestored->GetCount());
+    EXPECT_TRUE(::IsWindow(pRestored->GetSafeHwnd()));
+}
+
 TEST_F(UserToolbarsTest, AStoredStateOfAnotherClassEndsTheRestoreCleanly)
 {
     TearOff(0xE850, "First", 1);

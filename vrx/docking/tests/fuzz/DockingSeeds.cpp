@@ -1,11 +1,13 @@
 // Writes the seeds of the docking's harnesses with the records' own writers:
 // docking_seeds <corpus root> makes <corpus root>/<harness>/<seed>. For
 // bar_record_fuzz each value follows its length byte, 0xFF standing for a
-// missing value; a dock_state_fuzz seed is a byte 1 (closed panes carried)
+// missing value; app_bar_record_fuzz takes the screen's size in sixteens
+// and then the values in the same form; a dock_state_fuzz seed is a byte 1 (closed panes carried)
 // or 0 and the stream; for mdi_tabs_state_fuzz a byte 1 (pane ids held)
 // comes before the state.
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPStoredBarRecord.h"
+#include "docking/frames/CVrxPAppBarRecord.h"
 #include "docking/mdi/CVrxPMDITabsState.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
@@ -187,6 +189,41 @@ void WriteMdiTabsSeeds(const std::string& root)
     }
     Write(root, "plain-children", TabsStateSeed(plain), harness);
 }
+// A 1280 x 800 screen and the bar's values, those in leftOut missing.
+Bytes AppBarSeed(const CVrxPAppBarRecord::Settings& settings, std::initializer_list<CVrxPAppBarRecord::Value> leftOut = {})
+{
+    Bytes bytes{1280 / 16, 800 / 16};
+    for (int i = 0; i < CVrxPAppBarRecord::valueCount; i++)
+    {
+        const auto value = static_cast<CVrxPAppBarRecord::Value>(i);
+        if (std::find(leftOut.begin(), leftOut.end(), value) != leftOut.end())
+        {
+            bytes.push_back(missing);
+            continue;
+        }
+        const Bytes valueBytes = CVrxPAppBarRecord::ValueBytes(value, settings);
+        bytes.push_back(static_cast<BYTE>(valueBytes.size()));
+        bytes.insert(bytes.end(), valueBytes.begin(), valueBytes.end());
+    }
+    return bytes;
+}
+
+void WriteAppBarSeeds(const std::string& root)
+{
+    const char* const harness = "app_bar_record_fuzz";
+    using AppBar = CVrxPAppBarRecord;
+    Write(root, "docked-left", AppBarSeed(AppBar::Settings{FALSE, TRUE, AppBar::sideLeft, {80, 60, 80, 60}, {}}),
+          harness);
+    Write(root, "auto-hidden-top",
+          AppBarSeed(AppBar::Settings{TRUE, FALSE, AppBar::sideTop, {120, 44, 90, 70}, {100, 100, 400, 300}}), harness);
+    Write(root, "floating",
+          AppBarSeed(AppBar::Settings{FALSE, FALSE, AppBar::sideFloating, {80, 60, 80, 60}, {300, 200, 500, 600}}),
+          harness);
+    Write(root, "partly-missing",
+          AppBarSeed(AppBar::Settings{FALSE, FALSE, AppBar::sideBottom, {80, 60, 80, 90}, {}},
+                     {AppBar::isAlwaysOnTop, AppBar::rectFloat, AppBar::dimsDock1}),
+          harness);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,5 +249,6 @@ int main(int argc, char** argv)
     Write(root, "two-sides", StateSeed(TwoSides(), TRUE), "dock_state_fuzz");
     Write(root, "two-sides-older-version", StateSeed(TwoSides(), FALSE), "dock_state_fuzz");
     WriteMdiTabsSeeds(root);
+    WriteAppBarSeeds(root);
     return 0;
 }

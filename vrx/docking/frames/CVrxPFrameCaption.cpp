@@ -1,0 +1,305 @@
+#include "docking/frames/CVrxPFrameCaption.h"
+
+#include "docking/CVrxPFrameTitleButton.h"
+#include "foundation/CVrxPGlobals.h"
+#include "frames/CFrameWnd.h"
+#include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPPopupMenu.h"
+
+#include <algorithm>
+
+CVrxPFrameCaption::~CVrxPFrameCaption()
+{
+    while (!captionButtons.IsEmpty())
+        delete static_cast<CVrxPFrameTitleButton*>(captionButtons.RemoveHead());
+}
+
+BOOL CVrxPFrameCaption::Owned()
+{
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    return pLook != nullptr && pLook->OwnsFrameNonClient();
+}
+
+CRect CVrxPFrameCaption::CaptionRect() const
+{
+    const BOOL bIconic = frame->IsIconic();
+    const BOOL bFlat = bIconic || (frame->GetStyle() & WS_MAXIMIZE) != 0;
+    const int fx = bFlat ? 0 : ::GetSystemMetrics(SM_CXFRAME);
+    const int fy = bFlat ? 0 : ::GetSystemMetrics(SM_CYFRAME);
+    const int nCaption = ::GetSystemMetrics(SM_CYCAPTION);
+    CRect rect;
+    frame->GetWindowRect(&rect);
+    frame->ScreenToClient(&rect);
+    rect.OffsetRect(fx, fy + nCaption);
+    CRect caption(rect.left + fx, rect.top + fy, rect.right - fx, rect.top + fy + nCaption);
+    if (bIconic)
+    {
+        caption.top += ::GetSystemMetrics(SM_CYFRAME);
+        caption.right -= ::GetSystemMetrics(SM_CXFRAME);
+    }
+    return caption;
+}
+
+void CVrxPFrameCaption::LayoutCaptionButtons()
+{
+    if (!Owned())
+        return;
+    const DWORD dwStyle = frame->GetStyle();
+    if (captionButtons.IsEmpty() && ::GetSystemMenu(frame->GetSafeHwnd(), FALSE) != NULL && (dwStyle & WS_SYSMENU))
+    {
+        captionButtons.AddTail(new CVrxPFrameTitleButton(hitClose));
+        if (dwStyle & WS_MAXIMIZEBOX)
+            captionButtons.AddTail(new CVrxPFrameTitleButton(hitMaximize));
+        if (dwStyle & WS_MINIMIZEBOX)
+            captionButtons.AddTail(new CVrxPFrameTitleButton(hitMinimize));
+    }
+    CSize size = CVrxPVisualManager::Instance()->QueryFrameCaptionButtonSize(FALSE);
+    const CRect caption = CaptionRect();
+    size.cy = std::min<int>(size.cy, caption.Height() - 2);
+    const int y = std::max<int>(caption.top + (caption.Height() - size.cy) / 2, caption.top);
+    int x = caption.right;
+    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPFrameTitleButton* pButton = static_cast<CVrxPFrameTitleButton*>(captionButtons.GetNext(pos));
+        pButton->rect.SetRect(x - size.cx, y, x, y + size.cy);
+        x -= size.cx;
+    }
+    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | RDW_NOCHILDREN);
+}
+
+UINT CVrxPFrameCaption::HitTestNonClient(CPoint screenPoint) const
+{
+    if (!Owned())
+        return 0;
+    CPoint point = screenPoint;
+    frame->ScreenToClient(&point);
+    point.Offset(::GetSystemMetrics(SM_CXFRAME), ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION));
+    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPFrameTitleButton* pButton = static_cast<CVrxPFrameTitleButton*>(captionButtons.GetNext(pos));
+        if (pButton->rect.PtInRect(point))
+            return static_cast<UINT>(pButton->HitCode());
+    }
+    const CRect caption = CaptionRect();
+    if (!caption.PtInRect(point))
+        return 0;
+    const int nSysMenu = ::GetSystemMetrics(SM_CYCAPTION) + 2 * ::GetSystemMetrics(SM_CXFRAME);
+    return point.x < caption.left + nSysMenu ? HTSYSMENU : HTCAPTION;
+}
+
+CVrxPFrameTitleButton* CVrxPFrameCaption::FindCaptionButton(int nHitCode) const
+{
+    for (POSITION pos = captionButtons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPFrameTitleButton* pButton = static_cast<CVrxPFrameTitleButton*>(captionButtons.GetNext(pos));
+        if (pButton->HitCode() == nHitCode)
+            return pButton;
+    }
+    return nullptr;
+}
+
+void CVrxPFrameCaption::RedrawCaptionButton(CVrxPFrameTitleButton* pButton)
+{
+    if (pButton == nullptr)
+        return;
+    updateRect = pButton->rect;
+    frame->SendMessage(WM_NCPAINT);
+    updateRect.SetRectEmpty();
+    frame->UpdateWindow();
+}
+
+BOOL CVrxPFrameCaption::PaintNonClient()
+{
+    if (!Owned())
+        return FALSE;
+    return CVrxPVisualManager::Instance()->PaintFrameNonClient(frame, &captionButtons, updateRect.left, updateRect.top,
+                                                               updateRect.right, updateRect.bottom);
+}
+
+// The caption band belongs to the non-client area; the default handling
+// then takes the borders off what is left.
+BOOL CVrxPFrameCaption::CalcNonClientSize(BOOL, NCCALCSIZE_PARAMS* pParams)
+{
+    const BOOL bOwned = Owned();
+    if (bOwned)
+        pParams->rgrc[0].top += ::GetSystemMetrics(SM_CYCAPTION);
+    if (!(frame->GetStyle() & WS_MAXIMIZE))
+        return FALSE;
+    return bOwned;
+}
+
+BOOL CVrxPFrameCaption::OnNcActivateFrame(BOOL bActive)
+{
+    if (!frame->IsWindowVisible())
+        return FALSE;
+    const BOOL bHandled = CVrxPVisualManager::Instance()->HandleFrameNcActivate(frame, bActive);
+    if (Owned())
+    {
+        updateRect.SetRectEmpty();
+        frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | RDW_NOCHILDREN);
+    }
+    return bHandled && !VrxPGlobals().DwmCompositionActive();
+}
+
+void CVrxPFrameCaption::OnAppActivated(BOOL bActive)
+{
+    CVrxPVisualManager::Instance()->OnFrameActivateApp(frame, bActive);
+}
+
+void CVrxPFrameCaption::OnFramePosChanging(WINDOWPOS* pPos)
+{
+    if ((pPos->flags & SWP_NOSIZE) || !Owned())
+        return;
+    regionSet = CVrxPVisualManager::Instance()->UpdateFrameRegion(frame, pPos->cx, pPos->cy);
+}
+
+void CVrxPFrameCaption::ComputeMaximizedBounds(MINMAXINFO* pInfo) const
+{
+    const DWORD dwStyle = frame->GetStyle();
+    if ((dwStyle & WS_CAPTION) != 0 && (dwStyle & WS_BORDER) != 0)
+        return;
+    CRect rectWork;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
+    CSize size = rectWork.Size();
+    CRect rectFrame;
+    frame->GetWindowRect(&rectFrame);
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    if (::GetMonitorInfo(::MonitorFromPoint(rectFrame.CenterPoint(), MONITOR_DEFAULTTONEAREST), &monitor))
+        size = CRect(monitor.rcWork).Size();
+    const int nHidden = VrxPGlobals().autoHideTaskbarEdges;
+    const int x = rectWork.left + ((nHidden & 1) ? 2 : 0);
+    const int y = rectWork.top + ((nHidden & 4) ? 2 : 0);
+    const int right = rectWork.left + size.cx - ((nHidden & 2) ? 2 : 0);
+    const int bottom = rectWork.top + size.cy - ((nHidden & 8) ? 2 : 0);
+    pInfo->ptMaxPosition = CPoint(x, y);
+    pInfo->ptMaxSize = CPoint(right - x, bottom - y);
+}
+
+void CVrxPFrameCaption::ApplyVisualManager()
+{
+    const DWORD dwStyle = frame->GetStyle();
+    BOOL bChanged = FALSE;
+    if (Owned())
+    {
+        if ((dwStyle & WS_BORDER) && createdWithBorder)
+        {
+            frame->ModifyStyle(WS_BORDER, 0, SWP_FRAMECHANGED);
+            bChanged = TRUE;
+        }
+        CRect rect;
+        frame->GetWindowRect(&rect);
+        regionSet = CVrxPVisualManager::Instance()->UpdateFrameRegion(frame, rect.Width(), rect.Height());
+    }
+    else if (!(dwStyle & WS_BORDER) && createdWithBorder)
+    {
+        frame->ModifyStyle(0, WS_BORDER, SWP_FRAMECHANGED);
+        if (regionSet)
+            ::SetWindowRgn(frame->GetSafeHwnd(), NULL, TRUE);
+        regionSet = FALSE;
+        bChanged = TRUE;
+    }
+    // Windows computes a maximised frame's non-client area again only when
+    // it is maximised again.
+    if (bChanged && (frame->GetStyle() & WS_MAXIMIZE) && !(frame->GetExStyle() & WS_EX_MDICHILD))
+    {
+        frame->ShowWindow(SW_MINIMIZE);
+        frame->ShowWindow(SW_MAXIMIZE);
+    }
+    LayoutCaptionButtons();
+}
+
+void CVrxPFrameCaption::PressCaptionButton()
+{
+    CVrxPFrameTitleButton* pButton = FindCaptionButton(hotButton);
+    if (pButton == nullptr)
+        return;
+    pressedButton = hotButton;
+    pButton->pushed = TRUE;
+    RedrawCaptionButton(pButton);
+}
+
+int CVrxPFrameCaption::TrackNcMouse(UINT, int x, int y)
+{
+    return Owned() ? TrackCaptionButtons(CPoint(x, y)) : 0;
+}
+
+int CVrxPFrameCaption::TrackCaptionMouse(int x, int y)
+{
+    if (!Owned())
+        return 0;
+    CPoint point(x, y);
+    frame->ClientToScreen(&point);
+    return TrackCaptionButtons(point);
+}
+
+int CVrxPFrameCaption::TrackCaptionButtons(CPoint screenPoint)
+{
+    if (CVrxPPopupMenu::ActivePopup() != nullptr)
+        return 1;
+    const int nOld = hotButton;
+    CVrxPFrameTitleButton* pNew = FindCaptionButton(static_cast<int>(HitTestNonClient(screenPoint)));
+    if (pNew != nullptr && pNew->enabled)
+    {
+        hotButton = pNew->HitCode();
+        pNew->highlighted = TRUE;
+    }
+    else
+    {
+        pNew = nullptr;
+        hotButton = 0;
+    }
+    if (hotButton != nOld)
+    {
+        RedrawCaptionButton(pNew);
+        if (CVrxPFrameTitleButton* pOld = FindCaptionButton(nOld))
+        {
+            pOld->highlighted = FALSE;
+            RedrawCaptionButton(pOld);
+        }
+    }
+    if (pressedButton != 0)
+        return pressedButton;
+    if (nOld != 0 && hotButton == 0)
+        ::ReleaseCapture();
+    else if (nOld == 0 && hotButton != 0)
+        return ::SetCapture(frame->GetSafeHwnd()) != NULL ? hotButton : 0;
+    return hotButton;
+}
+
+void CVrxPFrameCaption::ReleaseCaptionButtons()
+{
+    if (CVrxPFrameTitleButton* pPressed = FindCaptionButton(pressedButton))
+    {
+        pressedButton = 0;
+        ::ReleaseCapture();
+        pPressed->pushed = FALSE;
+        RedrawCaptionButton(pPressed);
+    }
+    if (CVrxPFrameTitleButton* pHot = FindCaptionButton(hotButton))
+    {
+        hotButton = 0;
+        ::ReleaseCapture();
+        pHot->highlighted = FALSE;
+        RedrawCaptionButton(pHot);
+    }
+}
+
+void CVrxPFrameCaption::ClickCaptionButton()
+{
+    if (!Owned())
+        return;
+    const int nPressed = pressedButton;
+    if (nPressed != hitClose && nPressed != hitMaximize && nPressed != hitMinimize)
+        return;
+    const int nHot = hotButton;
+    ReleaseCaptionButtons();
+    if (nPressed != nHot)
+        return;
+    UINT nCommand = SC_CLOSE;
+    if (nPressed == hitMaximize)
+        nCommand = (frame->GetStyle() & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE;
+    else if (nPressed == hitMinimize)
+        nCommand = frame->IsIconic() ? SC_RESTORE : SC_MINIMIZE;
+    frame->PostMessage(WM_SYSCOMMAND, nCommand);
+}

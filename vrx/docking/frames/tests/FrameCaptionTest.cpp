@@ -1,0 +1,248 @@
+// A look that draws the frames' caption and borders: the frame gives up its
+// Windows caption, the look paints, and clicks on the caption buttons post
+// the system commands.
+
+#include "docking/CVrxPFrameTitleButton.h"
+#include "docking/frames/CVrxPFrameWnd.h"
+#include "foundation/VrxPMessages.h"
+#include "themes/CVrxPVisualManager.h"
+
+#include "../../tests/RealInput.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+const COLORREF borderColour = RGB(40, 40, 160);
+const COLORREF captionColour = RGB(200, 60, 20);
+const COLORREF buttonColour = RGB(20, 160, 60);
+const COLORREF hotColour = RGB(240, 220, 0);
+const CSize buttonSize(18, 16);
+} // namespace
+
+// Paints the border, the caption band and each caption button in plain
+// colours (the hot one apart), so that pixels tell what was drawn where.
+class OwningLook : public CVrxPVisualManager
+{
+    DECLARE_DYNCREATE(OwningLook)
+public:
+    BOOL OwnsFrameNonClient() override { return TRUE; }
+    CSize QueryFrameCaptionButtonSize(BOOL) override { return buttonSize; }
+    BOOL PaintFrameNonClient(CWnd* pFrame, CObList* pButtons, int, int, int, int) override
+    {
+        HDC hDC = ::GetWindowDC(pFrame->GetSafeHwnd());
+        CRect rectWindow;
+        pFrame->GetWindowRect(&rectWindow);
+        CRect rectClient;
+        pFrame->GetClientRect(&rectClient);
+        pFrame->ClientToScreen(&rectClient);
+        rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+        rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+        ::ExcludeClipRect(hDC, rectClient.left, rectClient.top, rectClient.right, rectClient.bottom);
+        Fill(hDC, rectWindow, borderColour);
+        Fill(hDC, CRect(rectWindow.left + 4, rectWindow.top + 4, rectWindow.right - 4, rectClient.top), captionColour);
+        for (POSITION pos = pButtons->GetHeadPosition(); pos != NULL;)
+        {
+            const CVrxPFrameTitleButton* pButton = static_cast<CVrxPFrameTitleButton*>(pButtons->GetNext(pos));
+            Fill(hDC, pButton->rect, pButton->highlighted ? hotColour : buttonColour);
+        }
+        ::ReleaseDC(pFrame->GetSafeHwnd(), hDC);
+        return TRUE;
+    }
+
+private:
+    static void Fill(HDC hDC, const CRect& rect, COLORREF colour)
+    {
+        HBRUSH hBrush = ::CreateSolidBrush(colour);
+        ::FillRect(hDC, &rect, hBrush);
+        ::DeleteObject(hBrush);
+    }
+};
+IMPLEMENT_DYNCREATE(OwningLook, CVrxPVisualManager)
+
+namespace
+{
+using realinput::InputStep;
+
+// Notes the system commands posted to it instead of carrying them out.
+class CommandFrame : public CVrxPFrameWnd
+{
+public:
+    std::vector<UINT> commands;
+
+protected:
+    void PostNcDestroy() override {}
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SYSCOMMAND && (wParam == SC_CLOSE || wParam == SC_MAXIMIZE || wParam == SC_MINIMIZE ||
+                                         wParam == SC_RESTORE))
+        {
+            commands.push_back(static_cast<UINT>(wParam));
+            return 0;
+        }
+        return CVrxPFrameWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+COLORREF ScreenPixel(CPoint point)
+{
+    HDC hScreen = ::GetDC(NULL);
+    const COLORREF colour = ::GetPixel(hScreen, point.x, point.y);
+    ::ReleaseDC(NULL, hScreen);
+    return colour;
+}
+
+class FrameCaptionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CVrxPVisualManager::SelectClass(RUNTIME_CLASS(OwningLook)); }
+    void TearDown() override
+    {
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+        CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
+    }
+
+    void Open(DWORD dwStyle)
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "owned caption", dwStyle | WS_VISIBLE, CRect(60, 60, 460, 360)));
+        frame.SetForegroundWindow();
+        frame.UpdateWindow();
+        realinput::Play({{InputStep::rest, CPoint()}});
+    }
+
+    CVrxPFrameCaption& caption() { return frame.GetFrameCaption(); }
+
+    // A point of a caption button's rectangle on the screen, as the caption
+    // maps it.
+    CPoint OnButton(int nHitCode)
+    {
+        const CVrxPFrameTitleButton* pButton = caption().FindCaptionButton(nHitCode);
+        EXPECT_NE(nullptr, pButton);
+        if (pButton == nullptr)
+            return CPoint();
+        CPoint point = pButton->rect.CenterPoint();
+        point.Offset(-::GetSystemMetrics(SM_CXFRAME), -(::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION)));
+        frame.ClientToScreen(&point);
+        return point;
+    }
+
+    CommandFrame frame;
+};
+
+TEST_F(FrameCaptionTest, TheFrameGetsCloseMaximiseAndMinimiseFromRightToLeft)
+{
+    Open(WS_OVERLAPPEDWINDOW);
+    EXPECT_EQ(0u, frame.GetStyle() & WS_BORDER) << "the Windows caption is gone";
+    EXPECT_TRUE(caption().createdWithBorder);
+    const int codes[] = {CVrxPFrameCaption::hitClose, CVrxPFrameCaption::hitMaximize, CVrxPFrameCaption::hitMinimize};
+    ASSERT_EQ(3, caption().captionButtons.GetCount());
+    const CRect band = caption().CaptionRect();
+    int nRight = band.right;
+    POSITION pos = caption().captionButtons.GetHeadPosition();
+    for (int nCode : codes)
+    {
+        const CVrxPFrameTitleButton* pButton = static_cast<CVrxPFrameTitleButton*>(caption().captionButtons.GetNext(pos));
+        EXPECT_EQ(nCode, pButton->HitCode());
+        EXPECT_EQ(CRect(nRight - buttonSize.cx, pButton->rect.top, nRight, pButton->rect.top + buttonSize.cy),
+                  pButton->rect)
+            << nCode;
+        EXPECT_EQ(band.top + (band.Height() - buttonSize.cy) / 2, pButton->rect.top) << nCode;
+        nRight -= buttonSize.cx;
+    }
+
+    CRect rectWindow;
+    frame.GetWindowRect(&rectWindow);
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    frame.ClientToScreen(&rectClient);
+    EXPECT_GE(rectClient.top - rectWindow.top, ::GetSystemMetrics(SM_CYCAPTION)) << "the caption band stays outside";
+
+    struct Probe
+    {
+        const char* what;
+        CPoint point;
+        COLORREF colour;
+    };
+    const Probe probes[] = {
+        {"border", CPoint(rectWindow.left + 1, rectWindow.CenterPoint().y), borderColour},
+        {"caption", CPoint(rectWindow.CenterPoint().x, rectClient.top - 3), captionColour},
+        {"close button", OnButton(CVrxPFrameCaption::hitClose), buttonColour},
+        {"maximise button", OnButton(CVrxPFrameCaption::hitMaximize), buttonColour},
+        {"minimise button", OnButton(CVrxPFrameCaption::hitMinimize), buttonColour},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(p.colour, ScreenPixel(p.point)) << p.what;
+
+    EXPECT_EQ(static_cast<LRESULT>(CVrxPFrameCaption::hitMaximize),
+              frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(OnButton(CVrxPFrameCaption::hitMaximize).x,
+                                                             OnButton(CVrxPFrameCaption::hitMaximize).y)));
+    EXPECT_EQ(HTCAPTION, frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rectWindow.CenterPoint().x, rectClient.top - 3)));
+}
+
+TEST_F(FrameCaptionTest, WithoutAMinimiseBoxOnlyTwoButtons)
+{
+    Open(WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX);
+    ASSERT_EQ(2, caption().captionButtons.GetCount());
+    EXPECT_EQ(nullptr, caption().FindCaptionButton(CVrxPFrameCaption::hitMinimize));
+}
+
+struct ClickCase
+{
+    int button;
+    UINT command;
+};
+
+TEST_F(FrameCaptionTest, ClicksOnTheButtonsPostTheirSystemCommands)
+{
+    Open(WS_OVERLAPPEDWINDOW);
+    const ClickCase cases[] = {
+        {CVrxPFrameCaption::hitClose, SC_CLOSE},
+        {CVrxPFrameCaption::hitMaximize, SC_MAXIMIZE},
+        {CVrxPFrameCaption::hitMinimize, SC_MINIMIZE},
+    };
+    for (const ClickCase& c : cases)
+    {
+        frame.commands.clear();
+        const CPoint point = OnButton(c.button);
+        realinput::Play({{InputStep::move, point}, {InputStep::move, point}});
+        EXPECT_EQ(c.button, caption().hotButton);
+        EXPECT_EQ(hotColour, ScreenPixel(point)) << "the hot button is drawn hot";
+        realinput::Play({{InputStep::press, point}, {InputStep::release, point}});
+        EXPECT_EQ(std::vector<UINT>{c.command}, frame.commands) << c.button;
+        EXPECT_EQ(0, caption().pressedButton);
+    }
+}
+
+TEST_F(FrameCaptionTest, ReleasedAwayFromThePressedButtonPostsNothing)
+{
+    Open(WS_OVERLAPPEDWINDOW);
+    const CPoint close = OnButton(CVrxPFrameCaption::hitClose);
+    CRect rectWindow;
+    frame.GetWindowRect(&rectWindow);
+    const CPoint onCaption(rectWindow.CenterPoint().x, close.y);
+    realinput::Play({{InputStep::move, close},
+                     {InputStep::move, close},
+                     {InputStep::press, close},
+                     {InputStep::move, onCaption},
+                     {InputStep::release, onCaption},
+                     {InputStep::move, onCaption}});
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(0, caption().pressedButton);
+    EXPECT_EQ(0, caption().hotButton);
+    EXPECT_EQ(NULL, ::GetCapture());
+}
+
+TEST_F(FrameCaptionTest, AnotherLookGivesTheWindowsCaptionBack)
+{
+    Open(WS_OVERLAPPEDWINDOW);
+    ASSERT_EQ(0u, frame.GetStyle() & WS_BORDER);
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
+    frame.SendMessage(VrxM_CHANGEVISUALMANAGER);
+    EXPECT_EQ(static_cast<DWORD>(WS_BORDER), frame.GetStyle() & WS_BORDER);
+    const CPoint inCaption(200, 70);
+    EXPECT_EQ(0u, caption().HitTestNonClient(inCaption)) << "the caption stands aside";
+}
+} // namespace
