@@ -557,6 +557,9 @@ void CVrxPToolBar::ShowTextLabels(BOOL bOn)
 
 void CVrxPToolBar::SetLargeIcons(BOOL bOn)
 {
+    // Reading the options must not lay the frame out before its bars are back.
+    if (largeIcons == (bOn != FALSE))
+        return;
     largeIcons = bOn != FALSE;
     CObList& all = VrxPAllToolBars();
     for (POSITION pos = all.GetHeadPosition(); pos != NULL;)
