@@ -91,12 +91,10 @@ void CVrxPOptionsPage::OnFullMenusAfterDelay()
     CVrxPToolBar::showAllMenusAfterDelay = m_bFullMenusAfterDelay;
 }
 
-// Only the option: the toolbar core has no way yet to resize its buttons
-// and images for it.
 void CVrxPOptionsPage::OnLargeIcons()
 {
     m_bLargeIcons = Checked(VrxPIdcLargeIcons);
-    CVrxPToolBar::largeIcons = m_bLargeIcons;
+    CVrxPToolBar::SetLargeIcons(m_bLargeIcons);
 }
 
 void CVrxPOptionsPage::OnLook2000()

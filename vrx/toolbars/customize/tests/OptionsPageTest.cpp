@@ -139,3 +139,13 @@ TEST_F(OptionsPageTest, ResetMyUsageDataErasesTheRecordAfterYes)
     pSheet->DestroyWindow();
     bar.DestroyWindow();
 }
+
+TEST_F(OptionsPageTest, LargeIconsTurnsTheToolbarOptionOnAndOff)
+{
+    CVrxPToolBar::SetLargeIcons(FALSE);
+    CVrxPOptionsPage& page = Open(0x2F);
+    ClickOn(page.GetDlgItem(VrxPIdcLargeIcons));
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPToolBar::largeIcons == TRUE; }, 5000));
+    ClickOn(page.GetDlgItem(VrxPIdcLargeIcons));
+    EXPECT_TRUE(RunMessagesUntil([] { return !CVrxPToolBar::largeIcons; }, 5000));
+}
