@@ -7,6 +7,7 @@
 // member; an accepted value the screen did not clamp is written back as the
 // same bytes.
 #include "docking/frames/CVrxPAppBarRecord.h"
+#include "foundation/tests/fuzz/FuzzValues.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,20 +16,10 @@ namespace
 {
 using Record = CVrxPAppBarRecord;
 
-Record::Stored Take(const uint8_t*& data, size_t& size)
+Record::Stored Take(FuzzValues& input)
 {
     Record::Stored value;
-    if (size == 0)
-        return value;
-    const uint8_t length = *data++;
-    size--;
-    if (length == 0xFF)
-        return value;
-    const size_t n = std::min<size_t>(length, size);
-    value.present = true;
-    value.bytes.assign(data, data + n);
-    data += n;
-    size -= n;
+    value.present = input.OptionalValue(value.bytes);
     return value;
 }
 
@@ -43,13 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2)
         return 0;
-    const int cx = data[0] * 16;
-    const int cy = data[1] * 16;
-    data += 2;
-    size -= 2;
+    FuzzValues input(data, size);
+    const int cx = input.Byte() * 16;
+    const int cy = input.Byte() * 16;
     Record::Stored values[Record::valueCount];
     for (Record::Stored& value : values)
-        value = Take(data, size);
+        value = Take(input);
 
     // Members no stored value can hold, so that any member taken shows.
     const Record::Settings before{7, 7, 9, {-5, -5, -5, -5}, {9, 9, -9, -9}};

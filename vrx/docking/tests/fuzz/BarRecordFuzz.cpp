@@ -8,6 +8,7 @@
 #include "docking/CVrxPStoredBarRecord.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
+#include "foundation/tests/fuzz/FuzzValues.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -18,20 +19,10 @@ namespace
 using Record = CVrxPStoredBarRecord;
 const int barId = 59400;
 
-Record::Stored Take(const uint8_t*& data, size_t& size)
+Record::Stored Take(FuzzValues& input)
 {
     Record::Stored value;
-    if (size == 0)
-        return value;
-    const uint8_t length = *data++;
-    size--;
-    if (length == 0xFF)
-        return value;
-    const size_t n = std::min<size_t>(length, size);
-    value.present = true;
-    value.bytes.assign(data, data + n);
-    data += n;
-    size -= n;
+    value.present = input.OptionalValue(value.bytes);
     return value;
 }
 
@@ -43,10 +34,11 @@ bool Sound(const RECT& rect)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    FuzzValues input(data, size);
     Record::Stored values[Record::valueCount];
     for (Record::Stored& value : values)
-        value = Take(data, size);
-    const Record::Stored visible = Take(data, size);
+        value = Take(input);
+    const Record::Stored visible = Take(input);
 
     // A place no stored value can hold, so that any member taken shows.
     Record::Place place{{9, 9, -9, -9}, {9, 9, -9, -9}, -1, -1, -1, -1, -1};
@@ -75,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::abort();
 
     // An accepted docking state is stored again as the first 8 bytes.
-    std::vector<BYTE> rest(data, data + size);
+    std::vector<BYTE> rest = input.Rest();
     CMemFile file(rest.data(), static_cast<UINT>(rest.size()));
     DWORD dwAlignment = 0x77;
     bVisible = 7;

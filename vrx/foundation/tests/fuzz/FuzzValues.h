@@ -30,6 +30,19 @@ public:
         return Take(nLength);
     }
 
+    // A value that may be missing: its length byte is 0xFF, or the input
+    // has ended. FALSE when missing.
+    bool OptionalValue(std::vector<uint8_t>& value)
+    {
+        if (m_size == 0)
+            return false;
+        const uint8_t nLength = Byte();
+        if (nLength == 0xFF)
+            return false;
+        value = Take(std::min<size_t>(nLength, m_size));
+        return true;
+    }
+
     std::vector<uint8_t> Rest() { return Take(m_size); }
 
 private:
