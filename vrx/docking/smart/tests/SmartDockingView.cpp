@@ -27,16 +27,18 @@ struct Probe
 };
 Probe g_probe;
 
-COLORREF ScreenPixel(int x, int y)
+// Read through the window's own DC: what reaches the screen lags behind the
+// paint on a loaded desktop.
+COLORREF WindowPixel(CWnd& wnd, int x, int y)
 {
-    const HDC hDC = ::GetDC(NULL);
+    const HDC hDC = ::GetDC(wnd.m_hWnd);
     const COLORREF color = ::GetPixel(hDC, x, y);
-    ::ReleaseDC(NULL, hDC);
+    ::ReleaseDC(wnd.m_hWnd, hDC);
     return color;
 }
 
 // Once the cursor rests on a marker: its frame, an unlit side marker's face
-// and arrow are read off the screen, and the picture is taken.
+// and arrow are read off their windows, and the picture is taken.
 void CALLBACK TakePicture(HWND, UINT, UINT_PTR, DWORD)
 {
     CVrxPSmartDockingGuide* pGuide = g_probe.pManager->GetSmartDockingGuide();
@@ -46,14 +48,13 @@ void CALLBACK TakePicture(HWND, UINT, UINT_PTR, DWORD)
     g_probe.bTaken = TRUE;
     g_probe.nMarker = pGuide->GetCurrentMarker();
     g_probe.bHighlightShown = pGuide->GetHighlight().IsWindowVisible();
-    CRect rectGroup;
-    pGuide->GetCentralGroup().GetWindowRect(&rectGroup);
     const RECT box = Layout::CentralMarkerBox(g_probe.nMarker);
-    g_probe.colorLitFrame = ScreenPixel(rectGroup.left + box.left + 5, rectGroup.top + box.bottom - 1);
+    g_probe.colorLitFrame = WindowPixel(pGuide->GetCentralGroup(), box.left + 5, box.bottom - 1);
+    CWnd& sideTop = pGuide->GetSideMarker(Layout::sideTop);
     CRect rectTop;
-    pGuide->GetSideMarker(Layout::sideTop).GetWindowRect(&rectTop);
-    g_probe.colorSideFace = ScreenPixel(rectTop.right - 3, rectTop.top + 2);
-    g_probe.colorSideArrow = ScreenPixel(rectTop.CenterPoint().x, rectTop.bottom - 8);
+    sideTop.GetClientRect(&rectTop);
+    g_probe.colorSideFace = WindowPixel(sideTop, rectTop.right - 3, rectTop.top + 2);
+    g_probe.colorSideArrow = WindowPixel(sideTop, rectTop.CenterPoint().x, rectTop.bottom - 8);
     windriver::save_screen(Harness::Shot());
 }
 
