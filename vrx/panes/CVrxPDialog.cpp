@@ -1,7 +1,5 @@
 #include "panes/CVrxPDialog.h"
 
-#include "app/CWinThread.h"
-#include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
 
 IMPLEMENT_DYNAMIC(CVrxPDialog, CDialog)
@@ -45,12 +43,6 @@ BOOL CVrxPDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     if (m_guard.FilterCommand(wParam))
         return TRUE;
     return CDialog::OnCommand(wParam, lParam);
-}
-
-BOOL CVrxPDialog::IsMainWindow() const
-{
-    CWinThread* pThread = AfxGetThread();
-    return pThread != nullptr && pThread->m_pMainWnd == this;
 }
 
 void CVrxPDialog::OnActivate(UINT nState, CWnd* pWndOther, BOOL)
@@ -147,13 +139,11 @@ void CVrxPDialog::OnDestroy()
 void CVrxPDialog::OnSysColorChange()
 {
     CDialog::OnSysColorChange();
-    if (IsMainWindow())
-        VrxPGlobals().RefreshSysColors();
+    m_guard.FollowSysColorChange();
 }
 
 void CVrxPDialog::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 {
     CDialog::OnSettingChange(uFlags, lpszSection);
-    if (IsMainWindow())
-        VrxPGlobals().RefreshShellSettings();
+    m_guard.FollowSettingChange();
 }

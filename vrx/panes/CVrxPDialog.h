@@ -48,7 +48,6 @@ public:
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     void PaintBackgroundBitmap(CDC* pDC, const CRect& rectClient);
-    BOOL IsMainWindow() const;
 
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
     afx_msg BOOL OnNcActivate(BOOL bActive);

@@ -1,5 +1,7 @@
 #include "panes/CVrxPDialogHelper.h"
 
+#include "app/CWinThread.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPUserToolsManager.h"
 #include "strings/CPoint.h"
 #include "strings/CRect.h"
@@ -21,6 +23,12 @@ CVrxPPopupMenu* OpenPopup()
 {
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
     return pPopup != nullptr && pPopup->GetSafeHwnd() != NULL ? pPopup : nullptr;
+}
+
+BOOL IsMainWindow(const CWnd* pWnd)
+{
+    CWinThread* pThread = AfxGetThread();
+    return pWnd != nullptr && pThread != nullptr && pThread->m_pMainWnd == pWnd;
 }
 
 BOOL IsButtonDown(WPARAM message)
@@ -220,4 +228,16 @@ void CVrxPDialogHelper::ForgetOwner()
     if (CVrxPPopupMenu* pPopup = OpenPopup())
         ClosePopup(pPopup);
     SetActivePopup(nullptr);
+}
+
+void CVrxPDialogHelper::FollowSysColorChange() const
+{
+    if (IsMainWindow(m_pOwner))
+        VrxPGlobals().RefreshSysColors();
+}
+
+void CVrxPDialogHelper::FollowSettingChange() const
+{
+    if (IsMainWindow(m_pOwner))
+        VrxPGlobals().RefreshShellSettings();
 }

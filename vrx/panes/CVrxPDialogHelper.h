@@ -32,6 +32,10 @@ public:
     BOOL AdjustNcActive(BOOL bActive) const;
     // The owner's window is going: the guard stops serving it.
     void ForgetOwner();
+    // While the owner is the application's main window, the library's cached
+    // colours and shell settings follow the system's changes.
+    void FollowSysColorChange() const;
+    void FollowSettingChange() const;
 
     static BOOL IsPointOutsideActivePopup(CPoint point);
     static CVrxPDialogHelper* CurrentGuard();

@@ -1,7 +1,5 @@
 #include "panes/sheets/CVrxPPropertySheet.h"
 
-#include "app/CWinThread.h"
-#include "foundation/CVrxPGlobals.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
 #include "panes/sheets/CVrxPPropertyPage.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -394,24 +392,16 @@ BOOL CVrxPPropertySheet::PreTranslateMessage(MSG* pMsg)
     return CPropertySheet::PreTranslateMessage(pMsg);
 }
 
-BOOL CVrxPPropertySheet::IsMainWindow() const
-{
-    CWinThread* pThread = AfxGetThread();
-    return pThread != nullptr && pThread->m_pMainWnd == this;
-}
-
 void CVrxPPropertySheet::OnSysColorChange()
 {
     CPropertySheet::OnSysColorChange();
-    if (IsMainWindow())
-        VrxPGlobals().RefreshSysColors();
+    m_guard.FollowSysColorChange();
 }
 
 void CVrxPPropertySheet::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 {
     CPropertySheet::OnSettingChange(uFlags, lpszSection);
-    if (IsMainWindow())
-        VrxPGlobals().RefreshShellSettings();
+    m_guard.FollowSettingChange();
 }
 
 void CVrxPPropertySheet::OnDestroy()

@@ -91,7 +91,6 @@ private:
     void MoveStandardButtons();
     void OnTreeSelChanged(LRESULT* pResult);
     void OnTreeGetDispInfo(LPARAM lParam);
-    BOOL IsMainWindow() const;
 
     CVrxPOutlookBar m_outlookBar;
     CVrxPSheetNavPane m_pane;

@@ -298,9 +298,21 @@ TEST_F(PortlinkKorvoTest, APortChosenWithTheMouseOpensAndOneClickClosesIt)
     list = wait_for(dropped_list, 3000);
   }
   ASSERT_NE(nullptr, list) << "the list did not drop";
-  int item_height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
-  int top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
-  ASSERT_TRUE(click(list, {8, (served - top) * item_height + item_height / 2}));
+  RECT item;
+  ASSERT_NE(LB_ERR, SendMessageA(list, LB_GETITEMRECT, served, reinterpret_cast<LPARAM>(&item)));
+  const POINT on_item = {item.left + 8, (item.top + item.bottom) / 2};
+  // The dropped list's highlight follows the pointer, and a release left
+  // over from the drop lands above the list: rest on the port until the
+  // highlight has stayed there, as a user's eye would, then click.
+  POINT on_screen = on_item;
+  ClientToScreen(list, &on_screen);
+  send_mouse(0, on_screen);
+  int steady = 0;
+  ASSERT_TRUE(wait_until([&] {
+    steady = SendMessageA(list, LB_GETCURSEL, 0, 0) == served ? steady + 1 : 0;
+    return steady >= 3;
+  }));
+  ASSERT_TRUE(click(list, on_item));
   ASSERT_TRUE(button_reads(kCloseText)) << answer_message_box(korvo_->process_id(), IDOK, 100);
   EXPECT_EQ(served, static_cast<int>(SendMessageA(ports, CB_GETCURSEL, 0, 0)));
   EXPECT_FALSE(IsWindowEnabled(ports));
