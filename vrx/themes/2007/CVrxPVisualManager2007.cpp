@@ -42,7 +42,9 @@ void CVrxPVisualManager2007::ReleaseStyleResources()
         &m_rndFrameBorder,        &m_rndCaptionBorder,   &m_rndComboButtonImage,   &m_rndToolbarBorder,
         &m_rndStatusBack,         &m_rndStatusBackExt,   &m_rndPopupBorder,        &m_rndPopupResizeBarBack,
         &m_rndMenuBarButton,      &m_rndMenuItemBack,    &m_rndMenuItemShowAll,    &m_rndMenuHighlighted[0],
-        &m_rndMenuHighlighted[1], &m_rndMenuButtonBorder, &m_rndToolbarButton};
+        &m_rndMenuHighlighted[1], &m_rndMenuButtonBorder, &m_rndToolbarButton,   &m_rndTab3D[0],
+        &m_rndTab3D[1],           &m_rndTabFlat[0],      &m_rndTabFlat[1],         &m_rndTaskScrollButton,
+        &m_rndOutlookBarBack,     &m_rndOutlookPageButtonBack};
     for (CVrxPControlRenderer* pRenderer : renderers)
         pRenderer->CleanUp();
     CVrxPToolbarImageList* const imageLists[] = {&m_imgToolbarGripper,    &m_imgToolbarTear,       &m_imgStatusPaneBorder,
@@ -63,12 +65,31 @@ void CVrxPVisualManager2007::ReleaseStyleResources()
         &m_clrComboButtonGradientFinishPressed, &m_clrComboButtonBorderPressed,
         &m_clrComboButtonGradientStartHighlighted, &m_clrComboButtonGradientFinishHighlighted,
         &m_clrComboButtonBorderHighlighted, &m_clrComboSelection, &m_clrMenuSeparator1, &m_clrMenuSeparator2,
-        &m_clrCaptionBarText, &m_clrTabTextActive, &m_clrTabTextInactive};
+        &m_clrCaptionBarText, &m_clrTabTextActive, &m_clrTabTextInactive, &m_clrTabFlatBlack, &m_clrTabFlatHighlight,
+        &m_clrTaskGroupCaptionDarkHighlighted, &m_clrTaskGroupCaptionLightHighlighted,
+        &m_clrTaskSpecialCaptionDarkHighlighted, &m_clrTaskSpecialCaptionLightHighlighted,
+        &m_clrTaskSpecialCaptionTextNormal, &m_clrTaskSpecialCaptionTextHighlighted, &m_clrTaskGroupCaptionTextNormal,
+        &m_clrTaskGroupCaptionTextHighlighted, &m_clrHeaderNormalStart, &m_clrHeaderNormalFinish,
+        &m_clrHeaderNormalBorder, &m_clrHeaderHighlightedStart, &m_clrHeaderHighlightedFinish,
+        &m_clrHeaderHighlightedBorder, &m_clrHeaderPressedStart, &m_clrHeaderPressedFinish, &m_clrHeaderPressedBorder,
+        &m_clrGridHeaderNormalStart, &m_clrGridHeaderNormalFinish, &m_clrGridHeaderNormalBorder,
+        &m_clrGridHeaderPressedStart, &m_clrGridHeaderPressedFinish, &m_clrGridHeaderPressedBorder,
+        &m_clrGridGroupLine, &m_clrGridGroupSubLine, &m_clrOutlookPageButtonTextNormal,
+        &m_clrOutlookPageButtonTextHighlighted, &m_clrOutlookPageButtonTextPressed, &m_clrOutlookCaptionText,
+        &m_clrPopupFillLight, &m_clrPopupFillDark};
     for (COLORREF* pColor : colors)
         *pColor = noColor;
     m_clrComboButtonBorderDisabled = static_cast<COLORREF>(-1);
     m_penMenuSeparator2.DeleteObject();
     m_penToolbarBottomLineLight.DeleteObject();
+    for (int i = 0; i < 2; i++)
+    {
+        m_penTabFlatInner[i].DeleteObject();
+        m_penTabFlatOuter[i].DeleteObject();
+    }
+    const CVrxPGlobals& globals = VrxPGlobals();
+    RemakePen(m_penGridSeparator, globals.colorBarShade);
+    m_clrGridLeftOffset = globals.colorBarFace;
     m_fntCaption.DeleteObject();
     m_brMainClientArea.DeleteObject();
     m_toolTipOptions = CVrxPToolTipOptions();
@@ -119,7 +140,12 @@ void CVrxPVisualManager2007::ReloadPalette()
     ReadBars(style);
     ReadEdit(style);
     ReadCombo(style);
+    ReadTask(style);
     ReadTabs(style);
+    ReadHeader(style);
+    ReadGrid(style);
+    ReadOutlook(style);
+    ReadPopup(style);
 }
 
 void CVrxPVisualManager2007::ReadGlobals(CVrxPStyleReader& style)

@@ -4,8 +4,9 @@
 // from a style markup resource ("STYLE_XML" 18000) and its strips. Without
 // one, or on a screen that cannot show it, it stays the 2003 look with
 // thinner menu borders. With one it draws bar backgrounds, menus, toolbar
-// buttons, edits and combos from the style; captions, panes and the frame
-// are still drawn as the 2003 look draws them.
+// buttons, edits, combos, pane captions, tabs, the task and outlook panes,
+// headers and grids from the style; the frame is still drawn as the 2003
+// look draws it.
 
 #include <map>
 
@@ -80,6 +81,41 @@ public:
                           CVrxPToolbarComboBoxButton* pCombo) override;
     void PaintEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHighlighted,
                          CVrxPToolbarEditBoxButton* pEdit) override;
+
+    // Pane captions, mini frames, tabs, the outlook and task panes, headers
+    // and grids.
+    COLORREF PaintBarCaption(CDC* pDC, CVrxPDockingControlBar* pBar, BOOL bActive, CRect rectCaption,
+                             CRect rectButtons) override;
+    COLORREF QueryCaptionBarTextColor(CVrxPCaptionBar* pBar) override;
+    void PaintPushButtonFace(CDC* pDC, CRect* pRect, BOOL bHighlighted, BOOL bPushed, COLORREF* pText) override;
+    void PaintPushButtonFrame(CDC* pDC, CRect* pRect, BOOL bHighlighted, BOOL bPushed) override;
+    void PaintOutlookPageButton(CDC* pDC, CRect rect) override;
+    void PaintOutlookPageCaption(CDC* pDC, CRect rect, COLORREF* pText) override;
+    void PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd) override;
+    void PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd) override;
+    void PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBrush, int nIndex, BOOL bActive,
+                          CVrxPBaseTabWnd* pTabWnd) override;
+    void PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd* pButton, CVrxPBaseTabWnd* pTabWnd) override;
+    void PaintTabScrollButtonFrame(CDC* pDC, CRect* pRect, CWnd* pButton, UINT nState, int nIgnored) override;
+    void QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF* pShadow, COLORREF* pText, COLORREF* pHighlight,
+                        COLORREF* pFace, COLORREF* pDarkShadow, COLORREF* pLight, CBrush** ppFaceBrush,
+                        CBrush** ppDarkShadowBrush) override;
+    BOOL PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd) override;
+    COLORREF PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMiniFrameWnd* pFrame, BOOL bActive) override;
+    void PaintHeaderItem(CVrxPHeaderCtrl* pHeader, CDC* pDC, CRect* pRect, BOOL bPressed, BOOL bHot) override;
+    void PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL bPressed,
+                               BOOL bWithButton) override;
+    void PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, int nIgnored) override;
+    void PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, int nExtendUp, int nGlyph, BOOL bHot) override;
+    BOOL PaintGridHeaderItem(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    COLORREF PaintGridGroupBackground(CDC* pDC, CRect rect) override;
+    void PaintGridSelectAllArea(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    COLORREF QueryGridLeftOffsetColor(CVrxPGridCtrl* pGrid) override;
+    BOOL PaintClientAreaBackground(CDC* pDC, CRect rectClient) override;
+    BOOL QueryToolTipOptions(CVrxPToolTipOptions* pOptions, int nKind) override;
+    // The background of popup windows: a gradient from the dark fill down
+    // to the light one.
+    void PaintPopupWindowBackground(CDC* pDC, CRect rect);
 
     // Two 1-pixel lines side by side through the rectangle's middle, the
     // first pen's above or left of the second's.
@@ -174,6 +210,55 @@ protected:
     CVrxPControlRenderer m_rndToolbarButton;
     COLORREF m_clrTabTextActive = noColor;
     COLORREF m_clrTabTextInactive = noColor;
+    // [0] for tabs at the top, [1] flipped for tabs at the bottom.
+    CVrxPControlRenderer m_rndTab3D[2];
+    CVrxPControlRenderer m_rndTabFlat[2];
+    COLORREF m_clrTabFlatBlack = noColor;
+    COLORREF m_clrTabFlatHighlight = noColor;
+    // [0] normal, [1] active.
+    CPen m_penTabFlatInner[2];
+    CPen m_penTabFlatOuter[2];
+
+    COLORREF m_clrTaskGroupCaptionDarkHighlighted = noColor;
+    COLORREF m_clrTaskGroupCaptionLightHighlighted = noColor;
+    COLORREF m_clrTaskSpecialCaptionDarkHighlighted = noColor;
+    COLORREF m_clrTaskSpecialCaptionLightHighlighted = noColor;
+    COLORREF m_clrTaskSpecialCaptionTextNormal = noColor;
+    COLORREF m_clrTaskSpecialCaptionTextHighlighted = noColor;
+    COLORREF m_clrTaskGroupCaptionTextNormal = noColor;
+    COLORREF m_clrTaskGroupCaptionTextHighlighted = noColor;
+    CVrxPControlRenderer m_rndTaskScrollButton;
+
+    COLORREF m_clrHeaderNormalStart = noColor;
+    COLORREF m_clrHeaderNormalFinish = noColor;
+    COLORREF m_clrHeaderNormalBorder = noColor;
+    COLORREF m_clrHeaderHighlightedStart = noColor;
+    COLORREF m_clrHeaderHighlightedFinish = noColor;
+    COLORREF m_clrHeaderHighlightedBorder = noColor;
+    COLORREF m_clrHeaderPressedStart = noColor;
+    COLORREF m_clrHeaderPressedFinish = noColor;
+    COLORREF m_clrHeaderPressedBorder = noColor;
+
+    COLORREF m_clrGridHeaderNormalStart = noColor;
+    COLORREF m_clrGridHeaderNormalFinish = noColor;
+    COLORREF m_clrGridHeaderNormalBorder = noColor;
+    COLORREF m_clrGridHeaderPressedStart = noColor;
+    COLORREF m_clrGridHeaderPressedFinish = noColor;
+    COLORREF m_clrGridHeaderPressedBorder = noColor;
+    CPen m_penGridSeparator;
+    COLORREF m_clrGridLeftOffset = noColor;
+    COLORREF m_clrGridGroupLine = noColor;
+    COLORREF m_clrGridGroupSubLine = noColor;
+
+    CVrxPControlRenderer m_rndOutlookBarBack;
+    CVrxPControlRenderer m_rndOutlookPageButtonBack;
+    COLORREF m_clrOutlookPageButtonTextNormal = noColor;
+    COLORREF m_clrOutlookPageButtonTextHighlighted = noColor;
+    COLORREF m_clrOutlookPageButtonTextPressed = noColor;
+    COLORREF m_clrOutlookCaptionText = noColor;
+
+    COLORREF m_clrPopupFillLight = noColor;
+    COLORREF m_clrPopupFillDark = noColor;
 
 private:
     void ReadGlobals(CVrxPStyleReader& style);
@@ -186,6 +271,15 @@ private:
     void ReadEdit(CVrxPStyleReader& style);
     void ReadCombo(CVrxPStyleReader& style);
     void ReadTabs(CVrxPStyleReader& style);
+    // A tab kind's section, whose BUTTON makes the top renderer and its
+    // flipped twin; FALSE without the section.
+    BOOL ReadTabButtons(CVrxPStyleReader& tabs, LPCTSTR lpszKind, CVrxPControlRenderer (&renderers)[2],
+                        UINT nBitmapId, CVrxPStyleReader& kind);
+    void ReadTask(CVrxPStyleReader& style);
+    void ReadHeader(CVrxPStyleReader& style);
+    void ReadGrid(CVrxPStyleReader& style);
+    void ReadOutlook(CVrxPStyleReader& style);
+    void ReadPopup(CVrxPStyleReader& style);
     // The image column of a popup menu: images, margins and a pixel each side.
     int MenuImageColumnWidth();
 };

@@ -1,5 +1,4 @@
-// The 2007 look's style sections for menus, bars, edits, combos and tab
-// labels. Defaults taken before a section apply whether or not the style
+// The 2007 look's style sections for menus, bars, edits, combos and tabs. Defaults taken before a section apply whether or not the style
 // has it, so a missing section leaves the look consistent.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
@@ -226,4 +225,37 @@ void CVrxPVisualManager2007::ReadTabs(CVrxPStyleReader& style)
         return;
     section.ReadColor("TextColorActive", m_clrTabTextActive);
     section.ReadColor("TextColorInactive", m_clrTabTextInactive);
+    CVrxPStyleReader threeD;
+    ReadTabButtons(section, "3D", m_rndTab3D, 18055, threeD);
+    CVrxPStyleReader flat;
+    if (!ReadTabButtons(section, "FLAT", m_rndTabFlat, 18069, flat))
+        return;
+    flat.ReadColor("Black", m_clrTabFlatBlack);
+    flat.ReadColor("Highlight", m_clrTabFlatHighlight);
+    const char* const inner[2] = {"BorderInnerNormal", "BorderInnerActive"};
+    const char* const outer[2] = {"BorderOuterNormal", "BorderOuterActive"};
+    for (int i = 0; i < 2; i++)
+    {
+        COLORREF color = noColor;
+        if (flat.ReadColor(inner[i], color))
+            RemakePen(m_penTabFlatInner[i], color);
+        if (flat.ReadColor(outer[i], color))
+            RemakePen(m_penTabFlatOuter[i], color);
+    }
+}
+
+BOOL CVrxPVisualManager2007::ReadTabButtons(CVrxPStyleReader& tabs, LPCTSTR lpszKind,
+                                            CVrxPControlRenderer (&renderers)[2], UINT nBitmapId,
+                                            CVrxPStyleReader& kind)
+{
+    if (!tabs.ReadSection(lpszKind, kind))
+        return FALSE;
+    CVrxPRendererInfo info;
+    info.bitmapId = nBitmapId;
+    if (kind.ReadRendererInfo("BUTTON", info))
+    {
+        renderers[0].Create(info);
+        renderers[1].Create(info, TRUE);
+    }
+    return TRUE;
 }

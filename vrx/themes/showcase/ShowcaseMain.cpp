@@ -217,7 +217,11 @@ TEST_F(ShowcaseTest, GradientLooksDrawWhatTheirRulesSay)
     EXPECT_TRUE(isNear(pLook->captionGradientLight, top)) << std::hex << top;
 
     // The outlook splitter of 8 pixels: ten 2-pixel dots 5 apart, centred,
-    // each with its light shadow one pixel down and right.
+    // each with its light shadow one pixel down and right. A 2007 style
+    // draws its own.
+    const CVrxPVisualManager2007* p2007 = dynamic_cast<CVrxPVisualManager2007*>(pLook);
+    if (p2007 != nullptr && p2007->IsStyleInForce())
+        return;
     const CRect splitter = Moved(LookSampler::OutlookSplitterRect(), origin);
     const int x0 = splitter.CenterPoint().x - 25;
     for (int i = 0; i < 10; i++)
@@ -244,6 +248,11 @@ TEST_F(ShowcaseTest, The2007LookPaintsWithItsStyle)
     // The gripper's dots sit on the bar face left of their strip.
     const CRect gripper = Moved(LookSampler::GripperRect(), origin);
     EXPECT_EQ(g.colorBarLightEdge, screen.At(CPoint(gripper.right - 2, gripper.top + 4)));
+    // The outlook splitter: a caption gradient between two lines of the
+    // toolbar's bottom-line colour.
+    const CRect splitter = Moved(LookSampler::OutlookSplitterRect(), origin);
+    EXPECT_EQ(pLook->toolbarShadowColor, screen.At(CPoint(splitter.left + 3, splitter.top)));
+    EXPECT_EQ(pLook->toolbarShadowColor, screen.At(CPoint(splitter.left + 3, splitter.bottom - 1)));
 }
 
 // Not a check: prints figures when asked for with

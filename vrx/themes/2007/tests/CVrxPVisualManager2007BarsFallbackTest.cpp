@@ -1,5 +1,5 @@
-// The 2007 look's bars and menus in a program without a style, as in
-// korvo: everything gated draws as the 2003 look; the menu title, the
+// The 2007 look's bars, menus, tabs and panes in a program without a style,
+// as in korvo: everything gated draws as the 2003 look; the menu title, the
 // rarely-used band and the colour queries answer without the gate.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
@@ -10,6 +10,8 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "panes/CVrxPTabWnd.h"
+#include "panes/navigation/CVrxPTasksGroup.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +93,53 @@ TEST_F(Look2007FallbackTest, BarsAndButtonsAreDrawnPixelForPixelAsThe2003Look)
         OffscreenBitmap expected(60, 30, kBack), actual(60, 30, kBack);
         c.paint(plain, expected.Dc(), c.bar);
         c.paint(look, actual.Dc(), c.bar);
+        ExpectSamePixels(expected, actual, 60, 30, c.name);
+    }
+}
+
+TEST_F(Look2007FallbackTest, TabsHeadersAndTaskCaptionsAreDrawnPixelForPixelAsThe2003Look)
+{
+    CVrxPTabWnd tabs;
+    tabs.tabs.resize(2);
+    tabs.tabs[1].label = "Output";
+    tabs.location = CVrxPBaseTabWnd::locationTop;
+    CVrxPTasksGroup group;
+    group.name = "Tasks";
+    group.captionRect = CRect(0, 0, 60, 30);
+    struct Case
+    {
+        const char* name;
+        void (*paint)(CVrxPVisualManager& look, CDC* pDC, CVrxPTabWnd* pTabs, CVrxPTasksGroup* pGroup);
+    };
+    const Case cases[] = {
+        {"tab", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd* pTabs, CVrxPTasksGroup*) {
+             l.PaintTab(pDC, CRect(0, 0, 60, 24), 1, TRUE, pTabs);
+         }},
+        {"tab area", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd* pTabs, CVrxPTasksGroup*) {
+             l.PaintTabAreaBackground(pDC, CRect(0, 0, 60, 30), pTabs);
+         }},
+        {"header", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CVrxPTasksGroup*) {
+             CRect rect(0, 0, 60, 30);
+             l.PaintHeaderItem(nullptr, pDC, &rect, FALSE, TRUE);
+         }},
+        {"grid header", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CVrxPTasksGroup*) {
+             l.PaintGridHeaderItem(nullptr, pDC, CRect(0, 0, 60, 30), TRUE);
+         }},
+        {"task caption", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CVrxPTasksGroup* pGroup) {
+             l.PaintTaskGroupCaption(pDC, pGroup, TRUE, FALSE, TRUE);
+         }},
+        {"push button", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CVrxPTasksGroup*) {
+             CRect rect(0, 0, 60, 30);
+             COLORREF text = 0;
+             l.PaintPushButtonFace(pDC, &rect, TRUE, FALSE, &text);
+             l.PaintPushButtonFrame(pDC, &rect, TRUE, FALSE);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        OffscreenBitmap expected(60, 30, kBack), actual(60, 30, kBack);
+        c.paint(plain, expected.Dc(), &tabs, &group);
+        c.paint(look, actual.Dc(), &tabs, &group);
         ExpectSamePixels(expected, actual, 60, 30, c.name);
     }
 }

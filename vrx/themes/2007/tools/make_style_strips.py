@@ -16,7 +16,8 @@
   The bars' and menus' strips (<name><id>.bmp) are 20 x 16 images, each a
   3-pixel edge around a middle of its own colour; the table STRIPS below
   gives every image's (edge, middle) colours, which the look's tests probe
-  for. A renderer's images are stacked top to bottom, an image list's
+  for; an image may name a third colour for its top edge alone, so that a
+  flipped image shows which way up it is. A renderer's images are stacked top to bottom, an image list's
   (IMAGE_LISTS) lie side by side.
 
 Usage: make_style_strips.py OUTPUT_DIRECTORY
@@ -76,6 +77,19 @@ STRIPS = {
     18216: ("MenuButtonBorder", [((255, 171, 63), (255, 171, 63))]),
     18012: ("MenuBarButton", [((255, 189, 105), (255, 241, 180)), ((142, 129, 101), (255, 177, 109))]),
     18013: ("PopupBorder", [((134, 134, 134), (250, 250, 250))]),
+    18055: ("Tab3D", [((120, 140, 170), (200, 215, 235), (10, 20, 30)),
+                      ((130, 150, 180), (225, 235, 250)),
+                      ((140, 160, 190), (235, 242, 252)),
+                      ((59, 97, 156), (250, 252, 255)),
+                      ((255, 171, 63), (255, 236, 176))]),
+    18069: ("TabFlat", [((210, 220, 235), (240, 244, 250)),
+                        ((150, 170, 200), (220, 230, 245)),
+                        ((59, 97, 156), (255, 255, 255))]),
+    18056: ("TaskScrollButton", [((150, 170, 200), (215, 228, 243)), ((255, 171, 63), (255, 231, 162))]),
+    18067: ("OutlookPageButton", [((140, 160, 190), (210, 225, 245)),
+                                  ((255, 189, 105), (255, 241, 200)),
+                                  ((251, 140, 60), (255, 208, 134)),
+                                  ((251, 140, 60), (250, 180, 100))]),
     18058: ("ToolbarButton", [((200, 200, 200), (235, 235, 235)),
                               ((255, 189, 105), (255, 236, 176)),
                               ((251, 140, 60), (254, 177, 100)),
@@ -94,7 +108,9 @@ def framed_pixel(images, side_by_side):
             k, x = divmod(x, 20)
         else:
             k, y = divmod(y, 16)
-        edge, middle = images[k]
+        edge, middle = images[k][:2]
+        if y < 3 and len(images[k]) > 2:
+            return images[k][2]
         if x < 3 or x >= 17 or y < 3 or y >= 13:
             return edge
         return middle

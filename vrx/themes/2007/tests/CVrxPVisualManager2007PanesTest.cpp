@@ -1,0 +1,222 @@
+// The 2007 look with the blue test style drawing tabs, headers, grid
+// headers and task group captions, probed in an off-screen bitmap. The
+// strips' colours are those make_style_strips.py gives each image: a
+// 3-pixel edge around a middle.
+
+#include "themes/2007/CVrxPVisualManager2007.h"
+
+#include "foundation/CVrxPGlobals.h"
+#include "panes/CVrxPTabWnd.h"
+#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CVrxPTasksPane.h"
+
+#include <gtest/gtest.h>
+
+#include "Style2007Fixture.h"
+
+namespace
+{
+
+const COLORREF kBack = RGB(1, 2, 3);
+// Middle colours of the 3-D tab strip's five images.
+const COLORREF kTab3D[5] = {RGB(200, 215, 235), RGB(225, 235, 250), RGB(235, 242, 252), RGB(250, 252, 255),
+                            RGB(255, 236, 176)};
+
+class PanesLook : public CVrxPVisualManager2007
+{
+public:
+    COLORREF Header(int n) const
+    {
+        const COLORREF colors[9] = {m_clrHeaderNormalStart,      m_clrHeaderNormalFinish,     m_clrHeaderNormalBorder,
+                                    m_clrHeaderHighlightedStart, m_clrHeaderHighlightedFinish, m_clrHeaderHighlightedBorder,
+                                    m_clrHeaderPressedStart,     m_clrHeaderPressedFinish,    m_clrHeaderPressedBorder};
+        return colors[n];
+    }
+    COLORREF GridPressed(int n) const
+    {
+        const COLORREF colors[3] = {m_clrGridHeaderPressedStart, m_clrGridHeaderPressedFinish,
+                                    m_clrGridHeaderPressedBorder};
+        return colors[n];
+    }
+    COLORREF GridSubLine() const { return m_clrGridGroupSubLine; }
+    COLORREF OutlookPressedText() const { return m_clrOutlookPageButtonTextPressed; }
+    COLORREF TabFlatBlack() const { return m_clrTabFlatBlack; }
+    COLORREF PopupDark() const { return m_clrPopupFillDark; }
+    COLORREF HotCaptionLight() const { return m_clrTaskGroupCaptionLightHighlighted; }
+    COLORREF HotCaptionDark() const { return m_clrTaskGroupCaptionDarkHighlighted; }
+};
+
+class Look2007PanesTest : public Style2007Test
+{
+protected:
+    void SetUp() override
+    {
+        Style2007Test::SetUp();
+        look.ReloadPalette();
+        ASSERT_TRUE(look.IsStyleInForce());
+        ASSERT_EQ(1, look.GetStyleType());
+        tabs.tabs.resize(3);
+        tabs.location = CVrxPBaseTabWnd::locationTop;
+    }
+    PanesLook look;
+    CVrxPTabWnd tabs;
+};
+
+TEST_F(Look2007PanesTest, TheSectionsGiveColoursAndTheirDefaults)
+{
+    struct Case
+    {
+        const char* name;
+        COLORREF expected;
+        COLORREF actual;
+    };
+    const Case cases[] = {
+        {"header normal start", RGB(255, 255, 255), look.Header(0)},
+        {"header hot border", RGB(147, 201, 227), look.Header(5)},
+        {"header pressed finish", RGB(141, 214, 247), look.Header(7)},
+        // The grid names no pressed colours: its normal gradient reversed.
+        {"grid pressed start", RGB(211, 219, 233), look.GridPressed(0)},
+        {"grid pressed finish", RGB(249, 252, 253), look.GridPressed(1)},
+        {"grid pressed border", RGB(158, 182, 206), look.GridPressed(2)},
+        {"grid left offset", RGB(233, 238, 246), look.QueryGridLeftOffsetColor(nullptr)},
+        // No GroupSubLine: the group line's.
+        {"grid sub-line", RGB(101, 147, 207), look.GridSubLine()},
+        {"task pane dark", RGB(214, 223, 247), look.paneGradientBottom},
+        {"task caption light", RGB(196, 218, 250), look.normalCaptionLeftColor},
+        {"special caption dark", RGB(50, 100, 190), look.specialGroupBottomColor},
+        {"task group border", RGB(101, 147, 207), look.groupBorderColor},
+        {"outlook pressed text", RGB(122, 44, 0), look.OutlookPressedText()},
+        {"flat tab black", RGB(0, 21, 110), look.TabFlatBlack()},
+        {"popup dark", RGB(201, 217, 237), look.PopupDark()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, c.actual) << c.name;
+}
+
+TEST_F(Look2007PanesTest, ATabTakesTheImageOfItsStateAndBottomTabsAreFlipped)
+{
+    struct Case
+    {
+        BOOL active;
+        BOOL hot;
+        int image;
+    };
+    const Case cases[] = {{FALSE, FALSE, 0}, {FALSE, TRUE, 1}, {TRUE, FALSE, 3}, {TRUE, TRUE, 4}};
+    for (const Case& c : cases)
+    {
+        tabs.highlightedTab = c.hot ? 1 : -1;
+        OffscreenBitmap canvas(40, 24, kBack);
+        look.PaintTab(canvas.Dc(), CRect(0, 0, 40, 24), 1, c.active, &tabs);
+        EXPECT_EQ(kTab3D[c.image], canvas.At(20, 12)) << "active " << c.active << " hot " << c.hot;
+    }
+    // Image 0's top edge has a colour of its own: a flipped strip puts it
+    // at the bottom.
+    const COLORREF topEdge = RGB(10, 20, 30);
+    tabs.highlightedTab = -1;
+    OffscreenBitmap top(40, 24, kBack), bottom(40, 24, kBack);
+    look.PaintTab(top.Dc(), CRect(0, 0, 40, 24), 0, FALSE, &tabs);
+    tabs.location = CVrxPBaseTabWnd::locationBottom;
+    look.PaintTab(bottom.Dc(), CRect(0, 0, 40, 24), 0, FALSE, &tabs);
+    EXPECT_EQ(topEdge, top.At(20, 0));
+    EXPECT_NE(topEdge, top.At(20, 23));
+    EXPECT_NE(topEdge, bottom.At(20, 0));
+    EXPECT_EQ(topEdge, bottom.At(20, 23));
+}
+
+// Style type 1: an idle tab's interior is left alone.
+TEST_F(Look2007PanesTest, TabInteriorsOfStyleTypeOneSkipIdleTabs)
+{
+    struct Case
+    {
+        BOOL active;
+        BOOL hot;
+        COLORREF middle;
+    };
+    const Case cases[] = {{FALSE, FALSE, kBack}, {FALSE, TRUE, kTab3D[0]}, {TRUE, FALSE, kTab3D[2]},
+                          {TRUE, TRUE, kTab3D[3]}};
+    for (const Case& c : cases)
+    {
+        tabs.highlightedTab = c.hot ? 2 : -1;
+        OffscreenBitmap canvas(40, 24, kBack);
+        look.PaintTabInterior(canvas.Dc(), CRect(0, 0, 40, 24), nullptr, 2, c.active, &tabs);
+        EXPECT_EQ(c.middle, canvas.At(20, 12)) << "active " << c.active << " hot " << c.hot;
+    }
+}
+
+// Coloured tabs and shaped styles are the 2003 look's.
+TEST_F(Look2007PanesTest, ColouredAndShapedTabsAreLeftToThe2003Look)
+{
+    CVrxPTabWnd coloured;
+    coloured.tabs.resize(2);
+    coloured.tabs[1].color = RGB(200, 0, 0);
+    CVrxPTabWnd slanted;
+    slanted.tabs.resize(2);
+    slanted.styleCode = 4;
+    for (CVrxPTabWnd* pTabs : {&coloured, &slanted})
+    {
+        OffscreenBitmap canvas(40, 24, kBack);
+        look.PaintTab(canvas.Dc(), CRect(0, 0, 40, 24), 0, FALSE, pTabs);
+        for (const COLORREF middle : kTab3D)
+            EXPECT_NE(middle, canvas.At(20, 12)) << "style " << pTabs->styleCode;
+    }
+}
+
+TEST_F(Look2007PanesTest, AHeaderItemIsAGradientWithItsStatesBorder)
+{
+    struct Case
+    {
+        BOOL pressed;
+        BOOL hot;
+        int first;
+    };
+    const Case cases[] = {{FALSE, FALSE, 0}, {FALSE, TRUE, 3}, {TRUE, FALSE, 6}, {TRUE, TRUE, 6}};
+    for (const Case& c : cases)
+    {
+        OffscreenBitmap canvas(60, 40, kBack);
+        CRect rect(0, 0, 60, 40);
+        look.PaintHeaderItem(nullptr, canvas.Dc(), &rect, c.pressed, c.hot);
+        // Finish at the bottom, start at the top.
+        EXPECT_TRUE(Near(look.Header(c.first), canvas.At(20, 0), 4)) << c.first << std::hex << " " << canvas.At(20, 0);
+        EXPECT_TRUE(Near(look.Header(c.first + 1), canvas.At(20, 38), 4)) << c.first;
+        EXPECT_EQ(look.Header(c.first + 2), canvas.At(59, 20)) << "right edge " << c.first;
+        EXPECT_EQ(look.Header(c.first + 2), canvas.At(20, 39)) << "bottom edge " << c.first;
+        EXPECT_EQ(c.pressed || c.hot, canvas.At(0, 20) == look.Header(c.first + 2)) << "left edge " << c.first;
+    }
+}
+
+TEST_F(Look2007PanesTest, AHotTaskGroupCaptionTakesTheHotGradient)
+{
+    CVrxPTasksGroup group;
+    group.captionRect = CRect(0, 0, 120, 24);
+    for (const BOOL bHot : {FALSE, TRUE})
+    {
+        OffscreenBitmap canvas(120, 24, kBack);
+        look.PaintTaskGroupCaption(canvas.Dc(), &group, bHot, FALSE, FALSE);
+        // Style type 1: a vertical gradient, dark at the bottom.
+        const COLORREF light = bHot ? look.HotCaptionLight() : look.normalCaptionLeftColor;
+        const COLORREF dark = bHot ? look.HotCaptionDark() : look.normalCaptionRightColor;
+        EXPECT_TRUE(Near(light, canvas.At(110, 23), 4)) << bHot << std::hex << " " << canvas.At(110, 23);
+        EXPECT_TRUE(Near(dark, canvas.At(110, 0), 4)) << bHot << std::hex << " " << canvas.At(110, 0);
+    }
+}
+
+// A caption too short for its expand glyph shows none.
+TEST_F(Look2007PanesTest, AnExpandGlyphThatDoesNotFitIsNotDrawn)
+{
+    CVrxPTasksGroup group;
+    group.name = "G";
+    for (const int nWidth : {40, 6})
+    {
+        group.captionRect = CRect(0, 0, nWidth, 20);
+        OffscreenBitmap withGlyph(40, 20, kBack), without(40, 20, kBack);
+        look.PaintTaskGroupCaption(withGlyph.Dc(), &group, FALSE, FALSE, TRUE);
+        look.PaintTaskGroupCaption(without.Dc(), &group, FALSE, FALSE, FALSE);
+        int nDifferent = 0;
+        for (int y = 0; y < 20; y++)
+            for (int x = nWidth / 2; x < nWidth; x++)
+                nDifferent += withGlyph.At(x, y) != without.At(x, y) ? 1 : 0;
+        EXPECT_EQ(nWidth == 40, nDifferent > 0) << "width " << nWidth;
+    }
+}
+
+} // namespace
