@@ -220,3 +220,27 @@ TEST_F(Look2007PanesTest, AnExpandGlyphThatDoesNotFitIsNotDrawn)
 }
 
 } // namespace
+
+namespace
+{
+
+// Loading the style again starts from the released state: nothing of the
+// first load lingers or doubles.
+TEST_F(Look2007PanesTest, ReloadingGivesTheSameColoursAndDrawing)
+{
+    OffscreenBitmap first(40, 24, kBack), second(40, 24, kBack);
+    look.PaintTab(first.Dc(), CRect(0, 0, 40, 24), 1, TRUE, &tabs);
+    const COLORREF before[] = {look.Header(4), look.GridPressed(0), look.GridSubLine(), look.TabFlatBlack(),
+                               look.PopupDark(), look.HotCaptionDark(), look.paneGradientTop};
+    look.ReloadPalette();
+    look.PaintTab(second.Dc(), CRect(0, 0, 40, 24), 1, TRUE, &tabs);
+    const COLORREF after[] = {look.Header(4), look.GridPressed(0), look.GridSubLine(), look.TabFlatBlack(),
+                              look.PopupDark(), look.HotCaptionDark(), look.paneGradientTop};
+    for (size_t i = 0; i < sizeof(before) / sizeof(before[0]); i++)
+        EXPECT_EQ(before[i], after[i]) << "colour " << i;
+    for (int y = 0; y < 24; y += 2)
+        for (int x = 0; x < 40; x += 2)
+            ASSERT_EQ(first.At(x, y), second.At(x, y)) << x << "," << y;
+}
+
+} // namespace
