@@ -4,9 +4,11 @@ set(VRX_PANES_PORTABLE_SOURCES
   CVrxPStoredTabs.cpp
   navigation/CVrxPOutlookCustomPages.cpp
   navigation/CVrxPTasksPaneHistory.cpp
+  navigation/CVrxPTasksPaneScroll.cpp
   navigation/CVrxPTasksPaneState.cpp)
 set(VRX_PANES_PORTABLE_TEST_SOURCES
   tests/CVrxPStoredTabsTest.cpp
   navigation/tests/CVrxPOutlookCustomPagesTest.cpp
   navigation/tests/CVrxPTasksPaneHistoryTest.cpp
+  navigation/tests/CVrxPTasksPaneScrollTest.cpp
   navigation/tests/CVrxPTasksPaneStateTest.cpp)

@@ -35,6 +35,9 @@ BEGIN_MESSAGE_MAP(CVrxPTasksPane, CVrxPDockingControlBar)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
+    ON_WM_VSCROLL()
+    ON_WM_MOUSEWHEEL()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace
@@ -48,7 +51,7 @@ int ValueOr(int nOwn, int nLook)
 const char CVrxPTasksPane::defaultCaption[] = "Tasks Pane";
 const char CVrxPTasksPane::registrySection[] = "VrxPTasksPanes";
 
-CVrxPTasksPane::CVrxPTasksPane() : pageNames{CString()}
+CVrxPTasksPane::CVrxPTasksPane() : animation(!VrxPGlobals().isRemoteSession), pageNames{CString()}
 {
 }
 
@@ -138,6 +141,7 @@ void CVrxPTasksPane::SwitchPage()
     }
     RefreshCaption();
     OnPageShown();
+    scroll.position = 0;
     RelayoutTasks(TRUE);
 }
 
@@ -170,6 +174,7 @@ int CVrxPTasksPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVrxPDockingControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     caption = lpCreateStruct->lpszName != nullptr ? lpCreateStruct->lpszName : "";
+    scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(), this, 1);
     return 0;
 }
 
@@ -358,10 +363,7 @@ CVrxPTasksGroup* CVrxPTasksPane::GroupAt(int nIndex) const
 
 CRect CVrxPTasksPane::TasksArea() const
 {
-    CRect rect;
-    if (m_hWnd != NULL)
-        GetClientRect(&rect);
-    return rect;
+    return tasksArea;
 }
 
 BOOL CVrxPTasksPane::IsShownCollapsed(const CVrxPTasksGroup& group) const
@@ -380,7 +382,13 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
     CVrxPGlobals& globals = VrxPGlobals();
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(&globals.fontBold);
-    int y = R.top;
+    TEXTMETRIC metrics = {};
+    dc.GetTextMetrics(&metrics);
+    lineHeight = std::max(static_cast<int>(iconSize.cy), static_cast<int>(metrics.tmHeight));
+    if (VrxPGlobals().isRemoteSession)
+        animation = FALSE;
+    hiddenHeight = 0;
+    int y = R.top - lineHeight * scroll.position;
     const int nIndent = TaskIndent();
     const int nSpacing = TaskSpacing();
     for (const auto& group : groups)
@@ -401,7 +409,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
         y += h;
         const int T = y;
         dc.SelectObject(&globals.fontRegular);
-        if (IsShownCollapsed(*group))
+        if (IsShownCollapsed(*group) && (bCalculateOnly || !IsAnimating(*group)))
         {
             if (!bCalculateOnly)
             {
@@ -444,6 +452,14 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
                     task->rect = CRect(nLeft, y, std::max(nLeft, static_cast<int>(R.right) - nIndent), y + E);
                 y += E + nSpacing;
                 bSpacingBefore = FALSE;
+                // The animated group shows only its offset's worth of tasks.
+                if (!bCalculateOnly && animation && group.get() == animatedGroup && T + animationOffset < y)
+                {
+                    const int yCut = T + std::max(animationOffset, 0);
+                    task->rect.bottom = std::max(task->rect.top, std::min(task->rect.bottom, static_cast<LONG>(yCut - 1)));
+                    hiddenHeight += y - yCut;
+                    y = yCut;
+                }
             }
             if (!bCalculateOnly)
                 group->tasksRect = CRect(R.left, T, R.right, y);
@@ -458,7 +474,8 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
         for (const auto& group : groups)
             if (group->page == CurrentPage())
                 pLast = group.get();
-        if (pLast != nullptr && pLast->bottomAligned && !pLast->tasks.empty() && !IsShownCollapsed(*pLast))
+        if (pLast != nullptr && pLast->bottomAligned && !pLast->tasks.empty() && !IsShownCollapsed(*pLast) &&
+            scroll.maximum == 0)
         {
             const int D = R.bottom - pLast->tasksRect.bottom;
             if (D > 0)
@@ -471,11 +488,12 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
             }
         }
     }
-    return MarginV() + y - GroupSpacing();
+    return lineHeight * scroll.position + MarginV() + y - GroupSpacing();
 }
 
 void CVrxPTasksPane::RelayoutTasks(BOOL bRedraw)
 {
+    ArrangeAreas();
     LayoutTasks(FALSE);
     if (bRedraw && m_hWnd != NULL)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -487,7 +505,7 @@ CVrxPTask* CVrxPTasksPane::TaskAtPoint(CPoint point) const
         return nullptr;
     for (const auto& group : groups)
     {
-        if (group->page != CurrentPage() || IsShownCollapsed(*group))
+        if (group->page != CurrentPage() || (IsShownCollapsed(*group) && !IsAnimating(*group)))
             continue;
         for (const auto& task : group->tasks)
             if (task->visible && task->HasCommand() && task->rect.PtInRect(point))
@@ -509,17 +527,21 @@ CVrxPTasksGroup* CVrxPTasksPane::GroupCaptionAtPoint(CPoint point) const
 void CVrxPTasksPane::PaintTasks(CDC& dc)
 {
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    pLook->PaintTasksPaneBackground(&dc, TasksArea());
+    CRect rectBackground;
+    GetClientRect(&rectBackground);
+    rectBackground.top -= lineHeight * scroll.position;
+    pLook->PaintTasksPaneBackground(&dc, rectBackground);
     dc.SetBkMode(TRANSPARENT);
     for (const auto& group : groups)
     {
         if (group->page != CurrentPage())
             continue;
-        if (!IsShownCollapsed(*group) && !group->tasksRect.IsRectEmpty())
+        const BOOL bShownOpen = !IsShownCollapsed(*group) || IsAnimating(*group);
+        if (bShownOpen && !group->tasksRect.IsRectEmpty())
             pLook->PaintTaskGroupBackground(&dc, group->tasksRect, group->special);
         if (!group->captionRect.IsRectEmpty())
             pLook->PaintTaskGroupCaption(&dc, group.get(), group.get() == hotGroup, FALSE, collapsibleGroups);
-        if (IsShownCollapsed(*group))
+        if (!bShownOpen)
             continue;
         for (const auto& task : group->tasks)
         {
@@ -531,6 +553,7 @@ void CVrxPTasksPane::PaintTasks(CDC& dc)
             dc.RestoreDC(nSaved);
         }
     }
+    PaintScrollButtons(dc);
 }
 
 void CVrxPTasksPane::OnPaint()
@@ -549,6 +572,8 @@ void CVrxPTasksPane::OnSize(UINT nType, int cx, int cy)
 void CVrxPTasksPane::OnMouseMove(UINT nFlags, CPoint point)
 {
     CVrxPDockingControlBar::OnMouseMove(nFlags, point);
+    if (TrackScrollButtons(point))
+        return;
     CVrxPTasksGroup* pGroup = GroupCaptionAtPoint(point);
     CVrxPTask* pTask = pGroup == nullptr ? TaskAtPoint(point) : nullptr;
     if (pTask != nullptr && !pTask->enabled)
@@ -596,6 +621,7 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
     {
         hotGroup = nullptr;
         pClickedGroup->collapsed = !pClickedGroup->collapsed;
+        StartAnimation(pClickedGroup);
         RelayoutTasks(TRUE);
         SendMessage(WM_MOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y));
         return;

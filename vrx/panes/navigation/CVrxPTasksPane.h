@@ -4,12 +4,16 @@
 // tasks under captions. A click on a caption collapses or expands its group;
 // a click on a task with a command posts the command to the owner. Pages
 // are shown one at a time, with a back and forward history; the pane keeps
-// its metrics, current page, page names and caption in the registry.
+// its metrics, current page, page names and caption in the registry. Content
+// taller than the pane scrolls by buttons drawn at its ends (or a scroll
+// bar), the wheel and the bar's keys; a group collapses and expands in steps.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "panes/navigation/CVrxPTask.h"
 #include "panes/navigation/CVrxPTasksGroup.h"
+#include "controls/CScrollBar.h"
 #include "panes/navigation/CVrxPTasksPaneHistory.h"
+#include "panes/navigation/CVrxPTasksPaneScroll.h"
 #include "panes/navigation/CVrxPTasksPaneState.h"
 
 #include <memory>
@@ -92,6 +96,18 @@ public:
     // With bCalculateOnly nothing is moved.
     int LayoutTasks(BOOL bCalculateOnly);
     void RelayoutTasks(BOOL bRedraw);
+    // Places the scroll bar or buttons and the tasks area, and recomputes
+    // the scroll range.
+    void ArrangeAreas();
+    const CVrxPTasksPaneScroll& GetScroll() const { return scroll; }
+    CRect UpButtonRect() const { return upButton; }
+    CRect DownButtonRect() const { return downButton; }
+    CScrollBar* GetScrollBarCtrl(int nBar) const override;
+    // A group in the middle of collapsing or expanding.
+    BOOL IsAnimating(const CVrxPTasksGroup& group) const
+    {
+        return animation && &group == animatedGroup && animationOffset > 0;
+    }
     CVrxPTask* TaskAtPoint(CPoint point) const;
     CVrxPTasksGroup* GroupCaptionAtPoint(CPoint point) const;
     CRect TasksArea() const;
@@ -120,6 +136,10 @@ public:
     BOOL wrapTasks = FALSE;
     BOOL wrapLabels = FALSE;
     BOOL collapsibleGroups = TRUE;
+    // Scroll with buttons at the pane's ends rather than a scroll bar.
+    BOOL scrollButtons = TRUE;
+    // Collapsing and expanding run in steps (not over a remote display).
+    BOOL animation = TRUE;
     // Not owned.
     CImageList* taskImages = nullptr;
     CSize iconSize = CSize(16, 16);
@@ -132,6 +152,10 @@ public:
     CVrxPTask* pressedTask = nullptr;
 
 protected:
+    static constexpr UINT_PTR animationTimer = 4;
+    static constexpr UINT_PTR scrollButtonTimer = 5;
+    static constexpr UINT scrollButtonPeriod = 80;
+
     // Runs after the current page changed.
     virtual void OnPageShown() {}
     void PaintTasks(CDC& dc);
@@ -155,17 +179,42 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     // The old page's hosted state goes, the new page is laid out.
     void SwitchPage();
+    void RefreshScrollRange();
+    void ScrollTo(int nPosition);
+    void PaintScrollButtons(CDC& dc);
+    // Over a shown scroll button the pane scrolls while the mouse rests;
+    // TRUE when it does.
+    BOOL TrackScrollButtons(CPoint point);
+    void StartAnimation(CVrxPTasksGroup* pGroup);
+    void AdvanceAnimation();
     CString KeyName(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) const;
     static BOOL WorkspaceAtLeast(int nVersion);
 
     CVrxPTasksPaneHistory history;
     CString caption;
+    CVrxPTasksPaneScroll scroll;
+    CScrollBar scrollBar;
+    CRect tasksArea;
+    CRect upButton;
+    CRect downButton;
+    // -1 while scrolling up by the up button, 1 down, 0 none.
+    int scrollDirection = 0;
+    int lineHeight = 0;
+    CVrxPTasksGroup* animatedGroup = nullptr;
+    // The animated group's shown height, and what the last layout cut off.
+    int animationOffset = 0;
+    int hiddenHeight = 0;
+    // One clock for every pane's animation.
+    static DWORD lastAnimationTick;
 };
 
 // A tasks pane whose groups are the pages of a toolbox: their captions are

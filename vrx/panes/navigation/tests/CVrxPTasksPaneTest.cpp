@@ -88,6 +88,20 @@ protected:
         pane.ClientToScreen(&point);
         return point;
     }
+    // A collapse or expand runs in steps; the test waits for its end.
+    bool WaitForAnimation(const CVrxPTasksGroup* pGroup)
+    {
+        for (int i = 0; i < 200 && pane.IsAnimating(*pGroup); i++)
+            PumpMessages(30);
+        return !pane.IsAnimating(*pGroup);
+    }
+    // Enough tasks to make the page taller than the pane.
+    void FillOtherPlaces()
+    {
+        for (int i = 0; i < 40; i++)
+            pane.AddTask(other, "Place", 33100 + static_cast<UINT>(i));
+        pane.RelayoutTasks(TRUE);
+    }
 
     CommandFrame frame;
     CVrxPTasksPane pane;
@@ -130,6 +144,7 @@ TEST_F(TasksPaneTest, ACaptionClickCollapsesAndATaskClickPostsItsCommand)
     const CPoint caption = OnScreen(files->captionRect.CenterPoint());
     PlayInput({MoveTo(caption), PressAt(caption), ReleaseAt(caption)});
     EXPECT_TRUE(files->collapsed);
+    ASSERT_TRUE(WaitForAnimation(files));
     EXPECT_TRUE(files->tasks[0]->rect.IsRectEmpty());
     EXPECT_EQ(files->captionRect.bottom - 1, files->tasksRect.top);
     EXPECT_EQ(files->captionRect.bottom + 15, other->captionRect.top);
@@ -138,6 +153,7 @@ TEST_F(TasksPaneTest, ACaptionClickCollapsesAndATaskClickPostsItsCommand)
     // Expanded again, then a task and a disabled task clicked.
     PlayInput({MoveTo(caption), PressAt(caption), ReleaseAt(caption)});
     EXPECT_FALSE(files->collapsed);
+    ASSERT_TRUE(WaitForAnimation(files));
     EXPECT_EQ(nOtherTop, other->captionRect.top);
     const CPoint move = OnScreen(files->tasks[1]->rect.CenterPoint());
     const CPoint disabled = OnScreen(files->tasks[3]->rect.CenterPoint());
@@ -147,6 +163,64 @@ TEST_F(TasksPaneTest, ACaptionClickCollapsesAndATaskClickPostsItsCommand)
     PumpMessages(100);
     EXPECT_EQ(std::vector<UINT>{33002}, frame.commands)
         << "a disabled task does nothing, nor a press released elsewhere";
+}
+
+// Without animation a collapse is done by the time the click is handled.
+TEST_F(TasksPaneTest, WithoutAnimationACollapseIsImmediate)
+{
+    pane.animation = FALSE;
+    const CPoint caption = OnScreen(files->captionRect.CenterPoint());
+    PlayInput({MoveTo(caption), PressAt(caption), ReleaseAt(caption)});
+    EXPECT_TRUE(files->collapsed);
+    EXPECT_FALSE(pane.IsAnimating(*files));
+    EXPECT_TRUE(files->tasks[0]->rect.IsRectEmpty());
+}
+
+TEST_F(TasksPaneTest, TallContentScrollsByTheWheelAndTheBarCodes)
+{
+    FillOtherPlaces();
+    const CVrxPTasksPaneScroll& scroll = pane.GetScroll();
+    ASSERT_GT(scroll.maximum, 0);
+    EXPECT_TRUE(pane.UpButtonRect().IsRectEmpty()) << "nothing above yet";
+    EXPECT_FALSE(pane.DownButtonRect().IsRectEmpty());
+    EXPECT_EQ(pane.DownButtonRect().top - 1, pane.TasksArea().bottom);
+    const int nTop = files->captionRect.top;
+
+    pane.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-240)), 0);
+    EXPECT_EQ(2, scroll.position);
+    EXPECT_FALSE(pane.UpButtonRect().IsRectEmpty());
+    EXPECT_EQ(pane.UpButtonRect().bottom, pane.TasksArea().top);
+    EXPECT_LT(files->captionRect.top, nTop) << "the content moved up";
+
+    pane.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(scroll.maximum - scroll.page + 1, scroll.position);
+    EXPECT_TRUE(pane.DownButtonRect().IsRectEmpty()) << "nothing below any more";
+    pane.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(scroll.maximum - scroll.page + 1, scroll.position);
+
+    // With its content cut to fit, the pane stops scrolling.
+    pane.SendMessage(WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(0, scroll.position);
+    other->tasks.resize(1);
+    pane.RelayoutTasks(TRUE);
+    EXPECT_EQ(0, scroll.maximum);
+    EXPECT_TRUE(pane.DownButtonRect().IsRectEmpty());
+}
+
+TEST_F(TasksPaneTest, RestingOnTheDownButtonScrollsUntilThePointerLeaves)
+{
+    FillOtherPlaces();
+    const CVrxPTasksPaneScroll& scroll = pane.GetScroll();
+    const CPoint down = OnScreen(pane.DownButtonRect().CenterPoint());
+    const CPoint away = OnScreen(files->captionRect.CenterPoint());
+    PlayInput({MoveTo(down), Wait(), Wait(), Wait()});
+    for (int i = 0; i < 100 && scroll.position < 2; i++)
+        PumpMessages(30);
+    EXPECT_GE(scroll.position, 2);
+    PlayInput({MoveTo(away), Wait(), Wait()});
+    const int nStopped = scroll.position;
+    PumpMessages(300);
+    EXPECT_EQ(nStopped, scroll.position) << "no scrolling once the pointer left";
 }
 
 TEST_F(TasksPaneTest, PagesShowTheirOwnGroupsAndABadPageIsIgnored)
