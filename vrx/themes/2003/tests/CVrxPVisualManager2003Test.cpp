@@ -23,13 +23,6 @@ namespace
 {
 const COLORREF kNone = static_cast<COLORREF>(-1);
 
-COLORREF PenColor(CPen& pen)
-{
-    LOGPEN logPen = {};
-    ::GetObject(pen.GetSafeHandle(), sizeof(logPen), &logPen);
-    return logPen.lopnColor;
-}
-
 class Look2003Test : public LookThemeTest
 {
 };
