@@ -75,8 +75,16 @@ int RunLookBenchmark()
             Pump();
         snprintf(name, sizeof(name), "full repaint of the showcase (%s)", look.name.c_str());
         Measure(name, 50, [&](int) { showcase.Repaint(); });
-        snprintf(name, sizeof(name), "look switch base -> %s with repaint", look.name.c_str());
         const ShowcaseLook& baseLook = ShowcaseLooks().front();
+        // The switch alone: the old look goes, the new one is made and
+        // every window is told, before anything repaints.
+        snprintf(name, sizeof(name), "look switch base -> %s, no repaint", look.name.c_str());
+        Measure(name, 50, [&](int i) {
+            SelectShowcaseLook(i % 2 == 0 ? look : baseLook);
+            CVrxPVisualManager::Instance();
+        });
+        Pump();
+        snprintf(name, sizeof(name), "look switch base -> %s with repaint", look.name.c_str());
         Measure(name, 50, [&](int i) {
             SelectShowcaseLook(i % 2 == 0 ? look : baseLook);
             showcase.Repaint();
