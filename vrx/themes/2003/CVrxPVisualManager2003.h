@@ -97,6 +97,8 @@ public:
     void PaintTasksPaneBackground(CDC* pDC, CRect rect) override;
     void PaintTaskGroupBackground(CDC* pDC, CRect rect, BOOL bSpecial) override;
     CPen* PaintTaskGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bClosedTop) override;
+    COLORREF QueryControlBackColor(CWnd* pControl) override;
+    COLORREF QueryControlEdgeColor(CWnd* pControl) override;
     void PaintControlBackground(CDC* pDC, CRect rect) override;
     void PaintControlRaisedFrame(CDC* pDC, CRect rect) override;
     COLORREF QueryGridLineColor() override;
