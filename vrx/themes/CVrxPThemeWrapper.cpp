@@ -3,6 +3,7 @@
 #include "app/CWinThread.h"
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
+#include "gdi/CWindowDC.h"
 #include "docking/CVrxPBaseControlBar.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "frames/CMiniFrameWnd.h"
@@ -23,6 +24,17 @@ const int kProgressBarPart = 1;
 const int kProgressChunkPart = 3;
 const int kProgressInset = 3;
 const int kThemeNameLength = 255;
+const int kScrollSizeBoxPart = 10;
+const int kSizeBoxRightAlign = 1;
+const int kHeaderItemPart = 1;
+const int kTreeGlyphPart = 2;
+const int kGlyphClosed = 1;
+const int kGlyphOpened = 2;
+const int kComboBorderPart = 5;
+const int kBorderColorProperty = 3801;
+const int kStateNormal = 1;
+const int kStateHot = 2;
+const int kStatePressed = 3;
 
 template <class Fn>
 Fn Entry(HMODULE hModule, const char* lpszName)
@@ -235,6 +247,43 @@ BOOL CVrxPThemeWrapper::PaintThemeRadioButton(CDC* pDC, CRect rect, BOOL bHighli
 {
     return PaintPart(themeButton, pDC, kButtonRadioPart, RadioButtonState(bChecked, bEnabled, bPressed, bHighlighted),
                      rect);
+}
+
+BOOL CVrxPThemeWrapper::PaintThemeSizeGrip(CDC* pDC, CRect rect)
+{
+    return PaintPart(themeScrollBar, pDC, kScrollSizeBoxPart, kSizeBoxRightAlign, rect);
+}
+
+BOOL CVrxPThemeWrapper::PaintThemeHeaderItem(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHot)
+{
+    int nState = kStateNormal;
+    if (bPressed)
+        nState = kStatePressed;
+    else if (bHot)
+        nState = kStateHot;
+    return PaintPart(themeHeader, pDC, kHeaderItemPart, nState, rect);
+}
+
+BOOL CVrxPThemeWrapper::PaintThemePlusMinusBox(CDC* pDC, CRect rect, BOOL bExpanded)
+{
+    return PaintPart(themeTreeView, pDC, kTreeGlyphPart, bExpanded ? kGlyphOpened : kGlyphClosed, rect);
+}
+
+BOOL CVrxPThemeWrapper::PaintThemeCalendarBorder(CWnd* pWnd)
+{
+    COLORREF colorBorder = 0;
+    if (pWnd == nullptr || pWnd->GetSafeHwnd() == NULL ||
+        !ReadThemeColor(themeComboBox, kComboBorderPart, 0, kBorderColorProperty, colorBorder))
+        return FALSE;
+    CWindowDC dc(pWnd);
+    CRect rect;
+    pWnd->GetWindowRect(&rect);
+    rect.OffsetRect(-rect.left, -rect.top);
+    dc.Draw3dRect(&rect, colorBorder, colorBorder);
+    rect.DeflateRect(1, 1);
+    const COLORREF colorWindow = VrxPGlobals().colorWindow;
+    dc.Draw3dRect(&rect, colorWindow, colorWindow);
+    return TRUE;
 }
 
 int CVrxPThemeWrapper::SchemeOf(LPCWSTR lpszThemeFile, LPCWSTR lpszColorName, BOOL bAccentRead, COLORREF accent)

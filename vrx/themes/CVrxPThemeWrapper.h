@@ -86,6 +86,15 @@ public:
                                     BOOL bPressed);
     virtual BOOL PaintThemeRadioButton(CDC* pDC, CRect rect, BOOL bHighlighted, BOOL bChecked, BOOL bEnabled,
                                        BOOL bPressed);
+    // The scroll bar's size box, a header item and a tree's plus-minus
+    // glyph in their theme parts; FALSE, nothing drawn, without the class.
+    virtual BOOL PaintThemeSizeGrip(CDC* pDC, CRect rect);
+    virtual BOOL PaintThemeHeaderItem(CDC* pDC, CRect rect, BOOL bPressed, BOOL bHot);
+    virtual BOOL PaintThemePlusMinusBox(CDC* pDC, CRect rect, BOOL bExpanded);
+    // Over the whole window: a ring in the combo box theme's border colour
+    // and one in the window colour inside it. FALSE, nothing drawn, when
+    // that colour cannot be read.
+    virtual BOOL PaintThemeCalendarBorder(CWnd* pWnd);
     // -1 no theme, 1 to 3 the default theme's blue, olive and silver
     // schemes, 0 any other.
     virtual int DetectThemeScheme();

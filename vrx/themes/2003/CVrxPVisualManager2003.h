@@ -87,6 +87,7 @@ public:
     void PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd) override;
     void PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBrush, int nIndex, BOOL bActive,
                           CVrxPBaseTabWnd* pTabWnd) override;
+    void PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd* pButton, CVrxPBaseTabWnd* pTabWnd) override;
     void PaintTabScrollButtonFrame(CDC* pDC, CRect* pRect, CWnd* pButton, UINT nState, int nIgnored) override;
     void QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF* pShadow, COLORREF* pText, COLORREF* pHighlight,
                         COLORREF* pFace, COLORREF* pDarkShadow, COLORREF* pLight, CBrush** ppFaceBrush,
@@ -97,6 +98,8 @@ public:
     void PaintTasksPaneBackground(CDC* pDC, CRect rect) override;
     void PaintTaskGroupBackground(CDC* pDC, CRect rect, BOOL bSpecial) override;
     CPen* PaintTaskGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bClosedTop) override;
+    COLORREF QueryControlBackColor(CWnd* pControl) override;
+    COLORREF QueryControlEdgeColor(CWnd* pControl) override;
     void PaintControlBackground(CDC* pDC, CRect rect) override;
     void PaintControlRaisedFrame(CDC* pDC, CRect rect) override;
     COLORREF QueryGridLineColor() override;
@@ -119,10 +122,30 @@ public:
     void PaintPlannerHeaderBar(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
     BOOL QueryToolTipOptions(CVrxPToolTipOptions* pOptions, int nKind) override;
 
+    // Status panes, headers, small controls and the calendar, themed where
+    // the theme's class is open.
+    void PaintStatusPaneBorder(CDC* pDC, CVrxPStatusBar* pBar, CRect rect, int nPane, UINT nStyle) override;
+    void PaintStatusProgress(CDC* pDC, CVrxPStatusBar* pBar, CRect rect, int nRange, int nPos, COLORREF colorFill,
+                             COLORREF colorFillEnd, COLORREF colorText, BOOL bShowPercent) override;
+    void PaintSizeGrip(CDC* pDC, CVrxPStatusBar* pBar, CRect rect) override;
+    void PaintHeaderItem(CVrxPHeaderCtrl* pHeader, CDC* pDC, CRect* pRect, BOOL bPressed, BOOL bHot) override;
+    void PaintPlusMinusBox(CDC* pDC, CRect rect, BOOL bExpanded, COLORREF colorFrame) override;
+    void PaintCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+    void PaintCalendarBorder(CWnd* pWnd) override;
+    BOOL PaintGridHeaderItem(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
+    void PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL bPressed,
+                               BOOL bWithButton) override;
+    COLORREF PaintPlannerBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bShaded, BOOL bSelected,
+                                    BOOL bNoLine) override;
+
     // Rich colour: more than 8 bits per pixel and neither high-contrast scheme.
     static BOOL IsRichColor();
     // Where the dots of a gripper strip of that length start, 4 pixels apart.
     static std::vector<int> GripperDotOffsets(int nLength);
+    // Half of what a toolbar's buttons exceed its images by, across its
+    // height or its width (0 for other bars): grippers and separators stop
+    // where the button padding starts.
+    static int ButtonPaddingInset(CWnd* pBar, BOOL bAcrossHeight);
 
     // When 0 the scheme is taken only for a main window with a window theme.
     static int detectSchemeAlways;
@@ -178,6 +201,8 @@ protected:
     COLORREF ThemeColor(ThemeClass nClass, int nPart, int nState, int nProperty, COLORREF fallback);
 
 private:
+    void PaintDockedToolbarEdges(CDC* pDC, CVrxPToolBar* pToolBar, CRect rectWindow, COLORREF c1, COLORREF c2,
+                                 BOOL bHorizontal, int nStartFlat);
     int DetectScheme();
     void ComputeSchemeGradients(COLORREF base);
     void ComputeThemeModeColors(COLORREF base, COLORREF& colorSeparator, COLORREF& colorHeaderPen);

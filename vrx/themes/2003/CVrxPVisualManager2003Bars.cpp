@@ -7,17 +7,27 @@
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/frames/CVrxPCaptionBar.h"
+#include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPReBar.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/CVrxPToolbarImageList.h"
 #include "gdi/CDC.h"
+#include "gdi/CPen.h"
 #include "gdi/CRgn.h"
+#include "panes/colours/CVrxPColorBar.h"
+#include "panes/navigation/CVrxPTasksPane.h"
+#include "panes/navigation/CVrxPToolBox.h"
+#include "panes/navigation/CVrxPToolBoxPage.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/controls/CVrxPDropDownFrame.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -70,6 +80,20 @@ void PaintGlyph(CDC* pDC, int nGlyph, const CRect& box, int nVariant)
     CVrxPMenuGlyphs::DrawGlyph(pDC, nGlyph, at, nVariant);
 }
 
+BOOL IsToolBox(CWnd* pBar)
+{
+    return dynamic_cast<CVrxPToolBoxPage*>(pBar) != nullptr || dynamic_cast<CVrxPToolBox*>(pBar) != nullptr ||
+           dynamic_cast<CVrxPToolBoxEx*>(pBar) != nullptr;
+}
+
+// A docked toolbar paints its edges in the non-client pass.
+BOOL IsDockedToolbar(CWnd* pBar)
+{
+    CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pBar);
+    return IsToolbar(pBar) && pToolBar->GetSafeHwnd() != NULL && pToolBar->IsDockedInFrame() &&
+           pToolBar->GetDockSite() != nullptr;
+}
+
 // White one pixel right and down, then black in place: an engraved glyph.
 void PaintEngravedGlyph(CDC* pDC, int nGlyph, CRect box)
 {
@@ -79,6 +103,19 @@ void PaintEngravedGlyph(CDC* pDC, int nGlyph, CRect box)
     PaintGlyph(pDC, nGlyph, box, CVrxPMenuGlyphs::black);
 }
 } // namespace
+
+int CVrxPVisualManager2003::ButtonPaddingInset(CWnd* pBar, BOOL bAcrossHeight)
+{
+    const CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pBar);
+    const CVrxPToolbarImageList* pImages = CVrxPToolBar::SharedImages();
+    if (pToolBar == nullptr || pImages == nullptr)
+        return 0;
+    const CSize image = pToolBar->EffectiveImageSize(*pImages);
+    // A button of an image alone is the image and its padding wide.
+    const int nButton = bAcrossHeight ? pToolBar->EffectiveButtonHeight() : image.cx + 2 * CVrxPToolBar::buttonPaddingX;
+    const int nImage = bAcrossHeight ? image.cy : image.cx;
+    return std::max(0, (nButton - nImage) / 2);
+}
 
 std::vector<int> CVrxPVisualManager2003::GripperDotOffsets(int nLength)
 {
@@ -99,7 +136,7 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
         PaintThemeRebarBackground(pDC, pBar, rectClient);
         return;
     }
-    if (!IsRichColor() || InDialog(pBar))
+    if (!IsRichColor() || InDialog(pBar) || dynamic_cast<CVrxPColorBar*>(pBar) != nullptr)
     {
         CVrxPVisualManagerXP::PaintBarBackground(pDC, pBar, rectClient, rectClip, bNonClient);
         return;
@@ -128,7 +165,14 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
     COLORREF c1 = bHorizontal ? toolbarGradientDark : verticalGradientLight;
     COLORREF c2 = bHorizontal ? toolbarGradientLight : verticalGradientDark;
     int nStartFlat = 25;
-    if (!IsToolbar(pBar))
+    if (IsToolBox(pBar))
+    {
+        c1 = faceGradientLight;
+        c2 = faceGradientDark;
+        bHorizontal = FALSE;
+        nStartFlat = 0;
+    }
+    else if (!IsToolbar(pBar))
     {
         // Every such bar shares one left-to-right gradient across the screen.
         c1 = faceGradientDark;
@@ -137,7 +181,62 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
         nStartFlat = 0;
         rectClient.right = rectClient.left + VrxPGlobals().workArea.Width() + 10;
     }
-    Gradient(pDC, rectClient, c1, c2, bHorizontal, nStartFlat);
+    if (dynamic_cast<CVrxPDropDownToolBar*>(pBar) != nullptr)
+        bNonClient = FALSE;
+    if (!IsDockedToolbar(pBar))
+    {
+        Gradient(pDC, rectClient, c1, c2, bHorizontal, nStartFlat);
+        return;
+    }
+    if (bNonClient)
+    {
+        PaintDockedToolbarEdges(pDC, static_cast<CVrxPToolBar*>(pBar), rectClient, c1, c2, bHorizontal, nStartFlat);
+        return;
+    }
+    // The client takes the same run as the whole window, so the client and
+    // the edges meet without a seam.
+    CRect rectWindow;
+    pBar->GetWindowRect(&rectWindow);
+    pBar->ScreenToClient(&rectWindow);
+    Gradient(pDC, rectWindow, c1, c2, bHorizontal, nStartFlat);
+}
+
+// The window of a docked toolbar, drawn over what its parent shows behind it
+// (the corners its window region cuts away show the parent), and a shadow
+// along its outer edge.
+void CVrxPVisualManager2003::PaintDockedToolbarEdges(CDC* pDC, CVrxPToolBar* pToolBar, CRect rectWindow, COLORREF c1,
+                                                     COLORREF c2, BOOL bHorizontal, int nStartFlat)
+{
+    if (CVrxPBaseControlBar* pParent = dynamic_cast<CVrxPBaseControlBar*>(pToolBar->GetParent()))
+    {
+        CRect rectParent;
+        pParent->GetClientRect(&rectParent);
+        CRect rectInParent;
+        pToolBar->GetWindowRect(&rectInParent);
+        pParent->ScreenToClient(&rectInParent);
+        const CPoint oldOrigin = pDC->OffsetWindowOrg(rectInParent.left, rectInParent.top);
+        PaintBarBackground(pDC, pParent, rectParent, rectParent, FALSE);
+        pDC->SetWindowOrg(oldOrigin);
+    }
+    CRect rectInner = rectWindow;
+    rectInner.DeflateRect(1, 0);
+    Gradient(pDC, rectInner, c1, c2, bHorizontal, nStartFlat);
+    Gradient(pDC, CRect(rectWindow.left, rectWindow.top + 1, rectWindow.left + 1, rectWindow.bottom), c1, c2,
+             bHorizontal);
+    Gradient(pDC, CRect(rectWindow.right - 1, rectWindow.top, rectWindow.right, rectWindow.bottom), c1, c2,
+             bHorizontal);
+    CPen* pOldPen = pDC->SelectObject(&toolbarShadowPen);
+    if (bHorizontal)
+    {
+        pDC->MoveTo(rectWindow.left + 2, rectWindow.bottom - 1);
+        pDC->LineTo(rectWindow.right, rectWindow.bottom - 1);
+    }
+    else
+    {
+        pDC->MoveTo(rectWindow.right - 1, rectWindow.top + 2);
+        pDC->LineTo(rectWindow.right - 1, rectWindow.bottom - 2);
+    }
+    pDC->SelectObject(pOldPen);
 }
 
 void CVrxPVisualManager2003::PaintBarBorder(CDC* pDC, CVrxPBaseControlBar* pBar, CRect& rect)
@@ -154,10 +253,17 @@ void CVrxPVisualManager2003::PaintBarGripper(CDC* pDC, CRect rect, BOOL bHorizon
         CVrxPVisualManagerXP::PaintBarGripper(pDC, rect, bHorizontal, pBar);
         return;
     }
+    const int nInset = ButtonPaddingInset(pBar, bHorizontal);
     if (bHorizontal)
+    {
         rect.left = rect.right - 4;
+        rect.DeflateRect(0, nInset);
+    }
     else
+    {
         rect.top = rect.bottom - 4;
+        rect.DeflateRect(nInset, 0);
+    }
     const int nLength = bHorizontal ? rect.Height() : rect.Width();
     const COLORREF colorLight = VrxPGlobals().colorLightEdge;
     for (const int nOffset : GripperDotOffsets(nLength))
@@ -176,6 +282,10 @@ void CVrxPVisualManager2003::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar,
         CVrxPVisualManagerXP::PaintSeparator(pDC, pBar, rect, bHorizontal);
         return;
     }
+    if (bHorizontal)
+        rect.DeflateRect(0, ButtonPaddingInset(pBar, TRUE));
+    else
+        rect.DeflateRect(ButtonPaddingInset(pBar, FALSE), 0);
     CPen* pOldPen = pDC->SelectObject(&separatorPen);
     if (bHorizontal)
     {

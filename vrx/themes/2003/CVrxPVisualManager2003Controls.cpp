@@ -40,6 +40,21 @@ void Line(CDC* pDC, CPen& pen, int x1, int y1, int x2, int y2)
 
 // The calculator has no window class of its own yet, so none sits in a
 // dialog.
+// Unlike the XP look's, the face is not toned down.
+COLORREF CVrxPVisualManager2003::QueryControlBackColor(CWnd* pControl)
+{
+    const CVrxPGlobals& globals = VrxPGlobals();
+    const CVrxPButton* pButton = dynamic_cast<CVrxPButton*>(pControl);
+    return pButton != nullptr && pButton->useBarColors ? globals.colorBarFace : globals.colorFace;
+}
+
+COLORREF CVrxPVisualManager2003::QueryControlEdgeColor(CWnd* pControl)
+{
+    const CVrxPGlobals& globals = VrxPGlobals();
+    const CVrxPButton* pButton = dynamic_cast<CVrxPButton*>(pControl);
+    return pButton != nullptr && pButton->useBarColors ? globals.colorBarDarkShade : globals.colorDarkShade;
+}
+
 BOOL CVrxPVisualManager2003::PaintCalculatorButton(CDC* pDC, CRect rect, CWnd*, int nState, int, CVrxPCalculator*)
 {
     if (nState == statePressed || nState == stateHighlighted)

@@ -13,6 +13,7 @@
 #include "gdi/CRgn.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPButton.h"
+#include "panes/CVrxPTabWnd.h"
 
 #include <algorithm>
 #include <utility>
@@ -228,6 +229,40 @@ void CVrxPVisualManager2003::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBru
         Gradient(pDC, rect, b, d, TRUE);
     else
         Gradient(pDC, rect, d, b, TRUE);
+}
+
+void CVrxPVisualManager2003::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd* pButton, CVrxPBaseTabWnd* pTabWnd)
+{
+    if (dynamic_cast<CVrxPTabWnd*>(pTabWnd) == nullptr || pTabWnd->IsFlatStyle() || pTabWnd->buttonColors ||
+        !IsRichColor())
+    {
+        CVrxPVisualManagerXP::PaintTabScrollButtonFace(pDC, rect, pButton, pTabWnd);
+        return;
+    }
+    const CVrxPButton* pLibraryButton = dynamic_cast<CVrxPButton*>(pButton);
+    if (pTabWnd->IsSlantedStyle() && pLibraryButton != nullptr && pLibraryButton->highlighted)
+    {
+        if (pLibraryButton->pushed)
+            Gradient(pDC, rect, pressedGradientBottom, pressedGradientTop, TRUE);
+        else
+            Gradient(pDC, rect, hotGradientBottom, hotGradientTop, TRUE);
+        return;
+    }
+    if (pTabWnd->GetSafeHwnd() == NULL || pButton == nullptr || pButton->GetSafeHwnd() == NULL)
+        return;
+    // The button shows the tab area behind it.
+    CRgn clip;
+    clip.CreateRectRgnIndirect(&rect);
+    pDC->SelectClipRgn(&clip);
+    CRect rectArea;
+    pTabWnd->GetClientRect(&rectArea);
+    if (IsTop(pTabWnd))
+        rectArea.bottom = pTabWnd->tabArea.bottom;
+    else
+        rectArea.top = pTabWnd->tabArea.top;
+    pTabWnd->MapWindowPoints(pButton, &rectArea);
+    PaintTabAreaBackground(pDC, rectArea, pTabWnd);
+    pDC->SelectClipRgn(nullptr);
 }
 
 void CVrxPVisualManager2003::PaintTabScrollButtonFrame(CDC* pDC, CRect* pRect, CWnd* pButton, UINT, int)

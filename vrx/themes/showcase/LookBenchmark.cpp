@@ -75,8 +75,16 @@ int RunLookBenchmark()
             Pump();
         snprintf(name, sizeof(name), "full repaint of the showcase (%s)", look.name.c_str());
         Measure(name, 50, [&](int) { showcase.Repaint(); });
-        snprintf(name, sizeof(name), "look switch base -> %s with repaint", look.name.c_str());
         const ShowcaseLook& baseLook = ShowcaseLooks().front();
+        // The switch as a user makes it: the old look goes, the new one is
+        // made and every library window repaints at once.
+        snprintf(name, sizeof(name), "look switch base -> %s", look.name.c_str());
+        Measure(name, 50, [&](int i) {
+            SelectShowcaseLook(i % 2 == 0 ? look : baseLook);
+            CVrxPVisualManager::Instance();
+        });
+        Pump();
+        snprintf(name, sizeof(name), "look switch base -> %s, repainted again", look.name.c_str());
         Measure(name, 50, [&](int i) {
             SelectShowcaseLook(i % 2 == 0 ? look : baseLook);
             showcase.Repaint();

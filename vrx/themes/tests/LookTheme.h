@@ -8,10 +8,13 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
+#include "gdi/CPen.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <cstdlib>
 #include <cwchar>
+#include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,10 @@ constexpr COLORREF activeCaption = RGB(0, 84, 227);
 // The class handles are their index in the wrapper's order, plus one.
 constexpr INT_PTR windowClass = 1;
 constexpr INT_PTR buttonClass = 3;
+constexpr INT_PTR statusClass = 4;
+constexpr INT_PTR headerClass = 8;
+constexpr INT_PTR scrollBarClass = 9;
+constexpr INT_PTR treeViewClass = 11;
 
 inline const wchar_t*& ThemeFile()
 {
@@ -73,8 +80,15 @@ inline HRESULT WINAPI CloseThemeData(HTHEME)
 {
     return S_OK;
 }
-inline HRESULT WINAPI DrawThemeBackground(HTHEME, HDC, int, int, const RECT*, const RECT*)
+// What the theme was asked to draw: class handle, part and state.
+inline std::vector<std::tuple<INT_PTR, int, int>>& Drawn()
 {
+    static std::vector<std::tuple<INT_PTR, int, int>> s_drawn;
+    return s_drawn;
+}
+inline HRESULT WINAPI DrawThemeBackground(HTHEME hTheme, HDC, int nPart, int nState, const RECT*, const RECT*)
+{
+    Drawn().emplace_back(reinterpret_cast<INT_PTR>(hTheme), nPart, nState);
     return S_OK;
 }
 // The button's accent colours, the window caption's and the button edge;
@@ -159,6 +173,13 @@ inline bool Near(COLORREF expected, COLORREF actual, int nTolerance)
     return std::abs(GetRValue(expected) - GetRValue(actual)) <= nTolerance &&
            std::abs(GetGValue(expected) - GetGValue(actual)) <= nTolerance &&
            std::abs(GetBValue(expected) - GetBValue(actual)) <= nTolerance;
+}
+
+inline COLORREF PenColor(CPen& pen)
+{
+    LOGPEN logPen = {};
+    ::GetObject(pen.GetSafeHandle(), sizeof(logPen), &logPen);
+    return logPen.lopnColor;
 }
 
 // A 32-bit bitmap filled with one colour, selected into its own DC.

@@ -27,6 +27,7 @@ public:
                         CBrush** ppDarkShadowBrush) override;
     int QueryMdiTabsStyle() override;
     int QueryDockingTabsStyle() override;
+    COLORREF PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMiniFrameWnd* pFrame, BOOL bActive) override;
     void PaintTasksPaneBorder(CDC* pDC, CRect* pRect) override;
     COLORREF QueryControlBackColor(CWnd* pControl) override;
     BOOL DrawsAutoHideButtonsAsTabs() override;

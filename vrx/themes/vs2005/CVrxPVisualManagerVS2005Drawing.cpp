@@ -145,6 +145,15 @@ void CVrxPVisualManagerVS2005::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF
         *pHighlight = captionBorderColor;
 }
 
+COLORREF CVrxPVisualManagerVS2005::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMiniFrameWnd* pFrame,
+                                                         BOOL bActive)
+{
+    if (!IsRichColor() || !HostsToolbar(pFrame))
+        return CVrxPVisualManagerXP::PaintMiniFrameCaption(pDC, rect, pFrame, bActive);
+    pDC->FillRect(&rect, CBrush::FromHandle(::GetSysColorBrush(COLOR_BTNSHADOW)));
+    return VrxPGlobals().colorCaptionText;
+}
+
 void CVrxPVisualManagerVS2005::PaintTasksPaneBorder(CDC* pDC, CRect* pRect)
 {
     pDC->Draw3dRect(pRect, VrxPGlobals().colorBarShade, VrxPGlobals().colorBarShade);

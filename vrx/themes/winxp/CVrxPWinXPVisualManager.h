@@ -106,6 +106,7 @@ public:
     void PaintPlusMinusBox(CDC* pDC, CRect rect, BOOL bExpanded, COLORREF colorFrame) override;
     void QueryCalendarPalette(CVrxPCalendarBar* pCalendar, CVrxPCalendarPalette* pPalette) override;
     void PaintCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
+    void PaintCalendarBorder(CWnd* pWnd) override;
     BOOL PaintCalculatorButton(CDC* pDC, CRect rect, CWnd* pButton, int nState, int nKind,
                                CVrxPCalculator* pCalculator) override;
     BOOL PaintBrowseButton(CDC* pDC, CRect rect, CVrxPEditBrowseCtrl* pEdit, int nState, COLORREF* pText) override;
@@ -126,4 +127,6 @@ private:
     BOOL IsOpen(ThemeClass nClass) const { return GetThemeHandle(nClass) != NULL; }
     // 3-D tab windows (neither flat nor slanted) with the tab theme on.
     BOOL UsesTabTheme(const CVrxPBaseTabWnd* pTabWnd) const;
+    // The part drawn mirrored top to bottom, for tabs at the bottom.
+    void PaintMirroredPart(ThemeClass nClass, CDC* pDC, int nPart, int nState, CRect rect);
 };

@@ -41,8 +41,6 @@ const int kWindowSmallCloseButton = 19;
 const int kWindowMdiCloseButton = 20;
 const int kWindowMdiRestoreButton = 22;
 const int kStatusPane = 1;
-const int kScrollSizeBox = 10;
-const int kSizeBoxRightAlign = 1;
 const int kComboDropButton = 1;
 const int kButtonPush = 1;
 const int kStateNormal = 1;
@@ -296,7 +294,7 @@ void CVrxPWinXPVisualManager::PaintStatusProgress(CDC* pDC, CVrxPStatusBar* pBar
 
 void CVrxPWinXPVisualManager::PaintSizeGrip(CDC* pDC, CVrxPStatusBar* pBar, CRect rect)
 {
-    if (!PaintPart(themeScrollBar, pDC, kScrollSizeBox, kSizeBoxRightAlign, rect))
+    if (!PaintThemeSizeGrip(pDC, rect))
         CVrxPVisualManager::PaintSizeGrip(pDC, pBar, rect);
 }
 

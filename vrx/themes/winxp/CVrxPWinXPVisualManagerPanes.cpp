@@ -5,6 +5,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
@@ -26,9 +27,6 @@ const int kTabPane = 9;
 const int kToolbarButton = 1;
 const int kHeaderItem = 1;
 const int kButtonPush = 1;
-const int kTreeGlyph = 2;
-const int kGlyphClosed = 1;
-const int kGlyphOpened = 2;
 const int kSpinUp = 1;
 const int kSpinDown = 2;
 const int kSpinUpHorz = 3;
@@ -90,8 +88,7 @@ void CVrxPWinXPVisualManager::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxP
         return;
     }
     rect.top -= 3;
-    PaintPart(themeTab, pDC, kTabPane, 0, rect);
-    CVrxPPainter(*pDC).FlipRect(rect, FALSE);
+    PaintMirroredPart(themeTab, pDC, kTabPane, 0, rect);
 }
 
 void CVrxPWinXPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd)
@@ -102,18 +99,48 @@ void CVrxPWinXPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bA
         return;
     }
     const BOOL bTop = pTabWnd->location == CVrxPBaseTabWnd::locationTop;
-    const int nState = bActive ? 3 : kStateNormal;
+    int nState = kStateNormal;
+    if (bActive)
+        nState = kStatePressed;
+    else if (nIndex == pTabWnd->highlightedTab)
+        nState = kStateHot;
     rect.right++;
     if (bTop && !bActive)
         rect.bottom--;
-    PaintPart(themeTab, pDC, kTabItem, nState, rect);
-    if (!bTop)
-        CVrxPPainter(*pDC).FlipRect(rect, FALSE);
+    if (bTop)
+        PaintPart(themeTab, pDC, kTabItem, nState, rect);
+    else
+        PaintMirroredPart(themeTab, pDC, kTabItem, nState, rect);
     COLORREF colorText = VrxPGlobals().colorWindowText;
     ReadThemeColor(themeTab, kTabItem, nState, propertyTextColor, colorText);
     const COLORREF colorOldText = pDC->SetTextColor(colorText);
     PaintTabLabel(pDC, rect, nIndex, bActive, pTabWnd, kNone);
     pDC->SetTextColor(colorOldText);
+}
+
+// The theme draws tabs for the top only. The part goes through a buffer of
+// its own, so it is mirrored even where it reaches past the DC's clip box;
+// what lies behind it is mirrored there first, so only the part turns over.
+void CVrxPWinXPVisualManager::PaintMirroredPart(ThemeClass nClass, CDC* pDC, int nPart, int nState, CRect rect)
+{
+    if (rect.IsRectEmpty())
+        return;
+    CDC memory;
+    CBitmap bitmap;
+    if (!memory.CreateCompatibleDC(pDC) || !bitmap.CreateCompatibleBitmap(pDC, rect.Width(), rect.Height()))
+    {
+        PaintPart(nClass, pDC, nPart, nState, rect);
+        return;
+    }
+    CBitmap* pOldBitmap = memory.SelectObject(&bitmap);
+    const CRect rectBuffer(0, 0, rect.Width(), rect.Height());
+    memory.BitBlt(0, 0, rect.Width(), rect.Height(), pDC, rect.left, rect.top, SRCCOPY);
+    CVrxPPainter painter(memory);
+    painter.FlipRect(rectBuffer, FALSE);
+    PaintPart(nClass, &memory, nPart, nState, rectBuffer);
+    painter.FlipRect(rectBuffer, FALSE);
+    pDC->BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memory, 0, 0, SRCCOPY);
+    memory.SelectObject(pOldBitmap);
 }
 
 void CVrxPWinXPVisualManager::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd* pButton, CVrxPBaseTabWnd* pTabWnd)
@@ -167,12 +194,7 @@ BOOL CVrxPWinXPVisualManager::PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPB
 void CVrxPWinXPVisualManager::PaintHeaderItem(CVrxPHeaderCtrl* pHeader, CDC* pDC, CRect* pRect, BOOL bPressed,
                                               BOOL bHot)
 {
-    int nState = kStateNormal;
-    if (bPressed)
-        nState = kStatePressed;
-    else if (bHot)
-        nState = kStateHot;
-    if (!PaintPart(themeHeader, pDC, kHeaderItem, nState, *pRect))
+    if (!PaintThemeHeaderItem(pDC, *pRect, bPressed, bHot))
         CVrxPVisualManager::PaintHeaderItem(pHeader, pDC, pRect, bPressed, bHot);
 }
 
@@ -296,8 +318,14 @@ void CVrxPWinXPVisualManager::PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect,
 
 void CVrxPWinXPVisualManager::PaintPlusMinusBox(CDC* pDC, CRect rect, BOOL bExpanded, COLORREF colorFrame)
 {
-    if (!PaintPart(themeTreeView, pDC, kTreeGlyph, bExpanded ? kGlyphOpened : kGlyphClosed, rect))
+    if (!PaintThemePlusMinusBox(pDC, rect, bExpanded))
         CVrxPVisualManager::PaintPlusMinusBox(pDC, rect, bExpanded, colorFrame);
+}
+
+void CVrxPWinXPVisualManager::PaintCalendarBorder(CWnd* pWnd)
+{
+    if (!PaintThemeCalendarBorder(pWnd))
+        CVrxPVisualManagerXP::PaintCalendarBorder(pWnd);
 }
 
 void CVrxPWinXPVisualManager::QueryCalendarPalette(CVrxPCalendarBar* pCalendar, CVrxPCalendarPalette* pPalette)

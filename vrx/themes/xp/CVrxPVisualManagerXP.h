@@ -86,6 +86,8 @@ public:
     COLORREF QueryControlEdgeColor(CWnd* pControl) override;
 
     // Tasks pane.
+    COLORREF PaintPlannerBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bShaded, BOOL bSelected,
+                                    BOOL bNoLine) override;
     void PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL bPressed,
                                BOOL bWithButton) override;
     void PaintTaskGroupBackground(CDC* pDC, CRect rect, BOOL bSpecial) override;
@@ -182,6 +184,8 @@ protected:
     // Border strips of the given widths in the outer brush, and inside them,
     // two pixels in, strips one pixel shorter at each end in the inner one.
     static void PaintFramedStrips(CDC* pDC, CRect rect, CRect widths, CBrush* pOuter, CBrush* pInner);
+    // The floating frame holds a toolbar.
+    static BOOL HostsToolbar(const CVrxPMiniFrameWnd* pFrame);
 
 private:
     void ComputeRichPalette(COLORREF& colorTabArea, COLORREF& colorFloatingFrame);

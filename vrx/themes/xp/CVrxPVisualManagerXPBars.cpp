@@ -12,6 +12,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "gdi/CDC.h"
+#include "panes/colours/CVrxPColorBar.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -69,6 +70,16 @@ void CVrxPVisualManagerXP::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rectCl
         CVrxPVisualManager::PaintBarBackground(pDC, pBar, rectClient, rectClip, FALSE);
         return;
     }
+    const CVrxPBaseControlBar* pControlBar = dynamic_cast<CVrxPBaseControlBar*>(pBar);
+    const BOOL bInDialog = pControlBar != nullptr && pControlBar->dialogParent;
+    if (const CVrxPColorBar* pColorBar = dynamic_cast<CVrxPColorBar*>(pBar))
+    {
+        if (bInDialog)
+            CVrxPVisualManager::PaintBarBackground(pDC, pBar, rectClient, rectClip, FALSE);
+        else
+            pDC->FillRect(&rectClip, pColorBar->isToolbar ? &toolbarBrush : &menuBrush);
+        return;
+    }
     if (CVrxPPopupMenuBar* pMenuBar = dynamic_cast<CVrxPPopupMenuBar*>(pBar))
     {
         pDC->FillRect(&rectClip, &menuBrush);
@@ -81,7 +92,7 @@ void CVrxPVisualManagerXP::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rectCl
         pDC->FillRect(&rectColumn, &toolbarBrush);
         return;
     }
-    if (dynamic_cast<CVrxPToolBar*>(pBar) != nullptr)
+    if (dynamic_cast<CVrxPToolBar*>(pBar) != nullptr && !bInDialog)
     {
         pDC->FillRect(&rectClip, &toolbarBrush);
         return;

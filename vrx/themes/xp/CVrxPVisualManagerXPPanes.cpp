@@ -5,6 +5,7 @@
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
@@ -16,6 +17,7 @@
 #include "panes/navigation/CVrxPTasksGroup.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
+#include "toolbars/CVrxPToolBar.h"
 
 namespace
 {
@@ -81,10 +83,19 @@ void CVrxPVisualManagerXP::PaintCaptionButton(CDC* pDC, CVrxPMiniFrameTitleButto
         Frame(pDC, rect, VrxPGlobals().colorBarDarkShade);
 }
 
-COLORREF CVrxPVisualManagerXP::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMiniFrameWnd*, BOOL bActive)
+BOOL CVrxPVisualManagerXP::HostsToolbar(const CVrxPMiniFrameWnd* pFrame)
+{
+    return pFrame != nullptr && dynamic_cast<CVrxPToolBar*>(pFrame->HostedControlBar()) != nullptr;
+}
+
+// A floating toolbar's caption looks the same active or not.
+COLORREF CVrxPVisualManagerXP::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMiniFrameWnd* pFrame, BOOL bActive)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    pDC->FillRect(&rect, bActive ? &globals.brushActiveCaption : &globals.brushInactiveCaption);
+    if (HostsToolbar(pFrame))
+        pDC->FillRect(&rect, &floatingFrameBrush);
+    else
+        pDC->FillRect(&rect, bActive ? &globals.brushActiveCaption : &globals.brushInactiveCaption);
     return globals.colorCaptionText;
 }
 
@@ -210,6 +221,17 @@ void CVrxPVisualManagerXP::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGro
     }
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, pGroup->collapsed ? CVrxPMenuGlyphs::arrowDown : CVrxPMenuGlyphs::arrowUp,
                                        rectButton, CVrxPMenuGlyphs::black);
+}
+
+COLORREF CVrxPVisualManagerXP::PaintPlannerBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bShaded,
+                                                      BOOL bSelected, BOOL bNoLine)
+{
+    if (!bShaded)
+        return CVrxPVisualManager::PaintPlannerBackground(pDC, pView, rect, FALSE, bSelected, bNoLine);
+    rect.DeflateRect(1, 1);
+    pDC->FillRect(&rect, &highlightBrush);
+    pDC->FillSolidRect(rect.left, rect.bottom, rect.Width(), 1, highlightFrameColor);
+    return VrxPGlobals().colorButtonText;
 }
 
 void CVrxPVisualManagerXP::PaintTaskGroupBackground(CDC* pDC, CRect rect, BOOL)

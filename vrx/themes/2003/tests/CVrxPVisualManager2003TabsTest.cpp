@@ -7,6 +7,8 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
 #include "panes/CVrxPBaseTabWnd.h"
+#include "panes/CVrxPButton.h"
+#include "panes/CVrxPTabWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -126,5 +128,37 @@ TEST_F(Look2003TabsTest, BottomTabsAreMirrored)
     EXPECT_EQ(kBackground, bitmap.At(80, 21));
     EXPECT_TRUE(Near(look.toolbarGradientDark, bitmap.At(80, 2), 6)) << std::hex << bitmap.At(80, 2);
     EXPECT_TRUE(Near(look.toolbarGradientLight, bitmap.At(80, 18), 6)) << std::hex << bitmap.At(80, 18);
+}
+// A hot scroll button of a slanted tab window is a hot gradient, pressed a
+// pressed one; other tab windows keep the XP look's fill.
+TEST_F(Look2003TabsTest, SlantedScrollButtonsAreHotAndPressedGradients)
+{
+    UseTheme(L"", L"");
+    CVrxPVisualManager2003 look(TRUE);
+    Reload(look);
+    CVrxPTabWnd slanted;
+    slanted.styleCode = 4;
+    CVrxPButton button;
+    button.highlighted = TRUE;
+    struct Case
+    {
+        BOOL pushed;
+        COLORREF bottom;
+        COLORREF top;
+    };
+    const Case cases[] = {{FALSE, look.hotGradientBottom, look.hotGradientTop},
+                          {TRUE, look.pressedGradientBottom, look.pressedGradientTop}};
+    for (const Case& c : cases)
+    {
+        button.pushed = c.pushed;
+        OffscreenBitmap bitmap(16, 20, kBackground);
+        look.PaintTabScrollButtonFace(bitmap.Dc(), CRect(0, 0, 16, 20), &button, &slanted);
+        EXPECT_TRUE(Near(c.bottom, bitmap.At(8, 19), 4)) << c.pushed << std::hex << " " << bitmap.At(8, 19);
+        EXPECT_TRUE(Near(c.top, bitmap.At(8, 0), 4)) << c.pushed << std::hex << " " << bitmap.At(8, 0);
+    }
+    OffscreenBitmap plain(16, 20, kBackground);
+    look.PaintTabScrollButtonFace(plain.Dc(), CRect(0, 0, 16, 20), &button, &tabs);
+    EXPECT_EQ(16 * 20, plain.Count(plain.At(0, 0))) << "one flat fill";
+    EXPECT_NE(kBackground, plain.At(0, 0));
 }
 } // namespace

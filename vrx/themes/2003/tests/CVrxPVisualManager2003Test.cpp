@@ -9,6 +9,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
+#include "panes/CVrxPButton.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <cwchar>
@@ -22,13 +23,6 @@
 namespace
 {
 const COLORREF kNone = static_cast<COLORREF>(-1);
-
-COLORREF PenColor(CPen& pen)
-{
-    LOGPEN logPen = {};
-    ::GetObject(pen.GetSafeHandle(), sizeof(logPen), &logPen);
-    return logPen.lopnColor;
-}
 
 class Look2003Test : public LookThemeTest
 {
@@ -262,5 +256,28 @@ TEST_F(Look2003Test, RichClassAnswersAndTooltipWordsKeptFromTheCaller)
     EXPECT_TRUE(options.roundedCorners);
     EXPECT_FALSE(options.drawSeparator);
     EXPECT_EQ(VrxPGlobals().colorBarFace, options.gradientColor);
+}
+// Controls take the faces and edges unscaled, by whether they use the bar
+// colours; the XP look tones its face down to 94 %.
+TEST_F(Look2003Test, ControlColoursAreTheFacesAndDarkEdgesUnscaled)
+{
+    UseTheme(L"", L"");
+    CVrxPVisualManager2003 look(TRUE);
+    Reload(look);
+    CVrxPVisualManagerXP xp(TRUE);
+    CVrxPGlobals& g = VrxPGlobals();
+    g.colorFace = RGB(200, 100, 50);
+    g.colorBarFace = RGB(190, 90, 40);
+    g.colorDarkShade = RGB(20, 30, 40);
+    g.colorBarDarkShade = RGB(25, 35, 45);
+    CVrxPButton button;
+    for (const BOOL bBarColors : {FALSE, TRUE})
+    {
+        button.useBarColors = bBarColors;
+        EXPECT_EQ(bBarColors ? g.colorBarFace : g.colorFace, look.QueryControlBackColor(&button)) << bBarColors;
+        EXPECT_EQ(bBarColors ? g.colorBarDarkShade : g.colorDarkShade, look.QueryControlEdgeColor(&button));
+        EXPECT_NE(look.QueryControlBackColor(&button), xp.QueryControlBackColor(&button));
+    }
+    EXPECT_EQ(g.colorFace, look.QueryControlBackColor(nullptr));
 }
 } // namespace

@@ -17,13 +17,6 @@
 
 namespace
 {
-COLORREF PenColor(CPen& pen)
-{
-    LOGPEN logPen = {};
-    ::GetObject(pen.GetSafeHandle(), sizeof(logPen), &logPen);
-    return logPen.lopnColor;
-}
-
 COLORREF BrushColor(CBrush& brush)
 {
     LOGBRUSH logBrush = {};

@@ -58,9 +58,15 @@ const std::wstring& ClassOf(HTHEME hTheme)
 {
     return g_opened[static_cast<size_t>(reinterpret_cast<INT_PTR>(hTheme)) - 1];
 }
-HRESULT WINAPI DrawThemeBackgroundDouble(HTHEME hTheme, HDC, int nPart, int nState, const RECT*, const RECT*)
+// When set, every part drawn shows as its top row in this colour, so a
+// mirrored part shows it at its bottom.
+COLORREF g_topRow = static_cast<COLORREF>(-1);
+HRESULT WINAPI DrawThemeBackgroundDouble(HTHEME hTheme, HDC hDC, int nPart, int nState, const RECT* pRect,
+                                         const RECT*)
 {
     g_drawn.push_back(Drawn{ClassOf(hTheme), nPart, nState});
+    if (g_topRow != static_cast<COLORREF>(-1))
+        CDC::FromHandle(hDC)->FillSolidRect(pRect->left, pRect->top, pRect->right - pRect->left, 1, g_topRow);
     return S_OK;
 }
 HRESULT WINAPI GetThemeColorDouble(HTHEME hTheme, int, int, int nProperty, COLORREF* pColor)
@@ -112,6 +118,7 @@ protected:
     }
     void TearDown() override
     {
+        g_topRow = static_cast<COLORREF>(-1);
         CVrxPWinXPVisualManager::themed3DTabs = FALSE;
         g.RefreshSysColors();
     }
@@ -375,5 +382,39 @@ TEST_F(WinXPLookTest, TabsUseTheTabThemeOnlyWithTheFlagAndA3DStyle)
         look.PaintTab(&canvas.DC(), CRect(40, 4, 80, 24), 1, FALSE, &tabs);
         EXPECT_EQ(c.drawn, g_drawn) << c.flag << " style " << c.style;
     }
+}
+// The hot tab takes the hot state; tabs at the bottom are the theme's top
+// tabs mirrored, also where the part reaches past the DC's clip box.
+TEST_F(WinXPLookTest, HotAndBottomTabsThroughAMirroringBuffer)
+{
+    UseThemeDouble();
+    CVrxPWinXPVisualManager::themed3DTabs = TRUE;
+    const COLORREF mark = RGB(250, 0, 0);
+    g_topRow = mark;
+    CVrxPBaseTabWnd tabs;
+    tabs.tabs.resize(3);
+    tabs.activeTab = 0;
+    tabs.highlightedTab = 1;
+    tabs.tabArea = CRect(0, 4, 100, 24);
+
+    tabs.location = CVrxPBaseTabWnd::locationTop;
+    TestCanvas top(100, 30, kBack);
+    look.PaintTab(&top.DC(), CRect(40, 4, 80, 24), 1, FALSE, &tabs);
+    look.PaintTab(&top.DC(), CRect(80, 4, 99, 24), 2, FALSE, &tabs);
+    EXPECT_EQ((std::vector<Drawn>{{L"TAB", 1, 2}, {L"TAB", 1, 1}}), g_drawn);
+    EXPECT_EQ(mark, top.Pixel(60, 4));
+
+    tabs.location = CVrxPBaseTabWnd::locationBottom;
+    g_drawn.clear();
+    TestCanvas bottom(100, 30, kBack);
+    // The pane grows 10 pixels right, past the canvas, and 3 up.
+    look.PaintTabAreaBackground(&bottom.DC(), tabs.tabArea, &tabs);
+    EXPECT_EQ(mark, bottom.Pixel(50, 23)) << "the pane's top row, mirrored to its bottom";
+    EXPECT_NE(mark, bottom.Pixel(50, 1));
+    look.PaintTab(&bottom.DC(), CRect(40, 4, 80, 20), 1, FALSE, &tabs);
+    EXPECT_EQ((std::vector<Drawn>{{L"TAB", 9, 0}, {L"TAB", 1, 2}}), g_drawn);
+    EXPECT_EQ(mark, bottom.Pixel(60, 19));
+    EXPECT_NE(mark, bottom.Pixel(60, 4));
+    EXPECT_EQ(kBack, bottom.Pixel(60, 28)) << "nothing below the pane";
 }
 } // namespace

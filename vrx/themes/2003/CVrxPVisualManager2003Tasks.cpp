@@ -1,0 +1,130 @@
+// The 2003 look's task group captions and the planner's shaded background:
+// gradients in rich colour, the XP drawing otherwise.
+
+#include "themes/2003/CVrxPVisualManager2003.h"
+
+#include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/CVrxPPainter.h"
+#include "gdi/CDC.h"
+#include "gdi/CPen.h"
+#include "gdi/CRgn.h"
+#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CVrxPTasksPane.h"
+
+#include <algorithm>
+
+namespace
+{
+const COLORREF kNone = static_cast<COLORREF>(-1);
+
+int PaneValueOr(int nPaneValue, int nLookValue)
+{
+    return nPaneValue != -1 ? nPaneValue : nLookValue;
+}
+} // namespace
+
+void CVrxPVisualManager2003::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL bPressed,
+                                                   BOOL bWithButton)
+{
+    if (!IsRichColor())
+    {
+        CVrxPVisualManagerXP::PaintTaskGroupCaption(pDC, pGroup, bHot, bPressed, bWithButton);
+        return;
+    }
+    CVrxPGlobals& globals = VrxPGlobals();
+    const CVrxPTasksPane* pPane = pGroup->pane;
+    const BOOL bToolBox = dynamic_cast<const CVrxPToolBoxEx*>(pPane) != nullptr;
+    const CRect rectCaption = pGroup->captionRect;
+    CVrxPPainter painter(*pDC);
+    int nTextLeft = -1;
+    if (bToolBox)
+    {
+        const COLORREF colorDark = CVrxPPainter::ScaleColor(toolbarGradientDark, 120);
+        CRect rectShade = rectCaption;
+        rectShade.DeflateRect(1, 1, 1, 2);
+        painter.PaintGradient(rectShade, CVrxPPainter::ScaleColor(toolbarGradientDark, 105), colorDark, TRUE);
+        pDC->FillSolidRect(rectCaption.left + 1, rectCaption.bottom - 1, rectCaption.Width() - 2, 1, colorDark);
+        if (bWithButton)
+        {
+            const int yMiddle = rectCaption.CenterPoint().y;
+            PaintPlusMinusBox(pDC, CRect(rectCaption.left + 6, yMiddle - 4, rectCaption.left + 15, yMiddle + 5),
+                              !pGroup->collapsed, globals.colorBarText);
+            nTextLeft = rectCaption.left + 21;
+        }
+    }
+    else
+    {
+        const int l = rectCaption.left;
+        const int t = rectCaption.top;
+        const int r = rectCaption.right;
+        const int b = rectCaption.bottom;
+        // The top-left corner is rounded.
+        const POINT outline[7] = {{l, b}, {l, t + 4}, {l + 1, t + 2}, {l + 2, t + 1}, {l + 4, t}, {r, t}, {r, b}};
+        CRgn region;
+        region.CreatePolygonRgn(outline, 7, ALTERNATE);
+        pDC->SelectClipRgn(&region);
+        if (pGroup->special)
+            painter.PaintGradient(rectCaption, specialGroupBottomColor, specialGroupTopColor, FALSE);
+        else
+            painter.PaintGradient(rectCaption, normalCaptionLeftColor, normalCaptionRightColor, FALSE);
+        pDC->SelectClipRgn(nullptr);
+    }
+
+    if (pGroup->icon != NULL && pGroup->iconSize.cx < rectCaption.Width() - rectCaption.Height())
+    {
+        PaintTaskGroupIcon(pDC, pGroup, 5, bHot, bPressed, bWithButton);
+        nTextLeft = rectCaption.left + pGroup->iconSize.cx + 5;
+    }
+    COLORREF colorText = globals.colorBarText;
+    if (!bToolBox)
+    {
+        colorText = bHot && bWithButton ? pGroup->hotTextColor : pGroup->textColor;
+        if (colorText == kNone)
+            colorText = pGroup->special ? groupBorderColor : globals.colorSelection;
+    }
+    const int nIndentH = PaneValueOr(pPane != nullptr ? pPane->captionIndentH : -1, taskCaptionIndentH);
+    const int nIndentV = PaneValueOr(pPane != nullptr ? pPane->captionIndentV : -1, taskCaptionIndentV);
+    const BOOL bGlyph = bWithButton && !bToolBox;
+    CRect rectText = rectCaption;
+    rectText.left = nTextLeft != -1 ? nTextLeft : rectCaption.left + nIndentH;
+    rectText.right = rectCaption.right - (bGlyph ? rectCaption.Height() : nIndentH);
+    rectText.top = rectCaption.top + nIndentV;
+    CFont* pOldFont = pDC->SelectObject(&globals.fontBold);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF colorOldText = pDC->SetTextColor(colorText);
+    pDC->DrawText(pGroup->name, &rectText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    pDC->SetTextColor(colorOldText);
+    pDC->SetBkMode(nOldMode);
+    pDC->SelectObject(pOldFont);
+
+    if (!bGlyph || pGroup->name.IsEmpty())
+        return;
+    const CSize sizeGlyph = CVrxPMenuGlyphs::GetImageSize();
+    const int nHalfHeight = (rectCaption.Height() + 1) / 2;
+    CRect rectBox;
+    rectBox.left = std::max(rectCaption.left, rectCaption.right - (sizeGlyph.cx + 1) / 2 - nHalfHeight);
+    rectBox.top = std::max(rectCaption.top, rectCaption.bottom - (sizeGlyph.cy + 1) / 2 - nHalfHeight);
+    rectBox.right = rectBox.left + sizeGlyph.cx;
+    rectBox.bottom = rectBox.top + sizeGlyph.cy;
+    if (rectBox.right > rectCaption.right || rectBox.bottom > rectCaption.bottom)
+        return;
+    if (bHot)
+        pDC->Draw3dRect(&rectBox, globals.colorWindow, globals.colorBarShade);
+    CVrxPMenuGlyphs::DrawGlyph(pDC, pGroup->collapsed ? CVrxPMenuGlyphs::arrowDown : CVrxPMenuGlyphs::arrowUp,
+                               rectBox.TopLeft(), CVrxPMenuGlyphs::black);
+}
+
+COLORREF CVrxPVisualManager2003::PaintPlannerBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bShaded,
+                                                        BOOL bSelected, BOOL bNoLine)
+{
+    if (!bShaded)
+        return CVrxPVisualManagerXP::PaintPlannerBackground(pDC, pView, rect, bShaded, bSelected, bNoLine);
+    rect.DeflateRect(1, 1);
+    CVrxPPainter(*pDC).PaintGradient(rect, headerColor, VrxPGlobals().colorFace, TRUE);
+    CPen* pOldPen = pDC->SelectObject(&headerPen);
+    pDC->MoveTo(rect.left, rect.bottom);
+    pDC->LineTo(rect.right, rect.bottom);
+    pDC->SelectObject(pOldPen);
+    return VrxPGlobals().colorButtonText;
+}

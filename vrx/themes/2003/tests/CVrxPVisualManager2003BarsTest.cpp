@@ -1,0 +1,239 @@
+// The 2003 look on real bars: toolbar grippers and separators stop where
+// the button padding starts, a docked toolbar's edges continue its client
+// gradient, colour bars keep the XP fills, and the status panes, headers and
+// small controls take their theme parts where the theme has them.
+
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+
+#include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPDockBarRow.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/VrxPBarStyles.h"
+#include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPToolbarImageList.h"
+#include "gdi/CBrush.h"
+#include "gdi/CDC.h"
+#include "panes/colours/CVrxPColorBar.h"
+#include "toolbars/CVrxPStatusPaneInfo.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "windows/CWnd.h"
+
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "themes/tests/LookTheme.h"
+
+namespace
+{
+const COLORREF kBack = RGB(1, 2, 3);
+using Part = std::tuple<INT_PTR, int, int>;
+
+class Look2003BarsTest : public LookThemeTest
+{
+protected:
+    void SetUp() override
+    {
+        LookThemeTest::SetUp();
+        UseTheme(L"", L"");
+        Reload(look);
+        images.SetImageSize(CSize(16, 15));
+        CVrxPToolBar::SetSharedImages(&images, nullptr);
+        bar.SetBarStyle(CBRS_ALIGN_TOP);
+        bar.InsertButtonAt(new CVrxPToolbarButton(100, 0, "Open"));
+        bar.SizeForLength(CVrxPToolbarLayout::unlimited, FALSE);
+        LookTheme::Drawn().clear();
+    }
+    void TearDown() override
+    {
+        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        LookThemeTest::TearDown();
+    }
+
+    CVrxPVisualManager2003 look{TRUE};
+    CVrxPToolbarImageList images;
+    CVrxPToolBar bar;
+};
+
+TEST_F(Look2003BarsTest, ToolbarGrippersAndSeparatorsStopShortOfTheButtonPadding)
+{
+    const int nInsetH = (bar.EffectiveButtonHeight() - 15) / 2;
+    ASSERT_GT(nInsetH, 0);
+    const int nInsetV = CVrxPToolBar::buttonPaddingX;
+    EXPECT_EQ(nInsetH, CVrxPVisualManager2003::ButtonPaddingInset(&bar, TRUE));
+    EXPECT_EQ(nInsetV, CVrxPVisualManager2003::ButtonPaddingInset(&bar, FALSE));
+    EXPECT_EQ(0, CVrxPVisualManager2003::ButtonPaddingInset(nullptr, TRUE)) << "no toolbar, no inset";
+
+    // A horizontal gripper: the dots of a strip shorter by the inset at both ends.
+    OffscreenBitmap upright(10, 40, kBack);
+    look.PaintBarGripper(upright.Dc(), CRect(0, 0, 10, 40), TRUE, &bar);
+    const std::vector<int> dots = CVrxPVisualManager2003::GripperDotOffsets(40 - 2 * nInsetH);
+    ASSERT_FALSE(dots.empty());
+    EXPECT_EQ(4 * static_cast<int>(dots.size()), upright.Count(look.frameColor));
+    for (const int nOffset : dots)
+        EXPECT_EQ(look.frameColor, upright.At(6, nInsetH + nOffset)) << nOffset;
+
+    // A vertical gripper: the bottom four rows, shorter at left and right.
+    OffscreenBitmap flat(40, 10, kBack);
+    look.PaintBarGripper(flat.Dc(), CRect(0, 0, 40, 10), FALSE, &bar);
+    const std::vector<int> across = CVrxPVisualManager2003::GripperDotOffsets(40 - 2 * nInsetV);
+    EXPECT_EQ(4 * static_cast<int>(across.size()), flat.Count(look.frameColor));
+    for (const int nOffset : across)
+        EXPECT_EQ(look.frameColor, flat.At(nInsetV + nOffset, 6)) << nOffset;
+
+    // A separator: the dark line from the inset to one short of the other
+    // inset, the light line one pixel right and down.
+    OffscreenBitmap separator(8, 30, kBack);
+    look.PaintSeparator(separator.Dc(), &bar, CRect(0, 0, 8, 30), TRUE);
+    const COLORREF dark = PenColor(look.separatorPen);
+    const COLORREF light = PenColor(look.barHiliteLinePen);
+    EXPECT_EQ(kBack, separator.At(3, nInsetH - 1));
+    EXPECT_EQ(dark, separator.At(3, nInsetH));
+    EXPECT_EQ(dark, separator.At(3, 30 - nInsetH - 2));
+    EXPECT_EQ(kBack, separator.At(3, 30 - nInsetH - 1));
+    EXPECT_EQ(kBack, separator.At(4, nInsetH));
+    EXPECT_EQ(light, separator.At(4, nInsetH + 1));
+    EXPECT_EQ(light, separator.At(4, 30 - nInsetH - 1));
+}
+
+TEST_F(Look2003BarsTest, ADockedToolbarsEdgesContinueItsClientGradient)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 100), nullptr, 0));
+    CVrxPToolBar docked;
+    ASSERT_TRUE(docked.CreateWithDefaultStyle(&parent, CBRS_ALIGN_TOP | CBRS_GRIPPER | WS_VISIBLE, 0xE800));
+    CVrxPDockBar site;
+    docked.SetDockSite(&site);
+    docked.MoveWindow(0, 0, 200, 40);
+    CRect rectWindow;
+    docked.GetWindowRect(&rectWindow);
+    CRect rectClient;
+    docked.GetClientRect(&rectClient);
+    docked.ClientToScreen(&rectClient);
+    const CPoint offset(rectClient.left - rectWindow.left, rectClient.top - rectWindow.top);
+    ASSERT_GT(rectWindow.Height(), rectClient.Height()) << "the bar has non-client rows";
+
+    OffscreenBitmap edges(rectWindow.Width(), rectWindow.Height(), kBack);
+    const CRect rectAll(0, 0, rectWindow.Width(), rectWindow.Height());
+    look.PaintBarBackground(edges.Dc(), &docked, rectAll, CRect(0, 0, 0, 0), TRUE);
+    OffscreenBitmap client(rectClient.Width(), rectClient.Height(), kBack);
+    const CRect rectInside(0, 0, rectClient.Width(), rectClient.Height());
+    look.PaintBarBackground(client.Dc(), &docked, rectInside, rectInside, FALSE);
+    // Row for row the client shows what the whole window's gradient has there.
+    const int x = rectClient.Width() / 2;
+    for (int y = 0; y < rectClient.Height() && y + offset.y < rectWindow.Height() - 1; y++)
+        EXPECT_EQ(edges.At(x + offset.x, y + offset.y), client.At(x, y)) << "row " << y;
+    // The shadow along the bottom, from two pixels in.
+    ASSERT_NE(look.toolbarShadowColor, edges.At(1, rectWindow.Height() - 1));
+    EXPECT_EQ(look.toolbarShadowColor, edges.At(2, rectWindow.Height() - 1));
+    EXPECT_EQ(look.toolbarShadowColor, edges.At(rectWindow.Width() - 1, rectWindow.Height() - 1));
+    docked.DestroyWindow();
+    parent.DestroyWindow();
+}
+
+TEST_F(Look2003BarsTest, ColourBarsKeepTheXPFills)
+{
+    CVrxPColorBar colours;
+    for (const BOOL bToolbar : {FALSE, TRUE})
+    {
+        colours.isToolbar = bToolbar;
+        OffscreenBitmap bitmap(60, 20, kBack);
+        look.PaintBarBackground(bitmap.Dc(), &colours, CRect(0, 0, 60, 20), CRect(0, 0, 0, 0));
+        // One colour over the whole bar: no image column, no gradient.
+        const COLORREF expected = bToolbar ? look.toolbarColor : look.menuColor;
+        EXPECT_EQ(60 * 20, bitmap.Count(expected)) << bToolbar;
+    }
+}
+
+TEST_F(Look2003BarsTest, StatusPanesAndSmallControlsTakeTheirThemeParts)
+{
+    const int nOldThemed = CVrxPVisualManager2003::themedStatusBar;
+    struct Case
+    {
+        int themed;
+        UINT style;
+        bool paneFrame;
+        std::vector<Part> drawn;
+    };
+    const Case cases[] = {
+        {1, 0, false, {Part{LookTheme::statusClass, 1, 0}}},
+        {0, 0, true, {Part{LookTheme::statusClass, 1, 0}}},
+        {1, CVrxPStatusPaneInfo::styleNoBorders, false, {}},
+        {0, CVrxPStatusPaneInfo::styleNoBorders, false, {}},
+    };
+    for (const Case& c : cases)
+    {
+        CVrxPVisualManager2003::themedStatusBar = c.themed;
+        LookTheme::Drawn().clear();
+        OffscreenBitmap bitmap(40, 20, kBack);
+        look.PaintStatusPaneBorder(bitmap.Dc(), nullptr, CRect(0, 0, 40, 20), 0, c.style);
+        EXPECT_EQ(c.drawn, LookTheme::Drawn()) << c.themed << " " << c.style;
+        EXPECT_EQ(c.paneFrame, bitmap.At(0, 10) == look.paneBorderColor) << c.themed << " " << c.style;
+    }
+    CVrxPVisualManager2003::themedStatusBar = nOldThemed;
+
+    LookTheme::Drawn().clear();
+    OffscreenBitmap bitmap(40, 20, kBack);
+    look.PaintSizeGrip(bitmap.Dc(), nullptr, CRect(0, 0, 12, 12));
+    CRect rectHeader(0, 0, 40, 20);
+    look.PaintHeaderItem(nullptr, bitmap.Dc(), &rectHeader, FALSE, TRUE);
+    look.PaintPlusMinusBox(bitmap.Dc(), CRect(0, 0, 9, 9), TRUE, kBack);
+    EXPECT_TRUE(look.PaintGridHeaderItem(nullptr, bitmap.Dc(), CRect(0, 0, 40, 20), TRUE));
+    const std::vector<Part> expected = {Part{LookTheme::scrollBarClass, 10, 1}, Part{LookTheme::headerClass, 1, 2},
+                                        Part{LookTheme::treeViewClass, 2, 2}, Part{LookTheme::headerClass, 1, 1}};
+    EXPECT_EQ(expected, LookTheme::Drawn());
+    EXPECT_EQ(40 * 20, bitmap.Count(kBack)) << "the theme drew every part";
+}
+
+TEST_F(Look2003BarsTest, WithoutAThemeStatusPanesAreFramedAsInTheXPLook)
+{
+    look.BindEntryPoints(CVrxPThemeWrapper::EntryPoints());
+    look.ReloadPalette();
+    OffscreenBitmap bitmap(40, 20, kBack);
+    look.PaintStatusPaneBorder(bitmap.Dc(), nullptr, CRect(0, 0, 40, 20), 0, 0);
+    EXPECT_EQ(look.paneBorderColor, bitmap.At(0, 10));
+    EXPECT_EQ(look.paneBorderColor, bitmap.At(39, 10));
+    EXPECT_EQ(kBack, bitmap.At(20, 10));
+    EXPECT_TRUE(LookTheme::Drawn().empty());
+}
+COLORREF BrushColor(CBrush& brush)
+{
+    LOGBRUSH logBrush = {};
+    ::GetObject(brush.GetSafeHandle(), sizeof(logBrush), &logBrush);
+    return logBrush.lbColor;
+}
+
+// A floating toolbar's caption looks the same whether active or not: the
+// XP looks' floating-frame colour, the VS2005 look's button shadow; other
+// floating frames keep the caption colours.
+TEST_F(Look2003BarsTest, AFloatingToolbarsCaptionIsTheSameActiveOrNot)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 100), nullptr, 0));
+    CVrxPToolBar floating;
+    ASSERT_TRUE(floating.CreateWithDefaultStyle(&owner, CBRS_ALIGN_TOP, 0xE801));
+    CVrxPMiniFrameWnd* pFrame = new CVrxPMiniFrameWnd;
+    ASSERT_TRUE(pFrame->CreateForBar(&floating, &owner, CRect(10, 10, 110, 50)));
+    CVrxPVisualManagerVS2005 vs2005(TRUE);
+    Reload(vs2005);
+    const CRect rect(0, 0, 60, 16);
+    for (const BOOL bActive : {FALSE, TRUE})
+    {
+        OffscreenBitmap xp(60, 16, kBack);
+        EXPECT_EQ(VrxPGlobals().colorCaptionText, look.PaintMiniFrameCaption(xp.Dc(), rect, pFrame, bActive));
+        EXPECT_EQ(60 * 16, xp.Count(BrushColor(look.floatingFrameBrush))) << bActive;
+        OffscreenBitmap shade(60, 16, kBack);
+        vs2005.PaintMiniFrameCaption(shade.Dc(), rect, pFrame, bActive);
+        EXPECT_EQ(60 * 16, shade.Count(::GetSysColor(COLOR_BTNSHADOW))) << bActive;
+    }
+    OffscreenBitmap pane(60, 16, kBack);
+    vs2005.PaintMiniFrameCaption(pane.Dc(), rect, nullptr, TRUE);
+    EXPECT_EQ(60 * 16, pane.Count(BrushColor(VrxPGlobals().brushActiveCaption)));
+    pFrame->DestroyWindow();
+    floating.DestroyWindow();
+    owner.DestroyWindow();
+}
+} // namespace

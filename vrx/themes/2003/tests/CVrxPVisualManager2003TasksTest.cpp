@@ -1,0 +1,101 @@
+// Task group captions and the planner's shaded background in the 2003 look
+// (gradients) and the XP look (tints), probed in an off-screen bitmap.
+
+#include "themes/2003/CVrxPVisualManager2003.h"
+
+#include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPMenuGlyphs.h"
+#include "gdi/CDC.h"
+#include "panes/navigation/CVrxPTasksGroup.h"
+
+#include <gtest/gtest.h>
+
+#include "themes/tests/LookTheme.h"
+
+namespace
+{
+const COLORREF kBack = RGB(1, 2, 3);
+const COLORREF kNone = static_cast<COLORREF>(-1);
+
+class Look2003TasksTest : public LookThemeTest
+{
+protected:
+    void SetUp() override
+    {
+        LookThemeTest::SetUp();
+        ASSERT_TRUE(CVrxPMenuGlyphs::EnsureLoaded());
+        UseTheme(L"", L"");
+        Reload(look);
+        xp.ReloadPalette();
+    }
+
+    CVrxPVisualManager2003 look{TRUE};
+    CVrxPVisualManagerXP xp{TRUE};
+};
+
+// The caption runs from its left colour to its right one, with the top-left
+// corner cut round; a special group has its own pair.
+TEST_F(Look2003TasksTest, GroupCaptionsAreLeftToRightGradientsWithARoundCorner)
+{
+    CVrxPTasksGroup group;
+    group.captionRect = CRect(0, 0, 120, 24);
+    for (const BOOL bSpecial : {FALSE, TRUE})
+    {
+        group.special = bSpecial;
+        OffscreenBitmap bitmap(120, 24, kBack);
+        look.PaintTaskGroupCaption(bitmap.Dc(), &group, FALSE, FALSE, FALSE);
+        const COLORREF left = bSpecial ? look.specialGroupBottomColor : look.normalCaptionLeftColor;
+        const COLORREF right = bSpecial ? look.specialGroupTopColor : look.normalCaptionRightColor;
+        EXPECT_TRUE(Near(left, bitmap.At(0, 20), 4)) << bSpecial << std::hex << " " << bitmap.At(0, 20);
+        EXPECT_TRUE(Near(right, bitmap.At(119, 20), 4)) << bSpecial << std::hex << " " << bitmap.At(119, 20);
+        EXPECT_EQ(kBack, bitmap.At(0, 0)) << "the rounded corner";
+        EXPECT_EQ(kBack, bitmap.At(1, 1));
+        EXPECT_NE(kBack, bitmap.At(4, 0));
+    }
+    // The XP look's plain caption draws no fill there.
+    OffscreenBitmap flat(120, 24, kBack);
+    xp.PaintTaskGroupCaption(flat.Dc(), &group, FALSE, FALSE, FALSE);
+    EXPECT_EQ(kBack, flat.At(119, 20));
+}
+
+// A collapsible caption's glyph box sits at the right; a hot one is framed
+// light at the top-left and in the bar shadow at the bottom-right.
+TEST_F(Look2003TasksTest, ACollapsibleCaptionHasItsGlyphBoxAtTheRight)
+{
+    CVrxPTasksGroup group;
+    group.name = "Files";
+    group.captionRect = CRect(0, 0, 120, 24);
+    OffscreenBitmap bitmap(120, 24, kBack);
+    look.PaintTaskGroupCaption(bitmap.Dc(), &group, TRUE, FALSE, TRUE);
+    const CSize glyph = CVrxPMenuGlyphs::GetImageSize();
+    const int nLeft = 120 - (glyph.cx + 1) / 2 - 12;
+    const int nTop = 24 - (glyph.cy + 1) / 2 - 12;
+    EXPECT_EQ(VrxPGlobals().colorWindow, bitmap.At(nLeft, nTop + 1));
+    EXPECT_EQ(VrxPGlobals().colorBarShade, bitmap.At(nLeft + glyph.cx - 1, nTop + glyph.cy - 2));
+}
+
+TEST_F(Look2003TasksTest, AShadedPlannerBackgroundAndItsLine)
+{
+    const COLORREF face = VrxPGlobals().colorFace;
+    OffscreenBitmap gradient(60, 30, kBack);
+    EXPECT_EQ(VrxPGlobals().colorButtonText,
+              look.PaintPlannerBackground(gradient.Dc(), nullptr, CRect(0, 0, 60, 30), TRUE, FALSE, FALSE));
+    EXPECT_EQ(kBack, gradient.At(30, 0)) << "one pixel in";
+    EXPECT_TRUE(Near(face, gradient.At(30, 1), 4)) << std::hex << gradient.At(30, 1);
+    EXPECT_TRUE(Near(look.headerColor, gradient.At(30, 28), 4)) << std::hex << gradient.At(30, 28);
+    EXPECT_EQ(PenColor(look.headerPen), gradient.At(30, 29));
+
+    OffscreenBitmap tint(60, 30, kBack);
+    EXPECT_EQ(VrxPGlobals().colorButtonText,
+              xp.PaintPlannerBackground(tint.Dc(), nullptr, CRect(0, 0, 60, 30), TRUE, FALSE, FALSE));
+    EXPECT_EQ(xp.highlightColor, tint.At(30, 1));
+    EXPECT_EQ(xp.highlightColor, tint.At(30, 28));
+    EXPECT_EQ(xp.highlightFrameColor, tint.At(30, 29));
+
+    // Not shaded: both leave it to the base look, which has nothing to draw.
+    OffscreenBitmap plain(60, 30, kBack);
+    EXPECT_EQ(kNone, look.PaintPlannerBackground(plain.Dc(), nullptr, CRect(0, 0, 60, 30), FALSE, FALSE, FALSE));
+    EXPECT_EQ(kNone, xp.PaintPlannerBackground(plain.Dc(), nullptr, CRect(0, 0, 60, 30), FALSE, FALSE, FALSE));
+    EXPECT_EQ(60 * 30, plain.Count(kBack));
+}
+} // namespace
