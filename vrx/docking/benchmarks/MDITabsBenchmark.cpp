@@ -64,8 +64,8 @@ int main()
     CVrxPTabWnd* pLeft = client.TabGroups().front();
     CRect rectLeft;
     pLeft->GetWindowRect(&rectLeft);
-    CVrxPTabWnd* pRight =
-        client.CreateTabGroup(pLeft, CRect(rectLeft.CenterPoint().x, rectLeft.top, rectLeft.right, rectLeft.bottom), TRUE);
+    const CRect rectRightHalf(rectLeft.CenterPoint().x, rectLeft.top, rectLeft.right, rectLeft.bottom);
+    CVrxPTabWnd* pRight = client.CreateTabGroup(pLeft, rectRightHalf, TRUE);
     if (pRight == nullptr)
         return 1;
     for (size_t i = 2; i < children.size(); i++)

@@ -80,14 +80,14 @@ CVrxPTabWnd* CVrxPMainClientAreaWnd::CreateTabWindow(CVrxPTabWnd* pTabWnd)
         pTabWnd->ShowWindow(SW_HIDE);
     if (m_groupsOn)
     {
-        auto images = std::make_unique<GroupImages>();
+        auto images = std::make_unique<TabImages>();
         images->images.Create(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), ILC_COLOR32 | ILC_MASK,
                               0, 1);
         m_groupImages[pTabWnd] = std::move(images);
     }
-    else if (m_singleImages.GetSafeHandle() == NULL)
-        m_singleImages.Create(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), ILC_COLOR32 | ILC_MASK,
-                              0, 1);
+    else if (m_singleImages.images.GetSafeHandle() == NULL)
+        m_singleImages.images.Create(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
+                                     ILC_COLOR32 | ILC_MASK, 0, 1);
     return pTabWnd;
 }
 
@@ -100,6 +100,7 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
     pTabWnd->UseAutoTabColors(m_options.autoColors);
     pTabWnd->allowDragReorder = m_options.reorderByDrag;
     pTabWnd->SetTabBorderSize(m_options.borderSize);
+    pTabWnd->UseCallbackTooltips(m_options.ownerTooltips);
     // The children stay shown and stay the MDI machinery's: the tab window
     // neither hides, moves nor destroys them.
     pTabWnd->hideInactiveWindows = FALSE;
@@ -115,6 +116,8 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
             pTabWnd->UpdateWindow();
         }
     }
+    // In tab groups only the active group's strip shows it.
+    pTabWnd->UseBoldActiveTab(TRUE);
     pTabWnd->activateLastOnRemove = TRUE;
     pTabWnd->ArrangeTabs();
 }
@@ -160,26 +163,23 @@ void CVrxPMainClientAreaWnd::EnableMDITabs(BOOL bEnable, const CVrxPMDITabOption
     }
 }
 
-int CVrxPMainClientAreaWnd::ImageOfIcon(HICON hIcon)
+int CVrxPMainClientAreaWnd::ImageOfIcon(TabImages& images, HICON hIcon)
 {
-    const auto found = m_singleIconIndex.find(hIcon);
-    if (found != m_singleIconIndex.end())
+    const auto found = images.iconIndex.find(hIcon);
+    if (found != images.iconIndex.end())
         return found->second;
-    const int nImage = ::ImageList_ReplaceIcon(m_singleImages.GetSafeHandle(), -1, hIcon);
-    if (nImage < 0)
-        return -1;
-    m_singleIconIndex[hIcon] = nImage;
-    if (m_singleImages.GetImageCount() == 1)
-        m_mainTabs.AssignImageList(&m_singleImages);
+    const int nImage = ::ImageList_ReplaceIcon(images.images.GetSafeHandle(), -1, hIcon);
+    if (nImage >= 0)
+        images.iconIndex[hIcon] = nImage;
     return nImage;
 }
 
-void CVrxPMainClientAreaWnd::ForgetImages()
+void CVrxPMainClientAreaWnd::ForgetImages(CVrxPTabWnd& tabWnd, TabImages& images)
 {
-    m_mainTabs.AssignImageList(nullptr);
-    m_singleIconIndex.clear();
-    if (m_singleImages.GetSafeHandle() != NULL)
-        ::ImageList_Remove(m_singleImages.GetSafeHandle(), -1);
+    tabWnd.AssignImageList(nullptr);
+    images.iconIndex.clear();
+    if (images.images.GetSafeHandle() != NULL)
+        ::ImageList_Remove(images.images.GetSafeHandle(), -1);
 }
 
 void CVrxPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible)
@@ -194,7 +194,7 @@ void CVrxPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible)
     const BOOL bWasEmpty = m_mainTabs.CountTabs() == 0;
     BOOL bChanged = FALSE;
     if (!m_options.icons)
-        ForgetImages();
+        ForgetImages(m_mainTabs, m_singleImages);
     for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
     {
         CVrxPMDIChildWnd* pChild = LibraryChild(hChild);
@@ -214,7 +214,9 @@ void CVrxPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible)
                     hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hChild, GCLP_HICONSM));
             }
             if (hIcon != NULL)
-                nImage = ImageOfIcon(hIcon);
+                nImage = ImageOfIcon(m_singleImages, hIcon);
+            if (nImage >= 0 && m_mainTabs.images != &m_singleImages.images)
+                m_mainTabs.AssignImageList(&m_singleImages.images);
         }
         CString label;
         if (pChild != nullptr)

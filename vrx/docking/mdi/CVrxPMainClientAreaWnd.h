@@ -109,12 +109,20 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // A tab window's image list and the image of each icon in it.
+    struct TabImages
+    {
+        CImageList images;
+        std::map<HICON, int> iconIndex;
+    };
+
     CVrxPMDIFrameWnd* MDIFrame() const;
     LRESULT OnMDINext(HWND hChild, BOOL bPrevious);
     LRESULT OnMDIDestroy(HWND hChild);
     BOOL OnEraseBackground(HDC hDC);
-    int ImageOfIcon(HICON hIcon);
-    void ForgetImages();
+    // Appended the first time; -1 when it cannot be.
+    static int ImageOfIcon(TabImages& images, HICON hIcon);
+    static void ForgetImages(CVrxPTabWnd& tabWnd, TabImages& images);
     void StretchTabbedChildren();
     void KeepMinimisedAtBottom(int nHeightChange);
     void DrawDropFeedback(const CRect* pNew, const CRect* pOld);
@@ -140,19 +148,12 @@ private:
     CVrxPTabWnd m_mainTabs;
     BOOL m_tabsShown;
     BOOL m_mdiTabsOn;
-    CImageList m_singleImages;
-    std::map<HICON, int> m_singleIconIndex;
+    TabImages m_singleImages;
     CVrxPMDITabOptions m_options;
     BOOL m_restoring;
 
-    // Each group's own image list and the image of each icon in it.
-    struct GroupImages
-    {
-        CImageList images;
-        std::map<HICON, int> iconIndex;
-    };
     std::vector<CVrxPTabWnd*> m_groups;
-    std::map<CVrxPTabWnd*, std::unique_ptr<GroupImages>> m_groupImages;
+    std::map<CVrxPTabWnd*, std::unique_ptr<TabImages>> m_groupImages;
     BOOL m_groupsOn;
     // Emptied groups, hidden and never used again; deleted with the client.
     std::vector<CVrxPTabWnd*> m_retiredGroups;

@@ -90,16 +90,8 @@ void CVrxPMainClientAreaWnd::ShowGroupIcon(CVrxPTabWnd* pGroup, int nTab, HICON 
     const auto found = m_groupImages.find(pGroup);
     if (found == m_groupImages.end())
         return;
-    GroupImages& images = *found->second;
-    int nImage = -1;
-    if (hIcon != NULL)
-    {
-        const auto known = images.iconIndex.find(hIcon);
-        if (known != images.iconIndex.end())
-            nImage = known->second;
-        else if ((nImage = ::ImageList_ReplaceIcon(images.images.GetSafeHandle(), -1, hIcon)) >= 0)
-            images.iconIndex[hIcon] = nImage;
-    }
+    TabImages& images = *found->second;
+    const int nImage = hIcon != NULL ? ImageOfIcon(images, hIcon) : -1;
     if (nImage >= 0 && pGroup->images != &images.images)
         pGroup->AssignImageList(&images.images);
     if (nTab >= 0 && pGroup->TabImageAt(nTab) != nImage)
@@ -114,11 +106,7 @@ void CVrxPMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureVisible)
     HWND hLastAdded = NULL;
     if (!m_options.icons)
         for (auto& entry : m_groupImages)
-        {
-            entry.first->AssignImageList(nullptr);
-            entry.second->iconIndex.clear();
-            ::ImageList_Remove(entry.second->images.GetSafeHandle(), -1);
-        }
+            ForgetImages(*entry.first, *entry.second);
     for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
     {
         CVrxPMDIChildWnd* pChild = LibraryChild(hChild);
@@ -469,7 +457,7 @@ LRESULT CVrxPMainClientAreaWnd::OnDragComplete(CVrxPTabWnd* pGroup, const RECT* 
 LRESULT CVrxPMainClientAreaWnd::OnTabGroupMouseMove(CPoint point)
 {
     CVrxPTabWnd* pSource = dynamic_cast<CVrxPTabWnd*>(CWnd::FromHandlePermanent(::GetCapture()));
-    if (pSource == nullptr)
+    if (pSource == nullptr || !IsTabGroup(pSource))
         return 0;
     if (m_groups.size() == 1 && pSource->CountTabs() == 1)
         return 0;

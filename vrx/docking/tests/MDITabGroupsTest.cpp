@@ -111,7 +111,8 @@ protected:
         CVrxPTabWnd* pGroup = Groups().front();
         const CRect rect = ScreenRect(pGroup);
         ASSERT_EQ(2, pGroup->ActiveTabIndex());
-        ASSERT_NE(nullptr, Client().CreateTabGroup(pGroup, CRect(rect.CenterPoint().x, rect.top, rect.right, rect.bottom), TRUE));
+        const CRect rectRightHalf(rect.CenterPoint().x, rect.top, rect.right, rect.bottom);
+        ASSERT_NE(nullptr, Client().CreateTabGroup(pGroup, rectRightHalf, TRUE));
         ASSERT_TRUE(Client().MoveTabToGroup(pGroup, Groups().back(), -1));
         frame.RecalcLayout();
         Pump();
@@ -142,6 +143,12 @@ TEST_F(MDITabGroupsTest, ChildrenLoseTheirFramesAndCoverTheirGroupsContent)
     EXPECT_EQ(rectClient.Size(), ScreenRect(pGroup).Size()) << "one group fills the client";
     EXPECT_EQ(hTwo, Active());
     EXPECT_EQ(3, Client().GetTabGroupMenuFlags()) << "two tabs, one group: a new group either way";
+    EXPECT_TRUE(pGroup->UsesBoldActiveTab()) << "shown in the active group";
+    EXPECT_FALSE(pGroup->UsesCallbackTooltips());
+    CVrxPMDITabOptions options = Client().Options();
+    options.ownerTooltips = TRUE;
+    Client().EnableTabGroups(TRUE, options);
+    EXPECT_TRUE(pGroup->UsesCallbackTooltips()) << "the owner's tooltips";
 }
 
 TEST_F(MDITabGroupsTest, ATabDroppedInItsGroupsRightStripSplitsTheGroupBeside)
@@ -177,7 +184,8 @@ TEST_F(MDITabGroupsTest, ATabDroppedInItsGroupsRightStripSplitsTheGroupBeside)
     ::GetWindowRect(hThree, &rectThree);
     EXPECT_EQ(ContentOnScreen(Groups()[1]), rectThree);
     // The menu flags never offer a stacked group beside side-by-side ones.
-    ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(Groups()[0]->TabWindowAt(0)->GetSafeHwnd()), 0);
+    const HWND hOne = Groups()[0]->TabWindowAt(0)->GetSafeHwnd();
+    ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hOne), 0);
     EXPECT_EQ(1 | 8, Client().GetTabGroupMenuFlags());
     ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hThree), 0);
     EXPECT_EQ(4, Client().GetTabGroupMenuFlags()) << "one tab: no new group, only the previous one";
@@ -311,7 +319,8 @@ TEST_F(MDITabGroupsTest, ResizingTheFrameSharesTheChangeAndComesBackWithoutDrift
     frame.GetWindowRect(&rectFrame);
     for (int i = 0; i < 7; i++)
     {
-        frame.SetWindowPos(nullptr, 0, 0, rectFrame.Width() + 3 * (i + 1), rectFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
+        frame.SetWindowPos(nullptr, 0, 0, rectFrame.Width() + 3 * (i + 1), rectFrame.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER);
         Pump();
         CRect rectClient;
         Client().GetClientRect(&rectClient);

@@ -162,7 +162,8 @@ protected:
         CVrxPTabWnd* pLeft = client.TabGroups().front();
         CRect rect;
         pLeft->GetWindowRect(&rect);
-        CVrxPTabWnd* pRight = client.CreateTabGroup(pLeft, CRect(rect.CenterPoint().x, rect.top, rect.right, rect.bottom), TRUE);
+        const CRect rectRightHalf(rect.CenterPoint().x, rect.top, rect.right, rect.bottom);
+        CVrxPTabWnd* pRight = client.CreateTabGroup(pLeft, rectRightHalf, TRUE);
         ASSERT_NE(nullptr, pRight);
         ASSERT_TRUE(client.MoveTabToGroup(pLeft, pRight, -1));
         CRect rectLeft;
