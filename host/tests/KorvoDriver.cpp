@@ -952,6 +952,41 @@ TEST(KorvoAlone, TheWindowsManagerListsKorvosFourPluginWindows)
     EXPECT_TRUE(korvo.close());
 }
 
+// korvo's own look shows its four plug-in windows as MDI tabs, each
+// covering the client area under the strip.
+TEST(KorvoAlone, KorvosFourPluginWindowsAsMDITabs)
+{
+    std::vector<std::string> plugins;
+    for (const char* name : {"portlink", "zim", "tailor", "seedvaults"})
+        plugins.push_back(program_folder() + "..\\dist\\" + name + ".dll");
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(kKorvoExe, make_folder(program_folder() + "korvo-four-tabs", plugins)));
+    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    const std::vector<std::string> titles = {"COM connection", "Seedvaults", "TAILOR", "ZIM"};
+    ASSERT_TRUE(wait_until([&korvo, &titles] {
+        return std::all_of(titles.begin(), titles.end(),
+                           [&korvo](const std::string& title) { return korvo.child_titled(title) != NULL; });
+    }));
+    ::SendMessage(korvo.main_window(), WM_COMMAND, kLookVS2005, 0);
+    RECT client;
+    ::GetClientRect(korvo.mdi_client(), &client);
+    ::MapWindowPoints(korvo.mdi_client(), NULL, reinterpret_cast<LPPOINT>(&client), 2);
+    for (const std::string& title : titles)
+    {
+        RECT child;
+        const HWND window = korvo.child_titled(title);
+        ::GetClientRect(window, &child);
+        ::MapWindowPoints(window, NULL, reinterpret_cast<LPPOINT>(&child), 2);
+        EXPECT_TRUE(::EqualRect(&client, &child)) << title;
+    }
+    ::SetForegroundWindow(korvo.main_window());
+    ::Sleep(500);
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_four_tabs");
+    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(korvo.close());
+}
+
 TEST(KorvoAlone, ExitDuringAConsoleFloodEndsKorvoAsItsCloseBoxDoes)
 {
     const std::string folder = make_plugin_folder("korvo-exit", {"korvo_test_com", "korvo_test_zim"});

@@ -21,5 +21,10 @@
 #define VrxPIdsHide 17042
 #define VrxPIdsTabbedDocument 17088
 
+// The cursors of a tab dragged between MDI tab groups: over the client
+// area, and outside it.
+#define VrxPIdcTabMove 17047
+#define VrxPIdcTabOutside 17048
+
 // Shown when every user-toolbar id is taken.
 #define VrxPIdsUserToolbarLimit 16243

@@ -1,6 +1,7 @@
 // Prints how long switching between MDI tabs takes: the child activated and
 // the frame repainted, for four children shown as MDI tabs as korvo shows
-// its plug-in windows; not run by ctest (it needs a display).
+// its plug-in windows, then split into two tab groups; not run by ctest (it
+// needs a display).
 
 #include "docking/tests/KorvoLikeMdi.h"
 
@@ -56,6 +57,31 @@ int main()
         Repaint(frame);
     });
     VrxPMeasureRuns("MDI tab chosen, no repaint", 200, [&](int i) { tabs.ActivateTab(i % tabs.CountTabs()); });
+
+    // Two tab groups side by side, the last two children in the right one.
+    CVrxPMainClientAreaWnd& client = frame.GetClientArea();
+    client.EnableTabGroups(TRUE, client.Options());
+    CVrxPTabWnd* pLeft = client.TabGroups().front();
+    CRect rectLeft;
+    pLeft->GetWindowRect(&rectLeft);
+    const CRect rectRightHalf(rectLeft.CenterPoint().x, rectLeft.top, rectLeft.right, rectLeft.bottom);
+    CVrxPTabWnd* pRight = client.CreateTabGroup(pLeft, rectRightHalf, TRUE);
+    if (pRight == nullptr)
+        return 1;
+    for (size_t i = 2; i < children.size(); i++)
+        client.MoveTabToGroup(pLeft, pRight, pLeft->TabIndexFromHwnd(children[i]));
+    frame.RecalcLayout();
+    Repaint(frame);
+    VrxPPumpBenchmarkMessages();
+    VrxPMeasureRuns("child activated in one of two tab groups (repaint)", 200, [&](int i) {
+        ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(children[i % children.size()]),
+                      0);
+        Repaint(frame);
+    });
+    VrxPMeasureRuns("next MDI window across two tab groups (repaint)", 200, [&](int) {
+        ::SendMessage(frame.m_hWndMDIClient, WM_MDINEXT, 0, 0);
+        Repaint(frame);
+    });
     frame.DestroyWindow();
     return 0;
 }

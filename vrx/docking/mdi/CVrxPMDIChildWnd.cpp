@@ -30,7 +30,7 @@ int CVrxPMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CVrxPMDIChildWnd::CoverMDIClient()
 {
-    if (m_pMDIFrame == nullptr)
+    if (m_pMDIFrame == nullptr || m_pMDIFrame->GetClientArea().AreTabGroupsOn())
         return;
     CWnd* pClient = GetParent();
     CRect rectClient;
@@ -44,7 +44,9 @@ void CVrxPMDIChildWnd::CoverMDIClient()
 
 void CVrxPMDIChildWnd::ActivateFrame(int nCmdShow)
 {
-    if ((GetStyle() & WS_SYSMENU) == 0)
+    if (m_pMDIFrame != nullptr && m_pMDIFrame->GetClientArea().AreTabGroupsOn())
+        nCmdShow = SW_SHOWNORMAL;
+    else if ((GetStyle() & WS_SYSMENU) == 0)
         nCmdShow = SW_MAXIMIZE;
     CMDIChildWnd::ActivateFrame(nCmdShow);
 }
@@ -78,9 +80,13 @@ void CVrxPMDIChildWnd::OnSystemMenuChanged(DWORD dwOldStyle, DWORD dwNewStyle)
 {
     if (m_pMDIFrame == nullptr)
         return;
+    // In tab groups the client area owns the children's frames and places.
+    const BOOL bGroups = m_pMDIFrame->GetClientArea().AreTabGroupsOn();
     CWnd* pClient = GetParent();
     if (dwNewStyle & WS_SYSMENU)
     {
+        if (bGroups)
+            return;
         pClient->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
         if (!m_rectNormal.IsRectEmpty())
             SetWindowPos(nullptr, m_rectNormal.left, m_rectNormal.top, m_rectNormal.Width(), m_rectNormal.Height(),

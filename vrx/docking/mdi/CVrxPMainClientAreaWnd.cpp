@@ -2,9 +2,13 @@
 
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/VrxPMessages.h"
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
 
+#include <windowsx.h>
+
+#include <algorithm>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CVrxPMainClientAreaWnd, CWnd)
@@ -32,7 +36,20 @@ CRect FrameBorders(HWND hWnd)
 }
 } // namespace
 
-CVrxPMainClientAreaWnd::CVrxPMainClientAreaWnd() : m_tabsShown(FALSE), m_mdiTabsOn(FALSE), m_restoring(FALSE) {}
+CVrxPMainClientAreaWnd::CVrxPMainClientAreaWnd()
+    : m_tabsShown(FALSE), m_mdiTabsOn(FALSE), m_restoring(FALSE), m_groupsOn(FALSE), m_arrangement(0),
+      m_resizeMargin(defaultResizeMargin), m_dropRect(0, 0, 0, 0), m_dropVertical(FALSE),
+      m_newGroupZone(defaultNewGroupZone), m_layoutRemainder(0)
+{
+}
+
+CVrxPMainClientAreaWnd::~CVrxPMainClientAreaWnd()
+{
+    for (auto group = m_groups.rbegin(); group != m_groups.rend(); ++group)
+        delete *group;
+    for (CVrxPTabWnd* pGroup : m_retiredGroups)
+        delete pGroup;
+}
 
 CVrxPMDIFrameWnd* CVrxPMainClientAreaWnd::MDIFrame() const
 {
@@ -50,7 +67,8 @@ CVrxPTabWnd* CVrxPMainClientAreaWnd::CreateTabWindow(CVrxPTabWnd* pTabWnd)
     const BOOL bAllocated = pTabWnd == nullptr;
     if (bAllocated)
         pTabWnd = new CVrxPTabWnd;
-    if (!pTabWnd->Create(m_options.style, CRect(0, 0, 0, 0), GetParent(), static_cast<UINT>(-1),
+    CWnd* pParent = m_groupsOn ? static_cast<CWnd*>(this) : GetParent();
+    if (!pTabWnd->Create(m_options.style, CRect(0, 0, 0, 0), pParent, static_cast<UINT>(-1),
                          static_cast<CVrxPBaseTabWnd::Location>(m_options.location), m_options.closeButton))
     {
         if (bAllocated)
@@ -60,9 +78,16 @@ CVrxPTabWnd* CVrxPMainClientAreaWnd::CreateTabWindow(CVrxPTabWnd* pTabWnd)
     ApplyTabOptions(pTabWnd);
     if (!m_tabsShown)
         pTabWnd->ShowWindow(SW_HIDE);
-    if (m_singleImages.GetSafeHandle() == NULL)
-        m_singleImages.Create(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), ILC_COLOR32 | ILC_MASK,
+    if (m_groupsOn)
+    {
+        auto images = std::make_unique<TabImages>();
+        images->images.Create(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), ILC_COLOR32 | ILC_MASK,
                               0, 1);
+        m_groupImages[pTabWnd] = std::move(images);
+    }
+    else if (m_singleImages.images.GetSafeHandle() == NULL)
+        m_singleImages.images.Create(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
+                                     ILC_COLOR32 | ILC_MASK, 0, 1);
     return pTabWnd;
 }
 
@@ -75,6 +100,7 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
     pTabWnd->UseAutoTabColors(m_options.autoColors);
     pTabWnd->allowDragReorder = m_options.reorderByDrag;
     pTabWnd->SetTabBorderSize(m_options.borderSize);
+    pTabWnd->UseCallbackTooltips(m_options.ownerTooltips);
     // The children stay shown and stay the MDI machinery's: the tab window
     // neither hides, moves nor destroys them.
     pTabWnd->hideInactiveWindows = FALSE;
@@ -90,13 +116,15 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
             pTabWnd->UpdateWindow();
         }
     }
+    // In tab groups only the active group's strip shows it.
+    pTabWnd->UseBoldActiveTab(TRUE);
     pTabWnd->activateLastOnRemove = TRUE;
     pTabWnd->ArrangeTabs();
 }
 
 BOOL CVrxPMainClientAreaWnd::NeedsClientEdge() const
 {
-    if (GetSafeHwnd() == NULL)
+    if (GetSafeHwnd() == NULL || m_groupsOn)
         return FALSE;
     const HWND hActive = reinterpret_cast<HWND>(::SendMessage(m_hWnd, WM_MDIGETACTIVE, 0, 0));
     return hActive != NULL && ::IsWindow(hActive) && (::GetWindowLong(hActive, GWL_STYLE) & WS_SYSMENU) != 0;
@@ -104,6 +132,8 @@ BOOL CVrxPMainClientAreaWnd::NeedsClientEdge() const
 
 void CVrxPMainClientAreaWnd::EnableMDITabs(BOOL bEnable, const CVrxPMDITabOptions& options)
 {
+    if (m_groupsOn)
+        EnableTabGroups(FALSE, options);
     m_mdiTabsOn = m_tabsShown = bEnable;
     m_options = options;
     if (m_mainTabs.GetSafeHwnd() != NULL)
@@ -133,36 +163,38 @@ void CVrxPMainClientAreaWnd::EnableMDITabs(BOOL bEnable, const CVrxPMDITabOption
     }
 }
 
-int CVrxPMainClientAreaWnd::ImageOfIcon(HICON hIcon)
+int CVrxPMainClientAreaWnd::ImageOfIcon(TabImages& images, HICON hIcon)
 {
-    const auto found = m_singleIconIndex.find(hIcon);
-    if (found != m_singleIconIndex.end())
+    const auto found = images.iconIndex.find(hIcon);
+    if (found != images.iconIndex.end())
         return found->second;
-    const int nImage = ::ImageList_ReplaceIcon(m_singleImages.GetSafeHandle(), -1, hIcon);
-    if (nImage < 0)
-        return -1;
-    m_singleIconIndex[hIcon] = nImage;
-    if (m_singleImages.GetImageCount() == 1)
-        m_mainTabs.AssignImageList(&m_singleImages);
+    const int nImage = ::ImageList_ReplaceIcon(images.images.GetSafeHandle(), -1, hIcon);
+    if (nImage >= 0)
+        images.iconIndex[hIcon] = nImage;
     return nImage;
 }
 
-void CVrxPMainClientAreaWnd::ForgetImages()
+void CVrxPMainClientAreaWnd::ForgetImages(CVrxPTabWnd& tabWnd, TabImages& images)
 {
-    m_mainTabs.AssignImageList(nullptr);
-    m_singleIconIndex.clear();
-    if (m_singleImages.GetSafeHandle() != NULL)
-        ::ImageList_Remove(m_singleImages.GetSafeHandle(), -1);
+    tabWnd.AssignImageList(nullptr);
+    images.iconIndex.clear();
+    if (images.images.GetSafeHandle() != NULL)
+        ::ImageList_Remove(images.images.GetSafeHandle(), -1);
 }
 
 void CVrxPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible)
 {
+    if (m_groupsOn)
+    {
+        UpdateTabGroups(bEnsureVisible);
+        return;
+    }
     if (m_restoring || m_mainTabs.GetSafeHwnd() == NULL || !m_tabsShown || GetSafeHwnd() == NULL)
         return;
     const BOOL bWasEmpty = m_mainTabs.CountTabs() == 0;
     BOOL bChanged = FALSE;
     if (!m_options.icons)
-        ForgetImages();
+        ForgetImages(m_mainTabs, m_singleImages);
     for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
     {
         CVrxPMDIChildWnd* pChild = LibraryChild(hChild);
@@ -182,7 +214,9 @@ void CVrxPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible)
                     hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hChild, GCLP_HICONSM));
             }
             if (hIcon != NULL)
-                nImage = ImageOfIcon(hIcon);
+                nImage = ImageOfIcon(m_singleImages, hIcon);
+            if (nImage >= 0 && m_mainTabs.images != &m_singleImages.images)
+                m_mainTabs.AssignImageList(&m_singleImages.images);
         }
         CString label;
         if (pChild != nullptr)
@@ -230,7 +264,32 @@ void CVrxPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible)
 
 void CVrxPMainClientAreaWnd::ActivateChild(HWND hChild)
 {
-    if (m_restoring || !m_tabsShown || m_mainTabs.GetSafeHwnd() == NULL)
+    if (m_restoring)
+        return;
+    if (m_groupsOn)
+    {
+        CVrxPMDIChildWnd* pChild = LibraryChild(hChild);
+        CVrxPTabWnd* pGroup = pChild != nullptr ? dynamic_cast<CVrxPTabWnd*>(pChild->TabWindow()) : nullptr;
+        const int nTab = pGroup != nullptr ? pGroup->TabIndexFromHwnd(hChild) : -1;
+        if (nTab < 0)
+            return;
+        CRect rectGroup;
+        pGroup->GetClientRect(&rectGroup);
+        if (rectGroup.IsRectEmpty())
+            if (CFrameWnd* pFrame = GetTopLevelFrame())
+                pFrame->RecalcLayout(TRUE);
+        CVrxPTabWnd* pWasActive = FindActiveTabGroup();
+        if (pWasActive != nullptr && pWasActive != pGroup)
+        {
+            pWasActive->activeTabGroup = FALSE;
+            pWasActive->Invalidate();
+        }
+        pGroup->activeTabGroup = TRUE;
+        pGroup->ActivateTab(nTab);
+        pGroup->Invalidate();
+        return;
+    }
+    if (!m_tabsShown || m_mainTabs.GetSafeHwnd() == NULL)
         return;
     const int nTab = m_mainTabs.TabIndexFromHwnd(hChild);
     if (nTab >= 0)
@@ -259,6 +318,12 @@ void CVrxPMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustTyp
 {
     if (m_restoring || GetSafeHwnd() == NULL)
         return;
+    if (m_groupsOn)
+    {
+        ArrangeTabGroups(CRect(lpClientRect));
+        CWnd::CalcWindowRect(lpClientRect, nAdjustType);
+        return;
+    }
     if (m_mainTabs.GetSafeHwnd() != NULL)
     {
         CRect rect(lpClientRect);
@@ -360,6 +425,33 @@ LRESULT CVrxPMainClientAreaWnd::OnMDIDestroy(HWND hChild)
     CVrxPMDIFrameWnd* pFrame = MDIFrame();
     CVrxPMDIChildWnd* pChild = LibraryChild(hChild);
     BOOL bLayoutChanged = FALSE;
+    HWND hToActivate = NULL;
+    CVrxPTabWnd* pGroup = pChild != nullptr ? dynamic_cast<CVrxPTabWnd*>(pChild->TabWindow()) : nullptr;
+    if (pGroup != nullptr)
+    {
+        pChild->SetTabWindow(nullptr);
+        const int nHeightBefore = pGroup->TabAreaHeight();
+        const int nTab = pGroup->TabIndexFromHwnd(hChild);
+        if (nTab >= 0)
+        {
+            pChild->SetClosing(TRUE);
+            pGroup->RemoveTabAt(nTab);
+        }
+        if (pGroup->CountTabs() > 0)
+            bLayoutChanged = pGroup->TabAreaHeight() != nHeightBefore;
+        else if (IsTabGroup(pGroup))
+        {
+            if (m_groups.size() > 1 && pGroup->activeTabGroup)
+            {
+                CVrxPTabWnd* pNext = GetNextTabGroup(pGroup);
+                if (pNext == nullptr)
+                    pNext = m_groups.front();
+                CWnd* pWnd = pNext->TabWindowAt(std::max(0, pNext->ActiveTabIndex()));
+                hToActivate = pWnd != nullptr ? pWnd->GetSafeHwnd() : NULL;
+            }
+            RemoveTabGroup(pGroup);
+        }
+    }
     if (m_mainTabs.GetSafeHwnd() != NULL)
     {
         const int nHeightBefore = m_mainTabs.TabAreaHeight();
@@ -377,6 +469,8 @@ LRESULT CVrxPMainClientAreaWnd::OnMDIDestroy(HWND hChild)
     const LRESULT lResult = Default();
     if (bLayoutChanged && pFrame != nullptr)
         pFrame->RecalcLayout(TRUE);
+    if (hToActivate != NULL && ::IsWindow(hToActivate))
+        ::SendMessage(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hToActivate), 0);
     return lResult;
 }
 
@@ -416,6 +510,8 @@ LRESULT CVrxPMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
         return lResult;
     }
     case WM_MDINEXT:
+        if (m_groupsOn)
+            return OnMDINextGroup(reinterpret_cast<HWND>(wParam), lParam != 0);
         if (!m_mdiTabsOn)
             break;
         return OnMDINext(reinterpret_cast<HWND>(wParam), lParam != 0);
@@ -458,6 +554,22 @@ LRESULT CVrxPMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
         UpdateTabs(FALSE);
         return 0;
     default:
+        if (message == 0)
+            break;
+        if (message == VrxM_GETDRAGBOUNDS)
+            return OnGetDragBounds(reinterpret_cast<CVrxPTabWnd*>(wParam), reinterpret_cast<RECT*>(lParam));
+        if (message == VrxM_ON_DRAGCOMPLETE)
+            return OnDragComplete(reinterpret_cast<CVrxPTabWnd*>(wParam), reinterpret_cast<const RECT*>(lParam));
+        if (message == VrxM_ON_TABGROUPMOUSEMOVE)
+            return OnTabGroupMouseMove(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        if (message == VrxM_ON_CANCELTABMOVE)
+        {
+            EraseDropFeedback();
+            return 0;
+        }
+        if (message == VrxM_ON_MOVETABCOMPLETE)
+            return OnMoveTabComplete(reinterpret_cast<CVrxPTabWnd*>(wParam),
+                                     CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         break;
     }
     return CWnd::WindowProc(message, wParam, lParam);

@@ -6,6 +6,12 @@
 // children without a system menu are stretched so that their client areas
 // cover the client exactly, their captions and borders outside it. A menu
 // the MDI machinery gives the frame goes to the frame's menu bar.
+//
+// Or the children are shown in tab groups: tab windows inside the client,
+// all side by side or all stacked, each holding some of the children, which
+// lose their frames and cover their group's content area. A tab dragged out
+// of its strip moves to another group or splits a group in two; the edge
+// between two groups is dragged to share their space.
 
 #include "docking/mdi/CVrxPMDITabOptions.h"
 #include "docking/mdi/CVrxPMDITabsState.h"
@@ -14,6 +20,7 @@
 #include "windows/CWnd.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CVrxPMDIChildWnd;
@@ -24,6 +31,7 @@ class CVrxPMainClientAreaWnd : public CWnd
     DECLARE_DYNAMIC(CVrxPMainClientAreaWnd)
 public:
     CVrxPMainClientAreaWnd();
+    ~CVrxPMainClientAreaWnd() override;
 
     void PreSubclassWindow() override;
     // Places the MDI tabs and the client in the rectangle (frame client
@@ -39,14 +47,15 @@ public:
     void ApplyTabOptions(CVrxPTabWnd* pTabWnd);
     // Puts the windows of the tabs over the tab window's content area.
     void PlaceTabbedChildren(CVrxPTabWnd* pTabWnd);
-    // Only plain MDI with an active child that has a system menu shows the
-    // client's sunken edge.
+    // Only plain MDI (no tab groups) with an active child that has a system
+    // menu shows the client's sunken edge.
     BOOL NeedsClientEdge() const;
     // Moves a child so that its client area covers the rectangle (MDI
     // client coordinates), its caption and borders outside it.
     static void CoverClientArea(CWnd* pChild, const CRect& rect, UINT nFlags);
 
     BOOL AreMDITabsOn() const { return m_mdiTabsOn; }
+    BOOL AreTabGroupsOn() const { return m_groupsOn; }
     BOOL AreTabsShown() const { return m_tabsShown; }
     CVrxPTabWnd& MainTabs() { return m_mainTabs; }
     const CVrxPMDITabOptions& Options() const { return m_options; }
@@ -61,6 +70,38 @@ public:
     // WM_CLOSE to every MDI child frame, all found first.
     void CloseAllChildren();
 
+    // Tab groups. Turning them on turns the single strip off.
+    void EnableTabGroups(BOOL bEnable, const CVrxPMDITabOptions& options);
+    void UpdateTabGroups(BOOL bEnsureVisible);
+    // Splits the group: the new one, placed after it, takes the screen
+    // rectangle's width (bVertical) or height from its right or bottom side.
+    CVrxPTabWnd* CreateTabGroup(CVrxPTabWnd* pAfter, const CRect& rectScreen, BOOL bVertical);
+    // The emptied group's space goes to its neighbour; it is kept hidden.
+    void RemoveTabGroup(CVrxPTabWnd* pGroup);
+    // nIndex -1: the active tab of pFrom.
+    BOOL MoveTabToGroup(CVrxPTabWnd* pFrom, CVrxPTabWnd* pTo, int nIndex);
+    // Places the client at the rectangle (frame client coordinates) and the
+    // groups inside it.
+    void ArrangeTabGroups(const CRect& rect);
+    CVrxPTabWnd* FindActiveTabGroup() const;
+    CVrxPTabWnd* GetNextTabGroup(CVrxPTabWnd* pGroup) const;
+    CVrxPTabWnd* FindTabGroupOfActiveChild() const;
+    CVrxPTabWnd* TabGroupFromScreenPoint(CPoint point) const;
+    BOOL IsTabGroup(const CObject* pObject) const;
+    // Bits: 1 a new group beside, 2 below (3 either), 4 a previous group,
+    // 8 a next group, for the active child's group.
+    int GetTabGroupMenuFlags() const;
+    const std::vector<CVrxPTabWnd*>& TabGroups() const { return m_groups; }
+    // 0 one group; 1 side by side; 2 stacked.
+    int TabGroupArrangement() const { return m_arrangement; }
+    // The drop frame drawn while a tab is dragged between groups (screen).
+    const CRect& DropRect() const { return m_dropRect; }
+    // The least extent either of two groups keeps while their edge is
+    // dragged, and the strip along a group's far side where a dropped tab
+    // makes a new group.
+    static constexpr int defaultResizeMargin = 40;
+    static constexpr int defaultNewGroupZone = 40;
+
     // Posted to have the tabs updated once the current message is done.
     static const UINT updateTabsMessage = WM_USER + 0x65;
 
@@ -68,15 +109,36 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    // A tab window's image list and the image of each icon in it.
+    struct TabImages
+    {
+        CImageList images;
+        std::map<HICON, int> iconIndex;
+    };
+
     CVrxPMDIFrameWnd* MDIFrame() const;
     LRESULT OnMDINext(HWND hChild, BOOL bPrevious);
     LRESULT OnMDIDestroy(HWND hChild);
     BOOL OnEraseBackground(HDC hDC);
-    int ImageOfIcon(HICON hIcon);
-    void ForgetImages();
+    // Appended the first time; -1 when it cannot be.
+    static int ImageOfIcon(TabImages& images, HICON hIcon);
+    static void ForgetImages(CVrxPTabWnd& tabWnd, TabImages& images);
     void StretchTabbedChildren();
     void KeepMinimisedAtBottom(int nHeightChange);
+    void DrawDropFeedback(const CRect* pNew, const CRect* pOld);
+    void EraseDropFeedback();
+    CRect ContentScreenRect(CVrxPTabWnd* pGroup) const;
+    void ShowGroupIcon(CVrxPTabWnd* pGroup, int nTab, HICON hIcon);
+    LRESULT OnGetDragBounds(CVrxPTabWnd* pGroup, RECT* pBounds);
+    LRESULT OnDragComplete(CVrxPTabWnd* pGroup, const RECT* pRect);
+    LRESULT OnTabGroupMouseMove(CPoint point);
+    LRESULT OnMoveTabComplete(CVrxPTabWnd* pSource, CPoint point);
+    LRESULT OnMDINextGroup(HWND hChild, BOOL bPrevious);
+    // The stored groups, each with the children that reopened; a group
+    // none of whose documents reopened is not kept.
+    void ApplyGroups(CVrxPMDITabsState& state, std::vector<CString>& opened);
     CVrxPMDITabsState CurrentState();
+    CVrxPMDITabsState::TabWindow StoredTabWindow(CVrxPTabWnd& tabWnd);
     void ApplyState(CVrxPMDITabsState& state);
     // A name met before, or any name of plain windows (bFirstByName FALSE),
     // gets another window on the open document.
@@ -86,8 +148,21 @@ private:
     CVrxPTabWnd m_mainTabs;
     BOOL m_tabsShown;
     BOOL m_mdiTabsOn;
-    CImageList m_singleImages;
-    std::map<HICON, int> m_singleIconIndex;
+    TabImages m_singleImages;
     CVrxPMDITabOptions m_options;
     BOOL m_restoring;
+
+    std::vector<CVrxPTabWnd*> m_groups;
+    std::map<CVrxPTabWnd*, std::unique_ptr<TabImages>> m_groupImages;
+    BOOL m_groupsOn;
+    // Emptied groups, hidden and never used again; deleted with the client.
+    std::vector<CVrxPTabWnd*> m_retiredGroups;
+    int m_arrangement;
+    int m_resizeMargin;
+    CRect m_dropRect;
+    BOOL m_dropVertical;
+    int m_newGroupZone;
+    // What integer division left over between layouts, so that repeated
+    // resizes do not drift.
+    int m_layoutRemainder;
 };

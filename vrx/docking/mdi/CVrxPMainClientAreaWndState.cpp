@@ -43,36 +43,53 @@ State::Document DocumentOf(CVrxPMDIChildWnd* pChild)
 }
 } // namespace
 
+State::TabWindow CVrxPMainClientAreaWnd::StoredTabWindow(CVrxPTabWnd& tabWnd)
+{
+    State::TabWindow stored;
+    for (int i = 0; i < tabWnd.CountTabs(); i++)
+    {
+        CWnd* pWnd = tabWnd.TabWindowAt(i);
+        CVrxPMDIChildWnd* pChild = pWnd != nullptr ? LibraryChild(pWnd->GetSafeHwnd()) : nullptr;
+        State::Tab tab;
+        if (pChild != nullptr)
+            tab.document = DocumentOf(pChild);
+        tabWnd.TabLabelAt(i, tab.label);
+        tab.resizeEdge = tabWnd.ResizeEdge();
+        tab.color = static_cast<int>(tabWnd.TabColorAt(i));
+        stored.tabs.push_back(std::move(tab));
+    }
+    stored.active = stored.tabs.empty() ? -1 : std::max(0, tabWnd.ActiveTabIndex());
+    stored.activeGroup = tabWnd.activeTabGroup;
+    stored.autoColors = tabWnd.UsesAutoTabColors();
+    stored.palette = tabWnd.AutoColorPalette();
+    stored.tabListButton = m_options.tabListButton;
+    stored.reorderByDrag = tabWnd.allowDragReorder;
+    stored.borderSize = std::max(0, tabWnd.TabBorderSize());
+    tabWnd.GetWindowRect(&stored.windowRect);
+    return stored;
+}
+
 CVrxPMDITabsState CVrxPMainClientAreaWnd::CurrentState()
 {
     State state;
     state.options = {m_options.location,   m_options.style,         m_options.closeButton,   m_options.icons,
                      m_options.autoColors, m_options.tabListButton, m_options.reorderByDrag, m_options.borderSize};
     state.mdiTabsOn = m_mdiTabsOn;
+    state.groupsOn = m_groupsOn;
     state.tabsShown = m_tabsShown;
+    state.arrangement = m_arrangement;
+    state.resizeMargin = m_resizeMargin;
+    state.newGroupZone = m_newGroupZone;
     const HWND hActive = reinterpret_cast<HWND>(::SendMessage(m_hWnd, WM_MDIGETACTIVE, 0, 0));
     if (m_mdiTabsOn)
     {
-        State::TabWindow strip;
-        for (int i = 0; i < m_mainTabs.CountTabs(); i++)
-        {
-            CWnd* pWnd = m_mainTabs.TabWindowAt(i);
-            CVrxPMDIChildWnd* pChild = pWnd != nullptr ? LibraryChild(pWnd->GetSafeHwnd()) : nullptr;
-            State::Tab tab;
-            if (pChild != nullptr)
-                tab.document = DocumentOf(pChild);
-            m_mainTabs.TabLabelAt(i, tab.label);
-            tab.color = static_cast<int>(m_mainTabs.TabColorAt(i));
-            strip.tabs.push_back(std::move(tab));
-        }
-        strip.active = strip.tabs.empty() ? -1 : std::max(0, m_mainTabs.ActiveTabIndex());
-        strip.autoColors = m_mainTabs.UsesAutoTabColors();
-        strip.palette = m_mainTabs.AutoColorPalette();
-        strip.tabListButton = m_options.tabListButton;
-        strip.reorderByDrag = m_mainTabs.allowDragReorder;
-        strip.borderSize = std::max(0, m_mainTabs.TabBorderSize());
-        m_mainTabs.GetWindowRect(&strip.windowRect);
-        state.tabWindows.push_back(std::move(strip));
+        state.tabWindows.push_back(StoredTabWindow(m_mainTabs));
+        return state;
+    }
+    if (m_groupsOn)
+    {
+        for (CVrxPTabWnd* pGroup : m_groups)
+            state.tabWindows.push_back(StoredTabWindow(*pGroup));
         return state;
     }
     std::vector<HWND> children;
@@ -137,9 +154,6 @@ BOOL CVrxPMainClientAreaWnd::LoadState(LPCTSTR lpszProfileName, int nId)
     // layout the version names is tried first, then the other one.
     if (!state.Read(bytes, bWithPaneIds) && !state.Read(bytes, !bWithPaneIds))
         return FALSE;
-    // This client area arranges one strip of tabs or plain windows only.
-    if (state.groupsOn && !state.mdiTabsOn)
-        return FALSE;
     ApplyState(state);
     return TRUE;
 }
@@ -182,6 +196,10 @@ void CVrxPMainClientAreaWnd::ApplyState(State& state)
     m_options.reorderByDrag = state.options.reorderByDrag;
     m_options.borderSize = state.options.borderSize;
     std::vector<CString> opened;
+    if (!state.mdiTabsOn && m_mdiTabsOn)
+        EnableMDITabs(FALSE, m_options);
+    if (!state.groupsOn && m_groupsOn)
+        EnableTabGroups(FALSE, m_options);
     if (state.mdiTabsOn)
     {
         State::TabWindow& strip = state.tabWindows.front();
@@ -214,6 +232,10 @@ void CVrxPMainClientAreaWnd::ApplyState(State& state)
             ::SendMessage(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(made[nActive]), 0);
         }
     }
+    else if (state.groupsOn)
+    {
+        ApplyGroups(state, opened);
+    }
     else
     {
         HWND hActive = NULL;
@@ -242,4 +264,71 @@ void CVrxPMainClientAreaWnd::ApplyState(State& state)
     }
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->RecalcLayout();
+}
+
+void CVrxPMainClientAreaWnd::ApplyGroups(State& state, std::vector<CString>& opened)
+{
+    m_groupsOn = TRUE;
+    m_resizeMargin = state.resizeMargin;
+    m_newGroupZone = state.newGroupZone;
+    CVrxPTabWnd* pActiveGroup = nullptr;
+    // The made groups with each tab's window and stored colour.
+    std::vector<std::pair<CVrxPTabWnd*, std::vector<std::pair<HWND, COLORREF>>>> made;
+    for (State::TabWindow& stored : state.tabWindows)
+    {
+        CVrxPTabWnd* pGroup = CreateTabWindow(nullptr);
+        if (pGroup == nullptr)
+            continue;
+        std::vector<std::pair<HWND, COLORREF>> windows;
+        for (State::Tab& tab : stored.tabs)
+        {
+            pGroup->SetResizeEdge(tab.resizeEdge);
+            CVrxPMDIChildWnd* pChild = OpenStoredDocument(tab.document, tab.paneId, opened, TRUE);
+            if (pChild == nullptr)
+                continue;
+            pGroup->AppendTab(pChild, tab.label, -1, TRUE);
+            pChild->SetTabWindow(pGroup);
+            windows.emplace_back(pChild->GetSafeHwnd(), static_cast<COLORREF>(tab.color));
+        }
+        if (windows.empty())
+        {
+            m_groupImages.erase(pGroup);
+            pGroup->DestroyWindow();
+            delete pGroup;
+            continue;
+        }
+        m_options.autoColors = stored.autoColors;
+        m_options.tabListButton = stored.tabListButton;
+        m_options.reorderByDrag = stored.reorderByDrag;
+        m_options.borderSize = stored.borderSize;
+        pGroup->AssignAutoColorPalette(stored.palette);
+        CRect rect(stored.windowRect);
+        ScreenToClient(&rect);
+        pGroup->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+        pGroup->ActivateTab(std::min(std::max(stored.active, 0), pGroup->CountTabs() - 1));
+        if (stored.activeGroup)
+            pActiveGroup = pGroup;
+        m_groups.push_back(pGroup);
+        made.emplace_back(pGroup, std::move(windows));
+    }
+    if (!m_groups.empty())
+        m_groups.back()->SetResizeEdge(0);
+    // Groups whose documents did not reopen are gone: the stored split
+    // holds only while two groups remain.
+    m_arrangement = m_groups.size() > 1 ? state.arrangement : 0;
+    if (m_arrangement == 0 && m_groups.size() > 1)
+        m_arrangement = 1;
+    m_restoring = FALSE;
+    EnableTabGroups(TRUE, m_options);
+    // The automatic colours just applied cleared every tab's own colour.
+    for (auto& group : made)
+        for (const auto& window : group.second)
+            group.first->SetTabColorAt(group.first->TabIndexFromHwnd(window.first), window.second);
+    for (CVrxPTabWnd* pGroup : m_groups)
+        pGroup->ArrangeTabs();
+    if (pActiveGroup == nullptr && !m_groups.empty())
+        pActiveGroup = m_groups.front();
+    if (CWnd* pWnd = pActiveGroup != nullptr ? pActiveGroup->ActiveTabWindow() : nullptr)
+        ::SendMessage(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pWnd->GetSafeHwnd()), 0);
 }

@@ -1,7 +1,9 @@
 #include "docking/mdi/CVrxPFrameHelper.h"
 
+#include "app/CWinApp.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPRegistryHolder.h"
+#include "foundation/CVrxPWorkspace.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
@@ -95,5 +97,68 @@ TEST_F(FrameHelperTest, NoUserToolbarsWithoutARange)
     helper.PrepareUserToolbars(profile, 0xE831, 0xE828);
     helper.RecreateUserToolbars();
     EXPECT_TRUE(helper.userToolbars.IsEmpty());
+}
+// The main window's placement as the workspace stores it at closing and
+// the frame takes it at its next creation.
+TEST_F(FrameHelperTest, ThePlacementStoredAtClosingIsTakenAtTheNextCreation)
+{
+    CWinApp app("korvo vrx frame helper test");
+    app.SetRegistryKey("korvo vrx frame helper tests");
+    CVrxPWorkspace workspace;
+    workspace.ChooseRegistryBase("Placement");
+    CRect workArea;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0);
+    CVrxPFrameHelper& helper = frame.GetFrameHelper();
+    const CRect defaultRect(7, 8, 207, 158);
+    auto created = [&helper, &defaultRect]() {
+        CREATESTRUCT cs = {};
+        cs.x = defaultRect.left;
+        cs.y = defaultRect.top;
+        cs.cx = defaultRect.Width();
+        cs.cy = defaultRect.Height();
+        helper.ApplyStoredPlacement(cs);
+        return CRect(cs.x, cs.y, cs.x + cs.cx, cs.y + cs.cy);
+    };
+
+    const CRect normal(workArea.left + 60, workArea.top + 70, workArea.left + 460, workArea.top + 370);
+    frame.MoveWindow(&normal);
+    frame.ShowWindow(SW_SHOWNORMAL);
+    helper.StoreFramePlacement();
+    app.m_nCmdShow = SW_SHOWNORMAL;
+    EXPECT_EQ(normal, created()) << "normal: the rectangle comes back";
+    EXPECT_EQ(SW_SHOWNORMAL, app.m_nCmdShow);
+
+    frame.ShowWindow(SW_SHOWMAXIMIZED);
+    helper.StoreFramePlacement();
+    CRect stored;
+    UINT nFlags = 0;
+    UINT nShowCmd = 0;
+    ASSERT_TRUE(workspace.ReadPlacement(stored, nFlags, nShowCmd));
+    EXPECT_EQ(static_cast<UINT>(SW_SHOWMAXIMIZED), nShowCmd);
+    EXPECT_EQ(normal, stored) << "the normal rectangle is kept under the maximised state";
+    EXPECT_EQ(workArea, created()) << "maximised: the work area";
+    EXPECT_EQ(SW_SHOWMAXIMIZED, app.m_nCmdShow) << "and the frame is shown maximised";
+    frame.ShowWindow(SW_HIDE);
+
+    struct Case
+    {
+        const char* name;
+        CRect stored;
+        CRect expected;
+    };
+    const CRect rectFar(workArea.right + 2000, workArea.top + 100, workArea.right + 2400, workArea.top + 400);
+    const Case cases[] = {
+        {"on a missing monitor", rectFar, defaultRect},
+        {"no width", CRect(100, 100, 100, 400), defaultRect},
+        {"implausible size", CRect(0, 0, 70000, 500), defaultRect},
+        {"partly outside", CRect(workArea.left - 50, workArea.top + 10, workArea.left + 350, workArea.top + 310),
+         CRect(workArea.left, workArea.top + 10, workArea.left + 400, workArea.top + 310)},
+    };
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(workspace.WritePlacement(c.stored, 0, SW_SHOWNORMAL)) << c.name;
+        app.m_nCmdShow = SW_SHOWNORMAL;
+        EXPECT_EQ(c.expected, created()) << c.name;
+    }
 }
 } // namespace

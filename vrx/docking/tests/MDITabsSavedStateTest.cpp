@@ -4,6 +4,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/mdi/CVrxPMDITabsState.h"
 #include "docking/tests/KorvoLikeMdi.h"
+#include "foundation/VrxPMessages.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -123,6 +124,59 @@ protected:
                       static_cast<DWORD>(bytes.size()));
     }
 
+    // Labels of each tab group, in layout order.
+    static std::vector<std::vector<std::string>> GroupLabels(CVrxPMainClientAreaWnd& client)
+    {
+        std::vector<std::vector<std::string>> groups;
+        for (CVrxPTabWnd* pGroup : client.TabGroups())
+        {
+            groups.emplace_back();
+            for (int i = 0; i < pGroup->CountTabs(); i++)
+            {
+                CString label;
+                pGroup->TabLabelAt(i, label);
+                groups.back().emplace_back(static_cast<LPCTSTR>(label));
+            }
+        }
+        return groups;
+    }
+    static std::vector<int> GroupWidths(CVrxPMainClientAreaWnd& client)
+    {
+        std::vector<int> widths;
+        for (CVrxPTabWnd* pGroup : client.TabGroups())
+        {
+            CRect rect;
+            pGroup->GetWindowRect(&rect);
+            widths.push_back(rect.Width());
+        }
+        return widths;
+    }
+    // "one" and "two" left, "three" right, the left group 180 pixels wide,
+    // "two" active with the right group's tab coloured.
+    void ArrangeInTwoGroups()
+    {
+        CVrxPMainClientAreaWnd& client = frame.GetClientArea();
+        client.EnableTabGroups(TRUE, client.Options());
+        Open({"one", "two", "three"});
+        ASSERT_EQ(1u, client.TabGroups().size());
+        CVrxPTabWnd* pLeft = client.TabGroups().front();
+        CRect rect;
+        pLeft->GetWindowRect(&rect);
+        const CRect rectRightHalf(rect.CenterPoint().x, rect.top, rect.right, rect.bottom);
+        CVrxPTabWnd* pRight = client.CreateTabGroup(pLeft, rectRightHalf, TRUE);
+        ASSERT_NE(nullptr, pRight);
+        ASSERT_TRUE(client.MoveTabToGroup(pLeft, pRight, -1));
+        CRect rectLeft;
+        pLeft->GetWindowRect(&rectLeft);
+        rectLeft.right = rectLeft.left + 180;
+        ASSERT_EQ(1, client.SendMessage(VrxM_ON_DRAGCOMPLETE, reinterpret_cast<WPARAM>(pLeft),
+                                        reinterpret_cast<LPARAM>(&rectLeft)));
+        pRight->SetTabColorAt(0, RGB(0, 128, 255));
+        ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE,
+                      reinterpret_cast<WPARAM>(pLeft->TabWindowAt(1)->GetSafeHwnd()), 0);
+        Pump();
+    }
+
     DocumentFrame frame;
 };
 
@@ -166,6 +220,83 @@ TEST_F(MDITabsSavedStateTest, ADocumentThatDoesNotReopenIsSkippedAndAnActiveInde
     EXPECT_EQ((std::vector<std::string>{"kept", "gone", "last"}), frame.opened);
     EXPECT_EQ((std::vector<std::string>{"kept", "last"}), Labels());
     EXPECT_EQ("last", ActiveTitle());
+}
+
+TEST_F(MDITabsSavedStateTest, TabGroupsComeBackAfterARestart)
+{
+    ArrangeInTwoGroups();
+    const std::vector<std::vector<std::string>> labels = {{"one", "two"}, {"three"}};
+    ASSERT_EQ(labels, GroupLabels(frame.GetClientArea()));
+    const std::vector<int> widths = GroupWidths(frame.GetClientArea());
+    ASSERT_EQ(180, widths[0]);
+    ASSERT_EQ("two", ActiveTitle());
+    ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
+    frame.DestroyWindow();
+
+    DocumentFrame restarted;
+    ASSERT_TRUE(restarted.Create(nullptr, "saved tabs", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 470)));
+    ASSERT_TRUE(restarted.LoadMDITabsState(kProfile));
+    Pump();
+    CVrxPMainClientAreaWnd& client = restarted.GetClientArea();
+    EXPECT_TRUE(client.AreTabGroupsOn());
+    EXPECT_FALSE(client.AreMDITabsOn());
+    EXPECT_EQ(1, client.TabGroupArrangement());
+    EXPECT_EQ((std::vector<std::string>{"one", "two", "three"}), restarted.opened);
+    EXPECT_EQ(labels, GroupLabels(client));
+    EXPECT_EQ(widths, GroupWidths(client));
+    ASSERT_EQ(2u, client.TabGroups().size());
+    EXPECT_TRUE(client.TabGroups()[0]->activeTabGroup);
+    EXPECT_EQ(1, client.TabGroups()[0]->ResizeEdge());
+    EXPECT_EQ(0, client.TabGroups()[1]->ResizeEdge());
+    EXPECT_EQ(RGB(0, 128, 255), client.TabGroups()[1]->TabColorAt(0));
+    HWND hActive = reinterpret_cast<HWND>(::SendMessage(restarted.m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    char title[64] = "";
+    ::GetWindowText(hActive, title, sizeof(title));
+    EXPECT_STREQ("two", title);
+    CRect rectChild;
+    ::GetWindowRect(hActive, &rectChild);
+    CRect rectContent = client.TabGroups()[0]->ContentRect();
+    client.TabGroups()[0]->ClientToScreen(&rectContent);
+    EXPECT_EQ(rectContent, rectChild) << "the child covers its group's content";
+    restarted.DestroyWindow();
+}
+
+TEST_F(MDITabsSavedStateTest, AGroupWhoseDocumentsAllFailToReopenLeavesNoGroup)
+{
+    ArrangeInTwoGroups();
+    ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
+    frame.refused.insert("three");
+    ASSERT_TRUE(frame.LoadMDITabsState(kProfile));
+    Pump();
+    CVrxPMainClientAreaWnd& client = frame.GetClientArea();
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"one", "two"}}), GroupLabels(client));
+    EXPECT_EQ(0, client.TabGroupArrangement()) << "no split is left";
+    EXPECT_EQ(0, client.TabGroups().front()->ResizeEdge());
+    CRect rectClient;
+    client.GetClientRect(&rectClient);
+    EXPECT_EQ(std::vector<int>{rectClient.Width()}, GroupWidths(client)) << "the group fills the client";
+}
+
+TEST_F(MDITabsSavedStateTest, DamagedTabGroupsKeepTheOpenWindows)
+{
+    ArrangeInTwoGroups();
+    ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
+    const std::vector<BYTE> good = StoredBytes();
+    ASSERT_GT(good.size(), 60u);
+    std::vector<BYTE> tooManyGroups = good;
+    // The group count follows the fourteen leading fields.
+    tooManyGroups[56] = 0xFF;
+    tooManyGroups[57] = 0x7F;
+    const std::vector<std::vector<BYTE>> damaged = {std::vector<BYTE>(good.begin(), good.end() - 3), tooManyGroups};
+    const std::vector<std::vector<std::string>> labels = GroupLabels(frame.GetClientArea());
+    for (size_t i = 0; i < damaged.size(); i++)
+    {
+        Store(damaged[i]);
+        EXPECT_FALSE(frame.LoadMDITabsState(kProfile)) << i;
+        Pump();
+        EXPECT_EQ(labels, GroupLabels(frame.GetClientArea())) << i << ": every window stays in its group";
+        EXPECT_TRUE(frame.opened.empty()) << i;
+    }
 }
 
 TEST_F(MDITabsSavedStateTest, ADamagedOrMissingValueKeepsTheOpenWindows)

@@ -1,0 +1,104 @@
+// korvo's four plug-in windows as MDI tabs in its default look, then split
+// into two tab groups side by side by dragging a tab as a user does, in a
+// virtual desktop; the screen is kept after each.
+
+#include "docking/tests/DockingViewHarness.h"
+#include "docking/tests/KorvoLikeMdi.h"
+#include "docking/tests/RealInput.h"
+#include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+using Harness = DockingViewHarness;
+using realinput::InputStep;
+
+std::vector<std::string> Labels(CVrxPTabWnd& tabs)
+{
+    std::vector<std::string> labels;
+    for (int i = 0; i < tabs.CountTabs(); i++)
+    {
+        CString label;
+        tabs.TabLabelAt(i, label);
+        labels.emplace_back(static_cast<LPCTSTR>(label));
+    }
+    return labels;
+}
+
+std::string ShotNamed(const char* suffix)
+{
+    std::string shot = Harness::Shot();
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), suffix);
+    return shot;
+}
+
+TEST(MDITabGroupsView, FourPluginWindowsAsTabsThenTwoGroupsSideBySide)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerVS2005));
+    KorvoLikeFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "korvo", WS_OVERLAPPEDWINDOW, CRect(20, 20, 820, 620)));
+    frame.SetMDITabsOptions(TRUE, TRUE, 1, TRUE, 5, FALSE);
+    const std::vector<std::string> titles = {"COM connection", "Seedvaults", "TAILOR", "ZIM"};
+    for (const std::string& title : titles)
+    {
+        CMDIChildWnd* pChild = frame.CreateNewChild(RUNTIME_CLASS(KorvoLikeChild), 0);
+        ASSERT_NE(nullptr, pChild);
+        pChild->SetWindowText(title.c_str());
+        CRect rect;
+        pChild->GetClientRect(&rect);
+        const std::string text = title + " plug-in window\r\nsecond line";
+        ::CreateWindowEx(0, "EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 2000, 2000,
+                         pChild->GetSafeHwnd(), NULL, NULL, NULL);
+        pChild->ActivateFrame(SW_SHOWMAXIMIZED);
+    }
+    frame.ShowWindow(SW_SHOW);
+    frame.SetForegroundWindow();
+    Harness::LetTheDesktopCatchUp();
+    EXPECT_EQ(titles, Labels(frame.GetClientArea().MainTabs()));
+    windriver::save_screen(ShotNamed("_tabs"));
+
+    CVrxPMainClientAreaWnd& client = frame.GetClientArea();
+    client.EnableTabGroups(TRUE, client.Options());
+    Harness::LetTheDesktopCatchUp();
+    ASSERT_EQ(1u, client.TabGroups().size());
+    CVrxPTabWnd* pGroup = client.TabGroups().front();
+    // The group takes the children in their Z order.
+    const std::vector<std::string> grouped = Labels(*pGroup);
+    ASSERT_EQ(titles.size(), grouped.size());
+    // "TAILOR" is dragged into the strip along the group's right edge.
+    const auto tailor = std::find(grouped.begin(), grouped.end(), "TAILOR");
+    ASSERT_NE(grouped.end(), tailor);
+    CRect rectTab;
+    ASSERT_TRUE(pGroup->TabRectAt(static_cast<int>(tailor - grouped.begin()), rectTab));
+    pGroup->ClientToScreen(&rectTab);
+    CRect rectGroup;
+    pGroup->GetWindowRect(&rectGroup);
+    const CPoint start = rectTab.CenterPoint();
+    const CPoint end(rectGroup.right - 12, rectGroup.CenterPoint().y);
+    realinput::Play({{InputStep::move, start},
+                     {InputStep::press, start},
+                     {InputStep::move, CPoint(start.x + 8, start.y + 8)},
+                     {InputStep::move, CPoint((start.x + end.x) / 2, (start.y + end.y) / 2)},
+                     {InputStep::move, end},
+                     {InputStep::rest, end},
+                     {InputStep::release, end}});
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Harness::LetTheDesktopCatchUp();
+    ASSERT_EQ(2u, client.TabGroups().size());
+    std::vector<std::string> left = grouped;
+    left.erase(std::find(left.begin(), left.end(), "TAILOR"));
+    EXPECT_EQ(left, Labels(*client.TabGroups()[0]));
+    EXPECT_EQ((std::vector<std::string>{"TAILOR"}), Labels(*client.TabGroups()[1]));
+    EXPECT_EQ(1, client.TabGroupArrangement());
+    windriver::save_screen(Harness::Shot());
+    frame.DestroyWindow();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return DockingViewHarness::Run(argc, argv, "vrx_mdi_groups.bmp");
+}
