@@ -7,6 +7,7 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPReBar.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
@@ -294,6 +295,12 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
         };
         for (CWnd* pBar : bars)
         {
+            if (CVrxPReBar* pReBar = dynamic_cast<CVrxPReBar*>(pBar))
+            {
+                if (nPass == 1)
+                    ListReBarBands(pReBar, hMenu, bFirstOfPass);
+                continue;
+            }
             CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pBar);
             const BOOL bListed = pToolBar != nullptr ? pToolBar->CanBeClosed()
                                                      : dynamic_cast<CVrxPDockingControlBar*>(pBar) != nullptr;
@@ -419,6 +426,7 @@ void CVrxPFrameBarManager::ApplyState()
 {
     if (m_bLoadFailed)
         return;
+    RebuildDockSites();
     for (POSITION pos = m_loadedPanes.GetHeadPosition(); pos != NULL;)
         AsPane(m_loadedPanes.GetNext(pos))->ApplyRestoredPlace();
     m_loadedPanes.RemoveAll();
@@ -450,6 +458,7 @@ void CVrxPFrameBarManager::Serialize(CArchive& ar)
     if (!record.Read(bytes.data(), bytes.size(), bWithClosedPanes))
         AfxThrowArchiveException(CArchiveException::genericException);
     LoadDockList(record);
+    m_pLoadedRecord = std::make_shared<CVrxPDockStateRecord>(record);
     LoadAutoHideRecords(record);
     for (int nId : record.closedPaneIds)
         if (nId != -1)
@@ -526,6 +535,7 @@ void CVrxPFrameBarManager::LoadAutoHideRecords(const CVrxPDockStateRecord& recor
 void CVrxPFrameBarManager::ForgetLoad()
 {
     m_loadedPanes.RemoveAll();
+    m_pLoadedRecord.reset();
     for (INT_PTR i = 0; i < m_autoHideRecords.GetSize(); i++)
         delete m_autoHideRecords[i];
     m_autoHideRecords.RemoveAll();
