@@ -493,8 +493,9 @@ void CVrxPFrameBarManager::StoreDockList(CVrxPDockStateRecord& record)
     }
 }
 
-// Sliders are not made again from the stream: the panes it names, beside a
-// slider or on their own, take their own restored places.
+// The panes the stream names wait for ApplyState: those of a stored dock
+// site go back into its rebuilt tree, the others take their own restored
+// places.
 void CVrxPFrameBarManager::LoadDockList(const CVrxPDockStateRecord& record)
 {
     const auto load = [this](const CVrxPDockStateRecord::PaneEntry& entry) {
