@@ -56,6 +56,17 @@ BOOL CVrxPDockHistoryEntry::Store(CVrxPDockingControlBar* pPane)
     return TRUE;
 }
 
+void CVrxPDockHistoryEntry::StoreFloating(CVrxPDockingControlBar* pPane, CWnd* pMiniFrame)
+{
+    Forget();
+    firstPane = TRUE;
+    proportion = pPane->GetContainerPercent();
+    pPane->GetWindowRect(&rect);
+    if (pMiniFrame != nullptr && pMiniFrame->GetSafeHwnd() != NULL)
+        pMiniFrame->ScreenToClient(&rect);
+    idList.clear();
+}
+
 void CVrxPDockHistoryEntry::CopyFrom(const CVrxPDockHistoryEntry& other)
 {
     CVrxPBarContainer* pNode = other.GetContainer();
@@ -79,4 +90,25 @@ void CVrxPDockHistoryEntry::Forget()
     m_hSlider = NULL;
     if (pNode != nullptr)
         pNode->Release();
+}
+
+void CVrxPDockHistory::StoreFloatingState(CVrxPDockingControlBar* pPane, CWnd* pMiniFrame)
+{
+    recentMiniFrame = pMiniFrame != nullptr ? pMiniFrame->GetSafeHwnd() : NULL;
+    if (recentMiniFrame != NULL)
+        pMiniFrame->GetWindowRect(&recentFloatRect);
+    floatingEntry.StoreFloating(pPane, pMiniFrame);
+}
+
+void CVrxPDockHistory::CopyHalfFrom(BOOL bDocked, const CVrxPDockHistory& other)
+{
+    if (bDocked)
+    {
+        recentAlignment = other.recentAlignment;
+        dockedEntry.CopyFrom(other.dockedEntry);
+        return;
+    }
+    recentFloatRect = other.recentFloatRect;
+    recentMiniFrame = other.recentMiniFrame;
+    floatingEntry.CopyFrom(other.floatingEntry);
 }

@@ -16,6 +16,7 @@ class CVrxPDockBar;
 class CVrxPDockBarRow;
 class CVrxPDockingControlBar;
 class CVrxPSlider;
+class CWnd;
 
 // A pane's place in a container tree. It holds a counted reference on the
 // node, so that the node keeps the pane's side open while the pane is away;
@@ -33,6 +34,9 @@ public:
     // order of the tree's panes. FALSE, and nothing remembered, when no
     // tree holds it.
     BOOL Store(CVrxPDockingControlBar* pPane);
+    // The place of a pane floating alone in pMiniFrame: its rectangle in the
+    // frame's client coordinates and its share; no node holds it.
+    void StoreFloating(CVrxPDockingControlBar* pPane, CWnd* pMiniFrame);
     void CopyFrom(const CVrxPDockHistoryEntry& other);
     // The node's reference is given back; a node no one needs then leaves
     // its tree.
@@ -70,4 +74,15 @@ public:
     CVrxPDockBarRow* recentRow = nullptr;
     // The place in a container tree a floating pane left.
     CVrxPDockHistoryEntry dockedEntry;
+    // The floating frame the pane was last in, and its place there.
+    HWND recentMiniFrame = NULL;
+    CVrxPDockHistoryEntry floatingEntry;
+
+    // The pane floats in pMiniFrame: the frame, its window rectangle and the
+    // pane's place in it are remembered.
+    void StoreFloatingState(CVrxPDockingControlBar* pPane, CWnd* pMiniFrame);
+    // One half of other's memory replaces this one's: the docked half (side
+    // and docked entry) or the floating half (rectangle, frame and
+    // floating entry).
+    void CopyHalfFrom(BOOL bDocked, const CVrxPDockHistory& other);
 };

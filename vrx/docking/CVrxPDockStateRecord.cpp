@@ -93,13 +93,14 @@ bool ReadSlider(Cursor& in, Record::SliderRecord& slider, int nDepth)
     return ReadManager(in, *slider.manager, nDepth);
 }
 
-// A tabbed pane's own record inside a container is not followed: the pane
-// field holds an id or nothing.
-bool ReadPaneField(Cursor& in, int& nId)
+bool ReadPaneField(Cursor& in, int& nId, std::shared_ptr<CVrxPTabbedPaneRecord>& tabbed)
 {
     if (!in.Number(nId))
         return false;
-    return nId != Record::tabbedPaneId || in.Refuse();
+    if (nId != Record::tabbedPaneId)
+        return true;
+    tabbed = std::make_shared<CVrxPTabbedPaneRecord>();
+    return tabbed->ReadFrom(in);
 }
 
 bool ReadContainer(Cursor& in, Record::ContainerRecord& node, int nDepth);
@@ -119,7 +120,8 @@ bool ReadContainer(Cursor& in, Record::ContainerRecord& node, int nDepth)
 {
     if (nDepth > Record::maxTreeDepth)
         return in.Refuse();
-    if (!ReadPaneField(in, node.firstPaneId) || !ReadPaneField(in, node.secondPaneId) || !in.Number(node.sliderId))
+    if (!ReadPaneField(in, node.firstPaneId, node.firstTabbed) ||
+        !ReadPaneField(in, node.secondPaneId, node.secondTabbed) || !in.Number(node.sliderId))
         return false;
     if (node.sliderId != 0)
     {
@@ -221,8 +223,8 @@ public:
     }
     void Container(const Record::ContainerRecord& node)
     {
-        Number(node.firstPaneId);
-        Number(node.secondPaneId);
+        PaneField(node.firstPaneId, node.firstTabbed.get());
+        PaneField(node.secondPaneId, node.secondTabbed.get());
         Number(node.slider ? node.sliderId : 0);
         if (node.slider)
             Slider(*node.slider);
@@ -231,6 +233,19 @@ public:
             Number(child ? 1 : 0);
             if (child)
                 Container(*child);
+        }
+    }
+    // A tab group without its record is written as an empty side.
+    void PaneField(int nId, const CVrxPTabbedPaneRecord* pTabbed)
+    {
+        if (nId != Record::tabbedPaneId)
+            Number(nId);
+        else if (pTabbed == nullptr)
+            Number(0);
+        else
+        {
+            Number(nId);
+            pTabbed->WriteTo(*this);
         }
     }
     void Manager(const Record::ManagerRecord& manager)

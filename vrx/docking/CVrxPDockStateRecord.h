@@ -18,9 +18,10 @@
 // min offset, max offset; a default slider's container manager follows.
 // Manager record: the root container, then the count of its panes and each
 // pane's id (-1: then its first tab's id).
-// Container record: first pane id, second pane id (0: none), inner slider id
-// (0: none) and that slider's record, then 1 and the first child's record or
-// 0, and the same for the second child.
+// Container record: first pane id, second pane id (0: none; -1: a tab group,
+// whose record follows, CVrxPTabbedPaneRecord), inner slider id (0: none) and
+// that slider's record, then 1 and the first child's record or 0, and the
+// same for the second child.
 //
 // Read takes the whole stream or nothing: a count past the end, a kind,
 // flag, side or style that is none of the stored ones, an edge pair that
@@ -28,6 +29,7 @@
 // after the last section refuse it and leave the record as it was.
 
 #include "core/Platform.h"
+#include "docking/containers/CVrxPTabbedPaneRecord.h"
 
 #include <memory>
 #include <vector>
@@ -82,6 +84,9 @@ public:
     {
         int firstPaneId = 0;
         int secondPaneId = 0;
+        // The tab group a pane id of -1 names.
+        std::shared_ptr<CVrxPTabbedPaneRecord> firstTabbed;
+        std::shared_ptr<CVrxPTabbedPaneRecord> secondTabbed;
         int sliderId = 0;
         std::shared_ptr<SliderRecord> slider;
         std::shared_ptr<ContainerRecord> firstChild;

@@ -452,17 +452,29 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         pTabbed = pTarget->CreateTabbedBar();
         if (pTabbed == nullptr)
             return nullptr;
-        if (!pTarget->YieldPlaceTo(pTabbed))
+        // A floating target's group floats in its place.
+        const BOOL bFloating = pTarget->IsFloating();
+        CRect rectFloating;
+        if (bFloating)
+            pTarget->GetMiniFrame()->GetWindowRect(&rectFloating);
+        if (bFloating ? !pTabbed->FloatPane(rectFloating) : !pTarget->YieldPlaceTo(pTabbed))
         {
             pTabbed->DestroyWindow();
             return nullptr;
         }
+        // Made floating, the group was docked nowhere: its panes' places
+        // are the ones to go back to.
+        if (bFloating)
+            pTabbed->GetDockHistory().dockedEntry.Forget();
         pTabbed->AllowDocking(pTarget->GetAllowedDocking());
         pTabbed->AddBarAsTab(pTarget, TRUE, bActivate, TRUE);
     }
     if (!pTabbed->AddBarAsTab(this, TRUE, bActivate, TRUE))
         return nullptr;
-    GetDockHistory().dockedEntry.Forget();
+    // In a floating group each pane keeps the place it was docked at, to go
+    // back there when the group docks.
+    if (!pTabbed->IsFloating())
+        GetDockHistory().dockedEntry.Forget();
     pTabbed->RequestHostLayout(NULL);
     RelayoutFrame();
     return this;
@@ -760,7 +772,7 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
         m_pMiniFrame = nullptr;
         return FALSE;
     }
-    GetDockHistory().recentFloatRect = rect;
+    GetDockHistory().StoreFloatingState(this, pMiniFrame);
     // A floating pane stays listed: the saved state names it.
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(m_pDockFrame))
         pManager->AddBar(this);
@@ -860,6 +872,25 @@ void CVrxPDockingControlBar::ApplyRestoredPlace()
     const DWORD dwSide = (history.recentAlignment & GetAllowedDocking()) != 0 ? history.recentAlignment : GetDockSide();
     const CRect rectDocked = GetRestoredDockedRect();
     DockAtFrameSide(dwSide, rectDocked.IsRectEmpty() ? nullptr : &rectDocked, 1, 0, -1, FALSE);
+}
+
+void CVrxPDockingControlBar::TakeRebuiltPlace(CVrxPSlider* pSlider)
+{
+    m_hDefaultSlider = pSlider->GetSafeHwnd();
+    SetAlignment(pSlider->GetAlignment());
+    GetDockHistory().recentAlignment = pSlider->GetAlignment();
+    GetDockHistory().dockedEntry.Forget();
+    m_bDocked = TRUE;
+    if (!WasStateRestored())
+        return;
+    const CRect rectDocked = GetRestoredDockedRect();
+    if (!rectDocked.IsRectEmpty())
+    {
+        m_nHeight = IsVertical(pSlider->GetAlignment()) ? rectDocked.Width() : rectDocked.Height();
+        SetWindowPos(nullptr, rectDocked.left, rectDocked.top, rectDocked.Width(), rectDocked.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
+    ShowWindow(GetSavedVisibility() ? SW_SHOW : SW_HIDE);
 }
 
 // Only the caption offers the list of bars: the window the pane holds has

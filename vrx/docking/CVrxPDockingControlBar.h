@@ -92,7 +92,7 @@ public:
     BOOL FloatPane(const CRect& rectScreen = CRect());
     // Back where it was docked: at the side of the container it left to
     // float, with the same share, else at its side of the frame.
-    void DockPane();
+    virtual void DockPane();
     // Back at the side of the container it left to float, with the share and
     // rectangle it had there. FALSE when it is docked, or that container or
     // its side is no longer there for it.
@@ -112,6 +112,10 @@ public:
     // The place read from the registry becomes the pane's: floating at its
     // floating rectangle, or docked at its side with its docked size.
     void ApplyRestoredPlace();
+    // Docked in the tree rebuilt for pSlider, its default slider, at the
+    // side that slider lies at; a pane whose place was read from the
+    // registry takes its stored docked rectangle and visibility.
+    void TakeRebuiltPlace(CVrxPSlider* pSlider);
 
     // The caption buttons in creation order: close (19), pin (9), menu (8).
     INT_PTR GetCaptionButtonCount() const { return m_captionButtons.GetSize(); }

@@ -7,6 +7,7 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPReBar.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
@@ -294,6 +295,12 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
         };
         for (CWnd* pBar : bars)
         {
+            if (CVrxPReBar* pReBar = dynamic_cast<CVrxPReBar*>(pBar))
+            {
+                if (nPass == 1)
+                    ListReBarBands(pReBar, hMenu, bFirstOfPass);
+                continue;
+            }
             CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pBar);
             const BOOL bListed = pToolBar != nullptr ? pToolBar->CanBeClosed()
                                                      : dynamic_cast<CVrxPDockingControlBar*>(pBar) != nullptr;
@@ -419,6 +426,7 @@ void CVrxPFrameBarManager::ApplyState()
 {
     if (m_bLoadFailed)
         return;
+    RebuildDockSites();
     for (POSITION pos = m_loadedPanes.GetHeadPosition(); pos != NULL;)
         AsPane(m_loadedPanes.GetNext(pos))->ApplyRestoredPlace();
     m_loadedPanes.RemoveAll();
@@ -450,6 +458,7 @@ void CVrxPFrameBarManager::Serialize(CArchive& ar)
     if (!record.Read(bytes.data(), bytes.size(), bWithClosedPanes))
         AfxThrowArchiveException(CArchiveException::genericException);
     LoadDockList(record);
+    m_pLoadedRecord = std::make_shared<CVrxPDockStateRecord>(record);
     LoadAutoHideRecords(record);
     for (int nId : record.closedPaneIds)
         if (nId != -1)
@@ -484,8 +493,9 @@ void CVrxPFrameBarManager::StoreDockList(CVrxPDockStateRecord& record)
     }
 }
 
-// Sliders are not made again from the stream: the panes it names, beside a
-// slider or on their own, take their own restored places.
+// The panes the stream names wait for ApplyState: those of a stored dock
+// site go back into its rebuilt tree, the others take their own restored
+// places.
 void CVrxPFrameBarManager::LoadDockList(const CVrxPDockStateRecord& record)
 {
     const auto load = [this](const CVrxPDockStateRecord::PaneEntry& entry) {
@@ -526,6 +536,7 @@ void CVrxPFrameBarManager::LoadAutoHideRecords(const CVrxPDockStateRecord& recor
 void CVrxPFrameBarManager::ForgetLoad()
 {
     m_loadedPanes.RemoveAll();
+    m_pLoadedRecord.reset();
     for (INT_PTR i = 0; i < m_autoHideRecords.GetSize(); i++)
         delete m_autoHideRecords[i];
     m_autoHideRecords.RemoveAll();

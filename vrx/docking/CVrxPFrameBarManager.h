@@ -38,6 +38,7 @@ class CVrxPControlBar;
 class CVrxPDockBar;
 class CVrxPDockingControlBar;
 class CVrxPMiniFrameWnd;
+class CVrxPReBar;
 class CWnd;
 
 class CVrxPFrameBarManager : public CObject
@@ -179,6 +180,8 @@ public:
     // One item per bar that can be closed (toolbars first), then the
     // customise item.
     void BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly);
+    // The bars the frame's rebars hold, each listed with its caption.
+    void ListReBarBands(CVrxPReBar* pReBar, HMENU hMenu, BOOL& bFirstOfPass);
     std::vector<CWnd*> CollectBars() const;
     // The frame's routing ends here: a bar item's update and command.
     BOOL OnBarMenuCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
@@ -219,6 +222,9 @@ private:
     void LoadDockList(const CVrxPDockStateRecord& record);
     void LoadAutoHideRecords(const CVrxPDockStateRecord& record);
     void ForgetLoad();
+    // The last load's dock sites made again with their trees; the panes
+    // they place leave m_loadedPanes.
+    void RebuildDockSites();
 
     CFrameWnd* m_pOwnerFrame;
     CObList m_bars;
@@ -233,6 +239,7 @@ private:
     CObList m_autoHideBars;
     // Panes found by the last load, waiting for ApplyState.
     CObList m_loadedPanes;
+    std::shared_ptr<CVrxPDockStateRecord> m_pLoadedRecord;
     CArray<AutoHideRecord*, AutoHideRecord*> m_autoHideRecords;
     CArray<int, int> m_closedPaneIds;
     DWORD m_dwDockSides;

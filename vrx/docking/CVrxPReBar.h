@@ -5,7 +5,12 @@
 
 #include "windows/CWnd.h"
 
+#include <vector>
+
 class CVrxPReBar : public CWnd
 {
     DECLARE_DYNAMIC(CVrxPReBar)
+public:
+    // The windows the bands hold, in band order.
+    std::vector<CWnd*> GetBandWindows() const;
 };

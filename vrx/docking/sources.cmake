@@ -9,6 +9,7 @@ set(VRX_DOCKING_PORTABLE_SOURCES
   smart/CVrxPSmartDockingLayout.cpp)
 set(VRX_DOCKING_PORTABLE_TEST_SOURCES
   tests/CVrxPDockStateRecordTest.cpp
+  containers/tests/CVrxPTabbedPaneRecordTest.cpp
   tests/CVrxPStoredBarRecordTest.cpp
   frames/tests/CVrxPAppBarRecordTest.cpp
   frames/tests/CVrxPCaptionBarLayoutTest.cpp

@@ -3,6 +3,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 
 #include <memory>
 #include <vector>
@@ -252,19 +253,29 @@ void CVrxPBarContainer::RemovePaneFromTree(CVrxPDockingControlBar* pBar)
 
 namespace
 {
-int StoredPaneId(const CVrxPDockingControlBar* pBar)
+// A tab group made at run time is written as itself while it has tabs, and
+// as an empty side once it has none.
+int StoredPaneId(const CVrxPDockingControlBar* pBar, std::shared_ptr<CVrxPTabbedPaneRecord>& tabbed)
 {
+    tabbed.reset();
     if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
         return 0;
     const int nId = pBar->GetDlgCtrlID();
-    return nId == CVrxPDockStateRecord::tabbedPaneId ? 0 : nId;
+    if (nId != CVrxPDockStateRecord::tabbedPaneId)
+        return nId;
+    const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pBar);
+    tabbed = std::make_shared<CVrxPTabbedPaneRecord>();
+    if (pTabbed != nullptr && pTabbed->StoreRecord(*tabbed))
+        return nId;
+    tabbed.reset();
+    return 0;
 }
 } // namespace
 
 void CVrxPBarContainer::StoreRecord(CVrxPDockStateRecord::ContainerRecord& record) const
 {
-    record.firstPaneId = StoredPaneId(m_pBarFirst);
-    record.secondPaneId = StoredPaneId(m_pBarSecond);
+    record.firstPaneId = StoredPaneId(m_pBarFirst, record.firstTabbed);
+    record.secondPaneId = StoredPaneId(m_pBarSecond, record.secondTabbed);
     record.sliderId = 0;
     record.slider.reset();
     if (m_pSlider != nullptr && m_pSlider->GetSafeHwnd() != NULL)

@@ -10,6 +10,7 @@
 #include "docking/CVrxPDockStateRecord.h"
 #include "strings/CRect.h"
 
+#include <functional>
 #include <vector>
 #include <windows.h>
 
@@ -89,6 +90,23 @@ public:
     // run time -1 and its first tab's id. FALSE for such a pane with no
     // tab, which no list names.
     static BOOL PaneEntryOf(const CVrxPDockingControlBar* pBar, CVrxPDockStateRecord::PaneEntry& entry);
+    // A pane by its control id; null when there is none.
+    using PaneLookup = std::function<CVrxPDockingControlBar*(int nId)>;
+    // An empty manager takes its record's tree, inner sliders and pane list
+    // again. Its panes are those findPane gives, each taken out of the
+    // site or tab group it was in; a node whose pane is not found is left
+    // out of the tree as a removed pane's node is. The panes found, tab
+    // groups' tabs included, are added to placed. FALSE, with nothing
+    // changed, when the manager holds a pane already.
+    BOOL LoadRecord(const CVrxPDockStateRecord::ManagerRecord& record, const PaneLookup& findPane,
+                    std::vector<CVrxPDockingControlBar*>& placed);
+    // A dock site of pFrame made again from its default slider's record:
+    // the slider at its stored side and place, its tree and panes, listed in
+    // the frame's bars after its panes. Null, with no pane moved, when the
+    // record names no side, its slider cannot be made or none of its panes
+    // is found.
+    static CVrxPSlider* RebuildDockSite(CWnd* pFrame, const CVrxPDockStateRecord::SliderRecord& record,
+                                        const PaneLookup& findPane, std::vector<CVrxPDockingControlBar*>& placed);
     // The next id CreateSlider gives; the first slider gets 1.
     static int nextSliderId;
 

@@ -20,10 +20,13 @@ BOOL CVrxPBaseTabbedBar::AddBarAsTab(CVrxPDockingControlBar* pBar, BOOL bVisible
         for (int i = 0; i < pDonor->GetTabCount(); i++)
             if (CVrxPDockingControlBar* pTab = dynamic_cast<CVrxPDockingControlBar*>(pDonor->GetTabBar(i)))
                 tabs.push_back(pTab);
+        // Each tab keeps the donor's memory of the state this group is not
+        // in, to go back there on its own.
         for (CVrxPDockingControlBar* pTab : tabs)
         {
             pDonor->RemoveTab(pTab);
             AddBarAsTab(pTab, bVisible, bVisible, bDetachable);
+            pTab->GetDockHistory().CopyHalfFrom(IsFloating(), pDonor->GetDockHistory());
         }
         pDonor->CloseEmptyBar();
         RequestHostLayout(NULL);

@@ -8,6 +8,10 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 
+#include <functional>
+
+struct CVrxPTabbedPaneRecord;
+
 class CVrxPBaseTabbedBar : public CVrxPDockingControlBar
 {
     DECLARE_DYNAMIC(CVrxPBaseTabbedBar)
@@ -33,6 +37,27 @@ public:
     virtual BOOL DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen);
     // The pane whose tab holds the point (screen), or null.
     virtual CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const = 0;
+
+    // A floating group whose panes all remember a place they were docked
+    // at, while the group itself remembers none, sends each pane back there
+    // and goes; any other docks as a pane does.
+    void DockPane() override;
+    // The panes of a floating group back at their own recent places; FALSE,
+    // nothing changed, unless each of them remembers a free one.
+    BOOL DockTabsAtRecentPlaces();
+
+    // The tab whose pane shows; -1 when none does.
+    virtual int GetActiveTab() const;
+
+    // The group as a container's record holds it; FALSE for a group
+    // without tabs, which no record holds.
+    BOOL StoreRecord(CVrxPTabbedPaneRecord& record) const;
+    // A group made again in pDockSite from its record, of the panes'
+    // default tabbed-bar class: its tabs are the panes findPane gives for
+    // the record's ids, in order (the others are left out). Null, with no
+    // pane moved, when no tab is found or the window cannot be made.
+    static CVrxPBaseTabbedBar* CreateFromRecord(const CVrxPTabbedPaneRecord& record, CWnd* pDockSite,
+                                                const std::function<CVrxPDockingControlBar*(int)>& findPane);
 
     BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
     void SetAutoDestroy(BOOL bAutoDestroy) { m_bAutoDestroy = bAutoDestroy; }

@@ -2,6 +2,8 @@
 
 #include "app/CCmdUI.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPReBar.h"
+#include "docking/tests/DockingTestBars.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "toolbars/CVrxPMenuBar.h"
@@ -9,6 +11,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolBar.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -151,6 +154,52 @@ TEST_F(BarListMenuTest, ATabGroupIsListedAsItsPanes)
     EXPECT_EQ((std::vector<std::string>{"Standard", "-", "Output", "Alpha", "Beta", "-", "Customize..."}), texts);
     ::DestroyMenu(hMenu);
     group.DestroyWindow();
+}
+
+// A rebar is listed as the bars its bands hold, in band order, even when a
+// listed bar has the same id; its band windows that are no bars are not.
+TEST_F(BarListMenuTest, ARebarIsListedAsItsBandsBars)
+{
+    INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_COOL_CLASSES};
+    ASSERT_TRUE(::InitCommonControlsEx(&controls));
+    CVrxPReBar rebar;
+    ASSERT_TRUE(rebar.CreateEx(0, REBARCLASSNAME, "", WS_CHILD | WS_VISIBLE | CCS_NODIVIDER, CRect(0, 0, 400, 30),
+                               &frame, 0xE804));
+    ToolbarLikeBar first;
+    ToolbarLikeBar second;
+    CWnd plain;
+    ASSERT_TRUE(first.CreateIn(&rebar, 501));
+    first.SetWindowText("Band one");
+    ASSERT_TRUE(second.CreateIn(&rebar, paneId));
+    second.SetWindowText("Band two");
+    ASSERT_TRUE(plain.CreateEx(0, "STATIC", "plain", WS_CHILD | WS_VISIBLE, CRect(0, 0, 40, 20), &rebar, 503));
+    for (CWnd* pBand : {static_cast<CWnd*>(&first), &plain, static_cast<CWnd*>(&second)})
+    {
+        REBARBANDINFO band = {};
+        band.cbSize = sizeof(band);
+        band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE;
+        band.hwndChild = pBand->GetSafeHwnd();
+        band.cxMinChild = 60;
+        band.cyMinChild = 24;
+        ASSERT_NE(0, ::SendMessage(rebar.GetSafeHwnd(), RB_INSERTBAND, WPARAM(-1), reinterpret_cast<LPARAM>(&band)));
+    }
+    ASSERT_EQ(3u, rebar.GetBandWindows().size());
+    ASSERT_TRUE(frame.GetBarManager().AddBar(&rebar));
+
+    HMENU hMenu = ::CreatePopupMenu();
+    frame.GetBarManager().BuildBarMenu(hMenu, FALSE);
+    EXPECT_EQ((std::vector<std::string>{"Standard", "-", "Output", "Band one", "Band two", "-", "Customize..."}),
+              ItemTexts(hMenu));
+    EXPECT_EQ(501u, ::GetMenuItemID(hMenu, 3));
+    ::DestroyMenu(hMenu);
+    ASSERT_TRUE(frame.OnCmdMsg(501, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(first.IsWindowVisible()) << "a band's item hides the band's bar";
+
+    hMenu = ::CreatePopupMenu();
+    frame.GetBarManager().BuildBarMenu(hMenu, TRUE);
+    EXPECT_EQ((std::vector<std::string>{"Standard", "-", "Customize..."}), ItemTexts(hMenu));
+    ::DestroyMenu(hMenu);
+    frame.GetBarManager().RemoveBarFromList(&rebar);
 }
 
 TEST_F(BarListMenuTest, ABarItemShowsAndHidesItsBar)

@@ -196,7 +196,7 @@ TEST(DockStateRecordTest, RefusesADamagedNumberWhole)
         {"a slider of negative thickness", 13, -4},
         {"a dock list slider that is not a default slider", 14, 0},
         {"a child flag of 2", 20, 2},
-        {"a tabbed pane's own record inside a container", 21, -1},
+        {"a tab group in a container whose tab count runs past the end", 21, -1},
         {"an inner slider that names another id than its node", 26, 5},
         {"an inner slider that claims to be a default slider", 35, 1},
         {"a manager pane count beyond the end", 41, 500},

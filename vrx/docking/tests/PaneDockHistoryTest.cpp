@@ -3,6 +3,7 @@
 // that side open only as long as the pane remembers it.
 
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
@@ -203,5 +204,63 @@ TEST_F(PaneDockHistoryTest, APlaceWhoseTreeWentIsForgotten)
     EXPECT_FALSE(middle.IsFloating());
     ASSERT_NE(nullptr, middle.GetDefaultSlider());
     EXPECT_EQ(DWORD(CBRS_ALIGN_LEFT), middle.GetDefaultSlider()->GetAlignment());
+}
+
+// A floating pane remembers its frame, the frame's rectangle and its own
+// place in the frame's client area.
+TEST_F(PaneDockHistoryTest, AFloatingPaneRemembersItsFrameAndPlace)
+{
+    CVrxPDockingControlBar& middle = *panes[1];
+    ASSERT_TRUE(middle.FloatPane(CRect(260, 120, 480, 300)));
+    const CVrxPDockHistory& history = middle.GetDockHistory();
+    CVrxPMiniFrameWnd* pMiniFrame = middle.GetMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    EXPECT_EQ(pMiniFrame->GetSafeHwnd(), history.recentMiniFrame);
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(&rectFrame);
+    EXPECT_EQ(rectFrame, history.recentFloatRect);
+    CRect rectPane;
+    middle.GetWindowRect(&rectPane);
+    pMiniFrame->ScreenToClient(&rectPane);
+    EXPECT_EQ(rectPane, history.floatingEntry.rect);
+    EXPECT_EQ(nullptr, history.floatingEntry.GetContainer()) << "a frame of one pane holds no tree";
+    EXPECT_EQ(1, Manager()->SumRefCounts()) << "only the docked place is counted";
+}
+
+// One half of another history: the docked half takes the side and the
+// counted place, the floating half the frame and its rectangles; the other
+// half stays as it was.
+TEST_F(PaneDockHistoryTest, CopyHalfFromTakesOneHalfOnly)
+{
+    CVrxPDockingControlBar& middle = *panes[1];
+    ASSERT_TRUE(middle.FloatPane(CRect(260, 120, 480, 300)));
+    const CVrxPDockHistory& donor = middle.GetDockHistory();
+    ASSERT_NE(nullptr, donor.dockedEntry.GetContainer());
+
+    CVrxPDockHistory docked;
+    docked.recentAlignment = CBRS_ALIGN_RIGHT;
+    const CRect rectOwnFloat(1, 2, 3, 4);
+    docked.recentFloatRect = rectOwnFloat;
+    docked.CopyHalfFrom(TRUE, donor);
+    EXPECT_EQ(donor.recentAlignment, docked.recentAlignment);
+    EXPECT_EQ(donor.dockedEntry.GetContainer(), docked.dockedEntry.GetContainer());
+    EXPECT_EQ(donor.dockedEntry.rect, docked.dockedEntry.rect);
+    EXPECT_EQ(donor.dockedEntry.proportion, docked.dockedEntry.proportion);
+    EXPECT_EQ(2, Manager()->SumRefCounts()) << "the copied place is counted again";
+    EXPECT_EQ(rectOwnFloat, docked.recentFloatRect);
+    EXPECT_EQ(HWND(NULL), docked.recentMiniFrame);
+
+    CVrxPDockHistory floating;
+    floating.recentAlignment = CBRS_ALIGN_TOP;
+    floating.CopyHalfFrom(FALSE, donor);
+    EXPECT_EQ(donor.recentFloatRect, floating.recentFloatRect);
+    EXPECT_EQ(donor.recentMiniFrame, floating.recentMiniFrame);
+    EXPECT_EQ(donor.floatingEntry.rect, floating.floatingEntry.rect);
+    EXPECT_EQ(DWORD(CBRS_ALIGN_TOP), floating.recentAlignment);
+    EXPECT_EQ(nullptr, floating.dockedEntry.GetContainer());
+    EXPECT_EQ(2, Manager()->SumRefCounts());
+
+    docked.dockedEntry.Forget();
+    EXPECT_EQ(1, Manager()->SumRefCounts());
 }
 } // namespace

@@ -22,16 +22,22 @@ const int t = ContainerTestSite::thickness;
 class ContainerRandomOperations
 {
 public:
-    explicit ContainerRandomOperations(unsigned nSeed) : random(nSeed) {}
+    static constexpr int siteWidth = 800;
+    static constexpr int siteHeight = 600;
+
+    explicit ContainerRandomOperations(unsigned nSeed, DWORD dwSide = CBRS_ALIGN_LEFT)
+        : random(nSeed), side(dwSide)
+    {
+    }
 
     void Start()
     {
-        ASSERT_TRUE(site.Create(800, 600));
+        ASSERT_TRUE(site.Create(siteWidth, siteHeight, side));
         TestPane* pane = site.NewPane(RandomMinimum());
         ASSERT_TRUE(site.defaultSlider->AddPane(pane));
         docked.push_back(pane);
-        area = CRect(0, 0, 300, 600);
-        site.Layout(CRect(area.left, area.top, area.right + t, area.bottom));
+        PlaceArea(300, 600);
+        site.Layout(SiteRect());
     }
 
     // One random operation; a description of it.
@@ -60,7 +66,7 @@ public:
         where << what << "; docked area (" << area.left << ", " << area.top << ", " << area.right << ", "
               << area.bottom << ")";
         SCOPED_TRACE(where.str());
-        EXPECT_EQ(CRect(area.right, area.top, area.right + t, area.bottom), site.InSite(site.defaultSlider));
+        EXPECT_EQ(DefaultSliderRect(), site.InSite(site.defaultSlider));
         std::vector<CRect> parts;
         for (TestPane* pane : docked)
         {
@@ -230,7 +236,7 @@ private:
         entry.Forget();
         awayPanes.erase(it);
         docked.push_back(pane);
-        site.Layout(CRect(area.left, area.top, area.right + t, area.bottom));
+        site.Layout(SiteRect());
         return what;
     }
 
@@ -288,39 +294,99 @@ private:
     {
         const int nDelta = Pick(301) - 150;
         Drag(site.defaultSlider, nDelta);
-        area.right = site.InSite(site.defaultSlider).left;
+        const CRect rectSlider = site.InSite(site.defaultSlider);
+        switch (side)
+        {
+        case CBRS_ALIGN_TOP: area.bottom = rectSlider.top; break;
+        case CBRS_ALIGN_RIGHT: area.left = rectSlider.right; break;
+        case CBRS_ALIGN_BOTTOM: area.top = rectSlider.bottom; break;
+        default: area.right = rectSlider.left; break;
+        }
         return "drag the default slider by " + std::to_string(nDelta);
     }
 
     std::string ResizeFrame()
     {
-        area = CRect(0, 0, 250 + Pick(400), 300 + Pick(300));
-        site.Layout(CRect(area.left, area.top, area.right + t, area.bottom));
+        const int nWidth = 250 + Pick(400);
+        PlaceArea(nWidth, 300 + Pick(300));
+        site.Layout(SiteRect());
         return "lay out in " + std::to_string(area.Width()) + " x " + std::to_string(area.Height());
     }
 
+    // The docked area lies against the site's edge at the side: nWidth x
+    // nHeight at the left or right, nWidth x nHeight / 2 at the top or
+    // bottom.
+    void PlaceArea(int nWidth, int nHeight)
+    {
+        switch (side)
+        {
+        case CBRS_ALIGN_TOP: area = CRect(0, 0, nWidth, nHeight / 2); break;
+        case CBRS_ALIGN_RIGHT: area = CRect(siteWidth - nWidth, 0, siteWidth, nHeight); break;
+        case CBRS_ALIGN_BOTTOM: area = CRect(0, siteHeight - nHeight / 2, nWidth, siteHeight); break;
+        default: area = CRect(0, 0, nWidth, nHeight); break;
+        }
+    }
+    // The area and the default slider on its inner edge.
+    CRect SiteRect() const
+    {
+        CRect rect = area;
+        rect.UnionRect(rect, DefaultSliderRect());
+        return rect;
+    }
+    CRect DefaultSliderRect() const
+    {
+        switch (side)
+        {
+        case CBRS_ALIGN_TOP: return CRect(area.left, area.bottom, area.right, area.bottom + t);
+        case CBRS_ALIGN_RIGHT: return CRect(area.left - t, area.top, area.left, area.bottom);
+        case CBRS_ALIGN_BOTTOM: return CRect(area.left, area.top - t, area.right, area.top);
+        default: return CRect(area.right, area.top, area.right + t, area.bottom);
+        }
+    }
+
     std::mt19937 random;
+    DWORD side;
     std::vector<TestPane*> docked;
     std::map<TestPane*, CVrxPDockHistoryEntry> awayPanes;
     CRect area;
 };
 
+void RunSteps(unsigned nSeed, DWORD dwSide)
+{
+    SCOPED_TRACE("seed " + std::to_string(nSeed));
+    ContainerRandomOperations run(nSeed, dwSide);
+    run.Start();
+    if (::testing::Test::HasFatalFailure())
+        return;
+    for (int nStep = 0; nStep < 1000 && !::testing::Test::HasFailure(); ++nStep)
+    {
+        const std::string what = run.Step();
+        run.CheckInvariants("step " + std::to_string(nStep) + ": " + what);
+    }
+    run.CheckStoredTree();
+    EXPECT_GT(run.nReturned, 0) << "no pane came back to its place";
+}
+
 TEST(ContainerRandomOperationsTest, KeepsTheTreeWholeAcrossThousandsOfSteps)
 {
     for (unsigned nSeed : {1u, 2u, 3u})
+        RunSteps(nSeed, CBRS_ALIGN_LEFT);
+}
+
+TEST(ContainerRandomOperationsTest, KeepsTheTreeWholeAtTheOtherSides)
+{
+    const struct
     {
-        SCOPED_TRACE("seed " + std::to_string(nSeed));
-        ContainerRandomOperations run(nSeed);
-        run.Start();
-        if (::testing::Test::HasFatalFailure())
+        DWORD side;
+        const char* name;
+        unsigned seed;
+    } sides[] = {{CBRS_ALIGN_TOP, "top", 4u}, {CBRS_ALIGN_RIGHT, "right", 5u}, {CBRS_ALIGN_BOTTOM, "bottom", 6u}};
+    for (const auto& at : sides)
+    {
+        SCOPED_TRACE(at.name);
+        RunSteps(at.seed, at.side);
+        if (::testing::Test::HasFailure())
             return;
-        for (int nStep = 0; nStep < 1000 && !::testing::Test::HasFailure(); ++nStep)
-        {
-            const std::string what = run.Step();
-            run.CheckInvariants("step " + std::to_string(nStep) + ": " + what);
-        }
-        run.CheckStoredTree();
-        EXPECT_GT(run.nReturned, 0) << "no pane came back to its place";
     }
 }
 } // namespace

@@ -40,8 +40,9 @@ public:
         panes.clear();
     }
 
-    // A site of the given client size with its default slider at the left.
-    BOOL Create(int nWidth, int nHeight)
+    // A site of the given client size with its default slider for panes
+    // docked at dwSide.
+    BOOL Create(int nWidth, int nHeight, DWORD dwSide = CBRS_ALIGN_LEFT)
     {
         LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW),
                                                 reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1));
@@ -49,8 +50,11 @@ public:
                            CRect(20, 20, 20 + nWidth, 20 + nHeight), nullptr, 0))
             return FALSE;
         defaultSlider = new CVrxPSlider(TRUE, &site);
-        defaultSlider->SetAlignment(CBRS_ALIGN_LEFT);
-        if (!defaultSlider->CreateEx(0, CVrxPSlider::styleVertical | WS_VISIBLE, CRect(0, 0, thickness, nHeight),
+        defaultSlider->SetAlignment(dwSide);
+        const BOOL bAcross = dwSide == CBRS_ALIGN_TOP || dwSide == CBRS_ALIGN_BOTTOM;
+        if (!defaultSlider->CreateEx(0, (bAcross ? CVrxPSlider::styleHorizontal : CVrxPSlider::styleVertical) |
+                                            WS_VISIBLE,
+                                     bAcross ? CRect(0, 0, nWidth, thickness) : CRect(0, 0, thickness, nHeight),
                                      &site, 60000))
             return FALSE;
         return TRUE;

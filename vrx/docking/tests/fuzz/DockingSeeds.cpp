@@ -130,6 +130,24 @@ State TwoSides()
     return state;
 }
 
+// The right side's second pane is a tab group of 304 and 305.
+State TabGroupInContainer()
+{
+    State state = TwoSides();
+    State::ContainerRecord& root = state.dockList[1].slider.manager->root;
+    root.secondPaneId = State::tabbedPaneId;
+    root.secondTabbed = std::make_shared<CVrxPTabbedPaneRecord>();
+    root.secondTabbed->tabIds = {304, 305};
+    root.secondTabbed->barAlignment = State::alignRight;
+    root.secondTabbed->barVisible = TRUE;
+    root.secondTabbed->floatRect = {200, 200, 400, 500};
+    root.secondTabbed->dockedRect = {544, 0, 640, 316};
+    root.secondTabbed->style = 0x50000000;
+    root.secondTabbed->activeTab = 1;
+    state.dockList[1].slider.manager->panes = {{303, 0}, {State::tabbedPaneId, 304}};
+    return state;
+}
+
 using TabsState = CVrxPMDITabsState;
 
 TabsState::TabWindow Strip(int nTabs, RECT rect, int nEdge)
@@ -248,6 +266,7 @@ int main(int argc, char** argv)
     Write(root, "nothing-docked", StateSeed(State(), TRUE), "dock_state_fuzz");
     Write(root, "two-sides", StateSeed(TwoSides(), TRUE), "dock_state_fuzz");
     Write(root, "two-sides-older-version", StateSeed(TwoSides(), FALSE), "dock_state_fuzz");
+    Write(root, "tab-group-in-container", StateSeed(TabGroupInContainer(), TRUE), "dock_state_fuzz");
     WriteMdiTabsSeeds(root);
     WriteAppBarSeeds(root);
     return 0;

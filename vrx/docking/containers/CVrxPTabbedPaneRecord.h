@@ -1,0 +1,73 @@
+#pragma once
+
+// A tab group inside a container, as the docking stream holds it after the
+// pane id -1 that names it (every number a 32-bit integer, low byte first):
+//
+//   count of tabs (at least 1: a group without tabs is not written), then
+//     each tab's pane id in tab order
+//   the group's side bits and visible flag, its recent floating rectangle
+//     and its recent docked rectangle
+//   its window style, then the index of its active tab (-1: none)
+//
+// The reader is shared by the stream's cursor and writer: In answers
+// Number, Flag, Count, Rectangle and Refuse as the stream's cursor does, Out
+// takes Number, Count and Rectangle.
+
+#include "core/Platform.h"
+
+#include <vector>
+
+struct CVrxPTabbedPaneRecord
+{
+    static constexpr DWORD alignmentMask = 0xF000;
+
+    std::vector<int> tabIds;
+    DWORD barAlignment = 0;
+    BOOL barVisible = FALSE;
+    RECT floatRect = {0, 0, 0, 0};
+    RECT dockedRect = {0, 0, 0, 0};
+    DWORD style = 0;
+    int activeTab = -1;
+
+    // A tab is a pane of its own: ids 0 and -1 name none.
+    static bool IsTabId(int nId) { return nId != 0 && nId != -1; }
+
+    template <class In> bool ReadFrom(In& in);
+    template <class Out> void WriteTo(Out& out) const;
+};
+
+template <class In> bool CVrxPTabbedPaneRecord::ReadFrom(In& in)
+{
+    int nCount = 0;
+    if (!in.Count(nCount))
+        return false;
+    if (nCount == 0)
+        return in.Refuse();
+    tabIds.resize(static_cast<size_t>(nCount));
+    for (int& nId : tabIds)
+        if (!in.Number(nId) || (!IsTabId(nId) && !in.Refuse()))
+            return false;
+    int nAlignment = 0;
+    int nStyle = 0;
+    if (!in.Number(nAlignment) || !in.Flag(barVisible) || !in.Rectangle(floatRect) || !in.Rectangle(dockedRect) ||
+        !in.Number(nStyle) || !in.Number(activeTab))
+        return false;
+    if ((static_cast<DWORD>(nAlignment) & ~alignmentMask) != 0 || activeTab < -1 || activeTab >= nCount)
+        return in.Refuse();
+    barAlignment = static_cast<DWORD>(nAlignment);
+    style = static_cast<DWORD>(nStyle);
+    return true;
+}
+
+template <class Out> void CVrxPTabbedPaneRecord::WriteTo(Out& out) const
+{
+    out.Count(tabIds.size());
+    for (int nId : tabIds)
+        out.Number(nId);
+    out.Number(static_cast<int>(barAlignment));
+    out.Number(barVisible ? 1 : 0);
+    out.Rectangle(floatRect);
+    out.Rectangle(dockedRect);
+    out.Number(static_cast<int>(style));
+    out.Number(activeTab);
+}

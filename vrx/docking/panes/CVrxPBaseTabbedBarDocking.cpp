@@ -1,0 +1,48 @@
+#include "docking/CVrxPDockHistory.h"
+#include "docking/containers/CVrxPBarContainer.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+
+#include <vector>
+
+void CVrxPBaseTabbedBar::DockPane()
+{
+    if (!DockTabsAtRecentPlaces())
+        CVrxPDockingControlBar::DockPane();
+}
+
+BOOL CVrxPBaseTabbedBar::DockTabsAtRecentPlaces()
+{
+    if (!IsFloating() || GetDockHistory().dockedEntry.GetContainer() != nullptr)
+        return FALSE;
+    std::vector<CVrxPDockingControlBar*> tabs;
+    for (int i = 0; i < GetTabCount(); i++)
+    {
+        CVrxPDockingControlBar* pTab = dynamic_cast<CVrxPDockingControlBar*>(GetTabBar(i));
+        if (pTab == nullptr)
+            return FALSE;
+        const CVrxPDockHistoryEntry& entry = pTab->GetDockHistory().dockedEntry;
+        CVrxPBarContainer* pNode = entry.GetContainer();
+        if (pNode == nullptr || pNode->GetPane(entry.firstPane) != nullptr ||
+            pNode->GetChild(entry.firstPane) != nullptr)
+            return FALSE;
+        tabs.push_back(pTab);
+    }
+    if (tabs.empty())
+        return FALSE;
+    ShowWindow(SW_HIDE);
+    // From the last tab, as the group was built: a pane goes back after the
+    // neighbours its tree still lists.
+    for (auto it = tabs.rbegin(); it != tabs.rend(); ++it)
+    {
+        CVrxPDockingControlBar* pTab = *it;
+        CWnd* pSite = pTab->GetDockHistory().dockedEntry.GetRecentSlider()->GetParent();
+        RemoveTab(pTab);
+        pTab->SetCaptionShown(TRUE);
+        pTab->SetParent(pSite);
+        if (!pTab->DockAtRecentPlace())
+            pTab->DockAtFrameSide(pTab->GetDockHistory().recentAlignment, nullptr, 1, 0, -1, FALSE);
+    }
+    CloseEmptyBar();
+    return TRUE;
+}

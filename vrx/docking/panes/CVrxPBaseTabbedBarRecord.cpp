@@ -1,0 +1,71 @@
+#include "docking/containers/CVrxPTabbedPaneRecord.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+
+
+int CVrxPBaseTabbedBar::GetActiveTab() const
+{
+    for (int i = 0; i < GetTabCount(); i++)
+        if (CWnd* pTab = GetTabBar(i))
+            if ((pTab->GetStyle() & WS_VISIBLE) != 0)
+                return i;
+    return -1;
+}
+
+BOOL CVrxPBaseTabbedBar::StoreRecord(CVrxPTabbedPaneRecord& record) const
+{
+    record = CVrxPTabbedPaneRecord();
+    for (int i = 0; i < GetTabCount(); i++)
+        if (CWnd* pTab = GetTabBar(i))
+            record.tabIds.push_back(pTab->GetDlgCtrlID());
+    if (record.tabIds.empty())
+        return FALSE;
+    record.barAlignment = GetAlignment();
+    record.barVisible = (GetStyle() & WS_VISIBLE) != 0;
+    record.floatRect = GetDockHistory().recentFloatRect;
+    record.dockedRect = GetDockHistory().recentDockedRect;
+    record.style = GetStyle();
+    record.activeTab = GetActiveTab();
+    return TRUE;
+}
+
+CVrxPBaseTabbedBar* CVrxPBaseTabbedBar::CreateFromRecord(const CVrxPTabbedPaneRecord& record, CWnd* pDockSite,
+                                                         const std::function<CVrxPDockingControlBar*(int)>& findPane)
+{
+    CRuntimeClass* pClass = defaultTabbedBarClass;
+    if (pClass == nullptr || pDockSite == nullptr)
+        return nullptr;
+    CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pClass->CreateObject());
+    if (pTabbed == nullptr)
+        return nullptr;
+    pTabbed->SetAutoDestroy(TRUE);
+    const CRect rectDocked(record.dockedRect);
+    const DWORD dwSide = record.barAlignment != 0 ? record.barAlignment : CBRS_ALIGN_LEFT;
+    if (!pTabbed->Create(_T(""), pDockSite, rectDocked.Size(), TRUE, UINT(-1),
+                         WS_CHILD | dwSide | CVrxPBaseControlBar::styleFloatMulti, 0x20,
+                         flagFloat | flagAutoHide | flagDockable | flagClose))
+    {
+        delete pTabbed;
+        return nullptr;
+    }
+    pTabbed->GetDockHistory().recentFloatRect = record.floatRect;
+    pTabbed->GetDockHistory().recentDockedRect = record.dockedRect;
+    if (!rectDocked.IsRectEmpty())
+        pTabbed->MoveWindow(&rectDocked, FALSE);
+    // The first tab found shows until the stored active one comes.
+    int nFound = 0;
+    for (size_t i = 0; i < record.tabIds.size(); i++)
+    {
+        CVrxPDockingControlBar* pPane = findPane(record.tabIds[i]);
+        if (pPane == nullptr)
+            continue;
+        pTabbed->AddBarAsTab(pPane, TRUE, nFound == 0 || int(i) == record.activeTab, TRUE);
+        nFound++;
+    }
+    if (pTabbed->GetTabCount() == 0)
+    {
+        pTabbed->DestroyWindow();
+        return nullptr;
+    }
+    pTabbed->ShowWindow(record.barVisible ? SW_SHOW : SW_HIDE);
+    return pTabbed;
+}

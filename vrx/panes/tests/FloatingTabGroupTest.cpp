@@ -1,0 +1,136 @@
+// Tab groups that float: a pane joined to a floating pane makes a floating
+// group in that pane's place, and docking the group sends each pane back to
+// the place it was docked at; a group that was docked docks as a whole.
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/tests/DockingTestBars.h"
+#include "foundation/VrxPLibrary.h"
+#include "panes/CVrxPTabbedControlBar.h"
+#include "tests/RealInput.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class FloatingTabGroupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VrxPStartLibrary();
+        ASSERT_TRUE(frame.CreateWithClient(600, 400));
+        for (auto* pPane : {&alpha, &beta, &gamma})
+        {
+            const int nIndex = int(pPane == &beta) + 2 * int(pPane == &gamma);
+            const char* names[] = {"Alpha", "Beta", "Gamma"};
+            ASSERT_TRUE(pPane->Create(names[nIndex], &frame, CSize(150, 150), TRUE, UINT(201 + nIndex),
+                                      WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
+            pPane->EnableDocking(CBRS_ALIGN_ANY);
+        }
+        ASSERT_TRUE(frame.PlaceBarDocked(&alpha));
+        ASSERT_TRUE(beta.DockBesidePane(&alpha, CBRS_ALIGN_BOTTOM));
+        frame.RecalcLayout();
+        alphaDocked = RectInClient(alpha.GetSafeHwnd(), frame);
+        betaDocked = RectInClient(beta.GetSafeHwnd(), frame);
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    static CRect FrameRectOf(const CVrxPDockingControlBar& pane)
+    {
+        CRect rect;
+        if (pane.GetMiniFrame() != nullptr)
+            pane.GetMiniFrame()->GetWindowRect(&rect);
+        return rect;
+    }
+    // Alpha and Beta float, then Beta joins Alpha's tabs.
+    CVrxPBaseTabbedBar* FloatingGroup()
+    {
+        EXPECT_TRUE(alpha.FloatPane(CRect(120, 120, 320, 300)));
+        EXPECT_TRUE(beta.FloatPane(CRect(360, 140, 560, 320)));
+        alphaFloating = FrameRectOf(alpha);
+        EXPECT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+        PumpMessages(100);
+        return alpha.GetTabbedBar();
+    }
+
+    DockingTestFrame frame;
+    CVrxPDockingControlBar alpha;
+    CVrxPDockingControlBar beta;
+    CVrxPDockingControlBar gamma;
+    CRect alphaDocked;
+    CRect betaDocked;
+    CRect alphaFloating;
+};
+
+TEST_F(FloatingTabGroupTest, APaneJoinedToAFloatingPaneFloatsWithItInItsPlace)
+{
+    CVrxPBaseTabbedBar* pGroup = FloatingGroup();
+    ASSERT_NE(nullptr, pGroup);
+    EXPECT_EQ(pGroup, beta.GetTabbedBar());
+    EXPECT_EQ(2, pGroup->GetTabCount());
+    EXPECT_TRUE(pGroup->IsFloating());
+    EXPECT_EQ(alphaFloating, FrameRectOf(*pGroup));
+    EXPECT_FALSE(alpha.IsFloating());
+    EXPECT_FALSE(beta.IsFloating());
+    EXPECT_FALSE(alpha.IsCaptionShown());
+    EXPECT_EQ(1, pGroup->GetActiveTab()) << "Beta joined active";
+}
+
+TEST_F(FloatingTabGroupTest, DockingTheFloatingGroupSendsEachPaneBack)
+{
+    CVrxPBaseTabbedBar* pGroup = FloatingGroup();
+    ASSERT_NE(nullptr, pGroup);
+    const HWND hGroup = pGroup->GetSafeHwnd();
+    pGroup->DockPane();
+    PumpMessages(100);
+    EXPECT_FALSE(::IsWindow(hGroup)) << "the emptied group goes";
+    for (CVrxPDockingControlBar* pPane : {&alpha, &beta})
+    {
+        EXPECT_TRUE(pPane->IsDocked());
+        EXPECT_EQ(nullptr, pPane->GetTabbedBar());
+        EXPECT_TRUE(pPane->IsCaptionShown());
+        EXPECT_TRUE(pPane->IsWindowVisible());
+        EXPECT_EQ(&frame, pPane->GetParent());
+    }
+    ASSERT_NE(nullptr, alpha.GetDefaultSlider());
+    EXPECT_EQ(alpha.GetDefaultSlider(), beta.GetDefaultSlider());
+    EXPECT_EQ(alphaDocked, RectInClient(alpha.GetSafeHwnd(), frame));
+    EXPECT_EQ(betaDocked, RectInClient(beta.GetSafeHwnd(), frame));
+}
+
+// Gamma was never docked: the group keeps together and docks at a side.
+TEST_F(FloatingTabGroupTest, AGroupWithAPaneThatRemembersNoPlaceDocksWhole)
+{
+    CVrxPBaseTabbedBar* pGroup = FloatingGroup();
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_TRUE(gamma.FloatPane(CRect(300, 300, 480, 420)));
+    ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(3, pGroup->GetTabCount());
+    pGroup->DockPane();
+    PumpMessages(100);
+    ASSERT_TRUE(::IsWindow(pGroup->GetSafeHwnd()));
+    EXPECT_FALSE(pGroup->IsFloating());
+    EXPECT_TRUE(pGroup->IsDocked());
+    EXPECT_EQ(3, pGroup->GetTabCount());
+    EXPECT_EQ(pGroup, alpha.GetTabbedBar());
+}
+
+TEST_F(FloatingTabGroupTest, ADockedGroupFloatedDocksBackWhole)
+{
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    frame.RecalcLayout();
+    const CRect rectDocked = RectInClient(pGroup->GetSafeHwnd(), frame);
+    ASSERT_TRUE(pGroup->FloatPane(CRect(200, 150, 420, 330)));
+    ASSERT_TRUE(pGroup->IsFloating());
+    pGroup->DockPane();
+    PumpMessages(100);
+    ASSERT_TRUE(::IsWindow(pGroup->GetSafeHwnd()));
+    EXPECT_FALSE(pGroup->IsFloating());
+    EXPECT_EQ(2, pGroup->GetTabCount());
+    EXPECT_EQ(rectDocked, RectInClient(pGroup->GetSafeHwnd(), frame));
+}
+} // namespace
