@@ -125,6 +125,9 @@ private:
     // A double-click on the child's icon closes the child, unless its
     // system menu greys Close.
     void CloseChildFromIcon();
+    // A double-click on a menu title reopens its menu with every item,
+    // once enough uses were counted to shorten menus; FALSE when it did not.
+    BOOL ExpandOnDoubleClick(int nIndex);
 
     CFrameWnd* m_pOwnerFrame;
     HMENU m_hMenu;
@@ -143,4 +146,8 @@ private:
     HICON m_hChildIcon;
     int m_nMdiButtonCount;
     CSize m_sizeMdiButton;
+    // Where the pointer was at the last move or menu opening: a window
+    // appearing under a resting pointer brings a move to the same point,
+    // which is no pointing at another title.
+    CPoint m_pointLastMove = CPoint(-1, -1);
 };
