@@ -266,9 +266,6 @@ void CVrxPMenuBar::OnMouseMove(UINT nFlags, CPoint point)
         CVrxPToolBar::OnMouseMove(nFlags, point);
         return;
     }
-    if (point == m_pointLastMove)
-        return;
-    m_pointLastMove = point;
     const int nIndex = ButtonIndexAtPoint(point);
     const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex));
     if (nIndex != m_nTracking && pButton != nullptr && pButton->popupMenu != NULL)
@@ -300,8 +297,6 @@ void CVrxPMenuBar::OpenItem(int nIndex, BOOL bSelectFirst)
     m_bSwitching = TRUE;
     CloseOpenMenu();
     m_bSwitching = FALSE;
-    ::GetCursorPos(&m_pointLastMove);
-    ScreenToClient(&m_pointLastMove);
 
     CRect rect = pMenuButton->rect;
     ClientToScreen(&rect);

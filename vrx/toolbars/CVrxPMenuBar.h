@@ -146,8 +146,4 @@ private:
     HICON m_hChildIcon;
     int m_nMdiButtonCount;
     CSize m_sizeMdiButton;
-    // Where the pointer was at the last move or menu opening: a window
-    // appearing under a resting pointer brings a move to the same point,
-    // which is no pointing at another title.
-    CPoint m_pointLastMove = CPoint(-1, -1);
 };

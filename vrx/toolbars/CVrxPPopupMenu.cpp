@@ -246,9 +246,9 @@ void CVrxPPopupMenu::PlaceWindow()
     UpdateScrollButtons();
     if (!IsWindowVisible())
     {
-        const CRect rectWindow(placement.position, placement.size);
-        // What lies under the popup finishes its painting before it is taken.
-        ::RedrawWindow(NULL, &rectWindow, NULL, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        // The window under the popup finishes its painting before it is taken.
+        if (CWnd* pReceiver = Receiver())
+            pReceiver->GetTopLevelParent()->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         CaptureBackground();
     }
 }

@@ -160,8 +160,11 @@ void CVrxPPopupMenu::CaptureBackground()
     HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, rect.Width(), rect.Height());
     if (hMemory != NULL && hBitmap != NULL)
     {
+        // Only the shade's strips are shown: reading the screen is slow.
+        const int xStrip = rect.Width() - m_nShade, yStrip = rect.Height() - m_nShade;
         HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-        ::BitBlt(hMemory, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+        ::BitBlt(hMemory, xStrip, 0, m_nShade, rect.Height(), hScreen, rect.left + xStrip, rect.top, SRCCOPY);
+        ::BitBlt(hMemory, 0, yStrip, xStrip, m_nShade, hScreen, rect.left, rect.top + yStrip, SRCCOPY);
         ::SelectObject(hMemory, hOld);
         m_background.Attach(hBitmap);
         hBitmap = NULL;

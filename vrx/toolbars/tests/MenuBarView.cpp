@@ -247,7 +247,6 @@ TEST_F(MenuBarViewTest, LeftLeavesTheMenuThePointerRestsOn)
     MoveMouseTo(ItemOnScreen(bar, 2).CenterPoint());
     LetTheKeysArrive();
     ASSERT_EQ(2, bar.GetOpenItem()) << "pointing at Help opens it";
-    // The new popup under a resting pointer brings a move at the same point.
     PressKey(VK_LEFT);
     LetTheKeysArrive();
     EXPECT_EQ(1, bar.GetOpenItem()) << "Left moves to Edit although the pointer rests on Help";
