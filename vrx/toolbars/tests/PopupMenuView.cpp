@@ -172,6 +172,35 @@ TEST(PopupMenuView, ShortenedThenExpandedMenu)
     CVrxPCommandUsage::Global().Reset();
     CVrxPMenuBar::showAllMenus = FALSE;
 }
+
+// A menu taller than the screen, scrolled down a few rows: both scroll
+// buttons show.
+TEST(PopupMenuView, TallMenuWithScrollButtons)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Tall menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
+    frame.m_bAutoMenuEnable = FALSE;
+    PumpFor(200);
+    HMENU hMenu = ::CreatePopupMenu();
+    for (int i = 0; i < 80; i++)
+    {
+        CString text;
+        text.Format("Command %d", i);
+        ::AppendMenu(hMenu, MF_STRING, static_cast<UINT>(1000 + i), text);
+    }
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 0, hMenu, FALSE, TRUE));
+    pPopup->ScrollByWheel(-3 * WHEEL_DELTA);
+    PumpFor(300);
+    EXPECT_FALSE(pPopup->ScrollUpButton().IsRectEmpty());
+    EXPECT_FALSE(pPopup->ScrollDownButton().IsRectEmpty());
+    windriver::save_screen(ShotNamed("_tall"));
+    pPopup->CloseChain();
+    PumpFor(200);
+    frame.DestroyWindow();
+    ::DestroyMenu(hMenu);
+}
 } // namespace
 
 int main(int argc, char** argv)
