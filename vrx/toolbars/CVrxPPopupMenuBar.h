@@ -59,6 +59,8 @@ public:
     SIZE MeasureMenu();
     void LayoutButtons() override;
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    // The items are menu items: always with their text.
+    BOOL ShowsButtonAsMenuItem() const override { return TRUE; }
     // Only the show-all item has a tooltip: the key that expands the menu.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     int RowHeight() const { return m_nRowHeight; }

@@ -1,6 +1,7 @@
 // The image column of a popup: a command's image from the shared list, a
 // checked command's image, none for a disabled look or a command kept
-// without image, a system command's glyph; in every look.
+// without image, a system command's glyph; in every look. A popup's items
+// always keep their text, as the customise menu shows.
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
@@ -13,6 +14,8 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/VrxPToolBarResources.h"
+#include "windows/CMenu.h"
 
 #include "TestMdiFrame.h"
 
@@ -187,5 +190,27 @@ TEST_F(PopupMenuImagesTest, TheUsersMenuImageComesBeforeTheStandardOne)
     PumpMessages();
     CVrxPToolBar::SetUserImageList(nullptr);
     ::DestroyMenu(hMenu);
+}
+
+TEST(PopupMenuItemAppearanceTest, TheCustomizeMenuOffersNoImageOnlyItem)
+{
+    const UINT appearance[] = {VrxPIdImageOnly, VrxPIdTextOnly, VrxPIdImageAndText};
+    CVrxPToolBar toolbar;
+    CVrxPPopupMenuBar popupBar;
+    for (CVrxPToolBar* pBar : {&toolbar, static_cast<CVrxPToolBar*>(&popupBar)})
+    {
+        const bool bMenu = pBar == &popupBar;
+        SCOPED_TRACE(bMenu ? "popup menu bar" : "toolbar");
+        pBar->InsertButtonCopy(CVrxPToolbarButton(kPlain, 0, "&Plain"));
+        CVrxPToolbarButton* pItem = pBar->GetButton(0);
+        pItem->textShown = FALSE;
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(VrxPIdrCustomizeMenu));
+        CMenu* pPopup = menu.GetSubMenu(0);
+        pBar->PrepareCustomizeMenu(pItem, pPopup);
+        for (UINT nID : appearance)
+            EXPECT_EQ(bMenu, (::GetMenuState(pPopup->GetSafeHmenu(), nID, MF_BYCOMMAND) & MF_GRAYED) != 0) << nID;
+        EXPECT_EQ(bMenu, pItem->textShown != FALSE);
+    }
 }
 } // namespace
