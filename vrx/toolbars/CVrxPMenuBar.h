@@ -125,6 +125,9 @@ private:
     // A double-click on the child's icon closes the child, unless its
     // system menu greys Close.
     void CloseChildFromIcon();
+    // A double-click on a menu title reopens its menu with every item,
+    // once enough uses were counted to shorten menus; FALSE when it did not.
+    BOOL ExpandOnDoubleClick(int nIndex);
 
     CFrameWnd* m_pOwnerFrame;
     HMENU m_hMenu;

@@ -178,7 +178,8 @@ void CVrxPMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point)
         CloseChildFromIcon();
         return;
     }
-    CVrxPToolBar::OnLButtonDblClk(nFlags, point);
+    if (!ExpandOnDoubleClick(ButtonIndexAtPoint(point)))
+        CVrxPToolBar::OnLButtonDblClk(nFlags, point);
 }
 
 void CVrxPMenuBar::CloseChildFromIcon()

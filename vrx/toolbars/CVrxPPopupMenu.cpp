@@ -26,6 +26,10 @@ BEGIN_MESSAGE_MAP(CVrxPPopupMenu, CMiniFrameWnd)
     ON_WM_ERASEBKGND()
     ON_WM_MOUSEACTIVATE()
     ON_WM_ACTIVATEAPP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace
@@ -183,20 +187,34 @@ void CVrxPPopupMenu::ShowAllItems()
     RequestMenuSound(CVrxPMenuSound::popup);
     m_menuBar.firstVisibleRow = 0;
     FillItems();
+    // Hidden while placed, so that the shade takes what lies under it.
+    SetWindowPos(NULL, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceWindow();
+    SetWindowPos(NULL, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
+// The shade is placed with the menu: all of the window stays in the work
+// area.
 void CVrxPPopupMenu::PlaceWindow()
 {
-    const int nBorder = CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    HDC hScreen = ::GetDC(NULL);
+    const int nBitsPerPixel = ::GetDeviceCaps(hScreen, BITSPIXEL);
+    ::ReleaseDC(NULL, hScreen);
+    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && nBitsPerPixel > 8 ? pLook->menuShadeDepth
+                                                                                               : 0;
+    const int nBorder = pLook->QueryMenuBorderSize();
     const SIZE content = m_menuBar.MeasureMenu();
     CVrxPPopupMenuPlacement placement;
     placement.workArea = WorkAreaAt(m_position);
-    placement.size = SIZE{content.cx + 2 * nBorder, content.cy + 2 * nBorder};
+    const int nCaption = TearOffId() != 0 ? tearOffCaptionHeight : 0;
+    placement.size = SIZE{content.cx + 2 * nBorder, content.cy + 2 * nBorder + nCaption};
     placement.position = m_position;
     if (placementFlag)
         placement.position.x -= placement.size.cx - 1;
+    placement.size.cx += m_nShade;
+    placement.size.cy += m_nShade;
     placement.direction = dropDirection;
     placement.rowHeight = m_menuBar.RowHeight();
     placement.border = nBorder;
@@ -222,19 +240,29 @@ void CVrxPPopupMenu::PlaceWindow()
     }
     placement.Place();
     dropDirection = placement.direction;
+    m_bScrolling = placement.scrolling;
     SetWindowPos(NULL, placement.position.x, placement.position.y, placement.size.cx, placement.size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    m_menuBar.SetWindowPos(NULL, nBorder, nBorder, placement.size.cx - 2 * nBorder, placement.size.cy - 2 * nBorder,
-                           SWP_NOZORDER | SWP_NOACTIVATE);
-    m_menuBar.LayoutButtons();
+    UpdateScrollButtons();
+    if (!IsWindowVisible())
+    {
+        // The window under the popup finishes its painting before it is taken.
+        if (CWnd* pReceiver = Receiver())
+            pReceiver->GetTopLevelParent()->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        CaptureBackground();
+    }
 }
 
 void CVrxPPopupMenu::OnPaint()
 {
     CPaintDC dc(this);
-    CRect rect;
-    GetClientRect(&rect);
-    CVrxPVisualManager::Instance()->PaintMenuFrame(&dc, this, rect);
+    const CRect rectMenu = MenuRect();
+    PaintShade(dc, rectMenu);
+    CVrxPVisualManager::Instance()->PaintMenuFrame(&dc, this, rectMenu);
+    if (!m_rectTearOff.IsRectEmpty())
+        CVrxPVisualManager::Instance()->PaintTearOffCaption(&dc, m_rectTearOff, m_bTearOffTracking);
+    PaintScrollButton(dc, m_rectScrollUp, TRUE);
+    PaintScrollButton(dc, m_rectScrollDown, FALSE);
 }
 
 BOOL CVrxPPopupMenu::OnEraseBkgnd(CDC*)

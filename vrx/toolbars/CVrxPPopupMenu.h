@@ -10,9 +10,11 @@
 // itself when its window is gone.
 
 #include "frames/CMiniFrameWnd.h"
+#include "gdi/CBitmap.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
 class CVrxPMenuBar;
+class CVrxPToolBar;
 class CVrxPToolbarMenuButton;
 
 class CVrxPPopupMenu : public CMiniFrameWnd
@@ -61,6 +63,30 @@ public:
     // A shortened popup opened from an item rebuilds itself with every item
     // and expands the other menus until they all closed.
     void ShowAllItems();
+    // The drop shade's depth right of and below the menu; 0 without one.
+    int ShadeDepth() const { return m_nShade; }
+    // The items do not fit: scroll buttons show where more rows are.
+    BOOL IsScrolling() const { return m_bScrolling; }
+    // Client rectangles of the scroll buttons, empty when not shown.
+    CRect ScrollUpButton() const { return m_rectScrollUp; }
+    CRect ScrollDownButton() const { return m_rectScrollDown; }
+    // Places the bar between the scroll buttons that its first visible row
+    // and its last item call for.
+    void UpdateScrollButtons();
+
+    // The id of the bar this popup tears off into: its opening button's or
+    // its owner's item's; 0 when it cannot be torn off.
+    UINT TearOffId() const;
+    // The strip at the top that the popup is dragged off by; empty without.
+    CRect TearOffCaption() const { return m_rectTearOff; }
+    // The popup's commands become a floating toolbar at the point (the one
+    // torn off before shows again there), and the menus close. FALSE when
+    // the bar could not be made; the popup stays open then.
+    BOOL TearOffAtPoint(CPoint point);
+
+    static constexpr int tearOffCaptionHeight = 10;
+    static constexpr UINT scrollTimer = 2;
+    static constexpr UINT scrollMilliseconds = 80;
 
     // The popup destroys its menu handle when it goes.
     BOOL destroyMenuHandle;
@@ -84,6 +110,10 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
 
     DECLARE_MESSAGE_MAP()
 
@@ -97,6 +127,19 @@ private:
     BOOL OwnsWindow(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.
     CVrxPMenuBar* OpeningMenuBar() const;
+    // The menu's own rectangle: the client area less the shade strips.
+    CRect MenuRect() const;
+    int ScrollButtonHeight() const;
+    // What lies under the window and its shade, taken before it shows.
+    void CaptureBackground();
+    void PaintShade(CDC& dc, const CRect& rectMenu);
+    void PaintScrollButton(CDC& dc, const CRect& rect, BOOL bUp);
+    // A toolbar of the menu's commands and submenus, text only.
+    CVrxPToolBar* TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const;
+    // The menu button or owner item this popup shows the menu of, or null.
+    const CVrxPToolbarMenuButton* OpeningItem() const;
+    // The caption was pressed and the pointer has left it.
+    void EndTearOffTracking();
     static LRESULT CALLBACK KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK MouseHook(int nCode, WPARAM wParam, LPARAM lParam);
 
@@ -111,4 +154,15 @@ private:
     int m_nSubmenuItem;
     // Destroying this popup closes its owner too (the chain goes).
     BOOL m_bCloseOwnerOnDestroy;
+    int m_nShade = 0;
+    CBitmap m_background;
+    CBitmap m_shadeBottom;
+    CBitmap m_shadeRight;
+    BOOL m_bScrolling = FALSE;
+    CRect m_rectScrollUp;
+    CRect m_rectScrollDown;
+    // -1 up, +1 down while the pointer rests on a scroll button.
+    int m_nScrollDirection = 0;
+    CRect m_rectTearOff;
+    BOOL m_bTearOffTracking = FALSE;
 };

@@ -5,12 +5,14 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPRegistryHolder.h"
+#include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -53,7 +55,12 @@ void ButtonsFromMenu(HMENU hMenu, CObList& buttons, LeaveOut leaveOut)
         CVrxPToolbarButton* pButton = nullptr;
         if (nID == static_cast<UINT>(-1))
         {
-            pButton = new CVrxPToolbarMenuButton(0, ::GetSubMenu(hMenu, i), -1, text);
+            CString label = text;
+            const UINT nTearOffId =
+                CVrxPTearOffIdPool::Instance() != nullptr ? CVrxPTearOffIdPool::ParseTearOffId(label) : 0;
+            CVrxPToolbarMenuButton* pMenuButton = new CVrxPToolbarMenuButton(0, ::GetSubMenu(hMenu, i), -1, label);
+            pMenuButton->AssignTearOffId(nTearOffId);
+            pButton = pMenuButton;
         }
         else if (nID == 0 || (nState & MF_SEPARATOR) != 0)
         {
@@ -161,6 +168,7 @@ BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL bShowAll)
     {
         CVrxPToolbarButton* pButton = static_cast<CVrxPToolbarButton*>(buttons.RemoveHead());
         pButton->parent = this;
+        TakeMenuUserImage(*pButton);
         m_buttons.AddTail(pButton);
     }
     if (m_hWnd != NULL)
@@ -237,8 +245,16 @@ HMENU CVrxPPopupMenuBar::BuildMenuHandle() const
             nFlags |= MF_GRAYED;
         const CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<const CVrxPToolbarMenuButton*>(pButton);
         if (pMenuButton != nullptr && pMenuButton->popupMenu != NULL)
+        {
+            CString text = pButton->text;
+            if (pMenuButton->HasTearOffId() && CVrxPTearOffIdPool::Instance() != nullptr)
+            {
+                CVrxPTearOffIdPool::BuildTearOffText(pMenuButton->TearOffId(), text);
+                nFlags |= MF_MENUBARBREAK;
+            }
             ::AppendMenu(hMenu, nFlags | MF_POPUP, reinterpret_cast<UINT_PTR>(CopyMenu(pMenuButton->popupMenu)),
-                         pButton->text);
+                         text);
+        }
         else
             ::AppendMenu(hMenu, nFlags, pButton->commandId, pButton->text);
     }
@@ -278,21 +294,34 @@ void SplitItemText(const CString& text, CString& label, CString& accelerator)
     accelerator = nTab < 0 ? CString() : text.Mid(nTab + 1);
 }
 
-int TextWidth(CDC& dc, const CString& text)
-{
-    if (text.IsEmpty())
-        return 0;
-    CRect rect(0, 0, 0, 0);
-    dc.DrawText(text, &rect, DT_SINGLELINE | DT_CALCRECT);
-    return rect.Width();
-}
-
 BOOL OpensSubmenu(const CVrxPToolbarButton* pButton)
 {
     const CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<const CVrxPToolbarMenuButton*>(pButton);
     return pMenuButton != nullptr && pMenuButton->popupMenu != NULL;
 }
 } // namespace
+
+// A popup is laid out several times while it opens and at every key; its
+// texts are measured once per font.
+int CVrxPPopupMenuBar::TextWidth(CDC& dc, const CString& text)
+{
+    if (text.IsEmpty())
+        return 0;
+    const HGDIOBJ hFont = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT);
+    if (hFont != m_hMeasuredFont)
+    {
+        m_textWidths.clear();
+        m_hMeasuredFont = hFont;
+    }
+    const std::string key(text.GetString());
+    const auto found = m_textWidths.find(key);
+    if (found != m_textWidths.end())
+        return found->second;
+    CRect rect(0, 0, 0, 0);
+    dc.DrawText(text, &rect, DT_SINGLELINE | DT_CALCRECT);
+    m_textWidths.emplace(key, rect.Width());
+    return rect.Width();
+}
 
 int CVrxPPopupMenuBar::TextLeft(const CRect& rectItem) const
 {
@@ -391,20 +420,27 @@ void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
     }
     const BOOL bDisabled = (pButton->style & CVrxPToolbarButton::styleDisabled) != 0;
     const int nMargin = pLook->QueryMenuTextMargin();
-    CRect rectImage(rect.left + nMargin, rect.top, rect.left + 2 * nMargin + menuImageSize, rect.bottom);
+    const CRect rectImage(rect.left + nMargin, rect.top, rect.left + 2 * nMargin + menuImageSize, rect.bottom);
     CRect rectCheck(rectImage.left - 1, rectImage.top + 1, rectImage.right + 1, rectImage.bottom - 1);
     const BOOL bChecked = (pButton->style & CVrxPToolbarButton::styleChecked) != 0;
+    const BOOL bFullWidth = pLook->UsesFullWidthMenuHighlight();
     COLORREF colorText = pLook->QueryHighlightedMenuTextColor(this, bHot ? pButton : nullptr, bDisabled);
-    if (bHot)
+    if (bHot && bFullWidth)
+        pLook->PaintMenuItemHighlight(&dc, pButton, rect, &colorText);
+    const BOOL bImage = DrawItemImage(dc, *pButton, rectImage, bDisabled);
+    // With an image the check shows as a pressed frame around it.
+    if (bChecked && bImage)
+        pLook->PaintButtonFrame(&dc, pButton, rectCheck, CVrxPVisualManager::statePressed);
+    else if (bChecked)
+        pLook->PaintMenuCheckMark(&dc, pButton, rectCheck, bHot, FALSE);
+    else if (bImage && bHot && !bFullWidth)
+        pLook->PaintButtonFrame(&dc, pButton, rectCheck, CVrxPVisualManager::stateHighlighted);
+    if (bHot && !bFullWidth)
     {
-        CRect rectHighlight(bChecked ? rectCheck.right + nMargin + 1 : rectCheck.left, rectCheck.top, rect.right - 1,
-                            rectCheck.bottom);
-        if (pLook->UsesFullWidthMenuHighlight())
-            rectHighlight = rect;
+        const CRect rectHighlight(bChecked || bImage ? rectCheck.right + nMargin + 1 : rectCheck.left, rectCheck.top,
+                                  rect.right - 1, rectCheck.bottom);
         pLook->PaintMenuItemHighlight(&dc, pButton, rectHighlight, &colorText);
     }
-    if (bChecked)
-        pLook->PaintMenuCheckMark(&dc, pButton, rectCheck, bHot, FALSE);
 
     CString label, accelerator;
     SplitItemText(pButton->text, label, accelerator);
@@ -421,6 +457,23 @@ void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
                                            : bDisabled       ? CVrxPMenuGlyphs::grey
                                                              : CVrxPMenuGlyphs::black);
     }
+}
+
+INT_PTR CVrxPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    const int nIndex = ButtonIndexAtPoint(point);
+    const CVrxPToolbarButton* pItem = GetButton(nIndex);
+    if (dynamic_cast<const CVrxPShowAllButton*>(pItem) == nullptr)
+        return -1;
+    if (pTI != nullptr)
+    {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = static_cast<UINT_PTR>(nIndex);
+        pTI->rect = pItem->rect;
+        CVrxPToolTipFactory::SetToolText(pTI, nullptr, CVrxPToolTipFactory::kindToolBar,
+                                         CVrxPShowAllButton::TooltipText(), nullptr);
+    }
+    return nIndex;
 }
 
 BOOL CVrxPPopupMenuBar::ShowsRarelyUsedBands() const
@@ -718,6 +771,8 @@ void CVrxPPopupMenuBar::BringIntoView(int nIndex)
         return;
     firstVisibleRow = std::max(0, firstVisibleRow + nRows);
     LayoutButtons();
+    if (CVrxPPopupMenu* pPopup = Popup())
+        pPopup->UpdateScrollButtons();
 }
 
 BOOL CVrxPPopupMenuBar::ScrollRows(int nRows)
@@ -737,6 +792,8 @@ BOOL CVrxPPopupMenuBar::ScrollRows(int nRows)
     if (firstVisibleRow == nFirstBefore)
         return FALSE;
     LayoutButtons();
+    if (CVrxPPopupMenu* pPopup = Popup())
+        pPopup->UpdateScrollButtons();
     UpdateWindow();
     return TRUE;
 }

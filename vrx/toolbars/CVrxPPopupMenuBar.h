@@ -12,6 +12,9 @@
 #include "toolbars/CVrxPPopupMenuLayout.h"
 #include "toolbars/CVrxPToolBar.h"
 
+#include <string>
+#include <unordered_map>
+
 class CVrxPPopupMenu;
 
 class CVrxPPopupMenuBar : public CVrxPToolBar
@@ -56,6 +59,10 @@ public:
     SIZE MeasureMenu();
     void LayoutButtons() override;
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    // The items are menu items: always with their text.
+    BOOL ShowsButtonAsMenuItem() const override { return TRUE; }
+    // Only the show-all item has a tooltip: the key that expands the menu.
+    INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     int RowHeight() const { return m_nRowHeight; }
 
     // Up, Down, Home, End, Tab, Enter and mnemonics; FALSE for other keys.
@@ -106,10 +113,16 @@ private:
     CVrxPPopupMenu* Popup() const;
     std::vector<VrxPMenuItemMetrics> MeasureItems();
     int TextLeft(const CRect& rectItem) const;
+    int TextWidth(CDC& dc, const CString& text);
     int FindMnemonic(TCHAR ch) const;
     void BringIntoView(int nIndex);
 
     BOOL ShowsRarelyUsedBands() const;
+    // The command's image (the user's menu image first), a tab's icon or a
+    // system command's glyph, centred in the image cell; FALSE when the item
+    // has none.
+    BOOL DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, const CRect& rectImage, BOOL bDisabled);
+    static void TakeMenuUserImage(CVrxPToolbarButton& item);
 
     int m_nRowHeight = 0;
     BOOL m_bAllItemsShown = TRUE;
@@ -121,4 +134,7 @@ private:
     int m_nClosingSubmenu = -1;
     // The first mouse move comes from the popup appearing under the pointer.
     BOOL m_bSkipFirstMove = TRUE;
+    // Widths of the texts measured in m_hMeasuredFont.
+    HGDIOBJ m_hMeasuredFont = NULL;
+    std::unordered_map<std::string, int> m_textWidths;
 };

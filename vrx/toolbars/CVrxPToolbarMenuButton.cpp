@@ -2,6 +2,7 @@
 
 #include "files/CArchive.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPTearOffIdPool.h"
 
 IMPLEMENT_SERIAL(CVrxPToolbarMenuButton, CVrxPToolbarButton, 1)
 
@@ -24,11 +25,27 @@ CVrxPToolbarMenuButton::~CVrxPToolbarMenuButton()
         pPopup->openingButton = nullptr;
         pPopup->CloseChain();
     }
+    AssignTearOffId(0);
 }
 
 void CVrxPToolbarMenuButton::AssignFrom(const CVrxPToolbarButton& other)
 {
     CVrxPToolbarButton::AssignFrom(other);
     if (const CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<const CVrxPToolbarMenuButton*>(&other))
+    {
         popupMenu = pMenuButton->popupMenu;
+        AssignTearOffId(pMenuButton->tearOffId);
+    }
+}
+
+void CVrxPToolbarMenuButton::AssignTearOffId(UINT nID)
+{
+    if (nID == tearOffId)
+        return;
+    if (CVrxPTearOffIdPool* pPool = CVrxPTearOffIdPool::Instance())
+    {
+        pPool->UpdateUseCount(tearOffId, FALSE);
+        pPool->UpdateUseCount(nID, TRUE);
+    }
+    tearOffId = nID;
 }

@@ -23,9 +23,17 @@ public:
     // Menus come from the frame each time: the button is not stored.
     BOOL IsDraggable() const override { return FALSE; }
     virtual BOOL IsPopupOpen() const { return popupOpen; }
+    BOOL HasTearOffId() const { return tearOffId != 0; }
+    // The id of the bar the button's menu tears off into (0: none); the
+    // pool counts the ids the buttons hold.
+    void AssignTearOffId(UINT nID);
+    UINT TearOffId() const { return tearOffId; }
 
     HMENU popupMenu;
     BOOL popupOpen;
     // The popup this button opened while it is open (never copied).
     CVrxPPopupMenu* popup;
+
+private:
+    UINT tearOffId = 0;
 };

@@ -17,3 +17,4 @@
 
 #define VrxPIdsUntitled 16104
 #define VrxPIdsResetToolbarPrompt 16111
+#define VrxPIdsExpand 16025

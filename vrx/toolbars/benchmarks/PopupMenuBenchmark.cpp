@@ -4,6 +4,7 @@
 
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
 #include "toolbars/tests/TestMdiFrame.h"
 
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
@@ -23,13 +24,20 @@ int main()
         ::AppendMenu(hMenu, MF_STRING | (i % 5 == 0 ? MF_CHECKED : 0u), static_cast<UINT>(0x8000 + i), text);
     }
     PumpMessages();
-    VrxPMeasureRuns("40-item popup: create, lay out, paint", 100, [&](int) {
-        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
-        pPopup->destroyMenuHandle = FALSE;
-        pPopup->CreatePopup(&frame, 100, 20, hMenu, FALSE, TRUE);
-        pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        pPopup->DestroyWindow();
-    });
+    // The shade reads the screen under the popup before it shows.
+    for (const BOOL bShadows : {FALSE, TRUE})
+    {
+        CVrxPToolBar::menuShadows = bShadows;
+        VrxPMeasureRuns(bShadows ? "40-item popup: create, lay out, paint (shade)"
+                                 : "40-item popup: create, lay out, paint (no shade)",
+                        100, [&](int) {
+                            CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+                            pPopup->destroyMenuHandle = FALSE;
+                            pPopup->CreatePopup(&frame, 100, 20, hMenu, FALSE, TRUE);
+                            pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+                            pPopup->DestroyWindow();
+                        });
+    }
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
     pPopup->CreatePopup(&frame, 100, 20, hMenu, FALSE, TRUE);

@@ -1,9 +1,11 @@
 #include "toolbars/menus/CVrxPShowAllButton.h"
 
 #include "files/CArchive.h"
+#include "foundation/CVrxPAccelFormatter.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/VrxPToolBarResources.h"
 
 IMPLEMENT_SERIAL(CVrxPShowAllButton, CVrxPToolbarMenuButton, 1)
 
@@ -41,4 +43,18 @@ void CVrxPShowAllButton::DrawItem(CDC* pDC, const CRect& rect, BOOL bHighlighted
 int CVrxPShowAllButton::ItemHeight()
 {
     return CVrxPVisualManager::Instance()->QueryShowAllButtonHeight(0, 0);
+}
+
+CString CVrxPShowAllButton::TooltipText()
+{
+    ACCEL expandKey = {};
+    expandKey.fVirt = FVIRTKEY | FCONTROL;
+    expandKey.key = VK_DOWN;
+    CString key;
+    CVrxPAccelFormatter(&expandKey).BuildText(key);
+    CString format;
+    format.LoadString(VrxPIdsExpand);
+    CString text;
+    text.Format(format, static_cast<LPCTSTR>(key));
+    return text;
 }

@@ -24,4 +24,6 @@ public:
     // The look's glyph, framed as a hot or pressed item.
     void DrawItem(CDC* pDC, const CRect& rect, BOOL bHighlighted);
     static int ItemHeight();
+    // "Expand (Ctrl+Down)": the tooltip names the key that expands too.
+    static CString TooltipText();
 };

@@ -7,8 +7,10 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
+#include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarMenuButtonsButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
@@ -235,6 +237,69 @@ TEST_F(MenuBarViewTest, ThePointerSwitchesMenusAndAClickOutsideClosesThem)
     EXPECT_EQ(-1, bar.GetOpenItem()) << "a click elsewhere closes the menu";
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_TRUE(frame.commands.empty());
+}
+
+TEST_F(MenuBarViewTest, LeftLeavesTheMenuThePointerRestsOn)
+{
+    ClickAt(ItemOnScreen(bar, 0).CenterPoint());
+    LetTheKeysArrive();
+    ASSERT_EQ(0, bar.GetOpenItem());
+    MoveMouseTo(ItemOnScreen(bar, 2).CenterPoint());
+    LetTheKeysArrive();
+    ASSERT_EQ(2, bar.GetOpenItem()) << "pointing at Help opens it";
+    PressKey(VK_LEFT);
+    LetTheKeysArrive();
+    EXPECT_EQ(1, bar.GetOpenItem()) << "Left moves to Edit although the pointer rests on Help";
+    PressKey(VK_LEFT);
+    LetTheKeysArrive();
+    EXPECT_EQ(0, bar.GetOpenItem());
+    MoveMouseTo(ItemOnScreen(bar, 1).CenterPoint());
+    LetTheKeysArrive();
+    EXPECT_EQ(1, bar.GetOpenItem()) << "a real move still switches menus";
+    PressKey(VK_ESCAPE);
+    LetTheKeysArrive();
+}
+
+TEST_F(MenuBarViewTest, ADoubleClickOnATitleOpensItsMenuWithEveryItem)
+{
+    // New is basic and Cut often chosen: Open and Exit are rarely used.
+    CList<UINT, UINT> basic;
+    basic.AddTail(100);
+    CVrxPToolBar::ReplaceBasicCommands(basic);
+    CVrxPCommandUsage::Context context;
+    context.basicCommands = &CVrxPToolBar::BasicCommands();
+    for (int i = 0; i < 10; i++)
+        CVrxPCommandUsage::Global().AddCommandUsage(200, context);
+    CVrxPMenuBar::recentlyUsedMenus = TRUE;
+    CVrxPMenuBar::showAllMenus = FALSE;
+    const auto fileMenuShowsAll = [] {
+        CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+        return pPopup != nullptr && pPopup->MenuBar()->AllItemsShown() != FALSE;
+    };
+
+    const CPoint point = ItemOnScreen(bar, 0).CenterPoint();
+    ClickAt(point);
+    LetTheKeysArrive();
+    ASSERT_EQ(0, bar.GetOpenItem());
+    EXPECT_FALSE(fileMenuShowsAll()) << "a click opens File shortened";
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);
+    LetTheKeysArrive();
+    ASSERT_EQ(-1, bar.GetOpenItem());
+
+    ClickAt(point);
+    ClickAt(point);
+    LetTheKeysArrive();
+    EXPECT_EQ(0, bar.GetOpenItem()) << "File is open";
+    EXPECT_TRUE(fileMenuShowsAll()) << "with Open and Exit";
+    EXPECT_TRUE(CVrxPMenuBar::showAllMenus);
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);
+    LetTheKeysArrive();
+
+    CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
+    CVrxPCommandUsage::Global().Reset();
+    CVrxPMenuBar::showAllMenus = FALSE;
 }
 
 TEST_F(MenuBarViewTest, F10GivesTheBarTheKeyboard)

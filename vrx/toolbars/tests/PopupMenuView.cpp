@@ -3,6 +3,8 @@
 // item and the submenu arrow. Then the same menu shortened, with its
 // show-all item, and expanded, with the bands of its rarely used items.
 
+#include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPToolbarImageList.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPCommandUsage.h"
@@ -39,6 +41,25 @@ void PumpFor(DWORD dwMilliseconds)
     }
 }
 
+// A framed square of the colour, the size of the list's images.
+HBITMAP MakeImage(CSize size, COLORREF color)
+{
+    HDC hScreen = ::GetDC(NULL);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, size.cx, size.cy);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);
+    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+    const RECT rectAll = {0, 0, size.cx, size.cy};
+    ::FillRect(hMemory, &rectAll, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+    HBRUSH hBrush = ::CreateSolidBrush(color);
+    const RECT rectInner = {1, 1, size.cx - 1, size.cy - 1};
+    ::FillRect(hMemory, &rectInner, hBrush);
+    ::DeleteObject(hBrush);
+    ::SelectObject(hMemory, hOld);
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(NULL, hScreen);
+    return hBitmap;
+}
+
 HMENU MakeMenu()
 {
     HMENU hZoom = ::CreatePopupMenu();
@@ -57,6 +78,20 @@ HMENU MakeMenu()
 
 TEST(PopupMenuView, OpenMenuWithSubmenu)
 {
+    // Copy, Word Wrap (checked) and Larger have images.
+    CVrxPToolbarImageList images;
+    const struct
+    {
+        UINT nID;
+        COLORREF color;
+    } imageOf[] = {{200, RGB(40, 120, 220)}, {202, RGB(230, 160, 30)}, {210, RGB(60, 170, 60)}};
+    for (const auto& entry : imageOf)
+    {
+        HBITMAP hImage = MakeImage(images.GetImageSize(), entry.color);
+        CVrxPCommandManager::Get().AssignImage(entry.nID, images.AppendImage(hImage), FALSE);
+        ::DeleteObject(hImage);
+    }
+    CVrxPToolBar::SetSharedImages(&images, nullptr);
     TestMdiFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Popup menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
@@ -79,7 +114,10 @@ TEST(PopupMenuView, OpenMenuWithSubmenu)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
+    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPCommandManager::Get().Clear();
 }
+
 // The picture's name with a suffix before its extension.
 std::string ShotNamed(const char* pszSuffix)
 {
@@ -133,6 +171,35 @@ TEST(PopupMenuView, ShortenedThenExpandedMenu)
     CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
     CVrxPCommandUsage::Global().Reset();
     CVrxPMenuBar::showAllMenus = FALSE;
+}
+
+// A menu taller than the screen, scrolled down a few rows: both scroll
+// buttons show.
+TEST(PopupMenuView, TallMenuWithScrollButtons)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Tall menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
+    frame.m_bAutoMenuEnable = FALSE;
+    PumpFor(200);
+    HMENU hMenu = ::CreatePopupMenu();
+    for (int i = 0; i < 80; i++)
+    {
+        CString text;
+        text.Format("Command %d", i);
+        ::AppendMenu(hMenu, MF_STRING, static_cast<UINT>(1000 + i), text);
+    }
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 0, hMenu, FALSE, TRUE));
+    pPopup->ScrollByWheel(-3 * WHEEL_DELTA);
+    PumpFor(300);
+    EXPECT_FALSE(pPopup->ScrollUpButton().IsRectEmpty());
+    EXPECT_FALSE(pPopup->ScrollDownButton().IsRectEmpty());
+    windriver::save_screen(ShotNamed("_tall"));
+    pPopup->CloseChain();
+    PumpFor(200);
+    frame.DestroyWindow();
+    ::DestroyMenu(hMenu);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // Shortened popup menus: rarely used commands left out, the show-all item
 // that expands them (click, keyboard, hover), and the mnemonics of the items
 // left out. Real input in a library MDI frame.
+#include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPGlobals.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPMenuBar.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -321,4 +323,28 @@ TEST_F(ShortenedPopupTest, AnExpandedMenuBandsTheRunOfRarelyUsedItemsAcrossItsSe
     EXPECT_EQ(globals.colorBarLightEdge, bottom);
     EXPECT_EQ(globals.colorBarFace, copy) << "a shown command gets no band";
     EXPECT_EQ(globals.colorBarFace, more);
+}
+
+TEST_F(ShortenedPopupTest, TheShowAllItemsTooltipNamesTheKeyThatExpands)
+{
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    const int nShowAll = pBar->GetCount() - 1;
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    ASSERT_EQ(nShowAll, pBar->OnToolHitTest(pBar->GetButton(nShowAll)->rect.CenterPoint(), &info));
+    ASSERT_NE(nullptr, info.lpszText);
+    ACCEL ctrlDown = {};
+    ctrlDown.fVirt = FVIRTKEY | FCONTROL;
+    ctrlDown.key = VK_DOWN;
+    CString key;
+    CVrxPAccelFormatter(&ctrlDown).BuildText(key);
+    EXPECT_STREQ("Expand (" + key + ")", info.lpszText);
+    EXPECT_NE(-1, key.Find("Down")) << key;
+    EXPECT_EQ(pBar->GetSafeHwnd(), info.hwnd);
+    std::free(info.lpszText);
+    TOOLINFO none = {};
+    none.cbSize = sizeof(none);
+    EXPECT_EQ(-1, pBar->OnToolHitTest(pBar->GetButton(0)->rect.CenterPoint(), &none)) << "an ordinary item has none";
 }

@@ -1,0 +1,20 @@
+#include "toolbars/CVrxPMenuBar.h"
+
+#include "toolbars/CVrxPCommandUsage.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/CVrxPToolbarSystemMenuButton.h"
+
+BOOL CVrxPMenuBar::ExpandOnDoubleClick(int nIndex)
+{
+    const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex));
+    if (pButton == nullptr || pButton->popupMenu == NULL ||
+        dynamic_cast<const CVrxPToolbarSystemMenuButton*>(pButton) != nullptr || showAllMenus ||
+        !recentlyUsedMenus || !CVrxPCommandUsage::Global().HasEnoughUses() || customizeMode)
+        return FALSE;
+    if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
+        return TRUE;
+    showAllMenus = TRUE;
+    // The first click opened the shortened menu: it goes, the full one comes.
+    OpenItem(nIndex, FALSE);
+    return TRUE;
+}

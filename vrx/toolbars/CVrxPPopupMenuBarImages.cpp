@@ -1,0 +1,77 @@
+#include "toolbars/CVrxPPopupMenuBar.h"
+
+#include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/CVrxPToolbarImageList.h"
+#include "panes/CVrxPTabWnd.h"
+#include "toolbars/CVrxPToolbarButton.h"
+
+namespace
+{
+// The customise menu's text-only and image-and-text commands.
+const UINT kTextOnlyCommand = 17020, kImageAndTextCommand = 17021;
+
+int SystemCommandGlyph(UINT nID)
+{
+    switch (nID)
+    {
+    case SC_MINIMIZE:
+        return CVrxPMenuGlyphs::minimize;
+    case SC_MAXIMIZE:
+        return CVrxPMenuGlyphs::maximize;
+    case SC_CLOSE:
+        return CVrxPMenuGlyphs::close;
+    case SC_RESTORE:
+        return CVrxPMenuGlyphs::restore;
+    default:
+        return -1;
+    }
+}
+} // namespace
+
+void CVrxPPopupMenuBar::TakeMenuUserImage(CVrxPToolbarButton& item)
+{
+    const int nImage = CVrxPCommandManager::Get().MenuUserImageOf(item.commandId);
+    if (nImage < 0)
+        return;
+    item.userImage = TRUE;
+    item.userImageIndex = nImage;
+}
+
+BOOL CVrxPPopupMenuBar::DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, const CRect& rectImage,
+                                      BOOL bDisabled)
+{
+    const UINT nID = item.commandId;
+    if (item.IsSeparator() || nID == kTextOnlyCommand || nID == kImageAndTextCommand ||
+        CVrxPCommandManager::Get().IsShownWithoutImage(nID))
+        return FALSE;
+    if (const HICON hTabIcon = CVrxPTabWnd::LookupTabMenuIcon(nID))
+    {
+        const int cx = ::GetSystemMetrics(SM_CXSMICON), cy = ::GetSystemMetrics(SM_CYSMICON);
+        return ::DrawIconEx(dc.GetSafeHdc(), rectImage.CenterPoint().x - cx / 2, rectImage.CenterPoint().y - cy / 2,
+                            hTabIcon, cx, cy, 0, NULL, DI_NORMAL);
+    }
+    const int nImage = item.userImage ? item.userImageIndex : VrxPCommandImage(nID, FALSE);
+    CVrxPToolbarImageList* pImages = item.userImage ? UserImageList() : ImagesFor(item);
+    if (nImage < 0 || pImages == nullptr || nImage >= pImages->GetCount())
+    {
+        const int nGlyph = SystemCommandGlyph(nID);
+        if (nGlyph < 0)
+            return FALSE;
+        CVrxPMenuGlyphs::DrawGlyphCentered(&dc, static_cast<CVrxPMenuGlyphs::Glyph>(nGlyph), rectImage,
+                                           bDisabled ? CVrxPMenuGlyphs::grey : CVrxPMenuGlyphs::black);
+        return TRUE;
+    }
+    const CSize size = pImages->GetImageSize();
+    CVrxPImageDrawState state;
+    if (!pImages->BeginDraw(state, size.cx, size.cy))
+        return FALSE;
+    const int nSaved = dc.SaveDC();
+    dc.IntersectClipRect(&rectImage);
+    const BOOL bDrawn =
+        pImages->DrawImage(&dc, rectImage.left + (rectImage.Width() - size.cx) / 2,
+                           rectImage.top + (rectImage.Height() - size.cy) / 2, nImage, FALSE, bDisabled);
+    dc.RestoreDC(nSaved);
+    pImages->EndDraw(state);
+    return bDrawn;
+}

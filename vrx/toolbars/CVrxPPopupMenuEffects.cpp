@@ -1,0 +1,197 @@
+#include "toolbars/CVrxPPopupMenu.h"
+
+#include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPMenuGlyphs.h"
+#include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPToolbarButton.h"
+
+#include <algorithm>
+
+CRect CVrxPPopupMenu::MenuRect() const
+{
+    CRect rect;
+    GetClientRect(&rect);
+    rect.right -= m_nShade;
+    rect.bottom -= m_nShade;
+    return rect;
+}
+
+int CVrxPPopupMenu::ScrollButtonHeight() const
+{
+    return CVrxPMenuGlyphs::glyphSize + 2 * CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+}
+
+// The items' places depend on the first visible row, not on the bar's
+// height: the up button is there while rows lie above, the down button while
+// the last item does not fit without it. When dropping the down button left
+// room below the last item, the rows above take it.
+void CVrxPPopupMenu::UpdateScrollButtons()
+{
+    if (m_hWnd == NULL || m_menuBar.GetSafeHwnd() == NULL)
+        return;
+    const int nBorder = CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+    CRect rectInner = MenuRect();
+    rectInner.DeflateRect(nBorder, nBorder);
+    m_rectTearOff.SetRectEmpty();
+    if (TearOffId() != 0)
+    {
+        m_rectTearOff = CRect(rectInner.left, rectInner.top, rectInner.right, rectInner.top + tearOffCaptionHeight);
+        rectInner.top = m_rectTearOff.bottom;
+    }
+    const CRect rectUpBefore = m_rectScrollUp, rectDownBefore = m_rectScrollDown;
+    const int nRow = m_menuBar.RowHeight();
+    const int nLast = m_menuBar.GetCount() - 1;
+    const auto lastBottom = [&] { return nLast >= 0 ? m_menuBar.GetButton(nLast)->rect.bottom : 0; };
+    CRect rectBar;
+    BOOL bSettled = FALSE;
+    while (!bSettled)
+    {
+        rectBar = rectInner;
+        m_rectScrollUp.SetRectEmpty();
+        m_rectScrollDown.SetRectEmpty();
+        if (m_bScrolling && m_menuBar.firstVisibleRow > 0)
+        {
+            m_rectScrollUp = CRect(rectBar.left, rectBar.top, rectBar.right, rectBar.top + ScrollButtonHeight());
+            rectBar.top = m_rectScrollUp.bottom;
+        }
+        m_menuBar.SetWindowPos(NULL, rectBar.left, rectBar.top, rectBar.Width(), std::max(0, rectBar.Height()),
+                               SWP_NOZORDER | SWP_NOACTIVATE);
+        m_menuBar.LayoutButtons();
+        while (nRow > 0 && m_menuBar.firstVisibleRow > 0 && lastBottom() + nRow <= rectBar.Height())
+        {
+            m_menuBar.firstVisibleRow--;
+            m_menuBar.LayoutButtons();
+        }
+        // Back at the first row the up button goes: once more without it.
+        bSettled = m_menuBar.firstVisibleRow > 0 || m_rectScrollUp.IsRectEmpty();
+    }
+    if (m_bScrolling && lastBottom() > rectBar.Height())
+    {
+        m_rectScrollDown = CRect(rectBar.left, rectBar.bottom - ScrollButtonHeight(), rectBar.right, rectBar.bottom);
+        rectBar.bottom = m_rectScrollDown.top;
+        m_menuBar.SetWindowPos(NULL, rectBar.left, rectBar.top, rectBar.Width(), std::max(0, rectBar.Height()),
+                               SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    if (m_nScrollDirection < 0 ? m_rectScrollUp.IsRectEmpty()
+                               : m_nScrollDirection > 0 && m_rectScrollDown.IsRectEmpty())
+    {
+        KillTimer(scrollTimer);
+        m_nScrollDirection = 0;
+    }
+    if (m_rectScrollUp != rectUpBefore || m_rectScrollDown != rectDownBefore)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CVrxPPopupMenu::PaintScrollButton(CDC& dc, const CRect& rect, BOOL bUp)
+{
+    if (rect.IsRectEmpty())
+        return;
+    CVrxPGlobals& globals = VrxPGlobals();
+    CRect rectFill = rect;
+    // Up to the row next to it, which may end a pixel or two short.
+    if (bUp)
+        rectFill.bottom += 2;
+    else
+        rectFill.top -= 2;
+    dc.FillRect(&rectFill, &globals.brushFace);
+    CVrxPMenuGlyphs::DrawGlyphCentered(&dc, bUp ? CVrxPMenuGlyphs::arrowUp : CVrxPMenuGlyphs::arrowDown, rect,
+                                       CVrxPMenuGlyphs::black);
+    if (m_nScrollDirection == (bUp ? -1 : 1))
+        dc.Draw3dRect(&rect, globals.colorShade, globals.colorLightEdge);
+}
+
+void CVrxPPopupMenu::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CMiniFrameWnd::OnMouseMove(nFlags, point);
+    if (m_bTearOffTracking && !m_rectTearOff.PtInRect(point))
+    {
+        EndTearOffTracking();
+        ClientToScreen(&point);
+        TearOffAtPoint(point);
+        return;
+    }
+    OnPointerInside();
+    if (!m_bScrolling || m_nScrollDirection != 0)
+        return;
+    if (m_rectScrollUp.PtInRect(point))
+        m_nScrollDirection = -1;
+    else if (m_rectScrollDown.PtInRect(point))
+        m_nScrollDirection = 1;
+    else
+        return;
+    SetTimer(scrollTimer, scrollMilliseconds, nullptr);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CVrxPPopupMenu::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != scrollTimer)
+    {
+        CMiniFrameWnd::OnTimer(nIDEvent);
+        return;
+    }
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    const CRect rectButton = m_nScrollDirection < 0 ? m_rectScrollUp : m_rectScrollDown;
+    if (m_nScrollDirection != 0 && rectButton.PtInRect(point) && m_menuBar.ScrollRows(m_nScrollDirection))
+    {
+        UpdateScrollButtons();
+        return;
+    }
+    KillTimer(scrollTimer);
+    m_nScrollDirection = 0;
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// The shade darkens what was on the screen before the popup came; the
+// window must not be showing yet, or it would shade itself.
+void CVrxPPopupMenu::CaptureBackground()
+{
+    m_background.DeleteObject();
+    m_shadeBottom.DeleteObject();
+    m_shadeRight.DeleteObject();
+    if (m_nShade <= 0)
+        return;
+    CRect rect;
+    GetWindowRect(&rect);
+    HDC hScreen = ::GetDC(NULL);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, rect.Width(), rect.Height());
+    if (hMemory != NULL && hBitmap != NULL)
+    {
+        // Only the shade's strips are shown: reading the screen is slow.
+        const int xStrip = rect.Width() - m_nShade, yStrip = rect.Height() - m_nShade;
+        HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+        ::BitBlt(hMemory, xStrip, 0, m_nShade, rect.Height(), hScreen, rect.left + xStrip, rect.top, SRCCOPY);
+        ::BitBlt(hMemory, 0, yStrip, xStrip, m_nShade, hScreen, rect.left, rect.top + yStrip, SRCCOPY);
+        ::SelectObject(hMemory, hOld);
+        m_background.Attach(hBitmap);
+        hBitmap = NULL;
+    }
+    if (hBitmap != NULL)
+        ::DeleteObject(hBitmap);
+    if (hMemory != NULL)
+        ::DeleteDC(hMemory);
+    ::ReleaseDC(NULL, hScreen);
+}
+
+void CVrxPPopupMenu::PaintShade(CDC& dc, const CRect& rectMenu)
+{
+    if (m_nShade <= 0)
+        return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CDC memory;
+    if (m_background.GetSafeHandle() != NULL && memory.CreateCompatibleDC(&dc))
+    {
+        CBitmap* pOld = memory.SelectObject(&m_background);
+        dc.BitBlt(rectMenu.right, 0, rectClient.right - rectMenu.right, rectClient.bottom, &memory, rectMenu.right, 0,
+                  SRCCOPY);
+        dc.BitBlt(0, rectMenu.bottom, rectClient.right, rectClient.bottom - rectMenu.bottom, &memory, 0,
+                  rectMenu.bottom, SRCCOPY);
+        memory.SelectObject(pOld);
+    }
+    CVrxPVisualManager::Instance()->PaintMenuDropShade(&dc, rectMenu, CRect(), m_nShade, 100, 65, &m_shadeBottom,
+                                                       &m_shadeRight, FALSE);
+}

@@ -1,0 +1,166 @@
+#include "toolbars/CVrxPPopupMenu.h"
+
+#include "docking/CVrxPControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/frames/CVrxPFrameWnd.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "toolbars/CVrxPCommandUsage.h"
+#include "toolbars/CVrxPTearOffIdPool.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+
+// A torn-off bar is made and floated as a user toolbar is.
+namespace
+{
+CVrxPFrameHelper* FrameHelperOf(CFrameWnd* pFrame)
+{
+    if (CVrxPMDIFrameWnd* pMdiFrame = dynamic_cast<CVrxPMDIFrameWnd*>(pFrame))
+        return &pMdiFrame->GetFrameHelper();
+    if (CVrxPFrameWnd* pPlainFrame = dynamic_cast<CVrxPFrameWnd*>(pFrame))
+        return &pPlainFrame->GetFrameHelper();
+    return nullptr;
+}
+
+CVrxPToolBar* FindTornOffBar(const CVrxPFrameHelper& helper, UINT nID)
+{
+    for (POSITION pos = helper.tearOffBars.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(helper.tearOffBars.GetNext(pos));
+        if (pBar->GetSafeHwnd() != NULL && static_cast<UINT>(pBar->GetDlgCtrlID()) == nID)
+            return pBar;
+    }
+    return nullptr;
+}
+
+CString MenuItemText(HMENU hMenu, int nPosition)
+{
+    char text[CVrxPPopupMenuBar::maxItemText] = "";
+    ::GetMenuString(hMenu, static_cast<UINT>(nPosition), text, sizeof(text), MF_BYPOSITION);
+    return text;
+}
+} // namespace
+
+const CVrxPToolbarMenuButton* CVrxPPopupMenu::OpeningItem() const
+{
+    if (openingButton != nullptr || m_pOwnerPopup == nullptr)
+        return openingButton;
+    return dynamic_cast<const CVrxPToolbarMenuButton*>(m_pOwnerPopup->m_menuBar.GetButton(m_pOwnerPopup->m_nSubmenuItem));
+}
+
+UINT CVrxPPopupMenu::TearOffId() const
+{
+    const CVrxPToolbarMenuButton* pOpener = OpeningItem();
+    return CVrxPTearOffIdPool::Instance() != nullptr && pOpener != nullptr ? pOpener->TearOffId() : 0;
+}
+
+void CVrxPPopupMenu::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    if (CVrxPToolBar::customizeMode || !m_rectTearOff.PtInRect(point))
+    {
+        CMiniFrameWnd::OnLButtonDown(nFlags, point);
+        return;
+    }
+    m_bTearOffTracking = TRUE;
+    SetCapture();
+    InvalidateRect(&m_rectTearOff, FALSE);
+}
+
+void CVrxPPopupMenu::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_bTearOffTracking)
+        EndTearOffTracking();
+    else
+        CMiniFrameWnd::OnLButtonUp(nFlags, point);
+}
+
+void CVrxPPopupMenu::EndTearOffTracking()
+{
+    m_bTearOffTracking = FALSE;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    InvalidateRect(&m_rectTearOff, FALSE);
+}
+
+BOOL CVrxPPopupMenu::TearOffAtPoint(CPoint point)
+{
+    const UINT nID = TearOffId();
+    CWnd* pReceiver = Receiver();
+    CFrameWnd* pFrame = dynamic_cast<CFrameWnd*>(pReceiver);
+    if (pFrame == nullptr && pReceiver != nullptr)
+        pFrame = pReceiver->GetTopLevelFrame();
+    CVrxPFrameHelper* pHelper = FrameHelperOf(pFrame);
+    if (nID == 0 || pHelper == nullptr)
+        return FALSE;
+    CVrxPToolBar* pBar = FindTornOffBar(*pHelper, nID);
+    if (pBar == nullptr)
+    {
+        const CVrxPToolbarMenuButton* pOpener = OpeningItem();
+        CString title = pOpener != nullptr ? pOpener->text : CString();
+        title.Remove('&');
+        pBar = TearOffToToolbar(pFrame, nID, title);
+        if (pBar == nullptr)
+            return FALSE;
+        pHelper->RememberTearOffBar(pBar);
+        if (pHelper->barManager != nullptr)
+        {
+            pHelper->barManager->AddBar(pBar);
+            pHelper->barManager->DockControlBar(pBar, 0, nullptr);
+        }
+    }
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    if (CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent())
+    {
+        pMiniFrame->SetWindowPos(NULL, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pMiniFrame->ShowWindow(SW_SHOWNA);
+        pBar->ShowWindow(SW_SHOWNA);
+    }
+    else
+    {
+        pBar->FloatBar(CRect(point, rectBar.Size()), CVrxPControlBar::dockByWindowMenu, TRUE);
+    }
+    pFrame->RecalcLayout();
+    // The menu's commands now have their own bar: the menus go.
+    CloseChain();
+    return TRUE;
+}
+
+CVrxPToolBar* CVrxPPopupMenu::TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const
+{
+    CVrxPToolBar* pBar = new CVrxPToolBar;
+    if (!pBar->CreateWithDefaultStyle(pFrame, CVrxPFrameHelper::userToolbarStyle, nID))
+    {
+        delete pBar;
+        return nullptr;
+    }
+    pBar->SetWindowText(title);
+    const int nItems = ::GetMenuItemCount(m_hMenu);
+    for (int i = 0; i < nItems; i++)
+    {
+        const UINT nCommand = ::GetMenuItemID(m_hMenu, i);
+        CString text = MenuItemText(m_hMenu, i);
+        if (const int nTab = text.Find('\t'); nTab >= 0)
+            text = text.Left(nTab);
+        if (nCommand == 0)
+        {
+            if (i < nItems - 1)
+                pBar->InsertSeparatorAt();
+        }
+        else if (nCommand == static_cast<UINT>(-1))
+        {
+            const UINT nTearOffId = CVrxPTearOffIdPool::ParseTearOffId(text);
+            CVrxPToolbarMenuButton* pSubmenu = new CVrxPToolbarMenuButton(0, ::GetSubMenu(m_hMenu, i), -1, text);
+            pSubmenu->AssignTearOffId(nTearOffId);
+            pBar->InsertButtonAt(pSubmenu);
+        }
+        else if (!CVrxPCommandUsage::IsReservedCommandId(nCommand))
+        {
+            pBar->InsertButtonCopy(CVrxPToolbarButton(nCommand, -1, text));
+        }
+    }
+    pBar->SetBarStyle(pBar->GetBarStyle() | CVrxPFrameHelper::userToolbarBarStyle);
+    pBar->AllowDocking(CBRS_ALIGN_ANY);
+    return pBar;
+}

@@ -1,0 +1,216 @@
+// The image column of a popup: a command's image from the shared list, a
+// checked command's image, none for a disabled look or a command kept
+// without image, a system command's glyph; in every look. A popup's items
+// always keep their text, as the customise menu shows.
+#include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPToolbarImageList.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
+#include "themes/CVrxPVisualManager.h"
+#include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+#include "themes/winxp/CVrxPWinXPVisualManager.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/VrxPToolBarResources.h"
+#include "windows/CMenu.h"
+
+#include "TestMdiFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const COLORREF kImageColor = RGB(0, 160, 0);
+const UINT kPlain = 100, kChecked = 101, kDisabled = 102, kWithoutImage = 103, kNoImageAtAll = 104;
+
+CRuntimeClass* const looks[] = {RUNTIME_CLASS(CVrxPVisualManager),        RUNTIME_CLASS(CVrxPVisualManagerXP),
+                                RUNTIME_CLASS(CVrxPWinXPVisualManager),   RUNTIME_CLASS(CVrxPVisualManager2003),
+                                RUNTIME_CLASS(CVrxPVisualManagerVS2005), RUNTIME_CLASS(CVrxPVisualManager2007)};
+
+HMENU MakeMenu()
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, kPlain, "&Plain");
+    ::AppendMenu(hMenu, MF_STRING | MF_CHECKED, kChecked, "&Checked");
+    ::AppendMenu(hMenu, MF_STRING | MF_GRAYED, kDisabled, "&Disabled");
+    ::AppendMenu(hMenu, MF_STRING, kWithoutImage, "&Without image");
+    ::AppendMenu(hMenu, MF_STRING, kNoImageAtAll, "&No image at all");
+    ::AppendMenu(hMenu, MF_STRING, SC_CLOSE, "C&lose");
+    return hMenu;
+}
+
+// One image of a single colour.
+HBITMAP MakeImage(CSize size)
+{
+    HDC hScreen = ::GetDC(NULL);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, size.cx, size.cy);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);
+    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+    HBRUSH hBrush = ::CreateSolidBrush(kImageColor);
+    const RECT rect = {0, 0, size.cx, size.cy};
+    ::FillRect(hMemory, &rect, hBrush);
+    ::DeleteObject(hBrush);
+    ::SelectObject(hMemory, hOld);
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(NULL, hScreen);
+    return hBitmap;
+}
+
+struct Cell
+{
+    int imagePixels = 0;
+    int darkPixels = 0;
+};
+
+// Counts, through the bar's own DC, the image-coloured and the near-black
+// pixels of the item's image cell.
+Cell ReadImageCell(CVrxPPopupMenuBar& bar, int nIndex)
+{
+    const CRect rect = bar.GetButton(nIndex)->rect;
+    const int nMargin = CVrxPVisualManager::Instance()->QueryMenuTextMargin();
+    const CRect rectImage(rect.left + nMargin, rect.top, rect.left + 2 * nMargin + CVrxPPopupMenuBar::menuImageSize,
+                          rect.bottom);
+    Cell cell;
+    HDC hDC = ::GetDC(bar.GetSafeHwnd());
+    for (int y = rectImage.top; y < rectImage.bottom; y++)
+        for (int x = rectImage.left; x < rectImage.right; x++)
+        {
+            const COLORREF color = ::GetPixel(hDC, x, y);
+            if (color == kImageColor)
+                cell.imagePixels++;
+            else if (GetRValue(color) < 64 && GetGValue(color) < 64 && GetBValue(color) < 64)
+                cell.darkPixels++;
+        }
+    ::ReleaseDC(bar.GetSafeHwnd(), hDC);
+    return cell;
+}
+
+class PopupMenuImagesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        HBITMAP hImage = MakeImage(images.GetImageSize());
+        ASSERT_EQ(0, images.AppendImage(hImage));
+        ::DeleteObject(hImage);
+        CVrxPToolBar::SetSharedImages(&images, nullptr);
+        CVrxPCommandManager& commands = CVrxPCommandManager::Get();
+        for (UINT nID : {kPlain, kChecked, kDisabled, kWithoutImage})
+            commands.AssignImage(nID, 0, FALSE);
+        commands.SetShowImage(kWithoutImage, FALSE);
+        ASSERT_TRUE(frame.Create(nullptr, "images", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 450, 350)));
+    }
+    void TearDown() override
+    {
+        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+            pOpen->CloseChain();
+        PumpMessages();
+        frame.DestroyWindow();
+        CVrxPCommandManager::Get().Clear();
+        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPVisualManager::SelectClass(nullptr);
+    }
+
+    CVrxPToolbarImageList images;
+    TestMdiFrame frame;
+};
+
+TEST_F(PopupMenuImagesTest, ItemsShowTheirCommandsImagesInEveryLook)
+{
+    struct Case
+    {
+        UINT nID;
+        bool image;
+        const char* why;
+    };
+    const Case cases[] = {
+        {kPlain, true, "a command with an image"},
+        {kChecked, true, "a checked command keeps its image (framed)"},
+        {kDisabled, false, "a disabled command's image is drawn greyed"},
+        {kWithoutImage, false, "a command the user keeps without image"},
+        {kNoImageAtAll, false, "a command without image"},
+    };
+    for (CRuntimeClass* pLook : looks)
+    {
+        SCOPED_TRACE(pLook->m_lpszClassName);
+        CVrxPVisualManager::SelectClass(pLook);
+        HMENU hMenu = MakeMenu();
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
+        PumpMessages();
+        CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
+        bar.UpdateWindow();
+        for (const Case& c : cases)
+        {
+            SCOPED_TRACE(c.why);
+            int nIndex = bar.GetCount() - 1;
+            while (nIndex >= 0 && bar.GetButton(nIndex)->commandId != c.nID)
+                nIndex--;
+            ASSERT_GE(nIndex, 0);
+            const Cell cell = ReadImageCell(bar, nIndex);
+            if (c.image)
+                EXPECT_GE(cell.imagePixels, 100) << "most of the 16 x 15 image shows";
+            else
+                EXPECT_EQ(0, cell.imagePixels);
+        }
+        const int nClose = bar.GetCount() - 1;
+        ASSERT_EQ(static_cast<UINT>(SC_CLOSE), bar.GetButton(nClose)->commandId);
+        EXPECT_GT(ReadImageCell(bar, nClose).darkPixels, 5) << "Close without image shows its glyph";
+        pPopup->CloseChain();
+        PumpMessages();
+        ::DestroyMenu(hMenu);
+    }
+}
+
+TEST_F(PopupMenuImagesTest, TheUsersMenuImageComesBeforeTheStandardOne)
+{
+    CVrxPToolbarImageList userImages;
+    HBITMAP hImage = MakeImage(userImages.GetImageSize());
+    ASSERT_EQ(0, userImages.AppendImage(hImage));
+    ::DeleteObject(hImage);
+    CVrxPToolBar::SetUserImageList(&userImages);
+    CVrxPCommandManager::Get().SetShowImage(kNoImageAtAll, TRUE, 0);
+
+    HMENU hMenu = MakeMenu();
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
+    PumpMessages();
+    CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
+    bar.UpdateWindow();
+    const CVrxPToolbarButton* pItem = bar.GetButton(4);
+    ASSERT_EQ(kNoImageAtAll, pItem->commandId);
+    EXPECT_TRUE(pItem->userImage);
+    EXPECT_EQ(0, pItem->userImageIndex);
+    EXPECT_GE(ReadImageCell(bar, 4).imagePixels, 100) << "drawn from the user images";
+    EXPECT_FALSE(bar.GetButton(0)->userImage) << "only the command with a menu user image";
+    pPopup->CloseChain();
+    PumpMessages();
+    CVrxPToolBar::SetUserImageList(nullptr);
+    ::DestroyMenu(hMenu);
+}
+
+TEST(PopupMenuItemAppearanceTest, TheCustomizeMenuOffersNoImageOnlyItem)
+{
+    const UINT appearance[] = {VrxPIdImageOnly, VrxPIdTextOnly, VrxPIdImageAndText};
+    CVrxPToolBar toolbar;
+    CVrxPPopupMenuBar popupBar;
+    for (CVrxPToolBar* pBar : {&toolbar, static_cast<CVrxPToolBar*>(&popupBar)})
+    {
+        const bool bMenu = pBar == &popupBar;
+        SCOPED_TRACE(bMenu ? "popup menu bar" : "toolbar");
+        pBar->InsertButtonCopy(CVrxPToolbarButton(kPlain, 0, "&Plain"));
+        CVrxPToolbarButton* pItem = pBar->GetButton(0);
+        pItem->textShown = FALSE;
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(VrxPIdrCustomizeMenu));
+        CMenu* pPopup = menu.GetSubMenu(0);
+        pBar->PrepareCustomizeMenu(pItem, pPopup);
+        for (UINT nID : appearance)
+            EXPECT_EQ(bMenu, (::GetMenuState(pPopup->GetSafeHmenu(), nID, MF_BYCOMMAND) & MF_GRAYED) != 0) << nID;
+        EXPECT_EQ(bMenu, pItem->textShown != FALSE);
+    }
+}
+} // namespace
