@@ -1371,7 +1371,8 @@ CWnd* CVrxPToolBar::GetOwnerForCommands() const
     CWnd* pOwner = GetOwner();
     if (pOwner == nullptr)
         pOwner = GetParent();
-    if (pOwner == nullptr || !pOwner->IsFrameWnd())
+    // A bar that is a control of a dialog serves the dialog.
+    if (pOwner == nullptr || (!pOwner->IsFrameWnd() && !dialogParent))
         pOwner = VrxPFindOwnerFrame(const_cast<CVrxPToolBar*>(this));
     return pOwner;
 }

@@ -307,7 +307,7 @@ public:
     // FALSE keeps the menu from opening.
     virtual BOOL PrepareCustomizeMenu(CVrxPToolbarButton* pButton, CMenu* pMenu);
     // The appearance dialog for the button (its image, text or both); TRUE
-    // when the user chose OK. Here nothing is chosen.
+    // when the user chose OK.
     virtual BOOL OnButtonAppearance(CVrxPToolbarButton* pButton);
     // The second line of the command's string (its tooltip) becomes the
     // text; FALSE when there is none.
