@@ -143,8 +143,7 @@ void CVrxPButtonLookDialog::FillPicker()
         delete m_pickerButtons.RemoveHead();
     for (int nImage = m_nFirstImage; m_pUserImages != nullptr && nImage < m_pUserImages->GetCount(); nImage++)
     {
-        CVrxPToolbarButton* pButton = new CVrxPToolbarButton();
-        pButton->AssignImage(nImage);
+        CVrxPToolbarButton* pButton = new CVrxPToolbarButton(0, nImage);
         m_picker.AddButton(pButton);
         m_pickerButtons.AddTail(pButton);
     }

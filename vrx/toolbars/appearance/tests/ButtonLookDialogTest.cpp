@@ -8,7 +8,9 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/VrxPToolBarResources.h"
+#include "gdi/CDC.h"
 #include "toolbars/appearance/CVrxPButtonLookDialog.h"
+#include "toolbars/appearance/CVrxPImageCanvas.h"
 #include "toolbars/appearance/VrxPAppearanceResources.h"
 #include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
@@ -100,6 +102,49 @@ void Click(int nID)
 {
     HWND hControl = Control(nID);
     windriver::click(hControl, ControlCentre(hControl));
+}
+
+HWND Editor()
+{
+    return FindDialogTitled("Edit Button Image");
+}
+
+template <class T> T* EditorPart(int nID)
+{
+    return dynamic_cast<T*>(CWnd::FromHandlePermanent(::GetDlgItem(Editor(), nID)));
+}
+
+// The screen point at the centre of an editor canvas cell.
+POINT CanvasCell(int x, int y)
+{
+    CVrxPImageCanvas* pCanvas = EditorPart<CVrxPImageCanvas>(VrxPIdcImageCanvas);
+    const CSize cell = pCanvas->GetCellSize();
+    CPoint point(1 + x * cell.cx + cell.cx / 2, 1 + y * cell.cy + cell.cy / 2);
+    pCanvas->ClientToScreen(&point);
+    return point;
+}
+
+// What the canvas shows at a cell, read through its own DC.
+COLORREF CanvasShows(int x, int y)
+{
+    CVrxPImageCanvas* pCanvas = EditorPart<CVrxPImageCanvas>(VrxPIdcImageCanvas);
+    CPoint point = CanvasCell(x, y);
+    pCanvas->ScreenToClient(&point);
+    HDC hDC = ::GetDC(pCanvas->GetSafeHwnd());
+    const COLORREF color = ::GetPixel(hDC, point.x, point.y);
+    ::ReleaseDC(pCanvas->GetSafeHwnd(), hDC);
+    return color;
+}
+
+// A pixel of an image of the list.
+COLORREF ImagePixel(CVrxPToolbarImageList& images, int nImage, int x, int y)
+{
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), images.GetStrip());
+    const COLORREF color = dc.GetPixel(nImage * images.GetImageSize().cx + x, y);
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    return color;
 }
 
 // The middle of the picker's cell of an image while the list is not
@@ -350,4 +395,70 @@ TEST_F(ButtonLookDialogTest, TheDefaultImagePreviewIsAtMost16PixelsSquare)
     EXPECT_GT(rect.Width(), 0);
     EXPECT_LE(rect.Width(), CVrxPButtonLookDialog::defaultImageLimit);
     EXPECT_LE(rect.Height(), CVrxPButtonLookDialog::defaultImageLimit);
+}
+
+TEST_F(ButtonLookDialogTest, AnImageEditedWithTheRectangleToolIsWrittenBackToTheUserImages)
+{
+    CVrxPToolbarButton button(ID_TEST_Y, 1, "Yankee");
+    button.userImage = TRUE;
+    button.AssignImage(0);
+    const COLORREF inBlock = ImagePixel(userImages, 0, 3, 3);
+    ASSERT_NE(RGB(0, 0, 0), inBlock);
+    const INT_PTR nResult = RunDialog(
+        button,
+        {
+            {[] { return Look() != NULL; }, [] { windriver::click(Control(VrxPIdcImagePicker), PickerCell(0)); }},
+            {[] { return ::IsWindowEnabled(Control(VrxPIdcEditImage)) != FALSE; }, [] { Click(VrxPIdcEditImage); }},
+            {[] { return Editor() != NULL && EditorPart<CVrxPToolBar>(0xE800) != nullptr; },
+             [] {
+                 CVrxPToolBar* pPalette = EditorPart<CVrxPToolBar>(0xE800);
+                 const CVrxPToolbarButton* pTool = pPalette->GetButton(pPalette->CommandToIndex(VrxPIdEditorRectangle));
+                 windriver::click(pPalette->GetSafeHwnd(), pTool->rect.CenterPoint());
+             }},
+            {[] {
+                 return EditorPart<CVrxPImageCanvas>(VrxPIdcImageCanvas)->GetTool() == CVrxPImageCanvas::toolRectangle;
+             },
+             [] {
+                 windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, CanvasCell(2, 2));
+                 windriver::send_mouse(0, CanvasCell(4, 3));
+                 windriver::send_mouse(MOUSEEVENTF_LEFTUP, CanvasCell(5, 4));
+             }},
+            {[] { return CanvasShows(5, 4) == RGB(0, 0, 0); }, [] { windriver::press_button(Editor(), IDOK); }},
+            {[] { return Editor() == NULL && Look() != NULL; }, [] { Click(IDCANCEL); }},
+        });
+    EXPECT_TRUE(scriptFinished);
+    EXPECT_EQ(IDCANCEL, nResult);
+    EXPECT_EQ(RGB(0, 0, 0), ImagePixel(userImages, 0, 2, 2));
+    EXPECT_EQ(RGB(0, 0, 0), ImagePixel(userImages, 0, 5, 4));
+    EXPECT_EQ(inBlock, ImagePixel(userImages, 0, 3, 3)) << "inside the hollow rectangle";
+    EXPECT_NE(RGB(0, 0, 0), ImagePixel(userImages, 1, 2, 2)) << "the next image is untouched";
+    EXPECT_TRUE(userImages.IsModified());
+}
+
+TEST_F(ButtonLookDialogTest, ThePickerShowsTheUserImagesInRows)
+{
+    CVrxPToolbarButton button(ID_TEST_Y, 1, "Yankee");
+    button.userImage = TRUE;
+    button.AssignImage(0);
+    std::vector<COLORREF> shown;
+    RunDialog(button, {{[] { return Look() != NULL; },
+                        [&] {
+                            CVrxPImagePicker& picker = pDialog->Picker();
+                            picker.UpdateWindow();
+                            HDC hDC = ::GetDC(picker.GetSafeHwnd());
+                            // Inside each image's block (x 2..9, y 3..8): the
+                            // image starts 3 into its cell and is centred in
+                            // its height.
+                            for (int i = 0; i < 4; i++)
+                            {
+                                const CRect rect = picker.ScrolledRect(*picker.GetButton(i));
+                                shown.push_back(::GetPixel(hDC, rect.left + 3 + 5, rect.top + (22 - 15) / 2 + 5));
+                            }
+                            ::ReleaseDC(picker.GetSafeHwnd(), hDC);
+                            Click(IDCANCEL);
+                        }}});
+    ASSERT_TRUE(scriptFinished);
+    ASSERT_EQ(4u, shown.size());
+    for (int i = 0; i < 4; i++)
+        EXPECT_EQ(BlockColor(i), shown[i]) << "image " << i;
 }
