@@ -7,6 +7,10 @@
 #define VrxPIdbMenuGlyphs 17080
 #define VrxPIdbMenuGlyphs16 16129
 
+#define VrxPIdsSelectImage 16001
+#define VrxPIdsEnterText 16002
+#define VrxPIdsCantCreateImage 16003
+#define VrxPIdsCantPasteBitmap 16004
 #define VrxPIdsInternalError 16008
 #define VrxPIdsCantCopyBitmap 16010
 

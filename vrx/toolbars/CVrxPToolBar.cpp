@@ -44,6 +44,7 @@ IMPLEMENT_SERIAL(CVrxPToolBar, CVrxPControlBar, 1)
 
 BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPControlBar)
     ON_WM_CREATE()
+    ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -1371,7 +1372,8 @@ CWnd* CVrxPToolBar::GetOwnerForCommands() const
     CWnd* pOwner = GetOwner();
     if (pOwner == nullptr)
         pOwner = GetParent();
-    if (pOwner == nullptr || !pOwner->IsFrameWnd())
+    // A bar that is a control of a dialog serves the dialog.
+    if (pOwner == nullptr || (!pOwner->IsFrameWnd() && !dialogParent))
         pOwner = VrxPFindOwnerFrame(const_cast<CVrxPToolBar*>(this));
     return pOwner;
 }
@@ -1610,6 +1612,8 @@ void CVrxPToolBar::RefreshButtonImages()
 
 void CVrxPToolBar::RefreshButtonFonts()
 {
+    for (int i = 0; i < GetCount(); i++)
+        GetButton(i)->RefreshFonts();
     RecalcBarLayout();
 }
 

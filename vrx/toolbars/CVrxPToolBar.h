@@ -307,7 +307,7 @@ public:
     // FALSE keeps the menu from opening.
     virtual BOOL PrepareCustomizeMenu(CVrxPToolbarButton* pButton, CMenu* pMenu);
     // The appearance dialog for the button (its image, text or both); TRUE
-    // when the user chose OK. Here nothing is chosen.
+    // when the user chose OK.
     virtual BOOL OnButtonAppearance(CVrxPToolbarButton* pButton);
     // The second line of the command's string (its tooltip) becomes the
     // text; FALSE when there is none.
@@ -370,6 +370,8 @@ protected:
     // A hosted window's notification goes to its button, and to the owner
     // when the button agrees.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // In customise mode a hosted control's button gives its colours.
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     // A click released on the button: its command goes to the owner.
     virtual void OnClickButton(int nIndex);
     void SetHotIndex(int nIndex);

@@ -12,6 +12,7 @@
 #include "foundation/CVrxPUserToolsManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/appearance/CVrxPButtonLookDialog.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "windows/CMenu.h"
 
@@ -158,10 +159,10 @@ BOOL CVrxPToolBar::LoadButtonTextFromResource(CVrxPToolbarButton& button) const
     return TRUE;
 }
 
-// Until the appearance dialog is hooked here, nothing is chosen.
-BOOL CVrxPToolBar::OnButtonAppearance(CVrxPToolbarButton*)
+BOOL CVrxPToolBar::OnButtonAppearance(CVrxPToolbarButton* pButton)
 {
-    return FALSE;
+    CVrxPButtonLookDialog dialog(pButton, UserImageList(), this, 0, ShowsButtonAsMenuItem());
+    return dialog.DoModal() == IDOK;
 }
 
 void CVrxPToolBar::AfterButtonEdit()

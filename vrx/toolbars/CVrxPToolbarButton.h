@@ -88,6 +88,11 @@ public:
     // The bar placed the button at a new rectangle.
     virtual void OnPositionChanged() {}
     virtual HWND HostedWindowHandle() const { return NULL; }
+    // The colours of the hosted window in customise mode; NULL: the
+    // framework's.
+    virtual HBRUSH HostedControlColor(CDC* pDC, UINT nCtlColor) { return NULL; }
+    // The hosted windows take the library's current fonts.
+    virtual void RefreshFonts() {}
     // A notification from the hosted window; TRUE: the bar forwards it to
     // its owner.
     virtual BOOL OnControlNotify(UINT nCode) { return FALSE; }

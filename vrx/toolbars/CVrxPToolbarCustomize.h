@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class CBitmap;
 class CFrameWnd;
 class CMenu;
 class CComboBox;
@@ -90,6 +91,9 @@ public:
     // Null when the sheet has no Keyboard page.
     CVrxPKeyboardPage* GetKeyboardPage() const { return m_pKeyboardPage; }
     CVrxPOptionsPage* GetOptionsPage() const { return m_pOptionsPage; }
+
+    // The image editor on the bitmap, modal over pParent; TRUE after OK.
+    virtual BOOL EditButtonImage(CWnd* pParent, CBitmap* pImage, int nBitsPerPixel);
 
     // Customise mode for the library and the frame.
     void ToggleCustomizeMode(BOOL bOn);

@@ -3,57 +3,38 @@
 #include "controls/CComboBox.h"
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CPaintDC.h"
-#include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
 #include "toolbars/controls/VrxPHostedField.h"
 
-BEGIN_MESSAGE_MAP(CVrxPComboTextField, CEdit)
+BEGIN_MESSAGE_MAP(CVrxPComboTextField, CVrxPHostedEditField)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
-    ON_WM_MOUSEMOVE()
-    ON_WM_MOUSELEAVE()
-    ON_WM_CONTEXTMENU()
     ON_WM_PAINT()
     ON_CONTROL_REFLECT_EX(EN_CHANGE, OnEditChange)
 END_MESSAGE_MAP()
 
+void CVrxPComboTextField::SetOwnerHot(BOOL bHot)
+{
+    if (::IsWindow(m_owner.HostedWindowHandle()))
+        m_owner.SetHotState(bHot);
+}
+
+UINT CVrxPComboTextField::OwnerContextMenuId() const
+{
+    return m_owner.GetContextMenuId();
+}
+
 void CVrxPComboTextField::OnSetFocus(CWnd* pOldWnd)
 {
-    CEdit::OnSetFocus(pOldWnd);
-    m_owner.SetHotState(TRUE);
+    CVrxPHostedEditField::OnSetFocus(pOldWnd);
     m_owner.OnControlNotify(CBN_SETFOCUS);
 }
 
 void CVrxPComboTextField::OnKillFocus(CWnd* pNewWnd)
 {
-    CEdit::OnKillFocus(pNewWnd);
-    if (!::IsWindow(m_owner.HostedWindowHandle()))
-        return;
-    m_owner.SetHotState(FALSE);
-    m_owner.OnControlNotify(CBN_KILLFOCUS);
-}
-
-void CVrxPComboTextField::OnMouseMove(UINT nFlags, CPoint point)
-{
-    CEdit::OnMouseMove(nFlags, point);
-    m_owner.SetHotState(TRUE);
-    if (m_bTracking)
-        return;
-    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
-    m_bTracking = EmulateTrackMouseLeave(&track) != 0;
-}
-
-void CVrxPComboTextField::OnMouseLeave()
-{
-    m_bTracking = FALSE;
-    if (::GetFocus() != m_hWnd)
-        m_owner.SetHotState(FALSE);
-}
-
-void CVrxPComboTextField::OnContextMenu(CWnd* pWnd, CPoint point)
-{
-    if (!VrxPShowFieldContextMenu(this, m_owner.GetContextMenuId(), point))
-        Default();
+    CVrxPHostedEditField::OnKillFocus(pNewWnd);
+    if (::IsWindow(m_owner.HostedWindowHandle()))
+        m_owner.OnControlNotify(CBN_KILLFOCUS);
 }
 
 void CVrxPComboTextField::OnPaint()
@@ -117,7 +98,7 @@ BOOL CVrxPComboTextField::PreTranslateMessage(MSG* pMsg)
         return TRUE;
     }
     if (pMsg->message != WM_KEYDOWN)
-        return CEdit::PreTranslateMessage(pMsg);
+        return CVrxPHostedEditField::PreTranslateMessage(pMsg);
     const UINT nKey = static_cast<UINT>(pMsg->wParam);
     if (HandleComboKey(nKey))
         return TRUE;
@@ -136,5 +117,5 @@ BOOL CVrxPComboTextField::PreTranslateMessage(MSG* pMsg)
         }
         return TRUE;
     }
-    return CEdit::PreTranslateMessage(pMsg);
+    return CVrxPHostedEditField::PreTranslateMessage(pMsg);
 }

@@ -1,56 +1,22 @@
 #include "toolbars/controls/CVrxPEditBoxField.h"
 
-#include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 #include "toolbars/controls/VrxPHostedField.h"
 
-BEGIN_MESSAGE_MAP(CVrxPEditBoxField, CEdit)
-    ON_WM_SETFOCUS()
-    ON_WM_KILLFOCUS()
-    ON_WM_MOUSEMOVE()
-    ON_WM_MOUSELEAVE()
-    ON_WM_CONTEXTMENU()
-END_MESSAGE_MAP()
-
-void CVrxPEditBoxField::OnSetFocus(CWnd* pOldWnd)
+void CVrxPEditBoxField::SetOwnerHot(BOOL bHot)
 {
-    CEdit::OnSetFocus(pOldWnd);
-    m_owner.SetHotState(TRUE);
+    m_owner.SetHotState(bHot);
 }
 
-void CVrxPEditBoxField::OnKillFocus(CWnd* pNewWnd)
+UINT CVrxPEditBoxField::OwnerContextMenuId() const
 {
-    CEdit::OnKillFocus(pNewWnd);
-    m_owner.SetHotState(FALSE);
-}
-
-void CVrxPEditBoxField::OnMouseMove(UINT nFlags, CPoint point)
-{
-    CEdit::OnMouseMove(nFlags, point);
-    m_owner.SetHotState(TRUE);
-    if (m_bTracking)
-        return;
-    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
-    m_bTracking = EmulateTrackMouseLeave(&track) != 0;
-}
-
-void CVrxPEditBoxField::OnMouseLeave()
-{
-    m_bTracking = FALSE;
-    if (::GetFocus() != m_hWnd)
-        m_owner.SetHotState(FALSE);
-}
-
-void CVrxPEditBoxField::OnContextMenu(CWnd* pWnd, CPoint point)
-{
-    if (!VrxPShowFieldContextMenu(this, m_owner.GetContextMenuId(), point))
-        Default();
+    return m_owner.GetContextMenuId();
 }
 
 BOOL CVrxPEditBoxField::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message != WM_KEYDOWN)
-        return CEdit::PreTranslateMessage(pMsg);
+        return CVrxPHostedEditField::PreTranslateMessage(pMsg);
     const UINT nKey = static_cast<UINT>(pMsg->wParam);
     if (VrxPHandleFieldLeaveKey(this, nKey))
         return TRUE;
@@ -73,5 +39,5 @@ BOOL CVrxPEditBoxField::PreTranslateMessage(MSG* pMsg)
             return TRUE;
         }
     }
-    return CEdit::PreTranslateMessage(pMsg);
+    return CVrxPHostedEditField::PreTranslateMessage(pMsg);
 }

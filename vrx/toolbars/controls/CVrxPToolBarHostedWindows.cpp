@@ -24,3 +24,19 @@ BOOL CVrxPToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
     }
     return CVrxPControlBar::OnCommand(wParam, lParam);
 }
+
+HBRUSH CVrxPToolBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    if (customizeMode && !m_bLocked && pWnd != nullptr)
+        for (int i = 0; i < GetCount(); i++)
+        {
+            CVrxPToolbarButton* pButton = GetButton(i);
+            const HWND hHosted = pButton->HostedWindowHandle();
+            if (hHosted == NULL || (hHosted != pWnd->m_hWnd && !::IsChild(hHosted, pWnd->m_hWnd)))
+                continue;
+            if (HBRUSH hBrush = pButton->HostedControlColor(pDC, nCtlColor))
+                return hBrush;
+            break;
+        }
+    return CVrxPControlBar::OnCtlColor(pDC, pWnd, nCtlColor);
+}

@@ -3,6 +3,7 @@
 #include "controls/CComboBox.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
+#include "toolbars/controls/VrxPHostedField.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "gdi/CDC.h"
@@ -65,6 +66,19 @@ BOOL CVrxPToolbarComboBoxButton::IsDisabled() const
 HWND CVrxPToolbarComboBoxButton::HostedWindowHandle() const
 {
     return m_pCombo != nullptr ? m_pCombo->GetSafeHwnd() : NULL;
+}
+
+HBRUSH CVrxPToolbarComboBoxButton::HostedControlColor(CDC* pDC, UINT)
+{
+    return VrxPHostedFieldColors(pDC);
+}
+
+void CVrxPToolbarComboBoxButton::RefreshFonts()
+{
+    const WPARAM hFont = reinterpret_cast<WPARAM>(VrxPGlobals().fontRegular.GetSafeHandle());
+    for (CWnd* pWindow : {static_cast<CWnd*>(m_pTextField), static_cast<CWnd*>(m_pCombo)})
+        if (pWindow != nullptr && pWindow->GetSafeHwnd() != NULL)
+            pWindow->SendMessage(WM_SETFONT, hFont, TRUE);
 }
 
 CWnd* CVrxPToolbarComboBoxButton::TextField() const

@@ -40,6 +40,8 @@ public:
     void AttachToParent(CWnd* pParent) override;
     void OnPositionChanged() override;
     HWND HostedWindowHandle() const override;
+    HBRUSH HostedControlColor(CDC* pDC, UINT nCtlColor) override;
+    void RefreshFonts() override;
     BOOL OnControlNotify(UINT nCode) override;
     // The combo paints its own border.
     BOOL DrawsHotBorder() const override { return m_pCombo == nullptr || !m_bHorizontal; }

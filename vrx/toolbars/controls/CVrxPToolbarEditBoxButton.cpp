@@ -2,6 +2,7 @@
 
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
+#include "toolbars/controls/VrxPHostedField.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
@@ -35,6 +36,17 @@ CWnd* CVrxPToolbarEditBoxButton::EditWindow() const
 HWND CVrxPToolbarEditBoxButton::HostedWindowHandle() const
 {
     return m_pEdit != nullptr ? m_pEdit->GetSafeHwnd() : NULL;
+}
+
+HBRUSH CVrxPToolbarEditBoxButton::HostedControlColor(CDC* pDC, UINT)
+{
+    return VrxPHostedFieldColors(pDC);
+}
+
+void CVrxPToolbarEditBoxButton::RefreshFonts()
+{
+    if (m_pEdit != nullptr && m_pEdit->GetSafeHwnd() != NULL)
+        m_pEdit->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(VrxPGlobals().fontRegular.GetSafeHandle()), TRUE);
 }
 
 BOOL CVrxPToolbarEditBoxButton::IsFieldVisible() const

@@ -30,6 +30,8 @@ public:
     void AttachToParent(CWnd* pParent) override;
     void OnPositionChanged() override;
     HWND HostedWindowHandle() const override;
+    HBRUSH HostedControlColor(CDC* pDC, UINT nCtlColor) override;
+    void RefreshFonts() override;
     BOOL OnControlNotify(UINT nCode) override;
     BOOL DrawsHotBorder() const override { return !IsFieldVisible(); }
 

@@ -2,6 +2,8 @@
 
 #include "app/ResourceChain.h"
 #include "foundation/CVrxPContextMenuManager.h"
+#include "foundation/CVrxPGlobals.h"
+#include "gdi/CDC.h"
 #include "frames/CFrameWnd.h"
 #include "windows/CWnd.h"
 
@@ -49,4 +51,11 @@ BOOL VrxPHandleFieldLeaveKey(CWnd* pField, UINT nKey)
         return TRUE;
     }
     return FALSE;
+}
+
+HBRUSH VrxPHostedFieldColors(CDC* pDC)
+{
+    pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+    pDC->SetBkColor(::GetSysColor(COLOR_WINDOW));
+    return static_cast<HBRUSH>(VrxPGlobals().brushWindow.GetSafeHandle());
 }

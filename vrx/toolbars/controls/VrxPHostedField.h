@@ -5,6 +5,7 @@
 
 #include "strings/CPoint.h"
 
+class CDC;
 class CWnd;
 
 // The first submenu of the menu resource at the screen point, for the
@@ -13,3 +14,6 @@ BOOL VrxPShowFieldContextMenu(CWnd* pField, UINT nMenuId, CPoint point);
 // Tab moves the focus to the parent's next tab item; Escape gives the
 // top-level frame the focus. TRUE when the key was taken.
 BOOL VrxPHandleFieldLeaveKey(CWnd* pField, UINT nKey);
+// A hosted edit's colours: window text on the window colour; the library's
+// window brush.
+HBRUSH VrxPHostedFieldColors(CDC* pDC);

@@ -8,6 +8,7 @@ set(VRX_TOOLBARS_CONTROLS_SOURCES
   controls/CVrxPDropDownFrame.cpp
   controls/CVrxPDropDownToolbarButton.cpp
   controls/CVrxPEditBoxField.cpp
+  controls/CVrxPHostedEditField.cpp
   controls/CVrxPToolBarHostedWindows.cpp
   controls/CVrxPToolbarComboBoxButton.cpp
   controls/CVrxPToolbarEditBoxButton.cpp

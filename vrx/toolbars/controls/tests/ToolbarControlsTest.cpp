@@ -6,6 +6,7 @@
 #include "controls/CComboBox.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
+#include "foundation/CVrxPGlobals.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/controls/CVrxPStoredComboBox.h"
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
@@ -332,4 +333,32 @@ TEST_F(ToolbarControlsTest, AClickOnADropDownListComboDropsItsList)
     // The click belongs to the combo: no command for it.
     EXPECT_EQ(0, frame.Count(listCommand, 0));
     pList->ComboWindow()->ShowDropDown(FALSE);
+}
+
+TEST_F(ToolbarControlsTest, HostedWindowsTakeTheLibraryFontAgainAndItsColoursInCustomiseMode)
+{
+    const HGDIOBJ hRegular = VrxPGlobals().fontRegular.GetSafeHandle();
+    const HBRUSH hWindowBrush = static_cast<HBRUSH>(VrxPGlobals().brushWindow.GetSafeHandle());
+    const std::vector<HWND> hosted = {ComboOn(first, 0)->ComboWindow()->GetSafeHwnd(),
+                                      ComboOn(first, 0)->TextField()->GetSafeHwnd(),
+                                      EditOn(first, 1)->EditWindow()->GetSafeHwnd()};
+    for (HWND hWindow : hosted)
+        ::SendMessage(hWindow, WM_SETFONT, reinterpret_cast<WPARAM>(::GetStockObject(ANSI_FIXED_FONT)), FALSE);
+    first.RefreshButtonFonts();
+    for (HWND hWindow : hosted)
+        EXPECT_EQ(hRegular, reinterpret_cast<HGDIOBJ>(::SendMessage(hWindow, WM_GETFONT, 0, 0)));
+
+    HWND hEdit = EditOn(first, 1)->EditWindow()->GetSafeHwnd();
+    HDC hDC = ::GetDC(hEdit);
+    const auto colourAsked = [&] {
+        return reinterpret_cast<HBRUSH>(
+            first.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(hDC), reinterpret_cast<LPARAM>(hEdit)));
+    };
+    EXPECT_NE(hWindowBrush, colourAsked()) << "outside customise mode the framework's colours";
+    CVrxPToolBar::SetCustomizeMode(TRUE);
+    ::SetTextColor(hDC, RGB(1, 2, 3));
+    EXPECT_EQ(hWindowBrush, colourAsked());
+    EXPECT_EQ(::GetSysColor(COLOR_WINDOWTEXT), ::GetTextColor(hDC));
+    CVrxPToolBar::SetCustomizeMode(FALSE);
+    ::ReleaseDC(hEdit, hDC);
 }

@@ -1,0 +1,30 @@
+#include "toolbars/appearance/CVrxPEditorToolBar.h"
+
+#include "gdi/CClientDC.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarLayout.h"
+
+IMPLEMENT_DYNAMIC(CVrxPEditorToolBar, CVrxPToolBar)
+
+CVrxPEditorToolBar::CVrxPEditorToolBar()
+{
+    SetOwnImages(&m_images);
+}
+
+CVrxPEditorToolBar::~CVrxPEditorToolBar()
+{
+    SetOwnImages(nullptr);
+}
+
+int CVrxPEditorToolBar::WrapLength(const CRect&) const
+{
+    for (int i = 0; i < GetCount(); i++)
+    {
+        const CVrxPToolbarButton* pButton = GetButton(i);
+        if (pButton->IsSeparator())
+            continue;
+        CClientDC dc(const_cast<CVrxPEditorToolBar*>(this));
+        return firstPosition + buttonsPerRow * MeasureButton(dc, *pButton).cx;
+    }
+    return CVrxPToolbarLayout::unlimited;
+}
