@@ -815,6 +815,82 @@ TEST_F(KorvoWithPlugins, TheConsolesContextMenuIsALibraryPopupWhoseClearEmptiesI
     EXPECT_TRUE(wait_until([menu] { return !::IsWindow(menu); }));
 }
 
+// Whether a top-level window lies above another in the z-order.
+bool lies_above(HWND upper, HWND lower)
+{
+    for (HWND above = ::GetWindow(lower, GW_HWNDPREV); above != NULL; above = ::GetWindow(above, GW_HWNDPREV))
+        if (above == upper)
+            return true;
+    return false;
+}
+
+// The left button pressed at one point, moved in steps and let go at
+// another.
+void drag_with_mouse(POINT from, POINT to)
+{
+    send_mouse(MOUSEEVENTF_MOVE, from);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_LEFTDOWN, from);
+    for (int step = 1; step <= 8; step++)
+    {
+        send_mouse(MOUSEEVENTF_MOVE, POINT{from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        ::Sleep(60);
+    }
+    ::Sleep(200);
+    send_mouse(MOUSEEVENTF_LEFTUP, to);
+}
+
+// As a user found it: the "Output" pane dragged by its caption into the
+// middle floats in a frame of its own, which stays above korvo's window
+// while Ctrl+digit brings each plug-in's window up. A double click on the
+// floating frame's caption docks the pane again.
+TEST_F(KorvoWithPlugins, AFloatingOutputPaneStaysAboveKorvoAfterCtrlDigit)
+{
+    HWND main = s_korvo->main_window();
+    HWND pane = find_descendant(main, kOutputPaneId);
+    ASSERT_NE(nullptr, pane);
+    RECT docked;
+    ::GetWindowRect(pane, &docked);
+    RECT client;
+    ::GetWindowRect(s_korvo->mdi_client(), &client);
+    ::SetForegroundWindow(main);
+    drag_with_mouse(POINT{docked.left + 150, docked.top + 8}, POINT{centre_of(client).x, client.top + 80});
+    ASSERT_TRUE(wait_until([pane, main] {
+        HWND root = ::GetAncestor(pane, GA_ROOT);
+        return root != main && ::IsWindowVisible(root);
+    })) << "the pane floats";
+    HWND frame = ::GetAncestor(pane, GA_ROOT);
+
+    // "<shot>_floating.bmp": the floating frame with its caption and close
+    // button over korvo.
+    ::Sleep(300);
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_floating");
+    EXPECT_TRUE(save_screen(shot));
+
+    for (std::size_t index = 0; index < 4; ++index)
+    {
+        press_hot_key(*s_korvo, index);
+        EXPECT_TRUE(lies_above(frame, main)) << "after Ctrl+" << index + 1;
+        RECT rect;
+        ::GetWindowRect(frame, &rect);
+        EXPECT_EQ(frame, ::GetAncestor(::WindowFromPoint(centre_of(rect)), GA_ROOT)) << "after Ctrl+" << index + 1;
+    }
+
+    RECT rect;
+    ::GetWindowRect(frame, &rect);
+    const POINT caption = {rect.left + 40, rect.top + ::GetSystemMetrics(SM_CYFRAME) + 6};
+    send_mouse(MOUSEEVENTF_MOVE, caption);
+    ::Sleep(100);
+    for (int click = 0; click < 2; ++click)
+    {
+        send_mouse(MOUSEEVENTF_LEFTDOWN, caption);
+        send_mouse(MOUSEEVENTF_LEFTUP, caption);
+    }
+    EXPECT_TRUE(wait_until([pane, main] { return ::GetAncestor(pane, GA_ROOT) == main && ::IsWindowVisible(pane); }))
+        << "docked again";
+}
+
 TEST_F(KorvoWithPlugins, ClosingEndsPluginsBeforeComponentsBeforeLibraries)
 {
     for (int digit = 1; digit <= 9; ++digit)

@@ -188,6 +188,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A floating pane's frame drags it and plans its drop.
+    friend class CVrxPMiniFrameWnd;
     // What a drop at a screen point does with the dragged pane.
     struct DropPlan
     {

@@ -5,10 +5,10 @@
 #include "docking/CVrxPDockingControlBar.h"
 
 #include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPDragTracker.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
-#include "gdi/CDC.h"
 
 #include <climits>
 #include <cstdlib>
@@ -16,11 +16,6 @@
 namespace
 {
 const int kFloatingWidth = 400;
-// The outline's width while the drop would float the pane, and while it
-// would dock it.
-const int kFloatOutline = 4;
-const int kDockOutline = 3;
-
 // The side of rect whose edge lies nearest the point.
 DWORD NearestSide(const CRect& rect, CPoint point)
 {
@@ -67,18 +62,6 @@ CRect FrameSideRect(const CVrxPFrameBarManager& manager, CWnd* pFrame, DWORD dwS
     return rectDock;
 }
 
-void DrawOutline(const CRect& rectNew, int nNew, const CRect& rectLast, int nLast)
-{
-    const HWND hDesktop = ::GetDesktopWindow();
-    const HDC hDC = ::GetDCEx(hDesktop, NULL, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
-    if (hDC == NULL)
-        return;
-    CDC dc;
-    dc.Attach(hDC);
-    dc.DrawDragRect(&rectNew, CSize(nNew, nNew), rectLast.IsRectEmpty() ? nullptr : &rectLast, CSize(nLast, nLast));
-    dc.Detach();
-    ::ReleaseDC(hDesktop, hDC);
-}
 } // namespace
 
 CRect CVrxPDockingControlBar::FloatRectAt(CPoint pointScreen, CPoint pointGrab) const
@@ -226,11 +209,11 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
     CVrxPSmartDockingGuide* pGuide = nullptr;
     if ((GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) != 0 && pManager != nullptr)
         pGuide = pManager->ShowSmartDockingGuide(this, GetAllowedDocking());
+    CVrxPDragTracker tracker;
+    tracker.AttachGuide(pGuide);
     BOOL bMoved = FALSE;
     BOOL bDrop = FALSE;
     DropPlan planDrop;
-    CRect rectLast;
-    int nLastWidth = 0;
     for (;;)
     {
         MSG msg;
@@ -248,20 +231,11 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
                 std::abs(msg.pt.y - pointGrab.y) <= sizeDrag.cy)
                 continue;
             bMoved = TRUE;
-            if (pGuide != nullptr)
-            {
-                const DropPlan plan = PlanMarkerDrop(msg.pt, pointGrab, *pGuide);
-                if (plan.kind == DropPlan::floatAt)
-                    pGuide->HideHighlight();
-                else
-                    pGuide->ShowHighlight(plan.rect);
-                continue;
-            }
-            const DropPlan plan = PlanDrop(msg.pt, pointGrab);
-            const int nWidth = plan.kind == DropPlan::floatAt ? kFloatOutline : kDockOutline;
-            DrawOutline(plan.rect, nWidth, rectLast, nLastWidth);
-            rectLast = plan.rect;
-            nLastWidth = nWidth;
+            const DropPlan plan = pGuide != nullptr ? PlanMarkerDrop(msg.pt, pointGrab, *pGuide) : PlanDrop(msg.pt, pointGrab);
+            if (plan.kind == DropPlan::joinTabs)
+                tracker.PreviewTarget(plan.rect);
+            else
+                tracker.TrackOutline(plan.rect, plan.kind != DropPlan::floatAt);
         }
         else if (msg.message == WM_LBUTTONUP)
         {
@@ -280,10 +254,9 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
             ::DispatchMessage(&msg);
         }
     }
+    tracker.EndTracking();
     if (pGuide != nullptr)
         pGuide->Hide();
-    if (!rectLast.IsRectEmpty())
-        DrawOutline(CRect(), 0, rectLast, nLastWidth);
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
     if (bDrop && ::IsWindow(hWnd))

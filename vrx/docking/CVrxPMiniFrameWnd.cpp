@@ -4,24 +4,65 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
+#include "themes/CVrxPVisualManager.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNCREATE(CVrxPMiniFrameWnd, CMiniFrameWnd)
 
 BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CMiniFrameWnd)
+    ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_WM_CLOSE()
-    ON_WM_NCLBUTTONDBLCLK()
     ON_WM_TIMER()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCHITTEST()
+    ON_WM_NCPAINT()
+    ON_WM_NCACTIVATE()
+    ON_WM_SETCURSOR()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_WINDOWPOSCHANGING()
+    ON_WM_ERASEBKGND()
+    ON_WM_NCMOUSEMOVE()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_NCLBUTTONUP()
+    ON_WM_NCLBUTTONDBLCLK()
+    ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONDBLCLK()
+    ON_WM_CANCELMODE()
+    ON_WM_SETTINGCHANGE()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace
 {
 const UINT_PTR kMoveNotifyTimer = 4;
+const UINT_PTR kRollUpTimer = 5;
+// A pane's frame has sizing borders; a toolbar's frame is sized by its bar.
+const DWORD kFrameStyle = WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 } // namespace
 
-CVrxPMiniFrameWnd::CVrxPMiniFrameWnd() : ownerFrame(NULL), m_pPane(nullptr)
+CVrxPMiniFrameWnd::CVrxPMiniFrameWnd() : ownerFrame(NULL), m_pPane(nullptr), m_rectRecent(0, 0, 100, 100)
 {
+    RecalcCaptionHeight();
+}
+
+CVrxPMiniFrameWnd::~CVrxPMiniFrameWnd()
+{
+    DeleteCaptionButtons();
+}
+
+BOOL CVrxPMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (!CMiniFrameWnd::PreCreateWindow(cs))
+        return FALSE;
+    // Floating frames do not show in the task bar.
+    cs.dwExStyle |= WS_EX_TOOLWINDOW;
+    return TRUE;
 }
 
 BOOL CVrxPMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen)
@@ -30,51 +71,264 @@ BOOL CVrxPMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFra
     ownerFrame = pOwnerFrame != nullptr ? pOwnerFrame->GetSafeHwnd() : NULL;
     CString caption;
     pPane->GetWindowText(caption);
-    if (!Create(NULL, caption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, rectScreen, pOwnerFrame, 0))
+    if (!Create(NULL, caption, kFrameStyle, rectScreen, pOwnerFrame, 0))
         return FALSE;
-    ModifyStyleEx(0, WS_EX_TOOLWINDOW, SWP_FRAMECHANGED);
     RegisterWithOwner();
     pPane->SetParent(this);
-    CRect rectClient;
-    GetClientRect(&rectClient);
-    pPane->SetWindowPos(nullptr, 0, 0, rectClient.Width(), rectClient.Height(),
-                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    PositionHostedBar();
+    RebuildCaptionButtons(pPane->CanClose() ? buttonClose : 0);
+    EnableRollUp();
     return TRUE;
 }
 
 BOOL CVrxPMiniFrameWnd::CreateForBar(CVrxPControlBar* pBar, CWnd* pOwnerFrame, const CRect& rectScreen)
 {
     ownerFrame = pOwnerFrame != nullptr ? pOwnerFrame->GetSafeHwnd() : NULL;
-    const DWORD dwStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    CRect rectWindow(rectScreen.TopLeft(), rectScreen.Size());
-    ::AdjustWindowRectEx(&rectWindow, dwStyle, FALSE, WS_EX_TOOLWINDOW);
-    rectWindow.OffsetRect(rectScreen.left - rectWindow.left, rectScreen.top - rectWindow.top);
+    m_pBar = pBar;
+    const CSize sizeWindow = WindowSizeFor(rectScreen.Size());
+    const CRect borders = GetBorderSize();
+    const CRect rectWindow(CPoint(rectScreen.left - borders.left, rectScreen.top - borders.top - m_nCaptionHeight),
+                           sizeWindow);
     CString caption;
     pBar->GetWindowText(caption);
-    if (!Create(NULL, caption, dwStyle, rectWindow, pOwnerFrame, 0))
+    if (!Create(NULL, caption, kFrameStyle, rectWindow, pOwnerFrame, 0))
         return FALSE;
-    ModifyStyleEx(0, WS_EX_TOOLWINDOW, SWP_FRAMECHANGED);
-    m_pBar = pBar;
     RegisterWithOwner();
+    RebuildCaptionButtons(pBar->CanClose() ? buttonClose : 0);
+    EnableRollUp();
     return TRUE;
+}
+
+int CVrxPMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    m_tracker.ResetTracking();
+    return 0;
 }
 
 void CVrxPMiniFrameWnd::RegisterWithOwner()
 {
-    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(this))
+    if (CVrxPFrameBarManager* pManager = BarManager())
         pManager->AddMiniFrame(this);
+}
+
+CVrxPFrameBarManager* CVrxPMiniFrameWnd::BarManager() const
+{
+    return CVrxPDockingUtils::LocateBarManager(const_cast<CVrxPMiniFrameWnd*>(this));
 }
 
 void CVrxPMiniFrameWnd::OnDestroy()
 {
-    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(this))
+    if (m_bMoving)
+        LeaveDragMode();
+    KillTimer(kMoveNotifyTimer);
+    KillTimer(kRollUpTimer);
+    m_bRollUpTimer = FALSE;
+    if (CVrxPFrameBarManager* pManager = BarManager())
         pManager->RemoveMiniFrame(this);
     CMiniFrameWnd::OnDestroy();
 }
 
+CVrxPControlBar* CVrxPMiniFrameWnd::GetHostedBar() const
+{
+    if (m_pPane != nullptr)
+        return m_pPane;
+    return m_pBar;
+}
+
+void CVrxPMiniFrameWnd::RecalcCaptionHeight()
+{
+    m_nCaptionHeight =
+        ::GetSystemMetrics(SM_CYSMCAPTION) + CVrxPVisualManager::Instance()->QueryCaptionButtonExtraSize().cy;
+    m_nMinWidth = m_nCaptionHeight + 15;
+    m_nMinHeight = m_nCaptionHeight + 15;
+}
+
+CRect CVrxPMiniFrameWnd::GetBorderSize() const
+{
+    if (m_pBar != nullptr)
+        return CRect(toolbarBorder, toolbarBorder, toolbarBorder, toolbarBorder);
+    const int cx = ::GetSystemMetrics(SM_CXFRAME);
+    const int cy = ::GetSystemMetrics(SM_CYFRAME);
+    return CRect(cx, cy, cx, cy);
+}
+
+CRect CVrxPMiniFrameWnd::GetCaptionRect() const
+{
+    CRect rect;
+    GetWindowRect(&rect);
+    rect.OffsetRect(-rect.left, -rect.top);
+    const CRect borders = GetBorderSize();
+    rect.left += borders.left;
+    rect.right -= borders.right;
+    rect.top += borders.top;
+    rect.bottom = rect.top + m_nCaptionHeight;
+    return rect;
+}
+
+CSize CVrxPMiniFrameWnd::WindowSizeFor(CSize sizeClient) const
+{
+    const CRect borders = GetBorderSize();
+    return CSize(sizeClient.cx + borders.left + borders.right,
+                 sizeClient.cy + borders.top + borders.bottom + m_nCaptionHeight);
+}
+
+CString CVrxPMiniFrameWnd::GetCaptionText() const
+{
+    CString text;
+    if (CVrxPControlBar* pBar = GetHostedBar(); pBar != nullptr && pBar->GetSafeHwnd() != NULL)
+        pBar->GetWindowText(text);
+    return text;
+}
+
+void CVrxPMiniFrameWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
+{
+    const CRect borders = GetBorderSize();
+    RECT& rect = lpncsp->rgrc[0];
+    rect.left += borders.left;
+    rect.right -= borders.right;
+    rect.top += borders.top + m_nCaptionHeight;
+    rect.bottom -= borders.bottom;
+    if (rect.bottom < rect.top)
+        rect.bottom = rect.top;
+    if (rect.right < rect.left)
+        rect.right = rect.left;
+}
+
+LRESULT CVrxPMiniFrameWnd::HitTest(CPoint point, BOOL bCaptionAsCaption) const
+{
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    if (!rectWindow.PtInRect(point))
+        return HTNOWHERE;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    ClientToScreen(&rectClient);
+    if (rectClient.PtInRect(point))
+        return HTCLIENT;
+    CRect rectCaption = GetCaptionRect();
+    rectCaption.OffsetRect(rectWindow.TopLeft());
+    if (rectCaption.PtInRect(point))
+    {
+        if (bCaptionAsCaption)
+            return HTCAPTION;
+        if (const CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(point))
+            return pButton->HitCode();
+        return HTCLIENT;
+    }
+    const CRect borders = GetBorderSize();
+    const BOOL bLeft = point.x < rectWindow.left + borders.left;
+    const BOOL bRight = point.x >= rectWindow.right - borders.right;
+    const BOOL bTop = point.y < rectWindow.top + borders.top;
+    const BOOL bBottom = point.y >= rectWindow.bottom - borders.bottom;
+    if (m_pBar != nullptr)
+    {
+        if (bTop)
+            return HTTOP;
+        if (bLeft)
+            return HTLEFT;
+        if (bBottom)
+            return HTBOTTOM;
+        return bRight ? HTRIGHT : HTCLIENT;
+    }
+    // The corners reach half a cursor along each edge.
+    const int cxCorner = ::GetSystemMetrics(SM_CXCURSOR) / 2;
+    const int cyCorner = ::GetSystemMetrics(SM_CYCURSOR) / 2;
+    const BOOL bNearLeft = point.x < rectWindow.left + cxCorner;
+    const BOOL bNearRight = point.x >= rectWindow.right - cxCorner;
+    const BOOL bNearTop = point.y < rectWindow.top + cyCorner;
+    const BOOL bNearBottom = point.y >= rectWindow.bottom - cyCorner;
+    if (bTop)
+        return bNearLeft ? HTTOPLEFT : (bNearRight ? HTTOPRIGHT : HTTOP);
+    if (bBottom)
+        return bNearLeft ? HTBOTTOMLEFT : (bNearRight ? HTBOTTOMRIGHT : HTBOTTOM);
+    if (bLeft)
+        return bNearTop ? HTTOPLEFT : (bNearBottom ? HTBOTTOMLEFT : HTLEFT);
+    if (bRight)
+        return bNearTop ? HTTOPRIGHT : (bNearBottom ? HTBOTTOMRIGHT : HTRIGHT);
+    return HTCLIENT;
+}
+
+LRESULT CVrxPMiniFrameWnd::OnNcHitTest(CPoint point)
+{
+    return HitTest(point, FALSE);
+}
+
+BOOL CVrxPMiniFrameWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    LPCTSTR cursor = nullptr;
+    switch (nHitTest)
+    {
+    case HTLEFT:
+    case HTRIGHT: cursor = IDC_SIZEWE; break;
+    case HTTOP:
+    case HTBOTTOM: cursor = IDC_SIZENS; break;
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: cursor = IDC_SIZENWSE; break;
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: cursor = IDC_SIZENESW; break;
+    default: return CMiniFrameWnd::OnSetCursor(pWnd, nHitTest, message);
+    }
+    ::SetCursor(::LoadCursor(NULL, cursor));
+    return TRUE;
+}
+
+void CVrxPMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    CMiniFrameWnd::OnGetMinMaxInfo(lpMMI);
+    CSize sizeMin;
+    if (CVrxPControlBar* pBar = GetHostedBar(); pBar != nullptr && pBar->GetSafeHwnd() != NULL)
+        sizeMin = pBar->GetMinimumSize();
+    const CRect borders = GetBorderSize();
+    int nButtons = 0;
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+        if (!m_buttons.GetNext(pos)->hidden)
+            nButtons += CVrxPMiniFrameTitleButton::GetStandardSize().cx + captionButtonSpacing;
+    const int cx = std::max(static_cast<int>(sizeMin.cx), nButtons) + borders.left + borders.right;
+    lpMMI->ptMinTrackSize.x = std::max(cx, m_nMinWidth);
+    lpMMI->ptMinTrackSize.y =
+        std::max(static_cast<int>(m_nCaptionHeight + sizeMin.cy + borders.top + borders.bottom), m_nMinHeight);
+    if (m_bRolledUp)
+        lpMMI->ptMinTrackSize.y = m_nCaptionHeight + borders.top + borders.bottom;
+}
+
+// A moved frame keeps its caption on the work area of its monitor; no
+// change of place or size activates it.
+void CVrxPMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
+{
+    lpwndpos->flags |= SWP_NOACTIVATE;
+    if ((lpwndpos->flags & SWP_NOMOVE) == 0)
+    {
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        CSize size = (lpwndpos->flags & SWP_NOSIZE) == 0 ? CSize(lpwndpos->cx, lpwndpos->cy) : rectWindow.Size();
+        CRect rect(CPoint(lpwndpos->x, lpwndpos->y), size);
+        const CRect margins(m_nCaptionHeight, m_nCaptionHeight, m_nCaptionHeight, m_nCaptionHeight);
+        CVrxPDockingUtils::KeepRectOnScreen(rect, &margins);
+        lpwndpos->x = rect.left;
+        lpwndpos->y = rect.top;
+    }
+    CMiniFrameWnd::OnWindowPosChanging(lpwndpos);
+}
+
+void CVrxPMiniFrameWnd::PositionHostedBar()
+{
+    CVrxPControlBar* pBar = GetHostedBar();
+    if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || m_bRolledUp)
+        return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (m_pPane != nullptr)
+        pBar->SetWindowPos(nullptr, 0, 0, rectClient.Width(), rectClient.Height(),
+                           SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    else
+        pBar->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CVrxPMiniFrameWnd::FitToHostedBar()
 {
-    CVrxPControlBar* pBar = m_pBar != nullptr ? m_pBar : m_pPane;
+    CVrxPControlBar* pBar = GetHostedBar();
     if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
         return;
     FitClientTo(pBar->CalcBarSize(FALSE, TRUE));
@@ -82,12 +336,8 @@ void CVrxPMiniFrameWnd::FitToHostedBar()
 
 void CVrxPMiniFrameWnd::FitClientTo(CSize size)
 {
-    CRect rectWindow;
-    CRect rectClient;
-    GetWindowRect(&rectWindow);
-    GetClientRect(&rectClient);
-    SetWindowPos(nullptr, 0, 0, size.cx + rectWindow.Width() - rectClient.Width(),
-                 size.cy + rectWindow.Height() - rectClient.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const CSize sizeWindow = WindowSizeFor(size);
+    SetWindowPos(nullptr, 0, 0, sizeWindow.cx, sizeWindow.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CVrxPMiniFrameWnd::ReleaseHostedBar()
@@ -100,10 +350,9 @@ void CVrxPMiniFrameWnd::ReleaseHostedBar()
 void CVrxPMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
     CMiniFrameWnd::OnSize(nType, cx, cy);
-    if (m_pPane != nullptr && m_pPane->GetSafeHwnd() != NULL)
-        m_pPane->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (m_pBar != nullptr && m_pBar->GetSafeHwnd() != NULL)
-        m_pBar->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PositionHostedBar();
+    ArrangeCaptionButtons();
+    SendMessage(WM_NCPAINT);
 }
 
 void CVrxPMiniFrameWnd::OnClose()
@@ -114,14 +363,39 @@ void CVrxPMiniFrameWnd::OnClose()
         ShowWindow(SW_HIDE);
 }
 
-void CVrxPMiniFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
+BOOL CVrxPMiniFrameWnd::OnEraseBkgnd(CDC*)
 {
-    if (nHitTest == HTCAPTION && HasHostedBar())
-    {
-        DockToRecentPlace();
+    return TRUE;
+}
+
+// The frame's caption shows whether the focus is inside it.
+LRESULT CVrxPMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
+{
+    const HWND hFocus = ::GetFocus();
+    UpdateActive(hFocus != NULL && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus)));
+    KeepAboveOwner();
+    return CMiniFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+}
+
+// Windows keeps owned windows above their owner; Wine without a window
+// manager lets an owner frame that was activated come over them.
+void CVrxPMiniFrameWnd::KeepAboveOwner()
+{
+    const HWND hOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    if (hOwner == NULL || !IsWindowVisible())
         return;
-    }
-    CMiniFrameWnd::OnNcLButtonDblClk(nHitTest, point);
+    for (HWND hWnd = ::GetWindow(m_hWnd, GW_HWNDPREV); hWnd != NULL; hWnd = ::GetWindow(hWnd, GW_HWNDPREV))
+        if (hWnd == hOwner)
+        {
+            SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            return;
+        }
+}
+
+void CVrxPMiniFrameWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CMiniFrameWnd::OnSettingChange(uFlags, lpszSection);
+    RecalcCaptionHeight();
 }
 
 void CVrxPMiniFrameWnd::DockToRecentPlace()
@@ -134,7 +408,7 @@ void CVrxPMiniFrameWnd::DockToRecentPlace()
 
 CVrxPBaseControlBar* CVrxPMiniFrameWnd::HostedBarAtPoint(CPoint point, BOOL bVisibleOnly) const
 {
-    CVrxPBaseControlBar* pBar = m_pPane != nullptr ? static_cast<CVrxPBaseControlBar*>(m_pPane) : m_pBar;
+    CVrxPControlBar* pBar = GetHostedBar();
     if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || (bVisibleOnly && !pBar->IsWindowVisible()))
         return nullptr;
     CRect rect;
@@ -157,13 +431,67 @@ void CVrxPMiniFrameWnd::StopMoveNotifyTimer()
 // touched afterwards.
 void CVrxPMiniFrameWnd::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == kRollUpTimer)
+    {
+        CheckRollUp();
+        return;
+    }
     if (nIDEvent != kMoveNotifyTimer)
     {
         CMiniFrameWnd::OnTimer(nIDEvent);
         return;
     }
-    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(this))
+    if (CVrxPFrameBarManager* pManager = BarManager())
         pManager->OnMoveMiniFrame(this);
     else
         StopMoveNotifyTimer();
+}
+
+void CVrxPMiniFrameWnd::EnableRollUp()
+{
+    CVrxPControlBar* pBar = GetHostedBar();
+    if (pBar == nullptr || (pBar->GetBarFlags() & CVrxPBaseControlBar::flagRollUp) == 0 || m_bRollUpTimer)
+        return;
+    SetTimer(kRollUpTimer, rollUpPeriod, nullptr);
+    m_bRollUpTimer = TRUE;
+    RebuildCaptionButtons(m_dwButtonFlags | buttonPin);
+}
+
+void CVrxPMiniFrameWnd::DisableRollUp()
+{
+    CVrxPControlBar* pBar = GetHostedBar();
+    if (pBar != nullptr && (pBar->GetBarFlags() & CVrxPBaseControlBar::flagRollUp) != 0)
+        return;
+    KillTimer(kRollUpTimer);
+    m_bRollUpTimer = FALSE;
+    RebuildCaptionButtons(m_dwButtonFlags & ~buttonPin);
+}
+
+void CVrxPMiniFrameWnd::CheckRollUp()
+{
+    if (m_bMoving)
+        return;
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    const BOOL bInside = rectWindow.PtInRect(cursor);
+    if (m_bRolledUp)
+    {
+        const HWND hUnder = ::WindowFromPoint(cursor);
+        if (!bInside || (hUnder != m_hWnd && !::IsChild(m_hWnd, hUnder)))
+            return;
+        m_bRolledUp = FALSE;
+        SetWindowPos(nullptr, 0, 0, rectWindow.Width(), m_nUnrolledHeight,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    if (bInside || m_bPinned)
+        return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    m_nUnrolledHeight = rectWindow.Height();
+    m_bRolledUp = TRUE;
+    SetWindowPos(nullptr, 0, 0, rectWindow.Width(), rectWindow.Height() - rectClient.Height(),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -1,33 +1,59 @@
 #pragma once
 
 // The small frame a floating docking pane or a torn-off control bar lives
-// in, in its first form: a tool window owned by the bar's frame, with the
-// bar's caption as its title. A double click on its caption, or the
-// window-position menu's Docking, docks the bar again; closing it hides the
-// bar.
+// in. It draws its own border and caption through the look, with caption
+// buttons (close, and a pin while its bar rolls up), sizes itself around its
+// bar and stays above the frame that owns it. Its caption answers as client
+// area, so that the frame runs the caption drag itself: the frame follows
+// the cursor and a drop docks the bar where the drop place says (Ctrl held:
+// it only moves). A double click on the caption docks the bar where it was
+// docked last. A bar with the roll-up flag rolls the frame up to its caption
+// while the cursor is away, unless the pin is down.
 
+#include "collections/CList.h"
+#include "docking/CVrxPDragTracker.h"
 #include "frames/CMiniFrameWnd.h"
 
 class CVrxPBaseControlBar;
 class CVrxPControlBar;
 class CVrxPDockingControlBar;
+class CVrxPFrameBarManager;
+class CVrxPMiniFrameTitleButton;
+class CVrxPSmartDockingGuide;
 
 class CVrxPMiniFrameWnd : public CMiniFrameWnd
 {
     DECLARE_DYNCREATE(CVrxPMiniFrameWnd)
 public:
+    // Caption-button flags and the hit codes of their buttons.
+    static constexpr DWORD buttonPin = 0x1;
+    static constexpr DWORD buttonClose = 0x2;
+    static constexpr DWORD buttonCode8 = 0x4;
+    static constexpr DWORD buttonMenu = 0x10;
+    static constexpr int hitPin = 9;
+    static constexpr int hitClose = 20;
+    static constexpr int hitCode8 = 8;
+    static constexpr int hitMenu = 25;
+    static constexpr int captionButtonSpacing = 4;
+    static constexpr UINT rollUpPeriod = 250;
+    // A frame hosting a toolbar has this border on every side.
+    static constexpr int toolbarBorder = 3;
+
     CVrxPMiniFrameWnd();
+    ~CVrxPMiniFrameWnd() override;
 
     // The frame window and its pane at rectScreen. FALSE on failure (the
     // object has deleted itself then).
     BOOL CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen);
-    // The hidden frame of a torn-off control bar, its client area at
-    // rectScreen; the bar moves in itself. FALSE on failure (the object has
+    // The frame of a torn-off control bar, its client area at rectScreen;
+    // it shows when the bar has moved in. FALSE on failure (the object has
     // deleted itself then).
     BOOL CreateForBar(CVrxPControlBar* pBar, CWnd* pOwnerFrame, const CRect& rectScreen);
     // The pane that the floating frame hosts.
     virtual CVrxPDockingControlBar* HostedBar() const { return m_pPane; }
     CVrxPControlBar* HostedControlBar() const { return m_pBar; }
+    // The pane or the control bar.
+    CVrxPControlBar* GetHostedBar() const;
     BOOL HasHostedBar() const { return m_pPane != nullptr || m_pBar != nullptr; }
     // The frame's client area takes the hosted bar's computed size.
     void FitToHostedBar();
@@ -45,6 +71,46 @@ public:
     void StartMoveNotifyTimer(UINT nPeriod);
     void StopMoveNotifyTimer();
 
+    // The small-caption height and the look's extra button height.
+    int GetCaptionHeight() const { return m_nCaptionHeight; }
+    void RecalcCaptionHeight();
+    // The four border widths: 3 pixels for a toolbar's frame, the system's
+    // sizing frame otherwise.
+    CRect GetBorderSize() const;
+    // Window coordinates: inside the left, top and right borders, the
+    // caption height high.
+    CRect GetCaptionRect() const;
+    // The system hit code at a screen point; the caption answers HTCAPTION
+    // when bCaptionAsCaption, else its button's code or HTCLIENT.
+    LRESULT HitTest(CPoint point, BOOL bCaptionAsCaption) const;
+    // The caption's text: the hosted bar's window text.
+    CString GetCaptionText() const;
+
+    // The caption buttons of the flags (buttonClose only for a bar that may
+    // close), placed and repainted.
+    void RebuildCaptionButtons(DWORD dwFlags);
+    DWORD GetCaptionButtonFlags() const { return m_dwButtonFlags; }
+    CVrxPMiniFrameTitleButton* FindCaptionButton(int nHitCode) const;
+    // The visible, enabled button at a screen point, or null.
+    CVrxPMiniFrameTitleButton* CaptionButtonAtPoint(CPoint point) const;
+    // The buttons from the caption's right end, 4 pixels apart, never left
+    // of the caption.
+    void ArrangeCaptionButtons();
+    // A button other than close and pin was released over itself.
+    virtual void OnCaptionButtonClick(int nHitCode);
+
+    // Roll-up runs while the hosted bar has the roll-up flag.
+    void EnableRollUp();
+    void DisableRollUp();
+    // The roll-up timer's step: rolled up while the cursor is away and the
+    // frame is not pinned, unrolled when it comes back.
+    void CheckRollUp();
+    BOOL IsRolledUp() const { return m_bRolledUp; }
+    BOOL IsPinned() const { return m_bPinned; }
+    BOOL IsActive() const { return m_bActive; }
+    BOOL IsMoving() const { return m_bMoving; }
+    const CVrxPDragTracker& GetDragTracker() const { return m_tracker; }
+
     // The frame window that owns this floating frame.
     HWND ownerFrame;
     // Where a drop would put the hosted bar: 1 docked at a site, 2 joined
@@ -52,18 +118,91 @@ public:
     int pendingDockMode = 0;
 
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnClose();
-    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcPaint();
+    afx_msg BOOL OnNcActivate(BOOL bActive);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnNcLButtonUp(UINT nHitTest, CPoint point);
+    afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     // The owner frame's bar manager lists the floating frame.
     void RegisterWithOwner();
+    // Back above the owner frame when that frame came over it.
+    void KeepAboveOwner();
+    CVrxPFrameBarManager* BarManager() const;
+    // The frame size that gives a client area of the size.
+    CSize WindowSizeFor(CSize sizeClient) const;
+    void PositionHostedBar();
+
+    // Caption painting and the buttons' states.
+    void PaintCaption(CDC* pDC);
+    void PaintCaptionButtons(CDC* pDC);
+    void AddCaptionButton(int nHitCode);
+    void DeleteCaptionButtons();
+    void RepaintCaptionButton(const CVrxPMiniFrameTitleButton* pButton);
+    void TrackCaptionButtonHover(CPoint pointScreen);
+    void ResetCaptionButtonStates();
+    // The pressed button went up at the screen point: its action runs when
+    // the cursor is still over it. FALSE when the frame went.
+    BOOL ReleaseCaptionButton(CPoint pointScreen);
+    void UpdateActive(BOOL bActive);
+    void PressCaptionButton(CVrxPMiniFrameTitleButton* pButton);
+
+    // The caption drag: the frame follows the cursor until the button goes
+    // up (the drop docks the bar or leaves it floating there), Esc, a right
+    // click or a lost capture (back where the drag began).
+    void RunCaptionDrag(CPoint pointStart);
+    void EnterDragMode();
+    void LeaveDragMode();
+    // One cursor step; FALSE when the frame went (its bar docked).
+    BOOL DragStep(CPoint pointScreen, CPoint& pointLast);
+    void Drop(CPoint pointScreen);
+    void CancelDrag();
+    // The drag's marker guide when the hosted pane docks by markers.
+    CVrxPSmartDockingGuide* DragGuide() const;
+    void MoveFrameBy(int dx, int dy);
 
     CVrxPDockingControlBar* m_pPane;
     CVrxPControlBar* m_pBar = nullptr;
+    int m_nCaptionHeight = 0;
+    int m_nMinWidth = 0;
+    int m_nMinHeight = 0;
+    CList<CVrxPMiniFrameTitleButton*, CVrxPMiniFrameTitleButton*> m_buttons;
+    DWORD m_dwButtonFlags = 0;
+    int m_nPressedButton = 0;
+    int m_nHotButton = 0;
+    // Limits the next non-client paint to one button (window coordinates).
+    CRect m_rectButtonRepaint;
+    BOOL m_bActive = FALSE;
+    BOOL m_bMoving = FALSE;
+    BOOL m_bRollUpTimer = FALSE;
+    BOOL m_bRolledUp = FALSE;
+    int m_nUnrolledHeight = 0;
+    BOOL m_bPinned = FALSE;
+    // The frame's screen rectangle when the last drag began.
+    CRect m_rectRecent;
+    CVrxPDragTracker m_tracker;
 };

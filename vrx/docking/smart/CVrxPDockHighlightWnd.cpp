@@ -29,11 +29,37 @@ BOOL CVrxPDockHighlightWnd::Create(CWnd* pFrame)
 
 void CVrxPDockHighlightWnd::ShowRect(const CRect& rect)
 {
-    if (m_bShown && rect == m_rect)
+    if (m_bShown && rect == m_rect && m_rectTab.IsRectEmpty())
         return;
     ShowWindow(SW_HIDE);
+    if (!m_rectTab.IsRectEmpty())
+        SetWindowRgn(NULL, FALSE);
+    m_rectTab.SetRectEmpty();
     m_rect = rect;
     SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(),
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOREDRAW);
+    m_bShown = TRUE;
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void CVrxPDockHighlightWnd::ShowTabbedRect(const CRect& rectMain, const CRect& rectTab)
+{
+    CRect rectAll;
+    rectAll.UnionRect(&rectMain, &rectTab);
+    if (m_bShown && rectAll == m_rect && rectTab == m_rectTab)
+        return;
+    ShowWindow(SW_HIDE);
+    m_rect = rectAll;
+    m_rectTab = rectTab;
+    HRGN hRegion = ::CreateRectRgn(rectMain.left - rectAll.left, rectMain.top - rectAll.top,
+                                   rectMain.right - rectAll.left, rectMain.bottom - rectAll.top);
+    HRGN hTab = ::CreateRectRgn(rectTab.left - rectAll.left, rectTab.top - rectAll.top, rectTab.right - rectAll.left,
+                                rectTab.bottom - rectAll.top);
+    ::CombineRgn(hRegion, hRegion, hTab, RGN_OR);
+    ::DeleteObject(hTab);
+    // The window owns the region from here on.
+    SetWindowRgn(hRegion, FALSE);
+    SetWindowPos(&CWnd::wndTop, rectAll.left, rectAll.top, rectAll.Width(), rectAll.Height(),
                  SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOREDRAW);
     m_bShown = TRUE;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -46,6 +72,9 @@ void CVrxPDockHighlightWnd::HideHighlight()
     ShowWindow(SW_HIDE);
     m_bShown = FALSE;
     m_rect.SetRectEmpty();
+    if (!m_rectTab.IsRectEmpty())
+        SetWindowRgn(NULL, FALSE);
+    m_rectTab.SetRectEmpty();
     if (m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != NULL)
         m_pFrame->UpdateWindow();
 }

@@ -15,8 +15,12 @@ public:
     CVrxPDockHighlightWnd() = default;
     BOOL Create(CWnd* pFrame);
     void ShowRect(const CRect& rect);
+    // A body with a tab below it: the window covers both, its region only
+    // their union.
+    void ShowTabbedRect(const CRect& rectMain, const CRect& rectTab);
     void HideHighlight();
     BOOL IsShown() const { return m_bShown; }
+    BOOL IsTabbed() const { return !m_rectTab.IsRectEmpty(); }
     const CRect& GetRect() const { return m_rect; }
     BOOL IsLayered() const { return m_bLayered; }
 
@@ -29,6 +33,7 @@ protected:
 private:
     CWnd* m_pFrame = nullptr;
     CRect m_rect;
+    CRect m_rectTab;
     BOOL m_bShown = FALSE;
     BOOL m_bLayered = FALSE;
 };

@@ -136,6 +136,12 @@ void CVrxPSmartDockingGuide::ShowHighlight(const CRect& rect)
         m_highlight.ShowRect(rect);
 }
 
+void CVrxPSmartDockingGuide::ShowTabbedHighlight(const CRect& rectMain, const CRect& rectTab)
+{
+    if (m_bShown && !rectMain.IsRectEmpty())
+        m_highlight.ShowTabbedRect(rectMain, rectTab);
+}
+
 void CVrxPSmartDockingGuide::HideHighlight()
 {
     if (m_bShown)

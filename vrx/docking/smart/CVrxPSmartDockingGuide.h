@@ -33,6 +33,9 @@ public:
     void PlaceCentralGroup(const CRect& rectTarget, int nCentreState, DWORD dwSides);
     void ShowCentralGroup(BOOL bShow);
     void ShowHighlight(const CRect& rect);
+    // The highlight in the shape of a tabbed pane: its body and its tab
+    // (screen), whatever marker is current.
+    void ShowTabbedHighlight(const CRect& rectMain, const CRect& rectTab);
     void HideHighlight();
     // Asks the dragged window to end its drag.
     void CancelDrag();

@@ -1,0 +1,338 @@
+// The floating frame's border, caption and caption buttons, drawn by the
+// look, and the buttons' hover, press and release.
+
+#include "docking/CVrxPMiniFrameWnd.h"
+
+#include "docking/CVrxPControlBar.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/CVrxPMiniFrameTitleMenuButton.h"
+#include "foundation/CVrxPGlobals.h"
+#include "gdi/CDC.h"
+#include "themes/CVrxPVisualManager.h"
+
+#include <algorithm>
+
+namespace
+{
+// Non-client painting into a window DC, through an off-screen bitmap of the
+// window's size when one can be made.
+class WindowPaint
+{
+public:
+    explicit WindowPaint(CWnd* pWnd) : m_pWnd(pWnd), m_hWindowDC(::GetWindowDC(pWnd->GetSafeHwnd()))
+    {
+        CRect rectWindow;
+        pWnd->GetWindowRect(&rectWindow);
+        m_size = rectWindow.Size();
+        if (m_hWindowDC == NULL)
+            return;
+        m_hMemoryDC = ::CreateCompatibleDC(m_hWindowDC);
+        m_hBitmap = m_hMemoryDC != NULL ? ::CreateCompatibleBitmap(m_hWindowDC, m_size.cx, m_size.cy) : NULL;
+        if (m_hBitmap != NULL)
+            m_hOldBitmap = ::SelectObject(m_hMemoryDC, m_hBitmap);
+        m_dc.Attach(m_hBitmap != NULL ? m_hMemoryDC : m_hWindowDC);
+    }
+    ~WindowPaint()
+    {
+        if (m_hWindowDC == NULL)
+            return;
+        m_dc.Detach();
+        if (m_hBitmap != NULL)
+        {
+            ::BitBlt(m_hWindowDC, 0, 0, m_size.cx, m_size.cy, m_hMemoryDC, 0, 0, SRCCOPY);
+            ::SelectObject(m_hMemoryDC, m_hOldBitmap);
+            ::DeleteObject(m_hBitmap);
+        }
+        if (m_hMemoryDC != NULL)
+            ::DeleteDC(m_hMemoryDC);
+        ::ReleaseDC(m_pWnd->GetSafeHwnd(), m_hWindowDC);
+    }
+    WindowPaint(const WindowPaint&) = delete;
+    WindowPaint& operator=(const WindowPaint&) = delete;
+
+    BOOL IsValid() const { return m_hWindowDC != NULL; }
+    HDC WindowDC() const { return m_hWindowDC; }
+    CDC* DC() { return &m_dc; }
+
+private:
+    CWnd* m_pWnd;
+    HDC m_hWindowDC;
+    HDC m_hMemoryDC = NULL;
+    HBITMAP m_hBitmap = NULL;
+    HGDIOBJ m_hOldBitmap = NULL;
+    CSize m_size;
+    CDC m_dc;
+};
+} // namespace
+
+void CVrxPMiniFrameWnd::OnNcPaint()
+{
+    WindowPaint paint(this);
+    if (!paint.IsValid())
+        return;
+    CDC* pDC = paint.DC();
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    ClientToScreen(&rectClient);
+    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+    // The client area belongs to the bar; one button's repaint touches only
+    // the button.
+    ::ExcludeClipRect(paint.WindowDC(), rectClient.left, rectClient.top, rectClient.right, rectClient.bottom);
+    const BOOL bOneButton = !m_rectButtonRepaint.IsRectEmpty();
+    if (bOneButton)
+        ::IntersectClipRect(paint.WindowDC(), m_rectButtonRepaint.left, m_rectButtonRepaint.top,
+                            m_rectButtonRepaint.right, m_rectButtonRepaint.bottom);
+    PaintCaption(pDC);
+    const CRect rectCaption = GetCaptionRect();
+    const COLORREF colorText =
+        CVrxPVisualManager::Instance()->PaintMiniFrameCaption(pDC, rectCaption, this, m_bActive);
+    CRect rectText = rectCaption;
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPMiniFrameTitleButton* pButton = m_buttons.GetNext(pos);
+        pButton->glyphColor = colorText;
+        if (pButton->hidden)
+            continue;
+        const CRect rectButton = pButton->GetRect();
+        if (pButton->leftSide)
+            rectText.left = std::max(static_cast<int>(rectText.left), static_cast<int>(rectButton.right + 2));
+        else
+            rectText.right = std::min(static_cast<int>(rectText.right), static_cast<int>(rectButton.left));
+    }
+    rectText.DeflateRect(2, 0);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF colorOld = pDC->SetTextColor(colorText);
+    CFont* pOldFont = pDC->SelectObject(&VrxPGlobals().fontBold);
+    pDC->DrawText(GetCaptionText(), &rectText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    pDC->SelectObject(pOldFont);
+    pDC->SetTextColor(colorOld);
+    pDC->SetBkMode(nOldMode);
+    PaintCaptionButtons(pDC);
+}
+
+void CVrxPMiniFrameWnd::PaintCaption(CDC* pDC)
+{
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    const CRect borders = GetBorderSize();
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    if (m_pBar != nullptr)
+    {
+        pDC->FillRect(&rectWindow, &VrxPGlobals().brushBarFace);
+        pLook->PaintFloatingToolbarBorder(pDC, this, rectWindow, borders);
+        return;
+    }
+    pLook->PaintMiniFrameBorder(pDC, this, rectWindow, borders);
+}
+
+// The pin draws pressed (state 0) while the frame is pinned.
+void CVrxPMiniFrameWnd::PaintCaptionButtons(CDC* pDC)
+{
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPMiniFrameTitleButton* pButton = m_buttons.GetNext(pos);
+        const int nState = pButton->HitCode() == hitPin && m_bPinned ? 0 : 1;
+        pButton->Draw(pDC, TRUE, TRUE, nState, FALSE);
+        pButton->glyphColor = static_cast<COLORREF>(-1);
+    }
+}
+
+BOOL CVrxPMiniFrameWnd::OnNcActivate(BOOL bActive)
+{
+    UpdateActive(bActive);
+    return TRUE;
+}
+
+void CVrxPMiniFrameWnd::UpdateActive(BOOL bActive)
+{
+    if (bActive == m_bActive)
+        return;
+    m_bActive = bActive;
+    SendMessage(WM_NCPAINT);
+}
+
+void CVrxPMiniFrameWnd::RebuildCaptionButtons(DWORD dwFlags)
+{
+    DeleteCaptionButtons();
+    CVrxPControlBar* pBar = GetHostedBar();
+    if ((dwFlags & buttonClose) != 0 && pBar != nullptr && pBar->CanClose())
+        AddCaptionButton(hitClose);
+    if ((dwFlags & buttonPin) != 0)
+        AddCaptionButton(hitPin);
+    if ((dwFlags & buttonCode8) != 0)
+        AddCaptionButton(hitCode8);
+    if ((dwFlags & buttonMenu) != 0)
+        AddCaptionButton(hitMenu);
+    m_dwButtonFlags = dwFlags;
+    if (m_hWnd == NULL)
+        return;
+    ArrangeCaptionButtons();
+    SendMessage(WM_NCPAINT);
+}
+
+void CVrxPMiniFrameWnd::AddCaptionButton(int nHitCode)
+{
+    if (FindCaptionButton(nHitCode) != nullptr)
+        return;
+    CVrxPMiniFrameTitleButton* pButton = nHitCode == hitMenu ? new CVrxPMiniFrameTitleMenuButton(nHitCode, FALSE)
+                                                             : new CVrxPMiniFrameTitleButton(nHitCode, FALSE);
+    pButton->addedByFrame = TRUE;
+    m_buttons.AddHead(pButton);
+}
+
+void CVrxPMiniFrameWnd::DeleteCaptionButtons()
+{
+    while (!m_buttons.IsEmpty())
+        delete m_buttons.RemoveHead();
+    m_nHotButton = 0;
+    m_nPressedButton = 0;
+}
+
+CVrxPMiniFrameTitleButton* CVrxPMiniFrameWnd::FindCaptionButton(int nHitCode) const
+{
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPMiniFrameTitleButton* pButton = m_buttons.GetNext(pos);
+        if (pButton->HitCode() == nHitCode)
+            return pButton;
+    }
+    return nullptr;
+}
+
+void CVrxPMiniFrameWnd::ArrangeCaptionButtons()
+{
+    if (m_hWnd == NULL)
+        return;
+    const CRect rectCaption = GetCaptionRect();
+    const CSize size = CVrxPMiniFrameTitleButton::GetStandardSize();
+    const int y = rectCaption.top + (rectCaption.Height() - size.cy) / 2;
+    int xLeft = rectCaption.left;
+    int xRight = rectCaption.right;
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPMiniFrameTitleButton* pButton = m_buttons.GetNext(pos);
+        if (pButton->hidden)
+            continue;
+        pButton->y = y;
+        if (pButton->leftSide)
+        {
+            pButton->x = xLeft;
+            xLeft += size.cx + captionButtonSpacing;
+            continue;
+        }
+        pButton->x = std::max(static_cast<int>(xRight - size.cx), static_cast<int>(rectCaption.left));
+        xRight = pButton->x - captionButtonSpacing;
+    }
+}
+
+CVrxPMiniFrameTitleButton* CVrxPMiniFrameWnd::CaptionButtonAtPoint(CPoint point) const
+{
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    if ((GetExStyle() & WS_EX_LAYOUTRTL) != 0)
+        point.x = rectWindow.right + rectWindow.left - point.x;
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPMiniFrameTitleButton* pButton = m_buttons.GetNext(pos);
+        if (pButton->hidden || !pButton->enabled)
+            continue;
+        CRect rect = pButton->GetRect();
+        rect.OffsetRect(rectWindow.TopLeft());
+        if (rect.PtInRect(point))
+            return pButton;
+    }
+    return nullptr;
+}
+
+void CVrxPMiniFrameWnd::RepaintCaptionButton(const CVrxPMiniFrameTitleButton* pButton)
+{
+    if (pButton == nullptr)
+        return;
+    m_rectButtonRepaint = pButton->GetRect();
+    SendMessage(WM_NCPAINT);
+    m_rectButtonRepaint.SetRectEmpty();
+}
+
+void CVrxPMiniFrameWnd::TrackCaptionButtonHover(CPoint pointScreen)
+{
+    CVrxPMiniFrameTitleButton* pUnder = CaptionButtonAtPoint(pointScreen);
+    const int nHot = pUnder != nullptr ? pUnder->HitCode() : 0;
+    if (nHot == m_nHotButton)
+        return;
+    CVrxPMiniFrameTitleButton* pOld = FindCaptionButton(m_nHotButton);
+    if (pOld != nullptr)
+        pOld->highlighted = FALSE;
+    if (pUnder != nullptr)
+        pUnder->highlighted = TRUE;
+    m_nHotButton = nHot;
+    RepaintCaptionButton(pOld);
+    RepaintCaptionButton(pUnder);
+    // The frame follows the cursor off a hot button by the capture.
+    if (m_nPressedButton != 0)
+        return;
+    if (nHot != 0 && ::GetCapture() != m_hWnd)
+        SetCapture();
+    else if (nHot == 0 && ::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+}
+
+void CVrxPMiniFrameWnd::ResetCaptionButtonStates()
+{
+    if (CVrxPMiniFrameTitleButton* pPressed = FindCaptionButton(m_nPressedButton))
+    {
+        pPressed->pushed = FALSE;
+        pPressed->highlighted = FALSE;
+        RepaintCaptionButton(pPressed);
+    }
+    if (CVrxPMiniFrameTitleButton* pHot = FindCaptionButton(m_nHotButton))
+    {
+        pHot->highlighted = FALSE;
+        RepaintCaptionButton(pHot);
+    }
+    const BOOL bHeld = m_nPressedButton != 0 || m_nHotButton != 0;
+    m_nPressedButton = 0;
+    m_nHotButton = 0;
+    if (bHeld && !m_bMoving && ::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+}
+
+BOOL CVrxPMiniFrameWnd::ReleaseCaptionButton(CPoint pointScreen)
+{
+    const int nPressed = m_nPressedButton;
+    const CVrxPMiniFrameTitleButton* pUnder = CaptionButtonAtPoint(pointScreen);
+    const BOOL bOver = pUnder != nullptr && pUnder->HitCode() == nPressed;
+    ResetCaptionButtonStates();
+    if (!bOver)
+        return TRUE;
+    switch (nPressed)
+    {
+    case hitPin:
+        m_bPinned = !m_bPinned;
+        SendMessage(WM_NCPAINT);
+        return TRUE;
+    case hitClose: {
+        const HWND hWnd = m_hWnd;
+        SendMessage(WM_CLOSE);
+        return ::IsWindow(hWnd);
+    }
+    default:
+        OnCaptionButtonClick(nPressed);
+        return ::IsWindow(m_hWnd);
+    }
+}
+
+// Derived frames give the other buttons their actions.
+void CVrxPMiniFrameWnd::OnCaptionButtonClick(int)
+{
+}
+
+void CVrxPMiniFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point)
+{
+    if (!m_bMoving)
+        TrackCaptionButtonHover(point);
+    CMiniFrameWnd::OnNcMouseMove(nHitTest, point);
+}

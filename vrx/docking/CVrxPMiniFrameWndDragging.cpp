@@ -1,0 +1,321 @@
+// Moving a floating frame by its caption. The frame follows the cursor; for
+// a pane the drop place under the cursor (a frame edge, beside a docked
+// pane, into a pane's tabs, or a marker of the guide in marker style) is
+// shown by the drag tracker and taken at the release; a control bar docks
+// when its frame has rested over a dock bar long enough. Ctrl held keeps
+// the frame floating.
+
+#include "docking/CVrxPMiniFrameWnd.h"
+
+#include "docking/CVrxPControlBar.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
+
+void CVrxPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CPoint pointScreen = point;
+    ClientToScreen(&pointScreen);
+    if (CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(pointScreen))
+    {
+        PressCaptionButton(pButton);
+        return;
+    }
+    if (HitTest(pointScreen, TRUE) == HTCAPTION)
+    {
+        // A pane's frame comes to the top of the other floating frames.
+        if (m_pPane != nullptr)
+            SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        RunCaptionDrag(pointScreen);
+        return;
+    }
+    CMiniFrameWnd::OnLButtonDown(nFlags, point);
+}
+
+void CVrxPMiniFrameWnd::PressCaptionButton(CVrxPMiniFrameTitleButton* pButton)
+{
+    m_nPressedButton = pButton->HitCode();
+    m_nHotButton = m_nPressedButton;
+    pButton->pushed = TRUE;
+    pButton->highlighted = TRUE;
+    if (::GetCapture() != m_hWnd)
+        SetCapture();
+    RepaintCaptionButton(pButton);
+}
+
+// The caption buttons answer hit codes of their own; the system's handling
+// of those codes (its own caption buttons) must not run.
+void CVrxPMiniFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint point)
+{
+    if (CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(point))
+    {
+        PressCaptionButton(pButton);
+        return;
+    }
+    CMiniFrameWnd::OnNcLButtonDown(nHitTest, point);
+}
+
+void CVrxPMiniFrameWnd::OnNcLButtonUp(UINT nHitTest, CPoint point)
+{
+    if (m_nPressedButton != 0)
+    {
+        ReleaseCaptionButton(point);
+        return;
+    }
+    if (CaptionButtonAtPoint(point) != nullptr)
+        return;
+    CMiniFrameWnd::OnNcLButtonUp(nHitTest, point);
+}
+
+void CVrxPMiniFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
+{
+    if (CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(point))
+    {
+        PressCaptionButton(pButton);
+        return;
+    }
+    CMiniFrameWnd::OnNcLButtonDblClk(nHitTest, point);
+}
+
+void CVrxPMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_nPressedButton != 0)
+    {
+        CPoint pointScreen = point;
+        ClientToScreen(&pointScreen);
+        ReleaseCaptionButton(pointScreen);
+        return;
+    }
+    CMiniFrameWnd::OnLButtonUp(nFlags, point);
+}
+
+// A held button shows pressed only while the cursor is over it.
+void CVrxPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CPoint pointScreen = point;
+    ClientToScreen(&pointScreen);
+    if (CVrxPMiniFrameTitleButton* pPressed = FindCaptionButton(m_nPressedButton))
+    {
+        const BOOL bOver = CaptionButtonAtPoint(pointScreen) == pPressed;
+        if (bOver != pPressed->highlighted)
+        {
+            pPressed->highlighted = bOver;
+            RepaintCaptionButton(pPressed);
+        }
+        return;
+    }
+    TrackCaptionButtonHover(pointScreen);
+    CMiniFrameWnd::OnMouseMove(nFlags, point);
+}
+
+void CVrxPMiniFrameWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CPoint pointScreen = point;
+    ClientToScreen(&pointScreen);
+    if (CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(pointScreen))
+    {
+        PressCaptionButton(pButton);
+        return;
+    }
+    if (HitTest(pointScreen, TRUE) == HTCAPTION && HasHostedBar())
+    {
+        DockToRecentPlace();
+        return;
+    }
+    CMiniFrameWnd::OnLButtonDblClk(nFlags, point);
+}
+
+// The drag's loop notices the lost capture and puts the frame back.
+void CVrxPMiniFrameWnd::OnCancelMode()
+{
+    ResetCaptionButtonStates();
+    if (m_bMoving && ::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    CMiniFrameWnd::OnCancelMode();
+}
+
+CVrxPSmartDockingGuide* CVrxPMiniFrameWnd::DragGuide() const
+{
+    if (m_pPane == nullptr || (m_pPane->GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) == 0)
+        return nullptr;
+    CVrxPFrameBarManager* pManager = BarManager();
+    return pManager != nullptr ? pManager->GetSmartDockingGuide() : nullptr;
+}
+
+void CVrxPMiniFrameWnd::EnterDragMode()
+{
+    GetWindowRect(&m_rectRecent);
+    SetCapture();
+    m_bMoving = TRUE;
+    m_tracker.ResetTracking();
+    m_tracker.AttachGuide(DragGuide());
+}
+
+void CVrxPMiniFrameWnd::LeaveDragMode()
+{
+    m_tracker.EndTracking();
+    if (CVrxPSmartDockingGuide* pGuide = DragGuide())
+        pGuide->Hide();
+    m_tracker.AttachGuide(nullptr);
+    m_bMoving = FALSE;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    StopMoveNotifyTimer();
+    if (pendingDockMode != 0)
+    {
+        pendingDockMode = 0;
+        SendMessage(WM_NCPAINT);
+    }
+}
+
+void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
+{
+    const HWND hWnd = m_hWnd;
+    EnterDragMode();
+    BOOL bStarted = FALSE;
+    CPoint pointLast = pointStart;
+    for (;;)
+    {
+        MSG msg;
+        if (!::GetMessage(&msg, NULL, 0, 0))
+        {
+            if (::IsWindow(hWnd))
+                CancelDrag();
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (!::IsWindow(hWnd))
+            return;
+        if (::GetCapture() != hWnd)
+        {
+            CancelDrag();
+            return;
+        }
+        switch (msg.message)
+        {
+        case WM_MOUSEMOVE:
+            // A press that does not move is no drag.
+            if (!bStarted && msg.pt.x == pointStart.x && msg.pt.y == pointStart.y)
+                break;
+            if (!bStarted)
+            {
+                bStarted = TRUE;
+                if (DragGuide() != nullptr)
+                    BarManager()->ShowSmartDockingGuide(this, m_pPane->GetAllowedDocking());
+            }
+            if (!DragStep(msg.pt, pointLast))
+                return;
+            break;
+        case WM_LBUTTONUP:
+            if (!bStarted)
+            {
+                LeaveDragMode();
+                return;
+            }
+            Drop(msg.pt);
+            return;
+        case WM_RBUTTONDOWN:
+            CancelDrag();
+            return;
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+            if (msg.wParam == VK_ESCAPE && msg.message != WM_KEYUP)
+            {
+                CancelDrag();
+                return;
+            }
+            // Ctrl pressed or let go changes the drop at once.
+            if (msg.wParam == VK_CONTROL && bStarted)
+            {
+                CPoint cursor;
+                ::GetCursorPos(&cursor);
+                if (!DragStep(cursor, pointLast))
+                    return;
+            }
+            break;
+        default:
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+            break;
+        }
+    }
+}
+
+void CVrxPMiniFrameWnd::MoveFrameBy(int dx, int dy)
+{
+    if (dx == 0 && dy == 0)
+        return;
+    CRect rect;
+    GetWindowRect(&rect);
+    SetWindowPos(nullptr, rect.left + dx, rect.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
+{
+    MoveFrameBy(pointScreen.x - pointLast.x, pointScreen.y - pointLast.y);
+    pointLast = pointScreen;
+    if (m_pPane == nullptr)
+    {
+        // A control bar docks by its bar manager's decision, after the
+        // cursor has rested over a dock bar; it then goes on dragging docked.
+        CVrxPControlBar* pBar = m_pBar;
+        CVrxPFrameBarManager* pManager = BarManager();
+        if (pBar == nullptr || pManager == nullptr || pManager->OnMoveMiniFrame(this))
+            return TRUE;
+        if (pBar->GetSafeHwnd() != NULL && pBar->GetDockSite() != nullptr)
+            pBar->BeginDragFromCursor(FALSE);
+        return FALSE;
+    }
+    CVrxPSmartDockingGuide* pGuide = DragGuide();
+    const CVrxPDockingControlBar::DropPlan plan =
+        pGuide != nullptr && pGuide->IsShown() ? m_pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
+                                               : m_pPane->PlanDrop(pointScreen, pointScreen);
+    int nMode = 0;
+    switch (plan.kind)
+    {
+    case CVrxPDockingControlBar::DropPlan::floatAt:
+        m_tracker.TrackOutline(CRect(), FALSE);
+        break;
+    case CVrxPDockingControlBar::DropPlan::joinTabs:
+        m_tracker.PreviewTarget(plan.rect);
+        nMode = 2;
+        break;
+    default:
+        m_tracker.TrackOutline(plan.rect, TRUE);
+        nMode = 1;
+        break;
+    }
+    if (nMode != pendingDockMode)
+    {
+        pendingDockMode = nMode;
+        SendMessage(WM_NCPAINT);
+    }
+    return TRUE;
+}
+
+void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
+{
+    if (m_pPane == nullptr)
+    {
+        LeaveDragMode();
+        return;
+    }
+    CVrxPDockingControlBar* pPane = m_pPane;
+    CVrxPSmartDockingGuide* pGuide = DragGuide();
+    const CVrxPDockingControlBar::DropPlan plan = pGuide != nullptr && pGuide->IsShown()
+                                                      ? pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
+                                                      : pPane->PlanDrop(pointScreen, pointScreen);
+    LeaveDragMode();
+    // Docking takes the pane out of this frame, which goes.
+    if (plan.kind != CVrxPDockingControlBar::DropPlan::floatAt)
+        pPane->ApplyDrop(plan);
+}
+
+void CVrxPMiniFrameWnd::CancelDrag()
+{
+    LeaveDragMode();
+    SetWindowPos(nullptr, m_rectRecent.left, m_rectRecent.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -1,0 +1,441 @@
+// The floating frame of a pane or a bar: its own border, caption and caption
+// buttons, its hit codes, and what the user does with it by real mouse
+// input: moving it by the caption, Esc, docking it at a drop place, the
+// double click, the close button and roll-up.
+
+#include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "docking/tests/DockingTestBars.h"
+#include "docking/tests/RealInput.h"
+#include "themes/CVrxPVisualManager.h"
+#include "toolbars/tests/MouseInput.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+using Layout = CVrxPSmartDockingLayout;
+using realinput::InputStep;
+using realinput::Play;
+
+// What the frame's drag showed while the cursor rested, read by a timer
+// that runs inside the drag's own message loop.
+struct Seen
+{
+    CVrxPMiniFrameWnd* pMiniFrame = nullptr;
+    CVrxPFrameBarManager* pManager = nullptr;
+    BOOL bMoving = FALSE;
+    BOOL bTabPreview = FALSE;
+    BOOL bOutline = FALSE;
+    // As the cursor rested at the drag's end.
+    int nPendingMode = 0;
+    BOOL bGuideShown = FALSE;
+    int nMarker = Layout::none;
+};
+Seen g_seen;
+
+void CALLBACK LookAtDrag(HWND, UINT, UINT_PTR, DWORD)
+{
+    CVrxPMiniFrameWnd* pMiniFrame = g_seen.pMiniFrame;
+    if (pMiniFrame == nullptr || !::IsWindow(pMiniFrame->GetSafeHwnd()) || !pMiniFrame->IsMoving())
+        return;
+    g_seen.bMoving = TRUE;
+    g_seen.bTabPreview |= pMiniFrame->GetDragTracker().HasTabPreview();
+    g_seen.bOutline |= !pMiniFrame->GetDragTracker().GetOutline().IsRectEmpty();
+    g_seen.nPendingMode = pMiniFrame->pendingDockMode;
+    CVrxPSmartDockingGuide* pGuide = g_seen.pManager->GetSmartDockingGuide();
+    if (pGuide != nullptr && pGuide->IsShown())
+    {
+        g_seen.bGuideShown = TRUE;
+        if (pGuide->GetCurrentMarker() != Layout::none)
+            g_seen.nMarker = pGuide->GetCurrentMarker();
+    }
+}
+
+class MiniFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(600, 400));
+        frame.SetForegroundWindow();
+        pBottom = AddPane(CBRS_ALIGN_BOTTOM, 120);
+        pFloating = AddPane(CBRS_ALIGN_LEFT, 150);
+        ASSERT_NE(nullptr, pFloating);
+        ASSERT_TRUE(pFloating->FloatPane(FloatRect()));
+        LetTheInputArrive();
+        Idle();
+        g_seen = Seen();
+        g_seen.pMiniFrame = MiniFrame();
+        g_seen.pManager = &frame.GetBarManager();
+    }
+    void TearDown() override
+    {
+        frame.DestroyWindow();
+        panes.clear();
+        CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
+    }
+
+    CVrxPDockingControlBar* AddPane(DWORD dwSide, int nSize)
+    {
+        auto pane = std::make_unique<CVrxPDockingControlBar>();
+        const UINT nId = UINT(400 + panes.size());
+        if (!pane->Create("Floating", &frame, CSize(nSize, nSize), TRUE, nId, WS_CHILD | WS_VISIBLE | dwSide, 0x20,
+                          0xF))
+            return nullptr;
+        pane->EnableDocking(CBRS_ALIGN_ANY);
+        if (!frame.PlaceBarDocked(pane.get()))
+            return nullptr;
+        panes.push_back(std::move(pane));
+        return panes.back().get();
+    }
+    // In the middle of the frame's view, clear of its edges.
+    CRect FloatRect() const
+    {
+        CPoint point(200, 60);
+        frame.ClientToScreen(&point);
+        return CRect(point, CSize(220, 160));
+    }
+    CVrxPMiniFrameWnd* MiniFrame() const { return pFloating->GetMiniFrame(); }
+    // What the application's idle time sends its visible frames.
+    void Idle() const { MiniFrame()->SendMessage(WM_IDLEUPDATECMDUI, TRUE); }
+    BOOL FrameLiesAboveItsOwner() const
+    {
+        for (HWND hWnd = ::GetWindow(frame.GetSafeHwnd(), GW_HWNDPREV); hWnd != NULL;
+             hWnd = ::GetWindow(hWnd, GW_HWNDPREV))
+            if (hWnd == MiniFrame()->GetSafeHwnd())
+                return TRUE;
+        return FALSE;
+    }
+    CRect FrameRect() const
+    {
+        CRect rect;
+        MiniFrame()->GetWindowRect(&rect);
+        return rect;
+    }
+    // A point of the floating frame's caption clear of its buttons.
+    CPoint OnFrameCaption() const
+    {
+        CRect rect = MiniFrame()->GetCaptionRect();
+        rect.OffsetRect(FrameRect().TopLeft());
+        return CPoint(rect.left + 30, rect.CenterPoint().y);
+    }
+    CPoint OnButton(int nHitCode) const
+    {
+        const CVrxPMiniFrameTitleButton* pButton = MiniFrame()->FindCaptionButton(nHitCode);
+        if (pButton == nullptr)
+            return CPoint(-1, -1);
+        CRect rect = pButton->GetRect();
+        rect.OffsetRect(FrameRect().TopLeft());
+        return rect.CenterPoint();
+    }
+    CPoint ClientPoint(int x, int y) const
+    {
+        CPoint point(x, y);
+        frame.ClientToScreen(&point);
+        return point;
+    }
+    // The drag rests at its end long enough for the watcher to look.
+    static std::vector<InputStep> Drag(CPoint from, CPoint to)
+    {
+        const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+        return {{InputStep::move, from}, {InputStep::press, from}, {InputStep::move, from + CSize(10, 10)},
+                {InputStep::move, middle}, {InputStep::move, to}, {InputStep::rest, to},
+                {InputStep::move, to + CSize(1, 1)}, {InputStep::rest, to}, {InputStep::release, to}};
+    }
+    void PlayWatched(const std::vector<InputStep>& steps)
+    {
+        const UINT_PTR nTimer = ::SetTimer(NULL, 0, 20, LookAtDrag);
+        Play(steps);
+        ::KillTimer(NULL, nTimer);
+    }
+    LRESULT HitCodeAt(CPoint point) const
+    {
+        return MiniFrame()->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+    }
+
+    DockingTestFrame frame;
+    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+    CVrxPDockingControlBar* pBottom = nullptr;
+    CVrxPDockingControlBar* pFloating = nullptr;
+};
+
+// A pane's frame has the system's sizing borders, a small caption with the
+// look's extra height, and its pane fills the rest.
+TEST_F(MiniFrameTest, ThePanesFrameHasItsOwnBorderAndCaption)
+{
+    CVrxPMiniFrameWnd* pMiniFrame = MiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    const int cx = ::GetSystemMetrics(SM_CXFRAME);
+    const int cy = ::GetSystemMetrics(SM_CYFRAME);
+    EXPECT_EQ(CRect(cx, cy, cx, cy), pMiniFrame->GetBorderSize());
+    const int nCaption =
+        ::GetSystemMetrics(SM_CYSMCAPTION) + CVrxPVisualManager::Instance()->QueryCaptionButtonExtraSize().cy;
+    EXPECT_EQ(nCaption, pMiniFrame->GetCaptionHeight());
+    const CRect rectFrame = FrameRect();
+    EXPECT_EQ(FloatRect(), rectFrame);
+    CRect rectPane;
+    pFloating->GetWindowRect(&rectPane);
+    EXPECT_EQ(CRect(rectFrame.left + cx, rectFrame.top + cy + nCaption, rectFrame.right - cx, rectFrame.bottom - cy),
+              rectPane);
+    EXPECT_EQ(CRect(cx, cy, rectFrame.Width() - cx, cy + nCaption), pMiniFrame->GetCaptionRect());
+    EXPECT_EQ(CString("Floating"), pMiniFrame->GetCaptionText());
+    EXPECT_EQ(0, pMiniFrame->GetStyle() & WS_CAPTION) << "no system caption";
+}
+
+// The caption answers as client area, so that the frame drags itself; its
+// close button answers its own code; eight sizing zones surround the frame.
+TEST_F(MiniFrameTest, HitCodesOfThePanesFrame)
+{
+    const CRect r = FrameRect();
+    const int cx = ::GetSystemMetrics(SM_CXFRAME);
+    const int nCorner = ::GetSystemMetrics(SM_CXCURSOR) / 2;
+    const struct
+    {
+        CPoint point;
+        LRESULT code;
+    } cases[] = {
+        {OnFrameCaption(), HTCLIENT},
+        {OnButton(CVrxPMiniFrameWnd::hitClose), CVrxPMiniFrameWnd::hitClose},
+        {r.CenterPoint(), HTCLIENT},
+        {CPoint(r.left + 1, r.top + 1), HTTOPLEFT},
+        {CPoint(r.left + nCorner + 5, r.top + 1), HTTOP},
+        {CPoint(r.right - 2, r.top + 1), HTTOPRIGHT},
+        {CPoint(r.right - 2, r.CenterPoint().y), HTRIGHT},
+        {CPoint(r.right - 2, r.bottom - 2), HTBOTTOMRIGHT},
+        {CPoint(r.CenterPoint().x, r.bottom - 2), HTBOTTOM},
+        {CPoint(r.left + cx - 1, r.bottom - nCorner - 5), HTLEFT},
+        {CPoint(r.left + 1, r.bottom - 2), HTBOTTOMLEFT},
+        {CPoint(r.right + 5, r.top), HTNOWHERE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.code, HitCodeAt(c.point)) << c.point.x - r.left << ", " << c.point.y - r.top;
+    EXPECT_EQ(HTCAPTION, MiniFrame()->HitTest(OnFrameCaption(), TRUE));
+}
+
+// A bar's frame has 3-pixel edges without corners.
+TEST_F(MiniFrameTest, ABarsFrameHasThinEdgesWithoutCorners)
+{
+    ToolbarLikeBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 0xE900));
+    frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
+    bar.FloatBar(CRect(ClientPoint(300, 200), CSize(100, 26)), CVrxPControlBar::dockToRecentPlace, TRUE);
+    CVrxPMiniFrameWnd* pMiniFrame = bar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
+    const int b = CVrxPMiniFrameWnd::toolbarBorder;
+    EXPECT_EQ(CRect(b, b, b, b), pMiniFrame->GetBorderSize());
+    CRect r;
+    pMiniFrame->GetWindowRect(&r);
+    CRect rectClient;
+    pMiniFrame->GetClientRect(&rectClient);
+    EXPECT_EQ(CSize(100, 26), rectClient.Size());
+    EXPECT_EQ(CSize(100 + 2 * b, 26 + 2 * b + pMiniFrame->GetCaptionHeight()), r.Size());
+    const struct
+    {
+        CPoint point;
+        LRESULT code;
+    } cases[] = {{CPoint(r.left, r.top), HTTOP},
+                 {CPoint(r.left, r.CenterPoint().y), HTLEFT},
+                 {CPoint(r.right - 1, r.bottom - 1), HTBOTTOM},
+                 {CPoint(r.right - 1, r.CenterPoint().y), HTRIGHT}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.code, pMiniFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(c.point.x, c.point.y)))
+            << c.point.x - r.left << ", " << c.point.y - r.top;
+    bar.DestroyWindow();
+}
+
+// The flags' buttons stand from the caption's right end, 4 pixels apart:
+// menu, pin, close; a caption too narrow stacks the rest at its left edge.
+TEST_F(MiniFrameTest, CaptionButtonsFromTheFlags)
+{
+    CVrxPMiniFrameWnd* pMiniFrame = MiniFrame();
+    pMiniFrame->RebuildCaptionButtons(CVrxPMiniFrameWnd::buttonClose | CVrxPMiniFrameWnd::buttonPin |
+                                      CVrxPMiniFrameWnd::buttonMenu);
+    const CRect rectCaption = pMiniFrame->GetCaptionRect();
+    const int w = CVrxPMiniFrameTitleButton::GetStandardSize().cx;
+    const int h = CVrxPMiniFrameTitleButton::GetStandardSize().cy;
+    const int hits[] = {CVrxPMiniFrameWnd::hitMenu, CVrxPMiniFrameWnd::hitPin, CVrxPMiniFrameWnd::hitClose};
+    int x = rectCaption.right - w;
+    for (int nHit : hits)
+    {
+        const CVrxPMiniFrameTitleButton* pButton = pMiniFrame->FindCaptionButton(nHit);
+        ASSERT_NE(nullptr, pButton) << nHit;
+        EXPECT_EQ(CRect(x, rectCaption.top + (rectCaption.Height() - h) / 2, x + w,
+                        rectCaption.top + (rectCaption.Height() - h) / 2 + h),
+                  pButton->GetRect())
+            << nHit;
+        x -= w + CVrxPMiniFrameWnd::captionButtonSpacing;
+    }
+
+    pMiniFrame->SetWindowPos(nullptr, 0, 0, 2 * w, 100, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const CRect rectNarrow = pMiniFrame->GetCaptionRect();
+    ASSERT_LT(rectNarrow.Width(), 3 * w);
+    for (int nHit : hits)
+        EXPECT_GE(pMiniFrame->FindCaptionButton(nHit)->GetRect().left, rectNarrow.left) << nHit;
+    EXPECT_EQ(rectNarrow.left, pMiniFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitClose)->GetRect().left);
+
+    pFloating->SetBarFlags(pFloating->GetBarFlags() & ~CVrxPBaseControlBar::flagClose);
+    pMiniFrame->RebuildCaptionButtons(CVrxPMiniFrameWnd::buttonClose);
+    EXPECT_EQ(nullptr, pMiniFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitClose)) << "a bar that may not close";
+}
+
+// Dragged by its caption the frame follows the cursor; Esc puts it back.
+TEST_F(MiniFrameTest, ACaptionDragMovesTheFrameAndEscPutsItBack)
+{
+    const CRect before = FrameRect();
+    const CPoint grab = OnFrameCaption();
+    std::vector<InputStep> cancelled = Drag(grab, grab + CSize(60, 40));
+    cancelled.insert(cancelled.end() - 1, InputStep{InputStep::escape, grab + CSize(60, 40)});
+    PlayWatched(cancelled);
+    EXPECT_TRUE(g_seen.bMoving);
+    ASSERT_TRUE(pFloating->IsFloating());
+    EXPECT_EQ(before, FrameRect());
+    EXPECT_FALSE(MiniFrame()->IsMoving());
+
+    PlayWatched(Drag(grab, grab + CSize(60, 40)));
+    ASSERT_TRUE(pFloating->IsFloating());
+    CRect moved = before;
+    moved.OffsetRect(60, 40);
+    EXPECT_EQ(moved, FrameRect());
+    EXPECT_EQ(0, g_seen.nPendingMode) << "nothing to dock at in the middle";
+}
+
+// Near the frame's right edge the drop docks the pane there, shown by a
+// docking outline during the drag.
+TEST_F(MiniFrameTest, ADropAtTheFrameEdgeDocksThere)
+{
+    PlayWatched(Drag(OnFrameCaption(), ClientPoint(597, 100)));
+    EXPECT_TRUE(g_seen.bOutline);
+    ASSERT_FALSE(pFloating->IsFloating());
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), pFloating->GetDockSide());
+    EXPECT_EQ(600, RectInClient(pFloating->GetSafeHwnd(), frame).right);
+}
+
+// Over a docked pane's caption the tracker shows a tab in that pane's shape
+// and the drop joins the pane's tabs.
+TEST_F(MiniFrameTest, OverAPanesCaptionTheDropJoinsItsTabs)
+{
+    PlayWatched(Drag(OnFrameCaption(), realinput::PointOnCaption(pBottom->GetSafeHwnd())));
+    EXPECT_TRUE(g_seen.bTabPreview);
+    EXPECT_EQ(2, g_seen.nPendingMode);
+    ASSERT_FALSE(pFloating->IsFloating());
+    ASSERT_NE(nullptr, pFloating->GetTabbedBar());
+    EXPECT_EQ(pBottom->GetTabbedBar(), pFloating->GetTabbedBar());
+}
+
+// In marker style the guide comes up as the frame moves; a drop on the
+// top side marker docks the pane at the top edge.
+TEST_F(MiniFrameTest, InMarkerStyleADropOnASideMarkerDocksThere)
+{
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle);
+    CRect rectArea = frame.GetBarManager().GetInnerRect();
+    frame.ClientToScreen(&rectArea);
+    const RECT marker = Layout::PlaceSideMarker(Layout::sideTop, rectArea);
+    PlayWatched(Drag(OnFrameCaption(), CPoint(marker.left + 10, marker.top + 10)));
+    EXPECT_TRUE(g_seen.bGuideShown);
+    EXPECT_EQ(Layout::sideTop, g_seen.nMarker);
+    ASSERT_FALSE(pFloating->IsFloating());
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_TOP), pFloating->GetDockSide());
+    EXPECT_FALSE(frame.GetBarManager().GetSmartDockingGuide()->IsShown());
+}
+
+// A double click on the caption docks the pane where it was docked.
+TEST_F(MiniFrameTest, ADoubleClickOnTheCaptionDocksThePaneBack)
+{
+    const CPoint caption = OnFrameCaption();
+    Play({{InputStep::move, caption},
+          {InputStep::press, caption},
+          {InputStep::release, caption},
+          {InputStep::press, caption},
+          {InputStep::release, caption}});
+    ASSERT_FALSE(pFloating->IsFloating());
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_LEFT), pFloating->GetDockSide());
+    EXPECT_EQ(0, RectInClient(pFloating->GetSafeHwnd(), frame).left);
+}
+
+// The close button hides the pane with its frame; a release away from the
+// pressed button does nothing.
+TEST_F(MiniFrameTest, TheCloseButtonHidesThePane)
+{
+    const CPoint close = OnButton(CVrxPMiniFrameWnd::hitClose);
+    const CPoint away = OnFrameCaption();
+    Play({{InputStep::move, close}, {InputStep::press, close}, {InputStep::move, away}, {InputStep::release, away}});
+    EXPECT_TRUE(MiniFrame()->IsWindowVisible());
+    EXPECT_TRUE(pFloating->IsPaneVisible());
+
+    Play({{InputStep::move, close}, {InputStep::press, close}, {InputStep::release, close}});
+    EXPECT_FALSE(pFloating->IsPaneVisible());
+    EXPECT_FALSE(MiniFrame()->IsWindowVisible());
+}
+
+// A pane with the roll-up flag gets a pin; its frame rolls up to its
+// caption when the cursor leaves and unrolls when it comes back; pinned it
+// stays open.
+TEST_F(MiniFrameTest, AFrameRollsUpWhileTheCursorIsAwayUnlessPinned)
+{
+    pFloating->DockPane();
+    pFloating->SetBarFlags(pFloating->GetBarFlags() | CVrxPBaseControlBar::flagRollUp);
+    ASSERT_TRUE(pFloating->FloatPane(FloatRect()));
+    CVrxPMiniFrameWnd* pMiniFrame = MiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitPin));
+    const CRect open = FrameRect();
+    CRect rectClient;
+    pMiniFrame->GetClientRect(&rectClient);
+    const CPoint away = ClientPoint(20, 380);
+
+    Play({{InputStep::move, away}});
+    ASSERT_TRUE(RunMessagesUntil([pMiniFrame] { return pMiniFrame->IsRolledUp(); }, 3000));
+    EXPECT_EQ(open.Height() - rectClient.Height(), FrameRect().Height());
+    EXPECT_EQ(open.TopLeft(), FrameRect().TopLeft());
+
+    Play({{InputStep::move, OnFrameCaption()}});
+    ASSERT_TRUE(RunMessagesUntil([pMiniFrame] { return !pMiniFrame->IsRolledUp(); }, 3000));
+    EXPECT_EQ(open, FrameRect());
+
+    const CPoint pin = OnButton(CVrxPMiniFrameWnd::hitPin);
+    Play({{InputStep::move, pin}, {InputStep::press, pin}, {InputStep::release, pin}, {InputStep::move, away}});
+    EXPECT_TRUE(pMiniFrame->IsPinned());
+    EXPECT_FALSE(RunMessagesUntil([pMiniFrame] { return pMiniFrame->IsRolledUp(); },
+                                  4 * CVrxPMiniFrameWnd::rollUpPeriod));
+    EXPECT_EQ(open, FrameRect());
+}
+
+// The floating frame stays above the frame that owns it when that frame
+// takes the activation, as the frame's owner becomes active again after the
+// floating frame was.
+TEST_F(MiniFrameTest, TheFrameStaysAboveItsOwner)
+{
+    EXPECT_EQ(frame.GetSafeHwnd(), ::GetWindow(MiniFrame()->GetSafeHwnd(), GW_OWNER));
+    for (int nTurn = 0; nTurn < 2; ++nTurn)
+    {
+        MiniFrame()->SetActiveWindow();
+        LetTheInputArrive();
+        frame.SetActiveWindow();
+        LetTheInputArrive();
+        Idle();
+        EXPECT_TRUE(FrameLiesAboveItsOwner()) << nTurn;
+        EXPECT_EQ(MiniFrame()->GetSafeHwnd(),
+                  ::GetAncestor(::WindowFromPoint(FrameRect().CenterPoint()), GA_ROOT))
+            << nTurn;
+    }
+}
+
+// The caption draws active while the focus is inside the frame.
+TEST_F(MiniFrameTest, TheCaptionIsActiveWhileTheFocusIsInside)
+{
+    pFloating->SetFocus();
+    Idle();
+    EXPECT_TRUE(MiniFrame()->IsActive());
+    frame.SetFocus();
+    Idle();
+    EXPECT_FALSE(MiniFrame()->IsActive());
+}
+} // namespace
