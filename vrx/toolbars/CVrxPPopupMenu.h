@@ -41,6 +41,8 @@ public:
     // Closes the whole chain this popup belongs to.
     void CloseChain();
     CVrxPPopupMenu* OwnerPopup() const { return m_pOwnerPopup; }
+    // The menu the items were made from (NULL for one filled otherwise).
+    HMENU MenuHandle() const { return m_hMenu; }
     CVrxPPopupMenu* Submenu() const { return m_pSubmenu; }
     // The item whose submenu is open, or -1.
     int OpenSubmenuIndex() const { return m_pSubmenu != nullptr ? m_nSubmenuItem : -1; }
@@ -85,14 +87,17 @@ protected:
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
     afx_msg void OnActivateApp(BOOL bActive, DWORD dwThreadID);
 
+    // The items from the menu handle: a popup opened from a point shows all.
+    virtual BOOL FillItems();
+    // The object a submenu of this popup opens in.
+    virtual CVrxPPopupMenu* NewSubmenu() { return new CVrxPPopupMenu; }
+
     DECLARE_MESSAGE_MAP()
 
 private:
     // Posted to the receiver (kept instead in track mode).
     void DeliverCommand(UINT nID);
     void PlaceWindow();
-    // The items from the menu handle: a popup opened from a point shows all.
-    BOOL FillItems();
     CWnd* Receiver() const;
     BOOL OwnsWindow(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.

@@ -34,6 +34,8 @@
 #include "toolbars/CVrxPToolbarResource.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
+#include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
 #include "windows/FrameworkMessages.h"
 
 #include <algorithm>
@@ -153,8 +155,9 @@ CVrxPToolBar::CVrxPToolBar()
     : m_nResourceId(0), m_bLocked(FALSE), m_nFirstSharedImage(0), m_painter(this), m_bTextLabels(FALSE), m_bFollowsLargeIcons(TRUE),
       m_bOriginalsChanged(FALSE), m_nMruLength(CVrxPToolbarLayout::unlimited), m_nButtonHeight(0),
       m_bFloatingInMiniFrame(FALSE), m_nHot(-1), m_nPressed(-1), m_bTrackingLeave(FALSE), m_nKeyboard(-1),
-      m_lastMouse(-1, -1), m_hSavedFocus(NULL), m_pOwnImages(nullptr), m_nSelected(-1), m_nDropIndex(-1),
-      m_pDragged(nullptr), m_dragStart(-1, -1), m_bDragCopy(FALSE)
+      m_lastMouse(-1, -1), m_hSavedFocus(NULL), m_pOwnImages(nullptr), m_pCustomizeButton(nullptr),
+      m_bQuickCustomize(FALSE), m_nSelected(-1), m_nDropIndex(-1), m_pDragged(nullptr), m_dragStart(-1, -1),
+      m_bDragCopy(FALSE)
 {
 }
 
@@ -230,12 +233,14 @@ BOOL CVrxPToolBar::LoadToolbarResource(UINT nToolbarId, BOOL bLocked, UINT nImag
 
 BOOL CVrxPToolBar::AssignButtons(const UINT* pIds, int nCount, BOOL bRemap)
 {
+    CCustomizeButton* pChevron = DetachCustomizeButton();
     DeleteAllButtons();
     DeleteButtons(m_originalItems);
     if (pIds == nullptr)
     {
         for (int i = 0; i < nCount; i++)
             InsertSeparatorAt(-1);
+        ReattachCustomizeButton(pChevron);
         return TRUE;
     }
     int nImage = m_nFirstSharedImage < 0 ? 0 : m_nFirstSharedImage;
@@ -274,6 +279,7 @@ BOOL CVrxPToolBar::AssignButtons(const UINT* pIds, int nCount, BOOL bRemap)
         resetButtons.AddTail(pCopy);
     }
     ReplaceResetButtons(resetButtons);
+    ReattachCustomizeButton(pChevron);
     return TRUE;
 }
 
@@ -356,6 +362,7 @@ void CVrxPToolBar::OnDestroy()
         hoveredBar = nullptr;
     if (selectedBar == this)
         selectedBar = nullptr;
+    CVrxPCustomizeMenuButton::ForgetToolBar(this);
     m_dropTarget.Revoke();
     ::KillTimer(m_hWnd, TME_LEAVE);
     CObList& all = VrxPAllToolBars();
@@ -420,6 +427,8 @@ int CVrxPToolBar::InsertButtonAt(CVrxPToolbarButton* pButton, int nIndex)
     if (nIndex < -1 || nIndex > GetCount() || ForbiddenCommands().Find(pButton->commandId) != NULL)
         return -1;
     pButton->AttachToParent(this);
+    if ((nIndex == -1 || nIndex == GetCount()) && m_pCustomizeButton != nullptr)
+        nIndex = GetCount() - 1;
     if (nIndex == -1 || nIndex == GetCount())
     {
         m_buttons.AddTail(pButton);
@@ -479,10 +488,11 @@ void CVrxPToolBar::DeleteEntry(int nIndex)
 // A bar neither ends with a separator nor shows two in a row.
 BOOL CVrxPToolBar::RemoveButtonAt(int nIndex)
 {
-    if (nIndex < 0 || nIndex >= GetCount())
+    const int nChevron = m_pCustomizeButton != nullptr ? 1 : 0;
+    if (nIndex < 0 || nIndex >= GetCount() - nChevron)
         return FALSE;
     DeleteEntry(nIndex);
-    for (int nLast = GetCount() - 1; nLast > 0 && GetButton(nLast)->IsSeparator(); nLast--)
+    for (int nLast = GetCount() - 1 - nChevron; nLast > 0 && GetButton(nLast)->IsSeparator(); nLast--)
         DeleteEntry(nLast);
     if (nIndex > 0 && nIndex < GetCount() && GetButton(nIndex - 1)->IsSeparator() && GetButton(nIndex)->IsSeparator())
         DeleteEntry(nIndex);
@@ -493,6 +503,7 @@ BOOL CVrxPToolBar::RemoveButtonAt(int nIndex)
 void CVrxPToolBar::DeleteAllButtons()
 {
     DeleteButtons(m_buttons);
+    m_pCustomizeButton = nullptr;
     m_nHot = m_nPressed = m_nKeyboard = m_nSelected = -1;
     m_mnemonics.clear();
 }
@@ -733,6 +744,7 @@ void CVrxPToolBar::LayoutButtons()
             bRowStart = TRUE;
         }
     }
+    LayoutCustomizeButton(rectClient, bHorizontal);
     Invalidate();
 }
 
@@ -1505,6 +1517,7 @@ void CVrxPToolBar::Serialize(CArchive& ar)
         DeleteButtons(loaded);
         throw;
     }
+    CCustomizeButton* pChevron = DetachCustomizeButton();
     DeleteAllButtons();
     while (!loaded.IsEmpty())
     {
@@ -1516,6 +1529,7 @@ void CVrxPToolBar::Serialize(CArchive& ar)
     for (int i = GetCount() - 1; i >= 0; i--)
         if (ForbiddenCommands().Find(GetButton(i)->commandId) != NULL)
             DeleteEntry(i);
+    ReattachCustomizeButton(pChevron);
     RebuildMnemonicMap();
     ar >> nTextLabels;
     if (AllowsTextLabels())

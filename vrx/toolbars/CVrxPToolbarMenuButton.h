@@ -8,6 +8,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 
 class CVrxPPopupMenu;
+class CVrxPPopupMenuBar;
 
 class CVrxPToolbarMenuButton : public CVrxPToolbarButton
 {
@@ -23,6 +24,12 @@ public:
     // Menus come from the frame each time: the button is not stored.
     BOOL IsDraggable() const override { return FALSE; }
     virtual BOOL IsPopupOpen() const { return popupOpen; }
+    // A click on this item inside pBar's popup; TRUE when the item acted
+    // itself and the menu stays open.
+    virtual BOOL HandleMenuItemClick(CVrxPPopupMenuBar* pBar) { return FALSE; }
+    // An item of the popup this button opened was chosen; TRUE when the
+    // button carried it out and the menu only closes.
+    virtual BOOL HandleChosenItem(CVrxPPopupMenuBar* pBar, CVrxPToolbarButton* pItem) { return FALSE; }
 
     HMENU popupMenu;
     BOOL popupOpen;

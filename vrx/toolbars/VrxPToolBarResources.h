@@ -17,3 +17,8 @@
 
 #define VrxPIdsUntitled 16104
 #define VrxPIdsResetToolbarPrompt 16111
+
+// The chevron's popup.
+#define VrxPIdsResetToolbar 17016
+#define VrxPIdsToolbarOptions 17017
+#define VrxPIdsAddOrRemoveButtons 17018
