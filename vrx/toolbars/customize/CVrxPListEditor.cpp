@@ -209,7 +209,7 @@ void CVrxPListEditor::OnPaint()
     HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), Font() != NULL ? Font() : ::GetStockObject(DEFAULT_GUI_FONT));
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(IsWindowEnabled() ? globals.colorBarText : globals.colorGrayText);
-    dc.DrawText(text, &rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    dc.DrawText(text, &rectText, DT_SINGLELINE | DT_VCENTER);
     ::SelectObject(dc.GetSafeHdc(), hOld);
 }
 

@@ -5,6 +5,8 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/CVrxPMouseManager.h"
+#include "foundation/CVrxPUserTool.h"
+#include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/VrxPLibraryResources.h"
 #include "panes/CVrxPURLLinkButton.h"
 #include "toolbars/CVrxPMenuBar.h"
@@ -17,6 +19,7 @@
 #include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/customize/CVrxPKeyboardPage.h"
 #include "toolbars/customize/CVrxPMousePage.h"
+#include "toolbars/customize/CVrxPUserToolsPage.h"
 #include "toolbars/customize/CVrxPOptionsPage.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 
@@ -79,6 +82,12 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     mouse.AddView(1, "Console", VrxPIdiUserTool);
     mouse.AddView(2, "Memory");
     mouse.SetDoubleClickCommand(1, 201);
+    CVrxPUserToolsManager tools(0x7F00, 0x7F10, 0x7F19);
+    CVrxPUserTool* pNotes = tools.AppendTool();
+    pNotes->name = "Notes";
+    pNotes->ChangeCommand("notepad.exe");
+    pNotes->arguments = "readme.txt";
+    tools.AppendTool()->name = "Shell";
 
     CVrxPToolbarCustomize* pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
     pSheet->AllowUserDefinedToolbars(TRUE);
@@ -133,6 +142,13 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpMessages();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_mouse.bmp");
+    CVrxPUserToolsPage* pTools = pSheet->GetToolsPage();
+    ASSERT_NE(nullptr, pTools);
+    pSheet->SetActivePage(pTools);
+    EXPECT_EQ(2, pTools->ToolList().RowCount()) << "Notes and Shell";
+    pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_tools.bmp");
 
     ::SendMessage(hSheet, WM_COMMAND, IDCANCEL, 0);
     EXPECT_FALSE(::IsWindow(hSheet));
