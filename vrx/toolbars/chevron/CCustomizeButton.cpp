@@ -44,7 +44,7 @@ CCustomizeButton::CCustomizeButton() : CCustomizeButton(0, nullptr)
 
 CCustomizeButton::CCustomizeButton(UINT nCustomizeCommand, LPCTSTR lpszLabel)
     : customizeCommand(nCustomizeCommand), label(lpszLabel != nullptr ? lpszLabel : ""), toolBar(nullptr),
-      collapsed(FALSE), rightAlignedPopup(TRUE), m_bClosedByPressHere(FALSE), m_dwClosedAt(0), m_bPressClosedPopup(FALSE)
+      rightAlignedPopup(TRUE), m_bClosedByPressHere(FALSE), m_dwClosedAt(0), m_bPressClosedPopup(FALSE)
 {
 }
 
@@ -55,7 +55,6 @@ void CCustomizeButton::AssignFrom(const CVrxPToolbarButton& other)
     {
         customizeCommand = pChevron->customizeCommand;
         label = pChevron->label;
-        collapsed = pChevron->collapsed;
         rightAlignedPopup = pChevron->rightAlignedPopup;
     }
 }
@@ -65,7 +64,6 @@ void CCustomizeButton::AttachToParent(CWnd* pParent)
     CVrxPToolbarMenuButton::AttachToParent(pParent);
     toolBar = dynamic_cast<CVrxPToolBar*>(pParent);
     textShown = FALSE;
-    collapsed = FALSE;
 }
 
 int CCustomizeButton::GlyphScale() const
@@ -75,8 +73,6 @@ int CCustomizeButton::GlyphScale() const
 
 CSize CCustomizeButton::MeasureSize(CDC*, CSize sizePlain, BOOL bHorizontal)
 {
-    if (collapsed)
-        return CSize(0, 0);
     if (label.IsEmpty())
         label = LoadedString(VrxPIdsToolbarOptions);
     if (toolBar != nullptr && toolBar->IsFloatingInMiniFrame())

@@ -20,8 +20,8 @@ public:
     CCustomizeButton(UINT nCustomizeCommand, LPCTSTR lpszLabel);
 
     void AssignFrom(const CVrxPToolbarButton& other) override;
-    // 0 x 0 while collapsed or on a floating bar; otherwise the glyphs with
-    // their margins along the bar and the bar's thickness across it.
+    // 0 x 0 on a floating bar; otherwise the glyphs with their margins
+    // along the bar and the bar's thickness across it.
     CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
     void AttachToParent(CWnd* pParent) override;
     BOOL IsDraggable() const override { return FALSE; }
@@ -52,7 +52,6 @@ public:
     UINT customizeCommand;
     CString label;
     CVrxPToolBar* toolBar;
-    BOOL collapsed;
     BOOL rightAlignedPopup;
     // The bar's buttons that did not fit, in bar order; the bar owns them.
     std::vector<CVrxPToolbarButton*> hiddenButtons;

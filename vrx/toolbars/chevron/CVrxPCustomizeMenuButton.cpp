@@ -40,8 +40,8 @@ CVrxPCustomizeMenuButton::CVrxPCustomizeMenuButton() : CVrxPCustomizeMenuButton(
 
 CVrxPCustomizeMenuButton::CVrxPCustomizeMenuButton(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText,
                                                    BOOL bUserImage)
-    : CVrxPToolbarMenuButton(nID, hMenu, nImage, lpszText), boundIndex(-1), checked(FALSE), separatorItem(FALSE),
-      onBar(FALSE), separatorAfter(FALSE), enabled(TRUE)
+    : CVrxPToolbarMenuButton(nID, hMenu, nImage, lpszText), boundIndex(-1), checked(FALSE), onBar(FALSE),
+      separatorAfter(FALSE), enabled(TRUE)
 {
     userImage = bUserImage;
     textShown = TRUE;
@@ -54,7 +54,6 @@ void CVrxPCustomizeMenuButton::AssignFrom(const CVrxPToolbarButton& other)
     {
         boundIndex = pItem->boundIndex;
         checked = pItem->checked;
-        separatorItem = pItem->separatorItem;
         onBar = pItem->onBar;
         separatorAfter = pItem->separatorAfter;
         enabled = pItem->enabled;
@@ -73,7 +72,7 @@ void CVrxPCustomizeMenuButton::BindToToolbarButton(int nIndex, BOOL bOnBar, BOOL
     onBar = bOnBar;
     separatorAfter = bSeparatorAfter;
     const CVrxPToolbarButton* pButton = target != nullptr && bOnBar ? target->GetButton(nIndex) : nullptr;
-    if (nIndex != resetIndex && !separatorItem && pButton != nullptr)
+    if (nIndex != resetIndex && pButton != nullptr)
         checked = pButton->visible;
     else
     {
@@ -155,7 +154,7 @@ void CVrxPCustomizeMenuButton::ShiftBoundIndexes(CVrxPPopupMenuBar* pBar, const 
 
 BOOL CVrxPCustomizeMenuButton::HandleMenuItemClick(CVrxPPopupMenuBar* pBar)
 {
-    if (separatorItem || !enabled)
+    if (!enabled)
         return TRUE;
     const int nItem = pBar->IndexOfButton(this);
     if (pBar->GetHotIndex() != nItem)

@@ -37,7 +37,6 @@ public:
 
     int boundIndex;
     BOOL checked;
-    BOOL separatorItem;
     BOOL onBar;
     BOOL separatorAfter;
     BOOL enabled;
