@@ -32,6 +32,24 @@ CVrxPMouseManager* CVrxPMouseManager::Instance()
     return s_pManager;
 }
 
+BOOL CVrxPMouseManager::AddView(int nViewId, LPCTSTR lpszViewName, UINT nIconId)
+{
+    if (lpszViewName == nullptr || *lpszViewName == '\0' || nViewId == -1 || LookupViewId(lpszViewName) != -1)
+        return FALSE;
+    for (POSITION pos = m_viewIds.GetStartPosition(); pos != NULL;)
+    {
+        CString name;
+        int nId;
+        m_viewIds.GetNextAssoc(pos, name, nId);
+        if (nId == nViewId)
+            return FALSE;
+    }
+    m_viewIds[lpszViewName] = nViewId;
+    if (nIconId != 0)
+        m_icons[nViewId] = nIconId;
+    return TRUE;
+}
+
 int CVrxPMouseManager::LookupViewId(LPCTSTR lpszViewName) const
 {
     int nViewId;

@@ -21,6 +21,10 @@ public:
     // The manager, or NULL when none exists.
     static CVrxPMouseManager* Instance();
 
+    // The application names a kind of view (and its icon resource, 0 for
+    // none) so that a double-click command can be bound to it. FALSE for
+    // an empty name, the id -1 (no view), or a name or id already taken.
+    BOOL AddView(int nViewId, LPCTSTR lpszViewName, UINT nIconId = 0);
     // -1 when no view has the name.
     int LookupViewId(LPCTSTR lpszViewName) const;
     void ListViewNames(CStringList& names) const;

@@ -164,7 +164,12 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // Customised items of a top-level menu come first.
     const BOOL bRestored = m_pOwnerPopup == nullptr && CVrxPMenuStore::Global().Restore(m_hMenu, &m_menuBar);
     if (!bRestored && !FillItems())
+    {
+        // The bar goes before this object does: a refused popup leaves no
+        // bar behind among the live toolbars.
+        m_menuBar.DestroyWindow();
         return -1;
+    }
     return 0;
 }
 
@@ -327,7 +332,7 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
     m_menuBar.ClientToScreen(&rectItem);
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    CVrxPPopupMenu* pSubmenu = new CVrxPPopupMenu;
+    CVrxPPopupMenu* pSubmenu = NewSubmenu();
     pSubmenu->m_pOwnerPopup = this;
     pSubmenu->trackMode = trackMode;
     // The handle belongs to the menu this popup was made from.
@@ -527,12 +532,19 @@ LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lPar
     {
         switch (wParam)
         {
+        // A quick second press comes as a double click.
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDBLCLK:
+        case WM_MBUTTONDBLCLK:
         case WM_NCLBUTTONDOWN:
         case WM_NCRBUTTONDOWN:
         case WM_NCMBUTTONDOWN:
+        case WM_NCLBUTTONDBLCLK:
+        case WM_NCRBUTTONDBLCLK:
+        case WM_NCMBUTTONDBLCLK:
         {
             const MOUSEHOOKSTRUCT* pInfo = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
             CVrxPPopupMenu* pTop = TopPopup();
@@ -540,7 +552,8 @@ LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lPar
             // clicks: another title switches menus, the open one closes.
             const CVrxPMenuBar* pBar = pTop != nullptr ? pTop->OpeningMenuBar() : nullptr;
             const BOOL bOnBar = pBar != nullptr && pInfo->hwnd == pBar->GetSafeHwnd() &&
-                                (wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN);
+                                (wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN ||
+                                 wParam == WM_LBUTTONDBLCLK || wParam == WM_RBUTTONDBLCLK);
             if (pTop != nullptr && !bOnBar && !pTop->OwnsWindow(pInfo->hwnd))
                 pTop->CloseChain();
             break;

@@ -43,6 +43,8 @@ public:
     // Closes the whole chain this popup belongs to.
     void CloseChain();
     CVrxPPopupMenu* OwnerPopup() const { return m_pOwnerPopup; }
+    // The menu the items were made from (NULL for one filled otherwise).
+    HMENU MenuHandle() const { return m_hMenu; }
     CVrxPPopupMenu* Submenu() const { return m_pSubmenu; }
     // The item whose submenu is open, or -1.
     int OpenSubmenuIndex() const { return m_pSubmenu != nullptr ? m_nSubmenuItem : -1; }
@@ -115,14 +117,17 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
 
+    // The items from the menu handle: a popup opened from a point shows all.
+    virtual BOOL FillItems();
+    // The object a submenu of this popup opens in.
+    virtual CVrxPPopupMenu* NewSubmenu() { return new CVrxPPopupMenu; }
+
     DECLARE_MESSAGE_MAP()
 
 private:
     // Posted to the receiver (kept instead in track mode).
     void DeliverCommand(UINT nID);
     void PlaceWindow();
-    // The items from the menu handle: a popup opened from a point shows all.
-    BOOL FillItems();
     CWnd* Receiver() const;
     BOOL OwnsWindow(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.

@@ -656,6 +656,9 @@ void CVrxPPopupMenuBar::ChooseItem(int nIndex, BOOL bSelectFirst)
         pShowAll->HandleClick(this, FALSE);
         return;
     }
+    CVrxPToolbarMenuButton* pMenuItem = dynamic_cast<CVrxPToolbarMenuButton*>(pButton);
+    if (pMenuItem != nullptr && pMenuItem->HandleMenuItemClick(this))
+        return;
     if (OpensSubmenu(pButton))
     {
         if ((pButton->style & CVrxPToolbarButton::styleDisabled) == 0 && pPopup->OpenSubmenuIndex() != nIndex)
@@ -664,6 +667,11 @@ void CVrxPPopupMenuBar::ChooseItem(int nIndex, BOOL bSelectFirst)
     }
     if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
         return;
+    if (pPopup->openingButton != nullptr && pPopup->openingButton->HandleChosenItem(this, pButton))
+    {
+        ExecuteItemCommand(0, nIndex);
+        return;
+    }
     ExecuteItemCommand(pButton->commandId, nIndex);
 }
 

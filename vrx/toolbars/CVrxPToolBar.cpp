@@ -34,6 +34,8 @@
 #include "toolbars/CVrxPToolbarResource.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
+#include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
 #include "windows/FrameworkMessages.h"
 
 #include <algorithm>
@@ -154,8 +156,9 @@ CVrxPToolBar::CVrxPToolBar()
     : m_nResourceId(0), m_bLocked(FALSE), m_nFirstSharedImage(0), m_painter(this), m_bTextLabels(FALSE), m_bFollowsLargeIcons(TRUE),
       m_bOriginalsChanged(FALSE), m_nMruLength(CVrxPToolbarLayout::unlimited), m_nButtonHeight(0),
       m_bFloatingInMiniFrame(FALSE), m_nHot(-1), m_nPressed(-1), m_bTrackingLeave(FALSE), m_nKeyboard(-1),
-      m_lastMouse(-1, -1), m_hSavedFocus(NULL), m_pOwnImages(nullptr), m_nSelected(-1), m_nDropIndex(-1),
-      m_pDragged(nullptr), m_dragStart(-1, -1), m_bDragCopy(FALSE)
+      m_lastMouse(-1, -1), m_hSavedFocus(NULL), m_pOwnImages(nullptr), m_pCustomizeButton(nullptr),
+      m_bQuickCustomize(FALSE), m_nSelected(-1), m_nDropIndex(-1), m_pDragged(nullptr), m_dragStart(-1, -1),
+      m_bDragCopy(FALSE)
 {
 }
 
@@ -231,12 +234,14 @@ BOOL CVrxPToolBar::LoadToolbarResource(UINT nToolbarId, BOOL bLocked, UINT nImag
 
 BOOL CVrxPToolBar::AssignButtons(const UINT* pIds, int nCount, BOOL bRemap)
 {
+    CCustomizeButton* pChevron = DetachCustomizeButton();
     DeleteAllButtons();
     DeleteButtons(m_originalItems);
     if (pIds == nullptr)
     {
         for (int i = 0; i < nCount; i++)
             InsertSeparatorAt(-1);
+        ReattachCustomizeButton(pChevron);
         return TRUE;
     }
     int nImage = m_nFirstSharedImage < 0 ? 0 : m_nFirstSharedImage;
@@ -275,6 +280,7 @@ BOOL CVrxPToolBar::AssignButtons(const UINT* pIds, int nCount, BOOL bRemap)
         resetButtons.AddTail(pCopy);
     }
     ReplaceResetButtons(resetButtons);
+    ReattachCustomizeButton(pChevron);
     return TRUE;
 }
 
@@ -357,6 +363,7 @@ void CVrxPToolBar::OnDestroy()
         hoveredBar = nullptr;
     if (selectedBar == this)
         selectedBar = nullptr;
+    CVrxPCustomizeMenuButton::ForgetToolBar(this);
     m_dropTarget.Revoke();
     ::KillTimer(m_hWnd, TME_LEAVE);
     CObList& all = VrxPAllToolBars();
@@ -421,6 +428,8 @@ int CVrxPToolBar::InsertButtonAt(CVrxPToolbarButton* pButton, int nIndex)
     if (nIndex < -1 || nIndex > GetCount() || ForbiddenCommands().Find(pButton->commandId) != NULL)
         return -1;
     pButton->AttachToParent(this);
+    if ((nIndex == -1 || nIndex == GetCount()) && m_pCustomizeButton != nullptr)
+        nIndex = GetCount() - 1;
     if (nIndex == -1 || nIndex == GetCount())
     {
         m_buttons.AddTail(pButton);
@@ -480,10 +489,11 @@ void CVrxPToolBar::DeleteEntry(int nIndex)
 // A bar neither ends with a separator nor shows two in a row.
 BOOL CVrxPToolBar::RemoveButtonAt(int nIndex)
 {
-    if (nIndex < 0 || nIndex >= GetCount())
+    const int nChevron = m_pCustomizeButton != nullptr ? 1 : 0;
+    if (nIndex < 0 || nIndex >= GetCount() - nChevron)
         return FALSE;
     DeleteEntry(nIndex);
-    for (int nLast = GetCount() - 1; nLast > 0 && GetButton(nLast)->IsSeparator(); nLast--)
+    for (int nLast = GetCount() - 1 - nChevron; nLast > 0 && GetButton(nLast)->IsSeparator(); nLast--)
         DeleteEntry(nLast);
     if (nIndex > 0 && nIndex < GetCount() && GetButton(nIndex - 1)->IsSeparator() && GetButton(nIndex)->IsSeparator())
         DeleteEntry(nIndex);
@@ -494,6 +504,7 @@ BOOL CVrxPToolBar::RemoveButtonAt(int nIndex)
 void CVrxPToolBar::DeleteAllButtons()
 {
     DeleteButtons(m_buttons);
+    m_pCustomizeButton = nullptr;
     m_nHot = m_nPressed = m_nKeyboard = m_nSelected = -1;
     m_mnemonics.clear();
 }
@@ -734,6 +745,7 @@ void CVrxPToolBar::LayoutButtons()
             bRowStart = TRUE;
         }
     }
+    LayoutCustomizeButton(rectClient, bHorizontal);
     Invalidate();
 }
 
@@ -1507,6 +1519,7 @@ void CVrxPToolBar::Serialize(CArchive& ar)
         DeleteButtons(loaded);
         throw;
     }
+    CCustomizeButton* pChevron = DetachCustomizeButton();
     DeleteAllButtons();
     while (!loaded.IsEmpty())
     {
@@ -1518,6 +1531,7 @@ void CVrxPToolBar::Serialize(CArchive& ar)
     for (int i = GetCount() - 1; i >= 0; i--)
         if (ForbiddenCommands().Find(GetButton(i)->commandId) != NULL)
             DeleteEntry(i);
+    ReattachCustomizeButton(pChevron);
     RebuildMnemonicMap();
     ar >> nTextLabels;
     if (AllowsTextLabels())

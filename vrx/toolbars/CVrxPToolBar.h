@@ -33,6 +33,7 @@
 #include <vector>
 
 class CCmdTarget;
+class CCustomizeButton;
 class CDC;
 class CMenu;
 class COleDataObject;
@@ -141,6 +142,12 @@ public:
     virtual void ChangeButtonStyle(int nIndex, UINT nStyle);
     // Where the bar's commands and their updates go.
     CWnd* GetOwnerForCommands() const;
+    // The chevron: on, the bar ends with one (an existing one takes the
+    // command and label); off, it goes. With bQuickCustomize its popup
+    // offers the bars' add-or-remove-buttons submenus.
+    void ShowCustomizeButton(BOOL bOn, UINT nCommand, LPCTSTR lpszLabel, BOOL bQuickCustomize = FALSE);
+    CCustomizeButton* GetCustomizeButton() const { return m_pCustomizeButton; }
+    BOOL IsQuickCustomize() const { return m_bQuickCustomize; }
     // The button height of the bar: the tallest measured button.
     int EffectiveButtonHeight() const { return m_nButtonHeight; }
     // The button under the mouse, or chosen from the keyboard; -1 none.
@@ -378,6 +385,13 @@ protected:
     CString ShortcutText(UINT nCommand) const;
     // Deletes one entry, keeping the hot and pressed indexes on their buttons.
     void DeleteEntry(int nIndex);
+    // A docked bar's buttons past its far end (less the chevron) go into
+    // the chevron's hidden list, and the chevron takes the far end.
+    void LayoutCustomizeButton(const CRect& rectClient, BOOL bHorizontal);
+    // The chevron leaves the list while the buttons are replaced, and comes
+    // back as the last entry.
+    CCustomizeButton* DetachCustomizeButton();
+    void ReattachCustomizeButton(CCustomizeButton* pChevron);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -456,6 +470,9 @@ protected:
     std::map<UINT, CVrxPToolbarButton*> m_mnemonics;
 
     CVrxPToolbarImageList* m_pOwnImages;
+    // The last entry of m_buttons when set.
+    CCustomizeButton* m_pCustomizeButton;
+    BOOL m_bQuickCustomize;
 
     CVrxPButtonDragTarget m_dropTarget;
     int m_nSelected;

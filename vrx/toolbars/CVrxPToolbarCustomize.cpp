@@ -2,12 +2,15 @@
 
 #include "app/CWinApp.h"
 #include "controls/CComboBox.h"
+#include "controls/CListBox.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPReBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPKeyboardManager.h"
+#include "foundation/CVrxPMouseManager.h"
+#include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CMultiDocTemplate.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
@@ -17,6 +20,8 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/customize/CVrxPCustomizePage.h"
 #include "toolbars/customize/CVrxPKeyboardPage.h"
+#include "toolbars/customize/CVrxPMousePage.h"
+#include "toolbars/customize/CVrxPUserToolsPage.h"
 #include "toolbars/customize/CVrxPOptionsPage.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 
@@ -61,15 +66,25 @@ CVrxPToolbarCustomize::CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, 
     : CPropertySheet(title, pFrame), m_pFrame(pFrame), m_bAutoFill(bAutoFill), m_nFlags(nFlags & ~optionUnused),
       m_bKeepMnemonics((nFlags & optionKeepMnemonics) != 0), m_bUserToolbars(FALSE),
       m_pCommandsPage(new CVrxPCustomizePage), m_pToolbarsPage(new CVrxPToolbarsPage(pFrame)),
-      m_pKeyboardPage(nullptr), m_pOptionsPage(nullptr), m_bCreated(FALSE)
+      m_pKeyboardPage(nullptr), m_pMousePage(nullptr), m_pToolsPage(nullptr), m_pOptionsPage(nullptr), m_bCreated(FALSE)
 {
     AddPage(m_pCommandsPage);
     AddPage(m_pToolbarsPage);
+    if ((m_nFlags & optionNoToolsPage) == 0 && CVrxPUserToolsManager::Instance() != nullptr)
+    {
+        m_pToolsPage = new CVrxPUserToolsPage;
+        AddPage(m_pToolsPage);
+    }
     if (CVrxPKeyboardManager::Instance() != nullptr && pFrame != nullptr && pFrame->m_hAccelTable != NULL)
     {
         m_pKeyboardPage = new CVrxPKeyboardPage(pFrame, bAutoFill);
         m_pKeyboardPage->SetAllCommandsName(allCommandsName);
         AddPage(m_pKeyboardPage);
+    }
+    if (CVrxPMouseManager::Instance() != nullptr)
+    {
+        m_pMousePage = new CVrxPMousePage;
+        AddPage(m_pMousePage);
     }
     if (!CVrxPVisualManager::Instance()->OffersLook2000Option())
         m_nFlags &= ~optionLook2000;
@@ -96,6 +111,8 @@ CVrxPToolbarCustomize::~CVrxPToolbarCustomize()
     delete m_pCommandsPage;
     delete m_pToolbarsPage;
     delete m_pKeyboardPage;
+    delete m_pMousePage;
+    delete m_pToolsPage;
     delete m_pOptionsPage;
 }
 
@@ -253,6 +270,22 @@ LPCTSTR CVrxPToolbarCustomize::CommandTextById(UINT nID) const
             return pButton->text;
     }
     return nullptr;
+}
+
+void CVrxPToolbarCustomize::ListAllCommands(CListBox& list) const
+{
+    list.ResetContent();
+    const CObList* pList = GetCategory(allCommandsName);
+    for (POSITION pos = pList != nullptr ? pList->GetHeadPosition() : NULL; pos != NULL;)
+    {
+        const CVrxPToolbarButton* pButton = static_cast<CVrxPToolbarButton*>(pList->GetNext(pos));
+        if (pButton->commandId == 0 || pButton->commandId == static_cast<UINT>(-1))
+            continue;
+        const CString& text = pButton->customizeName.IsEmpty() ? pButton->text : pButton->customizeName;
+        const int nRow = list.AddString(text);
+        if (nRow >= 0)
+            list.SetItemData(nRow, pButton->commandId);
+    }
 }
 
 int CVrxPToolbarCustomize::CountCommandsNamed(LPCTSTR lpszText, const CObList& list)

@@ -21,6 +21,8 @@ class CMenu;
 class CComboBox;
 class CListBox;
 class CVrxPKeyboardPage;
+class CVrxPMousePage;
+class CVrxPUserToolsPage;
 class CVrxPOptionsPage;
 class CVrxPCustomizePage;
 class CVrxPToolBar;
@@ -52,8 +54,10 @@ public:
     // Construction alone changes nothing library-wide: the frame's menus
     // are read (with bAutoFill) but customise mode starts with Create. The
     // Keyboard page is there when the keyboard manager exists and the frame
-    // has an accelerator table; Options is always last. The Menu, Mouse and
-    // Tools pages do not exist yet, nor do extra pages.
+    // has an accelerator table, the Tools page when the user-tools manager
+    // does (and optionNoToolsPage is not given), the Mouse page when the
+    // mouse manager does; Options is always last. The Menu page does not
+    // exist yet, nor do extra pages.
     CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, UINT nFlags,
                           const CList<CRuntimeClass*, CRuntimeClass*>* pExtraPages = nullptr);
     ~CVrxPToolbarCustomize() override;
@@ -75,6 +79,9 @@ public:
     // The buttons of a category (all commands included), or null.
     const CObList* GetCategory(LPCTSTR lpszCategory) const;
     LPCTSTR CommandTextById(UINT nID) const;
+    // Every command of all commands, by its customise name or text, its id
+    // the item data; the list is emptied first.
+    virtual void ListAllCommands(CListBox& list) const;
     static int CountCommandsNamed(LPCTSTR lpszText, const CObList& list);
     // One row per category in registration order (item data: its list),
     // all commands last; empty ones (no real command) only when asked.
@@ -90,6 +97,10 @@ public:
     CVrxPToolbarsPage* GetToolbarsPage() const { return m_pToolbarsPage; }
     // Null when the sheet has no Keyboard page.
     CVrxPKeyboardPage* GetKeyboardPage() const { return m_pKeyboardPage; }
+    // Null when the sheet has no Mouse page.
+    CVrxPMousePage* GetMousePage() const { return m_pMousePage; }
+    // Null when the sheet has no Tools page.
+    CVrxPUserToolsPage* GetToolsPage() const { return m_pToolsPage; }
     CVrxPOptionsPage* GetOptionsPage() const { return m_pOptionsPage; }
 
     // The image editor on the bitmap, modal over pParent; TRUE after OK.
@@ -125,6 +136,8 @@ private:
     CVrxPCustomizePage* m_pCommandsPage;
     CVrxPToolbarsPage* m_pToolbarsPage;
     CVrxPKeyboardPage* m_pKeyboardPage;
+    CVrxPMousePage* m_pMousePage;
+    CVrxPUserToolsPage* m_pToolsPage;
     CVrxPOptionsPage* m_pOptionsPage;
     // Set once Create succeeded: only then does the sheet delete itself.
     BOOL m_bCreated;

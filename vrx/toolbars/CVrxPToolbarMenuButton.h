@@ -8,6 +8,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 
 class CVrxPPopupMenu;
+class CVrxPPopupMenuBar;
 
 class CVrxPToolbarMenuButton : public CVrxPToolbarButton
 {
@@ -28,6 +29,12 @@ public:
     // pool counts the ids the buttons hold.
     void AssignTearOffId(UINT nID);
     UINT TearOffId() const { return tearOffId; }
+    // A click on this item inside pBar's popup; TRUE when the item acted
+    // itself and the menu stays open.
+    virtual BOOL HandleMenuItemClick(CVrxPPopupMenuBar* pBar) { return FALSE; }
+    // An item of the popup this button opened was chosen; TRUE when the
+    // button carried it out and the menu only closes.
+    virtual BOOL HandleChosenItem(CVrxPPopupMenuBar* pBar, CVrxPToolbarButton* pItem) { return FALSE; }
 
     HMENU popupMenu;
     BOOL popupOpen;

@@ -18,3 +18,8 @@
 #define VrxPIdsUntitled 16104
 #define VrxPIdsResetToolbarPrompt 16111
 #define VrxPIdsExpand 16025
+
+// The chevron's popup.
+#define VrxPIdsResetToolbar 17016
+#define VrxPIdsToolbarOptions 17017
+#define VrxPIdsAddOrRemoveButtons 17018

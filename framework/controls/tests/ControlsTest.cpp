@@ -2,11 +2,13 @@
 #include "controls/CComboBox.h"
 #include "controls/CEdit.h"
 #include "controls/CListBox.h"
+#include "controls/CListCtrl.h"
 #include "controls/CProgressCtrl.h"
 #include "controls/CScrollBar.h"
 #include "controls/CSpinButtonCtrl.h"
 #include "controls/CStatic.h"
 #include "controls/CToolTipCtrl.h"
+#include "gdi/CImageList.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +114,61 @@ TEST_F(ControlsTest, ListBoxItems)
     EXPECT_EQ(2, list.GetCount());
     list.ResetContent();
     EXPECT_EQ(0, list.GetCount());
+    list.DestroyWindow();
+}
+
+// Rows with data, images and states; a text longer than the first buffer
+// comes back whole.
+TEST_F(ControlsTest, ListViewRowsAndTheirTexts)
+{
+    CListCtrl list;
+    ASSERT_TRUE(list.Create(kChild | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, CRect(0, 0, 200, 120), &Parent(),
+                            106));
+    CImageList images;
+    ASSERT_TRUE(images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 1));
+    EXPECT_EQ(nullptr, list.SetImageList(&images, LVSIL_SMALL));
+    EXPECT_EQ(images.GetSafeHandle(), list.GetImageList(LVSIL_SMALL)->GetSafeHandle());
+    EXPECT_EQ(0, list.InsertColumn(0, "", LVCFMT_LEFT, 150));
+    EXPECT_EQ(150, list.GetColumnWidth(0));
+    EXPECT_TRUE(list.SetColumnWidth(0, 120));
+    EXPECT_EQ(120, list.GetColumnWidth(0));
+    EXPECT_GT(list.GetStringWidth("Outline"), list.GetStringWidth("Out"));
+
+    EXPECT_EQ(0, list.InsertItem(0, "second"));
+    EXPECT_EQ(0, list.InsertItem(0, "first", 0));
+    const CString longText(static_cast<TCHAR>('x'), 700);
+    EXPECT_EQ(2, list.InsertItem(2, longText));
+    ASSERT_EQ(3, list.GetItemCount());
+    EXPECT_STREQ("first", list.GetItemText(0, 0));
+    EXPECT_STREQ("second", list.GetItemText(1, 0));
+    EXPECT_EQ(700, list.GetItemText(2, 0).GetLength());
+    EXPECT_TRUE(list.GetItemText(9, 0).IsEmpty());
+    EXPECT_EQ(0, list.GetItemImage(0));
+    EXPECT_EQ(-1, list.GetItemImage(1));
+    EXPECT_EQ(-1, list.GetItemImage(9));
+    EXPECT_TRUE(list.SetItemText(1, 0, "renamed"));
+    EXPECT_STREQ("renamed", list.GetItemText(1, 0));
+
+    EXPECT_TRUE(list.SetItemData(1, 0xBEEF));
+    EXPECT_EQ(0xBEEFu, list.GetItemData(1));
+    EXPECT_EQ(0u, list.GetItemData(9));
+
+    EXPECT_EQ(-1, list.GetNextItem(-1, LVNI_SELECTED));
+    EXPECT_TRUE(list.SetItemState(1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED));
+    EXPECT_EQ(1, list.GetNextItem(-1, LVNI_SELECTED));
+    EXPECT_EQ(1, list.GetSelectedCount());
+    EXPECT_EQ(static_cast<UINT>(LVIS_SELECTED), list.GetItemState(1, LVIS_SELECTED));
+    EXPECT_TRUE(list.SetItemState(-1, 0, LVIS_SELECTED));
+    EXPECT_EQ(0, list.GetSelectedCount());
+
+    CRect rect;
+    ASSERT_TRUE(list.GetItemRect(1, &rect, LVIR_BOUNDS));
+    EXPECT_EQ(1, list.HitTest(rect.CenterPoint()));
+    EXPECT_EQ(-1, list.HitTest(CPoint(5, 115)));
+    EXPECT_TRUE(list.DeleteItem(0));
+    EXPECT_STREQ("renamed", list.GetItemText(0, 0));
+    EXPECT_TRUE(list.DeleteAllItems());
+    EXPECT_EQ(0, list.GetItemCount());
     list.DestroyWindow();
 }
 

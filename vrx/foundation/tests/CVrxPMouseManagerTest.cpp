@@ -46,6 +46,32 @@ TEST_F(MouseManagerTest, CommandZeroRemovesTheBinding)
     EXPECT_EQ(&m_manager, CVrxPMouseManager::Instance());
 }
 
+TEST_F(MouseManagerTest, ViewsAreAddedOnceByNameAndId)
+{
+    EXPECT_TRUE(m_manager.AddView(7, "Console", 130));
+    EXPECT_TRUE(m_manager.AddView(-3, "Memory"));
+    EXPECT_EQ(7, m_manager.LookupViewId("Console"));
+    EXPECT_EQ(-3, m_manager.LookupViewId("Memory"));
+    EXPECT_EQ(130u, m_manager.IconIdForView(7));
+    EXPECT_EQ(0u, m_manager.IconIdForView(-3)) << "a view without an icon";
+
+    struct Refused
+    {
+        int nId;
+        const char* pszName;
+    };
+    const Refused refused[] = {{8, "Console"}, {7, "Other"}, {-1, "No view"}, {9, ""}, {9, nullptr}};
+    for (const Refused& entry : refused)
+        EXPECT_FALSE(m_manager.AddView(entry.nId, entry.pszName, 131)) << entry.nId;
+    EXPECT_EQ(130u, m_manager.IconIdForView(7)) << "a refused view changes no icon";
+
+    CStringList names;
+    m_manager.ListViewNames(names);
+    EXPECT_EQ(2, names.GetCount());
+    EXPECT_NE(nullptr, names.Find("Console"));
+    EXPECT_NE(nullptr, names.Find("Memory"));
+}
+
 TEST_F(MouseManagerTest, TwoBindingsAreTwentyBytes)
 {
     m_manager.SetDoubleClickCommand(1, 0x8001);

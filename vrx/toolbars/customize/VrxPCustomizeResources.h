@@ -48,3 +48,32 @@
 #define VrxPIdcResetUsage 16657
 
 #define VrxPIdsResetUsageQuestion 16244
+
+#define VrxPIddMousePage 16135
+#define VrxPIdcMouseViews 16631
+#define VrxPIdcNoDoubleClick 16632
+#define VrxPIdcAssociateDoubleClick 16633
+#define VrxPIdcMouseCommands 16634
+// The description shares the Keyboard page's control id.
+#define VrxPIdcMouseDescription VrxPIdcKeyDescription
+
+// The list editor's caption buttons.
+#define VrxPIdsListNew 16017
+#define VrxPIdsListDelete 16020
+#define VrxPIdsListMoveUp 16021
+#define VrxPIdsListMoveDown 16022
+#define VrxPIdbListNew 16929
+#define VrxPIdbListDelete 16930
+#define VrxPIdbListMoveUp 16931
+#define VrxPIdbListMoveDown 16932
+
+#define VrxPIddToolsPage 16928
+#define VrxPIdcToolsList 16921
+#define VrxPIdcToolCommand 16922
+#define VrxPIdcToolBrowse 16923
+#define VrxPIdcToolArguments 16924
+#define VrxPIdcToolDirectory 16925
+#define VrxPIdcToolArgumentsMenu 16989
+#define VrxPIdcToolDirectoryMenu 16997
+#define VrxPIdsToolFilter 16023
+#define VrxPIdsToolLimit 16024

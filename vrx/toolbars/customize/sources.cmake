@@ -5,10 +5,15 @@ set(VRX_TOOLBARS_CUSTOMIZE_SOURCES
   customize/CVrxPCustomizePage.cpp
   customize/CVrxPKeyCaptureEdit.cpp
   customize/CVrxPKeyboardPage.cpp
+  customize/CVrxPListEditor.cpp
+  customize/CVrxPMousePage.cpp
   customize/CVrxPOptionsPage.cpp
   customize/CVrxPToolbarTitleDialog.cpp
-  customize/CVrxPToolbarsPage.cpp)
+  customize/CVrxPToolbarsPage.cpp
+  customize/CVrxPUserToolsPage.cpp)
 set(VRX_TOOLBARS_CUSTOMIZE_TEST_SOURCES
   customize/tests/CustomizeSheetPagesTest.cpp
   customize/tests/KeyboardPageTest.cpp
-  customize/tests/OptionsPageTest.cpp)
+  customize/tests/MousePageTest.cpp
+  customize/tests/OptionsPageTest.cpp
+  customize/tests/ToolsPageTest.cpp)

@@ -4,13 +4,22 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "foundation/CVrxPKeyboardManager.h"
+#include "foundation/CVrxPMouseManager.h"
+#include "foundation/CVrxPUserTool.h"
+#include "foundation/CVrxPUserToolsManager.h"
+#include "foundation/VrxPLibraryResources.h"
 #include "panes/CVrxPURLLinkButton.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
 #include "toolbars/customize/CVrxPCustomizePage.h"
+#include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/customize/CVrxPKeyboardPage.h"
+#include "toolbars/customize/CVrxPMousePage.h"
+#include "toolbars/customize/CVrxPUserToolsPage.h"
 #include "toolbars/customize/CVrxPOptionsPage.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 
@@ -69,6 +78,16 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     CVrxPKeyboardManager keyboard;
     ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'N', 100}, {FVIRTKEY | FCONTROL | FSHIFT, 'N', 100}};
     frame.m_hAccelTable = ::CreateAcceleratorTable(keys, 2);
+    CVrxPMouseManager mouse;
+    mouse.AddView(1, "Console", VrxPIdiUserTool);
+    mouse.AddView(2, "Memory");
+    mouse.SetDoubleClickCommand(1, 201);
+    CVrxPUserToolsManager tools(0x7F00, 0x7F10, 0x7F19);
+    CVrxPUserTool* pNotes = tools.AppendTool();
+    pNotes->name = "Notes";
+    pNotes->ChangeCommand("notepad.exe");
+    pNotes->arguments = "readme.txt";
+    tools.AppendTool()->name = "Shell";
 
     CVrxPToolbarCustomize* pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
     pSheet->AllowUserDefinedToolbars(TRUE);
@@ -115,11 +134,49 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpMessages();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_options.bmp");
+    CVrxPMousePage* pMouse = pSheet->GetMousePage();
+    ASSERT_NE(nullptr, pMouse);
+    pSheet->SetActivePage(pMouse);
+    EXPECT_EQ(2, pMouse->ViewList().GetItemCount()) << "Console and Memory";
+    EXPECT_EQ(1, pMouse->GetCurrentView()) << "the console, first by name, with Copy";
+    pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_mouse.bmp");
+    CVrxPUserToolsPage* pTools = pSheet->GetToolsPage();
+    ASSERT_NE(nullptr, pTools);
+    pSheet->SetActivePage(pTools);
+    EXPECT_EQ(2, pTools->ToolList().RowCount()) << "Notes and Shell";
+    pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_tools.bmp");
 
     ::SendMessage(hSheet, WM_COMMAND, IDCANCEL, 0);
     EXPECT_FALSE(::IsWindow(hSheet));
     EXPECT_TRUE(output.IsWindowEnabled());
     about.DestroyWindow();
+
+    // The Standard bar too short for its buttons, its chevron's popup open
+    // down to the bar's add-or-remove items.
+    const char* names[] = {"Cut", "Copy", "Paste", "Undo", "Redo", "Find", "Replace", "Print", "Preview"};
+    for (const char* pszName : names)
+        standard.InsertButtonCopy(CVrxPToolbarButton(200, -1, pszName));
+    standard.InsertSeparatorAt(3);
+    standard.ShowCustomizeButton(TRUE, 32770, "Customize...", TRUE);
+    CRect rectBar;
+    standard.GetWindowRect(&rectBar);
+    standard.SetWindowPos(nullptr, 0, 0, 240, rectBar.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_FALSE(standard.GetCustomizeButton()->hiddenButtons.empty());
+    standard.GetCustomizeButton()->OnClick(&standard);
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pPopup);
+    pPopup->OpenSubmenu(pPopup->MenuBar()->GetCount() - 1, FALSE);
+    ASSERT_NE(nullptr, pPopup->Submenu());
+    pPopup->Submenu()->OpenSubmenu(0, FALSE);
+    ASSERT_NE(nullptr, pPopup->Submenu()->Submenu());
+    PumpMessages();
+    windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_chevron.bmp");
+    pPopup->CloseChain();
+    PumpMessages();
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
     ::DestroyAcceleratorTable(frame.m_hAccelTable);

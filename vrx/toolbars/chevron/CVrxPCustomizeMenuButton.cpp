@@ -1,0 +1,208 @@
+#include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
+
+#include "foundation/VrxPMessages.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/customize/CVrxPToolbarsPage.h"
+
+IMPLEMENT_SERIAL(CVrxPCustomizeMenuButton, CVrxPToolbarMenuButton, 1)
+
+CVrxPToolBar* CVrxPCustomizeMenuButton::target = nullptr;
+
+namespace
+{
+// What an item for the command shows: the button's text, else the tooltip
+// line of the command's string, else the command's first line.
+CString ItemText(const CVrxPToolbarButton& button)
+{
+    CString text = button.text;
+    CString loaded;
+    if (text.IsEmpty() && button.commandId != 0 && loaded.LoadString(button.commandId))
+    {
+        const int nNewline = loaded.Find('\n');
+        text = nNewline >= 0 ? loaded.Mid(nNewline + 1) : loaded;
+    }
+    const int nTab = text.Find('\t');
+    return nTab >= 0 ? text.Left(nTab) : text;
+}
+
+BOOL IsSeparatorAt(const CObList& items, int nIndex)
+{
+    POSITION pos = nIndex < 0 ? NULL : items.FindIndex(nIndex);
+    return pos != NULL && static_cast<const CVrxPToolbarButton*>(items.GetAt(pos))->commandId == 0;
+}
+} // namespace
+
+CVrxPCustomizeMenuButton::CVrxPCustomizeMenuButton() : CVrxPCustomizeMenuButton(0, NULL, -1, nullptr, FALSE)
+{
+}
+
+CVrxPCustomizeMenuButton::CVrxPCustomizeMenuButton(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText,
+                                                   BOOL bUserImage)
+    : CVrxPToolbarMenuButton(nID, hMenu, nImage, lpszText), boundIndex(-1), checked(FALSE), onBar(FALSE),
+      separatorAfter(FALSE), enabled(TRUE)
+{
+    userImage = bUserImage;
+    textShown = TRUE;
+}
+
+void CVrxPCustomizeMenuButton::AssignFrom(const CVrxPToolbarButton& other)
+{
+    CVrxPToolbarMenuButton::AssignFrom(other);
+    if (const CVrxPCustomizeMenuButton* pItem = dynamic_cast<const CVrxPCustomizeMenuButton*>(&other))
+    {
+        boundIndex = pItem->boundIndex;
+        checked = pItem->checked;
+        onBar = pItem->onBar;
+        separatorAfter = pItem->separatorAfter;
+        enabled = pItem->enabled;
+    }
+}
+
+void CVrxPCustomizeMenuButton::ForgetToolBar(const CVrxPToolBar* pBar)
+{
+    if (target == pBar)
+        target = nullptr;
+}
+
+void CVrxPCustomizeMenuButton::BindToToolbarButton(int nIndex, BOOL bOnBar, BOOL bSeparatorAfter)
+{
+    boundIndex = nIndex;
+    onBar = bOnBar;
+    separatorAfter = bSeparatorAfter;
+    const CVrxPToolbarButton* pButton = target != nullptr && bOnBar ? target->GetButton(nIndex) : nullptr;
+    if (nIndex != resetIndex && pButton != nullptr)
+        checked = pButton->visible;
+    else
+    {
+        checked = FALSE;
+        if (nIndex == resetIndex && target != nullptr && CVrxPToolbarsPage::IsUserDefinedToolbar(target))
+            enabled = FALSE;
+    }
+    ShowState();
+}
+
+void CVrxPCustomizeMenuButton::ShowState()
+{
+    style &= ~(styleChecked | styleDisabled);
+    if (checked)
+        style |= styleChecked;
+    if (!enabled)
+        style |= styleDisabled;
+}
+
+void CVrxPCustomizeMenuButton::FillToolbarMenu(CVrxPPopupMenuBar* pBar, CVrxPToolBar* pTarget)
+{
+    pBar->DeleteAllButtons();
+    target = pTarget;
+    // The items carry no command: the frame's command updates must not
+    // check or grey them, and choosing one is the item's own business.
+    for (int i = 0; i < pTarget->GetCount(); i++)
+    {
+        const CVrxPToolbarButton* pButton = pTarget->GetButton(i);
+        if (pButton == pTarget->GetCustomizeButton())
+            break;
+        if (pButton->IsSeparator())
+            continue;
+        CVrxPCustomizeMenuButton* pItem = new CVrxPCustomizeMenuButton(0, NULL, -1, ItemText(*pButton), FALSE);
+        const CVrxPToolbarButton* pNext = pTarget->GetButton(i + 1);
+        pItem->BindToToolbarButton(i, TRUE, pNext != nullptr && pNext->IsSeparator());
+        if (pBar->InsertButtonAt(pItem) == -1)
+            delete pItem;
+    }
+    const CObList& originals = pTarget->OriginalItems();
+    int nOriginal = 0;
+    for (POSITION pos = originals.GetHeadPosition(); pos != NULL; nOriginal++)
+    {
+        const CVrxPToolbarButton* pOriginal = static_cast<const CVrxPToolbarButton*>(originals.GetNext(pos));
+        if (pOriginal->commandId == 0 || pTarget->CommandToIndex(pOriginal->commandId) >= 0)
+            continue;
+        CVrxPCustomizeMenuButton* pItem = new CVrxPCustomizeMenuButton(0, NULL, -1, ItemText(*pOriginal), FALSE);
+        pItem->BindToToolbarButton(nOriginal, FALSE, IsSeparatorAt(originals, nOriginal + 1));
+        if (pBar->InsertButtonAt(pItem) == -1)
+            delete pItem;
+    }
+    if (pBar->GetCount() > 0)
+        pBar->InsertSeparatorAt(-1);
+    CString resetText;
+    resetText.LoadString(resetIndex);
+    CVrxPCustomizeMenuButton* pReset = new CVrxPCustomizeMenuButton(0, NULL, -1, resetText, FALSE);
+    pReset->BindToToolbarButton(resetIndex, FALSE, FALSE);
+    if (pBar->InsertButtonAt(pReset) == -1)
+        delete pReset;
+}
+
+void CVrxPCustomizeMenuButton::RelayoutTarget()
+{
+    target->RecalcBarLayout();
+    if (CWnd* pParent = target->GetParent())
+        pParent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+}
+
+void CVrxPCustomizeMenuButton::ShiftBoundIndexes(CVrxPPopupMenuBar* pBar, const CVrxPCustomizeMenuButton* pExcept,
+                                                 int nInserted)
+{
+    for (int i = 0; i < pBar->GetCount(); i++)
+    {
+        CVrxPCustomizeMenuButton* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pBar->GetButton(i));
+        if (pItem != nullptr && pItem != pExcept && pItem->onBar && pItem->boundIndex != resetIndex &&
+            pItem->boundIndex >= nInserted)
+            pItem->boundIndex++;
+    }
+}
+
+BOOL CVrxPCustomizeMenuButton::HandleMenuItemClick(CVrxPPopupMenuBar* pBar)
+{
+    if (!enabled)
+        return TRUE;
+    const int nItem = pBar->IndexOfButton(this);
+    if (pBar->GetHotIndex() != nItem)
+        pBar->SetHotItem(nItem);
+    if (target == nullptr || target->GetSafeHwnd() == NULL)
+        return TRUE;
+    if (boundIndex == resetIndex)
+    {
+        target->PostMessage(VrxTOOLBAR_RESETRPROMPT, 0, 0);
+        return FALSE;
+    }
+    if (onBar)
+    {
+        CVrxPToolbarButton* pButton = target->GetButton(boundIndex);
+        if (pButton == nullptr || pButton == target->GetCustomizeButton())
+            return TRUE;
+        pButton->visible = !pButton->visible;
+        checked = pButton->visible;
+        CVrxPToolbarButton* pNext = target->GetButton(boundIndex + 1);
+        if (pNext != nullptr && pNext->IsSeparator())
+            pNext->visible = pButton->visible;
+    }
+    else
+    {
+        const CObList& originals = target->OriginalItems();
+        POSITION pos = boundIndex < 0 ? NULL : originals.FindIndex(boundIndex);
+        if (pos == NULL)
+            return TRUE;
+        const UINT nCommand = static_cast<const CVrxPToolbarButton*>(originals.GetAt(pos))->commandId;
+        const CVrxPToolbarButton button(nCommand, CVrxPToolBar::DefaultImageOf(nCommand), nullptr, FALSE,
+                                        target->IsLocked());
+        int nInserted = target->InsertButtonCopy(button, boundIndex);
+        if (nInserted == -1)
+            nInserted = target->InsertButtonCopy(button, -1);
+        if (nInserted == -1)
+            return TRUE;
+        ShiftBoundIndexes(pBar, this, nInserted);
+        boundIndex = nInserted;
+        // The group the button closed in the resource is closed again.
+        const CVrxPToolbarButton* pNext = target->GetButton(nInserted + 1);
+        if (separatorAfter && pNext != nullptr && pNext != target->GetCustomizeButton() && !pNext->IsSeparator() &&
+            target->InsertSeparatorAt(nInserted + 1) != -1)
+            ShiftBoundIndexes(pBar, this, nInserted + 1);
+        onBar = TRUE;
+        checked = TRUE;
+    }
+    ShowState();
+    RelayoutTarget();
+    pBar->Invalidate();
+    return TRUE;
+}

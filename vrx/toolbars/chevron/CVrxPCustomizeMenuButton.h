@@ -1,0 +1,53 @@
+#pragma once
+
+// An item of a toolbar's add-or-remove-buttons submenu: it stands for one
+// button of the quick-customise target toolbar (or for one of its original
+// items while that button is not on the bar) and shows or hides it, brings
+// it back, or resets the bar. The menu stays open while the user picks.
+
+#include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/VrxPToolBarResources.h"
+
+class CVrxPPopupMenuBar;
+class CVrxPToolBar;
+
+class CVrxPCustomizeMenuButton : public CVrxPToolbarMenuButton
+{
+    DECLARE_SERIAL(CVrxPCustomizeMenuButton)
+public:
+    // The bound index of the "&Reset Toolbar" item, also its string.
+    static constexpr int resetIndex = VrxPIdsResetToolbar;
+
+    CVrxPCustomizeMenuButton();
+    CVrxPCustomizeMenuButton(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText, BOOL bUserImage);
+
+    void AssignFrom(const CVrxPToolbarButton& other) override;
+    // The item's state for the target toolbar's button at nIndex (on the
+    // bar, or among its original items).
+    void BindToToolbarButton(int nIndex, BOOL bOnBar, BOOL bSeparatorAfter);
+    BOOL HandleMenuItemClick(CVrxPPopupMenuBar* pBar) override;
+
+    // pBar's items for pTarget, which becomes the target: each button on the
+    // bar, each original item missing from it, then the reset item.
+    static void FillToolbarMenu(CVrxPPopupMenuBar* pBar, CVrxPToolBar* pTarget);
+    static CVrxPToolBar* TargetToolBar() { return target; }
+    static void SetTargetToolBar(CVrxPToolBar* pBar) { target = pBar; }
+    // A toolbar going away stops being the target.
+    static void ForgetToolBar(const CVrxPToolBar* pBar);
+
+    int boundIndex;
+    BOOL checked;
+    BOOL onBar;
+    BOOL separatorAfter;
+    BOOL enabled;
+
+private:
+    // The popup draws the check mark and the greyed text from the style.
+    void ShowState();
+    // The target toolbar shows its changed buttons at once.
+    static void RelayoutTarget();
+    // A button came in at nInserted: items bound after it move up by one.
+    static void ShiftBoundIndexes(CVrxPPopupMenuBar* pBar, const CVrxPCustomizeMenuButton* pExcept, int nInserted);
+
+    static CVrxPToolBar* target;
+};

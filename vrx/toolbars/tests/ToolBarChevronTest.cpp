@@ -1,0 +1,344 @@
+// The chevron of a docked toolbar: the buttons that do not fit go into its
+// popup, choosing one runs its command, and the add-or-remove-buttons
+// submenu shows, hides and brings back the bar's buttons.
+
+#include "docking/CVrxPDockBar.h"
+#include "files/CArchive.h"
+#include "files/CMemFile.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
+
+#include "MouseInput.h"
+#include "TestMdiFrame.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+const DWORD barStyle = 0x50402808 | CBRS_SIZE_DYNAMIC;
+const UINT firstCommand = 200;
+const int buttonCount = 12;
+const UINT customizeCommand = 5000;
+
+class ToolBarChevronTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "chevron", WS_OVERLAPPEDWINDOW, CRect(20, 20, 1020, 520)));
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, barStyle, 0xE820));
+        bar.SetWindowText("Standard");
+        bar.AllowDocking(CBRS_ALIGN_ANY);
+        for (int i = 0; i < buttonCount; i++)
+        {
+            CString text;
+            text.Format("Button %d", i);
+            bar.InsertButtonCopy(CVrxPToolbarButton(firstCommand + i, -1, text));
+            if (i == 3)
+                bar.InsertSeparatorAt();
+        }
+        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.ShowWindow(SW_SHOW);
+        frame.RecalcLayout();
+        PumpMessages();
+    }
+    void TearDown() override
+    {
+        if (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup())
+            pPopup->CloseChain();
+        PumpMessages();
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+    }
+
+    // The bar's client area takes a width, as a narrow frame gives it.
+    void NarrowTheBar(int cxClient)
+    {
+        CRect rectWindow, rectClient;
+        bar.GetWindowRect(&rectWindow);
+        bar.GetClientRect(&rectClient);
+        bar.SetWindowPos(nullptr, 0, 0, cxClient + rectWindow.Width() - rectClient.Width(), rectWindow.Height(),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    int ChevronWidth() { return Chevron().MeasureSize(nullptr, CSize(23, 22), TRUE).cx; }
+    CCustomizeButton& Chevron() { return *bar.GetCustomizeButton(); }
+    CVrxPPopupMenu* OpenChevron()
+    {
+        Chevron().OnClick(&bar);
+        return CVrxPPopupMenu::ActivePopup();
+    }
+    static int ItemWithText(CVrxPPopupMenuBar* pItems, const CString& text)
+    {
+        for (int i = 0; i < pItems->GetCount(); i++)
+            if (pItems->GetButton(i)->text == text)
+                return i;
+        return -1;
+    }
+    bool CommandArrived(UINT nCommand)
+    {
+        return RunMessagesUntil([&] {
+            return std::find(frame.commands.begin(), frame.commands.end(), nCommand) != frame.commands.end();
+        }, 5000);
+    }
+
+    TestMdiFrame frame;
+    CVrxPToolBar bar;
+};
+
+TEST_F(ToolBarChevronTest, StaysTheLastEntryWhateverComesAndGoes)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    ASSERT_NE(nullptr, bar.GetCustomizeButton());
+    const int nCount = bar.GetCount();
+    EXPECT_EQ(bar.GetButton(nCount - 1), bar.GetCustomizeButton());
+
+    EXPECT_EQ(nCount - 1, bar.InsertButtonCopy(CVrxPToolbarButton(900, -1, "Appended")));
+    EXPECT_EQ(900u, bar.GetButton(nCount - 1)->commandId) << "appending lands before the chevron";
+    EXPECT_EQ(bar.GetButton(nCount), bar.GetCustomizeButton());
+    EXPECT_FALSE(bar.RemoveButtonAt(nCount)) << "the chevron is not removed as a button";
+    EXPECT_TRUE(bar.RemoveButtonAt(nCount - 1));
+
+    const UINT ids[] = {firstCommand, 0, firstCommand + 1};
+    ASSERT_TRUE(bar.AssignButtons(ids, 3, TRUE));
+    ASSERT_EQ(4, bar.GetCount()) << "the new buttons and the chevron";
+    EXPECT_EQ(bar.GetButton(3), bar.GetCustomizeButton());
+    EXPECT_EQ(customizeCommand, bar.GetCustomizeButton()->customizeCommand);
+    EXPECT_EQ(3, bar.ResetButtons().GetCount()) << "a reset brings no second chevron";
+
+    bar.ShowCustomizeButton(FALSE, 0, nullptr);
+    EXPECT_EQ(nullptr, bar.GetCustomizeButton());
+    EXPECT_EQ(3, bar.GetCount());
+}
+
+TEST_F(ToolBarChevronTest, TheBarsArchiveHoldsNoChevronAndLoadingKeepsIt)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        bar.Serialize(ar);
+    }
+    file.SeekToBegin();
+    {
+        CArchive ar(&file, CArchive::load);
+        bar.Serialize(ar);
+    }
+    ASSERT_EQ(buttonCount + 2, bar.GetCount()) << "the buttons, the separator and one chevron";
+    EXPECT_EQ(bar.GetButton(buttonCount + 1), bar.GetCustomizeButton());
+    for (int i = 0; i < buttonCount + 1; i++)
+        EXPECT_EQ(nullptr, dynamic_cast<CCustomizeButton*>(bar.GetButton(i))) << i;
+}
+
+// Docked and too short, the bar moves what does not fit into the chevron at
+// its far end; floating, it hides nothing and the chevron takes no room.
+TEST_F(ToolBarChevronTest, ADockedBarTooShortHidesItsOverflowInTheChevron)
+{
+    bar.ShowCustomizeButton(TRUE, 0, nullptr);
+    PumpMessages();
+    EXPECT_TRUE(Chevron().hiddenButtons.empty()) << "all fit in the wide frame";
+    EXPECT_TRUE(Chevron().rect.IsRectEmpty()) << "nothing to show, no command";
+
+    NarrowTheBar(260);
+    CRect rectClient;
+    bar.GetClientRect(&rectClient);
+    ASSERT_FALSE(Chevron().hiddenButtons.empty());
+    const CRect& rectChevron = Chevron().rect;
+    EXPECT_EQ(rectClient.right, rectChevron.right);
+    EXPECT_EQ(ChevronWidth(), rectChevron.Width());
+    int nShown = 0;
+    for (int i = 0; i < bar.GetCount() - 1; i++)
+    {
+        CVrxPToolbarButton* pButton = bar.GetButton(i);
+        const bool bHidden = std::find(Chevron().hiddenButtons.begin(), Chevron().hiddenButtons.end(), pButton) !=
+                             Chevron().hiddenButtons.end();
+        if (bHidden)
+            EXPECT_TRUE(pButton->rect.IsRectEmpty()) << i;
+        else
+        {
+            EXPECT_LE(pButton->rect.right, rectChevron.left) << i;
+            nShown++;
+        }
+    }
+    EXPECT_GT(nShown, 0);
+    EXPECT_EQ(bar.GetButton(bar.GetCount() - 2), Chevron().hiddenButtons.back()) << "the overflow is the bar's end";
+
+    ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 200, 200), CVrxPControlBar::dockToRecentPlace, TRUE));
+    PumpMessages();
+    EXPECT_TRUE(Chevron().hiddenButtons.empty());
+    EXPECT_TRUE(Chevron().rect.IsRectEmpty());
+}
+
+// A user clicks the chevron of the short bar and then a hidden button's
+// item: its command reaches the frame.
+TEST_F(ToolBarChevronTest, ChoosingAHiddenButtonFromThePopupRunsItsCommand)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    NarrowTheBar(260);
+    ASSERT_FALSE(Chevron().hiddenButtons.empty());
+    const CVrxPToolbarButton* pLast = Chevron().hiddenButtons.back();
+    const UINT nLastCommand = pLast->commandId;
+
+    CPoint point = Chevron().rect.CenterPoint();
+    bar.ClientToScreen(&point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
+    CVrxPPopupMenuBar* pItems = CVrxPPopupMenu::ActivePopup()->MenuBar();
+    const int nItem = ItemWithText(pItems, pLast->text);
+    ASSERT_GE(nItem, 0) << "the hidden button is an item";
+    EXPECT_GE(ItemWithText(pItems, "Customize..."), 0) << "the customise command ends the popup";
+    EXPECT_FALSE(pItems->GetButton(0)->IsSeparator());
+    RunMessagesUntil([&] { return !pItems->GetButton(nItem)->rect.IsRectEmpty(); }, 2000);
+
+    CPoint pointItem = pItems->GetButton(nItem)->rect.CenterPoint();
+    pItems->ClientToScreen(&pointItem);
+    windriver::send_mouse(0, pointItem);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointItem);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointItem);
+    EXPECT_TRUE(CommandArrived(nLastCommand));
+    EXPECT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000));
+}
+
+// Clicking the chevron again closes its popup, which stays closed.
+TEST_F(ToolBarChevronTest, ASecondClickOnTheChevronClosesItsPopup)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    NarrowTheBar(260);
+    CPoint point = Chevron().rect.CenterPoint();
+    bar.ClientToScreen(&point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000));
+    RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 500);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup()) << "the click that closed it did not open it again";
+    EXPECT_TRUE(frame.commands.empty());
+}
+
+// Leading separators among the hidden buttons stay out of the popup, yet
+// each item still runs the button it shows.
+TEST_F(ToolBarChevronTest, LeadingHiddenSeparatorsDoNotShiftTheCommandThatRuns)
+{
+    bar.ShowCustomizeButton(TRUE, 0, nullptr);
+    // Two separators right after button 5, and a narrow enough bar that
+    // hides from the first of them.
+    ASSERT_NE(-1, bar.InsertSeparatorAt(7));
+    ASSERT_NE(-1, bar.InsertSeparatorAt(7));
+    NarrowTheBar(2000);
+    ASSERT_TRUE(Chevron().hiddenButtons.empty());
+    NarrowTheBar(bar.GetButton(6)->rect.right + ChevronWidth() + 1);
+    ASSERT_GE(Chevron().hiddenButtons.size(), 3u);
+    ASSERT_TRUE(Chevron().hiddenButtons[0]->IsSeparator());
+    ASSERT_TRUE(Chevron().hiddenButtons[1]->IsSeparator());
+
+    CVrxPPopupMenu* pPopup = OpenChevron();
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPPopupMenuBar* pItems = pPopup->MenuBar();
+    ASSERT_GT(pItems->GetCount(), 1);
+    EXPECT_FALSE(pItems->GetButton(0)->IsSeparator()) << "no leading separator";
+    EXPECT_EQ(Chevron().hiddenButtons[2]->text, pItems->GetButton(0)->text);
+    const UINT nSecond = pItems->GetButton(1)->commandId;
+    ASSERT_NE(0u, nSecond);
+    pItems->ChooseItem(1, FALSE);
+    EXPECT_TRUE(CommandArrived(nSecond));
+    EXPECT_EQ(frame.commands.size(), 1u) << "one command, the chosen one";
+}
+
+// "Add or Remove Buttons": an item per button, checked while it shows;
+// choosing one hides the button (and a separator after it) and the menu
+// stays open; an original item missing from the bar comes back in place.
+TEST_F(ToolBarChevronTest, AddOrRemoveButtonsShowsHidesAndBringsBackButtons)
+{
+    const UINT ids[] = {firstCommand, firstCommand + 1, 0, firstCommand + 2, firstCommand + 3};
+    ASSERT_TRUE(bar.AssignButtons(ids, 5, TRUE));
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+    ASSERT_TRUE(bar.RemoveButtonAt(bar.CommandToIndex(firstCommand + 2)));
+    ASSERT_EQ(-1, bar.CommandToIndex(firstCommand + 2));
+    PumpMessages();
+
+    CVrxPPopupMenu* pPopup = OpenChevron();
+    ASSERT_NE(nullptr, pPopup);
+    const int nAddRemove = ItemWithText(pPopup->MenuBar(), "&Add or Remove Buttons");
+    ASSERT_GE(nAddRemove, 0);
+    pPopup->OpenSubmenu(nAddRemove, FALSE);
+    CVrxPPopupMenu* pBars = pPopup->Submenu();
+    ASSERT_NE(nullptr, pBars);
+    const int nStandard = ItemWithText(pBars->MenuBar(), "Standard");
+    ASSERT_GE(nStandard, 0) << "the bar's name leads to its submenu";
+    EXPECT_GE(ItemWithText(pBars->MenuBar(), "Customize..."), 0);
+    pBars->OpenSubmenu(nStandard, FALSE);
+    CVrxPPopupMenu* pButtons = pBars->Submenu();
+    ASSERT_NE(nullptr, pButtons);
+    CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
+    EXPECT_EQ(&bar, CVrxPCustomizeMenuButton::TargetToolBar());
+
+    // Buttons 0, 1 and 3 on the bar, 2 missing, a separator, the reset item.
+    ASSERT_EQ(6, pItems->GetCount());
+    auto item = [&](int i) { return dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(i)); };
+    for (int i = 0; i < 3; i++)
+    {
+        ASSERT_NE(nullptr, item(i)) << i;
+        EXPECT_TRUE(item(i)->onBar) << i;
+        EXPECT_TRUE(item(i)->checked) << i;
+        EXPECT_NE(0u, item(i)->style & CVrxPToolbarButton::styleChecked) << i;
+    }
+    ASSERT_NE(nullptr, item(3));
+    EXPECT_FALSE(item(3)->onBar);
+    EXPECT_FALSE(item(3)->checked);
+    EXPECT_TRUE(pItems->GetButton(4)->IsSeparator());
+    ASSERT_NE(nullptr, item(5));
+    EXPECT_EQ(CVrxPCustomizeMenuButton::resetIndex, item(5)->boundIndex);
+    EXPECT_TRUE(item(5)->enabled) << "a resource bar may be reset";
+
+    // Button 1 closes a group: hiding it hides its separator too.
+    const int nButton1 = bar.CommandToIndex(firstCommand + 1);
+    pItems->ChooseItem(1, FALSE);
+    EXPECT_FALSE(bar.GetButton(nButton1)->visible);
+    EXPECT_FALSE(bar.GetButton(nButton1 + 1)->visible);
+    EXPECT_FALSE(item(1)->checked);
+    EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup()) << "the menu stays open";
+    pItems->ChooseItem(1, FALSE);
+    EXPECT_TRUE(bar.GetButton(nButton1)->visible);
+    EXPECT_TRUE(bar.GetButton(nButton1 + 1)->visible);
+
+    // The missing button comes back at its resource place; the item of the
+    // button after it follows its move.
+    pItems->ChooseItem(3, FALSE);
+    const int nBack = bar.CommandToIndex(firstCommand + 2);
+    ASSERT_EQ(3, nBack) << "after button 1 and its separator";
+    EXPECT_TRUE(item(3)->onBar);
+    EXPECT_TRUE(item(3)->checked);
+    EXPECT_EQ(nBack, item(3)->boundIndex);
+    pItems->ChooseItem(2, FALSE);
+    EXPECT_FALSE(bar.GetButton(bar.CommandToIndex(firstCommand + 3))->visible) << "item 2 still acts on button 3";
+    EXPECT_TRUE(bar.GetButton(nBack)->visible);
+    EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup());
+}
+
+TEST_F(ToolBarChevronTest, TheQuickCustomizeTargetGoesWithItsToolbar)
+{
+    CVrxPCustomizeMenuButton::SetTargetToolBar(&bar);
+    bar.DestroyWindow();
+    EXPECT_EQ(nullptr, CVrxPCustomizeMenuButton::TargetToolBar());
+}
+
+TEST_F(ToolBarChevronTest, CustomizeModeOpensNoPopup)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    CVrxPToolBar::SetCustomizeMode(TRUE);
+    EXPECT_EQ(nullptr, OpenChevron());
+    EXPECT_TRUE(Chevron().rect.IsRectEmpty()) << "no chevron in customise mode";
+    CVrxPToolBar::SetCustomizeMode(FALSE);
+    EXPECT_NE(nullptr, OpenChevron());
+}
+} // namespace
