@@ -973,6 +973,105 @@ TEST(KorvoAlone, ExitDuringAConsoleFloodEndsKorvoAsItsCloseBoxDoes)
     for (const char* title : {"COM connection", "ZIM"})
         EXPECT_EQ(lifetime, read_file(folder + title + ".events")) << title;
 }
+
+// The floating frame that holds the "Output" pane, or NULL while it is docked.
+HWND output_frame(const KorvoProcess& korvo)
+{
+    for (HWND top : top_windows(korvo.process_id()))
+        if (top != korvo.main_window() && ::IsWindowVisible(top) && find_descendant(top, kOutputPaneId) != NULL)
+            return top;
+    return NULL;
+}
+
+// True when the window lies above the other in the z-order.
+bool above(HWND window, HWND other)
+{
+    for (HWND below = ::GetWindow(window, GW_HWNDNEXT); below != NULL; below = ::GetWindow(below, GW_HWNDNEXT))
+        if (below == other)
+            return true;
+    return false;
+}
+
+bool rect_inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+TEST(KorvoAlone, AMaximisedKorvoComesBackMaximisedWithItsFloatingOutputInside)
+{
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    const std::string folder = make_plugin_folder("korvo-layout", {"korvo_test_com"});
+    RECT floated = {};
+    {
+        KorvoProcess korvo;
+        ASSERT_TRUE(korvo.start(kKorvoExe, folder));
+        HWND main = korvo.wait_for_main_window();
+        ASSERT_NE(nullptr, main);
+        ::PostMessage(main, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        ASSERT_TRUE(wait_until([main] { return ::IsZoomed(main) != FALSE; }));
+        HWND pane = find_descendant(main, kOutputPaneId);
+        ASSERT_NE(nullptr, pane);
+        ::SetForegroundWindow(main);
+        // The pane follows the maximised frame's bottom edge once its layout ran.
+        RECT pane_rect = {};
+        ASSERT_TRUE(wait_until([main, pane, &pane_rect] {
+            RECT main_rect;
+            ::GetWindowRect(main, &main_rect);
+            ::GetWindowRect(pane, &pane_rect);
+            return pane_rect.bottom >= main_rect.bottom - 16;
+        }));
+        // The caption dragged up and right, away from every marker.
+        POINT point = {pane_rect.left + 150, pane_rect.top + 8};
+        send_mouse(0, point);
+        ::Sleep(100);
+        send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+        ::Sleep(100);
+        for (int step = 0; step < 17; step++)
+        {
+            point.x += 10;
+            point.y -= 25;
+            send_mouse(0, point);
+            ::Sleep(40);
+        }
+        ::Sleep(200);
+        send_mouse(MOUSEEVENTF_LEFTUP, point);
+        HWND frame = wait_for([&korvo] { return output_frame(korvo); });
+        ASSERT_NE(nullptr, frame) << "the pane dragged off its side floats";
+        ::GetWindowRect(frame, &floated);
+        RECT main_rect;
+        ::GetWindowRect(main, &main_rect);
+        EXPECT_TRUE(rect_inside(floated, main_rect));
+        EXPECT_TRUE(above(frame, main));
+        ASSERT_TRUE(korvo.close());
+    }
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(kKorvoExe, folder));
+    HWND main = korvo.wait_for_main_window();
+    ASSERT_NE(nullptr, main);
+    EXPECT_TRUE(wait_until([main] { return ::IsZoomed(main) != FALSE; })) << "maximised again";
+    HWND frame = wait_for([&korvo] { return output_frame(korvo); });
+    ASSERT_NE(nullptr, frame) << "the pane floats again";
+    RECT restored = {};
+    EXPECT_TRUE(wait_until([frame, &floated, &restored] {
+        ::GetWindowRect(frame, &restored);
+        return ::EqualRect(&floated, &restored) != FALSE;
+    }))
+        << restored.left << "," << restored.top << " " << restored.right << "," << restored.bottom << " was "
+        << floated.left << "," << floated.top << " " << floated.right << "," << floated.bottom;
+    RECT main_rect;
+    ::GetWindowRect(main, &main_rect);
+    EXPECT_TRUE(rect_inside(restored, main_rect)) << "the floating pane lies inside the frame";
+    EXPECT_TRUE(above(frame, main)) << "and above it, in view";
+    // The picture after korvo and the floating frame painted.
+    ::RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    ::Sleep(1000);
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_restored_layout");
+    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(korvo.close());
+}
 } // namespace
 
 int main(int argc, char** argv)

@@ -193,6 +193,9 @@ public:
     virtual BOOL LoadState(LPCTSTR lpszProfileName, int nIndex);
     // Puts the panes read by LoadState back in their places.
     virtual void ApplyState();
+    // Brings every shown floating frame above the owner frame, whose first
+    // show after a restore may have put it on top.
+    void RaiseFloatingFrames();
     void Serialize(CArchive& ar) override;
 
     BOOL IsLoadFailed() const { return m_bLoadFailed; }
@@ -218,6 +221,9 @@ private:
     void StoreDockList(CVrxPDockStateRecord& record);
     void LoadDockList(const CVrxPDockStateRecord& record);
     void LoadAutoHideRecords(const CVrxPDockStateRecord& record);
+    void StoreAutoHideRecords(CVrxPDockStateRecord& record);
+    // The panes the last load named as auto-hidden hide at their sides again.
+    void ApplyAutoHideRecords();
     void ForgetLoad();
 
     CFrameWnd* m_pOwnerFrame;
