@@ -1062,7 +1062,9 @@ TEST(KorvoAlone, AMaximisedKorvoComesBackMaximisedWithItsFloatingOutputInside)
     RECT main_rect;
     ::GetWindowRect(main, &main_rect);
     EXPECT_TRUE(rect_inside(restored, main_rect)) << "the floating pane lies inside the frame";
-    EXPECT_TRUE(above(frame, main)) << "and above it, in view";
+    EXPECT_TRUE(above(frame, main)) << "and above it";
+    const POINT middle = {(restored.left + restored.right) / 2, (restored.top + restored.bottom) / 2};
+    EXPECT_EQ(frame, ::GetAncestor(::WindowFromPoint(middle), GA_ROOT)) << "the pane is what lies at its middle";
     // The picture after korvo and the floating frame painted.
     ::RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
