@@ -105,8 +105,6 @@ BOOL CKorvoApp::InitInstance()
     return FALSE;
   }
   frame->ShowWindow(m_nCmdShow);
-  // The restored floating panes were shown before the frame.
-  frame->GetBarManager().RaiseFloatingFrames();
   frame->UpdateWindow();
   return TRUE;
 }

@@ -952,6 +952,41 @@ TEST(KorvoAlone, TheWindowsManagerListsKorvosFourPluginWindows)
     EXPECT_TRUE(korvo.close());
 }
 
+// korvo's own look shows its four plug-in windows as MDI tabs, each
+// covering the client area under the strip.
+TEST(KorvoAlone, KorvosFourPluginWindowsAsMDITabs)
+{
+    std::vector<std::string> plugins;
+    for (const char* name : {"portlink", "zim", "tailor", "seedvaults"})
+        plugins.push_back(program_folder() + "..\\dist\\" + name + ".dll");
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(kKorvoExe, make_folder(program_folder() + "korvo-four-tabs", plugins)));
+    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    const std::vector<std::string> titles = {"COM connection", "Seedvaults", "TAILOR", "ZIM"};
+    ASSERT_TRUE(wait_until([&korvo, &titles] {
+        return std::all_of(titles.begin(), titles.end(),
+                           [&korvo](const std::string& title) { return korvo.child_titled(title) != NULL; });
+    }));
+    ::SendMessage(korvo.main_window(), WM_COMMAND, kLookVS2005, 0);
+    RECT client;
+    ::GetClientRect(korvo.mdi_client(), &client);
+    ::MapWindowPoints(korvo.mdi_client(), NULL, reinterpret_cast<LPPOINT>(&client), 2);
+    for (const std::string& title : titles)
+    {
+        RECT child;
+        const HWND window = korvo.child_titled(title);
+        ::GetClientRect(window, &child);
+        ::MapWindowPoints(window, NULL, reinterpret_cast<LPPOINT>(&child), 2);
+        EXPECT_TRUE(::EqualRect(&client, &child)) << title;
+    }
+    ::SetForegroundWindow(korvo.main_window());
+    ::Sleep(500);
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_four_tabs");
+    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(korvo.close());
+}
+
 TEST(KorvoAlone, ExitDuringAConsoleFloodEndsKorvoAsItsCloseBoxDoes)
 {
     const std::string folder = make_plugin_folder("korvo-exit", {"korvo_test_com", "korvo_test_zim"});
@@ -972,107 +1007,6 @@ TEST(KorvoAlone, ExitDuringAConsoleFloodEndsKorvoAsItsCloseBoxDoes)
     const std::string lifetime = "dll_init\ndll_deinit\ncomponent deleted\nlibrary freed\n";
     for (const char* title : {"COM connection", "ZIM"})
         EXPECT_EQ(lifetime, read_file(folder + title + ".events")) << title;
-}
-
-// The floating frame that holds the "Output" pane, or NULL while it is docked.
-HWND output_frame(const KorvoProcess& korvo)
-{
-    for (HWND top : top_windows(korvo.process_id()))
-        if (top != korvo.main_window() && ::IsWindowVisible(top) && find_descendant(top, kOutputPaneId) != NULL)
-            return top;
-    return NULL;
-}
-
-// True when the window lies above the other in the z-order.
-bool above(HWND window, HWND other)
-{
-    for (HWND below = ::GetWindow(window, GW_HWNDNEXT); below != NULL; below = ::GetWindow(below, GW_HWNDNEXT))
-        if (below == other)
-            return true;
-    return false;
-}
-
-bool rect_inside(const RECT& inner, const RECT& outer)
-{
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-
-TEST(KorvoAlone, AMaximisedKorvoComesBackMaximisedWithItsFloatingOutputInside)
-{
-    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
-    const std::string folder = make_plugin_folder("korvo-layout", {"korvo_test_com"});
-    RECT floated = {};
-    {
-        KorvoProcess korvo;
-        ASSERT_TRUE(korvo.start(kKorvoExe, folder));
-        HWND main = korvo.wait_for_main_window();
-        ASSERT_NE(nullptr, main);
-        ::PostMessage(main, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
-        ASSERT_TRUE(wait_until([main] { return ::IsZoomed(main) != FALSE; }));
-        HWND pane = find_descendant(main, kOutputPaneId);
-        ASSERT_NE(nullptr, pane);
-        ::SetForegroundWindow(main);
-        // The pane follows the maximised frame's bottom edge once its layout ran.
-        RECT pane_rect = {};
-        ASSERT_TRUE(wait_until([main, pane, &pane_rect] {
-            RECT main_rect;
-            ::GetWindowRect(main, &main_rect);
-            ::GetWindowRect(pane, &pane_rect);
-            return pane_rect.bottom >= main_rect.bottom - 16;
-        }));
-        // The caption dragged up and right, away from every marker.
-        POINT point = {pane_rect.left + 150, pane_rect.top + 8};
-        send_mouse(0, point);
-        ::Sleep(100);
-        send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-        ::Sleep(100);
-        for (int step = 0; step < 17; step++)
-        {
-            point.x += 10;
-            point.y -= 25;
-            send_mouse(0, point);
-            ::Sleep(40);
-        }
-        ::Sleep(200);
-        send_mouse(MOUSEEVENTF_LEFTUP, point);
-        HWND frame = wait_for([&korvo] { return output_frame(korvo); });
-        ASSERT_NE(nullptr, frame) << "the pane dragged off its side floats";
-        ::GetWindowRect(frame, &floated);
-        RECT main_rect;
-        ::GetWindowRect(main, &main_rect);
-        EXPECT_TRUE(rect_inside(floated, main_rect));
-        EXPECT_TRUE(above(frame, main));
-        ASSERT_TRUE(korvo.close());
-    }
-    KorvoProcess korvo;
-    ASSERT_TRUE(korvo.start(kKorvoExe, folder));
-    HWND main = korvo.wait_for_main_window();
-    ASSERT_NE(nullptr, main);
-    EXPECT_TRUE(wait_until([main] { return ::IsZoomed(main) != FALSE; })) << "maximised again";
-    HWND frame = wait_for([&korvo] { return output_frame(korvo); });
-    ASSERT_NE(nullptr, frame) << "the pane floats again";
-    RECT restored = {};
-    EXPECT_TRUE(wait_until([frame, &floated, &restored] {
-        ::GetWindowRect(frame, &restored);
-        return ::EqualRect(&floated, &restored) != FALSE;
-    }))
-        << restored.left << "," << restored.top << " " << restored.right << "," << restored.bottom << " was "
-        << floated.left << "," << floated.top << " " << floated.right << "," << floated.bottom;
-    RECT main_rect;
-    ::GetWindowRect(main, &main_rect);
-    EXPECT_TRUE(rect_inside(restored, main_rect)) << "the floating pane lies inside the frame";
-    EXPECT_TRUE(above(frame, main)) << "and above it";
-    const POINT middle = {(restored.left + restored.right) / 2, (restored.top + restored.bottom) / 2};
-    EXPECT_EQ(frame, ::GetAncestor(::WindowFromPoint(middle), GA_ROOT)) << "the pane is what lies at its middle";
-    // The picture after korvo and the floating frame painted.
-    ::RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    ::RedrawWindow(frame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    ::Sleep(1000);
-    std::string shot = g_shot_path;
-    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_restored_layout");
-    EXPECT_TRUE(save_screen(shot));
-    EXPECT_TRUE(korvo.close());
 }
 } // namespace
 

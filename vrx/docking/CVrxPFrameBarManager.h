@@ -193,9 +193,6 @@ public:
     virtual BOOL LoadState(LPCTSTR lpszProfileName, int nIndex);
     // Puts the panes read by LoadState back in their places.
     virtual void ApplyState();
-    // Brings every shown floating frame above the owner frame, whose first
-    // show after a restore may have put it on top.
-    void RaiseFloatingFrames();
     void Serialize(CArchive& ar) override;
 
     BOOL IsLoadFailed() const { return m_bLoadFailed; }

@@ -1,11 +1,9 @@
-// The auto-hidden panes in the frame's stored layout, and the floating
-// frames' place in the z-order after a restore.
+// The auto-hidden panes in the frame's stored layout.
 
 #include "docking/CVrxPFrameBarManager.h"
 
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
-#include "docking/CVrxPMiniFrameWnd.h"
 
 static_assert(CVrxPDockStateRecord::alignLeft == CBRS_ALIGN_LEFT && CVrxPDockStateRecord::alignTop == CBRS_ALIGN_TOP &&
                   CVrxPDockStateRecord::alignRight == CBRS_ALIGN_RIGHT &&
@@ -51,15 +49,5 @@ void CVrxPFrameBarManager::ApplyAutoHideRecords()
             pPane->DockAtFrameSide(dwSide, nullptr, 1, 0, -1, FALSE);
         if (!pPane->IsFloating() && pPane->GetDockSide() == dwSide)
             pPane->SwitchAutoHide(TRUE);
-    }
-}
-
-void CVrxPFrameBarManager::RaiseFloatingFrames()
-{
-    for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
-    {
-        CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos));
-        if (pMiniFrame != nullptr && pMiniFrame->IsWindowVisible())
-            pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
 }
