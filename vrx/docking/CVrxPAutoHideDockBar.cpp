@@ -17,20 +17,20 @@ BEGIN_MESSAGE_MAP(CVrxPAutoHideDockBar, CWnd)
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
     ON_WM_PAINT()
     ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
 {
-const UINT_PTR kCheckTimer = 1;
-
 BOOL IsVertical(DWORD dwSide)
 {
     return dwSide == CBRS_ALIGN_LEFT || dwSide == CBRS_ALIGN_RIGHT;
 }
 } // namespace
 
-CVrxPAutoHideDockBar::CVrxPAutoHideDockBar() : m_dwSide(CBRS_ALIGN_BOTTOM), m_pShown(nullptr)
+CVrxPAutoHideDockBar::CVrxPAutoHideDockBar() : m_dwSide(CBRS_ALIGN_BOTTOM), m_pShown(nullptr), m_bHoverPending(FALSE)
 {
 }
 
@@ -200,16 +200,27 @@ void CVrxPAutoHideDockBar::OnLButtonDown(UINT, CPoint point)
 
 void CVrxPAutoHideDockBar::ShowPane(CVrxPDockingControlBar* pPane, BOOL bShow)
 {
+    if (m_pShown == pPane || !bShow)
+        EndSlide();
     if (!bShow)
     {
         if (m_pShown == pPane)
         {
-            KillTimer(kCheckTimer);
+            KillTimer(checkTimerId);
             m_pShown = nullptr;
         }
         pPane->ShowWindow(SW_HIDE);
         return;
     }
+    const CRect rect = FullPaneRect(pPane);
+    m_pShown = pPane;
+    pPane->SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(),
+                        SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+    SetTimer(checkTimerId, checkInterval, nullptr);
+}
+
+CRect CVrxPAutoHideDockBar::FullPaneRect(CVrxPDockingControlBar* pPane) const
+{
     CWnd* pFrame = GetParent();
     CRect rectStrip;
     GetWindowRect(&rectStrip);
@@ -234,32 +245,7 @@ void CVrxPAutoHideDockBar::ShowPane(CVrxPDockingControlBar* pPane, BOOL bShow)
         break;
     }
     rect.IntersectRect(&rect, &rectFrame);
-    m_pShown = pPane;
-    pPane->SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(),
-                        SWP_SHOWWINDOW | SWP_FRAMECHANGED);
-    SetTimer(kCheckTimer, checkInterval, nullptr);
-}
-
-// An open pane goes once neither the mouse nor the focus is in it or on
-// the strip.
-void CVrxPAutoHideDockBar::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent != kCheckTimer || m_pShown == nullptr)
-    {
-        CWnd::OnTimer(nIDEvent);
-        return;
-    }
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    CRect rectPane, rectStrip;
-    m_pShown->GetWindowRect(&rectPane);
-    GetWindowRect(&rectStrip);
-    HWND hFocus = ::GetFocus();
-    const BOOL bFocusInside = hFocus != NULL && (hFocus == m_pShown->GetSafeHwnd() ||
-                                                 ::IsChild(m_pShown->GetSafeHwnd(), hFocus));
-    if (!rectPane.PtInRect(cursor) && !rectStrip.PtInRect(cursor) && !bFocusInside &&
-        !IsPartOfPane(::WindowFromPoint(cursor), m_pShown))
-        ShowPane(m_pShown, FALSE);
+    return rect;
 }
 
 // A window counts when it or one of its ancestors is the pane or an

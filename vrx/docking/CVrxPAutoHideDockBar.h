@@ -1,11 +1,13 @@
 #pragma once
 
 // The strip along one side of a frame that holds the buttons of the panes
-// hidden at that side. A click on a button slides its pane in over the
-// frame's middle; a second click, or the mouse and the focus leaving the
-// pane, hides it again.
+// hidden at that side. Resting the mouse on a button slides its pane out
+// from under the strip over the frame's middle; a click shows it at once and
+// a second click hides it. Once neither the mouse nor the focus is in the
+// pane, it slides back under the strip.
 
 #include "collections/CPtrList.h"
+#include "docking/CVrxPAutoHideSlide.h"
 #include "windows/CWnd.h"
 
 class CDC;
@@ -19,7 +21,12 @@ public:
     static constexpr int buttonGap = 2;
     static constexpr int buttonPadding = 6;
     // How often an open pane checks whether it is still wanted.
-    static constexpr UINT checkInterval = 300;
+    static constexpr UINT checkInterval = 700;
+    // How long the mouse rests on a button before its pane slides in.
+    static constexpr UINT hoverDelay = 400;
+    static constexpr UINT slideInterval = 1;
+    // Set: every slide is done in one step.
+    static BOOL slideAnimationOff;
 
     CVrxPAutoHideDockBar();
     ~CVrxPAutoHideDockBar() override;
@@ -38,24 +45,45 @@ public:
     int ButtonIndexAtPoint(CPoint point) const;
     void LayoutButtons();
 
-    // The pane slides in over the frame's middle, next to the strip, or out.
+    // The pane is at once in over the frame's middle, next to the strip, or
+    // hidden.
     void ShowPane(CVrxPDockingControlBar* pPane, BOOL bShow);
+    // The pane slides in from under the strip, or back under it.
+    void SlidePane(CVrxPDockingControlBar* pPane, BOOL bIn);
     CVrxPDockingControlBar* GetShownPane() const { return m_pShown; }
+    BOOL IsSliding() const { return m_slide.IsRunning(); }
 
 protected:
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    static constexpr UINT_PTR checkTimerId = 1;
+    static constexpr UINT_PTR hoverTimerId = 2;
+    static constexpr UINT_PTR slideTimerId = 3;
+
     static BOOL IsPartOfPane(HWND hWnd, CVrxPDockingControlBar* pPane);
     void RelayoutFrame();
     int TextHeight() const;
+    // The pane's place, in its frame's client coordinates, when fully in.
+    CRect FullPaneRect(CVrxPDockingControlBar* pPane) const;
+    BOOL HoldsPane(CVrxPDockingControlBar* pPane) const;
+    CVrxPAutoHideButton* ButtonOf(CVrxPDockingControlBar* pPane) const;
+    // TRUE when nothing keeps the shown pane in.
+    BOOL CanSlideOut() const;
+    void OnHoverTimer();
+    void OnSlideTimer();
+    void EndSlide();
 
     DWORD m_dwSide;
     CPtrList m_buttons;
     CVrxPDockingControlBar* m_pShown;
+    CVrxPAutoHideSlide m_slide;
+    BOOL m_bHoverPending;
 };

@@ -430,6 +430,7 @@ void CVrxPFrameBarManager::ApplyState()
     for (POSITION pos = m_loadedPanes.GetHeadPosition(); pos != NULL;)
         AsPane(m_loadedPanes.GetNext(pos))->ApplyRestoredPlace();
     m_loadedPanes.RemoveAll();
+    ApplyAutoHideRecords();
     if (m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)
         m_pOwnerFrame->RecalcLayout();
 }
@@ -440,6 +441,7 @@ void CVrxPFrameBarManager::Serialize(CArchive& ar)
     {
         CVrxPDockStateRecord record;
         StoreDockList(record);
+        StoreAutoHideRecords(record);
         for (INT_PTR i = 0; i < m_closedPaneIds.GetSize(); i++)
             record.closedPaneIds.push_back(m_closedPaneIds[i]);
         const std::vector<BYTE> bytes = record.Write();

@@ -221,6 +221,9 @@ private:
     void StoreDockList(CVrxPDockStateRecord& record);
     void LoadDockList(const CVrxPDockStateRecord& record);
     void LoadAutoHideRecords(const CVrxPDockStateRecord& record);
+    void StoreAutoHideRecords(CVrxPDockStateRecord& record);
+    // The panes the last load named as auto-hidden hide at their sides again.
+    void ApplyAutoHideRecords();
     void ForgetLoad();
     // The last load's dock sites made again with their trees; the panes
     // they place leave m_loadedPanes.

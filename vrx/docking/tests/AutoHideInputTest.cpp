@@ -1,0 +1,154 @@
+// An auto-hidden pane with real mouse input: resting on its button slides
+// it in from under the strip, the mouse leaving sends it back, the focus
+// keeps it in, and a slide stops when the pane leaves auto-hide.
+
+#include "docking/CVrxPAutoHideButton.h"
+#include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/tests/DockingTestBars.h"
+#include "docking/tests/RealInput.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace
+{
+using realinput::InputStep;
+using realinput::Play;
+
+// Runs the thread's messages until done answers true or the limit passes;
+// watch sees every turn.
+bool RunMessagesUntil(const std::function<bool()>& done, DWORD dwLimit, const std::function<void()>& watch = {})
+{
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwLimit;)
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+            if (watch)
+                watch();
+        }
+        if (done())
+            return true;
+        ::Sleep(5);
+    }
+    return done();
+}
+
+class AutoHideInputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(600, 400));
+        frame.SetForegroundWindow();
+        frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(pane.Create("Output", &frame, CSize(150, 150), TRUE, 32804,
+                                WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        ASSERT_TRUE(pane.SwitchAutoHide(TRUE));
+        pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+        ASSERT_NE(nullptr, pStrip);
+        ASSERT_EQ(1, pStrip->GetButtonCount());
+        ASSERT_FALSE(pane.IsWindowVisible());
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    CPoint ButtonPoint() const
+    {
+        CPoint point = pStrip->GetButton(0)->rect.CenterPoint();
+        pStrip->ClientToScreen(&point);
+        return point;
+    }
+    // A point over the frame's middle, right of where the pane slides in.
+    CPoint AwayPoint() const
+    {
+        CRect rect;
+        frame.GetWindowRect(&rect);
+        return CPoint(rect.right - 60, rect.top + 200);
+    }
+    CRect StripRect() const { return RectInClient(pStrip->GetSafeHwnd(), frame); }
+    CRect PaneRect() const { return RectInClient(pane.GetSafeHwnd(), frame); }
+    bool SlidIn() const { return pane.IsWindowVisible() && !pStrip->IsSliding(); }
+
+    // Rests the mouse on the button until the pane is all the way in; tells
+    // whether a slide was seen on the way.
+    bool HoverIn()
+    {
+        Play({{InputStep::move, AwayPoint()}, {InputStep::move, ButtonPoint()}});
+        bool bSlid = false;
+        const bool bIn = RunMessagesUntil([this] { return SlidIn(); }, 5000,
+                                          [this, &bSlid] { bSlid = bSlid || pStrip->IsSliding(); });
+        return bIn && bSlid;
+    }
+
+    DockingTestFrame frame;
+    CVrxPDockingControlBar pane;
+    CVrxPAutoHideDockBar* pStrip = nullptr;
+};
+
+TEST_F(AutoHideInputTest, RestingOnTheButtonSlidesThePaneInBesideTheStrip)
+{
+    ASSERT_TRUE(HoverIn()) << "the pane slid in, step by step";
+    EXPECT_EQ(&pane, pStrip->GetShownPane());
+    const CRect rectStrip = StripRect();
+    EXPECT_EQ(CRect(rectStrip.right, rectStrip.top, rectStrip.right + 150, rectStrip.bottom), PaneRect())
+        << "its left edge on the strip's right edge";
+}
+
+TEST_F(AutoHideInputTest, TheMouseLeavingSlidesThePaneOut)
+{
+    ASSERT_TRUE(HoverIn());
+    // Resting on the pane keeps it in for several checks.
+    CRect rectPane;
+    pane.GetWindowRect(&rectPane);
+    Play({{InputStep::move, rectPane.CenterPoint()}});
+    RunMessagesUntil([] { return false; }, 2 * CVrxPAutoHideDockBar::checkInterval);
+    EXPECT_TRUE(SlidIn()) << "the mouse on the pane keeps it";
+
+    Play({{InputStep::move, AwayPoint()}});
+    EXPECT_TRUE(RunMessagesUntil([this] { return !pane.IsWindowVisible(); }, 5000)) << "slid out";
+    EXPECT_EQ(nullptr, pStrip->GetShownPane());
+    EXPECT_TRUE(pane.IsAutoHideMode());
+}
+
+TEST_F(AutoHideInputTest, AFocusedPaneStaysWhenTheMouseLeaves)
+{
+    ASSERT_TRUE(HoverIn());
+    pane.SetFocus();
+    ASSERT_EQ(pane.GetSafeHwnd(), ::GetFocus());
+    Play({{InputStep::move, AwayPoint()}});
+    RunMessagesUntil([] { return false; }, 3 * CVrxPAutoHideDockBar::checkInterval);
+    EXPECT_TRUE(SlidIn());
+
+    frame.SetFocus();
+    EXPECT_TRUE(RunMessagesUntil([this] { return !pane.IsWindowVisible(); }, 5000)) << "the focus gone, it goes";
+}
+
+TEST_F(AutoHideInputTest, AMouseThatLeftTheButtonBeforeTheDelaySlidesNothingIn)
+{
+    Play({{InputStep::move, AwayPoint()}, {InputStep::move, ButtonPoint()}, {InputStep::move, AwayPoint()}});
+    RunMessagesUntil([] { return false; }, 2 * CVrxPAutoHideDockBar::hoverDelay);
+    EXPECT_FALSE(pane.IsWindowVisible());
+    EXPECT_EQ(nullptr, pStrip->GetShownPane());
+}
+
+// The slide's timer finds the pane docked again: it stops and leaves the
+// pane where docking put it.
+TEST_F(AutoHideInputTest, ASlideStopsWhenThePaneLeavesAutoHide)
+{
+    pStrip->SlidePane(&pane, TRUE);
+    ASSERT_TRUE(pStrip->IsSliding());
+    ASSERT_TRUE(pane.SwitchAutoHide(FALSE));
+    EXPECT_FALSE(pStrip->IsSliding());
+    const CRect rectDocked = PaneRect();
+    RunMessagesUntil([] { return false; }, 300);
+    EXPECT_EQ(rectDocked, PaneRect());
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_EQ(0, rectDocked.left) << "docked at the left side";
+}
+} // namespace
+

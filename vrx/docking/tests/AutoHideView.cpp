@@ -1,0 +1,58 @@
+// A pane hidden at the left side of a frame, slid in by resting the mouse
+// on its button, in a virtual desktop; the screen is kept while it is in.
+
+#include "docking/CVrxPAutoHideButton.h"
+#include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/tests/DockingViewHarness.h"
+#include "docking/tests/RealInput.h"
+
+namespace
+{
+using Harness = DockingViewHarness;
+using realinput::InputStep;
+
+TEST(AutoHideView, APaneSlidInByHoveringItsButton)
+{
+    DockingTestFrame frame;
+    ASSERT_TRUE(Harness::OpenFrame(frame, "Auto-hide"));
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    CVrxPDockingControlBar output, tools;
+    ASSERT_TRUE(output.Create("Output", &frame, CSize(150, 150), TRUE, 1, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
+                              32, 15));
+    ASSERT_TRUE(tools.Create("Tools", &frame, CSize(180, 180), TRUE, 2, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32,
+                             15));
+    for (CVrxPDockingControlBar* pPane : {&output, &tools})
+        ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+    frame.ShowWindow(SW_SHOW);
+    Harness::LetTheDesktopCatchUp();
+    ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
+    CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+    ASSERT_NE(nullptr, pStrip);
+    Harness::LetTheDesktopCatchUp();
+
+    CPoint button = pStrip->GetButton(0)->rect.CenterPoint();
+    pStrip->ClientToScreen(&button);
+    realinput::Play({{InputStep::move, CPoint(button.x + 300, button.y)}, {InputStep::move, button}});
+    for (DWORD dwStart = ::GetTickCount();
+         ::GetTickCount() - dwStart < 5000 && !(tools.IsWindowVisible() && !pStrip->IsSliding());)
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+            ::DispatchMessage(&msg);
+        ::Sleep(10);
+    }
+    EXPECT_TRUE(tools.IsWindowVisible()) << "slid in";
+    EXPECT_FALSE(pStrip->IsSliding());
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ::Sleep(300);
+    windriver::save_screen(Harness::Shot());
+    EXPECT_TRUE(tools.IsWindowVisible()) << "the mouse on the button keeps it in";
+    frame.DestroyWindow();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return DockingViewHarness::Run(argc, argv, "vrx_auto_hide.bmp");
+}

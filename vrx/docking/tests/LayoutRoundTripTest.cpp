@@ -1,0 +1,185 @@
+// A frame's whole docking layout stored and read back by a second frame, as
+// after a restart: a docked, a floating and an auto-hidden pane come back
+// in the same places and states; a damaged auto-hide record changes nothing.
+
+#include "docking/CVrxPAutoHideButton.h"
+#include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPDockStateRecord.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/CVrxPRegistryHolder.h"
+
+#include <gtest/gtest.h>
+#include <shlwapi.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+const char testRoot[] = "Software\\korvo vrx layout tests";
+const char profile[] = "Software\\korvo vrx layout tests\\";
+const int frameIndex = 129;
+const UINT toolsId = 401;
+const UINT logId = 402;
+const UINT outputId = 403;
+
+class OwnedFrame : public CVrxPMDIFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
+// A frame with Tools docked at the left, Log and Output at the bottom.
+struct Layout
+{
+    OwnedFrame frame;
+    CVrxPDockingControlBar tools, log, output;
+
+    bool Open()
+    {
+        if (!frame.Create(nullptr, "layout", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 710, 560)))
+            return false;
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+        const struct
+        {
+            CVrxPDockingControlBar* pPane;
+            const char* title;
+            UINT id;
+            DWORD side;
+            int size;
+        } panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT, 160},
+                     {&log, "Log", logId, CBRS_ALIGN_BOTTOM, 110},
+                     {&output, "Output", outputId, CBRS_ALIGN_BOTTOM, 130}};
+        for (const auto& p : panes)
+            if (!p.pPane->Create(p.title, &frame, CSize(p.size, p.size), TRUE, p.id, WS_CHILD | WS_VISIBLE | p.side,
+                                 32, 15) ||
+                !frame.PlaceBarDocked(p.pPane))
+                return false;
+        return true;
+    }
+    ~Layout()
+    {
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+    }
+};
+
+CRect WindowRect(const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    return rect;
+}
+
+std::vector<BYTE> StoredStream()
+{
+    CVrxPRegistryHolder holder;
+    CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
+    BYTE* pData = nullptr;
+    UINT nSize = 0;
+    if (!registry.OpenKey(CVrxPFrameBarManager::BuildKeyPath(profile, frameIndex)) ||
+        !registry.ReadBinary(CVrxPFrameBarManager::dockStateValueName, pData, nSize))
+        return {};
+    std::vector<BYTE> bytes(pData, pData + nSize);
+    delete[] pData;
+    return bytes;
+}
+
+void StoreStream(const std::vector<BYTE>& bytes)
+{
+    CVrxPRegistryHolder holder;
+    CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
+    ASSERT_TRUE(registry.MakeKey(CVrxPFrameBarManager::BuildKeyPath(profile, frameIndex)));
+    ASSERT_TRUE(registry.WriteBinary(CVrxPFrameBarManager::dockStateValueName, bytes.data(),
+                                     static_cast<UINT>(bytes.size())));
+}
+
+class LayoutRoundTripTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot); }
+    void TearDown() override { ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot); }
+
+    // Log floating, Output hidden at the bottom, stored; the first frame goes.
+    void StoreALayout()
+    {
+        Layout first;
+        ASSERT_TRUE(first.Open());
+        ASSERT_TRUE(first.log.FloatPane(CRect(300, 200, 600, 360)));
+        ASSERT_TRUE(first.output.SwitchAutoHide(TRUE));
+        toolsRect = WindowRect(first.tools);
+        logFrameRect = WindowRect(*first.log.GetMiniFrame());
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+    }
+
+    CRect toolsRect;
+    CRect logFrameRect;
+};
+
+TEST_F(LayoutRoundTripTest, DockedFloatingAndAutoHiddenPanesComeBackAfterARestart)
+{
+    StoreALayout();
+    const std::vector<BYTE> stream = StoredStream();
+    CVrxPDockStateRecord record;
+    ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
+    ASSERT_EQ(1u, record.autoHide.size()) << "the auto-hidden pane is in the stream";
+    EXPECT_EQ(static_cast<int>(outputId), record.autoHide[0].id);
+    EXPECT_EQ(CVrxPDockStateRecord::alignBottom, record.autoHide[0].alignment);
+    EXPECT_TRUE(record.autoHide[0].visible);
+    EXPECT_EQ(stream, record.Write()) << "the writer counts what it writes";
+
+    Layout second;
+    ASSERT_TRUE(second.Open());
+    CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    EXPECT_EQ(toolsRect, WindowRect(second.tools));
+    EXPECT_FALSE(second.tools.IsFloating());
+    ASSERT_TRUE(second.log.IsFloating());
+    EXPECT_EQ(logFrameRect, WindowRect(*second.log.GetMiniFrame()));
+    EXPECT_TRUE(second.output.IsAutoHideMode());
+    EXPECT_FALSE(second.output.IsWindowVisible());
+    CVrxPAutoHideDockBar* pStrip = manager.AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE);
+    ASSERT_NE(nullptr, pStrip);
+    ASSERT_EQ(1, pStrip->GetButtonCount());
+    EXPECT_EQ(&second.output, pStrip->GetButton(0)->GetPane());
+}
+
+// Each damage refuses the whole value: the panes stay as they are.
+TEST_F(LayoutRoundTripTest, ADamagedAutoHideRecordChangesNothing)
+{
+    StoreALayout();
+    const std::vector<BYTE> stream = StoredStream();
+    CVrxPDockStateRecord record;
+    ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
+    ASSERT_EQ(1u, record.autoHide.size());
+    const std::vector<BYTE> sound = record.Write();
+    // The side word of the record sits 4 bytes after its id.
+    size_t nSideAt = 0;
+    for (size_t i = 0; i + 8 <= sound.size(); i += 4)
+        if (sound[i] == (outputId & 0xFF) && sound[i + 1] == (outputId >> 8) && sound[i + 4] == 0 &&
+            sound[i + 5] == 0x80)
+            nSideAt = i + 4;
+    ASSERT_NE(0u, nSideAt);
+    std::vector<BYTE> badSide = sound;
+    badSide[nSideAt + 1] = 0x30;
+    const std::vector<BYTE> cut(sound.begin(), sound.end() - 6);
+    for (const std::vector<BYTE>& damaged : {badSide, cut})
+    {
+        StoreStream(damaged);
+        Layout second;
+        ASSERT_TRUE(second.Open());
+        const CRect outputRect = WindowRect(second.output);
+        CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+        EXPECT_FALSE(manager.LoadState(profile, frameIndex));
+        manager.ApplyState();
+        EXPECT_FALSE(second.output.IsAutoHideMode());
+        EXPECT_FALSE(second.log.IsFloating());
+        EXPECT_EQ(outputRect, WindowRect(second.output));
+    }
+}
+} // namespace
