@@ -8,6 +8,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace realinput
@@ -25,9 +27,17 @@ struct InputStep
         altDown,
         altUp,
         // One timer tick (40 ms) without input.
-        rest
-    } kind;
+        rest,
+        // No input until the condition holds (within the play's time).
+        hold
+    };
+    InputStep(Kind kindOfStep, CPoint pointOfStep, std::function<bool()> condition = {})
+        : kind(kindOfStep), point(pointOfStep), until(std::move(condition))
+    {
+    }
+    Kind kind;
     CPoint point;
+    std::function<bool()> until;
 };
 
 inline std::vector<InputStep> g_steps;
@@ -35,7 +45,7 @@ inline size_t g_nextStep = 0;
 
 inline void SendStep(const InputStep& step)
 {
-    if (step.kind == InputStep::rest)
+    if (step.kind == InputStep::rest || step.kind == InputStep::hold)
         return;
     INPUT input[2] = {};
     if (step.kind == InputStep::ctrlDown || step.kind == InputStep::ctrlUp || step.kind == InputStep::altDown ||
@@ -72,6 +82,8 @@ inline void SendStep(const InputStep& step)
 
 inline void CALLBACK SendNextStep(HWND, UINT, UINT_PTR, DWORD)
 {
+    if (g_nextStep < g_steps.size() && g_steps[g_nextStep].kind == InputStep::hold && !g_steps[g_nextStep].until())
+        return;
     if (g_nextStep < g_steps.size())
         SendStep(g_steps[g_nextStep++]);
 }

@@ -93,9 +93,7 @@ TEST(SmartDockingView, MarkersDuringADrag)
                      {InputStep::move, grab + CSize(12, -12)},
                      {InputStep::move, CPoint((grab.x + target.x) / 2, (grab.y + target.y) / 2)},
                      {InputStep::move, target},
-                     {InputStep::rest, target},
-                     {InputStep::rest, target},
-                     {InputStep::rest, target},
+                     {InputStep::hold, target, [] { return g_probe.bTaken != FALSE; }},
                      {InputStep::release, target}});
     ::KillTimer(NULL, nTimer);
 
