@@ -215,6 +215,11 @@ public:
     // A task's image and text; a hot command task without its own hot colour
     // takes colorHot, or its plain colour when colorHot is -1.
     void PaintTaskImageAndText(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, COLORREF colorHot);
+    // A gradient caption's name in the bold font, then, with bGlyph, its
+    // expand glyph half a caption height in from the bottom-right corner
+    // (boxed while hot; none where it does not fit).
+    static void PaintTaskCaptionNameAndGlyph(CDC* pDC, const CVrxPTasksGroup* pGroup, CRect rectText,
+                                             COLORREF colorText, BOOL bGlyph, BOOL bHot);
     virtual void PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, int nExtendUp, int nGlyph, BOOL bHot);
     virtual void PaintTasksPaneBorder(CDC* pDC, CRect* pRect);
     virtual void PaintSliderBackground(CDC* pDC, CVrxPBaseControlBar* pSlider, CRect rect, BOOL bDrawEdge);

@@ -215,3 +215,35 @@ void CVrxPVisualManager::PaintTasksPaneBorder(CDC* pDC, CRect* pRect)
 {
     pDC->Draw3dRect(pRect, VrxPGlobals().colorBarFace, VrxPGlobals().colorBarFace);
 }
+
+void CVrxPVisualManager::PaintTaskCaptionNameAndGlyph(CDC* pDC, const CVrxPTasksGroup* pGroup, CRect rectText,
+                                                      COLORREF colorText, BOOL bGlyph, BOOL bHot)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    CFont* pOldFont = pDC->SelectObject(&globals.fontBold);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF colorOldText = pDC->SetTextColor(colorText);
+    pDC->DrawText(pGroup->name, &rectText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    pDC->SetTextColor(colorOldText);
+    pDC->SetBkMode(nOldMode);
+    pDC->SelectObject(pOldFont);
+
+    if (!bGlyph || pGroup->name.IsEmpty())
+        return;
+    const CRect& caption = pGroup->captionRect;
+    const CSize sizeGlyph = CVrxPMenuGlyphs::GetImageSize();
+    const LONG nHalfHeight = (caption.Height() + 1) / 2;
+    const CPoint corner(std::max<LONG>(caption.left, caption.right - (sizeGlyph.cx + 1) / 2 - nHalfHeight),
+                        std::max<LONG>(caption.top, caption.bottom - (sizeGlyph.cy + 1) / 2 - nHalfHeight));
+    const CRect rectBox(corner, sizeGlyph);
+    if (rectBox.right > caption.right || rectBox.bottom > caption.bottom)
+        return;
+    if (bHot)
+    {
+        const COLORREF colorOldBack = pDC->GetBkColor();
+        pDC->Draw3dRect(&rectBox, globals.colorWindow, globals.colorBarShade);
+        pDC->SetBkColor(colorOldBack);
+    }
+    CVrxPMenuGlyphs::DrawGlyph(pDC, pGroup->collapsed ? CVrxPMenuGlyphs::arrowDown : CVrxPMenuGlyphs::arrowUp,
+                               rectBox.TopLeft(), CVrxPMenuGlyphs::black);
+}

@@ -4,7 +4,6 @@
 #include "themes/2003/CVrxPVisualManager2003.h"
 
 #include "foundation/CVrxPGlobals.h"
-#include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
@@ -12,7 +11,6 @@
 #include "panes/navigation/CVrxPTasksGroup.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 
-#include <algorithm>
 
 namespace
 {
@@ -90,29 +88,7 @@ void CVrxPVisualManager2003::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pG
     rectText.left = nTextLeft != -1 ? nTextLeft : rectCaption.left + nIndentH;
     rectText.right = rectCaption.right - (bGlyph ? rectCaption.Height() : nIndentH);
     rectText.top = rectCaption.top + nIndentV;
-    CFont* pOldFont = pDC->SelectObject(&globals.fontBold);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF colorOldText = pDC->SetTextColor(colorText);
-    pDC->DrawText(pGroup->name, &rectText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
-    pDC->SetTextColor(colorOldText);
-    pDC->SetBkMode(nOldMode);
-    pDC->SelectObject(pOldFont);
-
-    if (!bGlyph || pGroup->name.IsEmpty())
-        return;
-    const CSize sizeGlyph = CVrxPMenuGlyphs::GetImageSize();
-    const int nHalfHeight = (rectCaption.Height() + 1) / 2;
-    CRect rectBox;
-    rectBox.left = std::max(rectCaption.left, rectCaption.right - (sizeGlyph.cx + 1) / 2 - nHalfHeight);
-    rectBox.top = std::max(rectCaption.top, rectCaption.bottom - (sizeGlyph.cy + 1) / 2 - nHalfHeight);
-    rectBox.right = rectBox.left + sizeGlyph.cx;
-    rectBox.bottom = rectBox.top + sizeGlyph.cy;
-    if (rectBox.right > rectCaption.right || rectBox.bottom > rectCaption.bottom)
-        return;
-    if (bHot)
-        pDC->Draw3dRect(&rectBox, globals.colorWindow, globals.colorBarShade);
-    CVrxPMenuGlyphs::DrawGlyph(pDC, pGroup->collapsed ? CVrxPMenuGlyphs::arrowDown : CVrxPMenuGlyphs::arrowUp,
-                               rectBox.TopLeft(), CVrxPMenuGlyphs::black);
+    PaintTaskCaptionNameAndGlyph(pDC, pGroup, rectText, colorText, bGlyph, bHot);
 }
 
 COLORREF CVrxPVisualManager2003::PaintPlannerBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bShaded,

@@ -517,28 +517,5 @@ void CVrxPVisualManager2007::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pG
     rectText.top = T + nTopOffset;
     rectText.bottom = B;
     rectText.right = std::max<LONG>(rectText.left, R - (bWithButton ? B - T : nLeftOffset));
-    CFont* pOldFont = pDC->SelectObject(&globals.fontBold);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF colorOldText = pDC->SetTextColor(colorText);
-    pDC->DrawText(pGroup->name, &rectText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
-    pDC->SetTextColor(colorOldText);
-    pDC->SetBkMode(nOldMode);
-    pDC->SelectObject(pOldFont);
-
-    if (!bWithButton || pGroup->name.IsEmpty())
-        return;
-    const CSize sizeGlyph = CVrxPMenuGlyphs::GetImageSize();
-    const LONG A = (B - T + 1) / 2;
-    const CRect rectGlyph(CPoint(std::max<LONG>(L, R - (sizeGlyph.cx + 1) / 2 - A), std::max<LONG>(T, B - (sizeGlyph.cy + 1) / 2 - A)),
-                          sizeGlyph);
-    if (rectGlyph.right > R || rectGlyph.bottom > B)
-        return;
-    if (bHot)
-    {
-        const COLORREF colorOldBack = pDC->GetBkColor();
-        pDC->Draw3dRect(&rectGlyph, globals.colorWindow, globals.colorBarShade);
-        pDC->SetBkColor(colorOldBack);
-    }
-    CVrxPMenuGlyphs::DrawGlyph(pDC, pGroup->collapsed ? CVrxPMenuGlyphs::arrowDown : CVrxPMenuGlyphs::arrowUp,
-                               rectGlyph.TopLeft(), CVrxPMenuGlyphs::black);
+    PaintTaskCaptionNameAndGlyph(pDC, pGroup, rectText, colorText, bWithButton, bHot);
 }
