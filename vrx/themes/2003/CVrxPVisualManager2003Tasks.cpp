@@ -11,7 +11,6 @@
 #include "panes/navigation/CVrxPTasksGroup.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 
-
 namespace
 {
 const COLORREF kNone = static_cast<COLORREF>(-1);
