@@ -4,6 +4,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/StoredDockState.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPRegistryHolder.h"
 
@@ -27,25 +28,12 @@ protected:
 
 std::vector<BYTE> StoredStream()
 {
-    CVrxPRegistryHolder holder;
-    CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
-    BYTE* pData = nullptr;
-    UINT nSize = 0;
-    if (!registry.OpenKey(CVrxPFrameBarManager::BuildKeyPath(profile, frameIndex)) ||
-        !registry.ReadBinary(CVrxPFrameBarManager::dockStateValueName, pData, nSize))
-        return {};
-    std::vector<BYTE> bytes(pData, pData + nSize);
-    delete[] pData;
-    return bytes;
+    return ReadStoredDockState(profile, frameIndex);
 }
 
 void StoreStream(const std::vector<BYTE>& bytes)
 {
-    CVrxPRegistryHolder holder;
-    CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-    ASSERT_TRUE(registry.MakeKey(CVrxPFrameBarManager::BuildKeyPath(profile, frameIndex)));
-    ASSERT_TRUE(registry.WriteBinary(CVrxPFrameBarManager::dockStateValueName, bytes.data(),
-                                     static_cast<UINT>(bytes.size())));
+    WriteStoredDockState(profile, frameIndex, bytes);
 }
 
 void Append(std::vector<BYTE>& bytes, int nValue)

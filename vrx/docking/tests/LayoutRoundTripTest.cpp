@@ -9,7 +9,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
-#include "foundation/CVrxPRegistryHolder.h"
+#include "docking/tests/StoredDockState.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -77,25 +77,12 @@ CRect WindowRect(const CWnd& wnd)
 
 std::vector<BYTE> StoredStream()
 {
-    CVrxPRegistryHolder holder;
-    CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
-    BYTE* pData = nullptr;
-    UINT nSize = 0;
-    if (!registry.OpenKey(CVrxPFrameBarManager::BuildKeyPath(profile, frameIndex)) ||
-        !registry.ReadBinary(CVrxPFrameBarManager::dockStateValueName, pData, nSize))
-        return {};
-    std::vector<BYTE> bytes(pData, pData + nSize);
-    delete[] pData;
-    return bytes;
+    return ReadStoredDockState(profile, frameIndex);
 }
 
 void StoreStream(const std::vector<BYTE>& bytes)
 {
-    CVrxPRegistryHolder holder;
-    CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-    ASSERT_TRUE(registry.MakeKey(CVrxPFrameBarManager::BuildKeyPath(profile, frameIndex)));
-    ASSERT_TRUE(registry.WriteBinary(CVrxPFrameBarManager::dockStateValueName, bytes.data(),
-                                     static_cast<UINT>(bytes.size())));
+    WriteStoredDockState(profile, frameIndex, bytes);
 }
 
 class LayoutRoundTripTest : public ::testing::Test
