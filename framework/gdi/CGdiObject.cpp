@@ -46,20 +46,11 @@ CGdiObject* NewTemporaryObject(HGDIOBJ hObject)
     return pObject;
 }
 
-void ReleaseTemporaryObject(CGdiObject* pObject)
-{
-    pObject->m_hObject = nullptr;
-    delete pObject;
-}
-
-HGDIOBJ HandleOf(const CGdiObject* pObject)
-{
-    return pObject->m_hObject;
-}
+using TemporaryWrapper = CTemporaryWrapper<HGDIOBJ, CGdiObject, &CGdiObject::m_hObject>;
 
 CHandleMap<HGDIOBJ, CGdiObject>& GdiObjectMap()
 {
-    static CHandleMap<HGDIOBJ, CGdiObject> map(NewTemporaryObject, ReleaseTemporaryObject, HandleOf);
+    static CHandleMap<HGDIOBJ, CGdiObject> map(NewTemporaryObject, TemporaryWrapper::Release, TemporaryWrapper::HandleOf);
     return map;
 }
 

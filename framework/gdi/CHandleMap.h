@@ -145,3 +145,24 @@ private:
     mutable std::mutex m_mutex;
     std::unordered_map<THandle, TObject*> m_permanent;
 };
+
+// The temporary-wrapper functions of a class made by its default constructor
+// that holds its handle in one member.
+template <class THandle, class TObject, THandle TObject::*Handle>
+struct CTemporaryWrapper
+{
+    static TObject* New(THandle h)
+    {
+        TObject* pObject = new TObject;
+        pObject->*Handle = h;
+        return pObject;
+    }
+
+    static void Release(TObject* pObject)
+    {
+        pObject->*Handle = nullptr;
+        delete pObject;
+    }
+
+    static THandle HandleOf(const TObject* pObject) { return pObject->*Handle; }
+};

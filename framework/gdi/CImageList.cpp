@@ -9,27 +9,11 @@ IMPLEMENT_DYNCREATE(CImageList, CObject)
 
 namespace {
 
-CImageList* NewTemporaryImageList(HIMAGELIST hImageList)
-{
-    CImageList* pImageList = new CImageList;
-    pImageList->m_hImageList = hImageList;
-    return pImageList;
-}
-
-void ReleaseTemporaryImageList(CImageList* pImageList)
-{
-    pImageList->m_hImageList = nullptr;
-    delete pImageList;
-}
-
-HIMAGELIST HandleOf(const CImageList* pImageList)
-{
-    return pImageList->m_hImageList;
-}
+using TemporaryWrapper = CTemporaryWrapper<HIMAGELIST, CImageList, &CImageList::m_hImageList>;
 
 CHandleMap<HIMAGELIST, CImageList>& ImageListMap()
 {
-    static CHandleMap<HIMAGELIST, CImageList> map(NewTemporaryImageList, ReleaseTemporaryImageList, HandleOf);
+    static CHandleMap<HIMAGELIST, CImageList> map(TemporaryWrapper::New, TemporaryWrapper::Release, TemporaryWrapper::HandleOf);
     return map;
 }
 

@@ -12,27 +12,11 @@ namespace
 // The system commands (SC_SIZE and up) are the window's own.
 const UINT kFirstSystemCommand = 0xF000;
 
-CMenu* NewTemporaryMenu(HMENU hMenu)
-{
-    CMenu* pMenu = new CMenu;
-    pMenu->m_hMenu = hMenu;
-    return pMenu;
-}
-
-void ReleaseTemporaryMenu(CMenu* pMenu)
-{
-    pMenu->m_hMenu = NULL;
-    delete pMenu;
-}
-
-HMENU HandleOfMenu(const CMenu* pMenu)
-{
-    return pMenu->m_hMenu;
-}
+using TemporaryWrapper = CTemporaryWrapper<HMENU, CMenu, &CMenu::m_hMenu>;
 
 CHandleMap<HMENU, CMenu>& MenuMap()
 {
-    static CHandleMap<HMENU, CMenu> map(NewTemporaryMenu, ReleaseTemporaryMenu, HandleOfMenu);
+    static CHandleMap<HMENU, CMenu> map(TemporaryWrapper::New, TemporaryWrapper::Release, TemporaryWrapper::HandleOf);
     return map;
 }
 } // namespace

@@ -17,27 +17,11 @@ namespace
 // window so that it outlives the object (Detach, then Attach to another).
 const TCHAR kOriginalProcProperty[] = "CWnd original procedure";
 
-CWnd* NewTemporaryWnd(HWND hWnd)
-{
-    CWnd* pWnd = new CWnd;
-    pWnd->m_hWnd = hWnd;
-    return pWnd;
-}
-
-void ReleaseTemporaryWnd(CWnd* pWnd)
-{
-    pWnd->m_hWnd = NULL;
-    delete pWnd;
-}
-
-HWND HandleOfWnd(const CWnd* pWnd)
-{
-    return pWnd->m_hWnd;
-}
+using TemporaryWrapper = CTemporaryWrapper<HWND, CWnd, &CWnd::m_hWnd>;
 
 CHandleMap<HWND, CWnd>& WindowMap()
 {
-    static CHandleMap<HWND, CWnd> map(NewTemporaryWnd, ReleaseTemporaryWnd, HandleOfWnd);
+    static CHandleMap<HWND, CWnd> map(TemporaryWrapper::New, TemporaryWrapper::Release, TemporaryWrapper::HandleOf);
     return map;
 }
 
