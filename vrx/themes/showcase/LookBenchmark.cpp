@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace
@@ -39,6 +40,7 @@ void Print(const char* lpszLine)
 // window painted twice in one switch shows up here.
 int g_nPaints = 0;
 int g_nNcPaints = 0;
+std::map<HWND, int> g_paintsPerWindow;
 
 LRESULT CALLBACK CountPaints(int nCode, WPARAM wParam, LPARAM lParam)
 {
@@ -46,7 +48,10 @@ LRESULT CALLBACK CountPaints(int nCode, WPARAM wParam, LPARAM lParam)
     {
         const CWPSTRUCT* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
         if (pMessage->message == WM_PAINT)
+        {
             g_nPaints++;
+            g_paintsPerWindow[pMessage->hwnd]++;
+        }
         else if (pMessage->message == WM_NCPAINT)
             g_nNcPaints++;
     }
@@ -57,19 +62,34 @@ LRESULT CALLBACK CountPaints(int nCode, WPARAM wParam, LPARAM lParam)
 void CountPaintsOnce(const char* name, const std::function<void()>& run)
 {
     g_nPaints = g_nNcPaints = 0;
+    g_paintsPerWindow.clear();
     HHOOK hSent = ::SetWindowsHookEx(WH_CALLWNDPROC, CountPaints, NULL, ::GetCurrentThreadId());
     run();
     MSG msg;
     while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
     {
         if (msg.message == WM_PAINT)
+        {
             g_nPaints++;
+            g_paintsPerWindow[msg.hwnd]++;
+        }
         ::DispatchMessage(&msg);
     }
     ::UnhookWindowsHookEx(hSent);
     char line[200];
     snprintf(line, sizeof(line), "%-44s %d WM_PAINT, %d WM_NCPAINT\n", name, g_nPaints, g_nNcPaints);
     Print(line);
+    for (const auto& painted : g_paintsPerWindow)
+    {
+        if (painted.second < 2)
+            continue;
+        char className[64] = "";
+        ::GetClassNameA(painted.first, className, sizeof(className));
+        CWnd* pWnd = CWnd::FromHandlePermanent(painted.first);
+        snprintf(line, sizeof(line), "  painted %d times: %s (%s)\n", painted.second, className,
+                 pWnd != nullptr ? pWnd->GetRuntimeClass()->m_lpszClassName : "not a library window");
+        Print(line);
+    }
 }
 
 void Measure(const char* name, int nRuns, const std::function<void(int)>& run)
