@@ -26,11 +26,11 @@ const UINT kTitleFormatRightToLeft = kTitleFormat | DT_RIGHT | DT_RTLREADING;
 // " - " between a document's name and the program's title.
 const int kSeparatorLength = 3;
 
-int TextWidth(CDC* pDC, const CString& text, UINT nFormat)
+// Measured whole: with the ellipsis flag a measuring DrawText would answer
+// the width of the ellipsis alone.
+int TextWidth(CDC* pDC, const CString& text)
 {
-    CRect rect(0, 0, 0, 0);
-    pDC->DrawText(text, &rect, nFormat | DT_CALCRECT);
-    return rect.Width();
+    return pDC->GetTextExtent(text).cx;
 }
 
 void DrawTitlePart(CDC* pDC, const CString& text, CRect rect, COLORREF color, UINT nFormat)
@@ -319,7 +319,7 @@ void CVrxPVisualManager2007::PaintCaptionTitle(CDC* pDC, CRect* pRect, const CSt
     const COLORREF colorDocument = bActive ? m_clrCaptionActiveText : m_clrCaptionInactiveText;
     if (document.IsEmpty())
     {
-        const int nWidth = TextWidth(pDC, title, nFormat);
+        const int nWidth = TextWidth(pDC, title);
         if (bCentred && nWidth < pRect->Width())
             pRect->left += (pRect->Width() - nWidth) / 2;
         pRect->right = std::min<int>(pRect->left + nWidth, pRect->right);
@@ -331,8 +331,8 @@ void CVrxPVisualManager2007::PaintCaptionTitle(CDC* pDC, CRect* pRect, const CSt
         const CString& second = bDocumentFirst ? title : document;
         const COLORREF colorFirst = bDocumentFirst ? colorDocument : colorTitle;
         const COLORREF colorSecond = bDocumentFirst ? colorTitle : colorDocument;
-        const int nFirst = TextWidth(pDC, first, nFormat);
-        const int nSecond = TextWidth(pDC, second, nFormat);
+        const int nFirst = TextWidth(pDC, first);
+        const int nSecond = TextWidth(pDC, second);
         if (bCentred && nFirst + nSecond < pRect->Width())
             pRect->left += (pRect->Width() - nFirst - nSecond) / 2;
         CRect rectFirst = *pRect;

@@ -11,6 +11,8 @@
 
 #include "foundation/VrxPMessages.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Style2007Fixture.h"
@@ -156,12 +158,19 @@ TEST_F(Look2007FrameTest, TheTitleIsWrittenInItsColourRightOfTheIcon)
     const CRect rectClose = Close()->rect;
     At(0, 0);
     CDC* pDC = frame.GetWindowDC();
-    int nTitle = 0;
+    int nFirst = rectClose.left;
+    int nLast = 0;
     for (int y = rectClose.top; y < rectClose.bottom; y++)
         for (int x = 0; x < rectClose.left; x++)
-            nTitle += pDC->GetPixel(x, y) == RGB(21, 66, 139);
+            if (pDC->GetPixel(x, y) == RGB(21, 66, 139))
+            {
+                nFirst = std::min(nFirst, x);
+                nLast = std::max(nLast, x);
+            }
+    const CSize sizeText = pDC->GetTextExtent(CString("Styled frame"));
     frame.ReleaseDC(pDC);
-    EXPECT_GT(nTitle, 10) << "the active title colour of the style";
+    // The whole title in the style's active title colour, not an ellipsis.
+    EXPECT_GT(nLast - nFirst, sizeText.cx / 2);
 }
 
 TEST(Look2007FrameTitle, TheWindowTextSplitsIntoTitleAndDocument)
