@@ -86,12 +86,15 @@ TEST_F(Look2007ControlPartsTest, ACheckBoxIsOneImageOfTheCheckStripAtItsOwnSize)
     };
     for (const Case& c : cases)
     {
+        // A 14 x 14 image centred in 40 x 30 starts at (13, 8).
         OffscreenBitmap box(40, 30, kBack);
         look.PaintCheckBox(box.Dc(), CRect(0, 0, 40, 30), c.state, c.highlighted, c.pressed, c.enabled);
-        EXPECT_EQ(RGB(200, 40 + 10 * c.image, 90), box.At(20, 15)) << "image " << c.image;
-        EXPECT_EQ(RGB(90, 40 + 10 * c.image, 200), box.At(10, 7)) << "its edge, centred";
-        EXPECT_EQ(kBack, box.At(9, 15)) << "not stretched";
-        EXPECT_EQ(kBack, box.At(20, 6));
+        const int k = c.image;
+        const COLORREF centre = c.state == 0 ? RGB(235, 250 - 5 * k, 255) : RGB(30 + 10 * k, 60, 120);
+        EXPECT_EQ(centre, box.At(20, 15)) << "image " << k;
+        EXPECT_EQ(RGB(90, 40 + 10 * k, 200), box.At(13, 8)) << "its edge, centred";
+        EXPECT_EQ(kBack, box.At(12, 15)) << "not stretched";
+        EXPECT_EQ(kBack, box.At(20, 7));
     }
 }
 

@@ -13,6 +13,8 @@
   CaptionBorder18005.bmp  20 x 32: the caption background, active and inactive
                          (a 4-pixel edge around a lighter middle).
 
+  RibbonButtonCheck18014.bmp  14 x 168: the check boxes (check_pixel).
+
   Caption<Name><id>.bmp  10 x 40, 32 bits with alpha: the frame caption
                          buttons' glyphs, a row per state (GLYPH_SHAPES).
 
@@ -88,6 +90,48 @@ def glyph_pixel(shape):
     return pixel
 
 
+# The check box strip: 14 x 14 boxes one below the other, four looks
+# (normal, hot, pressed, disabled) for each of clear, checked and
+# indeterminate (image k = 4 x state + look). Each has a one-pixel edge
+# (90, 40 + 10k, 200) around a light interior (235, 250 - 5k, 255); a
+# checked box carries a tick and an indeterminate one a square, in
+# (30 + 10k, 60, 120), both through the box's centre (7, 7).
+CHECK_SIZE = 14
+CHECK_IMAGES = 12
+
+
+def check_edge(k):
+    return (90, 40 + 10 * k, 200)
+
+
+def check_interior(k):
+    return (235, 250 - 5 * k, 255)
+
+
+def check_mark(k):
+    return (30 + 10 * k, 60, 120)
+
+
+def on_tick(x, y):
+    for (x0, y0, x1, y1) in ((3, 7, 5, 9), (5, 9, 10, 4)):
+        for t in range(abs(x1 - x0) + 1):
+            px = x0 + t
+            py = y0 + (t if y1 > y0 else -t)
+            if x == px and y in (py, py + 1):
+                return True
+    return False
+
+
+def check_pixel(x, y):
+    k, y = divmod(y, CHECK_SIZE)
+    if x == 0 or y == 0 or x == CHECK_SIZE - 1 or y == CHECK_SIZE - 1:
+        return check_edge(k)
+    state = k // 4
+    if (state == 1 and on_tick(x, y)) or (state == 2 and 4 <= x <= 9 and 4 <= y <= 9):
+        return check_mark(k)
+    return check_interior(k)
+
+
 def renderer_test_pixel(x, y):
     width, height = 20, 16
     left, top, right, bottom = 3, 3, 3, 4
@@ -144,9 +188,6 @@ STRIPS = {
                                   ((251, 140, 60), (255, 195, 115)),
                                   ((255, 171, 63), (255, 222, 150))]),
     18045: ("CaptionButton", [((229, 150, 60), (255, 236, 170)), ((196, 108, 40), (250, 188, 108))]),
-    # Four looks (normal, hot, pressed, disabled) for each of clear,
-    # checked and indeterminate, one green step apart.
-    18014: ("RibbonButtonCheck", [((90, 40 + 10 * k, 200), (200, 40 + 10 * k, 90)) for k in range(12)]),
 }
 
 
@@ -177,6 +218,7 @@ def main():
               border_pixel(((101, 147, 207), (160, 180, 210)), (191, 219, 255), (215, 228, 242)))
     write_bmp(os.path.join(out, "CaptionBorder18005.bmp"), 20, 32,
               border_pixel(((59, 97, 156), (140, 160, 190)), (175, 210, 255), (213, 226, 243)))
+    write_bmp(os.path.join(out, "RibbonButtonCheck18014.bmp"), CHECK_SIZE, CHECK_SIZE * CHECK_IMAGES, check_pixel)
     for bitmap_id, (name, shape) in GLYPH_SHAPES.items():
         write_bmp32(os.path.join(out, "%s%d.bmp" % (name, bitmap_id)), GLYPH_SIZE, 4 * GLYPH_SIZE,
                     glyph_pixel(shape))
