@@ -13,6 +13,9 @@ public:
     // Selections use the system selection colours.
     BOOL highlightWholeSelection = FALSE;
     BOOL greyedHeaderText = FALSE;
+    // The rows are grouped, and group rows leave a margin at the left.
+    BOOL groupRows = FALSE;
+    BOOL leftOffset = FALSE;
     // The colour of a coloured item.
     COLORREF customItemColor = RGB(255, 255, 255);
     // -1: the window colour.

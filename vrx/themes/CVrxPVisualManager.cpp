@@ -13,6 +13,9 @@
 #include "panes/CVrxPTabbedControlBar.h"
 #include "toolbars/CVrxPToolBar.h"
 
+#include <algorithm>
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CVrxPVisualManager, CObject)
 
 namespace
@@ -28,10 +31,10 @@ BOOL IsPermanentWindow(CWnd* pWnd)
 
 // Floating frames are owned, not child, windows: a frame's redraw does not
 // reach them.
-BOOL CALLBACK RedrawMiniFrame(HWND hWnd, LPARAM)
+BOOL CALLBACK CollectMiniFrame(HWND hWnd, LPARAM lParam)
 {
     if (dynamic_cast<CVrxPMiniFrameWnd*>(CWnd::FromHandlePermanent(hWnd)) != nullptr)
-        ::RedrawWindow(hWnd, nullptr, NULL, kFrameRedraw);
+        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
     return TRUE;
 }
 } // namespace
@@ -108,8 +111,17 @@ void CVrxPVisualManager::RefreshToolbarRegions()
     }
 }
 
+// Each window is repainted once: a frame's redraw takes its children with
+// it, so only bars outside every redrawn window are redrawn on their own.
 void CVrxPVisualManager::RedrawAllLibraryWindows()
 {
+    std::vector<HWND> redrawn;
+    const auto redraw = [&redrawn](HWND hWnd, UINT nFlags) {
+        if (std::find(redrawn.begin(), redrawn.end(), hWnd) != redrawn.end())
+            return;
+        ::RedrawWindow(hWnd, nullptr, NULL, nFlags);
+        redrawn.push_back(hWnd);
+    };
     CWinThread* pThread = AfxGetThread();
     CWnd* pMainWnd = pThread != nullptr ? pThread->GetMainWnd() : nullptr;
     const CPtrList& frames = CVrxPFrameHelper::AllFrames();
@@ -117,18 +129,25 @@ void CVrxPVisualManager::RedrawAllLibraryWindows()
     {
         CWnd* pFrame = static_cast<CWnd*>(frames.GetNext(pos));
         if (IsPermanentWindow(pFrame))
-            pFrame->RedrawWindow(nullptr, nullptr, kFrameRedraw);
+            redraw(pFrame->GetSafeHwnd(), kFrameRedraw);
     }
     if (IsPermanentWindow(pMainWnd))
-        pMainWnd->RedrawWindow(nullptr, nullptr, kFrameRedraw);
+        redraw(pMainWnd->GetSafeHwnd(), kFrameRedraw);
+    std::vector<HWND> miniFrames;
+    ::EnumThreadWindows(::GetCurrentThreadId(), CollectMiniFrame, reinterpret_cast<LPARAM>(&miniFrames));
+    for (const HWND hMiniFrame : miniFrames)
+        redraw(hMiniFrame, kFrameRedraw);
+    const std::vector<HWND> covering = redrawn;
     CObList& toolbars = VrxPAllToolBars();
     for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;)
     {
         CWnd* pBar = dynamic_cast<CWnd*>(toolbars.GetNext(pos));
-        if (IsPermanentWindow(pBar))
-            pBar->RedrawWindow(nullptr, nullptr, kBarRedraw);
+        if (!IsPermanentWindow(pBar))
+            continue;
+        const HWND hBar = pBar->GetSafeHwnd();
+        if (std::none_of(covering.begin(), covering.end(), [hBar](HWND hWnd) { return ::IsChild(hWnd, hBar); }))
+            redraw(hBar, kBarRedraw);
     }
-    ::EnumThreadWindows(::GetCurrentThreadId(), RedrawMiniFrame, 0);
 }
 
 void CVrxPVisualManager::ApplyLook2000Option(BOOL bOn)

@@ -297,7 +297,7 @@ public:
     virtual BOOL PaintGridHeaderItem(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed);
     virtual void PaintGridSortArrow(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bUp);
     virtual COLORREF PaintGridGroupBackground(CDC* pDC, CRect rect);
-    virtual COLORREF QueryGridGroupTextColor();
+    virtual COLORREF QueryGridGroupTextColor(CVrxPGridCtrl* pGrid);
     virtual void PaintGridSelectAllArea(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect);
     virtual COLORREF QueryGridLeftOffsetColor(CVrxPGridCtrl* pGrid);
     virtual COLORREF QueryGridGroupLineColor(CVrxPGridCtrl* pGrid);

@@ -55,7 +55,7 @@ COLORREF CVrxPVisualManager::PaintGridGroupBackground(CDC* pDC, CRect rect)
     return VrxPGlobals().colorBarText;
 }
 
-COLORREF CVrxPVisualManager::QueryGridGroupTextColor()
+COLORREF CVrxPVisualManager::QueryGridGroupTextColor(CVrxPGridCtrl*)
 {
     return VrxPGlobals().colorBarText;
 }

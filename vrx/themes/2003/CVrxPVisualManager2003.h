@@ -12,6 +12,8 @@
 
 #include <vector>
 
+class CCustomizeButton;
+
 class CVrxPVisualManager2003 : public CVrxPVisualManagerXP
 {
     DECLARE_DYNCREATE(CVrxPVisualManager2003)
@@ -78,6 +80,9 @@ public:
     void PaintShowAllButton(CDC* pDC, CRect rect, int nIgnored) override;
     void PaintMenuImageBack(CDC* pDC, CVrxPToolbarMenuButton* pButton, CRect rect) override;
     void PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBrush, CVrxPToolbarButton* pButton) override;
+    void PaintButtonFace(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, int nState) override;
+    void PaintButtonFrame(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, int nState) override;
+    void PaintMenuFrame(CDC* pDC, CVrxPPopupMenu* pMenu, CRect rect) override;
 
     // Tabs, panes and the rest.
     BOOL HasWindowTheme() override;
@@ -203,6 +208,11 @@ protected:
 private:
     void PaintDockedToolbarEdges(CDC* pDC, CVrxPToolBar* pToolBar, CRect rectWindow, COLORREF c1, COLORREF c2,
                                  BOOL bHorizontal, int nStartFlat);
+    // The shadow line up to the chevron and the chevron's face from it to
+    // the window edge; notes how far the face runs beyond the chevron.
+    void PaintChevronEdge(CDC* pDC, CVrxPToolBar* pToolBar, const CRect& rectWindow, BOOL bHorizontal);
+    // The toolbar's chevron when it is its last button.
+    static CCustomizeButton* ChevronOf(CVrxPToolBar* pToolBar);
     int DetectScheme();
     void ComputeSchemeGradients(COLORREF base);
     void ComputeThemeModeColors(COLORREF base, COLORREF& colorSeparator, COLORREF& colorHeaderPen);

@@ -202,8 +202,8 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
 }
 
 // The window of a docked toolbar, drawn over what its parent shows behind it
-// (the corners its window region cuts away show the parent), and a shadow
-// along its outer edge.
+// (the corners its window region cuts away show the parent), a shadow along
+// its outer edge and the chevron's face.
 void CVrxPVisualManager2003::PaintDockedToolbarEdges(CDC* pDC, CVrxPToolBar* pToolBar, CRect rectWindow, COLORREF c1,
                                                      COLORREF c2, BOOL bHorizontal, int nStartFlat)
 {
@@ -225,18 +225,7 @@ void CVrxPVisualManager2003::PaintDockedToolbarEdges(CDC* pDC, CVrxPToolBar* pTo
              bHorizontal);
     Gradient(pDC, CRect(rectWindow.right - 1, rectWindow.top, rectWindow.right, rectWindow.bottom), c1, c2,
              bHorizontal);
-    CPen* pOldPen = pDC->SelectObject(&toolbarShadowPen);
-    if (bHorizontal)
-    {
-        pDC->MoveTo(rectWindow.left + 2, rectWindow.bottom - 1);
-        pDC->LineTo(rectWindow.right, rectWindow.bottom - 1);
-    }
-    else
-    {
-        pDC->MoveTo(rectWindow.right - 1, rectWindow.top + 2);
-        pDC->LineTo(rectWindow.right - 1, rectWindow.bottom - 2);
-    }
-    pDC->SelectObject(pOldPen);
+    PaintChevronEdge(pDC, pToolBar, rectWindow, bHorizontal);
 }
 
 void CVrxPVisualManager2003::PaintBarBorder(CDC* pDC, CVrxPBaseControlBar* pBar, CRect& rect)

@@ -44,12 +44,17 @@ void CVrxPVisualManager2007::ReleaseStyleResources()
         &m_rndMenuBarButton,      &m_rndMenuItemBack,    &m_rndMenuItemShowAll,    &m_rndMenuHighlighted[0],
         &m_rndMenuHighlighted[1], &m_rndMenuButtonBorder, &m_rndToolbarButton,   &m_rndTab3D[0],
         &m_rndTab3D[1],           &m_rndTabFlat[0],      &m_rndTabFlat[1],         &m_rndTaskScrollButton,
-        &m_rndOutlookBarBack,     &m_rndOutlookPageButtonBack};
+        &m_rndOutlookBarBack,     &m_rndOutlookPageButtonBack, &m_rndRibbonBtnNormal[0], &m_rndRibbonBtnNormal[1],
+        &m_rndRibbonBtnCheck,     &m_rndCaptionButton[0], &m_rndCaptionButton[1]};
     for (CVrxPControlRenderer* pRenderer : renderers)
         pRenderer->CleanUp();
     CVrxPToolbarImageList* const imageLists[] = {&m_imgToolbarGripper,    &m_imgToolbarTear,       &m_imgStatusPaneBorder,
                                                  &m_imgStatusSizeBox,     &m_imgPopupResizeIconHV, &m_imgPopupResizeIconV,
-                                                 &m_imgMenuItemCheck,     &m_imgMenuItemRadio};
+                                                 &m_imgMenuItemCheck,     &m_imgMenuItemRadio,
+                                                 &m_imgCaptionGlyphs1[0], &m_imgCaptionGlyphs1[1],
+                                                 &m_imgCaptionGlyphs2[0], &m_imgCaptionGlyphs2[1],
+                                                 &m_imgCaptionGlyphs3[0], &m_imgCaptionGlyphs3[1],
+                                                 &m_imgCaptionGlyphs4[0], &m_imgCaptionGlyphs4[1]};
     for (CVrxPToolbarImageList* pImages : imageLists)
         pImages->RemoveAllImages();
     COLORREF* const colors[] = {
@@ -143,6 +148,7 @@ void CVrxPVisualManager2007::ReloadPalette()
     ReadTask(style);
     ReadTabs(style);
     ReadHeader(style);
+    ReadRibbon(style);
     ReadGrid(style);
     ReadOutlook(style);
     ReadPopup(style);
@@ -196,6 +202,38 @@ void CVrxPVisualManager2007::ReadGlobals(CVrxPStyleReader& style)
     m_bToolTipOptionsLoaded = section.ReadToolTipOptions("TOOLTIP", m_toolTipOptions);
 }
 
+void CVrxPVisualManager2007::ReadCaptionButtons(CVrxPStyleReader& caption)
+{
+    CVrxPStyleReader buttons;
+    if (!caption.ReadSection("BUTTONS", buttons))
+        return;
+    const LPCTSTR sizes[2] = {"NORMAL", "SMALL"};
+    SIZE* const constSizes[2] = {&m_szCaptionButton, &m_szCaptionButtonSmall};
+    for (int i = 0; i < 2; i++)
+    {
+        CVrxPStyleReader button;
+        if (!buttons.ReadSection(sizes[i], button))
+            continue;
+        button.ReadSize("ConstSize", *constSizes[i]);
+        SIZE sizeIcon = {};
+        if (button.ReadSize("IconSize", sizeIcon))
+        {
+            // Close, restore, maximise, minimise, as their strips are numbered.
+            CVrxPToolbarImageList* const glyphs[4] = {&m_imgCaptionGlyphs1[i], &m_imgCaptionGlyphs4[i],
+                                                      &m_imgCaptionGlyphs2[i], &m_imgCaptionGlyphs3[i]};
+            const UINT ids[4] = {18047u + i, 18053u + i, 18049u + i, 18051u + i};
+            for (int k = 0; k < 4; k++)
+            {
+                glyphs[k]->RemoveAllImages();
+                glyphs[k]->SetImageSize(CSize(sizeIcon));
+                glyphs[k]->LoadFromResource(ids[k]);
+            }
+        }
+        m_rndCaptionButton[i].CleanUp();
+        CVrxPStyleReader::ParseRenderer(button.GetText(), m_rndCaptionButton[i], 18045u + i);
+    }
+}
+
 void CVrxPVisualManager2007::ReadMainWindow(CVrxPStyleReader& style)
 {
     CVrxPStyleReader section;
@@ -226,6 +264,7 @@ void CVrxPVisualManager2007::ReadMainWindow(CVrxPStyleReader& style)
         caption.ReadRenderer("BORDER", m_rndCaptionBorder, captionBorderBitmap);
         m_szCaptionButton = {::GetSystemMetrics(SM_CXSIZE), ::GetSystemMetrics(SM_CYSIZE)};
         m_szCaptionButtonSmall = {::GetSystemMetrics(SM_CXSMSIZE), ::GetSystemMetrics(SM_CYSMSIZE)};
+        ReadCaptionButtons(caption);
     }
     section.ReadRenderer("BORDER", m_rndFrameBorder, frameBorderBitmap);
     if (section.ReadColor("MainClientArea", m_clrMainClientArea))

@@ -5,8 +5,8 @@
 // one, or on a screen that cannot show it, it stays the 2003 look with
 // thinner menu borders. With one it draws bar backgrounds, menus, toolbar
 // buttons, edits, combos, pane captions, tabs, the task and outlook panes,
-// headers and grids from the style; the frame is still drawn as the 2003
-// look draws it.
+// headers and grids from the style, and the non-client area of library
+// frames while the desktop is not composed.
 
 #include <map>
 
@@ -113,9 +113,39 @@ public:
     COLORREF QueryGridLeftOffsetColor(CVrxPGridCtrl* pGrid) override;
     BOOL PaintClientAreaBackground(CDC* pDC, CRect rectClient) override;
     BOOL QueryToolTipOptions(CVrxPToolTipOptions* pOptions, int nKind) override;
+    COLORREF QueryGridGroupTextColor(CVrxPGridCtrl* pGrid) override;
+    void QueryCalendarPalette(CVrxPCalendarBar* pCalendar, CVrxPCalendarPalette* pPalette) override;
+    // The active page shows image 2 of the small panel button, 1 while it
+    // is also hot; a hot line shows image 0.
+    COLORREF PaintSheetListItem(CDC* pDC, CVrxPPropertySheet* pSheet, CRect rect, BOOL bFocused,
+                                BOOL bSelected) override;
+    void PaintCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
     // The background of popup windows: a gradient from the dark fill down
     // to the light one.
     void PaintPopupWindowBackground(CDC* pDC, CRect rect);
+
+    // Frames: caption, glyph buttons and border from the style.
+    BOOL OwnsFrameNonClient() override;
+    BOOL UpdateFrameRegion(CWnd* pFrame, int cx, int cy) override;
+    // The update rectangle in window coordinates; empty for all of it.
+    BOOL PaintFrameNonClient(CWnd* pFrame, CObList* pCaptionButtons, int nLeft, int nTop, int nRight,
+                             int nBottom) override;
+    BOOL HandleFrameNcActivate(CWnd* pFrame, BOOL bActive) override;
+    CSize QueryFrameCaptionButtonSize(BOOL bSmall) override;
+    // (SM_CYFRAME, SM_CXFRAME), each one less when reduced.
+    static CSize QueryFrameBorderSize2007(BOOL bReduce);
+    // The caption in window coordinates; the buttons' rectangles too.
+    void PaintFrameCaption(CDC* pDC, CRect rectCaption, DWORD dwStyle, DWORD dwExStyle, const CString& title,
+                           const CString& document, HICON hIcon, BOOL bDocumentFirst, BOOL bActive, BOOL bCentred,
+                           CObList* pCaptionButtons);
+    // nState: 0 idle, 1 pressed, 2 hot. A command other than close,
+    // minimise, maximise and restore draws nothing and is answered.
+    int PaintCaptionButtonGlyph2007(CDC* pDC, CRect* pRect, UINT nCommand, int nState, BOOL bSmall, BOOL bActive,
+                                    BOOL bRibbonBackground);
+    void PaintCaptionTitle(CDC* pDC, CRect* pRect, const CString& title, const CString& document,
+                           BOOL bDocumentFirst, BOOL bActive, BOOL bRightToLeft, BOOL bCentred);
+    // The window text as the program's title and the document's name.
+    static void SplitFrameTitle(CWnd* pFrame, CString& title, CString& document, BOOL& bDocumentFirst);
 
     // Two 1-pixel lines side by side through the rectangle's middle, the
     // first pen's above or left of the second's.
@@ -141,6 +171,13 @@ protected:
     CBrush m_brMainClientArea;
     CVrxPControlRenderer m_rndFrameBorder;
     CVrxPControlRenderer m_rndCaptionBorder;
+    // [0] normal, [1] small; glyph strips hold their four rows one below
+    // the other: normal, hot, pressed, inactive frame.
+    CVrxPControlRenderer m_rndCaptionButton[2];
+    CVrxPToolbarImageList m_imgCaptionGlyphs1[2]; // close
+    CVrxPToolbarImageList m_imgCaptionGlyphs2[2]; // maximise
+    CVrxPToolbarImageList m_imgCaptionGlyphs3[2]; // minimise
+    CVrxPToolbarImageList m_imgCaptionGlyphs4[2]; // restore
     int m_nStyleType = 2;
     CVrxPToolTipOptions m_toolTipOptions;
     BOOL m_bToolTipOptionsLoaded = FALSE;
@@ -257,12 +294,17 @@ protected:
     COLORREF m_clrOutlookPageButtonTextPressed = noColor;
     COLORREF m_clrOutlookCaptionText = noColor;
 
+    // [0] small, [1] large.
+    CVrxPControlRenderer m_rndRibbonBtnNormal[2];
+    CVrxPControlRenderer m_rndRibbonBtnCheck;
+
     COLORREF m_clrPopupFillLight = noColor;
     COLORREF m_clrPopupFillDark = noColor;
 
 private:
     void ReadGlobals(CVrxPStyleReader& style);
     void ReadMainWindow(CVrxPStyleReader& style);
+    void ReadCaptionButtons(CVrxPStyleReader& caption);
     void ReadMenu(CVrxPStyleReader& style);
     void ReadBars(CVrxPStyleReader& style);
     void ReadToolbar(CVrxPStyleReader& bars);
@@ -277,6 +319,7 @@ private:
                         UINT nBitmapId, CVrxPStyleReader& kind);
     void ReadTask(CVrxPStyleReader& style);
     void ReadHeader(CVrxPStyleReader& style);
+    void ReadRibbon(CVrxPStyleReader& style);
     void ReadGrid(CVrxPStyleReader& style);
     void ReadOutlook(CVrxPStyleReader& style);
     void ReadPopup(CVrxPStyleReader& style);

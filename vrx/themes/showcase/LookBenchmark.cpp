@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace
@@ -33,6 +34,62 @@ void Print(const char* lpszLine)
     fputs(lpszLine, stdout);
     if (g_pFigures != nullptr)
         fputs(lpszLine, g_pFigures);
+}
+
+// Paint messages that reach this thread's windows while a step runs: a
+// window painted twice in one switch shows up here.
+int g_nPaints = 0;
+int g_nNcPaints = 0;
+std::map<HWND, int> g_paintsPerWindow;
+
+LRESULT CALLBACK CountPaints(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HC_ACTION)
+    {
+        const CWPSTRUCT* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (pMessage->message == WM_PAINT)
+        {
+            g_nPaints++;
+            g_paintsPerWindow[pMessage->hwnd]++;
+        }
+        else if (pMessage->message == WM_NCPAINT)
+            g_nNcPaints++;
+    }
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+// WM_PAINT is posted as often as it is sent, so both routes are counted.
+void CountPaintsOnce(const char* name, const std::function<void()>& run)
+{
+    g_nPaints = g_nNcPaints = 0;
+    g_paintsPerWindow.clear();
+    HHOOK hSent = ::SetWindowsHookEx(WH_CALLWNDPROC, CountPaints, NULL, ::GetCurrentThreadId());
+    run();
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+    {
+        if (msg.message == WM_PAINT)
+        {
+            g_nPaints++;
+            g_paintsPerWindow[msg.hwnd]++;
+        }
+        ::DispatchMessage(&msg);
+    }
+    ::UnhookWindowsHookEx(hSent);
+    char line[200];
+    snprintf(line, sizeof(line), "%-44s %d WM_PAINT, %d WM_NCPAINT\n", name, g_nPaints, g_nNcPaints);
+    Print(line);
+    for (const auto& painted : g_paintsPerWindow)
+    {
+        if (painted.second < 2)
+            continue;
+        char className[64] = "";
+        ::GetClassNameA(painted.first, className, sizeof(className));
+        CWnd* pWnd = CWnd::FromHandlePermanent(painted.first);
+        snprintf(line, sizeof(line), "  painted %d times: %s (%s)\n", painted.second, className,
+                 pWnd != nullptr ? pWnd->GetRuntimeClass()->m_lpszClassName : "not a library window");
+        Print(line);
+    }
 }
 
 void Measure(const char* name, int nRuns, const std::function<void(int)>& run)
@@ -84,6 +141,12 @@ int RunLookBenchmark()
             CVrxPVisualManager::Instance();
         });
         Pump();
+        SelectShowcaseLook(baseLook);
+        Pump();
+        snprintf(name, sizeof(name), "paints of one switch base -> %s", look.name.c_str());
+        CountPaintsOnce(name, [&] { SelectShowcaseLook(look); });
+        snprintf(name, sizeof(name), "paints of one full repaint (%s)", look.name.c_str());
+        CountPaintsOnce(name, [&] { showcase.Repaint(); });
         snprintf(name, sizeof(name), "look switch base -> %s, repainted again", look.name.c_str());
         Measure(name, 50, [&](int i) {
             SelectShowcaseLook(i % 2 == 0 ? look : baseLook);

@@ -2,11 +2,18 @@
 
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "toolbars/CVrxPToolbarButton.h"
 
 namespace
 {
 const DWORD kMenuBarStyle = 0x50402808;
 const UINT kMenuBarId = 0xE806;
+const DWORD kToolBarStyle = 0x50402808 | CBRS_SIZE_DYNAMIC;
+const UINT kToolBarId = 0xE820;
+const UINT kFirstToolCommand = 200;
+const UINT kCustomizeCommand = 5000;
+// Room for a few of its buttons; the rest go into the chevron.
+const int kToolBarClientWidth = 260;
 const DWORD kPaneFlags = 15;
 const UINT kRedrawAll = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW;
 
@@ -44,6 +51,18 @@ BOOL Showcase::Open()
     frame_.CreateAutoHideSites(CBRS_ALIGN_ANY);
     if (!menuBar_.CreateWithDefaultStyle(&frame_, kMenuBarStyle, kMenuBarId) || !frame_.PlaceBarDocked(&menuBar_))
         return FALSE;
+    if (!toolBar_.CreateWithDefaultStyle(&frame_, kToolBarStyle, kToolBarId))
+        return FALSE;
+    toolBar_.SetWindowText("Standard");
+    for (UINT i = 0; i < 10; i++)
+    {
+        CString text;
+        text.Format("Tool %u", i + 1);
+        toolBar_.InsertButtonCopy(CVrxPToolbarButton(kFirstToolCommand + i, -1, text));
+    }
+    toolBar_.ShowCustomizeButton(TRUE, kCustomizeCommand, "Customize...");
+    if (!frame_.PlaceBarDocked(&toolBar_))
+        return FALSE;
     const DWORD dwChild = WS_CHILD | WS_VISIBLE;
     if (!output_.Create("Output", &frame_, CSize(150, 150), TRUE, 1, dwChild | CBRS_ALIGN_BOTTOM, 32, kPaneFlags) ||
         !properties_.Create("Properties", &frame_, CSize(200, 200), TRUE, 2, dwChild | CBRS_ALIGN_RIGHT, 32,
@@ -69,6 +88,13 @@ BOOL Showcase::Open()
     if (!sampler_.Create(pChild, CRect(4, 4, 4 + LookSampler::width, 4 + LookSampler::height)))
         return FALSE;
     pChild->MDIActivate();
+    frame_.RecalcLayout();
+    CRect rectWindow;
+    toolBar_.GetWindowRect(&rectWindow);
+    CRect rectClient;
+    toolBar_.GetClientRect(&rectClient);
+    toolBar_.SetWindowPos(nullptr, 0, 0, kToolBarClientWidth + rectWindow.Width() - rectClient.Width(),
+                          rectWindow.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Repaint();
     return TRUE;
 }

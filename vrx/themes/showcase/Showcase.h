@@ -1,7 +1,8 @@
 #pragma once
 
 // The library's showcase: an MDI frame holding what the library can show so
-// far: the menu bar, docking panes docked at two sides, one floating and
+// far: the menu bar, a toolbar too short for its buttons (its chevron
+// holds the rest), docking panes docked at two sides, one floating and
 // one hidden at its side, MDI children, and a sampler of the look's drawing
 // of the elements that have no window yet. Not shipped: the showcase test
 // photographs it per look and the look benchmark times it.
@@ -10,6 +11,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
 
 class Showcase
 {
@@ -37,6 +39,7 @@ private:
 
     OwnedFrame frame_;
     CVrxPMenuBar menuBar_;
+    CVrxPToolBar toolBar_;
     CVrxPDockingControlBar output_;
     CVrxPDockingControlBar properties_;
     CVrxPDockingControlBar floating_;

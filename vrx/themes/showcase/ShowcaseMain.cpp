@@ -7,7 +7,9 @@
 #include "LookBenchmark.h"
 #include "ScreenPicture.h"
 #include "ShowcaseLooks.h"
+#include "docking/CVrxPFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/frames/CVrxPFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/VrxPLibrary.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -253,6 +256,51 @@ TEST_F(ShowcaseTest, The2007LookPaintsWithItsStyle)
     const CRect splitter = Moved(LookSampler::OutlookSplitterRect(), origin);
     EXPECT_EQ(pLook->toolbarShadowColor, screen.At(CPoint(splitter.left + 3, splitter.top)));
     EXPECT_EQ(pLook->toolbarShadowColor, screen.At(CPoint(splitter.left + 3, splitter.bottom - 1)));
+}
+
+// A library frame beside the showcase, in the 2007 look with the blue style:
+// its caption, glyph buttons and border come from the style's strips (read
+// through the frame's own window DC), and the screen is kept as
+// "showcase-2007_frame".
+TEST(ShowcaseFrame, The2007LookPaintsALibraryFramesCaptionAndBorder)
+{
+    if (ShowcaseLookOfShot(g_shot).lookClass != RUNTIME_CLASS(CVrxPVisualManager2007))
+        GTEST_SKIP() << "the showcase is in another look";
+    SelectShowcaseLook(ShowcaseLookOfShot(g_shot));
+    CVrxPVisualManager2007* pLook = dynamic_cast<CVrxPVisualManager2007*>(CVrxPVisualManager::Instance());
+    ASSERT_NE(nullptr, pLook);
+    ASSERT_TRUE(pLook->OwnsFrameNonClient());
+    CVrxPFrameWnd* pFrame = new CVrxPFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, "Showcase frame - 2007 look", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                               CRect(200, 150, 700, 450)));
+    pFrame->SetForegroundWindow();
+    LetTheDesktopCatchUp();
+    CRect rectWindow;
+    pFrame->GetWindowRect(&rectWindow);
+    const CVrxPFrameTitleButton* pClose = pFrame->GetFrameCaption().FindCaptionButton(CVrxPFrameCaption::hitClose);
+    ASSERT_NE(nullptr, pClose);
+    CDC* pDC = pFrame->GetWindowDC();
+    // The style's border and caption strips, the active images' edges, and
+    // the close glyph's normal row.
+    EXPECT_EQ(RGB(101, 147, 207), pDC->GetPixel(1, rectWindow.Height() / 2));
+    EXPECT_EQ(RGB(59, 97, 156), pDC->GetPixel(rectWindow.Width() / 2, 1));
+    EXPECT_EQ(RGB(21, 66, 139), pDC->GetPixel(pClose->rect.CenterPoint().x, pClose->rect.CenterPoint().y));
+    // The whole title in the active title colour, not an ellipsis: at any
+    // caption font its 26 characters run wider than 60 pixels.
+    int nFirst = pClose->rect.left;
+    int nLast = 0;
+    for (int y = pClose->rect.top; y < pClose->rect.bottom; y++)
+        for (int x = 0; x < pClose->rect.left; x++)
+            if (pDC->GetPixel(x, y) == RGB(21, 66, 139))
+            {
+                nFirst = std::min(nFirst, x);
+                nLast = std::max(nLast, x);
+            }
+    EXPECT_GT(nLast - nFirst, 60);
+    pFrame->ReleaseDC(pDC);
+    const std::string::size_type nDot = g_shot.rfind(".bmp");
+    windriver::save_screen(g_shot.substr(0, nDot) + "_frame.bmp");
+    pFrame->DestroyWindow();
 }
 
 // Not a check: prints figures when asked for with

@@ -5,6 +5,7 @@
 
 #include "themes/VrxPLookObjects.h"
 
+#include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
@@ -13,6 +14,7 @@
 #include "gdi/CDC.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/chevron/CCustomizeButton.h"
 
 #include <algorithm>
 
@@ -250,6 +252,26 @@ int CVrxPVisualManagerXP::ComputeMenuJoinRect(CVrxPToolbarMenuButton* pButton, C
     CRect rectScreen = *pRect;
     if (pButton->parent != nullptr && pButton->parent->GetSafeHwnd() != NULL)
         pButton->parent->ClientToScreen(&rectScreen);
+    // A chevron joins only a popup that meets it across the bar.
+    const CVrxPBaseControlBar* pBar = dynamic_cast<const CVrxPBaseControlBar*>(pButton->parent);
+    if (dynamic_cast<CCustomizeButton*>(pButton) != nullptr && pBar != nullptr)
+    {
+        CRect rectAcross = rectScreen;
+        if (pBar->IsAlignedHorizontally())
+        {
+            rectAcross.top = rectPopup.top;
+            rectAcross.bottom = rectPopup.bottom;
+        }
+        else
+        {
+            rectAcross.left = rectPopup.left;
+            rectAcross.right = rectPopup.right;
+            rectAcross.bottom++;
+        }
+        CRect rectMeet;
+        if (!rectMeet.IntersectRect(&rectAcross, &rectPopup))
+            return 0;
+    }
     const int nExtension = JoinExtension(rectPopup, DropDirectionOf(rectScreen, rectPopup), pRect);
     return nExtension;
 }

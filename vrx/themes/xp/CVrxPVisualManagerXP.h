@@ -122,8 +122,11 @@ public:
     virtual void CreateDitherBrush();
     // Extends the button's rectangle towards its open popup so that the two
     // overlap; answers the extension (4 for an unknown direction, 0 without
-    // a popup).
+    // a popup or for a chevron whose popup does not meet it across the bar).
     virtual int ComputeMenuJoinRect(CVrxPToolbarMenuButton* pButton, CRect* pRect);
+    // Erases the menu border where it meets the toolbar button that opened
+    // it; rect is the popup's window rectangle in its own coordinates.
+    void PaintMenuButtonJoint(CDC* pDC, CVrxPPopupMenu* pMenu, const CRect& rect);
     // The light colour the menus are mixed from.
     virtual COLORREF QueryMenuGutterColor();
     virtual void PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBrush, CVrxPToolbarButton* pButton);

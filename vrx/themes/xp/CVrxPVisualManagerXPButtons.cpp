@@ -251,7 +251,7 @@ void CVrxPVisualManagerXP::PaintEditBorder(CDC* pDC, CRect rect, BOOL, BOOL bHig
         Frame(pDC, rect, highlightFrameColor);
 }
 
-void CVrxPVisualManagerXP::PaintMenuFrame(CDC* pDC, CVrxPPopupMenu*, CRect rect)
+void CVrxPVisualManagerXP::PaintMenuFrame(CDC* pDC, CVrxPPopupMenu* pMenu, CRect rect)
 {
     const CRect rectOuter = rect;
     Frame(pDC, rect, menuBorderColor);
@@ -259,6 +259,50 @@ void CVrxPVisualManagerXP::PaintMenuFrame(CDC* pDC, CVrxPPopupMenu*, CRect rect)
     Frame(pDC, rect, menuColor);
     CRect rectColumn(rectOuter.left + 1, rectOuter.top + 1, rectOuter.left + 2, rect.bottom - 1);
     pDC->FillRect(&rectColumn, &toolbarBrush);
+    PaintMenuButtonJoint(pDC, pMenu, rectOuter);
+}
+
+// The border row or column that faces the opening toolbar button is erased,
+// so button and menu read as one shape.
+void CVrxPVisualManagerXP::PaintMenuButtonJoint(CDC* pDC, CVrxPPopupMenu* pMenu, const CRect& rect)
+{
+    if (CVrxPToolBar::customizeMode || !joinMenuToButton || pMenu == nullptr || pMenu->GetSafeHwnd() == NULL)
+        return;
+    const CVrxPToolbarMenuButton* pButton = pMenu->openingButton;
+    if (pButton == nullptr || pButton->parent == nullptr || pButton->parent->GetSafeHwnd() == NULL ||
+        dynamic_cast<CVrxPPopupMenuBar*>(pButton->parent) != nullptr)
+        return;
+    CRect rectButton = pButton->rect;
+    pButton->parent->ClientToScreen(&rectButton);
+    CRect rectPopup;
+    pMenu->GetWindowRect(&rectPopup);
+    const int nDirection = DropDirectionOf(rectButton, rectPopup);
+    rectButton.OffsetRect(-rectPopup.left, -rectPopup.top);
+    CRect rectLine;
+    switch (nDirection)
+    {
+    case dropBelow:
+    case dropAbove:
+        if (rectButton.Width() - 2 > rect.Width() + 2)
+            return;
+        rectLine.SetRect(rectButton.left + 1, rect.top, rectButton.right - 1, rect.top + 1);
+        if (nDirection == dropAbove)
+            rectLine.OffsetRect(0, rect.Height() - 1);
+        break;
+    default:
+        if (rectButton.Height() - 2 > rect.Height() + 2)
+            return;
+        rectLine.SetRect(rect.left, rectButton.top + 1, rect.left + 1, rectButton.bottom - 1);
+        if (nDirection == dropLeft)
+            rectLine.OffsetRect(rect.Width() - 1, 0);
+        break;
+    }
+    CRect rectBounds = rect;
+    rectBounds.InflateRect(1, 1);
+    rectLine.IntersectRect(&rectLine, &rectBounds);
+    rectButton.InflateRect(1, 1);
+    if (rectLine.IntersectRect(&rectLine, &rectButton))
+        pDC->FillRect(&rectLine, &toolbarBrush);
 }
 
 void CVrxPVisualManagerXP::PaintMenuDropShade(CDC* pDC, const CRect& rectClient, const CRect& rectExclude,

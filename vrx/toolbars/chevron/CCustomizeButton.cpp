@@ -44,7 +44,7 @@ CCustomizeButton::CCustomizeButton() : CCustomizeButton(0, nullptr)
 
 CCustomizeButton::CCustomizeButton(UINT nCustomizeCommand, LPCTSTR lpszLabel)
     : customizeCommand(nCustomizeCommand), label(lpszLabel != nullptr ? lpszLabel : ""), toolBar(nullptr),
-      rightAlignedPopup(TRUE), m_bClosedByPressHere(FALSE), m_dwClosedAt(0), m_bPressClosedPopup(FALSE)
+      rightAlignedPopup(TRUE), lookShape(TRUE), inRebar(FALSE), extraExtent(0, 0), m_bClosedByPressHere(FALSE), m_dwClosedAt(0), m_bPressClosedPopup(FALSE)
 {
 }
 
@@ -56,6 +56,7 @@ void CCustomizeButton::AssignFrom(const CVrxPToolbarButton& other)
         customizeCommand = pChevron->customizeCommand;
         label = pChevron->label;
         rightAlignedPopup = pChevron->rightAlignedPopup;
+        lookShape = pChevron->lookShape;
     }
 }
 
@@ -64,6 +65,8 @@ void CCustomizeButton::AttachToParent(CWnd* pParent)
     CVrxPToolbarMenuButton::AttachToParent(pParent);
     toolBar = dynamic_cast<CVrxPToolBar*>(pParent);
     textShown = FALSE;
+    inRebar = pParent != nullptr && pParent->GetSafeHwnd() != NULL &&
+              dynamic_cast<CVrxPReBar*>(pParent->GetParent()) != nullptr;
 }
 
 int CCustomizeButton::GlyphScale() const

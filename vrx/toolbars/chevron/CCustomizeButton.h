@@ -53,6 +53,13 @@ public:
     CString label;
     CVrxPToolBar* toolBar;
     BOOL rightAlignedPopup;
+    // Off, a look draws the chevron as any other button.
+    BOOL lookShape;
+    // The bar lives in a rebar, which draws its own chevron.
+    BOOL inRebar;
+    // How far the look painted the chevron beyond its rectangle, to the
+    // bar's window edge.
+    CSize extraExtent;
     // The bar's buttons that did not fit, in bar order; the bar owns them.
     std::vector<CVrxPToolbarButton*> hiddenButtons;
 

@@ -13,6 +13,11 @@
   CaptionBorder18005.bmp  20 x 32: the caption background, active and inactive
                          (a 4-pixel edge around a lighter middle).
 
+  RibbonButtonCheck18014.bmp  14 x 168: the check boxes (check_pixel).
+
+  Caption<Name><id>.bmp  10 x 40, 32 bits with alpha: the frame caption
+                         buttons' glyphs, a row per state (GLYPH_SHAPES).
+
   The bars' and menus' strips (<name><id>.bmp) are 20 x 16 images, each a
   3-pixel edge around a middle of its own colour; the table STRIPS below
   gives every image's (edge, middle) colours, which the look's tests probe
@@ -44,6 +49,87 @@ def write_bmp(path, width, height, pixel):
     info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
     with open(path, "wb") as f:
         f.write(header + info + data)
+
+
+def write_bmp32(path, width, height, pixel):
+    """pixel(x, y) -> (r, g, b, a), y counted from the top; not premultiplied."""
+    rows = []
+    for y in reversed(range(height)):
+        row = bytearray()
+        for x in range(width):
+            r, g, b, a = pixel(x, y)
+            row += bytes((b, g, r, a))
+        rows.append(bytes(row))
+    data = b"".join(rows)
+    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(data), 0, 0, 14 + 40)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 32, 0, len(data), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + data)
+
+
+# The frame caption's glyphs, 10 x 10, four rows one below the other
+# (normal, hot, pressed, inactive frame), opaque glyph on a clear ground.
+GLYPH_SIZE = 10
+GLYPH_ROW_COLOURS = [(21, 66, 139), (0, 0, 0), (122, 44, 0), (140, 150, 165)]
+GLYPH_SHAPES = {
+    # Two diagonals two pixels thick: the centre is always on the glyph.
+    18047: ("CaptionClose", lambda x, y: 1 <= x <= 8 and 1 <= y <= 8 and (x - y in (0, 1) or x + y in (9, 10))),
+    18049: ("CaptionMaximize", lambda x, y: 1 <= x <= 8 and 1 <= y <= 8 and (y <= 2 or y == 8 or x in (1, 8))),
+    18051: ("CaptionMinimize", lambda x, y: 2 <= x <= 7 and 7 <= y <= 8),
+    18053: ("CaptionRestore", lambda x, y: (3 <= x <= 8 and 1 <= y <= 6 and (y <= 2 or y == 6 or x in (3, 8)))
+            or (1 <= x <= 6 and 3 <= y <= 8 and (y <= 4 or y == 8 or x in (1, 6)))),
+}
+
+
+def glyph_pixel(shape):
+    def pixel(x, y):
+        row, y = divmod(y, GLYPH_SIZE)
+        if shape(x, y):
+            return GLYPH_ROW_COLOURS[row] + (255,)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+# The check box strip: 14 x 14 boxes one below the other, four looks
+# (normal, hot, pressed, disabled) for each of clear, checked and
+# indeterminate (image k = 4 x state + look). Each has a one-pixel edge
+# (90, 40 + 10k, 200) around a light interior (235, 250 - 5k, 255); a
+# checked box carries a tick and an indeterminate one a square, in
+# (30 + 10k, 60, 120), both through the box's centre (7, 7).
+CHECK_SIZE = 14
+CHECK_IMAGES = 12
+
+
+def check_edge(k):
+    return (90, 40 + 10 * k, 200)
+
+
+def check_interior(k):
+    return (235, 250 - 5 * k, 255)
+
+
+def check_mark(k):
+    return (30 + 10 * k, 60, 120)
+
+
+def on_tick(x, y):
+    for (x0, y0, x1, y1) in ((3, 7, 5, 9), (5, 9, 10, 4)):
+        for t in range(abs(x1 - x0) + 1):
+            px = x0 + t
+            py = y0 + (t if y1 > y0 else -t)
+            if x == px and y in (py, py + 1):
+                return True
+    return False
+
+
+def check_pixel(x, y):
+    k, y = divmod(y, CHECK_SIZE)
+    if x == 0 or y == 0 or x == CHECK_SIZE - 1 or y == CHECK_SIZE - 1:
+        return check_edge(k)
+    state = k // 4
+    if (state == 1 and on_tick(x, y)) or (state == 2 and 4 <= x <= 9 and 4 <= y <= 9):
+        return check_mark(k)
+    return check_interior(k)
 
 
 def renderer_test_pixel(x, y):
@@ -95,6 +181,13 @@ STRIPS = {
                               ((251, 140, 60), (254, 177, 100)),
                               ((255, 171, 63), (255, 214, 154)),
                               ((251, 140, 60), (255, 199, 120))]),
+    18035: ("RibbonButtonSmall", [((160, 180, 210), (230, 238, 250)),
+                                  ((251, 140, 60), (255, 200, 120)),
+                                  ((255, 171, 63), (255, 226, 160))]),
+    18034: ("RibbonButtonLarge", [((160, 180, 210), (225, 235, 250)),
+                                  ((251, 140, 60), (255, 195, 115)),
+                                  ((255, 171, 63), (255, 222, 150))]),
+    18045: ("CaptionButton", [((229, 150, 60), (255, 236, 170)), ((196, 108, 40), (250, 188, 108))]),
 }
 
 
@@ -125,6 +218,10 @@ def main():
               border_pixel(((101, 147, 207), (160, 180, 210)), (191, 219, 255), (215, 228, 242)))
     write_bmp(os.path.join(out, "CaptionBorder18005.bmp"), 20, 32,
               border_pixel(((59, 97, 156), (140, 160, 190)), (175, 210, 255), (213, 226, 243)))
+    write_bmp(os.path.join(out, "RibbonButtonCheck18014.bmp"), CHECK_SIZE, CHECK_SIZE * CHECK_IMAGES, check_pixel)
+    for bitmap_id, (name, shape) in GLYPH_SHAPES.items():
+        write_bmp32(os.path.join(out, "%s%d.bmp" % (name, bitmap_id)), GLYPH_SIZE, 4 * GLYPH_SIZE,
+                    glyph_pixel(shape))
     for bitmap_id, (name, images) in STRIPS.items():
         side_by_side = bitmap_id in IMAGE_LISTS
         width, height = (20 * len(images), 16) if side_by_side else (20, 16 * len(images))

@@ -1,0 +1,212 @@
+// A library frame under the 2007 look with the blue test style: the look
+// owns its non-client area and paints the caption, the glyph buttons by
+// state and the border from the style's strips, read back through the
+// frame's own window DC. The strips' colours are make_style_strips.py's.
+
+#include "themes/2007/CVrxPVisualManager2007.h"
+
+#include "docking/CVrxPFrameTitleButton.h"
+#include "docking/frames/CVrxPFrameWnd.h"
+#include "foundation/CVrxPGlobals.h"
+
+#include "foundation/VrxPMessages.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "Style2007Fixture.h"
+
+namespace
+{
+// Edge colours of the border and caption strips, active and inactive.
+const COLORREF kBorderEdge[2] = {RGB(101, 147, 207), RGB(160, 180, 210)};
+const COLORREF kCaptionEdge[2] = {RGB(59, 97, 156), RGB(140, 160, 190)};
+// The glyph rows: normal, hot, pressed, inactive frame.
+const COLORREF kGlyph[4] = {RGB(21, 66, 139), RGB(0, 0, 0), RGB(122, 44, 0), RGB(140, 150, 165)};
+// The caption button strip's edges: hot, pressed.
+const COLORREF kButtonEdge[2] = {RGB(229, 150, 60), RGB(196, 108, 40)};
+
+class QuietFrame : public CVrxPFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
+void Pump()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        ::DispatchMessage(&msg);
+}
+
+class Look2007FrameTest : public Style2007Test
+{
+protected:
+    void SetUp() override
+    {
+        Style2007Test::SetUp();
+        CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager2007));
+        look = dynamic_cast<CVrxPVisualManager2007*>(CVrxPVisualManager::Instance());
+        ASSERT_NE(nullptr, look);
+        ASSERT_TRUE(look->IsStyleInForce());
+        ASSERT_FALSE(VrxPGlobals().DwmCompositionActive());
+        ASSERT_TRUE(frame.Create(nullptr, "Styled frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 300)));
+        frame.GetFrameCaption().createdWithBorder = TRUE;
+        frame.SendMessage(VrxM_CHANGEVISUALMANAGER);
+        frame.GetFrameCaption().LayoutCaptionButtons();
+        Pump();
+    }
+    void TearDown() override
+    {
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+        CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
+        Style2007Test::TearDown();
+    }
+    // Paints the whole non-client area now and reads a pixel of it.
+    COLORREF At(int x, int y)
+    {
+        look->PaintFrameNonClient(&frame, &frame.GetFrameCaption().captionButtons, 0, 0, 0, 0);
+        CDC* pDC = frame.GetWindowDC();
+        const COLORREF colour = pDC->GetPixel(x, y);
+        frame.ReleaseDC(pDC);
+        return colour;
+    }
+    CVrxPFrameTitleButton* Close() { return frame.GetFrameCaption().FindCaptionButton(CVrxPFrameCaption::hitClose); }
+
+    CVrxPVisualManager2007* look = nullptr;
+    QuietFrame frame;
+};
+
+TEST_F(Look2007FrameTest, TheLookOwnsTheFrameOnlyWhileItsStyleIsInForce)
+{
+    EXPECT_TRUE(look->OwnsFrameNonClient());
+    EXPECT_EQ(CSize(25, 18), look->QueryFrameCaptionButtonSize(FALSE)) << "ConstSize";
+    EXPECT_EQ(0, frame.GetStyle() & WS_BORDER) << "the Windows caption is gone";
+    VrxPGlobals().bitsPerPixel = 8;
+    EXPECT_FALSE(look->OwnsFrameNonClient());
+    EXPECT_FALSE(look->PaintFrameNonClient(&frame, nullptr, 0, 0, 0, 0)) << "the 2003 answer";
+    EXPECT_FALSE(look->UpdateFrameRegion(&frame, 100, 100));
+}
+
+TEST_F(Look2007FrameTest, CaptionBorderAndButtonsComeFromTheStrips)
+{
+    CRect rectWindow;
+    frame.GetWindowRect(&rectWindow);
+    const int nHeight = rectWindow.Height();
+    const int nWidth = rectWindow.Width();
+    CVrxPFrameTitleButton* pClose = Close();
+    ASSERT_NE(nullptr, pClose);
+    ASSERT_EQ(25, pClose->rect.Width()) << "ConstSize, as tall as the caption allows";
+    const CPoint centre = pClose->rect.CenterPoint();
+    const CPoint corner(pClose->rect.left + 1, pClose->rect.top + 1);
+    for (const BOOL bActive : {TRUE, FALSE})
+    {
+        look->HandleFrameNcActivate(&frame, bActive);
+        const int k = bActive ? 0 : 1;
+        EXPECT_EQ(kBorderEdge[k], At(1, nHeight / 2)) << "left border, active " << bActive;
+        EXPECT_EQ(kBorderEdge[k], At(nWidth / 2, nHeight - 2)) << "bottom border";
+        EXPECT_EQ(kCaptionEdge[k], At(nWidth / 2, 1)) << "the caption's top edge";
+        EXPECT_EQ(bActive ? kGlyph[0] : kGlyph[3], At(centre.x, centre.y)) << "close glyph";
+    }
+    // Hot and pressed glyphs sit on the button strip; an inactive frame shows
+    // neither the state nor the background.
+    struct Case
+    {
+        BOOL hot;
+        BOOL pressed;
+        COLORREF glyph;
+        COLORREF edge;
+    };
+    look->HandleFrameNcActivate(&frame, TRUE);
+    const COLORREF idleCorner = At(corner.x, corner.y);
+    for (const Case& c : {Case{TRUE, FALSE, kGlyph[1], kButtonEdge[0]}, Case{TRUE, TRUE, kGlyph[2], kButtonEdge[1]},
+                          Case{FALSE, TRUE, kGlyph[0], idleCorner}})
+    {
+        pClose->highlighted = c.hot;
+        pClose->pushed = c.pressed;
+        EXPECT_EQ(c.glyph, At(centre.x, centre.y)) << c.hot << c.pressed;
+        EXPECT_EQ(c.edge, At(corner.x, corner.y)) << c.hot << c.pressed;
+    }
+    pClose->highlighted = TRUE;
+    look->HandleFrameNcActivate(&frame, FALSE);
+    EXPECT_EQ(kGlyph[3], At(centre.x, centre.y));
+    const COLORREF inactiveCorner = At(corner.x, corner.y);
+    EXPECT_NE(kButtonEdge[0], inactiveCorner) << "no hot background on an inactive frame";
+    EXPECT_NE(kButtonEdge[1], inactiveCorner);
+}
+
+TEST_F(Look2007FrameTest, ADisabledFrameIsPaintedInactive)
+{
+    frame.EnableWindow(FALSE);
+    EXPECT_TRUE(look->HandleFrameNcActivate(&frame, TRUE));
+    EXPECT_FALSE(look->IsFrameActive(&frame));
+    CRect rectWindow;
+    frame.GetWindowRect(&rectWindow);
+    EXPECT_EQ(kBorderEdge[1], At(1, rectWindow.Height() / 2));
+    frame.EnableWindow(TRUE);
+    frame.m_nFlags |= WF_STAYACTIVE;
+    EXPECT_TRUE(look->HandleFrameNcActivate(&frame, FALSE));
+    EXPECT_TRUE(look->IsFrameActive(&frame)) << "a frame that stays active";
+    frame.m_nFlags &= ~WF_STAYACTIVE;
+}
+
+TEST_F(Look2007FrameTest, TheTitleIsWrittenInItsColourRightOfTheIcon)
+{
+    look->HandleFrameNcActivate(&frame, TRUE);
+    const CRect rectClose = Close()->rect;
+    At(0, 0);
+    CDC* pDC = frame.GetWindowDC();
+    int nFirst = rectClose.left;
+    int nLast = 0;
+    for (int y = rectClose.top; y < rectClose.bottom; y++)
+        for (int x = 0; x < rectClose.left; x++)
+            if (pDC->GetPixel(x, y) == RGB(21, 66, 139))
+            {
+                nFirst = std::min(nFirst, x);
+                nLast = std::max(nLast, x);
+            }
+    const CSize sizeText = pDC->GetTextExtent(CString("Styled frame"));
+    frame.ReleaseDC(pDC);
+    // The whole title in the style's active title colour, not an ellipsis.
+    EXPECT_GT(nLast - nFirst, sizeText.cx / 2);
+}
+
+TEST(Look2007FrameTitle, TheWindowTextSplitsIntoTitleAndDocument)
+{
+    struct Case
+    {
+        DWORD style;
+        const char* ownTitle;
+        const char* text;
+        const char* title;
+        const char* document;
+        BOOL documentFirst;
+    };
+    const Case cases[] = {
+        {FWS_ADDTOTITLE, "Showcase", "Showcase - Notes1", "Showcase - ", "Notes1", FALSE},
+        {FWS_ADDTOTITLE | FWS_PREFIXTITLE, "Showcase", "Notes1 - Showcase", " - Showcase", "Notes1", TRUE},
+        {FWS_ADDTOTITLE | FWS_PREFIXTITLE, "Showcase", "Showcase - Notes1", "Showcase - ", "Notes1", FALSE},
+        {FWS_ADDTOTITLE, "Other", "Showcase - Notes1", "Other", "", FALSE},
+        {FWS_ADDTOTITLE, "", "Showcase - Notes1", "", "Showcase - Notes1", FALSE},
+        {0, "Showcase", "Showcase - Notes1", "Showcase - Notes1", "", FALSE},
+        {FWS_ADDTOTITLE, "Showcase", "Showcase", "Showcase", "", FALSE},
+    };
+    for (const Case& c : cases)
+    {
+        QuietFrame frame;
+        ASSERT_TRUE(frame.Create(nullptr, c.text, WS_OVERLAPPEDWINDOW | c.style, CRect(0, 0, 200, 100)));
+        frame.SetTitle(c.ownTitle);
+        frame.SetWindowText(c.text);
+        CString title;
+        CString document;
+        BOOL bDocumentFirst = -1;
+        CVrxPVisualManager2007::SplitFrameTitle(&frame, title, document, bDocumentFirst);
+        EXPECT_STREQ(c.title, title) << c.text << " / " << c.ownTitle;
+        EXPECT_STREQ(c.document, document) << c.text << " / " << c.ownTitle;
+        EXPECT_EQ(c.documentFirst, bDocumentFirst) << c.text << " / " << c.ownTitle;
+        frame.DestroyWindow();
+    }
+}
+} // namespace
