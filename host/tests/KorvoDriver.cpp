@@ -1052,18 +1052,29 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
     ASSERT_TRUE(ask_korvo(id, menu_bar, TB_GETITEMRECT, 0, file));
     ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&file), 2);
     click_at(centre_of(file));
-    const HWND main_window = korvo.main_window();
-    EXPECT_NE(nullptr, wait_for([id, main_window] { return open_menu_of(id, main_window); })) << "File opened";
+    // The floating toolbar's small frame is a caption-less pop-up too.
+    const HWND bar_frame = ::GetAncestor(bar, GA_ROOT);
+    const auto open_menu = [id, bar_frame] {
+        for (HWND window : top_windows(id))
+        {
+            const LONG style = ::GetWindowLong(window, GWL_STYLE);
+            if (window != bar_frame && ::IsWindowVisible(window) && (style & WS_POPUP) != 0 &&
+                (style & WS_CAPTION) != WS_CAPTION)
+                return window;
+        }
+        return HWND(NULL);
+    };
+    EXPECT_NE(nullptr, wait_for(open_menu)) << "File opened";
     ::Sleep(300);
     std::string popup_shot = g_shot_path;
     popup_shot.insert(popup_shot.size() - (popup_shot.size() >= 4 ? 4 : 0), "_customize_popup");
     EXPECT_TRUE(save_screen(popup_shot));
-    click_at(centre_of(file));
-    EXPECT_TRUE(wait_until([id, main_window] { return open_menu_of(id, main_window) == NULL; }));
 
+    // A press outside the menu closes it and goes on to Close.
     RECT close = {};
     ::GetWindowRect(::GetDlgItem(sheet, IDCANCEL), &close);
     click_at(centre_of(close));
+    EXPECT_TRUE(wait_until([&open_menu] { return open_menu() == NULL; }));
     ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
     ::Sleep(300);
     std::string shot = g_shot_path;

@@ -112,14 +112,20 @@ BOOL CVrxPMenuPage::OnInitDialog()
         defaultName.LoadString(VrxPIdsDefaultMenu);
         const int nDefault = m_applicationMenus.AddString(defaultName);
         m_applicationMenus.SetItemDataPtr(nDefault, nullptr);
-        if (nSelect < 0)
+        m_hShownMenu = m_hStartingMenu;
+        if (nSelect < 0 && m_hStartingMenu == m_pMenuBar->GetDefaultMenu())
         {
             m_bDefaultShownFirst = TRUE;
             nSelect = nDefault;
         }
-        m_hShownMenu = m_hStartingMenu;
-        m_applicationMenus.SetCurSel(nSelect);
-        ShowApplicationMenu();
+        // A menu the list does not hold (a window's own) stays on the bar
+        // until the user picks one: switching now would hide the buttons the
+        // user is about to drop there.
+        if (nSelect >= 0)
+        {
+            m_applicationMenus.SetCurSel(nSelect);
+            ShowApplicationMenu();
+        }
     }
     else
     {
@@ -180,6 +186,18 @@ void CVrxPMenuPage::StoreShownMenu()
     CVrxPMenuStore::Global().Store(m_hShownMenu, m_pMenuBar);
 }
 
+// The bar is built from the menu, then gets back what the user made of it:
+// the bar does not read the menu store itself. The menu it shows already
+// is left alone, with the buttons the user put there.
+void CVrxPMenuPage::ShowOnBar(HMENU hMenu)
+{
+    if (hMenu == m_pMenuBar->GetCurrentMenu())
+        return;
+    m_pMenuBar->BuildFromMenu(hMenu, FALSE, FALSE);
+    if (CVrxPMenuStore::Global().HasStored(hMenu) && CVrxPMenuStore::Global().Restore(hMenu, m_pMenuBar))
+        m_pMenuBar->AdjustBarLayout();
+}
+
 void CVrxPMenuPage::ShowApplicationMenu()
 {
     ReadChoices();
@@ -209,7 +227,7 @@ void CVrxPMenuPage::ShowApplicationMenu()
                 hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(pApp->m_pMainWnd->GetSafeHwnd(), GCLP_HICON));
             hMenu = m_pMenuBar->GetDefaultMenu();
         }
-        m_pMenuBar->BuildFromMenu(hMenu, FALSE, FALSE);
+        ShowOnBar(hMenu);
     }
     SetDlgItemText(VrxPIdcMenuDescription, m_description);
     SendDlgItemMessage(VrxPIdcMenuIcon, STM_SETICON, reinterpret_cast<WPARAM>(hIcon), 0);
@@ -403,7 +421,7 @@ void CVrxPMenuPage::OnDestroy()
     if (m_pMenuBar != nullptr && m_pMenuBar->GetSafeHwnd() != NULL)
     {
         StoreShownMenu();
-        m_pMenuBar->BuildFromMenu(m_hStartingMenu, FALSE, FALSE);
+        ShowOnBar(m_hStartingMenu);
     }
     if (m_pPreview != nullptr)
     {

@@ -74,6 +74,8 @@ protected:
 
 private:
     void ReadChoices();
+    // The bar shows the menu unless it shows it already.
+    void ShowOnBar(HMENU hMenu);
     // Stores what the bar shows now under the shown menu.
     void StoreShownMenu();
     void ShowControl(int nID, BOOL bShow);

@@ -9,6 +9,7 @@
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
 #include "toolbars/customize/CVrxPMenuPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
@@ -305,4 +306,38 @@ TEST_F(MenuPageTest, APreviewKeepsItsItemsAndItsPlaceForTheNextOne)
     EXPECT_EQ(0u, pPage->GetPreviewMenuId());
     EXPECT_EQ(0, Combo(*pPage, VrxPIdcContextMenus).GetCurSel()) << "back on the hyphen line";
     EXPECT_FALSE(pPage->GetDlgItem(VrxPIdcResetContextMenu)->IsWindowEnabled());
+}
+
+TEST_F(MenuPageTest, AMenuTheListLacksStaysOnTheBarWithTheButtonsDroppedThere)
+{
+    AddMenuBar();
+    CWinApp app("korvo vrx menu page test");
+    CMultiDocTemplate* pTemplate = new CMultiDocTemplate(IDR_MENU_PAGE_DOCUMENT, nullptr, nullptr, nullptr);
+    app.AddDocTemplate(pTemplate);
+    // A window's own menu, as korvo's plug-in windows have.
+    HMENU hOwn = ::LoadMenu(::GetModuleHandle(NULL), MAKEINTRESOURCE(IDR_MENU_PAGE_CONTEXT));
+    bar.BuildFromMenu(hOwn, FALSE, FALSE);
+    bar.InsertButtonCopy(CVrxPToolbarButton(4711, -1, "Extra"));
+    const auto holdsExtra = [this] {
+        for (int i = 0; i < bar.GetCount(); i++)
+            if (bar.GetButton(i)->commandId == 4711)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(holdsExtra());
+
+    CVrxPMenuPage* pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_EQ(-1, Combo(*pPage, VrxPIdcApplicationMenus).GetCurSel()) << "none of the listed menus";
+    EXPECT_EQ(hOwn, bar.GetCurrentMenu());
+    EXPECT_TRUE(holdsExtra()) << "the bar is left as it was";
+
+    Choose(*pPage, VrxPIdcApplicationMenus, 1);
+    ASSERT_EQ(m_hDefault, bar.GetCurrentMenu());
+    EXPECT_FALSE(holdsExtra());
+    Close();
+    EXPECT_EQ(hOwn, bar.GetCurrentMenu());
+    EXPECT_TRUE(holdsExtra()) << "the menu comes back with what the user made of it";
+    bar.DestroyWindow();
+    ::DestroyMenu(hOwn);
 }
