@@ -126,6 +126,10 @@ BOOL CVrxPMenuPage::OnInitDialog()
             m_applicationMenus.SetCurSel(nSelect);
             ShowApplicationMenu();
         }
+        else
+        {
+            SetDlgItemText(VrxPIdcMenuDescription, m_description);
+        }
     }
     else
     {

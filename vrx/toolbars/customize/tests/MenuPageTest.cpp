@@ -329,6 +329,9 @@ TEST_F(MenuPageTest, AMenuTheListLacksStaysOnTheBarWithTheButtonsDroppedThere)
     CVrxPMenuPage* pPage = Open(0x2F);
     ASSERT_NE(nullptr, pPage);
     EXPECT_EQ(-1, Combo(*pPage, VrxPIdcApplicationMenus).GetCurSel()) << "none of the listed menus";
+    CString description;
+    pPage->GetDlgItemText(VrxPIdcMenuDescription, description);
+    EXPECT_TRUE(description.IsEmpty()) << description.GetString();
     EXPECT_EQ(hOwn, bar.GetCurrentMenu());
     EXPECT_TRUE(holdsExtra()) << "the bar is left as it was";
 
