@@ -601,6 +601,25 @@ void click_at(POINT point)
     send_mouse(MOUSEEVENTF_LEFTUP, point);
 }
 
+// The left button pressed at one point, moved in steps and let go at
+// another, where the pointer rests before the release.
+void drag_with_mouse(POINT from, POINT to)
+{
+    send_mouse(MOUSEEVENTF_MOVE, from);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_LEFTDOWN, from);
+    for (int step = 1; step <= 8; step++)
+    {
+        send_mouse(MOUSEEVENTF_MOVE,
+                   POINT{from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        ::Sleep(60);
+    }
+    ::Sleep(200);
+    send_mouse(MOUSEEVENTF_MOVE, to);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_LEFTUP, to);
+}
+
 HWND open_customize_sheet(const KorvoProcess& korvo)
 {
     ::PostMessage(korvo.main_window(), WM_COMMAND, kCustomizeCommand, 0);
@@ -652,21 +671,7 @@ TEST_F(KorvoWithPlugins, ALookDraggedFromTheCustomizeSheetOntoTheMenuBarSwitches
     RECT last = {};
     ASSERT_TRUE(ask_korvo(id, menu_bar, TB_GETITEMRECT, static_cast<WPARAM>(count - 1), last));
     ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&last), 2);
-    const POINT from = centre_of(row);
-    const POINT to = {last.right - 2, (last.top + last.bottom) / 2};
-    send_mouse(MOUSEEVENTF_MOVE, from);
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_LEFTDOWN, from);
-    for (int step = 1; step <= 8; step++)
-    {
-        send_mouse(MOUSEEVENTF_MOVE,
-                   POINT{from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
-        ::Sleep(60);
-    }
-    ::Sleep(200);
-    send_mouse(MOUSEEVENTF_MOVE, to);
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_LEFTUP, to);
+    drag_with_mouse(centre_of(row), POINT{last.right - 2, (last.top + last.bottom) / 2});
     ASSERT_TRUE(wait_until([menu_bar] { return ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, kLookVS2005, 0) == 6; }))
         << "the menu bar holds the VS2005 command with its text";
 
@@ -824,22 +829,6 @@ bool lies_above(HWND upper, HWND lower)
     return false;
 }
 
-// The left button pressed at one point, moved in steps and let go at
-// another.
-void drag_with_mouse(POINT from, POINT to)
-{
-    send_mouse(MOUSEEVENTF_MOVE, from);
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_LEFTDOWN, from);
-    for (int step = 1; step <= 8; step++)
-    {
-        send_mouse(MOUSEEVENTF_MOVE, POINT{from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
-        ::Sleep(60);
-    }
-    ::Sleep(200);
-    send_mouse(MOUSEEVENTF_LEFTUP, to);
-}
-
 // As a user found it: the "Output" pane dragged by its caption into the
 // middle floats in a frame of its own, which stays above korvo's window
 // while Ctrl+digit brings each plug-in's window up. A double click on the
@@ -918,6 +907,217 @@ TEST(KorvoAlone, WithoutPluginsItSaysSoAndEnds)
     ASSERT_TRUE(korvo.start(kKorvoExe, make_plugin_folder("korvo-empty", {})));
     EXPECT_EQ("Default component(connect.dll) was not installed", answer_message_box(korvo.process_id()));
     EXPECT_TRUE(korvo.ends_within_limit());
+}
+
+// The sheet's page whose tab has the index comes forward, clicked as a user does.
+bool click_sheet_tab(DWORD process_id, HWND sheet, int index)
+{
+    const HWND tabs = ::FindWindowExA(sheet, NULL, "SysTabControl32", NULL);
+    RECT tab = {};
+    if (tabs == NULL || !ask_korvo(process_id, tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), tab))
+        return false;
+    ::MapWindowPoints(tabs, NULL, reinterpret_cast<POINT*>(&tab), 2);
+    click_at(centre_of(tab));
+    return wait_until([tabs, index] { return ::SendMessage(tabs, TCM_GETCURSEL, 0, 0) == index; });
+}
+
+void click_control(HWND dialog, int id)
+{
+    RECT rect = {};
+    ::GetWindowRect(find_descendant(dialog, id), &rect);
+    click_at(centre_of(rect));
+}
+
+// A toolbar of korvo titled so: docked in the frame or floating in its own
+// small frame.
+HWND toolbar_titled(const KorvoProcess& korvo, const std::string& title)
+{
+    if (HWND docked = find_descendant_titled(korvo.main_window(), title))
+        return docked;
+    for (HWND window : top_windows(korvo.process_id()))
+    {
+        if (text_of(window) == title && ::IsWindowVisible(window))
+            if (HWND bar = find_descendant_titled(window, title))
+                return bar;
+    }
+    return NULL;
+}
+
+// The "Toolbar Name" dialog answered with typed keys: the name replaces the
+// chosen text, Enter gives OK.
+bool name_toolbar(DWORD process_id, const char* upper_case_name)
+{
+    HWND dialog = wait_for([process_id] { return find_dialog(process_id, "Toolbar Name"); });
+    if (dialog == NULL)
+        return false;
+    ::SetForegroundWindow(dialog);
+    ::Sleep(200);
+    for (const char* key = upper_case_name; *key != '\0'; key++)
+        type_keys({{static_cast<WORD>(*key), true}, {static_cast<WORD>(*key), false}});
+    ::Sleep(200);
+    type_keys({{VK_RETURN, true}, {VK_RETURN, false}});
+    return wait_until([dialog] { return !::IsWindow(dialog); });
+}
+
+const int kToolbarListId = 16611;
+const int kNewToolbarId = 16615;
+const int kRenameToolbarId = 16616;
+const int kDeleteToolbarId = 16617;
+const int kLook2007 = 32831;
+
+// As a user would: a toolbar made, named and renamed on the Toolbars page,
+// two looks dragged onto it from the Commands page; its VS2005 button
+// switches the look; korvo started again shows it as it was left; Delete
+// takes it away.
+TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARestart)
+{
+    const std::string folder = make_plugin_folder("korvo-user-toolbar", {"korvo_test_zim"});
+    // A first start: no toolbar of an earlier run is restored.
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(kKorvoExe, folder));
+    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    const DWORD id = korvo.process_id();
+    ::SendMessage(korvo.main_window(), WM_COMMAND, kLook2003, 0);
+    ::SetForegroundWindow(korvo.main_window());
+    ::Sleep(300);
+
+    HWND sheet = open_customize_sheet(korvo);
+    ASSERT_NE(nullptr, sheet);
+    ASSERT_TRUE(click_sheet_tab(id, sheet, 1)) << "the Toolbars page";
+    click_control(sheet, kNewToolbarId);
+    ASSERT_TRUE(name_toolbar(id, "LOOKS"));
+    ASSERT_TRUE(wait_until([&korvo] { return toolbar_titled(korvo, "looks") != NULL; })) << "New made the toolbar";
+    const HWND toolbars = find_descendant(sheet, kToolbarListId);
+    EXPECT_NE(std::string::npos, list_rows(toolbars).find("looks")) << list_rows(toolbars);
+
+    click_control(sheet, kRenameToolbarId);
+    ASSERT_TRUE(name_toolbar(id, "SHADES"));
+    ASSERT_TRUE(wait_until([&korvo] { return toolbar_titled(korvo, "shades") != NULL; })) << "Rename renamed it";
+    const HWND bar = toolbar_titled(korvo, "shades");
+    EXPECT_EQ(nullptr, toolbar_titled(korvo, "looks"));
+    EXPECT_NE(std::string::npos, list_rows(toolbars).find("shades")) << list_rows(toolbars);
+
+    // The new toolbar floats in the middle of the screen, under the sheet:
+    // the sheet is dragged aside by its caption.
+    RECT sheet_rect = {};
+    ::GetWindowRect(sheet, &sheet_rect);
+    RECT bar_rect = {};
+    ::GetWindowRect(bar, &bar_rect);
+    const POINT caption = {sheet_rect.left + 60, sheet_rect.top + 10};
+    const LONG shift = bar_rect.right + 16 - sheet_rect.left;
+    drag_with_mouse(caption, POINT{caption.x + shift, caption.y});
+    ASSERT_TRUE(wait_until([&] {
+        RECT moved = {};
+        ::GetWindowRect(sheet, &moved);
+        return moved.left > bar_rect.right;
+    })) << "the sheet moved aside";
+
+    // A picture of each page korvo's sheet has.
+    const HWND tabs = ::FindWindowExA(sheet, NULL, "SysTabControl32", NULL);
+    ASSERT_EQ(4, ::SendMessage(tabs, TCM_GETITEMCOUNT, 0, 0)) << "Commands, Toolbars, Menu and Options";
+    const char* const pages[] = {"commands", "toolbars", "menu", "options"};
+    for (int page = 3; page >= 0; page--)
+    {
+        ASSERT_TRUE(click_sheet_tab(id, sheet, page)) << pages[page];
+        ::Sleep(300);
+        std::string page_shot = g_shot_path;
+        page_shot.insert(page_shot.size() - (page_shot.size() >= 4 ? 4 : 0), std::string("_page_") + pages[page]);
+        EXPECT_TRUE(save_screen(page_shot));
+    }
+    const HWND categories = find_descendant(sheet, kCategoriesId);
+    const HWND commands = find_descendant(sheet, kCommandsId);
+    click_at(centre_of(list_row_rect(categories, "Looks")));
+    RECT row = {};
+    ASSERT_TRUE(wait_until([&] {
+        row = list_row_rect(commands, "VS2005");
+        return !::IsRectEmpty(&row);
+    }));
+    for (const auto& look : {std::make_pair("VS2005", kLookVS2005), std::make_pair("2007", kLook2007)})
+    {
+        RECT target = {};
+        ::GetWindowRect(bar, &target);
+        row = list_row_rect(commands, look.first);
+        drag_with_mouse(centre_of(row), centre_of(target));
+        ASSERT_TRUE(wait_until([&] {
+            const RECT button = bar_button_rect(id, bar, look.second);
+            return !::IsRectEmpty(&button);
+        })) << look.first << " dropped onto the new toolbar";
+    }
+
+    // While customising, a menu of the menu bar opens for editing under
+    // the sheet: a picture of both.
+    const HWND menu_bar = find_descendant(korvo.main_window(), kMenuBarId);
+    RECT file = {};
+    ASSERT_TRUE(ask_korvo(id, menu_bar, TB_GETITEMRECT, 0, file));
+    ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&file), 2);
+    click_at(centre_of(file));
+    // The floating toolbar's small frame is a caption-less pop-up too.
+    const HWND bar_frame = ::GetAncestor(bar, GA_ROOT);
+    const auto open_menu = [id, bar_frame] {
+        for (HWND window : top_windows(id))
+        {
+            const LONG style = ::GetWindowLong(window, GWL_STYLE);
+            if (window != bar_frame && ::IsWindowVisible(window) && (style & WS_POPUP) != 0 &&
+                (style & WS_CAPTION) != WS_CAPTION)
+                return window;
+        }
+        return HWND(NULL);
+    };
+    EXPECT_NE(nullptr, wait_for(open_menu)) << "File opened";
+    ::Sleep(300);
+    std::string popup_shot = g_shot_path;
+    popup_shot.insert(popup_shot.size() - (popup_shot.size() >= 4 ? 4 : 0), "_customize_popup");
+    EXPECT_TRUE(save_screen(popup_shot));
+
+    // A press outside the menu closes it and goes on to Close.
+    RECT close = {};
+    ::GetWindowRect(::GetDlgItem(sheet, IDCANCEL), &close);
+    click_at(centre_of(close));
+    EXPECT_TRUE(wait_until([&open_menu] { return open_menu() == NULL; }));
+    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+    ::Sleep(300);
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_user_toolbar");
+    EXPECT_TRUE(save_screen(shot));
+    click_at(centre_of(bar_button_rect(id, bar, kLookVS2005)));
+    EXPECT_TRUE(wait_until([] { return stored_look() == kLookVS2005; })) << "the toolbar's button runs the look";
+    ASSERT_TRUE(korvo.close());
+
+    KorvoProcess again;
+    ASSERT_TRUE(again.start(kKorvoExe, folder));
+    ASSERT_NE(nullptr, again.wait_for_main_window());
+    const DWORD again_id = again.process_id();
+    HWND kept = NULL;
+    ASSERT_TRUE(wait_until([&] { return (kept = toolbar_titled(again, "shades")) != NULL; }))
+        << "the toolbar is back after a restart";
+    RECT kept_button = {};
+    EXPECT_TRUE(wait_until([&] {
+        kept_button = bar_button_rect(again_id, kept, kLookVS2005);
+        return !::IsRectEmpty(&kept_button);
+    })) << "with its looks";
+    EXPECT_EQ(kLookVS2005, stored_look());
+
+    ::SetForegroundWindow(again.main_window());
+    ::Sleep(300);
+    sheet = open_customize_sheet(again);
+    ASSERT_NE(nullptr, sheet);
+    ASSERT_TRUE(click_sheet_tab(again_id, sheet, 1));
+    const HWND list = find_descendant(sheet, kToolbarListId);
+    RECT shades = list_row_rect(list, "shades");
+    ASSERT_FALSE(::IsRectEmpty(&shades)) << list_rows(list);
+    // The row's text, clear of its check box.
+    click_at(POINT{shades.left + (shades.right - shades.left) * 2 / 3, (shades.top + shades.bottom) / 2});
+    ASSERT_TRUE(wait_until([sheet] { return ::IsWindowEnabled(find_descendant(sheet, kDeleteToolbarId)) != FALSE; }));
+    click_control(sheet, kDeleteToolbarId);
+    const std::string question = answer_message_box(again_id, IDYES);
+    EXPECT_NE(std::string::npos, question.find("delete the toolbar 'shades'")) << question;
+    EXPECT_TRUE(wait_until([&again] { return toolbar_titled(again, "shades") == NULL; })) << "Delete took it away";
+    EXPECT_EQ(std::string::npos, list_rows(list).find("shades"));
+    click_control(sheet, IDCANCEL);
+    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+    ::SendMessage(again.main_window(), WM_COMMAND, kLook2003, 0);
+    EXPECT_TRUE(again.close());
 }
 
 TEST(KorvoAlone, APluginWhoseInitFailsIsNamedAndKorvoEnds)

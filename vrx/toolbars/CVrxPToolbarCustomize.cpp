@@ -5,11 +5,11 @@
 #include "controls/CListBox.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPReBar.h"
-#include "docking/frames/CVrxPFrameWnd.h"
-#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/CVrxPMouseManager.h"
+#include "foundation/CVrxPUserTool.h"
 #include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CMultiDocTemplate.h"
@@ -20,6 +20,7 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/customize/CVrxPCustomizePage.h"
 #include "toolbars/customize/CVrxPKeyboardPage.h"
+#include "toolbars/customize/CVrxPMenuPage.h"
 #include "toolbars/customize/CVrxPMousePage.h"
 #include "toolbars/customize/CVrxPUserToolsPage.h"
 #include "toolbars/customize/CVrxPOptionsPage.h"
@@ -44,15 +45,6 @@ BOOL HostsBars(CWnd* pWnd)
            dynamic_cast<CVrxPReBar*>(pWnd) != nullptr || dynamic_cast<CVrxPOutlookBar*>(pWnd) != nullptr;
 }
 
-BOOL HasMenuBar(CFrameWnd* pFrame)
-{
-    if (CVrxPMDIFrameWnd* pMdiFrame = dynamic_cast<CVrxPMDIFrameWnd*>(pFrame))
-        return pMdiFrame->GetFrameHelper().menuBar != nullptr;
-    if (CVrxPFrameWnd* pPlainFrame = dynamic_cast<CVrxPFrameWnd*>(pFrame))
-        return pPlainFrame->GetFrameHelper().menuBar != nullptr;
-    return FALSE;
-}
-
 void DeleteList(CObList* pList)
 {
     while (!pList->IsEmpty())
@@ -66,7 +58,7 @@ CVrxPToolbarCustomize::CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, 
     : CPropertySheet(title, pFrame), m_pFrame(pFrame), m_bAutoFill(bAutoFill), m_nFlags(nFlags & ~optionUnused),
       m_bKeepMnemonics((nFlags & optionKeepMnemonics) != 0), m_bUserToolbars(FALSE),
       m_pCommandsPage(new CVrxPCustomizePage), m_pToolbarsPage(new CVrxPToolbarsPage(pFrame)),
-      m_pKeyboardPage(nullptr), m_pMousePage(nullptr), m_pToolsPage(nullptr), m_pOptionsPage(nullptr), m_bCreated(FALSE)
+      m_pKeyboardPage(nullptr), m_pMenuPage(nullptr), m_pMousePage(nullptr), m_pToolsPage(nullptr), m_pOptionsPage(nullptr), m_bCreated(FALSE)
 {
     AddPage(m_pCommandsPage);
     AddPage(m_pToolbarsPage);
@@ -81,6 +73,12 @@ CVrxPToolbarCustomize::CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, 
         m_pKeyboardPage->SetAllCommandsName(allCommandsName);
         AddPage(m_pKeyboardPage);
     }
+    const BOOL bMenuBar = CVrxPMenuPage::FrameMenuBar(pFrame) != nullptr;
+    if (bMenuBar || CVrxPContextMenuManager::Instance() != nullptr)
+    {
+        m_pMenuPage = new CVrxPMenuPage(pFrame, bAutoFill);
+        AddPage(m_pMenuPage);
+    }
     if (CVrxPMouseManager::Instance() != nullptr)
     {
         m_pMousePage = new CVrxPMousePage;
@@ -88,7 +86,7 @@ CVrxPToolbarCustomize::CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, 
     }
     if (!CVrxPVisualManager::Instance()->OffersLook2000Option())
         m_nFlags &= ~optionLook2000;
-    m_pOptionsPage = new CVrxPOptionsPage(HasMenuBar(pFrame), m_nFlags);
+    m_pOptionsPage = new CVrxPOptionsPage(bMenuBar, m_nFlags);
     AddPage(m_pOptionsPage);
     m_pCommandsPage->SetAllCommandsName(allCommandsName);
     m_pToolbarsPage->ShowTextLabelsOption((m_nFlags & optionTextLabels) != 0);
@@ -111,6 +109,7 @@ CVrxPToolbarCustomize::~CVrxPToolbarCustomize()
     delete m_pCommandsPage;
     delete m_pToolbarsPage;
     delete m_pKeyboardPage;
+    delete m_pMenuPage;
     delete m_pMousePage;
     delete m_pToolsPage;
     delete m_pOptionsPage;
@@ -140,6 +139,15 @@ void CVrxPToolbarCustomize::RegisterCommand(LPCTSTR lpszCategory, const CVrxPToo
             return;
     CString text = button.text;
     text.Trim();
+    const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
+    const BOOL bToolCommand = pTools != nullptr && pTools->IsToolCommandId(button.commandId);
+    if (bToolCommand)
+    {
+        const CVrxPUserTool* pTool = pTools->LookupTool(button.commandId);
+        if (pTool == nullptr)
+            return;
+        text = pTool->name;
+    }
     if (text.IsEmpty())
     {
         CString resource;
@@ -186,6 +194,8 @@ void CVrxPToolbarCustomize::RegisterCommand(LPCTSTR lpszCategory, const CVrxPToo
     CVrxPToolbarButton* pCopy = static_cast<CVrxPToolbarButton*>(button.GetRuntimeClass()->CreateObject());
     pCopy->AssignFrom(button);
     pCopy->text = text;
+    if (bToolCommand)
+        pCopy->AssignImage(0);
     pList->AddTail(pCopy);
     if (CString(lpszCategory) != allCommandsName)
         RegisterCommand(allCommandsName, button);
@@ -213,6 +223,12 @@ void CVrxPToolbarCustomize::RegisterMenuCommands(HMENU hMenu, LPCTSTR lpszCatego
             RegisterMenuCommands(::GetSubMenu(hMenu, i), category, path);
             continue;
         }
+        const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
+        if (lpszCategory != nullptr && pTools != nullptr && nID == pTools->toolsMenuCommand)
+        {
+            RegisterUserToolCommands(lpszCategory);
+            continue;
+        }
         CVrxPToolbarButton button(nID, -1, text);
         if (lpszPath != nullptr)
         {
@@ -235,6 +251,18 @@ void CVrxPToolbarCustomize::RegisterMenuCommands(HMENU hMenu, LPCTSTR lpszCatego
     }
 }
 
+void CVrxPToolbarCustomize::RegisterUserToolCommands(LPCTSTR lpszCategory)
+{
+    const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
+    if (pTools == nullptr)
+        return;
+    for (POSITION pos = pTools->GetTools().GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPUserTool* pTool = static_cast<const CVrxPUserTool*>(pTools->GetTools().GetNext(pos));
+        RegisterCommand(lpszCategory, CVrxPToolbarButton(pTool->commandId, 0, pTool->name));
+    }
+}
+
 void CVrxPToolbarCustomize::RegisterFrameMenus()
 {
     if (CWinApp* pApp = AfxGetApp())
@@ -248,9 +276,8 @@ void CVrxPToolbarCustomize::RegisterFrameMenus()
         return;
     HMENU hMenu = m_pFrame->m_hMenuDefault;
     if (hMenu == NULL)
-        if (CVrxPMDIFrameWnd* pFrame = dynamic_cast<CVrxPMDIFrameWnd*>(m_pFrame))
-            if (pFrame->GetFrameHelper().menuBar != nullptr)
-                hMenu = pFrame->GetFrameHelper().menuBar->GetDefaultMenu();
+        if (const CVrxPMenuBar* pBar = CVrxPMenuPage::FrameMenuBar(m_pFrame))
+            hMenu = pBar->GetDefaultMenu();
     RegisterMenuCommands(hMenu, nullptr, nullptr);
 }
 
@@ -412,6 +439,12 @@ BOOL CVrxPToolbarCustomize::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     if (LOWORD(wParam) == IDCANCEL)
     {
+        const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
+        if (pTools != nullptr && m_pToolsPage != nullptr && !ValidateUserTools(pTools->GetTools()))
+        {
+            SetActivePage(m_pToolsPage);
+            return TRUE;
+        }
         DestroyWindow();
         return TRUE;
     }

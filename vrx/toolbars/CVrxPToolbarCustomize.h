@@ -21,7 +21,9 @@ class CMenu;
 class CComboBox;
 class CListBox;
 class CVrxPKeyboardPage;
+class CVrxPMenuPage;
 class CVrxPMousePage;
+class CVrxPUserTool;
 class CVrxPUserToolsPage;
 class CVrxPOptionsPage;
 class CVrxPCustomizePage;
@@ -56,8 +58,9 @@ public:
     // Keyboard page is there when the keyboard manager exists and the frame
     // has an accelerator table, the Tools page when the user-tools manager
     // does (and optionNoToolsPage is not given), the Mouse page when the
-    // mouse manager does; Options is always last. The Menu page does not
-    // exist yet, nor do extra pages.
+    // mouse manager does, the Menu page when the context-menu manager
+    // exists or the frame has a menu bar; Options is always last. Extra
+    // pages do not exist yet.
     CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, UINT nFlags,
                           const CList<CRuntimeClass*, CRuntimeClass*>* pExtraPages = nullptr);
     ~CVrxPToolbarCustomize() override;
@@ -71,7 +74,9 @@ public:
 
     // A copy of the button goes under the category (and under all commands).
     void RegisterCommand(LPCTSTR lpszCategory, const CVrxPToolbarButton& button);
+    // The menu item standing for the user tools gives one button per tool.
     void RegisterMenuCommands(HMENU hMenu, LPCTSTR lpszCategory, LPCTSTR lpszPath);
+    void RegisterUserToolCommands(LPCTSTR lpszCategory);
     // The menus of the application's document templates, then the frame's.
     void RegisterFrameMenus();
 
@@ -87,6 +92,13 @@ public:
     // all commands last; empty ones (no real command) only when asked.
     void ListCategoriesInListBox(CListBox& list, BOOL bIncludeEmpty) const;
     void ListCategoriesInCombo(CComboBox& combo, BOOL bIncludeEmpty) const;
+    // The Tools page's hooks: as it opens, around each change of the
+    // chosen tool, and before the page or the sheet is left; FALSE keeps
+    // the Tools page up and the sheet open.
+    virtual void PrepareToolsPage() {}
+    virtual void ToolDeselected(CVrxPUserTool*) {}
+    virtual void ToolSelected(CVrxPUserTool*) {}
+    virtual BOOL ValidateUserTools(const CObList&) { return TRUE; }
     // FALSE makes the Keyboard page's Assign do nothing.
     virtual BOOL ApproveShortcut(ACCEL* pEntry);
     // The Toolbars page shows the bar's new state.
@@ -97,6 +109,8 @@ public:
     CVrxPToolbarsPage* GetToolbarsPage() const { return m_pToolbarsPage; }
     // Null when the sheet has no Keyboard page.
     CVrxPKeyboardPage* GetKeyboardPage() const { return m_pKeyboardPage; }
+    // Null when the sheet has no Menu page.
+    CVrxPMenuPage* GetMenuPage() const { return m_pMenuPage; }
     // Null when the sheet has no Mouse page.
     CVrxPMousePage* GetMousePage() const { return m_pMousePage; }
     // Null when the sheet has no Tools page.
@@ -136,6 +150,7 @@ private:
     CVrxPCustomizePage* m_pCommandsPage;
     CVrxPToolbarsPage* m_pToolbarsPage;
     CVrxPKeyboardPage* m_pKeyboardPage;
+    CVrxPMenuPage* m_pMenuPage;
     CVrxPMousePage* m_pMousePage;
     CVrxPUserToolsPage* m_pToolsPage;
     CVrxPOptionsPage* m_pOptionsPage;

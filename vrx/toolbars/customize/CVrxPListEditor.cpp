@@ -44,7 +44,8 @@ UINT ModifierState()
 }
 } // namespace
 
-CVrxPListEditor::CVrxPListEditor() : m_buttonSize(0, 0), m_nStandardButtons(0), m_bNewRowPending(FALSE)
+CVrxPListEditor::CVrxPListEditor()
+    : m_buttonSize(0, 0), m_nStandardButtons(0), m_bNewRowPending(FALSE), m_nBrowseMode(CVrxPBrowseEdit::modeNone)
 {
 }
 
@@ -380,9 +381,24 @@ BOOL CVrxPListEditor::BeginRowEdit(int nIndex)
 {
     if (m_hWnd == NULL || m_list.GetSafeHwnd() == NULL)
         return FALSE;
+    m_rowEditor.editing = FALSE;
+    m_rowEditor.owner = nullptr;
+    m_list.SetFocus();
     HWND hEdit = m_list.EditLabel(nIndex);
     if (hEdit == NULL)
         return FALSE;
+    if (m_rowEditor.GetSafeHwnd() != NULL)
+        m_rowEditor.UnsubclassWindow();
+    m_rowEditor.SubclassWindow(hEdit);
+    m_rowEditor.ShowBrowseButton(m_nBrowseMode != CVrxPBrowseEdit::modeNone, "...");
+    CRect list;
+    m_list.GetClientRect(&list);
+    CRect edit;
+    m_rowEditor.GetWindowRect(&edit);
+    const int nWidth = list.Width() - 2 * ::GetSystemMetrics(SM_CXBORDER) - ::GetSystemMetrics(SM_CXVSCROLL);
+    m_rowEditor.SetWindowPos(nullptr, 0, 0, nWidth, edit.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_rowEditor.owner = this;
+    m_rowEditor.editing = TRUE;
     EnableCaptionButtons(FALSE);
     return TRUE;
 }
@@ -459,6 +475,8 @@ BOOL CVrxPListEditor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     case LVN_ENDLABELEDIT:
     {
         const NMLVDISPINFO* pInfo = reinterpret_cast<const NMLVDISPINFO*>(lParam);
+        m_rowEditor.editing = FALSE;
+        m_rowEditor.owner = nullptr;
         OnRowEditDone(pInfo->item.pszText);
         EnableCaptionButtons(TRUE);
         // The row's text was set above, or the row is gone.

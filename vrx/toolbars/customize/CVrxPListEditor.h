@@ -9,6 +9,7 @@
 
 #include "controls/CListCtrl.h"
 #include "controls/CStatic.h"
+#include "toolbars/customize/CVrxPListEditorLabelEdit.h"
 
 #include <map>
 #include <vector>
@@ -64,6 +65,11 @@ public:
     int ButtonCount() const { return static_cast<int>(m_buttons.size()); }
     CVrxPButton* CaptionButton(int nButton) const { return m_buttons[static_cast<size_t>(nButton)]; }
     const CRect& CaptionRect() const { return m_rectCaption; }
+    // The row editor shows a browse button in this mode (0: none).
+    void SetBrowseMode(int nMode) { m_nBrowseMode = nMode; }
+    CVrxPListEditorLabelEdit& RowEditor() { return m_rowEditor; }
+    // The row editor's browse button was pressed.
+    virtual void OnBrowseInRow() {}
 
 protected:
     virtual void OnRowSelected() {}
@@ -107,4 +113,6 @@ private:
     UINT m_nStandardButtons;
     BOOL m_bNewRowPending;
     CListCtrl m_list;
+    CVrxPListEditorLabelEdit m_rowEditor;
+    int m_nBrowseMode;
 };

@@ -4,6 +4,7 @@
 #include "app/ResourceChain.h"
 #include "foundation/CVrxPUserTool.h"
 #include "foundation/CVrxPUserToolsManager.h"
+#include "toolbars/CVrxPToolbarCustomize.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
 #include <commdlg.h>
@@ -72,7 +73,7 @@ void CVrxPUserToolsList::OnRowMovedDown(int nIndex)
 }
 
 CVrxPUserToolsPage::CVrxPUserToolsPage()
-    : CPropertyPage(VrxPIddToolsPage), m_tools(*this), m_pChosen(nullptr), m_hArgumentsMenu(NULL),
+    : CPropertyPage(VrxPIddToolsPage), m_tools(*this), m_pChosen(nullptr), m_pSheet(nullptr), m_hArgumentsMenu(NULL),
       m_hDirectoryMenu(NULL), m_bShowing(FALSE)
 {
 }
@@ -81,6 +82,7 @@ BOOL CVrxPUserToolsPage::OnInitDialog()
 {
     if (!CPropertyPage::OnInitDialog())
         return FALSE;
+    m_pSheet = dynamic_cast<CVrxPToolbarCustomize*>(GetParent());
     m_command.SubclassDlgItem(VrxPIdcToolCommand, this);
     m_arguments.SubclassDlgItem(VrxPIdcToolArguments, this);
     m_directory.SubclassDlgItem(VrxPIdcToolDirectory, this);
@@ -90,6 +92,8 @@ BOOL CVrxPUserToolsPage::OnInitDialog()
     m_tools.SubclassDlgItem(VrxPIdcToolsList, this);
     m_tools.AddStandardButtons(CVrxPListEditor::buttonNew | CVrxPListEditor::buttonDelete |
                                CVrxPListEditor::buttonMoveUp | CVrxPListEditor::buttonMoveDown);
+    if (m_pSheet != nullptr)
+        m_pSheet->PrepareToolsPage();
     const CVrxPUserToolsManager* pManager = CVrxPUserToolsManager::Instance();
     if (pManager != nullptr)
     {
@@ -143,9 +147,22 @@ void CVrxPUserToolsPage::ShowStrings()
 
 void CVrxPUserToolsPage::ShowChosenTool()
 {
-    m_pChosen = ToolOfRow(m_tools, m_tools.SelectedRow());
+    CVrxPUserTool* pChosen = ToolOfRow(m_tools, m_tools.SelectedRow());
+    if (m_pSheet != nullptr)
+        m_pSheet->ToolDeselected(m_pChosen);
+    m_pChosen = pChosen;
     ShowStrings();
     EnableToolControls();
+    if (m_pSheet != nullptr)
+        m_pSheet->ToolSelected(m_pChosen);
+}
+
+BOOL CVrxPUserToolsPage::OnKillActive()
+{
+    const CVrxPUserToolsManager* pManager = CVrxPUserToolsManager::Instance();
+    if (m_pSheet != nullptr && pManager != nullptr && !m_pSheet->ValidateUserTools(pManager->GetTools()))
+        return FALSE;
+    return CPropertyPage::OnKillActive();
 }
 
 void CVrxPUserToolsPage::ApplyToolEdits()

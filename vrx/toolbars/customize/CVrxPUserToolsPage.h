@@ -11,6 +11,7 @@
 #include "panes/CVrxPMenuButton.h"
 #include "toolbars/customize/CVrxPListEditor.h"
 
+class CVrxPToolbarCustomize;
 class CVrxPUserTool;
 class CVrxPUserToolsPage;
 
@@ -41,6 +42,8 @@ public:
 
     BOOL OnInitDialog() override;
     void OnOK() override;
+    // The sheet's ValidateUserTools may keep the page up.
+    BOOL OnKillActive() override;
     // A new tool of the manager; null, after telling the user, when the
     // tools already take every id of the range.
     CVrxPUserTool* CreateTool();
@@ -70,6 +73,7 @@ private:
     CButton m_browse;
     CVrxPUserToolsList m_tools;
     CVrxPUserTool* m_pChosen;
+    CVrxPToolbarCustomize* m_pSheet;
     HMENU m_hArgumentsMenu;
     HMENU m_hDirectoryMenu;
     // Set while the page writes the edits itself: their updates are no

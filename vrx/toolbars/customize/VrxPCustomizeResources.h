@@ -77,3 +77,23 @@
 #define VrxPIdcToolDirectoryMenu 16997
 #define VrxPIdsToolFilter 16023
 #define VrxPIdsToolLimit 16024
+
+#define VrxPIddMenuPage 16134
+#define VrxPIdcMenuDescription 16506
+#define VrxPIdcMenuIcon 16507
+#define VrxPIdcContextMenuLabel 16508
+#define VrxPIdcContextMenuHint 16519
+#define VrxPIdcContextMenuGroup 16520
+#define VrxPIdcMenuAnimationsLabel 16543
+#define VrxPIdcApplicationMenus 16621
+#define VrxPIdcContextMenus 16622
+#define VrxPIdcResetContextMenu 16623
+#define VrxPIdcResetApplicationMenu 16624
+#define VrxPIdcMenuAnimations 16625
+#define VrxPIdcMenuShadows 16626
+#define VrxPIdsCantCustomizeMenus 16007
+#define VrxPIdsResetMenuQuestion 16113
+// These three share their string block with the toolbar's own strings.
+#define VrxPIdsDefaultMenu 16106
+#define VrxPIdsDefaultMenuDescription 16107
+#define VrxPIdsNoContextMenu 16108

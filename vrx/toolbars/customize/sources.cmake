@@ -6,6 +6,8 @@ set(VRX_TOOLBARS_CUSTOMIZE_SOURCES
   customize/CVrxPKeyCaptureEdit.cpp
   customize/CVrxPKeyboardPage.cpp
   customize/CVrxPListEditor.cpp
+  customize/CVrxPListEditorLabelEdit.cpp
+  customize/CVrxPMenuPage.cpp
   customize/CVrxPMousePage.cpp
   customize/CVrxPOptionsPage.cpp
   customize/CVrxPToolbarTitleDialog.cpp
@@ -14,6 +16,9 @@ set(VRX_TOOLBARS_CUSTOMIZE_SOURCES
 set(VRX_TOOLBARS_CUSTOMIZE_TEST_SOURCES
   customize/tests/CustomizeSheetPagesTest.cpp
   customize/tests/KeyboardPageTest.cpp
+  customize/tests/ListEditorRowBrowseTest.cpp
+  customize/tests/MenuPageTest.cpp
+  customize/tests/MenuPageTest.rc
   customize/tests/MousePageTest.cpp
   customize/tests/OptionsPageTest.cpp
   customize/tests/ToolsPageTest.cpp)

@@ -18,6 +18,7 @@
 #include "toolbars/customize/CVrxPCustomizePage.h"
 #include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/customize/CVrxPKeyboardPage.h"
+#include "toolbars/customize/CVrxPMenuPage.h"
 #include "toolbars/customize/CVrxPMousePage.h"
 #include "toolbars/customize/CVrxPUserToolsPage.h"
 #include "toolbars/customize/CVrxPOptionsPage.h"
@@ -134,6 +135,13 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     PumpMessages();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_options.bmp");
+    CVrxPMenuPage* pMenu = pSheet->GetMenuPage();
+    ASSERT_NE(nullptr, pMenu) << "the frame has a menu bar";
+    pSheet->SetActivePage(pMenu);
+    EXPECT_EQ(&bar, pMenu->GetMenuBar());
+    pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_menu.bmp");
     CVrxPMousePage* pMouse = pSheet->GetMousePage();
     ASSERT_NE(nullptr, pMouse);
     pSheet->SetActivePage(pMouse);

@@ -1,10 +1,13 @@
 // The customise sheet's Tools page and its list editor under real input:
 // a tool added by New and named in place, renamed, reordered with Alt+Up,
-// its command edited, deleted; the range's limit refuses one more.
+// its command edited, deleted; the range's limit refuses one more. The
+// sheet hears of the page through its hooks and may keep it up; the menu
+// item standing for the tools lists each tool among the commands.
 
 #include "foundation/CVrxPUserTool.h"
 #include "foundation/CVrxPUserToolsManager.h"
 #include "panes/CVrxPButton.h"
+#include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
 #include "toolbars/customize/CVrxPUserToolsPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
@@ -58,6 +61,28 @@ void ClickOn(CWnd* pWindow)
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
 }
+
+// Notes what the Tools page tells it; refuses the tools while asked to.
+class HookedSheet : public CVrxPToolbarCustomize
+{
+public:
+    HookedSheet(CFrameWnd* pFrame, std::vector<std::string>& events) : CVrxPToolbarCustomize(pFrame, FALSE, 0), m_events(events)
+    {
+    }
+    void PrepareToolsPage() override { m_events.push_back("prepare"); }
+    void ToolDeselected(CVrxPUserTool* pTool) override { m_events.push_back("deselected " + Name(pTool)); }
+    void ToolSelected(CVrxPUserTool* pTool) override { m_events.push_back("selected " + Name(pTool)); }
+    BOOL ValidateUserTools(const CObList& tools) override
+    {
+        m_events.push_back("validate " + std::to_string(tools.GetCount()));
+        return valid;
+    }
+    BOOL valid = TRUE;
+
+private:
+    static std::string Name(const CVrxPUserTool* pTool) { return pTool != nullptr ? pTool->name.GetString() : "none"; }
+    std::vector<std::string>& m_events;
+};
 
 class ToolsPageTest : public ::testing::Test
 {
@@ -242,4 +267,98 @@ TEST_F(ToolsPageTest, TheNoToolsFlagLeavesThePageOut)
     EXPECT_EQ(nullptr, withFlag.GetToolsPage());
     CVrxPToolbarCustomize withManager(&frame, FALSE, 0);
     EXPECT_NE(nullptr, withManager.GetToolsPage());
+}
+
+TEST_F(ToolsPageTest, TheSheetHearsOfThePageOpeningAndOfEachChosenTool)
+{
+    Tool("First", "a.exe");
+    Tool("Second", "b.exe");
+    std::vector<std::string> events;
+    pSheet = new HookedSheet(&frame, events);
+    ASSERT_TRUE(pSheet->Create());
+    pSheet->SetActivePage(pSheet->GetToolsPage());
+    PumpMessages();
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_EQ("prepare", events[0]) << "before the rows";
+    EXPECT_EQ("selected First", events.back());
+
+    CVrxPListEditor& list = pSheet->GetToolsPage()->ToolList();
+    CRect row;
+    list.List().GetItemRect(1, &row, LVIR_LABEL);
+    list.List().ClientToScreen(&row);
+    windriver::send_mouse(MOUSEEVENTF_MOVE, row.CenterPoint());
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, row.CenterPoint());
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, row.CenterPoint());
+    ASSERT_TRUE(RunMessagesUntil([&] { return events.back() == "selected Second"; }, 5000));
+    // Every change names, as deselected, the tool chosen before it.
+    std::string chosen = "none";
+    for (const std::string& event : events)
+    {
+        if (event.rfind("deselected ", 0) == 0)
+        {
+            EXPECT_EQ("deselected " + chosen, event);
+        }
+        else if (event.rfind("selected ", 0) == 0)
+            chosen = event.substr(9);
+    }
+}
+
+TEST_F(ToolsPageTest, ToolsTheSheetRefusesKeepTheToolsPageAndTheSheetUp)
+{
+    Tool("Only", "only.exe");
+    std::vector<std::string> events;
+    HookedSheet* pHooked = new HookedSheet(&frame, events);
+    pSheet = pHooked;
+    ASSERT_TRUE(pSheet->Create());
+    pSheet->SetActivePage(pSheet->GetToolsPage());
+    PumpMessages();
+    pHooked->valid = FALSE;
+    EXPECT_FALSE(pSheet->SetActivePage(0)) << "the page stays";
+    EXPECT_EQ(pSheet->GetToolsPage(), pSheet->GetActivePage());
+
+    pHooked->valid = TRUE;
+    ASSERT_TRUE(pSheet->SetActivePage(0));
+    pHooked->valid = FALSE;
+    events.clear();
+    ClickOn(pSheet->GetDlgItem(IDCANCEL));
+    ASSERT_TRUE(RunMessagesUntil([&] { return pSheet->GetActivePage() == pSheet->GetToolsPage(); }, 5000));
+    EXPECT_EQ(pSheet, CVrxPToolbarCustomize::ActiveSheet()) << "Close left the sheet open";
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ("validate 1", events.front());
+
+    pHooked->valid = TRUE;
+    ClickOn(pSheet->GetDlgItem(IDCANCEL));
+    EXPECT_TRUE(RunMessagesUntil([] { return CVrxPToolbarCustomize::ActiveSheet() == nullptr; }, 5000));
+}
+
+TEST_F(ToolsPageTest, TheToolsMenuItemListsEachToolAmongTheCommands)
+{
+    Tool("Notes", "notepad.exe");
+    Tool("Shell", "cmd.exe");
+    HMENU hTools = ::CreatePopupMenu();
+    ::AppendMenu(hTools, MF_STRING, 500, "&Options");
+    ::AppendMenu(hTools, MF_STRING, toolsMenuCommand, "Tools placeholder");
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hTools), "&Tools");
+    CVrxPToolbarCustomize sheet(&frame, FALSE, 0);
+    sheet.RegisterMenuCommands(hMenu, nullptr, nullptr);
+    // An id of the range that no tool has is no command.
+    sheet.RegisterCommand("Tools", CVrxPToolbarButton(firstToolId + 2, -1, "Nobody"));
+    ::DestroyMenu(hMenu);
+
+    const CObList* pCategory = sheet.GetCategory("Tools");
+    ASSERT_NE(nullptr, pCategory);
+    std::vector<std::string> names;
+    for (POSITION pos = pCategory->GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPToolbarButton* pButton = static_cast<CVrxPToolbarButton*>(pCategory->GetNext(pos));
+        names.push_back(pButton->text.GetString());
+        if (pButton->commandId != 500)
+        {
+            EXPECT_EQ(0, pButton->imageIndex) << pButton->text.GetString();
+        }
+    }
+    EXPECT_EQ((std::vector<std::string>{"Options", "Notes", "Shell"}), names);
+    EXPECT_STREQ("Shell", sheet.CommandTextById(firstToolId + 1)) << "listed under all commands too";
+    EXPECT_EQ(nullptr, sheet.CommandTextById(toolsMenuCommand));
 }

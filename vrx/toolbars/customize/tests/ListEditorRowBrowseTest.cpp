@@ -1,0 +1,94 @@
+// The list editor's row editor under real input: with a browse mode it
+// carries a "..." button that runs the list's row browse and gives the
+// focus back to the edit; without one it has none.
+
+#include "toolbars/customize/CVrxPListEditor.h"
+
+#include "toolbars/tests/MouseInput.h"
+#include "frames/CFrameWnd.h"
+#include "toolbars/tests/TestMdiFrame.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class BrowsingList : public CVrxPListEditor
+{
+public:
+    void OnBrowseInRow() override { browsed++; }
+    int browsed = 0;
+};
+
+// A plain frame the test owns: its client area is free for the list.
+class OwnedFrame : public CFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
+class ListEditorRowBrowseTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "row browse", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
+        frame.ShowWindow(SW_SHOW);
+        frame.SetForegroundWindow();
+        ASSERT_TRUE(list.Create("Items:", WS_CHILD | WS_VISIBLE, CRect(10, 10, 300, 200), &frame, 100));
+        list.InsertRow("alpha", 0, -1);
+        list.InsertRow("beta", 0, -1);
+        list.SelectRow(1);
+        PumpMessages();
+    }
+    void TearDown() override
+    {
+        if (list.GetSafeHwnd() != NULL)
+            list.DestroyWindow();
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+    }
+
+    OwnedFrame frame;
+    BrowsingList list;
+};
+} // namespace
+
+TEST_F(ListEditorRowBrowseTest, TheButtonRunsTheRowBrowseAndTheEditKeepsTheFocus)
+{
+    list.SetBrowseMode(CVrxPBrowseEdit::modeBrowse);
+    ASSERT_TRUE(list.BeginRowEdit(1));
+    PumpMessages();
+    CVrxPListEditorLabelEdit& editor = list.RowEditor();
+    ASSERT_EQ(list.List().GetEditControl(), editor.GetSafeHwnd());
+    EXPECT_EQ(CVrxPBrowseEdit::modeBrowse, editor.GetMode());
+    EXPECT_EQ(&list, editor.owner);
+    CRect window;
+    editor.GetWindowRect(&window);
+    CRect client;
+    editor.GetClientRect(&client);
+    editor.ClientToScreen(&client);
+    ASSERT_GE(window.right - client.right, editor.GetButtonWidth()) << "the button's strip right of the text";
+
+    const CPoint button(client.right + editor.GetButtonWidth() / 2, client.CenterPoint().y);
+    windriver::send_mouse(MOUSEEVENTF_MOVE, button);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, button);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, button);
+    ASSERT_TRUE(RunMessagesUntil([&] { return list.browsed == 1; }, 5000));
+    EXPECT_EQ(editor.GetSafeHwnd(), ::GetFocus());
+    CRect after;
+    editor.GetWindowRect(&after);
+    EXPECT_EQ(window.Size(), after.Size()) << "the list view did not resize the edit";
+}
+
+TEST_F(ListEditorRowBrowseTest, WithoutABrowseModeTheRowEditorHasNoButton)
+{
+    ASSERT_TRUE(list.BeginRowEdit(0));
+    PumpMessages();
+    EXPECT_EQ(CVrxPBrowseEdit::modeNone, list.RowEditor().GetMode());
+    EXPECT_EQ(&list, list.RowEditor().owner);
+    ::SendMessage(list.List().GetEditControl(), WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() == NULL; }, 5000));
+    EXPECT_EQ(nullptr, list.RowEditor().owner) << "the editor lets go when the edit closes";
+    EXPECT_STREQ("alpha", list.RowText(0)) << "a cancelled edit keeps the row";
+}

@@ -1,0 +1,346 @@
+// The customise sheet's Menu page: when it is there, the animation and
+// shade options it writes back as the sheet closes, the application menus
+// it lists and shows on the menu bar, the reset of the default menu, and
+// the context-menu preview that keeps its items and its place.
+
+#include "app/CWinApp.h"
+#include "foundation/CVrxPContextMenuManager.h"
+#include "frames/CMultiDocTemplate.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPMenuStore.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarCustomize.h"
+#include "toolbars/customize/CVrxPMenuPage.h"
+#include "toolbars/customize/VrxPCustomizeResources.h"
+
+#include "MenuPageTestResources.h"
+#include "toolbars/tests/MouseInput.h"
+#include "toolbars/tests/TestMdiFrame.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace
+{
+void ClickOn(CWnd* pWindow)
+{
+    CRect rect;
+    pWindow->GetWindowRect(&rect);
+    const CPoint point(rect.CenterPoint());
+    windriver::send_mouse(MOUSEEVENTF_MOVE, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+}
+
+CString ItemText(CComboBox& combo, int nItem)
+{
+    CString text;
+    combo.GetLBText(nItem, text);
+    return text;
+}
+
+class MenuPageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_savedAnimation = CVrxPToolBar::menuAnimation;
+        m_savedShadows = CVrxPToolBar::menuShadows;
+        m_savedPosition = CVrxPMenuPage::previewPosition;
+        ASSERT_TRUE(frame.Create(nullptr, "menu page", WS_OVERLAPPEDWINDOW, CRect(20, 20, 720, 520)));
+        frame.ShowWindow(SW_SHOW);
+        frame.SetForegroundWindow();
+        m_hDefault = ::LoadMenu(::GetModuleHandle(NULL), MAKEINTRESOURCE(IDR_MENU_PAGE_DEFAULT));
+        ASSERT_NE(nullptr, m_hDefault);
+    }
+    void TearDown() override
+    {
+        if (CVrxPToolbarCustomize::ActiveSheet() != nullptr)
+            CVrxPToolbarCustomize::ActiveSheet()->DestroyWindow();
+        if (bar.GetSafeHwnd() != NULL)
+            bar.DestroyWindow();
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+        if (::IsMenu(m_hDefault))
+            ::DestroyMenu(m_hDefault);
+        CVrxPToolBar::menuAnimation = m_savedAnimation;
+        CVrxPToolBar::menuShadows = m_savedShadows;
+        CVrxPMenuPage::previewPosition = m_savedPosition;
+    }
+
+    void AddMenuBar()
+    {
+        ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
+        bar.SetDefaultMenuId(IDR_MENU_PAGE_DEFAULT);
+        bar.BuildFromMenu(m_hDefault, TRUE, FALSE);
+        frame.m_hMenuDefault = m_hDefault;
+    }
+
+    // The sheet open on its Menu page; null when it has none.
+    CVrxPMenuPage* Open(UINT nFlags)
+    {
+        pSheet = new CVrxPToolbarCustomize(&frame, TRUE, nFlags);
+        EXPECT_TRUE(pSheet->Create());
+        CVrxPMenuPage* pPage = pSheet->GetMenuPage();
+        if (pPage != nullptr)
+            pSheet->SetActivePage(pPage);
+        PumpMessages();
+        return pPage;
+    }
+    void Close()
+    {
+        pSheet->DestroyWindow();
+        PumpMessages();
+    }
+    CComboBox& Combo(CVrxPMenuPage& page, int nID)
+    {
+        return *static_cast<CComboBox*>(CWnd::FromHandle(page.GetDlgItem(nID)->GetSafeHwnd()));
+    }
+    // As a pick in the list does: the selection, then its notification.
+    void Choose(CVrxPMenuPage& page, int nID, int nItem)
+    {
+        CWnd* pCombo = page.GetDlgItem(nID);
+        pCombo->SendMessage(CB_SETCURSEL, nItem);
+        page.SendMessage(WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+        PumpMessages();
+    }
+    BOOL Shown(CVrxPMenuPage& page, int nID) { return page.GetDlgItem(nID)->IsWindowVisible(); }
+
+    int m_savedAnimation = 0;
+    BOOL m_savedShadows = FALSE;
+    CPoint m_savedPosition;
+    HMENU m_hDefault = NULL;
+    TestMdiFrame frame;
+    CVrxPMenuBar bar;
+    CVrxPToolbarCustomize* pSheet = nullptr;
+};
+} // namespace
+
+TEST_F(MenuPageTest, ThePageNeedsAMenuBarOrContextMenus)
+{
+    EXPECT_EQ(nullptr, Open(0x2F)) << "neither";
+    Close();
+    {
+        CVrxPContextMenuManager manager;
+        CVrxPMenuPage* pPage = Open(0x2F);
+        ASSERT_NE(nullptr, pPage) << "context menus alone";
+        EXPECT_FALSE(pPage->GetDlgItem(VrxPIdcApplicationMenus)->IsWindowEnabled());
+        EXPECT_FALSE(pPage->GetDlgItem(VrxPIdcResetApplicationMenu)->IsWindowEnabled());
+        CString description;
+        pPage->GetDlgItemText(VrxPIdcMenuDescription, description);
+        EXPECT_STREQ("Can't customize menues!", description);
+        EXPECT_FALSE(pPage->GetDlgItem(VrxPIdcContextMenus)->IsWindowEnabled()) << "no menu registered";
+        Close();
+    }
+    AddMenuBar();
+    CVrxPMenuPage* pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage) << "a menu bar alone";
+    EXPECT_EQ(&bar, pPage->GetMenuBar());
+    for (int nID : {VrxPIdcContextMenus, VrxPIdcContextMenuLabel, VrxPIdcContextMenuHint, VrxPIdcResetContextMenu})
+        EXPECT_FALSE(Shown(*pPage, nID)) << nID << " is hidden without context menus";
+}
+
+TEST_F(MenuPageTest, TheAnimationAndShadeChoicesAreWrittenBackAsTheSheetCloses)
+{
+    AddMenuBar();
+    struct Case
+    {
+        int nStart;
+        int nChosen;
+        int nStored;
+    };
+    for (const Case& c : {Case{CVrxPToolBar::systemMenuAnimation, 3, 3}, Case{1, 4, CVrxPToolBar::systemMenuAnimation},
+                          Case{2, 0, 0}})
+    {
+        CVrxPToolBar::menuAnimation = c.nStart;
+        CVrxPToolBar::menuShadows = TRUE;
+        CVrxPMenuPage* pPage = Open(0x2F);
+        ASSERT_NE(nullptr, pPage);
+        CComboBox& animations = Combo(*pPage, VrxPIdcMenuAnimations);
+        ASSERT_EQ(5, animations.GetCount());
+        EXPECT_STREQ("[Default]", ItemText(animations, 4));
+        const int nShown = c.nStart == CVrxPToolBar::systemMenuAnimation ? 4 : c.nStart;
+        EXPECT_EQ(nShown, animations.GetCurSel()) << c.nStart;
+        EXPECT_EQ(BST_CHECKED, pPage->IsDlgButtonChecked(VrxPIdcMenuShadows));
+
+        Choose(*pPage, VrxPIdcMenuAnimations, c.nChosen);
+        ClickOn(pPage->GetDlgItem(VrxPIdcMenuShadows));
+        ASSERT_TRUE(RunMessagesUntil([&] { return pPage->IsDlgButtonChecked(VrxPIdcMenuShadows) == BST_UNCHECKED; },
+                                     5000));
+        EXPECT_EQ(c.nStart, CVrxPToolBar::menuAnimation) << "nothing changes before the sheet closes";
+        EXPECT_TRUE(CVrxPToolBar::menuShadows);
+        Close();
+        EXPECT_EQ(c.nStored, CVrxPToolBar::menuAnimation) << c.nChosen;
+        EXPECT_FALSE(CVrxPToolBar::menuShadows);
+    }
+}
+
+TEST_F(MenuPageTest, WithoutTheirFlagsTheOptionsAreHiddenAndKeptAsTheyWere)
+{
+    AddMenuBar();
+    CVrxPToolBar::menuAnimation = 2;
+    CVrxPToolBar::menuShadows = FALSE;
+    CVrxPMenuPage* pPage = Open(0x2F & ~(CVrxPToolbarCustomize::optionMenuShadows |
+                                         CVrxPToolbarCustomize::optionMenuAnimations));
+    ASSERT_NE(nullptr, pPage);
+    for (int nID : {VrxPIdcMenuShadows, VrxPIdcMenuAnimations, VrxPIdcMenuAnimationsLabel})
+        EXPECT_FALSE(Shown(*pPage, nID)) << nID;
+    Close();
+    EXPECT_EQ(2, CVrxPToolBar::menuAnimation);
+    EXPECT_FALSE(CVrxPToolBar::menuShadows);
+}
+
+TEST_F(MenuPageTest, DocumentMenusAreListedOnceAndShownOnTheBarUntilTheSheetCloses)
+{
+    CWinApp app("korvo vrx menu page test");
+    CMultiDocTemplate* pFirst = new CMultiDocTemplate(IDR_MENU_PAGE_DOCUMENT, nullptr, nullptr, nullptr);
+    app.AddDocTemplate(pFirst);
+    app.AddDocTemplate(new CMultiDocTemplate(IDR_MENU_PAGE_DOCUMENT, nullptr, nullptr, nullptr));
+    ASSERT_NE(nullptr, pFirst->m_hMenuShared);
+    AddMenuBar();
+    bar.BuildFromMenu(pFirst->m_hMenuShared, FALSE, FALSE);
+
+    CVrxPMenuPage* pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    CComboBox& menus = Combo(*pPage, VrxPIdcApplicationMenus);
+    ASSERT_EQ(2, menus.GetCount()) << "the shared resource once, and the default menu";
+    EXPECT_STREQ("Text Document", ItemText(menus, 0));
+    EXPECT_STREQ("Default Menu", ItemText(menus, 1));
+    EXPECT_EQ(0, menus.GetCurSel()) << "the menu the bar showed";
+    CString description;
+    pPage->GetDlgItemText(VrxPIdcMenuDescription, description);
+    EXPECT_STREQ("Plain text file", description);
+    EXPECT_TRUE(CVrxPMenuStore::Global().HasStored(pFirst->m_hMenuShared)) << "the starting menu is kept";
+
+    Choose(*pPage, VrxPIdcApplicationMenus, 1);
+    EXPECT_EQ(m_hDefault, bar.GetCurrentMenu());
+    pPage->GetDlgItemText(VrxPIdcMenuDescription, description);
+    EXPECT_STREQ("Default application menu. Appears when no documents are open.", description);
+    Close();
+    EXPECT_EQ(pFirst->m_hMenuShared, bar.GetCurrentMenu()) << "the menu shown before the sheet opened";
+
+    // The active document changes while the default menu is shown.
+    pPage = Open(0x2F);
+    Choose(*pPage, VrxPIdcApplicationMenus, 1);
+    ASSERT_EQ(m_hDefault, bar.GetCurrentMenu());
+    EXPECT_TRUE(pPage->SelectDocTemplate(pFirst, TRUE));
+    EXPECT_EQ(pFirst->m_hMenuShared, bar.GetCurrentMenu());
+    EXPECT_EQ(0, Combo(*pPage, VrxPIdcApplicationMenus).GetCurSel());
+    EXPECT_TRUE(CVrxPMenuStore::Global().HasStored(m_hDefault)) << "the edits of the menu left are kept";
+    CMultiDocTemplate unlisted(IDR_MENU_PAGE_DEFAULT, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(pPage->SelectDocTemplate(&unlisted, TRUE));
+    EXPECT_EQ(0, Combo(*pPage, VrxPIdcApplicationMenus).GetCurSel());
+    Close();
+    EXPECT_EQ(m_hDefault, bar.GetCurrentMenu()) << "the menu the bar showed when the document changed";
+}
+
+TEST_F(MenuPageTest, ResettingTheDefaultMenuGivesTheFrameAFreshCopy)
+{
+    AddMenuBar();
+    ::DeleteMenu(::GetSubMenu(m_hDefault, 0), 0, MF_BYPOSITION);
+    CVrxPMenuPage* pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    const HMENU hOld = m_hDefault;
+    const DWORD pid = ::GetCurrentProcessId();
+    std::string question;
+    std::thread answer([pid, &question] { question = windriver::answer_message_box(pid, IDYES); });
+    ClickOn(pPage->GetDlgItem(VrxPIdcResetApplicationMenu));
+    const bool bReset = RunMessagesUntil([&] { return frame.m_hMenuDefault != hOld; }, 8000);
+    answer.join();
+    ASSERT_TRUE(bReset);
+    EXPECT_EQ(0u, question.find("All your changes will be lost! Do you really want to reset the menu 'Default Menu'?"))
+        << question;
+    const HMENU hNew = frame.m_hMenuDefault;
+    EXPECT_EQ(hNew, bar.GetDefaultMenu());
+    EXPECT_EQ(hNew, bar.GetCurrentMenu());
+    EXPECT_FALSE(::IsMenu(hOld)) << "the old copy is gone";
+    EXPECT_EQ(1, ::GetMenuItemCount(::GetSubMenu(hNew, 0))) << "the item removed from the old copy is back";
+    EXPECT_FALSE(CVrxPMenuStore::Global().HasStored(hOld));
+    Close();
+    EXPECT_EQ(hNew, bar.GetCurrentMenu()) << "the fresh copy took the starting menu's place";
+    m_hDefault = hNew;
+}
+
+TEST_F(MenuPageTest, APreviewKeepsItsItemsAndItsPlaceForTheNextOne)
+{
+    AddMenuBar();
+    CVrxPContextMenuManager manager;
+    ASSERT_TRUE(manager.RegisterMenu("Edit area", IDR_MENU_PAGE_CONTEXT));
+    CVrxPMenuPage::previewPosition = CPoint(100, 100);
+    CVrxPMenuPage* pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    CComboBox& contexts = Combo(*pPage, VrxPIdcContextMenus);
+    ASSERT_EQ(2, contexts.GetCount());
+    EXPECT_STREQ("Edit area", ItemText(contexts, 1));
+    EXPECT_FALSE(pPage->GetDlgItem(VrxPIdcResetContextMenu)->IsWindowEnabled());
+
+    Choose(*pPage, VrxPIdcContextMenus, 1);
+    CVrxPPopupMenu* pPreview = pPage->GetPreview();
+    ASSERT_NE(nullptr, pPreview);
+    EXPECT_EQ(IDR_MENU_PAGE_CONTEXT, pPage->GetPreviewMenuId());
+    EXPECT_TRUE(pPage->GetDlgItem(VrxPIdcResetContextMenu)->IsWindowEnabled());
+    EXPECT_EQ(2, pPreview->MenuBar()->GetCount()) << "Cut and Copy";
+    const HMENU hContent = pPreview->MenuHandle();
+    pPreview->SetWindowPos(nullptr, 150, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Close();
+    EXPECT_EQ(CPoint(150, 160), CVrxPMenuPage::previewPosition);
+    EXPECT_TRUE(CVrxPMenuStore::Global().HasStored(hContent));
+    EXPECT_TRUE(::IsMenu(hContent)) << "the manager's menu outlives the preview";
+
+    pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    Choose(*pPage, VrxPIdcContextMenus, 1);
+    ASSERT_NE(nullptr, pPage->GetPreview());
+    CRect rect;
+    pPage->GetPreview()->GetWindowRect(&rect);
+    EXPECT_EQ(CPoint(150, 160), rect.TopLeft());
+
+    pPage->GetPreview()->DestroyWindow();
+    PumpMessages();
+    EXPECT_EQ(nullptr, pPage->GetPreview());
+    EXPECT_EQ(0u, pPage->GetPreviewMenuId());
+    EXPECT_EQ(0, Combo(*pPage, VrxPIdcContextMenus).GetCurSel()) << "back on the hyphen line";
+    EXPECT_FALSE(pPage->GetDlgItem(VrxPIdcResetContextMenu)->IsWindowEnabled());
+}
+
+TEST_F(MenuPageTest, AMenuTheListLacksStaysOnTheBarWithTheButtonsDroppedThere)
+{
+    AddMenuBar();
+    CWinApp app("korvo vrx menu page test");
+    CMultiDocTemplate* pTemplate = new CMultiDocTemplate(IDR_MENU_PAGE_DOCUMENT, nullptr, nullptr, nullptr);
+    app.AddDocTemplate(pTemplate);
+    // A window's own menu, as korvo's plug-in windows have.
+    HMENU hOwn = ::LoadMenu(::GetModuleHandle(NULL), MAKEINTRESOURCE(IDR_MENU_PAGE_CONTEXT));
+    bar.BuildFromMenu(hOwn, FALSE, FALSE);
+    bar.InsertButtonCopy(CVrxPToolbarButton(4711, -1, "Extra"));
+    const auto holdsExtra = [this] {
+        for (int i = 0; i < bar.GetCount(); i++)
+            if (bar.GetButton(i)->commandId == 4711)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(holdsExtra());
+
+    CVrxPMenuPage* pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_EQ(-1, Combo(*pPage, VrxPIdcApplicationMenus).GetCurSel()) << "none of the listed menus";
+    CString description;
+    pPage->GetDlgItemText(VrxPIdcMenuDescription, description);
+    EXPECT_TRUE(description.IsEmpty()) << description.GetString();
+    EXPECT_EQ(hOwn, bar.GetCurrentMenu());
+    EXPECT_TRUE(holdsExtra()) << "the bar is left as it was";
+
+    Choose(*pPage, VrxPIdcApplicationMenus, 1);
+    ASSERT_EQ(m_hDefault, bar.GetCurrentMenu());
+    EXPECT_FALSE(holdsExtra());
+    Close();
+    EXPECT_EQ(hOwn, bar.GetCurrentMenu());
+    EXPECT_TRUE(holdsExtra()) << "the menu comes back with what the user made of it";
+    bar.DestroyWindow();
+    ::DestroyMenu(hOwn);
+}
