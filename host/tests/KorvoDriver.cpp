@@ -1284,6 +1284,80 @@ TEST(KorvoAlone, ExitDuringAConsoleFloodEndsKorvoAsItsCloseBoxDoes)
     for (const char* title : {"COM connection", "ZIM"})
         EXPECT_EQ(lifetime, read_file(folder + title + ".events")) << title;
 }
+
+// The frame that holds the "Output" pane while it floats, or NULL.
+HWND output_frame(const KorvoProcess& korvo)
+{
+    for (HWND top : top_windows(korvo.process_id()))
+        if (top != korvo.main_window() && ::IsWindowVisible(top) && find_descendant(top, kOutputPaneId) != NULL)
+            return top;
+    return NULL;
+}
+
+bool rect_inside(const RECT& inner, const RECT& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// As a user found it: korvo maximised with "Output" floating inside it comes
+// back maximised after a restart, the pane floating where it was, shown
+// above korvo. The pane floats by a double click on its caption and its
+// frame is moved by its window position: the restart is what is tested.
+TEST(KorvoAlone, AMaximisedKorvoComesBackMaximisedWithItsFloatingOutputInside)
+{
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    const std::string folder = make_plugin_folder("korvo-layout", {"korvo_test_com"});
+    RECT floated = {};
+    {
+        KorvoProcess korvo;
+        ASSERT_TRUE(korvo.start(kKorvoExe, folder));
+        HWND main = korvo.wait_for_main_window();
+        ASSERT_NE(nullptr, main);
+        ::PostMessage(main, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+        ASSERT_TRUE(wait_until([main] { return ::IsZoomed(main) != FALSE; }));
+        HWND pane = find_descendant(main, kOutputPaneId);
+        ASSERT_NE(nullptr, pane);
+        RECT pane_rect = {};
+        ::GetWindowRect(pane, &pane_rect);
+        ::PostMessage(pane, WM_NCLBUTTONDBLCLK, HTCAPTION, MAKELPARAM(pane_rect.left + 40, pane_rect.top + 8));
+        HWND frame = wait_for([&korvo] { return output_frame(korvo); });
+        ASSERT_NE(nullptr, frame) << "the pane floats";
+        RECT main_rect;
+        ::GetWindowRect(main, &main_rect);
+        const POINT middle = centre_of(main_rect);
+        ::SetWindowPos(frame, NULL, middle.x - 150, middle.y - 100, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(wait_until([frame, &floated, &main_rect] {
+            ::GetWindowRect(frame, &floated);
+            return floated.right - floated.left == 300 && rect_inside(floated, main_rect);
+        }));
+        ASSERT_TRUE(korvo.close());
+    }
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(kKorvoExe, folder));
+    HWND main = korvo.wait_for_main_window();
+    ASSERT_NE(nullptr, main);
+    EXPECT_TRUE(wait_until([main] { return ::IsZoomed(main) != FALSE; })) << "maximised again";
+    HWND frame = wait_for([&korvo] { return output_frame(korvo); });
+    ASSERT_NE(nullptr, frame) << "the pane floats again";
+    RECT restored = {};
+    EXPECT_TRUE(wait_until([frame, &floated, &restored] {
+        ::GetWindowRect(frame, &restored);
+        return ::EqualRect(&floated, &restored) != FALSE;
+    })) << restored.left << "," << restored.top << " " << restored.right << "," << restored.bottom << " was "
+        << floated.left << "," << floated.top << " " << floated.right << "," << floated.bottom;
+    RECT main_rect;
+    ::GetWindowRect(main, &main_rect);
+    EXPECT_TRUE(rect_inside(restored, main_rect)) << "the floating pane lies inside the frame";
+    EXPECT_TRUE(wait_until([frame, main] { return lies_above(frame, main); })) << "and above it";
+    EXPECT_EQ(frame, ::GetAncestor(::WindowFromPoint(centre_of(restored)), GA_ROOT)) << "the pane is what lies there";
+    // "<shot>_restored_layout.bmp": maximised korvo with the floating pane.
+    ::Sleep(500);
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_restored_layout");
+    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(korvo.close());
+}
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,5 +1,7 @@
 #include "docking/CVrxPDockStateRecord.h"
 
+#include <string>
+
 namespace
 {
 using Record = CVrxPDockStateRecord;
@@ -46,6 +48,22 @@ public:
         if (edges[0] > edges[2] || edges[1] > edges[3])
             return m_bSound = false;
         rect = {edges[0], edges[1], edges[2], edges[3]};
+        return true;
+    }
+    bool Word(int& nValue)
+    {
+        if (!m_bSound || m_nSize - m_nAt < 2)
+            return m_bSound = false;
+        nValue = m_pBytes[m_nAt] | m_pBytes[m_nAt + 1] << 8;
+        m_nAt += 2;
+        return true;
+    }
+    bool Text(size_t nLength, std::string& text)
+    {
+        if (!m_bSound || m_nSize - m_nAt < nLength)
+            return m_bSound = false;
+        text.assign(reinterpret_cast<const char*>(m_pBytes + m_nAt), nLength);
+        m_nAt += nLength;
         return true;
     }
     bool Refuse() { return m_bSound = false; }
@@ -177,6 +195,69 @@ bool ReadAutoHide(Cursor& in, Record::AutoHideRecord& record)
            in.Number(record.state[2]);
 }
 
+// The archive's object tags: a class written for the first time, and the
+// bit that marks a reference to a class written before.
+const int kNewClassTag = 0xFFFF;
+const int kClassTagBit = 0x8000;
+// From this index on the archive writes a 32-bit index, which no layout
+// of a few frames reaches.
+const int kBigIndexTag = 0x7FFF;
+
+// What each archive index stands for, from 1: a frame, or a class (which
+// of the two frame classes).
+enum class Indexed
+{
+    frame,
+    oneFrameClass,
+    multiFrameClass
+};
+
+bool ReadFrameClass(Cursor& in, std::vector<Indexed>& indexes, BOOL& bMulti)
+{
+    int nTag = 0;
+    if (!in.Word(nTag))
+        return false;
+    if (nTag == kNewClassTag)
+    {
+        int nSchema = 0;
+        int nLength = 0;
+        std::string name;
+        if (!in.Word(nSchema) || !in.Word(nLength) || !in.Text(static_cast<size_t>(nLength), name))
+            return false;
+        if (nSchema != Record::miniFrameSchema)
+            return in.Refuse();
+        if (name == Record::miniFrameClass)
+            bMulti = FALSE;
+        else if (name == Record::multiMiniFrameClass)
+            bMulti = TRUE;
+        else
+            return in.Refuse();
+        indexes.push_back(bMulti ? Indexed::multiFrameClass : Indexed::oneFrameClass);
+        return true;
+    }
+    // Null, a frame written before or an index past the short form is no
+    // new frame of a known class.
+    const size_t nIndex = static_cast<size_t>(nTag & ~kClassTagBit);
+    if ((nTag & kClassTagBit) == 0 || nIndex == 0 || nIndex == kBigIndexTag || nIndex > indexes.size() ||
+        indexes[nIndex - 1] == Indexed::frame)
+        return in.Refuse();
+    bMulti = indexes[nIndex - 1] == Indexed::multiFrameClass;
+    return true;
+}
+
+bool ReadMiniFrame(Cursor& in, Record::MiniFrameRecord& frame, std::vector<Indexed>& indexes)
+{
+    if (!ReadFrameClass(in, indexes, frame.multi))
+        return false;
+    indexes.push_back(Indexed::frame);
+    if (!in.Rectangle(frame.rect) || !in.Flag(frame.visible) || !in.Flag(frame.pinned))
+        return false;
+    if (!frame.multi)
+        return ReadPaneEntry(in, frame.pane);
+    frame.manager = std::make_shared<Record::ManagerRecord>();
+    return ReadManager(in, *frame.manager, 0);
+}
+
 // A count the form stores as always zero.
 bool ReadNone(Cursor& in)
 {
@@ -255,10 +336,41 @@ public:
         for (const Record::PaneEntry& entry : manager.panes)
             PaneEntry(entry);
     }
+    void Word(int nValue)
+    {
+        m_bytes.insert(m_bytes.end(), {static_cast<BYTE>(nValue), static_cast<BYTE>(nValue >> 8)});
+    }
+    // The class tag, then the frame's own data.
+    void MiniFrame(const Record::MiniFrameRecord& frame)
+    {
+        int& nClassIndex = frame.multi ? m_nMultiClassIndex : m_nOneClassIndex;
+        if (nClassIndex != 0)
+            Word(kClassTagBit | nClassIndex);
+        else
+        {
+            const std::string name = frame.multi ? Record::multiMiniFrameClass : Record::miniFrameClass;
+            Word(kNewClassTag);
+            Word(Record::miniFrameSchema);
+            Word(static_cast<int>(name.size()));
+            m_bytes.insert(m_bytes.end(), name.begin(), name.end());
+            nClassIndex = ++m_nLastIndex;
+        }
+        ++m_nLastIndex;
+        Rectangle(frame.rect);
+        Number(frame.visible ? 1 : 0);
+        Number(frame.pinned ? 1 : 0);
+        if (!frame.multi)
+            PaneEntry(frame.pane);
+        else
+            Manager(frame.manager ? *frame.manager : Record::ManagerRecord());
+    }
     std::vector<BYTE> Take() { return std::move(m_bytes); }
 
 private:
     std::vector<BYTE> m_bytes;
+    int m_nLastIndex = 0;
+    int m_nOneClassIndex = 0;
+    int m_nMultiClassIndex = 0;
 };
 } // namespace
 
@@ -273,7 +385,14 @@ BOOL CVrxPDockStateRecord::Read(const BYTE* pBytes, size_t nSize, BOOL bWithClos
     for (DockEntry& entry : read.dockList)
         if (!ReadDockEntry(in, entry))
             return FALSE;
-    if (!ReadNone(in) || !in.Count(nCount))
+    if (!in.Count(nCount))
+        return FALSE;
+    std::vector<Indexed> indexes;
+    read.miniFrames.resize(static_cast<size_t>(nCount));
+    for (MiniFrameRecord& frame : read.miniFrames)
+        if (!ReadMiniFrame(in, frame, indexes))
+            return FALSE;
+    if (!in.Count(nCount))
         return FALSE;
     read.autoHide.resize(static_cast<size_t>(nCount));
     for (AutoHideRecord& record : read.autoHide)
@@ -307,7 +426,9 @@ std::vector<BYTE> CVrxPDockStateRecord::Write() const
         else
             out.PaneEntry(entry.pane);
     }
-    out.Count(0);
+    out.Count(miniFrames.size());
+    for (const MiniFrameRecord& frame : miniFrames)
+        out.MiniFrame(frame);
     out.Count(autoHide.size());
     for (const AutoHideRecord& record : autoHide)
     {

@@ -7,7 +7,13 @@
 //   count of fixed tabbed bars (always 0: their tab data cannot be followed)
 //   count of dock entries; each: kind 1 and a pane id (-1: then the id of
 //     the pane on its first tab), or kind 0 and a default slider's record
-//   count of mini frames (always 0: not stored in this form)
+//   count of mini frames; each as an archive writes an object: the class
+//     tag (0xFFFF, schema, name length and name, each a 16-bit word but the
+//     name's bytes; or 0x8000 | the index of a class written before, classes
+//     and frames counted from 1 in the order written), then the frame's
+//     screen rectangle, visible and pinned flags, and for a one-pane frame
+//     its pane (as a dock entry names it), for a multi-pane frame its
+//     container manager's record
 //   count of auto-hide records; each: id, side, visible, count and ids,
 //     rectangle, three toolbar state words
 //   count of closed MDI-tab panes and their ids (only from the version on
@@ -25,8 +31,9 @@
 //
 // Read takes the whole stream or nothing: a count past the end, a kind,
 // flag, side or style that is none of the stored ones, an edge pair that
-// runs backwards, a tree nested deeper than any dock site, or bytes left
-// after the last section refuse it and leave the record as it was.
+// runs backwards, a tree nested deeper than any dock site, a frame class
+// other than the two mini frames, or bytes left after the last section
+// refuse it and leave the record as it was.
 
 #include "core/Platform.h"
 #include "docking/containers/CVrxPTabbedPaneRecord.h"
@@ -106,6 +113,22 @@ public:
         SliderRecord slider;
     };
 
+    // The two classes a floating frame is made of, as the stream names them.
+    static constexpr char miniFrameClass[] = "CVrxPMiniFrameWnd";
+    static constexpr char multiMiniFrameClass[] = "CVrxPMultiMiniFrameWnd";
+    static constexpr int miniFrameSchema = 1;
+
+    struct MiniFrameRecord
+    {
+        // FALSE: one pane; TRUE: panes through a container tree.
+        BOOL multi = FALSE;
+        RECT rect = {0, 0, 0, 0};
+        BOOL visible = TRUE;
+        BOOL pinned = FALSE;
+        PaneEntry pane;
+        std::shared_ptr<ManagerRecord> manager;
+    };
+
     struct AutoHideRecord
     {
         int id = -1;
@@ -117,6 +140,7 @@ public:
     };
 
     std::vector<DockEntry> dockList;
+    std::vector<MiniFrameRecord> miniFrames;
     std::vector<AutoHideRecord> autoHide;
     std::vector<int> closedPaneIds;
 

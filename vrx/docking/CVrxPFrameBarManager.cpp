@@ -426,10 +426,13 @@ void CVrxPFrameBarManager::ApplyState()
 {
     if (m_bLoadFailed)
         return;
+    const std::shared_ptr<CVrxPDockStateRecord> pRecord = m_pLoadedRecord;
     RebuildDockSites();
     for (POSITION pos = m_loadedPanes.GetHeadPosition(); pos != NULL;)
         AsPane(m_loadedPanes.GetNext(pos))->ApplyRestoredPlace();
     m_loadedPanes.RemoveAll();
+    if (pRecord)
+        ApplyMiniFrameRecords(*pRecord);
     ApplyAutoHideRecords();
     if (m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)
         m_pOwnerFrame->RecalcLayout();
@@ -441,6 +444,7 @@ void CVrxPFrameBarManager::Serialize(CArchive& ar)
     {
         CVrxPDockStateRecord record;
         StoreDockList(record);
+        StoreMiniFrameRecords(record);
         StoreAutoHideRecords(record);
         for (INT_PTR i = 0; i < m_closedPaneIds.GetSize(); i++)
             record.closedPaneIds.push_back(m_closedPaneIds[i]);

@@ -221,6 +221,8 @@ private:
     void StoreDockList(CVrxPDockStateRecord& record);
     void LoadDockList(const CVrxPDockStateRecord& record);
     void LoadAutoHideRecords(const CVrxPDockStateRecord& record);
+    void StoreMiniFrameRecords(CVrxPDockStateRecord& record);
+    void ApplyMiniFrameRecords(const CVrxPDockStateRecord& record);
     void StoreAutoHideRecords(CVrxPDockStateRecord& record);
     // The panes the last load named as auto-hidden hide at their sides again.
     void ApplyAutoHideRecords();

@@ -11,6 +11,7 @@
 // while the cursor is away, unless the pin is down.
 
 #include "collections/CList.h"
+#include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDragTracker.h"
 #include "frames/CMiniFrameWnd.h"
 
@@ -107,9 +108,17 @@ public:
     void CheckRollUp();
     BOOL IsRolledUp() const { return m_bRolledUp; }
     BOOL IsPinned() const { return m_bPinned; }
+    // A pinned frame does not roll up.
+    void SetPinned(BOOL bPinned);
     BOOL IsActive() const { return m_bActive; }
     BOOL IsMoving() const { return m_bMoving; }
     const CVrxPDragTracker& GetDragTracker() const { return m_tracker; }
+
+    // The frame's entry in its frame's stored layout; FALSE when it holds no
+    // pane the layout can name.
+    BOOL StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
+    // Place, pin and visibility as stored.
+    void ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record);
 
     // The frame window that owns this floating frame.
     HWND ownerFrame;
@@ -119,6 +128,8 @@ public:
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // The rectangle, visibility and pin every frame stores.
+    void StoreFrameRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();

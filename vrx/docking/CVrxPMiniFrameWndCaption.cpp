@@ -311,8 +311,7 @@ BOOL CVrxPMiniFrameWnd::ReleaseCaptionButton(CPoint pointScreen)
     switch (nPressed)
     {
     case hitPin:
-        m_bPinned = !m_bPinned;
-        SendMessage(WM_NCPAINT);
+        SetPinned(!m_bPinned);
         return TRUE;
     case hitClose: {
         const HWND hWnd = m_hWnd;
@@ -323,6 +322,13 @@ BOOL CVrxPMiniFrameWnd::ReleaseCaptionButton(CPoint pointScreen)
         OnCaptionButtonClick(nPressed);
         return ::IsWindow(m_hWnd);
     }
+}
+
+void CVrxPMiniFrameWnd::SetPinned(BOOL bPinned)
+{
+    m_bPinned = bPinned;
+    if (m_hWnd != NULL)
+        SendMessage(WM_NCPAINT);
 }
 
 // Derived frames give the other buttons their actions.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -82,6 +83,47 @@ Record GoldenRecord()
     return record;
 }
 
+// Bytes put together piece by piece: 32-bit numbers, 16-bit words and text.
+class Builder
+{
+public:
+    Builder& Numbers(const std::vector<int>& numbers)
+    {
+        const Bytes more = StreamOf(numbers);
+        bytes.insert(bytes.end(), more.begin(), more.end());
+        return *this;
+    }
+    Builder& Word(int nValue)
+    {
+        bytes.insert(bytes.end(), {BYTE(nValue), BYTE(nValue >> 8)});
+        return *this;
+    }
+    // A class as an archive writes it the first time.
+    Builder& NewClass(const std::string& name, int nSchema = 1)
+    {
+        Word(0xFFFF).Word(nSchema).Word(static_cast<int>(name.size()));
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        return *this;
+    }
+    Bytes bytes;
+};
+
+// Three floating frames: Log alone (pinned), Tools and Find through a
+// container tree (hidden), and Output alone, whose class is named by its
+// archive index. Each tag, rectangle and flag goes where its comment says.
+Builder MiniFrameStream(const std::string& firstClass = Record::miniFrameClass, int nThirdTag = 0x8001)
+{
+    Builder out;
+    out.Numbers({0, 0, 3});
+    out.NewClass(firstClass).Numbers({300, 200, 600, 360, 1, 1, 402}); // class 1, frame 2
+    out.NewClass(Record::multiMiniFrameClass)                           // class 3, frame 4
+        .Numbers({40, 50, 340, 450, 0, 0})
+        .Numbers({0, 0, 0, 1, 411, 412, 2, 0, 1, 2, -1, 0, 150, 300, 154, 1, 1, 4, 0, 0, 0, 0, 0, 0, 2, 411, 412});
+    out.Word(nThirdTag).Numbers({700, 100, 900, 300, 1, 0, 403}); // frame 5
+    out.Numbers({0, 0});
+    return out;
+}
+
 // A record that no stream yields, to see that a refused read leaves it.
 Record Untouched()
 {
@@ -92,7 +134,7 @@ Record Untouched()
 
 bool IsUntouched(const Record& record)
 {
-    return record.dockList.empty() && record.autoHide.empty() && record.closedPaneIds == std::vector<int>{77, 78};
+    return record.dockList.empty() && record.miniFrames.empty() && record.autoHide.empty() && record.closedPaneIds == std::vector<int>{77, 78};
 }
 
 // A chain of nodes, each the first child of the one before.
@@ -200,7 +242,7 @@ TEST(DockStateRecordTest, RefusesADamagedNumberWhole)
         {"an inner slider that names another id than its node", 26, 5},
         {"an inner slider that claims to be a default slider", 35, 1},
         {"a manager pane count beyond the end", 41, 500},
-        {"a mini frame", 51, 1},
+        {"a mini frame count with no frame behind it", 51, 1},
         {"an auto-hide record at two sides", 54, 0x3000},
         {"an auto-hide visible flag of 7", 55, 7},
         {"an auto-hide id count beyond the end", 56, 100000},
@@ -229,4 +271,67 @@ TEST(DockStateRecordTest, ATreeDeeperThanAnyDockSiteIsRefused)
     record = Untouched();
     EXPECT_FALSE(record.Read(deeper.data(), deeper.size(), TRUE));
     EXPECT_TRUE(IsUntouched(record));
+}
+
+TEST(DockStateRecordTest, MiniFramesAreObjectsOfTheirTwoClasses)
+{
+    const Bytes bytes = MiniFrameStream().bytes;
+    Record record;
+    ASSERT_TRUE(record.Read(bytes.data(), bytes.size(), TRUE));
+    ASSERT_EQ(3u, record.miniFrames.size());
+    const Record::MiniFrameRecord& log = record.miniFrames[0];
+    EXPECT_FALSE(log.multi);
+    EXPECT_EQ(360, log.rect.bottom);
+    EXPECT_TRUE(log.visible);
+    EXPECT_TRUE(log.pinned);
+    EXPECT_EQ(402, log.pane.id);
+    const Record::MiniFrameRecord& tools = record.miniFrames[1];
+    EXPECT_TRUE(tools.multi);
+    EXPECT_FALSE(tools.visible);
+    ASSERT_NE(nullptr, tools.manager);
+    ASSERT_NE(nullptr, tools.manager->root.firstChild);
+    EXPECT_EQ(411, tools.manager->root.firstChild->firstPaneId);
+    EXPECT_EQ(412, tools.manager->root.firstChild->secondPaneId);
+    ASSERT_EQ(2u, tools.manager->panes.size());
+    const Record::MiniFrameRecord& output = record.miniFrames[2];
+    EXPECT_FALSE(output.multi) << "index 1 names the one-pane class";
+    EXPECT_FALSE(output.pinned);
+    EXPECT_EQ(403, output.pane.id);
+    EXPECT_EQ(bytes, record.Write()) << "the writer numbers classes and frames as the reader does";
+}
+
+TEST(DockStateRecordTest, AMiniFrameOfAnotherClassOrIndexIsRefused)
+{
+    const struct
+    {
+        const char* what;
+        Bytes bytes;
+    } damage[] = {
+        {"a foreign class", MiniFrameStream("CVrxPToolBar").bytes},
+        {"a class name cut short", MiniFrameStream("CVrxPMiniFrame").bytes},
+        {"a reference to a frame, not a class", MiniFrameStream(Record::miniFrameClass, 0x8002).bytes},
+        {"a reference past the classes written", MiniFrameStream(Record::miniFrameClass, 0x8009).bytes},
+        {"a reference to the frame object itself", MiniFrameStream(Record::miniFrameClass, 0x0002).bytes},
+        {"a null object", MiniFrameStream(Record::miniFrameClass, 0).bytes},
+        {"the archive's long index form", MiniFrameStream(Record::miniFrameClass, 0x7FFF).bytes},
+        {"another schema", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass, 2)
+                               .Numbers({0, 0, 10, 10, 1, 0, 402, 0, 0}).bytes},
+        {"a pinned flag of 2", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass)
+                                   .Numbers({0, 0, 10, 10, 1, 2, 402, 0, 0}).bytes},
+        {"a frame rectangle that runs backwards", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass)
+                                                      .Numbers({20, 0, 10, 10, 1, 0, 402, 0, 0}).bytes},
+    };
+    for (const auto& fault : damage)
+    {
+        Record record = Untouched();
+        EXPECT_FALSE(record.Read(fault.bytes.data(), fault.bytes.size(), TRUE)) << fault.what;
+        EXPECT_TRUE(IsUntouched(record)) << fault.what;
+    }
+    const Bytes bytes = MiniFrameStream().bytes;
+    for (size_t n = 0; n < bytes.size(); n++)
+    {
+        Record record = Untouched();
+        EXPECT_FALSE(record.Read(bytes.data(), n, TRUE)) << n << " bytes";
+        EXPECT_TRUE(IsUntouched(record)) << n << " bytes";
+    }
 }

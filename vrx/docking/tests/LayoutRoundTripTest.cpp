@@ -113,6 +113,10 @@ TEST_F(LayoutRoundTripTest, DockedFloatingAndAutoHiddenPanesComeBackAfterARestar
     const std::vector<BYTE> stream = StoredStream();
     CVrxPDockStateRecord record;
     ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
+    ASSERT_EQ(1u, record.miniFrames.size()) << "the floating frame is in the stream";
+    EXPECT_FALSE(record.miniFrames[0].multi);
+    EXPECT_EQ(static_cast<int>(logId), record.miniFrames[0].pane.id);
+    EXPECT_EQ(logFrameRect, CRect(record.miniFrames[0].rect));
     ASSERT_EQ(1u, record.autoHide.size()) << "the auto-hidden pane is in the stream";
     EXPECT_EQ(static_cast<int>(outputId), record.autoHide[0].id);
     EXPECT_EQ(CVrxPDockStateRecord::alignBottom, record.autoHide[0].alignment);
@@ -136,6 +140,52 @@ TEST_F(LayoutRoundTripTest, DockedFloatingAndAutoHiddenPanesComeBackAfterARestar
     EXPECT_EQ(&second.output, pStrip->GetButton(0)->GetPane());
 }
 
+// The floating frame's own state: pinned, or closed by its close button,
+// it comes back so, at its place, even where the pane's own state was lost.
+TEST_F(LayoutRoundTripTest, AFloatingFrameComesBackPinnedOrClosedAsStored)
+{
+    const struct
+    {
+        const char* what;
+        BOOL pinned;
+        BOOL closed;
+        BOOL paneStateLost;
+    } cases[] = {{"pinned", TRUE, FALSE, FALSE},
+                 {"closed", FALSE, TRUE, FALSE},
+                 {"floating by the frame's entry alone", FALSE, FALSE, TRUE}};
+    for (const auto& c : cases)
+    {
+        CRect rectFrame;
+        {
+            Layout first;
+            ASSERT_TRUE(first.Open());
+            ASSERT_TRUE(first.log.FloatPane(CRect(320, 180, 620, 380)));
+            CVrxPMiniFrameWnd* pMiniFrame = first.log.GetMiniFrame();
+            pMiniFrame->SetPinned(c.pinned);
+            rectFrame = WindowRect(*pMiniFrame);
+            if (c.closed)
+                pMiniFrame->SendMessage(WM_CLOSE);
+            ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+        }
+        Layout second;
+        ASSERT_TRUE(second.Open());
+        if (c.paneStateLost)
+        {
+            ASSERT_EQ(ERROR_SUCCESS,
+                      ::SHDeleteKeyA(HKEY_CURRENT_USER, second.log.BuildKeyPath(profile, -1, -1)));
+        }
+        CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+        ASSERT_TRUE(manager.LoadState(profile, frameIndex)) << c.what;
+        manager.ApplyState();
+        ASSERT_TRUE(second.log.IsFloating()) << c.what;
+        CVrxPMiniFrameWnd* pMiniFrame = second.log.GetMiniFrame();
+        EXPECT_EQ(rectFrame, WindowRect(*pMiniFrame)) << c.what;
+        EXPECT_EQ(c.pinned, pMiniFrame->IsPinned()) << c.what;
+        EXPECT_EQ(!c.closed, pMiniFrame->IsWindowVisible()) << c.what;
+        EXPECT_EQ(!c.closed, second.log.IsPaneVisible()) << c.what;
+    }
+}
+
 // Each damage refuses the whole value: the panes stay as they are.
 TEST_F(LayoutRoundTripTest, ADamagedAutoHideRecordChangesNothing)
 {
@@ -145,9 +195,10 @@ TEST_F(LayoutRoundTripTest, ADamagedAutoHideRecordChangesNothing)
     ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
     ASSERT_EQ(1u, record.autoHide.size());
     const std::vector<BYTE> sound = record.Write();
-    // The side word of the record sits 4 bytes after its id.
+    // The side word of the record sits 4 bytes after its id; the class
+    // names before it leave the numbers unaligned.
     size_t nSideAt = 0;
-    for (size_t i = 0; i + 8 <= sound.size(); i += 4)
+    for (size_t i = 0; i + 8 <= sound.size(); i++)
         if (sound[i] == (outputId & 0xFF) && sound[i + 1] == (outputId >> 8) && sound[i + 4] == 0 &&
             sound[i + 5] == 0x80)
             nSideAt = i + 4;

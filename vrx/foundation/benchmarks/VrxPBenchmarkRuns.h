@@ -18,7 +18,20 @@ inline void VrxPPumpBenchmarkMessages()
         ::DispatchMessage(&msg);
 }
 
-// Prints the median and spread (fastest, 90th percentile, slowest).
+// Prints the median and spread (fastest, 90th percentile, slowest) of
+// times in milliseconds, timed elsewhere.
+inline void VrxPPrintRuns(const char* name, std::vector<double> times)
+{
+    if (times.empty())
+    {
+        printf("%-48s no runs\n", name);
+        return;
+    }
+    std::sort(times.begin(), times.end());
+    printf("%-48s median %7.3f ms  min %7.3f  p90 %7.3f  max %7.3f  (%d runs)\n", name, times[times.size() / 2],
+           times.front(), times[times.size() * 9 / 10], times.back(), static_cast<int>(times.size()));
+}
+
 inline void VrxPMeasureRuns(const char* name, int nRuns, const std::function<void(int)>& run)
 {
     std::vector<double> times;
@@ -29,7 +42,5 @@ inline void VrxPMeasureRuns(const char* name, int nRuns, const std::function<voi
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         VrxPPumpBenchmarkMessages();
     }
-    std::sort(times.begin(), times.end());
-    printf("%-48s median %7.3f ms  min %7.3f  p90 %7.3f  max %7.3f  (%d runs)\n", name, times[times.size() / 2],
-           times.front(), times[times.size() * 9 / 10], times.back(), nRuns);
+    VrxPPrintRuns(name, times);
 }

@@ -148,6 +148,33 @@ State TabGroupInContainer()
     return state;
 }
 
+// Pane 308 floating alone and pinned, 309 and 310 stacked in one floating
+// frame, 311 floating alone: the second one-pane frame names its class by
+// index.
+State FloatingFrames()
+{
+    State state = TwoSides();
+    State::MiniFrameRecord alone;
+    alone.rect = {300, 200, 600, 360};
+    alone.pinned = TRUE;
+    alone.pane = {308, 0};
+    State::MiniFrameRecord stacked;
+    stacked.multi = TRUE;
+    stacked.rect = {40, 50, 340, 450};
+    stacked.manager = std::make_shared<State::ManagerRecord>();
+    stacked.manager->root.firstPaneId = 309;
+    stacked.manager->root.secondPaneId = 310;
+    stacked.manager->root.sliderId = 5;
+    stacked.manager->root.slider =
+        std::make_shared<State::SliderRecord>(Slider(5, {0, 200, 300, 204}, State::sliderHorizontal, FALSE));
+    stacked.manager->panes = {{309, 0}, {310, 0}};
+    State::MiniFrameRecord other = alone;
+    other.pinned = FALSE;
+    other.pane = {311, 0};
+    state.miniFrames = {alone, stacked, other};
+    return state;
+}
+
 using TabsState = CVrxPMDITabsState;
 
 TabsState::TabWindow Strip(int nTabs, RECT rect, int nEdge)
@@ -267,6 +294,7 @@ int main(int argc, char** argv)
     Write(root, "two-sides", StateSeed(TwoSides(), TRUE), "dock_state_fuzz");
     Write(root, "two-sides-older-version", StateSeed(TwoSides(), FALSE), "dock_state_fuzz");
     Write(root, "tab-group-in-container", StateSeed(TabGroupInContainer(), TRUE), "dock_state_fuzz");
+    Write(root, "floating-frames", StateSeed(FloatingFrames(), TRUE), "dock_state_fuzz");
     WriteMdiTabsSeeds(root);
     WriteAppBarSeeds(root);
     return 0;

@@ -1,0 +1,37 @@
+// The floating frames in the frame's stored layout.
+
+#include "docking/CVrxPDockStateRecord.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+
+void CVrxPFrameBarManager::StoreMiniFrameRecords(CVrxPDockStateRecord& record)
+{
+    for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<const CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos));
+        CVrxPDockStateRecord::MiniFrameRecord frame;
+        if (pMiniFrame != nullptr && pMiniFrame->GetSafeHwnd() != NULL && pMiniFrame->StoreRecord(frame))
+            record.miniFrames.push_back(frame);
+    }
+}
+
+// The panes have taken their own restored places; a pane the layout had
+// floating that did not float by its own state floats now.
+void CVrxPFrameBarManager::ApplyMiniFrameRecords(const CVrxPDockStateRecord& record)
+{
+    for (const CVrxPDockStateRecord::MiniFrameRecord& frame : record.miniFrames)
+    {
+        // The library makes no multi-pane frame yet: such an entry is read
+        // and checked, and its panes keep their own restored places.
+        if (frame.multi)
+            continue;
+        CVrxPDockingControlBar* pPane =
+            dynamic_cast<CVrxPDockingControlBar*>(FindBarByID(static_cast<UINT>(frame.pane.id)));
+        if (pPane == nullptr || pPane->IsAutoHidden() || !pPane->CanFloat())
+            continue;
+        if (!pPane->IsFloating() && !pPane->FloatPane(CRect(frame.rect)))
+            continue;
+        pPane->GetMiniFrame()->ApplyRecord(frame);
+    }
+}
