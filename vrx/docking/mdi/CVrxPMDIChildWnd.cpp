@@ -10,7 +10,8 @@ BEGIN_MESSAGE_MAP(CVrxPMDIChildWnd, CMDIChildWnd)
 END_MESSAGE_MAP()
 
 CVrxPMDIChildWnd::CVrxPMDIChildWnd()
-    : m_pTabWnd(nullptr), m_pMDIFrame(nullptr), m_bClosing(FALSE), m_rectNormal(0, 0, 0, 0), m_bActive(FALSE)
+    : m_pTabWnd(nullptr), m_pMDIFrame(nullptr), m_bClosing(FALSE), m_rectNormal(0, 0, 0, 0), m_bActive(FALSE),
+      m_pHostedBar(nullptr)
 {
 }
 
@@ -154,6 +155,7 @@ LRESULT CVrxPMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return lResult;
     }
     case WM_DESTROY:
+        ReleaseHostedBar();
         m_pTabWnd = nullptr;
         break;
     default:

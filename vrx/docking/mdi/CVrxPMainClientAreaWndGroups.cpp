@@ -388,6 +388,9 @@ int CVrxPMainClientAreaWnd::GetTabGroupMenuFlags() const
         nFlags |= 4;
     if (pGroup != m_groups.back())
         nFlags |= 8;
+    CVrxPMDIFrameWnd* pFrame = MDIFrame();
+    if (pFrame != nullptr)
+        nFlags |= static_cast<int>(pFrame->DocumentTabMenuFlags());
     return nFlags;
 }
 
@@ -532,12 +535,16 @@ LRESULT CVrxPMainClientAreaWnd::OnMoveTabComplete(CVrxPTabWnd* pSource, CPoint p
     CVrxPTabWnd* pTarget = TabGroupFromScreenPoint(point);
     if (pTarget == nullptr)
         return 0;
-    // The frame's document-tab menu offers something only for a child that
-    // hosts a docking pane; no child here does, so a drop with group
-    // choices left open is decided below.
+    // A drop with group choices left open asks the frame's document-tab
+    // menu; when that offers nothing it is decided below.
     BOOL bHandled = TRUE;
-    if (rectKept.IsRectEmpty() && GetTabGroupMenuFlags() != 0)
-        bHandled = FALSE;
+    if (rectKept.IsRectEmpty())
+    {
+        const int nFlags = GetTabGroupMenuFlags();
+        CVrxPMDIFrameWnd* pFrame = MDIFrame();
+        if (nFlags != 0)
+            bHandled = pFrame != nullptr && pFrame->ShowDocumentTabMenu(CPoint(::GetMessagePos()), nFlags, TRUE);
+    }
     const CRect rectContent = ContentScreenRect(pTarget);
     if (bHandled)
     {
