@@ -5,6 +5,7 @@
 // without a system menu, covers the MDI client exactly instead of being
 // maximised (its caption and borders lie outside the client).
 
+#include "docking/frames/CVrxPFrameCaption.h"
 #include "frames/CMDIChildWnd.h"
 #include "strings/CRect.h"
 
@@ -54,6 +55,12 @@ public:
     void AdjustDocumentArea();
     void RecalcLayout(BOOL bNotify = TRUE) override;
 
+    // The caption and borders when the look draws them
+    // (CVrxPMDIChildWndNonClient.cpp): only while the child shows its own
+    // frame, neither maximised nor inside a tab group.
+    BOOL LookDrawsNonClient() const;
+    CVrxPFrameCaption& GetFrameCaption() { return m_caption; }
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -65,6 +72,8 @@ private:
     void OnSystemMenuChanged(DWORD dwOldStyle, DWORD dwNewStyle);
     void UpdateClientTabs(BOOL bEnsureVisible);
     void ReleaseHostedBar();
+    // TRUE when the message needs nothing more; nResult is its answer.
+    BOOL HandleNonClient(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& nResult);
 
     CVrxPBaseTabWnd* m_pTabWnd;
     CVrxPMDIFrameWnd* m_pMDIFrame;
@@ -72,4 +81,5 @@ private:
     CRect m_rectNormal;
     BOOL m_bActive;
     CVrxPDockingControlBar* m_pHostedBar;
+    CVrxPFrameCaption m_caption;
 };
