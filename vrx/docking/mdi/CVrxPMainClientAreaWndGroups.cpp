@@ -98,6 +98,25 @@ void CVrxPMainClientAreaWnd::ShowGroupIcon(CVrxPTabWnd* pGroup, int nTab, HICON 
         pGroup->SetTabImageAt(nTab, nImage);
 }
 
+// Children new to the groups take the order the single strip showed them
+// in; those it did not show follow, the least recently active first.
+std::vector<HWND> CVrxPMainClientAreaWnd::ChildrenInTabOrder() const
+{
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        children.push_back(hChild);
+    std::reverse(children.begin(), children.end());
+    const BOOL bStrip = m_mainTabs.GetSafeHwnd() != NULL;
+    const int nStripTabs = bStrip ? m_mainTabs.CountTabs() : 0;
+    const auto stripIndex = [&](HWND hChild) {
+        const int nIndex = bStrip ? m_mainTabs.TabIndexFromHwnd(hChild) : -1;
+        return nIndex >= 0 ? nIndex : nStripTabs;
+    };
+    std::stable_sort(children.begin(), children.end(),
+                     [&](HWND hLeft, HWND hRight) { return stripIndex(hLeft) < stripIndex(hRight); });
+    return children;
+}
+
 void CVrxPMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureVisible)
 {
     if (m_restoring || GetSafeHwnd() == NULL)
@@ -107,7 +126,7 @@ void CVrxPMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureVisible)
     if (!m_options.icons)
         for (auto& entry : m_groupImages)
             ForgetImages(*entry.first, *entry.second);
-    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    for (HWND hChild : ChildrenInTabOrder())
     {
         CVrxPMDIChildWnd* pChild = LibraryChild(hChild);
         if (pChild == nullptr)
