@@ -880,6 +880,82 @@ TEST_F(KorvoWithPlugins, AFloatingOutputPaneStaysAboveKorvoAfterCtrlDigit)
         << "docked again";
 }
 
+// The visible topmost tool windows of korvo while a pane is dragged: the
+// docking guide's markers.
+std::vector<RECT> docking_markers(DWORD process_id)
+{
+    std::vector<RECT> markers;
+    for (HWND window : top_windows(process_id))
+    {
+        const LONG ex_style = ::GetWindowLong(window, GWL_EXSTYLE);
+        if (::IsWindowVisible(window) && (ex_style & WS_EX_TOPMOST) != 0 && (ex_style & WS_EX_TOOLWINDOW) != 0)
+        {
+            RECT rect;
+            ::GetWindowRect(window, &rect);
+            markers.push_back(rect);
+        }
+    }
+    return markers;
+}
+
+// As a user would: the "Output" pane's caption dragged onto the guide's
+// marker at the right edge docks the pane there, across the whole height
+// beside the plug-in windows. "<shot>_output_right.bmp" shows it.
+TEST_F(KorvoWithPlugins, TheOutputPaneDraggedOntoTheRightMarkerDocksAtTheRight)
+{
+    HWND main = s_korvo->main_window();
+    HWND pane = find_descendant(main, kOutputPaneId);
+    ASSERT_NE(nullptr, pane);
+    RECT docked;
+    ::GetWindowRect(pane, &docked);
+    RECT client;
+    ::GetWindowRect(s_korvo->mdi_client(), &client);
+    ::SetForegroundWindow(main);
+    const POINT grab = {docked.left + 150, docked.top + 8};
+    const POINT middle = centre_of(client);
+    send_mouse(MOUSEEVENTF_MOVE, grab);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_LEFTDOWN, grab);
+    for (int step = 1; step <= 8; step++)
+    {
+        send_mouse(MOUSEEVENTF_MOVE, POINT{grab.x + (middle.x - grab.x) * step / 8, grab.y + (middle.y - grab.y) * step / 8});
+        ::Sleep(60);
+    }
+    std::vector<RECT> markers;
+    ASSERT_TRUE(wait_until([&markers] {
+        markers = docking_markers(s_korvo->process_id());
+        return !markers.empty();
+    })) << "the guide shows while the pane is dragged";
+    const RECT right_marker = *std::max_element(
+        markers.begin(), markers.end(), [](const RECT& a, const RECT& b) { return a.right < b.right; });
+    const POINT on_marker = centre_of(right_marker);
+    send_mouse(MOUSEEVENTF_MOVE, POINT{(middle.x + on_marker.x) / 2, on_marker.y});
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_MOVE, on_marker);
+    ::Sleep(300);
+    send_mouse(MOUSEEVENTF_LEFTUP, on_marker);
+
+    RECT main_client;
+    ::GetClientRect(main, &main_client);
+    ::MapWindowPoints(main, NULL, reinterpret_cast<POINT*>(&main_client), 2);
+    RECT rect = {};
+    EXPECT_TRUE(wait_until([pane, main, &rect, &main_client] {
+        ::GetWindowRect(pane, &rect);
+        return ::GetAncestor(pane, GA_ROOT) == main && ::IsWindowVisible(pane) && rect.right == main_client.right &&
+               rect.bottom - rect.top > rect.right - rect.left;
+    })) << "docked at the right: " << rect.left << "," << rect.top << "," << rect.right << "," << rect.bottom;
+    RECT mdi = {};
+    EXPECT_TRUE(wait_until([&mdi, &rect] {
+        ::GetWindowRect(s_korvo->mdi_client(), &mdi);
+        return mdi.right <= rect.left;
+    })) << "the plug-in windows keep the rest: " << mdi.right << " " << rect.left;
+
+    ::Sleep(300);
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_output_right");
+    EXPECT_TRUE(save_screen(shot));
+}
+
 TEST_F(KorvoWithPlugins, ClosingEndsPluginsBeforeComponentsBeforeLibraries)
 {
     for (int digit = 1; digit <= 9; ++digit)

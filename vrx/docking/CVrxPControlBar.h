@@ -66,8 +66,13 @@ public:
     virtual BOOL PrepareWindowPositionMenu(HMENU /*hMenu*/) { return TRUE; }
     virtual BOOL AcceptWindowPositionCommand(UINT /*nCommand*/) { return TRUE; }
     virtual BOOL CanBecomeTabbedDocument() const { return FALSE; }
+    // The bar shown as an MDI tabbed document (with bActiveOnly FALSE a tab
+    // group makes each of its visible tabs one), and docked again from
+    // there; the docking panes do both.
+    virtual void MakeTabbedDocument(BOOL /*bActiveOnly*/) {}
+    virtual BOOL LeaveTabbedDocument() { return FALSE; }
     // What a chosen command does (menus carry its low word, sign-extended
-    // here); a tabbed document is nothing yet, its item stays grayed.
+    // here).
     void RunWindowPositionCommand(int nCommand);
     // The close button's and the menu's Hide: the bar hides, its frame lays
     // out again.

@@ -67,6 +67,12 @@ void CVrxPControlBar::RunWindowPositionCommand(int nCommand)
     case commandFloating:
         FloatBar(history.recentFloatRect, dockByWindowMenu, TRUE);
         break;
+    case commandTabbedDocument:
+        if (IsTabbedDocument())
+            LeaveTabbedDocument();
+        else
+            MakeTabbedDocument(TRUE);
+        break;
     default:
         break;
     }

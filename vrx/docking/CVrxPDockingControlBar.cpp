@@ -821,6 +821,8 @@ BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
 
 void CVrxPDockingControlBar::ShowPane(BOOL bShow)
 {
+    if (ShowAsDocument(bShow))
+        return;
     if (m_bAutoHide && !bShow)
         SwitchAutoHide(FALSE);
     ShowWindow(bShow ? SW_SHOW : SW_HIDE);

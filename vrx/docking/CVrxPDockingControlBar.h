@@ -14,6 +14,8 @@
 #include "docking/CVrxPControlBar.h"
 
 class CVrxPBaseTabbedBar;
+class CVrxPMDIChildWnd;
+class CVrxPMDIFrameWnd;
 class CVrxPMiniFrameTitleButton;
 class CVrxPMiniFrameWnd;
 class CVrxPSlider;
@@ -168,6 +170,24 @@ public:
     // Called for a released button other than close and pin.
     virtual void OnCaptionButtonClick(int /*nHitCode*/) {}
 
+    // As an MDI tabbed document the pane fills an MDI child of its own
+    // (CVrxPDockingControlBarDocument.cpp). It may become one in an MDI
+    // frame that allows bar documents and shows MDI tabs or tab groups.
+    BOOL CanBecomeTabbedDocument() const override;
+    void MakeTabbedDocument(BOOL bActiveOnly) override;
+    BOOL LeaveTabbedDocument() override;
+    // Back in the tab group it left when that is still docked, else at its
+    // recent place, else at its side.
+    virtual void DockBackToRecentPlace();
+    // The MDI child that shows the pane as its document, or null.
+    CVrxPMDIChildWnd* GetDocumentChild() const;
+    // The MDI frame the pane docks in, or null.
+    CVrxPMDIFrameWnd* GetMDIFrame() const;
+    // The pane leaves its dock site, floating frame or tab group,
+    // remembering where it was, and pFrame makes it a document; it docks
+    // back when the document's window cannot be made.
+    void BecomeDocumentOf(CVrxPMDIFrameWnd* pFrame);
+
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -232,6 +252,8 @@ private:
     void LeaveFloatingFrame();
     // The frame the pane docks in (its own while floating).
     CWnd* DockFrame() const;
+    // ShowPane for an MDI tabbed document; FALSE for any other pane.
+    BOOL ShowAsDocument(BOOL bShow);
 
     BOOL m_bDocked;
     int m_nHeight;
@@ -247,4 +269,6 @@ private:
     HWND m_hDefaultSlider = NULL;
     BOOL m_bCaptionShown = TRUE;
     CRuntimeClass* m_pTabbedBarClass = defaultTabbedBarClass;
+    // The tab group the pane left to become a document.
+    HWND m_hRecentTabbedBar = NULL;
 };

@@ -321,6 +321,8 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
             addItem(pBar);
         }
     }
+    if (!bToolbarsOnly)
+        ListDocumentPanes(hMenu);
     if (m_nCustomizeCommand == 0)
         return;
     if (::GetMenuItemCount(hMenu) > 0)

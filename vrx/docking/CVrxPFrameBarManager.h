@@ -182,6 +182,12 @@ public:
     void BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly);
     // The bars the frame's rebars hold, each listed with its caption.
     void ListReBarBands(CVrxPReBar* pReBar, HMENU hMenu, BOOL& bFirstOfPass);
+    // An MDI frame's panes shown as MDI documents, then those whose
+    // document was closed (CVrxPFrameBarManagerBarMenu.cpp).
+    void ListDocumentPanes(HMENU hMenu);
+    void RememberClosedMdiTabPane(CWnd* pPane);
+    void ForgetClosedMdiTabPane(CWnd* pPane);
+    const CList<HWND, HWND>& ClosedMdiTabPanes() const { return m_closedMdiTabPanes; }
     std::vector<CWnd*> CollectBars() const;
     // The frame's routing ends here: a bar item's update and command.
     BOOL OnBarMenuCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
@@ -247,6 +253,7 @@ private:
     std::shared_ptr<CVrxPDockStateRecord> m_pLoadedRecord;
     CArray<AutoHideRecord*, AutoHideRecord*> m_autoHideRecords;
     CArray<int, int> m_closedPaneIds;
+    CList<HWND, HWND> m_closedMdiTabPanes;
     DWORD m_dwDockSides;
     DWORD m_dwAutoHideSides;
     CRect m_rectClientOverride;

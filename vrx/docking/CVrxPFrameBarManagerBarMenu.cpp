@@ -1,6 +1,11 @@
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPReBar.h"
+#include "docking/mdi/CVrxPMDIChildWnd.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+
+#include <vector>
 
 // A rebar is its bands' bars to the user. A band's bar is listed even when
 // a bar of the same id was: the rebar holds it apart from the others.
@@ -18,5 +23,50 @@ void CVrxPFrameBarManager::ListReBarBands(CVrxPReBar* pReBar, HMENU hMenu, BOOL&
         const UINT nID = static_cast<UINT>(pBand->GetDlgCtrlID());
         ::AppendMenu(hMenu, MF_STRING, nID, caption);
         m_barMenuItems.SetAt(nID, pBand);
+    }
+}
+
+void CVrxPFrameBarManager::ListDocumentPanes(HMENU hMenu)
+{
+    CMDIFrameWnd* pFrame = dynamic_cast<CVrxPMDIFrameWnd*>(m_pOwnerFrame);
+    if (pFrame == nullptr || pFrame->m_hWndMDIClient == NULL)
+        return;
+    std::vector<CWnd*> panes;
+    for (HWND hChild = ::GetWindow(pFrame->m_hWndMDIClient, GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        const CVrxPMDIChildWnd* pChild = dynamic_cast<CVrxPMDIChildWnd*>(CWnd::FromHandlePermanent(hChild));
+        if (pChild != nullptr && pChild->GetHostedBar() != nullptr && pChild->GetHostedBar()->GetSafeHwnd() != NULL)
+            panes.push_back(pChild->GetHostedBar());
+    }
+    for (POSITION pos = m_closedMdiTabPanes.GetHeadPosition(); pos != NULL;)
+        if (CVrxPDockingControlBar* pPane =
+                dynamic_cast<CVrxPDockingControlBar*>(CWnd::FromHandlePermanent(m_closedMdiTabPanes.GetNext(pos))))
+            panes.push_back(pPane);
+    for (CWnd* pPane : panes)
+    {
+        const UINT nID = static_cast<UINT>(pPane->GetDlgCtrlID());
+        CWnd* pListed = nullptr;
+        if (m_barMenuItems.Lookup(nID, pListed))
+            continue;
+        CString caption;
+        pPane->GetWindowText(caption);
+        ::AppendMenu(hMenu, MF_STRING, nID, caption);
+        m_barMenuItems.SetAt(nID, pPane);
+    }
+}
+
+void CVrxPFrameBarManager::RememberClosedMdiTabPane(CWnd* pPane)
+{
+    m_closedMdiTabPanes.AddTail(pPane->GetSafeHwnd());
+}
+
+void CVrxPFrameBarManager::ForgetClosedMdiTabPane(CWnd* pPane)
+{
+    for (POSITION pos = m_closedMdiTabPanes.GetHeadPosition(); pos != NULL;)
+    {
+        const POSITION here = pos;
+        if (m_closedMdiTabPanes.GetNext(pos) == pPane->GetSafeHwnd())
+            m_closedMdiTabPanes.RemoveAt(here);
     }
 }

@@ -1,6 +1,7 @@
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/VrxPMessages.h"
 #include "frames/CDocument.h"
 
 IMPLEMENT_DYNCREATE(CVrxPMDIChildWnd, CMDIChildWnd)
@@ -10,13 +11,15 @@ BEGIN_MESSAGE_MAP(CVrxPMDIChildWnd, CMDIChildWnd)
 END_MESSAGE_MAP()
 
 CVrxPMDIChildWnd::CVrxPMDIChildWnd()
-    : m_pTabWnd(nullptr), m_pMDIFrame(nullptr), m_bClosing(FALSE), m_rectNormal(0, 0, 0, 0), m_bActive(FALSE)
+    : m_pTabWnd(nullptr), m_pMDIFrame(nullptr), m_bClosing(FALSE), m_rectNormal(0, 0, 0, 0), m_bActive(FALSE),
+      m_pHostedBar(nullptr), m_caption(this)
 {
 }
 
 int CVrxPMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     m_pMDIFrame = dynamic_cast<CVrxPMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(::GetParent(m_hWnd))));
+    m_caption.createdWithBorder = (lpCreateStruct->style & WS_BORDER) != 0;
     if ((GetStyle() & WS_SYSMENU) == 0)
     {
         m_rectNormal.SetRect(lpCreateStruct->x, lpCreateStruct->y, lpCreateStruct->x + lpCreateStruct->cx,
@@ -25,6 +28,9 @@ int CVrxPMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // The look is applied once creation is complete.
+    if (VrxM_CHANGEVISUALMANAGER != 0)
+        PostMessage(VrxM_CHANGEVISUALMANAGER);
     return 0;
 }
 
@@ -104,6 +110,9 @@ void CVrxPMDIChildWnd::OnSystemMenuChanged(DWORD dwOldStyle, DWORD dwNewStyle)
 
 LRESULT CVrxPMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT nNonClientResult = 0;
+    if (HandleNonClient(message, wParam, lParam, nNonClientResult))
+        return nNonClientResult;
     switch (message)
     {
     case WM_SIZE:
@@ -115,6 +124,7 @@ LRESULT CVrxPMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             const LRESULT lResult = CMDIChildWnd::WindowProc(message, wParam, lParam);
             if (m_pMDIFrame != nullptr)
                 m_pMDIFrame->UpdateMenuBarChildButtons();
+            m_caption.LayoutCaptionButtons();
             return lResult;
         }
     case WM_MDIACTIVATE:
@@ -154,6 +164,7 @@ LRESULT CVrxPMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return lResult;
     }
     case WM_DESTROY:
+        ReleaseHostedBar();
         m_pTabWnd = nullptr;
         break;
     default:

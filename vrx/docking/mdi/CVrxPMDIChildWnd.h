@@ -5,10 +5,12 @@
 // without a system menu, covers the MDI client exactly instead of being
 // maximised (its caption and borders lie outside the client).
 
+#include "docking/frames/CVrxPFrameCaption.h"
 #include "frames/CMDIChildWnd.h"
 #include "strings/CRect.h"
 
 class CVrxPBaseTabWnd;
+class CVrxPDockingControlBar;
 class CVrxPMDIFrameWnd;
 
 class CVrxPMDIChildWnd : public CMDIChildWnd
@@ -43,6 +45,22 @@ public:
     // Where the child lay while it had a system menu (MDI client coordinates).
     const CRect& NormalRect() const { return m_rectNormal; }
 
+    // The docking pane shown as the child's document
+    // (CVrxPMDIChildWndHosting.cpp): it fills the child without its caption
+    // and goes back to the MDI frame, hidden, when the child is destroyed.
+    void HostBar(CVrxPDockingControlBar* pBar);
+    CVrxPDockingControlBar* GetHostedBar() const { return m_pHostedBar; }
+    // The hosted pane covers the client area (the framework's layout places
+    // a first pane there itself).
+    void AdjustDocumentArea();
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+
+    // The caption and borders when the look draws them
+    // (CVrxPMDIChildWndNonClient.cpp): only while the child shows its own
+    // frame, neither maximised nor inside a tab group.
+    BOOL LookDrawsNonClient() const;
+    CVrxPFrameCaption& GetFrameCaption() { return m_caption; }
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -53,10 +71,15 @@ private:
     void CoverMDIClient();
     void OnSystemMenuChanged(DWORD dwOldStyle, DWORD dwNewStyle);
     void UpdateClientTabs(BOOL bEnsureVisible);
+    void ReleaseHostedBar();
+    // TRUE when the message needs nothing more; nResult is its answer.
+    BOOL HandleNonClient(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& nResult);
 
     CVrxPBaseTabWnd* m_pTabWnd;
     CVrxPMDIFrameWnd* m_pMDIFrame;
     BOOL m_bClosing;
     CRect m_rectNormal;
     BOOL m_bActive;
+    CVrxPDockingControlBar* m_pHostedBar;
+    CVrxPFrameCaption m_caption;
 };

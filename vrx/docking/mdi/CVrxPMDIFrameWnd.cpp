@@ -59,6 +59,7 @@ void CVrxPMDIFrameWnd::OnClose()
 
 void CVrxPMDIFrameWnd::OnDestroy()
 {
+    m_bClosing = TRUE;
     CVrxPFrameHelper::UnregisterFrame(this);
     CMDIFrameWnd::OnDestroy();
 }
@@ -276,6 +277,9 @@ LRESULT CVrxPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != 0 && message == VrxTOOLBAR_POPUPMENU)
         return 1;
+    if (message == WM_CONTEXTMENU &&
+        OnMDIAreaContextMenu(reinterpret_cast<HWND>(wParam), CPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))))
+        return 0;
     // A tab the user chose activates its child.
     if (message != 0 && message == VrxM_ONCHANGE_ACTIVE_TAB &&
         reinterpret_cast<CWnd*>(lParam) == &m_clientArea.MainTabs())

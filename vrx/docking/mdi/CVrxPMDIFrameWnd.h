@@ -15,6 +15,7 @@
 #include "strings/CRect.h"
 
 class CDC;
+class CVrxPDockingControlBar;
 class CVrxPMDIChildWnd;
 
 class CVrxPMDIFrameWnd : public CMDIFrameWnd
@@ -89,12 +90,33 @@ public:
     // Lays out again after the look changed.
     void OnChangeVisualManager();
 
+    // Docking panes as MDI documents (CVrxPMDIFrameWndDocuments.cpp). Only
+    // a frame that allows them offers them; the library's frames do not.
+    virtual BOOL AllowsBarDocuments() const { return m_bBarDocuments; }
+    void AllowBarDocuments(BOOL bAllow) { m_bBarDocuments = bAllow; }
+    // A new MDI child showing the pane, or null when it cannot be made.
+    virtual CVrxPMDIChildWnd* MakeBarDocument(CVrxPDockingControlBar* pBar);
+    // The child's pane docks back and the child closes; FALSE when it
+    // shows no pane.
+    virtual BOOL MakeDocumentBar(CVrxPMDIChildWnd* pChild);
+    // The menu of an MDI tab at the screen point: "Tabbed Document" for a
+    // child that shows a pane (bit 0x10 of nAllowedItems), which docks the
+    // pane back. FALSE when nothing was offered.
+    virtual BOOL ShowDocumentTabMenu(CPoint point, DWORD nAllowedItems, BOOL bTabDrop);
+    // Bit 0x10 when the active child shows a pane, outside full screen.
+    DWORD DocumentTabMenuFlags();
+    // Set once the frame's window is going: its children's panes go too.
+    BOOL IsClosing() const { return m_bClosing; }
+
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
+    // A right click on the MDI tabs or on the client area; FALSE when the
+    // window is neither.
+    BOOL OnMDIAreaContextMenu(HWND hWnd, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 
@@ -112,4 +134,6 @@ private:
     // Alt went down with no other key since: its release opens the menu
     // bar's keyboard mode.
     BOOL m_bAltAlone;
+    BOOL m_bBarDocuments = FALSE;
+    BOOL m_bClosing = FALSE;
 };

@@ -117,6 +117,8 @@ private:
     };
 
     CVrxPMDIFrameWnd* MDIFrame() const;
+    // The MDI children in the order the groups take new ones in.
+    std::vector<HWND> ChildrenInTabOrder() const;
     LRESULT OnMDINext(HWND hChild, BOOL bPrevious);
     LRESULT OnMDIDestroy(HWND hChild);
     BOOL OnEraseBackground(HDC hDC);

@@ -98,6 +98,25 @@ void CVrxPMainClientAreaWnd::ShowGroupIcon(CVrxPTabWnd* pGroup, int nTab, HICON 
         pGroup->SetTabImageAt(nTab, nImage);
 }
 
+// Children new to the groups take the order the single strip showed them
+// in; those it did not show follow, the least recently active first.
+std::vector<HWND> CVrxPMainClientAreaWnd::ChildrenInTabOrder() const
+{
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        children.push_back(hChild);
+    std::reverse(children.begin(), children.end());
+    const BOOL bStrip = m_mainTabs.GetSafeHwnd() != NULL;
+    const int nStripTabs = bStrip ? m_mainTabs.CountTabs() : 0;
+    const auto stripIndex = [&](HWND hChild) {
+        const int nIndex = bStrip ? m_mainTabs.TabIndexFromHwnd(hChild) : -1;
+        return nIndex >= 0 ? nIndex : nStripTabs;
+    };
+    std::stable_sort(children.begin(), children.end(),
+                     [&](HWND hLeft, HWND hRight) { return stripIndex(hLeft) < stripIndex(hRight); });
+    return children;
+}
+
 void CVrxPMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureVisible)
 {
     if (m_restoring || GetSafeHwnd() == NULL)
@@ -107,7 +126,7 @@ void CVrxPMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureVisible)
     if (!m_options.icons)
         for (auto& entry : m_groupImages)
             ForgetImages(*entry.first, *entry.second);
-    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    for (HWND hChild : ChildrenInTabOrder())
     {
         CVrxPMDIChildWnd* pChild = LibraryChild(hChild);
         if (pChild == nullptr)
@@ -388,6 +407,9 @@ int CVrxPMainClientAreaWnd::GetTabGroupMenuFlags() const
         nFlags |= 4;
     if (pGroup != m_groups.back())
         nFlags |= 8;
+    CVrxPMDIFrameWnd* pFrame = MDIFrame();
+    if (pFrame != nullptr)
+        nFlags |= static_cast<int>(pFrame->DocumentTabMenuFlags());
     return nFlags;
 }
 
@@ -532,12 +554,16 @@ LRESULT CVrxPMainClientAreaWnd::OnMoveTabComplete(CVrxPTabWnd* pSource, CPoint p
     CVrxPTabWnd* pTarget = TabGroupFromScreenPoint(point);
     if (pTarget == nullptr)
         return 0;
-    // The frame's document-tab menu offers something only for a child that
-    // hosts a docking pane; no child here does, so a drop with group
-    // choices left open is decided below.
+    // A drop with group choices left open asks the frame's document-tab
+    // menu; when that offers nothing it is decided below.
     BOOL bHandled = TRUE;
-    if (rectKept.IsRectEmpty() && GetTabGroupMenuFlags() != 0)
-        bHandled = FALSE;
+    if (rectKept.IsRectEmpty())
+    {
+        const int nFlags = GetTabGroupMenuFlags();
+        CVrxPMDIFrameWnd* pFrame = MDIFrame();
+        if (nFlags != 0)
+            bHandled = pFrame != nullptr && pFrame->ShowDocumentTabMenu(CPoint(::GetMessagePos()), nFlags, TRUE);
+    }
     const CRect rectContent = ContentScreenRect(pTarget);
     if (bHandled)
     {

@@ -46,6 +46,10 @@ public:
     // nothing changed, unless each of them remembers a free one.
     BOOL DockTabsAtRecentPlaces();
 
+    // The active tab's pane (bActiveOnly), else every tab's pane in tab
+    // order, becomes an MDI tabbed document and leaves the group.
+    void MakeTabbedDocument(BOOL bActiveOnly) override;
+
     // The tab whose pane shows; -1 when none does.
     virtual int GetActiveTab() const;
 

@@ -155,6 +155,35 @@ TEST_F(MDITabsTest, HiddenChildLosesItsTabAndComesBackLast)
     EXPECT_EQ((std::vector<std::string>{"three", "one"}), Labels());
 }
 
+// The strip's order, not the windows' stacking (the most recently active
+// first), is the one a group takes over.
+TEST_F(MDITabsTest, TabGroupsTakeOverTheTabsInTheirOrder)
+{
+    CMDIChildWnd* pFirst = AddChild("one");
+    ASSERT_NE(nullptr, AddChild("two"));
+    ASSERT_NE(nullptr, AddChild("three"));
+    ASSERT_NE(nullptr, pFirst);
+    pFirst->MDIActivate();
+    Pump();
+    ASSERT_EQ((std::vector<std::string>{"one", "two", "three"}), Labels());
+    const HWND hActive = Active();
+
+    frame.GetClientArea().EnableTabGroups(TRUE, frame.GetClientArea().Options());
+    Pump();
+    ASSERT_EQ(1u, frame.GetClientArea().TabGroups().size());
+    CVrxPTabWnd* pGroup = frame.GetClientArea().TabGroups().front();
+    std::vector<std::string> labels;
+    for (int i = 0; i < pGroup->CountTabs(); i++)
+    {
+        CString label;
+        pGroup->TabLabelAt(i, label);
+        labels.emplace_back(static_cast<LPCTSTR>(label));
+    }
+    EXPECT_EQ((std::vector<std::string>{"one", "two", "three"}), labels);
+    EXPECT_EQ(hActive, Active());
+    EXPECT_EQ(0, pGroup->ActiveTabIndex());
+}
+
 TEST_F(MDITabsTest, TurnedOffKeepsTheTabsHiddenAndTheChildrenCovering)
 {
     CMDIChildWnd* pChild = AddChild("one");

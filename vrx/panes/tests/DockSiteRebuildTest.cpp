@@ -167,6 +167,41 @@ TEST_F(DockSiteRebuildTest, TwoSplitSidesAndATabGroupComeBackInTheirPlaces)
     EXPECT_TRUE(Pane(301).IsCaptionShown());
 }
 
+// Each inner slider stops where it stopped before: its limits come from
+// the loaded tree's nodes and the panes' minimum sizes.
+TEST_F(DockSiteRebuildTest, TheInnerSlidersKeepTheirDragLimits)
+{
+    const auto limits = [this] {
+        std::vector<std::vector<int>> all;
+        for (int nId : {301, 303})
+        {
+            CVrxPBarContainerManager* pManager = Pane(nId).GetDefaultSlider()->GetContainerManager();
+            for (CVrxPSlider* pInner : pManager->GetSliders())
+            {
+                int nMin = 0;
+                int nMax = 0;
+                int nStep = 0;
+                pManager->GetSliderLimits(pInner, nMin, nMax, nStep);
+                all.push_back({nMin, nMax, nStep});
+            }
+        }
+        return all;
+    };
+    NewPanes(CBRS_ALIGN_LEFT);
+    ArrangePanes();
+    const std::vector<std::vector<int>> stored = limits();
+    ASSERT_EQ(2u, stored.size());
+    for (const std::vector<int>& one : stored)
+        ASSERT_LT(one[0], one[1]) << "a stored slider can move";
+    ASSERT_TRUE(frame->GetBarManager().SaveState(profile, frameIndex));
+
+    TearDownFrame();
+    NewFrame();
+    NewPanes(CBRS_ALIGN_BOTTOM);
+    Load();
+    EXPECT_EQ(stored, limits());
+}
+
 TEST_F(DockSiteRebuildTest, TheStoredTreeIsTheLoadedTree)
 {
     NewPanes(CBRS_ALIGN_LEFT);

@@ -1,0 +1,103 @@
+// Docking panes shown as MDI documents, and the menu of the MDI tabs.
+
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+
+#include "app/AfxRegisterWndClass.h"
+#include "docking/CVrxPControlBar.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/VrxPDockingResources.h"
+#include "docking/mdi/CVrxPMDIChildWnd.h"
+#include "foundation/CVrxPContextMenuManager.h"
+#include "foundation/VrxPMessages.h"
+#include "toolbars/CVrxPPopupMenu.h"
+
+// WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE.
+static constexpr DWORD barDocumentStyle = 0x50CF8000;
+
+CVrxPMDIChildWnd* CVrxPMDIFrameWnd::MakeBarDocument(CVrxPDockingControlBar* pBar)
+{
+    if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
+        return nullptr;
+    const HICON hIcon = reinterpret_cast<HICON>(pBar->SendMessage(WM_GETICON, ICON_SMALL));
+    const LPCTSTR lpszClass =
+        AfxRegisterWndClass(CS_DBLCLKS, NULL, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), hIcon);
+    CString text;
+    pBar->GetWindowText(text);
+    // A child that fails deletes itself.
+    CVrxPMDIChildWnd* pChild = new CVrxPMDIChildWnd;
+    if (!pChild->Create(lpszClass, text, barDocumentStyle, rectDefault, this))
+        return nullptr;
+    pChild->SetTitle(text);
+    pChild->SetWindowText(text);
+    pChild->HostBar(pBar);
+    return pChild;
+}
+
+BOOL CVrxPMDIFrameWnd::MakeDocumentBar(CVrxPMDIChildWnd* pChild)
+{
+    CVrxPDockingControlBar* pBar = pChild != nullptr ? pChild->GetHostedBar() : nullptr;
+    if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
+        return FALSE;
+    pBar->ShowWindow(SW_HIDE);
+    pBar->SetParent(this);
+    pBar->tabbedDocument = FALSE;
+    pBar->DockBackToRecentPlace();
+    pChild->SendMessage(WM_CLOSE);
+    return TRUE;
+}
+
+DWORD CVrxPMDIFrameWnd::DocumentTabMenuFlags()
+{
+    const CVrxPMDIChildWnd* pChild = m_hWndMDIClient != NULL ? dynamic_cast<CVrxPMDIChildWnd*>(MDIGetActive()) : nullptr;
+    return pChild != nullptr && pChild->GetHostedBar() != nullptr && !m_helper.fullScreen.IsActive() ? 0x10 : 0;
+}
+
+BOOL CVrxPMDIFrameWnd::ShowDocumentTabMenu(CPoint point, DWORD nAllowedItems, BOOL)
+{
+    CVrxPContextMenuManager* pManager = CVrxPContextMenuManager::Instance();
+    if ((nAllowedItems & 0x10) == 0 || pManager == nullptr)
+        return FALSE;
+    CString text;
+    text.LoadString(VrxPIdsTabbedDocument);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING | MF_CHECKED,
+                 static_cast<UINT_PTR>(static_cast<UINT>(CVrxPControlBar::commandTabbedDocument)), text);
+    const HWND hFrame = m_hWnd;
+    const UINT nChosen = pManager->TrackPopup(hMenu, point.x, point.y, this, FALSE);
+    ::DestroyMenu(hMenu);
+    if (static_cast<short>(LOWORD(nChosen)) == CVrxPControlBar::commandTabbedDocument && ::IsWindow(hFrame))
+        if (CVrxPMDIChildWnd* pChild = dynamic_cast<CVrxPMDIChildWnd*>(MDIGetActive()))
+            MakeDocumentBar(pChild);
+    return TRUE;
+}
+
+BOOL CVrxPMDIFrameWnd::OnMDIAreaContextMenu(HWND hWnd, CPoint point)
+{
+    CVrxPTabWnd& mainTabs = m_clientArea.MainTabs();
+    const BOOL bClient = hWnd != NULL && hWnd == m_clientArea.GetSafeHwnd();
+    const BOOL bMainTabs = hWnd != NULL && hWnd == mainTabs.GetSafeHwnd();
+    if (!bClient && !bMainTabs)
+        return FALSE;
+    if (CVrxPPopupMenu::ActivePopup() != nullptr || ::GetKeyState(VK_LBUTTON) < 0)
+        return TRUE;
+    CVrxPTabWnd* pTabs = bMainTabs ? &mainTabs : m_clientArea.TabGroupFromScreenPoint(point);
+    if (pTabs == nullptr)
+    {
+        if (SendMessage(VrxTOOLBAR_POPUPMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(point.x, point.y)) != 0)
+            m_barManager.ShowBarListMenu(point.x, point.y);
+        return TRUE;
+    }
+    CPoint pointInTabs = point;
+    pTabs->ScreenToClient(&pointInTabs);
+    const int nTab = pTabs->TabIndexFromPoint(pointInTabs);
+    if (nTab < 0)
+        return TRUE;
+    pTabs->ActivateTab(nTab);
+    CWnd* pChild = pTabs->TabWindowAt(nTab);
+    if (pChild != nullptr && pChild->GetSafeHwnd() != NULL &&
+        reinterpret_cast<HWND>(m_clientArea.SendMessage(WM_MDIGETACTIVE)) != pChild->GetSafeHwnd())
+        m_clientArea.SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pChild->GetSafeHwnd()));
+    const DWORD nFlags = bMainTabs ? DocumentTabMenuFlags() : static_cast<DWORD>(m_clientArea.GetTabGroupMenuFlags());
+    ShowDocumentTabMenu(point, nFlags, FALSE);
+    return TRUE;
+}

@@ -1,0 +1,272 @@
+// Docking panes as MDI tabbed documents: a docked pane becomes the document
+// of an MDI child with its own tab and docks back where it was; a closed
+// document's pane stays listed in the bar list; the document tab's menu.
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/tests/DockingTestBars.h"
+#include "docking/tests/KorvoLikeMdi.h"
+#include "foundation/CVrxPContextMenuManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+const UINT outputId = 32804;
+
+// Keeps the menus it is asked to track and chooses the command it is told.
+class ChoosingMenuManager : public CVrxPContextMenuManager
+{
+public:
+    UINT TrackPopup(HMENU hPopup, int, int, CWnd*, BOOL) override
+    {
+        items.clear();
+        for (int i = 0; i < ::GetMenuItemCount(hPopup); i++)
+        {
+            char text[64] = "";
+            ::GetMenuString(hPopup, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
+            const BOOL bChecked = (::GetMenuState(hPopup, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0;
+            items.push_back(std::string(text) + (bChecked ? "*" : ""));
+        }
+        return choice;
+    }
+
+    std::vector<std::string> items;
+    UINT choice = 0;
+};
+
+class BarDocumentTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "documents", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 660, 500)));
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        frame.SetMDITabsOptions(TRUE, TRUE, 1, TRUE, 5, FALSE);
+        frame.AllowBarDocuments(TRUE);
+        frame.EnableBarListMenu(TRUE, 0, "", 0);
+        ASSERT_TRUE(output.Create("Output", &frame, CSize(120, 120), TRUE, outputId,
+                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32,
+                                  CVrxPBaseControlBar::flagFloat | CVrxPBaseControlBar::flagDockable |
+                                      CVrxPBaseControlBar::flagClose));
+        output.EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(&output));
+        CMDIChildWnd* pChild = frame.CreateNewChild(RUNTIME_CLASS(KorvoLikeChild), 0);
+        ASSERT_NE(nullptr, pChild);
+        pChild->SetWindowText("Plug-in");
+        pChild->ActivateFrame();
+        Pump();
+        dockedRect = RectInClient(output.GetSafeHwnd(), frame);
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    static void Pump()
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+    std::vector<std::string> TabLabels()
+    {
+        std::vector<std::string> labels;
+        CVrxPTabWnd& tabs = frame.GetClientArea().MainTabs();
+        for (int i = 0; i < tabs.CountTabs(); i++)
+        {
+            CString label;
+            tabs.TabLabelAt(i, label);
+            labels.emplace_back(static_cast<LPCTSTR>(label));
+        }
+        return labels;
+    }
+    CVrxPMDIChildWnd* ActiveChild() { return dynamic_cast<CVrxPMDIChildWnd*>(frame.MDIGetActive()); }
+    std::vector<std::string> BarListItems()
+    {
+        HMENU hMenu = ::CreatePopupMenu();
+        frame.GetBarManager().BuildBarMenu(hMenu, FALSE);
+        std::vector<std::string> items;
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); i++)
+        {
+            char text[64] = "";
+            ::GetMenuString(hMenu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
+            items.emplace_back(text);
+        }
+        ::DestroyMenu(hMenu);
+        return items;
+    }
+    // The bar list's item for the pane, chosen.
+    void ChooseInBarList(UINT nId)
+    {
+        EXPECT_EQ(1, static_cast<int>(BarListItems().size()));
+        EXPECT_TRUE(frame.GetBarManager().OnBarMenuCommand(nId, 0, nullptr, nullptr));
+        Pump();
+    }
+    void ExpectDockedBack()
+    {
+        EXPECT_TRUE(output.IsDocked());
+        EXPECT_FALSE(output.IsTabbedDocument());
+        EXPECT_EQ(frame.GetSafeHwnd(), ::GetParent(output.GetSafeHwnd()));
+        EXPECT_TRUE(output.IsCaptionShown());
+        EXPECT_TRUE(output.IsWindowVisible());
+        EXPECT_EQ(dockedRect, RectInClient(output.GetSafeHwnd(), frame));
+        EXPECT_EQ(nullptr, output.GetDocumentChild());
+    }
+
+    KorvoLikeFrame frame;
+    CVrxPDockingControlBar output;
+    CRect dockedRect;
+};
+
+TEST_F(BarDocumentTest, OnlyAFrameThatAllowsDocumentsWithMDITabsOffersThem)
+{
+    struct Case
+    {
+        BOOL allow;
+        BOOL tabs;
+        BOOL expected;
+    };
+    for (const Case& c : {Case{TRUE, TRUE, TRUE}, Case{FALSE, TRUE, FALSE}, Case{TRUE, FALSE, FALSE}})
+    {
+        frame.AllowBarDocuments(c.allow);
+        frame.SetMDITabsOptions(c.tabs, TRUE, 1, TRUE, 5, FALSE);
+        EXPECT_EQ(c.expected, output.CanBecomeTabbedDocument()) << c.allow << " " << c.tabs;
+    }
+}
+
+TEST_F(BarDocumentTest, ADockedPaneBecomesADocumentWithATabAndDocksBackWhereItWas)
+{
+    output.MakeTabbedDocument(TRUE);
+    Pump();
+    CVrxPMDIChildWnd* pChild = output.GetDocumentChild();
+    ASSERT_NE(nullptr, pChild);
+    EXPECT_EQ(pChild, ActiveChild());
+    EXPECT_EQ(&output, pChild->GetHostedBar());
+    EXPECT_TRUE(output.IsTabbedDocument());
+    EXPECT_FALSE(output.IsDocked());
+    EXPECT_FALSE(output.IsCaptionShown());
+    EXPECT_TRUE(output.IsWindowVisible());
+    CRect rectChildClient;
+    pChild->GetClientRect(&rectChildClient);
+    EXPECT_EQ(rectChildClient, RectInClient(output.GetSafeHwnd(), *pChild));
+    EXPECT_EQ((std::vector<std::string>{"Plug-in", "Output"}), TabLabels());
+
+    const HWND hChild = pChild->GetSafeHwnd();
+    EXPECT_TRUE(output.LeaveTabbedDocument());
+    Pump();
+    EXPECT_FALSE(::IsWindow(hChild));
+    ExpectDockedBack();
+    EXPECT_EQ((std::vector<std::string>{"Plug-in"}), TabLabels());
+}
+
+TEST_F(BarDocumentTest, TheWindowPositionMenusTabbedDocumentSwitchesBothWays)
+{
+    output.RunWindowPositionCommand(CVrxPControlBar::commandTabbedDocument);
+    Pump();
+    ASSERT_NE(nullptr, output.GetDocumentChild());
+    output.RunWindowPositionCommand(CVrxPControlBar::commandTabbedDocument);
+    Pump();
+    ExpectDockedBack();
+}
+
+TEST_F(BarDocumentTest, AFloatingPaneDocksBackFromItsDocument)
+{
+    ASSERT_TRUE(output.FloatPane(CRect(700, 100, 900, 260)));
+    output.MakeTabbedDocument(TRUE);
+    Pump();
+    ASSERT_NE(nullptr, output.GetDocumentChild());
+    EXPECT_FALSE(output.IsFloating());
+    EXPECT_TRUE(output.LeaveTabbedDocument());
+    Pump();
+    ExpectDockedBack();
+}
+
+TEST_F(BarDocumentTest, AClosedDocumentsPaneStaysListedAndComesBackAsADocument)
+{
+    output.MakeTabbedDocument(TRUE);
+    Pump();
+    CVrxPMDIChildWnd* pChild = output.GetDocumentChild();
+    ASSERT_NE(nullptr, pChild);
+    EXPECT_EQ((std::vector<std::string>{"Output"}), BarListItems()) << "an MDI child's pane";
+
+    const HWND hChild = pChild->GetSafeHwnd();
+    pChild->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_FALSE(::IsWindow(hChild));
+    ASSERT_TRUE(::IsWindow(output.GetSafeHwnd())) << "the pane outlives its document";
+    EXPECT_EQ(frame.GetSafeHwnd(), ::GetParent(output.GetSafeHwnd()));
+    EXPECT_FALSE(output.IsWindowVisible());
+    EXPECT_TRUE(output.IsTabbedDocument());
+    EXPECT_EQ(1, static_cast<int>(frame.GetBarManager().ClosedMdiTabPanes().GetCount()));
+    EXPECT_EQ((std::vector<std::string>{"Output"}), BarListItems()) << "a closed document's pane";
+    EXPECT_EQ((std::vector<std::string>{"Plug-in"}), TabLabels());
+
+    ChooseInBarList(outputId);
+    pChild = output.GetDocumentChild();
+    ASSERT_NE(nullptr, pChild);
+    EXPECT_TRUE(output.IsWindowVisible());
+    EXPECT_EQ(0, static_cast<int>(frame.GetBarManager().ClosedMdiTabPanes().GetCount()));
+    EXPECT_EQ((std::vector<std::string>{"Plug-in", "Output"}), TabLabels());
+
+    ChooseInBarList(outputId);
+    EXPECT_EQ(nullptr, output.GetDocumentChild()) << "hidden from the list, the document closes";
+    EXPECT_FALSE(output.IsWindowVisible());
+}
+
+TEST_F(BarDocumentTest, TheDocumentTabMenuOffersTabbedDocumentOnlyForAPanesChild)
+{
+    ChoosingMenuManager menus;
+    EXPECT_EQ(0u, frame.DocumentTabMenuFlags());
+    EXPECT_FALSE(frame.ShowDocumentTabMenu(CPoint(100, 100), frame.DocumentTabMenuFlags(), FALSE));
+    EXPECT_TRUE(menus.items.empty());
+
+    output.MakeTabbedDocument(TRUE);
+    Pump();
+    ASSERT_NE(nullptr, output.GetDocumentChild());
+    EXPECT_EQ(0x10u, frame.DocumentTabMenuFlags());
+    EXPECT_TRUE(frame.ShowDocumentTabMenu(CPoint(100, 100), frame.DocumentTabMenuFlags(), FALSE));
+    EXPECT_EQ((std::vector<std::string>{"&Tabbed Document*"}), menus.items);
+    EXPECT_NE(nullptr, output.GetDocumentChild()) << "nothing chosen, nothing changes";
+
+    menus.choice = static_cast<UINT>(CVrxPControlBar::commandTabbedDocument) & 0xFFFF;
+    EXPECT_TRUE(frame.ShowDocumentTabMenu(CPoint(100, 100), frame.DocumentTabMenuFlags(), FALSE));
+    Pump();
+    ExpectDockedBack();
+}
+
+TEST_F(BarDocumentTest, ARightClickOnTheDocumentsTabActivatesItAndShowsTheMenu)
+{
+    ChoosingMenuManager menus;
+    output.MakeTabbedDocument(TRUE);
+    Pump();
+    const HWND hDocument = output.GetDocumentChild()->GetSafeHwnd();
+    CVrxPTabWnd& tabs = frame.GetClientArea().MainTabs();
+    ASSERT_EQ(2, tabs.CountTabs());
+    tabs.ActivateTab(0);
+    Pump();
+    ASSERT_NE(hDocument, ActiveChild()->GetSafeHwnd());
+
+    CRect rectTab;
+    tabs.TabRectAt(1, rectTab);
+    tabs.ClientToScreen(&rectTab);
+    const CPoint point = rectTab.CenterPoint();
+    tabs.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tabs.GetSafeHwnd()), MAKELPARAM(point.x, point.y));
+    Pump();
+    EXPECT_EQ(hDocument, ActiveChild()->GetSafeHwnd());
+    EXPECT_EQ((std::vector<std::string>{"&Tabbed Document*"}), menus.items);
+
+    menus.items.clear();
+    tabs.TabRectAt(0, rectTab);
+    tabs.ClientToScreen(&rectTab);
+    const CPoint pointOther = rectTab.CenterPoint();
+    tabs.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tabs.GetSafeHwnd()),
+                     MAKELPARAM(pointOther.x, pointOther.y));
+    Pump();
+    EXPECT_NE(hDocument, ActiveChild()->GetSafeHwnd());
+    EXPECT_TRUE(menus.items.empty()) << "a plug-in window's tab offers nothing";
+}
+} // namespace

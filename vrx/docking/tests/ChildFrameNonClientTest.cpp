@@ -1,0 +1,113 @@
+// An MDI child's caption and borders drawn by a look that owns the frames'
+// non-client area: only while the child shows a frame of its own, neither
+// maximised nor inside a tab group.
+
+#include "docking/tests/KorvoLikeMdi.h"
+#include "themes/CVrxPVisualManager.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+// Counts the non-client paints it is asked for, per window.
+class CountingFrameLook : public CVrxPVisualManager
+{
+    DECLARE_DYNCREATE(CountingFrameLook)
+public:
+    BOOL OwnsFrameNonClient() override { return TRUE; }
+    BOOL PaintFrameNonClient(CWnd* pFrame, CObList*, int, int, int, int) override
+    {
+        ++paints[pFrame->GetSafeHwnd()];
+        return TRUE;
+    }
+    BOOL UpdateFrameRegion(CWnd* pFrame, int cx, int cy) override
+    {
+        ::SetWindowRgn(pFrame->GetSafeHwnd(), ::CreateRectRgn(0, 0, cx, cy), FALSE);
+        return TRUE;
+    }
+
+    static std::map<HWND, int> paints;
+};
+IMPLEMENT_DYNCREATE(CountingFrameLook, CVrxPVisualManager)
+std::map<HWND, int> CountingFrameLook::paints;
+
+namespace
+{
+class ChildFrameNonClientTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CountingFrameLook));
+        CountingFrameLook::paints.clear();
+        ASSERT_TRUE(frame.Create(nullptr, "children", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 470)));
+        child = dynamic_cast<CVrxPMDIChildWnd*>(frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0));
+        ASSERT_NE(nullptr, child);
+        child->ShowWindow(SW_SHOWNORMAL);
+        child->SetWindowPos(nullptr, 30, 20, 240, 160, SWP_NOZORDER | SWP_NOACTIVATE);
+        Pump();
+    }
+    void TearDown() override
+    {
+        frame.DestroyWindow();
+        CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
+    }
+    static void Pump()
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+    // The paints one forced redraw of the child's frame brings.
+    int PaintsOfARedraw()
+    {
+        CountingFrameLook::paints.clear();
+        child->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        return CountingFrameLook::paints[child->GetSafeHwnd()];
+    }
+    BOOL HasRegion() const
+    {
+        HRGN hRgn = ::CreateRectRgn(0, 0, 0, 0);
+        const int nType = ::GetWindowRgn(child->GetSafeHwnd(), hRgn);
+        ::DeleteObject(hRgn);
+        return nType != ERROR;
+    }
+
+    KorvoLikeFrame frame;
+    CVrxPMDIChildWnd* child = nullptr;
+};
+
+TEST_F(ChildFrameNonClientTest, TheLookPaintsAPlainChildsFrameWithItsCaptionBand)
+{
+    EXPECT_TRUE(child->LookDrawsNonClient());
+    EXPECT_EQ(0, child->GetStyle() & WS_BORDER) << "the look's caption replaces the Windows one";
+    EXPECT_GT(PaintsOfARedraw(), 0);
+    CRect rectWindow;
+    child->GetWindowRect(&rectWindow);
+    CRect rectClient;
+    child->GetClientRect(&rectClient);
+    child->ClientToScreen(&rectClient);
+    EXPECT_GE(rectClient.top - rectWindow.top, ::GetSystemMetrics(SM_CYCAPTION));
+}
+
+TEST_F(ChildFrameNonClientTest, MaximisedOrInATabGroupTheChildIsLeftToWindows)
+{
+    child->MDIMaximize();
+    Pump();
+    EXPECT_FALSE(child->LookDrawsNonClient());
+    EXPECT_EQ(0, PaintsOfARedraw()) << "maximised";
+    child->MDIRestore();
+    Pump();
+    EXPECT_TRUE(child->LookDrawsNonClient());
+    EXPECT_TRUE(HasRegion());
+
+    frame.GetClientArea().EnableTabGroups(TRUE, CVrxPMDITabOptions());
+    Pump();
+    EXPECT_FALSE(child->LookDrawsNonClient());
+    EXPECT_EQ(0, PaintsOfARedraw()) << "in a tab group";
+    EXPECT_FALSE(HasRegion()) << "the look's region goes with its frame";
+}
+} // namespace
