@@ -56,7 +56,8 @@ public:
     UINT GetContextMenuId() const { return m_nContextMenuId; }
     void SetContextMenuId(UINT nMenuId) { m_nContextMenuId = nMenuId; }
     BOOL HasCalculator() const { return m_bCalculator; }
-    void EnableCalculator(BOOL bOn) { m_bCalculator = bOn; }
+    // The edit's button then opens a calculator whose "=" fills the edit.
+    void EnableCalculator(BOOL bOn);
     CWnd* EditWindow() const;
 
 protected:
