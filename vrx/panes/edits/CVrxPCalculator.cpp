@@ -44,6 +44,12 @@ CVrxPCalculator::CVrxPCalculator(double dValue, UINT nCommand, CVrxPBrowseEdit* 
     m_bLocked = TRUE;
 }
 
+CVrxPCalculator::~CVrxPCalculator()
+{
+    if (m_hWnd != NULL)
+        DestroyWindow();
+}
+
 BOOL CVrxPCalculator::CreateWithDefaultStyle(CWnd* pParent, DWORD dwStyle, UINT nID)
 {
     displayRect.SetRectEmpty();

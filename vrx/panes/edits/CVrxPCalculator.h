@@ -27,6 +27,9 @@ public:
 
     CVrxPCalculator();
     CVrxPCalculator(double dValue, UINT nCommand, CVrxPBrowseEdit* pOwnerEdit);
+    // A fixed calculator going with its dialog's object takes its window
+    // along while its handlers can still run.
+    ~CVrxPCalculator() override;
 
     // The calculator as a fixed child control of a dialog, its commands
     // going to the dialog. FALSE when the window could not be made.
