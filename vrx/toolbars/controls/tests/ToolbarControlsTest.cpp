@@ -1,12 +1,14 @@
 // Combo and edit box buttons on two docked toolbars: their windows, their
 // entries and text kept in step between buttons of one command, their
 // archives, the notifications the owner hears, and a click that drops the
-// combo's list.
+// combo's list, and an edit box whose calculator hands back its result.
 
 #include "controls/CComboBox.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPGlobals.h"
+#include "panes/edits/CVrxPBrowseEdit.h"
+#include "panes/edits/CVrxPCalculatorPopup.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/controls/CVrxPStoredComboBox.h"
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
@@ -333,6 +335,50 @@ TEST_F(ToolbarControlsTest, AClickOnADropDownListComboDropsItsList)
     // The click belongs to the combo: no command for it.
     EXPECT_EQ(0, frame.Count(listCommand, 0));
     pList->ComboWindow()->ShowDropDown(FALSE);
+}
+
+TEST_F(ToolbarControlsTest, AnEditBoxWithACalculatorHandsBackItsResult)
+{
+    CVrxPToolbarEditBoxButton* pEdit = EditOn(first, 1);
+    CVrxPToolbarEditBoxButton* pOther = EditOn(second, 1);
+    CVrxPBrowseEdit* pField = dynamic_cast<CVrxPBrowseEdit*>(pEdit->EditWindow());
+    ASSERT_NE(nullptr, pField);
+    EXPECT_EQ(CVrxPBrowseEdit::modeNone, pField->GetMode()) << "no button until the button asks for a calculator";
+    pEdit->EnableCalculator(TRUE);
+    EXPECT_EQ(CVrxPBrowseEdit::modeCalculator, pField->GetMode());
+
+    ::SetWindowText(pField->GetSafeHwnd(), "6");
+    PumpMessages();
+    frame.noted.clear();
+    frame.SetForegroundWindow();
+    CRect button = pField->GetButtonRect();
+    pField->ClientToScreen(&button);
+    const CPoint point = button.CenterPoint();
+    windriver::send_mouse(MOUSEEVENTF_MOVE, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(RunMessagesUntil([&] { return pField->CalculatorPopup() != nullptr; }, 5000)) << "the click opens it";
+    CVrxPCalculator& calculator = pField->CalculatorPopup()->Calculator();
+    EXPECT_EQ(CString("6"), calculator.DisplayText());
+    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000));
+    std::vector<INPUT> keys;
+    for (WORD key : {WORD(VK_MULTIPLY), WORD('7'), WORD(VK_RETURN)})
+        for (DWORD flags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)})
+        {
+            INPUT input = {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = key;
+            input.ki.dwFlags = flags;
+            keys.push_back(input);
+        }
+    ::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+    ASSERT_TRUE(RunMessagesUntil([&] { return pField->CalculatorPopup() == nullptr; }, 5000)) << "= closes it";
+    ASSERT_TRUE(RunMessagesUntil([&] { return pOther->GetContents() == "42"; }, 5000));
+    EXPECT_EQ(CString("42"), pEdit->GetContents()) << "the button keeps the result";
+    char text[16] = {};
+    ::GetWindowText(pOther->HostedWindowHandle(), text, sizeof(text));
+    EXPECT_STREQ("42", text) << "and the other edit of its command shows it";
+    EXPECT_GT(frame.Count(editCommand, EN_UPDATE), 0) << "the owner hears of the change";
 }
 
 TEST_F(ToolbarControlsTest, HostedWindowsTakeTheLibraryFontAgainAndItsColoursInCustomiseMode)
