@@ -10,6 +10,8 @@
 #include "panes/edits/CVrxPCalculatorPopup.h"
 
 #include "app/AfxRegisterWndClass.h"
+#include "foundation/CVrxPGlobals.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
 #include "toolbars/tests/MouseInput.h"
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
@@ -216,6 +218,40 @@ TEST_F(CalculatorTest, ItMeasuresItsKeysAndNothingWithoutKeys)
     EXPECT_GE(size.cy, 5 * (25 + 2 * calculator.marginV));
     calculator.SetExtraCommands({"A very long extra command"});
     EXPECT_GT(calculator.MeasureButtonsExtent(FALSE).cx, size.cx) << "a wide key widens every column";
+}
+
+// In a dialog there is no toolbar round the keys: the 2003 look frames
+// them in the button colours there, and in its toolbar colours elsewhere.
+TEST_F(CalculatorTest, The2003LookFramesKeysInADialogInButtonColours)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager2003));
+    CVrxPVisualManager2003* pLook = dynamic_cast<CVrxPVisualManager2003*>(CVrxPVisualManager::Instance());
+    ASSERT_NE(nullptr, pLook);
+    ASSERT_NE(VrxPGlobals().colorShade, pLook->toolbarGradientDark) << "the two frames must be told apart";
+    HWND hDialog = ::CreateWindowExA(0, "#32770", "dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 400, 100, 300, 340,
+                                     host.GetSafeHwnd(), NULL, NULL, nullptr);
+    ASSERT_NE(HWND(NULL), hDialog);
+    struct Case
+    {
+        CWnd* pParent;
+        BOOL bInDialog;
+        COLORREF frame;
+    };
+    const Case cases[] = {{CWnd::FromHandle(hDialog), TRUE, VrxPGlobals().colorShade},
+                          {&host, FALSE, pLook->toolbarGradientDark}};
+    for (const Case& test : cases)
+    {
+        CVrxPCalculator calculator;
+        ASSERT_TRUE(calculator.CreateControl(test.pParent, CRect(10, 10, 260, 300), calculatorId));
+        EXPECT_EQ(test.bInDialog, calculator.InDialog());
+        calculator.UpdateWindow();
+        const CRect key = calculator.KeyWithText("7")->rect;
+        HDC hDC = ::GetDC(calculator.GetSafeHwnd());
+        EXPECT_EQ(test.frame, ::GetPixel(hDC, key.left, key.top + key.Height() / 2)) << "dialog " << test.bInDialog;
+        ::ReleaseDC(calculator.GetSafeHwnd(), hDC);
+    }
+    ::DestroyWindow(hDialog);
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
 }
 
 // Keys typed on the keyboard and clicked with the mouse, in a calculator
