@@ -189,6 +189,7 @@ void CVrxPToolbarCustomize::RegisterCommand(LPCTSTR lpszCategory, const CVrxPToo
     pList->AddTail(pCopy);
     if (CString(lpszCategory) != allCommandsName)
         RegisterCommand(allCommandsName, button);
+    pCopy->OnAddedToCommandsPage();
 }
 
 void CVrxPToolbarCustomize::RegisterMenuCommands(HMENU hMenu, LPCTSTR lpszCategory, LPCTSTR lpszPath)

@@ -7,6 +7,8 @@
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/tests/TestCanvas.h"
+#include "panes/colours/CVrxPColorMenuButton.h"
 #include "panes/edits/CVrxPBrowseEdit.h"
 #include "panes/edits/CVrxPCalculatorPopup.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -379,6 +381,54 @@ TEST_F(ToolbarControlsTest, AnEditBoxWithACalculatorHandsBackItsResult)
     ::GetWindowText(pOther->HostedWindowHandle(), text, sizeof(text));
     EXPECT_STREQ("42", text) << "and the other edit of its command shows it";
     EXPECT_GT(frame.Count(editCommand, EN_UPDATE), 0) << "the owner hears of the change";
+}
+
+TEST_F(ToolbarControlsTest, CommandListCopiesTakeALiveButtonsStateAndDrawTheirControl)
+{
+    CVrxPToolbarComboBoxButton combo(comboCommand, -1, CBS_DROPDOWN, 120);
+    combo.OnAddedToCommandsPage();
+    ASSERT_EQ(3, combo.GetCount()) << "the entries of the combo on the bar";
+    EXPECT_EQ(CString("Release"), combo.GetEntry(1));
+    ::SetWindowText(EditOn(first, 1)->HostedWindowHandle(), "live text");
+    PumpMessages();
+    CVrxPToolbarEditBoxButton edit;
+    edit.commandId = editCommand;
+    edit.OnAddedToCommandsPage();
+    EXPECT_EQ(CString("live text"), edit.GetContents());
+    CVrxPToolbarEditBoxButton lonely;
+    lonely.commandId = 999;
+    lonely.ReplaceText("own");
+    lonely.OnAddedToCommandsPage();
+    EXPECT_EQ(CString("own"), lonely.GetContents()) << "no live button of its command: it stays as it is";
+
+    // The picture fills the row right of the text: x is its framed left
+    // edge, and the row's first pixels are left alone.
+    const COLORREF background = RGB(0xFF, 0x00, 0xFF);
+    const CVrxPGlobals& globals = VrxPGlobals();
+    struct Case
+    {
+        CVrxPToolbarButton* pButton;
+        int nRowWidth;
+        int nUsed;
+        int nFrameLeft;
+    };
+    const Case cases[] = {{&combo, 300, 100, 111}, {&combo, 50, 100, 31}, {&edit, 300, 100, 112},
+                          {&edit, 50, 100, 44}};
+    for (const Case& test : cases)
+    {
+        TestCanvas canvas(300, 20, background);
+        test.pButton->DrawCommandListPicture(&canvas.DC(), CRect(0, 0, test.nRowWidth, 20), test.nUsed);
+        EXPECT_EQ(background, canvas.Pixel(test.nFrameLeft - 1, 10)) << test.nRowWidth;
+        EXPECT_EQ(globals.colorDarkShade, canvas.Pixel(test.nFrameLeft, 10)) << test.nRowWidth;
+        EXPECT_EQ(globals.colorWindow, canvas.Pixel(test.nFrameLeft + 2, 10)) << test.nRowWidth;
+        EXPECT_EQ(background, canvas.Pixel(5, 10));
+    }
+    // The colour button's row ends in a drop-down arrow.
+    CVrxPColorMenuButton colour(0x501, "Colour");
+    TestCanvas canvas(300, 20, background);
+    colour.DrawCommandListPicture(&canvas.DC(), CRect(0, 0, 300, 20), 100);
+    EXPECT_GT(canvas.Count(CRect(280, 0, 300, 20), RGB(0, 0, 0)), 0) << "the arrow at the right end";
+    EXPECT_EQ(0, canvas.Count(CRect(0, 0, 200, 20), RGB(0, 0, 0)));
 }
 
 TEST_F(ToolbarControlsTest, HostedWindowsTakeTheLibraryFontAgainAndItsColoursInCustomiseMode)
