@@ -59,7 +59,6 @@ public:
     void Serialize(CArchive& ar) override;
 
     CString DisplayText() const { return m_arithmetic.DisplayText(); }
-    const CVrxPCalculatorArithmetic& Arithmetic() const { return m_arithmetic; }
     CCalculatorDisplay* Display() const;
     // The key with the text, or null.
     CCalculatorButton* KeyWithText(LPCTSTR lpszText) const;
@@ -79,14 +78,13 @@ protected:
     void OnClickButton(int nIndex) override;
     void DrawKey(CDC& dc, CCalculatorButton& key, BOOL bHot, BOOL bPressed);
     void DrawDisplay(CDC& dc, CCalculatorDisplay& display);
-    // The status prompt of the calculator's own command id.
-    void ShowCalculatorPrompt() const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    // The mouse works the keys as a toolbar's buttons, not as menu rows.
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
