@@ -130,31 +130,6 @@ void CVrxPVisualManager::PaintCalendarBorder(CWnd* pWnd)
     dc.Draw3dRect(&rect, globals.colorWindow, globals.colorWindow);
 }
 
-BOOL CVrxPVisualManager::PaintCalculatorButton(CDC* pDC, CRect rect, CWnd*, int nState, int, CVrxPCalculator*)
-{
-    CVrxPGlobals& globals = VrxPGlobals();
-    if (nState == statePressed)
-    {
-        pDC->FillRect(&rect, &globals.brushHalftone);
-        pDC->Draw3dRect(&rect, globals.colorBarShade, globals.colorBarLightEdge);
-    }
-    else
-    {
-        if (nState == stateHighlighted)
-            pDC->FillRect(&rect, &globals.brushHalftone);
-        pDC->Draw3dRect(&rect, globals.colorBarLightEdge, globals.colorBarShade);
-    }
-    return TRUE;
-}
-
-BOOL CVrxPVisualManager::PaintCalculatorDisplay(CDC* pDC, CRect rect, const CString*, BOOL, CVrxPCalculator*)
-{
-    CVrxPGlobals& globals = VrxPGlobals();
-    pDC->FillRect(&rect, &globals.brushWindow);
-    pDC->Draw3dRect(&rect, globals.colorBarShade, globals.colorBarLightEdge);
-    return TRUE;
-}
-
 BOOL CVrxPVisualManager::PaintBrowseButton(CDC* pDC, CRect rect, CVrxPEditBrowseCtrl*, int nState, COLORREF*)
 {
     CVrxPGlobals& globals = VrxPGlobals();

@@ -98,6 +98,12 @@ public:
     virtual BOOL OnControlNotify(UINT nCode) { return FALSE; }
     // The bar's look paints the face and frame under the button.
     virtual BOOL DrawsHotBorder() const { return TRUE; }
+    // The customise dialog listed a copy of the button: hosted controls
+    // take their state from a live button of their command.
+    virtual void OnAddedToCommandsPage() {}
+    // Right of a command-list row's text, which ends nUsedWidth pixels into
+    // the row: hosted controls draw a small picture of themselves there.
+    virtual void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) {}
     // The mouse went down on the button of pBar (bDelayed: a hover asks);
     // TRUE when the button took the press itself.
     virtual BOOL HandleClick(CWnd* pBar, BOOL bDelayed) { return FALSE; }

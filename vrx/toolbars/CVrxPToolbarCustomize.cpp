@@ -199,6 +199,7 @@ void CVrxPToolbarCustomize::RegisterCommand(LPCTSTR lpszCategory, const CVrxPToo
     pList->AddTail(pCopy);
     if (CString(lpszCategory) != allCommandsName)
         RegisterCommand(allCommandsName, button);
+    pCopy->OnAddedToCommandsPage();
 }
 
 void CVrxPToolbarCustomize::RegisterMenuCommands(HMENU hMenu, LPCTSTR lpszCategory, LPCTSTR lpszPath)

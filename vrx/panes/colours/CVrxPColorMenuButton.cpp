@@ -223,3 +223,8 @@ void CVrxPColorMenuButton::OnPopupClosed(CColorPopup* pPopup)
     if (parent != nullptr && parent->GetSafeHwnd() != NULL)
         parent->InvalidateRect(&rect);
 }
+
+void CVrxPColorMenuButton::DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int)
+{
+    CVrxPVisualManager::Instance()->PaintDropDownArrow(pDC, rectRow, FALSE);
+}

@@ -35,6 +35,8 @@ public:
     // Stored with its bar.
     BOOL IsDraggable() const override { return TRUE; }
     void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
+    // Its command-list row always ends in a drop-down arrow.
+    void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) override;
     // Opens the popup under the button (or closes an open one).
     BOOL OnClick(CWnd* pBar) override;
 

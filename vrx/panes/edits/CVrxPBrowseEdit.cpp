@@ -19,20 +19,28 @@ END_MESSAGE_MAP()
 
 CVrxPBrowseEdit::CVrxPBrowseEdit()
     : m_bPressedInside(FALSE), m_bHot(FALSE), m_bTracking(FALSE), m_nMode(modeNone),
-      m_nButtonWidth(defaultButtonWidth)
+      m_nButtonWidth(defaultButtonWidth), m_nImageWidth(0), m_nImageHeight(0), m_pCalculatorPopup(nullptr),
+      m_bPressClosedCalculator(FALSE)
 {
+}
+
+CVrxPBrowseEdit::~CVrxPBrowseEdit()
+{
+    CloseCalculator();
 }
 
 void CVrxPBrowseEdit::ShowBrowseButton(BOOL bShow, LPCTSTR lpszLabel)
 {
     m_nMode = bShow ? modeBrowse : modeNone;
     m_label = lpszLabel != nullptr ? lpszLabel : "";
+    m_images.DeleteImageList();
+    m_nImageWidth = m_nImageHeight = 0;
     RecalcNcLayout();
 }
 
 void CVrxPBrowseEdit::RecalcNcLayout()
 {
-    m_nButtonWidth = defaultButtonWidth;
+    m_nButtonWidth = m_nImageWidth >= 12 ? m_nImageWidth + 8 : defaultButtonWidth;
     if (GetSafeHwnd() == NULL)
         return;
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED);
@@ -77,8 +85,18 @@ void CVrxPBrowseEdit::DrawBrowseButton(CDC* pDC, CRect rect, BOOL bPressed, BOOL
 {
     const int nState = bPressed ? 1 : bHot ? 2 : 0;
     COLORREF text = ::GetSysColor(COLOR_BTNTEXT);
-    if (!CVrxPVisualManager::Instance()->PaintBrowseButton(pDC, rect, nullptr, nState, &text))
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    if (!pLook->PaintBrowseButton(pDC, rect, nullptr, nState, &text))
         return;
+    if (m_nImageWidth > 0 && m_images.GetSafeHandle() != NULL)
+    {
+        const int nImage = m_nMode == modeCalculator ? calculatorImage : browseImage;
+        CPoint point(rect.left + (rect.Width() - m_nImageWidth) / 2, rect.top + (rect.Height() - m_nImageHeight) / 2);
+        if (bPressed && pLook->ShiftsPressedButton())
+            point.Offset(1, 1);
+        m_images.Draw(pDC, nImage, point, ILD_NORMAL);
+        return;
+    }
     if (m_label.IsEmpty())
         return;
     CRect textRect = rect;
@@ -129,6 +147,7 @@ void CVrxPBrowseEdit::OnNcMouseMove(UINT nHitTest, CPoint point)
 
 void CVrxPBrowseEdit::StartPress()
 {
+    m_bPressClosedCalculator = CloseCalculator();
     SetFocus();
     m_bPressedInside = TRUE;
     m_bTracking = TRUE;
@@ -214,6 +233,8 @@ void CVrxPBrowseEdit::OnCancelMode()
 
 BOOL CVrxPBrowseEdit::PreTranslateMessage(MSG* pMsg)
 {
+    if (m_nMode == modeCalculator && pMsg->message == WM_CHAR && !FilterChar(static_cast<UINT>(pMsg->wParam)))
+        return TRUE;
     if (m_nMode != modeNone && pMsg->message == WM_SYSKEYDOWN && (pMsg->wParam == VK_DOWN || pMsg->wParam == VK_RIGHT))
     {
         OnBrowse();
@@ -224,7 +245,16 @@ BOOL CVrxPBrowseEdit::PreTranslateMessage(MSG* pMsg)
 
 void CVrxPBrowseEdit::OnBrowse()
 {
-    SetFocus();
+    if (m_nMode != modeCalculator)
+    {
+        SetFocus();
+        return;
+    }
+    const BOOL bClosedByPress = m_bPressClosedCalculator;
+    m_bPressClosedCalculator = FALSE;
+    if (CloseCalculator() || bClosedByPress)
+        return;
+    OpenCalculator();
 }
 
 void CVrxPBrowseEdit::OnAfterUpdate()

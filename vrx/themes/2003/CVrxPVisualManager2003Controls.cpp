@@ -1,4 +1,4 @@
-// The 2003 look's small controls: calculator, browse and tool-item buttons,
+// The 2003 look's small controls: browse and tool-item buttons,
 // the calendar's colours, captions of active areas, library buttons, the
 // tasks pane's scroll buttons and tasks, the grid's expand box, the ribbon's
 // separator and the planner. Most draw alike in every colour depth.
@@ -38,8 +38,6 @@ void Line(CDC* pDC, CPen& pen, int x1, int y1, int x2, int y2)
 }
 } // namespace
 
-// The calculator has no window class of its own yet, so none sits in a
-// dialog.
 // Unlike the XP look's, the face is not toned down.
 COLORREF CVrxPVisualManager2003::QueryControlBackColor(CWnd* pControl)
 {
@@ -53,28 +51,6 @@ COLORREF CVrxPVisualManager2003::QueryControlEdgeColor(CWnd* pControl)
     const CVrxPGlobals& globals = VrxPGlobals();
     const CVrxPButton* pButton = dynamic_cast<CVrxPButton*>(pControl);
     return pButton != nullptr && pButton->useBarColors ? globals.colorBarDarkShade : globals.colorDarkShade;
-}
-
-BOOL CVrxPVisualManager2003::PaintCalculatorButton(CDC* pDC, CRect rect, CWnd*, int nState, int, CVrxPCalculator*)
-{
-    if (nState == statePressed || nState == stateHighlighted)
-    {
-        PaintBrushFill(pDC, rect, nState == statePressed ? &pressedBrush : &highlightBrush, nullptr);
-        Frame(pDC, rect, toolbarGradientDark);
-    }
-    else
-    {
-        Gradient(pDC, rect, toolbarGradientDark, toolbarGradientLight, TRUE);
-        Frame(pDC, rect, toolbarGradientDark);
-    }
-    return TRUE;
-}
-
-BOOL CVrxPVisualManager2003::PaintCalculatorDisplay(CDC* pDC, CRect rect, const CString*, BOOL, CVrxPCalculator*)
-{
-    pDC->FillRect(&rect, &VrxPGlobals().brushWindow);
-    Frame(pDC, rect, toolbarGradientDark);
-    return TRUE;
 }
 
 BOOL CVrxPVisualManager2003::PaintBrowseButton(CDC* pDC, CRect rect, CVrxPEditBrowseCtrl*, int nState, COLORREF*)

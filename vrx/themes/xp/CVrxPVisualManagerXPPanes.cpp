@@ -1,6 +1,6 @@
 // The XP look's pane captions and caption buttons, mini-frame captions,
-// status panes, the tasks pane, small controls (spin, calculator, browse and
-// library buttons), the smart-docking colours and the ribbon's plain areas.
+// status panes, the tasks pane, small controls (spin, browse and library
+// buttons), the smart-docking colours and the ribbon's plain areas.
 
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
@@ -267,28 +267,6 @@ void CVrxPVisualManagerXP::PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, in
         Frame(pDC, *pRect, highlightFrameColor);
     }
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, *pRect, CVrxPMenuGlyphs::black);
-}
-
-BOOL CVrxPVisualManagerXP::PaintCalculatorButton(CDC* pDC, CRect rect, CWnd*, int nState, int, CVrxPCalculator*)
-{
-    if (nState == statePressed)
-    {
-        PaintBrushFill(pDC, rect, &pressedBrush, nullptr);
-        pDC->SetTextColor(VrxPGlobals().colorWindow);
-    }
-    else if (nState == stateHighlighted)
-    {
-        PaintBrushFill(pDC, rect, &highlightBrush, nullptr);
-    }
-    Frame(pDC, rect, highlightFrameColor);
-    return TRUE;
-}
-
-BOOL CVrxPVisualManagerXP::PaintCalculatorDisplay(CDC* pDC, CRect rect, const CString*, BOOL, CVrxPCalculator*)
-{
-    pDC->FillRect(&rect, &VrxPGlobals().brushWindow);
-    Frame(pDC, rect, highlightFrameColor);
-    return TRUE;
 }
 
 BOOL CVrxPVisualManagerXP::PaintBrowseButton(CDC* pDC, CRect rect, CVrxPEditBrowseCtrl*, int nState, COLORREF* pText)

@@ -3,7 +3,7 @@
 #include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/controls/VrxPHostedField.h"
 
-BEGIN_MESSAGE_MAP(CVrxPHostedEditField, CEdit)
+BEGIN_MESSAGE_MAP(CVrxPHostedEditField, CVrxPBrowseEdit)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_MOUSEMOVE()
@@ -25,7 +25,7 @@ void CVrxPHostedEditField::OnKillFocus(CWnd* pNewWnd)
 
 void CVrxPHostedEditField::OnMouseMove(UINT nFlags, CPoint point)
 {
-    CEdit::OnMouseMove(nFlags, point);
+    CVrxPBrowseEdit::OnMouseMove(nFlags, point);
     SetOwnerHot(TRUE);
     if (m_bTracking)
         return;

@@ -2,11 +2,11 @@
 
 // What the edit windows of toolbar controls share: their button is hot while
 // the edit has the focus or the pointer, and their context menu is the
-// button's.
+// button's. They are browse edits, so an edit box may offer a calculator.
 
-#include "controls/CEdit.h"
+#include "panes/edits/CVrxPBrowseEdit.h"
 
-class CVrxPHostedEditField : public CEdit
+class CVrxPHostedEditField : public CVrxPBrowseEdit
 {
 protected:
     virtual void SetOwnerHot(BOOL bHot) = 0;

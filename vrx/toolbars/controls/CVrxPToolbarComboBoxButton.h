@@ -39,6 +39,9 @@ public:
     BOOL OnClick(CWnd* pBar) override;
     void AttachToParent(CWnd* pParent) override;
     void OnPositionChanged() override;
+    // A copy listed by the customise dialog takes a live button's state.
+    void OnAddedToCommandsPage() override;
+    void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) override;
     HWND HostedWindowHandle() const override;
     HBRUSH HostedControlColor(CDC* pDC, UINT nCtlColor) override;
     void RefreshFonts() override;

@@ -70,7 +70,20 @@ CWnd* CVrxPToolbarEditBoxButton::MakeEditWindow(CWnd* pParent, const CRect& rect
         return nullptr;
     }
     m_pEdit = pEdit;
+    if (m_bCalculator)
+        pEdit->UseCalculatorBrowse();
     return pEdit;
+}
+
+void CVrxPToolbarEditBoxButton::EnableCalculator(BOOL bOn)
+{
+    m_bCalculator = bOn;
+    if (m_pEdit == nullptr || m_pEdit->GetSafeHwnd() == NULL)
+        return;
+    if (bOn)
+        m_pEdit->UseCalculatorBrowse();
+    else
+        m_pEdit->ShowBrowseButton(FALSE);
 }
 
 void CVrxPToolbarEditBoxButton::AttachToParent(CWnd* pParent)

@@ -29,6 +29,9 @@ public:
     BOOL OnClick(CWnd* pBar) override;
     void AttachToParent(CWnd* pParent) override;
     void OnPositionChanged() override;
+    // A copy listed by the customise dialog takes a live button's state.
+    void OnAddedToCommandsPage() override;
+    void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) override;
     HWND HostedWindowHandle() const override;
     HBRUSH HostedControlColor(CDC* pDC, UINT nCtlColor) override;
     void RefreshFonts() override;
@@ -56,7 +59,8 @@ public:
     UINT GetContextMenuId() const { return m_nContextMenuId; }
     void SetContextMenuId(UINT nMenuId) { m_nContextMenuId = nMenuId; }
     BOOL HasCalculator() const { return m_bCalculator; }
-    void EnableCalculator(BOOL bOn) { m_bCalculator = bOn; }
+    // The edit's button then opens a calculator whose "=" fills the edit.
+    void EnableCalculator(BOOL bOn);
     CWnd* EditWindow() const;
 
 protected:

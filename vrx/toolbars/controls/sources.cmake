@@ -13,6 +13,7 @@ set(VRX_TOOLBARS_CONTROLS_SOURCES
   controls/CVrxPToolbarComboBoxButton.cpp
   controls/CVrxPToolbarEditBoxButton.cpp
   controls/VrxPButtonsByCommand.cpp
+  controls/VrxPHostedCommandRows.cpp
   controls/VrxPHostedField.cpp)
 set(VRX_TOOLBARS_CONTROLS_PORTABLE_TEST_SOURCES
   controls/tests/CVrxPStoredControlsTest.cpp)

@@ -69,6 +69,7 @@ void CVrxPCustomizeCommandList::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(text);
     pDC->DrawText(label, &inner, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
+    pButton->DrawCommandListPicture(pDC, row, inner.left - row.left + pDC->GetTextExtent(label).cx);
 }
 
 BOOL CVrxPCustomizeCommandList::OnEraseBkgnd(CDC* pDC)

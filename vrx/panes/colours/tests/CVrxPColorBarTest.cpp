@@ -303,20 +303,19 @@ TEST_F(ColorPopupTest, ClickingASwatchColoursEveryButtonOfTheCommand)
 
     const COLORREF chosen = bar.ColorButton(10)->color;
     const CRect rectSwatch = ScreenRect(bar, bar.GetButton(10)->rect);
+    // Read through the bar's own DC: the screen lags behind the paint.
+    bar.UpdateWindow();
+    HDC hBar = ::GetDC(bar.GetSafeHwnd());
     // The swatch is drawn inside its frame in its own colour.
-    HDC hScreen = ::GetDC(NULL);
-    const COLORREF shown = ::GetPixel(hScreen, rectSwatch.left + 8, rectSwatch.top + 8);
-    const COLORREF frameColor = ::GetPixel(hScreen, rectSwatch.left + 2, rectSwatch.top + 2);
-    ::ReleaseDC(NULL, hScreen);
-    EXPECT_EQ(shown, chosen);
-    EXPECT_EQ(frameColor, VrxPGlobals().colorShade);
+    const CRect rectCell = bar.GetButton(10)->rect;
+    EXPECT_EQ(::GetPixel(hBar, rectCell.left + 8, rectCell.top + 8), chosen);
+    EXPECT_EQ(::GetPixel(hBar, rectCell.left + 2, rectCell.top + 2), VrxPGlobals().colorShade);
     // The separator above the other button is an etched line across the grid.
-    const CRect rectSeparator = ScreenRect(bar, bar.GetButton(49)->rect);
-    EXPECT_EQ(bar.GetButton(49)->rect, CRect(4, 150, 123, 152));
-    hScreen = ::GetDC(NULL);
-    EXPECT_EQ(::GetPixel(hScreen, rectSeparator.left + 60, rectSeparator.top), VrxPGlobals().colorShade);
-    EXPECT_EQ(::GetPixel(hScreen, rectSeparator.left + 60, rectSeparator.top + 1), VrxPGlobals().colorLightEdge);
-    ::ReleaseDC(NULL, hScreen);
+    const CRect rectSeparator = bar.GetButton(49)->rect;
+    EXPECT_EQ(rectSeparator, CRect(4, 150, 123, 152));
+    EXPECT_EQ(::GetPixel(hBar, rectSeparator.left + 60, rectSeparator.top), VrxPGlobals().colorShade);
+    EXPECT_EQ(::GetPixel(hBar, rectSeparator.left + 60, rectSeparator.top + 1), VrxPGlobals().colorLightEdge);
+    ::ReleaseDC(bar.GetSafeHwnd(), hBar);
 
     ClickAt(rectSwatch.CenterPoint());
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);

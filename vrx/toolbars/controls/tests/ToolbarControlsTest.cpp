@@ -1,12 +1,16 @@
 // Combo and edit box buttons on two docked toolbars: their windows, their
 // entries and text kept in step between buttons of one command, their
 // archives, the notifications the owner hears, and a click that drops the
-// combo's list.
+// combo's list, and an edit box whose calculator hands back its result.
 
 #include "controls/CComboBox.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/tests/TestCanvas.h"
+#include "panes/colours/CVrxPColorMenuButton.h"
+#include "panes/edits/CVrxPBrowseEdit.h"
+#include "panes/edits/CVrxPCalculatorPopup.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/controls/CVrxPStoredComboBox.h"
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
@@ -333,6 +337,98 @@ TEST_F(ToolbarControlsTest, AClickOnADropDownListComboDropsItsList)
     // The click belongs to the combo: no command for it.
     EXPECT_EQ(0, frame.Count(listCommand, 0));
     pList->ComboWindow()->ShowDropDown(FALSE);
+}
+
+TEST_F(ToolbarControlsTest, AnEditBoxWithACalculatorHandsBackItsResult)
+{
+    CVrxPToolbarEditBoxButton* pEdit = EditOn(first, 1);
+    CVrxPToolbarEditBoxButton* pOther = EditOn(second, 1);
+    CVrxPBrowseEdit* pField = dynamic_cast<CVrxPBrowseEdit*>(pEdit->EditWindow());
+    ASSERT_NE(nullptr, pField);
+    EXPECT_EQ(CVrxPBrowseEdit::modeNone, pField->GetMode()) << "no button until the button asks for a calculator";
+    pEdit->EnableCalculator(TRUE);
+    EXPECT_EQ(CVrxPBrowseEdit::modeCalculator, pField->GetMode());
+
+    ::SetWindowText(pField->GetSafeHwnd(), "6");
+    PumpMessages();
+    frame.noted.clear();
+    frame.SetForegroundWindow();
+    CRect button = pField->GetButtonRect();
+    pField->ClientToScreen(&button);
+    const CPoint point = button.CenterPoint();
+    windriver::send_mouse(MOUSEEVENTF_MOVE, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(RunMessagesUntil([&] { return pField->CalculatorPopup() != nullptr; }, 5000)) << "the click opens it";
+    CVrxPCalculator& calculator = pField->CalculatorPopup()->Calculator();
+    EXPECT_EQ(CString("6"), calculator.DisplayText());
+    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000));
+    std::vector<INPUT> keys;
+    for (WORD key : {WORD(VK_MULTIPLY), WORD('7'), WORD(VK_RETURN)})
+        for (DWORD flags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)})
+        {
+            INPUT input = {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = key;
+            input.ki.dwFlags = flags;
+            keys.push_back(input);
+        }
+    ::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+    ASSERT_TRUE(RunMessagesUntil([&] { return pField->CalculatorPopup() == nullptr; }, 5000)) << "= closes it";
+    ASSERT_TRUE(RunMessagesUntil([&] { return pOther->GetContents() == "42"; }, 5000));
+    EXPECT_EQ(CString("42"), pEdit->GetContents()) << "the button keeps the result";
+    char text[16] = {};
+    ::GetWindowText(pOther->HostedWindowHandle(), text, sizeof(text));
+    EXPECT_STREQ("42", text) << "and the other edit of its command shows it";
+    EXPECT_GT(frame.Count(editCommand, EN_UPDATE), 0) << "the owner hears of the change";
+}
+
+TEST_F(ToolbarControlsTest, CommandListCopiesTakeALiveButtonsStateAndDrawTheirControl)
+{
+    CVrxPToolbarComboBoxButton combo(comboCommand, -1, CBS_DROPDOWN, 120);
+    combo.OnAddedToCommandsPage();
+    ASSERT_EQ(3, combo.GetCount()) << "the entries of the combo on the bar";
+    EXPECT_EQ(CString("Release"), combo.GetEntry(1));
+    ::SetWindowText(EditOn(first, 1)->HostedWindowHandle(), "live text");
+    PumpMessages();
+    CVrxPToolbarEditBoxButton edit;
+    edit.commandId = editCommand;
+    edit.OnAddedToCommandsPage();
+    EXPECT_EQ(CString("live text"), edit.GetContents());
+    CVrxPToolbarEditBoxButton lonely;
+    lonely.commandId = 999;
+    lonely.ReplaceText("own");
+    lonely.OnAddedToCommandsPage();
+    EXPECT_EQ(CString("own"), lonely.GetContents()) << "no live button of its command: it stays as it is";
+
+    // The picture fills the row right of the text: x is its framed left
+    // edge, and the row's first pixels are left alone.
+    const COLORREF background = RGB(0xFF, 0x00, 0xFF);
+    const CVrxPGlobals& globals = VrxPGlobals();
+    struct Case
+    {
+        CVrxPToolbarButton* pButton;
+        int nRowWidth;
+        int nUsed;
+        int nFrameLeft;
+    };
+    const Case cases[] = {{&combo, 300, 100, 111}, {&combo, 50, 100, 31}, {&edit, 300, 100, 112},
+                          {&edit, 50, 100, 44}};
+    for (const Case& test : cases)
+    {
+        TestCanvas canvas(300, 20, background);
+        test.pButton->DrawCommandListPicture(&canvas.DC(), CRect(0, 0, test.nRowWidth, 20), test.nUsed);
+        EXPECT_EQ(background, canvas.Pixel(test.nFrameLeft - 1, 10)) << test.nRowWidth;
+        EXPECT_EQ(globals.colorDarkShade, canvas.Pixel(test.nFrameLeft, 10)) << test.nRowWidth;
+        EXPECT_EQ(globals.colorWindow, canvas.Pixel(test.nFrameLeft + 2, 10)) << test.nRowWidth;
+        EXPECT_EQ(background, canvas.Pixel(5, 10));
+    }
+    // The colour button's row ends in a drop-down arrow.
+    CVrxPColorMenuButton colour(0x501, "Colour");
+    TestCanvas canvas(300, 20, background);
+    colour.DrawCommandListPicture(&canvas.DC(), CRect(0, 0, 300, 20), 100);
+    EXPECT_GT(canvas.Count(CRect(280, 0, 300, 20), RGB(0, 0, 0)), 0) << "the arrow at the right end";
+    EXPECT_EQ(0, canvas.Count(CRect(0, 0, 200, 20), RGB(0, 0, 0)));
 }
 
 TEST_F(ToolbarControlsTest, HostedWindowsTakeTheLibraryFontAgainAndItsColoursInCustomiseMode)

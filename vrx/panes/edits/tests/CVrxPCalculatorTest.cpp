@@ -1,0 +1,454 @@
+// The calculator as a window: its keys and their layout, extra keys, keys
+// typed and clicked, and the browse edit's calculator mode with its popup,
+// which writes "=" back into the edit. --shot=<file.bmp> names the picture
+// of the open popup.
+
+#include "panes/edits/CCalculatorButton.h"
+#include "panes/edits/CCalculatorDisplay.h"
+#include "panes/edits/CVrxPBrowseEdit.h"
+#include "panes/edits/CVrxPCalculator.h"
+#include "panes/edits/CVrxPCalculatorPopup.h"
+
+#include "app/AfxRegisterWndClass.h"
+#include "foundation/CVrxPGlobals.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "toolbars/tests/MouseInput.h"
+#include "ScreenPicture.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace
+{
+const UINT calculatorId = 0x310;
+const UINT editId = 0x320;
+std::string g_shot = "vrx_calculator_popup.bmp";
+
+class HostWnd : public CWnd
+{
+public:
+    std::vector<UINT> codes;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM) override
+    {
+        if (LOWORD(wParam) == editId)
+            codes.push_back(HIWORD(wParam));
+        return TRUE;
+    }
+};
+
+// Remembers the extra keys pressed without an edit.
+class CommandCalculator : public CVrxPCalculator
+{
+public:
+    std::vector<UINT> commands;
+    void OnUserCommand(UINT nCommand) override { commands.push_back(nCommand); }
+};
+
+class CommandEdit : public CVrxPBrowseEdit
+{
+public:
+    std::vector<UINT> commands;
+    void OnCalculatorCommand(CVrxPCalculator*, UINT nCommand) override { commands.push_back(nCommand); }
+};
+
+void SendKeys(const std::vector<WORD>& keys)
+{
+    std::vector<INPUT> inputs;
+    for (WORD key : keys)
+        for (DWORD flags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)})
+        {
+            INPUT input = {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = key;
+            input.ki.dwFlags = flags;
+            inputs.push_back(input);
+        }
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+CPoint ScreenCentre(CWnd& wnd, const CRect& rect)
+{
+    CRect screen = rect;
+    wnd.ClientToScreen(&screen);
+    return screen.CenterPoint();
+}
+
+// Two clicks at one place within the double-click time make a double
+// click, which the browse button swallows: each click here waits it out.
+void Click(const CPoint& point)
+{
+    RunMessagesUntil([] { return false; }, ::GetDoubleClickTime() + 50);
+    windriver::send_mouse(MOUSEEVENTF_MOVE, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+}
+
+class CalculatorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE)),
+                                  "calculator", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 700, 560), nullptr, 0));
+        host.SetForegroundWindow();
+        LetTheInputArrive();
+    }
+    void TearDown() override
+    {
+        if (host.GetSafeHwnd() != NULL)
+            host.DestroyWindow();
+        LetTheInputArrive();
+    }
+
+    HostWnd host;
+};
+
+std::vector<std::string> KeyTexts(const CVrxPCalculator& calculator)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < calculator.GetCount(); i++)
+        texts.push_back(static_cast<LPCTSTR>(calculator.GetButton(i)->text));
+    return texts;
+}
+} // namespace
+
+TEST_F(CalculatorTest, TheKeysComeInTheirOrderAndTheExtrasAddRows)
+{
+    CommandCalculator calculator;
+    ASSERT_TRUE(calculator.CreateControl(&host, CRect(10, 10, 260, 300), calculatorId));
+    EXPECT_EQ((std::vector<std::string>{"0", "<-", "MC", "MR", "M+", "C", "CE", "7", "8", "9", "/", "*", "4", "5",
+                                        "6", "+/-", "-", "1", "2", "3", "Sqrt", "+", "0", "." , "=", "%", "1/x"}),
+              KeyTexts(calculator));
+    EXPECT_EQ(5, calculator.Rows());
+    EXPECT_EQ(5, calculator.Columns());
+    EXPECT_EQ(calculatorId, calculator.commandId);
+
+    struct Extras
+    {
+        std::vector<CString> texts;
+        int rows;
+    };
+    for (const Extras& extras : {Extras{{"&Tax"}, 6}, Extras{{"&Tax", "Ne&t", "Gross&"}, 6},
+                                 Extras{{"a", "b", "c", "d", "e", "f"}, 7}})
+    {
+        calculator.SetExtraCommands(extras.texts);
+        EXPECT_EQ(27 + static_cast<int>(extras.texts.size()), calculator.GetCount());
+        EXPECT_EQ(extras.rows, calculator.Rows()) << extras.texts.size() << " extra keys";
+        EXPECT_EQ(5, calculator.Columns());
+    }
+    calculator.SetExtraCommands({"&Tax", "Ne&t", "Gross&"});
+    const struct
+    {
+        const char* text;
+        int command;
+        int key;
+    } expected[] = {{"&Tax", 100, 't'}, {"Ne&t", 101, 't'}, {"Gross&", 102, 0}};
+    for (const auto& key : expected)
+    {
+        const CCalculatorButton* pKey = calculator.KeyWithText(key.text);
+        ASSERT_NE(nullptr, pKey) << key.text;
+        EXPECT_EQ(key.command, pKey->command) << key.text;
+        EXPECT_EQ(key.key, pKey->key) << key.text;
+        EXPECT_TRUE(pKey->isExtra);
+        EXPECT_EQ(RGB(0xFF, 0, 0xFF), pKey->TextColor());
+    }
+    EXPECT_EQ(RGB(0, 0, 0xFF), calculator.KeyWithText("7")->TextColor());
+    EXPECT_EQ(RGB(0, 0, 0xFF), calculator.KeyWithText(".")->TextColor());
+    EXPECT_EQ(RGB(0xFF, 0, 0), calculator.KeyWithText("Sqrt")->TextColor());
+
+    // Without an edit an extra key goes to OnUserCommand, after settling
+    // the pending operation.
+    for (const char* key : {"2", "+", "3"})
+        calculator.ProcessKey(key[0], FALSE);
+    calculator.ProcessKey('t', FALSE);
+    EXPECT_EQ(std::vector<UINT>{100}, calculator.commands);
+    EXPECT_EQ("5", calculator.DisplayText());
+}
+
+TEST_F(CalculatorTest, TheKeysLieInTheGridWithBackspaceOverTheLastColumn)
+{
+    for (const CRect& place : {CRect(10, 10, 260, 300), CRect(10, 10, 140, 260)})
+    {
+        CVrxPCalculator calculator;
+        ASSERT_TRUE(calculator.CreateControl(&host, place, calculatorId));
+        CRect client;
+        calculator.GetClientRect(&client);
+        const int nMargin = client.Width() < 150 || client.Height() < 150 ? 1 : 3;
+        EXPECT_EQ(nMargin, calculator.marginH) << place.Width();
+        const CRect display = calculator.GetButton(0)->rect;
+        const CRect backspace = calculator.GetButton(1)->rect;
+        EXPECT_EQ(display, calculator.displayRect);
+        EXPECT_EQ(display.right, backspace.left - 2 * nMargin) << "the display ends two margins before backspace";
+        for (int i = 2; i < calculator.GetCount(); i++)
+        {
+            const CRect key = calculator.GetButton(i)->rect;
+            EXPECT_FALSE(key.IsRectEmpty()) << i;
+            EXPECT_GE(key.top, display.bottom) << "keys lie below the display, key " << i;
+            for (int j = i + 1; j < calculator.GetCount(); j++)
+            {
+                CRect overlap;
+                EXPECT_FALSE(overlap.IntersectRect(&key, &calculator.GetButton(j)->rect)) << i << " and " << j;
+            }
+            // The fifth key of every row is the last column.
+            if ((i - 2) % 5 == 4)
+            {
+                EXPECT_EQ(backspace.left, key.left) << i;
+                EXPECT_EQ(backspace.right, key.right) << i;
+            }
+        }
+        calculator.DestroyWindow();
+    }
+}
+
+TEST_F(CalculatorTest, ItMeasuresItsKeysAndNothingWithoutKeys)
+{
+    CVrxPCalculator empty;
+    EXPECT_EQ(CSize(0, 0), empty.MeasureButtonsExtent(FALSE));
+    CVrxPCalculator calculator;
+    ASSERT_TRUE(calculator.CreateControl(&host, CRect(10, 10, 260, 300), calculatorId));
+    const CSize size = calculator.MeasureButtonsExtent(FALSE);
+    // Five keys of at least 25 pixels and their margins.
+    EXPECT_GE(size.cx, 5 * (25 + 2 * calculator.marginH) + 2 * calculator.marginH);
+    EXPECT_GE(size.cy, 5 * (25 + 2 * calculator.marginV));
+    calculator.SetExtraCommands({"A very long extra command"});
+    EXPECT_GT(calculator.MeasureButtonsExtent(FALSE).cx, size.cx) << "a wide key widens every column";
+}
+
+// In a dialog there is no toolbar round the keys: the 2003 look frames
+// them in the button colours there, and in its toolbar colours elsewhere.
+TEST_F(CalculatorTest, The2003LookFramesKeysInADialogInButtonColours)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager2003));
+    CVrxPVisualManager2003* pLook = dynamic_cast<CVrxPVisualManager2003*>(CVrxPVisualManager::Instance());
+    ASSERT_NE(nullptr, pLook);
+    ASSERT_NE(VrxPGlobals().colorShade, pLook->toolbarGradientDark) << "the two frames must be told apart";
+    HWND hDialog = ::CreateWindowExA(0, "#32770", "dialog", WS_POPUP | WS_CAPTION | WS_VISIBLE, 400, 100, 300, 340,
+                                     host.GetSafeHwnd(), NULL, NULL, nullptr);
+    ASSERT_NE(HWND(NULL), hDialog);
+    struct Case
+    {
+        CWnd* pParent;
+        BOOL bInDialog;
+        COLORREF frame;
+    };
+    const Case cases[] = {{CWnd::FromHandle(hDialog), TRUE, VrxPGlobals().colorShade},
+                          {&host, FALSE, pLook->toolbarGradientDark}};
+    for (const Case& test : cases)
+    {
+        CVrxPCalculator calculator;
+        ASSERT_TRUE(calculator.CreateControl(test.pParent, CRect(10, 10, 260, 300), calculatorId));
+        EXPECT_EQ(test.bInDialog, calculator.InDialog());
+        calculator.UpdateWindow();
+        const CRect key = calculator.KeyWithText("7")->rect;
+        HDC hDC = ::GetDC(calculator.GetSafeHwnd());
+        EXPECT_EQ(test.frame, ::GetPixel(hDC, key.left, key.top + key.Height() / 2)) << "dialog " << test.bInDialog;
+        ::ReleaseDC(calculator.GetSafeHwnd(), hDC);
+    }
+    ::DestroyWindow(hDialog);
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
+}
+
+// Keys typed on the keyboard and clicked with the mouse, in a calculator
+// that is a fixed control of a window.
+TEST_F(CalculatorTest, TypedAndClickedKeysReachTheArithmetic)
+{
+    CVrxPCalculator calculator;
+    ASSERT_TRUE(calculator.CreateControl(&host, CRect(10, 10, 260, 300), calculatorId));
+    calculator.SetFocus();
+    LetTheInputArrive();
+    SendKeys({'7', VK_SUBTRACT, '2', VK_RETURN, VK_RETURN, VK_RETURN});
+    ASSERT_TRUE(RunMessagesUntil([&] { return calculator.DisplayText() == "1"; }, 5000))
+        << "7-2=== shows " << static_cast<LPCTSTR>(calculator.DisplayText());
+    SendKeys({VK_ESCAPE});
+    ASSERT_TRUE(RunMessagesUntil([&] { return calculator.DisplayText() == "0"; }, 5000)) << "Escape is C";
+
+    for (const char* key : {"2", "+", "3", "*", "4", "="})
+    {
+        const CCalculatorButton* pKey = calculator.KeyWithText(key);
+        ASSERT_NE(nullptr, pKey) << key;
+        Click(ScreenCentre(calculator, pKey->rect));
+        LetTheInputArrive();
+    }
+    ASSERT_TRUE(RunMessagesUntil([&] { return calculator.DisplayText() == "20"; }, 5000))
+        << "2+3*4= shows " << static_cast<LPCTSTR>(calculator.DisplayText());
+
+    // The keys of the table that are characters and keys that need Ctrl.
+    struct Case
+    {
+        std::vector<std::pair<int, BOOL>> keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {{{VK_ESCAPE, TRUE}, {'9', FALSE}, {'@', FALSE}}, "3"},
+        {{{VK_ESCAPE, TRUE}, {'4', FALSE}, {'r', FALSE}}, "0.25"},
+        {{{VK_ESCAPE, TRUE}, {'1', FALSE}, {',', FALSE}, {'5', FALSE}}, "1.5"},
+        {{{VK_ESCAPE, TRUE}, {'1', FALSE}, {'/', FALSE}, {'0', FALSE}, {VK_RETURN, TRUE}}, "Error"},
+        {{{VK_ESCAPE, TRUE}, {'1', FALSE}, {VK_F9, TRUE}, {'@', FALSE}, {'5', FALSE}}, "Error"},
+        {{{VK_ESCAPE, TRUE}, {'1', FALSE}, {VK_F9, TRUE}, {'@', FALSE}, {VK_DELETE, TRUE}}, "0"},
+        {{{VK_ESCAPE, TRUE}, {'1', FALSE}, {'2', FALSE}, {VK_BACK, TRUE}}, "1"},
+        {{{VK_ESCAPE, TRUE}, {'2', FALSE}, {'0', FALSE}, {'0', FALSE}, {'+', FALSE}, {'1', FALSE}, {'0', FALSE},
+          {'%', FALSE}, {VK_RETURN, TRUE}},
+         "220"},
+    };
+    for (const Case& test : cases)
+    {
+        for (const auto& key : test.keys)
+            EXPECT_TRUE(calculator.ProcessKey(key.first, key.second)) << key.first;
+        EXPECT_EQ(test.shown, calculator.DisplayText());
+        EXPECT_EQ(calculator.DisplayText(), calculator.Display()->text) << "the display key shows the text";
+    }
+    EXPECT_FALSE(calculator.ProcessKey('x', FALSE)) << "no key answers x";
+    // Memory keys want Ctrl: without it the character R is 1/x's.
+    EXPECT_FALSE(calculator.ProcessKey('L', TRUE));
+}
+
+TEST_F(CalculatorTest, InCalculatorModeTheButtonIsWiderAndTypingStaysANumber)
+{
+    CVrxPBrowseEdit edit;
+    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                              CRect(20, 20, 220, 44), &host, editId));
+    edit.UseCalculatorBrowse();
+    EXPECT_EQ(CVrxPBrowseEdit::modeCalculator, edit.GetMode());
+    EXPECT_EQ(24, edit.GetButtonWidth()) << "16-pixel images and 8 pixels round them";
+    edit.ShowBrowseButton(TRUE, "...");
+    EXPECT_EQ(20, edit.GetButtonWidth()) << "a label alone";
+    edit.UseCalculatorBrowse();
+
+    struct Case
+    {
+        const char* text;
+        int selection;
+        UINT ch;
+        BOOL accepted;
+    };
+    const Case cases[] = {
+        {"1", 1, ',', TRUE},   {"1,", 2, '5', TRUE},  {"1,5", 3, ',', FALSE}, {"1,5", 3, '.', FALSE},
+        {"1.5", 3, ',', FALSE}, {"", 0, '-', TRUE},   {"12", 2, '-', FALSE},  {"-12", 0, '-', FALSE},
+        {"12", 0, '-', TRUE},  {"12", 2, 'a', FALSE}, {"12", 2, ' ', FALSE},  {"12", 2, VK_BACK, TRUE},
+    };
+    for (const Case& test : cases)
+    {
+        edit.SetWindowText(test.text);
+        edit.SetSel(test.selection, test.selection);
+        EXPECT_EQ(test.accepted, edit.FilterChar(test.ch)) << test.text << " + " << static_cast<char>(test.ch);
+    }
+
+    // Typed for real: the refused characters never reach the text.
+    edit.SetWindowText("");
+    edit.SetFocus();
+    LetTheInputArrive();
+    SendKeys({'1', VK_OEM_COMMA, '5', VK_OEM_PERIOD, VK_OEM_COMMA, 'A', '2'});
+    ASSERT_TRUE(RunMessagesUntil(
+        [&] {
+            CString text;
+            edit.GetWindowText(text);
+            return text.GetLength() >= 4;
+        },
+        5000));
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ("1,52", text);
+}
+
+TEST_F(CalculatorTest, TheBrowseButtonOpensACalculatorWhoseEqualsFillsTheEdit)
+{
+    CommandEdit edit;
+    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "12,5", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                              CRect(20, 20, 220, 44), &host, editId));
+    const std::vector<CString> extras = {"&Tax"};
+    edit.UseCalculatorBrowse(&extras);
+    LetTheInputArrive();
+    const CPoint button = ScreenCentre(edit, edit.GetButtonRect());
+
+    Click(button);
+    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000)) << "the click opens it";
+    CVrxPCalculatorPopup* pPopup = edit.CalculatorPopup();
+    CVrxPCalculator& calculator = pPopup->Calculator();
+    EXPECT_EQ("12.5", calculator.DisplayText()) << "the edit's number, comma read as a point";
+    EXPECT_EQ(6, calculator.Rows()) << "with the extra key";
+    CRect editWindow;
+    edit.GetWindowRect(&editWindow);
+    CRect popupWindow;
+    pPopup->GetWindowRect(&popupWindow);
+    EXPECT_EQ(editWindow.left, popupWindow.left) << "under the edit's bottom-left corner";
+    EXPECT_EQ(editWindow.bottom, popupWindow.top);
+    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000));
+
+    // An extra key goes to the edit.
+    SendKeys({'T'});
+    ASSERT_TRUE(RunMessagesUntil([&] { return !edit.commands.empty(); }, 5000));
+    EXPECT_EQ(std::vector<UINT>{100}, edit.commands);
+
+    host.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    LetTheInputArrive();
+    EXPECT_TRUE(windriver::save_screen(g_shot));
+
+    host.codes.clear();
+    SendKeys({VK_MULTIPLY, '2', VK_RETURN});
+    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "= closes the popup";
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ("25", text);
+    // The edit's own notifications of the new text come as update, then
+    // change; the calculator's are posted after them as change, then update.
+    const std::vector<UINT> posted = {EN_CHANGE, EN_UPDATE};
+    ASSERT_TRUE(RunMessagesUntil(
+        [&] { return std::search(host.codes.begin(), host.codes.end(), posted.begin(), posted.end()) != host.codes.end(); },
+        5000));
+    EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus()) << "the edit takes the focus back";
+
+    // Escape closes it and leaves the text.
+    Click(button);
+    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
+    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == edit.CalculatorPopup()->Calculator().GetSafeHwnd(); },
+                                 5000));
+    SendKeys({'9', VK_ESCAPE});
+    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "Escape closes it";
+    edit.GetWindowText(text);
+    EXPECT_EQ("25", text);
+
+    // A second click on the button closes the open calculator, and opens
+    // no other.
+    Click(button);
+    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
+    LetTheInputArrive();
+    Click(button);
+    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "the second click closes";
+    RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 500);
+    EXPECT_EQ(nullptr, edit.CalculatorPopup()) << "and opens no other";
+
+    // Alt+Down opens it too; a click elsewhere closes it.
+    edit.SetFocus();
+    LetTheInputArrive();
+    std::vector<INPUT> alt(4);
+    for (INPUT& input : alt)
+        input.type = INPUT_KEYBOARD;
+    alt[0].ki.wVk = VK_MENU;
+    alt[1].ki.wVk = VK_DOWN;
+    alt[2].ki.wVk = VK_DOWN;
+    alt[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    alt[3].ki.wVk = VK_MENU;
+    alt[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(4, alt.data(), sizeof(INPUT));
+    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000)) << "Alt+Down opens it";
+    LetTheInputArrive();
+    CRect hostClient;
+    host.GetClientRect(&hostClient);
+    Click(ScreenCentre(host, CRect(hostClient.right - 40, hostClient.bottom - 40, hostClient.right - 20,
+                                   hostClient.bottom - 20)));
+    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "a click elsewhere";
+}
+
+int main(int argc, char** argv)
+{
+    g_shot = windriver::shot_path(argc, argv, g_shot);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
