@@ -117,6 +117,14 @@ void CVrxPFrameWnd::AdjustClientArea()
     pView->SetWindowPos(&CWnd::wndBottom, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
 }
 
+void CVrxPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    if (CVrxPFrameWnd* pTop = dynamic_cast<CVrxPFrameWnd*>(GetTopLevelFrame()))
+        pTop->previewingFrame = bPreview ? this : nullptr;
+    m_barManager.SetPrintPreviewMode(bPreview);
+    CFrameWnd::OnSetPreviewMode(bPreview, pState);
+}
+
 void CVrxPFrameWnd::AllowDockingSides(DWORD dwAlignment)
 {
     m_barManager.EnableDocking(dwAlignment & CBRS_ALIGN_ANY);

@@ -22,6 +22,8 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // The bar manager hides its bars for the preview and shows them after.
+    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
 
     // The bar manager's layout, then the view's place.
     virtual void ArrangeDockedBars(HDWP hdwp);
