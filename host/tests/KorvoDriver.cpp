@@ -49,6 +49,14 @@ const int kLookVS2005 = 32830;
 const int kMenuBarId = 0xE806;
 const int kCategoriesId = 16601;
 const int kCommandsId = 16602;
+const int kSheetTabsId = 0x3020;
+const int kCommandsPage = 0;
+const int kToolbarsPage = 1;
+const int kToolbarListId = 16611;
+const int kNewToolbarId = 16615;
+const int kDeleteToolbarId = 16617;
+const int kToolbarNameId = 16516;
+const int kFirstUserToolbarId = 0xE828;
 
 std::string g_shot_path = "korvo.bmp";
 
@@ -838,6 +846,144 @@ void drag_with_mouse(POINT from, POINT to)
     }
     ::Sleep(200);
     send_mouse(MOUSEEVENTF_LEFTUP, to);
+}
+
+// The screen rectangle of a tab of the sheet's tab strip.
+RECT sheet_tab_rect(DWORD process_id, HWND sheet, int index)
+{
+    RECT rect = {};
+    const HWND tabs = find_descendant(sheet, kSheetTabsId);
+    if (tabs != NULL && ask_korvo(process_id, tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), rect))
+        ::MapWindowPoints(tabs, NULL, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+// The window of korvo's first user toolbar, wherever it floats or docks.
+HWND first_user_toolbar(DWORD process_id)
+{
+    for (HWND window : top_windows(process_id))
+    {
+        const HWND bar = ::GetDlgCtrlID(window) == kFirstUserToolbarId ? window
+                                                                       : find_descendant(window, kFirstUserToolbarId);
+        if (bar != NULL)
+            return bar;
+    }
+    return NULL;
+}
+
+// As a user would: a toolbar made with New on the sheet's Toolbars page,
+// two commands dragged onto it from the Commands page, a picture taken, and
+// the toolbar deleted again.
+TEST_F(KorvoWithPlugins, AUserToolbarMadeInTheCustomizeSheetHoldsDraggedCommands)
+{
+    const DWORD id = s_korvo->process_id();
+    ::SetForegroundWindow(s_korvo->main_window());
+    ASSERT_EQ(nullptr, first_user_toolbar(id)) << "no user toolbar yet";
+    const HWND sheet = open_customize_sheet(*s_korvo);
+    ASSERT_NE(nullptr, sheet);
+
+    click_at(centre_of(sheet_tab_rect(id, sheet, kToolbarsPage)));
+    HWND new_button = NULL;
+    ASSERT_TRUE(wait_until([&] {
+        new_button = find_descendant(sheet, kNewToolbarId);
+        return new_button != NULL && ::IsWindowVisible(new_button);
+    }));
+    RECT rect = {};
+    ::GetWindowRect(new_button, &rect);
+    click_at(centre_of(rect));
+    const HWND name_dialog = wait_for([id] {
+        for (HWND window : top_windows(id))
+            if (text_of(window) == "Toolbar Name" && ::IsWindowVisible(window))
+                return window;
+        return HWND(NULL);
+    });
+    ASSERT_NE(nullptr, name_dialog);
+    const HWND name = find_descendant(name_dialog, kToolbarNameId);
+    ASSERT_NE(nullptr, name);
+    ::SendMessageA(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("My commands"));
+    const HWND ok = ::GetDlgItem(name_dialog, IDOK);
+    ASSERT_TRUE(wait_until([ok] { return ::IsWindowEnabled(ok) != FALSE; })) << "a name enables OK";
+    ::GetWindowRect(ok, &rect);
+    click_at(centre_of(rect));
+    HWND toolbar = NULL;
+    ASSERT_TRUE(wait_until([&] { return (toolbar = first_user_toolbar(id)) != NULL && ::IsWindowVisible(toolbar); }))
+        << "New makes a toolbar with the first user-toolbar id";
+    EXPECT_EQ(0, ::SendMessage(toolbar, TB_BUTTONCOUNT, 0, 0));
+    // The new toolbar floats mid-screen; it goes where the sheet leaves it
+    // free, so that drops land on it.
+    RECT sheet_rect = {};
+    ::GetWindowRect(sheet, &sheet_rect);
+    const HWND floating = ::GetAncestor(toolbar, GA_ROOT);
+    RECT floating_rect = {};
+    ::GetWindowRect(floating, &floating_rect);
+    const int width = floating_rect.right - floating_rect.left;
+    const int height = floating_rect.bottom - floating_rect.top;
+    const int screen_x = ::GetSystemMetrics(SM_CXSCREEN);
+    const int screen_y = ::GetSystemMetrics(SM_CYSCREEN);
+    for (const POINT corner : {POINT{40, 120}, POINT{screen_x - width - 40, 120},
+                               POINT{40, screen_y - height - 80}, POINT{screen_x - width - 40, screen_y - height - 80}})
+    {
+        const RECT place = {corner.x, corner.y, corner.x + width, corner.y + height};
+        RECT overlap = {};
+        if (!::IntersectRect(&overlap, &place, &sheet_rect))
+        {
+            ::SetWindowPos(floating, HWND_TOP, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+            break;
+        }
+    }
+
+    click_at(centre_of(sheet_tab_rect(id, sheet, kCommandsPage)));
+    const HWND categories = find_descendant(sheet, kCategoriesId);
+    const HWND commands = find_descendant(sheet, kCommandsId);
+    ASSERT_NE(nullptr, categories);
+    ASSERT_NE(nullptr, commands);
+    ASSERT_TRUE(wait_until([categories] { return ::IsWindowVisible(categories) != FALSE; }));
+    const RECT looks = list_row_rect(categories, "Looks");
+    ASSERT_FALSE(::IsRectEmpty(&looks)) << list_rows(categories);
+    click_at(centre_of(looks));
+    for (const char* look : {"2003", "VS2005"})
+    {
+        RECT row = {};
+        ASSERT_TRUE(wait_until([&] {
+            row = list_row_rect(commands, look);
+            return !::IsRectEmpty(&row);
+        })) << look;
+        const int count = static_cast<int>(::SendMessage(toolbar, TB_BUTTONCOUNT, 0, 0));
+        RECT target = {};
+        ::GetWindowRect(toolbar, &target);
+        drag_with_mouse(centre_of(row), POINT{target.right - 4, (target.top + target.bottom) / 2});
+        EXPECT_TRUE(wait_until([toolbar, count] { return ::SendMessage(toolbar, TB_BUTTONCOUNT, 0, 0) == count + 1; }))
+            << look << " lands on the toolbar";
+    }
+    EXPECT_NE(0, ::SendMessage(toolbar, TB_GETBUTTONTEXTA, kLook2003, 0)) << "the 2003 command is on it";
+    EXPECT_NE(0, ::SendMessage(toolbar, TB_GETBUTTONTEXTA, kLookVS2005, 0)) << "the VS2005 command is on it";
+
+    // A picture of korvo with the toolbar beside the sheet.
+    ::Sleep(300);
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_usertoolbar");
+    EXPECT_TRUE(save_screen(shot));
+
+    click_at(centre_of(sheet_tab_rect(id, sheet, kToolbarsPage)));
+    const HWND list = find_descendant(sheet, kToolbarListId);
+    ASSERT_NE(nullptr, list);
+    RECT row = {};
+    ASSERT_TRUE(wait_until([&] {
+        row = list_row_rect(list, "My commands");
+        return ::IsWindowVisible(list) && !::IsRectEmpty(&row);
+    })) << list_rows(list);
+    click_at(POINT{row.left + 30, (row.top + row.bottom) / 2});
+    const HWND delete_button = find_descendant(sheet, kDeleteToolbarId);
+    ASSERT_TRUE(wait_until([delete_button] { return ::IsWindowEnabled(delete_button) != FALSE; }));
+    ::GetWindowRect(delete_button, &rect);
+    click_at(centre_of(rect));
+    EXPECT_NE("", answer_message_box(id, IDYES));
+    EXPECT_TRUE(wait_until([id] { return first_user_toolbar(id) == NULL; })) << "deleted";
+
+    RECT close = {};
+    ::GetWindowRect(::GetDlgItem(sheet, IDCANCEL), &close);
+    click_at(centre_of(close));
+    EXPECT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
 }
 
 // As a user found it: the "Output" pane dragged by its caption into the
