@@ -14,6 +14,7 @@
 class CDockState;
 class CDocument;
 class CView;
+struct CPrintPreviewState;
 
 // lParam of WM_SIZEPARENT. Each bar takes its strip from rect and leaves the
 // rest in it; it moves itself with DeferWindowPos on hDWP, or only measures
@@ -91,6 +92,12 @@ public:
     virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
 
     virtual HACCEL GetDefaultAccelerator();
+
+    // Print preview starts: the frame puts its menu, accelerators, focus,
+    // shown control bars and main pane aside in pState (the pane waits
+    // hidden under AFX_IDW_PANE_SAVE); it ends: the frame takes them back.
+    // Then the frame lays out again.
+    virtual void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
 
     // The status prompt of a command: its string resource up to the '\n'.
     virtual void GetMessageString(UINT nID, CString& rMessage) const;

@@ -14,7 +14,9 @@
 
 class CDC;
 class CDocument;
+class CPreviewView;
 class CPrintInfo;
+struct CPrintPreviewState;
 
 // WM_INITIALUPDATE's wParam: 0 always runs OnInitialUpdate; this value only
 // when the view has had no initial update yet.
@@ -32,6 +34,24 @@ public:
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+
+    // Printing and print preview, in this order: OnPreparePrinting (FALSE
+    // stops), OnBeginPrinting, OnPrepareDC and OnPrint for each page, then
+    // OnEndPrinting. OnPrint draws the page through OnDraw.
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The preview ends: OnEndPrinting, the preview's bar goes, the frame
+    // takes back what it put aside and its earlier active view, and the
+    // preview view is destroyed.
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
+    // A preview of pPrintView's pages (a view of class pPreviewViewClass,
+    // a CPreviewView) in this view's top-level frame; the preview takes
+    // pState. FALSE, the frame as it was, when it cannot be shown.
+    BOOL DoPrintPreview(CView* pPrintView, CRuntimeClass* pPreviewViewClass, CPrintPreviewState* pState);
+    // The command handler of ID_FILE_PRINT_PREVIEW for views that map it.
+    afx_msg void OnFilePrintPreview();
 
 protected:
     CView();

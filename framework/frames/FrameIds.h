@@ -15,9 +15,21 @@
 #define AFX_IDW_STATUS_BAR 0xE801
 #define AFX_IDW_PANE_FIRST 0xE900
 #define AFX_IDW_PANE_LAST 0xE9FF
+// A frame's main pane waits under this id while a print preview shows.
+#define AFX_IDW_PANE_SAVE 0xEA21
+// The strip holding a print preview's command bar.
+#define AFX_IDW_PREVIEW_BAR 0xE805
 
-// Print preview's command that closes the preview.
+// Print preview's commands.
 #define AFX_ID_PREVIEW_CLOSE 0xE300
+#define AFX_ID_PREVIEW_NUMPAGE 0xE301
+#define AFX_ID_PREVIEW_NEXT 0xE302
+#define AFX_ID_PREVIEW_PREV 0xE303
+#define AFX_ID_PREVIEW_PRINT 0xE304
+#define AFX_ID_PREVIEW_ZOOMIN 0xE305
+#define AFX_ID_PREVIEW_ZOOMOUT 0xE306
+#define ID_FILE_PRINT 0xE107
+#define ID_FILE_PRINT_PREVIEW 0xE109
 
 // The MDI client numbers the Window menu's entries of the children from here.
 #define AFX_IDM_FIRST_MDICHILD 0xFF00

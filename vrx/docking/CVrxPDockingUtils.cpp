@@ -2,6 +2,7 @@
 
 #include "dialogs/CDialog.h"
 #include "docking/CVrxPBaseControlBar.h"
+#include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 
@@ -12,6 +13,8 @@ CVrxPFrameBarManager* CVrxPDockingUtils::LocateBarManager(CWnd* pWnd)
     if (pWnd == nullptr)
         return nullptr;
     if (CVrxPMDIFrameWnd* pFrame = dynamic_cast<CVrxPMDIFrameWnd*>(pWnd))
+        return &pFrame->GetBarManager();
+    if (CVrxPFrameWnd* pFrame = dynamic_cast<CVrxPFrameWnd*>(pWnd))
         return &pFrame->GetBarManager();
     if (dynamic_cast<CDialog*>(pWnd) != nullptr)
     {

@@ -2,6 +2,7 @@
 
 #include "docking/CVrxPFrameTitleButton.h"
 #include "foundation/CVrxPGlobals.h"
+#include "strings/CPoint.h"
 #include "frames/CFrameWnd.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -302,4 +303,60 @@ void CVrxPFrameCaption::ClickCaptionButton()
     else if (nPressed == hitMinimize)
         nCommand = frame->IsIconic() ? SC_RESTORE : SC_MINIMIZE;
     frame->PostMessage(WM_SYSCOMMAND, nCommand);
+}
+
+// The caption's share of the frame's non-client and mouse messages; TRUE
+// when the message needs nothing more. A frame calls OnFramePosChanging
+// itself, after its own handling of WM_WINDOWPOSCHANGING.
+BOOL CVrxPFrameCaption::HandleNonClient(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& nResult)
+{
+    const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    switch (message)
+    {
+    case WM_NCHITTEST:
+        if (const UINT nHit = HitTestNonClient(point))
+        {
+            nResult = nHit;
+            return TRUE;
+        }
+        return FALSE;
+    case WM_NCPAINT:
+        return PaintNonClient();
+    case WM_NCCALCSIZE:
+        if (CalcNonClientSize(static_cast<BOOL>(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)))
+            return TRUE;
+        return FALSE;
+    case WM_NCACTIVATE:
+        if (OnNcActivateFrame(static_cast<BOOL>(wParam)))
+        {
+            nResult = TRUE;
+            return TRUE;
+        }
+        return FALSE;
+    case WM_ACTIVATEAPP:
+        OnAppActivated(static_cast<BOOL>(wParam));
+        return FALSE;
+    case WM_NCMOUSEMOVE:
+        TrackNcMouse(static_cast<UINT>(wParam), point.x, point.y);
+        return FALSE;
+    case WM_MOUSEMOVE:
+        TrackCaptionMouse(point.x, point.y);
+        return FALSE;
+    case WM_LBUTTONDOWN:
+        if (hotButton != 0)
+        {
+            PressCaptionButton();
+            return TRUE;
+        }
+        return FALSE;
+    case WM_LBUTTONUP:
+        if (pressedButton != 0)
+        {
+            ClickCaptionButton();
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
 }

@@ -44,6 +44,7 @@ public:
     int TrackCaptionButtons(CPoint screenPoint);
     void ReleaseCaptionButtons();
     void ClickCaptionButton();
+    BOOL HandleNonClient(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& nResult);
 
     CFrameWnd* frame;
     CObList captionButtons;

@@ -1,7 +1,6 @@
 #include "docking/frames/CVrxPFrameWnd.h"
 
 #include "foundation/VrxPMessages.h"
-#include "strings/CPoint.h"
 #include "frames/FrameIds.h"
 #include "toolbars/CVrxPToolBar.h"
 
@@ -118,6 +117,14 @@ void CVrxPFrameWnd::AdjustClientArea()
     pView->SetWindowPos(&CWnd::wndBottom, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
 }
 
+void CVrxPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    if (CVrxPFrameWnd* pTop = dynamic_cast<CVrxPFrameWnd*>(GetTopLevelFrame()))
+        pTop->previewingFrame = bPreview ? this : nullptr;
+    m_barManager.SetPrintPreviewMode(bPreview);
+    CFrameWnd::OnSetPreviewMode(bPreview, pState);
+}
+
 void CVrxPFrameWnd::AllowDockingSides(DWORD dwAlignment)
 {
     m_barManager.EnableDocking(dwAlignment & CBRS_ALIGN_ANY);
@@ -147,66 +154,10 @@ LRESULT CVrxPFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message != 0 && message == VrxTOOLBAR_DELETE)
         return m_helper.DeleteUserToolbar(reinterpret_cast<CVrxPToolBar*>(lParam));
     LRESULT nResult = 0;
-    if (HandleNonClient(message, wParam, lParam, nResult))
+    if (m_caption.HandleNonClient(message, wParam, lParam, nResult))
         return nResult;
-    return CFrameWnd::WindowProc(message, wParam, lParam);
-}
-
-// The caption's share of the non-client and mouse messages; TRUE when the
-// message needs nothing more.
-BOOL CVrxPFrameWnd::HandleNonClient(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& nResult)
-{
-    const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-    switch (message)
-    {
-    case WM_NCHITTEST:
-        if (const UINT nHit = m_caption.HitTestNonClient(point))
-        {
-            nResult = nHit;
-            return TRUE;
-        }
-        return FALSE;
-    case WM_NCPAINT:
-        return m_caption.PaintNonClient();
-    case WM_NCCALCSIZE:
-        if (m_caption.CalcNonClientSize(static_cast<BOOL>(wParam), reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)))
-            return TRUE;
-        return FALSE;
-    case WM_NCACTIVATE:
-        if (m_caption.OnNcActivateFrame(static_cast<BOOL>(wParam)))
-        {
-            nResult = TRUE;
-            return TRUE;
-        }
-        return FALSE;
-    case WM_ACTIVATEAPP:
-        m_caption.OnAppActivated(static_cast<BOOL>(wParam));
-        return FALSE;
-    case WM_WINDOWPOSCHANGING:
-        nResult = CFrameWnd::WindowProc(message, wParam, lParam);
+    nResult = CFrameWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_WINDOWPOSCHANGING)
         m_caption.OnFramePosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
-        return TRUE;
-    case WM_NCMOUSEMOVE:
-        m_caption.TrackNcMouse(static_cast<UINT>(wParam), point.x, point.y);
-        return FALSE;
-    case WM_MOUSEMOVE:
-        m_caption.TrackCaptionMouse(point.x, point.y);
-        return FALSE;
-    case WM_LBUTTONDOWN:
-        if (m_caption.hotButton != 0)
-        {
-            m_caption.PressCaptionButton();
-            return TRUE;
-        }
-        return FALSE;
-    case WM_LBUTTONUP:
-        if (m_caption.pressedButton != 0)
-        {
-            m_caption.ClickCaptionButton();
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        return FALSE;
-    }
+    return nResult;
 }

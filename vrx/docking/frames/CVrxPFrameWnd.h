@@ -22,6 +22,8 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // The bar manager hides its bars for the preview and shows them after.
+    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
 
     // The bar manager's layout, then the view's place.
     virtual void ArrangeDockedBars(HDWP hdwp);
@@ -39,7 +41,6 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    BOOL HandleNonClient(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& nResult);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();

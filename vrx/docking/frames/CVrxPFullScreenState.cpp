@@ -40,6 +40,7 @@ BOOL CVrxPFullScreenState::EnterFullScreen(CFrameWnd* pFrame, LPCTSTR lpszProfil
     }
     profile = lpszProfile != nullptr ? lpszProfile : "";
     helper->StoreDockingState(profile);
+    toolbarPlaces.Remember(pFrame);
     CRect rectFrame;
     pFrame->GetWindowRect(&rectFrame);
     savedFrameRect = rectFrame;
@@ -99,6 +100,7 @@ void CVrxPFullScreenState::LeaveFullScreen(CFrameWnd* pFrame)
     helper->RestoreDockingState(profile);
     if (helper->barManager != nullptr)
         helper->barManager->ApplyState();
+    toolbarPlaces.PutBack(helper->barManager);
     pFrame->RecalcLayout();
     pFrame->SendMessage(WM_SETREDRAW, TRUE);
     pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -1,11 +1,13 @@
 #pragma once
 
 // A frame's full-screen mode, embedded in its frame helper: entering keeps
-// the frame's rectangle and its bar manager's layout (under a profile) and
-// puts a floating toolbar with the command that leaves; leaving puts the
-// frame back where it was and reloads that layout.
+// the frame's rectangle, its bar manager's layout (under a profile) and its
+// toolbars' places, and puts a floating toolbar with the command that
+// leaves; leaving puts the frame back where it was, reloads that layout and
+// puts the toolbars back.
 
 #include "core/Platform.h"
+#include "docking/frames/CVrxPFullScreenBars.h"
 #include "strings/CString.h"
 
 class CFrameWnd;
@@ -38,6 +40,7 @@ public:
     CVrxPFrameHelper* helper;
     int toolbarResourceId = -1;
     CString profile;
+    CVrxPFullScreenBars toolbarPlaces;
 
 private:
     void DestroyToolbar();

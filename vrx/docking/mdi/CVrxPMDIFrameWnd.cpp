@@ -18,7 +18,7 @@ BEGIN_MESSAGE_MAP(CVrxPMDIFrameWnd, CMDIFrameWnd)
 END_MESSAGE_MAP()
 
 CVrxPMDIFrameWnd::CVrxPMDIFrameWnd()
-    : m_helper(this), m_nViewMenuBarItem(0), m_bViewMenuToolbarsOnly(FALSE), m_nWindowsManagerCommand(0),
+    : m_helper(this), m_caption(this), m_nViewMenuBarItem(0), m_bViewMenuToolbarsOnly(FALSE), m_nWindowsManagerCommand(0),
       m_bWindowsManagerShowAlways(FALSE), m_bWindowsManagerHelp(FALSE), m_hWindowMenu(NULL), m_bAltAlone(FALSE)
 {
 }
@@ -45,9 +45,11 @@ BOOL CVrxPMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 int CVrxPMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
+    m_caption.createdWithBorder = (lpCreateStruct->style & WS_BORDER) != 0;
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     CVrxPFrameHelper::RegisterFrame(this);
+    m_caption.ApplyVisualManager();
     return 0;
 }
 
@@ -261,6 +263,7 @@ CVrxPMDIChildWnd* CVrxPMDIFrameWnd::OpenAnotherWindow(LPCTSTR, CObject*)
 
 void CVrxPMDIFrameWnd::OnChangeVisualManager()
 {
+    m_caption.ApplyVisualManager();
     m_barManager.RefreshBarFrames();
     RecalcLayout();
 }
@@ -299,5 +302,17 @@ LRESULT CVrxPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(m_helper.CreateUserToolbar(reinterpret_cast<LPCTSTR>(lParam)));
     if (message != 0 && message == VrxTOOLBAR_DELETE)
         return m_helper.DeleteUserToolbar(reinterpret_cast<CVrxPToolBar*>(lParam));
-    return CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_GETMINMAXINFO && m_helper.fullScreen.FullScreenLimits(reinterpret_cast<MINMAXINFO*>(lParam)))
+        return 0;
+    if (message == WM_SIZE)
+        m_caption.LayoutCaptionButtons();
+    LRESULT nResult = 0;
+    if (m_caption.HandleNonClient(message, wParam, lParam, nResult))
+        return nResult;
+    nResult = CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_WINDOWPOSCHANGING)
+        m_caption.OnFramePosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+    if (message == WM_GETMINMAXINFO)
+        m_caption.ComputeMaximizedBounds(reinterpret_cast<MINMAXINFO*>(lParam));
+    return nResult;
 }

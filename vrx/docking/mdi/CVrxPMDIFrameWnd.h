@@ -9,6 +9,7 @@
 // stores it when the frame closes.
 
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/frames/CVrxPFrameCaption.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/mdi/CVrxPMainClientAreaWnd.h"
 #include "frames/CMDIFrameWnd.h"
@@ -52,6 +53,8 @@ public:
 
     CVrxPFrameHelper& GetFrameHelper() { return m_helper; }
     CVrxPFrameBarManager& GetBarManager() { return m_barManager; }
+    // The caption and borders when the look draws them.
+    CVrxPFrameCaption& GetFrameCaption() { return m_caption; }
     // The menu and accelerator resource the frame was loaded from (0: none).
     UINT GetDefaultMenuId() const { return m_helper.resourceId; }
 
@@ -124,6 +127,7 @@ private:
     CVrxPFrameHelper m_helper;
     CVrxPMainClientAreaWnd m_clientArea;
     CVrxPFrameBarManager m_barManager;
+    CVrxPFrameCaption m_caption;
     UINT m_nViewMenuBarItem;
     BOOL m_bViewMenuToolbarsOnly;
     UINT m_nWindowsManagerCommand;

@@ -153,3 +153,69 @@ TEST_F(SdiFrameTest, FullScreenIsLeftWithTheFrameWhereItWas)
     EXPECT_EQ(rectBefore, rectAfter) << "leaving twice does nothing";
 }
 } // namespace
+
+namespace
+{
+struct FullScreenBarCase
+{
+    const char* what;
+    void (*change)(CVrxPToolBar& bar);
+};
+
+TEST_F(SdiFrameTest, LeavingFullScreenPutsTheToolbarsBack)
+{
+    const FullScreenBarCase cases[] = {
+        {"floated", [](CVrxPToolBar& b) { b.FloatBar(CRect(100, 100, 300, 140), CVrxPControlBar::dockByWindowMenu, TRUE); }},
+        {"hidden", [](CVrxPToolBar& b) { b.SetBarShown(FALSE, FALSE, FALSE); }},
+        {"floated and hidden",
+         [](CVrxPToolBar& b) {
+             b.FloatBar(CRect(120, 200, 320, 240), CVrxPControlBar::dockByWindowMenu, TRUE);
+             b.SetBarShown(FALSE, FALSE, FALSE);
+         }},
+    };
+    CVrxPFullScreenState& state = frame.GetFrameHelper().fullScreen;
+    for (const FullScreenBarCase& c : cases)
+    {
+        const CRect viewBefore = ViewRect();
+        CRect barBefore;
+        bar.GetWindowRect(&barBefore);
+        ASSERT_TRUE(bar.IsBarVisible());
+        ASSERT_EQ(nullptr, bar.FindMiniFrameParent());
+
+        ASSERT_TRUE(state.EnterFullScreen(&frame, profile, fullScreenBarId, leaveCommand)) << c.what;
+        c.change(bar);
+        state.LeaveFullScreen(&frame);
+
+        EXPECT_TRUE(bar.IsBarVisible()) << c.what;
+        EXPECT_EQ(nullptr, bar.FindMiniFrameParent()) << c.what << ": docked again";
+        ASSERT_NE(nullptr, bar.GetDockSite()) << c.what;
+        EXPECT_EQ(CVrxPDockBar::idTop, bar.GetDockSite()->GetDockBarId()) << c.what;
+        CRect barAfter;
+        bar.GetWindowRect(&barAfter);
+        EXPECT_EQ(barBefore, barAfter) << c.what;
+        EXPECT_EQ(viewBefore, ViewRect()) << c.what << ": the view is back under the bar";
+    }
+}
+
+TEST_F(SdiFrameTest, AToolbarFloatingBeforeFullScreenFloatsWhereItWasAfter)
+{
+    const CRect rectFloat(150, 150, 350, 190);
+    bar.FloatBar(rectFloat, CVrxPControlBar::dockByWindowMenu, TRUE);
+    ASSERT_NE(nullptr, bar.FindMiniFrameParent());
+    CRect frameBefore;
+    bar.FindMiniFrameParent()->GetWindowRect(&frameBefore);
+
+    CVrxPFullScreenState& state = frame.GetFrameHelper().fullScreen;
+    ASSERT_TRUE(state.EnterFullScreen(&frame, profile, fullScreenBarId, leaveCommand));
+    bar.FindMiniFrameParent()->SetWindowPos(nullptr, 400, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idBottom, nullptr);
+    ASSERT_EQ(nullptr, bar.FindMiniFrameParent());
+    state.LeaveFullScreen(&frame);
+
+    ASSERT_NE(nullptr, bar.FindMiniFrameParent()) << "floats again";
+    CRect frameAfter;
+    bar.FindMiniFrameParent()->GetWindowRect(&frameAfter);
+    EXPECT_EQ(frameBefore.TopLeft(), frameAfter.TopLeft());
+    EXPECT_TRUE(bar.IsBarVisible());
+}
+} // namespace

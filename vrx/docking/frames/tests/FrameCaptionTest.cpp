@@ -1,9 +1,10 @@
-// A look that draws the frames' caption and borders: the frame gives up its
-// Windows caption, the look paints, and clicks on the caption buttons post
-// the system commands.
+// A look that draws the frames' caption and borders: the frame (single
+// document or MDI) gives up its Windows caption, the look paints, and clicks
+// on the caption buttons post the system commands.
 
 #include "docking/CVrxPFrameTitleButton.h"
 #include "docking/frames/CVrxPFrameWnd.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/VrxPMessages.h"
 #include "themes/CVrxPVisualManager.h"
 
@@ -67,7 +68,8 @@ namespace
 using realinput::InputStep;
 
 // Notes the system commands posted to it instead of carrying them out.
-class CommandFrame : public CVrxPFrameWnd
+template <class Frame>
+class CommandFrame : public Frame
 {
 public:
     std::vector<UINT> commands;
@@ -82,18 +84,23 @@ protected:
             commands.push_back(static_cast<UINT>(wParam));
             return 0;
         }
-        return CVrxPFrameWnd::WindowProc(message, wParam, lParam);
+        return Frame::WindowProc(message, wParam, lParam);
     }
 };
 
-COLORREF ScreenPixel(CPoint point)
+// Read through the frame's own window DC: the screen lags behind the paint
+// on a loaded machine.
+COLORREF FramePixel(CWnd& frame, CPoint screenPoint)
 {
-    HDC hScreen = ::GetDC(NULL);
-    const COLORREF colour = ::GetPixel(hScreen, point.x, point.y);
-    ::ReleaseDC(NULL, hScreen);
+    CRect rectWindow;
+    frame.GetWindowRect(&rectWindow);
+    HDC hDC = ::GetWindowDC(frame.GetSafeHwnd());
+    const COLORREF colour = ::GetPixel(hDC, screenPoint.x - rectWindow.left, screenPoint.y - rectWindow.top);
+    ::ReleaseDC(frame.GetSafeHwnd(), hDC);
     return colour;
 }
 
+template <class Frame>
 class FrameCaptionTest : public ::testing::Test
 {
 protected:
@@ -129,22 +136,25 @@ protected:
         return point;
     }
 
-    CommandFrame frame;
+    CommandFrame<Frame> frame;
 };
 
-TEST_F(FrameCaptionTest, TheFrameGetsCloseMaximiseAndMinimiseFromRightToLeft)
+using FrameKinds = ::testing::Types<CVrxPFrameWnd, CVrxPMDIFrameWnd>;
+TYPED_TEST_SUITE(FrameCaptionTest, FrameKinds);
+
+TYPED_TEST(FrameCaptionTest, TheFrameGetsCloseMaximiseAndMinimiseFromRightToLeft)
 {
-    Open(WS_OVERLAPPEDWINDOW);
-    EXPECT_EQ(0u, frame.GetStyle() & WS_BORDER) << "the Windows caption is gone";
-    EXPECT_TRUE(caption().createdWithBorder);
+    this->Open(WS_OVERLAPPEDWINDOW);
+    EXPECT_EQ(0u, this->frame.GetStyle() & WS_BORDER) << "the Windows caption is gone";
+    EXPECT_TRUE(this->caption().createdWithBorder);
     const int codes[] = {CVrxPFrameCaption::hitClose, CVrxPFrameCaption::hitMaximize, CVrxPFrameCaption::hitMinimize};
-    ASSERT_EQ(3, caption().captionButtons.GetCount());
-    const CRect band = caption().CaptionRect();
+    ASSERT_EQ(3, this->caption().captionButtons.GetCount());
+    const CRect band = this->caption().CaptionRect();
     int nRight = band.right;
-    POSITION pos = caption().captionButtons.GetHeadPosition();
+    POSITION pos = this->caption().captionButtons.GetHeadPosition();
     for (int nCode : codes)
     {
-        const CVrxPFrameTitleButton* pButton = static_cast<CVrxPFrameTitleButton*>(caption().captionButtons.GetNext(pos));
+        const CVrxPFrameTitleButton* pButton = static_cast<CVrxPFrameTitleButton*>(this->caption().captionButtons.GetNext(pos));
         EXPECT_EQ(nCode, pButton->HitCode());
         EXPECT_EQ(CRect(nRight - buttonSize.cx, pButton->rect.top, nRight, pButton->rect.top + buttonSize.cy),
                   pButton->rect)
@@ -154,10 +164,10 @@ TEST_F(FrameCaptionTest, TheFrameGetsCloseMaximiseAndMinimiseFromRightToLeft)
     }
 
     CRect rectWindow;
-    frame.GetWindowRect(&rectWindow);
+    this->frame.GetWindowRect(&rectWindow);
     CRect rectClient;
-    frame.GetClientRect(&rectClient);
-    frame.ClientToScreen(&rectClient);
+    this->frame.GetClientRect(&rectClient);
+    this->frame.ClientToScreen(&rectClient);
     EXPECT_GE(rectClient.top - rectWindow.top, ::GetSystemMetrics(SM_CYCAPTION)) << "the caption band stays outside";
 
     struct Probe
@@ -169,24 +179,24 @@ TEST_F(FrameCaptionTest, TheFrameGetsCloseMaximiseAndMinimiseFromRightToLeft)
     const Probe probes[] = {
         {"border", CPoint(rectWindow.left + 1, rectWindow.CenterPoint().y), borderColour},
         {"caption", CPoint(rectWindow.CenterPoint().x, rectClient.top - 3), captionColour},
-        {"close button", OnButton(CVrxPFrameCaption::hitClose), buttonColour},
-        {"maximise button", OnButton(CVrxPFrameCaption::hitMaximize), buttonColour},
-        {"minimise button", OnButton(CVrxPFrameCaption::hitMinimize), buttonColour},
+        {"close button", this->OnButton(CVrxPFrameCaption::hitClose), buttonColour},
+        {"maximise button", this->OnButton(CVrxPFrameCaption::hitMaximize), buttonColour},
+        {"minimise button", this->OnButton(CVrxPFrameCaption::hitMinimize), buttonColour},
     };
     for (const Probe& p : probes)
-        EXPECT_EQ(p.colour, ScreenPixel(p.point)) << p.what;
+        EXPECT_EQ(p.colour, FramePixel(this->frame, p.point)) << p.what;
 
     EXPECT_EQ(static_cast<LRESULT>(CVrxPFrameCaption::hitMaximize),
-              frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(OnButton(CVrxPFrameCaption::hitMaximize).x,
-                                                             OnButton(CVrxPFrameCaption::hitMaximize).y)));
-    EXPECT_EQ(HTCAPTION, frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rectWindow.CenterPoint().x, rectClient.top - 3)));
+              this->frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(this->OnButton(CVrxPFrameCaption::hitMaximize).x,
+                                                             this->OnButton(CVrxPFrameCaption::hitMaximize).y)));
+    EXPECT_EQ(HTCAPTION, this->frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rectWindow.CenterPoint().x, rectClient.top - 3)));
 }
 
-TEST_F(FrameCaptionTest, WithoutAMinimiseBoxOnlyTwoButtons)
+TYPED_TEST(FrameCaptionTest, WithoutAMinimiseBoxOnlyTwoButtons)
 {
-    Open(WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX);
-    ASSERT_EQ(2, caption().captionButtons.GetCount());
-    EXPECT_EQ(nullptr, caption().FindCaptionButton(CVrxPFrameCaption::hitMinimize));
+    this->Open(WS_OVERLAPPEDWINDOW & ~WS_MINIMIZEBOX);
+    ASSERT_EQ(2, this->caption().captionButtons.GetCount());
+    EXPECT_EQ(nullptr, this->caption().FindCaptionButton(CVrxPFrameCaption::hitMinimize));
 }
 
 struct ClickCase
@@ -195,9 +205,9 @@ struct ClickCase
     UINT command;
 };
 
-TEST_F(FrameCaptionTest, ClicksOnTheButtonsPostTheirSystemCommands)
+TYPED_TEST(FrameCaptionTest, ClicksOnTheButtonsPostTheirSystemCommands)
 {
-    Open(WS_OVERLAPPEDWINDOW);
+    this->Open(WS_OVERLAPPEDWINDOW);
     const ClickCase cases[] = {
         {CVrxPFrameCaption::hitClose, SC_CLOSE},
         {CVrxPFrameCaption::hitMaximize, SC_MAXIMIZE},
@@ -205,23 +215,23 @@ TEST_F(FrameCaptionTest, ClicksOnTheButtonsPostTheirSystemCommands)
     };
     for (const ClickCase& c : cases)
     {
-        frame.commands.clear();
-        const CPoint point = OnButton(c.button);
+        this->frame.commands.clear();
+        const CPoint point = this->OnButton(c.button);
         realinput::Play({{InputStep::move, point}, {InputStep::move, point}});
-        EXPECT_EQ(c.button, caption().hotButton);
-        EXPECT_EQ(hotColour, ScreenPixel(point)) << "the hot button is drawn hot";
+        EXPECT_EQ(c.button, this->caption().hotButton);
+        EXPECT_EQ(hotColour, FramePixel(this->frame, point)) << "the hot button is drawn hot";
         realinput::Play({{InputStep::press, point}, {InputStep::release, point}});
-        EXPECT_EQ(std::vector<UINT>{c.command}, frame.commands) << c.button;
-        EXPECT_EQ(0, caption().pressedButton);
+        EXPECT_EQ(std::vector<UINT>{c.command}, this->frame.commands) << c.button;
+        EXPECT_EQ(0, this->caption().pressedButton);
     }
 }
 
-TEST_F(FrameCaptionTest, ReleasedAwayFromThePressedButtonPostsNothing)
+TYPED_TEST(FrameCaptionTest, ReleasedAwayFromThePressedButtonPostsNothing)
 {
-    Open(WS_OVERLAPPEDWINDOW);
-    const CPoint close = OnButton(CVrxPFrameCaption::hitClose);
+    this->Open(WS_OVERLAPPEDWINDOW);
+    const CPoint close = this->OnButton(CVrxPFrameCaption::hitClose);
     CRect rectWindow;
-    frame.GetWindowRect(&rectWindow);
+    this->frame.GetWindowRect(&rectWindow);
     const CPoint onCaption(rectWindow.CenterPoint().x, close.y);
     realinput::Play({{InputStep::move, close},
                      {InputStep::move, close},
@@ -229,20 +239,20 @@ TEST_F(FrameCaptionTest, ReleasedAwayFromThePressedButtonPostsNothing)
                      {InputStep::move, onCaption},
                      {InputStep::release, onCaption},
                      {InputStep::move, onCaption}});
-    EXPECT_TRUE(frame.commands.empty());
-    EXPECT_EQ(0, caption().pressedButton);
-    EXPECT_EQ(0, caption().hotButton);
+    EXPECT_TRUE(this->frame.commands.empty());
+    EXPECT_EQ(0, this->caption().pressedButton);
+    EXPECT_EQ(0, this->caption().hotButton);
     EXPECT_EQ(NULL, ::GetCapture());
 }
 
-TEST_F(FrameCaptionTest, AnotherLookGivesTheWindowsCaptionBack)
+TYPED_TEST(FrameCaptionTest, AnotherLookGivesTheWindowsCaptionBack)
 {
-    Open(WS_OVERLAPPEDWINDOW);
-    ASSERT_EQ(0u, frame.GetStyle() & WS_BORDER);
+    this->Open(WS_OVERLAPPEDWINDOW);
+    ASSERT_EQ(0u, this->frame.GetStyle() & WS_BORDER);
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
-    frame.SendMessage(VrxM_CHANGEVISUALMANAGER);
-    EXPECT_EQ(static_cast<DWORD>(WS_BORDER), frame.GetStyle() & WS_BORDER);
+    this->frame.SendMessage(VrxM_CHANGEVISUALMANAGER);
+    EXPECT_EQ(static_cast<DWORD>(WS_BORDER), this->frame.GetStyle() & WS_BORDER);
     const CPoint inCaption(200, 70);
-    EXPECT_EQ(0u, caption().HitTestNonClient(inCaption)) << "the caption stands aside";
+    EXPECT_EQ(0u, this->caption().HitTestNonClient(inCaption)) << "the caption stands aside";
 }
 } // namespace

@@ -1,0 +1,62 @@
+#include "frames/CFrameWnd.h"
+
+#include "printing/CPrintPreviewState.h"
+
+namespace
+{
+// The bars the preview state's word has a bit for.
+const UINT kStateBars = 32;
+} // namespace
+
+void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    if (bPreview)
+    {
+        pState->hWndFocus = ::GetFocus();
+        pState->hMenu = ::GetMenu(m_hWnd);
+        if (pState->hMenu != NULL)
+            ::SetMenu(m_hWnd, NULL);
+        pState->hAccelTable = m_hAccelTable;
+        m_hAccelTable = NULL;
+        pState->dwStates = 0;
+        for (UINT i = 0; i < kStateBars; i++)
+        {
+            HWND hBar = ::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDW_CONTROLBAR_FIRST + i));
+            if (hBar != NULL && (::GetWindowLong(hBar, GWL_STYLE) & WS_VISIBLE) != 0)
+            {
+                ::ShowWindow(hBar, SW_HIDE);
+                pState->dwStates |= 1u << i;
+            }
+        }
+        pState->nIDMainPane = 0;
+        if (HWND hPane = ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST))
+        {
+            ::ShowWindow(hPane, SW_HIDE);
+            ::SetWindowLongPtr(hPane, GWLP_ID, AFX_IDW_PANE_SAVE);
+            pState->nIDMainPane = AFX_IDW_PANE_SAVE;
+        }
+    }
+    else
+    {
+        if (pState->nIDMainPane != 0)
+        {
+            if (HWND hPane = ::GetDlgItem(m_hWnd, static_cast<int>(pState->nIDMainPane)))
+            {
+                ::SetWindowLongPtr(hPane, GWLP_ID, AFX_IDW_PANE_FIRST);
+                ::ShowWindow(hPane, SW_SHOWNOACTIVATE);
+            }
+        }
+        for (UINT i = 0; i < kStateBars; i++)
+        {
+            HWND hBar = ::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDW_CONTROLBAR_FIRST + i));
+            if (hBar != NULL && (pState->dwStates & (1u << i)) != 0)
+                ::ShowWindow(hBar, SW_SHOWNOACTIVATE);
+        }
+        if (pState->hMenu != NULL)
+            ::SetMenu(m_hWnd, pState->hMenu);
+        m_hAccelTable = pState->hAccelTable;
+        if (::IsWindow(pState->hWndFocus))
+            ::SetFocus(pState->hWndFocus);
+    }
+    RecalcLayout();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+// What a view is told while it prints or previews: the pages there are
+// (from 1 to the maximum), the page it draws now, how many pages the
+// preview shows side by side, the page's drawing rectangle in the view's
+// units, and the description the preview shows for the page(s) on screen:
+// one line for a single page ("Page %u") and one for a range
+// ("Pages %u-%u").
+
+#include "core/Platform.h"
+#include "strings/CRect.h"
+#include "strings/CString.h"
+
+class FRAMEWORK_API CPrintInfo
+{
+public:
+    CPrintInfo();
+
+    void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
+    // 0xFFFF: the count is not known.
+    void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
+    UINT GetMinPage() const { return m_nMinPage; }
+    UINT GetMaxPage() const { return m_nMaxPage; }
+
+    BOOL m_bPreview;
+    BOOL m_bContinuePrinting;
+    UINT m_nCurPage;
+    // 1 or 2.
+    UINT m_nNumPreviewPages;
+    CString m_strPageDesc;
+    CRect m_rectDraw;
+    LPVOID m_lpUserData;
+
+private:
+    UINT m_nMinPage;
+    UINT m_nMaxPage;
+};

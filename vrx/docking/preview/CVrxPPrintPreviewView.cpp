@@ -1,0 +1,155 @@
+#include "docking/preview/CVrxPPrintPreviewView.h"
+
+#include "app/CCmdUI.h"
+#include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/preview/VrxPPreviewResources.h"
+#include "foundation/VrxPFindOwnerFrame.h"
+#include "frames/CMDIChildWnd.h"
+#include "gdi/CDC.h"
+#include "printing/CPreviewBar.h"
+#include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPToolbarButton.h"
+
+IMPLEMENT_DYNCREATE(CVrxPPrintPreviewView, CPreviewView)
+
+BEGIN_MESSAGE_MAP(CVrxPPrintPreviewView, CPreviewView)
+    ON_WM_CREATE()
+    ON_WM_SIZE()
+    ON_WM_ERASEBKGND()
+    ON_UPDATE_COMMAND_UI(AFX_ID_PREVIEW_NUMPAGE, OnUpdateNumPageChange)
+END_MESSAGE_MAP()
+
+CVrxPPrintPreviewView* CVrxPPrintPreviewView::activePreview = nullptr;
+
+CVrxPPrintPreviewView::CVrxPPrintPreviewView()
+    : pageCountButton(-1), onePageImage(-1), twoPageImage(-1), m_lastToolbarSize(-1, -1)
+{
+}
+
+CVrxPPrintPreviewView::~CVrxPPrintPreviewView()
+{
+    if (activePreview == this)
+        activePreview = nullptr;
+    if (m_toolbar.GetSafeHwnd() != NULL)
+        m_toolbar.DestroyWindow();
+}
+
+CFrameWnd* CVrxPPrintPreviewView::OwnerFrame()
+{
+    CFrameWnd* pFrame = VrxPFindOwnerFrame(this);
+    if (pFrame != nullptr && pFrame->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)))
+        pFrame = pFrame->GetTopLevelFrame();
+    return pFrame;
+}
+
+int CVrxPPrintPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CPreviewView::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    activePreview = this;
+    // Without its toolbar the preview still works from the keyboard.
+    if (!CreateToolbar())
+        return 0;
+    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(OwnerFrame()))
+        pManager->AddBar(&m_toolbar, FALSE);
+    LayoutToolbar();
+    return 0;
+}
+
+BOOL CVrxPPrintPreviewView::CreateToolbar()
+{
+    if (m_pToolBar == nullptr || !m_toolbar.CreateWithDefaultStyle(m_pToolBar, toolbarStyle, toolbarId))
+        return FALSE;
+    if (!m_toolbar.LoadToolbarResource(VrxPIdrPreviewToolbar, TRUE))
+    {
+        m_toolbar.DestroyWindow();
+        return FALSE;
+    }
+    m_toolbar.SetOwner(this);
+    pageCountButton = m_toolbar.CommandToIndex(AFX_ID_PREVIEW_NUMPAGE);
+    if (pageCountButton >= 0)
+        onePageImage = m_toolbar.GetButton(pageCountButton)->imageIndex;
+    const int nCarrier = m_toolbar.CommandToIndex(VrxPIdPreviewTwoPageImage);
+    if (nCarrier >= 0)
+    {
+        twoPageImage = m_toolbar.GetButton(nCarrier)->imageIndex;
+        m_toolbar.RemoveButtonAt(nCarrier);
+        pageCountButton = m_toolbar.CommandToIndex(AFX_ID_PREVIEW_NUMPAGE);
+    }
+    // Print shows its text beside its image, Close its text alone.
+    const struct
+    {
+        UINT command;
+        BOOL image;
+    } captions[] = {{AFX_ID_PREVIEW_PRINT, TRUE}, {AFX_ID_PREVIEW_CLOSE, FALSE}};
+    for (const auto& caption : captions)
+    {
+        const int nIndex = m_toolbar.CommandToIndex(caption.command);
+        CString strPrompt;
+        if (nIndex < 0 || !strPrompt.LoadString(caption.command))
+            continue;
+        CVrxPToolbarButton* pButton = m_toolbar.GetButton(nIndex);
+        const int nTip = strPrompt.Find('\n');
+        pButton->text = nTip < 0 ? strPrompt : strPrompt.Mid(nTip + 1);
+        pButton->textShown = TRUE;
+        pButton->imageShown = caption.image;
+    }
+    m_toolbar.RecalcBarLayout();
+    return TRUE;
+}
+
+void CVrxPPrintPreviewView::LayoutToolbar()
+{
+    CFrameWnd* pFrame = OwnerFrame();
+    if (m_toolbar.GetSafeHwnd() == NULL || m_pToolBar == nullptr || pFrame == nullptr)
+        return;
+    CRect rectFrame;
+    pFrame->GetClientRect(&rectFrame);
+    const CSize size(rectFrame.Width(),
+                     m_toolbar.ComputeLayoutSize(CVrxPToolBar::layoutHorizontal | CVrxPToolBar::layoutCommit,
+                                                 rectFrame.Width())
+                         .cy);
+    CRect rectBar;
+    m_pToolBar->GetWindowRect(&rectBar);
+    pFrame->ScreenToClient(&rectBar);
+    m_pToolBar->SetWindowPos(nullptr, rectBar.left, rectBar.top, size.cx, size.cy,
+                             SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_toolbar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    m_pToolBar->m_sizeDefault.cy = size.cy;
+    if (size == m_lastToolbarSize)
+        return;
+    m_lastToolbarSize = size;
+    pFrame->RecalcLayout(TRUE);
+    pFrame->UpdateWindow();
+}
+
+void CVrxPPrintPreviewView::OnSize(UINT nType, int cx, int cy)
+{
+    CPreviewView::OnSize(nType, cx, cy);
+    LayoutToolbar();
+}
+
+BOOL CVrxPPrintPreviewView::OnEraseBkgnd(CDC* pDC)
+{
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    if (pLook != nullptr && pLook->PaintClientAreaBackground(pDC, rectClient))
+        return TRUE;
+    return CPreviewView::OnEraseBkgnd(pDC);
+}
+
+void CVrxPPrintPreviewView::OnUpdateNumPageChange(CCmdUI* pCmdUI)
+{
+    CPreviewView::OnUpdateNumPageChange(pCmdUI);
+    if (pageCountButton < 0 || m_toolbar.GetSafeHwnd() == NULL)
+        return;
+    const UINT nShown = m_bZoomedIn ? m_nZoomOutPages : m_nPages;
+    CVrxPToolbarButton* pButton = m_toolbar.GetButton(pageCountButton);
+    const int nImage = nShown == 1 ? twoPageImage : onePageImage;
+    if (pButton == nullptr || pButton->imageIndex == nImage)
+        return;
+    pButton->imageIndex = nImage;
+    m_toolbar.InvalidateRect(&pButton->rect);
+}

@@ -1,0 +1,3 @@
+#include "PreviewTestFrame.h"
+
+IMPLEMENT_DYNCREATE(PreviewPagesView, CView)

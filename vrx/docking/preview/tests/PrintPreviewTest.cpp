@@ -1,0 +1,138 @@
+// The library's print preview in a library frame: its toolbar heads the
+// bar list while the frame's own bars step aside, the page-count button
+// follows the pages shown, the page text reaches the message line, and
+// closing puts the frame's bars back.
+
+#include "docking/preview/CVrxPPrintPreviewView.h"
+#include "printing/CPreviewBar.h"
+#include "printing/CPrintPreviewState.h"
+
+#include "PreviewTestFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class PrintPreviewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(frame.Open("preview", CRect(30, 30, 730, 560))); }
+    void TearDown() override
+    {
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+    }
+
+    BOOL OpenPreview()
+    {
+        return frame.view->DoPrintPreview(frame.view, RUNTIME_CLASS(CVrxPPrintPreviewView), new CPrintPreviewState);
+    }
+    CRect RectInFrame(CWnd& wnd)
+    {
+        CRect rect;
+        wnd.GetWindowRect(&rect);
+        frame.ScreenToClient(&rect);
+        return rect;
+    }
+    // The idle update the toolbar gets from the message loop.
+    void IdleUpdate(CVrxPToolBar& toolbar) { toolbar.SendMessage(WM_IDLEUPDATECMDUI, TRUE); }
+
+    PreviewTestFrame frame;
+};
+
+TEST_F(PrintPreviewTest, ThePreviewToolbarHeadsTheBarListAndTheFramesBarsComeBack)
+{
+    const CRect barBefore = RectInFrame(frame.bar);
+    ASSERT_TRUE(frame.bar.IsBarVisible());
+    ASSERT_TRUE(OpenPreview());
+    CVrxPPrintPreviewView* pPreview = CVrxPPrintPreviewView::ActivePreview();
+    ASSERT_NE(nullptr, pPreview);
+    EXPECT_EQ(pPreview, frame.GetActiveView());
+    CVrxPPrintPreviewToolBar& toolbar = pPreview->GetToolBar();
+    ASSERT_TRUE(::IsWindow(toolbar.GetSafeHwnd()));
+    EXPECT_EQ(pPreview->GetPreviewBar(), toolbar.GetParent());
+    ASSERT_FALSE(frame.GetBarManager().GetBarList().IsEmpty());
+    EXPECT_EQ(&toolbar, frame.GetBarManager().GetBarList().GetHead()) << "at the head of the bar list";
+    EXPECT_FALSE(frame.bar.IsBarVisible()) << "the frame's toolbar steps aside";
+    EXPECT_EQ(&frame, frame.previewingFrame);
+
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    const CRect strip = RectInFrame(*pPreview->GetPreviewBar());
+    EXPECT_EQ(CRect(0, 0, rectClient.Width(), strip.Height()), strip) << "the strip spans the frame's top";
+    EXPECT_GT(strip.Height(), 0);
+    EXPECT_EQ(strip.Size(), RectInFrame(toolbar).Size());
+    EXPECT_EQ(CRect(0, strip.bottom, rectClient.right, rectClient.bottom), RectInFrame(*pPreview))
+        << "the preview takes what the strip leaves";
+
+    // Seven commands and two separators: the image carrier is gone.
+    EXPECT_EQ(9, toolbar.GetCount());
+    EXPECT_EQ(-1, toolbar.CommandToIndex(0x423F));
+    ASSERT_GE(pPreview->pageCountButton, 0);
+    EXPECT_NE(pPreview->onePageImage, pPreview->twoPageImage);
+    const CVrxPToolbarButton* pPrint = toolbar.GetButton(toolbar.CommandToIndex(AFX_ID_PREVIEW_PRINT));
+    const CVrxPToolbarButton* pClose = toolbar.GetButton(toolbar.CommandToIndex(AFX_ID_PREVIEW_CLOSE));
+    ASSERT_NE(nullptr, pPrint);
+    ASSERT_NE(nullptr, pClose);
+    EXPECT_TRUE(pPrint->textShown && pPrint->imageShown);
+    EXPECT_EQ("&Print...", std::string(pPrint->text));
+    EXPECT_TRUE(pClose->textShown && !pClose->imageShown);
+    EXPECT_EQ("&Close", std::string(pClose->text));
+    EXPECT_FALSE(toolbar.CanBeClosed()) << "not offered in the bar-list menu";
+
+    ASSERT_FALSE(frame.messages.empty());
+    EXPECT_EQ("Page 1", frame.messages.back());
+
+    const HWND hStrip = pPreview->GetPreviewBar()->GetSafeHwnd();
+    frame.SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    EXPECT_EQ(nullptr, CVrxPPrintPreviewView::ActivePreview());
+    EXPECT_FALSE(::IsWindow(hStrip));
+    EXPECT_EQ(frame.view, frame.GetActiveView());
+    EXPECT_TRUE(frame.bar.IsBarVisible()) << "the frame's toolbar is back";
+    EXPECT_EQ(barBefore, RectInFrame(frame.bar));
+    EXPECT_EQ(nullptr, frame.GetBarManager().GetBarList().Find(&toolbar)) << "the preview toolbar left the list";
+    EXPECT_EQ(nullptr, frame.previewingFrame);
+    EXPECT_EQ(CRect(0, barBefore.bottom, rectClient.right, rectClient.bottom), RectInFrame(*frame.view));
+}
+
+TEST_F(PrintPreviewTest, ThePageCountButtonShowsTheOtherChoice)
+{
+    ASSERT_TRUE(OpenPreview());
+    CVrxPPrintPreviewView* pPreview = CVrxPPrintPreviewView::ActivePreview();
+    ASSERT_NE(nullptr, pPreview);
+    CVrxPPrintPreviewToolBar& toolbar = pPreview->GetToolBar();
+    ASSERT_GE(pPreview->pageCountButton, 0);
+    struct Step
+    {
+        UINT command;
+        int image;
+        const char* text;
+    };
+    const Step steps[] = {
+        {0, pPreview->twoPageImage, "Page 1"},
+        {AFX_ID_PREVIEW_NUMPAGE, pPreview->onePageImage, "Pages 1-2"},
+        {AFX_ID_PREVIEW_ZOOMIN, pPreview->onePageImage, "Page 1"},
+        {AFX_ID_PREVIEW_ZOOMOUT, pPreview->onePageImage, "Pages 1-2"},
+        {AFX_ID_PREVIEW_NUMPAGE, pPreview->twoPageImage, "Page 1"},
+        {AFX_ID_PREVIEW_NEXT, pPreview->twoPageImage, "Page 2"},
+    };
+    for (const Step& step : steps)
+    {
+        if (step.command != 0)
+            frame.SendMessage(WM_COMMAND, step.command);
+        IdleUpdate(toolbar);
+        EXPECT_EQ(step.image, toolbar.GetButton(pPreview->pageCountButton)->imageIndex) << step.text;
+        EXPECT_EQ(step.text, frame.messages.back());
+    }
+}
+
+TEST_F(PrintPreviewTest, ClosingTheFrameDuringThePreviewClosesOnlyThePreview)
+{
+    ASSERT_TRUE(OpenPreview());
+    frame.SendMessage(WM_CLOSE);
+    EXPECT_TRUE(::IsWindow(frame.GetSafeHwnd()));
+    EXPECT_EQ(nullptr, CVrxPPrintPreviewView::ActivePreview());
+    EXPECT_EQ(frame.view, frame.GetActiveView());
+    EXPECT_TRUE(frame.bar.IsBarVisible());
+}
+} // namespace
