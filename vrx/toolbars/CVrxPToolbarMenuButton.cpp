@@ -1,12 +1,15 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "files/CArchive.h"
+#include "foundation/CVrxPWorkspace.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPPopupMenuPlacement.h"
 #include "toolbars/CVrxPTearOffIdPool.h"
+#include "toolbars/menus/CVrxPStoredMenuButton.h"
 
 IMPLEMENT_SERIAL(CVrxPToolbarMenuButton, CVrxPToolbarButton, 1)
 
@@ -169,6 +172,29 @@ HMENU CVrxPToolbarMenuButton::BuildMenuHandle() const
     if (bHasDefault)
         ::SetMenuDefaultItem(hMenu, nDefault, FALSE);
     return hMenu;
+}
+
+void CVrxPToolbarMenuButton::Serialize(CArchive& ar)
+{
+    CVrxPToolbarButton::Serialize(ar);
+    const CVrxPWorkspace* pWorkspace = VrxPWorkspaceInstance();
+    const bool bPalettePair =
+        CVrxPMenuStore::IsStoring() ||
+        CVrxPStoredMenuButton::CarriesPalettePair(pWorkspace != nullptr ? pWorkspace->PackedStateVersion() : -1);
+    CVrxPStoredMenuButton stored;
+    if (ar.IsStoring())
+    {
+        stored.tearOffId = static_cast<int>(tearOffId);
+        stored.paletteMode = paletteMode;
+        stored.paletteRows = paletteRows;
+        stored.Store(ar, bPalettePair, m_subItems);
+        return;
+    }
+    DeleteSubItems();
+    stored.Load(ar, bPalettePair, RUNTIME_CLASS(CVrxPToolbarButton), m_subItems);
+    AssignTearOffId(static_cast<UINT>(stored.tearOffId));
+    paletteMode = stored.paletteMode;
+    paletteRows = stored.paletteRows;
 }
 
 void CVrxPToolbarMenuButton::AssignFrom(const CVrxPToolbarButton& other)

@@ -36,13 +36,17 @@ public:
     // Re-runs the constructor's work on this object.
     void Initialize(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText = nullptr, BOOL bUserImage = FALSE);
 
+    // After the button record: the tear-off id, the palette pair where the
+    // stored state's version has it (always in the menu store), then the
+    // sub-items (CVrxPStoredMenuButton.h).
+    void Serialize(CArchive& ar) override;
     // The sub-items become deep copies of the other's.
     void AssignFrom(const CVrxPToolbarButton& other) override;
     // Same command and, position by position, the same sub-items.
     BOOL SameAs(const CVrxPToolbarButton& other) const override;
-    // Menus come from the frame each time: the button is not stored with
-    // its bar.
-    BOOL IsDraggable() const override { return FALSE; }
+    // A popup's item is stored with its popup (its submenu with it); on
+    // other bars the menus come from the frame each time.
+    BOOL IsDraggable() const override { return inPopup; }
     void AttachToParent(CWnd* pParent) override;
     // On an ordinary toolbar a menu-mode button opens its popup on the
     // press (a split button only from its arrow part) and closes an open

@@ -1,6 +1,10 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "TestMdiFrame.h"
+#include "files/CArchive.h"
+#include "files/CMemFile.h"
+#include "foundation/CVrxPWorkspace.h"
+#include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -405,4 +409,78 @@ TEST_F(MenuButtonOnToolBarTest, ASubmenuItemOpensItsSubmenuInThePopupChain)
     EXPECT_EQ(nullptr, pPopup->Submenu());
     EXPECT_EQ(nullptr, pMore->popup);
     EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "closing the submenu leaves its owner open";
+}
+
+namespace
+{
+// The button through an archive, as a toolbar stores its buttons.
+std::unique_ptr<CVrxPToolbarMenuButton> ThroughArchive(CVrxPToolbarMenuButton& button)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteObject(&button);
+    }
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    return std::unique_ptr<CVrxPToolbarMenuButton>(
+        dynamic_cast<CVrxPToolbarMenuButton*>(ar.ReadOwnedObject(RUNTIME_CLASS(CVrxPToolbarButton))));
+}
+} // namespace
+
+TEST(ToolbarMenuButtonTest, ItsArchiveKeepsTheTearOffIdThePaletteAndTheSubItems)
+{
+    CVrxPTearOffIdPool pool(800, 810);
+    CVrxPTearOffIdPool::SetInstance(&pool);
+    const struct
+    {
+        int major;
+        int minor;
+        bool palette;
+    } cases[] = {{-1, -1, false}, {7, 0, false}, {CVrxPWorkspace::storedMajorVersion,
+                                                   CVrxPWorkspace::storedMinorVersion, true}};
+    for (const auto& c : cases)
+    {
+        CVrxPWorkspace workspace;
+        workspace.storedMajor = c.major;
+        workspace.storedMinor = c.minor;
+        HMENU hMenu = MakeMenu();
+        CVrxPToolbarMenuButton button(kOpen, hMenu, 2, "&File");
+        ::DestroyMenu(hMenu);
+        button.AssignTearOffId(805);
+        button.paletteMode = TRUE;
+        button.paletteRows = 2;
+
+        const auto pLoaded = ThroughArchive(button);
+        ASSERT_NE(nullptr, pLoaded) << "version " << c.major;
+        EXPECT_EQ(805u, pLoaded->TearOffId());
+        EXPECT_EQ(2, pool.UseCount(805)) << "the loaded button holds the id too";
+        EXPECT_EQ(c.palette ? TRUE : FALSE, pLoaded->paletteMode) << "version " << c.major;
+        EXPECT_EQ(c.palette ? 2 : 1, pLoaded->paletteRows) << "version " << c.major;
+        EXPECT_TRUE(pLoaded->SameAs(button)) << "the sub-items come back, submenus with theirs";
+        const auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(pLoaded->SubItem(4));
+        ASSERT_NE(nullptr, pMore);
+        EXPECT_EQ(kDeep, pMore->SubItem(0)->commandId);
+        EXPECT_STREQ("&Deep", (LPCTSTR)pMore->SubItem(0)->text);
+    }
+    EXPECT_EQ(0, pool.UseCount(805));
+    CVrxPTearOffIdPool::SetInstance(nullptr);
+}
+
+TEST(ToolbarMenuButtonTest, TheMenuStoreKeepsASubmenusItems)
+{
+    CVrxPMenuStore store;
+    HMENU hMenu = MakeMenu();
+    CVrxPPopupMenuBar bar;
+    ASSERT_TRUE(bar.FillFromMenu(hMenu, TRUE));
+    ASSERT_TRUE(store.Store(hMenu, &bar));
+    CVrxPPopupMenuBar restored;
+    ASSERT_TRUE(store.Restore(hMenu, &restored));
+    ASSERT_EQ(bar.GetCount(), restored.GetCount());
+    const auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(restored.GetButton(restored.GetCount() - 1));
+    ASSERT_NE(nullptr, pMore);
+    ASSERT_EQ(1, pMore->SubItems().GetCount()) << "a restored submenu item still opens its submenu";
+    EXPECT_EQ(kDeep, pMore->SubItem(0)->commandId);
+    store.CloseAll();
+    ::DestroyMenu(hMenu);
 }
