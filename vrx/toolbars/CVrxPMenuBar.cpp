@@ -316,6 +316,9 @@ void CVrxPMenuBar::OpenItem(int nIndex, BOOL bSelectFirst)
         Invalidate();
         return;
     }
+    // The title shows open only now that its popup is.
+    InvalidateRect(&pMenuButton->rect);
+    UpdateWindow();
     if (bSelectFirst)
         pMenuButton->popup->OnMenuKey(VK_HOME);
 }

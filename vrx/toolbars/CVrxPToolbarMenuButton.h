@@ -55,7 +55,6 @@ public:
     // The press opened or closed the popup: no command follows.
     BOOL OnClick(CWnd* pBar) override;
     void OnSetRadio() override;
-    BOOL DrawsHotBorder() const override { return FALSE; }
     virtual BOOL IsPopupOpen() const { return popupOpen; }
     // Closes the open popup, its submenus first, unless a command chosen in
     // it is being carried out.
