@@ -41,6 +41,20 @@ add_executable(menu_store_seeds
 target_include_directories(menu_store_seeds PRIVATE ${CMAKE_CURRENT_LIST_DIR}/tests)
 target_link_libraries(menu_store_seeds PRIVATE vrx_toolbars_native)
 
+# A menu button's record with its sub-items; menu_button_seeds <corpus root>
+# writes the seeds again with the menu button's own writer.
+korvo_fuzz_target(menu_button_archive_fuzz
+  SOURCES tests/fuzz/MenuButtonArchiveFuzz.cpp tests/StoredButtonSamples.cpp
+  INCLUDES tests
+  LIBS vrx_toolbars_native
+  CORPUS tests/fuzz/corpus/menu_button_archive_fuzz)
+
+add_executable(menu_button_seeds
+  ${CMAKE_CURRENT_LIST_DIR}/tests/fuzz/MenuButtonSeeds.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tests/StoredButtonSamples.cpp)
+target_include_directories(menu_button_seeds PRIVATE ${CMAKE_CURRENT_LIST_DIR}/tests)
+target_link_libraries(menu_button_seeds PRIVATE vrx_toolbars_native)
+
 # The records combo and edit box buttons append to theirs; toolbar_controls_seeds
 # <vrx/toolbars/controls/tests/fuzz/corpus> writes the seeds again with their
 # own writers.

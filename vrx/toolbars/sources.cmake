@@ -9,7 +9,8 @@ set(VRX_TOOLBARS_PORTABLE_SOURCES
   CVrxPTearOffIdPool.cpp
   CVrxPToolbarLayout.cpp
   CVrxPToolbarResource.cpp
-  menus/CVrxPStoredMenuBar.cpp)
+  menus/CVrxPStoredMenuBar.cpp
+  menus/CVrxPStoredMenuButton.cpp)
 set(VRX_TOOLBARS_PORTABLE_TEST_SOURCES
   tests/CVrxPCommandUsageTest.cpp
   tests/CVrxPMenuAnimationTest.cpp
@@ -17,6 +18,7 @@ set(VRX_TOOLBARS_PORTABLE_TEST_SOURCES
   tests/CVrxPPopupMenuPlacementTest.cpp
   tests/CVrxPStoredButtonTest.cpp
   tests/CVrxPStoredMenuBarTest.cpp
+  tests/CVrxPStoredMenuButtonTest.cpp
   tests/CVrxPTearOffIdPoolTest.cpp
   tests/CVrxPToolbarLayoutTest.cpp
   tests/CVrxPToolbarResourceTest.cpp

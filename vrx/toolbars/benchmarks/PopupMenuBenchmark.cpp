@@ -1,6 +1,7 @@
 // Prints how long opening a 40-item popup menu (create, lay out, paint,
-// close) and one keyboard step in it take; not run by ctest (it needs a
-// display).
+// close) and one keyboard step in it take, and the sections of an opening:
+// making the items from the menu, and painting the open popup; not run by
+// ctest (it needs a display).
 
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -38,9 +39,26 @@ int main()
                             pPopup->DestroyWindow();
                         });
     }
+    CVrxPToolBar::menuShadows = FALSE;
+    VrxPMeasureRuns("section: created, shown and closed, no shade", 100, [&](int) {
+        CVrxPPopupMenu* pOpen = new CVrxPPopupMenu;
+        pOpen->destroyMenuHandle = FALSE;
+        pOpen->CreatePopup(&frame, 100, 20, hMenu, FALSE, TRUE);
+        pOpen->DestroyWindow();
+    });
+    VrxPMeasureRuns("section: a bare pop-up window created and destroyed", 100, [&](int) {
+        CWnd bare;
+        bare.CreateEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, CRect(100, 20, 300, 600), &frame, 0);
+        bare.DestroyWindow();
+    });
+    CVrxPPopupMenuBar items;
+    VrxPMeasureRuns("section: the 40 items made from the menu", 400, [&](int) { items.FillFromMenu(hMenu, TRUE); });
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
     pPopup->CreatePopup(&frame, 100, 20, hMenu, FALSE, TRUE);
+    VrxPMeasureRuns("section: the open popup painted", 100, [&](int) {
+        pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    });
     VrxPMeasureRuns("one keyboard step (Down, repaint)", 400, [&](int) {
         pPopup->OnMenuKey(VK_DOWN);
         pPopup->MenuBar()->UpdateWindow();

@@ -17,6 +17,8 @@ public:
     // The hover delay is this many submenu delays.
     static constexpr int hoverDelayFactor = 2;
 
+    // Added to a shortened popup each time: never stored with its items.
+    BOOL IsDraggable() const override { return FALSE; }
     // FALSE when the item sits in no popup menu bar or the bar in no popup.
     // Delayed: the bar schedules the expansion instead, when the option is
     // on; TRUE either way.

@@ -4,8 +4,10 @@
 // stored record, a kind that appends a field of its own as derived buttons
 // do, and a class that is no button at all.
 
+#include "collections/CObList.h"
 #include "core/CObject.h"
 #include "toolbars/CVrxPStoredButton.h"
+#include "toolbars/menus/CVrxPStoredMenuButton.h"
 
 // The stored-state version the sample buttons write and read with.
 extern int sampleStoredVersion;
@@ -26,6 +28,22 @@ public:
     void Serialize(CArchive& ar) override;
 
     int menuId = 0;
+};
+
+// A menu button's stand-in: its sub-items are sample buttons, written under
+// the palette rule of sampleStoredVersion.
+class CSampleSubmenuButton : public CSampleButton
+{
+    DECLARE_SERIAL(CSampleSubmenuButton)
+public:
+    CSampleSubmenuButton() = default;
+    ~CSampleSubmenuButton() override;
+    CSampleSubmenuButton(const CSampleSubmenuButton&) = delete;
+    CSampleSubmenuButton& operator=(const CSampleSubmenuButton&) = delete;
+    void Serialize(CArchive& ar) override;
+
+    CVrxPStoredMenuButton menu;
+    CObList subItems;
 };
 
 class CSampleForeign : public CObject
