@@ -765,7 +765,7 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
         GetDockHistory().dockedEntry.Store(this);
         DetachFromSite(TRUE);
     }
-    CVrxPMiniFrameWnd* pMiniFrame = new CVrxPMiniFrameWnd;
+    CVrxPMiniFrameWnd* pMiniFrame = static_cast<CVrxPMiniFrameWnd*>(FloatingFrameClass()->CreateObject());
     m_pMiniFrame = pMiniFrame;
     if (!pMiniFrame->CreateFor(this, m_pDockFrame, rect))
     {
@@ -780,6 +780,11 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
         ShowMiniFrame(TRUE);
     RelayoutFrame();
     return TRUE;
+}
+
+CRuntimeClass* CVrxPDockingControlBar::FloatingFrameClass() const
+{
+    return RUNTIME_CLASS(CVrxPMiniFrameWnd);
 }
 
 void CVrxPDockingControlBar::DockPane()

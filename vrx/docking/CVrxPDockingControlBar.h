@@ -167,6 +167,8 @@ public:
 
     // Called for a released button other than close and pin.
     virtual void OnCaptionButtonClick(int /*nHitCode*/) {}
+    // The class (a CVrxPMiniFrameWnd) of the frame the pane floats in.
+    virtual CRuntimeClass* FloatingFrameClass() const;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
