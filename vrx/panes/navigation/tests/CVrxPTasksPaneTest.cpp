@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +175,56 @@ TEST_F(TasksPaneTest, WithoutAnimationACollapseIsImmediate)
     EXPECT_TRUE(files->collapsed);
     EXPECT_FALSE(pane.IsAnimating(*files));
     EXPECT_TRUE(files->tasks[0]->rect.IsRectEmpty());
+}
+
+// A child window as a task: placed in the flow by the metrics, kept by its
+// page and its open group, and neither painted over nor clicked as a task.
+TEST_F(TasksPaneTest, AHostedWindowTakesItsPlaceAndGoesWithItsGroupAndPage)
+{
+    pane.animation = FALSE;
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "hosted", WS_CHILD | WS_BORDER, CRect(0, 0, 10, 10), &pane, 77));
+    CVrxPTask* pHosted = pane.AddWindow(other, edit.GetSafeHwnd(), 40);
+    ASSERT_NE(nullptr, pHosted);
+    EXPECT_EQ(nullptr, pane.AddWindow(other, NULL, 40));
+    pane.AddTask(other, "After", 33020);
+    pane.RelayoutTasks(TRUE);
+
+    const CVrxPTask& desktop = *other->tasks[0];
+    const CVrxPTask& after = *other->tasks[2];
+    const CRect expected(desktop.rect.left, desktop.rect.bottom + 4, desktop.rect.right, desktop.rect.bottom + 44);
+    EXPECT_EQ(expected, pHosted->rect) << "indented as tasks are, spaced by the task spacing";
+    EXPECT_EQ(pHosted->rect.bottom + 4 + 4, after.rect.top) << "the window's spacing, then the next task's";
+    const auto Placed = [&] {
+        CRect rect;
+        edit.GetWindowRect(&rect);
+        pane.ScreenToClient(&rect);
+        return rect;
+    };
+    EXPECT_TRUE(edit.IsWindowVisible());
+    EXPECT_EQ(pHosted->rect, Placed());
+    EXPECT_EQ(nullptr, pane.TaskAtPoint(pHosted->rect.CenterPoint()));
+
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        BOOL shown;
+    } steps[] = {
+        {"group collapsed", [&] { other->collapsed = TRUE; pane.RelayoutTasks(TRUE); }, FALSE},
+        {"group expanded", [&] { other->collapsed = FALSE; pane.RelayoutTasks(TRUE); }, TRUE},
+        {"another page", [&] { pane.ShowPage(1); }, FALSE},
+        {"back on its page", [&] { pane.GoBack(); }, TRUE},
+        {"task hidden", [&] { pHosted->visible = FALSE; pane.RelayoutTasks(TRUE); }, FALSE},
+    };
+    for (const auto& step : steps)
+    {
+        step.act();
+        EXPECT_EQ(step.shown, edit.IsWindowVisible()) << step.step;
+    }
+    EXPECT_EQ(desktop.rect.bottom + 4, after.rect.top) << "an invisible window takes no room";
+    edit.DestroyWindow();
+    pane.RelayoutTasks(TRUE);
 }
 
 TEST_F(TasksPaneTest, TallContentScrollsByTheWheelAndTheBarCodes)
