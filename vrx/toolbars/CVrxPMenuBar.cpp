@@ -4,7 +4,6 @@
 #include "files/CArchive.h"
 #include "frames/CFrameWnd.h"
 #include "toolbars/CVrxPPopupMenu.h"
-#include "toolbars/CVrxPPopupMenuPlacement.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
 
@@ -268,7 +267,7 @@ void CVrxPMenuBar::OnMouseMove(UINT nFlags, CPoint point)
     }
     const int nIndex = ButtonIndexAtPoint(point);
     const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex));
-    if (nIndex != m_nTracking && pButton != nullptr && pButton->popupMenu != NULL)
+    if (nIndex != m_nTracking && pButton != nullptr && pButton->OpensPopup())
         OpenItem(nIndex, FALSE);
 }
 
@@ -286,7 +285,9 @@ void CVrxPMenuBar::OpenItem(int nIndex, BOOL bSelectFirst)
     if (pButton == nullptr)
         return;
     CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<CVrxPToolbarMenuButton*>(pButton);
-    if (pMenuButton == nullptr || pMenuButton->popupMenu == NULL)
+    if (pMenuButton != nullptr)
+        ReloadItems(*pMenuButton);
+    if (pMenuButton == nullptr || !pMenuButton->OpensPopup())
     {
         CloseOpenMenu();
         if (m_bKeyboardMode && m_pOwnerFrame != nullptr)
@@ -298,37 +299,56 @@ void CVrxPMenuBar::OpenItem(int nIndex, BOOL bSelectFirst)
     CloseOpenMenu();
     m_bSwitching = FALSE;
 
-    CRect rect = pMenuButton->rect;
-    ClientToScreen(&rect);
-    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
-    // The frame's menu outlives its popups.
-    pPopup->destroyMenuHandle = FALSE;
-    pPopup->dropDirection = CVrxPPopupMenuPlacement::directionBelow;
-    pPopup->openingButton = pMenuButton;
-    pMenuButton->popup = pPopup;
-    pMenuButton->popupOpen = TRUE;
     m_nTracking = nIndex;
     m_nPressed = nIndex;
     SetHotIndex(nIndex);
     Invalidate();
     UpdateWindow();
-    CWnd* pParent = m_pOwnerFrame != nullptr ? static_cast<CWnd*>(m_pOwnerFrame) : GetParent();
     // The child's system menu commands the child itself.
     CWnd* pChild = dynamic_cast<CVrxPToolbarSystemMenuButton*>(pMenuButton) != nullptr ? ActiveMdiChild() : nullptr;
-    if (pChild != nullptr)
-        pParent = pChild;
-    // A popup that fails to open has deleted itself.
-    if (!pPopup->CreatePopup(pParent, rect.left, rect.bottom, pMenuButton->popupMenu, FALSE, pChild != nullptr))
+    pMenuButton->messageReceiver = pChild;
+    if (pChild == nullptr)
+        pMenuButton->messageReceiver = m_pOwnerFrame != nullptr ? static_cast<CWnd*>(m_pOwnerFrame) : GetParent();
+    if (!pMenuButton->DropDownPopup(this))
     {
-        pMenuButton->popup = nullptr;
-        pMenuButton->popupOpen = FALSE;
         m_nTracking = -1;
         m_nPressed = -1;
         Invalidate();
         return;
     }
     if (bSelectFirst)
-        pPopup->OnMenuKey(VK_HOME);
+        pMenuButton->popup->OnMenuKey(VK_HOME);
+}
+
+// The frame's menus change under the bar (the MDI window list): a title
+// takes its items afresh from the menu it stands for before it opens.
+void CVrxPMenuBar::ReloadItems(CVrxPToolbarMenuButton& button) const
+{
+    if (CVrxPToolbarSystemMenuButton* pSystem = dynamic_cast<CVrxPToolbarSystemMenuButton*>(&button))
+    {
+        pSystem->LoadItemsFromMenu(pSystem->systemMenu);
+        return;
+    }
+    if (m_hMenu == NULL || !::IsMenu(m_hMenu) || customizeMode)
+        return;
+    int nTitle = 0;
+    for (int i = 0; i < GetCount() && GetButton(i) != &button; i++)
+        if (!IsMdiCaptionButton(i) && dynamic_cast<CVrxPToolbarSystemMenuButton*>(GetButton(i)) == nullptr)
+            nTitle++;
+    const int nItems = ::GetMenuItemCount(m_hMenu);
+    for (int i = 0; i < nItems; i++)
+    {
+        MENUITEMINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE;
+        if (::GetMenuItemInfo(m_hMenu, static_cast<UINT>(i), TRUE, &info) && (info.fType & MFT_BITMAP) != 0)
+            continue;
+        if (nTitle-- > 0)
+            continue;
+        if (HMENU hSubmenu = ::GetSubMenu(m_hMenu, i))
+            button.LoadItemsFromMenu(hSubmenu);
+        return;
+    }
 }
 
 void CVrxPMenuBar::CloseOpenMenu()

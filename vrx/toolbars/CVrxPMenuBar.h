@@ -120,6 +120,7 @@ private:
     void RemoveMdiChildButtons();
     void AddMdiChildButtons(CWnd* pChild);
     BOOL IsMdiCaptionButton(int nIndex) const;
+    void ReloadItems(CVrxPToolbarMenuButton& button) const;
     // The active child of the owner MDI frame, or null.
     CWnd* ActiveMdiChild() const;
     // A double-click on the child's icon closes the child, unless its

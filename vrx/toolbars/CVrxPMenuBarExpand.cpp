@@ -7,7 +7,7 @@
 BOOL CVrxPMenuBar::ExpandOnDoubleClick(int nIndex)
 {
     const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex));
-    if (pButton == nullptr || pButton->popupMenu == NULL ||
+    if (pButton == nullptr || !pButton->OpensPopup() ||
         dynamic_cast<const CVrxPToolbarSystemMenuButton*>(pButton) != nullptr || showAllMenus ||
         !recentlyUsedMenus || !CVrxPCommandUsage::Global().HasEnoughUses() || customizeMode)
         return FALSE;

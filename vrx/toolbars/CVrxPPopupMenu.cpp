@@ -325,8 +325,11 @@ CWnd* CVrxPPopupMenu::Receiver() const
 void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
 {
     CloseSubmenu();
-    const CVrxPToolbarMenuButton* pItem = dynamic_cast<const CVrxPToolbarMenuButton*>(m_menuBar.GetButton(nIndex));
-    if (pItem == nullptr || pItem->popupMenu == NULL)
+    CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(m_menuBar.GetButton(nIndex));
+    if (pItem == nullptr || !pItem->OpensPopup())
+        return;
+    HMENU hMenu = pItem->BuildMenuHandle();
+    if (hMenu == NULL && !pItem->OpensWithoutMenu())
         return;
     CRect rectItem = pItem->rect;
     m_menuBar.ClientToScreen(&rectItem);
@@ -335,19 +338,23 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
     CVrxPPopupMenu* pSubmenu = NewSubmenu();
     pSubmenu->m_pOwnerPopup = this;
     pSubmenu->trackMode = trackMode;
-    // The handle belongs to the menu this popup was made from.
-    pSubmenu->destroyMenuHandle = FALSE;
     pSubmenu->m_rectOpeningItem = rectItem;
     pSubmenu->dropDirection = CVrxPPopupMenuPlacement::directionRight;
+    pSubmenu->openingButton = pItem;
+    pItem->popup = pSubmenu;
+    pItem->popupOpen = TRUE;
     m_pSubmenu = pSubmenu;
     m_nSubmenuItem = nIndex;
     const int nOffset = CVrxPVisualManager::Instance()->QueryMenuOffset();
-    if (!pSubmenu->CreatePopup(Receiver(), rectWindow.right + nOffset, rectItem.top - 2, pItem->popupMenu))
+    CWnd* pReceiver = pItem->messageReceiver != nullptr ? pItem->messageReceiver : Receiver();
+    // A submenu that fails to open has deleted itself and its menu.
+    if (!pSubmenu->CreatePopup(pReceiver, rectWindow.right + nOffset, rectItem.top - 2, hMenu))
     {
         m_pSubmenu = nullptr;
         m_nSubmenuItem = -1;
         return;
     }
+    pItem->OnPopupOpened();
     m_menuBar.SetHotItem(nIndex);
     m_menuBar.Invalidate();
     if (bSelectFirst)
@@ -416,7 +423,7 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
     {
         const int nHot = m_menuBar.GetHotIndex();
         const CVrxPToolbarMenuButton* pItem = dynamic_cast<const CVrxPToolbarMenuButton*>(m_menuBar.GetButton(nHot));
-        if (pItem != nullptr && pItem->popupMenu != NULL &&
+        if (pItem != nullptr && pItem->OpensPopup() &&
             (pItem->style & CVrxPToolbarButton::styleDisabled) == 0)
             OpenSubmenu(nHot, TRUE);
         else if (CVrxPMenuBar* pBar = OpeningMenuBar())
@@ -471,8 +478,7 @@ void CVrxPPopupMenu::OnDestroy()
     {
         CVrxPToolbarMenuButton* pButton = openingButton;
         openingButton = nullptr;
-        pButton->popup = nullptr;
-        pButton->popupOpen = FALSE;
+        pButton->OnPopupDestroyed();
         CVrxPMenuBar* pBar = dynamic_cast<CVrxPMenuBar*>(pButton->parent);
         if (pBar != nullptr && pBar->GetSafeHwnd() != NULL)
             pBar->OnPopupClosed(closedByEscape);

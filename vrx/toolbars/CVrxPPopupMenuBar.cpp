@@ -113,29 +113,6 @@ UINT MnemonicOf(const char* pszText)
     return 0;
 }
 
-// A copy of a menu tree; NULL stays NULL.
-HMENU CopyMenu(HMENU hSource)
-{
-    if (hSource == NULL)
-        return NULL;
-    HMENU hCopy = ::CreatePopupMenu();
-    const int nItems = ::GetMenuItemCount(hSource);
-    for (int i = 0; i < nItems; i++)
-    {
-        char text[CVrxPPopupMenuBar::maxItemText] = "";
-        ::GetMenuString(hSource, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
-        const UINT nID = ::GetMenuItemID(hSource, i);
-        const UINT nState = ::GetMenuState(hSource, static_cast<UINT>(i), MF_BYPOSITION) & (MF_CHECKED | MF_GRAYED);
-        if (nID == static_cast<UINT>(-1))
-            ::AppendMenu(hCopy, MF_POPUP | nState, reinterpret_cast<UINT_PTR>(CopyMenu(::GetSubMenu(hSource, i))),
-                         text);
-        else if (nID == 0)
-            ::AppendMenu(hCopy, MF_SEPARATOR, 0, nullptr);
-        else
-            ::AppendMenu(hCopy, MF_STRING | nState, nID, text);
-    }
-    return hCopy;
-}
 } // namespace
 
 CVrxPPopupMenuBar::CVrxPPopupMenuBar() : noImageColumn(FALSE)
@@ -167,7 +144,7 @@ BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL bShowAll)
     while (!buttons.IsEmpty())
     {
         CVrxPToolbarButton* pButton = static_cast<CVrxPToolbarButton*>(buttons.RemoveHead());
-        pButton->parent = this;
+        pButton->AttachToParent(this);
         TakeMenuUserImage(*pButton);
         m_buttons.AddTail(pButton);
     }
@@ -215,10 +192,6 @@ void CVrxPPopupMenuBar::BuildFromMenuResource(UINT nMenuId)
         return;
     CObList reset;
     KeepEveryCommand(reset, ::GetSubMenu(hMenu, 0));
-    // The reset items outlive the menu: their submenus are not kept.
-    for (POSITION pos = reset.GetHeadPosition(); pos != NULL;)
-        if (CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<CVrxPToolbarMenuButton*>(reset.GetNext(pos)))
-            pMenuButton->popupMenu = NULL;
     ReplaceResetButtons(reset);
     ::DestroyMenu(hMenu);
 }
@@ -244,7 +217,8 @@ HMENU CVrxPPopupMenuBar::BuildMenuHandle() const
         if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
             nFlags |= MF_GRAYED;
         const CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<const CVrxPToolbarMenuButton*>(pButton);
-        if (pMenuButton != nullptr && pMenuButton->popupMenu != NULL)
+        HMENU hSubmenu = pMenuButton != nullptr && pMenuButton->HasSubItems() ? pMenuButton->BuildMenuHandle() : NULL;
+        if (hSubmenu != NULL)
         {
             CString text = pButton->text;
             if (pMenuButton->HasTearOffId() && CVrxPTearOffIdPool::Instance() != nullptr)
@@ -252,7 +226,7 @@ HMENU CVrxPPopupMenuBar::BuildMenuHandle() const
                 CVrxPTearOffIdPool::BuildTearOffText(pMenuButton->TearOffId(), text);
                 nFlags |= MF_MENUBARBREAK;
             }
-            ::AppendMenu(hMenu, nFlags | MF_POPUP, reinterpret_cast<UINT_PTR>(CopyMenu(pMenuButton->popupMenu)),
+            ::AppendMenu(hMenu, nFlags | MF_POPUP, reinterpret_cast<UINT_PTR>(hSubmenu),
                          text);
         }
         else
@@ -297,7 +271,7 @@ void SplitItemText(const CString& text, CString& label, CString& accelerator)
 BOOL OpensSubmenu(const CVrxPToolbarButton* pButton)
 {
     const CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<const CVrxPToolbarMenuButton*>(pButton);
-    return pMenuButton != nullptr && pMenuButton->popupMenu != NULL;
+    return pMenuButton != nullptr && pMenuButton->OpensPopup();
 }
 } // namespace
 

@@ -92,6 +92,9 @@ public:
     BOOL whiteBackground = FALSE;
     int firstVisibleRow = 0;
 
+    // The popup window the bar sits in.
+    CVrxPPopupMenu* Popup() const;
+
 protected:
     void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed) override;
     // The bands behind runs of rarely used items of an expanded menu.
@@ -110,7 +113,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    CVrxPPopupMenu* Popup() const;
     std::vector<VrxPMenuItemMetrics> MeasureItems();
     int TextLeft(const CRect& rectItem) const;
     int TextWidth(CDC& dc, const CString& text);

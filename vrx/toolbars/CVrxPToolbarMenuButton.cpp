@@ -1,18 +1,33 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "files/CArchive.h"
+#include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPPopupMenuPlacement.h"
 #include "toolbars/CVrxPTearOffIdPool.h"
 
 IMPLEMENT_SERIAL(CVrxPToolbarMenuButton, CVrxPToolbarButton, 1)
 
-CVrxPToolbarMenuButton::CVrxPToolbarMenuButton() : popupMenu(NULL), popupOpen(FALSE), popup(nullptr)
+namespace
+{
+// A press that closed the popup (the menu's mouse hook saw it first) comes
+// to the button this soon after.
+constexpr DWORD kPressCloseWindow = 500;
+} // namespace
+
+CVrxPToolbarMenuButton::CVrxPToolbarMenuButton()
+    : popupOpen(FALSE), popup(nullptr), menuMode(FALSE), inPopup(FALSE), defaultItem(FALSE), arrowClicked(FALSE),
+      closingMark(FALSE), menuOnly(FALSE), radio(FALSE), messageReceiver(nullptr), paletteMode(FALSE), paletteRows(1),
+      attachedSubmenu(FALSE), opensRight(FALSE), arrowPart(0, 0, 0, 0), itemArrowPart(0, 0, 0, 0)
 {
 }
 
-CVrxPToolbarMenuButton::CVrxPToolbarMenuButton(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText)
-    : CVrxPToolbarButton(nID, nImage, lpszText), popupMenu(hMenu), popupOpen(FALSE), popup(nullptr)
+CVrxPToolbarMenuButton::CVrxPToolbarMenuButton(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText, BOOL bUserImage)
+    : CVrxPToolbarMenuButton()
 {
+    Initialize(nID, hMenu, nImage, lpszText, bUserImage);
 }
 
 CVrxPToolbarMenuButton::~CVrxPToolbarMenuButton()
@@ -23,18 +38,201 @@ CVrxPToolbarMenuButton::~CVrxPToolbarMenuButton()
         CVrxPPopupMenu* pPopup = popup;
         popup = nullptr;
         pPopup->openingButton = nullptr;
-        pPopup->CloseChain();
+        if (pPopup->OwnerPopup() != nullptr)
+            pPopup->Dismiss();
+        else
+            pPopup->CloseChain();
     }
+    DeleteSubItems();
     AssignTearOffId(0);
+}
+
+void CVrxPToolbarMenuButton::Initialize(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText, BOOL bUserImage)
+{
+    commandId = nID;
+    userImage = bUserImage;
+    AssignImage(nImage);
+    text = lpszText != nullptr ? lpszText : "";
+    LoadItemsFromMenu(hMenu);
+}
+
+CVrxPToolbarButton* CVrxPToolbarMenuButton::SubItem(int nIndex) const
+{
+    POSITION pos = nIndex < 0 ? NULL : m_subItems.FindIndex(nIndex);
+    return pos == NULL ? nullptr : static_cast<CVrxPToolbarButton*>(m_subItems.GetAt(pos));
+}
+
+void CVrxPToolbarMenuButton::AppendSubItem(CVrxPToolbarButton* pItem)
+{
+    m_subItems.AddTail(pItem);
+}
+
+void CVrxPToolbarMenuButton::DeleteSubItems()
+{
+    while (!m_subItems.IsEmpty())
+        delete m_subItems.RemoveHead();
+}
+
+void CVrxPToolbarMenuButton::LoadItemsFromMenu(HMENU hMenu)
+{
+    DeleteSubItems();
+    if (hMenu == NULL || !::IsMenu(hMenu))
+        return;
+    const UINT nDefault = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
+    const int nItems = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nItems; i++)
+    {
+        CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(GetRuntimeClass()->CreateObject());
+        if (pItem == nullptr)
+            pItem = new CVrxPToolbarMenuButton;
+        char itemText[maxItemText] = "";
+        ::GetMenuString(hMenu, static_cast<UINT>(i), itemText, sizeof(itemText), MF_BYPOSITION);
+        pItem->commandId = ::GetMenuItemID(hMenu, i);
+        pItem->text = itemText;
+        const UINT nState = ::GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION);
+        if (pItem->commandId == submenuId)
+        {
+            if (CVrxPTearOffIdPool::Instance() != nullptr)
+                pItem->AssignTearOffId(CVrxPTearOffIdPool::ParseTearOffId(pItem->text));
+            pItem->LoadItemsFromMenu(::GetSubMenu(hMenu, i));
+        }
+        else if (pItem->commandId == 0 || (nState & MF_SEPARATOR) != 0)
+        {
+            pItem->commandId = 0;
+            pItem->style |= styleSeparator;
+        }
+        else if (pItem->commandId == nDefault)
+            pItem->defaultItem = TRUE;
+        if ((nState & MF_MENUBREAK) != 0)
+            pItem->style |= styleColumnBreak;
+        if ((nState & (MF_GRAYED | MF_DISABLED)) != 0 && !pItem->IsSeparator())
+            pItem->style |= styleDisabled;
+        if ((nState & MF_CHECKED) != 0 && pItem->commandId != submenuId && !pItem->IsSeparator())
+            pItem->style |= styleChecked;
+        m_subItems.AddTail(pItem);
+    }
+}
+
+HMENU CVrxPToolbarMenuButton::BuildMenuHandle() const
+{
+    if (m_subItems.IsEmpty() && HasCommandPart())
+        return NULL;
+    HMENU hMenu = ::CreatePopupMenu();
+    if (hMenu == NULL)
+        return NULL;
+    UINT nDefault = 0;
+    BOOL bHasDefault = FALSE;
+    for (POSITION pos = m_subItems.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPToolbarButton* pItem = static_cast<const CVrxPToolbarButton*>(m_subItems.GetNext(pos));
+        const CVrxPToolbarMenuButton* pMenuItem = dynamic_cast<const CVrxPToolbarMenuButton*>(pItem);
+        UINT nFlags = 0;
+        if ((pItem->style & styleColumnBreak) != 0)
+            nFlags |= MF_MENUBREAK;
+        if ((pItem->style & styleDisabled) != 0)
+            nFlags |= MF_DISABLED | MF_GRAYED;
+        if ((pItem->style & styleChecked) != 0)
+            nFlags |= MF_CHECKED;
+        if (pMenuItem != nullptr && pMenuItem->HasTearOffId())
+            nFlags |= MF_MENUBARBREAK;
+        BOOL bAppended = FALSE;
+        if (pItem->commandId == 0 || pItem->IsSeparator())
+        {
+            bAppended = ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+        }
+        else if (pItem->commandId == submenuId && pMenuItem != nullptr)
+        {
+            HMENU hSubmenu = pMenuItem->BuildMenuHandle();
+            CString itemText = pItem->text;
+            if (pMenuItem->HasTearOffId() && CVrxPTearOffIdPool::Instance() != nullptr)
+                CVrxPTearOffIdPool::BuildTearOffText(pMenuItem->TearOffId(), itemText);
+            bAppended = hSubmenu != NULL &&
+                        ::AppendMenu(hMenu, nFlags | MF_POPUP, reinterpret_cast<UINT_PTR>(hSubmenu), itemText);
+            if (!bAppended && hSubmenu != NULL)
+                ::DestroyMenu(hSubmenu);
+        }
+        else
+        {
+            bAppended = ::AppendMenu(hMenu, nFlags | MF_STRING, pItem->commandId, pItem->text);
+            if (pMenuItem != nullptr && pMenuItem->defaultItem)
+            {
+                nDefault = pItem->commandId;
+                bHasDefault = TRUE;
+            }
+        }
+        if (!bAppended)
+        {
+            ::DestroyMenu(hMenu);
+            return NULL;
+        }
+    }
+    if (bHasDefault)
+        ::SetMenuDefaultItem(hMenu, nDefault, FALSE);
+    return hMenu;
 }
 
 void CVrxPToolbarMenuButton::AssignFrom(const CVrxPToolbarButton& other)
 {
     CVrxPToolbarButton::AssignFrom(other);
-    if (const CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<const CVrxPToolbarMenuButton*>(&other))
+    const CVrxPToolbarMenuButton* pSource = dynamic_cast<const CVrxPToolbarMenuButton*>(&other);
+    if (pSource == nullptr || pSource == this)
+        return;
+    defaultItem = pSource->defaultItem;
+    menuOnly = pSource->menuOnly;
+    radio = pSource->radio;
+    messageReceiver = pSource->messageReceiver;
+    paletteMode = pSource->paletteMode;
+    paletteRows = pSource->paletteRows;
+    attachedSubmenu = pSource->attachedSubmenu;
+    opensRight = pSource->opensRight;
+    AssignTearOffId(pSource->tearOffId);
+    DeleteSubItems();
+    for (POSITION pos = pSource->m_subItems.GetHeadPosition(); pos != NULL;)
     {
-        popupMenu = pMenuButton->popupMenu;
-        AssignTearOffId(pMenuButton->tearOffId);
+        const CVrxPToolbarButton* pItem = static_cast<const CVrxPToolbarButton*>(pSource->m_subItems.GetNext(pos));
+        CVrxPToolbarButton* pCopy = static_cast<CVrxPToolbarButton*>(pItem->GetRuntimeClass()->CreateObject());
+        pCopy->AssignFrom(*pItem);
+        m_subItems.AddTail(pCopy);
+    }
+}
+
+BOOL CVrxPToolbarMenuButton::SameAs(const CVrxPToolbarButton& other) const
+{
+    const CVrxPToolbarMenuButton* pOther = dynamic_cast<const CVrxPToolbarMenuButton*>(&other);
+    if (other.commandId != commandId || pOther == nullptr || pOther->m_subItems.GetCount() != m_subItems.GetCount())
+        return FALSE;
+    POSITION posOther = pOther->m_subItems.GetHeadPosition();
+    for (POSITION pos = m_subItems.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPToolbarButton* pItem = static_cast<const CVrxPToolbarButton*>(m_subItems.GetNext(pos));
+        const CVrxPToolbarButton* pOtherItem = static_cast<const CVrxPToolbarButton*>(pOther->m_subItems.GetNext(posOther));
+        if (!pItem->SameAs(*pOtherItem))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CVrxPToolbarMenuButton::AttachToParent(CWnd* pParent)
+{
+    CVrxPToolbarButton::AttachToParent(pParent);
+    const BOOL bHasSubItems = HasSubItems();
+    if (dynamic_cast<CVrxPMenuBar*>(pParent) != nullptr)
+    {
+        textShown = TRUE;
+        imageShown = FALSE;
+        menuMode = commandId != 0 && bHasSubItems;
+    }
+    else if (dynamic_cast<CVrxPPopupMenuBar*>(pParent) != nullptr)
+    {
+        inPopup = TRUE;
+        textShown = TRUE;
+        imageShown = FALSE;
+        menuMode = commandId == 0 || bHasSubItems || ForcesMenuArrow();
+    }
+    else
+    {
+        inPopup = FALSE;
+        menuMode = commandId == 0 || bHasSubItems;
     }
 }
 
@@ -48,4 +246,177 @@ void CVrxPToolbarMenuButton::AssignTearOffId(UINT nID)
         pPool->UpdateUseCount(nID, TRUE);
     }
     tearOffId = nID;
+}
+
+CVrxPPopupMenu* CVrxPToolbarMenuButton::AllocatePopupMenu()
+{
+    return new CVrxPPopupMenu;
+}
+
+void CVrxPToolbarMenuButton::PopupPosition(CWnd* pWindow, const CVrxPPopupMenu& popupMenu, CPoint& point,
+                                           int& nDirection) const
+{
+    const CVrxPMenuBar* pMenuBar = dynamic_cast<const CVrxPMenuBar*>(parent);
+    if (pMenuBar != nullptr && !pMenuBar->IsAlignedHorizontally())
+    {
+        point = CPoint(rect.right, rect.top);
+        nDirection = CVrxPPopupMenuPlacement::directionRight;
+    }
+    else
+    {
+        // The popup's top meets the button's bottom, where the looks join
+        // the two.
+        if (opensRight)
+            point = CPoint(rect.right, rect.top);
+        else if (popupMenu.placementFlag)
+            point = CPoint(rect.right, rect.bottom);
+        else
+            point = CPoint(rect.left, rect.bottom);
+        nDirection = CVrxPPopupMenuPlacement::directionBelow;
+    }
+    if (pWindow != nullptr && pWindow->GetSafeHwnd() != NULL)
+        pWindow->ClientToScreen(&point);
+}
+
+BOOL CVrxPToolbarMenuButton::DropDownPopup(CWnd* pWindow)
+{
+    if (popup != nullptr)
+        return FALSE;
+    // A popup item's submenu belongs to the chain of the popup it sits in.
+    if (CVrxPPopupMenuBar* pPopupBar = dynamic_cast<CVrxPPopupMenuBar*>(parent))
+    {
+        CVrxPPopupMenu* pOwner = pPopupBar->Popup();
+        const int nIndex = pPopupBar->IndexOfButton(this);
+        if (pOwner == nullptr || nIndex < 0)
+            return FALSE;
+        pOwner->OpenSubmenu(nIndex, FALSE);
+        return popup != nullptr;
+    }
+    HMENU hMenu = BuildMenuHandle();
+    if (hMenu == NULL && !OpensWithoutMenu())
+        return FALSE;
+    CVrxPPopupMenu* pPopup = AllocatePopupMenu();
+    if (pPopup == nullptr)
+    {
+        if (hMenu != NULL)
+            ::DestroyMenu(hMenu);
+        return FALSE;
+    }
+    if (hMenu != NULL && pPopup->MenuBar()->GetCount() > 0)
+    {
+        ::DestroyMenu(hMenu);
+        hMenu = NULL;
+    }
+    CWnd* pPlaceWindow = pWindow != nullptr ? pWindow : parent;
+    CPoint point;
+    int nDirection = CVrxPPopupMenuPlacement::directionFree;
+    PopupPosition(pPlaceWindow, *pPopup, point, nDirection);
+    pPopup->openingButton = this;
+    pPopup->dropDirection = nDirection;
+    popup = pPopup;
+    popupOpen = TRUE;
+    CWnd* pParent = messageReceiver != nullptr ? messageReceiver : pPlaceWindow;
+    // A popup that fails to open has deleted itself and the menu.
+    if (!pPopup->CreatePopup(pParent, point.x, point.y, hMenu, FALSE, messageReceiver != nullptr))
+    {
+        popup = nullptr;
+        popupOpen = FALSE;
+        return FALSE;
+    }
+    OnPopupOpened();
+    return TRUE;
+}
+
+void CVrxPToolbarMenuButton::OnPopupDestroyed()
+{
+    popup = nullptr;
+    popupOpen = FALSE;
+    closingMark = FALSE;
+    m_bClosedByPressHere = FALSE;
+    if (parent == nullptr || parent->GetSafeHwnd() == NULL || (::GetKeyState(VK_LBUTTON) & 0x8000) == 0)
+        return;
+    CPoint point;
+    ::GetCursorPos(&point);
+    parent->ScreenToClient(&point);
+    m_bClosedByPressHere = rect.PtInRect(point);
+    m_dwClosedAt = ::GetTickCount();
+}
+
+void CVrxPToolbarMenuButton::CloseDropDown()
+{
+    if (popup == nullptr || popup->GetSafeHwnd() == NULL)
+        return;
+    CVrxPPopupMenuBar* pBar = popup->MenuBar();
+    for (int i = 0; i < pBar->GetCount(); i++)
+        if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(pBar->GetButton(i)))
+            pItem->CloseDropDown();
+    CVrxPPopupMenu* pPopup = popup;
+    pPopup->Dismiss();
+    popup = nullptr;
+    popupOpen = FALSE;
+    closingMark = FALSE;
+    RedrawButton();
+}
+
+void CVrxPToolbarMenuButton::RedrawButton() const
+{
+    if (parent == nullptr || parent->GetSafeHwnd() == NULL)
+        return;
+    CRect rectRedraw = rect;
+    const int nShade = CVrxPVisualManager::Instance()->menuShadeDepth;
+    rectRedraw.InflateRect(nShade, nShade);
+    parent->RedrawWindow(&rectRedraw, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+}
+
+BOOL CVrxPToolbarMenuButton::HandleClick(CWnd* pBar, BOOL bDelayed)
+{
+    arrowClicked = FALSE;
+    m_bPressToggledPopup = FALSE;
+    if (pBar == nullptr || dynamic_cast<CVrxPMenuBar*>(pBar) != nullptr ||
+        dynamic_cast<CVrxPPopupMenuBar*>(pBar) != nullptr)
+        return FALSE;
+    if (menuMode && !bDelayed)
+    {
+        if (!HasCommandPart())
+            arrowClicked = TRUE;
+        else
+        {
+            CPoint point;
+            ::GetCursorPos(&point);
+            pBar->ScreenToClient(&point);
+            arrowClicked = arrowPart.PtInRect(point);
+            if (!arrowClicked)
+                return FALSE;
+        }
+    }
+    if (!arrowClicked && HasCommandPart() && !menuMode)
+        return FALSE;
+    // The menu's mouse hook closed the popup on this very press.
+    const BOOL bClosedByThisPress = m_bClosedByPressHere && ::GetTickCount() - m_dwClosedAt < kPressCloseWindow;
+    m_bClosedByPressHere = FALSE;
+    if (popup != nullptr)
+        popup->CloseChain();
+    else if (!bClosedByThisPress && !DropDownPopup(pBar))
+        return FALSE;
+    m_bPressToggledPopup = TRUE;
+    RedrawButton();
+    return TRUE;
+}
+
+BOOL CVrxPToolbarMenuButton::OnClick(CWnd*)
+{
+    const BOOL bToggled = m_bPressToggledPopup;
+    m_bPressToggledPopup = FALSE;
+    return bToggled;
+}
+
+void CVrxPToolbarMenuButton::OnSetRadio()
+{
+    radio = TRUE;
+    if (parent == nullptr || parent->GetSafeHwnd() == NULL)
+        return;
+    const int nMargin = CVrxPVisualManager::Instance()->QueryMenuTextMargin();
+    CRect rectImage(rect.left + nMargin, rect.top, rect.left + 2 * nMargin + CVrxPPopupMenuBar::menuImageSize,
+                    rect.bottom);
+    parent->RedrawWindow(&rectImage, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }

@@ -1,10 +1,14 @@
 #pragma once
 
-// A button that opens a popup menu: every top-level popup of the menu bar
-// and every submenu item of a popup. The menu belongs to whoever built it
-// (the frame's menu), not to the button; the popup it opened is the
-// library's own and forgets the button when either goes first.
+// A button that owns a list of sub-items and opens them as a popup menu:
+// every title of the menu bar, every submenu item of a popup, and a
+// drop-down button on an ordinary toolbar (plain, or split into a command
+// part and an arrow part). The sub-items are its own copies: a platform
+// menu is read into them and built from them whenever a popup opens. The
+// popup it opened is the library's own and forgets the button when either
+// goes first.
 
+#include "collections/CObList.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
 class CVrxPPopupMenu;
@@ -15,32 +19,129 @@ class CVrxPToolbarMenuButton : public CVrxPToolbarButton
     DECLARE_SERIAL(CVrxPToolbarMenuButton)
 public:
     static constexpr UINT stateChecked = 0x10000;
+    // From a menu break: the item starts a new column.
+    static constexpr UINT styleColumnBreak = 0x20000000;
+    static constexpr UINT maxItemText = 1024;
+    // The command id of an item that holds a submenu.
+    static constexpr UINT submenuId = static_cast<UINT>(-1);
 
     CVrxPToolbarMenuButton();
-    CVrxPToolbarMenuButton(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText = nullptr);
+    // The sub-items are read from hMenu (none for a null or stale handle);
+    // the caller keeps the menu.
+    CVrxPToolbarMenuButton(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText = nullptr, BOOL bUserImage = FALSE);
     ~CVrxPToolbarMenuButton() override;
+    CVrxPToolbarMenuButton(const CVrxPToolbarMenuButton&) = delete;
+    CVrxPToolbarMenuButton& operator=(const CVrxPToolbarMenuButton&) = delete;
 
+    // Re-runs the constructor's work on this object.
+    void Initialize(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText = nullptr, BOOL bUserImage = FALSE);
+
+    // The sub-items become deep copies of the other's.
     void AssignFrom(const CVrxPToolbarButton& other) override;
-    // Menus come from the frame each time: the button is not stored.
+    // Same command and, position by position, the same sub-items.
+    BOOL SameAs(const CVrxPToolbarButton& other) const override;
+    // Menus come from the frame each time: the button is not stored with
+    // its bar.
     BOOL IsDraggable() const override { return FALSE; }
+    void AttachToParent(CWnd* pParent) override;
+    // On an ordinary toolbar a menu-mode button opens its popup on the
+    // press (a split button only from its arrow part) and closes an open
+    // one. The menu bar and popup menus open their items themselves.
+    BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
+    // The press opened or closed the popup: no command follows.
+    BOOL OnClick(CWnd* pBar) override;
+    void OnSetRadio() override;
+    BOOL DrawsHotBorder() const override { return FALSE; }
     virtual BOOL IsPopupOpen() const { return popupOpen; }
-    BOOL HasTearOffId() const { return tearOffId != 0; }
-    // The id of the bar the button's menu tears off into (0: none); the
-    // pool counts the ids the buttons hold.
-    void AssignTearOffId(UINT nID);
-    UINT TearOffId() const { return tearOffId; }
+    // Closes the open popup, its submenus first, unless a command chosen in
+    // it is being carried out.
+    virtual void CloseDropDown();
+
+    // Opens the popup of the sub-items beside the button; pWindow's
+    // coordinates place it (the button's bar when null). FALSE when a popup
+    // is open already or none could be made.
+    virtual BOOL DropDownPopup(CWnd* pWindow);
+    // The sub-items become those of the menu: submenus recursively (their
+    // tear-off tags become tear-off ids), the default item, column breaks
+    // and the checked and disabled states.
+    virtual void LoadItemsFromMenu(HMENU hMenu);
+    // A new platform menu of the sub-items (the caller destroys it); NULL
+    // for a plain command without sub-items, or when the platform failed.
+    virtual HMENU BuildMenuHandle() const;
+    // The popup kind this button opens.
+    virtual CVrxPPopupMenu* AllocatePopupMenu();
+    // The popup was created.
+    virtual void OnPopupOpened() {}
+    // The button fills its popup itself and needs no sub-items.
+    virtual BOOL OpensWithoutMenu() const { return FALSE; }
+    // The looks join the popup's frame to the button.
+    virtual BOOL ConnectsToMenu() const { return TRUE; }
     // A click on this item inside pBar's popup; TRUE when the item acted
     // itself and the menu stays open.
     virtual BOOL HandleMenuItemClick(CVrxPPopupMenuBar* pBar) { return FALSE; }
     // An item of the popup this button opened was chosen; TRUE when the
     // button carried it out and the menu only closes.
     virtual BOOL HandleChosenItem(CVrxPPopupMenuBar* pBar, CVrxPToolbarButton* pItem) { return FALSE; }
+    virtual BOOL CapturesKeyboard() const { return FALSE; }
+    // The item is split with an arrow part even without sub-items.
+    virtual BOOL ForcesMenuArrow() const { return FALSE; }
 
-    HMENU popupMenu;
+    BOOL HasTearOffId() const { return tearOffId != 0; }
+    // The id of the bar the button's menu tears off into (0: none); the
+    // pool counts the ids the buttons hold.
+    void AssignTearOffId(UINT nID);
+    UINT TearOffId() const { return tearOffId; }
+
+    const CObList& SubItems() const { return m_subItems; }
+    BOOL HasSubItems() const { return !m_subItems.IsEmpty(); }
+    CVrxPToolbarButton* SubItem(int nIndex) const;
+    // Takes ownership of pItem.
+    void AppendSubItem(CVrxPToolbarButton* pItem);
+    void DeleteSubItems();
+    // The item opens a popup: it has sub-items or fills its popup itself.
+    BOOL OpensPopup() const { return HasSubItems() || OpensWithoutMenu(); }
+    // The button has a command part of its own besides its menu.
+    BOOL HasCommandPart() const { return commandId != 0 && commandId != submenuId && !menuOnly; }
+    // The popup this button opened has gone (CVrxPPopupMenu calls it).
+    void OnPopupDestroyed();
+
     BOOL popupOpen;
     // The popup this button opened while it is open (never copied).
     CVrxPPopupMenu* popup;
+    // The button opens on click or hover (set by AttachToParent).
+    BOOL menuMode;
+    // The button is an item of a popup menu.
+    BOOL inPopup;
+    BOOL defaultItem;
+    // The last press hit the arrow part of a split button.
+    BOOL arrowClicked;
+    // The item's submenu is about to close; it is still drawn highlighted.
+    BOOL closingMark;
+    // A command id, but the button acts only as a menu.
+    BOOL menuOnly;
+    BOOL radio;
+    // Takes the popup's commands; null: the owner popup's receiver.
+    CWnd* messageReceiver;
+    // The popup shows the sub-items as an image grid of this many rows.
+    BOOL paletteMode;
+    int paletteRows;
+    BOOL attachedSubmenu;
+    // On a toolbar the popup opens at the button's top-right corner.
+    BOOL opensRight;
+    // The arrow part of a split toolbar button, set when drawn.
+    CRect arrowPart;
+    // The arrow part of a popup item that forces the menu arrow.
+    CRect itemArrowPart;
 
 private:
+    // Where the popup goes and how it hangs from the button, in screen
+    // coordinates through pWindow.
+    void PopupPosition(CWnd* pWindow, const CVrxPPopupMenu& popupMenu, CPoint& point, int& nDirection) const;
+    // The button and the shade around it, repainted at once.
+    void RedrawButton() const;
+    BOOL m_bPressToggledPopup = FALSE;
+    BOOL m_bClosedByPressHere = FALSE;
+    DWORD m_dwClosedAt = 0;
     UINT tearOffId = 0;
+    CObList m_subItems;
 };

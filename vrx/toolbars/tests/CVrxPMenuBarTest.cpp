@@ -118,7 +118,8 @@ TEST_F(MenuBarFrameTest, TakesTheFrameMenuOver)
     const CVrxPToolbarMenuButton* pFile = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(0));
     ASSERT_NE(nullptr, pFile);
     EXPECT_STREQ("&File", (LPCTSTR)pFile->text);
-    EXPECT_EQ(::GetSubMenu(m_hMenu, 0), pFile->popupMenu);
+    ASSERT_EQ(::GetMenuItemCount(::GetSubMenu(m_hMenu, 0)), pFile->SubItems().GetCount());
+    EXPECT_EQ(::GetMenuItemID(::GetSubMenu(m_hMenu, 0), 0), pFile->SubItem(0)->commandId);
     EXPECT_EQ(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(2)));
     EXPECT_EQ(kGo, bar.GetButton(2)->commandId);
 }

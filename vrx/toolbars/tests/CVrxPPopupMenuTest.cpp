@@ -49,7 +49,8 @@ TEST(PopupMenuBarTest, TakesTheItemsAndTheirStatesFromAMenu)
     EXPECT_TRUE(bar.GetButton(3)->IsSeparator());
     const CVrxPToolbarMenuButton* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(4));
     ASSERT_NE(nullptr, pMore);
-    EXPECT_EQ(::GetSubMenu(hPopup, 4), pMore->popupMenu);
+    ASSERT_EQ(1, pMore->SubItems().GetCount()) << "the submenu's items are the item's own copies";
+    EXPECT_EQ(300u, pMore->SubItem(0)->commandId);
 
     HMENU hBuilt = bar.BuildMenuHandle();
     ASSERT_EQ(5, ::GetMenuItemCount(hBuilt));

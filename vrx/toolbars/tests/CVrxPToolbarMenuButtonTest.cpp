@@ -1,0 +1,408 @@
+#include "toolbars/CVrxPToolbarMenuButton.h"
+
+#include "TestMdiFrame.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPPopupMenuPlacement.h"
+#include "toolbars/CVrxPTearOffIdPool.h"
+#include "toolbars/CVrxPToolBar.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+constexpr UINT kNew = 200;
+constexpr UINT kOpen = 201;
+constexpr UINT kSave = 202;
+constexpr UINT kDeep = 300;
+
+// New (default item, disabled), Open (checked), a separator, Save starting
+// a new column, and a More submenu holding Deep.
+HMENU MakeMenu()
+{
+    HMENU hMore = ::CreatePopupMenu();
+    ::AppendMenu(hMore, MF_STRING, kDeep, "&Deep");
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING | MF_GRAYED, kNew, "&New\tCtrl+N");
+    ::AppendMenu(hMenu, MF_STRING | MF_CHECKED, kOpen, "&Open");
+    ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenu(hMenu, MF_STRING | MF_MENUBREAK, kSave, "&Save");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
+    ::SetMenuDefaultItem(hMenu, kNew, FALSE);
+    return hMenu;
+}
+
+CString MenuText(HMENU hMenu, int nPosition)
+{
+    char text[256] = "";
+    ::GetMenuString(hMenu, static_cast<UINT>(nPosition), text, sizeof(text), MF_BYPOSITION);
+    return text;
+}
+} // namespace
+
+TEST(ToolbarMenuButtonTest, LoadsTheSubItemsOfAMenuWithTheirStates)
+{
+    HMENU hMenu = MakeMenu();
+    CVrxPToolbarMenuButton button(0, hMenu, -1, "&File");
+    ::DestroyMenu(hMenu);
+    EXPECT_STREQ("&File", (LPCTSTR)button.text);
+    ASSERT_EQ(5, button.SubItems().GetCount()) << "the items outlive the menu they were read from";
+
+    const CVrxPToolbarMenuButton* pNew = dynamic_cast<CVrxPToolbarMenuButton*>(button.SubItem(0));
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(kNew, pNew->commandId);
+    EXPECT_STREQ("&New\tCtrl+N", (LPCTSTR)pNew->text);
+    EXPECT_TRUE(pNew->defaultItem);
+    EXPECT_NE(0u, pNew->style & CVrxPToolbarButton::styleDisabled);
+    EXPECT_NE(0u, button.SubItem(1)->style & CVrxPToolbarButton::styleChecked);
+    EXPECT_FALSE(static_cast<CVrxPToolbarMenuButton*>(button.SubItem(1))->defaultItem);
+    EXPECT_TRUE(button.SubItem(2)->IsSeparator());
+    EXPECT_EQ(0u, button.SubItem(2)->commandId);
+    EXPECT_NE(0u, button.SubItem(3)->style & CVrxPToolbarMenuButton::styleColumnBreak);
+
+    const CVrxPToolbarMenuButton* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(button.SubItem(4));
+    ASSERT_NE(nullptr, pMore);
+    EXPECT_EQ(CVrxPToolbarMenuButton::submenuId, pMore->commandId);
+    ASSERT_EQ(1, pMore->SubItems().GetCount());
+    EXPECT_EQ(kDeep, pMore->SubItem(0)->commandId);
+
+    button.LoadItemsFromMenu(NULL);
+    EXPECT_FALSE(button.HasSubItems()) << "a null menu leaves no items";
+}
+
+TEST(ToolbarMenuButtonTest, BuildsAMenuThatMirrorsItsSubItems)
+{
+    HMENU hMenu = MakeMenu();
+    CVrxPToolbarMenuButton button(0, hMenu, -1, "&File");
+    ::DestroyMenu(hMenu);
+
+    HMENU hBuilt = button.BuildMenuHandle();
+    ASSERT_NE(static_cast<HMENU>(NULL), hBuilt);
+    ASSERT_EQ(5, ::GetMenuItemCount(hBuilt));
+    EXPECT_EQ(kNew, ::GetMenuItemID(hBuilt, 0));
+    EXPECT_STREQ("&New\tCtrl+N", (LPCTSTR)MenuText(hBuilt, 0));
+    EXPECT_EQ(kNew, ::GetMenuDefaultItem(hBuilt, FALSE, GMDI_USEDISABLED)) << "the default item comes back";
+    EXPECT_NE(0u, ::GetMenuState(hBuilt, 0, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED));
+    EXPECT_NE(0u, ::GetMenuState(hBuilt, 1, MF_BYPOSITION) & MF_CHECKED);
+    EXPECT_NE(0u, ::GetMenuState(hBuilt, 2, MF_BYPOSITION) & MF_SEPARATOR);
+    EXPECT_NE(0u, ::GetMenuState(hBuilt, 3, MF_BYPOSITION) & MF_MENUBREAK);
+    HMENU hMore = ::GetSubMenu(hBuilt, 4);
+    ASSERT_NE(static_cast<HMENU>(NULL), hMore);
+    EXPECT_STREQ("&More", (LPCTSTR)MenuText(hBuilt, 4));
+    ASSERT_EQ(1, ::GetMenuItemCount(hMore));
+    EXPECT_EQ(kDeep, ::GetMenuItemID(hMore, 0));
+
+    // Read back, the built menu gives the same items.
+    CVrxPToolbarMenuButton again(0, hBuilt, -1, "&File");
+    EXPECT_TRUE(again.SameAs(button));
+    ::DestroyMenu(hBuilt);
+}
+
+TEST(ToolbarMenuButtonTest, OnlyAMenuLikeButtonBuildsAMenuWithoutSubItems)
+{
+    const struct
+    {
+        UINT id;
+        BOOL menuOnly;
+        bool builds;
+    } cases[] = {
+        {kOpen, FALSE, false},
+        {kOpen, TRUE, true},
+        {0, FALSE, true},
+        {CVrxPToolbarMenuButton::submenuId, FALSE, true},
+    };
+    for (const auto& c : cases)
+    {
+        CVrxPToolbarMenuButton button(c.id, NULL, -1, "x");
+        button.menuOnly = c.menuOnly;
+        HMENU hBuilt = button.BuildMenuHandle();
+        EXPECT_EQ(c.builds, hBuilt != NULL) << "id " << c.id << " menu only " << c.menuOnly;
+        if (hBuilt != NULL)
+        {
+            EXPECT_EQ(0, ::GetMenuItemCount(hBuilt));
+            ::DestroyMenu(hBuilt);
+        }
+    }
+}
+
+TEST(ToolbarMenuButtonTest, ASubmenuKeepsItsTearOffIdThroughTheMenu)
+{
+    CVrxPTearOffIdPool pool(700, 710);
+    CVrxPTearOffIdPool::SetInstance(&pool);
+    {
+        HMENU hTools = ::CreatePopupMenu();
+        ::AppendMenu(hTools, MF_STRING, kDeep, "&Deep");
+        CString tagged = "&Tools";
+        CVrxPTearOffIdPool::BuildTearOffText(703, tagged);
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hTools), tagged);
+        CVrxPToolbarMenuButton button(0, hMenu, -1, "&View");
+        ::DestroyMenu(hMenu);
+
+        const CVrxPToolbarMenuButton* pTools = dynamic_cast<CVrxPToolbarMenuButton*>(button.SubItem(0));
+        ASSERT_NE(nullptr, pTools);
+        EXPECT_STREQ("&Tools", (LPCTSTR)pTools->text) << "the tag leaves the text";
+        EXPECT_EQ(703u, pTools->TearOffId());
+        EXPECT_EQ(1, pool.UseCount(703));
+
+        HMENU hBuilt = button.BuildMenuHandle();
+        ASSERT_NE(static_cast<HMENU>(NULL), hBuilt);
+        CString builtText = MenuText(hBuilt, 0);
+        EXPECT_EQ(703u, CVrxPTearOffIdPool::ParseTearOffId(builtText)) << "the built menu carries the tag";
+        EXPECT_STREQ("&Tools", (LPCTSTR)builtText);
+        ::DestroyMenu(hBuilt);
+    }
+    EXPECT_EQ(0, pool.UseCount(703)) << "the item gave its id back when it went";
+    CVrxPTearOffIdPool::SetInstance(nullptr);
+}
+
+TEST(ToolbarMenuButtonTest, ACopyOwnsItsOwnSubItems)
+{
+    HMENU hMenu = MakeMenu();
+    auto pSource = std::make_unique<CVrxPToolbarMenuButton>(kOpen, hMenu, 3, "&File");
+    ::DestroyMenu(hMenu);
+    pSource->menuOnly = TRUE;
+    pSource->radio = TRUE;
+    pSource->paletteMode = TRUE;
+    pSource->paletteRows = 4;
+    pSource->opensRight = TRUE;
+
+    CVrxPToolbarMenuButton copy;
+    copy.AssignFrom(*pSource);
+    EXPECT_TRUE(copy.SameAs(*pSource));
+    EXPECT_TRUE(copy.menuOnly);
+    EXPECT_TRUE(copy.radio);
+    EXPECT_TRUE(copy.paletteMode);
+    EXPECT_EQ(4, copy.paletteRows);
+    EXPECT_TRUE(copy.opensRight);
+    ASSERT_EQ(5, copy.SubItems().GetCount());
+    EXPECT_NE(pSource->SubItem(4), copy.SubItem(4)) << "a deep copy, not shared items";
+    const auto* pCopiedMore = dynamic_cast<CVrxPToolbarMenuButton*>(copy.SubItem(4));
+    ASSERT_NE(nullptr, pCopiedMore);
+    EXPECT_NE(static_cast<CVrxPToolbarMenuButton*>(pSource->SubItem(4))->SubItem(0), pCopiedMore->SubItem(0));
+    EXPECT_TRUE(static_cast<CVrxPToolbarMenuButton*>(copy.SubItem(0))->defaultItem);
+
+    pSource.reset();
+    EXPECT_EQ(kDeep, pCopiedMore->SubItem(0)->commandId) << "the copy outlives its source";
+
+    // Another command, another count or another item differ.
+    CVrxPToolbarMenuButton other;
+    other.AssignFrom(copy);
+    other.SubItem(1)->commandId = kSave;
+    EXPECT_FALSE(other.SameAs(copy));
+    other.AssignFrom(copy);
+    EXPECT_TRUE(other.SameAs(copy));
+    other.AppendSubItem(new CVrxPToolbarMenuButton(kDeep, NULL, -1, "x"));
+    EXPECT_FALSE(other.SameAs(copy));
+    CVrxPToolbarButton plain(kOpen, -1, "x");
+    EXPECT_FALSE(copy.SameAs(plain));
+}
+
+TEST(ToolbarMenuButtonTest, TheBarItJoinsDecidesItsMenuMode)
+{
+    CVrxPMenuBar menuBar;
+    CVrxPPopupMenuBar popupBar;
+    CVrxPToolBar toolBar;
+    HMENU hMenu = MakeMenu();
+    const struct
+    {
+        CWnd* bar;
+        UINT id;
+        bool subItems;
+        BOOL menuMode;
+        BOOL inPopup;
+    } cases[] = {
+        {&menuBar, 0, true, FALSE, FALSE},    {&menuBar, kOpen, true, TRUE, FALSE},
+        {&menuBar, kOpen, false, FALSE, FALSE}, {&popupBar, 0, false, TRUE, TRUE},
+        {&popupBar, kOpen, false, FALSE, TRUE}, {&popupBar, kOpen, true, TRUE, TRUE},
+        {&toolBar, 0, false, TRUE, FALSE},    {&toolBar, kOpen, false, FALSE, FALSE},
+        {&toolBar, kOpen, true, TRUE, FALSE},
+    };
+    for (const auto& c : cases)
+    {
+        CVrxPToolbarMenuButton button(c.id, c.subItems ? hMenu : NULL, -1, "x");
+        button.AttachToParent(c.bar);
+        EXPECT_EQ(c.menuMode, button.menuMode) << "case " << (&c - cases);
+        EXPECT_EQ(c.inPopup, button.inPopup) << "case " << (&c - cases);
+        if (c.bar != &toolBar)
+        {
+            EXPECT_TRUE(button.textShown);
+            EXPECT_FALSE(button.imageShown);
+        }
+    }
+    ::DestroyMenu(hMenu);
+}
+
+// Counts what the popup hooks were asked.
+class CCountingMenuButton : public CVrxPToolbarMenuButton
+{
+    DECLARE_DYNCREATE(CCountingMenuButton)
+public:
+    CCountingMenuButton() = default;
+    CCountingMenuButton(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText)
+        : CVrxPToolbarMenuButton(nID, hMenu, nImage, lpszText)
+    {
+    }
+    CVrxPPopupMenu* AllocatePopupMenu() override
+    {
+        allocated++;
+        return CVrxPToolbarMenuButton::AllocatePopupMenu();
+    }
+    void OnPopupOpened() override { opened++; }
+    int allocated = 0;
+    int opened = 0;
+};
+IMPLEMENT_DYNCREATE(CCountingMenuButton, CVrxPToolbarMenuButton)
+
+namespace
+{
+// A popup that fills itself.
+class SelfFillingPopup : public CVrxPPopupMenu
+{
+protected:
+    BOOL FillItems() override
+    {
+        MenuBar()->InsertButtonCopy(CVrxPToolbarButton(kSave, -1, "&Save"));
+        return TRUE;
+    }
+};
+} // namespace
+
+class CSelfFillingButton : public CVrxPToolbarMenuButton
+{
+    DECLARE_DYNCREATE(CSelfFillingButton)
+public:
+    CSelfFillingButton() : CVrxPToolbarMenuButton(kOpen, NULL, -1, "Own") {}
+    BOOL OpensWithoutMenu() const override { return TRUE; }
+    CVrxPPopupMenu* AllocatePopupMenu() override { return new SelfFillingPopup; }
+};
+IMPLEMENT_DYNCREATE(CSelfFillingButton, CVrxPToolbarMenuButton)
+
+namespace
+{
+class MenuButtonOnToolBarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "menu button", WS_OVERLAPPEDWINDOW, CRect(60, 60, 560, 360)));
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE830));
+        bar.AllowDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.ShowWindow(SW_SHOW);
+        frame.RecalcLayout();
+        PumpMessages();
+    }
+    void TearDown() override
+    {
+        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+            pOpen->CloseChain();
+        frame.DestroyWindow();
+    }
+    // The button the bar holds after inserting a copy of it.
+    template <typename Button>
+    Button* Insert(const Button& button)
+    {
+        const int nIndex = bar.InsertButtonCopy(button);
+        bar.RecalcBarLayout();
+        frame.RecalcLayout();
+        return dynamic_cast<Button*>(bar.GetButton(nIndex));
+    }
+
+    TestMdiFrame frame;
+    CVrxPToolBar bar;
+};
+} // namespace
+
+TEST_F(MenuButtonOnToolBarTest, DropDownOpensThePopupOfTheSubItemsBelowTheButton)
+{
+    HMENU hMenu = MakeMenu();
+    CCountingMenuButton* pButton = Insert(CCountingMenuButton(0, hMenu, -1, "&File"));
+    ::DestroyMenu(hMenu);
+    ASSERT_NE(nullptr, pButton);
+
+    ASSERT_TRUE(pButton->DropDownPopup(nullptr));
+    EXPECT_EQ(1, pButton->allocated);
+    EXPECT_EQ(1, pButton->opened);
+    CVrxPPopupMenu* pPopup = pButton->popup;
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_TRUE(pButton->IsPopupOpen());
+    EXPECT_EQ(pButton, pPopup->openingButton);
+    EXPECT_EQ(CVrxPPopupMenuPlacement::directionBelow, pPopup->dropDirection);
+    ASSERT_EQ(5, pPopup->MenuBar()->GetCount());
+    EXPECT_EQ(kNew, pPopup->MenuBar()->GetButton(0)->commandId);
+    CRect rectButton = pButton->rect;
+    bar.ClientToScreen(&rectButton);
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    EXPECT_EQ(rectButton.left, rectPopup.left);
+    EXPECT_EQ(rectButton.bottom, rectPopup.top);
+
+    EXPECT_FALSE(pButton->DropDownPopup(nullptr)) << "one popup per button";
+    EXPECT_EQ(1, pButton->allocated);
+
+    pButton->CloseDropDown();
+    PumpMessages();
+    EXPECT_EQ(nullptr, pButton->popup);
+    EXPECT_FALSE(pButton->IsPopupOpen());
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+
+    pButton->opensRight = TRUE;
+    ASSERT_TRUE(pButton->DropDownPopup(nullptr));
+    pButton->popup->GetWindowRect(&rectPopup);
+    EXPECT_EQ(rectButton.right, rectPopup.left);
+    EXPECT_EQ(rectButton.top, rectPopup.top);
+}
+
+TEST_F(MenuButtonOnToolBarTest, OnlyAButtonThatFillsItsPopupItselfOpensWithoutSubItems)
+{
+    CCountingMenuButton* pPlain = Insert(CCountingMenuButton(kOpen, NULL, 0, "Plain"));
+    ASSERT_NE(nullptr, pPlain);
+    EXPECT_FALSE(pPlain->DropDownPopup(nullptr));
+    EXPECT_EQ(0, pPlain->allocated) << "no popup is made for a command without a menu";
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+
+    CSelfFillingButton* pOwn = Insert(CSelfFillingButton());
+    ASSERT_NE(nullptr, pOwn);
+    ASSERT_TRUE(pOwn->DropDownPopup(nullptr));
+    ASSERT_NE(nullptr, pOwn->popup);
+    ASSERT_EQ(1, pOwn->popup->MenuBar()->GetCount());
+    EXPECT_EQ(kSave, pOwn->popup->MenuBar()->GetButton(0)->commandId);
+}
+
+TEST_F(MenuButtonOnToolBarTest, ASubmenuItemOpensItsSubmenuInThePopupChain)
+{
+    HMENU hMenu = MakeMenu();
+    CVrxPToolbarMenuButton* pButton = Insert(CVrxPToolbarMenuButton(0, hMenu, -1, "&File"));
+    ::DestroyMenu(hMenu);
+    ASSERT_NE(nullptr, pButton);
+    ASSERT_TRUE(pButton->DropDownPopup(nullptr));
+    CVrxPPopupMenu* pPopup = pButton->popup;
+    auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->MenuBar()->GetButton(4));
+    ASSERT_NE(nullptr, pMore);
+    EXPECT_TRUE(pMore->inPopup);
+
+    ASSERT_TRUE(pMore->DropDownPopup(nullptr));
+    CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
+    ASSERT_NE(nullptr, pSubmenu);
+    EXPECT_EQ(pSubmenu, pMore->popup);
+    EXPECT_EQ(pPopup, pSubmenu->OwnerPopup());
+    EXPECT_EQ(4, pPopup->OpenSubmenuIndex());
+    ASSERT_EQ(1, pSubmenu->MenuBar()->GetCount());
+    EXPECT_EQ(kDeep, pSubmenu->MenuBar()->GetButton(0)->commandId);
+    CRect rectPopup;
+    CRect rectSubmenu;
+    pPopup->GetWindowRect(&rectPopup);
+    pSubmenu->GetWindowRect(&rectSubmenu);
+    EXPECT_GE(rectSubmenu.left, rectPopup.right - 1) << "the submenu hangs right of its owner";
+
+    pMore->CloseDropDown();
+    PumpMessages();
+    EXPECT_EQ(nullptr, pPopup->Submenu());
+    EXPECT_EQ(nullptr, pMore->popup);
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "closing the submenu leaves its owner open";
+}
