@@ -173,6 +173,17 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
+    // The close, pin and menu buttons; derived panes add theirs after them.
+    virtual void CreateCaptionButtons();
+    // Takes ownership of pButton.
+    void AppendCaptionButton(CVrxPMiniFrameTitleButton* pButton) { m_captionButtons.Add(pButton); }
+    // A derived pane's own button that the caption does not show now.
+    virtual BOOL HidesCaptionButton(int /*nHitCode*/) const { return FALSE; }
+    // The hot button follows the cursor; the pressed one stays hot only
+    // while the cursor is over it.
+    virtual void TrackCaptionButtonHover(CPoint pointScreen);
+    virtual void ResetCaptionButtonStates();
+
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);
@@ -220,12 +231,7 @@ private:
     void RunCaptionDrag(CPoint pointGrab);
     int CaptionHeight() const;
     NonClientLayout CurrentLayout() const;
-    void CreateCaptionButtons();
     void DeleteCaptionButtons();
-    // The hot button follows the cursor; the pressed one stays hot only
-    // while the cursor is over it.
-    void TrackCaptionButtonHover(CPoint pointScreen);
-    void ResetCaptionButtonStates();
     void RedrawCaption();
     void ShowWindowPositionMenuBelow(CVrxPMiniFrameTitleButton* pButton);
     void RelayoutFrame();

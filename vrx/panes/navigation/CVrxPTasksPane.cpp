@@ -76,6 +76,7 @@ int CVrxPTasksPane::TaskSpacing() const { return ValueOr(taskSpacing, CVrxPVisua
 int CVrxPTasksPane::AppendPage(LPCTSTR lpszName)
 {
     pageNames.push_back(lpszName != nullptr ? lpszName : "");
+    RefreshNavigationButtons();
     return CountPages() - 1;
 }
 
@@ -140,6 +141,7 @@ void CVrxPTasksPane::SwitchPage()
         OnPageShown();
         return;
     }
+    RefreshNavigationButtons();
     RefreshCaption();
     OnPageShown();
     scroll.position = 0;
@@ -665,13 +667,19 @@ void CVrxPTasksPane::OnMouseMove(UINT nFlags, CPoint point)
         return;
     hotTask = pTask;
     hotGroup = pGroup;
+    // Only the capture the hover took is given back: a held caption button
+    // keeps its own.
     if (pTask != nullptr || pGroup != nullptr)
     {
         if (CWnd::GetCapture() == nullptr)
+        {
             SetCapture();
+            hoverCapture = TRUE;
+        }
     }
-    else if (CWnd::GetCapture() == this && pressedGroup == nullptr && pressedTask == nullptr)
+    else if (hoverCapture && CWnd::GetCapture() == this && pressedGroup == nullptr && pressedTask == nullptr)
     {
+        hoverCapture = FALSE;
         ::ReleaseCapture();
     }
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -694,8 +702,9 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
     CVrxPDockingControlBar::OnLButtonUp(nFlags, point);
     if (hotGroup == nullptr && hotTask == nullptr && pressedGroup == nullptr && pressedTask == nullptr)
         return;
-    if (CWnd::GetCapture() == this)
+    if (hoverCapture && CWnd::GetCapture() == this)
         ::ReleaseCapture();
+    hoverCapture = FALSE;
     CVrxPTasksGroup* pClickedGroup = hotGroup != nullptr && hotGroup == pressedGroup ? hotGroup : nullptr;
     CVrxPTask* pClickedTask = hotTask != nullptr && hotTask == pressedTask ? hotTask : nullptr;
     pressedGroup = nullptr;
@@ -718,6 +727,7 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
 void CVrxPTasksPane::OnCancelMode()
 {
     CVrxPDockingControlBar::OnCancelMode();
+    hoverCapture = FALSE;
     hotGroup = pressedGroup = nullptr;
     hotTask = pressedTask = nullptr;
 }

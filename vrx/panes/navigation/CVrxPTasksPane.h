@@ -80,6 +80,10 @@ public:
     virtual void ShowOtherPanesMenu(CVrxPMiniFrameTitleMenuButton* pButton, CWnd* pOwner);
     // Floating, the pane's frame carries its navigation buttons.
     CRuntimeClass* FloatingFrameClass() const override;
+    // Docked, Back, Forward and the page menu's button sit in the caption
+    // while there is more than one page.
+    void OnCaptionButtonClick(int nHitCode) override;
+    BOOL IsPageMenuOpen() const { return pageMenuOpen; }
 
     const CString& GetCaption() const { return caption; }
     // The window text: the caption with several pages, else the current
@@ -179,6 +183,11 @@ protected:
     // Runs after the current page changed.
     virtual void OnPageShown() {}
     virtual void PaintPaneBackground(CDC* pDC, CRect rect);
+    void CreateCaptionButtons() override;
+    BOOL HidesCaptionButton(int nHitCode) const override;
+    // While the page menu shows, its button stays pressed.
+    void TrackCaptionButtonHover(CPoint pointScreen) override;
+    void ResetCaptionButtonStates() override;
     // In toolbox mode: the layout cut nHiddenAbove pixels off the top of
     // the hosted window.
     virtual void OnHostedWindowScrolled(HWND /*hWnd*/, int /*nHiddenAbove*/) {}
@@ -212,6 +221,8 @@ protected:
 private:
     // The old page's hosted state goes, the new page is laid out.
     void SwitchPage();
+    // Back and Forward enabled by the history, the caption drawn again.
+    void RefreshNavigationButtons();
     // The hosted task's rectangle at y, and y past it.
     void LayoutHostedTask(CVrxPTask& task, const CRect& R, const CRect& area, int& y, BOOL& bSpacingBefore,
                           BOOL bCalculateOnly);
@@ -231,6 +242,9 @@ private:
 
     CVrxPTasksPaneHistory history;
     CString caption;
+    BOOL pageMenuOpen = FALSE;
+    // The capture was taken for hot tracking.
+    BOOL hoverCapture = FALSE;
     CVrxPTasksPaneScroll scroll;
     CScrollBar scrollBar;
     CRect tasksArea;

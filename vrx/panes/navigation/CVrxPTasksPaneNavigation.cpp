@@ -1,4 +1,5 @@
-// The tasks pane's page menu and its floating frame.
+// The tasks pane's page menu, its caption's navigation buttons and its
+// floating frame.
 
 #include "panes/navigation/CVrxPTasksPane.h"
 
@@ -38,4 +39,73 @@ void CVrxPTasksPane::ShowOtherPanesMenu(CVrxPMiniFrameTitleMenuButton* pButton, 
 CRuntimeClass* CVrxPTasksPane::FloatingFrameClass() const
 {
     return RUNTIME_CLASS(CVrxPTaskPaneMiniFrameWnd);
+}
+
+void CVrxPTasksPane::CreateCaptionButtons()
+{
+    CVrxPDockingControlBar::CreateCaptionButtons();
+    for (const int nHitCode : {CVrxPMiniFrameTitleButton::hitBack, CVrxPMiniFrameTitleButton::hitForward})
+    {
+        auto* pButton = new CVrxPMiniFrameTitleButton(nHitCode, TRUE);
+        pButton->enabled = nHitCode == CVrxPMiniFrameTitleButton::hitBack ? history.CanGoBack()
+                                                                          : history.CanGoForward();
+        AppendCaptionButton(pButton);
+    }
+    auto* pMenuButton = new CVrxPMiniFrameTitleMenuButton(CVrxPMiniFrameTitleButton::hitMenuButton, FALSE);
+    pMenuButton->plainPopup = FALSE;
+    AppendCaptionButton(pMenuButton);
+}
+
+BOOL CVrxPTasksPane::HidesCaptionButton(int nHitCode) const
+{
+    const BOOL bNavigation = nHitCode == CVrxPMiniFrameTitleButton::hitBack ||
+                             nHitCode == CVrxPMiniFrameTitleButton::hitForward ||
+                             nHitCode == CVrxPMiniFrameTitleButton::hitMenuButton;
+    return bNavigation && CountPages() <= 1;
+}
+
+void CVrxPTasksPane::RefreshNavigationButtons()
+{
+    if (CVrxPMiniFrameTitleButton* pBack = FindCaptionButton(CVrxPMiniFrameTitleButton::hitBack))
+        pBack->enabled = history.CanGoBack();
+    if (CVrxPMiniFrameTitleButton* pForward = FindCaptionButton(CVrxPMiniFrameTitleButton::hitForward))
+        pForward->enabled = history.CanGoForward();
+    if (m_hWnd == NULL)
+        return;
+    // A new frame layout places the buttons the page count shows.
+    CWnd* pFramed = GetMiniFrame() != nullptr ? static_cast<CWnd*>(GetMiniFrame()) : this;
+    pFramed->SetWindowPos(nullptr, 0, 0, 0, 0,
+                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void CVrxPTasksPane::OnCaptionButtonClick(int nHitCode)
+{
+    switch (nHitCode)
+    {
+    case CVrxPMiniFrameTitleButton::hitBack: GoBack(); break;
+    case CVrxPMiniFrameTitleButton::hitForward: GoForward(); break;
+    case CVrxPMiniFrameTitleButton::hitMenuButton: {
+        auto* pButton =
+            dynamic_cast<CVrxPMiniFrameTitleMenuButton*>(FindCaptionButton(CVrxPMiniFrameTitleButton::hitMenuButton));
+        if (pButton == nullptr)
+            break;
+        pageMenuOpen = TRUE;
+        ShowOtherPanesMenu(pButton, this);
+        pageMenuOpen = FALSE;
+        break;
+    }
+    default: break;
+    }
+}
+
+void CVrxPTasksPane::TrackCaptionButtonHover(CPoint pointScreen)
+{
+    if (!pageMenuOpen)
+        CVrxPDockingControlBar::TrackCaptionButtonHover(pointScreen);
+}
+
+void CVrxPTasksPane::ResetCaptionButtonStates()
+{
+    if (!pageMenuOpen)
+        CVrxPDockingControlBar::ResetCaptionButtonStates();
 }

@@ -1,3 +1,4 @@
+#include "docking/CVrxPMiniFrameTitleMenuButton.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "app/CCmdUI.h"
 #include "foundation/CVrxPGlobals.h"
@@ -335,6 +336,48 @@ TEST_F(TasksPaneTest, NavigationCommandsMoveThroughTheHistory)
     EXPECT_EQ((std::vector<int>{0, 2, 1, 0}), pane.GetHistory().Entries());
     EXPECT_EQ(0, pane.CurrentPage());
     EXPECT_FALSE(files->captionRect.IsRectEmpty());
+}
+
+// Docked with several pages, the caption carries Back and Forward at its
+// left and the page menu's button; their clicks navigate.
+TEST_F(TasksPaneTest, TheDockedCaptionsButtonsFollowAndDriveTheHistory)
+{
+    CVrxPMiniFrameTitleButton* pBack = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitBack);
+    CVrxPMiniFrameTitleButton* pForward = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitForward);
+    CVrxPMiniFrameTitleButton* pMenu = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitMenuButton);
+    ASSERT_NE(nullptr, pBack);
+    ASSERT_NE(nullptr, pForward);
+    ASSERT_NE(nullptr, dynamic_cast<CVrxPMiniFrameTitleMenuButton*>(pMenu));
+    EXPECT_FALSE(static_cast<CVrxPMiniFrameTitleMenuButton*>(pMenu)->plainPopup);
+    EXPECT_TRUE(pBack->leftSide && pForward->leftSide);
+    EXPECT_FALSE(pBack->hidden || pForward->hidden || pMenu->hidden) << "two pages show the buttons";
+    EXPECT_FALSE(pBack->enabled || pForward->enabled);
+
+    pane.ShowPage(1);
+    EXPECT_TRUE(pBack->enabled);
+    EXPECT_FALSE(pForward->enabled);
+    pane.OnCaptionButtonClick(CVrxPMiniFrameTitleButton::hitBack);
+    EXPECT_EQ(0, pane.CurrentPage());
+    EXPECT_FALSE(pBack->enabled);
+    EXPECT_TRUE(pForward->enabled);
+    pane.OnCaptionButtonClick(CVrxPMiniFrameTitleButton::hitForward);
+    EXPECT_EQ(1, pane.CurrentPage());
+    EXPECT_EQ((std::vector<int>{0, 1}), pane.GetHistory().Entries()) << "the history itself is unchanged";
+}
+
+TEST_F(TasksPaneTest, ASinglePageHidesTheCaptionsNavigationButtons)
+{
+    CVrxPTasksPane single;
+    ASSERT_TRUE(single.Create("Single", &frame, CSize(180, 200), TRUE, 201, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                              32, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&single));
+    for (const int nHitCode : {23, 24, 25})
+        EXPECT_TRUE(single.FindCaptionButton(nHitCode)->hidden) << nHitCode;
+    EXPECT_EQ(CString("Single"), WindowText(single));
+    single.AppendPage("More");
+    for (const int nHitCode : {23, 24, 25})
+        EXPECT_FALSE(single.FindCaptionButton(nHitCode)->hidden) << nHitCode;
+    single.DestroyWindow();
 }
 
 TEST_F(TasksPaneTest, CommandUpdatesFollowTheHistory)
