@@ -14,6 +14,8 @@
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CVrxPDockingControlBar, CVrxPControlBar)
 
 int CVrxPDockingControlBar::paneCaptionMenuButton = 0;
@@ -178,7 +180,8 @@ void CVrxPDockingControlBar::ArrangeCaptionButtons(const CRect& rectCaption)
         pButton->hidden = rectCaption.Height() <= 0 ||
                           (nHit == CVrxPMiniFrameTitleButton::hitPin && !CanAutoHide()) ||
                           (nHit == CVrxPMiniFrameTitleButton::hitPaneClose && !CanClose()) ||
-                          (nHit == CVrxPMiniFrameTitleButton::hitMenu && paneCaptionMenuButton == 0);
+                          (nHit == CVrxPMiniFrameTitleButton::hitMenu && paneCaptionMenuButton == 0) ||
+                          HidesCaptionButton(nHit);
         pButton->y = y;
         int& nEdge = pButton->leftSide ? nLeft : nRight;
         pButton->x = nEdge;
@@ -187,7 +190,7 @@ void CVrxPDockingControlBar::ArrangeCaptionButtons(const CRect& rectCaption)
     }
     for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
         if (m_captionButtons[i]->leftSide)
-            m_captionButtons[i]->hidden = rectCaption.Height() <= 0 || m_captionButtons[i]->x >= nRight;
+            m_captionButtons[i]->hidden = m_captionButtons[i]->hidden || m_captionButtons[i]->x >= nRight;
 }
 
 CVrxPMiniFrameTitleButton* CVrxPDockingControlBar::CaptionButtonAtPoint(CPoint point) const
@@ -547,6 +550,9 @@ void CVrxPDockingControlBar::OnNcPaint()
     ::SetTextColor(hDC, colorText);
     CRect rectText = layout.caption;
     rectText.left += 2 * captionMargin;
+    for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
+        if (!m_captionButtons[i]->hidden && m_captionButtons[i]->leftSide)
+            rectText.left = std::max(rectText.left, static_cast<LONG>(m_captionButtons[i]->GetRect().right + captionMargin));
     rectText.right = rectButtons.left - captionMargin;
     CString caption;
     GetWindowText(caption);
@@ -765,7 +771,7 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
         GetDockHistory().dockedEntry.Store(this);
         DetachFromSite(TRUE);
     }
-    CVrxPMiniFrameWnd* pMiniFrame = new CVrxPMiniFrameWnd;
+    CVrxPMiniFrameWnd* pMiniFrame = static_cast<CVrxPMiniFrameWnd*>(FloatingFrameClass()->CreateObject());
     m_pMiniFrame = pMiniFrame;
     if (!pMiniFrame->CreateFor(this, m_pDockFrame, rect))
     {
@@ -780,6 +786,11 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
         ShowMiniFrame(TRUE);
     RelayoutFrame();
     return TRUE;
+}
+
+CRuntimeClass* CVrxPDockingControlBar::FloatingFrameClass() const
+{
+    return RUNTIME_CLASS(CVrxPMiniFrameWnd);
 }
 
 void CVrxPDockingControlBar::DockPane()

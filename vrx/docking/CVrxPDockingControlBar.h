@@ -169,6 +169,8 @@ public:
 
     // Called for a released button other than close and pin.
     virtual void OnCaptionButtonClick(int /*nHitCode*/) {}
+    // The class (a CVrxPMiniFrameWnd) of the frame the pane floats in.
+    virtual CRuntimeClass* FloatingFrameClass() const;
 
     // As an MDI tabbed document the pane fills an MDI child of its own
     // (CVrxPDockingControlBarDocument.cpp). It may become one in an MDI
@@ -191,6 +193,17 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
+    // The close, pin and menu buttons; derived panes add theirs after them.
+    virtual void CreateCaptionButtons();
+    // Takes ownership of pButton.
+    void AppendCaptionButton(CVrxPMiniFrameTitleButton* pButton) { m_captionButtons.Add(pButton); }
+    // A derived pane's own button that the caption does not show now.
+    virtual BOOL HidesCaptionButton(int /*nHitCode*/) const { return FALSE; }
+    // The hot button follows the cursor; the pressed one stays hot only
+    // while the cursor is over it.
+    virtual void TrackCaptionButtonHover(CPoint pointScreen);
+    virtual void ResetCaptionButtonStates();
+
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);
@@ -238,12 +251,7 @@ private:
     void RunCaptionDrag(CPoint pointGrab);
     int CaptionHeight() const;
     NonClientLayout CurrentLayout() const;
-    void CreateCaptionButtons();
     void DeleteCaptionButtons();
-    // The hot button follows the cursor; the pressed one stays hot only
-    // while the cursor is over it.
-    void TrackCaptionButtonHover(CPoint pointScreen);
-    void ResetCaptionButtonStates();
     void RedrawCaption();
     void ShowWindowPositionMenuBelow(CVrxPMiniFrameTitleButton* pButton);
     void RelayoutFrame();

@@ -31,10 +31,14 @@ public:
     static constexpr DWORD buttonClose = 0x2;
     static constexpr DWORD buttonCode8 = 0x4;
     static constexpr DWORD buttonMenu = 0x10;
+    static constexpr DWORD buttonBack = 0x20;
+    static constexpr DWORD buttonForward = 0x40;
     static constexpr int hitPin = 9;
     static constexpr int hitClose = 20;
     static constexpr int hitCode8 = 8;
     static constexpr int hitMenu = 25;
+    static constexpr int hitBack = 23;
+    static constexpr int hitForward = 24;
     static constexpr int captionButtonSpacing = 4;
     static constexpr UINT rollUpPeriod = 250;
     // A frame hosting a toolbar has this border on every side.
@@ -77,7 +81,7 @@ public:
     void RecalcCaptionHeight();
     // The four border widths: 3 pixels for a toolbar's frame, the system's
     // sizing frame otherwise.
-    CRect GetBorderSize() const;
+    virtual CRect GetBorderSize() const;
     // Window coordinates: inside the left, top and right borders, the
     // caption height high.
     CRect GetCaptionRect() const;
@@ -89,7 +93,7 @@ public:
 
     // The caption buttons of the flags (buttonClose only for a bar that may
     // close), placed and repainted.
-    void RebuildCaptionButtons(DWORD dwFlags);
+    virtual void RebuildCaptionButtons(DWORD dwFlags);
     DWORD GetCaptionButtonFlags() const { return m_dwButtonFlags; }
     CVrxPMiniFrameTitleButton* FindCaptionButton(int nHitCode) const;
     // The visible, enabled button at a screen point, or null.
@@ -131,6 +135,14 @@ protected:
     // The rectangle, visibility and pin every frame stores.
     void StoreFrameRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
 
+    // The existing button of the hit code, or a new one at the list's head.
+    virtual CVrxPMiniFrameTitleButton* AddCaptionButton(int nHitCode);
+    virtual void PaintCaptionButtons(CDC* pDC);
+    // The buttons drawn with the caption active or not.
+    void DrawCaptionButtons(CDC* pDC, BOOL bActive);
+    virtual void TrackCaptionButtonHover(CPoint pointScreen);
+    virtual void ResetCaptionButtonStates();
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -170,12 +182,8 @@ private:
 
     // Caption painting and the buttons' states.
     void PaintCaption(CDC* pDC);
-    void PaintCaptionButtons(CDC* pDC);
-    void AddCaptionButton(int nHitCode);
     void DeleteCaptionButtons();
     void RepaintCaptionButton(const CVrxPMiniFrameTitleButton* pButton);
-    void TrackCaptionButtonHover(CPoint pointScreen);
-    void ResetCaptionButtonStates();
     // The pressed button went up at the screen point: its action runs when
     // the cursor is still over it. FALSE when the frame went.
     BOOL ReleaseCaptionButton(CPoint pointScreen);

@@ -129,14 +129,19 @@ void CVrxPMiniFrameWnd::PaintCaption(CDC* pDC)
     pLook->PaintMiniFrameBorder(pDC, this, rectWindow, borders);
 }
 
-// The pin draws pressed (state 0) while the frame is pinned.
 void CVrxPMiniFrameWnd::PaintCaptionButtons(CDC* pDC)
+{
+    DrawCaptionButtons(pDC, TRUE);
+}
+
+// The pin draws pressed (state 0) while the frame is pinned.
+void CVrxPMiniFrameWnd::DrawCaptionButtons(CDC* pDC, BOOL bActive)
 {
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
     {
         CVrxPMiniFrameTitleButton* pButton = m_buttons.GetNext(pos);
         const int nState = pButton->HitCode() == hitPin && m_bPinned ? 0 : 1;
-        pButton->Draw(pDC, TRUE, TRUE, nState, FALSE);
+        pButton->Draw(pDC, bActive, TRUE, nState, FALSE);
         pButton->glyphColor = static_cast<COLORREF>(-1);
     }
 }
@@ -165,6 +170,10 @@ void CVrxPMiniFrameWnd::RebuildCaptionButtons(DWORD dwFlags)
         AddCaptionButton(hitPin);
     if ((dwFlags & buttonCode8) != 0)
         AddCaptionButton(hitCode8);
+    if ((dwFlags & buttonBack) != 0)
+        AddCaptionButton(hitBack);
+    if ((dwFlags & buttonForward) != 0)
+        AddCaptionButton(hitForward);
     if ((dwFlags & buttonMenu) != 0)
         AddCaptionButton(hitMenu);
     m_dwButtonFlags = dwFlags;
@@ -174,14 +183,15 @@ void CVrxPMiniFrameWnd::RebuildCaptionButtons(DWORD dwFlags)
     SendMessage(WM_NCPAINT);
 }
 
-void CVrxPMiniFrameWnd::AddCaptionButton(int nHitCode)
+CVrxPMiniFrameTitleButton* CVrxPMiniFrameWnd::AddCaptionButton(int nHitCode)
 {
-    if (FindCaptionButton(nHitCode) != nullptr)
-        return;
+    if (CVrxPMiniFrameTitleButton* pExisting = FindCaptionButton(nHitCode))
+        return pExisting;
     CVrxPMiniFrameTitleButton* pButton = nHitCode == hitMenu ? new CVrxPMiniFrameTitleMenuButton(nHitCode, FALSE)
                                                              : new CVrxPMiniFrameTitleButton(nHitCode, FALSE);
     pButton->addedByFrame = TRUE;
     m_buttons.AddHead(pButton);
+    return pButton;
 }
 
 void CVrxPMiniFrameWnd::DeleteCaptionButtons()

@@ -1,7 +1,7 @@
 #pragma once
 
-// One task of a tasks pane group: a command link, a label (no command) or
-// a separator.
+// One task of a tasks pane group: a command link, a label (no command), a
+// separator or a child window the pane places and shows.
 
 #include "core/CObject.h"
 #include "strings/CRect.h"
@@ -27,4 +27,7 @@ public:
     // -1: the window text colour.
     COLORREF textColor = static_cast<COLORREF>(-1);
     COLORREF hotTextColor = static_cast<COLORREF>(-1);
+    // Not owned; shown in place of text and icon, windowHeight high.
+    HWND hostedWindow = NULL;
+    int windowHeight = 0;
 };

@@ -5,6 +5,7 @@
 #include "foundation/CVrxPRegistry.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "foundation/CVrxPWorkspace.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "app/CCmdUI.h"
 #include "gdi/CClientDC.h"
@@ -75,6 +76,7 @@ int CVrxPTasksPane::TaskSpacing() const { return ValueOr(taskSpacing, CVrxPVisua
 int CVrxPTasksPane::AppendPage(LPCTSTR lpszName)
 {
     pageNames.push_back(lpszName != nullptr ? lpszName : "");
+    RefreshNavigationButtons();
     return CountPages() - 1;
 }
 
@@ -139,6 +141,7 @@ void CVrxPTasksPane::SwitchPage()
         OnPageShown();
         return;
     }
+    RefreshNavigationButtons();
     RefreshCaption();
     OnPageShown();
     scroll.position = 0;
@@ -152,7 +155,9 @@ void CVrxPTasksPane::RefreshCaption()
     const CString& text = CountPages() > 1 ? caption : pageNames[static_cast<size_t>(CurrentPage())];
     // The window text is set past OnSetText: it names the page, not the pane.
     CWnd::DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(text)));
-    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    CWnd* pFramed = GetMiniFrame() != nullptr ? static_cast<CWnd*>(GetMiniFrame()) : this;
+    pFramed->SetWindowPos(nullptr, 0, 0, 0, 0,
+                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 BOOL CVrxPTasksPane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper, UINT nID,
@@ -356,6 +361,24 @@ CVrxPTask* CVrxPTasksPane::AddSeparator(CVrxPTasksGroup* pGroup)
     return pTask;
 }
 
+CVrxPTask* CVrxPTasksPane::AddWindow(CVrxPTasksGroup* pGroup, HWND hWnd, int nHeight)
+{
+    if (hWnd == NULL)
+        return nullptr;
+    CVrxPTask* pTask = AddTask(pGroup, "", 0);
+    if (pTask != nullptr)
+    {
+        pTask->hostedWindow = hWnd;
+        pTask->windowHeight = std::max(nHeight, 0);
+    }
+    return pTask;
+}
+
+CSize CVrxPTasksPane::GetGroupInset() const
+{
+    return IsToolBoxMode() ? CSize(0, 0) : CSize(1, 1);
+}
+
 CVrxPTasksGroup* CVrxPTasksPane::GroupAt(int nIndex) const
 {
     return nIndex >= 0 && nIndex < CountGroups() ? groups[static_cast<size_t>(nIndex)].get() : nullptr;
@@ -415,14 +438,30 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
             {
                 group->tasksRect = CRect(R.left, y - 1, R.right, y - 1);
                 for (const auto& task : group->tasks)
-                    task->rect.SetRectEmpty();
+                    if (task->hostedWindow == NULL)
+                        task->rect.SetRectEmpty();
             }
         }
         else
         {
+            // The animated group shows only its offset's worth of tasks.
+            const auto CutForAnimation = [&](CVrxPTask& task) {
+                if (bCalculateOnly || !animation || group.get() != animatedGroup || T + animationOffset >= y)
+                    return;
+                const int yCut = T + std::max(animationOffset, 0);
+                task.rect.bottom = std::max(task.rect.top, std::min(task.rect.bottom, static_cast<LONG>(yCut - 1)));
+                hiddenHeight += y - yCut;
+                y = yCut;
+            };
             BOOL bSpacingBefore = TRUE;
             for (const auto& task : group->tasks)
             {
+                if (task->hostedWindow != NULL)
+                {
+                    LayoutHostedTask(*task, R, area, y, bSpacingBefore, bCalculateOnly);
+                    CutForAnimation(*task);
+                    continue;
+                }
                 if (!task->visible)
                 {
                     if (!bCalculateOnly)
@@ -452,14 +491,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
                     task->rect = CRect(nLeft, y, std::max(nLeft, static_cast<int>(R.right) - nIndent), y + E);
                 y += E + nSpacing;
                 bSpacingBefore = FALSE;
-                // The animated group shows only its offset's worth of tasks.
-                if (!bCalculateOnly && animation && group.get() == animatedGroup && T + animationOffset < y)
-                {
-                    const int yCut = T + std::max(animationOffset, 0);
-                    task->rect.bottom = std::max(task->rect.top, std::min(task->rect.bottom, static_cast<LONG>(yCut - 1)));
-                    hiddenHeight += y - yCut;
-                    y = yCut;
-                }
+                CutForAnimation(*task);
             }
             if (!bCalculateOnly)
                 group->tasksRect = CRect(R.left, T, R.right, y);
@@ -487,8 +519,53 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
                 pLast->tasksRect.OffsetRect(0, D);
             }
         }
+        PlaceHostedWindows();
     }
     return lineHeight * scroll.position + MarginV() + y - GroupSpacing();
+}
+
+void CVrxPTasksPane::LayoutHostedTask(CVrxPTask& task, const CRect& R, const CRect& area, int& y,
+                                      BOOL& bSpacingBefore, BOOL bCalculateOnly)
+{
+    const CSize inset = GetGroupInset();
+    const int nGapX = hostedWindowsSpaced ? TaskIndent() : static_cast<int>(inset.cx);
+    const int nGapY = hostedWindowsSpaced ? TaskSpacing() : static_cast<int>(inset.cy);
+    if (task.visible && bSpacingBefore)
+        y += nGapY;
+    if (!bCalculateOnly)
+    {
+        const int nHeight = task.visible ? task.windowHeight : 0;
+        task.rect = CRect(R.left + nGapX, std::max(y, static_cast<int>(area.top) + 1), R.right - nGapX,
+                          std::min(y + nHeight, static_cast<int>(area.bottom)));
+        if (IsToolBoxMode())
+            OnHostedWindowScrolled(task.hostedWindow, task.rect.IsRectEmpty() ? 0 : task.rect.top - y);
+    }
+    if (!task.visible)
+        return;
+    y += task.windowHeight + nGapY;
+    bSpacingBefore = TRUE;
+}
+
+void CVrxPTasksPane::PlaceHostedWindows()
+{
+    for (const auto& group : groups)
+    {
+        const BOOL bGroupShown =
+            group->page == CurrentPage() && (!IsShownCollapsed(*group) || IsAnimating(*group));
+        for (const auto& task : group->tasks)
+        {
+            if (task->hostedWindow == NULL || !::IsWindow(task->hostedWindow))
+                continue;
+            if (!bGroupShown || !task->visible || task->rect.IsRectEmpty())
+            {
+                ::ShowWindow(task->hostedWindow, SW_HIDE);
+                continue;
+            }
+            ::SetWindowPos(task->hostedWindow, NULL, task->rect.left, task->rect.top, task->rect.Width(),
+                           task->rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+            ::ShowWindow(task->hostedWindow, SW_SHOWNOACTIVATE);
+        }
+    }
 }
 
 void CVrxPTasksPane::RelayoutTasks(BOOL bRedraw)
@@ -508,7 +585,7 @@ CVrxPTask* CVrxPTasksPane::TaskAtPoint(CPoint point) const
         if (group->page != CurrentPage() || (IsShownCollapsed(*group) && !IsAnimating(*group)))
             continue;
         for (const auto& task : group->tasks)
-            if (task->visible && task->HasCommand() && task->rect.PtInRect(point))
+            if (task->visible && task->HasCommand() && task->hostedWindow == NULL && task->rect.PtInRect(point))
                 return task.get();
     }
     return nullptr;
@@ -530,7 +607,8 @@ void CVrxPTasksPane::PaintTasks(CDC& dc)
     CRect rectBackground;
     GetClientRect(&rectBackground);
     rectBackground.top -= lineHeight * scroll.position;
-    pLook->PaintTasksPaneBackground(&dc, rectBackground);
+    PaintPaneBackground(&dc, rectBackground);
+    const CSize inset = GetGroupInset();
     dc.SetBkMode(TRANSPARENT);
     for (const auto& group : groups)
     {
@@ -543,9 +621,11 @@ void CVrxPTasksPane::PaintTasks(CDC& dc)
             pLook->PaintTaskGroupCaption(&dc, group.get(), group.get() == hotGroup, FALSE, collapsibleGroups);
         if (!bShownOpen)
             continue;
+        if (!group->tasksRect.IsRectEmpty() && (inset.cx > 0 || inset.cy > 0))
+            pLook->PaintTaskGroupFrame(&dc, group->tasksRect, group->special, group->name.IsEmpty());
         for (const auto& task : group->tasks)
         {
-            if (!task->visible || task->rect.IsRectEmpty())
+            if (!task->visible || task->rect.IsRectEmpty() || task->hostedWindow != NULL)
                 continue;
             const int nSaved = dc.SaveDC();
             dc.IntersectClipRect(&task->rect);
@@ -554,6 +634,11 @@ void CVrxPTasksPane::PaintTasks(CDC& dc)
         }
     }
     PaintScrollButtons(dc);
+}
+
+void CVrxPTasksPane::PaintPaneBackground(CDC* pDC, CRect rect)
+{
+    CVrxPVisualManager::Instance()->PaintTasksPaneBackground(pDC, rect);
 }
 
 void CVrxPTasksPane::OnPaint()
@@ -582,13 +667,19 @@ void CVrxPTasksPane::OnMouseMove(UINT nFlags, CPoint point)
         return;
     hotTask = pTask;
     hotGroup = pGroup;
+    // Only the capture the hover took is given back: a held caption button
+    // keeps its own.
     if (pTask != nullptr || pGroup != nullptr)
     {
         if (CWnd::GetCapture() == nullptr)
+        {
             SetCapture();
+            hoverCapture = TRUE;
+        }
     }
-    else if (CWnd::GetCapture() == this && pressedGroup == nullptr && pressedTask == nullptr)
+    else if (hoverCapture && CWnd::GetCapture() == this && pressedGroup == nullptr && pressedTask == nullptr)
     {
+        hoverCapture = FALSE;
         ::ReleaseCapture();
     }
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -611,8 +702,9 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
     CVrxPDockingControlBar::OnLButtonUp(nFlags, point);
     if (hotGroup == nullptr && hotTask == nullptr && pressedGroup == nullptr && pressedTask == nullptr)
         return;
-    if (CWnd::GetCapture() == this)
+    if (hoverCapture && CWnd::GetCapture() == this)
         ::ReleaseCapture();
+    hoverCapture = FALSE;
     CVrxPTasksGroup* pClickedGroup = hotGroup != nullptr && hotGroup == pressedGroup ? hotGroup : nullptr;
     CVrxPTask* pClickedTask = hotTask != nullptr && hotTask == pressedTask ? hotTask : nullptr;
     pressedGroup = nullptr;
@@ -635,6 +727,7 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
 void CVrxPTasksPane::OnCancelMode()
 {
     CVrxPDockingControlBar::OnCancelMode();
+    hoverCapture = FALSE;
     hotGroup = pressedGroup = nullptr;
     hotTask = pressedTask = nullptr;
 }

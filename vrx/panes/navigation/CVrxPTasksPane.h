@@ -21,6 +21,7 @@
 
 class CCmdUI;
 class CImageList;
+class CVrxPMiniFrameTitleMenuButton;
 
 class CVrxPTasksPane : public CVrxPDockingControlBar
 {
@@ -71,9 +72,23 @@ public:
     std::vector<CString> BackPageNames() const;
     std::vector<CString> ForwardPageNames() const;
 
+    // A new popup menu, the caller's: one item per page, command
+    // idOtherPanes, the current page's item checked.
+    HMENU BuildPageMenu() const;
+    // Drops the page menu below the caption button; the chosen page is
+    // shown. Nothing without a button.
+    virtual void ShowOtherPanesMenu(CVrxPMiniFrameTitleMenuButton* pButton, CWnd* pOwner);
+    // Floating, the pane's frame carries its navigation buttons.
+    CRuntimeClass* FloatingFrameClass() const override;
+    // Docked, Back, Forward and the page menu's button sit in the caption
+    // while there is more than one page.
+    void OnCaptionButtonClick(int nHitCode) override;
+    BOOL IsPageMenuOpen() const { return pageMenuOpen; }
+
     const CString& GetCaption() const { return caption; }
     // The window text: the caption with several pages, else the current
-    // page's name.
+    // page's name; the caption (the floating frame's, when floating) is
+    // drawn again.
     void RefreshCaption();
 
     // The "Settings" value under VrxPTasksPanes: FALSE when it could not be
@@ -89,6 +104,9 @@ public:
     CVrxPTasksGroup* AddGroup(LPCTSTR lpszCaption, int nPage = 0, BOOL bSpecial = FALSE);
     CVrxPTask* AddTask(CVrxPTasksGroup* pGroup, LPCTSTR lpszText, UINT nCommand, int nImage = -1);
     CVrxPTask* AddSeparator(CVrxPTasksGroup* pGroup);
+    // A task showing the pane's child window nHeight high: placed by the
+    // layout, shown with its page and open group, hidden otherwise.
+    CVrxPTask* AddWindow(CVrxPTasksGroup* pGroup, HWND hWnd, int nHeight);
     int CountGroups() const { return static_cast<int>(groups.size()); }
     CVrxPTasksGroup* GroupAt(int nIndex) const;
 
@@ -111,6 +129,10 @@ public:
     CVrxPTask* TaskAtPoint(CPoint point) const;
     CVrxPTasksGroup* GroupCaptionAtPoint(CPoint point) const;
     CRect TasksArea() const;
+    // Each group hosts one toolbox page.
+    virtual BOOL IsToolBoxMode() const { return FALSE; }
+    // Room between a group's frame and its hosted windows.
+    CSize GetGroupInset() const;
 
     // The metrics: -1 takes the look's value.
     int MarginV() const;
@@ -140,6 +162,8 @@ public:
     BOOL scrollButtons = TRUE;
     // Collapsing and expanding run in steps (not over a remote display).
     BOOL animation = TRUE;
+    // Hosted windows keep the task indent and spacing; else the group inset.
+    BOOL hostedWindowsSpaced = TRUE;
     // Not owned.
     CImageList* taskImages = nullptr;
     CSize iconSize = CSize(16, 16);
@@ -158,6 +182,15 @@ protected:
 
     // Runs after the current page changed.
     virtual void OnPageShown() {}
+    virtual void PaintPaneBackground(CDC* pDC, CRect rect);
+    void CreateCaptionButtons() override;
+    BOOL HidesCaptionButton(int nHitCode) const override;
+    // While the page menu shows, its button stays pressed.
+    void TrackCaptionButtonHover(CPoint pointScreen) override;
+    void ResetCaptionButtonStates() override;
+    // In toolbox mode: the layout cut nHiddenAbove pixels off the top of
+    // the hosted window.
+    virtual void OnHostedWindowScrolled(HWND /*hWnd*/, int /*nHiddenAbove*/) {}
     void PaintTasks(CDC& dc);
     void ExecuteTask(const CVrxPTask& task);
     BOOL IsShownCollapsed(const CVrxPTasksGroup& group) const;
@@ -188,6 +221,14 @@ protected:
 private:
     // The old page's hosted state goes, the new page is laid out.
     void SwitchPage();
+    // Back and Forward enabled by the history, the caption drawn again.
+    void RefreshNavigationButtons();
+    // The hosted task's rectangle at y, and y past it.
+    void LayoutHostedTask(CVrxPTask& task, const CRect& R, const CRect& area, int& y, BOOL& bSpacingBefore,
+                          BOOL bCalculateOnly);
+    // Windows of the current page's open groups at their tasks' places,
+    // every other hosted window hidden.
+    void PlaceHostedWindows();
     void RefreshScrollRange();
     void ScrollTo(int nPosition);
     void PaintScrollButtons(CDC& dc);
@@ -201,6 +242,9 @@ private:
 
     CVrxPTasksPaneHistory history;
     CString caption;
+    BOOL pageMenuOpen = FALSE;
+    // The capture was taken for hot tracking.
+    BOOL hoverCapture = FALSE;
     CVrxPTasksPaneScroll scroll;
     CScrollBar scrollBar;
     CRect tasksArea;
@@ -217,8 +261,5 @@ private:
     static DWORD lastAnimationTick;
 };
 
-// A tasks pane whose groups are the pages of a toolbox: their captions are
-// drawn as shaded bars with an expand box.
-class CVrxPToolBoxEx : public CVrxPTasksPane
-{
-};
+// The looks tell the toolbox form apart wherever they know the pane.
+#include "panes/navigation/CVrxPToolBoxEx.h"

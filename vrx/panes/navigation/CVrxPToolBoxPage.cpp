@@ -4,6 +4,7 @@
 #include "foundation/CVrxPMemoryDC.h"
 #include "gdi/CPaintDC.h"
 #include "panes/navigation/CVrxPToolBox.h"
+#include "panes/navigation/CVrxPToolBoxEx.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
@@ -202,6 +203,8 @@ void CVrxPToolBoxPage::OnLButtonDown(UINT, CPoint point)
     SelectItem(nItem);
     if (toolbox != nullptr)
         toolbox->OnToolClicked(toolbox->PageIndexOf(this), nItem);
+    else if (toolboxEx != nullptr)
+        toolboxEx->OnToolClicked(toolboxEx->PageIndexOf(this), nItem);
 }
 
 void CVrxPToolBoxPage::OnMouseMove(UINT nFlags, CPoint point)
@@ -228,6 +231,8 @@ void CVrxPToolBoxPage::OnContextMenu(CWnd*, CPoint point)
     SelectItem(HitTest(client));
     if (toolbox != nullptr)
         toolbox->OnShowContextMenu(point.x, point.y, this, m_nSelected);
+    else if (toolboxEx != nullptr)
+        toolboxEx->OnShowContextMenu(point.x, point.y, this, m_nSelected);
 }
 
 void CVrxPToolBoxPage::OnSize(UINT nType, int cx, int cy)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CVrxPToolBox;
+class CVrxPToolBoxEx;
 
 class CVrxPToolBoxPage : public CVrxPControlBar
 {
@@ -56,18 +57,23 @@ public:
     int FirstRow() const { return m_nFirstRow; }
     int RowsBelow() const { return m_nRowsBelow; }
     CSize CellSize() const;
+    // A list row's height; grid pages scroll by it inside a tasks pane.
+    int RowHeight() const;
+    // -1 clears the selection.
+    void SelectItem(int nIndex);
 
     int mode = modeList;
     CSize itemSize;
     CImageList images;
+    // The pane the page tells of clicks and context menus: a toolbox or
+    // its tasks-pane form.
     CVrxPToolBox* toolbox = nullptr;
+    CVrxPToolBoxEx* toolboxEx = nullptr;
 
 protected:
     void PaintBar(CDC* pDC) override;
     BOOL ShowWindowPositionMenu(int, int) override { return FALSE; }
     void PostNcDestroy() override;
-    void SelectItem(int nIndex);
-    int RowHeight() const;
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT, CPoint) {}

@@ -78,6 +78,8 @@ TEST_F(PanesLookTest, GroupCaptionFillAndTextColourByKindOfGroup)
     for (const Case& c : cases)
     {
         CVrxPToolBoxEx toolBox;
+        // The look's indent keeps the name off the shade's left column.
+        toolBox.captionIndentH = -1;
         group.pane = c.toolBox ? &toolBox : &pane;
         group.special = c.special;
         TestCanvas canvas(200, 25, kBack);

@@ -1,3 +1,4 @@
+#include "docking/CVrxPMiniFrameTitleMenuButton.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "app/CCmdUI.h"
 #include "foundation/CVrxPGlobals.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,6 +178,56 @@ TEST_F(TasksPaneTest, WithoutAnimationACollapseIsImmediate)
     EXPECT_TRUE(files->tasks[0]->rect.IsRectEmpty());
 }
 
+// A child window as a task: placed in the flow by the metrics, kept by its
+// page and its open group, and neither painted over nor clicked as a task.
+TEST_F(TasksPaneTest, AHostedWindowTakesItsPlaceAndGoesWithItsGroupAndPage)
+{
+    pane.animation = FALSE;
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "hosted", WS_CHILD | WS_BORDER, CRect(0, 0, 10, 10), &pane, 77));
+    CVrxPTask* pHosted = pane.AddWindow(other, edit.GetSafeHwnd(), 40);
+    ASSERT_NE(nullptr, pHosted);
+    EXPECT_EQ(nullptr, pane.AddWindow(other, NULL, 40));
+    pane.AddTask(other, "After", 33020);
+    pane.RelayoutTasks(TRUE);
+
+    const CVrxPTask& desktop = *other->tasks[0];
+    const CVrxPTask& after = *other->tasks[2];
+    const CRect expected(desktop.rect.left, desktop.rect.bottom + 4, desktop.rect.right, desktop.rect.bottom + 44);
+    EXPECT_EQ(expected, pHosted->rect) << "indented as tasks are, spaced by the task spacing";
+    EXPECT_EQ(pHosted->rect.bottom + 4 + 4, after.rect.top) << "the window's spacing, then the next task's";
+    const auto Placed = [&] {
+        CRect rect;
+        edit.GetWindowRect(&rect);
+        pane.ScreenToClient(&rect);
+        return rect;
+    };
+    EXPECT_TRUE(edit.IsWindowVisible());
+    EXPECT_EQ(pHosted->rect, Placed());
+    EXPECT_EQ(nullptr, pane.TaskAtPoint(pHosted->rect.CenterPoint()));
+
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        BOOL shown;
+    } steps[] = {
+        {"group collapsed", [&] { other->collapsed = TRUE; pane.RelayoutTasks(TRUE); }, FALSE},
+        {"group expanded", [&] { other->collapsed = FALSE; pane.RelayoutTasks(TRUE); }, TRUE},
+        {"another page", [&] { pane.ShowPage(1); }, FALSE},
+        {"back on its page", [&] { pane.GoBack(); }, TRUE},
+        {"task hidden", [&] { pHosted->visible = FALSE; pane.RelayoutTasks(TRUE); }, FALSE},
+    };
+    for (const auto& step : steps)
+    {
+        step.act();
+        EXPECT_EQ(step.shown, edit.IsWindowVisible()) << step.step;
+    }
+    EXPECT_EQ(desktop.rect.bottom + 4, after.rect.top) << "an invisible window takes no room";
+    edit.DestroyWindow();
+    pane.RelayoutTasks(TRUE);
+}
+
 TEST_F(TasksPaneTest, TallContentScrollsByTheWheelAndTheBarCodes)
 {
     FillOtherPlaces();
@@ -284,6 +336,48 @@ TEST_F(TasksPaneTest, NavigationCommandsMoveThroughTheHistory)
     EXPECT_EQ((std::vector<int>{0, 2, 1, 0}), pane.GetHistory().Entries());
     EXPECT_EQ(0, pane.CurrentPage());
     EXPECT_FALSE(files->captionRect.IsRectEmpty());
+}
+
+// Docked with several pages, the caption carries Back and Forward at its
+// left and the page menu's button; their clicks navigate.
+TEST_F(TasksPaneTest, TheDockedCaptionsButtonsFollowAndDriveTheHistory)
+{
+    CVrxPMiniFrameTitleButton* pBack = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitBack);
+    CVrxPMiniFrameTitleButton* pForward = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitForward);
+    CVrxPMiniFrameTitleButton* pMenu = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitMenuButton);
+    ASSERT_NE(nullptr, pBack);
+    ASSERT_NE(nullptr, pForward);
+    ASSERT_NE(nullptr, dynamic_cast<CVrxPMiniFrameTitleMenuButton*>(pMenu));
+    EXPECT_FALSE(static_cast<CVrxPMiniFrameTitleMenuButton*>(pMenu)->plainPopup);
+    EXPECT_TRUE(pBack->leftSide && pForward->leftSide);
+    EXPECT_FALSE(pBack->hidden || pForward->hidden || pMenu->hidden) << "two pages show the buttons";
+    EXPECT_FALSE(pBack->enabled || pForward->enabled);
+
+    pane.ShowPage(1);
+    EXPECT_TRUE(pBack->enabled);
+    EXPECT_FALSE(pForward->enabled);
+    pane.OnCaptionButtonClick(CVrxPMiniFrameTitleButton::hitBack);
+    EXPECT_EQ(0, pane.CurrentPage());
+    EXPECT_FALSE(pBack->enabled);
+    EXPECT_TRUE(pForward->enabled);
+    pane.OnCaptionButtonClick(CVrxPMiniFrameTitleButton::hitForward);
+    EXPECT_EQ(1, pane.CurrentPage());
+    EXPECT_EQ((std::vector<int>{0, 1}), pane.GetHistory().Entries()) << "the history itself is unchanged";
+}
+
+TEST_F(TasksPaneTest, ASinglePageHidesTheCaptionsNavigationButtons)
+{
+    CVrxPTasksPane single;
+    ASSERT_TRUE(single.Create("Single", &frame, CSize(180, 200), TRUE, 201, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                              32, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&single));
+    for (const int nHitCode : {23, 24, 25})
+        EXPECT_TRUE(single.FindCaptionButton(nHitCode)->hidden) << nHitCode;
+    EXPECT_EQ(CString("Single"), WindowText(single));
+    single.AppendPage("More");
+    for (const int nHitCode : {23, 24, 25})
+        EXPECT_FALSE(single.FindCaptionButton(nHitCode)->hidden) << nHitCode;
+    single.DestroyWindow();
 }
 
 TEST_F(TasksPaneTest, CommandUpdatesFollowTheHistory)

@@ -1,0 +1,107 @@
+#include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
+
+#include "docking/CVrxPMiniFrameTitleMenuButton.h"
+#include "panes/navigation/CVrxPTasksPane.h"
+
+IMPLEMENT_DYNCREATE(CVrxPTaskPaneMiniFrameWnd, CVrxPMiniFrameWnd)
+
+BEGIN_MESSAGE_MAP(CVrxPTaskPaneMiniFrameWnd, CVrxPMiniFrameWnd)
+    ON_WM_NCPAINT()
+END_MESSAGE_MAP()
+
+void CVrxPTaskPaneMiniFrameWnd::RebuildCaptionButtons(DWORD dwFlags)
+{
+    CVrxPMiniFrameWnd::RebuildCaptionButtons(dwFlags | buttonMenu | buttonBack | buttonForward);
+}
+
+CVrxPMiniFrameTitleButton* CVrxPTaskPaneMiniFrameWnd::AddCaptionButton(int nHitCode)
+{
+    if (nHitCode != hitBack && nHitCode != hitForward && nHitCode != hitMenu)
+        return CVrxPMiniFrameWnd::AddCaptionButton(nHitCode);
+    CVrxPMiniFrameTitleButton* pButton = FindCaptionButton(nHitCode);
+    if (pButton != nullptr)
+        return pButton;
+    pButton = CVrxPMiniFrameWnd::AddCaptionButton(nHitCode);
+    if (nHitCode == hitMenu)
+        static_cast<CVrxPMiniFrameTitleMenuButton*>(pButton)->plainPopup = FALSE;
+    else
+        pButton->leftSide = TRUE;
+    return pButton;
+}
+
+CRect CVrxPTaskPaneMiniFrameWnd::GetBorderSize() const
+{
+    return CRect(borderWidth, borderWidth, borderWidth, borderWidth);
+}
+
+CVrxPTasksPane* CVrxPTaskPaneMiniFrameWnd::HostedTasksPane() const
+{
+    return dynamic_cast<CVrxPTasksPane*>(HostedBar());
+}
+
+void CVrxPTaskPaneMiniFrameWnd::RefreshNavigationButtons()
+{
+    const CVrxPTasksPane* pPane = HostedTasksPane();
+    const BOOL bHidden = pPane == nullptr || pPane->CountPages() <= 1;
+    BOOL bPlacesChanged = FALSE;
+    for (const int nHitCode : {hitBack, hitForward, hitMenu})
+    {
+        CVrxPMiniFrameTitleButton* pButton = FindCaptionButton(nHitCode);
+        if (pButton == nullptr)
+            continue;
+        bPlacesChanged |= pButton->hidden != bHidden;
+        pButton->hidden = bHidden;
+        if (nHitCode == hitBack)
+            pButton->enabled = pPane != nullptr && pPane->GetHistory().CanGoBack();
+        else if (nHitCode == hitForward)
+            pButton->enabled = pPane != nullptr && pPane->GetHistory().CanGoForward();
+    }
+    if (bPlacesChanged)
+        ArrangeCaptionButtons();
+}
+
+void CVrxPTaskPaneMiniFrameWnd::OnNcPaint()
+{
+    RefreshNavigationButtons();
+    CVrxPMiniFrameWnd::OnNcPaint();
+}
+
+void CVrxPTaskPaneMiniFrameWnd::PaintCaptionButtons(CDC* pDC)
+{
+    DrawCaptionButtons(pDC, FALSE);
+}
+
+// The frame goes when a page's command docks the pane: nothing of it is
+// touched then.
+void CVrxPTaskPaneMiniFrameWnd::OnCaptionButtonClick(int nHitCode)
+{
+    const HWND hWnd = m_hWnd;
+    CVrxPTasksPane* pPane = HostedTasksPane();
+    auto* pMenuButton = dynamic_cast<CVrxPMiniFrameTitleMenuButton*>(FindCaptionButton(hitMenu));
+    if (pPane != nullptr && nHitCode == hitBack)
+        pPane->GoBack();
+    else if (pPane != nullptr && nHitCode == hitForward)
+        pPane->GoForward();
+    else if (pPane != nullptr && nHitCode == hitMenu && pMenuButton != nullptr)
+    {
+        m_bMenuOpen = TRUE;
+        pPane->ShowOtherPanesMenu(pMenuButton, this);
+        if (!::IsWindow(hWnd))
+            return;
+        m_bMenuOpen = FALSE;
+    }
+    if (::IsWindow(hWnd))
+        CVrxPMiniFrameWnd::OnCaptionButtonClick(nHitCode);
+}
+
+void CVrxPTaskPaneMiniFrameWnd::TrackCaptionButtonHover(CPoint pointScreen)
+{
+    if (!m_bMenuOpen)
+        CVrxPMiniFrameWnd::TrackCaptionButtonHover(pointScreen);
+}
+
+void CVrxPTaskPaneMiniFrameWnd::ResetCaptionButtonStates()
+{
+    if (!m_bMenuOpen)
+        CVrxPMiniFrameWnd::ResetCaptionButtonStates();
+}
