@@ -601,9 +601,9 @@ void click_at(POINT point)
     send_mouse(MOUSEEVENTF_LEFTUP, point);
 }
 
-// The left button pressed at one point, moved in steps and let go at
-// another, where the pointer rests before the release.
-void drag_with_mouse(POINT from, POINT to)
+// The left button pressed at one point and moved in steps to another,
+// still held.
+void press_and_move(POINT from, POINT to)
 {
     send_mouse(MOUSEEVENTF_MOVE, from);
     ::Sleep(100);
@@ -614,6 +614,13 @@ void drag_with_mouse(POINT from, POINT to)
                    POINT{from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
         ::Sleep(60);
     }
+}
+
+// The left button pressed at one point, moved in steps and let go at
+// another, where the pointer rests before the release.
+void drag_with_mouse(POINT from, POINT to)
+{
+    press_and_move(from, to);
     ::Sleep(200);
     send_mouse(MOUSEEVENTF_MOVE, to);
     ::Sleep(100);
@@ -913,14 +920,7 @@ TEST_F(KorvoWithPlugins, TheOutputPaneDraggedOntoTheRightMarkerDocksAtTheRight)
     ::SetForegroundWindow(main);
     const POINT grab = {docked.left + 150, docked.top + 8};
     const POINT middle = centre_of(client);
-    send_mouse(MOUSEEVENTF_MOVE, grab);
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_LEFTDOWN, grab);
-    for (int step = 1; step <= 8; step++)
-    {
-        send_mouse(MOUSEEVENTF_MOVE, POINT{grab.x + (middle.x - grab.x) * step / 8, grab.y + (middle.y - grab.y) * step / 8});
-        ::Sleep(60);
-    }
+    press_and_move(grab, middle);
     std::vector<RECT> markers;
     ASSERT_TRUE(wait_until([&markers] {
         markers = docking_markers(s_korvo->process_id());

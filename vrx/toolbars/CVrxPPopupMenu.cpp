@@ -570,3 +570,18 @@ LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lPar
     }
     return ::CallNextHookEx(s_hMouseHook, nCode, wParam, lParam);
 }
+
+void CVrxPPopupMenu::ShowBorderedAround(CPoint pointScreen, CSize barSize)
+{
+    CRect rectWindow(pointScreen, barSize);
+    ::AdjustWindowRectEx(&rectWindow, WS_POPUP | WS_BORDER, FALSE, static_cast<DWORD>(GetExStyle()));
+    rectWindow.OffsetRect(pointScreen.x - rectWindow.left, pointScreen.y - rectWindow.top);
+    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN);
+    const int cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    if (rectWindow.right > cxScreen)
+        rectWindow.OffsetRect(cxScreen - rectWindow.right, 0);
+    if (rectWindow.bottom > cyScreen)
+        rectWindow.OffsetRect(0, cyScreen - rectWindow.bottom);
+    SetWindowPos(&CWnd::wndTopMost, rectWindow.left, rectWindow.top, rectWindow.Width(), rectWindow.Height(),
+                 SWP_SHOWWINDOW);
+}

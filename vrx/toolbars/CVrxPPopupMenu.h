@@ -121,6 +121,9 @@ protected:
     virtual BOOL FillItems();
     // The object a submenu of this popup opens in.
     virtual CVrxPPopupMenu* NewSubmenu() { return new CVrxPPopupMenu; }
+    // Shows a bordered popup that holds one bar of the given size at a
+    // screen point, moved back onto the screen where it would leave it.
+    void ShowBorderedAround(CPoint pointScreen, CSize barSize);
 
     DECLARE_MESSAGE_MAP()
 

@@ -28,17 +28,7 @@ BOOL CVrxPCalculatorPopup::Open(CWnd* pParent, CPoint pointScreen)
     if (!Create(nullptr, "", WS_POPUP | WS_BORDER, CRect(pointScreen, CSize(0, 0)), pTop))
         return FALSE;
     const CSize size = m_calculator.MeasureButtonsExtent(FALSE);
-    CRect rectWindow(pointScreen, size);
-    ::AdjustWindowRectEx(&rectWindow, WS_POPUP | WS_BORDER, FALSE, static_cast<DWORD>(GetExStyle()));
-    rectWindow.OffsetRect(pointScreen.x - rectWindow.left, pointScreen.y - rectWindow.top);
-    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN);
-    const int cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
-    if (rectWindow.right > cxScreen)
-        rectWindow.OffsetRect(cxScreen - rectWindow.right, 0);
-    if (rectWindow.bottom > cyScreen)
-        rectWindow.OffsetRect(0, cyScreen - rectWindow.bottom);
-    SetWindowPos(&CWnd::wndTopMost, rectWindow.left, rectWindow.top, rectWindow.Width(), rectWindow.Height(),
-                 SWP_SHOWWINDOW);
+    ShowBorderedAround(pointScreen, size);
     m_calculator.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     m_calculator.LayoutButtons();
     m_calculator.SetFocus();
