@@ -33,24 +33,6 @@ Bytes RecordBytes(CVrxPStoredButton& record, bool bVisibleFlag)
     return FileBytes(file);
 }
 
-// What a bar puts on drag data: the object's class, then its fields.
-Bytes DragBytes(CObject& object)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar.WriteClass(object.GetRuntimeClass());
-        object.Serialize(ar);
-    }
-    return FileBytes(file);
-}
-
-std::unique_ptr<CObject> ReadButton(const Bytes& bytes)
-{
-    return std::unique_ptr<CObject>(
-        VrxPReadArchivedButton(bytes.data(), bytes.size(), RUNTIME_CLASS(CSampleButton)));
-}
-
 CVrxPStoredButton SampleRecord()
 {
     CVrxPStoredButton record;
@@ -116,7 +98,7 @@ TEST_F(SampleVersionTest, ADerivedButtonComesBackWithItsOwnFields)
     CSampleMenuButton menu;
     menu.record = SampleRecord();
     menu.menuId = 77;
-    const std::unique_ptr<CObject> pRead = ReadButton(DragBytes(menu));
+    const std::unique_ptr<CObject> pRead = ReadDragBytes(DragBytes(menu));
     ASSERT_NE(nullptr, pRead);
     const CSampleMenuButton* pMenu = dynamic_cast<const CSampleMenuButton*>(pRead.get());
     ASSERT_NE(nullptr, pMenu);
@@ -130,7 +112,7 @@ TEST(StoredButtonTest, AForeignClassIsRefusedBeforeAnyOfItIsMade)
     CSampleForeign foreign;
     const Bytes bytes = DragBytes(foreign);
     const int nMadeBefore = CSampleForeign::made;
-    EXPECT_EQ(nullptr, ReadButton(bytes));
+    EXPECT_EQ(nullptr, ReadDragBytes(bytes));
     EXPECT_EQ(nMadeBefore, CSampleForeign::made);
 }
 
@@ -139,12 +121,12 @@ TEST(StoredButtonTest, TruncatedDataNeverGivesAButton)
     CSampleMenuButton menu;
     menu.record = SampleRecord();
     const Bytes whole = DragBytes(menu);
-    ASSERT_NE(nullptr, ReadButton(whole));
+    ASSERT_NE(nullptr, ReadDragBytes(whole));
     for (size_t nLength = 0; nLength < whole.size(); nLength++)
     {
         SCOPED_TRACE(nLength);
         const Bytes part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(nLength));
-        EXPECT_EQ(nullptr, ReadButton(part));
+        EXPECT_EQ(nullptr, ReadDragBytes(part));
     }
 }
 
@@ -155,12 +137,12 @@ TEST(StoredButtonTest, OversizedNullOrReferenceDataIsRefused)
     // Global memory may be larger than what was put in it.
     Bytes oversized = DragBytes(button);
     oversized.resize(oversized.size() + 16);
-    ASSERT_NE(nullptr, ReadButton(oversized));
+    ASSERT_NE(nullptr, ReadDragBytes(oversized));
     oversized.resize(CVrxPStoredButton::maxDataBytes + 1);
-    EXPECT_EQ(nullptr, ReadButton(oversized));
+    EXPECT_EQ(nullptr, ReadDragBytes(oversized));
     // A null object tag, and a tag naming an object read before.
-    EXPECT_EQ(nullptr, ReadButton(Bytes{0x00, 0x00}));
-    EXPECT_EQ(nullptr, ReadButton(Bytes{0x01, 0x00}));
+    EXPECT_EQ(nullptr, ReadDragBytes(Bytes{0x00, 0x00}));
+    EXPECT_EQ(nullptr, ReadDragBytes(Bytes{0x01, 0x00}));
     EXPECT_EQ(nullptr, VrxPReadArchivedButton(nullptr, 10, RUNTIME_CLASS(CSampleButton)));
 }
 

@@ -16,26 +16,6 @@ namespace
 {
 using Bytes = std::vector<BYTE>;
 
-// The button as drag data holds it: its class, then its record.
-Bytes Archived(CObject& button)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar.WriteClass(button.GetRuntimeClass());
-        button.Serialize(ar);
-    }
-    Bytes bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
-std::unique_ptr<CObject> ReadBack(const Bytes& bytes)
-{
-    return std::unique_ptr<CObject>(VrxPReadArchivedButton(bytes.data(), bytes.size(), RUNTIME_CLASS(CSampleButton)));
-}
-
 CSampleButton* Item(int nCommand, const char* pszText)
 {
     CSampleButton* pItem = new CSampleButton;
@@ -89,11 +69,11 @@ TEST_F(StoredMenuButtonTest, ThePalettePairIsWrittenAndReadUnderTheSameVersionRu
         sampleStoredVersion = c.version;
         EXPECT_EQ(c.pair, CVrxPStoredMenuButton::CarriesPalettePair(c.version)) << std::hex << c.version;
         const auto pView = ViewMenu();
-        const Bytes bytes = Archived(*pView);
+        const Bytes bytes = DragBytes(*pView);
         // The menu part starts after the class tag and the button record.
         CSampleButton plain;
         plain.record = pView->record;
-        const size_t nAt = Archived(plain).size() - std::strlen("CSampleButton") + std::strlen("CSampleSubmenuButton");
+        const size_t nAt = DragBytes(plain).size() - std::strlen("CSampleButton") + std::strlen("CSampleSubmenuButton");
         ASSERT_LT(nAt + 12, bytes.size());
         EXPECT_EQ(0x8100, Int32At(bytes, nAt));
         const size_t nCountAt = nAt + (c.pair ? 12 : 4);
@@ -103,7 +83,7 @@ TEST_F(StoredMenuButtonTest, ThePalettePairIsWrittenAndReadUnderTheSameVersionRu
             EXPECT_EQ(3, Int32At(bytes, nAt + 8));
         }
         EXPECT_EQ(3, bytes[nCountAt] | bytes[nCountAt + 1] << 8) << "the sub-item count, " << std::hex << c.version;
-        const auto pLoaded = ReadBack(bytes);
+        const auto pLoaded = ReadDragBytes(bytes);
         const auto* pMenu = dynamic_cast<const CSampleSubmenuButton*>(pLoaded.get());
         ASSERT_NE(nullptr, pMenu) << std::hex << c.version;
         EXPECT_EQ(0x8100, pMenu->menu.tearOffId);
@@ -115,7 +95,7 @@ TEST_F(StoredMenuButtonTest, ThePalettePairIsWrittenAndReadUnderTheSameVersionRu
 TEST_F(StoredMenuButtonTest, SubmenusComeBackWithTheirOwnItems)
 {
     sampleStoredVersion = 0x90400;
-    const auto pLoaded = ReadBack(Archived(*ViewMenu()));
+    const auto pLoaded = ReadDragBytes(DragBytes(*ViewMenu()));
     const auto* pView = dynamic_cast<const CSampleSubmenuButton*>(pLoaded.get());
     ASSERT_NE(nullptr, pView);
     EXPECT_STREQ("&View", (LPCTSTR)pView->record.text);
@@ -136,8 +116,8 @@ TEST_F(StoredMenuButtonTest, DamagedMenuPartsAreRefused)
     const auto pView = ViewMenu();
     CSampleButton plain;
     plain.record = pView->record;
-    const size_t nAt = Archived(plain).size() - std::strlen("CSampleButton") + std::strlen("CSampleSubmenuButton");
-    const Bytes good = Archived(*pView);
+    const size_t nAt = DragBytes(plain).size() - std::strlen("CSampleButton") + std::strlen("CSampleSubmenuButton");
+    const Bytes good = DragBytes(*pView);
     const struct
     {
         const char* what;
@@ -151,18 +131,18 @@ TEST_F(StoredMenuButtonTest, DamagedMenuPartsAreRefused)
         {"cut inside the items", [&](Bytes& b) { b.resize(b.size() - 3); }},
         {"cut before the items", [&](Bytes& b) { b.resize(nAt + 6); }},
     };
-    ASSERT_NE(nullptr, ReadBack(good));
+    ASSERT_NE(nullptr, ReadDragBytes(good));
     for (const auto& c : cases)
     {
         Bytes damaged = good;
         c.damage(damaged);
-        EXPECT_EQ(nullptr, ReadBack(damaged)) << c.what;
+        EXPECT_EQ(nullptr, ReadDragBytes(damaged)) << c.what;
     }
 
     // A sub-item of a class that is no button.
     CSampleSubmenuButton foreignInside;
     foreignInside.subItems.AddTail(new CSampleForeign);
-    EXPECT_EQ(nullptr, ReadBack(Archived(foreignInside)));
+    EXPECT_EQ(nullptr, ReadDragBytes(DragBytes(foreignInside)));
 }
 
 TEST_F(StoredMenuButtonTest, MenusNestedBeyondTheArchivesDepthAreRefused)
@@ -176,5 +156,5 @@ TEST_F(StoredMenuButtonTest, MenusNestedBeyondTheArchivesDepthAreRefused)
         pInner->subItems.AddTail(pNext);
         pInner = pNext;
     }
-    EXPECT_EQ(nullptr, ReadBack(Archived(*pOuter)));
+    EXPECT_EQ(nullptr, ReadDragBytes(DragBytes(*pOuter)));
 }

@@ -1,6 +1,7 @@
 #include "StoredButtonSamples.h"
 
 #include "files/CArchive.h"
+#include "files/CMemFile.h"
 
 int sampleStoredVersion = -1;
 int CSampleForeign::made = 0;
@@ -50,4 +51,30 @@ void CSampleForeign::Serialize(CArchive& ar)
         ar << value;
     else
         ar >> value;
+}
+
+std::vector<BYTE> DragBytes(CObject& object)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar.WriteClass(object.GetRuntimeClass());
+        object.Serialize(ar);
+    }
+    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+std::unique_ptr<CObject> ReadDragBytes(const std::vector<BYTE>& bytes)
+{
+    return std::unique_ptr<CObject>(VrxPReadArchivedButton(bytes.data(), bytes.size(), RUNTIME_CLASS(CSampleButton)));
+}
+
+bool SameStoredRecord(const CVrxPStoredButton& a, const CVrxPStoredButton& b)
+{
+    return a.commandId == b.commandId && a.style == b.style && a.image == b.image && a.text == b.text &&
+           a.userImage == b.userImage && a.reserved == b.reserved && a.textShown == b.textShown &&
+           a.imageShown == b.imageShown && a.visible == b.visible;
 }

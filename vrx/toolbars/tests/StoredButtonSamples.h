@@ -9,6 +9,9 @@
 #include "toolbars/CVrxPStoredButton.h"
 #include "toolbars/menus/CVrxPStoredMenuButton.h"
 
+#include <memory>
+#include <vector>
+
 // The stored-state version the sample buttons write and read with.
 extern int sampleStoredVersion;
 
@@ -57,3 +60,9 @@ public:
     static int made;
     int value = 0;
 };
+
+// What a bar puts on drag data: the object's class, then its fields.
+std::vector<BYTE> DragBytes(CObject& object);
+// The sample button that drag data holds; null when it is refused.
+std::unique_ptr<CObject> ReadDragBytes(const std::vector<BYTE>& bytes);
+bool SameStoredRecord(const CVrxPStoredButton& a, const CVrxPStoredButton& b);

@@ -3,36 +3,9 @@
 // the rest is the data.
 #include "StoredButtonSamples.h"
 
-#include "files/CArchive.h"
-#include "files/CMemFile.h"
-
 #include <cstdlib>
 #include <memory>
 #include <vector>
-
-namespace
-{
-std::vector<BYTE> Archived(CObject& button)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar.WriteClass(button.GetRuntimeClass());
-        button.Serialize(ar);
-    }
-    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
-bool SameRecord(const CVrxPStoredButton& a, const CVrxPStoredButton& b)
-{
-    return a.commandId == b.commandId && a.style == b.style && a.image == b.image && a.text == b.text &&
-           a.userImage == b.userImage && a.reserved == b.reserved && a.textShown == b.textShown &&
-           a.imageShown == b.imageShown && a.visible == b.visible;
-}
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -46,12 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CSampleButton* pButton = dynamic_cast<CSampleButton*>(pObject.get());
     if (pButton == nullptr || !pObject->IsKindOf(RUNTIME_CLASS(CSampleButton)))
         std::abort();
-    const std::vector<BYTE> again = Archived(*pButton);
-    const std::unique_ptr<CObject> pAgain(
-        VrxPReadArchivedButton(again.data(), again.size(), RUNTIME_CLASS(CSampleButton)));
+    const std::vector<BYTE> again = DragBytes(*pButton);
+    const std::unique_ptr<CObject> pAgain = ReadDragBytes(again);
     const CSampleButton* pButtonAgain = dynamic_cast<const CSampleButton*>(pAgain.get());
     if (pButtonAgain == nullptr || pButtonAgain->GetRuntimeClass() != pButton->GetRuntimeClass() ||
-        !SameRecord(pButton->record, pButtonAgain->record))
+        !SameStoredRecord(pButton->record, pButtonAgain->record))
         std::abort();
     return 0;
 }

@@ -4,9 +4,6 @@
 // flag, bit 1: with the palette pair); the rest is the data.
 #include "StoredButtonSamples.h"
 
-#include "files/CArchive.h"
-#include "files/CMemFile.h"
-
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -15,31 +12,11 @@ namespace
 {
 constexpr int kVersions[] = {-1, CVrxPStoredButton::visibleFlagVersion, 0x70000, 0x90400};
 
-std::vector<BYTE> Archived(CObject& button)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar.WriteClass(button.GetRuntimeClass());
-        button.Serialize(ar);
-    }
-    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    return bytes;
-}
-
-bool SameRecord(const CVrxPStoredButton& a, const CVrxPStoredButton& b)
-{
-    return a.commandId == b.commandId && a.style == b.style && a.image == b.image && a.text == b.text &&
-           a.userImage == b.userImage && a.reserved == b.reserved && a.textShown == b.textShown &&
-           a.imageShown == b.imageShown && a.visible == b.visible;
-}
 
 // Same class, record, menu fields and sub-items, all the way down.
 bool SameButton(const CSampleButton& a, const CSampleButton& b)
 {
-    if (a.GetRuntimeClass() != b.GetRuntimeClass() || !SameRecord(a.record, b.record))
+    if (a.GetRuntimeClass() != b.GetRuntimeClass() || !SameStoredRecord(a.record, b.record))
         return false;
     const auto* pMenuA = dynamic_cast<const CSampleSubmenuButton*>(&a);
     const auto* pMenuB = dynamic_cast<const CSampleSubmenuButton*>(&b);
@@ -73,9 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (pMenu->menu.paletteRows < 1 || pMenu->menu.paletteRows > CVrxPStoredMenuButton::maxPaletteRows)
             std::abort();
     // What came in goes out and back unchanged.
-    const std::vector<BYTE> again = Archived(*pButton);
-    const std::unique_ptr<CObject> pAgain(
-        VrxPReadArchivedButton(again.data(), again.size(), RUNTIME_CLASS(CSampleButton)));
+    const std::vector<BYTE> again = DragBytes(*pButton);
+    const std::unique_ptr<CObject> pAgain = ReadDragBytes(again);
     const CSampleButton* pButtonAgain = dynamic_cast<const CSampleButton*>(pAgain.get());
     if (pButtonAgain == nullptr || !SameButton(*pButton, *pButtonAgain))
         std::abort();

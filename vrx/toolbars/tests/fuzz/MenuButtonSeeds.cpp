@@ -4,8 +4,6 @@
 // then a button as drag data holds it.
 #include "StoredButtonSamples.h"
 
-#include "files/CArchive.h"
-#include "files/CMemFile.h"
 #include "foundation/tests/fuzz/SeedFile.h"
 
 #include <cstdio>
@@ -18,16 +16,8 @@ namespace
 void Write(const std::string& root, const char* seed, int nVersionByte, int nVersion, CObject& button)
 {
     sampleStoredVersion = nVersion;
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ar.WriteClass(button.GetRuntimeClass());
-        button.Serialize(ar);
-    }
-    std::vector<unsigned char> bytes(static_cast<size_t>(file.GetLength()) + 1);
-    bytes[0] = static_cast<unsigned char>(nVersionByte);
-    file.SeekToBegin();
-    file.Read(bytes.data() + 1, static_cast<UINT>(bytes.size() - 1));
+    std::vector<unsigned char> bytes = DragBytes(button);
+    bytes.insert(bytes.begin(), static_cast<unsigned char>(nVersionByte));
     WriteSeedFile(root, "menu_button_archive_fuzz", seed, bytes);
 }
 
