@@ -74,3 +74,14 @@ void PlayInput(const std::vector<InputStep>& steps, UINT nIntervalMs)
     ::KillTimer(NULL, nTimer);
     PumpMessages(200);
 }
+
+bool WaitFor(const std::function<bool()>& done)
+{
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 5000;)
+    {
+        if (done())
+            return true;
+        PumpMessages(10);
+    }
+    return done();
+}

@@ -41,3 +41,6 @@ inline InputStep Observe(std::function<void()> action) { return {InputStep::run,
 void PlayInput(const std::vector<InputStep>& steps, UINT nIntervalMs = 40);
 // Runs the thread's messages for a while.
 void PumpMessages(DWORD dwMilliseconds);
+// Runs the thread's messages until done() holds, 5 s at most; whether it
+// held.
+bool WaitFor(const std::function<bool()>& done);

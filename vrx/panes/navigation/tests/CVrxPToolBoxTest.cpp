@@ -16,17 +16,6 @@
 
 namespace
 {
-bool WaitFor(const std::function<bool()>& done)
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 5000;)
-    {
-        if (done())
-            return true;
-        PumpMessages(10);
-    }
-    return done();
-}
-
 // The frame notes the commands the toolbox posts it.
 class ToolFrame : public CVrxPMDIFrameWnd
 {

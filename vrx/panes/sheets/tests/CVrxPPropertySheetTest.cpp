@@ -20,17 +20,6 @@
 
 namespace
 {
-bool WaitFor(const std::function<bool()>& done)
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 5000;)
-    {
-        if (done())
-            return true;
-        PumpMessages(10);
-    }
-    return done();
-}
-
 class TestPage : public CVrxPPropertyPage
 {
 public:
