@@ -8,6 +8,7 @@
 #include "panes/navigation/CVrxPToolBoxEx.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
 #include "tests/RealInput.h"
+#include "ToolFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -16,20 +17,6 @@
 
 namespace
 {
-class ToolFrame : public CVrxPMDIFrameWnd
-{
-public:
-    std::vector<std::pair<UINT, HWND>> commands;
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
-    {
-        commands.push_back({LOWORD(wParam), reinterpret_cast<HWND>(lParam)});
-        return TRUE;
-    }
-    void PostNcDestroy() override {}
-};
-
 class ToolBoxExTest : public ::testing::Test
 {
 protected:

@@ -6,6 +6,7 @@
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
 #include "tests/RealInput.h"
+#include "ToolFrame.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -16,21 +17,6 @@
 
 namespace
 {
-// The frame notes the commands the toolbox posts it.
-class ToolFrame : public CVrxPMDIFrameWnd
-{
-public:
-    std::vector<std::pair<UINT, HWND>> commands;
-
-protected:
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
-    {
-        commands.push_back({LOWORD(wParam), reinterpret_cast<HWND>(lParam)});
-        return TRUE;
-    }
-    void PostNcDestroy() override {}
-};
-
 const char* const toolNames[] = {"Pointer", "Button", "Check box", "Edit", "List", "Combo", "Slider"};
 
 class ToolBoxTest : public ::testing::Test
