@@ -3,6 +3,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "files/CArchive.h"
 #include "frames/CFrameWnd.h"
+#include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
@@ -59,12 +60,17 @@ int CVrxPMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
+// The buttons shown for the menu left are kept, and come back when that
+// menu is shown again.
 void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
 {
     if (m_hWnd != NULL && ::GetFocus() == m_hWnd && m_pOwnerFrame != nullptr)
         m_pOwnerFrame->SetFocus();
     if (hMenu == m_hMenu && !customizeMode && !bForce && GetCount() > 0)
         return;
+    DiscardDestroyedMenus();
+    if (m_hMenu != NULL)
+        StoreMenuButtons(m_hMenu);
     m_hMenu = hMenu;
     if (bDefault)
         m_hDefaultMenu = hMenu;
@@ -73,10 +79,15 @@ void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
     // The open menu closes with its button.
     m_nTracking = -1;
     m_nPressed = -1;
-    const HWND hMaximisedChild = m_hMdiChild;
-    const BOOL bMdiButtonsShown = m_bMdiButtonsShown;
-    if (bMdiButtonsShown)
-        RemoveMdiChildButtons();
+    const HWND hMaximisedChild = HideMdiChildButtons();
+    if (bForce || !RestoreMenuButtons(hMenu))
+        FillFromMenu(hMenu);
+    ShowMdiChildButtons(hMaximisedChild);
+    RecalcBarLayout();
+}
+
+void CVrxPMenuBar::FillFromMenu(HMENU hMenu)
+{
     DeleteAllButtons();
     const int nItems = ::GetMenuItemCount(hMenu);
     for (int i = 0; i < nItems; i++)
@@ -109,9 +120,6 @@ void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
             InsertButtonCopy(button, -1);
         }
     }
-    if (bMdiButtonsShown && ::IsWindow(hMaximisedChild))
-        AddMdiChildButtons(CWnd::FromHandle(hMaximisedChild));
-    RecalcBarLayout();
 }
 
 CSize CVrxPMenuBar::ComputeLayoutSize(int nMode, int nLength)
@@ -136,16 +144,6 @@ CSize CVrxPMenuBar::ComputeLayoutSize(int nMode, int nLength)
 int CVrxPMenuBar::WrapLength(const CRect& rectClient) const
 {
     return IsFloatingInMiniFrame() ? CVrxPToolBar::WrapLength(rectClient) : rectClient.Width() - firstPosition;
-}
-
-BOOL CVrxPMenuBar::StoreToRegistry(LPCTSTR, int, int)
-{
-    return FALSE;
-}
-
-BOOL CVrxPMenuBar::RestoreFromRegistry(LPCTSTR, int, int)
-{
-    return FALSE;
 }
 
 TCHAR CVrxPMenuBar::MnemonicOf(LPCTSTR lpszText)
@@ -234,9 +232,14 @@ void CVrxPMenuBar::OnKillFocus(CWnd* pNewWnd)
     SetHotIndex(-1);
 }
 
+// What the bar kept in the menu store goes with it: the handles may be
+// given to other menus.
 void CVrxPMenuBar::OnDestroy()
 {
     CloseOpenMenu();
+    for (HMENU hMenu : m_storedMenus)
+        CVrxPMenuStore::Global().Discard(hMenu);
+    m_storedMenus.clear();
     CVrxPToolBar::OnDestroy();
 }
 
@@ -324,7 +327,9 @@ void CVrxPMenuBar::OpenItem(int nIndex, BOOL bSelectFirst)
 }
 
 // The frame's menus change under the bar (the MDI window list): a title
-// takes its items afresh from the menu it stands for before it opens.
+// takes its items afresh from the menu it stands for before it opens. The
+// title is found by its text, as the user may have moved titles or put
+// commands between them.
 void CVrxPMenuBar::ReloadItems(CVrxPToolbarMenuButton& button) const
 {
     if (CVrxPToolbarSystemMenuButton* pSystem = dynamic_cast<CVrxPToolbarSystemMenuButton*>(&button))
@@ -334,22 +339,15 @@ void CVrxPMenuBar::ReloadItems(CVrxPToolbarMenuButton& button) const
     }
     if (m_hMenu == NULL || !::IsMenu(m_hMenu) || customizeMode)
         return;
-    int nTitle = 0;
-    for (int i = 0; i < GetCount() && GetButton(i) != &button; i++)
-        if (!IsMdiCaptionButton(i) && dynamic_cast<CVrxPToolbarSystemMenuButton*>(GetButton(i)) == nullptr)
-            nTitle++;
     const int nItems = ::GetMenuItemCount(m_hMenu);
     for (int i = 0; i < nItems; i++)
     {
-        MENUITEMINFO info = {};
-        info.cbSize = sizeof(info);
-        info.fMask = MIIM_FTYPE;
-        if (::GetMenuItemInfo(m_hMenu, static_cast<UINT>(i), TRUE, &info) && (info.fType & MFT_BITMAP) != 0)
+        HMENU hSubmenu = ::GetSubMenu(m_hMenu, i);
+        char text[maxItemText] = "";
+        if (hSubmenu == NULL || ::GetMenuString(m_hMenu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION) <= 0 ||
+            button.text != text)
             continue;
-        if (nTitle-- > 0)
-            continue;
-        if (HMENU hSubmenu = ::GetSubMenu(m_hMenu, i))
-            button.LoadItemsFromMenu(hSubmenu);
+        button.LoadItemsFromMenu(hSubmenu);
         return;
     }
 }

@@ -12,6 +12,8 @@
 
 #include "toolbars/CVrxPToolBar.h"
 
+#include <vector>
+
 class CFrameWnd;
 class CVrxPToolbarMenuButton;
 class CVrxPToolbarMenuButtonsButton;
@@ -41,11 +43,21 @@ public:
     CFrameWnd* GetOwnerFrame() const { return m_pOwnerFrame; }
     // The user cannot hide the menu bar.
     BOOL CanBeClosed() const override { return FALSE; }
-    // The menus cannot be customised yet, so there is nothing of the bar's
-    // own to keep: it always shows the frame's menus as they are. Both
-    // answer FALSE (nothing written, nothing read).
+    // One toolbar state per menu under "VrxMenuBar" (the profile when
+    // given): the key's menu part is the document type's resource id, 0 for
+    // the default menu. A maximised child's icon and buttons are never
+    // stored. A state that does not load, or whose resource menu changed
+    // since, leaves the menu as its resource has it and the owner hears
+    // "VrxTOOLBAR_RESETMENU" (the menu's resource id, 0 for the default).
     BOOL StoreToRegistry(LPCTSTR lpszProfile, int nIndex = -1, int nID = -1) override;
     BOOL RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex = -1, int nID = -1) override;
+    // The resource menu's items become the resource items the saved states
+    // are compared with; only while the workspace compares them. FALSE when
+    // nothing was loaded.
+    virtual BOOL LoadOriginalMenuItems(UINT nMenuId);
+    // Titles are stored with their items; the child's icon and buttons are
+    // not.
+    BOOL KeepsInState(const CVrxPToolbarButton& button) const override;
     // Docked, the bar spans its row: the row's length, and the height of the
     // buttons wrapped to it.
     CSize ComputeLayoutSize(int nMode, int nLength) override;
@@ -116,6 +128,21 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The bar's buttons kept for the menu in the menu store; FALSE when
+    // the bar has none or the store failed.
+    BOOL StoreMenuButtons(HMENU hMenu);
+    // The menu's kept buttons come back, the bar keeping its side.
+    BOOL RestoreMenuButtons(HMENU hMenu);
+    // Menus destroyed since they were kept lose their entries: a new menu
+    // may get the same handle.
+    void DiscardDestroyedMenus();
+    void FillFromMenu(HMENU hMenu);
+    // The toolbar's load of one menu's state; on failure or when its
+    // resource changed, the menu's own items and the owner told.
+    void RestoreMenuState(LPCTSTR lpszPath, int nIndex, HMENU hMenu, UINT nMenuId, BOOL bDefault);
+    // Removes the child's icon and buttons; the child they stood for.
+    HWND HideMdiChildButtons();
+    void ShowMdiChildButtons(HWND hChild);
     void UpdateMdiButtonSize();
     void RemoveMdiChildButtons();
     void AddMdiChildButtons(CWnd* pChild);
@@ -147,4 +174,6 @@ private:
     HICON m_hChildIcon;
     int m_nMdiButtonCount;
     CSize m_sizeMdiButton;
+    // The menus whose buttons this bar put in the menu store.
+    std::vector<HMENU> m_storedMenus;
 };

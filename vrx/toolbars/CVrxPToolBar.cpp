@@ -1495,7 +1495,7 @@ void CVrxPToolBar::Serialize(CArchive& ar)
         for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
         {
             CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
-            if (pButton->IsDraggable())
+            if (KeepsInState(*pButton))
                 stored.AddTail(pButton);
         }
         stored.Serialize(ar);
@@ -1542,6 +1542,11 @@ void CVrxPToolBar::Serialize(CArchive& ar)
         SetWindowText(text);
     if (bMruStored)
         ar >> m_nMruLength;
+}
+
+BOOL CVrxPToolBar::KeepsInState(const CVrxPToolbarButton& button) const
+{
+    return button.IsDraggable();
 }
 
 CString CVrxPToolBar::BuildToolbarKeyPath(LPCTSTR lpszProfile, int nIndex, int nID) const

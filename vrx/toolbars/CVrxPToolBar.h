@@ -193,6 +193,8 @@ public:
     virtual BOOL HighlightsDisabledItems() const { return FALSE; }
 
     void Serialize(CArchive& ar) override;
+    // The button goes into the bar's stored state.
+    virtual BOOL KeepsInState(const CVrxPToolbarButton& button) const;
     // nIndex -1: the bar's control id; nID -1: the short key form.
     BOOL StoreToRegistry(LPCTSTR lpszProfile, int nIndex = -1, int nID = -1) override;
     BOOL RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex = -1, int nID = -1) override;

@@ -10,3 +10,7 @@
 #define ID_TEST_X 33100
 #define ID_TEST_Y 33101
 #define ID_TEST_Z 33102
+// A menu (File with X, then the command Y) and the same menu after its File
+// gained Z.
+#define IDR_TEST_MENU 1220
+#define IDR_TEST_MENU_CHANGED 1221
