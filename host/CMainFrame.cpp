@@ -119,6 +119,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
   }
   HINSTANCE instance = AfxGetInstanceHandle();
   child_menu_ = ::LoadMenu(instance, MAKEINTRESOURCE(IDR_PLUGINFRAME));
+  menu_bar_.AddSavedMenu(child_menu_, IDR_PLUGINFRAME);
   child_accelerators_ = ::LoadAccelerators(instance, MAKEINTRESOURCE(IDR_PLUGINFRAME));
   PluginOpener opener(plugins, *this);
   if (!opener.open_all()) {

@@ -1196,6 +1196,68 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
     EXPECT_TRUE(again.close());
 }
 
+// As a user would: a look dragged from the customise sheet onto the menu
+// bar is still there, beside the same menus, when korvo starts again, and
+// runs its command there.
+TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
+{
+    const std::string folder = make_plugin_folder("korvo-menu-bar-state", {"korvo_test_zim"});
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(kKorvoExe, folder));
+    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    const DWORD id = korvo.process_id();
+    ::SendMessage(korvo.main_window(), WM_COMMAND, kLook2003, 0);
+    ::SetForegroundWindow(korvo.main_window());
+    ::Sleep(300);
+    const HWND menu_bar = find_descendant(korvo.main_window(), kMenuBarId);
+    ASSERT_NE(nullptr, menu_bar);
+    const LRESULT items = ::SendMessage(menu_bar, TB_BUTTONCOUNT, 0, 0);
+    ASSERT_GT(items, 0);
+    ASSERT_EQ(-1, ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, kLookVS2005, 0)) << "no look on the menu bar yet";
+
+    const HWND sheet = open_customize_sheet(korvo);
+    ASSERT_NE(nullptr, sheet);
+    const HWND categories = find_descendant(sheet, kCategoriesId);
+    const HWND commands = find_descendant(sheet, kCommandsId);
+    click_at(centre_of(list_row_rect(categories, "Looks")));
+    RECT row = {};
+    ASSERT_TRUE(wait_until([&] {
+        row = list_row_rect(commands, "VS2005");
+        return !::IsRectEmpty(&row);
+    })) << "choosing Looks lists its commands";
+    RECT last = {};
+    ASSERT_TRUE(ask_korvo(id, menu_bar, TB_GETITEMRECT, static_cast<WPARAM>(items - 1), last));
+    ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&last), 2);
+    drag_with_mouse(centre_of(row), POINT{last.right - 2, (last.top + last.bottom) / 2});
+    ASSERT_TRUE(wait_until([menu_bar] { return ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, kLookVS2005, 0) == 6; }))
+        << "the menu bar holds the VS2005 command";
+    click_control(sheet, IDCANCEL);
+    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+    ASSERT_TRUE(korvo.close());
+
+    KorvoProcess again;
+    ASSERT_TRUE(again.start(kKorvoExe, folder));
+    ASSERT_NE(nullptr, again.wait_for_main_window());
+    const DWORD again_id = again.process_id();
+    const HWND kept = find_descendant(again.main_window(), kMenuBarId);
+    ASSERT_NE(nullptr, kept);
+    EXPECT_TRUE(wait_until([kept] { return ::SendMessage(kept, TB_GETBUTTONTEXTA, kLookVS2005, 0) == 6; }))
+        << "the look is on the menu bar after the restart";
+    EXPECT_EQ(items + 1, ::SendMessage(kept, TB_BUTTONCOUNT, 0, 0)) << "beside the same menus";
+    ::SetForegroundWindow(again.main_window());
+    ::Sleep(300);
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_menu_bar_kept");
+    EXPECT_TRUE(save_screen(shot));
+    const RECT button = bar_button_rect(again_id, kept, kLookVS2005);
+    ASSERT_FALSE(::IsRectEmpty(&button));
+    click_at(centre_of(button));
+    EXPECT_TRUE(wait_until([] { return stored_look() == kLookVS2005; })) << "the kept button runs its command";
+    ::SendMessage(again.main_window(), WM_COMMAND, kLook2003, 0);
+    EXPECT_TRUE(again.close());
+}
+
 TEST(KorvoAlone, APluginWhoseInitFailsIsNamedAndKorvoEnds)
 {
     KorvoProcess korvo;

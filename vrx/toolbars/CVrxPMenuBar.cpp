@@ -5,6 +5,7 @@
 #include "frames/CFrameWnd.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
 
@@ -69,6 +70,9 @@ void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
     if (hMenu == m_hMenu && !customizeMode && !bForce && GetCount() > 0)
         return;
     DiscardDestroyedMenus();
+    CVrxPTearOffIdPool* pPool = CVrxPTearOffIdPool::Instance();
+    if (pPool != nullptr && m_hMenu != NULL && ::IsMenu(m_hMenu))
+        pPool->ReleaseMenuIds(m_hMenu);
     if (m_hMenu != NULL)
         StoreMenuButtons(m_hMenu);
     m_hMenu = hMenu;
@@ -86,8 +90,13 @@ void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
     RecalcBarLayout();
 }
 
+// A title whose menu tears off carries its tear-off id in the menu's text;
+// the bar shows the text without it.
 void CVrxPMenuBar::FillFromMenu(HMENU hMenu)
 {
+    CVrxPTearOffIdPool* pPool = CVrxPTearOffIdPool::Instance();
+    if (pPool != nullptr)
+        pPool->TagTearOffPopups(hMenu);
     DeleteAllButtons();
     const int nItems = ::GetMenuItemCount(hMenu);
     for (int i = 0; i < nItems; i++)
@@ -107,9 +116,12 @@ void CVrxPMenuBar::FillFromMenu(HMENU hMenu)
         }
         else if (nID == static_cast<UINT>(-1))
         {
-            CVrxPToolbarMenuButton button(0, ::GetSubMenu(hMenu, i), -1, text);
+            CString title(text);
+            const UINT nTearOffId = pPool != nullptr ? CVrxPTearOffIdPool::ParseTearOffId(title) : 0;
+            CVrxPToolbarMenuButton button(0, ::GetSubMenu(hMenu, i), -1, title);
             button.textShown = TRUE;
             button.imageShown = FALSE;
+            button.AssignTearOffId(nTearOffId);
             InsertButtonCopy(button, -1);
         }
         else
@@ -344,8 +356,11 @@ void CVrxPMenuBar::ReloadItems(CVrxPToolbarMenuButton& button) const
     {
         HMENU hSubmenu = ::GetSubMenu(m_hMenu, i);
         char text[maxItemText] = "";
-        if (hSubmenu == NULL || ::GetMenuString(m_hMenu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION) <= 0 ||
-            button.text != text)
+        if (hSubmenu == NULL || ::GetMenuString(m_hMenu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION) <= 0)
+            continue;
+        CString title(text);
+        CVrxPTearOffIdPool::ParseTearOffId(title);
+        if (button.text != title)
             continue;
         button.LoadItemsFromMenu(hSubmenu);
         return;

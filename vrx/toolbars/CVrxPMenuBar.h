@@ -12,6 +12,7 @@
 
 #include "toolbars/CVrxPToolBar.h"
 
+#include <utility>
 #include <vector>
 
 class CFrameWnd;
@@ -51,6 +52,10 @@ public:
     // "VrxTOOLBAR_RESETMENU" (the menu's resource id, 0 for the default).
     BOOL StoreToRegistry(LPCTSTR lpszProfile, int nIndex = -1, int nID = -1) override;
     BOOL RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex = -1, int nID = -1) override;
+    // A menu the application gives its own windows outside any document
+    // type: its state is saved and restored as a document type's is, under
+    // its resource id. The application keeps the menu.
+    void AddSavedMenu(HMENU hMenu, UINT nMenuId);
     // The resource menu's items become the resource items the saved states
     // are compared with; only while the workspace compares them. FALSE when
     // nothing was loaded.
@@ -137,6 +142,9 @@ private:
     // may get the same handle.
     void DiscardDestroyedMenus();
     void FillFromMenu(HMENU hMenu);
+    // Every document type's shared menu, then the menus added, each once,
+    // with its resource id.
+    std::vector<std::pair<HMENU, UINT>> SavedMenus() const;
     // The toolbar's load of one menu's state; on failure or when its
     // resource changed, the menu's own items and the owner told.
     void RestoreMenuState(LPCTSTR lpszPath, int nIndex, HMENU hMenu, UINT nMenuId, BOOL bDefault);
@@ -176,4 +184,5 @@ private:
     CSize m_sizeMdiButton;
     // The menus whose buttons this bar put in the menu store.
     std::vector<HMENU> m_storedMenus;
+    std::vector<std::pair<HMENU, UINT>> m_addedMenus;
 };

@@ -20,23 +20,31 @@
 namespace
 {
 constexpr char menuBarSection[] = "VrxMenuBar";
-
-// Each document type's shared menu with its resource id, once per menu.
-template <typename Visit> void ForEachDocumentMenu(Visit visit)
-{
-    CWinApp* pApp = AfxGetApp();
-    std::vector<HMENU> seen;
-    for (POSITION pos = pApp != nullptr ? pApp->GetFirstDocTemplatePosition() : NULL; pos != NULL;)
-    {
-        const CMultiDocTemplate* pTemplate = dynamic_cast<CMultiDocTemplate*>(pApp->GetNextDocTemplate(pos));
-        if (pTemplate == nullptr || pTemplate->m_hMenuShared == NULL ||
-            std::find(seen.begin(), seen.end(), pTemplate->m_hMenuShared) != seen.end())
-            continue;
-        seen.push_back(pTemplate->m_hMenuShared);
-        visit(pTemplate->m_hMenuShared, pTemplate->m_nIDResource);
-    }
-}
 } // namespace
+
+std::vector<std::pair<HMENU, UINT>> CVrxPMenuBar::SavedMenus() const
+{
+    std::vector<std::pair<HMENU, UINT>> menus;
+    const auto add = [&menus](HMENU hMenu, UINT nMenuId) {
+        const bool bListed = std::any_of(menus.begin(), menus.end(), [hMenu](const std::pair<HMENU, UINT>& menu) {
+            return menu.first == hMenu;
+        });
+        if (hMenu != NULL && ::IsMenu(hMenu) && !bListed)
+            menus.emplace_back(hMenu, nMenuId);
+    };
+    CWinApp* pApp = AfxGetApp();
+    for (POSITION pos = pApp != nullptr ? pApp->GetFirstDocTemplatePosition() : NULL; pos != NULL;)
+        if (const CMultiDocTemplate* pTemplate = dynamic_cast<CMultiDocTemplate*>(pApp->GetNextDocTemplate(pos)))
+            add(pTemplate->m_hMenuShared, pTemplate->m_nIDResource);
+    for (const auto& menu : m_addedMenus)
+        add(menu.first, menu.second);
+    return menus;
+}
+
+void CVrxPMenuBar::AddSavedMenu(HMENU hMenu, UINT nMenuId)
+{
+    m_addedMenus.emplace_back(hMenu, nMenuId);
+}
 
 BOOL CVrxPMenuBar::KeepsInState(const CVrxPToolbarButton& button) const
 {
@@ -141,7 +149,8 @@ BOOL CVrxPMenuBar::StoreToRegistry(LPCTSTR lpszProfile, int nIndex, int)
         if (!CVrxPToolBar::StoreToRegistry(path, nIndex, nKeyId))
             bStored = FALSE;
     };
-    ForEachDocumentMenu([&](HMENU hMenu, UINT nMenuId) { storeMenu(hMenu, nMenuId, static_cast<int>(nMenuId)); });
+    for (const auto& menu : SavedMenus())
+        storeMenu(menu.first, menu.second, static_cast<int>(menu.second));
     if (m_hDefaultMenu != NULL)
         storeMenu(m_hDefaultMenu, m_nDefaultMenuId, 0);
     if (hCurrent != NULL)
@@ -180,8 +189,8 @@ BOOL CVrxPMenuBar::RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex, int)
     const HWND hChild = HideMdiChildButtons();
     if (hCurrent != NULL)
         StoreMenuButtons(hCurrent);
-    ForEachDocumentMenu(
-        [&](HMENU hMenu, UINT nMenuId) { RestoreMenuState(path, nIndex, hMenu, nMenuId, FALSE); });
+    for (const auto& menu : SavedMenus())
+        RestoreMenuState(path, nIndex, menu.first, menu.second, FALSE);
     if (m_hDefaultMenu != NULL)
         RestoreMenuState(path, nIndex, m_hDefaultMenu, m_nDefaultMenuId, TRUE);
     if (hCurrent != NULL)

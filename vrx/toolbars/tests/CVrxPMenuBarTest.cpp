@@ -1,5 +1,6 @@
 #include "toolbars/CVrxPMenuBar.h"
 
+#include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "foundation/VrxPLibrary.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -204,6 +206,54 @@ TEST_F(MenuBarFrameTest, ShowsTheActiveChildsMenuAndTheDefaultAfterIt)
     EXPECT_EQ(m_hMenu, bar.GetCurrentMenu());
     EXPECT_EQ(3, bar.GetCount());
     ::DestroyMenu(hChildMenu);
+}
+
+// A title marked to tear off (menu-bar break) gets an id, written into
+// the menu's text and shown without it; the id is free again once the bar
+// shows another menu.
+TEST_F(MenuBarFrameTest, ATearOffTitleHoldsAnIdOfThePoolWhileItsMenuIsShown)
+{
+    CVrxPTearOffIdPool* pPool = new CVrxPTearOffIdPool(100, 102);
+    CVrxPTearOffIdPool::SetInstance(pPool);
+    HMENU hTools = ::CreatePopupMenu();
+    ::AppendMenu(hTools, MF_STRING, kCopy, "&Copy");
+    HMENU hPlain = ::CreatePopupMenu();
+    ::AppendMenu(hPlain, MF_STRING, kNew, "&New");
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_POPUP | MF_MENUBARBREAK, reinterpret_cast<UINT_PTR>(hTools), "&Tools");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hPlain), "&Plain");
+
+    bar.BuildFromMenu(hMenu, FALSE, FALSE);
+    ASSERT_EQ(2, bar.GetCount());
+    const auto* pTools = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(0));
+    ASSERT_NE(nullptr, pTools);
+    EXPECT_STREQ("&Tools", (LPCTSTR)pTools->text);
+    EXPECT_EQ(100u, pTools->TearOffId());
+    EXPECT_GT(pPool->UseCount(100), 0);
+    const auto* pPlain = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(1));
+    ASSERT_NE(nullptr, pPlain);
+    EXPECT_EQ(0u, pPlain->TearOffId());
+    char text[64] = "";
+    ::GetMenuString(hMenu, 0, text, sizeof(text), MF_BYPOSITION);
+    CString tagged(text);
+    EXPECT_EQ(100u, CVrxPTearOffIdPool::ParseTearOffId(tagged)) << "the id travels in the menu's text";
+
+    bar.OpenItem(0, FALSE);
+    EXPECT_EQ(0, bar.GetOpenItem()) << "the tagged title still finds its menu";
+    EXPECT_EQ(std::vector<UINT>{kCopy}, [pTools] {
+        std::vector<UINT> commands;
+        for (int i = 0; i < pTools->SubItems().GetCount(); i++)
+            commands.push_back(pTools->SubItem(i)->commandId);
+        return commands;
+    }());
+    bar.CloseOpenMenu();
+    PumpMessages();
+
+    bar.BuildFromMenu(m_hMenu, FALSE, FALSE);
+    EXPECT_EQ(0, pPool->UseCount(100));
+    EXPECT_EQ(100u, pPool->NextFreeId()) << "the id is free again";
+    CVrxPTearOffIdPool::SetInstance(nullptr);
+    ::DestroyMenu(hMenu);
 }
 
 TEST_F(MenuBarFrameTest, IsAToolbarOfTheLibrary)

@@ -254,6 +254,39 @@ TEST_F(MenuBarStateTest, EachMenuKeepsItsOwnButtonsAcrossSwitchesAndRuns)
     EXPECT_TRUE(next->frame.resetMenus.empty());
 }
 
+// As korvo's plug-in windows: one menu for all, outside any document type,
+// shown on the bar when the state is restored.
+TEST_F(MenuBarStateTest, AMenuAddedByTheApplicationIsSavedUnderItsResourceId)
+{
+    constexpr UINT kOwnMenuId = 4300;
+    {
+        auto first = Start(MakeDefaultMenu(), kDefaultMenuId);
+        ASSERT_NE(nullptr, first);
+        HMENU hOwn = MakeDocumentMenu();
+        first->bar.AddSavedMenu(hOwn, kOwnMenuId);
+        first->bar.BuildFromMenu(hOwn, FALSE, FALSE);
+        ASSERT_GE(first->bar.InsertButtonCopy(CVrxPToolbarButton(kOther, -1, "Other"), -1), 0);
+        ASSERT_TRUE(first->bar.StoreToRegistry(profile));
+        first.reset();
+        ::DestroyMenu(hOwn);
+    }
+    EXPECT_TRUE(KeyExists(StateKey(kOwnMenuId)));
+
+    auto next = Start(MakeDefaultMenu(), kDefaultMenuId);
+    ASSERT_NE(nullptr, next);
+    HMENU hOwn = MakeDocumentMenu();
+    next->bar.AddSavedMenu(hOwn, kOwnMenuId);
+    next->bar.BuildFromMenu(hOwn, FALSE, FALSE);
+    ASSERT_EQ((std::vector<std::string>{"&File", "&Run"}), Items(next->bar));
+    EXPECT_TRUE(next->bar.RestoreFromRegistry(profile));
+    EXPECT_EQ((std::vector<std::string>{"&File", "&Run", "Other"}), Items(next->bar));
+    EXPECT_EQ(hOwn, next->bar.GetCurrentMenu());
+    next->bar.BuildFromMenu(next->hMenu, FALSE, FALSE);
+    EXPECT_EQ(m_default, Items(next->bar)) << "nothing of the other menu's on the default one";
+    next.reset();
+    ::DestroyMenu(hOwn);
+}
+
 struct DamageCase
 {
     const char* name;
