@@ -19,6 +19,7 @@ BEGIN_MESSAGE_MAP(CVrxPMenuBar, CVrxPToolBar)
     ON_WM_KILLFOCUS()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_SETTINGCHANGE()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 BOOL CVrxPMenuBar::showAllMenus = FALSE;
@@ -331,6 +332,7 @@ void CVrxPMenuBar::OpenItem(int nIndex, BOOL bSelectFirst)
         Invalidate();
         return;
     }
+    SetTimer(expandTimer, expandDelay, nullptr);
     // The title shows open only now that its popup is.
     InvalidateRect(&pMenuButton->rect);
     UpdateWindow();
@@ -387,6 +389,7 @@ void CVrxPMenuBar::OnPopupClosed(BOOL bByEscape)
 {
     if (m_bSwitching)
         return;
+    KillTimer(expandTimer);
     showAllMenus = FALSE;
     const int nClosed = m_nTracking;
     m_nTracking = -1;

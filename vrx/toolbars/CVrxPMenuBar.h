@@ -113,6 +113,10 @@ public:
     // popup that expands sets it; it clears when the menus closed.
     static BOOL showAllMenus;
     static BOOL recentlyUsedMenus;
+    // Resting this long on the title of an open shortened menu expands it;
+    // the time starts again on every title opened.
+    static constexpr UINT expandTimer = 1;
+    static constexpr UINT expandDelay = 5000;
 
 protected:
     int WrapLength(const CRect& rectClient) const override;
@@ -129,6 +133,7 @@ protected:
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
 
     DECLARE_MESSAGE_MAP()
 

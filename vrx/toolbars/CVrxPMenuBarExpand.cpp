@@ -1,6 +1,8 @@
 #include "toolbars/CVrxPMenuBar.h"
 
 #include "toolbars/CVrxPCommandUsage.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
 
@@ -17,4 +19,23 @@ BOOL CVrxPMenuBar::ExpandOnDoubleClick(int nIndex)
     // The first click opened the shortened menu: it goes, the full one comes.
     OpenItem(nIndex, FALSE);
     return TRUE;
+}
+
+// The pointer rested on the open title: its shortened menu shows all.
+void CVrxPMenuBar::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != expandTimer)
+    {
+        CVrxPToolBar::OnTimer(nIDEvent);
+        return;
+    }
+    KillTimer(expandTimer);
+    const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(m_nTracking));
+    if (pButton == nullptr || pButton->popup == nullptr || pButton->popup->MenuBar()->AllItemsShown())
+        return;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    ScreenToClient(&cursor);
+    if (pButton->rect.PtInRect(cursor))
+        pButton->popup->ShowAllItems();
 }
