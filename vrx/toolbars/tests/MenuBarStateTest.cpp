@@ -254,6 +254,40 @@ TEST_F(MenuBarStateTest, EachMenuKeepsItsOwnButtonsAcrossSwitchesAndRuns)
     EXPECT_TRUE(next->frame.resetMenus.empty());
 }
 
+// The document menu's state is damaged while the default menu is shown:
+// the default menu stays on the bar, the document menu comes back as it is.
+TEST_F(MenuBarStateTest, ADocumentMenuWhoseStateFailsLeavesTheShownMenuOnTheBar)
+{
+    CWinApp app("korvo vrx menu bar state test");
+    CMultiDocTemplate* pTemplate = new CMultiDocTemplate(kDocumentMenuId, nullptr, nullptr, nullptr);
+    pTemplate->m_hMenuShared = MakeDocumentMenu();
+    app.AddDocTemplate(pTemplate);
+    const HMENU hDocument = pTemplate->m_hMenuShared;
+    {
+        auto first = Start(MakeDefaultMenu(), kDefaultMenuId);
+        ASSERT_NE(nullptr, first);
+        first->bar.BuildFromMenu(hDocument, FALSE, FALSE);
+        ASSERT_GE(first->bar.InsertButtonCopy(CVrxPToolbarButton(kOther, -1, "Other"), -1), 0);
+        first->bar.BuildFromMenu(first->hMenu, FALSE, FALSE);
+        ASSERT_TRUE(first->bar.StoreToRegistry(profile));
+    }
+    {
+        CVrxPRegistryHolder holder;
+        CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
+        ASSERT_TRUE(registry.OpenKey(StateKey(kDocumentMenuId)));
+        const BYTE garbage[] = {0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0xFF, 0xFF};
+        ASSERT_TRUE(registry.WriteBinary("Buttons", garbage, sizeof(garbage)));
+    }
+    auto next = Start(MakeDefaultMenu(), kDefaultMenuId);
+    ASSERT_NE(nullptr, next);
+    next->bar.RestoreFromRegistry(profile);
+    EXPECT_EQ(next->hMenu, next->bar.GetCurrentMenu());
+    EXPECT_EQ(m_default, Items(next->bar));
+    EXPECT_EQ(std::vector<WPARAM>{kDocumentMenuId}, next->frame.resetMenus);
+    next->bar.BuildFromMenu(hDocument, FALSE, FALSE);
+    EXPECT_EQ((std::vector<std::string>{"&File", "&Run"}), Items(next->bar));
+}
+
 // As korvo's plug-in windows: one menu for all, outside any document type,
 // shown on the bar when the state is restored.
 TEST_F(MenuBarStateTest, AMenuAddedByTheApplicationIsSavedUnderItsResourceId)
