@@ -73,7 +73,13 @@ protected:
     CVrxPPopupMenu* OpenEdit(CPoint pointScreen)
     {
         windriver::send_mouse(MOUSEEVENTF_MOVE, pointScreen);
-        RunMessagesUntil([] { return false; }, 100);
+        RunMessagesUntil(
+            [pointScreen] {
+                CPoint cursor;
+                ::GetCursorPos(&cursor);
+                return cursor == pointScreen;
+            },
+            5000);
         bar.OpenItem(0, FALSE);
         const auto* pEdit = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(0));
         return pEdit != nullptr ? pEdit->popup : nullptr;
