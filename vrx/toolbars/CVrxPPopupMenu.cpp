@@ -1,6 +1,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 
 #include "files/CArchive.h"
+#include "foundation/CVrxPGlobals.h"
 #include "gdi/CPaintDC.h"
 #include "panes/CVrxPDialog.h"
 #include "themes/CVrxPVisualManager.h"
@@ -231,11 +232,11 @@ void CVrxPPopupMenu::ShowAllItems()
 void CVrxPPopupMenu::PlaceWindow()
 {
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    HDC hScreen = ::GetDC(NULL);
-    const int nBitsPerPixel = ::GetDeviceCaps(hScreen, BITSPIXEL);
-    ::ReleaseDC(NULL, hScreen);
-    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && nBitsPerPixel > 8 ? pLook->menuShadeDepth
-                                                                                               : 0;
+    // The screen's depth as last read with the system colours: asking the
+    // screen at every opening costs more than laying out the items.
+    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && VrxPGlobals().bitsPerPixel > 8
+                   ? pLook->menuShadeDepth
+                   : 0;
     const int nBorder = pLook->QueryMenuBorderSize();
     const SIZE content = m_menuBar.MeasureMenu();
     CVrxPPopupMenuPlacement placement;

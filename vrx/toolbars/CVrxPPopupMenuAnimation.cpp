@@ -53,13 +53,10 @@ int CVrxPPopupMenu::ChooseAnimationType() const
 {
     if (noAnimation)
         return CVrxPMenuAnimation::none;
-    HDC hScreen = ::GetDC(NULL);
-    const int nBitsPerPixel = ::GetDeviceCaps(hScreen, BITSPIXEL);
-    ::ReleaseDC(NULL, hScreen);
     const CVrxPGlobals& globals = VrxPGlobals();
     return CVrxPMenuAnimation::TypeForPopup(CVrxPToolBar::menuAnimation, globals.menuAnimation != 0,
-                                            globals.menuFade != 0, globals.isRemoteSession,
-                                            nBitsPerPixel, CVrxPToolBar::customizeMode);
+                                            globals.menuFade != 0, globals.isRemoteSession, globals.bitsPerPixel,
+                                            CVrxPToolBar::customizeMode);
 }
 
 void CVrxPPopupMenu::StartAnimation()
