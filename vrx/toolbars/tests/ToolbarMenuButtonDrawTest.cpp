@@ -335,6 +335,9 @@ TEST_F(ToolbarMenuButtonDrawTest, APaletteShowsItsItemsAsAGridAndTheChosenOneBec
     CVrxPToolbarMenuButton* pPalette = Insert(palette);
     ASSERT_NE(nullptr, pPalette);
     ASSERT_FALSE(pPalette->arrowPart.IsRectEmpty());
+    CRect rectFace = pPalette->rect;
+    rectFace.right = pPalette->arrowPart.left;
+    EXPECT_GE(PixelsOfColour(bar.GetSafeHwnd(), rectFace, kRed), 100) << "made with an image, it shows it";
     ClickAt(pPalette->arrowPart.CenterPoint());
     ASSERT_TRUE(RunMessagesUntil([&] { return pPalette->IsPopupOpen(); }, 5000));
     CVrxPPopupMenuBar& grid = *pPalette->popup->MenuBar();
@@ -357,8 +360,6 @@ TEST_F(ToolbarMenuButtonDrawTest, APaletteShowsItsItemsAsAGridAndTheChosenOneBec
     EXPECT_FALSE(pPalette->IsPopupOpen());
     EXPECT_EQ(kPlain, pPalette->commandId) << "the chosen item is the button's command now";
     EXPECT_EQ(1, pPalette->GetEffectiveImage());
-    CRect rectFace = pPalette->rect;
-    rectFace.right = pPalette->arrowPart.left;
     EXPECT_GE(PixelsOfColour(bar.GetSafeHwnd(), rectFace, kBlue), 100) << "and its image";
 
     frame.commands.clear();
