@@ -116,6 +116,10 @@ public:
     void SetPinned(BOOL bPinned);
     BOOL IsActive() const { return m_bActive; }
     BOOL IsMoving() const { return m_bMoving; }
+    // Goes on with a drag begun elsewhere (a menu torn off with the button
+    // still down): the frame follows the cursor from pointStart as when
+    // dragged by its caption.
+    void RunFloatingDrag(CPoint pointStart) { RunCaptionDrag(pointStart); }
     const CVrxPDragTracker& GetDragTracker() const { return m_tracker; }
 
     // The frame's entry in its frame's stored layout; FALSE when it holds no

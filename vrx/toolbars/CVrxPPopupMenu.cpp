@@ -1,6 +1,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 
 #include "files/CArchive.h"
+#include "foundation/CVrxPGlobals.h"
 #include "gdi/CPaintDC.h"
 #include "panes/CVrxPDialog.h"
 #include "themes/CVrxPVisualManager.h"
@@ -39,6 +40,8 @@ UINT s_nTrackedCommand = 0;
 int s_nOpenPopups = 0;
 HHOOK s_hKeyboardHook = NULL;
 HHOOK s_hMouseHook = NULL;
+BOOL s_bClosingPress = FALSE;
+CPoint s_pointClosingPress;
 
 // WS_CHILD | WS_VISIBLE with the bar style bits, and tooltips and fly-by.
 const DWORD kBarStyle = 0x50402808 | 0x30;
@@ -83,6 +86,20 @@ CVrxPPopupMenu::~CVrxPPopupMenu()
 {
     if (destroyMenuHandle && m_hMenu != NULL)
         ::DestroyMenu(m_hMenu);
+}
+
+BOOL CVrxPPopupMenu::ClosingPress(CPoint& point)
+{
+    point = s_pointClosingPress;
+    return s_bClosingPress;
+}
+
+BOOL CVrxPPopupMenu::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CMiniFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CWnd* pReceiver = Receiver();
+    return pReceiver != nullptr && pReceiver != this && pReceiver->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 CVrxPPopupMenu* CVrxPPopupMenu::ActivePopup()
@@ -130,6 +147,7 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
                 hOwner = pParent->GetSafeHwnd();
         }
     }
+    m_nAnimationType = ChooseAnimationType();
     // On failure the object has deleted itself.
     if (!Create(nullptr, "", WS_POPUP, CRect(m_position, CSize(0, 0)), CWnd::FromHandle(hOwner)))
         return FALSE;
@@ -150,6 +168,7 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     if (CVrxPDialog* pDialog = dynamic_cast<CVrxPDialog*>(Receiver()))
         pDialog->SetCurrentPopupMenu(this);
     PlaceWindow();
+    StartAnimation();
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
     return TRUE;
 }
@@ -159,7 +178,13 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     // A popup without its item bar would have nothing to show or choose.
-    if (!m_menuBar.CreateWithDefaultStyle(this, kBarStyle, kBarId))
+    const DWORD dwBarStyle = m_nAnimationType != CVrxPMenuAnimation::none ? kBarStyle & ~WS_VISIBLE : kBarStyle;
+    if (openingButton != nullptr && openingButton->paletteMode)
+    {
+        m_menuBar.paletteMode = TRUE;
+        m_menuBar.paletteRows = openingButton->paletteRows;
+    }
+    if (!m_menuBar.CreateWithDefaultStyle(this, dwBarStyle, kBarId))
         return -1;
     // Customised items of a top-level menu come first.
     const BOOL bRestored = m_pOwnerPopup == nullptr && CVrxPMenuStore::Global().Restore(m_hMenu, &m_menuBar);
@@ -186,6 +211,9 @@ void CVrxPPopupMenu::ShowAllItems()
 {
     if (!HasOpeningItem() || m_menuBar.AllItemsShown())
         return;
+    // The picture being unfolded is of the shorter menu.
+    if (!m_animation.done)
+        EndAnimation();
     CloseSubmenu();
     m_menuBar.SetHotItem(-1);
     CVrxPMenuBar::showAllMenus = TRUE;
@@ -204,11 +232,11 @@ void CVrxPPopupMenu::ShowAllItems()
 void CVrxPPopupMenu::PlaceWindow()
 {
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    HDC hScreen = ::GetDC(NULL);
-    const int nBitsPerPixel = ::GetDeviceCaps(hScreen, BITSPIXEL);
-    ::ReleaseDC(NULL, hScreen);
-    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && nBitsPerPixel > 8 ? pLook->menuShadeDepth
-                                                                                               : 0;
+    // The screen's depth as last read with the system colours: asking the
+    // screen at every opening costs more than laying out the items.
+    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && VrxPGlobals().bitsPerPixel > 8
+                   ? pLook->menuShadeDepth
+                   : 0;
     const int nBorder = pLook->QueryMenuBorderSize();
     const SIZE content = m_menuBar.MeasureMenu();
     CVrxPPopupMenuPlacement placement;
@@ -244,6 +272,8 @@ void CVrxPPopupMenu::PlaceWindow()
         placement.buttonOnVerticalMenuBar = !bHorizontal && dynamic_cast<const CVrxPMenuBar*>(pBar) != nullptr;
     }
     placement.Place();
+    m_bAnimateFromLeft = placement.animateFromLeft;
+    m_bAnimateFromTop = placement.animateFromTop;
     dropDirection = placement.direction;
     m_bScrolling = placement.scrolling;
     SetWindowPos(NULL, placement.position.x, placement.position.y, placement.size.cx, placement.size.cy,
@@ -261,6 +291,14 @@ void CVrxPPopupMenu::PlaceWindow()
 void CVrxPPopupMenu::OnPaint()
 {
     CPaintDC dc(this);
+    if (m_animation.done)
+        DrawFrame(dc);
+    else
+        DrawAnimationFrame(dc);
+}
+
+void CVrxPPopupMenu::DrawFrame(CDC& dc)
+{
     const CRect rectMenu = MenuRect();
     PaintShade(dc, rectMenu);
     CVrxPVisualManager::Instance()->PaintMenuFrame(&dc, this, rectMenu);
@@ -338,6 +376,8 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
     CVrxPPopupMenu* pSubmenu = NewSubmenu();
     pSubmenu->m_pOwnerPopup = this;
     pSubmenu->trackMode = trackMode;
+    // A submenu the keyboard opened shows at once.
+    pSubmenu->noAnimation = bSelectFirst;
     pSubmenu->m_rectOpeningItem = rectItem;
     pSubmenu->dropDirection = CVrxPPopupMenuPlacement::directionRight;
     pSubmenu->openingButton = pItem;
@@ -561,7 +601,12 @@ LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lPar
                                 (wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN ||
                                  wParam == WM_LBUTTONDBLCLK || wParam == WM_RBUTTONDBLCLK);
             if (pTop != nullptr && !bOnBar && !pTop->OwnsWindow(pInfo->hwnd))
+            {
+                s_bClosingPress = TRUE;
+                s_pointClosingPress = pInfo->pt;
                 pTop->CloseChain();
+                s_bClosingPress = FALSE;
+            }
             break;
         }
         default:

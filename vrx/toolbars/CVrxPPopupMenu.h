@@ -11,6 +11,7 @@
 
 #include "frames/CMiniFrameWnd.h"
 #include "gdi/CBitmap.h"
+#include "toolbars/CVrxPMenuAnimation.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
 class CVrxPMenuBar;
@@ -37,6 +38,10 @@ public:
     static CVrxPPopupMenu* ActivePopup();
     // The command chosen in the last tracked popup (0: none).
     static UINT TrackedCommand();
+
+    // TRUE while a press outside the menus is closing them; point: where
+    // (screen coordinates).
+    static BOOL ClosingPress(CPoint& point);
 
     // Closes this popup; the owner popup stays open and takes the keys again.
     void Dismiss();
@@ -86,7 +91,13 @@ public:
     // the bar could not be made; the popup stays open then.
     BOOL TearOffAtPoint(CPoint point);
 
+    // The animation this popup runs (CVrxPMenuAnimation's types); none once
+    // it has ended.
+    int AnimationType() const { return m_animation.done ? CVrxPMenuAnimation::none : m_animation.type; }
+    BOOL IsAnimationDone() const { return m_animation.done; }
+
     static constexpr int tearOffCaptionHeight = 10;
+    static constexpr UINT animationTimer = 1;
     static constexpr UINT scrollTimer = 2;
     static constexpr UINT scrollMilliseconds = 80;
 
@@ -101,10 +112,15 @@ public:
     // Where the popup hangs from what opened it (see CVrxPPopupMenuPlacement).
     int dropDirection;
     BOOL closedByEscape;
+    // This popup shows at once, whatever the library's animation option
+    // says (set before CreatePopup; the option itself is left alone).
+    BOOL noAnimation = FALSE;
     // The button whose menu this popup shows (null when opened from a point).
     CVrxPToolbarMenuButton* openingButton;
 
 protected:
+    // The items' updates reach the window the menu serves.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -142,6 +158,19 @@ private:
     void CaptureBackground();
     void PaintShade(CDC& dc, const CRect& rectMenu);
     void PaintScrollButton(CDC& dc, const CRect& rect, BOOL bUp);
+    // The frame, shade, caption and scroll buttons around the item bar.
+    void DrawFrame(CDC& dc);
+
+    // The opening animation: chosen before the window is made (the item
+    // bar then starts hidden), started once the popup is placed, one step
+    // per timer tick, each painted from the menu drawn once off screen.
+    int ChooseAnimationType() const;
+    void StartAnimation();
+    void StepAnimation();
+    void EndAnimation();
+    void DrawAnimationFrame(CDC& dc);
+    // The menu as it will show, frame and items, into m_menuImage.
+    BOOL DrawMenuOffScreen();
     // A toolbar of the menu's commands and submenus, text only.
     CVrxPToolBar* TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const;
     // The menu button or owner item this popup shows the menu of, or null.
@@ -173,4 +202,14 @@ private:
     int m_nScrollDirection = 0;
     CRect m_rectTearOff;
     BOOL m_bTearOffTracking = FALSE;
+    int m_nAnimationType = CVrxPMenuAnimation::none;
+    CVrxPMenuAnimation m_animation;
+    BOOL m_bAnimateFromLeft = TRUE;
+    BOOL m_bAnimateFromTop = TRUE;
+    DWORD m_dwLastAnimationTick = 0;
+    // The screen under the whole window, taken before it showed; the menu
+    // drawn off screen; the blend of the two while fading.
+    CBitmap m_screenImage;
+    CBitmap m_menuImage;
+    CBitmap m_blendImage;
 };

@@ -78,7 +78,7 @@ void ButtonsFromMenu(HMENU hMenu, CObList& buttons, LeaveOut leaveOut)
         }
         else
         {
-            pButton = new CVrxPToolbarButton(nID, -1, text);
+            pButton = new CVrxPToolbarMenuButton(nID, NULL, -1, text);
             if ((nState & MF_CHECKED) != 0)
                 pButton->style |= CVrxPToolbarButton::styleChecked;
             if ((nState & (MF_GRAYED | MF_DISABLED)) != 0)
@@ -123,6 +123,8 @@ BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL bShowAll)
 {
     if (hMenu == NULL || !::IsMenu(hMenu))
         return FALSE;
+    if (paletteMode)
+        return FillPalette(hMenu);
     DeleteAllButtons();
     m_bAllItemsShown = TRUE;
     m_hiddenMnemonics.RemoveAll();
@@ -339,6 +341,8 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
 
 SIZE CVrxPPopupMenuBar::MeasureMenu()
 {
+    if (paletteMode)
+        return MeasurePalette();
     CVrxPPopupMenuLayout layout(MeasureItems(), customizeMode != FALSE);
     return layout.Measure(-1);
 }
@@ -347,13 +351,19 @@ void CVrxPPopupMenuBar::LayoutButtons()
 {
     if (m_hWnd == NULL)
         return;
+    if (paletteMode)
+    {
+        LayoutPalette();
+        return;
+    }
     CVrxPPopupMenuLayout layout(MeasureItems(), customizeMode != FALSE);
     layout.Measure(-1);
     CRect rectClient;
     GetClientRect(&rectClient);
-    const int nSeparatorLeft = menuImageSize / 2 + 3;
+    int nSeparatorLeft = 0, nSeparatorRight = 0;
+    CVrxPToolbarMenuButton::SeparatorInsets(nSeparatorLeft, nSeparatorRight);
     const std::vector<RECT> rects =
-        layout.Place(rectClient.Width(), m_nRowHeight, firstVisibleRow, nSeparatorLeft, CVrxPMenuGlyphs::glyphSize);
+        layout.Place(rectClient.Width(), m_nRowHeight, firstVisibleRow, nSeparatorLeft, nSeparatorRight);
     for (int i = 0; i < GetCount(); i++)
         GetButton(i)->rect = rects[static_cast<size_t>(i)];
     Invalidate();
@@ -362,6 +372,16 @@ void CVrxPPopupMenuBar::LayoutButtons()
 void CVrxPPopupMenuBar::OnPaint()
 {
     CPaintDC dc(this);
+    PaintItems(dc);
+}
+
+void CVrxPPopupMenuBar::PaintItems(CDC& dc)
+{
+    if (paletteMode)
+    {
+        PaintPalette(dc);
+        return;
+    }
     CVrxPGlobals& globals = VrxPGlobals();
     CRect rectClient;
     GetClientRect(&rectClient);
@@ -406,7 +426,10 @@ void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
     if (bChecked && bImage)
         pLook->PaintButtonFrame(&dc, pButton, rectCheck, CVrxPVisualManager::statePressed);
     else if (bChecked)
-        pLook->PaintMenuCheckMark(&dc, pButton, rectCheck, bHot, FALSE);
+    {
+        const CVrxPToolbarMenuButton* pMenuItem = dynamic_cast<const CVrxPToolbarMenuButton*>(pButton);
+        pLook->PaintMenuCheckMark(&dc, pButton, rectCheck, bHot, pMenuItem != nullptr && pMenuItem->radio);
+    }
     else if (bImage && bHot && !bFullWidth)
         pLook->PaintButtonFrame(&dc, pButton, rectCheck, CVrxPVisualManager::stateHighlighted);
     if (bHot && !bFullWidth)
@@ -453,7 +476,7 @@ INT_PTR CVrxPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 BOOL CVrxPPopupMenuBar::ShowsRarelyUsedBands() const
 {
     const CVrxPPopupMenu* pPopup = Popup();
-    return !customizeMode && CVrxPMenuBar::recentlyUsedMenus && pPopup != nullptr && pPopup->HasOpeningItem();
+    return !customizeMode && !paletteMode && CVrxPMenuBar::recentlyUsedMenus && pPopup != nullptr && pPopup->HasOpeningItem();
 }
 
 // A run of rarely used items gets one band; a separator inside the run
@@ -646,6 +669,8 @@ void CVrxPPopupMenuBar::ChooseItem(int nIndex, BOOL bSelectFirst)
         ExecuteItemCommand(0, nIndex);
         return;
     }
+    if (paletteMode)
+        TakePaletteChoice(*pButton);
     ExecuteItemCommand(pButton->commandId, nIndex);
 }
 

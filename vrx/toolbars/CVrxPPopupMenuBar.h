@@ -64,6 +64,9 @@ public:
     // Only the show-all item has a tooltip: the key that expands the menu.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     int RowHeight() const { return m_nRowHeight; }
+    // The background and the items in client coordinates of dc, as the bar
+    // paints itself (the popup's opening animation draws it off screen).
+    void PaintItems(CDC& dc);
 
     // Up, Down, Home, End, Tab, Enter and mnemonics; FALSE for other keys.
     BOOL HandleNavigationKey(UINT nKey);
@@ -91,6 +94,10 @@ public:
     // The looks fill the items' background with the window colour.
     BOOL whiteBackground = FALSE;
     int firstVisibleRow = 0;
+    // The items are a grid of images, this many rows high (from a palette
+    // button, before the items are made).
+    BOOL paletteMode = FALSE;
+    int paletteRows = 1;
 
     // The popup window the bar sits in.
     CVrxPPopupMenu* Popup() const;
@@ -120,6 +127,16 @@ private:
     void BringIntoView(int nIndex);
 
     BOOL ShowsRarelyUsedBands() const;
+
+    int PaletteColumns() const;
+    BOOL FillPalette(HMENU hMenu);
+    // One grid cell: the widest item by the bar's button height.
+    CSize PaletteCell();
+    SIZE MeasurePalette();
+    void LayoutPalette();
+    void PaintPalette(CDC& dc);
+    // The opening button takes the chosen command and its image.
+    void TakePaletteChoice(const CVrxPToolbarButton& item);
     // The command's image (the user's menu image first), a tab's icon or a
     // system command's glyph, centred in the image cell; FALSE when the item
     // has none.

@@ -125,6 +125,11 @@ void CVrxPPopupMenu::OnMouseMove(UINT nFlags, CPoint point)
 
 void CVrxPPopupMenu::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == animationTimer)
+    {
+        StepAnimation();
+        return;
+    }
     if (nIDEvent != scrollTimer)
     {
         CMiniFrameWnd::OnTimer(nIDEvent);

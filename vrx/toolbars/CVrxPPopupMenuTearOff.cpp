@@ -122,8 +122,13 @@ BOOL CVrxPPopupMenu::TearOffAtPoint(CPoint point)
         pBar->FloatBar(CRect(point, rectBar.Size()), CVrxPControlBar::dockByWindowMenu, TRUE);
     }
     pFrame->RecalcLayout();
-    // The menu's commands now have their own bar: the menus go.
+    CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
+    // The menu's commands now have their own bar: the menus go, and this
+    // object with them.
     CloseChain();
+    // The button still down: the new bar goes on with the user's drag.
+    if (pMiniFrame != nullptr && (::GetKeyState(VK_LBUTTON) & 0x8000) != 0)
+        pMiniFrame->RunFloatingDrag(point);
     return TRUE;
 }
 

@@ -873,6 +873,8 @@ void CVrxPToolBar::DrawSeparator(CDC& dc, const CRect& rect, BOOL bHorizontal)
 void CVrxPToolBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
 {
     CVrxPToolbarButton* pButton = GetButton(nIndex);
+    if (pButton->DrawOnBar(&dc, ImagesFor(*pButton), IsAlignedHorizontally(), bHot, bPressed))
+        return;
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const BOOL bChecked = (pButton->style & CVrxPToolbarButton::styleChecked) != 0;
     int nState = 0;

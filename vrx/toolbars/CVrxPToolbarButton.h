@@ -114,6 +114,13 @@ public:
     // the left of the rectangle, centred in height, then the text after it
     // in the DC's text colour (the bar's look chose it).
     virtual void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages);
+    // A button with parts of its own (a drop-down arrow) paints its face,
+    // frames and content on the bar; FALSE leaves that to the bar.
+    virtual BOOL DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bHighlighted,
+                           BOOL bPressed)
+    {
+        return FALSE;
+    }
 
     BOOL IsSeparator() const { return (style & styleSeparator) != 0; }
     int GetEffectiveImage() const { return userImage ? userImageIndex : imageIndex; }

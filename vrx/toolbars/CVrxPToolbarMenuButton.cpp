@@ -55,6 +55,7 @@ void CVrxPToolbarMenuButton::Initialize(UINT nID, HMENU hMenu, int nImage, LPCTS
     commandId = nID;
     userImage = bUserImage;
     AssignImage(nImage);
+    imageShown = GetEffectiveImage() >= 0;
     text = lpszText != nullptr ? lpszText : "";
     LoadItemsFromMenu(hMenu);
 }
@@ -359,10 +360,10 @@ void CVrxPToolbarMenuButton::OnPopupDestroyed()
     popupOpen = FALSE;
     closingMark = FALSE;
     m_bClosedByPressHere = FALSE;
-    if (parent == nullptr || parent->GetSafeHwnd() == NULL || (::GetKeyState(VK_LBUTTON) & 0x8000) == 0)
-        return;
+    // The menus' mouse hook sees the press before the key state does.
     CPoint point;
-    ::GetCursorPos(&point);
+    if (parent == nullptr || parent->GetSafeHwnd() == NULL || !CVrxPPopupMenu::ClosingPress(point))
+        return;
     parent->ScreenToClient(&point);
     m_bClosedByPressHere = rect.PtInRect(point);
     m_dwClosedAt = ::GetTickCount();

@@ -55,6 +55,16 @@ public:
     // The press opened or closed the popup: no command follows.
     BOOL OnClick(CWnd* pBar) override;
     void OnSetRadio() override;
+    // On an ordinary toolbar a menu-mode button is longer by its arrow part.
+    CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
+    // On an ordinary toolbar in menu mode: the face, the content and the
+    // drop-down arrow part; a split button frames its two parts apart.
+    BOOL DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bHighlighted,
+                   BOOL bPressed) override;
+    // The popup menu bar's separators leave these margins.
+    static void SeparatorInsets(int& nLeft, int& nRight);
+    // The length the arrow part adds along the bar.
+    static int ArrowPartLength();
     virtual BOOL IsPopupOpen() const { return popupOpen; }
     // Closes the open popup, its submenus first, unless a command chosen in
     // it is being carried out.
@@ -137,6 +147,8 @@ public:
     CRect itemArrowPart;
 
 private:
+    // Not the menu bar's nor a popup's: there the bars draw their items.
+    BOOL OnOrdinaryToolBar() const;
     // Where the popup goes and how it hangs from the button, in screen
     // coordinates through pWindow.
     void PopupPosition(CWnd* pWindow, const CVrxPPopupMenu& popupMenu, CPoint& point, int& nDirection) const;

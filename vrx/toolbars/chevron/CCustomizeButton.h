@@ -28,6 +28,8 @@ public:
     BOOL AllowsEditing() const override { return FALSE; }
     // The customise glyph in one strip, the "more" glyph in the other.
     void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
+    // The chevron has no arrow part: the bar paints its frame.
+    BOOL DrawOnBar(CDC*, CVrxPToolbarImageList*, BOOL, BOOL, BOOL) override { return FALSE; }
     // Opens the toolbar-options popup under the chevron, unless the press
     // of this click is what closed it.
     BOOL OnClick(CWnd* pBar) override;

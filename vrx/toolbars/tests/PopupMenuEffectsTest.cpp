@@ -1,7 +1,8 @@
 // What a popup adds around its items: the drop shade right of and below the
-// menu, and the scroll buttons of a menu taller than the work area, which
-// scroll while the pointer rests on them.
+// menu, the scroll buttons of a menu taller than the work area, which
+// scroll while the pointer rests on them, and the opening animation.
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPMenuAnimation.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -11,6 +12,8 @@
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -156,3 +159,100 @@ TEST_F(PopupMenuEffectsTest, RestingOnAScrollButtonScrollsUntilTheEnd)
     EXPECT_FALSE(pPopup->ScrollDownButton().IsRectEmpty());
 }
 } // namespace
+
+namespace
+{
+// What the popup shows, read through its own DC and its item bar's: the
+// frame's outer rows and columns and every other pixel of the items.
+std::vector<COLORREF> ReadPicture(CVrxPPopupMenu& popup)
+{
+    std::vector<COLORREF> pixels;
+    CRect rectClient;
+    popup.GetClientRect(&rectClient);
+    const int nInner = rectClient.Width() - popup.ShadeDepth();
+    HDC hDC = ::GetDC(popup.GetSafeHwnd());
+    for (int x = 0; x < nInner; x++)
+        pixels.push_back(::GetPixel(hDC, x, 0));
+    for (int y = 0; y < rectClient.Height() - popup.ShadeDepth(); y++)
+        pixels.push_back(::GetPixel(hDC, 0, y));
+    ::ReleaseDC(popup.GetSafeHwnd(), hDC);
+    CVrxPPopupMenuBar& bar = *popup.MenuBar();
+    CRect rectBar;
+    bar.GetClientRect(&rectBar);
+    hDC = ::GetDC(bar.GetSafeHwnd());
+    for (int y = 0; y < rectBar.bottom; y += 2)
+        for (int x = 0; x < rectBar.right; x += 2)
+            pixels.push_back(::GetPixel(hDC, x, y));
+    ::ReleaseDC(bar.GetSafeHwnd(), hDC);
+    return pixels;
+}
+} // namespace
+
+TEST_F(PopupMenuEffectsTest, EachAnimationEndsWithTheWholeMenuShownAndNoTimerLeft)
+{
+    const int nSavedOption = CVrxPToolBar::menuAnimation;
+    const CPoint point(120, 110);
+    hMenu = MakeMenu(12);
+    const auto open = [&] {
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        return pPopup->CreatePopup(&frame, point.x, point.y, hMenu, FALSE, TRUE) ? pPopup : nullptr;
+    };
+
+    CVrxPToolBar::menuAnimation = CVrxPMenuAnimation::none;
+    CVrxPPopupMenu* pPopup = open();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_TRUE(pPopup->IsAnimationDone());
+    EXPECT_TRUE(pPopup->MenuBar()->IsWindowVisible());
+    pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    const std::vector<COLORREF> still = ReadPicture(*pPopup);
+    pPopup->CloseChain();
+    PumpMessages();
+
+    for (const int nType : {CVrxPMenuAnimation::unfold, CVrxPMenuAnimation::slide, CVrxPMenuAnimation::fade})
+    {
+        SCOPED_TRACE(nType);
+        CVrxPToolBar::menuAnimation = nType;
+        pPopup = open();
+        ASSERT_NE(nullptr, pPopup);
+        EXPECT_EQ(nType, pPopup->AnimationType());
+        EXPECT_FALSE(pPopup->MenuBar()->IsWindowVisible()) << "the items show through the animation's pictures";
+        ASSERT_TRUE(PumpUntil([&] { return pPopup->IsAnimationDone(); }, 5000));
+        PumpMessages();
+        EXPECT_TRUE(pPopup->MenuBar()->IsWindowVisible());
+        EXPECT_FALSE(::KillTimer(pPopup->GetSafeHwnd(), CVrxPPopupMenu::animationTimer)) << "no timer left";
+        EXPECT_TRUE(ReadPicture(*pPopup) == still) << "the end shows the menu as it shows without animation";
+        EXPECT_EQ(nType, CVrxPToolBar::menuAnimation) << "the option is left alone";
+        pPopup->CloseChain();
+        PumpMessages();
+    }
+    CVrxPToolBar::menuAnimation = nSavedOption;
+}
+
+TEST_F(PopupMenuEffectsTest, ASubmenuTheKeyboardOpensShowsAtOnce)
+{
+    const int nSavedOption = CVrxPToolBar::menuAnimation;
+    CVrxPToolBar::menuAnimation = CVrxPMenuAnimation::fade;
+    HMENU hSubmenu = MakeMenu(3);
+    hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 900, "&First");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hSubmenu), "&More");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
+    EXPECT_EQ(CVrxPMenuAnimation::fade, pPopup->AnimationType());
+    ASSERT_TRUE(PumpUntil([&] { return pPopup->IsAnimationDone(); }, 5000));
+
+    for (const BOOL bByKeyboard : {TRUE, FALSE})
+    {
+        pPopup->OpenSubmenu(1, bByKeyboard);
+        CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
+        ASSERT_NE(nullptr, pSubmenu);
+        EXPECT_EQ(bByKeyboard != FALSE, pSubmenu->IsAnimationDone() != FALSE) << "by keyboard " << bByKeyboard;
+        EXPECT_EQ(bByKeyboard != FALSE, pSubmenu->MenuBar()->IsWindowVisible() != FALSE);
+        pPopup->CloseSubmenu();
+        PumpMessages();
+    }
+    EXPECT_EQ(CVrxPMenuAnimation::fade, CVrxPToolBar::menuAnimation);
+    CVrxPToolBar::menuAnimation = nSavedOption;
+}

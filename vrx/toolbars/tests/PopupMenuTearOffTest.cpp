@@ -1,7 +1,8 @@
 // Tearing a menu off: a submenu whose item carries a tear-off id shows a
 // caption; dragging the pointer off it makes a floating toolbar of the
 // menu's commands, named after the item, and closes the menus. Dragging it
-// off again shows the same bar at the new place. Real mouse input.
+// off again shows the same bar at the new place; with the button still
+// down the new bar follows the mouse until it goes up. Real mouse input.
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 namespace
@@ -135,4 +137,62 @@ TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu
     CRect rectFrame;
     pBar->FindMiniFrameParent()->GetWindowRect(&rectFrame);
     EXPECT_EQ(pointAgain, rectFrame.TopLeft());
+}
+
+TEST_F(PopupMenuTearOffTest, TheNewBarFollowsTheMouseUntilTheButtonGoesUp)
+{
+    CVrxPPopupMenu* pSubmenu = OpenTools();
+    ASSERT_NE(nullptr, pSubmenu);
+    const HWND hSubmenu = pSubmenu->GetSafeHwnd();
+    CPoint pointCaption = pSubmenu->TearOffCaption().CenterPoint();
+    pSubmenu->ClientToScreen(&pointCaption);
+    const CPoint pointTornOff(300, 300);
+    const CSize drag(70, 45);
+    const DWORD dwTestThread = ::GetCurrentThreadId();
+    // This thread runs the drag's own loop once the menu is torn off: the
+    // rest of the input comes from another one, which watches the floating
+    // frame that took the mouse.
+    HWND hDragged = NULL;
+    CRect rectTornOff;
+    bool bFollowed = false;
+    std::thread input([&] {
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointCaption);
+        windriver::send_mouse(MOUSEEVENTF_MOVE, CPoint(pointCaption.x + 3, pointCaption.y + 1));
+        windriver::send_mouse(MOUSEEVENTF_MOVE, pointTornOff);
+        windriver::wait_until([&] {
+            GUITHREADINFO info = {};
+            info.cbSize = sizeof(info);
+            if (!::GetGUIThreadInfo(dwTestThread, &info) || info.hwndCapture == NULL || info.hwndCapture == hSubmenu)
+                return false;
+            hDragged = info.hwndCapture;
+            return true;
+        });
+        if (hDragged != NULL)
+        {
+            ::GetWindowRect(hDragged, &rectTornOff);
+            windriver::send_mouse(MOUSEEVENTF_MOVE, pointTornOff + CSize(drag.cx / 2, drag.cy / 2));
+            windriver::send_mouse(MOUSEEVENTF_MOVE, pointTornOff + drag);
+            bFollowed = windriver::wait_until(
+                [&] {
+                    CRect rect;
+                    return ::GetWindowRect(hDragged, &rect) && rect.TopLeft() == rectTornOff.TopLeft() + drag;
+                },
+                5000);
+        }
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointTornOff + drag);
+    });
+    CObList& tornOff = frame.GetFrameHelper().tearOffBars;
+    const bool bTornOff = RunMessagesUntil([&] { return !tornOff.IsEmpty() && ::GetCapture() == NULL; }, 8000);
+    input.join();
+    ASSERT_TRUE(bTornOff);
+    CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(tornOff.GetHead());
+    CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame) << "the bar still floats";
+    EXPECT_EQ(pMiniFrame->GetSafeHwnd(), hDragged) << "the bar's frame took the mouse while the button was down";
+    EXPECT_TRUE(bFollowed) << "and moved with it";
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(&rectFrame);
+    EXPECT_EQ(rectTornOff.TopLeft() + drag, rectFrame.TopLeft()) << "it stays where the button went up";
+    EXPECT_FALSE(pMiniFrame->IsMoving()) << "the release ended the drag";
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 }

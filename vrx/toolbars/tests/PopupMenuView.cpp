@@ -1,22 +1,27 @@
 // An open library popup menu with its submenu, in a virtual desktop, with
 // a picture: image column, check mark, accelerators, separator, a greyed
 // item and the submenu arrow. Then the same menu shortened, with its
-// show-all item, and expanded, with the bands of its rarely used items.
+// show-all item, and expanded, with the bands of its rarely used items; a
+// split menu button on a toolbar with its menu open.
 
+#include "app/CCmdUI.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "TestMdiFrame.h"
 #include "ScreenPicture.h"
+#include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -200,6 +205,72 @@ TEST(PopupMenuView, TallMenuWithScrollButtons)
     PumpFor(200);
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
+}
+
+// Radio items on a toolbar's split menu button: the frame makes Left and
+// Right a radio group with Left chosen.
+class RadioGroupFrame : public TestMdiFrame
+{
+protected:
+    void OnUpdateLeft(CCmdUI* pCmdUI) { pCmdUI->SetRadio(TRUE); }
+    void OnUpdateRight(CCmdUI* pCmdUI) { pCmdUI->SetRadio(FALSE); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(RadioGroupFrame, TestMdiFrame)
+    ON_UPDATE_COMMAND_UI(301, OnUpdateLeft)
+    ON_UPDATE_COMMAND_UI(302, OnUpdateRight)
+END_MESSAGE_MAP()
+
+// A toolbar with a plain button, a split menu button whose arrow was
+// clicked (its menu open, with a radio group and a check mark) and a
+// menu-only button.
+TEST(PopupMenuView, SplitMenuButtonOpenOnAToolbar)
+{
+    CVrxPToolbarImageList images;
+    for (const auto& entry : {std::make_pair(300u, RGB(40, 120, 220)), std::make_pair(310u, RGB(230, 160, 30))})
+    {
+        HBITMAP hImage = MakeImage(images.GetImageSize(), entry.second);
+        CVrxPCommandManager::Get().AssignImage(entry.first, images.AppendImage(hImage), FALSE);
+        ::DeleteObject(hImage);
+    }
+    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    RadioGroupFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Split menu button", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
+    frame.m_bAutoMenuEnable = FALSE;
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    CVrxPToolBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE840));
+    bar.AllowDocking(CBRS_ALIGN_ANY);
+    HMENU hAlign = ::CreatePopupMenu();
+    ::AppendMenu(hAlign, MF_STRING, 301, "&Left");
+    ::AppendMenu(hAlign, MF_STRING, 302, "&Right");
+    ::AppendMenu(hAlign, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenu(hAlign, MF_STRING | MF_CHECKED, 303, "&Justify");
+    bar.InsertButtonCopy(CVrxPToolbarButton(310, VrxPCommandImage(310, FALSE), "Plain"));
+    const int nSplit = bar.InsertButtonCopy(CVrxPToolbarMenuButton(300, hAlign, VrxPCommandImage(300, FALSE), "Align"));
+    bar.InsertButtonCopy(CVrxPToolbarMenuButton(0, hAlign, -1, "&More"));
+    ::DestroyMenu(hAlign);
+    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    frame.RecalcLayout();
+    PumpFor(300);
+    auto* pSplit = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(nSplit));
+    ASSERT_NE(nullptr, pSplit);
+    ASSERT_FALSE(pSplit->arrowPart.IsRectEmpty());
+    CPoint point = pSplit->arrowPart.CenterPoint();
+    bar.ClientToScreen(&point);
+    windriver::send_mouse(MOUSEEVENTF_MOVE, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    PumpFor(500);
+    ASSERT_TRUE(pSplit->IsPopupOpen());
+    windriver::save_screen(ShotNamed("_split"));
+    pSplit->CloseDropDown();
+    PumpFor(200);
+    frame.DestroyWindow();
+    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPCommandManager::Get().Clear();
 }
 } // namespace
 

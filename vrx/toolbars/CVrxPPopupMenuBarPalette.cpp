@@ -1,0 +1,96 @@
+// A popup opened by a palette button: its commands as a grid of toolbar
+// buttons with their images, palette rows high; the chosen one becomes the
+// opening button's command and image.
+#include "toolbars/CVrxPPopupMenuBar.h"
+
+#include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPGlobals.h"
+#include "gdi/CDC.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+
+#include <algorithm>
+
+int CVrxPPopupMenuBar::PaletteColumns() const
+{
+    const int nRows = std::max(paletteRows, 1);
+    // Rounded half up.
+    return std::max((GetCount() + nRows / 2) / nRows, 1);
+}
+
+BOOL CVrxPPopupMenuBar::FillPalette(HMENU hMenu)
+{
+    DeleteAllButtons();
+    const int nItems = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < nItems; i++)
+    {
+        const UINT nID = ::GetMenuItemID(hMenu, i);
+        if (nID == 0 || nID == CVrxPToolbarMenuButton::submenuId)
+            continue;
+        char text[maxItemText] = "";
+        ::GetMenuString(hMenu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
+        CVrxPToolbarButton* pButton = new CVrxPToolbarButton(nID, VrxPCommandImage(nID, FALSE), text);
+        if ((::GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED)) != 0)
+            pButton->style |= CVrxPToolbarButton::styleDisabled;
+        pButton->AttachToParent(this);
+        m_buttons.AddTail(pButton);
+    }
+    const int nColumns = PaletteColumns();
+    for (int i = 0; i < GetCount(); i++)
+        GetButton(i)->wrap = i > 0 && (i + 1) % nColumns == 0;
+    if (m_hWnd != NULL)
+        LayoutButtons();
+    return TRUE;
+}
+
+CSize CVrxPPopupMenuBar::PaletteCell()
+{
+    int nWidth = 0;
+    for (const VrxPLaidButton& laid : MeasureButtons())
+        nWidth = std::max(nWidth, laid.cx);
+    return CSize(nWidth, m_nButtonHeight);
+}
+
+SIZE CVrxPPopupMenuBar::MeasurePalette()
+{
+    const CSize cell = PaletteCell();
+    const int nColumns = PaletteColumns();
+    const int nRows = (GetCount() + nColumns - 1) / nColumns;
+    m_nRowHeight = cell.cy;
+    return SIZE{cell.cx * nColumns, cell.cy * nRows};
+}
+
+void CVrxPPopupMenuBar::LayoutPalette()
+{
+    const CSize cell = PaletteCell();
+    m_nRowHeight = cell.cy;
+    const int nColumns = PaletteColumns();
+    for (int i = 0; i < GetCount(); i++)
+    {
+        const int x = i % nColumns * cell.cx, y = i / nColumns * cell.cy;
+        GetButton(i)->rect.SetRect(x, y, x + cell.cx, y + cell.cy);
+    }
+    Invalidate();
+}
+
+void CVrxPPopupMenuBar::PaintPalette(CDC& dc)
+{
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    dc.FillSolidRect(&rectClient, VrxPGlobals().colorBarFace);
+    for (int i = 0; i < GetCount(); i++)
+        CVrxPToolBar::DrawButton(dc, i, i == m_nHot, FALSE);
+}
+
+void CVrxPPopupMenuBar::TakePaletteChoice(const CVrxPToolbarButton& item)
+{
+    CVrxPPopupMenu* pPopup = Popup();
+    CVrxPToolbarMenuButton* pOpener = pPopup != nullptr ? pPopup->openingButton : nullptr;
+    if (pOpener == nullptr)
+        return;
+    pOpener->commandId = item.commandId;
+    pOpener->AssignImage(VrxPCommandImage(item.commandId, FALSE));
+    pOpener->imageShown = pOpener->GetEffectiveImage() >= 0;
+    if (pOpener->parent != nullptr && pOpener->parent->GetSafeHwnd() != NULL)
+        pOpener->parent->RedrawWindow(&pOpener->rect, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}

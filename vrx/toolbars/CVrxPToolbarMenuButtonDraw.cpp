@@ -1,0 +1,126 @@
+#include "toolbars/CVrxPToolbarMenuButton.h"
+
+#include "foundation/CVrxPMenuGlyphs.h"
+#include "gdi/CDC.h"
+#include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
+
+namespace
+{
+int GlyphLength()
+{
+    return CVrxPMenuGlyphs::glyphSize * (CVrxPToolBar::largeIcons ? 2 : 1);
+}
+
+void PaintPart(CDC* pDC, CVrxPToolbarButton* pButton, const CRect& rect, int nState)
+{
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    pLook->PaintButtonFace(pDC, pButton, rect, nState);
+    pLook->PaintButtonFrame(pDC, pButton, rect, nState);
+}
+} // namespace
+
+int CVrxPToolbarMenuButton::ArrowPartLength()
+{
+    return GlyphLength() - 2 + 2 * CVrxPVisualManager::Instance()->QueryMenuTextMargin();
+}
+
+void CVrxPToolbarMenuButton::SeparatorInsets(int& nLeft, int& nRight)
+{
+    nLeft = CVrxPPopupMenuBar::menuImageSize / 2 + 3;
+    nRight = CVrxPMenuGlyphs::glyphSize;
+}
+
+BOOL CVrxPToolbarMenuButton::OnOrdinaryToolBar() const
+{
+    return dynamic_cast<const CVrxPToolBar*>(parent) != nullptr && dynamic_cast<const CVrxPMenuBar*>(parent) == nullptr &&
+           dynamic_cast<const CVrxPPopupMenuBar*>(parent) == nullptr;
+}
+
+CSize CVrxPToolbarMenuButton::MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal)
+{
+    CSize size = CVrxPToolbarButton::MeasureSize(pDC, sizePlain, bHorizontal);
+    if (!menuMode || !visible || !OnOrdinaryToolBar())
+        return size;
+    if (bHorizontal)
+        size.cx += ArrowPartLength();
+    else
+        size.cy += ArrowPartLength();
+    return size;
+}
+
+BOOL CVrxPToolbarMenuButton::DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bHighlighted,
+                                       BOOL bPressed)
+{
+    arrowPart.SetRectEmpty();
+    itemArrowPart.SetRectEmpty();
+    if (!menuMode || !OnOrdinaryToolBar())
+        return FALSE;
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    const BOOL bOpen = popup != nullptr;
+    const BOOL bDisabled = (style & styleDisabled) != 0 || (CVrxPToolBar::customizeMode && !AllowsEditing());
+    // A palette button shows the chosen item, never a checked state.
+    const BOOL bChecked = !paletteMode && (style & styleChecked) != 0;
+    const BOOL bSplit = HasCommandPart();
+    const BOOL bArrowDown = bSplit && arrowClicked;
+    const BOOL bDown = (bPressed && !bArrowDown) || bChecked || bOpen;
+    const BOOL bHot = (bHighlighted || bOpen) && !bDisabled && (style & styleIndeterminate) == 0;
+
+    CRect rectContent = rect;
+    arrowPart = rect;
+    if (bHorizontal)
+    {
+        rectContent.right -= ArrowPartLength();
+        arrowPart.left = rectContent.right;
+    }
+    else
+    {
+        rectContent.bottom -= ArrowPartLength();
+        arrowPart.top = rectContent.bottom;
+    }
+
+    int nContentState = 0;
+    if (!CVrxPToolBar::customizeMode)
+    {
+        if (!bDown && bHot)
+        {
+            PaintPart(pDC, this, rect, CVrxPVisualManager::stateHighlighted);
+            nContentState = CVrxPVisualManager::stateHighlighted;
+        }
+        else if (bDown && bArrowDown)
+        {
+            PaintPart(pDC, this, rectContent, CVrxPVisualManager::stateHighlighted);
+            PaintPart(pDC, this, arrowPart, CVrxPVisualManager::statePressed);
+            nContentState = CVrxPVisualManager::stateHighlighted;
+        }
+        else if (bDown)
+        {
+            PaintPart(pDC, this, rect, CVrxPVisualManager::statePressed);
+            nContentState = CVrxPVisualManager::statePressed;
+        }
+    }
+    if (bSplit && !bArrowDown && (bHot || bDown))
+    {
+        const CRect rectBand = bHorizontal ? CRect(arrowPart.left, arrowPart.top, arrowPart.left + 2, arrowPart.bottom)
+                                           : CRect(arrowPart.left, arrowPart.top, arrowPart.right, arrowPart.top + 2);
+        pLook->PaintMenuButtonFrame(pDC, this,
+                                    rectBand, bDown ? CVrxPVisualManager::statePressed
+                                                    : CVrxPVisualManager::stateHighlighted,
+                                    bHorizontal);
+    }
+
+    pDC->SetTextColor(pLook->QueryButtonTextColor(this, nContentState));
+    if (nContentState == CVrxPVisualManager::statePressed)
+        rectContent.OffsetRect(1, 1);
+    Draw(pDC, rectContent, pImages);
+
+    CRect rectArrow = arrowPart;
+    if (bDown)
+        rectArrow.OffsetRect(1, 1);
+    const int nGlyph = bHorizontal && !menuOnly ? CVrxPMenuGlyphs::arrowDown : CVrxPMenuGlyphs::arrowRight;
+    CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, rectArrow,
+                                       bDisabled ? CVrxPMenuGlyphs::grey : CVrxPMenuGlyphs::black);
+    return TRUE;
+}
