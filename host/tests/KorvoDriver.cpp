@@ -859,7 +859,7 @@ void double_click_at(POINT point)
 // As a user found it: the "Output" pane dragged by its caption into the
 // middle floats in a frame of its own, which stays above korvo's window
 // while Ctrl+digit brings each plug-in's window up. A double click on the
-// floating frame's caption docks the pane again.
+// floating frame's caption docks the pane again where it was.
 TEST_F(KorvoWithPlugins, AFloatingOutputPaneStaysAboveKorvoAfterCtrlDigit)
 {
     HWND main = s_korvo->main_window();
@@ -897,8 +897,12 @@ TEST_F(KorvoWithPlugins, AFloatingOutputPaneStaysAboveKorvoAfterCtrlDigit)
     ::GetWindowRect(frame, &rect);
     const POINT caption = {rect.left + 40, rect.top + ::GetSystemMetrics(SM_CYFRAME) + 6};
     double_click_at(caption);
-    EXPECT_TRUE(wait_until([pane, main] { return ::GetAncestor(pane, GA_ROOT) == main && ::IsWindowVisible(pane); }))
-        << "docked again";
+    // The next test grabs the caption where the layout puts it.
+    EXPECT_TRUE(wait_until([pane, main, &docked] {
+        RECT now;
+        ::GetWindowRect(pane, &now);
+        return ::GetAncestor(pane, GA_ROOT) == main && ::IsWindowVisible(pane) && ::EqualRect(&now, &docked);
+    })) << "docked again where it was";
 }
 
 // The visible topmost tool windows of korvo while a pane is dragged: the
