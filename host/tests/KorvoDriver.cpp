@@ -836,10 +836,30 @@ bool lies_above(HWND upper, HWND lower)
     return false;
 }
 
+// The frame that holds the "Output" pane while it floats, or NULL.
+HWND output_frame(const KorvoProcess& korvo)
+{
+    for (HWND top : top_windows(korvo.process_id()))
+        if (top != korvo.main_window() && ::IsWindowVisible(top) && find_descendant(top, kOutputPaneId) != NULL)
+            return top;
+    return NULL;
+}
+
+void double_click_at(POINT point)
+{
+    send_mouse(MOUSEEVENTF_MOVE, point);
+    ::Sleep(100);
+    for (int click = 0; click < 2; ++click)
+    {
+        send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+        send_mouse(MOUSEEVENTF_LEFTUP, point);
+    }
+}
+
 // As a user found it: the "Output" pane dragged by its caption into the
 // middle floats in a frame of its own, which stays above korvo's window
 // while Ctrl+digit brings each plug-in's window up. A double click on the
-// floating frame's caption docks the pane again.
+// floating frame's caption docks the pane again where it was.
 TEST_F(KorvoWithPlugins, AFloatingOutputPaneStaysAboveKorvoAfterCtrlDigit)
 {
     HWND main = s_korvo->main_window();
@@ -876,15 +896,13 @@ TEST_F(KorvoWithPlugins, AFloatingOutputPaneStaysAboveKorvoAfterCtrlDigit)
     RECT rect;
     ::GetWindowRect(frame, &rect);
     const POINT caption = {rect.left + 40, rect.top + ::GetSystemMetrics(SM_CYFRAME) + 6};
-    send_mouse(MOUSEEVENTF_MOVE, caption);
-    ::Sleep(100);
-    for (int click = 0; click < 2; ++click)
-    {
-        send_mouse(MOUSEEVENTF_LEFTDOWN, caption);
-        send_mouse(MOUSEEVENTF_LEFTUP, caption);
-    }
-    EXPECT_TRUE(wait_until([pane, main] { return ::GetAncestor(pane, GA_ROOT) == main && ::IsWindowVisible(pane); }))
-        << "docked again";
+    double_click_at(caption);
+    // The next test grabs the caption where the layout puts it.
+    EXPECT_TRUE(wait_until([pane, main, &docked] {
+        RECT now;
+        ::GetWindowRect(pane, &now);
+        return ::GetAncestor(pane, GA_ROOT) == main && ::IsWindowVisible(pane) && ::EqualRect(&now, &docked);
+    })) << "docked again where it was";
 }
 
 // The visible topmost tool windows of korvo while a pane is dragged: the
@@ -954,6 +972,145 @@ TEST_F(KorvoWithPlugins, TheOutputPaneDraggedOntoTheRightMarkerDocksAtTheRight)
     std::string shot = g_shot_path;
     shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_output_right");
     EXPECT_TRUE(save_screen(shot));
+}
+
+// The item of the library popup's bars that runs the command: its screen
+// rectangle and its button state. FALSE when no bar of the popup has it.
+bool popup_item(DWORD process_id, HWND popup, int command, RECT& rect, BYTE& state)
+{
+    for (HWND bar = ::GetWindow(popup, GW_CHILD); bar != NULL; bar = ::GetWindow(bar, GW_HWNDNEXT))
+    {
+        const int count = static_cast<int>(::SendMessage(bar, TB_BUTTONCOUNT, 0, 0));
+        for (int i = 0; i < count; i++)
+        {
+            TBBUTTON button = {};
+            if (!ask_korvo(process_id, bar, TB_GETBUTTON, static_cast<WPARAM>(i), button) ||
+                button.idCommand != command ||
+                !ask_korvo(process_id, bar, TB_GETITEMRECT, static_cast<WPARAM>(i), rect))
+                continue;
+            ::MapWindowPoints(bar, NULL, reinterpret_cast<POINT*>(&rect), 2);
+            state = button.fsState;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A right click on the menu bar past its last button, as a user asks for
+// the list of bars; the popup that opens, or NULL.
+HWND open_bar_list(const KorvoProcess& korvo)
+{
+    const HWND main = korvo.main_window();
+    const HWND menu_bar = find_descendant(main, kMenuBarId);
+    const int count = static_cast<int>(::SendMessage(menu_bar, TB_BUTTONCOUNT, 0, 0));
+    RECT last = {};
+    if (menu_bar == NULL || count < 1 ||
+        !ask_korvo(korvo.process_id(), menu_bar, TB_GETITEMRECT, static_cast<WPARAM>(count - 1), last))
+        return NULL;
+    ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&last), 2);
+    RECT bar = {};
+    ::GetWindowRect(menu_bar, &bar);
+    const POINT point = {(last.right + bar.right) / 2, (last.top + last.bottom) / 2};
+    ::SetForegroundWindow(main);
+    send_mouse(MOUSEEVENTF_MOVE, point);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+    send_mouse(MOUSEEVENTF_RIGHTUP, point);
+    const DWORD id = korvo.process_id();
+    return wait_for([id, main] { return open_menu_of(id, main); });
+}
+
+long area_of(const RECT& rect)
+{
+    return static_cast<long>(rect.right - rect.left) * (rect.bottom - rect.top);
+}
+
+// As a user would: the list of bars that a right click on the menu bar
+// offers holds "Output", ticked while the pane shows. Choosing it hides the
+// pane and gives its room to the plug-in windows; choosing it again shows
+// the pane where it was, at its size.
+TEST_F(KorvoWithPlugins, TheBarListMenuHidesAndShowsTheOutputPane)
+{
+    HWND main = s_korvo->main_window();
+    HWND pane = find_descendant(main, kOutputPaneId);
+    ASSERT_NE(nullptr, pane);
+    ASSERT_TRUE(::IsWindowVisible(pane));
+    RECT shown = {};
+    ::GetWindowRect(pane, &shown);
+    RECT mdi_beside = {};
+    ::GetWindowRect(s_korvo->mdi_client(), &mdi_beside);
+
+    for (const bool visible : {true, false})
+    {
+        HWND menu = open_bar_list(*s_korvo);
+        ASSERT_NE(nullptr, menu) << "a right click on the menu bar opens the list of bars";
+        RECT item = {};
+        BYTE state = 0;
+        ASSERT_TRUE(popup_item(s_korvo->process_id(), menu, kOutputPaneId, item, state))
+            << "the list offers Output";
+        EXPECT_EQ(visible, (state & TBSTATE_CHECKED) != 0) << "ticked while the pane shows";
+        click_at(centre_of(item));
+        EXPECT_TRUE(wait_until([menu] { return !::IsWindow(menu) || !::IsWindowVisible(menu); }))
+            << "the menu closes";
+        ASSERT_TRUE(wait_until([pane, visible] { return (::IsWindowVisible(pane) != FALSE) != visible; }))
+            << (visible ? "Output hides" : "Output shows again");
+        if (visible)
+            EXPECT_TRUE(wait_until([&mdi_beside] {
+                RECT mdi = {};
+                ::GetWindowRect(s_korvo->mdi_client(), &mdi);
+                return area_of(mdi) > area_of(mdi_beside);
+            })) << "the plug-in windows take the hidden pane's room";
+    }
+
+    RECT back = {};
+    EXPECT_TRUE(wait_until([pane, &back, &shown] {
+        ::GetWindowRect(pane, &back);
+        return ::EqualRect(&back, &shown) != FALSE;
+    })) << back.left << "," << back.top << " " << back.right << "," << back.bottom << " was " << shown.left << ","
+        << shown.top << " " << shown.right << "," << shown.bottom;
+    RECT mdi = {};
+    EXPECT_TRUE(wait_until([&mdi, &mdi_beside] {
+        ::GetWindowRect(s_korvo->mdi_client(), &mdi);
+        return ::EqualRect(&mdi, &mdi_beside) != FALSE;
+    })) << "the plug-in windows give the room back";
+}
+
+// As a user would: "Output" floated, by a double click on its caption or
+// dragged by its caption into the plug-in windows, then docked again by a
+// double click on its floating frame's caption, comes back at the place and
+// size it had.
+TEST_F(KorvoWithPlugins, OutputFloatedAndDockedAgainComesBackToItsPlaceAndSize)
+{
+    HWND main = s_korvo->main_window();
+    HWND pane = find_descendant(main, kOutputPaneId);
+    ASSERT_NE(nullptr, pane);
+    RECT docked = {};
+    ::GetWindowRect(pane, &docked);
+    RECT client = {};
+    ::GetWindowRect(s_korvo->mdi_client(), &client);
+    const POINT caption = {docked.left + 40, docked.top + 8};
+    const std::pair<bool, const char*> ways[] = {{false, "double click"}, {true, "dragged"}};
+    for (const auto& way : ways)
+    {
+        ::SetForegroundWindow(main);
+        if (way.first)
+            drag_with_mouse(caption, POINT{centre_of(client).x, client.top + 80});
+        else
+            double_click_at(caption);
+        HWND frame = wait_for([] { return output_frame(*s_korvo); });
+        ASSERT_NE(nullptr, frame) << way.second << ": the pane floats";
+        RECT floating = {};
+        ::GetWindowRect(frame, &floating);
+        double_click_at(POINT{floating.left + 40, floating.top + ::GetSystemMetrics(SM_CYFRAME) + 6});
+        RECT back = {};
+        EXPECT_TRUE(wait_until([pane, main, &back, &docked] {
+            ::GetWindowRect(pane, &back);
+            return ::GetAncestor(pane, GA_ROOT) == main && ::IsWindowVisible(pane) && ::EqualRect(&back, &docked);
+        })) << way.second << ": docked at " << back.left << "," << back.top << " " << back.right << ","
+            << back.bottom << ", was " << docked.left << "," << docked.top << " " << docked.right << ","
+            << docked.bottom;
+        ASSERT_EQ(main, ::GetAncestor(pane, GA_ROOT)) << way.second << ": docked again";
+    }
 }
 
 TEST_F(KorvoWithPlugins, ClosingEndsPluginsBeforeComponentsBeforeLibraries)
@@ -1421,15 +1578,6 @@ TEST(KorvoAlone, ExitDuringAConsoleFloodEndsKorvoAsItsCloseBoxDoes)
     const std::string lifetime = "dll_init\ndll_deinit\ncomponent deleted\nlibrary freed\n";
     for (const char* title : {"COM connection", "ZIM"})
         EXPECT_EQ(lifetime, read_file(folder + title + ".events")) << title;
-}
-
-// The frame that holds the "Output" pane while it floats, or NULL.
-HWND output_frame(const KorvoProcess& korvo)
-{
-    for (HWND top : top_windows(korvo.process_id()))
-        if (top != korvo.main_window() && ::IsWindowVisible(top) && find_descendant(top, kOutputPaneId) != NULL)
-            return top;
-    return NULL;
 }
 
 bool rect_inside(const RECT& inner, const RECT& outer)

@@ -684,9 +684,23 @@ void CVrxPDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point)
     CWnd::OnLButtonDown(nFlags, point);
 }
 
+// The caption answers as client area, so a double click on it comes here:
+// a docked pane, or the group it is a tab of, floats at its recent floating
+// place.
 void CVrxPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    CWnd::OnLButtonDblClk(nFlags, point);
+    CPoint pointScreen = point;
+    ClientToScreen(&pointScreen);
+    CVrxPDockingControlBar* pTarget = GetTabbedBar();
+    if (pTarget == nullptr)
+        pTarget = this;
+    if (pTarget->IsAutoHideMode() || CaptionButtonAtPoint(pointScreen) != nullptr || !pTarget->IsDocked() ||
+        pTarget->IsFloating() || !pTarget->CanFloat())
+    {
+        CWnd::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    pTarget->FloatPane();
 }
 
 void CVrxPDockingControlBar::OnMouseMove(UINT, CPoint point)

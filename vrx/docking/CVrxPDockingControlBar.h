@@ -189,6 +189,9 @@ public:
     // remembering where it was, and pFrame makes it a document; it docks
     // back when the document's window cannot be made.
     void BecomeDocumentOf(CVrxPMDIFrameWnd* pFrame);
+    // As a pane whose document's window was closed: out of its place,
+    // hidden in pFrame, a tabbed document waiting to be shown again.
+    void BecomeClosedDocument(CWnd* pFrame);
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -258,6 +261,9 @@ private:
     void ShowMiniFrame(BOOL bShow);
     // Back in its frame from its floating frame, which goes.
     void LeaveFloatingFrame();
+    // Out of its tab group, floating frame or dock site into pFrame,
+    // remembering where it was.
+    void LeavePlaceFor(CWnd* pFrame);
     // The frame the pane docks in (its own while floating).
     CWnd* DockFrame() const;
     // ShowPane for an MDI tabbed document; FALSE for any other pane.

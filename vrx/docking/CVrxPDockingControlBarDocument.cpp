@@ -49,7 +49,7 @@ void CVrxPDockingControlBar::MakeTabbedDocument(BOOL bActiveOnly)
 
 // The window goes into the frame at once: a tab group left empty closes,
 // and would take its tab windows' children along.
-void CVrxPDockingControlBar::BecomeDocumentOf(CVrxPMDIFrameWnd* pFrame)
+void CVrxPDockingControlBar::LeavePlaceFor(CWnd* pFrame)
 {
     ResetCaptionButtonStates();
     if (CVrxPBaseTabbedBar* pTabbed = GetTabbedBar())
@@ -72,8 +72,28 @@ void CVrxPDockingControlBar::BecomeDocumentOf(CVrxPMDIFrameWnd* pFrame)
     }
     m_pDockFrame = pFrame;
     RelayoutFrame();
+}
+
+void CVrxPDockingControlBar::BecomeDocumentOf(CVrxPMDIFrameWnd* pFrame)
+{
+    LeavePlaceFor(pFrame);
     if (pFrame->MakeBarDocument(this) == nullptr)
         DockBackToRecentPlace();
+}
+
+// A document still open closes its window, which leaves the pane waiting.
+void CVrxPDockingControlBar::BecomeClosedDocument(CWnd* pFrame)
+{
+    if (CVrxPMDIChildWnd* pChild = GetDocumentChild())
+    {
+        pChild->SendMessage(WM_CLOSE);
+        return;
+    }
+    if (m_bAutoHide)
+        SwitchAutoHide(FALSE);
+    LeavePlaceFor(pFrame);
+    ShowWindow(SW_HIDE);
+    tabbedDocument = TRUE;
 }
 
 BOOL CVrxPDockingControlBar::LeaveTabbedDocument()

@@ -448,8 +448,7 @@ void CVrxPFrameBarManager::Serialize(CArchive& ar)
         StoreDockList(record);
         StoreMiniFrameRecords(record);
         StoreAutoHideRecords(record);
-        for (INT_PTR i = 0; i < m_closedPaneIds.GetSize(); i++)
-            record.closedPaneIds.push_back(m_closedPaneIds[i]);
+        StoreClosedMdiTabPanes(record);
         const std::vector<BYTE> bytes = record.Write();
         ar.Write(bytes.data(), static_cast<UINT>(bytes.size()));
         return;
@@ -468,9 +467,7 @@ void CVrxPFrameBarManager::Serialize(CArchive& ar)
     LoadDockList(record);
     m_pLoadedRecord = std::make_shared<CVrxPDockStateRecord>(record);
     LoadAutoHideRecords(record);
-    for (int nId : record.closedPaneIds)
-        if (nId != -1)
-            m_closedPaneIds.Add(nId);
+    LoadClosedMdiTabPanes(record);
 }
 
 // Written from the tail, as the layout reads them back: a default slider
@@ -548,5 +545,4 @@ void CVrxPFrameBarManager::ForgetLoad()
     for (INT_PTR i = 0; i < m_autoHideRecords.GetSize(); i++)
         delete m_autoHideRecords[i];
     m_autoHideRecords.RemoveAll();
-    m_closedPaneIds.RemoveAll();
 }

@@ -183,10 +183,16 @@ public:
     // The bars the frame's rebars hold, each listed with its caption.
     void ListReBarBands(CVrxPReBar* pReBar, HMENU hMenu, BOOL& bFirstOfPass);
     // An MDI frame's panes shown as MDI documents, then those whose
-    // document was closed (CVrxPFrameBarManagerBarMenu.cpp).
+    // document was closed (CVrxPFrameBarManagerBarMenu.cpp); the bar list
+    // lists them.
+    std::vector<CVrxPDockingControlBar*> DocumentPanes() const;
     void ListDocumentPanes(HMENU hMenu);
     void RememberClosedMdiTabPane(CWnd* pPane);
     void ForgetClosedMdiTabPane(CWnd* pPane);
+    // The stored layout's closed-document section: each pane's id, -1 for a
+    // window that is no pane; read back, the named panes wait hidden again.
+    void StoreClosedMdiTabPanes(CVrxPDockStateRecord& record) const;
+    void LoadClosedMdiTabPanes(const CVrxPDockStateRecord& record);
     const CList<HWND, HWND>& ClosedMdiTabPanes() const { return m_closedMdiTabPanes; }
     std::vector<CWnd*> CollectBars() const;
     // The frame's routing ends here: a bar item's update and command.
@@ -207,8 +213,6 @@ public:
     BOOL IsLoadFailed() const { return m_bLoadFailed; }
     INT_PTR GetAutoHideRecordCount() const { return m_autoHideRecords.GetSize(); }
     const AutoHideRecord& GetAutoHideRecord(INT_PTR nIndex) const { return *m_autoHideRecords[nIndex]; }
-    INT_PTR GetClosedPaneIdCount() const { return m_closedPaneIds.GetSize(); }
-    int GetClosedPaneId(INT_PTR nIndex) const { return m_closedPaneIds[nIndex]; }
 
     // The docking style of bars without one of their own; a request for the
     // markers alone also moves bars at once.
@@ -252,7 +256,6 @@ private:
     CObList m_loadedPanes;
     std::shared_ptr<CVrxPDockStateRecord> m_pLoadedRecord;
     CArray<AutoHideRecord*, AutoHideRecord*> m_autoHideRecords;
-    CArray<int, int> m_closedPaneIds;
     CList<HWND, HWND> m_closedMdiTabPanes;
     DWORD m_dwDockSides;
     DWORD m_dwAutoHideSides;

@@ -1,6 +1,7 @@
 #include "docking/CVrxPBaseControlBar.h"
-#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPReBar.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
@@ -26,12 +27,12 @@ void CVrxPFrameBarManager::ListReBarBands(CVrxPReBar* pReBar, HMENU hMenu, BOOL&
     }
 }
 
-void CVrxPFrameBarManager::ListDocumentPanes(HMENU hMenu)
+std::vector<CVrxPDockingControlBar*> CVrxPFrameBarManager::DocumentPanes() const
 {
+    std::vector<CVrxPDockingControlBar*> panes;
     CMDIFrameWnd* pFrame = dynamic_cast<CVrxPMDIFrameWnd*>(m_pOwnerFrame);
     if (pFrame == nullptr || pFrame->m_hWndMDIClient == NULL)
-        return;
-    std::vector<CWnd*> panes;
+        return panes;
     for (HWND hChild = ::GetWindow(pFrame->m_hWndMDIClient, GW_CHILD); hChild != NULL;
          hChild = ::GetWindow(hChild, GW_HWNDNEXT))
     {
@@ -43,7 +44,12 @@ void CVrxPFrameBarManager::ListDocumentPanes(HMENU hMenu)
         if (CVrxPDockingControlBar* pPane =
                 dynamic_cast<CVrxPDockingControlBar*>(CWnd::FromHandlePermanent(m_closedMdiTabPanes.GetNext(pos))))
             panes.push_back(pPane);
-    for (CWnd* pPane : panes)
+    return panes;
+}
+
+void CVrxPFrameBarManager::ListDocumentPanes(HMENU hMenu)
+{
+    for (CVrxPDockingControlBar* pPane : DocumentPanes())
     {
         const UINT nID = static_cast<UINT>(pPane->GetDlgCtrlID());
         CWnd* pListed = nullptr;
@@ -58,7 +64,8 @@ void CVrxPFrameBarManager::ListDocumentPanes(HMENU hMenu)
 
 void CVrxPFrameBarManager::RememberClosedMdiTabPane(CWnd* pPane)
 {
-    m_closedMdiTabPanes.AddTail(pPane->GetSafeHwnd());
+    if (m_closedMdiTabPanes.Find(pPane->GetSafeHwnd()) == NULL)
+        m_closedMdiTabPanes.AddTail(pPane->GetSafeHwnd());
 }
 
 void CVrxPFrameBarManager::ForgetClosedMdiTabPane(CWnd* pPane)
@@ -68,5 +75,33 @@ void CVrxPFrameBarManager::ForgetClosedMdiTabPane(CWnd* pPane)
         const POSITION here = pos;
         if (m_closedMdiTabPanes.GetNext(pos) == pPane->GetSafeHwnd())
             m_closedMdiTabPanes.RemoveAt(here);
+    }
+}
+
+void CVrxPFrameBarManager::StoreClosedMdiTabPanes(CVrxPDockStateRecord& record) const
+{
+    for (POSITION pos = m_closedMdiTabPanes.GetHeadPosition(); pos != NULL;)
+    {
+        const CWnd* pPane =
+            dynamic_cast<CVrxPDockingControlBar*>(CWnd::FromHandlePermanent(m_closedMdiTabPanes.GetNext(pos)));
+        record.closedPaneIds.push_back(pPane != nullptr && pPane->GetSafeHwnd() != NULL ? pPane->GetDlgCtrlID() : -1);
+    }
+}
+
+void CVrxPFrameBarManager::LoadClosedMdiTabPanes(const CVrxPDockStateRecord& record)
+{
+    for (int nId : record.closedPaneIds)
+    {
+        if (nId == -1)
+            continue;
+        // A pane shown as a document has left the bar list.
+        CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(FindBarByID(static_cast<UINT>(nId)));
+        for (CVrxPDockingControlBar* pDocument : DocumentPanes())
+            if (pPane == nullptr && pDocument->GetDlgCtrlID() == nId)
+                pPane = pDocument;
+        if (pPane == nullptr || pPane->GetSafeHwnd() == NULL)
+            continue;
+        pPane->BecomeClosedDocument(m_pOwnerFrame);
+        RememberClosedMdiTabPane(pPane);
     }
 }

@@ -149,6 +149,11 @@ CWnd* CVrxPTabbedControlBar::GetTabBar(int nIndex) const
     return m_pTabWnd != nullptr ? m_pTabWnd->TabWindowAt(nIndex) : nullptr;
 }
 
+BOOL CVrxPTabbedControlBar::IsTabVisible(int nIndex) const
+{
+    return m_pTabWnd != nullptr && m_pTabWnd->IsTabVisibleAt(nIndex);
+}
+
 CWnd* CVrxPTabbedControlBar::GetTabWindow() const
 {
     return m_pTabWnd != nullptr && m_pTabWnd->GetSafeHwnd() != NULL ? m_pTabWnd : nullptr;

@@ -40,6 +40,7 @@ public:
 
     int GetTabCount() const override;
     CWnd* GetTabBar(int nIndex) const override;
+    BOOL IsTabVisible(int nIndex) const override;
     CWnd* GetTabWindow() const override;
     CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const override;
 

@@ -21,6 +21,9 @@ public:
     virtual int GetTabCount() const = 0;
     // The window of the tab at nIndex, null out of range.
     virtual CWnd* GetTabBar(int nIndex) const = 0;
+    // FALSE for a tab the user closed or that was added hidden, and out of
+    // range.
+    virtual BOOL IsTabVisible(int nIndex) const = 0;
     // The window the tabs' panes are children of.
     virtual CWnd* GetTabWindow() const = 0;
     virtual BOOL DestroysWhenEmpty() const { return TRUE; }
@@ -46,8 +49,9 @@ public:
     // nothing changed, unless each of them remembers a free one.
     BOOL DockTabsAtRecentPlaces();
 
-    // The active tab's pane (bActiveOnly), else every tab's pane in tab
-    // order, becomes an MDI tabbed document and leaves the group.
+    // The active tab's pane (bActiveOnly), else every visible tab's pane in
+    // tab order, becomes an MDI tabbed document and leaves the group; a
+    // group left with hidden tabs alone hides.
     void MakeTabbedDocument(BOOL bActiveOnly) override;
 
     // The tab whose pane shows; -1 when none does.

@@ -14,12 +14,19 @@ void CVrxPBaseTabbedBar::MakeTabbedDocument(BOOL bActiveOnly)
     std::vector<HWND> panes;
     for (int i = 0; i < GetTabCount(); i++)
     {
-        if (bActiveOnly && i != GetActiveTab())
+        if (bActiveOnly ? i != GetActiveTab() : !IsTabVisible(i))
             continue;
         if (CVrxPDockingControlBar* pTab = dynamic_cast<CVrxPDockingControlBar*>(GetTabBar(i)))
             panes.push_back(pTab->GetSafeHwnd());
     }
+    const HWND hGroup = m_hWnd;
     for (HWND hPane : panes)
         if (CVrxPDockingControlBar* pTab = dynamic_cast<CVrxPDockingControlBar*>(CWnd::FromHandlePermanent(hPane)))
             pTab->BecomeDocumentOf(pFrame);
+    if (!::IsWindow(hGroup) || CWnd::FromHandlePermanent(hGroup) != this || GetTabCount() == 0)
+        return;
+    for (int i = 0; i < GetTabCount(); i++)
+        if (IsTabVisible(i))
+            return;
+    ShowPane(FALSE);
 }

@@ -1,14 +1,19 @@
 // Docking panes as MDI tabbed documents: a docked pane becomes the document
 // of an MDI child with its own tab and docks back where it was; a closed
-// document's pane stays listed in the bar list; the document tab's menu.
+// document's pane stays listed in the bar list and in the stored layout; the
+// document tab's menu.
 
+#include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/KorvoLikeMdi.h"
+#include "docking/tests/StoredDockState.h"
 #include "foundation/CVrxPContextMenuManager.h"
+#include "foundation/CVrxPWorkspace.h"
 
 #include <gtest/gtest.h>
+#include <shlwapi.h>
 
 #include <string>
 #include <vector>
@@ -16,6 +21,9 @@
 namespace
 {
 const UINT outputId = 32804;
+const char layoutRoot[] = "Software\\korvo vrx bar document tests";
+const char layoutProfile[] = "Software\\korvo vrx bar document tests\\";
+const int layoutFrame = 7;
 
 // Keeps the menus it is asked to track and chooses the command it is told.
 class ChoosingMenuManager : public CVrxPContextMenuManager
@@ -215,6 +223,54 @@ TEST_F(BarDocumentTest, AClosedDocumentsPaneStaysListedAndComesBackAsADocument)
     ChooseInBarList(outputId);
     EXPECT_EQ(nullptr, output.GetDocumentChild()) << "hidden from the list, the document closes";
     EXPECT_FALSE(output.IsWindowVisible());
+}
+
+// The stored layout names the panes whose documents are closed now; read
+// back, it closes the pane's document again, whether the pane was docked or
+// shown as a document meanwhile, and the bar list offers it as before.
+TEST_F(BarDocumentTest, AClosedDocumentsPaneIsStoredAndClosedAgainWhenTheLayoutIsRead)
+{
+    CVrxPWorkspace workspace;
+    workspace.storedMajor = CVrxPWorkspace::storedMajorVersion;
+    workspace.storedMinor = CVrxPWorkspace::storedMinorVersion;
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, layoutRoot);
+    output.MakeTabbedDocument(TRUE);
+    Pump();
+    ASSERT_NE(nullptr, output.GetDocumentChild());
+    output.GetDocumentChild()->SendMessage(WM_CLOSE);
+    Pump();
+    ASSERT_EQ(1, static_cast<int>(frame.GetBarManager().ClosedMdiTabPanes().GetCount()));
+    ASSERT_TRUE(frame.GetBarManager().SaveState(layoutProfile, layoutFrame));
+    const std::vector<BYTE> bytes = ReadStoredDockState(layoutProfile, layoutFrame);
+    CVrxPDockStateRecord record;
+    ASSERT_TRUE(record.Read(bytes.data(), bytes.size(), TRUE));
+    EXPECT_EQ(std::vector<int>{static_cast<int>(outputId)}, record.closedPaneIds);
+
+    for (const BOOL bDocked : {TRUE, FALSE})
+    {
+        ChooseInBarList(outputId);
+        ASSERT_NE(nullptr, output.GetDocumentChild());
+        if (bDocked)
+        {
+            ASSERT_TRUE(output.LeaveTabbedDocument());
+            Pump();
+            ExpectDockedBack();
+        }
+        ASSERT_EQ(0, static_cast<int>(frame.GetBarManager().ClosedMdiTabPanes().GetCount()));
+
+        ASSERT_TRUE(frame.GetBarManager().LoadState(layoutProfile, layoutFrame)) << bDocked;
+        frame.GetBarManager().ApplyState();
+        Pump();
+        EXPECT_EQ(nullptr, output.GetDocumentChild()) << bDocked;
+        EXPECT_FALSE(output.IsDocked()) << bDocked;
+        EXPECT_FALSE(output.IsWindowVisible()) << bDocked;
+        EXPECT_TRUE(output.IsTabbedDocument()) << bDocked;
+        EXPECT_EQ(frame.GetSafeHwnd(), ::GetParent(output.GetSafeHwnd())) << bDocked;
+        EXPECT_EQ(1, static_cast<int>(frame.GetBarManager().ClosedMdiTabPanes().GetCount())) << bDocked;
+        EXPECT_EQ((std::vector<std::string>{"Plug-in"}), TabLabels()) << bDocked;
+        EXPECT_EQ((std::vector<std::string>{"Output"}), BarListItems()) << bDocked;
+    }
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, layoutRoot);
 }
 
 TEST_F(BarDocumentTest, TheDocumentTabMenuOffersTabbedDocumentOnlyForAPanesChild)

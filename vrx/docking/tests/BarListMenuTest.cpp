@@ -52,6 +52,7 @@ public:
     {
         return nIndex >= 0 && nIndex < GetTabCount() ? tabs[size_t(nIndex)] : nullptr;
     }
+    BOOL IsTabVisible(int nIndex) const override { return GetTabBar(nIndex) != nullptr; }
     CWnd* GetTabWindow() const override { return nullptr; }
     CVrxPDockingControlBar* TabBarAtPoint(CPoint) const override { return nullptr; }
 

@@ -367,4 +367,44 @@ TEST_F(ControlBarTest, TheGripperTakesItsPixelsAtTheStartOfTheReadingDirection)
     bar.ApplyBorderInsets(rect, FALSE);
     EXPECT_EQ(CRect(2, 6 + 7, 26 - 2, 100 - 1 - 6), rect);
 }
+
+// A floating bar dragged just past a dock site still reaches it by an
+// allowance: the threshold scaled by the share of the bar that lies past the
+// cursor. A bar without height has no share to scale by and reaches
+// nothing.
+TEST_F(ControlBarTest, TheAllowanceBesideADockSiteScalesWithTheBarAndIsNoneWithoutHeight)
+{
+    ToolbarLikeBar docked;
+    ToolbarLikeBar floating;
+    ASSERT_TRUE(docked.CreateIn(&frame, barId - 1));
+    ASSERT_TRUE(floating.CreateIn(&frame, barId));
+    frame.GetBarManager().DockControlBar(&docked, CVrxPDockBar::idTop, nullptr);
+    CPoint corner(100, 150);
+    frame.ClientToScreen(&corner);
+    ASSERT_TRUE(floating.FloatBar(CRect(corner, CSize(100, 26)), CVrxPControlBar::dockByWindowMenu, TRUE));
+    ASSERT_EQ(nullptr, floating.GetDockSite());
+    CRect rectSite;
+    Top()->GetWindowRect(&rectSite);
+    ASSERT_EQ(26, rectSite.Height());
+    const int threshold = 10;
+    // The cursor 3 pixels below the site; the bar's top 20 pixels above the
+    // cursor: an allowance of 10 x 20 / 26 pixels for a bar 26 high.
+    const CPoint cursor(rectSite.left + 150, rectSite.bottom + 3);
+    struct Case
+    {
+        int height;
+        BOOL reaches;
+    };
+    for (const Case& c : {Case{26, TRUE}, Case{0, FALSE}})
+    {
+        CRect rectBar(cursor.x - 50, cursor.y - 20, cursor.x + 50, cursor.y - 20 + c.height);
+        floating.GetParent()->ScreenToClient(&rectBar);
+        floating.SetWindowPos(nullptr, rectBar.left, rectBar.top, rectBar.Width(), rectBar.Height(),
+                              SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(::SetCursorPos(cursor.x, cursor.y));
+        CVrxPDockBar* pSite = nullptr;
+        EXPECT_EQ(c.reaches, floating.HitTestDropTarget(threshold, pSite)) << "a bar " << c.height << " high";
+        EXPECT_EQ(Top(), pSite) << "a bar " << c.height << " high";
+    }
+}
 } // namespace

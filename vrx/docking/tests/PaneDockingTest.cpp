@@ -183,4 +183,22 @@ TEST_F(PaneDockingTest, ADropInTheMiddleFloatsAndEscCancels)
     EXPECT_EQ(drop.x - (grab.x - ClientPoint(0, 280).x), rectFrame.left);
     EXPECT_EQ(drop.y - (grab.y - ClientPoint(0, 280).y), rectFrame.top);
 }
+
+// A double click on a docked pane's caption floats it and gives its side
+// back to the view.
+TEST_F(PaneDockingTest, ADoubleClickOnTheCaptionFloatsThePane)
+{
+    CVrxPDockingControlBar* pBottom = AddPane(CBRS_ALIGN_BOTTOM, 120);
+    ASSERT_NE(nullptr, pBottom);
+    const CPoint grab = OnCaption(pBottom);
+    Play({{InputStep::move, grab},
+          {InputStep::press, grab},
+          {InputStep::release, grab},
+          {InputStep::press, grab},
+          {InputStep::release, grab},
+          {InputStep::hold, grab, [pBottom] { return pBottom->IsFloating() != FALSE; }}});
+    ASSERT_TRUE(pBottom->IsFloating());
+    EXPECT_TRUE(pBottom->GetMiniFrame()->IsWindowVisible());
+    EXPECT_EQ(CRect(0, 0, 600, 400), Mdi());
+}
 } // namespace

@@ -1,6 +1,6 @@
 // The tabs of a tabbed pane as MDI tabbed documents: the active tab alone,
-// or every tab, leaves the group for a document of its own, and docks back
-// into the group it left while that group is still there.
+// or every shown tab, leaves the group for a document of its own, and docks
+// back into the group it left while that group is still there.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
@@ -83,5 +83,29 @@ TEST_F(TabbedDocumentTest, EveryTabBecomesADocumentAndTheEmptiedGroupGoes)
     EXPECT_TRUE(alpha.IsCaptionShown());
     EXPECT_TRUE(alpha.IsWindowVisible());
     EXPECT_EQ(frame.GetSafeHwnd(), ::GetParent(alpha.GetSafeHwnd()));
+}
+
+// A tab the user closed is no document to make: it stays in its group,
+// which hides once no shown tab is left.
+TEST_F(TabbedDocumentTest, AClosedTabStaysInItsGroupWhenEveryShownTabBecomesADocument)
+{
+    CVrxPTabbedControlBar* pTabbed = dynamic_cast<CVrxPTabbedControlBar*>(group);
+    ASSERT_NE(nullptr, pTabbed);
+    ASSERT_EQ(1, group->GetActiveTab());
+    pTabbed->HandleCloseButton();
+    PumpMessages(50);
+    ASSERT_FALSE(group->IsTabVisible(1)) << "Beta's tab closed";
+    ASSERT_TRUE(group->IsTabVisible(0));
+    EXPECT_FALSE(group->IsTabVisible(2)) << "no such tab";
+
+    group->MakeTabbedDocument(FALSE);
+    PumpMessages(100);
+    EXPECT_NE(nullptr, alpha.GetDocumentChild());
+    EXPECT_EQ(nullptr, beta.GetDocumentChild()) << "a closed tab";
+    ASSERT_TRUE(::IsWindow(groupWindow)) << "the group keeps its closed tab";
+    EXPECT_EQ(group, beta.GetTabbedBar());
+    EXPECT_EQ(1, group->GetTabCount());
+    EXPECT_FALSE(group->IsWindowVisible()) << "no shown tab left";
+    EXPECT_EQ(1, frame.GetClientArea().MainTabs().CountTabs());
 }
 } // namespace
