@@ -1,5 +1,6 @@
-// A pane hidden at the left side of a frame, slid in by resting the mouse
-// on its button, in a virtual desktop; the screen is kept while it is in.
+// Panes hidden at the left and bottom sides of a frame, their buttons
+// labelled; one slid in by resting the mouse on its button, in a virtual
+// desktop; the screen is kept while it is in.
 
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideDockBar.h"
@@ -17,22 +18,26 @@ TEST(AutoHideView, APaneSlidInByHoveringItsButton)
     DockingTestFrame frame;
     ASSERT_TRUE(Harness::OpenFrame(frame, "Auto-hide"));
     frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
-    CVrxPDockingControlBar output, tools;
+    CVrxPDockingControlBar output, tools, properties;
     ASSERT_TRUE(output.Create("Output", &frame, CSize(150, 150), TRUE, 1, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
                               32, 15));
     ASSERT_TRUE(tools.Create("Tools", &frame, CSize(180, 180), TRUE, 2, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32,
                              15));
-    for (CVrxPDockingControlBar* pPane : {&output, &tools})
+    ASSERT_TRUE(properties.Create("Properties", &frame, CSize(180, 180), TRUE, 3,
+                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+    for (CVrxPDockingControlBar* pPane : {&output, &tools, &properties})
         ASSERT_TRUE(frame.PlaceBarDocked(pPane));
     frame.ShowWindow(SW_SHOW);
     Harness::LetTheDesktopCatchUp();
-    ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
+    // Labelled buttons on two strips: Tools and Properties down the left
+    // side, Output along the bottom.
+    for (CVrxPDockingControlBar* pPane : {&tools, &properties, &output})
+        ASSERT_TRUE(pPane->SwitchAutoHide(TRUE));
     CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
     ASSERT_NE(nullptr, pStrip);
     Harness::LetTheDesktopCatchUp();
 
-    CPoint button = pStrip->GetButton(0)->rect.CenterPoint();
-    pStrip->ClientToScreen(&button);
+    const CPoint button = pStrip->GetButton(0)->GetScreenRect().CenterPoint();
     realinput::Play({{InputStep::move, CPoint(button.x + 300, button.y)}, {InputStep::move, button}});
     for (DWORD dwStart = ::GetTickCount();
          ::GetTickCount() - dwStart < 5000 && !(tools.IsWindowVisible() && !pStrip->IsSliding());)
