@@ -7,6 +7,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/RealInput.h"
+#include "foundation/CVrxPGlobals.h"
 
 namespace
 {
@@ -53,6 +54,17 @@ TEST(AutoHideView, APaneSlidInByHoveringItsButton)
     ::Sleep(300);
     windriver::save_screen(Harness::Shot());
     EXPECT_TRUE(tools.IsWindowVisible()) << "the mouse on the button keeps it in";
+    // The bottom strip's background, away from its button, read through its
+    // own window.
+    CVrxPAutoHideDockBar* pBottom = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE);
+    ASSERT_NE(nullptr, pBottom);
+    ASSERT_TRUE(pBottom->IsWindowVisible());
+    CRect rectBottom;
+    pBottom->GetClientRect(&rectBottom);
+    const HDC hDC = ::GetDC(pBottom->GetSafeHwnd());
+    const COLORREF colorBack = ::GetPixel(hDC, rectBottom.right - 5, rectBottom.CenterPoint().y);
+    ::ReleaseDC(pBottom->GetSafeHwnd(), hDC);
+    EXPECT_EQ(VrxPGlobals().colorBarFace, colorBack);
     frame.DestroyWindow();
 }
 } // namespace
