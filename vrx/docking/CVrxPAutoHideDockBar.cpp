@@ -4,20 +4,23 @@
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPInplaceToolTipCtrl.h"
+#include "foundation/CVrxPMemoryDC.h"
 #include "foundation/VrxPLibrary.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CPaintDC.h"
+#include "themes/CVrxPVisualManager.h"
 #include "windows/FrameworkMessages.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CVrxPAutoHideDockBar, CWnd)
 
 BEGIN_MESSAGE_MAP(CVrxPAutoHideDockBar, CWnd)
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
     ON_WM_PAINT()
-    ON_WM_LBUTTONDOWN()
-    ON_WM_MOUSEMOVE()
     ON_WM_TIMER()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -30,116 +33,165 @@ BOOL IsVertical(DWORD dwSide)
 }
 } // namespace
 
-CVrxPAutoHideDockBar::CVrxPAutoHideDockBar() : m_dwSide(CBRS_ALIGN_BOTTOM), m_pShown(nullptr), m_bHoverPending(FALSE)
+CVrxPAutoHideDockBar::CVrxPAutoHideDockBar() : m_dwSide(CBRS_ALIGN_BOTTOM), m_pShown(nullptr)
 {
 }
 
-CVrxPAutoHideDockBar::~CVrxPAutoHideDockBar()
-{
-    while (!m_buttons.IsEmpty())
-        delete static_cast<CVrxPAutoHideButton*>(m_buttons.RemoveHead());
-}
+CVrxPAutoHideDockBar::~CVrxPAutoHideDockBar() = default;
 
 BOOL CVrxPAutoHideDockBar::Create(CWnd* pFrame, DWORD dwSide)
 {
     m_dwSide = dwSide;
     LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW),
                                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    return CreateEx(0, lpszClass, "", WS_CHILD | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), pFrame, 0);
+    return CreateEx(0, lpszClass, "", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), pFrame, 0);
 }
 
-int CVrxPAutoHideDockBar::TextHeight() const
-{
-    TEXTMETRIC tm;
-    HDC hDC = ::GetDC(m_hWnd);
-    HGDIOBJ hOld = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
-    ::GetTextMetrics(hDC, &tm);
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(m_hWnd, hDC);
-    return tm.tmHeight;
-}
-
+// Room for a label or a small icon across, whichever is thicker, so that
+// every button of the strip is equally thick.
 int CVrxPAutoHideDockBar::GetThickness() const
 {
-    return TextHeight() + 2 * buttonPadding;
+    const CVrxPGlobals& globals = VrxPGlobals();
+    const int nText = (IsVertical(m_dwSide) ? globals.verticalTextHeight : globals.textHeight) + 2;
+    const int nIcon = IsVertical(m_dwSide) ? globals.smallIconWidth : globals.smallIconHeight;
+    return CVrxPAutoHideButton::margin + 2 * CVrxPAutoHideButton::border + std::max(nText, nIcon) + rowGap;
+}
+
+int CVrxPAutoHideDockBar::GetButtonCount() const
+{
+    int nCount = 0;
+    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
+        nCount += static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos))->GetButtonCount();
+    return nCount;
 }
 
 CVrxPAutoHideButton* CVrxPAutoHideDockBar::GetButton(int nIndex) const
 {
-    POSITION pos = nIndex < 0 ? NULL : m_buttons.FindIndex(nIndex);
-    return pos == NULL ? nullptr : static_cast<CVrxPAutoHideButton*>(m_buttons.GetAt(pos));
+    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL && nIndex >= 0;)
+    {
+        CVrxPAutoHideToolBar* pToolBar = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));
+        if (nIndex < pToolBar->GetButtonCount())
+            return pToolBar->GetButton(nIndex);
+        nIndex -= pToolBar->GetButtonCount();
+    }
+    return nullptr;
 }
 
-void CVrxPAutoHideDockBar::AddPane(CVrxPDockingControlBar* pPane)
+CVrxPAutoHideToolBar* CVrxPAutoHideDockBar::GetToolBar(int nIndex) const
 {
-    CObject* pObject = VrxPAutoHideButtonClass->CreateObject();
-    CVrxPAutoHideButton* pButton = dynamic_cast<CVrxPAutoHideButton*>(pObject);
-    if (pButton == nullptr)
+    const POSITION pos = nIndex < 0 ? NULL : m_toolBars.FindIndex(nIndex);
+    return pos == NULL ? nullptr : static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetAt(pos));
+}
+
+CVrxPAutoHideToolBar* CVrxPAutoHideDockBar::ToolBarOf(const CVrxPDockingControlBar* pPane) const
+{
+    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPAutoHideToolBar* pToolBar = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));
+        if (pToolBar->ButtonOf(pPane) != nullptr)
+            return pToolBar;
+    }
+    return nullptr;
+}
+
+BOOL CVrxPAutoHideDockBar::AddPane(CVrxPDockingControlBar* pPane)
+{
+    CObject* pObject = VrxPAutoHideToolBarClass->CreateObject();
+    CVrxPAutoHideToolBar* pToolBar = dynamic_cast<CVrxPAutoHideToolBar*>(pObject);
+    if (pToolBar == nullptr || !pToolBar->Create(this, 1))
     {
         delete pObject;
-        pButton = new CVrxPAutoHideButton;
+        return FALSE;
     }
-    pButton->SetPane(pPane);
-    m_buttons.AddTail(pButton);
+    m_toolBars.AddTail(pToolBar);
+    if (pToolBar->AddButton(pPane, m_dwSide) == nullptr)
+    {
+        RemoveToolBar(pToolBar);
+        pToolBar->DestroyWindow();
+        return FALSE;
+    }
     ShowWindow(SW_SHOW);
-    LayoutButtons();
+    LayoutToolBars();
     RelayoutFrame();
+    return TRUE;
 }
 
 BOOL CVrxPAutoHideDockBar::RemovePane(CVrxPDockingControlBar* pPane)
 {
-    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
-    {
-        POSITION current = pos;
-        CVrxPAutoHideButton* pButton = static_cast<CVrxPAutoHideButton*>(m_buttons.GetNext(pos));
-        if (pButton->GetPane() != pPane)
-            continue;
-        if (m_pShown == pPane)
-            ShowPane(pPane, FALSE);
-        m_buttons.RemoveAt(current);
-        delete pButton;
-        if (m_buttons.IsEmpty())
-            ShowWindow(SW_HIDE);
-        LayoutButtons();
-        RelayoutFrame();
-        return TRUE;
-    }
-    return FALSE;
+    CVrxPAutoHideToolBar* pToolBar = ToolBarOf(pPane);
+    if (pToolBar == nullptr)
+        return FALSE;
+    if (m_pShown == pPane)
+        ShowPane(pPane, FALSE);
+    pToolBar->RemoveButton(pPane);
+    if (m_toolBars.IsEmpty())
+        ShowWindow(SW_HIDE);
+    LayoutToolBars();
+    RelayoutFrame();
+    return TRUE;
 }
 
-// Buttons follow each other along the strip, each as long as its caption.
-void CVrxPAutoHideDockBar::LayoutButtons()
+void CVrxPAutoHideDockBar::RemoveToolBar(CVrxPAutoHideToolBar* pToolBar)
 {
-    HDC hDC = ::GetDC(m_hWnd);
-    HGDIOBJ hOld = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
+    if (POSITION pos = m_toolBars.Find(pToolBar))
+        m_toolBars.RemoveAt(pos);
+}
+
+void CVrxPAutoHideDockBar::ShowToolBar(CVrxPAutoHideToolBar* pToolBar, BOOL bShow)
+{
+    pToolBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    LayoutToolBars();
+}
+
+void CVrxPAutoHideDockBar::LayoutToolBars()
+{
+    const BOOL bVertical = IsVertical(m_dwSide);
+    const BOOL bAsTabs = CVrxPVisualManager::Instance()->DrawsAutoHideButtonsAsTabs();
     const int nThickness = GetThickness();
-    int nAlong = buttonGap;
-    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+    // The buttons lie against the frame's edge.
+    const int nAcross = m_dwSide == CBRS_ALIGN_RIGHT || m_dwSide == CBRS_ALIGN_BOTTOM ? rowGap : 0;
+    int nPosition = firstOffset;
+    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
     {
-        CVrxPAutoHideButton* pButton = static_cast<CVrxPAutoHideButton*>(m_buttons.GetNext(pos));
-        CString caption;
-        pButton->GetPane()->GetWindowText(caption);
-        SIZE extent = {};
-        ::GetTextExtentPoint32(hDC, caption, caption.GetLength(), &extent);
-        const int nLength = (CVrxPAutoHideButton::labelsHidden ? 0 : extent.cx) + 2 * buttonPadding;
-        if (IsVertical(m_dwSide))
-            pButton->rect.SetRect(0, nAlong, nThickness, nAlong + nLength);
-        else
-            pButton->rect.SetRect(nAlong, 0, nAlong + nLength, nThickness);
-        nAlong += nLength + buttonGap;
+        CVrxPAutoHideToolBar* pToolBar = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));
+        if ((pToolBar->GetStyle() & WS_VISIBLE) == 0)
+            continue;
+        if (!pToolBar->firstInGroup)
+        {
+            nPosition -= CVrxPAutoHideButton::border + groupSpacing;
+            if (bAsTabs)
+                nPosition -= (nThickness - rowGap) / 2;
+        }
+        const CSize size = pToolBar->CalcSizeForLength(0, bVertical);
+        pToolBar->SetWindowPos(nullptr, bVertical ? nAcross : nPosition, bVertical ? nPosition : nAcross, 0, 0,
+                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pToolBar->Invalidate();
+        nPosition += (bVertical ? size.cy : size.cx) + groupSpacing;
     }
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(m_hWnd, hDC);
     Invalidate();
 }
 
-int CVrxPAutoHideDockBar::ButtonIndexAtPoint(CPoint point) const
+// The members from the one flagged first to the one flagged last.
+void CVrxPAutoHideDockBar::DeactivateGroupPeers(CVrxPAutoHideToolBar* pToolBar)
 {
-    int nIndex = 0;
-    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL; nIndex++)
-        if (static_cast<CVrxPAutoHideButton*>(m_buttons.GetNext(pos))->rect.PtInRect(point))
-            return nIndex;
-    return -1;
+    POSITION pos = m_toolBars.Find(pToolBar);
+    if (pos == NULL)
+        return;
+    POSITION first = pos;
+    for (POSITION back = pos; back != NULL && !static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetAt(back))->firstInGroup;)
+    {
+        m_toolBars.GetPrev(back);
+        if (back != NULL)
+            first = back;
+    }
+    for (POSITION walk = first; walk != NULL;)
+    {
+        CVrxPAutoHideToolBar* pMember = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(walk));
+        if (pMember != pToolBar)
+            pMember->CVrxPControlBar::SetActiveInGroup(FALSE);
+        if (pMember->lastInGroup)
+            break;
+    }
 }
 
 void CVrxPAutoHideDockBar::RelayoutFrame()
@@ -167,35 +219,32 @@ void CVrxPAutoHideDockBar::OnPaint()
     CPaintDC dc(this);
     CRect rectClient;
     GetClientRect(&rectClient);
-    dc.FillSolidRect(&rectClient, VrxPGlobals().colorBarFace);
-    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), ::GetStockObject(DEFAULT_GUI_FONT));
-    dc.SetBkMode(TRANSPARENT);
-    dc.SetTextColor(VrxPGlobals().colorBarText);
-    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
-    {
-        CVrxPAutoHideButton* pButton = static_cast<CVrxPAutoHideButton*>(m_buttons.GetNext(pos));
-        CRect rect = pButton->rect;
-        dc.Draw3dRect(&rect, VrxPGlobals().colorBarLightEdge, VrxPGlobals().colorBarShade);
-        if (CVrxPAutoHideButton::labelsHidden || IsVertical(m_dwSide))
-            continue;
-        CString caption;
-        pButton->GetPane()->GetWindowText(caption);
-        ::DrawText(dc.GetSafeHdc(), caption, -1, &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
-    }
-    ::SelectObject(dc.GetSafeHdc(), hOld);
+    CVrxPMemoryDC memory(dc, this);
+    CVrxPVisualManager::Instance()->PaintBarBackground(&memory.GetDC(), this, rectClient, rectClient, FALSE);
 }
 
-void CVrxPAutoHideDockBar::OnLButtonDown(UINT, CPoint point)
+void CVrxPAutoHideDockBar::ClickPane(CVrxPDockingControlBar* pPane)
 {
-    CVrxPAutoHideButton* pButton = GetButton(ButtonIndexAtPoint(point));
-    if (pButton == nullptr)
+    CVrxPAutoHideToolBar* pToolBar = ToolBarOf(pPane);
+    if (pToolBar == nullptr)
         return;
-    CVrxPDockingControlBar* pPane = pButton->GetPane();
     const BOOL bShow = m_pShown != pPane;
     if (m_pShown != nullptr)
+    {
+        if (CVrxPAutoHideToolBar* pShownToolBar = ToolBarOf(m_pShown))
+            pShownToolBar->SetActiveInGroup(FALSE);
         ShowPane(m_pShown, FALSE);
-    if (bShow)
-        ShowPane(pPane, TRUE);
+    }
+    if (!bShow)
+        return;
+    pToolBar->SetActiveInGroup(TRUE);
+    ShowPane(pPane, TRUE);
+    pPane->SetFocus();
+}
+
+BOOL CVrxPAutoHideDockBar::IsPaneIn(const CVrxPDockingControlBar* pPane) const
+{
+    return pPane == m_pShown && !(m_slide.IsRunning() && !m_slide.IsSlidingIn());
 }
 
 void CVrxPAutoHideDockBar::ShowPane(CVrxPDockingControlBar* pPane, BOOL bShow)

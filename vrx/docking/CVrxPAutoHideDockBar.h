@@ -1,10 +1,10 @@
 #pragma once
 
-// The strip along one side of a frame that holds the buttons of the panes
-// hidden at that side. Resting the mouse on a button slides its pane out
-// from under the strip over the frame's middle; a click shows it at once and
-// a second click hides it. Once neither the mouse nor the focus is in the
-// pane, it slides back under the strip.
+// The strip along one side of a frame that holds the auto-hide toolbars of
+// the panes hidden at that side, one row of them end to end. A pane slides
+// out from under the strip over the frame's middle; a click on its button
+// shows it at once and a second click hides it. Once neither the mouse nor
+// the focus is in the pane, it slides back under the strip.
 
 #include "collections/CPtrList.h"
 #include "docking/CVrxPAutoHideSlide.h"
@@ -12,14 +12,18 @@
 
 class CDC;
 class CVrxPAutoHideButton;
+class CVrxPAutoHideToolBar;
 class CVrxPDockingControlBar;
 
 class CVrxPAutoHideDockBar : public CWnd
 {
     DECLARE_DYNAMIC(CVrxPAutoHideDockBar)
 public:
-    static constexpr int buttonGap = 2;
-    static constexpr int buttonPadding = 6;
+    // Room between the buttons and the frame's middle.
+    static constexpr int rowGap = 2;
+    // Where the first toolbar starts, and the room between groups.
+    static constexpr int firstOffset = 4;
+    static constexpr int groupSpacing = 14;
     // How often an open pane checks whether it is still wanted.
     static constexpr UINT checkInterval = 700;
     // How long the mouse rests on a button before its pane slides in.
@@ -37,13 +41,27 @@ public:
     // The strip's thickness across its side.
     int GetThickness() const;
 
-    void AddPane(CVrxPDockingControlBar* pPane);
+    // The pane gets a toolbar of its own, with its button.
+    BOOL AddPane(CVrxPDockingControlBar* pPane);
     BOOL RemovePane(CVrxPDockingControlBar* pPane);
-    int GetButtonCount() const { return static_cast<int>(m_buttons.GetCount()); }
+    int GetButtonCount() const;
+    // Counting the buttons of every toolbar in order.
     CVrxPAutoHideButton* GetButton(int nIndex) const;
-    // The button under a client point, or -1.
-    int ButtonIndexAtPoint(CPoint point) const;
-    void LayoutButtons();
+    int GetToolBarCount() const { return static_cast<int>(m_toolBars.GetCount()); }
+    CVrxPAutoHideToolBar* GetToolBar(int nIndex) const;
+    CVrxPAutoHideToolBar* ToolBarOf(const CVrxPDockingControlBar* pPane) const;
+    // The toolbars end to end from the start, groups apart, members of a
+    // group overlapping.
+    void LayoutToolBars();
+    void RemoveToolBar(CVrxPAutoHideToolBar* pToolBar);
+    void ShowToolBar(CVrxPAutoHideToolBar* pToolBar, BOOL bShow);
+    // The other members of the toolbar's group stop being active.
+    void DeactivateGroupPeers(CVrxPAutoHideToolBar* pToolBar);
+    // The click on a pane's button: the pane shows at once with the focus,
+    // or hides when it was in.
+    void ClickPane(CVrxPDockingControlBar* pPane);
+    // In or sliding in.
+    BOOL IsPaneIn(const CVrxPDockingControlBar* pPane) const;
 
     // The pane is at once in over the frame's middle, next to the strip, or
     // hidden.
@@ -56,8 +74,6 @@ public:
 protected:
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
-    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
-    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
 
@@ -65,25 +81,22 @@ protected:
 
 private:
     static constexpr UINT_PTR checkTimerId = 1;
-    static constexpr UINT_PTR hoverTimerId = 2;
     static constexpr UINT_PTR slideTimerId = 3;
 
     static BOOL IsPartOfPane(HWND hWnd, CVrxPDockingControlBar* pPane);
     void RelayoutFrame();
-    int TextHeight() const;
     // The pane's place, in its frame's client coordinates, when fully in.
     CRect FullPaneRect(CVrxPDockingControlBar* pPane) const;
     BOOL HoldsPane(CVrxPDockingControlBar* pPane) const;
     CVrxPAutoHideButton* ButtonOf(CVrxPDockingControlBar* pPane) const;
     // TRUE when nothing keeps the shown pane in.
     BOOL CanSlideOut() const;
-    void OnHoverTimer();
     void OnSlideTimer();
     void EndSlide();
 
     DWORD m_dwSide;
-    CPtrList m_buttons;
+    // The toolbar windows delete themselves.
+    CPtrList m_toolBars;
     CVrxPDockingControlBar* m_pShown;
     CVrxPAutoHideSlide m_slide;
-    BOOL m_bHoverPending;
 };

@@ -4,6 +4,7 @@
 #include "docking/CVrxPAutoHideDockBar.h"
 
 #include "docking/CVrxPAutoHideButton.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "foundation/CVrxPGlobals.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -17,47 +18,8 @@ BOOL CVrxPAutoHideDockBar::HoldsPane(CVrxPDockingControlBar* pPane) const
 
 CVrxPAutoHideButton* CVrxPAutoHideDockBar::ButtonOf(CVrxPDockingControlBar* pPane) const
 {
-    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
-    {
-        CVrxPAutoHideButton* pButton = static_cast<CVrxPAutoHideButton*>(m_buttons.GetNext(pos));
-        if (pButton->GetPane() == pPane)
-            return pButton;
-    }
-    return nullptr;
-}
-
-// Further moves while the delay runs do not restart it.
-void CVrxPAutoHideDockBar::OnMouseMove(UINT, CPoint point)
-{
-    CVrxPAutoHideButton* pButton = GetButton(ButtonIndexAtPoint(point));
-    if (pButton == nullptr || m_bHoverPending)
-        return;
-    if (pButton->GetPane() == m_pShown && !(m_slide.IsRunning() && !m_slide.IsSlidingIn()))
-        return;
-    m_bHoverPending = TRUE;
-    SetTimer(hoverTimerId, hoverDelay, nullptr);
-}
-
-// Only a cursor still on a button when the delay ends slides its pane in.
-void CVrxPAutoHideDockBar::OnHoverTimer()
-{
-    KillTimer(hoverTimerId);
-    const BOOL bPending = m_bHoverPending;
-    m_bHoverPending = FALSE;
-    CPoint point;
-    ::GetCursorPos(&point);
-    if (::WindowFromPoint(point) != m_hWnd)
-        return;
-    ScreenToClient(&point);
-    CVrxPAutoHideButton* pButton = GetButton(ButtonIndexAtPoint(point));
-    if (!bPending || pButton == nullptr)
-        return;
-    CVrxPDockingControlBar* pPane = pButton->GetPane();
-    if (pPane == m_pShown && !(m_slide.IsRunning() && !m_slide.IsSlidingIn()))
-        return;
-    if (m_pShown != nullptr && m_pShown != pPane)
-        ShowPane(m_pShown, FALSE);
-    SlidePane(pPane, TRUE);
+    CVrxPAutoHideToolBar* pToolBar = ToolBarOf(pPane);
+    return pToolBar == nullptr ? nullptr : pToolBar->ButtonOf(pPane);
 }
 
 void CVrxPAutoHideDockBar::SlidePane(CVrxPDockingControlBar* pPane, BOOL bIn)
@@ -67,7 +29,11 @@ void CVrxPAutoHideDockBar::SlidePane(CVrxPDockingControlBar* pPane, BOOL bIn)
     if (!bIn && (m_pShown != pPane || !pPane->IsWindowVisible()))
         return;
     if (bIn && m_pShown != nullptr && m_pShown != pPane)
+    {
+        if (CVrxPAutoHideToolBar* pToolBar = ToolBarOf(m_pShown))
+            pToolBar->SetActiveInGroup(FALSE);
         ShowPane(m_pShown, FALSE);
+    }
     KillTimer(checkTimerId);
     const CRect rectFull = FullPaneRect(pPane);
     const BOOL bOneStep = slideAnimationOff || VrxPGlobals().isRemoteSession;
@@ -126,9 +92,6 @@ void CVrxPAutoHideDockBar::OnTimer(UINT_PTR nIDEvent)
 {
     switch (nIDEvent)
     {
-    case hoverTimerId:
-        OnHoverTimer();
-        return;
     case slideTimerId:
         OnSlideTimer();
         return;
@@ -136,7 +99,8 @@ void CVrxPAutoHideDockBar::OnTimer(UINT_PTR nIDEvent)
         if (m_pShown != nullptr && !m_slide.IsRunning() && CanSlideOut())
         {
             KillTimer(checkTimerId);
-            SlidePane(m_pShown, FALSE);
+            if (CVrxPAutoHideButton* pButton = ButtonOf(m_pShown))
+                pButton->ShowPane(FALSE);
         }
         else if (m_pShown == nullptr)
             KillTimer(checkTimerId);
@@ -164,9 +128,7 @@ BOOL CVrxPAutoHideDockBar::CanSlideOut() const
         return FALSE;
     if (CVrxPAutoHideButton* pButton = ButtonOf(m_pShown))
     {
-        CRect rectButton = pButton->rect;
-        ClientToScreen(&rectButton);
-        if (rectButton.PtInRect(cursor))
+        if (pButton->GetScreenRect().PtInRect(cursor))
             return FALSE;
     }
     return TRUE;
@@ -175,9 +137,9 @@ BOOL CVrxPAutoHideDockBar::CanSlideOut() const
 void CVrxPAutoHideDockBar::OnDestroy()
 {
     KillTimer(checkTimerId);
-    KillTimer(hoverTimerId);
     KillTimer(slideTimerId);
     m_slide = CVrxPAutoHideSlide();
-    m_bHoverPending = FALSE;
+    m_pShown = nullptr;
+    m_toolBars.RemoveAll();
     CWnd::OnDestroy();
 }

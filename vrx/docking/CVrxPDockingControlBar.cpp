@@ -832,8 +832,13 @@ BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
         // The docked neighbours take the room while the pane slides.
         if (CVrxPSlider* pSlider = GetDefaultSlider())
             pSlider->ShowPane(this, FALSE);
-        pStrip->AddPane(this);
-        return TRUE;
+        if (pStrip->AddPane(this))
+            return TRUE;
+        m_bAutoHide = FALSE;
+        ShowWindow(SW_SHOW);
+        if (CVrxPSlider* pSlider = GetDefaultSlider())
+            pSlider->ShowPane(this, TRUE);
+        return FALSE;
     }
     pStrip->RemovePane(this);
     m_bAutoHide = FALSE;

@@ -5,6 +5,7 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "foundation/VrxPMessages.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CMiniFrameWnd)
     ON_WM_CANCELMODE()
     ON_WM_SETTINGCHANGE()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 namespace
@@ -76,7 +78,7 @@ BOOL CVrxPMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFra
     RegisterWithOwner();
     pPane->SetParent(this);
     PositionHostedBar();
-    RebuildCaptionButtons(pPane->CanClose() ? buttonClose : 0);
+    RebuildCaptionButtons(CaptionButtonFlagsFor(pPane));
     EnableRollUp();
     return TRUE;
 }
@@ -94,7 +96,7 @@ BOOL CVrxPMiniFrameWnd::CreateForBar(CVrxPControlBar* pBar, CWnd* pOwnerFrame, c
     if (!Create(NULL, caption, kFrameStyle, rectWindow, pOwnerFrame, 0))
         return FALSE;
     RegisterWithOwner();
-    RebuildCaptionButtons(pBar->CanClose() ? buttonClose : 0);
+    RebuildCaptionButtons(CaptionButtonFlagsFor(pBar));
     EnableRollUp();
     return TRUE;
 }
@@ -104,6 +106,7 @@ int CVrxPMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_tracker.ResetTracking();
+    CreateCaptionTooltips();
     return 0;
 }
 
@@ -127,6 +130,7 @@ void CVrxPMiniFrameWnd::OnDestroy()
     m_bRollUpTimer = FALSE;
     if (CVrxPFrameBarManager* pManager = BarManager())
         pManager->RemoveMiniFrame(this);
+    DestroyCaptionTooltips();
     CMiniFrameWnd::OnDestroy();
 }
 

@@ -15,6 +15,7 @@
 #include "docking/CVrxPDragTracker.h"
 #include "frames/CMiniFrameWnd.h"
 
+class CToolTipCtrl;
 class CVrxPBaseControlBar;
 class CVrxPControlBar;
 class CVrxPDockingControlBar;
@@ -101,8 +102,24 @@ public:
     // The buttons from the caption's right end, 4 pixels apart, never left
     // of the caption.
     void ArrangeCaptionButtons();
-    // A button other than close and pin was released over itself.
+    // A button other than close and pin was released over itself: the menu
+    // button shows the toolbar options; derived frames give the others their
+    // actions.
     virtual void OnCaptionButtonClick(int nHitCode);
+    // The hosted toolbar's options below the menu button; FALSE when it has
+    // none or customise mode is on.
+    BOOL ShowToolbarOptions();
+    // The caption buttons a frame hosting the bar shows.
+    static DWORD CaptionButtonFlagsFor(const CVrxPControlBar* pBar);
+
+    // The caption buttons' tooltips: a tool per button, rectangles following
+    // the buttons.
+    void UpdateCaptionTooltips();
+    void UpdateCaptionTooltipRects();
+    CToolTipCtrl* GetCaptionTooltips() const { return m_pToolTip; }
+    // The tooltip text's string for a caption button, or 0.
+    static UINT CaptionTooltipString(int nHitCode);
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // Roll-up runs while the hosted bar has the roll-up flag.
     void EnableRollUp();
@@ -136,6 +153,7 @@ public:
 
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The rectangle, visibility and pin every frame stores.
     void StoreFrameRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
 
@@ -171,6 +189,7 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -186,6 +205,8 @@ private:
 
     // Caption painting and the buttons' states.
     void PaintCaption(CDC* pDC);
+    void CreateCaptionTooltips();
+    void DestroyCaptionTooltips();
     void DeleteCaptionButtons();
     void RepaintCaptionButton(const CVrxPMiniFrameTitleButton* pButton);
     // The pressed button went up at the screen point: its action runs when
@@ -228,4 +249,5 @@ private:
     // The frame's screen rectangle when the last drag began.
     CRect m_rectRecent;
     CVrxPDragTracker m_tracker;
+    CToolTipCtrl* m_pToolTip = nullptr;
 };

@@ -179,6 +179,7 @@ void CVrxPMiniFrameWnd::RebuildCaptionButtons(DWORD dwFlags)
     m_dwButtonFlags = dwFlags;
     if (m_hWnd == NULL)
         return;
+    UpdateCaptionTooltips();
     ArrangeCaptionButtons();
     SendMessage(WM_NCPAINT);
 }
@@ -237,6 +238,7 @@ void CVrxPMiniFrameWnd::ArrangeCaptionButtons()
         pButton->x = std::max(static_cast<int>(xRight - size.cx), static_cast<int>(rectCaption.left));
         xRight = pButton->x - captionButtonSpacing;
     }
+    UpdateCaptionTooltipRects();
 }
 
 CVrxPMiniFrameTitleButton* CVrxPMiniFrameWnd::CaptionButtonAtPoint(CPoint point) const
@@ -339,11 +341,6 @@ void CVrxPMiniFrameWnd::SetPinned(BOOL bPinned)
     m_bPinned = bPinned;
     if (m_hWnd != NULL)
         SendMessage(WM_NCPAINT);
-}
-
-// Derived frames give the other buttons their actions.
-void CVrxPMiniFrameWnd::OnCaptionButtonClick(int)
-{
 }
 
 void CVrxPMiniFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point)

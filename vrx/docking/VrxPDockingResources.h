@@ -21,6 +21,9 @@
 #define VrxPIdsHide 17042
 #define VrxPIdsTabbedDocument 17088
 
+// The pin's tooltip on a floating frame's caption.
+#define VrxPIdsAutoHideButton 16033
+
 // The cursors of a tab dragged between MDI tab groups: over the client
 // area, and outside it.
 #define VrxPIdcTabMove 17047

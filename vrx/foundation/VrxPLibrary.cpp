@@ -1,6 +1,7 @@
 #include "foundation/VrxPLibrary.h"
 
 #include "docking/CVrxPAutoHideButton.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPKeyboardManager.h"
@@ -15,6 +16,7 @@ int VrxPDragThresholdX = 0;
 int VrxPDragThresholdY = 0;
 // Constant-initialised: valid before any constructor runs.
 CRuntimeClass* VrxPAutoHideButtonClass = &CVrxPAutoHideButton::classCVrxPAutoHideButton;
+CRuntimeClass* VrxPAutoHideToolBarClass = &CVrxPAutoHideToolBar::classCVrxPAutoHideToolBar;
 
 namespace
 {

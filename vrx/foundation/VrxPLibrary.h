@@ -42,5 +42,7 @@ extern int VrxPDragThresholdY;
 // The classes the library makes some of its objects of. An application may
 // put a class derived from the default in a variable before it creates its
 // windows; the creating code reads the variable each time.
-// Auto-hide strips make their buttons of it (default CVrxPAutoHideButton).
+// Auto-hide toolbars make their buttons of it (default CVrxPAutoHideButton).
 extern CRuntimeClass* VrxPAutoHideButtonClass;
+// Auto-hide strips make their toolbars of it (default CVrxPAutoHideToolBar).
+extern CRuntimeClass* VrxPAutoHideToolBarClass;

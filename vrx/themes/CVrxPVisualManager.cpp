@@ -1,6 +1,7 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include "app/CWinThread.h"
+#include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
@@ -60,6 +61,7 @@ CVrxPVisualManager::CVrxPVisualManager(BOOL bTemporary)
         s_pCurrent = this;
     VrxPSmartDockingRebuild = 1;
     CVrxPDockingControlBar::paneCaptionMenuButton = 0;
+    CVrxPAutoHideButton::labelsHidden = 1;
     VrxPGlobals().RefreshSysColors();
 }
 

@@ -16,6 +16,7 @@
 #define VrxPIdNewMenuButton 16918
 
 #define VrxPIdsUntitled 16104
+#define VrxPIdsClose 16105
 #define VrxPIdsResetToolbarPrompt 16111
 #define VrxPIdsExpand 16025
 

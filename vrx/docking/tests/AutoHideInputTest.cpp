@@ -1,10 +1,12 @@
-// An auto-hidden pane with real mouse input: resting on its button slides
-// it in from under the strip, the mouse leaving sends it back, the focus
-// keeps it in, and a slide stops when the pane leaves auto-hide.
+// An auto-hidden pane with real mouse input: its caption's pin hides it and
+// docks it again, resting on its button slides it in from under the strip,
+// the mouse leaving sends it back, the focus keeps it in, and a slide stops
+// when the pane leaves auto-hide.
 
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/RealInput.h"
 
@@ -59,9 +61,7 @@ protected:
 
     CPoint ButtonPoint() const
     {
-        CPoint point = pStrip->GetButton(0)->rect.CenterPoint();
-        pStrip->ClientToScreen(&point);
-        return point;
+        return pStrip->GetButton(0)->GetScreenRect().CenterPoint();
     }
     // A point over the frame's middle, right of where the pane slides in.
     CPoint AwayPoint() const
@@ -69,6 +69,18 @@ protected:
         CRect rect;
         frame.GetWindowRect(&rect);
         return CPoint(rect.right - 60, rect.top + 200);
+    }
+    // The middle of the pin on the pane's caption.
+    CPoint PinPoint() const
+    {
+        const CVrxPMiniFrameTitleButton* pPin = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin);
+        if (pPin == nullptr)
+            return CPoint(-1, -1);
+        CRect rectWindow;
+        pane.GetWindowRect(&rectWindow);
+        CRect rect = pPin->GetRect();
+        rect.OffsetRect(rectWindow.TopLeft());
+        return rect.CenterPoint();
     }
     CRect StripRect() const { return RectInClient(pStrip->GetSafeHwnd(), frame); }
     CRect PaneRect() const { return RectInClient(pane.GetSafeHwnd(), frame); }
@@ -97,6 +109,26 @@ TEST_F(AutoHideInputTest, RestingOnTheButtonSlidesThePaneInBesideTheStrip)
     const CRect rectStrip = StripRect();
     EXPECT_EQ(CRect(rectStrip.right, rectStrip.top, rectStrip.right + 150, rectStrip.bottom), PaneRect())
         << "its left edge on the strip's right edge";
+}
+
+TEST_F(AutoHideInputTest, ThePinHidesThePaneAndDocksItAgain)
+{
+    ASSERT_TRUE(pane.SwitchAutoHide(FALSE));
+    const CPoint pin = PinPoint();
+    ASSERT_NE(CPoint(-1, -1), pin);
+    Play({{InputStep::move, pin}, {InputStep::press, pin}, {InputStep::release, pin}});
+    ASSERT_TRUE(RunMessagesUntil([this] { return pane.IsAutoHideMode() != FALSE; }, 5000)) << "the pin hid it";
+    EXPECT_FALSE(pane.IsWindowVisible());
+    ASSERT_EQ(1, pStrip->GetButtonCount());
+
+    ASSERT_TRUE(HoverIn());
+    const CPoint pinIn = PinPoint();
+    ASSERT_NE(CPoint(-1, -1), pinIn);
+    Play({{InputStep::move, pinIn}, {InputStep::press, pinIn}, {InputStep::release, pinIn}});
+    ASSERT_TRUE(RunMessagesUntil([this] { return !pane.IsAutoHideMode(); }, 5000)) << "the pin docked it again";
+    EXPECT_TRUE(pane.IsWindowVisible());
+    EXPECT_EQ(0, pStrip->GetButtonCount());
+    EXPECT_EQ(0, PaneRect().left) << "docked at the left side";
 }
 
 TEST_F(AutoHideInputTest, TheMouseLeavingSlidesThePaneOut)

@@ -2,6 +2,7 @@
 
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
@@ -268,13 +269,14 @@ TEST_F(PaneInFrameTest, HidesAtItsSideAndSlidesInFromTheStrip)
     EXPECT_EQ(pStrip->GetThickness(), rectStrip.Height());
     EXPECT_EQ(rectStrip.top, MdiRect().bottom) << "only the strip keeps room at the side";
 
-    const CPoint button = pStrip->GetButton(0)->rect.CenterPoint();
-    pStrip->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
+    CVrxPAutoHideButton* pButton = pStrip->GetButton(0);
+    const CPoint button = pButton->rect.CenterPoint();
+    pButton->GetToolBar()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_EQ(&pane, pStrip->GetShownPane());
     EXPECT_EQ(CRect(rectStrip.left, rectStrip.top - 120, rectStrip.right, rectStrip.top), PaneRect())
         << "the pane lies over the frame's middle, next to the strip";
-    pStrip->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
+    pButton->GetToolBar()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
     EXPECT_FALSE(pane.IsWindowVisible()) << "a second click hides it";
 
     ASSERT_TRUE(pane.SwitchAutoHide(FALSE));
@@ -318,8 +320,9 @@ protected:
     }
     void SlideIn()
     {
-        const CPoint button = pStrip->GetButton(0)->rect.CenterPoint();
-        pStrip->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
+        CVrxPAutoHideButton* pButton = pStrip->GetButton(0);
+        const CPoint button = pButton->rect.CenterPoint();
+        pButton->GetToolBar()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
         ASSERT_TRUE(pane.IsWindowVisible());
     }
 
@@ -331,6 +334,9 @@ protected:
 TEST_F(SlidInPaneTest, AnInPlaceTipUnderTheCursorKeepsThePaneOpen)
 {
     SlideIn();
+    // The click gave the pane the focus, which alone would keep it in.
+    EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
+    frame.SetFocus();
     CRect rectTip(0, 0, 80, 20);
     frame.ClientToScreen(&rectTip);
     rectTip.OffsetRect(40, 40);

@@ -5,6 +5,7 @@
 #include "themes/2003/CVrxPVisualManager2003.h"
 
 #include "docking/CVrxPAutoHideButton.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
@@ -320,8 +321,7 @@ void CVrxPVisualManager2003::PaintOutlookPageCaption(CDC* pDC, CRect rect, COLOR
         *pText = VrxPGlobals().colorBarLightEdge;
 }
 
-// The button does not know its strip's group yet: every button shows the
-// idle face.
+// The active member of its toolbar group shows the hot face.
 void CVrxPVisualManager2003::PaintAutoHideButtonFace(CDC* pDC, CRect rect, CVrxPAutoHideButton* pButton)
 {
     if (!IsRichColor() || pButton == nullptr)
@@ -329,8 +329,10 @@ void CVrxPVisualManager2003::PaintAutoHideButtonFace(CDC* pDC, CRect rect, CVrxP
         CVrxPVisualManagerXP::PaintAutoHideButtonFace(pDC, rect, pButton);
         return;
     }
-    const DWORD dwSide = pButton->GetDockSide();
-    Gradient(pDC, rect, faceGradientLight, faceGradientDark, dwSide == CBRS_ALIGN_TOP || dwSide == CBRS_ALIGN_BOTTOM);
+    const CVrxPAutoHideToolBar* pToolBar = pButton->GetToolBar();
+    const BOOL bActive = pToolBar != nullptr && pToolBar->activeInGroup;
+    Gradient(pDC, rect, bActive ? hotGradientTop : faceGradientLight, bActive ? hotGradientBottom : faceGradientDark,
+             pButton->IsHorizontal());
 }
 
 void CVrxPVisualManager2003::PaintTasksPaneBackground(CDC* pDC, CRect rect)

@@ -47,11 +47,11 @@ CVrxPToolBar* CVrxPToolbarOptionsPopup::PlaceholderToolBar(HMENU hMenu)
 
 BOOL CVrxPToolbarOptionsPopup::FillItems()
 {
-    if (OwnerPopup() == nullptr)
-    {
-        CCustomizeButton* pChevron = dynamic_cast<CCustomizeButton*>(openingButton);
-        return pChevron != nullptr && pChevron->FillOptionsMenu(MenuBar(), &m_hBuiltMenu);
-    }
+    // Opened by a floating frame's menu button, it shows the menu it was
+    // given.
+    CCustomizeButton* pChevron = dynamic_cast<CCustomizeButton*>(openingButton);
+    if (OwnerPopup() == nullptr && pChevron != nullptr)
+        return pChevron->FillOptionsMenu(MenuBar(), &m_hBuiltMenu);
     if (CVrxPToolBar* pTarget = PlaceholderToolBar(MenuHandle()))
     {
         CVrxPCustomizeMenuButton::FillToolbarMenu(MenuBar(), pTarget);

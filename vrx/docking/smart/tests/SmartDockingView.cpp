@@ -1,13 +1,17 @@
 // A pane dragged by real mouse input onto the diamond over another pane in
-// marker style, in a virtual desktop: the screen is kept while the cursor
-// rests on the marker, with the side markers, the diamond and the highlight
-// up.
+// marker style, in a virtual desktop, first by its docked caption, then as
+// a floating frame by the frame's caption: the screen is kept while the
+// cursor rests on the marker, with the side markers, the diamond and the
+// highlight up.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/RealInput.h"
+
+#include <string>
 
 namespace
 {
@@ -24,6 +28,7 @@ struct Probe
     COLORREF colorSideFace = 0;
     COLORREF colorSideArrow = 0;
     BOOL bHighlightShown = FALSE;
+    std::string shot;
 };
 Probe g_probe;
 
@@ -55,15 +60,15 @@ void CALLBACK TakePicture(HWND, UINT, UINT_PTR, DWORD)
     sideTop.GetClientRect(&rectTop);
     g_probe.colorSideFace = WindowPixel(sideTop, rectTop.right - 3, rectTop.top + 2);
     g_probe.colorSideArrow = WindowPixel(sideTop, rectTop.CenterPoint().x, rectTop.bottom - 8);
-    windriver::save_screen(Harness::Shot());
+    windriver::save_screen(g_probe.shot);
 }
 
-TEST(SmartDockingView, MarkersDuringADrag)
+// The frame with Output at the bottom, Properties at the right and Tools at
+// the left, shown.
+void OpenThreePanes(DockingTestFrame& frame, CVrxPDockingControlBar& output, CVrxPDockingControlBar& properties,
+                    CVrxPDockingControlBar& tools)
 {
-    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle);
-    DockingTestFrame frame;
     ASSERT_TRUE(Harness::OpenFrame(frame, "Smart docking"));
-    CVrxPDockingControlBar output, properties, tools;
     ASSERT_TRUE(output.Create("Output", &frame, CSize(150, 150), TRUE, 1, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
                               32, 15));
     ASSERT_TRUE(properties.Create("Properties", &frame, CSize(200, 200), TRUE, 2,
@@ -78,15 +83,24 @@ TEST(SmartDockingView, MarkersDuringADrag)
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
     Harness::LetTheDesktopCatchUp();
+}
 
-    CRect rectOutput, rectProperties;
-    output.GetWindowRect(&rectOutput);
-    properties.GetWindowRect(&rectProperties);
-    const CPoint grab(rectOutput.left + 40, rectOutput.top + 6);
-    const RECT group = Layout::PlaceCentralGroup(rectProperties);
+// The middle of the diamond's left marker over the pane.
+CPoint LeftMarkerOver(const CVrxPDockingControlBar& pane)
+{
+    CRect rectPane;
+    pane.GetWindowRect(&rectPane);
+    const RECT group = Layout::PlaceCentralGroup(rectPane);
     const RECT box = Layout::CentralMarkerBox(Layout::centralLeft);
-    const CPoint target(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
+    return CPoint(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
+}
+
+// Drags from grab to target, resting there until the picture was taken.
+void DragAndLook(DockingTestFrame& frame, CPoint grab, CPoint target, const std::string& shot)
+{
+    g_probe = Probe();
     g_probe.pManager = &frame.GetBarManager();
+    g_probe.shot = shot;
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, TakePicture);
     realinput::Play({{InputStep::move, grab},
                      {InputStep::press, grab},
@@ -96,15 +110,59 @@ TEST(SmartDockingView, MarkersDuringADrag)
                      {InputStep::hold, target, [] { return g_probe.bTaken != FALSE; }},
                      {InputStep::release, target}});
     ::KillTimer(NULL, nTimer);
+}
 
+void ExpectMarkersSeen()
+{
     ASSERT_TRUE(g_probe.bTaken) << "the guide never showed a marker under the cursor";
     EXPECT_EQ(Layout::centralLeft, g_probe.nMarker);
     EXPECT_TRUE(g_probe.bHighlightShown);
     EXPECT_EQ(CVrxPMarkerWnd::highlightColor, g_probe.colorLitFrame) << "the lit marker's frame";
     EXPECT_EQ(RGB(0xF8, 0xF8, 0xF8), g_probe.colorSideFace) << "an unlit side marker's face";
     EXPECT_EQ(RGB(47, 103, 190), g_probe.colorSideArrow) << "its arrow";
+}
+
+TEST(SmartDockingView, MarkersDuringADrag)
+{
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle);
+    DockingTestFrame frame;
+    CVrxPDockingControlBar output, properties, tools;
+    ASSERT_NO_FATAL_FAILURE(OpenThreePanes(frame, output, properties, tools));
+
+    CRect rectOutput;
+    output.GetWindowRect(&rectOutput);
+    DragAndLook(frame, CPoint(rectOutput.left + 40, rectOutput.top + 6), LeftMarkerOver(properties), Harness::Shot());
+    ASSERT_NO_FATAL_FAILURE(ExpectMarkersSeen());
     EXPECT_EQ(properties.GetDefaultSlider(), output.GetDefaultSlider()) << "docked beside the properties";
     EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), output.GetDockSide());
+
+    frame.DestroyWindow();
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
+}
+
+TEST(SmartDockingView, MarkersDuringAFloatingFrameDrag)
+{
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle);
+    DockingTestFrame frame;
+    CVrxPDockingControlBar output, properties, tools;
+    ASSERT_NO_FATAL_FAILURE(OpenThreePanes(frame, output, properties, tools));
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    ASSERT_TRUE(output.FloatPane(CRect(rectFrame.left + 220, rectFrame.top + 120, rectFrame.left + 420,
+                                       rectFrame.top + 240)));
+    CVrxPMiniFrameWnd* pMiniFrame = output.GetMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    Harness::LetTheDesktopCatchUp();
+
+    CRect rectCaption = pMiniFrame->GetCaptionRect();
+    CRect rectMini;
+    pMiniFrame->GetWindowRect(&rectMini);
+    rectCaption.OffsetRect(rectMini.TopLeft());
+    const std::string shot = Harness::Shot().substr(0, Harness::Shot().size() - 4) + "_floating.bmp";
+    DragAndLook(frame, CPoint(rectCaption.left + 30, rectCaption.CenterPoint().y), LeftMarkerOver(properties), shot);
+    ASSERT_NO_FATAL_FAILURE(ExpectMarkersSeen());
+    EXPECT_FALSE(output.IsFloating()) << "the drop on the marker docked the frame's pane";
+    EXPECT_EQ(properties.GetDefaultSlider(), output.GetDefaultSlider()) << "docked beside the properties";
 
     frame.DestroyWindow();
     CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);

@@ -1,0 +1,56 @@
+// The caption buttons a hosted bar gets, and the toolbar-options menu of a
+// floating toolbar's frame.
+
+#include "docking/CVrxPMiniFrameWnd.h"
+
+#include "docking/CVrxPMiniFrameTitleButton.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/VrxPToolBarResources.h"
+#include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/chevron/CVrxPToolbarOptionsPopup.h"
+
+// A closable bar gets the close button, a toolbar that can be customised
+// the menu button too; a menu bar that can be customised only the menu.
+DWORD CVrxPMiniFrameWnd::CaptionButtonFlagsFor(const CVrxPControlBar* pBar)
+{
+    if (pBar == nullptr)
+        return 0;
+    const CVrxPToolBar* pToolBar = dynamic_cast<const CVrxPToolBar*>(pBar);
+    const BOOL bCustomizable = pToolBar != nullptr && pToolBar->GetCustomizeButton() != nullptr;
+    if (bCustomizable && dynamic_cast<const CVrxPMenuBar*>(pBar) != nullptr)
+        return buttonMenu;
+    if (!pBar->CanClose())
+        return 0;
+    return bCustomizable ? buttonClose | buttonMenu : buttonClose;
+}
+
+void CVrxPMiniFrameWnd::OnCaptionButtonClick(int nHitCode)
+{
+    if (nHitCode == hitMenu)
+        ShowToolbarOptions();
+}
+
+BOOL CVrxPMiniFrameWnd::ShowToolbarOptions()
+{
+    CVrxPMiniFrameTitleButton* pButton = FindCaptionButton(hitMenu);
+    CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(GetHostedBar());
+    if (CVrxPToolBar::customizeMode || pButton == nullptr || pToolBar == nullptr ||
+        pToolBar->GetCustomizeButton() == nullptr)
+        return FALSE;
+
+    CString addOrRemove;
+    addOrRemove.LoadString(VrxPIdsAddOrRemoveButtons);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING | MF_POPUP,
+                 reinterpret_cast<UINT_PTR>(pToolBar->GetCustomizeButton()->BuildAddRemoveMenu()), addOrRemove);
+
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CRect rectButton = pButton->GetRect();
+    rectButton.OffsetRect(rectWindow.TopLeft());
+    CVrxPToolbarOptionsPopup* pPopup = new CVrxPToolbarOptionsPopup;
+    pPopup->destroyMenuHandle = TRUE;
+    // A popup that could not open has deleted itself, and its menu with it.
+    return pPopup->CreatePopup(this, rectButton.left - 2, rectButton.top - 9, hMenu, FALSE, TRUE);
+}

@@ -1,0 +1,135 @@
+// Prints how long storing and restoring a frame's layout of 20 panes take:
+// 14 docked at the four sides, 3 floating and 3 auto-hidden, as after a
+// restart (a fresh frame reads the stored value and puts its panes back).
+// Not run by ctest (it needs a display).
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/benchmarks/VrxPBenchmarkRuns.h"
+
+#include <shlwapi.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace
+{
+const char testRoot[] = "Software\\korvo vrx layout benchmark";
+const char profile[] = "Software\\korvo vrx layout benchmark\\";
+const int frameIndex = 7;
+const int paneCount = 20;
+
+class OwnedFrame : public CVrxPMDIFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
+const DWORD sides[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP};
+
+struct Layout
+{
+    OwnedFrame frame;
+    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+
+    bool Open()
+    {
+        if (!frame.Create(nullptr, "layout benchmark", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 1010, 760)))
+            return false;
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+        for (int i = 0; i < paneCount; i++)
+        {
+            panes.push_back(std::make_unique<CVrxPDockingControlBar>());
+            CString title;
+            title.Format("Pane %d", i + 1);
+            const DWORD dwSide = sides[i % 4];
+            if (!panes.back()->Create(title, &frame, CSize(120, 120), TRUE, static_cast<UINT>(500 + i),
+                                      WS_CHILD | WS_VISIBLE | dwSide, 32, 15) ||
+                !frame.PlaceBarDocked(panes.back().get()))
+                return false;
+        }
+        return true;
+    }
+    // The last six panes: three float, three hide at their sides.
+    bool Arrange()
+    {
+        for (int i = 14; i < 17; i++)
+        {
+            const int nOffset = 60 * (i - 14);
+            if (!panes[i]->FloatPane(CRect(300 + nOffset, 200 + nOffset, 520 + nOffset, 340 + nOffset)))
+                return false;
+        }
+        for (int i = 17; i < paneCount; i++)
+            if (!panes[i]->SwitchAutoHide(TRUE))
+                return false;
+        return true;
+    }
+    ~Layout()
+    {
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+    }
+};
+
+double Since(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+} // namespace
+
+int main()
+{
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+    {
+        Layout first;
+        if (!first.Open() || !first.Arrange())
+            return 1;
+        VrxPPumpBenchmarkMessages();
+        VrxPMeasureRuns("store the layout of 20 panes", 50, [&](int) {
+            first.frame.GetBarManager().SaveState(profile, frameIndex);
+        });
+    }
+
+    const int nRuns = 30;
+    std::vector<double> loadTimes;
+    std::vector<double> restoreTimes;
+    for (int i = 0; i < nRuns; i++)
+    {
+        Layout second;
+        if (!second.Open())
+            return 1;
+        VrxPPumpBenchmarkMessages();
+        CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+        const auto start = std::chrono::steady_clock::now();
+        if (!manager.LoadState(profile, frameIndex))
+        {
+            printf("the stored layout did not load\n");
+            return 1;
+        }
+        loadTimes.push_back(Since(start));
+        manager.ApplyState();
+        second.frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        restoreTimes.push_back(Since(start));
+        VrxPPumpBenchmarkMessages();
+        int nFloating = 0;
+        int nHidden = 0;
+        for (const auto& pPane : second.panes)
+        {
+            nFloating += pPane->IsFloating() ? 1 : 0;
+            nHidden += pPane->IsAutoHideMode() ? 1 : 0;
+        }
+        if (nFloating != 3 || nHidden != 3)
+        {
+            printf("restored %d floating and %d auto-hidden panes, not 3 and 3\n", nFloating, nHidden);
+            return 1;
+        }
+    }
+    VrxPPrintRuns("read the stored layout of 20 panes", loadTimes);
+    VrxPPrintRuns("restore 20 panes (read, apply, repaint)", restoreTimes);
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+    return 0;
+}

@@ -1,0 +1,112 @@
+// A floating toolbar that can be customised has a menu button on its
+// frame's caption; it opens the toolbar options: "Add or Remove Buttons"
+// leading to the toolbar by name and the customise command.
+
+#include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/tests/DockingTestBars.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/chevron/CVrxPToolbarOptionsPopup.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const UINT customizeCommand = 32900;
+
+class MiniFrameToolbarOptionsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(600, 400));
+        frame.SetForegroundWindow();
+    }
+    void TearDown() override
+    {
+        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+            pOpen->CloseChain();
+        frame.DestroyWindow();
+    }
+
+    // A floating toolbar named " Build " that can close, with or without
+    // its customise button.
+    CVrxPMiniFrameWnd* FloatToolBar(BOOL bCustomizable)
+    {
+        if (!toolBar.CreateWithDefaultStyle(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_GRIPPER, 0xE860))
+            return nullptr;
+        toolBar.SetWindowText(" Build ");
+        toolBar.SetBarFlags(toolBar.GetBarFlags() | CVrxPBaseControlBar::flagClose);
+        toolBar.InsertButtonCopy(CVrxPToolbarButton(32801, -1, "Compile"));
+        if (bCustomizable)
+            toolBar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+        toolBar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.GetBarManager().AddBar(&toolBar);
+        frame.GetBarManager().DockControlBar(&toolBar, 0, nullptr);
+        CPoint point(200, 150);
+        frame.ClientToScreen(&point);
+        toolBar.FloatBar(CRect(point, CSize(120, 40)), CVrxPControlBar::dockByWindowMenu, TRUE);
+        return toolBar.FindMiniFrameParent();
+    }
+
+    DockingTestFrame frame;
+    CVrxPToolBar toolBar;
+};
+
+TEST_F(MiniFrameToolbarOptionsTest, TheMenuButtonOpensTheToolbarOptions)
+{
+    CVrxPMiniFrameWnd* pMiniFrame = FloatToolBar(TRUE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    const CVrxPMiniFrameTitleButton* pMenu = pMiniFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitMenu);
+    ASSERT_NE(nullptr, pMenu) << "a toolbar that can be customised has the menu button";
+
+    pMiniFrame->OnCaptionButtonClick(CVrxPMiniFrameWnd::hitMenu);
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_TRUE(pPopup->IsKindOf(RUNTIME_CLASS(CVrxPToolbarOptionsPopup)));
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    CRect rectWindow;
+    pMiniFrame->GetWindowRect(&rectWindow);
+    CRect rectButton = pMenu->GetRect();
+    rectButton.OffsetRect(rectWindow.TopLeft());
+    EXPECT_EQ(rectButton.left - 2, rectPopup.left) << "opened at the menu button";
+
+    HMENU hMenu = pPopup->MenuHandle();
+    ASSERT_EQ(1, ::GetMenuItemCount(hMenu));
+    char text[64] = {};
+    ::GetMenuStringA(hMenu, 0, text, sizeof(text), MF_BYPOSITION);
+    EXPECT_STREQ("&Add or Remove Buttons", text);
+    HMENU hAddRemove = ::GetSubMenu(hMenu, 0);
+    ASSERT_EQ(2, ::GetMenuItemCount(hAddRemove));
+    ::GetMenuStringA(hAddRemove, 0, text, sizeof(text), MF_BYPOSITION);
+    EXPECT_STREQ("Build", text) << "the toolbar's name, trimmed";
+    EXPECT_EQ(&toolBar, CVrxPToolbarOptionsPopup::PlaceholderToolBar(::GetSubMenu(hAddRemove, 0)))
+        << "its submenu stands for the toolbar's buttons";
+    EXPECT_EQ(customizeCommand, ::GetMenuItemID(hAddRemove, 1));
+    ::GetMenuStringA(hAddRemove, 1, text, sizeof(text), MF_BYPOSITION);
+    EXPECT_STREQ("Customize...", text);
+    EXPECT_EQ(1, pPopup->MenuBar()->GetCount()) << "the popup shows its one item";
+}
+
+TEST_F(MiniFrameToolbarOptionsTest, NoOptionsWithoutACustomizeButtonOrInCustomizeMode)
+{
+    CVrxPMiniFrameWnd* pMiniFrame = FloatToolBar(FALSE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    EXPECT_EQ(nullptr, pMiniFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitMenu));
+    EXPECT_NE(nullptr, pMiniFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitClose));
+    pMiniFrame->RebuildCaptionButtons(CVrxPMiniFrameWnd::buttonClose | CVrxPMiniFrameWnd::buttonMenu);
+    EXPECT_FALSE(pMiniFrame->ShowToolbarOptions()) << "the toolbar has no options";
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+
+    toolBar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
+    EXPECT_FALSE(pMiniFrame->ShowToolbarOptions()) << "customise mode";
+    CVrxPToolBar::SetCustomizeMode(FALSE);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_TRUE(pMiniFrame->ShowToolbarOptions());
+}
+} // namespace
