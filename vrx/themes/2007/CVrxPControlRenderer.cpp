@@ -87,6 +87,17 @@ BOOL CVrxPControlRenderer::IsSingleColumn() const
     return strip.bmHeight > m_images.GetImageSize().cy;
 }
 
+int CVrxPControlRenderer::GetImageCount() const
+{
+    if (!HasImages() || m_images.GetImageSize().cy <= 0)
+        return 0;
+    if (!IsSingleColumn())
+        return m_images.GetCount();
+    BITMAP strip = {};
+    GetObject(m_images.GetStrip(), sizeof(strip), &strip);
+    return strip.bmHeight / m_images.GetImageSize().cy;
+}
+
 CRect CVrxPControlRenderer::SourceOf(const CRect& rectInImage, int nIndex, int& nListIndex) const
 {
     CRect source = rectInImage;

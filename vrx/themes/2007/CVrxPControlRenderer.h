@@ -45,6 +45,8 @@ public:
     BOOL HasImages() const { return m_images.GetStrip() != NULL; }
     BOOL IsMirrored() const { return m_mirrored; }
     CSize GetImageSize() const { return m_images.GetImageSize(); }
+    // The images of the strip, stacked or side by side; 0 when empty.
+    int GetImageCount() const;
 
 private:
     // Where image nIndex's part lies, and the image list index that reaches it.

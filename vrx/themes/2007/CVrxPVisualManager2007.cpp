@@ -97,10 +97,23 @@ void CVrxPVisualManager2007::ReleaseStyleResources()
     m_clrGridLeftOffset = globals.colorBarFace;
     m_fntCaption.DeleteObject();
     m_brMainClientArea.DeleteObject();
+    ClearRendererCaches();
     m_toolTipOptions = CVrxPToolTipOptions();
     m_bToolTipOptionsLoaded = FALSE;
     m_mapFrameActive.clear();
     m_bStyleLoaded = FALSE;
+}
+
+void CVrxPVisualManager2007::ClearRendererCaches()
+{
+    for (CVrxPRendererCache& cache : m_cacheRibbon)
+        cache.Clear();
+    for (CVrxPRendererCache* pPair :
+         {m_cacheRibbonPair1, m_cacheRibbonPair2, m_cacheRibbonPair3, m_cacheRibbonContextPanelBack})
+    {
+        pPair[0].Clear();
+        pPair[1].Clear();
+    }
 }
 
 void CVrxPVisualManager2007::ReloadPalette()

@@ -16,6 +16,7 @@
 #include "gdi/CPen.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPControlRenderer.h"
+#include "themes/2007/CVrxPRendererCache.h"
 
 class CVrxPStyleReader;
 
@@ -302,7 +303,16 @@ protected:
     COLORREF m_clrPopupFillLight = noColor;
     COLORREF m_clrPopupFillDark = noColor;
 
+    // Ribbon parts painted once per size: the two context panel parts, the
+    // eight single parts and the three split-button pairs (command, menu).
+    CVrxPRendererCache m_cacheRibbonContextPanelBack[2];
+    CVrxPRendererCache m_cacheRibbon[8];
+    CVrxPRendererCache m_cacheRibbonPair1[2];
+    CVrxPRendererCache m_cacheRibbonPair2[2];
+    CVrxPRendererCache m_cacheRibbonPair3[2];
+
 private:
+    void ClearRendererCaches();
     void ReadGlobals(CVrxPStyleReader& style);
     void ReadMainWindow(CVrxPStyleReader& style);
     void ReadCaptionButtons(CVrxPStyleReader& caption);

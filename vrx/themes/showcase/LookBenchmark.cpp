@@ -6,6 +6,8 @@
 #include "Showcase.h"
 #include "ShowcaseLooks.h"
 
+#include "foundation/VrxPPixelBuffer.h"
+#include "themes/2007/CVrxPRendererCache.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
 #include "themes/CVrxPVisualManager.h"
 
@@ -92,22 +94,104 @@ void CountPaintsOnce(const char* name, const std::function<void()>& run)
     }
 }
 
+double TimeOnce(const std::function<void()>& run)
+{
+    const auto start = std::chrono::steady_clock::now();
+    run();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Report(const char* name, std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    const size_t n = times.size();
+    char line[200];
+    snprintf(line, sizeof(line), "%-44s median %7.2f ms  min %7.2f  p90 %7.2f  max %7.2f  (%d runs)\n", name,
+             times[n / 2], times[0], times[n * 9 / 10], times[n - 1], static_cast<int>(n));
+    Print(line);
+}
+
 void Measure(const char* name, int nRuns, const std::function<void(int)>& run)
 {
     std::vector<double> times;
     for (int i = 0; i < nRuns; i++)
     {
         Pump();
-        const auto start = std::chrono::steady_clock::now();
-        run(i);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(TimeOnce([&] { run(i); }));
     }
-    std::sort(times.begin(), times.end());
-    const size_t n = times.size();
-    char line[200];
-    snprintf(line, sizeof(line), "%-44s median %7.2f ms  min %7.2f  p90 %7.2f  max %7.2f  (%d runs)\n", name,
-             times[n / 2], times[0], times[n * 9 / 10], times[n - 1], nRuns);
-    Print(line);
+    Report(name, times);
+}
+// The first full repaint after the 2007 look is made, while its style's
+// strips and every cache they feed are fresh, against the repaints after it.
+void MeasureShowcaseColdAndWarm(Showcase& showcase)
+{
+    const ShowcaseLook& baseLook = ShowcaseLooks().front();
+    const ShowcaseLook* pLook2007 = nullptr;
+    for (const ShowcaseLook& look : ShowcaseLooks())
+        if (look.name == "2007")
+            pLook2007 = &look;
+    if (pLook2007 == nullptr)
+        return;
+    std::vector<double> cold, warm;
+    for (int i = 0; i < 20; i++)
+    {
+        SelectShowcaseLook(baseLook);
+        Pump();
+        SelectShowcaseLook(*pLook2007);
+        CVrxPVisualManager::Instance();
+        cold.push_back(TimeOnce([&] { showcase.Repaint(); }));
+        Pump();
+        warm.push_back(TimeOnce([&] { showcase.Repaint(); }));
+    }
+    Report("full repaint (2007), first after the switch", cold);
+    Report("full repaint (2007), the next one", warm);
+    SelectShowcaseLook(baseLook);
+    Pump();
+}
+
+// The showcase paints nothing through a renderer cache (no window of it is
+// a ribbon), so the cache's own paths are timed here: a strip part drawn
+// three-sliced at a ribbon category's size straight from the strip, from a
+// cache entry made for the draw (cold), and from an entry made before (warm).
+void MeasureRendererCache()
+{
+    const UINT toolbarButtonStrip = 18058;
+    CVrxPControlRenderer renderer;
+    if (!renderer.Create(CVrxPRendererInfo(toolbarButtonStrip, {0, 0, 20, 16}, {3, 3, 3, 3})))
+    {
+        Print("the renderer cache was not measured: no toolbar button strip\n");
+        return;
+    }
+    const CRect target(0, 0, 400, 92);
+    const int nDraws = 100;
+    VrxPPixelBuffer canvas(nullptr, target.Width(), target.Height());
+    const RECT& interior = renderer.GetInfo().interior;
+    const int nLeft = interior.left;
+    const int nRight = CRect(renderer.GetInfo().partRect).Width() - interior.right;
+    Measure("400 x 92 part, 100 draws, straight from the strip", 20, [&](int) {
+        for (int i = 0; i < nDraws; i++)
+            renderer.Draw(&canvas.DC(), target, i % 5);
+    });
+    Measure("400 x 92 part, 100 draws, cache cold", 20, [&](int) {
+        CVrxPRendererCache cache;
+        for (int i = 0; i < nDraws; i++)
+        {
+            int nIndex = cache.FindKey(CSize(20, target.Height()));
+            if (nIndex < 0)
+                nIndex = cache.AddForRenderer(target.Height(), renderer);
+            cache.EntryAt(nIndex)->DrawThreeSlice(&canvas.DC(), target, nLeft, nRight, i % 5);
+        }
+    });
+    CVrxPRendererCache warmCache;
+    const int nWarm = warmCache.AddForRenderer(target.Height(), renderer);
+    Measure("400 x 92 part, 100 draws, cache warm", 20, [&](int) {
+        for (int i = 0; i < nDraws; i++)
+            warmCache.EntryAt(nWarm)->DrawThreeSlice(&canvas.DC(), target, nLeft, nRight, i % 5);
+    });
+    Measure("one cache entry made (5 images of 20 x 92)", 20, [&](int) {
+        CVrxPRendererCache cache;
+        cache.AddForRenderer(target.Height(), renderer);
+    });
 }
 } // namespace
 
@@ -159,6 +243,8 @@ int RunLookBenchmark()
         CVrxPVisualManager2007 look(TRUE);
         Measure("2007 palette with its style (markup and strips)", 50, [&](int) { look.ReloadPalette(); });
     }
+    MeasureShowcaseColdAndWarm(showcase);
+    MeasureRendererCache();
     SelectShowcaseLook(ShowcaseLooks().front());
     if (g_pFigures != nullptr)
         fclose(g_pFigures);

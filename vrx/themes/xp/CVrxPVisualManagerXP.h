@@ -76,6 +76,7 @@ public:
     void PaintCaptionButton(CDC* pDC, CVrxPMiniFrameTitleButton* pButton, BOOL bActive, BOOL bHorizontal,
                             BOOL bMaximized, BOOL bDisabled, int nGlyph = -1) override;
     COLORREF PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMiniFrameWnd* pFrame, BOOL bActive) override;
+    void PaintMiniFrameBorder(CDC* pDC, CVrxPMiniFrameWnd* pFrame, CRect rect, CRect rectBorderSize) override;
     void PaintControlFlatBorder(CDC* pDC, CWnd* pControl, CRect* pRect) override;
     void PaintControlSunkenBorder(CDC* pDC, CWnd* pControl, CRect rect) override;
     void PaintStatusPaneBorder(CDC* pDC, CVrxPStatusBar* pBar, CRect rect, int nPane, UINT nStyle) override;
@@ -189,6 +190,7 @@ protected:
     static void PaintFramedStrips(CDC* pDC, CRect rect, CRect widths, CBrush* pOuter, CBrush* pInner);
     // The floating frame holds a toolbar.
     static BOOL HostsToolbar(const CVrxPMiniFrameWnd* pFrame);
+    static BOOL IsTaskPaneFrame(const CVrxPMiniFrameWnd* pFrame);
 
 private:
     void ComputeRichPalette(COLORREF& colorTabArea, COLORREF& colorFloatingFrame);

@@ -18,6 +18,8 @@
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
+#include <algorithm>
+
 namespace
 {
 // The owning popup's column mode, 2 (the popup's default) when there is none.
@@ -50,7 +52,10 @@ void CVrxPVisualManagerXP::PaintFramedStrips(CDC* pDC, CRect rect, CRect widths,
 {
     FillStrips(pDC, rect, widths, pOuter, 0);
     rect.DeflateRect(2, 2);
-    widths.DeflateRect(2, 2);
+    // Each width is a thickness: all four get thinner (a rectangle's
+    // deflation would widen the left and top ones), and none below nothing.
+    auto thinner = [](LONG nWidth) { return std::max(0L, nWidth - 2); };
+    widths.SetRect(thinner(widths.left), thinner(widths.top), thinner(widths.right), thinner(widths.bottom));
     FillStrips(pDC, rect, widths, pInner, 1);
 }
 

@@ -88,12 +88,18 @@ BOOL CVrxPVisualManagerXP::HostsToolbar(const CVrxPMiniFrameWnd* pFrame)
     return pFrame != nullptr && dynamic_cast<CVrxPToolBar*>(pFrame->HostedControlBar()) != nullptr;
 }
 
-// A floating toolbar's caption looks the same active or not.
+// A floating toolbar's caption looks the same active or not; a floating
+// tasks pane's caption is part of the bar.
 COLORREF CVrxPVisualManagerXP::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMiniFrameWnd* pFrame, BOOL bActive)
 {
     CVrxPGlobals& globals = VrxPGlobals();
     if (HostsToolbar(pFrame))
         pDC->FillRect(&rect, &floatingFrameBrush);
+    else if (IsTaskPaneFrame(pFrame))
+    {
+        pDC->FillRect(&rect, &globals.brushBarFace);
+        return globals.colorBarText;
+    }
     else
         pDC->FillRect(&rect, bActive ? &globals.brushActiveCaption : &globals.brushInactiveCaption);
     return globals.colorCaptionText;

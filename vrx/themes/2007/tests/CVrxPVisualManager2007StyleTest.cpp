@@ -8,6 +8,7 @@
 #include "windows/CWnd.h"
 
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,24 @@ public:
         std::memcpy(dump.fontFace, font.lfFaceName, sizeof(font.lfFaceName));
         dump.menuBorder = menuBorderSize;
         return dump;
+    }
+
+    // Every renderer cache of the look, each given an entry of the toolbar
+    // button face at its own height.
+    std::vector<CVrxPRendererCache*> FillRendererCaches()
+    {
+        std::vector<CVrxPRendererCache*> caches;
+        for (CVrxPRendererCache& cache : m_cacheRibbon)
+            caches.push_back(&cache);
+        for (CVrxPRendererCache* pPair :
+             {m_cacheRibbonPair1, m_cacheRibbonPair2, m_cacheRibbonPair3, m_cacheRibbonContextPanelBack})
+        {
+            caches.push_back(&pPair[0]);
+            caches.push_back(&pPair[1]);
+        }
+        for (size_t i = 0; i < caches.size(); i++)
+            caches[i]->AddForRenderer(static_cast<int>(10 + i), m_rndToolbarButton);
+        return caches;
     }
 
     COLORREF ClientAreaBrushColor()
@@ -179,6 +198,30 @@ TEST_F(Style2007Test, AStyleLosesForceWhenTheScreenDropsToEightBits)
     look.ReleaseStyleResources();
     EXPECT_FALSE(look.Take().frameImages);
     EXPECT_FALSE(look.Take().tipsLoaded);
+}
+
+TEST_F(Style2007Test, ReloadingAndReleasingTheStyleEmptyEveryRendererCache)
+{
+    LoadedLook look;
+    look.ReloadPalette();
+    ASSERT_TRUE(look.IsStyleLoaded());
+    const std::vector<CVrxPRendererCache*> caches = look.FillRendererCaches();
+    ASSERT_EQ(16u, caches.size());
+    for (size_t i = 0; i < caches.size(); i++)
+    {
+        ASSERT_EQ(1, caches[i]->GetCount()) << "cache " << i;
+        ASSERT_GT(caches[i]->EntryAt(0)->GetImageCount(), 0) << "cache " << i;
+    }
+
+    look.ReloadPalette();
+    EXPECT_TRUE(look.IsStyleLoaded());
+    for (size_t i = 0; i < caches.size(); i++)
+        EXPECT_EQ(0, caches[i]->GetCount()) << "cache " << i << " after a reload";
+
+    look.FillRendererCaches();
+    look.ReleaseStyleResources();
+    for (size_t i = 0; i < caches.size(); i++)
+        EXPECT_EQ(0, caches[i]->GetCount()) << "cache " << i << " after the release";
 }
 
 TEST_F(Style2007Test, AFrameThatNeverAnnouncedItselfCountsAsActive)
