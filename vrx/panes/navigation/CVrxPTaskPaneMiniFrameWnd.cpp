@@ -42,7 +42,7 @@ CVrxPTasksPane* CVrxPTaskPaneMiniFrameWnd::HostedTasksPane() const
 void CVrxPTaskPaneMiniFrameWnd::RefreshNavigationButtons()
 {
     const CVrxPTasksPane* pPane = HostedTasksPane();
-    const BOOL bHidden = pPane == nullptr || pPane->CountPages() <= 1;
+    const BOOL bHidden = pPane == nullptr || pPane->CountPages() <= 1 || pPane->ShowsNavigationToolBar();
     BOOL bPlacesChanged = FALSE;
     for (const int nHitCode : {hitBack, hitForward, hitMenu})
     {
