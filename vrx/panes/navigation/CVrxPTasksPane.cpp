@@ -143,6 +143,8 @@ void CVrxPTasksPane::SwitchPage()
 {
     hotGroup = pressedGroup = nullptr;
     hotTask = pressedTask = nullptr;
+    // With nothing hot no move would give the capture back.
+    ReleaseHoverCapture();
     if (m_hWnd == NULL)
     {
         OnPageShown();
@@ -723,9 +725,7 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
     CVrxPDockingControlBar::OnLButtonUp(nFlags, point);
     if (hotGroup == nullptr && hotTask == nullptr && pressedGroup == nullptr && pressedTask == nullptr)
         return;
-    if (hoverCapture && CWnd::GetCapture() == this)
-        ::ReleaseCapture();
-    hoverCapture = FALSE;
+    ReleaseHoverCapture();
     CVrxPTasksGroup* pClickedGroup = hotGroup != nullptr && hotGroup == pressedGroup ? hotGroup : nullptr;
     CVrxPTask* pClickedTask = hotTask != nullptr && hotTask == pressedTask ? hotTask : nullptr;
     pressedGroup = nullptr;
@@ -743,6 +743,13 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     if (pClickedTask != nullptr)
         ExecuteTask(*pClickedTask);
+}
+
+void CVrxPTasksPane::ReleaseHoverCapture()
+{
+    if (hoverCapture && CWnd::GetCapture() == this)
+        ::ReleaseCapture();
+    hoverCapture = FALSE;
 }
 
 void CVrxPTasksPane::OnCancelMode()

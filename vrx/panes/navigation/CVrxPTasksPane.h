@@ -254,6 +254,8 @@ private:
     // The toolbar across the top of rest when it shows, hidden otherwise;
     // rest loses its height.
     void PlaceNavigationToolBar(CRect& rest);
+    // The capture taken for hot tracking, when the pane still holds it.
+    void ReleaseHoverCapture();
     // The old page's hosted state goes, the new page is laid out.
     void SwitchPage();
     // Back and Forward enabled by the history, the caption drawn again.

@@ -398,6 +398,25 @@ TEST_F(TasksPaneTest, TheDockedCaptionsButtonsTakeRealClicks)
     EXPECT_EQ(nullptr, CWnd::GetCapture()) << "the caption gave its capture back";
 }
 
+// A page change while a caption is hot clears the hot items; the capture
+// taken for them goes too, or the pane would keep every later press.
+TEST_F(TasksPaneTest, APageChangeUnderTheMouseLeavesNoCaptureBehind)
+{
+    const CPoint caption = OnScreen(files->captionRect.CenterPoint());
+    PlayInput({MoveTo(caption), Wait()});
+    ASSERT_EQ(files, pane.hotGroup);
+    ASSERT_EQ(&pane, CWnd::GetCapture()) << "a hot caption holds the capture";
+    pane.ShowPage(1);
+    EXPECT_EQ(nullptr, pane.hotGroup);
+    EXPECT_EQ(nullptr, CWnd::GetCapture());
+    CRect rectWindow;
+    pane.GetWindowRect(&rectWindow);
+    const CPoint back = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitBack)->GetRect().CenterPoint() +
+                        rectWindow.TopLeft();
+    PlayInput({MoveTo(back), PressAt(back), ReleaseAt(back), Wait()});
+    EXPECT_TRUE(WaitFor([this] { return pane.CurrentPage() == 0; })) << "the caption's Back takes the click";
+}
+
 TEST_F(TasksPaneTest, ASinglePageHidesTheCaptionsNavigationButtons)
 {
     CVrxPTasksPane single;
