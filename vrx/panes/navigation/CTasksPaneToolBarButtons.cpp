@@ -38,6 +38,10 @@ CTasksPaneHistoryButton::CTasksPaneHistoryButton(UINT nID, int nImage, LPCTSTR l
     Initialize(nID, hMenu, nImage, lpszText, bUserImage);
     if (hMenu != NULL)
         ::DestroyMenu(hMenu);
+    // Shown as its image from the toolbar's own, as the plain buttons are.
+    imageShown = GetEffectiveImage() >= 0;
+    textShown = !imageShown;
+    locked = TRUE;
 }
 
 void CTasksPaneHistoryButton::AttachToParent(CWnd* pParent)

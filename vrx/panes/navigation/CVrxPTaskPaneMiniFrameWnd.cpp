@@ -21,6 +21,10 @@ CVrxPMiniFrameTitleButton* CVrxPTaskPaneMiniFrameWnd::AddCaptionButton(int nHitC
     CVrxPMiniFrameTitleButton* pButton = FindCaptionButton(nHitCode);
     if (pButton != nullptr)
         return pButton;
+    // Buttons go in at the head of the list: Forward first leaves Back the
+    // leftmost.
+    if (nHitCode == hitBack)
+        AddCaptionButton(hitForward);
     pButton = CVrxPMiniFrameWnd::AddCaptionButton(nHitCode);
     if (nHitCode == hitMenu)
         static_cast<CVrxPMiniFrameTitleMenuButton*>(pButton)->plainPopup = FALSE;

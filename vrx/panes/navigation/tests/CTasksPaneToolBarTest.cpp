@@ -255,6 +255,8 @@ TEST_F(TasksPaneToolBarTest, TheHistoryMenusListTheEntriesAndAChoiceJumpsToIt)
     auto* pBack = dynamic_cast<CTasksPaneHistoryButton*>(ButtonOf(CVrxPTasksPane::idBack));
     ASSERT_NE(nullptr, pBack);
     EXPECT_EQ(pBack, Bar().backButton);
+    EXPECT_TRUE(pBack->imageShown && !pBack->textShown) << "its image, as the plain buttons show theirs";
+    EXPECT_EQ(20 + CTasksPaneHistoryButton::arrowWidth, pBack->rect.Width()) << "the arrow part beside the face";
     EXPECT_EQ((std::vector<CString>{"Help", "Search", "Tasks"}), pBack->PageNames()) << "newest first";
     ASSERT_FALSE(pBack->arrowPart.IsRectEmpty());
     EXPECT_EQ(pBack->rect.right, pBack->arrowPart.right);

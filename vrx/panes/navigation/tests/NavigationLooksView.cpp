@@ -114,6 +114,7 @@ public:
                                                                                 ? IDS_SHEET_PAGE_FILES
                                                                                 : 0));
             pages.back()->image = static_cast<int>(pages.size()) - 1;
+            pages.back()->selectedImage = pages.back()->image;
             AppendPage(pages.back().get());
         }
     }
