@@ -1,6 +1,7 @@
 // Pictures, one per look: a tasks pane floating in its own frame (Back,
 // Forward and the page menu's button in the frame's caption), a docked one
-// with its navigation toolbar, and a property sheet in each navigation form.
+// with its navigation toolbar, a toolbox, and a property sheet in each
+// navigation form.
 // The 2007 look carries the tests' blue style.
 
 #include "SheetsTestResources.h"
@@ -11,6 +12,8 @@
 #include "foundation/VrxPLibrary.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
 #include "panes/navigation/CVrxPTasksPane.h"
+#include "panes/navigation/CVrxPToolBox.h"
+#include "panes/navigation/CVrxPToolBoxPage.h"
 #include "panes/sheets/CVrxPPropertyPage.h"
 #include "panes/sheets/CVrxPPropertySheet.h"
 #include "tests/RealInput.h"
@@ -59,6 +62,26 @@ void FillTasks(CVrxPTasksPane& pane)
     pane.GoBack();
 }
 
+void FillToolBox(CVrxPToolBox& toolbox)
+{
+    const char* const names[] = {"Pointer", "Button", "Check box", "Edit", "List", "Combo", "Slider"};
+    const struct
+    {
+        const char* label;
+        int mode;
+    } pages[] = {{"Controls", CVrxPToolBoxPage::modeGrid}, {"Components", CVrxPToolBoxPage::modeList}};
+    for (const auto& page : pages)
+    {
+        CVrxPToolBoxPage* pPage = toolbox.AddToolsPage(page.label, page.mode, CSize(16, 16));
+        ASSERT_NE(nullptr, pPage);
+        pPage->images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 4, 0);
+        for (LPCTSTR icon : {IDI_APPLICATION, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION})
+            pPage->images.Add(::LoadIcon(NULL, icon));
+        for (int i = 0; i < 7; i++)
+            pPage->AddItem(new CVrxPToolBoxItem(names[i], 100 + static_cast<UINT>(i), i % 4));
+    }
+}
+
 TEST(NavigationLooksView, TasksPanesInEveryLook)
 {
     VrxPStartLibrary();
@@ -76,6 +99,10 @@ TEST(NavigationLooksView, TasksPanesInEveryLook)
     ASSERT_TRUE(floating.Create("Floating tasks", &frame, CSize(240, 240), TRUE, 111, dwStyle | CBRS_ALIGN_RIGHT, 32,
                                 15));
     ASSERT_TRUE(frame.PlaceBarDocked(&floating));
+    CVrxPToolBox toolbox;
+    ASSERT_TRUE(toolbox.Create("Toolbox", &frame, CSize(150, 150), TRUE, 112, dwStyle | CBRS_ALIGN_BOTTOM, 0x40, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&toolbox));
+    FillToolBox(toolbox);
     FillTasks(docked);
     FillTasks(floating);
     frame.SetForegroundWindow();
