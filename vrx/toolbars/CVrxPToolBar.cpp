@@ -1387,7 +1387,7 @@ CWnd* CVrxPToolBar::GetOwnerForCommands() const
     if (pOwner == nullptr)
         pOwner = GetParent();
     // A bar that is a control of a dialog serves the dialog.
-    if (pOwner == nullptr || (!pOwner->IsFrameWnd() && !dialogParent))
+    if (pOwner == nullptr || (!pOwner->IsFrameWnd() && !dialogParent && commandsToFrame))
         pOwner = VrxPFindOwnerFrame(const_cast<CVrxPToolBar*>(this));
     return pOwner;
 }

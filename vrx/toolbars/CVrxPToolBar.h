@@ -106,7 +106,7 @@ public:
     // The button's tooltip: the command's tip from its string resource, else
     // the text without mnemonic marks; with the shortcut-keys option the
     // command's first shortcut in the owner frame follows ("Save (Ctrl+S)").
-    CString TooltipText(const CVrxPToolbarButton& button) const;
+    virtual CString TooltipText(const CVrxPToolbarButton& button) const;
     // The tooltips option off: no tool; otherwise the child control or the
     // button under the point, its command the tool id.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
@@ -142,6 +142,8 @@ public:
     virtual void ChangeButtonStyle(int nIndex, UINT nStyle);
     // Where the bar's commands and their updates go.
     CWnd* GetOwnerForCommands() const;
+    // Off: they go to the owner even when it is no frame.
+    BOOL commandsToFrame = TRUE;
     // The chevron: on, the bar ends with one (an existing one takes the
     // command and label); off, it goes. With bQuickCustomize its popup
     // offers the bars' add-or-remove-buttons submenus.

@@ -21,6 +21,10 @@ CVrxPMiniFrameTitleButton* CVrxPTaskPaneMiniFrameWnd::AddCaptionButton(int nHitC
     CVrxPMiniFrameTitleButton* pButton = FindCaptionButton(nHitCode);
     if (pButton != nullptr)
         return pButton;
+    // Buttons go in at the head of the list: Forward first leaves Back the
+    // leftmost.
+    if (nHitCode == hitBack)
+        AddCaptionButton(hitForward);
     pButton = CVrxPMiniFrameWnd::AddCaptionButton(nHitCode);
     if (nHitCode == hitMenu)
         static_cast<CVrxPMiniFrameTitleMenuButton*>(pButton)->plainPopup = FALSE;
@@ -42,7 +46,7 @@ CVrxPTasksPane* CVrxPTaskPaneMiniFrameWnd::HostedTasksPane() const
 void CVrxPTaskPaneMiniFrameWnd::RefreshNavigationButtons()
 {
     const CVrxPTasksPane* pPane = HostedTasksPane();
-    const BOOL bHidden = pPane == nullptr || pPane->CountPages() <= 1;
+    const BOOL bHidden = pPane == nullptr || pPane->CountPages() <= 1 || pPane->ShowsNavigationToolBar();
     BOOL bPlacesChanged = FALSE;
     for (const int nHitCode : {hitBack, hitForward, hitMenu})
     {

@@ -11,6 +11,7 @@
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "themes/CVrxPVisualManager.h"
+#include "panes/navigation/CTasksPaneToolBarButtons.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
 #include <algorithm>
@@ -77,6 +78,12 @@ int CVrxPTasksPane::AppendPage(LPCTSTR lpszName)
 {
     pageNames.push_back(lpszName != nullptr ? lpszName : "");
     RefreshNavigationButtons();
+    // A second page may bring the toolbar and the pane's caption.
+    if (m_hWnd != NULL)
+    {
+        RefreshCaption();
+        RelayoutTasks(TRUE);
+    }
     return CountPages() - 1;
 }
 
@@ -136,6 +143,8 @@ void CVrxPTasksPane::SwitchPage()
 {
     hotGroup = pressedGroup = nullptr;
     hotTask = pressedTask = nullptr;
+    // With nothing hot no move would give the capture back.
+    ReleaseHoverCapture();
     if (m_hWnd == NULL)
     {
         OnPageShown();
@@ -152,7 +161,10 @@ void CVrxPTasksPane::RefreshCaption()
 {
     if (m_hWnd == NULL)
         return;
-    const CString& text = CountPages() > 1 ? caption : pageNames[static_cast<size_t>(CurrentPage())];
+    const CString& page = pageNames[static_cast<size_t>(CurrentPage())];
+    const BOOL bPaneCaption = CountPages() > 1 || navigationToolBar || NeedsNavigationToolBar();
+    const CString& text = bPaneCaption ? caption : page;
+    toolBar.SetMenuButtonText(page);
     // The window text is set past OnSetText: it names the page, not the pane.
     CWnd::DefWindowProc(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(text)));
     CWnd* pFramed = GetMiniFrame() != nullptr ? static_cast<CWnd*>(GetMiniFrame()) : this;
@@ -179,7 +191,9 @@ int CVrxPTasksPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVrxPDockingControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     caption = lpCreateStruct->lpszName != nullptr ? lpCreateStruct->lpszName : "";
-    scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(), this, 1);
+    // Without its toolbar the pane still works, without fonts or scroll bar.
+    if (CreateNavigationToolBar())
+        scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(), this, 1);
     return 0;
 }
 
@@ -192,12 +206,13 @@ LRESULT CVrxPTasksPane::OnSetText(WPARAM, LPARAM lParam)
 }
 
 // The back and forward menus send their command with the chosen entry as
-// the last chosen index; the buttons themselves send it with none.
+// the last chosen index. Only a choice from the history button's own menu
+// counts: an index another popup left behind is not taken for one.
 void CVrxPTasksPane::OnBack()
 {
     const int i = CVrxPPopupMenuBar::lastChosenIndex;
     CVrxPPopupMenuBar::lastChosenIndex = -1;
-    if (i >= 0)
+    if (i >= 0 && toolBar.backButton != nullptr && toolBar.backButton->arrowClicked)
         GoBackBy(i);
     else
         GoBack();
@@ -207,7 +222,7 @@ void CVrxPTasksPane::OnForward()
 {
     const int i = CVrxPPopupMenuBar::lastChosenIndex;
     CVrxPPopupMenuBar::lastChosenIndex = -1;
-    if (i >= 0)
+    if (i >= 0 && toolBar.forwardButton != nullptr && toolBar.forwardButton->arrowClicked)
         GoForwardBy(i);
     else
         GoForward();
@@ -662,11 +677,19 @@ void CVrxPTasksPane::OnMouseMove(UINT nFlags, CPoint point)
     CVrxPTasksGroup* pGroup = GroupCaptionAtPoint(point);
     CVrxPTask* pTask = pGroup == nullptr ? TaskAtPoint(point) : nullptr;
     if (pTask != nullptr && !pTask->enabled)
+    {
+        ShowTaskPrompt(static_cast<UINT>(-1));
         pTask = nullptr;
+    }
     if (pTask == hotTask && pGroup == hotGroup)
         return;
     hotTask = pTask;
     hotGroup = pGroup;
+    // The status text tells what the task under the mouse does.
+    if (pTask != nullptr)
+        ShowTaskPrompt(pTask->commandId);
+    else if (pGroup == nullptr)
+        ShowTaskPrompt(static_cast<UINT>(-1));
     // Only the capture the hover took is given back: a held caption button
     // keeps its own.
     if (pTask != nullptr || pGroup != nullptr)
@@ -702,9 +725,7 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
     CVrxPDockingControlBar::OnLButtonUp(nFlags, point);
     if (hotGroup == nullptr && hotTask == nullptr && pressedGroup == nullptr && pressedTask == nullptr)
         return;
-    if (hoverCapture && CWnd::GetCapture() == this)
-        ::ReleaseCapture();
-    hoverCapture = FALSE;
+    ReleaseHoverCapture();
     CVrxPTasksGroup* pClickedGroup = hotGroup != nullptr && hotGroup == pressedGroup ? hotGroup : nullptr;
     CVrxPTask* pClickedTask = hotTask != nullptr && hotTask == pressedTask ? hotTask : nullptr;
     pressedGroup = nullptr;
@@ -722,6 +743,13 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     if (pClickedTask != nullptr)
         ExecuteTask(*pClickedTask);
+}
+
+void CVrxPTasksPane::ReleaseHoverCapture()
+{
+    if (hoverCapture && CWnd::GetCapture() == this)
+        ::ReleaseCapture();
+    hoverCapture = FALSE;
 }
 
 void CVrxPTasksPane::OnCancelMode()

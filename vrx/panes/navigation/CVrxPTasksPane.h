@@ -15,6 +15,7 @@
 #include "panes/navigation/CVrxPTasksPaneHistory.h"
 #include "panes/navigation/CVrxPTasksPaneScroll.h"
 #include "panes/navigation/CVrxPTasksPaneState.h"
+#include "panes/navigation/CTasksPaneToolBar.h"
 
 #include <memory>
 #include <vector>
@@ -37,6 +38,13 @@ public:
     static constexpr UINT idOtherPanes = 17024;
     // The caption of a pane created without a window text.
     static const char defaultCaption[];
+    // The navigation commands' names; the page menu's command tells what
+    // it does.
+    static const char backText[];
+    static const char forwardText[];
+    static const char homeText[];
+    static const char closeText[];
+    static const char otherPanesText[];
     // The panes' registry section under the profile.
     static const char registrySection[];
     // Stored metrics, page and names are read from workspaces newer than
@@ -84,6 +92,25 @@ public:
     // while there is more than one page.
     void OnCaptionButtonClick(int nHitCode) override;
     BOOL IsPageMenuOpen() const { return pageMenuOpen; }
+
+    // The navigation toolbar shows with more than one page when the option
+    // is on or the pane needs it: in a tab group, or floating in a frame
+    // without navigation buttons. With the toolbar option the caption's
+    // navigation buttons hide.
+    BOOL NeedsNavigationToolBar() const;
+    BOOL ShowsNavigationToolBar() const;
+    CTasksPaneToolBar& NavigationToolBar() { return toolBar; }
+    CRect ToolBarRect() const { return toolBarRect; }
+    // Set before the window is made. Back and Forward on the toolbar drop
+    // their history with historyDropDowns; a bitmap of the caller's
+    // (0: the library's) gives the toolbar's four images, each
+    // toolBarImageSize, on toolBarButtonSize buttons ((0, 0): the image
+    // size + 4 both ways).
+    BOOL navigationToolBar = FALSE;
+    BOOL historyDropDowns = FALSE;
+    UINT toolBarBitmap = 0;
+    CSize toolBarImageSize = CSize(0, 0);
+    CSize toolBarButtonSize = CSize(0, 0);
 
     const CString& GetCaption() const { return caption; }
     // The window text: the caption with several pages, else the current
@@ -193,6 +220,9 @@ protected:
     virtual void OnHostedWindowScrolled(HWND /*hWnd*/, int /*nHiddenAbove*/) {}
     void PaintTasks(CDC& dc);
     void ExecuteTask(const CVrxPTask& task);
+    // The status text for the command (-1: the idle text) goes to the
+    // owner, or the parent without one.
+    void ShowTaskPrompt(UINT nCommand) const;
     BOOL IsShownCollapsed(const CVrxPTasksGroup& group) const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -219,6 +249,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // FALSE, the pane without toolbar, when it could not be made.
+    BOOL CreateNavigationToolBar();
+    // The toolbar across the top of rest when it shows, hidden otherwise;
+    // rest loses its height.
+    void PlaceNavigationToolBar(CRect& rest);
+    // The capture taken for hot tracking, when the pane still holds it.
+    void ReleaseHoverCapture();
     // The old page's hosted state goes, the new page is laid out.
     void SwitchPage();
     // Back and Forward enabled by the history, the caption drawn again.
@@ -241,6 +278,8 @@ private:
     static BOOL WorkspaceAtLeast(int nVersion);
 
     CVrxPTasksPaneHistory history;
+    CTasksPaneToolBar toolBar;
+    CRect toolBarRect;
     CString caption;
     BOOL pageMenuOpen = FALSE;
     // The capture was taken for hot tracking.

@@ -61,7 +61,7 @@ BOOL CVrxPTasksPane::HidesCaptionButton(int nHitCode) const
     const BOOL bNavigation = nHitCode == CVrxPMiniFrameTitleButton::hitBack ||
                              nHitCode == CVrxPMiniFrameTitleButton::hitForward ||
                              nHitCode == CVrxPMiniFrameTitleButton::hitMenuButton;
-    return bNavigation && CountPages() <= 1;
+    return bNavigation && (CountPages() <= 1 || navigationToolBar);
 }
 
 void CVrxPTasksPane::RefreshNavigationButtons()
@@ -70,8 +70,11 @@ void CVrxPTasksPane::RefreshNavigationButtons()
         pBack->enabled = history.CanGoBack();
     if (CVrxPMiniFrameTitleButton* pForward = FindCaptionButton(CVrxPMiniFrameTitleButton::hitForward))
         pForward->enabled = history.CanGoForward();
+    toolBar.RefreshHistoryMenus();
     if (m_hWnd == NULL)
         return;
+    if (toolBar.GetSafeHwnd() != NULL)
+        toolBar.OnUpdateCmdUI(this, FALSE);
     // A new frame layout places the buttons the page count shows.
     CWnd* pFramed = GetMiniFrame() != nullptr ? static_cast<CWnd*>(GetMiniFrame()) : this;
     pFramed->SetWindowPos(nullptr, 0, 0, 0, 0,

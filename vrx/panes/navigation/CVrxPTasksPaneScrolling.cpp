@@ -31,6 +31,7 @@ void CVrxPTasksPane::ArrangeAreas()
         return;
     CRect rest;
     GetClientRect(&rest);
+    PlaceNavigationToolBar(rest);
     tasksArea = rest;
     RefreshScrollRange();
 

@@ -1,5 +1,6 @@
 #include "panes/navigation/CVrxPToolBoxPage.h"
 
+#include "docking/VrxPShowBarContextMenu.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "gdi/CPaintDC.h"
@@ -229,10 +230,14 @@ void CVrxPToolBoxPage::OnContextMenu(CWnd*, CPoint point)
     CPoint client = point;
     ScreenToClient(&client);
     SelectItem(HitTest(client));
+    BOOL bShown = FALSE;
     if (toolbox != nullptr)
-        toolbox->OnShowContextMenu(point.x, point.y, this, m_nSelected);
+        bShown = toolbox->OnShowContextMenu(point.x, point.y, this, m_nSelected);
     else if (toolboxEx != nullptr)
-        toolboxEx->OnShowContextMenu(point.x, point.y, this, m_nSelected);
+        bShown = toolboxEx->OnShowContextMenu(point.x, point.y, this, m_nSelected);
+    // An owner without a menu of its own leaves the bars' menu.
+    if (!bShown)
+        VrxPShowBarContextMenu(this, point);
 }
 
 void CVrxPToolBoxPage::OnSize(UINT nType, int cx, int cy)

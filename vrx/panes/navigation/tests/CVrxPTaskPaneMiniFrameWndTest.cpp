@@ -93,7 +93,8 @@ TEST_F(TaskPaneFrameTest, TheFrameHasThinBordersAndItsNavigationButtonsShowWithA
     EXPECT_EQ((std::vector<BOOL>{FALSE, FALSE, FALSE, FALSE, FALSE}), NavigationState());
     // Back and Forward at the caption's left, the menu button at its right.
     const CRect caption = miniFrame->GetCaptionRect();
-    EXPECT_EQ(caption.left, std::min(Button(23)->x, Button(24)->x));
+    EXPECT_EQ(caption.left, Button(23)->x) << "Back is the leftmost";
+    EXPECT_LT(Button(23)->x, Button(24)->x);
     EXPECT_EQ(caption.right, Button(25)->GetRect().right) << "the menu button is the rightmost";
     EXPECT_LT(Button(20)->x, Button(25)->x);
 

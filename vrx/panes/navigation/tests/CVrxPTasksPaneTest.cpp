@@ -8,6 +8,7 @@
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "foundation/VrxPLibrary.h"
 #include "gdi/CClientDC.h"
+#include "panes/navigation/CTasksPaneToolBarButtons.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -69,6 +70,9 @@ protected:
         pane.taskIndent = 12;
         pane.iconTextGap = 5;
         pane.taskSpacing = 4;
+        // Docked without the toolbar option the toolbar stays hidden; its
+        // history buttons carry the Back and Forward menus' choices.
+        pane.historyDropDowns = TRUE;
         ASSERT_TRUE(pane.Create("Tasks", &frame, CSize(200, 200), TRUE, 200, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
                                 32, 15));
         ASSERT_TRUE(frame.PlaceBarDocked(&pane));
@@ -300,6 +304,9 @@ TEST_F(TasksPaneTest, NavigationCommandsMoveThroughTheHistory)
     pane.AppendPage("Third");
     const auto Command = [this](UINT nId, int nChosen) {
         SCOPED_TRACE(testing::Message() << nId << " " << nChosen);
+        // As when the choice comes from the history button's menu.
+        pane.NavigationToolBar().backButton->arrowClicked = TRUE;
+        pane.NavigationToolBar().forwardButton->arrowClicked = TRUE;
         CVrxPPopupMenuBar::lastChosenIndex = nChosen;
         pane.SendMessage(WM_COMMAND, nId, 0);
         // A disabled command does not run and leaves the index.
@@ -363,6 +370,51 @@ TEST_F(TasksPaneTest, TheDockedCaptionsButtonsFollowAndDriveTheHistory)
     pane.OnCaptionButtonClick(CVrxPMiniFrameTitleButton::hitForward);
     EXPECT_EQ(1, pane.CurrentPage());
     EXPECT_EQ((std::vector<int>{0, 1}), pane.GetHistory().Entries()) << "the history itself is unchanged";
+}
+
+// The same with real clicks on the docked caption's buttons.
+TEST_F(TasksPaneTest, TheDockedCaptionsButtonsTakeRealClicks)
+{
+    pane.ShowPage(1);
+    PumpMessages(50);
+    const auto Click = [this](int nHitCode) {
+        CVrxPMiniFrameTitleButton* pButton = pane.FindCaptionButton(nHitCode);
+        ASSERT_NE(nullptr, pButton);
+        CRect rectWindow;
+        pane.GetWindowRect(&rectWindow);
+        const CPoint point = pButton->GetRect().CenterPoint() + rectWindow.TopLeft();
+        ASSERT_EQ(pane.GetSafeHwnd(), ::WindowFromPoint(point)) << "nothing covers button " << nHitCode;
+        PlayInput({MoveTo(point), PressAt(point), ReleaseAt(point), Wait()});
+    };
+    Click(CVrxPMiniFrameTitleButton::hitBack);
+    ASSERT_TRUE(WaitFor([this] { return pane.CurrentPage() == 0; }));
+    EXPECT_TRUE(pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitForward)->enabled);
+    Click(CVrxPMiniFrameTitleButton::hitBack);
+    PumpMessages(100);
+    EXPECT_EQ(0, pane.GetHistory().Position()) << "a disabled Back takes no click";
+    Click(CVrxPMiniFrameTitleButton::hitForward);
+    ASSERT_TRUE(WaitFor([this] { return pane.CurrentPage() == 1; }));
+    EXPECT_EQ((std::vector<int>{0, 1}), pane.GetHistory().Entries());
+    EXPECT_EQ(nullptr, CWnd::GetCapture()) << "the caption gave its capture back";
+}
+
+// A page change while a caption is hot clears the hot items; the capture
+// taken for them goes too, or the pane would keep every later press.
+TEST_F(TasksPaneTest, APageChangeUnderTheMouseLeavesNoCaptureBehind)
+{
+    const CPoint caption = OnScreen(files->captionRect.CenterPoint());
+    PlayInput({MoveTo(caption), Wait()});
+    ASSERT_EQ(files, pane.hotGroup);
+    ASSERT_EQ(&pane, CWnd::GetCapture()) << "a hot caption holds the capture";
+    pane.ShowPage(1);
+    EXPECT_EQ(nullptr, pane.hotGroup);
+    EXPECT_EQ(nullptr, CWnd::GetCapture());
+    CRect rectWindow;
+    pane.GetWindowRect(&rectWindow);
+    const CPoint back = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitBack)->GetRect().CenterPoint() +
+                        rectWindow.TopLeft();
+    PlayInput({MoveTo(back), PressAt(back), ReleaseAt(back), Wait()});
+    EXPECT_TRUE(WaitFor([this] { return pane.CurrentPage() == 0; })) << "the caption's Back takes the click";
 }
 
 TEST_F(TasksPaneTest, ASinglePageHidesTheCaptionsNavigationButtons)

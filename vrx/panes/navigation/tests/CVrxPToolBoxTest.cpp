@@ -19,6 +19,19 @@ namespace
 {
 const char* const toolNames[] = {"Pointer", "Button", "Check box", "Edit", "List", "Combo", "Slider"};
 
+// A toolbox whose owner notes the context menus it is asked for.
+class MenuToolBox : public CVrxPToolBox
+{
+public:
+    BOOL OnShowContextMenu(int, int, CVrxPToolBoxPage* pPage, int nItem) override
+    {
+        asked.push_back({pPage, nItem});
+        return showsMenu;
+    }
+    BOOL showsMenu = FALSE;
+    std::vector<std::pair<CVrxPToolBoxPage*, int>> asked;
+};
+
 class ToolBoxTest : public ::testing::Test
 {
 protected:
@@ -54,7 +67,7 @@ protected:
     }
 
     ToolFrame frame;
-    CVrxPToolBox toolbox;
+    MenuToolBox toolbox;
     CVrxPToolBoxPage* grid = nullptr;
     CVrxPToolBoxPage* list = nullptr;
 };
@@ -157,5 +170,25 @@ TEST_F(ToolBoxTest, AClickSelectsAToolAndTellsTheOwner)
     ASSERT_TRUE(WaitFor([&] { return grid->SelectedItem() == -1; }));
     EXPECT_FALSE(grid->ItemAt(4)->checked);
     EXPECT_EQ(1u, frame.commands.size());
+}
+// The owner is asked first; only when it shows no menu of its own does the
+// frame get the chance to show the bars' menu.
+TEST_F(ToolBoxTest, ARightClickAsksTheOwnerAndElseTheBarsMenu)
+{
+    const CPoint second = OnScreen(*grid, grid->ItemAt(1)->rect.CenterPoint());
+    for (const BOOL bOwnerMenu : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bOwnerMenu ? "the owner's menu" : "no menu of the owner's");
+        toolbox.showsMenu = bOwnerMenu;
+        toolbox.asked.clear();
+        frame.barMenus.clear();
+        windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, second);
+        windriver::send_mouse(MOUSEEVENTF_RIGHTUP, second);
+        ASSERT_TRUE(WaitFor([&] { return !toolbox.asked.empty(); }));
+        PumpMessages(100);
+        EXPECT_EQ((std::vector<std::pair<CVrxPToolBoxPage*, int>>{{grid, 1}}), toolbox.asked);
+        EXPECT_EQ(1, grid->SelectedItem());
+        EXPECT_EQ(bOwnerMenu ? std::vector<HWND>{} : std::vector<HWND>{grid->GetSafeHwnd()}, frame.barMenus);
+    }
 }
 } // namespace

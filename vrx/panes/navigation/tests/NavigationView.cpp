@@ -13,6 +13,7 @@
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "tests/RealInput.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 #include "themes/winxp/CVrxPWinXPVisualManager.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
@@ -144,7 +145,8 @@ TEST(NavigationView, OutlookBarsInEveryLook)
                  {"xp", RUNTIME_CLASS(CVrxPVisualManagerXP)},
                  {"winxp", RUNTIME_CLASS(CVrxPWinXPVisualManager)},
                  {"2003", RUNTIME_CLASS(CVrxPVisualManager2003)},
-                 {"vs2005", RUNTIME_CLASS(CVrxPVisualManagerVS2005)}};
+                 {"vs2005", RUNTIME_CLASS(CVrxPVisualManagerVS2005)},
+                 {"2007", RUNTIME_CLASS(CVrxPVisualManager2007)}};
     for (const auto& look : looks)
     {
         CVrxPVisualManager::SelectClass(look.lookClass);

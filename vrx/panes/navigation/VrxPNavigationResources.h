@@ -1,0 +1,6 @@
+#pragma once
+
+// The tasks pane's navigation toolbar images: Back, Forward, Home, Close,
+// light grey transparent; 12 x 12 in 16 colours and 16 x 16 in high colour.
+#define VrxPIdbTasksPaneNavigation 17019
+#define VrxPIdbTasksPaneNavigationHighColor 17052
