@@ -49,7 +49,11 @@ public:
             return FALSE;
         const char* const texts[] = {"Bold", "Italic", "Insert Table"};
         for (UINT i = 0; i < 3; i++)
-            toolbar.InsertButtonCopy(CVrxPToolbarButton(kEnabledCommand + i, -1, texts[i]));
+        {
+            CVrxPToolbarButton button(kEnabledCommand + i, -1, texts[i]);
+            button.textShown = TRUE;
+            toolbar.InsertButtonCopy(button);
+        }
         toolbar.SetOwner(this);
         toolbar.AllowDocking(CBRS_ALIGN_ANY);
         pContainer->GetBarManager().DockControlBar(&toolbar, CVrxPDockBar::idTop, nullptr);
