@@ -35,11 +35,6 @@ void COleIPFrameWnd::RepositionFrame(LPCRECT lpPosRect, LPCRECT lpClipRect)
     SetWindowRgn(::CreateRectRgnIndirect(&rectVisible), TRUE);
 }
 
-void COleIPFrameWnd::RecalcLayout(BOOL bNotify)
-{
-    CFrameWnd::RecalcLayout(bNotify);
-}
-
 void COleIPFrameWnd::SetContainerFrame(COleCntrFrameWnd* pFrame)
 {
     COleCntrFrameWnd* pOld = m_pMainFrame;

@@ -35,9 +35,6 @@ public:
     // The frame's place in the site window; the clip rectangle cuts it.
     virtual void RepositionFrame(LPCRECT lpPosRect, LPCRECT lpClipRect);
 
-    // The frame's own bars and the view.
-    void RecalcLayout(BOOL bNotify = TRUE) override;
-
 protected:
     // The object goes; the new one takes over the window (null: none).
     void SetContainerFrame(COleCntrFrameWnd* pFrame);

@@ -64,12 +64,12 @@ BOOL COleServerDoc::ActivateInPlace(IOleInPlaceSite* pSite)
     pFrame->m_lpFrame = lpFrame;
     pFrame->m_pMainFrame = new COleCntrFrameWnd(pFrame);
     pFrame->m_pMainFrame->AttachContainerWindow(hWndFrame);
+    pSite->OnUIActivate();
     if (!pFrame->OnCreateControlBars(pFrame->m_pMainFrame, nullptr))
     {
         DeactivateInPlace();
         return FALSE;
     }
-    pSite->OnUIActivate();
     lpFrame->SetActiveObject(&m_activeObject, NULL);
     if (lpDoc != nullptr)
     {
