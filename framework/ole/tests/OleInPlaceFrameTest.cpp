@@ -62,6 +62,15 @@ IMPLEMENT_DYNCREATE(BarServerFrame, COleIPFrameWnd)
 HWND BarServerFrame::lastBar = NULL;
 CFrameWnd* BarServerFrame::barParent = nullptr;
 
+// Its bars cannot be made.
+class RefusingServerFrame : public COleIPFrameWnd
+{
+    DECLARE_DYNCREATE(RefusingServerFrame)
+public:
+    BOOL OnCreateControlBars(CFrameWnd*, CFrameWnd*) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(RefusingServerFrame, COleIPFrameWnd)
+
 class OleInPlaceFrameTest : public ::testing::Test
 {
 protected:
@@ -210,6 +219,18 @@ TEST_F(OleInPlaceFrameTest, ASiteThatRefusesGetsNothingMore)
     EXPECT_EQ((std::vector<std::string>{"CanInPlaceActivate"}), container.calls);
     EXPECT_EQ(NULL, ::GetWindow(container.siteWindow, GW_CHILD));
     EXPECT_EQ(nullptr, doc.GetInPlaceFrame());
+    ExpectAllReleased();
+}
+TEST_F(OleInPlaceFrameTest, AServerWhoseBarsCannotBeMadeEndsTheActivationEvenly)
+{
+    doc.m_pInPlaceFrameClass = RUNTIME_CLASS(RefusingServerFrame);
+    EXPECT_FALSE(doc.ActivateInPlace(container.Site()));
+    EXPECT_EQ((std::vector<std::string>{"CanInPlaceActivate", "OnInPlaceActivate", "GetWindowContext", "OnUIActivate",
+                                        "SetActiveObject(null)", "OnUIDeactivate", "OnInPlaceDeactivate"}),
+              container.calls);
+    EXPECT_FALSE(doc.IsInPlaceActive());
+    EXPECT_EQ(NULL, ::GetWindow(container.siteWindow, GW_CHILD)) << "no frame is left in the site";
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(container.frameWindow));
     ExpectAllReleased();
 }
 } // namespace
