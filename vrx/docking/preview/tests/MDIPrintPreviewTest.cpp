@@ -3,6 +3,7 @@
 // leaves, and closing (the preview's command or the frame's close box) puts
 // the bars, the tabs and the MDI client back where they were.
 
+#include "docking/CVrxPDockBar.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/preview/CVrxPPrintPreviewView.h"
@@ -35,8 +36,7 @@ protected:
         for (UINT i = 0; i < 3; i++)
             bar.InsertButtonCopy(CVrxPToolbarButton(0x8100 + i, -1, texts[i]));
         bar.AllowDocking(CBRS_ALIGN_ANY);
-        frame.GetBarManager().AddBar(&bar);
-        frame.GetBarManager().DockControlBar(&bar, 0, nullptr);
+        frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
 
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(PreviewPagesView);
@@ -77,6 +77,7 @@ TEST_P(MDIPrintPreviewTest, TheBarsAndTheClientStepAsideAndComeBack)
     const BOOL bTabs = GetParam();
     const CRect tabsBefore = bTabs ? RectInFrame(Tabs().GetSafeHwnd()) : CRect();
     ASSERT_TRUE(bar.IsBarVisible());
+    ASSERT_EQ(0, barBefore.top) << "the toolbar shows at the top of its dock bar";
     ASSERT_TRUE(::IsWindowVisible(frame.m_hWndMDIClient));
     ASSERT_EQ(bTabs, Tabs().GetSafeHwnd() != NULL && Tabs().IsWindowVisible());
 
@@ -90,7 +91,7 @@ TEST_P(MDIPrintPreviewTest, TheBarsAndTheClientStepAsideAndComeBack)
     ASSERT_FALSE(frame.GetBarManager().GetBarList().IsEmpty());
     EXPECT_EQ(&toolbar, frame.GetBarManager().GetBarList().GetHead()) << "at the head of the bar list";
     EXPECT_TRUE(frame.GetBarManager().IsPrintPreview());
-    EXPECT_FALSE(bar.IsBarVisible()) << "the frame's toolbar steps aside";
+    EXPECT_FALSE(::IsWindowVisible(bar.GetSafeHwnd())) << "the frame's toolbar steps aside";
     EXPECT_FALSE(::IsWindowVisible(frame.m_hWndMDIClient)) << "the MDI client steps aside";
     if (bTabs)
     {
@@ -119,7 +120,7 @@ TEST_P(MDIPrintPreviewTest, TheBarsAndTheClientStepAsideAndComeBack)
     EXPECT_FALSE(::IsWindow(hStrip));
     EXPECT_FALSE(frame.GetBarManager().IsPrintPreview());
     EXPECT_EQ(nullptr, frame.GetBarManager().GetBarList().Find(&toolbar)) << "the preview toolbar left the list";
-    EXPECT_TRUE(bar.IsBarVisible()) << "the frame's toolbar is back";
+    EXPECT_TRUE(::IsWindowVisible(bar.GetSafeHwnd())) << "the frame's toolbar is back";
     EXPECT_EQ(barBefore, RectInFrame(bar.GetSafeHwnd()));
     EXPECT_TRUE(::IsWindowVisible(frame.m_hWndMDIClient));
     EXPECT_EQ(AFX_IDW_PANE_FIRST, ::GetDlgCtrlID(frame.m_hWndMDIClient)) << "the client has its id back";
@@ -141,7 +142,7 @@ TEST_P(MDIPrintPreviewTest, ClosingTheFrameDuringThePreviewClosesOnlyThePreview)
     ASSERT_TRUE(::IsWindow(frame.GetSafeHwnd()));
     EXPECT_EQ(nullptr, CVrxPPrintPreviewView::ActivePreview());
     EXPECT_FALSE(frame.GetBarManager().IsPrintPreview());
-    EXPECT_TRUE(bar.IsBarVisible());
+    EXPECT_TRUE(::IsWindowVisible(bar.GetSafeHwnd()));
     EXPECT_TRUE(::IsWindowVisible(frame.m_hWndMDIClient));
     EXPECT_EQ(clientBefore, RectInFrame(frame.m_hWndMDIClient));
     EXPECT_TRUE(::IsWindow(child->GetSafeHwnd())) << "the document stays open";
