@@ -7,3 +7,11 @@ korvo_add_test(framework_ole_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/ole/tests/COleVariantTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ole/tests/TestAutomationObject.cpp
   LIBS framework)
+
+# Server documents shown in place in a container of the test's own.
+korvo_add_test(framework_ole_frames_tests
+  SOURCES
+    ${CMAKE_CURRENT_SOURCE_DIR}/ole/tests/OleInPlaceFrameTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/ole/tests/TestInPlaceContainer.cpp
+  LIBS framework)
+korvo_test_uses_display(framework_ole_frames_tests)

@@ -4,6 +4,7 @@
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 
 BOOL CVrxPDockingUtils::useCursor = FALSE;
@@ -16,6 +17,8 @@ CVrxPFrameBarManager* CVrxPDockingUtils::LocateBarManager(CWnd* pWnd)
         return &pFrame->GetBarManager();
     if (CVrxPFrameWnd* pFrame = dynamic_cast<CVrxPFrameWnd*>(pWnd))
         return &pFrame->GetBarManager();
+    if (CVrxPFrameBarManager* pManager = OleFrameBarManager(pWnd))
+        return pManager;
     if (dynamic_cast<CDialog*>(pWnd) != nullptr)
     {
         CVrxPBaseControlBar::barsOutsideFrame = TRUE;

@@ -55,6 +55,8 @@ int CVrxPMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CVrxPMDIFrameWnd::OnClose()
 {
+    if (ClosePrintPreview())
+        return;
     m_helper.OnFrameClosing();
     CMDIFrameWnd::OnClose();
 }
@@ -146,7 +148,7 @@ void CVrxPMDIFrameWnd::RecalcLayout(BOOL)
 
 void CVrxPMDIFrameWnd::AdjustClientArea()
 {
-    if (m_clientArea.GetSafeHwnd() == NULL)
+    if (PlacePreviewView() || m_clientArea.GetSafeHwnd() == NULL)
         return;
     CRect rectClient = m_barManager.GetOuterRect();
     rectClient.DeflateRect(m_rectBorder.left, m_rectBorder.top, m_rectBorder.right, m_rectBorder.bottom);

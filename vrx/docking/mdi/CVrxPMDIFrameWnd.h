@@ -32,6 +32,9 @@ public:
     // The frame's own routing first; then the bar-list menu's items.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+    // The bar manager hides its bars and the MDI tabs step aside for the
+    // preview (CVrxPMDIFrameWndPreview.cpp).
+    void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
     BOOL CreateClient(LPCREATESTRUCT lpCreateStruct, HMENU hWindowMenu) override;
     // The bar manager lays out its dock sites and bars first; the bars of
     // the framework's own layout and then the MDI client share what is left.
@@ -124,6 +127,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // While the bars are hidden for a print preview the client area stays
+    // as it is and the library's preview view takes what the bars leave:
+    // TRUE then.
+    BOOL PlacePreviewView();
+    // Closing the frame during a preview closes the preview: TRUE then.
+    BOOL ClosePrintPreview();
+
     CVrxPFrameHelper m_helper;
     CVrxPMainClientAreaWnd m_clientArea;
     CVrxPFrameBarManager m_barManager;

@@ -4,6 +4,7 @@
 // at the top, and a view of three pages that prints each page's name and a
 // few lines. The frame keeps the message-line texts it is given.
 
+#include "docking/CVrxPDockBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "frames/CView.h"
 #include "gdi/CDC.h"
@@ -72,8 +73,7 @@ public:
         for (UINT i = 0; i < 3; i++)
             bar.InsertButtonCopy(CVrxPToolbarButton(0x8100 + i, -1, texts[i]));
         bar.AllowDocking(CBRS_ALIGN_ANY);
-        GetBarManager().AddBar(&bar);
-        GetBarManager().DockControlBar(&bar, 0, nullptr);
+        GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(PreviewPagesView);
         view = static_cast<PreviewPagesView*>(CreateView(&context));

@@ -44,6 +44,7 @@ TEST_F(PrintPreviewTest, ThePreviewToolbarHeadsTheBarListAndTheFramesBarsComeBac
 {
     const CRect barBefore = RectInFrame(frame.bar);
     ASSERT_TRUE(frame.bar.IsBarVisible());
+    ASSERT_EQ(0, barBefore.top) << "the toolbar shows at the top of its dock bar";
     ASSERT_TRUE(OpenPreview());
     CVrxPPrintPreviewView* pPreview = CVrxPPrintPreviewView::ActivePreview();
     ASSERT_NE(nullptr, pPreview);
@@ -53,7 +54,7 @@ TEST_F(PrintPreviewTest, ThePreviewToolbarHeadsTheBarListAndTheFramesBarsComeBac
     EXPECT_EQ(pPreview->GetPreviewBar(), toolbar.GetParent());
     ASSERT_FALSE(frame.GetBarManager().GetBarList().IsEmpty());
     EXPECT_EQ(&toolbar, frame.GetBarManager().GetBarList().GetHead()) << "at the head of the bar list";
-    EXPECT_FALSE(frame.bar.IsBarVisible()) << "the frame's toolbar steps aside";
+    EXPECT_FALSE(::IsWindowVisible(frame.bar.GetSafeHwnd())) << "the frame's toolbar steps aside";
     EXPECT_EQ(&frame, frame.previewingFrame);
 
     CRect rectClient;
@@ -88,7 +89,7 @@ TEST_F(PrintPreviewTest, ThePreviewToolbarHeadsTheBarListAndTheFramesBarsComeBac
     EXPECT_EQ(nullptr, CVrxPPrintPreviewView::ActivePreview());
     EXPECT_FALSE(::IsWindow(hStrip));
     EXPECT_EQ(frame.view, frame.GetActiveView());
-    EXPECT_TRUE(frame.bar.IsBarVisible()) << "the frame's toolbar is back";
+    EXPECT_TRUE(::IsWindowVisible(frame.bar.GetSafeHwnd())) << "the frame's toolbar is back";
     EXPECT_EQ(barBefore, RectInFrame(frame.bar));
     EXPECT_EQ(nullptr, frame.GetBarManager().GetBarList().Find(&toolbar)) << "the preview toolbar left the list";
     EXPECT_EQ(nullptr, frame.previewingFrame);
@@ -133,6 +134,6 @@ TEST_F(PrintPreviewTest, ClosingTheFrameDuringThePreviewClosesOnlyThePreview)
     EXPECT_TRUE(::IsWindow(frame.GetSafeHwnd()));
     EXPECT_EQ(nullptr, CVrxPPrintPreviewView::ActivePreview());
     EXPECT_EQ(frame.view, frame.GetActiveView());
-    EXPECT_TRUE(frame.bar.IsBarVisible());
+    EXPECT_TRUE(::IsWindowVisible(frame.bar.GetSafeHwnd()));
 }
 } // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+// The container's frame window as the server sees it while it is active in
+// place: an object over the container's window (attached, never
+// subclassed, never destroyed by it) that is the parent of the server's
+// bars. Its layout is the server document's border negotiation. When it
+// goes, the windows the server added to the container's window go with it;
+// the container's own stay.
+
+#include "frames/CFrameWnd.h"
+
+#include <vector>
+
+class COleIPFrameWnd;
+
+class FRAMEWORK_API COleCntrFrameWnd : public CFrameWnd
+{
+    DECLARE_DYNAMIC(COleCntrFrameWnd)
+public:
+    explicit COleCntrFrameWnd(COleIPFrameWnd* pInPlaceFrame);
+    // The server's windows go; the container's window is let go.
+    ~COleCntrFrameWnd() override;
+
+    // The windows the container's window has now are the container's.
+    BOOL AttachContainerWindow(HWND hWnd);
+    // The windows added since the attachment are destroyed.
+    void DestroyServerWindows();
+
+    COleIPFrameWnd* GetInPlaceFrame() const { return m_pInPlaceFrame; }
+
+    // The server's bars are laid out in the window's client area; the
+    // answer is the room they take along each edge.
+    virtual CRect LayoutServerBars();
+    // The server document renegotiates the border space.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+
+protected:
+    void PostNcDestroy() override;
+
+    COleIPFrameWnd* m_pInPlaceFrame;
+
+private:
+    std::vector<HWND> m_containerWindows;
+};

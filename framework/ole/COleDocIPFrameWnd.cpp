@@ -1,0 +1,3 @@
+#include "ole/COleDocIPFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(COleDocIPFrameWnd, COleIPFrameWnd)

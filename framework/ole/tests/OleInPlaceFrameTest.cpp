@@ -1,0 +1,236 @@
+// A server document shown in place in a container of the test's own: the
+// in-place frame sits in the site window, the server's bar on the
+// container's frame window takes the border space the container grants,
+// and the end of the activation (asked for, or the site window gone) takes
+// the server's windows away, leaves the container's, and releases every
+// interface it was given.
+
+#include "frames/CView.h"
+#include "gdi/CDC.h"
+#include "ole/COleCntrFrameWnd.h"
+#include "ole/COleIPFrameWnd.h"
+#include "ole/COleServerDoc.h"
+#include "printing/CPreviewBar.h"
+
+#include "TestInPlaceContainer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+const UINT kBarId = AFX_IDW_CONTROLBAR_FIRST + 5;
+const int kBarHeight = 26;
+
+class ServerView : public CView
+{
+    DECLARE_DYNCREATE(ServerView)
+protected:
+    void OnDraw(CDC* pDC) override
+    {
+        CRect rect;
+        GetClientRect(&rect);
+        ::DrawTextA(pDC->GetSafeHdc(), "in place", -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+};
+IMPLEMENT_DYNCREATE(ServerView, CView)
+
+// One strip across the top of the container's frame window.
+class BarServerFrame : public COleIPFrameWnd
+{
+    DECLARE_DYNCREATE(BarServerFrame)
+public:
+    static HWND lastBar;
+    static CFrameWnd* barParent;
+
+    BOOL OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd* pWndDoc) override
+    {
+        if (!COleIPFrameWnd::OnCreateControlBars(pWndFrame, pWndDoc))
+            return FALSE;
+        CPreviewBar* pBar = new CPreviewBar;
+        if (!pBar->Create(pWndFrame, kBarId))
+            return FALSE;
+        pBar->m_sizeDefault.cy = kBarHeight;
+        lastBar = pBar->GetSafeHwnd();
+        barParent = pWndFrame;
+        return TRUE;
+    }
+};
+IMPLEMENT_DYNCREATE(BarServerFrame, COleIPFrameWnd)
+HWND BarServerFrame::lastBar = NULL;
+CFrameWnd* BarServerFrame::barParent = nullptr;
+
+// Its bars cannot be made.
+class RefusingServerFrame : public COleIPFrameWnd
+{
+    DECLARE_DYNCREATE(RefusingServerFrame)
+public:
+    BOOL OnCreateControlBars(CFrameWnd*, CFrameWnd*) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(RefusingServerFrame, COleIPFrameWnd)
+
+class OleInPlaceFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(container.Open(CRect(40, 40, 560, 420), "container"));
+        doc.m_pInPlaceFrameClass = RUNTIME_CLASS(BarServerFrame);
+        doc.m_pInPlaceViewClass = RUNTIME_CLASS(ServerView);
+        BarServerFrame::lastBar = NULL;
+    }
+    void TearDown() override
+    {
+        doc.DeactivateInPlace();
+        container.Close();
+    }
+    static CRect WindowRectIn(HWND hWnd, HWND hParent)
+    {
+        CRect rect;
+        ::GetWindowRect(hWnd, &rect);
+        ::MapWindowPoints(NULL, hParent, reinterpret_cast<POINT*>(&rect), 2);
+        return rect;
+    }
+    static CRect ClientRect(HWND hWnd)
+    {
+        CRect rect;
+        ::GetClientRect(hWnd, &rect);
+        return rect;
+    }
+    // The container's interfaces are held by nobody but the container.
+    void ExpectAllReleased()
+    {
+        EXPECT_EQ(0, container.SiteReferences());
+        EXPECT_EQ(0, container.FrameReferences());
+        EXPECT_EQ(nullptr, container.activeObject);
+        EXPECT_EQ(0, doc.ActiveObjectReferences());
+    }
+
+    TestInPlaceContainer container;
+    COleServerDoc doc;
+};
+
+TEST_F(OleInPlaceFrameTest, TheFrameSitsInTheSiteAndItsBarTakesTheGrantedBorder)
+{
+    ASSERT_TRUE(doc.ActivateInPlace(container.Site()));
+    EXPECT_EQ((std::vector<std::string>{"CanInPlaceActivate", "OnInPlaceActivate", "GetWindowContext", "OnUIActivate",
+                                        "SetActiveObject", "RequestBorderSpace", "SetBorderSpace"}),
+              container.calls);
+
+    COleIPFrameWnd* pFrame = doc.GetInPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_TRUE(pFrame->IsKindOf(RUNTIME_CLASS(BarServerFrame)));
+    EXPECT_EQ(container.siteWindow, ::GetParent(pFrame->GetSafeHwnd()));
+    EXPECT_EQ(CRect(container.positionRect), WindowRectIn(pFrame->GetSafeHwnd(), container.siteWindow));
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    CView* pView = pFrame->GetActiveView();
+    ASSERT_NE(nullptr, pView);
+    EXPECT_TRUE(pView->IsKindOf(RUNTIME_CLASS(ServerView)));
+    EXPECT_EQ(ClientRect(pFrame->GetSafeHwnd()), WindowRectIn(pView->GetSafeHwnd(), pFrame->GetSafeHwnd()));
+
+    COleCntrFrameWnd* pContainerFrame = pFrame->GetContainerFrame();
+    ASSERT_NE(nullptr, pContainerFrame);
+    EXPECT_EQ(container.frameWindow, pContainerFrame->GetSafeHwnd());
+    EXPECT_EQ(pContainerFrame, CWnd::FromHandlePermanent(container.frameWindow));
+    EXPECT_EQ(pFrame, pContainerFrame->GetInPlaceFrame());
+    EXPECT_EQ(pContainerFrame, BarServerFrame::barParent) << "the bars are made on the container frame";
+
+    ASSERT_TRUE(::IsWindow(BarServerFrame::lastBar));
+    const CRect client = ClientRect(container.frameWindow);
+    EXPECT_EQ(CRect(0, 0, client.right, kBarHeight), WindowRectIn(BarServerFrame::lastBar, container.frameWindow));
+    EXPECT_EQ(CRect(0, kBarHeight, 0, 0), CRect(container.borderSet));
+    EXPECT_EQ(kBarHeight, WindowRectIn(container.siteWindow, container.frameWindow).top)
+        << "the container gave the strip its room";
+
+    ASSERT_NE(nullptr, container.activeObject);
+    HWND hActive = NULL;
+    EXPECT_EQ(S_OK, container.activeObject->GetWindow(&hActive));
+    EXPECT_EQ(pFrame->GetSafeHwnd(), hActive);
+}
+
+TEST_F(OleInPlaceFrameTest, TheActiveObjectRenegotiatesWhenTheContainerResizes)
+{
+    ASSERT_TRUE(doc.ActivateInPlace(container.Site()));
+    container.calls.clear();
+    container.ResizeFrame(420, 300);
+    EXPECT_EQ((std::vector<std::string>{"RequestBorderSpace", "SetBorderSpace"}), container.calls);
+    const CRect client = ClientRect(container.frameWindow);
+    EXPECT_EQ(CRect(0, 0, client.right, kBarHeight), WindowRectIn(BarServerFrame::lastBar, container.frameWindow));
+
+    container.calls.clear();
+    doc.GetInPlaceFrame()->GetContainerFrame()->RecalcLayout();
+    EXPECT_EQ((std::vector<std::string>{"RequestBorderSpace", "SetBorderSpace"}), container.calls)
+        << "the container frame's layout is the negotiation";
+}
+
+TEST_F(OleInPlaceFrameTest, ARefusedBorderLeavesTheContainerAsItWas)
+{
+    container.grantBorder = FALSE;
+    ASSERT_TRUE(doc.ActivateInPlace(container.Site()));
+    EXPECT_FALSE(container.borderSetNull);
+    EXPECT_EQ(CRect(0, 0, 0, 0), CRect(container.borderSet));
+    EXPECT_EQ(0, WindowRectIn(container.siteWindow, container.frameWindow).top);
+    EXPECT_TRUE(::IsWindow(BarServerFrame::lastBar));
+}
+
+TEST_F(OleInPlaceFrameTest, DeactivationTakesTheServersWindowsAndLeavesTheContainers)
+{
+    ASSERT_TRUE(doc.ActivateInPlace(container.Site()));
+    const HWND hFrame = doc.GetInPlaceFrame()->GetSafeHwnd();
+    const HWND hBar = BarServerFrame::lastBar;
+    container.calls.clear();
+    doc.DeactivateInPlace();
+    EXPECT_EQ((std::vector<std::string>{"SetActiveObject(null)", "OnUIDeactivate", "OnInPlaceDeactivate"}),
+              container.calls);
+    EXPECT_FALSE(doc.IsInPlaceActive());
+    EXPECT_FALSE(::IsWindow(hFrame));
+    EXPECT_FALSE(::IsWindow(hBar)) << "the server's bar left the container's window";
+    EXPECT_TRUE(::IsWindow(container.frameWindow));
+    EXPECT_TRUE(::IsWindow(container.siteWindow));
+    EXPECT_TRUE(::IsWindow(container.statusWindow));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(container.frameWindow));
+    ExpectAllReleased();
+
+    // A second activation starts afresh.
+    ASSERT_TRUE(doc.ActivateInPlace(container.Site()));
+    EXPECT_TRUE(::IsWindow(BarServerFrame::lastBar));
+}
+
+TEST_F(OleInPlaceFrameTest, TheSiteWindowGoingEndsTheActivation)
+{
+    ASSERT_TRUE(doc.ActivateInPlace(container.Site()));
+    const HWND hBar = BarServerFrame::lastBar;
+    container.calls.clear();
+    ::DestroyWindow(container.siteWindow);
+    EXPECT_FALSE(doc.IsInPlaceActive());
+    EXPECT_EQ((std::vector<std::string>{"SetActiveObject(null)", "OnUIDeactivate", "OnInPlaceDeactivate"}),
+              container.calls);
+    EXPECT_FALSE(::IsWindow(hBar));
+    EXPECT_TRUE(::IsWindow(container.statusWindow));
+    ExpectAllReleased();
+}
+
+TEST_F(OleInPlaceFrameTest, ASiteThatRefusesGetsNothingMore)
+{
+    container.canActivate = FALSE;
+    EXPECT_FALSE(doc.ActivateInPlace(container.Site()));
+    EXPECT_EQ((std::vector<std::string>{"CanInPlaceActivate"}), container.calls);
+    EXPECT_EQ(NULL, ::GetWindow(container.siteWindow, GW_CHILD));
+    EXPECT_EQ(nullptr, doc.GetInPlaceFrame());
+    ExpectAllReleased();
+}
+TEST_F(OleInPlaceFrameTest, AServerWhoseBarsCannotBeMadeEndsTheActivationEvenly)
+{
+    doc.m_pInPlaceFrameClass = RUNTIME_CLASS(RefusingServerFrame);
+    EXPECT_FALSE(doc.ActivateInPlace(container.Site()));
+    EXPECT_EQ((std::vector<std::string>{"CanInPlaceActivate", "OnInPlaceActivate", "GetWindowContext", "OnUIActivate",
+                                        "SetActiveObject(null)", "OnUIDeactivate", "OnInPlaceDeactivate"}),
+              container.calls);
+    EXPECT_FALSE(doc.IsInPlaceActive());
+    EXPECT_EQ(NULL, ::GetWindow(container.siteWindow, GW_CHILD)) << "no frame is left in the site";
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(container.frameWindow));
+    ExpectAllReleased();
+}
+} // namespace

@@ -1,0 +1,37 @@
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+
+#include "docking/preview/CVrxPPrintPreviewView.h"
+#include "frames/FrameIds.h"
+
+// The MDI tabs would stay over the preview: they are the frame's child, not
+// the hidden MDI client's.
+void CVrxPMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    CVrxPTabWnd& tabs = m_clientArea.MainTabs();
+    if (m_clientArea.AreTabsShown() && tabs.GetSafeHwnd() != NULL)
+        tabs.ShowWindow(bPreview ? SW_HIDE : SW_SHOWNOACTIVATE);
+    m_barManager.SetPrintPreviewMode(bPreview);
+    CMDIFrameWnd::OnSetPreviewMode(bPreview, pState);
+    RecalcLayout(TRUE);
+}
+
+BOOL CVrxPMDIFrameWnd::PlacePreviewView()
+{
+    if (!m_barManager.IsPrintPreview())
+        return FALSE;
+    CVrxPPrintPreviewView* pPreview = dynamic_cast<CVrxPPrintPreviewView*>(GetActiveView());
+    if (pPreview == nullptr || pPreview->GetSafeHwnd() == NULL)
+        return TRUE;
+    CRect rect = m_barManager.GetOuterRect();
+    rect.DeflateRect(m_rectBorder.left, m_rectBorder.top, m_rectBorder.right, m_rectBorder.bottom);
+    pPreview->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    return TRUE;
+}
+
+BOOL CVrxPMDIFrameWnd::ClosePrintPreview()
+{
+    if (!m_barManager.IsPrintPreview() || dynamic_cast<CVrxPPrintPreviewView*>(GetActiveView()) == nullptr)
+        return FALSE;
+    SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    return TRUE;
+}

@@ -1,0 +1,3 @@
+#include "docking/ole/CVrxPOleDocIPFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CVrxPOleDocIPFrameWnd, COleDocIPFrameWnd)

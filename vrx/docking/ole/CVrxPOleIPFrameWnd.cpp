@@ -1,0 +1,3 @@
+#include "docking/ole/CVrxPOleIPFrameWnd.h"
+
+IMPLEMENT_DYNCREATE(CVrxPOleIPFrameWnd, COleIPFrameWnd)

@@ -1,0 +1,63 @@
+// A server shown in place in a container of the test's own: the server's
+// library toolbar docked across the top of the container's frame window,
+// the container's site under it with the server's frame and view, and the
+// container's own status strip at the bottom, in a virtual desktop; the
+// screen is kept.
+
+#include "ole/COleServerDoc.h"
+#include "themes/CVrxPVisualManager.h"
+
+#include "../../../../framework/ole/tests/TestInPlaceContainer.h"
+#include "OleTestServer.h"
+#include "ScreenPicture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+std::string& Shot()
+{
+    static std::string shot;
+    return shot;
+}
+
+void LetTheDesktopCatchUp()
+{
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 500;)
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+            ::DispatchMessage(&msg);
+        ::Sleep(20);
+    }
+}
+
+TEST(OleFramesView, TheServersToolbarOnTheContainersFrame)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
+    TestInPlaceContainer container;
+    ASSERT_TRUE(container.Open(CRect(20, 20, 620, 440), "Container with a server in place"));
+    container.positionRect = {20, 20, 420, 260};
+    COleServerDoc doc;
+    doc.m_pInPlaceFrameClass = RUNTIME_CLASS(IPServerFrame);
+    doc.m_pInPlaceViewClass = RUNTIME_CLASS(InPlaceView);
+    ASSERT_TRUE(doc.ActivateInPlace(container.Site()));
+    IPServerFrame* pFrame = dynamic_cast<IPServerFrame*>(doc.GetInPlaceFrame());
+    ASSERT_NE(nullptr, pFrame);
+    pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    ::RedrawWindow(container.frameWindow, nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    LetTheDesktopCatchUp();
+    EXPECT_TRUE(pFrame->toolbar.IsWindowVisible());
+    EXPECT_GT(container.borderSet.top, 0);
+    windriver::save_screen(Shot());
+    doc.DeactivateInPlace();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Shot() = windriver::shot_path(argc, argv, "vrx_ole_frames.bmp");
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
