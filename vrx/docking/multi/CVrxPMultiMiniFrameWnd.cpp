@@ -16,6 +16,7 @@ BEGIN_MESSAGE_MAP(CVrxPMultiMiniFrameWnd, CVrxPMiniFrameWnd)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_WINDOWPOSCHANGED()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace
@@ -315,6 +316,14 @@ void CVrxPMultiMiniFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
         LayoutPanes();
 }
 
+LRESULT CVrxPMultiMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT lResult = CVrxPMiniFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    if (IsWindowVisible() && VisiblePanes() != m_laidOut)
+        PanesChanged();
+    return lResult;
+}
+
 void CVrxPMultiMiniFrameWnd::OnClose()
 {
     const HWND hWnd = m_hWnd;
@@ -349,6 +358,7 @@ void CVrxPMultiMiniFrameWnd::LayoutPanes()
 {
     if (m_hWnd == NULL || IsRolledUp())
         return;
+    m_laidOut = VisiblePanes();
     m_manager.UpdateVisibility();
     CRect rectClient;
     GetClientRect(&rectClient);

@@ -75,6 +75,9 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    // A pane shown or hidden by itself since the last layout gets its room
+    // or gives it up, and the caption follows.
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -91,4 +94,6 @@ private:
 
     // Storing the tree lets its unused nodes go.
     mutable CVrxPBarContainerManager m_manager;
+    // The visible panes at the last layout.
+    std::vector<CVrxPDockingControlBar*> m_laidOut;
 };

@@ -222,6 +222,14 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
                 break;
             }
             }
+            // What the application's idle time sends its floating frames.
+            std::vector<HWND> floating;
+            const CObList& frames = layout.frame.GetBarManager().GetMiniFrames();
+            for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
+                if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
+                    floating.push_back(pFloating->GetSafeHwnd());
+            for (HWND hWnd : floating)
+                ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
             const std::string fault = CheckInvariants(layout);
             ASSERT_EQ("", fault) << "seed " << seed << ", step " << nStep << ": pane " << pane.GetDlgCtrlID() << " "
                                  << what.str();
