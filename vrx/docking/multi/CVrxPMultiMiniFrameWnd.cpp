@@ -3,6 +3,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CWindowDC.h"
 
@@ -108,9 +109,35 @@ CVrxPMultiMiniFrameWnd* CVrxPMultiMiniFrameWnd::CreateFromRecord(
         pOwner->RecalcLayout();
     pFrame->ApplyRecord(record);
     pFrame->PanesChanged();
+    pFrame->RestoreSliderPlaces(record.manager->root);
     if (record.visible)
         pFrame->ShowAboveOwner();
     return pFrame;
+}
+
+// Outer nodes first: an outer slider's move reshapes the inner nodes.
+void CVrxPMultiMiniFrameWnd::RestoreSliderPlaces(const CVrxPDockStateRecord::ContainerRecord& record)
+{
+    if (record.slider)
+    {
+        const std::vector<CVrxPSlider*>& sliders = m_manager.GetSliders();
+        const auto found = std::find_if(sliders.begin(), sliders.end(), [&record](const CVrxPSlider* pSlider) {
+            return pSlider->GetDlgCtrlID() == record.slider->id;
+        });
+        if (found != sliders.end())
+        {
+            CRect rect;
+            (*found)->GetWindowRect(&rect);
+            ScreenToClient(&rect);
+            const CRect rectStored(record.slider->rect);
+            if (rect.TopLeft() != rectStored.TopLeft())
+                (*found)->MoveSlider(rectStored.TopLeft() - rect.TopLeft());
+        }
+    }
+    if (record.firstChild)
+        RestoreSliderPlaces(*record.firstChild);
+    if (record.secondChild)
+        RestoreSliderPlaces(*record.secondChild);
 }
 
 std::vector<CVrxPDockingControlBar*> CVrxPMultiMiniFrameWnd::GetPanes() const

@@ -89,6 +89,9 @@ private:
     // Caption, buttons and layout after the panes changed.
     void PanesChanged();
     void ShowAboveOwner();
+    // The inner sliders move to their stored places, the panes following,
+    // so that the tree's shares come back as they were.
+    void RestoreSliderPlaces(const CVrxPDockStateRecord::ContainerRecord& record);
     // The visible panes, in the caption's order.
     std::vector<CVrxPDockingControlBar*> VisiblePanes() const;
 

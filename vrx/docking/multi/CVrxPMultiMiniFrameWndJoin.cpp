@@ -35,10 +35,15 @@ BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoin
             return FALSE;
         CRect rectTarget;
         pTarget->GetWindowRect(&rectTarget);
-        // The pane goes to the target's side nearest the point.
+        // The pane goes to the target's side nearest the point: the first
+        // edge band that reaches it as the bands widen.
         const int nReach = std::min(rectTarget.Width(), rectTarget.Height()) / 2 + 1;
         DWORD dwSide = 0;
-        if (!CVrxPDockingUtils::HitTestDockSide(pointScreen, rectTarget, nReach, FALSE, dwSide, CBRS_ALIGN_ANY))
+        int nBand = 1;
+        while (nBand <= nReach &&
+               !CVrxPDockingUtils::HitTestDockSide(pointScreen, rectTarget, nBand, FALSE, dwSide, CBRS_ALIGN_ANY))
+            nBand++;
+        if (nBand > nReach)
             return FALSE;
         const BOOL bAcross = dwSide == CBRS_ALIGN_LEFT || dwSide == CBRS_ALIGN_RIGHT;
         CRect rectRest = rectTarget;

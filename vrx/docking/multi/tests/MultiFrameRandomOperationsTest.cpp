@@ -119,7 +119,10 @@ std::string CheckInvariants(Panes& layout)
             pane->GetParent() != pMiniFrame)
             fault << "floating pane " << nId << " names a frame that does not hold it; ";
         const CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<const CVrxPMultiMiniFrameWnd*>(pMiniFrame);
-        if (pMulti != nullptr && std::count(pMulti->GetPanes().begin(), pMulti->GetPanes().end(), pane.get()) != 1)
+        if (pMulti == nullptr)
+            continue;
+        const std::vector<CVrxPDockingControlBar*> held = pMulti->GetPanes();
+        if (std::count(held.begin(), held.end(), pane.get()) != 1)
             fault << "pane " << nId << " is not listed once in its multi-pane frame; ";
     }
     for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)

@@ -122,6 +122,22 @@ void ExpectTiled(const CVrxPMultiMiniFrameWnd& frame)
     EXPECT_EQ(client.Width() * client.Height(), area);
 }
 
+// What the application's idle time sends its floating frames: each comes
+// back above its owner.
+void Idle(DockingTestFrame& frame)
+{
+    // The owner's pending activation comes first.
+    LetTheInputArrive();
+    std::vector<HWND> floating;
+    const CObList& frames = frame.GetBarManager().GetMiniFrames();
+    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
+        if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
+            floating.push_back(pFloating->GetSafeHwnd());
+    for (HWND hWnd : floating)
+        ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+    LetTheInputArrive();
+}
+
 class MultiMiniFrameTest : public ::testing::Test
 {
 protected:
@@ -145,7 +161,7 @@ TEST_F(MultiMiniFrameTest, ThreePanesShareTheFrameAlongTheTree)
     }
     EXPECT_TRUE(pFrame->IsWindowVisible());
     EXPECT_EQ(3u, pFrame->GetPanes().size());
-    EXPECT_EQ(CString("Tools, Find, Log"), pFrame->GetCaptionText());
+    EXPECT_EQ(CString("Tools, Log, Find"), pFrame->GetCaptionText()) << "in the tree's order";
     EXPECT_EQ(nullptr, pFrame->HostedBar()) << "with several panes the caption drags the whole frame";
     const CRect tools = WindowRect(layout.tools);
     EXPECT_LE(tools.bottom, WindowRect(layout.find).top) << "Find below Tools";
@@ -229,7 +245,7 @@ TEST_F(MultiMiniFrameTest, APaneDraggedByItsTitleLeavesForAFrameOfItsOwn)
     layout.frame.SetForegroundWindow();
     CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
     ASSERT_NE(nullptr, pFrame);
-    LetTheInputArrive();
+    Idle(layout.frame);
     CRect rectText = pFrame->GetCaptionTextRect();
     rectText.OffsetRect(WindowRect(*pFrame).TopLeft());
     CPoint onFind(-1, rectText.CenterPoint().y);
@@ -312,7 +328,7 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
     layout.frame.SetForegroundWindow();
     ASSERT_TRUE(layout.tools.FloatPane(CRect(120, 120, 400, 380)));
     ASSERT_TRUE(layout.log.FloatPane(CRect(450, 140, 650, 300)));
-    LetTheInputArrive();
+    Idle(layout.frame);
     CVrxPMiniFrameWnd* pToolsFrame = layout.tools.GetMiniFrame();
     const auto onCaption = [](const CVrxPMiniFrameWnd* pMiniFrame) {
         CRect rect = pMiniFrame->GetCaptionRect();
@@ -330,6 +346,7 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
     ASSERT_TRUE(layout.log.IsFloating());
     EXPECT_NE(pToolsFrame, layout.log.GetMiniFrame());
     layout.log.GetMiniFrame()->SetWindowPos(nullptr, 450, 140, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Idle(layout.frame);
     // Near the right edge of Tools' body: Log joins at its right.
     const CRect toolsBody = WindowRect(layout.tools);
     drag(onCaption(layout.log.GetMiniFrame()), CPoint(toolsBody.right - 12, toolsBody.CenterPoint().y));
