@@ -8,12 +8,27 @@
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/RealInput.h"
 
-#include <string>
+#include <vector>
 
 namespace
 {
 using Harness = DockingViewHarness;
 using realinput::InputStep;
+
+// What the application's idle time sends its floating frames: each comes
+// back above its owner, which the desktop may have brought over them.
+void Idle(DockingTestFrame& frame)
+{
+    Harness::LetTheDesktopCatchUp();
+    std::vector<HWND> floating;
+    const CObList& frames = frame.GetBarManager().GetMiniFrames();
+    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
+        if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
+            floating.push_back(pFloating->GetSafeHwnd());
+    for (HWND hWnd : floating)
+        ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+    Harness::LetTheDesktopCatchUp();
+}
 
 struct Panes
 {
@@ -53,7 +68,7 @@ TEST(FloatingFramesView, TwoPanesInOneFloatingFrame)
     frame.SetForegroundWindow();
     ASSERT_TRUE(panes.tools.FloatPane(CRect(260, 140, 520, 460)));
     ASSERT_TRUE(panes.output.FloatPane(CRect(560, 200, 820, 360)));
-    Harness::LetTheDesktopCatchUp();
+    Idle(frame);
 
     const CVrxPMiniFrameWnd* pOutputFrame = panes.output.GetMiniFrame();
     CRect rectOutputFrame, rectTools;
@@ -69,7 +84,8 @@ TEST(FloatingFramesView, TwoPanesInOneFloatingFrame)
                      {InputStep::move, target + CSize(1, 0)},
                      {InputStep::rest, target},
                      {InputStep::release, target + CSize(1, 0)}});
-    Harness::LetTheDesktopCatchUp();
+    Idle(frame);
+    EXPECT_TRUE(windriver::save_screen(Harness::Shot()));
 
     CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(panes.tools.GetMiniFrame());
     ASSERT_NE(nullptr, pFrame) << "Output did not join the Tools frame";
@@ -79,7 +95,6 @@ TEST(FloatingFramesView, TwoPanesInOneFloatingFrame)
     panes.output.GetWindowRect(&rectOutput);
     EXPECT_LT(rectToolsAfter.bottom, rectOutput.top) << "stacked, the slider between them";
     EXPECT_EQ(rectToolsAfter.Width(), rectOutput.Width());
-    EXPECT_TRUE(windriver::save_screen(Harness::Shot()));
     frame.DestroyWindow();
 }
 } // namespace
