@@ -1,8 +1,6 @@
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 
 #include "docking/CVrxPDockingControlBar.h"
-#include "docking/CVrxPDockingUtils.h"
-#include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CWindowDC.h"
