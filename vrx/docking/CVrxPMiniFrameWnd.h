@@ -145,7 +145,7 @@ protected:
     // The owner frame's bar manager lists the floating frame.
     void RegisterWithOwner();
     // The pane leaves its dock site or floating frame (the owner's docked
-    // sides give its room back) and floats in pFrame, which lays it out.
+    // sides give its room back) and floats in pFrame, which places it.
     static void AdoptPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameWnd* pFrame);
     // A pane already made pFrame's child counts as floating in it.
     static void BindPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameWnd* pFrame);
