@@ -4,6 +4,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 
 void CVrxPFrameBarManager::StoreMiniFrameRecords(CVrxPDockStateRecord& record)
 {
@@ -17,15 +18,19 @@ void CVrxPFrameBarManager::StoreMiniFrameRecords(CVrxPDockStateRecord& record)
 }
 
 // The panes have taken their own restored places; a pane the layout had
-// floating that did not float by its own state floats now.
+// floating that did not float by its own state floats now, and a stored
+// multi-pane frame takes its panes from wherever they are.
 void CVrxPFrameBarManager::ApplyMiniFrameRecords(const CVrxPDockStateRecord& record)
 {
     for (const CVrxPDockStateRecord::MiniFrameRecord& frame : record.miniFrames)
     {
-        // The library makes no multi-pane frame yet: such an entry is read
-        // and checked, and its panes keep their own restored places.
         if (frame.multi)
+        {
+            CVrxPMultiMiniFrameWnd::CreateFromRecord(m_pOwnerFrame, frame, [this](int nId) {
+                return dynamic_cast<CVrxPDockingControlBar*>(FindBarByID(static_cast<UINT>(nId)));
+            });
             continue;
+        }
         CVrxPDockingControlBar* pPane =
             dynamic_cast<CVrxPDockingControlBar*>(FindBarByID(static_cast<UINT>(frame.pane.id)));
         if (pPane == nullptr || pPane->IsAutoHidden() || !pPane->CanFloat())

@@ -131,6 +131,8 @@ void CVrxPMiniFrameWnd::OnDestroy()
     if (CVrxPFrameBarManager* pManager = BarManager())
         pManager->RemoveMiniFrame(this);
     DestroyCaptionTooltips();
+    // A pane outliving its frame (the owner went first) must not reach it.
+    UnbindPane(m_pPane, this);
     CMiniFrameWnd::OnDestroy();
 }
 
@@ -342,6 +344,40 @@ void CVrxPMiniFrameWnd::FitClientTo(CSize size)
 {
     const CSize sizeWindow = WindowSizeFor(size);
     SetWindowPos(nullptr, 0, 0, sizeWindow.cx, sizeWindow.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CVrxPMiniFrameWnd::AdoptPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameWnd* pFrame)
+{
+    if (pPane->IsFloating())
+        pPane->LeaveFloatingFrame();
+    else if (pPane->IsDocked())
+    {
+        pPane->GetDockHistory().dockedEntry.Store(pPane);
+        pPane->DetachFromSite(FALSE);
+    }
+    pPane->ResetCaptionButtonStates();
+    pPane->SetParent(pFrame);
+    BindPane(pPane, pFrame);
+}
+
+void CVrxPMiniFrameWnd::BindPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameWnd* pFrame)
+{
+    pPane->m_pMiniFrame = pFrame;
+    pPane->GetDockHistory().StoreFloatingState(pPane, pFrame);
+    // A floating pane stays listed: the saved state names it.
+    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pPane->m_pDockFrame))
+        pManager->AddBar(pPane);
+}
+
+void CVrxPMiniFrameWnd::LetPaneGo(CVrxPDockingControlBar* pPane)
+{
+    pPane->LeaveFloatingFrame();
+}
+
+void CVrxPMiniFrameWnd::UnbindPane(CVrxPDockingControlBar* pPane, const CVrxPMiniFrameWnd* pFrame)
+{
+    if (pPane != nullptr && pPane->m_pMiniFrame == pFrame)
+        pPane->m_pMiniFrame = nullptr;
 }
 
 void CVrxPMiniFrameWnd::ReleaseHostedBar()

@@ -60,18 +60,18 @@ public:
     CVrxPControlBar* HostedControlBar() const { return m_pBar; }
     // The pane or the control bar.
     CVrxPControlBar* GetHostedBar() const;
-    BOOL HasHostedBar() const { return m_pPane != nullptr || m_pBar != nullptr; }
+    virtual BOOL HasHostedBar() const { return m_pPane != nullptr || m_pBar != nullptr; }
     // The frame's client area takes the hosted bar's computed size.
     void FitToHostedBar();
     // The frame's client area takes the size.
     void FitClientTo(CSize size);
     // The hosted pane or bar docks where it was docked last.
-    void DockToRecentPlace();
+    virtual void DockToRecentPlace();
     // The pane or bar leaves (it docks again): the frame goes.
-    void ReleaseHostedBar();
+    virtual void ReleaseHostedBar();
     // The hosted pane or bar when the screen point lies in its window (and
     // it is visible, when asked).
-    CVrxPBaseControlBar* HostedBarAtPoint(CPoint point, BOOL bVisibleOnly) const;
+    virtual CVrxPBaseControlBar* HostedBarAtPoint(CPoint point, BOOL bVisibleOnly) const;
     // While the cursor rests, the frame's bar manager is asked again every
     // period whether the frame docks.
     void StartMoveNotifyTimer(UINT nPeriod);
@@ -90,7 +90,13 @@ public:
     // when bCaptionAsCaption, else its button's code or HTCLIENT.
     LRESULT HitTest(CPoint point, BOOL bCaptionAsCaption) const;
     // The caption's text: the hosted bar's window text.
-    CString GetCaptionText() const;
+    virtual CString GetCaptionText() const;
+    // Window coordinates: where the caption's text is drawn, between the
+    // buttons.
+    CRect GetCaptionTextRect() const;
+    // The caption drag from the screen point, the mouse button being down:
+    // a pane torn out of another frame goes on being dragged in its own.
+    void ContinueCaptionDrag(CPoint pointScreen);
 
     // The caption buttons of the flags (buttonClose only for a bar that may
     // close), placed and repainted.
@@ -141,9 +147,9 @@ public:
 
     // The frame's entry in its frame's stored layout; FALSE when it holds no
     // pane the layout can name.
-    BOOL StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
+    virtual BOOL StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
     // Place, pin and visibility as stored.
-    void ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record);
+    virtual void ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record);
 
     // The frame window that owns this floating frame.
     HWND ownerFrame;
@@ -156,6 +162,23 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The rectangle, visibility and pin every frame stores.
     void StoreFrameRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
+    // Whether the close button shows: the hosted bar may close.
+    virtual BOOL CanCloseHostedBar() const;
+    // The owner frame's bar manager lists the floating frame.
+    void RegisterWithOwner();
+    // The pane leaves its dock site or floating frame (the owner's docked
+    // sides give its room back) and floats in pFrame, which places it.
+    static void AdoptPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameWnd* pFrame);
+    // A pane already made pFrame's child counts as floating in it.
+    static void BindPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameWnd* pFrame);
+    // A pane that floated in pFrame floats nowhere: pFrame goes.
+    static void UnbindPane(CVrxPDockingControlBar* pPane, const CVrxPMiniFrameWnd* pFrame);
+    // The pane leaves the frame it floats in, back in its dock frame,
+    // neither docked nor floating.
+    static void LetPaneGo(CVrxPDockingControlBar* pPane);
+    // A press on the caption at the screen point that drags one pane out of
+    // the frame, handled; FALSE when the caption drag moves the frame.
+    virtual BOOL DragPaneOutOfCaption(CPoint pointScreen);
 
     // The existing button of the hit code, or a new one at the list's head.
     virtual CVrxPMiniFrameTitleButton* AddCaptionButton(int nHitCode);
@@ -194,8 +217,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The owner frame's bar manager lists the floating frame.
-    void RegisterWithOwner();
     // Back above the owner frame when that frame came over it.
     void KeepAboveOwner();
     CVrxPFrameBarManager* BarManager() const;
@@ -223,6 +244,8 @@ private:
     void LeaveDragMode();
     // One cursor step; FALSE when the frame went (its bar docked).
     BOOL DragStep(CPoint pointScreen, CPoint& pointLast);
+    // The drop place of the pane's own plan shown; the pending dock mode.
+    int TrackDropPlan(CVrxPDockingControlBar* pPane, CPoint pointScreen);
     void Drop(CPoint pointScreen);
     void CancelDrag();
     // The drag's marker guide when the hosted pane docks by markers.

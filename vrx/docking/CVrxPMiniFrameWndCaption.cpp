@@ -86,14 +86,27 @@ void CVrxPMiniFrameWnd::OnNcPaint()
         ::IntersectClipRect(paint.WindowDC(), m_rectButtonRepaint.left, m_rectButtonRepaint.top,
                             m_rectButtonRepaint.right, m_rectButtonRepaint.bottom);
     PaintCaption(pDC);
-    const CRect rectCaption = GetCaptionRect();
     const COLORREF colorText =
-        CVrxPVisualManager::Instance()->PaintMiniFrameCaption(pDC, rectCaption, this, m_bActive);
-    CRect rectText = rectCaption;
+        CVrxPVisualManager::Instance()->PaintMiniFrameCaption(pDC, GetCaptionRect(), this, m_bActive);
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+        m_buttons.GetNext(pos)->glyphColor = colorText;
+    CRect rectText = GetCaptionTextRect();
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    const COLORREF colorOld = pDC->SetTextColor(colorText);
+    CFont* pOldFont = pDC->SelectObject(&VrxPGlobals().fontBold);
+    pDC->DrawText(GetCaptionText(), &rectText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    pDC->SelectObject(pOldFont);
+    pDC->SetTextColor(colorOld);
+    pDC->SetBkMode(nOldMode);
+    PaintCaptionButtons(pDC);
+}
+
+CRect CVrxPMiniFrameWnd::GetCaptionTextRect() const
+{
+    CRect rectText = GetCaptionRect();
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
     {
-        CVrxPMiniFrameTitleButton* pButton = m_buttons.GetNext(pos);
-        pButton->glyphColor = colorText;
+        const CVrxPMiniFrameTitleButton* pButton = m_buttons.GetNext(pos);
         if (pButton->hidden)
             continue;
         const CRect rectButton = pButton->GetRect();
@@ -103,14 +116,7 @@ void CVrxPMiniFrameWnd::OnNcPaint()
             rectText.right = std::min(static_cast<int>(rectText.right), static_cast<int>(rectButton.left));
     }
     rectText.DeflateRect(2, 0);
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF colorOld = pDC->SetTextColor(colorText);
-    CFont* pOldFont = pDC->SelectObject(&VrxPGlobals().fontBold);
-    pDC->DrawText(GetCaptionText(), &rectText, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-    pDC->SelectObject(pOldFont);
-    pDC->SetTextColor(colorOld);
-    pDC->SetBkMode(nOldMode);
-    PaintCaptionButtons(pDC);
+    return rectText;
 }
 
 void CVrxPMiniFrameWnd::PaintCaption(CDC* pDC)
@@ -160,11 +166,16 @@ void CVrxPMiniFrameWnd::UpdateActive(BOOL bActive)
     SendMessage(WM_NCPAINT);
 }
 
+BOOL CVrxPMiniFrameWnd::CanCloseHostedBar() const
+{
+    const CVrxPControlBar* pBar = GetHostedBar();
+    return pBar != nullptr && pBar->CanClose();
+}
+
 void CVrxPMiniFrameWnd::RebuildCaptionButtons(DWORD dwFlags)
 {
     DeleteCaptionButtons();
-    CVrxPControlBar* pBar = GetHostedBar();
-    if ((dwFlags & buttonClose) != 0 && pBar != nullptr && pBar->CanClose())
+    if ((dwFlags & buttonClose) != 0 && CanCloseHostedBar())
         AddCaptionButton(hitClose);
     if ((dwFlags & buttonPin) != 0)
         AddCaptionButton(hitPin);

@@ -12,6 +12,7 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 
 void CVrxPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
@@ -26,9 +27,10 @@ void CVrxPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
     if (HitTest(pointScreen, TRUE) == HTCAPTION)
     {
         // A pane's frame comes to the top of the other floating frames.
-        if (m_pPane != nullptr)
+        if (m_pBar == nullptr)
             SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        RunCaptionDrag(pointScreen);
+        if (!DragPaneOutOfCaption(pointScreen))
+            RunCaptionDrag(pointScreen);
         return;
     }
     CMiniFrameWnd::OnLButtonDown(nFlags, point);
@@ -138,7 +140,8 @@ void CVrxPMiniFrameWnd::OnCancelMode()
 
 CVrxPSmartDockingGuide* CVrxPMiniFrameWnd::DragGuide() const
 {
-    if (m_pPane == nullptr || (m_pPane->GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) == 0)
+    const CVrxPDockingControlBar* pPane = HostedBar();
+    if (pPane == nullptr || (pPane->GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) == 0)
         return nullptr;
     CVrxPFrameBarManager* pManager = BarManager();
     return pManager != nullptr ? pManager->GetSmartDockingGuide() : nullptr;
@@ -203,7 +206,7 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
             {
                 bStarted = TRUE;
                 if (DragGuide() != nullptr)
-                    BarManager()->ShowSmartDockingGuide(this, m_pPane->GetAllowedDocking());
+                    BarManager()->ShowSmartDockingGuide(this, HostedBar()->GetAllowedDocking());
             }
             if (!DragStep(msg.pt, pointLast))
                 return;
@@ -244,6 +247,17 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
     }
 }
 
+BOOL CVrxPMiniFrameWnd::DragPaneOutOfCaption(CPoint)
+{
+    return FALSE;
+}
+
+void CVrxPMiniFrameWnd::ContinueCaptionDrag(CPoint pointScreen)
+{
+    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    RunCaptionDrag(pointScreen);
+}
+
 void CVrxPMiniFrameWnd::MoveFrameBy(int dx, int dy)
 {
     if (dx == 0 && dy == 0)
@@ -257,7 +271,8 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
 {
     MoveFrameBy(pointScreen.x - pointLast.x, pointScreen.y - pointLast.y);
     pointLast = pointScreen;
-    if (m_pPane == nullptr)
+    CVrxPDockingControlBar* pPane = HostedBar();
+    if (pPane == nullptr)
     {
         // A control bar docks by its bar manager's decision, after the
         // cursor has rested over a dock bar; it then goes on dragging docked.
@@ -269,10 +284,29 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
             pBar->BeginDragFromCursor(FALSE);
         return FALSE;
     }
+    int nMode = 0;
+    CVrxPMultiMiniFrameWnd::JoinPlan join;
+    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join))
+    {
+        m_tracker.TrackOutline(join.rect, TRUE);
+        nMode = 1;
+    }
+    else
+        nMode = TrackDropPlan(pPane, pointScreen);
+    if (nMode != pendingDockMode)
+    {
+        pendingDockMode = nMode;
+        SendMessage(WM_NCPAINT);
+    }
+    return TRUE;
+}
+
+int CVrxPMiniFrameWnd::TrackDropPlan(CVrxPDockingControlBar* pPane, CPoint pointScreen)
+{
     CVrxPSmartDockingGuide* pGuide = DragGuide();
     const CVrxPDockingControlBar::DropPlan plan =
-        pGuide != nullptr && pGuide->IsShown() ? m_pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
-                                               : m_pPane->PlanDrop(pointScreen, pointScreen);
+        pGuide != nullptr && pGuide->IsShown() ? pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
+                                               : pPane->PlanDrop(pointScreen, pointScreen);
     int nMode = 0;
     switch (plan.kind)
     {
@@ -288,22 +322,25 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
         nMode = 1;
         break;
     }
-    if (nMode != pendingDockMode)
-    {
-        pendingDockMode = nMode;
-        SendMessage(WM_NCPAINT);
-    }
-    return TRUE;
+    return nMode;
 }
 
 void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
 {
-    if (m_pPane == nullptr)
+    CVrxPDockingControlBar* pPane = HostedBar();
+    if (pPane == nullptr)
     {
         LeaveDragMode();
         return;
     }
-    CVrxPDockingControlBar* pPane = m_pPane;
+    CVrxPMultiMiniFrameWnd::JoinPlan join;
+    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join))
+    {
+        LeaveDragMode();
+        // Joining takes the pane out of this frame, which goes.
+        CVrxPMultiMiniFrameWnd::ApplyJoin(pPane, join);
+        return;
+    }
     CVrxPSmartDockingGuide* pGuide = DragGuide();
     const CVrxPDockingControlBar::DropPlan plan = pGuide != nullptr && pGuide->IsShown()
                                                       ? pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)

@@ -1,0 +1,102 @@
+#pragma once
+
+// A floating frame that holds several docking panes, shared among them by a
+// container tree with sliders between them, as a dock site shares a side of
+// its frame. A pane dropped on a floating pane's body (not its caption)
+// joins that pane's frame beside it. The caption lists the visible panes'
+// titles; a pane dragged by its title leaves for a frame of its own, and one
+// that docks again leaves the tree. The frame goes with its last pane.
+
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPBarContainerManager.h"
+
+#include <vector>
+
+class CVrxPMultiMiniFrameWnd : public CVrxPMiniFrameWnd
+{
+    DECLARE_DYNCREATE(CVrxPMultiMiniFrameWnd)
+public:
+    // Where a dragged pane would join a floating frame: beside pTarget at
+    // dwSide (a CBRS_ALIGN_ bit), taking rect (screen).
+    struct JoinPlan
+    {
+        CVrxPDockingControlBar* pTarget = nullptr;
+        DWORD dwSide = 0;
+        CRect rect;
+    };
+    // FALSE when no other floating frame of pPane's frame shows a pane
+    // under the point in its client area, or Ctrl is held.
+    static BOOL PlanJoin(const CVrxPDockingControlBar* pPane, CPoint pointScreen, JoinPlan& plan);
+    // pPane joins the target's frame; a one-pane frame becomes a multi-pane
+    // frame at its place first. FALSE when nothing changed.
+    static BOOL ApplyJoin(CVrxPDockingControlBar* pPane, const JoinPlan& plan);
+
+    // The frame at rectScreen with its first pane, which leaves the place
+    // it was at. FALSE on failure (the object has deleted itself then).
+    BOOL CreateWithPane(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen);
+    // pPane leaves its place and joins the frame beside pExisting, at the
+    // side given by a CBRS_ALIGN_ bit. FALSE when pExisting is not in the
+    // frame or pPane already is.
+    BOOL DockPaneBeside(CVrxPDockingControlBar* pPane, CVrxPDockingControlBar* pExisting, DWORD dwAlignment);
+    // A frame made again from its stored entry with the panes findPane
+    // gives, shown when it was; null, with no pane moved, when none of them
+    // is found.
+    static CVrxPMultiMiniFrameWnd* CreateFromRecord(CWnd* pOwnerFrame,
+                                                    const CVrxPDockStateRecord::MiniFrameRecord& record,
+                                                    const CVrxPBarContainerManager::PaneLookup& findPane);
+
+    std::vector<CVrxPDockingControlBar*> GetPanes() const;
+    const CVrxPBarContainerManager& GetContainerManager() const { return m_manager; }
+
+    // The one visible pane, which the frame's caption drags; null while
+    // several show, when a caption drag moves the whole frame.
+    CVrxPDockingControlBar* HostedBar() const override;
+    BOOL HasHostedBar() const override { return !m_manager.IsEmpty(); }
+    CVrxPBaseControlBar* HostedBarAtPoint(CPoint point, BOOL bVisibleOnly) const override;
+    BOOL StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const override;
+    void ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record) override;
+    // Called by a pane that has left: the tree lets it go.
+    void ReleaseHostedBar() override;
+    // Every pane docks where it was docked last.
+    void DockToRecentPlace() override;
+    // The visible panes' titles: the panes in the frame draw no caption of
+    // their own.
+    CString GetCaptionText() const override;
+    // The visible pane whose title lies under the screen point in the
+    // caption; null while one pane shows (its title drags the frame).
+    CVrxPDockingControlBar* PaneTitleAt(CPoint pointScreen) const;
+
+protected:
+    BOOL CanCloseHostedBar() const override;
+    // Pressed on a pane's title and dragged, that pane leaves for a frame of
+    // its own, which the drag goes on moving.
+    BOOL DragPaneOutOfCaption(CPoint pointScreen) override;
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnClose();
+    afx_msg void OnDestroy();
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    // A pane shown or hidden by itself since the last layout gets its room
+    // or gives it up, and the caption follows.
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+
+private:
+    // The frame window without panes, hidden; FALSE on failure (the object
+    // has deleted itself then).
+    BOOL CreateFrame(CWnd* pOwnerFrame, const CRect& rectScreen, const CString& caption);
+    // The panes share the client area along the tree.
+    void LayoutPanes();
+    // Caption, buttons and layout after the panes changed.
+    void PanesChanged();
+    void ShowAboveOwner();
+    // The inner sliders move to their stored places, the panes following,
+    // so that the tree's shares come back as they were.
+    void RestoreSliderPlaces(const CVrxPDockStateRecord::ContainerRecord& record);
+    // The visible panes, in the caption's order.
+    std::vector<CVrxPDockingControlBar*> VisiblePanes() const;
+
+    // Storing the tree lets its unused nodes go.
+    mutable CVrxPBarContainerManager m_manager;
+    // The visible panes at the last layout.
+    std::vector<CVrxPDockingControlBar*> m_laidOut;
+};

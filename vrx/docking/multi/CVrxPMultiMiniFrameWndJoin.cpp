@@ -1,0 +1,74 @@
+// A dragged floating pane dropped on another floating pane's body joins that
+// pane's frame.
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+
+#include <algorithm>
+
+BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoint pointScreen, JoinPlan& plan)
+{
+    // Ctrl held keeps the pane floating wherever it goes.
+    if (pPane == nullptr || !pPane->IsFloating() || ::GetKeyState(VK_CONTROL) < 0)
+        return FALSE;
+    CVrxPMiniFrameWnd* pOwnFrame = pPane->GetMiniFrame();
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pOwnFrame);
+    if (pManager == nullptr)
+        return FALSE;
+    const CObList& frames = pManager->GetMiniFrames();
+    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPMiniFrameWnd* pFrame = dynamic_cast<const CVrxPMiniFrameWnd*>(frames.GetNext(pos));
+        if (pFrame == nullptr || pFrame == pOwnFrame || pFrame->GetSafeHwnd() == NULL || !pFrame->IsWindowVisible() ||
+            pFrame->IsRolledUp())
+            continue;
+        CRect rectClient;
+        pFrame->GetClientRect(&rectClient);
+        pFrame->ClientToScreen(&rectClient);
+        if (!rectClient.PtInRect(pointScreen))
+            continue;
+        CVrxPDockingControlBar* pTarget =
+            dynamic_cast<CVrxPDockingControlBar*>(pFrame->HostedBarAtPoint(pointScreen, TRUE));
+        if (pTarget == nullptr || pTarget == pPane || pTarget->GetMiniFrame() != pFrame)
+            return FALSE;
+        CRect rectTarget;
+        pTarget->GetWindowRect(&rectTarget);
+        // The pane goes to the target's side nearest the point: the first
+        // edge band that reaches it as the bands widen.
+        const int nReach = std::min(rectTarget.Width(), rectTarget.Height()) / 2 + 1;
+        DWORD dwSide = 0;
+        int nBand = 1;
+        while (nBand <= nReach &&
+               !CVrxPDockingUtils::HitTestDockSide(pointScreen, rectTarget, nBand, FALSE, dwSide, CBRS_ALIGN_ANY))
+            nBand++;
+        if (nBand > nReach)
+            return FALSE;
+        const BOOL bAcross = dwSide == CBRS_ALIGN_LEFT || dwSide == CBRS_ALIGN_RIGHT;
+        CRect rectRest = rectTarget;
+        plan.pTarget = pTarget;
+        plan.dwSide = dwSide;
+        plan.rect = CVrxPDockingUtils::CutSide(rectRest, dwSide,
+                                               (bAcross ? rectTarget.Width() : rectTarget.Height()) / 2);
+        return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CVrxPMultiMiniFrameWnd::ApplyJoin(CVrxPDockingControlBar* pPane, const JoinPlan& plan)
+{
+    CVrxPMiniFrameWnd* pTargetFrame = plan.pTarget != nullptr ? plan.pTarget->GetMiniFrame() : nullptr;
+    if (pPane == nullptr || pTargetFrame == nullptr || pTargetFrame == pPane->GetMiniFrame())
+        return FALSE;
+    CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pTargetFrame);
+    if (pMulti == nullptr)
+    {
+        CRect rect;
+        pTargetFrame->GetWindowRect(&rect);
+        pMulti = new CVrxPMultiMiniFrameWnd;
+        if (!pMulti->CreateWithPane(plan.pTarget, CWnd::FromHandle(pTargetFrame->ownerFrame), rect))
+            return FALSE;
+    }
+    return pMulti->DockPaneBeside(pPane, plan.pTarget, plan.dwSide);
+}

@@ -1,0 +1,105 @@
+// A floating frame of two panes in a virtual desktop, with a picture: the
+// Output pane's frame dragged by real mouse input onto the lower part of the
+// floating Tools pane joins it below Tools.
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/tests/DockingViewHarness.h"
+#include "docking/tests/RealInput.h"
+
+#include <vector>
+
+namespace
+{
+using Harness = DockingViewHarness;
+using realinput::InputStep;
+
+// What the application's idle time sends its floating frames: each comes
+// back above its owner, which the desktop may have brought over them.
+void Idle(DockingTestFrame& frame)
+{
+    Harness::LetTheDesktopCatchUp();
+    std::vector<HWND> floating;
+    const CObList& frames = frame.GetBarManager().GetMiniFrames();
+    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
+        if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
+            floating.push_back(pFloating->GetSafeHwnd());
+    for (HWND hWnd : floating)
+        ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+    Harness::LetTheDesktopCatchUp();
+}
+
+struct Panes
+{
+    CVrxPDockingControlBar output, properties, tools;
+
+    bool Create(DockingTestFrame& frame)
+    {
+        const struct
+        {
+            CVrxPDockingControlBar* pPane;
+            const char* title;
+            DWORD side;
+        } panes[] = {{&output, "Output", CBRS_ALIGN_BOTTOM},
+                     {&properties, "Properties", CBRS_ALIGN_RIGHT},
+                     {&tools, "Tools", CBRS_ALIGN_LEFT}};
+        UINT nId = 1;
+        for (const auto& p : panes)
+        {
+            if (!p.pPane->Create(p.title, &frame, CSize(170, 170), TRUE, nId++, WS_CHILD | WS_VISIBLE | p.side, 0x20,
+                                 0xF))
+                return false;
+            p.pPane->EnableDocking(CBRS_ALIGN_ANY);
+            if (!frame.PlaceBarDocked(p.pPane))
+                return false;
+        }
+        return true;
+    }
+};
+
+TEST(FloatingFramesView, TwoPanesInOneFloatingFrame)
+{
+    DockingTestFrame frame;
+    ASSERT_TRUE(Harness::OpenFrame(frame, "A floating frame of two panes"));
+    Panes panes;
+    ASSERT_TRUE(panes.Create(frame));
+    frame.ShowWindow(SW_SHOW);
+    frame.SetForegroundWindow();
+    ASSERT_TRUE(panes.tools.FloatPane(CRect(260, 140, 520, 460)));
+    ASSERT_TRUE(panes.output.FloatPane(CRect(560, 200, 820, 360)));
+    Idle(frame);
+
+    const CVrxPMiniFrameWnd* pOutputFrame = panes.output.GetMiniFrame();
+    CRect rectOutputFrame, rectTools;
+    pOutputFrame->GetWindowRect(&rectOutputFrame);
+    panes.tools.GetWindowRect(&rectTools);
+    const CPoint grab(rectOutputFrame.left + 40, rectOutputFrame.top + pOutputFrame->GetCaptionRect().CenterPoint().y);
+    const CPoint target(rectTools.CenterPoint().x, rectTools.bottom - 15);
+    realinput::Play({{InputStep::move, grab},
+                     {InputStep::press, grab},
+                     {InputStep::move, grab + CSize(-12, 12)},
+                     {InputStep::move, CPoint((grab.x + target.x) / 2, (grab.y + target.y) / 2)},
+                     {InputStep::move, target},
+                     {InputStep::move, target + CSize(1, 0)},
+                     {InputStep::rest, target},
+                     {InputStep::release, target + CSize(1, 0)}});
+    Idle(frame);
+    EXPECT_TRUE(windriver::save_screen(Harness::Shot()));
+
+    CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(panes.tools.GetMiniFrame());
+    ASSERT_NE(nullptr, pFrame) << "Output did not join the Tools frame";
+    EXPECT_EQ(pFrame, panes.output.GetMiniFrame());
+    CRect rectToolsAfter, rectOutput;
+    panes.tools.GetWindowRect(&rectToolsAfter);
+    panes.output.GetWindowRect(&rectOutput);
+    EXPECT_LT(rectToolsAfter.bottom, rectOutput.top) << "stacked, the slider between them";
+    EXPECT_EQ(rectToolsAfter.Width(), rectOutput.Width());
+    frame.DestroyWindow();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return DockingViewHarness::Run(argc, argv, "vrx_floating_frames.bmp");
+}

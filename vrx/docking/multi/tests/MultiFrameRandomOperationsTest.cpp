@@ -1,0 +1,266 @@
+// Random pane operations (dock, float, join a floating pane's frame, dock a
+// whole frame back, hide, show, resize) with the floating frames' invariants
+// checked after each one, and the layout stored and restored at the end.
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/tests/DockingTestBars.h"
+
+#include <gtest/gtest.h>
+#include <shlwapi.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+const char testRoot[] = "Software\\korvo vrx multi frame operations tests";
+const char profile[] = "Software\\korvo vrx multi frame operations tests\\";
+const int frameIndex = 7;
+const int kPanes = 5;
+const UINT kFirstId = 601;
+const DWORD kSides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
+
+struct Panes
+{
+    DockingTestFrame frame;
+    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+
+    bool Open()
+    {
+        if (!frame.CreateWithClient(640, 480))
+            return false;
+        for (int i = 0; i < kPanes; i++)
+        {
+            auto pane = std::make_unique<CVrxPDockingControlBar>();
+            const CString title = CString("Pane ") + CString(static_cast<char>('A' + i));
+            if (!pane->Create(title, &frame, CSize(120, 100), TRUE, kFirstId + static_cast<UINT>(i),
+                              WS_CHILD | WS_VISIBLE | kSides[i % 4], 0x20, 0xF))
+                return false;
+            pane->EnableDocking(CBRS_ALIGN_ANY);
+            if (!frame.PlaceBarDocked(pane.get()))
+                return false;
+            panes.push_back(std::move(pane));
+        }
+        return true;
+    }
+    ~Panes()
+    {
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+    }
+};
+
+CRect WindowRect(const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    return rect;
+}
+
+// A multi-pane frame's shown panes and sliders cover its client area once.
+void CheckTiled(const CVrxPMultiMiniFrameWnd& frame, std::ostringstream& fault)
+{
+    CRect client;
+    frame.GetClientRect(&client);
+    frame.ClientToScreen(&client);
+    std::vector<CRect> parts;
+    for (CVrxPDockingControlBar* pPane : frame.GetPanes())
+        if (pPane->IsWindowVisible())
+            parts.push_back(WindowRect(*pPane));
+    for (CVrxPSlider* pSlider : frame.GetContainerManager().GetSliders())
+        if (pSlider->IsWindowVisible())
+            parts.push_back(WindowRect(*pSlider));
+    long area = 0;
+    for (size_t i = 0; i < parts.size(); i++)
+    {
+        CRect inside;
+        if (!inside.IntersectRect(&parts[i], &client) || inside != parts[i])
+            fault << "a part lies outside its frame's client area; ";
+        area += parts[i].Width() * parts[i].Height();
+        for (size_t j = i + 1; j < parts.size(); j++)
+        {
+            CRect overlap;
+            if (overlap.IntersectRect(&parts[i], &parts[j]))
+                fault << "two parts of a frame overlap; ";
+        }
+    }
+    if (area != client.Width() * client.Height())
+        fault << "the parts cover " << area << " of " << client.Width() * client.Height() << "; ";
+}
+
+// What is wrong with the panes and the floating frames, empty when nothing
+// is.
+std::string CheckInvariants(Panes& layout)
+{
+    std::ostringstream fault;
+    const CObList& frames = layout.frame.GetBarManager().GetMiniFrames();
+    for (const auto& pane : layout.panes)
+    {
+        const int nId = pane->GetDlgCtrlID();
+        if (pane->IsFloating() == pane->IsDocked())
+            fault << "pane " << nId << " is both or neither floating and docked; ";
+        if (pane->IsDockedInFrame() == pane->IsFloating())
+            fault << "pane " << nId << " is docked in the frame while it floats, or the other way; ";
+        if (pane->IsDocked() && (pane->GetDefaultSlider() == nullptr || pane->GetParent() != &layout.frame))
+            fault << "docked pane " << nId << " has no slider or is not the frame's child; ";
+        CVrxPMiniFrameWnd* pMiniFrame = pane->GetMiniFrame();
+        if (pMiniFrame == nullptr)
+            continue;
+        if (!::IsWindow(pMiniFrame->GetSafeHwnd()) || frames.Find(pMiniFrame) == NULL ||
+            pane->GetParent() != pMiniFrame)
+            fault << "floating pane " << nId << " names a frame that does not hold it; ";
+        const CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<const CVrxPMultiMiniFrameWnd*>(pMiniFrame);
+        if (pMulti == nullptr)
+            continue;
+        const std::vector<CVrxPDockingControlBar*> held = pMulti->GetPanes();
+        if (std::count(held.begin(), held.end(), pane.get()) != 1)
+            fault << "pane " << nId << " is not listed once in its multi-pane frame; ";
+    }
+    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<const CVrxPMultiMiniFrameWnd*>(frames.GetNext(pos));
+        if (pMulti == nullptr)
+            continue;
+        if (pMulti->GetPanes().empty())
+            fault << "an empty multi-pane frame stays; ";
+        for (CVrxPDockingControlBar* pPane : pMulti->GetPanes())
+            if (pPane->GetMiniFrame() != pMulti)
+                fault << "a multi-pane frame lists pane " << pPane->GetDlgCtrlID() << " floating elsewhere; ";
+        if (pMulti->IsWindowVisible())
+            CheckTiled(*pMulti, fault);
+    }
+    return fault.str();
+}
+
+// Each floating frame by the ids of its panes, with its rectangle.
+std::map<std::set<int>, CRect> FloatingGroups(const Panes& layout)
+{
+    std::map<CVrxPMiniFrameWnd*, std::set<int>> members;
+    for (const auto& pane : layout.panes)
+        if (CVrxPMiniFrameWnd* pMiniFrame = pane->GetMiniFrame())
+            members[pMiniFrame].insert(pane->GetDlgCtrlID());
+    std::map<std::set<int>, CRect> groups;
+    for (const auto& member : members)
+        groups[member.second] = WindowRect(*member.first);
+    return groups;
+}
+
+class MultiFrameRandomOperationsTest : public ::testing::TestWithParam<unsigned>
+{
+protected:
+    void SetUp() override { ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot); }
+    void TearDown() override { ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot); }
+};
+
+TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
+{
+    const unsigned seed = GetParam();
+    std::mt19937 random(seed);
+    auto pick = [&random](int nLow, int nHigh) { return std::uniform_int_distribution<int>(nLow, nHigh)(random); };
+
+    std::map<std::set<int>, CRect> groups;
+    {
+        Panes layout;
+        ASSERT_TRUE(layout.Open());
+        const int nSteps = 400;
+        for (int nStep = 0; nStep < nSteps; nStep++)
+        {
+            CVrxPDockingControlBar& pane = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
+            CVrxPDockingControlBar& other = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
+            const int nOperation = pick(0, 6);
+            std::ostringstream what;
+            switch (nOperation)
+            {
+            case 0:
+            {
+                const CRect rect(CPoint(pick(0, 500), pick(0, 400)), CSize(pick(120, 300), pick(100, 250)));
+                what << "float";
+                pane.FloatPane(rect);
+                break;
+            }
+            case 1:
+                what << "dock again";
+                pane.DockPane();
+                break;
+            case 2:
+            {
+                CVrxPMultiMiniFrameWnd::JoinPlan plan;
+                plan.pTarget = &other;
+                plan.dwSide = kSides[pick(0, 3)];
+                what << "join pane " << other.GetDlgCtrlID() << " at side " << plan.dwSide;
+                if (other.IsFloating())
+                    CVrxPMultiMiniFrameWnd::ApplyJoin(&pane, plan);
+                break;
+            }
+            case 3:
+                what << "hide or show";
+                pane.ShowPane(!pane.IsPaneVisible());
+                break;
+            case 4:
+                what << "resize its floating frame";
+                if (CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame())
+                    pMiniFrame->SetWindowPos(nullptr, 0, 0, pick(150, 500), pick(120, 400),
+                                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                break;
+            case 5:
+                what << "dock its whole frame again";
+                if (CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame())
+                    pMiniFrame->DockToRecentPlace();
+                break;
+            default:
+            {
+                const int cx = pick(300, 800);
+                const int cy = pick(250, 600);
+                what << "frame " << cx << " x " << cy;
+                layout.frame.SetClientSize(cx, cy);
+                break;
+            }
+            }
+            // What the application's idle time sends its floating frames.
+            std::vector<HWND> floating;
+            const CObList& frames = layout.frame.GetBarManager().GetMiniFrames();
+            for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
+                if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
+                    floating.push_back(pFloating->GetSafeHwnd());
+            for (HWND hWnd : floating)
+                ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+            const std::string fault = CheckInvariants(layout);
+            ASSERT_EQ("", fault) << "seed " << seed << ", step " << nStep << ": pane " << pane.GetDlgCtrlID() << " "
+                                 << what.str();
+        }
+        // Shown, so that every frame's place is worth comparing.
+        for (const auto& pane : layout.panes)
+            if (!pane->IsPaneVisible())
+                pane->ShowPane(TRUE);
+        groups = FloatingGroups(layout);
+        ASSERT_TRUE(layout.frame.GetBarManager().SaveState(profile, frameIndex)) << "seed " << seed;
+    }
+
+    Panes second;
+    ASSERT_TRUE(second.Open());
+    CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex)) << "seed " << seed;
+    manager.ApplyState();
+    EXPECT_EQ("", CheckInvariants(second)) << "seed " << seed << " after the restore";
+    const std::map<std::set<int>, CRect> restored = FloatingGroups(second);
+    ASSERT_EQ(groups.size(), restored.size()) << "seed " << seed;
+    for (const auto& group : groups)
+    {
+        const auto found = restored.find(group.first);
+        ASSERT_NE(restored.end(), found) << "seed " << seed << ": a floating frame of " << group.first.size()
+                                         << " panes did not come back with the same panes";
+        EXPECT_EQ(group.second, found->second) << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MultiFrameRandomOperationsTest, ::testing::Values(1u, 2u, 3u));
+} // namespace

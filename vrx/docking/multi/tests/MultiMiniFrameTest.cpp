@@ -1,0 +1,367 @@
+// A floating frame holding several panes through a container tree: the
+// panes share its client area, leave it when they dock again (the frame goes
+// with the last), a pane dragged onto another floating pane's body joins it,
+// and the frame with its tree comes back from the stored layout after a
+// restart.
+
+#include "docking/CVrxPDockStateRecord.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/tests/DockingTestBars.h"
+#include "docking/tests/RealInput.h"
+#include "docking/tests/StoredDockState.h"
+#include "toolbars/tests/MouseInput.h"
+
+#include <gtest/gtest.h>
+#include <shlwapi.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using realinput::InputStep;
+using realinput::Play;
+
+const char testRoot[] = "Software\\korvo vrx multi frame tests";
+const char profile[] = "Software\\korvo vrx multi frame tests\\";
+const int frameIndex = 131;
+const UINT toolsId = 501;
+const UINT findId = 502;
+const UINT logId = 503;
+
+// Tools at the left, Find and Log at the bottom.
+struct Layout
+{
+    DockingTestFrame frame;
+    CVrxPDockingControlBar tools, find, log;
+
+    bool Open()
+    {
+        if (!frame.CreateWithClient(700, 500))
+            return false;
+        const struct
+        {
+            CVrxPDockingControlBar* pPane;
+            const char* title;
+            UINT id;
+            DWORD side;
+        } panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT},
+                     {&find, "Find", findId, CBRS_ALIGN_BOTTOM},
+                     {&log, "Log", logId, CBRS_ALIGN_BOTTOM}};
+        for (const auto& p : panes)
+        {
+            if (!p.pPane->Create(p.title, &frame, CSize(140, 140), TRUE, p.id, WS_CHILD | WS_VISIBLE | p.side, 0x20,
+                                 0xF))
+                return false;
+            p.pPane->EnableDocking(CBRS_ALIGN_ANY);
+            if (!frame.PlaceBarDocked(p.pPane))
+                return false;
+        }
+        return true;
+    }
+    // Tools with Find below it and Log at its right, in one floating frame.
+    CVrxPMultiMiniFrameWnd* FloatThree()
+    {
+        CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
+        if (!pFrame->CreateWithPane(&tools, &frame, CRect(200, 150, 560, 450)))
+            return nullptr;
+        if (!pFrame->DockPaneBeside(&find, &tools, CBRS_ALIGN_BOTTOM) ||
+            !pFrame->DockPaneBeside(&log, &tools, CBRS_ALIGN_RIGHT))
+            return nullptr;
+        return pFrame;
+    }
+    ~Layout()
+    {
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+    }
+};
+
+CRect WindowRect(const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    return rect;
+}
+
+CRect ClientOnScreen(const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(&rect);
+    wnd.ClientToScreen(&rect);
+    return rect;
+}
+
+// Panes and sliders lie inside the client area, none over another, and
+// together they cover it.
+void ExpectTiled(const CVrxPMultiMiniFrameWnd& frame)
+{
+    const CRect client = ClientOnScreen(frame);
+    std::vector<CRect> parts;
+    for (CVrxPDockingControlBar* pPane : frame.GetPanes())
+        if (pPane->IsWindowVisible())
+            parts.push_back(WindowRect(*pPane));
+    for (CVrxPSlider* pSlider : frame.GetContainerManager().GetSliders())
+        if (pSlider->IsWindowVisible())
+            parts.push_back(WindowRect(*pSlider));
+    long area = 0;
+    for (size_t i = 0; i < parts.size(); i++)
+    {
+        CRect inside;
+        EXPECT_TRUE(inside.IntersectRect(&parts[i], &client) && inside == parts[i]) << "part " << i;
+        area += parts[i].Width() * parts[i].Height();
+        for (size_t j = i + 1; j < parts.size(); j++)
+        {
+            CRect overlap;
+            EXPECT_FALSE(overlap.IntersectRect(&parts[i], &parts[j])) << "parts " << i << " and " << j;
+        }
+    }
+    EXPECT_EQ(client.Width() * client.Height(), area);
+}
+
+// What the application's idle time sends its floating frames: each comes
+// back above its owner.
+void Idle(DockingTestFrame& frame)
+{
+    // The owner's pending activation comes first.
+    LetTheInputArrive();
+    std::vector<HWND> floating;
+    const CObList& frames = frame.GetBarManager().GetMiniFrames();
+    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
+        if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
+            floating.push_back(pFloating->GetSafeHwnd());
+    for (HWND hWnd : floating)
+        ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+    LetTheInputArrive();
+}
+
+class MultiMiniFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot); }
+    void TearDown() override { ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot); }
+};
+
+TEST_F(MultiMiniFrameTest, ThreePanesShareTheFrameAlongTheTree)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    for (CVrxPDockingControlBar* pPane : {&layout.tools, &layout.find, &layout.log})
+    {
+        EXPECT_EQ(pFrame, pPane->GetMiniFrame());
+        EXPECT_EQ(pFrame, pPane->GetParent());
+        EXPECT_TRUE(pPane->IsPaneVisible());
+        EXPECT_FALSE(pPane->IsDocked());
+        EXPECT_FALSE(pPane->IsDockedInFrame()) << "a pane of a floating frame is not docked in the frame";
+    }
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_EQ(3u, pFrame->GetPanes().size());
+    EXPECT_EQ(CString("Tools, Log, Find"), pFrame->GetCaptionText()) << "in the tree's order";
+    EXPECT_EQ(nullptr, pFrame->HostedBar()) << "with several panes the caption drags the whole frame";
+    const CRect tools = WindowRect(layout.tools);
+    EXPECT_LE(tools.bottom, WindowRect(layout.find).top) << "Find below Tools";
+    EXPECT_LE(tools.right, WindowRect(layout.log).left) << "Log at the right of Tools";
+    ExpectTiled(*pFrame);
+    pFrame->SetWindowPos(nullptr, 0, 0, 420, 360, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ExpectTiled(*pFrame);
+    for (HWND hChild = ::GetWindow(layout.frame.GetSafeHwnd(), GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        CVrxPSlider* pSlider = dynamic_cast<CVrxPSlider*>(CWnd::FromHandlePermanent(hChild));
+        EXPECT_TRUE(pSlider == nullptr || !pSlider->IsWindowVisible()) << "no docked site is left at the owner's sides";
+    }
+}
+
+TEST_F(MultiMiniFrameTest, APaneDockedAgainLeavesAndTheLastTakesTheFrameAlong)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    const CRect findDocked = WindowRect(layout.find);
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    layout.log.DockPane();
+    EXPECT_FALSE(layout.log.IsFloating());
+    EXPECT_TRUE(layout.log.IsDocked());
+    EXPECT_TRUE(layout.log.IsDockedInFrame());
+    EXPECT_EQ(&layout.frame, layout.log.GetParent());
+    ASSERT_TRUE(::IsWindow(hFrame));
+    EXPECT_EQ(2u, pFrame->GetPanes().size());
+    EXPECT_EQ(CString("Tools, Find"), pFrame->GetCaptionText());
+    ExpectTiled(*pFrame);
+    layout.find.DockPane();
+    ASSERT_TRUE(::IsWindow(hFrame));
+    EXPECT_EQ(ClientOnScreen(*pFrame), WindowRect(layout.tools)) << "the one pane left fills the frame";
+    EXPECT_EQ(&layout.tools, pFrame->HostedBar()) << "the one pane left is dragged by the frame's caption";
+    EXPECT_EQ(findDocked.Height(), WindowRect(layout.find).Height()) << "Find docks back at its own size";
+    layout.tools.DockPane();
+    EXPECT_FALSE(::IsWindow(hFrame));
+    EXPECT_FALSE(layout.tools.IsFloating());
+    EXPECT_TRUE(layout.tools.IsDocked());
+    EXPECT_EQ(0, layout.frame.GetBarManager().GetMiniFrames().GetCount());
+}
+
+TEST_F(MultiMiniFrameTest, TheCloseButtonHidesEveryPaneOfTheFrame)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_NE(nullptr, pFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitClose));
+    pFrame->SendMessage(WM_CLOSE);
+    for (CVrxPDockingControlBar* pPane : {&layout.tools, &layout.find, &layout.log})
+        EXPECT_FALSE(pPane->IsPaneVisible());
+    EXPECT_FALSE(pFrame->IsWindowVisible()) << "hidden, the frame stays";
+    layout.find.ShowPane(TRUE);
+    EXPECT_TRUE(pFrame->IsWindowVisible()) << "a pane shown again shows its frame";
+    EXPECT_EQ(ClientOnScreen(*pFrame), WindowRect(layout.find)) << "the only pane shown fills the frame";
+}
+
+// A floating frame, one pane or several, gone with its owner leaves no
+// pane pointing at it.
+TEST_F(MultiMiniFrameTest, PanesOutlivingTheirFloatingFrameFloatNowhere)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    ASSERT_NE(nullptr, layout.FloatThree());
+    layout.log.DockPane();
+    ASSERT_TRUE(layout.log.FloatPane(CRect(100, 100, 300, 250)));
+    layout.frame.DestroyWindow();
+    for (CVrxPDockingControlBar* pPane : {&layout.tools, &layout.find, &layout.log})
+        EXPECT_EQ(nullptr, pPane->GetMiniFrame());
+}
+
+// With real input: a pane's title in the frame's caption drags that pane
+// out into a frame of its own, which follows the cursor; the others stay.
+TEST_F(MultiMiniFrameTest, APaneDraggedByItsTitleLeavesForAFrameOfItsOwn)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    layout.frame.SetForegroundWindow();
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    Idle(layout.frame);
+    CRect rectText = pFrame->GetCaptionTextRect();
+    rectText.OffsetRect(WindowRect(*pFrame).TopLeft());
+    CPoint onFind(-1, rectText.CenterPoint().y);
+    for (int x = rectText.left; x < rectText.right && onFind.x < 0; x++)
+        if (pFrame->PaneTitleAt(CPoint(x, onFind.y)) == &layout.find)
+            onFind.x = x + 3;
+    ASSERT_GE(onFind.x, 0) << "no title of Find in the caption \"" << pFrame->GetCaptionText() << "\"";
+    EXPECT_EQ(nullptr, pFrame->PaneTitleAt(CPoint(onFind.x, rectText.bottom + 5))) << "below the caption";
+    const CPoint drop(onFind.x - 120, onFind.y + 200);
+    Play({{InputStep::move, onFind}, {InputStep::press, onFind}, {InputStep::move, onFind + CSize(10, 10)},
+          {InputStep::move, CPoint((onFind.x + drop.x) / 2, (onFind.y + drop.y) / 2)}, {InputStep::move, drop},
+          {InputStep::rest, drop}, {InputStep::release, drop}});
+    ASSERT_TRUE(layout.find.IsFloating());
+    CVrxPMiniFrameWnd* pOwn = layout.find.GetMiniFrame();
+    EXPECT_EQ(nullptr, dynamic_cast<CVrxPMultiMiniFrameWnd*>(pOwn)) << "a frame of its own";
+    EXPECT_TRUE(pOwn->IsWindowVisible());
+    EXPECT_TRUE(WindowRect(*pOwn).PtInRect(drop)) << "the frame followed the cursor";
+    EXPECT_EQ(2u, pFrame->GetPanes().size());
+    EXPECT_EQ(pFrame, layout.tools.GetMiniFrame());
+    EXPECT_EQ(pFrame, layout.log.GetMiniFrame());
+    ExpectTiled(*pFrame);
+}
+
+// As after a restart: the second frame's panes go into one floating frame
+// with the same tree, at the same place; a stored frame of panes the second
+// frame lacks makes no window.
+TEST_F(MultiMiniFrameTest, TheFrameAndItsTreeComeBackFromTheStoredLayout)
+{
+    CRect rectFrame, rectTools, rectFind, rectLog;
+    {
+        Layout first;
+        ASSERT_TRUE(first.Open());
+        CVrxPMultiMiniFrameWnd* pFrame = first.FloatThree();
+        ASSERT_NE(nullptr, pFrame);
+        rectFrame = WindowRect(*pFrame);
+        rectTools = WindowRect(first.tools);
+        rectFind = WindowRect(first.find);
+        rectLog = WindowRect(first.log);
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+    }
+    const std::vector<BYTE> stream = ReadStoredDockState(profile, frameIndex);
+    CVrxPDockStateRecord record;
+    ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
+    ASSERT_EQ(1u, record.miniFrames.size());
+    ASSERT_TRUE(record.miniFrames[0].multi);
+    ASSERT_NE(nullptr, record.miniFrames[0].manager);
+    EXPECT_EQ(3u, record.miniFrames[0].manager->panes.size());
+    EXPECT_EQ(stream, record.Write());
+
+    Layout second;
+    ASSERT_TRUE(second.Open());
+    CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(second.tools.GetMiniFrame());
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_EQ(pFrame, second.find.GetMiniFrame());
+    EXPECT_EQ(pFrame, second.log.GetMiniFrame());
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_EQ(rectFrame, WindowRect(*pFrame));
+    EXPECT_EQ(rectTools, WindowRect(second.tools));
+    EXPECT_EQ(rectFind, WindowRect(second.find));
+    EXPECT_EQ(rectLog, WindowRect(second.log));
+    EXPECT_EQ(1, manager.GetMiniFrames().GetCount()) << "one frame, no leftover";
+
+    const CVrxPDockStateRecord::MiniFrameRecord stranger = record.miniFrames[0];
+    EXPECT_EQ(nullptr, CVrxPMultiMiniFrameWnd::CreateFromRecord(&second.frame, stranger,
+                                                                [](int) -> CVrxPDockingControlBar* { return nullptr; }));
+    EXPECT_EQ(1, manager.GetMiniFrames().GetCount());
+}
+
+// With real input: a floating pane dragged by its frame's caption onto the
+// body of another floating pane joins it on the side nearest the drop; onto
+// the other frame's caption it only moves; the joined frame comes apart as
+// its panes dock again.
+TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    layout.frame.SetForegroundWindow();
+    ASSERT_TRUE(layout.tools.FloatPane(CRect(120, 120, 400, 380)));
+    ASSERT_TRUE(layout.log.FloatPane(CRect(450, 140, 650, 300)));
+    Idle(layout.frame);
+    CVrxPMiniFrameWnd* pToolsFrame = layout.tools.GetMiniFrame();
+    const auto onCaption = [](const CVrxPMiniFrameWnd* pMiniFrame) {
+        CRect rect = pMiniFrame->GetCaptionRect();
+        rect.OffsetRect(WindowRect(*pMiniFrame).TopLeft());
+        return CPoint(rect.left + 30, rect.CenterPoint().y);
+    };
+    const auto drag = [](CPoint from, CPoint to) {
+        const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+        Play({{InputStep::move, from}, {InputStep::press, from}, {InputStep::move, from + CSize(10, 10)},
+              {InputStep::move, middle}, {InputStep::move, to}, {InputStep::move, to + CSize(1, 1)},
+              {InputStep::rest, to}, {InputStep::release, to + CSize(1, 1)}});
+    };
+    // On the other frame's caption: Log only moves there.
+    drag(onCaption(layout.log.GetMiniFrame()), onCaption(pToolsFrame) + CSize(20, 0));
+    ASSERT_TRUE(layout.log.IsFloating());
+    EXPECT_NE(pToolsFrame, layout.log.GetMiniFrame());
+    layout.log.GetMiniFrame()->SetWindowPos(nullptr, 450, 140, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Idle(layout.frame);
+    // Near the right edge of Tools' body: Log joins at its right.
+    const CRect toolsBody = WindowRect(layout.tools);
+    drag(onCaption(layout.log.GetMiniFrame()), CPoint(toolsBody.right - 12, toolsBody.CenterPoint().y));
+    CVrxPMultiMiniFrameWnd* pJoined = dynamic_cast<CVrxPMultiMiniFrameWnd*>(layout.tools.GetMiniFrame());
+    ASSERT_NE(nullptr, pJoined);
+    EXPECT_EQ(pJoined, layout.log.GetMiniFrame());
+    EXPECT_EQ(2u, pJoined->GetPanes().size());
+    EXPECT_LE(WindowRect(layout.tools).right, WindowRect(layout.log).left) << "Log at the right of Tools";
+    EXPECT_EQ(toolsBody, ClientOnScreen(*pJoined)) << "the joined frame stands where Tools' frame stood";
+    EXPECT_EQ(1, layout.frame.GetBarManager().GetMiniFrames().GetCount()) << "the frames that emptied went";
+    ExpectTiled(*pJoined);
+    const HWND hJoined = pJoined->GetSafeHwnd();
+    pJoined->DockToRecentPlace();
+    EXPECT_FALSE(::IsWindow(hJoined));
+    EXPECT_TRUE(layout.tools.IsDocked());
+    EXPECT_TRUE(layout.log.IsDocked());
+}
+} // namespace
