@@ -1,15 +1,18 @@
 // The 2007 look's own non-client area of library frames while a style is in
 // force and the desktop is not composed: the caption with its gradient or
 // strip background, icon, title and glyph buttons, and the frame border,
-// all from the style; rounded window corners to match.
+// all from the style, the border beside a status bar from the status bar's
+// strips; rounded window corners to match.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
 #include "docking/CVrxPFrameTitleButton.h"
+#include "docking/CVrxPStatusBar.h"
 #include "docking/frames/CVrxPFrameCaption.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
 #include "frames/CFrameWnd.h"
+#include "frames/FrameIds.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/CRgn.h"
@@ -39,6 +42,45 @@ void DrawTitlePart(CDC* pDC, const CString& text, CRect rect, COLORREF color, UI
         return;
     pDC->SetTextColor(color);
     pDC->DrawText(text, &rect, nFormat);
+}
+
+// The frame's visible status bar of the library, or null.
+CVrxPStatusBar* FrameStatusBar(CWnd* pFrame)
+{
+    const HWND hBar = ::GetDlgItem(pFrame->GetSafeHwnd(), AFX_IDW_STATUS_BAR);
+    if (hBar == NULL || !::IsWindowVisible(hBar))
+        return nullptr;
+    CWnd* pBar = CWnd::FromHandlePermanent(hBar);
+    if (pBar == nullptr || !pBar->IsKindOf(RUNTIME_CLASS(CVrxPStatusBar)))
+        return nullptr;
+    return static_cast<CVrxPStatusBar*>(pBar);
+}
+
+// The border from the status bar's top down to the window's bottom edge, so
+// that the sides and the bottom match the bar; rectangles in window
+// coordinates, the client area already clipped out.
+void PaintStatusBorder(CDC* pDC, CWnd* pFrame, const CRect& rectWindow, const CRect& rectClient, int nImage,
+                       CVrxPControlRenderer& back, CVrxPControlRenderer& backExtended)
+{
+    CVrxPStatusBar* pBar = FrameStatusBar(pFrame);
+    if (pBar == nullptr)
+        return;
+    CRect rectExtended;
+    const BOOL bExtended = pBar->GetExtendedArea(&rectExtended);
+    CRect rectBar;
+    pBar->GetClientRect(&rectBar);
+    const CRect rectStrip(rectWindow.left, rectClient.bottom - rectBar.Height(), rectWindow.right, rectWindow.bottom);
+    back.Draw(pDC, rectStrip, nImage);
+    if (!bExtended)
+        return;
+    // The extended area's left edge, from the bar's client to the window.
+    CPoint left(rectExtended.left, 0);
+    pBar->ClientToScreen(&left);
+    CRect rectFrame;
+    pFrame->GetWindowRect(&rectFrame);
+    CRect rectStripExtended = rectStrip;
+    rectStripExtended.left = left.x - rectFrame.left - backExtended.GetInfo().corners.left;
+    backExtended.Draw(pDC, rectStripExtended, nImage);
 }
 } // namespace
 
@@ -174,6 +216,7 @@ BOOL CVrxPVisualManager2007::PaintFrameNonClient(CWnd* pFrame, CObList* pCaption
     {
         pDC->ExcludeClipRect(&rectCaption);
         m_rndFrameBorder.Paint(pDC, rectWindow, nImage);
+        PaintStatusBorder(pDC, pFrame, rectWindow, rectClient, nImage, m_rndStatusBack, m_rndStatusBackExt);
     }
     pDC->SelectClipRgn(nullptr);
     pFrame->ReleaseDC(pDC);

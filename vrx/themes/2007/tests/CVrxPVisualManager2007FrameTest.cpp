@@ -1,15 +1,20 @@
 // A library frame under the 2007 look with the blue test style: the look
 // owns its non-client area and paints the caption, the glyph buttons by
 // state and the border from the style's strips, read back through the
-// frame's own window DC. The strips' colours are make_style_strips.py's.
+// frame's own window DC; the border beside a status bar from the status
+// bar's strips. The strips' colours are make_style_strips.py's.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
 #include "docking/CVrxPFrameTitleButton.h"
+#include "docking/CVrxPStatusBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 
 #include "foundation/VrxPMessages.h"
+#include "frames/FrameIds.h"
+
+#include "colours/tests/WindowPicture.h"
 
 #include <algorithm>
 
@@ -26,6 +31,23 @@ const COLORREF kCaptionEdge[2] = {RGB(59, 97, 156), RGB(140, 160, 190)};
 const COLORREF kGlyph[4] = {RGB(21, 66, 139), RGB(0, 0, 0), RGB(122, 44, 0), RGB(140, 150, 165)};
 // The caption button strip's edges: hot, pressed.
 const COLORREF kButtonEdge[2] = {RGB(229, 150, 60), RGB(196, 108, 40)};
+// Edge colours of the status bar's strips, active and inactive.
+const COLORREF kStatusEdge[2] = {RGB(70, 110, 180), RGB(150, 150, 170)};
+const COLORREF kStatusExtEdge[2] = {RGB(40, 80, 140), RGB(120, 125, 140)};
+const int kStatusHeight = 22;
+const int kExtendedWidth = 80;
+
+// A status bar whose last kExtendedWidth pixels are its extended area.
+class ExtendedStatusBar : public CVrxPStatusBar
+{
+public:
+    int GetExtendedArea(RECT* pRect) const override
+    {
+        GetClientRect(pRect);
+        pRect->left = pRect->right - kExtendedWidth;
+        return 1;
+    }
+};
 
 class QuietFrame : public CVrxPFrameWnd
 {
@@ -171,6 +193,104 @@ TEST_F(Look2007FrameTest, TheTitleIsWrittenInItsColourRightOfTheIcon)
     frame.ReleaseDC(pDC);
     // The whole title in the style's active title colour, not an ellipsis.
     EXPECT_GT(nLast - nFirst, sizeText.cx / 2);
+}
+
+class Look2007StatusBorderTest : public Look2007FrameTest
+{
+protected:
+    // A bar docked along the bottom of the client area.
+    void CreateBar(CVrxPControlBar& bar, UINT nId, BOOL bVisible = TRUE)
+    {
+        CRect rectClient;
+        frame.GetClientRect(&rectClient);
+        rectClient.top = rectClient.bottom - kStatusHeight;
+        ASSERT_TRUE(bar.Create(nullptr, WS_CHILD | (bVisible ? WS_VISIBLE : 0), rectClient, &frame, nId, 0));
+        bar.MoveWindow(&rectClient);
+    }
+    CSize WindowSize()
+    {
+        CRect rectWindow;
+        frame.GetWindowRect(&rectWindow);
+        return rectWindow.Size();
+    }
+    // x of a point of the frame's client area, in window coordinates.
+    int WindowX(int xClient)
+    {
+        CPoint point(xClient, 0);
+        frame.ClientToScreen(&point);
+        CRect rectWindow;
+        frame.GetWindowRect(&rectWindow);
+        return point.x - rectWindow.left;
+    }
+};
+
+TEST_F(Look2007StatusBorderTest, TheBorderBesideAStatusBarComesFromItsStrip)
+{
+    CVrxPStatusBar bar;
+    CreateBar(bar, AFX_IDW_STATUS_BAR);
+    RECT rectExtended = {1, 2, 3, 4};
+    EXPECT_EQ(0, bar.GetExtendedArea(&rectExtended)) << "the plain bar has no extended area";
+    EXPECT_TRUE(::IsRectEmpty(&rectExtended));
+    const CSize size = WindowSize();
+    for (const BOOL bActive : {TRUE, FALSE})
+    {
+        look->HandleFrameNcActivate(&frame, bActive);
+        const int k = bActive ? 0 : 1;
+        EXPECT_EQ(kStatusEdge[k], At(size.cx / 2, size.cy - 2)) << "bottom border, active " << bActive;
+        EXPECT_EQ(kStatusEdge[k], At(1, size.cy - kStatusHeight / 2)) << "left border beside the bar";
+        EXPECT_EQ(kStatusEdge[k], At(size.cx - 2, size.cy - kStatusHeight / 2)) << "right border beside the bar";
+        EXPECT_EQ(kBorderEdge[k], At(1, size.cy / 2)) << "left border above the bar";
+    }
+    look->HandleFrameNcActivate(&frame, TRUE);
+    frame.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+    Pump();
+    EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), "look2007-status-border"));
+}
+
+TEST_F(Look2007StatusBorderTest, OnlyAVisibleLibraryStatusBarGetsTheStrip)
+{
+    struct Case
+    {
+        const char* what;
+        bool statusBar;
+        UINT id;
+        BOOL visible;
+    };
+    for (const Case& c : {Case{"hidden status bar", true, AFX_IDW_STATUS_BAR, FALSE},
+                          Case{"status bar with another id", true, AFX_IDW_STATUS_BAR + 1, TRUE},
+                          Case{"other bar as the status bar", false, AFX_IDW_STATUS_BAR, TRUE}})
+    {
+        CVrxPStatusBar status;
+        CVrxPControlBar other;
+        CVrxPControlBar& bar = c.statusBar ? status : other;
+        CreateBar(bar, c.id, c.visible);
+        const CSize size = WindowSize();
+        EXPECT_EQ(kBorderEdge[0], At(size.cx / 2, size.cy - 2)) << c.what;
+        EXPECT_EQ(kBorderEdge[0], At(1, size.cy - kStatusHeight / 2)) << c.what;
+        bar.DestroyWindow();
+    }
+}
+
+TEST_F(Look2007StatusBorderTest, TheExtendedAreaHasItsOwnStripFromLeftOfItsEdge)
+{
+    ExtendedStatusBar bar;
+    CreateBar(bar, AFX_IDW_STATUS_BAR);
+    CRect rectExtended;
+    ASSERT_NE(0, bar.GetExtendedArea(&rectExtended));
+    const CSize size = WindowSize();
+    // The bar fills the client width, so its client x is the frame's.
+    const int xEdge = WindowX(rectExtended.left);
+    const int nCorner = 3;
+    for (const BOOL bActive : {TRUE, FALSE})
+    {
+        look->HandleFrameNcActivate(&frame, bActive);
+        const int k = bActive ? 0 : 1;
+        EXPECT_EQ(kStatusExtEdge[k], At(xEdge + 10, size.cy - 2)) << "under the extended area, active " << bActive;
+        EXPECT_EQ(kStatusExtEdge[k], At(xEdge - nCorner, size.cy - 2)) << "its left corner left of the area";
+        EXPECT_EQ(kStatusEdge[k], At(xEdge - nCorner - 1, size.cy - 2)) << "the main strip further left";
+        EXPECT_EQ(kStatusExtEdge[k], At(size.cx - 2, size.cy - kStatusHeight / 2)) << "right border";
+        EXPECT_EQ(kStatusEdge[k], At(1, size.cy - kStatusHeight / 2)) << "left border";
+    }
 }
 
 TEST(Look2007FrameTitle, TheWindowTextSplitsIntoTitleAndDocument)
