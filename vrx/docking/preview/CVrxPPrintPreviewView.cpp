@@ -4,6 +4,7 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/preview/VrxPPreviewResources.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "frames/CMDIChildWnd.h"
 #include "gdi/CDC.h"
@@ -61,7 +62,8 @@ BOOL CVrxPPrintPreviewView::CreateToolbar()
 {
     if (m_pToolBar == nullptr || !m_toolbar.CreateWithDefaultStyle(m_pToolBar, toolbarStyle, toolbarId))
         return FALSE;
-    if (!m_toolbar.LoadToolbarResource(VrxPIdrPreviewToolbar, TRUE))
+    const UINT nImages = VrxPGlobals().CanShowHighColorImages() ? VrxPIdbPreviewHighColourImages : 0;
+    if (!m_toolbar.LoadToolbarResource(VrxPIdrPreviewToolbar, TRUE, nImages))
     {
         m_toolbar.DestroyWindow();
         return FALSE;

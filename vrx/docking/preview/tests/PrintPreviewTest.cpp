@@ -7,9 +7,15 @@
 #include "printing/CPreviewBar.h"
 #include "printing/CPrintPreviewState.h"
 
+#include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPToolbarImageList.h"
+
 #include "PreviewTestFrame.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
 
 namespace
 {
@@ -125,6 +131,53 @@ TEST_F(PrintPreviewTest, ThePageCountButtonShowsTheOtherChoice)
         EXPECT_EQ(step.image, toolbar.GetButton(pPreview->pageCountButton)->imageIndex) << step.text;
         EXPECT_EQ(step.text, frame.messages.back());
     }
+}
+
+// How many colours a bitmap holds: the 16-colour strip has at most 16.
+size_t ColourCount(HBITMAP hBitmap)
+{
+    BITMAP info{};
+    ::GetObjectA(hBitmap, sizeof(info), &info);
+    BITMAPINFO request{};
+    request.bmiHeader.biSize = sizeof(request.bmiHeader);
+    request.bmiHeader.biWidth = info.bmWidth;
+    request.bmiHeader.biHeight = info.bmHeight;
+    request.bmiHeader.biPlanes = 1;
+    request.bmiHeader.biBitCount = 32;
+    std::vector<DWORD> pixels(static_cast<size_t>(info.bmWidth) * info.bmHeight);
+    HDC hScreen = ::GetDC(NULL);
+    const int nRows = ::GetDIBits(hScreen, hBitmap, 0, info.bmHeight, pixels.data(), &request, DIB_RGB_COLORS);
+    ::ReleaseDC(NULL, hScreen);
+    if (nRows != info.bmHeight)
+        return 0;
+    std::set<DWORD> colours;
+    for (DWORD pixel : pixels)
+        colours.insert(pixel & 0xFFFFFF);
+    return colours.size();
+}
+
+TEST_F(PrintPreviewTest, TheToolbarShowsTheHighColourStripOnlyWhereItIsAllowed)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    const BOOL bAllowedBefore = globals.highColorImagesAllowed;
+    ASSERT_TRUE(globals.bitsPerPixel >= 16) << "the test desktop shows high colour";
+    for (const BOOL bAllowed : {TRUE, FALSE})
+    {
+        globals.highColorImagesAllowed = bAllowed;
+        ASSERT_TRUE(OpenPreview());
+        CVrxPPrintPreviewView* pPreview = CVrxPPrintPreviewView::ActivePreview();
+        ASSERT_NE(nullptr, pPreview);
+        CVrxPToolbarImageList* pImages = pPreview->GetToolBar().OwnImages();
+        ASSERT_NE(nullptr, pImages);
+        const size_t nColours = ColourCount(pImages->GetStrip());
+        ASSERT_GT(nColours, 1u);
+        if (bAllowed)
+            EXPECT_GT(nColours, 16u) << "the high-colour strip";
+        else
+            EXPECT_LE(nColours, 16u) << "the 16-colour strip";
+        frame.SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    }
+    globals.highColorImagesAllowed = bAllowedBefore;
 }
 
 TEST_F(PrintPreviewTest, ClosingTheFrameDuringThePreviewClosesOnlyThePreview)
