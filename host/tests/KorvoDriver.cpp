@@ -1055,11 +1055,13 @@ TEST_F(KorvoWithPlugins, TheBarListMenuHidesAndShowsTheOutputPane)
         ASSERT_TRUE(wait_until([pane, visible] { return (::IsWindowVisible(pane) != FALSE) != visible; }))
             << (visible ? "Output hides" : "Output shows again");
         if (visible)
+        {
             EXPECT_TRUE(wait_until([&mdi_beside] {
                 RECT mdi = {};
                 ::GetWindowRect(s_korvo->mdi_client(), &mdi);
                 return area_of(mdi) > area_of(mdi_beside);
             })) << "the plug-in windows take the hidden pane's room";
+        }
     }
 
     RECT back = {};
