@@ -1417,6 +1417,90 @@ TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
     EXPECT_TRUE(again.close());
 }
 
+void store_look(int look)
+{
+    HKEY key;
+    ASSERT_EQ(ERROR_SUCCESS,
+              ::RegCreateKeyExA(HKEY_CURRENT_USER, kSettingsKey, 0, NULL, 0, KEY_WRITE, NULL, &key, NULL));
+    const DWORD value = static_cast<DWORD>(look);
+    ::RegSetValueExA(key, "ApplicationLook", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof(value));
+    ::RegCloseKey(key);
+}
+
+// What a user sees of the plug-in window: whether it is maximised, the menu
+// bar's items (a maximised child's icon and caption buttons are items
+// too) and where its client area lies in the frame (lower under a tab
+// strip).
+struct ChildView
+{
+    BOOL maximised = FALSE;
+    int menu_bar_items = 0;
+    RECT client = {};
+};
+
+ChildView view_of_child(const KorvoProcess& korvo, const std::string& title)
+{
+    ChildView view;
+    const HWND active = reinterpret_cast<HWND>(
+        ::SendMessage(korvo.mdi_client(), WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&view.maximised)));
+    const HWND child = korvo.child_titled(title);
+    if (active != child || child == NULL)
+        return ChildView();
+    view.menu_bar_items =
+        static_cast<int>(::SendMessage(find_descendant(korvo.main_window(), kMenuBarId), TB_BUTTONCOUNT, 0, 0));
+    ::GetClientRect(child, &view.client);
+    ::MapWindowPoints(child, korvo.main_window(), reinterpret_cast<POINT*>(&view.client), 2);
+    return view;
+}
+
+// As a user tried it: the plug-in window looks the same when korvo starts
+// again as at its first start, in the look without MDI tabs and in the one
+// with them, whatever the menu bar and the layout restored.
+TEST(KorvoAlone, ThePluginWindowLooksTheSameAfterARestart)
+{
+    const std::string folder = make_plugin_folder("korvo-child-restart", {"korvo_test_zim"});
+    for (int look : {kLook2003, kLookVS2005})
+    {
+        ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+        store_look(look);
+        ChildView seen[2];
+        for (int start = 0; start < 2; start++)
+        {
+            KorvoProcess korvo;
+            ASSERT_TRUE(korvo.start(kKorvoExe, folder)) << look;
+            ASSERT_NE(nullptr, korvo.wait_for_main_window()) << look;
+            ASSERT_TRUE(wait_until([&korvo] { return korvo.active_child_title() == "ZIM"; })) << look;
+            // Settled: two looks a moment apart agree.
+            ASSERT_TRUE(wait_until([&korvo, &seen, start] {
+                const ChildView before = view_of_child(korvo, "ZIM");
+                ::Sleep(300);
+                seen[start] = view_of_child(korvo, "ZIM");
+                return seen[start].menu_bar_items > 0 && before.menu_bar_items == seen[start].menu_bar_items &&
+                       ::EqualRect(&before.client, &seen[start].client) && before.maximised == seen[start].maximised;
+            })) << look;
+            if (start == 1)
+            {
+                ::SetForegroundWindow(korvo.main_window());
+                ::Sleep(300);
+                std::string shot = g_shot_path;
+                shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_restarted_" + std::to_string(look));
+                EXPECT_TRUE(save_screen(shot));
+            }
+            EXPECT_TRUE(korvo.close()) << look;
+        }
+        if (look == kLook2003)
+        {
+            EXPECT_TRUE(seen[0].maximised) << "without MDI tabs the plug-in window is maximised";
+        }
+        EXPECT_EQ(seen[0].maximised, seen[1].maximised) << look;
+        EXPECT_EQ(seen[0].menu_bar_items, seen[1].menu_bar_items) << look;
+        EXPECT_TRUE(::EqualRect(&seen[0].client, &seen[1].client))
+            << look << ": first at " << seen[0].client.left << "," << seen[0].client.top << ", then at "
+            << seen[1].client.left << "," << seen[1].client.top;
+    }
+    store_look(kLook2003);
+}
+
 TEST(KorvoAlone, APluginWhoseInitFailsIsNamedAndKorvoEnds)
 {
     KorvoProcess korvo;

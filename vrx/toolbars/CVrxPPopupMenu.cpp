@@ -11,6 +11,7 @@
 #include "toolbars/CVrxPPopupMenuPlacement.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/CVrxPToolbarSystemMenuButton.h"
 
 IMPLEMENT_DYNCREATE(CVrxPPopupMenu, CMiniFrameWnd)
 
@@ -413,6 +414,25 @@ void CVrxPPopupMenu::Dismiss()
     DestroyWindow();
 }
 
+void CVrxPPopupMenu::SaveItemsToOpeningButton()
+{
+    if (!CVrxPToolBar::customizeMode)
+        return;
+    for (CVrxPPopupMenu* pPopup = this; pPopup != nullptr; pPopup = pPopup->m_pOwnerPopup)
+    {
+        CVrxPToolbarMenuButton* pButton = pPopup->openingButton;
+        // The icon's button takes a menu handle as the child's system menu.
+        if (pButton == nullptr || pButton->paletteMode ||
+            dynamic_cast<CVrxPToolbarSystemMenuButton*>(pButton) != nullptr)
+            continue;
+        HMENU hMenu = pPopup->MenuBar()->BuildMenuHandle();
+        if (hMenu == NULL)
+            continue;
+        pButton->LoadItemsFromMenu(hMenu);
+        ::DestroyMenu(hMenu);
+    }
+}
+
 void CVrxPPopupMenu::CloseChain()
 {
     CVrxPPopupMenu* pTop = this;
@@ -514,6 +534,7 @@ void CVrxPPopupMenu::OnDestroy()
         if (pDialog != nullptr && pDialog->GetCurrentPopupMenu() == this)
             pDialog->SetCurrentPopupMenu(nullptr);
     }
+    SaveItemsToOpeningButton();
     if (openingButton != nullptr)
     {
         CVrxPToolbarMenuButton* pButton = openingButton;

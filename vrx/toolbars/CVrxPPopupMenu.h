@@ -33,6 +33,9 @@ public:
                              BOOL bOwnReceiver = FALSE);
     // The idle work of the caller's loop may run while the popup is open.
     virtual BOOL WantsIdle() { return TRUE; }
+    // In customise mode the items as edited go back into the button that
+    // opened this popup, and so on up the chain.
+    virtual void SaveItemsToOpeningButton();
 
     // The innermost open popup, or null.
     static CVrxPPopupMenu* ActivePopup();

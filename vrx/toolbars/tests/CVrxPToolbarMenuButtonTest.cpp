@@ -413,6 +413,66 @@ TEST_F(MenuButtonOnToolBarTest, ASubmenuItemOpensItsSubmenuInThePopupChain)
 
 namespace
 {
+// Customise mode for one scope, off again whatever the test's outcome.
+struct CustomizingFor
+{
+    explicit CustomizingFor(BOOL bOn) { CVrxPToolBar::customizeMode = bOn; }
+    ~CustomizingFor() { CVrxPToolBar::customizeMode = FALSE; }
+};
+} // namespace
+
+// The user removes New from an open popup and adds Save to its More
+// submenu: in customise mode both edits reach the button's sub-items when
+// the popups close, the submenu's through the More item; otherwise the
+// button keeps its items.
+TEST_F(MenuButtonOnToolBarTest, ItemsEditedInCustomiseModeGoBackUpThePopupChain)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL customizing;
+        UINT firstCommand;
+        int items;
+        int moreItems;
+    };
+    const Case cases[] = {{"customising", TRUE, kOpen, 4, 2}, {"not customising", FALSE, kNew, 5, 1}};
+    for (const Case& c : cases)
+    {
+        HMENU hMenu = MakeMenu();
+        CVrxPToolbarMenuButton* pButton = Insert(CVrxPToolbarMenuButton(0, hMenu, -1, "&File"));
+        ::DestroyMenu(hMenu);
+        ASSERT_NE(nullptr, pButton) << c.name;
+        {
+            CustomizingFor mode(c.customizing);
+            ASSERT_TRUE(pButton->DropDownPopup(nullptr)) << c.name;
+            CVrxPPopupMenu* pPopup = pButton->popup;
+            auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->MenuBar()->GetButton(4));
+            ASSERT_NE(nullptr, pMore) << c.name;
+            ASSERT_TRUE(pMore->DropDownPopup(nullptr)) << c.name;
+            ASSERT_NE(nullptr, pPopup->Submenu()) << c.name;
+            pPopup->Submenu()->MenuBar()->InsertButtonCopy(CVrxPToolbarButton(kSave, -1, "&Save"));
+            ASSERT_TRUE(pPopup->MenuBar()->RemoveButtonAt(0)) << c.name;
+            pButton->CloseDropDown();
+            PumpMessages();
+            EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup()) << c.name;
+        }
+        const CObList& items = pButton->SubItems();
+        ASSERT_EQ(c.items, items.GetCount()) << c.name;
+        EXPECT_EQ(c.firstCommand, static_cast<CVrxPToolbarButton*>(items.GetHead())->commandId) << c.name;
+        auto* pMoreItem = dynamic_cast<CVrxPToolbarMenuButton*>(items.GetTail());
+        ASSERT_NE(nullptr, pMoreItem) << c.name;
+        EXPECT_EQ(CString("&More"), pMoreItem->text) << c.name;
+        ASSERT_EQ(c.moreItems, pMoreItem->SubItems().GetCount()) << c.name;
+        EXPECT_EQ(kDeep, static_cast<CVrxPToolbarButton*>(pMoreItem->SubItems().GetHead())->commandId) << c.name;
+        if (c.moreItems == 2)
+        {
+            EXPECT_EQ(kSave, static_cast<CVrxPToolbarButton*>(pMoreItem->SubItems().GetTail())->commandId);
+        }
+    }
+}
+
+namespace
+{
 // The button through an archive, as a toolbar stores its buttons.
 std::unique_ptr<CVrxPToolbarMenuButton> ThroughArchive(CVrxPToolbarMenuButton& button)
 {
