@@ -65,7 +65,8 @@ void COutlookCustomizeButton::OnOutlookPopupClosing()
     if (toolBar == nullptr || toolBar->GetSafeHwnd() == NULL)
         return;
     CPoint point;
-    ::GetCursorPos(&point);
+    if (!CVrxPPopupMenu::ClosingPress(point))
+        return;
     toolBar->ScreenToClient(&point);
     m_bClosedByPressHere = rect.PtInRect(point);
     m_dwClosedAt = ::GetTickCount();
