@@ -68,16 +68,17 @@ void CVrxPOutlookBarToolBar::Refill()
         if (nCommand > lastPageCommand)
             break;
         int nImage = -1;
+        HICON hIcon = NULL;
+        // A page icon of another size is scaled to the row's images.
         if (pTab->icon != NULL)
-            nImage = m_icons.AppendIcon(pTab->icon);
+            hIcon = static_cast<HICON>(::CopyImage(pTab->icon, IMAGE_ICON, m_icons.GetImageSize().cx,
+                                                   m_icons.GetImageSize().cy, 0));
         else if (m_pOwner->images != nullptr && pTab->image >= 0)
+            hIcon = m_pOwner->images->ExtractIcon(pTab->image);
+        if (hIcon != NULL)
         {
-            HICON hIcon = m_pOwner->images->ExtractIcon(pTab->image);
-            if (hIcon != NULL)
-            {
-                nImage = m_icons.AppendIcon(hIcon);
-                ::DestroyIcon(hIcon);
-            }
+            nImage = m_icons.AppendIcon(hIcon);
+            ::DestroyIcon(hIcon);
         }
         CVrxPToolbarButton* pButton = new CVrxPToolbarButton(nCommand, nImage, pTab->label, FALSE, TRUE);
         if (InsertButtonAt(pButton) < 0)

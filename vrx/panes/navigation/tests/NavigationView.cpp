@@ -106,7 +106,11 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     // The 2003 bar's pages with no room in its stack show their icons.
     const LPCTSTR pageIcons[] = {IDI_INFORMATION, IDI_WARNING, IDI_QUESTION, IDI_APPLICATION};
     for (int i = 0; i < 4; i++)
-        modern.PageWindow()->SetTabIconAt(i, ::LoadIcon(NULL, pageIcons[i]));
+    {
+        HICON hSmall = static_cast<HICON>(::CopyImage(::LoadIcon(NULL, pageIcons[i]), IMAGE_ICON, 16, 16, 0));
+        modern.PageWindow()->SetTabIconAt(i, hSmall);
+        ::DestroyIcon(hSmall);
+    }
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
     modern.PageWindow()->SetShownButtons(2);
