@@ -15,6 +15,7 @@
 IMPLEMENT_DYNCREATE(CVrxPOutlookWnd, CVrxPBaseTabWnd)
 
 BEGIN_MESSAGE_MAP(CVrxPOutlookWnd, CVrxPBaseTabWnd)
+    ON_WM_CREATE()
     ON_WM_SIZE()
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
@@ -27,6 +28,8 @@ BEGIN_MESSAGE_MAP(CVrxPOutlookWnd, CVrxPBaseTabWnd)
     ON_COMMAND_RANGE(CVrxPOutlookWnd::idShowMoreButtons, CVrxPOutlookWnd::idShowFewerButtons, OnStackCommand)
     ON_UPDATE_COMMAND_UI_RANGE(CVrxPOutlookWnd::idShowMoreButtons, CVrxPOutlookWnd::idShowFewerButtons,
                                OnUpdateStackCommand)
+    ON_COMMAND_RANGE(CVrxPOutlookBarToolBar::firstPageCommand, CVrxPOutlookBarToolBar::lastPageCommand,
+                     OnPageIconCommand)
 END_MESSAGE_MAP()
 
 namespace
@@ -148,6 +151,8 @@ void CVrxPOutlookWnd::ArrangeTabs()
             tab.window->SetWindowPos(nullptr, pageRect.left, pageRect.top, pageRect.Width(), pageRect.Height(),
                                      SWP_NOZORDER | SWP_NOACTIVATE);
 
+    if (!b2003 && pageIcons.GetSafeHwnd() != NULL)
+        pageIcons.ShowWindow(SW_HIDE);
     if (!b2003 && V == 0)
     {
         ShowWindow(SW_HIDE);
@@ -156,6 +161,12 @@ void CVrxPOutlookWnd::ArrangeTabs()
         return;
     }
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+    if (b2003 && pageIcons.GetSafeHwnd() != NULL)
+    {
+        pageIcons.SetWindowPos(nullptr, iconRowRect.left, iconRowRect.top, iconRowRect.Width(), iconRowRect.Height(),
+                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        pageIcons.Refill();
+    }
 }
 
 BOOL CVrxPOutlookWnd::ActivateTab(int nIndex)
@@ -302,6 +313,16 @@ void CVrxPOutlookWnd::DrawPageButton(CDC& dc, int nIndex)
         rectGripper.DeflateRect(4, 2);
         CVrxPVisualManager::Instance()->PaintBarGripper(&dc, rectGripper, TRUE, nullptr);
     }
+}
+
+int CVrxPOutlookWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CVrxPBaseTabWnd::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!pageIcons.Create(this))
+        return -1;
+    pageIcons.ShowWindow(SW_HIDE);
+    return 0;
 }
 
 void CVrxPOutlookWnd::OnSize(UINT nType, int cx, int cy)
@@ -480,4 +501,9 @@ void CVrxPOutlookWnd::OnStackCommand(UINT nID)
 void CVrxPOutlookWnd::OnUpdateStackCommand(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(pCmdUI->m_nID == idShowMoreButtons ? CanGrowButtonStack() : CanShrinkButtonStack());
+}
+
+void CVrxPOutlookWnd::OnPageIconCommand(UINT nID)
+{
+    pageIcons.ActivatePageOfIcon(static_cast<int>(nID - CVrxPOutlookBarToolBar::firstPageCommand));
 }

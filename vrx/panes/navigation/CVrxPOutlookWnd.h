@@ -5,9 +5,10 @@
 // In the classic look the buttons up to the active page sit at the top and
 // the rest at the bottom; in the 2003 look a caption with the active page's
 // label tops the page, and below it an 8-pixel splitter, a stack of as many
-// page buttons as the user chose, and a row reserved for the page icons.
+// page buttons as the user chose, and a row of icons for the other pages.
 
 #include "panes/CVrxPBaseTabWnd.h"
+#include "panes/navigation/CVrxPOutlookBarToolBar.h"
 
 class CVrxPOutlookBar;
 
@@ -58,6 +59,7 @@ public:
     int pageTextAlign = 6;
     int hotPage = -1;
     int pressedPage = -1;
+    CVrxPOutlookBarToolBar pageIcons;
 
 protected:
     BOOL IsPtInTabArea(CPoint point) const override;
@@ -67,6 +69,7 @@ protected:
     void DrawPageButton(CDC& dc, int nIndex);
     CFont* PageFont() const;
 
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
@@ -78,6 +81,7 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg void OnStackCommand(UINT nID);
     afx_msg void OnUpdateStackCommand(CCmdUI* pCmdUI);
+    afx_msg void OnPageIconCommand(UINT nID);
 
     DECLARE_MESSAGE_MAP()
 

@@ -103,9 +103,17 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     std::vector<std::unique_ptr<CVrxPOutlookBarPane>> panes;
     FillBar(classic, panes, 200);
     FillBar(modern, panes, 300);
+    // The 2003 bar's pages with no room in its stack show their icons.
+    const LPCTSTR pageIcons[] = {IDI_INFORMATION, IDI_WARNING, IDI_QUESTION, IDI_APPLICATION};
+    for (int i = 0; i < 4; i++)
+    {
+        HICON hSmall = static_cast<HICON>(::CopyImage(::LoadIcon(NULL, pageIcons[i]), IMAGE_ICON, 16, 16, 0));
+        modern.PageWindow()->SetTabIconAt(i, hSmall);
+        ::DestroyIcon(hSmall);
+    }
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    modern.PageWindow()->SetShownButtons(3);
+    modern.PageWindow()->SetShownButtons(2);
     modern.PageWindow()->ArrangeTabs();
     PumpMessages(300);
 

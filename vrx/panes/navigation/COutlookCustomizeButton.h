@@ -1,0 +1,36 @@
+#pragma once
+
+// The customise button that ends an outlook page window's icon row: two
+// glyphs, and a popup opening to its right that lists the icons the row had
+// no room for, then "Show More Buttons" and "Show Fewer Buttons". The
+// popup's commands go to the page window.
+
+#include "toolbars/chevron/CCustomizeButton.h"
+
+class COutlookCustomizeButton : public CCustomizeButton
+{
+    DECLARE_DYNCREATE(COutlookCustomizeButton)
+public:
+    static constexpr const char showMoreText[] = "Show More Buttons";
+    static constexpr const char showFewerText[] = "Show Fewer Buttons";
+
+    COutlookCustomizeButton();
+
+    CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
+    // A press on the button while its popup is open closes the popup first;
+    // that click must not open it again.
+    BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
+    BOOL OnClick(CWnd* pBar) override;
+    void OnOutlookPopupClosing();
+    // The popup's menu: the hidden icons' commands with their labels, a
+    // separator when there are any, then the two stack commands. The caller
+    // destroys it.
+    HMENU BuildMenu() const;
+
+private:
+    static constexpr DWORD pressCloseWindow = 500;
+    BOOL m_bClosedByPressHere = FALSE;
+    DWORD m_dwClosedAt = 0;
+    BOOL m_bPressClosedPopup = FALSE;
+};

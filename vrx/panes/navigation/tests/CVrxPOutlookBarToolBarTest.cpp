@@ -1,0 +1,217 @@
+// The 2003 outlook bar's row of page icons and its customise menu, driven
+// with real input: pages whose buttons leave the stack show as icons, an
+// icon shows its page, and the menu lists the icons with no room and grows
+// or shrinks the stack.
+
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/VrxPLibrary.h"
+#include "panes/navigation/COutlookCustomizeButton.h"
+#include "panes/navigation/CVrxPOutlookBar.h"
+#include "panes/navigation/CVrxPOutlookBarToolBar.h"
+#include "panes/navigation/CVrxPOutlookWnd.h"
+#include "tests/RealInput.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace
+{
+class OwnedFrame : public CVrxPMDIFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
+const char* const pageLabels[] = {"Mail", "Calendar", "Contacts", "Tasks", "Notes", "Folders", "Journal", "Shortcuts"};
+
+class OutlookIconRowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VrxPStartLibrary();
+        ASSERT_TRUE(frame.Create(nullptr, "icons", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 620)));
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        bar.Mode2003 = TRUE;
+        ASSERT_TRUE(bar.Create("Navigation", &frame, CSize(180, 180), 100, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                               15));
+        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        ASSERT_NE(nullptr, bar.PageWindow());
+        frame.SetForegroundWindow();
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+    void AddPages(int nCount)
+    {
+        const LPCTSTR icons[] = {IDI_APPLICATION, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION};
+        for (int i = 0; i < nCount; i++)
+        {
+            windows.push_back(std::make_unique<CWnd>());
+            ASSERT_TRUE(windows.back()->CreateEx(0, "STATIC", pageLabels[i], WS_CHILD, CRect(0, 0, 10, 10), &frame,
+                                                 300 + static_cast<UINT>(i)));
+            bar.AddPage(windows.back().get(), pageLabels[i]);
+            Pages().SetTabIconAt(i, ::LoadIcon(NULL, icons[i % 4]));
+        }
+    }
+    CVrxPOutlookWnd& Pages() { return *bar.PageWindow(); }
+    CVrxPOutlookBarToolBar& Row() { return Pages().pageIcons; }
+    void ShowButtons(int nCount)
+    {
+        Pages().SetShownButtons(nCount);
+        Pages().ArrangeTabs();
+        frame.UpdateWindow();
+    }
+    // The pages the icons stand for, in row order.
+    std::vector<int> IconPages()
+    {
+        std::vector<int> pages;
+        for (int i = 0; Row().PageOfIcon(i) >= 0; i++)
+            pages.push_back(Row().PageOfIcon(i));
+        return pages;
+    }
+    CPoint OnScreen(const CWnd& wnd, CPoint point) const
+    {
+        wnd.ClientToScreen(&point);
+        return point;
+    }
+    // Opens the customise popup with a real click, notes its items (a
+    // separator as "-", a disabled item with a leading "!"), and clicks
+    // the item with the text (none: Escape closes the popup).
+    std::vector<CString> ChooseFromCustomizeMenu(const char* pszItem)
+    {
+        CCustomizeButton* pChevron = Row().GetCustomizeButton();
+        EXPECT_NE(nullptr, pChevron);
+        if (pChevron == nullptr)
+            return {};
+        const CPoint point = OnScreen(Row(), pChevron->rect.CenterPoint());
+        std::vector<CString> items;
+        CPoint item;
+        const auto note = [&] {
+            CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+            if (pPopup == nullptr)
+                return;
+            CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+            for (int i = 0; i < pBar->GetCount(); i++)
+            {
+                const CVrxPToolbarButton* pButton = pBar->GetButton(i);
+                const BOOL bDisabled = (pButton->style & CVrxPToolbarButton::styleDisabled) != 0;
+                items.push_back(pButton->IsSeparator() ? CString("-") : CString(bDisabled ? "!" : "") + pButton->text);
+                if (pszItem != nullptr && pButton->text == pszItem)
+                    item = OnScreen(*pBar, pButton->rect.CenterPoint());
+            }
+        };
+        const auto send = [&](DWORD dwFlags) {
+            return Observe([&item, dwFlags] {
+                if (item != CPoint())
+                    windriver::send_mouse(dwFlags, item);
+            });
+        };
+        std::vector<InputStep> steps = {MoveTo(point), PressAt(point), ReleaseAt(point), Wait(), Wait(),
+                                         Observe(note)};
+        if (pszItem != nullptr)
+            steps.insert(steps.end(), {send(0), Wait(), send(MOUSEEVENTF_LEFTDOWN), send(MOUSEEVENTF_LEFTUP)});
+        else
+            steps.insert(steps.end(), {KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE)});
+        steps.insert(steps.end(), {Wait(), Wait()});
+        PlayInput(steps);
+        EXPECT_TRUE(WaitFor([] { return CVrxPPopupMenu::ActivePopup() == nullptr; })) << "the popup closed";
+        return items;
+    }
+
+    OwnedFrame frame;
+    CVrxPOutlookBar bar;
+    std::vector<std::unique_ptr<CWnd>> windows;
+};
+
+TEST_F(OutlookIconRowTest, FewerButtonsPutPagesOnTheRowAndAnIconShowsItsPage)
+{
+    AddPages(4);
+    ShowButtons(4);
+    ASSERT_TRUE(Row().IsWindowVisible());
+    EXPECT_EQ(Pages().iconRowRect, [&] {
+        CRect rect;
+        Row().GetWindowRect(&rect);
+        Pages().ScreenToClient(&rect);
+        return rect;
+    }()) << "the row fills the strip under the stack";
+    EXPECT_TRUE(IconPages().empty()) << "every page has its button";
+    ASSERT_EQ(1, Row().GetCount()) << "only the customise button";
+
+    ShowButtons(2);
+    ASSERT_EQ((std::vector<int>{2, 3}), IconPages());
+    for (int i = 0; i < 2; i++)
+    {
+        const CVrxPToolbarButton* pIcon = Row().GetButton(i);
+        EXPECT_EQ(CVrxPOutlookBarToolBar::firstPageCommand + static_cast<UINT>(i), pIcon->commandId);
+        EXPECT_EQ(CString(pageLabels[2 + i]), pIcon->text);
+        EXPECT_FALSE(pIcon->rect.IsRectEmpty()) << "both fit the row";
+        EXPECT_EQ(0u, pIcon->style & CVrxPToolbarButton::styleChecked) << "neither page is shown";
+    }
+    EXPECT_LT(Row().GetButton(0)->rect.left, Row().GetButton(1)->rect.left) << "in page order";
+    EXPECT_LT(Row().GetButton(1)->rect.right, Row().GetCustomizeButton()->rect.right) << "the customise button ends the row";
+
+    const CPoint tasks = OnScreen(Row(), Row().GetButton(1)->rect.CenterPoint());
+    PlayInput({MoveTo(tasks), PressAt(tasks), ReleaseAt(tasks), Wait()});
+    ASSERT_TRUE(WaitFor([&] { return Pages().ActiveTabIndex() == 3; })) << "the icon showed its page";
+    EXPECT_TRUE(windows[3]->IsWindowVisible());
+    EXPECT_FALSE(windows[0]->IsWindowVisible());
+    CString caption;
+    bar.GetWindowText(caption);
+    EXPECT_EQ(CString("Tasks"), caption);
+    ASSERT_EQ((std::vector<int>{2, 3}), IconPages());
+    EXPECT_NE(0u, Row().GetButton(1)->style & CVrxPToolbarButton::styleChecked) << "the shown page's icon is checked";
+    EXPECT_EQ(0u, Row().GetButton(0)->style & CVrxPToolbarButton::styleChecked);
+
+    EXPECT_FALSE(Row().ActivatePageOfIcon(7)) << "no such icon";
+    EXPECT_EQ(3, Pages().ActiveTabIndex());
+}
+
+TEST_F(OutlookIconRowTest, IconsWithNoRoomGoToTheCustomizeMenuWhichGrowsAndShrinksTheStack)
+{
+    AddPages(8);
+    ShowButtons(0);
+    ASSERT_EQ((std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}), IconPages());
+    CRect client;
+    Row().GetClientRect(&client);
+    const int nStep = Row().IconButtonSize().cx - 2;
+    const int nFit = (client.Width() - Row().GetCustomizeButton()->rect.Width()) / nStep;
+    ASSERT_GT(nFit, 0);
+    ASSERT_LT(nFit, 8) << "the bar is narrow enough to leave icons out";
+    std::vector<CString> expected;
+    for (int i = 0; i < 8; i++)
+        EXPECT_EQ(i >= nFit, Row().GetButton(i)->rect.IsRectEmpty()) << "icon " << i;
+    for (int i = nFit; i < 8; i++)
+        expected.push_back(pageLabels[i]);
+    expected.insert(expected.end(), {"-", "Show More Buttons", "!Show Fewer Buttons"});
+    EXPECT_EQ(expected, ChooseFromCustomizeMenu(nullptr)) << "no fewer than none";
+
+    ChooseFromCustomizeMenu("Show More Buttons");
+    ASSERT_TRUE(WaitFor([&] { return Pages().ShownButtons() == 1; }));
+    EXPECT_FALSE(Pages().TabAt(0)->rect.IsRectEmpty()) << "the first page has its button again";
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7}), IconPages());
+    ChooseFromCustomizeMenu("Show More Buttons");
+    ASSERT_TRUE(WaitFor([&] { return Pages().ShownButtons() == 2; }));
+    ChooseFromCustomizeMenu("Show Fewer Buttons");
+    ASSERT_TRUE(WaitFor([&] { return Pages().ShownButtons() == 1; }));
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7}), IconPages());
+
+    // A hidden icon chosen from the menu shows its page.
+    ChooseFromCustomizeMenu(pageLabels[7]);
+    ASSERT_TRUE(WaitFor([&] { return Pages().ActiveTabIndex() == 7; }));
+    EXPECT_TRUE(windows[7]->IsWindowVisible());
+}
+
+TEST_F(OutlookIconRowTest, TheClassicLookHasNoRow)
+{
+    bar.Mode2003 = FALSE;
+    AddPages(3);
+    Pages().ArrangeTabs();
+    EXPECT_FALSE(Row().IsWindowVisible());
+    EXPECT_TRUE(Pages().iconRowRect.IsRectEmpty());
+}
+} // namespace
