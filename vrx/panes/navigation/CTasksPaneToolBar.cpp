@@ -40,9 +40,7 @@ CSize CTasksPaneToolBar::MeasureButton(CDC& dc, const CVrxPToolbarButton& button
 {
     if (m_buttonSize.cx <= 0 || button.IsSeparator() || !button.imageShown || button.textShown)
         return CVrxPToolBar::MeasureButton(dc, button);
-    // A history button's arrow part comes beside its face.
-    if (dynamic_cast<const CTasksPaneHistoryButton*>(&button) != nullptr)
-        return CSize(m_buttonSize.cx + CTasksPaneHistoryButton::arrowWidth, m_buttonSize.cy);
+    // A history button adds its arrow part beside this face itself.
     return m_buttonSize;
 }
 

@@ -54,7 +54,7 @@ void CTasksPaneHistoryButton::AttachToParent(CWnd* pParent)
 void CTasksPaneHistoryButton::OnPositionChanged()
 {
     arrowPart = rect;
-    arrowPart.left = std::max(rect.left, rect.right - arrowWidth);
+    arrowPart.left = std::max(rect.left, rect.right - ArrowPartLength());
 }
 
 void CTasksPaneHistoryButton::RebuildHistoryMenu()

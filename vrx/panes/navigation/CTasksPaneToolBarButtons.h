@@ -27,9 +27,6 @@ class CTasksPaneHistoryButton : public CVrxPToolbarMenuButton
 {
     DECLARE_SERIAL(CTasksPaneHistoryButton)
 public:
-    // The arrow part's width at the button's right end.
-    static constexpr int arrowWidth = 12;
-
     CTasksPaneHistoryButton();
     CTasksPaneHistoryButton(UINT nID, int nImage, LPCTSTR lpszText, BOOL bUserImage);
 

@@ -256,7 +256,7 @@ TEST_F(TasksPaneToolBarTest, TheHistoryMenusListTheEntriesAndAChoiceJumpsToIt)
     ASSERT_NE(nullptr, pBack);
     EXPECT_EQ(pBack, Bar().backButton);
     EXPECT_TRUE(pBack->imageShown && !pBack->textShown) << "its image, as the plain buttons show theirs";
-    EXPECT_EQ(20 + CTasksPaneHistoryButton::arrowWidth, pBack->rect.Width()) << "the arrow part beside the face";
+    EXPECT_EQ(20 + CVrxPToolbarMenuButton::ArrowPartLength(), pBack->rect.Width()) << "the arrow part beside the face";
     EXPECT_EQ((std::vector<CString>{"Help", "Search", "Tasks"}), pBack->PageNames()) << "newest first";
     ASSERT_FALSE(pBack->arrowPart.IsRectEmpty());
     EXPECT_EQ(pBack->rect.right, pBack->arrowPart.right);
