@@ -1144,6 +1144,18 @@ TEST(KorvoAlone, WithoutPluginsItSaysSoAndEnds)
     EXPECT_TRUE(korvo.ends_within_limit());
 }
 
+// korvo started with the plug-ins of the folder, switched to the 2003 look
+// and brought in front, ready for real input.
+bool start_in_front_in_2003(KorvoProcess& korvo, const std::string& folder)
+{
+    if (!korvo.start(kKorvoExe, folder) || korvo.wait_for_main_window() == nullptr)
+        return false;
+    ::SendMessage(korvo.main_window(), WM_COMMAND, kLook2003, 0);
+    ::SetForegroundWindow(korvo.main_window());
+    ::Sleep(300);
+    return true;
+}
+
 // The sheet's page whose tab has the index comes forward, clicked as a user does.
 bool click_sheet_tab(DWORD process_id, HWND sheet, int index)
 {
@@ -1210,12 +1222,8 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
     // A first start: no toolbar of an earlier run is restored.
     ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
     KorvoProcess korvo;
-    ASSERT_TRUE(korvo.start(kKorvoExe, folder));
-    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
     const DWORD id = korvo.process_id();
-    ::SendMessage(korvo.main_window(), WM_COMMAND, kLook2003, 0);
-    ::SetForegroundWindow(korvo.main_window());
-    ::Sleep(300);
 
     HWND sheet = open_customize_sheet(korvo);
     ASSERT_NE(nullptr, sheet);
@@ -1363,12 +1371,8 @@ TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
     const std::string folder = make_plugin_folder("korvo-menu-bar-state", {"korvo_test_zim"});
     ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
     KorvoProcess korvo;
-    ASSERT_TRUE(korvo.start(kKorvoExe, folder));
-    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
     const DWORD id = korvo.process_id();
-    ::SendMessage(korvo.main_window(), WM_COMMAND, kLook2003, 0);
-    ::SetForegroundWindow(korvo.main_window());
-    ::Sleep(300);
     const HWND menu_bar = find_descendant(korvo.main_window(), kMenuBarId);
     ASSERT_NE(nullptr, menu_bar);
     const LRESULT items = ::SendMessage(menu_bar, TB_BUTTONCOUNT, 0, 0);
