@@ -308,7 +308,9 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
                 continue;
             // A tab group is its panes to the user: each is listed, the
             // group itself (made at run time, with no id of its own) is not.
-            if (const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pBar))
+            // A tabbed pane the application made is listed as itself.
+            const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pBar);
+            if (pTabbed != nullptr && pTabbed->GetDlgCtrlID() == CVrxPDockStateRecord::tabbedPaneId)
             {
                 for (int i = 0; i < pTabbed->GetTabCount(); i++)
                 {

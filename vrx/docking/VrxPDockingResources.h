@@ -21,6 +21,12 @@
 #define VrxPIdsHide 17042
 #define VrxPIdsTabbedDocument 17088
 
+// The outlook bar's customise menu (they share a string block with the
+// window-position menu's).
+#define VrxPIdsShowMoreButtons 17029
+#define VrxPIdsShowFewerButtons 17030
+#define VrxPIdsNavigationOptions 17031
+
 // The pin's tooltip on a floating frame's caption.
 #define VrxPIdsAutoHideButton 16033
 

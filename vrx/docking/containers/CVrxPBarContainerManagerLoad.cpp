@@ -12,6 +12,14 @@ namespace
 {
 using Record = CVrxPDockStateRecord;
 
+// A tab group the docking made, with no id of its own: it is rebuilt from
+// its record, never taken as a pane. A tabbed pane the application made is
+// a pane like any other.
+bool IsMadeGroup(const CVrxPDockingControlBar* pPane)
+{
+    return dynamic_cast<const CVrxPBaseTabbedBar*>(pPane) != nullptr && pPane->GetDlgCtrlID() == Record::tabbedPaneId;
+}
+
 // Builds the nodes of a stored tree. Each pane is taken once: a damaged
 // record that names a pane twice binds it at its first place only.
 class TreeLoader
@@ -59,7 +67,7 @@ private:
     CVrxPDockingControlBar* Take(int nId)
     {
         CVrxPDockingControlBar* pPane = m_findPane(nId);
-        if (pPane == nullptr || pPane->GetSafeHwnd() == NULL || dynamic_cast<CVrxPBaseTabbedBar*>(pPane) != nullptr ||
+        if (pPane == nullptr || pPane->GetSafeHwnd() == NULL || IsMadeGroup(pPane) ||
             std::find(m_placed.begin(), m_placed.end(), pPane) != m_placed.end())
             return nullptr;
         if (CVrxPBaseTabbedBar* pGroup = pPane->GetTabbedBar())

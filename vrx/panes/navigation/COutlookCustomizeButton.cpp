@@ -1,5 +1,6 @@
 #include "panes/navigation/COutlookCustomizeButton.h"
 
+#include "docking/VrxPDockingResources.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -54,8 +55,19 @@ HMENU COutlookCustomizeButton::BuildMenu() const
         ::AppendMenu(hMenu, MF_STRING, pHidden->commandId, pHidden->text);
     if (::GetMenuItemCount(hMenu) > 0)
         ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
-    ::AppendMenu(hMenu, MF_STRING, CVrxPOutlookWnd::idShowMoreButtons, showMoreText);
-    ::AppendMenu(hMenu, MF_STRING, CVrxPOutlookWnd::idShowFewerButtons, showFewerText);
+    const struct
+    {
+        UINT nCommand;
+        UINT nString;
+    } commands[] = {{CVrxPOutlookWnd::idShowMoreButtons, VrxPIdsShowMoreButtons},
+                    {CVrxPOutlookWnd::idShowFewerButtons, VrxPIdsShowFewerButtons},
+                    {CVrxPOutlookWnd::idNavigationOptions, VrxPIdsNavigationOptions}};
+    for (const auto& command : commands)
+    {
+        CString text;
+        text.LoadString(command.nString);
+        ::AppendMenu(hMenu, MF_STRING, command.nCommand, text);
+    }
     return hMenu;
 }
 

@@ -2,8 +2,8 @@
 
 // The customise button that ends an outlook page window's icon row: two
 // glyphs, and a popup opening to its right that lists the icons the row had
-// no room for, then "Show More Buttons" and "Show Fewer Buttons". The
-// popup's commands go to the page window.
+// no room for, then "Show More Buttons", "Show Fewer Buttons" and
+// "Navigation Pane Options...". The popup's commands go to the page window.
 
 #include "toolbars/chevron/CCustomizeButton.h"
 
@@ -11,9 +11,6 @@ class COutlookCustomizeButton : public CCustomizeButton
 {
     DECLARE_DYNCREATE(COutlookCustomizeButton)
 public:
-    static constexpr const char showMoreText[] = "Show More Buttons";
-    static constexpr const char showFewerText[] = "Show Fewer Buttons";
-
     COutlookCustomizeButton();
 
     CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
@@ -24,8 +21,8 @@ public:
     BOOL OnClick(CWnd* pBar) override;
     void OnOutlookPopupClosing();
     // The popup's menu: the hidden icons' commands with their labels, a
-    // separator when there are any, then the two stack commands. The caller
-    // destroys it.
+    // separator when there are any, then the stack commands and the
+    // options, their texts the library's strings. The caller destroys it.
     HMENU BuildMenu() const;
 
 private:

@@ -13,9 +13,9 @@
 
 #include <memory>
 
-IMPLEMENT_DYNCREATE(CVrxPOutlookBar, CVrxPDockingControlBar)
+IMPLEMENT_DYNCREATE(CVrxPOutlookBar, CVrxPBaseTabbedBar)
 
-BEGIN_MESSAGE_MAP(CVrxPOutlookBar, CVrxPDockingControlBar)
+BEGIN_MESSAGE_MAP(CVrxPOutlookBar, CVrxPBaseTabbedBar)
     ON_WM_CREATE()
     ON_WM_SIZE()
     ON_WM_PAINT()
@@ -44,13 +44,13 @@ BOOL CVrxPOutlookBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDe
 {
     if (lpszCaption != nullptr)
         caption = lpszCaption;
-    return CVrxPDockingControlBar::Create(lpszCaption, pParentWnd, sizeDefault, FALSE, nID, dwStyle,
+    return CVrxPBaseTabbedBar::Create(lpszCaption, pParentWnd, sizeDefault, FALSE, nID, dwStyle,
                                           outlookTabbedStyle, dwBarFlags);
 }
 
 int CVrxPOutlookBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CVrxPDockingControlBar::OnCreate(lpCreateStruct) == -1)
+    if (CVrxPBaseTabbedBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     auto pPages = std::make_unique<CVrxPOutlookWnd>();
     if (!pPages->Create(CRect(0, 0, lpCreateStruct->cx, lpCreateStruct->cy), this, pageWindowId))
@@ -64,7 +64,7 @@ int CVrxPOutlookBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CVrxPOutlookBar::OnSize(UINT nType, int cx, int cy)
 {
-    CVrxPDockingControlBar::OnSize(nType, cx, cy);
+    CVrxPBaseTabbedBar::OnSize(nType, cx, cy);
     if (m_pPages != nullptr && m_pPages->GetSafeHwnd() != NULL)
         m_pPages->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -83,14 +83,74 @@ void CVrxPOutlookBar::AddPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bD
     if (m_pPages == nullptr || pWnd == nullptr || pWnd->GetSafeHwnd() == NULL)
         return;
     pWnd->SetParent(m_pPages);
+    AppendPage(pWnd, lpszLabel, nImage, TRUE, FALSE, bDetachable);
+}
+
+void CVrxPOutlookBar::AppendPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bVisible, BOOL bActivate,
+                                 BOOL bDetachable)
+{
     m_pPages->AppendTab(pWnd, lpszLabel, nImage, bDetachable);
     const int nIndex = m_pPages->CountTabs() - 1;
+    if (!bVisible)
+        m_pPages->ShowTabAt(nIndex, FALSE);
     // The first page was made active by the append itself and stays shown.
-    if (m_pPages->ActiveTabIndex() < 0)
+    else if (m_pPages->ActiveTabIndex() < 0 || bActivate)
         m_pPages->ActivateTab(nIndex);
     else if (m_pPages->ActiveTabIndex() != nIndex)
         pWnd->ShowWindow(SW_HIDE);
     m_pPages->ArrangeTabs();
+}
+
+const std::vector<int>& CVrxPOutlookBar::RememberTabOrder()
+{
+    if (m_tabOrder.empty() && m_pPages != nullptr)
+        for (int i = 0; i < m_pPages->CountTabs(); i++)
+            m_tabOrder.push_back(m_pPages->TabIdAt(i));
+    return m_tabOrder;
+}
+
+int CVrxPOutlookBar::GetTabCount() const
+{
+    return m_pPages != nullptr ? m_pPages->CountTabs() : 0;
+}
+
+CWnd* CVrxPOutlookBar::GetTabBar(int nIndex) const
+{
+    return m_pPages != nullptr ? m_pPages->TabWindowAt(nIndex) : nullptr;
+}
+
+BOOL CVrxPOutlookBar::IsTabVisible(int nIndex) const
+{
+    return m_pPages != nullptr && m_pPages->IsTabVisibleAt(nIndex);
+}
+
+CWnd* CVrxPOutlookBar::GetTabWindow() const
+{
+    return m_pPages != nullptr && m_pPages->GetSafeHwnd() != NULL ? m_pPages : nullptr;
+}
+
+CVrxPDockingControlBar* CVrxPOutlookBar::TabBarAtPoint(CPoint point) const
+{
+    if (GetTabWindow() == nullptr)
+        return nullptr;
+    m_pPages->ScreenToClient(&point);
+    return dynamic_cast<CVrxPDockingControlBar*>(m_pPages->TabWindowAt(m_pPages->TabIndexFromPoint(point)));
+}
+
+BOOL CVrxPOutlookBar::InsertTab(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bVisible, BOOL bActivate, BOOL bDetachable)
+{
+    if (GetTabWindow() == nullptr || pWnd == nullptr)
+        return FALSE;
+    AppendPage(pWnd, lpszLabel, -1, bVisible, bActivate, bDetachable);
+    return TRUE;
+}
+
+BOOL CVrxPOutlookBar::RemoveTab(CWnd* pWnd)
+{
+    if (GetTabWindow() == nullptr || pWnd == nullptr)
+        return FALSE;
+    const int nIndex = m_pPages->TabIndexFromHwnd(pWnd->GetSafeHwnd());
+    return nIndex >= 0 && m_pPages->RemoveTabAt(nIndex);
 }
 
 CVrxPOutlookBarPane* CVrxPOutlookBar::AddCustomPage(UINT nID, LPCTSTR lpszCaption)
@@ -126,7 +186,7 @@ CString CVrxPOutlookBar::CustomPagesKey(LPCTSTR lpszProfileName, int nIndex, int
 
 BOOL CVrxPOutlookBar::StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex)
 {
-    BOOL bStored = CVrxPDockingControlBar::StoreToRegistry(lpszProfileName, nIndex, nSubIndex);
+    BOOL bStored = CVrxPBaseTabbedBar::StoreToRegistry(lpszProfileName, nIndex, nSubIndex);
     std::vector<CVrxPOutlookCustomPage> pages;
     for (CVrxPOutlookBarPane* pPage : m_customPages)
     {
@@ -152,7 +212,7 @@ BOOL CVrxPOutlookBar::StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int n
 
 BOOL CVrxPOutlookBar::RestoreFromRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex)
 {
-    CVrxPDockingControlBar::RestoreFromRegistry(lpszProfileName, nIndex, nSubIndex);
+    CVrxPBaseTabbedBar::RestoreFromRegistry(lpszProfileName, nIndex, nSubIndex);
     CVrxPRegistryHolder holder;
     CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
     BYTE* pData = nullptr;

@@ -6,7 +6,7 @@
 // VrxPBuildRegistryPath("VrxPOutlookBars", profile) + the key that
 // CVrxPOutlookCustomPages::KeyName gives, value "VrxPOutlookCustomPages".
 
-#include "docking/CVrxPDockingControlBar.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ class CFont;
 class CVrxPOutlookBarPane;
 class CVrxPOutlookWnd;
 
-class CVrxPOutlookBar : public CVrxPDockingControlBar
+class CVrxPOutlookBar : public CVrxPBaseTabbedBar
 {
     DECLARE_DYNCREATE(CVrxPOutlookBar)
 public:
@@ -46,6 +46,19 @@ public:
     virtual void OnPageActivated(int) {}
     virtual void OnScrollButton(int) {}
     BOOL ShowsActiveLabelAsCaption() const { return Mode2003 || showActiveLabelAsCaption; }
+    // The pages' tab ids in the order they first had, noted on the first
+    // call: the order "Reset" of the options dialog goes back to.
+    const std::vector<int>& RememberTabOrder();
+
+    // The pages as the tabs of a tab group: panes joined with an outlook
+    // docking pane become pages. Only a bar that can float goes with its
+    // last page.
+    int GetTabCount() const override;
+    CWnd* GetTabBar(int nIndex) const override;
+    BOOL IsTabVisible(int nIndex) const override;
+    CWnd* GetTabWindow() const override;
+    CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const override;
+    BOOL DestroysWhenEmpty() const override { return CanFloat(); }
 
     // nIndex -1: the bar's control id; nSubIndex -1: the short key form.
     // FALSE when any part of the state could not be written.
@@ -70,9 +83,15 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+    BOOL InsertTab(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bVisible, BOOL bActivate, BOOL bDetachable) override;
+    BOOL RemoveTab(CWnd* pWnd) override;
+
 private:
+    // pWnd, already the page window's child, becomes the last page.
+    void AppendPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bVisible, BOOL bActivate, BOOL bDetachable);
     CString CustomPagesKey(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) const;
 
     CVrxPOutlookWnd* m_pPages = nullptr;
     std::vector<CVrxPOutlookBarPane*> m_customPages;
+    std::vector<int> m_tabOrder;
 };

@@ -8,6 +8,7 @@
 #include "gdi/CPaintDC.h"
 #include "gdi/CPen.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
+#include "panes/navigation/CVrxPPageOrderDialog.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ BEGIN_MESSAGE_MAP(CVrxPOutlookWnd, CVrxPBaseTabWnd)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
     ON_WM_CANCELMODE()
-    ON_COMMAND_RANGE(CVrxPOutlookWnd::idShowMoreButtons, CVrxPOutlookWnd::idShowFewerButtons, OnStackCommand)
+    ON_COMMAND_RANGE(CVrxPOutlookWnd::idShowMoreButtons, CVrxPOutlookWnd::idNavigationOptions, OnCustomizeCommand)
     ON_UPDATE_COMMAND_UI_RANGE(CVrxPOutlookWnd::idShowMoreButtons, CVrxPOutlookWnd::idShowFewerButtons,
                                OnUpdateStackCommand)
     ON_COMMAND_RANGE(CVrxPOutlookBarToolBar::firstPageCommand, CVrxPOutlookBarToolBar::lastPageCommand,
@@ -490,12 +491,21 @@ void CVrxPOutlookWnd::OnCancelMode()
     hotPage = -1;
 }
 
-void CVrxPOutlookWnd::OnStackCommand(UINT nID)
+void CVrxPOutlookWnd::OnCustomizeCommand(UINT nID)
 {
     if (nID == idShowMoreButtons)
         GrowButtonStack();
     else if (nID == idShowFewerButtons)
         ShrinkButtonStack();
+    else
+        OpenPageOrderDialog();
+}
+
+void CVrxPOutlookWnd::OpenPageOrderDialog()
+{
+    CVrxPPageOrderDialog dialog(this);
+    if (dialog.DoModal() == IDOK)
+        ArrangeTabs();
 }
 
 void CVrxPOutlookWnd::OnUpdateStackCommand(CCmdUI* pCmdUI)

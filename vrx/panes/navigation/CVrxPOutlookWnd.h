@@ -39,6 +39,9 @@ public:
     void ShrinkButtonStack();
     BOOL CanGrowButtonStack() const { return shownButtons < maxShownButtons; }
     BOOL CanShrinkButtonStack() const { return shownButtons > 0; }
+    // "Navigation Pane Options" runs modally; its OK lays the pages out
+    // again.
+    void OpenPageOrderDialog();
     int ShownButtons() const { return shownButtons; }
     void SetShownButtons(int nCount) { shownButtons = nCount; }
     int MaxShownButtons() const { return maxShownButtons; }
@@ -79,7 +82,7 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
-    afx_msg void OnStackCommand(UINT nID);
+    afx_msg void OnCustomizeCommand(UINT nID);
     afx_msg void OnUpdateStackCommand(CCmdUI* pCmdUI);
     afx_msg void OnPageIconCommand(UINT nID);
 

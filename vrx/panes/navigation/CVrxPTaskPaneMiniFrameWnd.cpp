@@ -1,5 +1,6 @@
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
 
+#include "controls/CToolTipCtrl.h"
 #include "docking/CVrxPMiniFrameTitleMenuButton.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 
@@ -108,4 +109,42 @@ void CVrxPTaskPaneMiniFrameWnd::ResetCaptionButtonStates()
 {
     if (!m_bMenuOpen)
         CVrxPMiniFrameWnd::ResetCaptionButtonStates();
+}
+
+// The tip's tool lies over its button (client coordinates): the navigation
+// button under the tool answers with its fixed text.
+BOOL CVrxPTaskPaneMiniFrameWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    CToolTipCtrl* pTips = GetCaptionTooltips();
+    if (pHeader->code != TTN_NEEDTEXTA || pTips == nullptr || pHeader->hwndFrom != pTips->GetSafeHwnd() ||
+        pHeader->idFrom == 0)
+        return CVrxPMiniFrameWnd::OnNotify(wParam, lParam, pResult);
+    TOOLINFOA info = {};
+    info.cbSize = sizeof(info);
+    info.hwnd = m_hWnd;
+    info.uId = pHeader->idFrom;
+    if (!pTips->SendMessage(TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&info)) || ::IsRectEmpty(&info.rect))
+        return CVrxPMiniFrameWnd::OnNotify(wParam, lParam, pResult);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CPoint origin = rectWindow.TopLeft();
+    ScreenToClient(&origin);
+    const struct
+    {
+        int nHitCode;
+        const char* text;
+    } tips[] = {{hitBack, backTip}, {hitForward, forwardTip}, {hitMenu, menuTip}};
+    for (const auto& tip : tips)
+    {
+        const CVrxPMiniFrameTitleButton* pButton = FindCaptionButton(tip.nHitCode);
+        CRect rectButton = pButton != nullptr ? pButton->GetRect() : CRect();
+        rectButton.OffsetRect(origin);
+        if (pButton == nullptr || pButton->hidden || rectButton != CRect(info.rect))
+            continue;
+        *pResult = 0;
+        reinterpret_cast<NMTTDISPINFOA*>(lParam)->lpszText = const_cast<LPSTR>(tip.text);
+        return TRUE;
+    }
+    return CVrxPMiniFrameWnd::OnNotify(wParam, lParam, pResult);
 }

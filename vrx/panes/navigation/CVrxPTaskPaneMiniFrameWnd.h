@@ -25,6 +25,10 @@ public:
     // The navigation buttons follow the pane's pages and history.
     void RefreshNavigationButtons();
     BOOL IsMenuOpen() const { return m_bMenuOpen; }
+    // The navigation buttons' tips; the frame's own buttons keep theirs.
+    static constexpr const char backTip[] = "Back";
+    static constexpr const char forwardTip[] = "Forward";
+    static constexpr const char menuTip[] = "Other Tasks Pane";
 
 protected:
     CVrxPMiniFrameTitleButton* AddCaptionButton(int nHitCode) override;
@@ -32,6 +36,7 @@ protected:
     // While the page menu shows, its button stays pressed.
     void TrackCaptionButtonHover(CPoint pointScreen) override;
     void ResetCaptionButtonStates() override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
     afx_msg void OnNcPaint();
 

@@ -7,6 +7,7 @@
 #include "foundation/CVrxPWorkspace.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/VrxPBuildRegistryPath.h"
+#include "foundation/VrxPMessages.h"
 #include "app/CCmdUI.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
@@ -20,6 +21,8 @@ IMPLEMENT_DYNCREATE(CVrxPTasksPane, CVrxPDockingControlBar)
 
 BEGIN_MESSAGE_MAP(CVrxPTasksPane, CVrxPDockingControlBar)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_COMMAND(idBack, OnBack)
     ON_COMMAND(idForward, OnForward)
@@ -191,6 +194,7 @@ int CVrxPTasksPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVrxPDockingControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     caption = lpCreateStruct->lpszName != nullptr ? lpCreateStruct->lpszName : "";
+    CreateCaptionTooltips();
     // Without its toolbar the pane still works, without fonts or scroll bar.
     if (CreateNavigationToolBar())
         scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(), this, 1);

@@ -22,6 +22,7 @@
 
 class CCmdUI;
 class CImageList;
+class CToolTipCtrl;
 class CVrxPMiniFrameTitleMenuButton;
 
 class CVrxPTasksPane : public CVrxPDockingControlBar
@@ -117,6 +118,15 @@ public:
     // page's name; the caption (the floating frame's, when floating) is
     // drawn again.
     void RefreshCaption();
+
+    // The docked caption's Back, Forward and page-menu buttons have tips:
+    // tools 4, 5 and 6 of the pane window, over their buttons as the pointer
+    // moves in the caption.
+    static constexpr UINT_PTR backTool = 4;
+    static constexpr UINT_PTR forwardTool = 5;
+    static constexpr UINT_PTR otherPanesTool = 6;
+    CToolTipCtrl* GetCaptionTooltips() const { return captionTips; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The "Settings" value under VrxPTasksPanes: FALSE when it could not be
     // written (or read) or the docking pane's own state failed.
@@ -225,7 +235,11 @@ protected:
     void ShowTaskPrompt(UINT nCommand) const;
     BOOL IsShownCollapsed(const CVrxPTasksGroup& group) const;
 
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg void OnBack();
     afx_msg void OnForward();
@@ -249,6 +263,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void CreateCaptionTooltips();
+    void UpdateCaptionTooltipRects();
     // FALSE, the pane without toolbar, when it could not be made.
     BOOL CreateNavigationToolBar();
     // The toolbar across the top of rest when it shows, hidden otherwise;
@@ -279,6 +295,7 @@ private:
 
     CVrxPTasksPaneHistory history;
     CTasksPaneToolBar toolBar;
+    CToolTipCtrl* captionTips = nullptr;
     CRect toolBarRect;
     CString caption;
     BOOL pageMenuOpen = FALSE;

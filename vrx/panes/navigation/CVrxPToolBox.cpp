@@ -28,6 +28,9 @@ int CVrxPToolBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_bar.Create("", this, CSize(0, 0), outlookBarId, outlookBarStyle, 0))
         return -1;
     m_bar.SetBarStyle(outlookBarBarStyle);
+    // The toolbox's caption names it; a caption of the bar's own would be
+    // an empty strip under it.
+    m_bar.SetCaptionShown(FALSE);
     m_bar.showActiveLabelAsCaption = FALSE;
     return 0;
 }

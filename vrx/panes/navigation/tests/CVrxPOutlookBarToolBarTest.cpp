@@ -9,6 +9,8 @@
 #include "panes/navigation/CVrxPOutlookBar.h"
 #include "panes/navigation/CVrxPOutlookBarToolBar.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
+#include "panes/navigation/CVrxPPageOrderDialog.h"
+#include "panes/navigation/VrxPNavigationResources.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -187,7 +189,7 @@ TEST_F(OutlookIconRowTest, IconsWithNoRoomGoToTheCustomizeMenuWhichGrowsAndShrin
         EXPECT_EQ(i >= nFit, Row().GetButton(i)->rect.IsRectEmpty()) << "icon " << i;
     for (int i = nFit; i < 8; i++)
         expected.push_back(pageLabels[i]);
-    expected.insert(expected.end(), {"-", "Show More Buttons", "!Show Fewer Buttons"});
+    expected.insert(expected.end(), {"-", "Show More Buttons", "!Show Fewer Buttons", "Navigation Pane Options..."});
     EXPECT_EQ(expected, ChooseFromCustomizeMenu(nullptr)) << "no fewer than none";
 
     ChooseFromCustomizeMenu("Show More Buttons");
@@ -215,3 +217,106 @@ TEST_F(OutlookIconRowTest, TheClassicLookHasNoRow)
     EXPECT_TRUE(Pages().iconRowRect.IsRectEmpty());
 }
 } // namespace
+
+namespace
+{
+// What the options dialog showed while it ran, its list driven from a
+// timer inside its modal loop: the third line moved to the top and
+// unchecked, then OK.
+struct OptionsRun
+{
+    std::vector<CString> lines;
+    BOOL resetShown = FALSE;
+    BOOL done = FALSE;
+};
+OptionsRun g_run;
+
+void CALLBACK DriveOptionsDialog(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    const HWND hDialog = ::FindWindowA("#32770", "Navigation Pane Options");
+    if (hDialog == NULL || g_run.done)
+        return;
+    g_run.done = TRUE;
+    ::KillTimer(NULL, nTimer);
+    const HWND hList = ::GetDlgItem(hDialog, VrxPIdcPageList);
+    for (int i = 0; i < static_cast<int>(::SendMessage(hList, LB_GETCOUNT, 0, 0)); i++)
+    {
+        char text[64] = {};
+        ::SendMessageA(hList, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text));
+        g_run.lines.push_back(text);
+    }
+    g_run.resetShown = ::IsWindowVisible(::GetDlgItem(hDialog, VrxPIdcPageReset));
+    ::SendMessage(hList, LB_SETCURSEL, 2, 0);
+    for (int i = 0; i < 2; i++)
+        ::SendMessage(::GetDlgItem(hDialog, VrxPIdcPageMoveUp), BM_CLICK, 0, 0);
+    ::SendMessage(hDialog, WM_COMMAND, MAKEWPARAM(VrxPIdcPageList, LBN_DBLCLK), reinterpret_cast<LPARAM>(hList));
+    ::SendMessage(::GetDlgItem(hDialog, IDOK), BM_CLICK, 0, 0);
+}
+} // namespace
+
+TEST_F(OutlookIconRowTest, NavigationPaneOptionsReordersAndHidesPages)
+{
+    AddPages(4);
+    ShowButtons(4);
+    g_run = OptionsRun();
+    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 50, DriveOptionsDialog);
+    ChooseFromCustomizeMenu("Navigation Pane Options...");
+    ASSERT_TRUE(WaitFor([] { return g_run.done; })) << "the dialog opened";
+    ::KillTimer(NULL, nTimer);
+    PumpMessages(100);
+    EXPECT_EQ((std::vector<CString>{"Mail", "Calendar", "Contacts", "Tasks"}), g_run.lines);
+    EXPECT_TRUE(g_run.resetShown) << "under an outlook bar the dialog can reset";
+    std::vector<CString> labels;
+    for (int i = 0; i < Pages().CountTabs(); i++)
+    {
+        CString label;
+        Pages().TabLabelAt(i, label);
+        labels.push_back(label);
+    }
+    EXPECT_EQ((std::vector<CString>{"Contacts", "Mail", "Calendar", "Tasks"}), labels);
+    EXPECT_FALSE(Pages().IsTabVisibleAt(0)) << "the unchecked page is hidden";
+    EXPECT_TRUE(Pages().IsTabVisibleAt(1));
+    EXPECT_EQ(windows[0]->GetSafeHwnd(), Pages().TabWindowAt(Pages().ActiveTabIndex())->GetSafeHwnd())
+        << "the active page stays active";
+}
+
+// Run modeless: the move buttons follow the selection, Reset goes back to
+// the order the bar first had with every page checked, Cancel changes
+// nothing.
+TEST_F(OutlookIconRowTest, TheOptionsDialogsResetAndCancel)
+{
+    AddPages(3);
+    bar.RememberTabOrder();
+    ASSERT_TRUE(Pages().ReorderTabs({2, 0, 1}));
+    Pages().ShowTabAt(1, FALSE);
+    CVrxPPageOrderDialog dialog(&Pages());
+    ASSERT_TRUE(dialog.Create(VrxPIddPageOrder, &frame));
+    CVrxPBarCheckList& list = dialog.PageList();
+    const auto Lines = [&] {
+        std::vector<CString> lines;
+        for (int i = 0; i < list.GetCount(); i++)
+        {
+            CString text;
+            list.GetText(i, text);
+            lines.push_back(CString(list.GetCheck(i) ? "+" : "-") + text);
+        }
+        return lines;
+    };
+    const auto Enabled = [&](int nId) { return ::IsWindowEnabled(::GetDlgItem(dialog.m_hWnd, nId)) != FALSE; };
+    EXPECT_EQ((std::vector<CString>{"+Contacts", "-Mail", "+Calendar"}), Lines());
+    EXPECT_FALSE(Enabled(VrxPIdcPageMoveUp)) << "the first line cannot go up";
+    EXPECT_TRUE(Enabled(VrxPIdcPageMoveDown));
+    ::SendMessage(::GetDlgItem(dialog.m_hWnd, VrxPIdcPageMoveDown), BM_CLICK, 0, 0);
+    ::SendMessage(::GetDlgItem(dialog.m_hWnd, VrxPIdcPageMoveDown), BM_CLICK, 0, 0);
+    EXPECT_EQ((std::vector<CString>{"-Mail", "+Calendar", "+Contacts"}), Lines());
+    EXPECT_FALSE(Enabled(VrxPIdcPageMoveDown)) << "the last line cannot go down";
+    ::SendMessage(::GetDlgItem(dialog.m_hWnd, VrxPIdcPageReset), BM_CLICK, 0, 0);
+    EXPECT_EQ((std::vector<CString>{"+Mail", "+Calendar", "+Contacts"}), Lines());
+    EXPECT_EQ(0, list.GetCurSel());
+    ::SendMessage(::GetDlgItem(dialog.m_hWnd, IDCANCEL), BM_CLICK, 0, 0);
+    dialog.DestroyWindow();
+    CString label;
+    Pages().TabLabelAt(0, label);
+    EXPECT_STREQ("Contacts", label) << "Cancel applies nothing";
+    EXPECT_FALSE(Pages().IsTabVisibleAt(1));
+}

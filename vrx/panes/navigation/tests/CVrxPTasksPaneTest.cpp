@@ -263,6 +263,40 @@ TEST_F(TasksPaneTest, TallContentScrollsByTheWheelAndTheBarCodes)
     EXPECT_TRUE(pane.DownButtonRect().IsRectEmpty());
 }
 
+// Scrolled to the bottom, the last task shows whole inside the tasks area,
+// with the navigation toolbar above it or not, by buttons or a bar; paging
+// down gets there too.
+TEST_F(TasksPaneTest, TheEndOfTheContentIsReachable)
+{
+    FillOtherPlaces();
+    struct Case
+    {
+        BOOL bToolBar;
+        BOOL bButtons;
+    };
+    for (const Case c : {Case{FALSE, TRUE}, Case{TRUE, TRUE}, Case{FALSE, FALSE}, Case{TRUE, FALSE}})
+    {
+        SCOPED_TRACE(testing::Message() << "toolbar " << c.bToolBar << ", buttons " << c.bButtons);
+        pane.navigationToolBar = c.bToolBar;
+        pane.scrollButtons = c.bButtons;
+        pane.SendMessage(WM_VSCROLL, SB_TOP, 0);
+        pane.RelayoutTasks(TRUE);
+        EXPECT_EQ(!c.bToolBar, pane.ToolBarRect().IsRectEmpty());
+        const CVrxPTasksPaneScroll& scroll = pane.GetScroll();
+        ASSERT_GT(scroll.maximum, 0);
+        for (int i = 0; i < 40 && scroll.CanScrollDown(); i++)
+            pane.SendMessage(WM_VSCROLL, SB_PAGEDOWN, 0);
+        const CRect area = pane.TasksArea();
+        const CRect last = other->tasks.back()->rect;
+        EXPECT_LE(last.bottom, area.bottom) << "the last task is cut off";
+        EXPECT_GE(last.top, area.top);
+        EXPECT_GE(area.top, pane.ToolBarRect().bottom);
+        const int nPaged = scroll.position;
+        pane.SendMessage(WM_VSCROLL, SB_BOTTOM, 0);
+        EXPECT_EQ(nPaged, scroll.position) << "paging down stops where the bottom is";
+    }
+}
+
 TEST_F(TasksPaneTest, RestingOnTheDownButtonScrollsUntilThePointerLeaves)
 {
     FillOtherPlaces();

@@ -192,3 +192,28 @@ TEST_F(ToolBoxTest, ARightClickAsksTheOwnerAndElseTheBarsMenu)
     }
 }
 } // namespace
+
+namespace
+{
+// The toolbox's caption is the only one: its outlook bar has none of its
+// own, so the first page button starts right under the toolbox's caption.
+TEST_F(ToolBoxTest, ThePagesStartRightUnderTheToolboxsCaption)
+{
+    CRect client;
+    toolbox.GetClientRect(&client);
+    toolbox.ClientToScreen(&client);
+    CRect barWindow;
+    CRect barClient;
+    toolbox.Bar().GetWindowRect(&barWindow);
+    toolbox.Bar().GetClientRect(&barClient);
+    toolbox.Bar().ClientToScreen(&barClient);
+    EXPECT_EQ(client, barWindow) << "the bar fills the toolbox";
+    EXPECT_EQ(barWindow, barClient) << "no strip of the bar's own above its pages";
+    CRect pages;
+    toolbox.Bar().PageWindow()->GetWindowRect(&pages);
+    EXPECT_EQ(client.top, pages.top);
+    CRect firstButton = toolbox.Bar().PageWindow()->TabAt(0)->rect;
+    toolbox.Bar().PageWindow()->ClientToScreen(&firstButton);
+    EXPECT_LE(firstButton.top - client.top, 2) << "only the page window's border above the first button";
+}
+} // namespace
