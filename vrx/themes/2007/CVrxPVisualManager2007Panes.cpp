@@ -240,8 +240,11 @@ void CVrxPVisualManager2007::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBru
 void CVrxPVisualManager2007::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd* pButton,
                                                       CVrxPBaseTabWnd* pTabWnd)
 {
+    // Strips the style does not draw (slanted or stepped ones among them)
+    // keep the older look's faces: left unpainted, a button is black.
     CVrxPTabWnd* pTabs = dynamic_cast<CVrxPTabWnd*>(pTabWnd);
-    if (!IsStyleInForce() || pTabs == nullptr || pTabs->buttonColors)
+    if (!IsStyleInForce() || pTabs == nullptr || pTabs->buttonColors || !IsStyledTabArea(pTabWnd) ||
+        pTabWnd->IsFlatStyle())
     {
         CVrxPVisualManager2003::PaintTabScrollButtonFace(pDC, rect, pButton, pTabWnd);
         return;
@@ -249,9 +252,8 @@ void CVrxPVisualManager2007::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd
     const CVrxPButton* pStripButton = dynamic_cast<CVrxPButton*>(pButton);
     const BOOL bPressed = pStripButton != nullptr && pStripButton->pushed;
     const BOOL bHot = pStripButton != nullptr && pStripButton->highlighted;
-    if (!IsStyledTabArea(pTabWnd) || pTabWnd->IsFlatStyle() || (!bPressed && !bHot))
-        return;
-    // The strip's own background shows through the button's corners.
+    // The strip's own background shows through the button's corners, and
+    // through the whole of a button at rest.
     const int nSaved = pDC->SaveDC();
     pDC->IntersectClipRect(&rect);
     CRect rectArea;
@@ -264,7 +266,8 @@ void CVrxPVisualManager2007::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd
         pTabWnd->MapWindowPoints(pButton, &rectArea);
     PaintTabAreaBackground(pDC, rectArea, pTabWnd);
     pDC->RestoreDC(nSaved);
-    m_rndToolbarButton.Draw(pDC, rect, bPressed ? 2 : 1);
+    if (bPressed || bHot)
+        m_rndToolbarButton.Draw(pDC, rect, bPressed ? 2 : 1);
 }
 
 void CVrxPVisualManager2007::PaintTabScrollButtonFrame(CDC* pDC, CRect* pRect, CWnd* pButton, UINT nState,

@@ -10,6 +10,8 @@
 #include "colours/tests/WindowPicture.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/VrxPLibrary.h"
+#include "panes/CVrxPButton.h"
+#include "panes/CVrxPTabWnd.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "panes/navigation/CVrxPToolBox.h"
@@ -148,6 +150,33 @@ public:
     std::vector<std::unique_ptr<CVrxPPropertyPage>> pages;
 };
 
+// The tab strip's scroll buttons show the strip behind them at rest: a
+// corner of each shown button is not black.
+void ExpectNoBlackStripButtons(CWnd& sheet)
+{
+    HWND hTabs = NULL;
+    for (HWND hChild = ::GetWindow(sheet.GetSafeHwnd(), GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        if (dynamic_cast<CVrxPTabWnd*>(CWnd::FromHandlePermanent(hChild)) != nullptr)
+            hTabs = hChild;
+    if (hTabs == NULL)
+        return;
+    const HDC hScreen = ::GetDC(NULL);
+    int nButtons = 0;
+    for (HWND hButton = ::GetWindow(hTabs, GW_CHILD); hButton != NULL; hButton = ::GetWindow(hButton, GW_HWNDNEXT))
+    {
+        CRect rect;
+        ::GetWindowRect(hButton, &rect);
+        if (!::IsWindowVisible(hButton) || rect.Width() < 6 || rect.Height() < 6 ||
+            dynamic_cast<CVrxPButton*>(CWnd::FromHandlePermanent(hButton)) == nullptr)
+            continue;
+        nButtons++;
+        EXPECT_NE(RGB(0, 0, 0), ::GetPixel(hScreen, rect.left + 2, rect.top + 2)) << "a black strip button";
+    }
+    ::ReleaseDC(NULL, hScreen);
+    EXPECT_GT(nButtons, 0) << "the strip shows its scroll buttons";
+}
+
 TEST(NavigationLooksView, PropertySheetsInEveryFormAndLook)
 {
     VrxPStartLibrary();
@@ -174,6 +203,7 @@ TEST(NavigationLooksView, PropertySheetsInEveryFormAndLook)
             sheet.SetActivePage(1);
             PumpMessages(250);
             EXPECT_EQ(1, sheet.GetActiveIndex());
+            ExpectNoBlackStripButtons(sheet);
             EXPECT_TRUE(SaveWindowPicture(sheet.GetSafeHwnd(), std::string("sheet_") + form.name + "_" + look.name));
             sheet.DestroyWindow();
             PumpMessages(50);
