@@ -268,6 +268,9 @@ TEST_F(TasksPaneTest, TallContentScrollsByTheWheelAndTheBarCodes)
 // down gets there too.
 TEST_F(TasksPaneTest, TheEndOfTheContentIsReachable)
 {
+    // No margin below the last task: nothing but the layout itself can
+    // bring it into view.
+    pane.verticalMargin = 0;
     FillOtherPlaces();
     struct Case
     {
