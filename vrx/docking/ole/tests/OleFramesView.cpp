@@ -48,6 +48,9 @@ TEST(OleFramesView, TheServersToolbarOnTheContainersFrame)
     ASSERT_NE(nullptr, pFrame);
     ::SetWindowPos(container.frameWindow, NULL, 0, 0, 680, 440, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    // The container's activation settles first: under this desktop it would
+    // lift the container above a popup it owns.
+    LetTheDesktopCatchUp();
     CRect rectButton = pFrame->toolbar.GetButton(0)->rect;
     pFrame->toolbar.ClientToScreen(&rectButton);
     HMENU hMenu = ::CreatePopupMenu();
