@@ -113,19 +113,32 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
     if (CVrxPToolBar::customizeMode || pPopup == nullptr || pPopup->GetSafeHwnd() == NULL)
         return FALSE;
-    switch (ClassifyPoint(pPopup, point))
+    // A press on a popup's shade closes it and is taken; one on its items,
+    // logo strip or caption is the popup's own.
+    enum Press
     {
-    case partRightShade:
-    case partBottomShade:
-        pPopup->SendMessage(WM_CLOSE);
-        if (frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL)
-            frameWindow->SetFocus();
-        return TRUE;
-    case partOutside:
-        break;
-    default:
-        return FALSE;
-    }
+        shadeTaken,
+        popupsOwn,
+        outsideIt
+    };
+    auto pressOn = [this, point](CVrxPPopupMenu* pMenu) {
+        switch (ClassifyPoint(pMenu, point))
+        {
+        case partRightShade:
+        case partBottomShade:
+            pMenu->SendMessage(WM_CLOSE);
+            if (frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL)
+                frameWindow->SetFocus();
+            return shadeTaken;
+        case partOutside:
+            return outsideIt;
+        default:
+            return popupsOwn;
+        }
+    };
+    const Press press = pressOn(pPopup);
+    if (press != outsideIt)
+        return press == shadeTaken;
     if (OpeningButtonRect(pPopup).PtInRect(point))
     {
         // The button toggles its menu itself; the click must not open it
@@ -136,20 +149,10 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
     if (CVrxPPopupMenu* pOwner = pPopup->OwnerPopup())
     {
         pOwner->CloseSubmenu();
-        switch (ClassifyPoint(pOwner, point))
-        {
-        case partRightShade:
-        case partBottomShade:
-            pOwner->SendMessage(WM_CLOSE);
-            if (frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL)
-                frameWindow->SetFocus();
-            return TRUE;
-        case partOutside:
-            pPopup = pOwner;
-            break;
-        default:
-            return FALSE;
-        }
+        const Press ownerPress = pressOn(pOwner);
+        if (ownerPress != outsideIt)
+            return ownerPress == shadeTaken;
+        pPopup = pOwner;
     }
     if (::IsWindow(pPopup->GetSafeHwnd()))
         pPopup->CloseChain();
