@@ -8,22 +8,43 @@
 
 IMPLEMENT_DYNAMIC(COleCntrFrameWnd, CFrameWnd)
 
+BEGIN_MESSAGE_MAP(COleCntrFrameWnd, CFrameWnd)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
 COleCntrFrameWnd::COleCntrFrameWnd(COleIPFrameWnd* pInPlaceFrame) : m_pInPlaceFrame(pInPlaceFrame) {}
 
 COleCntrFrameWnd::~COleCntrFrameWnd()
 {
     DestroyServerWindows();
-    Detach();
+    DetachContainerWindow();
 }
 
 BOOL COleCntrFrameWnd::AttachContainerWindow(HWND hWnd)
 {
-    if (!Attach(hWnd))
+    if (!SubclassWindow(hWnd))
         return FALSE;
     m_containerWindows.clear();
     for (HWND hChild = ::GetTopWindow(hWnd); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
         m_containerWindows.push_back(hChild);
     return TRUE;
+}
+
+HWND COleCntrFrameWnd::DetachContainerWindow()
+{
+    return UnsubclassWindow();
+}
+
+LRESULT COleCntrFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_SIZE || message == WM_SIZING)
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    return DefWindowProc(message, wParam, lParam);
+}
+
+void COleCntrFrameWnd::OnSize(UINT nType, int cx, int cy)
+{
+    CWnd::OnSize(nType, cx, cy);
 }
 
 void COleCntrFrameWnd::DestroyServerWindows()

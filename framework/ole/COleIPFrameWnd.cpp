@@ -43,7 +43,7 @@ void COleIPFrameWnd::SetContainerFrame(COleCntrFrameWnd* pFrame)
         return;
     // Without a successor the old object lets go of the window itself, as
     // the last thing it does.
-    const HWND hWnd = pFrame != nullptr ? pOld->Detach() : NULL;
+    const HWND hWnd = pFrame != nullptr ? pOld->DetachContainerWindow() : NULL;
     delete pOld;
     if (hWnd != NULL)
         pFrame->AttachContainerWindow(hWnd);

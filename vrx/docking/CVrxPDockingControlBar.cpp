@@ -8,6 +8,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/VrxPShowBarContextMenu.h"
 #include "frames/CFrameWnd.h"
@@ -722,7 +723,11 @@ void CVrxPDockingControlBar::OnLButtonUp(UINT, CPoint point)
         if (pReleased == nullptr || pReleased->HitCode() != nPressed)
             return;
         if (nPressed == CVrxPMiniFrameTitleButton::hitPaneClose)
-            ShowPane(FALSE);
+        {
+            CVrxPFrameSlots* pFrame = CVrxPFrameSlots::OwnerOf(this);
+            if (pFrame == nullptr || pFrame->ConfirmBarClose(this))
+                ShowPane(FALSE);
+        }
         else if (nPressed == CVrxPMiniFrameTitleButton::hitPin)
             SwitchAutoHide(!m_bAutoHide);
         else if (nPressed == CVrxPMiniFrameTitleButton::hitMenu)

@@ -197,6 +197,7 @@ public:
     std::vector<CWnd*> CollectBars() const;
     // The frame's routing ends here: a bar item's update and command.
     BOOL OnBarMenuCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    void OnBarMenuShown() { m_bBarMenuShown = TRUE; }
     void OnBarMenuClosed() { m_bBarMenuShown = FALSE; }
     static BOOL IsBarVisible(CWnd* pBar);
     void SetBarShown(CWnd* pBar, BOOL bShow);

@@ -5,6 +5,7 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "foundation/VrxPMessages.h"
 #include "themes/CVrxPVisualManager.h"
 
@@ -397,6 +398,9 @@ void CVrxPMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
 
 void CVrxPMiniFrameWnd::OnClose()
 {
+    CVrxPFrameSlots* pFrame = CVrxPFrameSlots::OwnerOf(this);
+    if (pFrame != nullptr && !pFrame->ConfirmMiniFrameClose(this))
+        return;
     if (m_pPane != nullptr)
         m_pPane->ShowPane(FALSE);
     if (m_pBar != nullptr)
@@ -481,8 +485,8 @@ void CVrxPMiniFrameWnd::OnTimer(UINT_PTR nIDEvent)
         CMiniFrameWnd::OnTimer(nIDEvent);
         return;
     }
-    if (CVrxPFrameBarManager* pManager = BarManager())
-        pManager->OnMoveMiniFrame(this);
+    if (CVrxPDockingFrameSlots* pFrame = CVrxPDockingFrameSlots::Of(this))
+        pFrame->RouteMiniFrameMove(this);
     else
         StopMoveNotifyTimer();
 }

@@ -12,6 +12,7 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 
@@ -277,8 +278,8 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
         // A control bar docks by its bar manager's decision, after the
         // cursor has rested over a dock bar; it then goes on dragging docked.
         CVrxPControlBar* pBar = m_pBar;
-        CVrxPFrameBarManager* pManager = BarManager();
-        if (pBar == nullptr || pManager == nullptr || pManager->OnMoveMiniFrame(this))
+        CVrxPDockingFrameSlots* pFrame = CVrxPDockingFrameSlots::Of(this);
+        if (pBar == nullptr || pFrame == nullptr || pFrame->RouteMiniFrameMove(this))
             return TRUE;
         if (pBar->GetSafeHwnd() != NULL && pBar->GetDockSite() != nullptr)
             pBar->BeginDragFromCursor(FALSE);

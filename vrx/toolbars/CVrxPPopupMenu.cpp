@@ -1,5 +1,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 
+#include "docking/mdi/CVrxPFrameSlots.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CPaintDC.h"
@@ -136,7 +138,7 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     {
         CWnd* pReceiver = pParent;
         if (!bOwnReceiver && pParent != nullptr && pParent->GetSafeHwnd() != NULL)
-            if (CWnd* pFrame = pParent->GetTopLevelFrame())
+            if (CWnd* pFrame = ResolveTopLevelFrame(pParent))
                 pReceiver = pFrame;
         m_hReceiver = pReceiver != nullptr ? pReceiver->GetSafeHwnd() : NULL;
         if (trackMode)
@@ -152,6 +154,13 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     // On failure the object has deleted itself.
     if (!Create(nullptr, "", WS_POPUP, CRect(m_position, CSize(0, 0)), CWnd::FromHandle(hOwner)))
         return FALSE;
+    // The frame may refuse the menu (the object is gone then) or change it.
+    CVrxPFrameSlots* pFrameSlots = CVrxPFrameSlots::Of(Receiver());
+    if (pFrameSlots != nullptr && !pFrameSlots->PreparePopupMenu(this))
+    {
+        DestroyWindow();
+        return FALSE;
+    }
     // The items take their commands' states from the window that opened
     // the menu; a handler-less item stays enabled until idle time decides.
     m_menuBar.SetOwner(pParent);
@@ -517,6 +526,8 @@ void CVrxPPopupMenu::OnDestroy()
     }
     if (s_pActivePopup == this)
         s_pActivePopup = m_pOwnerPopup;
+    if (CVrxPFrameSlots* pFrameSlots = CVrxPFrameSlots::Of(Receiver()))
+        pFrameSlots->OnPopupMenuClosed(this);
     if (m_pOwnerPopup != nullptr && m_pOwnerPopup->m_pSubmenu == this)
     {
         CVrxPPopupMenu* pOwner = m_pOwnerPopup;

@@ -5,6 +5,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -89,7 +90,7 @@ BOOL CVrxPPopupMenu::TearOffAtPoint(CPoint point)
     CWnd* pReceiver = Receiver();
     CFrameWnd* pFrame = dynamic_cast<CFrameWnd*>(pReceiver);
     if (pFrame == nullptr && pReceiver != nullptr)
-        pFrame = pReceiver->GetTopLevelFrame();
+        pFrame = ResolveTopLevelFrame(pReceiver);
     CVrxPFrameHelper* pHelper = FrameHelperOf(pFrame);
     if (nID == 0 || pHelper == nullptr)
         return FALSE;

@@ -165,6 +165,32 @@ TEST_F(OleInPlaceFrameTest, TheActiveObjectRenegotiatesWhenTheContainerResizes)
         << "the container frame's layout is the negotiation";
 }
 
+// The container's own resize is the container's to tell: the container
+// frame does not negotiate a second time.
+TEST_F(OleInPlaceFrameTest, TheContainersOwnResizeIsLeftToTheContainer)
+{
+    ASSERT_TRUE(doc.ActivateInPlace(container.Site()));
+    container.calls.clear();
+    ::SetWindowPos(container.frameWindow, NULL, 0, 0, 380, 280, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_TRUE(container.calls.empty());
+}
+
+// The container's window keeps its own procedure for everything but the
+// size changes, and has it back alone once the activation ends.
+TEST_F(OleInPlaceFrameTest, TheContainersWindowGetsItsOwnProcedureBack)
+{
+    const LONG_PTR procBefore = ::GetWindowLongPtr(container.frameWindow, GWLP_WNDPROC);
+    ASSERT_TRUE(doc.ActivateInPlace(container.Site()));
+    EXPECT_NE(procBefore, ::GetWindowLongPtr(container.frameWindow, GWLP_WNDPROC));
+    ::SetWindowTextA(container.frameWindow, "renamed");
+    char text[32] = "";
+    ::GetWindowTextA(container.frameWindow, text, sizeof(text));
+    EXPECT_STREQ("renamed", text) << "the container's own procedure still answers";
+    doc.DeactivateInPlace();
+    EXPECT_EQ(procBefore, ::GetWindowLongPtr(container.frameWindow, GWLP_WNDPROC));
+    EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(container.frameWindow));
+}
+
 TEST_F(OleInPlaceFrameTest, ARefusedBorderLeavesTheContainerAsItWas)
 {
     container.grantBorder = FALSE;

@@ -15,7 +15,10 @@ BEGIN_MESSAGE_MAP(CVrxPFrameWnd, CFrameWnd)
     ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
 
-CVrxPFrameWnd::CVrxPFrameWnd() : previewingFrame(nullptr), m_helper(this), m_caption(this) {}
+CVrxPFrameWnd::CVrxPFrameWnd()
+    : CVrxPFrameSlots(m_helper, m_barManager), previewingFrame(nullptr), m_helper(this), m_caption(this)
+{
+}
 
 BOOL CVrxPFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {

@@ -9,9 +9,10 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/frames/CVrxPFrameCaption.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "frames/CFrameWnd.h"
 
-class CVrxPFrameWnd : public CFrameWnd
+class CVrxPFrameWnd : public CFrameWnd, public CVrxPFrameSlots
 {
     DECLARE_DYNCREATE(CVrxPFrameWnd)
 public:
@@ -26,7 +27,7 @@ public:
     void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
 
     // The bar manager's layout, then the view's place.
-    virtual void ArrangeDockedBars(HDWP hdwp);
+    void ArrangeDockedBars(HDWP hdwp) override;
     // The view takes the bar manager's outer rectangle less the border
     // space.
     virtual void AdjustClientArea();

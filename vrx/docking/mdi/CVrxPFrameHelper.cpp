@@ -122,6 +122,12 @@ void CVrxPFrameHelper::RestoreStateAfterLoad()
         pWorkspace->RestoreAll(nullptr, this);
 }
 
+void CVrxPFrameHelper::ReadLargeIconsOption()
+{
+    if (CVrxPWorkspace* pWorkspace = VrxPWorkspaceInstance())
+        CVrxPToolBar::ReadLargeIconsOption(pWorkspace->BuildSectionPath());
+}
+
 void CVrxPFrameHelper::OnFrameClosing()
 {
     CVrxPWorkspace* pWorkspace = VrxPWorkspaceInstance();

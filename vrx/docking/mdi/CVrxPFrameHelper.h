@@ -14,6 +14,7 @@
 #include "collections/CPtrList.h"
 #include "core/Platform.h"
 #include "docking/frames/CVrxPFullScreenState.h"
+#include "strings/CPoint.h"
 #include "strings/CString.h"
 
 class CDockState;
@@ -21,6 +22,7 @@ class CFrameWnd;
 class CRuntimeClass;
 class CVrxPFrameBarManager;
 class CVrxPMenuBar;
+class CVrxPPopupMenu;
 class CVrxPToolBar;
 class CWnd;
 
@@ -70,6 +72,26 @@ public:
     // frame is minimised, which swallows every key).
     BOOL HandleMenuKey(UINT vk);
     BOOL RouteMnemonicKey(UINT ch);
+
+    // The toolbars' large-icons option as the workspace stored it; nothing
+    // without a workspace.
+    static void ReadLargeIconsOption();
+
+    // Popup menus in the frame (CVrxPFrameHelperMenus.cpp). A popup about
+    // to show: FALSE keeps it closed (it holds the bar-list item while
+    // customising); else the bar-list item becomes the list of the frame's
+    // bars.
+    BOOL PreparePopupMenu(CVrxPPopupMenu* pPopup);
+    // The frame lost the activation: the menu bar's hot item goes while a
+    // popup is open. TRUE when it went.
+    BOOL OnFrameDeactivated();
+    // A mouse press (screen point) in the frame while a popup may be open:
+    // a press on a popup's shade closes it and is taken (TRUE); a press
+    // outside closes the menus and goes on to its window (FALSE), but one on
+    // the button that opened the menu is taken. With Alt down or while
+    // customising, a press on a control hosted by a toolbar button goes to
+    // the toolbar.
+    BOOL HandleMenuMouse(UINT message, CPoint point, HWND hWnd);
 
     // User toolbars take ids nFirstId to nLastId and are kept under the
     // profile (null: the workspace's section path). Nothing without a range.

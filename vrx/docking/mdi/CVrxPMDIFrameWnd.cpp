@@ -18,7 +18,7 @@ BEGIN_MESSAGE_MAP(CVrxPMDIFrameWnd, CMDIFrameWnd)
 END_MESSAGE_MAP()
 
 CVrxPMDIFrameWnd::CVrxPMDIFrameWnd()
-    : m_helper(this), m_caption(this), m_nViewMenuBarItem(0), m_bViewMenuToolbarsOnly(FALSE), m_nWindowsManagerCommand(0),
+    : CVrxPFrameSlots(m_helper, m_barManager), m_helper(this), m_caption(this), m_nViewMenuBarItem(0), m_bViewMenuToolbarsOnly(FALSE), m_nWindowsManagerCommand(0),
       m_bWindowsManagerShowAlways(FALSE), m_bWindowsManagerHelp(FALSE), m_hWindowMenu(NULL), m_bAltAlone(FALSE)
 {
 }
@@ -144,6 +144,12 @@ void CVrxPMDIFrameWnd::RecalcLayout(BOOL)
         AdjustClientArea();
     }
     m_bInRecalcLayout = FALSE;
+}
+
+void CVrxPMDIFrameWnd::ArrangeDockedBars(HDWP hdwp)
+{
+    m_barManager.AdjustDockingLayout(hdwp);
+    AdjustClientArea();
 }
 
 void CVrxPMDIFrameWnd::AdjustClientArea()

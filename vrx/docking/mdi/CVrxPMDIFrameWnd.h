@@ -11,6 +11,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/frames/CVrxPFrameCaption.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/mdi/CVrxPMainClientAreaWnd.h"
 #include "frames/CMDIFrameWnd.h"
 #include "strings/CRect.h"
@@ -19,7 +20,7 @@ class CDC;
 class CVrxPDockingControlBar;
 class CVrxPMDIChildWnd;
 
-class CVrxPMDIFrameWnd : public CMDIFrameWnd
+class CVrxPMDIFrameWnd : public CMDIFrameWnd, public CVrxPFrameSlots
 {
     DECLARE_DYNAMIC(CVrxPMDIFrameWnd)
 public:
@@ -41,6 +42,8 @@ public:
     void RecalcLayout(BOOL bNotify = TRUE) override;
     // Remembers the Window menu that the child list goes into.
     HMENU GetWindowMenuPopup(HMENU hMenuBar) override;
+    // The bar manager's layout, then the MDI client's place.
+    void ArrangeDockedBars(HDWP hdwp) override;
     // Places the MDI client and its tabs in what the bars leave.
     virtual void AdjustClientArea();
     // Asked first when the client area erases its background.

@@ -7,7 +7,15 @@
 
 IMPLEMENT_DYNAMIC(CVrxPOleCntrFrameWnd, COleCntrFrameWnd)
 
-CVrxPOleCntrFrameWnd::CVrxPOleCntrFrameWnd(COleIPFrameWnd* pInPlaceFrame) : COleCntrFrameWnd(pInPlaceFrame) {}
+BEGIN_MESSAGE_MAP(CVrxPOleCntrFrameWnd, COleCntrFrameWnd)
+    ON_WM_SIZE()
+    ON_WM_SIZING()
+END_MESSAGE_MAP()
+
+CVrxPOleCntrFrameWnd::CVrxPOleCntrFrameWnd(COleIPFrameWnd* pInPlaceFrame)
+    : COleCntrFrameWnd(pInPlaceFrame), CVrxPDockingFrameSlots(m_barManager)
+{
+}
 
 // While the bar manager is still there for the bars' last messages.
 CVrxPOleCntrFrameWnd::~CVrxPOleCntrFrameWnd()
@@ -41,6 +49,37 @@ CRect CVrxPOleCntrFrameWnd::LayoutServerBars()
 void CVrxPOleCntrFrameWnd::ArrangeDockedBars(HDWP)
 {
     COleCntrFrameWnd::RecalcLayout(TRUE);
+}
+
+void CVrxPOleCntrFrameWnd::OnSize(UINT nType, int cx, int cy)
+{
+    COleCntrFrameWnd::OnSize(nType, cx, cy);
+    if (nType != SIZE_MINIMIZED)
+        ArrangeDockedBars(NULL);
+}
+
+// A drag step that does not change the size leaves the bars alone.
+void CVrxPOleCntrFrameWnd::OnSizing(UINT nSide, LPRECT lpRect)
+{
+    CRect rectBefore;
+    GetWindowRect(&rectBefore);
+    COleCntrFrameWnd::OnSizing(nSide, lpRect);
+    const CRect rectAfter(lpRect);
+    if (rectAfter.Size() != rectBefore.Size())
+        ArrangeDockedBars(NULL);
+}
+
+BOOL CVrxPOleCntrFrameWnd::UnregisterBar(CWnd* pBar)
+{
+    const BOOL bResult = m_barManager.RemoveBarFromList(pBar);
+    ArrangeDockedBars(NULL);
+    return bResult;
+}
+
+void CVrxPOleCntrFrameWnd::PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId, const CRect* pRect)
+{
+    m_barManager.DockControlBar(pBar, nDockBarId, pRect);
+    ArrangeDockedBars(NULL);
 }
 
 void CVrxPOleCntrFrameWnd::RecalcLayout(BOOL bNotify)

@@ -7,9 +7,10 @@
 // windows.
 
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "ole/COleCntrFrameWnd.h"
 
-class CVrxPOleCntrFrameWnd : public COleCntrFrameWnd
+class CVrxPOleCntrFrameWnd : public COleCntrFrameWnd, public CVrxPDockingFrameSlots
 {
     DECLARE_DYNAMIC(CVrxPOleCntrFrameWnd)
 public:
@@ -24,11 +25,23 @@ public:
     // frame's layout.
     void RecalcLayout(BOOL bNotify = TRUE) override;
     // The server document renegotiates the border space.
-    virtual void ArrangeDockedBars(HDWP hdwp);
+    void ArrangeDockedBars(HDWP hdwp) override;
     // Idle update of every bar and of the floating frames.
     void UpdateBarsOnIdle();
 
+    // The bar leaves the bar manager's list, or docks; the border is
+    // negotiated again either way.
+    BOOL UnregisterBar(CWnd* pBar);
+    void PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId = 0, const CRect* pRect = nullptr);
+
     CVrxPFrameBarManager& GetBarManager() { return m_barManager; }
+
+protected:
+    // The container resized its window: the bars follow.
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSizing(UINT nSide, LPRECT lpRect);
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     CVrxPFrameBarManager m_barManager;

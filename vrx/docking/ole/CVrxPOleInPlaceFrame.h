@@ -1,26 +1,34 @@
 #pragma once
 
 // The library's in-place frames over the framework's (Base): the frame
-// helper and bar manager, the top-level frame override while active, the
-// bars' print preview, and a library container frame in place of the
-// framework's on the first control-bar creation. A server's own
-// OnCreateControlBars calls this one first and then makes its bars on
-// GetContainerFrame().
+// helper and bar manager, the library frames' slots, the top-level frame
+// override while active, the bars' print preview, and a library container
+// frame in place of the framework's on the first control-bar creation. A
+// server's own OnCreateControlBars calls this one first and then makes its
+// bars on GetContainerFrame().
 
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/ole/CVrxPOleCntrFrameWnd.h"
 #include "docking/ole/CVrxPOleInPlaceFrameCore.h"
 
 template <class Base>
-class CVrxPOleInPlaceFrame : public Base
+class CVrxPOleInPlaceFrame : public Base, public CVrxPFrameSlots
 {
 public:
-    CVrxPOleInPlaceFrame() : m_core(this) {}
+    CVrxPOleInPlaceFrame() : CVrxPFrameSlots(m_core.helper, m_core.barManager), m_core(this) {}
 
     CVrxPFrameHelper& GetFrameHelper() { return m_core.helper; }
     CVrxPFrameBarManager& GetBarManager() { return m_core.barManager; }
     // The window of the top-level frame override this frame took over.
     HWND GetPreviousTopLevelFrame() const { return m_core.previousTopLevelFrame; }
 
+    BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                   CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override
+    {
+        m_core.helper.resourceId = nIDResource;
+        CVrxPFrameHelper::ReadLargeIconsOption();
+        return Base::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext);
+    }
     BOOL PreCreateWindow(CREATESTRUCT& cs) override
     {
         m_core.PrepareCreate();
@@ -33,6 +41,7 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
     {
         return Base::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) ||
+               RouteViewBarCommand(nID, nCode, pExtra, pHandlerInfo) ||
                m_core.barManager.OnBarMenuCommand(nID, nCode, pExtra, pHandlerInfo);
     }
     void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override
@@ -51,7 +60,24 @@ public:
         return TRUE;
     }
     // The bar manager lays out its docked bars.
-    virtual void ArrangeDockedBars(HDWP hdwp) { m_core.barManager.AdjustDockingLayout(hdwp); }
+    void ArrangeDockedBars(HDWP hdwp) override { m_core.barManager.AdjustDockingLayout(hdwp); }
+
+    // The frame's own bars.
+    BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE) { return m_core.barManager.AddBar(pBar, bTail); }
+    BOOL UnregisterBar(CWnd* pBar) { return m_core.barManager.RemoveBarFromList(pBar); }
+    void PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId = 0, const CRect* pRect = nullptr)
+    {
+        m_core.barManager.DockControlBar(pBar, nDockBarId, pRect);
+    }
+    CWnd* LookupBarById(UINT nID) const { return m_core.barManager.FindBarByID(nID); }
+    CVrxPBaseControlBar* FindBarAtPoint(CPoint point, int nSensitivity, BOOL bExact, CRuntimeClass* pClass) const
+    {
+        return m_core.barManager.BarFromPoint(point, nSensitivity, bExact, pClass, FALSE, nullptr);
+    }
+    BOOL TestDockingEdge(CPoint point, DWORD& dwAlignment, BOOL& bInner) const
+    {
+        return m_core.barManager.IsPointNearDockSite(point, dwAlignment, bInner);
+    }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -59,7 +85,9 @@ protected:
         LRESULT result = 0;
         if (m_core.HandleMessage(message, wParam, lParam, result))
             return result;
-        return Base::WindowProc(message, wParam, lParam);
+        result = Base::WindowProc(message, wParam, lParam);
+        m_core.AfterMessage(message, wParam);
+        return result;
     }
     // The framework's layout, then (unless nested) the docked bars' when
     // bDockedBars, and the view's place.

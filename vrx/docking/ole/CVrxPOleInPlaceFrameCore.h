@@ -25,10 +25,14 @@ public:
 
     void PrepareCreate();
     // The library's messages, and the frame's own steps before the
-    // framework's for WM_ACTIVATE, WM_CLOSE, WM_DESTROY and idle updates.
-    // TRUE, with the result, when the message needs nothing more.
+    // framework's for WM_CLOSE, WM_DESTROY and idle updates. TRUE, with the
+    // result, when the message needs nothing more.
     BOOL HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
-    // Menu keys; TRUE when taken.
+    // The frame's steps after the framework's: activation takes the
+    // override, deactivation closes the open popup and gives it back.
+    void AfterMessage(UINT message, WPARAM wParam);
+    // Menu keys, and mouse presses while a popup may be open; TRUE when
+    // taken.
     BOOL PreTranslate(const MSG* pMsg);
     // The view (the preview view while previewing) takes the bar manager's
     // outer rectangle less the border space. Only while previewing unless
@@ -37,6 +41,10 @@ public:
 
 private:
     void TakeOverride();
+    // WM_CLOSE to the open popup menu, when there is one.
+    static void CloseOpenPopup();
+    // Every child window, collected first, is destroyed.
+    void DestroyChildWindows();
     void GiveBackOverride();
 
     COleIPFrameWnd* m_pFrame;

@@ -8,11 +8,14 @@
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "ole/COleServerDoc.h"
+#include "toolbars/CVrxPPopupMenu.h"
 
 #include "../../../../framework/ole/tests/TestInPlaceContainer.h"
 #include "OleTestServer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -52,9 +55,38 @@ protected:
         return rect;
     }
 
+    // A popup with the server's first two commands at the screen point,
+    // opened from pParent; null when it did not open.
+    static CVrxPPopupMenu* OpenPopup(CWnd* pParent, CPoint point)
+    {
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuA(hMenu, MF_STRING, kEnabledCommand, "Bold");
+        ::AppendMenuA(hMenu, MF_STRING, kDisabledCommand, "Italic");
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->noAnimation = TRUE;
+        return pPopup->CreatePopup(pParent, point.x, point.y, hMenu) ? pPopup : nullptr;
+    }
+    static void PumpMessages()
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+    }
+
     TestInPlaceContainer container;
     COleServerDoc doc;
     EarlierFrame earlier;
+};
+
+// Records the check an update handler gives.
+class CheckProbe : public CCmdUI
+{
+public:
+    int checked = -1;
+    void SetCheck(int nCheck) override { checked = nCheck; }
 };
 
 using ServerFrames = ::testing::Types<IPServerFrame, DocIPServerFrame>;
@@ -179,5 +211,195 @@ TYPED_TEST(OleFramesTest, DeactivationTakesTheServersBarsAndLeavesTheContainersW
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(this->container.frameWindow));
     EXPECT_EQ(0, this->container.SiteReferences());
     EXPECT_EQ(0, this->container.FrameReferences());
+}
+// A popup opened from the server's toolbar on the container's frame serves
+// the in-place frame: it may refuse the popup, hears it close, and gets the
+// command chosen in it.
+TYPED_TEST(OleFramesTest, PopupsOfTheServersBarsServeTheInPlaceFrame)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    CRect rectBar;
+    pFrame->toolbar.GetWindowRect(&rectBar);
+
+    CVrxPPopupMenu* pPopup = this->OpenPopup(&pFrame->toolbar, rectBar.CenterPoint());
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+    EXPECT_EQ(0, pFrame->popupsClosed);
+    pPopup->ExecuteCommand(kEnabledCommand);
+    this->PumpMessages();
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_EQ(1, pFrame->popupsClosed);
+    EXPECT_EQ(kEnabledCommand, pFrame->lastCommand) << "the command reached the in-place frame";
+
+    pFrame->refusePopups = TRUE;
+    EXPECT_EQ(nullptr, this->OpenPopup(&pFrame->toolbar, rectBar.CenterPoint()));
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+}
+
+// The in-place frame losing the activation, or going, closes the open popup.
+TYPED_TEST(OleFramesTest, DeactivationAndDestructionCloseTheOpenPopup)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    CRect rectBar;
+    pFrame->toolbar.GetWindowRect(&rectBar);
+
+    CVrxPPopupMenu* pPopup = this->OpenPopup(&pFrame->toolbar, rectBar.CenterPoint());
+    ASSERT_NE(nullptr, pPopup);
+    HWND hPopup = pPopup->GetSafeHwnd();
+    pFrame->SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
+    EXPECT_FALSE(::IsWindow(hPopup));
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+
+    pPopup = this->OpenPopup(&pFrame->toolbar, rectBar.CenterPoint());
+    ASSERT_NE(nullptr, pPopup);
+    hPopup = pPopup->GetSafeHwnd();
+    this->doc.DeactivateInPlace();
+    EXPECT_FALSE(::IsWindow(hPopup));
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+}
+
+// Presses the in-place frame translates while a popup is open: on the
+// shade the popup closes and the press is taken; outside it closes and the
+// press goes on; on the items nothing happens.
+TYPED_TEST(OleFramesTest, PressesWhileAPopupIsOpenGoThroughTheFrameHelper)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    const BOOL bShadows = CVrxPToolBar::menuShadows;
+    CVrxPToolBar::menuShadows = TRUE;
+    enum Where
+    {
+        onItems,
+        onShade,
+        outside
+    };
+    struct Case
+    {
+        UINT message;
+        Where where;
+        BOOL taken;
+        BOOL closed;
+    };
+    const Case cases[] = {
+        {WM_NCLBUTTONDOWN, outside, FALSE, TRUE}, {WM_NCRBUTTONDOWN, onShade, TRUE, TRUE},
+        {WM_NCLBUTTONDOWN, onItems, FALSE, FALSE}, {WM_LBUTTONDOWN, outside, FALSE, TRUE},
+        {WM_RBUTTONDOWN, onShade, TRUE, TRUE},     {WM_MBUTTONDOWN, onItems, FALSE, FALSE},
+    };
+    CRect rectFrame;
+    pFrame->GetWindowRect(&rectFrame);
+    for (const Case& c : cases)
+    {
+        CVrxPPopupMenu* pPopup = this->OpenPopup(pFrame, rectFrame.TopLeft() + CPoint(40, 40));
+        ASSERT_NE(nullptr, pPopup);
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        ASSERT_GT(pPopup->ShadeDepth(), 0);
+        CRect rectPopup;
+        pPopup->GetWindowRect(&rectPopup);
+        CPoint point = c.where == onItems   ? CPoint(rectPopup.left + 8, rectPopup.top + 8)
+                       : c.where == onShade ? CPoint(rectPopup.right - 1, rectPopup.CenterPoint().y)
+                                            : CPoint(rectPopup.right + 30, rectPopup.bottom + 30);
+        MSG msg = {};
+        msg.hwnd = pFrame->GetSafeHwnd();
+        msg.message = c.message;
+        if (c.message == WM_NCLBUTTONDOWN || c.message == WM_NCRBUTTONDOWN)
+            msg.wParam = HTCAPTION;
+        else
+            pFrame->ScreenToClient(&point);
+        msg.lParam = MAKELPARAM(point.x, point.y);
+        EXPECT_EQ(c.taken, pFrame->PreTranslateMessage(&msg)) << "message " << c.message << ", place " << c.where;
+        EXPECT_EQ(c.closed, !::IsWindow(hPopup)) << "message " << c.message << ", place " << c.where;
+        if (::IsWindow(hPopup))
+            ::SendMessage(hPopup, WM_CLOSE, 0, 0);
+    }
+    CVrxPToolBar::menuShadows = bShadows;
+}
+
+// The View menu's bar items find the frame's own bars by id.
+TYPED_TEST(OleFramesTest, TheViewBarItemsShowAndHideTheFramesBars)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPToolBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(pFrame, CVrxPFrameHelper::userToolbarStyle,
+                                           CVrxPFrameSlots::viewToolbarCommand));
+    ASSERT_TRUE(pFrame->RegisterBar(&bar));
+    EXPECT_EQ(&bar, pFrame->LookupBarById(CVrxPFrameSlots::viewToolbarCommand));
+
+    CheckProbe probe;
+    EXPECT_TRUE(pFrame->OnCmdMsg(CVrxPFrameSlots::viewToolbarCommand, CN_UPDATE_COMMAND_UI, &probe, nullptr));
+    EXPECT_EQ(1, probe.checked);
+    EXPECT_TRUE(pFrame->OnCmdMsg(CVrxPFrameSlots::viewToolbarCommand, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(bar.IsWindowVisible());
+    EXPECT_TRUE(pFrame->OnCmdMsg(CVrxPFrameSlots::viewToolbarCommand, CN_UPDATE_COMMAND_UI, &probe, nullptr));
+    EXPECT_EQ(0, probe.checked);
+    EXPECT_TRUE(pFrame->OnCmdMsg(CVrxPFrameSlots::viewToolbarCommand, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(bar.IsWindowVisible());
+
+    // Without a status bar or rebar their items are left to others.
+    for (UINT nID : {CVrxPFrameSlots::viewStatusBarCommand, CVrxPFrameSlots::viewReBarCommand})
+    {
+        CheckProbe none;
+        EXPECT_FALSE(pFrame->OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &none, nullptr)) << nID;
+        EXPECT_EQ(-1, none.checked);
+        EXPECT_FALSE(pFrame->OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr)) << nID;
+    }
+    EXPECT_TRUE(pFrame->UnregisterBar(&bar));
+    bar.DestroyWindow();
+}
+
+// All bars of the container's frame hide with the in-place bars and come
+// back, and the border follows them.
+TYPED_TEST(OleFramesTest, TheContainerFrameHidesAndShowsAllItsBars)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPOleCntrFrameWnd* pContainer = dynamic_cast<CVrxPOleCntrFrameWnd*>(pFrame->GetContainerFrame());
+    ASSERT_NE(nullptr, pContainer);
+    EXPECT_EQ(pContainer, CVrxPDockingFrameSlots::Of(&pFrame->toolbar));
+    const LONG borderTop = this->container.borderSet.top;
+    ASSERT_GT(borderTop, 0);
+
+    pContainer->ShowAllBars(FALSE);
+    EXPECT_FALSE(pFrame->toolbar.IsWindowVisible());
+    EXPECT_EQ(0, this->container.borderSet.top) << "the container has its room back";
+    pContainer->ShowAllBars(TRUE);
+    EXPECT_TRUE(pFrame->toolbar.IsWindowVisible());
+    EXPECT_EQ(borderTop, this->container.borderSet.top);
+}
+
+// The container resizing its window by itself, or the user dragging its
+// border, lays the server's bars out again.
+TYPED_TEST(OleFramesTest, TheContainersOwnResizeLaysTheServersBarsOut)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    const HWND hDockBar = pFrame->toolbar.GetDockSite()->GetSafeHwnd();
+
+    this->container.calls.clear();
+    ::SetWindowPos(this->container.frameWindow, NULL, 0, 0, 420, 330, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect client;
+    ::GetClientRect(this->container.frameWindow, &client);
+    EXPECT_EQ(client.Width(), this->RectIn(hDockBar, this->container.frameWindow).Width());
+    EXPECT_NE(this->container.calls.end(),
+              std::find(this->container.calls.begin(), this->container.calls.end(), "SetBorderSpace"));
+
+    CRect rectWindow;
+    ::GetWindowRect(this->container.frameWindow, &rectWindow);
+    this->container.calls.clear();
+    CRect rectSame = rectWindow;
+    ::SendMessage(this->container.frameWindow, WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&rectSame));
+    EXPECT_TRUE(this->container.calls.empty()) << "a step that keeps the size leaves the bars";
+    CRect rectWider(rectWindow.left, rectWindow.top, rectWindow.right + 40, rectWindow.bottom);
+    ::SendMessage(this->container.frameWindow, WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&rectWider));
+    EXPECT_NE(this->container.calls.end(),
+              std::find(this->container.calls.begin(), this->container.calls.end(), "SetBorderSpace"));
 }
 } // namespace

@@ -2,7 +2,9 @@
 
 // A small in-process server for the library's in-place frames: a view that
 // names itself, and frames that dock one toolbar at the top of the
-// container's frame window, one of whose commands is never available.
+// container's frame window, one of whose commands is never available. The
+// frames note the command they ran and the popups that closed, and refuse
+// popups when told to.
 
 #include "app/CCmdUI.h"
 #include "docking/CVrxPDockBar.h"
@@ -36,6 +38,16 @@ class ServerFrame : public Base
 {
 public:
     CVrxPToolBar toolbar;
+    UINT lastCommand = 0;
+    BOOL refusePopups = FALSE;
+    int popupsClosed = 0;
+
+    BOOL OnPopupMenuShown(CVrxPPopupMenu*) override { return !refusePopups; }
+    void OnPopupMenuClosed(CVrxPPopupMenu* pPopup) override
+    {
+        popupsClosed++;
+        Base::OnPopupMenuClosed(pPopup);
+    }
 
     BOOL OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd* pWndDoc) override
     {
@@ -64,6 +76,11 @@ public:
         if (nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr && (nID == kEnabledCommand || nID == kDisabledCommand))
         {
             static_cast<CCmdUI*>(pExtra)->Enable(nID == kEnabledCommand);
+            return TRUE;
+        }
+        if (nCode == CN_COMMAND && pExtra == nullptr && pHandlerInfo == nullptr && nID == kEnabledCommand)
+        {
+            lastCommand = nID;
             return TRUE;
         }
         return Base::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

@@ -1,0 +1,163 @@
+// The frame helper's part in popup menus: what a popup that opens in the
+// frame is given, and the frame's mouse clicks while one is open.
+
+#include "docking/mdi/CVrxPFrameHelper.h"
+
+#include "docking/CVrxPFrameBarManager.h"
+#include "foundation/VrxPLibrary.h"
+#include "frames/CFrameWnd.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+
+namespace
+{
+BOOL IsLiveToolbar(CObject* pItem, CVrxPToolBar*& pBar)
+{
+    pBar = dynamic_cast<CVrxPToolBar*>(pItem);
+    return pBar != nullptr && CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) == pBar;
+}
+
+// Where a screen point lies on an open popup.
+enum PopupPart
+{
+    partItems,
+    partRightShade,
+    partBottomShade,
+    partOutside,
+    partCaption
+};
+
+PopupPart ClassifyPoint(CVrxPPopupMenu* pPopup, CPoint point)
+{
+    CRect rectWindow;
+    pPopup->GetWindowRect(&rectWindow);
+    if (!rectWindow.PtInRect(point))
+        return partOutside;
+    const int nShade = pPopup->ShadeDepth();
+    if (point.x >= rectWindow.right - nShade)
+        return partRightShade;
+    if (point.y >= rectWindow.bottom - nShade)
+        return partBottomShade;
+    CRect rectCaption = pPopup->TearOffCaption();
+    pPopup->ClientToScreen(&rectCaption);
+    return rectCaption.PtInRect(point) ? partCaption : partItems;
+}
+
+// The screen rectangle of the button that opened the popup (empty when a
+// point opened it).
+CRect OpeningButtonRect(CVrxPPopupMenu* pPopup)
+{
+    CVrxPToolbarMenuButton* pButton = pPopup->openingButton;
+    if (pButton == nullptr || pButton->parent == nullptr || pButton->parent->GetSafeHwnd() == NULL)
+        return CRect();
+    CRect rect = pButton->rect;
+    pButton->parent->ClientToScreen(&rect);
+    return rect;
+}
+} // namespace
+
+BOOL CVrxPFrameHelper::PreparePopupMenu(CVrxPPopupMenu* pPopup)
+{
+    if (pPopup == nullptr)
+        return TRUE;
+    if (barListItem != 0 && barManager != nullptr && pPopup->GetSafeHwnd() != NULL &&
+        pPopup->MenuBar()->CommandToIndex(barListItem) >= 0)
+    {
+        if (CVrxPToolBar::customizeMode)
+            return FALSE;
+        HMENU hBars = ::CreatePopupMenu();
+        barManager->BuildBarMenu(hBars, barListToolbarsOnly);
+        pPopup->MenuBar()->FillFromMenu(hBars, TRUE);
+        barManager->OnBarMenuShown();
+        ::DestroyMenu(hBars);
+    }
+    return TRUE;
+}
+
+BOOL CVrxPFrameHelper::OnFrameDeactivated()
+{
+    if (CVrxPPopupMenu::ActivePopup() == nullptr || CVrxPToolBar::customizeMode || menuBar == nullptr ||
+        menuBar->GetSafeHwnd() == NULL)
+        return FALSE;
+    menuBar->ClearHighlight();
+    return TRUE;
+}
+
+BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
+{
+    if (message == WM_LBUTTONDOWN && (CVrxPToolBar::customizeMode || ::GetKeyState(VK_MENU) < 0))
+    {
+        // A control hosted on a toolbar gets its click while Alt drags or
+        // customising moves the buttons.
+        for (POSITION pos = VrxPAllToolBars().GetHeadPosition(); pos != NULL;)
+        {
+            CVrxPToolBar* pBar = nullptr;
+            if (!IsLiveToolbar(VrxPAllToolBars().GetNext(pos), pBar))
+                continue;
+            CPoint pointBar = point;
+            pBar->ScreenToClient(&pointBar);
+            const int nIndex = pBar->ButtonIndexAtPoint(pointBar);
+            if (nIndex < 0)
+                continue;
+            const CVrxPToolbarButton* pButton = pBar->GetButton(nIndex);
+            if (pButton->HostedWindowHandle() == NULL || pButton->HostedWindowHandle() != hWnd ||
+                !pButton->rect.PtInRect(pointBar))
+                break;
+            pBar->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(pointBar.x, pointBar.y));
+            return TRUE;
+        }
+    }
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    if (CVrxPToolBar::customizeMode || pPopup == nullptr || pPopup->GetSafeHwnd() == NULL)
+        return FALSE;
+    // A press on a popup's shade closes it and is taken; one on its items,
+    // logo strip or caption is the popup's own.
+    enum Press
+    {
+        shadeTaken,
+        popupsOwn,
+        outsideIt
+    };
+    auto pressOn = [this, point](CVrxPPopupMenu* pMenu) {
+        switch (ClassifyPoint(pMenu, point))
+        {
+        case partRightShade:
+        case partBottomShade:
+            pMenu->SendMessage(WM_CLOSE);
+            if (frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL)
+                frameWindow->SetFocus();
+            return shadeTaken;
+        case partOutside:
+            return outsideIt;
+        default:
+            return popupsOwn;
+        }
+    };
+    const Press press = pressOn(pPopup);
+    if (press != outsideIt)
+        return press == shadeTaken;
+    if (OpeningButtonRect(pPopup).PtInRect(point))
+    {
+        // The button toggles its menu itself; the click must not open it
+        // again.
+        pPopup->SendMessage(WM_CLOSE);
+        return TRUE;
+    }
+    if (CVrxPPopupMenu* pOwner = pPopup->OwnerPopup())
+    {
+        pOwner->CloseSubmenu();
+        const Press ownerPress = pressOn(pOwner);
+        if (ownerPress != outsideIt)
+            return ownerPress == shadeTaken;
+        pPopup = pOwner;
+    }
+    if (::IsWindow(pPopup->GetSafeHwnd()))
+        pPopup->CloseChain();
+    if (dynamic_cast<CVrxPToolBar*>(CWnd::FromHandlePermanent(::GetFocus())) != nullptr && frameWindow != nullptr &&
+        frameWindow->GetSafeHwnd() != NULL)
+        frameWindow->SetFocus();
+    return FALSE;
+}

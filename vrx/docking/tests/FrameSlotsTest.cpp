@@ -1,0 +1,224 @@
+// The slots the library's single-document and MDI frames offer their bars
+// and menus: all bars hide and come back with the client taking their room,
+// a popup opened in the frame may be refused by it and is heard closing,
+// the bar-list item of a popup becomes the list of the frame's bars, and
+// the frame may keep a pane or a floating frame from closing.
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/frames/CVrxPFrameWnd.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "frames/FrameIds.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+const UINT toolbarId = 0xE820;
+const UINT barListItem = 0x8310;
+const UINT otherCommand = 0x8311;
+const UINT paneId = 0x8312;
+
+template <class Base>
+class SlotFrame : public Base
+{
+public:
+    BOOL refusePopups = FALSE;
+    BOOL refuseClosing = FALSE;
+    int popupsClosed = 0;
+
+    BOOL ConfirmBarClose(CVrxPBaseControlBar*) override { return !refuseClosing; }
+    BOOL ConfirmMiniFrameClose(CVrxPMiniFrameWnd*) override { return !refuseClosing; }
+
+    BOOL OnPopupMenuShown(CVrxPPopupMenu*) override { return !refusePopups; }
+    void OnPopupMenuClosed(CVrxPPopupMenu* pPopup) override
+    {
+        popupsClosed++;
+        Base::OnPopupMenuClosed(pPopup);
+    }
+
+protected:
+    void PostNcDestroy() override {}
+};
+
+class SdiFrame : public SlotFrame<CVrxPFrameWnd>
+{
+public:
+    CWnd view;
+
+    BOOL MakeClient()
+    {
+        return view.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), this, AFX_IDW_PANE_FIRST);
+    }
+    HWND ClientWindow() { return view.GetSafeHwnd(); }
+};
+
+class MdiFrame : public SlotFrame<CVrxPMDIFrameWnd>
+{
+public:
+    BOOL MakeClient() { return GetClientArea().GetSafeHwnd() != NULL; }
+    HWND ClientWindow() { return GetClientArea().GetSafeHwnd(); }
+};
+
+template <class Frame>
+class FrameSlotsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "slots", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(30, 30, 530, 430)));
+        ASSERT_TRUE(frame.MakeClient());
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, CVrxPFrameHelper::userToolbarStyle, toolbarId));
+        bar.SetWindowText("Standard");
+        bar.InsertButtonCopy(CVrxPToolbarButton(100, -1, "Open"));
+        bar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.GetBarManager().AddBar(&bar);
+        frame.GetBarManager().DockControlBar(&bar, 0, nullptr);
+        frame.RecalcLayout();
+    }
+    void TearDown() override
+    {
+        if (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup())
+            pPopup->SendMessage(WM_CLOSE);
+        frame.DestroyWindow();
+    }
+    int ClientTop()
+    {
+        CRect rect;
+        ::GetWindowRect(frame.ClientWindow(), &rect);
+        frame.ScreenToClient(&rect);
+        return rect.top;
+    }
+    CVrxPPopupMenu* OpenPopup(HMENU hMenu)
+    {
+        CRect rectFrame;
+        frame.GetWindowRect(&rectFrame);
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->noAnimation = TRUE;
+        return pPopup->CreatePopup(&frame, rectFrame.left + 60, rectFrame.top + 60, hMenu) ? pPopup : nullptr;
+    }
+
+    Frame frame;
+    CVrxPToolBar bar;
+};
+
+using Frames = ::testing::Types<SdiFrame, MdiFrame>;
+TYPED_TEST_SUITE(FrameSlotsTest, Frames);
+
+TYPED_TEST(FrameSlotsTest, AllBarsHideAndComeBackWithTheClientFollowing)
+{
+    ASSERT_TRUE(this->bar.IsWindowVisible());
+    const int nTopWithBar = this->ClientTop();
+    ASSERT_GT(nTopWithBar, 0);
+
+    this->frame.ShowAllBars(FALSE);
+    EXPECT_FALSE(this->bar.IsWindowVisible());
+    EXPECT_EQ(0, this->ClientTop()) << "the client took the bar's room";
+    this->frame.ShowAllBars(TRUE);
+    EXPECT_TRUE(this->bar.IsWindowVisible());
+    EXPECT_EQ(nTopWithBar, this->ClientTop());
+}
+
+TYPED_TEST(FrameSlotsTest, APopupInTheFrameMayBeRefusedAndIsHeardClosing)
+{
+    EXPECT_EQ(&this->frame, CVrxPFrameSlots::Of(&this->bar));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuA(hMenu, MF_STRING, otherCommand, "Other");
+    CVrxPPopupMenu* pPopup = this->OpenPopup(hMenu);
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(0, this->frame.popupsClosed);
+    pPopup->SendMessage(WM_CLOSE);
+    EXPECT_EQ(1, this->frame.popupsClosed);
+
+    this->frame.refusePopups = TRUE;
+    hMenu = ::CreatePopupMenu();
+    ::AppendMenuA(hMenu, MF_STRING, otherCommand, "Other");
+    EXPECT_EQ(nullptr, this->OpenPopup(hMenu));
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+}
+
+TYPED_TEST(FrameSlotsTest, TheBarListItemBecomesTheListOfTheFramesBars)
+{
+    this->frame.GetBarManager().SetBarContextMenu(TRUE, 0, "", FALSE);
+    this->frame.GetFrameHelper().barListItem = barListItem;
+    struct Case
+    {
+        UINT command;
+        std::vector<std::string> items;
+    };
+    const Case cases[] = {
+        {barListItem, {"Standard"}},
+        {otherCommand, {"Other"}},
+    };
+    for (const Case& c : cases)
+    {
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuA(hMenu, MF_STRING, c.command, c.command == barListItem ? "Bars" : "Other");
+        CVrxPPopupMenu* pPopup = this->OpenPopup(hMenu);
+        ASSERT_NE(nullptr, pPopup);
+        std::vector<std::string> items;
+        for (int i = 0; i < pPopup->MenuBar()->GetCount(); i++)
+            items.push_back(static_cast<LPCTSTR>(pPopup->MenuBar()->GetButton(i)->text));
+        EXPECT_EQ(c.items, items) << c.command;
+        pPopup->SendMessage(WM_CLOSE);
+    }
+
+    // While customising the list cannot be shown.
+    const BOOL bCustomize = CVrxPToolBar::customizeMode;
+    CVrxPToolBar::customizeMode = TRUE;
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenuA(hMenu, MF_STRING, barListItem, "Bars");
+    EXPECT_EQ(nullptr, this->OpenPopup(hMenu));
+    CVrxPToolBar::customizeMode = bCustomize;
+}
+TYPED_TEST(FrameSlotsTest, TheFrameMayKeepAPaneOrAFloatingFrameOpen)
+{
+    CVrxPDockingControlBar pane;
+    ASSERT_TRUE(pane.Create("Output", &this->frame, CSize(120, 120), TRUE, paneId,
+                            WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP, 32, 15));
+    this->frame.GetBarManager().AddBar(&pane);
+    this->frame.GetBarManager().DockControlBar(&pane, 0, nullptr);
+    this->frame.RecalcLayout();
+    auto pressClose = [&pane]() {
+        CRect rectWindow;
+        pane.GetWindowRect(&rectWindow);
+        CRect rect = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPaneClose)->GetRect();
+        rect.OffsetRect(rectWindow.TopLeft());
+        CPoint point = rect.CenterPoint();
+        pane.SendMessage(WM_NCLBUTTONDOWN, CVrxPMiniFrameTitleButton::hitPaneClose, MAKELPARAM(point.x, point.y));
+        pane.ScreenToClient(&point);
+        pane.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    };
+    for (const BOOL bRefuse : {TRUE, FALSE})
+    {
+        this->frame.refuseClosing = bRefuse;
+        pane.ShowPane(TRUE);
+        ASSERT_TRUE(pane.IsPaneVisible());
+        pressClose();
+        EXPECT_EQ(bRefuse, pane.IsPaneVisible()) << "refused " << bRefuse;
+    }
+
+    pane.ShowPane(TRUE);
+    CRect rectFrame;
+    this->frame.GetWindowRect(&rectFrame);
+    ASSERT_TRUE(pane.FloatPane(CRect(rectFrame.left + 80, rectFrame.top + 80, rectFrame.left + 280, rectFrame.top + 240)));
+    CVrxPMiniFrameWnd* pMiniFrame = pane.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
+    EXPECT_EQ(&this->frame, CVrxPFrameSlots::OwnerOf(pMiniFrame));
+    for (const BOOL bRefuse : {TRUE, FALSE})
+    {
+        this->frame.refuseClosing = bRefuse;
+        pMiniFrame->SendMessage(WM_CLOSE);
+        EXPECT_EQ(bRefuse, pane.IsPaneVisible()) << "refused " << bRefuse;
+    }
+    pane.DestroyWindow();
+}
+} // namespace
