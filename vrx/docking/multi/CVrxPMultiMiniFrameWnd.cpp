@@ -301,14 +301,11 @@ BOOL CVrxPMultiMiniFrameWnd::ShowsPaneCaptions() const
 // The frame hides with its last pane shown and shows with any.
 void CVrxPMultiMiniFrameWnd::ShowHostedBar(CVrxPDockingControlBar*, BOOL bShow)
 {
-    if (!bShow && VisiblePanes().empty())
-    {
-        ShowWindow(SW_HIDE);
-        return;
-    }
     PanesChanged();
     if (bShow)
         ShowAboveOwner();
+    else if (VisiblePanes().empty())
+        ShowWindow(SW_HIDE);
 }
 
 BOOL CVrxPMultiMiniFrameWnd::CanCloseHostedBar() const

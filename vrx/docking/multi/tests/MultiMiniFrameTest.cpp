@@ -454,6 +454,8 @@ TEST_F(MultiMiniFrameTest, AFrameRollsUpWhenOneOfItsPanesDoes)
     ASSERT_TRUE(layout.Open());
     layout.frame.SetForegroundWindow();
     layout.find.SetBarFlags(layout.find.GetBarFlags() | CVrxPBaseControlBar::flagRollUp);
+    // The cursor waits where the frame comes, which stays open meanwhile.
+    Play({{InputStep::move, CPoint(380, 300)}});
     CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
     ASSERT_NE(nullptr, pFrame);
     Idle(layout.frame);
