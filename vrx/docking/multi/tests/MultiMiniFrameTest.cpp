@@ -76,6 +76,9 @@ struct Layout
             return nullptr;
         return pFrame;
     }
+    // The same in front of the frame brought to the front, idle time having
+    // passed; null on failure.
+    CVrxPMultiMiniFrameWnd* FloatThreeInFront();
     ~Layout()
     {
         if (frame.GetSafeHwnd() != NULL)
@@ -139,6 +142,22 @@ void Idle(DockingTestFrame& frame)
     for (HWND hWnd : floating)
         ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
     LetTheInputArrive();
+}
+
+CVrxPMultiMiniFrameWnd* Layout::FloatThreeInFront()
+{
+    frame.SetForegroundWindow();
+    CVrxPMultiMiniFrameWnd* pFrame = FloatThree();
+    Idle(frame);
+    return pFrame;
+}
+
+// A point of a floating frame's caption clear of its buttons.
+CPoint OnFrameCaption(const CVrxPMiniFrameWnd& miniFrame)
+{
+    CRect rect = miniFrame.GetCaptionRect();
+    rect.OffsetRect(WindowRect(miniFrame).TopLeft());
+    return CPoint(rect.left + 30, rect.CenterPoint().y);
 }
 
 class MultiMiniFrameTest : public ::testing::Test
@@ -315,10 +334,8 @@ TEST_F(MultiMiniFrameTest, APanesCloseButtonHidesThatPaneAlone)
 {
     Layout layout;
     ASSERT_TRUE(layout.Open());
-    layout.frame.SetForegroundWindow();
-    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThreeInFront();
     ASSERT_NE(nullptr, pFrame);
-    Idle(layout.frame);
     const HWND hFrame = pFrame->GetSafeHwnd();
     const auto click = [](CPoint point) {
         Play({{InputStep::move, point}, {InputStep::press, point}, {InputStep::release, point}});
@@ -353,10 +370,8 @@ TEST_F(MultiMiniFrameTest, APaneDraggedByItsOwnCaptionLeavesForAFrameOfItsOwn)
 {
     Layout layout;
     ASSERT_TRUE(layout.Open());
-    layout.frame.SetForegroundWindow();
-    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThreeInFront();
     ASSERT_NE(nullptr, pFrame);
-    Idle(layout.frame);
     const CRect findCaption = OwnCaption(layout.find);
     ASSERT_GT(findCaption.Height(), 0);
     const CPoint onFind(findCaption.left + 20, findCaption.CenterPoint().y);
@@ -403,14 +418,10 @@ TEST_F(MultiMiniFrameTest, AFrameOfSeveralPanesDocksAsAWhole)
         CVrxPFrameBarManager::SetGlobalDockStyle(c.dwStyle);
         Layout layout;
         ASSERT_TRUE(layout.Open());
-        layout.frame.SetForegroundWindow();
-        CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+        CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThreeInFront();
         ASSERT_NE(nullptr, pFrame);
-        Idle(layout.frame);
         const HWND hFrame = pFrame->GetSafeHwnd();
-        CRect caption = pFrame->GetCaptionRect();
-        caption.OffsetRect(WindowRect(*pFrame).TopLeft());
-        const CPoint from(caption.left + 30, caption.CenterPoint().y);
+        const CPoint from = OnFrameCaption(*pFrame);
         CPoint to(697, 150);
         layout.frame.ClientToScreen(&to);
         if (c.dwStyle == CVrxPFrameBarManager::smartMarkersStyle)
@@ -465,9 +476,7 @@ TEST_F(MultiMiniFrameTest, AFrameRollsUpWhenOneOfItsPanesDoes)
     Play({{InputStep::move, CPoint(open.right + 40, open.top + 10)}});
     ASSERT_TRUE(RunMessagesUntil([pFrame] { return pFrame->IsRolledUp(); }, 3000));
     EXPECT_EQ(open.Height() - client.Height(), WindowRect(*pFrame).Height());
-    CRect caption = pFrame->GetCaptionRect();
-    caption.OffsetRect(open.TopLeft());
-    Play({{InputStep::move, CPoint(caption.left + 30, caption.CenterPoint().y)}});
+    Play({{InputStep::move, OnFrameCaption(*pFrame)}});
     ASSERT_TRUE(RunMessagesUntil([pFrame] { return !pFrame->IsRolledUp(); }, 3000));
     EXPECT_EQ(open, WindowRect(*pFrame));
     ExpectTiled(*pFrame);
@@ -597,11 +606,6 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
     ASSERT_TRUE(layout.log.FloatPane(CRect(450, 140, 650, 300)));
     Idle(layout.frame);
     CVrxPMiniFrameWnd* pToolsFrame = layout.tools.GetMiniFrame();
-    const auto onCaption = [](const CVrxPMiniFrameWnd* pMiniFrame) {
-        CRect rect = pMiniFrame->GetCaptionRect();
-        rect.OffsetRect(WindowRect(*pMiniFrame).TopLeft());
-        return CPoint(rect.left + 30, rect.CenterPoint().y);
-    };
     const auto drag = [](CPoint from, CPoint to) {
         const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
         Play({{InputStep::move, from}, {InputStep::press, from}, {InputStep::move, from + CSize(10, 10)},
@@ -609,14 +613,14 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
               {InputStep::rest, to}, {InputStep::release, to + CSize(1, 1)}});
     };
     // On the other frame's caption: Log only moves there.
-    drag(onCaption(layout.log.GetMiniFrame()), onCaption(pToolsFrame) + CSize(20, 0));
+    drag(OnFrameCaption(*layout.log.GetMiniFrame()), OnFrameCaption(*pToolsFrame) + CSize(20, 0));
     ASSERT_TRUE(layout.log.IsFloating());
     EXPECT_NE(pToolsFrame, layout.log.GetMiniFrame());
     layout.log.GetMiniFrame()->SetWindowPos(nullptr, 450, 140, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Idle(layout.frame);
     // Near the right edge of Tools' body: Log joins at its right.
     const CRect toolsBody = WindowRect(layout.tools);
-    drag(onCaption(layout.log.GetMiniFrame()), CPoint(toolsBody.right - 12, toolsBody.CenterPoint().y));
+    drag(OnFrameCaption(*layout.log.GetMiniFrame()), CPoint(toolsBody.right - 12, toolsBody.CenterPoint().y));
     CVrxPMultiMiniFrameWnd* pJoined = dynamic_cast<CVrxPMultiMiniFrameWnd*>(layout.tools.GetMiniFrame());
     ASSERT_NE(nullptr, pJoined);
     EXPECT_EQ(pJoined, layout.log.GetMiniFrame());
