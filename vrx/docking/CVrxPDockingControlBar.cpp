@@ -9,6 +9,7 @@
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/VrxPShowBarContextMenu.h"
 #include "frames/CFrameWnd.h"
@@ -47,7 +48,8 @@ const DWORD kSideOrder[] = {CBRS_ALIGN_BOTTOM, CBRS_ALIGN_TOP, CBRS_ALIGN_LEFT, 
 const int kFloatingWidth = 400;
 // Bar style bits the pane keeps from its creation style; the rest are
 // window styles.
-const DWORD kPaneBarStyle = CBRS_ALIGN_ANY | CVrxPBaseControlBar::borderAny | CVrxPBaseControlBar::styleGripper;
+const DWORD kPaneBarStyle = CBRS_ALIGN_ANY | CVrxPBaseControlBar::borderAny | CVrxPBaseControlBar::styleGripper |
+                            CVrxPDockingControlBar::styleSharesFloatingFrame;
 
 BOOL IsVertical(DWORD dwSide)
 {
@@ -179,7 +181,7 @@ void CVrxPDockingControlBar::ArrangeCaptionButtons(const CRect& rectCaption)
         CVrxPMiniFrameTitleButton* pButton = m_captionButtons[i];
         const int nHit = pButton->HitCode();
         pButton->hidden = rectCaption.Height() <= 0 ||
-                          (nHit == CVrxPMiniFrameTitleButton::hitPin && !CanAutoHide()) ||
+                          (nHit == CVrxPMiniFrameTitleButton::hitPin && (!CanAutoHide() || IsFloating())) ||
                           (nHit == CVrxPMiniFrameTitleButton::hitPaneClose && !CanClose()) ||
                           (nHit == CVrxPMiniFrameTitleButton::hitMenu && paneCaptionMenuButton == 0) ||
                           HidesCaptionButton(nHit);
@@ -196,7 +198,7 @@ void CVrxPDockingControlBar::ArrangeCaptionButtons(const CRect& rectCaption)
 
 CVrxPMiniFrameTitleButton* CVrxPDockingControlBar::CaptionButtonAtPoint(CPoint point) const
 {
-    if (m_hWnd == NULL || IsFloating())
+    if (m_hWnd == NULL || FloatsWithoutCaption())
         return nullptr;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
@@ -386,6 +388,11 @@ void CVrxPDockingControlBar::LeaveFloatingFrame()
     pMiniFrame->ReleaseHostedBar();
 }
 
+BOOL CVrxPDockingControlBar::FloatsWithoutCaption() const
+{
+    return IsFloating() && !m_pMiniFrame->ShowsPaneCaptions();
+}
+
 void CVrxPDockingControlBar::SetCaptionShown(BOOL bShow)
 {
     if (m_bCaptionShown == bShow)
@@ -499,7 +506,7 @@ CVrxPDockingControlBar::NonClientLayout CVrxPDockingControlBar::CurrentLayout() 
 {
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    return ComputeLayout(rectWindow.Size(), IsFloating() || !m_bCaptionShown ? 0 : CaptionHeight());
+    return ComputeLayout(rectWindow.Size(), FloatsWithoutCaption() || !m_bCaptionShown ? 0 : CaptionHeight());
 }
 
 int CVrxPDockingControlBar::ClassifyDockPoint(CPoint point, int nInflate) const
@@ -524,7 +531,7 @@ void CVrxPDockingControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
     RECT& rect = lpncsp->rgrc[0];
     const NonClientLayout layout =
         ComputeLayout(CSize(rect.right - rect.left, rect.bottom - rect.top),
-                      IsFloating() || !m_bCaptionShown ? 0 : CaptionHeight());
+                      FloatsWithoutCaption() || !m_bCaptionShown ? 0 : CaptionHeight());
     ArrangeCaptionButtons(layout.caption);
     const POINT origin = {rect.left, rect.top};
     rect = layout.client;
@@ -533,7 +540,7 @@ void CVrxPDockingControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 
 void CVrxPDockingControlBar::OnNcPaint()
 {
-    if (IsFloating())
+    if (FloatsWithoutCaption())
         return;
     const NonClientLayout layout = CurrentLayout();
     HDC hDC = ::GetWindowDC(m_hWnd);
@@ -577,7 +584,7 @@ void CVrxPDockingControlBar::OnNcPaint()
 // The caption answers as client area, so that the pane's own drag runs.
 LRESULT CVrxPDockingControlBar::OnNcHitTest(CPoint point)
 {
-    if (IsFloating())
+    if (FloatsWithoutCaption())
         return HTCLIENT;
     if (CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(point))
         return pButton->HitCode();
@@ -675,11 +682,16 @@ void CVrxPDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (GetWindow(GW_CHILD) != nullptr && GetWindow(GW_CHILD)->GetWindow(GW_HWNDNEXT) == nullptr)
         GetWindow(GW_CHILD)->SetFocus();
+    CPoint pointGrab = point;
+    ClientToScreen(&pointGrab);
     if (m_bDocked && !IsFloating() && !m_bAutoHide && CanFloat())
     {
-        CPoint pointGrab = point;
-        ClientToScreen(&pointGrab);
         RunCaptionDrag(pointGrab);
+        return;
+    }
+    if (IsFloating() && !FloatsWithoutCaption() && ClassifyDockPoint(pointGrab, -1) == 3)
+    {
+        TearOutOfFrame(pointGrab);
         return;
     }
     CWnd::OnLButtonDown(nFlags, point);
@@ -687,11 +699,17 @@ void CVrxPDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 
 // The caption answers as client area, so a double click on it comes here:
 // a docked pane, or the group it is a tab of, floats at its recent floating
-// place.
+// place; a pane showing its caption in a floating frame docks again.
 void CVrxPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     CPoint pointScreen = point;
     ClientToScreen(&pointScreen);
+    if (IsFloating() && !FloatsWithoutCaption() && CaptionButtonAtPoint(pointScreen) == nullptr &&
+        ClassifyDockPoint(pointScreen, -1) == 3)
+    {
+        DockPane();
+        return;
+    }
     CVrxPDockingControlBar* pTarget = GetTabbedBar();
     if (pTarget == nullptr)
         pTarget = this;
@@ -802,13 +820,15 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(m_pDockFrame))
         pManager->AddBar(this);
     if ((GetStyle() & WS_VISIBLE) != 0)
-        ShowMiniFrame(TRUE);
+        pMiniFrame->ShowHostedBar(this, TRUE);
     RelayoutFrame();
     return TRUE;
 }
 
 CRuntimeClass* CVrxPDockingControlBar::FloatingFrameClass() const
 {
+    if ((GetBarStyle() & styleSharesFloatingFrame) != 0)
+        return RUNTIME_CLASS(CVrxPMultiMiniFrameWnd);
     return RUNTIME_CLASS(CVrxPMiniFrameWnd);
 }
 
@@ -862,21 +882,10 @@ void CVrxPDockingControlBar::ShowPane(BOOL bShow)
         SwitchAutoHide(FALSE);
     ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     if (IsFloating())
-        ShowMiniFrame(bShow);
+        m_pMiniFrame->ShowHostedBar(this, bShow);
     else if (CVrxPSlider* pSlider = GetDefaultSlider())
         pSlider->ShowPane(this, bShow);
     RelayoutFrame();
-}
-
-// Shown above its owner frame without taking the activation from it.
-void CVrxPDockingControlBar::ShowMiniFrame(BOOL bShow)
-{
-    if (!bShow)
-    {
-        m_pMiniFrame->ShowWindow(SW_HIDE);
-        return;
-    }
-    m_pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 BOOL CVrxPDockingControlBar::IsPaneVisible() const

@@ -49,6 +49,10 @@ public:
     CVrxPDockingControlBar();
     ~CVrxPDockingControlBar() override;
 
+    // A bar style bit: the pane floats in a frame that other panes may
+    // share.
+    static constexpr DWORD styleSharesFloatingFrame = 0x40;
+
     // The pane's window, sizeDefault.cy across its side; dwPaneFlags are the
     // bar flags (float, auto-hide, dockable, close). Nonzero on success.
     virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper, UINT nID,
@@ -252,13 +256,17 @@ private:
     // The caption drag: an outline follows the cursor until the button
     // goes up (the pane moves there) or Esc or a lost capture ends it.
     void RunCaptionDrag(CPoint pointGrab);
+    // Pressed on its own caption in a frame of several panes and dragged,
+    // the pane leaves for a frame of its own, which the drag goes on moving.
+    void TearOutOfFrame(CPoint pointGrab);
     int CaptionHeight() const;
     NonClientLayout CurrentLayout() const;
     void DeleteCaptionButtons();
     void RedrawCaption();
     void ShowWindowPositionMenuBelow(CVrxPMiniFrameTitleButton* pButton);
     void RelayoutFrame();
-    void ShowMiniFrame(BOOL bShow);
+    // Floating alone: its frame's caption stands for its own.
+    BOOL FloatsWithoutCaption() const;
     // Back in its frame from its floating frame, which goes.
     void LeaveFloatingFrame();
     // Out of its tab group, floating frame or dock site into pFrame,

@@ -7,6 +7,7 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPDragTracker.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 
@@ -261,4 +262,50 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
         ::ReleaseCapture();
     if (bDrop && ::IsWindow(hWnd))
         ApplyDrop(planDrop);
+}
+
+void CVrxPDockingControlBar::TearOutOfFrame(CPoint pointGrab)
+{
+    // Only a press that moves past the drag distance tears the pane out.
+    const CSize sizeDrag(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG));
+    const HWND hWnd = m_hWnd;
+    SetCapture();
+    for (;;)
+    {
+        MSG msg;
+        if (!::GetMessage(&msg, NULL, 0, 0))
+        {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (!::IsWindow(hWnd) || ::GetCapture() != hWnd || msg.message == WM_LBUTTONUP ||
+            msg.message == WM_RBUTTONDOWN || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE))
+            break;
+        if (msg.message != WM_MOUSEMOVE)
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+            continue;
+        }
+        if (std::abs(msg.pt.x - pointGrab.x) <= sizeDrag.cx && std::abs(msg.pt.y - pointGrab.y) <= sizeDrag.cy)
+            continue;
+        ::ReleaseCapture();
+        // The new frame's caption takes the place of the pane's own, under
+        // the cursor as the pane's caption was.
+        const CRect borders = m_pMiniFrame->GetBorderSize();
+        const int nFrameCaption = m_pMiniFrame->GetCaptionHeight();
+        CRect rectPane;
+        GetWindowRect(&rectPane);
+        const int nOwnCaption = CurrentLayout().caption.Height();
+        const CPoint origin(rectPane.left - borders.left + msg.pt.x - pointGrab.x,
+                            rectPane.top - borders.top + msg.pt.y - pointGrab.y);
+        const CSize sizeFrame(rectPane.Width() + borders.left + borders.right,
+                              rectPane.Height() - nOwnCaption + nFrameCaption + borders.top + borders.bottom);
+        LeaveFloatingFrame();
+        if (FloatPane(CRect(origin, sizeFrame)))
+            m_pMiniFrame->ContinueCaptionDrag(msg.pt);
+        return;
+    }
+    if (::IsWindow(hWnd) && ::GetCapture() == hWnd)
+        ::ReleaseCapture();
 }

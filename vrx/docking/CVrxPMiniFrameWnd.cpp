@@ -442,6 +442,16 @@ void CVrxPMiniFrameWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
     RecalcCaptionHeight();
 }
 
+void CVrxPMiniFrameWnd::ShowHostedBar(CVrxPDockingControlBar*, BOOL bShow)
+{
+    if (!bShow)
+    {
+        ShowWindow(SW_HIDE);
+        return;
+    }
+    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
 void CVrxPMiniFrameWnd::DockToRecentPlace()
 {
     if (m_pPane != nullptr)
@@ -491,10 +501,15 @@ void CVrxPMiniFrameWnd::OnTimer(UINT_PTR nIDEvent)
         StopMoveNotifyTimer();
 }
 
+BOOL CVrxPMiniFrameWnd::HostedBarRollsUp() const
+{
+    const CVrxPControlBar* pBar = GetHostedBar();
+    return pBar != nullptr && (pBar->GetBarFlags() & CVrxPBaseControlBar::flagRollUp) != 0;
+}
+
 void CVrxPMiniFrameWnd::EnableRollUp()
 {
-    CVrxPControlBar* pBar = GetHostedBar();
-    if (pBar == nullptr || (pBar->GetBarFlags() & CVrxPBaseControlBar::flagRollUp) == 0 || m_bRollUpTimer)
+    if (!HostedBarRollsUp() || m_bRollUpTimer)
         return;
     SetTimer(kRollUpTimer, rollUpPeriod, nullptr);
     m_bRollUpTimer = TRUE;
@@ -503,8 +518,7 @@ void CVrxPMiniFrameWnd::EnableRollUp()
 
 void CVrxPMiniFrameWnd::DisableRollUp()
 {
-    CVrxPControlBar* pBar = GetHostedBar();
-    if (pBar != nullptr && (pBar->GetBarFlags() & CVrxPBaseControlBar::flagRollUp) != 0)
+    if (HostedBarRollsUp())
         return;
     KillTimer(kRollUpTimer);
     m_bRollUpTimer = FALSE;

@@ -15,6 +15,8 @@
 #include "docking/CVrxPDragTracker.h"
 #include "frames/CMiniFrameWnd.h"
 
+#include <vector>
+
 class CToolTipCtrl;
 class CVrxPBaseControlBar;
 class CVrxPControlBar;
@@ -50,13 +52,28 @@ public:
 
     // The frame window and its pane at rectScreen. FALSE on failure (the
     // object has deleted itself then).
-    BOOL CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen);
+    virtual BOOL CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen);
     // The frame of a torn-off control bar, its client area at rectScreen;
     // it shows when the bar has moved in. FALSE on failure (the object has
     // deleted itself then).
     BOOL CreateForBar(CVrxPControlBar* pBar, CWnd* pOwnerFrame, const CRect& rectScreen);
     // The pane that the floating frame hosts.
     virtual CVrxPDockingControlBar* HostedBar() const { return m_pPane; }
+    // One step of docking the frame's panes as a group: pPane docks beside
+    // pBeside at dwSide (a CBRS_ALIGN_ bit), the first, without pBeside,
+    // where the drop says.
+    struct DockStep
+    {
+        CVrxPDockingControlBar* pPane;
+        CVrxPDockingControlBar* pBeside;
+        DWORD dwSide;
+    };
+    // The shown panes in the order they dock, each beside one docked before
+    // it, so that they keep their arrangement; the first one plans the drop.
+    virtual std::vector<DockStep> DockingOrder() const;
+    // The shown panes dock at the frame's side as they lie in this frame,
+    // which goes with its last pane. FALSE when the first could not dock.
+    BOOL DockGroupAtSide(DWORD dwSide);
     CVrxPControlBar* HostedControlBar() const { return m_pBar; }
     // The pane or the control bar.
     CVrxPControlBar* GetHostedBar() const;
@@ -67,6 +84,12 @@ public:
     void FitClientTo(CSize size);
     // The hosted pane or bar docks where it was docked last.
     virtual void DockToRecentPlace();
+    // Whether the panes draw their own captions; here the frame's caption
+    // stands for its one pane's.
+    virtual BOOL ShowsPaneCaptions() const { return FALSE; }
+    // The pane was shown or hidden: the frame follows it, shown above its
+    // owner frame without taking the activation from it.
+    virtual void ShowHostedBar(CVrxPDockingControlBar* pPane, BOOL bShow);
     // The pane or bar leaves (it docks again): the frame goes.
     virtual void ReleaseHostedBar();
     // The hosted pane or bar when the screen point lies in its window (and
@@ -127,7 +150,9 @@ public:
     static UINT CaptionTooltipString(int nHitCode);
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    // Roll-up runs while the hosted bar has the roll-up flag.
+    // Whether the frame rolls up: its hosted bar has the roll-up flag.
+    virtual BOOL HostedBarRollsUp() const;
+    // Roll-up runs while the frame rolls up.
     void EnableRollUp();
     void DisableRollUp();
     // The roll-up timer's step: rolled up while the cursor is away and the
@@ -176,9 +201,6 @@ protected:
     // The pane leaves the frame it floats in, back in its dock frame,
     // neither docked nor floating.
     static void LetPaneGo(CVrxPDockingControlBar* pPane);
-    // A press on the caption at the screen point that drags one pane out of
-    // the frame, handled; FALSE when the caption drag moves the frame.
-    virtual BOOL DragPaneOutOfCaption(CPoint pointScreen);
 
     // The existing button of the hit code, or a new one at the list's head.
     virtual CVrxPMiniFrameTitleButton* AddCaptionButton(int nHitCode);
@@ -247,9 +269,14 @@ private:
     // The drop place of the pane's own plan shown; the pending dock mode.
     int TrackDropPlan(CVrxPDockingControlBar* pPane, CPoint pointScreen);
     void Drop(CPoint pointScreen);
+    // The panes after the first follow it once it docked: each beside the
+    // pane its step names, or into pTabTarget's tab group when given.
+    static void DockFollowers(const std::vector<DockStep>& order, CVrxPDockingControlBar* pTabTarget);
     void CancelDrag();
     // The drag's marker guide when the hosted pane docks by markers.
     CVrxPSmartDockingGuide* DragGuide() const;
+    // The pane whose drop plan the drag shows: the first to dock.
+    CVrxPDockingControlBar* LeadPane() const;
     void MoveFrameBy(int dx, int dy);
 
     CVrxPDockingControlBar* m_pPane;

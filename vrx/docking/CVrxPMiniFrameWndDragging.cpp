@@ -30,8 +30,7 @@ void CVrxPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
         // A pane's frame comes to the top of the other floating frames.
         if (m_pBar == nullptr)
             SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        if (!DragPaneOutOfCaption(pointScreen))
-            RunCaptionDrag(pointScreen);
+        RunCaptionDrag(pointScreen);
         return;
     }
     CMiniFrameWnd::OnLButtonDown(nFlags, point);
@@ -139,9 +138,23 @@ void CVrxPMiniFrameWnd::OnCancelMode()
     CMiniFrameWnd::OnCancelMode();
 }
 
+std::vector<CVrxPMiniFrameWnd::DockStep> CVrxPMiniFrameWnd::DockingOrder() const
+{
+    std::vector<DockStep> order;
+    if (CVrxPDockingControlBar* pPane = HostedBar())
+        order.push_back({pPane, nullptr, 0});
+    return order;
+}
+
+CVrxPDockingControlBar* CVrxPMiniFrameWnd::LeadPane() const
+{
+    const std::vector<DockStep> order = DockingOrder();
+    return order.empty() ? nullptr : order.front().pPane;
+}
+
 CVrxPSmartDockingGuide* CVrxPMiniFrameWnd::DragGuide() const
 {
-    const CVrxPDockingControlBar* pPane = HostedBar();
+    const CVrxPDockingControlBar* pPane = LeadPane();
     if (pPane == nullptr || (pPane->GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) == 0)
         return nullptr;
     CVrxPFrameBarManager* pManager = BarManager();
@@ -207,7 +220,7 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
             {
                 bStarted = TRUE;
                 if (DragGuide() != nullptr)
-                    BarManager()->ShowSmartDockingGuide(this, HostedBar()->GetAllowedDocking());
+                    BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
             }
             if (!DragStep(msg.pt, pointLast))
                 return;
@@ -248,11 +261,6 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
     }
 }
 
-BOOL CVrxPMiniFrameWnd::DragPaneOutOfCaption(CPoint)
-{
-    return FALSE;
-}
-
 void CVrxPMiniFrameWnd::ContinueCaptionDrag(CPoint pointScreen)
 {
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -272,7 +280,7 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
 {
     MoveFrameBy(pointScreen.x - pointLast.x, pointScreen.y - pointLast.y);
     pointLast = pointScreen;
-    CVrxPDockingControlBar* pPane = HostedBar();
+    CVrxPDockingControlBar* pPane = LeadPane();
     if (pPane == nullptr)
     {
         // A control bar docks by its bar manager's decision, after the
@@ -287,7 +295,7 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
     }
     int nMode = 0;
     CVrxPMultiMiniFrameWnd::JoinPlan join;
-    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join))
+    if (pPane == HostedBar() && CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join))
     {
         m_tracker.TrackOutline(join.rect, TRUE);
         nMode = 1;
@@ -328,14 +336,15 @@ int CVrxPMiniFrameWnd::TrackDropPlan(CVrxPDockingControlBar* pPane, CPoint point
 
 void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
 {
-    CVrxPDockingControlBar* pPane = HostedBar();
-    if (pPane == nullptr)
+    const std::vector<DockStep> order = DockingOrder();
+    if (order.empty())
     {
         LeaveDragMode();
         return;
     }
+    CVrxPDockingControlBar* pPane = order.front().pPane;
     CVrxPMultiMiniFrameWnd::JoinPlan join;
-    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join))
+    if (order.size() == 1 && CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join))
     {
         LeaveDragMode();
         // Joining takes the pane out of this frame, which goes.
@@ -347,9 +356,31 @@ void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
                                                       ? pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
                                                       : pPane->PlanDrop(pointScreen, pointScreen);
     LeaveDragMode();
-    // Docking takes the pane out of this frame, which goes.
-    if (plan.kind != CVrxPDockingControlBar::DropPlan::floatAt)
-        pPane->ApplyDrop(plan);
+    // Docking takes the panes out of this frame, which goes with the last.
+    if (plan.kind == CVrxPDockingControlBar::DropPlan::floatAt || !pPane->ApplyDrop(plan))
+        return;
+    DockFollowers(order, plan.kind == CVrxPDockingControlBar::DropPlan::joinTabs ? plan.pTarget : nullptr);
+}
+
+void CVrxPMiniFrameWnd::DockFollowers(const std::vector<DockStep>& order, CVrxPDockingControlBar* pTabTarget)
+{
+    for (size_t i = 1; i < order.size(); i++)
+    {
+        const DockStep& step = order[i];
+        if (pTabTarget != nullptr)
+            step.pPane->JoinIntoTabs(pTabTarget, FALSE);
+        else if (step.pBeside->IsDocked())
+            step.pPane->DockBesidePane(step.pBeside, step.dwSide);
+    }
+}
+
+BOOL CVrxPMiniFrameWnd::DockGroupAtSide(DWORD dwSide)
+{
+    const std::vector<DockStep> order = DockingOrder();
+    if (order.empty() || !order.front().pPane->DockAtFrameSide(dwSide, nullptr, 1, 0, -1, FALSE))
+        return FALSE;
+    DockFollowers(order, nullptr);
+    return TRUE;
 }
 
 void CVrxPMiniFrameWnd::CancelDrag()

@@ -1,12 +1,10 @@
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
-#include "foundation/CVrxPGlobals.h"
-#include "gdi/CWindowDC.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CVrxPMultiMiniFrameWnd, CVrxPMiniFrameWnd)
 
@@ -15,13 +13,13 @@ BEGIN_MESSAGE_MAP(CVrxPMultiMiniFrameWnd, CVrxPMiniFrameWnd)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_WINDOWPOSCHANGED()
+    ON_WM_SETFOCUS()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace
 {
 const DWORD kFrameStyle = WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-const TCHAR kTitleSeparator[] = _T(", ");
 } // namespace
 
 BOOL CVrxPMultiMiniFrameWnd::CreateFrame(CWnd* pOwnerFrame, const CRect& rectScreen, const CString& caption)
@@ -68,6 +66,20 @@ BOOL CVrxPMultiMiniFrameWnd::DockPaneBeside(CVrxPDockingControlBar* pPane, CVrxP
         return FALSE;
     }
     pPane->ShowWindow(SW_SHOW);
+    PanesChanged();
+    if (!IsWindowVisible())
+        ShowAboveOwner();
+    return TRUE;
+}
+
+BOOL CVrxPMultiMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen)
+{
+    CString caption;
+    pPane->GetWindowText(caption);
+    if (!CreateFrame(pOwnerFrame, rectScreen, caption))
+        return FALSE;
+    pPane->SetParent(this);
+    m_manager.AddPane(pPane);
     PanesChanged();
     return TRUE;
 }
@@ -197,6 +209,47 @@ void CVrxPMultiMiniFrameWnd::ReleaseHostedBar()
         return;
     }
     PanesChanged();
+    if (VisiblePanes().empty())
+        ShowWindow(SW_HIDE);
+}
+
+CVrxPDockingControlBar* CVrxPMultiMiniFrameWnd::FirstShownPane(const CVrxPBarContainer* pNode, BOOL bFirst)
+{
+    CVrxPDockingControlBar* pPane = pNode->GetPane(bFirst);
+    if (pPane != nullptr)
+        return pPane->GetSafeHwnd() != NULL && (pPane->GetStyle() & WS_VISIBLE) != 0 ? pPane : nullptr;
+    const CVrxPBarContainer* pChild = pNode->GetChild(bFirst);
+    if (pChild == nullptr)
+        return nullptr;
+    CVrxPDockingControlBar* pFound = FirstShownPane(pChild, TRUE);
+    return pFound != nullptr ? pFound : FirstShownPane(pChild, FALSE);
+}
+
+void CVrxPMultiMiniFrameWnd::AppendDockSteps(const CVrxPBarContainer* pNode, std::vector<DockStep>& order)
+{
+    CVrxPDockingControlBar* pFirst = FirstShownPane(pNode, TRUE);
+    CVrxPDockingControlBar* pSecond = FirstShownPane(pNode, FALSE);
+    if (pFirst != nullptr && pSecond != nullptr)
+        order.push_back({pSecond, pFirst, pNode->IsSplitAlongY() ? DWORD(CBRS_ALIGN_BOTTOM) : DWORD(CBRS_ALIGN_RIGHT)});
+    for (BOOL bFirst : {TRUE, FALSE})
+        if (const CVrxPBarContainer* pChild = pNode->GetChild(bFirst))
+            AppendDockSteps(pChild, order);
+}
+
+std::vector<CVrxPMiniFrameWnd::DockStep> CVrxPMultiMiniFrameWnd::DockingOrder() const
+{
+    std::vector<DockStep> order;
+    const CVrxPBarContainer* pRoot = m_manager.GetRootContainer();
+    if (pRoot == nullptr)
+        return order;
+    CVrxPDockingControlBar* pLead = FirstShownPane(pRoot, TRUE);
+    if (pLead == nullptr)
+        pLead = FirstShownPane(pRoot, FALSE);
+    if (pLead == nullptr)
+        return order;
+    order.push_back({pLead, nullptr, 0});
+    AppendDockSteps(pRoot, order);
+    return order;
 }
 
 // Each pane that docks leaves the tree; the last takes the frame along.
@@ -226,97 +279,33 @@ std::vector<CVrxPDockingControlBar*> CVrxPMultiMiniFrameWnd::VisiblePanes() cons
 CString CVrxPMultiMiniFrameWnd::GetCaptionText() const
 {
     CString text;
-    for (CVrxPDockingControlBar* pPane : VisiblePanes())
-    {
-        CString title;
-        pPane->GetWindowText(title);
-        if (!text.IsEmpty())
-            text += kTitleSeparator;
-        text += title;
-    }
+    const std::vector<CVrxPDockingControlBar*> panes = VisiblePanes();
+    if (panes.size() == 1)
+        panes.front()->GetWindowText(text);
     return text;
 }
 
-// The titles are measured as the caption draws them.
-CVrxPDockingControlBar* CVrxPMultiMiniFrameWnd::PaneTitleAt(CPoint pointScreen) const
+BOOL CVrxPMultiMiniFrameWnd::HostedBarRollsUp() const
 {
-    const std::vector<CVrxPDockingControlBar*> panes = VisiblePanes();
-    if (panes.size() < 2)
-        return nullptr;
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    CRect rectText = GetCaptionTextRect();
-    rectText.OffsetRect(rectWindow.TopLeft());
-    if (!rectText.PtInRect(pointScreen))
-        return nullptr;
-    CWindowDC dc(const_cast<CVrxPMultiMiniFrameWnd*>(this));
-    CFont* pOldFont = dc.SelectObject(&VrxPGlobals().fontBold);
-    const int cxSeparator = dc.GetTextExtent(kTitleSeparator).cx;
-    int x = rectText.left;
-    CVrxPDockingControlBar* pFound = nullptr;
-    for (CVrxPDockingControlBar* pPane : panes)
-    {
-        CString title;
-        pPane->GetWindowText(title);
-        const int cxTitle = dc.GetTextExtent(title).cx;
-        if (pointScreen.x >= x && pointScreen.x < x + cxTitle)
-        {
-            pFound = pPane;
-            break;
-        }
-        x += cxTitle + cxSeparator;
-    }
-    dc.SelectObject(pOldFont);
-    return pFound;
+    const std::vector<CVrxPDockingControlBar*> panes = GetPanes();
+    return std::any_of(panes.begin(), panes.end(), [](const CVrxPDockingControlBar* pPane) {
+        return (pPane->GetBarFlags() & CVrxPBaseControlBar::flagRollUp) != 0;
+    });
 }
 
-BOOL CVrxPMultiMiniFrameWnd::DragPaneOutOfCaption(CPoint pointScreen)
+BOOL CVrxPMultiMiniFrameWnd::ShowsPaneCaptions() const
 {
-    CVrxPDockingControlBar* pPane = PaneTitleAt(pointScreen);
-    if (pPane == nullptr)
-        return FALSE;
-    // Only a press that moves past the drag distance tears the pane out.
-    const CSize sizeDrag(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG));
-    const HWND hWnd = m_hWnd;
-    SetCapture();
-    for (;;)
-    {
-        MSG msg;
-        if (!::GetMessage(&msg, NULL, 0, 0))
-        {
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        if (!::IsWindow(hWnd) || ::GetCapture() != hWnd || msg.message == WM_LBUTTONUP ||
-            msg.message == WM_RBUTTONDOWN || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE))
-            break;
-        if (msg.message != WM_MOUSEMOVE)
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-            continue;
-        }
-        if (std::abs(msg.pt.x - pointScreen.x) <= sizeDrag.cx && std::abs(msg.pt.y - pointScreen.y) <= sizeDrag.cy)
-            continue;
-        ::ReleaseCapture();
-        CRect rectPane;
-        pPane->GetWindowRect(&rectPane);
-        LetPaneGo(pPane);
-        // The pane's own frame takes the cursor at the same place of its
-        // caption as the title had.
-        CRect rectWindow;
-        GetWindowRect(&rectWindow);
-        const CPoint origin(rectWindow.left + msg.pt.x - pointScreen.x, rectWindow.top + msg.pt.y - pointScreen.y);
-        const CSize sizeFrame(rectPane.Width() + rectWindow.Width() - rectPane.Width(),
-                              rectPane.Height() + GetCaptionHeight() + GetBorderSize().top + GetBorderSize().bottom);
-        if (!pPane->FloatPane(CRect(origin, sizeFrame)))
-            return TRUE;
-        pPane->GetMiniFrame()->ContinueCaptionDrag(msg.pt);
-        return TRUE;
-    }
-    if (::IsWindow(hWnd) && ::GetCapture() == hWnd)
-        ::ReleaseCapture();
-    return TRUE;
+    return VisiblePanes().size() > 1;
+}
+
+// The frame hides with its last pane shown and shows with any.
+void CVrxPMultiMiniFrameWnd::ShowHostedBar(CVrxPDockingControlBar*, BOOL bShow)
+{
+    PanesChanged();
+    if (bShow)
+        ShowAboveOwner();
+    else if (VisiblePanes().empty())
+        ShowWindow(SW_HIDE);
 }
 
 BOOL CVrxPMultiMiniFrameWnd::CanCloseHostedBar() const
@@ -344,9 +333,31 @@ void CVrxPMultiMiniFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 LRESULT CVrxPMultiMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
     const LRESULT lResult = CVrxPMiniFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    const HWND hFocus = ::GetFocus();
+    for (CVrxPDockingControlBar* pPane : GetPanes())
+        if (hFocus != NULL && (hFocus == pPane->GetSafeHwnd() || ::IsChild(pPane->GetSafeHwnd(), hFocus)))
+            m_hLastActivePane = pPane->GetSafeHwnd();
     if (IsWindowVisible() && VisiblePanes() != m_laidOut)
         PanesChanged();
     return lResult;
+}
+
+void CVrxPMultiMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
+{
+    CVrxPMiniFrameWnd::OnSetFocus(pOldWnd);
+    const std::vector<CVrxPDockingControlBar*> panes = VisiblePanes();
+    if (panes.empty())
+        return;
+    CVrxPDockingControlBar* pPane = panes.front();
+    for (CVrxPDockingControlBar* pShown : panes)
+        if (pShown->GetSafeHwnd() == m_hLastActivePane)
+            pPane = pShown;
+    // A pane holding one window passes the focus on to it.
+    CWnd* pChild = pPane->GetWindow(GW_CHILD);
+    if (pChild != nullptr && pChild->GetWindow(GW_HWNDNEXT) == nullptr)
+        pChild->SetFocus();
+    else
+        pPane->SetFocus();
 }
 
 void CVrxPMultiMiniFrameWnd::OnClose()
@@ -368,7 +379,16 @@ void CVrxPMultiMiniFrameWnd::OnDestroy()
 void CVrxPMultiMiniFrameWnd::PanesChanged()
 {
     SetWindowText(GetCaptionText());
-    RebuildCaptionButtons(buttonClose);
+    RebuildCaptionButtons((GetCaptionButtonFlags() & buttonPin) | buttonClose);
+    if (HostedBarRollsUp())
+        EnableRollUp();
+    else
+        DisableRollUp();
+    // A pane's own caption comes or goes with the count of panes shown.
+    for (CVrxPDockingControlBar* pPane : GetPanes())
+        if (pPane->GetSafeHwnd() != NULL)
+            pPane->SetWindowPos(nullptr, 0, 0, 0, 0,
+                                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     LayoutPanes();
     SendMessage(WM_NCPAINT);
 }

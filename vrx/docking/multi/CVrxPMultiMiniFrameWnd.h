@@ -3,9 +3,12 @@
 // A floating frame that holds several docking panes, shared among them by a
 // container tree with sliders between them, as a dock site shares a side of
 // its frame. A pane dropped on a floating pane's body (not its caption)
-// joins that pane's frame beside it. The caption lists the visible panes'
-// titles; a pane dragged by its title leaves for a frame of its own, and one
-// that docks again leaves the tree. The frame goes with its last pane.
+// joins that pane's frame beside it. While several panes show, each draws
+// its own caption and buttons and the frame's caption is empty; a pane
+// dragged by its caption leaves for a frame of its own, one closed by its
+// button hides alone, and one that docks again leaves the tree. With one
+// pane shown the frame's caption is that pane's. The frame hides while no
+// pane shows and goes with its last pane.
 
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
@@ -34,6 +37,8 @@ public:
     // The frame at rectScreen with its first pane, which leaves the place
     // it was at. FALSE on failure (the object has deleted itself then).
     BOOL CreateWithPane(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen);
+    // The frame a pane floating by itself makes, hidden, with that pane.
+    BOOL CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen) override;
     // pPane leaves its place and joins the frame beside pExisting, at the
     // side given by a CBRS_ALIGN_ bit. FALSE when pExisting is not in the
     // frame or pPane already is.
@@ -59,22 +64,24 @@ public:
     void ReleaseHostedBar() override;
     // Every pane docks where it was docked last.
     void DockToRecentPlace() override;
-    // The visible panes' titles: the panes in the frame draw no caption of
-    // their own.
+    // Top down through the tree: a node's second side docks beside its
+    // first before the sides split further, as the tree split them.
+    std::vector<DockStep> DockingOrder() const override;
+    // The one visible pane's title; empty while several show their own.
     CString GetCaptionText() const override;
-    // The visible pane whose title lies under the screen point in the
-    // caption; null while one pane shows (its title drags the frame).
-    CVrxPDockingControlBar* PaneTitleAt(CPoint pointScreen) const;
+    BOOL ShowsPaneCaptions() const override;
+    // Any pane with the roll-up flag rolls the frame up.
+    BOOL HostedBarRollsUp() const override;
+    void ShowHostedBar(CVrxPDockingControlBar* pPane, BOOL bShow) override;
 
 protected:
     BOOL CanCloseHostedBar() const override;
-    // Pressed on a pane's title and dragged, that pane leaves for a frame of
-    // its own, which the drag goes on moving.
-    BOOL DragPaneOutOfCaption(CPoint pointScreen) override;
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    // The pane that had the focus last gets it back, else the first shown.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     // A pane shown or hidden by itself since the last layout gets its room
     // or gives it up, and the caption follows.
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
@@ -92,11 +99,16 @@ private:
     // The inner sliders move to their stored places, the panes following,
     // so that the tree's shares come back as they were.
     void RestoreSliderPlaces(const CVrxPDockStateRecord::ContainerRecord& record);
-    // The visible panes, in the caption's order.
+    // The visible panes, in the tree's order.
     std::vector<CVrxPDockingControlBar*> VisiblePanes() const;
+    // The first shown pane of a node's side, or null.
+    static CVrxPDockingControlBar* FirstShownPane(const CVrxPBarContainer* pNode, BOOL bFirst);
+    static void AppendDockSteps(const CVrxPBarContainer* pNode, std::vector<DockStep>& order);
 
     // Storing the tree lets its unused nodes go.
     mutable CVrxPBarContainerManager m_manager;
     // The visible panes at the last layout.
     std::vector<CVrxPDockingControlBar*> m_laidOut;
+    // The pane that held the focus when the frame last looked.
+    HWND m_hLastActivePane = NULL;
 };

@@ -1,6 +1,6 @@
 // A floating frame of two panes in a virtual desktop, with a picture: the
 // Output pane's frame dragged by real mouse input onto the lower part of the
-// floating Tools pane joins it below Tools.
+// floating Tools pane joins it below Tools, and each shows its own caption.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -95,6 +95,15 @@ TEST(FloatingFramesView, TwoPanesInOneFloatingFrame)
     panes.output.GetWindowRect(&rectOutput);
     EXPECT_LT(rectToolsAfter.bottom, rectOutput.top) << "stacked, the slider between them";
     EXPECT_EQ(rectToolsAfter.Width(), rectOutput.Width());
+    EXPECT_EQ(CString(), pFrame->GetCaptionText()) << "each pane shows its own caption instead";
+    for (const CVrxPDockingControlBar* pPane : {&panes.tools, &panes.output})
+    {
+        CRect rectWindow;
+        pPane->GetWindowRect(&rectWindow);
+        CPoint clientTop(0, 0);
+        pPane->ClientToScreen(&clientTop);
+        EXPECT_GT(clientTop.y, rectWindow.top) << "a caption above the pane's body";
+    }
     frame.DestroyWindow();
 }
 } // namespace

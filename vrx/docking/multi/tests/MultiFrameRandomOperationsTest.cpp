@@ -1,6 +1,7 @@
 // Random pane operations (dock, float, join a floating pane's frame, dock a
-// whole frame back, hide, show, resize) with the floating frames' invariants
-// checked after each one, and the layout stored and restored at the end.
+// whole frame back or at a side, hide, show, resize, switch the shared-frame
+// style) with the floating frames' invariants checked after each one, and
+// the layout stored and restored at the end.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -66,6 +67,13 @@ CRect WindowRect(const CWnd& wnd)
     return rect;
 }
 
+int ClientTop(const CWnd& wnd)
+{
+    CPoint origin(0, 0);
+    wnd.ClientToScreen(&origin);
+    return origin.y;
+}
+
 // A multi-pane frame's shown panes and sliders cover its client area once.
 void CheckTiled(const CVrxPMultiMiniFrameWnd& frame, std::ostringstream& fault)
 {
@@ -119,6 +127,10 @@ std::string CheckInvariants(Panes& layout)
             pane->GetParent() != pMiniFrame)
             fault << "floating pane " << nId << " names a frame that does not hold it; ";
         const CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<const CVrxPMultiMiniFrameWnd*>(pMiniFrame);
+        // A pane draws its own caption only beside other shown panes.
+        const BOOL bOwnCaption = ClientTop(*pane) > WindowRect(*pane).top;
+        if (pane->IsWindowVisible() && bOwnCaption != (pMulti != nullptr && pMulti->ShowsPaneCaptions()))
+            fault << "floating pane " << nId << (bOwnCaption ? " draws" : " lacks") << " its own caption; ";
         if (pMulti == nullptr)
             continue;
         const std::vector<CVrxPDockingControlBar*> held = pMulti->GetPanes();
@@ -132,6 +144,23 @@ std::string CheckInvariants(Panes& layout)
             continue;
         if (pMulti->GetPanes().empty())
             fault << "an empty multi-pane frame stays; ";
+        std::vector<const CVrxPDockingControlBar*> shown;
+        for (CVrxPDockingControlBar* pPane : pMulti->GetPanes())
+            if ((pPane->GetStyle() & WS_VISIBLE) != 0)
+                shown.push_back(pPane);
+        if ((pMulti->IsWindowVisible() != FALSE) != !shown.empty())
+            fault << "a multi-pane frame of " << shown.size() << " shown panes is "
+                  << (pMulti->IsWindowVisible() ? "shown" : "hidden") << "; ";
+        CString expected;
+        if (shown.size() == 1)
+            shown.front()->GetWindowText(expected);
+        CString caption;
+        pMulti->GetWindowText(caption);
+        if (caption != expected || pMulti->GetCaptionText() != expected)
+            fault << "a multi-pane frame of " << shown.size() << " shown panes is captioned \""
+                  << static_cast<LPCTSTR>(caption) << "\"; ";
+        if (pMulti->ShowsPaneCaptions() != (shown.size() > 1))
+            fault << "a multi-pane frame of " << shown.size() << " shown panes shows the panes' captions or not wrongly; ";
         for (CVrxPDockingControlBar* pPane : pMulti->GetPanes())
             if (pPane->GetMiniFrame() != pMulti)
                 fault << "a multi-pane frame lists pane " << pPane->GetDlgCtrlID() << " floating elsewhere; ";
@@ -176,7 +205,7 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
         {
             CVrxPDockingControlBar& pane = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
             CVrxPDockingControlBar& other = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
-            const int nOperation = pick(0, 6);
+            const int nOperation = pick(0, 8);
             std::ostringstream what;
             switch (nOperation)
             {
@@ -215,6 +244,18 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
                 what << "dock its whole frame again";
                 if (CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame())
                     pMiniFrame->DockToRecentPlace();
+                break;
+            case 6:
+            {
+                const DWORD dwSide = kSides[pick(0, 3)];
+                what << "dock its frame's shown panes at side " << dwSide;
+                if (CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame())
+                    pMiniFrame->DockGroupAtSide(dwSide);
+                break;
+            }
+            case 7:
+                what << "switch the shared-frame style";
+                pane.SetBarStyle(pane.GetBarStyle() ^ CVrxPDockingControlBar::styleSharesFloatingFrame);
                 break;
             default:
             {

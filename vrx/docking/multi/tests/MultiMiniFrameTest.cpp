@@ -7,8 +7,10 @@
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/RealInput.h"
 #include "docking/tests/StoredDockState.h"
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,9 @@ struct Layout
             return nullptr;
         return pFrame;
     }
+    // The same in front of the frame brought to the front, idle time having
+    // passed; null on failure.
+    CVrxPMultiMiniFrameWnd* FloatThreeInFront();
     ~Layout()
     {
         if (frame.GetSafeHwnd() != NULL)
@@ -138,6 +144,22 @@ void Idle(DockingTestFrame& frame)
     LetTheInputArrive();
 }
 
+CVrxPMultiMiniFrameWnd* Layout::FloatThreeInFront()
+{
+    frame.SetForegroundWindow();
+    CVrxPMultiMiniFrameWnd* pFrame = FloatThree();
+    Idle(frame);
+    return pFrame;
+}
+
+// A point of a floating frame's caption clear of its buttons.
+CPoint OnFrameCaption(const CVrxPMiniFrameWnd& miniFrame)
+{
+    CRect rect = miniFrame.GetCaptionRect();
+    rect.OffsetRect(WindowRect(miniFrame).TopLeft());
+    return CPoint(rect.left + 30, rect.CenterPoint().y);
+}
+
 class MultiMiniFrameTest : public ::testing::Test
 {
 protected:
@@ -161,7 +183,7 @@ TEST_F(MultiMiniFrameTest, ThreePanesShareTheFrameAlongTheTree)
     }
     EXPECT_TRUE(pFrame->IsWindowVisible());
     EXPECT_EQ(3u, pFrame->GetPanes().size());
-    EXPECT_EQ(CString("Tools, Log, Find"), pFrame->GetCaptionText()) << "in the tree's order";
+    EXPECT_EQ(CString(), pFrame->GetCaptionText()) << "each pane shows its own title";
     EXPECT_EQ(nullptr, pFrame->HostedBar()) << "with several panes the caption drags the whole frame";
     const CRect tools = WindowRect(layout.tools);
     EXPECT_LE(tools.bottom, WindowRect(layout.find).top) << "Find below Tools";
@@ -192,12 +214,13 @@ TEST_F(MultiMiniFrameTest, APaneDockedAgainLeavesAndTheLastTakesTheFrameAlong)
     EXPECT_EQ(&layout.frame, layout.log.GetParent());
     ASSERT_TRUE(::IsWindow(hFrame));
     EXPECT_EQ(2u, pFrame->GetPanes().size());
-    EXPECT_EQ(CString("Tools, Find"), pFrame->GetCaptionText());
+    EXPECT_EQ(CString(), pFrame->GetCaptionText());
     ExpectTiled(*pFrame);
     layout.find.DockPane();
     ASSERT_TRUE(::IsWindow(hFrame));
     EXPECT_EQ(ClientOnScreen(*pFrame), WindowRect(layout.tools)) << "the one pane left fills the frame";
     EXPECT_EQ(&layout.tools, pFrame->HostedBar()) << "the one pane left is dragged by the frame's caption";
+    EXPECT_EQ(CString("Tools"), pFrame->GetCaptionText());
     EXPECT_EQ(findDocked.Height(), WindowRect(layout.find).Height()) << "Find docks back at its own size";
     layout.tools.DockPane();
     EXPECT_FALSE(::IsWindow(hFrame));
@@ -236,25 +259,123 @@ TEST_F(MultiMiniFrameTest, PanesOutlivingTheirFloatingFrameFloatNowhere)
         EXPECT_EQ(nullptr, pPane->GetMiniFrame());
 }
 
-// With real input: a pane's title in the frame's caption drags that pane
-// out into a frame of its own, which follows the cursor; the others stay.
-TEST_F(MultiMiniFrameTest, APaneDraggedByItsTitleLeavesForAFrameOfItsOwn)
+// Where a pane's own caption lies on the screen; empty when it shows none.
+CRect OwnCaption(const CVrxPDockingControlBar& pane)
+{
+    const CRect window = WindowRect(pane);
+    const CRect client = ClientOnScreen(pane);
+    return CRect(window.left, window.top, window.right, client.top);
+}
+
+// The screen centre of a pane's caption button.
+CPoint OnCaptionButton(const CVrxPDockingControlBar& pane, int nHitCode)
+{
+    const CVrxPMiniFrameTitleButton* pButton = pane.FindCaptionButton(nHitCode);
+    if (pButton == nullptr || pButton->hidden)
+        return CPoint(-1, -1);
+    CRect rect = pButton->GetRect();
+    rect.OffsetRect(WindowRect(pane).TopLeft());
+    return rect.CenterPoint();
+}
+
+// While several panes show, each draws its own caption, which answers for
+// its buttons, and the frame's caption is empty; with one left shown the
+// frame's caption is that pane's and the pane draws none.
+TEST_F(MultiMiniFrameTest, EachPaneShowsItsOwnCaptionWhileSeveralShow)
 {
     Layout layout;
     ASSERT_TRUE(layout.Open());
-    layout.frame.SetForegroundWindow();
     CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
     ASSERT_NE(nullptr, pFrame);
-    Idle(layout.frame);
-    CRect rectText = pFrame->GetCaptionTextRect();
-    rectText.OffsetRect(WindowRect(*pFrame).TopLeft());
-    CPoint onFind(-1, rectText.CenterPoint().y);
-    for (int x = rectText.left; x < rectText.right && onFind.x < 0; x++)
-        if (pFrame->PaneTitleAt(CPoint(x, onFind.y)) == &layout.find)
-            onFind.x = x + 3;
-    ASSERT_GE(onFind.x, 0) << "no title of Find in the caption \"" << pFrame->GetCaptionText() << "\"";
-    EXPECT_EQ(nullptr, pFrame->PaneTitleAt(CPoint(onFind.x, rectText.bottom + 5))) << "below the caption";
-    const CPoint drop(onFind.x - 120, onFind.y + 200);
+    const struct
+    {
+        std::vector<CVrxPDockingControlBar*> hidden;
+        const char* frameCaption;
+    } cases[] = {{{}, ""}, {{&layout.log}, ""}, {{&layout.log, &layout.tools}, "Find"}, {{}, ""}};
+    for (const auto& c : cases)
+    {
+        for (CVrxPDockingControlBar* pPane : {&layout.tools, &layout.find, &layout.log})
+            pPane->ShowPane(std::find(c.hidden.begin(), c.hidden.end(), pPane) == c.hidden.end());
+        const std::string what = std::to_string(c.hidden.size()) + " hidden";
+        ASSERT_TRUE(pFrame->IsWindowVisible()) << what;
+        EXPECT_EQ(CString(c.frameCaption), pFrame->GetCaptionText()) << what;
+        CString text;
+        pFrame->GetWindowText(text);
+        EXPECT_EQ(CString(c.frameCaption), text) << what;
+        const BOOL bOwnCaptions = c.hidden.size() < 2;
+        EXPECT_EQ(bOwnCaptions, pFrame->ShowsPaneCaptions()) << what;
+        for (CVrxPDockingControlBar* pPane : {&layout.tools, &layout.find, &layout.log})
+        {
+            if (!pPane->IsWindowVisible())
+                continue;
+            const CRect caption = OwnCaption(*pPane);
+            EXPECT_EQ(bOwnCaptions, caption.Height() > 0) << what;
+            const CPoint close = OnCaptionButton(*pPane, CVrxPMiniFrameTitleButton::hitPaneClose);
+            if (!bOwnCaptions)
+            {
+                EXPECT_EQ(HTCLIENT, pPane->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.left + 5, caption.top + 5)));
+                continue;
+            }
+            ASSERT_TRUE(caption.PtInRect(close)) << what << ": no close button on the pane's caption";
+            EXPECT_EQ(CVrxPMiniFrameTitleButton::hitPaneClose,
+                      pPane->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(close.x, close.y)))
+                << what;
+            EXPECT_EQ(CPoint(-1, -1), OnCaptionButton(*pPane, CVrxPMiniFrameTitleButton::hitPin))
+                << "a floating pane cannot auto-hide";
+        }
+        ExpectTiled(*pFrame);
+    }
+}
+
+// With real input: a pane's own close button hides that pane alone, the
+// others take its room; the last one hidden hides the frame, which stays and
+// comes back with a pane shown.
+TEST_F(MultiMiniFrameTest, APanesCloseButtonHidesThatPaneAlone)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThreeInFront();
+    ASSERT_NE(nullptr, pFrame);
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    const auto click = [](CPoint point) {
+        Play({{InputStep::move, point}, {InputStep::press, point}, {InputStep::release, point}});
+    };
+    const CPoint closeLog = OnCaptionButton(layout.log, CVrxPMiniFrameTitleButton::hitPaneClose);
+    ASSERT_NE(CPoint(-1, -1), closeLog);
+    click(closeLog);
+    EXPECT_FALSE(layout.log.IsPaneVisible());
+    EXPECT_TRUE(layout.tools.IsPaneVisible());
+    EXPECT_TRUE(layout.find.IsPaneVisible());
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_EQ(pFrame, layout.log.GetMiniFrame()) << "hidden, the pane stays in its frame";
+    ExpectTiled(*pFrame);
+    click(OnCaptionButton(layout.find, CVrxPMiniFrameTitleButton::hitPaneClose));
+    EXPECT_FALSE(layout.find.IsPaneVisible());
+    EXPECT_TRUE(layout.tools.IsPaneVisible());
+    EXPECT_EQ(ClientOnScreen(*pFrame), WindowRect(layout.tools)) << "Tools alone fills the frame, captionless";
+    EXPECT_EQ(CString("Tools"), pFrame->GetCaptionText());
+    layout.tools.ShowPane(FALSE);
+    ASSERT_TRUE(::IsWindow(hFrame)) << "a frame of hidden panes stays";
+    EXPECT_FALSE(pFrame->IsWindowVisible());
+    layout.log.ShowPane(TRUE);
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_EQ(ClientOnScreen(*pFrame), WindowRect(layout.log));
+    EXPECT_EQ(CString("Log"), pFrame->GetCaptionText());
+}
+
+// With real input: a pane dragged by its own caption leaves for a frame of
+// its own, which follows the cursor; the others stay. A double click on a
+// pane's own caption docks that pane again.
+TEST_F(MultiMiniFrameTest, APaneDraggedByItsOwnCaptionLeavesForAFrameOfItsOwn)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThreeInFront();
+    ASSERT_NE(nullptr, pFrame);
+    const CRect findCaption = OwnCaption(layout.find);
+    ASSERT_GT(findCaption.Height(), 0);
+    const CPoint onFind(findCaption.left + 20, findCaption.CenterPoint().y);
+    const CPoint drop(onFind.x - 120, onFind.y + 150);
     Play({{InputStep::move, onFind}, {InputStep::press, onFind}, {InputStep::move, onFind + CSize(10, 10)},
           {InputStep::move, CPoint((onFind.x + drop.x) / 2, (onFind.y + drop.y) / 2)}, {InputStep::move, drop},
           {InputStep::rest, drop}, {InputStep::release, drop}});
@@ -263,10 +384,165 @@ TEST_F(MultiMiniFrameTest, APaneDraggedByItsTitleLeavesForAFrameOfItsOwn)
     EXPECT_EQ(nullptr, dynamic_cast<CVrxPMultiMiniFrameWnd*>(pOwn)) << "a frame of its own";
     EXPECT_TRUE(pOwn->IsWindowVisible());
     EXPECT_TRUE(WindowRect(*pOwn).PtInRect(drop)) << "the frame followed the cursor";
+    EXPECT_EQ(0, OwnCaption(layout.find).Height()) << "alone, its frame's caption is its own";
     EXPECT_EQ(2u, pFrame->GetPanes().size());
     EXPECT_EQ(pFrame, layout.tools.GetMiniFrame());
     EXPECT_EQ(pFrame, layout.log.GetMiniFrame());
     ExpectTiled(*pFrame);
+
+    Idle(layout.frame);
+    const CRect logCaption = OwnCaption(layout.log);
+    ASSERT_GT(logCaption.Height(), 0);
+    const CPoint onLog(logCaption.left + 20, logCaption.CenterPoint().y);
+    Play({{InputStep::move, onLog}, {InputStep::press, onLog}, {InputStep::release, onLog},
+          {InputStep::press, onLog}, {InputStep::release, onLog}});
+    EXPECT_TRUE(layout.log.IsDocked()) << "the double click docked Log again";
+    EXPECT_EQ(pFrame, layout.tools.GetMiniFrame());
+    EXPECT_EQ(CString("Tools"), pFrame->GetCaptionText());
+}
+
+// With real input: a frame showing several panes, dragged by its caption
+// to a frame edge or onto a side marker, docks them all there as it held
+// them (Find below Tools, Log at the right of Tools) and goes.
+TEST_F(MultiMiniFrameTest, AFrameOfSeveralPanesDocksAsAWhole)
+{
+    using Markers = CVrxPSmartDockingLayout;
+    const struct
+    {
+        DWORD dwStyle;
+        DWORD dwSide;
+    } cases[] = {{CVrxPFrameBarManager::defaultDockStyle, CBRS_ALIGN_RIGHT},
+                 {CVrxPFrameBarManager::smartMarkersStyle, CBRS_ALIGN_TOP}};
+    for (const auto& c : cases)
+    {
+        CVrxPFrameBarManager::SetGlobalDockStyle(c.dwStyle);
+        Layout layout;
+        ASSERT_TRUE(layout.Open());
+        CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThreeInFront();
+        ASSERT_NE(nullptr, pFrame);
+        const HWND hFrame = pFrame->GetSafeHwnd();
+        const CPoint from = OnFrameCaption(*pFrame);
+        CPoint to(697, 150);
+        layout.frame.ClientToScreen(&to);
+        if (c.dwStyle == CVrxPFrameBarManager::smartMarkersStyle)
+        {
+            CRect area = layout.frame.GetBarManager().GetInnerRect();
+            layout.frame.ClientToScreen(&area);
+            const RECT marker = Markers::PlaceSideMarker(Markers::sideTop, area);
+            to = CPoint(marker.left + 10, marker.top + 10);
+        }
+        const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+        Play({{InputStep::move, from}, {InputStep::press, from}, {InputStep::move, from + CSize(10, 10)},
+              {InputStep::move, middle}, {InputStep::move, to}, {InputStep::rest, to},
+              {InputStep::move, to + CSize(1, 1)}, {InputStep::rest, to}, {InputStep::release, to}});
+        CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
+        EXPECT_FALSE(::IsWindow(hFrame)) << "style " << c.dwStyle;
+        for (CVrxPDockingControlBar* pPane : {&layout.tools, &layout.find, &layout.log})
+        {
+            EXPECT_TRUE(pPane->IsDocked()) << "style " << c.dwStyle;
+            EXPECT_EQ(c.dwSide, pPane->GetDockSide()) << "style " << c.dwStyle;
+        }
+        const CRect tools = WindowRect(layout.tools);
+        EXPECT_LE(tools.bottom, WindowRect(layout.find).top) << "Find below Tools, style " << c.dwStyle;
+        EXPECT_LE(tools.right, WindowRect(layout.log).left) << "Log at the right of Tools, style " << c.dwStyle;
+        EXPECT_EQ(0, layout.frame.GetBarManager().GetMiniFrames().GetCount());
+    }
+}
+
+// A frame rolls up to its caption while the cursor is away when one of its
+// panes has the roll-up flag, and unrolls with its panes laid out again; a
+// frame of panes without the flag shows no pin.
+TEST_F(MultiMiniFrameTest, AFrameRollsUpWhenOneOfItsPanesDoes)
+{
+    Layout plain;
+    ASSERT_TRUE(plain.Open());
+    CVrxPMultiMiniFrameWnd* pPlain = plain.FloatThree();
+    ASSERT_NE(nullptr, pPlain);
+    EXPECT_EQ(nullptr, pPlain->FindCaptionButton(CVrxPMiniFrameWnd::hitPin));
+    plain.frame.DestroyWindow();
+
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    layout.frame.SetForegroundWindow();
+    layout.find.SetBarFlags(layout.find.GetBarFlags() | CVrxPBaseControlBar::flagRollUp);
+    // The cursor waits where the frame comes, which stays open meanwhile.
+    Play({{InputStep::move, CPoint(380, 300)}});
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    Idle(layout.frame);
+    ASSERT_NE(nullptr, pFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitPin));
+    const CRect open = WindowRect(*pFrame);
+    const CRect client = ClientOnScreen(*pFrame);
+    Play({{InputStep::move, CPoint(open.right + 40, open.top + 10)}});
+    ASSERT_TRUE(RunMessagesUntil([pFrame] { return pFrame->IsRolledUp(); }, 3000));
+    EXPECT_EQ(open.Height() - client.Height(), WindowRect(*pFrame).Height());
+    Play({{InputStep::move, OnFrameCaption(*pFrame)}});
+    ASSERT_TRUE(RunMessagesUntil([pFrame] { return !pFrame->IsRolledUp(); }, 3000));
+    EXPECT_EQ(open, WindowRect(*pFrame));
+    ExpectTiled(*pFrame);
+}
+
+// Given the focus, the frame passes it to the pane that had it last, else
+// to the first pane shown.
+TEST_F(MultiMiniFrameTest, TheFocusGoesBackToThePaneThatHadItLast)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    layout.frame.SetForegroundWindow();
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    const auto addEdit = [](CVrxPDockingControlBar& pane) {
+        return ::CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 0, 0, 60, 20, pane.GetSafeHwnd(), NULL,
+                                 ::GetModuleHandle(NULL), nullptr);
+    };
+    const HWND hToolsEdit = addEdit(layout.tools);
+    const HWND hFindEdit = addEdit(layout.find);
+    ASSERT_TRUE(hToolsEdit != NULL && hFindEdit != NULL);
+    const auto focusFrame = [&]() {
+        layout.frame.SetFocus();
+        pFrame->SetFocus();
+        return ::GetFocus();
+    };
+    EXPECT_EQ(hToolsEdit, focusFrame()) << "none had it: the first pane shown";
+    ::SetFocus(hFindEdit);
+    Idle(layout.frame);
+    EXPECT_EQ(hFindEdit, focusFrame()) << "Find had it last";
+    layout.find.ShowPane(FALSE);
+    EXPECT_EQ(hToolsEdit, focusFrame()) << "Find is hidden";
+}
+
+// A pane made with the shared-frame style floats in a frame that other
+// panes can share, alone with the frame's caption as its own, and a pane
+// joining it goes into that same frame; a pane without the style floats in
+// a plain frame.
+TEST_F(MultiMiniFrameTest, APaneWithTheSharedFrameStyleFloatsInAFrameOthersJoin)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    layout.tools.SetBarStyle(layout.tools.GetBarStyle() | CVrxPDockingControlBar::styleSharesFloatingFrame);
+    ASSERT_TRUE(layout.tools.FloatPane(CRect(200, 150, 480, 400)));
+    ASSERT_TRUE(layout.find.FloatPane(CRect(520, 150, 700, 300)));
+    EXPECT_EQ(nullptr, dynamic_cast<CVrxPMultiMiniFrameWnd*>(layout.find.GetMiniFrame()));
+    CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(layout.tools.GetMiniFrame());
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+    EXPECT_EQ(CRect(200, 150, 480, 400), WindowRect(*pFrame));
+    EXPECT_EQ(CString("Tools"), pFrame->GetCaptionText());
+    EXPECT_EQ(ClientOnScreen(*pFrame), WindowRect(layout.tools)) << "no caption of its own";
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    CVrxPMultiMiniFrameWnd::JoinPlan plan;
+    plan.pTarget = &layout.tools;
+    plan.dwSide = CBRS_ALIGN_BOTTOM;
+    ASSERT_TRUE(CVrxPMultiMiniFrameWnd::ApplyJoin(&layout.find, plan));
+    EXPECT_EQ(pFrame, layout.find.GetMiniFrame()) << "the same frame took Find";
+    EXPECT_EQ(CString(), pFrame->GetCaptionText());
+    ExpectTiled(*pFrame);
+    layout.tools.DockPane();
+    EXPECT_TRUE(layout.tools.IsDocked());
+    ASSERT_TRUE(::IsWindow(hFrame));
+    EXPECT_EQ(CString("Find"), pFrame->GetCaptionText());
+    layout.find.DockPane();
+    EXPECT_FALSE(::IsWindow(hFrame));
 }
 
 // As after a restart: the second frame's panes go into one floating frame
@@ -330,11 +606,6 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
     ASSERT_TRUE(layout.log.FloatPane(CRect(450, 140, 650, 300)));
     Idle(layout.frame);
     CVrxPMiniFrameWnd* pToolsFrame = layout.tools.GetMiniFrame();
-    const auto onCaption = [](const CVrxPMiniFrameWnd* pMiniFrame) {
-        CRect rect = pMiniFrame->GetCaptionRect();
-        rect.OffsetRect(WindowRect(*pMiniFrame).TopLeft());
-        return CPoint(rect.left + 30, rect.CenterPoint().y);
-    };
     const auto drag = [](CPoint from, CPoint to) {
         const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
         Play({{InputStep::move, from}, {InputStep::press, from}, {InputStep::move, from + CSize(10, 10)},
@@ -342,14 +613,14 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
               {InputStep::rest, to}, {InputStep::release, to + CSize(1, 1)}});
     };
     // On the other frame's caption: Log only moves there.
-    drag(onCaption(layout.log.GetMiniFrame()), onCaption(pToolsFrame) + CSize(20, 0));
+    drag(OnFrameCaption(*layout.log.GetMiniFrame()), OnFrameCaption(*pToolsFrame) + CSize(20, 0));
     ASSERT_TRUE(layout.log.IsFloating());
     EXPECT_NE(pToolsFrame, layout.log.GetMiniFrame());
     layout.log.GetMiniFrame()->SetWindowPos(nullptr, 450, 140, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Idle(layout.frame);
     // Near the right edge of Tools' body: Log joins at its right.
     const CRect toolsBody = WindowRect(layout.tools);
-    drag(onCaption(layout.log.GetMiniFrame()), CPoint(toolsBody.right - 12, toolsBody.CenterPoint().y));
+    drag(OnFrameCaption(*layout.log.GetMiniFrame()), CPoint(toolsBody.right - 12, toolsBody.CenterPoint().y));
     CVrxPMultiMiniFrameWnd* pJoined = dynamic_cast<CVrxPMultiMiniFrameWnd*>(layout.tools.GetMiniFrame());
     ASSERT_NE(nullptr, pJoined);
     EXPECT_EQ(pJoined, layout.log.GetMiniFrame());
