@@ -170,6 +170,9 @@ private:
     // Removes the child's icon and buttons; the child they stood for.
     HWND HideMdiChildButtons();
     void ShowMdiChildButtons(HWND hChild);
+    // After the bar's buttons were replaced: the child's icon and buttons
+    // (hChild, null for none) back, mnemonics and layout anew, painted.
+    void ShowRebuiltMenu(HWND hChild);
     void UpdateMdiButtonSize();
     void RemoveMdiChildButtons();
     void AddMdiChildButtons(CWnd* pChild);

@@ -117,13 +117,7 @@ BOOL CVrxPMenuBar::RestoreOriginalState()
     if (CVrxPMDIFrameWnd* pFrame = dynamic_cast<CVrxPMDIFrameWnd*>(m_pOwnerFrame))
         if (pFrame->GetSafeHwnd() != NULL)
             pFrame->OnUpdateFrameMenu(m_hMenu);
-    ShowMdiChildButtons(hChild);
-    RebuildMnemonicMap();
-    if (m_hWnd != NULL)
-    {
-        RecalcBarLayout();
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    }
+    ShowRebuiltMenu(hChild);
     return TRUE;
 }
 
