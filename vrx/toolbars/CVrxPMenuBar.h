@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class CDocTemplate;
 class CFrameWnd;
 class CVrxPToolbarMenuButton;
 class CVrxPToolbarMenuButtonsButton;
@@ -44,6 +45,15 @@ public:
     CFrameWnd* GetOwnerFrame() const { return m_pOwnerFrame; }
     // The user cannot hide the menu bar.
     BOOL CanBeClosed() const override { return FALSE; }
+    // Every menu the bar shows can be reset to its resource.
+    BOOL CanRestoreOriginal() const override { return TRUE; }
+    // Each document type's menu and the default menu are loaded again from
+    // their resources (open children take the new menus), a menu the
+    // application added shows its own items again, and the menu of the
+    // active document (else the default menu) is shown.
+    BOOL RestoreOriginalState() override;
+    // The images of every kept menu, not only the one shown.
+    void RefreshButtonImages() override;
     // One toolbar state per menu under "VrxMenuBar" (the profile when
     // given): the key's menu part is the document type's resource id, 0 for
     // the default menu. A maximised child's icon and buttons are never
@@ -146,6 +156,10 @@ private:
     // Menus destroyed since they were kept lose their entries: a new menu
     // may get the same handle.
     void DiscardDestroyedMenus();
+    // The menu leaves the store and the bar's list of kept menus.
+    void ForgetMenu(HMENU hMenu);
+    // The document type of the owner MDI frame's active child, or null.
+    const CDocTemplate* ActiveTemplate() const;
     void FillFromMenu(HMENU hMenu);
     // Every document type's shared menu, then the menus added, each once,
     // with its resource id.
@@ -156,6 +170,9 @@ private:
     // Removes the child's icon and buttons; the child they stood for.
     HWND HideMdiChildButtons();
     void ShowMdiChildButtons(HWND hChild);
+    // After the bar's buttons were replaced: the child's icon and buttons
+    // (hChild, null for none) back, mnemonics and layout anew, painted.
+    void ShowRebuiltMenu(HWND hChild);
     void UpdateMdiButtonSize();
     void RemoveMdiChildButtons();
     void AddMdiChildButtons(CWnd* pChild);

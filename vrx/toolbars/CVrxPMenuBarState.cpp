@@ -195,6 +195,12 @@ BOOL CVrxPMenuBar::RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex, int)
         RestoreMenuState(path, nIndex, m_hDefaultMenu, m_nDefaultMenuId, TRUE);
     if (hCurrent != NULL)
         RestoreMenuButtons(hCurrent);
+    ShowRebuiltMenu(hChild);
+    return TRUE;
+}
+
+void CVrxPMenuBar::ShowRebuiltMenu(HWND hChild)
+{
     ShowMdiChildButtons(hChild);
     RebuildMnemonicMap();
     if (m_hWnd != NULL)
@@ -202,5 +208,4 @@ BOOL CVrxPMenuBar::RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex, int)
         RecalcBarLayout();
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     }
-    return TRUE;
 }

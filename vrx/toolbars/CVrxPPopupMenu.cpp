@@ -194,6 +194,9 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_menuBar.paletteMode = TRUE;
         m_menuBar.paletteRows = openingButton->paletteRows;
     }
+    if (m_pOwnerPopup != nullptr)
+        maxWidth = m_pOwnerPopup->maxWidth;
+    m_menuBar.maxWidth = maxWidth;
     if (!m_menuBar.CreateWithDefaultStyle(this, dwBarStyle, kBarId))
         return -1;
     // Customised items of a top-level menu come first.
@@ -474,6 +477,9 @@ CVrxPMenuBar* CVrxPPopupMenu::OpeningMenuBar() const
 
 BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
 {
+    // A palette's arrows move inside its grid.
+    if (m_menuBar.paletteMode && (nKey == VK_LEFT || nKey == VK_RIGHT))
+        return m_menuBar.HandleNavigationKey(nKey);
     switch (nKey)
     {
     case VK_ESCAPE:

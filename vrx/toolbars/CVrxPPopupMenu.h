@@ -118,6 +118,9 @@ public:
     // This popup shows at once, whatever the library's animation option
     // says (set before CreatePopup; the option itself is left alone).
     BOOL noAnimation = FALSE;
+    // The menu's width limit in pixels (0 or less: none); a submenu takes
+    // its owner's.
+    int maxWidth = -1;
     // The button whose menu this popup shows (null when opened from a point).
     CVrxPToolbarMenuButton* openingButton;
 

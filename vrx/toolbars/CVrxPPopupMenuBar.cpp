@@ -344,7 +344,10 @@ SIZE CVrxPPopupMenuBar::MeasureMenu()
     if (paletteMode)
         return MeasurePalette();
     CVrxPPopupMenuLayout layout(MeasureItems(), customizeMode != FALSE);
-    return layout.Measure(-1);
+    const SIZE size = layout.Measure(maxWidth);
+    for (int i = 0; i < GetCount(); i++)
+        GetButton(i)->textFits = layout.TextFits(static_cast<size_t>(i));
+    return size;
 }
 
 void CVrxPPopupMenuBar::LayoutButtons()
@@ -357,7 +360,7 @@ void CVrxPPopupMenuBar::LayoutButtons()
         return;
     }
     CVrxPPopupMenuLayout layout(MeasureItems(), customizeMode != FALSE);
-    layout.Measure(-1);
+    layout.Measure(maxWidth);
     CRect rectClient;
     GetClientRect(&rectClient);
     int nSeparatorLeft = 0, nSeparatorRight = 0;
@@ -365,7 +368,10 @@ void CVrxPPopupMenuBar::LayoutButtons()
     const std::vector<RECT> rects =
         layout.Place(rectClient.Width(), m_nRowHeight, firstVisibleRow, nSeparatorLeft, nSeparatorRight);
     for (int i = 0; i < GetCount(); i++)
+    {
         GetButton(i)->rect = rects[static_cast<size_t>(i)];
+        GetButton(i)->textFits = layout.TextFits(static_cast<size_t>(i));
+    }
     Invalidate();
 }
 
@@ -394,66 +400,34 @@ void CVrxPPopupMenuBar::PaintItems(CDC& dc)
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
 }
 
-// Image column, check mark, label, accelerator at the right, submenu arrow.
+// Items draw themselves as menu items; an item of another kind (one
+// dropped in customise mode) is drawn as a menu button with its record.
 void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
 {
     CVrxPToolbarButton* pButton = GetButton(nIndex);
     if (!pButton->visible || pButton->rect.IsRectEmpty())
         return;
-    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    CRect rect = pButton->rect;
     if (pButton->IsSeparator())
     {
-        pLook->PaintSeparator(&dc, nullptr, rect, FALSE);
+        CVrxPVisualManager::Instance()->PaintSeparator(&dc, nullptr, pButton->rect, FALSE);
         return;
     }
     if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(pButton))
     {
-        pShowAll->DrawItem(&dc, rect, bHot);
+        pShowAll->DrawItem(&dc, pButton->rect, bHot);
         return;
     }
-    const BOOL bDisabled = (pButton->style & CVrxPToolbarButton::styleDisabled) != 0;
-    const int nMargin = pLook->QueryMenuTextMargin();
-    const CRect rectImage(rect.left + nMargin, rect.top, rect.left + 2 * nMargin + menuImageSize, rect.bottom);
-    CRect rectCheck(rectImage.left - 1, rectImage.top + 1, rectImage.right + 1, rectImage.bottom - 1);
-    const BOOL bChecked = (pButton->style & CVrxPToolbarButton::styleChecked) != 0;
-    const BOOL bFullWidth = pLook->UsesFullWidthMenuHighlight();
-    COLORREF colorText = pLook->QueryHighlightedMenuTextColor(this, bHot ? pButton : nullptr, bDisabled);
-    if (bHot && bFullWidth)
-        pLook->PaintMenuItemHighlight(&dc, pButton, rect, &colorText);
-    const BOOL bImage = DrawItemImage(dc, *pButton, rectImage, bDisabled);
-    // With an image the check shows as a pressed frame around it.
-    if (bChecked && bImage)
-        pLook->PaintButtonFrame(&dc, pButton, rectCheck, CVrxPVisualManager::statePressed);
-    else if (bChecked)
+    if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(pButton))
     {
-        const CVrxPToolbarMenuButton* pMenuItem = dynamic_cast<const CVrxPToolbarMenuButton*>(pButton);
-        pLook->PaintMenuCheckMark(&dc, pButton, rectCheck, bHot, pMenuItem != nullptr && pMenuItem->radio);
+        pItem->DrawAsMenuItem(&dc, pButton->rect, customizeMode, bHot, TRUE, FALSE);
+        return;
     }
-    else if (bImage && bHot && !bFullWidth)
-        pLook->PaintButtonFrame(&dc, pButton, rectCheck, CVrxPVisualManager::stateHighlighted);
-    if (bHot && !bFullWidth)
-    {
-        const CRect rectHighlight(bChecked || bImage ? rectCheck.right + nMargin + 1 : rectCheck.left, rectCheck.top,
-                                  rect.right - 1, rectCheck.bottom);
-        pLook->PaintMenuItemHighlight(&dc, pButton, rectHighlight, &colorText);
-    }
-
-    CString label, accelerator;
-    SplitItemText(pButton->text, label, accelerator);
-    CRect rectText(TextLeft(rect), rect.top, rect.right - CVrxPMenuGlyphs::glyphSize - 3, rect.bottom);
-    dc.SetTextColor(colorText);
-    dc.DrawText(label, &rectText, DT_SINGLELINE | DT_VCENTER);
-    if (!accelerator.IsEmpty())
-        dc.DrawText(accelerator, &rectText, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
-    if (OpensSubmenu(pButton))
-    {
-        CRect rectArrow(rect.right - CVrxPMenuGlyphs::glyphSize - 4, rect.top, rect.right - 2, rect.bottom);
-        CVrxPMenuGlyphs::DrawGlyphCentered(&dc, CVrxPMenuGlyphs::arrowRight, rectArrow,
-                                           bHot && !bDisabled ? CVrxPMenuGlyphs::white
-                                           : bDisabled       ? CVrxPMenuGlyphs::grey
-                                                             : CVrxPMenuGlyphs::black);
-    }
+    CVrxPToolbarMenuButton item;
+    item.AssignFrom(*pButton);
+    item.parent = this;
+    item.rect = pButton->rect;
+    item.textFits = pButton->textFits;
+    item.DrawAsMenuItem(&dc, pButton->rect, customizeMode, bHot, TRUE, FALSE);
 }
 
 INT_PTR CVrxPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
@@ -702,7 +676,18 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
         return FALSE;
     const BOOL bShift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
     if (nKey == VK_TAB)
-        nKey = bShift ? VK_UP : VK_DOWN;
+        nKey = paletteMode ? (bShift ? VK_LEFT : VK_RIGHT) : (bShift ? VK_UP : VK_DOWN);
+    if (paletteMode && (nKey == VK_LEFT || nKey == VK_RIGHT || nKey == VK_UP || nKey == VK_DOWN ||
+                        nKey == VK_HOME || nKey == VK_END))
+    {
+        const int nNext = PaletteNextIndex(m_nHot, nKey);
+        if (nNext != m_nHot)
+        {
+            SetHotIndex(nNext);
+            UpdateWindow();
+        }
+        return TRUE;
+    }
     if (nKey == VK_RETURN)
     {
         if (m_nHot >= 0)

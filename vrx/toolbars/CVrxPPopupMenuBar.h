@@ -101,6 +101,13 @@ public:
 
     // The popup window the bar sits in.
     CVrxPPopupMenu* Popup() const;
+    // The command's image (the user's menu image first), a tab's icon or a
+    // system command's glyph, centred in the image cell; FALSE when the item
+    // has none.
+    BOOL DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, const CRect& rectImage, BOOL bDisabled);
+    // The menu is no wider than this (0 or less: no limit); items that do
+    // not fit draw their texts shortened.
+    int maxWidth = -1;
 
 protected:
     void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed) override;
@@ -129,6 +136,9 @@ private:
     BOOL ShowsRarelyUsedBands() const;
 
     int PaletteColumns() const;
+    // The grid cell an arrow, Home or End moves to: Left and Right step
+    // along the rows in reading order, Up and Down keep the column.
+    int PaletteNextIndex(int nCurrent, UINT nKey) const;
     BOOL FillPalette(HMENU hMenu);
     // One grid cell: the widest item by the bar's button height.
     CSize PaletteCell();
@@ -137,10 +147,6 @@ private:
     void PaintPalette(CDC& dc);
     // The opening button takes the chosen command and its image.
     void TakePaletteChoice(const CVrxPToolbarButton& item);
-    // The command's image (the user's menu image first), a tab's icon or a
-    // system command's glyph, centred in the image cell; FALSE when the item
-    // has none.
-    BOOL DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, const CRect& rectImage, BOOL bDisabled);
     static void TakeMenuUserImage(CVrxPToolbarButton& item);
 
     int m_nRowHeight = 0;

@@ -94,3 +94,39 @@ void CVrxPPopupMenuBar::TakePaletteChoice(const CVrxPToolbarButton& item)
     if (pOpener->parent != nullptr && pOpener->parent->GetSafeHwnd() != NULL)
         pOpener->parent->RedrawWindow(&pOpener->rect, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
+
+int CVrxPPopupMenuBar::PaletteNextIndex(int nCurrent, UINT nKey) const
+{
+    const int nCount = GetCount();
+    if (nCount == 0)
+        return -1;
+    if (nCurrent < 0 || nCurrent >= nCount)
+        return nKey == VK_END || nKey == VK_LEFT || nKey == VK_UP ? nCount - 1 : 0;
+    const int nColumns = PaletteColumns();
+    int nNext = nCurrent;
+    switch (nKey)
+    {
+    case VK_LEFT:
+        nNext = nCurrent - 1;
+        break;
+    case VK_RIGHT:
+        nNext = nCurrent + 1;
+        break;
+    case VK_UP:
+        nNext = nCurrent - nColumns;
+        break;
+    case VK_DOWN:
+        nNext = nCurrent + nColumns;
+        break;
+    case VK_HOME:
+        nNext = 0;
+        break;
+    case VK_END:
+        nNext = nCount - 1;
+        break;
+    default:
+        break;
+    }
+    // No cell there: the highlight stays.
+    return nNext >= 0 && nNext < nCount ? nNext : nCurrent;
+}

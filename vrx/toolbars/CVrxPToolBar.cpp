@@ -286,7 +286,7 @@ BOOL CVrxPToolBar::AssignButtons(const UINT* pIds, int nCount, BOOL bRemap)
 
 BOOL CVrxPToolBar::RestoreOriginalState()
 {
-    if (!CanRestoreOriginal())
+    if (m_nResourceId == 0)
         return FALSE;
     const BOOL bLoaded = LoadToolbarResource(m_nResourceId, m_bLocked);
     if (m_hWnd != NULL)
@@ -1599,7 +1599,9 @@ BOOL CVrxPToolBar::RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex, int nID)
         if (!registry.ReadArchived("Buttons", *this))
         {
             DeleteAllButtons();
-            RestoreOriginalState();
+            // The bar's own resource, not a subclass's wider reset: a menu
+            // bar rebuilds the one menu being loaded itself.
+            CVrxPToolBar::RestoreOriginalState();
             return FALSE;
         }
         CObList resetItems;

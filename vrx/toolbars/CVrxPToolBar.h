@@ -229,7 +229,7 @@ public:
     // change the buttons; they are then what a reset brings back.
     virtual BOOL AssignButtons(const UINT* pIds, int nCount, BOOL bRemap);
     UINT GetResourceId() const { return m_nResourceId; }
-    BOOL CanRestoreOriginal() const { return m_nResourceId != 0; }
+    virtual BOOL CanRestoreOriginal() const { return m_nResourceId != 0; }
     // The bar is loaded again from its resource (its images stay).
     virtual BOOL RestoreOriginalState();
     // One plain button per command of the bar's resource, in its order.

@@ -146,5 +146,8 @@ public:
     int userImageIndex;
     BOOL locked;
     BOOL visible;
+    // A popup item too wide for its menu's width limit draws its text
+    // shortened; set by the popup's layout, never stored.
+    BOOL textFits = TRUE;
     CWnd* parent;
 };

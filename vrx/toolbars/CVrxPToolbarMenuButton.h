@@ -61,6 +61,15 @@ public:
     // drop-down arrow part; a split button frames its two parts apart.
     BOOL DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bHighlighted,
                    BOOL bPressed) override;
+    // As an item of a popup menu: image column (or check mark), label with
+    // the accelerator right-aligned, and the submenu arrow; an item that
+    // forces the arrow gets a split arrow part. With bNoHighlight a hot item
+    // only changes its text colour.
+    virtual void DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bCustomize, BOOL bHighlighted, BOOL bGreyDisabled,
+                                BOOL bNoHighlight);
+    // The label as it fits nWidth in the DC's font: cut from its end with
+    // "..." appended when too long.
+    static CString FitLabel(CDC* pDC, const CString& label, int nWidth);
     // The popup menu bar's separators leave these margins.
     static void SeparatorInsets(int& nLeft, int& nRight);
     // The length the arrow part adds along the bar.

@@ -61,11 +61,14 @@ BOOL CVrxPToolbarMenuButton::DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages,
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const BOOL bOpen = popup != nullptr;
     const BOOL bDisabled = (style & styleDisabled) != 0 || (CVrxPToolBar::customizeMode && !AllowsEditing());
+    // Flat menu buttons show neither a checked nor a pressed state; only an
+    // open menu keeps its button down.
+    const BOOL bFlat = pLook->flatButtons;
     // A palette button shows the chosen item, never a checked state.
-    const BOOL bChecked = !paletteMode && (style & styleChecked) != 0;
+    const BOOL bChecked = !bFlat && !paletteMode && (style & styleChecked) != 0;
     const BOOL bSplit = HasCommandPart();
     const BOOL bArrowDown = bSplit && arrowClicked;
-    const BOOL bDown = (bPressed && !bArrowDown) || bChecked || bOpen;
+    const BOOL bDown = (!bFlat && bPressed && !bArrowDown) || bChecked || bOpen;
     const BOOL bHot = (bHighlighted || bOpen) && !bDisabled && (style & styleIndeterminate) == 0;
 
     CRect rectContent = rect;
@@ -112,12 +115,12 @@ BOOL CVrxPToolbarMenuButton::DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages,
     }
 
     pDC->SetTextColor(pLook->QueryButtonTextColor(this, nContentState));
-    if (nContentState == CVrxPVisualManager::statePressed)
+    if (nContentState == CVrxPVisualManager::statePressed && !bFlat)
         rectContent.OffsetRect(1, 1);
     Draw(pDC, rectContent, pImages);
 
     CRect rectArrow = arrowPart;
-    if (bDown)
+    if (bDown && !bFlat)
         rectArrow.OffsetRect(1, 1);
     const int nGlyph = bHorizontal && !menuOnly ? CVrxPMenuGlyphs::arrowDown : CVrxPMenuGlyphs::arrowRight;
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, rectArrow,

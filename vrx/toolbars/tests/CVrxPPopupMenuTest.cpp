@@ -211,6 +211,47 @@ TEST(MenuStoreTest, ADamagedStoredFileLeavesTheBarAsItWas)
     }
 }
 
+// A bar whose store fails part-way, as a full disk would make it.
+class FailingBar : public CVrxPPopupMenuBar
+{
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            AfxThrowFileException(CFileException::diskFull);
+        CVrxPPopupMenuBar::Serialize(ar);
+    }
+};
+
+TEST(MenuStoreTest, AFailedStoreKeepsTheMenusLastFileAndClosingTheStoreLeavesNoFile)
+{
+    const int nFilesBefore = StoreFileCount();
+    HMENU hPopup = MakePopup();
+    {
+        CVrxPMenuStore store;
+        CVrxPPopupMenuBar bar;
+        bar.InsertButtonCopy(CVrxPToolbarButton(100, -1, "&Copy"));
+        ASSERT_TRUE(store.Store(hPopup, &bar));
+
+        FailingBar failing;
+        failing.InsertButtonCopy(CVrxPToolbarButton(300, -1, "&Deeper"));
+        EXPECT_FALSE(store.Store(hPopup, &failing));
+        EXPECT_FALSE(CVrxPMenuStore::IsStoring());
+        CVrxPPopupMenuBar restored;
+        ASSERT_TRUE(store.Restore(hPopup, &restored)) << "the file stored before is still there";
+        ASSERT_EQ(1, restored.GetCount());
+        EXPECT_EQ(100u, restored.GetButton(0)->commandId);
+        EXPECT_EQ(1, StoreFileCount() - nFilesBefore) << "the failed file went at once";
+
+        HMENU hOther = MakePopup();
+        ASSERT_TRUE(store.Store(hOther, &bar));
+        EXPECT_EQ(2, StoreFileCount() - nFilesBefore);
+        ::DestroyMenu(hOther);
+    }
+    EXPECT_EQ(nFilesBefore, StoreFileCount()) << "a store that goes takes its files with it";
+    ::DestroyMenu(hPopup);
+}
+
 void PressKey(WORD vk)
 {
     INPUT input[2] = {};

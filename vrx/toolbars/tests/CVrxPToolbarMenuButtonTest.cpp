@@ -134,7 +134,8 @@ TEST(ToolbarMenuButtonTest, OnlyAMenuLikeButtonBuildsAMenuWithoutSubItems)
 
 TEST(ToolbarMenuButtonTest, ASubmenuKeepsItsTearOffIdThroughTheMenu)
 {
-    CVrxPTearOffIdPool pool(700, 710);
+    // The library owns its pool and deletes it when switched off.
+    CVrxPTearOffIdPool& pool = *new CVrxPTearOffIdPool(700, 710);
     CVrxPTearOffIdPool::SetInstance(&pool);
     {
         HMENU hTools = ::CreatePopupMenu();
@@ -490,7 +491,8 @@ std::unique_ptr<CVrxPToolbarMenuButton> ThroughArchive(CVrxPToolbarMenuButton& b
 
 TEST(ToolbarMenuButtonTest, ItsArchiveKeepsTheTearOffIdThePaletteAndTheSubItems)
 {
-    CVrxPTearOffIdPool pool(800, 810);
+    // The library owns its pool and deletes it when switched off.
+    CVrxPTearOffIdPool& pool = *new CVrxPTearOffIdPool(800, 810);
     CVrxPTearOffIdPool::SetInstance(&pool);
     const struct
     {

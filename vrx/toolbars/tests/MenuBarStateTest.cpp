@@ -431,3 +431,42 @@ TEST_F(MenuBarStateTest, AMaximisedChildsIconAndButtonsAreLeftOutOfTheSavedState
     EXPECT_TRUE(next->bar.RestoreFromRegistry(profile));
     EXPECT_EQ(m_default, Items(next->bar));
 }
+
+// The reset takes every menu back to its resource: the default menu and a
+// document type's shared menu are loaded anew (the old ones destroyed), the
+// buttons the user put on either are gone, and the shown menu is the
+// default one again since no document is active.
+TEST_F(MenuBarStateTest, TheResetLoadsEveryMenuAgainFromItsResource)
+{
+    CWinApp app("korvo vrx menu bar state test");
+    CMultiDocTemplate* pTemplate = new CMultiDocTemplate(IDR_TEST_MENU_CHANGED, nullptr, nullptr, nullptr);
+    pTemplate->m_hMenuShared = LoadTestMenu(IDR_TEST_MENU_CHANGED);
+    app.AddDocTemplate(pTemplate);
+    const HMENU hOldShared = pTemplate->m_hMenuShared;
+    auto run = Start(LoadTestMenu(IDR_TEST_MENU), IDR_TEST_MENU);
+    ASSERT_NE(nullptr, run);
+    CVrxPMenuBar& bar = run->bar;
+    const HMENU hOldDefault = bar.GetDefaultMenu();
+    ASSERT_EQ(run->hMenu, hOldDefault);
+    ASSERT_GE(bar.InsertButtonCopy(CVrxPToolbarButton(kExtra, -1, "Extra"), -1), 0);
+    bar.BuildFromMenu(hOldShared, FALSE, FALSE);
+    ASSERT_GE(bar.InsertButtonCopy(CVrxPToolbarButton(kOther, -1, "Other"), -1), 0);
+    bar.BuildFromMenu(hOldDefault, FALSE, FALSE);
+    ASSERT_EQ((std::vector<std::string>{"&File", "&Y", "Extra"}), Items(bar));
+
+    EXPECT_TRUE(bar.CanRestoreOriginal()) << "the customise sheet offers the reset";
+    ASSERT_TRUE(bar.RestoreOriginalState());
+    EXPECT_EQ((std::vector<std::string>{"&File", "&Y"}), Items(bar));
+    EXPECT_EQ((std::vector<UINT>{ID_TEST_X}), SubItemCommands(bar, 0));
+    EXPECT_NE(hOldDefault, bar.GetDefaultMenu());
+    EXPECT_EQ(bar.GetDefaultMenu(), bar.GetCurrentMenu());
+    EXPECT_EQ(bar.GetDefaultMenu(), run->frame.GetFrameHelper().defaultMenu) << "the frame shows the new menu";
+    EXPECT_FALSE(::IsMenu(hOldDefault));
+    EXPECT_FALSE(::IsMenu(hOldShared));
+    ASSERT_TRUE(::IsMenu(pTemplate->m_hMenuShared));
+
+    bar.BuildFromMenu(pTemplate->m_hMenuShared, FALSE, FALSE);
+    EXPECT_EQ((std::vector<std::string>{"&File", "&Y"}), Items(bar)) << "the document menu lost Other";
+    EXPECT_EQ((std::vector<UINT>{ID_TEST_X, ID_TEST_Z}), SubItemCommands(bar, 0));
+    run->hMenu = NULL;
+}

@@ -368,3 +368,98 @@ TEST_F(ToolbarMenuButtonDrawTest, APaletteShowsItsItemsAsAGridAndTheChosenOneBec
     commands.Clear();
     CVrxPToolBar::SetSharedImages(nullptr, nullptr);
 }
+
+namespace
+{
+// A real key press and release.
+void PressKey(WORD wKey)
+{
+    INPUT inputs[2] = {};
+    for (INPUT& input : inputs)
+    {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = wKey;
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
+}
+} // namespace
+
+// Four items in two rows: 0 1 over 2 3.
+TEST_F(ToolbarMenuButtonDrawTest, APalettesArrowsMoveAlongItsRowsAndColumns)
+{
+    HMENU hMenu = MakeMenu();
+    CVrxPToolbarMenuButton palette(kRecent, hMenu, -1, "Colour");
+    ::DestroyMenu(hMenu);
+    palette.paletteMode = TRUE;
+    palette.paletteRows = 2;
+    CVrxPToolbarMenuButton* pPalette = Insert(palette);
+    ASSERT_NE(nullptr, pPalette);
+    ClickAt(pPalette->arrowPart.CenterPoint());
+    ASSERT_TRUE(RunMessagesUntil([&] { return pPalette->IsPopupOpen(); }, 5000));
+    CVrxPPopupMenuBar& grid = *pPalette->popup->MenuBar();
+    ASSERT_EQ(4, grid.GetCount());
+    ASSERT_EQ(grid.GetButton(0)->rect.bottom, grid.GetButton(2)->rect.top);
+    const struct
+    {
+        WORD key;
+        int hot;
+        const char* why;
+    } steps[] = {
+        {VK_RIGHT, 0, "the first cell"},   {VK_RIGHT, 1, "along the row"},
+        {VK_DOWN, 3, "down its column"},   {VK_LEFT, 2, "back along the row"},
+        {VK_UP, 0, "up its column"},       {VK_LEFT, 0, "nothing before the first cell"},
+        {VK_DOWN, 2, "down again"},        {VK_DOWN, 2, "no row below"},
+        {VK_RIGHT, 3, "to the last cell"}, {VK_RIGHT, 3, "nothing after the last cell"},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.why);
+        PressKey(step.key);
+        RunMessagesUntil([&] { return grid.GetHotIndex() == step.hot; }, 2000);
+        ASSERT_TRUE(pPalette->IsPopupOpen()) << "the arrows keep the palette open";
+        EXPECT_EQ(step.hot, grid.GetHotIndex());
+    }
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(RunMessagesUntil([&] { return !pPalette->IsPopupOpen(); }, 5000));
+}
+
+namespace
+{
+std::vector<COLORREF> PixelsOf(HWND hWnd, const CRect& rect)
+{
+    std::vector<COLORREF> pixels;
+    HDC hDC = ::GetDC(hWnd);
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            pixels.push_back(::GetPixel(hDC, x, y));
+    ::ReleaseDC(hWnd, hDC);
+    return pixels;
+}
+} // namespace
+
+// The XP looks draw menu buttons flat: a checked one looks as an unchecked
+// one does; the base look shows it pressed.
+TEST_F(ToolbarMenuButtonDrawTest, FlatLooksDrawACheckedMenuButtonAsAPlainOne)
+{
+    HMENU hMenu = MakeMenu();
+    CVrxPToolbarMenuButton* pButton = Insert(CVrxPToolbarMenuButton(kOpen, hMenu, -1, "Open"));
+    ::DestroyMenu(hMenu);
+    ASSERT_NE(nullptr, pButton);
+    ASSERT_TRUE(pButton->menuMode);
+    for (CRuntimeClass* pLook : {RUNTIME_CLASS(CVrxPVisualManager), RUNTIME_CLASS(CVrxPVisualManagerXP),
+                                 RUNTIME_CLASS(CVrxPVisualManager2003)})
+    {
+        SCOPED_TRACE(pLook->m_lpszClassName);
+        CVrxPVisualManager::SelectClass(pLook);
+        const bool bFlat = CVrxPVisualManager::Instance()->flatButtons != FALSE;
+        pButton->style &= ~CVrxPToolbarButton::styleChecked;
+        bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const std::vector<COLORREF> plain = PixelsOf(bar.GetSafeHwnd(), pButton->rect);
+        pButton->style |= CVrxPToolbarButton::styleChecked;
+        bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const std::vector<COLORREF> checked = PixelsOf(bar.GetSafeHwnd(), pButton->rect);
+        EXPECT_EQ(bFlat, plain == checked);
+    }
+    EXPECT_FALSE(CVrxPVisualManager::Instance()->flatButtons == FALSE) << "the list ends with a flat look";
+}
