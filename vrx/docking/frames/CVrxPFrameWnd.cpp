@@ -13,6 +13,10 @@ BEGIN_MESSAGE_MAP(CVrxPFrameWnd, CFrameWnd)
     ON_WM_SIZE()
     ON_WM_SIZING()
     ON_WM_GETMINMAXINFO()
+    ON_UPDATE_COMMAND_UI_RANGE(toolbarId, AFX_IDW_STATUS_BAR, OnUpdateViewBar)
+    ON_UPDATE_COMMAND_UI(rebarId, OnUpdateViewBar)
+    ON_COMMAND_EX_RANGE(toolbarId, AFX_IDW_STATUS_BAR, OnViewBar)
+    ON_COMMAND_EX(rebarId, OnViewBar)
 END_MESSAGE_MAP()
 
 CVrxPFrameWnd::CVrxPFrameWnd() : previewingFrame(nullptr), m_helper(this), m_caption(this) {}
