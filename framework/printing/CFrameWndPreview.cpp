@@ -19,10 +19,12 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
         pState->hAccelTable = m_hAccelTable;
         m_hAccelTable = NULL;
         pState->dwStates = 0;
+        // The message bar stays: the preview writes its page text there.
         for (UINT i = 0; i < kStateBars; i++)
         {
             HWND hBar = ::GetDlgItem(m_hWnd, static_cast<int>(AFX_IDW_CONTROLBAR_FIRST + i));
-            if (hBar != NULL && (::GetWindowLong(hBar, GWL_STYLE) & WS_VISIBLE) != 0)
+            if (hBar != NULL && hBar != ::GetDlgItem(m_hWnd, AFX_IDW_STATUS_BAR) &&
+                (::GetWindowLong(hBar, GWL_STYLE) & WS_VISIBLE) != 0)
             {
                 ::ShowWindow(hBar, SW_HIDE);
                 pState->dwStates |= 1u << i;

@@ -180,10 +180,11 @@ void CPreviewView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     }
 }
 
-void CPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed)
+CString CPreviewView::PageNumberText(UINT nPage, UINT nPagesDisplayed) const
 {
+    CString strText;
     if (m_pPreviewInfo == nullptr)
-        return;
+        return strText;
     const CString& strDesc = m_pPreviewInfo->m_strPageDesc;
     const int nFirstEnd = strDesc.Find('\n');
     const CString strFormat = nPagesDisplayed == 1 ? (nFirstEnd < 0 ? strDesc : strDesc.Left(nFirstEnd))
@@ -191,12 +192,19 @@ void CPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed)
     const int nLineEnd = strFormat.Find('\n');
     const CString strLine = nLineEnd < 0 ? strFormat : strFormat.Left(nLineEnd);
     if (strLine.IsEmpty())
-        return;
-    CString strText;
+        return strText;
     if (nPagesDisplayed == 1)
         strText.Format(strLine, nPage);
     else
         strText.Format(strLine, nPage, nPage + nPagesDisplayed - 1);
+    return strText;
+}
+
+void CPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed)
+{
+    const CString strText = PageNumberText(nPage, nPagesDisplayed);
+    if (strText.IsEmpty())
+        return;
     if (CFrameWnd* pFrame = GetParentFrame())
         pFrame->SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(strText)));
 }

@@ -45,6 +45,9 @@ public:
     void ClosePreview();
 
 protected:
+    // The print information's page description line for one page or for
+    // several, formatted; empty without that line.
+    CString PageNumberText(UINT nPage, UINT nPagesDisplayed) const;
     void OnDraw(CDC* pDC) override;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -7,6 +7,7 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPStatusBar.h"
 #include "frames/CFrameWnd.h"
 
 namespace
@@ -137,7 +138,9 @@ void CVrxPFrameBarManager::SetPrintPreviewMode(BOOL bPreview)
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
     {
         CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_bars.GetNext(pos));
-        if (pBar != nullptr && pBar->GetSafeHwnd() != NULL && pBar->IsBarVisible())
+        // The status bar stays: the preview shows its page text there.
+        if (pBar != nullptr && pBar->GetSafeHwnd() != NULL && pBar->IsBarVisible() &&
+            !pBar->IsKindOf(RUNTIME_CLASS(CVrxPStatusBar)))
         {
             pBar->SetBarShown(FALSE, TRUE, FALSE);
             AddOnce(m_previewHidden, pBar->GetSafeHwnd());

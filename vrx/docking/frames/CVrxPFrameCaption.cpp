@@ -119,14 +119,23 @@ BOOL CVrxPFrameCaption::PaintNonClient()
 
 // The caption band belongs to the non-client area; the default handling
 // then takes the borders off what is left.
+// An owned frame's borders are exactly the frame metrics, which the look
+// paints and the hit tests assume: the default handling would also keep
+// room for the frame's client edge, a strip that nobody paints.
 BOOL CVrxPFrameCaption::CalcNonClientSize(BOOL, NCCALCSIZE_PARAMS* pParams)
 {
     const BOOL bOwned = Owned();
+    RECT& rect = pParams->rgrc[0];
     if (bOwned)
-        pParams->rgrc[0].top += ::GetSystemMetrics(SM_CYCAPTION);
-    if (!(frame->GetStyle() & WS_MAXIMIZE))
+        rect.top += ::GetSystemMetrics(SM_CYCAPTION);
+    if (frame->GetStyle() & WS_MAXIMIZE)
+        return bOwned;
+    if (!bOwned || frame->IsIconic())
         return FALSE;
-    return bOwned;
+    const int cxFrame = ::GetSystemMetrics(SM_CXFRAME);
+    const int cyFrame = ::GetSystemMetrics(SM_CYFRAME);
+    ::InflateRect(&rect, -cxFrame, -cyFrame);
+    return TRUE;
 }
 
 BOOL CVrxPFrameCaption::OnNcActivateFrame(BOOL bActive)

@@ -4,7 +4,8 @@
 // manager without the MDI parts. The bar manager lays out the bars, and the
 // frame's view (the pane with the first pane id) takes what they leave. A
 // frame that another frame previews through asks that one to close its
-// preview instead of closing.
+// preview instead of closing. View > Toolbar, Status Bar and Rebar show and
+// hide the bars with those ids.
 
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/frames/CVrxPFrameCaption.h"
@@ -16,6 +17,11 @@ class CVrxPFrameWnd : public CFrameWnd, public CVrxPFrameSlots
 {
     DECLARE_DYNCREATE(CVrxPFrameWnd)
 public:
+    // The ids of the bars that the View menu shows and hides (the status
+    // bar's is AFX_IDW_STATUS_BAR).
+    static constexpr UINT toolbarId = 0xE800;
+    static constexpr UINT rebarId = 0xE804;
+
     CVrxPFrameWnd();
 
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
@@ -49,6 +55,11 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSizing(UINT nSide, LPRECT lpRect);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    // View > Toolbar, Status Bar and Rebar: checked while the bar with that
+    // id shows, and each shows or hides it; without such a bar the command
+    // goes on to the next handler.
+    afx_msg void OnUpdateViewBar(CCmdUI* pCmdUI);
+    afx_msg BOOL OnViewBar(UINT nID);
 
     DECLARE_MESSAGE_MAP()
 

@@ -3,6 +3,7 @@
 #include "app/CCmdUI.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPStatusBar.h"
 #include "docking/preview/VrxPPreviewResources.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPFindOwnerFrame.h"
@@ -30,6 +31,8 @@ CVrxPPrintPreviewView::CVrxPPrintPreviewView()
 
 CVrxPPrintPreviewView::~CVrxPPrintPreviewView()
 {
+    if (CVrxPStatusBar* pStatusBar = GetStatusBar())
+        pStatusBar->SetPaneText(CVrxPStatusBar::simplePane, nullptr);
     if (activePreview == this)
         activePreview = nullptr;
     if (m_toolbar.GetSafeHwnd() != NULL)
@@ -49,13 +52,37 @@ int CVrxPPrintPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CPreviewView::OnCreate(lpCreateStruct) == -1)
         return -1;
     activePreview = this;
-    // Without its toolbar the preview still works from the keyboard.
+    // Without its toolbar the preview still works from the keyboard, and its
+    // page text goes to the message line.
     if (!CreateToolbar())
         return 0;
-    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(OwnerFrame()))
+    CFrameWnd* pFrame = OwnerFrame();
+    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pFrame))
         pManager->AddBar(&m_toolbar, FALSE);
     LayoutToolbar();
+    CWnd* pStatusBar = pFrame != nullptr ? pFrame->GetDlgItem(AFX_IDW_STATUS_BAR) : nullptr;
+    if (pStatusBar != nullptr && pStatusBar->IsKindOf(RUNTIME_CLASS(CVrxPStatusBar)))
+    {
+        m_hStatusBar = pStatusBar->GetSafeHwnd();
+        static_cast<CVrxPStatusBar*>(pStatusBar)->SetPaneText(CVrxPStatusBar::simplePane, nullptr);
+    }
     return 0;
+}
+
+CVrxPStatusBar* CVrxPPrintPreviewView::GetStatusBar() const
+{
+    return static_cast<CVrxPStatusBar*>(CWnd::FromHandlePermanent(m_hStatusBar));
+}
+
+void CVrxPPrintPreviewView::OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed)
+{
+    const CString strText = PageNumberText(nPage, nPagesDisplayed);
+    if (strText.IsEmpty())
+        return;
+    if (CVrxPStatusBar* pStatusBar = GetStatusBar())
+        pStatusBar->SetPaneText(CVrxPStatusBar::simplePane, strText);
+    else if (CFrameWnd* pFrame = OwnerFrame())
+        pFrame->SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(strText)));
 }
 
 BOOL CVrxPPrintPreviewView::CreateToolbar()

@@ -1,5 +1,7 @@
+#include "app/CCmdUI.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPStatusBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/FrameIds.h"
@@ -99,6 +101,71 @@ TEST_F(SdiFrameTest, MakesUserToolbarsLikeTheMDIFrame)
     EXPECT_EQ(0xE828, pBar->GetDlgCtrlID());
     EXPECT_TRUE(frame.SendMessage(VrxTOOLBAR_DELETE, 0, reinterpret_cast<LPARAM>(pBar)));
     EXPECT_TRUE(frame.GetFrameHelper().userToolbars.IsEmpty());
+}
+
+// A View menu item: the check its update handler leaves, -1 for none.
+class ViewMenuItem : public CCmdUI
+{
+public:
+    explicit ViewMenuItem(UINT nID) { m_nID = nID; }
+    int check = -1;
+    void SetCheck(int nCheck) override { check = nCheck; }
+    void Enable(BOOL) override {}
+};
+
+TEST_F(SdiFrameTest, TheViewMenuShowsAndHidesTheToolbarAndTheStatusBar)
+{
+    CVrxPStatusBar status;
+    ASSERT_TRUE(status.CreateBar(&frame, AFX_IDW_STATUS_BAR));
+    frame.GetBarManager().AddBar(&status);
+    CVrxPToolBar floating;
+    ASSERT_TRUE(floating.CreateWithDefaultStyle(&frame, CVrxPFrameHelper::userToolbarStyle, CVrxPFrameWnd::toolbarId));
+    floating.InsertButtonCopy(CVrxPToolbarButton(101, -1, "Save"));
+    floating.AllowDocking(CBRS_ALIGN_ANY);
+    frame.GetBarManager().AddBar(&floating);
+    frame.GetBarManager().DockControlBar(&floating, 0, nullptr);
+    ASSERT_TRUE(floating.FloatBar(CRect(300, 300, 360, 330), CVrxPControlBar::dockByWindowMenu, TRUE));
+    ASSERT_NE(nullptr, floating.FindMiniFrameParent());
+    frame.RecalcLayout();
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    CRect rectStatus;
+    status.GetWindowRect(&rectStatus);
+    frame.ScreenToClient(&rectStatus);
+    ASSERT_EQ(rectClient.bottom, rectStatus.bottom) << "the status bar lies along the bottom";
+    ASSERT_EQ(rectStatus.top, ViewRect().bottom);
+
+    const struct
+    {
+        UINT command;
+        CWnd* bar;
+        LONG viewBottomHidden;
+    } cases[] = {{AFX_IDW_STATUS_BAR, &status, rectClient.bottom}, {CVrxPFrameWnd::toolbarId, &floating, rectStatus.top}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.command);
+        const CRect viewShown = ViewRect();
+        ViewMenuItem item(c.command);
+        item.DoUpdate(&frame, FALSE);
+        EXPECT_EQ(1, item.check);
+        EXPECT_TRUE(frame.OnCmdMsg(c.command, CN_COMMAND, nullptr, nullptr));
+        EXPECT_FALSE(c.bar->IsWindowVisible());
+        EXPECT_EQ(c.viewBottomHidden, ViewRect().bottom);
+        item.DoUpdate(&frame, FALSE);
+        EXPECT_EQ(0, item.check);
+        EXPECT_TRUE(frame.OnCmdMsg(c.command, CN_COMMAND, nullptr, nullptr));
+        EXPECT_TRUE(c.bar->IsWindowVisible());
+        EXPECT_EQ(viewShown, ViewRect());
+        item.DoUpdate(&frame, FALSE);
+        EXPECT_EQ(1, item.check);
+    }
+
+    ViewMenuItem rebar(CVrxPFrameWnd::rebarId);
+    rebar.DoUpdate(&frame, FALSE);
+    EXPECT_EQ(-1, rebar.check) << "no rebar: the question goes on";
+    EXPECT_FALSE(frame.OnCmdMsg(CVrxPFrameWnd::rebarId, CN_COMMAND, nullptr, nullptr));
+    // The bars are this test's own: they go with the frame while they live.
+    frame.DestroyWindow();
 }
 
 TEST_F(SdiFrameTest, ClosingWhileAnotherFramePreviewsClosesThePreviewInstead)

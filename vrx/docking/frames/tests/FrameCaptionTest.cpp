@@ -5,8 +5,10 @@
 #include "docking/CVrxPFrameTitleButton.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPMessages.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPPopupMenu.h"
 
 #include "../../tests/RealInput.h"
 
@@ -254,5 +256,78 @@ TYPED_TEST(FrameCaptionTest, AnotherLookGivesTheWindowsCaptionBack)
     EXPECT_EQ(static_cast<DWORD>(WS_BORDER), this->frame.GetStyle() & WS_BORDER);
     const CPoint inCaption(200, 70);
     EXPECT_EQ(0u, this->caption().HitTestNonClient(inCaption)) << "the caption stands aside";
+}
+TYPED_TEST(FrameCaptionTest, WhileAPopupMenuIsOpenTheButtonsDoNotTurnHot)
+{
+    this->Open(WS_OVERLAPPEDWINDOW);
+    const CPoint close = this->OnButton(CVrxPFrameCaption::hitClose);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 100, "&Copy");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    ASSERT_TRUE(pPopup->CreatePopup(&this->frame, 120, 200, hMenu, FALSE, TRUE));
+    ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
+    this->frame.SendMessage(WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(close.x, close.y));
+    EXPECT_EQ(0, this->caption().hotButton);
+    EXPECT_FALSE(this->caption().FindCaptionButton(CVrxPFrameCaption::hitClose)->highlighted);
+    pPopup->CloseChain();
+    ASSERT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    this->frame.SendMessage(WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(close.x, close.y));
+    EXPECT_EQ(CVrxPFrameCaption::hitClose, this->caption().hotButton) << "the same move with the menu closed";
+    this->caption().ReleaseCaptionButtons();
+}
+
+// An auto-hiding task bar keeps 2 pixels of its edge free of the maximised
+// frame, so the mouse can still reach it.
+TYPED_TEST(FrameCaptionTest, AutoHidingTaskBarsKeepTwoPixelsOfTheirEdge)
+{
+    this->Open(WS_OVERLAPPEDWINDOW);
+    CRect work;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    CVrxPGlobals& globals = VrxPGlobals();
+    const int nEdgesBefore = globals.autoHideTaskbarEdges;
+    const struct
+    {
+        int edges;
+        CRect bounds;
+    } cases[] = {
+        {0, work},
+        {8, CRect(work.left, work.top, work.right, work.bottom - 2)},
+        {1, CRect(work.left + 2, work.top, work.right, work.bottom)},
+        {2 | 4, CRect(work.left, work.top + 2, work.right - 2, work.bottom)},
+    };
+    for (const auto& c : cases)
+    {
+        globals.autoHideTaskbarEdges = c.edges;
+        MINMAXINFO info = {};
+        this->frame.SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+        EXPECT_EQ(c.bounds, CRect(CPoint(info.ptMaxPosition), CSize(info.ptMaxSize.x, info.ptMaxSize.y)))
+            << "edges " << c.edges;
+    }
+    globals.autoHideTaskbarEdges = nEdgesBefore;
+}
+// The look paints borders of the frame metrics and the hit tests count on
+// them: no strip may lie between the painted border and the client.
+TYPED_TEST(FrameCaptionTest, TheClientSitsRightInsideTheBordersTheLookPaints)
+{
+    this->Open(WS_OVERLAPPEDWINDOW);
+    for (const CSize size : {CSize(400, 300), CSize(520, 340)})
+    {
+        this->frame.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER);
+        CRect rectWindow;
+        this->frame.GetWindowRect(&rectWindow);
+        CRect rectClient;
+        this->frame.GetClientRect(&rectClient);
+        this->frame.ClientToScreen(&rectClient);
+        const int cxFrame = ::GetSystemMetrics(SM_CXFRAME);
+        const int cyFrame = ::GetSystemMetrics(SM_CYFRAME);
+        EXPECT_EQ(CRect(rectWindow.left + cxFrame, rectWindow.top + cyFrame + ::GetSystemMetrics(SM_CYCAPTION),
+                        rectWindow.right - cxFrame, rectWindow.bottom - cyFrame),
+                  rectClient);
+        this->frame.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        const int yMiddle = rectClient.CenterPoint().y;
+        EXPECT_EQ(borderColour, FramePixel(this->frame, CPoint(rectClient.left - 1, yMiddle)));
+        EXPECT_EQ(borderColour, FramePixel(this->frame, CPoint(rectClient.right, yMiddle)));
+        EXPECT_EQ(borderColour, FramePixel(this->frame, CPoint(rectClient.CenterPoint().x, rectClient.bottom)));
+    }
 }
 } // namespace

@@ -2,11 +2,14 @@
 
 // A library single-document frame for the preview tests: a toolbar docked
 // at the top, and a view of three pages that prints each page's name and a
-// few lines. The frame keeps the message-line texts it is given.
+// few lines. The frame keeps the message-line texts it is given, and may
+// show them on a library status bar or on a plain message line.
 
 #include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPStatusBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "frames/CView.h"
+#include "frames/FrameIds.h"
 #include "gdi/CDC.h"
 #include "printing/CPrintInfo.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -60,6 +63,8 @@ class PreviewTestFrame : public CVrxPFrameWnd
 public:
     std::vector<std::string> messages;
     CVrxPToolBar bar;
+    CVrxPStatusBar statusBar;
+    CWnd messageLine;
     PreviewPagesView* view = nullptr;
 
     BOOL Open(LPCTSTR lpszTitle, const CRect& rect)
@@ -82,6 +87,24 @@ public:
         SetActiveView(view, FALSE);
         RecalcLayout();
         return TRUE;
+    }
+
+    BOOL AddStatusBar()
+    {
+        if (!statusBar.CreateBar(this, AFX_IDW_STATUS_BAR))
+            return FALSE;
+        GetBarManager().AddBar(&statusBar);
+        RecalcLayout();
+        return TRUE;
+    }
+    // A static control as the frame's message bar, along its bottom edge.
+    BOOL AddMessageLine()
+    {
+        CRect client;
+        GetClientRect(&client);
+        return messageLine.Create("STATIC", "", WS_CHILD | WS_VISIBLE,
+                                  CRect(0, client.bottom - 20, client.right, client.bottom), this,
+                                  AFX_IDW_STATUS_BAR);
     }
 
 protected:

@@ -1,7 +1,7 @@
 // The library's print preview in a library frame: its toolbar heads the
 // bar list while the frame's own bars step aside, the page-count button
-// follows the pages shown, the page text reaches the message line, and
-// closing puts the frame's bars back.
+// follows the pages shown, the page text reaches the frame's status bar or
+// message line, and closing puts the frame's bars back.
 
 #include "docking/preview/CVrxPPrintPreviewView.h"
 #include "printing/CPreviewBar.h"
@@ -9,12 +9,17 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "gdi/CClientDC.h"
 
 #include "PreviewTestFrame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -178,6 +183,94 @@ TEST_F(PrintPreviewTest, TheToolbarShowsTheHighColourStripOnlyWhereItIsAllowed)
         frame.SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
     }
     globals.highColorImagesAllowed = bAllowedBefore;
+}
+
+// The columns of the status bar's pane where its text shows (pixels unlike
+// the pane's background at the row's right end), read through the bar's own
+// DC after it painted: left and right (exclusive), equal when nothing shows.
+std::pair<int, int> TextInk(CVrxPStatusBar& bar)
+{
+    bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CRect pane = bar.GetPaneRect();
+    pane.DeflateRect(1, 1);
+    HDC hDC = ::GetDC(bar.GetSafeHwnd());
+    int nLeft = pane.right;
+    int nRight = pane.left;
+    for (int y = pane.top; y < pane.bottom; y++)
+    {
+        const COLORREF background = ::GetPixel(hDC, pane.right - 2, y);
+        for (int x = pane.left; x < pane.right - 2; x++)
+            if (::GetPixel(hDC, x, y) != background)
+            {
+                nLeft = std::min(nLeft, x);
+                nRight = std::max(nRight, x + 1);
+            }
+    }
+    ::ReleaseDC(bar.GetSafeHwnd(), hDC);
+    return nLeft < nRight ? std::make_pair(nLeft, nRight) : std::make_pair(0, 0);
+}
+
+int TextWidth(CWnd& wnd, const std::string& text)
+{
+    CClientDC dc(&wnd);
+    CFont* pOldFont = dc.SelectObject(&VrxPGlobals().fontRegular);
+    const CSize size = dc.GetTextExtent(text.c_str(), static_cast<int>(text.size()));
+    dc.SelectObject(pOldFont);
+    return size.cx;
+}
+
+TEST(PrintPreviewPageTextTest, ThePageTextShowsOnTheStatusBarElseOnTheMessageLine)
+{
+    const UINT steps[] = {0, AFX_ID_PREVIEW_NUMPAGE, AFX_ID_PREVIEW_NEXT, AFX_ID_PREVIEW_NUMPAGE};
+    const char* const texts[] = {"Page 1", "Pages 1-2", "Pages 2-3", "Page 2"};
+    for (const BOOL bStatusBar : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bStatusBar ? "library status bar" : "plain message line");
+        PreviewTestFrame frame;
+        ASSERT_TRUE(frame.Open("preview", CRect(30, 30, 730, 560)));
+        ASSERT_TRUE(bStatusBar ? frame.AddStatusBar() : frame.AddMessageLine());
+        if (bStatusBar)
+            frame.statusBar.SetPaneText(CVrxPStatusBar::messagePane, "Ready");
+        ASSERT_TRUE(frame.view->DoPrintPreview(frame.view, RUNTIME_CLASS(CVrxPPrintPreviewView),
+                                               new CPrintPreviewState));
+        CVrxPPrintPreviewView* pPreview = CVrxPPrintPreviewView::ActivePreview();
+        ASSERT_NE(nullptr, pPreview);
+        EXPECT_EQ(bStatusBar ? &frame.statusBar : nullptr, pPreview->GetStatusBar());
+        EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(frame.GetSafeHwnd(), AFX_IDW_STATUS_BAR)))
+            << "the message bar stays in view for the page text";
+        for (size_t i = 0; i < std::size(steps); i++)
+        {
+            if (steps[i] != 0)
+                frame.SendMessage(WM_COMMAND, steps[i]);
+            if (!bStatusBar)
+            {
+                CString strLine;
+                frame.messageLine.GetWindowText(strLine);
+                EXPECT_EQ(texts[i], std::string(strLine));
+                continue;
+            }
+            EXPECT_EQ(texts[i], std::string(frame.statusBar.GetShownText()));
+            EXPECT_EQ("Ready", std::string(frame.statusBar.GetPaneText(CVrxPStatusBar::messagePane)))
+                << "the message line is kept under the page text";
+            const std::pair<int, int> ink = TextInk(frame.statusBar);
+            const int nTextLeft = frame.statusBar.GetPaneRect().left + CVrxPStatusBar::textMargin;
+            EXPECT_NEAR(nTextLeft, ink.first, 2) << texts[i];
+            // The ink is a few pixels short of the extent: the glyphs' side
+            // bearings.
+            EXPECT_NEAR(TextWidth(frame.statusBar, texts[i]), ink.second - ink.first, 4) << texts[i];
+        }
+        frame.SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+        if (bStatusBar)
+        {
+            EXPECT_EQ("", std::string(frame.statusBar.GetPaneText(CVrxPStatusBar::simplePane)));
+            EXPECT_EQ(frame.statusBar.GetPaneText(CVrxPStatusBar::messagePane), frame.statusBar.GetShownText());
+            const std::pair<int, int> ink = TextInk(frame.statusBar);
+            EXPECT_NEAR(TextWidth(frame.statusBar, std::string(frame.statusBar.GetShownText())),
+                        ink.second - ink.first, 4)
+                << "the message line shows again";
+        }
+        frame.DestroyWindow();
+    }
 }
 
 TEST_F(PrintPreviewTest, ClosingTheFrameDuringThePreviewClosesOnlyThePreview)

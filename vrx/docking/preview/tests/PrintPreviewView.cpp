@@ -1,6 +1,6 @@
 // A library frame showing the print preview of its view, two pages side by
-// side under the library's preview toolbar, in a virtual desktop; the
-// screen is kept.
+// side under the library's preview toolbar and the page text on its status
+// bar, in a virtual desktop; the screen is kept.
 
 #include "docking/preview/CVrxPPrintPreviewView.h"
 #include "printing/CPrintPreviewState.h"
@@ -35,6 +35,7 @@ TEST(PrintPreviewView, TwoPagesUnderThePreviewToolbar)
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
     PreviewTestFrame frame;
     ASSERT_TRUE(frame.Open("Print preview", CRect(20, 20, 820, 620)));
+    ASSERT_TRUE(frame.AddStatusBar());
     LetTheDesktopCatchUp();
     ASSERT_TRUE(frame.view->DoPrintPreview(frame.view, RUNTIME_CLASS(CVrxPPrintPreviewView), new CPrintPreviewState));
     frame.SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NUMPAGE);
@@ -45,7 +46,7 @@ TEST(PrintPreviewView, TwoPagesUnderThePreviewToolbar)
     LetTheDesktopCatchUp();
     EXPECT_EQ(2u, pPreview->GetPagesShown());
     EXPECT_FALSE(pPreview->PageRect(1).IsRectEmpty());
-    EXPECT_EQ("Pages 1-2", frame.messages.back());
+    EXPECT_EQ("Pages 1-2", std::string(frame.statusBar.GetShownText()));
     windriver::save_screen(Shot());
     frame.SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
     frame.DestroyWindow();
