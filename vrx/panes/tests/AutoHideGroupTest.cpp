@@ -14,33 +14,16 @@
 #include "foundation/VrxPLibrary.h"
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
+#include "toolbars/tests/MouseInput.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace
 {
 using realinput::InputStep;
 using realinput::Play;
-
-bool RunMessagesUntil(const std::function<bool()>& done, DWORD dwLimit)
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwLimit;)
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        if (done())
-            return true;
-        ::Sleep(5);
-    }
-    return done();
-}
 
 class AutoHideGroupTest : public ::testing::Test
 {
