@@ -171,26 +171,68 @@ void CVrxPAutoHideDockBar::LayoutToolBars()
     Invalidate();
 }
 
-// The members from the one flagged first to the one flagged last.
-void CVrxPAutoHideDockBar::DeactivateGroupPeers(CVrxPAutoHideToolBar* pToolBar)
+std::vector<CVrxPAutoHideToolBar*> CVrxPAutoHideDockBar::CollectGroup(CVrxPAutoHideToolBar* pToolBar) const
 {
-    POSITION pos = m_toolBars.Find(pToolBar);
-    if (pos == NULL)
-        return;
-    POSITION first = pos;
-    for (POSITION back = pos; back != NULL && !static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetAt(back))->firstInGroup;)
+    std::vector<CVrxPAutoHideToolBar*> group;
+    POSITION first = m_toolBars.Find(pToolBar);
+    if (first == NULL)
+        return group;
+    for (POSITION back = first; !static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetAt(back))->firstInGroup;)
     {
         m_toolBars.GetPrev(back);
-        if (back != NULL)
-            first = back;
+        if (back == NULL)
+            break;
+        first = back;
     }
     for (POSITION walk = first; walk != NULL;)
     {
         CVrxPAutoHideToolBar* pMember = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(walk));
-        if (pMember != pToolBar)
-            pMember->CVrxPControlBar::SetActiveInGroup(FALSE);
+        group.push_back(pMember);
         if (pMember->lastInGroup)
             break;
+    }
+    return group;
+}
+
+void CVrxPAutoHideDockBar::DeactivateGroupPeers(CVrxPAutoHideToolBar* pToolBar)
+{
+    for (CVrxPAutoHideToolBar* pMember : CollectGroup(pToolBar))
+        if (pMember != pToolBar)
+            pMember->CVrxPControlBar::SetActiveInGroup(FALSE);
+}
+
+// Each pane that leaves takes its toolbar away, so the panes are all known
+// before the first one goes; the active member's pane joins as the active
+// tab.
+void CVrxPAutoHideDockBar::UnhideGroup(CVrxPAutoHideToolBar* pToolBar)
+{
+    if (pToolBar == nullptr)
+    {
+        std::vector<CVrxPAutoHideToolBar*> firsts;
+        for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
+        {
+            CVrxPAutoHideToolBar* pMember = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));
+            if (pMember->firstInGroup)
+                firsts.push_back(pMember);
+        }
+        for (CVrxPAutoHideToolBar* pFirst : firsts)
+            if (m_toolBars.Find(pFirst) != NULL)
+                UnhideGroup(pFirst);
+        return;
+    }
+    std::vector<HWND> panes;
+    for (CVrxPAutoHideToolBar* pMember : CollectGroup(pToolBar))
+        for (int i = 0; i < pMember->GetButtonCount(); i++)
+            panes.push_back(pMember->GetButton(i)->GetPane()->GetSafeHwnd());
+    CVrxPDockingControlBar* pFirst = nullptr;
+    for (HWND hPane : panes)
+    {
+        CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(CWnd::FromHandlePermanent(hPane));
+        if (pPane == nullptr)
+            continue;
+        pPane->LeaveAutoHide(pFirst);
+        if (pFirst == nullptr)
+            pFirst = pPane;
     }
 }
 

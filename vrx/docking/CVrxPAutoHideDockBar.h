@@ -10,6 +10,8 @@
 #include "docking/CVrxPAutoHideSlide.h"
 #include "windows/CWnd.h"
 
+#include <vector>
+
 class CDC;
 class CVrxPAutoHideButton;
 class CVrxPAutoHideToolBar;
@@ -57,6 +59,13 @@ public:
     void ShowToolBar(CVrxPAutoHideToolBar* pToolBar, BOOL bShow);
     // The other members of the toolbar's group stop being active.
     void DeactivateGroupPeers(CVrxPAutoHideToolBar* pToolBar);
+    // The toolbar's group, from its member flagged first to the one flagged
+    // last, in strip order; empty for a toolbar the strip does not hold.
+    std::vector<CVrxPAutoHideToolBar*> CollectGroup(CVrxPAutoHideToolBar* pToolBar) const;
+    // The panes of the toolbar's group leave auto-hide as one tab group:
+    // the first member's panes on their own, the others as tabs beside the
+    // first one's pane. Without a toolbar every group of the strip does.
+    void UnhideGroup(CVrxPAutoHideToolBar* pToolBar);
     // The click on a pane's button: the pane shows at once with the focus,
     // or hides when it was in.
     void ClickPane(CVrxPDockingControlBar* pPane);

@@ -1,7 +1,6 @@
 #include "docking/CVrxPDockingControlBar.h"
 
 #include "app/AfxRegisterWndClass.h"
-#include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
@@ -74,6 +73,10 @@ CVrxPDockingControlBar::CVrxPDockingControlBar()
 // A floating frame still standing (its owner lives on) goes with the pane.
 CVrxPDockingControlBar::~CVrxPDockingControlBar()
 {
+    // Deleted with its window alive, the pane leaves its places while it is
+    // still a pane: the window's own end would come too late to find them.
+    if (m_hWnd != NULL && CWnd::FromHandlePermanent(m_hWnd) == this)
+        DestroyWindow();
     if (m_pMiniFrame != nullptr && ::IsWindow(m_pMiniFrame->GetSafeHwnd()))
         m_pMiniFrame->ReleaseHostedBar();
     DeleteCaptionButtons();
@@ -139,6 +142,8 @@ void CVrxPDockingControlBar::OnDestroy()
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     DeleteCaptionButtons();
+    if (m_bAutoHide)
+        DropAutoHideButton();
     if (!IsFloating())
         DetachFromSite(TRUE);
     GetDockHistory().dockedEntry.Forget();
@@ -837,41 +842,6 @@ void CVrxPDockingControlBar::DockPane()
     if (!IsFloating() || DockAtRecentPlace())
         return;
     DockAtFrameSide(GetDockSide(), nullptr, 1, 0, -1, FALSE);
-}
-
-BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
-{
-    if (bOn == m_bAutoHide)
-        return TRUE;
-    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
-    if (pManager == nullptr || IsFloating())
-        return FALSE;
-    CVrxPAutoHideDockBar* pStrip = pManager->AutoHideBarFor(GetDockSide(), bOn);
-    if (pStrip == nullptr)
-        return FALSE;
-    ResetCaptionButtonStates();
-    if (bOn)
-    {
-        m_bAutoHide = TRUE;
-        ShowWindow(SW_HIDE);
-        // The docked neighbours take the room while the pane slides.
-        if (CVrxPSlider* pSlider = GetDefaultSlider())
-            pSlider->ShowPane(this, FALSE);
-        if (pStrip->AddPane(this))
-            return TRUE;
-        m_bAutoHide = FALSE;
-        ShowWindow(SW_SHOW);
-        if (CVrxPSlider* pSlider = GetDefaultSlider())
-            pSlider->ShowPane(this, TRUE);
-        return FALSE;
-    }
-    pStrip->RemovePane(this);
-    m_bAutoHide = FALSE;
-    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
-    if (CVrxPSlider* pSlider = GetDefaultSlider())
-        pSlider->ShowPane(this, TRUE);
-    RelayoutFrame();
-    return TRUE;
 }
 
 void CVrxPDockingControlBar::ShowPane(BOOL bShow)

@@ -105,8 +105,13 @@ public:
     BOOL DockAtRecentPlace();
     BOOL IsFloating() const { return m_pMiniFrame != nullptr; }
     // Hidden at its side with a button on the frame's auto-hide strip, or
-    // docked again. FALSE when the frame keeps no strip on that side.
-    BOOL SwitchAutoHide(BOOL bOn);
+    // docked again with the panes of its button's group. FALSE when the
+    // frame keeps no strip on that side.
+    virtual BOOL SwitchAutoHide(BOOL bOn);
+    // Out of auto-hide alone: a tab of pDockNextTo's group when given, else
+    // back in its slider, else in the tab group it was taken from, else at
+    // its recent place or its side.
+    void LeaveAutoHide(CVrxPDockingControlBar* pDockNextTo);
     BOOL IsAutoHideMode() const { return m_bAutoHide; }
     CVrxPMiniFrameWnd* GetMiniFrame() const { return m_pMiniFrame; }
     // Shown or hidden, floating or docked; the frame lays out again.
@@ -170,6 +175,8 @@ public:
     BOOL YieldPlaceTo(CVrxPDockingControlBar* pOther);
     // The tabbed pane this pane is a tab of, or null.
     CVrxPBaseTabbedBar* GetTabbedBar() const;
+    // The tab group the pane goes back to when it leaves auto-hide.
+    void RememberRecentTabbedBar(CVrxPBaseTabbedBar* pTabbed);
 
     // Called for a released button other than close and pin.
     virtual void OnCaptionButtonClick(int /*nHitCode*/) {}
@@ -274,6 +281,9 @@ private:
     void LeavePlaceFor(CWnd* pFrame);
     // The frame the pane docks in (its own while floating).
     CWnd* DockFrame() const;
+    // Its button leaves the auto-hide strip and the pane is no longer
+    // auto-hidden; TRUE when the button was its group's active member.
+    BOOL DropAutoHideButton();
     // ShowPane for an MDI tabbed document; FALSE for any other pane.
     BOOL ShowAsDocument(BOOL bShow);
 
@@ -291,6 +301,7 @@ private:
     HWND m_hDefaultSlider = NULL;
     BOOL m_bCaptionShown = TRUE;
     CRuntimeClass* m_pTabbedBarClass = defaultTabbedBarClass;
-    // The tab group the pane left to become a document.
+    // The tab group the pane left to become a document or an auto-hidden
+    // pane.
     HWND m_hRecentTabbedBar = NULL;
 };

@@ -10,6 +10,42 @@
 #include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/chevron/CVrxPToolbarOptionsPopup.h"
 
+namespace
+{
+// The frame's menu button shows pushed, its menu dropped, for as long as its
+// popup is open.
+class CaptionOptionsPopup : public CVrxPToolbarOptionsPopup
+{
+public:
+    explicit CaptionOptionsPopup(HWND hFrame) : m_hFrame(hFrame) {}
+
+protected:
+    afx_msg void OnDestroy();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    HWND m_hFrame;
+};
+
+BEGIN_MESSAGE_MAP(CaptionOptionsPopup, CVrxPToolbarOptionsPopup)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+void CaptionOptionsPopup::OnDestroy()
+{
+    CVrxPToolbarOptionsPopup::OnDestroy();
+    CVrxPMiniFrameWnd* pFrame = dynamic_cast<CVrxPMiniFrameWnd*>(CWnd::FromHandlePermanent(m_hFrame));
+    CVrxPMiniFrameTitleButton* pButton =
+        pFrame != nullptr ? pFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitMenu) : nullptr;
+    if (pButton == nullptr)
+        return;
+    pButton->pushed = FALSE;
+    pButton->dropped = FALSE;
+    pFrame->SendMessage(WM_NCPAINT);
+}
+} // namespace
+
 // A closable bar gets the close button, a toolbar that can be customised
 // the menu button too; a menu bar that can be customised only the menu.
 DWORD CVrxPMiniFrameWnd::CaptionButtonFlagsFor(const CVrxPControlBar* pBar)
@@ -49,8 +85,16 @@ BOOL CVrxPMiniFrameWnd::ShowToolbarOptions()
     GetWindowRect(&rectWindow);
     CRect rectButton = pButton->GetRect();
     rectButton.OffsetRect(rectWindow.TopLeft());
-    CVrxPToolbarOptionsPopup* pPopup = new CVrxPToolbarOptionsPopup;
+    CVrxPToolbarOptionsPopup* pPopup = new CaptionOptionsPopup(m_hWnd);
     pPopup->destroyMenuHandle = TRUE;
+    pButton->pushed = TRUE;
+    pButton->dropped = TRUE;
+    RepaintCaptionButton(pButton);
     // A popup that could not open has deleted itself, and its menu with it.
-    return pPopup->CreatePopup(this, rectButton.left - 2, rectButton.top - 9, hMenu, FALSE, TRUE);
+    if (pPopup->CreatePopup(this, rectButton.left - 2, rectButton.top - 9, hMenu, FALSE, TRUE))
+        return TRUE;
+    pButton->pushed = FALSE;
+    pButton->dropped = FALSE;
+    RepaintCaptionButton(pButton);
+    return FALSE;
 }

@@ -54,6 +54,12 @@ public:
     // group left with hidden tabs alone hides.
     void MakeTabbedDocument(BOOL bActiveOnly) override;
 
+    // Switched on, every visible tab's pane becomes an auto-hidden pane of
+    // its own, their buttons one group on the strip, the active tab's the
+    // active member; the group keeps its place hidden until they come back
+    // as its tabs. FALSE, nothing changed, when no tab could go.
+    BOOL SwitchAutoHide(BOOL bOn) override;
+
     // The tab whose pane shows; -1 when none does.
     virtual int GetActiveTab() const;
 

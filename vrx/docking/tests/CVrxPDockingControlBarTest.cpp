@@ -285,6 +285,39 @@ TEST_F(PaneInFrameTest, HidesAtItsSideAndSlidesInFromTheStrip)
     EXPECT_EQ(rectClient.bottom - 120, PaneRect().top);
 }
 
+// A pane object deleted while its frame lives: docked beside another pane
+// or hidden on the strip, the frame forgets it and lays out without it.
+TEST_F(PaneInFrameTest, APaneDeletedBeforeItsFrameIsForgotten)
+{
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    AddPane(CBRS_ALIGN_LEFT, 130);
+    for (const BOOL bAutoHidden : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bAutoHidden ? "auto-hidden" : "docked");
+        auto* pGone = new CVrxPDockingControlBar;
+        ASSERT_TRUE(pGone->Create("Gone", &frame, CSize(100, 100), TRUE, 32805,
+                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+        ASSERT_TRUE(pGone->DockBesidePane(&pane, CBRS_ALIGN_BOTTOM));
+        CVrxPSlider* pSlider = pane.GetDefaultSlider();
+        ASSERT_EQ(pSlider, pGone->GetDefaultSlider());
+        if (bAutoHidden)
+        {
+            ASSERT_TRUE(pGone->SwitchAutoHide(TRUE));
+        }
+        delete pGone;
+
+        EXPECT_EQ(nullptr, frame.GetBarManager().FindBarByID(32805));
+        BOOL bFirst = FALSE;
+        EXPECT_EQ(nullptr, pSlider->FindContainer(pGone, bFirst)) << "the container tree let it go";
+        CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+        EXPECT_TRUE(pStrip == nullptr || pStrip->GetButtonCount() == 0) << "no button left for it";
+        frame.RecalcLayout();
+        CRect rectClient;
+        frame.GetClientRect(&rectClient);
+        EXPECT_EQ(CRect(0, 0, 130, rectClient.bottom), PaneRect()) << "the other pane takes the side again";
+    }
+}
+
 TEST_F(PaneInFrameTest, NoAutoHideWithoutASiteAtItsSide)
 {
     frame.CreateAutoHideSites(CBRS_ALIGN_LEFT);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 const UINT customizeCommand = 32900;
@@ -90,6 +92,43 @@ TEST_F(MiniFrameToolbarOptionsTest, TheMenuButtonOpensTheToolbarOptions)
     ::GetMenuStringA(hAddRemove, 1, text, sizeof(text), MF_BYPOSITION);
     EXPECT_STREQ("Customize...", text);
     EXPECT_EQ(1, pPopup->MenuBar()->GetCount()) << "the popup shows its one item";
+}
+
+// The button's pixels as the frame's window shows them.
+std::vector<COLORREF> ButtonPixels(CVrxPMiniFrameWnd* pMiniFrame, const CVrxPMiniFrameTitleButton* pButton)
+{
+    std::vector<COLORREF> pixels;
+    const CRect rect = pButton->GetRect();
+    HDC hDC = ::GetWindowDC(pMiniFrame->GetSafeHwnd());
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            pixels.push_back(::GetPixel(hDC, x, y));
+    ::ReleaseDC(pMiniFrame->GetSafeHwnd(), hDC);
+    return pixels;
+}
+
+// While its popup is open the menu button shows pushed; closed, it is
+// drawn as before.
+TEST_F(MiniFrameToolbarOptionsTest, TheMenuButtonShowsPushedWhileItsPopupIsOpen)
+{
+    CVrxPMiniFrameWnd* pMiniFrame = FloatToolBar(TRUE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    const CVrxPMiniFrameTitleButton* pMenu = pMiniFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitMenu);
+    ASSERT_NE(nullptr, pMenu);
+    pMiniFrame->SendMessage(WM_NCPAINT);
+    const std::vector<COLORREF> before = ButtonPixels(pMiniFrame, pMenu);
+
+    pMiniFrame->OnCaptionButtonClick(CVrxPMiniFrameWnd::hitMenu);
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_TRUE(pMenu->pushed);
+    pMiniFrame->SendMessage(WM_NCPAINT);
+    EXPECT_NE(before, ButtonPixels(pMiniFrame, pMenu)) << "drawn pushed";
+
+    pPopup->CloseChain();
+    ASSERT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_FALSE(pMenu->pushed);
+    EXPECT_EQ(before, ButtonPixels(pMiniFrame, pMenu)) << "drawn as before once the popup went";
 }
 
 TEST_F(MiniFrameToolbarOptionsTest, NoOptionsWithoutACustomizeButtonOrInCustomizeMode)

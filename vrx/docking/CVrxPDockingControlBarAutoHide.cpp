@@ -1,0 +1,92 @@
+// A docking pane hidden at its side behind a button of the frame's
+// auto-hide strip, and back again: alone, or with the panes that were its
+// tabs, which come back as one tab group.
+
+#include "docking/CVrxPDockingControlBar.h"
+
+#include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPAutoHideToolBar.h"
+#include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+
+BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
+{
+    if (bOn == m_bAutoHide)
+        return TRUE;
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
+    if (pManager == nullptr || IsFloating())
+        return FALSE;
+    CVrxPAutoHideDockBar* pStrip = pManager->AutoHideBarFor(GetDockSide(), bOn);
+    if (pStrip == nullptr)
+        return FALSE;
+    ResetCaptionButtonStates();
+    if (!bOn)
+    {
+        // The strip brings the whole group back; a pane it does not hold
+        // leaves alone.
+        if (CVrxPAutoHideToolBar* pToolBar = pStrip->ToolBarOf(this))
+            pStrip->UnhideGroup(pToolBar);
+        else
+            LeaveAutoHide(nullptr);
+        return TRUE;
+    }
+    m_bAutoHide = TRUE;
+    ShowWindow(SW_HIDE);
+    // The docked neighbours take the room while the pane slides.
+    if (CVrxPSlider* pSlider = GetDefaultSlider())
+        pSlider->ShowPane(this, FALSE);
+    if (pStrip->AddPane(this))
+        return TRUE;
+    m_bAutoHide = FALSE;
+    ShowWindow(SW_SHOW);
+    if (CVrxPSlider* pSlider = GetDefaultSlider())
+        pSlider->ShowPane(this, TRUE);
+    return FALSE;
+}
+
+void CVrxPDockingControlBar::LeaveAutoHide(CVrxPDockingControlBar* pDockNextTo)
+{
+    if (!m_bAutoHide)
+        return;
+    const BOOL bActive = DropAutoHideButton();
+    ResetCaptionButtonStates();
+    if (pDockNextTo != nullptr && JoinIntoTabs(pDockNextTo, bActive) != nullptr)
+        return;
+    if (CVrxPSlider* pSlider = GetDefaultSlider())
+    {
+        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+        pSlider->ShowPane(this, TRUE);
+        RelayoutFrame();
+        return;
+    }
+    CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(CWnd::FromHandlePermanent(m_hRecentTabbedBar));
+    m_hRecentTabbedBar = NULL;
+    // The group kept its place, hidden, while its tabs were out.
+    if (pTabbed != nullptr && pTabbed->IsDocked() && JoinIntoTabs(pTabbed, bActive) != nullptr)
+    {
+        if ((pTabbed->GetStyle() & WS_VISIBLE) == 0)
+            pTabbed->ShowPane(TRUE);
+        return;
+    }
+    if (!DockAtRecentPlace())
+        DockAtFrameSide(GetDockSide(), nullptr, 1, 0, -1, FALSE);
+}
+
+BOOL CVrxPDockingControlBar::DropAutoHideButton()
+{
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
+    CVrxPAutoHideDockBar* pStrip = pManager != nullptr ? pManager->AutoHideBarFor(GetDockSide(), FALSE) : nullptr;
+    CVrxPAutoHideToolBar* pToolBar = pStrip != nullptr ? pStrip->ToolBarOf(this) : nullptr;
+    const BOOL bActive = pToolBar == nullptr || pToolBar->activeInGroup;
+    if (pStrip != nullptr)
+        pStrip->RemovePane(this);
+    m_bAutoHide = FALSE;
+    return bActive;
+}
+
+void CVrxPDockingControlBar::RememberRecentTabbedBar(CVrxPBaseTabbedBar* pTabbed)
+{
+    m_hRecentTabbedBar = pTabbed != nullptr ? pTabbed->GetSafeHwnd() : NULL;
+}
