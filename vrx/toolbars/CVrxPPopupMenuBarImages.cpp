@@ -1,10 +1,12 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "panes/CVrxPTabWnd.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 
 namespace
 {
@@ -55,6 +57,10 @@ BOOL CVrxPPopupMenuBar::DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, c
     CVrxPToolbarImageList* pImages = item.userImage ? UserImageList() : ImagesFor(item);
     if (nImage < 0 || pImages == nullptr || nImage >= pImages->GetCount())
     {
+        CVrxPFrameSlots* pSlots = CVrxPFrameSlots::Of(this);
+        const auto* pMenuItem = dynamic_cast<const CVrxPToolbarMenuButton*>(&item);
+        if (pSlots != nullptr && pMenuItem != nullptr && pSlots->DrawMenuItemImage(&dc, pMenuItem, rectImage))
+            return TRUE;
         const int nGlyph = SystemCommandGlyph(nID);
         if (nGlyph < 0)
             return FALSE;

@@ -4,6 +4,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/frames/CVrxPFrameWnd.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "toolbars/CVrxPCommandUsage.h"
@@ -103,6 +104,13 @@ BOOL CVrxPPopupMenu::TearOffAtPoint(CPoint point)
         pBar = TearOffToToolbar(pFrame, nID, title);
         if (pBar == nullptr)
             return FALSE;
+        CVrxPFrameSlots* pSlots = CVrxPFrameSlots::Of(pFrame);
+        if (pSlots != nullptr && !pSlots->ConfirmMenuTearOff(this, pBar))
+        {
+            pBar->DestroyWindow();
+            delete pBar;
+            return FALSE;
+        }
         pHelper->RememberTearOffBar(pBar);
         if (pHelper->barManager != nullptr)
         {

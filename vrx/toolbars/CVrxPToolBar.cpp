@@ -4,6 +4,7 @@
 #include "app/ResourceChain.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPArchivedValue.h"
@@ -952,7 +953,12 @@ INT_PTR CVrxPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     const CVrxPToolbarButton* pButton = GetButton(ButtonIndexAtPoint(point));
     if (pButton == nullptr || pButton->IsSeparator())
         return -1;
-    const CString text = TooltipText(*pButton);
+    // The frame the bar serves may give the text; else the button's own.
+    CString text;
+    auto* pSlots = dynamic_cast<CVrxPFrameSlots*>(VrxPFindOwnerFrame(const_cast<CVrxPToolBar*>(this)));
+    if (pTI == nullptr || pSlots == nullptr ||
+        !pSlots->SupplyButtonTooltip(const_cast<CVrxPToolbarButton*>(pButton), text))
+        text = TooltipText(*pButton);
     if (text.IsEmpty())
         return -1;
     const UINT nTool = pButton->commandId == static_cast<UINT>(-1) ? 0 : pButton->commandId;

@@ -13,10 +13,6 @@ BEGIN_MESSAGE_MAP(CVrxPFrameWnd, CFrameWnd)
     ON_WM_SIZE()
     ON_WM_SIZING()
     ON_WM_GETMINMAXINFO()
-    ON_UPDATE_COMMAND_UI_RANGE(toolbarId, AFX_IDW_STATUS_BAR, OnUpdateViewBar)
-    ON_UPDATE_COMMAND_UI(rebarId, OnUpdateViewBar)
-    ON_COMMAND_EX_RANGE(toolbarId, AFX_IDW_STATUS_BAR, OnViewBar)
-    ON_COMMAND_EX(rebarId, OnViewBar)
 END_MESSAGE_MAP()
 
 CVrxPFrameWnd::CVrxPFrameWnd()
@@ -140,6 +136,7 @@ void CVrxPFrameWnd::AllowDockingSides(DWORD dwAlignment)
 BOOL CVrxPFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) ||
+           RouteViewBarCommand(nID, nCode, pExtra, pHandlerInfo) ||
            m_barManager.OnBarMenuCommand(nID, nCode, pExtra, pHandlerInfo);
 }
 

@@ -17,11 +17,6 @@ class CVrxPFrameWnd : public CFrameWnd, public CVrxPFrameSlots
 {
     DECLARE_DYNCREATE(CVrxPFrameWnd)
 public:
-    // The ids of the bars that the View menu shows and hides (the status
-    // bar's is AFX_IDW_STATUS_BAR).
-    static constexpr UINT toolbarId = 0xE800;
-    static constexpr UINT rebarId = 0xE804;
-
     CVrxPFrameWnd();
 
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
@@ -55,11 +50,6 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSizing(UINT nSide, LPRECT lpRect);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
-    // View > Toolbar, Status Bar and Rebar: checked while the bar with that
-    // id shows, and each shows or hides it; without such a bar the command
-    // goes on to the next handler.
-    afx_msg void OnUpdateViewBar(CCmdUI* pCmdUI);
-    afx_msg BOOL OnViewBar(UINT nID);
 
     DECLARE_MESSAGE_MAP()
 

@@ -21,24 +21,47 @@ BOOL CVrxPDockingFrameSlots::RouteMiniFrameMove(CVrxPMiniFrameWnd* pMiniFrame)
     return m_slotBarManager.OnMoveMiniFrame(pMiniFrame);
 }
 
+namespace
+{
+// The bar with that id among the frame's bars, docked or floating.
+CVrxPBaseControlBar* FindViewBar(const CVrxPFrameBarManager& manager, UINT nID)
+{
+    if (auto* pBar = dynamic_cast<CVrxPBaseControlBar*>(manager.FindBarByID(nID)))
+        return pBar;
+    const CObList& miniFrames = manager.GetMiniFrames();
+    for (POSITION pos = miniFrames.GetHeadPosition(); pos != NULL;)
+    {
+        const HWND hMiniFrame = static_cast<CWnd*>(miniFrames.GetNext(pos))->GetSafeHwnd();
+        if (hMiniFrame == NULL)
+            continue;
+        if (auto* pBar = dynamic_cast<CVrxPBaseControlBar*>(CWnd::FromHandlePermanent(::GetDlgItem(hMiniFrame, nID))))
+            return pBar;
+    }
+    return nullptr;
+}
+} // namespace
+
 BOOL CVrxPDockingFrameSlots::RouteViewBarCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if ((nID != viewToolbarCommand && nID != viewStatusBarCommand && nID != viewReBarCommand) ||
         (nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI))
         return FALSE;
-    CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_slotBarManager.FindBarByID(nID));
+    CVrxPBaseControlBar* pBar = FindViewBar(m_slotBarManager, nID);
     if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
         return FALSE;
+    // The style bit decides, so a bar whose floating frame is hidden still
+    // counts as shown.
+    const BOOL bShown = (pBar->GetStyle() & WS_VISIBLE) != 0;
     if (nCode == CN_UPDATE_COMMAND_UI)
     {
         if (pExtra == nullptr)
             return FALSE;
-        static_cast<CCmdUI*>(pExtra)->SetCheck(pBar->IsWindowVisible() ? 1 : 0);
+        static_cast<CCmdUI*>(pExtra)->SetCheck(bShown ? 1 : 0);
         return TRUE;
     }
     // A probe for a handler only learns that there is one.
     if (pHandlerInfo == nullptr)
-        pBar->SetBarShown(!pBar->IsWindowVisible(), FALSE, FALSE);
+        pBar->SetBarShown(!bShown, FALSE, FALSE);
     return TRUE;
 }
 

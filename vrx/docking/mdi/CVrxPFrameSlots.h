@@ -78,12 +78,8 @@ public:
     virtual void OnPopupMenuClosed(CVrxPPopupMenu* pPopup);
     // Draws a menu item's image from elsewhere; FALSE: the item draws its own.
     virtual BOOL DrawMenuItemImage(CDC*, const CVrxPToolbarMenuButton*, const CRect&) { return FALSE; }
-    // The tool hit of a button for its tooltip; 0: the button's own.
-    virtual int SupplyButtonToolHit(CVrxPToolbarButton*, TOOLINFO*) { return 0; }
     // A button's tooltip text; FALSE: the button's own.
     virtual BOOL SupplyButtonTooltip(CVrxPToolbarButton*, CString&) { return FALSE; }
-    // Paints the logo strip of a popup menu.
-    virtual void DrawPopupMenuLogo(CDC*, CVrxPPopupMenu*, const CRect&) {}
     // Asked before a torn-off menu becomes a bar.
     virtual BOOL ConfirmMenuTearOff(CVrxPPopupMenu*, CVrxPControlBar*) { return TRUE; }
     // Asked before a floating frame closes.

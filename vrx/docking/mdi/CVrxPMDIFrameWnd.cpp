@@ -279,6 +279,7 @@ void CVrxPMDIFrameWnd::OnChangeVisualManager()
 BOOL CVrxPMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     return CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) ||
+           RouteViewBarCommand(nID, nCode, pExtra, pHandlerInfo) ||
            m_barManager.OnBarMenuCommand(nID, nCode, pExtra, pHandlerInfo);
 }
 

@@ -2,7 +2,8 @@
 // and menus: all bars hide and come back with the client taking their room,
 // a popup opened in the frame may be refused by it and is heard closing,
 // the bar-list item of a popup becomes the list of the frame's bars, and
-// the frame may keep a pane or a floating frame from closing.
+// the frame may keep a pane or a floating frame from closing, give a
+// toolbar button's tooltip and draw a menu item's missing image.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
@@ -10,9 +11,12 @@
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "frames/FrameIds.h"
+#include "gdi/CClientDC.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +38,27 @@ public:
     BOOL refuseClosing = FALSE;
     int popupsClosed = 0;
 
+    CString suppliedTooltip;
+    BOOL drawImages = FALSE;
+    std::vector<UINT> imagesDrawn;
+    CRect lastImageRect;
+
     BOOL ConfirmBarClose(CVrxPBaseControlBar*) override { return !refuseClosing; }
+    BOOL SupplyButtonTooltip(CVrxPToolbarButton*, CString& text) override
+    {
+        text = suppliedTooltip;
+        return !suppliedTooltip.IsEmpty();
+    }
+    BOOL DrawMenuItemImage(CDC* pDC, const CVrxPToolbarMenuButton* pItem, const CRect& rect) override
+    {
+        if (!drawImages)
+            return FALSE;
+        imagesDrawn.push_back(pItem->commandId);
+        lastImageRect = rect;
+        pDC->FillSolidRect(&rect, imageColour);
+        return TRUE;
+    }
+    static constexpr COLORREF imageColour = RGB(255, 0, 255);
     BOOL ConfirmMiniFrameClose(CVrxPMiniFrameWnd*) override { return !refuseClosing; }
 
     BOOL OnPopupMenuShown(CVrxPPopupMenu*) override { return !refusePopups; }
@@ -220,5 +244,46 @@ TYPED_TEST(FrameSlotsTest, TheFrameMayKeepAPaneOrAFloatingFrameOpen)
         EXPECT_EQ(bRefuse, pane.IsPaneVisible()) << "refused " << bRefuse;
     }
     pane.DestroyWindow();
+}
+
+TYPED_TEST(FrameSlotsTest, TheFrameMayGiveAToolbarButtonsTooltip)
+{
+    const CPoint point = this->bar.GetButton(0)->rect.CenterPoint();
+    for (const char* supplied : {"From the frame", ""})
+    {
+        this->frame.suppliedTooltip = supplied;
+        TOOLINFO info = {};
+        info.cbSize = TTTOOLINFOA_V2_SIZE;
+        EXPECT_EQ(100, this->bar.OnToolHitTest(point, &info));
+        EXPECT_STREQ(*supplied != '\0' ? supplied : "Open", info.lpszText);
+        free(info.lpszText);
+    }
+}
+
+TYPED_TEST(FrameSlotsTest, TheFrameMayDrawTheImageOfAMenuItemWithoutOne)
+{
+    for (const BOOL bDraw : {FALSE, TRUE})
+    {
+        this->frame.drawImages = bDraw;
+        this->frame.imagesDrawn.clear();
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuA(hMenu, MF_STRING, otherCommand, "Other");
+        CVrxPPopupMenu* pPopup = this->OpenPopup(hMenu);
+        ASSERT_NE(nullptr, pPopup);
+        CVrxPPopupMenuBar* pItems = pPopup->MenuBar();
+        pItems->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        if (bDraw)
+        {
+            ASSERT_FALSE(this->frame.imagesDrawn.empty());
+            EXPECT_EQ(otherCommand, this->frame.imagesDrawn.front());
+            CClientDC dc(pItems);
+            EXPECT_EQ(this->frame.imageColour, dc.GetPixel(this->frame.lastImageRect.CenterPoint()));
+        }
+        else
+        {
+            EXPECT_TRUE(this->frame.imagesDrawn.empty());
+        }
+        pPopup->SendMessage(WM_CLOSE);
+    }
 }
 } // namespace

@@ -2,7 +2,8 @@
 // caption; dragging the pointer off it makes a floating toolbar of the
 // menu's commands, named after the item, and closes the menus. Dragging it
 // off again shows the same bar at the new place; with the button still
-// down the new bar follows the mouse until it goes up. Real mouse input.
+// down the new bar follows the mouse until it goes up. A frame may refuse
+// the new bar, which then goes. Real mouse input.
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -23,6 +24,20 @@
 namespace
 {
 const UINT kFirstTearOffId = 0xE900;
+
+// A frame that may refuse a torn-off bar.
+class TearOffFrame : public TestMdiFrame
+{
+public:
+    BOOL refuseTearOff = FALSE;
+    int tearOffsAsked = 0;
+
+    BOOL ConfirmMenuTearOff(CVrxPPopupMenu*, CVrxPControlBar*) override
+    {
+        tearOffsAsked++;
+        return !refuseTearOff;
+    }
+};
 
 class PopupMenuTearOffTest : public ::testing::Test
 {
@@ -83,7 +98,7 @@ protected:
     }
 
     CVrxPTearOffIdPool pool{kFirstTearOffId, kFirstTearOffId + 9};
-    TestMdiFrame frame;
+    TearOffFrame frame;
     HMENU hMenu = NULL;
 };
 } // namespace
@@ -137,6 +152,18 @@ TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu
     CRect rectFrame;
     pBar->FindMiniFrameParent()->GetWindowRect(&rectFrame);
     EXPECT_EQ(pointAgain, rectFrame.TopLeft());
+}
+
+TEST_F(PopupMenuTearOffTest, AFrameThatRefusesTheBarKeepsNoneOfIt)
+{
+    frame.refuseTearOff = TRUE;
+    CVrxPPopupMenu* pSubmenu = OpenTools();
+    ASSERT_NE(nullptr, pSubmenu);
+    DragCaption(pSubmenu, CPoint(420, 330));
+    ASSERT_TRUE(RunMessagesUntil([&] { return frame.tearOffsAsked > 0; }, 5000));
+    PumpMessages();
+    EXPECT_TRUE(frame.GetFrameHelper().tearOffBars.IsEmpty());
+    EXPECT_EQ(NULL, ::FindWindowExA(frame.GetSafeHwnd(), NULL, NULL, "Tools")) << "the refused bar is gone";
 }
 
 TEST_F(PopupMenuTearOffTest, TheNewBarFollowsTheMouseUntilTheButtonGoesUp)

@@ -119,7 +119,7 @@ TEST_F(SdiFrameTest, TheViewMenuShowsAndHidesTheToolbarAndTheStatusBar)
     ASSERT_TRUE(status.CreateBar(&frame, AFX_IDW_STATUS_BAR));
     frame.GetBarManager().AddBar(&status);
     CVrxPToolBar floating;
-    ASSERT_TRUE(floating.CreateWithDefaultStyle(&frame, CVrxPFrameHelper::userToolbarStyle, CVrxPFrameWnd::toolbarId));
+    ASSERT_TRUE(floating.CreateWithDefaultStyle(&frame, CVrxPFrameHelper::userToolbarStyle, CVrxPFrameSlots::viewToolbarCommand));
     floating.InsertButtonCopy(CVrxPToolbarButton(101, -1, "Save"));
     floating.AllowDocking(CBRS_ALIGN_ANY);
     frame.GetBarManager().AddBar(&floating);
@@ -140,7 +140,7 @@ TEST_F(SdiFrameTest, TheViewMenuShowsAndHidesTheToolbarAndTheStatusBar)
         UINT command;
         CWnd* bar;
         LONG viewBottomHidden;
-    } cases[] = {{AFX_IDW_STATUS_BAR, &status, rectClient.bottom}, {CVrxPFrameWnd::toolbarId, &floating, rectStatus.top}};
+    } cases[] = {{AFX_IDW_STATUS_BAR, &status, rectClient.bottom}, {CVrxPFrameSlots::viewToolbarCommand, &floating, rectStatus.top}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.command);
@@ -160,10 +160,10 @@ TEST_F(SdiFrameTest, TheViewMenuShowsAndHidesTheToolbarAndTheStatusBar)
         EXPECT_EQ(1, item.check);
     }
 
-    ViewMenuItem rebar(CVrxPFrameWnd::rebarId);
+    ViewMenuItem rebar(CVrxPFrameSlots::viewReBarCommand);
     rebar.DoUpdate(&frame, FALSE);
     EXPECT_EQ(-1, rebar.check) << "no rebar: the question goes on";
-    EXPECT_FALSE(frame.OnCmdMsg(CVrxPFrameWnd::rebarId, CN_COMMAND, nullptr, nullptr));
+    EXPECT_FALSE(frame.OnCmdMsg(CVrxPFrameSlots::viewReBarCommand, CN_COMMAND, nullptr, nullptr));
     // The bars are this test's own: they go with the frame while they live.
     frame.DestroyWindow();
 }
