@@ -12,12 +12,13 @@ name=$4
 driver=$5
 
 cd "$bin"
-rm -f "${name}_results.xml" "$name.bmp" "$name"_*.bmp
+rm -f "${name}_results.xml" "${name}_driver.log" "$name.bmp" "$name"_*.bmp
 timeout 300 "$wine_run" explorer "/desktop=$name,1024x768" "$driver" \
-    --gtest_output="xml:${name}_results.xml" --shot="$name.bmp" >/dev/null 2>&1 || true
+    --gtest_output="xml:${name}_results.xml" --shot="$name.bmp" >"${name}_driver.log" 2>&1 || true
 
 if [ ! -f "${name}_results.xml" ]; then
-    echo "the driver $driver left no results" >&2
+    echo "the driver $driver left no results; its last output:" >&2
+    tail -n 40 "${name}_driver.log" >&2
     exit 1
 fi
 mkdir -p "$artifacts"
