@@ -72,6 +72,12 @@ public:
     // Docks the bar at its default place: the side its own alignment style
     // names, when the frame allows that side. FALSE when it does not.
     BOOL PlaceBarDocked(CWnd* pBar);
+    // The bar joins the frame's bars next to pExisting (after it or before
+    // it); FALSE when it is listed already or pExisting is not.
+    BOOL RegisterBarNextTo(CWnd* pBar, CWnd* pExisting, BOOL bAfter)
+    {
+        return m_barManager.InsertBar(pBar, pExisting, bAfter);
+    }
     void EnableBarListMenu(BOOL bEnable, UINT nCustomizeCommand, LPCTSTR lpszCustomizeLabel, UINT nBarListItem,
                            BOOL bToolbarsOnlyInContextMenu = FALSE, BOOL bToolbarsOnlyInItem = FALSE);
     // The text is string resource nTextId.
