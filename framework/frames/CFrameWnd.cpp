@@ -69,7 +69,7 @@ const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
 CFrameWnd::CFrameWnd()
     : m_hMenuDefault(NULL), m_hAccelTable(NULL), m_bAutoMenuEnable(TRUE), m_bInRecalcLayout(FALSE),
-      m_nIdleFlags(0), m_pViewActive(nullptr), m_nIDLastMessage(0), m_bInitialUpdateDone(FALSE)
+      m_bHelpMode(FALSE), m_nIdleFlags(0), m_pViewActive(nullptr), m_nIDLastMessage(0), m_bInitialUpdateDone(FALSE)
 {
 }
 

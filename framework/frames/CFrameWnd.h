@@ -93,6 +93,23 @@ public:
 
     virtual HACCEL GetDefaultAccelerator();
 
+    // The application's help file (CWinApp::m_pszHelpFilePath) shown at
+    // dwData as the help command nCmd says; a help file that cannot be shown
+    // is reported with the system's reason. HtmlHelp is the same for a
+    // compiled help file (nCmd 0x0F: a context id).
+    virtual void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT);
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F);
+    // Context help: the pointer is the help cursor until a click picks a
+    // window; the first of it and its parents that answers WM_HELPHITTEST
+    // with a context id has that id shown through WinHelp. Escape, a lost
+    // capture or WM_CANCELMODE end it with no help. Runs modally; refused
+    // while help mode runs or CanEnterHelpMode says no.
+    void OnContextHelp();
+    // A visible, enabled frame may.
+    virtual BOOL CanEnterHelpMode();
+    // TRUE while OnContextHelp runs.
+    BOOL m_bHelpMode;
+
     // Print preview starts: the frame puts its menu, accelerators, focus,
     // shown control bars and main pane aside in pState (the pane waits
     // hidden under AFX_IDW_PANE_SAVE); it ends: the frame takes them back.
@@ -180,6 +197,9 @@ private:
     // Returns that room.
     CRect LayoutBars(const CRect& rectClient, BOOL bMove);
     void SendInitialUpdate(WPARAM wParam);
+    // The help context of the window under the screen point, asked of it
+    // and then its parents up to this frame; 0 for none.
+    DWORD_PTR HelpContextAt(CPoint pointScreen);
 
     // WM_INITIALUPDATE has gone to the descendants: views made later send
     // it to themselves.

@@ -31,6 +31,9 @@
 #define ID_FILE_PRINT 0xE107
 #define ID_FILE_PRINT_PREVIEW 0xE109
 
+// The pointer becomes the help cursor; the next click picks what to explain.
+#define ID_CONTEXT_HELP 0xE145
+
 // The MDI client numbers the Window menu's entries of the children from here.
 #define AFX_IDM_FIRST_MDICHILD 0xFF00
 

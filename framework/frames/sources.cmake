@@ -7,6 +7,7 @@ list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/frames/CDocument.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/frames/CFormView.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/frames/CFrameWnd.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/frames/CFrameWndHelp.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/frames/CFrameWndLayout.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/frames/CMDIChildWnd.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/frames/CMDIFrameWnd.cpp

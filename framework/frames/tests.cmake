@@ -5,6 +5,7 @@ korvo_add_test(framework_frames_tests
     ${FRAMES_TESTS_DIR}/CDocTemplateTest.cpp
     ${FRAMES_TESTS_DIR}/CDockStateTest.cpp
     ${FRAMES_TESTS_DIR}/CFormViewTest.cpp
+    ${FRAMES_TESTS_DIR}/CFrameWndHelpTest.cpp
     ${FRAMES_TESTS_DIR}/CFrameWndTest.cpp
     ${FRAMES_TESTS_DIR}/CMDIFrameWndTest.cpp
     ${FRAMES_TESTS_DIR}/CMiniFrameWndTest.cpp

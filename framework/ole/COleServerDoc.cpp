@@ -7,8 +7,9 @@
 IMPLEMENT_DYNAMIC(COleServerDoc, CDocument)
 
 COleServerDoc::COleServerDoc()
-    : m_pInPlaceFrameClass(RUNTIME_CLASS(COleIPFrameWnd)), m_pInPlaceViewClass(nullptr), m_activeObject(this),
-      m_pSite(nullptr), m_pDocWindow(nullptr), m_pInPlaceFrame(nullptr)
+    : m_pInPlaceFrameClass(RUNTIME_CLASS(COleIPFrameWnd)), m_pInPlaceViewClass(nullptr), m_hMenuInPlace(NULL),
+      m_activeObject(this), m_oleObject(this), m_pClientSite(nullptr), m_hSharedMenu(NULL), m_hOleMenu(NULL),
+      m_nServerMenuFirst(0), m_nServerMenuCount(0), m_pSite(nullptr), m_pDocWindow(nullptr), m_pInPlaceFrame(nullptr)
 {
     m_bAutoDelete = FALSE;
 }
@@ -16,9 +17,17 @@ COleServerDoc::COleServerDoc()
 COleServerDoc::~COleServerDoc()
 {
     DeactivateInPlace();
+    if (m_pClientSite != nullptr)
+        m_pClientSite->Release();
 }
 
 void COleServerDoc::OnChangedViewList() {}
+
+// Out of line: callers reach the object only through its interface.
+IOleObject* COleServerDoc::GetOleObject()
+{
+    return &m_oleObject;
+}
 
 BOOL COleServerDoc::ActivateInPlace(IOleInPlaceSite* pSite)
 {
@@ -76,6 +85,8 @@ BOOL COleServerDoc::ActivateInPlace(IOleInPlaceSite* pSite)
         lpDoc->SetActiveObject(&m_activeObject, NULL);
         lpDoc->SetBorderSpace(NULL);
     }
+    if (m_hMenuInPlace != NULL)
+        MergeMenus(lpFrame, pFrame->GetSafeHwnd());
     OnResizeBorder(NULL, lpFrame, TRUE);
     pFrame->RepositionFrame(&rectPos, &rectClip);
     pFrame->InitialUpdateFrame(this, FALSE);
@@ -102,6 +113,7 @@ void COleServerDoc::EndInPlace()
     if (pFrame->GetSafeHwnd() != NULL)
         pFrame->SendMessage(WM_ACTIVATE, WA_INACTIVE);
     IOleInPlaceFrame* lpFrame = pFrame->m_lpFrame;
+    UnmergeMenus(lpFrame);
     lpFrame->SetActiveObject(NULL, NULL);
     if (m_pDocWindow != nullptr)
         m_pDocWindow->SetActiveObject(NULL, NULL);
@@ -117,6 +129,52 @@ void COleServerDoc::EndInPlace()
     m_pDocWindow = nullptr;
     m_pSite->Release();
     m_pSite = nullptr;
+}
+
+void COleServerDoc::MergeMenus(IOleInPlaceFrame* lpFrame, HWND hWndActive)
+{
+    HMENU hShared = ::CreateMenu();
+    if (hShared == NULL)
+        return;
+    OLEMENUGROUPWIDTHS widths = {};
+    // A container that adds nothing leaves the server's popups alone.
+    if (FAILED(lpFrame->InsertMenus(hShared, &widths)))
+        widths = OLEMENUGROUPWIDTHS{};
+    m_nServerMenuFirst = static_cast<int>(widths.width[0]);
+    m_nServerMenuCount = 0;
+    const int nServer = ::GetMenuItemCount(m_hMenuInPlace);
+    for (int i = 0; i < nServer; i++)
+    {
+        char text[256] = {};
+        ::GetMenuStringA(m_hMenuInPlace, i, text, sizeof(text), MF_BYPOSITION);
+        HMENU hPopup = ::GetSubMenu(m_hMenuInPlace, i);
+        const UINT_PTR item = hPopup != NULL ? reinterpret_cast<UINT_PTR>(hPopup) : ::GetMenuItemID(m_hMenuInPlace, i);
+        if (::InsertMenuA(hShared, static_cast<UINT>(m_nServerMenuFirst + m_nServerMenuCount),
+                          MF_BYPOSITION | (hPopup != NULL ? MF_POPUP : MF_STRING), item, text))
+            m_nServerMenuCount++;
+    }
+    widths.width[1] = m_nServerMenuCount;
+    widths.width[3] = 0;
+    widths.width[5] = 0;
+    m_hSharedMenu = hShared;
+    m_hOleMenu = ::OleCreateMenuDescriptor(hShared, &widths);
+    lpFrame->SetMenu(hShared, m_hOleMenu, hWndActive);
+}
+
+void COleServerDoc::UnmergeMenus(IOleInPlaceFrame* lpFrame)
+{
+    if (m_hSharedMenu == NULL)
+        return;
+    lpFrame->SetMenu(NULL, NULL, NULL);
+    for (int i = 0; i < m_nServerMenuCount; i++)
+        ::RemoveMenu(m_hSharedMenu, static_cast<UINT>(m_nServerMenuFirst), MF_BYPOSITION);
+    lpFrame->RemoveMenus(m_hSharedMenu);
+    if (m_hOleMenu != NULL)
+        ::OleDestroyMenuDescriptor(m_hOleMenu);
+    ::DestroyMenu(m_hSharedMenu);
+    m_hSharedMenu = NULL;
+    m_hOleMenu = NULL;
+    m_nServerMenuCount = 0;
 }
 
 void COleServerDoc::OnResizeBorder(LPCRECT, LPOLEINPLACEUIWINDOW lpUIWindow, BOOL bFrame)
@@ -204,4 +262,84 @@ STDMETHODIMP COleServerDoc::ActiveObject::ResizeBorder(LPCRECT prcBorder, IOleIn
 STDMETHODIMP COleServerDoc::ActiveObject::EnableModeless(BOOL)
 {
     return S_OK;
+}
+
+STDMETHODIMP COleServerDoc::OleObject::QueryInterface(REFIID riid, void** ppv)
+{
+    if (ppv == nullptr)
+        return E_POINTER;
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IOleObject))
+    {
+        *ppv = static_cast<IOleObject*>(this);
+        AddRef();
+        return S_OK;
+    }
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
+
+// As the active object, it lives as long as its document.
+STDMETHODIMP_(ULONG) COleServerDoc::OleObject::AddRef()
+{
+    return static_cast<ULONG>(::InterlockedIncrement(&m_nRefs));
+}
+
+STDMETHODIMP_(ULONG) COleServerDoc::OleObject::Release()
+{
+    return static_cast<ULONG>(::InterlockedDecrement(&m_nRefs));
+}
+
+STDMETHODIMP COleServerDoc::OleObject::SetClientSite(IOleClientSite* pClientSite)
+{
+    if (pClientSite != nullptr)
+        pClientSite->AddRef();
+    if (m_pDoc->m_pClientSite != nullptr)
+        m_pDoc->m_pClientSite->Release();
+    m_pDoc->m_pClientSite = pClientSite;
+    return S_OK;
+}
+
+STDMETHODIMP COleServerDoc::OleObject::GetClientSite(IOleClientSite** ppClientSite)
+{
+    if (ppClientSite == nullptr)
+        return E_POINTER;
+    *ppClientSite = m_pDoc->m_pClientSite;
+    if (*ppClientSite != nullptr)
+        (*ppClientSite)->AddRef();
+    return S_OK;
+}
+
+STDMETHODIMP COleServerDoc::OleObject::Close(DWORD)
+{
+    m_pDoc->DeactivateInPlace();
+    return S_OK;
+}
+
+STDMETHODIMP COleServerDoc::OleObject::DoVerb(LONG iVerb, LPMSG, IOleClientSite* pActiveSite, LONG, HWND, LPCRECT)
+{
+    switch (iVerb)
+    {
+    case OLEIVERB_HIDE:
+        m_pDoc->DeactivateInPlace();
+        return S_OK;
+    case OLEIVERB_PRIMARY:
+    case OLEIVERB_SHOW:
+    case OLEIVERB_INPLACEACTIVATE:
+    case OLEIVERB_UIACTIVATE:
+        break;
+    default:
+        // The server has no window of its own to open in, and no verbs
+        // of its own.
+        return iVerb > 0 ? OLEOBJ_S_INVALIDVERB : E_NOTIMPL;
+    }
+    IOleClientSite* pSite = pActiveSite != nullptr ? pActiveSite : m_pDoc->m_pClientSite;
+    if (pSite == nullptr)
+        return E_UNEXPECTED;
+    IOleInPlaceSite* pInPlaceSite = nullptr;
+    if (FAILED(pSite->QueryInterface(IID_IOleInPlaceSite, reinterpret_cast<void**>(&pInPlaceSite))) ||
+        pInPlaceSite == nullptr)
+        return E_NOINTERFACE;
+    const BOOL bActive = m_pDoc->ActivateInPlace(pInPlaceSite);
+    pInPlaceSite->Release();
+    return bActive ? S_OK : E_FAIL;
 }

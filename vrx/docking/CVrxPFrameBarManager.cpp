@@ -88,6 +88,20 @@ BOOL CVrxPFrameBarManager::AddBar(CWnd* pBar, BOOL bAtTail)
     return TRUE;
 }
 
+BOOL CVrxPFrameBarManager::InsertBar(CWnd* pBar, CWnd* pTarget, BOOL bAfter)
+{
+    if (pBar == nullptr || m_bars.Find(pBar) != NULL)
+        return FALSE;
+    POSITION posTarget = m_bars.Find(pTarget);
+    if (posTarget == NULL)
+        return FALSE;
+    if (bAfter)
+        m_bars.InsertAfter(posTarget, pBar);
+    else
+        m_bars.InsertBefore(posTarget, pBar);
+    return TRUE;
+}
+
 BOOL CVrxPFrameBarManager::RemoveBarFromList(CWnd* pBar)
 {
     POSITION pos = m_bars.Find(pBar);

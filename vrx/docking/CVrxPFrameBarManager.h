@@ -75,6 +75,10 @@ public:
 
     // FALSE when the bar is listed already.
     BOOL AddBar(CWnd* pBar, BOOL bAtTail = TRUE);
+    // Next to a listed bar, after it or before it (the layout hands the
+    // edges out in list order). FALSE when the bar is listed already or
+    // pTarget is not.
+    BOOL InsertBar(CWnd* pBar, CWnd* pTarget, BOOL bAfter);
     BOOL RemoveBarFromList(CWnd* pBar);
     const CObList& GetBarList() const { return m_bars; }
     // A listed bar by its control id, then a bar docked in a dock bar's row.

@@ -259,4 +259,96 @@ TEST_F(OleInPlaceFrameTest, AServerWhoseBarsCannotBeMadeEndsTheActivationEvenly)
     EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(container.frameWindow));
     ExpectAllReleased();
 }
+
+// The container embeds the document as an object: a verb that shows it
+// activates it in place through the client site; the open verb (no window
+// of its own) and unknown verbs do nothing.
+struct VerbCase
+{
+    LONG verb;
+    HRESULT result;
+    BOOL active;
+};
+
+class OleObjectVerbTest : public OleInPlaceFrameTest, public ::testing::WithParamInterface<VerbCase>
+{
+};
+
+TEST_P(OleObjectVerbTest, AVerbActivatesInPlaceThroughTheClientSite)
+{
+    const VerbCase& c = GetParam();
+    IOleObject* pObject = doc.GetOleObject();
+    ASSERT_EQ(S_OK, pObject->SetClientSite(container.ClientSite()));
+    EXPECT_EQ(c.result, pObject->DoVerb(c.verb, nullptr, nullptr, 0, container.siteWindow, &container.positionRect));
+    EXPECT_EQ(c.active, doc.IsInPlaceActive());
+    if (c.active)
+    {
+        EXPECT_TRUE(::IsWindow(BarServerFrame::lastBar)) << "the server's bar is on the container's frame";
+        EXPECT_EQ(container.siteWindow, ::GetParent(doc.GetInPlaceFrame()->GetSafeHwnd()));
+    }
+    ASSERT_EQ(S_OK, pObject->SetClientSite(nullptr));
+    doc.DeactivateInPlace();
+    EXPECT_EQ(0, container.SiteReferences()) << "the site found through the client site was let go";
+}
+
+INSTANTIATE_TEST_SUITE_P(Verbs, OleObjectVerbTest,
+                         ::testing::Values(VerbCase{OLEIVERB_PRIMARY, S_OK, TRUE}, VerbCase{OLEIVERB_SHOW, S_OK, TRUE},
+                                           VerbCase{OLEIVERB_INPLACEACTIVATE, S_OK, TRUE},
+                                           VerbCase{OLEIVERB_UIACTIVATE, S_OK, TRUE},
+                                           VerbCase{OLEIVERB_OPEN, E_NOTIMPL, FALSE},
+                                           VerbCase{7, OLEOBJ_S_INVALIDVERB, FALSE}));
+
+TEST_F(OleInPlaceFrameTest, HideAndCloseEndTheActivationAVerbWithoutASiteFails)
+{
+    IOleObject* pObject = doc.GetOleObject();
+    EXPECT_EQ(E_UNEXPECTED, pObject->DoVerb(OLEIVERB_SHOW, nullptr, nullptr, 0, NULL, nullptr));
+    EXPECT_FALSE(doc.IsInPlaceActive());
+
+    ASSERT_EQ(S_OK, pObject->DoVerb(OLEIVERB_SHOW, nullptr, container.ClientSite(), 0, NULL, nullptr));
+    EXPECT_TRUE(doc.IsInPlaceActive()) << "the active site given with the verb serves";
+    EXPECT_EQ(S_OK, pObject->DoVerb(OLEIVERB_HIDE, nullptr, nullptr, 0, NULL, nullptr));
+    EXPECT_FALSE(doc.IsInPlaceActive());
+    ExpectAllReleased();
+
+    container.canActivate = FALSE;
+    EXPECT_EQ(E_FAIL, pObject->DoVerb(OLEIVERB_SHOW, nullptr, container.ClientSite(), 0, NULL, nullptr))
+        << "a refused activation is no success";
+    container.canActivate = TRUE;
+    ASSERT_EQ(S_OK, pObject->DoVerb(OLEIVERB_UIACTIVATE, nullptr, container.ClientSite(), 0, NULL, nullptr));
+    EXPECT_EQ(S_OK, pObject->Close(OLECLOSE_NOSAVE));
+    EXPECT_FALSE(doc.IsInPlaceActive());
+    ExpectAllReleased();
+}
+
+// While active the container shows a shared menu: its own groups with the
+// server's popups between them, commands going to the in-place frame; at
+// the end it takes its own back and the server's popups stay the server's.
+TEST_F(OleInPlaceFrameTest, TheServersMenusJoinTheContainersWhileActive)
+{
+    HMENU hServer = ::CreateMenu();
+    ::AppendMenuA(hServer, MF_POPUP, reinterpret_cast<UINT_PTR>(::CreatePopupMenu()), "&Edit");
+    ::AppendMenuA(hServer, MF_POPUP, reinterpret_cast<UINT_PTR>(::CreatePopupMenu()), "&Table");
+    HMENU hEdit = ::GetSubMenu(hServer, 0);
+    doc.m_hMenuInPlace = hServer;
+
+    ASSERT_TRUE(doc.ActivateInPlace(container.Site()));
+    EXPECT_EQ((std::vector<std::string>{"&File", "&Edit", "&Table", "&Window"}), container.shownMenu);
+    EXPECT_EQ(doc.GetInPlaceFrame()->GetSafeHwnd(), container.menuCommandWindow);
+    EXPECT_TRUE(container.menuDescriptorGiven);
+    ASSERT_NE(nullptr, doc.GetSharedMenu());
+    EXPECT_EQ(hEdit, ::GetSubMenu(doc.GetSharedMenu(), 1));
+
+    container.calls.clear();
+    doc.DeactivateInPlace();
+    ASSERT_GE(container.calls.size(), 2u);
+    EXPECT_EQ("SetMenu(null)", container.calls[0]);
+    EXPECT_EQ("RemoveMenus", container.calls[1]);
+    EXPECT_TRUE(container.shownMenu.empty()) << "the container's own menu is back";
+    EXPECT_EQ(nullptr, doc.GetSharedMenu());
+    EXPECT_TRUE(::IsMenu(hEdit)) << "the server's popup was not destroyed with the shared menu";
+    EXPECT_EQ(2, ::GetMenuItemCount(hServer));
+    ExpectAllReleased();
+    doc.m_hMenuInPlace = NULL;
+    ::DestroyMenu(hServer);
+}
 } // namespace

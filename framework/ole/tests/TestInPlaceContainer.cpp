@@ -19,7 +19,7 @@ void RegisterContainerClass()
 }
 } // namespace
 
-TestInPlaceContainer::TestInPlaceContainer() : m_site(this), m_frame(this) {}
+TestInPlaceContainer::TestInPlaceContainer() : m_site(this), m_clientSite(this), m_frame(this) {}
 
 TestInPlaceContainer::~TestInPlaceContainer()
 {
@@ -186,5 +186,54 @@ STDMETHODIMP TestInPlaceContainer::FrameObject::SetActiveObject(IOleInPlaceActiv
     if (owner->activeObject != nullptr)
         owner->activeObject->Release();
     owner->activeObject = pActiveObject;
+    return S_OK;
+}
+
+STDMETHODIMP TestInPlaceContainer::ClientSiteObject::QueryInterface(REFIID riid, void** ppv)
+{
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IOleClientSite))
+    {
+        *ppv = static_cast<IOleClientSite*>(this);
+        AddRef();
+        return S_OK;
+    }
+    if (IsEqualIID(riid, IID_IOleInPlaceSite))
+        return owner->m_site.QueryInterface(riid, ppv);
+    *ppv = nullptr;
+    return E_NOINTERFACE;
+}
+
+// Group 0 (file) and group 4 (window) are the container's.
+STDMETHODIMP TestInPlaceContainer::FrameObject::InsertMenus(HMENU hmenuShared, LPOLEMENUGROUPWIDTHS lpMenuWidths)
+{
+    owner->calls.push_back("InsertMenus");
+    ::AppendMenuA(hmenuShared, MF_POPUP, reinterpret_cast<UINT_PTR>(::CreatePopupMenu()), "&File");
+    ::AppendMenuA(hmenuShared, MF_POPUP, reinterpret_cast<UINT_PTR>(::CreatePopupMenu()), "&Window");
+    lpMenuWidths->width[0] = 1;
+    lpMenuWidths->width[2] = 0;
+    lpMenuWidths->width[4] = 1;
+    return S_OK;
+}
+
+STDMETHODIMP TestInPlaceContainer::FrameObject::SetMenu(HMENU hmenuShared, HOLEMENU holemenu, HWND hwndActiveObject)
+{
+    owner->calls.push_back(hmenuShared != NULL ? "SetMenu" : "SetMenu(null)");
+    owner->shownMenu.clear();
+    for (int i = 0; hmenuShared != NULL && i < ::GetMenuItemCount(hmenuShared); i++)
+    {
+        char text[64] = {};
+        ::GetMenuStringA(hmenuShared, i, text, sizeof(text), MF_BYPOSITION);
+        owner->shownMenu.push_back(text);
+    }
+    owner->menuCommandWindow = hwndActiveObject;
+    owner->menuDescriptorGiven = holemenu != NULL;
+    return S_OK;
+}
+
+STDMETHODIMP TestInPlaceContainer::FrameObject::RemoveMenus(HMENU hmenuShared)
+{
+    owner->calls.push_back("RemoveMenus");
+    while (::GetMenuItemCount(hmenuShared) > 0)
+        ::DeleteMenu(hmenuShared, 0, MF_BYPOSITION);
     return S_OK;
 }

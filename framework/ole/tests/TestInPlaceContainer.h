@@ -5,7 +5,9 @@
 // container's frame, with one child window of its own (a status strip) and
 // the site window the server sits in. The site and frame interfaces log the
 // calls they get; the frame grants or refuses border space and gives the
-// site window what the granted border leaves.
+// site window what the granted border leaves. Its client site leads to the
+// in-place site; its frame adds "&File" and "&Window" to a shared menu
+// and notes the menu it is asked to show.
 
 #include <ole2.h>
 
@@ -42,7 +44,15 @@ public:
     BOOL borderSetNull = FALSE;
     IOleInPlaceActiveObject* activeObject = nullptr;
 
+    // The shared menu's item texts when it was last shown (empty: the
+    // container's own), the window its commands go to, and whether the
+    // menu descriptor came with it.
+    std::vector<std::string> shownMenu;
+    HWND menuCommandWindow = NULL;
+    BOOL menuDescriptorGiven = FALSE;
+
     IOleInPlaceSite* Site() { return &m_site; }
+    IOleClientSite* ClientSite() { return &m_clientSite; }
     IOleInPlaceFrame* Frame() { return &m_frame; }
     // References held on the site and frame beyond the container's own.
     LONG SiteReferences() const { return m_site.refs; }
@@ -89,12 +99,30 @@ private:
         STDMETHODIMP RequestBorderSpace(LPCBORDERWIDTHS pborderwidths) override;
         STDMETHODIMP SetBorderSpace(LPCBORDERWIDTHS pborderwidths) override;
         STDMETHODIMP SetActiveObject(IOleInPlaceActiveObject* pActiveObject, LPCOLESTR pszObjName) override;
-        STDMETHODIMP InsertMenus(HMENU, LPOLEMENUGROUPWIDTHS) override { return E_NOTIMPL; }
-        STDMETHODIMP SetMenu(HMENU, HOLEMENU, HWND) override { return S_OK; }
-        STDMETHODIMP RemoveMenus(HMENU) override { return E_NOTIMPL; }
+        STDMETHODIMP InsertMenus(HMENU hmenuShared, LPOLEMENUGROUPWIDTHS lpMenuWidths) override;
+        STDMETHODIMP SetMenu(HMENU hmenuShared, HOLEMENU holemenu, HWND hwndActiveObject) override;
+        STDMETHODIMP RemoveMenus(HMENU hmenuShared) override;
         STDMETHODIMP SetStatusText(LPCOLESTR) override { return S_OK; }
         STDMETHODIMP EnableModeless(BOOL) override { return S_OK; }
         STDMETHODIMP TranslateAccelerator(LPMSG, WORD) override { return S_FALSE; }
+
+        TestInPlaceContainer* owner;
+        LONG refs = 0;
+    };
+
+    class ClientSiteObject : public IOleClientSite
+    {
+    public:
+        explicit ClientSiteObject(TestInPlaceContainer* pOwner) : owner(pOwner) {}
+        STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override;
+        STDMETHODIMP_(ULONG) AddRef() override { return static_cast<ULONG>(++refs); }
+        STDMETHODIMP_(ULONG) Release() override { return static_cast<ULONG>(--refs); }
+        STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
+        STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+        STDMETHODIMP GetContainer(IOleContainer**) override { return E_NOINTERFACE; }
+        STDMETHODIMP ShowObject() override { return S_OK; }
+        STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
+        STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
 
         TestInPlaceContainer* owner;
         LONG refs = 0;
@@ -104,5 +132,6 @@ private:
     void PlaceSite();
 
     SiteObject m_site;
+    ClientSiteObject m_clientSite;
     FrameObject m_frame;
 };

@@ -74,6 +74,9 @@ public:
 
     // Asked last before a popup menu shows; FALSE keeps it closed.
     virtual BOOL OnPopupMenuShown(CVrxPPopupMenu*) { return TRUE; }
+    // Adds to a toolbar's add-or-remove-buttons popup, after its buttons on
+    // the bar: by default the toolbar's original buttons it no longer has.
+    virtual BOOL FillCustomizeMenu(CVrxPPopupMenu* pPopup, UINT nToolbarId);
     // A popup menu closed: the bar menu is no longer shown.
     virtual void OnPopupMenuClosed(CVrxPPopupMenu* pPopup);
     // Draws a menu item's image from elsewhere; FALSE: the item draws its own.

@@ -2,6 +2,7 @@
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/frames/VrxPContextHelp.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPWindowsDialog.h"
 #include "foundation/VrxPMessages.h"
@@ -15,6 +16,7 @@ BEGIN_MESSAGE_MAP(CVrxPMDIFrameWnd, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
+    ON_COMMAND(ID_CONTEXT_HELP, OnContextHelpCommand)
 END_MESSAGE_MAP()
 
 CVrxPMDIFrameWnd::CVrxPMDIFrameWnd()
@@ -32,6 +34,23 @@ BOOL CVrxPMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* p
     if (m_helper.menuBar != nullptr)
         m_helper.defaultMenu = m_hMenuDefault;
     return TRUE;
+}
+
+void CVrxPMDIFrameWnd::OnContextHelpCommand()
+{
+    VrxPRunContextHelp(this, m_bContextHelp);
+}
+
+void CVrxPMDIFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (!VrxPContextHelpInstead(this, m_bContextHelp, dwData))
+        CMDIFrameWnd::WinHelp(dwData, nCmd);
+}
+
+void CVrxPMDIFrameWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (!VrxPContextHelpInstead(this, m_bContextHelp, dwData))
+        CMDIFrameWnd::HtmlHelp(dwData, nCmd);
 }
 
 BOOL CVrxPMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)

@@ -72,6 +72,12 @@ public:
     // Docks the bar at its default place: the side its own alignment style
     // names, when the frame allows that side. FALSE when it does not.
     BOOL PlaceBarDocked(CWnd* pBar);
+    // The bar joins the frame's bars next to pExisting (after it or before
+    // it); FALSE when it is listed already or pExisting is not.
+    BOOL RegisterBarNextTo(CWnd* pBar, CWnd* pExisting, BOOL bAfter)
+    {
+        return m_barManager.InsertBar(pBar, pExisting, bAfter);
+    }
     void EnableBarListMenu(BOOL bEnable, UINT nCustomizeCommand, LPCTSTR lpszCustomizeLabel, UINT nBarListItem,
                            BOOL bToolbarsOnlyInContextMenu = FALSE, BOOL bToolbarsOnlyInItem = FALSE);
     // The text is string resource nTextId.
@@ -99,6 +105,13 @@ public:
     // Lays out again after the look changed.
     void OnChangeVisualManager();
 
+    // With no context while the context-help command runs, the command
+    // starts again; else the framework's help.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
+    // Set while the context-help command runs.
+    BOOL IsContextHelpRunning() const { return m_bContextHelp; }
+
     // Docking panes as MDI documents (CVrxPMDIFrameWndDocuments.cpp). Only
     // a frame that allows them offers them; the library's frames do not.
     virtual BOOL AllowsBarDocuments() const { return m_bBarDocuments; }
@@ -123,6 +136,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
+    afx_msg void OnContextHelpCommand();
     // A right click on the MDI tabs or on the client area; FALSE when the
     // window is neither.
     BOOL OnMDIAreaContextMenu(HWND hWnd, CPoint point);
@@ -153,4 +167,5 @@ private:
     BOOL m_bAltAlone;
     BOOL m_bBarDocuments = FALSE;
     BOOL m_bClosing = FALSE;
+    BOOL m_bContextHelp = FALSE;
 };

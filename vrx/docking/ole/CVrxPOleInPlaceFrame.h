@@ -7,6 +7,7 @@
 // server's own OnCreateControlBars calls this one first and then makes its
 // bars on GetContainerFrame().
 
+#include "docking/frames/VrxPContextHelp.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/ole/CVrxPOleCntrFrameWnd.h"
 #include "docking/ole/CVrxPOleInPlaceFrameCore.h"
@@ -59,11 +60,30 @@ public:
         pLibraryFrame->OnContainerWindowAttached();
         return TRUE;
     }
+    // With no context while the frame's context help runs, it starts
+    // again; else the framework's help. The frame maps no command to it.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override
+    {
+        if (!VrxPContextHelpInstead(this, m_core.contextHelp, dwData))
+            Base::WinHelp(dwData, nCmd);
+    }
+    void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override
+    {
+        if (!VrxPContextHelpInstead(this, m_core.contextHelp, dwData))
+            Base::HtmlHelp(dwData, nCmd);
+    }
+    // The library's context help (the toolbars hot-track while it runs).
+    void RunContextHelp() { VrxPRunContextHelp(this, m_core.contextHelp); }
+    BOOL IsContextHelpRunning() const { return m_core.contextHelp; }
     // The bar manager lays out its docked bars.
     void ArrangeDockedBars(HDWP hdwp) override { m_core.barManager.AdjustDockingLayout(hdwp); }
 
     // The frame's own bars.
     BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE) { return m_core.barManager.AddBar(pBar, bTail); }
+    BOOL RegisterBarNextTo(CWnd* pBar, CWnd* pExisting, BOOL bAfter)
+    {
+        return m_core.barManager.InsertBar(pBar, pExisting, bAfter);
+    }
     BOOL UnregisterBar(CWnd* pBar) { return m_core.barManager.RemoveBarFromList(pBar); }
     void PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId = 0, const CRect* pRect = nullptr)
     {

@@ -113,4 +113,77 @@ TEST_F(FrameLayoutOrderTest, TheBarManagerAloneLaysOutInTheSameOrder)
     EXPECT_EQ(rectProperties, RectOf(properties));
     EXPECT_EQ(rectOutput, RectOf(output));
 }
+
+// A bar registered next to another takes its edge in list order: the bar
+// listed earlier lies nearer the frame's edge.
+struct NextToCase
+{
+    BOOL bAfter;
+    // The bars top-down from the frame's edge, as indexes into {first,
+    // second, inserted}.
+    int order[3];
+};
+
+class RegisterBarNextToTest : public ::testing::TestWithParam<NextToCase>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(clientWidth, clientHeight));
+        const UINT ids[] = {201, 202, 203};
+        for (int i = 0; i < 3; i++)
+        {
+            bars[i].thickness = 20 + 5 * i;
+            ASSERT_TRUE(bars[i].CreateIn(&frame, ids[i]));
+        }
+        ASSERT_TRUE(frame.GetBarManager().AddBar(&bars[0]));
+        ASSERT_TRUE(frame.GetBarManager().AddBar(&bars[1]));
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    CRect RectOf(const CWnd& wnd) { return RectInClient(wnd.GetSafeHwnd(), frame); }
+
+    DockingTestFrame frame;
+    ToolbarLikeBar bars[3];
+};
+
+TEST_P(RegisterBarNextToTest, TheInsertedBarTakesItsEdgeInListOrder)
+{
+    const NextToCase& c = GetParam();
+    ASSERT_TRUE(frame.RegisterBarNextTo(&bars[2], &bars[1], c.bAfter));
+    frame.RecalcLayout();
+
+    const CObList& list = frame.GetBarManager().GetBarList();
+    POSITION pos = list.Find(&bars[c.order[0]]);
+    ASSERT_NE(nullptr, pos);
+    for (int i = 1; i < 3; i++)
+    {
+        list.GetNext(pos);
+        ASSERT_NE(nullptr, pos);
+        EXPECT_EQ(&bars[c.order[i]], list.GetAt(pos)) << "list place " << i;
+    }
+    for (int i = 1; i < 3; i++)
+    {
+        const CRect rectOuter = RectOf(bars[c.order[i - 1]]);
+        const CRect rectInner = RectOf(bars[c.order[i]]);
+        EXPECT_EQ(bars[c.order[i]].thickness, rectInner.Height()) << i;
+        EXPECT_EQ(rectOuter.bottom, rectInner.top) << "bar " << c.order[i] << " lies right under bar "
+                                                   << c.order[i - 1];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, RegisterBarNextToTest,
+                         ::testing::Values(NextToCase{FALSE, {0, 2, 1}}, NextToCase{TRUE, {0, 1, 2}}));
+
+TEST_F(RegisterBarNextToTest, AListedBarOrAnUnlistedNeighbourIsRefused)
+{
+    EXPECT_FALSE(frame.RegisterBarNextTo(&bars[0], &bars[1], TRUE)) << "listed already";
+    EXPECT_FALSE(frame.RegisterBarNextTo(&bars[2], &frame, FALSE)) << "the neighbour is no listed bar";
+    EXPECT_EQ(nullptr, frame.GetBarManager().GetBarList().Find(&bars[2]));
+    int nListed = 0;
+    const CObList& list = frame.GetBarManager().GetBarList();
+    for (POSITION pos = list.GetHeadPosition(); pos != NULL;)
+        nListed += list.GetNext(pos) == &bars[0] ? 1 : 0;
+    EXPECT_EQ(1, nListed) << "the list is as it was";
+}
 } // namespace

@@ -1,6 +1,8 @@
 #include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
 
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "foundation/VrxPMessages.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/chevron/CCustomizeButton.h"
@@ -111,19 +113,10 @@ void CVrxPCustomizeMenuButton::FillToolbarMenu(CVrxPPopupMenuBar* pBar, CVrxPToo
         if (pBar->InsertButtonAt(pItem) == -1)
             delete pItem;
     }
-    const CObList& originals = pTarget->OriginalItems();
-    int nOriginal = 0;
-    for (POSITION pos = originals.GetHeadPosition(); pos != NULL; nOriginal++)
-    {
-        const CVrxPToolbarButton* pOriginal = static_cast<const CVrxPToolbarButton*>(originals.GetNext(pos));
-        if (pOriginal->commandId == 0 || pTarget->CommandToIndex(pOriginal->commandId) >= 0)
-            continue;
-        CVrxPCustomizeMenuButton* pItem = new CVrxPCustomizeMenuButton(0, NULL, -1, ItemText(*pOriginal), FALSE);
-        pItem->BindToToolbarButton(nOriginal, FALSE, IsSeparatorAt(originals, nOriginal + 1));
-        if (pBar->InsertButtonAt(pItem) == -1)
-            delete pItem;
-    }
-    if (pBar->GetCount() > 0)
+    const BOOL bAnyOnBar = pBar->GetCount() > 0;
+    if (CVrxPFrameSlots* pSlots = CVrxPFrameSlots::Of(pTarget))
+        pSlots->FillCustomizeMenu(pBar->Popup(), pTarget->GetResourceId());
+    if (bAnyOnBar)
         pBar->InsertSeparatorAt(-1);
     CString resetText;
     resetText.LoadString(resetIndex);
@@ -131,6 +124,25 @@ void CVrxPCustomizeMenuButton::FillToolbarMenu(CVrxPPopupMenuBar* pBar, CVrxPToo
     pReset->BindToToolbarButton(resetIndex, FALSE, FALSE);
     if (pBar->InsertButtonAt(pReset) == -1)
         delete pReset;
+}
+
+void CVrxPCustomizeMenuButton::FillQuickCustomizeMenu(CVrxPPopupMenu* pPopup)
+{
+    if (target == nullptr || pPopup == nullptr)
+        return;
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    const CObList& originals = target->OriginalItems();
+    int nOriginal = 0;
+    for (POSITION pos = originals.GetHeadPosition(); pos != NULL; nOriginal++)
+    {
+        const CVrxPToolbarButton* pOriginal = static_cast<const CVrxPToolbarButton*>(originals.GetNext(pos));
+        if (pOriginal->commandId == 0 || target->CommandToIndex(pOriginal->commandId) >= 0)
+            continue;
+        CVrxPCustomizeMenuButton* pItem = new CVrxPCustomizeMenuButton(0, NULL, -1, ItemText(*pOriginal), FALSE);
+        pItem->BindToToolbarButton(nOriginal, FALSE, IsSeparatorAt(originals, nOriginal + 1));
+        if (pBar->InsertButtonAt(pItem, nOriginal) == -1 && pBar->InsertButtonAt(pItem) == -1)
+            delete pItem;
+    }
 }
 
 void CVrxPCustomizeMenuButton::RelayoutTarget()

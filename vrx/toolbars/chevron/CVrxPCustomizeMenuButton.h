@@ -8,6 +8,7 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/VrxPToolBarResources.h"
 
+class CVrxPPopupMenu;
 class CVrxPPopupMenuBar;
 class CVrxPToolBar;
 
@@ -28,8 +29,12 @@ public:
     BOOL HandleMenuItemClick(CVrxPPopupMenuBar* pBar) override;
 
     // pBar's items for pTarget, which becomes the target: each button on the
-    // bar, each original item missing from it, then the reset item.
+    // bar, then what the frame adds (by default each original item missing
+    // from the bar), then the reset item.
     static void FillToolbarMenu(CVrxPPopupMenuBar* pBar, CVrxPToolBar* pTarget);
+    // The target's original items that are not on it, each at its original
+    // place in the popup (appended when the popup is shorter).
+    static void FillQuickCustomizeMenu(CVrxPPopupMenu* pPopup);
     static CVrxPToolBar* TargetToolBar() { return target; }
     static void SetTargetToolBar(CVrxPToolBar* pBar) { target = pBar; }
     // A toolbar going away stops being the target.

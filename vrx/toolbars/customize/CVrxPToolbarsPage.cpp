@@ -2,6 +2,8 @@
 
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/ole/CVrxPOleIPFrameWnd.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
@@ -29,6 +31,8 @@ CVrxPFrameHelper* HelperOf(CFrameWnd* pFrame)
         return &pMdi->GetFrameHelper();
     if (CVrxPFrameWnd* pSdi = dynamic_cast<CVrxPFrameWnd*>(pFrame))
         return &pSdi->GetFrameHelper();
+    if (CVrxPOleIPFrameWnd* pInPlace = dynamic_cast<CVrxPOleIPFrameWnd*>(pFrame))
+        return &pInPlace->GetFrameHelper();
     return nullptr;
 }
 
@@ -55,7 +59,9 @@ CVrxPToolbarsPage::CVrxPToolbarsPage(CFrameWnd* pFrame)
 
 BOOL CVrxPToolbarsPage::IsUserDefinedToolbar(CVrxPToolBar* pBar)
 {
-    CFrameWnd* pFrame = pBar != nullptr && pBar->GetSafeHwnd() != NULL ? pBar->GetTopLevelFrame() : nullptr;
+    // A server's bar on the container's frame belongs to the in-place frame
+    // while that frame is active.
+    CFrameWnd* pFrame = pBar != nullptr && pBar->GetSafeHwnd() != NULL ? ResolveTopLevelFrame(pBar) : nullptr;
     CVrxPFrameHelper* pHelper = HelperOf(pFrame);
     return pHelper != nullptr && pHelper->IsUserToolbar(pBar);
 }

@@ -22,6 +22,25 @@
 
 namespace
 {
+// A frame that may fill the add-or-remove-buttons list itself.
+class CustomizingFrame : public TestMdiFrame
+{
+public:
+    BOOL FillCustomizeMenu(CVrxPPopupMenu* pPopup, UINT nToolbarId) override
+    {
+        askedWith = pPopup;
+        if (!ownItem)
+            return TestMdiFrame::FillCustomizeMenu(pPopup, nToolbarId);
+        CVrxPToolbarMenuButton* pItem = new CVrxPToolbarMenuButton(0, NULL, -1, "Frame's own");
+        if (pPopup->MenuBar()->InsertButtonAt(pItem) == -1)
+            delete pItem;
+        return TRUE;
+    }
+
+    BOOL ownItem = FALSE;
+    CVrxPPopupMenu* askedWith = nullptr;
+};
+
 const DWORD barStyle = 0x50402808 | CBRS_SIZE_DYNAMIC;
 const UINT firstCommand = 200;
 const int buttonCount = 12;
@@ -89,7 +108,23 @@ protected:
         }, 5000);
     }
 
-    TestMdiFrame frame;
+    // The bar's own list under "Add or Remove Buttons", "Standard".
+    CVrxPPopupMenu* OpenAddRemoveList()
+    {
+        CVrxPPopupMenu* pPopup = OpenChevron();
+        const int nAddRemove = pPopup != nullptr ? ItemWithText(pPopup->MenuBar(), "&Add or Remove Buttons") : -1;
+        if (nAddRemove < 0)
+            return nullptr;
+        pPopup->OpenSubmenu(nAddRemove, FALSE);
+        CVrxPPopupMenu* pBars = pPopup->Submenu();
+        const int nStandard = pBars != nullptr ? ItemWithText(pBars->MenuBar(), "Standard") : -1;
+        if (nStandard < 0)
+            return nullptr;
+        pBars->OpenSubmenu(nStandard, FALSE);
+        return pBars->Submenu();
+    }
+
+    CustomizingFrame frame;
     CVrxPToolBar bar;
 };
 
@@ -323,6 +358,67 @@ TEST_F(ToolBarChevronTest, AddOrRemoveButtonsShowsHidesAndBringsBackButtons)
     EXPECT_FALSE(bar.GetButton(bar.CommandToIndex(firstCommand + 3))->visible) << "item 2 still acts on button 3";
     EXPECT_TRUE(bar.GetButton(nBack)->visible);
     EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup());
+}
+
+// A button missing from the bar is listed at its original place, even
+// before the buttons still on the bar.
+TEST_F(ToolBarChevronTest, AMissingButtonIsListedAtItsOriginalPlace)
+{
+    const UINT ids[] = {firstCommand, firstCommand + 1, 0, firstCommand + 2};
+    ASSERT_TRUE(bar.AssignButtons(ids, 4, TRUE));
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+    ASSERT_TRUE(bar.RemoveButtonAt(bar.CommandToIndex(firstCommand)));
+    PumpMessages();
+
+    CVrxPPopupMenu* pButtons = OpenAddRemoveList();
+    ASSERT_NE(nullptr, pButtons);
+    EXPECT_EQ(pButtons, frame.askedWith) << "the frame was asked to add to the list";
+    CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
+    ASSERT_EQ(5, pItems->GetCount());
+    auto item = [&](int i) { return dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(i)); };
+    ASSERT_NE(nullptr, item(0));
+    EXPECT_FALSE(item(0)->onBar) << "the missing first button leads the list";
+    EXPECT_FALSE(item(0)->checked);
+    EXPECT_EQ(0, item(0)->boundIndex) << "bound to its original place";
+    const int onBarIndexes[] = {0, 2};
+    for (int i = 1; i < 3; i++)
+    {
+        ASSERT_NE(nullptr, item(i)) << i;
+        EXPECT_TRUE(item(i)->onBar) << i;
+        EXPECT_EQ(onBarIndexes[i - 1], item(i)->boundIndex) << i;
+    }
+    EXPECT_TRUE(pItems->GetButton(3)->IsSeparator());
+    ASSERT_NE(nullptr, item(4));
+    EXPECT_EQ(CVrxPCustomizeMenuButton::resetIndex, item(4)->boundIndex);
+}
+
+// The frame decides what follows the bar's own buttons: this one lists an
+// item of its own and not the missing button.
+TEST_F(ToolBarChevronTest, TheFrameFillsTheListAfterTheButtonsOnTheBar)
+{
+    frame.ownItem = TRUE;
+    const UINT ids[] = {firstCommand, firstCommand + 1, firstCommand + 2};
+    ASSERT_TRUE(bar.AssignButtons(ids, 3, TRUE));
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+    ASSERT_TRUE(bar.RemoveButtonAt(bar.CommandToIndex(firstCommand + 1)));
+    PumpMessages();
+
+    CVrxPPopupMenu* pButtons = OpenAddRemoveList();
+    ASSERT_NE(nullptr, pButtons);
+    CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
+    ASSERT_EQ(5, pItems->GetCount());
+    for (int i = 0; i < 2; i++)
+    {
+        const CVrxPCustomizeMenuButton* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(i));
+        ASSERT_NE(nullptr, pItem) << i;
+        EXPECT_TRUE(pItem->onBar) << "only the buttons on the bar, not the missing one";
+        EXPECT_EQ(i, pItem->boundIndex);
+    }
+    EXPECT_EQ("Frame's own", pItems->GetButton(2)->text);
+    EXPECT_TRUE(pItems->GetButton(3)->IsSeparator());
+    const CVrxPCustomizeMenuButton* pReset = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(4));
+    ASSERT_NE(nullptr, pReset);
+    EXPECT_EQ(CVrxPCustomizeMenuButton::resetIndex, pReset->boundIndex);
 }
 
 TEST_F(ToolBarChevronTest, TheQuickCustomizeTargetGoesWithItsToolbar)

@@ -9,6 +9,7 @@
 #include "docking/ole/VrxPOleFrames.h"
 #include "ole/COleServerDoc.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/customize/CVrxPToolbarsPage.h"
 
 #include "../../../../framework/ole/tests/TestInPlaceContainer.h"
 #include "OleTestServer.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -401,5 +404,50 @@ TYPED_TEST(OleFramesTest, TheContainersOwnResizeLaysTheServersBarsOut)
     ::SendMessage(this->container.frameWindow, WM_SIZING, WMSZ_RIGHT, reinterpret_cast<LPARAM>(&rectWider));
     EXPECT_NE(this->container.calls.end(),
               std::find(this->container.calls.begin(), this->container.calls.end(), "SetBorderSpace"));
+}
+
+// Run as an embedded object's verb, the activation gives the server its
+// library bars on the container's frame and the container a shared menu
+// whose server part sends its commands to the in-place frame.
+TYPED_TEST(OleFramesTest, AVerbShowsTheServersBarsAndTheMergedMenu)
+{
+    HMENU hServer = ::CreateMenu();
+    ::AppendMenuA(hServer, MF_POPUP, reinterpret_cast<UINT_PTR>(::CreatePopupMenu()), "&Table");
+    this->doc.m_hMenuInPlace = hServer;
+    IOleObject* pObject = this->doc.GetOleObject();
+    ASSERT_EQ(S_OK, pObject->DoVerb(OLEIVERB_UIACTIVATE, nullptr, this->container.ClientSite(), 0, NULL, nullptr));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_EQ(pFrame, VrxPTopLevelFrameOverride);
+    EXPECT_TRUE(pFrame->toolbar.IsWindowVisible());
+    EXPECT_TRUE(::IsChild(this->container.frameWindow, pFrame->toolbar.GetSafeHwnd()));
+    EXPECT_NE(nullptr, dynamic_cast<CVrxPOleCntrFrameWnd*>(pFrame->GetContainerFrame()));
+    EXPECT_EQ((std::vector<std::string>{"&File", "&Table", "&Window"}), this->container.shownMenu);
+    EXPECT_EQ(pFrame->GetSafeHwnd(), this->container.menuCommandWindow);
+
+    EXPECT_EQ(S_OK, pObject->Close(OLECLOSE_NOSAVE));
+    EXPECT_TRUE(this->container.shownMenu.empty());
+    EXPECT_EQ(nullptr, VrxPTopLevelFrameOverride);
+    this->doc.m_hMenuInPlace = NULL;
+    ::DestroyMenu(hServer);
+}
+
+// The server's toolbar lives on the container's frame, yet while the
+// in-place frame is active it is that frame's user toolbar when its id lies
+// in the frame's range.
+using InPlaceFrameTest = OleFramesTest<IPServerFrame>;
+
+TEST_F(InPlaceFrameTest, AUserToolbarOnTheContainersFrameBelongsToTheActiveInPlaceFrame)
+{
+    ASSERT_TRUE(doc.ActivateInPlace(container.Site()));
+    IPServerFrame* pFrame = InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    pFrame->GetFrameHelper().PrepareUserToolbars(nullptr, kToolbarId, kToolbarId);
+    ASSERT_EQ(pFrame, VrxPTopLevelFrameOverride);
+    ASSERT_NE(pFrame, pFrame->toolbar.GetTopLevelFrame()) << "the bar's own top-level frame is the container's";
+    EXPECT_TRUE(CVrxPToolbarsPage::IsUserDefinedToolbar(&pFrame->toolbar));
+
+    VrxPTopLevelFrameOverride = nullptr;
+    EXPECT_FALSE(CVrxPToolbarsPage::IsUserDefinedToolbar(&pFrame->toolbar)) << "no frame of its own claims it";
 }
 } // namespace

@@ -1,0 +1,92 @@
+// The MDI frame's context-help command: the flag is set and the toolbars'
+// mouse hook installed while the framework's help mode runs, and both are
+// gone once it has ended. No help viewer runs: the frame notes what it
+// would show.
+
+#include "docking/tests/DockingTestBars.h"
+#include "frames/FrameIds.h"
+#include "toolbars/CVrxPToolBar.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+const UINT probeMessage = WM_APP + 11;
+
+class HelpProbeFrame : public DockingTestFrame
+{
+public:
+    void WinHelp(DWORD_PTR dwData, UINT) override { shownContexts.push_back(dwData); }
+
+    struct Seen
+    {
+        BOOL probed = FALSE;
+        BOOL flag = FALSE;
+        BOOL helpMode = FALSE;
+        BOOL hook = FALSE;
+    } seen;
+    std::vector<DWORD_PTR> shownContexts;
+
+protected:
+    // Runs inside help mode; Escape ends it.
+    afx_msg LRESULT OnProbe(WPARAM, LPARAM)
+    {
+        seen.probed = TRUE;
+        seen.flag = IsContextHelpRunning();
+        seen.helpMode = m_bHelpMode;
+        seen.hook = CVrxPToolBar::IsHotTrackHookInstalled();
+        PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(HelpProbeFrame, DockingTestFrame)
+    ON_MESSAGE(probeMessage, OnProbe)
+END_MESSAGE_MAP()
+
+class ContextHelpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(400, 300));
+        ASSERT_FALSE(CVrxPToolBar::IsHotTrackHookInstalled());
+    }
+    void TearDown() override
+    {
+        CVrxPToolBar::SetHotTrackHook(FALSE);
+        frame.DestroyWindow();
+    }
+
+    HelpProbeFrame frame;
+};
+
+TEST_F(ContextHelpTest, TheToolbarsHotTrackOnlyWhileHelpModeRuns)
+{
+    frame.PostMessage(probeMessage);
+    frame.SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    ASSERT_TRUE(frame.seen.probed) << "help mode ran its message loop";
+    EXPECT_TRUE(frame.seen.flag);
+    EXPECT_TRUE(frame.seen.helpMode);
+    EXPECT_TRUE(frame.seen.hook);
+
+    EXPECT_FALSE(frame.IsContextHelpRunning());
+    EXPECT_FALSE(frame.m_bHelpMode);
+    EXPECT_FALSE(CVrxPToolBar::IsHotTrackHookInstalled());
+    EXPECT_TRUE(frame.shownContexts.empty()) << "Escape shows no help";
+}
+
+// A frame that may not enter help mode never hooks the toolbars and does
+// not keep the flag.
+TEST_F(ContextHelpTest, AFrameThatCannotEnterHelpModeLeavesNoHook)
+{
+    frame.EnableWindow(FALSE);
+    frame.SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+    EXPECT_FALSE(frame.IsContextHelpRunning());
+    EXPECT_FALSE(frame.m_bHelpMode);
+    EXPECT_FALSE(CVrxPToolBar::IsHotTrackHookInstalled());
+}
+} // namespace
