@@ -194,6 +194,30 @@ std::vector<CVrxPAutoHideToolBar*> CVrxPAutoHideDockBar::CollectGroup(CVrxPAutoH
     return group;
 }
 
+void CVrxPAutoHideDockBar::MendGroups()
+{
+    std::vector<CVrxPAutoHideToolBar*> toolBars;
+    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
+        toolBars.push_back(static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos)));
+    std::vector<BOOL> starts(toolBars.size() + 1, TRUE);
+    for (size_t i = 1; i < toolBars.size(); i++)
+        starts[i] = toolBars[i]->firstInGroup || toolBars[i - 1]->lastInGroup;
+    CVrxPAutoHideToolBar* pActive = nullptr;
+    for (size_t i = 0; i < toolBars.size(); i++)
+    {
+        CVrxPAutoHideToolBar* pToolBar = toolBars[i];
+        if (starts[i])
+            pActive = nullptr;
+        pToolBar->firstInGroup = starts[i];
+        pToolBar->lastInGroup = starts[i + 1];
+        const BOOL bActive = pActive == nullptr && (pToolBar->activeInGroup || pToolBar->lastInGroup);
+        if (bActive)
+            pActive = pToolBar;
+        pToolBar->CVrxPControlBar::SetActiveInGroup(bActive);
+    }
+    LayoutToolBars();
+}
+
 void CVrxPAutoHideDockBar::DeactivateGroupPeers(CVrxPAutoHideToolBar* pToolBar)
 {
     for (CVrxPAutoHideToolBar* pMember : CollectGroup(pToolBar))

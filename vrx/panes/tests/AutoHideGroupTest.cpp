@@ -14,6 +14,7 @@
 #include "foundation/VrxPLibrary.h"
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
+#include "panes/tests/AutoHideStripText.h"
 #include "toolbars/tests/MouseInput.h"
 
 #include <gtest/gtest.h>
@@ -76,22 +77,6 @@ protected:
         }
         return text;
     }
-    // Each toolbar of the strip: its pane's title, then f, l and a for its
-    // first, last and active group flags.
-    static std::string Members(CVrxPAutoHideDockBar* pStrip)
-    {
-        std::string text;
-        for (int i = 0; i < pStrip->GetToolBarCount(); i++)
-        {
-            CVrxPAutoHideToolBar* pToolBar = pStrip->GetToolBar(i);
-            CString title;
-            pToolBar->GetFirstPane()->GetWindowText(title);
-            text += (i > 0 ? " " : "") + std::string(title) + ":" + (pToolBar->firstInGroup ? "f" : "") +
-                    (pToolBar->lastInGroup ? "l" : "") + (pToolBar->activeInGroup ? "a" : "");
-        }
-        return text;
-    }
-
     DockingTestFrame frame;
     CVrxPDockingControlBar panes[4];
     CVrxPDockingControlBar& alpha = panes[0];
@@ -109,7 +94,7 @@ TEST_F(AutoHideGroupTest, EveryTabGetsAButtonAndTheButtonsFormOneGroup)
     ASSERT_TRUE(pGroup->SwitchAutoHide(TRUE));
     CVrxPAutoHideDockBar* pStrip = Strip();
     ASSERT_NE(nullptr, pStrip);
-    EXPECT_EQ("Alpha:f Beta:a Gamma:l", Members(pStrip)) << "tab order, the shown tab the active member";
+    EXPECT_EQ("Alpha:f Beta:a Gamma:l", StripMembers(pStrip)) << "tab order, the shown tab the active member";
     for (CVrxPDockingControlBar* pPane : {&alpha, &beta, &gamma})
     {
         EXPECT_TRUE(pPane->IsAutoHideMode());
@@ -141,7 +126,7 @@ TEST_F(AutoHideGroupTest, EachMemberSlidesInOnItsOwn)
     CVrxPAutoHideDockBar* pStrip = Strip();
     pStrip->ToolBarOf(&gamma)->ButtonOf(&gamma)->ShowPane(TRUE);
     ASSERT_TRUE(RunMessagesUntil([&] { return gamma.IsWindowVisible() && !pStrip->IsSliding(); }, 3000));
-    EXPECT_EQ("Alpha:f Beta: Gamma:la", Members(pStrip));
+    EXPECT_EQ("Alpha:f Beta: Gamma:la", StripMembers(pStrip));
     const CRect rectStrip = RectInClient(pStrip->GetSafeHwnd(), frame);
     EXPECT_EQ(CRect(rectStrip.left, rectStrip.top - rectGroup.Height(), rectStrip.right, rectStrip.top),
               RectInClient(gamma.GetSafeHwnd(), frame))
@@ -151,7 +136,7 @@ TEST_F(AutoHideGroupTest, EachMemberSlidesInOnItsOwn)
     ASSERT_TRUE(RunMessagesUntil([&] { return alpha.IsWindowVisible() && !pStrip->IsSliding(); }, 3000));
     EXPECT_FALSE(gamma.IsWindowVisible());
     EXPECT_EQ(&alpha, pStrip->GetShownPane());
-    EXPECT_EQ("Alpha:fa Beta: Gamma:l", Members(pStrip));
+    EXPECT_EQ("Alpha:fa Beta: Gamma:l", StripMembers(pStrip));
 }
 
 // Whichever member leaves auto-hide, the group comes back whole as the tabs
@@ -193,7 +178,7 @@ TEST_F(AutoHideGroupTest, UnhidingEveryGroupOfAStrip)
     ASSERT_TRUE(delta.SwitchAutoHide(TRUE));
     ASSERT_TRUE(pGroup->SwitchAutoHide(TRUE));
     CVrxPAutoHideDockBar* pStrip = Strip();
-    ASSERT_EQ("Delta:fla Alpha:f Beta:a Gamma:l", Members(pStrip));
+    ASSERT_EQ("Delta:fla Alpha:f Beta:a Gamma:l", StripMembers(pStrip));
     pStrip->UnhideGroup(nullptr);
     EXPECT_EQ(0, pStrip->GetToolBarCount());
     EXPECT_EQ("Alpha Beta* Gamma", Tabs());
