@@ -342,6 +342,24 @@ CRect CVrxPAutoHideDockBar::FullPaneRect(CVrxPDockingControlBar* pPane) const
     pFrame->ScreenToClient(&rectStrip);
     CRect rectFrame;
     pFrame->GetClientRect(&rectFrame);
+    // The pane stays clear of the other strips, whose buttons it would hide.
+    for (HWND hChild = ::GetWindow(pFrame->GetSafeHwnd(), GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        const CVrxPAutoHideDockBar* pOther = dynamic_cast<CVrxPAutoHideDockBar*>(CWnd::FromHandlePermanent(hChild));
+        if (pOther == nullptr || pOther == this || (pOther->GetStyle() & WS_VISIBLE) == 0)
+            continue;
+        CRect rectOther;
+        pOther->GetWindowRect(&rectOther);
+        pFrame->ScreenToClient(&rectOther);
+        switch (pOther->m_dwSide)
+        {
+        case CBRS_ALIGN_TOP: rectFrame.top = std::max(rectFrame.top, rectOther.bottom); break;
+        case CBRS_ALIGN_LEFT: rectFrame.left = std::max(rectFrame.left, rectOther.right); break;
+        case CBRS_ALIGN_RIGHT: rectFrame.right = std::min(rectFrame.right, rectOther.left); break;
+        default: rectFrame.bottom = std::min(rectFrame.bottom, rectOther.top); break;
+        }
+    }
     CRect rect = rectStrip;
     const int nSize = pPane->GetHeight();
     switch (m_dwSide)

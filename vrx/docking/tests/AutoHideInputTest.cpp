@@ -5,6 +5,7 @@
 
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/DockingTestBars.h"
@@ -109,6 +110,26 @@ TEST_F(AutoHideInputTest, RestingOnTheButtonSlidesThePaneInBesideTheStrip)
     const CRect rectStrip = StripRect();
     EXPECT_EQ(CRect(rectStrip.right, rectStrip.top, rectStrip.right + 150, rectStrip.bottom), PaneRect())
         << "its left edge on the strip's right edge";
+}
+
+// With a pane hidden at the bottom too, the left pane slides in above the
+// bottom strip and leaves that pane's button to be seen and reached.
+TEST_F(AutoHideInputTest, ASlidInPaneLeavesTheOtherStripsButtonsClear)
+{
+    CVrxPDockingControlBar bottom;
+    ASSERT_TRUE(bottom.Create("Find", &frame, CSize(120, 120), TRUE, 32805,
+                              WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&bottom));
+    ASSERT_TRUE(bottom.SwitchAutoHide(TRUE));
+    CVrxPAutoHideDockBar* pBottom = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE);
+    ASSERT_NE(nullptr, pBottom);
+    ASSERT_TRUE(HoverIn());
+    const CRect rectBottom = RectInClient(pBottom->GetSafeHwnd(), frame);
+    EXPECT_EQ(rectBottom.top, PaneRect().bottom) << "down to the bottom strip";
+    EXPECT_EQ(StripRect().right, PaneRect().left);
+    const CRect rectButton = pBottom->GetButton(0)->GetScreenRect();
+    EXPECT_EQ(pBottom->GetToolBar(0)->GetSafeHwnd(), ::WindowFromPoint(rectButton.CenterPoint()))
+        << "the bottom pane's button is not under the slid-in pane";
 }
 
 TEST_F(AutoHideInputTest, ThePinHidesThePaneAndDocksItAgain)
