@@ -6,6 +6,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/PaneButtonPoint.h"
 #include "docking/tests/RealInput.h"
 #include "toolbars/tests/MouseInput.h"
 
@@ -54,21 +55,10 @@ protected:
     }
 
     CVrxPAutoHideDockBar* Strip(DWORD dwSide) { return frame.GetBarManager().AutoHideBarFor(dwSide, FALSE); }
-    CPoint PinPoint(const CVrxPDockingControlBar& pane) const
-    {
-        const CVrxPMiniFrameTitleButton* pPin = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin);
-        if (pPin == nullptr || pPin->hidden || !pane.IsWindowVisible())
-            return CPoint(-1, -1);
-        CRect rectWindow;
-        pane.GetWindowRect(&rectWindow);
-        CRect rect = pPin->GetRect();
-        rect.OffsetRect(rectWindow.TopLeft());
-        return rect.CenterPoint();
-    }
     // A click on the pin, with Ctrl held around it or not.
     void ClickPin(const CVrxPDockingControlBar& pane, bool bCtrl)
     {
-        const CPoint pin = PinPoint(pane);
+        const CPoint pin = CaptionButtonPoint(pane, CVrxPMiniFrameTitleButton::hitPin);
         ASSERT_NE(CPoint(-1, -1), pin);
         const std::vector<InputStep> steps = {
             {InputStep::move, pin}, {InputStep::press, pin}, {InputStep::release, pin}};

@@ -9,6 +9,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/PaneButtonPoint.h"
 #include "docking/tests/RealInput.h"
 
 #include <gtest/gtest.h>
@@ -71,18 +72,7 @@ protected:
         frame.GetWindowRect(&rect);
         return CPoint(rect.right - 60, rect.top + 200);
     }
-    // The middle of the pin on the pane's caption.
-    CPoint PinPoint() const
-    {
-        const CVrxPMiniFrameTitleButton* pPin = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin);
-        if (pPin == nullptr)
-            return CPoint(-1, -1);
-        CRect rectWindow;
-        pane.GetWindowRect(&rectWindow);
-        CRect rect = pPin->GetRect();
-        rect.OffsetRect(rectWindow.TopLeft());
-        return rect.CenterPoint();
-    }
+    CPoint PinPoint() const { return CaptionButtonPoint(pane, CVrxPMiniFrameTitleButton::hitPin); }
     CRect StripRect() const { return RectInClient(pStrip->GetSafeHwnd(), frame); }
     CRect PaneRect() const { return RectInClient(pane.GetSafeHwnd(), frame); }
     bool SlidIn() const { return pane.IsWindowVisible() && !pStrip->IsSliding(); }

@@ -12,7 +12,7 @@
 #include "docking/tests/StoredDockState.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/CVrxPTabbedControlBar.h"
-#include "panes/tests/AutoHideStripText.h"
+#include "panes/tests/AutoHideGroupText.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -61,21 +61,6 @@ struct Layout
         return delta.SwitchAutoHide(TRUE) && alpha.GetTabbedBar()->SwitchAutoHide(TRUE);
     }
     CVrxPAutoHideDockBar* Strip() { return frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE); }
-    // The panes of Alpha's tab group by title, the shown one starred.
-    std::string Tabs() const
-    {
-        CVrxPBaseTabbedBar* pTabbed = alpha.GetTabbedBar();
-        if (pTabbed == nullptr)
-            return "no group";
-        std::string text;
-        for (int i = 0; i < pTabbed->GetTabCount(); i++)
-        {
-            CString title;
-            pTabbed->GetTabBar(i)->GetWindowText(title);
-            text += (i > 0 ? " " : "") + std::string(title) + (i == pTabbed->GetActiveTab() ? "*" : "");
-        }
-        return text;
-    }
     ~Layout()
     {
         if (frame.GetSafeHwnd() != NULL)
@@ -155,7 +140,7 @@ TEST_F(AutoHideGroupLayoutTest, TheGroupsComeBackAfterARestartAndUnhideAsOneTabG
     }
 
     pStrip->UnhideGroup(pStrip->ToolBarOf(&second.gamma));
-    EXPECT_EQ("Alpha Beta* Gamma", second.Tabs()) << "one tab group, the active member shown";
+    EXPECT_EQ("Alpha Beta* Gamma", TabTitles(second.alpha)) << "one tab group, the active member shown";
     EXPECT_TRUE(second.delta.IsAutoHideMode()) << "a group of its own";
     EXPECT_EQ("Delta:fla", StripMembers(pStrip));
 }

@@ -10,11 +10,12 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/PaneButtonPoint.h"
 #include "docking/tests/RealInput.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
-#include "panes/tests/AutoHideStripText.h"
+#include "panes/tests/AutoHideGroupText.h"
 #include "toolbars/tests/MouseInput.h"
 
 #include <gtest/gtest.h>
@@ -61,22 +62,7 @@ protected:
     }
 
     CVrxPAutoHideDockBar* Strip() { return frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE); }
-    // The panes of the group's tabs by title, in tab order, the shown one
-    // starred.
-    std::string Tabs() const
-    {
-        CVrxPBaseTabbedBar* pTabbed = alpha.GetTabbedBar();
-        if (pTabbed == nullptr)
-            return "no group";
-        std::string text;
-        for (int i = 0; i < pTabbed->GetTabCount(); i++)
-        {
-            CString title;
-            pTabbed->GetTabBar(i)->GetWindowText(title);
-            text += (i > 0 ? " " : "") + std::string(title) + (i == pTabbed->GetActiveTab() ? "*" : "");
-        }
-        return text;
-    }
+
     DockingTestFrame frame;
     CVrxPDockingControlBar panes[4];
     CVrxPDockingControlBar& alpha = panes[0];
@@ -160,7 +146,7 @@ TEST_F(AutoHideGroupTest, AnyMemberLeavingBringsTheGroupBackAtItsPlace)
         CVrxPAutoHideDockBar* pStrip = Strip();
         pStrip->ToolBarOf(&panes[c.active])->SetActiveInGroup(TRUE);
         ASSERT_TRUE(panes[c.member].SwitchAutoHide(FALSE));
-        EXPECT_EQ(c.tabs, Tabs());
+        EXPECT_EQ(c.tabs, TabTitles(alpha));
         EXPECT_EQ(pGroup, alpha.GetTabbedBar()) << "the same group";
         for (CVrxPDockingControlBar* pPane : {&alpha, &beta, &gamma})
             EXPECT_FALSE(pPane->IsAutoHideMode());
@@ -181,7 +167,7 @@ TEST_F(AutoHideGroupTest, UnhidingEveryGroupOfAStrip)
     ASSERT_EQ("Delta:fla Alpha:f Beta:a Gamma:l", StripMembers(pStrip));
     pStrip->UnhideGroup(nullptr);
     EXPECT_EQ(0, pStrip->GetToolBarCount());
-    EXPECT_EQ("Alpha Beta* Gamma", Tabs());
+    EXPECT_EQ("Alpha Beta* Gamma", TabTitles(alpha));
     EXPECT_FALSE(delta.IsAutoHideMode());
     EXPECT_TRUE(delta.IsWindowVisible());
     EXPECT_EQ(nullptr, delta.GetTabbedBar()) << "a pane alone stays alone";
@@ -191,17 +177,7 @@ TEST_F(AutoHideGroupTest, UnhidingEveryGroupOfAStrip)
 // slides that pane in, and its own pin brings the group back.
 TEST_F(AutoHideGroupTest, ThePinsHideAndRestoreTheGroup)
 {
-    auto pinPoint = [](CVrxPDockingControlBar& pane) {
-        const CVrxPMiniFrameTitleButton* pPin = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin);
-        if (pPin == nullptr || pPin->hidden)
-            return CPoint(-1, -1);
-        CRect rectWindow;
-        pane.GetWindowRect(&rectWindow);
-        CRect rect = pPin->GetRect();
-        rect.OffsetRect(rectWindow.TopLeft());
-        return rect.CenterPoint();
-    };
-    const CPoint pin = pinPoint(*pGroup);
+    const CPoint pin = CaptionButtonPoint(*pGroup, CVrxPMiniFrameTitleButton::hitPin);
     ASSERT_NE(CPoint(-1, -1), pin);
     Play({{InputStep::move, pin}, {InputStep::press, pin}, {InputStep::release, pin}});
     ASSERT_TRUE(RunMessagesUntil([&] { return gamma.IsAutoHideMode() != FALSE; }, 5000)) << "the pin hid the group";
@@ -217,11 +193,11 @@ TEST_F(AutoHideGroupTest, ThePinsHideAndRestoreTheGroup)
         << "resting on Gamma's button slid Gamma in";
     EXPECT_FALSE(beta.IsWindowVisible());
 
-    const CPoint pinIn = pinPoint(gamma);
+    const CPoint pinIn = CaptionButtonPoint(gamma, CVrxPMiniFrameTitleButton::hitPin);
     ASSERT_NE(CPoint(-1, -1), pinIn);
     Play({{InputStep::move, pinIn}, {InputStep::press, pinIn}, {InputStep::release, pinIn}});
     ASSERT_TRUE(RunMessagesUntil([&] { return !alpha.IsAutoHideMode(); }, 5000)) << "Gamma's pin brought them back";
-    EXPECT_EQ("Alpha Beta Gamma*", Tabs());
+    EXPECT_EQ("Alpha Beta Gamma*", TabTitles(alpha));
     EXPECT_EQ(rectGroup, RectInClient(hGroup, frame));
 }
 } // namespace
