@@ -174,6 +174,9 @@ TEST_F(AutoHideInputTest, AFocusedPaneStaysWhenTheMouseLeaves)
 TEST_F(AutoHideInputTest, AMouseThatLeftTheButtonBeforeTheDelaySlidesNothingIn)
 {
     Play({{InputStep::move, AwayPoint()}, {InputStep::move, ButtonPoint()}, {InputStep::move, AwayPoint()}});
+    // Before the pane could have slid out again.
+    EXPECT_FALSE(pane.IsWindowVisible()) << "nothing slid in while the mouse crossed the button";
+    EXPECT_FALSE(pStrip->IsSliding());
     RunMessagesUntil([] { return false; }, 2 * CVrxPAutoHideDockBar::hoverDelay);
     EXPECT_FALSE(pane.IsWindowVisible());
     EXPECT_EQ(nullptr, pStrip->GetShownPane());
