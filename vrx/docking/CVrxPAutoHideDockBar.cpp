@@ -194,6 +194,30 @@ std::vector<CVrxPAutoHideToolBar*> CVrxPAutoHideDockBar::CollectGroup(CVrxPAutoH
     return group;
 }
 
+void CVrxPAutoHideDockBar::MendGroups()
+{
+    std::vector<CVrxPAutoHideToolBar*> toolBars;
+    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
+        toolBars.push_back(static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos)));
+    std::vector<BOOL> starts(toolBars.size() + 1, TRUE);
+    for (size_t i = 1; i < toolBars.size(); i++)
+        starts[i] = toolBars[i]->firstInGroup || toolBars[i - 1]->lastInGroup;
+    CVrxPAutoHideToolBar* pActive = nullptr;
+    for (size_t i = 0; i < toolBars.size(); i++)
+    {
+        CVrxPAutoHideToolBar* pToolBar = toolBars[i];
+        if (starts[i])
+            pActive = nullptr;
+        pToolBar->firstInGroup = starts[i];
+        pToolBar->lastInGroup = starts[i + 1];
+        const BOOL bActive = pActive == nullptr && (pToolBar->activeInGroup || pToolBar->lastInGroup);
+        if (bActive)
+            pActive = pToolBar;
+        pToolBar->CVrxPControlBar::SetActiveInGroup(bActive);
+    }
+    LayoutToolBars();
+}
+
 void CVrxPAutoHideDockBar::DeactivateGroupPeers(CVrxPAutoHideToolBar* pToolBar)
 {
     for (CVrxPAutoHideToolBar* pMember : CollectGroup(pToolBar))
@@ -318,6 +342,24 @@ CRect CVrxPAutoHideDockBar::FullPaneRect(CVrxPDockingControlBar* pPane) const
     pFrame->ScreenToClient(&rectStrip);
     CRect rectFrame;
     pFrame->GetClientRect(&rectFrame);
+    // The pane stays clear of the other strips, whose buttons it would hide.
+    for (HWND hChild = ::GetWindow(pFrame->GetSafeHwnd(), GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        const CVrxPAutoHideDockBar* pOther = dynamic_cast<CVrxPAutoHideDockBar*>(CWnd::FromHandlePermanent(hChild));
+        if (pOther == nullptr || pOther == this || (pOther->GetStyle() & WS_VISIBLE) == 0)
+            continue;
+        CRect rectOther;
+        pOther->GetWindowRect(&rectOther);
+        pFrame->ScreenToClient(&rectOther);
+        switch (pOther->m_dwSide)
+        {
+        case CBRS_ALIGN_TOP: rectFrame.top = std::max(rectFrame.top, rectOther.bottom); break;
+        case CBRS_ALIGN_LEFT: rectFrame.left = std::max(rectFrame.left, rectOther.right); break;
+        case CBRS_ALIGN_RIGHT: rectFrame.right = std::min(rectFrame.right, rectOther.left); break;
+        default: rectFrame.bottom = std::min(rectFrame.bottom, rectOther.top); break;
+        }
+    }
     CRect rect = rectStrip;
     const int nSize = pPane->GetHeight();
     switch (m_dwSide)

@@ -62,6 +62,11 @@ public:
     // The toolbar's group, from its member flagged first to the one flagged
     // last, in strip order; empty for a toolbar the strip does not hold.
     std::vector<CVrxPAutoHideToolBar*> CollectGroup(CVrxPAutoHideToolBar* pToolBar) const;
+    // Group flags from elsewhere (a stored layout) made whole: a toolbar
+    // starts a group when it is the strip's first, is flagged first, or
+    // follows one flagged last; each group has one active member, the first
+    // flagged one, else its last.
+    void MendGroups();
     // The panes of the toolbar's group leave auto-hide as one tab group:
     // the first member's panes on their own, the others as tabs beside the
     // first one's pane. Without a toolbar every group of the strip does.

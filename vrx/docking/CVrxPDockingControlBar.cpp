@@ -751,6 +751,9 @@ void CVrxPDockingControlBar::OnLButtonUp(UINT, CPoint point)
             if (pFrame == nullptr || pFrame->ConfirmBarClose(this))
                 ShowPane(FALSE);
         }
+        else if (nPressed == CVrxPMiniFrameTitleButton::hitPin && ::GetKeyState(VK_CONTROL) < 0 &&
+                 m_bAllowsAutoHideAll)
+            SwitchAutoHideAll();
         else if (nPressed == CVrxPMiniFrameTitleButton::hitPin)
             SwitchAutoHide(!m_bAutoHide);
         else if (nPressed == CVrxPMiniFrameTitleButton::hitMenu)

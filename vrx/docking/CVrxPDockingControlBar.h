@@ -113,6 +113,12 @@ public:
     // its recent place or its side.
     void LeaveAutoHide(CVrxPDockingControlBar* pDockNextTo);
     BOOL IsAutoHideMode() const { return m_bAutoHide; }
+    // What Ctrl with the pin does: an auto-hidden pane's strip brings back
+    // every group it holds; a docked pane hides with every shown pane of its
+    // slider that takes part.
+    void SwitchAutoHideAll();
+    BOOL AllowsAutoHideAll() const { return m_bAllowsAutoHideAll; }
+    void SetAllowsAutoHideAll(BOOL bAllow) { m_bAllowsAutoHideAll = bAllow; }
     CVrxPMiniFrameWnd* GetMiniFrame() const { return m_pMiniFrame; }
     // Shown or hidden, floating or docked; the frame lays out again.
     void ShowPane(BOOL bShow);
@@ -304,4 +310,5 @@ private:
     // The tab group the pane left to become a document or an auto-hidden
     // pane.
     HWND m_hRecentTabbedBar = NULL;
+    BOOL m_bAllowsAutoHideAll = TRUE;
 };

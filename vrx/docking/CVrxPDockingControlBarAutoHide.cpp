@@ -11,6 +11,8 @@
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 
+#include <vector>
+
 BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
 {
     if (bOn == m_bAutoHide)
@@ -44,6 +46,33 @@ BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
     if (CVrxPSlider* pSlider = GetDefaultSlider())
         pSlider->ShowPane(this, TRUE);
     return FALSE;
+}
+
+void CVrxPDockingControlBar::SwitchAutoHideAll()
+{
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
+    CWnd* pFrame = DockFrame();
+    if (pManager == nullptr || pFrame == nullptr || IsFloating())
+        return;
+    CVrxPAutoHideDockBar* pStrip = m_bAutoHide ? pManager->AutoHideBarFor(GetDockSide(), FALSE) : nullptr;
+    std::vector<CVrxPDockingControlBar*> panes;
+    if (CVrxPSlider* pSlider = m_bAutoHide ? nullptr : GetDefaultSlider())
+        pSlider->CollectPanes(panes);
+    // A closed pane stays closed. Taken before the frame stops drawing,
+    // which makes every window in it read as hidden.
+    std::vector<CVrxPDockingControlBar*> shown;
+    for (CVrxPDockingControlBar* pPane : panes)
+        if (pPane->AllowsAutoHideAll() && !pPane->IsAutoHideMode() && pPane->IsPaneVisible())
+            shown.push_back(pPane);
+    // One redraw for the whole change instead of one per pane.
+    pFrame->SetRedraw(FALSE);
+    if (pStrip != nullptr)
+        pStrip->UnhideGroup(nullptr);
+    for (CVrxPDockingControlBar* pPane : shown)
+        pPane->SwitchAutoHide(TRUE);
+    pFrame->SetRedraw(TRUE);
+    RelayoutFrame();
+    pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CVrxPDockingControlBar::LeaveAutoHide(CVrxPDockingControlBar* pDockNextTo)

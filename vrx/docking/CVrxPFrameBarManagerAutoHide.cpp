@@ -2,41 +2,63 @@
 
 #include "docking/CVrxPFrameBarManager.h"
 
+#include "docking/CVrxPAutoHideButton.h"
+#include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
+
+#include <algorithm>
+#include <vector>
 
 static_assert(CVrxPDockStateRecord::alignLeft == CBRS_ALIGN_LEFT && CVrxPDockStateRecord::alignTop == CBRS_ALIGN_TOP &&
                   CVrxPDockStateRecord::alignRight == CBRS_ALIGN_RIGHT &&
                   CVrxPDockStateRecord::alignBottom == CBRS_ALIGN_BOTTOM,
               "stored sides are the bar styles' sides");
 
-// One record per auto-hidden pane, in the bar list's order; a pane without
-// an id of its own could not be found again and is left out.
+// One record per auto-hidden pane, strip by strip in the order of their
+// buttons, so that the members of a group follow each other; each carries
+// its toolbar's group flags. A pane without an id of its own could not be
+// found again and is left out.
 void CVrxPFrameBarManager::StoreAutoHideRecords(CVrxPDockStateRecord& record)
 {
-    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
+    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
     {
-        CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(m_bars.GetNext(pos));
-        if (pPane == nullptr || pPane->GetSafeHwnd() == NULL || !pPane->IsAutoHideMode())
-            continue;
-        const int nId = pPane->GetDlgCtrlID();
-        if (nId == -1 || nId == 0)
-            continue;
-        CVrxPDockStateRecord::AutoHideRecord stored;
-        stored.id = nId;
-        stored.alignment = static_cast<int>(pPane->GetDockSide());
-        stored.visible = TRUE;
-        CRect rect;
-        pPane->GetWindowRect(&rect);
-        if (rect.IsRectEmpty())
-            rect = pPane->GetRecentDockedRect();
-        stored.rect = rect;
-        record.autoHide.push_back(stored);
+        const CVrxPAutoHideDockBar* pStrip = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
+        for (int i = 0; i < pStrip->GetToolBarCount(); i++)
+        {
+            const CVrxPAutoHideToolBar* pToolBar = pStrip->GetToolBar(i);
+            for (int j = 0; j < pToolBar->GetButtonCount(); j++)
+            {
+                CVrxPDockingControlBar* pPane = pToolBar->GetButton(j)->GetPane();
+                if (pPane == nullptr || pPane->GetSafeHwnd() == NULL || !pPane->IsAutoHideMode())
+                    continue;
+                const int nId = pPane->GetDlgCtrlID();
+                if (nId == -1 || nId == 0)
+                    continue;
+                CVrxPDockStateRecord::AutoHideRecord stored;
+                stored.id = nId;
+                stored.alignment = static_cast<int>(pPane->GetDockSide());
+                stored.visible = TRUE;
+                CRect rect;
+                pPane->GetWindowRect(&rect);
+                if (rect.IsRectEmpty())
+                    rect = pPane->GetRecentDockedRect();
+                stored.rect = rect;
+                stored.state[0] = pToolBar->firstInGroup;
+                stored.state[1] = pToolBar->lastInGroup;
+                stored.state[2] = pToolBar->activeInGroup;
+                record.autoHide.push_back(stored);
+            }
+        }
     }
 }
 
+// The panes hide in the order of their records; their toolbars then take
+// the stored group flags, mended where they make no whole groups.
 void CVrxPFrameBarManager::ApplyAutoHideRecords()
 {
+    std::vector<CVrxPAutoHideDockBar*> strips;
     for (INT_PTR i = 0; i < m_autoHideRecords.GetSize(); i++)
     {
         const AutoHideRecord& stored = *m_autoHideRecords[i];
@@ -47,7 +69,18 @@ void CVrxPFrameBarManager::ApplyAutoHideRecords()
             continue;
         if (pPane->IsFloating() || pPane->GetDockSide() != dwSide)
             pPane->DockAtFrameSide(dwSide, nullptr, 1, 0, -1, FALSE);
-        if (!pPane->IsFloating() && pPane->GetDockSide() == dwSide)
-            pPane->SwitchAutoHide(TRUE);
+        if (pPane->IsFloating() || pPane->GetDockSide() != dwSide || !pPane->SwitchAutoHide(TRUE))
+            continue;
+        CVrxPAutoHideDockBar* pStrip = AutoHideBarFor(dwSide, FALSE);
+        CVrxPAutoHideToolBar* pToolBar = pStrip != nullptr ? pStrip->ToolBarOf(pPane) : nullptr;
+        if (pToolBar == nullptr)
+            continue;
+        pToolBar->firstInGroup = stored.state[0] != 0;
+        pToolBar->lastInGroup = stored.state[1] != 0;
+        pToolBar->CVrxPControlBar::SetActiveInGroup(stored.state[2] != 0);
+        if (std::find(strips.begin(), strips.end(), pStrip) == strips.end())
+            strips.push_back(pStrip);
     }
+    for (CVrxPAutoHideDockBar* pStrip : strips)
+        pStrip->MendGroups();
 }

@@ -5,9 +5,11 @@
 
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/PaneButtonPoint.h"
 #include "docking/tests/RealInput.h"
 
 #include <gtest/gtest.h>
@@ -70,18 +72,7 @@ protected:
         frame.GetWindowRect(&rect);
         return CPoint(rect.right - 60, rect.top + 200);
     }
-    // The middle of the pin on the pane's caption.
-    CPoint PinPoint() const
-    {
-        const CVrxPMiniFrameTitleButton* pPin = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin);
-        if (pPin == nullptr)
-            return CPoint(-1, -1);
-        CRect rectWindow;
-        pane.GetWindowRect(&rectWindow);
-        CRect rect = pPin->GetRect();
-        rect.OffsetRect(rectWindow.TopLeft());
-        return rect.CenterPoint();
-    }
+    CPoint PinPoint() const { return CaptionButtonPoint(pane, CVrxPMiniFrameTitleButton::hitPin); }
     CRect StripRect() const { return RectInClient(pStrip->GetSafeHwnd(), frame); }
     CRect PaneRect() const { return RectInClient(pane.GetSafeHwnd(), frame); }
     bool SlidIn() const { return pane.IsWindowVisible() && !pStrip->IsSliding(); }
@@ -109,6 +100,26 @@ TEST_F(AutoHideInputTest, RestingOnTheButtonSlidesThePaneInBesideTheStrip)
     const CRect rectStrip = StripRect();
     EXPECT_EQ(CRect(rectStrip.right, rectStrip.top, rectStrip.right + 150, rectStrip.bottom), PaneRect())
         << "its left edge on the strip's right edge";
+}
+
+// With a pane hidden at the bottom too, the left pane slides in above the
+// bottom strip and leaves that pane's button to be seen and reached.
+TEST_F(AutoHideInputTest, ASlidInPaneLeavesTheOtherStripsButtonsClear)
+{
+    CVrxPDockingControlBar bottom;
+    ASSERT_TRUE(bottom.Create("Find", &frame, CSize(120, 120), TRUE, 32805,
+                              WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&bottom));
+    ASSERT_TRUE(bottom.SwitchAutoHide(TRUE));
+    CVrxPAutoHideDockBar* pBottom = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE);
+    ASSERT_NE(nullptr, pBottom);
+    ASSERT_TRUE(HoverIn());
+    const CRect rectBottom = RectInClient(pBottom->GetSafeHwnd(), frame);
+    EXPECT_EQ(rectBottom.top, PaneRect().bottom) << "down to the bottom strip";
+    EXPECT_EQ(StripRect().right, PaneRect().left);
+    const CRect rectButton = pBottom->GetButton(0)->GetScreenRect();
+    EXPECT_EQ(pBottom->GetToolBar(0)->GetSafeHwnd(), ::WindowFromPoint(rectButton.CenterPoint()))
+        << "the bottom pane's button is not under the slid-in pane";
 }
 
 TEST_F(AutoHideInputTest, ThePinHidesThePaneAndDocksItAgain)
@@ -163,6 +174,9 @@ TEST_F(AutoHideInputTest, AFocusedPaneStaysWhenTheMouseLeaves)
 TEST_F(AutoHideInputTest, AMouseThatLeftTheButtonBeforeTheDelaySlidesNothingIn)
 {
     Play({{InputStep::move, AwayPoint()}, {InputStep::move, ButtonPoint()}, {InputStep::move, AwayPoint()}});
+    // Before the pane could have slid out again.
+    EXPECT_FALSE(pane.IsWindowVisible()) << "nothing slid in while the mouse crossed the button";
+    EXPECT_FALSE(pStrip->IsSliding());
     RunMessagesUntil([] { return false; }, 2 * CVrxPAutoHideDockBar::hoverDelay);
     EXPECT_FALSE(pane.IsWindowVisible());
     EXPECT_EQ(nullptr, pStrip->GetShownPane());

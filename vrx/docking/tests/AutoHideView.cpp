@@ -1,13 +1,18 @@
 // Panes hidden at the left and bottom sides of a frame, their buttons
 // labelled; one slid in by resting the mouse on its button, in a virtual
-// desktop; the screen is kept while it is in.
+// desktop; the screen is kept while it is in. Then a tab group hidden as one
+// group of buttons.
 
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/RealInput.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPLibrary.h"
+#include "panes/CVrxPTabbedControlBar.h"
 
 namespace
 {
@@ -51,7 +56,9 @@ TEST(AutoHideView, APaneSlidInByHoveringItsButton)
     EXPECT_TRUE(tools.IsWindowVisible()) << "slid in";
     EXPECT_FALSE(pStrip->IsSliding());
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    ::Sleep(300);
+    // The desktop shows what the windows painted only while their messages
+    // run.
+    Harness::LetTheDesktopCatchUp();
     windriver::save_screen(Harness::Shot());
     EXPECT_TRUE(tools.IsWindowVisible()) << "the mouse on the button keeps it in";
     // The bottom strip's background, away from its button, read through its
@@ -65,6 +72,55 @@ TEST(AutoHideView, APaneSlidInByHoveringItsButton)
     const COLORREF colorBack = ::GetPixel(hDC, rectBottom.right - 5, rectBottom.CenterPoint().y);
     ::ReleaseDC(pBottom->GetSafeHwnd(), hDC);
     EXPECT_EQ(VrxPGlobals().colorBarFace, colorBack);
+    // The slid-in pane leaves the bottom strip's Output button in sight.
+    ASSERT_EQ(1, pBottom->GetToolBarCount());
+    const CRect rectButton = pBottom->GetButton(0)->GetScreenRect();
+    EXPECT_EQ(pBottom->GetToolBar(0)->GetSafeHwnd(), ::WindowFromPoint(rectButton.CenterPoint()));
+    frame.DestroyWindow();
+}
+
+// A tab group hidden at the bottom: its buttons one group on the strip,
+// the shown tab's labelled; a pane hidden alone at the left.
+TEST(AutoHideView, ATabGroupHiddenAsOneGroupOfButtons)
+{
+    VrxPStartLibrary();
+    DockingTestFrame frame;
+    ASSERT_TRUE(Harness::OpenFrame(frame, "Auto-hide group"));
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    CVrxPDockingControlBar output, find, calls, tools;
+    const struct
+    {
+        CVrxPDockingControlBar* pPane;
+        const char* title;
+        DWORD side;
+    } panes[] = {{&output, "Output", CBRS_ALIGN_BOTTOM},
+                 {&find, "Find Results", CBRS_ALIGN_BOTTOM},
+                 {&calls, "Call Stack", CBRS_ALIGN_BOTTOM},
+                 {&tools, "Tools", CBRS_ALIGN_LEFT}};
+    UINT nId = 1;
+    for (const auto& p : panes)
+    {
+        ASSERT_TRUE(p.pPane->Create(p.title, &frame, CSize(160, 160), TRUE, nId++, WS_CHILD | WS_VISIBLE | p.side,
+                                    32, 15));
+        p.pPane->SetTabbedBarClass(RUNTIME_CLASS(CVrxPTabbedControlBar));
+        ASSERT_TRUE(frame.PlaceBarDocked(p.pPane));
+    }
+    ASSERT_EQ(&find, find.JoinIntoTabs(&output, TRUE));
+    ASSERT_EQ(&calls, calls.JoinIntoTabs(&output, FALSE));
+    frame.ShowWindow(SW_SHOW);
+    Harness::LetTheDesktopCatchUp();
+    ASSERT_NE(nullptr, output.GetTabbedBar());
+    ASSERT_TRUE(output.GetTabbedBar()->SwitchAutoHide(TRUE));
+    ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
+    CVrxPAutoHideDockBar* pBottom = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE);
+    ASSERT_NE(nullptr, pBottom);
+    ASSERT_EQ(3, pBottom->GetToolBarCount());
+    EXPECT_TRUE(pBottom->GetToolBar(0)->firstInGroup);
+    EXPECT_TRUE(pBottom->GetToolBar(2)->lastInGroup);
+    EXPECT_TRUE(pBottom->ToolBarOf(&find)->activeInGroup) << "the tab that was shown";
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Harness::LetTheDesktopCatchUp();
+    windriver::save_screen(Harness::ShotNamed("_group"));
     frame.DestroyWindow();
 }
 } // namespace

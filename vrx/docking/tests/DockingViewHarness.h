@@ -22,6 +22,15 @@ public:
         return shot;
     }
 
+    // The picture's path with a suffix before its extension, for a
+    // program's further pictures.
+    static std::string ShotNamed(const char* lpszSuffix)
+    {
+        std::string shot = Shot();
+        shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), lpszSuffix);
+        return shot;
+    }
+
     // The desktop shows windows, and moves the active one up, a moment after
     // they are made or activated.
     static void LetTheDesktopCatchUp()

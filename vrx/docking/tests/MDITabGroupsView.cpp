@@ -28,13 +28,6 @@ std::vector<std::string> Labels(CVrxPTabWnd& tabs)
     return labels;
 }
 
-std::string ShotNamed(const char* suffix)
-{
-    std::string shot = Harness::Shot();
-    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), suffix);
-    return shot;
-}
-
 TEST(MDITabGroupsView, FourPluginWindowsAsTabsThenTwoGroupsSideBySide)
 {
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerVS2005));
@@ -58,7 +51,7 @@ TEST(MDITabGroupsView, FourPluginWindowsAsTabsThenTwoGroupsSideBySide)
     frame.SetForegroundWindow();
     Harness::LetTheDesktopCatchUp();
     EXPECT_EQ(titles, Labels(frame.GetClientArea().MainTabs()));
-    windriver::save_screen(ShotNamed("_tabs"));
+    windriver::save_screen(Harness::ShotNamed("_tabs"));
 
     CVrxPMainClientAreaWnd& client = frame.GetClientArea();
     client.EnableTabGroups(TRUE, client.Options());

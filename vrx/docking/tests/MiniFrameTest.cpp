@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -318,6 +319,48 @@ TEST_F(MiniFrameTest, ADropAtTheFrameEdgeDocksThere)
     EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), pFloating->GetDockSide());
     EXPECT_EQ(600, RectInClient(pFloating->GetSafeHwnd(), frame).right);
 }
+
+// Where in the drag Ctrl goes down: before the press, as the frame starts
+// moving, or once the cursor rests at the drop place.
+struct CtrlDropCase
+{
+    const char* name;
+    size_t nStepBefore;
+};
+
+class CtrlDropTest : public MiniFrameTest, public ::testing::WithParamInterface<CtrlDropCase>
+{
+};
+
+// Ctrl held at the release keeps the pane floating where the frame was
+// dragged, even at a frame edge that docks it without Ctrl; the drop place
+// shown goes as Ctrl goes down.
+TEST_P(CtrlDropTest, CtrlAtTheDropKeepsThePaneFloating)
+{
+    const CPoint grab = OnFrameCaption();
+    const CPoint to = ClientPoint(597, 100);
+    CRect moved = FrameRect();
+    moved.OffsetRect(to - grab);
+    // The release does not move the pointer.
+    const std::vector<InputStep> drag = {{InputStep::move, grab},
+                                         {InputStep::press, grab},
+                                         {InputStep::move, grab + CSize(10, 10)},
+                                         {InputStep::move, CPoint((grab.x + to.x) / 2, (grab.y + to.y) / 2)},
+                                         {InputStep::move, to},
+                                         {InputStep::rest, to},
+                                         {InputStep::rest, to},
+                                         {InputStep::release, to}};
+    PlayWatched(realinput::HoldingCtrl(drag, GetParam().nStepBefore));
+    EXPECT_TRUE(g_seen.bMoving);
+    ASSERT_TRUE(pFloating->IsFloating());
+    EXPECT_EQ(moved, FrameRect());
+    EXPECT_EQ(0, g_seen.nPendingMode) << "no drop place shown while Ctrl is held";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, CtrlDropTest,
+                         ::testing::Values(CtrlDropCase{"BeforeThePress", 1}, CtrlDropCase{"AsItMoves", 3},
+                                           CtrlDropCase{"AtTheEdge", 6}),
+                         [](const ::testing::TestParamInfo<CtrlDropCase>& info) { return std::string(info.param.name); });
 
 // Over a docked pane's caption the tracker shows a tab in that pane's shape
 // and the drop joins the pane's tabs.

@@ -115,6 +115,24 @@ inline void Play(const std::vector<InputStep>& steps)
     ::KillTimer(NULL, nTimer);
 }
 
+// Ctrl goes down before step nFrom and stays down until after the last
+// step. As a held key repeats, it goes down again before every later step:
+// Wine's X11 driver lets go of an injected Ctrl, with no key message, once
+// the pointer crosses into another window, and a drop would never see it
+// held. A step that must see Ctrl held must not move the pointer.
+inline std::vector<InputStep> HoldingCtrl(const std::vector<InputStep>& steps, size_t nFrom)
+{
+    std::vector<InputStep> held;
+    for (size_t i = 0; i < steps.size(); i++)
+    {
+        if (i >= nFrom)
+            held.push_back({InputStep::ctrlDown, steps[i].point});
+        held.push_back(steps[i]);
+    }
+    held.push_back({InputStep::ctrlUp, CPoint()});
+    return held;
+}
+
 // A point on a docking pane's caption, clear of its buttons.
 inline CPoint PointOnCaption(HWND hPane)
 {

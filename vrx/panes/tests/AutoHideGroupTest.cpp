@@ -10,10 +10,12 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/PaneButtonPoint.h"
 #include "docking/tests/RealInput.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
+#include "panes/tests/AutoHideGroupText.h"
 #include "toolbars/tests/MouseInput.h"
 
 #include <gtest/gtest.h>
@@ -60,37 +62,6 @@ protected:
     }
 
     CVrxPAutoHideDockBar* Strip() { return frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE); }
-    // The panes of the group's tabs by title, in tab order, the shown one
-    // starred.
-    std::string Tabs() const
-    {
-        CVrxPBaseTabbedBar* pTabbed = alpha.GetTabbedBar();
-        if (pTabbed == nullptr)
-            return "no group";
-        std::string text;
-        for (int i = 0; i < pTabbed->GetTabCount(); i++)
-        {
-            CString title;
-            pTabbed->GetTabBar(i)->GetWindowText(title);
-            text += (i > 0 ? " " : "") + std::string(title) + (i == pTabbed->GetActiveTab() ? "*" : "");
-        }
-        return text;
-    }
-    // Each toolbar of the strip: its pane's title, then f, l and a for its
-    // first, last and active group flags.
-    static std::string Members(CVrxPAutoHideDockBar* pStrip)
-    {
-        std::string text;
-        for (int i = 0; i < pStrip->GetToolBarCount(); i++)
-        {
-            CVrxPAutoHideToolBar* pToolBar = pStrip->GetToolBar(i);
-            CString title;
-            pToolBar->GetFirstPane()->GetWindowText(title);
-            text += (i > 0 ? " " : "") + std::string(title) + ":" + (pToolBar->firstInGroup ? "f" : "") +
-                    (pToolBar->lastInGroup ? "l" : "") + (pToolBar->activeInGroup ? "a" : "");
-        }
-        return text;
-    }
 
     DockingTestFrame frame;
     CVrxPDockingControlBar panes[4];
@@ -109,7 +80,7 @@ TEST_F(AutoHideGroupTest, EveryTabGetsAButtonAndTheButtonsFormOneGroup)
     ASSERT_TRUE(pGroup->SwitchAutoHide(TRUE));
     CVrxPAutoHideDockBar* pStrip = Strip();
     ASSERT_NE(nullptr, pStrip);
-    EXPECT_EQ("Alpha:f Beta:a Gamma:l", Members(pStrip)) << "tab order, the shown tab the active member";
+    EXPECT_EQ("Alpha:f Beta:a Gamma:l", StripMembers(pStrip)) << "tab order, the shown tab the active member";
     for (CVrxPDockingControlBar* pPane : {&alpha, &beta, &gamma})
     {
         EXPECT_TRUE(pPane->IsAutoHideMode());
@@ -141,7 +112,7 @@ TEST_F(AutoHideGroupTest, EachMemberSlidesInOnItsOwn)
     CVrxPAutoHideDockBar* pStrip = Strip();
     pStrip->ToolBarOf(&gamma)->ButtonOf(&gamma)->ShowPane(TRUE);
     ASSERT_TRUE(RunMessagesUntil([&] { return gamma.IsWindowVisible() && !pStrip->IsSliding(); }, 3000));
-    EXPECT_EQ("Alpha:f Beta: Gamma:la", Members(pStrip));
+    EXPECT_EQ("Alpha:f Beta: Gamma:la", StripMembers(pStrip));
     const CRect rectStrip = RectInClient(pStrip->GetSafeHwnd(), frame);
     EXPECT_EQ(CRect(rectStrip.left, rectStrip.top - rectGroup.Height(), rectStrip.right, rectStrip.top),
               RectInClient(gamma.GetSafeHwnd(), frame))
@@ -151,7 +122,7 @@ TEST_F(AutoHideGroupTest, EachMemberSlidesInOnItsOwn)
     ASSERT_TRUE(RunMessagesUntil([&] { return alpha.IsWindowVisible() && !pStrip->IsSliding(); }, 3000));
     EXPECT_FALSE(gamma.IsWindowVisible());
     EXPECT_EQ(&alpha, pStrip->GetShownPane());
-    EXPECT_EQ("Alpha:fa Beta: Gamma:l", Members(pStrip));
+    EXPECT_EQ("Alpha:fa Beta: Gamma:l", StripMembers(pStrip));
 }
 
 // Whichever member leaves auto-hide, the group comes back whole as the tabs
@@ -175,7 +146,7 @@ TEST_F(AutoHideGroupTest, AnyMemberLeavingBringsTheGroupBackAtItsPlace)
         CVrxPAutoHideDockBar* pStrip = Strip();
         pStrip->ToolBarOf(&panes[c.active])->SetActiveInGroup(TRUE);
         ASSERT_TRUE(panes[c.member].SwitchAutoHide(FALSE));
-        EXPECT_EQ(c.tabs, Tabs());
+        EXPECT_EQ(c.tabs, TabTitles(alpha));
         EXPECT_EQ(pGroup, alpha.GetTabbedBar()) << "the same group";
         for (CVrxPDockingControlBar* pPane : {&alpha, &beta, &gamma})
             EXPECT_FALSE(pPane->IsAutoHideMode());
@@ -193,10 +164,10 @@ TEST_F(AutoHideGroupTest, UnhidingEveryGroupOfAStrip)
     ASSERT_TRUE(delta.SwitchAutoHide(TRUE));
     ASSERT_TRUE(pGroup->SwitchAutoHide(TRUE));
     CVrxPAutoHideDockBar* pStrip = Strip();
-    ASSERT_EQ("Delta:fla Alpha:f Beta:a Gamma:l", Members(pStrip));
+    ASSERT_EQ("Delta:fla Alpha:f Beta:a Gamma:l", StripMembers(pStrip));
     pStrip->UnhideGroup(nullptr);
     EXPECT_EQ(0, pStrip->GetToolBarCount());
-    EXPECT_EQ("Alpha Beta* Gamma", Tabs());
+    EXPECT_EQ("Alpha Beta* Gamma", TabTitles(alpha));
     EXPECT_FALSE(delta.IsAutoHideMode());
     EXPECT_TRUE(delta.IsWindowVisible());
     EXPECT_EQ(nullptr, delta.GetTabbedBar()) << "a pane alone stays alone";
@@ -206,17 +177,7 @@ TEST_F(AutoHideGroupTest, UnhidingEveryGroupOfAStrip)
 // slides that pane in, and its own pin brings the group back.
 TEST_F(AutoHideGroupTest, ThePinsHideAndRestoreTheGroup)
 {
-    auto pinPoint = [](CVrxPDockingControlBar& pane) {
-        const CVrxPMiniFrameTitleButton* pPin = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin);
-        if (pPin == nullptr || pPin->hidden)
-            return CPoint(-1, -1);
-        CRect rectWindow;
-        pane.GetWindowRect(&rectWindow);
-        CRect rect = pPin->GetRect();
-        rect.OffsetRect(rectWindow.TopLeft());
-        return rect.CenterPoint();
-    };
-    const CPoint pin = pinPoint(*pGroup);
+    const CPoint pin = CaptionButtonPoint(*pGroup, CVrxPMiniFrameTitleButton::hitPin);
     ASSERT_NE(CPoint(-1, -1), pin);
     Play({{InputStep::move, pin}, {InputStep::press, pin}, {InputStep::release, pin}});
     ASSERT_TRUE(RunMessagesUntil([&] { return gamma.IsAutoHideMode() != FALSE; }, 5000)) << "the pin hid the group";
@@ -232,11 +193,11 @@ TEST_F(AutoHideGroupTest, ThePinsHideAndRestoreTheGroup)
         << "resting on Gamma's button slid Gamma in";
     EXPECT_FALSE(beta.IsWindowVisible());
 
-    const CPoint pinIn = pinPoint(gamma);
+    const CPoint pinIn = CaptionButtonPoint(gamma, CVrxPMiniFrameTitleButton::hitPin);
     ASSERT_NE(CPoint(-1, -1), pinIn);
     Play({{InputStep::move, pinIn}, {InputStep::press, pinIn}, {InputStep::release, pinIn}});
     ASSERT_TRUE(RunMessagesUntil([&] { return !alpha.IsAutoHideMode(); }, 5000)) << "Gamma's pin brought them back";
-    EXPECT_EQ("Alpha Beta Gamma*", Tabs());
+    EXPECT_EQ("Alpha Beta Gamma*", TabTitles(alpha));
     EXPECT_EQ(rectGroup, RectInClient(hGroup, frame));
 }
 } // namespace
