@@ -6,9 +6,8 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/tests/DockingViewHarness.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
-
-#include <vector>
 
 namespace
 {
@@ -20,13 +19,7 @@ using realinput::InputStep;
 void Idle(DockingTestFrame& frame)
 {
     Harness::LetTheDesktopCatchUp();
-    std::vector<HWND> floating;
-    const CObList& frames = frame.GetBarManager().GetMiniFrames();
-    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
-        if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
-            floating.push_back(pFloating->GetSafeHwnd());
-    for (HWND hWnd : floating)
-        ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+    SendIdleToFloatingFrames(frame.GetBarManager());
     Harness::LetTheDesktopCatchUp();
 }
 
@@ -36,24 +29,12 @@ struct Panes
 
     bool Create(DockingTestFrame& frame)
     {
-        const struct
-        {
-            CVrxPDockingControlBar* pPane;
-            const char* title;
-            DWORD side;
-        } panes[] = {{&output, "Output", CBRS_ALIGN_BOTTOM},
-                     {&properties, "Properties", CBRS_ALIGN_RIGHT},
-                     {&tools, "Tools", CBRS_ALIGN_LEFT}};
-        UINT nId = 1;
-        for (const auto& p : panes)
-        {
-            if (!p.pPane->Create(p.title, &frame, CSize(170, 170), TRUE, nId++, WS_CHILD | WS_VISIBLE | p.side, 0x20,
-                                 0xF))
+        const PaneToDock panes[] = {{&output, "Output", 1, CBRS_ALIGN_BOTTOM, CSize(170, 170)},
+                                    {&properties, "Properties", 2, CBRS_ALIGN_RIGHT, CSize(170, 170)},
+                                    {&tools, "Tools", 3, CBRS_ALIGN_LEFT, CSize(170, 170)}};
+        for (const PaneToDock& pane : panes)
+            if (!CreateDockedPane(frame, pane, CBRS_ALIGN_ANY))
                 return false;
-            p.pPane->EnableDocking(CBRS_ALIGN_ANY);
-            if (!frame.PlaceBarDocked(p.pPane))
-                return false;
-        }
         return true;
     }
 };

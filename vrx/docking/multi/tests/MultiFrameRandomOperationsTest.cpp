@@ -8,6 +8,7 @@
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -43,66 +44,21 @@ struct Panes
         {
             auto pane = std::make_unique<CVrxPDockingControlBar>();
             const CString title = CString("Pane ") + CString(static_cast<char>('A' + i));
-            if (!pane->Create(title, &frame, CSize(120, 100), TRUE, kFirstId + static_cast<UINT>(i),
-                              WS_CHILD | WS_VISIBLE | kSides[i % 4], 0x20, 0xF))
-                return false;
-            pane->EnableDocking(CBRS_ALIGN_ANY);
-            if (!frame.PlaceBarDocked(pane.get()))
+            const PaneToDock toDock{pane.get(), title, kFirstId + static_cast<UINT>(i), kSides[i % 4], CSize(120, 100)};
+            if (!CreateDockedPane(frame, toDock, CBRS_ALIGN_ANY))
                 return false;
             panes.push_back(std::move(pane));
         }
         return true;
     }
-    ~Panes()
-    {
-        if (frame.GetSafeHwnd() != NULL)
-            frame.DestroyWindow();
-    }
+    ~Panes() { DestroyIfOpen(frame); }
 };
-
-CRect WindowRect(const CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(&rect);
-    return rect;
-}
 
 int ClientTop(const CWnd& wnd)
 {
     CPoint origin(0, 0);
     wnd.ClientToScreen(&origin);
     return origin.y;
-}
-
-// A multi-pane frame's shown panes and sliders cover its client area once.
-void CheckTiled(const CVrxPMultiMiniFrameWnd& frame, std::ostringstream& fault)
-{
-    CRect client;
-    frame.GetClientRect(&client);
-    frame.ClientToScreen(&client);
-    std::vector<CRect> parts;
-    for (CVrxPDockingControlBar* pPane : frame.GetPanes())
-        if (pPane->IsWindowVisible())
-            parts.push_back(WindowRect(*pPane));
-    for (CVrxPSlider* pSlider : frame.GetContainerManager().GetSliders())
-        if (pSlider->IsWindowVisible())
-            parts.push_back(WindowRect(*pSlider));
-    long area = 0;
-    for (size_t i = 0; i < parts.size(); i++)
-    {
-        CRect inside;
-        if (!inside.IntersectRect(&parts[i], &client) || inside != parts[i])
-            fault << "a part lies outside its frame's client area; ";
-        area += parts[i].Width() * parts[i].Height();
-        for (size_t j = i + 1; j < parts.size(); j++)
-        {
-            CRect overlap;
-            if (overlap.IntersectRect(&parts[i], &parts[j]))
-                fault << "two parts of a frame overlap; ";
-        }
-    }
-    if (area != client.Width() * client.Height())
-        fault << "the parts cover " << area << " of " << client.Width() * client.Height() << "; ";
 }
 
 // What is wrong with the panes and the floating frames, empty when nothing
@@ -165,7 +121,7 @@ std::string CheckInvariants(Panes& layout)
             if (pPane->GetMiniFrame() != pMulti)
                 fault << "a multi-pane frame lists pane " << pPane->GetDlgCtrlID() << " floating elsewhere; ";
         if (pMulti->IsWindowVisible())
-            CheckTiled(*pMulti, fault);
+            fault << TilingFault(*pMulti);
     }
     return fault.str();
 }
@@ -266,14 +222,7 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
                 break;
             }
             }
-            // What the application's idle time sends its floating frames.
-            std::vector<HWND> floating;
-            const CObList& frames = layout.frame.GetBarManager().GetMiniFrames();
-            for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
-                if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
-                    floating.push_back(pFloating->GetSafeHwnd());
-            for (HWND hWnd : floating)
-                ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+            SendIdleToFloatingFrames(layout.frame.GetBarManager());
             const std::string fault = CheckInvariants(layout);
             ASSERT_EQ("", fault) << "seed " << seed << ", step " << nStep << ": pane " << pane.GetDlgCtrlID() << " "
                                  << what.str();

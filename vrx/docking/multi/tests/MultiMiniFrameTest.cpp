@@ -12,6 +12,7 @@
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
 #include "docking/tests/StoredDockState.h"
 #include "toolbars/tests/MouseInput.h"
@@ -45,24 +46,12 @@ struct Layout
     {
         if (!frame.CreateWithClient(700, 500))
             return false;
-        const struct
-        {
-            CVrxPDockingControlBar* pPane;
-            const char* title;
-            UINT id;
-            DWORD side;
-        } panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT},
-                     {&find, "Find", findId, CBRS_ALIGN_BOTTOM},
-                     {&log, "Log", logId, CBRS_ALIGN_BOTTOM}};
-        for (const auto& p : panes)
-        {
-            if (!p.pPane->Create(p.title, &frame, CSize(140, 140), TRUE, p.id, WS_CHILD | WS_VISIBLE | p.side, 0x20,
-                                 0xF))
+        const PaneToDock panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT, CSize(140, 140)},
+                                    {&find, "Find", findId, CBRS_ALIGN_BOTTOM, CSize(140, 140)},
+                                    {&log, "Log", logId, CBRS_ALIGN_BOTTOM, CSize(140, 140)}};
+        for (const PaneToDock& pane : panes)
+            if (!CreateDockedPane(frame, pane, CBRS_ALIGN_ANY))
                 return false;
-            p.pPane->EnableDocking(CBRS_ALIGN_ANY);
-            if (!frame.PlaceBarDocked(p.pPane))
-                return false;
-        }
         return true;
     }
     // Tools with Find below it and Log at its right, in one floating frame.
@@ -79,53 +68,12 @@ struct Layout
     // The same in front of the frame brought to the front, idle time having
     // passed; null on failure.
     CVrxPMultiMiniFrameWnd* FloatThreeInFront();
-    ~Layout()
-    {
-        if (frame.GetSafeHwnd() != NULL)
-            frame.DestroyWindow();
-    }
+    ~Layout() { DestroyIfOpen(frame); }
 };
 
-CRect WindowRect(const CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(&rect);
-    return rect;
-}
-
-CRect ClientOnScreen(const CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetClientRect(&rect);
-    wnd.ClientToScreen(&rect);
-    return rect;
-}
-
-// Panes and sliders lie inside the client area, none over another, and
-// together they cover it.
 void ExpectTiled(const CVrxPMultiMiniFrameWnd& frame)
 {
-    const CRect client = ClientOnScreen(frame);
-    std::vector<CRect> parts;
-    for (CVrxPDockingControlBar* pPane : frame.GetPanes())
-        if (pPane->IsWindowVisible())
-            parts.push_back(WindowRect(*pPane));
-    for (CVrxPSlider* pSlider : frame.GetContainerManager().GetSliders())
-        if (pSlider->IsWindowVisible())
-            parts.push_back(WindowRect(*pSlider));
-    long area = 0;
-    for (size_t i = 0; i < parts.size(); i++)
-    {
-        CRect inside;
-        EXPECT_TRUE(inside.IntersectRect(&parts[i], &client) && inside == parts[i]) << "part " << i;
-        area += parts[i].Width() * parts[i].Height();
-        for (size_t j = i + 1; j < parts.size(); j++)
-        {
-            CRect overlap;
-            EXPECT_FALSE(overlap.IntersectRect(&parts[i], &parts[j])) << "parts " << i << " and " << j;
-        }
-    }
-    EXPECT_EQ(client.Width() * client.Height(), area);
+    EXPECT_EQ("", TilingFault(frame));
 }
 
 // What the application's idle time sends its floating frames: each comes
@@ -134,13 +82,7 @@ void Idle(DockingTestFrame& frame)
 {
     // The owner's pending activation comes first.
     LetTheInputArrive();
-    std::vector<HWND> floating;
-    const CObList& frames = frame.GetBarManager().GetMiniFrames();
-    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
-        if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
-            floating.push_back(pFloating->GetSafeHwnd());
-    for (HWND hWnd : floating)
-        ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+    SendIdleToFloatingFrames(frame.GetBarManager());
     LetTheInputArrive();
 }
 
