@@ -473,7 +473,13 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         CRect rectFloating;
         if (bFloating)
             pTarget->GetMiniFrame()->GetWindowRect(&rectFloating);
-        if (bFloating ? !pTabbed->FloatPane(rectFloating) : !pTarget->YieldPlaceTo(pTabbed))
+        // In a frame of several panes the group takes the target's place.
+        CVrxPMultiMiniFrameWnd* pMulti =
+            bFloating ? dynamic_cast<CVrxPMultiMiniFrameWnd*>(pTarget->GetMiniFrame()) : nullptr;
+        const BOOL bPlaced = pMulti != nullptr ? pMulti->TakeTabGroupFor(pTarget, pTabbed)
+                             : bFloating       ? pTabbed->FloatPane(rectFloating)
+                                               : pTarget->YieldPlaceTo(pTabbed);
+        if (!bPlaced)
         {
             pTabbed->DestroyWindow();
             return nullptr;

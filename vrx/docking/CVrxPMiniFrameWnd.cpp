@@ -37,6 +37,7 @@ BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CMiniFrameWnd)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
     ON_WM_SETTINGCHANGE()
+    ON_WM_SETFOCUS()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
@@ -434,6 +435,17 @@ void CVrxPMiniFrameWnd::KeepAboveOwner()
             SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             return;
         }
+}
+
+// The frame being worked in comes up with the floating frame that took the
+// focus, which stays above it.
+void CVrxPMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
+{
+    CMiniFrameWnd::OnSetFocus(pOldWnd);
+    if (ownerFrame == NULL || !::IsWindow(ownerFrame))
+        return;
+    ::SetWindowPos(ownerFrame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    KeepAboveOwner();
 }
 
 void CVrxPMiniFrameWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)

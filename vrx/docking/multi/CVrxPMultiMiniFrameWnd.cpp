@@ -72,6 +72,18 @@ BOOL CVrxPMultiMiniFrameWnd::DockPaneBeside(CVrxPDockingControlBar* pPane, CVrxP
     return TRUE;
 }
 
+BOOL CVrxPMultiMiniFrameWnd::DockPaneByStep(const DockStep& step)
+{
+    if (!DockPaneBeside(step.pPane, step.pBeside, step.dwSide))
+        return FALSE;
+    BOOL bFirst = FALSE;
+    if (CVrxPBarContainer* pNode = m_manager.FindContainer(step.pPane, bFirst))
+        pNode->SetFirstShare(step.nShare);
+    if (step.bHidden)
+        step.pPane->ShowPane(FALSE);
+    return TRUE;
+}
+
 BOOL CVrxPMultiMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen)
 {
     CString caption;
@@ -213,24 +225,44 @@ void CVrxPMultiMiniFrameWnd::ReleaseHostedBar()
         ShowWindow(SW_HIDE);
 }
 
-CVrxPDockingControlBar* CVrxPMultiMiniFrameWnd::FirstShownPane(const CVrxPBarContainer* pNode, BOOL bFirst)
+CVrxPDockingControlBar* CVrxPMultiMiniFrameWnd::FirstPaneOf(const CVrxPBarContainer* pNode, BOOL bFirst,
+                                                             BOOL bShownOnly)
 {
     CVrxPDockingControlBar* pPane = pNode->GetPane(bFirst);
     if (pPane != nullptr)
-        return pPane->GetSafeHwnd() != NULL && (pPane->GetStyle() & WS_VISIBLE) != 0 ? pPane : nullptr;
+        return pPane->GetSafeHwnd() != NULL && (!bShownOnly || (pPane->GetStyle() & WS_VISIBLE) != 0) ? pPane
+                                                                                                      : nullptr;
     const CVrxPBarContainer* pChild = pNode->GetChild(bFirst);
     if (pChild == nullptr)
         return nullptr;
-    CVrxPDockingControlBar* pFound = FirstShownPane(pChild, TRUE);
-    return pFound != nullptr ? pFound : FirstShownPane(pChild, FALSE);
+    CVrxPDockingControlBar* pFound = FirstPaneOf(pChild, TRUE, bShownOnly);
+    return pFound != nullptr ? pFound : FirstPaneOf(pChild, FALSE, bShownOnly);
 }
 
+// A side stands for itself by its first shown pane, else by its first.
+CVrxPDockingControlBar* CVrxPMultiMiniFrameWnd::LeadOf(const CVrxPBarContainer* pNode, BOOL bFirst)
+{
+    CVrxPDockingControlBar* pShown = FirstPaneOf(pNode, bFirst, TRUE);
+    return pShown != nullptr ? pShown : FirstPaneOf(pNode, bFirst, FALSE);
+}
+
+// The side whose lead stands for the node docks first; the other docks
+// beside it.
 void CVrxPMultiMiniFrameWnd::AppendDockSteps(const CVrxPBarContainer* pNode, std::vector<DockStep>& order)
 {
-    CVrxPDockingControlBar* pFirst = FirstShownPane(pNode, TRUE);
-    CVrxPDockingControlBar* pSecond = FirstShownPane(pNode, FALSE);
+    CVrxPDockingControlBar* pFirst = LeadOf(pNode, TRUE);
+    CVrxPDockingControlBar* pSecond = LeadOf(pNode, FALSE);
     if (pFirst != nullptr && pSecond != nullptr)
-        order.push_back({pSecond, pFirst, pNode->IsSplitAlongY() ? DWORD(CBRS_ALIGN_BOTTOM) : DWORD(CBRS_ALIGN_RIGHT)});
+    {
+        const BOOL bFirstLeads = FirstPaneOf(pNode, TRUE, TRUE) != nullptr || FirstPaneOf(pNode, FALSE, TRUE) == nullptr;
+        const BOOL bStacked = pNode->IsSplitAlongY();
+        DockStep step{bFirstLeads ? pSecond : pFirst, bFirstLeads ? pFirst : pSecond,
+                      bFirstLeads ? (bStacked ? DWORD(CBRS_ALIGN_BOTTOM) : DWORD(CBRS_ALIGN_RIGHT))
+                                  : (bStacked ? DWORD(CBRS_ALIGN_TOP) : DWORD(CBRS_ALIGN_LEFT))};
+        step.nShare = pNode->FirstShare();
+        step.bHidden = (step.pPane->GetStyle() & WS_VISIBLE) == 0;
+        order.push_back(step);
+    }
     for (BOOL bFirst : {TRUE, FALSE})
         if (const CVrxPBarContainer* pChild = pNode->GetChild(bFirst))
             AppendDockSteps(pChild, order);
@@ -242,9 +274,9 @@ std::vector<CVrxPMiniFrameWnd::DockStep> CVrxPMultiMiniFrameWnd::DockingOrder() 
     const CVrxPBarContainer* pRoot = m_manager.GetRootContainer();
     if (pRoot == nullptr)
         return order;
-    CVrxPDockingControlBar* pLead = FirstShownPane(pRoot, TRUE);
+    CVrxPDockingControlBar* pLead = FirstPaneOf(pRoot, TRUE, TRUE);
     if (pLead == nullptr)
-        pLead = FirstShownPane(pRoot, FALSE);
+        pLead = FirstPaneOf(pRoot, FALSE, TRUE);
     if (pLead == nullptr)
         return order;
     order.push_back({pLead, nullptr, 0});

@@ -1,7 +1,8 @@
-// Random pane operations (dock, float, join a floating pane's frame, dock a
-// whole frame back or at a side, hide, show, resize, switch the shared-frame
-// style) with the floating frames' invariants checked after each one, and
-// the layout stored and restored at the end.
+// Random pane operations (dock, float, join a floating pane's frame alone or
+// with its whole frame, dock a whole frame back or at a side, hide, show,
+// resize, switch the shared-frame style) with the floating frames'
+// invariants checked after each one, and the layout stored and restored at
+// the end.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -161,7 +162,7 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
         {
             CVrxPDockingControlBar& pane = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
             CVrxPDockingControlBar& other = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
-            const int nOperation = pick(0, 8);
+            const int nOperation = pick(0, 9);
             std::ostringstream what;
             switch (nOperation)
             {
@@ -213,6 +214,17 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
                 what << "switch the shared-frame style";
                 pane.SetBarStyle(pane.GetBarStyle() ^ CVrxPDockingControlBar::styleSharesFloatingFrame);
                 break;
+            case 8:
+            {
+                CVrxPMultiMiniFrameWnd::JoinPlan plan;
+                plan.pTarget = &other;
+                plan.dwSide = kSides[pick(0, 3)];
+                what << "join its whole frame to pane " << other.GetDlgCtrlID() << "'s at side " << plan.dwSide;
+                CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
+                if (pMiniFrame != nullptr && other.IsFloating() && other.GetMiniFrame() != pMiniFrame)
+                    CVrxPMultiMiniFrameWnd::JoinGroup(pMiniFrame->DockingOrder(), plan);
+                break;
+            }
             default:
             {
                 const int cx = pick(300, 800);
