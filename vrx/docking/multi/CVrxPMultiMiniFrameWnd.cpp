@@ -121,7 +121,9 @@ CVrxPMultiMiniFrameWnd* CVrxPMultiMiniFrameWnd::CreateFromRecord(
         pFrame->DestroyWindow();
         return nullptr;
     }
-    for (CVrxPDockingControlBar* pPane : placed)
+    // The panes the tree holds float in the frame; those that went into a
+    // rebuilt tab group float with it.
+    for (CVrxPDockingControlBar* pPane : pFrame->GetPanes())
     {
         BindPane(pPane, pFrame);
         pPane->ShowWindow(SW_SHOW);

@@ -801,3 +801,44 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAPanesCaptionInAFrameJoinsItsTabs)
     EXPECT_EQ(1, layout.frame.GetBarManager().GetMiniFrames().GetCount());
     ExpectTiled(*pFrame);
 }
+
+// A frame holding a tab group comes back from the stored layout with the
+// group in the same place, holding the same tabs.
+TEST_F(MultiMiniFrameTest, AFrameWithATabGroupComesBackFromTheStoredLayout)
+{
+    CRect rectFrame, rectGroup, rectTools;
+    {
+        Layout first;
+        ASSERT_TRUE(first.Open());
+        first.frame.SetForegroundWindow();
+        CVrxPMultiMiniFrameWnd* pFrame = FloatToolsAndFindBesideLog(first);
+        ASSERT_NE(nullptr, pFrame);
+        CVrxPBaseTabbedBar* pGroup = DropLogOnFindsCaption(first);
+        ASSERT_NE(nullptr, pGroup);
+        ASSERT_EQ(pFrame, pGroup->GetMiniFrame());
+        rectFrame = WindowRect(*pFrame);
+        rectGroup = WindowRect(*pGroup);
+        rectTools = WindowRect(first.tools);
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+    }
+    Layout second;
+    ASSERT_TRUE(second.Open());
+    CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(second.tools.GetMiniFrame());
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPBaseTabbedBar* pGroup = second.find.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup) << "Find came back in a tab group";
+    EXPECT_EQ(pGroup, second.log.GetTabbedBar());
+    EXPECT_EQ(2, pGroup->GetTabCount());
+    EXPECT_EQ(pFrame, pGroup->GetMiniFrame());
+    EXPECT_EQ(pFrame, pGroup->GetParent());
+    EXPECT_EQ(nullptr, second.find.GetMiniFrame()) << "a tab floats with its group, not by itself";
+    EXPECT_EQ(2u, pFrame->GetPanes().size());
+    EXPECT_EQ(rectFrame, WindowRect(*pFrame));
+    EXPECT_EQ(rectGroup, WindowRect(*pGroup));
+    EXPECT_EQ(rectTools, WindowRect(second.tools));
+    EXPECT_EQ(1, manager.GetMiniFrames().GetCount());
+    ExpectTiled(*pFrame);
+}
