@@ -416,6 +416,15 @@ CVrxPBaseTabbedBar* CVrxPDockingControlBar::GetTabbedBar() const
     return pTabbed != nullptr && pTabbed->GetTabWindow() == pTabWindow ? pTabbed : nullptr;
 }
 
+void CVrxPDockingControlBar::LeaveTabGroup()
+{
+    if (CVrxPBaseTabbedBar* pGroup = GetTabbedBar())
+    {
+        pGroup->RemoveTabOf(this);
+        SetCaptionShown(TRUE);
+    }
+}
+
 CVrxPBaseTabbedBar* CVrxPDockingControlBar::CreateTabbedBar()
 {
     if (m_pTabbedBarClass == nullptr || m_hWnd == NULL)
@@ -463,6 +472,7 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         pTabbed = pTarget->GetTabbedBar();
     if (pTabbed == this || (pTabbed != nullptr && pTabbed == GetTabbedBar()))
         return nullptr;
+    LeaveTabGroup();
     if (pTabbed == nullptr)
     {
         pTabbed = pTarget->CreateTabbedBar();
@@ -499,6 +509,9 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         GetDockHistory().dockedEntry.Forget();
     pTabbed->RequestHostLayout(NULL);
     RelayoutFrame();
+    // A frame of several panes shows the group, captioned by its active tab.
+    if (CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pTabbed->GetMiniFrame()))
+        pMulti->ShowHostedBar(pTabbed, (pTabbed->GetStyle() & WS_VISIBLE) != 0);
     return this;
 }
 
@@ -813,6 +826,7 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
         }
     }
     ResetCaptionButtonStates();
+    LeaveTabGroup();
     m_pDockFrame = DockFrame();
     if (m_bDocked)
     {

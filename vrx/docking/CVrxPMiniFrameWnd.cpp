@@ -350,6 +350,7 @@ void CVrxPMiniFrameWnd::FitClientTo(CSize size)
 
 void CVrxPMiniFrameWnd::AdoptPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameWnd* pFrame)
 {
+    pPane->LeaveTabGroup();
     if (pPane->IsFloating())
         pPane->LeaveFloatingFrame();
     else if (pPane->IsDocked())

@@ -106,10 +106,12 @@ CVrxPMultiMiniFrameWnd* CVrxPMultiMiniFrameWnd::CreateFromRecord(
         CVrxPDockingControlBar* pPane = findPane(nId);
         return pPane != nullptr && !pPane->IsAutoHidden() && pPane->CanFloat() ? pPane : nullptr;
     };
-    // The frame is made only once a pane of the record is there to fill it.
+    // The frame is made only once a pane of the record, or the first tab of
+    // a tab group of it, is there to fill it.
     if (std::none_of(record.manager->panes.begin(), record.manager->panes.end(),
                      [&floatable](const CVrxPDockStateRecord::PaneEntry& entry) {
-                         return floatable(entry.id) != nullptr;
+                         return floatable(entry.id == CVrxPDockStateRecord::tabbedPaneId ? entry.firstTabId
+                                                                                        : entry.id) != nullptr;
                      }))
         return nullptr;
     CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
@@ -371,7 +373,10 @@ LRESULT CVrxPMultiMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
     for (CVrxPDockingControlBar* pPane : GetPanes())
         if (hFocus != NULL && (hFocus == pPane->GetSafeHwnd() || ::IsChild(pPane->GetSafeHwnd(), hFocus)))
             m_hLastActivePane = pPane->GetSafeHwnd();
-    if (IsWindowVisible() && VisiblePanes() != m_laidOut)
+    // A tab group's title follows its active tab.
+    CString caption;
+    GetWindowText(caption);
+    if (IsWindowVisible() && (VisiblePanes() != m_laidOut || caption != GetCaptionText()))
         PanesChanged();
     return lResult;
 }

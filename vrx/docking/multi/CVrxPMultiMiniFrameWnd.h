@@ -98,7 +98,7 @@ protected:
     // The pane that had the focus last gets it back, else the first shown.
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     // A pane shown or hidden by itself since the last layout gets its room
-    // or gives it up, and the caption follows.
+    // or gives it up, and the caption follows, as it follows a pane's title.
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 

@@ -1,13 +1,14 @@
 // Random pane operations (dock, float, join a floating pane's frame alone or
-// with its whole frame, dock a whole frame back or at a side, hide, show,
-// resize, switch the shared-frame style) with the floating frames'
-// invariants checked after each one, and the layout stored and restored at
-// the end.
+// with its whole frame or into its tabs, dock a whole frame back or at a
+// side, hide, show, resize, switch the shared-frame style) with the floating
+// frames' invariants checked after each one, and the layout stored and
+// restored at the end.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 
@@ -68,7 +69,21 @@ std::string CheckInvariants(Panes& layout)
 {
     std::ostringstream fault;
     const CObList& frames = layout.frame.GetBarManager().GetMiniFrames();
-    for (const auto& pane : layout.panes)
+    // A pane in a tab group docks and floats as the group: the group is
+    // checked in its place.
+    std::vector<CVrxPDockingControlBar*> units;
+    for (const auto& tab : layout.panes)
+    {
+        CVrxPBaseTabbedBar* pGroup = tab->GetTabbedBar();
+        if (pGroup != nullptr && (tab->GetMiniFrame() != nullptr || tab->IsDocked()))
+            fault << "pane " << tab->GetDlgCtrlID() << " floats or docks apart from its tab group; ";
+        if (pGroup == nullptr && !tab->IsCaptionShown())
+            fault << "pane " << tab->GetDlgCtrlID() << " outside tab groups keeps its caption hidden; ";
+        CVrxPDockingControlBar* pUnit = pGroup != nullptr ? pGroup : tab.get();
+        if (std::find(units.begin(), units.end(), pUnit) == units.end())
+            units.push_back(pUnit);
+    }
+    for (CVrxPDockingControlBar* pane : units)
     {
         const int nId = pane->GetDlgCtrlID();
         if (pane->IsFloating() == pane->IsDocked())
@@ -91,7 +106,7 @@ std::string CheckInvariants(Panes& layout)
         if (pMulti == nullptr)
             continue;
         const std::vector<CVrxPDockingControlBar*> held = pMulti->GetPanes();
-        if (std::count(held.begin(), held.end(), pane.get()) != 1)
+        if (std::count(held.begin(), held.end(), pane) != 1)
             fault << "pane " << nId << " is not listed once in its multi-pane frame; ";
     }
     for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
@@ -132,8 +147,11 @@ std::map<std::set<int>, CRect> FloatingGroups(const Panes& layout)
 {
     std::map<CVrxPMiniFrameWnd*, std::set<int>> members;
     for (const auto& pane : layout.panes)
-        if (CVrxPMiniFrameWnd* pMiniFrame = pane->GetMiniFrame())
+    {
+        const CVrxPBaseTabbedBar* pGroup = pane->GetTabbedBar();
+        if (CVrxPMiniFrameWnd* pMiniFrame = pGroup != nullptr ? pGroup->GetMiniFrame() : pane->GetMiniFrame())
             members[pMiniFrame].insert(pane->GetDlgCtrlID());
+    }
     std::map<std::set<int>, CRect> groups;
     for (const auto& member : members)
         groups[member.second] = WindowRect(*member.first);
@@ -162,7 +180,7 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
         {
             CVrxPDockingControlBar& pane = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
             CVrxPDockingControlBar& other = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
-            const int nOperation = pick(0, 9);
+            const int nOperation = pick(0, 10);
             std::ostringstream what;
             switch (nOperation)
             {
@@ -223,6 +241,16 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
                 CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
                 if (pMiniFrame != nullptr && other.IsFloating() && other.GetMiniFrame() != pMiniFrame)
                     CVrxPMultiMiniFrameWnd::JoinGroup(pMiniFrame->DockingOrder(), plan);
+                break;
+            }
+            case 9:
+            {
+                CVrxPMultiMiniFrameWnd::JoinPlan plan;
+                plan.pTarget = &other;
+                plan.bTabs = TRUE;
+                what << "join pane " << other.GetDlgCtrlID() << "'s tabs";
+                if (other.IsFloating())
+                    CVrxPMultiMiniFrameWnd::ApplyJoin(&pane, plan);
                 break;
             }
             default:
