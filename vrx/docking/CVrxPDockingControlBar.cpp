@@ -416,6 +416,15 @@ CVrxPBaseTabbedBar* CVrxPDockingControlBar::GetTabbedBar() const
     return pTabbed != nullptr && pTabbed->GetTabWindow() == pTabWindow ? pTabbed : nullptr;
 }
 
+void CVrxPDockingControlBar::LeaveTabGroup()
+{
+    if (CVrxPBaseTabbedBar* pGroup = GetTabbedBar())
+    {
+        pGroup->RemoveTabOf(this);
+        SetCaptionShown(TRUE);
+    }
+}
+
 CVrxPBaseTabbedBar* CVrxPDockingControlBar::CreateTabbedBar()
 {
     if (m_pTabbedBarClass == nullptr || m_hWnd == NULL)
@@ -463,6 +472,7 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         pTabbed = pTarget->GetTabbedBar();
     if (pTabbed == this || (pTabbed != nullptr && pTabbed == GetTabbedBar()))
         return nullptr;
+    LeaveTabGroup();
     if (pTabbed == nullptr)
     {
         pTabbed = pTarget->CreateTabbedBar();
@@ -473,7 +483,13 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         CRect rectFloating;
         if (bFloating)
             pTarget->GetMiniFrame()->GetWindowRect(&rectFloating);
-        if (bFloating ? !pTabbed->FloatPane(rectFloating) : !pTarget->YieldPlaceTo(pTabbed))
+        // In a frame of several panes the group takes the target's place.
+        CVrxPMultiMiniFrameWnd* pMulti =
+            bFloating ? dynamic_cast<CVrxPMultiMiniFrameWnd*>(pTarget->GetMiniFrame()) : nullptr;
+        const BOOL bPlaced = pMulti != nullptr ? pMulti->TakeTabGroupFor(pTarget, pTabbed)
+                             : bFloating       ? pTabbed->FloatPane(rectFloating)
+                                               : pTarget->YieldPlaceTo(pTabbed);
+        if (!bPlaced)
         {
             pTabbed->DestroyWindow();
             return nullptr;
@@ -493,6 +509,9 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         GetDockHistory().dockedEntry.Forget();
     pTabbed->RequestHostLayout(NULL);
     RelayoutFrame();
+    // A frame of several panes shows the group, captioned by its active tab.
+    if (CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pTabbed->GetMiniFrame()))
+        pMulti->ShowHostedBar(pTabbed, (pTabbed->GetStyle() & WS_VISIBLE) != 0);
     return this;
 }
 
@@ -810,6 +829,7 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
         }
     }
     ResetCaptionButtonStates();
+    LeaveTabGroup();
     m_pDockFrame = DockFrame();
     if (m_bDocked)
     {

@@ -181,6 +181,9 @@ public:
     BOOL YieldPlaceTo(CVrxPDockingControlBar* pOther);
     // The tabbed pane this pane is a tab of, or null.
     CVrxPBaseTabbedBar* GetTabbedBar() const;
+    // A tab leaves its group, which would go on showing it, and shows its
+    // own caption again; nothing for a pane in no group.
+    void LeaveTabGroup();
     // The tab group the pane goes back to when it leaves auto-hide.
     void RememberRecentTabbedBar(CVrxPBaseTabbedBar* pTabbed);
 

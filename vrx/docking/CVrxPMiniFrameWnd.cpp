@@ -37,6 +37,7 @@ BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CMiniFrameWnd)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
     ON_WM_SETTINGCHANGE()
+    ON_WM_SETFOCUS()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
@@ -349,6 +350,7 @@ void CVrxPMiniFrameWnd::FitClientTo(CSize size)
 
 void CVrxPMiniFrameWnd::AdoptPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameWnd* pFrame)
 {
+    pPane->LeaveTabGroup();
     if (pPane->IsFloating())
         pPane->LeaveFloatingFrame();
     else if (pPane->IsDocked())
@@ -434,6 +436,17 @@ void CVrxPMiniFrameWnd::KeepAboveOwner()
             SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             return;
         }
+}
+
+// The frame being worked in comes up with the floating frame that took the
+// focus, which stays above it.
+void CVrxPMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
+{
+    CMiniFrameWnd::OnSetFocus(pOldWnd);
+    if (ownerFrame == NULL || !::IsWindow(ownerFrame))
+        return;
+    ::SetWindowPos(ownerFrame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    KeepAboveOwner();
 }
 
 void CVrxPMiniFrameWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)

@@ -62,17 +62,23 @@ public:
     // One step of docking the frame's panes as a group: pPane docks beside
     // pBeside at dwSide (a CBRS_ALIGN_ bit), the first, without pBeside,
     // where the drop says.
+    // nShare is the thousandths of their split that the left or upper side
+    // held in this frame (0: as the docking makes it); a hidden pane docks
+    // with the others and stays hidden.
     struct DockStep
     {
         CVrxPDockingControlBar* pPane;
         CVrxPDockingControlBar* pBeside;
         DWORD dwSide;
+        int nShare = 0;
+        BOOL bHidden = FALSE;
     };
-    // The shown panes in the order they dock, each beside one docked before
-    // it, so that they keep their arrangement; the first one plans the drop.
+    // The panes in the order they dock, each beside one docked before it,
+    // so that they keep their arrangement; the first one, shown, plans the
+    // drop.
     virtual std::vector<DockStep> DockingOrder() const;
-    // The shown panes dock at the frame's side as they lie in this frame,
-    // which goes with its last pane. FALSE when the first could not dock.
+    // The panes dock at the frame's side as they lie in this frame, which
+    // goes with its last pane. FALSE when the first could not dock.
     BOOL DockGroupAtSide(DWORD dwSide);
     CVrxPControlBar* HostedControlBar() const { return m_pBar; }
     // The pane or the control bar.
@@ -233,6 +239,8 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    // The owner frame comes to the top without being activated.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
 

@@ -1,6 +1,7 @@
 // Moving a floating frame by its caption. The frame follows the cursor; for
 // a pane the drop place under the cursor (a frame edge, beside a docked
-// pane, into a pane's tabs, or a marker of the guide in marker style) is
+// pane, into a pane's tabs, beside a pane of another floating frame, which
+// then holds them all, or a marker of the guide in marker style) is
 // shown by the drag tracker and taken at the release; a control bar docks
 // when its frame has rested over a dock bar long enough. Ctrl held keeps
 // the frame floating.
@@ -12,6 +13,8 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/containers/CVrxPBarContainer.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
@@ -295,7 +298,12 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
     }
     int nMode = 0;
     CVrxPMultiMiniFrameWnd::JoinPlan join;
-    if (pPane == HostedBar() && CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join))
+    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join) && join.bTabs)
+    {
+        m_tracker.PreviewTarget(join.rect);
+        nMode = 2;
+    }
+    else if (join.pTarget != nullptr)
     {
         m_tracker.TrackOutline(join.rect, TRUE);
         nMode = 1;
@@ -344,11 +352,11 @@ void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
     }
     CVrxPDockingControlBar* pPane = order.front().pPane;
     CVrxPMultiMiniFrameWnd::JoinPlan join;
-    if (order.size() == 1 && CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join))
+    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join))
     {
         LeaveDragMode();
-        // Joining takes the pane out of this frame, which goes.
-        CVrxPMultiMiniFrameWnd::ApplyJoin(pPane, join);
+        // Joining takes the panes out of this frame, which goes.
+        CVrxPMultiMiniFrameWnd::JoinGroup(order, join);
         return;
     }
     CVrxPSmartDockingGuide* pGuide = DragGuide();
@@ -369,8 +377,16 @@ void CVrxPMiniFrameWnd::DockFollowers(const std::vector<DockStep>& order, CVrxPD
         const DockStep& step = order[i];
         if (pTabTarget != nullptr)
             step.pPane->JoinIntoTabs(pTabTarget, FALSE);
-        else if (step.pBeside->IsDocked())
-            step.pPane->DockBesidePane(step.pBeside, step.dwSide);
+        else if (!step.pBeside->IsDocked() || !step.pPane->DockBesidePane(step.pBeside, step.dwSide))
+            continue;
+        else if (CVrxPSlider* pSite = step.pPane->GetDefaultSlider())
+        {
+            BOOL bFirst = FALSE;
+            if (CVrxPBarContainer* pNode = pSite->FindContainer(step.pPane, bFirst))
+                pNode->SetFirstShare(step.nShare);
+        }
+        if (step.bHidden)
+            step.pPane->ShowPane(FALSE);
     }
 }
 

@@ -86,6 +86,12 @@ public:
     void DetachIfUnused();
     void ReleaseUnusedNodes();
     void StorePercentages();
+    // The first side's part of what both sides hold along the split, in
+    // thousandths; 0 while a side does not show.
+    int FirstShare() const;
+    // The inner slider moves so that the first side holds that part, as
+    // far as the sides' minimum sizes let it.
+    void SetFirstShare(int nPerMille);
     // The node's part of its manager's record: a tabbed pane made at run
     // time is written as an empty side (the group is named in the pane
     // lists instead).

@@ -403,3 +403,32 @@ void CVrxPBarContainer::StorePercentages()
         }
     }
 }
+
+int CVrxPBarContainer::FirstShare() const
+{
+    if (IsFirstSideEmpty(FALSE) || IsSecondSideEmpty(FALSE))
+        return 0;
+    // A hidden side comes back with the share it stored.
+    if (IsFirstSideEmpty(TRUE) || IsSecondSideEmpty(TRUE))
+        return StoredShare(TRUE) * 10;
+    const SplitAxis axis{IsSplitAlongY()};
+    const int nFirst = axis.Extent(SideRect(TRUE));
+    const int nBoth = nFirst + axis.Extent(SideRect(FALSE));
+    return nBoth > 0 ? nFirst * 1000 / nBoth : 0;
+}
+
+void CVrxPBarContainer::SetFirstShare(int nPerMille)
+{
+    // The default slider holds the whole site, not a split.
+    if (m_pSlider == nullptr || m_pSlider->IsDefault() || nPerMille <= 0 || nPerMille >= 1000 ||
+        IsFirstSideEmpty(TRUE) || IsSecondSideEmpty(TRUE))
+        return;
+    const SplitAxis axis{IsSplitAlongY()};
+    const int nFirst = axis.Extent(SideRect(TRUE));
+    const int nBoth = nFirst + axis.Extent(SideRect(FALSE));
+    const int nDistance = (nBoth * nPerMille + 500) / 1000 - nFirst;
+    if (nDistance != 0)
+        m_pSlider->MoveSlider(axis.alongY ? CSize(0, nDistance) : CSize(nDistance, 0));
+    else
+        StorePercentages();
+}

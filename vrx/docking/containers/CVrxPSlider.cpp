@@ -292,6 +292,12 @@ void CVrxPSlider::MoveSlider(CSize offset)
         rect.OffsetRect(nDistance, 0);
     RequestHostLayout(NULL);
     PositionBar(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE, NULL);
+    // A side that hides and shows again comes back with the share the
+    // slider gave it.
+    CVrxPBarContainer* pRoot = m_pContainerManager != nullptr ? m_pContainerManager->GetRootContainer() : nullptr;
+    if (!m_bDefaultSlider && pRoot != nullptr)
+        if (CVrxPBarContainer* pNode = pRoot->FindNode(this, CVrxPBarContainer::bySlider))
+            pNode->StorePercentages();
 }
 
 BOOL CVrxPSlider::AddPane(CVrxPDockingControlBar* pBar)

@@ -72,6 +72,18 @@ BOOL CVrxPMultiMiniFrameWnd::DockPaneBeside(CVrxPDockingControlBar* pPane, CVrxP
     return TRUE;
 }
 
+BOOL CVrxPMultiMiniFrameWnd::DockPaneByStep(const DockStep& step)
+{
+    if (!DockPaneBeside(step.pPane, step.pBeside, step.dwSide))
+        return FALSE;
+    BOOL bFirst = FALSE;
+    if (CVrxPBarContainer* pNode = m_manager.FindContainer(step.pPane, bFirst))
+        pNode->SetFirstShare(step.nShare);
+    if (step.bHidden)
+        step.pPane->ShowPane(FALSE);
+    return TRUE;
+}
+
 BOOL CVrxPMultiMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen)
 {
     CString caption;
@@ -94,10 +106,12 @@ CVrxPMultiMiniFrameWnd* CVrxPMultiMiniFrameWnd::CreateFromRecord(
         CVrxPDockingControlBar* pPane = findPane(nId);
         return pPane != nullptr && !pPane->IsAutoHidden() && pPane->CanFloat() ? pPane : nullptr;
     };
-    // The frame is made only once a pane of the record is there to fill it.
+    // The frame is made only once a pane of the record, or the first tab of
+    // a tab group of it, is there to fill it.
     if (std::none_of(record.manager->panes.begin(), record.manager->panes.end(),
                      [&floatable](const CVrxPDockStateRecord::PaneEntry& entry) {
-                         return floatable(entry.id) != nullptr;
+                         return floatable(entry.id == CVrxPDockStateRecord::tabbedPaneId ? entry.firstTabId
+                                                                                        : entry.id) != nullptr;
                      }))
         return nullptr;
     CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
@@ -109,7 +123,9 @@ CVrxPMultiMiniFrameWnd* CVrxPMultiMiniFrameWnd::CreateFromRecord(
         pFrame->DestroyWindow();
         return nullptr;
     }
-    for (CVrxPDockingControlBar* pPane : placed)
+    // The panes the tree holds float in the frame; those that went into a
+    // rebuilt tab group float with it.
+    for (CVrxPDockingControlBar* pPane : pFrame->GetPanes())
     {
         BindPane(pPane, pFrame);
         pPane->ShowWindow(SW_SHOW);
@@ -213,24 +229,44 @@ void CVrxPMultiMiniFrameWnd::ReleaseHostedBar()
         ShowWindow(SW_HIDE);
 }
 
-CVrxPDockingControlBar* CVrxPMultiMiniFrameWnd::FirstShownPane(const CVrxPBarContainer* pNode, BOOL bFirst)
+CVrxPDockingControlBar* CVrxPMultiMiniFrameWnd::FirstPaneOf(const CVrxPBarContainer* pNode, BOOL bFirst,
+                                                             BOOL bShownOnly)
 {
     CVrxPDockingControlBar* pPane = pNode->GetPane(bFirst);
     if (pPane != nullptr)
-        return pPane->GetSafeHwnd() != NULL && (pPane->GetStyle() & WS_VISIBLE) != 0 ? pPane : nullptr;
+        return pPane->GetSafeHwnd() != NULL && (!bShownOnly || (pPane->GetStyle() & WS_VISIBLE) != 0) ? pPane
+                                                                                                      : nullptr;
     const CVrxPBarContainer* pChild = pNode->GetChild(bFirst);
     if (pChild == nullptr)
         return nullptr;
-    CVrxPDockingControlBar* pFound = FirstShownPane(pChild, TRUE);
-    return pFound != nullptr ? pFound : FirstShownPane(pChild, FALSE);
+    CVrxPDockingControlBar* pFound = FirstPaneOf(pChild, TRUE, bShownOnly);
+    return pFound != nullptr ? pFound : FirstPaneOf(pChild, FALSE, bShownOnly);
 }
 
+// A side stands for itself by its first shown pane, else by its first.
+CVrxPDockingControlBar* CVrxPMultiMiniFrameWnd::LeadOf(const CVrxPBarContainer* pNode, BOOL bFirst)
+{
+    CVrxPDockingControlBar* pShown = FirstPaneOf(pNode, bFirst, TRUE);
+    return pShown != nullptr ? pShown : FirstPaneOf(pNode, bFirst, FALSE);
+}
+
+// The side whose lead stands for the node docks first; the other docks
+// beside it.
 void CVrxPMultiMiniFrameWnd::AppendDockSteps(const CVrxPBarContainer* pNode, std::vector<DockStep>& order)
 {
-    CVrxPDockingControlBar* pFirst = FirstShownPane(pNode, TRUE);
-    CVrxPDockingControlBar* pSecond = FirstShownPane(pNode, FALSE);
+    CVrxPDockingControlBar* pFirst = LeadOf(pNode, TRUE);
+    CVrxPDockingControlBar* pSecond = LeadOf(pNode, FALSE);
     if (pFirst != nullptr && pSecond != nullptr)
-        order.push_back({pSecond, pFirst, pNode->IsSplitAlongY() ? DWORD(CBRS_ALIGN_BOTTOM) : DWORD(CBRS_ALIGN_RIGHT)});
+    {
+        const BOOL bFirstLeads = FirstPaneOf(pNode, TRUE, TRUE) != nullptr || FirstPaneOf(pNode, FALSE, TRUE) == nullptr;
+        const BOOL bStacked = pNode->IsSplitAlongY();
+        DockStep step{bFirstLeads ? pSecond : pFirst, bFirstLeads ? pFirst : pSecond,
+                      bFirstLeads ? (bStacked ? DWORD(CBRS_ALIGN_BOTTOM) : DWORD(CBRS_ALIGN_RIGHT))
+                                  : (bStacked ? DWORD(CBRS_ALIGN_TOP) : DWORD(CBRS_ALIGN_LEFT))};
+        step.nShare = pNode->FirstShare();
+        step.bHidden = (step.pPane->GetStyle() & WS_VISIBLE) == 0;
+        order.push_back(step);
+    }
     for (BOOL bFirst : {TRUE, FALSE})
         if (const CVrxPBarContainer* pChild = pNode->GetChild(bFirst))
             AppendDockSteps(pChild, order);
@@ -242,9 +278,9 @@ std::vector<CVrxPMiniFrameWnd::DockStep> CVrxPMultiMiniFrameWnd::DockingOrder() 
     const CVrxPBarContainer* pRoot = m_manager.GetRootContainer();
     if (pRoot == nullptr)
         return order;
-    CVrxPDockingControlBar* pLead = FirstShownPane(pRoot, TRUE);
+    CVrxPDockingControlBar* pLead = FirstPaneOf(pRoot, TRUE, TRUE);
     if (pLead == nullptr)
-        pLead = FirstShownPane(pRoot, FALSE);
+        pLead = FirstPaneOf(pRoot, FALSE, TRUE);
     if (pLead == nullptr)
         return order;
     order.push_back({pLead, nullptr, 0});
@@ -337,7 +373,10 @@ LRESULT CVrxPMultiMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
     for (CVrxPDockingControlBar* pPane : GetPanes())
         if (hFocus != NULL && (hFocus == pPane->GetSafeHwnd() || ::IsChild(pPane->GetSafeHwnd(), hFocus)))
             m_hLastActivePane = pPane->GetSafeHwnd();
-    if (IsWindowVisible() && VisiblePanes() != m_laidOut)
+    // A tab group's title follows its active tab.
+    CString caption;
+    GetWindowText(caption);
+    if (IsWindowVisible() && (VisiblePanes() != m_laidOut || caption != GetCaptionText()))
         PanesChanged();
     return lResult;
 }

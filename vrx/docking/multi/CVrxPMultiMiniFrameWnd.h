@@ -2,8 +2,9 @@
 
 // A floating frame that holds several docking panes, shared among them by a
 // container tree with sliders between them, as a dock site shares a side of
-// its frame. A pane dropped on a floating pane's body (not its caption)
-// joins that pane's frame beside it. While several panes show, each draws
+// its frame. A pane, or a frame of several, dropped on a floating pane's
+// body joins that pane's frame beside it; dropped on the own caption of a
+// pane of such a frame it joins that pane's tabs. While several panes show, each draws
 // its own caption and buttons and the frame's caption is empty; a pane
 // dragged by its caption leaves for a frame of its own, one closed by its
 // button hides alone, and one that docks again leaves the tree. With one
@@ -26,6 +27,9 @@ public:
         CVrxPDockingControlBar* pTarget = nullptr;
         DWORD dwSide = 0;
         CRect rect;
+        // Dropped on the target's own caption: into its tabs, rect the
+        // target's.
+        BOOL bTabs = FALSE;
     };
     // FALSE when no other floating frame of pPane's frame shows a pane
     // under the point in its client area, or Ctrl is held.
@@ -33,6 +37,10 @@ public:
     // pPane joins the target's frame; a one-pane frame becomes a multi-pane
     // frame at its place first. FALSE when nothing changed.
     static BOOL ApplyJoin(CVrxPDockingControlBar* pPane, const JoinPlan& plan);
+    // A frame's panes, in their docking order, join the target's frame as
+    // they lay in theirs, its hidden panes staying hidden. FALSE when the
+    // first could not join.
+    static BOOL JoinGroup(const std::vector<DockStep>& order, const JoinPlan& plan);
 
     // The frame at rectScreen with its first pane, which leaves the place
     // it was at. FALSE on failure (the object has deleted itself then).
@@ -43,6 +51,12 @@ public:
     // side given by a CBRS_ALIGN_ bit. FALSE when pExisting is not in the
     // frame or pPane already is.
     BOOL DockPaneBeside(CVrxPDockingControlBar* pPane, CVrxPDockingControlBar* pExisting, DWORD dwAlignment);
+    // The step's pane joins the frame beside its pBeside, the split keeping
+    // the step's share.
+    BOOL DockPaneByStep(const DockStep& step);
+    // pGroup, a tab group made for pPane, takes pPane's place in the tree
+    // before pPane becomes its tab. FALSE when pPane is not in the frame.
+    BOOL TakeTabGroupFor(CVrxPDockingControlBar* pPane, CVrxPDockingControlBar* pGroup);
     // A frame made again from its stored entry with the panes findPane
     // gives, shown when it was; null, with no pane moved, when none of them
     // is found.
@@ -64,8 +78,9 @@ public:
     void ReleaseHostedBar() override;
     // Every pane docks where it was docked last.
     void DockToRecentPlace() override;
-    // Top down through the tree: a node's second side docks beside its
-    // first before the sides split further, as the tree split them.
+    // Top down through the tree: a node's one side docks beside the other
+    // before the sides split further, as the tree split them, each split
+    // keeping its share.
     std::vector<DockStep> DockingOrder() const override;
     // The one visible pane's title; empty while several show their own.
     CString GetCaptionText() const override;
@@ -83,7 +98,7 @@ protected:
     // The pane that had the focus last gets it back, else the first shown.
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     // A pane shown or hidden by itself since the last layout gets its room
-    // or gives it up, and the caption follows.
+    // or gives it up, and the caption follows, as it follows a pane's title.
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
@@ -101,8 +116,9 @@ private:
     void RestoreSliderPlaces(const CVrxPDockStateRecord::ContainerRecord& record);
     // The visible panes, in the tree's order.
     std::vector<CVrxPDockingControlBar*> VisiblePanes() const;
-    // The first shown pane of a node's side, or null.
-    static CVrxPDockingControlBar* FirstShownPane(const CVrxPBarContainer* pNode, BOOL bFirst);
+    // The first pane (shown, with bShownOnly) of a node's side, or null.
+    static CVrxPDockingControlBar* FirstPaneOf(const CVrxPBarContainer* pNode, BOOL bFirst, BOOL bShownOnly);
+    static CVrxPDockingControlBar* LeadOf(const CVrxPBarContainer* pNode, BOOL bFirst);
     static void AppendDockSteps(const CVrxPBarContainer* pNode, std::vector<DockStep>& order);
 
     // Storing the tree lets its unused nodes go.

@@ -1,5 +1,5 @@
-// A dragged floating pane dropped on another floating pane's body joins that
-// pane's frame.
+// A dragged floating pane, or a floating frame of several, dropped on another
+// floating pane's body joins that pane's frame.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
@@ -35,6 +35,14 @@ BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoin
             return FALSE;
         CRect rectTarget;
         pTarget->GetWindowRect(&rectTarget);
+        plan.pTarget = pTarget;
+        plan.bTabs = pTarget->ClassifyDockPoint(pointScreen, -1) == 3;
+        if (plan.bTabs)
+        {
+            plan.dwSide = 0;
+            plan.rect = rectTarget;
+            return TRUE;
+        }
         // The pane goes to the target's side nearest the point: the first
         // edge band that reaches it as the bands widen.
         const int nReach = std::min(rectTarget.Width(), rectTarget.Height()) / 2 + 1;
@@ -47,7 +55,6 @@ BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoin
             return FALSE;
         const BOOL bAcross = dwSide == CBRS_ALIGN_LEFT || dwSide == CBRS_ALIGN_RIGHT;
         CRect rectRest = rectTarget;
-        plan.pTarget = pTarget;
         plan.dwSide = dwSide;
         plan.rect = CVrxPDockingUtils::CutSide(rectRest, dwSide,
                                                (bAcross ? rectTarget.Width() : rectTarget.Height()) / 2);
@@ -61,6 +68,8 @@ BOOL CVrxPMultiMiniFrameWnd::ApplyJoin(CVrxPDockingControlBar* pPane, const Join
     CVrxPMiniFrameWnd* pTargetFrame = plan.pTarget != nullptr ? plan.pTarget->GetMiniFrame() : nullptr;
     if (pPane == nullptr || pTargetFrame == nullptr || pTargetFrame == pPane->GetMiniFrame())
         return FALSE;
+    if (plan.bTabs)
+        return pPane->JoinIntoTabs(plan.pTarget, TRUE) != nullptr;
     CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pTargetFrame);
     if (pMulti == nullptr)
     {
@@ -71,4 +80,39 @@ BOOL CVrxPMultiMiniFrameWnd::ApplyJoin(CVrxPDockingControlBar* pPane, const Join
             return FALSE;
     }
     return pMulti->DockPaneBeside(pPane, plan.pTarget, plan.dwSide);
+}
+
+BOOL CVrxPMultiMiniFrameWnd::JoinGroup(const std::vector<DockStep>& order, const JoinPlan& plan)
+{
+    if (order.empty() || !ApplyJoin(order.front().pPane, plan))
+        return FALSE;
+    if (plan.bTabs)
+    {
+        for (size_t i = 1; i < order.size(); i++)
+            if (order[i].pPane->JoinIntoTabs(plan.pTarget, FALSE) != nullptr && order[i].bHidden)
+                order[i].pPane->ShowPane(FALSE);
+        return TRUE;
+    }
+    CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(plan.pTarget->GetMiniFrame());
+    for (size_t i = 1; pMulti != nullptr && i < order.size(); i++)
+        pMulti->DockPaneByStep(order[i]);
+    return TRUE;
+}
+
+BOOL CVrxPMultiMiniFrameWnd::TakeTabGroupFor(CVrxPDockingControlBar* pPane, CVrxPDockingControlBar* pGroup)
+{
+    if (pGroup == nullptr || !m_manager.IsListed(pPane) || m_manager.IsListed(pGroup))
+        return FALSE;
+    CRect rect;
+    pPane->GetWindowRect(&rect);
+    ScreenToClient(&rect);
+    pGroup->SetParent(this);
+    pGroup->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!m_manager.ReplacePane(pPane, pGroup))
+        return FALSE;
+    BindPane(pGroup, this);
+    // The pane goes into the group's tabs, no longer a pane of the frame.
+    UnbindPane(pPane, this);
+    PanesChanged();
+    return TRUE;
 }

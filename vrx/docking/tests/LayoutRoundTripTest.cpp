@@ -9,6 +9,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/StoredDockState.h"
 
 #include <gtest/gtest.h>
@@ -44,36 +45,16 @@ struct Layout
             return false;
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
-        const struct
-        {
-            CVrxPDockingControlBar* pPane;
-            const char* title;
-            UINT id;
-            DWORD side;
-            int size;
-        } panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT, 160},
-                     {&log, "Log", logId, CBRS_ALIGN_BOTTOM, 110},
-                     {&output, "Output", outputId, CBRS_ALIGN_BOTTOM, 130}};
-        for (const auto& p : panes)
-            if (!p.pPane->Create(p.title, &frame, CSize(p.size, p.size), TRUE, p.id, WS_CHILD | WS_VISIBLE | p.side,
-                                 32, 15) ||
-                !frame.PlaceBarDocked(p.pPane))
+        const PaneToDock panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT, CSize(160, 160)},
+                                    {&log, "Log", logId, CBRS_ALIGN_BOTTOM, CSize(110, 110)},
+                                    {&output, "Output", outputId, CBRS_ALIGN_BOTTOM, CSize(130, 130)}};
+        for (const PaneToDock& pane : panes)
+            if (!CreateDockedPane(frame, pane, 0))
                 return false;
         return true;
     }
-    ~Layout()
-    {
-        if (frame.GetSafeHwnd() != NULL)
-            frame.DestroyWindow();
-    }
+    ~Layout() { DestroyIfOpen(frame); }
 };
-
-CRect WindowRect(const CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(&rect);
-    return rect;
-}
 
 std::vector<BYTE> StoredStream()
 {

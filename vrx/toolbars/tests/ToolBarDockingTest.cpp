@@ -4,6 +4,7 @@
 
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -17,21 +18,6 @@ namespace
 {
 const DWORD barStyle = 0x50402808 | CBRS_SIZE_DYNAMIC;
 const int buttonCount = 12;
-
-CRect ScreenRect(const CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(&rect);
-    return rect;
-}
-
-CRect ClientInScreen(const CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetClientRect(&rect);
-    wnd.ClientToScreen(&rect);
-    return rect;
-}
 
 class ToolBarDockingTest : public ::testing::Test
 {
@@ -53,11 +39,7 @@ protected:
         frame.RecalcLayout();
         PumpMessages();
     }
-    void TearDown() override
-    {
-        if (frame.GetSafeHwnd() != NULL)
-            frame.DestroyWindow();
-    }
+    void TearDown() override { DestroyIfOpen(frame); }
 
     // The bar's buttons that are not separators, with their rows' tops.
     int RowCount()
@@ -98,17 +80,17 @@ TEST_F(ToolBarDockingTest, DockedAtTheTopItIsOneRowInTheTopDockBar)
     EXPECT_EQ(1, RowCount());
 
     const CSize size = bar.CalcBarSize(FALSE, TRUE);
-    EXPECT_EQ(size, ScreenRect(bar).Size());
+    EXPECT_EQ(size, WindowRect(bar).Size());
     EXPECT_EQ(bar.EffectiveButtonHeight(), bar.GetButton(0)->rect.Height());
     CRect insets(0, 0, 0, 0);
     bar.ApplyBorderInsets(insets, TRUE);
     EXPECT_EQ(size.cy, bar.EffectiveButtonHeight() + insets.top - insets.bottom);
-    const CRect rectClient = ClientInScreen(bar);
-    const CRect rectWindow = ScreenRect(bar);
+    const CRect rectClient = ClientOnScreen(bar);
+    const CRect rectWindow = WindowRect(bar);
     EXPECT_EQ(rectWindow.left + insets.left, rectClient.left) << "the gripper lies left of the client area";
     EXPECT_GE(bar.CalcBarSize(TRUE, TRUE).cx, CVrxPToolbarLayout::unlimited);
     EXPECT_EQ(size.cy, bar.CalcBarSize(TRUE, TRUE).cy);
-    EXPECT_EQ(ScreenRect(*pTop).Height(), size.cy) << "the dock bar is as thick as its one row";
+    EXPECT_EQ(WindowRect(*pTop).Height(), size.cy) << "the dock bar is as thick as its one row";
     ExpectButtonsInside();
 
     CRect rectGripper;
@@ -132,7 +114,7 @@ TEST_F(ToolBarDockingTest, DockedAtASideTheButtonsStack)
         EXPECT_EQ(bar.GetButton(0)->rect.left, bar.GetButton(i)->rect.left) << i;
     }
     EXPECT_EQ(CVrxPToolBar::separatorWidth, bar.GetButton(4)->rect.Height());
-    EXPECT_EQ(bar.CalcBarSize(FALSE, FALSE), ScreenRect(bar).Size());
+    EXPECT_EQ(bar.CalcBarSize(FALSE, FALSE), WindowRect(bar).Size());
     ExpectButtonsInside();
 }
 
@@ -153,8 +135,8 @@ TEST_F(ToolBarDockingTest, FloatingItWrapsAtItsRecentLengthInAFittingFrame)
     const int nRows = RowCount();
     EXPECT_GE(nRows, 3);
     EXPECT_LE(laid.cx, 250);
-    EXPECT_EQ(bar.CalcBarSize(FALSE, TRUE), ScreenRect(bar).Size());
-    EXPECT_EQ(ClientInScreen(*pMiniFrame).Size(), ScreenRect(bar).Size()) << "the floating frame fits the bar";
+    EXPECT_EQ(bar.CalcBarSize(FALSE, TRUE), WindowRect(bar).Size());
+    EXPECT_EQ(ClientOnScreen(*pMiniFrame).Size(), WindowRect(bar).Size()) << "the floating frame fits the bar";
     const int nRowStep = bar.EffectiveButtonHeight() + CVrxPToolbarLayout::rowGap;
     EXPECT_EQ(bar.GetButton(0)->rect.top + (nRows - 1) * nRowStep, bar.GetButton(bar.GetCount() - 1)->rect.top);
     ExpectButtonsInside();
@@ -177,7 +159,7 @@ TEST_F(ToolBarDockingTest, FloatingItWrapsAtItsRecentLengthInAFittingFrame)
     EXPECT_FALSE(bar.IsFloatingInMiniFrame());
     EXPECT_EQ(frame.GetBarManager().FindDockBar(CBRS_ALIGN_TOP, TRUE), bar.GetDockSite());
     EXPECT_EQ(1, RowCount());
-    EXPECT_EQ(bar.CalcBarSize(FALSE, TRUE), ScreenRect(bar).Size());
+    EXPECT_EQ(bar.CalcBarSize(FALSE, TRUE), WindowRect(bar).Size());
 }
 
 // The menu bar keeps a row to itself across the frame's whole width and
@@ -198,18 +180,18 @@ TEST_F(ToolBarDockingTest, TheMenuBarSpansItsOwnRow)
 
     CVrxPDockBar* pTop = frame.GetBarManager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
     ASSERT_EQ(pTop, menuBar.GetDockSite());
-    EXPECT_EQ(ClientInScreen(*pTop).Width(), ScreenRect(menuBar).Width());
-    const CRect rectMenu = ScreenRect(menuBar);
-    const CRect rectBar = ScreenRect(bar);
+    EXPECT_EQ(ClientOnScreen(*pTop).Width(), WindowRect(menuBar).Width());
+    const CRect rectMenu = WindowRect(menuBar);
+    const CRect rectBar = WindowRect(bar);
     EXPECT_TRUE(rectBar.top >= rectMenu.bottom || rectBar.bottom <= rectMenu.top) << "rows of their own";
     const int nOneRow = rectMenu.Height();
 
     frame.SetWindowPos(nullptr, 0, 0, 160, 400, SWP_NOMOVE | SWP_NOZORDER);
     frame.RecalcLayout();
     PumpMessages();
-    EXPECT_EQ(ClientInScreen(*pTop).Width(), ScreenRect(menuBar).Width());
-    EXPECT_GT(ScreenRect(menuBar).Height(), nOneRow) << "the items wrap in a narrow frame";
-    EXPECT_EQ(menuBar.CalcBarSize(FALSE, TRUE).cy, ScreenRect(menuBar).Height());
+    EXPECT_EQ(ClientOnScreen(*pTop).Width(), WindowRect(menuBar).Width());
+    EXPECT_GT(WindowRect(menuBar).Height(), nOneRow) << "the items wrap in a narrow frame";
+    EXPECT_EQ(menuBar.CalcBarSize(FALSE, TRUE).cy, WindowRect(menuBar).Height());
     menuBar.DestroyWindow();
     ::DestroyMenu(hMenu);
 }

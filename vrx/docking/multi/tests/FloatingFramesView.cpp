@@ -1,14 +1,15 @@
 // A floating frame of two panes in a virtual desktop, with a picture: the
 // Output pane's frame dragged by real mouse input onto the lower part of the
-// floating Tools pane joins it below Tools, and each shows its own caption.
+// floating Tools pane joins it below Tools, and each shows its own caption;
+// Properties dragged onto Output's caption joins it there as a tab.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingViewHarness.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
-
-#include <vector>
 
 namespace
 {
@@ -20,13 +21,7 @@ using realinput::InputStep;
 void Idle(DockingTestFrame& frame)
 {
     Harness::LetTheDesktopCatchUp();
-    std::vector<HWND> floating;
-    const CObList& frames = frame.GetBarManager().GetMiniFrames();
-    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
-        if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
-            floating.push_back(pFloating->GetSafeHwnd());
-    for (HWND hWnd : floating)
-        ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+    SendIdleToFloatingFrames(frame.GetBarManager());
     Harness::LetTheDesktopCatchUp();
 }
 
@@ -36,24 +31,12 @@ struct Panes
 
     bool Create(DockingTestFrame& frame)
     {
-        const struct
-        {
-            CVrxPDockingControlBar* pPane;
-            const char* title;
-            DWORD side;
-        } panes[] = {{&output, "Output", CBRS_ALIGN_BOTTOM},
-                     {&properties, "Properties", CBRS_ALIGN_RIGHT},
-                     {&tools, "Tools", CBRS_ALIGN_LEFT}};
-        UINT nId = 1;
-        for (const auto& p : panes)
-        {
-            if (!p.pPane->Create(p.title, &frame, CSize(170, 170), TRUE, nId++, WS_CHILD | WS_VISIBLE | p.side, 0x20,
-                                 0xF))
+        const PaneToDock panes[] = {{&output, "Output", 1, CBRS_ALIGN_BOTTOM, CSize(170, 170)},
+                                    {&properties, "Properties", 2, CBRS_ALIGN_RIGHT, CSize(170, 170)},
+                                    {&tools, "Tools", 3, CBRS_ALIGN_LEFT, CSize(170, 170)}};
+        for (const PaneToDock& pane : panes)
+            if (!CreateDockedPane(frame, pane, CBRS_ALIGN_ANY))
                 return false;
-            p.pPane->EnableDocking(CBRS_ALIGN_ANY);
-            if (!frame.PlaceBarDocked(p.pPane))
-                return false;
-        }
         return true;
     }
 };
@@ -85,18 +68,42 @@ TEST(FloatingFramesView, TwoPanesInOneFloatingFrame)
                      {InputStep::rest, target},
                      {InputStep::release, target + CSize(1, 0)}});
     Idle(frame);
+
+    // Properties, floated, dropped on Output's own caption joins its tabs.
+    ASSERT_TRUE(panes.properties.FloatPane(CRect(600, 420, 820, 560)));
+    Idle(frame);
+    const CVrxPMiniFrameWnd* pPropertiesFrame = panes.properties.GetMiniFrame();
+    CRect rectPropertiesFrame, rectOutputPane, rectOutputClient;
+    pPropertiesFrame->GetWindowRect(&rectPropertiesFrame);
+    panes.output.GetWindowRect(&rectOutputPane);
+    panes.output.GetClientRect(&rectOutputClient);
+    panes.output.ClientToScreen(&rectOutputClient);
+    const CPoint grabProperties(rectPropertiesFrame.left + 40,
+                                rectPropertiesFrame.top + pPropertiesFrame->GetCaptionRect().CenterPoint().y);
+    const CPoint onOutputCaption(rectOutputPane.left + 40, (rectOutputPane.top + rectOutputClient.top) / 2);
+    realinput::Play({{InputStep::move, grabProperties},
+                     {InputStep::press, grabProperties},
+                     {InputStep::move, grabProperties + CSize(-12, -12)},
+                     {InputStep::move, onOutputCaption},
+                     {InputStep::move, onOutputCaption + CSize(1, 0)},
+                     {InputStep::rest, onOutputCaption},
+                     {InputStep::release, onOutputCaption + CSize(1, 0)}});
+    Idle(frame);
     EXPECT_TRUE(windriver::save_screen(Harness::Shot()));
 
     CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(panes.tools.GetMiniFrame());
     ASSERT_NE(nullptr, pFrame) << "Output did not join the Tools frame";
-    EXPECT_EQ(pFrame, panes.output.GetMiniFrame());
     CRect rectToolsAfter, rectOutput;
     panes.tools.GetWindowRect(&rectToolsAfter);
-    panes.output.GetWindowRect(&rectOutput);
+    pFrame->GetPanes().back()->GetWindowRect(&rectOutput);
     EXPECT_LT(rectToolsAfter.bottom, rectOutput.top) << "stacked, the slider between them";
     EXPECT_EQ(rectToolsAfter.Width(), rectOutput.Width());
     EXPECT_EQ(CString(), pFrame->GetCaptionText()) << "each pane shows its own caption instead";
-    for (const CVrxPDockingControlBar* pPane : {&panes.tools, &panes.output})
+    CVrxPBaseTabbedBar* pGroup = panes.output.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup) << "Properties did not join Output's tabs";
+    EXPECT_EQ(pGroup, panes.properties.GetTabbedBar());
+    EXPECT_EQ(pFrame, pGroup->GetMiniFrame());
+    for (const CVrxPDockingControlBar* pPane : {&panes.tools, static_cast<CVrxPDockingControlBar*>(pGroup)})
     {
         CRect rectWindow;
         pPane->GetWindowRect(&rectWindow);

@@ -1,13 +1,16 @@
-// Random pane operations (dock, float, join a floating pane's frame, dock a
-// whole frame back or at a side, hide, show, resize, switch the shared-frame
-// style) with the floating frames' invariants checked after each one, and
-// the layout stored and restored at the end.
+// Random pane operations (dock, float, join a floating pane's frame alone or
+// with its whole frame or into its tabs, dock a whole frame back or at a
+// side, hide, show, resize, switch the shared-frame style) with the floating
+// frames' invariants checked after each one, and the layout stored and
+// restored at the end.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -43,29 +46,15 @@ struct Panes
         {
             auto pane = std::make_unique<CVrxPDockingControlBar>();
             const CString title = CString("Pane ") + CString(static_cast<char>('A' + i));
-            if (!pane->Create(title, &frame, CSize(120, 100), TRUE, kFirstId + static_cast<UINT>(i),
-                              WS_CHILD | WS_VISIBLE | kSides[i % 4], 0x20, 0xF))
-                return false;
-            pane->EnableDocking(CBRS_ALIGN_ANY);
-            if (!frame.PlaceBarDocked(pane.get()))
+            const PaneToDock toDock{pane.get(), title, kFirstId + static_cast<UINT>(i), kSides[i % 4], CSize(120, 100)};
+            if (!CreateDockedPane(frame, toDock, CBRS_ALIGN_ANY))
                 return false;
             panes.push_back(std::move(pane));
         }
         return true;
     }
-    ~Panes()
-    {
-        if (frame.GetSafeHwnd() != NULL)
-            frame.DestroyWindow();
-    }
+    ~Panes() { DestroyIfOpen(frame); }
 };
-
-CRect WindowRect(const CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(&rect);
-    return rect;
-}
 
 int ClientTop(const CWnd& wnd)
 {
@@ -74,44 +63,27 @@ int ClientTop(const CWnd& wnd)
     return origin.y;
 }
 
-// A multi-pane frame's shown panes and sliders cover its client area once.
-void CheckTiled(const CVrxPMultiMiniFrameWnd& frame, std::ostringstream& fault)
-{
-    CRect client;
-    frame.GetClientRect(&client);
-    frame.ClientToScreen(&client);
-    std::vector<CRect> parts;
-    for (CVrxPDockingControlBar* pPane : frame.GetPanes())
-        if (pPane->IsWindowVisible())
-            parts.push_back(WindowRect(*pPane));
-    for (CVrxPSlider* pSlider : frame.GetContainerManager().GetSliders())
-        if (pSlider->IsWindowVisible())
-            parts.push_back(WindowRect(*pSlider));
-    long area = 0;
-    for (size_t i = 0; i < parts.size(); i++)
-    {
-        CRect inside;
-        if (!inside.IntersectRect(&parts[i], &client) || inside != parts[i])
-            fault << "a part lies outside its frame's client area; ";
-        area += parts[i].Width() * parts[i].Height();
-        for (size_t j = i + 1; j < parts.size(); j++)
-        {
-            CRect overlap;
-            if (overlap.IntersectRect(&parts[i], &parts[j]))
-                fault << "two parts of a frame overlap; ";
-        }
-    }
-    if (area != client.Width() * client.Height())
-        fault << "the parts cover " << area << " of " << client.Width() * client.Height() << "; ";
-}
-
 // What is wrong with the panes and the floating frames, empty when nothing
 // is.
 std::string CheckInvariants(Panes& layout)
 {
     std::ostringstream fault;
     const CObList& frames = layout.frame.GetBarManager().GetMiniFrames();
-    for (const auto& pane : layout.panes)
+    // A pane in a tab group docks and floats as the group: the group is
+    // checked in its place.
+    std::vector<CVrxPDockingControlBar*> units;
+    for (const auto& tab : layout.panes)
+    {
+        CVrxPBaseTabbedBar* pGroup = tab->GetTabbedBar();
+        if (pGroup != nullptr && (tab->GetMiniFrame() != nullptr || tab->IsDocked()))
+            fault << "pane " << tab->GetDlgCtrlID() << " floats or docks apart from its tab group; ";
+        if (pGroup == nullptr && !tab->IsCaptionShown())
+            fault << "pane " << tab->GetDlgCtrlID() << " outside tab groups keeps its caption hidden; ";
+        CVrxPDockingControlBar* pUnit = pGroup != nullptr ? pGroup : tab.get();
+        if (std::find(units.begin(), units.end(), pUnit) == units.end())
+            units.push_back(pUnit);
+    }
+    for (CVrxPDockingControlBar* pane : units)
     {
         const int nId = pane->GetDlgCtrlID();
         if (pane->IsFloating() == pane->IsDocked())
@@ -134,7 +106,7 @@ std::string CheckInvariants(Panes& layout)
         if (pMulti == nullptr)
             continue;
         const std::vector<CVrxPDockingControlBar*> held = pMulti->GetPanes();
-        if (std::count(held.begin(), held.end(), pane.get()) != 1)
+        if (std::count(held.begin(), held.end(), pane) != 1)
             fault << "pane " << nId << " is not listed once in its multi-pane frame; ";
     }
     for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
@@ -165,7 +137,7 @@ std::string CheckInvariants(Panes& layout)
             if (pPane->GetMiniFrame() != pMulti)
                 fault << "a multi-pane frame lists pane " << pPane->GetDlgCtrlID() << " floating elsewhere; ";
         if (pMulti->IsWindowVisible())
-            CheckTiled(*pMulti, fault);
+            fault << TilingFault(*pMulti);
     }
     return fault.str();
 }
@@ -175,8 +147,11 @@ std::map<std::set<int>, CRect> FloatingGroups(const Panes& layout)
 {
     std::map<CVrxPMiniFrameWnd*, std::set<int>> members;
     for (const auto& pane : layout.panes)
-        if (CVrxPMiniFrameWnd* pMiniFrame = pane->GetMiniFrame())
+    {
+        const CVrxPBaseTabbedBar* pGroup = pane->GetTabbedBar();
+        if (CVrxPMiniFrameWnd* pMiniFrame = pGroup != nullptr ? pGroup->GetMiniFrame() : pane->GetMiniFrame())
             members[pMiniFrame].insert(pane->GetDlgCtrlID());
+    }
     std::map<std::set<int>, CRect> groups;
     for (const auto& member : members)
         groups[member.second] = WindowRect(*member.first);
@@ -205,7 +180,7 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
         {
             CVrxPDockingControlBar& pane = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
             CVrxPDockingControlBar& other = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
-            const int nOperation = pick(0, 8);
+            const int nOperation = pick(0, 10);
             std::ostringstream what;
             switch (nOperation)
             {
@@ -257,6 +232,27 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
                 what << "switch the shared-frame style";
                 pane.SetBarStyle(pane.GetBarStyle() ^ CVrxPDockingControlBar::styleSharesFloatingFrame);
                 break;
+            case 8:
+            {
+                CVrxPMultiMiniFrameWnd::JoinPlan plan;
+                plan.pTarget = &other;
+                plan.dwSide = kSides[pick(0, 3)];
+                what << "join its whole frame to pane " << other.GetDlgCtrlID() << "'s at side " << plan.dwSide;
+                CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
+                if (pMiniFrame != nullptr && other.IsFloating() && other.GetMiniFrame() != pMiniFrame)
+                    CVrxPMultiMiniFrameWnd::JoinGroup(pMiniFrame->DockingOrder(), plan);
+                break;
+            }
+            case 9:
+            {
+                CVrxPMultiMiniFrameWnd::JoinPlan plan;
+                plan.pTarget = &other;
+                plan.bTabs = TRUE;
+                what << "join pane " << other.GetDlgCtrlID() << "'s tabs";
+                if (other.IsFloating())
+                    CVrxPMultiMiniFrameWnd::ApplyJoin(&pane, plan);
+                break;
+            }
             default:
             {
                 const int cx = pick(300, 800);
@@ -266,14 +262,7 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
                 break;
             }
             }
-            // What the application's idle time sends its floating frames.
-            std::vector<HWND> floating;
-            const CObList& frames = layout.frame.GetBarManager().GetMiniFrames();
-            for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
-                if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
-                    floating.push_back(pFloating->GetSafeHwnd());
-            for (HWND hWnd : floating)
-                ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+            SendIdleToFloatingFrames(layout.frame.GetBarManager());
             const std::string fault = CheckInvariants(layout);
             ASSERT_EQ("", fault) << "seed " << seed << ", step " << nStep << ": pane " << pane.GetDlgCtrlID() << " "
                                  << what.str();

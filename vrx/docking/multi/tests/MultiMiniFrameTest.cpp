@@ -10,8 +10,10 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
 #include "docking/tests/StoredDockState.h"
 #include "toolbars/tests/MouseInput.h"
@@ -45,24 +47,12 @@ struct Layout
     {
         if (!frame.CreateWithClient(700, 500))
             return false;
-        const struct
-        {
-            CVrxPDockingControlBar* pPane;
-            const char* title;
-            UINT id;
-            DWORD side;
-        } panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT},
-                     {&find, "Find", findId, CBRS_ALIGN_BOTTOM},
-                     {&log, "Log", logId, CBRS_ALIGN_BOTTOM}};
-        for (const auto& p : panes)
-        {
-            if (!p.pPane->Create(p.title, &frame, CSize(140, 140), TRUE, p.id, WS_CHILD | WS_VISIBLE | p.side, 0x20,
-                                 0xF))
+        const PaneToDock panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT, CSize(140, 140)},
+                                    {&find, "Find", findId, CBRS_ALIGN_BOTTOM, CSize(140, 140)},
+                                    {&log, "Log", logId, CBRS_ALIGN_BOTTOM, CSize(140, 140)}};
+        for (const PaneToDock& pane : panes)
+            if (!CreateDockedPane(frame, pane, CBRS_ALIGN_ANY))
                 return false;
-            p.pPane->EnableDocking(CBRS_ALIGN_ANY);
-            if (!frame.PlaceBarDocked(p.pPane))
-                return false;
-        }
         return true;
     }
     // Tools with Find below it and Log at its right, in one floating frame.
@@ -79,53 +69,12 @@ struct Layout
     // The same in front of the frame brought to the front, idle time having
     // passed; null on failure.
     CVrxPMultiMiniFrameWnd* FloatThreeInFront();
-    ~Layout()
-    {
-        if (frame.GetSafeHwnd() != NULL)
-            frame.DestroyWindow();
-    }
+    ~Layout() { DestroyIfOpen(frame); }
 };
 
-CRect WindowRect(const CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetWindowRect(&rect);
-    return rect;
-}
-
-CRect ClientOnScreen(const CWnd& wnd)
-{
-    CRect rect;
-    wnd.GetClientRect(&rect);
-    wnd.ClientToScreen(&rect);
-    return rect;
-}
-
-// Panes and sliders lie inside the client area, none over another, and
-// together they cover it.
 void ExpectTiled(const CVrxPMultiMiniFrameWnd& frame)
 {
-    const CRect client = ClientOnScreen(frame);
-    std::vector<CRect> parts;
-    for (CVrxPDockingControlBar* pPane : frame.GetPanes())
-        if (pPane->IsWindowVisible())
-            parts.push_back(WindowRect(*pPane));
-    for (CVrxPSlider* pSlider : frame.GetContainerManager().GetSliders())
-        if (pSlider->IsWindowVisible())
-            parts.push_back(WindowRect(*pSlider));
-    long area = 0;
-    for (size_t i = 0; i < parts.size(); i++)
-    {
-        CRect inside;
-        EXPECT_TRUE(inside.IntersectRect(&parts[i], &client) && inside == parts[i]) << "part " << i;
-        area += parts[i].Width() * parts[i].Height();
-        for (size_t j = i + 1; j < parts.size(); j++)
-        {
-            CRect overlap;
-            EXPECT_FALSE(overlap.IntersectRect(&parts[i], &parts[j])) << "parts " << i << " and " << j;
-        }
-    }
-    EXPECT_EQ(client.Width() * client.Height(), area);
+    EXPECT_EQ("", TilingFault(frame));
 }
 
 // What the application's idle time sends its floating frames: each comes
@@ -134,13 +83,7 @@ void Idle(DockingTestFrame& frame)
 {
     // The owner's pending activation comes first.
     LetTheInputArrive();
-    std::vector<HWND> floating;
-    const CObList& frames = frame.GetBarManager().GetMiniFrames();
-    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
-        if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
-            floating.push_back(pFloating->GetSafeHwnd());
-    for (HWND hWnd : floating)
-        ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+    SendIdleToFloatingFrames(frame.GetBarManager());
     LetTheInputArrive();
 }
 
@@ -636,3 +579,266 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
     EXPECT_TRUE(layout.log.IsDocked());
 }
 } // namespace
+
+namespace
+{
+// Splits keep their shares in whole percent, a slider's thickness aside.
+const int kShareSlack = 20;
+
+// The part of two panes' extent along a split (heights when stacked) that
+// the first holds, in thousandths.
+int ShareOf(const CWnd& first, const CWnd& second, BOOL bStacked)
+{
+    const CRect a = WindowRect(first);
+    const CRect b = WindowRect(second);
+    const int nFirst = bStacked ? a.Height() : a.Width();
+    const int nSecond = bStacked ? b.Height() : b.Width();
+    return nFirst * 1000 / (nFirst + nSecond);
+}
+
+// The slider between Tools and Find moves so that Tools holds about 70% of
+// their height, and the one between Tools and Log so that Tools holds about
+// 30% of their width.
+void MakeUnevenSplits(CVrxPMultiMiniFrameWnd& frame, Layout& layout)
+{
+    for (CVrxPSlider* pSlider : frame.GetContainerManager().GetSliders())
+    {
+        const CRect slider = WindowRect(*pSlider);
+        if (pSlider->IsAlignedHorizontally())
+        {
+            const CRect tools = WindowRect(layout.tools);
+            const CRect find = WindowRect(layout.find);
+            pSlider->MoveSlider(CSize(0, tools.top + (find.bottom - tools.top) * 7 / 10 - slider.top));
+        }
+        else
+        {
+            const CRect tools = WindowRect(layout.tools);
+            const CRect log = WindowRect(layout.log);
+            pSlider->MoveSlider(CSize(tools.left + (log.right - tools.left) * 3 / 10 - slider.left, 0));
+        }
+    }
+}
+} // namespace
+
+// A frame docked as a whole keeps the shares its splits had, and its hidden
+// panes dock with it and stay hidden, showing at their place in the group;
+// the floating frame goes.
+TEST_F(MultiMiniFrameTest, AGroupDockedAsAWholeKeepsItsSharesAndItsHiddenPanes)
+{
+    for (BOOL bHideLog : {FALSE, TRUE})
+    {
+        Layout layout;
+        ASSERT_TRUE(layout.Open());
+        CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+        ASSERT_NE(nullptr, pFrame);
+        MakeUnevenSplits(*pFrame, layout);
+        const int nToolsOverFind = ShareOf(layout.tools, layout.find, TRUE);
+        const int nToolsBesideLog = ShareOf(layout.tools, layout.log, FALSE);
+        ASSERT_GT(nToolsOverFind, 600);
+        ASSERT_LT(nToolsBesideLog, 400);
+        if (bHideLog)
+            layout.log.ShowPane(FALSE);
+        const HWND hFrame = pFrame->GetSafeHwnd();
+        ASSERT_TRUE(pFrame->DockGroupAtSide(CBRS_ALIGN_RIGHT)) << "Log hidden: " << bHideLog;
+        EXPECT_FALSE(::IsWindow(hFrame)) << "Log hidden: " << bHideLog;
+        for (CVrxPDockingControlBar* pPane : {&layout.tools, &layout.find, &layout.log})
+        {
+            EXPECT_TRUE(pPane->IsDocked()) << "Log hidden: " << bHideLog;
+            EXPECT_EQ(DWORD(CBRS_ALIGN_RIGHT), pPane->GetDockSide()) << "Log hidden: " << bHideLog;
+        }
+        EXPECT_EQ(!bHideLog, layout.log.IsPaneVisible());
+        if (bHideLog)
+        {
+            layout.log.ShowPane(TRUE);
+            EXPECT_TRUE(layout.log.IsWindowVisible());
+        }
+        EXPECT_NEAR(nToolsOverFind, ShareOf(layout.tools, layout.find, TRUE), kShareSlack) << "Log hidden: " << bHideLog;
+        EXPECT_NEAR(nToolsBesideLog, ShareOf(layout.tools, layout.log, FALSE), kShareSlack) << "Log hidden: " << bHideLog;
+        EXPECT_LE(WindowRect(layout.tools).right, WindowRect(layout.log).left) << "Log hidden: " << bHideLog;
+        EXPECT_LE(WindowRect(layout.tools).bottom, WindowRect(layout.find).top) << "Log hidden: " << bHideLog;
+        EXPECT_EQ(0, layout.frame.GetBarManager().GetMiniFrames().GetCount()) << "Log hidden: " << bHideLog;
+    }
+}
+
+// With real input: a frame of two panes dragged by its caption onto the body
+// of another floating pane joins that pane's frame as it lay in its own,
+// its split keeping its share and a hidden pane staying hidden; the frame
+// that emptied goes.
+TEST_F(MultiMiniFrameTest, AFrameDroppedOnAnotherFloatingFrameBecomesOneWithIt)
+{
+    for (BOOL bHideFind : {FALSE, TRUE})
+    {
+        Layout layout;
+        ASSERT_TRUE(layout.Open());
+        layout.frame.SetForegroundWindow();
+        CVrxPMultiMiniFrameWnd* pDragged = new CVrxPMultiMiniFrameWnd;
+        ASSERT_TRUE(pDragged->CreateWithPane(&layout.tools, &layout.frame, CRect(120, 120, 400, 420)));
+        ASSERT_TRUE(pDragged->DockPaneBeside(&layout.find, &layout.tools, CBRS_ALIGN_BOTTOM));
+        const std::vector<CVrxPSlider*>& sliders = pDragged->GetContainerManager().GetSliders();
+        ASSERT_FALSE(sliders.empty());
+        const CRect tools = WindowRect(layout.tools);
+        const CRect find = WindowRect(layout.find);
+        sliders.front()->MoveSlider(
+            CSize(0, tools.top + (find.bottom - tools.top) * 7 / 10 - WindowRect(*sliders.front()).top));
+        const int nToolsOverFind = ShareOf(layout.tools, layout.find, TRUE);
+        ASSERT_GT(nToolsOverFind, 600);
+        if (bHideFind)
+            layout.find.ShowPane(FALSE);
+        ASSERT_TRUE(layout.log.FloatPane(CRect(450, 140, 700, 380)));
+        Idle(layout.frame);
+        const HWND hDragged = pDragged->GetSafeHwnd();
+        const CRect logBody = WindowRect(layout.log);
+        const CPoint from = OnFrameCaption(*pDragged);
+        const CPoint to(logBody.left + 12, logBody.CenterPoint().y);
+        const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+        Play({{InputStep::move, from}, {InputStep::press, from}, {InputStep::move, from + CSize(10, 10)},
+              {InputStep::move, middle}, {InputStep::move, to}, {InputStep::move, to + CSize(1, 1)},
+              {InputStep::rest, to}, {InputStep::release, to + CSize(1, 1)}});
+        const std::string what = bHideFind ? "Find hidden" : "Find shown";
+        EXPECT_FALSE(::IsWindow(hDragged)) << what;
+        CVrxPMultiMiniFrameWnd* pJoined = dynamic_cast<CVrxPMultiMiniFrameWnd*>(layout.log.GetMiniFrame());
+        ASSERT_NE(nullptr, pJoined) << what;
+        EXPECT_EQ(pJoined, layout.tools.GetMiniFrame()) << what;
+        EXPECT_EQ(pJoined, layout.find.GetMiniFrame()) << what;
+        EXPECT_EQ(3u, pJoined->GetPanes().size()) << what;
+        EXPECT_EQ(1, layout.frame.GetBarManager().GetMiniFrames().GetCount()) << what;
+        EXPECT_EQ(logBody, ClientOnScreen(*pJoined)) << "the joined frame stands where Log's stood, " << what;
+        EXPECT_LE(WindowRect(layout.tools).right, WindowRect(layout.log).left) << what;
+        EXPECT_EQ(!bHideFind, layout.find.IsPaneVisible()) << what;
+        ExpectTiled(*pJoined);
+        if (bHideFind)
+            layout.find.ShowPane(TRUE);
+        EXPECT_LE(WindowRect(layout.tools).bottom, WindowRect(layout.find).top) << what;
+        EXPECT_NEAR(nToolsOverFind, ShareOf(layout.tools, layout.find, TRUE), kShareSlack) << what;
+        ExpectTiled(*pJoined);
+    }
+}
+
+// A floating frame taking the focus brings its owner frame up over another
+// window, without activating it, and stays above it.
+TEST_F(MultiMiniFrameTest, TheOwnerComesToTheTopWhenItsFloatingFrameTakesTheFocus)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThreeInFront();
+    ASSERT_NE(nullptr, pFrame);
+    const HWND hCover = ::CreateWindowExA(0, "STATIC", "cover", WS_POPUP | WS_VISIBLE, 20, 20, 800, 600, NULL, NULL,
+                                          ::GetModuleHandle(NULL), nullptr);
+    ASSERT_TRUE(hCover != NULL);
+    ::SetWindowPos(hCover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    LetTheInputArrive();
+    // Where a window stands from the top of the z-order down.
+    const auto depth = [](HWND hWnd) {
+        int nDepth = 0;
+        for (HWND h = ::GetTopWindow(NULL); h != NULL && h != hWnd; h = ::GetWindow(h, GW_HWNDNEXT))
+            nDepth++;
+        return nDepth;
+    };
+    ASSERT_LT(depth(hCover), depth(layout.frame.GetSafeHwnd())) << "the cover is over the owner";
+    pFrame->SetFocus();
+    LetTheInputArrive();
+    EXPECT_LT(depth(layout.frame.GetSafeHwnd()), depth(hCover)) << "the owner came over the cover";
+    EXPECT_LT(depth(pFrame->GetSafeHwnd()), depth(layout.frame.GetSafeHwnd())) << "the frame stays above its owner";
+    ::DestroyWindow(hCover);
+}
+
+namespace
+{
+// Tools with Find below it in a multi-pane frame, Log floating alone.
+CVrxPMultiMiniFrameWnd* FloatToolsAndFindBesideLog(Layout& layout)
+{
+    CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
+    if (!pFrame->CreateWithPane(&layout.tools, &layout.frame, CRect(120, 120, 400, 420)))
+        return nullptr;
+    if (!pFrame->DockPaneBeside(&layout.find, &layout.tools, CBRS_ALIGN_BOTTOM) ||
+        !layout.log.FloatPane(CRect(450, 140, 700, 380)))
+        return nullptr;
+    return pFrame;
+}
+
+// With real input: Log's frame dragged onto Find's own caption; what the
+// drop made of Find, null when Find is in no tab group.
+CVrxPBaseTabbedBar* DropLogOnFindsCaption(Layout& layout)
+{
+    Idle(layout.frame);
+    const CRect findCaption = OwnCaption(layout.find);
+    if (findCaption.Height() <= 0)
+        return nullptr;
+    const CPoint from = OnFrameCaption(*layout.log.GetMiniFrame());
+    const CPoint to(findCaption.left + 40, findCaption.CenterPoint().y);
+    const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+    Play({{InputStep::move, from}, {InputStep::press, from}, {InputStep::move, from + CSize(10, 10)},
+          {InputStep::move, middle}, {InputStep::move, to}, {InputStep::move, to + CSize(1, 0)},
+          {InputStep::rest, to}, {InputStep::release, to + CSize(1, 0)}});
+    return layout.find.GetTabbedBar();
+}
+} // namespace
+
+// With real input: a floating pane dragged onto the own caption of a pane
+// of a multi-pane frame joins that pane's tabs there, the tab group taking
+// the pane's place in the frame.
+TEST_F(MultiMiniFrameTest, APaneDroppedOnAPanesCaptionInAFrameJoinsItsTabs)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    layout.frame.SetForegroundWindow();
+    CVrxPMultiMiniFrameWnd* pFrame = FloatToolsAndFindBesideLog(layout);
+    ASSERT_NE(nullptr, pFrame);
+    Idle(layout.frame);
+    const CRect findPlace = WindowRect(layout.find);
+    const HWND hLogFrame = layout.log.GetMiniFrame()->GetSafeHwnd();
+    CVrxPBaseTabbedBar* pGroup = DropLogOnFindsCaption(layout);
+    ASSERT_NE(nullptr, pGroup);
+    EXPECT_FALSE(::IsWindow(hLogFrame)) << "Log's own frame went";
+    EXPECT_EQ(pGroup, layout.log.GetTabbedBar());
+    EXPECT_EQ(2, pGroup->GetTabCount());
+    EXPECT_EQ(pFrame, pGroup->GetMiniFrame()) << "the group floats in the frame";
+    EXPECT_EQ(pFrame, pGroup->GetParent());
+    const std::vector<CVrxPDockingControlBar*> panes = pFrame->GetPanes();
+    EXPECT_EQ(2u, panes.size());
+    EXPECT_NE(panes.end(), std::find(panes.begin(), panes.end(), pGroup));
+    EXPECT_EQ(findPlace, WindowRect(*pGroup)) << "the group took Find's place";
+    EXPECT_EQ(1, layout.frame.GetBarManager().GetMiniFrames().GetCount());
+    ExpectTiled(*pFrame);
+}
+
+// A frame holding a tab group comes back from the stored layout with the
+// group in the same place, holding the same tabs.
+TEST_F(MultiMiniFrameTest, AFrameWithATabGroupComesBackFromTheStoredLayout)
+{
+    CRect rectFrame, rectGroup, rectTools;
+    {
+        Layout first;
+        ASSERT_TRUE(first.Open());
+        first.frame.SetForegroundWindow();
+        CVrxPMultiMiniFrameWnd* pFrame = FloatToolsAndFindBesideLog(first);
+        ASSERT_NE(nullptr, pFrame);
+        CVrxPBaseTabbedBar* pGroup = DropLogOnFindsCaption(first);
+        ASSERT_NE(nullptr, pGroup);
+        ASSERT_EQ(pFrame, pGroup->GetMiniFrame());
+        rectFrame = WindowRect(*pFrame);
+        rectGroup = WindowRect(*pGroup);
+        rectTools = WindowRect(first.tools);
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+    }
+    Layout second;
+    ASSERT_TRUE(second.Open());
+    CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(second.tools.GetMiniFrame());
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPBaseTabbedBar* pGroup = second.find.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup) << "Find came back in a tab group";
+    EXPECT_EQ(pGroup, second.log.GetTabbedBar());
+    EXPECT_EQ(2, pGroup->GetTabCount());
+    EXPECT_EQ(pFrame, pGroup->GetMiniFrame());
+    EXPECT_EQ(pFrame, pGroup->GetParent());
+    EXPECT_EQ(nullptr, second.find.GetMiniFrame()) << "a tab floats with its group, not by itself";
+    EXPECT_EQ(2u, pFrame->GetPanes().size());
+    EXPECT_EQ(rectFrame, WindowRect(*pFrame));
+    EXPECT_EQ(rectGroup, WindowRect(*pGroup));
+    EXPECT_EQ(rectTools, WindowRect(second.tools));
+    EXPECT_EQ(1, manager.GetMiniFrames().GetCount());
+    ExpectTiled(*pFrame);
+}

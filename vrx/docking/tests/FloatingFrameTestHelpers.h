@@ -1,0 +1,103 @@
+#pragma once
+
+// What the floating-frame tests share: where a window stands on the screen,
+// panes docked in a test's frame, the frame closed when the test left it
+// open, the idle time that brings floating frames back above their owner,
+// and the tiling of a multi-pane frame.
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+inline CRect WindowRect(const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    return rect;
+}
+
+inline CRect ClientOnScreen(const CWnd& wnd)
+{
+    CRect rect;
+    wnd.GetClientRect(&rect);
+    wnd.ClientToScreen(&rect);
+    return rect;
+}
+
+struct PaneToDock
+{
+    CVrxPDockingControlBar* pPane;
+    const char* title;
+    UINT id;
+    DWORD side;
+    CSize size;
+};
+
+// Made and docked at its side of the frame; dwDocking names the sides the
+// user may dock it at later (none when 0).
+inline bool CreateDockedPane(CVrxPMDIFrameWnd& frame, const PaneToDock& pane, DWORD dwDocking)
+{
+    if (!pane.pPane->Create(pane.title, &frame, pane.size, TRUE, pane.id, WS_CHILD | WS_VISIBLE | pane.side, 0x20,
+                            0xF))
+        return false;
+    pane.pPane->EnableDocking(dwDocking);
+    return frame.PlaceBarDocked(pane.pPane) != FALSE;
+}
+
+// Called before the test's panes go, so that none outlives its window.
+inline void DestroyIfOpen(CWnd& frame)
+{
+    if (frame.GetSafeHwnd() != NULL)
+        frame.DestroyWindow();
+}
+
+// What the application's idle time sends its floating frames.
+inline void SendIdleToFloatingFrames(const CVrxPFrameBarManager& manager)
+{
+    std::vector<HWND> floating;
+    const CObList& frames = manager.GetMiniFrames();
+    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
+        if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
+            floating.push_back(pFloating->GetSafeHwnd());
+    for (HWND hWnd : floating)
+        ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+}
+
+// What is wrong with the tiling of a multi-pane frame, empty when its shown
+// panes and sliders lie inside its client area, none over another, and
+// together cover it.
+inline std::string TilingFault(const CVrxPMultiMiniFrameWnd& frame)
+{
+    const CRect client = ClientOnScreen(frame);
+    std::vector<CRect> parts;
+    for (CVrxPDockingControlBar* pPane : frame.GetPanes())
+        if (pPane->IsWindowVisible())
+            parts.push_back(WindowRect(*pPane));
+    for (CVrxPSlider* pSlider : frame.GetContainerManager().GetSliders())
+        if (pSlider->IsWindowVisible())
+            parts.push_back(WindowRect(*pSlider));
+    std::ostringstream fault;
+    long area = 0;
+    for (size_t i = 0; i < parts.size(); i++)
+    {
+        CRect inside;
+        if (!inside.IntersectRect(&parts[i], &client) || inside != parts[i])
+            fault << "part " << i << " lies outside its frame's client area; ";
+        area += parts[i].Width() * parts[i].Height();
+        for (size_t j = i + 1; j < parts.size(); j++)
+        {
+            CRect overlap;
+            if (overlap.IntersectRect(&parts[i], &parts[j]))
+                fault << "parts " << i << " and " << j << " of a frame overlap; ";
+        }
+    }
+    if (area != client.Width() * client.Height())
+        fault << "the parts cover " << area << " of " << client.Width() * client.Height() << "; ";
+    return fault.str();
+}
