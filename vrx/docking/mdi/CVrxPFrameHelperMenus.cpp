@@ -3,11 +3,13 @@
 
 #include "docking/mdi/CVrxPFrameHelper.h"
 
+#include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "foundation/VrxPLibrary.h"
 #include "frames/CFrameWnd.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -57,10 +59,46 @@ CRect OpeningButtonRect(CVrxPPopupMenu* pPopup)
     pButton->parent->ClientToScreen(&rect);
     return rect;
 }
+
+// The pointer lies on none of the open popups.
+BOOL IsOutsideOpenPopups(CPoint point)
+{
+    for (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup(); pPopup != nullptr; pPopup = pPopup->OwnerPopup())
+    {
+        if (pPopup->GetSafeHwnd() == NULL)
+            continue;
+        CRect rect;
+        pPopup->GetWindowRect(&rect);
+        if (rect.PtInRect(point))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+CPoint ScreenPointOf(const MSG* pMsg)
+{
+    CPoint point(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam)));
+    ::ClientToScreen(pMsg->hwnd, &point);
+    return point;
+}
+
+// The bar that opened the popup's chain of menus, when no menu opened it.
+CVrxPBaseControlBar* OpeningBarOfChain(CVrxPPopupMenu* pPopup)
+{
+    while (pPopup->OwnerPopup() != nullptr)
+        pPopup = pPopup->OwnerPopup();
+    CVrxPToolbarMenuButton* pButton = pPopup->openingButton;
+    CVrxPBaseControlBar* pBar =
+        pButton != nullptr ? dynamic_cast<CVrxPBaseControlBar*>(pButton->parent) : nullptr;
+    return dynamic_cast<CVrxPPopupMenuBar*>(pBar) == nullptr ? pBar : nullptr;
+}
 } // namespace
 
 BOOL CVrxPFrameHelper::PreparePopupMenu(CVrxPPopupMenu* pPopup)
 {
+    // A menu would take the mouse from the drag that shows the guide.
+    if (barManager != nullptr && barManager->IsSmartDockingGuideShown())
+        return FALSE;
     if (pPopup == nullptr)
         return TRUE;
     if (barListItem != 0 && barManager != nullptr && pPopup->GetSafeHwnd() != NULL &&
@@ -74,7 +112,35 @@ BOOL CVrxPFrameHelper::PreparePopupMenu(CVrxPPopupMenu* pPopup)
         barManager->OnBarMenuShown();
         ::DestroyMenu(hBars);
     }
+    if (CVrxPToolBar::customizeMode)
+        return TRUE;
+    // The docked bar whose button opened the menus takes the focus while
+    // they are open; it gives it back when they close.
+    CVrxPBaseControlBar* pBar = OpeningBarOfChain(pPopup);
+    if (pBar != nullptr && pBar->GetSafeHwnd() != NULL && pBar->IsDockedInFrame() &&
+        ::GetFocus() != pBar->GetSafeHwnd())
+    {
+        pBar->SetFocus();
+        m_hFocusedOpeningBar = pBar->GetSafeHwnd();
+    }
     return TRUE;
+}
+
+// Escape leaves the focus on the bar, whose keys then move through its
+// buttons.
+void CVrxPFrameHelper::OnPopupMenuClosed(CVrxPPopupMenu* pPopup)
+{
+    if (pPopup == nullptr || pPopup->OwnerPopup() != nullptr || m_hFocusedOpeningBar == NULL)
+        return;
+    const HWND hBar = m_hFocusedOpeningBar;
+    m_hFocusedOpeningBar = NULL;
+    if (pPopup->closedByEscape || ::GetFocus() != hBar)
+        return;
+    CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(CWnd::FromHandlePermanent(hBar));
+    if (pToolBar != nullptr)
+        pToolBar->RestoreSavedFocus();
+    if (::GetFocus() == hBar && frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL)
+        frameWindow->SetFocus();
 }
 
 BOOL CVrxPFrameHelper::OnFrameDeactivated()
@@ -160,4 +226,37 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
         frameWindow->GetSafeHwnd() != NULL)
         frameWindow->SetFocus();
     return FALSE;
+}
+
+BOOL CVrxPFrameHelper::RouteFrameMouse(const MSG* pMsg)
+{
+    switch (pMsg->message)
+    {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+        return HandleMenuMouse(
+            pMsg->message, CPoint(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam))),
+            pMsg->hwnd);
+    case WM_MOUSEMOVE:
+        return CVrxPPopupMenu::ActivePopup() != nullptr && !CVrxPToolBar::customizeMode &&
+               IsOutsideOpenPopups(ScreenPointOf(pMsg));
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+        // The press may close the window it was meant for.
+        return HandleMenuMouse(pMsg->message, ScreenPointOf(pMsg), pMsg->hwnd) || !::IsWindow(pMsg->hwnd);
+    case WM_MOUSEWHEEL:
+        return RouteMouseWheel(pMsg->wParam, pMsg->lParam);
+    default:
+        return FALSE;
+    }
 }

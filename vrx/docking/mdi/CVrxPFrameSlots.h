@@ -72,9 +72,13 @@ public:
     {
     }
 
+    // The frame's helper: its menu bar, user and torn-off toolbars.
+    CVrxPFrameHelper& FrameHelper() { return m_slotHelper; }
+
     // Asked last before a popup menu shows; FALSE keeps it closed.
     virtual BOOL OnPopupMenuShown(CVrxPPopupMenu*) { return TRUE; }
-    // A popup menu closed: the bar menu is no longer shown.
+    // A popup menu closed: the bar menu is no longer shown, and a bar that
+    // took the focus for the menus gives it back.
     virtual void OnPopupMenuClosed(CVrxPPopupMenu* pPopup);
     // Draws a menu item's image from elsewhere; FALSE: the item draws its own.
     virtual BOOL DrawMenuItemImage(CDC*, const CVrxPToolbarMenuButton*, const CRect&) { return FALSE; }
