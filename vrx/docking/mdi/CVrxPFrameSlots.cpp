@@ -79,9 +79,8 @@ CVrxPDockingFrameSlots* CVrxPDockingFrameSlots::Of(CWnd* pWnd)
     return dynamic_cast<CVrxPDockingFrameSlots*>(pFrame);
 }
 
-void CVrxPFrameSlots::OnPopupMenuClosed(CVrxPPopupMenu* pPopup)
+void CVrxPFrameSlots::OnPopupMenuClosed(CVrxPPopupMenu*)
 {
-    m_slotHelper.OnPopupMenuClosed(pPopup);
     m_slotBarManager.OnBarMenuClosed();
 }
 

@@ -77,8 +77,7 @@ public:
 
     // Asked last before a popup menu shows; FALSE keeps it closed.
     virtual BOOL OnPopupMenuShown(CVrxPPopupMenu*) { return TRUE; }
-    // A popup menu closed: the bar menu is no longer shown, and a bar that
-    // took the focus for the menus gives it back.
+    // A popup menu closed: the bar menu is no longer shown.
     virtual void OnPopupMenuClosed(CVrxPPopupMenu* pPopup);
     // Draws a menu item's image from elsewhere; FALSE: the item draws its own.
     virtual BOOL DrawMenuItemImage(CDC*, const CVrxPToolbarMenuButton*, const CRect&) { return FALSE; }
