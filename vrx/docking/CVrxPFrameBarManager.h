@@ -110,6 +110,8 @@ public:
     BOOL AddMiniFrame(CWnd* pMiniFrame);
     BOOL RemoveMiniFrame(CWnd* pMiniFrame);
     const CObList& GetMiniFrames() const { return m_miniFrames; }
+    // Sent to each floating frame that has a window.
+    void SendMessageToMiniFrames(UINT message, WPARAM wParam, LPARAM lParam) const;
     // Hides the visible floating frames (a main frame only those of its
     // toolbars; its floating panes stay) and shows them again.
     void ShowFloatingFrames(BOOL bShow);
@@ -165,6 +167,8 @@ public:
     // The guide shown over the free docking area for a dragged window that
     // docks at the given sides; null when it cannot be made.
     CVrxPSmartDockingGuide* ShowSmartDockingGuide(CWnd* pDragged, DWORD dwAllowedSides);
+    // A drag shows the guide now (none is made to ask).
+    BOOL IsSmartDockingGuideShown() const;
     static constexpr int maxDockedPercent = 50;
     // Clock ticks a floating frame waits over a dock bar, and over a pane
     // or a frame edge, before it docks.

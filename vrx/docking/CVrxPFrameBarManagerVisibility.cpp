@@ -38,6 +38,16 @@ BOOL CVrxPFrameBarManager::RemoveMiniFrame(CWnd* pMiniFrame)
     return TRUE;
 }
 
+void CVrxPFrameBarManager::SendMessageToMiniFrames(UINT message, WPARAM wParam, LPARAM lParam) const
+{
+    for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
+    {
+        CWnd* pMiniFrame = static_cast<CWnd*>(m_miniFrames.GetNext(pos));
+        if (pMiniFrame->GetSafeHwnd() != NULL)
+            pMiniFrame->SendMessage(message, wParam, lParam);
+    }
+}
+
 void CVrxPFrameBarManager::ShowFloatingFrames(BOOL bShow)
 {
     if (m_pOwnerFrame == nullptr)

@@ -1,6 +1,7 @@
 #include "toolbars/CVrxPMenuBar.h"
 
-#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "files/CArchive.h"
 #include "frames/CFrameWnd.h"
 #include "toolbars/CVrxPMenuStore.h"
@@ -52,8 +53,8 @@ int CVrxPMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CVrxPToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (CVrxPMDIFrameWnd* pFrame = dynamic_cast<CVrxPMDIFrameWnd*>(m_pOwnerFrame))
-        pFrame->GetFrameHelper().TakeOverFrameMenu(this);
+    if (CVrxPFrameSlots* pSlots = dynamic_cast<CVrxPFrameSlots*>(m_pOwnerFrame))
+        pSlots->FrameHelper().TakeOverFrameMenu(this);
     SetWindowText(windowText);
     SetBarStyle(GetBarStyle() | CBRS_HIDE_INPLACE);
     // The bar keeps a row of its dock bar to itself.

@@ -3,9 +3,8 @@
 #include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
-#include "docking/frames/CVrxPFrameWnd.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
-#include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPTearOffIdPool.h"
@@ -16,15 +15,6 @@
 // A torn-off bar is made and floated as a user toolbar is.
 namespace
 {
-CVrxPFrameHelper* FrameHelperOf(CFrameWnd* pFrame)
-{
-    if (CVrxPMDIFrameWnd* pMdiFrame = dynamic_cast<CVrxPMDIFrameWnd*>(pFrame))
-        return &pMdiFrame->GetFrameHelper();
-    if (CVrxPFrameWnd* pPlainFrame = dynamic_cast<CVrxPFrameWnd*>(pFrame))
-        return &pPlainFrame->GetFrameHelper();
-    return nullptr;
-}
-
 CVrxPToolBar* FindTornOffBar(const CVrxPFrameHelper& helper, UINT nID)
 {
     for (POSITION pos = helper.tearOffBars.GetHeadPosition(); pos != NULL;)
@@ -92,9 +82,10 @@ BOOL CVrxPPopupMenu::TearOffAtPoint(CPoint point)
     CFrameWnd* pFrame = dynamic_cast<CFrameWnd*>(pReceiver);
     if (pFrame == nullptr && pReceiver != nullptr)
         pFrame = ResolveTopLevelFrame(pReceiver);
-    CVrxPFrameHelper* pHelper = FrameHelperOf(pFrame);
-    if (nID == 0 || pHelper == nullptr)
+    CVrxPFrameSlots* pSlots = dynamic_cast<CVrxPFrameSlots*>(pFrame);
+    if (nID == 0 || pSlots == nullptr)
         return FALSE;
+    CVrxPFrameHelper* pHelper = &pSlots->FrameHelper();
     CVrxPToolBar* pBar = FindTornOffBar(*pHelper, nID);
     if (pBar == nullptr)
     {
@@ -104,8 +95,7 @@ BOOL CVrxPPopupMenu::TearOffAtPoint(CPoint point)
         pBar = TearOffToToolbar(pFrame, nID, title);
         if (pBar == nullptr)
             return FALSE;
-        CVrxPFrameSlots* pSlots = CVrxPFrameSlots::Of(pFrame);
-        if (pSlots != nullptr && !pSlots->ConfirmMenuTearOff(this, pBar))
+        if (!pSlots->ConfirmMenuTearOff(this, pBar))
         {
             pBar->DestroyWindow();
             delete pBar;

@@ -29,9 +29,11 @@
 #include "toolbars/CVrxPMenuSound.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPStoredButton.h"
+#include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCmdUI.h"
 #include "toolbars/CVrxPToolbarLayout.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarResource.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
@@ -1554,7 +1556,12 @@ void CVrxPToolBar::Serialize(CArchive& ar)
 
 BOOL CVrxPToolBar::KeepsInState(const CVrxPToolbarButton& button) const
 {
-    return button.IsDraggable();
+    if (button.IsDraggable())
+        return TRUE;
+    // A torn-off menu's submenus exist nowhere else: they stay with the bar.
+    const CVrxPTearOffIdPool* pPool = CVrxPTearOffIdPool::Instance();
+    return pPool != nullptr && m_hWnd != NULL && pPool->InRange(static_cast<UINT>(GetDlgCtrlID())) &&
+           dynamic_cast<const CVrxPToolbarMenuButton*>(&button) != nullptr;
 }
 
 CString CVrxPToolBar::BuildToolbarKeyPath(LPCTSTR lpszProfile, int nIndex, int nID) const

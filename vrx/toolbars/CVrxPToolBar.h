@@ -195,7 +195,8 @@ public:
     virtual BOOL HighlightsDisabledItems() const { return FALSE; }
 
     void Serialize(CArchive& ar) override;
-    // The button goes into the bar's stored state.
+    // The button goes into the bar's stored state (a torn-off menu's
+    // submenus too).
     virtual BOOL KeepsInState(const CVrxPToolbarButton& button) const;
     // nIndex -1: the bar's control id; nID -1: the short key form.
     BOOL StoreToRegistry(LPCTSTR lpszProfile, int nIndex = -1, int nID = -1) override;

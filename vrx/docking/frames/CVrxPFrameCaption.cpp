@@ -156,6 +156,14 @@ void CVrxPFrameCaption::OnAppActivated(BOOL bActive)
     CVrxPVisualManager::Instance()->OnFrameActivateApp(frame, bActive);
 }
 
+// Windows repaints only a caption of its own for a new text; the look's
+// would keep the old one.
+void CVrxPFrameCaption::OnTitleChanged()
+{
+    if (Owned() && frame->GetSafeHwnd() != NULL)
+        frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | RDW_NOCHILDREN);
+}
+
 void CVrxPFrameCaption::OnFramePosChanging(WINDOWPOS* pPos)
 {
     if ((pPos->flags & SWP_NOSIZE) || !Owned())

@@ -35,6 +35,8 @@ public:
     BOOL CalcNonClientSize(BOOL bCalcValid, NCCALCSIZE_PARAMS* pParams);
     BOOL OnNcActivateFrame(BOOL bActive);
     void OnAppActivated(BOOL bActive);
+    // After the frame's WM_SETTEXT.
+    void OnTitleChanged();
     void OnFramePosChanging(WINDOWPOS* pPos);
     void ComputeMaximizedBounds(MINMAXINFO* pInfo) const;
     void ApplyVisualManager();

@@ -23,6 +23,8 @@ CVrxPFrameWnd::CVrxPFrameWnd()
 BOOL CVrxPFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     m_helper.resourceId = nIDResource;
+    // The toolbars made while the frame is created size themselves by it.
+    CVrxPFrameHelper::ReadLargeIconsOption();
     if (!CFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
         return FALSE;
     m_helper.RestoreStateAfterLoad();
@@ -128,6 +130,31 @@ void CVrxPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
     CFrameWnd::OnSetPreviewMode(bPreview, pState);
 }
 
+BOOL CVrxPFrameWnd::PreTranslateMessage(MSG* pMsg)
+{
+    switch (m_helper.RouteFrameKey(pMsg))
+    {
+    case CVrxPFrameHelper::keyTaken:
+        return TRUE;
+    case CVrxPFrameHelper::keyUntranslated:
+        return FALSE;
+    default:
+        break;
+    }
+    return m_helper.RouteFrameMouse(pMsg) || CFrameWnd::PreTranslateMessage(pMsg);
+}
+
+void CVrxPFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
+{
+    CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
+    m_helper.ReleaseWindowMenu();
+}
+
+BOOL CVrxPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    return m_helper.DropsCommand(wParam) || CFrameWnd::OnCommand(wParam, lParam);
+}
+
 void CVrxPFrameWnd::AllowDockingSides(DWORD dwAlignment)
 {
     m_barManager.EnableDocking(dwAlignment & CBRS_ALIGN_ANY);
@@ -146,7 +173,7 @@ LRESULT CVrxPFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != 0 && message == VrxTOOLBAR_POPUPMENU)
         return 1;
-    if (message != 0 && message == VrxM_CHANGEVISUALMANAGER)
+    if (message != 0 && (message == VrxM_CHANGEVISUALMANAGER || message == VrxM_POSTSETPREVIEWFRAME))
     {
         m_caption.ApplyVisualManager();
         m_barManager.RefreshBarFrames();
@@ -157,11 +184,41 @@ LRESULT CVrxPFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return reinterpret_cast<LRESULT>(m_helper.CreateUserToolbar(reinterpret_cast<LPCTSTR>(lParam)));
     if (message != 0 && message == VrxTOOLBAR_DELETE)
         return m_helper.DeleteUserToolbar(reinterpret_cast<CVrxPToolBar*>(lParam));
+    switch (message)
+    {
+    case WM_MENUCHAR:
+        if (LRESULT nAnswer = 0; m_helper.RouteMenuChar(wParam, nAnswer))
+            return nAnswer;
+        break;
+    case WM_IDLEUPDATECMDUI:
+        m_barManager.SendMessageToMiniFrames(WM_IDLEUPDATECMDUI, wParam, lParam);
+        break;
+    case WM_ACTIVATEAPP:
+        m_barManager.ShowFloatingFrames(static_cast<BOOL>(wParam));
+        break;
+    default:
+        break;
+    }
     LRESULT nResult = 0;
     if (m_caption.HandleNonClient(message, wParam, lParam, nResult))
         return nResult;
     nResult = CFrameWnd::WindowProc(message, wParam, lParam);
-    if (message == WM_WINDOWPOSCHANGING)
+    switch (message)
+    {
+    case WM_WINDOWPOSCHANGING:
         m_caption.OnFramePosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+        break;
+    case WM_SETTEXT:
+        m_caption.OnTitleChanged();
+        break;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE && !CVrxPToolBar::customizeMode)
+            m_helper.OnFrameDeactivated();
+        else if (LOWORD(wParam) == WA_CLICKACTIVE)
+            UpdateWindow();
+        break;
+    default:
+        break;
+    }
     return nResult;
 }

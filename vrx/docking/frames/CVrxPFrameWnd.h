@@ -22,8 +22,13 @@ public:
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Menu keys and the mouse while a menu is open come first; a key owed
+    // to a control on a toolbar is not translated into an accelerator.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void RecalcLayout(BOOL bNotify = TRUE) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+    // The window keeps no menu of its own while the menu bar shows it.
+    void OnUpdateFrameMenu(HMENU hMenuAlt) override;
     // The bar manager hides its bars for the preview and shows them after.
     void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
 
@@ -43,6 +48,9 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Accelerator commands count as used; none runs while customising, nor
+    // one from an accelerator while a menu is open or the frame minimised.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();

@@ -168,18 +168,9 @@ void CVrxPFrameHelper::TakeOverFrameMenu(CVrxPMenuBar* pMenuBar)
     menuBar->SetDefaultMenuId(resourceId);
 }
 
-BOOL CVrxPFrameHelper::HandleMenuKey(UINT vk)
+void CVrxPFrameHelper::ReleaseWindowMenu()
 {
-    if (frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL && frameWindow->IsIconic())
-        return TRUE;
-    if (CVrxPToolBar::customizeMode)
-        return FALSE;
-    const BOOL bAltOnly = ::GetKeyState(VK_MENU) < 0 && ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(VK_SHIFT) >= 0;
-    return bAltOnly && RouteMnemonicKey(vk);
-}
-
-BOOL CVrxPFrameHelper::RouteMnemonicKey(UINT ch)
-{
-    return menuBar != nullptr && menuBar->GetSafeHwnd() != NULL && menuBar->IsWindowVisible() &&
-           menuBar->HandleMnemonicKey(ch);
+    if (menuBar != nullptr && menuBar->GetSafeHwnd() != NULL && menuBar->IsWindowVisible() &&
+        frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL)
+        ::SetMenu(frameWindow->GetSafeHwnd(), NULL);
 }

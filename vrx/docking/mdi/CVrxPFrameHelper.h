@@ -68,10 +68,47 @@ public:
 
     // The menu bar shows the frame's menu, which the frame no longer does.
     void TakeOverFrameMenu(CVrxPMenuBar* pMenuBar);
-    // A key with Alt alone may open a menu: TRUE when it did (or when the
-    // frame is minimised, which swallows every key).
-    BOOL HandleMenuKey(UINT vk);
+    // After the framework gave the window its menu again: while the menu
+    // bar is shown the window keeps none.
+    void ReleaseWindowMenu();
+    // A key-down passing through the frame (CVrxPFrameHelperKeys.cpp):
+    // TRUE when it was taken and must not be translated further. An open
+    // popup takes it; a minimised frame swallows every key; an accelerator
+    // key is left to run unless a control on a toolbar has the focus, and
+    // then *pProcessAccelerators becomes FALSE; with Alt alone a mnemonic
+    // opens its menu.
+    BOOL HandleMenuKey(UINT vk, BOOL* pProcessAccelerators = nullptr);
+    // The visible menu bar first (not in print preview), then the frame's
+    // other toolbars (only the preview toolbar in print preview).
     BOOL RouteMnemonicKey(UINT ch);
+    // WM_MENUCHAR: TRUE, with the answer, when a bar of the frame took the
+    // mnemonic.
+    BOOL RouteMenuChar(WPARAM wParam, LRESULT& nResult);
+    // F1 pressed with no modifier, not a repeat: help, not a menu key.
+    static BOOL IsPlainF1KeyDown(const MSG* pMsg);
+    // An open popup scrolls (and takes the wheel even when it cannot).
+    BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
+
+    // What a frame's PreTranslateMessage does with a key message.
+    enum KeyRoute
+    {
+        keyGoesOn,
+        keyTaken,
+        // Not taken, but a control on a toolbar has the focus: the key
+        // must reach it untranslated.
+        keyUntranslated
+    };
+    // Alt released alone or F10 moves the focus to the menu bar and back; a
+    // key-down may be a menu key; Escape leaves full screen, cancels the
+    // docking guide or a slider's drag.
+    KeyRoute RouteFrameKey(const MSG* pMsg);
+    // Mouse messages while a popup may be open: TRUE when taken.
+    BOOL RouteFrameMouse(const MSG* pMsg);
+    // A command reaching the frame's OnCommand: one from an accelerator
+    // counts as used, and is dropped while a menu is open (the key closes
+    // it instead) or the frame is minimised; every command is dropped while
+    // customising. TRUE when dropped.
+    BOOL DropsCommand(WPARAM wParam);
 
     // The toolbars' large-icons option as the workspace stored it; nothing
     // without a workspace.
@@ -135,6 +172,9 @@ public:
 private:
     LPCTSTR UserToolbarProfile() const;
     CString TearOffSectionPath() const;
+    // Alt went down with no other key since: its release opens the menu
+    // bar's keyboard mode.
+    BOOL m_bAltAlone = FALSE;
     // The bar belongs to this frame (when only this frame's count).
     BOOL IsOwnBar(CWnd* pBar, BOOL bThisFrameOnly) const;
     CVrxPToolBar* CreateBar(CRuntimeClass* pClass, UINT nID);

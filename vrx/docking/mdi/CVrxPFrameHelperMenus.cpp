@@ -57,10 +57,35 @@ CRect OpeningButtonRect(CVrxPPopupMenu* pPopup)
     pButton->parent->ClientToScreen(&rect);
     return rect;
 }
+
+// The pointer lies on none of the open popups.
+BOOL IsOutsideOpenPopups(CPoint point)
+{
+    for (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup(); pPopup != nullptr; pPopup = pPopup->OwnerPopup())
+    {
+        if (pPopup->GetSafeHwnd() == NULL)
+            continue;
+        CRect rect;
+        pPopup->GetWindowRect(&rect);
+        if (rect.PtInRect(point))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+CPoint ScreenPointOf(const MSG* pMsg)
+{
+    CPoint point(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam)));
+    ::ClientToScreen(pMsg->hwnd, &point);
+    return point;
+}
 } // namespace
 
 BOOL CVrxPFrameHelper::PreparePopupMenu(CVrxPPopupMenu* pPopup)
 {
+    // A menu would take the mouse from the drag that shows the guide.
+    if (barManager != nullptr && barManager->IsSmartDockingGuideShown())
+        return FALSE;
     if (pPopup == nullptr)
         return TRUE;
     if (barListItem != 0 && barManager != nullptr && pPopup->GetSafeHwnd() != NULL &&
@@ -160,4 +185,37 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
         frameWindow->GetSafeHwnd() != NULL)
         frameWindow->SetFocus();
     return FALSE;
+}
+
+BOOL CVrxPFrameHelper::RouteFrameMouse(const MSG* pMsg)
+{
+    switch (pMsg->message)
+    {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+        return HandleMenuMouse(
+            pMsg->message, CPoint(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam))),
+            pMsg->hwnd);
+    case WM_MOUSEMOVE:
+        return CVrxPPopupMenu::ActivePopup() != nullptr && !CVrxPToolBar::customizeMode &&
+               IsOutsideOpenPopups(ScreenPointOf(pMsg));
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MBUTTONDBLCLK:
+        // The press may close the window it was meant for.
+        return HandleMenuMouse(pMsg->message, ScreenPointOf(pMsg), pMsg->hwnd) || !::IsWindow(pMsg->hwnd);
+    case WM_MOUSEWHEEL:
+        return RouteMouseWheel(pMsg->wParam, pMsg->lParam);
+    default:
+        return FALSE;
+    }
 }

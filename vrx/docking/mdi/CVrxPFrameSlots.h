@@ -72,6 +72,9 @@ public:
     {
     }
 
+    // The frame's helper: its menu bar, user and torn-off toolbars.
+    CVrxPFrameHelper& FrameHelper() { return m_slotHelper; }
+
     // Asked last before a popup menu shows; FALSE keeps it closed.
     virtual BOOL OnPopupMenuShown(CVrxPPopupMenu*) { return TRUE; }
     // Adds to a toolbar's add-or-remove-buttons popup, after its buttons on

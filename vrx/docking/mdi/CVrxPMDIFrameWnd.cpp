@@ -21,13 +21,15 @@ END_MESSAGE_MAP()
 
 CVrxPMDIFrameWnd::CVrxPMDIFrameWnd()
     : CVrxPFrameSlots(m_helper, m_barManager), m_helper(this), m_caption(this), m_nViewMenuBarItem(0), m_bViewMenuToolbarsOnly(FALSE), m_nWindowsManagerCommand(0),
-      m_bWindowsManagerShowAlways(FALSE), m_bWindowsManagerHelp(FALSE), m_hWindowMenu(NULL), m_bAltAlone(FALSE)
+      m_bWindowsManagerShowAlways(FALSE), m_bWindowsManagerHelp(FALSE), m_hWindowMenu(NULL)
 {
 }
 
 BOOL CVrxPMDIFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
     m_helper.resourceId = nIDResource;
+    // The toolbars made while the frame is created size themselves by it.
+    CVrxPFrameHelper::ReadLargeIconsOption();
     if (!CMDIFrameWnd::LoadFrame(nIDResource, dwDefaultStyle, pParentWnd, pContext))
         return FALSE;
     m_helper.RestoreStateAfterLoad();
@@ -231,49 +233,17 @@ void CVrxPMDIFrameWnd::UpdateMenuBarChildButtons()
 void CVrxPMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 {
     CMDIFrameWnd::OnUpdateFrameMenu(hMenuAlt);
-    CVrxPMenuBar* pMenuBar = m_helper.menuBar;
-    if (pMenuBar != nullptr && pMenuBar->GetSafeHwnd() != NULL && pMenuBar->IsWindowVisible())
-        ::SetMenu(m_hWnd, NULL);
+    m_helper.ReleaseWindowMenu();
 }
 
 BOOL CVrxPMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    switch (pMsg->message)
-    {
-    case WM_SYSKEYDOWN:
-        if (pMsg->wParam == VK_MENU)
-        {
-            if ((pMsg->lParam & 0x40000000) == 0)
-                m_bAltAlone = TRUE;
-            break;
-        }
-        m_bAltAlone = FALSE;
-        if (pMsg->wParam != VK_F10 && m_helper.HandleMenuKey(static_cast<UINT>(pMsg->wParam)))
-            return TRUE;
-        break;
-    case WM_KEYDOWN:
-        m_bAltAlone = FALSE;
-        break;
-    case WM_SYSKEYUP:
-    {
-        const BOOL bF10 = pMsg->wParam == VK_F10 && ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(VK_SHIFT) >= 0;
-        const BOOL bAlt = pMsg->wParam == VK_MENU && m_bAltAlone;
-        m_bAltAlone = FALSE;
-        CVrxPMenuBar* pMenuBar = m_helper.menuBar;
-        if ((bF10 || bAlt) && pMenuBar != nullptr && pMenuBar->GetSafeHwnd() != NULL && pMenuBar->IsWindowVisible())
-        {
-            if (::GetFocus() == pMenuBar->GetSafeHwnd())
-                SetFocus();
-            else
-                pMenuBar->EnterKeyboardMode();
-            return TRUE;
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return CMDIFrameWnd::PreTranslateMessage(pMsg);
+    return m_helper.RouteFrameKey(pMsg) == CVrxPFrameHelper::keyTaken || CMDIFrameWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CVrxPMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    return m_helper.DropsCommand(wParam) || CMDIFrameWnd::OnCommand(wParam, lParam);
 }
 
 void CVrxPMDIFrameWnd::OnWindowsManager()
@@ -335,11 +305,15 @@ LRESULT CVrxPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_SIZE)
         m_caption.LayoutCaptionButtons();
     LRESULT nResult = 0;
+    if (message == WM_MENUCHAR && m_helper.RouteMenuChar(wParam, nResult))
+        return nResult;
     if (m_caption.HandleNonClient(message, wParam, lParam, nResult))
         return nResult;
     nResult = CMDIFrameWnd::WindowProc(message, wParam, lParam);
     if (message == WM_WINDOWPOSCHANGING)
         m_caption.OnFramePosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
+    if (message == WM_SETTEXT)
+        m_caption.OnTitleChanged();
     if (message == WM_GETMINMAXINFO)
         m_caption.ComputeMaximizedBounds(reinterpret_cast<MINMAXINFO*>(lParam));
     return nResult;

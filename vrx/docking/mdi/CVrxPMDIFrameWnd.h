@@ -132,6 +132,9 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Accelerator commands count as used; none runs while customising, nor
+    // one from an accelerator while a menu is open or the frame minimised.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
@@ -162,9 +165,6 @@ private:
     BOOL m_bWindowsManagerShowAlways;
     BOOL m_bWindowsManagerHelp;
     HMENU m_hWindowMenu;
-    // Alt went down with no other key since: its release opens the menu
-    // bar's keyboard mode.
-    BOOL m_bAltAlone;
     BOOL m_bBarDocuments = FALSE;
     BOOL m_bClosing = FALSE;
     BOOL m_bContextHelp = FALSE;

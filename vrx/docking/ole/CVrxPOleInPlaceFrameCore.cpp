@@ -62,10 +62,7 @@ BOOL CVrxPOleInPlaceFrameCore::HandleMessage(UINT message, WPARAM wParam, LPARAM
     switch (message)
     {
     case WM_MENUCHAR:
-        if (!helper.RouteMnemonicKey(LOWORD(wParam)))
-            return FALSE;
-        result = static_cast<LRESULT>(0xFFFF0002u);
-        return TRUE;
+        return helper.RouteMenuChar(wParam, result);
     case WM_CLOSE:
         helper.OnFrameClosing();
         return FALSE;
@@ -81,12 +78,7 @@ BOOL CVrxPOleInPlaceFrameCore::HandleMessage(UINT message, WPARAM wParam, LPARAM
         DestroyChildWindows();
         return FALSE;
     case WM_IDLEUPDATECMDUI:
-        for (POSITION pos = barManager.GetMiniFrames().GetHeadPosition(); pos != NULL;)
-        {
-            CWnd* pMiniFrame = static_cast<CWnd*>(barManager.GetMiniFrames().GetNext(pos));
-            if (pMiniFrame->GetSafeHwnd() != NULL)
-                pMiniFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-        }
+        barManager.SendMessageToMiniFrames(WM_IDLEUPDATECMDUI, TRUE, 0);
         if (CVrxPOleCntrFrameWnd* pContainer = dynamic_cast<CVrxPOleCntrFrameWnd*>(m_pFrame->GetContainerFrame()))
             pContainer->UpdateBarsOnIdle();
         return FALSE;
@@ -136,67 +128,11 @@ void CVrxPOleInPlaceFrameCore::DestroyChildWindows()
     }
 }
 
-namespace
-{
-// The pointer lies on none of the open popups.
-BOOL IsOutsideOpenPopups(CPoint point)
-{
-    for (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup(); pPopup != nullptr; pPopup = pPopup->OwnerPopup())
-    {
-        if (pPopup->GetSafeHwnd() == NULL)
-            continue;
-        CRect rect;
-        pPopup->GetWindowRect(&rect);
-        if (rect.PtInRect(point))
-            return FALSE;
-    }
-    return TRUE;
-}
-
-CPoint ScreenPointOf(const MSG* pMsg)
-{
-    CPoint point(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam)));
-    ::ClientToScreen(pMsg->hwnd, &point);
-    return point;
-}
-} // namespace
-
 BOOL CVrxPOleInPlaceFrameCore::PreTranslate(const MSG* pMsg)
 {
-    switch (pMsg->message)
-    {
-    case WM_NCLBUTTONDOWN:
-    case WM_NCLBUTTONUP:
-    case WM_NCRBUTTONDOWN:
-    case WM_NCRBUTTONUP:
-    case WM_NCMBUTTONDOWN:
-    case WM_NCMBUTTONUP:
-        return helper.HandleMenuMouse(
-            pMsg->message, CPoint(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam))),
-            pMsg->hwnd);
-    case WM_KEYDOWN:
-    {
-        const BOOL bPlainF1 = pMsg->wParam == VK_F1 && (pMsg->lParam & 0x40000000) == 0 &&
-                              ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0 &&
-                              ::GetKeyState(VK_MENU) >= 0;
-        return !bPlainF1 && helper.HandleMenuKey(static_cast<UINT>(pMsg->wParam));
-    }
-    case WM_MOUSEMOVE:
-        return CVrxPPopupMenu::ActivePopup() != nullptr && !CVrxPToolBar::customizeMode &&
-               IsOutsideOpenPopups(ScreenPointOf(pMsg));
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_RBUTTONDBLCLK:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-    case WM_MBUTTONDBLCLK:
-        // The press may close the window it was meant for.
-        return helper.HandleMenuMouse(pMsg->message, ScreenPointOf(pMsg), pMsg->hwnd) || !::IsWindow(pMsg->hwnd);
-    default:
-        return FALSE;
-    }
+    if (pMsg->message == WM_KEYDOWN)
+        return !CVrxPFrameHelper::IsPlainF1KeyDown(pMsg) && helper.HandleMenuKey(static_cast<UINT>(pMsg->wParam));
+    return pMsg->message != WM_MOUSEWHEEL && helper.RouteFrameMouse(pMsg);
 }
 
 void CVrxPOleInPlaceFrameCore::PlaceView(BOOL bAlways)

@@ -23,6 +23,11 @@ CVrxPSmartDockingGuide* CVrxPFrameBarManager::GetSmartDockingGuide()
     return m_pSmartDockingGuide.get();
 }
 
+BOOL CVrxPFrameBarManager::IsSmartDockingGuideShown() const
+{
+    return m_pSmartDockingGuide != nullptr && m_pSmartDockingGuide->IsShown();
+}
+
 CVrxPSmartDockingGuide* CVrxPFrameBarManager::ShowSmartDockingGuide(CWnd* pDragged, DWORD dwAllowedSides)
 {
     CVrxPSmartDockingGuide* pGuide = GetSmartDockingGuide();

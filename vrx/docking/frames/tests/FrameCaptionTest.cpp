@@ -35,6 +35,7 @@ public:
     CSize QueryFrameCaptionButtonSize(BOOL) override { return buttonSize; }
     BOOL PaintFrameNonClient(CWnd* pFrame, CObList* pButtons, int, int, int, int) override
     {
+        pFrame->GetWindowText(paintedTitle);
         HDC hDC = ::GetWindowDC(pFrame->GetSafeHwnd());
         CRect rectWindow;
         pFrame->GetWindowRect(&rectWindow);
@@ -54,6 +55,9 @@ public:
         ::ReleaseDC(pFrame->GetSafeHwnd(), hDC);
         return TRUE;
     }
+
+    // The frame's text when the look last painted its caption.
+    static inline CString paintedTitle;
 
 private:
     static void Fill(HDC hDC, const CRect& rect, COLORREF colour)
@@ -192,6 +196,14 @@ TYPED_TEST(FrameCaptionTest, TheFrameGetsCloseMaximiseAndMinimiseFromRightToLeft
               this->frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(this->OnButton(CVrxPFrameCaption::hitMaximize).x,
                                                              this->OnButton(CVrxPFrameCaption::hitMaximize).y)));
     EXPECT_EQ(HTCAPTION, this->frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rectWindow.CenterPoint().x, rectClient.top - 3)));
+}
+
+TYPED_TEST(FrameCaptionTest, ANewTitleIsPaintedByTheLook)
+{
+    this->Open(WS_OVERLAPPEDWINDOW);
+    ASSERT_STREQ("owned caption", OwningLook::paintedTitle);
+    this->frame.SetWindowText("a new title");
+    EXPECT_STREQ("a new title", OwningLook::paintedTitle);
 }
 
 TYPED_TEST(FrameCaptionTest, WithoutAMinimiseBoxOnlyTwoButtons)

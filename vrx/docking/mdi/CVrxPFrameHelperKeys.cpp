@@ -1,0 +1,196 @@
+// The frame helper's part in the keys that pass through a frame: the open
+// menu's keys, mnemonics, and keys a control on a toolbar is owed.
+
+#include "docking/mdi/CVrxPFrameHelper.h"
+
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/preview/CVrxPPrintPreviewToolBar.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "foundation/CVrxPKeyboardManager.h"
+#include "foundation/VrxPLibrary.h"
+#include "frames/CFrameWnd.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+
+namespace
+{
+BOOL IsDown(int nKey)
+{
+    return (::GetAsyncKeyState(nKey) & 0x8000) != 0;
+}
+
+BOOL HasPermanentWindow(CVrxPToolBar* pBar)
+{
+    return pBar != nullptr && pBar->GetSafeHwnd() != NULL && CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) == pBar;
+}
+
+BOOL FocusIsIn(HWND hWnd)
+{
+    const HWND hFocus = ::GetFocus();
+    return hWnd != NULL && hFocus != NULL && (hFocus == hWnd || ::IsChild(hWnd, hFocus));
+}
+
+// A control on a toolbar button (a combo box, an edit) has the focus: its
+// keys are its own, not accelerators.
+BOOL HostedControlHasFocus()
+{
+    for (POSITION pos = VrxPAllToolBars().GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPToolBar* pBar = dynamic_cast<CVrxPToolBar*>(VrxPAllToolBars().GetNext(pos));
+        if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
+            continue;
+        for (int i = 0; i < pBar->GetCount(); i++)
+            if (FocusIsIn(pBar->GetButton(i)->HostedWindowHandle()))
+                return TRUE;
+    }
+    return FALSE;
+}
+} // namespace
+
+BOOL CVrxPFrameHelper::HandleMenuKey(UINT vk, BOOL* pProcessAccelerators)
+{
+    if (pProcessAccelerators != nullptr)
+        *pProcessAccelerators = TRUE;
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    if (pPopup != nullptr && pPopup->GetSafeHwnd() != NULL)
+    {
+        if (FocusIsIn(pPopup->GetSafeHwnd()))
+            return FALSE;
+        pPopup->OnMenuKey(vk);
+        return TRUE;
+    }
+    if (frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL && frameWindow->IsIconic())
+        return TRUE;
+    if (CVrxPToolBar::customizeMode)
+        return FALSE;
+    const BOOL bHostedFocus = HostedControlHasFocus();
+    const BOOL bCtrl = IsDown(VK_CONTROL);
+    const BOOL bAlt = IsDown(VK_MENU);
+    const BOOL bShift = IsDown(VK_SHIFT);
+    if (!bHostedFocus && frameWindow != nullptr)
+    {
+        const BYTE fVirt = static_cast<BYTE>(FVIRTKEY | (bCtrl ? FCONTROL : 0) | (bAlt ? FALT : 0) |
+                                             (bShift ? FSHIFT : 0));
+        const WORD key = static_cast<WORD>(vk);
+        if (CVrxPKeyboardManager::IsKeyBound(key, fVirt, frameWindow, FALSE) ||
+            CVrxPKeyboardManager::IsKeyBound(key, fVirt, frameWindow->GetActiveFrame(), TRUE))
+            return FALSE;
+    }
+    if (bAlt && !bCtrl && !bShift && RouteMnemonicKey(vk))
+        return TRUE;
+    if (bHostedFocus && pProcessAccelerators != nullptr)
+        *pProcessAccelerators = FALSE;
+    return FALSE;
+}
+
+BOOL CVrxPFrameHelper::RouteMnemonicKey(UINT ch)
+{
+    const BOOL bPreview = barManager != nullptr && barManager->IsPrintPreview();
+    if (!bPreview && menuBar != nullptr && menuBar->GetSafeHwnd() != NULL && menuBar->IsWindowVisible() &&
+        menuBar->HandleMnemonicKey(ch))
+        return TRUE;
+    for (POSITION pos = VrxPAllToolBars().GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPToolBar* pBar = dynamic_cast<CVrxPToolBar*>(VrxPAllToolBars().GetNext(pos));
+        if (!HasPermanentWindow(pBar) || pBar == menuBar || !pBar->IsWindowVisible() ||
+            pBar->GetTopLevelFrame() != frameWindow)
+            continue;
+        if (bPreview && dynamic_cast<CVrxPPrintPreviewToolBar*>(pBar) == nullptr)
+            continue;
+        if (pBar->HandleMnemonicKey(ch))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CVrxPFrameHelper::RouteMenuChar(WPARAM wParam, LRESULT& nResult)
+{
+    if (!RouteMnemonicKey(LOWORD(wParam)))
+        return FALSE;
+    nResult = static_cast<LRESULT>(0xFFFF0002u);
+    return TRUE;
+}
+
+BOOL CVrxPFrameHelper::IsPlainF1KeyDown(const MSG* pMsg)
+{
+    // The state as the message was queued.
+    return pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F1 && (pMsg->lParam & 0x40000000) == 0 &&
+           ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(VK_MENU) >= 0;
+}
+
+BOOL CVrxPFrameHelper::RouteMouseWheel(WPARAM wParam, LPARAM)
+{
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    if (pPopup == nullptr || pPopup->GetSafeHwnd() == NULL)
+        return FALSE;
+    pPopup->ScrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+    return TRUE;
+}
+
+CVrxPFrameHelper::KeyRoute CVrxPFrameHelper::RouteFrameKey(const MSG* pMsg)
+{
+    const UINT vk = static_cast<UINT>(pMsg->wParam);
+    switch (pMsg->message)
+    {
+    case WM_SYSKEYDOWN:
+        if (vk == VK_MENU)
+        {
+            if ((pMsg->lParam & 0x40000000) == 0)
+                m_bAltAlone = TRUE;
+            return keyGoesOn;
+        }
+        m_bAltAlone = FALSE;
+        return vk != VK_F10 && HandleMenuKey(vk) ? keyTaken : keyGoesOn;
+    case WM_KEYDOWN:
+    {
+        m_bAltAlone = FALSE;
+        if (IsPlainF1KeyDown(pMsg))
+            return keyGoesOn;
+        BOOL bAccelerators = TRUE;
+        if (HandleMenuKey(vk, &bAccelerators))
+            return keyTaken;
+        if (vk != VK_ESCAPE)
+            return bAccelerators ? keyGoesOn : keyUntranslated;
+        if (fullScreen.IsActive() && frameWindow != nullptr)
+            fullScreen.LeaveFullScreen(frameWindow);
+        if (barManager != nullptr && barManager->IsSmartDockingGuideShown())
+            barManager->GetSmartDockingGuide()->CancelDrag();
+        CVrxPSlider* pSlider = dynamic_cast<CVrxPSlider*>(CWnd::FromHandlePermanent(::GetCapture()));
+        if (pSlider == nullptr)
+            return keyGoesOn;
+        pSlider->SendMessage(WM_CANCELMODE);
+        return keyTaken;
+    }
+    case WM_SYSKEYUP:
+    {
+        const BOOL bF10 = vk == VK_F10 && ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(VK_SHIFT) >= 0;
+        const BOOL bAlt = vk == VK_MENU && m_bAltAlone;
+        m_bAltAlone = FALSE;
+        if ((bF10 || bAlt) && menuBar != nullptr && menuBar->GetSafeHwnd() != NULL && menuBar->IsWindowVisible())
+        {
+            if (::GetFocus() == menuBar->GetSafeHwnd())
+                frameWindow->SetFocus();
+            else
+                menuBar->EnterKeyboardMode();
+            return keyTaken;
+        }
+        return keyGoesOn;
+    }
+    default:
+        return keyGoesOn;
+    }
+}
+
+BOOL CVrxPFrameHelper::DropsCommand(WPARAM wParam)
+{
+    if (HIWORD(wParam) == 1)
+    {
+        CVrxPToolBar::RecordCommandUse(LOWORD(wParam));
+        if (HandleMenuKey(VK_ESCAPE))
+            return TRUE;
+    }
+    return CVrxPToolBar::customizeMode;
+}
