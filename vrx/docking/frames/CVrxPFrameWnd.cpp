@@ -1,5 +1,7 @@
 #include "docking/frames/CVrxPFrameWnd.h"
 
+#include "docking/frames/VrxPContextHelp.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/FrameIds.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -124,10 +126,27 @@ void CVrxPFrameWnd::AdjustClientArea()
 
 void CVrxPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
 {
-    if (CVrxPFrameWnd* pTop = dynamic_cast<CVrxPFrameWnd*>(GetTopLevelFrame()))
+    if (CVrxPFrameWnd* pTop = dynamic_cast<CVrxPFrameWnd*>(ResolveTopLevelFrame(this)))
         pTop->previewingFrame = bPreview ? this : nullptr;
     m_barManager.SetPrintPreviewMode(bPreview);
     CFrameWnd::OnSetPreviewMode(bPreview, pState);
+}
+
+void CVrxPFrameWnd::RunContextHelp()
+{
+    VrxPRunContextHelp(this, m_bContextHelp);
+}
+
+void CVrxPFrameWnd::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (!VrxPContextHelpInstead(this, m_bContextHelp, dwData))
+        CFrameWnd::WinHelp(dwData, nCmd);
+}
+
+void CVrxPFrameWnd::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    if (!VrxPContextHelpInstead(this, m_bContextHelp, dwData))
+        CFrameWnd::HtmlHelp(dwData, nCmd);
 }
 
 BOOL CVrxPFrameWnd::PreTranslateMessage(MSG* pMsg)

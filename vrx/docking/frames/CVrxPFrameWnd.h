@@ -38,6 +38,18 @@ public:
     // space.
     virtual void AdjustClientArea();
 
+    // With no context while the context help runs, it starts again; else
+    // the framework's help. The frame maps no command to it.
+    void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
+    void HtmlHelp(DWORD_PTR dwData, UINT nCmd = 0x000F) override;
+    // The library's context help (the toolbars hot-track while it runs).
+    void RunContextHelp();
+    BOOL IsContextHelpRunning() const { return m_bContextHelp; }
+
+    BOOL RegisterBarNextTo(CWnd* pBar, CWnd* pExisting, BOOL bAfter)
+    {
+        return m_barManager.InsertBar(pBar, pExisting, bAfter);
+    }
     void AllowDockingSides(DWORD dwAlignment);
     CVrxPFrameHelper& GetFrameHelper() { return m_helper; }
     CVrxPFrameBarManager& GetBarManager() { return m_barManager; }
@@ -65,4 +77,5 @@ private:
     CVrxPFrameHelper m_helper;
     CVrxPFrameBarManager m_barManager;
     CVrxPFrameCaption m_caption;
+    BOOL m_bContextHelp = FALSE;
 };

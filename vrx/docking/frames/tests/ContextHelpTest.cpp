@@ -1,8 +1,8 @@
-// The MDI frame's context-help command: the flag is set and the toolbars'
-// mouse hook installed while the framework's help mode runs, and both are
-// gone once it has ended. No help viewer runs: the frame notes what it
-// would show.
+// The frames' context help: the flag is set and the toolbars' mouse hook
+// installed while the framework's help mode runs, and both are gone once it
+// has ended. No help viewer runs: the frame notes what it would show.
 
+#include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
 #include "frames/FrameIds.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -88,5 +88,48 @@ TEST_F(ContextHelpTest, AFrameThatCannotEnterHelpModeLeavesNoHook)
     EXPECT_FALSE(frame.IsContextHelpRunning());
     EXPECT_FALSE(frame.m_bHelpMode);
     EXPECT_FALSE(CVrxPToolBar::IsHotTrackHookInstalled());
+}
+
+// The single-document frame maps no command to its context help; run
+// directly, it behaves as the MDI frame's command. A thread timer probes
+// from inside help mode, as the frame has no probe message of its own.
+class SdiHelpFrame : public CVrxPFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
+SdiHelpFrame* probedFrame = nullptr;
+int probeRuns = 0;
+BOOL flagSeen = FALSE;
+BOOL hookSeen = FALSE;
+
+void CALLBACK ProbeSdiHelp(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    ::KillTimer(NULL, timer);
+    ++probeRuns;
+    flagSeen = probedFrame->IsContextHelpRunning() && probedFrame->m_bHelpMode;
+    hookSeen = CVrxPToolBar::IsHotTrackHookInstalled();
+    probedFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+}
+
+TEST(SdiContextHelpTest, TheToolbarsHotTrackOnlyWhileHelpModeRuns)
+{
+    SdiHelpFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "sdi help", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 340)));
+    probedFrame = &frame;
+    probeRuns = 0;
+
+    ::SetTimer(NULL, 0, 10, ProbeSdiHelp);
+    frame.RunContextHelp();
+    EXPECT_EQ(1, probeRuns) << "help mode ran its message loop";
+    EXPECT_TRUE(flagSeen);
+    EXPECT_TRUE(hookSeen);
+    EXPECT_FALSE(frame.IsContextHelpRunning());
+    EXPECT_FALSE(frame.m_bHelpMode);
+    EXPECT_FALSE(CVrxPToolBar::IsHotTrackHookInstalled());
+
+    probedFrame = nullptr;
+    frame.DestroyWindow();
 }
 } // namespace
