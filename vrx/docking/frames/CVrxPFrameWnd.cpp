@@ -6,6 +6,8 @@
 #include "frames/FrameIds.h"
 #include "toolbars/CVrxPToolBar.h"
 
+#include <vector>
+
 IMPLEMENT_DYNCREATE(CVrxPFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CVrxPFrameWnd, CFrameWnd)
@@ -44,6 +46,7 @@ BOOL CVrxPFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 int CVrxPFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
+    m_bDestroying = FALSE;
     m_caption.createdWithBorder = (lpCreateStruct->style & WS_BORDER) != 0;
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
@@ -65,8 +68,24 @@ void CVrxPFrameWnd::OnClose()
     CFrameWnd::OnClose();
 }
 
+// The children go while the frame is still one of the library's, and none
+// of their going lays the frame out again.
 void CVrxPFrameWnd::OnDestroy()
 {
+    if (m_hAccelTable != NULL)
+    {
+        ::DestroyAcceleratorTable(m_hAccelTable);
+        m_hAccelTable = NULL;
+    }
+    m_bDestroying = TRUE;
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        children.push_back(hChild);
+    for (HWND hChild : children)
+    {
+        if (::IsWindow(hChild) && ::GetParent(hChild) == m_hWnd)
+            ::DestroyWindow(hChild);
+    }
     CVrxPFrameHelper::UnregisterFrame(this);
     CFrameWnd::OnDestroy();
 }
@@ -74,10 +93,20 @@ void CVrxPFrameWnd::OnDestroy()
 void CVrxPFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
     m_caption.LayoutCaptionButtons();
-    m_barManager.ShowFloatingFrames(nType != SIZE_MINIMIZED);
+    m_bMinimized = nType == SIZE_MINIMIZED;
+    m_barManager.ShowFloatingFrames(!m_bMinimized);
+    if (m_bMinimized || nType == SIZE_MAXIMIZED || m_bWasMaximized)
+    {
+        // Leaving the maximised state lays out once the window has its
+        // restored size.
+        CFrameWnd::OnSize(nType, cx, cy);
+        if (nType == SIZE_MAXIMIZED || (nType == SIZE_RESTORED && m_bWasMaximized))
+            RecalcLayout(TRUE);
+        m_bWasMaximized = nType == SIZE_MAXIMIZED;
+        return;
+    }
     CFrameWnd::OnSize(nType, cx, cy);
-    if (nType != SIZE_MINIMIZED)
-        ArrangeDockedBars(NULL);
+    ArrangeDockedBars(NULL);
 }
 
 // The bars follow the border on every step of a drag, even one that does
@@ -98,16 +127,18 @@ void CVrxPFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 
 void CVrxPFrameWnd::RecalcLayout(BOOL)
 {
-    if (m_bInRecalcLayout)
+    if (m_bInRecalcLayout || m_bDestroying)
         return;
     m_bInRecalcLayout = TRUE;
-    if (!IsIconic())
+    if (!m_bMinimized)
         ArrangeDockedBars(NULL);
     m_bInRecalcLayout = FALSE;
 }
 
 void CVrxPFrameWnd::ArrangeDockedBars(HDWP hdwp)
 {
+    if (m_bDestroying)
+        return;
     m_barManager.AdjustDockingLayout(hdwp);
     AdjustClientArea();
 }
@@ -122,6 +153,20 @@ void CVrxPFrameWnd::AdjustClientArea()
     pView->CalcWindowRect(&rect, CWnd::adjustBorder);
     pView->ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
     pView->SetWindowPos(&CWnd::wndBottom, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
+}
+
+BOOL CVrxPFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder)
+{
+    switch (nBorderCmd)
+    {
+    case borderGet:
+        *lpRectBorder = m_barManager.GetOuterRect();
+        return TRUE;
+    case borderSet:
+        return CFrameWnd::NegotiateBorderSpace(nBorderCmd, lpRectBorder);
+    default:
+        return TRUE;
+    }
 }
 
 void CVrxPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)

@@ -32,6 +32,10 @@ public:
     // The bar manager hides its bars for the preview and shows them after.
     void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
 
+    // The room is what the bar manager left at its last layout; any border
+    // may be asked for, and one set takes the view in from that room.
+    BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) override;
+
     // The bar manager's layout, then the view's place.
     void ArrangeDockedBars(HDWP hdwp) override;
     // The view takes the bar manager's outer rectangle less the border
@@ -55,6 +59,9 @@ public:
     CVrxPFrameBarManager& GetBarManager() { return m_barManager; }
     // The caption and borders when the look draws them.
     CVrxPFrameCaption& GetFrameCaption() { return m_caption; }
+    // As the last WM_SIZE left them.
+    BOOL WasMaximized() const { return m_bWasMaximized; }
+    BOOL IsMinimized() const { return m_bMinimized; }
     // The frame whose print preview shows through this one, or null.
     CFrameWnd* previewingFrame;
 
@@ -78,4 +85,8 @@ private:
     CVrxPFrameBarManager m_barManager;
     CVrxPFrameCaption m_caption;
     BOOL m_bContextHelp = FALSE;
+    BOOL m_bWasMaximized = FALSE;
+    BOOL m_bMinimized = FALSE;
+    // Set once the window is going: no layout runs during the tear-down.
+    BOOL m_bDestroying = FALSE;
 };

@@ -286,3 +286,116 @@ TEST_F(SdiFrameTest, AToolbarFloatingBeforeFullScreenFloatsWhereItWasAfter)
     EXPECT_TRUE(bar.IsBarVisible());
 }
 } // namespace
+
+TEST_F(SdiFrameTest, RemembersWhetherItWasMaximisedOrMinimised)
+{
+    const struct
+    {
+        int show;
+        BOOL wasMaximized;
+        BOOL minimized;
+    } steps[] = {{SW_MAXIMIZE, TRUE, FALSE},
+                 {SW_RESTORE, FALSE, FALSE},
+                 {SW_MINIMIZE, FALSE, TRUE},
+                 {SW_RESTORE, FALSE, FALSE}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.show);
+        frame.ShowWindow(step.show);
+        EXPECT_EQ(step.wasMaximized, frame.WasMaximized());
+        EXPECT_EQ(step.minimized, frame.IsMinimized());
+        if (!frame.IsMinimized())
+        {
+            EXPECT_EQ(frame.GetBarManager().GetOuterRect(), ViewRect()) << "laid out at the new size";
+        }
+    }
+}
+
+TEST_F(SdiFrameTest, NothingIsLaidOutWhileTheLastSizeWasMinimised)
+{
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    frame.SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
+    ASSERT_TRUE(frame.IsMinimized());
+    view.MoveWindow(0, 0, 10, 10);
+    frame.RecalcLayout();
+    EXPECT_EQ(CRect(0, 0, 10, 10), ViewRect());
+
+    frame.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rectClient.Width(), rectClient.Height()));
+    EXPECT_FALSE(frame.IsMinimized());
+    EXPECT_EQ(frame.GetBarManager().GetOuterRect(), ViewRect());
+}
+
+// Notes, as it goes, whether its frame was still one of the library's and
+// where the frame's view was.
+class DestroyWitness : public CWnd
+{
+public:
+    CWnd* frame = nullptr;
+    CWnd* view = nullptr;
+    BOOL destroyed = FALSE;
+    BOOL frameListed = FALSE;
+    CRect viewRect;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_DESTROY)
+        {
+            destroyed = TRUE;
+            frameListed = CVrxPFrameHelper::AllFrames().Find(frame) != nullptr;
+            // A bar going away asks for a layout; the frame must not give one.
+            static_cast<CFrameWnd*>(frame)->RecalcLayout();
+            view->GetWindowRect(&viewRect);
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(SdiFrameTest, DestroyingTakesTheChildrenWhileTheFrameIsStillListedAndDropsTheAccelerators)
+{
+    DestroyWitness witness;
+    witness.frame = &frame;
+    witness.view = &view;
+    ASSERT_TRUE(witness.Create("STATIC", "", WS_CHILD, CRect(0, 0, 5, 5), &frame, 0x101));
+    ACCEL accel = {FVIRTKEY | FCONTROL, 'Q', 100};
+    frame.m_hAccelTable = ::CreateAcceleratorTable(&accel, 1);
+    ASSERT_NE(nullptr, frame.m_hAccelTable);
+    ASSERT_NE(nullptr, CVrxPFrameHelper::AllFrames().Find(static_cast<CWnd*>(&frame)));
+    // The children go from the top of the z-order down: the witness first.
+    view.SetWindowPos(&CWnd::wndBottom, 0, 0, 10, 10, SWP_NOACTIVATE);
+    witness.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    CRect rectView;
+    view.GetWindowRect(&rectView);
+
+    frame.DestroyWindow();
+    EXPECT_TRUE(witness.destroyed);
+    EXPECT_TRUE(witness.frameListed);
+    EXPECT_EQ(rectView, witness.viewRect);
+    EXPECT_EQ(nullptr, frame.m_hAccelTable);
+    EXPECT_EQ(nullptr, CVrxPFrameHelper::AllFrames().Find(static_cast<CWnd*>(&frame)));
+}
+
+TEST_F(SdiFrameTest, NegotiatesTheBorderInTheRoomTheBarsLeft)
+{
+    const CRect rectOuter = frame.GetBarManager().GetOuterRect();
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    ASSERT_NE(rectClient, rectOuter) << "the toolbar takes its strip";
+    // Hidden without a layout: the room stays what the last layout left.
+    bar.ShowWindow(SW_HIDE);
+    CRect rectRoom;
+    EXPECT_TRUE(frame.NegotiateBorderSpace(CFrameWnd::borderGet, &rectRoom));
+    EXPECT_EQ(rectOuter, rectRoom);
+
+    CRect rectTooWide(0, 0, rectClient.Width() * 2, 0);
+    EXPECT_TRUE(frame.NegotiateBorderSpace(CFrameWnd::borderRequest, &rectTooWide));
+    EXPECT_TRUE(frame.NegotiateBorderSpace(7, &rectRoom));
+
+    bar.ShowWindow(SW_SHOW);
+    CRect rectBorder(4, 6, 8, 10);
+    EXPECT_TRUE(frame.NegotiateBorderSpace(CFrameWnd::borderSet, &rectBorder));
+    CRect rectExpected = frame.GetBarManager().GetOuterRect();
+    rectExpected.DeflateRect(4, 6, 8, 10);
+    EXPECT_EQ(rectExpected, ViewRect());
+}
