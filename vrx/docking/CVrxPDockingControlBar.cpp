@@ -541,13 +541,25 @@ int CVrxPDockingControlBar::ClassifyDockPoint(CPoint point, int nInflate) const
     rectCaption.OffsetRect(rectWindow.TopLeft());
     if (rectCaption.PtInRect(point))
         return 3;
+    CRect rectTabsTop, rectTabsBottom;
+    GetTabAreaScreenRects(rectTabsTop, rectTabsBottom);
+    if (rectTabsTop.PtInRect(point) || rectTabsBottom.PtInRect(point))
+        return 3;
     CRect rectBody = rectWindow;
     if (!rectCaption.IsRectEmpty())
         rectBody.top += rectCaption.Height();
+    rectBody.top += rectTabsTop.Height();
+    rectBody.bottom -= rectTabsBottom.Height();
     if (nInflate == -1)
         return rectBody.PtInRect(point) ? 2 : 0;
     rectBody.InflateRect(nInflate, nInflate);
     return rectBody.PtInRect(point) ? 0 : 2;
+}
+
+void CVrxPDockingControlBar::GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const
+{
+    rectTop.SetRectEmpty();
+    rectBottom.SetRectEmpty();
 }
 
 void CVrxPDockingControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)

@@ -156,10 +156,13 @@ public:
     void SetDefaultSlider(CVrxPSlider* pSlider);
 
     // What a drop at the screen point would do with this pane: 3 join it as
-    // a tab (on its caption), 2 dock beside it, 0 nothing. nInflate -1 asks
-    // whether the point lies in its body; any other value grows the body by
-    // it and answers 2 for a point outside.
+    // a tab (on its caption or its tab strip), 2 dock beside it, 0 nothing.
+    // nInflate -1 asks whether the point lies in its body; any other value
+    // grows the body by it and answers 2 for a point outside.
     virtual int ClassifyDockPoint(CPoint point, int nInflate) const;
+    // Where the pane's tab strip lies on the screen, at its top or at its
+    // bottom; both empty for a pane without tabs.
+    virtual void GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const;
     // Shown or not: a pane that is a tab hides its own caption.
     void SetCaptionShown(BOOL bShow);
     BOOL IsCaptionShown() const { return m_bCaptionShown; }

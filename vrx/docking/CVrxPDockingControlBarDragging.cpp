@@ -94,7 +94,7 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanDrop(CPoint pointSc
     const int nCode = pPane != nullptr && pPane != this && pPane->GetDefaultSlider() != nullptr
                           ? pPane->ClassifyDockPoint(pointScreen, -1)
                           : 0;
-    // On its caption the drop joins it as a tab.
+    // On its caption or its tab strip the drop joins it as a tab.
     if (nCode == 3 && m_pTabbedBarClass != nullptr)
     {
         plan.kind = DropPlan::joinTabs;

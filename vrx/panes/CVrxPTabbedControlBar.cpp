@@ -119,6 +119,18 @@ BOOL CVrxPTabbedControlBar::HasTabsAtBottom() const
     return m_pTabWnd != nullptr && m_pTabWnd->location == CVrxPBaseTabWnd::locationBottom;
 }
 
+// The strip is a drop place of its own: a pane dropped there joins the tabs.
+void CVrxPTabbedControlBar::GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const
+{
+    rectTop.SetRectEmpty();
+    rectBottom.SetRectEmpty();
+    if (m_pTabWnd == nullptr || m_pTabWnd->GetSafeHwnd() == NULL || m_pTabWnd->tabArea.IsRectEmpty())
+        return;
+    CRect rectStrip = m_pTabWnd->tabArea;
+    m_pTabWnd->ClientToScreen(&rectStrip);
+    (HasTabsAtBottom() ? rectBottom : rectTop) = rectStrip;
+}
+
 void CVrxPTabbedControlBar::HandleCloseButton()
 {
     if (m_pTabWnd == nullptr)

@@ -37,6 +37,7 @@ public:
     // one shown.
     virtual void HandleCloseButton();
     BOOL HasTabsAtBottom() const;
+    void GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const override;
 
     int GetTabCount() const override;
     CWnd* GetTabBar(int nIndex) const override;

@@ -1,0 +1,124 @@
+// A tab group's tab strip as a drop place: a floating pane dragged there by
+// real input joins the group as a new tab, the drag showing the tab preview,
+// whether the group is docked or floats.
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
+#include "docking/tests/RealInput.h"
+#include "panes/CVrxPBaseTabWnd.h"
+#include "toolbars/tests/MouseInput.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using realinput::InputStep;
+using realinput::Play;
+
+const UINT toolsId = 521;
+const UINT findId = 522;
+const UINT logId = 523;
+
+// Tools at the left, Find and Log at the bottom.
+struct Layout
+{
+    DockingTestFrame frame;
+    CVrxPDockingControlBar tools, find, log;
+
+    bool Open()
+    {
+        if (!frame.CreateWithClient(700, 500))
+            return false;
+        const PaneToDock panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT, CSize(140, 140)},
+                                    {&find, "Find", findId, CBRS_ALIGN_BOTTOM, CSize(140, 140)},
+                                    {&log, "Log", logId, CBRS_ALIGN_BOTTOM, CSize(140, 140)}};
+        for (const PaneToDock& pane : panes)
+            if (!CreateDockedPane(frame, pane, CBRS_ALIGN_ANY))
+                return false;
+        return true;
+    }
+    ~Layout() { DestroyIfOpen(frame); }
+};
+
+// The group's tab strip on the screen, empty when it has none.
+CRect StripOnScreen(const CVrxPBaseTabbedBar& group)
+{
+    const CVrxPBaseTabWnd* pTabs = dynamic_cast<const CVrxPBaseTabWnd*>(group.GetTabWindow());
+    if (pTabs == nullptr)
+        return CRect();
+    CRect strip = pTabs->tabArea;
+    pTabs->ClientToScreen(&strip);
+    return strip;
+}
+
+struct GroupPlace
+{
+    const char* what;
+    bool bFloating;
+};
+
+class TabStripDropTest : public ::testing::TestWithParam<GroupPlace>
+{
+};
+
+TEST_P(TabStripDropTest, APaneDroppedOnAGroupsTabStripJoinsItsTabs)
+{
+    const GroupPlace& place = GetParam();
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    layout.frame.SetForegroundWindow();
+    if (place.bFloating)
+    {
+        ASSERT_TRUE(layout.find.FloatPane(CRect(380, 120, 680, 420)));
+    }
+    ASSERT_NE(nullptr, layout.log.JoinIntoTabs(&layout.find, TRUE));
+    CVrxPBaseTabbedBar* pGroup = layout.find.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_EQ(place.bFloating, pGroup->IsFloating() != FALSE);
+    ASSERT_TRUE(layout.tools.FloatPane(CRect(40, 40, 280, 280)));
+    LetTheInputArrive();
+    SendIdleToFloatingFrames(layout.frame.GetBarManager());
+    LetTheInputArrive();
+
+    const CRect strip = StripOnScreen(*pGroup);
+    ASSERT_FALSE(strip.IsRectEmpty());
+    const CRect groupPlace = WindowRect(*pGroup);
+    CVrxPMiniFrameWnd* pToolsFrame = layout.tools.GetMiniFrame();
+    ASSERT_NE(nullptr, pToolsFrame);
+    CRect caption = pToolsFrame->GetCaptionRect();
+    caption.OffsetRect(WindowRect(*pToolsFrame).TopLeft());
+    const CPoint from(caption.left + 30, caption.CenterPoint().y);
+    // Past the tabs, on the strip's empty part.
+    const CPoint to(strip.left + strip.Width() * 3 / 4, strip.CenterPoint().y);
+    const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+    int nModeOverStrip = -1;
+    Play({{InputStep::move, from},
+          {InputStep::press, from},
+          {InputStep::move, from + CSize(10, 10)},
+          {InputStep::move, middle},
+          {InputStep::move, to},
+          {InputStep::move, to + CSize(1, 0)},
+          {InputStep::rest, to},
+          {InputStep::hold, to,
+           [&] {
+               nModeOverStrip = pToolsFrame->pendingDockMode;
+               return true;
+           }},
+          {InputStep::release, to + CSize(1, 0)}});
+
+    EXPECT_EQ(2, nModeOverStrip) << place.what << ": the drag previews a new tab";
+    EXPECT_EQ(pGroup, layout.tools.GetTabbedBar()) << place.what;
+    EXPECT_EQ(3, pGroup->GetTabCount()) << place.what;
+    EXPECT_EQ(place.bFloating, pGroup->IsFloating() != FALSE) << place.what;
+    EXPECT_EQ(groupPlace, WindowRect(*pGroup)) << place.what << ": the group stays where it was";
+    EXPECT_EQ(place.bFloating ? 1 : 0, layout.frame.GetBarManager().GetMiniFrames().GetCount())
+        << place.what << ": Tools' own frame went";
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, TabStripDropTest,
+                         ::testing::Values(GroupPlace{"a docked group", false}, GroupPlace{"a floating group", true}));
+} // namespace
