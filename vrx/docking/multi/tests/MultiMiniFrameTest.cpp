@@ -10,6 +10,7 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/multi/tests/ThreePaneLayout.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingTestBars.h"
@@ -33,28 +34,14 @@ using realinput::Play;
 const char testRoot[] = "Software\\korvo vrx multi frame tests";
 const char profile[] = "Software\\korvo vrx multi frame tests\\";
 const int frameIndex = 131;
+// Tools, Find and Log take this id and the next two.
 const UINT toolsId = 501;
-const UINT findId = 502;
-const UINT logId = 503;
 
 // Tools at the left, Find and Log at the bottom.
-struct Layout
+struct Layout : ThreePaneLayout
 {
-    DockingTestFrame frame;
-    CVrxPDockingControlBar tools, find, log;
+    Layout() : ThreePaneLayout(toolsId) {}
 
-    bool Open()
-    {
-        if (!frame.CreateWithClient(700, 500))
-            return false;
-        const PaneToDock panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT, CSize(140, 140)},
-                                    {&find, "Find", findId, CBRS_ALIGN_BOTTOM, CSize(140, 140)},
-                                    {&log, "Log", logId, CBRS_ALIGN_BOTTOM, CSize(140, 140)}};
-        for (const PaneToDock& pane : panes)
-            if (!CreateDockedPane(frame, pane, CBRS_ALIGN_ANY))
-                return false;
-        return true;
-    }
     // Tools with Find below it and Log at its right, in one floating frame.
     CVrxPMultiMiniFrameWnd* FloatThree()
     {
@@ -69,7 +56,6 @@ struct Layout
     // The same in front of the frame brought to the front, idle time having
     // passed; null on failure.
     CVrxPMultiMiniFrameWnd* FloatThreeInFront();
-    ~Layout() { DestroyIfOpen(frame); }
 };
 
 void ExpectTiled(const CVrxPMultiMiniFrameWnd& frame)

@@ -8,6 +8,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
+#include "docking/multi/tests/ThreePaneLayout.h"
 #include "docking/tests/RealInput.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "toolbars/tests/MouseInput.h"
@@ -19,29 +20,12 @@ namespace
 using realinput::InputStep;
 using realinput::Play;
 
+// Tools, Find and Log take this id and the next two.
 const UINT toolsId = 521;
-const UINT findId = 522;
-const UINT logId = 523;
 
-// Tools at the left, Find and Log at the bottom.
-struct Layout
+struct Layout : ThreePaneLayout
 {
-    DockingTestFrame frame;
-    CVrxPDockingControlBar tools, find, log;
-
-    bool Open()
-    {
-        if (!frame.CreateWithClient(700, 500))
-            return false;
-        const PaneToDock panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT, CSize(140, 140)},
-                                    {&find, "Find", findId, CBRS_ALIGN_BOTTOM, CSize(140, 140)},
-                                    {&log, "Log", logId, CBRS_ALIGN_BOTTOM, CSize(140, 140)}};
-        for (const PaneToDock& pane : panes)
-            if (!CreateDockedPane(frame, pane, CBRS_ALIGN_ANY))
-                return false;
-        return true;
-    }
-    ~Layout() { DestroyIfOpen(frame); }
+    Layout() : ThreePaneLayout(toolsId) {}
 };
 
 // The group's tab strip on the screen, empty when it has none.
