@@ -1,6 +1,7 @@
 #include "AutomationClient.h"
 #include "CallTimeLimit.h"
 #include <algorithm>
+#include <cstdio>
 
 Variant::Variant(const wchar_t* text) : Variant()
 {
@@ -125,6 +126,32 @@ void Dispatch::reset()
   object_ = nullptr;
 }
 
+namespace {
+
+// A client that comes just as the previous server stops serving can be
+// handed its class as it goes; activating again starts a server of its own.
+constexpr int kActivationAttempts = 3;
+constexpr DWORD kActivationRetryMilliseconds = 250;
+
+// The failures of a server that ended between lookup and call. The class is
+// known to be registered here, so "not registered" is one of them.
+bool server_went_away(HRESULT code)
+{
+  switch (code) {
+  case REGDB_E_CLASSNOTREG:
+  case CO_E_SERVER_STOPPING:
+  case CO_E_OBJNOTCONNECTED:
+  case RPC_E_DISCONNECTED:
+  case RPC_E_SERVER_DIED:
+  case RPC_E_SERVER_DIED_DNE:
+    return true;
+  default:
+    return false;
+  }
+}
+
+}
+
 Dispatch Dispatch::create(const wchar_t* progid, HRESULT& code)
 {
   CLSID clsid;
@@ -133,7 +160,13 @@ Dispatch Dispatch::create(const wchar_t* progid, HRESULT& code)
     return Dispatch();
   IDispatch* object = nullptr;
   CallTimeLimit limit((std::wstring(L"activation of ") + progid).c_str(), kActivationLimitMilliseconds);
-  code = CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, reinterpret_cast<void**>(&object));
+  for (int attempt = 1;; ++attempt) {
+    code = CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, reinterpret_cast<void**>(&object));
+    if (SUCCEEDED(code) || !server_went_away(code) || attempt == kActivationAttempts)
+      break;
+    std::fwprintf(stderr, L"activation of %ls failed with 0x%08lX; trying again\n", progid, static_cast<unsigned long>(code));
+    Sleep(kActivationRetryMilliseconds);
+  }
   return Dispatch(SUCCEEDED(code) ? object : nullptr);
 }
 
