@@ -234,7 +234,9 @@ OptionsRun g_run;
 void CALLBACK DriveOptionsDialog(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
     const HWND hDialog = ::FindWindowA("#32770", "Navigation Pane Options");
-    if (hDialog == NULL || g_run.done)
+    // A modal dialog shows itself only after its set-up; until then none of
+    // its controls counts as visible.
+    if (hDialog == NULL || !::IsWindowVisible(hDialog) || g_run.done)
         return;
     g_run.done = TRUE;
     ::KillTimer(NULL, nTimer);
