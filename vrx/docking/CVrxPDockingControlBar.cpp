@@ -1,6 +1,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 
 #include "app/AfxRegisterWndClass.h"
+#include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
@@ -974,6 +975,10 @@ LRESULT CVrxPDockingControlBar::OnSetText(WPARAM, LPARAM)
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (IsFloating())
         m_pMiniFrame->HostedBarTextChanged();
+    // An auto-hidden pane's button is as long as its label.
+    CVrxPFrameBarManager* pManager = m_bAutoHide ? CVrxPDockingUtils::LocateBarManager(DockFrame()) : nullptr;
+    if (CVrxPAutoHideDockBar* pStrip = pManager != nullptr ? pManager->AutoHideBarFor(GetDockSide(), FALSE) : nullptr)
+        pStrip->LayoutToolBars();
     return lResult;
 }
 

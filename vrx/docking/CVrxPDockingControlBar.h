@@ -249,7 +249,7 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     // The new title shows at once where it is drawn: the floating frame's
-    // caption, or the pane's own.
+    // caption, the pane's own, or its auto-hide button.
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -251,6 +251,22 @@ TEST_F(AutoHideToolBarTest, AMemberWithoutIconShowsWhatFitsOfItsLabel)
     }
 }
 
+// A renamed pane's button takes the new label's length at once, and the
+// buttons after it move along.
+TEST_F(AutoHideToolBarTest, ARenamedPanesButtonFitsItsNewLabel)
+{
+    CVrxPDockingControlBar& output = HiddenPane("Output", CBRS_ALIGN_BOTTOM);
+    HiddenPane("Tasks", CBRS_ALIGN_BOTTOM);
+    CVrxPAutoHideDockBar* pStrip = Strip(CBRS_ALIGN_BOTTOM);
+    ASSERT_EQ(2, pStrip->GetToolBarCount());
+    const int nBare = CVrxPAutoHideButton::margin + 2 * CVrxPAutoHideButton::border +
+                      CVrxPAutoHideButton::lengthWithoutIcon;
+    output.SetWindowText("Output of the last build");
+    const CRect rectOutput = RectInStrip(pStrip->GetToolBar(0), pStrip);
+    EXPECT_EQ(nBare + LabelLength("Output of the last build", CBRS_ALIGN_BOTTOM), rectOutput.Width());
+    EXPECT_EQ(rectOutput.right + CVrxPAutoHideDockBar::groupSpacing, RectInStrip(pStrip->GetToolBar(1), pStrip).left);
+}
+
 TEST_F(AutoHideToolBarTest, WithLabelsForEveryMemberTheGroupKeepsThemAll)
 {
     CVrxPAutoHideButton::labelsHidden = 0;
