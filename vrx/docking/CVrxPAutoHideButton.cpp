@@ -195,13 +195,19 @@ void CVrxPAutoHideButton::Draw(CDC* pDC)
     else
         (bHorizontal ? rectContent.left : rectContent.top) += 2;
 
+    // A member without an icon keeps its label, though its button was sized
+    // without room for it: it shows what fits inside the button.
     CString text;
     m_pPane->GetWindowText(text);
-    if (text.IsEmpty() || !ShowsLabel())
+    const BOOL bLabelSized = ShowsLabel();
+    if (text.IsEmpty() || (hIcon != NULL && !bLabelSized))
         return;
-    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
-    const COLORREF colorOld = pDC->SetTextColor(pLook->QueryAutoHideButtonTextColor(this));
-    CFont* pOldFont = pDC->SelectObject(bHorizontal ? &VrxPGlobals().fontRegular : &VrxPGlobals().fontVertical);
+    const int nSavedDC = pDC->SaveDC();
+    if (!bLabelSized)
+        pDC->IntersectClipRect(&rectContent);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(pLook->QueryAutoHideButtonTextColor(this));
+    pDC->SelectObject(bHorizontal ? &VrxPGlobals().fontRegular : &VrxPGlobals().fontVertical);
     CRect rectText = rectContent;
     (bHorizontal ? rectText.left : rectText.top) += nGap;
     if (bHorizontal)
@@ -214,7 +220,5 @@ void CVrxPAutoHideButton::Draw(CDC* pDC)
         rectText.bottom = rectText.top;
         pDC->DrawText(text, &rectText, DT_NOCLIP);
     }
-    pDC->SelectObject(pOldFont);
-    pDC->SetTextColor(colorOld);
-    pDC->SetBkMode(nOldMode);
+    pDC->RestoreDC(nSavedDC);
 }

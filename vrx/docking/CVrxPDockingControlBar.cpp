@@ -1,6 +1,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 
 #include "app/AfxRegisterWndClass.h"
+#include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
@@ -11,6 +12,8 @@
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/VrxPShowBarContextMenu.h"
+#include "foundation/CVrxPToolTipFactory.h"
+#include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
@@ -38,6 +41,8 @@ BEGIN_MESSAGE_MAP(CVrxPDockingControlBar, CVrxPControlBar)
     ON_WM_LBUTTONUP()
     ON_WM_CANCELMODE()
     ON_WM_CONTEXTMENU()
+    ON_MESSAGE(WM_SETTEXT, OnSetText)
+    ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
 
 namespace
@@ -134,6 +139,8 @@ int CVrxPDockingControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // the size it was made with (a tab group taking its first pane's place)
     // is measured no more.
     ArrangeCaptionButtons(CurrentLayout().caption);
+    CreateCaptionTooltips();
+    UpdateCaptionTooltipRects();
     return 0;
 }
 
@@ -142,6 +149,7 @@ void CVrxPDockingControlBar::OnDestroy()
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     DeleteCaptionButtons();
+    CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
     if (m_bAutoHide)
         DropAutoHideButton();
     if (!IsFloating())
@@ -501,18 +509,21 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         pTabbed->AllowDocking(pTarget->GetAllowedDocking());
         pTabbed->AddBarAsTab(pTarget, TRUE, bActivate, TRUE);
     }
+    const HWND hWnd = m_hWnd;
     if (!pTabbed->AddBarAsTab(this, TRUE, bActivate, TRUE))
         return nullptr;
+    // A group that joined gave its tabs away and is gone.
+    const BOOL bGone = !::IsWindow(hWnd);
     // In a floating group each pane keeps the place it was docked at, to go
     // back there when the group docks.
-    if (!pTabbed->IsFloating())
+    if (!bGone && !pTabbed->IsFloating())
         GetDockHistory().dockedEntry.Forget();
     pTabbed->RequestHostLayout(NULL);
-    RelayoutFrame();
+    static_cast<CVrxPDockingControlBar*>(pTabbed)->RelayoutFrame();
     // A frame of several panes shows the group, captioned by its active tab.
     if (CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pTabbed->GetMiniFrame()))
         pMulti->ShowHostedBar(pTabbed, (pTabbed->GetStyle() & WS_VISIBLE) != 0);
-    return this;
+    return bGone ? pTabbed : this;
 }
 
 int CVrxPDockingControlBar::CaptionHeight() const
@@ -572,6 +583,7 @@ void CVrxPDockingControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
     const POINT origin = {rect.left, rect.top};
     rect = layout.client;
     ::OffsetRect(&rect, origin.x, origin.y);
+    UpdateCaptionTooltipRects();
 }
 
 void CVrxPDockingControlBar::OnNcPaint()
@@ -953,6 +965,21 @@ void CVrxPDockingControlBar::OnContextMenu(CWnd*, CPoint point)
     ClientToScreen(&rectClient);
     if (!rectClient.PtInRect(point))
         VrxPShowBarContextMenu(this, point);
+}
+
+LRESULT CVrxPDockingControlBar::OnSetText(WPARAM, LPARAM)
+{
+    const LRESULT lResult = Default();
+    if (!lResult)
+        return lResult;
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (IsFloating())
+        m_pMiniFrame->HostedBarTextChanged();
+    // An auto-hidden pane's button is as long as its label.
+    CVrxPFrameBarManager* pManager = m_bAutoHide ? CVrxPDockingUtils::LocateBarManager(DockFrame()) : nullptr;
+    if (CVrxPAutoHideDockBar* pStrip = pManager != nullptr ? pManager->AutoHideBarFor(GetDockSide(), FALSE) : nullptr)
+        pStrip->LayoutToolBars();
+    return lResult;
 }
 
 CVrxPSlider* CVrxPDockingControlBar::GetDefaultSlider() const

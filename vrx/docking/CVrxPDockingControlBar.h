@@ -13,6 +13,7 @@
 #include "collections/CArray.h"
 #include "docking/CVrxPControlBar.h"
 
+class CToolTipCtrl;
 class CVrxPBaseTabbedBar;
 class CVrxPMDIChildWnd;
 class CVrxPMDIFrameWnd;
@@ -138,6 +139,9 @@ public:
     INT_PTR GetCaptionButtonCount() const { return m_captionButtons.GetSize(); }
     CVrxPMiniFrameTitleButton* GetCaptionButton(INT_PTR nIndex) const { return m_captionButtons[nIndex]; }
     CVrxPMiniFrameTitleButton* FindCaptionButton(int nHitCode) const;
+    // The caption buttons' tooltips (tools 1 to 3 over close, pin and
+    // menu), or null when they could not be made.
+    CToolTipCtrl* GetCaptionTooltips() const { return m_pToolTip; }
     // The buttons placed from the caption's right end (window coordinates);
     // those the pane may not use are hidden.
     void ArrangeCaptionButtons(const CRect& rectCaption);
@@ -174,7 +178,8 @@ public:
     void SetTabbedBarClass(CRuntimeClass* pClass) { m_pTabbedBarClass = pClass; }
     // This pane becomes a tab of pTarget's tabbed pane, which is made at
     // pTarget's place when pTarget is no tab yet. This pane when it joined,
-    // else null (nothing changed).
+    // else null (nothing changed); a tab group gives its tabs, goes at once,
+    // and the group it joined answers.
     virtual CVrxPDockingControlBar* JoinIntoTabs(CVrxPDockingControlBar* pTarget, BOOL bActivate);
     // A tabbed pane of the tabbed-bar class in this pane's parent, at its
     // place, deleted with its window; null when it cannot be made.
@@ -243,6 +248,12 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    // The new title shows at once where it is drawn: the floating frame's
+    // caption, the pane's own, or its auto-hide button.
+    afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -281,6 +292,11 @@ private:
     int CaptionHeight() const;
     NonClientLayout CurrentLayout() const;
     void DeleteCaptionButtons();
+    void CreateCaptionTooltips();
+    void UpdateCaptionTooltipRects();
+    // The string of a tool's text: the pin's tells whether Ctrl hides the
+    // whole side. 0 for no tool.
+    UINT CaptionTooltipString(UINT_PTR nTool) const;
     void RedrawCaption();
     void ShowWindowPositionMenuBelow(CVrxPMiniFrameTitleButton* pButton);
     void RelayoutFrame();
@@ -317,4 +333,5 @@ private:
     // pane.
     HWND m_hRecentTabbedBar = NULL;
     BOOL m_bAllowsAutoHideAll = TRUE;
+    CToolTipCtrl* m_pToolTip = nullptr;
 };

@@ -190,6 +190,12 @@ CString CVrxPMiniFrameWnd::GetCaptionText() const
     return text;
 }
 
+void CVrxPMiniFrameWnd::HostedBarTextChanged()
+{
+    SetWindowText(GetCaptionText());
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CVrxPMiniFrameWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 {
     const CRect borders = GetBorderSize();

@@ -120,6 +120,9 @@ public:
     LRESULT HitTest(CPoint point, BOOL bCaptionAsCaption) const;
     // The caption's text: the hosted bar's window text.
     virtual CString GetCaptionText() const;
+    // A hosted bar renamed itself: the frame takes the caption's new text
+    // and draws it at once.
+    void HostedBarTextChanged();
     // Window coordinates: where the caption's text is drawn, between the
     // buttons.
     CRect GetCaptionTextRect() const;

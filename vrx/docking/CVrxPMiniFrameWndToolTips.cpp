@@ -5,6 +5,7 @@
 
 #include "controls/CToolTipCtrl.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/VrxPCaptionTips.h"
 #include "docking/VrxPDockingResources.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -88,45 +89,14 @@ BOOL CVrxPMiniFrameWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     const UINT_PTR nTool = pHeader->idFrom;
     POSITION pos = nTool == 0 ? NULL : m_buttons.FindIndex(static_cast<INT_PTR>(nTool - 1));
     const UINT nString = pos == NULL ? 0 : CaptionTooltipString(m_buttons.GetAt(pos)->HitCode());
-    if (nString == 0)
-        return TRUE;
-    // The tip reads the text after this returns.
-    static CString s_text;
-    if (!s_text.LoadString(nString))
-        return TRUE;
-    NMTTDISPINFOA* pInfo = reinterpret_cast<NMTTDISPINFOA*>(lParam);
-    pInfo->lpszText = const_cast<LPSTR>(static_cast<LPCSTR>(s_text));
-    pInfo->hinst = NULL;
+    VrxPSupplyCaptionTipText(lParam, nString);
     return TRUE;
 }
 
 BOOL CVrxPMiniFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL)
-    {
-        switch (pMsg->message)
-        {
-        case WM_NCLBUTTONDOWN:
-        case WM_NCLBUTTONUP:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCRBUTTONUP:
-        case WM_NCMBUTTONDOWN:
-        case WM_NCMBUTTONUP:
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONUP:
-            m_pToolTip->RelayEvent(pMsg);
-            break;
-        default:
-            break;
-        }
-    }
+    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL && VrxPIsCaptionTipEvent(pMsg->message))
+        m_pToolTip->RelayEvent(pMsg);
     return CMiniFrameWnd::PreTranslateMessage(pMsg);
 }
 

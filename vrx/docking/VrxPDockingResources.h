@@ -27,8 +27,11 @@
 #define VrxPIdsShowFewerButtons 17030
 #define VrxPIdsNavigationOptions 17031
 
-// The pin's tooltip on a floating frame's caption.
+// The caption buttons' tooltips: the pin's (also on a floating frame's
+// caption), with Ctrl the pin's of the whole side, a pane's close button's.
 #define VrxPIdsAutoHideButton 16033
+#define VrxPIdsAutoHideAll 16036
+#define VrxPIdsPaneClose 16032
 
 // The cursors of a tab dragged between MDI tab groups: over the client
 // area, and outside it.

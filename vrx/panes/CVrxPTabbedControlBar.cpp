@@ -185,7 +185,6 @@ LRESULT CVrxPTabbedControlBar::OnChangeActiveTab(WPARAM wParam, LPARAM)
     if (m_pTabWnd == nullptr || !m_pTabWnd->TabLabelAt(static_cast<int>(wParam), label))
         return 0;
     SetWindowText(label);
-    RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
     return 0;
 }
 

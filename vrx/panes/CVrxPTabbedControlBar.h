@@ -49,8 +49,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    // The group's caption names the tab it shows; a caption is no standard
-    // frame, so setting the text does not redraw it.
+    // The group's caption, and its floating frame's, name the tab it shows.
     afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()

@@ -56,13 +56,23 @@ BOOL CVrxPBaseTabbedBar::RemoveTabOf(CVrxPDockingControlBar* pBar)
     return FALSE;
 }
 
-// The caller may be the tab window itself, inside its own handler: the bar
-// leaves its site at once and its window goes once its messages run.
+// The bar goes at once. The panes that were its tabs may still be children
+// of its tab window, which would take them along: they move to the frame
+// first, for their callers to place.
 void CVrxPBaseTabbedBar::CloseEmptyBar()
 {
     DetachFromSite(FALSE);
     ShowWindow(SW_HIDE);
-    PostMessage(WM_CLOSE);
+    if (CWnd* pTabs = GetTabWindow())
+    {
+        std::vector<CWnd*> panes;
+        for (CWnd* pChild = pTabs->GetWindow(GW_CHILD); pChild != nullptr; pChild = pChild->GetWindow(GW_HWNDNEXT))
+            if (dynamic_cast<CVrxPDockingControlBar*>(CWnd::FromHandlePermanent(pChild->GetSafeHwnd())) != nullptr)
+                panes.push_back(pChild);
+        for (CWnd* pPane : panes)
+            pPane->SetParent(GetParent());
+    }
+    DestroyWindow();
 }
 
 BOOL CVrxPBaseTabbedBar::DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen)

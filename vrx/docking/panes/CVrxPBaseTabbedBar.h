@@ -33,7 +33,7 @@ public:
     // one and the emptied donor goes.
     virtual BOOL AddBarAsTab(CVrxPDockingControlBar* pBar, BOOL bVisible, BOOL bActivate, BOOL bDetachable);
     // The pane's tab goes (the window stays). FALSE when it is no tab, or
-    // when it was the last one and the bar is going.
+    // when it was the last one and the bar went.
     virtual BOOL RemoveTabOf(CVrxPDockingControlBar* pBar);
     // The pane leaves the group and floats at rectScreen with its caption
     // again; the group goes when it was the last tab.

@@ -63,16 +63,16 @@ int LabelLength(const char* pszText, DWORD dwSide)
     return size.cx + 2;
 }
 
-// Pixels of the label colour inside the button, read through the
-// toolbar's own DC after it painted.
-int LabelPixels(CVrxPAutoHideButton* pButton)
+// Pixels of the label colour inside the button (or the part of it given),
+// read through the toolbar's own DC after it painted.
+int LabelPixels(CVrxPAutoHideButton* pButton, const CRect* pPart = nullptr)
 {
     CVrxPAutoHideToolBar* pToolBar = pButton->GetToolBar();
     pToolBar->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     const COLORREF colorText = CVrxPVisualManager::Instance()->QueryAutoHideButtonTextColor(pButton);
     HDC hDC = ::GetDC(pToolBar->GetSafeHwnd());
     int nCount = 0;
-    const CRect rect = pButton->rect;
+    const CRect rect = pPart != nullptr ? *pPart : pButton->rect;
     for (int y = rect.top; y < rect.bottom; y++)
         for (int x = rect.left; x < rect.right; x++)
             if (::GetPixel(hDC, x, y) == colorText)
@@ -196,7 +196,6 @@ TEST_F(AutoHideToolBarTest, OnlyTheActiveMemberOfAGroupShowsItsLabel)
     EXPECT_EQ(nBare, rectOutput.Width()) << "no room for a label";
     EXPECT_EQ(nBare + LabelLength("Find results", CBRS_ALIGN_BOTTOM), rectFind.Width());
     EXPECT_EQ(rectOutput.right - CVrxPAutoHideButton::border, rectFind.left) << "members share a border line";
-    EXPECT_EQ(0, LabelPixels(pOutput->GetButton(0)));
     EXPECT_GT(LabelPixels(pFind->GetButton(0)), 0);
     EXPECT_GT(LabelPixels(pTasks->GetButton(0)), 0) << "a toolbar alone in its group keeps its label";
 
@@ -209,6 +208,63 @@ TEST_F(AutoHideToolBarTest, OnlyTheActiveMemberOfAGroupShowsItsLabel)
         << "the label moved to the new active member";
     EXPECT_EQ(nBare, rectFind.Width());
     EXPECT_EQ(rectOutput.right - CVrxPAutoHideButton::border, rectFind.left);
+}
+
+// A member sized without its label hides it when its icon stands for it;
+// without an icon it shows what fits inside its own button, its frame and
+// its neighbours untouched.
+TEST_F(AutoHideToolBarTest, AMemberWithoutIconShowsWhatFitsOfItsLabel)
+{
+    CVrxPAutoHideButton::labelsHidden = 1;
+    for (BOOL bIcon : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bIcon ? "with icon" : "without icon");
+        CVrxPDockingControlBar& output = HiddenPane("Output", CBRS_ALIGN_BOTTOM);
+        HiddenPane("Find results", CBRS_ALIGN_BOTTOM);
+        if (bIcon)
+            output.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(::LoadIcon(NULL, IDI_APPLICATION)));
+        CVrxPAutoHideDockBar* pStrip = Strip(CBRS_ALIGN_BOTTOM);
+        const int nCount = pStrip->GetToolBarCount();
+        ASSERT_GE(nCount, 2);
+        CVrxPAutoHideToolBar* pOutput = pStrip->GetToolBar(nCount - 2);
+        CVrxPAutoHideToolBar* pFind = pStrip->GetToolBar(nCount - 1);
+        pOutput->lastInGroup = 0;
+        pFind->firstInGroup = 0;
+        pFind->SetActiveInGroup(TRUE);
+        ASSERT_FALSE(pOutput->activeInGroup);
+
+        CVrxPAutoHideButton* pButton = pOutput->GetButton(0);
+        const CRect rectOutput = RectInStrip(pOutput, pStrip);
+        const int nEdge = CVrxPAutoHideButton::border + CVrxPAutoHideButton::margin;
+        const CRect rectOutside(rectOutput.Width() - nEdge, 0, rectOutput.Width(), rectOutput.Height());
+        if (bIcon)
+            EXPECT_EQ(0, LabelPixels(pButton)) << "the icon stands for the label";
+        else
+        {
+            EXPECT_EQ(CVrxPAutoHideButton::margin + 2 * CVrxPAutoHideButton::border +
+                          CVrxPAutoHideButton::lengthWithoutIcon,
+                      rectOutput.Width())
+                << "still no room for the label";
+            EXPECT_GT(LabelPixels(pButton), 0) << "the start of the label shows";
+        }
+        EXPECT_EQ(0, LabelPixels(pButton, &rectOutside)) << "nothing drawn over the button's end";
+    }
+}
+
+// A renamed pane's button takes the new label's length at once, and the
+// buttons after it move along.
+TEST_F(AutoHideToolBarTest, ARenamedPanesButtonFitsItsNewLabel)
+{
+    CVrxPDockingControlBar& output = HiddenPane("Output", CBRS_ALIGN_BOTTOM);
+    HiddenPane("Tasks", CBRS_ALIGN_BOTTOM);
+    CVrxPAutoHideDockBar* pStrip = Strip(CBRS_ALIGN_BOTTOM);
+    ASSERT_EQ(2, pStrip->GetToolBarCount());
+    const int nBare = CVrxPAutoHideButton::margin + 2 * CVrxPAutoHideButton::border +
+                      CVrxPAutoHideButton::lengthWithoutIcon;
+    output.SetWindowText("Output of the last build");
+    const CRect rectOutput = RectInStrip(pStrip->GetToolBar(0), pStrip);
+    EXPECT_EQ(nBare + LabelLength("Output of the last build", CBRS_ALIGN_BOTTOM), rectOutput.Width());
+    EXPECT_EQ(rectOutput.right + CVrxPAutoHideDockBar::groupSpacing, RectInStrip(pStrip->GetToolBar(1), pStrip).left);
 }
 
 TEST_F(AutoHideToolBarTest, WithLabelsForEveryMemberTheGroupKeepsThemAll)

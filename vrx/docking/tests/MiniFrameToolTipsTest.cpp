@@ -6,6 +6,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/tests/CaptionTipProbe.h"
 #include "docking/tests/DockingTestBars.h"
 #include "toolbars/CVrxPPopupMenu.h"
 
@@ -35,35 +36,11 @@ protected:
 
     CToolTipCtrl& Tips() const { return *pMiniFrame->GetCaptionTooltips(); }
 
-    // The text the frame hands the tip for a tool, or "" when none.
-    std::string TextFor(UINT_PTR nTool) const
-    {
-        NMTTDISPINFOA info = {};
-        info.hdr.hwndFrom = Tips().GetSafeHwnd();
-        info.hdr.idFrom = nTool;
-        info.hdr.code = TTN_NEEDTEXTA;
-        pMiniFrame->SendMessage(WM_NOTIFY, nTool, reinterpret_cast<LPARAM>(&info));
-        return info.lpszText == nullptr ? std::string() : std::string(info.lpszText);
-    }
-    CRect ToolRect(UINT_PTR nTool) const
-    {
-        TOOLINFOA info = {};
-        info.cbSize = sizeof(info);
-        info.hwnd = pMiniFrame->GetSafeHwnd();
-        info.uId = nTool;
-        if (!Tips().SendMessage(TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&info)))
-            return CRect(-1, -1, -1, -1);
-        return CRect(info.rect);
-    }
-    // A caption button's rectangle in the frame's client coordinates.
+    std::string TextFor(UINT_PTR nTool) const { return captiontips::TextFor(*pMiniFrame, Tips(), nTool); }
+    CRect ToolRect(UINT_PTR nTool) const { return captiontips::ToolRect(*pMiniFrame, Tips(), nTool); }
     CRect ClientRectOf(const CVrxPMiniFrameTitleButton& button) const
     {
-        CRect rectWindow;
-        pMiniFrame->GetWindowRect(&rectWindow);
-        CRect rect = button.GetRect();
-        rect.OffsetRect(rectWindow.TopLeft());
-        pMiniFrame->ScreenToClient(&rect);
-        return rect;
+        return captiontips::ClientRectOf(*pMiniFrame, button);
     }
 
     DockingTestFrame frame;

@@ -167,6 +167,42 @@ TEST_F(DockSiteRebuildTest, TwoSplitSidesAndATabGroupComeBackInTheirPlaces)
     EXPECT_TRUE(Pane(301).IsCaptionShown());
 }
 
+// 305 floats off: the group keeps 304 as its only tab, in its place, and is
+// stored and loaded as that one-tab group.
+TEST_F(DockSiteRebuildTest, AGroupLeftWithOneTabStaysAGroupAndComesBackAsOne)
+{
+    NewPanes(CBRS_ALIGN_LEFT);
+    ArrangePanes();
+    CVrxPBaseTabbedBar* pGroup = Pane(304).GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    const CRect rectGroup = RectInClient(pGroup->GetSafeHwnd(), *frame);
+    CPoint point(300, 200);
+    frame->ClientToScreen(&point);
+    ASSERT_TRUE(Pane(305).FloatPane(CRect(point, CSize(180, 160))));
+    frame->RecalcLayout();
+    ASSERT_EQ(pGroup, Pane(304).GetTabbedBar()) << "one tab left, the group stays";
+    EXPECT_FALSE(Pane(304).IsCaptionShown());
+    EXPECT_EQ(rectGroup, RectInClient(pGroup->GetSafeHwnd(), *frame));
+    const Layout stored = Measure();
+    ASSERT_EQ(std::vector<int>{304}, stored.tabIds);
+    ASSERT_TRUE(frame->GetBarManager().SaveState(profile, frameIndex));
+
+    TearDownFrame();
+    NewFrame();
+    NewPanes(CBRS_ALIGN_BOTTOM);
+    Load();
+
+    const Layout loaded = Measure();
+    EXPECT_EQ(stored.tabIds, loaded.tabIds);
+    EXPECT_EQ(stored.activeTab, loaded.activeTab);
+    EXPECT_EQ(stored.group, loaded.group);
+    for (int nId : {301, 302, 303})
+        EXPECT_EQ(stored.panes.at(nId), loaded.panes.at(nId)) << "pane " << nId;
+    EXPECT_FALSE(Pane(304).IsCaptionShown());
+    EXPECT_TRUE(Pane(305).IsFloating());
+    EXPECT_EQ(nullptr, Pane(305).GetTabbedBar());
+}
+
 // Each inner slider stops where it stopped before: its limits come from
 // the loaded tree's nodes and the panes' minimum sizes.
 TEST_F(DockSiteRebuildTest, TheInnerSlidersKeepTheirDragLimits)

@@ -7,6 +7,7 @@
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/tests/DockingTestBars.h"
 #include "foundation/VrxPLibrary.h"
+#include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "tests/RealInput.h"
 
@@ -76,6 +77,73 @@ TEST_F(FloatingTabGroupTest, APaneJoinedToAFloatingPaneFloatsWithItInItsPlace)
     EXPECT_FALSE(beta.IsFloating());
     EXPECT_FALSE(alpha.IsCaptionShown());
     EXPECT_EQ(1, pGroup->GetActiveTab()) << "Beta joined active";
+}
+
+// No idle time passes: the tab switch itself renames the frame.
+TEST_F(FloatingTabGroupTest, TheFrameCaptionFollowsTheActiveTabAtOnce)
+{
+    CVrxPBaseTabbedBar* pGroup = FloatingGroup();
+    ASSERT_NE(nullptr, pGroup);
+    CVrxPMiniFrameWnd* pFrame = pGroup->GetMiniFrame();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPTabWnd* pTabs = static_cast<CVrxPTabbedControlBar*>(pGroup)->TabWindow();
+    for (int nTab : {0, 1, 0})
+    {
+        ASSERT_TRUE(pTabs->ActivateTab(nTab));
+        PumpMessages(20);
+        CString caption;
+        pFrame->GetWindowText(caption);
+        EXPECT_STREQ(nTab == 0 ? "Alpha" : "Beta", static_cast<LPCSTR>(caption)) << "tab " << nTab;
+        EXPECT_STREQ(static_cast<LPCSTR>(caption), static_cast<LPCSTR>(pFrame->GetCaptionText()));
+    }
+}
+
+// No message runs between the last tab leaving and the check: the group
+// is gone, and the panes it held live on where they went.
+TEST_F(FloatingTabGroupTest, AGroupWhoseLastTabLeavesGoesAtOnce)
+{
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    const HWND hGroup = pGroup->GetSafeHwnd();
+    ASSERT_TRUE(beta.FloatPane(CRect(360, 140, 560, 320)));
+    ASSERT_TRUE(::IsWindow(hGroup)) << "one tab left, the group stays";
+    EXPECT_EQ(pGroup, alpha.GetTabbedBar());
+
+    ASSERT_TRUE(alpha.FloatPane(CRect(120, 120, 320, 300)));
+    EXPECT_FALSE(::IsWindow(hGroup));
+    for (CVrxPDockingControlBar* pPane : {&alpha, &beta})
+    {
+        ASSERT_TRUE(::IsWindow(pPane->GetSafeHwnd()));
+        EXPECT_TRUE(pPane->IsFloating());
+        EXPECT_TRUE(pPane->IsWindowVisible());
+        EXPECT_TRUE(pPane->IsCaptionShown());
+        EXPECT_EQ(nullptr, pPane->GetTabbedBar());
+    }
+    PumpMessages(50);
+    EXPECT_TRUE(alpha.IsWindowVisible());
+}
+
+// A docked group dropped on Gamma's caption: its tabs join Gamma's group
+// and the emptied group is gone at once.
+TEST_F(FloatingTabGroupTest, AGroupThatJoinsAnotherGivesItsTabsAndGoesAtOnce)
+{
+    ASSERT_TRUE(gamma.DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 1, 0, -1, FALSE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    CVrxPBaseTabbedBar* pDonor = alpha.GetTabbedBar();
+    ASSERT_NE(nullptr, pDonor);
+    const HWND hDonor = pDonor->GetSafeHwnd();
+    CVrxPDockingControlBar* pJoined = pDonor->JoinIntoTabs(&gamma, TRUE);
+    EXPECT_NE(nullptr, pJoined);
+    EXPECT_FALSE(::IsWindow(hDonor));
+    CVrxPBaseTabbedBar* pGroup = gamma.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    EXPECT_EQ(pGroup, pJoined) << "the group that took the tabs answers";
+    EXPECT_EQ(3, pGroup->GetTabCount());
+    EXPECT_EQ(pGroup, alpha.GetTabbedBar());
+    EXPECT_EQ(pGroup, beta.GetTabbedBar());
+    PumpMessages(50);
+    EXPECT_EQ(3, pGroup->GetTabCount());
 }
 
 TEST_F(FloatingTabGroupTest, DockingTheFloatingGroupSendsEachPaneBack)

@@ -1,0 +1,102 @@
+// A docked pane's caption buttons have tooltips: tools 1 to 3 over close,
+// pin and menu, their texts asked for when the tip shows; with Ctrl held
+// the pin's tells that the whole side hides.
+
+#include "controls/CToolTipCtrl.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/tests/CaptionTipProbe.h"
+#include "docking/tests/DockingTestBars.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class PaneCaptionToolTipsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(600, 400));
+        frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(pane.Create("Output", &frame, CSize(150, 150), TRUE, 411, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                                0x20, 0xF));
+        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        ASSERT_NE(nullptr, pane.GetCaptionTooltips());
+        ::GetKeyboardState(savedKeys);
+    }
+    void TearDown() override
+    {
+        ::SetKeyboardState(savedKeys);
+        frame.DestroyWindow();
+    }
+
+    CToolTipCtrl& Tips() const { return *pane.GetCaptionTooltips(); }
+
+    static void HoldCtrl(BOOL bHeld)
+    {
+        BYTE keys[256];
+        ::GetKeyboardState(keys);
+        keys[VK_CONTROL] = bHeld ? 0x80 : 0;
+        ::SetKeyboardState(keys);
+    }
+    std::string TextFor(UINT_PTR nTool) { return captiontips::TextFor(pane, Tips(), nTool); }
+    CRect ToolRect(UINT_PTR nTool) const { return captiontips::ToolRect(pane, Tips(), nTool); }
+    CRect ClientRectOf(const CVrxPMiniFrameTitleButton& button) const
+    {
+        return captiontips::ClientRectOf(pane, button);
+    }
+
+    DockingTestFrame frame;
+    CVrxPDockingControlBar pane;
+    BYTE savedKeys[256] = {};
+};
+
+TEST_F(PaneCaptionToolTipsTest, EachCaptionButtonHasATipOverItWithItsText)
+{
+    ASSERT_EQ(3, Tips().GetToolCount());
+    const struct
+    {
+        UINT_PTR tool;
+        int hitCode;
+        BOOL ctrl;
+        BOOL allowAll;
+        const char* text;
+    } cases[] = {{1, CVrxPMiniFrameTitleButton::hitPaneClose, FALSE, TRUE, "Close"},
+                 {2, CVrxPMiniFrameTitleButton::hitPin, FALSE, TRUE, "Auto Hide"},
+                 {2, CVrxPMiniFrameTitleButton::hitPin, TRUE, TRUE, "Auto Hide All"},
+                 {2, CVrxPMiniFrameTitleButton::hitPin, TRUE, FALSE, "Auto Hide"},
+                 {3, CVrxPMiniFrameTitleButton::hitMenu, FALSE, TRUE, "Window Position"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.text) + (c.ctrl ? " with Ctrl" : ""));
+        HoldCtrl(c.ctrl);
+        pane.SetAllowsAutoHideAll(c.allowAll);
+        const CVrxPMiniFrameTitleButton* pButton = pane.FindCaptionButton(c.hitCode);
+        ASSERT_NE(nullptr, pButton);
+        EXPECT_EQ(ClientRectOf(*pButton), ToolRect(c.tool)) << "the tool lies over its button";
+        EXPECT_EQ(c.text, TextFor(c.tool));
+    }
+    EXPECT_LT(ToolRect(1).top, 0) << "the caption lies above the client area";
+    EXPECT_FALSE(ToolRect(1).IsRectEmpty());
+    EXPECT_EQ("", TextFor(4)) << "no such tool";
+    EXPECT_EQ("", TextFor(0));
+}
+
+// Resized, the pane's buttons move along its caption and their tools with
+// them.
+TEST_F(PaneCaptionToolTipsTest, TheToolsFollowTheButtonsWhenThePaneIsResized)
+{
+    const CVrxPMiniFrameTitleButton* pClose = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPaneClose);
+    ASSERT_NE(nullptr, pClose);
+    const CRect rectBefore = ToolRect(1);
+    CRect rectWindow;
+    pane.GetWindowRect(&rectWindow);
+    pane.SetWindowPos(nullptr, 0, 0, rectWindow.Width() + 60, rectWindow.Height(),
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(ClientRectOf(*pClose), ToolRect(1));
+    EXPECT_EQ(rectBefore.left + 60, ToolRect(1).left);
+}
+} // namespace
