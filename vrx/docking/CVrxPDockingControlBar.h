@@ -269,6 +269,9 @@ private:
     // The same in marker style: the guide's marker under the cursor decides,
     // and its diamond follows the pane under the cursor.
     DropPlan PlanMarkerDrop(CPoint pointScreen, CPoint pointGrab, CVrxPSmartDockingGuide& guide) const;
+    // A drop on pPane's caption or tab strip makes this pane its tab; FALSE
+    // (plan untouched) for a pane that cannot be a tab.
+    BOOL PlanTabJoin(CVrxPDockingControlBar* pPane, DropPlan& plan) const;
     // Where the pane floats when dropped at the point.
     CRect FloatRectAt(CPoint pointScreen, CPoint pointGrab) const;
     BOOL ApplyDrop(const DropPlan& plan);

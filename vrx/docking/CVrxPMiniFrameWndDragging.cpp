@@ -298,13 +298,19 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
     }
     int nMode = 0;
     CVrxPMultiMiniFrameWnd::JoinPlan join;
+    CVrxPSmartDockingGuide* pGuide = DragGuide();
     if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join) && join.bTabs)
     {
+        // The markers give way to the tabbed highlight.
+        if (pGuide != nullptr)
+            pGuide->ShowMarkers(FALSE);
         m_tracker.PreviewTarget(join.rect);
         nMode = 2;
     }
     else if (join.pTarget != nullptr)
     {
+        if (pGuide != nullptr)
+            pGuide->ShowMarkers(TRUE);
         m_tracker.TrackOutline(join.rect, TRUE);
         nMode = 1;
     }

@@ -32,7 +32,8 @@ public:
         BOOL bTabs = FALSE;
     };
     // FALSE when no other floating frame of pPane's frame shows a pane
-    // under the point in its client area, or Ctrl is held.
+    // under the point in its client area, nor shows one pane alone with the
+    // point on its caption, or Ctrl is held.
     static BOOL PlanJoin(const CVrxPDockingControlBar* pPane, CPoint pointScreen, JoinPlan& plan);
     // pPane joins the target's frame; a one-pane frame becomes a multi-pane
     // frame at its place first. FALSE when nothing changed.
@@ -103,6 +104,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Into the tabs of the one pane frame shows, dropped on frame's caption
+    // clear of its buttons; FALSE when it shows several or none, or pPane
+    // cannot be a tab.
+    static BOOL PlanCaptionJoin(const CVrxPDockingControlBar* pPane, const CVrxPMiniFrameWnd& frame,
+                                CPoint pointScreen, JoinPlan& plan);
     // The frame window without panes, hidden; FALSE on failure (the object
     // has deleted itself then).
     BOOL CreateFrame(CWnd* pOwnerFrame, const CRect& rectScreen, const CString& caption);

@@ -167,6 +167,61 @@ TEST(SmartDockingView, MarkersDuringAFloatingFrameDrag)
     frame.DestroyWindow();
     CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
 }
+// Over a pane's caption the markers give way to the tabbed highlight: the
+// picture is taken while the cursor rests there.
+struct CaptionProbe
+{
+    CVrxPFrameBarManager* pManager = nullptr;
+    BOOL bTaken = FALSE;
+    BOOL bMarkerShown = FALSE;
+    std::string shot;
+};
+CaptionProbe g_captionProbe;
+
+void CALLBACK TakeCaptionPicture(HWND, UINT, UINT_PTR, DWORD)
+{
+    CVrxPSmartDockingGuide* pGuide = g_captionProbe.pManager->GetSmartDockingGuide();
+    if (g_captionProbe.bTaken || pGuide == nullptr || !pGuide->IsShown() || !pGuide->GetHighlight().IsShown() ||
+        !pGuide->GetHighlight().IsTabbed())
+        return;
+    g_captionProbe.bTaken = TRUE;
+    for (int i = 0; i < 4; ++i)
+        g_captionProbe.bMarkerShown |= pGuide->GetSideMarker(i).IsWindowVisible();
+    g_captionProbe.bMarkerShown |= pGuide->GetCentralGroup().IsWindowVisible();
+    windriver::save_screen(g_captionProbe.shot);
+}
+
+TEST(SmartDockingView, TabbedHighlightOverACaption)
+{
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle);
+    DockingTestFrame frame;
+    CVrxPDockingControlBar output, properties, tools;
+    ASSERT_NO_FATAL_FAILURE(OpenThreePanes(frame, output, properties, tools));
+
+    CRect rectOutput;
+    output.GetWindowRect(&rectOutput);
+    const CPoint grab(rectOutput.left + 40, rectOutput.top + 6);
+    const CPoint target = realinput::PointOnCaption(properties.GetSafeHwnd()) + CSize(20, 0);
+    g_captionProbe = CaptionProbe();
+    g_captionProbe.pManager = &frame.GetBarManager();
+    g_captionProbe.shot = Harness::Shot().substr(0, Harness::Shot().size() - 4) + "_caption.bmp";
+    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, TakeCaptionPicture);
+    realinput::Play({{InputStep::move, grab},
+                     {InputStep::press, grab},
+                     {InputStep::move, grab + CSize(12, -12)},
+                     {InputStep::move, CPoint((grab.x + target.x) / 2, (grab.y + target.y) / 2)},
+                     {InputStep::move, target},
+                     {InputStep::hold, target, [] { return g_captionProbe.bTaken != FALSE; }},
+                     {InputStep::release, target}});
+    ::KillTimer(NULL, nTimer);
+    ASSERT_TRUE(g_captionProbe.bTaken) << "no tabbed highlight over the caption";
+    EXPECT_FALSE(g_captionProbe.bMarkerShown) << "the markers give way over a caption";
+    EXPECT_EQ(properties.GetTabbedBar(), output.GetTabbedBar());
+    EXPECT_NE(nullptr, output.GetTabbedBar()) << "the drop made Output a tab beside Properties";
+
+    frame.DestroyWindow();
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
+}
 } // namespace
 
 int main(int argc, char** argv)
