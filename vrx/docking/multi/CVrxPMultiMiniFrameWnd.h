@@ -32,9 +32,11 @@ public:
         BOOL bTabs = FALSE;
     };
     // FALSE when no other floating frame of pPane's frame shows a pane
-    // under the point in its client area, nor shows one pane alone with the
-    // point on its caption, or Ctrl is held.
-    static BOOL PlanJoin(const CVrxPDockingControlBar* pPane, CPoint pointScreen, JoinPlan& plan);
+    // under the point in its client area, or Ctrl is held. With
+    // bCaptionJoins (the markers are up) a frame showing one pane also
+    // takes the drop on its caption into that pane's tabs.
+    static BOOL PlanJoin(const CVrxPDockingControlBar* pPane, CPoint pointScreen, BOOL bCaptionJoins,
+                         JoinPlan& plan);
     // pPane joins the target's frame; a one-pane frame becomes a multi-pane
     // frame at its place first. FALSE when nothing changed.
     static BOOL ApplyJoin(CVrxPDockingControlBar* pPane, const JoinPlan& plan);

@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoint pointScreen, JoinPlan& plan)
+BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoint pointScreen, BOOL bCaptionJoins,
+                                      JoinPlan& plan)
 {
     // Ctrl held keeps the pane floating wherever it goes.
     if (pPane == nullptr || !pPane->IsFloating() || ::GetKeyState(VK_CONTROL) < 0)
@@ -26,7 +27,7 @@ BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoin
             continue;
         // A frame showing one pane stands for it by its caption: the drop
         // joins that pane's tabs.
-        if (pFrame->HitTest(pointScreen, TRUE) == HTCAPTION)
+        if (bCaptionJoins && pFrame->HitTest(pointScreen, TRUE) == HTCAPTION)
             return PlanCaptionJoin(pPane, *pFrame, pointScreen, plan);
         CRect rectClient;
         pFrame->GetClientRect(&rectClient);

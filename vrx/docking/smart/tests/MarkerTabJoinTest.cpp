@@ -1,8 +1,7 @@
-// A pane's caption and a tab group's strip take a dragged pane as a tab in
-// marker style too, without a marker: while the cursor is there the markers
-// give way to the tabbed highlight, and the drop joins the tabs. A floating
-// frame showing one pane stands for that pane by its caption, in either
-// style.
+// In marker style a pane's caption and a tab group's strip take a dragged
+// pane as a tab without a marker: while the cursor is there the markers give
+// way to the tabbed highlight, and the drop joins the tabs. A floating frame
+// showing one pane stands for that pane by its caption.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -43,7 +42,6 @@ enum class DropOn
 struct JoinCase
 {
     const char* what;
-    DWORD dwDockStyle;
     Dragged dragged;
     DropOn dropOn;
 };
@@ -94,7 +92,7 @@ CPoint OnFrameCaption(const CVrxPMiniFrameWnd& frame)
 class MarkerTabJoinTest : public ::testing::TestWithParam<JoinCase>
 {
 protected:
-    void SetUp() override { CVrxPFrameBarManager::SetGlobalDockStyle(GetParam().dwDockStyle); }
+    void SetUp() override { CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle); }
     void TearDown() override { CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle); }
 };
 
@@ -158,13 +156,9 @@ TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
            }},
           {InputStep::release, to + CSize(1, 0)}});
 
-    const BOOL bMarkers = (c.dwDockStyle & CVrxPFrameBarManager::smartMarkersStyle) != 0;
-    if (bMarkers)
-    {
-        EXPECT_TRUE(seen.bGuideShown) << c.what;
-        EXPECT_TRUE(seen.bTabbedHighlight) << c.what << ": the drag previews a new tab";
-        EXPECT_FALSE(seen.bMarkerShown) << c.what << ": the markers give way";
-    }
+    EXPECT_TRUE(seen.bGuideShown) << c.what;
+    EXPECT_TRUE(seen.bTabbedHighlight) << c.what << ": the drag previews a new tab";
+    EXPECT_FALSE(seen.bMarkerShown) << c.what << ": the markers give way";
     if (c.dragged == Dragged::floatingFrame)
     {
         EXPECT_EQ(2, seen.nPendingMode) << c.what << ": the frame's drop joins tabs";
@@ -180,17 +174,13 @@ TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
     EXPECT_EQ(c.dropOn == DropOn::frameCaption, pGroup->IsFloating() != FALSE) << c.what;
 }
 
-const DWORD kMarkers = CVrxPFrameBarManager::smartMarkersStyle;
-const DWORD kOutline = CVrxPFrameBarManager::defaultDockStyle;
-
 INSTANTIATE_TEST_SUITE_P(
     Places, MarkerTabJoinTest,
     ::testing::Values(
-        JoinCase{"a docked pane on a docked pane's caption", kMarkers, Dragged::dockedCaption, DropOn::paneCaption},
-        JoinCase{"a docked pane on a docked group's strip", kMarkers, Dragged::dockedCaption, DropOn::groupStrip},
-        JoinCase{"a floating pane on a docked pane's caption", kMarkers, Dragged::floatingFrame, DropOn::paneCaption},
-        JoinCase{"a floating pane on a docked group's strip", kMarkers, Dragged::floatingFrame, DropOn::groupStrip},
-        JoinCase{"a floating pane on a floating pane's frame caption", kMarkers, Dragged::floatingFrame,
-                 DropOn::frameCaption},
-        JoinCase{"the same without markers", kOutline, Dragged::floatingFrame, DropOn::frameCaption}));
+        JoinCase{"a docked pane on a docked pane's caption", Dragged::dockedCaption, DropOn::paneCaption},
+        JoinCase{"a docked pane on a docked group's strip", Dragged::dockedCaption, DropOn::groupStrip},
+        JoinCase{"a floating pane on a docked pane's caption", Dragged::floatingFrame, DropOn::paneCaption},
+        JoinCase{"a floating pane on a docked group's strip", Dragged::floatingFrame, DropOn::groupStrip},
+        JoinCase{"a floating pane on a floating pane's frame caption", Dragged::floatingFrame,
+                 DropOn::frameCaption}));
 } // namespace
