@@ -6,12 +6,12 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/multi/tests/TabGroupStrip.h"
 #include "docking/multi/tests/ThreePaneLayout.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
-#include "panes/CVrxPBaseTabWnd.h"
 #include "toolbars/tests/MouseInput.h"
 
 #include <gtest/gtest.h>
@@ -70,23 +70,6 @@ Seen LookAtDrag(CVrxPFrameBarManager& manager, const CVrxPMiniFrameWnd* pDragged
         seen.bMarkerShown |= pGuide->GetSideMarker(i).IsWindowVisible();
     seen.bMarkerShown |= pGuide->GetCentralGroup().IsWindowVisible();
     return seen;
-}
-
-CRect StripOnScreen(const CVrxPBaseTabbedBar& group)
-{
-    const CVrxPBaseTabWnd* pTabs = dynamic_cast<const CVrxPBaseTabWnd*>(group.GetTabWindow());
-    if (pTabs == nullptr)
-        return CRect();
-    CRect strip = pTabs->tabArea;
-    pTabs->ClientToScreen(&strip);
-    return strip;
-}
-
-CPoint OnFrameCaption(const CVrxPMiniFrameWnd& frame)
-{
-    CRect caption = frame.GetCaptionRect();
-    caption.OffsetRect(WindowRect(frame).TopLeft());
-    return CPoint(caption.left + 30, caption.CenterPoint().y);
 }
 
 class MarkerTabJoinTest : public ::testing::TestWithParam<JoinCase>

@@ -11,7 +11,9 @@
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/RealInput.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -95,6 +97,18 @@ CPoint LeftMarkerOver(const CVrxPDockingControlBar& pane)
     return CPoint(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
 }
 
+// Drags from grab to target and rests there until rested() holds.
+void DragRestingUntil(CPoint grab, CPoint target, std::function<bool()> rested)
+{
+    realinput::Play({{InputStep::move, grab},
+                     {InputStep::press, grab},
+                     {InputStep::move, grab + CSize(12, -12)},
+                     {InputStep::move, CPoint((grab.x + target.x) / 2, (grab.y + target.y) / 2)},
+                     {InputStep::move, target},
+                     {InputStep::hold, target, std::move(rested)},
+                     {InputStep::release, target}});
+}
+
 // Drags from grab to target, resting there until the picture was taken.
 void DragAndLook(DockingTestFrame& frame, CPoint grab, CPoint target, const std::string& shot)
 {
@@ -102,13 +116,7 @@ void DragAndLook(DockingTestFrame& frame, CPoint grab, CPoint target, const std:
     g_probe.pManager = &frame.GetBarManager();
     g_probe.shot = shot;
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, TakePicture);
-    realinput::Play({{InputStep::move, grab},
-                     {InputStep::press, grab},
-                     {InputStep::move, grab + CSize(12, -12)},
-                     {InputStep::move, CPoint((grab.x + target.x) / 2, (grab.y + target.y) / 2)},
-                     {InputStep::move, target},
-                     {InputStep::hold, target, [] { return g_probe.bTaken != FALSE; }},
-                     {InputStep::release, target}});
+    DragRestingUntil(grab, target, [] { return g_probe.bTaken != FALSE; });
     ::KillTimer(NULL, nTimer);
 }
 
@@ -206,13 +214,7 @@ TEST(SmartDockingView, TabbedHighlightOverACaption)
     g_captionProbe.pManager = &frame.GetBarManager();
     g_captionProbe.shot = Harness::Shot().substr(0, Harness::Shot().size() - 4) + "_caption.bmp";
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, TakeCaptionPicture);
-    realinput::Play({{InputStep::move, grab},
-                     {InputStep::press, grab},
-                     {InputStep::move, grab + CSize(12, -12)},
-                     {InputStep::move, CPoint((grab.x + target.x) / 2, (grab.y + target.y) / 2)},
-                     {InputStep::move, target},
-                     {InputStep::hold, target, [] { return g_captionProbe.bTaken != FALSE; }},
-                     {InputStep::release, target}});
+    DragRestingUntil(grab, target, [] { return g_captionProbe.bTaken != FALSE; });
     ::KillTimer(NULL, nTimer);
     ASSERT_TRUE(g_captionProbe.bTaken) << "no tabbed highlight over the caption";
     EXPECT_FALSE(g_captionProbe.bMarkerShown) << "the markers give way over a caption";
