@@ -886,9 +886,27 @@ CRuntimeClass* CVrxPDockingControlBar::FloatingFrameClass() const
 
 void CVrxPDockingControlBar::DockPane()
 {
+    // A tab of a floating group docks back alone; a docked group's tabs are
+    // docked already.
+    if (CVrxPBaseTabbedBar* pGroup = GetTabbedBar())
+    {
+        if (pGroup->IsFloating())
+            DockTabAlone();
+        return;
+    }
     if (!IsFloating() || DockAtRecentPlace())
         return;
     DockAtFrameSide(GetDockSide(), nullptr, 1, 0, -1, FALSE);
+}
+
+void CVrxPDockingControlBar::DockTabAlone()
+{
+    LeaveTabGroup();
+    SetParent(DockFrame());
+    if (DockAtRecentPlace())
+        return;
+    const DWORD dwRecent = GetDockHistory().recentAlignment;
+    DockAtFrameSide((dwRecent & GetAllowedDocking()) != 0 ? dwRecent : GetDockSide(), nullptr, 1, 0, -1, FALSE);
 }
 
 void CVrxPDockingControlBar::ShowPane(BOOL bShow)

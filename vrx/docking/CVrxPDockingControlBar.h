@@ -98,7 +98,8 @@ public:
     // last floating place). FALSE when that frame cannot be made.
     BOOL FloatPane(const CRect& rectScreen = CRect());
     // Back where it was docked: at the side of the container it left to
-    // float, with the same share, else at its side of the frame.
+    // float, with the same share, else at its side of the frame. A tab of a
+    // floating group leaves the group for that place.
     virtual void DockPane();
     // Back at the side of the container it left to float, with the share and
     // rectangle it had there. FALSE when it is docked, or that container or
@@ -280,6 +281,9 @@ private:
     // The same in marker style: the guide's marker under the cursor decides,
     // and its diamond follows the pane under the cursor.
     DropPlan PlanMarkerDrop(CPoint pointScreen, CPoint pointGrab, CVrxPSmartDockingGuide& guide) const;
+    // A drop on pPane's caption or tab strip makes this pane its tab; FALSE
+    // (plan untouched) for a pane that cannot be a tab.
+    BOOL PlanTabJoin(CVrxPDockingControlBar* pPane, DropPlan& plan) const;
     // Where the pane floats when dropped at the point.
     CRect FloatRectAt(CPoint pointScreen, CPoint pointGrab) const;
     BOOL ApplyDrop(const DropPlan& plan);
@@ -304,6 +308,9 @@ private:
     BOOL FloatsWithoutCaption() const;
     // Back in its frame from its floating frame, which goes.
     void LeaveFloatingFrame();
+    // Out of its tab group, at its recent docked place, else at its recent
+    // side or its own.
+    void DockTabAlone();
     // Out of its tab group, floating frame or dock site into pFrame,
     // remembering where it was.
     void LeavePlaceFor(CWnd* pFrame);

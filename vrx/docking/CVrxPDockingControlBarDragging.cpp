@@ -94,14 +94,8 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanDrop(CPoint pointSc
     const int nCode = pPane != nullptr && pPane != this && pPane->GetDefaultSlider() != nullptr
                           ? pPane->ClassifyDockPoint(pointScreen, -1)
                           : 0;
-    // On its caption or its tab strip the drop joins it as a tab.
-    if (nCode == 3 && m_pTabbedBarClass != nullptr)
-    {
-        plan.kind = DropPlan::joinTabs;
-        plan.pTarget = pPane;
-        pPane->GetWindowRect(&plan.rect);
+    if (nCode == 3 && PlanTabJoin(pPane, plan))
         return plan;
-    }
     if (nCode != 0)
     {
         CRect rectTarget;
@@ -142,6 +136,15 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanMarkerDrop(CPoint p
     CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
     if (pPane == this || (pPane != nullptr && pPane->GetDefaultSlider() == nullptr))
         pPane = nullptr;
+    // Its caption and its tab strip join it as a tab without a marker: the
+    // markers give way to the tabbed highlight.
+    if (pPane != nullptr && pPane->ClassifyDockPoint(pointScreen, -1) == 3 && PlanTabJoin(pPane, plan))
+    {
+        guide.ShowMarkers(FALSE);
+        guide.HitTestMarkers(CPoint(INT_MIN, INT_MIN));
+        return plan;
+    }
+    guide.ShowMarkers(TRUE);
     CRect rectTarget;
     if (pPane != nullptr)
     {
@@ -183,6 +186,17 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanMarkerDrop(CPoint p
         break;
     }
     return plan;
+}
+
+BOOL CVrxPDockingControlBar::PlanTabJoin(CVrxPDockingControlBar* pPane, DropPlan& plan) const
+{
+    // On its caption or its tab strip the drop joins it as a tab.
+    if (m_pTabbedBarClass == nullptr)
+        return FALSE;
+    plan.kind = DropPlan::joinTabs;
+    plan.pTarget = pPane;
+    pPane->GetWindowRect(&plan.rect);
+    return TRUE;
 }
 
 BOOL CVrxPDockingControlBar::ApplyDrop(const DropPlan& plan)

@@ -298,13 +298,20 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
     }
     int nMode = 0;
     CVrxPMultiMiniFrameWnd::JoinPlan join;
-    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join) && join.bTabs)
+    CVrxPSmartDockingGuide* pGuide = DragGuide();
+    const BOOL bMarkers = pGuide != nullptr && pGuide->IsShown();
+    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, bMarkers, join) && join.bTabs)
     {
+        // The markers give way to the tabbed highlight.
+        if (pGuide != nullptr)
+            pGuide->ShowMarkers(FALSE);
         m_tracker.PreviewTarget(join.rect);
         nMode = 2;
     }
     else if (join.pTarget != nullptr)
     {
+        if (pGuide != nullptr)
+            pGuide->ShowMarkers(TRUE);
         m_tracker.TrackOutline(join.rect, TRUE);
         nMode = 1;
     }
@@ -351,18 +358,18 @@ void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
         return;
     }
     CVrxPDockingControlBar* pPane = order.front().pPane;
+    CVrxPSmartDockingGuide* pGuide = DragGuide();
+    const BOOL bMarkers = pGuide != nullptr && pGuide->IsShown();
     CVrxPMultiMiniFrameWnd::JoinPlan join;
-    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, join))
+    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, bMarkers, join))
     {
         LeaveDragMode();
         // Joining takes the panes out of this frame, which goes.
         CVrxPMultiMiniFrameWnd::JoinGroup(order, join);
         return;
     }
-    CVrxPSmartDockingGuide* pGuide = DragGuide();
-    const CVrxPDockingControlBar::DropPlan plan = pGuide != nullptr && pGuide->IsShown()
-                                                      ? pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
-                                                      : pPane->PlanDrop(pointScreen, pointScreen);
+    const CVrxPDockingControlBar::DropPlan plan = bMarkers ? pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
+                                                           : pPane->PlanDrop(pointScreen, pointScreen);
     LeaveDragMode();
     // Docking takes the panes out of this frame, which goes with the last.
     if (plan.kind == CVrxPDockingControlBar::DropPlan::floatAt || !pPane->ApplyDrop(plan))

@@ -32,8 +32,11 @@ public:
         BOOL bTabs = FALSE;
     };
     // FALSE when no other floating frame of pPane's frame shows a pane
-    // under the point in its client area, or Ctrl is held.
-    static BOOL PlanJoin(const CVrxPDockingControlBar* pPane, CPoint pointScreen, JoinPlan& plan);
+    // under the point in its client area, or Ctrl is held. With
+    // bCaptionJoins (the markers are up) a frame showing one pane also
+    // takes the drop on its caption into that pane's tabs.
+    static BOOL PlanJoin(const CVrxPDockingControlBar* pPane, CPoint pointScreen, BOOL bCaptionJoins,
+                         JoinPlan& plan);
     // pPane joins the target's frame; a one-pane frame becomes a multi-pane
     // frame at its place first. FALSE when nothing changed.
     static BOOL ApplyJoin(CVrxPDockingControlBar* pPane, const JoinPlan& plan);
@@ -103,6 +106,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Into the tabs of the one pane frame shows, dropped on frame's caption
+    // clear of its buttons; FALSE when it shows several or none, or pPane
+    // cannot be a tab.
+    static BOOL PlanCaptionJoin(const CVrxPDockingControlBar* pPane, const CVrxPMiniFrameWnd& frame,
+                                CPoint pointScreen, JoinPlan& plan);
     // The frame window without panes, hidden; FALSE on failure (the object
     // has deleted itself then).
     BOOL CreateFrame(CWnd* pOwnerFrame, const CRect& rectScreen, const CString& caption);

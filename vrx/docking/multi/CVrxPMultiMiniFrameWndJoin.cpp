@@ -8,7 +8,8 @@
 
 #include <algorithm>
 
-BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoint pointScreen, JoinPlan& plan)
+BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoint pointScreen, BOOL bCaptionJoins,
+                                      JoinPlan& plan)
 {
     // Ctrl held keeps the pane floating wherever it goes.
     if (pPane == nullptr || !pPane->IsFloating() || ::GetKeyState(VK_CONTROL) < 0)
@@ -24,6 +25,10 @@ BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoin
         if (pFrame == nullptr || pFrame == pOwnFrame || pFrame->GetSafeHwnd() == NULL || !pFrame->IsWindowVisible() ||
             pFrame->IsRolledUp())
             continue;
+        // A frame showing one pane stands for it by its caption: the drop
+        // joins that pane's tabs.
+        if (bCaptionJoins && pFrame->HitTest(pointScreen, TRUE) == HTCAPTION)
+            return PlanCaptionJoin(pPane, *pFrame, pointScreen, plan);
         CRect rectClient;
         pFrame->GetClientRect(&rectClient);
         pFrame->ClientToScreen(&rectClient);
@@ -61,6 +66,20 @@ BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoin
         return TRUE;
     }
     return FALSE;
+}
+
+BOOL CVrxPMultiMiniFrameWnd::PlanCaptionJoin(const CVrxPDockingControlBar* pPane, const CVrxPMiniFrameWnd& frame,
+                                             CPoint pointScreen, JoinPlan& plan)
+{
+    CVrxPDockingControlBar* pTarget = frame.HostedBar();
+    if (pTarget == nullptr || pTarget == pPane || pTarget->GetSafeHwnd() == NULL || !pTarget->IsWindowVisible() ||
+        pPane->GetTabbedBarClass() == nullptr || frame.CaptionButtonAtPoint(pointScreen) != nullptr)
+        return FALSE;
+    plan.pTarget = pTarget;
+    plan.bTabs = TRUE;
+    plan.dwSide = 0;
+    pTarget->GetWindowRect(&plan.rect);
+    return TRUE;
 }
 
 BOOL CVrxPMultiMiniFrameWnd::ApplyJoin(CVrxPDockingControlBar* pPane, const JoinPlan& plan)

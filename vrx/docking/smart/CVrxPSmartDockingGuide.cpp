@@ -73,6 +73,7 @@ void CVrxPSmartDockingGuide::Show(CWnd* pDragged, DWORD dwAllowedSides)
     m_state.allowedSides = dwAllowedSides & CBRS_ALIGN_ANY;
     m_state.groupShown = FALSE;
     m_bShown = TRUE;
+    m_bMarkersShown = TRUE;
     PlaceSideMarkers();
 }
 
@@ -91,6 +92,7 @@ void CVrxPSmartDockingGuide::Hide()
     m_group.ShowWindow(SW_HIDE);
     m_state.groupShown = FALSE;
     m_bShown = FALSE;
+    m_bMarkersShown = FALSE;
     m_pDragged = nullptr;
 }
 
@@ -98,7 +100,7 @@ int CVrxPSmartDockingGuide::HitTestMarkers(CPoint point)
 {
     if (!m_bShown)
         return Layout::none;
-    m_nMarker = Layout::HitTest(m_state, point);
+    m_nMarker = m_bMarkersShown ? Layout::HitTest(m_state, point) : Layout::none;
     for (int nMarker = Layout::sideLeft; nMarker <= Layout::sideBottom; ++nMarker)
         m_sideMarkers[nMarker].SetHighlight(nMarker == m_nMarker);
     m_group.SetHighlight(m_nMarker >= Layout::centralLeft ? m_nMarker : Layout::none);
@@ -124,10 +126,24 @@ void CVrxPSmartDockingGuide::PlaceCentralGroup(const CRect& rectTarget, int nCen
 
 void CVrxPSmartDockingGuide::ShowCentralGroup(BOOL bShow)
 {
-    if (!m_bShown || bShow == m_state.groupShown)
+    if (!m_bShown || !m_bMarkersShown || bShow == m_state.groupShown)
         return;
     m_group.ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
     m_state.groupShown = bShow;
+}
+
+void CVrxPSmartDockingGuide::ShowMarkers(BOOL bShow)
+{
+    if (!m_bShown || bShow == m_bMarkersShown)
+        return;
+    m_bMarkersShown = bShow;
+    for (int nMarker = Layout::sideLeft; nMarker <= Layout::sideBottom; ++nMarker)
+        if ((m_state.allowedSides & Layout::SideOf(nMarker)) != 0)
+            m_sideMarkers[nMarker].ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (m_state.groupShown)
+        m_group.ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    if (!bShow && !m_highlight.IsTabbed())
+        m_highlight.HideHighlight();
 }
 
 void CVrxPSmartDockingGuide::ShowHighlight(const CRect& rect)

@@ -32,6 +32,11 @@ public:
     // sides; centre state 0 hides its centre, 1 shows it, -1 leaves it.
     void PlaceCentralGroup(const CRect& rectTarget, int nCentreState, DWORD dwSides);
     void ShowCentralGroup(BOOL bShow);
+    // The side markers and the diamond go away while a drop joins a pane's
+    // tabs, and come back after; hidden markers are never hit. Hiding takes
+    // a plain highlight along, not a tabbed one.
+    void ShowMarkers(BOOL bShow);
+    BOOL AreMarkersShown() const { return m_bMarkersShown; }
     void ShowHighlight(const CRect& rect);
     // The highlight in the shape of a tabbed pane: its body and its tab
     // (screen), whatever marker is current.
@@ -53,6 +58,7 @@ private:
 
     BOOL m_bCreated = FALSE;
     BOOL m_bShown = FALSE;
+    BOOL m_bMarkersShown = FALSE;
     int m_nMarker = CVrxPSmartDockingLayout::none;
     CWnd* m_pFrame = nullptr;
     CWnd* m_pDragged = nullptr;

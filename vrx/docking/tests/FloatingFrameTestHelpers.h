@@ -1,7 +1,7 @@
 #pragma once
 
 // What the floating-frame tests share: where a window stands on the screen,
-// panes docked in a test's frame, the frame closed when the test left it
+// a point on a floating frame's caption, panes docked in a test's frame, the frame closed when the test left it
 // open, the idle time that brings floating frames back above their owner,
 // and the tiling of a multi-pane frame.
 
@@ -28,6 +28,14 @@ inline CRect ClientOnScreen(const CWnd& wnd)
     wnd.GetClientRect(&rect);
     wnd.ClientToScreen(&rect);
     return rect;
+}
+
+// A point on a floating frame's caption, clear of its buttons.
+inline CPoint OnFrameCaption(const CVrxPMiniFrameWnd& miniFrame)
+{
+    CRect rect = miniFrame.GetCaptionRect();
+    rect.OffsetRect(WindowRect(miniFrame).TopLeft());
+    return CPoint(rect.left + 30, rect.CenterPoint().y);
 }
 
 struct PaneToDock

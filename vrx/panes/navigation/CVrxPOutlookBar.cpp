@@ -129,6 +129,20 @@ CWnd* CVrxPOutlookBar::GetTabWindow() const
     return m_pPages != nullptr && m_pPages->GetSafeHwnd() != NULL ? m_pPages : nullptr;
 }
 
+// The page buttons are the bar's tabs: a pane dropped on them becomes a
+// page.
+void CVrxPOutlookBar::GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const
+{
+    rectTop.SetRectEmpty();
+    rectBottom.SetRectEmpty();
+    if (GetTabWindow() == nullptr)
+        return;
+    m_pPages->GetTabAreaRects(rectTop, rectBottom);
+    for (CRect* pRect : {&rectTop, &rectBottom})
+        if (!pRect->IsRectEmpty())
+            m_pPages->ClientToScreen(pRect);
+}
+
 CVrxPDockingControlBar* CVrxPOutlookBar::TabBarAtPoint(CPoint point) const
 {
     if (GetTabWindow() == nullptr)

@@ -58,6 +58,8 @@ public:
     BOOL IsTabVisible(int nIndex) const override;
     CWnd* GetTabWindow() const override;
     CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const override;
+    // The upper and the lower stack of page buttons.
+    void GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const override;
     BOOL DestroysWhenEmpty() const override { return CanFloat(); }
 
     // nIndex -1: the bar's control id; nSubIndex -1: the short key form.

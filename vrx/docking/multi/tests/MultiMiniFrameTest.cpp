@@ -81,14 +81,6 @@ CVrxPMultiMiniFrameWnd* Layout::FloatThreeInFront()
     return pFrame;
 }
 
-// A point of a floating frame's caption clear of its buttons.
-CPoint OnFrameCaption(const CVrxPMiniFrameWnd& miniFrame)
-{
-    CRect rect = miniFrame.GetCaptionRect();
-    rect.OffsetRect(WindowRect(miniFrame).TopLeft());
-    return CPoint(rect.left + 30, rect.CenterPoint().y);
-}
-
 class MultiMiniFrameTest : public ::testing::Test
 {
 protected:

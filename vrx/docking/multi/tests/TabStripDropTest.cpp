@@ -8,9 +8,9 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
+#include "docking/multi/tests/TabGroupStrip.h"
 #include "docking/multi/tests/ThreePaneLayout.h"
 #include "docking/tests/RealInput.h"
-#include "panes/CVrxPBaseTabWnd.h"
 #include "toolbars/tests/MouseInput.h"
 
 #include <gtest/gtest.h>
@@ -27,17 +27,6 @@ struct Layout : ThreePaneLayout
 {
     Layout() : ThreePaneLayout(toolsId) {}
 };
-
-// The group's tab strip on the screen, empty when it has none.
-CRect StripOnScreen(const CVrxPBaseTabbedBar& group)
-{
-    const CVrxPBaseTabWnd* pTabs = dynamic_cast<const CVrxPBaseTabWnd*>(group.GetTabWindow());
-    if (pTabs == nullptr)
-        return CRect();
-    CRect strip = pTabs->tabArea;
-    pTabs->ClientToScreen(&strip);
-    return strip;
-}
 
 struct GroupPlace
 {
@@ -73,9 +62,7 @@ TEST_P(TabStripDropTest, APaneDroppedOnAGroupsTabStripJoinsItsTabs)
     const CRect groupPlace = WindowRect(*pGroup);
     CVrxPMiniFrameWnd* pToolsFrame = layout.tools.GetMiniFrame();
     ASSERT_NE(nullptr, pToolsFrame);
-    CRect caption = pToolsFrame->GetCaptionRect();
-    caption.OffsetRect(WindowRect(*pToolsFrame).TopLeft());
-    const CPoint from(caption.left + 30, caption.CenterPoint().y);
+    const CPoint from = OnFrameCaption(*pToolsFrame);
     // Past the tabs, on the strip's empty part.
     const CPoint to(strip.left + strip.Width() * 3 / 4, strip.CenterPoint().y);
     const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);

@@ -11,7 +11,9 @@
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/RealInput.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -95,6 +97,18 @@ CPoint LeftMarkerOver(const CVrxPDockingControlBar& pane)
     return CPoint(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
 }
 
+// Drags from grab to target and rests there until rested() holds.
+void DragRestingUntil(CPoint grab, CPoint target, std::function<bool()> rested)
+{
+    realinput::Play({{InputStep::move, grab},
+                     {InputStep::press, grab},
+                     {InputStep::move, grab + CSize(12, -12)},
+                     {InputStep::move, CPoint((grab.x + target.x) / 2, (grab.y + target.y) / 2)},
+                     {InputStep::move, target},
+                     {InputStep::hold, target, std::move(rested)},
+                     {InputStep::release, target}});
+}
+
 // Drags from grab to target, resting there until the picture was taken.
 void DragAndLook(DockingTestFrame& frame, CPoint grab, CPoint target, const std::string& shot)
 {
@@ -102,13 +116,7 @@ void DragAndLook(DockingTestFrame& frame, CPoint grab, CPoint target, const std:
     g_probe.pManager = &frame.GetBarManager();
     g_probe.shot = shot;
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, TakePicture);
-    realinput::Play({{InputStep::move, grab},
-                     {InputStep::press, grab},
-                     {InputStep::move, grab + CSize(12, -12)},
-                     {InputStep::move, CPoint((grab.x + target.x) / 2, (grab.y + target.y) / 2)},
-                     {InputStep::move, target},
-                     {InputStep::hold, target, [] { return g_probe.bTaken != FALSE; }},
-                     {InputStep::release, target}});
+    DragRestingUntil(grab, target, [] { return g_probe.bTaken != FALSE; });
     ::KillTimer(NULL, nTimer);
 }
 
@@ -163,6 +171,55 @@ TEST(SmartDockingView, MarkersDuringAFloatingFrameDrag)
     ASSERT_NO_FATAL_FAILURE(ExpectMarkersSeen());
     EXPECT_FALSE(output.IsFloating()) << "the drop on the marker docked the frame's pane";
     EXPECT_EQ(properties.GetDefaultSlider(), output.GetDefaultSlider()) << "docked beside the properties";
+
+    frame.DestroyWindow();
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
+}
+// Over a pane's caption the markers give way to the tabbed highlight: the
+// picture is taken while the cursor rests there.
+struct CaptionProbe
+{
+    CVrxPFrameBarManager* pManager = nullptr;
+    BOOL bTaken = FALSE;
+    BOOL bMarkerShown = FALSE;
+    std::string shot;
+};
+CaptionProbe g_captionProbe;
+
+void CALLBACK TakeCaptionPicture(HWND, UINT, UINT_PTR, DWORD)
+{
+    CVrxPSmartDockingGuide* pGuide = g_captionProbe.pManager->GetSmartDockingGuide();
+    if (g_captionProbe.bTaken || pGuide == nullptr || !pGuide->IsShown() || !pGuide->GetHighlight().IsShown() ||
+        !pGuide->GetHighlight().IsTabbed())
+        return;
+    g_captionProbe.bTaken = TRUE;
+    for (int i = 0; i < 4; ++i)
+        g_captionProbe.bMarkerShown |= pGuide->GetSideMarker(i).IsWindowVisible();
+    g_captionProbe.bMarkerShown |= pGuide->GetCentralGroup().IsWindowVisible();
+    windriver::save_screen(g_captionProbe.shot);
+}
+
+TEST(SmartDockingView, TabbedHighlightOverACaption)
+{
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle);
+    DockingTestFrame frame;
+    CVrxPDockingControlBar output, properties, tools;
+    ASSERT_NO_FATAL_FAILURE(OpenThreePanes(frame, output, properties, tools));
+
+    CRect rectOutput;
+    output.GetWindowRect(&rectOutput);
+    const CPoint grab(rectOutput.left + 40, rectOutput.top + 6);
+    const CPoint target = realinput::PointOnCaption(properties.GetSafeHwnd()) + CSize(20, 0);
+    g_captionProbe = CaptionProbe();
+    g_captionProbe.pManager = &frame.GetBarManager();
+    g_captionProbe.shot = Harness::Shot().substr(0, Harness::Shot().size() - 4) + "_caption.bmp";
+    const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, TakeCaptionPicture);
+    DragRestingUntil(grab, target, [] { return g_captionProbe.bTaken != FALSE; });
+    ::KillTimer(NULL, nTimer);
+    ASSERT_TRUE(g_captionProbe.bTaken) << "no tabbed highlight over the caption";
+    EXPECT_FALSE(g_captionProbe.bMarkerShown) << "the markers give way over a caption";
+    EXPECT_EQ(properties.GetTabbedBar(), output.GetTabbedBar());
+    EXPECT_NE(nullptr, output.GetTabbedBar()) << "the drop made Output a tab beside Properties";
 
     frame.DestroyWindow();
     CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);

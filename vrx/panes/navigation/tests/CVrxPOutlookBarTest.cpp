@@ -1,3 +1,5 @@
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPRegistry.h"
@@ -284,6 +286,65 @@ TEST_F(OutlookBarTest, The2003CaptionFollowsTheActivePageAfterAClick)
     CString caption;
     bar.GetWindowText(caption);
     EXPECT_EQ(CString("Contacts"), caption);
+}
+
+// The page buttons are the bar's tabs: a floating pane dragged by its
+// frame's caption onto either stack of them becomes a page.
+TEST_F(OutlookBarTest, APaneDroppedOnThePageButtonsBecomesAPage)
+{
+    AddPages({"Mail", "Calendar"});
+    CVrxPOutlookWnd& pages = *bar.PageWindow();
+    frame.SetForegroundWindow();
+    frame.RecalcLayout();
+    pages.ArrangeTabs();
+    // Mail is active: Calendar's button stands in the lower stack. The
+    // first drop makes its pane the active last page, and every button
+    // goes up.
+    const struct
+    {
+        const char* name;
+        UINT id;
+        int page;
+        bool lowerStack;
+    } cases[] = {{"Search", 401, 1, true}, {"Notes", 402, 0, false}};
+    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CRect upper, lower;
+        pages.GetTabAreaRects(upper, lower);
+        const CRect button = pages.TabAt(c.page)->rect;
+        ASSERT_TRUE((c.lowerStack ? lower : upper).PtInRect(button.CenterPoint()));
+        const int nPages = bar.GetTabCount();
+        CPoint to = button.CenterPoint();
+        pages.ClientToScreen(&to);
+        EXPECT_EQ(3, bar.ClassifyDockPoint(to, -1)) << "a page button is a tab place";
+
+        panes.push_back(std::make_unique<CVrxPDockingControlBar>());
+        CVrxPDockingControlBar& pane = *panes.back();
+        ASSERT_TRUE(pane.Create(c.name, &frame, CSize(150, 150), TRUE, c.id, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
+                                0x20, 0xF));
+        pane.EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        ASSERT_TRUE(pane.FloatPane(CRect(320, 160, 540, 360)));
+        PumpMessages(100);
+        CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
+        ASSERT_NE(nullptr, pMiniFrame);
+        // Under Wine this frame's owner may still lie over it.
+        pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        PumpMessages(100);
+        CRect caption = pMiniFrame->GetCaptionRect();
+        CRect rectMini;
+        pMiniFrame->GetWindowRect(&rectMini);
+        caption.OffsetRect(rectMini.TopLeft());
+        const CPoint from(caption.left + 30, caption.CenterPoint().y);
+        PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(10, 10)),
+                   MoveTo(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2)), MoveTo(to), MoveTo(to + CSize(1, 0)),
+                   Wait(), ReleaseAt(to + CSize(1, 0))});
+        EXPECT_EQ(&bar, pane.GetTabbedBar()) << "the pane docked beside the bar instead";
+        EXPECT_EQ(nPages + 1, bar.GetTabCount());
+        EXPECT_FALSE(pane.IsFloating());
+    }
 }
 
 class OutlookRegistryTest : public OutlookBarTest

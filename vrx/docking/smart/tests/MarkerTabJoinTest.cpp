@@ -1,0 +1,169 @@
+// In marker style a pane's caption and a tab group's strip take a dragged
+// pane as a tab without a marker: while the cursor is there the markers give
+// way to the tabbed highlight, and the drop joins the tabs. A floating frame
+// showing one pane stands for that pane by its caption.
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/multi/tests/TabGroupStrip.h"
+#include "docking/multi/tests/ThreePaneLayout.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
+#include "docking/tests/RealInput.h"
+#include "toolbars/tests/MouseInput.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using realinput::InputStep;
+using realinput::Play;
+
+const UINT toolsId = 541;
+
+enum class Dragged
+{
+    dockedCaption,
+    floatingFrame
+};
+
+enum class DropOn
+{
+    // Tools' own caption, Tools docked.
+    paneCaption,
+    // The strip of a group of Tools and Find, docked.
+    groupStrip,
+    // The caption of the frame Tools floats in alone.
+    frameCaption
+};
+
+struct JoinCase
+{
+    const char* what;
+    Dragged dragged;
+    DropOn dropOn;
+};
+
+// What the drag showed while the cursor rested on the drop place.
+struct Seen
+{
+    BOOL bGuideShown = FALSE;
+    BOOL bTabbedHighlight = FALSE;
+    BOOL bMarkerShown = FALSE;
+    int nPendingMode = 0;
+};
+
+Seen LookAtDrag(CVrxPFrameBarManager& manager, const CVrxPMiniFrameWnd* pDraggedFrame)
+{
+    Seen seen;
+    if (pDraggedFrame != nullptr && pDraggedFrame->GetSafeHwnd() != NULL)
+        seen.nPendingMode = pDraggedFrame->pendingDockMode;
+    CVrxPSmartDockingGuide* pGuide = manager.GetSmartDockingGuide();
+    if (pGuide == nullptr || !pGuide->IsShown())
+        return seen;
+    seen.bGuideShown = TRUE;
+    CVrxPDockHighlightWnd& highlight = pGuide->GetHighlight();
+    seen.bTabbedHighlight = highlight.IsShown() && highlight.IsTabbed() && highlight.IsWindowVisible();
+    for (int i = 0; i < 4; ++i)
+        seen.bMarkerShown |= pGuide->GetSideMarker(i).IsWindowVisible();
+    seen.bMarkerShown |= pGuide->GetCentralGroup().IsWindowVisible();
+    return seen;
+}
+
+class MarkerTabJoinTest : public ::testing::TestWithParam<JoinCase>
+{
+protected:
+    void SetUp() override { CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle); }
+    void TearDown() override { CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle); }
+};
+
+TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
+{
+    const JoinCase& c = GetParam();
+    ThreePaneLayout layout(toolsId);
+    ASSERT_TRUE(layout.Open());
+    layout.frame.SetForegroundWindow();
+    CVrxPDockingControlBar* pTarget = &layout.tools;
+    CPoint to;
+    switch (c.dropOn)
+    {
+    case DropOn::paneCaption:
+        to = realinput::PointOnCaption(layout.tools.GetSafeHwnd());
+        break;
+    case DropOn::groupStrip:
+    {
+        ASSERT_NE(nullptr, layout.find.JoinIntoTabs(&layout.tools, TRUE));
+        pTarget = layout.tools.GetTabbedBar();
+        ASSERT_NE(nullptr, pTarget);
+        LetTheInputArrive();
+        const CRect strip = StripOnScreen(*layout.tools.GetTabbedBar());
+        ASSERT_FALSE(strip.IsRectEmpty());
+        // Past the tabs, on the strip's empty part.
+        to = CPoint(strip.left + strip.Width() * 3 / 4, strip.CenterPoint().y);
+        break;
+    }
+    case DropOn::frameCaption:
+        ASSERT_TRUE(layout.tools.FloatPane(CRect(420, 80, 660, 300)));
+        to = OnFrameCaption(*layout.tools.GetMiniFrame());
+        break;
+    }
+    CPoint from = realinput::PointOnCaption(layout.log.GetSafeHwnd());
+    if (c.dragged == Dragged::floatingFrame)
+    {
+        ASSERT_TRUE(layout.log.FloatPane(CRect(60, 300, 300, 460)));
+        from = OnFrameCaption(*layout.log.GetMiniFrame());
+    }
+    LetTheInputArrive();
+    SendIdleToFloatingFrames(layout.frame.GetBarManager());
+    LetTheInputArrive();
+
+    // The cursor comes from the right along the drop place's row, clear of
+    // the diamond's centre over the target.
+    const int nAside = WindowRect(*pTarget).right + 80;
+    Seen seen;
+    CVrxPMiniFrameWnd* pDraggedFrame = layout.log.GetMiniFrame();
+    Play({{InputStep::move, from},
+          {InputStep::press, from},
+          {InputStep::move, from + CSize(10, 10)},
+          {InputStep::move, CPoint(nAside, from.y)},
+          {InputStep::move, CPoint(nAside, to.y)},
+          {InputStep::move, to},
+          {InputStep::move, to + CSize(1, 0)},
+          {InputStep::rest, to},
+          {InputStep::hold, to,
+           [&] {
+               seen = LookAtDrag(layout.frame.GetBarManager(), pDraggedFrame);
+               return true;
+           }},
+          {InputStep::release, to + CSize(1, 0)}});
+
+    EXPECT_TRUE(seen.bGuideShown) << c.what;
+    EXPECT_TRUE(seen.bTabbedHighlight) << c.what << ": the drag previews a new tab";
+    EXPECT_FALSE(seen.bMarkerShown) << c.what << ": the markers give way";
+    if (c.dragged == Dragged::floatingFrame)
+    {
+        EXPECT_EQ(2, seen.nPendingMode) << c.what << ": the frame's drop joins tabs";
+    }
+    CVrxPBaseTabbedBar* pGroup = layout.log.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup) << c.what << ": Log is no tab";
+    EXPECT_EQ(pGroup, layout.tools.GetTabbedBar()) << c.what;
+    if (c.dropOn == DropOn::groupStrip)
+    {
+        EXPECT_EQ(pTarget, pGroup) << c.what << ": the group that was there";
+    }
+    EXPECT_EQ(c.dropOn == DropOn::groupStrip ? 3 : 2, pGroup->GetTabCount()) << c.what;
+    EXPECT_EQ(c.dropOn == DropOn::frameCaption, pGroup->IsFloating() != FALSE) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, MarkerTabJoinTest,
+    ::testing::Values(
+        JoinCase{"a docked pane on a docked pane's caption", Dragged::dockedCaption, DropOn::paneCaption},
+        JoinCase{"a docked pane on a docked group's strip", Dragged::dockedCaption, DropOn::groupStrip},
+        JoinCase{"a floating pane on a docked pane's caption", Dragged::floatingFrame, DropOn::paneCaption},
+        JoinCase{"a floating pane on a docked group's strip", Dragged::floatingFrame, DropOn::groupStrip},
+        JoinCase{"a floating pane on a floating pane's frame caption", Dragged::floatingFrame,
+                 DropOn::frameCaption}));
+} // namespace
