@@ -1,11 +1,10 @@
-// The MDI frame's size state, its tear-down and the border space it gives:
-// what the last WM_SIZE left, no layout while minimised or going, and the
-// room the bars leave.
+// The MDI frame's tear-down and the border space it gives: no layout while
+// it goes, and the room the bars leave. (What a WM_SIZE leaves is in
+// frames/tests/FrameSizeTest.cpp, for both frames.)
 
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 
 #include "docking/CVrxPFrameBarManager.h"
-#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
 
 #include <gtest/gtest.h>
@@ -25,11 +24,6 @@ protected:
     }
     void TearDown() override
     {
-        if (CVrxPMiniFrameWnd* pMiniFrame = bar.FindMiniFrameParent())
-        {
-            bar.SetParent(&frame);
-            pMiniFrame->ReleaseHostedBar();
-        }
         if (frame.GetSafeHwnd() != NULL)
             frame.DestroyWindow();
     }
@@ -46,55 +40,6 @@ protected:
     DockingTestFrame frame;
     ToolbarLikeBar bar;
 };
-
-TEST_F(MDIFrameTest, RemembersWhetherItWasMaximisedOrMinimised)
-{
-    const struct
-    {
-        int show;
-        BOOL wasMaximized;
-        BOOL minimized;
-    } steps[] = {{SW_MAXIMIZE, TRUE, FALSE},
-                 {SW_RESTORE, FALSE, FALSE},
-                 {SW_MINIMIZE, FALSE, TRUE},
-                 {SW_RESTORE, FALSE, FALSE}};
-    for (const auto& step : steps)
-    {
-        SCOPED_TRACE(step.show);
-        frame.ShowWindow(step.show);
-        EXPECT_EQ(step.wasMaximized, frame.WasMaximized());
-        EXPECT_EQ(step.minimized, frame.IsMinimized());
-        if (!frame.IsMinimized())
-        {
-            EXPECT_EQ(Client().BottomRight(), Outer().BottomRight()) << "laid out at the new size";
-            EXPECT_EQ(Outer(), MdiClient());
-        }
-    }
-}
-
-// A minimised frame lays nothing out and hides its floating frames; the
-// next size brings both back.
-TEST_F(MDIFrameTest, NothingIsLaidOutWhileTheLastSizeWasMinimised)
-{
-    ASSERT_TRUE(bar.FloatBar(CRect(300, 300, 0, 0), CVrxPControlBar::dockByWindowMenu, TRUE));
-    CVrxPMiniFrameWnd* pMiniFrame = bar.FindMiniFrameParent();
-    ASSERT_NE(nullptr, pMiniFrame);
-    ASSERT_TRUE(pMiniFrame->IsWindowVisible());
-    const CRect rectClient = Client();
-
-    frame.SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
-    ASSERT_TRUE(frame.IsMinimized());
-    EXPECT_FALSE(pMiniFrame->IsWindowVisible());
-    ::MoveWindow(frame.m_hWndMDIClient, 0, 0, 10, 10, TRUE);
-    frame.RecalcLayout();
-    EXPECT_EQ(CRect(0, 0, 10, 10), MdiClient());
-
-    frame.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rectClient.Width(), rectClient.Height()));
-    EXPECT_FALSE(frame.IsMinimized());
-    EXPECT_TRUE(pMiniFrame->IsWindowVisible());
-    EXPECT_EQ(rectClient, Outer()) << "the floating bar left the top";
-    EXPECT_EQ(Outer(), MdiClient());
-}
 
 // Notes, as it goes, whether its frame was still one of the library's and
 // still had its MDI client in place.
