@@ -14,6 +14,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
 #include "themes/CVrxPVisualManager.h"
+#include "windows/FrameworkMessages.h"
 
 #include <memory>
 
@@ -23,6 +24,7 @@ BEGIN_MESSAGE_MAP(CVrxPBaseControlBar, CWnd)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
+    ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
 END_MESSAGE_MAP()
 
 BOOL CVrxPBaseControlBar::applyingState = FALSE;
@@ -263,4 +265,14 @@ void CVrxPBaseControlBar::OnSize(UINT nType, int cx, int cy)
     CWnd::OnSize(nType, cx, cy);
     if (dockRow != nullptr)
         dockRow->OnBarSized(dynamic_cast<CVrxPControlBar*>(this));
+}
+
+LRESULT CVrxPBaseControlBar::OnHelpHitTest(WPARAM, LPARAM lParam)
+{
+    const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    const INT_PTR nTool = OnToolHitTest(point, nullptr);
+    if (nTool != -1)
+        return helpContextCommand + nTool;
+    const LRESULT nId = GetDlgCtrlID() & 0xFFFF;
+    return nId != 0 ? helpContextControl + nId : 0;
 }

@@ -49,6 +49,10 @@ public:
     static constexpr DWORD flagRollUp = 0x10;
     // A stretched bar asks for the whole length along its side.
     static constexpr int stretchLength = 32767;
+    // Help contexts answered in help mode: a tool's id, or the bar's
+    // control id, above these bases.
+    static constexpr LRESULT helpContextCommand = 0x10000;
+    static constexpr LRESULT helpContextControl = 0x50000;
 
     static constexpr const char baseBarsSection[] = "VrxPBaseControlBars";
     static constexpr const char baseBarKeyFormat[] = "%sVrxPBaseControlBar-%d";
@@ -168,6 +172,9 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The help context of a point in help mode: the tool there (as a
+    // command's context), else the bar itself (as a control's), else none.
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 

@@ -6,8 +6,6 @@
 #include "frames/FrameIds.h"
 #include "toolbars/CVrxPToolBar.h"
 
-#include <vector>
-
 IMPLEMENT_DYNCREATE(CVrxPFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CVrxPFrameWnd, CFrameWnd)
@@ -72,20 +70,8 @@ void CVrxPFrameWnd::OnClose()
 // of their going lays the frame out again.
 void CVrxPFrameWnd::OnDestroy()
 {
-    if (m_hAccelTable != NULL)
-    {
-        ::DestroyAcceleratorTable(m_hAccelTable);
-        m_hAccelTable = NULL;
-    }
     m_bDestroying = TRUE;
-    std::vector<HWND> children;
-    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-        children.push_back(hChild);
-    for (HWND hChild : children)
-    {
-        if (::IsWindow(hChild) && ::GetParent(hChild) == m_hWnd)
-            ::DestroyWindow(hChild);
-    }
+    m_helper.OnFrameDestroying(NULL);
     CVrxPFrameHelper::UnregisterFrame(this);
     CFrameWnd::OnDestroy();
 }
@@ -93,20 +79,12 @@ void CVrxPFrameWnd::OnDestroy()
 void CVrxPFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
     m_caption.LayoutCaptionButtons();
-    m_bMinimized = nType == SIZE_MINIMIZED;
-    m_barManager.ShowFloatingFrames(!m_bMinimized);
-    if (m_bMinimized || nType == SIZE_MAXIMIZED || m_bWasMaximized)
-    {
-        // Leaving the maximised state lays out once the window has its
-        // restored size.
-        CFrameWnd::OnSize(nType, cx, cy);
-        if (nType == SIZE_MAXIMIZED || (nType == SIZE_RESTORED && m_bWasMaximized))
-            RecalcLayout(TRUE);
-        m_bWasMaximized = nType == SIZE_MAXIMIZED;
-        return;
-    }
+    const CVrxPFrameHelper::SizeLayout layout = m_helper.NoteFrameSize(nType);
     CFrameWnd::OnSize(nType, cx, cy);
-    ArrangeDockedBars(NULL);
+    if (layout == CVrxPFrameHelper::sizeArrangeBars)
+        ArrangeDockedBars(NULL);
+    else if (layout == CVrxPFrameHelper::sizeRelayout)
+        RecalcLayout(TRUE);
 }
 
 // The bars follow the border on every step of a drag, even one that does
@@ -130,7 +108,7 @@ void CVrxPFrameWnd::RecalcLayout(BOOL)
     if (m_bInRecalcLayout || m_bDestroying)
         return;
     m_bInRecalcLayout = TRUE;
-    if (!m_bMinimized)
+    if (!m_helper.IsFrameMinimized())
         ArrangeDockedBars(NULL);
     m_bInRecalcLayout = FALSE;
 }

@@ -60,8 +60,8 @@ public:
     // The caption and borders when the look draws them.
     CVrxPFrameCaption& GetFrameCaption() { return m_caption; }
     // As the last WM_SIZE left them.
-    BOOL WasMaximized() const { return m_bWasMaximized; }
-    BOOL IsMinimized() const { return m_bMinimized; }
+    BOOL WasMaximized() const { return m_helper.WasFrameMaximized(); }
+    BOOL IsMinimized() const { return m_helper.IsFrameMinimized(); }
     // The frame whose print preview shows through this one, or null.
     CFrameWnd* previewingFrame;
 
@@ -85,8 +85,6 @@ private:
     CVrxPFrameBarManager m_barManager;
     CVrxPFrameCaption m_caption;
     BOOL m_bContextHelp = FALSE;
-    BOOL m_bWasMaximized = FALSE;
-    BOOL m_bMinimized = FALSE;
     // Set once the window is going: no layout runs during the tear-down.
     BOOL m_bDestroying = FALSE;
 };

@@ -9,6 +9,8 @@
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 
+#include <vector>
+
 BOOL VrxPLoadingState = FALSE;
 CFrameWnd* VrxPTopLevelFrameOverride = nullptr;
 
@@ -135,6 +137,41 @@ void CVrxPFrameHelper::OnFrameClosing()
         return;
     pWorkspace->SaveOnFrameClose(this);
     StoreFramePlacement();
+}
+
+CVrxPFrameHelper::SizeLayout CVrxPFrameHelper::NoteFrameSize(UINT nType)
+{
+    m_bMinimized = nType == SIZE_MINIMIZED;
+    if (barManager != nullptr)
+        barManager->ShowFloatingFrames(!m_bMinimized);
+    if (!m_bMinimized && nType != SIZE_MAXIMIZED && !m_bWasMaximized)
+        return sizeArrangeBars;
+    // Leaving the maximised state lays out once the window has its restored
+    // size.
+    const BOOL bRelayout = nType == SIZE_MAXIMIZED || (nType == SIZE_RESTORED && m_bWasMaximized);
+    m_bWasMaximized = nType == SIZE_MAXIMIZED;
+    return bRelayout ? sizeRelayout : sizeFrameOnly;
+}
+
+void CVrxPFrameHelper::OnFrameDestroying(HWND hKeep)
+{
+    if (frameWindow == nullptr || frameWindow->GetSafeHwnd() == NULL)
+        return;
+    if (frameWindow->m_hAccelTable != NULL)
+    {
+        ::DestroyAcceleratorTable(frameWindow->m_hAccelTable);
+        frameWindow->m_hAccelTable = NULL;
+    }
+    // Destroying one child may take others with it, so each is looked at
+    // again when its turn comes.
+    const HWND hFrame = frameWindow->GetSafeHwnd();
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(hFrame, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        if (hChild != hKeep)
+            children.push_back(hChild);
+    for (HWND hChild : children)
+        if (::IsWindow(hChild) && ::GetParent(hChild) == hFrame)
+            ::DestroyWindow(hChild);
 }
 
 BOOL CVrxPFrameHelper::StoreDockingState(LPCTSTR lpszProfile)

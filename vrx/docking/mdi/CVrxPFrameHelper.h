@@ -59,6 +59,28 @@ public:
     void RestoreStateAfterLoad();
     // The workspace saves the state, and the placement is stored.
     void OnFrameClosing();
+    // How a frame lays out after a WM_SIZE.
+    enum SizeLayout
+    {
+        // The bars are arranged for the new size.
+        sizeArrangeBars,
+        // The framework's handling only: minimised, or a size while
+        // maximised that is no change of state.
+        sizeFrameOnly,
+        // The framework's handling, then one layout at the size the window
+        // now has: maximised, or restored from maximised.
+        sizeRelayout
+    };
+    // A WM_SIZE of type nType: whether the frame is minimised and was last
+    // maximised follows it, and the floating frames hide while the frame
+    // is minimised.
+    SizeLayout NoteFrameSize(UINT nType);
+    BOOL IsFrameMinimized() const { return m_bMinimized; }
+    BOOL WasFrameMaximized() const { return m_bWasMaximized; }
+    // The frame's window is going: its accelerator table goes, and its
+    // child windows but hKeep are destroyed from the top of the z-order
+    // down while the frame is still whole.
+    void OnFrameDestroying(HWND hKeep);
 
     // The bar manager's docking layout under the profile and the frame's
     // resource id. Nothing without a bar manager (FALSE for the store).
@@ -172,6 +194,8 @@ public:
 private:
     LPCTSTR UserToolbarProfile() const;
     CString TearOffSectionPath() const;
+    BOOL m_bMinimized = FALSE;
+    BOOL m_bWasMaximized = FALSE;
     // Alt went down with no other key since: its release opens the menu
     // bar's keyboard mode.
     BOOL m_bAltAlone = FALSE;

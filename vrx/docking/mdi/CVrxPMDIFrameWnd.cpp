@@ -16,6 +16,7 @@ BEGIN_MESSAGE_MAP(CVrxPMDIFrameWnd, CMDIFrameWnd)
     ON_WM_CREATE()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
+    ON_WM_SIZE()
     ON_COMMAND(ID_CONTEXT_HELP, OnContextHelpCommand)
 END_MESSAGE_MAP()
 
@@ -66,6 +67,7 @@ BOOL CVrxPMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 int CVrxPMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
+    m_bClosing = FALSE;
     m_caption.createdWithBorder = (lpCreateStruct->style & WS_BORDER) != 0;
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
@@ -82,11 +84,40 @@ void CVrxPMDIFrameWnd::OnClose()
     CMDIFrameWnd::OnClose();
 }
 
+// The children but the MDI client go while the frame is still one of the
+// library's, and none of their going lays the frame out again.
 void CVrxPMDIFrameWnd::OnDestroy()
 {
     m_bClosing = TRUE;
+    m_helper.OnFrameDestroying(m_clientArea.GetSafeHwnd());
     CVrxPFrameHelper::UnregisterFrame(this);
     CMDIFrameWnd::OnDestroy();
+}
+
+void CVrxPMDIFrameWnd::OnSize(UINT nType, int cx, int cy)
+{
+    if (m_bClosing)
+    {
+        CMDIFrameWnd::OnSize(nType, cx, cy);
+        return;
+    }
+    const CVrxPFrameHelper::SizeLayout layout = m_helper.NoteFrameSize(nType);
+    if (layout == CVrxPFrameHelper::sizeArrangeBars)
+    {
+        ArrangeDockedBars(NULL);
+        CMDIFrameWnd::OnSize(nType, cx, cy);
+        // Without full-window dragging the frame is sized once, at the end.
+        BOOL bFullWindowDrag = TRUE;
+        if (::SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &bFullWindowDrag, 0) && !bFullWindowDrag)
+            RecalcLayout(TRUE);
+    }
+    else
+    {
+        CMDIFrameWnd::OnSize(nType, cx, cy);
+        if (layout == CVrxPFrameHelper::sizeRelayout)
+            RecalcLayout(TRUE);
+    }
+    m_caption.LayoutCaptionButtons();
 }
 
 void CVrxPMDIFrameWnd::AllowDockingSides(DWORD dwAlignment)
@@ -153,10 +184,10 @@ void CVrxPMDIFrameWnd::SetMDITabsOptions(BOOL bEnable, BOOL bIcons, int nLocatio
 
 void CVrxPMDIFrameWnd::RecalcLayout(BOOL)
 {
-    if (m_bInRecalcLayout)
+    if (m_bInRecalcLayout || m_bClosing)
         return;
     m_bInRecalcLayout = TRUE;
-    if (!IsIconic())
+    if (!m_helper.IsFrameMinimized())
     {
         HDWP hdwp = ::BeginDeferWindowPos(8);
         m_barManager.AdjustDockingLayout(hdwp);
@@ -169,8 +200,26 @@ void CVrxPMDIFrameWnd::RecalcLayout(BOOL)
 
 void CVrxPMDIFrameWnd::ArrangeDockedBars(HDWP hdwp)
 {
+    if (m_bClosing)
+        return;
     m_barManager.AdjustDockingLayout(hdwp);
     AdjustClientArea();
+}
+
+BOOL CVrxPMDIFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder)
+{
+    switch (nBorderCmd)
+    {
+    case borderGet:
+        CMDIFrameWnd::NegotiateBorderSpace(nBorderCmd, lpRectBorder);
+        m_barManager.AdjustDockingLayout(NULL);
+        *lpRectBorder = m_barManager.GetOuterRect();
+        return TRUE;
+    case borderSet:
+        return CMDIFrameWnd::NegotiateBorderSpace(nBorderCmd, lpRectBorder);
+    default:
+        return TRUE;
+    }
 }
 
 void CVrxPMDIFrameWnd::AdjustClientArea()
@@ -238,7 +287,8 @@ void CVrxPMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 
 BOOL CVrxPMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    return m_helper.RouteFrameKey(pMsg) == CVrxPFrameHelper::keyTaken || CMDIFrameWnd::PreTranslateMessage(pMsg);
+    return m_helper.RouteFrameKey(pMsg) == CVrxPFrameHelper::keyTaken || m_helper.RouteFrameMouse(pMsg) ||
+           CMDIFrameWnd::PreTranslateMessage(pMsg);
 }
 
 BOOL CVrxPMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -302,8 +352,6 @@ LRESULT CVrxPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return m_helper.DeleteUserToolbar(reinterpret_cast<CVrxPToolBar*>(lParam));
     if (message == WM_GETMINMAXINFO && m_helper.fullScreen.FullScreenLimits(reinterpret_cast<MINMAXINFO*>(lParam)))
         return 0;
-    if (message == WM_SIZE)
-        m_caption.LayoutCaptionButtons();
     LRESULT nResult = 0;
     if (message == WM_MENUCHAR && m_helper.RouteMenuChar(wParam, nResult))
         return nResult;

@@ -29,6 +29,7 @@ public:
     BOOL LoadFrame(UINT nIDResource, DWORD dwDefaultStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
                    CWnd* pParentWnd = NULL, CCreateContext* pContext = NULL) override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Menu keys, and the mouse while a menu is open, come first.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The frame's own routing first; then the bar-list menu's items.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
@@ -42,6 +43,10 @@ public:
     void RecalcLayout(BOOL bNotify = TRUE) override;
     // Remembers the Window menu that the child list goes into.
     HMENU GetWindowMenuPopup(HMENU hMenuBar) override;
+    // The room is what the bar manager leaves once it has laid the bars
+    // out; any border may be asked for, and one set takes the MDI client in
+    // from that room.
+    BOOL NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder) override;
     // The bar manager's layout, then the MDI client's place.
     void ArrangeDockedBars(HDWP hdwp) override;
     // Places the MDI client and its tabs in what the bars leave.
@@ -127,8 +132,12 @@ public:
     virtual BOOL ShowDocumentTabMenu(CPoint point, DWORD nAllowedItems, BOOL bTabDrop);
     // Bit 0x10 when the active child shows a pane, outside full screen.
     DWORD DocumentTabMenuFlags();
-    // Set once the frame's window is going: its children's panes go too.
+    // Set once the frame's window is going: its children's panes go too,
+    // and nothing is laid out.
     BOOL IsClosing() const { return m_bClosing; }
+    // As the last WM_SIZE left them.
+    BOOL WasMaximized() const { return m_helper.WasFrameMaximized(); }
+    BOOL IsMinimized() const { return m_helper.IsFrameMinimized(); }
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -139,6 +148,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnContextHelpCommand();
     // A right click on the MDI tabs or on the client area; FALSE when the
     // window is neither.

@@ -9,8 +9,6 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "windows/FrameworkMessages.h"
 
-#include <vector>
-
 CVrxPOleInPlaceFrameCore::CVrxPOleInPlaceFrameCore(COleIPFrameWnd* pFrame)
     : helper(pFrame), contextHelp(FALSE), previousTopLevelFrame(NULL), m_pFrame(pFrame)
 {
@@ -70,12 +68,7 @@ BOOL CVrxPOleInPlaceFrameCore::HandleMessage(UINT message, WPARAM wParam, LPARAM
         CloseOpenPopup();
         GiveBackOverride();
         helper.OnFrameDeactivated();
-        if (m_pFrame->m_hAccelTable != NULL)
-        {
-            ::DestroyAcceleratorTable(m_pFrame->m_hAccelTable);
-            m_pFrame->m_hAccelTable = NULL;
-        }
-        DestroyChildWindows();
+        helper.OnFrameDestroying(NULL);
         return FALSE;
     case WM_IDLEUPDATECMDUI:
         barManager.SendMessageToMiniFrames(WM_IDLEUPDATECMDUI, TRUE, 0);
@@ -113,19 +106,6 @@ void CVrxPOleInPlaceFrameCore::CloseOpenPopup()
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
     if (pPopup != nullptr && pPopup->GetSafeHwnd() != NULL)
         pPopup->SendMessage(WM_CLOSE);
-}
-
-void CVrxPOleInPlaceFrameCore::DestroyChildWindows()
-{
-    std::vector<HWND> children;
-    for (HWND hChild = ::GetTopWindow(m_pFrame->GetSafeHwnd()); hChild != NULL;
-         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-        children.push_back(hChild);
-    for (HWND hChild : children)
-    {
-        if (::IsWindow(hChild) && ::GetParent(hChild) == m_pFrame->GetSafeHwnd())
-            ::DestroyWindow(hChild);
-    }
 }
 
 BOOL CVrxPOleInPlaceFrameCore::PreTranslate(const MSG* pMsg)

@@ -43,8 +43,6 @@ private:
     void TakeOverride();
     // WM_CLOSE to the open popup menu, when there is one.
     static void CloseOpenPopup();
-    // Every child window, collected first, is destroyed.
-    void DestroyChildWindows();
     void GiveBackOverride();
 
     COleIPFrameWnd* m_pFrame;

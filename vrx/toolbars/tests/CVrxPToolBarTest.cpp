@@ -11,6 +11,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarLayout.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "windows/FrameworkMessages.h"
 
 #include "StoredButtonSamples.h"
 #include "TestMdiFrame.h"
@@ -497,6 +498,35 @@ TEST_F(ToolBarFontTest, TooltipsNameTheButtonAndItsShortcut)
     CVrxPToolBar::showTooltips = TRUE;
     frame.m_hAccelTable = NULL;
     ::DestroyAcceleratorTable(hAccel);
+}
+
+// In help mode a click asks the bar for the context of the point: the
+// button's command there, else the bar's own id, else none.
+TEST_F(ToolBarFontTest, AnswersTheHelpHitTestWithTheButtonOrTheBar)
+{
+    CVrxPToolBar& bar = bars[1];
+    bar.InsertSeparatorAt();
+    bar.InsertButtonCopy(CVrxPToolbarButton(102, -1, "Print"));
+    bar.LayoutButtons();
+    auto helpAt = [&bar](CPoint point) { return bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(point.x, point.y)); };
+    const struct
+    {
+        const char* what;
+        CPoint point;
+        LRESULT context;
+    } cases[] = {
+        {"first button", bar.GetButton(0)->rect.CenterPoint(), 0x10000 + 101},
+        {"last button", bar.GetButton(2)->rect.CenterPoint(), 0x10000 + 102},
+        {"separator", bar.GetButton(1)->rect.CenterPoint(), 0x50000 + 0xE821},
+        {"past the buttons", CPoint(bar.GetButton(2)->rect.right + 2, bar.GetButton(2)->rect.top + 2),
+         0x50000 + 0xE821},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.context, helpAt(c.point)) << c.what;
+
+    bar.SetDlgCtrlID(0);
+    EXPECT_EQ(0, helpAt(bar.GetButton(1)->rect.CenterPoint())) << "a bar without an id has no context";
+    EXPECT_EQ(0x10000 + 102, helpAt(bar.GetButton(2)->rect.CenterPoint()));
 }
 
 // Programs that read a toolbar through the platform's toolbar messages.

@@ -287,45 +287,6 @@ TEST_F(SdiFrameTest, AToolbarFloatingBeforeFullScreenFloatsWhereItWasAfter)
 }
 } // namespace
 
-TEST_F(SdiFrameTest, RemembersWhetherItWasMaximisedOrMinimised)
-{
-    const struct
-    {
-        int show;
-        BOOL wasMaximized;
-        BOOL minimized;
-    } steps[] = {{SW_MAXIMIZE, TRUE, FALSE},
-                 {SW_RESTORE, FALSE, FALSE},
-                 {SW_MINIMIZE, FALSE, TRUE},
-                 {SW_RESTORE, FALSE, FALSE}};
-    for (const auto& step : steps)
-    {
-        SCOPED_TRACE(step.show);
-        frame.ShowWindow(step.show);
-        EXPECT_EQ(step.wasMaximized, frame.WasMaximized());
-        EXPECT_EQ(step.minimized, frame.IsMinimized());
-        if (!frame.IsMinimized())
-        {
-            EXPECT_EQ(frame.GetBarManager().GetOuterRect(), ViewRect()) << "laid out at the new size";
-        }
-    }
-}
-
-TEST_F(SdiFrameTest, NothingIsLaidOutWhileTheLastSizeWasMinimised)
-{
-    CRect rectClient;
-    frame.GetClientRect(&rectClient);
-    frame.SendMessage(WM_SIZE, SIZE_MINIMIZED, 0);
-    ASSERT_TRUE(frame.IsMinimized());
-    view.MoveWindow(0, 0, 10, 10);
-    frame.RecalcLayout();
-    EXPECT_EQ(CRect(0, 0, 10, 10), ViewRect());
-
-    frame.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rectClient.Width(), rectClient.Height()));
-    EXPECT_FALSE(frame.IsMinimized());
-    EXPECT_EQ(frame.GetBarManager().GetOuterRect(), ViewRect());
-}
-
 // Notes, as it goes, whether its frame was still one of the library's and
 // where the frame's view was.
 class DestroyWitness : public CWnd

@@ -6,6 +6,7 @@
 #include "docking/tests/DockingTestBars.h"
 #include "frames/FrameIds.h"
 #include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,37 @@ TEST_F(ContextHelpTest, AFrameThatCannotEnterHelpModeLeavesNoHook)
     EXPECT_FALSE(frame.IsContextHelpRunning());
     EXPECT_FALSE(frame.m_bHelpMode);
     EXPECT_FALSE(CVrxPToolBar::IsHotTrackHookInstalled());
+}
+
+// A click on a toolbar in help mode shows the help of the button under it,
+// or of the bar itself between buttons.
+TEST_F(ContextHelpTest, AClickOnAToolbarShowsTheHelpOfWhatLiesUnderIt)
+{
+    CVrxPToolBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE822));
+    bar.InsertButtonCopy(CVrxPToolbarButton(0x8120, -1, "Open"));
+    bar.InsertSeparatorAt();
+    bar.InsertButtonCopy(CVrxPToolbarButton(0x8121, -1, "Save"));
+    bar.AllowDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    frame.UpdateWindow();
+    const struct
+    {
+        const char* what;
+        CPoint point;
+        DWORD_PTR context;
+    } cases[] = {
+        {"button", bar.GetButton(2)->rect.CenterPoint(), 0x10000 + 0x8121},
+        {"separator", bar.GetButton(1)->rect.CenterPoint(), 0x50000 + 0xE822},
+    };
+    for (const auto& c : cases)
+    {
+        frame.shownContexts.clear();
+        bar.PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.point.x, c.point.y));
+        frame.SendMessage(WM_COMMAND, ID_CONTEXT_HELP);
+        EXPECT_EQ(std::vector<DWORD_PTR>{c.context}, frame.shownContexts) << c.what;
+    }
+    bar.DestroyWindow();
 }
 
 // The single-document frame maps no command to its context help; run

@@ -2,8 +2,8 @@
 // frame, single-document and MDI alike: mnemonics of the menu bar, keys
 // swallowed while minimised, accelerators counted and dropped while
 // customising, Escape leaving full screen, menus refused while the docking
-// guide shows, and the toolbars' large-icons option read before the frame
-// makes its bars.
+// guide shows, the mouse while a menu is open, and the toolbars' large-icons
+// option read before the frame makes its bars.
 
 #include "app/CCmdUI.h"
 #include "app/CWinApp.h"
@@ -253,6 +253,50 @@ TYPED_TEST(FrameMenuKeysTest, NoMenuOpensWhileTheDockingGuideShows)
     EXPECT_EQ(pShown, CVrxPPopupMenu::ActivePopup());
     pShown->CloseChain();
     LetTheInputArrive();
+    ::DestroyMenu(hPopup);
+}
+
+// While a menu is open the frame takes a move outside it and the wheel; a
+// press outside closes the menu and still reaches its window.
+TYPED_TEST(FrameMenuKeysTest, TheMouseMeetsAnOpenMenuFirst)
+{
+    this->Open(FALSE);
+    HMENU hPopup = ::CreatePopupMenu();
+    ::AppendMenu(hPopup, MF_STRING, firstCommand + 6, "Item");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    // Beside the frame, clear of the view that fills a single-document
+    // frame.
+    ASSERT_TRUE(pPopup->CreatePopup(&this->frame, 600, 100, hPopup));
+    ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+    LetTheInputArrive();
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    ASSERT_FALSE(rectPopup.IsRectEmpty());
+    CPoint pointOnPopup = rectPopup.CenterPoint();
+    pPopup->ScreenToClient(&pointOnPopup);
+    CRect rectView;
+    this->view.GetWindowRect(&rectView);
+    ASSERT_FALSE(CRect().IntersectRect(&rectPopup, &rectView)) << "the view lies outside the menu";
+
+    auto pass = [this](HWND hWnd, UINT message, WPARAM wParam, CPoint point) {
+        MSG msg = {};
+        msg.hwnd = hWnd;
+        msg.message = message;
+        msg.wParam = wParam;
+        msg.lParam = MAKELPARAM(point.x, point.y);
+        return this->frame.PreTranslateMessage(&msg);
+    };
+    const HWND hView = this->view.GetSafeHwnd();
+    EXPECT_TRUE(pass(hView, WM_MOUSEMOVE, 0, CPoint(5, 5))) << "a move outside the menu";
+    EXPECT_FALSE(pass(pPopup->GetSafeHwnd(), WM_MOUSEMOVE, 0, pointOnPopup)) << "a move over the menu";
+    EXPECT_TRUE(pass(hView, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), rectView.TopLeft()));
+    ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+
+    EXPECT_FALSE(pass(hView, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(5, 5))) << "the press goes on to the view";
+    LetTheInputArrive();
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup()) << "the press closed the menu";
+    EXPECT_FALSE(pass(hView, WM_MOUSEMOVE, 0, CPoint(5, 5))) << "no menu is open";
     ::DestroyMenu(hPopup);
 }
 
