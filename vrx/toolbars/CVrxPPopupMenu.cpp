@@ -596,9 +596,19 @@ LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM l
             s_pActivePopup->ScrollByWheel(GET_WHEEL_DELTA_WPARAM(pMsg->wParam));
             break;
         case WM_KEYUP:
+        case WM_SYSKEYUP:
+        {
+            // The menu bar took the focus for the menu it opened; the Alt
+            // of Alt with its mnemonic, released, hands it to the frame.
+            CVrxPMenuBar* pBar = pMsg->wParam == VK_MENU ? s_pActivePopup->OpeningMenuBar() : nullptr;
+            CFrameWnd* pFrame = pBar != nullptr ? pBar->GetParentFrame() : nullptr;
+            if (pFrame != nullptr && ::GetFocus() == pBar->GetSafeHwnd())
+                pFrame->SetFocus();
+            pMsg->message = WM_NULL;
+            break;
+        }
         case WM_CHAR:
         case WM_DEADCHAR:
-        case WM_SYSKEYUP:
         case WM_SYSCHAR:
             pMsg->message = WM_NULL;
             break;

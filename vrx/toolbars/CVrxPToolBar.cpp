@@ -1138,7 +1138,9 @@ void CVrxPToolBar::OnMouseLeave()
 }
 
 // A disabled button is not pressed; a pressed one shows its prompt and
-// holds the mouse until it is released.
+// holds the mouse until it is released. A press the button takes itself
+// (a menu opened or closed) ends at once: its release must not hand the
+// focus away from the bar while the menu it opened is shown.
 void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (HandleCustomizePress(nFlags, point))
@@ -1154,9 +1156,16 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     m_nPressed = nHit;
     ChangeButtonStyle(nHit, pButton->style | CVrxPToolbarButton::stylePressed);
     ShowCommandPrompt(pButton->commandId);
-    SetCapture();
     Invalidate();
-    pButton->HandleClick(this, FALSE);
+    if (!pButton->HandleClick(this, FALSE))
+    {
+        SetCapture();
+        return;
+    }
+    m_nPressed = -1;
+    if (GetButton(nHit) == pButton)
+        ChangeButtonStyle(nHit, pButton->style & ~CVrxPToolbarButton::stylePressed);
+    SetHotIndex(-1);
 }
 
 // A second quick click on a button is a press like the first; elsewhere the

@@ -398,7 +398,6 @@ void CVrxPToolbarMenuButton::RedrawButton() const
 BOOL CVrxPToolbarMenuButton::HandleClick(CWnd* pBar, BOOL bDelayed)
 {
     arrowClicked = FALSE;
-    m_bPressToggledPopup = FALSE;
     if (pBar == nullptr || dynamic_cast<CVrxPMenuBar*>(pBar) != nullptr ||
         dynamic_cast<CVrxPPopupMenuBar*>(pBar) != nullptr)
         return FALSE;
@@ -425,16 +424,8 @@ BOOL CVrxPToolbarMenuButton::HandleClick(CWnd* pBar, BOOL bDelayed)
         popup->CloseChain();
     else if (!bClosedByThisPress && !DropDownPopup(pBar))
         return FALSE;
-    m_bPressToggledPopup = TRUE;
     RedrawButton();
     return TRUE;
-}
-
-BOOL CVrxPToolbarMenuButton::OnClick(CWnd*)
-{
-    const BOOL bToggled = m_bPressToggledPopup;
-    m_bPressToggledPopup = FALSE;
-    return bToggled;
 }
 
 void CVrxPToolbarMenuButton::OnSetRadio()

@@ -52,8 +52,6 @@ public:
     // press (a split button only from its arrow part) and closes an open
     // one. The menu bar and popup menus open their items themselves.
     BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
-    // The press opened or closed the popup: no command follows.
-    BOOL OnClick(CWnd* pBar) override;
     void OnSetRadio() override;
     // On an ordinary toolbar a menu-mode button is longer by its arrow part.
     CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
@@ -163,7 +161,6 @@ private:
     void PopupPosition(CWnd* pWindow, const CVrxPPopupMenu& popupMenu, CPoint& point, int& nDirection) const;
     // The button and the shade around it, repainted at once.
     void RedrawButton() const;
-    BOOL m_bPressToggledPopup = FALSE;
     BOOL m_bClosedByPressHere = FALSE;
     DWORD m_dwClosedAt = 0;
     UINT tearOffId = 0;

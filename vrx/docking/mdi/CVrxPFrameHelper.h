@@ -141,6 +141,9 @@ public:
     // customising); else the bar-list item becomes the list of the frame's
     // bars.
     BOOL PreparePopupMenu(CVrxPPopupMenu* pPopup);
+    // The menus that PreparePopupMenu let open closed: the bar that took
+    // the focus for them gives it back (not after Escape).
+    void OnPopupMenuClosed(CVrxPPopupMenu* pPopup);
     // The frame lost the activation: the menu bar's hot item goes while a
     // popup is open. TRUE when it went.
     BOOL OnFrameDeactivated();
@@ -196,6 +199,8 @@ private:
     CString TearOffSectionPath() const;
     BOOL m_bMinimized = FALSE;
     BOOL m_bWasMaximized = FALSE;
+    // The bar that took the focus for the open menus.
+    HWND m_hFocusedOpeningBar = NULL;
     // Alt went down with no other key since: its release opens the menu
     // bar's keyboard mode.
     BOOL m_bAltAlone = FALSE;

@@ -3,11 +3,13 @@
 
 #include "docking/mdi/CVrxPFrameHelper.h"
 
+#include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "foundation/VrxPLibrary.h"
 #include "frames/CFrameWnd.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -79,6 +81,17 @@ CPoint ScreenPointOf(const MSG* pMsg)
     ::ClientToScreen(pMsg->hwnd, &point);
     return point;
 }
+
+// The bar that opened the popup's chain of menus, when no menu opened it.
+CVrxPBaseControlBar* OpeningBarOfChain(CVrxPPopupMenu* pPopup)
+{
+    while (pPopup->OwnerPopup() != nullptr)
+        pPopup = pPopup->OwnerPopup();
+    CVrxPToolbarMenuButton* pButton = pPopup->openingButton;
+    CVrxPBaseControlBar* pBar =
+        pButton != nullptr ? dynamic_cast<CVrxPBaseControlBar*>(pButton->parent) : nullptr;
+    return dynamic_cast<CVrxPPopupMenuBar*>(pBar) == nullptr ? pBar : nullptr;
+}
 } // namespace
 
 BOOL CVrxPFrameHelper::PreparePopupMenu(CVrxPPopupMenu* pPopup)
@@ -99,7 +112,35 @@ BOOL CVrxPFrameHelper::PreparePopupMenu(CVrxPPopupMenu* pPopup)
         barManager->OnBarMenuShown();
         ::DestroyMenu(hBars);
     }
+    if (CVrxPToolBar::customizeMode)
+        return TRUE;
+    // The docked bar whose button opened the menus takes the focus while
+    // they are open; it gives it back when they close.
+    CVrxPBaseControlBar* pBar = OpeningBarOfChain(pPopup);
+    if (pBar != nullptr && pBar->GetSafeHwnd() != NULL && pBar->IsDockedInFrame() &&
+        ::GetFocus() != pBar->GetSafeHwnd())
+    {
+        pBar->SetFocus();
+        m_hFocusedOpeningBar = pBar->GetSafeHwnd();
+    }
     return TRUE;
+}
+
+// Escape leaves the focus on the bar, whose keys then move through its
+// buttons.
+void CVrxPFrameHelper::OnPopupMenuClosed(CVrxPPopupMenu* pPopup)
+{
+    if (pPopup == nullptr || pPopup->OwnerPopup() != nullptr || m_hFocusedOpeningBar == NULL)
+        return;
+    const HWND hBar = m_hFocusedOpeningBar;
+    m_hFocusedOpeningBar = NULL;
+    if (pPopup->closedByEscape || ::GetFocus() != hBar)
+        return;
+    CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(CWnd::FromHandlePermanent(hBar));
+    if (pToolBar != nullptr)
+        pToolBar->RestoreSavedFocus();
+    if (::GetFocus() == hBar && frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL)
+        frameWindow->SetFocus();
 }
 
 BOOL CVrxPFrameHelper::OnFrameDeactivated()

@@ -79,8 +79,9 @@ CVrxPDockingFrameSlots* CVrxPDockingFrameSlots::Of(CWnd* pWnd)
     return dynamic_cast<CVrxPDockingFrameSlots*>(pFrame);
 }
 
-void CVrxPFrameSlots::OnPopupMenuClosed(CVrxPPopupMenu*)
+void CVrxPFrameSlots::OnPopupMenuClosed(CVrxPPopupMenu* pPopup)
 {
+    m_slotHelper.OnPopupMenuClosed(pPopup);
     m_slotBarManager.OnBarMenuClosed();
 }
 

@@ -80,7 +80,8 @@ public:
     // Adds to a toolbar's add-or-remove-buttons popup, after its buttons on
     // the bar: by default the toolbar's original buttons it no longer has.
     virtual BOOL FillCustomizeMenu(CVrxPPopupMenu* pPopup, UINT nToolbarId);
-    // A popup menu closed: the bar menu is no longer shown.
+    // A popup menu closed: the bar menu is no longer shown, and a bar that
+    // took the focus for the menus gives it back.
     virtual void OnPopupMenuClosed(CVrxPPopupMenu* pPopup);
     // Draws a menu item's image from elsewhere; FALSE: the item draws its own.
     virtual BOOL DrawMenuItemImage(CDC*, const CVrxPToolbarMenuButton*, const CRect&) { return FALSE; }

@@ -218,6 +218,38 @@ TEST_F(ToolbarMenuButtonDrawTest, AMenuOnlyButtonIsPressedWholeWhileItsMenuIsOpe
     EXPECT_TRUE(frame.commands.empty());
 }
 
+// The bar takes the focus for the menu its button opens. The press ends at
+// once, so its release hands nothing back while the menu shows.
+TEST_F(ToolbarMenuButtonDrawTest, TheBarHoldsTheFocusWhileItsMenuShowsAndGivesItBackAfterTheChoice)
+{
+    HMENU hMenu = MakeMenu();
+    CVrxPToolbarMenuButton* pMenu = Insert(CVrxPToolbarMenuButton(0, hMenu, -1, "File"));
+    ::DestroyMenu(hMenu);
+    ASSERT_NE(nullptr, pMenu);
+    const HWND hBefore = ::GetFocus();
+    ASSERT_NE(nullptr, hBefore);
+    ASSERT_NE(bar.GetSafeHwnd(), hBefore);
+
+    ClickAt(pMenu->rect.CenterPoint());
+    ASSERT_TRUE(RunMessagesUntil([&] { return pMenu->IsPopupOpen(); }, 5000));
+    LetTheInputArrive();
+    EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus()) << "the bar holds it after the release";
+    EXPECT_NE(bar.GetSafeHwnd(), ::GetCapture());
+    EXPECT_EQ(0u, pMenu->style & CVrxPToolbarButton::stylePressed);
+
+    CVrxPPopupMenuBar& items = *pMenu->popup->MenuBar();
+    const int nPlain = items.CommandToIndex(kPlain);
+    ASSERT_GE(nPlain, 0);
+    CPoint point = items.GetButton(nPlain)->rect.CenterPoint();
+    items.ClientToScreen(&point);
+    windriver::send_mouse(MOUSEEVENTF_MOVE, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(RunMessagesUntil([&] { return CommandArrived(kPlain); }, 5000)) << "the item under the click";
+    EXPECT_FALSE(pMenu->IsPopupOpen());
+    EXPECT_EQ(hBefore, ::GetFocus()) << "the focus went back";
+}
+
 TEST_F(ToolbarMenuButtonDrawTest, ARadioItemShowsABulletWhereACheckedOneShowsItsMark)
 {
     windriver::send_mouse(MOUSEEVENTF_MOVE, CPoint(2, 2));

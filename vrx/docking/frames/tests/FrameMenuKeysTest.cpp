@@ -2,8 +2,9 @@
 // frame, single-document and MDI alike: mnemonics of the menu bar, keys
 // swallowed while minimised, accelerators counted and dropped while
 // customising, Escape leaving full screen, menus refused while the docking
-// guide shows, the mouse while a menu is open, and the toolbars' large-icons
-// option read before the frame makes its bars.
+// guide shows, the mouse while a menu is open, the bar that opens a menu
+// holding the focus, and the toolbars' large-icons option read before the
+// frame makes its bars.
 
 #include "app/CCmdUI.h"
 #include "app/CWinApp.h"
@@ -298,6 +299,31 @@ TYPED_TEST(FrameMenuKeysTest, TheMouseMeetsAnOpenMenuFirst)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup()) << "the press closed the menu";
     EXPECT_FALSE(pass(hView, WM_MOUSEMOVE, 0, CPoint(5, 5))) << "no menu is open";
     ::DestroyMenu(hPopup);
+}
+
+TYPED_TEST(FrameMenuKeysTest, TheBarThatOpensAMenuHoldsTheFocusUntilItClosesAndAfterEscape)
+{
+    this->Open(FALSE);
+    HMENU hTools = ::CreatePopupMenu();
+    ::AppendMenu(hTools, MF_STRING, firstCommand + 6, "&Hammer");
+    CVrxPToolbarMenuButton* pTools = new CVrxPToolbarMenuButton(0, hTools, -1, "&Tools");
+    this->bar.InsertButtonAt(pTools);
+    ::DestroyMenu(hTools);
+    this->frame.RecalcLayout();
+    ASSERT_EQ(this->view.GetSafeHwnd(), ::GetFocus());
+
+    ASSERT_TRUE(pTools->DropDownPopup(&this->bar));
+    ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_EQ(this->bar.GetSafeHwnd(), ::GetFocus()) << "the bar took the focus";
+    CVrxPPopupMenu::ActivePopup()->CloseChain();
+    LetTheInputArrive();
+    EXPECT_EQ(this->view.GetSafeHwnd(), ::GetFocus()) << "and gave it back";
+
+    ASSERT_TRUE(pTools->DropDownPopup(&this->bar));
+    ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
+    this->view.PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 3000));
+    EXPECT_EQ(this->bar.GetSafeHwnd(), ::GetFocus()) << "Escape leaves the focus on the bar";
 }
 
 TYPED_TEST(FrameMenuKeysTest, TheLargeIconsOptionIsReadBeforeTheFrameIsCreated)
