@@ -46,7 +46,7 @@ BOOL CVrxPFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 int CVrxPFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    m_bDestroying = FALSE;
+    m_barManager.EnableLayout(TRUE);
     m_caption.createdWithBorder = (lpCreateStruct->style & WS_BORDER) != 0;
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
@@ -77,7 +77,7 @@ void CVrxPFrameWnd::OnDestroy()
         ::DestroyAcceleratorTable(m_hAccelTable);
         m_hAccelTable = NULL;
     }
-    m_bDestroying = TRUE;
+    m_barManager.EnableLayout(FALSE);
     std::vector<HWND> children;
     for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
         children.push_back(hChild);
@@ -105,8 +105,11 @@ void CVrxPFrameWnd::OnSize(UINT nType, int cx, int cy)
         m_bWasMaximized = nType == SIZE_MAXIMIZED;
         return;
     }
+    // The framework's layout pass leaves the bars to the one that follows.
+    m_barManager.SetSizing(TRUE);
     CFrameWnd::OnSize(nType, cx, cy);
     ArrangeDockedBars(NULL);
+    m_barManager.SetSizing(FALSE);
 }
 
 // The bars follow the border on every step of a drag, even one that does
@@ -127,17 +130,20 @@ void CVrxPFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 
 void CVrxPFrameWnd::RecalcLayout(BOOL)
 {
-    if (m_bInRecalcLayout || m_bDestroying)
+    if (m_bInRecalcLayout || !m_barManager.IsLayoutEnabled())
         return;
     m_bInRecalcLayout = TRUE;
     if (!m_bMinimized)
-        ArrangeDockedBars(NULL);
+    {
+        m_barManager.RecalcLayout();
+        AdjustClientArea();
+    }
     m_bInRecalcLayout = FALSE;
 }
 
 void CVrxPFrameWnd::ArrangeDockedBars(HDWP hdwp)
 {
-    if (m_bDestroying)
+    if (!m_barManager.IsLayoutEnabled())
         return;
     m_barManager.AdjustDockingLayout(hdwp);
     AdjustClientArea();
@@ -212,6 +218,12 @@ void CVrxPFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 {
     CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
     m_helper.ReleaseWindowMenu();
+}
+
+void CVrxPFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt)
+{
+    OnUpdateFrameMenu(hMenuAlt);
+    CFrameWnd::DelayUpdateFrameMenu(hMenuAlt);
 }
 
 BOOL CVrxPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
