@@ -418,26 +418,27 @@ TEST_F(SdiFrameTest, ADelayedMenuChangeShowsAtOnceAndAgainAtTheIdleUpdate)
 {
     HMENU hFirst = MenuWithOnePopup("&File");
     HMENU hSecond = MenuWithOnePopup("&Edit");
-    ::SetMenu(frame.GetSafeHwnd(), hFirst);
-    frame.DelayUpdateFrameMenu(hSecond);
-    EXPECT_EQ(hSecond, ::GetMenu(frame.GetSafeHwnd())) << "at once";
-    ::SetMenu(frame.GetSafeHwnd(), hFirst);
-    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-    EXPECT_EQ(hSecond, ::GetMenu(frame.GetSafeHwnd())) << "again at the idle update";
-
     // While the menu bar shows the menu, the window keeps none of its own.
     CVrxPMenuBar menuBar;
-    ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
-    menuBar.AllowDocking(CBRS_ALIGN_ANY);
-    frame.GetBarManager().AddBar(&menuBar);
-    frame.GetBarManager().DockControlBar(&menuBar, 0, nullptr);
-    ASSERT_TRUE(menuBar.IsWindowVisible());
-    ::SetMenu(frame.GetSafeHwnd(), hFirst);
-    frame.DelayUpdateFrameMenu(hSecond);
-    EXPECT_EQ(nullptr, ::GetMenu(frame.GetSafeHwnd())) << "at once";
-    ::SetMenu(frame.GetSafeHwnd(), hFirst);
-    frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-    EXPECT_EQ(nullptr, ::GetMenu(frame.GetSafeHwnd())) << "again at the idle update";
+    for (BOOL bMenuBar : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bMenuBar ? "with the menu bar" : "without a menu bar");
+        if (bMenuBar)
+        {
+            ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
+            menuBar.AllowDocking(CBRS_ALIGN_ANY);
+            frame.GetBarManager().AddBar(&menuBar);
+            frame.GetBarManager().DockControlBar(&menuBar, 0, nullptr);
+            ASSERT_TRUE(menuBar.IsWindowVisible());
+        }
+        const HMENU hExpected = bMenuBar ? NULL : hSecond;
+        ::SetMenu(frame.GetSafeHwnd(), hFirst);
+        frame.DelayUpdateFrameMenu(hSecond);
+        EXPECT_EQ(hExpected, ::GetMenu(frame.GetSafeHwnd())) << "at once";
+        ::SetMenu(frame.GetSafeHwnd(), hFirst);
+        frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        EXPECT_EQ(hExpected, ::GetMenu(frame.GetSafeHwnd())) << "again at the idle update";
+    }
 
     frame.DestroyWindow();
     ::DestroyMenu(hFirst);
