@@ -69,7 +69,8 @@ const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
 
 CFrameWnd::CFrameWnd()
     : m_hMenuDefault(NULL), m_hAccelTable(NULL), m_bAutoMenuEnable(TRUE), m_bInRecalcLayout(FALSE),
-      m_bHelpMode(FALSE), m_nIdleFlags(0), m_pViewActive(nullptr), m_nIDLastMessage(0), m_bInitialUpdateDone(FALSE)
+      m_bHelpMode(FALSE), m_nIdleFlags(0), m_hMenuAlt(NULL), m_pViewActive(nullptr), m_nIDLastMessage(0),
+      m_bInitialUpdateDone(FALSE)
 {
 }
 
@@ -358,6 +359,12 @@ void CFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
     ::SetMenu(m_hWnd, hMenuAlt != NULL ? hMenuAlt : m_hMenuDefault);
 }
 
+void CFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt)
+{
+    m_hMenuAlt = hMenuAlt;
+    m_nIdleFlags |= idleMenu;
+}
+
 void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
 {
     CString strFull;
@@ -447,6 +454,8 @@ LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 {
     UINT nFlags = m_nIdleFlags;
     m_nIdleFlags = 0;
+    if (nFlags & idleMenu)
+        OnUpdateFrameMenu(m_hMenuAlt);
     if (nFlags & (idleLayout | idleNotify))
         RecalcLayout((nFlags & idleNotify) != 0);
     if (nFlags & idleTitle)

@@ -90,6 +90,8 @@ public:
     void DelayUpdateFrameTitle();
     // Shows hMenuAlt, or the frame's default menu when it is NULL.
     virtual void OnUpdateFrameMenu(HMENU hMenuAlt);
+    // The same at the next idle moment; the last request before it wins.
+    virtual void DelayUpdateFrameMenu(HMENU hMenuAlt);
 
     virtual HACCEL GetDefaultAccelerator();
 
@@ -152,9 +154,12 @@ protected:
     {
         idleTitle = 1,
         idleNotify = 2,
-        idleLayout = 4
+        idleLayout = 4,
+        idleMenu = 8
     };
     UINT m_nIdleFlags;
+    // The menu the next idle update shows (NULL: the default menu).
+    HMENU m_hMenuAlt;
     CView* m_pViewActive;
     CString m_strTitle;
     // The prompt shown now.

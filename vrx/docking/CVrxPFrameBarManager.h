@@ -132,7 +132,19 @@ public:
     // that size themselves (WM_SIZEPARENT), then the dock bars, the auto-hide
     // strips and the other listed bars; what is left is the outer rectangle,
     // the room after the strips the inner one (frame client coordinates).
+    // With the layout off, the outer rectangle is the whole area and no bar
+    // moves.
     void AdjustDockingLayout(HDWP hdwp = NULL);
+    // The frame's own layout request: nothing while the frame is sizing or
+    // while the layout is off.
+    void RecalcLayout();
+    // The frame turns the layout off while its window is destroyed.
+    void EnableLayout(BOOL bEnable) { m_bLayoutEnabled = bEnable; }
+    BOOL IsLayoutEnabled() const { return m_bLayoutEnabled; }
+    // Set by the frame around its own size handling, which lays the bars
+    // out once itself.
+    void SetSizing(BOOL bSizing) { m_bSizing = bSizing; }
+    BOOL IsSizing() const { return m_bSizing; }
     // Places rect against one side of the area; stretched bars are cut to it.
     static void AlignRectToArea(const CRect& rectArea, CRect& rect, DWORD dwSide, BOOL bHorizontal, BOOL bStretch);
     // A bar dropped at a side takes at most half of the outer rectangle.
@@ -272,6 +284,8 @@ private:
     CRect m_rectOuter;
     CRect m_rectInner;
     BOOL m_bLayoutBusy = FALSE;
+    BOOL m_bLayoutEnabled = TRUE;
+    BOOL m_bSizing = FALSE;
     // What a moving floating frame has rested over since when (clock ticks).
     CObject* m_pHoverTarget = nullptr;
     int m_nHoverKind = 0;

@@ -85,6 +85,8 @@ void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
     if (!m_rectClientOverride.IsRectEmpty())
         rectClient = m_rectClientOverride;
     m_rectOuter = rectClient;
+    if (!m_bLayoutEnabled)
+        return;
     CFrameWnd* pTopFrame = m_pOwnerFrame->GetTopLevelFrame();
     if (pTopFrame == nullptr)
         pTopFrame = m_pOwnerFrame;
@@ -124,6 +126,13 @@ void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
     if (bOwnBatch && hdwp != NULL)
         ::EndDeferWindowPos(hdwp);
     m_bLayoutBusy = FALSE;
+}
+
+void CVrxPFrameBarManager::RecalcLayout()
+{
+    if (m_bSizing || !m_bLayoutEnabled)
+        return;
+    AdjustDockingLayout();
 }
 
 HDWP CVrxPFrameBarManager::LayoutSelfSizingBars(CRect& rectFree, HDWP hdwp)

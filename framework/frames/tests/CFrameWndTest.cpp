@@ -308,6 +308,30 @@ TEST_F(FrameTest, TheTitleFollowsAtTheNextIdleUpdate)
     EXPECT_EQ("Renamed", WindowText(pFrame->m_hWnd));
 }
 
+TEST_F(FrameTest, TheMenuFollowsAtTheNextIdleUpdateAndTheLastRequestWins)
+{
+    TestFrame* pFrame = LoadTestFrame();
+    ASSERT_NE(nullptr, pFrame);
+    HMENU hOther = ::CreateMenu();
+    ::AppendMenu(hOther, MF_STRING, ID_TEST_HANDLED, "other");
+
+    pFrame->DelayUpdateFrameMenu(hOther);
+    EXPECT_EQ(pFrame->m_hMenuDefault, ::GetMenu(pFrame->m_hWnd)) << "not before the idle moment";
+    pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(hOther, ::GetMenu(pFrame->m_hWnd));
+
+    // An idle update with nothing asked leaves a menu set by hand alone.
+    ::SetMenu(pFrame->m_hWnd, pFrame->m_hMenuDefault);
+    pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(pFrame->m_hMenuDefault, ::GetMenu(pFrame->m_hWnd));
+
+    pFrame->DelayUpdateFrameMenu(hOther);
+    pFrame->DelayUpdateFrameMenu(NULL);
+    pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_EQ(pFrame->m_hMenuDefault, ::GetMenu(pFrame->m_hWnd)) << "NULL asks for the default menu";
+    ::DestroyMenu(hOther);
+}
+
 HMENU NewTestPopup()
 {
     HMENU hPopup = ::CreatePopupMenu();

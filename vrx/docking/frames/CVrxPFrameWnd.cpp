@@ -44,7 +44,7 @@ BOOL CVrxPFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 
 int CVrxPFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    m_bDestroying = FALSE;
+    m_barManager.EnableLayout(TRUE);
     m_caption.createdWithBorder = (lpCreateStruct->style & WS_BORDER) != 0;
     if (CFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
@@ -70,7 +70,7 @@ void CVrxPFrameWnd::OnClose()
 // of their going lays the frame out again.
 void CVrxPFrameWnd::OnDestroy()
 {
-    m_bDestroying = TRUE;
+    m_barManager.EnableLayout(FALSE);
     m_helper.OnFrameDestroying(NULL);
     CVrxPFrameHelper::UnregisterFrame(this);
     CFrameWnd::OnDestroy();
@@ -80,10 +80,17 @@ void CVrxPFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
     m_caption.LayoutCaptionButtons();
     const CVrxPFrameHelper::SizeLayout layout = m_helper.NoteFrameSize(nType);
-    CFrameWnd::OnSize(nType, cx, cy);
     if (layout == CVrxPFrameHelper::sizeArrangeBars)
+    {
+        // The framework's layout pass leaves the bars to the one that follows.
+        m_barManager.SetSizing(TRUE);
+        CFrameWnd::OnSize(nType, cx, cy);
         ArrangeDockedBars(NULL);
-    else if (layout == CVrxPFrameHelper::sizeRelayout)
+        m_barManager.SetSizing(FALSE);
+        return;
+    }
+    CFrameWnd::OnSize(nType, cx, cy);
+    if (layout == CVrxPFrameHelper::sizeRelayout)
         RecalcLayout(TRUE);
 }
 
@@ -105,17 +112,20 @@ void CVrxPFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 
 void CVrxPFrameWnd::RecalcLayout(BOOL)
 {
-    if (m_bInRecalcLayout || m_bDestroying)
+    if (m_bInRecalcLayout || !m_barManager.IsLayoutEnabled())
         return;
     m_bInRecalcLayout = TRUE;
     if (!m_helper.IsFrameMinimized())
-        ArrangeDockedBars(NULL);
+    {
+        m_barManager.RecalcLayout();
+        AdjustClientArea();
+    }
     m_bInRecalcLayout = FALSE;
 }
 
 void CVrxPFrameWnd::ArrangeDockedBars(HDWP hdwp)
 {
-    if (m_bDestroying)
+    if (!m_barManager.IsLayoutEnabled())
         return;
     m_barManager.AdjustDockingLayout(hdwp);
     AdjustClientArea();
@@ -190,6 +200,12 @@ void CVrxPFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 {
     CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
     m_helper.ReleaseWindowMenu();
+}
+
+void CVrxPFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt)
+{
+    OnUpdateFrameMenu(hMenuAlt);
+    CFrameWnd::DelayUpdateFrameMenu(hMenuAlt);
 }
 
 BOOL CVrxPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)

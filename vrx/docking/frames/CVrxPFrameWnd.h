@@ -29,6 +29,8 @@ public:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     // The window keeps no menu of its own while the menu bar shows it.
     void OnUpdateFrameMenu(HMENU hMenuAlt) override;
+    // The menu changes at once, and once more at the next idle update.
+    void DelayUpdateFrameMenu(HMENU hMenuAlt) override;
     // The bar manager hides its bars for the preview and shows them after.
     void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override;
 
@@ -85,6 +87,4 @@ private:
     CVrxPFrameBarManager m_barManager;
     CVrxPFrameCaption m_caption;
     BOOL m_bContextHelp = FALSE;
-    // Set once the window is going: no layout runs during the tear-down.
-    BOOL m_bDestroying = FALSE;
 };

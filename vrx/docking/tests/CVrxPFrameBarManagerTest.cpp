@@ -4,6 +4,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/DockingTestBars.h"
 #include "docking/tests/StoredDockState.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -247,6 +248,51 @@ TEST_F(BarManagerTest, AutoHideSidesAlsoDock)
     EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_LEFT | CBRS_ALIGN_BOTTOM), other.GetAllowedDockingSides());
     other.DestroyWindow();
 }
+
+struct LayoutFlagsCase
+{
+    BOOL enabled;
+    BOOL sizing;
+    // Layouts that reach the bars from the frame's request, and from the
+    // frame's own pass.
+    int requested;
+    int own;
+};
+
+class LayoutFlagsTest : public BarManagerTest, public ::testing::WithParamInterface<LayoutFlagsCase>
+{
+};
+
+TEST_P(LayoutFlagsTest, TheLayoutRunsAsTheFlagsAllow)
+{
+    CountingStrip strip;
+    ASSERT_TRUE(strip.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &frame, 0x102));
+    CVrxPFrameBarManager& manager = frame.GetBarManager();
+    manager.AdjustDockingLayout();
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    ASSERT_EQ(rectClient.bottom - CountingStrip::height, manager.GetOuterRect().bottom);
+
+    manager.EnableLayout(GetParam().enabled);
+    manager.SetSizing(GetParam().sizing);
+    strip.layouts = 0;
+    manager.RecalcLayout();
+    EXPECT_EQ(GetParam().requested, strip.layouts) << "the frame's request";
+    strip.layouts = 0;
+    manager.AdjustDockingLayout();
+    EXPECT_EQ(GetParam().own, strip.layouts) << "the frame's own pass";
+    if (!GetParam().enabled)
+    {
+        EXPECT_EQ(rectClient, manager.GetOuterRect()) << "no bar took room";
+    }
+    manager.EnableLayout(TRUE);
+    manager.SetSizing(FALSE);
+    strip.DestroyWindow();
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, LayoutFlagsTest,
+                         ::testing::Values(LayoutFlagsCase{TRUE, FALSE, 1, 1}, LayoutFlagsCase{TRUE, TRUE, 0, 1},
+                                           LayoutFlagsCase{FALSE, FALSE, 0, 0}, LayoutFlagsCase{FALSE, TRUE, 0, 0}));
 
 struct DockStyleCase
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the docking tests dock: a bar of a fixed size like a toolbar's, and a
-// library frame that stays with the test.
+// What the docking tests dock: a bar of a fixed size like a toolbar's, a
+// strip that sizes itself, and a library frame that stays with the test.
 
 #include "docking/CVrxPControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
@@ -54,6 +54,30 @@ public:
     int length;
     int thickness;
     int minimumLength;
+};
+
+// A strip along the bottom of its frame that sizes itself (WM_SIZEPARENT), as
+// a framework bar does, counting the layouts that reach it.
+class CountingStrip : public CWnd
+{
+public:
+    static constexpr int height = 12;
+    int layouts = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_SIZEPARENT)
+            return CWnd::WindowProc(message, wParam, lParam);
+        ++layouts;
+        AFX_SIZEPARENTPARAMS* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+        const CRect rect = pLayout->rect;
+        if (pLayout->hDWP != NULL)
+            pLayout->hDWP = ::DeferWindowPos(pLayout->hDWP, m_hWnd, NULL, rect.left, rect.bottom - height,
+                                             rect.Width(), height, SWP_NOZORDER | SWP_NOACTIVATE);
+        pLayout->rect.bottom -= height;
+        return 0;
+    }
 };
 
 class DockingTestFrame : public CVrxPMDIFrameWnd

@@ -3,8 +3,10 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPStatusBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
+#include "docking/tests/DockingTestBars.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/FrameIds.h"
+#include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
@@ -359,4 +361,111 @@ TEST_F(SdiFrameTest, NegotiatesTheBorderInTheRoomTheBarsLeft)
     CRect rectExpected = frame.GetBarManager().GetOuterRect();
     rectExpected.DeflateRect(4, 6, 8, 10);
     EXPECT_EQ(rectExpected, ViewRect());
+}
+
+namespace
+{
+HMENU MenuWithOnePopup(LPCTSTR lpszName)
+{
+    HMENU hPopup = ::CreatePopupMenu();
+    ::AppendMenu(hPopup, MF_STRING, 100, "&Open");
+    HMENU hMenu = ::CreateMenu();
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hPopup), lpszName);
+    return hMenu;
+}
+} // namespace
+
+TEST_F(SdiFrameTest, ADelayedMenuChangeShowsAtOnceAndAgainAtTheIdleUpdate)
+{
+    HMENU hFirst = MenuWithOnePopup("&File");
+    HMENU hSecond = MenuWithOnePopup("&Edit");
+    // While the menu bar shows the menu, the window keeps none of its own.
+    CVrxPMenuBar menuBar;
+    for (BOOL bMenuBar : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bMenuBar ? "with the menu bar" : "without a menu bar");
+        if (bMenuBar)
+        {
+            ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
+            menuBar.AllowDocking(CBRS_ALIGN_ANY);
+            frame.GetBarManager().AddBar(&menuBar);
+            frame.GetBarManager().DockControlBar(&menuBar, 0, nullptr);
+            ASSERT_TRUE(menuBar.IsWindowVisible());
+        }
+        const HMENU hExpected = bMenuBar ? NULL : hSecond;
+        ::SetMenu(frame.GetSafeHwnd(), hFirst);
+        frame.DelayUpdateFrameMenu(hSecond);
+        EXPECT_EQ(hExpected, ::GetMenu(frame.GetSafeHwnd())) << "at once";
+        ::SetMenu(frame.GetSafeHwnd(), hFirst);
+        frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        EXPECT_EQ(hExpected, ::GetMenu(frame.GetSafeHwnd())) << "again at the idle update";
+    }
+
+    frame.DestroyWindow();
+    ::DestroyMenu(hFirst);
+    ::DestroyMenu(hSecond);
+}
+
+TEST_F(SdiFrameTest, APlainResizeLaysTheBarsOutOnce)
+{
+    CountingStrip strip;
+    ASSERT_TRUE(strip.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &frame, 0x102));
+    frame.RecalcLayout();
+    ASSERT_EQ(1, strip.layouts);
+    CRect rectClient;
+
+    CRect rectWindow;
+    frame.GetWindowRect(&rectWindow);
+
+    strip.layouts = 0;
+    frame.SetWindowPos(nullptr, 0, 0, rectWindow.Width() - 40, rectWindow.Height() - 30,
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(1, strip.layouts);
+    EXPECT_FALSE(frame.GetBarManager().IsSizing());
+    frame.GetClientRect(&rectClient);
+    EXPECT_EQ(rectClient.bottom - CountingStrip::height, ViewRect().bottom) << "the view took what the strip left";
+    frame.DestroyWindow();
+}
+
+namespace
+{
+// Asks, as it goes, for a layout of the bars and notes whether its frame
+// still allowed one.
+class LayoutAskingWitness : public CWnd
+{
+public:
+    CVrxPFrameWnd* frame = nullptr;
+    BOOL layoutEnabled = TRUE;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_DESTROY)
+        {
+            layoutEnabled = frame->GetBarManager().IsLayoutEnabled();
+            frame->GetBarManager().AdjustDockingLayout();
+            frame->GetBarManager().RecalcLayout();
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+} // namespace
+
+TEST_F(SdiFrameTest, NoBarIsLaidOutWhileTheFrameIsDestroyed)
+{
+    LayoutAskingWitness witness;
+    witness.frame = &frame;
+    CountingStrip strip;
+    ASSERT_TRUE(strip.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 5, 5), &frame, 0x102));
+    ASSERT_TRUE(witness.Create("STATIC", "", WS_CHILD, CRect(0, 0, 5, 5), &frame, 0x101));
+    // The children go from the top of the z-order down: the witness first.
+    witness.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    strip.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    frame.RecalcLayout();
+    ASSERT_TRUE(frame.GetBarManager().IsLayoutEnabled());
+    strip.layouts = 0;
+
+    frame.DestroyWindow();
+    EXPECT_FALSE(witness.layoutEnabled);
+    EXPECT_EQ(0, strip.layouts);
 }
