@@ -68,6 +68,7 @@ BOOL CVrxPMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 int CVrxPMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     m_bClosing = FALSE;
+    m_barManager.EnableLayout(TRUE);
     m_caption.createdWithBorder = (lpCreateStruct->style & WS_BORDER) != 0;
     if (CMDIFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
@@ -89,6 +90,8 @@ void CVrxPMDIFrameWnd::OnClose()
 void CVrxPMDIFrameWnd::OnDestroy()
 {
     m_bClosing = TRUE;
+    // A layout asked of the bar manager itself moves no bar either.
+    m_barManager.EnableLayout(FALSE);
     m_helper.OnFrameDestroying(m_clientArea.GetSafeHwnd());
     CVrxPFrameHelper::UnregisterFrame(this);
     CMDIFrameWnd::OnDestroy();
