@@ -7,6 +7,7 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/VrxPCaptionTips.h"
 #include "docking/VrxPDockingResources.h"
+#include "foundation/CVrxPToolTipCtrl.h"
 #include "foundation/CVrxPToolTipFactory.h"
 
 #include <algorithm>
@@ -70,7 +71,7 @@ BOOL CVrxPDockingControlBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pRe
 
 BOOL CVrxPDockingControlBar::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL && VrxPIsCaptionTipEvent(pMsg->message))
+    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL && CVrxPToolTipCtrl::IsRelayedMessage(pMsg->message))
         m_pToolTip->RelayEvent(pMsg);
     return CVrxPControlBar::PreTranslateMessage(pMsg);
 }

@@ -7,6 +7,7 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/VrxPCaptionTips.h"
 #include "docking/VrxPDockingResources.h"
+#include "foundation/CVrxPToolTipCtrl.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/VrxPToolBarResources.h"
@@ -95,7 +96,7 @@ BOOL CVrxPMiniFrameWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 
 BOOL CVrxPMiniFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL && VrxPIsCaptionTipEvent(pMsg->message))
+    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL && CVrxPToolTipCtrl::IsRelayedMessage(pMsg->message))
         m_pToolTip->RelayEvent(pMsg);
     return CMiniFrameWnd::PreTranslateMessage(pMsg);
 }

@@ -16,6 +16,31 @@
 
 IMPLEMENT_DYNCREATE(CVrxPToolTipCtrl, CToolTipCtrl)
 
+BOOL CVrxPToolTipCtrl::IsRelayedMessage(UINT message)
+{
+    switch (message)
+    {
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 BEGIN_MESSAGE_MAP(CVrxPToolTipCtrl, CToolTipCtrl)
     ON_WM_CREATE()
     ON_WM_PAINT()

@@ -26,6 +26,9 @@ public:
 
     CVrxPToolTipCtrl();
 
+    // The mouse and key messages a tip is told of before they are handled.
+    static BOOL IsRelayedMessage(UINT message);
+
     // Finds the button under the cursor; every tab becomes four spaces.
     virtual void AssignDescription(const CString& description);
     // The size of the hot button's image; 0 x 0 without one.

@@ -6,6 +6,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/CVrxPToolTipCtrl.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
@@ -790,31 +791,8 @@ BOOL CVrxPTabWnd::PreTranslateMessage(MSG* pMsg)
         ActivateNeighbour(pMsg->wParam == VK_NEXT);
         return TRUE;
     }
-    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL)
-    {
-        switch (pMsg->message)
-        {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCLBUTTONUP:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCRBUTTONUP:
-        case WM_NCMBUTTONDOWN:
-        case WM_NCMBUTTONUP:
-        case WM_MOUSEMOVE:
-        case WM_LBUTTONDOWN:
-        case WM_LBUTTONUP:
-        case WM_RBUTTONDOWN:
-        case WM_RBUTTONUP:
-        case WM_MBUTTONDOWN:
-        case WM_MBUTTONUP:
-            m_pToolTip->RelayEvent(pMsg);
-            break;
-        default:
-            break;
-        }
-    }
+    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL && CVrxPToolTipCtrl::IsRelayedMessage(pMsg->message))
+        m_pToolTip->RelayEvent(pMsg);
     return CVrxPBaseTabWnd::PreTranslateMessage(pMsg);
 }
 

@@ -290,8 +290,9 @@ void CVrxPMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 
 BOOL CVrxPMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    return m_helper.RouteFrameKey(pMsg) == CVrxPFrameHelper::keyTaken || m_helper.RouteFrameMouse(pMsg) ||
-           CMDIFrameWnd::PreTranslateMessage(pMsg);
+    // The mouse is not routed while a menu is open: the menu bar follows the
+    // pointer from one title to the next by its own moves.
+    return m_helper.RouteFrameKey(pMsg) == CVrxPFrameHelper::keyTaken || CMDIFrameWnd::PreTranslateMessage(pMsg);
 }
 
 BOOL CVrxPMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)

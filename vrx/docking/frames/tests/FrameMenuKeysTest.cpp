@@ -257,9 +257,17 @@ TYPED_TEST(FrameMenuKeysTest, NoMenuOpensWhileTheDockingGuideShows)
     ::DestroyMenu(hPopup);
 }
 
+// Only the single-document frame routes the mouse while a menu is open: in
+// the MDI frame the menu bar must see the pointer move to the next title.
+template <class Frame>
+class FrameMouseRoutingTest : public FrameMenuKeysTest<Frame>
+{
+};
+TYPED_TEST_SUITE(FrameMouseRoutingTest, ::testing::Types<CVrxPFrameWnd>);
+
 // While a menu is open the frame takes a move outside it and the wheel; a
 // press outside closes the menu and still reaches its window.
-TYPED_TEST(FrameMenuKeysTest, TheMouseMeetsAnOpenMenuFirst)
+TYPED_TEST(FrameMouseRoutingTest, TheMouseMeetsAnOpenMenuFirst)
 {
     this->Open(FALSE);
     HMENU hPopup = ::CreatePopupMenu();
