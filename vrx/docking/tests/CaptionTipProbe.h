@@ -12,7 +12,7 @@
 
 namespace captiontips
 {
-// "" when the owner gives none.
+// "" when the owner gives none, or only a resource id.
 inline std::string TextFor(CWnd& owner, const CToolTipCtrl& tips, UINT_PTR nTool)
 {
     NMTTDISPINFOA info = {};
@@ -20,7 +20,7 @@ inline std::string TextFor(CWnd& owner, const CToolTipCtrl& tips, UINT_PTR nTool
     info.hdr.idFrom = nTool;
     info.hdr.code = TTN_NEEDTEXTA;
     owner.SendMessage(WM_NOTIFY, nTool, reinterpret_cast<LPARAM>(&info));
-    return info.lpszText == nullptr ? std::string() : std::string(info.lpszText);
+    return info.lpszText == nullptr || IS_INTRESOURCE(info.lpszText) ? std::string() : std::string(info.lpszText);
 }
 
 // (-1, -1, -1, -1) for no such tool.

@@ -5,6 +5,7 @@
 #include "controls/CToolTipCtrl.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/CaptionTipProbe.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
 #include "panes/navigation/CVrxPTasksPane.h"
@@ -22,40 +23,7 @@ protected:
     void PostNcDestroy() override {}
 };
 
-// The text the window hands its tip for a tool, or "" when none.
-std::string TipText(CWnd& owner, const CToolTipCtrl& tips, UINT_PTR nTool)
-{
-    NMTTDISPINFOA info = {};
-    info.hdr.hwndFrom = tips.GetSafeHwnd();
-    info.hdr.idFrom = nTool;
-    info.hdr.code = TTN_NEEDTEXTA;
-    owner.SendMessage(WM_NOTIFY, nTool, reinterpret_cast<LPARAM>(&info));
-    return info.lpszText == nullptr || IS_INTRESOURCE(info.lpszText) ? std::string() : std::string(info.lpszText);
-}
-
-CRect ToolRect(const CWnd& owner, const CToolTipCtrl& tips, UINT_PTR nTool)
-{
-    TOOLINFOA info = {};
-    info.cbSize = sizeof(info);
-    info.hwnd = owner.GetSafeHwnd();
-    info.uId = nTool;
-    if (!tips.SendMessage(TTM_GETTOOLINFOA, 0, reinterpret_cast<LPARAM>(&info)))
-        return CRect(-1, -1, -1, -1);
-    return CRect(info.rect);
-}
-
-// A caption button's rectangle in its window's client coordinates, and its
-// centre on the screen.
-CRect ClientRectOf(const CWnd& owner, const CVrxPMiniFrameTitleButton& button)
-{
-    CRect rectWindow;
-    owner.GetWindowRect(&rectWindow);
-    CRect rect = button.GetRect();
-    rect.OffsetRect(rectWindow.TopLeft());
-    owner.ScreenToClient(&rect);
-    return rect;
-}
-
+// A caption button's centre on the screen.
 CPoint ScreenCentreOf(const CWnd& owner, const CVrxPMiniFrameTitleButton& button)
 {
     CRect rectWindow;
@@ -124,9 +92,9 @@ TEST_F(TasksPaneToolTipsTest, TheDockedCaptionsButtonsHaveTipsOverThem)
         SCOPED_TRACE(c.text);
         const CVrxPMiniFrameTitleButton* pButton = pane.FindCaptionButton(c.nHitCode);
         ASSERT_NE(nullptr, pButton);
-        EXPECT_EQ(ClientRectOf(pane, *pButton), ToolRect(pane, *pTips, c.nTool)) << "the tool lies over its button";
-        EXPECT_LT(ToolRect(pane, *pTips, c.nTool).top, 0) << "the caption lies above the client area";
-        EXPECT_EQ(c.text, TipText(pane, *pTips, c.nTool));
+        EXPECT_EQ(captiontips::ClientRectOf(pane, *pButton), captiontips::ToolRect(pane, *pTips, c.nTool)) << "the tool lies over its button";
+        EXPECT_LT(captiontips::ToolRect(pane, *pTips, c.nTool).top, 0) << "the caption lies above the client area";
+        EXPECT_EQ(c.text, captiontips::TextFor(pane, *pTips, c.nTool));
     }
     const CVrxPMiniFrameTitleButton* pMenu = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitMenuButton);
     EXPECT_TRUE(TipShowsOnHover(pane, *pMenu, *pTips, "Other Task Panes"));
@@ -142,7 +110,7 @@ TEST_F(TasksPaneToolTipsTest, HiddenButtonsHaveNoTools)
     const CPoint caption(rectWindow.CenterPoint().x, rectWindow.top + 6);
     PlayInput({MoveTo(caption), MoveTo(caption + CPoint(2, 0)), Wait()});
     for (const ToolCase& c : dockedTools)
-        EXPECT_TRUE(ToolRect(pane, *pTips, c.nTool).IsRectEmpty()) << c.text;
+        EXPECT_TRUE(captiontips::ToolRect(pane, *pTips, c.nTool).IsRectEmpty()) << c.text;
 }
 
 // The floating frame numbers its tools after its buttons; the navigation
@@ -174,10 +142,10 @@ TEST_F(TasksPaneToolTipsTest, TheFloatingFramesNavigationButtonsHaveTips)
         ASSERT_FALSE(pButton->hidden);
         UINT_PTR nTool = 0;
         for (UINT_PTR n = 1; n <= static_cast<UINT_PTR>(pTips->GetToolCount()); n++)
-            if (ToolRect(*pMiniFrame, *pTips, n) == ClientRectOf(*pMiniFrame, *pButton))
+            if (captiontips::ToolRect(*pMiniFrame, *pTips, n) == captiontips::ClientRectOf(*pMiniFrame, *pButton))
                 nTool = n;
         ASSERT_NE(0u, nTool) << "a tool lies over the button";
-        EXPECT_EQ(c.text, TipText(*pMiniFrame, *pTips, nTool));
+        EXPECT_EQ(c.text, captiontips::TextFor(*pMiniFrame, *pTips, nTool));
     }
     const CVrxPMiniFrameTitleButton* pForward = pMiniFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitForward);
     EXPECT_TRUE(TipShowsOnHover(*pMiniFrame, *pForward, *pTips, "Forward"));
