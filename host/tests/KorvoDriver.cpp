@@ -1549,6 +1549,26 @@ TEST(KorvoAlone, TheDailyLogHasTheLinesTheConsoleShows)
     EXPECT_EQ(without_carriage_returns(shown), without_carriage_returns(log.substr(start)));
 }
 
+// korvo's window away from the middle of the screen: a message box opens
+// centred on it, not on the screen.
+TEST(KorvoAlone, AMessageBoxOpensCentredOnKorvo)
+{
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(kKorvoExe, make_plugin_folder("korvo-box", {"korvo_test_zim"})));
+    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    ::ShowWindow(korvo.main_window(), SW_RESTORE);
+    ::SetWindowPos(korvo.main_window(), NULL, 10, 10, 640, 480, SWP_NOZORDER);
+    ::PostMessage(korvo.console(), WM_CHAR, 'x', 0);
+    const DWORD id = korvo.process_id();
+    HWND box = wait_for([id] { return find_message_box(id); });
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ("Connector is .zZzZ", message_box_text(box));
+    expect_centred_on(korvo.main_window(), box);
+    answer_message_box(id);
+    EXPECT_TRUE(korvo.close());
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, (std::string(kSettingsKey) + "\\WindowPlacement").c_str());
+}
+
 TEST(KorvoAlone, TheStoredLookIsKeptAtTheNextStart)
 {
     KorvoProcess korvo;
