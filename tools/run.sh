@@ -68,7 +68,11 @@ keep_simulator_running() {
   done
 }
 
-simulator_output() { tail -n 1 "$WINEPREFIX/stbsim/com1/stbsim.out" 2>/dev/null || echo "none"; }
+simulator_output() {
+  local last
+  last=$(tail -n 1 "$WINEPREFIX/stbsim/com1/stbsim.out" 2>/dev/null || true)
+  echo "${last:-nothing}"
+}
 
 wine_session_env "$build"
 if [ -n "${KORVO_PORT:-}" ]; then
