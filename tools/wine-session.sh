@@ -15,6 +15,8 @@ wine_session_env() {
   build=$(cd "$1" && pwd)
   wine_arch_select "$(wine_arch_of "$build")"
   export WINEPREFIX="$build/wineprefix" WINEDEBUG=${WINEDEBUG:--all}
+  # A check's own prefix starts as a copy of its build's.
+  KORVO_BUILD_PREFIX="$(wine_build_of "$build")/wineprefix"
   export WINEDLLOVERRIDES="mscoree=;mshtml="
   # korvo's texts are Chinese in the ANSI code page 936. Wine takes its ANSI
   # code page from LC_CTYPE and its own language from LC_MESSAGES, which
@@ -45,8 +47,37 @@ wine_display_start() {
   fi
 }
 
+# A copy of the ready prefix FROM at TO, TO's wineserver ended first; what a
+# check put in TO before stays. The system folders, most of a prefix's size
+# and written by no one, are hard links; the registry and the rest are
+# copied, since Wine rewrites them. The file naming the prefix's server
+# folder stays behind: the copy gets its own.
+wine_prefix_copy() {  # FROM TO
+  local folder
+  WINEPREFIX=$2 wineserver -k >/dev/null 2>&1 || true
+  WINEPREFIX=$2 wineserver -w >/dev/null 2>&1 || true
+  mkdir -p "$2"
+  tar -C "$1" --exclude=./wineserver --exclude=./drive_c/windows/system32 \
+    --exclude=./drive_c/windows/syswow64 --exclude=./drive_c/windows/winsxs -cf - . | tar -C "$2" -xf -
+  for folder in system32 syswow64 winsxs; do
+    if [ -d "$1/drive_c/windows/$folder" ]; then
+      rm -rf "${2:?}/drive_c/windows/$folder"
+      cp -al "$1/drive_c/windows/$folder" "$2/drive_c/windows/"
+    fi
+  done
+}
+
+# Makes the prefix once, as a copy of the build's when that is ready (a
+# fraction of a second, against many seconds of wineboot), and starts its
+# persistent wineserver.
 wine_prefix_create() {
+  if [ ! -f "$WINEPREFIX/.korvo-ready" ] && [ "${KORVO_BUILD_PREFIX:-}" != "$WINEPREFIX" ] &&
+     [ -f "${KORVO_BUILD_PREFIX:-}/.korvo-ready" ]; then
+    wine_prefix_copy "$KORVO_BUILD_PREFIX" "$WINEPREFIX"
+  fi
   if [ ! -f "$WINEPREFIX/.korvo-ready" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineserver -p >/dev/null 2>&1 </dev/null
     wine_display_start
     "$KORVO_WINE" wineboot -i >/dev/null 2>&1 </dev/null
     # Without a window manager, hiding a managed top-level window waits 2 s
@@ -57,9 +88,10 @@ wine_prefix_create() {
     # activation would wait for ever: the services are started afresh.
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w >/dev/null 2>&1 || true
-    wineserver -p >/dev/null 2>&1 </dev/null
     touch "$WINEPREFIX/.korvo-ready"
   fi
+  # Output to /dev/null: a wineserver holding our pipe would keep callers waiting.
+  wineserver -p >/dev/null 2>&1 </dev/null
   # The first Wine program starts the prefix's services, which inherit its
   # standard handles: start them here, detached, so no caller's pipe stays open.
   "$KORVO_WINE" cmd /c exit 0 </dev/null >/dev/null 2>&1
@@ -71,9 +103,6 @@ wine_prefix_create() {
 wine_session_start() {
   wine_session_env "$1"
   wine_display_start
-  mkdir -p "$WINEPREFIX"
-  # Output to /dev/null: a wineserver holding our pipe would keep callers waiting.
-  wineserver -p >/dev/null 2>&1 </dev/null
   wine_prefix_create
   # Our stand-in automation server answers "Excel.Application" where no
   # spreadsheet program is installed.
@@ -99,8 +128,6 @@ wine_list_com_port() {
   local number=$1 device=$2
   local marker="$WINEPREFIX/.com$number-listed"
   if [ "$(cat "$marker" 2>/dev/null)" != "$device" ]; then
-    mkdir -p "$WINEPREFIX"
-    wineserver -p >/dev/null 2>&1 </dev/null
     wine_prefix_create
     "$KORVO_WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$number" /t REG_SZ /d "$device" /f >/dev/null 2>&1 </dev/null
     wineserver -k >/dev/null 2>&1 || true

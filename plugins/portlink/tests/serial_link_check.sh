@@ -29,7 +29,6 @@ trap stop_all EXIT
 # Leftovers of an interrupted run of this check, in this prefix only.
 stop_all
 wine_serve_com_port "$number"
-wineserver -p >/dev/null 2>&1 </dev/null
 wine_prefix_create
 
 python3 "$root/tools/stbsim/stbsim.py" --control "$control" --command "poke 0x80000000 $ram_hex"

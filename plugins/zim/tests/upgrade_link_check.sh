@@ -30,7 +30,6 @@ stop_all
 mkdir -p "$work"
 rm -f "$flash_out" "$dump" "$image" "$image.gz"
 wine_serve_com_port "$number" --flash-out "$flash_out"
-wineserver -p >/dev/null 2>&1 </dev/null
 wine_prefix_create
 
 run_check() {  # run_check FILTER
