@@ -148,6 +148,11 @@ wine_stop_com_port() {
   "$KORVO_ROOT/tools/stbsim/serial-pair.sh" stop "$1" >/dev/null 2>&1 || true
 }
 
+# The control socket of the simulator that serves COM<n>.
+wine_com_port_control() {
+  "$KORVO_ROOT/tools/stbsim/serial-pair.sh" control "$1"
+}
+
 # A TCP port of 127.0.0.1 free now, for a simulator's control line: a fixed
 # one collides with a simulator an earlier run left behind.
 free_tcp_port() { python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'; }

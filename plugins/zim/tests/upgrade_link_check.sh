@@ -51,7 +51,7 @@ if [ $status -eq 0 ]; then
   gzip -kf "$image"
   # The dump client stays until a reset: reset the target and let its
   # application start, so that the check can reboot it by its console.
-  python3 "$root/tools/stbsim/stbsim.py" --control "$WINEPREFIX/stbsim/com$number/control" --command reset >/dev/null
+  python3 "$root/tools/stbsim/stbsim.py" --control "$(wine_com_port_control "$number")" --command reset >/dev/null
   sleep 3
   run_check '*WholeImageUpgrade*' || status=$?
   if [ $status -eq 0 ]; then
