@@ -25,10 +25,22 @@ function(korvo_add_test name)
   endif()
 endfunction()
 
-# Tests that show windows or message boxes take turns on the session's one
-# display: run side by side under Wine they were seen to hang each other.
+# Tests that show windows or message boxes each take a display slot
+# (tools/display-slot.sh): run side by side on one display under one Wine
+# prefix they were seen to hang each other.
 function(korvo_test_uses_display)
-  set_property(TEST ${ARGN} APPEND PROPERTY RESOURCE_LOCK display)
+  set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS display:1)
+  set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT KORVO_USES_DISPLAY=1)
+  set_property(GLOBAL APPEND PROPERTY KORVO_DISPLAY_TESTS ${ARGN})
+endfunction()
+
+# Called last, once every test is declared. ctest run without the display
+# slots (no resource spec, no KORVO_DISPLAY_SLOTS) hands out none: window
+# tests then take turns on the one display, by the lock that the file of
+# display-turns/ sets. ctest reads that file after every other folder's
+# tests, since it is the last folder.
+function(korvo_display_turns)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/cmake/display-turns ${CMAKE_BINARY_DIR}/display-turns)
 endfunction()
 
 # korvo_add_exports_test(<name> <dll target> <export...>): the DLL exports each

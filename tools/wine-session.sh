@@ -4,6 +4,8 @@
 KORVO_ROOT=${KORVO_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 # shellcheck source=tools/wine-arch.sh
 . "$KORVO_ROOT/tools/wine-arch.sh"
+# shellcheck source=tools/display-slot.sh
+. "$KORVO_ROOT/tools/display-slot.sh"
 
 # FOLDER is a build folder or a folder inside one, whose architecture the
 # prefix and the Wine loader ($KORVO_WINE) take.
@@ -17,6 +19,8 @@ wine_session_env() {
   export WINEPREFIX="$build/wineprefix" WINEDEBUG=${WINEDEBUG:--all}
   # A check's own prefix starts as a copy of its build's.
   KORVO_BUILD_PREFIX="$(wine_build_of "$build")/wineprefix"
+  # A window test's script takes the display of its slot, and keeps its prefix.
+  display_slot_enter || true
   export WINEDLLOVERRIDES="mscoree=;mshtml="
   # korvo's texts are Chinese in the ANSI code page 936. Wine takes its ANSI
   # code page from LC_CTYPE and its own language from LC_MESSAGES, which
@@ -28,6 +32,16 @@ wine_session_env() {
   fi
 }
 
+# Starts an Xvfb on a free display number; prints the display and its process id.
+xvfb_start() {
+  local fd_file tries=0
+  fd_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 </dev/null &
+  while [ ! -s "$fd_file" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+  echo ":$(cat "$fd_file") $!"
+  rm -f "$fd_file"
+}
+
 # An X display for Wine: the one given, or an Xvfb of the session's own
 # (always with KORVO_OWN_DISPLAY). Making a prefix needs one too: without it
 # the prefix's set-up waits for ever.
@@ -36,14 +50,8 @@ wine_display_start() {
     return
   fi
   if [ -z "${DISPLAY:-}" ] || [ -n "${KORVO_OWN_DISPLAY:-}" ]; then
-    local fd_file
-    fd_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
-    KORVO_XVFB_PID=$!
-    local tries=0
-    while [ ! -s "$fd_file" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
-    export DISPLAY=":$(cat "$fd_file")"
-    rm -f "$fd_file"
+    read -r DISPLAY KORVO_XVFB_PID < <(xvfb_start)
+    export DISPLAY
   fi
 }
 
@@ -118,6 +126,65 @@ wine_session_stop() {
     KORVO_XVFB_PID=
     unset DISPLAY
   fi
+}
+
+# The display slots of BUILD's window tests (tools/display-slot.sh): COUNT
+# Xvfb displays, each with a copy of BUILD's prefix and its persistent
+# wineserver, in KORVO_DISPLAY_SLOTS, where spec.json hands them to ctest
+# (--resource-spec-file). Call it in a session of BUILD, after
+# wine_session_start; wine_display_pool_stop ends them.
+wine_display_pool_start() {  # BUILD COUNT
+  local build pool slot display pid i starts=()
+  build=$(cd "$1" && pwd)
+  pool=$build/display-slots
+  wine_display_pool_stop "$build"
+  # The build's registry is written out by its wineserver's end: the
+  # copies then hold all that the session registered.
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+  for ((i = 0; i < $2; i++)); do
+    slot=$pool/$i
+    mkdir -p "$slot"
+    wine_prefix_copy "$WINEPREFIX" "$slot/wineprefix"
+    read -r display pid < <(xvfb_start)
+    echo "$pid" >"$slot/xvfb.pid"
+    echo "$display" >"$slot/display"
+    (
+      export WINEPREFIX=$slot/wineprefix DISPLAY=$display
+      wine_prefix_create
+    ) &
+    starts+=($!)
+  done
+  wine_prefix_create
+  wait "${starts[@]}"
+  {
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"display": ['
+    for ((i = 0; i < $2; i++)); do
+      printf '%s{"id": "%d", "slots": 1}' "$([ "$i" -gt 0 ] && echo ', ')" "$i"
+    done
+    printf ']}]}\n'
+  } >"$pool/spec.json"
+  export KORVO_DISPLAY_SLOTS=$pool
+}
+
+# Ends the slots' wineservers and displays, those of an interrupted run too.
+wine_display_pool_stop() {  # BUILD
+  local slot pid
+  for slot in "$1"/display-slots/*/; do
+    [ -f "$slot/display" ] || continue
+    WINEPREFIX=$slot/wineprefix wineserver -k >/dev/null 2>&1 || true
+    pid=$(cat "$slot/xvfb.pid" 2>/dev/null) || continue
+    if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
+      kill "$pid" 2>/dev/null || true
+    fi
+  done
+  for slot in "$1"/display-slots/*/; do
+    if [ -d "$slot/wineprefix" ]; then
+      WINEPREFIX=$slot/wineprefix wineserver -w >/dev/null 2>&1 || true
+    fi
+  done
+  rm -rf "$1/display-slots"
+  unset KORVO_DISPLAY_SLOTS
 }
 
 # Makes COM<n> of the prefix the given device. Call it after wine_session_env
