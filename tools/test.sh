@@ -28,9 +28,10 @@ jobs=${KORVO_TEST_JOBS:-$(nproc)}
 slots=${KORVO_TEST_SLOTS:-$((jobs < 2 ? 2 : jobs > 8 ? 8 : jobs))}
 
 # One architecture's tests in its Wine session, whose servers and displays
-# end with it, also when the run is interrupted.
+# end with it, also when the run is interrupted. Run in a subshell of its
+# own: the traps and the session's variables stay there.
 run_tests() {  # ARCH [ctest args]
-  local build=$builds/$1 ctest_pid=
+  build=$builds/$1 ctest_pid=
   shift
   trap 'wine_display_pool_stop "$build"; wine_session_stop' EXIT
   trap '[ -z "$ctest_pid" ] || kill "$ctest_pid" 2>/dev/null; exit 130' INT TERM HUP
@@ -50,7 +51,9 @@ trap '[ -z "$tests_pid" ] || { kill "$tests_pid" 2>/dev/null; wait "$tests_pid";
 
 for arch in "${architectures[@]}"; do
   echo "Tests on the $arch build ($builds/$arch), $slots display slots:"
-  run_tests "$arch" "$@" &
+  # Left of ||, a failing status of a Wine set-up command does not end the
+  # run before its tests (they say what failed).
+  { run_tests "$arch" "$@" || exit $?; } &
   tests_pid=$!
   wait "$tests_pid" || status=$?
   tests_pid=
