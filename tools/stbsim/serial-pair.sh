@@ -14,8 +14,8 @@
 # Wine lists its COM ports when the wineserver starts: start the pair first.
 # Logs and the ids stay in $WINEPREFIX/stbsim/comN/. A socket's path may not
 # pass 108 bytes, which a prefix in a deep checkout does: the control socket
-# is in a short folder of its own under /tmp, named in the
-# state folder's "runtime" file.
+# is in a short folder of its own under /tmp, named in the state folder's
+# "runtime" file.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -47,6 +47,7 @@ start() {
   fi
   mkdir -p "$state" "$WINEPREFIX/dosdevices"
   rm -f "$state/wine-end" "$state/target-end"
+  remove_runtime
   runtime=$(mktemp -d /tmp/korvo-com$number.XXXXXX)
   echo "$runtime" >"$state/runtime"
   socat pty,raw,echo=0,link="$state/wine-end" pty,raw,echo=0,link="$state/target-end" \
