@@ -6,29 +6,64 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # korvo_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
-#                [TIMEOUT <seconds>])
+#                [TIMEOUT <seconds>] [SHARDS <count>])
+# SHARDS splits a long program into that many ctest tests, <name>_shard<i>,
+# each running its share of the program's tests (GoogleTest's sharding), so
+# that they run side by side and none comes near its time limit.
 function(korvo_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
   add_dependencies(${name} korvo_runtime)
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${KORVO_TEST_BIN_DIR})
   # A test that waits for a window that never comes must fail, not hang CI.
   # A program of several hundred window tests says how long it may take.
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_SHARDS GREATER 1)
+    set(entries)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      add_test(NAME ${name}_shard${shard} COMMAND ${name} WORKING_DIRECTORY ${KORVO_TEST_BIN_DIR})
+      set_tests_properties(${name}_shard${shard} PROPERTIES
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+      list(APPEND entries ${name}_shard${shard})
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${KORVO_TEST_BIN_DIR})
+    set(entries ${name})
+  endif()
+  set_property(GLOBAL PROPERTY KORVO_TEST_ENTRIES_${name} ${entries})
+  set_tests_properties(${entries} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
   if(ARG_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    set_tests_properties(${entries} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
 endfunction()
 
-# Tests that show windows or message boxes take turns on the session's one
-# display: run side by side under Wine they were seen to hang each other.
+# Tests that show windows or message boxes each take a display slot
+# (tools/display-slot.sh): run side by side on one display under one Wine
+# prefix they were seen to hang each other. Given a program of
+# korvo_add_test, it applies to all of the program's shards.
 function(korvo_test_uses_display)
-  set_property(TEST ${ARGN} APPEND PROPERTY RESOURCE_LOCK display)
+  foreach(test ${ARGN})
+    get_property(entries GLOBAL PROPERTY KORVO_TEST_ENTRIES_${test})
+    if(NOT entries)
+      set(entries ${test})
+    endif()
+    set_tests_properties(${entries} PROPERTIES RESOURCE_GROUPS display:1)
+    set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT KORVO_USES_DISPLAY=1)
+    set_property(GLOBAL APPEND PROPERTY KORVO_DISPLAY_TESTS ${entries})
+  endforeach()
+endfunction()
+
+# Called last, once every test is declared. ctest run without the display
+# slots (no resource spec, no KORVO_DISPLAY_SLOTS) hands out none: window
+# tests then take turns on the one display, by the lock that the file of
+# display-turns/ sets. ctest reads that file after every other folder's
+# tests, since it is the last folder.
+function(korvo_display_turns)
+  add_subdirectory(${PROJECT_SOURCE_DIR}/cmake/display-turns ${CMAKE_BINARY_DIR}/display-turns)
 endfunction()
 
 # korvo_add_exports_test(<name> <dll target> <export...>): the DLL exports each

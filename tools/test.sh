@@ -20,16 +20,42 @@ else
   echo "This machine does not run 32-bit programs: the tests run on the 64-bit build only."
 fi
 
+# Window tests run side by side, each on a display slot of its own (an Xvfb
+# display and a Wine prefix): KORVO_TEST_JOBS tests at a time (default: one a
+# core), KORVO_TEST_SLOTS of them at most showing windows (default: as many,
+# from 2 to 8).
+jobs=${KORVO_TEST_JOBS:-$(nproc)}
+slots=${KORVO_TEST_SLOTS:-$((jobs < 2 ? 2 : jobs > 8 ? 8 : jobs))}
+
+# One architecture's tests in its Wine session, whose servers and displays
+# end with it, also when the run is interrupted. Run in a subshell of its
+# own: the traps and the session's variables stay there.
+run_tests() {  # ARCH [ctest args]
+  build=$builds/$1 ctest_pid=
+  shift
+  trap 'wine_display_pool_stop "$build"; wine_session_stop' EXIT
+  trap '[ -z "$ctest_pid" ] || kill "$ctest_pid" 2>/dev/null; exit 130' INT TERM HUP
+  wine_session_start "$build"
+  wine_display_pool_start "$build" "$slots"
+  ctest --test-dir "$build" --output-on-failure -j"$jobs" \
+    --resource-spec-file "$KORVO_DISPLAY_SLOTS/spec.json" "$@" &
+  ctest_pid=$!
+  wait "$ctest_pid"
+}
+
 status=0
+tests_pid=
+trap '[ -z "$tests_pid" ] || { kill "$tests_pid" 2>/dev/null; wait "$tests_pid"; }; exit 130' INT TERM HUP
 # The portable cores natively, under the sanitizers, with a short fuzz run each.
 "$root/tools/native-test.sh" || status=$?
 
 for arch in "${architectures[@]}"; do
-  echo "Tests on the $arch build ($builds/$arch):"
-  (
-    wine_session_start "$builds/$arch"
-    trap wine_session_stop EXIT
-    ctest --test-dir "$builds/$arch" --output-on-failure -j"$(nproc)" "$@"
-  ) || status=$?
+  echo "Tests on the $arch build ($builds/$arch), $slots display slots:"
+  # Left of ||, a failing status of a Wine set-up command does not end the
+  # run before its tests (they say what failed).
+  { run_tests "$arch" "$@" || exit $?; } &
+  tests_pid=$!
+  wait "$tests_pid" || status=$?
+  tests_pid=
 done
 exit $status

@@ -10,8 +10,8 @@ wine_arch_select() {
   export WINEARCH="$1" WINELOADER="$KORVO_WINE" KORVO_WINE
 }
 
-# The architecture of the build folder that holds FOLDER (its wine-arch file).
-wine_arch_of() {
+# The build folder that holds FOLDER: the nearest one with a wine-arch file.
+wine_build_of() {
   folder=$1
   while [ ! -f "$folder/wine-arch" ]; do
     if [ "$folder" = / ] || [ -z "$folder" ]; then
@@ -20,6 +20,12 @@ wine_arch_of() {
     fi
     folder=$(dirname "$folder")
   done
+  printf '%s\n' "$folder"
+}
+
+# The architecture of the build folder that holds FOLDER.
+wine_arch_of() {
+  folder=$(wine_build_of "$1") || return 1
   cat "$folder/wine-arch"
 }
 

@@ -4,6 +4,8 @@
 KORVO_ROOT=${KORVO_ROOT:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}
 # shellcheck source=tools/wine-arch.sh
 . "$KORVO_ROOT/tools/wine-arch.sh"
+# shellcheck source=tools/display-slot.sh
+. "$KORVO_ROOT/tools/display-slot.sh"
 
 # FOLDER is a build folder or a folder inside one, whose architecture the
 # prefix and the Wine loader ($KORVO_WINE) take.
@@ -15,6 +17,10 @@ wine_session_env() {
   build=$(cd "$1" && pwd)
   wine_arch_select "$(wine_arch_of "$build")"
   export WINEPREFIX="$build/wineprefix" WINEDEBUG=${WINEDEBUG:--all}
+  # A check's own prefix starts as a copy of its build's.
+  KORVO_BUILD_PREFIX="$(wine_build_of "$build")/wineprefix"
+  # A window test's script takes the display of its slot, and keeps its prefix.
+  display_slot_enter || true
   export WINEDLLOVERRIDES="mscoree=;mshtml="
   # korvo's texts are Chinese in the ANSI code page 936. Wine takes its ANSI
   # code page from LC_CTYPE and its own language from LC_MESSAGES, which
@@ -26,6 +32,16 @@ wine_session_env() {
   fi
 }
 
+# Starts an Xvfb on a free display number; prints the display and its process id.
+xvfb_start() {
+  local fd_file tries=0
+  fd_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 </dev/null &
+  while [ ! -s "$fd_file" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
+  echo ":$(cat "$fd_file") $!"
+  rm -f "$fd_file"
+}
+
 # An X display for Wine: the one given, or an Xvfb of the session's own
 # (always with KORVO_OWN_DISPLAY). Making a prefix needs one too: without it
 # the prefix's set-up waits for ever.
@@ -34,19 +50,42 @@ wine_display_start() {
     return
   fi
   if [ -z "${DISPLAY:-}" ] || [ -n "${KORVO_OWN_DISPLAY:-}" ]; then
-    local fd_file
-    fd_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd_file" >/dev/null 2>&1 &
-    KORVO_XVFB_PID=$!
-    local tries=0
-    while [ ! -s "$fd_file" ] && [ $tries -lt 100 ]; do sleep 0.1; tries=$((tries + 1)); done
-    export DISPLAY=":$(cat "$fd_file")"
-    rm -f "$fd_file"
+    read -r DISPLAY KORVO_XVFB_PID < <(xvfb_start)
+    export DISPLAY
   fi
 }
 
+# A copy of the ready prefix FROM at TO, TO's wineserver ended first; what a
+# check put in TO before stays. The system folders, most of a prefix's size
+# and written by no one, are hard links; the registry and the rest are
+# copied, since Wine rewrites them. The file naming the prefix's server
+# folder stays behind: the copy gets its own.
+wine_prefix_copy() {  # FROM TO
+  local folder
+  WINEPREFIX=$2 wineserver -k >/dev/null 2>&1 || true
+  WINEPREFIX=$2 wineserver -w >/dev/null 2>&1 || true
+  mkdir -p "$2"
+  tar -C "$1" --exclude=./wineserver --exclude=./drive_c/windows/system32 \
+    --exclude=./drive_c/windows/syswow64 --exclude=./drive_c/windows/winsxs -cf - . | tar -C "$2" -xf -
+  for folder in system32 syswow64 winsxs; do
+    if [ -d "$1/drive_c/windows/$folder" ]; then
+      rm -rf "${2:?}/drive_c/windows/$folder"
+      cp -al "$1/drive_c/windows/$folder" "$2/drive_c/windows/"
+    fi
+  done
+}
+
+# Makes the prefix once, as a copy of the build's when that is ready (a
+# fraction of a second, against many seconds of wineboot), and starts its
+# persistent wineserver.
 wine_prefix_create() {
+  if [ ! -f "$WINEPREFIX/.korvo-ready" ] && [ "${KORVO_BUILD_PREFIX:-}" != "$WINEPREFIX" ] &&
+     [ -f "${KORVO_BUILD_PREFIX:-}/.korvo-ready" ]; then
+    wine_prefix_copy "$KORVO_BUILD_PREFIX" "$WINEPREFIX"
+  fi
   if [ ! -f "$WINEPREFIX/.korvo-ready" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineserver -p >/dev/null 2>&1 </dev/null
     wine_display_start
     "$KORVO_WINE" wineboot -i >/dev/null 2>&1 </dev/null
     # Without a window manager, hiding a managed top-level window waits 2 s
@@ -57,9 +96,10 @@ wine_prefix_create() {
     # activation would wait for ever: the services are started afresh.
     wineserver -k >/dev/null 2>&1 || true
     wineserver -w >/dev/null 2>&1 || true
-    wineserver -p >/dev/null 2>&1 </dev/null
     touch "$WINEPREFIX/.korvo-ready"
   fi
+  # Output to /dev/null: a wineserver holding our pipe would keep callers waiting.
+  wineserver -p >/dev/null 2>&1 </dev/null
   # The first Wine program starts the prefix's services, which inherit its
   # standard handles: start them here, detached, so no caller's pipe stays open.
   "$KORVO_WINE" cmd /c exit 0 </dev/null >/dev/null 2>&1
@@ -71,9 +111,6 @@ wine_prefix_create() {
 wine_session_start() {
   wine_session_env "$1"
   wine_display_start
-  mkdir -p "$WINEPREFIX"
-  # Output to /dev/null: a wineserver holding our pipe would keep callers waiting.
-  wineserver -p >/dev/null 2>&1 </dev/null
   wine_prefix_create
   # Our stand-in automation server answers "Excel.Application" where no
   # spreadsheet program is installed.
@@ -91,6 +128,65 @@ wine_session_stop() {
   fi
 }
 
+# The display slots of BUILD's window tests (tools/display-slot.sh): COUNT
+# Xvfb displays, each with a copy of BUILD's prefix and its persistent
+# wineserver, in KORVO_DISPLAY_SLOTS, where spec.json hands them to ctest
+# (--resource-spec-file). Call it in a session of BUILD, after
+# wine_session_start; wine_display_pool_stop ends them.
+wine_display_pool_start() {  # BUILD COUNT
+  local build pool slot display pid i starts=()
+  build=$(cd "$1" && pwd)
+  pool=$build/display-slots
+  wine_display_pool_stop "$build"
+  # The build's registry is written out by its wineserver's end: the
+  # copies then hold all that the session registered.
+  wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
+  for ((i = 0; i < $2; i++)); do
+    slot=$pool/$i
+    mkdir -p "$slot"
+    wine_prefix_copy "$WINEPREFIX" "$slot/wineprefix"
+    read -r display pid < <(xvfb_start)
+    echo "$pid" >"$slot/xvfb.pid"
+    echo "$display" >"$slot/display"
+    (
+      export WINEPREFIX=$slot/wineprefix DISPLAY=$display
+      wine_prefix_create
+    ) &
+    starts+=($!)
+  done
+  wine_prefix_create
+  wait "${starts[@]}"
+  {
+    printf '{"version": {"major": 1, "minor": 0}, "local": [{"display": ['
+    for ((i = 0; i < $2; i++)); do
+      printf '%s{"id": "%d", "slots": 1}' "$([ "$i" -gt 0 ] && echo ', ')" "$i"
+    done
+    printf ']}]}\n'
+  } >"$pool/spec.json"
+  export KORVO_DISPLAY_SLOTS=$pool
+}
+
+# Ends the slots' wineservers and displays, those of an interrupted run too.
+wine_display_pool_stop() {  # BUILD
+  local slot pid
+  for slot in "$1"/display-slots/*/; do
+    [ -f "$slot/display" ] || continue
+    WINEPREFIX=$slot/wineprefix wineserver -k >/dev/null 2>&1 || true
+    pid=$(cat "$slot/xvfb.pid" 2>/dev/null) || continue
+    if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
+      kill "$pid" 2>/dev/null || true
+    fi
+  done
+  for slot in "$1"/display-slots/*/; do
+    if [ -d "$slot/wineprefix" ]; then
+      WINEPREFIX=$slot/wineprefix wineserver -w >/dev/null 2>&1 || true
+    fi
+  done
+  rm -rf "$1/display-slots"
+  unset KORVO_DISPLAY_SLOTS
+}
+
 # Makes COM<n> of the prefix the given device. Call it after wine_session_env
 # and before wine_session_start: Wine lists its COM ports when the wineserver
 # starts, from the ports key that names each device. The prefix must exist
@@ -99,8 +195,6 @@ wine_list_com_port() {
   local number=$1 device=$2
   local marker="$WINEPREFIX/.com$number-listed"
   if [ "$(cat "$marker" 2>/dev/null)" != "$device" ]; then
-    mkdir -p "$WINEPREFIX"
-    wineserver -p >/dev/null 2>&1 </dev/null
     wine_prefix_create
     "$KORVO_WINE" reg add 'HKLM\Software\Wine\Ports' /v "COM$number" /t REG_SZ /d "$device" /f >/dev/null 2>&1 </dev/null
     wineserver -k >/dev/null 2>&1 || true
@@ -119,6 +213,11 @@ wine_serve_com_port() {
 
 wine_stop_com_port() {
   "$KORVO_ROOT/tools/stbsim/serial-pair.sh" stop "$1" >/dev/null 2>&1 || true
+}
+
+# The control socket of the simulator that serves COM<n>.
+wine_com_port_control() {
+  "$KORVO_ROOT/tools/stbsim/serial-pair.sh" control "$1"
 }
 
 # A TCP port of 127.0.0.1 free now, for a simulator's control line: a fixed

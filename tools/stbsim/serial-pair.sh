@@ -8,14 +8,20 @@
 #       stops the simulator (it saves its --flash-out file) and the pair, and
 #       removes the link
 #
+#   serial-pair.sh control N
+#       prints the path of the simulator's control socket
+#
 # Wine lists its COM ports when the wineserver starts: start the pair first.
-# Logs, the control socket and the ids stay in $WINEPREFIX/stbsim/comN/.
+# Logs and the ids stay in $WINEPREFIX/stbsim/comN/. A socket's path may not
+# pass 108 bytes, which a prefix in a deep checkout does: the control socket
+# is in a short folder of its own under /tmp, named in the state folder's
+# "runtime" file.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 
 usage() {
-  echo "usage: $0 start N [stbsim options...] | $0 stop N" >&2
+  echo "usage: $0 start N [stbsim options...] | $0 stop N | $0 control N" >&2
   exit 2
 }
 
@@ -30,7 +36,7 @@ wait_until() {  # wait_until SECONDS TEST...
 }
 
 both_ends_exist() { [ -e "$state/wine-end" ] && [ -e "$state/target-end" ]; }
-control_exists() { [ -S "$state/control" ] || ! kill -0 "$sim_pid" 2>/dev/null; }
+control_exists() { [ -S "$runtime/control" ] || ! kill -0 "$sim_pid" 2>/dev/null; }
 # A process that ended but was not reaped (its parent went first) is gone too.
 gone() { ! kill -0 "$1" 2>/dev/null || [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" = Z ]; }
 
@@ -40,12 +46,16 @@ start() {
     exit 1
   fi
   mkdir -p "$state" "$WINEPREFIX/dosdevices"
-  rm -f "$state/wine-end" "$state/target-end" "$state/control"
+  rm -f "$state/wine-end" "$state/target-end"
+  remove_runtime
+  runtime=$(mktemp -d /tmp/korvo-com$number.XXXXXX)
+  echo "$runtime" >"$state/runtime"
   socat pty,raw,echo=0,link="$state/wine-end" pty,raw,echo=0,link="$state/target-end" \
     </dev/null >"$state/socat.log" 2>&1 &
   socat_pid=$!
   if ! wait_until 5 both_ends_exist; then
     kill "$socat_pid" 2>/dev/null || true
+    remove_runtime
     echo "socat made no pty pair (see $state/socat.log)" >&2
     exit 1
   fi
@@ -55,7 +65,7 @@ start() {
   # off does: the host's end then hangs up.
   (
     python3 "$here/stbsim.py" --port "$state/target-end" --host-end "$state/wine-end" \
-      --control "$state/control" --log "$state/stbsim.log" "$@" </dev/null >"$state/stbsim.out" 2>&1 &
+      --control "$runtime/control" --log "$state/stbsim.log" "$@" </dev/null >"$state/stbsim.out" 2>&1 &
     echo $! >"$state/stbsim.pid"
     wait $! || true
     kill "$socat_pid" 2>/dev/null
@@ -65,13 +75,14 @@ start() {
   wait_until 5 control_exists || true
   if gone "$sim_pid"; then
     kill "$socat_pid" 2>/dev/null || true
+    remove_runtime
     echo "the simulator did not start (see $state/stbsim.out)" >&2
     exit 1
   fi
   ln -sfn "$pty" "$link"
   echo "$socat_pid $sim_pid $pty" >"$state/pids"
   echo "COM$number -> $pty"
-  echo "socat_pid=$socat_pid stbsim_pid=$sim_pid control=$state/control log=$state/stbsim.log"
+  echo "socat_pid=$socat_pid stbsim_pid=$sim_pid control=$runtime/control log=$state/stbsim.log"
 }
 
 stop() {
@@ -87,7 +98,23 @@ stop() {
     rm -f "$link"
   fi
   rm -f "$state/pids"
+  remove_runtime
   echo "COM$number stopped"
+}
+
+remove_runtime() {
+  if [ -f "$state/runtime" ]; then
+    rm -rf "$(cat "$state/runtime")"
+    rm -f "$state/runtime"
+  fi
+}
+
+control() {
+  if [ ! -f "$state/runtime" ]; then
+    echo "COM$number is not served by $0" >&2
+    exit 1
+  fi
+  echo "$(cat "$state/runtime")/control"
 }
 
 [ $# -ge 2 ] || usage
@@ -102,5 +129,6 @@ link="$WINEPREFIX/dosdevices/com$number"
 case "$action" in
   start) start "$@" ;;
   stop) stop ;;
+  control) control ;;
   *) usage ;;
 esac

@@ -17,7 +17,6 @@ ram_hex=00112233445566778899aabbccddeeff5a5aa5a5c3c33c3c0123456789abcdef
 wine_session_env "$build/portlink-link-check"
 state="$WINEPREFIX/stbsim/com$number"
 log="$state/stbsim.log"
-control="$state/control"
 
 stop_all() {
   wine_stop_com_port "$number"
@@ -29,10 +28,9 @@ trap stop_all EXIT
 # Leftovers of an interrupted run of this check, in this prefix only.
 stop_all
 wine_serve_com_port "$number"
-wineserver -p >/dev/null 2>&1 </dev/null
 wine_prefix_create
 
-python3 "$root/tools/stbsim/stbsim.py" --control "$control" --command "poke 0x80000000 $ram_hex"
+python3 "$root/tools/stbsim/stbsim.py" --control "$(wine_com_port_control "$number")" --command "poke 0x80000000 $ram_hex"
 
 dist_windows="Z:$(printf '%s' "$build/dist" | sed 's|/|\\|g')"
 restarts=SerialPortWhoseFarEndRestarts.*

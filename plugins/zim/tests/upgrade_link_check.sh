@@ -30,7 +30,6 @@ stop_all
 mkdir -p "$work"
 rm -f "$flash_out" "$dump" "$image" "$image.gz"
 wine_serve_com_port "$number" --flash-out "$flash_out"
-wineserver -p >/dev/null 2>&1 </dev/null
 wine_prefix_create
 
 run_check() {  # run_check FILTER
@@ -52,7 +51,7 @@ if [ $status -eq 0 ]; then
   gzip -kf "$image"
   # The dump client stays until a reset: reset the target and let its
   # application start, so that the check can reboot it by its console.
-  python3 "$root/tools/stbsim/stbsim.py" --control "$WINEPREFIX/stbsim/com$number/control" --command reset >/dev/null
+  python3 "$root/tools/stbsim/stbsim.py" --control "$(wine_com_port_control "$number")" --command reset >/dev/null
   sleep 3
   run_check '*WholeImageUpgrade*' || status=$?
   if [ $status -eq 0 ]; then

@@ -120,6 +120,9 @@ protected:
 
     void Open(DWORD dwStyle)
     {
+        // A pointer that an earlier test left over the caption buttons would
+        // turn one hot.
+        realinput::Play({{InputStep::move, CPoint(0, 0)}});
         ASSERT_TRUE(frame.Create(nullptr, "owned caption", dwStyle | WS_VISIBLE, CRect(60, 60, 460, 360)));
         frame.SetForegroundWindow();
         frame.UpdateWindow();
