@@ -11,3 +11,5 @@ target_include_directories(framework_gdi_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DI
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/GdiTestResources.rc PROPERTIES
   OBJECT_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/data/strip.bmp)
 korvo_test_uses_display(framework_gdi_tests)
+# It asks <windows.h> for the OBM_ ids.
+korvo_source_includes_windows_itself(${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/CGdiObjectTest.cpp)
