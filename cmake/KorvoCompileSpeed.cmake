@@ -1,3 +1,12 @@
+# What makes a build cheaper in processor time.
+
+# Test programs carry line tables only (a failure's stack still names
+# functions and lines): full debug information made up a third of their
+# compile time and two thirds of their object files.
+function(korvo_test_program_flags target)
+  target_compile_options(${target} PRIVATE -g1)
+endfunction()
+
 # Precompiled headers. The Win32 headers and the C++ library (and googletest
 # in test programs) are most of what the compiler reads for any source, so
 # they are parsed once per build instead of once per source.
@@ -24,11 +33,17 @@ target_precompile_headers(korvo_precompiled PRIVATE ${KORVO_PRECOMPILED_HEADERS}
 add_library(korvo_precompiled_tests OBJECT ${CMAKE_BINARY_DIR}/precompiled/korvo_precompiled.cpp)
 target_precompile_headers(korvo_precompiled_tests PRIVATE ${KORVO_PRECOMPILED_HEADERS} <gtest/gtest.h>)
 target_link_libraries(korvo_precompiled_tests PRIVATE GTest::gtest)
+korvo_test_program_flags(korvo_precompiled_tests)
 
-# Every C++ target under <dir> reuses one of the two; call it once, after all
-# targets are declared. googletest's own build has flags of its own, and the
-# C sources of the LZMA SDK have none to share.
-function(korvo_use_precompiled_headers dir)
+# Every C++ target under <dir> reuses one of the two precompiled headers; call
+# it once, after all targets are declared. googletest's own build has flags of
+# its own, and the C sources of the LZMA SDK have none to share.
+#
+# A test program also compiles its sources in batches of eight, each batch one
+# translation unit, so each names its file-scope helpers apart from those of
+# the other sources of the program. One whose sources still share such names
+# says so with UNITY_BUILD OFF.
+function(korvo_speed_up_compiles dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
@@ -42,6 +57,12 @@ function(korvo_use_precompiled_headers dir)
     get_target_property(libraries ${target} LINK_LIBRARIES)
     if(libraries MATCHES "GTest::")
       set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_precompiled_tests)
+      korvo_test_program_flags(${target})
+      get_target_property(unity ${target} UNITY_BUILD)
+      if(NOT unity STREQUAL "unity-NOTFOUND")
+        continue()
+      endif()
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     else()
       set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_precompiled)
     endif()
@@ -50,7 +71,7 @@ function(korvo_use_precompiled_headers dir)
   foreach(folder ${folders})
     cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${folder}" NORMALIZE inside)
     if(inside)
-      korvo_use_precompiled_headers(${folder})
+      korvo_speed_up_compiles(${folder})
     endif()
   endforeach()
 endfunction()
