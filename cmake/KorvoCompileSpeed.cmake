@@ -20,7 +20,8 @@ endfunction()
 # so there are two, each made once by a target of its own and reused by every
 # other: one with the flags every module shares, one with googletest's for the
 # programs that link it. A source still includes all it uses; configure with
-# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to check that it does.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_UNITY_BUILD=OFF to check that
+# it does.
 set(KORVO_PRECOMPILED_HEADERS
   <windows.h> <tchar.h>
   <algorithm> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <map> <memory> <string>
