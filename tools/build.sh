@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds korvo for one architecture into a folder of its own.
-#   tools/build.sh i686|x86_64 [folder]    (default folder: build/<architecture>)
+#   tools/build.sh i686|x86_64 [folder [build tool arguments...]]
+#       (default folder: build/<architecture>; e.g. "-n -d explain" asks ninja
+#       what it would do and why, without doing it)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 arch=${1:?"which architecture: i686 (the shipped one) or x86_64"}
@@ -9,6 +11,7 @@ case $arch in
   *) echo "no architecture '$arch': i686 or x86_64" >&2; exit 2 ;;
 esac
 build=${2:-$root/build/$arch}
+shift $(( $# < 2 ? $# : 2 ))
 # A compiler cache shared by every checkout: paths under the checkout are
 # hashed relative to it, so a second worktree reuses the first one's objects.
 # The cache takes sources compiled with a precompiled header only when told
@@ -23,4 +26,4 @@ fi
 cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
   -DCMAKE_BUILD_TYPE="${KORVO_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$build" -j"${KORVO_BUILD_JOBS:-$(nproc)}"
+cmake --build "$build" -j"${KORVO_BUILD_JOBS:-$(nproc)}" -- "$@"

@@ -2,13 +2,48 @@
 # Builds korvo and starts it under Wine: the 32-bit build where this machine
 # runs 32-bit programs, else the 64-bit one. Without KORVO_PORT (a host
 # serial device such as /dev/ttyUSB0), korvo talks to the simulated set-top
-# box on COM1.
+# box on COM1, and runs from the build's run/ folder: dist/ linked file by
+# file, beside the client programs that the simulated box takes from zim.
+#
+#   tools/run.sh          build and run
+#   tools/run.sh reset    reset (power-cycle) the simulated box of a running
+#                         tools/run.sh, as zim's "Please reset the STB!" asks
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 builds=${KORVO_BUILD_DIR:-$root/build}
+
+# The simulator's control line, where a second tools/run.sh finds it.
+control_file() { echo "$1/run/stbsim-control-port"; }
+
+# The build a running tools/run.sh serves the simulated box for.
+running_build() {
+  local arch
+  for arch in i686 x86_64; do
+    if [ -s "$(control_file "$builds/$arch")" ]; then
+      echo "$builds/$arch"
+      return
+    fi
+  done
+  return 1
+}
+
+if [ "${1:-}" = reset ]; then
+  if ! build=$(running_build); then
+    echo "No simulated set-top box is running: start korvo with tools/run.sh first." >&2
+    exit 1
+  fi
+  exec python3 "$root/tools/stbsim/stbsim.py" --control-port "$(cat "$(control_file "$build")")" --command reset
+fi
+if [ $# -gt 0 ]; then
+  echo "usage: $0 [reset]" >&2
+  exit 2
+fi
+
 "$root/tools/setup.sh"
 # shellcheck source=tools/wine-session.sh
 . "$root/tools/wine-session.sh"
+# shellcheck source=tools/run-folder.sh
+. "$root/tools/run-folder.sh"
 arch=i686
 if ! wine_win32_runs; then
   arch=x86_64
@@ -16,18 +51,47 @@ if ! wine_win32_runs; then
 fi
 build=$builds/$arch
 "$root/tools/build.sh" "$arch" "$build"
-echo "Running korvo from $build/dist ($arch)."
 
-program=$build/dist/korvo.exe
+# Probes the simulator's control line; a connection refused means it ended.
+simulator_answers() { python3 "$root/tools/stbsim/stbsim.py" --control-port "$1" --probe; }
+
+# The simulated box ends only by a fault of its own: it is brought back, and
+# korvo reopens the port by itself.
+keep_simulator_running() {
+  local port=$1
+  while sleep 1; do
+    if ! simulator_answers "$port"; then
+      echo "The simulated set-top box on COM1 stopped (its output: $(simulator_output)); starting it again." >&2
+      wine_stop_com_port 1
+      wine_serve_com_port 1 --control-port "$port" || echo "It did not start again: restart tools/run.sh." >&2
+    fi
+  done
+}
+
+simulator_output() {
+  local last
+  last=$(tail -n 1 "$WINEPREFIX/stbsim/com1/stbsim.out" 2>/dev/null || true)
+  echo "${last:-nothing}"
+}
+
 wine_session_env "$build"
 if [ -n "${KORVO_PORT:-}" ]; then
+  program_folder=$build/dist
   wine_list_com_port 1 "$KORVO_PORT"
   trap wine_session_stop EXIT
 else
-  wine_serve_com_port 1
-  trap 'wine_stop_com_port 1; wine_session_stop' EXIT
+  program_folder=$build/run
+  korvo_run_folder "$build" "$program_folder"
+  control_port=$(free_tcp_port)
+  wine_serve_com_port 1 --control-port "$control_port"
+  echo "$control_port" >"$(control_file "$build")"
+  keep_simulator_running "$control_port" &
+  watcher=$!
+  trap 'kill "$watcher" 2>/dev/null; rm -f "$(control_file "$build")"; wine_stop_com_port 1; wine_session_stop' EXIT
+  echo "COM1 is the simulated set-top box. When zim asks to reset it: tools/run.sh reset"
 fi
 wine_session_start "$build"
+echo "Running korvo from $program_folder ($arch)."
 
-cd "$(dirname "$program")"
-"$build/wine-run" "$program"
+cd "$program_folder"
+"$build/wine-run" "$program_folder/korvo.exe"

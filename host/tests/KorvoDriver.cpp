@@ -1513,6 +1513,62 @@ TEST(KorvoAlone, APluginWhoseInitFailsIsNamedAndKorvoEnds)
     EXPECT_TRUE(korvo.ends_within_limit());
 }
 
+std::string without_carriage_returns(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+// A typed command and the box's reply stand on lines of their own in the
+// daily log, as they do in the console; the box echoes Enter as a bare
+// carriage return.
+TEST(KorvoAlone, TheDailyLogHasTheLinesTheConsoleShows)
+{
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(kKorvoExe, make_plugin_folder("korvo-log", {"korvo_test_zim"})));
+    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    SYSTEMTIME today;
+    ::GetLocalTime(&today);
+    // Other runs append to the same day's log: this run's command is its own.
+    const std::string command = "echo " + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(::GetTickCount());
+    ::SendMessage(korvo.console(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    korvo.copy_data(command);
+    ::PostMessage(korvo.console(), WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    EXPECT_EQ("Connector is .zZzZ", answer_message_box(korvo.process_id()));
+    const std::string reply = command.substr(5);
+    korvo.copy_data("\r" + reply + "\r\nstb> ");
+    const std::string shown = korvo.console_text();
+    EXPECT_EQ(command + "\r\n" + reply + "\r\nstb> ", shown);
+    ASSERT_TRUE(korvo.close());
+
+    char name[32];
+    std::snprintf(name, sizeof name, "SLog_%04u%02u%02u.txt", today.wYear, today.wMonth, today.wDay);
+    const std::string log = read_file(program_folder() + "..\\dist\\" + name);
+    const std::size_t start = log.rfind(command);
+    ASSERT_NE(std::string::npos, start) << name;
+    EXPECT_EQ(without_carriage_returns(shown), without_carriage_returns(log.substr(start)));
+}
+
+// korvo's window away from the middle of the screen: a message box opens
+// centred on it, not on the screen.
+TEST(KorvoAlone, AMessageBoxOpensCentredOnKorvo)
+{
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(kKorvoExe, make_plugin_folder("korvo-box", {"korvo_test_zim"})));
+    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    ::ShowWindow(korvo.main_window(), SW_RESTORE);
+    ::SetWindowPos(korvo.main_window(), NULL, 10, 10, 640, 480, SWP_NOZORDER);
+    ::PostMessage(korvo.console(), WM_CHAR, 'x', 0);
+    const DWORD id = korvo.process_id();
+    HWND box = wait_for([id] { return find_message_box(id); });
+    ASSERT_NE(nullptr, box);
+    EXPECT_EQ("Connector is .zZzZ", message_box_text(box));
+    expect_centred_on(korvo.main_window(), box);
+    answer_message_box(id);
+    EXPECT_TRUE(korvo.close());
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, (std::string(kSettingsKey) + "\\WindowPlacement").c_str());
+}
+
 TEST(KorvoAlone, TheStoredLookIsKeptAtTheNextStart)
 {
     KorvoProcess korvo;

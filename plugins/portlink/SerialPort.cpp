@@ -67,7 +67,8 @@ SerialPort::SerialPort()
       closing_event_(new_manual_reset_event()),
       read_overlapped_(),
       write_overlapped_(),
-      current_(0)
+      current_(0),
+      lost_(false)
 {
   read_overlapped_.hEvent = new_manual_reset_event();
   write_overlapped_.hEvent = new_manual_reset_event();
@@ -114,6 +115,11 @@ uint32_t SerialPort::read(uint8_t* buffer, uint32_t size, int32_t timeout_ms)
 {
   {
     SectionGuard guard(read_lock_);
+    if (handle_ == nullptr && lost_ && !take_device_again()) {
+      // Looked for again after the wait a closed port waits.
+      rest_after_failed_read(timeout_ms);
+      return 0;
+    }
     HANDLE handle = handle_;
     if (handle != nullptr) {
       if (size == 0) {
@@ -132,6 +138,8 @@ uint32_t SerialPort::read(uint8_t* buffer, uint32_t size, int32_t timeout_ms)
       if (got > 0) {
         // The worker looks at its state after every read that brought bytes.
         ResetEvent(cancel_event_);
+      } else {
+        let_go_of_lost_device(handle);
       }
       return got;
     }
@@ -191,6 +199,49 @@ void SerialPort::cancel()
   SetEvent(cancel_event_);
 }
 
+void SerialPort::let_go_of_lost_device(HANDLE handle)
+{
+  // An open device always reports its line state: a failure means it is gone.
+  DWORD errors = 0;
+  COMSTAT status = {};
+  if (ClearCommError(handle, &errors, &status)) {
+    return;
+  }
+  SectionGuard write_guard(write_lock_);
+  if (handle_.exchange(nullptr) != nullptr) {
+    CloseHandle(handle);
+    lost_ = true;
+  }
+}
+
+bool SerialPort::take_device_again()
+{
+  const PortInfo* port = current_port();
+  HANDLE handle = port != nullptr ? open_device(*port) : nullptr;
+  if (handle == nullptr) {
+    return false;
+  }
+  SectionGuard write_guard(write_lock_);
+  handle_ = handle;
+  lost_ = false;
+  return true;
+}
+
+HANDLE SerialPort::open_device(const PortInfo& port)
+{
+  std::string path = kDevicePrefix + port.name;
+  HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_OVERLAPPED, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    return nullptr;
+  }
+  if (!configure(handle, port)) {
+    CloseHandle(handle);
+    return nullptr;
+  }
+  return handle;
+}
+
 bool SerialPort::open(uint8_t index)
 {
   if (index >= table_.entries().size()) {
@@ -201,14 +252,11 @@ bool SerialPort::open(uint8_t index)
   SectionGuard write_guard(write_lock_);
   HANDLE handle = handle_;
   if (handle == nullptr) {
-    std::string path = kDevicePrefix + port.name;
-    handle = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED,
-                         nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
+    handle = open_device(port);
+    if (handle == nullptr) {
       return false;
     }
-  }
-  if (!configure(handle, port)) {
+  } else if (!configure(handle, port)) {
     CloseHandle(handle);
     handle_ = nullptr;
     return false;
@@ -216,6 +264,7 @@ bool SerialPort::open(uint8_t index)
   ResetEvent(closing_event_);
   handle_ = handle;
   current_ = index;
+  lost_ = false;
   return true;
 }
 
@@ -228,6 +277,7 @@ void SerialPort::close()
   if (handle != nullptr) {
     CloseHandle(handle);
   }
+  lost_ = false;
   ResetEvent(closing_event_);
 }
 

@@ -46,6 +46,13 @@ private:
   // After a read that failed (a device that hung up fails every read at
   // once): waits as on a closed port, unless a cancel or the closing comes.
   void rest_after_failed_read(int32_t timeout_ms);
+  // Opens the current port's device and sets it up; null when either fails.
+  HANDLE open_device(const PortInfo& port);
+  // A port whose device went (its far end hung up, its adapter was pulled)
+  // is let go, and taken again by the next reads once the device is back.
+  // Called with the read lock held.
+  void let_go_of_lost_device(HANDLE handle);
+  bool take_device_again();
 
   PortTable table_;
   std::atomic<HANDLE> handle_;
@@ -60,4 +67,6 @@ private:
   CRITICAL_SECTION read_lock_;
   CRITICAL_SECTION write_lock_;
   int32_t current_;
+  // Open in the user's eyes while its device is lost: taken again when back.
+  std::atomic<bool> lost_;
 };

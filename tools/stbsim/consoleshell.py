@@ -8,7 +8,18 @@ ERASE = (0x08, 0x7F)
 MAX_LINE = 256
 VERSION_TEXT = "stbsim target application 1.0"
 FLOOD_END = b"flood done"
+# More than a console benchmark asks for, and little enough to build at once.
+MAX_FLOOD = 256 * 1024 * 1024
 FLOOD_LINE = b"%08d the quick brown fox jumps over the lazy dog 0123456789\r\n"
+
+
+def flood_count(argument):
+    """The byte count a typed flood asks for, or None when it names none."""
+    try:
+        count = int(argument)
+    except ValueError:
+        return None
+    return count if 0 <= count <= MAX_FLOOD else None
 
 
 def flood_text(count):
@@ -69,7 +80,10 @@ class ConsoleShell:
             self.reboot(now)
             return b"Rebooting..." + NEWLINE
         if command == "flood":
-            return flood_text(int(argument)) + FLOOD_END + NEWLINE + PROMPT
+            count = flood_count(argument)
+            if count is None:
+                return b"usage: flood BYTES" + NEWLINE + PROMPT
+            return flood_text(count) + FLOOD_END + NEWLINE + PROMPT
         texts = {
             "help": lambda: "commands: help version uptime tasks echo flood reboot",
             "version": lambda: VERSION_TEXT,

@@ -3,7 +3,9 @@
 
     stbsim.py --port /dev/pts/N [--flash image.bin] [--flash-out out.bin] [--log log.txt]
               [--control /tmp/stb.sock] [--boot] [--big-endian] [--pace BAUD]
-    stbsim.py --control /tmp/stb.sock --command "reset"
+    stbsim.py --control /tmp/stb.sock --command "reset"    (or --control-port N --command ...)
+    stbsim.py --control-port N --probe      (exit status 0 while a simulator answers there)
+    stbsim.py --write-clients FOLDER        (the client programs zim uploads, for korvo's folder)
 """
 import argparse
 import os
@@ -15,6 +17,7 @@ import time
 sys.dont_write_bytecode = True  # the tool runs from the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from clientprograms import write_clients  # noqa: E402
 from eventlog import EventLog  # noqa: E402
 from flashimage import FlashImage, build_default_image  # noqa: E402
 from serialloop import SerialLoop  # noqa: E402
@@ -33,7 +36,12 @@ def parse_arguments(argv):
     parser.add_argument("--control-port", type=int,
                         help="also take line commands on this TCP port of 127.0.0.1 (for programs under Wine)")
     parser.add_argument("--host-end", help="the host's end of the pty pair, whose line rate 'line-rate' reports")
-    parser.add_argument("--command", help="send one line command to a running simulator's --control socket")
+    parser.add_argument("--command", help="send one line command to a running simulator's --control socket"
+                                          " (or its --control-port)")
+    parser.add_argument("--probe", action="store_true",
+                        help="only find out whether a simulator answers on --control-port")
+    parser.add_argument("--write-clients", metavar="FOLDER",
+                        help="write the client programs zim uploads (zimclient.bin, shell.img) into FOLDER")
     parser.add_argument("--boot", action="store_true", help="power the target on at start (sync bytes, then boot text)")
     parser.add_argument("--big-endian", action="store_true", help="'#' frames carry big-endian words")
     parser.add_argument("--sync-window", type=float, default=2.0, help="seconds the boot code offers the sync byte")
@@ -42,18 +50,47 @@ def parse_arguments(argv):
                         help="pace the target's side of the line to this rate, 10 bits a byte, both ways")
     parser.add_argument("--burn-step", type=float, default=0.02, help="seconds between burn progress reports")
     arguments = parser.parse_args(argv)
-    if not arguments.command and not arguments.port:
+    if not (arguments.command or arguments.probe or arguments.write_clients or arguments.port):
         parser.error("--port is required")
     if arguments.pace is not None and arguments.pace <= 0:
         parser.error("--pace needs a positive rate")
-    if arguments.command and not arguments.control:
-        parser.error("--command needs --control")
+    if arguments.command and not (arguments.control or arguments.control_port):
+        parser.error("--command needs --control or --control-port")
+    if arguments.probe and not arguments.control_port:
+        parser.error("--probe needs --control-port")
     return arguments
 
 
-def send_command(path, line):
-    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as client:
-        client.connect(path)
+def connect(arguments):
+    if arguments.control:
+        client = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        address = arguments.control
+    else:
+        client = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        address = ("127.0.0.1", arguments.control_port)
+    try:
+        client.connect(address)
+    except OSError:
+        client.close()
+        raise
+    return client
+
+
+def probe(arguments):
+    try:
+        connect(arguments).close()
+    except OSError:
+        return 1
+    return 0
+
+
+def send_command(arguments, line):
+    try:
+        client = connect(arguments)
+    except OSError as failure:
+        print("error: no simulator answers (%s)" % failure.strerror)
+        return 1
+    with client:
         client.sendall(line.encode() + b"\n")
         reply = b""
         while not reply.endswith(b"\n"):
@@ -101,8 +138,13 @@ def serve(arguments):
 
 def main(argv=None):
     arguments = parse_arguments(sys.argv[1:] if argv is None else argv)
+    if arguments.write_clients:
+        write_clients(arguments.write_clients)
+        return 0
+    if arguments.probe:
+        return probe(arguments)
     if arguments.command:
-        return send_command(arguments.control, arguments.command)
+        return send_command(arguments, arguments.command)
     return serve(arguments)
 
 

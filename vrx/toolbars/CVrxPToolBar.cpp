@@ -1210,7 +1210,14 @@ void CVrxPToolBar::OnLButtonUp(UINT, CPoint point)
     RestoreSavedFocus();
     Invalidate();
     if (bReleasedOver)
+    {
+        // The click may close the window that holds this bar (a colour
+        // picked in a popup) and delete the bar with it.
+        const HWND hWnd = m_hWnd;
         OnClickButton(nPressed);
+        if (CWnd::FromHandlePermanent(hWnd) != this)
+            return;
+    }
     m_lastMouse = CPoint(-1, -1);
     OnMouseMove(0, point);
 }

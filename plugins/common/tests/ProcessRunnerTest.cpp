@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -87,21 +89,27 @@ TEST(ProcessRunnerTest, ASecondStartStopsTheFirstProgram)
   EXPECT_EQ(2, runner.finished());
 }
 
+std::vector<std::pair<ULONG_PTR, std::string>> heard;
+
+LRESULT CALLBACK HearingProcedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
+{
+  if (message == WM_COPYDATA) {
+    auto* copy = reinterpret_cast<COPYDATASTRUCT*>(lparam);
+    heard.emplace_back(copy->dwData, copy->cbData ? std::string(static_cast<char*>(copy->lpData)) : "");
+    return 1;
+  }
+  return DefWindowProcA(hwnd, message, wparam, lparam);
+}
+
 TEST(ProcessRunnerTest, TheNotifyWindowHearsTheStartAndTheEnd)
 {
   HWND window = CreateWindowA("STATIC", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
   ASSERT_NE(nullptr, window);
-  static std::vector<std::pair<ULONG_PTR, std::string>> heard;
   heard.clear();
-  auto procedure = [](HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) -> LRESULT {
-    if (message == WM_COPYDATA) {
-      auto* copy = reinterpret_cast<COPYDATASTRUCT*>(lparam);
-      heard.emplace_back(copy->dwData, copy->cbData ? std::string(static_cast<char*>(copy->lpData)) : "");
-      return 1;
-    }
-    return DefWindowProcA(hwnd, message, wparam, lparam);
-  };
-  SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+procedure));
+  // Through a typed pointer, so that the compiler holds the procedure to the
+  // platform's calling convention.
+  const WNDPROC procedure = HearingProcedure;
+  SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure));
   {
     ProcessRunner runner(window);
     ASSERT_TRUE(runner.start("cmd.exe /c exit 0", false));

@@ -11,6 +11,7 @@
 #include "TransportFrame.h"
 #include "TransportProtocol.h"
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -69,6 +70,42 @@ TEST(SerialPortOnALine, EnumeratesOpensAndTalks)
   EXPECT_EQ(typed.size(), port.write(reinterpret_cast<const uint8_t*>(typed.data()),
                                      static_cast<uint32_t>(typed.size()), 1000));
   EXPECT_NE(std::string::npos, read_until(port, "\rline check\r\n").find("\rline check\r\n"));
+  port.close();
+}
+
+bool file_exists(const std::string& path)
+{
+  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// serial_link_check.sh ends the simulator once KORVO_TEST_LINE_OPENED
+// exists, starts it again and then makes KORVO_TEST_LINE_BACK, as a box is
+// switched off and on: the port, open and read all the while, takes the
+// line again by itself and talks on it.
+TEST(SerialPortWhoseFarEndRestarts, TakesTheLineAgainOnceItIsBack)
+{
+  SerialPort port;
+  int index = index_of(port, environment("KORVO_TEST_PORT"));
+  ASSERT_GE(index, 0) << "the port is not listed";
+  ASSERT_TRUE(port.open(static_cast<uint8_t>(index)));
+  std::FILE* opened = std::fopen(environment("KORVO_TEST_LINE_OPENED").c_str(), "w");
+  ASSERT_NE(nullptr, opened);
+  std::fclose(opened);
+  uint8_t buffer[256];
+  for (int attempt = 0; attempt < 600 && !file_exists(environment("KORVO_TEST_LINE_BACK")); ++attempt) {
+    port.read(buffer, sizeof buffer, 100);
+  }
+  ASSERT_TRUE(file_exists(environment("KORVO_TEST_LINE_BACK"))) << "the simulator did not come back";
+  const std::string typed = "echo back again\r";
+  std::string received;
+  for (int attempt = 0; attempt < 60 && received.find("\rback again\r\n") == std::string::npos; ++attempt) {
+    port.write(reinterpret_cast<const uint8_t*>(typed.data()), static_cast<uint32_t>(typed.size()), 100);
+    for (int turn = 0; turn < 5; ++turn) {
+      uint32_t got = port.read(buffer, sizeof buffer, 100);
+      received.append(reinterpret_cast<const char*>(buffer), got);
+    }
+  }
+  EXPECT_NE(std::string::npos, received.find("\rback again\r\n")) << received;
   port.close();
 }
 

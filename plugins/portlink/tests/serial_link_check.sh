@@ -35,9 +35,10 @@ wine_prefix_create
 python3 "$root/tools/stbsim/stbsim.py" --control "$control" --command "poke 0x80000000 $ram_hex"
 
 dist_windows="Z:$(printf '%s' "$build/dist" | sed 's|/|\\|g')"
+restarts=SerialPortWhoseFarEndRestarts.*
 status=0
 WINEPATH="$dist_windows" KORVO_TEST_PORT="COM$number" KORVO_TEST_RAM_HEX="$ram_hex" \
-  timeout 300 "$KORVO_WINE" "$check" || status=$?
+  timeout 300 "$KORVO_WINE" "$check" --gtest_filter="-$restarts" || status=$?
 
 # What the target saw of the handshake and the high-speed switch.
 grep -q "handshake type 1 for 17 bytes" "$log" || { echo "no handshake header in $log"; status=1; }
@@ -47,4 +48,22 @@ grep -q "high-speed switch: divisor 16" "$log" || { echo "no high-speed switch i
 if [ $status -ne 0 ]; then
   tail -n 40 "$log" || true
 fi
+
+# The simulator goes and comes back under a port the check keeps open.
+opened="$WINEPREFIX/line-opened"
+back="$WINEPREFIX/line-back"
+rm -f "$opened" "$back"
+WINEPATH="$dist_windows" KORVO_TEST_PORT="COM$number" KORVO_TEST_LINE_OPENED="$(windows_path "$opened")" \
+  KORVO_TEST_LINE_BACK="$(windows_path "$back")" timeout 120 "$KORVO_WINE" "$check" --gtest_filter="$restarts" &
+restart_check=$!
+for _ in $(seq 300); do
+  [ -e "$opened" ] || ! kill -0 "$restart_check" 2>/dev/null && break
+  sleep 0.1
+done
+wine_stop_com_port "$number"
+sleep 1
+wine_serve_com_port "$number"
+touch "$back"
+wait "$restart_check" || status=$?
+
 exit $status

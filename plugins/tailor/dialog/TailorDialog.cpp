@@ -85,6 +85,7 @@ BOOL TailorDialog::Create(LPCTSTR class_name, LPCTSTR window_name, DWORD style, 
     return FALSE;
   add_tooltips();
   read_internal_tool_flag();
+  fit_scroll_sizes_to_shown_controls();
   return TRUE;
 }
 
@@ -143,6 +144,7 @@ void TailorDialog::OnAnalyse()
   }
   show_controls(kAnalysisControls, std::size(kAnalysisControls), SW_SHOW);
   fill_grid();
+  fit_scroll_sizes_to_shown_controls();
   GetDlgItem(IDC_ANALYSE)->EnableWindow(FALSE);
   GetDlgItem(IDC_BROWSE_IMAGE)->EnableWindow(FALSE);
   UpdateData(FALSE);
@@ -200,6 +202,25 @@ void TailorDialog::show_controls(const int* ids, std::size_t count, int show)
   }
 }
 
+// Most of the template is hidden until an image is analysed, and a long block
+// table reaches below it: scrolling over the template would show a scroll bar
+// over empty room, or none over the table's last rows.
+void TailorDialog::fit_scroll_sizes_to_shown_controls()
+{
+  const CPoint scrolled = GetDeviceScrollPosition();
+  RECT shown = {};
+  for (HWND child = ::GetWindow(m_hWnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if ((::GetWindowLong(child, GWL_STYLE) & WS_VISIBLE) == 0)
+      continue;
+    RECT rect;
+    ::GetWindowRect(child, &rect);
+    ::MapWindowPoints(nullptr, m_hWnd, reinterpret_cast<POINT*>(&rect), 2);
+    ::UnionRect(&shown, &shown, &rect);
+  }
+  // The template's margin at the top and left, kept at the right and bottom.
+  SetScrollSizes(MM_TEXT, CSize(shown.right + shown.left + 2 * scrolled.x, shown.bottom + shown.top + 2 * scrolled.y));
+}
+
 void TailorDialog::OnClear()
 {
   image_path_.Empty();
@@ -212,6 +233,7 @@ void TailorDialog::OnClear()
   GetDlgItem(IDC_ANALYSE)->EnableWindow(TRUE);
   GetDlgItem(IDC_BROWSE_IMAGE)->EnableWindow(TRUE);
   delete_grid();
+  fit_scroll_sizes_to_shown_controls();
   customer_config_.reset();
   new_format_.reset();
   analysis_.clear();

@@ -61,6 +61,8 @@ private:
   void fill_grid();
   void delete_grid();
   void show_controls(const int* ids, std::size_t count, int show);
+  // The form scrolls over the controls it shows, not over its template.
+  void fit_scroll_sizes_to_shown_controls();
   void update_model_texts();
   void start_customer_config();
   void start_new_format();

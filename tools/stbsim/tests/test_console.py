@@ -120,6 +120,28 @@ class ConsoleSwitchesTest(unittest.TestCase):
                 self.assertEqual(text[count:], b"flood done\r\nstb> ")
                 self.assertNotIn(b"flood done", text[:count])
 
+    def test_every_command_help_lists_is_answered_bare_and_with_a_word(self):
+        box, _ = new_box()
+        listed = box.feed(b"help\r", 1.0).split(b"commands: ")[1].split(b"\r\n")[0].split()
+        self.assertIn(b"flood", listed)
+        for command in listed:
+            for line in (command, command + b" x"):
+                with self.subTest(line=line):
+                    box, _ = new_box()
+                    out = box.feed(line + b"\r", 1.0)
+                    if command == b"reboot":
+                        self.assertEqual(box.mode, "sync")
+                    else:
+                        self.assertTrue(out.endswith(b"\r\nstb> "), out)
+                        self.assertNotIn(b"unknown command", out)
+
+    def test_flood_without_a_byte_count_says_how_it_is_used(self):
+        for argument in (b"", b" x", b" -1", b" 1e3", b" %d" % (2 ** 40)):
+            with self.subTest(argument=argument):
+                box, _ = new_box()
+                line = b"flood" + argument + b"\r"
+                self.assertEqual(box.feed(line, 1.0), line + b"usage: flood BYTES\r\nstb> ")
+
     def test_garbage_is_the_same_for_the_same_count(self):
         box, _ = new_box()
         self.assertEqual(len(box.garbage(300)), 300)

@@ -321,6 +321,26 @@ TEST_F(TailorInKorvo, GeneratesTheCustomerConfiguration)
   EXPECT_EQ(0x900u, FlashBlockEntry::read_u32(reinterpret_cast<const uint8_t*>(written.data()) + 0x800 + 12 + 2 * 48 + 8));
 }
 
+// In a window lower than the form's template, but high enough for what it
+// shows before an analysis, the form has no scroll bar; the block table
+// that the analysis shows needs one.
+TEST_F(TailorInKorvo, TheFormScrollsOnlyOverWhatItShows)
+{
+  clear_view();
+  HWND child = s_korvo->child_titled(kTitle);
+  ::SendMessageA(s_korvo->mdi_client(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(child), 0);
+  ::SetWindowPos(child, NULL, 0, 0, 900, 320, SWP_NOZORDER | SWP_NOMOVE);
+  const auto vertical_bar = [this] { return (::GetWindowLongA(m_view, GWL_STYLE) & WS_VSCROLL) != 0; };
+  ::Sleep(300);
+  EXPECT_FALSE(vertical_bar()) << "a scroll bar over the hidden part of the template";
+  set_edit_text(m_view, kImagePath, s_image_path);
+  press_button(m_view, kAnalyse);
+  EXPECT_TRUE(wait_until(vertical_bar)) << "no scroll bar over the block table";
+  clear_view();
+  EXPECT_TRUE(wait_until([&] { return !vertical_bar(); }));
+  ::SendMessageA(s_korvo->mdi_client(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child), 0);
+}
+
 TEST_F(TailorInKorvo, ClearEmptiesTheGridAndEnablesTheAnalysis)
 {
   clear_view();

@@ -4,7 +4,9 @@
 // the simulator's command port. zim_view_check.sh serves the port and sets:
 // KORVO_TEST_PORT (the COM port), KORVO_TEST_CONTROL (the simulator's TCP
 // command port), KORVO_TEST_WORK (a folder for files, Windows form) and
-// KORVO_TEST_WORK_UNIX (the same folder as the simulator sees it).
+// KORVO_TEST_WORK_UNIX (the same folder as the simulator sees it), and
+// KORVO_TEST_RUN_FOLDER when korvo is to run from the run script's folder
+// as it is (Windows form, ending with a backslash).
 #include <winsock2.h>  // before windows.h
 #include "KorvoProcess.h"
 #include "ScreenPicture.h"
@@ -88,13 +90,16 @@ protected:
   {
     WSADATA data;
     WSAStartup(MAKEWORD(2, 2), &data);
-    std::string dist = program_folder() + "..\\dist\\";
-    s_folder = make_folder(program_folder() + "zim-run",
-                           {dist + "korvo.exe", dist + "portlink.dll", dist + "zim.dll", dist + "gzip.exe"});
-    write_file(s_folder + "zimclient.bin", "upgrade client program");
-    write_file(s_folder + "shell.img", "dump client program");
-    // A settings file without the key would hide every group.
-    write_file(s_folder + "korvo.ini", "[ZIM]\r\nFunction_list=dump_flash,zim_all,zim_block\r\n");
+    s_folder = environment("KORVO_TEST_RUN_FOLDER");
+    if (s_folder.empty()) {
+      std::string dist = program_folder() + "..\\dist\\";
+      s_folder = make_folder(program_folder() + "zim-run",
+                             {dist + "korvo.exe", dist + "portlink.dll", dist + "zim.dll", dist + "gzip.exe"});
+      write_file(s_folder + "zimclient.bin", "upgrade client program");
+      write_file(s_folder + "shell.img", "dump client program");
+      // A settings file without the key would hide every group.
+      write_file(s_folder + "korvo.ini", "[ZIM]\r\nFunction_list=dump_flash,zim_all,zim_block\r\n");
+    }
     s_korvo = new KorvoProcess;
     if (s_korvo->start(s_folder + "korvo.exe", s_folder)) {
       s_korvo->wait_for_main_window();
@@ -187,6 +192,16 @@ protected:
     return wait_for([&] { return find_dialog(pid(), "Block information"); });
   }
 
+  // Nothing went wrong on the way, such as a client program that is missing.
+  void expect_no_message_box() const
+  {
+    HWND box = find_message_box(pid());
+    EXPECT_EQ(nullptr, box) << message_box_text(box);
+    if (box != nullptr) {
+      answer_message_box(pid());
+    }
+  }
+
   std::string work(const std::string& name) const { return environment("KORVO_TEST_WORK") + "\\" + name; }
 
   static std::string s_folder;
@@ -240,6 +255,7 @@ TEST_F(ZimForm, DumpOf512KEqualsTheTargetsFlash)
   ASSERT_EQ(kDumpSize, dumped.size()) << s_korvo->console_text();
   EXPECT_TRUE(dumped == flash.substr(0, kDumpSize));
   EXPECT_NE(std::string::npos, s_korvo->console_text().find("dumping completes successfully!"));
+  expect_no_message_box();
 }
 
 TEST_F(ZimForm, WholeImageUpgradeOf1MBBecomesTheTargetsFlash)
@@ -261,6 +277,7 @@ TEST_F(ZimForm, WholeImageUpgradeOf1MBBecomesTheTargetsFlash)
   ASSERT_TRUE(wait_until([&] { return enabled(IDC_START); }, kOperationLimit)) << s_korvo->console_text();
   EXPECT_TRUE(target_flash("flash-after-whole.bin") == image) << s_korvo->console_text();
   EXPECT_NE(std::string::npos, s_korvo->console_text().find("Burning flash OK!"));
+  expect_no_message_box();
 }
 
 TEST_F(ZimForm, TwoBlocksUpgradedFromTheBlockDialogThenReadBack)

@@ -5,21 +5,36 @@
 # Wine lists its COM ports when the wineserver starts, so the pty pair is
 # made before this prefix's wineserver.
 #
-#   zim_view_check.sh ROOT BUILD DRIVER_EXE [GTEST_FILTER]
+#   zim_view_check.sh ROOT BUILD DRIVER_EXE [GTEST_FILTER [run-path]]
+#
+# With run-path, korvo runs from a folder made as tools/run.sh makes its
+# own, with the client programs the simulator gives it.
 set -euo pipefail
 root=$1
 build=$2
 driver=$3
 filter=${4:-*}
+mode=${5:-}
 number=5
+session="$build/zim-view-check"
+if [ "$mode" = run-path ]; then
+  number=11
+  session="$build/zim-run-path-check"
+fi
 
 # shellcheck source=/dev/null
 . "$root/tools/wine-session.sh"
 control_port=$(free_tcp_port)
-session="$build/zim-view-check"
 work="$session/work"
 results="$session/results"
 wine_serving_session_start "$build" "$session" "$number" --control-port "$control_port" --burn-step 0.002
+if [ "$mode" = run-path ]; then
+  # shellcheck source=/dev/null
+  . "$root/tools/run-folder.sh"
+  rm -rf "$session/run"
+  korvo_run_folder "$build" "$session/run"
+  export KORVO_TEST_RUN_FOLDER="$(windows_path "$session/run")\\"
+fi
 
 rm -rf "$results" "$work"
 mkdir -p "$results" "$work" "$build/artifacts"
