@@ -16,8 +16,7 @@ korvo_add_gui_exe(korvo
   OutputComponent.cpp
   korvo.rc
   $<TARGET_OBJECTS:vrx_foundation_resources>)
-target_link_libraries(korvo PRIVATE host_console host_logic bus framework vrx_foundation vrx_docking
-                      vrx_themes vrx_toolbars comctl32)
+target_link_libraries(korvo PRIVATE host_console host_logic bus framework vrx comctl32)
 add_dependencies(korvo korvo_runtime)
 
 korvo_add_test(host_console_tests

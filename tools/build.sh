@@ -14,9 +14,12 @@ build=${2:-$root/build/$arch}
 shift $(( $# < 2 ? $# : 2 ))
 # A compiler cache shared by every checkout: paths under the checkout are
 # hashed relative to it, so a second worktree reuses the first one's objects.
+# The cache takes sources compiled with a precompiled header only when told
+# that the header's macros and __TIME__ may be ignored in the hash: the
+# header's own file is hashed instead.
 launcher=()
 if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
+  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
 # Configured every time: a module folder that appeared since is picked up.

@@ -23,3 +23,5 @@ list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/app/ResourceChain.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app/Framework.rc
 )
+# It includes <winsock2.h>, which must come before <windows.h>.
+korvo_source_includes_windows_itself(${CMAKE_CURRENT_SOURCE_DIR}/app/AfxSocketInit.cpp)

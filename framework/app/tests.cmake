@@ -17,6 +17,8 @@ korvo_add_test(framework_app_tests
     ${APP_TESTS_DIR}/SyncObjectTest.cpp
   LIBS framework)
 target_include_directories(framework_app_tests PRIVATE ${APP_TESTS_DIR})
+# It includes <winsock2.h>, which must come before <windows.h>.
+korvo_source_includes_windows_itself(${APP_TESTS_DIR}/CWinAppTest.cpp)
 
 # Two extension DLLs from the same sources; the first also defines a
 # run-time class and a dialog template. They lie beside the test program,

@@ -12,3 +12,6 @@ korvo_add_test(framework_files_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/files/tests/StdioFileTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/files/tests/TempFolder.cpp
   LIBS framework)
+# Its fixtures live in an anonymous namespace, which gcc warns about in a
+# source compiled inside a batch: its sources compile one by one.
+set_target_properties(framework_files_tests PROPERTIES UNITY_BUILD OFF)

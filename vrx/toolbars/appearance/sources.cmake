@@ -1,5 +1,5 @@
 # The button appearance dialog and the button image editor, part of
-# vrx_toolbars.
+# the Vrx library.
 set(VRX_TOOLBARS_APPEARANCE_SOURCES
   appearance/CVrxPButtonLookDialog.cpp
   appearance/CVrxPEditButtonImageDialog.cpp

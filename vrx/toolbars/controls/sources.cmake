@@ -1,5 +1,5 @@
 # The controls toolbar buttons host (combo and edit boxes), part of
-# vrx_toolbars; their stored records also build natively.
+# the Vrx library; their stored records also build natively.
 set(VRX_TOOLBARS_CONTROLS_PORTABLE_SOURCES
   controls/CVrxPStoredComboBox.cpp
   controls/CVrxPStoredEditBox.cpp)

@@ -1,4 +1,4 @@
-# The customise sheet's pages and controls, part of vrx_toolbars.
+# The customise sheet's pages and controls, part of the Vrx library.
 set(VRX_TOOLBARS_CUSTOMIZE_SOURCES
   customize/CVrxPBarCheckList.cpp
   customize/CVrxPCustomizeCommandList.cpp

@@ -1,0 +1,85 @@
+# What makes a build cheaper in processor time.
+
+# Test programs carry line tables only (a failure's stack still names
+# functions and lines): full debug information made up a third of their
+# compile time and two thirds of their object files.
+function(korvo_test_program_flags target)
+  target_compile_options(${target} PRIVATE -g1)
+endfunction()
+
+# Precompiled headers. The Win32 headers and the C++ library (and googletest
+# in test programs) are most of what the compiler reads for any source, so
+# they are parsed once per build instead of once per source.
+#
+# Only system headers go in: a header precompiled by CMake counts as a system
+# header, whose warnings the compiler keeps quiet, and gcc 12 loses
+# "#pragma GCC diagnostic" state kept in a precompiled header. The framework's
+# own headers cost little next to <windows.h> anyway.
+#
+# The compiler uses a precompiled header only with the flags it was made with,
+# so there are two, each made once by a target of its own and reused by every
+# other: one with the flags every module shares, one with googletest's for the
+# programs that link it. A source still includes all it uses; configure with
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_UNITY_BUILD=OFF to check that
+# it does.
+set(KORVO_PRECOMPILED_HEADERS
+  <windows.h> <tchar.h>
+  <algorithm> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <map> <memory> <string>
+  <utility> <vector>)
+
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/precompiled/korvo_precompiled.cpp CONTENT "")
+add_library(korvo_precompiled OBJECT ${CMAKE_BINARY_DIR}/precompiled/korvo_precompiled.cpp)
+target_precompile_headers(korvo_precompiled PRIVATE ${KORVO_PRECOMPILED_HEADERS})
+
+add_library(korvo_precompiled_tests OBJECT ${CMAKE_BINARY_DIR}/precompiled/korvo_precompiled.cpp)
+target_precompile_headers(korvo_precompiled_tests PRIVATE ${KORVO_PRECOMPILED_HEADERS} <gtest/gtest.h>)
+target_link_libraries(korvo_precompiled_tests PRIVATE GTest::gtest)
+korvo_test_program_flags(korvo_precompiled_tests)
+
+# Every C++ target under <dir> reuses one of the two precompiled headers; call
+# it once, after all targets are declared. googletest's own build has flags of
+# its own, and the C sources of the LZMA SDK have none to share.
+#
+# A test program also compiles its sources in batches of eight, each batch one
+# translation unit, so each names its file-scope helpers apart from those of
+# the other sources of the program. One whose sources still share such names
+# says so with UNITY_BUILD OFF.
+function(korvo_speed_up_compiles dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(sources ${target} SOURCES)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$"
+       OR target MATCHES "^korvo_precompiled"
+       OR NOT sources MATCHES "\\.(cpp|cc)(;|$)"
+       OR sources MATCHES "\\.c(;|$)")
+      continue()
+    endif()
+    get_target_property(libraries ${target} LINK_LIBRARIES)
+    if(libraries MATCHES "GTest::")
+      set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_precompiled_tests)
+      korvo_test_program_flags(${target})
+      get_target_property(unity ${target} UNITY_BUILD)
+      if(NOT unity STREQUAL "unity-NOTFOUND")
+        continue()
+      endif()
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    else()
+      set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_precompiled)
+    endif()
+  endforeach()
+  get_property(folders DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(folder ${folders})
+    cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${folder}" NORMALIZE inside)
+    if(inside)
+      korvo_speed_up_compiles(${folder})
+    endif()
+  endforeach()
+endfunction()
+
+# A source that must include a Win32 header before <windows.h> (<winsock2.h>)
+# or define what <windows.h> reads (OEMRESOURCE) is compiled without the
+# precompiled header and on its own, not in a unity batch.
+function(korvo_source_includes_windows_itself)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
