@@ -58,7 +58,7 @@ function(korvo_test_uses_display)
 endfunction()
 
 # Called last, once every test is declared. ctest run without the display
-# slots (no resource spec, no KORVO_DISPLAY_SLOTS) hands out none: window
+# slots (no resources file, no KORVO_DISPLAY_SLOTS) hands out none: window
 # tests then take turns on the one display, by the lock that the file of
 # display-turns/ sets. ctest reads that file after every other folder's
 # tests, since it is the last folder.

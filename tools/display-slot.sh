@@ -7,14 +7,14 @@
 
 # Sets DISPLAY and KORVO_SLOT_PREFIX to those of the test's slot; fails when
 # ctest gave the test none. A window test given none while the slots are up
-# (ctest run without their resource spec) would share the display with
+# (ctest run without their resources file) would share the display with
 # others: it stops.
 display_slot_enter() {
   case ${CTEST_RESOURCE_GROUP_0_DISPLAY:-} in
     id:*) ;;
     *)
       if [ -n "${KORVO_USES_DISPLAY:-}" ] && [ -n "${KORVO_DISPLAY_SLOTS:-}" ]; then
-        echo "ctest gave this window test no display slot: pass --resource-spec-file $KORVO_DISPLAY_SLOTS/spec.json" >&2
+        echo "ctest gave this window test no display slot: run it through tools/test.sh, which hands out the slots of $KORVO_DISPLAY_SLOTS/slots.json" >&2
         exit 1
       fi
       return 1

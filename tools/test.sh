@@ -38,7 +38,7 @@ run_tests() {  # ARCH [ctest args]
   wine_session_start "$build"
   wine_display_pool_start "$build" "$slots"
   ctest --test-dir "$build" --output-on-failure -j"$jobs" \
-    --resource-spec-file "$KORVO_DISPLAY_SLOTS/spec.json" "$@" &
+    --resource-spec-file "$KORVO_DISPLAY_SLOTS/slots.json" "$@" &
   ctest_pid=$!
   wait "$ctest_pid"
 }

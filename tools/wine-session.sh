@@ -130,8 +130,8 @@ wine_session_stop() {
 
 # The display slots of BUILD's window tests (tools/display-slot.sh): COUNT
 # Xvfb displays, each with a copy of BUILD's prefix and its persistent
-# wineserver, in KORVO_DISPLAY_SLOTS, where spec.json hands them to ctest
-# (--resource-spec-file). Call it in a session of BUILD, after
+# wineserver, in KORVO_DISPLAY_SLOTS, where slots.json lists them as ctest
+# resources (tools/test.sh). Call it in a session of BUILD, after
 # wine_session_start; wine_display_pool_stop ends them.
 wine_display_pool_start() {  # BUILD COUNT
   local build pool slot display pid i starts=()
@@ -163,7 +163,7 @@ wine_display_pool_start() {  # BUILD COUNT
       printf '%s{"id": "%d", "slots": 1}' "$([ "$i" -gt 0 ] && echo ', ')" "$i"
     done
     printf ']}]}\n'
-  } >"$pool/spec.json"
+  } >"$pool/slots.json"
   export KORVO_DISPLAY_SLOTS=$pool
 }
 
