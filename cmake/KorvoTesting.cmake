@@ -36,6 +36,9 @@ function(korvo_add_test name)
   endif()
   set_property(GLOBAL PROPERTY KORVO_TEST_ENTRIES_${name} ${entries})
   set_tests_properties(${entries} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  # Only failures are printed: a failing test's message is then near the top
+  # of what ctest shows, not buried in hundreds of passing lines.
+  set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT GTEST_BRIEF=1)
   if(ARG_LABELS)
     set_tests_properties(${entries} PROPERTIES LABELS "${ARG_LABELS}")
   endif()

@@ -42,7 +42,15 @@ HWND KorvoProcess::mdi_client() const
 
 HWND KorvoProcess::console() const
 {
-    return ::GetDlgItem(find_descendant(m_main, kOutputPaneId), kConsoleId);
+    // A user may have left the output pane floating, in a frame of its own.
+    HWND pane = find_descendant(m_main, kOutputPaneId);
+    for (HWND top : top_windows(process_id()))
+    {
+        if (pane != NULL)
+            break;
+        pane = find_descendant(top, kOutputPaneId);
+    }
+    return ::GetDlgItem(pane, kConsoleId);
 }
 
 std::string KorvoProcess::console_text() const

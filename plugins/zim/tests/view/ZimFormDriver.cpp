@@ -193,6 +193,13 @@ protected:
   }
 
   // Nothing went wrong on the way, such as a client program that is missing.
+  // The engine prints its last lines from its own thread, after the form has
+  // enabled its buttons again: the console may show them a moment later.
+  static bool console_shows(const std::string& text, DWORD limit_ms = kWaitLimit)
+  {
+    return wait_until([&] { return s_korvo->console_text().find(text) != std::string::npos; }, limit_ms);
+  }
+
   void expect_no_message_box() const
   {
     HWND box = find_message_box(pid());
@@ -254,7 +261,7 @@ TEST_F(ZimForm, DumpOf512KEqualsTheTargetsFlash)
   std::string dumped = read_file(dump);
   ASSERT_EQ(kDumpSize, dumped.size()) << s_korvo->console_text();
   EXPECT_TRUE(dumped == flash.substr(0, kDumpSize));
-  EXPECT_NE(std::string::npos, s_korvo->console_text().find("dumping completes successfully!"));
+  EXPECT_TRUE(console_shows("dumping completes successfully!")) << s_korvo->console_text();
   expect_no_message_box();
 }
 
@@ -276,7 +283,7 @@ TEST_F(ZimForm, WholeImageUpgradeOf1MBBecomesTheTargetsFlash)
   reset_target();
   ASSERT_TRUE(wait_until([&] { return enabled(IDC_START); }, kOperationLimit)) << s_korvo->console_text();
   EXPECT_TRUE(target_flash("flash-after-whole.bin") == image) << s_korvo->console_text();
-  EXPECT_NE(std::string::npos, s_korvo->console_text().find("Burning flash OK!"));
+  EXPECT_TRUE(console_shows("Burning flash OK!")) << s_korvo->console_text();
   expect_no_message_box();
 }
 
@@ -303,7 +310,7 @@ TEST_F(ZimForm, TwoBlocksUpgradedFromTheBlockDialogThenReadBack)
   // The engine ends block work through the Connect/Disconnect toggle.
   ASSERT_TRUE(wait_until([&] { return !IsWindow(blocks) && text_of(item(IDC_CONNECT)) == "Connect"; }, kOperationLimit))
       << s_korvo->console_text();
-  EXPECT_NE(std::string::npos, s_korvo->console_text().find("Burning flash OK!")) << s_korvo->console_text();
+  EXPECT_TRUE(console_shows("Burning flash OK!")) << s_korvo->console_text();
 
   write_file(work("back-a.bin"), "");
   write_file(work("back-b.bin"), "");
@@ -376,9 +383,7 @@ TEST_P(ZimFormFaults, WholeImageUpgradeEndsWithTheFaultsOutcome)
   }
   if (!fault.burnt) {
     // The engine has dropped the operation; the user ends it.
-    ASSERT_TRUE(wait_until([&] { return s_korvo->console_text().find(fault.console) != std::string::npos; },
-                           kOperationLimit))
-        << s_korvo->console_text();
+    ASSERT_TRUE(console_shows(fault.console, kOperationLimit)) << s_korvo->console_text();
     press_button(form_, IDC_EXIT);
   }
   ASSERT_TRUE(wait_until([&] { return enabled(IDC_START); }, kOperationLimit)) << s_korvo->console_text();
