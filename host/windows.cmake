@@ -49,6 +49,8 @@ add_dependencies(korvo_window_tests korvo korvo_runtime korvo_test_com korvo_tes
 add_test(NAME korvo_windows
   COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
           ${CMAKE_BINARY_DIR}/artifacts korvo korvo_window_tests.exe)
+# One of the longest checks: started first even where no timings are recorded.
+set_tests_properties(korvo_windows PROPERTIES COST 70)
 korvo_test_uses_display(korvo_windows)
 
 # Prints the console's figures against a running korvo.exe; not run by ctest.
