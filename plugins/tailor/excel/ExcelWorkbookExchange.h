@@ -71,8 +71,10 @@ public:
   static void colour_row(long row, long last_column, long colour_index, COleDispatchDriver& worksheet);
 
 private:
+  // Both write a sheet's cells in one call, then colour its marked rows:
+  // false when the sheet was not written, its reason shown where it has one.
   bool write_program_sheet(COleDispatchDriver& worksheet, long& columns);
-  void write_script_sheet(COleDispatchDriver& worksheet, const ScriptSheet& sheet, long colour_columns);
+  bool write_script_sheet(COleDispatchDriver& worksheet, const ScriptSheet& sheet, long colour_columns);
   int apply_sheet(std::size_t which, const PresetTable& values);
   void show_failure(const std::string& reason);
 
