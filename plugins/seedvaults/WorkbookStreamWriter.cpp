@@ -133,6 +133,8 @@ void WorkbookStreamWriter::lay_out_own_cells(const WorksheetStream& worksheet, C
         bytes += cell_size(block.cells[cell]);
       layout.row_bytes.push_back(uint32_t(bytes));
     }
+    for (; cell < block.cells.size(); ++cell)
+      layout.unplaced_bytes += cell_size(block.cells[cell]);
   }
 }
 
@@ -162,7 +164,7 @@ std::size_t WorkbookStreamWriter::worksheet_size(const WorksheetStream& workshee
   }
   for (uint32_t bytes : layout.row_bytes)
     size += bytes;
-  return size;
+  return size + layout.unplaced_bytes;
 }
 
 void WorkbookStreamWriter::place_worksheet(WorksheetStream& worksheet, const CellLayout& layout, uint32_t position)

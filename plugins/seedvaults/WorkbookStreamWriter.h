@@ -25,6 +25,8 @@ private:
     const XlsSheet* sheet = nullptr;
     // The bytes of each ROW record's cells, in the order of the ROW records.
     std::vector<uint32_t> row_bytes;
+    // The bytes of a block's own cells that follow its rows' cells out of order.
+    std::size_t unplaced_bytes = 0;
     // The string of each text cell of the sheet, in the order they go out.
     std::vector<uint32_t> text_indexes;
   };
