@@ -38,7 +38,6 @@ const DISPID kDispidSaveAs = 284;
 const DISPID kDispidClose = 277;
 const DISPID kDispidItem = 170;
 const DISPID kDispidName = 110;
-const DISPID kDispidCells = 238;
 const DISPID kDispidRange = 197;
 const DISPID kDispidUsedRange = 412;
 const DISPID kDispidValue2 = 1388;
