@@ -52,6 +52,9 @@ std::size_t BiffRecord::read(const uint8_t* header, std::size_t available)
 
 std::vector<std::size_t> BiffRecord::piece_starts(std::size_t size) const
 {
+  // Nearly every record is one piece: that case asks for no memory.
+  if (continue_offsets_.empty() && size <= kMaxPieceData)
+    return {};
   std::vector<std::size_t> starts;
   std::size_t start = 0;
   std::vector<std::size_t> ends;

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr std::size_t kFormulaFixedSize = 18;
+// Row, column and format: the start of every cell record.
+constexpr std::size_t kPlaceSize = 6;
 
 void read_place(ByteReader& in, CellPlace& place)
 {
@@ -209,6 +211,7 @@ bool LabelSstRecord::decode_fields(const uint8_t* data, std::size_t size)
 std::vector<uint8_t> LabelSstRecord::laid_out() const
 {
   std::vector<uint8_t> out;
+  out.reserve(kPlaceSize + sizeof string_index);
   put_place(out, *this);
   put_u32(out, string_index);
   return out;
@@ -239,6 +242,7 @@ bool NumberRecord::decode_fields(const uint8_t* data, std::size_t size)
 std::vector<uint8_t> NumberRecord::laid_out() const
 {
   std::vector<uint8_t> out;
+  out.reserve(kPlaceSize + sizeof value);
   put_place(out, *this);
   put_f64(out, value);
   return out;
@@ -273,6 +277,7 @@ bool RkRecord::decode_fields(const uint8_t* data, std::size_t size)
 std::vector<uint8_t> RkRecord::laid_out() const
 {
   std::vector<uint8_t> out;
+  out.reserve(kPlaceSize + sizeof rk);
   put_place(out, *this);
   put_u32(out, rk);
   return out;

@@ -42,6 +42,15 @@ template <typename RunAt> void put_values(const CellRecord& record, const SstRec
   }
 }
 
+// How many rows a list that must reach row, and holds capacity, makes room
+// for: at least double (so that filling a sheet row by row moves each list
+// a handful of times, not once a row), at least what the sheet declares, and
+// never past the sheet's last row.
+std::size_t room_for(uint32_t row, std::size_t capacity, uint32_t declared)
+{
+  return std::min<std::size_t>(std::max<std::size_t>({row + 1, capacity * 2, declared}), kMaxSheetRows);
+}
+
 }
 
 void decode_rk(uint32_t rk, XlsCell& cell)
@@ -78,19 +87,24 @@ XlsCell* XlsSheet::cell(unsigned row, unsigned column)
     return &rows_[row][column];
   column_count_ = std::max<uint32_t>(column_count_, column + 1);
   row_count_ = std::max<uint32_t>(row_count_, row + 1);
-  if (rows_.size() <= row) {
-    // Room for the rows the sheet declares at once (at most 65,536 empty
-    // rows): the arena keeps every list it gave out until the sheet goes.
-    if (rows_.capacity() <= row)
-      rows_.reserve(std::max<std::size_t>(row + 1, row_count_));
-    rows_.resize(row + 1);
-  }
+  if (rows_.size() <= row)
+    grow_rows(row);
   // Rows tend to be alike: a new row is made as wide as the row reached
   // before it, so that filling it takes one allocation. A row is thus never
   // wider than the widest of its own reach and its predecessor's.
   Row& cells = rows_[row];
   cells.resize(std::max<std::size_t>(column + 1, cells.empty() ? previous_reach_ : 0));
   return &cells[column];
+}
+
+void XlsSheet::grow_rows(uint32_t row) const
+{
+  // The arena keeps every list it gave out until the sheet goes, so the list
+  // of rows grows by doubling: what it leaves behind adds up to less than
+  // the list itself (at most 65,536 rows).
+  if (rows_.capacity() <= row)
+    rows_.reserve(room_for(row, rows_.capacity(), row_count_));
+  rows_.resize(row + 1);
 }
 
 XlsCell* XlsSheet::cell_run(unsigned row, unsigned first_column, std::size_t count)
@@ -160,11 +174,8 @@ void XlsSheet::place_kept_row(uint32_t row) const
   decoded_row_ = UINT32_MAX;
   if (open_row_ == row)
     open_row_ = UINT32_MAX;
-  if (rows_.size() <= row) {
-    if (rows_.capacity() <= row)
-      rows_.reserve(std::max<std::size_t>(row + 1, row_count_));
-    rows_.resize(row + 1);
-  }
+  if (rows_.size() <= row)
+    grow_rows(row);
   rows_[row].assign(decoded_.begin(), decoded_.begin() + std::ptrdiff_t(reach));
 }
 
@@ -208,7 +219,7 @@ bool XlsSheet::take_record(const uint8_t* stream, std::size_t stream_size, std::
   }
   if (kept_rows_.size() <= row) {
     if (kept_rows_.capacity() <= row)
-      kept_rows_.reserve(std::max<std::size_t>(row + 1, row_count_));
+      kept_rows_.reserve(room_for(row, kept_rows_.capacity(), row_count_));
     kept_rows_.resize(row + 1);
   }
   KeptRow& kept = kept_rows_[row];

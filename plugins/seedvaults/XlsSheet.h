@@ -68,6 +68,8 @@ private:
   std::size_t decode_kept_row(uint32_t row) const;
   // Makes a kept row cells of its own.
   void place_kept_row(uint32_t row) const;
+  // Makes the list of rows reach row.
+  void grow_rows(uint32_t row) const;
 
   XlsWorkbook* workbook_;
   int index_;

@@ -161,9 +161,11 @@ int main(int argc, char** argv)
   if (index < 0) {
     return fail("the port is not listed");
   }
+  // As a user's choice: the view only posts its open request, so the
+  // button reads "close" once the port has opened.
   SendMessageA(ports, CB_SETCURSEL, index, 0);
-  SendMessageA(form, WM_COMMAND, MAKEWPARAM(IDC_PORTS, CBN_SELCHANGE), reinterpret_cast<LPARAM>(ports));
-  if (text_of(GetDlgItem(form, IDC_OPEN_CLOSE)) != kCloseText) {
+  PostMessageA(form, WM_COMMAND, MAKEWPARAM(IDC_PORTS, CBN_SELCHANGE), reinterpret_cast<LPARAM>(ports));
+  if (!wait_until([&] { return text_of(GetDlgItem(form, IDC_OPEN_CLOSE)) == kCloseText; })) {
     return fail("the port did not open");
   }
 

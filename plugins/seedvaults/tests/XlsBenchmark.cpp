@@ -36,6 +36,9 @@ int main()
   std::printf("%u rows x 15 columns (%zu bytes): save %.1f ms, load %.1f ms\n", rows, bytes.size(), save, load);
 
   TemporaryFile file("benchmark.xls");
+  // A file of its own for the second sheet: the converter holds the first
+  // one open, and Windows refuses to write over it. Both outlive the converter.
+  TemporaryFile huge_file("benchmark-huge.xls");
   file.write(bytes);
   PresetConverter converter;
   int data_rows = 0;
@@ -47,9 +50,9 @@ int main()
 
   StreamBuilder huge = globals_stream({"Sheet1"}, {"*Only"});
   huge.bof(0x10).dimensions(0xFFFFFFFF, 0x7FFF).row(2).label_sst(2, 0, 0).dbcell().eof();
-  file.write(compound_file_with_workbook(huge.bytes()));
+  huge_file.write(compound_file_with_workbook(huge.bytes()));
   double walk = milliseconds([&] {
-    converter.load(file.path());
+    converter.load(huge_file.path());
     data_rows = converter.count_data_rows();
   });
   std::printf("sheet declaring 65,536 x 256 cells with one placed: load and count %d data rows: %.1f ms\n", data_rows,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <climits>
 #include <functional>
+#include <memory_resource>
 #include <windows.h>
 
 namespace {
@@ -384,6 +385,47 @@ TEST(XlsSheet, RowsTakeRoomByWhatIsPlacedInThemNotByOneWideRow)
   EXPECT_EQ(256u, sheet->column_count());
   EXPECT_EQ(999, sheet->find_cell(999, 0).integer_value());
   EXPECT_EQ(kCellUndefined, sheet->find_cell(3, 255).type());
+}
+
+namespace {
+
+// Counts what a sheet's row arena asks of the memory behind it.
+class CountingResource : public std::pmr::memory_resource {
+public:
+  std::size_t bytes = 0;
+
+private:
+  void* do_allocate(std::size_t size, std::size_t alignment) override
+  {
+    bytes += size;
+    return std::pmr::new_delete_resource()->allocate(size, alignment);
+  }
+  void do_deallocate(void* block, std::size_t size, std::size_t alignment) override
+  {
+    std::pmr::new_delete_resource()->deallocate(block, size, alignment);
+  }
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
+}
+
+TEST(XlsSheet, FillingRowByRowTakesMemoryByTheCellsNotByTheRowsSquared)
+{
+  CountingResource counting;
+  std::pmr::memory_resource* previous = std::pmr::set_default_resource(&counting);
+  XlsWorkbook workbook;
+  workbook.reset_to_new(1);
+  std::pmr::set_default_resource(previous);
+  XlsSheet* sheet = workbook.find_worksheet("Sheet1");
+  const unsigned rows = 5000;
+  const unsigned columns = 15;
+  for (unsigned row = 0; row < rows; ++row)
+    for (unsigned column = 0; column < columns; ++column)
+      sheet->cell(row, column)->set_integer(int(row * column));
+  EXPECT_EQ(int((rows - 1) * (columns - 1)), sheet->find_cell(rows - 1, columns - 1).integer_value());
+  // What the rows hold: their cells and the list of rows itself.
+  std::size_t held = rows * (columns * sizeof(XlsCell) + sizeof(XlsSheet::Row));
+  EXPECT_LT(counting.bytes, 4 * held);
 }
 
 TEST(XlsWorkbook, FileOfAnIndependentWriterIsRead)

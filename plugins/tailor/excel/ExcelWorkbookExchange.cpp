@@ -1,5 +1,6 @@
 #include "ExcelWorkbookExchange.h"
 #include "CellName.h"
+#include "CellTable.h"
 #include "PresetBlock.h"
 #include "SheetApplier.h"
 #include "TailorResult.h"
@@ -71,28 +72,24 @@ COleDispatchDriver range_of(COleDispatchDriver& worksheet, const std::string& fi
   return COleDispatchDriver(range);
 }
 
-void put_text(COleDispatchDriver& cells, unsigned long row, unsigned long column, const std::string& text)
+// Puts the gathered cells into worksheet in one call. False when the
+// block reaches past the columns a cell can be named by.
+bool write_cells(COleDispatchDriver& worksheet, const CellTable& table)
 {
-  cells.InvokeHelper(kDispidItem, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parameters(VTS_UI4 VTS_UI4 VTS_BSTR), row,
-                     column, text.c_str());
-}
-
-void put_wide_text(COleDispatchDriver& cells, unsigned long row, unsigned long column, const std::u16string& text)
-{
-  cells.InvokeHelper(kDispidItem, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parameters(VTS_UI4 VTS_UI4 VTS_WBSTR), row,
-                     column, reinterpret_cast<LPCOLESTR>(text.c_str()));
-}
-
-void put_value(COleDispatchDriver& cells, unsigned long row, unsigned long column, ULONGLONG value)
-{
-  cells.InvokeHelper(kDispidItem, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parameters(VTS_UI4 VTS_UI4 VTS_UI8), row,
-                     column, value);
-}
-
-void put_unsigned(COleDispatchDriver& cells, unsigned long row, unsigned long column, unsigned long value)
-{
-  cells.InvokeHelper(kDispidItem, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parameters(VTS_UI4 VTS_UI4 VTS_UI4), row,
-                     column, value);
+  if (table.rows() == 0)
+    return true;
+  std::string last_cell = cell_name(unsigned(table.columns()), unsigned(table.rows()));
+  if (last_cell.empty())
+    return false;
+  VARIANT values = table.to_array();
+  try {
+    range_of(worksheet, kFirstCell, last_cell).SetProperty(kDispidValue2, VT_VARIANT, &values);
+  } catch (...) {
+    VariantClear(&values);
+    throw;
+  }
+  VariantClear(&values);
+  return true;
 }
 
 // The program's windows go to the user, who then owns the instance.
@@ -211,7 +208,10 @@ int ExcelWorkbookExchange::export_to_excel(const std::string& folder)
     for (std::size_t i = 0; i < kScriptSheetCount; ++i) {
       COleDispatchDriver worksheet = sheet_named(worksheets, kNewWorkbookSheetNames[i]);
       worksheet.SetProperty(kDispidName, VT_BSTR, kWorkbookSheetNames[i + 1]);
-      write_script_sheet(worksheet, sheets_[i], program_columns);
+      if (!write_script_sheet(worksheet, sheets_[i], program_columns)) {
+        hand_to_user(application);
+        return 0;
+      }
     }
 
     hand_to_user(application);
@@ -249,54 +249,66 @@ bool ExcelWorkbookExchange::write_program_sheet(COleDispatchDriver& worksheet, l
     return false;
   }
   columns = long(sheet.columns);
-  COleDispatchDriver cells = object_of(worksheet, kDispidCells);
+  CellTable cells;
   for (const PresetSheetCell& cell : sheet.cells)
-    put_wide_text(cells, static_cast<unsigned long>(cell.row), static_cast<unsigned long>(cell.column), cell.text);
+    cells.put_wide_text(static_cast<unsigned long>(cell.row), static_cast<unsigned long>(cell.column), cell.text);
+  if (!write_cells(worksheet, cells)) {
+    show_failure(std::string("sheet ") + kWorkbookSheetNames[0] + " reaches past column ZZ");
+    return false;
+  }
   for (std::size_t row : sheet.marked_rows)
     colour_row(long(row), columns, kMarkedRowColourIndex, worksheet);
   return true;
 }
 
-void ExcelWorkbookExchange::write_script_sheet(COleDispatchDriver& worksheet, const ScriptSheet& sheet,
+bool ExcelWorkbookExchange::write_script_sheet(COleDispatchDriver& worksheet, const ScriptSheet& sheet,
                                                long colour_columns)
 {
   // Without a preset table the block rows are coloured across the titles.
   if (colour_columns <= 0)
     colour_columns = std::max<long>(kFirstColumn, long(sheet.columns.size()));
-  COleDispatchDriver cells = object_of(worksheet, kDispidCells);
+  CellTable cells;
+  std::vector<unsigned long> block_rows;
   for (std::size_t i = 0; i < sheet.columns.size(); ++i)
-    put_text(cells, kFirstRow, static_cast<unsigned long>(kFirstColumn + i), sheet.columns[i]);
+    cells.put_text(kFirstRow, static_cast<unsigned long>(kFirstColumn + i), sheet.columns[i]);
   bool colour_blocks = name_of(worksheet) != kWorkbookSheetNames[3];
   unsigned long row = kFirstRow;
   for (const SheetBlock& block : sheet.blocks) {
     ++row;
-    put_text(cells, row, kFirstColumn, "*" + block.name);
+    cells.put_text(row, kFirstColumn, "*" + block.name);
     if (colour_blocks)
-      colour_row(long(row), colour_columns, kMarkedRowColourIndex, worksheet);
+      block_rows.push_back(row);
     for (const SheetField& field : block.fields) {
       ++row;
-      put_text(cells, row, kFirstColumn, field.name);
+      cells.put_text(row, kFirstColumn, field.name);
       long description_column = kDescriptionColumn;
       switch (field.type) {
       case SheetField::Number:
-        put_value(cells, row, kValueColumn, field.value);
+        cells.put_value(row, kValueColumn, field.value);
         break;
       case SheetField::Text:
-        put_text(cells, row, kValueColumn, field.text_value);
+        cells.put_text(row, kValueColumn, field.text_value);
         break;
       case SheetField::Choice:
-        put_value(cells, row, kValueColumn, field.value);
-        put_unsigned(cells, row, kMinimumColumn, field.minimum);
-        put_unsigned(cells, row, kMaximumColumn, field.maximum);
+        cells.put_value(row, kValueColumn, field.value);
+        cells.put_unsigned(row, kMinimumColumn, field.minimum);
+        cells.put_unsigned(row, kMaximumColumn, field.maximum);
         break;
       default:
         description_column = kUntypedDescriptionColumn;
         break;
       }
       if (block.em == SheetBlock::DescribedFields)
-        put_text(cells, row, description_column, field.description);
+        cells.put_text(row, description_column, field.description);
     }
   }
+  if (!write_cells(worksheet, cells)) {
+    show_failure("sheet " + name_of(worksheet) + " reaches past column ZZ");
+    return false;
+  }
+  for (unsigned long block_row : block_rows)
+    colour_row(long(block_row), colour_columns, kMarkedRowColourIndex, worksheet);
+  return true;
 }
 
 int ExcelWorkbookExchange::read_workbook(const std::string& path)

@@ -38,7 +38,6 @@ const DISPID kDispidSaveAs = 284;
 const DISPID kDispidClose = 277;
 const DISPID kDispidItem = 170;
 const DISPID kDispidName = 110;
-const DISPID kDispidCells = 238;
 const DISPID kDispidRange = 197;
 const DISPID kDispidUsedRange = 412;
 const DISPID kDispidValue2 = 1388;
@@ -71,8 +70,10 @@ public:
   static void colour_row(long row, long last_column, long colour_index, COleDispatchDriver& worksheet);
 
 private:
+  // Both write a sheet's cells in one call, then colour its marked rows:
+  // false when the sheet was not written, its reason shown where it has one.
   bool write_program_sheet(COleDispatchDriver& worksheet, long& columns);
-  void write_script_sheet(COleDispatchDriver& worksheet, const ScriptSheet& sheet, long colour_columns);
+  bool write_script_sheet(COleDispatchDriver& worksheet, const ScriptSheet& sheet, long colour_columns);
   int apply_sheet(std::size_t which, const PresetTable& values);
   void show_failure(const std::string& reason);
 
