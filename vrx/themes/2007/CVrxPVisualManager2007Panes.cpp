@@ -158,11 +158,12 @@ void CVrxPVisualManager2007::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPB
         m_rndTabFlat[TabKind(pTabWnd)].Draw(pDC, rect, 0);
         return;
     }
-    // Light next to the tabs' edge that meets the pages.
+    // Light next to the tabs' edge that meets the pages; the gradient's
+    // start colour lies at its bottom.
     if (TabKind(pTabWnd) == 0)
-        CVrxPPainter(*pDC).PaintGradient(rect, faceGradientDark, faceGradientLight);
-    else
         CVrxPPainter(*pDC).PaintGradient(rect, faceGradientLight, faceGradientDark);
+    else
+        CVrxPPainter(*pDC).PaintGradient(rect, faceGradientDark, faceGradientLight);
 }
 
 void CVrxPVisualManager2007::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd)
