@@ -16,6 +16,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
+#include "panes/CVrxPButton.h"
 #include "panes/colours/CVrxPColorBar.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "panes/navigation/CVrxPToolBox.h"
@@ -441,7 +442,7 @@ COLORREF CVrxPVisualManager2003::PaintCustomizeSelection(CDC* pDC, CRect rect, B
 
 BOOL CVrxPVisualManager2003::PaintThemedButton(CDC* pDC, CRect rect, CWnd* pButton, int nIgnored)
 {
-    return PaintThemePushButton(pDC, rect, pButton, nIgnored);
+    return PaintThemePushButton(pDC, rect, dynamic_cast<CVrxPButton*>(pButton), nIgnored);
 }
 
 BOOL CVrxPVisualManager2003::PaintThemedComboButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHot)

@@ -252,8 +252,9 @@ TEST_F(WinXPLookTest, QueriesFollowTheOpenWindowTheme)
 TEST_F(WinXPLookTest, ThemeColoursReplaceTheGlobalsAndMissingOnesStay)
 {
     const COLORREF windowBefore = g.colorWindow;
-    UseThemeDouble();
-    look.ReloadPalette();
+    CVrxPWinXPVisualManager current;
+    current.BindEntryPoints(ThemeDouble());
+    current.ReloadPalette();
     EXPECT_EQ(RGB(3, 1, 7), g.colorBarText);
     EXPECT_EQ(RGB(2, 1, 7), g.colorBarFace);
     EXPECT_EQ(RGB(4, 1, 7), g.colorBarLight);
@@ -264,8 +265,21 @@ TEST_F(WinXPLookTest, ThemeColoursReplaceTheGlobalsAndMissingOnesStay)
     EXPECT_EQ(RGB(2, 2, 7), g.colorFace);
     EXPECT_EQ(RGB(7, 2, 7), g.colorDarkShade);
     EXPECT_EQ(windowBefore, g.colorWindow);
-    EXPECT_EQ(static_cast<COLORREF>(-1), look.taskGroupBackColor) << "the explorer bar supplies none";
-    EXPECT_EQ(static_cast<COLORREF>(-1), look.taskGroupTextColor);
+    EXPECT_EQ(static_cast<COLORREF>(-1), current.taskGroupBackColor) << "the explorer bar supplies none";
+    EXPECT_EQ(static_cast<COLORREF>(-1), current.taskGroupTextColor);
+}
+
+TEST_F(WinXPLookTest, ATemporaryLookLeavesTheGlobalColoursAlone)
+{
+    const COLORREF before[] = {g.colorBarText, g.colorBarFace, g.colorBarShade, g.colorButtonText, g.colorFace,
+                               g.colorDarkShade};
+    UseThemeDouble();
+    look.ReloadPalette();
+    ASSERT_TRUE(look.HasWindowTheme());
+    const COLORREF after[] = {g.colorBarText, g.colorBarFace, g.colorBarShade, g.colorButtonText, g.colorFace,
+                              g.colorDarkShade};
+    for (size_t i = 0; i < sizeof(before) / sizeof(before[0]); i++)
+        EXPECT_EQ(before[i], after[i]) << "colour " << i;
 }
 
 TEST_F(WinXPLookTest, ToolbarButtonsTakeTheirThemeStates)
