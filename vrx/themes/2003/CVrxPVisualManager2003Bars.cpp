@@ -156,7 +156,7 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
             return;
         CRect column = rectClient;
         column.DeflateRect(0, 1);
-        const int nImageWidth = CVrxPMenuGlyphs::GetImageSize().cx + 2 * CVrxPToolBar::buttonPaddingX;
+        const int nImageWidth = MenuImageWidth();
         column.right = column.left + 2 * QueryMenuTextMargin() + nImageWidth + 2;
         Gradient(pDC, column, toolbarGradientLight, toolbarGradientDark, FALSE, 35);
         return;
@@ -370,7 +370,7 @@ void CVrxPVisualManager2003::PaintTearOffCaption(CDC* pDC, CRect rect, BOOL bHig
 
 void CVrxPVisualManager2003::PaintRarelyUsedBand(CDC* pDC, CRect rect)
 {
-    const int nImageWidth = CVrxPMenuGlyphs::GetImageSize().cx + 2 * CVrxPToolBar::buttonPaddingX;
+    const int nImageWidth = MenuImageWidth();
     CRect band(rect.left - 1, rect.top, rect.left + nImageWidth + 2 * QueryMenuTextMargin() + 1, rect.bottom);
     if (IsRichColor())
         Gradient(pDC, band, rarelyUsedColor, toolbarGradientDark, FALSE);
@@ -423,7 +423,7 @@ COLORREF CVrxPVisualManager2003::PaintCustomizeSelection(CDC* pDC, CRect rect, B
 {
     if (!IsRichColor())
         return CVrxPVisualManagerXP::PaintCustomizeSelection(pDC, rect, bSelected);
-    const int nImageWidth = CVrxPMenuGlyphs::GetImageSize().cx + 2 * CVrxPToolBar::buttonPaddingX;
+    const int nImageWidth = MenuImageWidth();
     if (bSelected)
     {
         rect.left = 0;

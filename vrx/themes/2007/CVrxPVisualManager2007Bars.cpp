@@ -44,8 +44,7 @@ BOOL IsDisabled(const CVrxPToolbarButton* pButton)
 
 int CVrxPVisualManager2007::MenuImageColumnWidth()
 {
-    const int nImageWidth = CVrxPMenuGlyphs::GetImageSize().cx + 2 * CVrxPToolBar::buttonPaddingX;
-    return nImageWidth + 2 * QueryMenuTextMargin() + 2;
+    return MenuImageWidth() + 2 * QueryMenuTextMargin() + 2;
 }
 
 void CVrxPVisualManager2007::PaintTwoPenLine(CDC* pDC, CRect rect, CPen* pFirst, CPen* pSecond, BOOL bHorizontal)
@@ -188,7 +187,7 @@ void CVrxPVisualManager2007::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar,
     if (dynamic_cast<CVrxPColorBar*>(pBar) == nullptr)
     {
         const int nGiven = rect.left;
-        const int nImageWidth = CVrxPMenuGlyphs::GetImageSize().cx + 2 * CVrxPToolBar::buttonPaddingX;
+        const int nImageWidth = MenuImageWidth();
         rect.left += nImageWidth + QueryMenuTextMargin() + 1;
         if (pBar->GetSafeHwnd() != NULL)
         {

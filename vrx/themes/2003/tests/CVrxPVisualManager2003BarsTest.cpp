@@ -15,6 +15,7 @@
 #include "gdi/CBrush.h"
 #include "gdi/CDC.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -97,6 +98,24 @@ TEST_F(Look2003BarsTest, ToolbarGrippersAndSeparatorsStopShortOfTheButtonPadding
     EXPECT_EQ(kBack, separator.At(4, nInsetH));
     EXPECT_EQ(light, separator.At(4, nInsetH + 1));
     EXPECT_EQ(light, separator.At(4, 30 - nInsetH - 1));
+}
+
+// The image column is as wide as the images the menu items show, as in
+// the XP look.
+TEST_F(Look2003BarsTest, APopupMenusImageColumnFitsTheMenuImages)
+{
+    for (const int nImage : {16, 24})
+    {
+        images.SetImageSize(CSize(nImage, 15));
+        CVrxPPopupMenuBar menuBar;
+        OffscreenBitmap canvas(100, 20, kBack);
+        look.PaintBarBackground(canvas.Dc(), &menuBar, CRect(0, 0, 100, 20), CRect(0, 0, 100, 20), FALSE);
+        const int nRight = 2 * look.QueryMenuTextMargin() + nImage + 2;
+        EXPECT_EQ(look.menuColor, canvas.At(nRight, 10)) << nImage;
+        EXPECT_NE(look.menuColor, canvas.At(nRight - 1, 10)) << nImage;
+        EXPECT_TRUE(Near(look.toolbarGradientDark, canvas.At(nRight - 1, 10), 8))
+            << nImage << std::hex << " " << canvas.At(nRight - 1, 10);
+    }
 }
 
 TEST_F(Look2003BarsTest, ADockedToolbarsEdgesContinueItsClientGradient)
