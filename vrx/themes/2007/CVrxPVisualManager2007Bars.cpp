@@ -356,6 +356,5 @@ BOOL CVrxPVisualManager2007::TracksHotTabAlways()
 // the tab keeps its own rather than taking the placeholder as a colour.
 COLORREF CVrxPVisualManager2007::QueryTabTextColor(CVrxPBaseTabWnd*, int, BOOL bActive)
 {
-    const COLORREF color = bActive ? m_clrTabTextActive : m_clrTabTextInactive;
-    return color == noColor ? static_cast<COLORREF>(-1) : color;
+    return bActive ? m_clrTabTextActive : m_clrTabTextInactive;
 }
