@@ -342,6 +342,40 @@ void CVrxPVisualManager2007::PaintSizeGrip(CDC* pDC, CVrxPStatusBar* pBar, CRect
     m_imgStatusSizeBox.DrawFitted(pDC, rect, 0, 2, 2);
 }
 
+void CVrxPVisualManager2007::PaintStatusPaneBorder(CDC* pDC, CVrxPStatusBar* pBar, CRect rect, int nPane,
+                                                   UINT nStyle)
+{
+    if (!IsStyleInForce())
+    {
+        CVrxPVisualManager2003::PaintStatusPaneBorder(pDC, pBar, rect, nPane, nStyle);
+        return;
+    }
+    rect.OffsetRect(1, 0);
+    m_imgStatusPaneBorder.DrawFitted(pDC, rect, 0, 2, 3);
+}
+
+void CVrxPVisualManager2007::PaintMenuButtonFrame(CDC* pDC, CVrxPToolbarMenuButton* pButton, CRect rect, int nState,
+                                                  BOOL bHorizontal)
+{
+    if (!IsStyleInForce())
+    {
+        CVrxPVisualManager2003::PaintMenuButtonFrame(pDC, pButton, rect, nState, bHorizontal);
+        return;
+    }
+    CPen* pOldPen = pDC->SelectObject(&highlightFramePen);
+    if (bHorizontal)
+    {
+        pDC->MoveTo(rect.left, rect.top + 2);
+        pDC->LineTo(rect.left, rect.bottom - 2);
+    }
+    else
+    {
+        pDC->MoveTo(rect.left + 2, rect.top);
+        pDC->LineTo(rect.right - 2, rect.top);
+    }
+    pDC->SelectObject(pOldPen);
+}
+
 COLORREF CVrxPVisualManager2007::QueryDisabledTextColor()
 {
     return m_clrToolbarTextDisabled;

@@ -445,9 +445,34 @@ BOOL CVrxPVisualManager2007::QueryToolTipOptions(CVrxPToolTipOptions* pOptions, 
     return TRUE;
 }
 
+void CVrxPVisualManager2007::PaintControlBackground(CDC* pDC, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CVrxPVisualManager2003::PaintControlBackground(pDC, rect);
+        return;
+    }
+    PaintPopupWindowBackground(pDC, rect);
+}
+
 void CVrxPVisualManager2007::PaintPopupWindowBackground(CDC* pDC, CRect rect)
 {
     CVrxPPainter(*pDC).PaintGradient(rect, m_clrPopupFillDark, m_clrPopupFillLight);
+}
+
+void CVrxPVisualManager2007::PaintGridHeaderBackground(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CVrxPVisualManager2003::PaintGridHeaderBackground(pGrid, pDC, rect);
+        return;
+    }
+    PaintGridFace(pGrid, pDC, rect);
+}
+
+void CVrxPVisualManager2007::PaintGridFace(CVrxPGridCtrl*, CDC* pDC, CRect rect)
+{
+    pDC->FillRect(&rect, &VrxPGlobals().brushBarFace);
 }
 
 void CVrxPVisualManager2007::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL bPressed,

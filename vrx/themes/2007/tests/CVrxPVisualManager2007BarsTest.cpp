@@ -417,6 +417,54 @@ TEST_F(Look2007BarsTest, StatusPanesTakeTheStatusColoursAndTheGripItsImage)
     EXPECT_EQ(kBack, grip.At(19, 13));
 }
 
+// The pane border's image sits at the pane's right, one pixel further right,
+// stretched over the pane's height.
+TEST_F(Look2007BarsTest, AStatusPaneBorderIsItsImageAtTheRightMovedOnePixel)
+{
+    OffscreenBitmap pane(70, 30, kBack);
+    look.PaintStatusPaneBorder(pane.Dc(), nullptr, CRect(0, 0, 60, 30), 0, 0);
+    const COLORREF edge = RGB(120, 150, 190);
+    const COLORREF middle = RGB(196, 214, 240);
+    EXPECT_EQ(kBack, pane.At(40, 15));
+    EXPECT_EQ(edge, pane.At(41, 15));
+    EXPECT_EQ(middle, pane.At(50, 15));
+    EXPECT_EQ(edge, pane.At(60, 15)) << "the image's right edge, one pixel past the pane";
+    EXPECT_EQ(kBack, pane.At(61, 15));
+    EXPECT_EQ(edge, pane.At(50, 0));
+    EXPECT_EQ(edge, pane.At(50, 29));
+}
+
+// A menu button's divider: one line in the menu item border colour, two
+// pixels short at each end.
+TEST_F(Look2007BarsTest, AMenuButtonsDividerIsOneLineOfTheItemBorder)
+{
+    const COLORREF border = RGB(255, 189, 105);
+    OffscreenBitmap across(10, 20, kBack);
+    look.PaintMenuButtonFrame(across.Dc(), nullptr, CRect(4, 0, 6, 20), 1, TRUE);
+    EXPECT_EQ(kBack, across.At(4, 1));
+    EXPECT_EQ(border, across.At(4, 2));
+    EXPECT_EQ(border, across.At(4, 17));
+    EXPECT_EQ(kBack, across.At(4, 18));
+    EXPECT_EQ(16, across.Count(border));
+    OffscreenBitmap down(20, 10, kBack);
+    look.PaintMenuButtonFrame(down.Dc(), nullptr, CRect(0, 4, 20, 6), 1, FALSE);
+    EXPECT_EQ(border, down.At(2, 4));
+    EXPECT_EQ(border, down.At(17, 4));
+    EXPECT_EQ(16, down.Count(border));
+}
+
+// Popup windows' background and the grid's face.
+TEST_F(Look2007BarsTest, PopupWindowsTakeThePopupGradientAndGridsTheBarFace)
+{
+    OffscreenBitmap popup(20, 64, kBack);
+    look.PaintControlBackground(popup.Dc(), CRect(0, 0, 20, 64));
+    EXPECT_TRUE(Near(RGB(201, 217, 237), popup.At(10, 63), 2)) << std::hex << popup.At(10, 63);
+    EXPECT_TRUE(Near(RGB(255, 255, 255), popup.At(10, 0), 2)) << std::hex << popup.At(10, 0);
+    OffscreenBitmap grid(20, 10, kBack);
+    look.PaintGridHeaderBackground(nullptr, grid.Dc(), CRect(0, 0, 20, 10));
+    EXPECT_EQ(20 * 10, grid.Count(RGB(191, 219, 255)));
+}
+
 TEST_F(Look2007BarsTest, BrushFillsBecomeTheirGradients)
 {
     EXPECT_EQ(RGB(255, 214, 77), look.hotGradientBottom);
