@@ -5,9 +5,12 @@
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
+#include "docking/CVrxPStatusBar.h"
 #include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "panes/navigation/CVrxPOutlookBarToolBar.h"
+#include "panes/navigation/CVrxPToolBox.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
@@ -463,6 +466,52 @@ TEST_F(Look2007BarsTest, PopupWindowsTakeThePopupGradientAndGridsTheBarFace)
     OffscreenBitmap grid(20, 10, kBack);
     look.PaintGridHeaderBackground(nullptr, grid.Dc(), CRect(0, 0, 20, 10));
     EXPECT_EQ(20 * 10, grid.Count(RGB(191, 219, 255)));
+}
+
+class ExtendedStatusBar : public CVrxPStatusBar
+{
+public:
+    int GetExtendedArea(RECT* pRect) const override
+    {
+        *pRect = CRect(70, 0, 100, 20);
+        return 1;
+    }
+};
+
+// A status bar outside an active frame shows image 1 of the status strips;
+// its extended area takes the extended strip.
+TEST_F(Look2007BarsTest, StatusBarsTakeTheStatusStripsAndTheExtendedOne)
+{
+    const COLORREF backInactive = RGB(226, 230, 238);
+    const COLORREF extendedInactive = RGB(200, 206, 216);
+    CVrxPStatusBar plain;
+    OffscreenBitmap whole(100, 20, kBack);
+    look.PaintBarBackground(whole.Dc(), &plain, CRect(0, 0, 100, 20), CRect(0, 0, 100, 20));
+    EXPECT_EQ(backInactive, whole.At(50, 10));
+    EXPECT_EQ(backInactive, whole.At(95, 10));
+
+    ExtendedStatusBar extended;
+    OffscreenBitmap split(100, 20, kBack);
+    look.PaintBarBackground(split.Dc(), &extended, CRect(0, 0, 100, 20), CRect(0, 0, 100, 20));
+    EXPECT_EQ(backInactive, split.At(40, 10));
+    EXPECT_EQ(extendedInactive, split.At(85, 10));
+}
+
+// Outlook bars without a strip, and tool boxes, take the toolbar gradient:
+// down the outlook bar, across the tool box.
+TEST_F(Look2007BarsTest, OutlookAndToolBoxBarsTakeTheToolbarGradient)
+{
+    ASSERT_FALSE(Near(look.toolbarGradientLight, look.toolbarGradientDark, 8));
+    CVrxPOutlookBarToolBar outlook;
+    OffscreenBitmap down(20, 64, kBack);
+    look.PaintBarBackground(down.Dc(), &outlook, CRect(0, 0, 20, 64), CRect(0, 0, 20, 64));
+    EXPECT_TRUE(Near(look.toolbarGradientDark, down.At(10, 63), 4)) << std::hex << down.At(10, 63);
+    EXPECT_TRUE(Near(look.toolbarGradientLight, down.At(10, 0), 4)) << std::hex << down.At(10, 0);
+    CVrxPToolBox toolBox;
+    OffscreenBitmap across(64, 20, kBack);
+    look.PaintBarBackground(across.Dc(), &toolBox, CRect(0, 0, 64, 20), CRect(0, 0, 64, 20));
+    EXPECT_TRUE(Near(look.toolbarGradientLight, across.At(0, 10), 4)) << std::hex << across.At(0, 10);
+    EXPECT_TRUE(Near(look.toolbarGradientDark, across.At(63, 10), 4)) << std::hex << across.At(63, 10);
 }
 
 TEST_F(Look2007BarsTest, BrushFillsBecomeTheirGradients)
