@@ -9,6 +9,7 @@
 #include "docking/frames/CVrxPCaptionBar.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPReBar.h"
+#include "docking/CVrxPStatusBar.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
@@ -18,6 +19,7 @@
 #include "gdi/CRgn.h"
 #include "panes/CVrxPButton.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "panes/edits/CVrxPCalculator.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
@@ -137,9 +139,15 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
         PaintThemeRebarBackground(pDC, pBar, rectClient);
         return;
     }
-    if (!IsRichColor() || InDialog(pBar) || dynamic_cast<CVrxPColorBar*>(pBar) != nullptr)
+    if (!IsRichColor() || InDialog(pBar) || dynamic_cast<CVrxPColorBar*>(pBar) != nullptr ||
+        dynamic_cast<CVrxPCalculator*>(pBar) != nullptr)
     {
         CVrxPVisualManagerXP::PaintBarBackground(pDC, pBar, rectClient, rectClip, bNonClient);
+        return;
+    }
+    if (dynamic_cast<CVrxPStatusBar*>(pBar) != nullptr && themedStatusBar && GetThemeHandle(themeStatus) != NULL)
+    {
+        PaintPart(themeStatus, pDC, 0, 0, rectClient);
         return;
     }
     if (rectClip.IsRectEmpty())

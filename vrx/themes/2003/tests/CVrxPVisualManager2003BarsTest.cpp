@@ -9,6 +9,7 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPStatusBar.h"
 #include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
@@ -164,6 +165,47 @@ TEST_F(Look2003BarsTest, ColourBarsKeepTheXPFills)
         // One colour over the whole bar: no image column, no gradient.
         const COLORREF expected = bToolbar ? look.toolbarColor : look.menuColor;
         EXPECT_EQ(60 * 20, bitmap.Count(expected)) << bToolbar;
+    }
+}
+
+// Under a theme the themed status bar is the theme's STATUS background, and
+// nothing of the look's own gradient.
+TEST_F(Look2003BarsTest, AThemedStatusBarIsTheStatusThemesBackground)
+{
+    const int nOldThemed = CVrxPVisualManager2003::themedStatusBar;
+    CVrxPStatusBar status;
+    for (const int nThemed : {1, 0})
+    {
+        CVrxPVisualManager2003::themedStatusBar = nThemed;
+        LookTheme::Drawn().clear();
+        OffscreenBitmap bitmap(60, 20, kBack);
+        look.PaintBarBackground(bitmap.Dc(), &status, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
+        if (nThemed != 0)
+        {
+            EXPECT_EQ(std::vector<Part>{Part(LookTheme::statusClass, 0, 0)}, LookTheme::Drawn());
+            EXPECT_EQ(60 * 20, bitmap.Count(kBack));
+        }
+        else
+        {
+            EXPECT_TRUE(LookTheme::Drawn().empty());
+            EXPECT_EQ(0, bitmap.Count(kBack)) << "the bars' gradient";
+        }
+    }
+    CVrxPVisualManager2003::themedStatusBar = nOldThemed;
+}
+
+// The themed combo frame: a selection-coloured ring one pixel in, only
+// while hot or dropped.
+TEST_F(Look2003BarsTest, AThemedComboFrameRingsTheHotCombo)
+{
+    const COLORREF selection = VrxPGlobals().colorSelection;
+    for (const BOOL bHot : {FALSE, TRUE})
+    {
+        OffscreenBitmap bitmap(30, 20, kBack);
+        EXPECT_TRUE(look.PaintThemedComboFrame(bitmap.Dc(), CRect(0, 0, 30, 20), FALSE, FALSE, bHot));
+        EXPECT_EQ(kBack, bitmap.At(0, 10));
+        EXPECT_EQ(bHot ? selection : kBack, bitmap.At(1, 10)) << bHot;
+        EXPECT_EQ(bHot ? selection : kBack, bitmap.At(15, 18)) << bHot;
     }
 }
 
