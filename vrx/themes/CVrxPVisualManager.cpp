@@ -108,8 +108,8 @@ void CVrxPVisualManager::RefreshToolbarRegions()
     for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;)
     {
         CVrxPToolBar* pBar = dynamic_cast<CVrxPToolBar*>(toolbars.GetNext(pos));
-        if (IsPermanentWindow(pBar) && !Instance()->UsesToolbarWindowRegion(pBar))
-            pBar->SetWindowRgn(NULL, TRUE);
+        if (IsPermanentWindow(pBar))
+            pBar->UpdateWindowRegion();
     }
 }
 
