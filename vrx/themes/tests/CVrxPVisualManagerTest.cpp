@@ -1,6 +1,7 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"

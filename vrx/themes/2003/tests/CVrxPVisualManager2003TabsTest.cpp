@@ -100,7 +100,7 @@ TEST_F(Look2003TabsTest, TheTabAreaFillIsADiagonalGradientOfTheActiveTabsColour)
     struct Case
     {
         int styleCode;
-        int location;
+        CVrxPBaseTabWnd::Location location;
         COLORREF tabColor;
         COLORREF topLeft;
         COLORREF bottomRight;

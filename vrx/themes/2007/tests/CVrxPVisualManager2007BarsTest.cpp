@@ -325,7 +325,8 @@ TEST_F(Look2007BarsTest, AComboDropButtonIsAFramedGradientWithAnArrow)
         // A disabled button's fill stops a pixel short of its frame.
         const int nFillBottom = c.disabled ? 20 : 21;
         EXPECT_TRUE(Near(c.bottom, canvas.At(4, nFillBottom), 4)) << c.name << std::hex << " " << canvas.At(4, 21);
-        EXPECT_GT(canvas.Count(RGB(0, 0, 0)) + canvas.Count(RGB(128, 128, 128)), 0) << c.name << ": the arrow";
+        // The menu glyphs take the style's ImagesColor; disabled ones are grey.
+        EXPECT_GT(canvas.Count(RGB(30, 60, 120)) + canvas.Count(RGB(128, 128, 128)), 0) << c.name << ": the arrow";
     }
 }
 

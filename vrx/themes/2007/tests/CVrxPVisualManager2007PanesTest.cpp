@@ -216,7 +216,7 @@ TEST_F(Look2007PanesTest, ATabAreaIsLightNextToThePages)
     ASSERT_FALSE(Near(look.faceGradientLight, look.faceGradientDark, 8));
     struct Case
     {
-        int location;
+        CVrxPBaseTabWnd::Location location;
         int lightRow;
         int darkRow;
     };
