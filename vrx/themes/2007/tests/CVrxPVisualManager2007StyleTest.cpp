@@ -206,6 +206,22 @@ TEST_F(Style2007Test, TheMenuGlyphsTakeTheImagesColourUntilTheLookGoes)
     EXPECT_EQ(nBlack, GlyphPixelsOf(RGB(0, 0, 0)));
 }
 
+// Selecting the styled look again: the old look, giving the menu glyphs
+// their colour back as it goes, must not make its successor before the
+// global colours are reset, or the reset wipes the new style's colours.
+TEST_F(Style2007Test, SelectingTheStyledLookAgainKeepsTheStylesGlobalColours)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager2007));
+    ASSERT_TRUE(dynamic_cast<CVrxPVisualManager2007*>(CVrxPVisualManager::Instance())->IsStyleLoaded());
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager2007));
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    ASSERT_TRUE(dynamic_cast<CVrxPVisualManager2007*>(pLook)->IsStyleLoaded());
+    EXPECT_EQ(RGB(191, 219, 255), VrxPGlobals().colorBarFace);
+    EXPECT_EQ(RGB(255, 231, 162), VrxPGlobals().colorSelection);
+    CVrxPVisualManager::SelectClass(nullptr);
+    CVrxPVisualManager::DestroyInstance(FALSE);
+}
+
 TEST_F(Style2007Test, ReloadingGivesTheSameState)
 {
     LoadedLook look;
