@@ -421,21 +421,21 @@ TEST_F(Look2007BarsTest, StatusPanesTakeTheStatusColoursAndTheGripItsImage)
     EXPECT_EQ(kBack, grip.At(19, 13));
 }
 
-// The pane border's image sits at the pane's right, one pixel further right,
-// stretched over the pane's height.
+// The pane border's image (a dark and a light column) sits at the pane's
+// right, one pixel further right, stretched over the pane's height.
 TEST_F(Look2007BarsTest, AStatusPaneBorderIsItsImageAtTheRightMovedOnePixel)
 {
     OffscreenBitmap pane(70, 30, kBack);
     look.PaintStatusPaneBorder(pane.Dc(), nullptr, CRect(0, 0, 60, 30), 0, 0);
-    const COLORREF edge = RGB(120, 150, 190);
-    const COLORREF middle = RGB(196, 214, 240);
-    EXPECT_EQ(kBack, pane.At(40, 15));
-    EXPECT_EQ(edge, pane.At(41, 15));
-    EXPECT_EQ(middle, pane.At(50, 15));
-    EXPECT_EQ(edge, pane.At(60, 15)) << "the image's right edge, one pixel past the pane";
+    const COLORREF dark = RGB(120, 150, 190);
+    const COLORREF light = RGB(250, 252, 255);
+    EXPECT_EQ(kBack, pane.At(58, 15));
+    EXPECT_EQ(dark, pane.At(59, 15));
+    EXPECT_EQ(light, pane.At(60, 15)) << "one pixel past the pane";
     EXPECT_EQ(kBack, pane.At(61, 15));
-    EXPECT_EQ(edge, pane.At(50, 0));
-    EXPECT_EQ(edge, pane.At(50, 29));
+    EXPECT_EQ(dark, pane.At(59, 0));
+    EXPECT_EQ(dark, pane.At(59, 29));
+    EXPECT_EQ(30, pane.Count(dark));
 }
 
 // A menu button's divider: one line in the menu item border colour, two

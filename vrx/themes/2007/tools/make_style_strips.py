@@ -159,7 +159,6 @@ STRIPS = {
     18008: ("MenuItemBack", [((255, 171, 63), (255, 213, 140)), ((170, 170, 170), (230, 230, 230))]),
     18009: ("MenuItemCheck", [((40, 80, 160), (120, 160, 220)), ((120, 120, 120), (200, 200, 200))]),
     18011: ("MenuItemShowAll", [((190, 200, 215), (228, 234, 242)), ((255, 171, 63), (255, 220, 160))]),
-    18043: ("StatusPaneBorder", [((120, 150, 190), (196, 214, 240))]),
     18044: ("StatusSizeBox", [((86, 125, 176), (216, 228, 243))]),
     18065: ("StatusBack", [((70, 110, 180), (205, 222, 246)), ((150, 150, 170), (226, 230, 238))]),
     18066: ("StatusBackExt", [((40, 80, 140), (168, 196, 232)), ((120, 125, 140), (200, 206, 216))]),
@@ -195,7 +194,7 @@ STRIPS = {
 
 
 # Read as image lists rather than renderers.
-IMAGE_LISTS = {18009, 18043, 18044}
+IMAGE_LISTS = {18009, 18044}
 
 
 def framed_pixel(images, side_by_side):
@@ -222,6 +221,9 @@ def main():
     write_bmp(os.path.join(out, "CaptionBorder18005.bmp"), 20, 32,
               border_pixel(((59, 97, 156), (140, 160, 190)), (175, 210, 255), (213, 226, 243)))
     write_bmp(os.path.join(out, "RibbonButtonCheck18014.bmp"), CHECK_SIZE, CHECK_SIZE * CHECK_IMAGES, check_pixel)
+    # The pane border: a dark and a light column, as wide as a divider.
+    write_bmp(os.path.join(out, "StatusPaneBorder18043.bmp"), 2, 16,
+              lambda x, y: (120, 150, 190) if x == 0 else (250, 252, 255))
     for bitmap_id, (name, shape) in GLYPH_SHAPES.items():
         write_bmp32(os.path.join(out, "%s%d.bmp" % (name, bitmap_id)), GLYPH_SIZE, 4 * GLYPH_SIZE,
                     glyph_pixel(shape))
