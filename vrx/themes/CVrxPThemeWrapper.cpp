@@ -7,6 +7,7 @@
 #include "docking/CVrxPBaseControlBar.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "frames/CMiniFrameWnd.h"
+#include "panes/CVrxPButton.h"
 #include "windows/CWnd.h"
 
 namespace
@@ -148,13 +149,14 @@ int CVrxPThemeWrapper::PushButtonState(BOOL bEnabled, BOOL bPressedOrChecked, BO
     return bFocused ? 5 : 1;
 }
 
-BOOL CVrxPThemeWrapper::PaintThemePushButton(CDC* pDC, CRect rect, CWnd* pButton, int)
+BOOL CVrxPThemeWrapper::PaintThemePushButton(CDC* pDC, CRect rect, CVrxPButton* pButton, int)
 {
     if (m_themes[themeButton] == NULL || pButton == nullptr || pButton->GetSafeHwnd() == NULL)
         return FALSE;
-    const LRESULT nState = pButton->SendMessage(BM_GETSTATE, 0, 0);
-    const BOOL bHighlighted = (nState & BST_HOT) != 0;
-    const BOOL bPressed = (nState & BST_PUSHED) != 0 && bHighlighted;
+    // An owner-drawn button's window keeps no hot state: the button tracks
+    // the mouse itself.
+    const BOOL bHighlighted = pButton->highlighted;
+    const BOOL bPressed = pButton->pushed && bHighlighted;
     const BOOL bChecked = pButton->SendMessage(BM_GETCHECK, 0, 0) != 0;
     const BOOL bFocused = ::GetFocus() == pButton->GetSafeHwnd();
     VrxPGlobals().PaintParentBackground(pButton, pDC, &rect);

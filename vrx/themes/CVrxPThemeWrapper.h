@@ -11,6 +11,7 @@
 #include <uxtheme.h>
 
 class CDC;
+class CVrxPButton;
 class CWnd;
 
 class CVrxPThemeWrapper : public CObject
@@ -73,7 +74,7 @@ public:
     // reopens the handles through them.
     void BindEntryPoints(const EntryPoints& entries);
 
-    virtual BOOL PaintThemePushButton(CDC* pDC, CRect rect, CWnd* pButton, int nIgnored);
+    virtual BOOL PaintThemePushButton(CDC* pDC, CRect rect, CVrxPButton* pButton, int nIgnored);
 
     virtual BOOL PaintThemeProgress(CDC* pDC, CWnd* pBar, CRect rect, int nRange, int nPos, COLORREF colorFill,
                                     COLORREF colorFillEnd, COLORREF colorText, BOOL bShowPercent);

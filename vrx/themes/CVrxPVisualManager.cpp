@@ -70,12 +70,9 @@ void CVrxPVisualManager::SelectClass(CRuntimeClass* pLookClass)
     if (pLookClass != nullptr && !pLookClass->IsDerivedFrom(RUNTIME_CLASS(CVrxPVisualManager)))
         return;
     s_pSelectedClass = pLookClass;
-    if (s_pCurrent != nullptr)
-    {
-        CVrxPVisualManager* pManager = s_pCurrent;
-        s_pCurrent = nullptr;
-        delete pManager;
-    }
+    // The look answers for itself until its destructor is done: what it
+    // releases may still ask for the current look.
+    delete s_pCurrent;
     VrxPGlobals().RefreshSysColors();
     CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
     CVrxPTabbedControlBar::ApplyTabSettingsToAll();
@@ -108,8 +105,8 @@ void CVrxPVisualManager::RefreshToolbarRegions()
     for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;)
     {
         CVrxPToolBar* pBar = dynamic_cast<CVrxPToolBar*>(toolbars.GetNext(pos));
-        if (IsPermanentWindow(pBar) && !Instance()->UsesToolbarWindowRegion(pBar))
-            pBar->SetWindowRgn(NULL, TRUE);
+        if (IsPermanentWindow(pBar))
+            pBar->UpdateWindowRegion();
     }
 }
 
@@ -189,9 +186,7 @@ void CVrxPVisualManager::DestroyInstance(BOOL bOnlyAutoDelete)
 {
     if (s_pCurrent == nullptr || (bOnlyAutoDelete && !s_pCurrent->autoDelete))
         return;
-    CVrxPVisualManager* pManager = s_pCurrent;
-    s_pCurrent = nullptr;
-    delete pManager;
+    delete s_pCurrent;
 }
 
 BOOL CVrxPVisualManager::HasWindowTheme()

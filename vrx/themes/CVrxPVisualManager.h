@@ -214,7 +214,10 @@ public:
     virtual void PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, int nIgnored);
     // A task's image and text; a hot command task without its own hot colour
     // takes colorHot, or its plain colour when colorHot is -1.
-    void PaintTaskImageAndText(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, COLORREF colorHot);
+    // colorCommand: what a command task's colour -1 stands for, hot or not
+    // (-1: the window text, and colorHot while hot).
+    void PaintTaskImageAndText(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, COLORREF colorHot,
+                               COLORREF colorCommand = static_cast<COLORREF>(-1), BOOL bEllipsis = TRUE);
     // A gradient caption's name in the bold font, then, with bGlyph, its
     // expand glyph half a caption height in from the bottom-right corner
     // (boxed while hot; none where it does not fit).

@@ -19,6 +19,7 @@
 #include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
+#include "toolbars/CVrxPToolBar.h"
 
 namespace
 {
@@ -314,8 +315,11 @@ void CVrxPVisualManager::PaintCaptionBarBackground(CDC* pDC, CVrxPCaptionBar*, C
         pDC->Draw3dRect(&rect, globals.colorBarLightEdge, globals.colorBarShade);
 }
 
-COLORREF CVrxPVisualManager::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMiniFrameWnd*, BOOL bActive)
+COLORREF CVrxPVisualManager::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMiniFrameWnd* pFrame, BOOL bActive)
 {
+    // A floating toolbar never looks inactive.
+    if (pFrame != nullptr && dynamic_cast<CVrxPToolBar*>(pFrame->GetHostedBar()) != nullptr)
+        bActive = TRUE;
     CVrxPGlobals& globals = VrxPGlobals();
     FillWith(pDC, rect, bActive ? globals.colorActiveCaption : globals.colorInactiveCaption);
     return bActive ? globals.colorCaptionText : globals.colorInactiveCaptionText;

@@ -13,6 +13,7 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/menus/CVrxPShowAllButton.h"
 
 namespace
 {
@@ -121,6 +122,12 @@ void CVrxPVisualManager::PaintMenuResizeGripper(CDC* pDC, CRect rect, BOOL)
 
 void CVrxPVisualManager::PaintButtonFace(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, int nState)
 {
+    if (dynamic_cast<CVrxPShowAllButton*>(pButton) != nullptr)
+    {
+        if (nState == stateHighlighted)
+            CVrxPPainter(*pDC).LightenRect(rect, -1);
+        return;
+    }
     if (!halftoneCheckedButtons)
     {
         const BOOL bPopupItem = dynamic_cast<CVrxPToolbarMenuButton*>(pButton) != nullptr &&
@@ -211,8 +218,8 @@ BOOL CVrxPVisualManager::OmitsCheckedImageFrame()
 COLORREF CVrxPVisualManager::QueryButtonTextColor(CVrxPToolbarButton* pButton, int nState)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    // In customise mode every button of today's bars allows editing.
-    const BOOL bDisabled = !CVrxPToolBar::customizeMode && (pButton->style & kStyleDisabled) != 0;
+    const BOOL bDisabled =
+        CVrxPToolBar::customizeMode ? !pButton->AllowsEditing() : (pButton->style & kStyleDisabled) != 0;
     if (dynamic_cast<CVrxPOutlookButton*>(pButton) != nullptr)
     {
         // Light text on the outlook pane's dark background.

@@ -14,12 +14,11 @@
 
 namespace
 {
-// Light edges first, the dark edge last. Drawn with solid pens: dashed ones
-// leave gaps along the edges.
+// Light edges first, the dark edge last, both dashed.
 void PaintSortTriangle(CDC* pDC, const CRect& r, BOOL bUp, COLORREF colorLight, COLORREF colorDark)
 {
-    CPen penLight(PS_SOLID, 0, colorLight);
-    CPen penDark(PS_SOLID, 0, colorDark);
+    CPen penLight(PS_DASH, 0, colorLight);
+    CPen penDark(PS_DASH, 0, colorDark);
     const int xMiddle = (r.left + r.right) / 2;
     CPen* pOldPen = pDC->SelectObject(&penLight);
     if (bUp)

@@ -371,7 +371,8 @@ void CVrxPVisualManager::PaintTabLabel(CDC* pDC, CRect rect, int nIndex, BOOL bA
     if (colorUsed == kNone)
         colorUsed = QueryTabTextColor(pTabWnd, nIndex, bActive);
     const COLORREF colorOld = pDC->GetTextColor();
-    if (colorUsed != kNone)
+    // A look answers 0xFF000000 where its style gave no colour.
+    if (colorUsed != kNone && (colorUsed & 0xFF000000) == 0)
         pDC->SetTextColor(colorUsed);
     UINT nFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | nNoPrefix;
     if (pTabWnd->IsSlantedStyle())

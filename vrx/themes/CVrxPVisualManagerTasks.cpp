@@ -155,7 +155,7 @@ void CVrxPVisualManager::PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImag
 }
 
 void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot,
-                                               COLORREF colorHot)
+                                               COLORREF colorHot, COLORREF colorCommand, BOOL bEllipsis)
 {
     CVrxPGlobals& globals = VrxPGlobals();
     const CRect& rect = pTask->rect;
@@ -169,7 +169,9 @@ void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CVrxPTask* pTask, CImag
         rectText.left += cxImage + PaneValueOr(pPane != nullptr ? pPane->iconTextGap : -1, taskIconTextGap);
     }
 
-    const COLORREF colorPlain = pTask->textColor != kNone ? pTask->textColor : globals.colorWindowText;
+    const COLORREF colorDefault =
+        pTask->HasCommand() && colorCommand != kNone ? colorCommand : globals.colorWindowText;
+    const COLORREF colorPlain = pTask->textColor != kNone ? pTask->textColor : colorDefault;
     CFont* pFont = &globals.fontRegular;
     COLORREF colorText = colorPlain;
     if (!pTask->HasCommand())
@@ -184,14 +186,17 @@ void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CVrxPTask* pTask, CImag
     else if (bHot)
     {
         pFont = &globals.fontUnderline;
-        colorText = pTask->hotTextColor != kNone ? pTask->hotTextColor : colorHot != kNone ? colorHot : colorPlain;
+        colorText = pTask->hotTextColor != kNone ? pTask->hotTextColor
+                    : colorCommand != kNone  ? colorCommand
+                    : colorHot != kNone      ? colorHot
+                                             : colorPlain;
     }
     const BOOL bWrap = pPane != nullptr && (pTask->HasCommand() ? pPane->wrapTasks : pPane->wrapLabels);
     CFont* pOldFont = pDC->SelectObject(pFont);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF colorOldText = pDC->SetTextColor(colorText);
-    pDC->DrawText(pTask->text, &rectText,
-                  bWrap ? DT_WORDBREAK : DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS);
+    const UINT nSingleLine = DT_SINGLELINE | DT_VCENTER | (bEllipsis ? DT_END_ELLIPSIS : 0u);
+    pDC->DrawText(pTask->text, &rectText, bWrap ? static_cast<UINT>(DT_WORDBREAK) : nSingleLine);
     pDC->SetTextColor(colorOldText);
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);

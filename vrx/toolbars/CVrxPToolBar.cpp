@@ -357,6 +357,7 @@ int CVrxPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     EnableToolTips(TRUE);
     // Without OLE on this thread the bar simply takes no drops.
     m_dropTarget.RegisterOwner(this);
+    UpdateWindowRegion();
     return 0;
 }
 
@@ -788,6 +789,7 @@ void CVrxPToolBar::FitSurroundings(CSize size)
 
 void CVrxPToolBar::OnSize(UINT nType, int cx, int cy)
 {
+    ApplyWindowRegion();
     CVrxPControlBar::OnSize(nType, cx, cy);
     LayoutButtons();
 }
@@ -1812,4 +1814,24 @@ LRESULT CVrxPToolBar::OnResetPrompt(WPARAM, LPARAM)
     if (MessageBox(ResetPromptText(), nullptr, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK)
         RestoreOriginalState();
     return 0;
+}
+
+void CVrxPToolBar::UpdateWindowRegion()
+{
+    m_bWindowRegion = CVrxPVisualManager::Instance()->UsesToolbarWindowRegion(this);
+    ApplyWindowRegion();
+}
+
+void CVrxPToolBar::ApplyWindowRegion()
+{
+    if (GetSafeHwnd() == NULL)
+        return;
+    if (!m_bWindowRegion || GetDockSite() == nullptr)
+    {
+        SetWindowRgn(NULL, TRUE);
+        return;
+    }
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    SetWindowRgn(::CreateRoundRectRgn(0, 0, rectWindow.Width() + 1, rectWindow.Height() + 1, 4, 4), TRUE);
 }

@@ -498,4 +498,13 @@ protected:
     static CVrxPToolbarImageList* userImages;
     static CVrxPToolbarImageList* sharedImages;
     static CVrxPToolbarImageList* sharedSecondImages;
+
+public:
+    // Asks the look whether a docked bar has rounded corners; the answer is
+    // kept, so the region follows the bar's later sizes.
+    virtual void UpdateWindowRegion();
+
+private:
+    void ApplyWindowRegion();
+    BOOL m_bWindowRegion = FALSE;
 };

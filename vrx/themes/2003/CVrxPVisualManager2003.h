@@ -71,6 +71,8 @@ public:
     void PaintPushButtonFrame(CDC* pDC, CRect* pRect, BOOL bHighlighted, BOOL bPushed) override;
     COLORREF PaintCustomizeSelection(CDC* pDC, CRect rect, BOOL bSelected) override;
     BOOL PaintThemedButton(CDC* pDC, CRect rect, CWnd* pButton, int nIgnored) override;
+    BOOL PaintThemedComboFrame(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHot) override;
+    void PaintGridHeaderBackground(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
     BOOL PaintThemedComboButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHot) override;
     void QuerySmartDockingColors(COLORREF& colorBase, COLORREF& colorHighlight) override;
     COLORREF QuerySmartDockingMarkerColor() override;
@@ -89,6 +91,8 @@ public:
     BOOL TracksHotTab() override;
     BOOL FramesDockingTabWindows() override;
     void PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd) override;
+    // Behind 3-D tabs: a 45-degree gradient of the active tab's colour.
+    BOOL PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd) override;
     void PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd) override;
     void PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBrush, int nIndex, BOOL bActive,
                           CVrxPBaseTabWnd* pTabWnd) override;

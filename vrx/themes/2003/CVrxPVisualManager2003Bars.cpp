@@ -9,6 +9,7 @@
 #include "docking/frames/CVrxPCaptionBar.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPReBar.h"
+#include "docking/CVrxPStatusBar.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
@@ -16,7 +17,9 @@
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
+#include "panes/CVrxPButton.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "panes/edits/CVrxPCalculator.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
@@ -136,9 +139,15 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
         PaintThemeRebarBackground(pDC, pBar, rectClient);
         return;
     }
-    if (!IsRichColor() || InDialog(pBar) || dynamic_cast<CVrxPColorBar*>(pBar) != nullptr)
+    if (!IsRichColor() || InDialog(pBar) || dynamic_cast<CVrxPColorBar*>(pBar) != nullptr ||
+        dynamic_cast<CVrxPCalculator*>(pBar) != nullptr)
     {
         CVrxPVisualManagerXP::PaintBarBackground(pDC, pBar, rectClient, rectClip, bNonClient);
+        return;
+    }
+    if (dynamic_cast<CVrxPStatusBar*>(pBar) != nullptr && themedStatusBar && GetThemeHandle(themeStatus) != NULL)
+    {
+        PaintPart(themeStatus, pDC, 0, 0, rectClient);
         return;
     }
     if (rectClip.IsRectEmpty())
@@ -155,7 +164,7 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
             return;
         CRect column = rectClient;
         column.DeflateRect(0, 1);
-        const int nImageWidth = CVrxPMenuGlyphs::GetImageSize().cx + 2 * CVrxPToolBar::buttonPaddingX;
+        const int nImageWidth = MenuImageWidth();
         column.right = column.left + 2 * QueryMenuTextMargin() + nImageWidth + 2;
         Gradient(pDC, column, toolbarGradientLight, toolbarGradientDark, FALSE, 35);
         return;
@@ -369,7 +378,7 @@ void CVrxPVisualManager2003::PaintTearOffCaption(CDC* pDC, CRect rect, BOOL bHig
 
 void CVrxPVisualManager2003::PaintRarelyUsedBand(CDC* pDC, CRect rect)
 {
-    const int nImageWidth = CVrxPMenuGlyphs::GetImageSize().cx + 2 * CVrxPToolBar::buttonPaddingX;
+    const int nImageWidth = MenuImageWidth();
     CRect band(rect.left - 1, rect.top, rect.left + nImageWidth + 2 * QueryMenuTextMargin() + 1, rect.bottom);
     if (IsRichColor())
         Gradient(pDC, band, rarelyUsedColor, toolbarGradientDark, FALSE);
@@ -422,7 +431,7 @@ COLORREF CVrxPVisualManager2003::PaintCustomizeSelection(CDC* pDC, CRect rect, B
 {
     if (!IsRichColor())
         return CVrxPVisualManagerXP::PaintCustomizeSelection(pDC, rect, bSelected);
-    const int nImageWidth = CVrxPMenuGlyphs::GetImageSize().cx + 2 * CVrxPToolBar::buttonPaddingX;
+    const int nImageWidth = MenuImageWidth();
     if (bSelected)
     {
         rect.left = 0;
@@ -441,7 +450,7 @@ COLORREF CVrxPVisualManager2003::PaintCustomizeSelection(CDC* pDC, CRect rect, B
 
 BOOL CVrxPVisualManager2003::PaintThemedButton(CDC* pDC, CRect rect, CWnd* pButton, int nIgnored)
 {
-    return PaintThemePushButton(pDC, rect, pButton, nIgnored);
+    return PaintThemePushButton(pDC, rect, dynamic_cast<CVrxPButton*>(pButton), nIgnored);
 }
 
 BOOL CVrxPVisualManager2003::PaintThemedComboButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHot)

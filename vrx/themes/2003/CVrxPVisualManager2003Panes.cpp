@@ -78,6 +78,26 @@ void CVrxPVisualManager2003::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPB
         Gradient(pDC, rect, toolbarGradientDark, toolbarGradientLight, TRUE);
 }
 
+BOOL CVrxPVisualManager2003::PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd)
+{
+    if (pTabWnd->IsFlatStyle() || pTabWnd->buttonColors || !IsRichColor())
+        return CVrxPVisualManagerXP::PaintTabAreaColorFill(pDC, rect, pTabWnd);
+    COLORREF color = pTabWnd->TabColor(pTabWnd->activeTab);
+    if (color == kNone && (pTabWnd->styleCode == 4 || pTabWnd->styleCode == 5))
+    {
+        pDC->FillRect(&rect, &VrxPGlobals().brushWindow);
+        return TRUE;
+    }
+    if (color == kNone)
+        color = faceGradientDark;
+    const COLORREF light = CVrxPPainter::ScaleColor(color, 130);
+    if (IsTop(pTabWnd))
+        CVrxPPainter(*pDC).PaintDirectionalGradient(rect, color, light, 45);
+    else
+        CVrxPPainter(*pDC).PaintDirectionalGradient(rect, light, color, 45);
+    return TRUE;
+}
+
 // Code 4 in rich colour: the slanted tab in a gradient of its colour, or of
 // the toolbar's, highlighted in the menu's hot colour.
 void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd)

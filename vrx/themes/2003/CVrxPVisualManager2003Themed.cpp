@@ -1,10 +1,11 @@
 // The 2003 look's status panes, size grip, headers, plus-minus boxes, check
-// boxes, calendar border and grid headers: drawn with the visual-styles
+// boxes, calendar border, combo frames and grid headers: drawn with the visual-styles
 // theme where its class is open, as the Windows XP theme look draws them,
 // else as the XP look.
 
 #include "themes/2003/CVrxPVisualManager2003.h"
 
+#include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
 
@@ -69,4 +70,19 @@ BOOL CVrxPVisualManager2003::PaintGridHeaderItem(CVrxPGridCtrl* pGrid, CDC* pDC,
     if (IsRichColor() && PaintThemeHeaderItem(pDC, rect, FALSE, FALSE))
         return TRUE;
     return CVrxPVisualManager::PaintGridHeaderItem(pGrid, pDC, rect, bPressed);
+}
+
+BOOL CVrxPVisualManager2003::PaintThemedComboFrame(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHot)
+{
+    return PaintThemeComboFrame(pDC, rect, bDisabled, bDropped, bHot);
+}
+
+void CVrxPVisualManager2003::PaintGridHeaderBackground(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect)
+{
+    if (IsRichColor() && GetThemeHandle(themeHeader) != NULL)
+    {
+        pDC->FillRect(&rect, &VrxPGlobals().brushFace);
+        return;
+    }
+    CVrxPVisualManagerXP::PaintGridHeaderBackground(pGrid, pDC, rect);
 }

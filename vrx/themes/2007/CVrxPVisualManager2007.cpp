@@ -1,6 +1,7 @@
 #include "themes/2007/CVrxPVisualManager2007.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPMenuGlyphs.h"
 #include "gdi/CFont.h"
 #include "themes/2007/CVrxPStyleReader.h"
 #include "themes/VrxPLookObjects.h"
@@ -20,7 +21,11 @@ CVrxPVisualManager2007::CVrxPVisualManager2007(BOOL bTemporary) : CVrxPVisualMan
 {
 }
 
-CVrxPVisualManager2007::~CVrxPVisualManager2007() = default;
+CVrxPVisualManager2007::~CVrxPVisualManager2007()
+{
+    // The style's menu glyph colour goes with the look.
+    CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, static_cast<COLORREF>(-1));
+}
 
 BOOL CVrxPVisualManager2007::IsStyleInForce() const
 {
@@ -57,34 +62,37 @@ void CVrxPVisualManager2007::ReleaseStyleResources()
                                                  &m_imgCaptionGlyphs4[0], &m_imgCaptionGlyphs4[1]};
     for (CVrxPToolbarImageList* pImages : imageLists)
         pImages->RemoveAllImages();
+    COLORREF* const editAndCombo[] = {
+        &m_clrEditBorderNormal, &m_clrEditBorderDisabled, &m_clrEditBorderHighlighted, &m_clrEditSelection,
+        &m_clrComboBorderNormal, &m_clrComboBorderDisabled, &m_clrComboBorderPressed, &m_clrComboBorderHighlighted,
+        &m_clrComboButtonGradientStartNormal, &m_clrComboButtonGradientFinishNormal, &m_clrComboButtonBorderNormal,
+        &m_clrComboButtonGradientStartDisabled, &m_clrComboButtonGradientFinishDisabled,
+        &m_clrComboButtonGradientStartPressed, &m_clrComboButtonGradientFinishPressed,
+        &m_clrComboButtonBorderPressed, &m_clrComboButtonGradientStartHighlighted,
+        &m_clrComboButtonGradientFinishHighlighted, &m_clrComboButtonBorderHighlighted, &m_clrComboSelection,
+        &m_clrComboButtonBorderDisabled};
+    for (COLORREF* pColor : editAndCombo)
+        *pColor = static_cast<COLORREF>(-1);
     COLORREF* const colors[] = {
         &m_clrMenuBarGradientLight, &m_clrMenuBarGradientDark, &m_clrMenuBarGradientVertLight,
         &m_clrMenuBarGradientVertDark, &m_clrMenuBarTextNormal, &m_clrMenuBarTextHighlighted,
         &m_clrMenuBarTextDisabled, &m_clrToolbarTextNormal, &m_clrToolbarTextHighlighted, &m_clrToolbarTextDisabled,
         &m_clrMenuTextNormal, &m_clrMenuTextHighlighted, &m_clrMenuTextDisabled, &m_clrStatusTextNormal,
-        &m_clrStatusTextDisabled, &m_clrStatusTextExtendedDisabled, &m_clrEditBorderNormal, &m_clrEditBorderDisabled,
-        &m_clrEditBorderHighlighted, &m_clrEditSelection, &m_clrComboBorderNormal, &m_clrComboBorderDisabled,
-        &m_clrComboBorderPressed, &m_clrComboBorderHighlighted, &m_clrComboButtonGradientStartNormal,
-        &m_clrComboButtonGradientFinishNormal, &m_clrComboButtonBorderNormal, &m_clrComboButtonGradientStartDisabled,
-        &m_clrComboButtonGradientFinishDisabled, &m_clrComboButtonGradientStartPressed,
-        &m_clrComboButtonGradientFinishPressed, &m_clrComboButtonBorderPressed,
-        &m_clrComboButtonGradientStartHighlighted, &m_clrComboButtonGradientFinishHighlighted,
-        &m_clrComboButtonBorderHighlighted, &m_clrComboSelection, &m_clrMenuSeparator1, &m_clrMenuSeparator2,
-        &m_clrCaptionBarText, &m_clrTabTextActive, &m_clrTabTextInactive, &m_clrTabFlatBlack, &m_clrTabFlatHighlight,
+        &m_clrStatusTextDisabled, &m_clrStatusTextExtendedDisabled, &m_clrMenuSeparator1, &m_clrMenuSeparator2,
+        &m_clrTabTextActive, &m_clrTabTextInactive, &m_clrTabFlatBlack, &m_clrTabFlatHighlight,
         &m_clrTaskGroupCaptionDarkHighlighted, &m_clrTaskGroupCaptionLightHighlighted,
         &m_clrTaskSpecialCaptionDarkHighlighted, &m_clrTaskSpecialCaptionLightHighlighted,
-        &m_clrTaskSpecialCaptionTextNormal, &m_clrTaskSpecialCaptionTextHighlighted, &m_clrTaskGroupCaptionTextNormal,
-        &m_clrTaskGroupCaptionTextHighlighted, &m_clrHeaderNormalStart, &m_clrHeaderNormalFinish,
-        &m_clrHeaderNormalBorder, &m_clrHeaderHighlightedStart, &m_clrHeaderHighlightedFinish,
-        &m_clrHeaderHighlightedBorder, &m_clrHeaderPressedStart, &m_clrHeaderPressedFinish, &m_clrHeaderPressedBorder,
-        &m_clrGridHeaderNormalStart, &m_clrGridHeaderNormalFinish, &m_clrGridHeaderNormalBorder,
-        &m_clrGridHeaderPressedStart, &m_clrGridHeaderPressedFinish, &m_clrGridHeaderPressedBorder,
-        &m_clrGridGroupLine, &m_clrGridGroupSubLine, &m_clrOutlookPageButtonTextNormal,
-        &m_clrOutlookPageButtonTextHighlighted, &m_clrOutlookPageButtonTextPressed, &m_clrOutlookCaptionText,
-        &m_clrPopupFillLight, &m_clrPopupFillDark};
+        &m_clrTaskSpecialCaptionTextNormal, &m_clrTaskSpecialCaptionTextHighlighted,
+        &m_clrTaskGroupCaptionTextNormal, &m_clrTaskGroupCaptionTextHighlighted, &m_clrHeaderNormalStart,
+        &m_clrHeaderNormalFinish, &m_clrHeaderNormalBorder, &m_clrHeaderHighlightedStart,
+        &m_clrHeaderHighlightedFinish, &m_clrHeaderHighlightedBorder, &m_clrHeaderPressedStart,
+        &m_clrHeaderPressedFinish, &m_clrHeaderPressedBorder, &m_clrGridHeaderNormalStart,
+        &m_clrGridHeaderNormalFinish, &m_clrGridHeaderNormalBorder, &m_clrGridHeaderPressedStart,
+        &m_clrGridHeaderPressedFinish, &m_clrGridHeaderPressedBorder, &m_clrGridGroupLine, &m_clrGridGroupSubLine,
+        &m_clrOutlookPageButtonTextNormal, &m_clrOutlookPageButtonTextHighlighted,
+        &m_clrOutlookPageButtonTextPressed, &m_clrOutlookCaptionText, &m_clrPopupFillLight, &m_clrPopupFillDark};
     for (COLORREF* pColor : colors)
         *pColor = noColor;
-    m_clrComboButtonBorderDisabled = static_cast<COLORREF>(-1);
     m_penMenuSeparator2.DeleteObject();
     m_penToolbarBottomLineLight.DeleteObject();
     for (int i = 0; i < 2; i++)
@@ -95,6 +103,7 @@ void CVrxPVisualManager2007::ReleaseStyleResources()
     const CVrxPGlobals& globals = VrxPGlobals();
     RemakePen(m_penGridSeparator, globals.colorBarShade);
     m_clrGridLeftOffset = globals.colorBarFace;
+    m_clrCaptionBarText = globals.colorBarWindow;
     m_fntCaption.DeleteObject();
     m_brMainClientArea.DeleteObject();
     ClearRendererCaches();
@@ -175,7 +184,10 @@ void CVrxPVisualManager2007::ReadGlobals(CVrxPStyleReader& style)
     CVrxPGlobals& globals = VrxPGlobals();
     section.ReadColor("BarText", globals.colorBarText);
     if (section.ReadColor("BarFace", globals.colorBarFace))
+    {
         RemakeBrush(globals.brushBarFace, globals.colorBarFace);
+        ribbonShadeColor = globals.colorBarFace;
+    }
     if (section.ReadColor("ActiveCaption", globals.colorActiveCaption))
     {
         globals.colorInactiveCaption = globals.colorActiveCaption;
@@ -212,6 +224,7 @@ void CVrxPVisualManager2007::ReadGlobals(CVrxPStyleReader& style)
         globals.colorSelectionText = selectionText;
         RemakeBrush(globals.brushSelection, selection);
     }
+    section.ReadColor("MenuShadowColor", ribbonShadeColor);
     m_bToolTipOptionsLoaded = section.ReadToolTipOptions("TOOLTIP", m_toolTipOptions);
 }
 
@@ -258,10 +271,11 @@ void CVrxPVisualManager2007::ReadMainWindow(CVrxPStyleReader& style)
         NONCLIENTMETRICSA metrics = {};
         metrics.cbSize = nonClientMetricsSize;
         CString fontText;
-        if (caption.ExtractTag("FONT", fontText) &&
-            ::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, nonClientMetricsSize, &metrics, 0))
+        const BOOL bFont = caption.ExtractTag("FONT", fontText);
+        if (::SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, nonClientMetricsSize, &metrics, 0))
         {
-            CVrxPStyleReader::ParseFont(fontText, metrics.lfCaptionFont);
+            if (bFont)
+                CVrxPStyleReader::ParseFont(fontText, metrics.lfCaptionFont);
             m_fntCaption.DeleteObject();
             m_fntCaption.CreateFontIndirect(&metrics.lfCaptionFont);
         }

@@ -67,6 +67,14 @@ public:
     void PaintShowAllButton(CDC* pDC, CRect rect, int nState) override;
     COLORREF QueryStatusPaneTextColor(CVrxPStatusBar* pBar, const CVrxPStatusPaneInfo* pPane) override;
     void PaintSizeGrip(CDC* pDC, CVrxPStatusBar* pBar, CRect rect) override;
+    void PaintStatusPaneBorder(CDC* pDC, CVrxPStatusBar* pBar, CRect rect, int nPane, UINT nStyle) override;
+    // The status strip, image 1 while the bar's frame is inactive, and the
+    // extended area's strip beside it.
+    void PaintStatusBarBackground(CDC* pDC, CVrxPStatusBar* pBar, CRect rect);
+    // The divider before a menu button's arrow: one line in the menu item
+    // border colour, across the bar.
+    void PaintMenuButtonFrame(CDC* pDC, CVrxPToolbarMenuButton* pButton, CRect rect, int nState,
+                              BOOL bHorizontal) override;
     COLORREF QueryDisabledTextColor() override;
     BOOL TracksHotTabAlways() override;
     COLORREF QueryTabTextColor(CVrxPBaseTabWnd* pTabWnd, int nIndex, BOOL bActive) override;
@@ -122,9 +130,12 @@ public:
     COLORREF PaintSheetListItem(CDC* pDC, CVrxPPropertySheet* pSheet, CRect rect, BOOL bFocused,
                                 BOOL bSelected) override;
     void PaintCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
-    // The background of popup windows: a gradient from the dark fill down
-    // to the light one.
+    // Popup windows paint their background through the controls' one.
+    void PaintControlBackground(CDC* pDC, CRect rect) override;
+    // A gradient from the dark fill at the bottom to the light one.
     void PaintPopupWindowBackground(CDC* pDC, CRect rect);
+    void PaintGridHeaderBackground(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
+    void PaintGridFace(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect);
 
     // Frames: caption, glyph buttons and border from the style.
     BOOL OwnsFrameNonClient() override;

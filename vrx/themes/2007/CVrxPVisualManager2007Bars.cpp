@@ -5,12 +5,18 @@
 #include "themes/2007/CVrxPVisualManager2007.h"
 
 #include "docking/CVrxPBaseControlBar.h"
+#include "docking/CVrxPStatusBar.h"
 #include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "panes/edits/CVrxPCalculator.h"
+#include "panes/navigation/CVrxPOutlookBarToolBar.h"
+#include "panes/navigation/CVrxPToolBox.h"
+#include "panes/navigation/CVrxPToolBoxEx.h"
+#include "panes/navigation/CVrxPToolBoxPage.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -44,8 +50,7 @@ BOOL IsDisabled(const CVrxPToolbarButton* pButton)
 
 int CVrxPVisualManager2007::MenuImageColumnWidth()
 {
-    const int nImageWidth = CVrxPMenuGlyphs::GetImageSize().cx + 2 * CVrxPToolBar::buttonPaddingX;
-    return nImageWidth + 2 * QueryMenuTextMargin() + 2;
+    return MenuImageWidth() + 2 * QueryMenuTextMargin() + 2;
 }
 
 void CVrxPVisualManager2007::PaintTwoPenLine(CDC* pDC, CRect rect, CPen* pFirst, CPen* pSecond, BOOL bHorizontal)
@@ -87,7 +92,8 @@ void CVrxPVisualManager2007::PaintThinFrame(CDC* pDC, const CRect& rect, COLORRE
 void CVrxPVisualManager2007::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rectClient, CRect rectClip,
                                                 BOOL bNonClient)
 {
-    if (!IsStyleInForce() || InDialog(pBar) || dynamic_cast<CVrxPColorBar*>(pBar) != nullptr)
+    if (!IsStyleInForce() || InDialog(pBar) || dynamic_cast<CVrxPColorBar*>(pBar) != nullptr ||
+        dynamic_cast<CVrxPCalculator*>(pBar) != nullptr)
     {
         CVrxPVisualManager2003::PaintBarBackground(pDC, pBar, rectClient, rectClip, bNonClient);
         return;
@@ -119,7 +125,50 @@ void CVrxPVisualManager2007::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
                         &m_penMenuSeparator2, FALSE);
         return;
     }
+    if (CVrxPStatusBar* pStatusBar = dynamic_cast<CVrxPStatusBar*>(pBar))
+    {
+        PaintStatusBarBackground(pDC, pStatusBar, rectClient);
+        return;
+    }
+    if (dynamic_cast<CVrxPOutlookBarToolBar*>(pBar) != nullptr)
+    {
+        if (m_rndOutlookBarBack.HasImages())
+            m_rndOutlookBarBack.Draw(pDC, rectClient, 0);
+        else
+            CVrxPPainter(*pDC).PaintGradient(rectClient, toolbarGradientDark, toolbarGradientLight, TRUE);
+        return;
+    }
+    if (dynamic_cast<CVrxPToolBoxPage*>(pBar) != nullptr || dynamic_cast<CVrxPToolBox*>(pBar) != nullptr ||
+        dynamic_cast<CVrxPToolBoxEx*>(pBar) != nullptr)
+    {
+        CVrxPPainter(*pDC).PaintGradient(rectClient, toolbarGradientLight, toolbarGradientDark, FALSE);
+        return;
+    }
     CVrxPVisualManager2003::PaintBarBackground(pDC, pBar, rectClient, rectClip, bNonClient);
+}
+
+void CVrxPVisualManager2007::PaintStatusBarBackground(CDC* pDC, CVrxPStatusBar* pBar, CRect rect)
+{
+    CRect extended(0, 0, 0, 0);
+    const BOOL bExtended = pBar->GetExtendedArea(&extended) != 0;
+    CRect main = rect;
+    if (bExtended)
+        main.right = extended.left;
+    const int nImage = IsFrameActive(pBar->GetParentFrame()) ? 0 : 1;
+    // Across the bar the frame's vertical thickness, down it the horizontal
+    // one, so the strip runs on under the frame's border.
+    const int nAcross = ::GetSystemMetrics(SM_CYFRAME) - 1;
+    const int nDown = ::GetSystemMetrics(SM_CXFRAME) - 1;
+    main.left -= nAcross;
+    main.right += nAcross;
+    main.bottom += nDown;
+    m_rndStatusBack.Draw(pDC, main, nImage);
+    if (!bExtended)
+        return;
+    extended.right += nAcross;
+    extended.bottom += nDown;
+    extended.left -= m_rndStatusBackExt.GetInfo().corners.left;
+    m_rndStatusBackExt.Draw(pDC, extended, nImage);
 }
 
 void CVrxPVisualManager2007::PaintMenuFrame(CDC* pDC, CVrxPPopupMenu* pMenu, CRect rect)
@@ -188,7 +237,7 @@ void CVrxPVisualManager2007::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar,
     if (dynamic_cast<CVrxPColorBar*>(pBar) == nullptr)
     {
         const int nGiven = rect.left;
-        const int nImageWidth = CVrxPMenuGlyphs::GetImageSize().cx + 2 * CVrxPToolBar::buttonPaddingX;
+        const int nImageWidth = MenuImageWidth();
         rect.left += nImageWidth + QueryMenuTextMargin() + 1;
         if (pBar->GetSafeHwnd() != NULL)
         {
@@ -343,6 +392,40 @@ void CVrxPVisualManager2007::PaintSizeGrip(CDC* pDC, CVrxPStatusBar* pBar, CRect
     m_imgStatusSizeBox.DrawFitted(pDC, rect, 0, 2, 2);
 }
 
+void CVrxPVisualManager2007::PaintStatusPaneBorder(CDC* pDC, CVrxPStatusBar* pBar, CRect rect, int nPane,
+                                                   UINT nStyle)
+{
+    if (!IsStyleInForce())
+    {
+        CVrxPVisualManager2003::PaintStatusPaneBorder(pDC, pBar, rect, nPane, nStyle);
+        return;
+    }
+    rect.OffsetRect(1, 0);
+    m_imgStatusPaneBorder.DrawFitted(pDC, rect, 0, 2, 3);
+}
+
+void CVrxPVisualManager2007::PaintMenuButtonFrame(CDC* pDC, CVrxPToolbarMenuButton* pButton, CRect rect, int nState,
+                                                  BOOL bHorizontal)
+{
+    if (!IsStyleInForce())
+    {
+        CVrxPVisualManager2003::PaintMenuButtonFrame(pDC, pButton, rect, nState, bHorizontal);
+        return;
+    }
+    CPen* pOldPen = pDC->SelectObject(&highlightFramePen);
+    if (bHorizontal)
+    {
+        pDC->MoveTo(rect.left, rect.top + 2);
+        pDC->LineTo(rect.left, rect.bottom - 2);
+    }
+    else
+    {
+        pDC->MoveTo(rect.left + 2, rect.top);
+        pDC->LineTo(rect.right - 2, rect.top);
+    }
+    pDC->SelectObject(pOldPen);
+}
+
 COLORREF CVrxPVisualManager2007::QueryDisabledTextColor()
 {
     return m_clrToolbarTextDisabled;
@@ -357,6 +440,5 @@ BOOL CVrxPVisualManager2007::TracksHotTabAlways()
 // the tab keeps its own rather than taking the placeholder as a colour.
 COLORREF CVrxPVisualManager2007::QueryTabTextColor(CVrxPBaseTabWnd*, int, BOOL bActive)
 {
-    const COLORREF color = bActive ? m_clrTabTextActive : m_clrTabTextInactive;
-    return color == noColor ? static_cast<COLORREF>(-1) : color;
+    return bActive ? m_clrTabTextActive : m_clrTabTextInactive;
 }

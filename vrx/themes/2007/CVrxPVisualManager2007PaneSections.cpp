@@ -32,21 +32,27 @@ void CVrxPVisualManager2007::ReadTask(CVrxPStyleReader& style)
     CVrxPStyleReader group;
     if (section.ReadSection("GROUP", group))
     {
+        // Reading a section takes it out of its parent: NORMAL is read once
+        // for both its caption and its area.
         CVrxPStyleReader normal;
-        if (ReadNested(group, "NORMAL", "CAPTION", normal))
+        if (group.ReadSection("NORMAL", normal))
         {
-            normal.ReadColor("DarkNormal", normalCaptionRightColor);
-            normal.ReadColor("LightNormal", normalCaptionLeftColor);
-            normal.ReadColor("DarkHighlighted", m_clrTaskGroupCaptionDarkHighlighted);
-            normal.ReadColor("LightHighlighted", m_clrTaskGroupCaptionLightHighlighted);
-            normal.ReadColor("TextNormal", m_clrTaskGroupCaptionTextNormal);
-            normal.ReadColor("TextHighlighted", m_clrTaskGroupCaptionTextHighlighted);
-        }
-        CVrxPStyleReader normalArea;
-        if (ReadNested(group, "NORMAL", "AREA", normalArea))
-        {
-            normalArea.ReadColor("DarkNormal", normalGroupBottomColor);
-            normalArea.ReadColor("LightNormal", normalGroupTopColor);
+            CVrxPStyleReader caption;
+            if (normal.ReadSection("CAPTION", caption))
+            {
+                caption.ReadColor("DarkNormal", normalCaptionRightColor);
+                caption.ReadColor("LightNormal", normalCaptionLeftColor);
+                caption.ReadColor("DarkHighlighted", m_clrTaskGroupCaptionDarkHighlighted);
+                caption.ReadColor("LightHighlighted", m_clrTaskGroupCaptionLightHighlighted);
+                caption.ReadColor("TextNormal", m_clrTaskGroupCaptionTextNormal);
+                caption.ReadColor("TextHighlighted", m_clrTaskGroupCaptionTextHighlighted);
+            }
+            CVrxPStyleReader area;
+            if (normal.ReadSection("AREA", area))
+            {
+                area.ReadColor("DarkNormal", normalGroupBottomColor);
+                area.ReadColor("LightNormal", normalGroupTopColor);
+            }
         }
         // The 2003 look paints a special group's caption and area with one
         // pair of colours: the caption's.

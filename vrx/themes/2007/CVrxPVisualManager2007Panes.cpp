@@ -158,11 +158,12 @@ void CVrxPVisualManager2007::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPB
         m_rndTabFlat[TabKind(pTabWnd)].Draw(pDC, rect, 0);
         return;
     }
-    // Light next to the tabs' edge that meets the pages.
+    // Light next to the tabs' edge that meets the pages; the gradient's
+    // start colour lies at its bottom.
     if (TabKind(pTabWnd) == 0)
-        CVrxPPainter(*pDC).PaintGradient(rect, faceGradientDark, faceGradientLight);
-    else
         CVrxPPainter(*pDC).PaintGradient(rect, faceGradientLight, faceGradientDark);
+    else
+        CVrxPPainter(*pDC).PaintGradient(rect, faceGradientDark, faceGradientLight);
 }
 
 void CVrxPVisualManager2007::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd)
@@ -444,9 +445,34 @@ BOOL CVrxPVisualManager2007::QueryToolTipOptions(CVrxPToolTipOptions* pOptions, 
     return TRUE;
 }
 
+void CVrxPVisualManager2007::PaintControlBackground(CDC* pDC, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CVrxPVisualManager2003::PaintControlBackground(pDC, rect);
+        return;
+    }
+    PaintPopupWindowBackground(pDC, rect);
+}
+
 void CVrxPVisualManager2007::PaintPopupWindowBackground(CDC* pDC, CRect rect)
 {
     CVrxPPainter(*pDC).PaintGradient(rect, m_clrPopupFillDark, m_clrPopupFillLight);
+}
+
+void CVrxPVisualManager2007::PaintGridHeaderBackground(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CVrxPVisualManager2003::PaintGridHeaderBackground(pGrid, pDC, rect);
+        return;
+    }
+    PaintGridFace(pGrid, pDC, rect);
+}
+
+void CVrxPVisualManager2007::PaintGridFace(CVrxPGridCtrl*, CDC* pDC, CRect rect)
+{
+    pDC->FillRect(&rect, &VrxPGlobals().brushBarFace);
 }
 
 void CVrxPVisualManager2007::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL bPressed,

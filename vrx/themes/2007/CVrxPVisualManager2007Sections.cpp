@@ -4,6 +4,7 @@
 #include "themes/2007/CVrxPVisualManager2007.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
 #include "themes/2007/CVrxPStyleReader.h"
 #include "themes/VrxPLookObjects.h"
@@ -42,6 +43,9 @@ void CVrxPVisualManager2007::ReadMenu(CVrxPStyleReader& style)
     section.ReadColor("TextNormal", m_clrMenuTextNormal);
     section.ReadColor("TextHighlighted", m_clrMenuTextHighlighted);
     section.ReadColor("TextDisabled", m_clrMenuTextDisabled);
+    COLORREF imagesColor = m_clrMenuTextNormal;
+    section.ReadColor("ImagesColor", imagesColor);
+    CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, imagesColor);
 }
 
 void CVrxPVisualManager2007::ReadBars(CVrxPStyleReader& style)
@@ -76,6 +80,7 @@ void CVrxPVisualManager2007::ReadToolbar(CVrxPStyleReader& bars)
         return;
     toolbarGradientLight = faceGradientLight;
     toolbarGradientDark = faceGradientDark;
+    imageHighlightColor = CVrxPPainter::MixColorsHSV(faceGradientDark, faceGradientLight, 1.0, 1, 1);
     section.ReadColor("GradientLight", toolbarGradientLight);
     section.ReadColor("GradientDark", toolbarGradientDark);
     verticalGradientLight = toolbarGradientLight;

@@ -1,7 +1,10 @@
 #include "LookSampler.h"
 
 #include "app/AfxRegisterWndClass.h"
+#include "docking/CVrxPAutoHideButton.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPBaseControlBar.h"
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/frames/CVrxPCaptionBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
@@ -129,8 +132,11 @@ void PaintControlSamples(CVrxPVisualManager* pLook, CDC* pDC)
     pLook->PaintPushButtonFace(pDC, &rectPushed, TRUE, TRUE, &colorText);
     pLook->PaintPushButtonFrame(pDC, &rectPushed, TRUE, TRUE);
     Label(pDC, "Pushed", rectPushed, colorText);
-    pLook->PaintStatusProgress(pDC, nullptr, LookSampler::ProgressRect(), 100, 60, globals.colorSelection, kNone,
-                               kNone, TRUE);
+    // A status bar's progress pane: the pane's border, the progress inside.
+    pLook->PaintStatusPaneBorder(pDC, nullptr, LookSampler::ProgressRect(), 0, 0);
+    CRect rectProgress = LookSampler::ProgressRect();
+    rectProgress.DeflateRect(1, 1);
+    pLook->PaintStatusProgress(pDC, nullptr, rectProgress, 100, 60, globals.colorSelection, kNone, kNone, TRUE);
     CVrxPStatusPaneInfo pane;
     const CRect rectReady(300, 80, 400, 96);
     pLook->PaintStatusPaneBorder(pDC, nullptr, rectReady, 0, pane.style);
@@ -268,10 +274,15 @@ void PaintFrameSamples(CVrxPVisualManager* pLook, CDC* pDC)
     pLook->PaintToolItemBorder(pDC, &rectTool, &tool, 0);
     Label(pDC, "Pointer", rectTool, globals.colorBarText);
     pLook->PaintTearOffCaption(pDC, CRect(380, 284, 500, 292), TRUE);
+    // The button of a pane hidden at the bottom edge, as its bar shows it.
     const CRect rectHidden(380, 296, 470, 318);
-    pLook->PaintAutoHideButtonFace(pDC, rectHidden, nullptr);
-    pLook->PaintAutoHideButtonFrame(pDC, rectHidden, CRect(1, 0, 1, 2), nullptr);
-    Label(pDC, "Hidden", rectHidden, pLook->QueryAutoHideButtonTextColor(nullptr));
+    CVrxPAutoHideToolBar hiddenBar;
+    CVrxPDockingControlBar hiddenPane;
+    CVrxPAutoHideButton hidden;
+    hidden.Create(&hiddenBar, &hiddenPane, CBRS_ALIGN_BOTTOM);
+    pLook->PaintAutoHideButtonFace(pDC, rectHidden, &hidden);
+    pLook->PaintAutoHideButtonFrame(pDC, rectHidden, CRect(1, 0, 1, 2), &hidden);
+    Label(pDC, "Hidden", rectHidden, pLook->QueryAutoHideButtonTextColor(&hidden));
 }
 
 void PaintTasksPaneSamples(CVrxPVisualManager* pLook, CDC* pDC)

@@ -15,6 +15,8 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/menus/CVrxPShowAllButton.h"
 
 #include <gtest/gtest.h>
 
@@ -408,15 +410,80 @@ TEST_F(BaseLookTest, CheckedButtonsGetTheHalftoneOnlyWhereTheRulesSay)
     }
 }
 
-TEST_F(BaseLookTest, SortArrowEdgesAreSolid)
+// Short edges lie within one dash; a long one shows the pen's gaps.
+TEST_F(BaseLookTest, SortArrowEdgesAreDashed)
 {
     TestCanvas canvas(12, 10, kBack);
     CVrxPHeaderCtrl header;
     CRect rect(0, 0, 10, 8);
     look.PaintHeaderSortArrow(&header, &canvas.DC(), &rect, TRUE);
-    EXPECT_EQ(10, CountIn(canvas, CRect(0, 8, 10, 9), g.colorBarLightEdge)) << "no dash gaps";
+    EXPECT_EQ(10, CountIn(canvas, CRect(0, 8, 10, 9), g.colorBarLightEdge));
     EXPECT_GT(CountIn(canvas, CRect(0, 0, 5, 8), g.colorBarDarkShade), 4) << "the dark left edge";
     EXPECT_EQ(0, CountIn(canvas, CRect(6, 0, 12, 8), g.colorBarDarkShade));
+
+    TestCanvas wide(100, 10, kBack);
+    CRect rectWide(0, 0, 90, 8);
+    look.PaintHeaderSortArrow(&header, &wide.DC(), &rectWide, TRUE);
+    const int nBottom = CountIn(wide, CRect(0, 8, 90, 9), g.colorBarLightEdge);
+    EXPECT_LT(nBottom, 90) << "gaps between the dashes";
+    EXPECT_GT(nBottom, 45);
+}
+
+// A shortened menu's show-all item only lightens while hot.
+TEST_F(BaseLookTest, TheShowAllItemLightensOnlyWhenHot)
+{
+    CVrxPShowAllButton showAll;
+    showAll.style = CVrxPToolbarButton::styleChecked;
+    for (const int nState : {0, int(CVrxPVisualManager::statePressed), int(CVrxPVisualManager::stateHighlighted)})
+    {
+        TestCanvas canvas(20, 20, RGB(100, 100, 100));
+        look.PaintButtonFace(&canvas.DC(), &showAll, CRect(0, 0, 20, 20), nState);
+        const COLORREF middle = canvas.Pixel(10, 10);
+        if (nState == CVrxPVisualManager::stateHighlighted)
+            EXPECT_GT(GetRValue(middle), 100) << "lightened";
+        else
+            EXPECT_EQ(RGB(100, 100, 100), middle) << "state " << nState << ": no halftone, nothing";
+    }
+}
+
+// In customise mode a button is grey when it cannot be edited.
+TEST_F(BaseLookTest, InCustomiseModeTextIsGreyWhereEditingIsNotAllowed)
+{
+    CVrxPToolBar toolbar;
+    CVrxPToolbarButton editable(1, -1);
+    editable.parent = &toolbar;
+    editable.style = CVrxPToolbarButton::styleDisabled;
+    CCustomizeButton chevron;
+    chevron.parent = &toolbar;
+    CVrxPToolBar::customizeMode = TRUE;
+    const COLORREF editableText = look.QueryButtonTextColor(&editable, 0);
+    const COLORREF chevronText = look.QueryButtonTextColor(&chevron, 0);
+    CVrxPToolBar::customizeMode = FALSE;
+    EXPECT_NE(g.colorGrayText, editableText) << "disabled, but editable in customise mode";
+    EXPECT_EQ(g.colorGrayText, chevronText);
+    EXPECT_EQ(g.colorGrayText, look.QueryButtonTextColor(&editable, 0)) << "outside it: disabled";
+}
+
+// A floating toolbar's caption is always the active one.
+TEST_F(BaseLookTest, AFloatingToolbarsCaptionIsAlwaysActive)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
+    CVrxPToolBar toolbar;
+    ASSERT_TRUE(toolbar.CreateWithDefaultStyle(&owner, CBRS_ALIGN_TOP, 0xE800));
+    CVrxPMiniFrameWnd* pFrame = new CVrxPMiniFrameWnd;
+    ASSERT_TRUE(pFrame->CreateForBar(&toolbar, &owner, CRect(10, 10, 110, 50)));
+    TestCanvas canvas(40, 10, kBack);
+    const COLORREF text = look.PaintMiniFrameCaption(&canvas.DC(), CRect(0, 0, 40, 10), pFrame, FALSE);
+    EXPECT_EQ(g.colorActiveCaption, canvas.Pixel(20, 5));
+    EXPECT_EQ(g.colorCaptionText, text);
+    // Without a toolbar inside, an inactive frame looks inactive.
+    TestCanvas plain(40, 10, kBack);
+    look.PaintMiniFrameCaption(&plain.DC(), CRect(0, 0, 40, 10), nullptr, FALSE);
+    EXPECT_EQ(g.colorInactiveCaption, plain.Pixel(20, 5));
+    pFrame->DestroyWindow();
+    toolbar.DestroyWindow();
+    owner.DestroyWindow();
 }
 
 class TabLookTest : public BaseLookTest

@@ -1,6 +1,7 @@
 #include "themes/CVrxPThemeWrapper.h"
 
 #include "gdi/CDC.h"
+#include "panes/CVrxPButton.h"
 #include "windows/CWnd.h"
 
 #include <cwchar>
@@ -252,6 +253,38 @@ TEST_F(ThemedPathTest, ComboButtonStatesAndTheHotFrame)
     EXPECT_EQ(Theme(L"COMBOBOX"), g_drawn[0].theme);
     EXPECT_EQ(3, g_drawn[0].state);
     EXPECT_TRUE(wrapper.PaintThemeComboFrame(pDC, CRect(0, 0, 16, 16), FALSE, FALSE, FALSE));
+}
+
+// The button's own hot and pushed flags give the state, not its window's.
+TEST_F(ThemedPathTest, APushButtonTakesItsStateFromTheButtonsOwnFlags)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 100, 40), nullptr, 0));
+    struct Case
+    {
+        BOOL enabled;
+        BOOL highlighted;
+        BOOL pushed;
+        int themeState;
+    };
+    const Case cases[] = {{TRUE, FALSE, FALSE, 1}, {TRUE, TRUE, FALSE, 2}, {TRUE, TRUE, TRUE, 3},
+                          {TRUE, FALSE, TRUE, 1},  {FALSE, TRUE, TRUE, 4}};
+    for (const Case& c : cases)
+    {
+        CVrxPButton button;
+        ASSERT_TRUE(button.Create("b", WS_CHILD | BS_PUSHBUTTON, CRect(0, 0, 50, 20), &parent, 1));
+        button.EnableWindow(c.enabled);
+        button.highlighted = c.highlighted;
+        button.pushed = c.pushed;
+        g_drawn.clear();
+        EXPECT_TRUE(wrapper.PaintThemePushButton(pDC, CRect(0, 0, 50, 20), &button, 0));
+        ASSERT_EQ(1u, g_drawn.size());
+        EXPECT_EQ(Theme(L"BUTTON"), g_drawn[0].theme);
+        EXPECT_EQ(1, g_drawn[0].part);
+        EXPECT_EQ(c.themeState, g_drawn[0].state) << c.enabled << c.highlighted << c.pushed;
+        button.DestroyWindow();
+    }
+    parent.DestroyWindow();
 }
 
 TEST_F(ThemedPathTest, RebarBackgroundIsStretchedToTheFrame)

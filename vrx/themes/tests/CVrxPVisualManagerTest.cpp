@@ -1,5 +1,7 @@
 #include "themes/CVrxPVisualManager.h"
 
+#include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
@@ -9,6 +11,8 @@
 #include "themes/2007/CVrxPVisualManager2007.h"
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
 #include "themes/winxp/CVrxPWinXPVisualManager.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +163,43 @@ TEST_F(LookSelectionTest, ApplyingTheLook2000OptionKeepsTheManager)
     EXPECT_EQ(pLook, CVrxPVisualManager::Instance());
     EXPECT_TRUE(pLook->look2000);
     EXPECT_EQ(nChanges, frame.changes);
+}
+
+// A look change gives every docked toolbar the new look's window region:
+// the 2003 look's rounded corners, and none under the base look. The region
+// follows the bar's size.
+TEST_F(LookSelectionTest, ALookChangeRefreshesTheToolbarRegions)
+{
+    CVrxPToolBar toolbar;
+    ASSERT_TRUE(toolbar.CreateWithDefaultStyle(&frame, CBRS_ALIGN_TOP | WS_VISIBLE, 0xE800));
+    CVrxPDockBar site;
+    toolbar.SetDockSite(&site);
+    toolbar.MoveWindow(0, 0, 200, 30);
+    auto regionBox = [&toolbar](CRect& box) {
+        HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
+        const int nKind = ::GetWindowRgn(toolbar.GetSafeHwnd(), hRegion);
+        ::GetRgnBox(hRegion, &box);
+        ::DeleteObject(hRegion);
+        return nKind;
+    };
+    CRect box;
+    EXPECT_EQ(ERROR, regionBox(box)) << "the base look: no region";
+
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager2003));
+    ASSERT_EQ(COMPLEXREGION, regionBox(box));
+    EXPECT_EQ(CRect(0, 0, 200, 30), box);
+    HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
+    ::GetWindowRgn(toolbar.GetSafeHwnd(), hRegion);
+    EXPECT_FALSE(::PtInRegion(hRegion, 0, 0)) << "a rounded corner";
+    EXPECT_TRUE(::PtInRegion(hRegion, 2, 2));
+    ::DeleteObject(hRegion);
+    toolbar.MoveWindow(0, 0, 260, 30);
+    ASSERT_EQ(COMPLEXREGION, regionBox(box));
+    EXPECT_EQ(CRect(0, 0, 260, 30), box) << "resized with the bar";
+
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
+    EXPECT_EQ(ERROR, regionBox(box));
+    toolbar.DestroyWindow();
 }
 
 TEST(BaseLookAnswersTest, DefaultsLeaveTheCallerToDecide)

@@ -35,6 +35,7 @@ public:
     void PaintAutoHideButtonFrame(CDC* pDC, CRect rect, CRect rectBorderWidths,
                                   CVrxPAutoHideButton* pButton) override;
     void PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBrush, CVrxPToolbarButton* pButton) override;
+    void PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar, CRect rect, BOOL bHorizontal) override;
 
     // The outline of an auto-hide button on its docking side (a CBRS_ALIGN_*
     // bit): six points, or the rounded staircase.

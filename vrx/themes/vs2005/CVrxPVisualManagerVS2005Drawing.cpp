@@ -307,3 +307,13 @@ void CVrxPVisualManagerVS2005::PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBru
     else
         CVrxPVisualManager2003::PaintBrushFill(pDC, rect, pBrush, pButton);
 }
+
+void CVrxPVisualManagerVS2005::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar, CRect rect, BOOL bHorizontal)
+{
+    // A toolbar's separator starts level with its images, not its buttons.
+    if (bHorizontal)
+        rect.top += ButtonPaddingInset(pBar, TRUE);
+    else
+        rect.left += ButtonPaddingInset(pBar, FALSE);
+    CVrxPVisualManagerXP::PaintSeparator(pDC, pBar, rect, bHorizontal);
+}

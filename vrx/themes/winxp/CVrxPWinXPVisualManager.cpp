@@ -45,8 +45,13 @@ void CVrxPWinXPVisualManager::ReloadPalette()
     if (IsOpen(themeWindow))
         shadeHotImages = FALSE;
     taskGroupBackColor = taskGroupTextColor = kNone;
+    ReadThemeColor(themeExplorerBar, kExplorerNormalGroupBackground, 0, propertyFillColor, taskGroupBackColor);
+    ReadThemeColor(themeExplorerBar, kExplorerNormalGroupBackground, 0, propertyTextColor, taskGroupTextColor);
 
-    // A colour the theme does not supply keeps the value it had.
+    // A temporary manager leaves the global colours as the current look set
+    // them; a colour the theme does not supply keeps the value it had.
+    if (temporary)
+        return;
     CVrxPGlobals& globals = VrxPGlobals();
     ReadThemeColor(themeToolbar, 1, 0, propertyTextColor, globals.colorBarText);
     ReadThemeColor(themeToolbar, 1, 0, propertyFillColor, globals.colorBarFace);
@@ -60,8 +65,6 @@ void CVrxPWinXPVisualManager::ReloadPalette()
     ReadThemeColor(themeButton, 1, 0, propertyEdgeHighlightColor, globals.colorLightEdge);
     ReadThemeColor(themeButton, 1, 0, propertyEdgeShadowColor, globals.colorShade);
     ReadThemeColor(themeButton, 1, 0, propertyEdgeDarkShadowColor, globals.colorDarkShade);
-    ReadThemeColor(themeExplorerBar, kExplorerNormalGroupBackground, 0, propertyFillColor, taskGroupBackColor);
-    ReadThemeColor(themeExplorerBar, kExplorerNormalGroupBackground, 0, propertyTextColor, taskGroupTextColor);
 }
 
 BOOL CVrxPWinXPVisualManager::HasWindowTheme()
@@ -96,7 +99,7 @@ CSize CVrxPWinXPVisualManager::QueryCaptionButtonExtraSize()
 
 BOOL CVrxPWinXPVisualManager::PaintThemedButton(CDC* pDC, CRect rect, CWnd* pButton, int nIgnored)
 {
-    return PaintThemePushButton(pDC, rect, pButton, nIgnored);
+    return PaintThemePushButton(pDC, rect, dynamic_cast<CVrxPButton*>(pButton), nIgnored);
 }
 
 BOOL CVrxPWinXPVisualManager::PaintThemedComboButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHot)

@@ -4,6 +4,7 @@
 #include "themes/winxp/CVrxPWinXPVisualManager.h"
 
 #include "docking/CVrxPBaseControlBar.h"
+#include "docking/CVrxPStatusBar.h"
 #include "docking/frames/CVrxPCaptionBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
@@ -86,6 +87,11 @@ void PaintPaneTitle(CDC* pDC, CVrxPDockingControlBar* pPane, const CRect& rect, 
 void CVrxPWinXPVisualManager::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rectClient, CRect rectClip,
                                                  BOOL bNonClient)
 {
+    if (dynamic_cast<CVrxPStatusBar*>(pBar) != nullptr && IsOpen(themeStatus))
+    {
+        PaintPart(themeStatus, pDC, 0, 0, rectClient);
+        return;
+    }
     const CVrxPBaseControlBar* pControlBar = dynamic_cast<CVrxPBaseControlBar*>(pBar);
     const BOOL bInDialog = pControlBar != nullptr && pControlBar->dialogParent;
     // Without a window there is no frame to stretch the rebar background over.

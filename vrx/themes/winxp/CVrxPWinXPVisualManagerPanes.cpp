@@ -308,7 +308,14 @@ void CVrxPWinXPVisualManager::PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* 
                   CRect(pTask->rect.left, m, pTask->rect.right, m + 1));
         return;
     }
-    CVrxPVisualManagerXP::PaintTask(pDC, pTask, pImages, bHot, nIgnored);
+    if (!IsOpen(themeExplorerBar))
+    {
+        CVrxPVisualManagerXP::PaintTask(pDC, pTask, pImages, bHot, nIgnored);
+        return;
+    }
+    // The theme's tasks: links in the selection colour, single lines
+    // without an ellipsis.
+    PaintTaskImageAndText(pDC, pTask, pImages, bHot, kNone, VrxPGlobals().colorSelection, FALSE);
 }
 
 void CVrxPWinXPVisualManager::PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, int nExtendUp, int nGlyph, BOOL bHot)

@@ -9,12 +9,14 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPStatusBar.h"
 #include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "gdi/CBrush.h"
 #include "gdi/CDC.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -99,6 +101,24 @@ TEST_F(Look2003BarsTest, ToolbarGrippersAndSeparatorsStopShortOfTheButtonPadding
     EXPECT_EQ(light, separator.At(4, 30 - nInsetH - 1));
 }
 
+// The image column is as wide as the images the menu items show, as in
+// the XP look.
+TEST_F(Look2003BarsTest, APopupMenusImageColumnFitsTheMenuImages)
+{
+    for (const int nImage : {16, 24})
+    {
+        images.SetImageSize(CSize(nImage, 15));
+        CVrxPPopupMenuBar menuBar;
+        OffscreenBitmap canvas(100, 20, kBack);
+        look.PaintBarBackground(canvas.Dc(), &menuBar, CRect(0, 0, 100, 20), CRect(0, 0, 100, 20), FALSE);
+        const int nRight = 2 * look.QueryMenuTextMargin() + nImage + 2;
+        EXPECT_EQ(look.menuColor, canvas.At(nRight, 10)) << nImage;
+        EXPECT_NE(look.menuColor, canvas.At(nRight - 1, 10)) << nImage;
+        EXPECT_TRUE(Near(look.toolbarGradientDark, canvas.At(nRight - 1, 10), 8))
+            << nImage << std::hex << " " << canvas.At(nRight - 1, 10);
+    }
+}
+
 TEST_F(Look2003BarsTest, ADockedToolbarsEdgesContinueItsClientGradient)
 {
     CWnd parent;
@@ -145,6 +165,47 @@ TEST_F(Look2003BarsTest, ColourBarsKeepTheXPFills)
         // One colour over the whole bar: no image column, no gradient.
         const COLORREF expected = bToolbar ? look.toolbarColor : look.menuColor;
         EXPECT_EQ(60 * 20, bitmap.Count(expected)) << bToolbar;
+    }
+}
+
+// Under a theme the themed status bar is the theme's STATUS background, and
+// nothing of the look's own gradient.
+TEST_F(Look2003BarsTest, AThemedStatusBarIsTheStatusThemesBackground)
+{
+    const int nOldThemed = CVrxPVisualManager2003::themedStatusBar;
+    CVrxPStatusBar status;
+    for (const int nThemed : {1, 0})
+    {
+        CVrxPVisualManager2003::themedStatusBar = nThemed;
+        LookTheme::Drawn().clear();
+        OffscreenBitmap bitmap(60, 20, kBack);
+        look.PaintBarBackground(bitmap.Dc(), &status, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
+        if (nThemed != 0)
+        {
+            EXPECT_EQ(std::vector<Part>{Part(LookTheme::statusClass, 0, 0)}, LookTheme::Drawn());
+            EXPECT_EQ(60 * 20, bitmap.Count(kBack));
+        }
+        else
+        {
+            EXPECT_TRUE(LookTheme::Drawn().empty());
+            EXPECT_EQ(0, bitmap.Count(kBack)) << "the bars' gradient";
+        }
+    }
+    CVrxPVisualManager2003::themedStatusBar = nOldThemed;
+}
+
+// The themed combo frame: a selection-coloured ring one pixel in, only
+// while hot or dropped.
+TEST_F(Look2003BarsTest, AThemedComboFrameRingsTheHotCombo)
+{
+    const COLORREF selection = VrxPGlobals().colorSelection;
+    for (const BOOL bHot : {FALSE, TRUE})
+    {
+        OffscreenBitmap bitmap(30, 20, kBack);
+        EXPECT_TRUE(look.PaintThemedComboFrame(bitmap.Dc(), CRect(0, 0, 30, 20), FALSE, FALSE, bHot));
+        EXPECT_EQ(kBack, bitmap.At(0, 10));
+        EXPECT_EQ(bHot ? selection : kBack, bitmap.At(1, 10)) << bHot;
+        EXPECT_EQ(bHot ? selection : kBack, bitmap.At(15, 18)) << bHot;
     }
 }
 

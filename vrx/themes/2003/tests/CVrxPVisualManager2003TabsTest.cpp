@@ -89,6 +89,49 @@ TEST_F(Look2003TabsTest, APlainTabIsTheToolbarGradientInsideItsOutline)
     EXPECT_EQ(kBackground, bitmap.At(111, 20)) << "right of the tab";
 }
 
+// Behind 3-D tabs the area runs at 45 degrees from the active tab's colour
+// (or the bars' dark face) to that colour lightened by 30 %; slanted tabs
+// without a colour get the window colour.
+TEST_F(Look2003TabsTest, TheTabAreaFillIsADiagonalGradientOfTheActiveTabsColour)
+{
+    UseTheme(L"", L"");
+    CVrxPVisualManager2003 look(TRUE);
+    Reload(look);
+    struct Case
+    {
+        int styleCode;
+        CVrxPBaseTabWnd::Location location;
+        COLORREF tabColor;
+        COLORREF topLeft;
+        COLORREF bottomRight;
+    };
+    const COLORREF red = RGB(160, 60, 40);
+    const COLORREF face = look.faceGradientDark;
+    const COLORREF window = VrxPGlobals().colorWindow;
+    const Case cases[] = {
+        {0, CVrxPBaseTabWnd::locationTop, red, red, CVrxPPainter::ScaleColor(red, 130)},
+        {0, CVrxPBaseTabWnd::locationBottom, red, CVrxPPainter::ScaleColor(red, 130), red},
+        {0, CVrxPBaseTabWnd::locationTop, static_cast<COLORREF>(-1), face, CVrxPPainter::ScaleColor(face, 130)},
+        {5, CVrxPBaseTabWnd::locationTop, static_cast<COLORREF>(-1), window, window},
+    };
+    for (const Case& c : cases)
+    {
+        tabs.styleCode = c.styleCode;
+        tabs.location = c.location;
+        tabs.tabs[2].color = c.tabColor;
+        OffscreenBitmap area(120, 60, kBackground);
+        EXPECT_TRUE(look.PaintTabAreaColorFill(area.Dc(), CRect(0, 0, 120, 60), &tabs));
+        EXPECT_TRUE(Near(c.topLeft, area.At(0, 0), 6)) << c.styleCode << std::hex << " " << area.At(0, 0);
+        EXPECT_TRUE(Near(c.bottomRight, area.At(119, 59), 6)) << c.styleCode << std::hex << " " << area.At(119, 59);
+    }
+    // Flat tabs keep the XP answer: no colour, nothing drawn.
+    tabs.styleCode = 1;
+    tabs.tabs[2].color = static_cast<COLORREF>(-1);
+    OffscreenBitmap flat(40, 20, kBackground);
+    EXPECT_FALSE(look.PaintTabAreaColorFill(flat.Dc(), CRect(0, 0, 40, 20), &tabs));
+    EXPECT_EQ(40 * 20, flat.Count(kBackground));
+}
+
 // The highlighted tab takes the menu's hot colour at the bottom, half as
 // bright again at the top, and dark inner lines; the active tab's edge
 // toward the page is in its colour.

@@ -171,13 +171,13 @@ TEST_F(Look2007FallbackTest, TheRarelyUsedBandIsWidenedOverTheImageColumn)
     EXPECT_NE(expected.At(20, 10), actual.At(20, 10)) << "the band's flat fill over the 2003 gradient";
 }
 
-// A tab label colour the style never gave must not reach the tab as a
-// colour: -1 lets the tab keep its own.
+// A tab label colour the style never gave is 0xFF000000, which the label
+// drawing does not apply: the tab keeps its own.
 TEST_F(Look2007FallbackTest, ColourQueriesWithoutAStyle)
 {
     EXPECT_FALSE(look.TracksHotTabAlways());
-    EXPECT_EQ(static_cast<COLORREF>(-1), look.QueryTabTextColor(nullptr, 0, TRUE));
-    EXPECT_EQ(static_cast<COLORREF>(-1), look.QueryTabTextColor(nullptr, 0, FALSE));
+    EXPECT_EQ(0xFF000000u, look.QueryTabTextColor(nullptr, 0, TRUE));
+    EXPECT_EQ(0xFF000000u, look.QueryTabTextColor(nullptr, 0, FALSE));
     EXPECT_EQ(plain.QueryDisabledTextColor(), look.QueryDisabledTextColor());
 }
 

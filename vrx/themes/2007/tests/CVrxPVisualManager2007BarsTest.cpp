@@ -5,9 +5,12 @@
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
+#include "docking/CVrxPStatusBar.h"
 #include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "panes/navigation/CVrxPOutlookBarToolBar.h"
+#include "panes/navigation/CVrxPToolBox.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
@@ -322,7 +325,8 @@ TEST_F(Look2007BarsTest, AComboDropButtonIsAFramedGradientWithAnArrow)
         // A disabled button's fill stops a pixel short of its frame.
         const int nFillBottom = c.disabled ? 20 : 21;
         EXPECT_TRUE(Near(c.bottom, canvas.At(4, nFillBottom), 4)) << c.name << std::hex << " " << canvas.At(4, 21);
-        EXPECT_GT(canvas.Count(RGB(0, 0, 0)) + canvas.Count(RGB(128, 128, 128)), 0) << c.name << ": the arrow";
+        // The menu glyphs take the style's ImagesColor; disabled ones are grey.
+        EXPECT_GT(canvas.Count(RGB(30, 60, 120)) + canvas.Count(RGB(128, 128, 128)), 0) << c.name << ": the arrow";
     }
 }
 
@@ -415,6 +419,100 @@ TEST_F(Look2007BarsTest, StatusPanesTakeTheStatusColoursAndTheGripItsImage)
     EXPECT_EQ(RGB(86, 125, 176), grip.At(39, 29)) << "in the bottom-right corner";
     EXPECT_EQ(RGB(216, 228, 243), grip.At(30, 21));
     EXPECT_EQ(kBack, grip.At(19, 13));
+}
+
+// The pane border's image (a dark and a light column) sits at the pane's
+// right, one pixel further right, stretched over the pane's height.
+TEST_F(Look2007BarsTest, AStatusPaneBorderIsItsImageAtTheRightMovedOnePixel)
+{
+    OffscreenBitmap pane(70, 30, kBack);
+    look.PaintStatusPaneBorder(pane.Dc(), nullptr, CRect(0, 0, 60, 30), 0, 0);
+    const COLORREF dark = RGB(120, 150, 190);
+    const COLORREF light = RGB(250, 252, 255);
+    EXPECT_EQ(kBack, pane.At(58, 15));
+    EXPECT_EQ(dark, pane.At(59, 15));
+    EXPECT_EQ(light, pane.At(60, 15)) << "one pixel past the pane";
+    EXPECT_EQ(kBack, pane.At(61, 15));
+    EXPECT_EQ(dark, pane.At(59, 0));
+    EXPECT_EQ(dark, pane.At(59, 29));
+    EXPECT_EQ(30, pane.Count(dark));
+}
+
+// A menu button's divider: one line in the menu item border colour, two
+// pixels short at each end.
+TEST_F(Look2007BarsTest, AMenuButtonsDividerIsOneLineOfTheItemBorder)
+{
+    const COLORREF border = RGB(255, 189, 105);
+    OffscreenBitmap across(10, 20, kBack);
+    look.PaintMenuButtonFrame(across.Dc(), nullptr, CRect(4, 0, 6, 20), 1, TRUE);
+    EXPECT_EQ(kBack, across.At(4, 1));
+    EXPECT_EQ(border, across.At(4, 2));
+    EXPECT_EQ(border, across.At(4, 17));
+    EXPECT_EQ(kBack, across.At(4, 18));
+    EXPECT_EQ(16, across.Count(border));
+    OffscreenBitmap down(20, 10, kBack);
+    look.PaintMenuButtonFrame(down.Dc(), nullptr, CRect(0, 4, 20, 6), 1, FALSE);
+    EXPECT_EQ(border, down.At(2, 4));
+    EXPECT_EQ(border, down.At(17, 4));
+    EXPECT_EQ(16, down.Count(border));
+}
+
+// Popup windows' background and the grid's face.
+TEST_F(Look2007BarsTest, PopupWindowsTakeThePopupGradientAndGridsTheBarFace)
+{
+    OffscreenBitmap popup(20, 64, kBack);
+    look.PaintControlBackground(popup.Dc(), CRect(0, 0, 20, 64));
+    EXPECT_TRUE(Near(RGB(201, 217, 237), popup.At(10, 63), 2)) << std::hex << popup.At(10, 63);
+    EXPECT_TRUE(Near(RGB(255, 255, 255), popup.At(10, 0), 2)) << std::hex << popup.At(10, 0);
+    OffscreenBitmap grid(20, 10, kBack);
+    look.PaintGridHeaderBackground(nullptr, grid.Dc(), CRect(0, 0, 20, 10));
+    EXPECT_EQ(20 * 10, grid.Count(RGB(191, 219, 255)));
+}
+
+class ExtendedStatusBar : public CVrxPStatusBar
+{
+public:
+    int GetExtendedArea(RECT* pRect) const override
+    {
+        *pRect = CRect(70, 0, 100, 20);
+        return 1;
+    }
+};
+
+// A status bar outside an active frame shows image 1 of the status strips;
+// its extended area takes the extended strip.
+TEST_F(Look2007BarsTest, StatusBarsTakeTheStatusStripsAndTheExtendedOne)
+{
+    const COLORREF backInactive = RGB(226, 230, 238);
+    const COLORREF extendedInactive = RGB(200, 206, 216);
+    CVrxPStatusBar plain;
+    OffscreenBitmap whole(100, 20, kBack);
+    look.PaintBarBackground(whole.Dc(), &plain, CRect(0, 0, 100, 20), CRect(0, 0, 100, 20));
+    EXPECT_EQ(backInactive, whole.At(50, 10));
+    EXPECT_EQ(backInactive, whole.At(95, 10));
+
+    ExtendedStatusBar extended;
+    OffscreenBitmap split(100, 20, kBack);
+    look.PaintBarBackground(split.Dc(), &extended, CRect(0, 0, 100, 20), CRect(0, 0, 100, 20));
+    EXPECT_EQ(backInactive, split.At(40, 10));
+    EXPECT_EQ(extendedInactive, split.At(85, 10));
+}
+
+// Outlook bars without a strip, and tool boxes, take the toolbar gradient:
+// down the outlook bar, across the tool box.
+TEST_F(Look2007BarsTest, OutlookAndToolBoxBarsTakeTheToolbarGradient)
+{
+    ASSERT_FALSE(Near(look.toolbarGradientLight, look.toolbarGradientDark, 8));
+    CVrxPOutlookBarToolBar outlook;
+    OffscreenBitmap down(20, 64, kBack);
+    look.PaintBarBackground(down.Dc(), &outlook, CRect(0, 0, 20, 64), CRect(0, 0, 20, 64));
+    EXPECT_TRUE(Near(look.toolbarGradientDark, down.At(10, 63), 4)) << std::hex << down.At(10, 63);
+    EXPECT_TRUE(Near(look.toolbarGradientLight, down.At(10, 0), 4)) << std::hex << down.At(10, 0);
+    CVrxPToolBox toolBox;
+    OffscreenBitmap across(64, 20, kBack);
+    look.PaintBarBackground(across.Dc(), &toolBox, CRect(0, 0, 64, 20), CRect(0, 0, 64, 20));
+    EXPECT_TRUE(Near(look.toolbarGradientLight, across.At(0, 10), 4)) << std::hex << across.At(0, 10);
+    EXPECT_TRUE(Near(look.toolbarGradientDark, across.At(63, 10), 4)) << std::hex << across.At(63, 10);
 }
 
 TEST_F(Look2007BarsTest, BrushFillsBecomeTheirGradients)

@@ -200,6 +200,39 @@ TEST_F(Look2007PanesTest, AHotTaskGroupCaptionTakesTheHotGradient)
     }
 }
 
+TEST_F(Look2007PanesTest, ATaskGroupsAreaTakesTheNormalAreaColours)
+{
+    EXPECT_EQ(RGB(232, 239, 252), look.normalGroupTopColor);
+    EXPECT_EQ(RGB(214, 223, 247), look.normalGroupBottomColor);
+    OffscreenBitmap canvas(60, 64, kBack);
+    look.PaintTaskGroupBackground(canvas.Dc(), CRect(0, 0, 60, 64), FALSE);
+    EXPECT_TRUE(Near(RGB(232, 239, 252), canvas.At(30, 0), 2)) << std::hex << canvas.At(30, 0);
+    EXPECT_TRUE(Near(RGB(214, 223, 247), canvas.At(30, 63), 2)) << std::hex << canvas.At(30, 63);
+}
+
+// A 3-D tab area is light where it meets the pages, dark at its far edge.
+TEST_F(Look2007PanesTest, ATabAreaIsLightNextToThePages)
+{
+    ASSERT_FALSE(Near(look.faceGradientLight, look.faceGradientDark, 8));
+    struct Case
+    {
+        CVrxPBaseTabWnd::Location location;
+        int lightRow;
+        int darkRow;
+    };
+    const Case cases[] = {{CVrxPBaseTabWnd::locationTop, 63, 0}, {CVrxPBaseTabWnd::locationBottom, 0, 63}};
+    for (const Case& c : cases)
+    {
+        tabs.location = c.location;
+        OffscreenBitmap canvas(40, 64, kBack);
+        look.PaintTabAreaBackground(canvas.Dc(), CRect(0, 0, 40, 64), &tabs);
+        EXPECT_TRUE(Near(look.faceGradientLight, canvas.At(20, c.lightRow), 4))
+            << c.location << std::hex << " " << canvas.At(20, c.lightRow);
+        EXPECT_TRUE(Near(look.faceGradientDark, canvas.At(20, c.darkRow), 4))
+            << c.location << std::hex << " " << canvas.At(20, c.darkRow);
+    }
+}
+
 // A caption too short for its expand glyph shows none.
 TEST_F(Look2007PanesTest, AnExpandGlyphThatDoesNotFitIsNotDrawn)
 {

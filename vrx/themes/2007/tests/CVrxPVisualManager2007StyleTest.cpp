@@ -5,6 +5,9 @@
 #include "themes/2007/CVrxPVisualManager2007.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/CVrxPPainter.h"
+#include "gdi/CDC.h"
 #include "windows/CWnd.h"
 
 #include <cstring>
@@ -144,6 +147,79 @@ TEST_F(Style2007Test, EveryValueOfTheMarkupLandsInItsMember)
     EXPECT_EQ(RGB(255, 255, 255), globals.colorBarLight);
     EXPECT_EQ(RGB(255, 231, 162), globals.colorSelection);
     EXPECT_EQ(RGB(0, 0, 0), globals.colorSelectionText);
+}
+
+// Colours the style gives to the 2003 and base looks' members.
+TEST_F(Style2007Test, TheStyleSetsTheMenuShadeTheToolbarMiddleAndTheCaptionBarText)
+{
+    LoadedLook look;
+    look.ReloadPalette();
+    ASSERT_TRUE(look.IsStyleInForce());
+    EXPECT_EQ(RGB(120, 140, 170), look.ribbonShadeColor);
+    // The bars' DEFAULT gradient, mixed half and half.
+    EXPECT_EQ(RGB(175, 210, 255), look.faceGradientDark);
+    EXPECT_EQ(RGB(227, 239, 255), look.faceGradientLight);
+    EXPECT_EQ(CVrxPPainter::MixColorsHSV(RGB(175, 210, 255), RGB(227, 239, 255), 1.0, 1, 1),
+              look.QueryImageHighlightColor());
+    // The style has no caption bar section.
+    EXPECT_EQ(VrxPGlobals().colorBarWindow, look.QueryCaptionBarTextColor(nullptr));
+}
+
+int GlyphPixelsOf(COLORREF color)
+{
+    HDC hDC = ::CreateCompatibleDC(NULL);
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = 16;
+    info.bmiHeader.biHeight = 16;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HBITMAP hBitmap = ::CreateDIBSection(hDC, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    CDC* pDC = CDC::FromHandle(hDC);
+    pDC->FillSolidRect(0, 0, 16, 16, RGB(255, 255, 255));
+    CVrxPMenuGlyphs::DrawGlyph(pDC, CVrxPMenuGlyphs::checkMark, CPoint(0, 0), CVrxPMenuGlyphs::black);
+    int nCount = 0;
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++)
+            nCount += ::GetPixel(hDC, x, y) == color ? 1 : 0;
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
+    return nCount;
+}
+
+// The menu glyphs take the style's image colour while the look lives.
+TEST_F(Style2007Test, TheMenuGlyphsTakeTheImagesColourUntilTheLookGoes)
+{
+    ASSERT_TRUE(CVrxPMenuGlyphs::EnsureLoaded());
+    const int nBlack = GlyphPixelsOf(RGB(0, 0, 0));
+    ASSERT_GT(nBlack, 0);
+    {
+        LoadedLook look;
+        look.ReloadPalette();
+        ASSERT_TRUE(look.IsStyleLoaded());
+        EXPECT_EQ(nBlack, GlyphPixelsOf(RGB(30, 60, 120)));
+        EXPECT_EQ(0, GlyphPixelsOf(RGB(0, 0, 0)));
+    }
+    EXPECT_EQ(nBlack, GlyphPixelsOf(RGB(0, 0, 0)));
+}
+
+// Selecting the styled look again: the old look, giving the menu glyphs
+// their colour back as it goes, must not make its successor before the
+// global colours are reset, or the reset wipes the new style's colours.
+TEST_F(Style2007Test, SelectingTheStyledLookAgainKeepsTheStylesGlobalColours)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager2007));
+    ASSERT_TRUE(dynamic_cast<CVrxPVisualManager2007*>(CVrxPVisualManager::Instance())->IsStyleLoaded());
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager2007));
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    ASSERT_TRUE(dynamic_cast<CVrxPVisualManager2007*>(pLook)->IsStyleLoaded());
+    EXPECT_EQ(RGB(191, 219, 255), VrxPGlobals().colorBarFace);
+    EXPECT_EQ(RGB(255, 231, 162), VrxPGlobals().colorSelection);
+    CVrxPVisualManager::SelectClass(nullptr);
+    CVrxPVisualManager::DestroyInstance(FALSE);
 }
 
 TEST_F(Style2007Test, ReloadingGivesTheSameState)

@@ -221,6 +221,9 @@ def main():
     write_bmp(os.path.join(out, "CaptionBorder18005.bmp"), 20, 32,
               border_pixel(((59, 97, 156), (140, 160, 190)), (175, 210, 255), (213, 226, 243)))
     write_bmp(os.path.join(out, "RibbonButtonCheck18014.bmp"), CHECK_SIZE, CHECK_SIZE * CHECK_IMAGES, check_pixel)
+    # The pane border: a dark and a light column, as wide as a divider.
+    write_bmp(os.path.join(out, "StatusPaneBorder18043.bmp"), 2, 16,
+              lambda x, y: (120, 150, 190) if x == 0 else (250, 252, 255))
     for bitmap_id, (name, shape) in GLYPH_SHAPES.items():
         write_bmp32(os.path.join(out, "%s%d.bmp" % (name, bitmap_id)), GLYPH_SIZE, 4 * GLYPH_SIZE,
                     glyph_pixel(shape))

@@ -9,7 +9,10 @@
 #include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CPen.h"
+#include "foundation/CVrxPToolbarImageList.h"
 #include "panes/CVrxPTabbedControlBar.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,42 @@ TEST_F(LookVS2005Test, ClassOptionsAndTabStyles)
     CVrxPTabbedControlBar::SharedTabStyle = 0;
     EXPECT_EQ(3, look.QueryDockingTabsStyle());
     CVrxPTabbedControlBar::SharedTabStyle = nShared;
+}
+
+TEST_F(LookVS2005Test, AToolbarSeparatorIsOneLineFromTheImageTopToTheBottom)
+{
+    UseTheme(L"", L"");
+    CVrxPVisualManagerVS2005 look(TRUE);
+    Reload(look);
+    CVrxPToolbarImageList images;
+    images.SetImageSize(CSize(16, 15));
+    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar bar;
+    bar.SetBarStyle(CBRS_ALIGN_TOP);
+    bar.InsertButtonAt(new CVrxPToolbarButton(100, 0, "Open"));
+    bar.SizeForLength(CVrxPToolbarLayout::unlimited, FALSE);
+    const int nInset = (bar.EffectiveButtonHeight() - 15) / 2;
+    ASSERT_GT(nInset, 0);
+
+    const COLORREF back = RGB(1, 2, 3);
+    const COLORREF line = PenColor(look.separatorPen);
+    OffscreenBitmap upright(8, 30, back);
+    look.PaintSeparator(upright.Dc(), &bar, CRect(0, 0, 8, 30), TRUE);
+    EXPECT_EQ(back, upright.At(4, nInset - 1));
+    EXPECT_EQ(line, upright.At(4, nInset));
+    EXPECT_EQ(line, upright.At(4, 28));
+    EXPECT_EQ(back, upright.At(4, 29)) << "the line stops one short of the bottom";
+    EXPECT_EQ(30 - 1 - nInset, upright.Count(line)) << "one line, no light edge";
+
+    // Across a vertical bar the line starts after the padding at the left.
+    OffscreenBitmap flat(30, 8, back);
+    look.PaintSeparator(flat.Dc(), &bar, CRect(0, 0, 30, 8), FALSE);
+    const int nLeft = CVrxPToolBar::buttonPaddingX;
+    EXPECT_EQ(back, flat.At(nLeft - 1, 4));
+    EXPECT_EQ(line, flat.At(nLeft, 4));
+    EXPECT_EQ(line, flat.At(29, 4));
+    EXPECT_EQ(30 - nLeft, flat.Count(line));
+    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
 }
 
 struct OutlineCase

@@ -7,10 +7,12 @@
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/CVrxPStatusBar.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPBaseTabWnd.h"
+#include "panes/navigation/CVrxPTask.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -252,8 +254,9 @@ TEST_F(WinXPLookTest, QueriesFollowTheOpenWindowTheme)
 TEST_F(WinXPLookTest, ThemeColoursReplaceTheGlobalsAndMissingOnesStay)
 {
     const COLORREF windowBefore = g.colorWindow;
-    UseThemeDouble();
-    look.ReloadPalette();
+    CVrxPWinXPVisualManager current;
+    current.BindEntryPoints(ThemeDouble());
+    current.ReloadPalette();
     EXPECT_EQ(RGB(3, 1, 7), g.colorBarText);
     EXPECT_EQ(RGB(2, 1, 7), g.colorBarFace);
     EXPECT_EQ(RGB(4, 1, 7), g.colorBarLight);
@@ -264,8 +267,21 @@ TEST_F(WinXPLookTest, ThemeColoursReplaceTheGlobalsAndMissingOnesStay)
     EXPECT_EQ(RGB(2, 2, 7), g.colorFace);
     EXPECT_EQ(RGB(7, 2, 7), g.colorDarkShade);
     EXPECT_EQ(windowBefore, g.colorWindow);
-    EXPECT_EQ(static_cast<COLORREF>(-1), look.taskGroupBackColor) << "the explorer bar supplies none";
-    EXPECT_EQ(static_cast<COLORREF>(-1), look.taskGroupTextColor);
+    EXPECT_EQ(static_cast<COLORREF>(-1), current.taskGroupBackColor) << "the explorer bar supplies none";
+    EXPECT_EQ(static_cast<COLORREF>(-1), current.taskGroupTextColor);
+}
+
+TEST_F(WinXPLookTest, ATemporaryLookLeavesTheGlobalColoursAlone)
+{
+    const COLORREF before[] = {g.colorBarText, g.colorBarFace, g.colorBarShade, g.colorButtonText, g.colorFace,
+                               g.colorDarkShade};
+    UseThemeDouble();
+    look.ReloadPalette();
+    ASSERT_TRUE(look.HasWindowTheme());
+    const COLORREF after[] = {g.colorBarText, g.colorBarFace, g.colorBarShade, g.colorButtonText, g.colorFace,
+                              g.colorDarkShade};
+    for (size_t i = 0; i < sizeof(before) / sizeof(before[0]); i++)
+        EXPECT_EQ(before[i], after[i]) << "colour " << i;
 }
 
 TEST_F(WinXPLookTest, ToolbarButtonsTakeTheirThemeStates)
@@ -302,6 +318,47 @@ TEST_F(WinXPLookTest, ToolbarButtonsTakeTheirThemeStates)
     g_drawn.clear();
     look.PaintButtonFace(&canvas.DC(), &item, CRect(0, 0, 30, 24), 0);
     EXPECT_TRUE(g_drawn.empty());
+}
+
+// A status bar under the theme is its STATUS background, nothing else.
+TEST_F(WinXPLookTest, AStatusBarTakesTheStatusBackground)
+{
+    CVrxPStatusBar status;
+    TestCanvas plain(60, 20, kBack);
+    look.PaintBarBackground(&plain.DC(), &status, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
+    EXPECT_TRUE(g_drawn.empty()) << "no theme: the XP look's fill";
+    EXPECT_EQ(0, plain.Count(CRect(0, 0, 60, 20), kBack));
+    UseThemeDouble();
+    TestCanvas themed(60, 20, kBack);
+    look.PaintBarBackground(&themed.DC(), &status, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
+    EXPECT_EQ(std::vector<Drawn>({{L"STATUS", 0, 0}}), g_drawn);
+    EXPECT_EQ(60 * 20, themed.Count(CRect(0, 0, 60, 20), kBack));
+}
+
+// Under the theme a command task without colours of its own is a link in
+// the selection colour, hot or not; a label keeps the window text.
+TEST_F(WinXPLookTest, ThemedCommandTasksAreInTheSelectionColour)
+{
+    UseThemeDouble();
+    struct Case
+    {
+        UINT command;
+        BOOL hot;
+        COLORREF expected;
+    };
+    const Case cases[] = {{1, FALSE, g.colorSelection}, {1, TRUE, g.colorSelection}, {0, FALSE, g.colorWindowText}};
+    for (const Case& c : cases)
+    {
+        CVrxPTask task;
+        task.rect = CRect(0, 0, 120, 16);
+        task.text = "Task text";
+        task.commandId = c.command;
+        TestCanvas canvas(120, 16, kBack);
+        look.PaintTask(&canvas.DC(), &task, nullptr, c.hot, 0);
+        EXPECT_GT(canvas.Count(CRect(0, 0, 120, 16), c.expected), 5) << c.command << c.hot;
+        const COLORREF other = c.expected == g.colorSelection ? g.colorWindowText : g.colorSelection;
+        EXPECT_EQ(0, canvas.Count(CRect(0, 0, 120, 16), other)) << c.command << c.hot;
+    }
 }
 
 TEST_F(WinXPLookTest, CaptionButtonsAndFrameParts)
