@@ -1813,3 +1813,8 @@ LRESULT CVrxPToolBar::OnResetPrompt(WPARAM, LPARAM)
         RestoreOriginalState();
     return 0;
 }
+
+const std::map<UINT, int>& CVrxPToolBar::DefaultImageMap()
+{
+    return DefaultImages();
+}

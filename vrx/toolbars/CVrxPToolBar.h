@@ -498,4 +498,8 @@ protected:
     static CVrxPToolbarImageList* userImages;
     static CVrxPToolbarImageList* sharedImages;
     static CVrxPToolbarImageList* sharedSecondImages;
+
+public:
+    // Every command the resources gave an image, with its image index.
+    static const std::map<UINT, int>& DefaultImageMap();
 };
