@@ -438,3 +438,29 @@ TEST_F(ToolBarChevronTest, CustomizeModeOpensNoPopup)
     EXPECT_NE(nullptr, OpenChevron());
 }
 } // namespace
+
+// The first hidden button is a forbidden command, so the popup refuses its
+// item: the separator after it starts nothing and the rest are listed.
+TEST_F(ToolBarChevronTest, AForbiddenFirstHiddenButtonLeavesNoLeadingSeparatorInThePopup)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    const UINT nForbidden = firstCommand + 3;
+    ASSERT_EQ(nForbidden, bar.GetButton(3)->commandId);
+    ASSERT_TRUE(bar.GetButton(4)->IsSeparator());
+    NarrowTheBar(bar.GetButton(3)->rect.left + ChevronWidth() + 2);
+    ASSERT_GE(Chevron().hiddenButtons.size(), 3u);
+    ASSERT_EQ(bar.GetButton(3), Chevron().hiddenButtons[0]);
+    ASSERT_TRUE(Chevron().hiddenButtons[1]->IsSeparator());
+
+    CList<UINT, UINT>& forbidden = CVrxPToolBar::ForbiddenCommands();
+    const POSITION posAdded = forbidden.AddTail(nForbidden);
+    CVrxPPopupMenu* pPopup = OpenChevron();
+    forbidden.RemoveAt(posAdded);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPPopupMenuBar* pItems = pPopup->MenuBar();
+    ASSERT_GT(pItems->GetCount(), 0);
+    EXPECT_FALSE(pItems->GetButton(0)->IsSeparator());
+    EXPECT_EQ(-1, ItemWithText(pItems, "Button 3")) << "the forbidden command has no item";
+    EXPECT_EQ(0, ItemWithText(pItems, "Button 4"));
+    EXPECT_GE(ItemWithText(pItems, "Customize..."), 0);
+}
