@@ -1,5 +1,7 @@
 #include "panes/colours/CVrxPColorBar.h"
 
+#include "app/CCmdUI.h"
+
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
@@ -25,7 +27,6 @@ BEGIN_MESSAGE_MAP(CVrxPColorBar, CVrxPPopupMenuBar)
     ON_WM_QUERYNEWPALETTE()
     ON_WM_PALETTECHANGED()
     ON_WM_PAINT()
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace
@@ -629,10 +630,42 @@ void CVrxPColorBar::OnPaint()
     CVrxPBaseControlBar::OnPaint();
 }
 
-// The swatches have no commands of their own to update.
-LRESULT CVrxPColorBar::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+namespace
 {
-    return 0;
+// Notes what the update handler decides for the bar's command.
+class CColorBarCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn = TRUE) override
+    {
+        m_bEnableChanged = TRUE;
+        enabled = bOn;
+    }
+    BOOL enabled = TRUE;
+};
+} // namespace
+
+// The swatches carry no command of their own: the bar's command decides
+// whether all of them can be chosen.
+void CVrxPColorBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    if (pTarget != nullptr && commandId != 0 && commandId != static_cast<UINT>(-1))
+    {
+        CColorBarCmdUI state;
+        state.m_nID = commandId;
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+        if (state.enabled != enabled)
+        {
+            enabled = state.enabled;
+            for (int i = 0; i < GetCount(); i++)
+                if (CColorButton* pButton = ColorButton(i))
+                    pButton->style = enabled ? (pButton->style & ~CVrxPToolbarButton::styleDisabled)
+                                             : (pButton->style | CVrxPToolbarButton::styleDisabled);
+            if (GetSafeHwnd() != NULL)
+                Invalidate();
+        }
+    }
+    CVrxPPopupMenuBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
 }
 
 // Escape reaches OnKeyDown and closes the popup: the grid has no keyboard

@@ -67,6 +67,12 @@ public:
     void LayoutButtons() override;
     void Serialize(CArchive& ar) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // Swatches carry no labels; a torn-off bar is listed on the Toolbars
+    // page like any toolbar.
+    BOOL AllowsTextLabels() const override { return FALSE; }
+    BOOL IsListedOnToolbarsPage() const override { return TRUE; }
+    // The bar's command enabled or not greys every swatch.
+    void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
 
     CColorButton* ColorButton(int nIndex) const;
     // The document section shows: a label, colours, and docked-off or floating.
@@ -117,7 +123,6 @@ protected:
     afx_msg BOOL OnQueryNewPalette();
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     afx_msg void OnPaint();
-    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 

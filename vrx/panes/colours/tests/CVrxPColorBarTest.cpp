@@ -1,4 +1,5 @@
 #include "colours/tests/WindowPicture.h"
+#include "app/CCmdUI.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPGlobals.h"
@@ -119,6 +120,59 @@ TEST(ColorBar, TooltipsGiveTheSwatchColourInHex)
     EXPECT_STREQ(other.TooltipText(), "More Colors...");
     swatch.style |= CVrxPToolbarButton::styleDisabled;
     EXPECT_TRUE(swatch.TooltipText().IsEmpty());
+}
+
+namespace
+{
+// Enables the colour command while allowed is set.
+class ColorCommandFrame : public TestMdiFrame
+{
+public:
+    static constexpr UINT colorCommand = 0x8102;
+    BOOL allowed = TRUE;
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nID == colorCommand && nCode == CN_UPDATE_COMMAND_UI)
+        {
+            static_cast<CCmdUI*>(pExtra)->Enable(allowed);
+            return TRUE;
+        }
+        return TestMdiFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+};
+} // namespace
+
+TEST(ColorBar, TheBarsCommandStateGreysEverySwatchAndTheBarIsAToolbarWithoutLabels)
+{
+    ColorCommandFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "colour command", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 420, 320)));
+    CVrxPColorBar source(MakeColors(3), none, "Auto", "Other", "", {}, 4, 2, 3, RGB(0, 0, 0),
+                         ColorCommandFrame::colorCommand);
+    CVrxPColorBar bar(source, ColorCommandFrame::colorCommand);
+    ASSERT_TRUE(bar.CreateBar(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE860));
+    bar.SetOwner(&frame);
+    EXPECT_FALSE(bar.AllowsTextLabels());
+    EXPECT_TRUE(bar.IsListedOnToolbarsPage());
+    for (BOOL bAllowed : {FALSE, TRUE, FALSE})
+    {
+        SCOPED_TRACE(bAllowed);
+        frame.allowed = bAllowed;
+        bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        EXPECT_EQ(bAllowed, bar.enabled);
+        int nSwatches = 0;
+        for (int i = 0; i < bar.GetCount(); i++)
+        {
+            const CColorButton* pButton = bar.ColorButton(i);
+            if (pButton == nullptr)
+                continue;
+            nSwatches++;
+            EXPECT_EQ(bAllowed == FALSE, (pButton->style & CVrxPToolbarButton::styleDisabled) != 0) << i;
+        }
+        EXPECT_GE(nSwatches, 5) << "automatic, three swatches and other";
+    }
+    bar.DestroyWindow();
+    frame.DestroyWindow();
 }
 
 TEST(ColorBar, TornOffBarArchiveKeepsNoSelectionNorDocumentColours)
