@@ -9,6 +9,8 @@
 namespace {
 
 constexpr char kHelpCaption[] = "Customize";
+constexpr char kWhatsThisText[] = "&What's This?";
+constexpr UINT kWhatsThisCommand = 1;
 constexpr DWORD_PTR kHelpIdBase = 0x41000;
 // For a page added by someone else.
 constexpr char kSheetHelp[] = "Change korvo's toolbars, menus and shortcuts here; every change takes effect at once.";
@@ -97,5 +99,32 @@ BOOL show_customize_control_help(CWnd* owner, DWORD_PTR help_id)
     return FALSE;
   }
   ::MessageBoxA(owner != nullptr ? owner->GetSafeHwnd() : NULL, text, kHelpCaption, MB_OK | MB_ICONINFORMATION);
+  return TRUE;
+}
+
+BOOL show_customize_help_menu(CWnd* control, const DWORD* table)
+{
+  if (control == nullptr || control->GetSafeHwnd() == NULL || table == nullptr) {
+    return FALSE;
+  }
+  const DWORD id = static_cast<DWORD>(control->GetDlgCtrlID());
+  const DWORD* pair = table;
+  while ((pair[0] != 0 || pair[1] != 0) && pair[0] != id) {
+    pair += 2;
+  }
+  if (pair[0] != id || customize_control_help(pair[1]) == nullptr) {
+    return FALSE;
+  }
+  HMENU menu = ::CreatePopupMenu();
+  ::AppendMenuA(menu, MF_STRING, kWhatsThisCommand, kWhatsThisText);
+  POINT point;
+  ::GetCursorPos(&point);
+  const HWND owner = control->GetSafeHwnd();
+  const UINT chosen = static_cast<UINT>(
+      ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, point.x, point.y, 0, owner, nullptr));
+  ::DestroyMenu(menu);
+  if (chosen == kWhatsThisCommand) {
+    show_customize_control_help(CWnd::FromHandle(::GetAncestor(owner, GA_ROOT)), pair[1]);
+  }
   return TRUE;
 }

@@ -23,3 +23,9 @@ void show_customize_page_help(CPropertySheet& sheet, int page);
 // Shows a control's topic over the window; FALSE when the id is not one of
 // the sheet's.
 BOOL show_customize_control_help(CWnd* owner, DWORD_PTR help_id);
+
+// The "What's This?" menu for a control whose id the table (pairs of
+// control id and help id, ended by 0, 0) holds and whose help id korvo has
+// a text for: chosen, the text shows. FALSE, and nothing shown, for any
+// other window.
+BOOL show_customize_help_menu(CWnd* control, const DWORD* table);

@@ -1862,6 +1862,18 @@ TEST(KorvoAlone, TheCustomizeSheetsHelpExplainsThePageTheUserIsOn)
     text = answer_message_box(id);
     EXPECT_EQ(0u, text.find("Choose a category")) << text;
 
+    // A right click offers "What's This?" for the control.
+    const POINT on_list = centre_of(list_row_rect(categories, "Looks"));
+    send_mouse(MOUSEEVENTF_MOVE, on_list);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_RIGHTDOWN, on_list);
+    send_mouse(MOUSEEVENTF_RIGHTUP, on_list);
+    const HWND menu = wait_for([id] { return find_top_window(id, "#32768"); });
+    ASSERT_NE(nullptr, menu) << "the What's This? menu";
+    type_keys({{VK_DOWN, true}, {VK_DOWN, false}, {VK_RETURN, true}, {VK_RETURN, false}});
+    text = answer_message_box(id);
+    EXPECT_EQ(0u, text.find("Choose a category")) << text;
+
     click_control(sheet, IDCANCEL);
     ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
     EXPECT_TRUE(korvo.close());
