@@ -11,6 +11,7 @@
 #include "panes/colours/CVrxPColorsDialog.h"
 #include "themes/CVrxPVisualManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <commdlg.h>
 
@@ -113,6 +114,77 @@ BOOL CVrxPColorBar::CreateBar(CWnd* pParent, DWORD dwStyle, UINT nID, HPALETTE h
         FillColorsFromPalette(hPalette, colors);
     }
     return CreateWithDefaultStyle(pParent, dwStyle, nID);
+}
+
+BOOL CVrxPColorBar::CreateControl(CWnd* pParent, const CRect& rect, UINT nID, int nColumns, HPALETTE hPalette)
+{
+    FollowLargeIcons(FALSE);
+    if (nColumns <= 0)
+    {
+        const int nCount = hPalette != NULL ? ::GetPaletteEntries(hPalette, 0, 0, nullptr) : defaultPaletteSize;
+        nColumns = -1;
+        for (int c = nCount; c >= 1; c--)
+        {
+            const int nCell = (rect.Width() - 2 * marginH) / c;
+            if (nCell != 0 && (nCount / c) * nCell > rect.Height() - 2 * marginV)
+            {
+                nColumns = c + 1;
+                break;
+            }
+        }
+    }
+    if (!CreateBar(pParent, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, nID, hPalette, nColumns))
+        return FALSE;
+    SetBarStyle(GetBarStyle() & controlStyleMask);
+    SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    FitCellsToWindow();
+    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetOwner(pParent);
+    commandId = nID;
+    commandsToFrame = FALSE;
+    return TRUE;
+}
+
+// The cells grow or shrink a pixel at a time until the grid fills the
+// window, then become square and the grid is centred.
+void CVrxPColorBar::FitCellsToWindow()
+{
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const auto fit = [this](int& nCell, int nClient, BOOL bHeight) {
+        const auto extent = [this, bHeight] {
+            const CSize size = MeasureButtonsExtent(FALSE);
+            return bHeight ? size.cy : size.cx;
+        };
+        const auto follow = [this, bHeight] {
+            if (bHeight)
+                textRowHeight = cellHeight * 3 / 2;
+        };
+        const int nStep = extent() < nClient ? 1 : -1;
+        while (extent() != nClient)
+        {
+            if (nStep > 0 && extent() > nClient)
+            {
+                nCell--;
+                follow();
+                return;
+            }
+            if ((nStep < 0 && extent() < nClient) || (nStep < 0 && nCell <= 1))
+                return;
+            nCell += nStep;
+            follow();
+        }
+    };
+    fit(cellHeight, rectClient.Height(), TRUE);
+    fit(cellWidth, rectClient.Width(), FALSE);
+    cellWidth = std::max(cellWidth - 1, 1);
+    cellHeight = std::max(cellHeight - 1, 1);
+    cellWidth = cellHeight = std::min(cellWidth, cellHeight);
+    textRowHeight = cellHeight * 3 / 2;
+    const CSize extent = MeasureButtonsExtent(FALSE);
+    offsetX = (rectClient.Width() - extent.cx) / 2;
+    offsetY = (rectClient.Height() - extent.cy) / 2;
+    LayoutButtons();
 }
 
 int CVrxPColorBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
