@@ -200,7 +200,7 @@ BOOL CVrxPCalculator::HandleButtonCommand(CVrxPToolbarButton* pButton)
     if (pKey == nullptr)
         return FALSE;
     if (pKey->digit >= 0)
-        m_arithmetic.PressDigit(pKey->digit);
+        m_arithmetic.AddDigit(pKey->digit);
     else
         m_arithmetic.Press(pKey->command);
     if (m_arithmetic.IsError())
