@@ -2,8 +2,11 @@
 // control's topic, the Help button and help elsewhere go to the frame, a
 // right click offers the pages' topics through the workspace, and the
 // Help button shows an image instead of its text. Also the pages a caller
-// adds and the buttons the sheet refuses to list.
+// adds, the buttons the sheet refuses to list, and floating panes waiting
+// while customising.
 
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "gdi/CClientDC.h"
 #include "foundation/VrxPMessages.h"
@@ -279,4 +282,38 @@ TEST_F(CustomizeSheetHelpTest, AButtonThatCannotBeEditedIsNotListed)
     ASSERT_EQ(1, pMine->GetCount());
     EXPECT_EQ(701u, static_cast<CVrxPToolbarButton*>(pMine->GetHead())->commandId);
     EXPECT_EQ(nullptr, sheet.CommandTextById(700));
+}
+
+// A floating pane waits with the frame while customising; a floating
+// toolbar stays usable, for buttons are dropped on it.
+TEST_F(CustomizeSheetHelpTest, FloatingPanesAreDisabledWhileCustomisingAndFloatingToolbarsAreNot)
+{
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    CVrxPDockingControlBar pane;
+    ASSERT_TRUE(pane.Create("Pane", &frame, CSize(120, 120), TRUE, 402, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32,
+                            15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    CVrxPToolBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE825));
+    bar.InsertButtonCopy(CVrxPToolbarButton(600, -1, "Drop here"));
+    bar.AllowDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    frame.RecalcLayout();
+    ASSERT_TRUE(pane.FloatPane(CRect(100, 300, 300, 450)));
+    ASSERT_TRUE(bar.FloatBar(CRect(400, 300, 0, 0), CVrxPControlBar::dockByWindowMenu, TRUE));
+    CVrxPMiniFrameWnd* pPaneFrame = pane.GetMiniFrame();
+    CVrxPMiniFrameWnd* pBarFrame = bar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pPaneFrame);
+    ASSERT_NE(nullptr, pBarFrame);
+
+    CVrxPToolbarCustomize* pSheet = Open(0x2F);
+    ASSERT_NE(nullptr, pSheet);
+    EXPECT_FALSE(pPaneFrame->IsWindowEnabled());
+    EXPECT_TRUE(pBarFrame->IsWindowEnabled());
+    pSheet->DestroyWindow();
+    PumpMessages();
+    EXPECT_TRUE(pPaneFrame->IsWindowEnabled()) << "closing the sheet gives it back";
+
+    bar.SetParent(&frame);
+    pBarFrame->ReleaseHostedBar();
 }
