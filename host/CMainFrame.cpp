@@ -1,6 +1,7 @@
 #include "CMainFrame.h"
 #include "CChildFrame.h"
 #include "CKorvoApp.h"
+#include "CustomizeHelp.h"
 #include "HostMessage.h"
 #include "HostSystem.h"
 #include "KorvoResources.h"
@@ -179,7 +180,13 @@ BOOL CMainFrame::OnCopyData(CWnd*, COPYDATASTRUCT* pCopyDataStruct)
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
   // Registered at start, so not known when the message map is built.
-  if (message == VrxTOOLBAR_RESETTOOLBAR || message == VrxTOOLBAR_CUSTOMIZEHELP) {
+  if (message == VrxTOOLBAR_RESETTOOLBAR) {
+    return 0;
+  }
+  if (message == VrxTOOLBAR_CUSTOMIZEHELP) {
+    if (CPropertySheet* sheet = reinterpret_cast<CPropertySheet*>(lParam)) {
+      show_customize_page_help(*sheet, static_cast<int>(wParam));
+    }
     return 0;
   }
   return CVrxPMDIFrameWnd::WindowProc(message, wParam, lParam);
@@ -252,4 +259,14 @@ void CMainFrame::OnDestroy()
   }
   HostSystem::instance()->stop();
   CVrxPMDIFrameWnd::OnDestroy();
+}
+
+// The customise sheet's control topics are korvo's own texts: there is no
+// help file to show them from.
+void CMainFrame::WinHelp(DWORD_PTR dwData, UINT nCmd)
+{
+  if (nCmd == HELP_CONTEXTPOPUP && show_customize_control_help(CVrxPToolbarCustomize::ActiveSheet(), dwData)) {
+    return;
+  }
+  CVrxPMDIFrameWnd::WinHelp(dwData, nCmd);
 }

@@ -1210,6 +1210,7 @@ const int kToolbarListId = 16611;
 const int kNewToolbarId = 16615;
 const int kRenameToolbarId = 16616;
 const int kDeleteToolbarId = 16617;
+const int kTextLabelsId = 16612;
 const int kLook2007 = 32831;
 
 // As a user would: a toolbar made, named and renamed on the Toolbars page,
@@ -1287,6 +1288,38 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
             return !::IsRectEmpty(&button);
         })) << look.first << " dropped onto the new toolbar";
     }
+
+    // Text labels on for the new toolbar and off again, from the Toolbars
+    // page; the menu bar offers none.
+    ASSERT_TRUE(click_sheet_tab(id, sheet, 1));
+    const HWND labels = find_descendant(sheet, kTextLabelsId);
+    ASSERT_TRUE(::IsWindowVisible(labels)) << "korvo's flag 0x02 shows the box";
+    const RECT menu_row = list_row_rect(toolbars, "Menu Bar");
+    ASSERT_FALSE(::IsRectEmpty(&menu_row)) << list_rows(toolbars);
+    click_at(POINT{menu_row.left + (menu_row.right - menu_row.left) * 2 / 3, (menu_row.top + menu_row.bottom) / 2});
+    EXPECT_TRUE(wait_until([labels] { return !::IsWindowEnabled(labels); }, 3000));
+    const RECT shades_row = list_row_rect(toolbars, "shades");
+    click_at(POINT{shades_row.left + (shades_row.right - shades_row.left) * 2 / 3,
+                   (shades_row.top + shades_row.bottom) / 2});
+    ASSERT_TRUE(wait_until([labels] { return ::IsWindowEnabled(labels) != FALSE; }));
+    EXPECT_EQ(BST_UNCHECKED, ::SendMessage(labels, BM_GETCHECK, 0, 0));
+    // korvo's commands have no images, so a label under an image changes
+    // nothing the bar shows: the box is what tells.
+    click_control(sheet, kTextLabelsId);
+    EXPECT_TRUE(wait_until([labels] { return ::SendMessage(labels, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    ::Sleep(300);
+    std::string labels_shot = g_shot_path;
+    labels_shot.insert(labels_shot.size() - (labels_shot.size() >= 4 ? 4 : 0), "_text_labels");
+    EXPECT_TRUE(save_screen(labels_shot));
+    click_at(POINT{menu_row.left + (menu_row.right - menu_row.left) * 2 / 3, (menu_row.top + menu_row.bottom) / 2});
+    EXPECT_TRUE(wait_until([labels] { return ::SendMessage(labels, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }))
+        << "the box shows the selected bar";
+    click_at(POINT{shades_row.left + (shades_row.right - shades_row.left) * 2 / 3,
+                   (shades_row.top + shades_row.bottom) / 2});
+    EXPECT_TRUE(wait_until([labels] { return ::SendMessage(labels, BM_GETCHECK, 0, 0) == BST_CHECKED; }))
+        << "the new toolbar kept its labels";
+    click_control(sheet, kTextLabelsId);
+    EXPECT_TRUE(wait_until([labels] { return ::SendMessage(labels, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }));
 
     // While customising, a menu of the menu bar opens for editing under
     // the sheet: a picture of both.
@@ -1797,4 +1830,79 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     g_shot_path = shot_path(argc, argv, g_shot_path);
     return RUN_ALL_TESTS();
+}
+
+// korvo has no help file: the sheet's Help button and F1 on one of its
+// controls show korvo's own text for the page.
+TEST(KorvoAlone, TheCustomizeSheetsHelpExplainsThePageTheUserIsOn)
+{
+    const std::string folder = make_plugin_folder("korvo-customize-help", {"korvo_test_zim"});
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    KorvoProcess korvo;
+    ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
+    const DWORD id = korvo.process_id();
+    const HWND sheet = open_customize_sheet(korvo);
+    ASSERT_NE(nullptr, sheet);
+    EXPECT_NE(0, ::GetWindowLong(sheet, GWL_EXSTYLE) & WS_EX_CONTEXTHELP) << "korvo's flag 0x20";
+    const HWND help = ::GetDlgItem(sheet, IDHELP);
+    ASSERT_TRUE(::IsWindowVisible(help));
+    EXPECT_EQ("", text_of(help)) << "an image instead of the text";
+
+    ASSERT_TRUE(click_sheet_tab(id, sheet, 1));
+    click_control(sheet, IDHELP);
+    std::string text = answer_message_box(id);
+    EXPECT_NE(std::string::npos, text.find("Show text labels")) << text;
+
+    ASSERT_TRUE(click_sheet_tab(id, sheet, 0));
+    const HWND categories = find_descendant(sheet, kCategoriesId);
+    // The click gives the list the focus.
+    click_at(centre_of(list_row_rect(categories, "Looks")));
+    ::Sleep(200);
+    type_keys({{VK_F1, true}, {VK_F1, false}});
+    text = answer_message_box(id);
+    EXPECT_EQ(0u, text.find("Choose a category")) << text;
+
+    // A right click offers "What's This?" for the control.
+    const POINT on_list = centre_of(list_row_rect(categories, "Looks"));
+    send_mouse(MOUSEEVENTF_MOVE, on_list);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_RIGHTDOWN, on_list);
+    send_mouse(MOUSEEVENTF_RIGHTUP, on_list);
+    const HWND menu = wait_for([id] { return find_top_window(id, "#32768"); });
+    ASSERT_NE(nullptr, menu) << "the What's This? menu";
+    type_keys({{VK_DOWN, true}, {VK_DOWN, false}, {VK_RETURN, true}, {VK_RETURN, false}});
+    text = answer_message_box(id);
+    EXPECT_EQ(0u, text.find("Choose a category")) << text;
+
+    click_control(sheet, IDCANCEL);
+    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+    EXPECT_TRUE(korvo.close());
+}
+
+// A user reads the commands by the texts of their menus: "Exit", not the
+// path name "FileExit".
+TEST(KorvoAlone, AllCommandsListsTheCommandsByTheirTexts)
+{
+    const std::string folder = make_plugin_folder("korvo-all-commands", {"korvo_test_zim"});
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    KorvoProcess korvo;
+    ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
+    const HWND sheet = open_customize_sheet(korvo);
+    ASSERT_NE(nullptr, sheet);
+    const HWND categories = find_descendant(sheet, kCategoriesId);
+    const HWND commands = find_descendant(sheet, kCommandsId);
+    const RECT all = list_row_rect(categories, "All Commands");
+    ASSERT_FALSE(::IsRectEmpty(&all)) << list_rows(categories);
+    click_at(centre_of(all));
+    RECT exit = {};
+    EXPECT_TRUE(wait_until([&] {
+        exit = list_row_rect(commands, "Exit");
+        return !::IsRectEmpty(&exit);
+    })) << list_rows(commands);
+    const std::string rows = list_rows(commands);
+    EXPECT_EQ(std::string::npos, rows.find("FileExit")) << rows;
+    EXPECT_NE(std::string::npos, rows.find("VS2005")) << rows;
+    click_control(sheet, IDCANCEL);
+    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+    EXPECT_TRUE(korvo.close());
 }

@@ -207,4 +207,8 @@ private:
     // The menus whose buttons this bar put in the menu store.
     std::vector<HMENU> m_storedMenus;
     std::vector<std::pair<HMENU, UINT>> m_addedMenus;
+
+public:
+    // Its items are texts already: no labels under images.
+    BOOL AllowsTextLabels() const override { return FALSE; }
 };

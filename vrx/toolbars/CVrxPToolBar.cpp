@@ -1835,3 +1835,8 @@ void CVrxPToolBar::ApplyWindowRegion()
     GetWindowRect(&rectWindow);
     SetWindowRgn(::CreateRoundRectRgn(0, 0, rectWindow.Width() + 1, rectWindow.Height() + 1, 4, 4), TRUE);
 }
+
+const std::map<UINT, int>& CVrxPToolBar::DefaultImageMap()
+{
+    return DefaultImages();
+}

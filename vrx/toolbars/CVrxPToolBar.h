@@ -500,6 +500,9 @@ protected:
     static CVrxPToolbarImageList* sharedSecondImages;
 
 public:
+    // Every command the resources gave an image, with its image index.
+    static const std::map<UINT, int>& DefaultImageMap();
+
     // Asks the look whether a docked bar has rounded corners; the answer is
     // kept, so the region follows the bar's later sizes.
     virtual void UpdateWindowRegion();

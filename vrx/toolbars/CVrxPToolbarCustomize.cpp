@@ -4,6 +4,10 @@
 #include "controls/CComboBox.h"
 #include "controls/CListBox.h"
 #include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/frames/CVrxPFrameWnd.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/CVrxPReBar.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/CVrxPGlobals.h"
@@ -11,6 +15,7 @@
 #include "foundation/CVrxPMouseManager.h"
 #include "foundation/CVrxPUserTool.h"
 #include "foundation/CVrxPUserToolsManager.h"
+#include "foundation/CVrxPWorkspace.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CMultiDocTemplate.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
@@ -25,12 +30,15 @@
 #include "toolbars/customize/CVrxPUserToolsPage.h"
 #include "toolbars/customize/CVrxPOptionsPage.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
+#include "toolbars/customize/VrxPCustomizeResources.h"
 
 IMPLEMENT_DYNAMIC(CVrxPToolbarCustomize, CPropertySheet)
 
 BEGIN_MESSAGE_MAP(CVrxPToolbarCustomize, CPropertySheet)
     ON_WM_CREATE()
     ON_WM_DESTROY()
+    ON_MESSAGE(WM_HELP, OnHelpRequest)
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 namespace
@@ -54,7 +62,7 @@ void DeleteList(CObList* pList)
 } // namespace
 
 CVrxPToolbarCustomize::CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, UINT nFlags,
-                                             const CList<CRuntimeClass*, CRuntimeClass*>*)
+                                             const CList<CRuntimeClass*, CRuntimeClass*>* pExtraPages)
     : CPropertySheet(title, pFrame), m_pFrame(pFrame), m_bAutoFill(bAutoFill), m_nFlags(nFlags & ~optionUnused),
       m_bKeepMnemonics((nFlags & optionKeepMnemonics) != 0), m_bUserToolbars(FALSE),
       m_pCommandsPage(new CVrxPCustomizePage), m_pToolbarsPage(new CVrxPToolbarsPage(pFrame)),
@@ -70,7 +78,6 @@ CVrxPToolbarCustomize::CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, 
     if (CVrxPKeyboardManager::Instance() != nullptr && pFrame != nullptr && pFrame->m_hAccelTable != NULL)
     {
         m_pKeyboardPage = new CVrxPKeyboardPage(pFrame, bAutoFill);
-        m_pKeyboardPage->SetAllCommandsName(allCommandsName);
         AddPage(m_pKeyboardPage);
     }
     const BOOL bMenuBar = CVrxPMenuPage::FrameMenuBar(pFrame) != nullptr;
@@ -83,6 +90,17 @@ CVrxPToolbarCustomize::CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, 
     {
         m_pMousePage = new CVrxPMousePage;
         AddPage(m_pMousePage);
+    }
+    if (pExtraPages != nullptr)
+    {
+        for (POSITION pos = pExtraPages->GetHeadPosition(); pos != NULL;)
+        {
+            CPropertyPage* pPage = static_cast<CPropertyPage*>(pExtraPages->GetNext(pos)->CreateObject());
+            if (pPage == nullptr)
+                continue;
+            m_extraPages.AddTail(pPage);
+            AddPage(pPage);
+        }
     }
     if (!CVrxPVisualManager::Instance()->OffersLook2000Option())
         m_nFlags &= ~optionLook2000;
@@ -113,6 +131,8 @@ CVrxPToolbarCustomize::~CVrxPToolbarCustomize()
     delete m_pMousePage;
     delete m_pToolsPage;
     delete m_pOptionsPage;
+    while (!m_extraPages.IsEmpty())
+        delete m_extraPages.RemoveHead();
 }
 
 void CVrxPToolbarCustomize::AllowUserDefinedToolbars(BOOL bAllow)
@@ -134,6 +154,8 @@ CString CVrxPToolbarCustomize::CleanText(const CString& text) const
 
 void CVrxPToolbarCustomize::RegisterCommand(LPCTSTR lpszCategory, const CVrxPToolbarButton& button)
 {
+    if (!button.AllowsEditing())
+        return;
     for (POSITION pos = CVrxPToolBar::ForbiddenCommands().GetHeadPosition(); pos != NULL;)
         if (CVrxPToolBar::ForbiddenCommands().GetNext(pos) == button.commandId)
             return;
@@ -309,8 +331,7 @@ void CVrxPToolbarCustomize::ListAllCommands(CListBox& list) const
         const CVrxPToolbarButton* pButton = static_cast<CVrxPToolbarButton*>(pList->GetNext(pos));
         if (pButton->commandId == 0 || pButton->commandId == static_cast<UINT>(-1))
             continue;
-        const CString& text = pButton->customizeName.IsEmpty() ? pButton->text : pButton->customizeName;
-        const int nRow = list.AddString(text);
+        const int nRow = list.AddString(CVrxPCustomizePage::RowText(*pButton, *pList));
         if (nRow >= 0)
             list.SetItemData(nRow, pButton->commandId);
     }
@@ -423,17 +444,30 @@ BOOL CVrxPToolbarCustomize::OnInitDialog()
     pClose->SetWindowPos(nullptr, client.Width() - close.Width() - 8, close.top + 4, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
+    SetUpHelpButton(close);
+    return TRUE;
+}
+
+// Help shows as an image only, on the left of the Close button's old row.
+void CVrxPToolbarCustomize::SetUpHelpButton(const CRect& closeBefore)
+{
     CWnd* pHelp = GetDlgItem(helpButtonId);
+    if (pHelp == nullptr)
+        return;
     if ((m_nFlags & optionNoHelp) != 0)
     {
         pHelp->ShowWindow(SW_HIDE);
         pHelp->EnableWindow(FALSE);
+        return;
     }
-    else
-    {
-        pHelp->SetWindowPos(nullptr, 8, close.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    return TRUE;
+    m_helpButton.SubclassWindow(pHelp->GetSafeHwnd());
+    m_helpButton.ShowWindow(SW_SHOW);
+    m_helpButton.EnableWindow(TRUE);
+    m_helpButton.LoadBitmapSet(VrxPGlobals().CanShowHighColorImages() ? VrxPIdbHelpButton
+                                                                              : VrxPIdbHelpButtonFewColors);
+    m_helpButton.SetWindowText("");
+    m_helpButton.MeasureContent();
+    m_helpButton.SetWindowPos(nullptr, 8, closeBefore.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 BOOL CVrxPToolbarCustomize::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -465,6 +499,64 @@ void CVrxPToolbarCustomize::OnDestroy()
     CPropertySheet::OnDestroy();
 }
 
+// A control's help pops up from the application's help file; anything else
+// is the frame's to answer, as the Help button is.
+LRESULT CVrxPToolbarCustomize::OnHelpRequest(WPARAM, LPARAM lParam)
+{
+    const HELPINFO* pInfo = reinterpret_cast<const HELPINFO*>(lParam);
+    if ((m_nFlags & optionContextHelp) != 0 && pInfo != nullptr && pInfo->iContextType == HELPINFO_WINDOW)
+    {
+        if (m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != NULL)
+            m_pFrame->WinHelp(helpIdBase + static_cast<DWORD>(pInfo->iCtrlId), HELP_CONTEXTPOPUP);
+        return TRUE;
+    }
+    if (m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != NULL)
+        m_pFrame->SendMessage(VrxTOOLBAR_CUSTOMIZEHELP, GetActiveIndex(), reinterpret_cast<LPARAM>(this));
+    return TRUE;
+}
+
+// The message may come up from a page with the page as its window: the
+// clicked control is the deepest visible child under the point. A menu
+// asked for by keyboard (point -1, -1) is for the window as given.
+void CVrxPToolbarCustomize::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    CVrxPWorkspace* pWorkspace = VrxPWorkspaceInstance();
+    if ((m_nFlags & optionContextHelp) == 0 || pWorkspace == nullptr || pWnd == nullptr)
+        return;
+    HWND hClicked = pWnd->GetSafeHwnd();
+    if (point.x != -1 || point.y != -1)
+        for (;;)
+        {
+            CPoint client = point;
+            ::ScreenToClient(hClicked, &client);
+            const HWND hChild = ::ChildWindowFromPointEx(hClicked, client, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+            if (hChild == NULL || hChild == hClicked)
+                break;
+            hClicked = hChild;
+        }
+    pWorkspace->ShowHelpContextMenu(CWnd::FromHandle(hClicked), reinterpret_cast<DWORD_PTR>(HelpIdTable()));
+}
+
+const DWORD* CVrxPToolbarCustomize::HelpIdTable()
+{
+    static const DWORD controls[] = {16601, 16602, 16603, 16611, 16612, 16613, 16614, 16615, 16616,
+                                     16617, 16621, 16622, 16623, 16624, 16625, 16626, 16631, 16632,
+                                     16633, 16634, 16601, 16641, 16642, 16643, 16644, 16645, 16646,
+                                     16647, 16651, 16652, 16653, 16654, 16655, 16656, 16657};
+    static const std::vector<DWORD> table = [] {
+        std::vector<DWORD> pairs;
+        for (DWORD control : controls)
+        {
+            pairs.push_back(control);
+            pairs.push_back(control + helpIdBase);
+        }
+        pairs.push_back(0);
+        pairs.push_back(0);
+        return pairs;
+    }();
+    return table.data();
+}
+
 // A window that failed on its way up leaves the object to the caller.
 void CVrxPToolbarCustomize::PostNcDestroy()
 {
@@ -490,6 +582,7 @@ void CVrxPToolbarCustomize::ToggleCustomizeMode(BOOL bOn)
             ::EnableWindow(hChild, FALSE);
             m_disabled.AddTail(hChild);
         }
+        DisableFloatingFrames();
     }
     else if (!bOn)
     {
@@ -500,14 +593,38 @@ void CVrxPToolbarCustomize::ToggleCustomizeMode(BOOL bOn)
                 ::EnableWindow(hChild, TRUE);
         }
     }
+    if (hFrame != NULL)
+        ::LockWindowUpdate(hFrame);
     CVrxPToolBar::SetCustomizeMode(bOn);
     if (hFrame != NULL)
     {
         ::SendMessage(hFrame, VrxTOOLBAR_CUSTOMIZE, bOn, 0);
+        ::LockWindowUpdate(NULL);
         if (!bOn)
             if (CFrameWnd* pActive = m_pFrame->GetActiveFrame())
                 if (pActive != m_pFrame && pActive->GetSafeHwnd() != NULL)
                     pActive->PostMessage(WM_SETFOCUS, 0, 0);
     }
     ::SetCursor(hOldCursor);
+}
+
+// Floating panes wait with the frame; floating toolbars take drops.
+void CVrxPToolbarCustomize::DisableFloatingFrames()
+{
+    CVrxPFrameBarManager* pManager = nullptr;
+    if (CVrxPMDIFrameWnd* pMdiFrame = dynamic_cast<CVrxPMDIFrameWnd*>(m_pFrame))
+        pManager = &pMdiFrame->GetBarManager();
+    else if (CVrxPFrameWnd* pPlainFrame = dynamic_cast<CVrxPFrameWnd*>(m_pFrame))
+        pManager = &pPlainFrame->GetBarManager();
+    if (pManager == nullptr)
+        return;
+    for (POSITION pos = pManager->GetMiniFrames().GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pManager->GetMiniFrames().GetNext(pos));
+        if (pMiniFrame == nullptr || pMiniFrame->GetSafeHwnd() == NULL || !pMiniFrame->IsWindowEnabled() ||
+            dynamic_cast<CVrxPToolBar*>(pMiniFrame->GetHostedBar()) != nullptr)
+            continue;
+        pMiniFrame->EnableWindow(FALSE);
+        m_disabled.AddTail(pMiniFrame->GetSafeHwnd());
+    }
 }

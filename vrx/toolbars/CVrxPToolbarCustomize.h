@@ -11,6 +11,7 @@
 #include "collections/CObList.h"
 #include "collections/CStringList.h"
 #include "dialogs/CPropertySheet.h"
+#include "panes/CVrxPButton.h"
 
 #include <utility>
 #include <vector>
@@ -59,8 +60,8 @@ public:
     // has an accelerator table, the Tools page when the user-tools manager
     // does (and optionNoToolsPage is not given), the Mouse page when the
     // mouse manager does, the Menu page when the context-menu manager
-    // exists or the frame has a menu bar; Options is always last. Extra
-    // pages do not exist yet.
+    // exists or the frame has a menu bar; the extra pages (one per run-time
+    // class, in list order) come after those; Options is always last.
     CVrxPToolbarCustomize(CFrameWnd* pFrame, BOOL bAutoFill, UINT nFlags,
                           const CList<CRuntimeClass*, CRuntimeClass*>* pExtraPages = nullptr);
     ~CVrxPToolbarCustomize() override;
@@ -131,6 +132,8 @@ protected:
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
+    afx_msg LRESULT OnHelpRequest(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 
@@ -158,4 +161,19 @@ private:
     BOOL m_bCreated;
     // The frame's windows this sheet disabled, to enable again.
     CList<HWND, HWND> m_disabled;
+
+public:
+    static constexpr DWORD helpIdBase = 0x41000;
+    // The (control id, help id) pairs of the pages' controls, ended by 0, 0.
+    static const DWORD* HelpIdTable();
+    // The pages made from the caller's run-time classes, in list order.
+    const CList<CPropertyPage*, CPropertyPage*>& GetExtraPages() const { return m_extraPages; }
+    CVrxPButton& GetHelpButton() { return m_helpButton; }
+
+private:
+    void SetUpHelpButton(const CRect& closeBefore);
+    void DisableFloatingFrames();
+
+    CList<CPropertyPage*, CPropertyPage*> m_extraPages;
+    CVrxPButton m_helpButton;
 };

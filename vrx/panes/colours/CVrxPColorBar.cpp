@@ -1,5 +1,7 @@
 #include "panes/colours/CVrxPColorBar.h"
 
+#include "app/CCmdUI.h"
+
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
@@ -9,6 +11,7 @@
 #include "panes/colours/CVrxPColorsDialog.h"
 #include "themes/CVrxPVisualManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <commdlg.h>
 
@@ -25,7 +28,6 @@ BEGIN_MESSAGE_MAP(CVrxPColorBar, CVrxPPopupMenuBar)
     ON_WM_QUERYNEWPALETTE()
     ON_WM_PALETTECHANGED()
     ON_WM_PAINT()
-    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 namespace
@@ -112,6 +114,77 @@ BOOL CVrxPColorBar::CreateBar(CWnd* pParent, DWORD dwStyle, UINT nID, HPALETTE h
         FillColorsFromPalette(hPalette, colors);
     }
     return CreateWithDefaultStyle(pParent, dwStyle, nID);
+}
+
+BOOL CVrxPColorBar::CreateControl(CWnd* pParent, const CRect& rect, UINT nID, int nColumns, HPALETTE hPalette)
+{
+    FollowLargeIcons(FALSE);
+    if (nColumns <= 0)
+    {
+        const int nCount = hPalette != NULL ? ::GetPaletteEntries(hPalette, 0, 0, nullptr) : defaultPaletteSize;
+        nColumns = -1;
+        for (int c = nCount; c >= 1; c--)
+        {
+            const int nCell = (rect.Width() - 2 * marginH) / c;
+            if (nCell != 0 && (nCount / c) * nCell > rect.Height() - 2 * marginV)
+            {
+                nColumns = c + 1;
+                break;
+            }
+        }
+    }
+    if (!CreateBar(pParent, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, nID, hPalette, nColumns))
+        return FALSE;
+    SetBarStyle(GetBarStyle() & controlStyleMask);
+    SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    FitCellsToWindow();
+    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetOwner(pParent);
+    commandId = nID;
+    commandsToFrame = FALSE;
+    return TRUE;
+}
+
+// The cells grow or shrink a pixel at a time until the grid fills the
+// window, then become square and the grid is centred.
+void CVrxPColorBar::FitCellsToWindow()
+{
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const auto fit = [this](int& nCell, int nClient, BOOL bHeight) {
+        const auto extent = [this, bHeight] {
+            const CSize size = MeasureButtonsExtent(FALSE);
+            return bHeight ? size.cy : size.cx;
+        };
+        const auto follow = [this, bHeight] {
+            if (bHeight)
+                textRowHeight = cellHeight * 3 / 2;
+        };
+        const int nStep = extent() < nClient ? 1 : -1;
+        while (extent() != nClient)
+        {
+            if (nStep > 0 && extent() > nClient)
+            {
+                nCell--;
+                follow();
+                return;
+            }
+            if ((nStep < 0 && extent() < nClient) || (nStep < 0 && nCell <= 1))
+                return;
+            nCell += nStep;
+            follow();
+        }
+    };
+    fit(cellHeight, rectClient.Height(), TRUE);
+    fit(cellWidth, rectClient.Width(), FALSE);
+    cellWidth = std::max(cellWidth - 1, 1);
+    cellHeight = std::max(cellHeight - 1, 1);
+    cellWidth = cellHeight = std::min(cellWidth, cellHeight);
+    textRowHeight = cellHeight * 3 / 2;
+    const CSize extent = MeasureButtonsExtent(FALSE);
+    offsetX = (rectClient.Width() - extent.cx) / 2;
+    offsetY = (rectClient.Height() - extent.cy) / 2;
+    LayoutButtons();
 }
 
 int CVrxPColorBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -629,10 +702,42 @@ void CVrxPColorBar::OnPaint()
     CVrxPBaseControlBar::OnPaint();
 }
 
-// The swatches have no commands of their own to update.
-LRESULT CVrxPColorBar::OnIdleUpdateCmdUI(WPARAM, LPARAM)
+namespace
 {
-    return 0;
+// Notes what the update handler decides for the bar's command.
+class CColorBarCmdUI : public CCmdUI
+{
+public:
+    void Enable(BOOL bOn = TRUE) override
+    {
+        m_bEnableChanged = TRUE;
+        enabled = bOn;
+    }
+    BOOL enabled = TRUE;
+};
+} // namespace
+
+// The swatches carry no command of their own: the bar's command decides
+// whether all of them can be chosen.
+void CVrxPColorBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    if (pTarget != nullptr && commandId != 0 && commandId != static_cast<UINT>(-1))
+    {
+        CColorBarCmdUI state;
+        state.m_nID = commandId;
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+        if (state.enabled != enabled)
+        {
+            enabled = state.enabled;
+            for (int i = 0; i < GetCount(); i++)
+                if (CColorButton* pButton = ColorButton(i))
+                    pButton->style = enabled ? (pButton->style & ~CVrxPToolbarButton::styleDisabled)
+                                             : (pButton->style | CVrxPToolbarButton::styleDisabled);
+            if (GetSafeHwnd() != NULL)
+                Invalidate();
+        }
+    }
+    CVrxPPopupMenuBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
 }
 
 // Escape reaches OnKeyDown and closes the popup: the grid has no keyboard

@@ -29,6 +29,8 @@ public:
     static constexpr int defaultMargin = 4;
     // The bar keeps this many colours in its 8-bit palette at most.
     static constexpr int maxPaletteColors = 100;
+    // A control keeps no border or gripper.
+    static constexpr DWORD controlStyleMask = 0xFFBFF0FF;
 
     CVrxPColorBar();
     // The body of a colour popup.
@@ -44,6 +46,10 @@ public:
     virtual BOOL CreateBar(CWnd* pParent, DWORD dwStyle, UINT nID, HPALETTE hPalette = NULL, int nColumns = 0,
                            int nRowsWhenHorizontal = 0, int nColumnsWhenVertical = 0);
     static int FillColorsFromPalette(HPALETTE hPalette, std::vector<COLORREF>& colorList);
+    // A fixed control in a dialog over the rectangle: square cells, the
+    // grid centred, commands to the parent. Columns 0 or less: as many as
+    // let the palette's (or the default palette's) colours fill the height.
+    virtual BOOL CreateControl(CWnd* pParent, const CRect& rect, UINT nID, int nColumns, HPALETTE hPalette = NULL);
 
     void SelectColor(COLORREF color);
     COLORREF GetSelectedColor() const { return selectedColor; }
@@ -67,6 +73,12 @@ public:
     void LayoutButtons() override;
     void Serialize(CArchive& ar) override;
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // Swatches carry no labels; a torn-off bar is listed on the Toolbars
+    // page like any toolbar.
+    BOOL AllowsTextLabels() const override { return FALSE; }
+    BOOL IsListedOnToolbarsPage() const override { return TRUE; }
+    // The bar's command enabled or not greys every swatch.
+    void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
 
     CColorButton* ColorButton(int nIndex) const;
     // The document section shows: a label, colours, and docked-off or floating.
@@ -117,13 +129,13 @@ protected:
     afx_msg BOOL OnQueryNewPalette();
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     afx_msg void OnPaint();
-    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     BOOL IgnoresMouse() const;
     CWnd* CommandTarget() const;
+    void FitCellsToWindow();
     void MoveKeyboardHighlight(int nStep);
 
     HPALETTE m_hPalette;

@@ -40,6 +40,7 @@ public:
     void SetLuminanceBarWidth(int nWidth);
     // The palette stays the owner's.
     void SetPalette(HPALETTE hPalette);
+    HPALETTE GetPalette() const { return m_hPalette; }
     void SetColor(COLORREF color);
     // As SetColor, drawn at once.
     void SetRGB(BYTE red, BYTE green, BYTE blue);

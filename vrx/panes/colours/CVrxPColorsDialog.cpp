@@ -327,6 +327,10 @@ void CVrxPColorsDialog::OnSysColorChange()
             ::DeleteObject(palette);
         palette = NULL;
         MakeSystemPalette();
+        // The selectors drew with the handle just deleted.
+        for (CVrxPColorSelectorCtrl* pSelector : {&preview, &standardPage.hexagons, &standardPage.greys,
+                                                  &customPage.spectrum, &customPage.luminanceBar})
+            pSelector->SetPalette(palette);
         Invalidate();
         return;
     }

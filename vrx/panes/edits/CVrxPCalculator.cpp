@@ -66,6 +66,8 @@ BOOL CVrxPCalculator::CreateControl(CWnd* pParentDialog, const CRect& rect, UINT
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     SetOwner(pParentDialog);
     commandId = nID;
+    // Its commands are the dialog's own, even inside a frame.
+    commandsToFrame = FALSE;
     LayoutButtons();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     return TRUE;
@@ -198,7 +200,7 @@ BOOL CVrxPCalculator::HandleButtonCommand(CVrxPToolbarButton* pButton)
     if (pKey == nullptr)
         return FALSE;
     if (pKey->digit >= 0)
-        m_arithmetic.PressDigit(pKey->digit);
+        m_arithmetic.AddDigit(pKey->digit);
     else
         m_arithmetic.Press(pKey->command);
     if (m_arithmetic.IsError())

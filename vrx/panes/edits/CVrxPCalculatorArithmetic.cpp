@@ -38,7 +38,7 @@ void CVrxPCalculatorArithmetic::FormatValue()
     m_displayText.TrimRight('.');
 }
 
-void CVrxPCalculatorArithmetic::PressDigit(int nDigit)
+void CVrxPCalculatorArithmetic::AddDigit(int nDigit)
 {
     if (m_bError || nDigit < 0 || nDigit > 9)
         return;

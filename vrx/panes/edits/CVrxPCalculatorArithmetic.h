@@ -38,7 +38,7 @@ public:
 
     explicit CVrxPCalculatorArithmetic(double dValue = 0);
 
-    void PressDigit(int nDigit);
+    void AddDigit(int nDigit);
     // An extra key (cmdFirstExtra and above) only settles the pending
     // operation; what it does is the owner's.
     void Press(int nCommand);

@@ -161,18 +161,11 @@ void CVrxPEditButtonImageDialog::CreateColorBar()
         nColumns = lowColorColumns;
         hPalette = MakeSystemPalette();
     }
-    m_colorBar.FollowLargeIcons(FALSE);
-    const BOOL bCreated =
-        m_colorBar.CreateBar(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, VrxPIdcEditorColorBar, hPalette, nColumns);
+    const BOOL bCreated = m_colorBar.CreateControl(this, rectArea, VrxPIdcEditorColorBar, nColumns, hPalette);
     if (hPalette != NULL)
         ::DeleteObject(hPalette);
     if (!bCreated)
         return;
-    m_colorBar.SetBarStyle(m_colorBar.GetBarStyle() & noBorderOrGripperMask);
-    m_colorBar.SetOwner(this);
-    m_colorBar.commandId = VrxPIdcEditorColorBar;
-    m_colorBar.SetWindowPos(&CWnd::wndTop, rectArea.left, rectArea.top, rectArea.Width(), rectArea.Height(),
-                            SWP_NOACTIVATE);
     m_colorBar.SelectColor(RGB(0, 0, 0));
 }
 

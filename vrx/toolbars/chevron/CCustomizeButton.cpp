@@ -188,7 +188,6 @@ BOOL CCustomizeButton::FillOptionsMenu(CVrxPPopupMenuBar* pBar, HMENU* phBuilt)
                 pBar->InsertSeparatorAt(-1);
             continue;
         }
-        bAtStart = FALSE;
         CVrxPToolbarMenuButton* pItem = nullptr;
         if (dynamic_cast<const CVrxPToolbarMenuButton*>(pHidden) != nullptr)
         {
@@ -208,11 +207,14 @@ BOOL CCustomizeButton::FillOptionsMenu(CVrxPPopupMenuBar* pBar, HMENU* phBuilt)
                 pItem->text = tip;
         }
         pItem->textShown = TRUE;
+        // A refused item (a forbidden command) leaves the popup as it was,
+        // so a separator after it still has nothing to separate.
         if (pBar->InsertButtonAt(pItem) == -1)
         {
             delete pItem;
             continue;
         }
+        bAtStart = FALSE;
         // Kept per item: leading separators are left out of the popup, so a
         // position in it says nothing about the hidden button it stands for.
         m_itemSources.emplace_back(pItem, toolBar->IndexOfButton(pHidden));

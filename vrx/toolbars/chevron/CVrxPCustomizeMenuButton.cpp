@@ -1,6 +1,7 @@
 #include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
 
 #include "docking/mdi/CVrxPFrameSlots.h"
+#include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/VrxPMessages.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -82,7 +83,40 @@ void CVrxPCustomizeMenuButton::BindToToolbarButton(int nIndex, BOOL bOnBar, BOOL
         if (nIndex == resetIndex && target != nullptr && CVrxPToolbarsPage::IsUserDefinedToolbar(target))
             enabled = FALSE;
     }
+    ShowShortcut();
     ShowState();
+}
+
+UINT CVrxPCustomizeMenuButton::BoundCommand() const
+{
+    if (target == nullptr || boundIndex < 0 || boundIndex == resetIndex)
+        return 0;
+    if (onBar)
+    {
+        const CVrxPToolbarButton* pButton = target->GetButton(boundIndex);
+        return pButton != nullptr ? pButton->commandId : 0;
+    }
+    POSITION pos = target->OriginalItems().FindIndex(boundIndex);
+    return pos != NULL ? static_cast<const CVrxPToolbarButton*>(target->OriginalItems().GetAt(pos))->commandId : 0;
+}
+
+// With the shortcut-keys option the item shows the shortcut of the command
+// it stands for, as the menus do: text, tab, shortcut.
+void CVrxPCustomizeMenuButton::ShowShortcut()
+{
+    const UINT nCommand = BoundCommand();
+    const int nTab = text.Find('\t');
+    if (nTab >= 0)
+        text = text.Left(nTab);
+    if (!CVrxPToolBar::showShortcutKeys || nCommand == 0 || (nCommand >= 0xF000 && nCommand <= 0xF1EF))
+        return;
+    CString shortcut;
+    CFrameWnd* pFrame = target->GetTopLevelFrame();
+    CFrameWnd* pActive = pFrame != nullptr ? pFrame->GetActiveFrame() : nullptr;
+    if (CVrxPKeyboardManager::LookupShortcutText(nCommand, shortcut, pFrame, FALSE) ||
+        (pActive != nullptr && pActive != pFrame &&
+         CVrxPKeyboardManager::LookupShortcutText(nCommand, shortcut, pActive, TRUE)))
+        text += "\t" + shortcut;
 }
 
 void CVrxPCustomizeMenuButton::ShowState()

@@ -27,6 +27,9 @@ public:
     // bar, or among its original items).
     void BindToToolbarButton(int nIndex, BOOL bOnBar, BOOL bSeparatorAfter);
     BOOL HandleMenuItemClick(CVrxPPopupMenuBar* pBar) override;
+    // The command of the target's button (or original item) the item
+    // stands for; 0 for the reset item and when there is none.
+    UINT BoundCommand() const;
 
     // pBar's items for pTarget, which becomes the target: each button on the
     // bar, then what the frame adds (by default each original item missing
@@ -49,6 +52,7 @@ public:
 private:
     // The popup draws the check mark and the greyed text from the style.
     void ShowState();
+    void ShowShortcut();
     // The target toolbar shows its changed buttons at once.
     static void RelayoutTarget();
     // A button came in at nInserted: items bound after it move up by one.

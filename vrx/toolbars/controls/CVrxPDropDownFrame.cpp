@@ -28,6 +28,10 @@ void CVrxPDropDownToolBar::TakeButtonsOf(const CVrxPToolBar& source)
     CWnd* pOwner = source.GetOwner();
     SetOwner(pOwner != nullptr ? pOwner : source.GetParent());
     m_bLocked = TRUE;
+    // The copies keep the source's image indexes, which only mean something
+    // in the source's own strip, and they look as on the source.
+    SetOwnImages(source.OwnImages());
+    m_bTextLabels = source.HasTextLabels();
 }
 
 void CVrxPDropDownToolBar::OnLButtonUp(UINT nFlags, CPoint point)

@@ -14,7 +14,8 @@ class CVrxPDropDownToolBar : public CVrxPToolBar
 {
 public:
     CVrxPDropDownToolBar() : m_pOpener(nullptr) {}
-    // The source's buttons, copied, and its command owner.
+    // The source's buttons, copied, its command owner, its own images and
+    // its text labels.
     void TakeButtonsOf(const CVrxPToolBar& source);
     void SetOpener(CVrxPDropDownToolbarButton* pOpener) { m_pOpener = pOpener; }
 

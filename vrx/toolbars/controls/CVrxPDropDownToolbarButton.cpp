@@ -12,7 +12,8 @@ IMPLEMENT_SERIAL(CVrxPDropDownToolbarButton, CVrxPToolbarButton, 1)
 CVrxPDropDownToolbarButton* CVrxPDropDownToolbarButton::pendingButton = nullptr;
 
 CVrxPDropDownToolbarButton::CVrxPDropDownToolbarButton()
-    : m_pSource(nullptr), m_pFrame(nullptr), m_nTimer(0), m_hTimerWnd(NULL), m_nCurrentImage(0)
+    : m_pSource(nullptr), m_pFrame(nullptr), m_nTimer(0), m_hTimerWnd(NULL), m_nCurrentImage(0),
+      m_bCurrentUserImage(FALSE)
 {
     locked = TRUE;
 }
@@ -54,10 +55,13 @@ void CALLBACK CVrxPDropDownToolbarButton::OnTimerTick(HWND hWnd, UINT, UINT_PTR,
         pendingButton->HandleClick(CWnd::FromHandle(hWnd), FALSE);
 }
 
+// A source with its own strip holds its images in button order; any other
+// source's buttons name their image in the shared or the user list.
 void CVrxPDropDownToolbarButton::SetDefaultCommand(UINT nID)
 {
     commandId = nID;
     m_nCurrentImage = 0;
+    m_bCurrentUserImage = FALSE;
     if (m_pSource == nullptr)
         return;
     int nPosition = 0;
@@ -68,7 +72,11 @@ void CVrxPDropDownToolbarButton::SetDefaultCommand(UINT nID)
             continue;
         if (pButton->commandId == nID)
         {
-            m_nCurrentImage = pButton->userImage ? pButton->userImageIndex : nPosition;
+            m_bCurrentUserImage = pButton->userImage;
+            if (pButton->userImage)
+                m_nCurrentImage = pButton->userImageIndex;
+            else
+                m_nCurrentImage = m_pSource->HasOwnImages() ? nPosition : pButton->imageIndex;
             text = pButton->text;
             return;
         }
@@ -95,11 +103,23 @@ void CVrxPDropDownToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
     CRect rectFace = rectButton;
     rectFace.right -= bLarge ? 8 : 4;
     const int nOldImage = imageIndex;
-    imageIndex = m_pSource != nullptr ? m_nCurrentImage : imageIndex;
-    CVrxPToolbarImageList* pSourceImages =
-        m_pSource != nullptr && m_pSource->HasOwnImages() ? m_pSource->OwnImages() : pImages;
+    const int nOldUserImage = userImageIndex;
+    const BOOL bOldUser = userImage;
+    const BOOL bOldShown = imageShown;
+    CVrxPToolbarImageList* pSourceImages = pImages;
+    if (m_pSource != nullptr)
+    {
+        userImage = m_bCurrentUserImage;
+        imageIndex = m_nCurrentImage;
+        userImageIndex = m_nCurrentImage;
+        imageShown = TRUE;
+        pSourceImages = m_pSource->ImagesFor(*this);
+    }
     CVrxPToolbarButton::Draw(pDC, rectFace, pSourceImages);
     imageIndex = nOldImage;
+    userImageIndex = nOldUserImage;
+    userImage = bOldUser;
+    imageShown = bOldShown;
 
     // The drop-down mark in the bottom-right corner.
     const int e = bLarge ? 14 : 7;
@@ -194,6 +214,7 @@ void CVrxPDropDownToolbarButton::AssignFrom(const CVrxPToolbarButton& other)
     m_pSource = pSource->m_pSource;
     m_name = pSource->m_name;
     m_nCurrentImage = pSource->m_nCurrentImage;
+    m_bCurrentUserImage = pSource->m_bCurrentUserImage;
 }
 
 void CVrxPDropDownToolbarButton::Serialize(CArchive& ar)

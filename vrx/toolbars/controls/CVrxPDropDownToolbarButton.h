@@ -42,6 +42,8 @@ public:
     CVrxPToolBar* SourceToolBar() const { return m_pSource; }
     const CString& GetName() const { return m_name; }
     int CurrentImage() const { return m_nCurrentImage; }
+    // The current image is in the library's user image list.
+    BOOL CurrentIsUserImage() const { return m_bCurrentUserImage; }
     // The button whose timer runs, or null.
     static CVrxPDropDownToolbarButton* PendingButton() { return pendingButton; }
 
@@ -57,5 +59,6 @@ private:
     UINT_PTR m_nTimer;
     HWND m_hTimerWnd;
     int m_nCurrentImage;
+    BOOL m_bCurrentUserImage;
     static CVrxPDropDownToolbarButton* pendingButton;
 };

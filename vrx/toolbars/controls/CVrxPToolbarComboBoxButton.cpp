@@ -19,7 +19,7 @@ IMPLEMENT_SERIAL(CVrxPToolbarComboBoxButton, CVrxPToolbarButton, 1)
 
 CVrxPToolbarComboBoxButton::CVrxPToolbarComboBoxButton()
     : m_dwComboStyle(CVrxPStoredComboBox::defaultComboStyle), m_pCombo(nullptr), m_pTextField(nullptr),
-      m_nWidth(CVrxPStoredComboBox::defaultWidth), m_nSelection(-1), m_bHorizontal(TRUE),
+      m_nWidth(CVrxPStoredComboBox::defaultWidth), m_nSelection(-1), m_bHorizontal(TRUE), m_bOutOfRoom(FALSE),
       m_rectCombo(0, 0, 0, 0), m_rectDropButton(0, 0, 0, 0),
       m_nDropDownHeight(CVrxPStoredComboBox::defaultDropDownHeight), m_bHot(FALSE), m_nContextMenuId(0),
       m_nLabelHeight(0)
@@ -29,7 +29,7 @@ CVrxPToolbarComboBoxButton::CVrxPToolbarComboBoxButton()
 CVrxPToolbarComboBoxButton::CVrxPToolbarComboBoxButton(UINT nID, int nImage, DWORD dwComboStyle, int nWidth)
     : CVrxPToolbarButton(nID, nImage), m_dwComboStyle(dwComboStyle | baseComboStyle), m_pCombo(nullptr),
       m_pTextField(nullptr), m_nWidth(nWidth != 0 ? nWidth : CVrxPStoredComboBox::defaultWidth), m_nSelection(-1),
-      m_bHorizontal(TRUE), m_rectCombo(0, 0, 0, 0), m_rectDropButton(0, 0, 0, 0),
+      m_bHorizontal(TRUE), m_bOutOfRoom(FALSE), m_rectCombo(0, 0, 0, 0), m_rectDropButton(0, 0, 0, 0),
       m_nDropDownHeight(CVrxPStoredComboBox::defaultDropDownHeight), m_bHot(FALSE), m_nContextMenuId(0),
       m_nLabelHeight(0)
 {
@@ -181,13 +181,27 @@ void CVrxPToolbarComboBoxButton::HarvestWindowItems()
     }
 }
 
+// The bar empties the rectangle of a button that went into the chevron:
+// its text field must not stay over the chevron and the buttons beside it.
 void CVrxPToolbarComboBoxButton::PlaceWindows()
 {
     if (m_pCombo == nullptr || rect.IsRectEmpty() || !m_bHorizontal)
     {
         m_rectCombo.SetRectEmpty();
         m_rectDropButton.SetRectEmpty();
+        if (m_pCombo != nullptr && m_bHorizontal && visible)
+        {
+            m_bOutOfRoom = TRUE;
+            if (m_pTextField != nullptr)
+                m_pTextField->ShowWindow(SW_HIDE);
+        }
         return;
+    }
+    if (m_bOutOfRoom)
+    {
+        m_bOutOfRoom = FALSE;
+        if (m_pTextField != nullptr)
+            m_pTextField->ShowWindow(SW_SHOWNOACTIVATE);
     }
     m_pCombo->SetWindowPos(nullptr, rect.left + 1, rect.top, rect.Width() - 2, m_nDropDownHeight,
                            SWP_NOZORDER | SWP_NOACTIVATE);
@@ -255,7 +269,7 @@ CSize CVrxPToolbarComboBoxButton::MeasureSize(CDC* pDC, CSize sizePlain, BOOL bH
         m_pCombo->GetWindowRect(&rectWindow);
         nHeight = rectWindow.Height();
     }
-    if (m_pTextField != nullptr)
+    if (m_pTextField != nullptr && !m_bOutOfRoom)
         m_pTextField->ShowWindow(SW_SHOWNOACTIVATE);
     return CSize(m_nWidth, nHeight + m_nLabelHeight);
 }
@@ -612,7 +626,8 @@ void CVrxPToolbarComboBoxButton::Serialize(CArchive& ar)
     stored.Serialize(ar, bContextMenuId);
     m_nWidth = stored.width;
     rect.right = rect.left + m_nWidth;
-    m_dwComboStyle = stored.comboStyle;
+    // A damaged record must not make a window that is not the bar's child.
+    m_dwComboStyle = (stored.comboStyle & ~WS_POPUP) | WS_CHILD;
     m_text = stored.text;
     m_nDropDownHeight = stored.dropDownHeight;
     m_nContextMenuId = stored.contextMenuId;

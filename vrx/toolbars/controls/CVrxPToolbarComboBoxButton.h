@@ -112,6 +112,8 @@ protected:
     int m_nWidth;
     int m_nSelection;
     BOOL m_bHorizontal;
+    // Set while the bar has no room for the button (it sits in the chevron).
+    BOOL m_bOutOfRoom;
     CString m_text;
     CRect m_rectCombo;
     CRect m_rectDropButton;

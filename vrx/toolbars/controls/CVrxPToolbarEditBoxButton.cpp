@@ -15,8 +15,8 @@ IMPLEMENT_SERIAL(CVrxPToolbarEditBoxButton, CVrxPToolbarButton, 1)
 
 CVrxPToolbarEditBoxButton::CVrxPToolbarEditBoxButton()
     : m_dwEditStyle(CVrxPStoredEditBox::defaultEditStyle), m_pEdit(nullptr), m_bSettingText(FALSE),
-      m_nWidth(CVrxPStoredEditBox::defaultWidth), m_bHorizontal(TRUE), m_bHot(FALSE), m_nContextMenuId(0),
-      m_bCalculator(FALSE), m_sizeLabel(0, 0)
+      m_nWidth(CVrxPStoredEditBox::defaultWidth), m_bHorizontal(TRUE), m_bOutOfRoom(FALSE), m_bHot(FALSE),
+      m_nContextMenuId(0), m_bCalculator(FALSE), m_sizeLabel(0, 0)
 {
 }
 
@@ -119,8 +119,28 @@ void CVrxPToolbarEditBoxButton::AttachToParent(CWnd* pParent)
         m_pEdit->GetWindowText(m_text);
 }
 
+// The bar empties the rectangle of a button that went into the chevron:
+// its edit must not stay over the chevron and the buttons beside it.
 void CVrxPToolbarEditBoxButton::OnPositionChanged()
 {
+    if (m_pEdit == nullptr || m_pEdit->GetSafeHwnd() == NULL || !m_bHorizontal || !visible)
+        return;
+    if (rect.IsRectEmpty())
+    {
+        m_bOutOfRoom = TRUE;
+        if (IsFieldVisible())
+        {
+            m_pEdit->ShowWindow(SW_HIDE);
+            OnFieldVisibility(FALSE);
+        }
+        return;
+    }
+    if (m_bOutOfRoom)
+    {
+        m_bOutOfRoom = FALSE;
+        m_pEdit->ShowWindow(SW_SHOWNOACTIVATE);
+        OnFieldVisibility(TRUE);
+    }
     if (!IsFieldVisible())
         return;
     const int nTextHeight = VrxPGlobals().textHeight;
@@ -160,7 +180,7 @@ CSize CVrxPToolbarEditBoxButton::MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHo
         m_sizeLabel = CSize(0, 0);
         return sizePlain;
     }
-    if (m_pEdit != nullptr)
+    if (m_pEdit != nullptr && !m_bOutOfRoom)
     {
         m_pEdit->ShowWindow(SW_SHOWNOACTIVATE);
         OnFieldVisibility(TRUE);
@@ -300,7 +320,8 @@ void CVrxPToolbarEditBoxButton::Serialize(CArchive& ar)
     stored.Serialize(ar, nVersion);
     m_nWidth = stored.width;
     rect.right = rect.left + m_nWidth;
-    m_dwEditStyle = stored.editStyle;
+    // A damaged record must not make a window that is not the bar's child.
+    m_dwEditStyle = (stored.editStyle & ~WS_POPUP) | WS_CHILD;
     m_text = stored.text;
     m_nContextMenuId = stored.contextMenuId;
     m_bCalculator = stored.calculator;

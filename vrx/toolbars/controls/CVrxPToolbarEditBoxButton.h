@@ -73,6 +73,8 @@ protected:
     BOOL m_bSettingText;
     int m_nWidth;
     BOOL m_bHorizontal;
+    // Set while the bar has no room for the button (it sits in the chevron).
+    BOOL m_bOutOfRoom;
     BOOL m_bHot;
     UINT m_nContextMenuId;
     BOOL m_bCalculator;

@@ -24,8 +24,10 @@ public:
     const CString& GetDescription() const { return m_description; }
     CVrxPToolbarButton* GetSelectedButton() const { return m_pSelected; }
 
-    // The text the row of the button shows in the category.
-    static CString RowText(const CVrxPToolbarButton& button, const CObList& category, BOOL bAllCommands);
+    // The text the row of the button shows in the category: its menu path
+    // name only where another command of the list has the same text, so a
+    // user reads "Exit" rather than "FileExit".
+    static CString RowText(const CVrxPToolbarButton& button, const CObList& category);
 
     void SelectCategory();
     void ShowCommandDescription(CVrxPToolbarButton* pButton);

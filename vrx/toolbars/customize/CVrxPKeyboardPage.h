@@ -27,7 +27,6 @@ public:
     CVrxPKeyboardPage(CFrameWnd* pFrame, BOOL bAutoFill);
 
     BOOL OnInitDialog() override;
-    void SetAllCommandsName(LPCTSTR lpszName) { m_allCommandsName = lpszName; }
 
     CComboBox& GetCategoryList() { return m_categories; }
     CListBox& GetCommandList() { return m_commands; }
@@ -78,5 +77,4 @@ private:
     int m_nChosenEntry;
     CFrameWnd* m_pFrame;
     BOOL m_bAutoFill;
-    CString m_allCommandsName;
 };

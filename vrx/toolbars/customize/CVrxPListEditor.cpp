@@ -19,6 +19,8 @@ BEGIN_MESSAGE_MAP(CVrxPListEditor, CStatic)
     ON_WM_SETFOCUS()
     ON_WM_ENABLE()
     ON_WM_GETDLGCODE()
+    ON_MESSAGE(WM_SETFONT, OnSetFont)
+    ON_MESSAGE(WM_GETFONT, OnGetFont)
 END_MESSAGE_MAP()
 
 namespace
@@ -45,7 +47,8 @@ UINT ModifierState()
 } // namespace
 
 CVrxPListEditor::CVrxPListEditor()
-    : m_buttonSize(0, 0), m_nStandardButtons(0), m_bNewRowPending(FALSE), m_nBrowseMode(CVrxPBrowseEdit::modeNone)
+    : m_buttonSize(0, 0), m_nStandardButtons(0), m_bNewRowPending(FALSE), m_nBrowseMode(CVrxPBrowseEdit::modeNone),
+      m_hOwnFont(NULL)
 {
 }
 
@@ -53,6 +56,34 @@ CVrxPListEditor::~CVrxPListEditor()
 {
     for (CVrxPButton* pButton : m_buttons)
         delete pButton;
+    if (m_hOwnFont != NULL)
+        ::DeleteObject(m_hOwnFont);
+}
+
+// The control keeps a copy of the font: the caller may delete its own
+// once it has set it.
+LRESULT CVrxPListEditor::OnSetFont(WPARAM wParam, LPARAM lParam)
+{
+    Default();
+    if (m_hOwnFont != NULL)
+        ::DeleteObject(m_hOwnFont);
+    m_hOwnFont = NULL;
+    LOGFONTA logFont;
+    const HFONT hGiven = reinterpret_cast<HFONT>(wParam);
+    if (hGiven != NULL && ::GetObjectA(hGiven, sizeof(logFont), &logFont) == sizeof(logFont))
+        m_hOwnFont = ::CreateFontIndirectA(&logFont);
+    LayoutCaption();
+    if (LOWORD(lParam) != 0)
+    {
+        Invalidate();
+        UpdateWindow();
+    }
+    return 0;
+}
+
+LRESULT CVrxPListEditor::OnGetFont(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(m_hOwnFont);
 }
 
 int CVrxPListEditor::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -93,6 +93,8 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg UINT OnGetDlgCode();
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -115,4 +117,6 @@ private:
     CListCtrl m_list;
     CVrxPListEditorLabelEdit m_rowEditor;
     int m_nBrowseMode;
+    // The copy of the font given by WM_SETFONT, owned.
+    HFONT m_hOwnFont;
 };

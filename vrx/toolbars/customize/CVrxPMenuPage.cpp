@@ -182,9 +182,12 @@ void CVrxPMenuPage::ReadChoices()
     m_bShadows = IsDlgButtonChecked(VrxPIdcMenuShadows) == BST_CHECKED;
 }
 
+// A bar that went on to another menu by itself (a document activated) has
+// stored the shown menu's buttons as it left it: storing what it shows now
+// under the shown menu would put another menu's buttons there.
 void CVrxPMenuPage::StoreShownMenu()
 {
-    if (m_pMenuBar == nullptr || m_hShownMenu == NULL)
+    if (m_pMenuBar == nullptr || m_hShownMenu == NULL || m_pMenuBar->GetCurrentMenu() != m_hShownMenu)
         return;
     m_pMenuBar->SetHighlightedIndex(-1);
     CVrxPMenuStore::Global().Store(m_hShownMenu, m_pMenuBar);

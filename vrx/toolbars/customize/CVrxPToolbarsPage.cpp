@@ -5,6 +5,7 @@
 #include "docking/ole/CVrxPOleIPFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "foundation/CVrxPCommandManager.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -21,6 +22,7 @@ BEGIN_MESSAGE_MAP(CVrxPToolbarsPage, CPropertyPage)
     ON_BN_CLICKED(VrxPIdcNewToolbar, OnNew)
     ON_BN_CLICKED(VrxPIdcRenameToolbar, OnRename)
     ON_BN_CLICKED(VrxPIdcDeleteToolbar, OnDelete)
+    ON_BN_CLICKED(VrxPIdcTextLabels, OnTextLabels)
 END_MESSAGE_MAP()
 
 namespace
@@ -96,7 +98,6 @@ BOOL CVrxPToolbarsPage::OnInitDialog()
         if (IsListed(pBar))
             AddRow(pBar, FALSE);
     }
-    // No toolbar shows text labels yet, so the option is never offered.
     ::ShowWindow(::GetDlgItem(m_hWnd, VrxPIdcTextLabels), m_bTextLabelsOption ? SW_SHOW : SW_HIDE);
     if (m_list.GetCount() > 0)
     {
@@ -144,7 +145,16 @@ void CVrxPToolbarsPage::OnSelectionChange()
     EnableButton(VrxPIdcResetToolbar, m_pSelected != nullptr && m_pSelected->CanRestoreOriginal());
     EnableButton(VrxPIdcDeleteToolbar, bUser);
     EnableButton(VrxPIdcRenameToolbar, bUser);
-    EnableButton(VrxPIdcTextLabels, FALSE);
+    EnableButton(VrxPIdcTextLabels, m_pSelected != nullptr && m_pSelected->AllowsTextLabels());
+    ::SendDlgItemMessage(m_hWnd, VrxPIdcTextLabels, BM_SETCHECK,
+                         m_pSelected != nullptr && m_pSelected->HasTextLabels() ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void CVrxPToolbarsPage::OnTextLabels()
+{
+    if (m_pSelected == nullptr)
+        return;
+    m_pSelected->ShowTextLabels(::IsDlgButtonChecked(m_hWnd, VrxPIdcTextLabels) == BST_CHECKED);
 }
 
 void CVrxPToolbarsPage::OnDoubleClick()
@@ -215,6 +225,10 @@ void CVrxPToolbarsPage::OnResetAll()
 {
     if (!Confirm(this, resetAllQuestion, ""))
         return;
+    CVrxPCommandManager& commands = CVrxPCommandManager::Get();
+    commands.Clear();
+    for (const auto& image : CVrxPToolBar::DefaultImageMap())
+        commands.AssignImage(image.first, image.second, FALSE);
     for (int i = 0; i < m_list.GetCount(); i++)
     {
         CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(m_list.GetItemDataPtr(i));

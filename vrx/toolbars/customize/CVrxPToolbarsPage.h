@@ -2,7 +2,8 @@
 
 // The customise sheet's Toolbars page: the frame's toolbars with check
 // marks that show and hide them, and Reset, Reset All, New, Rename and
-// Delete. Every change takes effect at once.
+// Delete, and the selected toolbar's text labels. Every change takes effect
+// at once.
 
 #include "dialogs/CPropertyPage.h"
 #include "toolbars/customize/CVrxPBarCheckList.h"
@@ -42,6 +43,7 @@ protected:
     afx_msg void OnNew();
     afx_msg void OnRename();
     afx_msg void OnDelete();
+    afx_msg void OnTextLabels();
 
     DECLARE_MESSAGE_MAP()
 

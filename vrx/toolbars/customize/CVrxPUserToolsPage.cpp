@@ -78,6 +78,14 @@ CVrxPUserToolsPage::CVrxPUserToolsPage()
 {
 }
 
+// The pickers' menus were loaded for this page; each sheet makes its own.
+CVrxPUserToolsPage::~CVrxPUserToolsPage()
+{
+    for (HMENU hMenu : {m_hArgumentsMenu, m_hDirectoryMenu})
+        if (hMenu != NULL)
+            ::DestroyMenu(hMenu);
+}
+
 BOOL CVrxPUserToolsPage::OnInitDialog()
 {
     if (!CPropertyPage::OnInitDialog())
@@ -115,8 +123,9 @@ BOOL CVrxPUserToolsPage::OnInitDialog()
         {
             if (picker.nMenuId == 0)
                 continue;
-            picker.hMenu = ::LoadMenu(AfxFindResourceHandle(MAKEINTRESOURCE(picker.nMenuId), RT_MENU),
-                                      MAKEINTRESOURCE(picker.nMenuId));
+            if (picker.hMenu == NULL)
+                picker.hMenu = ::LoadMenu(AfxFindResourceHandle(MAKEINTRESOURCE(picker.nMenuId), RT_MENU),
+                                          MAKEINTRESOURCE(picker.nMenuId));
             if (picker.hMenu == NULL)
                 continue;
             picker.button.menu = ::GetSubMenu(picker.hMenu, 0);

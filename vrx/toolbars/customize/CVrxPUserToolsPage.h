@@ -39,6 +39,7 @@ class CVrxPUserToolsPage : public CPropertyPage
 
 public:
     CVrxPUserToolsPage();
+    ~CVrxPUserToolsPage() override;
 
     BOOL OnInitDialog() override;
     void OnOK() override;

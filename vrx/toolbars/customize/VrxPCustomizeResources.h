@@ -67,6 +67,10 @@
 #define VrxPIdbListMoveUp 16931
 #define VrxPIdbListMoveDown 16932
 
+// The sheet's Help button, for displays with many colours and with few.
+#define VrxPIdbHelpButton 17067
+#define VrxPIdbHelpButtonFewColors 16131
+
 #define VrxPIddToolsPage 16928
 #define VrxPIdcToolsList 16921
 #define VrxPIdcToolCommand 16922

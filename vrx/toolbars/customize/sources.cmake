@@ -14,6 +14,7 @@ set(VRX_TOOLBARS_CUSTOMIZE_SOURCES
   customize/CVrxPToolbarsPage.cpp
   customize/CVrxPUserToolsPage.cpp)
 set(VRX_TOOLBARS_CUSTOMIZE_TEST_SOURCES
+  customize/tests/CustomizeSheetHelpTest.cpp
   customize/tests/CustomizeSheetPagesTest.cpp
   customize/tests/KeyboardPageTest.cpp
   customize/tests/ListEditorRowBrowseTest.cpp

@@ -5,6 +5,7 @@
 #include "docking/CVrxPDockBar.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
+#include "foundation/CVrxPAccelFormatter.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -438,3 +439,64 @@ TEST_F(ToolBarChevronTest, CustomizeModeOpensNoPopup)
     EXPECT_NE(nullptr, OpenChevron());
 }
 } // namespace
+
+// The first hidden button is a forbidden command, so the popup refuses its
+// item: the separator after it starts nothing and the rest are listed.
+TEST_F(ToolBarChevronTest, AForbiddenFirstHiddenButtonLeavesNoLeadingSeparatorInThePopup)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    const UINT nForbidden = firstCommand + 3;
+    ASSERT_EQ(nForbidden, bar.GetButton(3)->commandId);
+    ASSERT_TRUE(bar.GetButton(4)->IsSeparator());
+    NarrowTheBar(bar.GetButton(3)->rect.left + ChevronWidth() + 2);
+    ASSERT_GE(Chevron().hiddenButtons.size(), 3u);
+    ASSERT_EQ(bar.GetButton(3), Chevron().hiddenButtons[0]);
+    ASSERT_TRUE(Chevron().hiddenButtons[1]->IsSeparator());
+
+    CList<UINT, UINT>& forbidden = CVrxPToolBar::ForbiddenCommands();
+    const POSITION posAdded = forbidden.AddTail(nForbidden);
+    CVrxPPopupMenu* pPopup = OpenChevron();
+    forbidden.RemoveAt(posAdded);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPPopupMenuBar* pItems = pPopup->MenuBar();
+    ASSERT_GT(pItems->GetCount(), 0);
+    EXPECT_FALSE(pItems->GetButton(0)->IsSeparator());
+    EXPECT_EQ(-1, ItemWithText(pItems, "Button 3")) << "the forbidden command has no item";
+    EXPECT_EQ(0, ItemWithText(pItems, "Button 4"));
+    EXPECT_GE(ItemWithText(pItems, "Customize..."), 0);
+}
+
+// With the shortcut-keys option an Add or Remove Buttons item shows the
+// shortcut of the button it stands for, as a menu item does.
+TEST_F(ToolBarChevronTest, AddOrRemoveItemsShowTheirButtonsShortcutsWithTheOption)
+{
+    const UINT ids[] = {firstCommand, firstCommand + 1};
+    ASSERT_TRUE(bar.AssignButtons(ids, 2, TRUE));
+    bar.GetButton(0)->text = "Open";
+    bar.GetButton(1)->text = "Save\tstale";
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'S', static_cast<WORD>(firstCommand + 1)}};
+    frame.m_hAccelTable = ::CreateAcceleratorTable(keys, 1);
+    const BOOL bOldOption = CVrxPToolBar::showShortcutKeys;
+    const CString ctrlS = CVrxPAccelFormatter::KeyName(VK_CONTROL) + "+S";
+    for (BOOL bOption : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bOption);
+        CVrxPToolBar::showShortcutKeys = bOption;
+        CVrxPPopupMenu* pButtons = OpenAddRemoveList();
+        ASSERT_NE(nullptr, pButtons);
+        CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
+        const auto* pOpen = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(0));
+        const auto* pSave = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(1));
+        ASSERT_NE(nullptr, pOpen);
+        ASSERT_NE(nullptr, pSave);
+        EXPECT_EQ(firstCommand + 1, pSave->BoundCommand());
+        EXPECT_STREQ("Open", pOpen->text) << "no shortcut, no tab";
+        EXPECT_STREQ(bOption ? CString("Save\t") + ctrlS : CString("Save"), pSave->text);
+        CVrxPPopupMenu::ActivePopup()->CloseChain();
+        PumpMessages();
+    }
+    CVrxPToolBar::showShortcutKeys = bOldOption;
+    ::DestroyAcceleratorTable(frame.m_hAccelTable);
+    frame.m_hAccelTable = NULL;
+}

@@ -1,4 +1,5 @@
 #include "colours/tests/WindowPicture.h"
+#include "app/CCmdUI.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPGlobals.h"
@@ -119,6 +120,108 @@ TEST(ColorBar, TooltipsGiveTheSwatchColourInHex)
     EXPECT_STREQ(other.TooltipText(), "More Colors...");
     swatch.style |= CVrxPToolbarButton::styleDisabled;
     EXPECT_TRUE(swatch.TooltipText().IsEmpty());
+}
+
+namespace
+{
+// Enables the colour command while allowed is set.
+class ColorCommandFrame : public TestMdiFrame
+{
+public:
+    static constexpr UINT colorCommand = 0x8102;
+    BOOL allowed = TRUE;
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nID == colorCommand && nCode == CN_UPDATE_COMMAND_UI)
+        {
+            static_cast<CCmdUI*>(pExtra)->Enable(allowed);
+            return TRUE;
+        }
+        return TestMdiFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+};
+} // namespace
+
+TEST(ColorBar, TheBarsCommandStateGreysEverySwatchAndTheBarIsAToolbarWithoutLabels)
+{
+    ColorCommandFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "colour command", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 420, 320)));
+    CVrxPColorBar source(MakeColors(3), none, "Auto", "Other", "", {}, 4, 2, 3, RGB(0, 0, 0),
+                         ColorCommandFrame::colorCommand);
+    CVrxPColorBar bar(source, ColorCommandFrame::colorCommand);
+    ASSERT_TRUE(bar.CreateBar(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE860));
+    bar.SetOwner(&frame);
+    EXPECT_FALSE(bar.AllowsTextLabels());
+    EXPECT_TRUE(bar.IsListedOnToolbarsPage());
+    for (BOOL bAllowed : {FALSE, TRUE, FALSE})
+    {
+        SCOPED_TRACE(bAllowed);
+        frame.allowed = bAllowed;
+        bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        EXPECT_EQ(bAllowed, bar.enabled);
+        int nSwatches = 0;
+        for (int i = 0; i < bar.GetCount(); i++)
+        {
+            const CColorButton* pButton = bar.ColorButton(i);
+            if (pButton == nullptr)
+                continue;
+            nSwatches++;
+            EXPECT_EQ(bAllowed == FALSE, (pButton->style & CVrxPToolbarButton::styleDisabled) != 0) << i;
+        }
+        EXPECT_GE(nSwatches, 5) << "automatic, three swatches and other";
+    }
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+}
+
+// A control in a dialog: square cells fill the rectangle as far as they
+// can, the grid centred in it, and commands go to the parent.
+TEST(ColorBar, AControlHasSquareCellsCentredInItsRectangle)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "colour control", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 520, 420)));
+    const struct
+    {
+        CRect rect;
+        int columns;
+    } cases[] = {{CRect(10, 10, 170, 130), 5}, {CRect(10, 10, 250, 90), 10}, {CRect(10, 10, 130, 230), 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.rect.Width() << "x" << c.rect.Height() << " columns " << c.columns);
+        CVrxPColorBar bar;
+        ASSERT_TRUE(bar.CreateControl(&frame, c.rect, 0x4321, c.columns));
+        EXPECT_EQ(bar.cellWidth, bar.cellHeight) << "square cells";
+        CRect client;
+        bar.GetClientRect(&client);
+        EXPECT_EQ(c.rect.Size(), client.Size());
+        const CSize extent = bar.MeasureButtonsExtent(FALSE);
+        EXPECT_LE(extent.cx, client.Width());
+        EXPECT_LE(extent.cy, client.Height());
+        EXPECT_EQ((client.Width() - extent.cx) / 2, bar.offsetX) << "centred";
+        EXPECT_EQ((client.Height() - extent.cy) / 2, bar.offsetY);
+        // The cells stop a pixel short of the largest that fits.
+        bar.cellWidth += 2;
+        bar.cellHeight += 2;
+        bar.textRowHeight = bar.cellHeight * 3 / 2;
+        const CSize larger = bar.MeasureButtonsExtent(FALSE);
+        EXPECT_TRUE(larger.cx > client.Width() || larger.cy > client.Height()) << "two pixels more would not fit";
+        bar.cellWidth -= 2;
+        bar.cellHeight -= 2;
+        bar.textRowHeight = bar.cellHeight * 3 / 2;
+        const CColorButton* pFirst = nullptr;
+        for (int i = 0; i < bar.GetCount() && pFirst == nullptr; i++)
+            if (bar.ColorButton(i) != nullptr && !bar.ColorButton(i)->rect.IsRectEmpty())
+                pFirst = bar.ColorButton(i);
+        ASSERT_NE(nullptr, pFirst);
+        EXPECT_EQ(pFirst->rect.Width(), pFirst->rect.Height()) << "a swatch is square";
+        EXPECT_EQ(&frame, bar.GetOwner());
+        EXPECT_EQ(0x4321u, bar.commandId);
+        EXPECT_FALSE(bar.commandsToFrame);
+        EXPECT_EQ(0u, bar.GetBarStyle() & ~CVrxPColorBar::controlStyleMask) << "no border or gripper";
+        bar.DestroyWindow();
+    }
+    frame.DestroyWindow();
 }
 
 TEST(ColorBar, TornOffBarArchiveKeepsNoSelectionNorDocumentColours)

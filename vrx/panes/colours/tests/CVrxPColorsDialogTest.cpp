@@ -345,6 +345,23 @@ TEST_F(ColorsDialogTest, AtEightBitsThePreviewAndCellsUsePaletteEntries)
     EXPECT_TRUE(SaveWindowPicture(dialog.GetSafeHwnd(), "colors_dialog_8bpp"));
 }
 
+TEST_F(ColorsDialogTest, ASystemColourChangeHandsTheNewPaletteToEverySelector)
+{
+    Open();
+    ASSERT_TRUE(dialog.ownsPalette);
+    ASSERT_NE(dialog.palette, static_cast<HPALETTE>(NULL));
+    dialog.sheet.SetActivePage(1);
+    PumpMessages(100);
+    dialog.SendMessage(WM_SYSCOLORCHANGE);
+    PumpMessages(100);
+    ASSERT_NE(dialog.palette, static_cast<HPALETTE>(NULL));
+    EXPECT_EQ(static_cast<DWORD>(OBJ_PAL), ::GetObjectType(dialog.palette));
+    for (const CVrxPColorSelectorCtrl* pSelector : {&dialog.preview, &dialog.standardPage.hexagons,
+                                                    &dialog.standardPage.greys, &dialog.customPage.spectrum,
+                                                    &dialog.customPage.luminanceBar})
+        EXPECT_EQ(dialog.palette, pSelector->GetPalette()) << "mode " << pSelector->GetMode();
+}
+
 TEST_F(ColorsDialogTest, TheEmbeddedSheetOutlivesItsWindow)
 {
     Open();

@@ -18,7 +18,7 @@ void Type(Calc& calc, const std::string& keys)
     {
         if (key >= '0' && key <= '9')
         {
-            calc.PressDigit(key - '0');
+            calc.AddDigit(key - '0');
             continue;
         }
         switch (key)

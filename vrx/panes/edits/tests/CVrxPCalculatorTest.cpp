@@ -11,6 +11,7 @@
 
 #include "app/AfxRegisterWndClass.h"
 #include "foundation/CVrxPGlobals.h"
+#include "frames/CFrameWnd.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "toolbars/tests/MouseInput.h"
 #include "ScreenPicture.h"
@@ -451,4 +452,31 @@ int main(int argc, char** argv)
     g_shot = windriver::shot_path(argc, argv, g_shot);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+namespace
+{
+// A frame the test owns: it does not delete itself when its window goes.
+class OwnedFrame : public CFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+} // namespace
+
+// A calculator control in a panel of a frame serves the panel, not the
+// frame the panel lies in.
+TEST_F(CalculatorTest, AControlsCommandsGoToItsParentInsideAFrame)
+{
+    OwnedFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 500, 460)));
+    HostWnd panel;
+    ASSERT_TRUE(panel.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE)),
+                               "panel", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 400), &frame, 0x77));
+    CVrxPCalculator calculator;
+    ASSERT_TRUE(calculator.CreateControl(&panel, CRect(10, 10, 260, 300), calculatorId));
+    EXPECT_EQ(&panel, calculator.GetOwnerForCommands());
+    calculator.DestroyWindow();
+    panel.DestroyWindow();
+    frame.DestroyWindow();
 }

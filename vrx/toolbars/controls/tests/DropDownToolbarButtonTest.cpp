@@ -3,6 +3,8 @@
 // drops the source's buttons down, and a release on one of them runs it and
 // makes it the current command.
 
+#include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/tests/TestCanvas.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/controls/CVrxPDropDownFrame.h"
@@ -19,6 +21,34 @@
 namespace
 {
 const DWORD barStyle = 0x50402808;
+
+// Image i of a list is one solid colour, ColorOf(list, i): each list has
+// a hue of its own.
+enum ListHue
+{
+    sharedHue,
+    userHue,
+    ownHue
+};
+
+COLORREF ColorOf(ListHue hue, int nImage)
+{
+    const int nShade = 20 + 20 * nImage;
+    return hue == sharedHue ? RGB(nShade, 200, 0) : hue == userHue ? RGB(0, nShade, 200) : RGB(200, 0, nShade);
+}
+
+void FillList(CVrxPToolbarImageList& list, ListHue hue, int nCount)
+{
+    const CSize size = list.GetImageSize();
+    for (int i = 0; i < nCount; i++)
+    {
+        TestCanvas image(size.cx, size.cy, ColorOf(hue, i));
+        HBITMAP hImage = static_cast<HBITMAP>(
+            ::CopyImage(static_cast<HBITMAP>(image.DC().GetCurrentBitmap()->GetSafeHandle()), IMAGE_BITMAP, 0, 0, 0));
+        ASSERT_EQ(i, list.AppendImage(hImage));
+        ::DeleteObject(hImage);
+    }
+}
 
 class DropDownToolbarButtonTest : public ::testing::Test
 {
@@ -118,7 +148,7 @@ TEST_F(DropDownToolbarButtonTest, HoldingDropsDownCopiesAndAReleaseOnOneRunsIt)
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, target);
     ASSERT_TRUE(RunMessagesUntil([&] { return Sent(703) && pButton->DropDownFrame() == nullptr; }, 5000));
     EXPECT_EQ(703u, pButton->commandId);
-    EXPECT_EQ(2, pButton->CurrentImage());
+    EXPECT_EQ(source.GetButton(2)->imageIndex, pButton->CurrentImage()) << "the source button's own image";
     EXPECT_EQ(3, source.GetCount()) << "the source keeps its buttons";
     EXPECT_EQ(0u, pButton->style & CVrxPToolbarButton::stylePressed);
 }
@@ -147,4 +177,81 @@ TEST_F(DropDownToolbarButtonTest, AButtonRemovedWhileItsTimerRunsLeavesNoPending
     // The tick that would have come finds nothing to act on.
     RunMessagesUntil([] { return false; }, 700);
     EXPECT_EQ(1, bar.GetCount());
+}
+
+TEST_F(DropDownToolbarButtonTest, TheDroppedBarDrawsFromTheSourcesOwnImagesAndKeepsItsTextLabels)
+{
+    CVrxPToolbarImageList own;
+    FillList(own, ownHue, 3);
+    source.SetOwnImages(&own);
+    source.ShowTextLabels(TRUE);
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    const CPoint point = Centre(bar, pButton->rect);
+    windriver::send_mouse(0, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    ASSERT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
+    CVrxPDropDownToolBar& dropped = pButton->DropDownFrame()->ToolBar();
+    EXPECT_EQ(&own, dropped.OwnImages());
+    EXPECT_EQ(&own, dropped.ImagesFor(*dropped.GetButton(1)));
+    EXPECT_TRUE(dropped.HasTextLabels());
+    windriver::send_mouse(0, Away());
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
+    ASSERT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+    source.SetOwnImages(nullptr);
+}
+
+// The button shows the chosen command's image from the list it lives in:
+// the source's own strip by position, else the shared list by the source
+// button's index, or the user list for a user image.
+TEST_F(DropDownToolbarButtonTest, TheButtonShowsTheChosenCommandsImageFromItsList)
+{
+    CVrxPToolbarImageList shared;
+    CVrxPToolbarImageList user;
+    CVrxPToolbarImageList own;
+    FillList(shared, sharedHue, 8);
+    FillList(user, userHue, 6);
+    FillList(own, ownHue, 3);
+    CVrxPToolbarImageList* pOldShared = CVrxPToolBar::SharedImages();
+    CVrxPToolbarImageList* pOldSecond = CVrxPToolBar::SharedSecondImages();
+    CVrxPToolbarImageList* pOldUser = CVrxPToolBar::UserImageList();
+    CVrxPToolBar::SetSharedImages(&shared, nullptr);
+    CVrxPToolBar::SetUserImageList(&user);
+    for (int i = 0; i < 3; i++)
+        source.GetButton(i)->imageIndex = 5 + i;
+    source.GetButton(1)->userImage = TRUE;
+    source.GetButton(1)->userImageIndex = 4;
+
+    const struct
+    {
+        UINT command;
+        bool ownStrip;
+        int image;
+        bool user;
+        ListHue hue;
+    } cases[] = {{703, false, 7, false, sharedHue},
+                 {702, false, 4, true, userHue},
+                 {703, true, 2, false, ownHue},
+                 {701, true, 0, false, ownHue}};
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.command << (c.ownStrip ? " own strip" : ""));
+        source.SetOwnImages(c.ownStrip ? &own : nullptr);
+        pButton->SetDefaultCommand(c.command);
+        EXPECT_EQ(c.image, pButton->CurrentImage());
+        EXPECT_EQ(c.user, pButton->CurrentIsUserImage() != FALSE);
+        TestCanvas canvas(40, 40, RGB(255, 255, 255));
+        pButton->Draw(&canvas.DC(), CRect(0, 0, 31, 28), &shared);
+        EXPECT_GT(canvas.Count(CRect(0, 0, 40, 40), ColorOf(c.hue, c.image)), 100) << "the image is drawn";
+        for (ListHue hue : {sharedHue, userHue, ownHue})
+            for (int other = 0; other < 8; other++)
+            {
+                if (hue == c.hue && other == c.image)
+                    continue;
+                EXPECT_EQ(0, canvas.Count(CRect(0, 0, 40, 40), ColorOf(hue, other))) << hue << " " << other;
+            }
+    }
+    source.SetOwnImages(nullptr);
+    CVrxPToolBar::SetSharedImages(pOldShared, pOldSecond);
+    CVrxPToolBar::SetUserImageList(pOldUser);
 }

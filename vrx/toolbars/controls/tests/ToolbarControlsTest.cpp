@@ -12,6 +12,7 @@
 #include "panes/edits/CVrxPBrowseEdit.h"
 #include "panes/edits/CVrxPCalculatorPopup.h"
 #include "toolbars/CVrxPToolBar.h"
+#include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/controls/CVrxPStoredComboBox.h"
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
@@ -22,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -178,6 +181,52 @@ TEST_F(ToolbarControlsTest, ComboEntriesComeBackFromTheArchive)
     EXPECT_EQ(static_cast<DWORD_PTR>('P'), pPlaced->ComboWindow()->GetItemData(2));
 }
 
+namespace
+{
+// The drag data of the button with one stored style value replaced.
+std::unique_ptr<CObject> ThroughPatchedDragData(const CVrxPToolbarButton& button, DWORD dwFrom, DWORD dwTo)
+{
+    HGLOBAL hData = button.CreateDragData();
+    BYTE* pBytes = static_cast<BYTE*>(::GlobalLock(hData));
+    const SIZE_T nSize = ::GlobalSize(hData);
+    int nPatched = 0;
+    for (SIZE_T i = 0; i + sizeof(DWORD) <= nSize; i++)
+        if (std::memcmp(pBytes + i, &dwFrom, sizeof(DWORD)) == 0)
+        {
+            std::memcpy(pBytes + i, &dwTo, sizeof(DWORD));
+            nPatched++;
+        }
+    ::GlobalUnlock(hData);
+    EXPECT_EQ(1, nPatched) << "the style is stored once";
+    std::unique_ptr<CObject> pCopy(CVrxPToolbarButton::CreateFromDragData(hData));
+    ::GlobalFree(hData);
+    return pCopy;
+}
+} // namespace
+
+TEST_F(ToolbarControlsTest, AStoredStyleWithoutWSChildStillMakesChildWindowsOfTheBar)
+{
+    const DWORD dwCombo = ComboOn(first, 0)->GetComboStyle();
+    const DWORD dwEdit = EditOn(first, 1)->GetEditStyle();
+    const std::unique_ptr<CObject> pCombo =
+        ThroughPatchedDragData(*ComboOn(first, 0), dwCombo, (dwCombo & ~WS_CHILD) | WS_POPUP);
+    const std::unique_ptr<CObject> pEdit =
+        ThroughPatchedDragData(*EditOn(first, 1), dwEdit, (dwEdit & ~WS_CHILD) | WS_POPUP);
+    ASSERT_NE(nullptr, dynamic_cast<CVrxPToolbarComboBoxButton*>(pCombo.get()));
+    ASSERT_NE(nullptr, dynamic_cast<CVrxPToolbarEditBoxButton*>(pEdit.get()));
+    const int nCombo = second.InsertButtonCopy(*static_cast<CVrxPToolbarButton*>(pCombo.get()));
+    const int nEdit = second.InsertButtonCopy(*static_cast<CVrxPToolbarButton*>(pEdit.get()));
+    ASSERT_GE(nCombo, 0);
+    ASSERT_GE(nEdit, 0);
+    for (HWND hWnd : {ComboOn(second, nCombo)->ComboWindow()->GetSafeHwnd(), EditOn(second, nEdit)->HostedWindowHandle()})
+    {
+        ASSERT_NE(nullptr, hWnd);
+        const LONG_PTR style = ::GetWindowLongPtr(hWnd, GWL_STYLE);
+        EXPECT_EQ(WS_CHILD, style & (WS_CHILD | WS_POPUP));
+        EXPECT_EQ(second.GetSafeHwnd(), ::GetParent(hWnd));
+    }
+}
+
 TEST_F(ToolbarControlsTest, ArchiveSelectionPastTheEntriesSelectsNothing)
 {
     CMemFile file;
@@ -313,6 +362,50 @@ TEST_F(ToolbarControlsTest, OnAVerticalBarControlsAreOrdinaryButtons)
     EXPECT_FALSE(::IsWindowVisible(pEdit->HostedWindowHandle()));
     EXPECT_FALSE(pCombo->OnClick(&first));
     EXPECT_FALSE(pEdit->OnClick(&first));
+}
+
+TEST_F(ToolbarControlsTest, HostedWindowsHideWhileTheirButtonsSitInTheChevronAndComeBackWithRoom)
+{
+    first.ShowCustomizeButton(TRUE, 0, nullptr);
+    CVrxPToolbarComboBoxButton* pCombo = ComboOn(first, 0);
+    CVrxPToolbarEditBoxButton* pEdit = EditOn(first, 1);
+    const HWND hField = pCombo->TextField()->GetSafeHwnd();
+    const HWND hEdit = pEdit->HostedWindowHandle();
+    auto resize = [&](int cxClient) {
+        CRect rectWindow, rectClient;
+        first.GetWindowRect(&rectWindow);
+        first.GetClientRect(&rectClient);
+        first.SetWindowPos(nullptr, 0, 0, cxClient + rectWindow.Width() - rectClient.Width(), rectWindow.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PumpMessages();
+    };
+    const struct
+    {
+        int width;
+        bool comboFits;
+        bool editFits;
+    } cases[] = {{600, true, true}, {170, true, false}, {40, false, false}, {600, true, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.width);
+        resize(c.width);
+        const std::vector<CVrxPToolbarButton*>& hidden = first.GetCustomizeButton()->hiddenButtons;
+        ASSERT_EQ(c.comboFits, std::find(hidden.begin(), hidden.end(), pCombo) == hidden.end());
+        ASSERT_EQ(c.editFits, std::find(hidden.begin(), hidden.end(), pEdit) == hidden.end());
+        EXPECT_EQ(c.comboFits, ::IsWindowVisible(hField) != FALSE);
+        EXPECT_EQ(c.editFits, ::IsWindowVisible(hEdit) != FALSE);
+        const CRect rectChevron = first.GetCustomizeButton()->rect;
+        for (HWND hWnd : {hField, hEdit})
+        {
+            if (!::IsWindowVisible(hWnd))
+                continue;
+            CRect rectWindow;
+            ::GetWindowRect(hWnd, &rectWindow);
+            first.ScreenToClient(&rectWindow);
+            CRect overlap;
+            EXPECT_FALSE(overlap.IntersectRect(&rectWindow, &rectChevron)) << "a shown control keeps off the chevron";
+        }
+    }
 }
 
 TEST_F(ToolbarControlsTest, AClickOnADropDownListComboDropsItsList)

@@ -12,7 +12,10 @@
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
+#include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPToolbarImageList.h"
 #include "toolbars/tests/MouseInput.h"
+#include "toolbars/tests/ToolBarTestResources.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
 #include "docking/tests/RealInput.h"
@@ -132,6 +135,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+        CVrxPToolBar::SetSharedImages(&images, nullptr);
         m_hMenu = MakeMenu();
         ASSERT_TRUE(frame.Create(nullptr, "customise pages", WS_OVERLAPPEDWINDOW, CRect(20, 20, 820, 620)));
         frame.m_hMenuDefault = m_hMenu;
@@ -173,6 +177,8 @@ protected:
             delete pBar;
         frame.m_hMenuDefault = NULL;
         ::DestroyMenu(m_hMenu);
+        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPToolBar::ForgetDefaultImages();
         ::OleUninitialize();
     }
 
@@ -207,6 +213,8 @@ protected:
     int RowNamed(const char* name) { return Toolbars().GetToolbarList().FindStringExact(-1, name); }
 
     HMENU m_hMenu = NULL;
+    // The bars' shared images: a bar loaded from its resource takes them.
+    CVrxPToolbarImageList images;
     TestMdiFrame frame;
     CVrxPToolBar standard;
     CVrxPToolBar untitled;
@@ -254,10 +262,10 @@ TEST_F(CustomizeSheetPagesTest, CategoriesFollowTheMenusAndAllCommandsIsSorted)
     EXPECT_EQ((std::vector<std::string>{"Open", "Close"}), Rows(Commands().GetCommandList()))
         << "a single Open shows its plain text";
     ChooseCategory("All Commands");
-    EXPECT_EQ((std::vector<std::string>{"FileClose", "FileOpen", "Help", "New Menu", "ViewApply", "ViewOpen",
-                                        "ViewRecentOpen", "ViewVS2005"}),
+    EXPECT_EQ((std::vector<std::string>{"Apply", "Close", "FileOpen", "Help", "New Menu", "VS2005", "ViewOpen",
+                                        "ViewRecentOpen"}),
               Rows(Commands().GetCommandList()))
-        << "customise names where the button has one, in ascending order";
+        << "the commands' texts in ascending order; only the three Opens show their path names";
 }
 
 TEST_F(CustomizeSheetPagesTest, ACommandDraggedFromTheListLandsOnTheBarAndStaysListed)
@@ -303,6 +311,118 @@ TEST_F(CustomizeSheetPagesTest, TheToolbarsPageShowsAndHidesBarsByTheirChecks)
     Click(OnCheckBox(nStandard));
     EXPECT_TRUE(windriver::wait_until([&] { return standard.IsWindowVisible() != FALSE; }, 5000));
     EXPECT_EQ(1, Toolbars().GetToolbarList().GetCheck(nStandard));
+}
+
+TEST_F(CustomizeSheetPagesTest, TheTextLabelsBoxFollowsTheSelectedToolbarAndSwitchesItsLabels)
+{
+    // Images from the resource, texts to put under them.
+    ASSERT_TRUE(untitled.LoadToolbarResource(IDR_TEST_TOOLBAR));
+    ASSERT_EQ(3, untitled.GetCount());
+    untitled.GetButton(0)->text = "Ex";
+    untitled.GetButton(2)->text = "Why";
+    untitled.RecalcBarLayout();
+    frame.RecalcLayout();
+    pSheet->SetActivePage(1);
+    PumpMessages();
+    const HWND hLabels = ::GetDlgItem(Toolbars().GetSafeHwnd(), VrxPIdcTextLabels);
+    ASSERT_TRUE(::IsWindowVisible(hLabels)) << "flag 0x2 offers the box";
+    CVrxPBarCheckList& list = Toolbars().GetToolbarList();
+    Click(OnRow(list, RowNamed("<Untitled>")));
+    ASSERT_TRUE(windriver::wait_until([&] { return Toolbars().GetSelectedToolbar() == &untitled; }, 5000));
+    EXPECT_TRUE(::IsWindowEnabled(hLabels));
+    EXPECT_EQ(BST_UNCHECKED, ::SendMessage(hLabels, BM_GETCHECK, 0, 0));
+    CRect before;
+    untitled.GetWindowRect(&before);
+
+    Click(ScreenCentre(hLabels, CRect(0, 0, 8, 8)));
+    ASSERT_TRUE(windriver::wait_until([&] { return untitled.HasTextLabels() != FALSE; }, 5000));
+    EXPECT_TRUE(untitled.GetButton(0)->textBelow);
+    CRect labelled;
+    untitled.GetWindowRect(&labelled);
+    EXPECT_GT(labelled.Height(), before.Height()) << "the labels go under the images";
+
+    Click(OnRow(list, RowNamed("Standard")));
+    ASSERT_TRUE(windriver::wait_until([&] { return Toolbars().GetSelectedToolbar() == &standard; }, 5000));
+    EXPECT_EQ(BST_UNCHECKED, ::SendMessage(hLabels, BM_GETCHECK, 0, 0)) << "the box shows the selected bar";
+    Click(OnRow(list, RowNamed("<Untitled>")));
+    ASSERT_TRUE(windriver::wait_until([&] { return Toolbars().GetSelectedToolbar() == &untitled; }, 5000));
+    EXPECT_EQ(BST_CHECKED, ::SendMessage(hLabels, BM_GETCHECK, 0, 0));
+
+    Click(ScreenCentre(hLabels, CRect(0, 0, 8, 8)));
+    ASSERT_TRUE(windriver::wait_until([&] { return !untitled.HasTextLabels(); }, 5000));
+    EXPECT_FALSE(untitled.GetButton(0)->textBelow);
+    CRect after;
+    untitled.GetWindowRect(&after);
+    EXPECT_EQ(before.Height(), after.Height());
+}
+
+namespace
+{
+class UnlabelledBar : public CVrxPToolBar
+{
+public:
+    BOOL AllowsTextLabels() const override { return FALSE; }
+};
+} // namespace
+
+TEST_F(CustomizeSheetPagesTest, ABarWithoutTextLabelsLeavesTheBoxDisabledAndWithoutTheFlagTheBoxIsHidden)
+{
+    pSheet->DestroyWindow();
+    UnlabelledBar plain;
+    ASSERT_TRUE(plain.CreateWithDefaultStyle(&frame, barStyle, 0xE822));
+    plain.SetWindowText("Plain");
+    for (UINT flags : {0x2Fu, 0x2Du})
+    {
+        SCOPED_TRACE(flags);
+        pSheet = new CVrxPToolbarCustomize(&frame, TRUE, flags);
+        ASSERT_TRUE(pSheet->Create());
+        pSheet->SetActivePage(1);
+        PumpMessages();
+        const HWND hLabels = ::GetDlgItem(Toolbars().GetSafeHwnd(), VrxPIdcTextLabels);
+        EXPECT_EQ(flags == 0x2F, ::IsWindowVisible(hLabels) != FALSE);
+        CVrxPBarCheckList& list = Toolbars().GetToolbarList();
+        list.SetCurSel(RowNamed("Plain"));
+        ::SendMessage(Toolbars().GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(VrxPIdcToolbarList, LBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+        ASSERT_EQ(&plain, Toolbars().GetSelectedToolbar());
+        EXPECT_FALSE(::IsWindowEnabled(hLabels));
+        list.SetCurSel(RowNamed("Standard"));
+        ::SendMessage(Toolbars().GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(VrxPIdcToolbarList, LBN_SELCHANGE),
+                      reinterpret_cast<LPARAM>(list.GetSafeHwnd()));
+        EXPECT_TRUE(::IsWindowEnabled(hLabels));
+        pSheet->DestroyWindow();
+    }
+    pSheet = nullptr;
+    plain.DestroyWindow();
+}
+
+TEST_F(CustomizeSheetPagesTest, ResetAllGivesTheCommandsTheirResourceImagesBack)
+{
+    ASSERT_TRUE(untitled.LoadToolbarResource(IDR_TEST_TOOLBAR));
+    const int nDefault = CVrxPToolBar::DefaultImageOf(ID_TEST_X);
+    ASSERT_GE(nDefault, 0);
+    CVrxPCommandManager& commands = CVrxPCommandManager::Get();
+    commands.Clear();
+    commands.AssignImage(ID_TEST_X, nDefault + 5, TRUE);
+    commands.AssignImage(555, 3, FALSE);
+    untitled.RemoveButtonAt(0);
+    pSheet->SetActivePage(1);
+    PumpMessages();
+
+    const DWORD pid = ::GetCurrentProcessId();
+    std::string question;
+    std::thread confirm([&] { question = windriver::answer_message_box(pid, IDYES); });
+    Click(OnPageButton(VrxPIdcResetAll));
+    windriver::wait_until([&] { return commands.ImageIndexOf(555, FALSE) < 0; }, 5000);
+    confirm.join();
+    EXPECT_EQ(CVrxPToolbarsPage::resetAllQuestion, question);
+    EXPECT_EQ(-1, commands.ImageIndexOf(555, FALSE)) << "the maps were emptied";
+    EXPECT_EQ(-1, commands.ImageIndexOf(ID_TEST_X, TRUE)) << "the user image is gone";
+    EXPECT_EQ(nDefault, commands.ImageIndexOf(ID_TEST_X, FALSE)) << "the resource's image is back";
+    EXPECT_EQ(CVrxPToolBar::DefaultImageOf(ID_TEST_Y), commands.ImageIndexOf(ID_TEST_Y, FALSE));
+    ASSERT_EQ(3, untitled.GetCount()) << "the bar is back as its resource has it";
+    EXPECT_EQ(ID_TEST_X, untitled.GetButton(0)->commandId);
+    commands.Clear();
 }
 
 TEST_F(CustomizeSheetPagesTest, AUserToolbarIsMadeRenamedAndDeletedFromThePage)

@@ -92,3 +92,23 @@ TEST_F(ListEditorRowBrowseTest, WithoutABrowseModeTheRowEditorHasNoButton)
     EXPECT_EQ(nullptr, list.RowEditor().owner) << "the editor lets go when the edit closes";
     EXPECT_STREQ("alpha", list.RowText(0)) << "a cancelled edit keeps the row";
 }
+
+// The caller may delete the font it set: the control and its list go on
+// with a copy of it.
+TEST_F(ListEditorRowBrowseTest, TheControlKeepsACopyOfItsFontForItselfAndItsList)
+{
+    LOGFONTA given = {};
+    given.lfHeight = -19;
+    lstrcpyA(given.lfFaceName, "Tahoma");
+    HFONT hGiven = ::CreateFontIndirectA(&given);
+    ASSERT_NE(HFONT(NULL), hGiven);
+    list.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(hGiven), TRUE);
+    ::DeleteObject(hGiven);
+    const HFONT hKept = reinterpret_cast<HFONT>(list.SendMessage(WM_GETFONT));
+    ASSERT_NE(HFONT(NULL), hKept);
+    LOGFONTA kept = {};
+    ASSERT_EQ(static_cast<int>(sizeof(kept)), ::GetObjectA(hKept, sizeof(kept), &kept)) << "a live font";
+    EXPECT_EQ(-19, kept.lfHeight);
+    EXPECT_STREQ("Tahoma", kept.lfFaceName);
+    EXPECT_EQ(hKept, reinterpret_cast<HFONT>(list.List().SendMessage(WM_GETFONT))) << "the list shows it too";
+}

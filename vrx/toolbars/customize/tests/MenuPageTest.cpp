@@ -239,6 +239,31 @@ TEST_F(MenuPageTest, DocumentMenusAreListedOnceAndShownOnTheBarUntilTheSheetClos
     EXPECT_EQ(m_hDefault, bar.GetCurrentMenu()) << "the menu the bar showed when the document changed";
 }
 
+TEST_F(MenuPageTest, AMenuTheBarLeftByItselfKeepsItsOwnButtons)
+{
+    CWinApp app("korvo vrx menu page test");
+    CMultiDocTemplate* pDocument = new CMultiDocTemplate(IDR_MENU_PAGE_DOCUMENT, nullptr, nullptr, nullptr);
+    app.AddDocTemplate(pDocument);
+    AddMenuBar();
+    bar.BuildFromMenu(pDocument->m_hMenuShared, FALSE, FALSE);
+    CVrxPMenuPage* pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    Choose(*pPage, VrxPIdcApplicationMenus, 1);
+    ASSERT_EQ(m_hDefault, bar.GetCurrentMenu());
+    // The user drops Cut beside File on the default menu.
+    bar.InsertButtonCopy(CVrxPToolbarButton(ID_MENU_PAGE_CUT, -1, "Cut"));
+    ASSERT_EQ(2, bar.GetCount());
+    // A document comes forward: the bar shows its menu by itself.
+    bar.BuildFromMenu(pDocument->m_hMenuShared, FALSE, FALSE);
+    ASSERT_EQ(pDocument->m_hMenuShared, bar.GetCurrentMenu());
+    Close();
+
+    bar.BuildFromMenu(m_hDefault, FALSE, FALSE);
+    ASSERT_EQ(2, bar.GetCount());
+    EXPECT_EQ(static_cast<UINT>(ID_MENU_PAGE_CUT), bar.GetButton(1)->commandId)
+        << "the default menu has its own buttons, not the document's File and Edit";
+}
+
 TEST_F(MenuPageTest, ResettingTheDefaultMenuGivesTheFrameAFreshCopy)
 {
     AddMenuBar();

@@ -14,6 +14,7 @@
 
 #include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
+#include "toolbars/tests/ToolBarTestResources.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -361,4 +362,24 @@ TEST_F(ToolsPageTest, TheToolsMenuItemListsEachToolAmongTheCommands)
     EXPECT_EQ((std::vector<std::string>{"Options", "Notes", "Shell"}), names);
     EXPECT_STREQ("Shell", sheet.CommandTextById(firstToolId + 1)) << "listed under all commands too";
     EXPECT_EQ(nullptr, sheet.CommandTextById(toolsMenuCommand));
+}
+
+TEST_F(ToolsPageTest, ThePickersMenusGoWithTheSheet)
+{
+    manager.argumentsMenuId = IDR_TEST_MENU;
+    manager.directoryMenuId = IDR_TEST_MENU;
+    CVrxPUserToolsPage& page = Open();
+    std::vector<HMENU> menus;
+    for (UINT nID : {VrxPIdcToolArgumentsMenu, VrxPIdcToolDirectoryMenu})
+    {
+        const CVrxPMenuButton* pPicker = dynamic_cast<CVrxPMenuButton*>(page.GetDlgItem(nID));
+        ASSERT_NE(nullptr, pPicker) << nID;
+        ASSERT_TRUE(::IsMenu(pPicker->menu)) << "each picker shows its menu";
+        menus.push_back(pPicker->menu);
+    }
+    EXPECT_NE(menus[0], menus[1]) << "each picker loads its own";
+    pSheet->DestroyWindow();
+    PumpMessages();
+    for (HMENU hMenu : menus)
+        EXPECT_FALSE(::IsMenu(hMenu)) << "no menu is left behind when the sheet goes";
 }
