@@ -33,11 +33,13 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCmdUI.h"
 #include "toolbars/CVrxPToolbarLayout.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarResource.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/controls/CVrxPDropDownToolbarButton.h"
 #include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
 #include "windows/FrameworkMessages.h"
 
@@ -45,9 +47,9 @@
 #include <map>
 #include <vector>
 
-IMPLEMENT_SERIAL(CVrxPToolBar, CVrxPControlBar, 1)
+IMPLEMENT_SERIAL(CVrxPToolBar, CVrxPBaseToolBar, 1)
 
-BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPControlBar)
+BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPBaseToolBar)
     ON_WM_CREATE()
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
@@ -67,6 +69,7 @@ BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPControlBar)
     ON_WM_CONTEXTMENU()
     ON_WM_SETTINGCHANGE()
     ON_WM_SYSCOLORCHANGE()
+    ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
     ON_MESSAGE(TB_BUTTONCOUNT, OnButtonCount)
     ON_MESSAGE(TB_GETITEMRECT, OnGetItemRect)
     ON_MESSAGE(TB_GETBUTTON, OnGetButton)
@@ -139,6 +142,20 @@ BOOL ReadButtonListValue(CVrxPRegistry& registry, LPCTSTR lpszName, CObList& loa
     delete[] pData;
     return bLoaded;
 }
+
+// Popups opened from the keyboard show at once; the user's animation
+// option (the system's kind included) comes back afterwards.
+class MenuAnimationPause
+{
+public:
+    MenuAnimationPause() : m_nOption(CVrxPToolBar::menuAnimation) { CVrxPToolBar::menuAnimation = 0; }
+    ~MenuAnimationPause() { CVrxPToolBar::menuAnimation = m_nOption; }
+    MenuAnimationPause(const MenuAnimationPause&) = delete;
+    MenuAnimationPause& operator=(const MenuAnimationPause&) = delete;
+
+private:
+    const int m_nOption;
+};
 
 std::map<UINT, int>& DefaultImages()
 {
@@ -328,6 +345,64 @@ BOOL CVrxPToolBar::MergeOriginalItems(const CObList& stored)
     for (POSITION pos = m_originalItems.GetHeadPosition(); pos != NULL && !bChanged;)
         bChanged = !AsButton(stored.GetNext(posStored))->SameAs(*AsButton(m_originalItems.GetNext(pos)));
     return bChanged;
+}
+
+BOOL CVrxPToolBar::SaveOriginalItems(CVrxPRegistry& registry)
+{
+    return m_originalItems.IsEmpty() || WriteButtonList(registry, "OriginalItems", m_originalItems);
+}
+
+BOOL CVrxPToolBar::LoadOriginalItems(CVrxPRegistry& registry)
+{
+    CObList stored;
+    if (!registry.ValueExists("OriginalItems") || !ReadButtonListValue(registry, "OriginalItems", stored))
+        return FALSE;
+    m_bOriginalsChanged = MergeOriginalItems(stored);
+    DeleteButtons(stored);
+    return m_bOriginalsChanged;
+}
+
+BOOL CVrxPToolBar::LoadResetItems(CVrxPRegistry& registry)
+{
+    CObList stored;
+    if (registry.ValueExists("OrigResetItems") && ReadButtonListValue(registry, "OrigResetItems", stored) &&
+        !stored.IsEmpty())
+        ReplaceResetButtons(stored);
+    DeleteButtons(stored);
+    return TRUE;
+}
+
+int CVrxPToolBar::InsertOriginalItem(const CVrxPToolbarButton& button, int nIndex)
+{
+    const int nCount = static_cast<int>(m_originalItems.GetCount());
+    if (nIndex == -1)
+        nIndex = nCount;
+    if (nIndex < 0 || nIndex > nCount)
+        return -1;
+    CVrxPToolbarButton* pCopy = static_cast<CVrxPToolbarButton*>(button.GetRuntimeClass()->CreateObject());
+    if (pCopy == nullptr)
+        return -1;
+    pCopy->AssignFrom(button);
+    if (nIndex == nCount)
+        m_originalItems.AddTail(pCopy);
+    else
+        m_originalItems.InsertBefore(m_originalItems.FindIndex(nIndex), pCopy);
+    return nIndex;
+}
+
+BOOL CVrxPToolBar::RemoveOriginalItem(UINT nCommand)
+{
+    for (POSITION pos = m_originalItems.GetHeadPosition(); pos != NULL;)
+    {
+        const POSITION posItem = pos;
+        if (AsButton(m_originalItems.GetNext(pos))->commandId == nCommand)
+        {
+            delete m_originalItems.GetAt(posItem);
+            m_originalItems.RemoveAt(posItem);
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 // The bar style takes the bar bits of dwStyle (alignment, borders, sizing,
@@ -694,6 +769,27 @@ CSize CVrxPToolBar::SizeForLength(int nLength, BOOL bByHeight)
     return CSize(extent.cx, extent.cy);
 }
 
+// A hosted control whose button went into the chevron (or whose chevron
+// has nothing to show) must not stay on the bar where the button was.
+void CVrxPToolBar::MarkButtonsWithoutRoom()
+{
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
+        BOOL bHidden = FALSE;
+        if (m_pCustomizeButton != nullptr)
+        {
+            const std::vector<CVrxPToolbarButton*>& hidden = m_pCustomizeButton->hiddenButtons;
+            bHidden = pButton == m_pCustomizeButton ? m_pCustomizeButton->rect.IsRectEmpty()
+                                                     : std::find(hidden.begin(), hidden.end(), pButton) != hidden.end();
+        }
+        if (bHidden == pButton->hiddenForLackOfRoom)
+            continue;
+        pButton->hiddenForLackOfRoom = bHidden;
+        pButton->ShowHostedControl(!bHidden);
+    }
+}
+
 int CVrxPToolBar::WrapLength(const CRect& rectClient) const
 {
     return m_bFloatingInMiniFrame ? rectClient.Width() - firstPosition : CVrxPToolbarLayout::unlimited;
@@ -720,7 +816,7 @@ void CVrxPToolBar::LayoutButtons()
         pButton->wrap = bHorizontal && laid.wrap;
         if (!laid.visible)
         {
-            pButton->rect.SetRectEmpty();
+            pButton->MoveTo(CRect());
             continue;
         }
         // A separator that starts a row takes no room.
@@ -728,19 +824,18 @@ void CVrxPToolBar::LayoutButtons()
         if (bHorizontal)
         {
             const int nWidth = bHidden ? 0 : laid.cx;
-            pButton->rect.SetRect(rectClient.left + nPosition, rectClient.top + nRowTop,
-                                  rectClient.left + nPosition + nWidth, rectClient.top + nRowTop + m_nButtonHeight);
+            pButton->MoveTo(CRect(rectClient.left + nPosition, rectClient.top + nRowTop,
+                                  rectClient.left + nPosition + nWidth, rectClient.top + nRowTop + m_nButtonHeight));
             nPosition += nWidth;
         }
         else
         {
             const int nHeight = bHidden ? 0 : laid.cy;
-            pButton->rect.SetRect(rectClient.left, rectClient.top + nPosition, rectClient.right,
-                                  rectClient.top + nPosition + nHeight);
+            pButton->MoveTo(CRect(rectClient.left, rectClient.top + nPosition, rectClient.right,
+                                  rectClient.top + nPosition + nHeight));
             nPosition += nHeight;
         }
         bRowStart = FALSE;
-        pButton->OnPositionChanged();
         if (pButton->wrap)
         {
             nPosition = firstPosition;
@@ -749,6 +844,7 @@ void CVrxPToolBar::LayoutButtons()
         }
     }
     LayoutCustomizeButton(rectClient, bHorizontal);
+    MarkButtonsWithoutRoom();
     Invalidate();
 }
 
@@ -1149,9 +1245,19 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     CVrxPToolbarButton* pButton = GetButton(nHit);
     m_nPressed = -1;
     if (pButton == nullptr)
+    {
+        // Between and after the buttons the bar is its own handle.
+        if (CanFloat())
+            ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
+        CVrxPControlBar::OnLButtonDown(nFlags, point);
         return;
+    }
     UpdateButtonCmdUI(nHit);
-    if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
+    // A disabled drop-down or menu still opens: its items decide for
+    // themselves.
+    if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0 &&
+        dynamic_cast<CVrxPDropDownToolbarButton*>(pButton) == nullptr &&
+        dynamic_cast<CVrxPToolbarMenuButton*>(pButton) == nullptr)
         return;
     m_nPressed = nHit;
     ChangeButtonStyle(nHit, pButton->style | CVrxPToolbarButton::stylePressed);
@@ -1220,6 +1326,28 @@ void CVrxPToolBar::OnLButtonUp(UINT, CPoint point)
     }
     m_lastMouse = CPoint(-1, -1);
     OnMouseMove(0, point);
+}
+
+// Help mode asks for the context of a click: a button's command (a system
+// command's own help id), or none with a beep where there is no button.
+LRESULT CVrxPToolBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam)
+{
+    OnCancelMode();
+    const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    CVrxPToolbarButton* pButton = GetButton(ButtonIndexAtPoint(point));
+    if (pButton == nullptr)
+    {
+        ::MessageBeep(MB_OK);
+        return -1;
+    }
+    if (pButton->HandleContextHelp(this))
+        return -1;
+    LRESULT nContext = CVrxPControlBar::OnHelpHitTest(wParam, lParam);
+    if (pButton->commandId >= systemCommandFirst)
+        nContext = ((pButton->commandId - systemCommandFirst) >> 4) + systemCommandHelpBase;
+    if (nContext > 0)
+        SetHotTrackHook(FALSE);
+    return nContext;
 }
 
 void CVrxPToolBar::OnCancelMode()
@@ -1324,7 +1452,71 @@ BOOL CVrxPToolBar::HandleMnemonicKey(UINT nChar)
     const auto found = m_mnemonics.find(CVrxPKeyboardManager::UpperCaseKey(nChar));
     if (found == m_mnemonics.end())
         return FALSE;
+    {
+        const MenuAnimationPause pause;
+        if (DropDownByKeyboard(found->second))
+            return TRUE;
+    }
     return ExecuteByKeyboard(found->second);
+}
+
+BOOL CVrxPToolBar::DropDownByKeyboard(CVrxPToolbarButton* pButton)
+{
+    CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<CVrxPToolbarMenuButton*>(pButton);
+    if (pMenuButton == nullptr || !pMenuButton->HandleClick(this, TRUE))
+        return FALSE;
+    if (pMenuButton->IsPopupOpen() && pMenuButton->popup != nullptr)
+        pMenuButton->popup->OnMenuKey(VK_HOME);
+    HighlightButton(pButton);
+    return TRUE;
+}
+
+CVrxPToolbarMenuButton* CVrxPToolBar::FindOpenMenuButton(int* pIndex) const
+{
+    int nIndex = 0;
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL; nIndex++)
+    {
+        CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<CVrxPToolbarMenuButton*>(AsButton(m_buttons.GetNext(pos)));
+        if (pMenuButton != nullptr && pMenuButton->IsPopupOpen())
+        {
+            if (pIndex != nullptr)
+                *pIndex = nIndex;
+            return pMenuButton;
+        }
+    }
+    if (pIndex != nullptr)
+        *pIndex = -1;
+    return nullptr;
+}
+
+void CVrxPToolBar::HighlightPrevious()
+{
+    MoveOpenMenu(-1);
+}
+
+void CVrxPToolBar::HighlightNext()
+{
+    MoveOpenMenu(1);
+}
+
+void CVrxPToolBar::MoveOpenMenu(int nStep)
+{
+    int nOpen = -1;
+    CVrxPToolbarMenuButton* pOpen = FindOpenMenuButton(&nOpen);
+    if (pOpen == nullptr || pOpen->CapturesKeyboard())
+        return;
+    const int nCount = GetCount();
+    for (int nTried = 1; nTried < nCount; nTried++)
+    {
+        const int nIndex = ((nOpen + nStep * nTried) % nCount + nCount) % nCount;
+        CVrxPToolbarMenuButton* pNext = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex));
+        if (pNext == nullptr || (pNext->style & CVrxPToolbarButton::styleDisabled) != 0)
+            continue;
+        const MenuAnimationPause pause;
+        pOpen->CloseDropDown();
+        DropDownByKeyboard(pNext);
+        return;
+    }
 }
 
 BOOL CVrxPToolBar::ExecuteByKeyboard(CVrxPToolbarButton* pButton)
@@ -1483,8 +1675,12 @@ void CVrxPToolBar::OnClickButton(int nIndex)
         pButton->commandId == 0)
         return;
     RecordCommandUse(pButton->commandId);
+    // A user tool's button runs the tool; no window handles its command.
+    const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
+    if (pTools != nullptr && pTools->LaunchTool(pButton->commandId))
+        return;
     if (CWnd* pTarget = GetOwnerForCommands())
-        pTarget->PostMessage(WM_COMMAND, pButton->commandId, 0);
+        pTarget->SendMessage(WM_COMMAND, pButton->commandId, 0);
 }
 
 namespace
@@ -1517,6 +1713,9 @@ void CVrxPToolBar::Serialize(CArchive& ar)
     {
         ar << static_cast<int>(GetBarStyle() & CBRS_ALIGN_ANY);
         ar << static_cast<int>(m_hWnd != NULL && (GetStyle() & WS_VISIBLE) != 0);
+        // A locked bar's buttons always come from its resource.
+        if (m_bLocked)
+            return;
         CObList stored;
         for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
         {
@@ -1535,6 +1734,8 @@ void CVrxPToolBar::Serialize(CArchive& ar)
     int nAlignment = 0, nVisible = 0, nTextLabels = 0;
     ar >> nAlignment >> nVisible;
     SetBarStyle(GetBarStyle() | (static_cast<DWORD>(nAlignment) & CBRS_ALIGN_ANY));
+    if (m_bLocked)
+        return;
     CObList loaded;
     try
     {
@@ -1606,8 +1807,7 @@ BOOL CVrxPToolBar::StoreToRegistry(LPCTSTR lpszProfile, int nIndex, int nID)
             if (m_hWnd != NULL)
                 GetWindowText(name);
             bStored = (m_hWnd == NULL || registry.WriteString("Name", name)) &&
-                      registry.WriteArchived("Buttons", *this) &&
-                      (m_originalItems.IsEmpty() || WriteButtonList(registry, "OriginalItems", m_originalItems)) &&
+                      registry.WriteArchived("Buttons", *this) && SaveOriginalItems(registry) &&
                       (m_resetButtons.IsEmpty() || WriteButtonList(registry, "OrigResetItems", m_resetButtons));
         }
     }
@@ -1627,20 +1827,17 @@ BOOL CVrxPToolBar::RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex, int nID)
             return FALSE;
         if (!registry.ReadArchived("Buttons", *this))
         {
+            // The chevron is the bar's own and was never part of the state.
+            CCustomizeButton* pChevron = DetachCustomizeButton();
             DeleteAllButtons();
+            ReattachCustomizeButton(pChevron);
             // The bar's own resource, not a subclass's wider reset: a menu
             // bar rebuilds the one menu being loaded itself.
             CVrxPToolBar::RestoreOriginalState();
             return FALSE;
         }
-        CObList resetItems;
-        if (registry.ValueExists("OrigResetItems") && ReadButtonListValue(registry, "OrigResetItems", resetItems) &&
-            !resetItems.IsEmpty())
-            ReplaceResetButtons(resetItems);
-        CObList storedOriginals;
-        if (registry.ValueExists("OriginalItems") && ReadButtonListValue(registry, "OriginalItems", storedOriginals))
-            m_bOriginalsChanged = MergeOriginalItems(storedOriginals);
-        DeleteButtons(storedOriginals);
+        LoadResetItems(registry);
+        LoadOriginalItems(registry);
     }
     if (m_hWnd == NULL)
         return TRUE;

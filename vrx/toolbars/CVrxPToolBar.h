@@ -22,10 +22,10 @@
 
 #include "collections/CList.h"
 #include "collections/CObList.h"
-#include "docking/CVrxPControlBar.h"
 #include "docking/VrxPBarStyles.h"
 #include "strings/CRect.h"
 #include "toolbars/CVrxPBarPainter.h"
+#include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPButtonDragTarget.h"
 #include "toolbars/CVrxPToolbarLayout.h"
 
@@ -38,15 +38,20 @@ class CDC;
 class CMenu;
 class COleDataObject;
 class CVrxPToolbarButton;
+class CVrxPToolbarMenuButton;
+class CVrxPRegistry;
 class CVrxPToolbarImageList;
 
-class CVrxPToolBar : public CVrxPControlBar
+class CVrxPToolBar : public CVrxPBaseToolBar
 {
     DECLARE_SERIAL(CVrxPToolBar)
 public:
     static constexpr const char toolBarsSection[] = "VrxToolBars";
     static constexpr const char toolBarKeyFormat[] = "%sVrxToolBar-%d";
     static constexpr const char toolBarFrameKeyFormat[] = "%sVrxToolBar-%d%x";
+    // A system command's help context: ((id - first) >> 4) + base.
+    static constexpr UINT systemCommandFirst = 0xF000;
+    static constexpr UINT systemCommandHelpBase = 0x1EF00;
     static constexpr const char parametersKeyFormat[] = "%sVrxToolbarParameters";
     static constexpr int mruLengthVersion = 0x60200;
     // Room around a button's text.
@@ -177,11 +182,23 @@ public:
     // the window that had it before the bar.
     void ClearHighlight();
     void RestoreSavedFocus();
-    // The button whose mnemonic is the key's character runs its command;
-    // FALSE when the key makes no character or no button has it.
+    // The button whose mnemonic is the key's character opens its menu or
+    // runs its command; FALSE when the key makes no character or no button
+    // has it.
     virtual BOOL HandleMnemonicKey(UINT nChar);
     // The button's command goes to the owner; FALSE for a button without one.
     virtual BOOL ExecuteByKeyboard(CVrxPToolbarButton* pButton);
+    // A menu button opens its popup with the first item selected and
+    // becomes the highlighted button; FALSE for any other button or when
+    // nothing opened.
+    BOOL DropDownByKeyboard(CVrxPToolbarButton* pButton);
+    // The first menu button whose popup is open, and its index; null and
+    // -1 when none is.
+    CVrxPToolbarMenuButton* FindOpenMenuButton(int* pIndex = nullptr) const;
+    // While a menu button's popup is open (and does not keep the keys), the
+    // previous or next enabled menu button opens instead, round the bar.
+    void HighlightPrevious();
+    void HighlightNext();
     // The upper-cased character after the first '&' of every button that
     // shows its text.
     void RebuildMnemonicMap();
@@ -240,6 +257,19 @@ public:
     // at their resource position. TRUE when the resource items differ from
     // the stored ones.
     BOOL MergeOriginalItems(const CObList& stored);
+    // "OriginalItems" is written only when the bar has resource items.
+    BOOL SaveOriginalItems(CVrxPRegistry& registry);
+    // The stored resource items merged into the bar; FALSE when none were
+    // read or nothing changed.
+    BOOL LoadOriginalItems(CVrxPRegistry& registry);
+    // A non-empty "OrigResetItems" replaces the reset items.
+    BOOL LoadResetItems(CVrxPRegistry& registry);
+    // A copy of the button joins the resource items at nIndex (-1: at the
+    // end); its index, or -1 for an index outside the list.
+    int InsertOriginalItem(const CVrxPToolbarButton& button, int nIndex = -1);
+    // The first resource item of the command is deleted; FALSE when there
+    // is none.
+    BOOL RemoveOriginalItem(UINT nCommand);
     // The image index the resources gave a command, or -1.
     static int DefaultImageOf(UINT nCommand);
     static void ForgetDefaultImages();
@@ -291,6 +321,8 @@ public:
     void ShowTextLabels(BOOL bOn);
     BOOL HasTextLabels() const { return m_bTextLabels; }
     virtual BOOL AllowsTextLabels() const { return TRUE; }
+    // The bar's buttons take the look's extra button size around them.
+    virtual BOOL AllowsButtonPadding() const { return TRUE; }
     // The question the reset prompt asks about this bar.
     CString ResetPromptText() const;
 
@@ -393,6 +425,11 @@ protected:
     // A docked bar's buttons past its far end (less the chevron) go into
     // the chevron's hidden list, and the chevron takes the far end.
     void LayoutCustomizeButton(const CRect& rectClient, BOOL bHorizontal);
+    // Each button's hidden-for-lack-of-room flag from the chevron's list;
+    // a hosted control is shown or hidden when its flag changes.
+    void MarkButtonsWithoutRoom();
+    // The open popup moves nStep menu buttons along the bar.
+    void MoveOpenMenu(int nStep);
     // The chevron leaves the list while the buttons are replaced, and comes
     // back as the last entry.
     CCustomizeButton* DetachCustomizeButton();
@@ -402,6 +439,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg LRESULT OnNcPaintRegion(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcHitTest(CPoint point);

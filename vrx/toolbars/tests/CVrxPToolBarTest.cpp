@@ -501,12 +501,13 @@ TEST_F(ToolBarFontTest, TooltipsNameTheButtonAndItsShortcut)
 }
 
 // In help mode a click asks the bar for the context of the point: the
-// button's command there, else the bar's own id, else none.
-TEST_F(ToolBarFontTest, AnswersTheHelpHitTestWithTheButtonOrTheBar)
+// button's command there (a system command's own help id), else none.
+TEST_F(ToolBarFontTest, AnswersTheHelpHitTestWithTheButtonOrNothing)
 {
     CVrxPToolBar& bar = bars[1];
     bar.InsertSeparatorAt();
     bar.InsertButtonCopy(CVrxPToolbarButton(102, -1, "Print"));
+    bar.InsertButtonCopy(CVrxPToolbarButton(SC_CLOSE, -1, "Close"));
     bar.LayoutButtons();
     auto helpAt = [&bar](CPoint point) { return bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(point.x, point.y)); };
     const struct
@@ -517,16 +518,15 @@ TEST_F(ToolBarFontTest, AnswersTheHelpHitTestWithTheButtonOrTheBar)
     } cases[] = {
         {"first button", bar.GetButton(0)->rect.CenterPoint(), 0x10000 + 101},
         {"last button", bar.GetButton(2)->rect.CenterPoint(), 0x10000 + 102},
-        {"separator", bar.GetButton(1)->rect.CenterPoint(), 0x50000 + 0xE821},
-        {"past the buttons", CPoint(bar.GetButton(2)->rect.right + 2, bar.GetButton(2)->rect.top + 2),
-         0x50000 + 0xE821},
+        {"system command", bar.GetButton(3)->rect.CenterPoint(), 0x1EF00 + ((SC_CLOSE - 0xF000) >> 4)},
+        {"separator", bar.GetButton(1)->rect.CenterPoint(), -1},
+        {"past the buttons", CPoint(bar.GetButton(3)->rect.right + 2, bar.GetButton(3)->rect.top + 2), -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.context, helpAt(c.point)) << c.what;
 
     bar.SetDlgCtrlID(0);
-    EXPECT_EQ(0, helpAt(bar.GetButton(1)->rect.CenterPoint())) << "a bar without an id has no context";
-    EXPECT_EQ(0x10000 + 102, helpAt(bar.GetButton(2)->rect.CenterPoint()));
+    EXPECT_EQ(0x10000 + 102, helpAt(bar.GetButton(2)->rect.CenterPoint())) << "a button needs no bar id";
 }
 
 // Programs that read a toolbar through the platform's toolbar messages.
