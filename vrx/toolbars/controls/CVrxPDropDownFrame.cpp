@@ -28,6 +28,8 @@ void CVrxPDropDownToolBar::TakeButtonsOf(const CVrxPToolBar& source)
     CWnd* pOwner = source.GetOwner();
     SetOwner(pOwner != nullptr ? pOwner : source.GetParent());
     m_bLocked = TRUE;
+    // A locked source's buttons index its own images, not the shared ones.
+    SetOwnImages(source.OwnImages());
 }
 
 void CVrxPDropDownToolBar::OnLButtonUp(UINT nFlags, CPoint point)
