@@ -2010,3 +2010,68 @@ LRESULT CVrxPToolBar::OnResetPrompt(WPARAM, LPARAM)
         RestoreOriginalState();
     return 0;
 }
+
+UINT CVrxPToolBar::ButtonStyleAt(int nIndex) const
+{
+    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    return pButton != nullptr ? pButton->style : 0;
+}
+
+void CVrxPToolBar::ButtonRectAt(int nIndex, RECT* pRect) const
+{
+    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    *pRect = pButton != nullptr ? pButton->rect : CRect();
+}
+
+void CVrxPToolBar::ButtonInvalidRectAt(int nIndex, RECT* pRect) const
+{
+    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    *pRect = pButton != nullptr ? pButton->InvalidationRect() : CRect();
+}
+
+void CVrxPToolBar::ButtonFullRect(const CVrxPToolbarButton* pButton, RECT* pRect, BOOL bWrapGap) const
+{
+    *pRect = pButton->rect;
+    if (!bWrapGap || !pButton->wrap || m_hWnd == NULL)
+        return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    *pRect = CRect(rectClient.left, pButton->rect.bottom, rectClient.right,
+                   pButton->rect.bottom + CVrxPToolbarLayout::rowGap);
+}
+
+void CVrxPToolBar::RefreshLayoutNow()
+{
+    if (m_hWnd == NULL)
+        return;
+    if (IsFloatingInMiniFrame())
+        RecalcBarLayout();
+    else
+        UpdateBarSize(TRUE);
+}
+
+int CVrxPToolBar::CollectButtonsByCommand(UINT nCommand, CObList& buttons)
+{
+    buttons.RemoveAll();
+    if (nCommand == 0)
+        return 0;
+    CObList& all = AllToolbars();
+    for (POSITION pos = all.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPToolBar* pBar = static_cast<const CVrxPToolBar*>(all.GetNext(pos));
+        for (POSITION posButton = pBar->m_buttons.GetHeadPosition(); posButton != NULL;)
+        {
+            CVrxPToolbarButton* pButton = AsButton(pBar->m_buttons.GetNext(posButton));
+            if (pButton == nullptr)
+                break;
+            if (pButton->commandId == nCommand)
+                buttons.AddTail(pButton);
+        }
+    }
+    return static_cast<int>(buttons.GetCount());
+}
+
+CObList& CVrxPToolBar::AllToolbars()
+{
+    return VrxPAllToolBars();
+}

@@ -359,6 +359,21 @@ public:
     // Buttons are shown as menu items (a popup menu's bar).
     virtual BOOL ShowsButtonAsMenuItem() const { return FALSE; }
     int IndexOfButton(const CVrxPToolbarButton* pButton) const;
+    // 0 when there is no button at the index.
+    UINT ButtonStyleAt(int nIndex) const;
+    // All zeros when there is no button at the index.
+    void ButtonRectAt(int nIndex, RECT* pRect) const;
+    void ButtonInvalidRectAt(int nIndex, RECT* pRect) const;
+    // The button's rectangle; with bWrapGap, for a button that ends its
+    // row, the gap below the row across the client width instead.
+    void ButtonFullRect(const CVrxPToolbarButton* pButton, RECT* pRect, BOOL bWrapGap) const;
+    // A floating bar lays itself out again; a docked one is resized and its
+    // dock row and frame follow.
+    void RefreshLayoutNow();
+    // Every button of the command on every live toolbar, in bar order; the
+    // list is emptied first. Its count.
+    static int CollectButtonsByCommand(UINT nCommand, CObList& buttons);
+    static CObList& AllToolbars();
     // A button dragged off the bar is removed when this agrees.
     virtual BOOL ConfirmDragRemoval(CVrxPToolbarButton* pButton, DROPEFFECT effect) { return TRUE; }
 

@@ -1,6 +1,7 @@
 // A docked bar too short for its buttons: the ones that go into the chevron
 // are marked as without room, and a hosted field leaves the bar with its
-// button and comes back with it.
+// button and comes back with it. Also what the bar tells of its buttons by
+// index and by command.
 
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -97,4 +98,66 @@ TEST_F(ToolBarButtonRoomTest, TheHostedWindowAnswersForItsButton)
     EXPECT_TRUE(pField->HostedWindowHasFocus());
     ::SetFocus(bar.GetSafeHwnd());
     EXPECT_FALSE(pField->HostedWindowHasFocus());
+}
+
+TEST_F(ToolBarButtonRoomTest, TheBarAnswersForItsButtonsByIndexAndCommand)
+{
+    bar.GetButton(1)->style = CVrxPToolbarButton::styleChecked;
+    bar.GetButton(1)->wrap = TRUE;
+    const CRect rectSecond = bar.GetButton(1)->rect;
+    ASSERT_FALSE(rectSecond.IsRectEmpty());
+    const struct
+    {
+        int index;
+        UINT style;
+        CRect rect;
+    } cases[] = {{1, CVrxPToolbarButton::styleChecked, rectSecond}, {-1, 0, CRect()}, {99, 0, CRect()}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.style, bar.ButtonStyleAt(c.index)) << c.index;
+        CRect rect(1, 2, 3, 4);
+        bar.ButtonRectAt(c.index, &rect);
+        EXPECT_EQ(c.rect, rect) << c.index;
+        rect.SetRect(1, 2, 3, 4);
+        bar.ButtonInvalidRectAt(c.index, &rect);
+        EXPECT_EQ(c.rect, rect) << c.index;
+    }
+
+    CRect rectClient;
+    bar.GetClientRect(&rectClient);
+    CRect rectFull;
+    bar.ButtonFullRect(bar.GetButton(1), &rectFull, FALSE);
+    EXPECT_EQ(rectSecond, rectFull);
+    bar.ButtonFullRect(bar.GetButton(1), &rectFull, TRUE);
+    EXPECT_EQ(CRect(rectClient.left, rectSecond.bottom, rectClient.right, rectSecond.bottom + 5), rectFull)
+        << "the gap below a wrapping button's row";
+    bar.ButtonFullRect(bar.GetButton(0), &rectFull, TRUE);
+    EXPECT_EQ(bar.GetButton(0)->rect, rectFull) << "no wrap, no gap";
+
+    CVrxPToolBar other;
+    ASSERT_TRUE(other.CreateWithDefaultStyle(&frame, barStyle, 0xE821));
+    other.InsertButtonCopy(CVrxPToolbarButton(202, -1, "Again", FALSE, TRUE));
+    CObList found;
+    found.AddTail(bar.GetButton(0));
+    EXPECT_EQ(2, CVrxPToolBar::CollectButtonsByCommand(202, found));
+    EXPECT_TRUE(found.Find(bar.GetButton(2)) != NULL);
+    EXPECT_TRUE(found.Find(other.GetButton(0)) != NULL);
+    EXPECT_EQ(0, CVrxPToolBar::CollectButtonsByCommand(0, found));
+    EXPECT_TRUE(found.IsEmpty());
+    EXPECT_TRUE(CVrxPToolBar::AllToolbars().Find(&other) != NULL);
+    other.DestroyWindow();
+    EXPECT_TRUE(CVrxPToolBar::AllToolbars().Find(&other) == NULL);
+}
+
+TEST_F(ToolBarButtonRoomTest, RefreshingTheLayoutNowGivesANewButtonItsPlace)
+{
+    const int nNew = bar.InsertButtonCopy(CVrxPToolbarButton(299, -1, "Late", FALSE, TRUE), 0);
+    EXPECT_TRUE(bar.GetButton(nNew)->rect.IsRectEmpty()) << "inserting alone lays nothing out";
+    CRect rectBefore;
+    bar.GetWindowRect(&rectBefore);
+    bar.RefreshLayoutNow();
+    EXPECT_FALSE(bar.GetButton(nNew)->rect.IsRectEmpty());
+    CRect rectAfter;
+    bar.GetWindowRect(&rectAfter);
+    EXPECT_GT(rectAfter.Width(), rectBefore.Width()) << "the docked bar grew for it";
 }
