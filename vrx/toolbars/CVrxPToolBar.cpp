@@ -285,6 +285,7 @@ BOOL CVrxPToolBar::AssignButtons(const UINT* pIds, int nCount, BOOL bRemap)
     }
     if (m_hWnd != NULL)
     {
+        OnButtonsReset();
         CWnd* pTarget = GetHostFrame();
         if (pTarget == nullptr)
             pTarget = GetParent();
@@ -503,7 +504,7 @@ CVrxPToolbarButton* CVrxPToolBar::GetButton(int nIndex) const
 
 int CVrxPToolBar::InsertButtonAt(CVrxPToolbarButton* pButton, int nIndex)
 {
-    if (nIndex < -1 || nIndex > GetCount() || ForbiddenCommands().Find(pButton->commandId) != NULL)
+    if (nIndex < -1 || nIndex > GetCount() || !CommandAllowed(pButton->commandId))
         return -1;
     pButton->AttachToParent(this);
     if ((nIndex == -1 || nIndex == GetCount()) && m_pCustomizeButton != nullptr)
@@ -1225,7 +1226,7 @@ void CVrxPToolBar::OnMouseLeave()
         SendIdlePrompt();
         return;
     }
-    if (::GetFocus() == m_hWnd || m_nPressed >= 0)
+    if (::GetFocus() == m_hWnd || m_nPressed >= 0 || KeepsHighlightWithoutFocus())
         return;
     SetHotIndex(-1);
     m_nKeyboard = -1;
@@ -1756,7 +1757,7 @@ void CVrxPToolBar::Serialize(CArchive& ar)
         m_buttons.AddTail(pButton);
     }
     for (int i = GetCount() - 1; i >= 0; i--)
-        if (ForbiddenCommands().Find(GetButton(i)->commandId) != NULL)
+        if (!CommandAllowed(GetButton(i)->commandId))
             DeleteEntry(i);
     ReattachCustomizeButton(pChevron);
     RebuildMnemonicMap();
@@ -1921,6 +1922,53 @@ CList<UINT, UINT>& CVrxPToolBar::ForbiddenCommands()
 const CList<UINT, UINT>& CVrxPToolBar::BasicCommands()
 {
     return BasicCommandList();
+}
+
+BOOL CVrxPToolBar::CommandAllowed(UINT nCommand)
+{
+    return ForbiddenCommands().Find(nCommand) == NULL;
+}
+
+void CVrxPToolBar::AppendBasicCommand(UINT nCommand)
+{
+    if (!IsBasicCommand(nCommand))
+        BasicCommandList().AddTail(nCommand);
+}
+
+BOOL CVrxPToolBar::IsBasicCommand(UINT nCommand)
+{
+    return BasicCommandList().Find(nCommand) != NULL;
+}
+
+BOOL CVrxPToolBar::SetButtonText(int nIndex, LPCTSTR lpszText)
+{
+    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr)
+        return FALSE;
+    pButton->text = lpszText != nullptr ? lpszText : "";
+    return TRUE;
+}
+
+CString CVrxPToolBar::ButtonTextAt(int nIndex) const
+{
+    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    return pButton != nullptr ? pButton->text : CString();
+}
+
+void CVrxPToolBar::SetButtonCaption(int nIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage)
+{
+    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr)
+        return;
+    if (bShowText)
+    {
+        if (lpszText != nullptr)
+            pButton->text = lpszText;
+        else
+            LoadButtonTextFromResource(*pButton);
+    }
+    pButton->textShown = bShowText;
+    pButton->imageShown = bShowImage;
 }
 
 BOOL CVrxPToolBar::StoreGlobalOptions(LPCTSTR lpszProfile)

@@ -246,6 +246,12 @@ public:
     // reset ("VrxTOOLBAR_RESETTOOLBAR", wParam the resource id) and may
     // change the buttons; they are then what a reset brings back.
     virtual BOOL AssignButtons(const UINT* pIds, int nCount, BOOL bRemap);
+    // The bar's buttons were just rebuilt from its resource, before the
+    // frame hears of the reset.
+    virtual void OnButtonsReset() {}
+    // The hot button stays highlighted when the mouse leaves a bar without
+    // the focus.
+    virtual BOOL KeepsHighlightWithoutFocus() const { return FALSE; }
     UINT GetResourceId() const { return m_nResourceId; }
     virtual BOOL CanRestoreOriginal() const { return m_nResourceId != 0; }
     // The bar is loaded again from its resource (its images stay).
@@ -293,8 +299,13 @@ public:
 
     // Commands the application keeps off every bar (empty in korvo).
     static CList<UINT, UINT>& ForbiddenCommands();
+    // FALSE for a command kept off every bar.
+    static BOOL CommandAllowed(UINT nCommand);
     static void ReplaceBasicCommands(const CList<UINT, UINT>& commands);
     static const CList<UINT, UINT>& BasicCommands();
+    // An id already in the list is not added again.
+    static void AppendBasicCommand(UINT nCommand);
+    static BOOL IsBasicCommand(UINT nCommand);
     // One use of the command for the shortened menus (not in customise
     // mode, nor for basic or reserved commands).
     static void RecordCommandUse(UINT nCommand);
@@ -356,6 +367,13 @@ public:
     // The second line of the command's string (its tooltip) becomes the
     // text; FALSE when there is none.
     virtual BOOL LoadButtonTextFromResource(CVrxPToolbarButton& button) const;
+    // FALSE for an index without a button.
+    BOOL SetButtonText(int nIndex, LPCTSTR lpszText);
+    // Empty for an index without a button.
+    CString ButtonTextAt(int nIndex) const;
+    // With bShowText a given text is stored (null: the command's text from
+    // the resource); then both display flags are set.
+    void SetButtonCaption(int nIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage);
     // Buttons are shown as menu items (a popup menu's bar).
     virtual BOOL ShowsButtonAsMenuItem() const { return FALSE; }
     int IndexOfButton(const CVrxPToolbarButton* pButton) const;

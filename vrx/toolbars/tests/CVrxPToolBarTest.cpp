@@ -16,6 +16,8 @@
 #include "StoredButtonSamples.h"
 #include "TestMdiFrame.h"
 
+#include "ToolBarTestResources.h"
+
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
@@ -376,6 +378,57 @@ TEST(BasicCommandsTest, ReplacingKeepsTheGivenOrder)
     EXPECT_EQ(32826u, basic.GetTail());
     // With a basic list the menus of later tests would be shortened.
     CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
+}
+
+TEST(BasicCommandsTest, AppendingAddsAnIdOnce)
+{
+    CVrxPToolBar::AppendBasicCommand(32770);
+    CVrxPToolBar::AppendBasicCommand(32826);
+    CVrxPToolBar::AppendBasicCommand(32770);
+    EXPECT_EQ(2, CVrxPToolBar::BasicCommands().GetCount());
+    EXPECT_TRUE(CVrxPToolBar::IsBasicCommand(32826));
+    EXPECT_FALSE(CVrxPToolBar::IsBasicCommand(32827));
+    CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
+}
+
+TEST(ForbiddenCommandsTest, AForbiddenCommandIsNeitherAllowedNorInserted)
+{
+    CVrxPToolBar::ForbiddenCommands().AddTail(33333);
+    EXPECT_FALSE(CVrxPToolBar::CommandAllowed(33333));
+    EXPECT_TRUE(CVrxPToolBar::CommandAllowed(33334));
+    CVrxPToolBar bar;
+    EXPECT_EQ(-1, bar.InsertButtonCopy(CVrxPToolbarButton(33333, -1, "kept off", FALSE, TRUE)));
+    CVrxPToolBar::ForbiddenCommands().RemoveAll();
+}
+
+TEST(ButtonTextTest, TextsAndCaptionsByIndex)
+{
+    CVrxPToolBar bar;
+    bar.InsertButtonCopy(CVrxPToolbarButton(ID_TEST_X, 0, "", FALSE, TRUE));
+    EXPECT_TRUE(bar.SetButtonText(0, "Mine"));
+    EXPECT_FALSE(bar.SetButtonText(3, "Nowhere"));
+    EXPECT_STREQ("Mine", (LPCTSTR)bar.ButtonTextAt(0));
+    EXPECT_STREQ("", (LPCTSTR)bar.ButtonTextAt(-1));
+
+    const struct
+    {
+        const char* text;
+        BOOL showText;
+        BOOL showImage;
+        const char* textAfter;
+    } cases[] = {
+        {"Given", TRUE, FALSE, "Given"},
+        {nullptr, TRUE, TRUE, "X Label"},  // loaded from the command's string
+        {"Ignored", FALSE, TRUE, "X Label"},  // not shown: the text stays
+    };
+    for (const auto& c : cases)
+    {
+        bar.SetButtonCaption(0, c.text, c.showText, c.showImage);
+        const CVrxPToolbarButton* pButton = bar.GetButton(0);
+        EXPECT_STREQ(c.textAfter, (LPCTSTR)pButton->text) << (c.text != nullptr ? c.text : "(null)");
+        EXPECT_EQ(c.showText, pButton->textShown);
+        EXPECT_EQ(c.showImage, pButton->imageShown);
+    }
 }
 // While it lives, the system's menu font has another height (for this
 // session only); then the font it had comes back.
