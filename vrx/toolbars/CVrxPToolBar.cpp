@@ -60,6 +60,7 @@ BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPBaseToolBar)
     ON_WM_NCHITTEST()
     ON_WM_NCLBUTTONDOWN()
     ON_WM_MOUSEMOVE()
+    ON_WM_SETCURSOR()
     ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -1166,7 +1167,11 @@ void CVrxPToolBar::OnMouseMove(UINT, CPoint point)
 {
     // In customise mode buttons are selected and dragged, never hot.
     if (customizeMode && !m_bLocked)
+    {
+        if (m_pStretched != nullptr)
+            StretchTo(point);
         return;
+    }
     if (point == m_lastMouse)
         return;
     m_lastMouse = point;
@@ -1290,6 +1295,11 @@ void CVrxPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 // elsewhere: nothing is sent and the style is as before the press.
 void CVrxPToolBar::OnLButtonUp(UINT, CPoint point)
 {
+    if (m_pStretched != nullptr)
+    {
+        EndStretch(point, TRUE);
+        return;
+    }
     const int nPressed = m_nPressed;
     if (nPressed < 0)
         return;
@@ -1354,6 +1364,8 @@ LRESULT CVrxPToolBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam)
 void CVrxPToolBar::OnCancelMode()
 {
     CVrxPControlBar::OnCancelMode();
+    if (m_pStretched != nullptr)
+        EndStretch(CPoint(), FALSE);
     if (CVrxPToolbarButton* pPressed = GetButton(m_nPressed))
     {
         pPressed->style &= ~CVrxPToolbarButton::stylePressed;
@@ -1539,6 +1551,11 @@ BOOL CVrxPToolBar::ExecuteByKeyboard(CVrxPToolbarButton* pButton)
 // bar is open.
 BOOL CVrxPToolBar::PreTranslateMessage(MSG* pMsg)
 {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pStretched != nullptr)
+    {
+        EndStretch(CPoint(), FALSE);
+        return TRUE;
+    }
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && pMsg->hwnd == m_hWnd)
     {
         ClearHighlight();

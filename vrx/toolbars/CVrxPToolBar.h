@@ -60,6 +60,11 @@ public:
     static constexpr int separatorWidth = 8;
     // The buttons of a row start this far into the client area.
     static constexpr int firstPosition = 1;
+    // A press this close to a sizable button's right edge stretches it; the
+    // new width must be above the minimum and the edge must have moved
+    // further than the margin.
+    static constexpr int stretchEdge = 6;
+    static constexpr int stretchMinimum = 4;
     // The layout modes of ComputeLayoutSize.
     static constexpr int layoutStretch = 0x01;
     static constexpr int layoutHorizontal = 0x02;
@@ -484,6 +489,13 @@ protected:
     // button; FALSE when it is an ordinary press.
     BOOL HandleCustomizePress(UINT nFlags, CPoint point);
     void DragButton(int nIndex, CPoint point);
+    // Stretching a sizable button by its right edge in customise mode.
+    BOOL IsOnStretchEdge(const CVrxPToolbarButton& button, CPoint point) const;
+    void BeginStretch(CVrxPToolbarButton& button);
+    void StretchTo(CPoint point);
+    // bApply: the button takes the width the mouse gave it.
+    void EndStretch(CPoint point, BOOL bApply);
+    void InvertStretchOutline() const;
     void SelectButton(int nIndex);
     // The customise menu for the button under the point (-1, -1: the
     // selected one, from the keyboard).
@@ -506,6 +518,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
@@ -558,6 +571,10 @@ protected:
     CVrxPToolbarButton* m_pDragged;
     CPoint m_dragStart;
     BOOL m_bDragCopy;
+    CVrxPToolbarButton* m_pStretched = nullptr;
+    CRect m_rectStretch;
+    HWND m_hCaptureBeforeStretch = NULL;
+    HWND m_hFocusBeforeStretch = NULL;
     static CVrxPToolBar* selectedBar;
 
     // The bar the mouse last moved over, while its window exists.
