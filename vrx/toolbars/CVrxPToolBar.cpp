@@ -33,11 +33,13 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCmdUI.h"
 #include "toolbars/CVrxPToolbarLayout.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarResource.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/controls/CVrxPDropDownToolbarButton.h"
 #include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
 #include "windows/FrameworkMessages.h"
 
@@ -45,9 +47,9 @@
 #include <map>
 #include <vector>
 
-IMPLEMENT_SERIAL(CVrxPToolBar, CVrxPControlBar, 1)
+IMPLEMENT_SERIAL(CVrxPToolBar, CVrxPBaseToolBar, 1)
 
-BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPControlBar)
+BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPBaseToolBar)
     ON_WM_CREATE()
     ON_WM_CTLCOLOR()
     ON_WM_DESTROY()
@@ -58,6 +60,7 @@ BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPControlBar)
     ON_WM_NCHITTEST()
     ON_WM_NCLBUTTONDOWN()
     ON_WM_MOUSEMOVE()
+    ON_WM_SETCURSOR()
     ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -67,6 +70,7 @@ BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPControlBar)
     ON_WM_CONTEXTMENU()
     ON_WM_SETTINGCHANGE()
     ON_WM_SYSCOLORCHANGE()
+    ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
     ON_MESSAGE(TB_BUTTONCOUNT, OnButtonCount)
     ON_MESSAGE(TB_GETITEMRECT, OnGetItemRect)
     ON_MESSAGE(TB_GETBUTTON, OnGetButton)
@@ -139,6 +143,20 @@ BOOL ReadButtonListValue(CVrxPRegistry& registry, LPCTSTR lpszName, CObList& loa
     delete[] pData;
     return bLoaded;
 }
+
+// Popups opened from the keyboard show at once; the user's animation
+// option (the system's kind included) comes back afterwards.
+class MenuAnimationPause
+{
+public:
+    MenuAnimationPause() : m_nOption(CVrxPToolBar::menuAnimation) { CVrxPToolBar::menuAnimation = 0; }
+    ~MenuAnimationPause() { CVrxPToolBar::menuAnimation = m_nOption; }
+    MenuAnimationPause(const MenuAnimationPause&) = delete;
+    MenuAnimationPause& operator=(const MenuAnimationPause&) = delete;
+
+private:
+    const int m_nOption;
+};
 
 std::map<UINT, int>& DefaultImages()
 {
@@ -268,6 +286,7 @@ BOOL CVrxPToolBar::AssignButtons(const UINT* pIds, int nCount, BOOL bRemap)
     }
     if (m_hWnd != NULL)
     {
+        OnButtonsReset();
         CWnd* pTarget = GetHostFrame();
         if (pTarget == nullptr)
             pTarget = GetParent();
@@ -328,6 +347,64 @@ BOOL CVrxPToolBar::MergeOriginalItems(const CObList& stored)
     for (POSITION pos = m_originalItems.GetHeadPosition(); pos != NULL && !bChanged;)
         bChanged = !AsButton(stored.GetNext(posStored))->SameAs(*AsButton(m_originalItems.GetNext(pos)));
     return bChanged;
+}
+
+BOOL CVrxPToolBar::SaveOriginalItems(CVrxPRegistry& registry)
+{
+    return m_originalItems.IsEmpty() || WriteButtonList(registry, "OriginalItems", m_originalItems);
+}
+
+BOOL CVrxPToolBar::LoadOriginalItems(CVrxPRegistry& registry)
+{
+    CObList stored;
+    if (!registry.ValueExists("OriginalItems") || !ReadButtonListValue(registry, "OriginalItems", stored))
+        return FALSE;
+    m_bOriginalsChanged = MergeOriginalItems(stored);
+    DeleteButtons(stored);
+    return m_bOriginalsChanged;
+}
+
+BOOL CVrxPToolBar::LoadResetItems(CVrxPRegistry& registry)
+{
+    CObList stored;
+    if (registry.ValueExists("OrigResetItems") && ReadButtonListValue(registry, "OrigResetItems", stored) &&
+        !stored.IsEmpty())
+        ReplaceResetButtons(stored);
+    DeleteButtons(stored);
+    return TRUE;
+}
+
+int CVrxPToolBar::InsertOriginalItem(const CVrxPToolbarButton& button, int nIndex)
+{
+    const int nCount = static_cast<int>(m_originalItems.GetCount());
+    if (nIndex == -1)
+        nIndex = nCount;
+    if (nIndex < 0 || nIndex > nCount)
+        return -1;
+    CVrxPToolbarButton* pCopy = static_cast<CVrxPToolbarButton*>(button.GetRuntimeClass()->CreateObject());
+    if (pCopy == nullptr)
+        return -1;
+    pCopy->AssignFrom(button);
+    if (nIndex == nCount)
+        m_originalItems.AddTail(pCopy);
+    else
+        m_originalItems.InsertBefore(m_originalItems.FindIndex(nIndex), pCopy);
+    return nIndex;
+}
+
+BOOL CVrxPToolBar::RemoveOriginalItem(UINT nCommand)
+{
+    for (POSITION pos = m_originalItems.GetHeadPosition(); pos != NULL;)
+    {
+        const POSITION posItem = pos;
+        if (AsButton(m_originalItems.GetNext(pos))->commandId == nCommand)
+        {
+            delete m_originalItems.GetAt(posItem);
+            m_originalItems.RemoveAt(posItem);
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 // The bar style takes the bar bits of dwStyle (alignment, borders, sizing,
@@ -429,7 +506,7 @@ CVrxPToolbarButton* CVrxPToolBar::GetButton(int nIndex) const
 
 int CVrxPToolBar::InsertButtonAt(CVrxPToolbarButton* pButton, int nIndex)
 {
-    if (nIndex < -1 || nIndex > GetCount() || ForbiddenCommands().Find(pButton->commandId) != NULL)
+    if (nIndex < -1 || nIndex > GetCount() || !CommandAllowed(pButton->commandId))
         return -1;
     pButton->AttachToParent(this);
     if ((nIndex == -1 || nIndex == GetCount()) && m_pCustomizeButton != nullptr)
@@ -695,6 +772,27 @@ CSize CVrxPToolBar::SizeForLength(int nLength, BOOL bByHeight)
     return CSize(extent.cx, extent.cy);
 }
 
+// A hosted control whose button went into the chevron (or whose chevron
+// has nothing to show) must not stay on the bar where the button was.
+void CVrxPToolBar::MarkButtonsWithoutRoom()
+{
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
+        BOOL bHidden = FALSE;
+        if (m_pCustomizeButton != nullptr)
+        {
+            const std::vector<CVrxPToolbarButton*>& hidden = m_pCustomizeButton->hiddenButtons;
+            bHidden = pButton == m_pCustomizeButton ? m_pCustomizeButton->rect.IsRectEmpty()
+                                                     : std::find(hidden.begin(), hidden.end(), pButton) != hidden.end();
+        }
+        if (bHidden == pButton->hiddenForLackOfRoom)
+            continue;
+        pButton->hiddenForLackOfRoom = bHidden;
+        pButton->ShowHostedControl(!bHidden);
+    }
+}
+
 int CVrxPToolBar::WrapLength(const CRect& rectClient) const
 {
     return m_bFloatingInMiniFrame ? rectClient.Width() - firstPosition : CVrxPToolbarLayout::unlimited;
@@ -721,7 +819,7 @@ void CVrxPToolBar::LayoutButtons()
         pButton->wrap = bHorizontal && laid.wrap;
         if (!laid.visible)
         {
-            pButton->rect.SetRectEmpty();
+            pButton->MoveTo(CRect());
             continue;
         }
         // A separator that starts a row takes no room.
@@ -729,19 +827,18 @@ void CVrxPToolBar::LayoutButtons()
         if (bHorizontal)
         {
             const int nWidth = bHidden ? 0 : laid.cx;
-            pButton->rect.SetRect(rectClient.left + nPosition, rectClient.top + nRowTop,
-                                  rectClient.left + nPosition + nWidth, rectClient.top + nRowTop + m_nButtonHeight);
+            pButton->MoveTo(CRect(rectClient.left + nPosition, rectClient.top + nRowTop,
+                                  rectClient.left + nPosition + nWidth, rectClient.top + nRowTop + m_nButtonHeight));
             nPosition += nWidth;
         }
         else
         {
             const int nHeight = bHidden ? 0 : laid.cy;
-            pButton->rect.SetRect(rectClient.left, rectClient.top + nPosition, rectClient.right,
-                                  rectClient.top + nPosition + nHeight);
+            pButton->MoveTo(CRect(rectClient.left, rectClient.top + nPosition, rectClient.right,
+                                  rectClient.top + nPosition + nHeight));
             nPosition += nHeight;
         }
         bRowStart = FALSE;
-        pButton->OnPositionChanged();
         if (pButton->wrap)
         {
             nPosition = firstPosition;
@@ -750,6 +847,7 @@ void CVrxPToolBar::LayoutButtons()
         }
     }
     LayoutCustomizeButton(rectClient, bHorizontal);
+    MarkButtonsWithoutRoom();
     Invalidate();
 }
 
@@ -1071,7 +1169,11 @@ void CVrxPToolBar::OnMouseMove(UINT, CPoint point)
 {
     // In customise mode buttons are selected and dragged, never hot.
     if (customizeMode && !m_bLocked)
+    {
+        if (m_pStretched != nullptr)
+            StretchTo(point);
         return;
+    }
     if (point == m_lastMouse)
         return;
     m_lastMouse = point;
@@ -1131,7 +1233,7 @@ void CVrxPToolBar::OnMouseLeave()
         SendIdlePrompt();
         return;
     }
-    if (::GetFocus() == m_hWnd || m_nPressed >= 0)
+    if (::GetFocus() == m_hWnd || m_nPressed >= 0 || KeepsHighlightWithoutFocus())
         return;
     SetHotIndex(-1);
     m_nKeyboard = -1;
@@ -1151,9 +1253,19 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     CVrxPToolbarButton* pButton = GetButton(nHit);
     m_nPressed = -1;
     if (pButton == nullptr)
+    {
+        // Between and after the buttons the bar is its own handle.
+        if (CanFloat())
+            ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
+        CVrxPControlBar::OnLButtonDown(nFlags, point);
         return;
+    }
     UpdateButtonCmdUI(nHit);
-    if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
+    // A disabled drop-down or menu still opens: its items decide for
+    // themselves.
+    if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0 &&
+        dynamic_cast<CVrxPDropDownToolbarButton*>(pButton) == nullptr &&
+        dynamic_cast<CVrxPToolbarMenuButton*>(pButton) == nullptr)
         return;
     m_nPressed = nHit;
     ChangeButtonStyle(nHit, pButton->style | CVrxPToolbarButton::stylePressed);
@@ -1185,6 +1297,11 @@ void CVrxPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 // elsewhere: nothing is sent and the style is as before the press.
 void CVrxPToolBar::OnLButtonUp(UINT, CPoint point)
 {
+    if (m_pStretched != nullptr)
+    {
+        EndStretch(point, TRUE);
+        return;
+    }
     const int nPressed = m_nPressed;
     if (nPressed < 0)
         return;
@@ -1224,9 +1341,33 @@ void CVrxPToolBar::OnLButtonUp(UINT, CPoint point)
     OnMouseMove(0, point);
 }
 
+// Help mode asks for the context of a click: a button's command (a system
+// command's own help id), or none with a beep where there is no button.
+LRESULT CVrxPToolBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam)
+{
+    OnCancelMode();
+    const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    CVrxPToolbarButton* pButton = GetButton(ButtonIndexAtPoint(point));
+    if (pButton == nullptr)
+    {
+        ::MessageBeep(MB_OK);
+        return -1;
+    }
+    if (pButton->HandleContextHelp(this))
+        return -1;
+    LRESULT nContext = CVrxPControlBar::OnHelpHitTest(wParam, lParam);
+    if (pButton->commandId >= systemCommandFirst)
+        nContext = ((pButton->commandId - systemCommandFirst) >> 4) + systemCommandHelpBase;
+    if (nContext > 0)
+        SetHotTrackHook(FALSE);
+    return nContext;
+}
+
 void CVrxPToolBar::OnCancelMode()
 {
     CVrxPControlBar::OnCancelMode();
+    if (m_pStretched != nullptr)
+        EndStretch(CPoint(), FALSE);
     if (CVrxPToolbarButton* pPressed = GetButton(m_nPressed))
     {
         pPressed->style &= ~CVrxPToolbarButton::stylePressed;
@@ -1326,7 +1467,71 @@ BOOL CVrxPToolBar::HandleMnemonicKey(UINT nChar)
     const auto found = m_mnemonics.find(CVrxPKeyboardManager::UpperCaseKey(nChar));
     if (found == m_mnemonics.end())
         return FALSE;
+    {
+        const MenuAnimationPause pause;
+        if (DropDownByKeyboard(found->second))
+            return TRUE;
+    }
     return ExecuteByKeyboard(found->second);
+}
+
+BOOL CVrxPToolBar::DropDownByKeyboard(CVrxPToolbarButton* pButton)
+{
+    CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<CVrxPToolbarMenuButton*>(pButton);
+    if (pMenuButton == nullptr || !pMenuButton->HandleClick(this, TRUE))
+        return FALSE;
+    if (pMenuButton->IsPopupOpen() && pMenuButton->popup != nullptr)
+        pMenuButton->popup->OnMenuKey(VK_HOME);
+    HighlightButton(pButton);
+    return TRUE;
+}
+
+CVrxPToolbarMenuButton* CVrxPToolBar::FindOpenMenuButton(int* pIndex) const
+{
+    int nIndex = 0;
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL; nIndex++)
+    {
+        CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<CVrxPToolbarMenuButton*>(AsButton(m_buttons.GetNext(pos)));
+        if (pMenuButton != nullptr && pMenuButton->IsPopupOpen())
+        {
+            if (pIndex != nullptr)
+                *pIndex = nIndex;
+            return pMenuButton;
+        }
+    }
+    if (pIndex != nullptr)
+        *pIndex = -1;
+    return nullptr;
+}
+
+void CVrxPToolBar::HighlightPrevious()
+{
+    MoveOpenMenu(-1);
+}
+
+void CVrxPToolBar::HighlightNext()
+{
+    MoveOpenMenu(1);
+}
+
+void CVrxPToolBar::MoveOpenMenu(int nStep)
+{
+    int nOpen = -1;
+    CVrxPToolbarMenuButton* pOpen = FindOpenMenuButton(&nOpen);
+    if (pOpen == nullptr || pOpen->CapturesKeyboard())
+        return;
+    const int nCount = GetCount();
+    for (int nTried = 1; nTried < nCount; nTried++)
+    {
+        const int nIndex = ((nOpen + nStep * nTried) % nCount + nCount) % nCount;
+        CVrxPToolbarMenuButton* pNext = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex));
+        if (pNext == nullptr || (pNext->style & CVrxPToolbarButton::styleDisabled) != 0)
+            continue;
+        const MenuAnimationPause pause;
+        pOpen->CloseDropDown();
+        DropDownByKeyboard(pNext);
+        return;
+    }
 }
 
 BOOL CVrxPToolBar::ExecuteByKeyboard(CVrxPToolbarButton* pButton)
@@ -1348,6 +1553,11 @@ BOOL CVrxPToolBar::ExecuteByKeyboard(CVrxPToolbarButton* pButton)
 // bar is open.
 BOOL CVrxPToolBar::PreTranslateMessage(MSG* pMsg)
 {
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pStretched != nullptr)
+    {
+        EndStretch(CPoint(), FALSE);
+        return TRUE;
+    }
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && pMsg->hwnd == m_hWnd)
     {
         ClearHighlight();
@@ -1485,8 +1695,12 @@ void CVrxPToolBar::OnClickButton(int nIndex)
         pButton->commandId == 0)
         return;
     RecordCommandUse(pButton->commandId);
+    // A user tool's button runs the tool; no window handles its command.
+    const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
+    if (pTools != nullptr && pTools->LaunchTool(pButton->commandId))
+        return;
     if (CWnd* pTarget = GetOwnerForCommands())
-        pTarget->PostMessage(WM_COMMAND, pButton->commandId, 0);
+        pTarget->SendMessage(WM_COMMAND, pButton->commandId, 0);
 }
 
 namespace
@@ -1519,6 +1733,9 @@ void CVrxPToolBar::Serialize(CArchive& ar)
     {
         ar << static_cast<int>(GetBarStyle() & CBRS_ALIGN_ANY);
         ar << static_cast<int>(m_hWnd != NULL && (GetStyle() & WS_VISIBLE) != 0);
+        // A locked bar's buttons always come from its resource.
+        if (m_bLocked)
+            return;
         CObList stored;
         for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
         {
@@ -1537,6 +1754,8 @@ void CVrxPToolBar::Serialize(CArchive& ar)
     int nAlignment = 0, nVisible = 0, nTextLabels = 0;
     ar >> nAlignment >> nVisible;
     SetBarStyle(GetBarStyle() | (static_cast<DWORD>(nAlignment) & CBRS_ALIGN_ANY));
+    if (m_bLocked)
+        return;
     CObList loaded;
     try
     {
@@ -1557,7 +1776,7 @@ void CVrxPToolBar::Serialize(CArchive& ar)
         m_buttons.AddTail(pButton);
     }
     for (int i = GetCount() - 1; i >= 0; i--)
-        if (ForbiddenCommands().Find(GetButton(i)->commandId) != NULL)
+        if (!CommandAllowed(GetButton(i)->commandId))
             DeleteEntry(i);
     ReattachCustomizeButton(pChevron);
     RebuildMnemonicMap();
@@ -1608,8 +1827,7 @@ BOOL CVrxPToolBar::StoreToRegistry(LPCTSTR lpszProfile, int nIndex, int nID)
             if (m_hWnd != NULL)
                 GetWindowText(name);
             bStored = (m_hWnd == NULL || registry.WriteString("Name", name)) &&
-                      registry.WriteArchived("Buttons", *this) &&
-                      (m_originalItems.IsEmpty() || WriteButtonList(registry, "OriginalItems", m_originalItems)) &&
+                      registry.WriteArchived("Buttons", *this) && SaveOriginalItems(registry) &&
                       (m_resetButtons.IsEmpty() || WriteButtonList(registry, "OrigResetItems", m_resetButtons));
         }
     }
@@ -1629,20 +1847,17 @@ BOOL CVrxPToolBar::RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex, int nID)
             return FALSE;
         if (!registry.ReadArchived("Buttons", *this))
         {
+            // The chevron is the bar's own and was never part of the state.
+            CCustomizeButton* pChevron = DetachCustomizeButton();
             DeleteAllButtons();
+            ReattachCustomizeButton(pChevron);
             // The bar's own resource, not a subclass's wider reset: a menu
             // bar rebuilds the one menu being loaded itself.
             CVrxPToolBar::RestoreOriginalState();
             return FALSE;
         }
-        CObList resetItems;
-        if (registry.ValueExists("OrigResetItems") && ReadButtonListValue(registry, "OrigResetItems", resetItems) &&
-            !resetItems.IsEmpty())
-            ReplaceResetButtons(resetItems);
-        CObList storedOriginals;
-        if (registry.ValueExists("OriginalItems") && ReadButtonListValue(registry, "OriginalItems", storedOriginals))
-            m_bOriginalsChanged = MergeOriginalItems(storedOriginals);
-        DeleteButtons(storedOriginals);
+        LoadResetItems(registry);
+        LoadOriginalItems(registry);
     }
     if (m_hWnd == NULL)
         return TRUE;
@@ -1726,6 +1941,53 @@ CList<UINT, UINT>& CVrxPToolBar::ForbiddenCommands()
 const CList<UINT, UINT>& CVrxPToolBar::BasicCommands()
 {
     return BasicCommandList();
+}
+
+BOOL CVrxPToolBar::CommandAllowed(UINT nCommand)
+{
+    return ForbiddenCommands().Find(nCommand) == NULL;
+}
+
+void CVrxPToolBar::AppendBasicCommand(UINT nCommand)
+{
+    if (!IsBasicCommand(nCommand))
+        BasicCommandList().AddTail(nCommand);
+}
+
+BOOL CVrxPToolBar::IsBasicCommand(UINT nCommand)
+{
+    return BasicCommandList().Find(nCommand) != NULL;
+}
+
+BOOL CVrxPToolBar::SetButtonText(int nIndex, LPCTSTR lpszText)
+{
+    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr)
+        return FALSE;
+    pButton->text = lpszText != nullptr ? lpszText : "";
+    return TRUE;
+}
+
+CString CVrxPToolBar::ButtonTextAt(int nIndex) const
+{
+    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    return pButton != nullptr ? pButton->text : CString();
+}
+
+void CVrxPToolBar::SetButtonCaption(int nIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage)
+{
+    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr)
+        return;
+    if (bShowText)
+    {
+        if (lpszText != nullptr)
+            pButton->text = lpszText;
+        else
+            LoadButtonTextFromResource(*pButton);
+    }
+    pButton->textShown = bShowText;
+    pButton->imageShown = bShowImage;
 }
 
 BOOL CVrxPToolBar::StoreGlobalOptions(LPCTSTR lpszProfile)
@@ -1839,4 +2101,69 @@ void CVrxPToolBar::ApplyWindowRegion()
 const std::map<UINT, int>& CVrxPToolBar::DefaultImageMap()
 {
     return DefaultImages();
+}
+
+UINT CVrxPToolBar::ButtonStyleAt(int nIndex) const
+{
+    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    return pButton != nullptr ? pButton->style : 0;
+}
+
+void CVrxPToolBar::ButtonRectAt(int nIndex, RECT* pRect) const
+{
+    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    *pRect = pButton != nullptr ? pButton->rect : CRect();
+}
+
+void CVrxPToolBar::ButtonInvalidRectAt(int nIndex, RECT* pRect) const
+{
+    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    *pRect = pButton != nullptr ? pButton->InvalidationRect() : CRect();
+}
+
+void CVrxPToolBar::ButtonFullRect(const CVrxPToolbarButton* pButton, RECT* pRect, BOOL bWrapGap) const
+{
+    *pRect = pButton->rect;
+    if (!bWrapGap || !pButton->wrap || m_hWnd == NULL)
+        return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    *pRect = CRect(rectClient.left, pButton->rect.bottom, rectClient.right,
+                   pButton->rect.bottom + CVrxPToolbarLayout::rowGap);
+}
+
+void CVrxPToolBar::RefreshLayoutNow()
+{
+    if (m_hWnd == NULL)
+        return;
+    if (IsFloatingInMiniFrame())
+        RecalcBarLayout();
+    else
+        UpdateBarSize(TRUE);
+}
+
+int CVrxPToolBar::CollectButtonsByCommand(UINT nCommand, CObList& buttons)
+{
+    buttons.RemoveAll();
+    if (nCommand == 0)
+        return 0;
+    CObList& all = AllToolbars();
+    for (POSITION pos = all.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPToolBar* pBar = static_cast<const CVrxPToolBar*>(all.GetNext(pos));
+        for (POSITION posButton = pBar->m_buttons.GetHeadPosition(); posButton != NULL;)
+        {
+            CVrxPToolbarButton* pButton = AsButton(pBar->m_buttons.GetNext(posButton));
+            if (pButton == nullptr)
+                break;
+            if (pButton->commandId == nCommand)
+                buttons.AddTail(pButton);
+        }
+    }
+    return static_cast<int>(buttons.GetCount());
+}
+
+CObList& CVrxPToolBar::AllToolbars()
+{
+    return VrxPAllToolBars();
 }

@@ -22,10 +22,10 @@
 
 #include "collections/CList.h"
 #include "collections/CObList.h"
-#include "docking/CVrxPControlBar.h"
 #include "docking/VrxPBarStyles.h"
 #include "strings/CRect.h"
 #include "toolbars/CVrxPBarPainter.h"
+#include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPButtonDragTarget.h"
 #include "toolbars/CVrxPToolbarLayout.h"
 
@@ -38,15 +38,20 @@ class CDC;
 class CMenu;
 class COleDataObject;
 class CVrxPToolbarButton;
+class CVrxPToolbarMenuButton;
+class CVrxPRegistry;
 class CVrxPToolbarImageList;
 
-class CVrxPToolBar : public CVrxPControlBar
+class CVrxPToolBar : public CVrxPBaseToolBar
 {
     DECLARE_SERIAL(CVrxPToolBar)
 public:
     static constexpr const char toolBarsSection[] = "VrxToolBars";
     static constexpr const char toolBarKeyFormat[] = "%sVrxToolBar-%d";
     static constexpr const char toolBarFrameKeyFormat[] = "%sVrxToolBar-%d%x";
+    // A system command's help context: ((id - first) >> 4) + base.
+    static constexpr UINT systemCommandFirst = 0xF000;
+    static constexpr UINT systemCommandHelpBase = 0x1EF00;
     static constexpr const char parametersKeyFormat[] = "%sVrxToolbarParameters";
     static constexpr int mruLengthVersion = 0x60200;
     // Room around a button's text.
@@ -55,6 +60,11 @@ public:
     static constexpr int separatorWidth = 8;
     // The buttons of a row start this far into the client area.
     static constexpr int firstPosition = 1;
+    // A press this close to a sizable button's right edge stretches it; the
+    // new width must be above the minimum and the edge must have moved
+    // further than the margin.
+    static constexpr int stretchEdge = 6;
+    static constexpr int stretchMinimum = 4;
     // The layout modes of ComputeLayoutSize.
     static constexpr int layoutStretch = 0x01;
     static constexpr int layoutHorizontal = 0x02;
@@ -177,11 +187,23 @@ public:
     // the window that had it before the bar.
     void ClearHighlight();
     void RestoreSavedFocus();
-    // The button whose mnemonic is the key's character runs its command;
-    // FALSE when the key makes no character or no button has it.
+    // The button whose mnemonic is the key's character opens its menu or
+    // runs its command; FALSE when the key makes no character or no button
+    // has it.
     virtual BOOL HandleMnemonicKey(UINT nChar);
     // The button's command goes to the owner; FALSE for a button without one.
     virtual BOOL ExecuteByKeyboard(CVrxPToolbarButton* pButton);
+    // A menu button opens its popup with the first item selected and
+    // becomes the highlighted button; FALSE for any other button or when
+    // nothing opened.
+    BOOL DropDownByKeyboard(CVrxPToolbarButton* pButton);
+    // The first menu button whose popup is open, and its index; null and
+    // -1 when none is.
+    CVrxPToolbarMenuButton* FindOpenMenuButton(int* pIndex = nullptr) const;
+    // While a menu button's popup is open (and does not keep the keys), the
+    // previous or next enabled menu button opens instead, round the bar.
+    void HighlightPrevious();
+    void HighlightNext();
     // The upper-cased character after the first '&' of every button that
     // shows its text.
     void RebuildMnemonicMap();
@@ -229,6 +251,12 @@ public:
     // reset ("VrxTOOLBAR_RESETTOOLBAR", wParam the resource id) and may
     // change the buttons; they are then what a reset brings back.
     virtual BOOL AssignButtons(const UINT* pIds, int nCount, BOOL bRemap);
+    // The bar's buttons were just rebuilt from its resource, before the
+    // frame hears of the reset.
+    virtual void OnButtonsReset() {}
+    // The hot button stays highlighted when the mouse leaves a bar without
+    // the focus.
+    virtual BOOL KeepsHighlightWithoutFocus() const { return FALSE; }
     UINT GetResourceId() const { return m_nResourceId; }
     virtual BOOL CanRestoreOriginal() const { return m_nResourceId != 0; }
     // The bar is loaded again from its resource (its images stay).
@@ -240,6 +268,19 @@ public:
     // at their resource position. TRUE when the resource items differ from
     // the stored ones.
     BOOL MergeOriginalItems(const CObList& stored);
+    // "OriginalItems" is written only when the bar has resource items.
+    BOOL SaveOriginalItems(CVrxPRegistry& registry);
+    // The stored resource items merged into the bar; FALSE when none were
+    // read or nothing changed.
+    BOOL LoadOriginalItems(CVrxPRegistry& registry);
+    // A non-empty "OrigResetItems" replaces the reset items.
+    BOOL LoadResetItems(CVrxPRegistry& registry);
+    // A copy of the button joins the resource items at nIndex (-1: at the
+    // end); its index, or -1 for an index outside the list.
+    int InsertOriginalItem(const CVrxPToolbarButton& button, int nIndex = -1);
+    // The first resource item of the command is deleted; FALSE when there
+    // is none.
+    BOOL RemoveOriginalItem(UINT nCommand);
     // The image index the resources gave a command, or -1.
     static int DefaultImageOf(UINT nCommand);
     static void ForgetDefaultImages();
@@ -263,8 +304,13 @@ public:
 
     // Commands the application keeps off every bar (empty in korvo).
     static CList<UINT, UINT>& ForbiddenCommands();
+    // FALSE for a command kept off every bar.
+    static BOOL CommandAllowed(UINT nCommand);
     static void ReplaceBasicCommands(const CList<UINT, UINT>& commands);
     static const CList<UINT, UINT>& BasicCommands();
+    // An id already in the list is not added again.
+    static void AppendBasicCommand(UINT nCommand);
+    static BOOL IsBasicCommand(UINT nCommand);
     // One use of the command for the shortened menus (not in customise
     // mode, nor for basic or reserved commands).
     static void RecordCommandUse(UINT nCommand);
@@ -291,6 +337,8 @@ public:
     void ShowTextLabels(BOOL bOn);
     BOOL HasTextLabels() const { return m_bTextLabels; }
     virtual BOOL AllowsTextLabels() const { return TRUE; }
+    // The bar's buttons take the look's extra button size around them.
+    virtual BOOL AllowsButtonPadding() const { return TRUE; }
     // The question the reset prompt asks about this bar.
     CString ResetPromptText() const;
 
@@ -324,9 +372,31 @@ public:
     // The second line of the command's string (its tooltip) becomes the
     // text; FALSE when there is none.
     virtual BOOL LoadButtonTextFromResource(CVrxPToolbarButton& button) const;
+    // FALSE for an index without a button.
+    BOOL SetButtonText(int nIndex, LPCTSTR lpszText);
+    // Empty for an index without a button.
+    CString ButtonTextAt(int nIndex) const;
+    // With bShowText a given text is stored (null: the command's text from
+    // the resource); then both display flags are set.
+    void SetButtonCaption(int nIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage);
     // Buttons are shown as menu items (a popup menu's bar).
     virtual BOOL ShowsButtonAsMenuItem() const { return FALSE; }
     int IndexOfButton(const CVrxPToolbarButton* pButton) const;
+    // 0 when there is no button at the index.
+    UINT ButtonStyleAt(int nIndex) const;
+    // All zeros when there is no button at the index.
+    void ButtonRectAt(int nIndex, RECT* pRect) const;
+    void ButtonInvalidRectAt(int nIndex, RECT* pRect) const;
+    // The button's rectangle; with bWrapGap, for a button that ends its
+    // row, the gap below the row across the client width instead.
+    void ButtonFullRect(const CVrxPToolbarButton* pButton, RECT* pRect, BOOL bWrapGap) const;
+    // A floating bar lays itself out again; a docked one is resized and its
+    // dock row and frame follow.
+    void RefreshLayoutNow();
+    // Every button of the command on every live toolbar, in bar order; the
+    // list is emptied first. Its count.
+    static int CollectButtonsByCommand(UINT nCommand, CObList& buttons);
+    static CObList& AllToolbars();
     // A button dragged off the bar is removed when this agrees.
     virtual BOOL ConfirmDragRemoval(CVrxPToolbarButton* pButton, DROPEFFECT effect) { return TRUE; }
 
@@ -393,6 +463,11 @@ protected:
     // A docked bar's buttons past its far end (less the chevron) go into
     // the chevron's hidden list, and the chevron takes the far end.
     void LayoutCustomizeButton(const CRect& rectClient, BOOL bHorizontal);
+    // Each button's hidden-for-lack-of-room flag from the chevron's list;
+    // a hosted control is shown or hidden when its flag changes.
+    void MarkButtonsWithoutRoom();
+    // The open popup moves nStep menu buttons along the bar.
+    void MoveOpenMenu(int nStep);
     // The chevron leaves the list while the buttons are replaced, and comes
     // back as the last entry.
     CCustomizeButton* DetachCustomizeButton();
@@ -402,6 +477,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg LRESULT OnNcPaintRegion(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnNcHitTest(CPoint point);
@@ -413,6 +489,13 @@ protected:
     // button; FALSE when it is an ordinary press.
     BOOL HandleCustomizePress(UINT nFlags, CPoint point);
     void DragButton(int nIndex, CPoint point);
+    // Stretching a sizable button by its right edge in customise mode.
+    BOOL IsOnStretchEdge(const CVrxPToolbarButton& button, CPoint point) const;
+    void BeginStretch(CVrxPToolbarButton& button);
+    void StretchTo(CPoint point);
+    // bApply: the button takes the width the mouse gave it.
+    void EndStretch(CPoint point, BOOL bApply);
+    void InvertStretchOutline() const;
     void SelectButton(int nIndex);
     // The customise menu for the button under the point (-1, -1: the
     // selected one, from the keyboard).
@@ -435,6 +518,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
@@ -487,6 +571,10 @@ protected:
     CVrxPToolbarButton* m_pDragged;
     CPoint m_dragStart;
     BOOL m_bDragCopy;
+    CVrxPToolbarButton* m_pStretched = nullptr;
+    CRect m_rectStretch;
+    HWND m_hCaptureBeforeStretch = NULL;
+    HWND m_hFocusBeforeStretch = NULL;
     static CVrxPToolBar* selectedBar;
 
     // The bar the mouse last moved over, while its window exists.

@@ -103,6 +103,8 @@ void CVrxPToolBar::ShowCustomizeMenu(CPoint pointScreen)
 
 BOOL CVrxPToolBar::PrepareCustomizeMenu(CVrxPToolbarButton* pButton, CMenu* pMenu)
 {
+    if (pButton->AdjustCustomizeMenu(pMenu))
+        return TRUE;
     const UINT nGrayed = MF_BYCOMMAND | MF_GRAYED;
     if (!pButton->imageShown || !HasImage(*pButton))
         pMenu->EnableMenuItem(VrxPIdCopyButtonImage, nGrayed);

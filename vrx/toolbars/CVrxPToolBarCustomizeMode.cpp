@@ -124,6 +124,12 @@ BOOL CVrxPToolBar::HandleCustomizePress(UINT nFlags, CPoint point)
     m_pDragged = pButton;
     if (!pButton->AllowsEditing())
         SelectButton(-1);
+    if (!altCustomizing && IsOnStretchEdge(*pButton, point))
+    {
+        m_pDragged = nullptr;
+        BeginStretch(*pButton);
+        return TRUE;
+    }
     if (pButton->IsDraggable() && pButton->PrepareForDrag())
         DragButton(nHit, point);
     else

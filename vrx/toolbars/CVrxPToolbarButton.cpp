@@ -2,7 +2,10 @@
 
 #include "app/ResourceChain.h"
 #include "files/CArchive.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
 #include "files/CSharedFile.h"
+#include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "gdi/CDC.h"
@@ -12,6 +15,7 @@
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPStoredButton.h"
 #include "toolbars/CVrxPToolBar.h"
+#include "toolbars/chevron/CCustomizeButton.h"
 
 IMPLEMENT_SERIAL(CVrxPToolbarButton, CObject, 1)
 
@@ -25,6 +29,14 @@ CVrxPToolbarButton::CVrxPToolbarButton(UINT nID, int nImage, LPCTSTR lpszText, B
       parent(nullptr)
 {
     AssignImage(nImage);
+    if (commandId == 0 || locked)
+        return;
+    CVrxPCommandManager& manager = CVrxPCommandManager::Get();
+    int& nOwnImage = userImage ? userImageIndex : imageIndex;
+    if (nOwnImage == -1)
+        nOwnImage = manager.ImageIndexOf(commandId, userImage);
+    else
+        manager.AssignImage(commandId, nOwnImage, userImage);
 }
 
 void CVrxPToolbarButton::AssignImage(int nImage)
@@ -38,11 +50,34 @@ void CVrxPToolbarButton::AssignImage(int nImage)
         userImageIndex = nImage;
     else
         imageIndex = nImage;
+    if (!locked && commandId != 0)
+        ShareImageWithCommandManager(nImage);
     if (GetEffectiveImage() < 0)
     {
         imageShown = FALSE;
         textShown = TRUE;
     }
+}
+
+// Menus and other bars show a command with the image its toolbar buttons
+// have. While saved state loads, standard images are not taken from it: the
+// resources already registered them.
+void CVrxPToolbarButton::ShareImageWithCommandManager(int nImage)
+{
+    CVrxPCommandManager& manager = CVrxPCommandManager::Get();
+    if (nImage != -1)
+    {
+        if (userImage || !VrxPLoadingState)
+            manager.AssignImage(commandId, nImage, userImage);
+        return;
+    }
+    imageIndex = manager.ImageIndexOf(commandId, FALSE);
+    userImageIndex = manager.ImageIndexOf(commandId, TRUE);
+    // Without a standard image the command's user image is the one to show;
+    // a command with neither leaves the flag as it was, so a button meant
+    // for standard images does not turn into an empty user-image one.
+    if (imageIndex < 0 && userImageIndex >= 0)
+        userImage = TRUE;
 }
 
 void CVrxPToolbarButton::Serialize(CArchive& ar)
@@ -209,4 +244,124 @@ void CVrxPToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarIma
     if (textBelow && bHasImage)
         nFormat = DT_SINGLELINE | DT_TOP | DT_CENTER;
     ::DrawText(pDC->GetSafeHdc(), text, -1, &rectText, nFormat);
+}
+
+namespace
+{
+// The part of a command's string after its first newline (the prompt comes
+// before it); empty without one.
+CString CommandLabelText(UINT nCommand)
+{
+    CString resource;
+    if (!resource.LoadString(nCommand))
+        return CString();
+    const int nNewline = resource.Find('\n');
+    return nNewline < 0 ? CString() : resource.Mid(nNewline + 1);
+}
+} // namespace
+
+BOOL CVrxPToolbarButton::FillFromDropData(CVrxPToolbarButton* pTarget)
+{
+    if (text.IsEmpty() && commandId != 0)
+    {
+        const CString label = CommandLabelText(commandId);
+        if (!label.IsEmpty())
+            pTarget->text = label;
+    }
+    return TRUE;
+}
+
+void CVrxPToolbarButton::AttachToParent(CWnd* pParent)
+{
+    parent = pParent;
+    const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(pParent);
+    usesBarPadding = pBar != nullptr && pBar->AllowsButtonPadding();
+}
+
+void CVrxPToolbarButton::EnableHostedWindow(BOOL bEnable)
+{
+    if (HWND hWnd = HostedWindowHandle())
+        ::EnableWindow(hWnd, bEnable);
+}
+
+BOOL CVrxPToolbarButton::IsHostedWindowVisible() const
+{
+    const HWND hWnd = HostedWindowHandle();
+    return hWnd != NULL && (::GetWindowLong(hWnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+BOOL CVrxPToolbarButton::OwnsWindow(HWND hWnd) const
+{
+    const HWND hHosted = HostedWindowHandle();
+    return hHosted != NULL && hWnd != NULL && (hWnd == hHosted || ::IsChild(hHosted, hWnd));
+}
+
+BOOL CVrxPToolbarButton::HostedWindowHasFocus() const
+{
+    return OwnsWindow(::GetFocus());
+}
+
+// A neighbour ends the group when it is a separator, a row's end or a
+// hosted control; hidden buttons are looked past.
+BOOL CVrxPToolbarButton::OpensGroup() const
+{
+    const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(parent);
+    if (pBar == nullptr || this == pBar->GetCustomizeButton())
+        return FALSE;
+    const int nIndex = pBar->IndexOfButton(this);
+    for (int i = nIndex - 1; i >= 0; i--)
+    {
+        const CVrxPToolbarButton* pBefore = pBar->GetButton(i);
+        if (!pBefore->visible)
+            continue;
+        return pBefore->IsSeparator() || pBefore->wrap || pBefore->HostedWindowHandle() != NULL;
+    }
+    return TRUE;
+}
+
+BOOL CVrxPToolbarButton::ClosesGroup() const
+{
+    const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(parent);
+    if (pBar == nullptr || this == pBar->GetCustomizeButton())
+        return FALSE;
+    if (wrap)
+        return TRUE;
+    const int nEnd = pBar->GetCount() - (pBar->GetCustomizeButton() != nullptr ? 1 : 0);
+    for (int i = pBar->IndexOfButton(this) + 1; i < nEnd; i++)
+    {
+        const CVrxPToolbarButton* pAfter = pBar->GetButton(i);
+        if (!pAfter->visible)
+            continue;
+        return pAfter->IsSeparator() || pAfter->HostedWindowHandle() != NULL;
+    }
+    return TRUE;
+}
+
+void CVrxPToolbarButton::RestoreDefaultImage()
+{
+    if (userImage || static_cast<int>(commandId) <= 0)
+        return;
+    const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
+    if (pTools != nullptr && pTools->LookupTool(commandId) != nullptr)
+        return;
+    const int nDefault = CVrxPToolBar::DefaultImageOf(commandId);
+    if (nDefault >= 0)
+    {
+        AssignImage(nDefault);
+        return;
+    }
+    if (!imageShown)
+        return;
+    imageShown = FALSE;
+    textShown = TRUE;
+    if (text.IsEmpty())
+        text = CommandLabelText(commandId);
+}
+
+void CVrxPToolbarButton::MoveTo(const CRect& rectNew)
+{
+    if (rect == rectNew)
+        return;
+    rect = rectNew;
+    OnPositionChanged();
 }

@@ -12,6 +12,7 @@
 
 class CArchive;
 class CDC;
+class CMenu;
 class COleDataObject;
 class COleDataSource;
 class CVrxPToolBar;
@@ -83,8 +84,9 @@ public:
     // Buttons that host a window (combo and edit boxes). The size the button
     // takes on its bar, sizePlain being what the bar measured for a plain one.
     virtual CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) { return sizePlain; }
-    // The button now belongs to pParent (or to no bar).
-    virtual void AttachToParent(CWnd* pParent) { parent = pParent; }
+    // The button now belongs to pParent (or to no bar), and takes the bar's
+    // padding when the bar allows it.
+    virtual void AttachToParent(CWnd* pParent);
     // The bar placed the button at a new rectangle.
     virtual void OnPositionChanged() {}
     virtual HWND HostedWindowHandle() const { return NULL; }
@@ -109,6 +111,46 @@ public:
     virtual BOOL HandleClick(CWnd* pBar, BOOL bDelayed) { return FALSE; }
     // The press ended; TRUE when nothing more is to happen (no command).
     virtual BOOL HandleClickRelease() { return FALSE; }
+    // A button without a text, dropped from the customise dialog, gives the
+    // target the text after the first newline of its command's string.
+    virtual BOOL FillFromDropData(CVrxPToolbarButton* pTarget);
+    // The user stretched a sizable button to nWidth in customise mode.
+    virtual void OnWidthChanged(int nWidth) {}
+    // Customise mode may resize the button by its right edge.
+    virtual BOOL AllowsStretching() const { return FALSE; }
+    virtual void HandleDoubleClick(CWnd* pBar) {}
+    // Help mode clicked the button; TRUE: the button gave the help itself.
+    virtual BOOL HandleContextHelp(CWnd* pBar) { return FALSE; }
+    // The customise context menu for the button may be changed; TRUE when
+    // it was.
+    virtual BOOL AdjustCustomizeMenu(CMenu* pMenu) { return FALSE; }
+    // Its popup closes (menu buttons).
+    virtual void CloseDropDown() {}
+    virtual BOOL IsPopupOpen() const { return FALSE; }
+    // The button's popup chain closes after an Alt-drag dropped it.
+    virtual void OnAltDragDropped() {}
+    // The hosted window is shown or hidden with the button's room on its bar.
+    virtual void ShowHostedControl(BOOL bShow) {}
+    // The part of the bar a change of the button repaints.
+    virtual CRect InvalidationRect() const { return rect; }
+    virtual void ApplyStyle(UINT nStyle) { style = nStyle; }
+    void EnableHostedWindow(BOOL bEnable);
+    BOOL IsHostedWindowVisible() const;
+    // The window is the hosted window or one of its children.
+    virtual BOOL OwnsWindow(HWND hWnd) const;
+    BOOL HostedWindowHasFocus() const;
+    // A tooltip text of the button's own; FALSE: the bar's command tooltip.
+    virtual BOOL SupplyTooltipText(CString& text) { return FALSE; }
+    // A group of buttons starts or ends here: at a separator, a row's end, a
+    // hosted control or the bar's end (the chevron is not counted).
+    BOOL OpensGroup() const;
+    BOOL ClosesGroup() const;
+    // The bar adds the look's extra button size around this button.
+    BOOL UsesBarPadding() const { return usesBarPadding; }
+    // The command's resource image comes back; without one the text shows.
+    void RestoreDefaultImage();
+    // Stores the rectangle and tells the button when it changed.
+    void MoveTo(const CRect& rectNew);
 
     // The image (from pImages, when it has it and the button shows one) at
     // the left of the rectangle, centred in height, then the text after it
@@ -128,6 +170,10 @@ public:
     // user-image flag says; without an effective image the text is shown
     // instead.
     void AssignImage(int nImage);
+
+    // The image the command has on every bar: a given index is registered
+    // with the command manager, -1 takes the command's registered images.
+    void ShareImageWithCommandManager(int nImage);
 
     BOOL userImage;
     UINT commandId;
@@ -149,5 +195,15 @@ public:
     // A popup item too wide for its menu's width limit draws its text
     // shortened; set by the popup's layout, never stored.
     BOOL textFits = TRUE;
+    // Set by the bar's layout: no room for the button, which is neither
+    // drawn nor hit.
+    BOOL hiddenForLackOfRoom = FALSE;
+    // The text's size measured under the image (text labels).
+    int textWidth = 0;
+    int textHeight = 0;
+    BOOL noBorder = FALSE;
+    BOOL usesBarPadding = FALSE;
+    // The orientation of the last draw.
+    BOOL horizontal = TRUE;
     CWnd* parent;
 };

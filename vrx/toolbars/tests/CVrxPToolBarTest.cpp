@@ -16,6 +16,8 @@
 #include "StoredButtonSamples.h"
 #include "TestMdiFrame.h"
 
+#include "ToolBarTestResources.h"
+
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
@@ -377,6 +379,57 @@ TEST(BasicCommandsTest, ReplacingKeepsTheGivenOrder)
     // With a basic list the menus of later tests would be shortened.
     CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
 }
+
+TEST(BasicCommandsTest, AppendingAddsAnIdOnce)
+{
+    CVrxPToolBar::AppendBasicCommand(32770);
+    CVrxPToolBar::AppendBasicCommand(32826);
+    CVrxPToolBar::AppendBasicCommand(32770);
+    EXPECT_EQ(2, CVrxPToolBar::BasicCommands().GetCount());
+    EXPECT_TRUE(CVrxPToolBar::IsBasicCommand(32826));
+    EXPECT_FALSE(CVrxPToolBar::IsBasicCommand(32827));
+    CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
+}
+
+TEST(ForbiddenCommandsTest, AForbiddenCommandIsNeitherAllowedNorInserted)
+{
+    CVrxPToolBar::ForbiddenCommands().AddTail(33333);
+    EXPECT_FALSE(CVrxPToolBar::CommandAllowed(33333));
+    EXPECT_TRUE(CVrxPToolBar::CommandAllowed(33334));
+    CVrxPToolBar bar;
+    EXPECT_EQ(-1, bar.InsertButtonCopy(CVrxPToolbarButton(33333, -1, "kept off", FALSE, TRUE)));
+    CVrxPToolBar::ForbiddenCommands().RemoveAll();
+}
+
+TEST(ButtonTextTest, TextsAndCaptionsByIndex)
+{
+    CVrxPToolBar bar;
+    bar.InsertButtonCopy(CVrxPToolbarButton(ID_TEST_X, 0, "", FALSE, TRUE));
+    EXPECT_TRUE(bar.SetButtonText(0, "Mine"));
+    EXPECT_FALSE(bar.SetButtonText(3, "Nowhere"));
+    EXPECT_STREQ("Mine", (LPCTSTR)bar.ButtonTextAt(0));
+    EXPECT_STREQ("", (LPCTSTR)bar.ButtonTextAt(-1));
+
+    const struct
+    {
+        const char* text;
+        BOOL showText;
+        BOOL showImage;
+        const char* textAfter;
+    } cases[] = {
+        {"Given", TRUE, FALSE, "Given"},
+        {nullptr, TRUE, TRUE, "X Label"},  // loaded from the command's string
+        {"Ignored", FALSE, TRUE, "X Label"},  // not shown: the text stays
+    };
+    for (const auto& c : cases)
+    {
+        bar.SetButtonCaption(0, c.text, c.showText, c.showImage);
+        const CVrxPToolbarButton* pButton = bar.GetButton(0);
+        EXPECT_STREQ(c.textAfter, (LPCTSTR)pButton->text) << (c.text != nullptr ? c.text : "(null)");
+        EXPECT_EQ(c.showText, pButton->textShown);
+        EXPECT_EQ(c.showImage, pButton->imageShown);
+    }
+}
 // While it lives, the system's menu font has another height (for this
 // session only); then the font it had comes back.
 class MenuFontHeight
@@ -501,12 +554,13 @@ TEST_F(ToolBarFontTest, TooltipsNameTheButtonAndItsShortcut)
 }
 
 // In help mode a click asks the bar for the context of the point: the
-// button's command there, else the bar's own id, else none.
-TEST_F(ToolBarFontTest, AnswersTheHelpHitTestWithTheButtonOrTheBar)
+// button's command there (a system command's own help id), else none.
+TEST_F(ToolBarFontTest, AnswersTheHelpHitTestWithTheButtonOrNothing)
 {
     CVrxPToolBar& bar = bars[1];
     bar.InsertSeparatorAt();
     bar.InsertButtonCopy(CVrxPToolbarButton(102, -1, "Print"));
+    bar.InsertButtonCopy(CVrxPToolbarButton(SC_CLOSE, -1, "Close"));
     bar.LayoutButtons();
     auto helpAt = [&bar](CPoint point) { return bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(point.x, point.y)); };
     const struct
@@ -517,16 +571,15 @@ TEST_F(ToolBarFontTest, AnswersTheHelpHitTestWithTheButtonOrTheBar)
     } cases[] = {
         {"first button", bar.GetButton(0)->rect.CenterPoint(), 0x10000 + 101},
         {"last button", bar.GetButton(2)->rect.CenterPoint(), 0x10000 + 102},
-        {"separator", bar.GetButton(1)->rect.CenterPoint(), 0x50000 + 0xE821},
-        {"past the buttons", CPoint(bar.GetButton(2)->rect.right + 2, bar.GetButton(2)->rect.top + 2),
-         0x50000 + 0xE821},
+        {"system command", bar.GetButton(3)->rect.CenterPoint(), 0x1EF00 + ((SC_CLOSE - 0xF000) >> 4)},
+        {"separator", bar.GetButton(1)->rect.CenterPoint(), -1},
+        {"past the buttons", CPoint(bar.GetButton(3)->rect.right + 2, bar.GetButton(3)->rect.top + 2), -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.context, helpAt(c.point)) << c.what;
 
     bar.SetDlgCtrlID(0);
-    EXPECT_EQ(0, helpAt(bar.GetButton(1)->rect.CenterPoint())) << "a bar without an id has no context";
-    EXPECT_EQ(0x10000 + 102, helpAt(bar.GetButton(2)->rect.CenterPoint()));
+    EXPECT_EQ(0x10000 + 102, helpAt(bar.GetButton(2)->rect.CenterPoint())) << "a button needs no bar id";
 }
 
 // Programs that read a toolbar through the platform's toolbar messages.

@@ -5,8 +5,13 @@
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "files/CSharedFile.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
+#include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPWorkspace.h"
+#include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+
+#include "ToolBarTestResources.h"
 
 #include <gtest/gtest.h>
 
@@ -171,7 +176,8 @@ TEST(ToolbarButtonImageTest, SeparatorsKeepTheirWidthAndButtonsWithoutImagesShow
     separator.AssignImage(0);
     EXPECT_EQ(0, separator.imageIndex);
 
-    CVrxPToolbarButton imageless(0x8300, 4, "Go");
+    // Locked: the command manager's images play no part.
+    CVrxPToolbarButton imageless(0x8300, 4, "Go", FALSE, TRUE);
     imageless.textShown = FALSE;
     EXPECT_TRUE(imageless.imageShown);
     imageless.AssignImage(-1);
@@ -194,4 +200,194 @@ TEST(ToolbarButtonImageTest, CopiesTakeTheRecordAndClearTheReservedFlag)
     EXPECT_STREQ("Save and close", (LPCTSTR)copy.customizeName);
     EXPECT_FALSE(copy.visible);
     EXPECT_EQ(0, copy.reserved);
+}
+
+namespace
+{
+class ToolbarButtonCommandImageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CVrxPCommandManager::Get().Clear(); }
+    void TearDown() override
+    {
+        VrxPLoadingState = FALSE;
+        CVrxPCommandManager::Get().Clear();
+    }
+};
+} // namespace
+
+// A command's image on a toolbar is the image its menu items and other
+// bars' buttons take.
+TEST_F(ToolbarButtonCommandImageTest, ButtonsRegisterTheirImagesAndNewButtonsTakeThem)
+{
+    CVrxPCommandManager& manager = CVrxPCommandManager::Get();
+    const CVrxPToolbarButton standard(0x8401, 3, "Open");
+    const CVrxPToolbarButton user(0x8402, 5, "Mine", TRUE);
+    const CVrxPToolbarButton locked(0x8403, 7, "Private", FALSE, TRUE);
+    EXPECT_EQ(3, manager.ImageIndexOf(0x8401, FALSE));
+    EXPECT_EQ(5, manager.ImageIndexOf(0x8402, TRUE));
+    EXPECT_EQ(-1, manager.ImageIndexOf(0x8403, FALSE)) << "a locked bar's images are its own";
+
+    const struct
+    {
+        UINT command;
+        BOOL userImage;
+        int effective;
+        BOOL userAfter;
+    } fetches[] = {
+        {0x8401, FALSE, 3, FALSE},
+        {0x8402, FALSE, 5, TRUE},  // no standard image: the user image instead
+        {0x8402, TRUE, 5, TRUE},
+        {0x8403, FALSE, -1, FALSE},  // no image at all: the flag stays
+        {0x8499, TRUE, -1, TRUE},
+    };
+    for (const auto& c : fetches)
+    {
+        CVrxPToolbarButton fetched(c.command, -1, "x", c.userImage);
+        EXPECT_EQ(c.effective, fetched.GetEffectiveImage()) << std::hex << c.command;
+        EXPECT_EQ(c.userAfter, fetched.userImage) << std::hex << c.command;
+        EXPECT_EQ(c.effective >= 0, fetched.imageShown) << std::hex << c.command;
+    }
+}
+
+TEST_F(ToolbarButtonCommandImageTest, LoadingSavedStateRegistersOnlyUserImages)
+{
+    CVrxPCommandManager& manager = CVrxPCommandManager::Get();
+    VrxPLoadingState = TRUE;
+    CVrxPToolbarButton standard;
+    standard.commandId = 0x8411;
+    standard.AssignImage(4);
+    CVrxPToolbarButton user;
+    user.commandId = 0x8412;
+    user.userImage = TRUE;
+    user.AssignImage(6);
+    EXPECT_EQ(-1, manager.ImageIndexOf(0x8411, FALSE));
+    EXPECT_EQ(6, manager.ImageIndexOf(0x8412, TRUE));
+    VrxPLoadingState = FALSE;
+    standard.AssignImage(4);
+    EXPECT_EQ(4, manager.ImageIndexOf(0x8411, FALSE));
+}
+
+namespace
+{
+// Where groups of buttons start and end on a bar: at separators, row ends
+// and the bar's ends, looking past hidden buttons and the chevron.
+class ToolbarButtonGroupTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        for (UINT nID = 501; nID <= 507; nID++)
+        {
+            if (nID == 504)
+                bar.InsertSeparatorAt();
+            else
+                bar.InsertButtonCopy(CVrxPToolbarButton(nID, -1, "b", FALSE, TRUE));
+        }
+        bar.GetButton(1)->wrap = TRUE;
+        bar.GetButton(5)->visible = FALSE;
+        bar.ShowCustomizeButton(TRUE, 0, nullptr);
+    }
+
+    CVrxPToolBar bar;
+};
+} // namespace
+
+TEST_F(ToolbarButtonGroupTest, SeparatorsRowEndsAndBarEndsOpenAndCloseGroups)
+{
+    const struct
+    {
+        int index;
+        BOOL opens;
+        BOOL closes;
+    } cases[] = {
+        {0, TRUE, FALSE},   // first on the bar
+        {1, FALSE, TRUE},   // its row ends after it
+        {2, TRUE, TRUE},    // after the row's end, before the separator
+        {4, TRUE, FALSE},   // after the separator
+        {6, FALSE, TRUE},   // after a hidden button, last before the chevron
+        {7, FALSE, FALSE},  // the chevron itself
+    };
+    ASSERT_EQ(8, bar.GetCount());
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.opens, bar.GetButton(c.index)->OpensGroup()) << c.index;
+        EXPECT_EQ(c.closes, bar.GetButton(c.index)->ClosesGroup()) << c.index;
+    }
+    CVrxPToolbarButton loose(600, -1, "loose");
+    EXPECT_FALSE(loose.OpensGroup()) << "no bar, no group";
+    EXPECT_FALSE(loose.ClosesGroup());
+}
+
+namespace
+{
+class PositionCountingButton : public CVrxPToolbarButton
+{
+public:
+    void OnPositionChanged() override { moves++; }
+    int moves = 0;
+};
+} // namespace
+
+TEST(ToolbarButtonPlaceTest, MoveToTellsTheButtonOnlyOfAChange)
+{
+    PositionCountingButton button;
+    button.MoveTo(CRect(0, 0, 23, 22));
+    button.MoveTo(CRect(0, 0, 23, 22));
+    EXPECT_EQ(1, button.moves);
+    button.MoveTo(CRect(23, 0, 46, 22));
+    EXPECT_EQ(2, button.moves);
+    EXPECT_EQ(CRect(23, 0, 46, 22), button.rect);
+    EXPECT_EQ(button.rect, button.InvalidationRect());
+}
+
+TEST(ToolbarButtonDropTest, AButtonWithoutTextGivesTheTargetItsCommandLabel)
+{
+    const struct
+    {
+        UINT command;
+        const char* text;
+        const char* targetAfter;
+    } cases[] = {
+        {ID_TEST_X, "", "X Label"},
+        {ID_TEST_X, "Own", "before"},  // a text of its own: nothing given
+        {ID_TEST_Z, "", "before"},     // the string has no label part
+        {0, "", "before"},
+    };
+    for (const auto& c : cases)
+    {
+        CVrxPToolbarButton dropped(c.command, -1, c.text, FALSE, TRUE);
+        CVrxPToolbarButton target(c.command, -1, "before", FALSE, TRUE);
+        EXPECT_TRUE(dropped.FillFromDropData(&target));
+        EXPECT_STREQ(c.targetAfter, (LPCTSTR)target.text) << c.command << " " << c.text;
+    }
+}
+
+TEST(ToolbarButtonDefaultImageTest, TheResourceImageComesBackOrTheTextShows)
+{
+    CVrxPToolBar::ForgetDefaultImages();
+    CVrxPCommandManager::Get().Clear();
+    CVrxPToolbarButton unknown(ID_TEST_X, 4, "", FALSE, TRUE);
+    unknown.RestoreDefaultImage();
+    EXPECT_FALSE(unknown.imageShown) << "no resource image for the command yet";
+    EXPECT_TRUE(unknown.textShown);
+    EXPECT_STREQ("X Label", (LPCTSTR)unknown.text);
+
+    {
+        CVrxPToolBar bar;
+        const UINT ids[] = {ID_TEST_Z, ID_TEST_X};
+        ASSERT_TRUE(bar.AssignButtons(ids, 2, TRUE));
+    }
+    const int nDefault = CVrxPToolBar::DefaultImageOf(ID_TEST_X);
+    ASSERT_GE(nDefault, 0);
+    CVrxPToolbarButton changed(ID_TEST_X, nDefault + 5, "X", FALSE, TRUE);
+    changed.RestoreDefaultImage();
+    EXPECT_EQ(nDefault, changed.imageIndex);
+    EXPECT_TRUE(changed.imageShown);
+
+    CVrxPToolbarButton user(ID_TEST_X, 9, "X", TRUE, TRUE);
+    user.RestoreDefaultImage();
+    EXPECT_EQ(9, user.GetEffectiveImage()) << "a user image stays";
+    CVrxPToolBar::ForgetDefaultImages();
+    CVrxPCommandManager::Get().Clear();
 }

@@ -2,6 +2,7 @@
 // checks for the button, each of its commands, and the menu opened by a
 // right click.
 
+#include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -44,6 +45,7 @@ protected:
     void SetUp() override
     {
         CVrxPToolBar::ForgetDefaultImages();
+        CVrxPCommandManager::Get().Clear();
         CVrxPToolBar::SetSharedImages(&images, nullptr);
         ASSERT_TRUE(frame.Create(nullptr, "customise menu", WS_OVERLAPPEDWINDOW, CRect(30, 30, 630, 330)));
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
@@ -63,6 +65,7 @@ protected:
             frame.DestroyWindow();
         CVrxPToolBar::SetSharedImages(nullptr, nullptr);
         CVrxPToolBar::ForgetDefaultImages();
+        CVrxPCommandManager::Get().Clear();
     }
 
     void Command(int nSelected, UINT nID)
@@ -249,4 +252,30 @@ TEST_F(ToolBarCustomizeMenuTest, ARightClickSelectsTheButtonAndOpensTheMenu)
     EXPECT_EQ(10, g_menuItems) << "eight commands and two separators";
     EXPECT_EQ(2, bar.GetSelectedIndex());
     EXPECT_EQ(&bar, CVrxPToolBar::SelectedBar());
+}
+
+namespace
+{
+// A button kind that prepares its customise menu itself.
+class OwnMenuButton : public CVrxPToolbarButton
+{
+public:
+    BOOL AdjustCustomizeMenu(CMenu* pMenu) override
+    {
+        pMenu->EnableMenuItem(VrxPIdDeleteButton, MF_BYCOMMAND | MF_GRAYED);
+        return TRUE;
+    }
+};
+} // namespace
+
+TEST_F(ToolBarCustomizeMenuTest, AButtonThatPreparesTheMenuItselfIsLeftAlone)
+{
+    OwnMenuButton own;
+    own.imageShown = FALSE;
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(VrxPIdrCustomizeMenu));
+    CMenu* pPopup = menu.GetSubMenu(0);
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_TRUE(bar.PrepareCustomizeMenu(&own, pPopup));
+    EXPECT_EQ("..G....", States(*pPopup)) << "no command and no image, yet only what the button did";
 }

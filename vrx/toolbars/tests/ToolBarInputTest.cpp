@@ -6,10 +6,15 @@
 #include "themes/CVrxPVisualManager.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPCommandUsage.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
 #include "windows/FrameworkMessages.h"
+
+#include "docking/tests/RealInput.h"
 
 #include "MouseInput.h"
 #include "WindowDriver.h"
@@ -17,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -152,6 +158,42 @@ TEST_F(ToolBarInputTest, APressDraggedOffItsButtonSendsNothingAndLeavesTheStyle)
     EXPECT_EQ(-1, first.GetPressedIndex());
 }
 
+// The command reaches the frame within the release itself, not after the
+// messages waiting before it.
+TEST_F(ToolBarInputTest, AReleasedClickSendsItsCommandAtOnce)
+{
+    const CPoint centre = first.GetButton(2)->rect.CenterPoint();
+    first.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    first.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+    EXPECT_EQ(std::vector<UINT>{saveCommand}, frame.commands);
+}
+
+// Off its buttons the bar is a handle: dragging from there floats it.
+TEST_F(ToolBarInputTest, APressBesideTheButtonsDragsTheBar)
+{
+    ASSERT_FALSE(second.IsFloatingInMiniFrame());
+    CRect rectClient;
+    second.GetClientRect(&rectClient);
+    CPoint press(-1, rectClient.CenterPoint().y);
+    for (int x = rectClient.right - 1; x >= rectClient.left && press.x < 0; x--)
+        if (second.ButtonIndexAtPoint(CPoint(x, press.y)) < 0)
+            press.x = x;
+    ASSERT_GE(press.x, 0) << "the bar has room beside its buttons";
+    second.ClientToScreen(&press);
+    CRect rectFrame;
+    frame.GetClientRect(&rectFrame);
+    frame.ClientToScreen(&rectFrame);
+    const CPoint away = rectFrame.CenterPoint();
+    // One step per timer tick: the drag runs its own loop from the press.
+    realinput::Play({{realinput::InputStep::press, press},
+                     {realinput::InputStep::move, press + CSize(0, 60)},
+                     {realinput::InputStep::move, away},
+                     {realinput::InputStep::release, away}});
+    EXPECT_TRUE(second.IsFloatingInMiniFrame());
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(-1, second.GetPressedIndex());
+}
+
 TEST_F(ToolBarInputTest, LeavingTheBarClearsItsHotButtonAndShowsTheIdlePrompt)
 {
     windriver::send_mouse(0, Centre(first, 2));
@@ -194,6 +236,87 @@ TEST_F(ToolBarInputTest, AMnemonicRunsItsButtonsCommand)
     EXPECT_TRUE(first.HandleMnemonicKey('S'));
     EXPECT_TRUE(RunMessagesUntil([&] { return !frame.commands.empty(); }, 2000));
     EXPECT_EQ(std::vector<UINT>{saveCommand}, frame.commands);
+}
+
+namespace
+{
+// Alt held while the key goes down and up, as a user types a mnemonic: the
+// key is handled while Alt is still down.
+void PressWithAlt(WORD vk)
+{
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = VK_MENU;
+    input[1].ki.wVk = vk;
+    ::SendInput(2, input, sizeof(INPUT));
+    LetTheInputArrive();
+    input[0].ki.dwFlags = input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    std::swap(input[0], input[1]);
+    ::SendInput(2, input, sizeof(INPUT));
+}
+
+// A "&Tools" menu button with the items Alpha (310) and Beta (311).
+int InsertToolsMenu(CVrxPToolBar& bar, UINT nStyle)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 310, "&Alpha");
+    ::AppendMenu(hMenu, MF_STRING, 311, "&Beta");
+    CVrxPToolbarMenuButton tools(0, hMenu, -1, "&Tools");
+    ::DestroyMenu(hMenu);
+    tools.textShown = TRUE;
+    tools.style = nStyle;
+    const int nTools = bar.InsertButtonCopy(tools);
+    bar.RebuildMnemonicMap();
+    return nTools;
+}
+
+void PressKey(WORD vk)
+{
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = vk;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, input, sizeof(INPUT));
+}
+} // namespace
+
+// A menu button's mnemonic opens its menu with the first item selected,
+// so that Enter runs that item.
+TEST_F(ToolBarInputTest, AMnemonicOpensItsMenuButtonAtTheFirstItem)
+{
+    const int nTools = InsertToolsMenu(second, 0);
+    second.RecalcBarLayout();
+    frame.RecalcLayout();
+    frame.SetForegroundWindow();
+    PumpMessages();
+
+    PressWithAlt('T');
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
+    int nOpen = -1;
+    EXPECT_EQ(second.GetButton(nTools), second.FindOpenMenuButton(&nOpen));
+    EXPECT_EQ(nTools, nOpen);
+    EXPECT_EQ(nTools, second.GetKeyboardIndex());
+    EXPECT_EQ(0, CVrxPPopupMenu::ActivePopup()->MenuBar()->GetHotIndex());
+    EXPECT_TRUE(frame.commands.empty());
+
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(RunMessagesUntil([&] { return !frame.commands.empty(); }, 3000));
+    EXPECT_EQ(std::vector<UINT>{310}, frame.commands);
+    EXPECT_EQ(nullptr, second.FindOpenMenuButton());
+}
+
+// A disabled menu button is pressed and opens: its items decide.
+TEST_F(ToolBarInputTest, ADisabledMenuButtonStillOpensItsMenu)
+{
+    const int nTools = InsertToolsMenu(second, CVrxPToolbarButton::styleDisabled);
+    second.RecalcBarLayout();
+    frame.RecalcLayout();
+    PumpMessages();
+    Click(second, nTools);
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
+    EXPECT_EQ(second.GetButton(nTools), second.FindOpenMenuButton());
+    CVrxPPopupMenu::ActivePopup()->CloseChain();
+    PumpMessages();
 }
 
 TEST_F(ToolBarInputTest, TheHotButtonIsFramedByTheCurrentLook)

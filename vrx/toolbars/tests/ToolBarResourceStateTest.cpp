@@ -1,10 +1,13 @@
 // Toolbars made from toolbar resources, their saved state restored against
 // a resource that changed since, a damaged state and a reset.
 
+#include "files/CArchive.h"
+#include "files/CMemFile.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/chevron/CCustomizeButton.h"
 
 #include "ToolBarTestResources.h"
 
@@ -149,6 +152,88 @@ TEST_F(ToolBarResourceStateTest, ADamagedStateFailsAndTheBarComesBackFromItsReso
     bar.RemoveButtonAt(2);
     EXPECT_FALSE(bar.RestoreFromRegistry(profile, barKey));
     EXPECT_EQ((std::vector<UINT>{ID_TEST_X, 0, ID_TEST_Y}), Commands(bar));
+}
+
+// The chevron is not part of the stored buttons, so a damaged list must not
+// take it away with them.
+TEST_F(ToolBarResourceStateTest, ADamagedStateLeavesTheChevronAtTheEnd)
+{
+    const struct
+    {
+        UINT resource;
+        std::vector<UINT> restored;
+    } cases[] = {{IDR_TEST_TOOLBAR, {ID_TEST_X, 0, ID_TEST_Y}}, {0, {}}};
+    for (const auto& c : cases)
+    {
+        ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+        CVrxPToolBar bar;
+        if (c.resource != 0)
+        {
+            ASSERT_TRUE(bar.LoadToolbarResource(c.resource));
+        }
+        bar.InsertButtonCopy(CVrxPToolbarButton(9, -1, "mine"));
+        bar.ShowCustomizeButton(TRUE, 77, "Customize...");
+        ASSERT_TRUE(bar.StoreToRegistry(profile, barKey));
+        {
+            CVrxPRegistryHolder holder;
+            CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
+            ASSERT_TRUE(registry.OpenKey(bar.BuildToolbarKeyPath(profile, barKey, -1)));
+            const BYTE damaged[] = {0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0xFF, 0xFF};
+            ASSERT_TRUE(registry.WriteBinary("Buttons", damaged, sizeof(damaged)));
+        }
+        EXPECT_FALSE(bar.RestoreFromRegistry(profile, barKey));
+        CCustomizeButton* pChevron = bar.GetCustomizeButton();
+        ASSERT_NE(nullptr, pChevron) << c.resource;
+        ASSERT_EQ(static_cast<int>(c.restored.size()) + 1, bar.GetCount()) << c.resource;
+        EXPECT_EQ(pChevron, bar.GetButton(bar.GetCount() - 1));
+        EXPECT_EQ(77u, pChevron->customizeCommand);
+        bar.DeleteAllButtons();
+    }
+}
+
+// A locked bar's buttons come from its resource only: its archive is the
+// control bar's part, and restoring it leaves the buttons it has.
+TEST_F(ToolBarResourceStateTest, ALockedBarStoresOnlyItsPlace)
+{
+    CVrxPToolbarImageList ownImages;
+    CVrxPToolBar bar;
+    bar.SetOwnImages(&ownImages);
+    ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR, TRUE));
+    ASSERT_TRUE(bar.IsLocked());
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        bar.Serialize(ar);
+    }
+    EXPECT_EQ(8u, file.GetLength()) << "alignment and visible flag only";
+
+    ASSERT_TRUE(bar.StoreToRegistry(profile, barKey));
+    bar.RemoveButtonAt(0);
+    EXPECT_TRUE(bar.RestoreFromRegistry(profile, barKey));
+    EXPECT_EQ((std::vector<UINT>{0, ID_TEST_Y}), Commands(bar)) << "the stored state brings no buttons";
+    bar.SetOwnImages(nullptr);
+}
+
+TEST_F(ToolBarResourceStateTest, OriginalItemsTakeCopiesAndGiveThemUp)
+{
+    CVrxPToolBar bar;
+    const UINT ids[] = {ID_TEST_X, ID_TEST_Y};
+    ASSERT_TRUE(bar.AssignButtons(ids, 2, TRUE));
+    const CVrxPToolbarButton z(ID_TEST_Z, -1, "z");
+    const struct
+    {
+        int index;
+        int result;
+    } inserts[] = {{3, -1}, {-2, -1}, {1, 1}, {-1, 3}, {0, 0}};
+    for (const auto& c : inserts)
+        EXPECT_EQ(c.result, bar.InsertOriginalItem(z, c.index)) << c.index;
+    EXPECT_EQ((std::vector<UINT>{ID_TEST_Z, ID_TEST_X, ID_TEST_Z, ID_TEST_Y, ID_TEST_Z}), Commands(bar.OriginalItems()));
+    EXPECT_NE(&z, bar.OriginalItems().GetHead()) << "a copy";
+    EXPECT_EQ(CString("z"), static_cast<CVrxPToolbarButton*>(bar.OriginalItems().GetHead())->text);
+
+    EXPECT_TRUE(bar.RemoveOriginalItem(ID_TEST_Z));
+    EXPECT_FALSE(bar.RemoveOriginalItem(12345));
+    EXPECT_EQ((std::vector<UINT>{ID_TEST_X, ID_TEST_Z, ID_TEST_Y, ID_TEST_Z}), Commands(bar.OriginalItems()));
 }
 
 TEST_F(ToolBarResourceStateTest, ResetBringsBackTheResourceButtons)

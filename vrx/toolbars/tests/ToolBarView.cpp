@@ -6,10 +6,13 @@
 
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPAccelFormatter.h"
+#include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
@@ -230,6 +233,80 @@ TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
     frame.DestroyWindow();
     CVrxPToolBar::SetSharedImages(nullptr, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
+}
+
+namespace
+{
+// The colour in the middle of an image of the list's strip.
+COLORREF ImageCentre(const CVrxPToolbarImageList& images, int nImage)
+{
+    const CSize size = images.GetImageSize();
+    HDC hMemory = ::CreateCompatibleDC(NULL);
+    HGDIOBJ hOld = ::SelectObject(hMemory, images.GetStrip());
+    const COLORREF colour = ::GetPixel(hMemory, nImage * size.cx + size.cx / 2, size.cy / 2);
+    ::SelectObject(hMemory, hOld);
+    ::DeleteDC(hMemory);
+    return colour;
+}
+
+// Whether the colour shows anywhere in the popup item's row.
+bool RowShows(CVrxPPopupMenuBar& items, int nIndex, COLORREF colour)
+{
+    CRect rect = items.GetButton(nIndex)->rect;
+    items.ClientToScreen(&rect);
+    HDC hScreen = ::GetDC(NULL);
+    bool bFound = false;
+    for (int y = rect.top; y < rect.bottom && !bFound; y++)
+        for (int x = rect.left; x < rect.right && !bFound; x++)
+            bFound = ::GetPixel(hScreen, x, y) == colour;
+    ::ReleaseDC(NULL, hScreen);
+    return bFound;
+}
+} // namespace
+
+// Nothing but the toolbar tells the menu which image a command has.
+TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
+{
+    CVrxPCommandManager::Get().Clear();
+    CVrxPToolbarImageList images;
+    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "menu images", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    CVrxPToolBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
+    ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
+    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    frame.ShowWindow(SW_SHOW);
+    frame.RecalcLayout();
+    frame.SetForegroundWindow();
+    LetTheInputArrive();
+    const COLORREF colourX = ImageCentre(images, bar.GetButton(0)->GetEffectiveImage());
+    const COLORREF colourY = ImageCentre(images, bar.GetButton(2)->GetEffectiveImage());
+    ASSERT_NE(colourX, colourY);
+
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, ID_TEST_X, "&Xray");
+    ::AppendMenu(hMenu, MF_STRING, ID_TEST_Y, "&Yankee");
+    ::AppendMenu(hMenu, MF_STRING, ID_TEST_Z, "&Zulu");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 60, 140, hMenu, FALSE, TRUE));
+    LetTheInputArrive();
+    CVrxPPopupMenuBar& items = *pPopup->MenuBar();
+    ASSERT_EQ(3, items.GetCount());
+    EXPECT_TRUE(RowShows(items, 0, colourX)) << "Xray shows X's toolbar image";
+    EXPECT_TRUE(RowShows(items, 1, colourY)) << "Yankee shows Y's toolbar image";
+    EXPECT_FALSE(RowShows(items, 2, colourX) || RowShows(items, 2, colourY)) << "Zulu has no toolbar button";
+    std::string shot = g_shot;
+    shot.insert(shot.size() - 4, "_menu_images");
+    windriver::save_screen(shot);
+
+    pPopup->CloseChain();
+    LetTheInputArrive();
+    frame.DestroyWindow();
+    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::ForgetDefaultImages();
+    CVrxPCommandManager::Get().Clear();
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,163 @@
+// A docked bar too short for its buttons: the ones that go into the chevron
+// are marked as without room, and a hosted field leaves the bar with its
+// button and comes back with it. Also what the bar tells of its buttons by
+// index and by command.
+
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
+
+#include "TestMdiFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const DWORD barStyle = 0x50402808 | CBRS_SIZE_DYNAMIC;
+
+class ToolBarButtonRoomTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "room", WS_OVERLAPPEDWINDOW, CRect(20, 20, 1020, 520)));
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, barStyle, 0xE820));
+        bar.AllowDocking(CBRS_ALIGN_ANY);
+        for (UINT nID = 200; nID < 206; nID++)
+            bar.InsertButtonCopy(CVrxPToolbarButton(nID, -1, "Button", FALSE, TRUE));
+        CVrxPToolbarEditBoxButton field;
+        field.commandId = 290;
+        nField = bar.InsertButtonCopy(field);
+        bar.ShowCustomizeButton(TRUE, 0, nullptr);
+        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.ShowWindow(SW_SHOW);
+        frame.RecalcLayout();
+        PumpMessages();
+    }
+    void TearDown() override
+    {
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+    }
+
+    void SetClientWidth(int cxClient)
+    {
+        CRect rectWindow, rectClient;
+        bar.GetWindowRect(&rectWindow);
+        bar.GetClientRect(&rectClient);
+        bar.SetWindowPos(nullptr, 0, 0, cxClient + rectWindow.Width() - rectClient.Width(), rectWindow.Height(),
+                         SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        PumpMessages();
+    }
+
+    TestMdiFrame frame;
+    CVrxPToolBar bar;
+    int nField = -1;
+};
+} // namespace
+
+TEST_F(ToolBarButtonRoomTest, AHostedFieldLeavesTheBarWithItsButtonAndComesBack)
+{
+    CVrxPToolbarButton* pField = bar.GetButton(nField);
+    ASSERT_NE(static_cast<HWND>(NULL), pField->HostedWindowHandle());
+    EXPECT_FALSE(pField->hiddenForLackOfRoom);
+    EXPECT_TRUE(pField->IsHostedWindowVisible());
+    EXPECT_TRUE(bar.GetCustomizeButton()->hiddenForLackOfRoom) << "nothing to show: the chevron takes no room";
+
+    SetClientWidth(bar.GetButton(1)->rect.right + 30);
+    EXPECT_TRUE(pField->hiddenForLackOfRoom);
+    EXPECT_FALSE(pField->IsHostedWindowVisible());
+    EXPECT_FALSE(bar.GetButton(0)->hiddenForLackOfRoom);
+    EXPECT_TRUE(bar.GetButton(nField - 1)->hiddenForLackOfRoom);
+    EXPECT_FALSE(bar.GetCustomizeButton()->hiddenForLackOfRoom);
+
+    SetClientWidth(900);
+    EXPECT_FALSE(pField->hiddenForLackOfRoom);
+    EXPECT_TRUE(pField->IsHostedWindowVisible());
+    EXPECT_FALSE(pField->rect.IsRectEmpty());
+}
+
+TEST_F(ToolBarButtonRoomTest, TheHostedWindowAnswersForItsButton)
+{
+    CVrxPToolbarButton* pField = bar.GetButton(nField);
+    const HWND hField = pField->HostedWindowHandle();
+    ASSERT_NE(static_cast<HWND>(NULL), hField);
+    EXPECT_TRUE(pField->OwnsWindow(hField));
+    EXPECT_FALSE(pField->OwnsWindow(bar.GetSafeHwnd()));
+    EXPECT_FALSE(bar.GetButton(0)->OwnsWindow(hField)) << "a plain button hosts nothing";
+
+    pField->EnableHostedWindow(FALSE);
+    EXPECT_FALSE(::IsWindowEnabled(hField));
+    pField->EnableHostedWindow(TRUE);
+    EXPECT_TRUE(::IsWindowEnabled(hField));
+
+    frame.SetForegroundWindow();
+    ::SetFocus(hField);
+    EXPECT_TRUE(pField->HostedWindowHasFocus());
+    ::SetFocus(bar.GetSafeHwnd());
+    EXPECT_FALSE(pField->HostedWindowHasFocus());
+}
+
+TEST_F(ToolBarButtonRoomTest, TheBarAnswersForItsButtonsByIndexAndCommand)
+{
+    bar.GetButton(1)->style = CVrxPToolbarButton::styleChecked;
+    bar.GetButton(1)->wrap = TRUE;
+    const CRect rectSecond = bar.GetButton(1)->rect;
+    ASSERT_FALSE(rectSecond.IsRectEmpty());
+    const struct
+    {
+        int index;
+        UINT style;
+        CRect rect;
+    } cases[] = {{1, CVrxPToolbarButton::styleChecked, rectSecond}, {-1, 0, CRect()}, {99, 0, CRect()}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.style, bar.ButtonStyleAt(c.index)) << c.index;
+        CRect rect(1, 2, 3, 4);
+        bar.ButtonRectAt(c.index, &rect);
+        EXPECT_EQ(c.rect, rect) << c.index;
+        rect.SetRect(1, 2, 3, 4);
+        bar.ButtonInvalidRectAt(c.index, &rect);
+        EXPECT_EQ(c.rect, rect) << c.index;
+    }
+
+    CRect rectClient;
+    bar.GetClientRect(&rectClient);
+    CRect rectFull;
+    bar.ButtonFullRect(bar.GetButton(1), &rectFull, FALSE);
+    EXPECT_EQ(rectSecond, rectFull);
+    bar.ButtonFullRect(bar.GetButton(1), &rectFull, TRUE);
+    EXPECT_EQ(CRect(rectClient.left, rectSecond.bottom, rectClient.right, rectSecond.bottom + 5), rectFull)
+        << "the gap below a wrapping button's row";
+    bar.ButtonFullRect(bar.GetButton(0), &rectFull, TRUE);
+    EXPECT_EQ(bar.GetButton(0)->rect, rectFull) << "no wrap, no gap";
+
+    CVrxPToolBar other;
+    ASSERT_TRUE(other.CreateWithDefaultStyle(&frame, barStyle, 0xE821));
+    other.InsertButtonCopy(CVrxPToolbarButton(202, -1, "Again", FALSE, TRUE));
+    CObList found;
+    found.AddTail(bar.GetButton(0));
+    EXPECT_EQ(2, CVrxPToolBar::CollectButtonsByCommand(202, found));
+    EXPECT_TRUE(found.Find(bar.GetButton(2)) != NULL);
+    EXPECT_TRUE(found.Find(other.GetButton(0)) != NULL);
+    EXPECT_EQ(0, CVrxPToolBar::CollectButtonsByCommand(0, found));
+    EXPECT_TRUE(found.IsEmpty());
+    EXPECT_TRUE(CVrxPToolBar::AllToolbars().Find(&other) != NULL);
+    other.DestroyWindow();
+    EXPECT_TRUE(CVrxPToolBar::AllToolbars().Find(&other) == NULL);
+}
+
+TEST_F(ToolBarButtonRoomTest, RefreshingTheLayoutNowGivesANewButtonItsPlace)
+{
+    const int nNew = bar.InsertButtonCopy(CVrxPToolbarButton(299, -1, "Late", FALSE, TRUE), 0);
+    EXPECT_TRUE(bar.GetButton(nNew)->rect.IsRectEmpty()) << "inserting alone lays nothing out";
+    CRect rectBefore;
+    bar.GetWindowRect(&rectBefore);
+    bar.RefreshLayoutNow();
+    EXPECT_FALSE(bar.GetButton(nNew)->rect.IsRectEmpty());
+    CRect rectAfter;
+    bar.GetWindowRect(&rectAfter);
+    EXPECT_GT(rectAfter.Width(), rectBefore.Width()) << "the docked bar grew for it";
+}
