@@ -263,7 +263,9 @@ void CVrxPPopupMenu::PlaceWindow()
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     // The screen's depth as last read with the system colours: asking the
     // screen at every opening costs more than laying out the items.
-    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && VrxPGlobals().bitsPerPixel > 8
+    // No shade while the gripper is dragged: what lies under it changes.
+    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && !m_bResizing &&
+                       VrxPGlobals().bitsPerPixel > 8
                    ? pLook->menuShadeDepth
                    : 0;
     const int nBorder = pLook->QueryMenuBorderSize();
@@ -272,6 +274,10 @@ void CVrxPPopupMenu::PlaceWindow()
     placement.workArea = WorkAreaAt(m_position);
     const int nCaption = TearOffId() != 0 ? tearOffCaptionHeight : 0;
     placement.size = SIZE{content.cx + 2 * nBorder, content.cy + 2 * nBorder + nCaption};
+    if (m_nLogoSide == logoTop || m_nLogoSide == logoBottom)
+        placement.size.cy += m_nLogoSize;
+    else
+        placement.size.cx += m_nLogoSize;
     BOOL bCut = FALSE;
     if (m_sizeUser.cx > 0)
     {
@@ -379,6 +385,9 @@ void CVrxPPopupMenu::DrawFrame(CDC& dc)
         CVrxPVisualManager::Instance()->PaintTearOffCaption(&dc, m_rectTearOff, m_bTearOffTracking);
     PaintScrollButton(dc, m_rectScrollUp, TRUE);
     PaintScrollButton(dc, m_rectScrollDown, FALSE);
+    if (m_nLogoSize > 0)
+        if (CVrxPFrameSlots* pFrameSlots = CVrxPFrameSlots::Of(Receiver()))
+            pFrameSlots->DrawPopupMenuLogo(&dc, this, LogoStrip());
     if (!m_rectGripper.IsRectEmpty())
         CVrxPVisualManager::Instance()->PaintMenuResizeGripper(&dc, m_rectGripper, m_nMinWidth > 0);
 }

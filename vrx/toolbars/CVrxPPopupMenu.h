@@ -93,6 +93,19 @@ public:
     // The content's height limit in pixels (-1: none); a taller menu shows
     // whole rows only and scrolls. Set before CreatePopup.
     int maxHeight = -1;
+    // A strip of nSize pixels beside the items on one side, which the
+    // frame paints (its DrawPopupMenuLogo); 0 for none. Before CreatePopup.
+    enum LogoSide
+    {
+        logoLeft = 0,
+        logoRight = 1,
+        logoTop = 2,
+        logoBottom = 3
+    };
+    void SetLogoStrip(int nSize, int nSide);
+    // The logo strip's client rectangle with the border on its side,
+    // empty without one.
+    CRect LogoStrip() const;
     // A strip at the bottom that resizes the popup: both sides when
     // nMinWidth > 0, else only the height. The minimum height includes the
     // strip. Before CreatePopup.
@@ -280,6 +293,8 @@ private:
     // SuppressAnimationOnce turned the option off; it was on before.
     BOOL m_bSuspendedRecentlyUsed = FALSE;
     BOOL m_bRecentlyUsedBefore = FALSE;
+    int m_nLogoSize = 0;
+    int m_nLogoSide = logoLeft;
     int m_nMinWidth = 0;
     int m_nMinHeight = 0;
     CRect m_rectGripper;

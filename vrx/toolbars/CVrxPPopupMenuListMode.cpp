@@ -1,5 +1,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 
+#include "themes/CVrxPVisualManager.h"
+
 #include <algorithm>
 
 namespace
@@ -7,9 +9,47 @@ namespace
 const UINT kListScrollBarId = 2;
 }
 
-// The gripper at the bottom; a scrolling list's scroll bar at the right.
+void CVrxPPopupMenu::SetLogoStrip(int nSize, int nSide)
+{
+    m_nLogoSize = std::max(0, nSize);
+    m_nLogoSide = nSide;
+}
+
+CRect CVrxPPopupMenu::LogoStrip() const
+{
+    if (m_nLogoSize <= 0 || m_hWnd == NULL)
+        return CRect();
+    const int nBorder = CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+    const CRect rectMenu = MenuRect();
+    const int nStrip = m_nLogoSize + nBorder;
+    switch (m_nLogoSide)
+    {
+    case logoRight:
+        return CRect(rectMenu.right - nStrip, rectMenu.top, rectMenu.right, rectMenu.bottom);
+    case logoTop:
+        return CRect(rectMenu.left, rectMenu.top, rectMenu.right, rectMenu.top + nStrip);
+    case logoBottom:
+        return CRect(rectMenu.left, rectMenu.bottom - nStrip, rectMenu.right, rectMenu.bottom);
+    default:
+        return CRect(rectMenu.left, rectMenu.top, rectMenu.left + nStrip, rectMenu.bottom);
+    }
+}
+
+// The logo strip on its side, the gripper at the bottom, a scrolling
+// list's scroll bar at the right.
 void CVrxPPopupMenu::PlaceGripperAndListScrollBar(CRect& rectInner)
 {
+    if (m_nLogoSize > 0)
+    {
+        if (m_nLogoSide == logoRight)
+            rectInner.right -= m_nLogoSize;
+        else if (m_nLogoSide == logoTop)
+            rectInner.top += m_nLogoSize;
+        else if (m_nLogoSide == logoBottom)
+            rectInner.bottom -= m_nLogoSize;
+        else
+            rectInner.left += m_nLogoSize;
+    }
     m_rectGripper.SetRectEmpty();
     if (const int nGripper = GripperHeight())
     {

@@ -100,8 +100,16 @@ void CVrxPPopupMenu::TrackResize()
     m_menuBar.resizing = FALSE;
     if (!bMoved)
         return;
-    // Placed again hidden, so that the shade takes what now lies under it.
+    // Placed again hidden, so that the shade takes what now lies under it:
+    // the window below paints where the popup stood first.
+    CRect rectWas;
+    GetWindowRect(&rectWas);
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (CWnd* pTop = GetTopLevelOwner())
+    {
+        pTop->ScreenToClient(&rectWas);
+        pTop->RedrawWindow(&rectWas, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
     PlaceWindow();
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);

@@ -50,7 +50,9 @@ protected:
     {
         ::SHDeleteKeyA(HKEY_CURRENT_USER, customiseRoot);
         ASSERT_TRUE(frame.Create(nullptr, "customise", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 560, 400)));
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, toolsBarId));
+        bar.AllowDocking(CBRS_ALIGN_ANY);
         HMENU hTools = ::CreatePopupMenu();
         ::AppendMenu(hTools, MF_STRING, 500, "&Options");
         bar.InsertButtonCopy(CVrxPToolbarMenuButton(0, hTools, -1, "&Tools"));

@@ -1,12 +1,14 @@
 // A popup as a drop-down list and as a resizable, height-limited menu,
 // driven with real keys and a real mouse: the list stops at its ends, pages
 // by its visible rows and hands its choice to its own hook; a height limit
-// shows whole rows and scrolls; the gripper resizes within the minimum.
+// shows whole rows and scrolls; the gripper resizes within the minimum; a
+// logo strip widens the popup and is painted by the frame.
 
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
+#include "gdi/CBrush.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include "MouseInput.h"
@@ -48,6 +50,21 @@ class ChoiceList : public CVrxPPopupMenu
 public:
     std::vector<UINT>* chosen = nullptr;
     void OnListItemChosen(UINT nID) override { chosen->push_back(nID); }
+};
+
+// A frame that paints popup logo strips in one colour and notes where.
+class LogoFrame : public TestMdiFrame
+{
+public:
+    static constexpr COLORREF logoColour = RGB(200, 30, 90);
+    std::vector<CRect> logos;
+
+    void DrawPopupMenuLogo(CDC* pDC, CVrxPPopupMenu*, const CRect& rect) override
+    {
+        logos.push_back(rect);
+        CBrush brush(logoColour);
+        pDC->FillRect(&rect, &brush);
+    }
 };
 
 class PopupMenuListModeTest : public ::testing::Test
@@ -113,7 +130,7 @@ protected:
         return CPoint(rect.right - rect.Height() / 2, rect.CenterPoint().y);
     }
 
-    TestMdiFrame frame;
+    LogoFrame frame;
     HMENU m_hMenu = NULL;
 };
 
@@ -242,6 +259,40 @@ TEST_F(PopupMenuListModeTest, AGripperForBothWaysTakesTheCornerAndKeepsTheMinimu
     EXPECT_EQ(nHeight + 30, ContentHeight(*pPopup));
     DragGripper(*pPopup, GripperCornerOnScreen(*pPopup), -400, 0);
     EXPECT_EQ(120, ContentWidth(*pPopup)) << "never narrower than the minimum";
+}
+
+TEST_F(PopupMenuListModeTest, ALogoStripWidensThePopupAndTheFramePaintsIt)
+{
+    CVrxPPopupMenu* pPlain = Open(new CVrxPPopupMenu, 6);
+    ASSERT_NE(nullptr, pPlain);
+    const int nPlainWidth = ContentWidth(*pPlain);
+    CRect rectPlainBar;
+    pPlain->MenuBar()->GetWindowRect(&rectPlainBar);
+    pPlain->CloseChain();
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
+    EXPECT_TRUE(frame.logos.empty()) << "no strip, nothing to paint";
+    ::DestroyMenu(m_hMenu);
+
+    CVrxPPopupMenu* pLogo = new CVrxPPopupMenu;
+    pLogo->SetLogoStrip(24, CVrxPPopupMenu::logoLeft);
+    ASSERT_NE(nullptr, Open(pLogo, 6));
+    pLogo->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_EQ(nPlainWidth + 24, ContentWidth(*pLogo));
+    const int nBorder = CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+    ASSERT_FALSE(frame.logos.empty());
+    const CRect rectLogo = frame.logos.back();
+    EXPECT_EQ(pLogo->LogoStrip(), rectLogo);
+    EXPECT_EQ(CRect(0, 0, 24 + nBorder, rectLogo.bottom), rectLogo) << "the left strip, border included";
+    CRect rectBar;
+    pLogo->MenuBar()->GetWindowRect(&rectBar);
+    EXPECT_EQ(rectPlainBar.Width(), rectBar.Width()) << "the items keep their width";
+    CRect rectOnScreen = rectLogo;
+    pLogo->ClientToScreen(&rectOnScreen);
+    EXPECT_LE(rectOnScreen.right, rectBar.left) << "and stand right of the strip";
+    HDC hScreen = ::GetDC(NULL);
+    const COLORREF colour = ::GetPixel(hScreen, rectOnScreen.CenterPoint().x, rectOnScreen.CenterPoint().y);
+    ::ReleaseDC(NULL, hScreen);
+    EXPECT_EQ(LogoFrame::logoColour, colour) << "the frame's paint shows";
 }
 
 } // namespace
