@@ -2,6 +2,7 @@
 
 #include "app/ResourceChain.h"
 #include "files/CArchive.h"
+#include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -17,7 +18,9 @@
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPMenuSound.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/menus/CVrxPShowAllButton.h"
+#include "windows/CMenu.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,6 +38,8 @@ BEGIN_MESSAGE_MAP(CVrxPPopupMenuBar, CVrxPToolBar)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_WM_NCCALCSIZE()
     ON_WM_NCHITTEST()
+    ON_COMMAND(VrxPIdTextOnly, OnItemTextOnly)
+    ON_COMMAND(VrxPIdImageAndText, OnItemImageAndText)
 END_MESSAGE_MAP()
 
 int CVrxPPopupMenuBar::lastChosenIndex = -1;
@@ -856,4 +861,45 @@ void CVrxPPopupMenuBar::SetChainResult(BOOL bInProgress)
     for (CVrxPPopupMenu* pOwner = pPopup != nullptr ? pPopup->FindOwnerPopup() : nullptr; pOwner != nullptr;
          pOwner = pOwner->FindOwnerPopup())
         pOwner->MenuBar()->commandInProgress = bInProgress;
+}
+
+BOOL CVrxPPopupMenuBar::PrepareCustomizeMenu(CVrxPToolbarButton* pItem, CMenu* pMenu)
+{
+    if (!customizeMode)
+        return FALSE;
+    pItem->textShown = TRUE;
+    CVrxPToolBar::PrepareCustomizeMenu(pItem, pMenu);
+    pMenu->EnableMenuItem(VrxPIdImageOnly, MF_BYCOMMAND | MF_GRAYED);
+    pMenu->EnableMenuItem(VrxPIdTextOnly, MF_BYCOMMAND | MF_ENABLED);
+    pMenu->EnableMenuItem(VrxPIdImageAndText, MF_BYCOMMAND | MF_ENABLED);
+    if (CVrxPCommandManager::Get().IsShownWithoutImage(pItem->commandId))
+    {
+        pMenu->CheckMenuItem(VrxPIdTextOnly, MF_BYCOMMAND | MF_CHECKED);
+        pMenu->CheckMenuItem(VrxPIdImageAndText, MF_BYCOMMAND | MF_UNCHECKED);
+    }
+    return TRUE;
+}
+
+void CVrxPPopupMenuBar::OnItemTextOnly()
+{
+    const CVrxPToolbarButton* pItem = GetButton(GetSelectedIndex());
+    if (pItem == nullptr)
+        return;
+    CVrxPCommandManager::Get().SetShowImage(pItem->commandId, FALSE, -1);
+    RecalcBarLayout();
+}
+
+void CVrxPPopupMenuBar::OnItemImageAndText()
+{
+    const CVrxPToolbarButton* pItem = GetButton(GetSelectedIndex());
+    if (pItem == nullptr)
+        return;
+    // Without an image to show the user first chooses one.
+    if (pItem->GetEffectiveImage() < 0)
+    {
+        SendMessage(WM_COMMAND, VrxPIdButtonAppearance);
+        return;
+    }
+    CVrxPCommandManager::Get().SetShowImage(pItem->commandId, TRUE, pItem->userImage ? pItem->userImageIndex : -1);
+    RecalcBarLayout();
 }

@@ -106,6 +106,11 @@ public:
     // A label item: it names the items below it and cannot be chosen.
     static constexpr UINT labelId = static_cast<UINT>(-2);
 
+    // In customise mode an item always shows its text: Image is greyed,
+    // Text and Image and Text are offered, Text checked for a command shown
+    // without image. FALSE outside customise mode.
+    BOOL PrepareCustomizeMenu(CVrxPToolbarButton* pItem, CMenu* pMenu) override;
+
     // The looks draw no image column when set.
     BOOL noImageColumn;
     // The looks fill the items' background with the window colour.
@@ -139,6 +144,10 @@ protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    // The customise menu's "&Text" and "Image &and Text" for the selected
+    // item: its command shows without, or with, its menu image.
+    afx_msg void OnItemTextOnly();
+    afx_msg void OnItemImageAndText();
     afx_msg LRESULT OnNcHitTest(CPoint point);
 
     DECLARE_MESSAGE_MAP()
