@@ -48,8 +48,12 @@ constexpr char kCustomizeLabel[] = "Customize...";
 constexpr char kLooksCategory[] = "Looks";
 constexpr UINT kLookCommands[] = {ID_LOOK_BASE, ID_LOOK_XP, ID_LOOK_2003, ID_LOOK_WINXP, ID_LOOK_VS2005, ID_LOOK_2007};
 // What every toolbar offers, whatever its resource holds, in this order.
+// Menus never hide these. korvo's Exit is its own command, not the usual
+// exit (57665): it is basic too, or a first run shows a File menu whose
+// only item is hidden behind the show-all item.
 constexpr UINT kBasicCommands[] = {32771, 57600, 57665, 57635, 57637, 57643, 59650, 59649, 57664,
-                                   59392, 32770, 57651, 32826, 32827, 32828, 32831, 32830, 32829};
+                                   59392, 32770, 57651, 32826, 32827, 32828, 32831, 32830, 32829,
+                                   ID_APP_EXIT_KORVO};
 
 }  // namespace
 

@@ -1454,6 +1454,35 @@ TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
     EXPECT_TRUE(again.close());
 }
 
+// As a new user types it: Alt held, F pressed and released, then Alt
+// released, each key a moment after the other. The File menu stays open
+// and shows Exit (a first run has counted no command yet), which Down and
+// Enter run.
+TEST(KorvoAlone, OnAFirstRunAltFOpensFileWhoseExitEndsKorvo)
+{
+    const std::string folder = make_plugin_folder("korvo-first-run-menu", {"korvo_test_zim"});
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    KorvoProcess korvo;
+    ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
+    const DWORD id = korvo.process_id();
+    const HWND main_window = korvo.main_window();
+    type_keys({{VK_MENU, true}});
+    ::Sleep(150);
+    type_keys({{'F', true}});
+    HWND file = wait_for([id, main_window] { return open_menu_of(id, main_window); });
+    ASSERT_NE(nullptr, file) << "Alt+F opens File";
+    ::Sleep(150);
+    type_keys({{'F', false}});
+    ::Sleep(150);
+    type_keys({{VK_MENU, false}});
+    ::Sleep(400);
+    EXPECT_TRUE(::IsWindow(file) && ::IsWindowVisible(file)) << "releasing Alt leaves the menu open";
+    type_keys({{VK_DOWN, true}, {VK_DOWN, false}});
+    ::Sleep(200);
+    type_keys({{VK_RETURN, true}, {VK_RETURN, false}});
+    EXPECT_TRUE(korvo.ends_within_limit()) << "Exit is the File menu's first item";
+}
+
 void store_look(int look)
 {
     HKEY key;

@@ -283,7 +283,7 @@ BOOL CVrxPContextMenuManager::RunPopupLoop(HWND hWndPopup, CVrxPPopupMenu* pPopu
             ::DispatchMessage(&msg);
         }
         bIdle = pThread->IsIdleMessage(&msg);
-        while (::IsWindow(hWndPopup) && pPopup->WantsIdle() && pThread->OnIdle(lIdleCount++))
+        while (::IsWindow(hWndPopup) && pPopup->WantsIdleProcessing() && pThread->OnIdle(lIdleCount++))
         {
         }
     }

@@ -3,6 +3,7 @@
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "files/CArchive.h"
+#include "foundation/CVrxPGlobals.h"
 #include "frames/CFrameWnd.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -16,6 +17,7 @@ BEGIN_MESSAGE_MAP(CVrxPMenuBar, CVrxPToolBar)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_KILLFOCUS()
     ON_WM_LBUTTONDBLCLK()
@@ -25,6 +27,12 @@ END_MESSAGE_MAP()
 
 BOOL CVrxPMenuBar::showAllMenus = FALSE;
 BOOL CVrxPMenuBar::recentlyUsedMenus = TRUE;
+
+CFont* CVrxPMenuBar::MenuFontFor(BOOL bHorizontal)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    return bHorizontal ? &globals.fontRegular : &globals.fontVertical;
+}
 
 namespace
 {
@@ -272,6 +280,15 @@ void CVrxPMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
     }
     CloseOpenMenu();
     CVrxPToolBar::OnLButtonDown(nFlags, point);
+}
+
+// The press on a title opened its menu: the release that ends the same
+// click is no second click, which would close the menu and open it again.
+void CVrxPMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (m_nTracking >= 0 && m_nPressed == m_nTracking)
+        return;
+    CVrxPToolBar::OnLButtonUp(nFlags, point);
 }
 
 // With a menu open, pointing at another title opens its menu instead.

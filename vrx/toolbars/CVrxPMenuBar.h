@@ -73,6 +73,10 @@ public:
     // Titles are stored with their items; the child's icon and buttons are
     // not.
     BOOL KeepsInState(const CVrxPToolbarButton& button) const override;
+    // A maximised child's icon stays first and its caption buttons last: a
+    // drop before the icon is refused, one past the buttons lands before
+    // them.
+    int DropIndexAtPoint(CPoint point, CRect* pMark) const override;
     // Docked, the bar spans its row: the row's length, and the height of the
     // buttons wrapped to it.
     CSize ComputeLayoutSize(int nMode, int nLength) override;
@@ -123,6 +127,11 @@ public:
     // popup that expands sets it; it clears when the menus closed.
     static BOOL showAllMenus;
     static BOOL recentlyUsedMenus;
+    static void SetMenusExpanded(BOOL bExpanded) { showAllMenus = bExpanded; }
+    // The "RecentlyUsedMenus" option: menus hide their rarely used items.
+    static void SetShortMenusOption(BOOL bShort) { recentlyUsedMenus = bShort; }
+    // The library's menu font for a bar along (bHorizontal) or across.
+    static CFont* MenuFontFor(BOOL bHorizontal);
     // Resting this long on the title of an open shortened menu expands it;
     // the time starts again on every title opened.
     static constexpr UINT expandTimer = 1;
@@ -139,6 +148,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);

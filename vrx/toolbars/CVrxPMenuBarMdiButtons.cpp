@@ -69,13 +69,14 @@ void CVrxPMenuBar::UpdateMdiChildButtons(BOOL bMaximised, CWnd* pChild, BOOL bRe
     }
 }
 
+// Wherever the child's icon and buttons ended up, they all go: one left
+// behind would stand beside the next child's.
 void CVrxPMenuBar::RemoveMdiChildButtons()
 {
-    if (m_hChildSystemMenu != NULL && dynamic_cast<CVrxPToolbarSystemMenuButton*>(GetButton(0)) != nullptr)
-        RemoveButtonAt(0);
-    for (; m_nMdiButtonCount > 0; m_nMdiButtonCount--)
-        if (IsMdiCaptionButton(GetCount() - 1))
-            RemoveButtonAt(GetCount() - 1);
+    for (int i = GetCount() - 1; i >= 0; i--)
+        if (IsMdiCaptionButton(i) || dynamic_cast<CVrxPToolbarSystemMenuButton*>(GetButton(i)) != nullptr)
+            RemoveButtonAt(i);
+    m_nMdiButtonCount = 0;
     m_hChildSystemMenu = NULL;
     m_hChildIcon = NULL;
     m_hMdiChild = NULL;
@@ -198,4 +199,37 @@ void CVrxPMenuBar::CloseChildFromIcon()
         (info.fState & (MFS_DISABLED | MFS_GRAYED)) != 0)
         return;
     pChild->SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
+int CVrxPMenuBar::DropIndexAtPoint(CPoint point, CRect* pMark) const
+{
+    const int nIndex = CVrxPToolBar::DropIndexAtPoint(point, pMark);
+    if (!m_bMdiButtonsShown || nIndex < 0)
+        return nIndex;
+    if (nIndex == 0 && dynamic_cast<const CVrxPToolbarSystemMenuButton*>(GetButton(0)) != nullptr)
+    {
+        pMark->SetRectEmpty();
+        return -1;
+    }
+    const int nRegularEnd = GetCount() - m_nMdiButtonCount;
+    if (nIndex <= nRegularEnd || nRegularEnd <= 0)
+        return nIndex;
+    // The mark keeps the toolbar's thickness, at the far edge of the last
+    // regular item, half as long as the item is across.
+    const CRect& rectLast = GetButton(nRegularEnd - 1)->rect;
+    if (IsAlignedHorizontally())
+    {
+        const int nHalf = pMark->Width() / 2;
+        const int nQuarter = rectLast.Height() / 4;
+        pMark->SetRect(rectLast.right - nHalf, rectLast.top + nQuarter, rectLast.right + nHalf,
+                       rectLast.bottom - nQuarter);
+    }
+    else
+    {
+        const int nHalf = pMark->Height() / 2;
+        const int nQuarter = rectLast.Width() / 4;
+        pMark->SetRect(rectLast.left + nQuarter, rectLast.bottom - nHalf, rectLast.right - nQuarter,
+                       rectLast.bottom + nHalf);
+    }
+    return nRegularEnd;
 }

@@ -15,6 +15,8 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CVrxPPopupMenu, CMiniFrameWnd)
 
 namespace
@@ -34,6 +36,9 @@ BEGIN_MESSAGE_MAP(CVrxPPopupMenu, CMiniFrameWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_TIMER()
+    ON_WM_NCHITTEST()
+    ON_WM_NCLBUTTONDOWN()
+    ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
 namespace
@@ -50,7 +55,6 @@ CPoint s_pointClosingPress;
 const DWORD kBarStyle = 0x50402808 | 0x30;
 const UINT kBarId = 1;
 const int kDefaultOffset = 5;
-const UINT kFirstSystemCommand = 0xF000, kLastSystemCommand = 0xF1EF;
 
 CRect WorkAreaAt(CPoint point)
 {
@@ -68,8 +72,8 @@ CRect WorkAreaAt(CPoint point)
 CVrxPPopupMenu* TopPopup()
 {
     CVrxPPopupMenu* pTop = s_pActivePopup;
-    while (pTop != nullptr && pTop->OwnerPopup() != nullptr)
-        pTop = pTop->OwnerPopup();
+    while (pTop != nullptr && pTop->FindOwnerPopup() != nullptr)
+        pTop = pTop->FindOwnerPopup();
     return pTop;
 }
 } // namespace
@@ -115,8 +119,19 @@ UINT CVrxPPopupMenu::TrackedCommand()
     return s_nTrackedCommand;
 }
 
+int CVrxPPopupMenu::OpenPopupCount()
+{
+    return s_nOpenPopups;
+}
+
+BOOL CVrxPPopupMenu::MenuHooksInstalled()
+{
+    return s_hKeyboardHook != NULL || s_hMouseHook != NULL;
+}
+
 BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnReceiver)
 {
+    RequestMenuSound(CVrxPMenuSound::popup);
     m_hMenu = hMenu;
     m_position = CPoint(x, y);
     if (x == -1 && y == -1)
@@ -169,14 +184,14 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     for (int i = 0; i < m_menuBar.GetCount(); i++)
         m_menuBar.GetButton(i)->locked = bLocked;
 
+    m_bCounted = TRUE;
     if (s_nOpenPopups++ == 0)
     {
         s_hKeyboardHook = ::SetWindowsHookEx(WH_GETMESSAGE, KeyboardHook, NULL, ::GetCurrentThreadId());
         s_hMouseHook = ::SetWindowsHookEx(WH_MOUSE, MouseHook, NULL, ::GetCurrentThreadId());
     }
     s_pActivePopup = this;
-    if (CVrxPDialog* pDialog = dynamic_cast<CVrxPDialog*>(Receiver()))
-        pDialog->SetCurrentPopupMenu(this);
+    NotifyReceiverOfPopup(TRUE);
     PlaceWindow();
     StartAnimation();
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
@@ -197,6 +212,7 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (m_pOwnerPopup != nullptr)
         maxWidth = m_pOwnerPopup->maxWidth;
     m_menuBar.maxWidth = maxWidth;
+    m_menuBar.listMode = listMode;
     if (!m_menuBar.CreateWithDefaultStyle(this, dwBarStyle, kBarId))
         return -1;
     // Customised items of a top-level menu come first.
@@ -247,7 +263,9 @@ void CVrxPPopupMenu::PlaceWindow()
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     // The screen's depth as last read with the system colours: asking the
     // screen at every opening costs more than laying out the items.
-    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && VrxPGlobals().bitsPerPixel > 8
+    // No shade while the gripper is dragged: what lies under it changes.
+    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && !m_bResizing &&
+                       VrxPGlobals().bitsPerPixel > 8
                    ? pLook->menuShadeDepth
                    : 0;
     const int nBorder = pLook->QueryMenuBorderSize();
@@ -256,6 +274,37 @@ void CVrxPPopupMenu::PlaceWindow()
     placement.workArea = WorkAreaAt(m_position);
     const int nCaption = TearOffId() != 0 ? tearOffCaptionHeight : 0;
     placement.size = SIZE{content.cx + 2 * nBorder, content.cy + 2 * nBorder + nCaption};
+    if (m_nLogoSide == logoTop || m_nLogoSide == logoBottom)
+        placement.size.cy += m_nLogoSize;
+    else
+        placement.size.cx += m_nLogoSize;
+    BOOL bCut = FALSE;
+    if (m_sizeUser.cx > 0)
+    {
+        // The user's size, no further than the work area reaches.
+        CRect rectWindow;
+        GetWindowRect(&rectWindow);
+        const CPoint corner = m_bResizing ? rectWindow.TopLeft() : m_position;
+        bCut = placement.size.cy > m_sizeUser.cy;
+        placement.size.cx = std::min<LONG>(m_sizeUser.cx, placement.workArea.right - corner.x);
+        placement.size.cy =
+            std::min<LONG>(m_sizeUser.cy, placement.workArea.bottom - GripperHeight() - corner.y);
+    }
+    else if (maxHeight != -1 && maxHeight < placement.size.cy && m_menuBar.RowHeight() > 0)
+    {
+        // Whole rows only.
+        placement.size.cy = maxHeight - (maxHeight - 2 * nBorder) % m_menuBar.RowHeight() + 2;
+        bCut = TRUE;
+    }
+    m_bGripperDropped = FALSE;
+    if (HasResizeGripper())
+    {
+        // Never smaller than the minimum, which counts the gripper in.
+        placement.size.cx = std::max<LONG>(placement.size.cx, m_nMinWidth);
+        placement.size.cy = std::max<LONG>(placement.size.cy, m_nMinHeight - GripperHeight());
+    }
+    placement.gripperHeight = GripperHeight();
+    placement.size.cy += placement.gripperHeight;
     placement.position = m_position;
     if (placementFlag)
         placement.position.x -= placement.size.cx - 1;
@@ -284,11 +333,28 @@ void CVrxPPopupMenu::PlaceWindow()
         placement.buttonOnHorizontalBar = bHorizontal;
         placement.buttonOnVerticalMenuBar = !bHorizontal && dynamic_cast<const CVrxPMenuBar*>(pBar) != nullptr;
     }
+    if (m_bResizing)
+    {
+        // The corner stays where it was while the user drags the gripper.
+        m_bScrolling = bCut;
+        SetWindowPos(NULL, 0, 0, placement.size.cx, placement.size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        UpdateScrollButtons();
+        return;
+    }
     placement.Place();
     m_bAnimateFromLeft = placement.animateFromLeft;
     m_bAnimateFromTop = placement.animateFromTop;
     dropDirection = placement.direction;
-    m_bScrolling = placement.scrolling;
+    m_bGripperDropped = placement.gripperDropped;
+    m_bScrolling = placement.scrolling || bCut;
+    // A scrolling list shows a scroll bar beside its rows.
+    if (listMode && m_bScrolling)
+    {
+        placement.size.cx += ::GetSystemMetrics(SM_CXVSCROLL);
+        if (placement.position.x + placement.size.cx > placement.workArea.right)
+            placement.position.x = std::max<LONG>(placement.workArea.left, placement.workArea.right - placement.size.cx);
+    }
     SetWindowPos(NULL, placement.position.x, placement.position.y, placement.size.cx, placement.size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     UpdateScrollButtons();
@@ -319,6 +385,11 @@ void CVrxPPopupMenu::DrawFrame(CDC& dc)
         CVrxPVisualManager::Instance()->PaintTearOffCaption(&dc, m_rectTearOff, m_bTearOffTracking);
     PaintScrollButton(dc, m_rectScrollUp, TRUE);
     PaintScrollButton(dc, m_rectScrollDown, FALSE);
+    if (m_nLogoSize > 0)
+        if (CVrxPFrameSlots* pFrameSlots = CVrxPFrameSlots::Of(Receiver()))
+            pFrameSlots->DrawPopupMenuLogo(&dc, this, LogoStrip());
+    if (!m_rectGripper.IsRectEmpty())
+        CVrxPVisualManager::Instance()->PaintMenuResizeGripper(&dc, m_rectGripper, m_nMinWidth > 0);
 }
 
 BOOL CVrxPPopupMenu::OnEraseBkgnd(CDC*)
@@ -333,7 +404,7 @@ int CVrxPPopupMenu::OnMouseActivate(CWnd*, UINT, UINT)
 
 void CVrxPPopupMenu::OnActivateApp(BOOL bActive, DWORD)
 {
-    if (!bActive && !CVrxPToolBar::customizeMode && m_pOwnerPopup == nullptr)
+    if (!bActive && !CVrxPToolBar::customizeMode && m_pOwnerPopup == nullptr && !MenuBarResult())
         PostMessage(WM_CLOSE);
 }
 
@@ -342,6 +413,7 @@ LRESULT CVrxPPopupMenu::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message != WM_VRX_EXECUTE)
         return CMiniFrameWnd::WindowProc(message, wParam, lParam);
     DeliverCommand(static_cast<UINT>(wParam));
+    m_menuBar.SetChainResult(FALSE);
     DestroyWindow();
     return 0;
 }
@@ -360,10 +432,7 @@ void CVrxPPopupMenu::DeliverCommand(UINT nID)
         s_nTrackedCommand = nID;
         return;
     }
-    if (!::IsWindow(m_hReceiver))
-        return;
-    const UINT nMessage = nID >= kFirstSystemCommand && nID <= kLastSystemCommand ? WM_SYSCOMMAND : WM_COMMAND;
-    ::PostMessage(m_hReceiver, nMessage, nID, 0);
+    PostToCommandReceiver(nID);
 }
 
 // Looked up by handle each time: a receiver whose window went (a closed
@@ -524,6 +593,11 @@ void CVrxPPopupMenu::ScrollByWheel(short zDelta)
 
 void CVrxPPopupMenu::OnDestroy()
 {
+    if (m_bSuspendedRecentlyUsed)
+    {
+        m_bSuspendedRecentlyUsed = FALSE;
+        CVrxPMenuBar::SetShortMenusOption(m_bRecentlyUsedBefore);
+    }
     if (m_pSubmenu != nullptr)
     {
         CVrxPPopupMenu* pSubmenu = m_pSubmenu;
@@ -547,9 +621,7 @@ void CVrxPPopupMenu::OnDestroy()
         CVrxPMenuBar::showAllMenus = FALSE;
     if (m_pOwnerPopup == nullptr)
     {
-        CVrxPDialog* pDialog = dynamic_cast<CVrxPDialog*>(Receiver());
-        if (pDialog != nullptr && pDialog->GetCurrentPopupMenu() == this)
-            pDialog->SetCurrentPopupMenu(nullptr);
+        NotifyReceiverOfPopup(FALSE);
     }
     SaveItemsToOpeningButton();
     if (openingButton != nullptr)
@@ -561,8 +633,9 @@ void CVrxPPopupMenu::OnDestroy()
         if (pBar != nullptr && pBar->GetSafeHwnd() != NULL)
             pBar->OnPopupClosed(closedByEscape);
     }
-    // Only a popup that opened counted itself.
-    if (::IsWindowVisible(m_hWnd) && --s_nOpenPopups == 0)
+    // Only a popup that opened counted itself. Visibility cannot tell: the
+    // platform hides a window before it sends WM_DESTROY.
+    if (m_bCounted && --s_nOpenPopups == 0)
     {
         ::UnhookWindowsHookEx(s_hKeyboardHook);
         ::UnhookWindowsHookEx(s_hMouseHook);

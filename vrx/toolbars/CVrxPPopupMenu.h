@@ -9,6 +9,7 @@
 // closes the chain and goes on to the window under it. The object deletes
 // itself when its window is gone.
 
+#include "controls/CScrollBar.h"
 #include "frames/CMiniFrameWnd.h"
 #include "gdi/CBitmap.h"
 #include "toolbars/CVrxPMenuAnimation.h"
@@ -31,8 +32,20 @@ public:
     // The popup is open when this returns; FALSE when it could not be made.
     virtual BOOL CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE,
                              BOOL bOwnReceiver = FALSE);
-    // The idle work of the caller's loop may run while the popup is open.
-    virtual BOOL WantsIdle() { return TRUE; }
+    // The idle work of the caller's loop may run: the opening animation is
+    // over and no scroll button is scrolling.
+    virtual BOOL WantsIdleProcessing() const;
+    // A command chosen in this popup is being carried out.
+    BOOL MenuBarResult() const;
+    // A receiver that is a library dialog or property page is told the
+    // popup that opens (bOpen) or that none is open any more; FALSE for
+    // other receivers.
+    BOOL NotifyReceiverOfPopup(BOOL bOpen);
+    // Every item's open submenu closes.
+    void CloseItemDropDowns();
+    // This popup shows every item: the "RecentlyUsedMenus" option is off
+    // until it is destroyed, then as it was. Before CreatePopup.
+    void SuppressAnimationOnce();
     // In customise mode the items as edited go back into the button that
     // opened this popup, and so on up the chain.
     virtual void SaveItemsToOpeningButton();
@@ -41,16 +54,80 @@ public:
     static CVrxPPopupMenu* ActivePopup();
     // The command chosen in the last tracked popup (0: none).
     static UINT TrackedCommand();
+    // The popups open in the process; the menu's thread hooks are in place
+    // while any is.
+    static int OpenPopupCount();
+    static BOOL MenuHooksInstalled();
 
     // TRUE while a press outside the menus is closing them; point: where
     // (screen coordinates).
     static BOOL ClosingPress(CPoint& point);
 
+    // The items, through the bar: copies go in (the caller keeps the
+    // button), the index -1 appends.
+    int InsertItemCopy(const CVrxPToolbarButton& button, int nIndex = -1);
+    int InsertSeparatorItem(int nIndex = -1);
+    int ItemCount() const { return m_menuBar.GetCount(); }
+    CVrxPToolbarButton* ItemAt(int nIndex) const { return m_menuBar.GetButton(nIndex); }
+    BOOL RemoveItemAt(int nIndex);
+    void RemoveAllItems();
+    // The hot item when it is a menu item, else null.
+    CVrxPToolbarMenuButton* HighlightedMenuItem() const;
+    // The toolbar (a toolbar, the menu bar or a popup's bar) that holds the
+    // button this popup opened from, or null.
+    CVrxPToolBar* OpeningToolbar() const;
+    // The outermost popup of this popup's chain.
+    CVrxPPopupMenu* TopOfChain();
+    // The command goes to the command receiver (the system-command message
+    // for the system's ids); FALSE without one.
+    BOOL PostToCommandReceiver(UINT nID) const;
+
+    // A drop-down list: the bar is in list mode (keys stop at the ends,
+    // Page Up and Page Down move by a page, a scroll bar instead of scroll
+    // buttons), and the chosen item comes to OnListItemChosen. Set before
+    // CreatePopup.
+    BOOL listMode = FALSE;
+    // A drop-down list receives its chosen item here, while it is still
+    // open; the list then closes.
+    virtual void OnListItemChosen(UINT) {}
+    // The content's height limit in pixels (-1: none); a taller menu shows
+    // whole rows only and scrolls. Set before CreatePopup.
+    int maxHeight = -1;
+    // A strip of nSize pixels beside the items on one side, which the
+    // frame paints (its DrawPopupMenuLogo); 0 for none. Before CreatePopup.
+    enum LogoSide
+    {
+        logoLeft = 0,
+        logoRight = 1,
+        logoTop = 2,
+        logoBottom = 3
+    };
+    void SetLogoStrip(int nSize, int nSide);
+    // The logo strip's client rectangle with the border on its side,
+    // empty without one.
+    CRect LogoStrip() const;
+    // A strip at the bottom that resizes the popup: both sides when
+    // nMinWidth > 0, else only the height. The minimum height includes the
+    // strip. Before CreatePopup.
+    void EnableResizeGripper(int nMinWidth, int nMinHeight);
+    BOOL HasResizeGripper() const { return m_nMinWidth > 0 || m_nMinHeight > 0; }
+    // The gripper's client rectangle, empty without one (or when the popup
+    // had to move up and dropped it).
+    CRect Gripper() const { return m_rectGripper; }
+    // Follows the mouse from a press on the gripper until its release,
+    // the capture lost or WM_QUIT (posted again); nothing while another
+    // window holds the capture.
+    void TrackResize();
+    // The size the user gave the popup with the gripper (0, 0: none).
+    CSize UserSize() const { return m_sizeUser; }
+    static constexpr int gripperHeightBothWays = 12;
+    static constexpr int gripperHeightDown = 9;
+
     // Closes this popup; the owner popup stays open and takes the keys again.
     void Dismiss();
     // Closes the whole chain this popup belongs to.
     void CloseChain();
-    CVrxPPopupMenu* OwnerPopup() const { return m_pOwnerPopup; }
+    CVrxPPopupMenu* FindOwnerPopup() const { return m_pOwnerPopup; }
     // The menu the items were made from (NULL for one filled otherwise).
     HMENU MenuHandle() const { return m_hMenu; }
     CVrxPPopupMenu* Submenu() const { return m_pSubmenu; }
@@ -138,6 +215,9 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
 
     // The items from the menu handle: a popup opened from a point shows all.
     virtual BOOL FillItems();
@@ -160,6 +240,17 @@ private:
     // The menu's own rectangle: the client area less the shade strips.
     CRect MenuRect() const;
     int ScrollButtonHeight() const;
+    // The gripper's height as it shows (0 without one).
+    int GripperHeight() const;
+    // The gripper strip and, in list mode while scrolling, the scroll bar
+    // are taken from the inner rectangle that the bar then fills.
+    void PlaceGripperAndListScrollBar(CRect& rectInner);
+    // The list's scroll bar: range, page and thumb from the bar's rows,
+    // and the rows per page.
+    void SetupListScrollBar();
+    void SetFirstVisibleRow(int nRow);
+    // One pass of TrackResize's loop: FALSE when it ends.
+    BOOL TrackResizeMessage(const MSG& msg, CPoint pointStart, CSize sizeStart, BOOL& bMoved);
     // What lies under the window and its shade, taken before it shows.
     void CaptureBackground();
     void PaintShade(CDC& dc, const CRect& rectMenu);
@@ -197,6 +288,21 @@ private:
     int m_nSubmenuItem;
     // Destroying this popup closes its owner too (the chain goes).
     BOOL m_bCloseOwnerOnDestroy;
+    // This popup opened and counts among the open popups.
+    BOOL m_bCounted = FALSE;
+    // SuppressAnimationOnce turned the option off; it was on before.
+    BOOL m_bSuspendedRecentlyUsed = FALSE;
+    BOOL m_bRecentlyUsedBefore = FALSE;
+    int m_nLogoSize = 0;
+    int m_nLogoSide = logoLeft;
+    int m_nMinWidth = 0;
+    int m_nMinHeight = 0;
+    CRect m_rectGripper;
+    // The popup had to move up: it shows without its gripper.
+    BOOL m_bGripperDropped = FALSE;
+    BOOL m_bResizing = FALSE;
+    CSize m_sizeUser = CSize(0, 0);
+    CScrollBar m_listScrollBar;
     int m_nShade = 0;
     CBitmap m_background;
     CBitmap m_shadeBottom;

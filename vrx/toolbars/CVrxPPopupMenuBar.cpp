@@ -2,6 +2,7 @@
 
 #include "app/ResourceChain.h"
 #include "files/CArchive.h"
+#include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -15,8 +16,11 @@
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPMenuSound.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/menus/CVrxPShowAllButton.h"
+#include "windows/CMenu.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,6 +38,8 @@ BEGIN_MESSAGE_MAP(CVrxPPopupMenuBar, CVrxPToolBar)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_WM_NCCALCSIZE()
     ON_WM_NCHITTEST()
+    ON_COMMAND(VrxPIdTextOnly, OnItemTextOnly)
+    ON_COMMAND(VrxPIdImageAndText, OnItemImageAndText)
 END_MESSAGE_MAP()
 
 int CVrxPPopupMenuBar::lastChosenIndex = -1;
@@ -219,7 +225,11 @@ HMENU CVrxPPopupMenuBar::BuildMenuHandle() const
         if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
             nFlags |= MF_GRAYED;
         const CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<const CVrxPToolbarMenuButton*>(pButton);
-        HMENU hSubmenu = pMenuButton != nullptr && pMenuButton->HasSubItems() ? pMenuButton->BuildMenuHandle() : NULL;
+        // A menu without items yet (a new menu the user dropped here) is
+        // still a submenu: as a plain string it would come back a separator.
+        const BOOL bSubmenu =
+            pMenuButton != nullptr && (pMenuButton->HasSubItems() || !pMenuButton->HasCommandPart());
+        HMENU hSubmenu = bSubmenu ? pMenuButton->BuildMenuHandle() : NULL;
         if (hSubmenu != NULL)
         {
             CString text = pButton->text;
@@ -318,7 +328,8 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
         VrxPMenuItemMetrics item;
         item.separator = pButton->IsSeparator() != FALSE;
         item.columnBreak = (pButton->style & styleColumnBreak) != 0;
-        item.selectable = !item.separator && pButton->visible;
+        // A label names the items below it; the keyboard passes over it.
+        item.selectable = !item.separator && pButton->visible && pButton->commandId != labelId;
         if (dynamic_cast<const CVrxPShowAllButton*>(pButton) != nullptr)
         {
             item.cx = CVrxPShowAllButton::itemWidth;
@@ -620,7 +631,8 @@ void CVrxPPopupMenuBar::ChooseItem(int nIndex, BOOL bSelectFirst)
 {
     CVrxPToolbarButton* pButton = GetButton(nIndex);
     CVrxPPopupMenu* pPopup = Popup();
-    if (pButton == nullptr || pPopup == nullptr || pButton->IsSeparator() || customizeMode)
+    if (pButton == nullptr || pPopup == nullptr || pButton->IsSeparator() || customizeMode ||
+        pButton->commandId == labelId)
         return;
     if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(pButton))
     {
@@ -694,6 +706,8 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
             ChooseItem(m_nHot, TRUE);
         return TRUE;
     }
+    if (nKey == VK_PRIOR || nKey == VK_NEXT)
+        return MoveByPage(nKey == VK_PRIOR ? -1 : 1);
     CVrxPPopupMenuLayout::Key key;
     switch (nKey)
     {
@@ -736,7 +750,27 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
     }
     }
     CVrxPPopupMenuLayout layout(MeasureItems(), customizeMode != FALSE);
-    const int nNext = layout.NextIndex(m_nHot, key, false);
+    const int nNext = layout.NextIndex(m_nHot, key, listMode != FALSE);
+    if (nNext != m_nHot)
+    {
+        SetHotIndex(nNext);
+        BringIntoView(nNext);
+        UpdateWindow();
+    }
+    return TRUE;
+}
+
+BOOL CVrxPPopupMenuBar::MoveByPage(int nDirection)
+{
+    if (!listMode || rowsPerPage <= 0)
+        return FALSE;
+    CVrxPPopupMenuLayout layout(MeasureItems(), customizeMode != FALSE);
+    const CVrxPPopupMenuLayout::Key key = nDirection < 0 ? CVrxPPopupMenuLayout::keyUp : CVrxPPopupMenuLayout::keyDown;
+    pageMove = TRUE;
+    int nNext = m_nHot;
+    for (int i = 0; i < rowsPerPage; i++)
+        nNext = layout.NextIndex(nNext, key, true);
+    pageMove = FALSE;
     if (nNext != m_nHot)
     {
         SetHotIndex(nNext);
@@ -795,6 +829,19 @@ void CVrxPPopupMenuBar::ExecuteItemCommand(UINT nID, int nIndex)
     CVrxPPopupMenu* pPopup = Popup();
     if (pPopup == nullptr)
         return;
+    SendIdlePrompt();
+    if (CVrxPToolBar* pOpener = pPopup->TopOfChain()->OpeningToolbar())
+        pOpener->ClearHighlight();
+    lastChosenIndex = nIndex;
+    if (nID != 0)
+        RequestMenuSound(CVrxPMenuSound::command);
+    // A drop-down list takes its choice while it is still open.
+    if (nID != 0 && listMode)
+    {
+        pPopup->OnListItemChosen(nID);
+        pPopup->ExecuteCommand(0);
+        return;
+    }
     if (nID != 0)
     {
         CVrxPCommandUsage::Context context;
@@ -802,6 +849,57 @@ void CVrxPPopupMenuBar::ExecuteItemCommand(UINT nID, int nIndex)
         context.basicCommands = &BasicCommands();
         CVrxPCommandUsage::Global().AddCommandUsage(nID, context);
     }
-    lastChosenIndex = nIndex;
+    if (nID != 0)
+        SetChainResult(TRUE);
     pPopup->ExecuteCommand(nID);
+}
+
+void CVrxPPopupMenuBar::SetChainResult(BOOL bInProgress)
+{
+    commandInProgress = bInProgress;
+    const CVrxPPopupMenu* pPopup = Popup();
+    for (CVrxPPopupMenu* pOwner = pPopup != nullptr ? pPopup->FindOwnerPopup() : nullptr; pOwner != nullptr;
+         pOwner = pOwner->FindOwnerPopup())
+        pOwner->MenuBar()->commandInProgress = bInProgress;
+}
+
+BOOL CVrxPPopupMenuBar::PrepareCustomizeMenu(CVrxPToolbarButton* pItem, CMenu* pMenu)
+{
+    if (!customizeMode)
+        return FALSE;
+    pItem->textShown = TRUE;
+    CVrxPToolBar::PrepareCustomizeMenu(pItem, pMenu);
+    pMenu->EnableMenuItem(VrxPIdImageOnly, MF_BYCOMMAND | MF_GRAYED);
+    pMenu->EnableMenuItem(VrxPIdTextOnly, MF_BYCOMMAND | MF_ENABLED);
+    pMenu->EnableMenuItem(VrxPIdImageAndText, MF_BYCOMMAND | MF_ENABLED);
+    if (CVrxPCommandManager::Get().IsShownWithoutImage(pItem->commandId))
+    {
+        pMenu->CheckMenuItem(VrxPIdTextOnly, MF_BYCOMMAND | MF_CHECKED);
+        pMenu->CheckMenuItem(VrxPIdImageAndText, MF_BYCOMMAND | MF_UNCHECKED);
+    }
+    return TRUE;
+}
+
+void CVrxPPopupMenuBar::OnItemTextOnly()
+{
+    const CVrxPToolbarButton* pItem = GetButton(GetSelectedIndex());
+    if (pItem == nullptr)
+        return;
+    CVrxPCommandManager::Get().SetShowImage(pItem->commandId, FALSE, -1);
+    RecalcBarLayout();
+}
+
+void CVrxPPopupMenuBar::OnItemImageAndText()
+{
+    const CVrxPToolbarButton* pItem = GetButton(GetSelectedIndex());
+    if (pItem == nullptr)
+        return;
+    // Without an image to show the user first chooses one.
+    if (pItem->GetEffectiveImage() < 0)
+    {
+        SendMessage(WM_COMMAND, VrxPIdButtonAppearance);
+        return;
+    }
+    CVrxPCommandManager::Get().SetShowImage(pItem->commandId, TRUE, pItem->userImage ? pItem->userImageIndex : -1);
+    RecalcBarLayout();
 }

@@ -68,7 +68,8 @@ public:
     // paints itself (the popup's opening animation draws it off screen).
     void PaintItems(CDC& dc);
 
-    // Up, Down, Home, End, Tab, Enter and mnemonics; FALSE for other keys.
+    // Up, Down, Home, End, Tab, Enter and mnemonics, and Page Up and Page
+    // Down in list mode; FALSE for other keys.
     BOOL HandleNavigationKey(UINT nKey);
     // The item opens its submenu (its first item hot when bSelectFirst) or
     // runs its command.
@@ -88,6 +89,27 @@ public:
     static int SubmenuDelay();
     // The index of the item last chosen in any popup menu, -1 without one.
     static int lastChosenIndex;
+
+    // The items are a drop-down list (set by its popup): the keys do not
+    // wrap around the ends, Page Up and Page Down move by rowsPerPage, and
+    // the chosen item goes to the popup's OnListItemChosen.
+    BOOL listMode = FALSE;
+    int rowsPerPage = 0;
+    // Page Up or Page Down is stepping through the rows.
+    BOOL pageMove = FALSE;
+    // The popup's resize gripper is being dragged.
+    BOOL resizing = FALSE;
+    // A command chosen in this popup's chain is being carried out.
+    BOOL commandInProgress = FALSE;
+    // Sets commandInProgress here and in the bars of every owner popup.
+    void SetChainResult(BOOL bInProgress);
+    // A label item: it names the items below it and cannot be chosen.
+    static constexpr UINT labelId = static_cast<UINT>(-2);
+
+    // In customise mode an item always shows its text: Image is greyed,
+    // Text and Image and Text are offered, Text checked for a command shown
+    // without image. FALSE outside customise mode.
+    BOOL PrepareCustomizeMenu(CVrxPToolbarButton* pItem, CMenu* pMenu) override;
 
     // The looks draw no image column when set.
     BOOL noImageColumn;
@@ -122,6 +144,10 @@ protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    // The customise menu's "&Text" and "Image &and Text" for the selected
+    // item: its command shows without, or with, its menu image.
+    afx_msg void OnItemTextOnly();
+    afx_msg void OnItemImageAndText();
     afx_msg LRESULT OnNcHitTest(CPoint point);
 
     DECLARE_MESSAGE_MAP()
@@ -132,6 +158,8 @@ private:
     int TextWidth(CDC& dc, const CString& text);
     int FindMnemonic(TCHAR ch) const;
     void BringIntoView(int nIndex);
+    // Page Up (-1) or Page Down (+1) in list mode; FALSE outside it.
+    BOOL MoveByPage(int nDirection);
 
     BOOL ShowsRarelyUsedBands() const;
 

@@ -38,6 +38,9 @@ void CVrxPPopupMenu::UpdateScrollButtons()
         m_rectTearOff = CRect(rectInner.left, rectInner.top, rectInner.right, rectInner.top + tearOffCaptionHeight);
         rectInner.top = m_rectTearOff.bottom;
     }
+    PlaceGripperAndListScrollBar(rectInner);
+    // A list scrolls by its scroll bar, not by scroll buttons.
+    const BOOL bScrollButtons = m_bScrolling && !listMode;
     const CRect rectUpBefore = m_rectScrollUp, rectDownBefore = m_rectScrollDown;
     const int nRow = m_menuBar.RowHeight();
     const int nLast = m_menuBar.GetCount() - 1;
@@ -49,7 +52,7 @@ void CVrxPPopupMenu::UpdateScrollButtons()
         rectBar = rectInner;
         m_rectScrollUp.SetRectEmpty();
         m_rectScrollDown.SetRectEmpty();
-        if (m_bScrolling && m_menuBar.firstVisibleRow > 0)
+        if (bScrollButtons && m_menuBar.firstVisibleRow > 0)
         {
             m_rectScrollUp = CRect(rectBar.left, rectBar.top, rectBar.right, rectBar.top + ScrollButtonHeight());
             rectBar.top = m_rectScrollUp.bottom;
@@ -65,7 +68,7 @@ void CVrxPPopupMenu::UpdateScrollButtons()
         // Back at the first row the up button goes: once more without it.
         bSettled = m_menuBar.firstVisibleRow > 0 || m_rectScrollUp.IsRectEmpty();
     }
-    if (m_bScrolling && lastBottom() > rectBar.Height())
+    if (bScrollButtons && lastBottom() > rectBar.Height())
     {
         m_rectScrollDown = CRect(rectBar.left, rectBar.bottom - ScrollButtonHeight(), rectBar.right, rectBar.bottom);
         rectBar.bottom = m_rectScrollDown.top;
@@ -78,6 +81,7 @@ void CVrxPPopupMenu::UpdateScrollButtons()
         KillTimer(scrollTimer);
         m_nScrollDirection = 0;
     }
+    SetupListScrollBar();
     if (m_rectScrollUp != rectUpBefore || m_rectScrollDown != rectDownBefore)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }

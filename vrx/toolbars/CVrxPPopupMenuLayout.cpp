@@ -49,7 +49,13 @@ std::vector<RECT> CVrxPPopupMenuLayout::Place(int nClientWidth, int nRowHeight, 
     const int nTop = -nRowHeight * nFirstVisibleRow + 1;
     const bool bColumns = !m_columnEdges.empty() && !m_bCustomizeMode;
     size_t nColumn = 0;
-    int nRight = bColumns ? m_columnEdges[0] : nClientWidth;
+    // The last column reaches the client's right edge (a popup made wider
+    // than its items, by the user or a minimum width).
+    const auto columnRight = [&](size_t nIndex) {
+        const int nEdge = bColumns && nIndex < m_columnEdges.size() ? m_columnEdges[nIndex] : nClientWidth;
+        return nIndex + 1 >= m_columnEdges.size() ? std::max(nEdge, nClientWidth) : nEdge;
+    };
+    int nRight = columnRight(0);
     int x = 0;
     int y = nTop;
     for (const VrxPMenuItemMetrics& item : m_items)
@@ -59,7 +65,7 @@ std::vector<RECT> CVrxPPopupMenuLayout::Place(int nClientWidth, int nRowHeight, 
             y = nTop;
             x = nRight + 1;
             ++nColumn;
-            nRight = bColumns && nColumn < m_columnEdges.size() ? m_columnEdges[nColumn] : nClientWidth;
+            nRight = columnRight(nColumn);
         }
         RECT rect = item.separator ? RECT{x + nSeparatorLeft, y, nRight - nSeparatorRight, y + separatorHeight}
                                    : RECT{x, y, nRight, y + item.cy};

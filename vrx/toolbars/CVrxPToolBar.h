@@ -408,7 +408,7 @@ public:
     BOOL HandleDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
     // Where a button dropped at the client point goes, and the 6-px mark
     // that shows it; -1 and an empty mark where nothing can go.
-    int DropIndexAtPoint(CPoint point, CRect* pMark) const;
+    virtual int DropIndexAtPoint(CPoint point, CRect* pMark) const;
     int GetDropIndex() const { return m_nDropIndex; }
     const CRect& GetInsertMark() const { return m_rectInsertMark; }
     void DrawInsertMark(CDC* pDC) const;

@@ -41,7 +41,7 @@ CVrxPToolbarMenuButton::~CVrxPToolbarMenuButton()
         CVrxPPopupMenu* pPopup = popup;
         popup = nullptr;
         pPopup->openingButton = nullptr;
-        if (pPopup->OwnerPopup() != nullptr)
+        if (pPopup->FindOwnerPopup() != nullptr)
             pPopup->Dismiss();
         else
             pPopup->CloseChain();
@@ -140,11 +140,11 @@ HMENU CVrxPToolbarMenuButton::BuildMenuHandle() const
         if (pMenuItem != nullptr && pMenuItem->HasTearOffId())
             nFlags |= MF_MENUBARBREAK;
         BOOL bAppended = FALSE;
-        if (pItem->commandId == 0 || pItem->IsSeparator())
+        if (pItem->IsSeparator() || (pItem->commandId == 0 && pMenuItem == nullptr))
         {
             bAppended = ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
         }
-        else if (pItem->commandId == submenuId && pMenuItem != nullptr)
+        else if (pMenuItem != nullptr && !pMenuItem->HasCommandPart())
         {
             HMENU hSubmenu = pMenuItem->BuildMenuHandle();
             CString itemText = pItem->text;
@@ -371,18 +371,25 @@ void CVrxPToolbarMenuButton::OnPopupDestroyed()
 
 void CVrxPToolbarMenuButton::CloseDropDown()
 {
-    if (popup == nullptr || popup->GetSafeHwnd() == NULL)
+    // A command chosen in the popup closes the chain itself once it ran.
+    if (popup == nullptr || popup->GetSafeHwnd() == NULL || popup->MenuBarResult())
         return;
-    CVrxPPopupMenuBar* pBar = popup->MenuBar();
-    for (int i = 0; i < pBar->GetCount(); i++)
-        if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(pBar->GetButton(i)))
-            pItem->CloseDropDown();
+    popup->CloseItemDropDowns();
     CVrxPPopupMenu* pPopup = popup;
     pPopup->Dismiss();
     popup = nullptr;
     popupOpen = FALSE;
     closingMark = FALSE;
     RedrawButton();
+}
+
+BOOL CVrxPToolbarMenuButton::PrepareForDrag()
+{
+    if (popup == nullptr || popup->GetSafeHwnd() == NULL)
+        return TRUE;
+    popup->CloseItemDropDowns();
+    popup->SendMessage(WM_CLOSE);
+    return TRUE;
 }
 
 void CVrxPToolbarMenuButton::RedrawButton() const

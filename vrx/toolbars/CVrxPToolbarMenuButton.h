@@ -44,9 +44,8 @@ public:
     void AssignFrom(const CVrxPToolbarButton& other) override;
     // Same command and, position by position, the same sub-items.
     BOOL SameAs(const CVrxPToolbarButton& other) const override;
-    // A popup's item is stored with its popup (its submenu with it); on
-    // other bars the menus come from the frame each time.
-    BOOL IsDraggable() const override { return inPopup; }
+    // An open popup closes (its submenus first) before the button moves.
+    BOOL PrepareForDrag() override;
     void AttachToParent(CWnd* pParent) override;
     // On an ordinary toolbar a menu-mode button opens its popup on the
     // press (a split button only from its arrow part) and closes an open

@@ -63,7 +63,7 @@ CRect OpeningButtonRect(CVrxPPopupMenu* pPopup)
 // The pointer lies on none of the open popups.
 BOOL IsOutsideOpenPopups(CPoint point)
 {
-    for (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup(); pPopup != nullptr; pPopup = pPopup->OwnerPopup())
+    for (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup(); pPopup != nullptr; pPopup = pPopup->FindOwnerPopup())
     {
         if (pPopup->GetSafeHwnd() == NULL)
             continue;
@@ -85,8 +85,8 @@ CPoint ScreenPointOf(const MSG* pMsg)
 // The bar that opened the popup's chain of menus, when no menu opened it.
 CVrxPBaseControlBar* OpeningBarOfChain(CVrxPPopupMenu* pPopup)
 {
-    while (pPopup->OwnerPopup() != nullptr)
-        pPopup = pPopup->OwnerPopup();
+    while (pPopup->FindOwnerPopup() != nullptr)
+        pPopup = pPopup->FindOwnerPopup();
     CVrxPToolbarMenuButton* pButton = pPopup->openingButton;
     CVrxPBaseControlBar* pBar =
         pButton != nullptr ? dynamic_cast<CVrxPBaseControlBar*>(pButton->parent) : nullptr;
@@ -130,7 +130,7 @@ BOOL CVrxPFrameHelper::PreparePopupMenu(CVrxPPopupMenu* pPopup)
 // buttons.
 void CVrxPFrameHelper::OnPopupMenuClosed(CVrxPPopupMenu* pPopup)
 {
-    if (pPopup == nullptr || pPopup->OwnerPopup() != nullptr || m_hFocusedOpeningBar == NULL)
+    if (pPopup == nullptr || pPopup->FindOwnerPopup() != nullptr || m_hFocusedOpeningBar == NULL)
         return;
     const HWND hBar = m_hFocusedOpeningBar;
     m_hFocusedOpeningBar = NULL;
@@ -212,7 +212,7 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
         pPopup->SendMessage(WM_CLOSE);
         return TRUE;
     }
-    if (CVrxPPopupMenu* pOwner = pPopup->OwnerPopup())
+    if (CVrxPPopupMenu* pOwner = pPopup->FindOwnerPopup())
     {
         pOwner->CloseSubmenu();
         const Press ownerPress = pressOn(pOwner);

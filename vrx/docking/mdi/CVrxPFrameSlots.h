@@ -94,6 +94,10 @@ public:
     // Asked before a pane's close button hides it.
     virtual BOOL ConfirmBarClose(CVrxPBaseControlBar*) { return TRUE; }
 
+    // Paints a popup menu's logo strip (rect, in the popup's client
+    // coordinates); nothing here.
+    virtual void DrawPopupMenuLogo(CDC*, CVrxPPopupMenu*, const CRect&) {}
+
     // Called by a popup menu before it shows: the frame helper's
     // preparation, then OnPopupMenuShown. FALSE keeps the popup closed.
     virtual BOOL PreparePopupMenu(CVrxPPopupMenu* pPopup);

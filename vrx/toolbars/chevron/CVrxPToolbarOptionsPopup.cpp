@@ -50,7 +50,7 @@ BOOL CVrxPToolbarOptionsPopup::FillItems()
     // Opened by a floating frame's menu button, it shows the menu it was
     // given.
     CCustomizeButton* pChevron = dynamic_cast<CCustomizeButton*>(openingButton);
-    if (OwnerPopup() == nullptr && pChevron != nullptr)
+    if (FindOwnerPopup() == nullptr && pChevron != nullptr)
         return pChevron->FillOptionsMenu(MenuBar(), &m_hBuiltMenu);
     if (CVrxPToolBar* pTarget = PlaceholderToolBar(MenuHandle()))
     {

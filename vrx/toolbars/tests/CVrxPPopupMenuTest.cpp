@@ -567,6 +567,25 @@ TEST_F(PopupMenuTest, AReceiverThatGoesTakesItsOpenPopupWithIt)
     EXPECT_TRUE(frame.commands.empty());
 }
 
+TEST_F(PopupMenuTest, TheMenuHooksGoWithTheLastPopup)
+{
+    const int nBefore = CVrxPPopupMenu::OpenPopupCount();
+    CVrxPPopupMenu* pPopup = Open(100, 100);
+    ASSERT_NE(nullptr, pPopup);
+    PressKey(VK_END);
+    PressKey(VK_RIGHT);
+    ASSERT_TRUE(PumpUntil([&] { return pPopup->Submenu() != nullptr; }));
+    EXPECT_EQ(nBefore + 2, CVrxPPopupMenu::OpenPopupCount());
+    EXPECT_TRUE(CVrxPPopupMenu::MenuHooksInstalled());
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil([&] { return pPopup->Submenu() == nullptr; }));
+    EXPECT_EQ(nBefore + 1, CVrxPPopupMenu::OpenPopupCount());
+    PressKey(VK_ESCAPE);
+    ASSERT_TRUE(PumpUntil(NoPopup));
+    EXPECT_EQ(0, CVrxPPopupMenu::OpenPopupCount());
+    EXPECT_FALSE(CVrxPPopupMenu::MenuHooksInstalled());
+}
+
 TEST_F(PopupMenuTest, KeepsTheChosenCommandInTrackMode)
 {
     ASSERT_NE(nullptr, Open(100, 100, TRUE));

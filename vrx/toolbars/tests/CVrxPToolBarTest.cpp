@@ -145,7 +145,7 @@ TEST_F(BarButtonsTest, StoresAndRestoresItsButtons)
     }
     CVrxPToolBar restored;
     ASSERT_TRUE(restored.RestoreFromRegistry(profile, 59392));
-    ASSERT_EQ(3, restored.GetCount()) << "menu buttons are rebuilt from the menus, not stored";
+    ASSERT_EQ(4, restored.GetCount()) << "a menu button the user made is stored with the bar";
     const CVrxPToolbarButton* pOpen = restored.GetButton(0);
     EXPECT_EQ(57601u, pOpen->commandId);
     EXPECT_STREQ("&Open", (LPCTSTR)pOpen->text);
@@ -156,6 +156,9 @@ TEST_F(BarButtonsTest, StoresAndRestoresItsButtons)
     EXPECT_TRUE(pUser->userImage);
     EXPECT_EQ(7, pUser->userImageIndex);
     EXPECT_EQ(-1, pUser->imageIndex);
+    const CVrxPToolbarMenuButton* pMenu = dynamic_cast<const CVrxPToolbarMenuButton*>(restored.GetButton(3));
+    ASSERT_NE(nullptr, pMenu);
+    EXPECT_STREQ("&Menu", (LPCTSTR)pMenu->text);
     EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_TOP), restored.GetBarStyle() & CBRS_ALIGN_ANY);
 }
 

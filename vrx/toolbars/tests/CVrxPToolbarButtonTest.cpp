@@ -97,7 +97,7 @@ TEST_P(ButtonArchiveTest, DragDataRoundTripsPerStoredVersion)
 
 INSTANTIATE_TEST_SUITE_P(Versions, ButtonArchiveTest, ::testing::Values(-2, -1, 0x60400, 0x60410, 0x90400));
 
-TEST(ToolbarButtonDragDataTest, ADerivedButtonKeepsItsClassAndABarMenuIsNotDragged)
+TEST(ToolbarButtonDragDataTest, ADerivedButtonKeepsItsClassAndAMenuButtonItsItems)
 {
     CTestColorButton colour;
     colour.commandId = 0x8200;
@@ -108,7 +108,16 @@ TEST(ToolbarButtonDragDataTest, ADerivedButtonKeepsItsClassAndABarMenuIsNotDragg
     EXPECT_EQ(0x00FF8040, static_cast<CTestColorButton*>(pCopy.get())->colour);
     EXPECT_EQ(0x8200u, pCopy->commandId);
 
-    EXPECT_EQ(HGLOBAL(NULL), CVrxPToolbarMenuButton(0x8201, NULL, 3, "&File").CreateDragData());
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 0x8202, "&Open");
+    const CVrxPToolbarMenuButton file(0x8201, hMenu, 3, "&File");
+    ::DestroyMenu(hMenu);
+    const std::unique_ptr<CVrxPToolbarButton> pFile = ThroughDragData(file);
+    const CVrxPToolbarMenuButton* pFileCopy = dynamic_cast<const CVrxPToolbarMenuButton*>(pFile.get());
+    ASSERT_NE(nullptr, pFileCopy);
+    EXPECT_STREQ("&File", (LPCTSTR)pFileCopy->text);
+    ASSERT_EQ(1, pFileCopy->SubItems().GetCount());
+    EXPECT_EQ(0x8202u, pFileCopy->SubItem(0)->commandId);
 }
 
 // Data offered under the button format by anyone else: an object of another

@@ -395,7 +395,7 @@ TEST_F(MenuButtonOnToolBarTest, ASubmenuItemOpensItsSubmenuInThePopupChain)
     CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
     ASSERT_NE(nullptr, pSubmenu);
     EXPECT_EQ(pSubmenu, pMore->popup);
-    EXPECT_EQ(pPopup, pSubmenu->OwnerPopup());
+    EXPECT_EQ(pPopup, pSubmenu->FindOwnerPopup());
     EXPECT_EQ(4, pPopup->OpenSubmenuIndex());
     ASSERT_EQ(1, pSubmenu->MenuBar()->GetCount());
     EXPECT_EQ(kDeep, pSubmenu->MenuBar()->GetButton(0)->commandId);

@@ -239,6 +239,61 @@ TEST_F(MenuBarViewTest, ThePointerSwitchesMenusAndAClickOutsideClosesThem)
     EXPECT_TRUE(frame.commands.empty());
 }
 
+TEST_F(MenuBarViewTest, AClickOnATitleOpensItsMenuOnce)
+{
+    const CPoint title = ItemOnScreen(bar, 1).CenterPoint();
+    MoveMouseTo(title);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, title);
+    LetTheKeysArrive();
+    ASSERT_EQ(1, bar.GetOpenItem()) << "the press opens Edit";
+    CVrxPPopupMenu* pOpened = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pOpened);
+    const HWND hOpened = pOpened->GetSafeHwnd();
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, title);
+    LetTheKeysArrive();
+    EXPECT_EQ(1, bar.GetOpenItem());
+    EXPECT_TRUE(::IsWindow(hOpened)) << "the release of the same click keeps the menu it opened";
+    EXPECT_EQ(pOpened, CVrxPPopupMenu::ActivePopup());
+    PressKey(VK_ESCAPE);
+    LetTheKeysArrive();
+}
+
+// Alt held while a mnemonic is typed, then let go a moment later, as a
+// person types it: the menu stays open.
+TEST_F(MenuBarViewTest, ReleasingAltAfterItsMnemonicLeavesTheMenuOpen)
+{
+    struct Order
+    {
+        const char* name;
+        std::vector<std::pair<WORD, bool>> keys;
+    } orders[] = {
+        {"letter released first", {{VK_MENU, true}, {'H', true}, {'H', false}, {VK_MENU, false}}},
+        {"Alt released first", {{VK_MENU, true}, {'H', true}, {VK_MENU, false}, {'H', false}}},
+    };
+    for (const Order& order : orders)
+    {
+        SCOPED_TRACE(order.name);
+        for (const auto& key : order.keys)
+        {
+            INPUT input = {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = key.first;
+            input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
+            ::SendInput(1, &input, sizeof(INPUT));
+            LetTheKeysArrive();
+        }
+        EXPECT_EQ(2, bar.GetOpenItem()) << "Alt+H opens Help and keeps it open";
+        EXPECT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+        LetTheKeysArrive();
+        ASSERT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+        frame.SetFocus();
+        LetTheKeysArrive();
+    }
+    EXPECT_TRUE(frame.commands.empty());
+}
+
 TEST_F(MenuBarViewTest, LeftLeavesTheMenuThePointerRestsOn)
 {
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
@@ -383,6 +438,39 @@ protected:
     const std::vector<std::string> m_titles{"&File", "&Edit", "&Help"};
     HICON m_hIcon = ::LoadIcon(NULL, IDI_WARNING);
 };
+
+TEST_F(MdiChildButtonsTest, ADropBesideTheChildsIconOrButtonsLandsAmongTheTitles)
+{
+    CMDIChildWnd* pChild = OpenChild();
+    ASSERT_NE(nullptr, pChild);
+    Maximise(pChild);
+    ASSERT_TRUE(bar.MdiButtonsShown());
+    const int nCount = bar.GetCount();
+    const CRect rectIcon = bar.GetButton(0)->rect;
+    const CRect rectClose = bar.GetButton(nCount - 1)->rect;
+    const CRect rectHelp = bar.GetButton(nCount - 1 - bar.MdiButtonCount())->rect;
+    CRect mark;
+    EXPECT_EQ(-1, bar.DropIndexAtPoint(CPoint(rectIcon.left + 1, rectIcon.CenterPoint().y), &mark))
+        << "nothing goes before the icon";
+    EXPECT_TRUE(mark.IsRectEmpty());
+    const int nAfterHelp = nCount - bar.MdiButtonCount();
+    EXPECT_EQ(nAfterHelp, bar.DropIndexAtPoint(CPoint(rectClose.right - 1, rectClose.CenterPoint().y), &mark))
+        << "a drop right of Close lands after Help";
+    EXPECT_EQ(rectHelp.right, mark.CenterPoint().x) << "and the mark says so";
+
+    // A button that stands among the caption buttons all the same (a state
+    // stored before) takes none of them along when the child is restored.
+    bar.InsertButtonCopy(CVrxPToolbarButton(700, -1, "Stray"), nCount - 1);
+    frame.MDIRestore(pChild);
+    LetTheKeysArrive();
+    EXPECT_FALSE(bar.MdiButtonsShown());
+    EXPECT_TRUE(CaptionCommands(bar).empty());
+    EXPECT_EQ(nullptr, dynamic_cast<const CVrxPToolbarSystemMenuButton*>(bar.GetButton(0)));
+    EXPECT_EQ((std::vector<std::string>{"&File", "&Edit", "&Help", "Stray"}), Titles(bar));
+    Maximise(pChild);
+    EXPECT_EQ((std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}), CaptionCommands(bar))
+        << "maximised again: one set of buttons";
+}
 
 TEST_F(MdiChildButtonsTest, AMaximisedChildLendsItsIconAndButtonsWhichMinimiseRestoreAndClose)
 {

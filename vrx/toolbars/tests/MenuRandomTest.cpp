@@ -132,11 +132,11 @@ protected:
             return "the active popup has an open submenu";
         RECT work = {};
         ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
-        for (CVrxPPopupMenu* pPopup = pActive; pPopup != nullptr; pPopup = pPopup->OwnerPopup())
+        for (CVrxPPopupMenu* pPopup = pActive; pPopup != nullptr; pPopup = pPopup->FindOwnerPopup())
         {
             if (!::IsWindowVisible(pPopup->GetSafeHwnd()))
                 return "an open popup is hidden";
-            if (pPopup->OwnerPopup() != nullptr && pPopup->OwnerPopup()->Submenu() != pPopup)
+            if (pPopup->FindOwnerPopup() != nullptr && pPopup->FindOwnerPopup()->Submenu() != pPopup)
                 return "an owner lost its submenu";
             CRect rect;
             pPopup->GetWindowRect(&rect);

@@ -192,9 +192,12 @@ TEST_F(PopupMenuImagesTest, TheUsersMenuImageComesBeforeTheStandardOne)
     ::DestroyMenu(hMenu);
 }
 
-TEST(PopupMenuItemAppearanceTest, TheCustomizeMenuOffersNoImageOnlyItem)
+// A menu item always shows its text: of the appearance items only Image
+// is greyed, and Text is checked for a command shown without its image.
+TEST(PopupMenuItemAppearanceTest, TheCustomizeMenuOffersTextAndImageAndTextForAMenuItem)
 {
     const UINT appearance[] = {VrxPIdImageOnly, VrxPIdTextOnly, VrxPIdImageAndText};
+    ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
     CVrxPToolBar toolbar;
     CVrxPPopupMenuBar popupBar;
     for (CVrxPToolBar* pBar : {&toolbar, static_cast<CVrxPToolBar*>(&popupBar)})
@@ -208,9 +211,23 @@ TEST(PopupMenuItemAppearanceTest, TheCustomizeMenuOffersNoImageOnlyItem)
         ASSERT_TRUE(menu.LoadMenu(VrxPIdrCustomizeMenu));
         CMenu* pPopup = menu.GetSubMenu(0);
         pBar->PrepareCustomizeMenu(pItem, pPopup);
-        for (UINT nID : appearance)
-            EXPECT_EQ(bMenu, (::GetMenuState(pPopup->GetSafeHmenu(), nID, MF_BYCOMMAND) & MF_GRAYED) != 0) << nID;
+        const auto greyed = [&](UINT nID) {
+            return (::GetMenuState(pPopup->GetSafeHmenu(), nID, MF_BYCOMMAND) & MF_GRAYED) != 0;
+        };
+        const bool expectedGreyed[][3] = {{false, false, false}, {true, false, false}};
+        for (size_t i = 0; i < 3; i++)
+            EXPECT_EQ(expectedGreyed[bMenu ? 1 : 0][i], greyed(appearance[i])) << appearance[i];
         EXPECT_EQ(bMenu, pItem->textShown != FALSE);
     }
+    CVrxPCommandManager::Get().SetShowImage(kPlain, FALSE);
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(VrxPIdrCustomizeMenu));
+    CMenu* pPopup = menu.GetSubMenu(0);
+    popupBar.PrepareCustomizeMenu(popupBar.GetButton(0), pPopup);
+    EXPECT_NE(0u, ::GetMenuState(pPopup->GetSafeHmenu(), VrxPIdTextOnly, MF_BYCOMMAND) & MF_CHECKED);
+    EXPECT_EQ(0u, ::GetMenuState(pPopup->GetSafeHmenu(), VrxPIdImageAndText, MF_BYCOMMAND) & MF_CHECKED);
+    CVrxPCommandManager::Get().SetShowImage(kPlain, TRUE);
+    CVrxPToolBar::SetCustomizeMode(FALSE);
+    EXPECT_FALSE(popupBar.PrepareCustomizeMenu(popupBar.GetButton(0), pPopup)) << "only in customise mode";
 }
 } // namespace

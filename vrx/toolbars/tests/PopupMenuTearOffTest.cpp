@@ -114,8 +114,8 @@ TEST_F(PopupMenuTearOffTest, OnlyAMenuWithATearOffIdHasACaption)
     pSubmenu->MenuBar()->GetWindowRect(&rectItems);
     pSubmenu->ScreenToClient(&rectItems);
     EXPECT_GE(rectItems.top, rectCaption.bottom) << "the items start below the caption";
-    EXPECT_EQ(0u, pSubmenu->OwnerPopup()->TearOffId());
-    EXPECT_TRUE(pSubmenu->OwnerPopup()->TearOffCaption().IsRectEmpty());
+    EXPECT_EQ(0u, pSubmenu->FindOwnerPopup()->TearOffId());
+    EXPECT_TRUE(pSubmenu->FindOwnerPopup()->TearOffCaption().IsRectEmpty());
 }
 
 TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu)

@@ -2,10 +2,13 @@
 // a picture: image column, check mark, accelerators, separator, a greyed
 // item and the submenu arrow. Then the same menu shortened, with its
 // show-all item, and expanded, with the bands of its rarely used items; a
-// split menu button on a toolbar with its menu open.
+// split menu button on a toolbar with its menu open; a drop-down list
+// resized with its gripper, and a menu with a logo strip.
 
 #include "app/CCmdUI.h"
 #include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPGlobals.h"
+#include "gdi/CBrush.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -271,6 +274,83 @@ TEST(PopupMenuView, SplitMenuButtonOpenOnAToolbar)
     frame.DestroyWindow();
     CVrxPToolBar::SetSharedImages(nullptr, nullptr);
     CVrxPCommandManager::Get().Clear();
+}
+// A frame that paints popup logo strips: a blue band with its name
+// written upwards.
+class LogoFrame : public TestMdiFrame
+{
+public:
+    void DrawPopupMenuLogo(CDC* pDC, CVrxPPopupMenu*, const CRect& rect) override
+    {
+        CBrush brush(RGB(40, 70, 150));
+        pDC->FillRect(&rect, &brush);
+        CFont* pOldFont = pDC->SelectObject(&VrxPGlobals().fontVerticalUp);
+        pDC->SetBkMode(TRANSPARENT);
+        pDC->SetTextColor(RGB(255, 255, 255));
+        pDC->TextOut(rect.left + 4, rect.bottom - 6, "korvo", 5);
+        pDC->SelectObject(pOldFont);
+    }
+};
+
+// A drop-down list with a height limit, resized with its gripper and paged
+// down with the keyboard; then a menu with a logo strip.
+TEST(PopupMenuView, AResizedListAndAMenuWithALogoStrip)
+{
+    LogoFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Lists and logos", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
+    frame.m_bAutoMenuEnable = FALSE;
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    PumpFor(200);
+    HMENU hList = ::CreatePopupMenu();
+    for (int i = 0; i < 30; i++)
+    {
+        CString text;
+        text.Format("Port setting %d", i + 1);
+        ::AppendMenu(hList, MF_STRING, static_cast<UINT>(1000 + i), text);
+    }
+    CVrxPPopupMenu* pList = new CVrxPPopupMenu;
+    pList->destroyMenuHandle = FALSE;
+    pList->noAnimation = TRUE;
+    pList->listMode = TRUE;
+    pList->maxHeight = 200;
+    pList->EnableResizeGripper(150, 80);
+    ASSERT_TRUE(pList->CreatePopup(&frame, 80, 80, hList, FALSE, TRUE));
+    PumpFor(200);
+    const int nHeightBefore = pList->MenuBar()->RowHeight();
+    CRect rectGripper = pList->Gripper();
+    ASSERT_FALSE(rectGripper.IsRectEmpty());
+    pList->ClientToScreen(&rectGripper);
+    const CPoint corner(rectGripper.right - rectGripper.Height() / 2, rectGripper.CenterPoint().y);
+    windriver::send_mouse(0, corner);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, corner);
+    for (int step = 1; step <= 4; step++)
+        windriver::send_mouse(0, CPoint(corner.x + 15 * step, corner.y + 20 * step));
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, CPoint(corner.x + 60, corner.y + 80));
+    PumpFor(300);
+    EXPECT_EQ(nHeightBefore, pList->MenuBar()->RowHeight());
+    PressKey(VK_HOME);
+    PressKey(VK_NEXT);
+    PumpFor(300);
+    EXPECT_EQ(pList->MenuBar()->rowsPerPage, pList->MenuBar()->GetHotIndex());
+    windriver::save_screen(ShotNamed("_list"));
+    pList->CloseChain();
+    PumpFor(200);
+
+    HMENU hMenu = MakeMenu();
+    CVrxPPopupMenu* pLogo = new CVrxPPopupMenu;
+    pLogo->destroyMenuHandle = FALSE;
+    pLogo->noAnimation = TRUE;
+    pLogo->SetLogoStrip(26, CVrxPPopupMenu::logoLeft);
+    ASSERT_TRUE(pLogo->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
+    PressKey(VK_DOWN);
+    PumpFor(300);
+    EXPECT_FALSE(pLogo->LogoStrip().IsRectEmpty());
+    windriver::save_screen(ShotNamed("_logo"));
+    pLogo->CloseChain();
+    PumpFor(200);
+    frame.DestroyWindow();
+    ::DestroyMenu(hList);
+    ::DestroyMenu(hMenu);
 }
 } // namespace
 

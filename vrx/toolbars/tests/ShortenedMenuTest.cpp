@@ -231,6 +231,25 @@ TEST_F(ShortenedPopupTest, AMenuFromAButtonEndsWithTheShowAllItemAContextMenuSho
     EXPECT_EQ(6, pContext->MenuBar()->GetCount());
 }
 
+TEST_F(ShortenedPopupTest, APopupThatSuppressesTheOptionShowsAllUntilItCloses)
+{
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    pPopup->openingButton = &opener;
+    pPopup->SuppressAnimationOnce();
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, TRUE));
+    PumpMessages();
+    EXPECT_TRUE(Expanded(pPopup));
+    EXPECT_FALSE(EndsWithShowAll(pPopup));
+    EXPECT_FALSE(CVrxPMenuBar::recentlyUsedMenus) << "off while the popup is open";
+    pPopup->CloseChain();
+    PumpMessages();
+    EXPECT_TRUE(CVrxPMenuBar::recentlyUsedMenus) << "and on again once it closed";
+    CVrxPPopupMenu* pNext = Open(TRUE);
+    ASSERT_NE(nullptr, pNext);
+    EXPECT_FALSE(Expanded(pNext)) << "the next menu is shortened again";
+}
+
 TEST_F(ShortenedPopupTest, AClickOnTheShowAllItemExpandsThePopupAndTheOtherMenus)
 {
     CVrxPPopupMenu* pPopup = Open(TRUE);

@@ -1,0 +1,298 @@
+// A popup as a drop-down list and as a resizable, height-limited menu,
+// driven with real keys and a real mouse: the list stops at its ends, pages
+// by its visible rows and hands its choice to its own hook; a height limit
+// shows whole rows and scrolls; the gripper resizes within the minimum; a
+// logo strip widens the popup and is painted by the frame.
+
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+
+#include "gdi/CBrush.h"
+#include "themes/CVrxPVisualManager.h"
+
+#include "MouseInput.h"
+#include "TestMdiFrame.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+const UINT firstItemId = 500;
+
+// Items "Item 0" ... with ids from firstItemId.
+HMENU MakeLongMenu(int nItems)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    for (int i = 0; i < nItems; i++)
+        ::AppendMenu(hMenu, MF_STRING, firstItemId + static_cast<UINT>(i), ("Item " + std::to_string(i)).c_str());
+    return hMenu;
+}
+
+void TypeKey(WORD vk)
+{
+    INPUT input[2] = {};
+    input[0].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = vk;
+    input[1] = input[0];
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, input, sizeof(INPUT));
+    LetTheInputArrive();
+}
+
+// A drop-down list that keeps what was chosen in it.
+class ChoiceList : public CVrxPPopupMenu
+{
+public:
+    std::vector<UINT>* chosen = nullptr;
+    void OnListItemChosen(UINT nID) override { chosen->push_back(nID); }
+};
+
+// A frame that paints popup logo strips in one colour and notes where.
+class LogoFrame : public TestMdiFrame
+{
+public:
+    static constexpr COLORREF logoColour = RGB(200, 30, 90);
+    std::vector<CRect> logos;
+
+    void DrawPopupMenuLogo(CDC* pDC, CVrxPPopupMenu*, const CRect& rect) override
+    {
+        logos.push_back(rect);
+        CBrush brush(logoColour);
+        pDC->FillRect(&rect, &brush);
+    }
+};
+
+class PopupMenuListModeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "lists", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 300)));
+        ::SetForegroundWindow(frame.GetSafeHwnd());
+        ::SetFocus(frame.GetSafeHwnd());
+        LetTheInputArrive();
+    }
+    void TearDown() override
+    {
+        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+            pOpen->CloseChain();
+        LetTheInputArrive();
+        frame.DestroyWindow();
+        ::DestroyMenu(m_hMenu);
+    }
+
+    // The popup opens at (100, 100) without animation.
+    template <typename Popup>
+    Popup* Open(Popup* pPopup, int nItems)
+    {
+        m_hMenu = MakeLongMenu(nItems);
+        pPopup->destroyMenuHandle = FALSE;
+        pPopup->noAnimation = TRUE;
+        if (!pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, TRUE))
+            return nullptr;
+        LetTheInputArrive();
+        return pPopup;
+    }
+
+    // The content height: the window less its drop shade.
+    static int ContentHeight(CVrxPPopupMenu& popup)
+    {
+        CRect rect;
+        popup.GetWindowRect(&rect);
+        return rect.Height() - popup.ShadeDepth();
+    }
+    static int ContentWidth(CVrxPPopupMenu& popup)
+    {
+        CRect rect;
+        popup.GetWindowRect(&rect);
+        return rect.Width() - popup.ShadeDepth();
+    }
+
+    // A press on the gripper, moved by (dx, dy) in steps, then released.
+    static void DragGripper(CVrxPPopupMenu& popup, CPoint start, int dx, int dy)
+    {
+        windriver::send_mouse(0, start);
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, start);
+        for (int step = 1; step <= 4; step++)
+            windriver::send_mouse(0, CPoint(start.x + dx * step / 4, start.y + dy * step / 4));
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, CPoint(start.x + dx, start.y + dy));
+        LetTheInputArrive();
+    }
+    static CPoint GripperCornerOnScreen(CVrxPPopupMenu& popup)
+    {
+        CRect rect = popup.Gripper();
+        popup.ClientToScreen(&rect);
+        return CPoint(rect.right - rect.Height() / 2, rect.CenterPoint().y);
+    }
+
+    LogoFrame frame;
+    HMENU m_hMenu = NULL;
+};
+
+TEST_F(PopupMenuListModeTest, AListStopsAtItsEndsPagesByItsRowsAndKeepsItsChoice)
+{
+    std::vector<UINT> chosen;
+    ChoiceList* pList = new ChoiceList;
+    pList->chosen = &chosen;
+    pList->listMode = TRUE;
+    pList->maxHeight = 200;
+    ASSERT_NE(nullptr, Open(pList, 30));
+    CVrxPPopupMenuBar* pBar = pList->MenuBar();
+    ASSERT_TRUE(pList->IsScrolling());
+    EXPECT_TRUE(pList->ScrollUpButton().IsRectEmpty()) << "a list scrolls by its scroll bar";
+    EXPECT_TRUE(pList->ScrollDownButton().IsRectEmpty());
+    CRect rectBar;
+    pBar->GetClientRect(&rectBar);
+    const int nPage = rectBar.Height() / pBar->RowHeight();
+    EXPECT_EQ(nPage, pBar->rowsPerPage);
+    ASSERT_GT(nPage, 1);
+
+    TypeKey(VK_HOME);
+    ASSERT_EQ(0, pBar->GetHotIndex());
+    TypeKey(VK_UP);
+    EXPECT_EQ(0, pBar->GetHotIndex()) << "Up on the first item stays";
+    TypeKey(VK_NEXT);
+    EXPECT_EQ(nPage, pBar->GetHotIndex()) << "Page Down moves by the rows shown";
+    EXPECT_LE(pBar->GetButton(nPage)->rect.bottom, rectBar.bottom) << "and shows the item";
+    TypeKey(VK_PRIOR);
+    EXPECT_EQ(0, pBar->GetHotIndex());
+    TypeKey(VK_END);
+    ASSERT_EQ(29, pBar->GetHotIndex());
+    TypeKey(VK_DOWN);
+    EXPECT_EQ(29, pBar->GetHotIndex()) << "Down on the last item stays";
+    EXPECT_LE(pBar->GetButton(29)->rect.bottom, rectBar.bottom);
+    TypeKey(VK_NEXT);
+    EXPECT_EQ(29, pBar->GetHotIndex());
+
+    TypeKey(VK_UP);
+    TypeKey(VK_RETURN);
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
+    LetTheInputArrive();
+    EXPECT_EQ((std::vector<UINT>{firstItemId + 28}), chosen) << "the list's hook takes the choice";
+    EXPECT_TRUE(frame.commands.empty()) << "and no command is sent";
+}
+
+TEST_F(PopupMenuListModeTest, AMenuInAMenuWrapsAndIgnoresThePageKeys)
+{
+    CVrxPPopupMenu* pPopup = Open(new CVrxPPopupMenu, 5);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    TypeKey(VK_END);
+    TypeKey(VK_DOWN);
+    EXPECT_EQ(0, pBar->GetHotIndex()) << "Down on the last item wraps to the first";
+    TypeKey(VK_NEXT);
+    EXPECT_EQ(0, pBar->GetHotIndex());
+    EXPECT_NE(nullptr, CVrxPPopupMenu::ActivePopup()) << "Page Down neither moves nor closes a menu";
+}
+
+TEST_F(PopupMenuListModeTest, AHeightLimitShowsWholeRowsAndScrollsToTheLastItem)
+{
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->maxHeight = 200;
+    ASSERT_NE(nullptr, Open(pPopup, 40));
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    const int nBorder = CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+    const int nRow = pBar->RowHeight();
+    ASSERT_GT(nRow, 0);
+    EXPECT_TRUE(pPopup->IsScrolling());
+    EXPECT_LE(ContentHeight(*pPopup), 200);
+    EXPECT_EQ(200 - (200 - 2 * nBorder) % nRow + 2, ContentHeight(*pPopup));
+
+    TypeKey(VK_END);
+    ASSERT_EQ(39, pBar->GetHotIndex());
+    CRect rectBar;
+    pBar->GetClientRect(&rectBar);
+    EXPECT_LE(pBar->GetButton(39)->rect.bottom, rectBar.bottom) << "End scrolls the last item into view";
+    EXPECT_FALSE(pPopup->ScrollUpButton().IsRectEmpty());
+
+    TypeKey(VK_ESCAPE);
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
+    ::DestroyMenu(m_hMenu);
+    CVrxPPopupMenu* pShort = new CVrxPPopupMenu;
+    pShort->maxHeight = 2000;
+    ASSERT_NE(nullptr, Open(pShort, 3));
+    EXPECT_FALSE(pShort->IsScrolling()) << "a limit above the menu changes nothing";
+}
+
+TEST_F(PopupMenuListModeTest, TheGripperResizesDownToTheMinimum)
+{
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->EnableResizeGripper(0, 60);
+    ASSERT_NE(nullptr, Open(pPopup, 12));
+    ASSERT_FALSE(pPopup->Gripper().IsRectEmpty());
+    EXPECT_EQ(CVrxPPopupMenu::gripperHeightDown, pPopup->Gripper().Height());
+    const int nWidth = ContentWidth(*pPopup);
+    const int nHeight = ContentHeight(*pPopup);
+    CRect rectGripper = pPopup->Gripper();
+    pPopup->ClientToScreen(&rectGripper);
+
+    DragGripper(*pPopup, rectGripper.CenterPoint(), 0, -80);
+    EXPECT_EQ(nHeight - 80, ContentHeight(*pPopup)) << "the height follows the pointer";
+    EXPECT_EQ(nWidth, ContentWidth(*pPopup)) << "a gripper for the height only keeps the width";
+    EXPECT_TRUE(pPopup->IsScrolling()) << "the rows that no longer fit scroll";
+    EXPECT_NE(nullptr, CVrxPPopupMenu::ActivePopup()) << "resizing leaves the popup open";
+
+    rectGripper = pPopup->Gripper();
+    pPopup->ClientToScreen(&rectGripper);
+    DragGripper(*pPopup, rectGripper.CenterPoint(), 40, -400);
+    EXPECT_EQ(60, ContentHeight(*pPopup)) << "never below the minimum, gripper included";
+    EXPECT_EQ(nWidth, ContentWidth(*pPopup));
+    EXPECT_TRUE(frame.commands.empty());
+}
+
+TEST_F(PopupMenuListModeTest, AGripperForBothWaysTakesTheCornerAndKeepsTheMinimumWidth)
+{
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->EnableResizeGripper(120, 60);
+    ASSERT_NE(nullptr, Open(pPopup, 6));
+    ASSERT_EQ(CVrxPPopupMenu::gripperHeightBothWays, pPopup->Gripper().Height());
+    const int nWidth = ContentWidth(*pPopup);
+    const int nHeight = ContentHeight(*pPopup);
+
+    DragGripper(*pPopup, GripperCornerOnScreen(*pPopup), 50, 30);
+    EXPECT_EQ(nWidth + 50, ContentWidth(*pPopup));
+    EXPECT_EQ(nHeight + 30, ContentHeight(*pPopup));
+    DragGripper(*pPopup, GripperCornerOnScreen(*pPopup), -400, 0);
+    EXPECT_EQ(120, ContentWidth(*pPopup)) << "never narrower than the minimum";
+}
+
+TEST_F(PopupMenuListModeTest, ALogoStripWidensThePopupAndTheFramePaintsIt)
+{
+    CVrxPPopupMenu* pPlain = Open(new CVrxPPopupMenu, 6);
+    ASSERT_NE(nullptr, pPlain);
+    const int nPlainWidth = ContentWidth(*pPlain);
+    CRect rectPlainBar;
+    pPlain->MenuBar()->GetWindowRect(&rectPlainBar);
+    pPlain->CloseChain();
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
+    EXPECT_TRUE(frame.logos.empty()) << "no strip, nothing to paint";
+    ::DestroyMenu(m_hMenu);
+
+    CVrxPPopupMenu* pLogo = new CVrxPPopupMenu;
+    pLogo->SetLogoStrip(24, CVrxPPopupMenu::logoLeft);
+    ASSERT_NE(nullptr, Open(pLogo, 6));
+    pLogo->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    EXPECT_EQ(nPlainWidth + 24, ContentWidth(*pLogo));
+    const int nBorder = CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+    ASSERT_FALSE(frame.logos.empty());
+    const CRect rectLogo = frame.logos.back();
+    EXPECT_EQ(pLogo->LogoStrip(), rectLogo);
+    EXPECT_EQ(CRect(0, 0, 24 + nBorder, rectLogo.bottom), rectLogo) << "the left strip, border included";
+    CRect rectBar;
+    pLogo->MenuBar()->GetWindowRect(&rectBar);
+    EXPECT_EQ(rectPlainBar.Width(), rectBar.Width()) << "the items keep their width";
+    CRect rectOnScreen = rectLogo;
+    pLogo->ClientToScreen(&rectOnScreen);
+    EXPECT_LE(rectOnScreen.right, rectBar.left) << "and stand right of the strip";
+    HDC hScreen = ::GetDC(NULL);
+    const COLORREF colour = ::GetPixel(hScreen, rectOnScreen.CenterPoint().x, rectOnScreen.CenterPoint().y);
+    ::ReleaseDC(NULL, hScreen);
+    EXPECT_EQ(LogoFrame::logoColour, colour) << "the frame's paint shows";
+}
+
+} // namespace
