@@ -128,8 +128,11 @@ public:
     virtual BOOL MakeDocumentBar(CVrxPMDIChildWnd* pChild);
     // The menu of an MDI tab at the screen point: "Tabbed Document" for a
     // child that shows a pane (bit 0x10 of nAllowedItems), which docks the
-    // pane back. FALSE when nothing was offered.
+    // pane back; and the windows-manager command while the frame's menu
+    // has no Window menu to hold it. FALSE when nothing was offered.
     virtual BOOL ShowDocumentTabMenu(CPoint point, DWORD nAllowedItems, BOOL bTabDrop);
+    // The windows-manager command is set and no Window menu shows it.
+    BOOL WindowsManagerOnTabs();
     // Bit 0x10 when the active child shows a pane, outside full screen.
     DWORD DocumentTabMenuFlags();
     // Set once the frame's window is going: its children's panes go too,
