@@ -196,6 +196,8 @@ public:
 
 private:
     LPCTSTR UserToolbarProfile() const;
+    // The window is the menu bar or lies in it.
+    BOOL IsOverMenuBar(HWND hWnd) const;
     CString TearOffSectionPath() const;
     BOOL m_bMinimized = FALSE;
     BOOL m_bWasMaximized = FALSE;
