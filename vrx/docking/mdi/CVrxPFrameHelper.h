@@ -57,8 +57,11 @@ public:
     void ApplyStoredPlacement(CREATESTRUCT& cs);
     // The workspace restores the whole state for this frame.
     void RestoreStateAfterLoad();
-    // The workspace saves the state, and the placement is stored.
+    // Full screen is left; the workspace saves the state, and the placement
+    // is stored.
     void OnFrameClosing();
+    // The frame's bar manager has stepped aside for a print preview.
+    BOOL IsPrintPreviewActive() const;
     // How a frame lays out after a WM_SIZE.
     enum SizeLayout
     {

@@ -3,6 +3,7 @@
 #include "app/CCmdTarget.h"
 #include "app/CCmdUI.h"
 #include "docking/CVrxPBaseControlBar.h"
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
@@ -34,6 +35,11 @@ CVrxPBaseControlBar* CVrxPDockingFrameSlots::LookupBarById(UINT nID) const
         if (auto* pBar = dynamic_cast<CVrxPBaseControlBar*>(CWnd::FromHandlePermanent(::GetDlgItem(hMiniFrame, nID))))
             return pBar;
     }
+    // Panes shown as MDI documents, or waiting since their document closed,
+    // have left the bar list.
+    for (CVrxPDockingControlBar* pPane : m_slotBarManager.DocumentPanes())
+        if (pPane->GetDlgCtrlID() == static_cast<int>(nID))
+            return pPane;
     return nullptr;
 }
 

@@ -63,7 +63,7 @@ int CVrxPMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CVrxPMDIChildWnd::EndFramePreview()
 {
-    if (m_pMDIFrame != nullptr && m_pMDIFrame->GetBarManager().IsPrintPreview())
+    if (m_pMDIFrame != nullptr && m_pMDIFrame->GetFrameHelper().IsPrintPreviewActive())
         m_pMDIFrame->SendMessage(WM_CLOSE);
 }
 
