@@ -70,8 +70,8 @@ public:
     // and goes back to the MDI frame, hidden, when the child is destroyed.
     void HostBar(CVrxPDockingControlBar* pBar);
     CVrxPDockingControlBar* GetHostedBar() const { return m_pHostedBar; }
-    // The hosted pane covers the client area (the framework's layout places
-    // a first pane there itself).
+    // The hosted pane, else the view (the first pane), takes what the bars
+    // leave, less the border space.
     void AdjustDocumentArea();
     // The bar manager lays the bars out, and the document takes the rest.
     void RecalcLayout(BOOL bNotify = TRUE) override;
