@@ -3,6 +3,7 @@
 #include "dialogs/CDialog.h"
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
+#include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "docking/CVrxPMiniFrameWnd.h"
@@ -17,6 +18,8 @@ CVrxPFrameBarManager* CVrxPDockingUtils::LocateBarManager(CWnd* pWnd)
         return &pFrame->GetBarManager();
     if (CVrxPFrameWnd* pFrame = dynamic_cast<CVrxPFrameWnd*>(pWnd))
         return &pFrame->GetBarManager();
+    if (CVrxPMDIChildWnd* pChild = dynamic_cast<CVrxPMDIChildWnd*>(pWnd))
+        return &pChild->GetBarManager();
     if (CVrxPFrameBarManager* pManager = OleFrameBarManager(pWnd))
         return pManager;
     if (dynamic_cast<CDialog*>(pWnd) != nullptr)

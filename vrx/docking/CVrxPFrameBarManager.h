@@ -242,6 +242,9 @@ public:
 
     static CString BuildKeyPath(LPCTSTR lpszProfileName, int nIndex);
 
+    // TRUE while AdjustDockingLayout runs.
+    BOOL IsLayoutBusy() const { return m_bLayoutBusy; }
+
 private:
     // Each takes its strip from the free area (screen coordinates) and adds
     // its move to the batch.

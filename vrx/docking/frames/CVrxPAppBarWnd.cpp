@@ -207,7 +207,8 @@ void CVrxPAppBarWnd::AdjustDockRect(CRect& rect)
 
 BOOL CVrxPAppBarWnd::SetPos(int nSide, CRect rect, BOOL bMove, BOOL bNoQuery)
 {
-    if (!m_registered)
+    // A floating bar whose shell registration outlived it has no side.
+    if (!m_registered || nSide < sideLeft || nSide > sideBottom)
         return FALSE;
     m_side = nSide;
     AdjustDockRect(rect);

@@ -8,6 +8,7 @@
 #include "foundation/CVrxPRegistryHolder.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "frames/CFrameWnd.h"
+#include "frames/FrameIds.h"
 #include "strings/CRect.h"
 #include "toolbars/CVrxPToolBar.h"
 
@@ -202,6 +203,15 @@ CString CVrxPFrameHelper::TearOffSectionPath() const
     return (pWorkspace != nullptr ? pWorkspace->BuildSectionPath() : CString()) + tearOffSection;
 }
 
+namespace
+{
+BOOL IsFreeTearOffId(CWnd* pFrame, int nID)
+{
+    return nID > 0 && nID <= 0xFFFF && (nID < AFX_IDW_PANE_FIRST || nID > AFX_IDW_PANE_LAST) &&
+           nID != AFX_IDW_STATUS_BAR && ::GetDlgItem(pFrame->GetSafeHwnd(), nID) == NULL;
+}
+} // namespace
+
 void CVrxPFrameHelper::RestoreTearOffBars()
 {
     while (!tearOffBars.IsEmpty())
@@ -224,7 +234,19 @@ void CVrxPFrameHelper::RestoreTearOffBars()
             !registry.ReadObject("State", RUNTIME_CLASS(CVrxPToolBar), pObject))
             return;
         CVrxPToolBar* pBar = dynamic_cast<CVrxPToolBar*>(pObject);
-        if (pBar == nullptr || !pBar->CreateWithDefaultStyle(frameWindow, userToolbarStyle, static_cast<UINT>(nID)))
+        if (pBar == nullptr)
+        {
+            delete pObject;
+            return;
+        }
+        // A bar under an id that is no bar's would take the place of the
+        // view or the status bar in the layout: that bar stays away.
+        if (!IsFreeTearOffId(frameWindow, nID))
+        {
+            delete pObject;
+            continue;
+        }
+        if (!pBar->CreateWithDefaultStyle(frameWindow, userToolbarStyle, static_cast<UINT>(nID)))
         {
             delete pObject;
             return;
@@ -261,9 +283,15 @@ void CVrxPFrameHelper::StoreTearOffBars(BOOL bThisFrameOnly)
         pBar->GetWindowText(name);
         CVrxPRegistryHolder holder;
         CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-        if (registry.MakeKey(key) && registry.WriteInt("ID", pBar->GetDlgCtrlID()) &&
-            registry.WriteString("Name", name) && registry.WriteObject("State", pBar))
-            pBar->StoreToRegistry(section, n, static_cast<UINT>(-1));
+        // A bar that could not be written leaves no key behind: the restore
+        // stops at the first gap.
+        if (!registry.MakeKey(key) || !registry.WriteInt("ID", pBar->GetDlgCtrlID()) ||
+            !registry.WriteString("Name", name) || !registry.WriteObject("State", pBar))
+        {
+            registry.RemoveKey(key, FALSE);
+            continue;
+        }
+        pBar->StoreToRegistry(section, n, static_cast<UINT>(-1));
         n++;
     }
 }

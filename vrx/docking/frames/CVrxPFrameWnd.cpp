@@ -1,9 +1,11 @@
 #include "docking/frames/CVrxPFrameWnd.h"
 
+#include "docking/CVrxPBaseControlBar.h"
 #include "docking/frames/VrxPContextHelp.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/FrameIds.h"
+#include "printing/CPrintPreviewState.h"
 #include "toolbars/CVrxPToolBar.h"
 
 IMPLEMENT_DYNCREATE(CVrxPFrameWnd, CFrameWnd)
@@ -162,7 +164,12 @@ void CVrxPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
     if (CVrxPFrameWnd* pTop = dynamic_cast<CVrxPFrameWnd*>(ResolveTopLevelFrame(this)))
         pTop->previewingFrame = bPreview ? this : nullptr;
     m_barManager.SetPrintPreviewMode(bPreview);
+    // The library's bars are the bar manager's to hide and show.
+    const DWORD dwStates = pState->dwStates;
     CFrameWnd::OnSetPreviewMode(bPreview, pState);
+    pState->dwStates = dwStates;
+    ArrangeDockedBars(NULL);
+    RecalcLayout(TRUE);
 }
 
 void CVrxPFrameWnd::RunContextHelp()
@@ -216,6 +223,12 @@ BOOL CVrxPFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 void CVrxPFrameWnd::AllowDockingSides(DWORD dwAlignment)
 {
     m_barManager.EnableDocking(dwAlignment & CBRS_ALIGN_ANY);
+}
+
+void CVrxPFrameWnd::PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId, LPCRECT lpRect)
+{
+    const CRect rect = lpRect != nullptr ? CRect(*lpRect) : CRect();
+    m_barManager.DockControlBar(pBar, nDockBarId, lpRect != nullptr ? &rect : nullptr);
 }
 
 BOOL CVrxPFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

@@ -13,6 +13,9 @@
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "frames/CFrameWnd.h"
 
+class CRuntimeClass;
+class CVrxPBaseControlBar;
+
 class CVrxPFrameWnd : public CFrameWnd, public CVrxPFrameSlots
 {
     DECLARE_DYNCREATE(CVrxPFrameWnd)
@@ -57,6 +60,21 @@ public:
         return m_barManager.InsertBar(pBar, pExisting, bAfter);
     }
     void AllowDockingSides(DWORD dwAlignment);
+    // The bar manager docks the bar at the dock bar of that id (0: the
+    // first that takes it), at the rectangle when one is given.
+    void PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId = 0, LPCRECT lpRect = nullptr);
+    // FALSE when the bar is listed already.
+    BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE) { return m_barManager.AddBar(pBar, bTail); }
+    BOOL UnregisterBar(CWnd* pBar) { return m_barManager.RemoveBarFromList(pBar); }
+    CVrxPBaseControlBar* FindBarAtPoint(CPoint point, int nSensitivity, BOOL bExactBar, CRuntimeClass* pKind) const
+    {
+        return m_barManager.BarFromPoint(point, nSensitivity, bExactBar, pKind, FALSE, nullptr);
+    }
+    // Whether the screen point lies near a docking edge, and which.
+    BOOL TestDockingEdge(CPoint point, DWORD& dwAlignment, BOOL& bInner) const
+    {
+        return m_barManager.IsPointNearDockSite(point, dwAlignment, bInner);
+    }
     CVrxPFrameHelper& GetFrameHelper() { return m_helper; }
     CVrxPFrameBarManager& GetBarManager() { return m_barManager; }
     // The caption and borders when the look draws them.

@@ -130,8 +130,16 @@ void CVrxPFrameHelper::ReadLargeIconsOption()
         CVrxPToolBar::ReadLargeIconsOption(pWorkspace->BuildSectionPath());
 }
 
+BOOL CVrxPFrameHelper::IsPrintPreviewActive() const
+{
+    return barManager != nullptr && barManager->IsPrintPreview();
+}
+
 void CVrxPFrameHelper::OnFrameClosing()
 {
+    // What is stored is the user's own placement and bars.
+    if (fullScreen.IsActive() && frameWindow != nullptr)
+        fullScreen.LeaveFullScreen(frameWindow);
     CVrxPWorkspace* pWorkspace = VrxPWorkspaceInstance();
     if (pWorkspace == nullptr)
         return;

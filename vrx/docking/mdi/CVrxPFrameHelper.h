@@ -57,8 +57,11 @@ public:
     void ApplyStoredPlacement(CREATESTRUCT& cs);
     // The workspace restores the whole state for this frame.
     void RestoreStateAfterLoad();
-    // The workspace saves the state, and the placement is stored.
+    // Full screen is left; the workspace saves the state, and the placement
+    // is stored.
     void OnFrameClosing();
+    // The frame's bar manager has stepped aside for a print preview.
+    BOOL IsPrintPreviewActive() const;
     // How a frame lays out after a WM_SIZE.
     enum SizeLayout
     {
@@ -196,6 +199,8 @@ public:
 
 private:
     LPCTSTR UserToolbarProfile() const;
+    // The window is the menu bar or lies in it.
+    BOOL IsOverMenuBar(HWND hWnd) const;
     CString TearOffSectionPath() const;
     BOOL m_bMinimized = FALSE;
     BOOL m_bWasMaximized = FALSE;

@@ -228,6 +228,12 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
     return FALSE;
 }
 
+BOOL CVrxPFrameHelper::IsOverMenuBar(HWND hWnd) const
+{
+    const HWND hMenuBar = menuBar != nullptr ? menuBar->GetSafeHwnd() : NULL;
+    return hMenuBar != NULL && (hWnd == hMenuBar || ::IsChild(hMenuBar, hWnd));
+}
+
 BOOL CVrxPFrameHelper::RouteFrameMouse(const MSG* pMsg)
 {
     switch (pMsg->message)
@@ -242,8 +248,10 @@ BOOL CVrxPFrameHelper::RouteFrameMouse(const MSG* pMsg)
             pMsg->message, CPoint(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam))),
             pMsg->hwnd);
     case WM_MOUSEMOVE:
+        // The menu bar follows the pointer from one open title to the next
+        // by its own moves.
         return CVrxPPopupMenu::ActivePopup() != nullptr && !CVrxPToolBar::customizeMode &&
-               IsOutsideOpenPopups(ScreenPointOf(pMsg));
+               !IsOverMenuBar(pMsg->hwnd) && IsOutsideOpenPopups(ScreenPointOf(pMsg));
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDOWN:

@@ -3,6 +3,7 @@
 #include "app/CCmdTarget.h"
 #include "app/CCmdUI.h"
 #include "docking/CVrxPBaseControlBar.h"
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
@@ -21,14 +22,11 @@ BOOL CVrxPDockingFrameSlots::RouteMiniFrameMove(CVrxPMiniFrameWnd* pMiniFrame)
     return m_slotBarManager.OnMoveMiniFrame(pMiniFrame);
 }
 
-namespace
+CVrxPBaseControlBar* CVrxPDockingFrameSlots::LookupBarById(UINT nID) const
 {
-// The bar with that id among the frame's bars, docked or floating.
-CVrxPBaseControlBar* FindViewBar(const CVrxPFrameBarManager& manager, UINT nID)
-{
-    if (auto* pBar = dynamic_cast<CVrxPBaseControlBar*>(manager.FindBarByID(nID)))
+    if (auto* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_slotBarManager.FindBarByID(nID)))
         return pBar;
-    const CObList& miniFrames = manager.GetMiniFrames();
+    const CObList& miniFrames = m_slotBarManager.GetMiniFrames();
     for (POSITION pos = miniFrames.GetHeadPosition(); pos != NULL;)
     {
         const HWND hMiniFrame = static_cast<CWnd*>(miniFrames.GetNext(pos))->GetSafeHwnd();
@@ -37,16 +35,20 @@ CVrxPBaseControlBar* FindViewBar(const CVrxPFrameBarManager& manager, UINT nID)
         if (auto* pBar = dynamic_cast<CVrxPBaseControlBar*>(CWnd::FromHandlePermanent(::GetDlgItem(hMiniFrame, nID))))
             return pBar;
     }
+    // Panes shown as MDI documents, or waiting since their document closed,
+    // have left the bar list.
+    for (CVrxPDockingControlBar* pPane : m_slotBarManager.DocumentPanes())
+        if (pPane->GetDlgCtrlID() == static_cast<int>(nID))
+            return pPane;
     return nullptr;
 }
-} // namespace
 
 BOOL CVrxPDockingFrameSlots::RouteViewBarCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     if ((nID != viewToolbarCommand && nID != viewStatusBarCommand && nID != viewReBarCommand) ||
         (nCode != CN_COMMAND && nCode != CN_UPDATE_COMMAND_UI))
         return FALSE;
-    CVrxPBaseControlBar* pBar = FindViewBar(m_slotBarManager, nID);
+    CVrxPBaseControlBar* pBar = LookupBarById(nID);
     if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
         return FALSE;
     // The style bit decides, so a bar whose floating frame is hidden still

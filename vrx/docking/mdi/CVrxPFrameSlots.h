@@ -59,6 +59,9 @@ public:
     // choosing one shows or hides it. FALSE (not handled) for other
     // commands and when the frame has no such bar.
     BOOL RouteViewBarCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
+    // The frame's bar with that control id: docked, floating, or a pane
+    // shown as an MDI document or waiting to be again.
+    CVrxPBaseControlBar* LookupBarById(UINT nID) const;
 
 protected:
     CVrxPFrameBarManager& m_slotBarManager;

@@ -3,23 +3,48 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CDocument.h"
+#include "panes/CVrxPBaseTabWnd.h"
+#include "toolbars/CVrxPPopupMenu.h"
+
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CVrxPMDIChildWnd, CMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CVrxPMDIChildWnd, CMDIChildWnd)
     ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_WM_SIZE()
+    ON_WM_SIZING()
+    ON_WM_GETMINMAXINFO()
+    ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
+namespace
+{
+// Shared by every child: activating one child may activate another.
+BOOL s_bInMDIActivate = FALSE;
+} // namespace
+
 CVrxPMDIChildWnd::CVrxPMDIChildWnd()
-    : m_pTabWnd(nullptr), m_pMDIFrame(nullptr), m_bClosing(FALSE), m_rectNormal(0, 0, 0, 0), m_bActive(FALSE),
+    : CVrxPDockingFrameSlots(m_barManager), m_pTabWnd(nullptr), m_helper(this), m_pMDIFrame(nullptr),
+      m_bClosing(FALSE), m_bWasMaximized(FALSE), m_bMinimized(FALSE), m_rectNormal(0, 0, 0, 0), m_bActive(FALSE),
       m_pHostedBar(nullptr), m_caption(this)
 {
+}
+
+BOOL CVrxPMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    m_helper.frameWindow = this;
+    m_helper.barManager = &m_barManager;
+    m_barManager.Create(this);
+    return CMDIChildWnd::PreCreateWindow(cs);
 }
 
 int CVrxPMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     m_pMDIFrame = dynamic_cast<CVrxPMDIFrameWnd*>(CWnd::FromHandlePermanent(::GetParent(::GetParent(m_hWnd))));
     m_caption.createdWithBorder = (lpCreateStruct->style & WS_BORDER) != 0;
+    m_barManager.EnableLayout(TRUE);
     if ((GetStyle() & WS_SYSMENU) == 0)
     {
         m_rectNormal.SetRect(lpCreateStruct->x, lpCreateStruct->y, lpCreateStruct->x + lpCreateStruct->cx,
@@ -28,10 +53,132 @@ int CVrxPMDIChildWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     if (CMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    EndFramePreview();
+    CVrxPFrameHelper::RegisterFrame(this);
     // The look is applied once creation is complete.
     if (VrxM_CHANGEVISUALMANAGER != 0)
         PostMessage(VrxM_CHANGEVISUALMANAGER);
     return 0;
+}
+
+void CVrxPMDIChildWnd::EndFramePreview()
+{
+    if (m_pMDIFrame != nullptr && m_pMDIFrame->GetFrameHelper().IsPrintPreviewActive())
+        m_pMDIFrame->SendMessage(WM_CLOSE);
+}
+
+void CVrxPMDIChildWnd::OnDestroy()
+{
+    EndFramePreview();
+    ReleaseHostedBar();
+    CVrxPFrameHelper::UnregisterFrame(this);
+    // Nothing the going windows ask for lays the child out again.
+    m_barManager.EnableLayout(FALSE);
+    DestroyOwnWindows();
+    m_pTabWnd = nullptr;
+    CMDIChildWnd::OnDestroy();
+}
+
+void CVrxPMDIChildWnd::DestroyOwnWindows()
+{
+    std::vector<HWND> miniFrames;
+    const CObList& frames = m_barManager.GetMiniFrames();
+    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
+        miniFrames.push_back(static_cast<CWnd*>(frames.GetNext(pos))->GetSafeHwnd());
+    for (const HWND hMiniFrame : miniFrames)
+    {
+        if (::IsWindow(hMiniFrame))
+            ::DestroyWindow(hMiniFrame);
+    }
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetTopWindow(m_hWnd); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        children.push_back(hChild);
+    for (const HWND hChild : children)
+    {
+        if (::IsWindow(hChild) && ::GetParent(hChild) == m_hWnd)
+            ::DestroyWindow(hChild);
+    }
+}
+
+void CVrxPMDIChildWnd::OnSize(UINT nType, int cx, int cy)
+{
+    // The client area's destruction of the child resizes nothing.
+    if (m_bClosing)
+        return;
+    m_bMinimized = nType == SIZE_MINIMIZED;
+    if (m_bMinimized || nType == SIZE_MAXIMIZED || m_bWasMaximized)
+    {
+        CMDIChildWnd::OnSize(nType, cx, cy);
+        if (nType == SIZE_MAXIMIZED || (nType == SIZE_RESTORED && m_bWasMaximized))
+            RecalcLayout(TRUE);
+        m_bWasMaximized = nType == SIZE_MAXIMIZED;
+    }
+    else
+    {
+        // The framework's layout pass leaves the bars to the one that follows.
+        m_barManager.SetSizing(TRUE);
+        CMDIChildWnd::OnSize(nType, cx, cy);
+        ArrangeDockedBars(NULL);
+        m_barManager.SetSizing(FALSE);
+    }
+    // Maximised, restored or minimised: the menu bar follows.
+    if (m_pMDIFrame != nullptr)
+        m_pMDIFrame->UpdateMenuBarChildButtons();
+    m_caption.LayoutCaptionButtons();
+}
+
+void CVrxPMDIChildWnd::OnSizing(UINT nSide, LPRECT lpRect)
+{
+    CMDIChildWnd::OnSizing(nSide, lpRect);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const CRect rectProposed(*lpRect);
+    if (rectProposed.Size() != rectWindow.Size())
+        ArrangeDockedBars(NULL);
+}
+
+// Full screen without tabs: the child may grow over the whole screen with
+// its frame.
+void CVrxPMDIChildWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    if (m_pMDIFrame != nullptr && !m_pMDIFrame->GetClientArea().AreMDITabsOn() &&
+        !m_pMDIFrame->GetClientArea().AreTabGroupsOn() &&
+        m_pMDIFrame->GetFrameHelper().fullScreen.FullScreenLimits(lpMMI))
+        return;
+    CMDIChildWnd::OnGetMinMaxInfo(lpMMI);
+}
+
+// The view paints everything.
+BOOL CVrxPMDIChildWnd::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+BOOL CVrxPMDIChildWnd::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_SYSDEADCHAR && m_pMDIFrame != nullptr &&
+        CVrxPPopupMenu::ActivePopup() != nullptr)
+        return FALSE;
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && m_pTabWnd != nullptr &&
+        m_pTabWnd->GetSafeHwnd() != NULL && ::GetCapture() == m_pTabWnd->GetSafeHwnd())
+        m_pTabWnd->PostMessage(WM_CANCELMODE);
+    return CMDIChildWnd::PreTranslateMessage(pMsg);
+}
+
+void CVrxPMDIChildWnd::OnMDIActivateChild(WPARAM wParam, LPARAM lParam)
+{
+    m_bActive = reinterpret_cast<HWND>(lParam) == m_hWnd;
+    m_barManager.ShowFloatingFrames(m_bActive);
+    if (s_bInMDIActivate)
+        return;
+    s_bInMDIActivate = TRUE;
+    CMDIChildWnd::WindowProc(WM_MDIACTIVATE, wParam, lParam);
+    if (m_bActive && m_pMDIFrame != nullptr)
+    {
+        m_pMDIFrame->GetClientArea().ActivateChild(m_hWnd);
+        m_pMDIFrame->UpdateMenuBarChildButtons();
+    }
+    s_bInMDIActivate = FALSE;
 }
 
 void CVrxPMDIChildWnd::CoverMDIClient()
@@ -115,29 +262,13 @@ LRESULT CVrxPMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return nNonClientResult;
     switch (message)
     {
-    case WM_SIZE:
-        // The client area's destruction of the child resizes nothing.
-        if (m_bClosing)
-            return 0;
-        {
-            // Maximised, restored or minimised: the menu bar follows.
-            const LRESULT lResult = CMDIChildWnd::WindowProc(message, wParam, lParam);
-            if (m_pMDIFrame != nullptr)
-                m_pMDIFrame->UpdateMenuBarChildButtons();
-            m_caption.LayoutCaptionButtons();
-            return lResult;
-        }
     case WM_MDIACTIVATE:
-    {
-        m_bActive = reinterpret_cast<HWND>(lParam) == m_hWnd;
-        const LRESULT lResult = CMDIChildWnd::WindowProc(message, wParam, lParam);
-        if (m_bActive && m_pMDIFrame != nullptr)
-        {
-            m_pMDIFrame->GetClientArea().ActivateChild(m_hWnd);
-            m_pMDIFrame->UpdateMenuBarChildButtons();
-        }
-        return lResult;
-    }
+        OnMDIActivateChild(wParam, lParam);
+        return 0;
+    case WM_IDLEUPDATECMDUI:
+        // The framework's handling does the frame's delayed work.
+        m_barManager.SendMessageToMiniFrames(WM_IDLEUPDATECMDUI, wParam, lParam);
+        break;
     case WM_SETTEXT:
     {
         const LRESULT lResult = CMDIChildWnd::WindowProc(message, wParam, lParam);
@@ -163,10 +294,6 @@ LRESULT CVrxPMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             OnSystemMenuChanged(pStyles->styleOld, pStyles->styleNew);
         return lResult;
     }
-    case WM_DESTROY:
-        ReleaseHostedBar();
-        m_pTabWnd = nullptr;
-        break;
     default:
         break;
     }

@@ -2,6 +2,8 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/preview/CVrxPPrintPreviewView.h"
+#include "frames/FrameIds.h"
 
 void CVrxPMDIChildWnd::HostBar(CVrxPDockingControlBar* pBar)
 {
@@ -15,21 +17,55 @@ void CVrxPMDIChildWnd::HostBar(CVrxPDockingControlBar* pBar)
     AdjustDocumentArea();
 }
 
-void CVrxPMDIChildWnd::RecalcLayout(BOOL bNotify)
+void CVrxPMDIChildWnd::RecalcLayout(BOOL)
 {
-    CMDIChildWnd::RecalcLayout(bNotify);
+    if (m_bInRecalcLayout || m_bMinimized || m_hWnd == NULL)
+        return;
+    m_bInRecalcLayout = TRUE;
+    if (m_barManager.IsPrintPreview() && PlacePreviewView())
+    {
+        m_bInRecalcLayout = FALSE;
+        return;
+    }
+    m_barManager.RecalcLayout();
     AdjustDocumentArea();
+    m_bInRecalcLayout = FALSE;
+}
+
+// While the bars step aside for a preview, the preview view takes what the
+// bar manager leaves, or the view the whole client area: TRUE then.
+BOOL CVrxPMDIChildWnd::PlacePreviewView()
+{
+    CView* pView = GetActiveView();
+    if (pView == nullptr || pView->GetSafeHwnd() == NULL)
+        return FALSE;
+    if (dynamic_cast<CVrxPPrintPreviewView*>(pView) != nullptr)
+    {
+        m_barManager.RecalcLayout();
+        const CRect& rect = m_barManager.GetOuterRect();
+        pView->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        return TRUE;
+    }
+    if (pView->GetParentFrame() != this || !m_bActive)
+        return FALSE;
+    CRect rect;
+    GetClientRect(&rect);
+    pView->SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    return TRUE;
 }
 
 void CVrxPMDIChildWnd::AdjustDocumentArea()
 {
-    CVrxPDockingControlBar* pDocument = m_pHostedBar;
-    if (m_hWnd == NULL || pDocument == nullptr || pDocument->GetSafeHwnd() == NULL || !pDocument->IsTabbedDocument() ||
+    if (m_hWnd == NULL)
+        return;
+    CWnd* pDocument = m_pHostedBar;
+    if (pDocument == nullptr || pDocument->GetSafeHwnd() == NULL || !m_pHostedBar->IsTabbedDocument() ||
         pDocument->GetParent() != this)
+        pDocument = GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (pDocument == nullptr || pDocument->GetSafeHwnd() == NULL)
         return;
     pDocument->ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
-    CRect rect;
-    GetClientRect(&rect);
+    CRect rect = m_barManager.GetOuterRect();
     rect.DeflateRect(m_rectBorder.left, m_rectBorder.top, m_rectBorder.right, m_rectBorder.bottom);
     pDocument->SetWindowPos(&CWnd::wndBottom, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
 }

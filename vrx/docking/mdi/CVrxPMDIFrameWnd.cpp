@@ -9,6 +9,7 @@
 #include "frames/CMDIChildWnd.h"
 #include "frames/FrameIds.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
 
 IMPLEMENT_DYNAMIC(CVrxPMDIFrameWnd, CMDIFrameWnd)
 
@@ -18,6 +19,7 @@ BEGIN_MESSAGE_MAP(CVrxPMDIFrameWnd, CMDIFrameWnd)
     ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_COMMAND(ID_CONTEXT_HELP, OnContextHelpCommand)
+    ON_COMMAND(ID_WINDOW_NEW, OnNewWindow)
 END_MESSAGE_MAP()
 
 CVrxPMDIFrameWnd::CVrxPMDIFrameWnd()
@@ -105,10 +107,13 @@ void CVrxPMDIFrameWnd::OnSize(UINT nType, int cx, int cy)
         return;
     }
     const CVrxPFrameHelper::SizeLayout layout = m_helper.NoteFrameSize(nType);
+    m_barManager.ShowFloatingFrames(nType != SIZE_MINIMIZED);
     if (layout == CVrxPFrameHelper::sizeArrangeBars)
     {
+        m_barManager.SetSizing(TRUE);
         ArrangeDockedBars(NULL);
         CMDIFrameWnd::OnSize(nType, cx, cy);
+        m_barManager.SetSizing(FALSE);
         // Without full-window dragging the frame is sized once, at the end.
         BOOL bFullWindowDrag = TRUE;
         if (::SystemParametersInfo(SPI_GETDRAGFULLWINDOWS, 0, &bFullWindowDrag, 0) && !bFullWindowDrag)
@@ -133,14 +138,16 @@ BOOL CVrxPMDIFrameWnd::CreateAutoHideSites(DWORD dwAlignment)
     return m_barManager.EnableAutoHideBars(dwAlignment & CBRS_ALIGN_ANY);
 }
 
-BOOL CVrxPMDIFrameWnd::PlaceBarDocked(CWnd* pBar)
+BOOL CVrxPMDIFrameWnd::PlaceBarDocked(CWnd* pBar, UINT nDockBarId, LPCRECT lpRect)
 {
+    const CRect rect = lpRect != nullptr ? CRect(*lpRect) : CRect();
+    const CRect* pRect = lpRect != nullptr ? &rect : nullptr;
     const DWORD dwSides = m_barManager.GetDockSides();
     if (CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar))
     {
         if ((pPane->GetBarStyle() & dwSides & CBRS_ALIGN_ANY) == 0)
             return FALSE;
-        m_barManager.DockControlBar(pPane, 0, nullptr);
+        m_barManager.DockControlBar(pPane, nDockBarId, pRect);
         return pPane->IsDocked();
     }
     CVrxPControlBar* pControlBar = dynamic_cast<CVrxPControlBar*>(pBar);
@@ -151,7 +158,7 @@ BOOL CVrxPMDIFrameWnd::PlaceBarDocked(CWnd* pBar)
         return FALSE;
     // A bar may always lie at the side its own style names.
     pControlBar->AllowDocking(pControlBar->GetAllowedDocking() | dwSide);
-    m_barManager.DockControlBar(pControlBar, 0, nullptr);
+    m_barManager.DockControlBar(pControlBar, nDockBarId, pRect);
     RecalcLayout();
     return pControlBar->GetDockSite() != nullptr;
 }
@@ -192,10 +199,9 @@ void CVrxPMDIFrameWnd::RecalcLayout(BOOL)
     m_bInRecalcLayout = TRUE;
     if (!m_helper.IsFrameMinimized())
     {
-        HDWP hdwp = ::BeginDeferWindowPos(8);
-        m_barManager.AdjustDockingLayout(hdwp);
-        if (hdwp != NULL)
-            ::EndDeferWindowPos(hdwp);
+        // The bar manager batches the moves itself: a batch handle may change
+        // with every move added, and it keeps the one it ends with.
+        m_barManager.AdjustDockingLayout(NULL);
         AdjustClientArea();
     }
     m_bInRecalcLayout = FALSE;
@@ -203,7 +209,7 @@ void CVrxPMDIFrameWnd::RecalcLayout(BOOL)
 
 void CVrxPMDIFrameWnd::ArrangeDockedBars(HDWP hdwp)
 {
-    if (m_bClosing)
+    if (m_bClosing || m_barManager.IsLayoutBusy())
         return;
     m_barManager.AdjustDockingLayout(hdwp);
     AdjustClientArea();
@@ -290,9 +296,28 @@ void CVrxPMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 
 BOOL CVrxPMDIFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    // The mouse is not routed while a menu is open: the menu bar follows the
-    // pointer from one title to the next by its own moves.
-    return m_helper.RouteFrameKey(pMsg) == CVrxPFrameHelper::keyTaken || CMDIFrameWnd::PreTranslateMessage(pMsg);
+    return m_helper.RouteFrameKey(pMsg) == CVrxPFrameHelper::keyTaken || m_helper.RouteFrameMouse(pMsg) ||
+           CMDIFrameWnd::PreTranslateMessage(pMsg);
+}
+
+// A maximised child stays maximised in the new window.
+void CVrxPMDIFrameWnd::OnNewWindow()
+{
+    BOOL bMaximized = FALSE;
+    CMDIChildWnd* pActive = MDIGetActive(&bMaximized);
+    if (pActive == nullptr)
+        return;
+    if (bMaximized)
+        MDIRestore(pActive);
+    CMDIFrameWnd::OnWindowNew();
+    CMDIChildWnd* pNew = MDIGetActive();
+    if (bMaximized && pNew != nullptr)
+        MDIMaximize(pNew);
+}
+
+void CVrxPMDIFrameWnd::ShowFrameBar(CVrxPBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate)
+{
+    pBar->SetBarShown(bShow, bDelay, bActivate);
 }
 
 BOOL CVrxPMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -345,7 +370,7 @@ LRESULT CVrxPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
             m_clientArea.SendMessage(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(pChild->GetSafeHwnd()));
         return 0;
     }
-    if (message != 0 && message == VrxM_CHANGEVISUALMANAGER)
+    if (message != 0 && (message == VrxM_CHANGEVISUALMANAGER || message == VrxM_POSTSETPREVIEWFRAME))
     {
         OnChangeVisualManager();
         return 0;
@@ -359,9 +384,31 @@ LRESULT CVrxPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT nResult = 0;
     if (message == WM_MENUCHAR && m_helper.RouteMenuChar(wParam, nResult))
         return nResult;
+    switch (message)
+    {
+    case WM_ACTIVATEAPP:
+        m_barManager.ShowFloatingFrames(static_cast<BOOL>(wParam));
+        break;
+    case WM_IDLEUPDATECMDUI:
+        // The framework's handling does the frame's delayed work.
+        m_barManager.SendMessageToMiniFrames(WM_IDLEUPDATECMDUI, wParam, lParam);
+        break;
+    case WM_EXITSIZEMOVE:
+        ArrangeDockedBars(NULL);
+        return 0;
+    default:
+        break;
+    }
     if (m_caption.HandleNonClient(message, wParam, lParam, nResult))
         return nResult;
     nResult = CMDIFrameWnd::WindowProc(message, wParam, lParam);
+    if (message == WM_ACTIVATE)
+    {
+        if (LOWORD(wParam) == WA_INACTIVE && !CVrxPToolBar::customizeMode)
+            m_helper.OnFrameDeactivated();
+        else if (LOWORD(wParam) == WA_CLICKACTIVE)
+            UpdateWindow();
+    }
     if (message == WM_WINDOWPOSCHANGING)
         m_caption.OnFramePosChanging(reinterpret_cast<WINDOWPOS*>(lParam));
     if (message == WM_SETTEXT)

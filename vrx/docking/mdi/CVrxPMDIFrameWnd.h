@@ -17,6 +17,8 @@
 #include "strings/CRect.h"
 
 class CDC;
+class CRuntimeClass;
+class CVrxPBaseControlBar;
 class CVrxPDockingControlBar;
 class CVrxPMDIChildWnd;
 
@@ -74,9 +76,23 @@ public:
     DWORD GetAllowedDockingSides() const { return m_barManager.GetDockSides(); }
     // Sides where panes may hide; each requested side once.
     BOOL CreateAutoHideSites(DWORD dwAlignment);
-    // Docks the bar at its default place: the side its own alignment style
-    // names, when the frame allows that side. FALSE when it does not.
-    BOOL PlaceBarDocked(CWnd* pBar);
+    // Docks the bar at the dock bar of that id, at the rectangle, or (id 0)
+    // at its default place: the side its own alignment style names, when
+    // the frame allows that side. FALSE when it does not.
+    BOOL PlaceBarDocked(CWnd* pBar, UINT nDockBarId = 0, LPCRECT lpRect = nullptr);
+    // FALSE when the bar is listed already.
+    BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE) { return m_barManager.AddBar(pBar, bTail); }
+    BOOL UnregisterBar(CWnd* pBar) { return m_barManager.RemoveBarFromList(pBar); }
+    void ShowFrameBar(CVrxPBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate);
+    CVrxPBaseControlBar* FindBarAtPoint(CPoint point, int nSensitivity, BOOL bExactBar, CRuntimeClass* pKind) const
+    {
+        return m_barManager.BarFromPoint(point, nSensitivity, bExactBar, pKind, FALSE, nullptr);
+    }
+    // Whether the screen point lies near a docking edge, and which.
+    BOOL TestDockingEdge(CPoint point, DWORD& dwAlignment, BOOL& bInner) const
+    {
+        return m_barManager.IsPointNearDockSite(point, dwAlignment, bInner);
+    }
     // The bar joins the frame's bars next to pExisting (after it or before
     // it); FALSE when it is listed already or pExisting is not.
     BOOL RegisterBarNextTo(CWnd* pBar, CWnd* pExisting, BOOL bAfter)
@@ -128,8 +144,11 @@ public:
     virtual BOOL MakeDocumentBar(CVrxPMDIChildWnd* pChild);
     // The menu of an MDI tab at the screen point: "Tabbed Document" for a
     // child that shows a pane (bit 0x10 of nAllowedItems), which docks the
-    // pane back. FALSE when nothing was offered.
+    // pane back; and the windows-manager command while the frame's menu
+    // has no Window menu to hold it. FALSE when nothing was offered.
     virtual BOOL ShowDocumentTabMenu(CPoint point, DWORD nAllowedItems, BOOL bTabDrop);
+    // The windows-manager command is set and no Window menu shows it.
+    BOOL WindowsManagerOnTabs();
     // Bit 0x10 when the active child shows a pane, outside full screen.
     DWORD DocumentTabMenuFlags();
     // Set once the frame's window is going: its children's panes go too,
@@ -150,6 +169,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnContextHelpCommand();
+    afx_msg void OnNewWindow();
     // A right click on the MDI tabs or on the client area; FALSE when the
     // window is neither.
     BOOL OnMDIAreaContextMenu(HWND hWnd, CPoint point);

@@ -9,6 +9,7 @@
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/VrxPMessages.h"
+#include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 
 // WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE.
@@ -55,20 +56,50 @@ DWORD CVrxPMDIFrameWnd::DocumentTabMenuFlags()
 BOOL CVrxPMDIFrameWnd::ShowDocumentTabMenu(CPoint point, DWORD nAllowedItems, BOOL)
 {
     CVrxPContextMenuManager* pManager = CVrxPContextMenuManager::Instance();
-    if ((nAllowedItems & 0x10) == 0 || pManager == nullptr)
+    const BOOL bDocument = (nAllowedItems & 0x10) != 0;
+    const BOOL bWindows = WindowsManagerOnTabs();
+    if ((!bDocument && !bWindows) || pManager == nullptr)
         return FALSE;
-    CString text;
-    text.LoadString(VrxPIdsTabbedDocument);
     HMENU hMenu = ::CreatePopupMenu();
-    ::AppendMenu(hMenu, MF_STRING | MF_CHECKED,
-                 static_cast<UINT_PTR>(static_cast<UINT>(CVrxPControlBar::commandTabbedDocument)), text);
+    if (bDocument)
+    {
+        CString text;
+        text.LoadString(VrxPIdsTabbedDocument);
+        ::AppendMenu(hMenu, MF_STRING | MF_CHECKED,
+                     static_cast<UINT_PTR>(static_cast<UINT>(CVrxPControlBar::commandTabbedDocument)), text);
+    }
+    if (bWindows)
+    {
+        if (bDocument)
+            ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenu(hMenu, MF_STRING, m_nWindowsManagerCommand, m_strWindowsManagerText);
+    }
     const HWND hFrame = m_hWnd;
     const UINT nChosen = pManager->TrackPopup(hMenu, point.x, point.y, this, FALSE);
     ::DestroyMenu(hMenu);
-    if (static_cast<short>(LOWORD(nChosen)) == CVrxPControlBar::commandTabbedDocument && ::IsWindow(hFrame))
+    if (!::IsWindow(hFrame))
+        return TRUE;
+    if (bDocument && static_cast<short>(LOWORD(nChosen)) == CVrxPControlBar::commandTabbedDocument)
+    {
         if (CVrxPMDIChildWnd* pChild = dynamic_cast<CVrxPMDIChildWnd*>(MDIGetActive()))
             MakeDocumentBar(pChild);
+    }
+    else if (bWindows && nChosen == m_nWindowsManagerCommand)
+    {
+        SendMessage(WM_COMMAND, m_nWindowsManagerCommand);
+    }
     return TRUE;
+}
+
+// The Window menu of the menu shown now, else of the window's own menu.
+BOOL CVrxPMDIFrameWnd::WindowsManagerOnTabs()
+{
+    if (m_nWindowsManagerCommand == 0)
+        return FALSE;
+    CVrxPMenuBar* pMenuBar = m_helper.menuBar;
+    const HMENU hMenu =
+        pMenuBar != nullptr && pMenuBar->GetSafeHwnd() != NULL ? pMenuBar->GetCurrentMenu() : ::GetMenu(m_hWnd);
+    return CMDIFrameWnd::GetWindowMenuPopup(hMenu) == NULL;
 }
 
 BOOL CVrxPMDIFrameWnd::OnMDIAreaContextMenu(HWND hWnd, CPoint point)

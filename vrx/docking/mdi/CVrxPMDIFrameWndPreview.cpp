@@ -2,6 +2,7 @@
 
 #include "docking/preview/CVrxPPrintPreviewView.h"
 #include "frames/FrameIds.h"
+#include "printing/CPrintPreviewState.h"
 
 // The MDI tabs would stay over the preview: they are the frame's child, not
 // the hidden MDI client's.
@@ -11,7 +12,11 @@ void CVrxPMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pStat
     if (m_clientArea.AreTabsShown() && tabs.GetSafeHwnd() != NULL)
         tabs.ShowWindow(bPreview ? SW_HIDE : SW_SHOWNOACTIVATE);
     m_barManager.SetPrintPreviewMode(bPreview);
+    // The library's bars are the bar manager's to hide and show.
+    const DWORD dwStates = pState->dwStates;
     CMDIFrameWnd::OnSetPreviewMode(bPreview, pState);
+    pState->dwStates = dwStates;
+    ArrangeDockedBars(NULL);
     RecalcLayout(TRUE);
 }
 

@@ -439,9 +439,11 @@ LRESULT CVrxPMainClientAreaWnd::OnMDIDestroy(HWND hChild)
         }
         if (pGroup->CountTabs() > 0)
             bLayoutChanged = pGroup->TabAreaHeight() != nHeightBefore;
-        else if (IsTabGroup(pGroup))
+        else if (std::find(m_groups.begin(), m_groups.end(), pGroup) != m_groups.end())
         {
-            if (m_groups.size() > 1 && pGroup->activeTabGroup)
+            // Kept while groups are off, an emptied group goes all the same:
+            // switched on again it would hold a blank area.
+            if (m_groupsOn && m_groups.size() > 1 && pGroup->activeTabGroup)
             {
                 CVrxPTabWnd* pNext = GetNextTabGroup(pGroup);
                 if (pNext == nullptr)

@@ -144,8 +144,11 @@ private:
     void ApplyState(CVrxPMDITabsState& state);
     // A name met before, or any name of plain windows (bFirstByName FALSE),
     // gets another window on the open document.
+    // A pane id (of a tab without a document, of any window of the list)
+    // shows that docking pane as a document again.
     CVrxPMDIChildWnd* OpenStoredDocument(CVrxPMDITabsState::Document& document, int nPaneId,
                                          std::vector<CString>& opened, BOOL bFirstByName);
+    static CVrxPMDIChildWnd* PaneDocument(CVrxPMDIFrameWnd* pFrame, int nPaneId);
 
     CVrxPTabWnd m_mainTabs;
     BOOL m_tabsShown;

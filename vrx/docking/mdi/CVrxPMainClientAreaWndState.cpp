@@ -2,6 +2,8 @@
 
 #include "docking/mdi/CVrxPMainClientAreaWnd.h"
 
+#include "core/CException.h"
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/mdi/CVrxPMDITabsState.h"
@@ -10,6 +12,7 @@
 #include "foundation/VrxPBuildRegistryPath.h"
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace
@@ -33,6 +36,13 @@ CVrxPMDIChildWnd* LibraryChild(HWND hWnd)
     return dynamic_cast<CVrxPMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd));
 }
 
+// The control id of the docking pane the child shows as its document.
+int HostedPaneId(CVrxPMDIChildWnd* pChild)
+{
+    const CVrxPDockingControlBar* pPane = pChild->GetHostedBar();
+    return pPane != nullptr && pPane->GetSafeHwnd() != NULL ? pPane->GetDlgCtrlID() : State::noPane;
+}
+
 State::Document DocumentOf(CVrxPMDIChildWnd* pChild)
 {
     State::Document document;
@@ -52,7 +62,10 @@ State::TabWindow CVrxPMainClientAreaWnd::StoredTabWindow(CVrxPTabWnd& tabWnd)
         CVrxPMDIChildWnd* pChild = pWnd != nullptr ? LibraryChild(pWnd->GetSafeHwnd()) : nullptr;
         State::Tab tab;
         if (pChild != nullptr)
+        {
             tab.document = DocumentOf(pChild);
+            tab.paneId = HostedPaneId(pChild);
+        }
         tabWnd.TabLabelAt(i, tab.label);
         tab.resizeEdge = tabWnd.ResizeEdge();
         tab.color = static_cast<int>(tabWnd.TabColorAt(i));
@@ -103,6 +116,7 @@ CVrxPMDITabsState CVrxPMainClientAreaWnd::CurrentState()
             continue;
         State::Child child;
         child.document = DocumentOf(pChild);
+        child.paneId = HostedPaneId(pChild);
         WINDOWPLACEMENT placement = {};
         placement.length = sizeof(placement);
         if (child.document.name.IsEmpty() || !::GetWindowPlacement(hChild, &placement))
@@ -122,7 +136,22 @@ BOOL CVrxPMainClientAreaWnd::SaveState(LPCTSTR lpszProfileName, int nId)
 {
     if (GetSafeHwnd() == NULL)
         return FALSE;
-    const std::vector<BYTE> bytes = CurrentState().Bytes();
+    std::vector<BYTE> bytes;
+    // An object a child handed over may refuse to be written, and memory may
+    // run out: nothing is stored then.
+    try
+    {
+        bytes = CurrentState().Bytes();
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        return FALSE;
+    }
+    catch (const std::bad_alloc&)
+    {
+        return FALSE;
+    }
     CVrxPRegistryHolder holder;
     CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
     return registry.MakeKey(StateKey(lpszProfileName, nId)) &&
@@ -158,6 +187,18 @@ BOOL CVrxPMainClientAreaWnd::LoadState(LPCTSTR lpszProfileName, int nId)
     return TRUE;
 }
 
+// The pane leaves its place (its tab group included) and is shown as a
+// document again; null when the id names no docking pane.
+CVrxPMDIChildWnd* CVrxPMainClientAreaWnd::PaneDocument(CVrxPMDIFrameWnd* pFrame, int nPaneId)
+{
+    CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pFrame->LookupBarById(static_cast<UINT>(nPaneId)));
+    if (pPane == nullptr || pPane->GetSafeHwnd() == NULL)
+        return nullptr;
+    if (pPane->GetDocumentChild() == nullptr)
+        pPane->BecomeDocumentOf(pFrame);
+    return pPane->GetDocumentChild();
+}
+
 void CVrxPMainClientAreaWnd::CloseAllChildren()
 {
     std::vector<HWND> children;
@@ -172,10 +213,13 @@ void CVrxPMainClientAreaWnd::CloseAllChildren()
 CVrxPMDIChildWnd* CVrxPMainClientAreaWnd::OpenStoredDocument(State::Document& document, int nPaneId,
                                                              std::vector<CString>& opened, BOOL bFirstByName)
 {
-    // Panes shown as documents are not kept in this client area's state.
-    if (document.name.IsEmpty() || nPaneId != State::noPane)
-        return nullptr;
     CVrxPMDIFrameWnd* pFrame = MDIFrame();
+    // A tab names its pane only without a document; a window of the list
+    // always does.
+    if (nPaneId != State::noPane && (document.name.IsEmpty() || !bFirstByName))
+        return PaneDocument(pFrame, nPaneId);
+    if (document.name.IsEmpty())
+        return nullptr;
     const BOOL bOpen = std::find(opened.begin(), opened.end(), document.name) != opened.end();
     if (bOpen || !bFirstByName)
         return pFrame->OpenAnotherWindow(document.name, document.object.get());

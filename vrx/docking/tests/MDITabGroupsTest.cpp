@@ -388,6 +388,25 @@ TEST_F(MDITabGroupsTest, TurnedOffTheChildrenGetTheirFramesBackAndTheGroupsHide)
     EXPECT_EQ(0, ::GetWindowLong(hOne, GWL_STYLE) & WS_CAPTION);
 }
 
+TEST_F(MDITabGroupsTest, AGroupEmptiedWhileGroupsAreOffIsGoneWhenTheyComeBack)
+{
+    SplitBeside();
+    const HWND hThree = Groups()[1]->TabWindowAt(0)->GetSafeHwnd();
+    Client().EnableTabGroups(FALSE, Client().Options());
+    Pump();
+    ::SendMessage(hThree, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_EQ(1u, Groups().size());
+    Client().EnableTabGroups(TRUE, Client().Options());
+    Pump();
+    ASSERT_EQ(1u, Groups().size());
+    EXPECT_EQ(2, Groups().front()->CountTabs());
+    CRect rectClient;
+    Client().GetClientRect(&rectClient);
+    Client().ClientToScreen(&rectClient);
+    EXPECT_EQ(rectClient, ScreenRect(Groups().front())) << "the one group takes the whole area";
+}
+
 TEST_F(MDITabGroupsTest, AHiddenChildLosesItsTabAndGetsOneAgainWhenShown)
 {
     SplitBeside();

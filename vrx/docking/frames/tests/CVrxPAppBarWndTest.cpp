@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 using realinput::InputStep;
@@ -293,5 +296,24 @@ TEST_F(AppBarTest, DamagedStoredValuesAreRefusedOrClamped)
     const CRect screen = ScreenRect();
     EXPECT_EQ(CRect(screen.right - 200, screen.bottom - 100, screen.right, screen.bottom), loaded.m_floatRect)
         << "a rectangle off the screen is moved onto it";
+}
+} // namespace
+
+namespace
+{
+TEST_F(AppBarTest, APositionForNoSideIsRefusedAndKeepsTheSidesThicknesses)
+{
+    ASSERT_TRUE(bar.Register());
+    ASSERT_TRUE(bar.DockTo(CVrxPAppBarWnd::sideTop, TRUE, TRUE));
+    const CRect rectDocked = bar.m_dockedRect;
+    int dims[CVrxPAppBarRecord::sideCount];
+    std::copy(std::begin(bar.m_dockDims), std::end(bar.m_dockDims), dims);
+    for (const int nSide : {-2, -1, 4, 100})
+    {
+        EXPECT_FALSE(bar.SetPos(nSide, CRect(0, 0, 200, 30), FALSE, TRUE)) << nSide;
+        EXPECT_EQ(rectDocked, bar.m_dockedRect) << nSide;
+        EXPECT_TRUE(std::equal(std::begin(dims), std::end(dims), std::begin(bar.m_dockDims))) << nSide;
+    }
+    bar.Unregister();
 }
 } // namespace

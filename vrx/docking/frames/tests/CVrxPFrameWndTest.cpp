@@ -221,6 +221,19 @@ TEST_F(SdiFrameTest, FullScreenIsLeftWithTheFrameWhereItWas)
     frame.GetWindowRect(&rectAfter);
     EXPECT_EQ(rectBefore, rectAfter) << "leaving twice does nothing";
 }
+
+TEST_F(SdiFrameTest, ClosingLeavesFullScreenFirst)
+{
+    CVrxPFullScreenState& state = frame.GetFrameHelper().fullScreen;
+    CRect rectBefore;
+    frame.GetWindowRect(&rectBefore);
+    ASSERT_TRUE(state.EnterFullScreen(&frame, profile, fullScreenBarId, leaveCommand));
+    frame.GetFrameHelper().OnFrameClosing();
+    EXPECT_FALSE(state.IsActive());
+    CRect rectAfter;
+    frame.GetWindowRect(&rectAfter);
+    EXPECT_EQ(rectBefore, rectAfter) << "the placement stored is the user's";
+}
 } // namespace
 
 namespace

@@ -257,13 +257,11 @@ TYPED_TEST(FrameMenuKeysTest, NoMenuOpensWhileTheDockingGuideShows)
     ::DestroyMenu(hPopup);
 }
 
-// Only the single-document frame routes the mouse while a menu is open: in
-// the MDI frame the menu bar must see the pointer move to the next title.
 template <class Frame>
 class FrameMouseRoutingTest : public FrameMenuKeysTest<Frame>
 {
 };
-TYPED_TEST_SUITE(FrameMouseRoutingTest, ::testing::Types<CVrxPFrameWnd>);
+TYPED_TEST_SUITE(FrameMouseRoutingTest, FrameKinds);
 
 // While a menu is open the frame takes a move outside it and the wheel; a
 // press outside closes the menu and still reaches its window.
@@ -307,6 +305,25 @@ TYPED_TEST(FrameMouseRoutingTest, TheMouseMeetsAnOpenMenuFirst)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup()) << "the press closed the menu";
     EXPECT_FALSE(pass(hView, WM_MOUSEMOVE, 0, CPoint(5, 5))) << "no menu is open";
     ::DestroyMenu(hPopup);
+}
+
+// The menu bar follows the pointer from one open title to the next: a move
+// over it is not the open menu's to take.
+TYPED_TEST(FrameMouseRoutingTest, AMoveOverTheMenuBarReachesItWhileItsMenuIsOpen)
+{
+    this->Open(TRUE);
+    ASSERT_EQ(2, this->menuBar.GetCount());
+    ASSERT_TRUE(static_cast<CVrxPToolbarMenuButton*>(this->menuBar.GetButton(0))->DropDownPopup(&this->menuBar));
+    ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
+    const CRect rectTitle = this->menuBar.GetButton(1)->rect;
+    MSG msg = {};
+    msg.hwnd = this->menuBar.GetSafeHwnd();
+    msg.message = WM_MOUSEMOVE;
+    msg.lParam = MAKELPARAM(rectTitle.CenterPoint().x, rectTitle.CenterPoint().y);
+    EXPECT_FALSE(this->frame.PreTranslateMessage(&msg));
+    msg.hwnd = this->view.GetSafeHwnd();
+    msg.lParam = MAKELPARAM(5, 5);
+    EXPECT_TRUE(this->frame.PreTranslateMessage(&msg)) << "a move over the view is";
 }
 
 TYPED_TEST(FrameMenuKeysTest, TheBarThatOpensAMenuHoldsTheFocusUntilItClosesAndAfterEscape)

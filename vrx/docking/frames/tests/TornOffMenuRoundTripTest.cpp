@@ -27,7 +27,8 @@ namespace
 const char testRoot[] = "Software\\korvo vrx torn-off tests";
 const UINT firstUserId = 0xE828;
 const UINT lastUserId = 0xE831;
-const UINT firstTearOffId = 0xE900;
+// Clear of the frame's own windows' ids (0xE900 is the MDI client's).
+const UINT firstTearOffId = 0xE840;
 
 class OwnedFrame : public CVrxPMDIFrameWnd
 {

@@ -343,3 +343,33 @@ TEST_F(UserToolbarsTest, AStoredStateOfAnotherClassEndsTheRestoreCleanly)
     EXPECT_EQ(NULL, ::GetDlgItem(frame.GetSafeHwnd(), 0xE851)) << "later bars are not restored";
 }
 } // namespace
+
+namespace
+{
+TEST_F(UserToolbarsTest, AStoredIdThatIsNoBarsLeavesThatBarOutAndTheRestComeBack)
+{
+    for (const int nBadId : {0, -5, 0xE900, 0xE801, 0x12345})
+    {
+        TearOff(0xE850, "First", 1);
+        TearOff(0xE851, "Second", 2);
+        helper().StoreTearOffBars(FALSE);
+        {
+            CVrxPRegistryHolder holder;
+            CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
+            ASSERT_TRUE(registry.MakeKey(TearOffKey(0).c_str()));
+            ASSERT_TRUE(registry.WriteInt("ID", nBadId));
+        }
+        helper().RestoreTearOffBars();
+        ASSERT_EQ(1, helper().tearOffBars.GetCount()) << nBadId;
+        CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(helper().tearOffBars.GetHead());
+        EXPECT_EQ(0xE851, pBar->GetDlgCtrlID()) << nBadId;
+        EXPECT_EQ(2, pBar->GetCount()) << nBadId;
+        while (!helper().tearOffBars.IsEmpty())
+        {
+            CVrxPToolBar* pOld = static_cast<CVrxPToolBar*>(helper().tearOffBars.RemoveHead());
+            pOld->DestroyWindow();
+            delete pOld;
+        }
+    }
+}
+} // namespace

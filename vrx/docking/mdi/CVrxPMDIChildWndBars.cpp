@@ -1,0 +1,48 @@
+#include "docking/mdi/CVrxPMDIChildWnd.h"
+
+#include "docking/CVrxPBaseControlBar.h"
+#include "printing/CPrintPreviewState.h"
+
+void CVrxPMDIChildWnd::ArrangeDockedBars(HDWP hdwp)
+{
+    if (m_barManager.IsLayoutBusy())
+        return;
+    m_barManager.AdjustDockingLayout(hdwp);
+    AdjustDocumentArea();
+}
+
+void CVrxPMDIChildWnd::PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId, LPCRECT)
+{
+    if (pBar->CanFloat())
+        pBar->SetBarFlags(pBar->GetBarFlags() & ~CVrxPBaseControlBar::flagFloat);
+    if (!pBar->IsDockable() && !pBar->CanFloat())
+    {
+        m_barManager.AddBar(pBar, TRUE);
+        return;
+    }
+    pBar->AllowDocking(CBRS_ALIGN_ANY);
+    m_barManager.DockControlBar(pBar, nDockBarId, nullptr);
+}
+
+// The framework hides and shows its own bars by the states word; the
+// library's bars are the bar manager's. (The framework previews in the
+// top-level frame, so a child previews only where it is one.)
+void CVrxPMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
+{
+    m_barManager.SetPrintPreviewMode(bPreview);
+    const DWORD dwStates = pState->dwStates;
+    CMDIChildWnd::OnSetPreviewMode(bPreview, pState);
+    pState->dwStates = dwStates;
+    ArrangeDockedBars(NULL);
+    RecalcLayout(TRUE);
+}
+
+BOOL CVrxPMDIChildWnd::RegisterBar(CVrxPBaseControlBar* pBar, BOOL bTail)
+{
+    return m_barManager.AddBar(pBar, bTail);
+}
+
+BOOL CVrxPMDIChildWnd::AllowDockingSides(DWORD dwAlignment)
+{
+    return m_barManager.EnableDocking(dwAlignment & CBRS_ALIGN_ANY);
+}
