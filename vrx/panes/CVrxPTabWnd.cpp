@@ -482,6 +482,15 @@ void CVrxPTabWnd::UpdateScrollState()
     }
     m_nLargestOffset = std::max(0, static_cast<int>(tabArea.left) + m_nTabsWidth - static_cast<int>(tabArea.right));
     const int nOldOffset = m_nScrollOffset;
+    if (styleCode >= TabStyleSlanted && firstShownTab > CountTabs() - 1)
+    {
+        // The tabs scrolled past were closed: the strip starts at the last one left.
+        firstShownTab = CountTabs() - 1;
+        m_nScrollOffset = 0;
+        for (int i = 0; i < firstShownTab; i++)
+            if (tabs[static_cast<size_t>(i)].visible)
+                m_nScrollOffset += tabs[static_cast<size_t>(i)].fullWidth - WholeTabOverlap();
+    }
     m_nScrollOffset = std::max(0, m_nScrollOffset);
     if (styleCode <= TabStyleRectangularScrolled)
         m_nScrollOffset = std::min(m_nScrollOffset, m_nLargestOffset);

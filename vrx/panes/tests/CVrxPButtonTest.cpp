@@ -370,6 +370,17 @@ TEST_F(ButtonInputTest, AClickedRadioButtonUnchecksTheOthersOfItsGroup)
     EXPECT_EQ(dialog.radioA.GetSafeHwnd(), ::GetFocus());
 }
 
+// The group walk passes a hidden button by: checking one must still end.
+TEST_F(ButtonInputTest, CheckingAHiddenRadioButtonUnchecksItsVisibleGroupMates)
+{
+    dialog.radioB.SetCheck(BST_CHECKED);
+    dialog.radioA.ShowWindow(SW_HIDE);
+    dialog.radioA.SetCheck(BST_CHECKED);
+    EXPECT_TRUE(dialog.radioA.IsChecked());
+    EXPECT_FALSE(dialog.radioB.IsChecked());
+    EXPECT_FALSE(dialog.check.IsChecked());
+}
+
 TEST_F(ButtonInputTest, AHeldRepeatButtonClicksOnlyWhileThePointerIsOverIt)
 {
     const CPoint centre = dialog.CentreOf(dialog.repeat);

@@ -333,6 +333,28 @@ TEST_P(TabScrollTest, NextThenPreviousComesBackExactly)
     EXPECT_EQ(0, host.strip.firstShownTab);
 }
 
+// Closing the tabs scrolled past must not leave the strip starting after
+// its last tab, with the previous button still reading there.
+TEST_P(TabScrollTest, ClosingTheTabsScrolledPastKeepsTheStripOnTheTabsLeft)
+{
+    TabTestHost host;
+    ASSERT_TRUE(host.Open(GetParam(), CVrxPBaseTabWnd::locationTop, CSize(220, 120)));
+    host.AddTabs({"First tab", "Second tab", "Third tab", "Fourth tab", "Fifth tab", "Sixth tab"});
+    for (int i = 0; i < 4; i++)
+        host.strip.ScrollNext();
+    ASSERT_EQ(0, host.strip.ActiveTabIndex());
+    while (host.strip.CountTabs() > 2)
+        ASSERT_TRUE(host.strip.RemoveTabAt(host.strip.CountTabs() - 1, TRUE));
+    EXPECT_LT(host.strip.firstShownTab, host.strip.CountTabs());
+    EXPECT_EQ(host.strip.ScrollOffset() > 0, host.strip.PreviousButton().IsWindowEnabled() != FALSE);
+    const CRect rectShown = host.strip.TabAt(std::min(host.strip.firstShownTab, host.strip.CountTabs() - 1))->rect;
+    EXPECT_LT(rectShown.left, host.strip.tabArea.right) << "the first tab shown lies in the strip";
+    for (int i = 0; i < 6 && host.strip.PreviousButton().IsWindowEnabled(); i++)
+        host.strip.ScrollPrevious();
+    EXPECT_EQ(0, host.strip.ScrollOffset());
+    EXPECT_EQ(0, host.strip.firstShownTab);
+}
+
 INSTANTIATE_TEST_SUITE_P(ScrolledStyles, TabScrollTest, ::testing::Values(3, 4, 5, 7));
 
 // Each style at the top and at the bottom, painted into a DIB: the tabs'
