@@ -3,7 +3,6 @@
 #include "panes/navigation/CVrxPOutlookWnd.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
 
-#include <memory>
 
 IMPLEMENT_DYNCREATE(CVrxPToolBox, CVrxPDockingControlBar)
 
@@ -47,16 +46,16 @@ CVrxPToolBoxPage* CVrxPToolBox::AddToolsPage(LPCTSTR lpszLabel, int nMode, CSize
 {
     if (m_bar.PageWindow() == nullptr)
         return nullptr;
-    auto pPage = std::make_unique<CVrxPToolBoxPage>();
+    // The page frees itself when its window ends, a failed creation included.
+    auto* pPage = new CVrxPToolBoxPage;
     pPage->mode = nMode;
     pPage->itemSize = itemSize;
     pPage->toolbox = this;
     const UINT nID = static_cast<UINT>(m_bar.PageWindow()->CountTabs()) + 1;
     if (!pPage->Create(m_bar.PageWindow(), nID))
         return nullptr;
-    CVrxPToolBoxPage* pMade = pPage.release();
-    m_bar.AddPage(pMade, lpszLabel);
-    return pMade;
+    m_bar.AddPage(pPage, lpszLabel);
+    return pPage;
 }
 
 int CVrxPToolBox::PageIndexOf(const CVrxPToolBoxPage* pPage) const

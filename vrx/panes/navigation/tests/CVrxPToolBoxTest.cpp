@@ -6,6 +6,7 @@
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
 #include "tests/RealInput.h"
+#include "RefusedCreation.h"
 #include "ToolFrame.h"
 #include "WindowDriver.h"
 
@@ -102,6 +103,21 @@ TEST_F(ToolBoxTest, TheGridPutsItemsInCellsRowByRowAndScrollsByWholeRows)
     grid->RedrawItem(7);
     grid->RedrawItem(-1);
     EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), "toolbox_grid"));
+}
+
+// A page whose window cannot be made frees itself once, and the toolbox
+// goes on without it.
+TEST_F(ToolBoxTest, APageThatCannotBeMadeIsLeftOut)
+{
+    {
+        RefusedCreation refused;
+        ASSERT_TRUE(refused.Installed());
+        EXPECT_EQ(nullptr, toolbox.AddToolsPage("Refused", CVrxPToolBoxPage::modeGrid, CSize(16, 16)));
+    }
+    ASSERT_EQ(2, toolbox.Bar().PageWindow()->CountTabs());
+    CVrxPToolBoxPage* pLater = toolbox.AddToolsPage("Later", CVrxPToolBoxPage::modeList, CSize(16, 16));
+    ASSERT_NE(nullptr, pLater);
+    EXPECT_EQ(2, toolbox.PageIndexOf(pLater));
 }
 
 TEST_F(ToolBoxTest, TheListGivesEachItemAFullWidthRow)
