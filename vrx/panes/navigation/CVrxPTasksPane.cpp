@@ -12,7 +12,10 @@
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "themes/CVrxPVisualManager.h"
+#include "panes/navigation/CTaskItemCmdUI.h"
 #include "panes/navigation/CTasksPaneToolBarButtons.h"
+#include "foundation/CVrxPUserToolsManager.h"
+#include "windows/FrameworkMessages.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
 #include <algorithm>
@@ -23,6 +26,7 @@ BEGIN_MESSAGE_MAP(CVrxPTasksPane, CVrxPDockingControlBar)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_COMMAND(idBack, OnBack)
     ON_COMMAND(idForward, OnForward)
@@ -764,9 +768,43 @@ void CVrxPTasksPane::OnCancelMode()
     hotTask = pressedTask = nullptr;
 }
 
+void CVrxPTasksPane::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    if (pTarget == nullptr)
+        return;
+    const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
+    CTaskItemCmdUI state(this);
+    state.m_nIndexMax = static_cast<UINT>(CountGroups());
+    for (int nGroup = 0; nGroup < CountGroups(); nGroup++)
+    {
+        state.m_nIndex = static_cast<UINT>(nGroup);
+        // Copied: an update handler may change the group's tasks.
+        std::vector<UINT> commands;
+        for (const auto& task : groups[static_cast<size_t>(nGroup)]->tasks)
+            commands.push_back(task->commandId);
+        for (UINT nCommand : commands)
+        {
+            if (nCommand == 0 || (nCommand >= 0xF000 && nCommand < 0xF1F0) || nCommand >= 0xFF00)
+                continue;
+            // A user tool's command has no handler of its own.
+            if (pTools != nullptr && pTools->IsToolCommandId(nCommand))
+                bDisableIfNoHndler = FALSE;
+            state.m_nID = nCommand;
+            state.DoUpdate(pTarget, bDisableIfNoHndler);
+        }
+    }
+}
+
+LRESULT CVrxPTasksPane::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
+{
+    CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
+    OnUpdateCmdUI(pTarget, static_cast<BOOL>(wParam));
+    return 0;
+}
+
 void CVrxPTasksPane::ExecuteTask(const CVrxPTask& task)
 {
-    if (task.commandId == 0)
+    if (task.commandId == 0 || !task.enabled)
         return;
     CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
     if (pTarget != nullptr)

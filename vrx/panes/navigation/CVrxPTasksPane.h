@@ -127,6 +127,11 @@ public:
     static constexpr UINT_PTR otherPanesTool = 6;
     CToolTipCtrl* GetCaptionTooltips() const { return captionTips; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Every task of every page takes its command's state from pTarget's
+    // update handlers (CTaskItemCmdUI); system and reserved commands are
+    // left alone, and from the first user tool on nothing is disabled for
+    // want of a handler.
+    virtual void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
     // The "Settings" value under VrxPTasksPanes: FALSE when it could not be
     // written (or read) or the docking pane's own state failed.
@@ -240,6 +245,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg void OnBack();
     afx_msg void OnForward();

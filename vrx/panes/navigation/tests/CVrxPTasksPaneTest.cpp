@@ -1,6 +1,7 @@
 #include "docking/CVrxPMiniFrameTitleMenuButton.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "app/CCmdUI.h"
+#include "windows/FrameworkMessages.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPRegistry.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -17,6 +18,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,11 +37,31 @@ public:
     BOOL enabled = -1;
 };
 
-// A frame that notes the commands it is sent.
+// A frame that notes the commands it is sent; its update handlers set the
+// commands' states and texts it is given.
 class CommandFrame : public CVrxPMDIFrameWnd
 {
 public:
     std::vector<UINT> commands;
+    std::map<UINT, BOOL> states;
+    std::map<UINT, CString> texts;
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nCode == CN_UPDATE_COMMAND_UI && pHandlerInfo == nullptr)
+        {
+            CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
+            const auto state = states.find(nID);
+            const auto text = texts.find(nID);
+            if (state != states.end())
+                pCmdUI->Enable(state->second);
+            if (text != texts.end())
+                pCmdUI->SetText(text->second);
+            if (state != states.end() || text != texts.end())
+                return TRUE;
+        }
+        return CVrxPMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
@@ -169,6 +191,37 @@ TEST_F(TasksPaneTest, ACaptionClickCollapsesAndATaskClickPostsItsCommand)
     PumpMessages(100);
     EXPECT_EQ(std::vector<UINT>{33002}, frame.commands)
         << "a disabled task does nothing, nor a press released elsewhere";
+}
+
+// The tasks take their commands' states from the owner's update handlers:
+// a disabled one does nothing when clicked, and a text up to its TAB
+// replaces the task's.
+TEST_F(TasksPaneTest, TasksFollowTheirCommandsUpdateHandlers)
+{
+    frame.states = {{33001, FALSE}, {33003, TRUE}};
+    frame.texts[33010] = "Home\tCtrl+H";
+    pane.SendMessage(WM_IDLEUPDATECMDUI, FALSE);
+    EXPECT_FALSE(files->tasks[0]->enabled);
+    EXPECT_TRUE(files->tasks[1]->enabled) << "no handler, and none asked for";
+    EXPECT_TRUE(files->tasks[3]->enabled);
+    EXPECT_EQ(CString("Home"), other->tasks[0]->text);
+
+    const CPoint rename = OnScreen(files->tasks[0]->rect.CenterPoint());
+    const CPoint remove = OnScreen(files->tasks[3]->rect.CenterPoint());
+    PlayInput({MoveTo(rename), PressAt(rename), ReleaseAt(rename), MoveTo(remove), PressAt(remove),
+               ReleaseAt(remove)});
+    PumpMessages(100);
+    EXPECT_EQ(std::vector<UINT>{33003}, frame.commands);
+
+    // Asked to disable what has no handler: the unhandled tasks grey, and
+    // a system command is left alone.
+    CVrxPTask* pSystem = pane.AddTask(other, "Close", SC_CLOSE);
+    frame.states = {{33001, TRUE}};
+    pane.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(files->tasks[0]->enabled);
+    EXPECT_FALSE(files->tasks[1]->enabled);
+    EXPECT_FALSE(files->tasks[3]->enabled);
+    EXPECT_TRUE(pSystem->enabled);
 }
 
 // Without animation a collapse is done by the time the click is handled.
