@@ -999,9 +999,18 @@ void CVrxPTabWnd::DropTabList()
     button.SendMessage(WM_CANCELMODE);
     const BOOL bRightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     const HWND hWnd = m_hWnd;
+    // The button's tip would lie over the list's first entries.
+    CToolTipCtrl* pTip = button.GetToolTip();
+    if (pTip != nullptr && pTip->GetSafeHwnd() != NULL)
+    {
+        pTip->Pop();
+        pTip->Activate(FALSE);
+    }
     ShowTabListMenu(bRightToLeft ? rectButton.right : rectButton.left, rectButton.bottom);
     if (!::IsWindow(hWnd) || button.GetSafeHwnd() == NULL)
         return;
+    if (pTip != nullptr && pTip->GetSafeHwnd() != NULL)
+        pTip->Activate(TRUE);
     button.pushed = FALSE;
     button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }

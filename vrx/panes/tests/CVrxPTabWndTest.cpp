@@ -1,4 +1,5 @@
 #include "app/CWinApp.h"
+#include "controls/CToolTipCtrl.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPContextMenuManager.h"
@@ -714,6 +715,44 @@ TEST_F(TabListButtonTest, TabsThatDoNotFitLeaveTheStripAndTheListButtonTakesTheP
     const HMENU hWithoutHidden = strip.MakeTabListMenu();
     EXPECT_EQ(7, ::GetMenuItemCount(hWithoutHidden)) << "a hidden tab is not listed";
     ::DestroyMenu(hWithoutHidden);
+}
+
+// The list button's tip gives way to the list it drops, whose first
+// entries it would cover, and comes back after.
+TEST_F(TabListButtonTest, TheButtonsTipStaysAwayWhileTheListIsOpen)
+{
+    CVrxPTabWnd& strip = host.strip;
+    CRect rectButton;
+    strip.NextButton().GetWindowRect(&rectButton);
+    const CPoint button = rectButton.CenterPoint();
+    CToolTipCtrl* pTip = strip.NextButton().GetToolTip();
+    ASSERT_NE(nullptr, pTip);
+    PlayInput({MoveTo(button), MoveTo(button + CSize(1, 0))});
+    ASSERT_TRUE(WaitFor([pTip] {
+        PumpMessages(20);
+        return pTip->IsWindowVisible() != FALSE;
+    })) << "the tip shows over the button first";
+
+    BOOL bOpen = FALSE;
+    BOOL bTipWhileOpen = TRUE;
+    std::vector<InputStep> steps = {PressAt(button), ReleaseAt(button)};
+    // Longer than the tip takes to show again.
+    steps.insert(steps.end(), 30, Wait());
+    steps.push_back(Observe([&] {
+        bOpen = CVrxPPopupMenu::ActivePopup() != nullptr;
+        bTipWhileOpen = pTip->IsWindowVisible();
+    }));
+    steps.insert(steps.end(), {KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE), Wait(), Wait()});
+    PlayInput(steps);
+    EXPECT_TRUE(bOpen);
+    EXPECT_FALSE(bTipWhileOpen);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+
+    PlayInput({MoveTo(button + CSize(0, 2)), MoveTo(button)});
+    EXPECT_TRUE(WaitFor([pTip] {
+        PumpMessages(20);
+        return pTip->IsWindowVisible() != FALSE;
+    })) << "the tip is back once the list is closed";
 }
 
 TEST_F(TabListButtonTest, AChoiceFromTheListActivatesItsTabAndBringsAnUnseenOneToTheFront)
