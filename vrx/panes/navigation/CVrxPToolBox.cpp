@@ -16,6 +16,11 @@ void CVrxPToolBoxBar::OnScrollButton(int nButton)
     m_pToolBox->ScrollActivePage(nButton == 1);
 }
 
+void CVrxPToolBoxBar::OnPageActivated(int nPage)
+{
+    m_pToolBox->UpdateScrollButtons(nPage);
+}
+
 CVrxPToolBox::CVrxPToolBox() : m_bar(this)
 {
 }
@@ -37,9 +42,31 @@ int CVrxPToolBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CVrxPToolBox::OnSize(UINT nType, int cx, int cy)
 {
     CVrxPDockingControlBar::OnSize(nType, cx, cy);
-    if (m_bar.GetSafeHwnd() != NULL)
-        m_bar.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcBarLayout();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CVrxPToolBox::RecalcBarLayout()
+{
+    if (m_bar.GetSafeHwnd() == NULL)
+        return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    m_bar.SetWindowPos(nullptr, 0, 0, rectClient.Width(), rectClient.Height(),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (CVrxPToolBoxPage* pPage = ActivePage())
+        UpdateScrollButtons(PageIndexOf(pPage));
+}
+
+void CVrxPToolBox::UpdateScrollButtons(int nPage)
+{
+    CVrxPOutlookWnd* pPages = m_bar.PageWindow();
+    if (pPages == nullptr)
+        return;
+    const CVrxPToolBoxPage* pPage = dynamic_cast<const CVrxPToolBoxPage*>(pPages->TabWindowAt(nPage));
+    if (pPage == nullptr)
+        return;
+    pPages->ShowScrollButtons(TRUE, pPage->FirstRow() > 0, pPage->RowsBelow() > 0);
 }
 
 CVrxPToolBoxPage* CVrxPToolBox::AddToolsPage(LPCTSTR lpszLabel, int nMode, CSize itemSize)
@@ -84,6 +111,9 @@ void CVrxPToolBox::OnToolClicked(int, int)
 
 void CVrxPToolBox::ScrollActivePage(BOOL bDown)
 {
-    if (CVrxPToolBoxPage* pPage = ActivePage())
-        pPage->SetFirstRow(pPage->FirstRow() + (bDown ? 1 : -1));
+    CVrxPToolBoxPage* pPage = ActivePage();
+    if (pPage == nullptr)
+        return;
+    pPage->SetFirstRow(pPage->FirstRow() + (bDown ? 1 : -1));
+    UpdateScrollButtons(PageIndexOf(pPage));
 }

@@ -128,6 +128,10 @@ void CVrxPToolBoxPage::RecalcBarLayout()
     m_nFirstRow = 0;
     m_nRowsBelow = 0;
     Layout();
+    // Only the page on show decides the toolbox's scroll buttons: every
+    // page is sized with the page window.
+    if (toolbox != nullptr && toolbox->ActivePage() == this)
+        toolbox->UpdateScrollButtons(toolbox->PageIndexOf(this));
 }
 
 void CVrxPToolBoxPage::SetFirstRow(int nRow)

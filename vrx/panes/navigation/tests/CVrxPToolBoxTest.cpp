@@ -3,6 +3,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
+#include "panes/navigation/CVrxPPageScrollButton.h"
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
 #include "tests/RealInput.h"
@@ -103,6 +104,66 @@ TEST_F(ToolBoxTest, TheGridPutsItemsInCellsRowByRowAndScrollsByWholeRows)
     grid->RedrawItem(7);
     grid->RedrawItem(-1);
     EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), "toolbox_grid"));
+}
+
+// A page taller than its room shows the page window's scroll buttons on
+// the page buttons around it; their clicks scroll it a row at a time, and
+// each is enabled only while there is a row to scroll to.
+TEST_F(ToolBoxTest, TheScrollButtonsScrollAnOverflowingPageByRows)
+{
+    for (int i = 0; i < 120; i++)
+        grid->AddItem(new CVrxPToolBoxItem("More", 200 + i, i % 4));
+    toolbox.RecalcBarLayout();
+    CVrxPOutlookWnd& pages = *toolbox.Bar().PageWindow();
+    ASSERT_EQ(grid, toolbox.ActivePage());
+    ASSERT_GT(grid->RowsBelow(), 0);
+    ASSERT_TRUE(pages.ScrollButtonsShown());
+    CVrxPPageScrollButton& upper = pages.UpperScrollButton();
+    CVrxPPageScrollButton& lower = pages.LowerScrollButton();
+    EXPECT_TRUE(upper.IsWindowVisible());
+    EXPECT_FALSE(upper.IsWindowEnabled());
+    EXPECT_TRUE(lower.IsWindowEnabled());
+    const int H = pages.TabAreaHeight();
+    const auto placed = [&pages](CWnd& window) {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        pages.ScreenToClient(&rect);
+        return rect;
+    };
+    // The active page's button and the next one give up a square each.
+    EXPECT_EQ(CRect(pages.TabAt(0)->rect.right, pages.TabAt(0)->rect.top, pages.TabAt(0)->rect.right + H,
+                    pages.TabAt(0)->rect.bottom),
+              placed(upper));
+    EXPECT_EQ(CRect(pages.TabAt(1)->rect.right, pages.TabAt(1)->rect.top, pages.TabAt(1)->rect.right + H,
+                    pages.TabAt(1)->rect.bottom),
+              placed(lower));
+
+    const int nRowsBelow = grid->RowsBelow();
+    CRect rectLower;
+    lower.GetWindowRect(&rectLower);
+    const CPoint down = rectLower.CenterPoint();
+    PlayInput({MoveTo(down), PressAt(down), ReleaseAt(down)});
+    EXPECT_EQ(1, grid->FirstRow());
+    EXPECT_EQ(nRowsBelow - 1, grid->RowsBelow());
+    EXPECT_TRUE(upper.IsWindowEnabled());
+
+    CRect rectUpper;
+    upper.GetWindowRect(&rectUpper);
+    const CPoint up = rectUpper.CenterPoint();
+    PlayInput({MoveTo(up), PressAt(up), ReleaseAt(up)});
+    EXPECT_EQ(0, grid->FirstRow());
+    EXPECT_FALSE(upper.IsWindowEnabled()) << "no row above the first";
+    EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), "toolbox_scroll_buttons"));
+
+    // The list page fits: both buttons stay, disabled.
+    CRect button = pages.TabAt(1)->rect;
+    pages.ClientToScreen(&button);
+    const CPoint second(button.left + 20, button.CenterPoint().y);
+    PlayInput({MoveTo(second), PressAt(second), ReleaseAt(second)});
+    ASSERT_EQ(list, toolbox.ActivePage());
+    EXPECT_TRUE(pages.ScrollButtonsShown());
+    EXPECT_FALSE(upper.IsWindowEnabled());
+    EXPECT_FALSE(lower.IsWindowEnabled());
 }
 
 // A page whose window cannot be made frees itself once, and the toolbox
