@@ -1,4 +1,5 @@
 #include "colours/tests/WindowPicture.h"
+#include "controls/CToolTipCtrl.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPLibrary.h"
@@ -164,6 +165,47 @@ TEST_F(ToolBoxTest, TheScrollButtonsScrollAnOverflowingPageByRows)
     EXPECT_TRUE(pages.ScrollButtonsShown());
     EXPECT_FALSE(upper.IsWindowEnabled());
     EXPECT_FALSE(lower.IsWindowEnabled());
+}
+
+// A grid item's label is its tip: each item is a tool over its cell, none
+// while scrolled out, and the pointer resting on it shows the tip.
+TEST_F(ToolBoxTest, AGridItemsLabelIsItsTip)
+{
+    CToolTipCtrl* pTip = grid->ToolTip();
+    ASSERT_NE(nullptr, pTip);
+    ASSERT_EQ(grid->GetCount(), pTip->GetToolCount());
+    const auto toolRect = [&](int nIndex) {
+        TOOLINFO info = {};
+        EXPECT_TRUE(pTip->GetToolInfo(info, grid, static_cast<UINT_PTR>(grid->ItemAt(nIndex)->toolId)));
+        return CRect(info.rect);
+    };
+    for (int i = 0; i < grid->GetCount(); i++)
+        EXPECT_EQ(grid->ItemAt(i)->rect, toolRect(i)) << "item " << i;
+
+    const auto askText = [&](CVrxPToolBoxPage& page, int nToolId) {
+        NMTTDISPINFOA info = {};
+        info.hdr.hwndFrom = page.ToolTip()->GetSafeHwnd();
+        info.hdr.idFrom = static_cast<UINT_PTR>(nToolId);
+        info.hdr.code = TTN_NEEDTEXTA;
+        page.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+        return CString(info.lpszText != nullptr ? info.lpszText : "");
+    };
+    EXPECT_EQ(CString("Check box"), askText(*grid, 102));
+    EXPECT_EQ(CString(""), askText(*list, 102)) << "a list shows its labels already";
+
+    // Narrow enough for one column: the later rows leave the page.
+    grid->SetWindowPos(nullptr, 0, 0, 40, 3 * 28 + 8, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(grid->ItemAt(6)->rect.IsRectEmpty());
+    EXPECT_TRUE(toolRect(6).IsRectEmpty());
+    EXPECT_EQ(grid->ItemAt(0)->rect, toolRect(0));
+
+    CPoint first = grid->ItemAt(0)->rect.CenterPoint();
+    grid->ClientToScreen(&first);
+    PlayInput({MoveTo(first), MoveTo(first + CSize(1, 0))});
+    EXPECT_TRUE(WaitFor([pTip] {
+        PumpMessages(20);
+        return pTip->IsWindowVisible() != FALSE;
+    })) << "the tip shows over the item";
 }
 
 // A page whose window cannot be made frees itself once, and the toolbox
