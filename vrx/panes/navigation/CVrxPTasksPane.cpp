@@ -12,6 +12,7 @@
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "themes/CVrxPVisualManager.h"
+#include "panes/VrxPHandCursor.h"
 #include "panes/navigation/CTaskItemCmdUI.h"
 #include "panes/navigation/CTasksPaneToolBarButtons.h"
 #include "foundation/CVrxPUserToolsManager.h"
@@ -27,6 +28,7 @@ BEGIN_MESSAGE_MAP(CVrxPTasksPane, CVrxPDockingControlBar)
     ON_WM_DESTROY()
     ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_WM_SETCURSOR()
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_COMMAND(idBack, OnBack)
     ON_COMMAND(idForward, OnForward)
@@ -800,6 +802,66 @@ LRESULT CVrxPTasksPane::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
     CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
     OnUpdateCmdUI(pTarget, static_cast<BOOL>(wParam));
     return 0;
+}
+
+BOOL CVrxPTasksPane::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (nHitTest == HTCLIENT)
+    {
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        const CVrxPTask* pTask = pressedTask != nullptr ? pressedTask : TaskAtPoint(point);
+        const BOOL bOnTask = pTask != nullptr && pTask->enabled;
+        const BOOL bOnCaption =
+            collapsibleGroups && (pressedGroup != nullptr || GroupCaptionAtPoint(point) != nullptr);
+        if (bOnTask || bOnCaption)
+        {
+            ::SetCursor(VrxPHandCursor());
+            return TRUE;
+        }
+    }
+    return CVrxPDockingControlBar::OnSetCursor(pWnd, nHitTest, message);
+}
+
+BOOL CVrxPTasksPane::ForwardToFocusedChild(WPARAM wParam, LPARAM lParam)
+{
+    HWND hFocus = ::GetFocus();
+    if (hFocus == NULL || !::IsChild(m_hWnd, hFocus))
+        return FALSE;
+    HWND hChild = hFocus;
+    while (::GetParent(hChild) != m_hWnd)
+        hChild = ::GetParent(hChild);
+    ::SendMessage(hChild, WM_COMMAND, wParam, lParam);
+    return TRUE;
+}
+
+void CVrxPTasksPane::ForwardOk(WPARAM wParam, LPARAM lParam)
+{
+    ForwardToFocusedChild(wParam, lParam);
+}
+
+void CVrxPTasksPane::ForwardCancel(WPARAM wParam, LPARAM lParam)
+{
+    if (!ForwardToFocusedChild(wParam, lParam))
+        return;
+    if (CWnd* pFrame = GetTopLevelFrame())
+        pFrame->SetFocus();
+}
+
+BOOL CVrxPTasksPane::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDOK && HIWORD(wParam) == 0)
+    {
+        ForwardOk(wParam, lParam);
+        return TRUE;
+    }
+    if (LOWORD(wParam) == IDCANCEL && HIWORD(wParam) == 0)
+    {
+        ForwardCancel(wParam, lParam);
+        return TRUE;
+    }
+    return CVrxPDockingControlBar::OnCommand(wParam, lParam);
 }
 
 void CVrxPTasksPane::ExecuteTask(const CVrxPTask& task)

@@ -235,6 +235,9 @@ protected:
     virtual void OnHostedWindowScrolled(HWND /*hWnd*/, int /*nHiddenAbove*/) {}
     void PaintTasks(CDC& dc);
     void ExecuteTask(const CVrxPTask& task);
+    // The command again, to the direct child that holds the focus; FALSE
+    // when the focus is outside the pane.
+    BOOL ForwardToFocusedChild(WPARAM wParam, LPARAM lParam);
     // The status text for the command (-1: the idle text) goes to the
     // owner, or the parent without one.
     void ShowTaskPrompt(UINT nCommand) const;
@@ -246,6 +249,13 @@ protected:
     afx_msg void OnDestroy();
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // IDOK and IDCANCEL (the command message's wParam and lParam) go to the
+    // child holding the focus, as a dialog would have them; Cancel then
+    // gives the focus back to the frame.
+    void ForwardOk(WPARAM wParam, LPARAM lParam);
+    void ForwardCancel(WPARAM wParam, LPARAM lParam);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg void OnBack();
     afx_msg void OnForward();

@@ -10,6 +10,7 @@
 #include "foundation/VrxPLibrary.h"
 #include "gdi/CClientDC.h"
 #include "panes/navigation/CTasksPaneToolBarButtons.h"
+#include "panes/VrxPHandCursor.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -222,6 +223,67 @@ TEST_F(TasksPaneTest, TasksFollowTheirCommandsUpdateHandlers)
     EXPECT_FALSE(files->tasks[1]->enabled);
     EXPECT_FALSE(files->tasks[3]->enabled);
     EXPECT_TRUE(pSystem->enabled);
+}
+
+// The hand shows over an enabled task with a command and over a caption
+// that collapses its group; nowhere else.
+TEST_F(TasksPaneTest, TheHandShowsOverTasksThatActAndCaptionsThatCollapse)
+{
+    const HCURSOR hHand = VrxPHandCursor();
+    ASSERT_NE(nullptr, hHand);
+    const struct
+    {
+        const char* place;
+        CPoint point;
+        bool hand;
+    } cases[] = {
+        {"task", files->tasks[0]->rect.CenterPoint(), true},
+        {"disabled task", files->tasks[3]->rect.CenterPoint(), false},
+        {"caption", files->captionRect.CenterPoint(), true},
+        {"below the groups", CPoint(other->tasksRect.CenterPoint().x, other->tasksRect.bottom + 20), false},
+    };
+    for (const auto& c : cases)
+    {
+        const CPoint point = OnScreen(c.point);
+        PlayInput({MoveTo(point + CSize(0, 1)), MoveTo(point)});
+        EXPECT_EQ(c.hand, ::GetCursor() == hHand) << c.place;
+    }
+    pane.collapsibleGroups = FALSE;
+    const CPoint caption = OnScreen(files->captionRect.CenterPoint());
+    PlayInput({MoveTo(caption + CSize(0, 1)), MoveTo(caption)});
+    EXPECT_NE(hHand, ::GetCursor()) << "a caption that cannot collapse";
+}
+
+// A window hosted in the pane whose control holds the focus gets the
+// pane's OK and Cancel, as in a dialog; Cancel then leaves it for the frame.
+TEST_F(TasksPaneTest, OkAndCancelGoToTheHostedWindowHoldingTheFocus)
+{
+    class CommandSink : public CWnd
+    {
+    public:
+        std::vector<WPARAM> commands;
+
+    protected:
+        BOOL OnCommand(WPARAM wParam, LPARAM) override
+        {
+            commands.push_back(wParam);
+            return TRUE;
+        }
+    };
+    CommandSink sink;
+    ASSERT_TRUE(sink.CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), &pane, 78));
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 90, 20), &sink, 79));
+
+    pane.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_TRUE(sink.commands.empty()) << "the focus is elsewhere";
+    edit.SetFocus();
+    pane.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(std::vector<WPARAM>{IDOK}, sink.commands);
+    EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
+    pane.SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ((std::vector<WPARAM>{IDOK, IDCANCEL}), sink.commands);
+    EXPECT_EQ(frame.GetSafeHwnd(), ::GetFocus());
 }
 
 // Without animation a collapse is done by the time the click is handled.
