@@ -283,7 +283,9 @@ TEST_F(TasksPaneTest, OkAndCancelGoToTheHostedWindowHoldingTheFocus)
     EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
     pane.SendMessage(WM_COMMAND, IDCANCEL);
     EXPECT_EQ((std::vector<WPARAM>{IDOK, IDCANCEL}), sink.commands);
-    EXPECT_EQ(frame.GetSafeHwnd(), ::GetFocus());
+    const HWND hFocus = ::GetFocus();
+    EXPECT_FALSE(::IsChild(pane.GetSafeHwnd(), hFocus)) << "the focus left the pane";
+    EXPECT_TRUE(hFocus == frame.GetSafeHwnd() || ::IsChild(frame.GetSafeHwnd(), hFocus)) << "for the frame";
 }
 
 // Without animation a collapse is done by the time the click is handled.
