@@ -209,3 +209,10 @@ BOOL CVrxPTabbedControlBar::RemoveTab(CWnd* pWnd)
     const int nIndex = m_pTabWnd->TabIndexFromHwnd(pWnd->GetSafeHwnd());
     return nIndex >= 0 && m_pTabWnd->RemoveTabAt(nIndex);
 }
+
+BOOL CVrxPTabbedControlBar::DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen)
+{
+    if (GetTabCount() < 2)
+        return FALSE;
+    return CVrxPBaseTabbedBar::DetachTabBar(pBar, rectScreen);
+}

@@ -152,6 +152,13 @@ CVrxPDockingControlBar* CVrxPOutlookBar::TabBarAtPoint(CPoint point) const
     return dynamic_cast<CVrxPDockingControlBar*>(m_pPages->TabWindowAt(m_pPages->TabIndexFromPoint(point)));
 }
 
+BOOL CVrxPOutlookBar::DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen)
+{
+    if (m_pPages == nullptr || m_pPages->CountTabs() < 2)
+        return FALSE;
+    return CVrxPBaseTabbedBar::DetachTabBar(pBar, rectScreen);
+}
+
 BOOL CVrxPOutlookBar::CanAcceptBar(const CVrxPBaseControlBar* pBar) const
 {
     if (pBar == nullptr || Mode2003)

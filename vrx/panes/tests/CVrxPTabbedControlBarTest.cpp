@@ -1,4 +1,6 @@
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 #include "panes/CVrxPTabWnd.h"
@@ -90,6 +92,31 @@ TEST_F(TabbedControlBarTest, AFrameThatTakesTheCloseKeepsEveryTab)
     bar.HandleCloseButton();
     EXPECT_EQ(2, bar.TabWindow()->CountVisibleTabs());
     EXPECT_TRUE(bar.IsPaneVisible());
+}
+
+// A tab comes out of a group of two and floats; the one left is not taken
+// out of its group of one.
+TEST_F(TabbedControlBarTest, OnlyATabOfSeveralFloatsOut)
+{
+    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+    for (UINT nID : {32901u, 32902u})
+    {
+        panes.push_back(std::make_unique<CVrxPDockingControlBar>());
+        ASSERT_TRUE(panes.back()->Create("Pane", &frame, CSize(150, 150), TRUE, nID,
+                                         WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
+        panes.back()->EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(panes.back().get()));
+    }
+    ASSERT_EQ(panes[1].get(), panes[1]->JoinIntoTabs(panes[0].get(), TRUE));
+    CVrxPBaseTabbedBar* pGroup = panes[0]->GetTabbedBar();
+    ASSERT_NE(nullptr, dynamic_cast<CVrxPTabbedControlBar*>(pGroup));
+    ASSERT_EQ(2, pGroup->GetTabCount());
+    EXPECT_TRUE(pGroup->DetachTabBar(panes[1].get(), CRect(300, 200, 500, 400)));
+    EXPECT_TRUE(panes[1]->IsFloating());
+    ASSERT_EQ(pGroup, panes[0]->GetTabbedBar());
+    EXPECT_FALSE(pGroup->DetachTabBar(panes[0].get(), CRect(300, 200, 500, 400)));
+    EXPECT_EQ(pGroup, panes[0]->GetTabbedBar());
+    EXPECT_FALSE(panes[0]->IsFloating());
 }
 
 TEST_F(TabbedControlBarTest, OnePaneShowsNoStripAndEveryLiveBarTakesTheSharedStyle)
