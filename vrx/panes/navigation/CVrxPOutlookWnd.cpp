@@ -3,6 +3,7 @@
 #include "app/CCmdUI.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
+#include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
@@ -378,12 +379,19 @@ void CVrxPOutlookWnd::ShowScrollButtons(BOOL bShow, BOOL bEnableUpper, BOOL bEna
         bShow = FALSE;
     const BOOL bChanged = bShow != scrollButtonsShown;
     scrollButtonsShown = bShow;
-    upperScroll.EnableWindow(bShow && bEnableUpper);
-    lowerScroll.EnableWindow(bShow && bEnableLower);
-    for (CVrxPPageScrollButton* pButton : {&upperScroll, &lowerScroll})
+    const struct
     {
-        pButton->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
-        pButton->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+        CVrxPPageScrollButton* button;
+        int glyph;
+        BOOL enabled;
+    } buttons[] = {{&upperScroll, upperScrollGlyph, bShow && bEnableUpper},
+                   {&lowerScroll, lowerScrollGlyph, bShow && bEnableLower}};
+    for (const auto& entry : buttons)
+    {
+        entry.button->EnableWindow(entry.enabled);
+        entry.button->UseMenuGlyph(entry.glyph, entry.enabled ? CVrxPMenuGlyphs::black : CVrxPMenuGlyphs::grey);
+        entry.button->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+        entry.button->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
     }
     if (bChanged)
         ArrangeTabs();
