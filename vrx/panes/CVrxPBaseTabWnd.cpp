@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CVrxPBaseTabWnd, CWnd)
     ON_WM_DESTROY()
     ON_WM_SYSCOLORCHANGE()
     ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONUP()
@@ -807,6 +808,22 @@ void CVrxPBaseTabWnd::OnLButtonDown(UINT, CPoint point)
     CRect rectTab = tabs[static_cast<size_t>(activeTab)].rect;
     ClientToScreen(&rectTab);
     m_nCursorOffset = screen.x - rectTab.left;
+}
+
+// No drag starts from a right press, and the tab active before stays the
+// one a removal goes back to.
+void CVrxPBaseTabWnd::OnRButtonDown(UINT, CPoint point)
+{
+    Default();
+    if (!ActivateOnRightClick)
+        return;
+    const int nIndex = TabIndexFromPoint(point);
+    if (nIndex < 0)
+        return;
+    if (nIndex != activeTab)
+        ActivateTab(nIndex);
+    else if (CWnd* pWnd = ActiveTabWindow())
+        pWnd->SetFocus();
 }
 
 void CVrxPBaseTabWnd::SetHighlightedTab(int nIndex)

@@ -210,6 +210,8 @@ public:
     BOOL hideInactiveWindows = TRUE;
     BOOL reactivatePreviousOnRemove = FALSE;
     BOOL allowDragReorder = TRUE;
+    // A right press activates the tab under the mouse.
+    BOOL ActivateOnRightClick = FALSE;
 
 protected:
     virtual void OnTabListChanged() {}
@@ -227,6 +229,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSysColorChange();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

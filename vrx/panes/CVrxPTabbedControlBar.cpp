@@ -63,6 +63,7 @@ int CVrxPTabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_pTabWnd = nullptr;
         return -1;
     }
+    m_pTabWnd->ActivateOnRightClick = TRUE;
     m_pTabWnd->destroyWindowsOnRemove = FALSE;
     m_pTabWnd->HideSingleTab(TRUE);
     m_pTabWnd->SetTabBorderSize(CVrxPVisualManager::Instance()->QueryDockingTabsStyle());

@@ -9,6 +9,7 @@
 #include "tests/TabTestHost.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -177,6 +178,31 @@ TEST_F(TabListTest, AutomaticColoursComeFromThePaletteAndStayWithAMovedTab)
     EXPECT_EQ(RGB(9, 9, 9), host.strip.TabColorAt(1));
     host.strip.AssignAutoColorPalette({});
     EXPECT_EQ(palette, host.strip.AutoColorPalette());
+}
+
+// A right press activates the tab under it only where the owner asked.
+TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
+{
+    host.AddTabs({"P", "Q", "R"});
+    host.activeChanges.clear();
+    CRect rectTab = host.strip.TabAt(2)->rect;
+    host.strip.ClientToScreen(&rectTab);
+    const CPoint point = rectTab.CenterPoint();
+    const auto rightClick = [&] {
+        PlayInput({MoveTo(point)});
+        windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+        windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
+        PumpMessages(150);
+    };
+    rightClick();
+    EXPECT_EQ(0, host.strip.ActiveTabIndex());
+    EXPECT_TRUE(host.activeChanges.empty());
+
+    host.strip.ActivateOnRightClick = TRUE;
+    rightClick();
+    EXPECT_EQ(2, host.strip.ActiveTabIndex());
+    EXPECT_EQ(std::vector<int>{2}, host.activeChanges);
+    EXPECT_EQ(nullptr, CWnd::GetCapture()) << "no drag starts";
 }
 
 TEST_F(TabListTest, ARefusedActivationLeavesTheActiveTab)
