@@ -3,6 +3,7 @@
 #include "controls/CEdit.h"
 #include "docking/CVrxPControlBar.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPMessages.h"
@@ -472,6 +473,29 @@ int CVrxPBaseTabWnd::NextVisibleTabFrom(int nStart) const
     if (nStart > 0)
         return NextVisibleTabFrom(0);
     return -1;
+}
+
+CWnd* CVrxPBaseTabWnd::TabContentAt(int nIndex) const
+{
+    CWnd* pWnd = TabWindowAt(nIndex);
+    if (const auto* pWrapper = dynamic_cast<const CVrxPDockingCBWrapper*>(pWnd))
+        return pWrapper->GetWrappedWindow();
+    return pWnd;
+}
+
+BOOL CVrxPBaseTabWnd::SetTabDetachable(int nIndex, BOOL bDetachable)
+{
+    Tab* pTab = TabAt(nIndex);
+    if (pTab == nullptr)
+        return FALSE;
+    pTab->detachable = bDetachable && dynamic_cast<CVrxPControlBar*>(pTab->window) != nullptr;
+    return TRUE;
+}
+
+CWnd* CVrxPBaseTabWnd::FirstVisibleTab(int& nIndex) const
+{
+    nIndex = NextVisibleTabFrom(0);
+    return TabWindowAt(nIndex);
 }
 
 int CVrxPBaseTabWnd::LastVisibleTab() const

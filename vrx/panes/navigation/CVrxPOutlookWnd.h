@@ -50,7 +50,7 @@ public:
     // The two page-button stacks (client coordinates): the buttons that
     // follow each other from the first page, and the rest.
     void GetTabAreaRects(CRect& rectUpper, CRect& rectLower) const;
-    BOOL IsTabDetachable(int nIndex) const;
+    BOOL IsTabDetachable(int nIndex) const override;
     // The row the page icons take in the 2003 look.
     int IconRowHeight() const;
     // The two scroll buttons on the page buttons around the page (never in

@@ -205,6 +205,42 @@ TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
     EXPECT_EQ(nullptr, CWnd::GetCapture()) << "no drag starts";
 }
 
+// What a tab holds reads back per tab, and a bad index gives the "none"
+// value.
+TEST_F(TabListTest, EachTabsStateReadsBackAndABadIndexGivesNone)
+{
+    host.AddTabs({"P", "A much longer label", "R"});
+    host.strip.HideTabLabel(2, TRUE);
+    host.strip.SetTabTextColorAt(1, RGB(1, 2, 3));
+    const HICON hIcon = ::LoadIcon(NULL, IDI_INFORMATION);
+    ASSERT_TRUE(host.strip.SetTabIconAt(0, hIcon));
+    host.strip.ArrangeTabs();
+
+    EXPECT_FALSE(host.strip.IsTabLabelHidden(1));
+    EXPECT_TRUE(host.strip.IsTabLabelHidden(2));
+    EXPECT_FALSE(host.strip.IsTabLabelHidden(3));
+    EXPECT_EQ(RGB(1, 2, 3), host.strip.TabTextColorAt(1));
+    EXPECT_EQ(static_cast<COLORREF>(-1), host.strip.TabTextColorAt(0));
+    EXPECT_EQ(static_cast<COLORREF>(-1), host.strip.TabTextColorAt(7));
+    EXPECT_NE(nullptr, host.strip.TabIconAt(0));
+    EXPECT_EQ(nullptr, host.strip.TabIconAt(1));
+    EXPECT_EQ(nullptr, host.strip.TabIconAt(-1));
+    EXPECT_GT(host.strip.TabFullWidthAt(1), host.strip.TabFullWidthAt(2)) << "the long label against none";
+    EXPECT_EQ(0, host.strip.TabFullWidthAt(3));
+    EXPECT_EQ(host.strip.TabWindowAt(1), host.strip.TabContentAt(1)) << "a plain window is its own content";
+    EXPECT_EQ(nullptr, host.strip.TabContentAt(3));
+    EXPECT_TRUE(host.strip.SetTabDetachable(0, TRUE));
+    EXPECT_FALSE(host.strip.IsTabDetachable(0)) << "a plain window's tab stays attached";
+    EXPECT_FALSE(host.strip.SetTabDetachable(3, TRUE));
+
+    int nFirst = -2;
+    EXPECT_EQ(host.strip.TabWindowAt(0), host.strip.FirstVisibleTab(nFirst));
+    EXPECT_EQ(0, nFirst);
+    host.strip.ShowTabAt(0, FALSE);
+    EXPECT_EQ(host.strip.TabWindowAt(1), host.strip.FirstVisibleTab(nFirst));
+    EXPECT_EQ(1, nFirst);
+}
+
 TEST_F(TabListTest, ARefusedActivationLeavesTheActiveTab)
 {
     host.AddTabs({"P", "Q"});

@@ -1,6 +1,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 #include "panes/CVrxPTabWnd.h"
@@ -117,6 +118,28 @@ TEST_F(TabbedControlBarTest, OnlyATabOfSeveralFloatsOut)
     EXPECT_FALSE(pGroup->DetachTabBar(panes[0].get(), CRect(300, 200, 500, 400)));
     EXPECT_EQ(pGroup, panes[0]->GetTabbedBar());
     EXPECT_FALSE(panes[0]->IsFloating());
+}
+
+// A wrapper pane's tab shows the window it wraps, and a bar's tab may be
+// detachable where a plain window's may not.
+TEST_F(TabbedControlBarTest, AWrappersTabHoldsTheWrappedWindow)
+{
+    AddPages({"Plain"});
+    CVrxPDockingCBWrapper wrapper;
+    ASSERT_TRUE(wrapper.Create("Wrapped", &frame, CSize(100, 100), TRUE, 32910, WS_CHILD | CBRS_ALIGN_LEFT, 0x20, 0xF));
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &frame, 32911));
+    ASSERT_TRUE(wrapper.SetWrappedWindow(&edit));
+    bar.AddTab(&wrapper, "Wrapped");
+    CVrxPTabWnd* pTabs = bar.TabWindow();
+    ASSERT_EQ(2, pTabs->CountTabs());
+    EXPECT_EQ(&edit, pTabs->TabContentAt(1));
+    EXPECT_EQ(pages[0].get(), pTabs->TabContentAt(0));
+    EXPECT_TRUE(pTabs->SetTabDetachable(1, TRUE));
+    EXPECT_TRUE(pTabs->IsTabDetachable(1));
+    EXPECT_TRUE(pTabs->SetTabDetachable(0, TRUE));
+    EXPECT_FALSE(pTabs->IsTabDetachable(0));
+    pTabs->RemoveTabAt(1, FALSE);
 }
 
 TEST_F(TabbedControlBarTest, OnePaneShowsNoStripAndEveryLiveBarTakesTheSharedStyle)
