@@ -184,6 +184,8 @@ TEST_F(TabListTest, AutomaticColoursComeFromThePaletteAndStayWithAMovedTab)
 TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
 {
     host.AddTabs({"P", "Q", "R"});
+    host.SetForegroundWindow();
+    PumpMessages(100);
     host.activeChanges.clear();
     CRect rectTab = host.strip.TabAt(2)->rect;
     host.strip.ClientToScreen(&rectTab);
@@ -199,10 +201,13 @@ TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
     EXPECT_TRUE(host.activeChanges.empty());
 
     host.strip.ActivateOnRightClick = TRUE;
+    // Not a double click.
+    PumpMessages(::GetDoubleClickTime() + 100);
     rightClick();
     EXPECT_EQ(2, host.strip.ActiveTabIndex());
     EXPECT_EQ(std::vector<int>{2}, host.activeChanges);
     EXPECT_EQ(nullptr, CWnd::GetCapture()) << "no drag starts";
+    PlayInput({MoveTo(CPoint(5, 5))});
 }
 
 // What a tab holds reads back per tab, and a bad index gives the "none"

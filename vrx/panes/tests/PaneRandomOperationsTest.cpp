@@ -326,7 +326,8 @@ private:
         CVrxPBaseTabbedBar* pGroup = pTab->GetTabbedBar();
         const std::string what = "take " + Name(pTab) + " out of " + Name(pGroup);
         // A group of one floats whole, never its only tab.
-        EXPECT_EQ(pGroup->GetTabCount() > 1, pGroup->DetachTabBar(pTab, FloatingRect()));
+        const BOOL bSeveral = pGroup->GetTabCount() > 1;
+        EXPECT_EQ(bSeveral, pGroup->DetachTabBar(pTab, FloatingRect()));
         return what;
     }
 

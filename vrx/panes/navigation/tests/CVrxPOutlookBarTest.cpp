@@ -379,11 +379,13 @@ TEST_F(OutlookBarTest, NothingDroppedOnA2003BarBecomesAPage)
 TEST_F(OutlookBarTest, TheBarAcceptsPanesByItsLookAndWhetherItFloats)
 {
     CVrxPDockingControlBar plain;
-    ASSERT_TRUE(plain.Create("Plain", &frame, CSize(100, 100), TRUE, 410, WS_CHILD | CBRS_ALIGN_RIGHT, 0x20, 0xF));
-    CVrxPOutlookBarPane buttons;
-    ASSERT_TRUE(buttons.Create(&frame, CVrxPOutlookBar::customPageStyle, 411, 0));
+    ASSERT_TRUE(plain.Create("Plain", &frame, CSize(100, 100), TRUE, 410, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
+                             0x20, 0xF));
+    ASSERT_TRUE(frame.PlaceBarDocked(&plain));
+    CVrxPOutlookBarPane* pButtons = bar.AddCustomPage(411, "Buttons");
+    ASSERT_NE(nullptr, pButtons);
     CVrxPOutlookBar other;
-    ASSERT_TRUE(other.Create("Other", &frame, CSize(100, 100), 412, WS_CHILD | CBRS_ALIGN_LEFT, 15));
+    ASSERT_TRUE(OpenBar(other));
     const DWORD dwFloating = bar.GetBarFlags();
     ASSERT_TRUE(bar.CanFloat());
     const struct
@@ -394,7 +396,7 @@ TEST_F(OutlookBarTest, TheBarAcceptsPanesByItsLookAndWhetherItFloats)
         BOOL accepted;
     } cases[] = {
         {FALSE, TRUE, &plain, TRUE},   {FALSE, TRUE, nullptr, FALSE},  {TRUE, TRUE, &plain, FALSE},
-        {TRUE, TRUE, &buttons, FALSE}, {FALSE, FALSE, &plain, FALSE},  {FALSE, FALSE, &buttons, TRUE},
+        {TRUE, TRUE, pButtons, FALSE}, {FALSE, FALSE, &plain, FALSE},  {FALSE, FALSE, pButtons, TRUE},
         {FALSE, FALSE, &other, TRUE},  {TRUE, FALSE, &other, FALSE},
     };
     for (const auto& c : cases)
@@ -406,6 +408,8 @@ TEST_F(OutlookBarTest, TheBarAcceptsPanesByItsLookAndWhetherItFloats)
     }
     bar.SetBarFlags(dwFloating);
     bar.Mode2003 = FALSE;
+    other.DestroyWindow();
+    plain.DestroyWindow();
 }
 
 class OutlookRegistryTest : public OutlookBarTest

@@ -264,9 +264,11 @@ TEST_F(TasksPaneTest, OkAndCancelGoToTheHostedWindowHoldingTheFocus)
         std::vector<WPARAM> commands;
 
     protected:
-        BOOL OnCommand(WPARAM wParam, LPARAM) override
+        // Only commands, not the edit's notifications.
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
         {
-            commands.push_back(wParam);
+            if (lParam == 0)
+                commands.push_back(wParam);
             return TRUE;
         }
     };
