@@ -480,6 +480,8 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         pTabbed = pTarget->GetTabbedBar();
     if (pTabbed == this || (pTabbed != nullptr && pTabbed == GetTabbedBar()))
         return nullptr;
+    if (pTabbed != nullptr && !pTabbed->CanAcceptBar(this))
+        return nullptr;
     LeaveTabGroup();
     if (pTabbed == nullptr)
     {
@@ -1014,4 +1016,9 @@ void CVrxPDockingControlBar::SetDefaultSlider(CVrxPSlider* pSlider)
     m_hDefaultSlider = hSlider;
     if (pOld != nullptr)
         pOld->RemovePane(this);
+}
+
+BOOL CVrxPDockingControlBar::IsAttachableBar(const CVrxPBaseControlBar* pBar) const
+{
+    return dynamic_cast<const CVrxPDockingControlBar*>(pBar) != nullptr && m_pTabbedBarClass != nullptr;
 }

@@ -195,6 +195,8 @@ public:
     void LeaveTabGroup();
     // The tab group the pane goes back to when it leaves auto-hide.
     void RememberRecentTabbedBar(CVrxPBaseTabbedBar* pTabbed);
+    // TRUE when pBar is a docking pane and this pane may be made a tab.
+    BOOL IsAttachableBar(const CVrxPBaseControlBar* pBar) const;
 
     // Called for a released button other than close and pin.
     virtual void OnCaptionButtonClick(int /*nHitCode*/) {}

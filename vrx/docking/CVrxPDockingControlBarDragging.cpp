@@ -9,6 +9,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 
 #include <climits>
@@ -192,6 +193,11 @@ BOOL CVrxPDockingControlBar::PlanTabJoin(CVrxPDockingControlBar* pPane, DropPlan
 {
     // On its caption or its tab strip the drop joins it as a tab.
     if (m_pTabbedBarClass == nullptr)
+        return FALSE;
+    CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pPane);
+    if (pTabbed == nullptr)
+        pTabbed = pPane->GetTabbedBar();
+    if (pTabbed != nullptr && !pTabbed->CanAcceptBar(this))
         return FALSE;
     plan.kind = DropPlan::joinTabs;
     plan.pTarget = pPane;

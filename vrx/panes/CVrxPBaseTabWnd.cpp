@@ -3,6 +3,7 @@
 #include "controls/CEdit.h"
 #include "docking/CVrxPControlBar.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPMessages.h"
@@ -20,6 +21,7 @@ BEGIN_MESSAGE_MAP(CVrxPBaseTabWnd, CWnd)
     ON_WM_DESTROY()
     ON_WM_SYSCOLORCHANGE()
     ON_WM_LBUTTONDOWN()
+    ON_WM_RBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONUP()
@@ -473,6 +475,29 @@ int CVrxPBaseTabWnd::NextVisibleTabFrom(int nStart) const
     return -1;
 }
 
+CWnd* CVrxPBaseTabWnd::TabContentAt(int nIndex) const
+{
+    CWnd* pWnd = TabWindowAt(nIndex);
+    if (const auto* pWrapper = dynamic_cast<const CVrxPDockingCBWrapper*>(pWnd))
+        return pWrapper->GetWrappedWindow();
+    return pWnd;
+}
+
+BOOL CVrxPBaseTabWnd::SetTabDetachable(int nIndex, BOOL bDetachable)
+{
+    Tab* pTab = TabAt(nIndex);
+    if (pTab == nullptr)
+        return FALSE;
+    pTab->detachable = bDetachable && dynamic_cast<CVrxPControlBar*>(pTab->window) != nullptr;
+    return TRUE;
+}
+
+CWnd* CVrxPBaseTabWnd::FirstVisibleTab(int& nIndex) const
+{
+    nIndex = NextVisibleTabFrom(0);
+    return TabWindowAt(nIndex);
+}
+
 int CVrxPBaseTabWnd::LastVisibleTab() const
 {
     for (int i = CountTabs() - 1; i >= 0; i--)
@@ -807,6 +832,22 @@ void CVrxPBaseTabWnd::OnLButtonDown(UINT, CPoint point)
     CRect rectTab = tabs[static_cast<size_t>(activeTab)].rect;
     ClientToScreen(&rectTab);
     m_nCursorOffset = screen.x - rectTab.left;
+}
+
+// No drag starts from a right press, and the tab active before stays the
+// one a removal goes back to.
+void CVrxPBaseTabWnd::OnRButtonDown(UINT, CPoint point)
+{
+    Default();
+    if (!ActivateOnRightClick)
+        return;
+    const int nIndex = TabIndexFromPoint(point);
+    if (nIndex < 0)
+        return;
+    if (nIndex != activeTab)
+        ActivateTab(nIndex);
+    else if (CWnd* pWnd = ActiveTabWindow())
+        pWnd->SetFocus();
 }
 
 void CVrxPBaseTabWnd::SetHighlightedTab(int nIndex)

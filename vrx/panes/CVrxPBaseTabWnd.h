@@ -94,6 +94,25 @@ public:
     BOOL SetTabIconAt(int nIndex, HICON hIcon);
     BOOL IsTabVisibleAt(int nIndex) const { return IsValidIndex(nIndex) && TabAt(nIndex)->visible; }
     BOOL HideTabLabel(int nIndex, BOOL bHide);
+    BOOL IsTabLabelHidden(int nIndex) const { return IsValidIndex(nIndex) && TabAt(nIndex)->labelHidden; }
+    // The tab's window, or the window a docking wrapper pane holds for it.
+    CWnd* TabContentAt(int nIndex) const;
+    HICON TabIconAt(int nIndex) const { return IsValidIndex(nIndex) ? TabAt(nIndex)->icon : NULL; }
+    // -1 when the index is out of range.
+    COLORREF TabTextColorAt(int nIndex) const
+    {
+        return IsValidIndex(nIndex) ? TabAt(nIndex)->textColor : static_cast<COLORREF>(-1);
+    }
+    int TabFullWidthAt(int nIndex) const { return IsValidIndex(nIndex) ? TabAt(nIndex)->fullWidth : 0; }
+    virtual BOOL IsTabDetachable(int nIndex) const { return IsValidIndex(nIndex) && TabAt(nIndex)->detachable; }
+    // Only a bar's tab can be detachable, as at insertion; FALSE for a bad
+    // index.
+    BOOL SetTabDetachable(int nIndex, BOOL bDetachable);
+    CSize TabImageSize() const { return imageSize; }
+    // The first visible tab's window and index (-1 and null when none).
+    CWnd* FirstVisibleTab(int& nIndex) const;
+    // The first tab the strip shows when it scrolls by whole tabs; -1 here.
+    virtual int FirstShownTab() const { return -1; }
     // The explicit colour, else (with automatic colours) the palette's, which
     // the tab then keeps when it moves.
     COLORREF TabColorAt(int nIndex);
@@ -210,6 +229,8 @@ public:
     BOOL hideInactiveWindows = TRUE;
     BOOL reactivatePreviousOnRemove = FALSE;
     BOOL allowDragReorder = TRUE;
+    // A right press activates the tab under the mouse.
+    BOOL ActivateOnRightClick = FALSE;
 
 protected:
     virtual void OnTabListChanged() {}
@@ -227,6 +248,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnSysColorChange();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

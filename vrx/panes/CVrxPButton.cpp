@@ -14,6 +14,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 
 #include <algorithm>
+#include <set>
 
 IMPLEMENT_DYNCREATE(CVrxPButton, CButton)
 
@@ -808,7 +809,10 @@ void CVrxPButton::UncheckRadioSiblings()
     CWnd* pParent = GetParent();
     if (pParent == nullptr || !IsWindowEnabled())
         return;
-    for (CWnd* pWnd = pParent->GetNextDlgGroupItem(this); pWnd != nullptr && pWnd->GetSafeHwnd() != m_hWnd;
+    // The walk passes hidden controls by, so from a hidden button it never
+    // comes back to it: it ends at the first control seen twice.
+    std::set<HWND> seen{m_hWnd};
+    for (CWnd* pWnd = pParent->GetNextDlgGroupItem(this); pWnd != nullptr && seen.insert(pWnd->GetSafeHwnd()).second;
          pWnd = pParent->GetNextDlgGroupItem(pWnd))
     {
         CVrxPButton* pButton = dynamic_cast<CVrxPButton*>(CWnd::FromHandlePermanent(pWnd->GetSafeHwnd()));

@@ -482,6 +482,15 @@ void CVrxPTabWnd::UpdateScrollState()
     }
     m_nLargestOffset = std::max(0, static_cast<int>(tabArea.left) + m_nTabsWidth - static_cast<int>(tabArea.right));
     const int nOldOffset = m_nScrollOffset;
+    if (styleCode >= TabStyleSlanted && firstShownTab > CountTabs() - 1)
+    {
+        // The tabs scrolled past were closed: the strip starts at the last one left.
+        firstShownTab = CountTabs() - 1;
+        m_nScrollOffset = 0;
+        for (int i = 0; i < firstShownTab; i++)
+            if (tabs[static_cast<size_t>(i)].visible)
+                m_nScrollOffset += tabs[static_cast<size_t>(i)].fullWidth - WholeTabOverlap();
+    }
     m_nScrollOffset = std::max(0, m_nScrollOffset);
     if (styleCode <= TabStyleRectangularScrolled)
         m_nScrollOffset = std::min(m_nScrollOffset, m_nLargestOffset);
@@ -990,9 +999,18 @@ void CVrxPTabWnd::DropTabList()
     button.SendMessage(WM_CANCELMODE);
     const BOOL bRightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     const HWND hWnd = m_hWnd;
+    // The button's tip would lie over the list's first entries.
+    CToolTipCtrl* pTip = button.GetToolTip();
+    if (pTip != nullptr && pTip->GetSafeHwnd() != NULL)
+    {
+        pTip->Pop();
+        pTip->Activate(FALSE);
+    }
     ShowTabListMenu(bRightToLeft ? rectButton.right : rectButton.left, rectButton.bottom);
     if (!::IsWindow(hWnd) || button.GetSafeHwnd() == NULL)
         return;
+    if (pTip != nullptr && pTip->GetSafeHwnd() != NULL)
+        pTip->Activate(TRUE);
     button.pushed = FALSE;
     button.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }

@@ -148,6 +148,7 @@ public:
     BOOL HasScrollButtons() const { return m_bScrollButtons; }
     BOOL IsStripHidden() const;
     const CRect& StripRect() const { return tabArea; }
+    int FirstShownTab() const override { return firstShownTab; }
     const CRect& ContentRect() const { return m_rectContent; }
     int ScrollOffset() const { return m_nScrollOffset; }
     int LargestOffset() const { return m_nLargestOffset; }

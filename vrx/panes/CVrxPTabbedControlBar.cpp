@@ -63,6 +63,7 @@ int CVrxPTabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         m_pTabWnd = nullptr;
         return -1;
     }
+    m_pTabWnd->ActivateOnRightClick = TRUE;
     m_pTabWnd->destroyWindowsOnRemove = FALSE;
     m_pTabWnd->HideSingleTab(TRUE);
     m_pTabWnd->SetTabBorderSize(CVrxPVisualManager::Instance()->QueryDockingTabsStyle());
@@ -208,4 +209,11 @@ BOOL CVrxPTabbedControlBar::RemoveTab(CWnd* pWnd)
         return FALSE;
     const int nIndex = m_pTabWnd->TabIndexFromHwnd(pWnd->GetSafeHwnd());
     return nIndex >= 0 && m_pTabWnd->RemoveTabAt(nIndex);
+}
+
+BOOL CVrxPTabbedControlBar::DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen)
+{
+    if (GetTabCount() < 2)
+        return FALSE;
+    return CVrxPBaseTabbedBar::DetachTabBar(pBar, rectScreen);
 }

@@ -44,6 +44,8 @@ public:
     BOOL IsTabVisible(int nIndex) const override;
     CWnd* GetTabWindow() const override;
     CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const override;
+    // A group of one floats whole: its only tab is not taken out.
+    BOOL DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -1,9 +1,9 @@
 #include "panes/CVrxPURLLinkButton.h"
 
-#include "app/ResourceChain.h"
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
+#include "panes/VrxPHandCursor.h"
 
 #include <shellapi.h>
 
@@ -22,19 +22,9 @@ CVrxPURLLinkButton::CVrxPURLLinkButton()
     UseHandCursor();
 }
 
-// One cursor for every link: the library's own, else the system's hand.
 void CVrxPURLLinkButton::UseHandCursor()
 {
-    CVrxPGlobals& globals = VrxPGlobals();
-    if (globals.cursorHand == NULL)
-    {
-        HINSTANCE hInstance = AfxFindResourceHandle(MAKEINTRESOURCE(idCursorHand), RT_GROUP_CURSOR);
-        if (hInstance != NULL)
-            globals.cursorHand = ::LoadCursor(hInstance, MAKEINTRESOURCE(idCursorHand));
-        if (globals.cursorHand == NULL)
-            globals.cursorHand = ::LoadCursor(NULL, IDC_HAND);
-    }
-    cursor = globals.cursorHand;
+    cursor = VrxPHandCursor();
 }
 
 CString CVrxPURLLinkButton::BuildShellTarget() const

@@ -15,8 +15,6 @@ public:
     // Shell results up to this value are failures.
     static constexpr INT_PTR shellFailureLimit = 32;
     static constexpr int fitMargin = 3;
-    // The library's hand cursor resource.
-    static constexpr UINT idCursorHand = 16919;
 
     CVrxPURLLinkButton();
 

@@ -40,6 +40,9 @@ public:
     virtual BOOL DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen);
     // The pane whose tab holds the point (screen), or null.
     virtual CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const = 0;
+    // Whether the pane may join the group as a tab: any pane, unless a
+    // group of its own kind says otherwise.
+    BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override { return pBar != nullptr; }
 
     // A floating group whose panes all remember a place they were docked
     // at, while the group itself remembers none, sends each pane back there

@@ -6,6 +6,7 @@
 #include "foundation/CVrxPWorkspace.h"
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "gdi/CPaintDC.h"
+#include "panes/navigation/CVrxPOutlookBarDockingPane.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "panes/navigation/CVrxPOutlookCustomPages.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
@@ -149,6 +150,24 @@ CVrxPDockingControlBar* CVrxPOutlookBar::TabBarAtPoint(CPoint point) const
         return nullptr;
     m_pPages->ScreenToClient(&point);
     return dynamic_cast<CVrxPDockingControlBar*>(m_pPages->TabWindowAt(m_pPages->TabIndexFromPoint(point)));
+}
+
+BOOL CVrxPOutlookBar::DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen)
+{
+    if (m_pPages == nullptr || m_pPages->CountTabs() < 2)
+        return FALSE;
+    return CVrxPBaseTabbedBar::DetachTabBar(pBar, rectScreen);
+}
+
+BOOL CVrxPOutlookBar::CanAcceptBar(const CVrxPBaseControlBar* pBar) const
+{
+    if (pBar == nullptr || Mode2003)
+        return FALSE;
+    if (CanFloat())
+        return IsAttachableBar(pBar);
+    return dynamic_cast<const CVrxPOutlookBarDockingPane*>(pBar) != nullptr ||
+           dynamic_cast<const CVrxPOutlookBarPane*>(pBar) != nullptr ||
+           dynamic_cast<const CVrxPOutlookBar*>(pBar) != nullptr;
 }
 
 BOOL CVrxPOutlookBar::InsertTab(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bVisible, BOOL bActivate, BOOL bDetachable)

@@ -61,6 +61,11 @@ public:
     // The upper and the lower stack of page buttons.
     void GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const override;
     BOOL DestroysWhenEmpty() const override { return CanFloat(); }
+    // The last page stays: only one of several floats out.
+    BOOL DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen) override;
+    // Nothing joins a 2003-look bar; one that cannot float takes only
+    // outlook panes and outlook bars.
+    BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override;
 
     // nIndex -1: the bar's control id; nSubIndex -1: the short key form.
     // FALSE when any part of the state could not be written.

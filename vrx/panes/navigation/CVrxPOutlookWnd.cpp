@@ -3,6 +3,7 @@
 #include "app/CCmdUI.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
+#include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
@@ -43,6 +44,11 @@ constexpr int gripperWidth = 11;
 CVrxPOutlookWnd::CVrxPOutlookWnd()
 {
     allowDragReorder = FALSE;
+    for (CVrxPPageScrollButton* pButton : {&upperScroll, &lowerScroll})
+    {
+        pButton->borderStyle = 2;
+        pButton->drawFocus = FALSE;
+    }
 }
 
 BOOL CVrxPOutlookWnd::Create(const RECT& rect, CWnd* pParentWnd, UINT nID)
@@ -86,6 +92,11 @@ void CVrxPOutlookWnd::ArrangeTabs()
     const int V = CountVisibleTabs();
     const int T = IconRowHeight();
 
+    for (CVrxPPageScrollButton* pButton : {&upperScroll, &lowerScroll})
+        if (pButton->GetSafeHwnd() != NULL)
+            pButton->SendMessage(WM_CANCELMODE);
+    const BOOL bScrollButtons = !b2003 && scrollButtonsShown;
+
     CRect R;
     GetClientRect(&R);
     R.DeflateRect(borderWidth + 1, borderWidth + 1);
@@ -126,6 +137,11 @@ void CVrxPOutlookWnd::ArrangeTabs()
                 tab.rect.SetRectEmpty();
                 continue;
             }
+            if (bScrollButtons && (i == activeTab || i == activeTab + 1))
+            {
+                tab.rect.right -= H;
+                PlaceScrollButton(i == activeTab ? upperScroll : lowerScroll, tab.rect.right, tab.rect.top, H);
+            }
             if (!b2003 && i == activeTab)
             {
                 pageRect.top = tab.rect.bottom;
@@ -147,6 +163,14 @@ void CVrxPOutlookWnd::ArrangeTabs()
             tab.rect.SetRectEmpty();
     }
 
+    // With the last page active the lower button has no page button to
+    // sit on: it takes the page's bottom right corner.
+    if (bScrollButtons && activeTab >= 0 && activeTab == V - 1)
+    {
+        pageRect.bottom -= H;
+        PlaceScrollButton(lowerScroll, R.right - H + 1, R.bottom - H + 1, H);
+    }
+
     for (Tab& tab : tabs)
         if (tab.visible && tab.window != nullptr && tab.window->GetSafeHwnd() != NULL)
             tab.window->SetWindowPos(nullptr, pageRect.left, pageRect.top, pageRect.Width(), pageRect.Height(),
@@ -157,6 +181,9 @@ void CVrxPOutlookWnd::ArrangeTabs()
     if (!b2003 && V == 0)
     {
         ShowWindow(SW_HIDE);
+        for (CVrxPPageScrollButton* pButton : {&upperScroll, &lowerScroll})
+            if (pButton->GetSafeHwnd() != NULL)
+                pButton->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         if (CWnd* pParent = GetParent())
             pParent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         return;
@@ -320,10 +347,70 @@ int CVrxPOutlookWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CVrxPBaseTabWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    const struct
+    {
+        CVrxPPageScrollButton* button;
+        int glyph;
+    } scrollButtons[] = {{&upperScroll, upperScrollGlyph}, {&lowerScroll, lowerScrollGlyph}};
+    for (const auto& entry : scrollButtons)
+    {
+        if (!entry.button->Create("", WS_CHILD, CRect(0, 0, 0, 0), this, static_cast<UINT>(-1)))
+            return -1;
+        entry.button->UseMenuGlyph(entry.glyph);
+        entry.button->SetRepeatDelay(scrollRepeatDelay);
+    }
     if (!pageIcons.Create(this))
         return -1;
     pageIcons.ShowWindow(SW_HIDE);
     return 0;
+}
+
+void CVrxPOutlookWnd::PlaceScrollButton(CVrxPPageScrollButton& button, int x, int y, int nSize)
+{
+    if (button.GetSafeHwnd() != NULL)
+        button.SetWindowPos(nullptr, x, y, nSize, nSize, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CVrxPOutlookWnd::ShowScrollButtons(BOOL bShow, BOOL bEnableUpper, BOOL bEnableLower)
+{
+    if (upperScroll.GetSafeHwnd() == NULL || lowerScroll.GetSafeHwnd() == NULL)
+        return;
+    if (IsIn2003Mode())
+        bShow = FALSE;
+    const BOOL bChanged = bShow != scrollButtonsShown;
+    scrollButtonsShown = bShow;
+    const struct
+    {
+        CVrxPPageScrollButton* button;
+        int glyph;
+        BOOL enabled;
+    } buttons[] = {{&upperScroll, upperScrollGlyph, bShow && bEnableUpper},
+                   {&lowerScroll, lowerScrollGlyph, bShow && bEnableLower}};
+    for (const auto& entry : buttons)
+    {
+        entry.button->EnableWindow(entry.enabled);
+        entry.button->UseMenuGlyph(entry.glyph, entry.enabled ? CVrxPMenuGlyphs::black : CVrxPMenuGlyphs::grey);
+        entry.button->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+        entry.button->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    }
+    if (bChanged)
+        ArrangeTabs();
+}
+
+BOOL CVrxPOutlookWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const HWND hFrom = reinterpret_cast<HWND>(lParam);
+    CVrxPOutlookBar* pBar = OutlookBar();
+    if (pBar != nullptr && hFrom != NULL && (hFrom == upperScroll.GetSafeHwnd() || hFrom == lowerScroll.GetSafeHwnd()))
+    {
+        const HWND hWnd = m_hWnd;
+        pBar->OnScrollButton(hFrom == upperScroll.GetSafeHwnd() ? 0 : 1);
+        // A button that scrolled as far as it goes gives the focus back.
+        if (::IsWindow(hWnd) && ::IsWindow(hFrom) && !::IsWindowEnabled(hFrom))
+            SetFocus();
+        return TRUE;
+    }
+    return CVrxPBaseTabWnd::OnCommand(wParam, lParam);
 }
 
 void CVrxPOutlookWnd::OnSize(UINT nType, int cx, int cy)

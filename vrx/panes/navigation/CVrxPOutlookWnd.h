@@ -9,6 +9,7 @@
 
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/navigation/CVrxPOutlookBarToolBar.h"
+#include "panes/navigation/CVrxPPageScrollButton.h"
 
 class CVrxPOutlookBar;
 
@@ -49,9 +50,19 @@ public:
     // The two page-button stacks (client coordinates): the buttons that
     // follow each other from the first page, and the rest.
     void GetTabAreaRects(CRect& rectUpper, CRect& rectLower) const;
-    BOOL IsTabDetachable(int nIndex) const;
+    BOOL IsTabDetachable(int nIndex) const override;
     // The row the page icons take in the 2003 look.
     int IconRowHeight() const;
+    // The two scroll buttons on the page buttons around the page (never in
+    // the 2003 look); a click reaches the outlook bar's OnScrollButton, 0
+    // for the upper one and 1 for the lower one.
+    void ShowScrollButtons(BOOL bShow, BOOL bEnableUpper, BOOL bEnableLower);
+    BOOL ScrollButtonsShown() const { return scrollButtonsShown; }
+    CVrxPPageScrollButton& UpperScrollButton() { return upperScroll; }
+    CVrxPPageScrollButton& LowerScrollButton() { return lowerScroll; }
+    static constexpr int upperScrollGlyph = 24;
+    static constexpr int lowerScrollGlyph = 13;
+    static constexpr int scrollRepeatDelay = 100;
 
     CRect pageRect;
     CRect captionRect;
@@ -71,6 +82,7 @@ protected:
 
     void DrawPageButton(CDC& dc, int nIndex);
     CFont* PageFont() const;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -92,6 +104,12 @@ private:
     void RelayoutFromCommand();
     void EndSplitterDrag();
 
+    // The square on the right of a page button, in client coordinates.
+    void PlaceScrollButton(CVrxPPageScrollButton& button, int x, int y, int nSize);
+
+    CVrxPPageScrollButton upperScroll;
+    CVrxPPageScrollButton lowerScroll;
+    BOOL scrollButtonsShown = FALSE;
     int shownButtons = -1;
     int maxShownButtons = 0;
     BOOL splitterDrag = FALSE;

@@ -12,7 +12,11 @@
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "themes/CVrxPVisualManager.h"
+#include "panes/VrxPHandCursor.h"
+#include "panes/navigation/CTaskItemCmdUI.h"
 #include "panes/navigation/CTasksPaneToolBarButtons.h"
+#include "foundation/CVrxPUserToolsManager.h"
+#include "windows/FrameworkMessages.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
 #include <algorithm>
@@ -23,6 +27,8 @@ BEGIN_MESSAGE_MAP(CVrxPTasksPane, CVrxPDockingControlBar)
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_WM_SETCURSOR()
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_COMMAND(idBack, OnBack)
     ON_COMMAND(idForward, OnForward)
@@ -764,9 +770,103 @@ void CVrxPTasksPane::OnCancelMode()
     hotTask = pressedTask = nullptr;
 }
 
+void CVrxPTasksPane::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    if (pTarget == nullptr)
+        return;
+    const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
+    CTaskItemCmdUI state(this);
+    state.m_nIndexMax = static_cast<UINT>(CountGroups());
+    for (int nGroup = 0; nGroup < CountGroups(); nGroup++)
+    {
+        state.m_nIndex = static_cast<UINT>(nGroup);
+        // Copied: an update handler may change the group's tasks.
+        std::vector<UINT> commands;
+        for (const auto& task : groups[static_cast<size_t>(nGroup)]->tasks)
+            commands.push_back(task->commandId);
+        for (UINT nCommand : commands)
+        {
+            if (nCommand == 0 || (nCommand >= 0xF000 && nCommand < 0xF1F0) || nCommand >= 0xFF00)
+                continue;
+            // A user tool's command has no handler of its own.
+            if (pTools != nullptr && pTools->IsToolCommandId(nCommand))
+                bDisableIfNoHndler = FALSE;
+            state.m_nID = nCommand;
+            state.DoUpdate(pTarget, bDisableIfNoHndler);
+        }
+    }
+}
+
+LRESULT CVrxPTasksPane::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
+{
+    CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
+    OnUpdateCmdUI(pTarget, static_cast<BOOL>(wParam));
+    return 0;
+}
+
+BOOL CVrxPTasksPane::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (nHitTest == HTCLIENT)
+    {
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        const CVrxPTask* pTask = pressedTask != nullptr ? pressedTask : TaskAtPoint(point);
+        const BOOL bOnTask = pTask != nullptr && pTask->enabled;
+        const BOOL bOnCaption =
+            collapsibleGroups && (pressedGroup != nullptr || GroupCaptionAtPoint(point) != nullptr);
+        if (bOnTask || bOnCaption)
+        {
+            ::SetCursor(VrxPHandCursor());
+            return TRUE;
+        }
+    }
+    return CVrxPDockingControlBar::OnSetCursor(pWnd, nHitTest, message);
+}
+
+BOOL CVrxPTasksPane::ForwardToFocusedChild(WPARAM wParam, LPARAM lParam)
+{
+    HWND hFocus = ::GetFocus();
+    if (hFocus == NULL || !::IsChild(m_hWnd, hFocus))
+        return FALSE;
+    HWND hChild = hFocus;
+    while (::GetParent(hChild) != m_hWnd)
+        hChild = ::GetParent(hChild);
+    ::SendMessage(hChild, WM_COMMAND, wParam, lParam);
+    return TRUE;
+}
+
+void CVrxPTasksPane::ForwardOk(WPARAM wParam, LPARAM lParam)
+{
+    ForwardToFocusedChild(wParam, lParam);
+}
+
+void CVrxPTasksPane::ForwardCancel(WPARAM wParam, LPARAM lParam)
+{
+    if (!ForwardToFocusedChild(wParam, lParam))
+        return;
+    if (CWnd* pFrame = GetTopLevelFrame())
+        pFrame->SetFocus();
+}
+
+BOOL CVrxPTasksPane::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    if (LOWORD(wParam) == IDOK && HIWORD(wParam) == 0)
+    {
+        ForwardOk(wParam, lParam);
+        return TRUE;
+    }
+    if (LOWORD(wParam) == IDCANCEL && HIWORD(wParam) == 0)
+    {
+        ForwardCancel(wParam, lParam);
+        return TRUE;
+    }
+    return CVrxPDockingControlBar::OnCommand(wParam, lParam);
+}
+
 void CVrxPTasksPane::ExecuteTask(const CVrxPTask& task)
 {
-    if (task.commandId == 0)
+    if (task.commandId == 0 || !task.enabled)
         return;
     CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
     if (pTarget != nullptr)

@@ -127,6 +127,11 @@ public:
     static constexpr UINT_PTR otherPanesTool = 6;
     CToolTipCtrl* GetCaptionTooltips() const { return captionTips; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Every task of every page takes its command's state from pTarget's
+    // update handlers (CTaskItemCmdUI); system and reserved commands are
+    // left alone, and from the first user tool on nothing is disabled for
+    // want of a handler.
+    virtual void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
 
     // The "Settings" value under VrxPTasksPanes: FALSE when it could not be
     // written (or read) or the docking pane's own state failed.
@@ -230,6 +235,9 @@ protected:
     virtual void OnHostedWindowScrolled(HWND /*hWnd*/, int /*nHiddenAbove*/) {}
     void PaintTasks(CDC& dc);
     void ExecuteTask(const CVrxPTask& task);
+    // The command again, to the direct child that holds the focus; FALSE
+    // when the focus is outside the pane.
+    BOOL ForwardToFocusedChild(WPARAM wParam, LPARAM lParam);
     // The status text for the command (-1: the idle text) goes to the
     // owner, or the parent without one.
     void ShowTaskPrompt(UINT nCommand) const;
@@ -240,6 +248,14 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
+    // IDOK and IDCANCEL (the command message's wParam and lParam) go to the
+    // child holding the focus, as a dialog would have them; Cancel then
+    // gives the focus back to the frame.
+    void ForwardOk(WPARAM wParam, LPARAM lParam);
+    void ForwardCancel(WPARAM wParam, LPARAM lParam);
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg void OnBack();
     afx_msg void OnForward();

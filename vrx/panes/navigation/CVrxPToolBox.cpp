@@ -3,7 +3,6 @@
 #include "panes/navigation/CVrxPOutlookWnd.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
 
-#include <memory>
 
 IMPLEMENT_DYNCREATE(CVrxPToolBox, CVrxPDockingControlBar)
 
@@ -15,6 +14,11 @@ END_MESSAGE_MAP()
 void CVrxPToolBoxBar::OnScrollButton(int nButton)
 {
     m_pToolBox->ScrollActivePage(nButton == 1);
+}
+
+void CVrxPToolBoxBar::OnPageActivated(int nPage)
+{
+    m_pToolBox->UpdateScrollButtons(nPage);
 }
 
 CVrxPToolBox::CVrxPToolBox() : m_bar(this)
@@ -38,25 +42,47 @@ int CVrxPToolBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CVrxPToolBox::OnSize(UINT nType, int cx, int cy)
 {
     CVrxPDockingControlBar::OnSize(nType, cx, cy);
-    if (m_bar.GetSafeHwnd() != NULL)
-        m_bar.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RecalcBarLayout();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void CVrxPToolBox::RecalcBarLayout()
+{
+    if (m_bar.GetSafeHwnd() == NULL)
+        return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    m_bar.SetWindowPos(nullptr, 0, 0, rectClient.Width(), rectClient.Height(),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (CVrxPToolBoxPage* pPage = ActivePage())
+        UpdateScrollButtons(PageIndexOf(pPage));
+}
+
+void CVrxPToolBox::UpdateScrollButtons(int nPage)
+{
+    CVrxPOutlookWnd* pPages = m_bar.PageWindow();
+    if (pPages == nullptr)
+        return;
+    const CVrxPToolBoxPage* pPage = dynamic_cast<const CVrxPToolBoxPage*>(pPages->TabWindowAt(nPage));
+    if (pPage == nullptr)
+        return;
+    pPages->ShowScrollButtons(TRUE, pPage->FirstRow() > 0, pPage->RowsBelow() > 0);
 }
 
 CVrxPToolBoxPage* CVrxPToolBox::AddToolsPage(LPCTSTR lpszLabel, int nMode, CSize itemSize)
 {
     if (m_bar.PageWindow() == nullptr)
         return nullptr;
-    auto pPage = std::make_unique<CVrxPToolBoxPage>();
+    // The page frees itself when its window ends, a failed creation included.
+    auto* pPage = new CVrxPToolBoxPage;
     pPage->mode = nMode;
     pPage->itemSize = itemSize;
     pPage->toolbox = this;
     const UINT nID = static_cast<UINT>(m_bar.PageWindow()->CountTabs()) + 1;
     if (!pPage->Create(m_bar.PageWindow(), nID))
         return nullptr;
-    CVrxPToolBoxPage* pMade = pPage.release();
-    m_bar.AddPage(pMade, lpszLabel);
-    return pMade;
+    m_bar.AddPage(pPage, lpszLabel);
+    return pPage;
 }
 
 int CVrxPToolBox::PageIndexOf(const CVrxPToolBoxPage* pPage) const
@@ -85,6 +111,9 @@ void CVrxPToolBox::OnToolClicked(int, int)
 
 void CVrxPToolBox::ScrollActivePage(BOOL bDown)
 {
-    if (CVrxPToolBoxPage* pPage = ActivePage())
-        pPage->SetFirstRow(pPage->FirstRow() + (bDown ? 1 : -1));
+    CVrxPToolBoxPage* pPage = ActivePage();
+    if (pPage == nullptr)
+        return;
+    pPage->SetFirstRow(pPage->FirstRow() + (bDown ? 1 : -1));
+    UpdateScrollButtons(PageIndexOf(pPage));
 }

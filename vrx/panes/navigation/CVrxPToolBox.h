@@ -15,6 +15,7 @@ class CVrxPToolBoxBar : public CVrxPOutlookBar
 public:
     explicit CVrxPToolBoxBar(CVrxPToolBox* pToolBox) : m_pToolBox(pToolBox) {}
     void OnScrollButton(int nButton) override;
+    void OnPageActivated(int nPage) override;
 
 private:
     CVrxPToolBox* m_pToolBox;
@@ -42,6 +43,12 @@ public:
     virtual BOOL OnShowContextMenu(int, int, CVrxPToolBoxPage*, int) { return FALSE; }
     // The active page one row further down, or back up.
     virtual void ScrollActivePage(BOOL bDown);
+    // The page window's scroll buttons shown for the page: the upper one
+    // enabled while rows are scrolled out at its top, the lower one while
+    // rows lie below its bottom.
+    void UpdateScrollButtons(int nPage);
+    // The bar fills the client area; the active page's scroll buttons follow.
+    void RecalcBarLayout();
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

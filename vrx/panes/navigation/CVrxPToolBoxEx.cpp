@@ -36,15 +36,13 @@ CVrxPToolBoxPage* CVrxPToolBoxEx::AddToolsPage(LPCTSTR lpszLabel, int nMode, CSi
 {
     if (m_hWnd == NULL)
         return nullptr;
+    // The page frees itself when its window ends, a failed creation included.
     auto* pPage = new CVrxPToolBoxPage;
     pPage->mode = nMode;
     pPage->itemSize = itemSize;
     pPage->toolboxEx = this;
     if (!pPage->Create(this, static_cast<UINT>(CountGroups()) + 1))
-    {
-        delete pPage;
         return nullptr;
-    }
     AddWindow(AddGroup(lpszLabel), pPage->GetSafeHwnd(), pPage->RequiredHeight());
     return pPage;
 }

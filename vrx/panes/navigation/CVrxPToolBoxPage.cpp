@@ -1,18 +1,25 @@
 #include "panes/navigation/CVrxPToolBoxPage.h"
 
+#include "controls/CToolTipCtrl.h"
 #include "docking/VrxPShowBarContextMenu.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
+#include "foundation/CVrxPToolTipFactory.h"
+#include "foundation/VrxPMessages.h"
 #include "gdi/CPaintDC.h"
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxEx.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPPopupMenu.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CVrxPToolBoxPage, CVrxPControlBar)
 
 BEGIN_MESSAGE_MAP(CVrxPToolBoxPage, CVrxPControlBar)
+    ON_WM_CREATE()
+    ON_WM_DESTROY()
+    ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
@@ -34,9 +41,96 @@ BOOL CVrxPToolBoxPage::Create(CWnd* pParent, UINT nID)
                                    pParent, nID, 0);
 }
 
+int CVrxPToolBoxPage::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CVrxPControlBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    MakeToolTip();
+    return 0;
+}
+
+void CVrxPToolBoxPage::OnDestroy()
+{
+    CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
+    CVrxPControlBar::OnDestroy();
+}
+
+LRESULT CVrxPToolBoxPage::OnUpdateToolTips(WPARAM wParam, LPARAM)
+{
+    if ((static_cast<UINT>(wParam) & CVrxPToolTipFactory::kindToolBox) != 0)
+    {
+        MakeToolTip();
+        Layout();
+    }
+    return 0;
+}
+
+void CVrxPToolBoxPage::MakeToolTip()
+{
+    if (!CVrxPToolTipFactory::MakeToolTip(m_pToolTip, this, CVrxPToolTipFactory::kindToolBox))
+        return;
+    for (const CVrxPToolBoxItem* pItem : m_items)
+        AddItemTool(*pItem);
+}
+
+void CVrxPToolBoxPage::AddItemTool(const CVrxPToolBoxItem& item)
+{
+    if (m_pToolTip == nullptr || m_pToolTip->GetSafeHwnd() == NULL)
+        return;
+    const CRect rectNone(0, 0, 0, 0);
+    m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &rectNone, static_cast<UINT_PTR>(item.toolId));
+}
+
+BOOL CVrxPToolBoxPage::PreTranslateMessage(MSG* pMsg)
+{
+    switch (pMsg->message)
+    {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCRBUTTONUP:
+    case WM_NCMBUTTONDOWN:
+    case WM_NCMBUTTONUP:
+    case WM_MOUSEMOVE:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL)
+            m_pToolTip->RelayEvent(pMsg);
+        break;
+    default:
+        break;
+    }
+    return CVrxPControlBar::PreTranslateMessage(pMsg);
+}
+
+BOOL CVrxPToolBoxPage::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    if (pHeader->code != TTN_NEEDTEXTA)
+        return CVrxPControlBar::OnNotify(wParam, lParam, pResult);
+    if (mode != modeGrid || m_pToolTip == nullptr || pHeader->hwndFrom != m_pToolTip->GetSafeHwnd() ||
+        CVrxPPopupMenu::ActivePopup() != nullptr)
+        return FALSE;
+    const CVrxPToolBoxItem* pItem = FindItemById(static_cast<int>(pHeader->idFrom));
+    if (pItem == nullptr)
+        return FALSE;
+    // The control reads the text after this returns.
+    static CString s_tipText;
+    s_tipText = pItem->label;
+    reinterpret_cast<NMTTDISPINFOA*>(lParam)->lpszText = const_cast<LPSTR>(static_cast<LPCSTR>(s_tipText));
+    return TRUE;
+}
+
 int CVrxPToolBoxPage::AddItem(CVrxPToolBoxItem* pItem)
 {
     m_items.push_back(pItem);
+    AddItemTool(*pItem);
     if (GetSafeHwnd() != NULL)
         Layout();
     return GetCount() - 1;
@@ -111,6 +205,8 @@ void CVrxPToolBoxPage::Layout()
             pItem->rect.SetRectEmpty();
         else
             pItem->rect = rect;
+        if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL)
+            m_pToolTip->SetToolRect(this, static_cast<UINT_PTR>(pItem->toolId), &pItem->rect);
         x += cell.cx;
         if (x + cell.cx > client.right)
         {
@@ -128,6 +224,10 @@ void CVrxPToolBoxPage::RecalcBarLayout()
     m_nFirstRow = 0;
     m_nRowsBelow = 0;
     Layout();
+    // Only the page on show decides the toolbox's scroll buttons: every
+    // page is sized with the page window.
+    if (toolbox != nullptr && toolbox->ActivePage() == this)
+        toolbox->UpdateScrollButtons(toolbox->PageIndexOf(this));
 }
 
 void CVrxPToolBoxPage::SetFirstRow(int nRow)

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class CToolTipCtrl;
 class CVrxPToolBox;
 class CVrxPToolBoxEx;
 
@@ -70,8 +71,14 @@ public:
     CVrxPToolBox* toolbox = nullptr;
     CVrxPToolBoxEx* toolboxEx = nullptr;
 
+    // In grid form each item's label is its tip: one tool per item, id its
+    // tool id, over the item's cell (none while it is scrolled out).
+    CToolTipCtrl* ToolTip() const { return m_pToolTip; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     void PaintBar(CDC* pDC) override;
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL ShowWindowPositionMenu(int, int) override { return FALSE; }
     void PostNcDestroy() override;
 
@@ -80,10 +87,17 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    void MakeToolTip();
+    void AddItemTool(const CVrxPToolBoxItem& item);
+
+    CToolTipCtrl* m_pToolTip = nullptr;
     std::vector<CVrxPToolBoxItem*> m_items;
     int m_nSelected = -1;
     int m_nHot = -1;

@@ -370,6 +370,17 @@ TEST_F(ButtonInputTest, AClickedRadioButtonUnchecksTheOthersOfItsGroup)
     EXPECT_EQ(dialog.radioA.GetSafeHwnd(), ::GetFocus());
 }
 
+// The group walk passes a hidden button by: checking one must still end.
+TEST_F(ButtonInputTest, CheckingAHiddenRadioButtonUnchecksItsVisibleGroupMates)
+{
+    dialog.radioB.SetCheck(BST_CHECKED);
+    dialog.radioA.ShowWindow(SW_HIDE);
+    dialog.radioA.SetCheck(BST_CHECKED);
+    EXPECT_TRUE(dialog.radioA.IsChecked());
+    EXPECT_FALSE(dialog.radioB.IsChecked());
+    EXPECT_FALSE(dialog.check.IsChecked());
+}
+
 TEST_F(ButtonInputTest, AHeldRepeatButtonClicksOnlyWhileThePointerIsOverIt)
 {
     const CPoint centre = dialog.CentreOf(dialog.repeat);
@@ -430,6 +441,28 @@ TEST_F(ButtonInputTest, AClickElsewhereClosesTheMenuAndReachesTheControlUnderIt)
     EXPECT_FALSE(dialog.menuButton.IsMenuOpen());
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_TRUE(dialog.check.IsChecked()) << "the click went on to the check box";
+}
+
+// A press on the menu button while its menu is open closes the menu, and
+// the button does not open it again at once.
+TEST_F(ButtonInputTest, APressOnTheMenuButtonWhileItsMenuIsOpenClosesIt)
+{
+    CVrxPContextMenuManager manager;
+    const CPoint centre = dialog.CentreOf(dialog.menuButton);
+    CVrxPPopupMenu* pOpen = nullptr;
+    CVrxPPopupMenu* pAfter = nullptr;
+    const auto closeAny = [&pAfter] {
+        pAfter = CVrxPPopupMenu::ActivePopup();
+        if (pAfter != nullptr)
+            pAfter->PostMessage(WM_CLOSE);
+    };
+    PlayInput({MoveTo(centre), PressAt(centre), ReleaseAt(centre), Wait(),
+               Observe([&pOpen] { pOpen = CVrxPPopupMenu::ActivePopup(); }), PressAt(centre), ReleaseAt(centre),
+               Wait(), Wait(), Observe(closeAny), Wait(), Wait()});
+    EXPECT_NE(nullptr, pOpen);
+    EXPECT_EQ(nullptr, pAfter) << "the menu opened again";
+    EXPECT_FALSE(dialog.menuButton.IsMenuOpen());
+    EXPECT_EQ(0, dialog.menuButton.chosenCommand);
 }
 
 TEST_F(ButtonInputTest, ALinkInCommandModeTellsItsParentOnceAndActsOnEnterAtItsRelease)

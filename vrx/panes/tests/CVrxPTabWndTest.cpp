@@ -1,4 +1,5 @@
 #include "app/CWinApp.h"
+#include "controls/CToolTipCtrl.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPContextMenuManager.h"
@@ -8,6 +9,7 @@
 #include "tests/TabTestHost.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,72 @@ TEST_F(TabListTest, AutomaticColoursComeFromThePaletteAndStayWithAMovedTab)
     EXPECT_EQ(palette, host.strip.AutoColorPalette());
 }
 
+// A right press activates the tab under it only where the owner asked.
+TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
+{
+    host.AddTabs({"P", "Q", "R"});
+    host.SetForegroundWindow();
+    PumpMessages(100);
+    host.activeChanges.clear();
+    CRect rectTab = host.strip.TabAt(2)->rect;
+    host.strip.ClientToScreen(&rectTab);
+    const CPoint point = rectTab.CenterPoint();
+    const auto rightClick = [&] {
+        PlayInput({MoveTo(point)});
+        windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+        windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
+        PumpMessages(150);
+    };
+    rightClick();
+    EXPECT_EQ(0, host.strip.ActiveTabIndex());
+    EXPECT_TRUE(host.activeChanges.empty());
+
+    host.strip.ActivateOnRightClick = TRUE;
+    // Not a double click.
+    PumpMessages(::GetDoubleClickTime() + 100);
+    rightClick();
+    EXPECT_EQ(2, host.strip.ActiveTabIndex());
+    EXPECT_EQ(std::vector<int>{2}, host.activeChanges);
+    EXPECT_EQ(nullptr, CWnd::GetCapture()) << "no drag starts";
+    PlayInput({MoveTo(CPoint(5, 5))});
+}
+
+// What a tab holds reads back per tab, and a bad index gives the "none"
+// value.
+TEST_F(TabListTest, EachTabsStateReadsBackAndABadIndexGivesNone)
+{
+    host.AddTabs({"P", "A much longer label", "R"});
+    host.strip.HideTabLabel(2, TRUE);
+    host.strip.SetTabTextColorAt(1, RGB(1, 2, 3));
+    const HICON hIcon = ::LoadIcon(NULL, IDI_INFORMATION);
+    ASSERT_TRUE(host.strip.SetTabIconAt(0, hIcon));
+    host.strip.ArrangeTabs();
+
+    EXPECT_FALSE(host.strip.IsTabLabelHidden(1));
+    EXPECT_TRUE(host.strip.IsTabLabelHidden(2));
+    EXPECT_FALSE(host.strip.IsTabLabelHidden(3));
+    EXPECT_EQ(RGB(1, 2, 3), host.strip.TabTextColorAt(1));
+    EXPECT_EQ(static_cast<COLORREF>(-1), host.strip.TabTextColorAt(0));
+    EXPECT_EQ(static_cast<COLORREF>(-1), host.strip.TabTextColorAt(7));
+    EXPECT_NE(nullptr, host.strip.TabIconAt(0));
+    EXPECT_EQ(nullptr, host.strip.TabIconAt(1));
+    EXPECT_EQ(nullptr, host.strip.TabIconAt(-1));
+    EXPECT_GT(host.strip.TabFullWidthAt(1), host.strip.TabFullWidthAt(2)) << "the long label against none";
+    EXPECT_EQ(0, host.strip.TabFullWidthAt(3));
+    EXPECT_EQ(host.strip.TabWindowAt(1), host.strip.TabContentAt(1)) << "a plain window is its own content";
+    EXPECT_EQ(nullptr, host.strip.TabContentAt(3));
+    EXPECT_TRUE(host.strip.SetTabDetachable(0, TRUE));
+    EXPECT_FALSE(host.strip.IsTabDetachable(0)) << "a plain window's tab stays attached";
+    EXPECT_FALSE(host.strip.SetTabDetachable(3, TRUE));
+
+    int nFirst = -2;
+    EXPECT_EQ(host.strip.TabWindowAt(0), host.strip.FirstVisibleTab(nFirst));
+    EXPECT_EQ(0, nFirst);
+    host.strip.ShowTabAt(0, FALSE);
+    EXPECT_EQ(host.strip.TabWindowAt(1), host.strip.FirstVisibleTab(nFirst));
+    EXPECT_EQ(1, nFirst);
+}
+
 TEST_F(TabListTest, ARefusedActivationLeavesTheActiveTab)
 {
     host.AddTabs({"P", "Q"});
@@ -330,6 +398,28 @@ TEST_P(TabScrollTest, NextThenPreviousComesBackExactly)
         host.strip.ScrollPrevious();
         EXPECT_EQ(offsets[static_cast<size_t>(i)], host.strip.ScrollOffset()) << "step " << i;
     }
+    EXPECT_EQ(0, host.strip.firstShownTab);
+}
+
+// Closing the tabs scrolled past must not leave the strip starting after
+// its last tab, with the previous button still reading there.
+TEST_P(TabScrollTest, ClosingTheTabsScrolledPastKeepsTheStripOnTheTabsLeft)
+{
+    TabTestHost host;
+    ASSERT_TRUE(host.Open(GetParam(), CVrxPBaseTabWnd::locationTop, CSize(220, 120)));
+    host.AddTabs({"First tab", "Second tab", "Third tab", "Fourth tab", "Fifth tab", "Sixth tab"});
+    for (int i = 0; i < 4; i++)
+        host.strip.ScrollNext();
+    ASSERT_EQ(0, host.strip.ActiveTabIndex());
+    while (host.strip.CountTabs() > 2)
+        ASSERT_TRUE(host.strip.RemoveTabAt(host.strip.CountTabs() - 1, TRUE));
+    EXPECT_LT(host.strip.firstShownTab, host.strip.CountTabs());
+    EXPECT_EQ(host.strip.ScrollOffset() > 0, host.strip.PreviousButton().IsWindowEnabled() != FALSE);
+    const CRect rectShown = host.strip.TabAt(std::min(host.strip.firstShownTab, host.strip.CountTabs() - 1))->rect;
+    EXPECT_LT(rectShown.left, host.strip.tabArea.right) << "the first tab shown lies in the strip";
+    for (int i = 0; i < 6 && host.strip.PreviousButton().IsWindowEnabled(); i++)
+        host.strip.ScrollPrevious();
+    EXPECT_EQ(0, host.strip.ScrollOffset());
     EXPECT_EQ(0, host.strip.firstShownTab);
 }
 
@@ -692,6 +782,44 @@ TEST_F(TabListButtonTest, TabsThatDoNotFitLeaveTheStripAndTheListButtonTakesTheP
     const HMENU hWithoutHidden = strip.MakeTabListMenu();
     EXPECT_EQ(7, ::GetMenuItemCount(hWithoutHidden)) << "a hidden tab is not listed";
     ::DestroyMenu(hWithoutHidden);
+}
+
+// The list button's tip gives way to the list it drops, whose first
+// entries it would cover, and comes back after.
+TEST_F(TabListButtonTest, TheButtonsTipStaysAwayWhileTheListIsOpen)
+{
+    CVrxPTabWnd& strip = host.strip;
+    CRect rectButton;
+    strip.NextButton().GetWindowRect(&rectButton);
+    const CPoint button = rectButton.CenterPoint();
+    CToolTipCtrl* pTip = strip.NextButton().GetToolTip();
+    ASSERT_NE(nullptr, pTip);
+    PlayInput({MoveTo(button), MoveTo(button + CSize(1, 0))});
+    ASSERT_TRUE(WaitFor([pTip] {
+        PumpMessages(20);
+        return pTip->IsWindowVisible() != FALSE;
+    })) << "the tip shows over the button first";
+
+    BOOL bOpen = FALSE;
+    BOOL bTipWhileOpen = TRUE;
+    std::vector<InputStep> steps = {PressAt(button), ReleaseAt(button)};
+    // Longer than the tip takes to show again.
+    steps.insert(steps.end(), 30, Wait());
+    steps.push_back(Observe([&] {
+        bOpen = CVrxPPopupMenu::ActivePopup() != nullptr;
+        bTipWhileOpen = pTip->IsWindowVisible();
+    }));
+    steps.insert(steps.end(), {KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE), Wait(), Wait()});
+    PlayInput(steps);
+    EXPECT_TRUE(bOpen);
+    EXPECT_FALSE(bTipWhileOpen);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+
+    PlayInput({MoveTo(button + CSize(0, 2)), MoveTo(button)});
+    EXPECT_TRUE(WaitFor([pTip] {
+        PumpMessages(20);
+        return pTip->IsWindowVisible() != FALSE;
+    })) << "the tip is back once the list is closed";
 }
 
 TEST_F(TabListButtonTest, AChoiceFromTheListActivatesItsTabAndBringsAnUnseenOneToTheFront)

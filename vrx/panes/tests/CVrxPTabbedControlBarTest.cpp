@@ -1,4 +1,7 @@
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 #include "panes/CVrxPTabWnd.h"
@@ -90,6 +93,53 @@ TEST_F(TabbedControlBarTest, AFrameThatTakesTheCloseKeepsEveryTab)
     bar.HandleCloseButton();
     EXPECT_EQ(2, bar.TabWindow()->CountVisibleTabs());
     EXPECT_TRUE(bar.IsPaneVisible());
+}
+
+// A tab comes out of a group of two and floats; the one left is not taken
+// out of its group of one.
+TEST_F(TabbedControlBarTest, OnlyATabOfSeveralFloatsOut)
+{
+    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+    for (UINT nID : {32901u, 32902u})
+    {
+        panes.push_back(std::make_unique<CVrxPDockingControlBar>());
+        ASSERT_TRUE(panes.back()->Create("Pane", &frame, CSize(150, 150), TRUE, nID,
+                                         WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
+        panes.back()->EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(panes.back().get()));
+    }
+    ASSERT_EQ(panes[1].get(), panes[1]->JoinIntoTabs(panes[0].get(), TRUE));
+    CVrxPBaseTabbedBar* pGroup = panes[0]->GetTabbedBar();
+    ASSERT_NE(nullptr, dynamic_cast<CVrxPTabbedControlBar*>(pGroup));
+    ASSERT_EQ(2, pGroup->GetTabCount());
+    EXPECT_TRUE(pGroup->DetachTabBar(panes[1].get(), CRect(300, 200, 500, 400)));
+    EXPECT_TRUE(panes[1]->IsFloating());
+    ASSERT_EQ(pGroup, panes[0]->GetTabbedBar());
+    EXPECT_FALSE(pGroup->DetachTabBar(panes[0].get(), CRect(300, 200, 500, 400)));
+    EXPECT_EQ(pGroup, panes[0]->GetTabbedBar());
+    EXPECT_FALSE(panes[0]->IsFloating());
+}
+
+// A wrapper pane's tab shows the window it wraps, and a bar's tab may be
+// detachable where a plain window's may not.
+TEST_F(TabbedControlBarTest, AWrappersTabHoldsTheWrappedWindow)
+{
+    AddPages({"Plain"});
+    CVrxPDockingCBWrapper wrapper;
+    ASSERT_TRUE(wrapper.Create("Wrapped", &frame, CSize(100, 100), TRUE, 32910, WS_CHILD | CBRS_ALIGN_LEFT, 0x20, 0xF));
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &frame, 32911));
+    ASSERT_TRUE(wrapper.SetWrappedWindow(&edit));
+    bar.AddTab(&wrapper, "Wrapped");
+    CVrxPTabWnd* pTabs = bar.TabWindow();
+    ASSERT_EQ(2, pTabs->CountTabs());
+    EXPECT_EQ(&edit, pTabs->TabContentAt(1));
+    EXPECT_EQ(pages[0].get(), pTabs->TabContentAt(0));
+    EXPECT_TRUE(pTabs->SetTabDetachable(1, TRUE));
+    EXPECT_TRUE(pTabs->IsTabDetachable(1));
+    EXPECT_TRUE(pTabs->SetTabDetachable(0, TRUE));
+    EXPECT_FALSE(pTabs->IsTabDetachable(0));
+    pTabs->RemoveTabAt(1, FALSE);
 }
 
 TEST_F(TabbedControlBarTest, OnePaneShowsNoStripAndEveryLiveBarTakesTheSharedStyle)

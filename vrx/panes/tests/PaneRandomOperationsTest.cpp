@@ -323,8 +323,11 @@ private:
         CVrxPDockingControlBar* pTab = PickOf(tabs);
         if (pTab == nullptr)
             return "no tab to take out";
-        const std::string what = "take " + Name(pTab) + " out of " + Name(pTab->GetTabbedBar());
-        EXPECT_TRUE(pTab->GetTabbedBar()->DetachTabBar(pTab, FloatingRect()));
+        CVrxPBaseTabbedBar* pGroup = pTab->GetTabbedBar();
+        const std::string what = "take " + Name(pTab) + " out of " + Name(pGroup);
+        // A group of one floats whole, never its only tab.
+        const BOOL bSeveral = pGroup->GetTabCount() > 1;
+        EXPECT_EQ(bSeveral, pGroup->DetachTabBar(pTab, FloatingRect()));
         return what;
     }
 

@@ -183,6 +183,30 @@ protected:
             bar.AddPage(windows.back().get(), label);
         }
     }
+    // A new pane floated apart, then dragged by its frame's caption to the
+    // screen point and dropped there.
+    void DragFloatingPaneTo(CVrxPDockingControlBar& pane, const char* name, UINT nID, CPoint to)
+    {
+        ASSERT_TRUE(pane.Create(name, &frame, CSize(150, 150), TRUE, nID, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
+                                0x20, 0xF));
+        pane.EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        ASSERT_TRUE(pane.FloatPane(CRect(320, 160, 540, 360)));
+        PumpMessages(100);
+        CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
+        ASSERT_NE(nullptr, pMiniFrame);
+        // Under Wine this frame's owner may still lie over it.
+        pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        PumpMessages(100);
+        CRect caption = pMiniFrame->GetCaptionRect();
+        CRect rectMini;
+        pMiniFrame->GetWindowRect(&rectMini);
+        caption.OffsetRect(rectMini.TopLeft());
+        const CPoint from(caption.left + 30, caption.CenterPoint().y);
+        PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(10, 10)),
+                   MoveTo(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2)), MoveTo(to), MoveTo(to + CSize(1, 0)),
+                   Wait(), ReleaseAt(to + CSize(1, 0))});
+    }
     CRect Inner() const
     {
         CRect rect;
@@ -322,29 +346,70 @@ TEST_F(OutlookBarTest, APaneDroppedOnThePageButtonsBecomesAPage)
 
         panes.push_back(std::make_unique<CVrxPDockingControlBar>());
         CVrxPDockingControlBar& pane = *panes.back();
-        ASSERT_TRUE(pane.Create(c.name, &frame, CSize(150, 150), TRUE, c.id, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
-                                0x20, 0xF));
-        pane.EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
-        ASSERT_TRUE(pane.FloatPane(CRect(320, 160, 540, 360)));
-        PumpMessages(100);
-        CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
-        ASSERT_NE(nullptr, pMiniFrame);
-        // Under Wine this frame's owner may still lie over it.
-        pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        PumpMessages(100);
-        CRect caption = pMiniFrame->GetCaptionRect();
-        CRect rectMini;
-        pMiniFrame->GetWindowRect(&rectMini);
-        caption.OffsetRect(rectMini.TopLeft());
-        const CPoint from(caption.left + 30, caption.CenterPoint().y);
-        PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(10, 10)),
-                   MoveTo(CPoint((from.x + to.x) / 2, (from.y + to.y) / 2)), MoveTo(to), MoveTo(to + CSize(1, 0)),
-                   Wait(), ReleaseAt(to + CSize(1, 0))});
+        DragFloatingPaneTo(pane, c.name, c.id, to);
         EXPECT_EQ(&bar, pane.GetTabbedBar()) << "the pane docked beside the bar instead";
         EXPECT_EQ(nPages + 1, bar.GetTabCount());
         EXPECT_FALSE(pane.IsFloating());
     }
+}
+
+// In the 2003 look nothing joins the bar: a pane dropped on its page
+// buttons stays out of its pages.
+TEST_F(OutlookBarTest, NothingDroppedOnA2003BarBecomesAPage)
+{
+    bar.Mode2003 = TRUE;
+    AddPages({"Mail", "Calendar"});
+    CVrxPOutlookWnd& pages = *bar.PageWindow();
+    frame.SetForegroundWindow();
+    frame.RecalcLayout();
+    pages.ArrangeTabs();
+    CPoint to = pages.TabAt(1)->rect.CenterPoint();
+    pages.ClientToScreen(&to);
+    ASSERT_EQ(3, bar.ClassifyDockPoint(to, -1));
+    CVrxPDockingControlBar pane;
+    DragFloatingPaneTo(pane, "Search", 401, to);
+    EXPECT_EQ(nullptr, pane.GetTabbedBar());
+    EXPECT_EQ(2, bar.GetTabCount());
+    EXPECT_EQ(nullptr, pane.JoinIntoTabs(&bar, TRUE)) << "nor when joined directly";
+    EXPECT_EQ(2, bar.GetTabCount());
+}
+
+// Which panes may join: none in the 2003 look; any docking pane when the
+// bar can float; only outlook panes and outlook bars when it cannot.
+TEST_F(OutlookBarTest, TheBarAcceptsPanesByItsLookAndWhetherItFloats)
+{
+    CVrxPDockingControlBar plain;
+    ASSERT_TRUE(plain.Create("Plain", &frame, CSize(100, 100), TRUE, 410, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
+                             0x20, 0xF));
+    ASSERT_TRUE(frame.PlaceBarDocked(&plain));
+    CVrxPOutlookBarPane* pButtons = bar.AddCustomPage(411, "Buttons");
+    ASSERT_NE(nullptr, pButtons);
+    CVrxPOutlookBar other;
+    ASSERT_TRUE(OpenBar(other));
+    const DWORD dwFloating = bar.GetBarFlags();
+    ASSERT_TRUE(bar.CanFloat());
+    const struct
+    {
+        BOOL mode2003;
+        BOOL floats;
+        CVrxPBaseControlBar* pane;
+        BOOL accepted;
+    } cases[] = {
+        {FALSE, TRUE, &plain, TRUE},   {FALSE, TRUE, nullptr, FALSE},  {TRUE, TRUE, &plain, FALSE},
+        {TRUE, TRUE, pButtons, FALSE}, {FALSE, FALSE, &plain, FALSE},  {FALSE, FALSE, pButtons, TRUE},
+        {FALSE, FALSE, &other, TRUE},  {TRUE, FALSE, &other, FALSE},
+    };
+    for (const auto& c : cases)
+    {
+        bar.Mode2003 = c.mode2003;
+        bar.SetBarFlags(c.floats ? dwFloating : dwFloating & ~CVrxPBaseControlBar::flagFloat);
+        EXPECT_EQ(c.accepted, bar.CanAcceptBar(c.pane))
+            << "2003 " << c.mode2003 << ", floats " << c.floats << ", pane " << (c.pane ? c.pane->GetRuntimeClass()->m_lpszClassName : "none");
+    }
+    bar.SetBarFlags(dwFloating);
+    bar.Mode2003 = FALSE;
+    other.DestroyWindow();
+    plain.DestroyWindow();
 }
 
 class OutlookRegistryTest : public OutlookBarTest

@@ -1,6 +1,7 @@
 #include "docking/CVrxPMiniFrameTitleMenuButton.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "app/CCmdUI.h"
+#include "windows/FrameworkMessages.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPRegistry.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -9,6 +10,7 @@
 #include "foundation/VrxPLibrary.h"
 #include "gdi/CClientDC.h"
 #include "panes/navigation/CTasksPaneToolBarButtons.h"
+#include "panes/VrxPHandCursor.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -17,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,11 +38,31 @@ public:
     BOOL enabled = -1;
 };
 
-// A frame that notes the commands it is sent.
+// A frame that notes the commands it is sent; its update handlers set the
+// commands' states and texts it is given.
 class CommandFrame : public CVrxPMDIFrameWnd
 {
 public:
     std::vector<UINT> commands;
+    std::map<UINT, BOOL> states;
+    std::map<UINT, CString> texts;
+
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nCode == CN_UPDATE_COMMAND_UI && pHandlerInfo == nullptr)
+        {
+            CCmdUI* pCmdUI = static_cast<CCmdUI*>(pExtra);
+            const auto state = states.find(nID);
+            const auto text = texts.find(nID);
+            if (state != states.end())
+                pCmdUI->Enable(state->second);
+            if (text != texts.end())
+                pCmdUI->SetText(text->second);
+            if (state != states.end() || text != texts.end())
+                return TRUE;
+        }
+        return CVrxPMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
@@ -169,6 +192,102 @@ TEST_F(TasksPaneTest, ACaptionClickCollapsesAndATaskClickPostsItsCommand)
     PumpMessages(100);
     EXPECT_EQ(std::vector<UINT>{33002}, frame.commands)
         << "a disabled task does nothing, nor a press released elsewhere";
+}
+
+// The tasks take their commands' states from the owner's update handlers:
+// a disabled one does nothing when clicked, and a text up to its TAB
+// replaces the task's.
+TEST_F(TasksPaneTest, TasksFollowTheirCommandsUpdateHandlers)
+{
+    frame.states = {{33001, FALSE}, {33003, TRUE}};
+    frame.texts[33010] = "Home\tCtrl+H";
+    pane.SendMessage(WM_IDLEUPDATECMDUI, FALSE);
+    EXPECT_FALSE(files->tasks[0]->enabled);
+    EXPECT_TRUE(files->tasks[1]->enabled) << "no handler, and none asked for";
+    EXPECT_TRUE(files->tasks[3]->enabled);
+    EXPECT_EQ(CString("Home"), other->tasks[0]->text);
+
+    const CPoint rename = OnScreen(files->tasks[0]->rect.CenterPoint());
+    const CPoint remove = OnScreen(files->tasks[3]->rect.CenterPoint());
+    PlayInput({MoveTo(rename), PressAt(rename), ReleaseAt(rename), MoveTo(remove), PressAt(remove),
+               ReleaseAt(remove)});
+    PumpMessages(100);
+    EXPECT_EQ(std::vector<UINT>{33003}, frame.commands);
+
+    // Asked to disable what has no handler: the unhandled tasks grey, and
+    // a system command is left alone.
+    CVrxPTask* pSystem = pane.AddTask(other, "Close", SC_CLOSE);
+    frame.states = {{33001, TRUE}};
+    pane.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    EXPECT_TRUE(files->tasks[0]->enabled);
+    EXPECT_FALSE(files->tasks[1]->enabled);
+    EXPECT_FALSE(files->tasks[3]->enabled);
+    EXPECT_TRUE(pSystem->enabled);
+}
+
+// The hand shows over an enabled task with a command and over a caption
+// that collapses its group; nowhere else.
+TEST_F(TasksPaneTest, TheHandShowsOverTasksThatActAndCaptionsThatCollapse)
+{
+    const HCURSOR hHand = VrxPHandCursor();
+    ASSERT_NE(nullptr, hHand);
+    const struct
+    {
+        const char* place;
+        CPoint point;
+        bool hand;
+    } cases[] = {
+        {"task", files->tasks[0]->rect.CenterPoint(), true},
+        {"disabled task", files->tasks[3]->rect.CenterPoint(), false},
+        {"caption", files->captionRect.CenterPoint(), true},
+        {"below the groups", CPoint(other->tasksRect.CenterPoint().x, other->tasksRect.bottom + 20), false},
+    };
+    for (const auto& c : cases)
+    {
+        const CPoint point = OnScreen(c.point);
+        PlayInput({MoveTo(point + CSize(0, 1)), MoveTo(point)});
+        EXPECT_EQ(c.hand, ::GetCursor() == hHand) << c.place;
+    }
+    pane.collapsibleGroups = FALSE;
+    const CPoint caption = OnScreen(files->captionRect.CenterPoint());
+    PlayInput({MoveTo(caption + CSize(0, 1)), MoveTo(caption)});
+    EXPECT_NE(hHand, ::GetCursor()) << "a caption that cannot collapse";
+}
+
+// A window hosted in the pane whose control holds the focus gets the
+// pane's OK and Cancel, as in a dialog; Cancel then leaves it for the frame.
+TEST_F(TasksPaneTest, OkAndCancelGoToTheHostedWindowHoldingTheFocus)
+{
+    class CommandSink : public CWnd
+    {
+    public:
+        std::vector<WPARAM> commands;
+
+    protected:
+        // Only commands, not the edit's notifications.
+        BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+        {
+            if (lParam == 0)
+                commands.push_back(wParam);
+            return TRUE;
+        }
+    };
+    CommandSink sink;
+    ASSERT_TRUE(sink.CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), &pane, 78));
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 90, 20), &sink, 79));
+
+    pane.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_TRUE(sink.commands.empty()) << "the focus is elsewhere";
+    edit.SetFocus();
+    pane.SendMessage(WM_COMMAND, IDOK);
+    EXPECT_EQ(std::vector<WPARAM>{IDOK}, sink.commands);
+    EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
+    pane.SendMessage(WM_COMMAND, IDCANCEL);
+    EXPECT_EQ((std::vector<WPARAM>{IDOK, IDCANCEL}), sink.commands);
+    const HWND hFocus = ::GetFocus();
+    EXPECT_FALSE(::IsChild(pane.GetSafeHwnd(), hFocus)) << "the focus left the pane";
+    EXPECT_TRUE(hFocus == frame.GetSafeHwnd() || ::IsChild(frame.GetSafeHwnd(), hFocus)) << "for the frame";
 }
 
 // Without animation a collapse is done by the time the click is handled.

@@ -8,6 +8,7 @@
 #include "panes/navigation/CVrxPToolBoxEx.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
 #include "tests/RealInput.h"
+#include "RefusedCreation.h"
 #include "ToolFrame.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,19 @@ TEST_F(ToolBoxExTest, EachPageIsAGroupAsTallAsItsToolsNeed)
     toolbox.RecalcBarLayout();
     EXPECT_FALSE(grid->IsWindowVisible());
     EXPECT_EQ(first.captionRect.bottom, second.captionRect.top);
+}
+
+TEST_F(ToolBoxExTest, APageThatCannotBeMadeIsLeftOut)
+{
+    {
+        RefusedCreation refused;
+        ASSERT_TRUE(refused.Installed());
+        EXPECT_EQ(nullptr, toolbox.AddToolsPage("Refused", CVrxPToolBoxPage::modeGrid, CSize(16, 16)));
+    }
+    ASSERT_EQ(2, toolbox.CountGroups());
+    CVrxPToolBoxPage* pLater = toolbox.AddToolsPage("Later", CVrxPToolBoxPage::modeList, CSize(16, 16));
+    ASSERT_NE(nullptr, pLater);
+    EXPECT_EQ(2, toolbox.PageIndexOf(pLater));
 }
 
 TEST_F(ToolBoxExTest, AClickOnAToolLeavesOnlyItsPageSelected)

@@ -1,11 +1,14 @@
 #include "colours/tests/WindowPicture.h"
+#include "controls/CToolTipCtrl.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
+#include "panes/navigation/CVrxPPageScrollButton.h"
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
 #include "tests/RealInput.h"
+#include "RefusedCreation.h"
 #include "ToolFrame.h"
 #include "WindowDriver.h"
 
@@ -102,6 +105,122 @@ TEST_F(ToolBoxTest, TheGridPutsItemsInCellsRowByRowAndScrollsByWholeRows)
     grid->RedrawItem(7);
     grid->RedrawItem(-1);
     EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), "toolbox_grid"));
+}
+
+// A page taller than its room shows the page window's scroll buttons on
+// the page buttons around it; their clicks scroll it a row at a time, and
+// each is enabled only while there is a row to scroll to.
+TEST_F(ToolBoxTest, TheScrollButtonsScrollAnOverflowingPageByRows)
+{
+    for (int i = 0; i < 120; i++)
+        grid->AddItem(new CVrxPToolBoxItem("More", 200 + i, i % 4));
+    toolbox.RecalcBarLayout();
+    CVrxPOutlookWnd& pages = *toolbox.Bar().PageWindow();
+    ASSERT_EQ(grid, toolbox.ActivePage());
+    ASSERT_GT(grid->RowsBelow(), 0);
+    ASSERT_TRUE(pages.ScrollButtonsShown());
+    CVrxPPageScrollButton& upper = pages.UpperScrollButton();
+    CVrxPPageScrollButton& lower = pages.LowerScrollButton();
+    EXPECT_TRUE(upper.IsWindowVisible());
+    EXPECT_FALSE(upper.IsWindowEnabled());
+    EXPECT_TRUE(lower.IsWindowEnabled());
+    const int H = pages.TabAreaHeight();
+    const auto placed = [&pages](CWnd& window) {
+        CRect rect;
+        window.GetWindowRect(&rect);
+        pages.ScreenToClient(&rect);
+        return rect;
+    };
+    // The active page's button and the next one give up a square each.
+    EXPECT_EQ(CRect(pages.TabAt(0)->rect.right, pages.TabAt(0)->rect.top, pages.TabAt(0)->rect.right + H,
+                    pages.TabAt(0)->rect.bottom),
+              placed(upper));
+    EXPECT_EQ(CRect(pages.TabAt(1)->rect.right, pages.TabAt(1)->rect.top, pages.TabAt(1)->rect.right + H,
+                    pages.TabAt(1)->rect.bottom),
+              placed(lower));
+
+    const int nRowsBelow = grid->RowsBelow();
+    CRect rectLower;
+    lower.GetWindowRect(&rectLower);
+    const CPoint down = rectLower.CenterPoint();
+    PlayInput({MoveTo(down), PressAt(down), ReleaseAt(down)});
+    EXPECT_EQ(1, grid->FirstRow());
+    EXPECT_EQ(nRowsBelow - 1, grid->RowsBelow());
+    EXPECT_TRUE(upper.IsWindowEnabled());
+
+    CRect rectUpper;
+    upper.GetWindowRect(&rectUpper);
+    const CPoint up = rectUpper.CenterPoint();
+    PlayInput({MoveTo(up), PressAt(up), ReleaseAt(up)});
+    EXPECT_EQ(0, grid->FirstRow());
+    EXPECT_FALSE(upper.IsWindowEnabled()) << "no row above the first";
+    EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), "toolbox_scroll_buttons"));
+
+    // The list page fits: both buttons stay, disabled.
+    CRect button = pages.TabAt(1)->rect;
+    pages.ClientToScreen(&button);
+    const CPoint second(button.left + 20, button.CenterPoint().y);
+    PlayInput({MoveTo(second), PressAt(second), ReleaseAt(second)});
+    ASSERT_EQ(list, toolbox.ActivePage());
+    EXPECT_TRUE(pages.ScrollButtonsShown());
+    EXPECT_FALSE(upper.IsWindowEnabled());
+    EXPECT_FALSE(lower.IsWindowEnabled());
+}
+
+// A grid item's label is its tip: each item is a tool over its cell, none
+// while scrolled out, and the pointer resting on it shows the tip.
+TEST_F(ToolBoxTest, AGridItemsLabelIsItsTip)
+{
+    CToolTipCtrl* pTip = grid->ToolTip();
+    ASSERT_NE(nullptr, pTip);
+    ASSERT_EQ(grid->GetCount(), pTip->GetToolCount());
+    const auto toolRect = [&](int nIndex) {
+        TOOLINFO info = {};
+        EXPECT_TRUE(pTip->GetToolInfo(info, grid, static_cast<UINT_PTR>(grid->ItemAt(nIndex)->toolId)));
+        return CRect(info.rect);
+    };
+    for (int i = 0; i < grid->GetCount(); i++)
+        EXPECT_EQ(grid->ItemAt(i)->rect, toolRect(i)) << "item " << i;
+
+    const auto askText = [&](CVrxPToolBoxPage& page, int nToolId) {
+        NMTTDISPINFOA info = {};
+        info.hdr.hwndFrom = page.ToolTip()->GetSafeHwnd();
+        info.hdr.idFrom = static_cast<UINT_PTR>(nToolId);
+        info.hdr.code = TTN_NEEDTEXTA;
+        page.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+        return CString(info.lpszText != nullptr ? info.lpszText : "");
+    };
+    EXPECT_EQ(CString("Check box"), askText(*grid, 102));
+    EXPECT_EQ(CString(""), askText(*list, 102)) << "a list shows its labels already";
+
+    // Narrow enough for one column: the later rows leave the page.
+    grid->SetWindowPos(nullptr, 0, 0, 40, 3 * 28 + 8, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(grid->ItemAt(6)->rect.IsRectEmpty());
+    EXPECT_TRUE(toolRect(6).IsRectEmpty());
+    EXPECT_EQ(grid->ItemAt(0)->rect, toolRect(0));
+
+    CPoint first = grid->ItemAt(0)->rect.CenterPoint();
+    grid->ClientToScreen(&first);
+    PlayInput({MoveTo(first), MoveTo(first + CSize(1, 0))});
+    EXPECT_TRUE(WaitFor([pTip] {
+        PumpMessages(20);
+        return pTip->IsWindowVisible() != FALSE;
+    })) << "the tip shows over the item";
+}
+
+// A page whose window cannot be made frees itself once, and the toolbox
+// goes on without it.
+TEST_F(ToolBoxTest, APageThatCannotBeMadeIsLeftOut)
+{
+    {
+        RefusedCreation refused;
+        ASSERT_TRUE(refused.Installed());
+        EXPECT_EQ(nullptr, toolbox.AddToolsPage("Refused", CVrxPToolBoxPage::modeGrid, CSize(16, 16)));
+    }
+    ASSERT_EQ(2, toolbox.Bar().PageWindow()->CountTabs());
+    CVrxPToolBoxPage* pLater = toolbox.AddToolsPage("Later", CVrxPToolBoxPage::modeList, CSize(16, 16));
+    ASSERT_NE(nullptr, pLater);
+    EXPECT_EQ(2, toolbox.PageIndexOf(pLater));
 }
 
 TEST_F(ToolBoxTest, TheListGivesEachItemAFullWidthRow)
