@@ -202,6 +202,9 @@ CVrxPToolbarImageList* CVrxPToolBar::ImagesFor(const CVrxPToolbarButton& button)
 
 CVrxPToolBar::~CVrxPToolBar()
 {
+    // A bar deleted while its window lives never sees WM_DESTROY as a
+    // toolbar: it must not stay listed for the looks and the hot tracking.
+    Unlist();
     DeleteButtons(m_buttons);
     DeleteButtons(m_resetButtons);
     DeleteButtons(m_originalItems);
@@ -440,17 +443,22 @@ int CVrxPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CVrxPToolBar::OnDestroy()
 {
+    Unlist();
+    m_dropTarget.Revoke();
+    ::KillTimer(m_hWnd, TME_LEAVE);
+    CVrxPControlBar::OnDestroy();
+}
+
+void CVrxPToolBar::Unlist()
+{
     if (hoveredBar == this)
         hoveredBar = nullptr;
     if (selectedBar == this)
         selectedBar = nullptr;
     CVrxPCustomizeMenuButton::ForgetToolBar(this);
-    m_dropTarget.Revoke();
-    ::KillTimer(m_hWnd, TME_LEAVE);
     CObList& all = VrxPAllToolBars();
     if (POSITION pos = all.Find(this))
         all.RemoveAt(pos);
-    CVrxPControlBar::OnDestroy();
 }
 
 void CVrxPToolBar::AllowDocking(DWORD dwAlignment)

@@ -596,6 +596,8 @@ public:
     virtual void UpdateWindowRegion();
 
 private:
+    // Takes the bar out of every list of live bars.
+    void Unlist();
     void ApplyWindowRegion();
     BOOL m_bWindowRegion = FALSE;
 };
