@@ -252,8 +252,13 @@ BOOL CVrxPFrameHelper::RouteFrameMouse(const MSG* pMsg)
         // by its own moves.
         return CVrxPPopupMenu::ActivePopup() != nullptr && !CVrxPToolBar::customizeMode &&
                !IsOverMenuBar(pMsg->hwnd) && IsOutsideOpenPopups(ScreenPointOf(pMsg));
-    case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
+        // A double click on a title shows all its items, one on a child's
+        // icon closes the child: the menu bar's to take, open menu or not.
+        if (IsOverMenuBar(pMsg->hwnd))
+            return FALSE;
+        [[fallthrough]];
+    case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
     case WM_RBUTTONDBLCLK:
