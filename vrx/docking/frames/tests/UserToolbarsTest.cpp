@@ -364,12 +364,15 @@ TEST_F(UserToolbarsTest, AStoredIdThatIsNoBarsLeavesThatBarOutAndTheRestComeBack
         CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(helper().tearOffBars.GetHead());
         EXPECT_EQ(0xE851, pBar->GetDlgCtrlID()) << nBadId;
         EXPECT_EQ(2, pBar->GetCount()) << nBadId;
-        while (!helper().tearOffBars.IsEmpty())
+        // The restored bars are docked: they leave the frame as a restore
+        // takes bars away, with no stored bars to bring back.
+        for (int n = 0; n < 2; n++)
         {
-            CVrxPToolBar* pOld = static_cast<CVrxPToolBar*>(helper().tearOffBars.RemoveHead());
-            pOld->DestroyWindow();
-            delete pOld;
+            CVrxPRegistryHolder holder;
+            holder.Open(FALSE, FALSE).RemoveKey(TearOffKey(n).c_str(), FALSE);
         }
+        helper().RestoreTearOffBars();
+        ASSERT_TRUE(helper().tearOffBars.IsEmpty()) << nBadId;
     }
 }
 } // namespace
