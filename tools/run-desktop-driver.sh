@@ -12,12 +12,26 @@ name=$4
 driver=$5
 
 cd "$bin"
-rm -f "${name}_results.xml" "${name}_driver.log" "$name.bmp" "$name"_*.bmp
-timeout 300 "$wine_run" explorer "/desktop=$name,1024x768" "$driver" \
-    --gtest_output="xml:${name}_results.xml" --shot="$name.bmp" >"${name}_driver.log" 2>&1 || true
 
+# Sets status and seconds for the run.
+run_driver() {
+    rm -f "${name}_results.xml" "${name}_driver.log" "$name.bmp" "$name"_*.bmp
+    started=$(date +%s)
+    status=0
+    timeout 300 "$wine_run" explorer "/desktop=$name,1024x768" "$driver" \
+        --gtest_output="xml:${name}_results.xml" --shot="$name.bmp" >"${name}_driver.log" 2>&1 || status=$?
+    seconds=$(($(date +%s) - started))
+}
+
+run_driver
+# A driver that printed nothing and left nothing within moments never ran
+# its tests (Wine did not start it): one more start, said, not hidden.
+if [ ! -f "${name}_results.xml" ] && [ ! -s "${name}_driver.log" ] && [ "$seconds" -lt 5 ]; then
+    echo "the driver $driver did not start (status $status after $seconds s, no output): starting it once more"
+    run_driver
+fi
 if [ ! -f "${name}_results.xml" ]; then
-    echo "the driver $driver left no results; its last output:" >&2
+    echo "the driver $driver left no results (status $status after $seconds s); its last output:" >&2
     tail -n 40 "${name}_driver.log" >&2
     exit 1
 fi

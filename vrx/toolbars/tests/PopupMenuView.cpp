@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -40,13 +41,22 @@ void PressKey(WORD vk)
     ::SendInput(2, input, sizeof(INPUT));
 }
 
-void PumpFor(DWORD dwMilliseconds)
+// Runs the messages until done() holds or the time is up; whether it held.
+bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds)
 {
     for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
     {
         PumpMessages();
+        if (done())
+            return true;
         ::Sleep(10);
     }
+    return false;
+}
+
+void PumpFor(DWORD dwMilliseconds)
+{
+    PumpUntil([] { return false; }, dwMilliseconds);
 }
 
 // A framed square of the colour, the size of the list's images.
@@ -263,11 +273,13 @@ TEST(PopupMenuView, SplitMenuButtonOpenOnAToolbar)
     ASSERT_FALSE(pSplit->arrowPart.IsRectEmpty());
     CPoint point = pSplit->arrowPart.CenterPoint();
     bar.ClientToScreen(&point);
+    // A loaded display may not have shown the bar there yet.
+    ASSERT_TRUE(PumpUntil([&] { return ::WindowFromPoint(point) == bar.GetSafeHwnd(); }, 5000));
     windriver::send_mouse(MOUSEEVENTF_MOVE, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    PumpFor(500);
-    ASSERT_TRUE(pSplit->IsPopupOpen());
+    ASSERT_TRUE(PumpUntil([&] { return pSplit->IsPopupOpen(); }, 5000));
+    PumpFor(200);
     windriver::save_screen(ShotNamed("_split"));
     pSplit->CloseDropDown();
     PumpFor(200);
