@@ -530,6 +530,15 @@ CSize CVrxPBaseTabWnd::LargestTabWindowSize() const
     return largest;
 }
 
+void CVrxPBaseTabWnd::RepaintTab(int nIndex)
+{
+    CRect rect;
+    if (nIndex < 0 || GetSafeHwnd() == NULL || !TabRectAt(nIndex, rect))
+        return;
+    InvalidateRect(&rect, TRUE);
+    UpdateWindow();
+}
+
 void CVrxPBaseTabWnd::UseAutoTabColors(BOOL bOn)
 {
     if (!bOn)

@@ -145,6 +145,8 @@ public:
     COLORREF ActiveTabForeground() const;
 
     BOOL AssignImageList(CImageList* pImages);
+    // Invalidates and paints the tab's rectangle at once.
+    void RepaintTab(int nIndex);
     virtual void RecalcTabHeight();
     virtual int TabAreaHeight() const { return tabAreaHeight; }
     int TabBorderSize() const { return TabAreaHeight() == 0 ? 0 : m_nBorderSize; }

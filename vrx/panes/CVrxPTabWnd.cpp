@@ -62,13 +62,14 @@ const int edgeWidth = 5;
 } // namespace
 
 CVrxPTabWnd::CVrxPTabWnd()
-    : hasCloseButton(FALSE), hasContentFrame(TRUE), positionTabWindows(TRUE), hideWhenNoTabs(FALSE),
+    : hasCloseButton(FALSE), hasContentFrame(TRUE), positionTabWindows(TRUE), SkipBackgroundErase(FALSE),
+      DrawTopFrameLine(FALSE),
       activeTabGroup(FALSE), m_bFlat(FALSE), m_bSlanted(FALSE), m_bSlantedNarrow(FALSE), m_bRounded(FALSE),
       m_bScrollButtons(FALSE),
       m_nScrollOffset(0), m_nLargestOffset(0), m_nTabsWidth(0), m_nButtonSize(0), m_bListMode(FALSE),
       m_bTabsHiddenInListMode(FALSE), m_bBoldActiveTab(FALSE), m_nResizeEdge(0),
       m_bResizing(FALSE), m_nSharedScrollBarWidth(0), m_nScrollBarRight(0), m_bDraggingSplitter(FALSE),
-      m_bPassingScroll(FALSE), m_pToolTip(nullptr), m_bCallbackTooltips(FALSE)
+      m_bPassingScroll(FALSE), m_pToolTip(nullptr), m_bCallbackTooltips(FALSE), m_bHideWhenNoTabs(FALSE)
 {
     destroyWindowsOnRemove = TRUE;
 }
@@ -188,7 +189,18 @@ void CVrxPTabWnd::RecalcTabHeight()
 BOOL CVrxPTabWnd::IsStripHidden() const
 {
     const int nVisible = CountVisibleTabs();
-    return (m_bHideSingleTab && nVisible < 2) || (hideWhenNoTabs && nVisible == 0);
+    return (m_bHideSingleTab && nVisible < 2) || (m_bHideWhenNoTabs && nVisible == 0);
+}
+
+void CVrxPTabWnd::HideWhenNoTabs(BOOL bOn)
+{
+    if (m_bHideWhenNoTabs == bOn)
+        return;
+    m_bHideWhenNoTabs = bOn;
+    if (GetSafeHwnd() == NULL)
+        return;
+    ArrangeTabs();
+    SyncSharedScrollBar();
 }
 
 int CVrxPTabWnd::TabAreaHeight() const
@@ -841,7 +853,7 @@ void CVrxPTabWnd::OnSize(UINT, int cx, int)
 
 BOOL CVrxPTabWnd::OnEraseBkgnd(CDC* pDC)
 {
-    if (CountVisibleTabs() == 0)
+    if (!SkipBackgroundErase && CountVisibleTabs() == 0)
     {
         CRect rectClient;
         GetClientRect(&rectClient);
@@ -898,6 +910,13 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
         pDC->Draw3dRect(&rectFrame, colorFrame, colorFrame);
         if (bStripShown)
             pDC->Draw3dRect(&rectFrame, colorShadow, colorShadow);
+    }
+    if (DrawTopFrameLine && location == locationTop)
+    {
+        pDC->MoveTo(rectClient.left, band.bottom);
+        pDC->LineTo(rectClient.left, rectClient.top);
+        pDC->LineTo(rectClient.right - 1, rectClient.top);
+        pDC->LineTo(rectClient.right - 1, band.bottom);
     }
 
     if (bStripShown && tabArea.Width() >= 6 && tabArea.Height() >= 6)

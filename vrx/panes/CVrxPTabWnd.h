@@ -157,10 +157,19 @@ public:
     CVrxPTabStripButton& NextButton() { return m_buttons[buttonNext]; }
     CVrxPTabStripButton& CloseButton() { return m_buttons[buttonClose]; }
 
+    // The strip hides while no tab is visible.
+    void HideWhenNoTabs(BOOL bOn);
+    BOOL HidesWhenNoTabs() const { return m_bHideWhenNoTabs; }
+
     BOOL hasCloseButton;
     BOOL hasContentFrame;
     BOOL positionTabWindows;
-    BOOL hideWhenNoTabs;
+    // WM_ERASEBKGND paints nothing: an owner whose windows cover the
+    // content keeps it from flashing.
+    BOOL SkipBackgroundErase;
+    // With tabs at the top, a line runs up the strip's left side, along the
+    // top and down its right side.
+    BOOL DrawTopFrameLine;
     // Set by the MDI client area on its active tab group's strip.
     BOOL activeTabGroup;
 
@@ -243,6 +252,7 @@ protected:
     CToolTipCtrl* m_pToolTip;
     std::vector<int> m_toolIds;
     BOOL m_bCallbackTooltips;
+    BOOL m_bHideWhenNoTabs;
     std::vector<CString> m_toolLabels;
     // Tabs shrunk below their full width by the last layout.
     std::vector<BOOL> m_tabsCut;

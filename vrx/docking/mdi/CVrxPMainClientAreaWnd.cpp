@@ -104,7 +104,7 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
     // The children stay shown and stay the MDI machinery's: the tab window
     // neither hides, moves nor destroys them.
     pTabWnd->hideInactiveWindows = FALSE;
-    pTabWnd->hideWhenNoTabs = TRUE;
+    pTabWnd->HideWhenNoTabs(TRUE);
     pTabWnd->positionTabWindows = FALSE;
     pTabWnd->destroyWindowsOnRemove = FALSE;
     if (pTabWnd->hasContentFrame != m_options.contentFrame)
@@ -116,9 +116,13 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
             pTabWnd->UpdateWindow();
         }
     }
+    // The children cover the content: erasing it would only flash.
+    pTabWnd->SkipBackgroundErase = TRUE;
+    pTabWnd->DrawTopFrameLine = TRUE;
     // In tab groups only the active group's strip shows it.
     pTabWnd->UseBoldActiveTab(TRUE);
     pTabWnd->activateLastOnRemove = TRUE;
+    pTabWnd->ActivateOnRightClick = TRUE;
     pTabWnd->ArrangeTabs();
 }
 
@@ -282,11 +286,11 @@ void CVrxPMainClientAreaWnd::ActivateChild(HWND hChild)
         if (pWasActive != nullptr && pWasActive != pGroup)
         {
             pWasActive->activeTabGroup = FALSE;
-            pWasActive->Invalidate();
+            pWasActive->RepaintTab(pWasActive->ActiveTabIndex());
         }
         pGroup->activeTabGroup = TRUE;
         pGroup->ActivateTab(nTab);
-        pGroup->Invalidate();
+        pGroup->RepaintTab(pGroup->ActiveTabIndex());
         return;
     }
     if (!m_tabsShown || m_mainTabs.GetSafeHwnd() == NULL)
@@ -471,8 +475,32 @@ LRESULT CVrxPMainClientAreaWnd::OnMDIDestroy(HWND hChild)
     const LRESULT lResult = Default();
     if (bLayoutChanged && pFrame != nullptr)
         pFrame->RecalcLayout(TRUE);
-    if (hToActivate != NULL && ::IsWindow(hToActivate))
-        ::SendMessage(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hToActivate), 0);
+    if (hToActivate != NULL && ::IsWindow(hToActivate) && (pFrame == nullptr || !pFrame->IsClosing()))
+        ActivateChild(hToActivate);
+    return lResult;
+}
+
+// A frame menu taken into the menu bar is not the client's to set: the MDI
+// machinery then sees none.
+LRESULT CVrxPMainClientAreaWnd::OnMDISetMenu(HMENU hFrameMenu, HMENU hWindowMenu)
+{
+    CVrxPMDIFrameWnd* pFrame = MDIFrame();
+    if (pFrame != nullptr && hWindowMenu != NULL)
+        pFrame->RememberWindowMenu(hWindowMenu);
+    if (pFrame == nullptr || pFrame->GetSafeHwnd() == NULL || pFrame->ApplyMenuToMenuBar(hFrameMenu))
+        hFrameMenu = NULL;
+    const LRESULT lResult = CWnd::WindowProc(WM_MDISETMENU, reinterpret_cast<WPARAM>(hFrameMenu),
+                                             reinterpret_cast<LPARAM>(hWindowMenu));
+    if (pFrame != nullptr)
+        pFrame->ExtendWindowMenu();
+    return lResult;
+}
+
+LRESULT CVrxPMainClientAreaWnd::OnMDIRefreshMenu()
+{
+    const LRESULT lResult = CWnd::WindowProc(WM_MDIREFRESHMENU, 0, 0);
+    if (CVrxPMDIFrameWnd* pFrame = MDIFrame())
+        pFrame->ExtendWindowMenu();
     return lResult;
 }
 
@@ -492,25 +520,9 @@ LRESULT CVrxPMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
     switch (message)
     {
     case WM_MDISETMENU:
-    {
-        CVrxPMDIFrameWnd* pFrame = MDIFrame();
-        if (pFrame != nullptr && lParam != 0)
-            pFrame->RememberWindowMenu(reinterpret_cast<HMENU>(lParam));
-        if (pFrame == nullptr || pFrame->GetSafeHwnd() == NULL ||
-            pFrame->ApplyMenuToMenuBar(reinterpret_cast<HMENU>(wParam)))
-            wParam = 0;
-        const LRESULT lResult = CWnd::WindowProc(message, wParam, lParam);
-        if (pFrame != nullptr)
-            pFrame->ExtendWindowMenu();
-        return lResult;
-    }
+        return OnMDISetMenu(reinterpret_cast<HMENU>(wParam), reinterpret_cast<HMENU>(lParam));
     case WM_MDIREFRESHMENU:
-    {
-        const LRESULT lResult = CWnd::WindowProc(message, wParam, lParam);
-        if (CVrxPMDIFrameWnd* pFrame = MDIFrame())
-            pFrame->ExtendWindowMenu();
-        return lResult;
-    }
+        return OnMDIRefreshMenu();
     case WM_MDINEXT:
         if (m_groupsOn)
             return OnMDINextGroup(reinterpret_cast<HWND>(wParam), lParam != 0);

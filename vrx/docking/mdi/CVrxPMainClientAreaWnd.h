@@ -121,6 +121,8 @@ private:
     std::vector<HWND> ChildrenInTabOrder() const;
     LRESULT OnMDINext(HWND hChild, BOOL bPrevious);
     LRESULT OnMDIDestroy(HWND hChild);
+    LRESULT OnMDISetMenu(HMENU hFrameMenu, HMENU hWindowMenu);
+    LRESULT OnMDIRefreshMenu();
     BOOL OnEraseBackground(HDC hDC);
     // Appended the first time; -1 when it cannot be.
     static int ImageOfIcon(TabImages& images, HICON hIcon);

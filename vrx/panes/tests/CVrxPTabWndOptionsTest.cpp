@@ -1,0 +1,89 @@
+// The options an owner sets on a strip whose windows cover its content (the
+// MDI client area's): the top frame line, no background erase, and a strip
+// that hides while it has no tab.
+
+#include "foundation/tests/TestCanvas.h"
+#include "tests/TabTestHost.h"
+#include "themes/CVrxPVisualManager.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+COLORREF StripShadow(CVrxPTabWnd& strip)
+{
+    COLORREF shadow, text, highlight, face, dark, light;
+    CBrush* pFace = nullptr;
+    CBrush* pDark = nullptr;
+    CVrxPVisualManager::Instance()->QueryTabColors(&strip, &shadow, &text, &highlight, &face, &dark, &light, &pFace,
+                                                   &pDark);
+    return shadow;
+}
+
+// Pixels of the shadow colour down the strip's leftmost column.
+int ShadowDownTheLeftEdge(CVrxPTabWnd& strip)
+{
+    CRect client;
+    strip.GetClientRect(&client);
+    TestCanvas canvas(client.Width(), client.Height());
+    strip.PaintStrip(&canvas.DC());
+    const CRect band = strip.StripRect();
+    return canvas.Count(CRect(0, client.top, 1, band.bottom), StripShadow(strip));
+}
+
+TEST(TabWndOwnerOptionsTest, TheTopFrameLineRunsUpTheStripsLeftSideOnlyWithTabsAtTheTop)
+{
+    for (const auto location : {CVrxPBaseTabWnd::locationTop, CVrxPBaseTabWnd::locationBottom})
+    {
+        TabTestHost host;
+        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, location, CSize(500, 200)));
+        host.AddTabs({"Console", "Symbols"});
+        const int nWithout = ShadowDownTheLeftEdge(host.strip);
+        host.strip.DrawTopFrameLine = TRUE;
+        const int nWith = ShadowDownTheLeftEdge(host.strip);
+        if (location == CVrxPBaseTabWnd::locationTop)
+        {
+            EXPECT_GT(nWith, nWithout);
+            EXPECT_EQ(host.strip.StripRect().bottom, nWith) << "the whole height of the strip";
+        }
+        else
+            EXPECT_EQ(nWithout, nWith) << "no line under tabs at the bottom";
+        host.DestroyWindow();
+    }
+}
+
+TEST(TabWndOwnerOptionsTest, AnEmptyStripErasesItsBackgroundUnlessTheOwnerSaysNot)
+{
+    TabTestHost host;
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop, CSize(300, 150)));
+    const COLORREF untouched = RGB(1, 2, 3);
+    for (const BOOL bSkip : {FALSE, TRUE})
+    {
+        host.strip.SkipBackgroundErase = bSkip;
+        TestCanvas canvas(300, 150, untouched);
+        EXPECT_TRUE(host.strip.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.DC().GetSafeHdc())));
+        EXPECT_EQ(bSkip, canvas.Pixel(150, 100) == untouched) << "skip " << bSkip;
+    }
+    host.DestroyWindow();
+}
+
+TEST(TabWndOwnerOptionsTest, AStripThatHidesWithoutTabsGivesItsWholeAreaToTheContentAtOnce)
+{
+    TabTestHost host;
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop, CSize(300, 150)));
+    host.AddTabs({"Console"});
+    ASSERT_GT(host.strip.TabAreaHeight(), 0);
+
+    host.strip.HideWhenNoTabs(TRUE);
+    EXPECT_TRUE(host.strip.HidesWhenNoTabs());
+    EXPECT_GT(host.strip.TabAreaHeight(), 0) << "a visible tab keeps the strip";
+    ASSERT_TRUE(host.strip.RemoveTabAt(0));
+    EXPECT_EQ(0, host.strip.TabAreaHeight());
+    EXPECT_EQ(0, host.strip.ContentRect().top);
+
+    host.strip.HideWhenNoTabs(FALSE);
+    EXPECT_GT(host.strip.TabAreaHeight(), 0);
+    EXPECT_GT(host.strip.ContentRect().top, 0) << "re-arranged when the option changed";
+    host.DestroyWindow();
+}
+} // namespace
