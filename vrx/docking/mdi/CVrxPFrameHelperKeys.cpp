@@ -138,6 +138,15 @@ CVrxPFrameHelper::KeyRoute CVrxPFrameHelper::RouteFrameKey(const MSG* pMsg)
     case WM_SYSKEYDOWN:
         if (vk == VK_MENU)
         {
+            // Alt pressed anew closes an open menu, as it does a system
+            // menu; held down it only repeats.
+            if (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup())
+            {
+                if ((pMsg->lParam & 0x40000000) == 0)
+                    pPopup->SendMessage(WM_CLOSE);
+                m_bAltAlone = FALSE;
+                return keyTaken;
+            }
             if ((pMsg->lParam & 0x40000000) == 0)
                 m_bAltAlone = TRUE;
             return keyGoesOn;
@@ -177,7 +186,8 @@ CVrxPFrameHelper::KeyRoute CVrxPFrameHelper::RouteFrameKey(const MSG* pMsg)
                 menuBar->EnterKeyboardMode();
             return keyTaken;
         }
-        return keyGoesOn;
+        // An open menu has the keyboard: a released key is no one else's.
+        return CVrxPPopupMenu::ActivePopup() != nullptr ? keyTaken : keyGoesOn;
     }
     default:
         return keyGoesOn;

@@ -275,6 +275,8 @@ void CVrxPMainClientAreaWnd::ApplyState(State& state)
             const size_t nActive = std::min(static_cast<size_t>(strip.active), made.size() - 1);
             ::SendMessage(m_hWnd, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(made[nActive]), 0);
         }
+        UpdateTabs(TRUE);
+        m_mainTabs.ArrangeTabs();
     }
     else if (state.groupsOn)
     {

@@ -7,6 +7,7 @@
 #include "foundation/VrxPMessages.h"
 #include "frames/FrameIds.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
@@ -417,6 +418,38 @@ TEST_F(SdiFrameTest, ADelayedMenuChangeShowsAtOnceAndAgainAtTheIdleUpdate)
     frame.DestroyWindow();
     ::DestroyMenu(hFirst);
     ::DestroyMenu(hSecond);
+}
+
+// Keys while the menu bar's menu is open, as the frame passes them on.
+TEST_F(SdiFrameTest, AnOpenMenuTakesReleasedKeysAndANewAltPressClosesIt)
+{
+    HMENU hMenu = MenuWithOnePopup("&File");
+    ::SetMenu(frame.GetSafeHwnd(), hMenu);
+    CVrxPMenuBar menuBar;
+    ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
+    menuBar.AllowDocking(CBRS_ALIGN_ANY);
+    frame.GetBarManager().AddBar(&menuBar);
+    frame.GetBarManager().DockControlBar(&menuBar, 0, nullptr);
+    frame.RecalcLayout();
+    auto route = [&](UINT message, WPARAM vk, LPARAM lParam) {
+        MSG msg = {frame.GetSafeHwnd(), message, vk, lParam, 0, {0, 0}};
+        return frame.PreTranslateMessage(&msg);
+    };
+    const LPARAM fresh = 0x20380001;
+    const LPARAM repeated = fresh | 0x40000000;
+    const LPARAM released = static_cast<LPARAM>(0xC0380001u);
+
+    EXPECT_FALSE(route(WM_SYSKEYUP, 'X', released)) << "no menu open: the key goes on";
+    menuBar.OpenItem(0, FALSE);
+    ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_TRUE(route(WM_SYSKEYUP, 'X', released));
+    EXPECT_TRUE(route(WM_SYSKEYDOWN, VK_MENU, repeated));
+    EXPECT_NE(nullptr, CVrxPPopupMenu::ActivePopup()) << "a held Alt only repeats";
+    EXPECT_TRUE(route(WM_SYSKEYDOWN, VK_MENU, fresh));
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+
+    frame.DestroyWindow();
+    ::DestroyMenu(hMenu);
 }
 
 TEST_F(SdiFrameTest, APlainResizeLaysTheBarsOutOnce)
