@@ -90,9 +90,17 @@ void CVrxPFrameHelper::ApplyStoredPlacement(CREATESTRUCT& cs)
     CRect stored;
     UINT nFlags = 0;
     UINT nShowCmd = SW_SHOWNORMAL;
-    if (pWorkspace == nullptr || !pWorkspace->ReadPlacement(stored, nFlags, nShowCmd))
+    if (pWorkspace == nullptr || cs.hInstance == NULL || !pWorkspace->ReadPlacement(stored, nFlags, nShowCmd))
         return;
     nShowCmd = nShowCmd == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    // The stored state holds even where the stored rectangle does not.
+    if (CWinApp* pApp = AfxGetApp())
+    {
+        const int nStarted = pApp->m_nCmdShow;
+        if (nStarted != SW_SHOWMINIMIZED && nStarted != SW_SHOWMAXIMIZED && nStarted != SW_MINIMIZE &&
+            nStarted != SW_SHOWMINNOACTIVE)
+            pApp->m_nCmdShow = static_cast<int>(nShowCmd);
+    }
     CRect workArea;
     MONITORINFO monitor = {};
     monitor.cbSize = sizeof(monitor);
@@ -104,13 +112,6 @@ void CVrxPFrameHelper::ApplyStoredPlacement(CREATESTRUCT& cs)
     const BOOL bFits = VrxPFitPlacement(stored, workArea, fitted);
     if (!bFits && nShowCmd != SW_SHOWMAXIMIZED)
         return;
-    if (CWinApp* pApp = AfxGetApp())
-    {
-        const int nStarted = pApp->m_nCmdShow;
-        if (nStarted != SW_SHOWMINIMIZED && nStarted != SW_SHOWMAXIMIZED && nStarted != SW_MINIMIZE &&
-            nStarted != SW_SHOWMINNOACTIVE)
-            pApp->m_nCmdShow = static_cast<int>(nShowCmd);
-    }
     const CRect target = nShowCmd == SW_SHOWMAXIMIZED ? workArea : fitted;
     cs.x = target.left;
     cs.y = target.top;

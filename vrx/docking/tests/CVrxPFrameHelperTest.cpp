@@ -110,8 +110,9 @@ TEST_F(FrameHelperTest, ThePlacementStoredAtClosingIsTakenAtTheNextCreation)
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &workArea, 0);
     CVrxPFrameHelper& helper = frame.GetFrameHelper();
     const CRect defaultRect(7, 8, 207, 158);
-    auto created = [&helper, &defaultRect]() {
+    auto created = [&helper, &defaultRect](HINSTANCE hInstance = ::GetModuleHandle(nullptr)) {
         CREATESTRUCT cs = {};
+        cs.hInstance = hInstance;
         cs.x = defaultRect.left;
         cs.y = defaultRect.top;
         cs.cx = defaultRect.Width();
@@ -157,8 +158,10 @@ TEST_F(FrameHelperTest, ThePlacementStoredAtClosingIsTakenAtTheNextCreation)
     for (const Case& c : cases)
     {
         ASSERT_TRUE(workspace.WritePlacement(c.stored, 0, SW_SHOWNORMAL)) << c.name;
-        app.m_nCmdShow = SW_SHOWNORMAL;
+        app.m_nCmdShow = SW_SHOWNOACTIVATE;
         EXPECT_EQ(c.expected, created()) << c.name;
+        EXPECT_EQ(SW_SHOWNORMAL, app.m_nCmdShow) << c.name << ": the stored state, whatever the rectangle";
     }
+    EXPECT_EQ(defaultRect, created(NULL)) << "a window of no module takes nothing stored";
 }
 } // namespace
