@@ -273,6 +273,10 @@ LRESULT CVrxPFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT nResult = 0;
     if (m_caption.HandleNonClient(message, wParam, lParam, nResult))
         return nResult;
+    // The default would draw the system's hot caption buttons over the
+    // caption the look draws.
+    if (message == WM_NCMOUSEMOVE && wParam == HTCAPTION && IsZoomed() && CVrxPFrameCaption::Owned())
+        return 0;
     nResult = CFrameWnd::WindowProc(message, wParam, lParam);
     switch (message)
     {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -79,9 +80,17 @@ class CommandFrame : public Frame
 {
 public:
     std::vector<UINT> commands;
+    // Non-client moves that reached the default handling.
+    int ncMovesPassedOn = 0;
 
 protected:
     void PostNcDestroy() override {}
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NCMOUSEMOVE)
+            ncMovesPassedOn++;
+        return Frame::DefWindowProc(message, wParam, lParam);
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_SYSCOMMAND && (wParam == SC_CLOSE || wParam == SC_MAXIMIZE || wParam == SC_MINIMIZE ||
@@ -260,6 +269,22 @@ TYPED_TEST(FrameCaptionTest, ReleasedAwayFromThePressedButtonPostsNothing)
     EXPECT_EQ(0, this->caption().pressedButton);
     EXPECT_EQ(0, this->caption().hotButton);
     EXPECT_EQ(NULL, ::GetCapture());
+}
+
+// The default handling would draw the system's hot caption buttons over
+// the look's; the single-document frame keeps a maximised caption's moves.
+TYPED_TEST(FrameCaptionTest, MovesOverAMaximisedCaptionReachTheDefaultOnlyInTheMDIFrame)
+{
+    this->Open(WS_OVERLAPPEDWINDOW);
+    const LPARAM point = MAKELPARAM(100, 70);
+    this->frame.SendMessage(WM_NCMOUSEMOVE, HTCAPTION, point);
+    EXPECT_EQ(1, this->frame.ncMovesPassedOn) << "not maximised";
+    this->frame.ShowWindow(SW_MAXIMIZE);
+    this->frame.ncMovesPassedOn = 0;
+    this->frame.SendMessage(WM_NCMOUSEMOVE, HTCAPTION, point);
+    this->frame.SendMessage(WM_NCMOUSEMOVE, HTBORDER, point);
+    const int nCaptionMoves = std::is_same<TypeParam, CVrxPFrameWnd>::value ? 0 : 1;
+    EXPECT_EQ(nCaptionMoves + 1, this->frame.ncMovesPassedOn);
 }
 
 TYPED_TEST(FrameCaptionTest, AnotherLookGivesTheWindowsCaptionBack)
