@@ -39,6 +39,12 @@ public:
     {
         return m_core.PreTranslate(pMsg) || Base::PreTranslateMessage(pMsg);
     }
+    // An accelerator's command counts as used; none runs while the bars
+    // are customised.
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        return m_core.helper.DropsCommand(wParam) || Base::OnCommand(wParam, lParam);
+    }
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
     {
         return Base::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo) ||

@@ -68,6 +68,8 @@ BOOL CVrxPOleInPlaceFrameCore::HandleMessage(UINT message, WPARAM wParam, LPARAM
         CloseOpenPopup();
         GiveBackOverride();
         helper.OnFrameDeactivated();
+        // The bars going with the frame lay nothing out.
+        barManager.EnableLayout(FALSE);
         helper.OnFrameDestroying(NULL);
         return FALSE;
     case WM_IDLEUPDATECMDUI:

@@ -8,6 +8,7 @@
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "ole/COleServerDoc.h"
+#include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 
@@ -148,6 +149,23 @@ TYPED_TEST(OleFramesTest, TheInPlaceFramesIdleUpdateReachesTheContainersBars)
     pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_NE(0u, toolbar.GetButton(nDisabled)->style & CVrxPToolbarButton::styleDisabled);
     EXPECT_EQ(0u, toolbar.GetButton(nEnabled)->style & CVrxPToolbarButton::styleDisabled);
+}
+
+TYPED_TEST(OleFramesTest, AnAcceleratorsCommandCountsAsUsedAndNoneRunsWhileCustomising)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    const UINT nUsedBefore = CVrxPCommandUsage::Global().GetCount(kEnabledCommand);
+    pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(kEnabledCommand, 1), 0);
+    EXPECT_EQ(kEnabledCommand, pFrame->lastCommand);
+    EXPECT_EQ(nUsedBefore + 1, CVrxPCommandUsage::Global().GetCount(kEnabledCommand));
+
+    pFrame->lastCommand = 0;
+    CVrxPToolBar::customizeMode = TRUE;
+    pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(kEnabledCommand, 0), 0);
+    CVrxPToolBar::customizeMode = FALSE;
+    EXPECT_EQ(0u, pFrame->lastCommand);
 }
 
 TYPED_TEST(OleFramesTest, TheActiveInPlaceFrameIsTheTopLevelFrameUntilItGoes)
