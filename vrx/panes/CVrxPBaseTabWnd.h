@@ -145,6 +145,7 @@ public:
     COLORREF ActiveTabForeground() const;
 
     BOOL AssignImageList(CImageList* pImages);
+    CImageList* TabImageList() const { return images; }
     // Invalidates and paints the tab's rectangle at once.
     void RepaintTab(int nIndex);
     virtual void RecalcTabHeight();

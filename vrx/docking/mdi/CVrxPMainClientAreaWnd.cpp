@@ -219,7 +219,7 @@ void CVrxPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible)
             }
             if (hIcon != NULL)
                 nImage = ImageOfIcon(m_singleImages, hIcon);
-            if (nImage >= 0 && m_mainTabs.images != &m_singleImages.images)
+            if (nImage >= 0 && m_mainTabs.TabImageList() != &m_singleImages.images)
                 m_mainTabs.AssignImageList(&m_singleImages.images);
         }
         CString label;
@@ -577,10 +577,7 @@ LRESULT CVrxPMainClientAreaWnd::WindowProc(UINT message, WPARAM wParam, LPARAM l
         if (message == VrxM_ON_TABGROUPMOUSEMOVE)
             return OnTabGroupMouseMove(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
         if (message == VrxM_ON_CANCELTABMOVE)
-        {
-            EraseDropFeedback();
-            return 0;
-        }
+            return OnCancelTabMove();
         if (message == VrxM_ON_MOVETABCOMPLETE)
             return OnMoveTabComplete(reinterpret_cast<CVrxPTabWnd*>(wParam),
                                      CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));

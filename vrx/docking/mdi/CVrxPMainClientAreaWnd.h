@@ -137,6 +137,7 @@ private:
     LRESULT OnDragComplete(CVrxPTabWnd* pGroup, const RECT* pRect);
     LRESULT OnTabGroupMouseMove(CPoint point);
     LRESULT OnMoveTabComplete(CVrxPTabWnd* pSource, CPoint point);
+    LRESULT OnCancelTabMove();
     LRESULT OnMDINextGroup(HWND hChild, BOOL bPrevious);
     // The stored groups, each with the children that reopened; a group
     // none of whose documents reopened is not kept.

@@ -92,7 +92,7 @@ void CVrxPMainClientAreaWnd::ShowGroupIcon(CVrxPTabWnd* pGroup, int nTab, HICON 
         return;
     TabImages& images = *found->second;
     const int nImage = hIcon != NULL ? ImageOfIcon(images, hIcon) : -1;
-    if (nImage >= 0 && pGroup->images != &images.images)
+    if (nImage >= 0 && pGroup->TabImageList() != &images.images)
         pGroup->AssignImageList(&images.images);
     if (nTab >= 0 && pGroup->TabImageAt(nTab) != nImage)
         pGroup->SetTabImageAt(nTab, nImage);
@@ -542,6 +542,12 @@ LRESULT CVrxPMainClientAreaWnd::OnTabGroupMouseMove(CPoint point)
     m_dropRect = rectDrop;
     m_dropVertical = bVertical;
     return 1;
+}
+
+LRESULT CVrxPMainClientAreaWnd::OnCancelTabMove()
+{
+    EraseDropFeedback();
+    return 0;
 }
 
 LRESULT CVrxPMainClientAreaWnd::OnMoveTabComplete(CVrxPTabWnd* pSource, CPoint point)
