@@ -457,6 +457,15 @@ int CVrxPBaseTabWnd::TabIndexFromHwnd(HWND hWnd) const
     return -1;
 }
 
+int CVrxPBaseTabWnd::TabIndexFromCtrlId(int nCtrlId) const
+{
+    for (int i = 0; i < CountTabs(); i++)
+        if (TabAt(i)->window != nullptr && TabAt(i)->window->GetSafeHwnd() != NULL &&
+            TabAt(i)->window->GetDlgCtrlID() == nCtrlId)
+            return i;
+    return -1;
+}
+
 int CVrxPBaseTabWnd::TabIndexFromId(int nId) const
 {
     for (int i = 0; i < CountTabs(); i++)

@@ -123,6 +123,15 @@ public:
     virtual int TabIndexFromPoint(CPoint point) const;
     int TabIndexFromHwnd(HWND hWnd) const;
     int TabIndexFromId(int nId) const;
+    // The first tab whose window has the control id; -1 none.
+    int TabIndexFromCtrlId(int nCtrlId) const;
+    // -1 stands for the active tab.
+    virtual int ResolveTabIndex(int nIndex) const { return nIndex == -1 ? activeTab : nIndex; }
+    // Where the tabs are drawn; empty without a strip.
+    virtual void TabsRect(CRect& rect) const { rect.SetRectEmpty(); }
+    // The window a press or double click at the client point is for when it
+    // is on no tab; null when it is the strip's own.
+    virtual CWnd* WindowAtPointOutsideTabs(CPoint) const { return nullptr; }
     // The first visible tab at or after nStart, searching again from 0 when
     // there is none; -1 none.
     int NextVisibleTabFrom(int nStart) const;

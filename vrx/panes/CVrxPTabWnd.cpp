@@ -34,6 +34,7 @@ BEGIN_MESSAGE_MAP(CVrxPTabWnd, CVrxPBaseTabWnd)
     ON_WM_SIZE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEMOVE()
     ON_WM_CANCELMODE()
     ON_WM_SETCURSOR()
@@ -1402,6 +1403,31 @@ void CVrxPTabWnd::OnLButtonDown(UINT nFlags, CPoint point)
     if (activeTab >= 0 && TabIndexFromPoint(point) == activeTab && IsInMdiClientArea())
         ActivateAndFocus(activeTab);
     CVrxPBaseTabWnd::OnLButtonDown(nFlags, point);
+    if (!IsReorderDragging())
+        ForwardOutsideTabs(WM_LBUTTONDOWN, nFlags, point);
+}
+
+void CVrxPTabWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    if (!ForwardOutsideTabs(WM_LBUTTONDBLCLK, nFlags, point))
+        CVrxPBaseTabWnd::OnLButtonDblClk(nFlags, point);
+}
+
+CWnd* CVrxPTabWnd::WindowAtPointOutsideTabs(CPoint point) const
+{
+    if (point.y < TabAreaHeight() || TabIndexFromPoint(point) >= 0)
+        return nullptr;
+    return GetParent();
+}
+
+BOOL CVrxPTabWnd::ForwardOutsideTabs(UINT message, UINT nFlags, CPoint point)
+{
+    CWnd* pWnd = WindowAtPointOutsideTabs(point);
+    if (pWnd == nullptr)
+        return FALSE;
+    MapWindowPoints(pWnd, &point, 1);
+    pWnd->SendMessage(message, nFlags, MAKELPARAM(point.x, point.y));
+    return TRUE;
 }
 
 void CVrxPTabWnd::OnLButtonUp(UINT nFlags, CPoint point)

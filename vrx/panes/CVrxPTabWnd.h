@@ -146,6 +146,9 @@ public:
     void ScrollToLast();
 
     BOOL HasScrollButtons() const { return m_bScrollButtons; }
+    void TabsRect(CRect& rect) const override { rect = tabArea; }
+    // Below the strip and on no tab: the parent's.
+    CWnd* WindowAtPointOutsideTabs(CPoint point) const override;
     BOOL IsStripHidden() const;
     const CRect& StripRect() const { return tabArea; }
     int FirstShownTab() const override { return firstShownTab; }
@@ -194,6 +197,9 @@ protected:
     int WholeTabOverlap() const;
     void AfterScroll(int nOldOffset);
     void ActivateNeighbour(BOOL bForward);
+    // Sends the press or double click on to the window outside the tabs;
+    // FALSE when there is none.
+    BOOL ForwardOutsideTabs(UINT message, UINT nFlags, CPoint point);
     void DropTabList();
     void LayTabRects();
     HFONT MeasuringFont(int nIndex) const;
@@ -209,6 +215,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

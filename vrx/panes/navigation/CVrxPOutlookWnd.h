@@ -77,6 +77,11 @@ public:
 
 protected:
     BOOL IsPtInTabArea(CPoint point) const override;
+    // Off the page buttons: the parent's.
+    CWnd* WindowAtPointOutsideTabs(CPoint point) const override
+    {
+        return TabIndexFromPoint(point) >= 0 ? nullptr : GetParent();
+    }
     void OnTabListChanged() override { shownButtons = -1; }
     void AdjustRenameEditRect(CRect& rect) override { rect.DeflateRect(1, 1); }
 

@@ -1,12 +1,17 @@
 // The options an owner sets on a strip whose windows cover its content (the
 // MDI client area's): the top frame line, no background erase, and a strip
-// that hides while it has no tab.
+// that hides while it has no tab; presses off the tabs that belong to the
+// parent, and the strip's index helpers.
 
 #include "foundation/tests/TestCanvas.h"
 #include "tests/TabTestHost.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <gtest/gtest.h>
+#include <windowsx.h>
+
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -84,6 +89,63 @@ TEST(TabWndOwnerOptionsTest, AStripThatHidesWithoutTabsGivesItsWholeAreaToTheCon
     host.strip.HideWhenNoTabs(FALSE);
     EXPECT_GT(host.strip.TabAreaHeight(), 0);
     EXPECT_GT(host.strip.ContentRect().top, 0) << "re-arranged when the option changed";
+    host.DestroyWindow();
+}
+} // namespace
+
+namespace
+{
+// Notes the presses and double clicks that reach it.
+class PressNotingHost : public TabTestHost
+{
+public:
+    std::vector<std::pair<UINT, CPoint>> presses;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)
+            presses.emplace_back(message, CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+        return TabTestHost::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(TabWndOutsideTabsTest, PressesBelowTheStripOffTheTabsGoToTheParentAtTheirPoint)
+{
+    PressNotingHost host;
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop, CSize(300, 150)));
+    host.strip.MoveWindow(10, 20, 280, 120);
+    host.AddTabs({"Console"});
+    host.strip.ShowTabAt(0, FALSE);
+    const int nStrip = host.strip.TabAreaHeight();
+    ASSERT_GT(nStrip, 0);
+
+    EXPECT_EQ(nullptr, host.strip.WindowAtPointOutsideTabs(CPoint(100, nStrip - 1))) << "the strip's own";
+    EXPECT_EQ(&host, host.strip.WindowAtPointOutsideTabs(CPoint(100, nStrip + 30)));
+    host.strip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, nStrip + 30));
+    host.strip.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, nStrip + 30));
+    host.strip.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(100, nStrip + 30));
+    host.strip.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, nStrip / 2));
+    host.strip.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, nStrip / 2));
+    const std::vector<std::pair<UINT, CPoint>> expected = {{WM_LBUTTONDOWN, CPoint(110, 20 + nStrip + 30)},
+                                                           {WM_LBUTTONDBLCLK, CPoint(110, 20 + nStrip + 30)}};
+    EXPECT_EQ(expected, host.presses);
+    host.DestroyWindow();
+}
+
+TEST(TabWndOutsideTabsTest, TheIndexHelpersFindTheActiveTabAndTabsByTheirWindowsId)
+{
+    TabTestHost host;
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop, CSize(300, 150)));
+    host.AddTabs({"Console", "Symbols", "Log"});
+    ASSERT_TRUE(host.strip.ActivateTab(1));
+    EXPECT_EQ(1, host.strip.ResolveTabIndex(-1));
+    EXPECT_EQ(2, host.strip.ResolveTabIndex(2));
+    EXPECT_EQ(2, host.strip.TabIndexFromCtrlId(host.pages[2]->GetDlgCtrlID()));
+    EXPECT_EQ(-1, host.strip.TabIndexFromCtrlId(999));
+    CRect rect;
+    host.strip.TabsRect(rect);
+    EXPECT_EQ(host.strip.StripRect(), rect);
     host.DestroyWindow();
 }
 } // namespace
