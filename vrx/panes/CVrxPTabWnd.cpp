@@ -11,6 +11,7 @@
 #include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
+#include "frames/CView.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "gdi/CWindowDC.h"
@@ -35,6 +36,7 @@ BEGIN_MESSAGE_MAP(CVrxPTabWnd, CVrxPBaseTabWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_SETFOCUS()
     ON_WM_MOUSEMOVE()
     ON_WM_CANCELMODE()
     ON_WM_SETCURSOR()
@@ -727,13 +729,24 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
         ArrangeTabs();
     if (GetSafeHwnd() != NULL)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    if (bHadActive && ::IsChild(::GetActiveWindow(), m_hWnd))
-        pWnd->SetFocus();
+    if (bHadActive)
+    {
+        // A view becomes its frame's active view, which gives it the focus
+        // while the frame is active; another window takes the focus only
+        // where the user is.
+        CView* pView = dynamic_cast<CView*>(pWnd);
+        CFrameWnd* pFrame = pView != nullptr ? pView->GetParentFrame() : nullptr;
+        if (pFrame != nullptr)
+            pFrame->SetActiveView(pView);
+        else if (::IsChild(::GetActiveWindow(), m_hWnd))
+            pWnd->SetFocus();
+    }
     if (CloseButton().GetSafeHwnd() != NULL)
     {
         HMENU hSystemMenu = ::GetSystemMenu(pWnd->GetSafeHwnd(), FALSE);
         const UINT nState = hSystemMenu != NULL ? ::GetMenuState(hSystemMenu, SC_CLOSE, MF_BYCOMMAND) : 0;
-        CloseButton().EnableWindow(hSystemMenu == NULL || (nState != static_cast<UINT>(-1) && (nState & MF_GRAYED) == 0));
+        CloseButton().EnableWindow(hSystemMenu == NULL ||
+                                   (nState != static_cast<UINT>(-1) && (nState & (MF_GRAYED | MF_DISABLED)) == 0));
     }
     NotifyActiveTabChanged(activeTab);
     return TRUE;
@@ -1413,6 +1426,15 @@ void CVrxPTabWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
         CVrxPBaseTabWnd::OnLButtonDblClk(nFlags, point);
 }
 
+// The strip passes the focus on to what it shows.
+void CVrxPTabWnd::OnSetFocus(CWnd* pOldWnd)
+{
+    CVrxPBaseTabWnd::OnSetFocus(pOldWnd);
+    if (CWnd* pWnd = ActiveTabWindow())
+        if (pWnd->GetSafeHwnd() != NULL)
+            pWnd->SetFocus();
+}
+
 CWnd* CVrxPTabWnd::WindowAtPointOutsideTabs(CPoint point) const
 {
     if (point.y < TabAreaHeight() || TabIndexFromPoint(point) >= 0)
@@ -1553,5 +1575,12 @@ BOOL CVrxPTabWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
         *pResult = 0;
         return TRUE;
     }
-    return CVrxPBaseTabWnd::OnNotify(wParam, lParam, pResult);
+    const BOOL bHandled = CVrxPBaseTabWnd::OnNotify(wParam, lParam, pResult);
+    // A tip shows above the windows the strip holds.
+    if (pHeader->code == TTN_SHOW)
+        ::SetWindowPos(pHeader->hwndFrom, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // A header's column changed the active window's scroll range.
+    else if (pHeader->code == HDN_ITEMCHANGEDA || pHeader->code == HDN_ITEMCHANGEDW)
+        SyncSharedScrollBar();
+    return bHandled;
 }

@@ -1,9 +1,12 @@
 // The options an owner sets on a strip whose windows cover its content (the
 // MDI client area's): the top frame line, no background erase, and a strip
 // that hides while it has no tab; presses off the tabs that belong to the
-// parent, and the strip's index helpers.
+// parent, the strip's index helpers, and what a chosen tab's window gets.
 
+#include "foundation/VrxPLibrary.h"
 #include "foundation/tests/TestCanvas.h"
+#include "frames/CFrameWnd.h"
+#include "frames/CView.h"
 #include "tests/TabTestHost.h"
 #include "themes/CVrxPVisualManager.h"
 
@@ -147,5 +150,57 @@ TEST(TabWndOutsideTabsTest, TheIndexHelpersFindTheActiveTabAndTabsByTheirWindows
     host.strip.TabsRect(rect);
     EXPECT_EQ(host.strip.StripRect(), rect);
     host.DestroyWindow();
+}
+} // namespace
+
+namespace
+{
+class PlainView : public CView
+{
+protected:
+    void OnDraw(CDC*) override {}
+    void PostNcDestroy() override {}
+};
+
+class TabsFrame : public CFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
+// Views on tabs: the tab chosen makes its view the frame's active view, and
+// the strip given the focus passes it on to what it shows.
+TEST(TabWndActivationTest, AChosenTabsViewBecomesTheFramesActiveViewAndTheStripPassesTheFocusOn)
+{
+    VrxPStartLibrary();
+    TabsFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "views on tabs", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 300)));
+    frame.SetForegroundWindow();
+    CVrxPTabWnd strip;
+    ASSERT_TRUE(strip.Create(CVrxPTabWnd::TabStyleRectangularScrolled, CRect(0, 0, 380, 220), &frame, 1,
+                             CVrxPBaseTabWnd::locationTop));
+    PlainView views[2];
+    for (int i = 0; i < 2; i++)
+    {
+        ASSERT_TRUE(views[i].Create(nullptr, "", WS_CHILD, CRect(0, 0, 10, 10), &strip, 200 + i));
+        strip.AppendTab(&views[i], i == 0 ? "Console" : "Symbols");
+    }
+    ASSERT_TRUE(strip.ActivateTab(0));
+    // Chosen while another window is the user's, the view still becomes the
+    // active one, without taking the focus there.
+    TabsFrame other;
+    ASSERT_TRUE(other.Create(nullptr, "elsewhere", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(500, 40, 700, 200)));
+    other.SetForegroundWindow();
+    ASSERT_TRUE(strip.ActivateTab(1));
+    EXPECT_EQ(&views[1], frame.GetActiveView());
+    EXPECT_NE(views[1].GetSafeHwnd(), ::GetFocus());
+    other.DestroyWindow();
+
+    frame.SetForegroundWindow();
+    ASSERT_TRUE(strip.ActivateTab(0));
+    EXPECT_EQ(&views[0], frame.GetActiveView());
+    strip.SetFocus();
+    EXPECT_EQ(views[0].GetSafeHwnd(), ::GetFocus());
+    frame.DestroyWindow();
 }
 } // namespace
