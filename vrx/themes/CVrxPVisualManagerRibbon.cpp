@@ -23,7 +23,7 @@ void CVrxPVisualManager::PaintRibbonCategoryBackground(CDC*, CVrxPRibbonCategory
 {
 }
 
-COLORREF CVrxPVisualManager::PaintRibbonCategoryTab(CDC*, CVrxPRibbonTab*, BOOL)
+COLORREF CVrxPVisualManager::PaintRibbonCategoryTab(CDC*, CVrxPRibbonCategoryTabElement*, BOOL)
 {
     return kNone;
 }

@@ -1,0 +1,3 @@
+#include "ribbon/VrxPDrawOnGlass.h"
+
+BOOL VrxPDrawOnGlass = FALSE;
