@@ -114,6 +114,7 @@ private:
     // The element an arrow key moves to from pFrom, or null.
     CVrxPBaseRibbonElement* SearchFrom(CPoint start, int nDX, int nDY, BOOL bAcrossIsX) const;
 
+protected:
     CString m_strName;
     CRect m_rect;
     CVrxPRibbonCategory* m_pCategory;

@@ -4,6 +4,7 @@
 #include "docking/CVrxPBaseControlBar.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonCategory.h"
+#include "ribbon/VrxPRibbonResources.h"
 #include "themes/CVrxPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CVrxPRibbonSeparator, CVrxPBaseRibbonElement)
@@ -41,7 +42,7 @@ void CVrxPRibbonSeparator::CloneStateFrom(const CVrxPBaseRibbonElement& other)
 int CVrxPRibbonSeparator::AddToCommandList(CListBox* pList, BOOL)
 {
     CString strName;
-    strName.LoadString(idsSeparatorText);
+    strName.LoadString(IDS_VRXP_RIBBON_SEPARATOR);
     CString strText = _T(" ") + strName;
     int nIndex = static_cast<int>(pList->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(strText))));
     pList->SendMessage(LB_SETITEMDATA, nIndex, reinterpret_cast<LPARAM>(this));

@@ -8,8 +8,6 @@ class CVrxPRibbonSeparator : public CVrxPBaseRibbonElement
 {
     DECLARE_DYNCREATE(CVrxPRibbonSeparator)
 public:
-    static constexpr UINT idsSeparatorText = 17095;
-
     explicit CVrxPRibbonSeparator(BOOL bHorizontal = FALSE);
     ~CVrxPRibbonSeparator() override;
 
