@@ -18,8 +18,6 @@
 
 namespace
 {
-using Command = CommandLogWindow::Command;
-
 class RibbonElementTest : public ::testing::Test
 {
 protected:
@@ -44,7 +42,7 @@ TEST_F(RibbonElementTest, FireCommandSendsOrPostsTheIdToTheParentOfTheBar)
     pButton->SetHighlighted(TRUE);
     pButton->SetFocused(TRUE);
     EXPECT_TRUE(pButton->FireCommand(FALSE));
-    EXPECT_EQ(std::vector<Command>({{500, TRUE}}), host.window.commands);
+    EXPECT_EQ(std::vector<UINT>({500}), host.window.commands);
     EXPECT_FALSE(pButton->PressedFlag());
     EXPECT_FALSE(pButton->HighlightedFlag());
     EXPECT_FALSE(pButton->FocusedFlag());
@@ -53,7 +51,7 @@ TEST_F(RibbonElementTest, FireCommandSendsOrPostsTheIdToTheParentOfTheBar)
     EXPECT_TRUE(pButton->FireCommand(TRUE));
     EXPECT_TRUE(host.window.commands.empty());
     LetTheInputArrive();
-    EXPECT_EQ(std::vector<Command>({{500, FALSE}}), host.window.commands);
+    EXPECT_EQ(std::vector<UINT>({500}), host.window.commands);
 }
 
 TEST_F(RibbonElementTest, ACopyOfACopyFiresTheFirstSourcesIdFromTheSourcesWindow)
@@ -71,7 +69,7 @@ TEST_F(RibbonElementTest, ACopyOfACopyFiresTheFirstSourcesIdFromTheSourcesWindow
 
     EXPECT_EQ(pButton, copyOfCopy.GetSourceElement());
     EXPECT_TRUE(copyOfCopy.FireCommand(FALSE));
-    EXPECT_EQ(std::vector<Command>({{500, TRUE}}), host.window.commands);
+    EXPECT_EQ(std::vector<UINT>({500}), host.window.commands);
 
     copyOfCopy.LinkToOriginal(nullptr);
     EXPECT_EQ(nullptr, copyOfCopy.GetSourceElement());

@@ -16,8 +16,6 @@
 
 namespace
 {
-using Command = CommandLogWindow::Command;
-
 HMENU NewMenu()
 {
     HMENU hMenu = ::CreatePopupMenu();
@@ -93,7 +91,7 @@ protected:
 TEST_F(RibbonInputTest, AClickOnAButtonFiresItsCommandOnce)
 {
     ClickAt(host.ScreenPoint(*pCut));
-    EXPECT_EQ(std::vector<Command>({{501, TRUE}}), host.window.commands);
+    EXPECT_EQ(std::vector<UINT>({501}), host.window.commands);
     EXPECT_FALSE(pCut->PressedFlag());
 }
 
@@ -118,7 +116,7 @@ TEST_F(RibbonInputTest, ASplitButtonsMenuPartOpensItsMenuAndItsCommandPartFires)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 
     ClickAt(PartCentre(rectCommand));
-    EXPECT_EQ(std::vector<Command>({{500, TRUE}}), host.window.commands);
+    EXPECT_EQ(std::vector<UINT>({500}), host.window.commands);
     EXPECT_FALSE(pPaste->PopupOpenFlag());
 }
 

@@ -167,6 +167,6 @@ TEST(RibbonPanelKeysOnButtons, EnterClicksAnEnabledButtonAndIgnoresADisabledOne)
     ASSERT_EQ(pCopy, pPanel->GetHighlighted());
     EXPECT_TRUE(pPanel->HandleKey(VK_SPACE));
     ASSERT_EQ(1u, host.window.commands.size());
-    EXPECT_EQ(702u, host.window.commands[0].nID);
+    EXPECT_EQ(702u, host.window.commands[0]);
 }
 }

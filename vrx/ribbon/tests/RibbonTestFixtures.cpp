@@ -58,7 +58,7 @@ LRESULT CommandLogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COMMAND)
     {
-        commands.push_back({LOWORD(wParam), ::InSendMessage()});
+        commands.push_back(LOWORD(wParam));
         return 0;
     }
     return CWnd::WindowProc(message, wParam, lParam);

@@ -42,18 +42,13 @@ private:
     BOOL m_bFitsColumns;
 };
 
-// A top-level window that notes every WM_COMMAND: its id and whether it was
-// sent (TRUE) or posted.
+// A top-level window that notes the id of every WM_COMMAND it receives. A
+// sent command is noted before the sender goes on; a posted one only once
+// the queue runs.
 class CommandLogWindow : public CWnd
 {
 public:
-    struct Command
-    {
-        UINT nID;
-        BOOL bSent;
-        bool operator==(const Command& other) const { return nID == other.nID && bSent == other.bSent; }
-    };
-    std::vector<Command> commands;
+    std::vector<UINT> commands;
 
     BOOL Create(const CRect& rect);
 
