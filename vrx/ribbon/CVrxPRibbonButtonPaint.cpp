@@ -4,10 +4,10 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCategory.h"
-#include "ribbon/VrxPDrawOnGlass.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
@@ -45,7 +45,7 @@ private:
 
 int CVrxPRibbonButton::PaintLabelText(CDC* pDC, const CString& strText, CRect rect, UINT nFormat, COLORREF colorText)
 {
-    if (VrxPDrawOnGlass)
+    if (VrxPAlphaDrawing)
     {
         CVrxPVisualManager::Instance()->PaintRibbonCaptionText(pDC, strText, rect, nFormat, 0, colorText);
         return pDC->GetTextExtent(strText).cy;

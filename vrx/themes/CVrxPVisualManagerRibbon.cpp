@@ -18,7 +18,6 @@
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
-#include "ribbon/VrxPDrawOnGlass.h"
 
 #include <algorithm>
 
@@ -273,7 +272,7 @@ COLORREF CVrxPVisualManager::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElem
     }
     if (pElement->CheckedFlag() && !pElement->HighlightedFlag())
     {
-        if (VrxPDrawOnGlass)
+        if (VrxPAlphaDrawing)
         {
             CVrxPPainter(*pDC).StrokeRect(rect, globals.colorWindow);
         }
@@ -304,7 +303,7 @@ void CVrxPVisualManager::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement
         return;
     }
     CRect rect = pElement->GetElementRect();
-    if (VrxPDrawOnGlass)
+    if (VrxPAlphaDrawing)
     {
         CVrxPPainter(*pDC).StrokeRect(rect, kNone, globals.colorBarShade);
     }
@@ -329,7 +328,7 @@ void CVrxPVisualManager::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement
     CRect rectLine = pButton->IsVerticallySplit()
                          ? CRect(rectMenu.left, rectMenu.top, rectMenu.right - 1, rectMenu.top)
                          : CRect(rectMenu.left, rectMenu.top, rectMenu.left, rectMenu.bottom - 1);
-    if (VrxPDrawOnGlass)
+    if (VrxPAlphaDrawing)
     {
         CVrxPPainter(*pDC).StrokeLine(rectLine, globals.colorBarShade);
         return;
@@ -337,7 +336,14 @@ void CVrxPVisualManager::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement
     CPen pen(PS_SOLID, 1, globals.colorBarShade);
     CPen* pOld = pDC->SelectObject(&pen);
     pDC->MoveTo(rectLine.left, rectLine.top);
-    pDC->LineTo(rectLine.right + (pButton->IsVerticallySplit() ? 1 : 0), rectLine.bottom + (pButton->IsVerticallySplit() ? 0 : 1));
+    if (pButton->IsVerticallySplit())
+    {
+        pDC->LineTo(rectLine.right + 1, rectLine.top);
+    }
+    else
+    {
+        pDC->LineTo(rectLine.left, rectLine.bottom + 1);
+    }
     pDC->SelectObject(pOld);
 }
 
@@ -507,7 +513,7 @@ void CVrxPVisualManager::PaintRibbonSliderZoomButton(CDC* pDC, CVrxPBaseRibbonEl
     CPoint c = rect.CenterPoint();
     CVrxPPainter painter(*pDC);
     painter.StrokeEllipse(CRect(c.x - 7, c.y - 7, c.x + 8, c.y + 8), colorFill, colorFrame);
-    if (VrxPDrawOnGlass)
+    if (VrxPAlphaDrawing)
     {
         painter.StrokeLine(CRect(c.x - 3, c.y, c.x + 3, c.y), colorFrame);
         if (!bMinus)
@@ -531,7 +537,7 @@ void CVrxPVisualManager::PaintRibbonSliderZoomButton(CDC* pDC, CVrxPBaseRibbonEl
 void CVrxPVisualManager::PaintRibbonSliderChannel(CDC* pDC, CVrxPBaseRibbonElement*, CRect rect)
 {
     rect.InflateRect(0, 1);
-    if (VrxPDrawOnGlass)
+    if (VrxPAlphaDrawing)
     {
         CVrxPPainter(*pDC).StrokeRect(rect, kNone, VrxPGlobals().colorBarShade);
         return;
@@ -550,7 +556,7 @@ void CVrxPVisualManager::PaintRibbonSliderThumb(CDC* pDC, CVrxPBaseRibbonElement
     int w = rect.Width();
     rect.top = m - w;
     rect.bottom = m + w;
-    if (VrxPDrawOnGlass)
+    if (VrxPAlphaDrawing)
     {
         CVrxPPainter(*pDC).StrokeRect(rect, colorFill, colorFrame);
         return;
@@ -573,7 +579,7 @@ void CVrxPVisualManager::PaintRibbonProgressBar(CDC* pDC, CVrxPBaseRibbonElement
                                                 BOOL)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    if (VrxPDrawOnGlass)
+    if (VrxPAlphaDrawing)
     {
         CVrxPPainter painter(*pDC);
         if (!rectProgress.IsRectEmpty())
@@ -602,7 +608,7 @@ int CVrxPVisualManager::QueryRibbonPanelMenuBorderSize(CVrxPPopupMenu*)
 
 void CVrxPVisualManager::PaintRibbonSeparator(CDC* pDC, CVrxPRibbonSeparator*, CRect rect)
 {
-    if (VrxPDrawOnGlass)
+    if (VrxPAlphaDrawing)
     {
         CVrxPPainter(*pDC).StrokeRect(rect, kNone, VrxPGlobals().colorShade);
         return;

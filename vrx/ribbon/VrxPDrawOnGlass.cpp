@@ -1,3 +1,0 @@
-#include "ribbon/VrxPDrawOnGlass.h"
-
-BOOL VrxPDrawOnGlass = FALSE;
