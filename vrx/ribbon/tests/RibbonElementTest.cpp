@@ -264,3 +264,50 @@ TEST(RibbonElementBase, SeparatorsAndLabelsTakeNoFocus)
     EXPECT_TRUE(copy.IsHorizontal());
 }
 }
+
+namespace
+{
+TEST_F(RibbonElementTest, PaintingLeavesEveryStateFlagAsItWas)
+{
+    CVrxPRibbonButton split(510, _T("Split"), 1, 1);
+    CVrxPRibbonButton* pSplit = &split;
+    pSplit->SetMenu(::CreatePopupMenu(), TRUE);
+    pSplit->AttachToCategory(pCategory);
+    FixedFontDC dc;
+    pSplit->MeasureLabel(&dc);
+    pSplit->SetElementRect(CRect(CPoint(10, 30), pSplit->RegularSize(&dc)));
+    for (int nFlags = 0; nFlags < 8; ++nFlags)
+    {
+        BOOL bFocused = (nFlags & 1) != 0;
+        BOOL bDisabled = (nFlags & 2) != 0;
+        BOOL bHighlighted = (nFlags & 4) != 0;
+        pSplit->SetFocused(bFocused);
+        pSplit->SetDisabled(bDisabled);
+        pSplit->SetHighlighted(bHighlighted);
+        pSplit->SetNoDroppedLook(TRUE);
+        pSplit->Paint(&dc);
+        EXPECT_EQ(bFocused, pSplit->FocusedFlag()) << nFlags;
+        EXPECT_EQ(bDisabled, pSplit->DisabledFlag()) << nFlags;
+        EXPECT_EQ(bHighlighted, pSplit->HighlightedFlag()) << nFlags;
+        EXPECT_FALSE(pSplit->PopupOpenFlag()) << nFlags;
+        EXPECT_FALSE(pSplit->MenuPartHighlighted()) << nFlags;
+    }
+}
+
+TEST(RibbonTooltips, AnOpenPopupHidesTheTooltipAndATruncatedTabShowsItsName)
+{
+    CVrxPRibbonButton button(40001, _T("Paste"));
+    button.LoadTextsFromResource();
+    EXPECT_STREQ("Paste", button.ComposeTooltip());
+    button.SetDescriptionInMenu(TRUE);
+    EXPECT_STREQ("", button.ComposeTooltip());
+    button.SetQuickAccess(TRUE);
+    EXPECT_STREQ("Paste", button.ComposeTooltip());
+
+    CVrxPRibbonCategory category(_T("&Page && Layout"));
+    CVrxPRibbonCategoryTabElement& tab = category.GetTab();
+    EXPECT_STREQ("", tab.ComposeTooltip());
+    tab.SetTruncated(TRUE);
+    EXPECT_STREQ("Page  Layout", tab.ComposeTooltip());
+}
+}

@@ -150,3 +150,31 @@ TEST_F(RibbonInputTest, APressReleasedAwayFiresNothingAndLeavesNothingPressed)
     EXPECT_FALSE(pCut->PressedFlag());
 }
 }
+
+namespace
+{
+TEST_F(RibbonInputTest, DoubleClickingTheActiveTabMinimisesAndThenExpandsTheRibbon)
+{
+    CVrxPRibbonCategory* pHome = host.bar.GetActiveCategory();
+    ASSERT_NE(nullptr, pHome);
+    CPoint tab = host.ScreenPoint(pHome->GetTab());
+    auto doubleClick = [&] {
+        windriver::send_mouse(0, tab);
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
+        LetTheInputArrive();
+    };
+    doubleClick();
+    EXPECT_TRUE(host.bar.IsMinimised());
+    // A minimised ribbon shows no panel content.
+    EXPECT_TRUE(pCut->GetElementRect().IsRectEmpty());
+    EXPECT_TRUE(pPaste->GetElementRect().IsRectEmpty());
+
+    doubleClick();
+    EXPECT_FALSE(host.bar.IsMinimised());
+    EXPECT_FALSE(pCut->GetElementRect().IsRectEmpty());
+    EXPECT_TRUE(host.window.commands.empty());
+}
+}
