@@ -170,3 +170,18 @@ TEST(RibbonPanelKeysOnButtons, EnterClicksAnEnabledButtonAndIgnoresADisabledOne)
     EXPECT_EQ(702u, host.window.commands[0]);
 }
 }
+
+namespace
+{
+TEST_F(RibbonPanelKeys, RemovingTheElementsForgetsTheHighlightedOne)
+{
+    Build(TRUE);
+    ASSERT_EQ(elements[0], After(VK_DOWN));
+    panel.RemoveAllElements();
+    EXPECT_EQ(nullptr, panel.GetHighlighted());
+    EXPECT_EQ(nullptr, panel.PressAt(CPoint(20, 20)));
+    panel.ReleaseAt(CPoint(20, 20));
+    panel.ClearHighlight();
+    EXPECT_FALSE(panel.HandleKey(VK_DOWN));
+}
+}
