@@ -533,7 +533,11 @@ CWnd* CVrxPBaseRibbonElement::FindHostWindow() const
 
 CWnd* CVrxPBaseRibbonElement::FindOwnerWindow() const
 {
-    return FindHostWindow();
+    if (m_pHostWnd != nullptr)
+    {
+        return m_pHostWnd;
+    }
+    return m_pCategory != nullptr ? m_pCategory->GetRibbonBar() : nullptr;
 }
 
 CVrxPRibbonPanel* CVrxPBaseRibbonElement::FindContainingPanel() const
@@ -567,11 +571,6 @@ void CVrxPBaseRibbonElement::AttachPopupMenu(CVrxPPopupMenu* pPopup)
     }
 }
 
-CWnd* CVrxPBaseRibbonElement::CommandWindow() const
-{
-    return FindHostWindow();
-}
-
 BOOL CVrxPBaseRibbonElement::FireCommand(BOOL bPost)
 {
     CVrxPBaseRibbonElement* pActing = m_pSource != nullptr ? m_pSource : this;
@@ -580,7 +579,7 @@ BOOL CVrxPBaseRibbonElement::FireCommand(BOOL bPost)
     {
         return FALSE;
     }
-    CWnd* pWnd = pActing->CommandWindow();
+    CWnd* pWnd = pActing->FindOwnerWindow();
     if (pWnd == nullptr || !::IsWindow(pWnd->GetSafeHwnd()))
     {
         return FALSE;

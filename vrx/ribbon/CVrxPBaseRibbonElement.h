@@ -180,10 +180,6 @@ public:
     static BOOL IsSkippedByUpdate(UINT nID);
 
 protected:
-    // The window that popups and commands of the element belong to, walked
-    // from the acting element.
-    CWnd* CommandWindow() const;
-
     int m_nGroupLocation;
     UINT m_nID;
     DWORD_PTR m_dwData;

@@ -472,7 +472,7 @@ COLORREF CVrxPVisualManager::PaintRibbonContextTabBackground(CDC*, CVrxPBaseRibb
 
 COLORREF CVrxPVisualManager::PaintRibbonHighlightFrame(CDC* pDC, CObject*, CVrxPBaseRibbonElement* pElement)
 {
-    if (!pElement->HighlightedFlag())
+    if (pElement == nullptr || !pElement->HighlightedFlag())
     {
         return kNone;
     }
