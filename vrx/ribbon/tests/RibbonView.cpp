@@ -9,6 +9,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "themes/CVrxPVisualManager.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 
 #include <gtest/gtest.h>
 
@@ -96,9 +97,24 @@ protected:
         ribbon.Bar().ClientToScreen(&point);
         return point;
     }
+    // The XP look's checked button: filled with the checked colour and
+    // framed in the highlight frame colour.
+    void ProbeCheckedButton()
+    {
+        if (GetParam() != "xp")
+        {
+            return;
+        }
+        CVrxPVisualManagerXP* pLook = static_cast<CVrxPVisualManagerXP*>(CVrxPVisualManager::Instance());
+        CRect rect = ribbon.Bold().GetElementRect();
+        ASSERT_FALSE(rect.IsRectEmpty());
+        EXPECT_EQ(pLook->highlightFrameColor, ScreenPixel(OnScreen(CPoint(rect.left, rect.CenterPoint().y))));
+        EXPECT_EQ(pLook->checkedColor, ScreenPixel(OnScreen(CPoint(rect.left + 2, rect.top + 2))));
+    }
     // The base look's panel: an etched frame and an inactive caption.
     void ProbePanels()
     {
+        ProbeCheckedButton();
         if (GetParam() != "base")
         {
             return;

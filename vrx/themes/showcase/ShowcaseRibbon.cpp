@@ -173,9 +173,9 @@ void ShowcaseRibbon::AddFont()
     CVrxPRibbonPanel* pPanel = AddPanel(_T("Font"));
     pPanel->SetLaunchButtonId(idFontDialog);
     pPanel->AppendElement(new CVrxPRibbonLabel(_T("Style:")));
-    CVrxPRibbonButton* pBold = new CVrxPRibbonButton(idBold, _T("Bold"), 4, -1);
-    pBold->SetChecked(TRUE);
-    pPanel->AppendElement(pBold);
+    bold_ = new CVrxPRibbonButton(idBold, _T("Bold"), 4, -1);
+    bold_->SetChecked(TRUE);
+    pPanel->AppendElement(bold_);
     pPanel->AppendElement(new CVrxPRibbonButton(idItalic, _T("Italic"), 5, -1));
     pPanel->AppendSeparator();
     pPanel->AppendElement(new CVrxPRibbonButton(idUnderline, _T("Underline"), 6, -1));

@@ -25,6 +25,8 @@ public:
 
     CVrxPRibbonBar& Bar() { return bar_; }
     CVrxPRibbonCategory& Home() { return *home_; }
+    // The checked button of the "Font" panel.
+    CVrxPRibbonButton& Bold() { return *bold_; }
     // The commands the window received.
     int CommandCount() const { return commands_; }
 
@@ -42,5 +44,6 @@ private:
 
     CVrxPRibbonBar bar_;
     CVrxPRibbonCategory* home_ = nullptr;
+    CVrxPRibbonButton* bold_ = nullptr;
     int commands_ = 0;
 };
