@@ -7,6 +7,9 @@
 #include "app/CCmdTarget.h"
 #include "app/CCmdUI.h"
 #include "controls/CListBox.h"
+#include "foundation/CVrxPAccelFormatter.h"
+#include "foundation/CVrxPKeyboardManager.h"
+#include "frames/CFrameWnd.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCommandState.h"
 #include "ribbon/CVrxPRibbonLabel.h"
@@ -309,5 +312,34 @@ TEST(RibbonTooltips, AnOpenPopupHidesTheTooltipAndATruncatedTabShowsItsName)
     EXPECT_STREQ("", tab.ComposeTooltip());
     tab.SetTruncated(TRUE);
     EXPECT_STREQ("Page  Layout", tab.ComposeTooltip());
+}
+}
+
+namespace
+{
+TEST(RibbonTooltips, TheFramesShortcutFollowsTheTooltip)
+{
+    CFrameWnd* pFrame = new CFrameWnd;
+    ASSERT_TRUE(pFrame->Create(nullptr, _T("frame"), WS_OVERLAPPEDWINDOW, CRect(0, 0, 500, 250)));
+    ACCEL accel = {FCONTROL | FVIRTKEY, 'V', 40001};
+    pFrame->m_hAccelTable = ::CreateAcceleratorTable(&accel, 1);
+    CVrxPRibbonBar bar;
+    ASSERT_TRUE(bar.Create(pFrame, CRect(0, 0, 500, 180), 100));
+    CVrxPRibbonCategory* pCategory = bar.AddCategory(new CVrxPRibbonCategory(_T("Home")));
+    CVrxPRibbonPanel* pPanel = pCategory->AddPanel(new CVrxPRibbonPanel(_T("Clipboard")));
+    CVrxPRibbonButton* pPaste = new CVrxPRibbonButton(40001, _T("Paste"));
+    CVrxPRibbonButton* pOther = new CVrxPRibbonButton(40003, _T("Save"));
+    pPanel->AppendElement(pPaste);
+    pPanel->AppendElement(pOther);
+    pPaste->LoadTextsFromResource();
+    pOther->LoadTextsFromResource();
+
+    CString strKey;
+    CVrxPAccelFormatter(&accel).BuildText(strKey);
+    ASSERT_FALSE(strKey.IsEmpty());
+    EXPECT_STREQ(CString(_T("Paste (")) + strKey + _T(")"), pPaste->ComposeTooltip());
+    EXPECT_STREQ("Save &As && &Close", pOther->ComposeTooltip());
+    pFrame->DestroyWindow();
+    CVrxPKeyboardManager::ReleaseTables();
 }
 }
