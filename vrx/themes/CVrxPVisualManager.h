@@ -50,7 +50,7 @@ class CVrxPRibbonPaletteButton;
 class CVrxPRibbonPanel;
 class CVrxPRibbonPanelMenuBar;
 class CVrxPRibbonSeparator;
-class CVrxPRibbonTab;
+class CVrxPRibbonCategoryTabElement;
 class CVrxPSpinButtonCtrl;
 class CVrxPStatusBar;
 class CVrxPTask;
@@ -327,7 +327,7 @@ public:
                                                   int nIgnored);
     virtual void PaintRibbonMainButton(CDC* pDC, CVrxPRibbonButton* pButton);
     virtual void PaintRibbonCategoryBackground(CDC* pDC, CVrxPRibbonCategory* pCategory, CRect rect);
-    virtual COLORREF PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonTab* pTab, BOOL bActive);
+    virtual COLORREF PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategoryTabElement* pTab, BOOL bActive);
     virtual COLORREF PaintRibbonPanel(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect, CRect rectCaption);
     virtual void PaintRibbonPanelCaption(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect);
     virtual void PaintRibbonLaunchButton(CDC* pDC, CVrxPBaseRibbonElement* pButton, CVrxPRibbonPanel* pPanel);
@@ -422,4 +422,12 @@ public:
     BOOL plannerDrawFlag;
     // Set by the accessor for the manager it creates.
     BOOL autoDelete;
+
+    // Ribbon: what the ribbon's elements ask of every look beyond the
+    // interface's ribbon slots.
+    // The check behind a checked image of a button in a panel menu.
+    virtual void PaintRibbonCheckedImage(CDC* pDC, CVrxPBaseRibbonElement* pButton, CRect rectImage);
+    // The drop-down mark of a collapsed panel's button in a command list.
+    virtual void PaintRibbonDefaultPanelButtonInList(CDC* pDC, CVrxPBaseRibbonElement* pButton, CRect rect,
+                                                     int nImageWidth, BOOL bSelected);
 };

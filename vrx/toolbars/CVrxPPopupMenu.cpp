@@ -6,6 +6,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CPaintDC.h"
 #include "panes/CVrxPDialog.h"
+#include "ribbon/CVrxPBaseRibbonElement.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPMenuSound.h"
@@ -593,6 +594,12 @@ void CVrxPPopupMenu::ScrollByWheel(short zDelta)
 
 void CVrxPPopupMenu::OnDestroy()
 {
+    if (m_pRibbonElement != nullptr)
+    {
+        CVrxPBaseRibbonElement* pElement = m_pRibbonElement;
+        m_pRibbonElement = nullptr;
+        pElement->AttachPopupMenu(nullptr);
+    }
     if (m_bSuspendedRecentlyUsed)
     {
         m_bSuspendedRecentlyUsed = FALSE;

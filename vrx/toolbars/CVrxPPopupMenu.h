@@ -15,6 +15,7 @@
 #include "toolbars/CVrxPMenuAnimation.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
+class CVrxPBaseRibbonElement;
 class CVrxPMenuBar;
 class CVrxPToolBar;
 class CVrxPToolbarMenuButton;
@@ -324,4 +325,13 @@ private:
     CBitmap m_screenImage;
     CBitmap m_menuImage;
     CBitmap m_blendImage;
+
+public:
+    // The ribbon element that opened this popup; it learns when the popup
+    // goes (null: none, or it no longer listens).
+    void AttachRibbonElement(CVrxPBaseRibbonElement* pElement) { m_pRibbonElement = pElement; }
+    CVrxPBaseRibbonElement* RibbonElement() const { return m_pRibbonElement; }
+
+private:
+    CVrxPBaseRibbonElement* m_pRibbonElement = nullptr;
 };

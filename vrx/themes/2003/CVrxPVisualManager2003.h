@@ -223,4 +223,8 @@ private:
     void ComputeClassicModeColors(COLORREF& colorSeparator, COLORREF& colorHeaderPen);
     void ComputeTasksPaneColors();
     void ComputePlainPalette();
+
+public:
+    // Ribbon: the category tab's gradient in rich mode.
+    COLORREF PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategoryTabElement* pTab, BOOL bActive) override;
 };

@@ -195,4 +195,12 @@ protected:
 private:
     void ComputeRichPalette(COLORREF& colorTabArea, COLORREF& colorFloatingFrame);
     void ComputePlainPalette(COLORREF& colorTabArea, COLORREF& colorFloatingFrame);
+
+public:
+    // Ribbon: the faces and frames of ribbon elements in the look's hot,
+    // pressed and checked brushes, and the status bar slider's colours.
+    COLORREF PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
+    void PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
+    void QueryRibbonSliderColors(CVrxPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,
+                                 COLORREF* pFrame, COLORREF* pFill) override;
 };

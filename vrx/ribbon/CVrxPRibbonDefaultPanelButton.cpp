@@ -1,0 +1,94 @@
+#include "ribbon/CVrxPRibbonDefaultPanelButton.h"
+
+#include "foundation/CVrxPGlobals.h"
+#include "gdi/CDC.h"
+#include "ribbon/CVrxPRibbonPanel.h"
+#include "themes/CVrxPVisualManager.h"
+
+IMPLEMENT_DYNCREATE(CVrxPRibbonDefaultPanelButton, CVrxPRibbonButton)
+
+CVrxPRibbonDefaultPanelButton::CVrxPRibbonDefaultPanelButton(CVrxPRibbonPanel* pPanel)
+    : m_hPanelIcon(nullptr), m_pPanel(pPanel)
+{
+}
+
+CVrxPRibbonDefaultPanelButton::~CVrxPRibbonDefaultPanelButton() = default;
+
+CSize CVrxPRibbonDefaultPanelButton::QueryImageSize(int) const
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    return CSize(globals.smallIconWidth, globals.smallIconHeight);
+}
+
+void CVrxPRibbonDefaultPanelButton::PaintImage(CDC* pDC, BOOL bSmall, CRect rect)
+{
+    if (m_pSource != nullptr && m_pSource->IsKindOf(RUNTIME_CLASS(CVrxPRibbonDefaultPanelButton)))
+    {
+        m_pSource->PaintImage(pDC, bSmall, rect);
+        return;
+    }
+    if (m_hPanelIcon != nullptr)
+    {
+        CVrxPGlobals& globals = VrxPGlobals();
+        CSize sizeIcon(globals.smallIconWidth, globals.smallIconHeight);
+        CPoint point(rect.left + (rect.Width() - sizeIcon.cx) / 2, rect.top + (rect.Height() - sizeIcon.cy) / 2);
+        pDC->DrawState(point, sizeIcon, m_hPanelIcon, DST_ICON, static_cast<HBRUSH>(nullptr));
+        return;
+    }
+    CVrxPVisualManager::Instance()->PaintRibbonDefaultImage(pDC, rect, m_bDisabled, m_bPressed, m_bHighlighted);
+}
+
+BOOL CVrxPRibbonDefaultPanelButton::HasValidId() const
+{
+    return TRUE;
+}
+
+void CVrxPRibbonDefaultPanelButton::CloneStateFrom(const CVrxPBaseRibbonElement& other)
+{
+    CVrxPRibbonButton::CloneStateFrom(other);
+    if (!other.IsKindOf(RUNTIME_CLASS(CVrxPRibbonDefaultPanelButton)))
+    {
+        return;
+    }
+    const CVrxPRibbonDefaultPanelButton& button = static_cast<const CVrxPRibbonDefaultPanelButton&>(other);
+    m_hPanelIcon = button.m_hPanelIcon;
+    m_pPanel = button.m_pPanel;
+    m_pCategory = button.m_pCategory;
+    if (m_pPanel != nullptr)
+    {
+        m_strTooltip = m_pPanel->GetName();
+    }
+}
+
+void CVrxPRibbonDefaultPanelButton::DrawInList(CDC* pDC, const CString& strText, int nImageWidth, CRect rect,
+                                               BOOL bSelected)
+{
+    BOOL bDisabled = m_bDisabled;
+    m_bDisabled = FALSE;
+    CRect rectText = rect;
+    rectText.DeflateRect(m_nHorzMargin, 0);
+    pDC->DrawText(strText, rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    m_bDisabled = bDisabled;
+    CVrxPVisualManager::Instance()->PaintRibbonDefaultPanelButtonInList(pDC, this, rect, nImageWidth, bSelected);
+}
+
+void CVrxPRibbonDefaultPanelButton::Paint(CDC* pDC)
+{
+    CVrxPVisualManager::Instance()->PaintRibbonDefaultPanelButton(pDC, this);
+}
+
+void CVrxPRibbonDefaultPanelButton::OnPress(CPoint point)
+{
+    CVrxPBaseRibbonElement::OnPress(point);
+    OpenPopup();
+}
+
+BOOL CVrxPRibbonDefaultPanelButton::AddsSideMargins() const
+{
+    return TRUE;
+}
+
+void CVrxPRibbonDefaultPanelButton::Activate(CPoint)
+{
+    OpenPopup();
+}

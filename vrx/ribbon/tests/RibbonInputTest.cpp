@@ -1,0 +1,180 @@
+// Ribbon buttons under real mouse input through the bar: a click fires
+// once, a split button's menu part opens its menu and its command part
+// fires, a disabled split button stays shut while a disabled pure popup
+// opens, and a press released elsewhere fires nothing and leaves nothing
+// pressed.
+
+#include "RibbonTestFixtures.h"
+
+#include "ribbon/CVrxPRibbonButton.h"
+#include "toolbars/CVrxPPopupMenu.h"
+
+#include "MouseInput.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+HMENU NewMenu()
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 801, _T("First"));
+    ::AppendMenu(hMenu, MF_STRING, 802, _T("Second"));
+    return hMenu;
+}
+
+class RibbonInputTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CVrxPRibbonCategory* pCategory = host.AddCategory(_T("Home"));
+        CVrxPRibbonPanel* pClipboard = pCategory->AddPanel(new CVrxPRibbonPanel(_T("Clipboard")));
+        pPaste = new CVrxPRibbonButton(500, _T("Paste"), 0, 0);
+        pPaste->SetMenu(NewMenu(), TRUE);
+        pClipboard->AppendElement(pPaste);
+        pCut = new CVrxPRibbonButton(501, _T("Cut"), 1, -1);
+        pClipboard->AppendElement(pCut);
+        CVrxPRibbonPanel* pMore = pCategory->AddPanel(new CVrxPRibbonPanel(_T("More")));
+        pSplitOff = new CVrxPRibbonButton(503, _T("Split off"), 2, -1);
+        pSplitOff->SetMenu(NewMenu(), TRUE);
+        pSplitOff->SetDisabled(TRUE);
+        pMore->AppendElement(pSplitOff);
+        pPopupOff = new CVrxPRibbonButton(0, _T("Choices"), 3, -1);
+        pPopupOff->SetMenu(NewMenu(), TRUE);
+        pPopupOff->SetSplit(FALSE);
+        pPopupOff->SetDisabled(TRUE);
+        pMore->AppendElement(pPopupOff);
+        host.Layout();
+        host.window.SetForegroundWindow();
+        Away();
+    }
+    void TearDown() override
+    {
+        for (CVrxPRibbonButton* pButton : {pPaste, pSplitOff, pPopupOff})
+        {
+            pButton->ClosePopup();
+        }
+        LetTheInputArrive();
+    }
+    void Away()
+    {
+        CRect rect;
+        host.window.GetWindowRect(rect);
+        windriver::send_mouse(0, CPoint(rect.right + 40, rect.bottom + 40));
+        LetTheInputArrive();
+    }
+    void ClickAt(CPoint point)
+    {
+        windriver::send_mouse(0, point);
+        LetTheInputArrive();
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+        LetTheInputArrive();
+    }
+    // A point in the middle of a part of a button (client rectangle).
+    CPoint PartCentre(const CRect& rectPart)
+    {
+        CPoint point = rectPart.CenterPoint();
+        host.bar.ClientToScreen(&point);
+        return point;
+    }
+
+    RibbonHost host;
+    CVrxPRibbonButton* pPaste = nullptr;
+    CVrxPRibbonButton* pCut = nullptr;
+    CVrxPRibbonButton* pSplitOff = nullptr;
+    CVrxPRibbonButton* pPopupOff = nullptr;
+};
+
+TEST_F(RibbonInputTest, AClickOnAButtonFiresItsCommandOnce)
+{
+    ClickAt(host.ScreenPoint(*pCut));
+    EXPECT_EQ(std::vector<UINT>({501}), host.window.commands);
+    EXPECT_FALSE(pCut->PressedFlag());
+}
+
+TEST_F(RibbonInputTest, ASplitButtonsMenuPartOpensItsMenuAndItsCommandPartFires)
+{
+    // The large split button is split across: command above, menu below.
+    ASSERT_TRUE(pPaste->IsVerticallySplit());
+    CRect rectMenu = pPaste->GetMenuPartRect();
+    CRect rectCommand = pPaste->GetCommandPartRect();
+    ASSERT_FALSE(rectMenu.IsRectEmpty());
+    EXPECT_EQ(rectCommand.bottom, rectMenu.top);
+
+    ClickAt(PartCentre(rectMenu));
+    EXPECT_TRUE(RunMessagesUntil([this] { return pPaste->PopupOpenFlag() != FALSE; }, 2000));
+    ASSERT_NE(nullptr, pPaste->GetPopupMenu());
+    EXPECT_EQ(2, pPaste->GetPopupMenu()->ItemCount());
+    EXPECT_TRUE(host.window.commands.empty());
+
+    pPaste->ClosePopup();
+    LetTheInputArrive();
+    EXPECT_FALSE(pPaste->PopupOpenFlag());
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+
+    ClickAt(PartCentre(rectCommand));
+    EXPECT_EQ(std::vector<UINT>({500}), host.window.commands);
+    EXPECT_FALSE(pPaste->PopupOpenFlag());
+}
+
+TEST_F(RibbonInputTest, ADisabledSplitButtonStaysShutADisabledPurePopupOpens)
+{
+    ClickAt(host.ScreenPoint(*pSplitOff, CPoint(pSplitOff->GetElementRect().Width() - 4, 4)));
+    EXPECT_FALSE(pSplitOff->PopupOpenFlag());
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+
+    ClickAt(host.ScreenPoint(*pPopupOff));
+    EXPECT_TRUE(RunMessagesUntil([this] { return pPopupOff->PopupOpenFlag() != FALSE; }, 2000));
+    EXPECT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_TRUE(host.window.commands.empty());
+}
+
+TEST_F(RibbonInputTest, APressReleasedAwayFiresNothingAndLeavesNothingPressed)
+{
+    CPoint point = host.ScreenPoint(*pCut);
+    windriver::send_mouse(0, point);
+    LetTheInputArrive();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    LetTheInputArrive();
+    EXPECT_TRUE(pCut->PressedFlag());
+    CRect rectWindow;
+    host.window.GetWindowRect(rectWindow);
+    CPoint outside(rectWindow.right + 30, rectWindow.bottom + 30);
+    windriver::send_mouse(0, outside);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, outside);
+    LetTheInputArrive();
+    EXPECT_TRUE(host.window.commands.empty());
+    EXPECT_FALSE(pCut->PressedFlag());
+}
+}
+
+namespace
+{
+TEST_F(RibbonInputTest, DoubleClickingTheActiveTabMinimisesAndThenExpandsTheRibbon)
+{
+    CVrxPRibbonCategory* pHome = host.bar.GetActiveCategory();
+    ASSERT_NE(nullptr, pHome);
+    CPoint tab = host.ScreenPoint(pHome->GetTab());
+    auto doubleClick = [&] {
+        windriver::send_mouse(0, tab);
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
+        LetTheInputArrive();
+    };
+    doubleClick();
+    EXPECT_TRUE(host.bar.IsMinimised());
+    // A minimised ribbon shows no panel content.
+    EXPECT_TRUE(pCut->GetElementRect().IsRectEmpty());
+    EXPECT_TRUE(pPaste->GetElementRect().IsRectEmpty());
+
+    doubleClick();
+    EXPECT_FALSE(host.bar.IsMinimised());
+    EXPECT_FALSE(pCut->GetElementRect().IsRectEmpty());
+    EXPECT_TRUE(host.window.commands.empty());
+}
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// What the ribbon tests share: a device context with a fixed font, image
+// lists of known sizes, an element of fixed size, and a top-level window
+// that notes the commands it receives, hosting a ribbon bar.
+
+#include "gdi/CDC.h"
+#include "gdi/CFont.h"
+#include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/CVrxPRibbonCategory.h"
+
+#include <vector>
+
+// A memory DC of the screen with a 13-pixel sans serif font selected.
+class FixedFontDC : public CDC
+{
+public:
+    FixedFontDC();
+    ~FixedFontDC() override;
+    // The text's extent in this DC.
+    CSize Extent(LPCTSTR lpszText);
+
+private:
+    CFont m_font;
+    CFont* m_pOldFont;
+};
+
+// Four small (16 x 16) and four large (32 x 32) images.
+void FillImages(CVrxPRibbonCategory& category);
+
+// An element of a fixed size that may refuse the column layout.
+class FixedElement : public CVrxPBaseRibbonElement
+{
+public:
+    FixedElement(CSize size, BOOL bFitsColumns = TRUE) : m_size(size), m_bFitsColumns(bFitsColumns) {}
+    CSize RegularSize(CDC*) override { return m_size; }
+    BOOL FitsColumnLayout() const override { return m_bFitsColumns; }
+    void Paint(CDC*) override {}
+
+private:
+    CSize m_size;
+    BOOL m_bFitsColumns;
+};
+
+// A top-level window that notes the id of every WM_COMMAND it receives. A
+// sent command is noted before the sender goes on; a posted one only once
+// the queue runs.
+class CommandLogWindow : public CWnd
+{
+public:
+    std::vector<UINT> commands;
+
+    BOOL Create(const CRect& rect);
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+// A logging window with a ribbon bar filling its client area.
+class RibbonHost
+{
+public:
+    RibbonHost();
+    ~RibbonHost();
+    // The bar holds the category; a fresh one has image lists filled.
+    CVrxPRibbonCategory* AddCategory(LPCTSTR lpszName);
+    // Lays the bar out at the window's client width.
+    void Layout();
+    // An element's centre, or a point inside it, on the screen.
+    CPoint ScreenPoint(const CVrxPBaseRibbonElement& element, CPoint offset = CPoint(0, 0)) const;
+
+    CommandLogWindow window;
+    CVrxPRibbonBar bar;
+};

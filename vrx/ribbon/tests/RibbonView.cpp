@@ -1,0 +1,185 @@
+// The showcase's ribbon in a virtual desktop, in the looks that draw the
+// ribbon (base, XP, 2003), at three widths: full, compacted and with a
+// collapsed panel. One picture per look and width; in the base look the
+// pixels its rules place are probed.
+
+#include "ScreenPicture.h"
+#include "ShowcaseLooks.h"
+#include "ShowcaseRibbon.h"
+
+#include "foundation/CVrxPGlobals.h"
+#include "themes/CVrxPVisualManager.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+std::string g_shot = "ribbon.bmp";
+
+void LetTheDesktopCatchUp()
+{
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 400;)
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+        ::Sleep(20);
+    }
+}
+
+COLORREF ScreenPixel(CPoint point)
+{
+    HDC hDC = ::GetDC(NULL);
+    COLORREF color = ::GetPixel(hDC, point.x, point.y);
+    ::ReleaseDC(NULL, hDC);
+    return color;
+}
+
+std::string PictureName(const std::string& look, const char* width)
+{
+    const std::string::size_type nDot = g_shot.rfind(".bmp");
+    return g_shot.substr(0, nDot) + "_" + look + "_" + width + ".bmp";
+}
+
+BOOL AnyCollapsed(CVrxPRibbonCategory& category)
+{
+    for (int i = 0; i < category.GetPanelCount(); ++i)
+    {
+        if (category.GetPanel(i)->IsShownAsButton())
+        {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL AnyShrunk(CVrxPRibbonCategory& category)
+{
+    for (int i = 0; i < category.GetPanelCount(); ++i)
+    {
+        if (category.GetPanel(i)->GetCurrentStep() > 0)
+        {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+class RibbonView : public ::testing::TestWithParam<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        for (const ShowcaseLook& look : ShowcaseLooks())
+        {
+            if (look.name == GetParam())
+            {
+                SelectShowcaseLook(look);
+            }
+        }
+        ASSERT_TRUE(ribbon.Open(CPoint(20, 20), 600));
+        LetTheDesktopCatchUp();
+    }
+    void Show(int nWidth, const char* name)
+    {
+        ribbon.SetClientWidth(nWidth);
+        LetTheDesktopCatchUp();
+        windriver::save_screen(PictureName(GetParam(), name));
+    }
+    CPoint OnScreen(CPoint point)
+    {
+        ribbon.Bar().ClientToScreen(&point);
+        return point;
+    }
+    // The XP look's checked button: filled with the checked colour and
+    // framed in the highlight frame colour.
+    void ProbeCheckedButton()
+    {
+        if (GetParam() != "xp")
+        {
+            return;
+        }
+        CVrxPVisualManagerXP* pLook = static_cast<CVrxPVisualManagerXP*>(CVrxPVisualManager::Instance());
+        CRect rect = ribbon.Bold().GetElementRect();
+        ASSERT_FALSE(rect.IsRectEmpty());
+        EXPECT_EQ(pLook->highlightFrameColor, ScreenPixel(OnScreen(CPoint(rect.left, rect.CenterPoint().y))));
+        EXPECT_EQ(pLook->checkedColor, ScreenPixel(OnScreen(CPoint(rect.left + 2, rect.top + 2))));
+    }
+    // The base look's panel: an etched frame and an inactive caption.
+    void ProbePanels()
+    {
+        ProbeCheckedButton();
+        if (GetParam() != "base")
+        {
+            return;
+        }
+        CVrxPGlobals& g = VrxPGlobals();
+        CVrxPRibbonCategory& home = ribbon.Home();
+        EXPECT_EQ(g.colorBarFace, ScreenPixel(OnScreen(home.GetRect().TopLeft() + CPoint(3, 3))));
+        for (int i = 0; i < home.GetPanelCount(); ++i)
+        {
+            CVrxPRibbonPanel* pPanel = home.GetPanel(i);
+            CRect rect = pPanel->GetRect();
+            if (pPanel->IsShownAsButton())
+            {
+                // The default image: a green circle in the upper half.
+                CPoint centre(rect.CenterPoint().x, (rect.top + rect.CenterPoint().y) / 2);
+                EXPECT_EQ(RGB(160, 208, 128), ScreenPixel(OnScreen(centre))) << i;
+                continue;
+            }
+            EXPECT_EQ(g.colorBarLightEdge, ScreenPixel(OnScreen(CPoint(rect.left + 5, rect.top)))) << i;
+            EXPECT_EQ(g.colorBarShade, ScreenPixel(OnScreen(CPoint(rect.left + 5, rect.top - 1)))) << i;
+            CRect caption = pPanel->GetCaptionRect();
+            EXPECT_EQ(g.colorInactiveCaption, ScreenPixel(OnScreen(CPoint(caption.left + 2, caption.CenterPoint().y))))
+                << i;
+        }
+    }
+
+    ShowcaseRibbon ribbon;
+};
+
+TEST_P(RibbonView, OneCategoryAtThreeWidths)
+{
+    const int nFull = ribbon.FullWidth();
+    Show(nFull, "full");
+    EXPECT_FALSE(AnyShrunk(ribbon.Home()));
+    EXPECT_FALSE(AnyCollapsed(ribbon.Home()));
+    ProbePanels();
+
+    int nWidth = nFull;
+    while (nWidth > 100 && !AnyShrunk(ribbon.Home()))
+    {
+        nWidth -= 10;
+        ribbon.SetClientWidth(nWidth);
+    }
+    // The first panel to shrink compacts its elements instead of collapsing.
+    ASSERT_TRUE(AnyShrunk(ribbon.Home()));
+    Show(nWidth, "compacted");
+    EXPECT_FALSE(AnyCollapsed(ribbon.Home()));
+    ProbePanels();
+
+    while (nWidth > 100 && !AnyCollapsed(ribbon.Home()))
+    {
+        nWidth -= 10;
+        ribbon.SetClientWidth(nWidth);
+    }
+    ASSERT_TRUE(AnyCollapsed(ribbon.Home()));
+    Show(nWidth, "collapsed");
+    ProbePanels();
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, RibbonView, ::testing::Values("base", "xp", "2003"));
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    g_shot = windriver::shot_path(argc, argv, g_shot);
+    return RUN_ALL_TESTS();
+}
