@@ -164,9 +164,21 @@ CVrxPSmartDockingGuide* CVrxPMiniFrameWnd::DragGuide() const
     return pManager != nullptr ? pManager->GetSmartDockingGuide() : nullptr;
 }
 
+BOOL CVrxPMiniFrameWnd::IsOutlineDrag() const
+{
+    const CVrxPDockingControlBar* pPane = LeadPane();
+    if (pPane == nullptr)
+        return FALSE;
+    const int nStyle = pPane->GetDockingStyle();
+    return (nStyle & outlineDockStyle) != 0 &&
+           (nStyle & immediateDockStyle) == 0;
+}
+
 void CVrxPMiniFrameWnd::EnterDragMode()
 {
     GetWindowRect(&m_rectRecent);
+    m_rectOutline = m_rectRecent;
+    m_bOutlineDrag = IsOutlineDrag();
     SetCapture();
     m_bMoving = TRUE;
     m_tracker.ResetTracking();
@@ -180,6 +192,7 @@ void CVrxPMiniFrameWnd::LeaveDragMode()
         pGuide->Hide();
     m_tracker.AttachGuide(nullptr);
     m_bMoving = FALSE;
+    m_bOutlineDrag = FALSE;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     StopMoveNotifyTimer();
@@ -281,7 +294,10 @@ void CVrxPMiniFrameWnd::MoveFrameBy(int dx, int dy)
 
 BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
 {
-    MoveFrameBy(pointScreen.x - pointLast.x, pointScreen.y - pointLast.y);
+    if (m_bOutlineDrag)
+        m_rectOutline.OffsetRect(pointScreen - pointLast);
+    else
+        MoveFrameBy(pointScreen.x - pointLast.x, pointScreen.y - pointLast.y);
     pointLast = pointScreen;
     CVrxPDockingControlBar* pPane = LeadPane();
     if (pPane == nullptr)
@@ -335,7 +351,7 @@ int CVrxPMiniFrameWnd::TrackDropPlan(CVrxPDockingControlBar* pPane, CPoint point
     switch (plan.kind)
     {
     case CVrxPDockingControlBar::DropPlan::floatAt:
-        m_tracker.TrackOutline(CRect(), FALSE);
+        m_tracker.TrackOutline(m_bOutlineDrag ? m_rectOutline : CRect(), FALSE);
         break;
     case CVrxPDockingControlBar::DropPlan::joinTabs:
         m_tracker.PreviewTarget(plan.rect);
@@ -370,9 +386,17 @@ void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
     }
     const CVrxPDockingControlBar::DropPlan plan = bMarkers ? pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
                                                            : pPane->PlanDrop(pointScreen, pointScreen);
+    const BOOL bOutlineDrag = m_bOutlineDrag;
     LeaveDragMode();
+    if (plan.kind == CVrxPDockingControlBar::DropPlan::floatAt)
+    {
+        if (bOutlineDrag)
+            SetWindowPos(nullptr, m_rectOutline.left, m_rectOutline.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     // Docking takes the panes out of this frame, which goes with the last.
-    if (plan.kind == CVrxPDockingControlBar::DropPlan::floatAt || !pPane->ApplyDrop(plan))
+    if (!pPane->ApplyDrop(plan))
         return;
     DockFollowers(order, plan.kind == CVrxPDockingControlBar::DropPlan::joinTabs ? plan.pTarget : nullptr);
 }

@@ -10,6 +10,7 @@ IMPLEMENT_DYNCREATE(CVrxPMultiMiniFrameWnd, CVrxPMiniFrameWnd)
 
 BEGIN_MESSAGE_MAP(CVrxPMultiMiniFrameWnd, CVrxPMiniFrameWnd)
     ON_WM_SIZE()
+    ON_WM_GETMINMAXINFO()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_WINDOWPOSCHANGED()
@@ -193,6 +194,15 @@ CVrxPBaseControlBar* CVrxPMultiMiniFrameWnd::HostedBarAtPoint(CPoint point, BOOL
             return pPane;
     }
     return nullptr;
+}
+
+// The frame holds every pane of its tree at no less than its minimum size.
+void CVrxPMultiMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    CMiniFrameWnd::OnGetMinMaxInfo(lpMMI);
+    CSize sizeMin;
+    m_manager.GetRootMinSize(sizeMin);
+    ComputeMinTrackSize(sizeMin, lpMMI);
 }
 
 BOOL CVrxPMultiMiniFrameWnd::StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const
