@@ -92,6 +92,7 @@ BOOL CVrxPMultiMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwn
     if (!CreateFrame(pOwnerFrame, rectScreen, caption))
         return FALSE;
     pPane->SetParent(this);
+    RegisterFloatingBar(pPane, TRUE);
     m_manager.AddPane(pPane);
     PanesChanged();
     return TRUE;
@@ -228,7 +229,10 @@ void CVrxPMultiMiniFrameWnd::ReleaseHostedBar()
 {
     for (CVrxPDockingControlBar* pPane : GetPanes())
         if (pPane->GetMiniFrame() != this)
+        {
+            RegisterFloatingBar(pPane, FALSE);
             m_manager.RemovePane(pPane);
+        }
     if (m_manager.IsEmpty())
     {
         DestroyWindow();
