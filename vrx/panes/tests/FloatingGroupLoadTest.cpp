@@ -2,11 +2,13 @@
 // floating after a restart, beside a docked tab group that also has no id
 // of its own: each group comes back as itself, in its own place.
 
+#include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/StoredDockState.h"
 #include "foundation/VrxPLibrary.h"
 #include "tests/RealInput.h"
 
@@ -129,5 +131,60 @@ TEST_F(FloatingGroupLoadTest, AFloatingGroupAndADockedGroupComeBackAsThemselves)
     EXPECT_EQ((std::vector<int>{301, 302}), TabIds(loadedFloating));
     EXPECT_EQ(storedFloating, FrameRect(loadedFloating));
     EXPECT_TRUE(loadedFloating->GetMiniFrame()->IsWindowVisible());
+}
+// A layout that names only the two groups, each without an id of its own:
+// the docked group of 304 and 305 at the right, and a frame floating the
+// group of 301 and 302. Neither is taken for the other.
+TEST_F(FloatingGroupLoadTest, AStoredFloatingGroupIsNeverTakenForADockedOne)
+{
+    using Record = CVrxPDockStateRecord;
+    Record record;
+    Record::DockEntry site;
+    site.kind = Record::kindSlider;
+    site.slider.barAlignment = Record::alignRight;
+    site.slider.barVisible = TRUE;
+    site.slider.id = 1;
+    site.slider.rect = {596, 0, 600, 560};
+    site.slider.visible = TRUE;
+    site.slider.thickness = 4;
+    site.slider.isDefault = TRUE;
+    site.slider.manager = std::make_shared<Record::ManagerRecord>();
+    site.slider.manager->root.firstPaneId = Record::tabbedPaneId;
+    site.slider.manager->root.firstTabbed = std::make_shared<CVrxPTabbedPaneRecord>();
+    site.slider.manager->root.firstTabbed->tabIds = {304, 305};
+    site.slider.manager->root.firstTabbed->barAlignment = Record::alignRight;
+    site.slider.manager->root.firstTabbed->barVisible = TRUE;
+    site.slider.manager->root.firstTabbed->dockedRect = {600, 0, 800, 560};
+    site.slider.manager->root.firstTabbed->activeTab = 0;
+    site.slider.manager->panes = {{Record::tabbedPaneId, 304}};
+    record.dockList.push_back(site);
+    Record::MiniFrameRecord floating;
+    CPoint origin(150, 120);
+    frame->ClientToScreen(&origin);
+    floating.rect = CRect(origin, CSize(220, 200));
+    floating.pane = {Record::tabbedPaneId, 301};
+    floating.tabbed = std::make_shared<CVrxPTabbedPaneRecord>();
+    floating.tabbed->tabIds = {301, 302};
+    floating.tabbed->barVisible = TRUE;
+    floating.tabbed->floatRect = floating.rect;
+    floating.tabbed->activeTab = 1;
+    record.miniFrames.push_back(floating);
+    WriteStoredDockState(profile, frameIndex, record.Write());
+
+    CVrxPFrameBarManager& manager = frame->GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    PumpMessages(100);
+
+    CVrxPBaseTabbedBar* docked = Pane(304).GetTabbedBar();
+    ASSERT_NE(nullptr, docked);
+    EXPECT_FALSE(docked->IsFloating()) << "the docked group stays docked";
+    EXPECT_EQ((std::vector<int>{304, 305}), TabIds(docked));
+    CVrxPBaseTabbedBar* floated = Pane(301).GetTabbedBar();
+    ASSERT_NE(nullptr, floated) << "the floating group is made again";
+    EXPECT_TRUE(floated->IsFloating());
+    EXPECT_EQ((std::vector<int>{301, 302}), TabIds(floated));
+    EXPECT_EQ(1, floated->GetActiveTab());
+    EXPECT_EQ(CRect(floating.rect), FrameRect(floated));
 }
 } // namespace
