@@ -13,11 +13,14 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/VrxPShowBarContextMenu.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolBar.h"
 
 void CVrxPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
@@ -434,4 +437,19 @@ void CVrxPMiniFrameWnd::CancelDrag()
 {
     LeaveDragMode();
     SetWindowPos(nullptr, m_rectRecent.left, m_rectRecent.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A right click on the caption offers the hosted bar's window-position menu,
+// else the frame's list of bars; not while a menu is open, the toolbars are
+// being customised or the frame is dragged.
+void CVrxPMiniFrameWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    if (CVrxPToolBar::customizeMode || m_bMoving || CVrxPPopupMenu::ActivePopup() != nullptr)
+        return;
+    ResetCaptionButtonStates();
+    CVrxPControlBar* pBar = GetHostedBar();
+    if (pBar == nullptr || !pBar->IsWindowVisible() || pBar->ShowWindowPositionMenu(point.x, point.y))
+        return;
+    if (HitTest(point, TRUE) == HTCAPTION)
+        VrxPShowBarContextMenu(pBar, point);
 }

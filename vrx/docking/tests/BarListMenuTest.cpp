@@ -3,6 +3,7 @@
 #include "app/CCmdUI.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPReBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
@@ -311,5 +312,21 @@ TEST_F(BarListMenuTest, NoListOpensOnTheDockSiteWhileToolbarsAreCustomised)
     CVrxPToolBar::customizeMode = FALSE;
     EXPECT_EQ(0u, nEntered);
     EXPECT_TRUE(pane.IsWindowVisible());
+}
+// The caption of a floating pane's frame offers the list of bars.
+TEST_F(BarListMenuTest, ARightClickOnAFloatingFramesCaptionOffersTheBars)
+{
+    CRect rectFloat(CPoint(200, 200), CSize(220, 160));
+    frame.ClientToScreen(&rectFloat);
+    ASSERT_TRUE(pane.FloatPane(rectFloat));
+    CVrxPMiniFrameWnd* miniFrame = pane.GetMiniFrame();
+    ASSERT_NE(nullptr, miniFrame);
+    CRect caption = miniFrame->GetCaptionRect();
+    CRect rectWindow;
+    miniFrame->GetWindowRect(&rectWindow);
+    caption.OffsetRect(rectWindow.TopLeft());
+    const CPoint point(caption.left + 10, caption.CenterPoint().y);
+    EXPECT_EQ(paneId, ChooseOutputAfterRightClick(frame, *miniFrame, point)) << "the menu offered the Output pane";
+    EXPECT_FALSE(pane.IsWindowVisible()) << "Output was chosen";
 }
 } // namespace
