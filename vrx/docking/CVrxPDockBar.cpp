@@ -6,11 +6,14 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPReBar.h"
+#include "docking/VrxPShowBarContextMenu.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolBar.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +24,7 @@ BEGIN_MESSAGE_MAP(CVrxPDockBar, CVrxPBaseControlBar)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_DESTROY()
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 CVrxPDockBar::~CVrxPDockBar()
@@ -86,6 +90,16 @@ CSize CVrxPDockBar::CalcBarSize(BOOL bStretch, BOOL)
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     return rectWindow.Size();
+}
+
+// A right click on a bare part of the dock site offers the list of bars,
+// unless a menu is open, the toolbars are being customised or a bar of this
+// site is being dragged.
+void CVrxPDockBar::OnContextMenu(CWnd*, CPoint point)
+{
+    if (CVrxPPopupMenu::ActivePopup() != nullptr || CVrxPToolBar::customizeMode || HasBarInDragMode())
+        return;
+    VrxPShowBarContextMenu(this, point);
 }
 
 BOOL CVrxPDockBar::HasBarInDragMode() const

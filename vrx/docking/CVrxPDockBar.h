@@ -78,6 +78,7 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnDestroy();
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     void PostNcDestroy() override;
 
     DECLARE_MESSAGE_MAP()

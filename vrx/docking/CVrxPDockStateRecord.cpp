@@ -204,15 +204,21 @@ const int kClassTagBit = 0x8000;
 const int kBigIndexTag = 0x7FFF;
 
 // What each archive index stands for, from 1: a frame, or a class (which
-// of the two frame classes).
-enum class Indexed
+// of the two frame classes, and the schema its frames are written in).
+enum class IndexedKind
 {
     frame,
     oneFrameClass,
     multiFrameClass
 };
 
-bool ReadFrameClass(Cursor& in, std::vector<Indexed>& indexes, BOOL& bMulti)
+struct Indexed
+{
+    IndexedKind kind = IndexedKind::frame;
+    int nSchema = 0;
+};
+
+bool ReadFrameClass(Cursor& in, std::vector<Indexed>& indexes, BOOL& bMulti, int& nFrameSchema)
 {
     int nTag = 0;
     if (!in.Word(nTag))
@@ -224,7 +230,7 @@ bool ReadFrameClass(Cursor& in, std::vector<Indexed>& indexes, BOOL& bMulti)
         std::string name;
         if (!in.Word(nSchema) || !in.Word(nLength) || !in.Text(static_cast<size_t>(nLength), name))
             return false;
-        if (nSchema != Record::miniFrameSchema)
+        if (nSchema != Record::miniFrameSchema && nSchema != Record::firstMiniFrameSchema)
             return in.Refuse();
         if (name == Record::miniFrameClass)
             bMulti = FALSE;
@@ -232,28 +238,50 @@ bool ReadFrameClass(Cursor& in, std::vector<Indexed>& indexes, BOOL& bMulti)
             bMulti = TRUE;
         else
             return in.Refuse();
-        indexes.push_back(bMulti ? Indexed::multiFrameClass : Indexed::oneFrameClass);
+        indexes.push_back({bMulti ? IndexedKind::multiFrameClass : IndexedKind::oneFrameClass, nSchema});
+        nFrameSchema = nSchema;
         return true;
     }
     // Null, a frame written before or an index past the short form is no
     // new frame of a known class.
     const size_t nIndex = static_cast<size_t>(nTag & ~kClassTagBit);
     if ((nTag & kClassTagBit) == 0 || nIndex == 0 || nIndex == kBigIndexTag || nIndex > indexes.size() ||
-        indexes[nIndex - 1] == Indexed::frame)
+        indexes[nIndex - 1].kind == IndexedKind::frame)
         return in.Refuse();
-    bMulti = indexes[nIndex - 1] == Indexed::multiFrameClass;
+    bMulti = indexes[nIndex - 1].kind == IndexedKind::multiFrameClass;
+    nFrameSchema = indexes[nIndex - 1].nSchema;
     return true;
 }
 
-bool ReadMiniFrame(Cursor& in, Record::MiniFrameRecord& frame, std::vector<Indexed>& indexes)
+bool ReadFirstSchemaMiniFrame(Cursor& in, Record::MiniFrameRecord& frame)
 {
-    if (!ReadFrameClass(in, indexes, frame.multi))
-        return false;
-    indexes.push_back(Indexed::frame);
     if (!in.Rectangle(frame.rect) || !in.Flag(frame.visible) || !in.Flag(frame.pinned))
         return false;
     if (!frame.multi)
         return ReadPaneEntry(in, frame.pane);
+    frame.manager = std::make_shared<Record::ManagerRecord>();
+    return ReadManager(in, *frame.manager, 0);
+}
+
+bool ReadMiniFrame(Cursor& in, Record::MiniFrameRecord& frame, std::vector<Indexed>& indexes)
+{
+    int nSchema = 0;
+    if (!ReadFrameClass(in, indexes, frame.multi, nSchema))
+        return false;
+    indexes.push_back({IndexedKind::frame, 0});
+    if (nSchema == Record::firstMiniFrameSchema)
+        return ReadFirstSchemaMiniFrame(in, frame);
+    int nStyle = 0;
+    int nFlags = 0;
+    if (!in.Number(nStyle) || !in.Rectangle(frame.rect) || !in.Flag(frame.visible) ||
+        !ReadPaneField(in, frame.pane.id, frame.tabbed) || !in.Number(nFlags) || !in.Flag(frame.pinned))
+        return false;
+    frame.style = static_cast<DWORD>(nStyle);
+    frame.buttonFlags = static_cast<DWORD>(nFlags);
+    if (frame.tabbed)
+        frame.pane.firstTabId = frame.tabbed->tabIds.front();
+    if (!frame.multi)
+        return true;
     frame.manager = std::make_shared<Record::ManagerRecord>();
     return ReadManager(in, *frame.manager, 0);
 }
@@ -356,12 +384,13 @@ public:
             nClassIndex = ++m_nLastIndex;
         }
         ++m_nLastIndex;
+        Number(static_cast<int>(frame.style));
         Rectangle(frame.rect);
         Number(frame.visible ? 1 : 0);
+        PaneField(frame.multi ? 0 : frame.pane.id, frame.tabbed.get());
+        Number(static_cast<int>(frame.buttonFlags));
         Number(frame.pinned ? 1 : 0);
-        if (!frame.multi)
-            PaneEntry(frame.pane);
-        else
+        if (frame.multi)
             Manager(frame.manager ? *frame.manager : Record::ManagerRecord());
     }
     std::vector<BYTE> Take() { return std::move(m_bytes); }

@@ -11,9 +11,12 @@
 //     tag (0xFFFF, schema, name length and name, each a 16-bit word but the
 //     name's bytes; or 0x8000 | the index of a class written before, classes
 //     and frames counted from 1 in the order written), then the frame's
-//     screen rectangle, visible and pinned flags, and for a one-pane frame
-//     its pane (as a dock entry names it), for a multi-pane frame its
-//     container manager's record
+//     window style, screen rectangle and visible flag, its pane id (0 for a
+//     multi-pane frame; -1: a tab group, whose record follows as in a
+//     container record), its caption-button flags and pinned flag, and for
+//     a multi-pane frame its container manager's record. A frame of schema
+//     1 holds its rectangle, visible and pinned flags, and its pane (as a
+//     dock entry names it) or its container manager's record.
 //   count of auto-hide records; each: id, side, visible, count and ids,
 //     rectangle, three toolbar state words
 //   count of closed MDI-tab panes and their ids (only from the version on
@@ -116,16 +119,22 @@ public:
     // The two classes a floating frame is made of, as the stream names them.
     static constexpr char miniFrameClass[] = "CVrxPMiniFrameWnd";
     static constexpr char multiMiniFrameClass[] = "CVrxPMultiMiniFrameWnd";
-    static constexpr int miniFrameSchema = 1;
+    static constexpr int miniFrameSchema = 2;
+    // Frames of this schema hold no style, button flags nor tab group.
+    static constexpr int firstMiniFrameSchema = 1;
 
     struct MiniFrameRecord
     {
         // FALSE: one pane; TRUE: panes through a container tree.
         BOOL multi = FALSE;
+        DWORD style = 0;
         RECT rect = {0, 0, 0, 0};
         BOOL visible = TRUE;
         BOOL pinned = FALSE;
+        DWORD buttonFlags = 0;
         PaneEntry pane;
+        // The tab group a one-pane frame's pane id of -1 names.
+        std::shared_ptr<CVrxPTabbedPaneRecord> tabbed;
         std::shared_ptr<ManagerRecord> manager;
     };
 

@@ -19,24 +19,18 @@ void CVrxPFrameBarManager::StoreMiniFrameRecords(CVrxPDockStateRecord& record)
 
 // The panes have taken their own restored places; a pane the layout had
 // floating that did not float by its own state floats now, and a stored
-// multi-pane frame takes its panes from wherever they are.
+// floating tab group or multi-pane frame takes its panes from wherever they
+// are.
 void CVrxPFrameBarManager::ApplyMiniFrameRecords(const CVrxPDockStateRecord& record)
 {
     for (const CVrxPDockStateRecord::MiniFrameRecord& frame : record.miniFrames)
     {
+        const auto findPane = [this](int nId) {
+            return dynamic_cast<CVrxPDockingControlBar*>(FindBarByID(static_cast<UINT>(nId)));
+        };
         if (frame.multi)
-        {
-            CVrxPMultiMiniFrameWnd::CreateFromRecord(m_pOwnerFrame, frame, [this](int nId) {
-                return dynamic_cast<CVrxPDockingControlBar*>(FindBarByID(static_cast<UINT>(nId)));
-            });
-            continue;
-        }
-        CVrxPDockingControlBar* pPane =
-            dynamic_cast<CVrxPDockingControlBar*>(FindBarByID(static_cast<UINT>(frame.pane.id)));
-        if (pPane == nullptr || pPane->IsAutoHidden() || !pPane->CanFloat())
-            continue;
-        if (!pPane->IsFloating() && !pPane->FloatPane(CRect(frame.rect)))
-            continue;
-        pPane->GetMiniFrame()->ApplyRecord(frame);
+            CVrxPMultiMiniFrameWnd::CreateFromRecord(m_pOwnerFrame, frame, findPane);
+        else
+            CVrxPMiniFrameWnd::FloatFromRecord(m_pOwnerFrame, frame, findPane);
     }
 }

@@ -8,6 +8,7 @@
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "foundation/VrxPMessages.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPToolBar.h"
 
 #include <algorithm>
 
@@ -38,8 +39,11 @@ BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CMiniFrameWnd)
     ON_WM_CANCELMODE()
     ON_WM_SETTINGCHANGE()
     ON_WM_SETFOCUS()
+    ON_WM_MOUSEACTIVATE()
+    ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
+    ON_REGISTERED_MESSAGE(VrxPMSG_CHECKEMPTYMINIFRAME, OnCheckEmptyMiniFrame)
 END_MESSAGE_MAP()
 
 namespace
@@ -79,6 +83,7 @@ BOOL CVrxPMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFra
         return FALSE;
     RegisterWithOwner();
     pPane->SetParent(this);
+    RegisterFloatingBar(pPane, TRUE);
     PositionHostedBar();
     RebuildCaptionButtons(CaptionButtonFlagsFor(pPane));
     EnableRollUp();
@@ -98,6 +103,7 @@ BOOL CVrxPMiniFrameWnd::CreateForBar(CVrxPControlBar* pBar, CWnd* pOwnerFrame, c
     if (!Create(NULL, caption, kFrameStyle, rectWindow, pOwnerFrame, 0))
         return FALSE;
     RegisterWithOwner();
+    RegisterFloatingBar(pBar, TRUE);
     RebuildCaptionButtons(CaptionButtonFlagsFor(pBar));
     EnableRollUp();
     return TRUE;
@@ -294,15 +300,20 @@ void CVrxPMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
     CSize sizeMin;
     if (CVrxPControlBar* pBar = GetHostedBar(); pBar != nullptr && pBar->GetSafeHwnd() != NULL)
         sizeMin = pBar->GetMinimumSize();
+    ComputeMinTrackSize(sizeMin, lpMMI);
+}
+
+void CVrxPMiniFrameWnd::ComputeMinTrackSize(CSize sizeMinClient, MINMAXINFO* lpMMI) const
+{
     const CRect borders = GetBorderSize();
     int nButtons = 0;
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
         if (!m_buttons.GetNext(pos)->hidden)
             nButtons += CVrxPMiniFrameTitleButton::GetStandardSize().cx + captionButtonSpacing;
-    const int cx = std::max(static_cast<int>(sizeMin.cx), nButtons) + borders.left + borders.right;
+    const int cx = std::max(static_cast<int>(sizeMinClient.cx), nButtons) + borders.left + borders.right;
     lpMMI->ptMinTrackSize.x = std::max(cx, m_nMinWidth);
     lpMMI->ptMinTrackSize.y =
-        std::max(static_cast<int>(m_nCaptionHeight + sizeMin.cy + borders.top + borders.bottom), m_nMinHeight);
+        std::max(static_cast<int>(m_nCaptionHeight + sizeMinClient.cy + borders.top + borders.bottom), m_nMinHeight);
     if (m_bRolledUp)
         lpMMI->ptMinTrackSize.y = m_nCaptionHeight + borders.top + borders.bottom;
 }
@@ -372,6 +383,7 @@ void CVrxPMiniFrameWnd::AdoptPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameW
 void CVrxPMiniFrameWnd::BindPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameWnd* pFrame)
 {
     pPane->m_pMiniFrame = pFrame;
+    RegisterFloatingBar(pPane, TRUE);
     pPane->GetDockHistory().StoreFloatingState(pPane, pFrame);
     // A floating pane stays listed: the saved state names it.
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pPane->m_pDockFrame))
@@ -386,14 +398,44 @@ void CVrxPMiniFrameWnd::LetPaneGo(CVrxPDockingControlBar* pPane)
 void CVrxPMiniFrameWnd::UnbindPane(CVrxPDockingControlBar* pPane, const CVrxPMiniFrameWnd* pFrame)
 {
     if (pPane != nullptr && pPane->m_pMiniFrame == pFrame)
+    {
         pPane->m_pMiniFrame = nullptr;
+        RegisterFloatingBar(pPane, FALSE);
+    }
 }
 
 void CVrxPMiniFrameWnd::ReleaseHostedBar()
 {
-    m_pPane = nullptr;
-    m_pBar = nullptr;
-    DestroyWindow();
+    RemoveHostedBar(GetHostedBar(), TRUE, FALSE);
+}
+
+void CVrxPMiniFrameWnd::RemoveHostedBar(CVrxPBaseControlBar* pBar, BOOL bDestroyNow, BOOL bHideWhenEmpty)
+{
+    m_bHideWhenEmpty = bHideWhenEmpty;
+    RegisterFloatingBar(pBar, FALSE);
+    if (pBar != nullptr && pBar == m_pPane)
+        m_pPane = nullptr;
+    if (pBar != nullptr && pBar == m_pBar)
+        m_pBar = nullptr;
+    DisableRollUp();
+    if (HasHostedBar())
+        return;
+    if (bDestroyNow)
+        DestroyWindow();
+    else
+        PostMessage(VrxPMSG_CHECKEMPTYMINIFRAME);
+}
+
+// A bar may have come in since the check was posted.
+LRESULT CVrxPMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM)
+{
+    if (HasHostedBar())
+        return 0;
+    if (m_bHideWhenEmpty)
+        ShowWindow(SW_HIDE);
+    else
+        DestroyWindow();
+    return 0;
 }
 
 void CVrxPMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
@@ -453,6 +495,20 @@ void CVrxPMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
         return;
     ::SetWindowPos(ownerFrame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     KeepAboveOwner();
+}
+
+// A click on a floating toolbar's caption or border leaves the focus where
+// the user works; the frame only comes to the top.
+int CVrxPMiniFrameWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    if (dynamic_cast<CVrxPToolBar*>(m_pBar) != nullptr && HitTest(point, TRUE) != HTCLIENT)
+    {
+        SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return MA_NOACTIVATE;
+    }
+    return CMiniFrameWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
 }
 
 void CVrxPMiniFrameWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)

@@ -15,8 +15,10 @@
 #include "docking/CVrxPDragTracker.h"
 #include "frames/CMiniFrameWnd.h"
 
+#include <functional>
 #include <vector>
 
+class CObList;
 class CToolTipCtrl;
 class CVrxPBaseControlBar;
 class CVrxPControlBar;
@@ -43,6 +45,10 @@ public:
     static constexpr int hitBack = 23;
     static constexpr int hitForward = 24;
     static constexpr int captionButtonSpacing = 4;
+    // The docking-style bits of the drag: the frame follows the cursor, or
+    // an outline does.
+    static constexpr int immediateDockStyle = 0x1;
+    static constexpr int outlineDockStyle = 0x2;
     static constexpr UINT rollUpPeriod = 250;
     // A frame hosting a toolbar has this border on every side.
     static constexpr int toolbarBorder = 3;
@@ -98,6 +104,10 @@ public:
     virtual void ShowHostedBar(CVrxPDockingControlBar* pPane, BOOL bShow);
     // The pane or bar leaves (it docks again): the frame goes.
     virtual void ReleaseHostedBar();
+    // pBar leaves the frame. A frame left empty goes at once with
+    // bDestroyNow, else once its posted check-empty message comes, when
+    // it is still empty then; with bHideWhenEmpty it only hides.
+    void RemoveHostedBar(CVrxPBaseControlBar* pBar, BOOL bDestroyNow, BOOL bHideWhenEmpty);
     // The hosted pane or bar when the screen point lies in its window (and
     // it is visible, when asked).
     virtual CVrxPBaseControlBar* HostedBarAtPoint(CPoint point, BOOL bVisibleOnly) const;
@@ -182,8 +192,24 @@ public:
     // The frame's entry in its frame's stored layout; FALSE when it holds no
     // pane the layout can name.
     virtual BOOL StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
-    // Place, pin and visibility as stored.
+    // The bars that float, by control id, for the whole process: bAdd
+    // enters pBar, else takes it out. A tab group the docking made (id -1)
+    // stands for the tabs it holds; FALSE, nothing entered, for any other
+    // bar of id -1.
+    static BOOL RegisterFloatingBar(CWnd* pBar, BOOL bAdd);
+    // The floating bar of that id; null when none floats.
+    static CVrxPBaseControlBar* FindFloatingBarById(UINT nId);
+    // Appends each floating bar of pClass (any class when null) to list;
+    // with bExpandTabbedBars a tab group gives its tabs instead.
+    static void CollectFloatingBars(CObList& list, CRuntimeClass* pClass, BOOL bExpandTabbedBars);
+
+    // Place, pin, caption buttons and visibility as stored.
     virtual void ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record);
+    // A one-pane frame of a loaded layout: its pane, or its tab group made
+    // again of the panes findPane gives, floats where the record says. Null
+    // when the pane is gone, cannot float or is auto-hidden.
+    static CVrxPMiniFrameWnd* FloatFromRecord(CWnd* pOwnerFrame, const CVrxPDockStateRecord::MiniFrameRecord& record,
+                                              const std::function<CVrxPDockingControlBar*(int nId)>& findPane);
 
     // The frame window that owns this floating frame.
     HWND ownerFrame;
@@ -230,6 +256,9 @@ protected:
     afx_msg BOOL OnNcActivate(BOOL bActive);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    // The frame is never tracked smaller than a client area of
+    // sizeMinClient, its borders, caption and caption buttons.
+    void ComputeMinTrackSize(CSize sizeMinClient, MINMAXINFO* lpMMI) const;
     afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
@@ -244,8 +273,11 @@ protected:
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     // The owner frame comes to the top without being activated.
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnCheckEmptyMiniFrame(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -269,9 +301,11 @@ private:
     void UpdateActive(BOOL bActive);
     void PressCaptionButton(CVrxPMiniFrameTitleButton* pButton);
 
-    // The caption drag: the frame follows the cursor until the button goes
-    // up (the drop docks the bar or leaves it floating there), Esc, a right
-    // click or a lost capture (back where the drag began).
+    // The caption drag: the frame follows the cursor, or in the outline
+    // style an outline of it does and the frame moves at the drop, until
+    // the button goes up (the drop docks the bar or leaves it floating
+    // there), Esc, a right click or a lost capture (back where the drag
+    // began).
     void RunCaptionDrag(CPoint pointStart);
     void EnterDragMode();
     void LeaveDragMode();
@@ -289,6 +323,8 @@ private:
     // The pane whose drop plan the drag shows: the first to dock.
     CVrxPDockingControlBar* LeadPane() const;
     void MoveFrameBy(int dx, int dy);
+    // The hosted pane's docking style drags an outline, not the frame.
+    BOOL IsOutlineDrag() const;
 
     CVrxPDockingControlBar* m_pPane;
     CVrxPControlBar* m_pBar = nullptr;
@@ -307,8 +343,13 @@ private:
     BOOL m_bRolledUp = FALSE;
     int m_nUnrolledHeight = 0;
     BOOL m_bPinned = FALSE;
+    BOOL m_bHideWhenEmpty = FALSE;
     // The frame's screen rectangle when the last drag began.
     CRect m_rectRecent;
+    // Set while an outline drag runs: where the frame goes if dropped to
+    // float.
+    BOOL m_bOutlineDrag = FALSE;
+    CRect m_rectOutline;
     CVrxPDragTracker m_tracker;
     CToolTipCtrl* m_pToolTip = nullptr;
 };

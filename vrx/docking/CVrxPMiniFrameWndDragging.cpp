@@ -13,11 +13,14 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/VrxPShowBarContextMenu.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolBar.h"
 
 void CVrxPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
@@ -164,9 +167,21 @@ CVrxPSmartDockingGuide* CVrxPMiniFrameWnd::DragGuide() const
     return pManager != nullptr ? pManager->GetSmartDockingGuide() : nullptr;
 }
 
+BOOL CVrxPMiniFrameWnd::IsOutlineDrag() const
+{
+    const CVrxPDockingControlBar* pPane = LeadPane();
+    if (pPane == nullptr)
+        return FALSE;
+    const int nStyle = pPane->GetDockingStyle();
+    return (nStyle & outlineDockStyle) != 0 &&
+           (nStyle & immediateDockStyle) == 0;
+}
+
 void CVrxPMiniFrameWnd::EnterDragMode()
 {
     GetWindowRect(&m_rectRecent);
+    m_rectOutline = m_rectRecent;
+    m_bOutlineDrag = IsOutlineDrag();
     SetCapture();
     m_bMoving = TRUE;
     m_tracker.ResetTracking();
@@ -180,6 +195,7 @@ void CVrxPMiniFrameWnd::LeaveDragMode()
         pGuide->Hide();
     m_tracker.AttachGuide(nullptr);
     m_bMoving = FALSE;
+    m_bOutlineDrag = FALSE;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     StopMoveNotifyTimer();
@@ -281,7 +297,10 @@ void CVrxPMiniFrameWnd::MoveFrameBy(int dx, int dy)
 
 BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
 {
-    MoveFrameBy(pointScreen.x - pointLast.x, pointScreen.y - pointLast.y);
+    if (m_bOutlineDrag)
+        m_rectOutline.OffsetRect(pointScreen - pointLast);
+    else
+        MoveFrameBy(pointScreen.x - pointLast.x, pointScreen.y - pointLast.y);
     pointLast = pointScreen;
     CVrxPDockingControlBar* pPane = LeadPane();
     if (pPane == nullptr)
@@ -335,7 +354,7 @@ int CVrxPMiniFrameWnd::TrackDropPlan(CVrxPDockingControlBar* pPane, CPoint point
     switch (plan.kind)
     {
     case CVrxPDockingControlBar::DropPlan::floatAt:
-        m_tracker.TrackOutline(CRect(), FALSE);
+        m_tracker.TrackOutline(m_bOutlineDrag ? m_rectOutline : CRect(), FALSE);
         break;
     case CVrxPDockingControlBar::DropPlan::joinTabs:
         m_tracker.PreviewTarget(plan.rect);
@@ -370,9 +389,17 @@ void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
     }
     const CVrxPDockingControlBar::DropPlan plan = bMarkers ? pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
                                                            : pPane->PlanDrop(pointScreen, pointScreen);
+    const BOOL bOutlineDrag = m_bOutlineDrag;
     LeaveDragMode();
+    if (plan.kind == CVrxPDockingControlBar::DropPlan::floatAt)
+    {
+        if (bOutlineDrag)
+            SetWindowPos(nullptr, m_rectOutline.left, m_rectOutline.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     // Docking takes the panes out of this frame, which goes with the last.
-    if (plan.kind == CVrxPDockingControlBar::DropPlan::floatAt || !pPane->ApplyDrop(plan))
+    if (!pPane->ApplyDrop(plan))
         return;
     DockFollowers(order, plan.kind == CVrxPDockingControlBar::DropPlan::joinTabs ? plan.pTarget : nullptr);
 }
@@ -410,4 +437,19 @@ void CVrxPMiniFrameWnd::CancelDrag()
 {
     LeaveDragMode();
     SetWindowPos(nullptr, m_rectRecent.left, m_rectRecent.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A right click on the caption offers the hosted bar's window-position menu,
+// else the frame's list of bars; not while a menu is open, the toolbars are
+// being customised or the frame is dragged.
+void CVrxPMiniFrameWnd::OnContextMenu(CWnd*, CPoint point)
+{
+    if (CVrxPToolBar::customizeMode || m_bMoving || CVrxPPopupMenu::ActivePopup() != nullptr)
+        return;
+    ResetCaptionButtonStates();
+    CVrxPControlBar* pBar = GetHostedBar();
+    if (pBar == nullptr || !pBar->IsWindowVisible() || pBar->ShowWindowPositionMenu(point.x, point.y))
+        return;
+    if (HitTest(point, TRUE) == HTCAPTION)
+        VrxPShowBarContextMenu(pBar, point);
 }

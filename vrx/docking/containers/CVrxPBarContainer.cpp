@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-IMPLEMENT_DYNAMIC(CVrxPBarContainer, CObject)
+IMPLEMENT_DYNCREATE(CVrxPBarContainer, CObject)
 
 namespace
 {
@@ -25,8 +25,18 @@ int nextSerial = 1;
 
 CVrxPBarContainer::CVrxPBarContainer(CVrxPBarContainerManager* pManager, CVrxPDockingControlBar* pFirst,
                                      CVrxPDockingControlBar* pSecond, CVrxPSlider* pSlider)
-    : m_pBarFirst(pFirst), m_pBarSecond(pSecond), m_pSlider(pSlider), m_pManager(pManager), m_nSerial(nextSerial++)
+    : m_nSerial(nextSerial++)
 {
+    Assign(pManager, pFirst, pSecond, pSlider);
+}
+
+void CVrxPBarContainer::Assign(CVrxPBarContainerManager* pManager, CVrxPDockingControlBar* pFirst,
+                               CVrxPDockingControlBar* pSecond, CVrxPSlider* pSlider)
+{
+    m_pManager = pManager;
+    m_pBarFirst = pFirst;
+    m_pBarSecond = pSecond;
+    m_pSlider = pSlider;
     if (pSlider != nullptr)
         m_bSavedHorizontal = pSlider->IsAlignedHorizontally();
 }
@@ -45,10 +55,13 @@ CVrxPBarContainer::~CVrxPBarContainer()
 
 int CVrxPBarContainer::Release()
 {
-    --m_nRefCount;
-    if (m_nRefCount <= 0)
-        DetachIfUnused();
-    return m_bDetached ? 0 : m_nRefCount;
+    const int nRefCount = --m_nRefCount;
+    if (nRefCount > 0)
+        return nRefCount;
+    // Leaving the tree may destroy the default slider of an empty site, and
+    // with it the manager and this node: nothing of it is read after.
+    DetachIfUnused();
+    return 0;
 }
 
 void CVrxPBarContainer::SetPane(CVrxPDockingControlBar* pBar, BOOL bFirst)
@@ -194,8 +207,8 @@ void CVrxPBarContainer::DetachIfUnused()
     const BOOL bDefaultSlider = m_pSlider != nullptr && m_pSlider->IsDefault();
     if (bDefaultSlider || m_pParentContainer == nullptr || m_pParentContainer->IsRoot())
     {
-        if (m_pManager != nullptr && m_pManager->GetDefaultSlider() != nullptr)
-            m_pManager->GetDefaultSlider()->ReleaseIfEmpty();
+        if (m_pManager != nullptr)
+            m_pManager->ReleaseIfEmpty();
         return;
     }
     CVrxPBarContainer* pParent = m_pParentContainer;

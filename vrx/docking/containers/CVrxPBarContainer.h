@@ -20,7 +20,7 @@ class CVrxPSlider;
 
 class CVrxPBarContainer : public CObject
 {
-    DECLARE_DYNAMIC(CVrxPBarContainer)
+    DECLARE_DYNCREATE(CVrxPBarContainer)
 public:
     // What FindNode looks for.
     enum NodeKind
@@ -36,6 +36,10 @@ public:
                                CVrxPSlider* pSlider = nullptr);
     ~CVrxPBarContainer() override;
     CVrxPBarContainer(const CVrxPBarContainer&) = delete;
+    // What the constructor takes, for a node its manager made of its own
+    // container class.
+    void Assign(CVrxPBarContainerManager* pManager, CVrxPDockingControlBar* pFirst, CVrxPDockingControlBar* pSecond,
+                CVrxPSlider* pSlider);
     CVrxPBarContainer& operator=(const CVrxPBarContainer&) = delete;
 
     virtual void GetWindowRect(CRect& rect, BOOL bIncludeHidden) const;
@@ -121,13 +125,13 @@ private:
     BOOL IsRoot() const { return m_pParentContainer == nullptr; }
     void ReleaseUnusedBelow(int nDepth);
 
-    CVrxPDockingControlBar* m_pBarFirst;
-    CVrxPDockingControlBar* m_pBarSecond;
-    CVrxPSlider* m_pSlider;
+    CVrxPDockingControlBar* m_pBarFirst = nullptr;
+    CVrxPDockingControlBar* m_pBarSecond = nullptr;
+    CVrxPSlider* m_pSlider = nullptr;
     CVrxPBarContainer* m_pFirstContainer = nullptr;
     CVrxPBarContainer* m_pSecondContainer = nullptr;
     CVrxPBarContainer* m_pParentContainer = nullptr;
-    CVrxPBarContainerManager* m_pManager;
+    CVrxPBarContainerManager* m_pManager = nullptr;
     int m_nPercent = 50;
     BOOL m_bSavedHorizontal = FALSE;
     int m_nRefCount = 0;

@@ -26,13 +26,26 @@ CVrxPBarContainerManager::~CVrxPBarContainerManager()
     m_lstPanes.clear();
 }
 
-BOOL CVrxPBarContainerManager::Create(CWnd* pDockSite, CVrxPSlider* pDefaultSlider)
+BOOL CVrxPBarContainerManager::Create(CWnd* pDockSite, CVrxPSlider* pDefaultSlider, CRuntimeClass* pContainerClass)
 {
     m_pDockSite = pDockSite;
     m_pDefaultSlider = pDefaultSlider;
+    m_pContainerClass = pContainerClass;
     delete m_pRootContainer;
-    m_pRootContainer = new CVrxPBarContainer(this);
+    m_pRootContainer = NewContainer();
     return TRUE;
+}
+
+CVrxPBarContainer* CVrxPBarContainerManager::NewContainer(CVrxPDockingControlBar* pFirst,
+                                                          CVrxPDockingControlBar* pSecond, CVrxPSlider* pSlider)
+{
+    CVrxPBarContainer* pNode = nullptr;
+    if (m_pContainerClass != nullptr && m_pContainerClass->IsDerivedFrom(RUNTIME_CLASS(CVrxPBarContainer)))
+        pNode = static_cast<CVrxPBarContainer*>(m_pContainerClass->CreateObject());
+    if (pNode == nullptr)
+        pNode = new CVrxPBarContainer;
+    pNode->Assign(this, pFirst, pSecond, pSlider);
+    return pNode;
 }
 
 BOOL CVrxPBarContainerManager::IsListed(const CVrxPDockingControlBar* pBar) const
@@ -54,15 +67,29 @@ BOOL CVrxPBarContainerManager::IsRightToLeft() const
     return m_pDockSite != nullptr && (m_pDockSite->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
 }
 
+int CVrxPBarContainerManager::NextSliderIdAfter(int nId)
+{
+    return nId < maxSliderId ? nId + 1 : 1;
+}
+
+int CVrxPBarContainerManager::TakeNextSliderId()
+{
+    const int nId = nextSliderId;
+    nextSliderId = NextSliderIdAfter(nId);
+    return nId;
+}
+
 CVrxPSlider* CVrxPBarContainerManager::CreateSlider(const CRect& rectClient, DWORD dwStyle, int nId)
 {
-    if (nId == -1)
-        nId = nextSliderId++;
+    // A stored id that is no slider's (a damaged stream) takes a fresh one
+    // as -1 does.
+    if (nId < 1 || nId > maxSliderId)
+        nId = TakeNextSliderId();
     else if (nId >= nextSliderId)
-        nextSliderId = nId + 1;
+        nextSliderId = NextSliderIdAfter(nId);
     if (std::any_of(m_lstSliders.begin(), m_lstSliders.end(),
                     [nId](const CVrxPSlider* pSlider) { return pSlider->GetSliderId() == nId; }))
-        nId = nextSliderId++;
+        nId = TakeNextSliderId();
 
     CVrxPSlider* pSlider = static_cast<CVrxPSlider*>(CVrxPSlider::sliderClass->CreateObject());
     if (pSlider == nullptr)
@@ -156,8 +183,8 @@ void CVrxPBarContainerManager::InsertPane(CVrxPDockingControlBar* pExisting, CVr
     CVrxPSlider* pSlider = CreateSlider(rectSlider, bStacked ? CVrxPSlider::styleHorizontal
                                                              : CVrxPSlider::styleVertical, -1);
     const BOOL bExistingFirst = !bBefore;
-    CVrxPBarContainer* pNode = new CVrxPBarContainer(this, bExistingFirst ? pExisting : pBar,
-                                                     bExistingFirst ? pBar : pExisting, pSlider);
+    CVrxPBarContainer* pNode =
+        NewContainer(bExistingFirst ? pExisting : pBar, bExistingFirst ? pBar : pExisting, pSlider);
     m_pRootContainer->InsertNode(pNode, bExistingFirst);
     // A pane squeezed thinner than the slider cannot hold it: the layout
     // keeps all three inside the place the pane had.
@@ -277,6 +304,38 @@ void CVrxPBarContainerManager::GetRootRect(CRect& rect) const
     rect.SetRectEmpty();
     if (m_pRootContainer != nullptr)
         m_pRootContainer->GetWindowRect(rect, FALSE);
+}
+
+void CVrxPBarContainerManager::ShowPaneCaptions(BOOL bShow)
+{
+    for (CVrxPDockingControlBar* pBar : m_lstPanes)
+        pBar->SetCaptionShown(bShow);
+}
+
+void CVrxPBarContainerManager::HideAll()
+{
+    for (CVrxPDockingControlBar* pBar : m_lstPanes)
+        pBar->ShowWindow(SW_HIDE);
+    for (CVrxPSlider* pSlider : m_lstSliders)
+        pSlider->ShowWindow(SW_HIDE);
+}
+
+BOOL CVrxPBarContainerManager::IsValidPane(CVrxPDockingControlBar* pBar)
+{
+    if (pBar != nullptr && pBar->GetSafeHwnd() != NULL)
+    {
+        const CVrxPBaseTabbedBar* pGroup = dynamic_cast<const CVrxPBaseTabbedBar*>(pBar);
+        if (pBar->GetDlgCtrlID() != -1 || (pGroup != nullptr && pGroup->GetTabCount() > 0))
+            return TRUE;
+    }
+    m_lstPanes.erase(std::remove(m_lstPanes.begin(), m_lstPanes.end(), pBar), m_lstPanes.end());
+    return FALSE;
+}
+
+void CVrxPBarContainerManager::ReleaseIfEmpty()
+{
+    if (m_pDefaultSlider != nullptr)
+        m_pDefaultSlider->ReleaseIfEmpty();
 }
 
 void CVrxPBarContainerManager::ResizeRoot(const CRect& rectScreen, HDWP& hdwp)

@@ -10,6 +10,7 @@
 #include "docking/CVrxPDockStateRecord.h"
 #include "strings/CRect.h"
 
+#include <climits>
 #include <functional>
 #include <vector>
 #include <windows.h>
@@ -32,7 +33,12 @@ public:
     CVrxPBarContainerManager(const CVrxPBarContainerManager&) = delete;
     CVrxPBarContainerManager& operator=(const CVrxPBarContainerManager&) = delete;
 
-    virtual BOOL Create(CWnd* pDockSite, CVrxPSlider* pDefaultSlider);
+    // pContainerClass (a CVrxPBarContainer class made by its run-time
+    // class, null for the plain one) makes every node of the tree.
+    virtual BOOL Create(CWnd* pDockSite, CVrxPSlider* pDefaultSlider, CRuntimeClass* pContainerClass = nullptr);
+    // A node of the manager's container class, not yet in the tree.
+    CVrxPBarContainer* NewContainer(CVrxPDockingControlBar* pFirst = nullptr, CVrxPDockingControlBar* pSecond = nullptr,
+                                    CVrxPSlider* pSlider = nullptr);
     // The first pane of an empty tree; FALSE when the tree holds one.
     virtual BOOL AddPane(CVrxPDockingControlBar* pBar);
     virtual BOOL InsertPaneBeside(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pExisting,
@@ -41,6 +47,9 @@ public:
     // could follow (their minimum sizes stop them).
     virtual int OnSliderMoved(CVrxPSlider* pSlider, int nDistance, HDWP& hdwp);
     virtual void GetRootRect(CRect& rect) const;
+    virtual void ShowPaneCaptions(BOOL bShow);
+    // Every pane and slider window hidden.
+    virtual void HideAll();
     virtual BOOL RemovePane(CVrxPDockingControlBar* pBar);
     // pNew takes pOld's place in the tree and its window's rectangle; FALSE
     // when pOld is not held or pNew already is.
@@ -73,9 +82,15 @@ public:
     std::vector<UINT> GetPaneIds() const;
 
     // A shown inner slider of the library's slider class in the dock site;
-    // id -1 takes the next free one. Null when its window cannot be made.
+    // id -1, or one below 1, takes the next free one. Null when its window
+    // cannot be made.
     CVrxPSlider* CreateSlider(const CRect& rectClient, DWORD dwStyle, int nId);
     BOOL IsEmpty() const { return m_lstPanes.empty(); }
+    // A pane a layout can name: a live window of an id other than -1, or a
+    // tab group with a tab. Any other leaves the pane list; FALSE.
+    BOOL IsValidPane(CVrxPDockingControlBar* pBar);
+    // The default slider of an empty site that nothing remembers goes.
+    void ReleaseIfEmpty();
     int CountContainers() const;
     int SumRefCounts() const;
     void CollectPanes(std::vector<CVrxPDockingControlBar*>& panes, std::vector<CVrxPSlider*>& sliders) const;
@@ -100,6 +115,10 @@ public:
     // changed, when the manager holds a pane already.
     BOOL LoadRecord(const CVrxPDockStateRecord::ManagerRecord& record, const PaneLookup& findPane,
                     std::vector<CVrxPDockingControlBar*>& placed);
+    // A pane that a rebuilt layout places leaves the site, floating frame
+    // or tab group it is in for pDockSite. FALSE for no pane, and for a tab
+    // group the docking made, which a layout rebuilds instead.
+    static BOOL TakePane(CVrxPDockingControlBar* pPane, CWnd* pDockSite);
     // A dock site of pFrame made again from its default slider's record:
     // the slider at its stored side and place, its tree and panes, listed in
     // the frame's bars after its panes. Null, with no pane moved, when the
@@ -107,10 +126,14 @@ public:
     // is found.
     static CVrxPSlider* RebuildDockSite(CWnd* pFrame, const CVrxPDockStateRecord::SliderRecord& record,
                                         const PaneLookup& findPane, std::vector<CVrxPDockingControlBar*>& placed);
-    // The next id CreateSlider gives; the first slider gets 1.
+    // The next id CreateSlider gives; the first slider gets 1, and the one
+    // after the last id starts again at 1.
     static int nextSliderId;
+    static constexpr int maxSliderId = INT_MAX;
 
 private:
+    static int NextSliderIdAfter(int nId);
+    static int TakeNextSliderId();
     void InsertPane(CVrxPDockingControlBar* pExisting, CVrxPDockingControlBar* pBar, DWORD dwAlignment);
     BOOL IsRightToLeft() const;
 
@@ -120,4 +143,5 @@ private:
     CVrxPSlider* m_pDefaultSlider = nullptr;
     BOOL m_bOwnsTree = TRUE;
     CWnd* m_pDockSite = nullptr;
+    CRuntimeClass* m_pContainerClass = nullptr;
 };

@@ -38,7 +38,7 @@ public:
         CVrxPSlider* pSlider = nullptr;
         if (record.slider)
             pSlider = m_manager.CreateSlider(CRect(record.slider->rect), record.slider->style, record.slider->id);
-        CVrxPBarContainer* pNode = new CVrxPBarContainer(&m_manager, pFirst, pSecond, pSlider);
+        CVrxPBarContainer* pNode = m_manager.NewContainer(pFirst, pSecond, pSlider);
         if (record.firstChild)
             pNode->SetChild(Node(*record.firstChild), TRUE);
         if (record.secondChild)
@@ -67,17 +67,9 @@ private:
     CVrxPDockingControlBar* Take(int nId)
     {
         CVrxPDockingControlBar* pPane = m_findPane(nId);
-        if (pPane == nullptr || pPane->GetSafeHwnd() == NULL || IsMadeGroup(pPane) ||
-            std::find(m_placed.begin(), m_placed.end(), pPane) != m_placed.end())
+        if (std::find(m_placed.begin(), m_placed.end(), pPane) != m_placed.end() ||
+            !CVrxPBarContainerManager::TakePane(pPane, m_manager.GetDockSite()))
             return nullptr;
-        if (CVrxPBaseTabbedBar* pGroup = pPane->GetTabbedBar())
-        {
-            pGroup->RemoveTabOf(pPane);
-            pPane->SetCaptionShown(TRUE);
-        }
-        pPane->DetachFromSite(TRUE);
-        if (pPane->GetParent() != m_manager.GetDockSite())
-            pPane->SetParent(m_manager.GetDockSite());
         m_placed.push_back(pPane);
         return pPane;
     }
@@ -108,6 +100,21 @@ CVrxPDockingControlBar* ListedPane(const Record::PaneEntry& entry, const std::ve
     return nullptr;
 }
 } // namespace
+
+BOOL CVrxPBarContainerManager::TakePane(CVrxPDockingControlBar* pPane, CWnd* pDockSite)
+{
+    if (pPane == nullptr || pPane->GetSafeHwnd() == NULL || IsMadeGroup(pPane))
+        return FALSE;
+    if (CVrxPBaseTabbedBar* pGroup = pPane->GetTabbedBar())
+    {
+        pGroup->RemoveTabOf(pPane);
+        pPane->SetCaptionShown(TRUE);
+    }
+    pPane->DetachFromSite(TRUE);
+    if (pPane->GetParent() != pDockSite)
+        pPane->SetParent(pDockSite);
+    return TRUE;
+}
 
 BOOL CVrxPBarContainerManager::LoadRecord(const CVrxPDockStateRecord::ManagerRecord& record,
                                           const PaneLookup& findPane, std::vector<CVrxPDockingControlBar*>& placed)

@@ -10,6 +10,7 @@ IMPLEMENT_DYNCREATE(CVrxPMultiMiniFrameWnd, CVrxPMiniFrameWnd)
 
 BEGIN_MESSAGE_MAP(CVrxPMultiMiniFrameWnd, CVrxPMiniFrameWnd)
     ON_WM_SIZE()
+    ON_WM_GETMINMAXINFO()
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_WINDOWPOSCHANGED()
@@ -91,6 +92,7 @@ BOOL CVrxPMultiMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwn
     if (!CreateFrame(pOwnerFrame, rectScreen, caption))
         return FALSE;
     pPane->SetParent(this);
+    RegisterFloatingBar(pPane, TRUE);
     m_manager.AddPane(pPane);
     PanesChanged();
     return TRUE;
@@ -195,6 +197,15 @@ CVrxPBaseControlBar* CVrxPMultiMiniFrameWnd::HostedBarAtPoint(CPoint point, BOOL
     return nullptr;
 }
 
+// The frame holds every pane of its tree at no less than its minimum size.
+void CVrxPMultiMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
+{
+    CMiniFrameWnd::OnGetMinMaxInfo(lpMMI);
+    CSize sizeMin;
+    m_manager.GetRootMinSize(sizeMin);
+    ComputeMinTrackSize(sizeMin, lpMMI);
+}
+
 BOOL CVrxPMultiMiniFrameWnd::StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const
 {
     if (m_manager.IsEmpty())
@@ -218,7 +229,10 @@ void CVrxPMultiMiniFrameWnd::ReleaseHostedBar()
 {
     for (CVrxPDockingControlBar* pPane : GetPanes())
         if (pPane->GetMiniFrame() != this)
+        {
+            RegisterFloatingBar(pPane, FALSE);
             m_manager.RemovePane(pPane);
+        }
     if (m_manager.IsEmpty())
     {
         DestroyWindow();

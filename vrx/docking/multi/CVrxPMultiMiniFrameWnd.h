@@ -95,6 +95,7 @@ public:
 protected:
     BOOL CanCloseHostedBar() const override;
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);

@@ -1,7 +1,9 @@
 #include "docking/CVrxPFrameBarManager.h"
 
 #include "app/CCmdUI.h"
+#include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPReBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
@@ -248,16 +250,15 @@ void CALLBACK ChooseOutputPane(HWND, UINT, UINT_PTR, DWORD)
     pPopup->PostMessage(WM_KEYDOWN, key, 0);
 }
 
-TEST_F(BarListMenuTest, ARightClickOnTheToolbarOffersTheBars)
+// The menu a right click at point on pWnd opens, Output chosen from it;
+// the command entered (0: no menu opened).
+UINT ChooseOutputAfterRightClick(CWnd& frame, CWnd& wnd, CPoint point)
 {
     ::SetForegroundWindow(frame.GetSafeHwnd());
-    CRect rect;
-    toolBar.GetWindowRect(&rect);
     s_nTicks = 0;
     s_nEntered = 0;
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 100, ChooseOutputPane);
-    toolBar.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(toolBar.GetSafeHwnd()),
-                        MAKELPARAM(rect.left + 5, rect.top + 5));
+    wnd.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(wnd.GetSafeHwnd()), MAKELPARAM(point.x, point.y));
     MSG msg;
     for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 10000;)
     {
@@ -270,8 +271,62 @@ TEST_F(BarListMenuTest, ARightClickOnTheToolbarOffersTheBars)
     ::KillTimer(NULL, nTimer);
     while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
         ::DispatchMessage(&msg);
-    EXPECT_EQ(paneId, s_nEntered) << "the menu offered the Output pane";
+    return s_nEntered;
+}
+
+TEST_F(BarListMenuTest, ARightClickOnTheToolbarOffersTheBars)
+{
+    CRect rect;
+    toolBar.GetWindowRect(&rect);
+    EXPECT_EQ(paneId, ChooseOutputAfterRightClick(frame, toolBar, rect.TopLeft() + CPoint(5, 5)))
+        << "the menu offered the Output pane";
     EXPECT_FALSE(pane.IsWindowVisible()) << "Output was chosen";
     EXPECT_TRUE(toolBar.IsWindowVisible());
+}
+
+// The dock site's bare part right of the toolbar offers the same list.
+TEST_F(BarListMenuTest, ARightClickOnABarePartOfTheDockSiteOffersTheBars)
+{
+    CVrxPDockBar* dockBar = dynamic_cast<CVrxPDockBar*>(toolBar.GetParent());
+    ASSERT_NE(nullptr, dockBar);
+    CRect rectSite;
+    dockBar->GetWindowRect(&rectSite);
+    CRect rectBar;
+    toolBar.GetWindowRect(&rectBar);
+    ASSERT_GT(rectSite.right - rectBar.right, 20) << "the site has a bare part";
+    const CPoint bare(rectSite.right - 10, rectBar.CenterPoint().y);
+    ASSERT_EQ(dockBar->GetSafeHwnd(), ::WindowFromPoint(bare));
+    EXPECT_EQ(paneId, ChooseOutputAfterRightClick(frame, *dockBar, bare)) << "the menu offered the Output pane";
+    EXPECT_FALSE(pane.IsWindowVisible()) << "Output was chosen";
+}
+
+TEST_F(BarListMenuTest, NoListOpensOnTheDockSiteWhileToolbarsAreCustomised)
+{
+    CVrxPDockBar* dockBar = dynamic_cast<CVrxPDockBar*>(toolBar.GetParent());
+    ASSERT_NE(nullptr, dockBar);
+    CRect rectSite;
+    dockBar->GetWindowRect(&rectSite);
+    CVrxPToolBar::customizeMode = TRUE;
+    const CPoint bare(rectSite.right - 10, rectSite.top + 5);
+    const UINT nEntered = ChooseOutputAfterRightClick(frame, *dockBar, bare);
+    CVrxPToolBar::customizeMode = FALSE;
+    EXPECT_EQ(0u, nEntered);
+    EXPECT_TRUE(pane.IsWindowVisible());
+}
+// The caption of a floating pane's frame offers the list of bars.
+TEST_F(BarListMenuTest, ARightClickOnAFloatingFramesCaptionOffersTheBars)
+{
+    CRect rectFloat(CPoint(200, 200), CSize(220, 160));
+    frame.ClientToScreen(&rectFloat);
+    ASSERT_TRUE(pane.FloatPane(rectFloat));
+    CVrxPMiniFrameWnd* miniFrame = pane.GetMiniFrame();
+    ASSERT_NE(nullptr, miniFrame);
+    CRect caption = miniFrame->GetCaptionRect();
+    CRect rectWindow;
+    miniFrame->GetWindowRect(&rectWindow);
+    caption.OffsetRect(rectWindow.TopLeft());
+    const CPoint point(caption.left + 10, caption.CenterPoint().y);
+    EXPECT_EQ(paneId, ChooseOutputAfterRightClick(frame, *miniFrame, point)) << "the menu offered the Output pane";
+    EXPECT_FALSE(pane.IsWindowVisible()) << "Output was chosen";
 }
 } // namespace

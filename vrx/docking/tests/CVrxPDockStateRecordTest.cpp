@@ -1,4 +1,5 @@
 #include "docking/CVrxPDockStateRecord.h"
+#include "strings/CRect.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ public:
         return *this;
     }
     // A class as an archive writes it the first time.
-    Builder& NewClass(const std::string& name, int nSchema = 1)
+    Builder& NewClass(const std::string& name, int nSchema = Record::miniFrameSchema)
     {
         Word(0xFFFF).Word(nSchema).Word(static_cast<int>(name.size()));
         bytes.insert(bytes.end(), name.begin(), name.end());
@@ -108,18 +109,24 @@ public:
     Bytes bytes;
 };
 
+const int frameStyle = int(WS_POPUP | WS_CAPTION | WS_VISIBLE);
+
 // Three floating frames: Log alone (pinned), Tools and Find through a
-// container tree (hidden), and Output alone, whose class is named by its
-// archive index. Each tag, rectangle and flag goes where its comment says.
+// container tree (hidden), and a tab group of Output and Errors alone,
+// whose class is named by its archive index. Each tag, rectangle and flag
+// goes where its comment says.
 Builder MiniFrameStream(const std::string& firstClass = Record::miniFrameClass, int nThirdTag = 0x8001)
 {
     Builder out;
     out.Numbers({0, 0, 3});
-    out.NewClass(firstClass).Numbers({300, 200, 600, 360, 1, 1, 402}); // class 1, frame 2
-    out.NewClass(Record::multiMiniFrameClass)                           // class 3, frame 4
-        .Numbers({40, 50, 340, 450, 0, 0})
+    out.NewClass(firstClass).Numbers({frameStyle, 300, 200, 600, 360, 1, 402, 3, 1}); // class 1, frame 2
+    out.NewClass(Record::multiMiniFrameClass)                                       // class 3, frame 4
+        .Numbers({frameStyle, 40, 50, 340, 450, 0, 0, 2, 0})
         .Numbers({0, 0, 0, 1, 411, 412, 2, 0, 1, 2, -1, 0, 150, 300, 154, 1, 1, 4, 0, 0, 0, 0, 0, 0, 2, 411, 412});
-    out.Word(nThirdTag).Numbers({700, 100, 900, 300, 1, 0, 403}); // frame 5
+    out.Word(nThirdTag) // frame 5
+        .Numbers({frameStyle, 700, 100, 900, 300, 1, -1})
+        .Numbers({2, 403, 404, 0, 1, 700, 100, 900, 300, 0, 0, 0, 0, 0, 1})
+        .Numbers({2, 0});
     out.Numbers({0, 0});
     return out;
 }
@@ -281,13 +288,17 @@ TEST(DockStateRecordTest, MiniFramesAreObjectsOfTheirTwoClasses)
     ASSERT_EQ(3u, record.miniFrames.size());
     const Record::MiniFrameRecord& log = record.miniFrames[0];
     EXPECT_FALSE(log.multi);
+    EXPECT_EQ(DWORD(frameStyle), log.style);
     EXPECT_EQ(360, log.rect.bottom);
     EXPECT_TRUE(log.visible);
     EXPECT_TRUE(log.pinned);
+    EXPECT_EQ(3u, log.buttonFlags);
     EXPECT_EQ(402, log.pane.id);
+    EXPECT_EQ(nullptr, log.tabbed);
     const Record::MiniFrameRecord& tools = record.miniFrames[1];
     EXPECT_TRUE(tools.multi);
     EXPECT_FALSE(tools.visible);
+    EXPECT_EQ(2u, tools.buttonFlags);
     ASSERT_NE(nullptr, tools.manager);
     ASSERT_NE(nullptr, tools.manager->root.firstChild);
     EXPECT_EQ(411, tools.manager->root.firstChild->firstPaneId);
@@ -296,8 +307,43 @@ TEST(DockStateRecordTest, MiniFramesAreObjectsOfTheirTwoClasses)
     const Record::MiniFrameRecord& output = record.miniFrames[2];
     EXPECT_FALSE(output.multi) << "index 1 names the one-pane class";
     EXPECT_FALSE(output.pinned);
-    EXPECT_EQ(403, output.pane.id);
+    EXPECT_EQ(Record::tabbedPaneId, output.pane.id);
+    EXPECT_EQ(403, output.pane.firstTabId);
+    ASSERT_NE(nullptr, output.tabbed);
+    EXPECT_EQ((std::vector<int>{403, 404}), output.tabbed->tabIds);
+    EXPECT_EQ(1, output.tabbed->activeTab);
     EXPECT_EQ(bytes, record.Write()) << "the writer numbers classes and frames as the reader does";
+}
+
+// A layout stored before frames held their style, button flags and tab
+// groups is read, and written again in today's form.
+TEST(DockStateRecordTest, AFrameOfTheFirstSchemaIsStillRead)
+{
+    const Bytes bytes = Builder()
+                            .Numbers({0, 0, 2})
+                            .NewClass(Record::miniFrameClass, Record::firstMiniFrameSchema)
+                            .Numbers({300, 200, 600, 360, 1, 1, 402})
+                            .Word(0x8001)
+                            .Numbers({700, 100, 900, 300, 0, 0, -1, 403})
+                            .Numbers({0, 0})
+                            .bytes;
+    Record record;
+    ASSERT_TRUE(record.Read(bytes.data(), bytes.size(), TRUE));
+    ASSERT_EQ(2u, record.miniFrames.size());
+    EXPECT_EQ(CRect(300, 200, 600, 360), CRect(record.miniFrames[0].rect));
+    EXPECT_TRUE(record.miniFrames[0].pinned);
+    EXPECT_EQ(402, record.miniFrames[0].pane.id);
+    EXPECT_FALSE(record.miniFrames[1].visible);
+    EXPECT_EQ(Record::tabbedPaneId, record.miniFrames[1].pane.id);
+    EXPECT_EQ(403, record.miniFrames[1].pane.firstTabId);
+    EXPECT_EQ(nullptr, record.miniFrames[1].tabbed);
+
+    const Bytes again = record.Write();
+    Record reread;
+    ASSERT_TRUE(reread.Read(again.data(), again.size(), TRUE));
+    ASSERT_EQ(2u, reread.miniFrames.size());
+    EXPECT_EQ(402, reread.miniFrames[0].pane.id);
+    EXPECT_TRUE(reread.miniFrames[0].pinned);
 }
 
 TEST(DockStateRecordTest, AMiniFrameOfAnotherClassOrIndexIsRefused)
@@ -314,12 +360,14 @@ TEST(DockStateRecordTest, AMiniFrameOfAnotherClassOrIndexIsRefused)
         {"a reference to the frame object itself", MiniFrameStream(Record::miniFrameClass, 0x0002).bytes},
         {"a null object", MiniFrameStream(Record::miniFrameClass, 0).bytes},
         {"the archive's long index form", MiniFrameStream(Record::miniFrameClass, 0x7FFF).bytes},
-        {"another schema", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass, 2)
-                               .Numbers({0, 0, 10, 10, 1, 0, 402, 0, 0}).bytes},
+        {"another schema", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass, 3)
+                               .Numbers({0, 0, 0, 10, 10, 1, 402, 0, 0, 0, 0}).bytes},
         {"a pinned flag of 2", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass)
-                                   .Numbers({0, 0, 10, 10, 1, 2, 402, 0, 0}).bytes},
+                                   .Numbers({0, 0, 0, 10, 10, 1, 402, 0, 2, 0, 0}).bytes},
         {"a frame rectangle that runs backwards", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass)
-                                                      .Numbers({20, 0, 10, 10, 1, 0, 402, 0, 0}).bytes},
+                                                      .Numbers({0, 20, 0, 10, 10, 1, 402, 0, 0, 0, 0}).bytes},
+        {"a tab group of no tabs", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass)
+                                       .Numbers({0, 0, 0, 10, 10, 1, -1, 0, 0, 0}).bytes},
     };
     for (const auto& fault : damage)
     {

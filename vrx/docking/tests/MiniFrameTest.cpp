@@ -40,6 +40,9 @@ struct Seen
     int nPendingMode = 0;
     BOOL bGuideShown = FALSE;
     int nMarker = Layout::none;
+    // The frame and the drawn outline as the cursor rested.
+    CRect frameRect;
+    CRect outline;
 };
 Seen g_seen;
 
@@ -52,6 +55,8 @@ void CALLBACK LookAtDrag(HWND, UINT, UINT_PTR, DWORD)
     g_seen.bTabPreview |= pMiniFrame->GetDragTracker().HasTabPreview();
     g_seen.bOutline |= !pMiniFrame->GetDragTracker().GetOutline().IsRectEmpty();
     g_seen.nPendingMode = pMiniFrame->pendingDockMode;
+    pMiniFrame->GetWindowRect(&g_seen.frameRect);
+    g_seen.outline = pMiniFrame->GetDragTracker().GetOutline();
     CVrxPSmartDockingGuide* pGuide = g_seen.pManager->GetSmartDockingGuide();
     if (pGuide != nullptr && pGuide->IsShown())
     {
@@ -308,6 +313,50 @@ TEST_F(MiniFrameTest, ACaptionDragMovesTheFrameAndEscPutsItBack)
     EXPECT_EQ(moved, FrameRect());
     EXPECT_EQ(0, g_seen.nPendingMode) << "nothing to dock at in the middle";
 }
+
+struct DragStyleCase
+{
+    const char* name;
+    int nStyle;
+    // The frame itself follows the cursor; else an outline of it does.
+    bool bFrameFollows;
+};
+
+class DragStyleTest : public MiniFrameTest, public ::testing::WithParamInterface<DragStyleCase>
+{
+};
+
+// In the outline style the frame stays while an outline of it follows the
+// cursor, and moves at the drop; in the immediate style the frame follows.
+TEST_P(DragStyleTest, TheFrameOrItsOutlineFollowsTheCursor)
+{
+    pFloating->SetDockingStyle(GetParam().nStyle);
+    const CRect before = FrameRect();
+    const CPoint grab = OnFrameCaption();
+    PlayWatched(Drag(grab, grab + CSize(60, 40)));
+    CRect moved = before;
+    moved.OffsetRect(61, 41);
+    ASSERT_TRUE(g_seen.bMoving);
+    if (GetParam().bFrameFollows)
+    {
+        EXPECT_EQ(moved, g_seen.frameRect);
+        EXPECT_TRUE(g_seen.outline.IsRectEmpty());
+    }
+    else
+    {
+        EXPECT_EQ(before, g_seen.frameRect) << "the frame stays during the drag";
+        EXPECT_EQ(moved, g_seen.outline) << "its outline follows the cursor";
+    }
+    ASSERT_TRUE(pFloating->IsFloating());
+    moved.OffsetRect(-1, -1);
+    EXPECT_EQ(moved, FrameRect()) << "the frame ends where it was dropped";
+    EXPECT_FALSE(MiniFrame()->GetDragTracker().IsDrawn()) << "no outline is left on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, DragStyleTest,
+                         ::testing::Values(DragStyleCase{"Outline", CVrxPMiniFrameWnd::outlineDockStyle, false},
+                                           DragStyleCase{"Immediate", CVrxPMiniFrameWnd::immediateDockStyle, true}),
+                         [](const ::testing::TestParamInfo<DragStyleCase>& info) { return info.param.name; });
 
 // Near the frame's right edge the drop docks the pane there, shown by a
 // docking outline during the drag.

@@ -5,6 +5,7 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -148,4 +149,54 @@ TEST_F(MiniFrameToolbarOptionsTest, NoOptionsWithoutACustomizeButtonOrInCustomiz
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_TRUE(pMiniFrame->ShowToolbarOptions());
 }
+// A click on a floating toolbar's caption leaves the owner frame active; a
+// click on the toolbar's buttons is the toolbar's own.
+TEST_F(MiniFrameToolbarOptionsTest, AClickOnTheCaptionLeavesTheOwnerActive)
+{
+    CVrxPMiniFrameWnd* pMiniFrame = FloatToolBar(FALSE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    frame.SetForegroundWindow();
+    frame.SetActiveWindow();
+    ASSERT_EQ(frame.GetSafeHwnd(), ::GetActiveWindow());
+    CRect caption = pMiniFrame->GetCaptionRect();
+    CRect rectWindow;
+    pMiniFrame->GetWindowRect(&rectWindow);
+    caption.OffsetRect(rectWindow.TopLeft());
+    const CPoint point(caption.left + 6, caption.CenterPoint().y);
+    ASSERT_EQ(HTCAPTION, pMiniFrame->HitTest(point, TRUE));
+    realinput::Play({{realinput::InputStep::move, point},
+                     {realinput::InputStep::press, point},
+                     {realinput::InputStep::release, point}});
+    EXPECT_EQ(frame.GetSafeHwnd(), ::GetActiveWindow());
+    EXPECT_EQ(pMiniFrame, toolBar.FindMiniFrameParent()) << "a click without a move does not dock";
+}
+class EmptiedFrameTest : public MiniFrameToolbarOptionsTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+// The toolbar leaves its frame without destroying it at once: the frame
+// stays until its posted check finds it empty, then hides or goes.
+TEST_P(EmptiedFrameTest, HidesOrGoesOnItsCheck)
+{
+    const BOOL bHideWhenEmpty = GetParam() ? TRUE : FALSE;
+    CVrxPMiniFrameWnd* pMiniFrame = FloatToolBar(FALSE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
+    toolBar.SetParent(&frame);
+    pMiniFrame->RemoveHostedBar(&toolBar, FALSE, bHideWhenEmpty);
+    EXPECT_TRUE(::IsWindow(hMiniFrame)) << "the check is posted";
+    EXPECT_FALSE(pMiniFrame->HasHostedBar());
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        ::DispatchMessage(&msg);
+    EXPECT_EQ(GetParam(), ::IsWindow(hMiniFrame) != FALSE);
+    if (bHideWhenEmpty)
+    {
+        EXPECT_FALSE(::IsWindowVisible(hMiniFrame));
+        ::DestroyWindow(hMiniFrame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HideWhenEmpty, EmptiedFrameTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hides" : "Goes"; });
 } // namespace

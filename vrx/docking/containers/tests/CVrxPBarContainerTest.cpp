@@ -240,6 +240,52 @@ TEST_F(ContainerTest, SliderIdsCountUpAndSkipIdsInUse)
     EXPECT_EQ(4, one->GetThickness());
 }
 
+TEST_F(ContainerTest, CaptionsAndWindowsOfAllPanesGoTogether)
+{
+    TestPane* second = Beside(first, CBRS_ALIGN_BOTTOM, CSize(100, 100));
+    ASSERT_NE(nullptr, second);
+    site.Manager()->ShowPaneCaptions(FALSE);
+    EXPECT_FALSE(first->IsCaptionShown());
+    EXPECT_FALSE(second->IsCaptionShown());
+    site.Manager()->ShowPaneCaptions(TRUE);
+    EXPECT_TRUE(first->IsCaptionShown());
+    EXPECT_TRUE(second->IsCaptionShown());
+
+    site.Manager()->HideAll();
+    EXPECT_FALSE(first->IsWindowVisible());
+    EXPECT_FALSE(second->IsWindowVisible());
+    EXPECT_FALSE(SliderOf(second)->IsWindowVisible());
+}
+
+// A listed pane of id -1 that is no tab group is no pane a layout can
+// name: it leaves the list.
+TEST_F(ContainerTest, APaneOfNoIdIsNoValidPane)
+{
+    TestPane* second = Beside(first, CBRS_ALIGN_BOTTOM, CSize(100, 100));
+    ASSERT_NE(nullptr, second);
+    EXPECT_TRUE(site.Manager()->IsValidPane(first));
+    ::SetWindowLongPtr(second->GetSafeHwnd(), GWLP_ID, -1);
+    EXPECT_FALSE(site.Manager()->IsValidPane(second));
+    EXPECT_FALSE(site.Manager()->IsListed(second));
+    EXPECT_TRUE(site.Manager()->IsListed(first));
+    EXPECT_FALSE(site.Manager()->IsValidPane(nullptr));
+}
+
+// A stored id at the top of the range or below 1 leaves the ids after it
+// positive and unique.
+TEST_F(ContainerTest, SliderIdsStayPositiveAfterTheLargestStoredId)
+{
+    CVrxPBarContainerManager::nextSliderId = 5;
+    CVrxPSlider* top = site.Manager()->CreateSlider(CRect(0, 0, 4, 10), CVrxPSlider::styleVertical, INT_MAX);
+    CVrxPSlider* next = site.Manager()->CreateSlider(CRect(0, 0, 4, 10), CVrxPSlider::styleVertical, -1);
+    CVrxPSlider* negative = site.Manager()->CreateSlider(CRect(0, 0, 4, 10), CVrxPSlider::styleVertical, -7);
+    ASSERT_TRUE(top && next && negative);
+    EXPECT_EQ(INT_MAX, top->GetSliderId());
+    EXPECT_EQ(1, next->GetSliderId());
+    EXPECT_EQ(2, negative->GetSliderId());
+    EXPECT_EQ(3, CVrxPBarContainerManager::nextSliderId);
+}
+
 TEST_F(ContainerTest, ASliderOfNoKindHasNoThicknessAndDoesNotMove)
 {
     CVrxPSlider* slider = site.Manager()->CreateSlider(CRect(10, 10, 30, 40), 0, -1);

@@ -120,6 +120,25 @@ TEST_F(MultiMiniFrameTest, ThreePanesShareTheFrameAlongTheTree)
     }
 }
 
+// Tools (120 x 90) above Find (100 x 80), Log (140 x 60) at their right:
+// the frame is not tracked smaller than the tree needs, with its slider.
+TEST_F(MultiMiniFrameTest, TheFrameIsNeverSmallerThanItsPanesMinimumSizes)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    layout.tools.SetMinimumSize(CSize(120, 90));
+    layout.find.SetMinimumSize(CSize(100, 80));
+    layout.log.SetMinimumSize(CSize(140, 60));
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    const int t = CVrxPSlider::defaultThickness;
+    const CRect borders = pFrame->GetBorderSize();
+    MINMAXINFO info = {};
+    pFrame->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    EXPECT_GE(info.ptMinTrackSize.x, 120 + t + 140 + borders.left + borders.right);
+    EXPECT_GE(info.ptMinTrackSize.y, pFrame->GetCaptionHeight() + 90 + t + 80 + borders.top + borders.bottom);
+}
+
 TEST_F(MultiMiniFrameTest, APaneDockedAgainLeavesAndTheLastTakesTheFrameAlong)
 {
     Layout layout;

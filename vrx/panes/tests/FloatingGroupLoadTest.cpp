@@ -1,0 +1,190 @@
+// A tab group that floats on its own is stored with its tabs and comes back
+// floating after a restart, beside a docked tab group that also has no id
+// of its own: each group comes back as itself, in its own place.
+
+#include "docking/CVrxPDockStateRecord.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "panes/CVrxPTabbedControlBar.h"
+#include "docking/tests/DockingTestBars.h"
+#include "docking/tests/StoredDockState.h"
+#include "foundation/VrxPLibrary.h"
+#include "tests/RealInput.h"
+
+#include <gtest/gtest.h>
+#include <shlwapi.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace
+{
+const char testRoot[] = "Software\\korvo vrx floating group tests";
+const char profile[] = "Software\\korvo vrx floating group tests\\";
+const int frameIndex = 2;
+
+class FloatingGroupLoadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VrxPStartLibrary();
+        ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+        NewFrame();
+    }
+    void TearDown() override
+    {
+        TearDownFrame();
+        ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+    }
+
+    void NewFrame()
+    {
+        frame = std::make_unique<DockingTestFrame>();
+        ASSERT_TRUE(frame->CreateWithClient(800, 560));
+        NewPanes();
+    }
+    void TearDownFrame()
+    {
+        if (frame && frame->GetSafeHwnd() != NULL)
+            frame->DestroyWindow();
+        panes.clear();
+        frame.reset();
+    }
+    // Each pane docked at the bottom, as a program starts them before its
+    // stored layout is loaded.
+    void NewPanes()
+    {
+        for (int nId = 301; nId <= 305; nId++)
+        {
+            auto pane = std::make_unique<CVrxPDockingControlBar>();
+            CString caption;
+            caption.Format("Pane %d", nId);
+            ASSERT_TRUE(pane->Create(caption, frame.get(), CSize(170, 170), TRUE, UINT(nId),
+                                     WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
+            pane->EnableDocking(CBRS_ALIGN_ANY);
+            ASSERT_TRUE(frame->PlaceBarDocked(pane.get()));
+            panes[nId] = std::move(pane);
+        }
+    }
+    CVrxPDockingControlBar& Pane(int nId) { return *panes.at(nId); }
+
+    static std::vector<int> TabIds(const CVrxPBaseTabbedBar* pGroup)
+    {
+        std::vector<int> ids;
+        for (int i = 0; pGroup != nullptr && i < pGroup->GetTabCount(); i++)
+            ids.push_back(pGroup->GetTabBar(i)->GetDlgCtrlID());
+        return ids;
+    }
+    static CRect FrameRect(const CVrxPDockingControlBar* pPane)
+    {
+        CRect rect;
+        if (pPane != nullptr && pPane->GetMiniFrame() != nullptr)
+            pPane->GetMiniFrame()->GetWindowRect(&rect);
+        return rect;
+    }
+
+    std::unique_ptr<DockingTestFrame> frame;
+    std::map<int, std::unique_ptr<CVrxPDockingControlBar>> panes;
+};
+
+TEST_F(FloatingGroupLoadTest, AFloatingGroupAndADockedGroupComeBackAsThemselves)
+{
+    // 304 and 305 a docked group at the right; 301 and 302 a floating group.
+    ASSERT_TRUE(Pane(303).DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 0, 0, 0, FALSE));
+    ASSERT_TRUE(Pane(304).DockBesidePane(&Pane(303), CBRS_ALIGN_BOTTOM));
+    ASSERT_EQ(&Pane(305), Pane(305).JoinIntoTabs(&Pane(304), TRUE));
+    ASSERT_TRUE(Pane(301).FloatPane(CRect(120, 120, 320, 300)));
+    ASSERT_TRUE(Pane(302).FloatPane(CRect(360, 140, 560, 320)));
+    ASSERT_EQ(&Pane(302), Pane(302).JoinIntoTabs(&Pane(301), TRUE));
+    frame->RecalcLayout();
+    PumpMessages(100);
+    CVrxPBaseTabbedBar* floating = Pane(301).GetTabbedBar();
+    CVrxPBaseTabbedBar* docked = Pane(304).GetTabbedBar();
+    ASSERT_NE(nullptr, floating);
+    ASSERT_NE(nullptr, docked);
+    ASSERT_TRUE(floating->IsFloating());
+    ASSERT_FALSE(docked->IsFloating());
+    const CRect storedFloating = FrameRect(floating);
+    const CRect storedDocked = RectInClient(docked->GetSafeHwnd(), *frame);
+    ASSERT_TRUE(frame->GetBarManager().SaveState(profile, frameIndex));
+
+    TearDownFrame();
+    NewFrame();
+    CVrxPFrameBarManager& manager = frame->GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    PumpMessages(100);
+
+    CVrxPBaseTabbedBar* loadedDocked = Pane(304).GetTabbedBar();
+    ASSERT_NE(nullptr, loadedDocked);
+    EXPECT_FALSE(loadedDocked->IsFloating()) << "the docked group stays docked";
+    EXPECT_EQ((std::vector<int>{304, 305}), TabIds(loadedDocked));
+    EXPECT_EQ(storedDocked, RectInClient(loadedDocked->GetSafeHwnd(), *frame));
+
+    CVrxPBaseTabbedBar* loadedFloating = Pane(301).GetTabbedBar();
+    ASSERT_NE(nullptr, loadedFloating) << "the floating group is made again";
+    EXPECT_NE(loadedDocked, loadedFloating);
+    EXPECT_TRUE(loadedFloating->IsFloating());
+    EXPECT_EQ((std::vector<int>{301, 302}), TabIds(loadedFloating));
+    EXPECT_EQ(storedFloating, FrameRect(loadedFloating));
+    EXPECT_TRUE(loadedFloating->GetMiniFrame()->IsWindowVisible());
+}
+// A layout that names only the two groups, each without an id of its own:
+// the docked group of 304 and 305 at the right, and a frame floating the
+// group of 301 and 302. Neither is taken for the other.
+TEST_F(FloatingGroupLoadTest, AStoredFloatingGroupIsNeverTakenForADockedOne)
+{
+    using Record = CVrxPDockStateRecord;
+    Record record;
+    Record::DockEntry site;
+    site.kind = Record::kindSlider;
+    site.slider.barAlignment = Record::alignRight;
+    site.slider.barVisible = TRUE;
+    site.slider.id = 1;
+    site.slider.rect = {596, 0, 600, 560};
+    site.slider.visible = TRUE;
+    site.slider.thickness = 4;
+    site.slider.isDefault = TRUE;
+    site.slider.manager = std::make_shared<Record::ManagerRecord>();
+    site.slider.manager->root.firstPaneId = Record::tabbedPaneId;
+    site.slider.manager->root.firstTabbed = std::make_shared<CVrxPTabbedPaneRecord>();
+    site.slider.manager->root.firstTabbed->tabIds = {304, 305};
+    site.slider.manager->root.firstTabbed->barAlignment = Record::alignRight;
+    site.slider.manager->root.firstTabbed->barVisible = TRUE;
+    site.slider.manager->root.firstTabbed->dockedRect = {600, 0, 800, 560};
+    site.slider.manager->root.firstTabbed->activeTab = 0;
+    site.slider.manager->panes = {{Record::tabbedPaneId, 304}};
+    record.dockList.push_back(site);
+    Record::MiniFrameRecord floating;
+    CPoint origin(150, 120);
+    frame->ClientToScreen(&origin);
+    floating.rect = CRect(origin, CSize(220, 200));
+    floating.pane = {Record::tabbedPaneId, 301};
+    floating.tabbed = std::make_shared<CVrxPTabbedPaneRecord>();
+    floating.tabbed->tabIds = {301, 302};
+    floating.tabbed->barVisible = TRUE;
+    floating.tabbed->floatRect = floating.rect;
+    floating.tabbed->activeTab = 1;
+    record.miniFrames.push_back(floating);
+    WriteStoredDockState(profile, frameIndex, record.Write());
+
+    CVrxPFrameBarManager& manager = frame->GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    PumpMessages(100);
+
+    CVrxPBaseTabbedBar* docked = Pane(304).GetTabbedBar();
+    ASSERT_NE(nullptr, docked);
+    EXPECT_FALSE(docked->IsFloating()) << "the docked group stays docked";
+    EXPECT_EQ((std::vector<int>{304, 305}), TabIds(docked));
+    CVrxPBaseTabbedBar* floated = Pane(301).GetTabbedBar();
+    ASSERT_NE(nullptr, floated) << "the floating group is made again";
+    EXPECT_TRUE(floated->IsFloating());
+    EXPECT_EQ((std::vector<int>{301, 302}), TabIds(floated));
+    EXPECT_EQ(1, floated->GetActiveTab());
+    EXPECT_EQ(CRect(floating.rect), FrameRect(floated));
+}
+} // namespace
