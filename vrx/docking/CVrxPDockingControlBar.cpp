@@ -50,6 +50,23 @@ namespace
 // Sides in the order a style naming several is read.
 const DWORD kSideOrder[] = {CBRS_ALIGN_BOTTOM, CBRS_ALIGN_TOP, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
 const int kFloatingWidth = 400;
+
+// A floating frame lies wholly in the work area of the monitor it is
+// mostly on, shrunk to that area when it is larger.
+void KeepFloatingRectOnScreen(CRect& rect)
+{
+    CRect work;
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    if (::GetMonitorInfo(::MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info))
+        work = info.rcWork;
+    else
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    rect.right = rect.left + std::min(rect.Width(), work.Width());
+    rect.bottom = rect.top + std::min(rect.Height(), work.Height());
+    rect.OffsetRect(std::max(0L, work.left - rect.left), std::max(0L, work.top - rect.top));
+    rect.OffsetRect(std::min(0L, work.right - rect.right), std::min(0L, work.bottom - rect.bottom));
+}
 // Bar style bits the pane keeps from its creation style; the rest are
 // window styles.
 const DWORD kPaneBarStyle = CBRS_ALIGN_ANY | CVrxPBaseControlBar::borderAny | CVrxPBaseControlBar::styleGripper |
@@ -152,8 +169,12 @@ void CVrxPDockingControlBar::OnDestroy()
     CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
     if (m_bAutoHide)
         DropAutoHideButton();
+    // A floating pane is listed too: it leaves the list without leaving
+    // its frame, which its caller may still be tearing down.
     if (!IsFloating())
         DetachFromSite(TRUE);
+    else if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
+        pManager->RemoveBarFromList(this);
     GetDockHistory().dockedEntry.Forget();
     CVrxPControlBar::OnDestroy();
 }
@@ -854,24 +875,49 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
             rect.OffsetRect(minimumHeight, -minimumHeight);
         }
     }
+    KeepFloatingRectOnScreen(rect);
     ResetCaptionButtonStates();
-    LeaveTabGroup();
     m_pDockFrame = DockFrame();
-    if (m_bDocked)
-    {
+    // The frame is made while the pane still holds its place: a pane whose
+    // frame cannot be made stays where it was.
+    CVrxPBaseTabbedBar* pGroup = GetTabbedBar();
+    const BOOL bInSlider = m_bDocked && pGroup == nullptr && GetDefaultSlider() != nullptr;
+    if (bInSlider)
         GetDockHistory().dockedEntry.Store(this);
-        DetachFromSite(TRUE);
-    }
     CVrxPMiniFrameWnd* pMiniFrame = static_cast<CVrxPMiniFrameWnd*>(FloatingFrameClass()->CreateObject());
+    if (pMiniFrame == nullptr)
+        return FALSE;
     m_pMiniFrame = pMiniFrame;
+    // A frame whose window was refused deleted itself.
     if (!pMiniFrame->CreateFor(this, m_pDockFrame, rect))
     {
         m_pMiniFrame = nullptr;
+        if (bInSlider)
+            GetDockHistory().dockedEntry.Forget();
         return FALSE;
     }
+    if (pGroup != nullptr)
+    {
+        pGroup->RemoveTabOf(this);
+        SetCaptionShown(TRUE);
+    }
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(m_pDockFrame);
+    if (CVrxPSlider* pSlider = GetDefaultSlider())
+    {
+        m_hDefaultSlider = NULL;
+        pSlider->RemovePane(this);
+        if (pManager != nullptr)
+            pManager->RemoveBarFromList(this);
+    }
+    m_bDocked = FALSE;
+    // Leaving the tab window or the slider may have moved the pane: its
+    // frame lays it out again.
+    CRect rectClient;
+    pMiniFrame->GetClientRect(&rectClient);
+    pMiniFrame->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rectClient.Width(), rectClient.Height()));
     GetDockHistory().StoreFloatingState(this, pMiniFrame);
     // A floating pane stays listed: the saved state names it.
-    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(m_pDockFrame))
+    if (pManager != nullptr)
         pManager->AddBar(this);
     if ((GetStyle() & WS_VISIBLE) != 0)
         pMiniFrame->ShowHostedBar(this, TRUE);
@@ -964,6 +1010,7 @@ void CVrxPDockingControlBar::TakeRebuiltPlace(CVrxPSlider* pSlider)
     GetDockHistory().recentAlignment = pSlider->GetAlignment();
     GetDockHistory().dockedEntry.Forget();
     m_bDocked = TRUE;
+    RefreshCaptionButtons();
     if (!WasStateRestored())
         return;
     const CRect rectDocked = GetRestoredDockedRect();
@@ -1016,6 +1063,17 @@ void CVrxPDockingControlBar::SetDefaultSlider(CVrxPSlider* pSlider)
     m_hDefaultSlider = hSlider;
     if (pOld != nullptr)
         pOld->RemovePane(this);
+    RefreshCaptionButtons();
+}
+
+// Whether the pin shows follows the slider the pane lies in.
+void CVrxPDockingControlBar::RefreshCaptionButtons()
+{
+    if (m_hWnd == NULL)
+        return;
+    ArrangeCaptionButtons(CurrentLayout().caption);
+    UpdateCaptionTooltipRects();
+    RedrawCaption();
 }
 
 BOOL CVrxPDockingControlBar::IsAttachableBar(const CVrxPBaseControlBar* pBar) const

@@ -61,6 +61,9 @@ public:
     using CVrxPControlBar::Create;
 
     BOOL DocksAtFrameSide() const override { return TRUE; }
+    // The auto-hide flag, and either auto-hidden already or a default
+    // slider with an auto-hide strip of the frame at its side.
+    BOOL CanAutoHide() const override;
     BOOL IsAutoHidden() const override { return m_bAutoHide; }
     // The window's current size, whatever is asked.
     CSize CalcBarSize(BOOL bStretch, BOOL bHorizontal) override;
@@ -79,7 +82,11 @@ public:
     // auto-hide.
     BOOL FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow) override;
     void HandleCloseButton() override { ShowPane(FALSE); }
-    void ToggleAutoHide() override { SwitchAutoHide(!m_bAutoHide); }
+    void ToggleAutoHide() override
+    {
+        if (CanAutoHide())
+            SwitchAutoHide(!m_bAutoHide);
+    }
 
     // The side the pane docks at: the first of bottom, top, left, right
     // that its style names (bottom when none).
@@ -272,6 +279,8 @@ private:
             frameSide,
             besidePane,
             joinTabs,
+            // An MDI tabbed document of the pane's frame.
+            tabbedDocument,
         };
         Kind kind = floatAt;
         DWORD dwSide = 0;
@@ -303,6 +312,8 @@ private:
     // The string of a tool's text: the pin's tells whether Ctrl hides the
     // whole side. 0 for no tool.
     UINT CaptionTooltipString(UINT_PTR nTool) const;
+    void RelayCaptionMouseMove(const MSG& msg);
+    void RefreshCaptionButtons();
     void RedrawCaption();
     void ShowWindowPositionMenuBelow(CVrxPMiniFrameTitleButton* pButton);
     void RelayoutFrame();

@@ -167,6 +167,11 @@ BOOL CVrxPTabbedControlBar::IsTabVisible(int nIndex) const
     return m_pTabWnd != nullptr && m_pTabWnd->IsTabVisibleAt(nIndex);
 }
 
+BOOL CVrxPTabbedControlBar::IsTabDetachable(int nIndex) const
+{
+    return m_pTabWnd != nullptr && m_pTabWnd->IsTabDetachable(nIndex);
+}
+
 CWnd* CVrxPTabbedControlBar::GetTabWindow() const
 {
     return m_pTabWnd != nullptr && m_pTabWnd->GetSafeHwnd() != NULL ? m_pTabWnd : nullptr;

@@ -42,6 +42,7 @@ public:
     int GetTabCount() const override;
     CWnd* GetTabBar(int nIndex) const override;
     BOOL IsTabVisible(int nIndex) const override;
+    BOOL IsTabDetachable(int nIndex) const override;
     CWnd* GetTabWindow() const override;
     CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const override;
     // A group of one floats whole: its only tab is not taken out.

@@ -24,6 +24,9 @@ public:
     // FALSE for a tab the user closed or that was added hidden, and out of
     // range.
     virtual BOOL IsTabVisible(int nIndex) const = 0;
+    // FALSE for a tab that may not be dragged out, and out of range; a
+    // tab window without the notion lets every tab go.
+    virtual BOOL IsTabDetachable(int nIndex) const { return nIndex >= 0 && nIndex < GetTabCount(); }
     // The window the tabs' panes are children of.
     virtual CWnd* GetTabWindow() const = 0;
     virtual BOOL DestroysWhenEmpty() const { return TRUE; }

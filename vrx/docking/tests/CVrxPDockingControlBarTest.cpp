@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 // An auto-hide button class an application put in place of the library's.
 class MarkedAutoHideButton : public CVrxPAutoHideButton
 {
@@ -188,6 +190,8 @@ CPoint ButtonCenter(const CVrxPDockingControlBar& pane, int nHit)
 
 TEST_F(PaneInFrameTest, TheButtonsAnswerTheirHitCodes)
 {
+    // A strip at the bottom: the pin shows.
+    frame.CreateAutoHideSites(CBRS_ALIGN_BOTTOM);
     AddPane(CBRS_ALIGN_BOTTOM, 120);
     const CPoint close = ButtonCenter(pane, CVrxPMiniFrameTitleButton::hitPaneClose);
     const CPoint pin = ButtonCenter(pane, CVrxPMiniFrameTitleButton::hitPin);
@@ -208,6 +212,8 @@ TEST_F(PaneInFrameTest, TheButtonsAnswerTheirHitCodes)
 // acts.
 TEST_F(PaneInFrameTest, ButtonStatesFollowTheMouse)
 {
+    // A strip at the bottom: the pin shows.
+    frame.CreateAutoHideSites(CBRS_ALIGN_BOTTOM);
     AddPane(CBRS_ALIGN_BOTTOM, 120);
     CVrxPMiniFrameTitleButton* pClose = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPaneClose);
     CVrxPMiniFrameTitleButton* pPin = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin);
@@ -318,11 +324,55 @@ TEST_F(PaneInFrameTest, APaneDeletedBeforeItsFrameIsForgotten)
     }
 }
 
+// A floating pane is in the frame's bar list too: deleted, or its window
+// destroyed, it leaves the list, so no later walk of the list meets it.
+TEST_F(PaneInFrameTest, AFloatingPaneThatGoesLeavesTheBarList)
+{
+    AddPane(CBRS_ALIGN_LEFT, 130);
+    for (const BOOL bDeleted : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bDeleted ? "deleted" : "window destroyed");
+        auto pGone = std::make_unique<CVrxPDockingControlBar>();
+        ASSERT_TRUE(pGone->Create("Gone", &frame, CSize(100, 100), TRUE, 32806,
+                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+        ASSERT_TRUE(pGone->FloatPane(CRect(200, 200, 400, 320)));
+        const CObList& bars = frame.GetBarManager().GetBarList();
+        ASSERT_NE(nullptr, bars.Find(pGone.get())) << "listed while it floats";
+        CObject* const pAddress = pGone.get();
+        if (bDeleted)
+            pGone.reset();
+        else
+            pGone->DestroyWindow();
+        EXPECT_EQ(nullptr, bars.Find(pAddress));
+        EXPECT_EQ(nullptr, frame.GetBarManager().FindBarByID(32806));
+        frame.RecalcLayout();
+        EXPECT_EQ(130, PaneRect().Width()) << "the docked pane is laid out as before";
+    }
+}
+
+// Without an auto-hide strip at its side the pane cannot hide there and
+// shows no pin; docked at a side that has one, it shows the pin again.
 TEST_F(PaneInFrameTest, NoAutoHideWithoutASiteAtItsSide)
 {
     frame.CreateAutoHideSites(CBRS_ALIGN_LEFT);
     AddPane(CBRS_ALIGN_BOTTOM, 120);
+    const CVrxPMiniFrameTitleButton* pPin = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin);
+    ASSERT_NE(nullptr, pPin);
+    EXPECT_FALSE(pane.CanAutoHide());
+    EXPECT_TRUE(pPin->hidden) << "no pin without a strip at the bottom";
+    pane.ToggleAutoHide();
+    EXPECT_FALSE(pane.IsAutoHideMode());
     EXPECT_FALSE(pane.SwitchAutoHide(TRUE));
+    EXPECT_FALSE(pane.IsAutoHideMode());
+    EXPECT_TRUE(pane.IsWindowVisible());
+
+    ASSERT_TRUE(pane.DockAtFrameSide(CBRS_ALIGN_LEFT, nullptr, 1, 0, -1, FALSE));
+    EXPECT_TRUE(pane.CanAutoHide());
+    EXPECT_FALSE(pPin->hidden) << "the left side has a strip";
+    pane.ToggleAutoHide();
+    EXPECT_TRUE(pane.IsAutoHideMode());
+    EXPECT_TRUE(pane.CanAutoHide()) << "the pin of a pane on the strip brings it back";
+    pane.ToggleAutoHide();
     EXPECT_FALSE(pane.IsAutoHideMode());
     EXPECT_TRUE(pane.IsWindowVisible());
 }

@@ -262,4 +262,40 @@ TEST_F(SmartDockingTest, ALookChangeReplacesTheGuide)
     EXPECT_TRUE(::IsWindow(pGuide->GetSideMarker(0).GetSafeHwnd()));
     EXPECT_EQ(0, VrxPSmartDockingRebuild);
 }
+// The diamond over the free area of an MDI frame with tabs: where the frame
+// shows bars as tabbed documents its centre is there and makes the dragged
+// pane one; elsewhere it has none, and a drop there floats the pane.
+TEST_F(SmartDockingTest, TheCentreOverTheFreeAreaMakesATabbedDocument)
+{
+    frame.SetMDITabsOptions(TRUE, TRUE, 1, TRUE, 5, FALSE);
+    for (const BOOL bDocuments : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bDocuments ? "bars as documents" : "no bar documents");
+        frame.AllowBarDocuments(bDocuments);
+        frame.RecalcLayout();
+        CRect rectArea = frame.GetBarManager().GetOuterRect();
+        frame.ClientToScreen(&rectArea);
+        const RECT group = Layout::PlaceCentralGroup(rectArea);
+        const RECT box = Layout::CentralMarkerBox(Layout::centre);
+        const CPoint centre(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
+        CRect rectFree = frame.GetBarManager().GetInnerRect();
+        frame.ClientToScreen(&rectFree);
+        g_seen = Seen();
+        g_seen.pManager = &frame.GetBarManager();
+        PlayWatched(Drag(OnCaption(pBottom), centre));
+        EXPECT_TRUE(g_seen.bShown);
+        if (!bDocuments)
+        {
+            EXPECT_EQ(Layout::none, g_seen.nMarker);
+            EXPECT_TRUE(pBottom->IsFloating());
+            pBottom->DockPane();
+            continue;
+        }
+        EXPECT_EQ(Layout::centre, g_seen.nMarker);
+        EXPECT_TRUE(g_seen.bHighlightShown);
+        EXPECT_EQ(rectFree, g_seen.rectHighlight) << "the highlight covers the free area";
+        EXPECT_FALSE(pBottom->IsFloating());
+        EXPECT_NE(nullptr, pBottom->GetDocumentChild());
+    }
+}
 } // namespace
