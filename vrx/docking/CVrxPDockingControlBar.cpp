@@ -138,7 +138,9 @@ BOOL CVrxPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize
     m_nHeight = sizeDefault.cy < minimumHeight ? minimumHeight : sizeDefault.cy;
     const DWORD dwSide = FirstSide(dwStyle);
     SetBarStyle((dwStyle & kPaneBarStyle & ~CBRS_ALIGN_ANY) | (dwSide != 0 ? dwSide : CBRS_ALIGN_BOTTOM));
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW),
+    // Moved to another side the pane changes both its size and its place:
+    // its whole area is painted again, none of the old bits kept.
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
                                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     if (!CreateEx(0, lpszClass, dwStyle & (WS_CHILD | WS_VISIBLE), CRect(0, 0, sizeDefault.cx, m_nHeight),
                   pParentWnd, nID, dwPaneFlags))
@@ -877,52 +879,52 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
     }
     KeepFloatingRectOnScreen(rect);
     ResetCaptionButtonStates();
-    m_pDockFrame = DockFrame();
-    // The frame is made while the pane still holds its place: a pane whose
-    // frame cannot be made stays where it was.
     CVrxPBaseTabbedBar* pGroup = GetTabbedBar();
-    const BOOL bInSlider = m_bDocked && pGroup == nullptr && GetDefaultSlider() != nullptr;
-    if (bInSlider)
+    const HWND hGroup = pGroup != nullptr ? pGroup->GetSafeHwnd() : NULL;
+    const BOOL bActiveTab = pGroup != nullptr && pGroup->GetActiveTab() >= 0 &&
+                            pGroup->GetTabBar(pGroup->GetActiveTab()) == this;
+    LeaveTabGroup();
+    m_pDockFrame = DockFrame();
+    const BOOL bWasDocked = m_bDocked;
+    if (bWasDocked)
+    {
         GetDockHistory().dockedEntry.Store(this);
+        DetachFromSite(TRUE);
+    }
     CVrxPMiniFrameWnd* pMiniFrame = static_cast<CVrxPMiniFrameWnd*>(FloatingFrameClass()->CreateObject());
-    if (pMiniFrame == nullptr)
-        return FALSE;
     m_pMiniFrame = pMiniFrame;
-    // A frame whose window was refused deleted itself.
-    if (!pMiniFrame->CreateFor(this, m_pDockFrame, rect))
+    // A frame whose window was refused deleted itself; the pane goes back
+    // where it was.
+    if (pMiniFrame == nullptr || !pMiniFrame->CreateFor(this, m_pDockFrame, rect))
     {
         m_pMiniFrame = nullptr;
-        if (bInSlider)
-            GetDockHistory().dockedEntry.Forget();
+        ReturnAfterRefusedFloat(hGroup, bActiveTab, bWasDocked);
         return FALSE;
     }
-    if (pGroup != nullptr)
-    {
-        pGroup->RemoveTabOf(this);
-        SetCaptionShown(TRUE);
-    }
-    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(m_pDockFrame);
-    if (CVrxPSlider* pSlider = GetDefaultSlider())
-    {
-        m_hDefaultSlider = NULL;
-        pSlider->RemovePane(this);
-        if (pManager != nullptr)
-            pManager->RemoveBarFromList(this);
-    }
-    m_bDocked = FALSE;
-    // Leaving the tab window or the slider may have moved the pane: its
-    // frame lays it out again.
-    CRect rectClient;
-    pMiniFrame->GetClientRect(&rectClient);
-    pMiniFrame->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(rectClient.Width(), rectClient.Height()));
     GetDockHistory().StoreFloatingState(this, pMiniFrame);
     // A floating pane stays listed: the saved state names it.
-    if (pManager != nullptr)
+    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(m_pDockFrame))
         pManager->AddBar(this);
     if ((GetStyle() & WS_VISIBLE) != 0)
         pMiniFrame->ShowHostedBar(this, TRUE);
     RelayoutFrame();
     return TRUE;
+}
+
+void CVrxPDockingControlBar::ReturnAfterRefusedFloat(HWND hGroup, BOOL bActiveTab, BOOL bWasDocked)
+{
+    CVrxPBaseTabbedBar* pGroup = dynamic_cast<CVrxPBaseTabbedBar*>(CWnd::FromHandlePermanent(hGroup));
+    if (pGroup != nullptr && pGroup->AddBarAsTab(this, TRUE, bActiveTab, TRUE))
+    {
+        pGroup->RequestHostLayout(NULL);
+        RelayoutFrame();
+        return;
+    }
+    if (!bWasDocked && hGroup == NULL)
+        return;
+    if (!DockAtRecentPlace())
+        DockAtFrameSide(GetDockHistory().recentAlignment != 0 ? GetDockHistory().recentAlignment : GetDockSide(),
+                        nullptr, 1, 0, -1, FALSE);
 }
 
 CRuntimeClass* CVrxPDockingControlBar::FloatingFrameClass() const

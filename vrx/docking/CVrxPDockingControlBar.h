@@ -321,6 +321,9 @@ private:
     BOOL FloatsWithoutCaption() const;
     // Back in its frame from its floating frame, which goes.
     void LeaveFloatingFrame();
+    // Where it was before a float whose frame was refused: a tab of the
+    // group it left when that still stands, else its docked place.
+    void ReturnAfterRefusedFloat(HWND hGroup, BOOL bActiveTab, BOOL bWasDocked);
     // Out of its tab group, at its recent docked place, else at its recent
     // side or its own.
     void DockTabAlone();

@@ -139,6 +139,8 @@ TEST_P(CaptionButtonLayoutTest, PlacesTheButtonsFromTheRight)
 {
     const ButtonLayoutCase& c = GetParam();
     CVrxPDockingControlBar::paneCaptionMenuButton = c.menuButton;
+    // A strip at the bottom: only the flags decide whether the pin shows.
+    frame.CreateAutoHideSites(CBRS_ALIGN_BOTTOM);
     ASSERT_TRUE(pane.Create("Output", &frame, CSize(300, 120), TRUE, 32804, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
                             32, c.flags));
     ASSERT_TRUE(frame.PlaceBarDocked(&pane));
