@@ -98,6 +98,54 @@ BOOL CVrxPBaseTabbedBar::DetachTabBar(CVrxPDockingControlBar* pBar, const CRect&
     return bFloated;
 }
 
+int CVrxPBaseTabbedBar::GetVisibleTabCount() const
+{
+    int nVisible = 0;
+    for (int i = 0; i < GetTabCount(); i++)
+        if (IsTabVisible(i))
+            ++nVisible;
+    return nVisible;
+}
+
+BOOL CVrxPBaseTabbedBar::ShowTab(CWnd*, BOOL)
+{
+    return FALSE;
+}
+
+CWnd* CVrxPBaseTabbedBar::FindTabById(UINT nID) const
+{
+    for (int i = 0; i < GetTabCount(); i++)
+    {
+        CWnd* pTab = GetTabBar(i);
+        if (pTab != nullptr && pTab->GetSafeHwnd() != NULL && static_cast<UINT>(pTab->GetDlgCtrlID()) == nID)
+            return pTab;
+    }
+    return nullptr;
+}
+
+CWnd* CVrxPBaseTabbedBar::GetFirstVisibleTab(int& nIndex) const
+{
+    nIndex = -1;
+    for (int i = 0; i < GetTabCount(); i++)
+        if (IsTabVisible(i))
+        {
+            nIndex = i;
+            return GetTabBar(i);
+        }
+    return nullptr;
+}
+
+int CVrxPBaseTabbedBar::CollectTabbedBars(std::vector<CVrxPDockingControlBar*>& panes, CRuntimeClass* pClass) const
+{
+    for (int i = 0; i < GetTabCount(); i++)
+    {
+        CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(GetTabBar(i));
+        if (pPane != nullptr && (pClass == nullptr || pPane->IsKindOf(pClass)))
+            panes.push_back(pPane);
+    }
+    return GetTabCount();
+}
+
 void CVrxPBaseTabbedBar::PostNcDestroy()
 {
     CVrxPDockingControlBar::PostNcDestroy();
