@@ -227,6 +227,9 @@ BOOL CVrxPTabbedControlBar::InsertTab(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bVisib
         return FALSE;
     m_pTabWnd->AppendTab(pWnd, lpszLabel, -1, bDetachable);
     const int nIndex = m_pTabWnd->CountTabs() - 1;
+    // The tab shows the window's own small icon, when it has one.
+    if (const HICON hIcon = reinterpret_cast<HICON>(pWnd->SendMessage(WM_GETICON, ICON_SMALL, 0)))
+        m_pTabWnd->SetTabIconAt(nIndex, hIcon);
     if (!bVisible)
         m_pTabWnd->ShowTabAt(nIndex, FALSE);
     else if (bActivate)

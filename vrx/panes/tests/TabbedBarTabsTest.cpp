@@ -120,6 +120,25 @@ TEST_F(TabbedBarTabsTest, ShowingAndHidingTabsTakesTheGroupAlong)
     EXPECT_FALSE(pGroup->ShowTab(&other, TRUE)) << "no tab of the group";
 }
 
+// A pane with a small icon of its own gives it to its tab; one without
+// leaves its tab without an icon.
+TEST_F(TabbedBarTabsTest, ATabShowsItsPanesSmallIcon)
+{
+    CVrxPDockingControlBar delta;
+    ASSERT_TRUE(delta.Create("Delta", &frame, CSize(150, 150), TRUE, 304, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             0x20, 0xF));
+    delta.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(::LoadIcon(NULL, IDI_APPLICATION)));
+    ASSERT_EQ(&delta, delta.JoinIntoTabs(&alpha, TRUE));
+    CVrxPTabWnd* pTabs = pGroup->TabWindow();
+    ASSERT_EQ(4, pTabs->CountTabs());
+    EXPECT_TRUE(pTabs->TabHasIcon(3));
+    EXPECT_NE(nullptr, pTabs->TabIconAt(3));
+    EXPECT_EQ(nullptr, pTabs->TabIconAt(0)) << "Alpha has no icon";
+    // Delta's window goes before the group's: it leaves the group first.
+    delta.LeaveTabGroup();
+    EXPECT_EQ(3, pTabs->CountTabs());
+}
+
 TEST_F(TabbedBarTabsTest, TheCaptionFollowsTheActiveTabWhileAsked)
 {
     CVrxPTabWnd* pTabs = pGroup->TabWindow();
