@@ -571,12 +571,11 @@ CVrxPDockingControlBar::NonClientLayout CVrxPDockingControlBar::CurrentLayout() 
 
 int CVrxPDockingControlBar::ClassifyDockPoint(CPoint point, int nInflate) const
 {
+    if (HitTestPane(point, TRUE) == HTCAPTION)
+        return 3;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    CRect rectCaption = CurrentLayout().caption;
-    rectCaption.OffsetRect(rectWindow.TopLeft());
-    if (rectCaption.PtInRect(point))
-        return 3;
+    const CRect rectCaption = CurrentLayout().caption;
     CRect rectTabsTop, rectTabsBottom;
     GetTabAreaScreenRects(rectTabsTop, rectTabsBottom);
     if (rectTabsTop.PtInRect(point) || rectTabsBottom.PtInRect(point))
@@ -657,13 +656,32 @@ void CVrxPDockingControlBar::OnNcPaint()
 // The caption answers as client area, so that the pane's own drag runs.
 LRESULT CVrxPDockingControlBar::OnNcHitTest(CPoint point)
 {
-    if (FloatsWithoutCaption())
-        return HTCLIENT;
-    if (CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(point))
-        return pButton->HitCode();
+    const int nHit = HitTestPane(point, FALSE);
+    return nHit == hitDefault ? Default() : nHit;
+}
+
+int CVrxPDockingControlBar::HitTestPane(CPoint point, BOOL bCaptionAsCaption) const
+{
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    return rectWindow.PtInRect(point) ? HTCLIENT : HTNOWHERE;
+    if (!rectWindow.PtInRect(point))
+        return HTNOWHERE;
+    // While the frame's window updates are locked the buttons are not
+    // drawn: nothing may press them.
+    const CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
+    if (pManager != nullptr && !pManager->IsUpdateLocked())
+        if (const CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(point))
+            return pButton->HitCode();
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    ClientToScreen(&rectClient);
+    if (rectClient.PtInRect(point))
+        return HTCLIENT;
+    CRect rectCaption = CurrentLayout().caption;
+    rectCaption.OffsetRect(rectWindow.TopLeft());
+    if (rectCaption.PtInRect(point))
+        return bCaptionAsCaption ? HTCAPTION : HTCLIENT;
+    return hitDefault;
 }
 
 void CVrxPDockingControlBar::RedrawCaption()

@@ -167,6 +167,13 @@ public:
     CVrxPSlider* GetDefaultSlider() const;
     void SetDefaultSlider(CVrxPSlider* pSlider);
 
+    // What lies at the screen point: HTNOWHERE outside the window, a caption
+    // button's hit code (none while the frame's updates are locked),
+    // HTCLIENT in the client area, on the caption HTCAPTION when
+    // bCaptionAsCaption else HTCLIENT (the pane drags itself), elsewhere
+    // hitDefault (the window's default answer).
+    static constexpr int hitDefault = -2;
+    int HitTestPane(CPoint point, BOOL bCaptionAsCaption) const;
     // What a drop at the screen point would do with this pane: 3 join it as
     // a tab (on its caption or its tab strip), 2 dock beside it, 0 nothing.
     // nInflate -1 asks whether the point lies in its body; any other value

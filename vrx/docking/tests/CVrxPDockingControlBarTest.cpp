@@ -208,6 +208,19 @@ TEST_F(PaneInFrameTest, TheButtonsAnswerTheirHitCodes)
     EXPECT_EQ(HTCLIENT, pane.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rectWindow.left + 50, rectWindow.bottom - 5)));
     EXPECT_EQ(HTNOWHERE, pane.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rectWindow.left + 50, rectWindow.top - 2)))
         << "the slider above is no part of the pane";
+
+    // Asked for the caption as such (a drop on it joins tabs), the caption
+    // answers HTCAPTION, the buttons still their codes.
+    const CPoint caption(rectWindow.left + 50, rectWindow.top + 3);
+    EXPECT_EQ(HTCAPTION, pane.HitTestPane(caption, TRUE));
+    EXPECT_EQ(HTCLIENT, pane.HitTestPane(caption, FALSE));
+    EXPECT_EQ(CVrxPMiniFrameTitleButton::hitPin, pane.HitTestPane(pin, TRUE));
+    // While the frame's updates are locked no button answers.
+    frame.GetBarManager().LockUpdate(TRUE);
+    const int nLockedPin = pane.HitTestPane(pin, FALSE);
+    frame.GetBarManager().LockUpdate(FALSE);
+    EXPECT_EQ(HTCLIENT, nLockedPin);
+    EXPECT_EQ(CVrxPMiniFrameTitleButton::hitPin, pane.HitTestPane(pin, FALSE));
 }
 
 // Hover, press, leave and come back: only a release on the pressed button
