@@ -3,6 +3,8 @@
 
 #include "docking/CVrxPAutoHideDockBar.h"
 
+#include "controls/CToolTipCtrl.h"
+
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingControlBar.h"
@@ -110,13 +112,19 @@ void CVrxPAutoHideDockBar::OnTimer(UINT_PTR nIDEvent)
     }
 }
 
-// The pane stays while it has the focus, a library popup menu is open, or
-// the cursor is on the pane, on its button or on a tip of the pane.
+// The pane stays while it has the focus, is being sized, shows a tip of
+// its caption buttons, a library popup menu is open, or the cursor is on
+// the pane, on its button or on a tip of the pane.
 BOOL CVrxPAutoHideDockBar::CanSlideOut() const
 {
     HWND hPane = m_pShown->GetSafeHwnd();
     HWND hFocus = ::GetFocus();
     if (hFocus != NULL && (hFocus == hPane || ::IsChild(hPane, hFocus)))
+        return FALSE;
+    if (m_pShown->IsBeingSized())
+        return FALSE;
+    const CToolTipCtrl* pTips = m_pShown->GetCaptionTooltips();
+    if (pTips != nullptr && pTips->GetSafeHwnd() != NULL && pTips->IsWindowVisible())
         return FALSE;
     if (CVrxPPopupMenu::ActivePopup() != nullptr)
         return FALSE;

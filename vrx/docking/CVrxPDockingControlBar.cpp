@@ -50,6 +50,23 @@ namespace
 // Sides in the order a style naming several is read.
 const DWORD kSideOrder[] = {CBRS_ALIGN_BOTTOM, CBRS_ALIGN_TOP, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
 const int kFloatingWidth = 400;
+
+// A floating frame lies wholly in the work area of the monitor it is
+// mostly on, shrunk to that area when it is larger.
+void KeepFloatingRectOnScreen(CRect& rect)
+{
+    CRect work;
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    if (::GetMonitorInfo(::MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST), &info))
+        work = info.rcWork;
+    else
+        ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    rect.right = rect.left + std::min(rect.Width(), work.Width());
+    rect.bottom = rect.top + std::min(rect.Height(), work.Height());
+    rect.OffsetRect(std::max(0L, work.left - rect.left), std::max(0L, work.top - rect.top));
+    rect.OffsetRect(std::min(0L, work.right - rect.right), std::min(0L, work.bottom - rect.bottom));
+}
 // Bar style bits the pane keeps from its creation style; the rest are
 // window styles.
 const DWORD kPaneBarStyle = CBRS_ALIGN_ANY | CVrxPBaseControlBar::borderAny | CVrxPBaseControlBar::styleGripper |
@@ -121,7 +138,9 @@ BOOL CVrxPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize
     m_nHeight = sizeDefault.cy < minimumHeight ? minimumHeight : sizeDefault.cy;
     const DWORD dwSide = FirstSide(dwStyle);
     SetBarStyle((dwStyle & kPaneBarStyle & ~CBRS_ALIGN_ANY) | (dwSide != 0 ? dwSide : CBRS_ALIGN_BOTTOM));
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW),
+    // Moved to another side the pane changes both its size and its place:
+    // its whole area is painted again, none of the old bits kept.
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
                                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     if (!CreateEx(0, lpszClass, dwStyle & (WS_CHILD | WS_VISIBLE), CRect(0, 0, sizeDefault.cx, m_nHeight),
                   pParentWnd, nID, dwPaneFlags))
@@ -152,8 +171,12 @@ void CVrxPDockingControlBar::OnDestroy()
     CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
     if (m_bAutoHide)
         DropAutoHideButton();
+    // A floating pane is listed too: it leaves the list without leaving
+    // its frame, which its caller may still be tearing down.
     if (!IsFloating())
         DetachFromSite(TRUE);
+    else if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
+        pManager->RemoveBarFromList(this);
     GetDockHistory().dockedEntry.Forget();
     CVrxPControlBar::OnDestroy();
 }
@@ -548,12 +571,11 @@ CVrxPDockingControlBar::NonClientLayout CVrxPDockingControlBar::CurrentLayout() 
 
 int CVrxPDockingControlBar::ClassifyDockPoint(CPoint point, int nInflate) const
 {
+    if (HitTestPane(point, TRUE) == HTCAPTION)
+        return 3;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    CRect rectCaption = CurrentLayout().caption;
-    rectCaption.OffsetRect(rectWindow.TopLeft());
-    if (rectCaption.PtInRect(point))
-        return 3;
+    const CRect rectCaption = CurrentLayout().caption;
     CRect rectTabsTop, rectTabsBottom;
     GetTabAreaScreenRects(rectTabsTop, rectTabsBottom);
     if (rectTabsTop.PtInRect(point) || rectTabsBottom.PtInRect(point))
@@ -634,13 +656,32 @@ void CVrxPDockingControlBar::OnNcPaint()
 // The caption answers as client area, so that the pane's own drag runs.
 LRESULT CVrxPDockingControlBar::OnNcHitTest(CPoint point)
 {
-    if (FloatsWithoutCaption())
-        return HTCLIENT;
-    if (CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(point))
-        return pButton->HitCode();
+    const int nHit = HitTestPane(point, FALSE);
+    return nHit == hitDefault ? Default() : nHit;
+}
+
+int CVrxPDockingControlBar::HitTestPane(CPoint point, BOOL bCaptionAsCaption) const
+{
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    return rectWindow.PtInRect(point) ? HTCLIENT : HTNOWHERE;
+    if (!rectWindow.PtInRect(point))
+        return HTNOWHERE;
+    // While the frame's window updates are locked the buttons are not
+    // drawn: nothing may press them.
+    const CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
+    if (pManager != nullptr && !pManager->IsUpdateLocked())
+        if (const CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(point))
+            return pButton->HitCode();
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    ClientToScreen(&rectClient);
+    if (rectClient.PtInRect(point))
+        return HTCLIENT;
+    CRect rectCaption = CurrentLayout().caption;
+    rectCaption.OffsetRect(rectWindow.TopLeft());
+    if (rectCaption.PtInRect(point))
+        return bCaptionAsCaption ? HTCAPTION : HTCLIENT;
+    return hitDefault;
 }
 
 void CVrxPDockingControlBar::RedrawCaption()
@@ -854,19 +895,28 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
             rect.OffsetRect(minimumHeight, -minimumHeight);
         }
     }
+    KeepFloatingRectOnScreen(rect);
     ResetCaptionButtonStates();
+    CVrxPBaseTabbedBar* pGroup = GetTabbedBar();
+    const HWND hGroup = pGroup != nullptr ? pGroup->GetSafeHwnd() : NULL;
+    const BOOL bActiveTab = pGroup != nullptr && pGroup->GetActiveTab() >= 0 &&
+                            pGroup->GetTabBar(pGroup->GetActiveTab()) == this;
     LeaveTabGroup();
     m_pDockFrame = DockFrame();
-    if (m_bDocked)
+    const BOOL bWasDocked = m_bDocked;
+    if (bWasDocked)
     {
         GetDockHistory().dockedEntry.Store(this);
         DetachFromSite(TRUE);
     }
     CVrxPMiniFrameWnd* pMiniFrame = static_cast<CVrxPMiniFrameWnd*>(FloatingFrameClass()->CreateObject());
     m_pMiniFrame = pMiniFrame;
-    if (!pMiniFrame->CreateFor(this, m_pDockFrame, rect))
+    // A frame whose window was refused deleted itself; the pane goes back
+    // where it was.
+    if (pMiniFrame == nullptr || !pMiniFrame->CreateFor(this, m_pDockFrame, rect))
     {
         m_pMiniFrame = nullptr;
+        ReturnAfterRefusedFloat(hGroup, bActiveTab, bWasDocked);
         return FALSE;
     }
     GetDockHistory().StoreFloatingState(this, pMiniFrame);
@@ -877,6 +927,22 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
         pMiniFrame->ShowHostedBar(this, TRUE);
     RelayoutFrame();
     return TRUE;
+}
+
+void CVrxPDockingControlBar::ReturnAfterRefusedFloat(HWND hGroup, BOOL bActiveTab, BOOL bWasDocked)
+{
+    CVrxPBaseTabbedBar* pGroup = dynamic_cast<CVrxPBaseTabbedBar*>(CWnd::FromHandlePermanent(hGroup));
+    if (pGroup != nullptr && pGroup->AddBarAsTab(this, TRUE, bActiveTab, TRUE))
+    {
+        pGroup->RequestHostLayout(NULL);
+        RelayoutFrame();
+        return;
+    }
+    if (!bWasDocked && hGroup == NULL)
+        return;
+    if (!DockAtRecentPlace())
+        DockAtFrameSide(GetDockHistory().recentAlignment != 0 ? GetDockHistory().recentAlignment : GetDockSide(),
+                        nullptr, 1, 0, -1, FALSE);
 }
 
 CRuntimeClass* CVrxPDockingControlBar::FloatingFrameClass() const
@@ -964,6 +1030,7 @@ void CVrxPDockingControlBar::TakeRebuiltPlace(CVrxPSlider* pSlider)
     GetDockHistory().recentAlignment = pSlider->GetAlignment();
     GetDockHistory().dockedEntry.Forget();
     m_bDocked = TRUE;
+    RefreshCaptionButtons();
     if (!WasStateRestored())
         return;
     const CRect rectDocked = GetRestoredDockedRect();
@@ -1016,6 +1083,17 @@ void CVrxPDockingControlBar::SetDefaultSlider(CVrxPSlider* pSlider)
     m_hDefaultSlider = hSlider;
     if (pOld != nullptr)
         pOld->RemovePane(this);
+    RefreshCaptionButtons();
+}
+
+// Whether the pin shows follows the slider the pane lies in.
+void CVrxPDockingControlBar::RefreshCaptionButtons()
+{
+    if (m_hWnd == NULL)
+        return;
+    ArrangeCaptionButtons(CurrentLayout().caption);
+    UpdateCaptionTooltipRects();
+    RedrawCaption();
 }
 
 BOOL CVrxPDockingControlBar::IsAttachableBar(const CVrxPBaseControlBar* pBar) const

@@ -61,6 +61,9 @@ public:
     using CVrxPControlBar::Create;
 
     BOOL DocksAtFrameSide() const override { return TRUE; }
+    // The auto-hide flag, and either auto-hidden already or a default
+    // slider with an auto-hide strip of the frame at its side.
+    BOOL CanAutoHide() const override;
     BOOL IsAutoHidden() const override { return m_bAutoHide; }
     // The window's current size, whatever is asked.
     CSize CalcBarSize(BOOL bStretch, BOOL bHorizontal) override;
@@ -79,7 +82,11 @@ public:
     // auto-hide.
     BOOL FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow) override;
     void HandleCloseButton() override { ShowPane(FALSE); }
-    void ToggleAutoHide() override { SwitchAutoHide(!m_bAutoHide); }
+    void ToggleAutoHide() override
+    {
+        if (CanAutoHide())
+            SwitchAutoHide(!m_bAutoHide);
+    }
 
     // The side the pane docks at: the first of bottom, top, left, right
     // that its style names (bottom when none).
@@ -160,6 +167,13 @@ public:
     CVrxPSlider* GetDefaultSlider() const;
     void SetDefaultSlider(CVrxPSlider* pSlider);
 
+    // What lies at the screen point: HTNOWHERE outside the window, a caption
+    // button's hit code (none while the frame's updates are locked),
+    // HTCLIENT in the client area, on the caption HTCAPTION when
+    // bCaptionAsCaption else HTCLIENT (the pane drags itself), elsewhere
+    // hitDefault (the window's default answer).
+    static constexpr int hitDefault = -2;
+    int HitTestPane(CPoint point, BOOL bCaptionAsCaption) const;
     // What a drop at the screen point would do with this pane: 3 join it as
     // a tab (on its caption or its tab strip), 2 dock beside it, 0 nothing.
     // nInflate -1 asks whether the point lies in its body; any other value
@@ -272,6 +286,8 @@ private:
             frameSide,
             besidePane,
             joinTabs,
+            // An MDI tabbed document of the pane's frame.
+            tabbedDocument,
         };
         Kind kind = floatAt;
         DWORD dwSide = 0;
@@ -303,6 +319,8 @@ private:
     // The string of a tool's text: the pin's tells whether Ctrl hides the
     // whole side. 0 for no tool.
     UINT CaptionTooltipString(UINT_PTR nTool) const;
+    void RelayCaptionMouseMove(const MSG& msg);
+    void RefreshCaptionButtons();
     void RedrawCaption();
     void ShowWindowPositionMenuBelow(CVrxPMiniFrameTitleButton* pButton);
     void RelayoutFrame();
@@ -310,6 +328,9 @@ private:
     BOOL FloatsWithoutCaption() const;
     // Back in its frame from its floating frame, which goes.
     void LeaveFloatingFrame();
+    // Where it was before a float whose frame was refused: a tab of the
+    // group it left when that still stands, else its docked place.
+    void ReturnAfterRefusedFloat(HWND hGroup, BOOL bActiveTab, BOOL bWasDocked);
     // Out of its tab group, at its recent docked place, else at its recent
     // side or its own.
     void DockTabAlone();

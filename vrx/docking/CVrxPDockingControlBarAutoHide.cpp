@@ -13,6 +13,22 @@
 
 #include <vector>
 
+// Only a pane docked in a slider whose side has an auto-hide strip may
+// hide there: elsewhere its pin does not show. A pane on a strip already
+// keeps its pin, which brings it back.
+BOOL CVrxPDockingControlBar::CanAutoHide() const
+{
+    if (!CVrxPControlBar::CanAutoHide())
+        return FALSE;
+    if (m_bAutoHide)
+        return TRUE;
+    const CVrxPSlider* pSlider = GetDefaultSlider();
+    if (pSlider == nullptr)
+        return FALSE;
+    const CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
+    return pManager != nullptr && (pManager->GetAutoHideSides() & pSlider->GetAlignment()) != 0;
+}
+
 BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
 {
     if (bOn == m_bAutoHide)

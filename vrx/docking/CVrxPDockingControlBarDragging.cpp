@@ -156,10 +156,22 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanMarkerDrop(CPoint p
     {
         rectTarget = pManager->GetOuterRect();
         DockFrame()->ClientToScreen(&rectTarget);
-        guide.PlaceCentralGroup(rectTarget, 0, GetAllowedDocking());
+        guide.PlaceCentralGroup(rectTarget, CanBecomeTabbedDocument() ? 1 : 0, GetAllowedDocking());
     }
     guide.ShowCentralGroup(TRUE);
     const int nMarker = guide.HitTestMarkers(pointScreen);
+    // Over the free area of an MDI frame that shows bars as tabbed
+    // documents, the centre makes the pane one.
+    if (nMarker == Layout::centre && pPane == nullptr)
+    {
+        if (CanBecomeTabbedDocument())
+        {
+            plan.kind = DropPlan::tabbedDocument;
+            plan.rect = pManager->GetInnerRect();
+            DockFrame()->ClientToScreen(&plan.rect);
+        }
+        return plan;
+    }
     const DWORD dwSide = Layout::SideOf(nMarker);
     switch (Layout::DropFor(nMarker, pPane != nullptr))
     {
@@ -215,6 +227,14 @@ BOOL CVrxPDockingControlBar::ApplyDrop(const DropPlan& plan)
         return DockBesidePane(plan.pTarget, plan.dwSide);
     case DropPlan::joinTabs:
         return JoinIntoTabs(plan.pTarget, TRUE) != nullptr;
+    case DropPlan::tabbedDocument:
+    {
+        // A group hands its tabs over and may be gone: nothing of it is
+        // read afterwards, and no other pane docks beside it.
+        const BOOL bGroup = dynamic_cast<CVrxPBaseTabbedBar*>(this) != nullptr;
+        MakeTabbedDocument(FALSE);
+        return !bGroup && GetDocumentChild() != nullptr;
+    }
     default:
         return FloatPane(plan.rect);
     }

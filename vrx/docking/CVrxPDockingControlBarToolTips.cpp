@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <windowsx.h>
+
 namespace
 {
 const int kCaptionTools = 3;
@@ -71,9 +73,28 @@ BOOL CVrxPDockingControlBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pRe
 
 BOOL CVrxPDockingControlBar::PreTranslateMessage(MSG* pMsg)
 {
-    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL && CVrxPToolTipCtrl::IsRelayedMessage(pMsg->message))
-        m_pToolTip->RelayEvent(pMsg);
+    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL)
+    {
+        if (CVrxPToolTipCtrl::IsRelayedMessage(pMsg->message))
+            m_pToolTip->RelayEvent(pMsg);
+        else if (pMsg->message == WM_NCMOUSEMOVE && pMsg->hwnd == m_hWnd)
+            RelayCaptionMouseMove(*pMsg);
+    }
     return CVrxPControlBar::PreTranslateMessage(pMsg);
+}
+
+// The buttons lie on the caption, outside the client area: the tip control
+// follows only client mouse moves, so it is told of the move as one, at the
+// client point its tools are placed by.
+void CVrxPDockingControlBar::RelayCaptionMouseMove(const MSG& msg)
+{
+    CPoint point(GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam));
+    ScreenToClient(&point);
+    MSG moved = msg;
+    moved.message = WM_MOUSEMOVE;
+    moved.wParam = 0;
+    moved.lParam = MAKELPARAM(point.x, point.y);
+    m_pToolTip->RelayEvent(&moved);
 }
 
 LRESULT CVrxPDockingControlBar::OnUpdateToolTips(WPARAM wParam, LPARAM)

@@ -167,6 +167,11 @@ BOOL CVrxPTabbedControlBar::IsTabVisible(int nIndex) const
     return m_pTabWnd != nullptr && m_pTabWnd->IsTabVisibleAt(nIndex);
 }
 
+BOOL CVrxPTabbedControlBar::IsTabDetachable(int nIndex) const
+{
+    return m_pTabWnd != nullptr && m_pTabWnd->IsTabDetachable(nIndex);
+}
+
 CWnd* CVrxPTabbedControlBar::GetTabWindow() const
 {
     return m_pTabWnd != nullptr && m_pTabWnd->GetSafeHwnd() != NULL ? m_pTabWnd : nullptr;
@@ -182,11 +187,37 @@ CVrxPDockingControlBar* CVrxPTabbedControlBar::TabBarAtPoint(CPoint point) const
 
 LRESULT CVrxPTabbedControlBar::OnChangeActiveTab(WPARAM wParam, LPARAM)
 {
+    const int nIndex = static_cast<int>(wParam);
     CString label;
-    if (m_pTabWnd == nullptr || !m_pTabWnd->TabLabelAt(static_cast<int>(wParam), label))
-        return 0;
-    SetWindowText(label);
+    if (m_pTabWnd != nullptr && m_pTabWnd->TabLabelAt(nIndex, label) && GetCaptionFollowsActiveTab())
+        SetWindowText(label);
+    OnActiveTabChanged(nIndex);
     return 0;
+}
+
+int CVrxPTabbedControlBar::GetVisibleTabCount() const
+{
+    return m_pTabWnd != nullptr ? m_pTabWnd->CountVisibleTabs() : 0;
+}
+
+BOOL CVrxPTabbedControlBar::HidesSingleTab() const
+{
+    return m_pTabWnd != nullptr && m_pTabWnd->HidesSingleTab();
+}
+
+BOOL CVrxPTabbedControlBar::ShowTab(CWnd* pBar, BOOL bShow)
+{
+    const int nIndex =
+        GetTabWindow() != nullptr && pBar != nullptr ? m_pTabWnd->TabIndexFromHwnd(pBar->GetSafeHwnd()) : -1;
+    if (nIndex < 0)
+        return FALSE;
+    m_pTabWnd->ShowTabAt(nIndex, bShow);
+    const BOOL bAnyVisible = m_pTabWnd->CountVisibleTabs() > 0;
+    if (bAnyVisible)
+        m_pTabWnd->ShowWindow(SW_SHOWNOACTIVATE);
+    if (bAnyVisible != IsPaneVisible())
+        ShowPane(bAnyVisible);
+    return TRUE;
 }
 
 BOOL CVrxPTabbedControlBar::InsertTab(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bVisible, BOOL bActivate,
@@ -196,6 +227,9 @@ BOOL CVrxPTabbedControlBar::InsertTab(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bVisib
         return FALSE;
     m_pTabWnd->AppendTab(pWnd, lpszLabel, -1, bDetachable);
     const int nIndex = m_pTabWnd->CountTabs() - 1;
+    // The tab shows the window's own small icon, when it has one.
+    if (const HICON hIcon = reinterpret_cast<HICON>(pWnd->SendMessage(WM_GETICON, ICON_SMALL, 0)))
+        m_pTabWnd->SetTabIconAt(nIndex, hIcon);
     if (!bVisible)
         m_pTabWnd->ShowTabAt(nIndex, FALSE);
     else if (bActivate)

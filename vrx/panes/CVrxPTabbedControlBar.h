@@ -42,6 +42,10 @@ public:
     int GetTabCount() const override;
     CWnd* GetTabBar(int nIndex) const override;
     BOOL IsTabVisible(int nIndex) const override;
+    BOOL IsTabDetachable(int nIndex) const override;
+    int GetVisibleTabCount() const override;
+    BOOL HidesSingleTab() const override;
+    BOOL ShowTab(CWnd* pBar, BOOL bShow) override;
     CWnd* GetTabWindow() const override;
     CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const override;
     // A group of one floats whole: its only tab is not taken out.
@@ -51,7 +55,8 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    // The group's caption, and its floating frame's, name the tab it shows.
+    // The group's caption, and its floating frame's, name the tab it shows
+    // while the caption follows the active tab.
     afx_msg LRESULT OnChangeActiveTab(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()

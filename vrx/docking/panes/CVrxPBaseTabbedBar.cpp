@@ -16,17 +16,25 @@ BOOL CVrxPBaseTabbedBar::AddBarAsTab(CVrxPDockingControlBar* pBar, BOOL bVisible
         return FALSE;
     if (CVrxPBaseTabbedBar* pDonor = dynamic_cast<CVrxPBaseTabbedBar*>(pBar))
     {
-        std::vector<CVrxPDockingControlBar*> tabs;
+        // Each tab keeps its own states: a tab the user closed in the donor
+        // stays closed here, and the last visible one ends active.
+        struct DonorTab
+        {
+            CVrxPDockingControlBar* pPane;
+            BOOL bVisible;
+            BOOL bDetachable;
+        };
+        std::vector<DonorTab> tabs;
         for (int i = 0; i < pDonor->GetTabCount(); i++)
             if (CVrxPDockingControlBar* pTab = dynamic_cast<CVrxPDockingControlBar*>(pDonor->GetTabBar(i)))
-                tabs.push_back(pTab);
+                tabs.push_back({pTab, pDonor->IsTabVisible(i), pDonor->IsTabDetachable(i)});
         // Each tab keeps the donor's memory of the state this group is not
         // in, to go back there on its own.
-        for (CVrxPDockingControlBar* pTab : tabs)
+        for (const DonorTab& tab : tabs)
         {
-            pDonor->RemoveTab(pTab);
-            AddBarAsTab(pTab, bVisible, bVisible, bDetachable);
-            pTab->GetDockHistory().CopyHalfFrom(IsFloating(), pDonor->GetDockHistory());
+            pDonor->RemoveTab(tab.pPane);
+            AddBarAsTab(tab.pPane, tab.bVisible, tab.bVisible, tab.bDetachable);
+            tab.pPane->GetDockHistory().CopyHalfFrom(IsFloating(), pDonor->GetDockHistory());
         }
         pDonor->CloseEmptyBar();
         RequestHostLayout(NULL);
@@ -88,6 +96,54 @@ BOOL CVrxPBaseTabbedBar::DetachTabBar(CVrxPDockingControlBar* pBar, const CRect&
     }
     RequestHostLayout(NULL);
     return bFloated;
+}
+
+int CVrxPBaseTabbedBar::GetVisibleTabCount() const
+{
+    int nVisible = 0;
+    for (int i = 0; i < GetTabCount(); i++)
+        if (IsTabVisible(i))
+            ++nVisible;
+    return nVisible;
+}
+
+BOOL CVrxPBaseTabbedBar::ShowTab(CWnd*, BOOL)
+{
+    return FALSE;
+}
+
+CWnd* CVrxPBaseTabbedBar::FindTabById(UINT nID) const
+{
+    for (int i = 0; i < GetTabCount(); i++)
+    {
+        CWnd* pTab = GetTabBar(i);
+        if (pTab != nullptr && pTab->GetSafeHwnd() != NULL && static_cast<UINT>(pTab->GetDlgCtrlID()) == nID)
+            return pTab;
+    }
+    return nullptr;
+}
+
+CWnd* CVrxPBaseTabbedBar::GetFirstVisibleTab(int& nIndex) const
+{
+    nIndex = -1;
+    for (int i = 0; i < GetTabCount(); i++)
+        if (IsTabVisible(i))
+        {
+            nIndex = i;
+            return GetTabBar(i);
+        }
+    return nullptr;
+}
+
+int CVrxPBaseTabbedBar::CollectTabbedBars(std::vector<CVrxPDockingControlBar*>& panes, CRuntimeClass* pClass) const
+{
+    for (int i = 0; i < GetTabCount(); i++)
+    {
+        CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(GetTabBar(i));
+        if (pPane != nullptr && (pClass == nullptr || pPane->IsKindOf(pClass)))
+            panes.push_back(pPane);
+    }
+    return GetTabCount();
 }
 
 void CVrxPBaseTabbedBar::PostNcDestroy()

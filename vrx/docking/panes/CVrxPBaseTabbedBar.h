@@ -9,6 +9,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 
 #include <functional>
+#include <vector>
 
 struct CVrxPTabbedPaneRecord;
 
@@ -24,6 +25,9 @@ public:
     // FALSE for a tab the user closed or that was added hidden, and out of
     // range.
     virtual BOOL IsTabVisible(int nIndex) const = 0;
+    // FALSE for a tab that may not be dragged out, and out of range; a
+    // tab window without the notion lets every tab go.
+    virtual BOOL IsTabDetachable(int nIndex) const { return nIndex >= 0 && nIndex < GetTabCount(); }
     // The window the tabs' panes are children of.
     virtual CWnd* GetTabWindow() const = 0;
     virtual BOOL DestroysWhenEmpty() const { return TRUE; }
@@ -40,6 +44,25 @@ public:
     virtual BOOL DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen);
     // The pane whose tab holds the point (screen), or null.
     virtual CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const = 0;
+    virtual int GetVisibleTabCount() const;
+    // Whether the tab window hides its strip while it holds one tab.
+    virtual BOOL HidesSingleTab() const { return FALSE; }
+    // The pane's tab shown or hidden; the bar shows while some tab does and
+    // hides when none does. FALSE when the window is no tab here.
+    virtual BOOL ShowTab(CWnd* pBar, BOOL bShow);
+    // The tab whose window has the control id, or null.
+    CWnd* FindTabById(UINT nID) const;
+    // The first visible tab's window and its index; null and -1 for none.
+    CWnd* GetFirstVisibleTab(int& nIndex) const;
+    // Whether the bar's text becomes the active tab's label (at first it
+    // does).
+    void SetCaptionFollowsActiveTab(BOOL bFollows) { m_bCaptionFollowsActiveTab = bFollows; }
+    BOOL GetCaptionFollowsActiveTab() const { return m_bCaptionFollowsActiveTab; }
+    // Appends each tab's docking pane, of the class when one is given
+    // (IsKindOf); the tab count.
+    int CollectTabbedBars(std::vector<CVrxPDockingControlBar*>& panes, CRuntimeClass* pClass = nullptr) const;
+    // Called after another tab became the active one.
+    virtual void OnActiveTabChanged(int /*nIndex*/) {}
     // Whether the pane may join the group as a tab: any pane, unless a
     // group of its own kind says otherwise.
     BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override { return pBar != nullptr; }
@@ -91,4 +114,5 @@ private:
     void CloseEmptyBar();
 
     BOOL m_bAutoDestroy;
+    BOOL m_bCaptionFollowsActiveTab = TRUE;
 };

@@ -171,6 +171,20 @@ TEST_F(AutoHideInputTest, AFocusedPaneStaysWhenTheMouseLeaves)
     EXPECT_TRUE(RunMessagesUntil([this] { return !pane.IsWindowVisible(); }, 5000)) << "the focus gone, it goes";
 }
 
+// While a slider drag sizes the pane it stays, the mouse away or not; the
+// drag over, it goes.
+TEST_F(AutoHideInputTest, APaneBeingSizedStaysWhenTheMouseLeaves)
+{
+    ASSERT_TRUE(HoverIn());
+    pane.SetBeingSized(TRUE);
+    Play({{InputStep::move, AwayPoint()}});
+    RunMessagesUntil([] { return false; }, 3 * CVrxPAutoHideDockBar::checkInterval);
+    EXPECT_TRUE(SlidIn());
+
+    pane.SetBeingSized(FALSE);
+    EXPECT_TRUE(RunMessagesUntil([this] { return !pane.IsWindowVisible(); }, 5000)) << "sized, it goes";
+}
+
 TEST_F(AutoHideInputTest, AMouseThatLeftTheButtonBeforeTheDelaySlidesNothingIn)
 {
     Play({{InputStep::move, AwayPoint()}, {InputStep::move, ButtonPoint()}, {InputStep::move, AwayPoint()}});

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 // An auto-hide button class an application put in place of the library's.
 class MarkedAutoHideButton : public CVrxPAutoHideButton
 {
@@ -137,6 +139,8 @@ TEST_P(CaptionButtonLayoutTest, PlacesTheButtonsFromTheRight)
 {
     const ButtonLayoutCase& c = GetParam();
     CVrxPDockingControlBar::paneCaptionMenuButton = c.menuButton;
+    // A strip at the bottom: only the flags decide whether the pin shows.
+    frame.CreateAutoHideSites(CBRS_ALIGN_BOTTOM);
     ASSERT_TRUE(pane.Create("Output", &frame, CSize(300, 120), TRUE, 32804, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
                             32, c.flags));
     ASSERT_TRUE(frame.PlaceBarDocked(&pane));
@@ -188,6 +192,8 @@ CPoint ButtonCenter(const CVrxPDockingControlBar& pane, int nHit)
 
 TEST_F(PaneInFrameTest, TheButtonsAnswerTheirHitCodes)
 {
+    // A strip at the bottom: the pin shows.
+    frame.CreateAutoHideSites(CBRS_ALIGN_BOTTOM);
     AddPane(CBRS_ALIGN_BOTTOM, 120);
     const CPoint close = ButtonCenter(pane, CVrxPMiniFrameTitleButton::hitPaneClose);
     const CPoint pin = ButtonCenter(pane, CVrxPMiniFrameTitleButton::hitPin);
@@ -202,12 +208,27 @@ TEST_F(PaneInFrameTest, TheButtonsAnswerTheirHitCodes)
     EXPECT_EQ(HTCLIENT, pane.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rectWindow.left + 50, rectWindow.bottom - 5)));
     EXPECT_EQ(HTNOWHERE, pane.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(rectWindow.left + 50, rectWindow.top - 2)))
         << "the slider above is no part of the pane";
+
+    // Asked for the caption as such (a drop on it joins tabs), the caption
+    // answers HTCAPTION, the buttons still their codes.
+    const CPoint caption(rectWindow.left + 50, rectWindow.top + 3);
+    EXPECT_EQ(HTCAPTION, pane.HitTestPane(caption, TRUE));
+    EXPECT_EQ(HTCLIENT, pane.HitTestPane(caption, FALSE));
+    EXPECT_EQ(CVrxPMiniFrameTitleButton::hitPin, pane.HitTestPane(pin, TRUE));
+    // While the frame's updates are locked no button answers.
+    frame.GetBarManager().LockUpdate(TRUE);
+    const int nLockedPin = pane.HitTestPane(pin, FALSE);
+    frame.GetBarManager().LockUpdate(FALSE);
+    EXPECT_EQ(HTCLIENT, nLockedPin);
+    EXPECT_EQ(CVrxPMiniFrameTitleButton::hitPin, pane.HitTestPane(pin, FALSE));
 }
 
 // Hover, press, leave and come back: only a release on the pressed button
 // acts.
 TEST_F(PaneInFrameTest, ButtonStatesFollowTheMouse)
 {
+    // A strip at the bottom: the pin shows.
+    frame.CreateAutoHideSites(CBRS_ALIGN_BOTTOM);
     AddPane(CBRS_ALIGN_BOTTOM, 120);
     CVrxPMiniFrameTitleButton* pClose = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPaneClose);
     CVrxPMiniFrameTitleButton* pPin = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin);
@@ -318,11 +339,55 @@ TEST_F(PaneInFrameTest, APaneDeletedBeforeItsFrameIsForgotten)
     }
 }
 
+// A floating pane is in the frame's bar list too: deleted, or its window
+// destroyed, it leaves the list, so no later walk of the list meets it.
+TEST_F(PaneInFrameTest, AFloatingPaneThatGoesLeavesTheBarList)
+{
+    AddPane(CBRS_ALIGN_LEFT, 130);
+    for (const BOOL bDeleted : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bDeleted ? "deleted" : "window destroyed");
+        auto pGone = std::make_unique<CVrxPDockingControlBar>();
+        ASSERT_TRUE(pGone->Create("Gone", &frame, CSize(100, 100), TRUE, 32806,
+                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+        ASSERT_TRUE(pGone->FloatPane(CRect(200, 200, 400, 320)));
+        const CObList& bars = frame.GetBarManager().GetBarList();
+        ASSERT_NE(nullptr, bars.Find(pGone.get())) << "listed while it floats";
+        CObject* const pAddress = pGone.get();
+        if (bDeleted)
+            pGone.reset();
+        else
+            pGone->DestroyWindow();
+        EXPECT_EQ(nullptr, bars.Find(pAddress));
+        EXPECT_EQ(nullptr, frame.GetBarManager().FindBarByID(32806));
+        frame.RecalcLayout();
+        EXPECT_EQ(130, PaneRect().Width()) << "the docked pane is laid out as before";
+    }
+}
+
+// Without an auto-hide strip at its side the pane cannot hide there and
+// shows no pin; docked at a side that has one, it shows the pin again.
 TEST_F(PaneInFrameTest, NoAutoHideWithoutASiteAtItsSide)
 {
     frame.CreateAutoHideSites(CBRS_ALIGN_LEFT);
     AddPane(CBRS_ALIGN_BOTTOM, 120);
+    const CVrxPMiniFrameTitleButton* pPin = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin);
+    ASSERT_NE(nullptr, pPin);
+    EXPECT_FALSE(pane.CanAutoHide());
+    EXPECT_TRUE(pPin->hidden) << "no pin without a strip at the bottom";
+    pane.ToggleAutoHide();
+    EXPECT_FALSE(pane.IsAutoHideMode());
     EXPECT_FALSE(pane.SwitchAutoHide(TRUE));
+    EXPECT_FALSE(pane.IsAutoHideMode());
+    EXPECT_TRUE(pane.IsWindowVisible());
+
+    ASSERT_TRUE(pane.DockAtFrameSide(CBRS_ALIGN_LEFT, nullptr, 1, 0, -1, FALSE));
+    EXPECT_TRUE(pane.CanAutoHide());
+    EXPECT_FALSE(pPin->hidden) << "the left side has a strip";
+    pane.ToggleAutoHide();
+    EXPECT_TRUE(pane.IsAutoHideMode());
+    EXPECT_TRUE(pane.CanAutoHide()) << "the pin of a pane on the strip brings it back";
+    pane.ToggleAutoHide();
     EXPECT_FALSE(pane.IsAutoHideMode());
     EXPECT_TRUE(pane.IsWindowVisible());
 }

@@ -7,13 +7,42 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/CaptionTipProbe.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/RealInput.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace
 {
+// Runs the thread's messages as an application's loop does until done()
+// holds or the time is up; whether it held.
+bool RunLoopFor(DWORD dwMilliseconds, const std::function<bool()>& done)
+{
+    for (const DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        {
+            if (AfxWalkPreTranslateTree(NULL, &msg))
+                continue;
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+        if (done())
+            return true;
+        ::Sleep(10);
+    }
+    return done();
+}
+
+void MoveMouse(CPoint point)
+{
+    realinput::SendStep(realinput::InputStep(realinput::InputStep::move, point));
+}
+
 class PaneCaptionToolTipsTest : public ::testing::Test
 {
 protected:
@@ -98,5 +127,38 @@ TEST_F(PaneCaptionToolTipsTest, TheToolsFollowTheButtonsWhenThePaneIsResized)
                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_EQ(ClientRectOf(*pClose), ToolRect(1));
     EXPECT_EQ(rectBefore.left + 60, ToolRect(1).left);
+}
+
+// The mouse rests on the close button, then on the pin: each time the tip
+// of the button under it comes up, as the application's own message loop
+// runs (messages pass the windows' PreTranslateMessage first).
+TEST_F(PaneCaptionToolTipsTest, ATipComesUpOverAButtonTheMouseRestsOn)
+{
+    frame.SetForegroundWindow();
+    for (const auto& c : {std::make_pair(CVrxPMiniFrameTitleButton::hitPaneClose, UINT_PTR(1)),
+                          std::make_pair(CVrxPMiniFrameTitleButton::hitPin, UINT_PTR(2))})
+    {
+        SCOPED_TRACE(c.second);
+        const CVrxPMiniFrameTitleButton* pButton = pane.FindCaptionButton(c.first);
+        ASSERT_NE(nullptr, pButton);
+        ASSERT_FALSE(pButton->hidden);
+        CRect rectWindow;
+        pane.GetWindowRect(&rectWindow);
+        const CPoint point = pButton->GetRect().CenterPoint() + rectWindow.TopLeft();
+        // Out of the pane first, so that the tip starts from nothing.
+        MoveMouse(CPoint(rectWindow.right + 40, rectWindow.bottom + 40));
+        RunLoopFor(300, [] { return false; });
+        for (const CPoint step : {point + CSize(-3, 0), point})
+        {
+            MoveMouse(step);
+            RunLoopFor(60, [] { return false; });
+        }
+        const bool bShown = RunLoopFor(4000, [this] { return Tips().IsWindowVisible() != FALSE; });
+        EXPECT_TRUE(bShown) << "no tip within 4 s";
+        TOOLINFOA info = {};
+        info.cbSize = sizeof(info);
+        ASSERT_TRUE(Tips().SendMessage(TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(&info)));
+        EXPECT_EQ(c.second, info.uId);
+    }
 }
 } // namespace

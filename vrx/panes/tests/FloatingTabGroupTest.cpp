@@ -146,6 +146,38 @@ TEST_F(FloatingTabGroupTest, AGroupThatJoinsAnotherGivesItsTabsAndGoesAtOnce)
     EXPECT_EQ(3, pGroup->GetTabCount());
 }
 
+// The donor's tabs keep their own states in the group they join: one the
+// user closed stays closed, one that may not be dragged out still may not,
+// and the donor's last visible tab ends active.
+TEST_F(FloatingTabGroupTest, TheDonorsTabsKeepTheirOwnStates)
+{
+    ASSERT_TRUE(gamma.DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 1, 0, -1, FALSE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    auto* pDonor = static_cast<CVrxPTabbedControlBar*>(alpha.GetTabbedBar());
+    ASSERT_NE(nullptr, pDonor);
+    ASSERT_TRUE(pDonor->TabWindow()->ShowTabAt(1, FALSE));
+    ASSERT_TRUE(pDonor->TabWindow()->SetTabDetachable(0, FALSE));
+    ASSERT_NE(nullptr, pDonor->JoinIntoTabs(&gamma, TRUE));
+    auto* pGroup = static_cast<CVrxPTabbedControlBar*>(gamma.GetTabbedBar());
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_EQ(3, pGroup->GetTabCount());
+    const struct
+    {
+        const CVrxPDockingControlBar* pane;
+        BOOL visible;
+        BOOL detachable;
+    } expected[] = {{&gamma, TRUE, TRUE}, {&alpha, TRUE, FALSE}, {&beta, FALSE, TRUE}};
+    for (int i = 0; i < 3; i++)
+    {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(expected[i].pane, pGroup->GetTabBar(i));
+        EXPECT_EQ(expected[i].visible, pGroup->IsTabVisible(i));
+        EXPECT_EQ(expected[i].detachable, pGroup->IsTabDetachable(i));
+    }
+    EXPECT_FALSE(beta.IsWindowVisible()) << "the closed tab's pane stays hidden";
+    EXPECT_EQ(1, pGroup->GetActiveTab()) << "the donor's last visible tab";
+}
+
 TEST_F(FloatingTabGroupTest, DockingTheFloatingGroupSendsEachPaneBack)
 {
     CVrxPBaseTabbedBar* pGroup = FloatingGroup();

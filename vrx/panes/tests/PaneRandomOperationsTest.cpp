@@ -2,9 +2,11 @@
 // them by dragging captions and tabs, closing panes, choosing them in the
 // bar list and dragging sliders: dock at a side, dock beside another pane,
 // join another pane as a tab, take a tab out, float, dock back, close, show,
-// drag a slider, resize the frame. The layout's invariants are checked after
-// every step, and the layout is stored and read back at the end. A failure
-// names the seed and the step.
+// hide a pane at its side's auto-hide strip and bring it back, drag a
+// slider, resize the frame. The layout's invariants are checked after
+// every step, and the layout is stored and read back at the end, with a
+// pane on a strip when one can go there. A failure names the seed and the
+// step.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -62,6 +64,7 @@ public:
     {
         if (!frame.CreateWithClient(800, 600))
             return false;
+        frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
         for (int i = 0; i < paneCount; i++)
         {
             auto pane = std::make_unique<CVrxPDockingControlBar>();
@@ -81,8 +84,10 @@ public:
     std::string Step()
     {
         std::string what;
-        switch (Pick(12))
+        switch (Pick(14))
         {
+        case 12: what = AutoHide(); break;
+        case 13: what = LeaveAutoHide(); break;
         case 0: what = DockAtSide(); break;
         case 1: what = DockBeside(); break;
         case 2:
@@ -187,7 +192,10 @@ public:
         {
             const CVrxPDockingControlBar* pMovable = MovableOf(pane.get());
             std::string state = pMovable != pane.get() ? "tab " : "";
-            state += pMovable->IsFloating() ? "floating" : pMovable->IsDocked() ? "docked" : "away";
+            state += pMovable->IsFloating()       ? "floating"
+                     : pMovable->IsAutoHideMode() ? "auto-hidden"
+                     : pMovable->IsDocked()       ? "docked"
+                                                  : "away";
             state += pMovable->IsWindowVisible() ? ", shown" : ", hidden";
             states.push_back(state);
         }
@@ -195,6 +203,8 @@ public:
     }
 
     DockingTestFrame frame;
+    // How many panes went to a strip.
+    int autoHidden = 0;
 
 private:
     int Pick(int nCount) { return std::uniform_int_distribution<int>(0, nCount - 1)(random); }
@@ -367,13 +377,47 @@ private:
     {
         std::vector<CVrxPDockingControlBar*> hidden;
         for (CVrxPDockingControlBar* pMovable : Movable())
-            if (!pMovable->IsWindowVisible())
+            if (!pMovable->IsWindowVisible() && !pMovable->IsAutoHideMode())
                 hidden.push_back(pMovable);
         CVrxPDockingControlBar* pPane = PickOf(hidden);
         if (pPane == nullptr)
             return "no pane to show";
         pPane->ShowPane(TRUE);
         return "show " + Name(pPane);
+    }
+
+    // A docked pane that is no tab group hides at its side's strip.
+public:
+    std::string AutoHide()
+    {
+        std::vector<CVrxPDockingControlBar*> candidates;
+        for (CVrxPDockingControlBar* pMovable : ShownDocked())
+            if (dynamic_cast<CVrxPBaseTabbedBar*>(pMovable) == nullptr && pMovable->CanAutoHide())
+                candidates.push_back(pMovable);
+        CVrxPDockingControlBar* pPane = PickOf(candidates);
+        if (pPane == nullptr)
+            return "no pane to auto-hide";
+        EXPECT_TRUE(pPane->SwitchAutoHide(TRUE));
+        EXPECT_TRUE(pPane->IsAutoHideMode());
+        EXPECT_FALSE(pPane->IsWindowVisible());
+        ++autoHidden;
+        return "auto-hide " + Name(pPane);
+    }
+
+private:
+
+    std::string LeaveAutoHide()
+    {
+        std::vector<CVrxPDockingControlBar*> hidden;
+        for (CVrxPDockingControlBar* pMovable : Movable())
+            if (pMovable->IsAutoHideMode())
+                hidden.push_back(pMovable);
+        CVrxPDockingControlBar* pPane = PickOf(hidden);
+        if (pPane == nullptr)
+            return "no auto-hidden pane";
+        EXPECT_TRUE(pPane->SwitchAutoHide(FALSE));
+        EXPECT_FALSE(pPane->IsAutoHideMode());
+        return "bring back " + Name(pPane);
     }
 
     // A press, a move and a release on a shown slider, as its window gets them.
@@ -447,6 +491,10 @@ TEST_P(PaneRandomOperationsTest, KeepsTheLayoutWholeAndStoresIt)
         ASSERT_FALSE(::testing::Test::HasFailure()) << "seed " << seed << ", step " << nStep << ": " << what;
     }
 
+    EXPECT_GT(operations.autoHidden, 0) << "seed " << seed << ": the strips took part";
+    // The stored layout holds a pane on a strip, when one can go there.
+    const std::string lastHidden = operations.AutoHide();
+    ASSERT_EQ("", operations.Fault()) << "seed " << seed << ": " << lastHidden;
     const std::vector<std::string> states = operations.States();
     CVrxPFrameBarManager& manager = operations.frame.GetBarManager();
     ASSERT_TRUE(manager.SaveState(profile, frameIndex)) << "seed " << seed;

@@ -9,6 +9,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,8 @@ struct Seen
     BOOL sideVisible[4] = {};
     BOOL bGroupVisible = FALSE;
     BOOL bHighlightShown = FALSE;
+    // The screen inside the highlight has its blue cast.
+    BOOL bHighlightDrawn = FALSE;
     CRect rectHighlight;
 };
 Seen g_seen;
@@ -50,6 +53,12 @@ void CALLBACK LookAtGuide(HWND, UINT, UINT_PTR, DWORD)
     g_seen.bGroupVisible = pGuide->GetCentralGroup().IsWindowVisible();
     g_seen.bHighlightShown = pGuide->GetHighlight().IsShown() && pGuide->GetHighlight().IsWindowVisible();
     pGuide->GetHighlight().GetWindowRect(&g_seen.rectHighlight);
+    // Off the middle, clear of the diamond.
+    const CPoint point = g_seen.rectHighlight.CenterPoint() + CSize(5, 5);
+    const HDC hScreen = ::GetDC(NULL);
+    const COLORREF colour = ::GetPixel(hScreen, point.x, point.y);
+    ::ReleaseDC(NULL, hScreen);
+    g_seen.bHighlightDrawn = GetBValue(colour) > GetRValue(colour) + 40;
 }
 
 class SmartDockingTest : public ::testing::Test
@@ -261,5 +270,64 @@ TEST_F(SmartDockingTest, ALookChangeReplacesTheGuide)
     EXPECT_FALSE(::IsWindow(hOldMarker));
     EXPECT_TRUE(::IsWindow(pGuide->GetSideMarker(0).GetSafeHwnd()));
     EXPECT_EQ(0, VrxPSmartDockingRebuild);
+}
+// The diamond over the free area of an MDI frame with tabs: where the frame
+// shows bars as tabbed documents its centre is there and makes the dragged
+// pane one; elsewhere it has none, and a drop there floats the pane.
+TEST_F(SmartDockingTest, TheCentreOverTheFreeAreaMakesATabbedDocument)
+{
+    frame.SetMDITabsOptions(TRUE, TRUE, 1, TRUE, 5, FALSE);
+    for (const BOOL bDocuments : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bDocuments ? "bars as documents" : "no bar documents");
+        frame.AllowBarDocuments(bDocuments);
+        frame.RecalcLayout();
+        CRect rectArea = frame.GetBarManager().GetOuterRect();
+        frame.ClientToScreen(&rectArea);
+        const RECT group = Layout::PlaceCentralGroup(rectArea);
+        const RECT box = Layout::CentralMarkerBox(Layout::centre);
+        const CPoint centre(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
+        CRect rectFree = frame.GetBarManager().GetInnerRect();
+        frame.ClientToScreen(&rectFree);
+        g_seen = Seen();
+        g_seen.pManager = &frame.GetBarManager();
+        PlayWatched(Drag(OnCaption(pBottom), centre));
+        EXPECT_TRUE(g_seen.bShown);
+        if (!bDocuments)
+        {
+            EXPECT_EQ(Layout::none, g_seen.nMarker);
+            EXPECT_TRUE(pBottom->IsFloating());
+            pBottom->DockPane();
+            continue;
+        }
+        EXPECT_EQ(Layout::centre, g_seen.nMarker);
+        EXPECT_TRUE(g_seen.bHighlightShown);
+        EXPECT_EQ(rectFree, g_seen.rectHighlight) << "the highlight covers the free area";
+        EXPECT_FALSE(pBottom->IsFloating());
+        EXPECT_NE(nullptr, pBottom->GetDocumentChild());
+    }
+}
+// A new user's drags in a row: the docked pane onto a side marker, the same
+// pane dropped in the free area (it floats), then its floating frame onto
+// another side marker. Each drag over a marker shows the highlight, drawn
+// on the screen, not on the first drag alone.
+TEST_F(SmartDockingTest, EveryDragOverAMarkerShowsTheHighlight)
+{
+    const auto look = [this](const char* what, CPoint from, CPoint to) {
+        SCOPED_TRACE(what);
+        g_seen = Seen();
+        g_seen.pManager = &frame.GetBarManager();
+        PlayWatched(Drag(from, to));
+        EXPECT_TRUE(g_seen.bHighlightShown);
+        EXPECT_TRUE(g_seen.bHighlightDrawn) << "the highlight's colour on the screen";
+    };
+    look("docked, first drag", OnCaption(pBottom), SideMarker(Layout::sideRight));
+    ASSERT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), pBottom->GetDockSide());
+    look("docked, second drag", OnCaption(pBottom), SideMarker(Layout::sideTop));
+    ASSERT_EQ(static_cast<DWORD>(CBRS_ALIGN_TOP), pBottom->GetDockSide());
+    ASSERT_TRUE(pBottom->FloatPane(CRect(300, 250, 520, 400)));
+    look("floating", OnFrameCaption(*pBottom->GetMiniFrame()), SideMarker(Layout::sideBottom));
+    EXPECT_FALSE(pBottom->IsFloating());
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_BOTTOM), pBottom->GetDockSide());
 }
 } // namespace
