@@ -113,8 +113,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
   menu_bar_.AllowDocking(CBRS_ALIGN_ANY);
   output_.EnableDocking(CBRS_ALIGN_ANY);
   AllowDockingSides(CBRS_ALIGN_ANY);
-  // The diamond's centre over the plug-in windows makes "Output" one of their tabs.
-  AllowBarDocuments(TRUE);
   CreateAutoHideSites(CBRS_ALIGN_ANY);
   PlaceBarDocked(&menu_bar_);
   PlaceBarDocked(&output_);
