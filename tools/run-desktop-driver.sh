@@ -24,10 +24,13 @@ run_driver() {
 }
 
 run_driver
-# A driver that printed nothing and left nothing within moments never ran
-# its tests (Wine did not start it): one more start, said, not hidden.
-if [ ! -f "${name}_results.xml" ] && [ ! -s "${name}_driver.log" ] && [ "$seconds" -lt 5 ]; then
-    echo "the driver $driver did not start (status $status after $seconds s, no output): starting it once more"
+# A driver that left nothing within moments never ran its tests: Wine, loaded,
+# now and then fails to start it ("ShellExecuteEx failed: Internal error").
+# One more start, said, not hidden.
+if [ ! -f "${name}_results.xml" ] && [ "$seconds" -lt 5 ]; then
+    echo "the driver $driver did not start (status $status after $seconds s); its output:"
+    tail -n 5 "${name}_driver.log"
+    echo "starting it once more"
     run_driver
 fi
 if [ ! -f "${name}_results.xml" ]; then
