@@ -422,4 +422,12 @@ public:
     BOOL plannerDrawFlag;
     // Set by the accessor for the manager it creates.
     BOOL autoDelete;
+
+public:
+    // Planner: appointment drawing flags (bit 0 gradient fill, bit 1
+    // rounded outline, bit 2 framed selection), day cells and header strips.
+    virtual UINT QueryPlannerDrawFlags();
+    virtual void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate);
+    virtual void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    virtual void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
 };
