@@ -7,6 +7,7 @@
 #include "CVrxPAppointment.h"
 #include "CVrxPPlannerView.h"
 
+#include "controls/CToolTipCtrl.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPMessages.h"

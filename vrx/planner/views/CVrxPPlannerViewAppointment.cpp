@@ -40,11 +40,6 @@ CString WidestTime()
     return text;
 }
 
-int Width(const RECT& rect)
-{
-    return rect.right - rect.left;
-}
-
 void Line(CDC* pDC, int x1, int y1, int x2, int y2)
 {
     pDC->MoveTo(x1, y1);
