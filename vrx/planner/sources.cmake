@@ -39,6 +39,7 @@ set(VRX_PLANNER_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlTips.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit/CVrxPAppointmentEditBox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit/CVrxPAppointmentInPlaceEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPAppointmentDrawing.cpp

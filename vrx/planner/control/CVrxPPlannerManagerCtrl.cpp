@@ -1,5 +1,7 @@
 #include "control/CVrxPPlannerManagerCtrl.h"
 
+#include "control/CVrxPPlannerManagerView.h"
+
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentStorage.h"
 #include "CVrxPPlannerClockIcons.h"
@@ -415,8 +417,11 @@ void CVrxPPlannerManagerCtrl::AfterDateChange()
     Notify(VrxP_PLANNER_DATE_CHANGED, 0, 0);
 }
 
-void CVrxPPlannerManagerCtrl::ReportPickedInterval(const COleDateTime&, const COleDateTime&)
+void CVrxPPlannerManagerCtrl::ReportPickedInterval(const COleDateTime& start, const COleDateTime& end)
 {
+    CVrxPPlannerManagerView* pView = GetSafeHwnd() != nullptr ? dynamic_cast<CVrxPPlannerManagerView*>(GetParent()) : nullptr;
+    if (pView != nullptr)
+        pView->IntervalWasPicked(start, end);
 }
 
 void CVrxPPlannerManagerCtrl::CollectAppointments(std::vector<CVrxPAppointment*>& result, const COleDateTime& from,
