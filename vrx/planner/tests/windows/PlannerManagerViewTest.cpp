@@ -16,8 +16,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+// Notes which hooks ran and answers as the test sets.
 class HookedView : public CVrxPPlannerManagerView
 {
 public:
@@ -94,7 +93,6 @@ protected:
     CWnd host;
     HookedView* pView = nullptr;
 };
-}
 
 TEST_F(PlannerManagerViewTest, TheEmbeddedControlFillsTheView)
 {
