@@ -73,9 +73,11 @@ int CVrxPPlannerView::DaysBetween(const COleDateTime& from, const COleDateTime& 
     return static_cast<int>(dDays >= 0 ? dDays + dHalfSecond : dDays - dHalfSecond);
 }
 
+// A date's whole days are its value without the fraction (before 1899 the
+// fraction is the time counted forward too), so no calendar is needed.
 COleDateTime CVrxPPlannerView::DateOnly(const COleDateTime& date)
 {
     if (date.GetStatus() != COleDateTime::valid)
         return date;
-    return COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), 0, 0, 0);
+    return COleDateTime(std::trunc(date.m_dt));
 }

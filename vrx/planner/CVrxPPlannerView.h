@@ -199,6 +199,8 @@ protected:
     // appointments away as a move that has not left its anchor.
     bool CopiesTakePart() const;
     int ComputeRowHeight(CDC* pDC) const;
+    // 23:59 as the locale writes it, with the marker on 12-hour clocks.
+    static CString WidestTime();
 
     RECT m_rectView;
     int m_nRowHeight;
@@ -234,4 +236,6 @@ protected:
     int m_nCaptureAnchorArea;
     int m_nCaptureArea;
     int m_bLayoutDone;
+    // The widest time of the locale, read at each layout pass.
+    CString m_strWidestTime;
 };

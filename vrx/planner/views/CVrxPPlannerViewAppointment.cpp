@@ -24,9 +24,14 @@ bool HasTimeOfDay(const COleDateTime& date)
     return date.GetHour() != 0 || date.GetMinute() != 0 || date.GetSecond() != 0;
 }
 
-// The widest time the locale writes: 23:59, with the marker on 12-hour
-// clocks.
-CString WidestTime()
+void Line(CDC* pDC, int x1, int y1, int x2, int y2)
+{
+    pDC->MoveTo(x1, y1);
+    pDC->LineTo(x2, y2);
+}
+}
+
+CString CVrxPPlannerView::WidestTime()
 {
     tm time = {};
     time.tm_year = 105;
@@ -34,17 +39,10 @@ CString WidestTime()
     time.tm_hour = 23;
     time.tm_min = 59;
     char szText[64] = {};
-    strftime(szText, sizeof(szText), CVrxPPlannerView::LocaleUses24HourClock() ? "%H:%M" : "%H:%M%p", &time);
+    strftime(szText, sizeof(szText), LocaleUses24HourClock() ? "%H:%M" : "%H:%M%p", &time);
     CString text(szText);
     text.MakeLower();
     return text;
-}
-
-void Line(CDC* pDC, int x1, int y1, int x2, int y2)
-{
-    pDC->MoveTo(x1, y1);
-    pDC->LineTo(x2, y2);
-}
 }
 
 void CVrxPPlannerView::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointment, CVrxPAppointmentScreenPiece* pPiece)
@@ -180,10 +178,10 @@ void CVrxPPlannerView::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointment,
     }
     else
     {
-        CPen pen(PS_SOLID, 1, clrFrame);
-        CPen* pOldPen = pDC->SelectObject(&pen);
         if (bLong)
         {
+            CPen pen(PS_SOLID, 1, clrFrame);
+            CPen* pOldPen = pDC->SelectObject(&pen);
             if (bWhole)
             {
                 Line(pDC, r.left, r.top, r.right - 1, r.top);
@@ -207,6 +205,7 @@ void CVrxPPlannerView::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointment,
                 Line(pDC, nLeft, r.top - 1, nRight, r.top - 1);
                 Line(pDC, nLeft, r.bottom, nRight, r.bottom);
             }
+            pDC->SelectObject(pOldPen);
         }
         else if (bSelected && bFramedSelection)
         {
@@ -218,7 +217,6 @@ void CVrxPPlannerView::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointment,
             outer.InflateRect(0, 1);
             pDC->FrameRect(&outer, &frame);
         }
-        pDC->SelectObject(pOldPen);
         if (bFramedSelection)
             r.DeflateRect(bLong ? 1 : 2, 0);
     }
@@ -259,7 +257,7 @@ void CVrxPPlannerView::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointment,
     }
     else if (!bLong && !startText.IsEmpty())
     {
-        const int nTimeWidth = pDC->GetTextExtent(WidestTime()).cx;
+        const int nTimeWidth = pDC->GetTextExtent(m_strWidestTime.IsEmpty() ? WidestTime() : m_strWidestTime).cx;
         const int nSpace = pDC->GetTextExtent(CString(" ")).cx;
         if (r.Width() < 2 * nTimeWidth)
         {

@@ -33,6 +33,7 @@ void CVrxPPlannerView::RebuildLayout(bool bRedraw)
     CClientDC dc(m_pControl);
     const HGDIOBJ hOldFont = SelectViewFont(&dc);
     m_nRowHeight = ComputeRowHeight(&dc);
+    m_strWidestTime = WidestTime();
 
     RECT client = {};
     m_pControl->GetClientRect(&client);
