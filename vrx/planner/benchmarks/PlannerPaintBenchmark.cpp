@@ -74,7 +74,7 @@ int main()
     }
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
     dc.SelectObject(pOld);
-    std::printf("month of 35 days, %zu appointments shown, %d frames\n", pCtrl->Appointments().size(), nFrames);
+    std::printf("month of 35 days, %u appointments shown, %d frames\n", static_cast<unsigned>(pCtrl->Appointments().size()), nFrames);
     std::printf("layout   %.2f ms per frame\n", dLayout / nFrames);
     std::printf("paint    %.2f ms per frame\n", dPaint / nFrames);
     std::printf("together %.2f ms per frame (goal 16.7 ms)\n", (dLayout + dPaint) / nFrames);
