@@ -41,6 +41,10 @@ typedef void* LPVOID;
 typedef void* HANDLE;
 typedef void* HMODULE;
 typedef void* HINSTANCE;
+// Handles that shared headers name; nothing native uses them.
+typedef void* HGDIOBJ;
+typedef void* HFONT;
+typedef void* HCURSOR;
 typedef DWORD COLORREF;
 typedef LONG HRESULT;
 typedef LONG SCODE;

@@ -74,13 +74,18 @@ bool InBand(LONG value, LONG from, LONG to)
 
 CVrxPAppointment::CVrxPAppointment()
     : m_clrBackground(defaultColor), m_clrDuration(defaultColor), m_clrForeground(defaultColor),
-      m_pRecurrence(nullptr), m_bTimeTextsFormatted(true)
+      m_pRecurrence(nullptr), m_bTimeTextsFormatted(true), m_pEditWindow(nullptr)
 {
     Reset();
 }
 
 CVrxPAppointment::~CVrxPAppointment()
 {
+    // The pointer goes first: destroying the box moves the focus, and the
+    // focus loss must find no edit to end.
+    CObject* pEditWindow = m_pEditWindow;
+    m_pEditWindow = nullptr;
+    delete pEditWindow;
     delete m_pRecurrence;
 }
 

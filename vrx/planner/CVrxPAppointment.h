@@ -9,8 +9,12 @@
 
 #include <vector>
 
+class CDC;
+class CVrxPAppointmentEditBox;
 class CVrxPAppointmentPropertyList;
+class CVrxPPlannerView;
 class CVrxPRecurrence;
+class CWnd;
 
 // One planner entry: plain, a recurrence master (it owns the recurrence
 // that makes its occurrences) or an occurrence (made from a master for one
@@ -131,6 +135,18 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+    // Drawing (the view paints each visible piece) and the in-place edit
+    // of the description; these need windows.
+    void Draw(CDC* pDC, CVrxPPlannerView* pView, const COleDateTime& date);
+    void DrawAllPieces(CDC* pDC, CVrxPPlannerView* pView);
+    bool BeginInPlaceEdit(CWnd* pParent);
+    CVrxPAppointmentEditBox* CreateEditWindow(CWnd* pParent);
+    // Enter, Tab and the focus leaving keep the text; Esc cancels.
+    bool EndInPlaceEdit(bool bCancel);
+    void DestroyEditWindow();
+    bool IsEditing() const { return m_pEditWindow != nullptr; }
+    CVrxPAppointmentEditBox* GetEditWindow() const;
+
 private:
     void SetAllDayMidnights();
     void FormatTimeTexts() const;
@@ -166,4 +182,7 @@ private:
     mutable CString m_strStartTime;
     mutable CString m_strFinishTime;
     mutable bool m_bTimeTextsFormatted;
+    // The edit box while an edit is open; held as its object base so that
+    // the window-free build can delete it.
+    CObject* m_pEditWindow;
 };

@@ -1,5 +1,6 @@
 #include "CVrxPPlannerView.h"
 
+#include "CVrxPAppointment.h"
 #include "CVrxPTimeLocale.h"
 
 #include <cmath>
@@ -51,4 +52,32 @@ COleDateTime CVrxPPlannerView::WeekStartOf(const COleDateTime& date, int nFirstW
 {
     const int nWeekday = date.GetDayOfWeek();
     return date - COleDateTimeSpan(((nWeekday - nFirstWeekday) % 7 + 7) % 7, 0, 0, 0);
+}
+
+bool CVrxPPlannerView::IsAppointmentOnDay(const CVrxPAppointment* pAppointment, const COleDateTime& day)
+{
+    if (pAppointment == nullptr)
+        return false;
+    const COleDateTime dtDay = DateOnly(day);
+    const COleDateTime dtStart = DateOnly(pAppointment->GetStart());
+    const COleDateTime& dtFinish = pAppointment->GetFinish();
+    if (pAppointment->IsAllDay())
+        return dtStart <= dtDay && dtDay <= DateOnly(dtFinish);
+    return (dtStart <= dtDay && dtDay < dtFinish) || (dtStart == dtDay && dtDay == dtFinish);
+}
+
+int CVrxPPlannerView::DaysBetween(const COleDateTime& from, const COleDateTime& to)
+{
+    const double dHalfSecond = 0.5 / 86400.0;
+    const double dDays = (to - from).GetTotalDays();
+    return static_cast<int>(dDays >= 0 ? dDays + dHalfSecond : dDays - dHalfSecond);
+}
+
+// A date's whole days are its value without the fraction (before 1899 the
+// fraction is the time counted forward too), so no calendar is needed.
+COleDateTime CVrxPPlannerView::DateOnly(const COleDateTime& date)
+{
+    if (date.GetStatus() != COleDateTime::valid)
+        return date;
+    return COleDateTime(std::trunc(date.m_dt));
 }

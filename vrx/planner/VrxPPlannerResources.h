@@ -7,3 +7,10 @@
 // minute hands (tools/make_clock_strips.py draws them at build time).
 #define VrxPIdbClockFaces 17060
 #define VrxPIdbClockHands 17061
+
+// The marks for appointments cut off above and below a day (two images),
+// and the appointment images (16 px wide: recurring, changed occurrence,
+// then the images an appointment may list), both masked with magenta
+// (tools/make_planner_images.py).
+#define VrxPIdbScrollMarks 17059
+#define VrxPIdbAppointmentImages 17062

@@ -32,3 +32,19 @@ set(VRX_PLANNER_TEST_SOURCES
   tests/RecurrenceTest.cpp
   tests/StorageTest.cpp
   tests/PlannerTestSupport.cpp)
+
+# The planner's windows, built into the Vrx library (CMakeLists.txt).
+set(VRX_PLANNER_WINDOW_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlImages.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlTips.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerView.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edit/CVrxPAppointmentEditBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/edit/CVrxPAppointmentInPlaceEdit.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPAppointmentDrawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewAppointment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewMouse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewPainting.cpp)

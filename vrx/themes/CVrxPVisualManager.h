@@ -423,6 +423,7 @@ public:
     // Set by the accessor for the manager it creates.
     BOOL autoDelete;
 
+public:
     // Ribbon: what the ribbon's elements ask of every look beyond the
     // interface's ribbon slots.
     // The check behind a checked image of a button in a panel menu.
@@ -430,4 +431,11 @@ public:
     // The drop-down mark of a collapsed panel's button in a command list.
     virtual void PaintRibbonDefaultPanelButtonInList(CDC* pDC, CVrxPBaseRibbonElement* pButton, CRect rect,
                                                      int nImageWidth, BOOL bSelected);
+
+    // Planner: appointment drawing flags (bit 0 gradient fill, bit 1
+    // rounded outline, bit 2 framed selection), day cells and header strips.
+    virtual UINT QueryPlannerDrawFlags();
+    virtual void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate);
+    virtual void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    virtual void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
 };

@@ -105,3 +105,28 @@ TEST(PlannerDates, SameDayNeedsTheSameYear)
     EXPECT_TRUE(CVrxPPlannerView::IsSameDay(invalid, invalid));
     EXPECT_FALSE(CVrxPPlannerView::IsSameDay(invalid, DateOf(2024, 1, 1)));
 }
+
+TEST(PlannerViewHelpers, DateOnlyKeepsTheDayOnBothSidesOf1899)
+{
+    const struct
+    {
+        COleDateTime date;
+        COleDateTime day;
+    } cases[] = {
+        {COleDateTime(2026, 5, 12, 23, 59, 59), COleDateTime(2026, 5, 12, 0, 0, 0)},
+        {COleDateTime(1899, 12, 30, 6, 0, 0), COleDateTime(1899, 12, 30, 0, 0, 0)},
+        {COleDateTime(1899, 12, 29, 18, 0, 0), COleDateTime(1899, 12, 29, 0, 0, 0)},
+        {COleDateTime(1800, 3, 1, 12, 30, 0), COleDateTime(1800, 3, 1, 0, 0, 0)},
+    };
+    for (const auto& c : cases)
+    {
+        const COleDateTime day = CVrxPPlannerView::DateOnly(c.date);
+        EXPECT_EQ(day.GetYear(), c.day.GetYear());
+        EXPECT_EQ(day.GetMonth(), c.day.GetMonth());
+        EXPECT_EQ(day.GetDay(), c.day.GetDay());
+        EXPECT_EQ(day.GetHour() + day.GetMinute() + day.GetSecond(), 0);
+    }
+    COleDateTime invalid;
+    invalid.SetStatus(COleDateTime::invalid);
+    EXPECT_EQ(CVrxPPlannerView::DateOnly(invalid).GetStatus(), COleDateTime::invalid);
+}

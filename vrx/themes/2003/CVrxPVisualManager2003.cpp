@@ -5,6 +5,10 @@
 
 #include "themes/VrxPLookObjects.h"
 
+#include "CVrxPAppointment.h"
+#include "CVrxPPlannerView.h"
+#include "control/CVrxPPlannerManagerCtrl.h"
+
 #include "app/CWinThread.h"
 #include "windows/CWnd.h"
 #include "foundation/CVrxPGlobals.h"
@@ -164,10 +168,12 @@ COLORREF CVrxPVisualManager2003::DarkenColor(COLORREF color)
     return CVrxPPainter::ColorFromHLS(0.84 * dHue, 0.95 * dLightness, dSaturation);
 }
 
-// The planner view carries no background colour of its own yet: every view
-// answers the look's planner highlight.
-COLORREF CVrxPVisualManager2003::QueryBarBaseColor(CVrxPPlannerView*)
+// The planner's own colour, or the look's planner highlight without one.
+COLORREF CVrxPVisualManager2003::QueryBarBaseColor(CVrxPPlannerView* pView)
 {
+    if (pView != nullptr && pView->Control() != nullptr &&
+        pView->Control()->GetBackgroundColor() != CVrxPAppointment::defaultColor)
+        return pView->Control()->GetBackgroundColor();
     return plannerHighlightColor;
 }
 

@@ -15,7 +15,6 @@
 namespace
 {
 const COLORREF kBack = RGB(1, 2, 3);
-const COLORREF kNone = static_cast<COLORREF>(-1);
 
 class Look2003TasksTest : public LookThemeTest
 {
@@ -92,10 +91,17 @@ TEST_F(Look2003TasksTest, AShadedPlannerBackgroundAndItsLine)
     EXPECT_EQ(xp.highlightColor, tint.At(30, 28));
     EXPECT_EQ(xp.highlightFrameColor, tint.At(30, 29));
 
-    // Not shaded: both leave it to the base look, which has nothing to draw.
-    OffscreenBitmap plain(60, 30, kBack);
-    EXPECT_EQ(kNone, look.PaintPlannerBackground(plain.Dc(), nullptr, CRect(0, 0, 60, 30), FALSE, FALSE, FALSE));
-    EXPECT_EQ(kNone, xp.PaintPlannerBackground(plain.Dc(), nullptr, CRect(0, 0, 60, 30), FALSE, FALSE, FALSE));
-    EXPECT_EQ(60 * 30, plain.Count(kBack));
+    // Not shaded: both leave it to the base look, which fills with the face
+    // brush one pixel in and answers the button text.
+    LOGBRUSH faceBrush = {};
+    ::GetObject(VrxPGlobals().brushFace.GetSafeHandle(), sizeof(faceBrush), &faceBrush);
+    for (CVrxPVisualManager* pLook : {static_cast<CVrxPVisualManager*>(&look), static_cast<CVrxPVisualManager*>(&xp)})
+    {
+        OffscreenBitmap plain(60, 30, kBack);
+        EXPECT_EQ(VrxPGlobals().colorButtonText,
+                  pLook->PaintPlannerBackground(plain.Dc(), nullptr, CRect(0, 0, 60, 30), FALSE, FALSE, FALSE));
+        EXPECT_EQ(kBack, plain.At(0, 10));
+        EXPECT_EQ(faceBrush.lbColor, plain.At(30, 10));
+    }
 }
 } // namespace

@@ -1,0 +1,78 @@
+#include "PlannerShowcaseChild.h"
+
+#include "StripView.h"
+
+#include "CVrxPAppointment.h"
+#include "CVrxPAppointmentBaseStorage.h"
+#include "CVrxPPlannerView.h"
+#include "CVrxPRecurrence.h"
+#include "CVrxPRecurrenceRuleDaily.h"
+
+BEGIN_MESSAGE_MAP(PlannerShowcaseChild, CVrxPMDIChildWnd)
+    ON_WM_SIZE()
+END_MESSAGE_MAP()
+
+namespace
+{
+CVrxPAppointment* Appointment(const COleDateTime& start, const COleDateTime& finish, const char* pszText,
+                              COLORREF background)
+{
+    CVrxPAppointment* pAppointment = new CVrxPAppointment;
+    pAppointment->SetInterval(start, finish);
+    pAppointment->SetDescription(pszText);
+    pAppointment->SetBackgroundColor(background);
+    return pAppointment;
+}
+}
+
+BOOL PlannerShowcaseChild::Open(CMDIFrameWnd* pFrame, const RECT& rect)
+{
+    if (!Create(nullptr, "Planner", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rect, pFrame))
+        return FALSE;
+    for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeMonth; ++nType)
+        planner_.InstallView(nType, new StripView(nType));
+    CRect client;
+    GetClientRect(&client);
+    if (!planner_.Create(WS_CHILD | WS_VISIBLE, client, this, 1))
+        return FALSE;
+    FillStorage();
+    planner_.SwitchView(CVrxPPlannerView::typeMonth, false);
+    planner_.GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0), false);
+    planner_.ReloadAppointments();
+    planner_.RebuildLayout(true);
+    return TRUE;
+}
+
+void PlannerShowcaseChild::FillStorage()
+{
+    CVrxPAppointmentBaseStorage* pStorage = planner_.Storage();
+    pStorage->Add(Appointment(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 11, 30, 0), "Review",
+                              CVrxPAppointment::defaultColor));
+    pStorage->Add(Appointment(COleDateTime(2026, 5, 12, 14, 0, 0), COleDateTime(2026, 5, 12, 15, 0, 0), "Call",
+                              RGB(255, 220, 160)));
+    pStorage->Add(Appointment(COleDateTime(2026, 5, 19, 9, 0, 0), COleDateTime(2026, 5, 21, 17, 0, 0),
+                              "Conference", CVrxPAppointment::defaultColor));
+    CVrxPAppointment* pHoliday = Appointment(COleDateTime(2026, 5, 25, 0, 0, 0), COleDateTime(2026, 5, 25, 0, 0, 0),
+                                             "Holiday", RGB(200, 230, 255));
+    pHoliday->SetAllDay(true);
+    pStorage->Add(pHoliday);
+
+    CVrxPAppointment* pStandUp = Appointment(COleDateTime(2026, 5, 4, 9, 0, 0), COleDateTime(2026, 5, 4, 9, 15, 0),
+                                             "Stand-up", RGB(210, 255, 210));
+    CVrxPRecurrence* pRecurrence = new CVrxPRecurrence;
+    CVrxPRecurrenceRuleDaily* pRule = new CVrxPRecurrenceRuleDaily;
+    pRule->SetStart(COleDateTime(2026, 5, 4, 0, 0, 0));
+    pRule->SetOffsets(COleDateTimeSpan(0, 9, 0, 0), COleDateTimeSpan(0, 9, 15, 0));
+    pRule->SetLimitType(CVrxPRecurrenceBaseRule::limitCount);
+    pRule->SetLimitCount(5);
+    pRecurrence->SetRule(pRule);
+    pStandUp->SetRecurrence(pRecurrence);
+    pStorage->Add(pStandUp);
+}
+
+void PlannerShowcaseChild::OnSize(UINT nType, int cx, int cy)
+{
+    CVrxPMDIChildWnd::OnSize(nType, cx, cy);
+    if (planner_.GetSafeHwnd() != nullptr)
+        planner_.MoveWindow(0, 0, cx, cy);
+}

@@ -1,0 +1,92 @@
+// The planner's showcase in a virtual desktop: an MDI frame holding the
+// planner's MDI child in the base look; the pictures are kept, and a few
+// pixels the drawing places are probed on the screen.
+
+#include "PlannerShowcaseChild.h"
+
+#include "ScreenPicture.h"
+
+#include "CVrxPAppointment.h"
+#include "CVrxPPlannerView.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/VrxPLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+std::string g_shot = "planner-base.bmp";
+
+void LetTheDesktopCatchUp()
+{
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 600;)
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+        ::Sleep(20);
+    }
+}
+
+class OwnedFrame : public CVrxPMDIFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
+COLORREF ScreenAt(const CWnd& wnd, POINT point)
+{
+    wnd.ClientToScreen(&point);
+    HDC hDC = ::GetDC(NULL);
+    const COLORREF color = ::GetPixel(hDC, point.x, point.y);
+    ::ReleaseDC(NULL, hDC);
+    return color;
+}
+
+TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
+{
+    OwnedFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Vrx planner", WS_OVERLAPPEDWINDOW, CRect(10, 10, 1010, 750)));
+    frame.ShowWindow(SW_SHOW);
+    PlannerShowcaseChild* pChild = new PlannerShowcaseChild;
+    ASSERT_TRUE(pChild->Open(&frame, CRect(0, 0, 900, 620)));
+    pChild->MDIActivate();
+    LetTheDesktopCatchUp();
+
+    CVrxPPlannerManagerCtrl& planner = pChild->Planner();
+    const std::vector<CVrxPAppointment*>& shown = planner.Appointments();
+    // 12 May: two single ones; the conference over three days; the holiday;
+    // five stand-ups.
+    EXPECT_EQ(shown.size(), 9u);
+    for (CVrxPAppointment* pAppointment : shown)
+    {
+        if (pAppointment->GetDescription() != "Call" && pAppointment->GetDescription() != "Holiday")
+            continue;
+        const COleDateTime day = CVrxPPlannerView::DateOnly(pAppointment->GetStart());
+        const RECT piece = pAppointment->GetDrawRect(day);
+        const POINT inside = {piece.right - 8, piece.bottom - 3};
+        EXPECT_EQ(ScreenAt(planner, inside), pAppointment->GetBackgroundColor())
+            << static_cast<const char*>(pAppointment->GetDescription());
+    }
+    windriver::save_screen(g_shot);
+
+    planner.SwitchView(CVrxPPlannerView::typeWeek);
+    LetTheDesktopCatchUp();
+    const std::string::size_type nDot = g_shot.rfind(".bmp");
+    windriver::save_screen(g_shot.substr(0, nDot) + "_week.bmp");
+    frame.DestroyWindow();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    g_shot = windriver::shot_path(argc, argv, g_shot);
+    ::testing::InitGoogleTest(&argc, argv);
+    VrxPStartLibrary();
+    return RUN_ALL_TESTS();
+}

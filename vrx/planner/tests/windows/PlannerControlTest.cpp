@@ -1,0 +1,191 @@
+// The planner control's dates and views: working start on the time scale,
+// the selection kept or reset by SwitchView, GoToDate, the view's date
+// model (dates under the pointer, clamped selection), and its resources.
+
+#include "PlannerWindowFixture.h"
+
+#include "StripView.h"
+
+#include "CVrxPPlannerView.h"
+
+#include "gdi/CFont.h"
+
+namespace
+{
+COleDateTime At(int nDay, int nHour, int nMinute = 0)
+{
+    return COleDateTime(2026, 5, nDay, nHour, nMinute, 0);
+}
+
+int MinutesOf(const COleDateTimeSpan& span)
+{
+    return static_cast<int>(span.GetTotalDays() * 1440.0 + 0.5);
+}
+}
+
+class PlannerControlTest : public PlannerWindowTest
+{
+};
+
+TEST_F(PlannerControlTest, FirstWorkingTimeFallsOnTheTimeScale)
+{
+    const struct
+    {
+        double dHour;
+        int nScale;
+        int nMinutes;
+    } cases[] = {
+        {9.30, 3, 9 * 60 + 30}, // 15 minutes
+        {9.30, 4, 9 * 60 + 30}, // 10 minutes
+        {9.25, 3, 9 * 60 + 15},
+        {9.25, 0, 9 * 60},      // hours
+        {8.50, 1, 8 * 60 + 30}, // 30 minutes
+        {7.59, 6, 7 * 60 + 55}, // 5 minutes
+    };
+    for (const auto& c : cases)
+    {
+        ctrl->SetWorkingHours(c.dHour, 18.0);
+        ctrl->SetTimeScale(c.nScale);
+        EXPECT_EQ(MinutesOf(ctrl->FirstWorkingTime()), c.nMinutes) << c.dHour << " scale " << c.nScale;
+    }
+}
+
+TEST_F(PlannerControlTest, FromTheWeekTheDayViewSelectsTheWorkingStartOfItsFirstDay)
+{
+    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
+    ctrl->CurrentView()->SelectRange(At(13, 0), At(14, 0), false);
+    ctrl->SwitchView(CVrxPPlannerView::typeDay);
+    const CVrxPPlannerView* pDay = ctrl->CurrentView();
+    EXPECT_EQ(pDay->SelectionStart(), pDay->RangeStart() + COleDateTimeSpan(0, 9, 0, 0));
+    EXPECT_EQ(pDay->SelectionEnd(), pDay->SelectionStart());
+}
+
+TEST_F(PlannerControlTest, BetweenDayViewsASelectionInsideTheNewRangeStays)
+{
+    ctrl->CurrentView()->SelectRange(At(12, 14), At(12, 15), false);
+    ctrl->SwitchView(CVrxPPlannerView::typeWorkWeek);
+    EXPECT_EQ(ctrl->CurrentView()->SelectionStart(), At(12, 14));
+    EXPECT_EQ(ctrl->CurrentView()->SelectionEnd(), At(12, 15));
+}
+
+TEST_F(PlannerControlTest, SwitchingViewsKeepsSelectedAppointmentsThatAreStillShown)
+{
+    CVrxPAppointment* pAppointment = AddAppointment(At(12, 10), At(12, 11), "kept");
+    Reload();
+    ctrl->SetAppointmentSelected(pAppointment, true, false);
+    ctrl->SwitchView(CVrxPPlannerView::typeMonth);
+    ASSERT_EQ(ctrl->Selection().size(), 1u);
+    EXPECT_EQ(ctrl->Selection().front(), pAppointment);
+    EXPECT_TRUE(pAppointment->IsSelected());
+}
+
+TEST_F(PlannerControlTest, GoToDateInTheWeekStaysOnTheShownRangeAndSelectsTheDay)
+{
+    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
+    const COleDateTime first = ctrl->FirstShownDate();
+    const COleDateTime target = first + COleDateTimeSpan(3, 0, 0, 0);
+    ctrl->GoToDate(target + COleDateTimeSpan(0, 15, 0, 0));
+    EXPECT_EQ(ctrl->FirstShownDate(), first);
+    EXPECT_EQ(ctrl->CurrentDate(), target);
+    EXPECT_EQ(ctrl->CurrentView()->SelectionStart(), target);
+    ctrl->GoToDate(first + COleDateTimeSpan(10, 0, 0, 0));
+    EXPECT_EQ(ctrl->FirstShownDate(), first + COleDateTimeSpan(7, 0, 0, 0));
+    EXPECT_EQ(ctrl->ShownDayCount(), 7);
+}
+
+TEST_F(PlannerControlTest, GoToDateInTheDayViewKeepsTheSelectionsTimeOfDay)
+{
+    ctrl->CurrentView()->SelectRange(At(12, 14, 30), At(12, 16), false);
+    ctrl->GoToDate(At(20, 8));
+    EXPECT_EQ(ctrl->CurrentDate(), At(20, 0));
+    EXPECT_EQ(ctrl->CurrentView()->SelectionStart(), At(20, 14, 30));
+    EXPECT_EQ(ctrl->CurrentView()->SelectionEnd(), At(20, 16));
+}
+
+TEST_F(PlannerControlTest, SelectRangeClampsBothEndsToTheShownRange)
+{
+    CVrxPPlannerView* pView = ctrl->CurrentView();
+    pView->SelectRange(At(1, 0), At(30, 0), false);
+    EXPECT_EQ(pView->SelectionStart(), pView->RangeStart());
+    EXPECT_EQ(pView->SelectionEnd(), pView->RangeEnd());
+}
+
+TEST_F(PlannerControlTest, DateFromPointCountsTheCellsBorderLinesAsTheirDay)
+{
+    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
+    const CVrxPPlannerView* pView = ctrl->CurrentView();
+    const std::vector<RECT>& cells = pView->DayCells();
+    ASSERT_EQ(cells.size(), 7u);
+    const struct
+    {
+        POINT point;
+        int nDay;
+    } cases[] = {
+        {{cells[0].left, cells[0].top}, 0},
+        {{cells[2].right, cells[2].top + 5}, 2},          // the right border line
+        {{cells[2].right + 1, cells[2].top + 5}, 3},
+        {{cells[4].left + 3, cells[4].bottom}, 4},        // the bottom border line
+        {{cells[6].right, cells[6].bottom}, 6},
+    };
+    for (const auto& c : cases)
+    {
+        COleDateTime date;
+        pView->DateFromPoint(date, c.point);
+        EXPECT_EQ(date, pView->RangeStart() + COleDateTimeSpan(c.nDay, 0, 0, 0)) << c.point.x << "," << c.point.y;
+    }
+    COleDateTime outside;
+    pView->DateFromPoint(outside, POINT{cells[6].right + 2, cells[6].top});
+    EXPECT_EQ(outside.m_dt, 0.0);
+}
+
+TEST_F(PlannerControlTest, TheFontGivenByWmSetFontStaysTheCallersAfterTheControlIsGone)
+{
+    CFont font;
+    ASSERT_TRUE(font.CreatePointFont(100, "Arial"));
+    ctrl->SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(font.GetSafeHandle()), TRUE);
+    EXPECT_EQ(reinterpret_cast<HFONT>(ctrl->SendMessage(WM_GETFONT)), font.GetSafeHandle());
+    ctrl->DestroyWindow();
+    delete ctrl;
+    ctrl = nullptr;
+    LOGFONT info = {};
+    EXPECT_EQ(::GetObject(font.GetSafeHandle(), sizeof(info), &info), static_cast<int>(sizeof(info)));
+}
+
+TEST_F(PlannerControlTest, AViewLeavesTheSharedResizeCursorsAlone)
+{
+    const HCURSOR hSizeWE = ::LoadCursor(nullptr, IDC_SIZEWE);
+    delete new StripView(CVrxPPlannerView::typeDay);
+    ICONINFO info = {};
+    ASSERT_TRUE(::GetIconInfo(hSizeWE, &info));
+    ::DeleteObject(info.hbmMask);
+    if (info.hbmColor != nullptr)
+        ::DeleteObject(info.hbmColor);
+    EXPECT_EQ(::LoadCursor(nullptr, IDC_SIZEWE), hSizeWE);
+}
+
+TEST_F(PlannerControlTest, AppointmentImagesRefuseAWidthOfZeroAndLoadTheirOwnStrip)
+{
+    EXPECT_FALSE(CVrxPPlannerManagerCtrl::LoadAppointmentImages(MAKEINTRESOURCE(17062), 0, RGB(255, 0, 255)));
+    EXPECT_EQ(CVrxPPlannerManagerCtrl::AppointmentImageCount(), 6);
+    EXPECT_EQ(CVrxPPlannerManagerCtrl::AppointmentImageSize().cx, 16);
+    EXPECT_EQ(CVrxPPlannerManagerCtrl::AppointmentImageSize().cy, 16);
+    EXPECT_EQ(ctrl->MarkImageWidth(), 16);
+    EXPECT_EQ(ctrl->MarkImageHeight(), 8);
+}
+
+TEST_F(PlannerControlTest, AppointmentsAtMidnightCoverTheirDays)
+{
+    CVrxPAppointment timed;
+    timed.SetInterval(At(3, 10), At(4, 0));
+    EXPECT_TRUE(CVrxPPlannerView::IsAppointmentOnDay(&timed, At(3, 0)));
+    EXPECT_FALSE(CVrxPPlannerView::IsAppointmentOnDay(&timed, At(4, 0)));
+    CVrxPAppointment allDay;
+    allDay.SetInterval(At(3, 0), At(3, 0));
+    allDay.SetAllDay(true);
+    EXPECT_TRUE(CVrxPPlannerView::IsAppointmentOnDay(&allDay, At(3, 0)));
+    EXPECT_FALSE(CVrxPPlannerView::IsAppointmentOnDay(&allDay, At(4, 0)));
+    CVrxPAppointment empty;
+    empty.SetInterval(At(3, 0), At(3, 0));
+    EXPECT_TRUE(CVrxPPlannerView::IsAppointmentOnDay(&empty, At(3, 0)));
+    EXPECT_FALSE(CVrxPPlannerView::IsAppointmentOnDay(&empty, At(2, 0)));
+}

@@ -1,0 +1,214 @@
+// The planner under real mouse and keys: a click picks a day, a click on a
+// selected appointment's text opens its in-place edit (Enter keeps the
+// text, Esc drops it), and Esc while an edge is dragged puts the times back.
+
+#include "PlannerWindowFixture.h"
+
+#include "CVrxPPlannerView.h"
+
+#include <functional>
+
+namespace
+{
+void MouseTo(const CWnd* pWnd, POINT point)
+{
+    pWnd->ClientToScreen(&point);
+    ::SetCursorPos(point.x, point.y);
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = point.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = point.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    ::SendInput(1, &input, sizeof(INPUT));
+}
+
+void Button(bool bDown)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    ::SendInput(1, &input, sizeof(INPUT));
+}
+
+void Key(WORD wKey)
+{
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = wKey;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, input, sizeof(INPUT));
+}
+
+POINT Middle(const RECT& rect)
+{
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+}
+
+class PlannerInputTest : public PlannerWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        PlannerWindowTest::SetUp();
+        parent.SetForegroundWindow();
+        ctrl->SetFocus();
+        PumpFor(100);
+    }
+
+    bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds)
+    {
+        for (const DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
+        {
+            Pump();
+            if (done())
+                return true;
+            ::Sleep(10);
+        }
+        return false;
+    }
+    void PumpFor(DWORD dwMilliseconds)
+    {
+        PumpUntil([] { return false; }, dwMilliseconds);
+    }
+    void Click(POINT point)
+    {
+        MouseTo(ctrl, point);
+        PumpFor(30);
+        Button(true);
+        PumpFor(30);
+        Button(false);
+        PumpFor(60);
+    }
+    CWnd* EditBox() const { return ctrl->GetDlgItem(CVrxPPlannerManagerCtrl::editWindowId); }
+
+    // Opens the edit of an appointment in the day view and types "xy" at
+    // the end of its text.
+    CVrxPAppointment* OpenEditAndType()
+    {
+        CVrxPAppointment* pAppointment =
+            AddAppointment(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 11, 0, 0), "talk");
+        Reload();
+        ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const RECT text = pAppointment->GetTextRect(COleDateTime(2026, 5, 12, 0, 0, 0));
+        Click(POINT{text.right - 20, (text.top + text.bottom) / 2});
+        EXPECT_TRUE(pAppointment->IsSelected());
+        EXPECT_TRUE(PumpUntil([this] { return EditBox() != nullptr; }, 2000));
+        Key(VK_END);
+        Key('X');
+        Key('Y');
+        PumpFor(100);
+        parent.notes.clear();
+        return pAppointment;
+    }
+};
+
+TEST_F(PlannerInputTest, AClickOnADayMakesItTheCurrentAndSelectedDay)
+{
+    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
+    parent.notes.clear();
+    const CVrxPPlannerView* pView = ctrl->CurrentView();
+    const COleDateTime day = pView->RangeStart() + COleDateTimeSpan(4, 0, 0, 0);
+    Click(Middle(pView->DayCells()[4]));
+    EXPECT_EQ(ctrl->CurrentDate(), day);
+    EXPECT_EQ(pView->SelectionStart(), day);
+    EXPECT_EQ(pView->SelectionEnd(), day);
+    EXPECT_FALSE(ctrl->IsCapturing());
+    ASSERT_FALSE(parent.notes.empty());
+    EXPECT_EQ(parent.notes.front().name, "date");
+}
+
+TEST_F(PlannerInputTest, EnterInTheInPlaceEditKeepsTheTextThroughTheParent)
+{
+    CVrxPAppointment* pAppointment = OpenEditAndType();
+    Key(VK_RETURN);
+    PumpFor(100);
+    EXPECT_EQ(EditBox(), nullptr);
+    EXPECT_FALSE(pAppointment->IsEditing());
+    EXPECT_EQ(pAppointment->GetDescription(), CString("talkxy"));
+    EXPECT_EQ(parent.Names(), (std::vector<std::string>{"before-update", "update"}));
+}
+
+TEST_F(PlannerInputTest, EscInTheInPlaceEditDropsTheText)
+{
+    CVrxPAppointment* pAppointment = OpenEditAndType();
+    Key(VK_ESCAPE);
+    PumpFor(100);
+    EXPECT_EQ(EditBox(), nullptr);
+    EXPECT_EQ(pAppointment->GetDescription(), CString("talk"));
+    EXPECT_TRUE(parent.notes.empty());
+}
+
+TEST_F(PlannerInputTest, AVetoedEditPutsTheOldTextBack)
+{
+    CVrxPAppointment* pAppointment = OpenEditAndType();
+    parent.answer = [](const PlannerNote& note) { return note.name == "before-update" ? -1 : 0; };
+    Key(VK_RETURN);
+    PumpFor(100);
+    EXPECT_EQ(pAppointment->GetDescription(), CString("talk"));
+}
+
+class PlannerResizeTest : public PlannerInputTest,
+                          public ::testing::WithParamInterface<bool>
+{
+};
+
+// Drags the start edge of a three-day appointment back one day, then
+// presses Esc (the times come back, nothing is asked) or releases (the
+// parent is asked and the new start kept).
+TEST_P(PlannerResizeTest, EscDuringAResizeRestoresTheTimes)
+{
+    const bool bEscape = GetParam();
+    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
+    const COleDateTime start(2026, 5, 12, 10, 0, 0);
+    const COleDateTime finish(2026, 5, 14, 15, 0, 0);
+    CVrxPAppointment* pAppointment = AddAppointment(start, finish, "trip");
+    Reload();
+    ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const CVrxPPlannerView* pView = ctrl->CurrentView();
+    const COleDateTime day = CVrxPPlannerView::DateOnly(start);
+    const int nDay = CVrxPPlannerView::DaysBetween(pView->RangeStart(), day);
+    ASSERT_GE(nDay, 1);
+    const RECT piece = pAppointment->GetDrawRect(day);
+    const RECT edit = pAppointment->GetEditRect(day);
+    const POINT edge = {edit.left + 2, (piece.top + piece.bottom) / 2};
+    ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentLeft);
+    parent.notes.clear();
+
+    MouseTo(ctrl, edge);
+    PumpFor(30);
+    Button(true);
+    PumpFor(60);
+    ASSERT_TRUE(ctrl->IsCapturing());
+    MouseTo(ctrl, Middle(pView->DayCells()[nDay - 1]));
+    ASSERT_TRUE(PumpUntil([&] { return pAppointment->GetStart() != start; }, 1000));
+    EXPECT_EQ(pAppointment->GetStart(), day - COleDateTimeSpan(1, 0, 0, 0));
+    if (bEscape)
+    {
+        Key(VK_ESCAPE);
+        PumpFor(100);
+    }
+    Button(false);
+    PumpFor(100);
+    EXPECT_FALSE(ctrl->IsCapturing());
+    if (bEscape)
+    {
+        EXPECT_EQ(pAppointment->GetStart(), start);
+        EXPECT_EQ(pAppointment->GetFinish(), finish);
+        for (const PlannerNote& note : parent.notes)
+            EXPECT_TRUE(note.name != "before-update" && note.name != "update") << note.name;
+    }
+    else
+    {
+        EXPECT_EQ(pAppointment->GetStart(), day - COleDateTimeSpan(1, 0, 0, 0));
+        std::vector<std::string> updates;
+        for (const PlannerNote& note : parent.notes)
+        {
+            if (note.name == "before-update" || note.name == "update")
+                updates.push_back(note.name);
+        }
+        EXPECT_EQ(updates, (std::vector<std::string>{"before-update", "update"}));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EscapeOrRelease, PlannerResizeTest, ::testing::Values(true, false));

@@ -1,0 +1,115 @@
+#include "PlannerWindowFixture.h"
+
+#include "StripView.h"
+
+#include "CVrxPAppointmentBaseStorage.h"
+#include "CVrxPPlannerView.h"
+
+#include "app/AfxRegisterWndClass.h"
+#include "foundation/VrxPLibrary.h"
+#include "foundation/VrxPMessages.h"
+
+namespace
+{
+const char* PlannerMessageName(UINT message)
+{
+    const struct
+    {
+        const UINT* pId;
+        const char* pszName;
+    } names[] = {
+        {&VrxP_PLANNER_ADD_APPOINTMENT, "add"},
+        {&VrxP_PLANNER_BEFORE_UPDATE_APPOINTMENT, "before-update"},
+        {&VrxP_PLANNER_UPDATE_APPOINTMENT, "update"},
+        {&VrxP_PLANNER_REMOVE_APPOINTMENT, "remove"},
+        {&VrxP_PLANNER_REMOVE_ALL_APPOINTMENTS, "remove-all"},
+        {&VrxP_PLANNER_TYPE_CHANGED, "type"},
+        {&VrxP_PLANNER_DATE_CHANGED, "date"},
+        {&VrxP_PLANNER_LBUTTONDBLCLK, "dblclk"},
+        {&VrxP_PLANNER_KEYDOWN, "key"},
+        {&VrxP_PLANNER_ICONUPDOWN_CLICK, "mark"},
+        {&VrxP_PLANNER_DROP_APPOINTMENTS, "drop"},
+        {&VrxP_PLANNER_DRAG_APPOINTMENTS, "drag"},
+        {&VrxP_PLANNER_BEGIN_CHANGE_OPERATION, "begin"},
+        {&VrxP_PLANNER_END_CHANGE_OPERATION, "end"},
+    };
+    for (const auto& entry : names)
+    {
+        if (*entry.pId != 0 && *entry.pId == message)
+            return entry.pszName;
+    }
+    return nullptr;
+}
+}
+
+std::vector<std::string> NotedParent::Names() const
+{
+    std::vector<std::string> names;
+    for (const PlannerNote& note : notes)
+        names.push_back(note.name);
+    return names;
+}
+
+LRESULT NotedParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (const char* pszName = PlannerMessageName(message))
+    {
+        notes.push_back(PlannerNote{pszName, wParam, lParam});
+        return answer ? answer(notes.back()) : 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void PlannerWindowTest::SetUp()
+{
+    VrxPStartLibrary();
+    ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "planner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 720, 520),
+                                nullptr, 0));
+    ctrl = new CVrxPPlannerManagerCtrl;
+    for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeMonth; ++nType)
+        ctrl->InstallView(nType, new StripView(nType));
+    ASSERT_TRUE(ctrl->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 720, 520), &parent, 100));
+    ctrl->GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
+    Pump();
+    parent.notes.clear();
+}
+
+void PlannerWindowTest::TearDown()
+{
+    if (ctrl != nullptr)
+    {
+        ctrl->DestroyWindow();
+        delete ctrl;
+    }
+    parent.DestroyWindow();
+}
+
+void PlannerWindowTest::Pump()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        if (AfxWalkPreTranslateTree(::GetAncestor(msg.hwnd, GA_ROOT), &msg))
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+}
+
+CVrxPAppointment* PlannerWindowTest::AddAppointment(const COleDateTime& start, const COleDateTime& finish,
+                                                    const char* pszText, bool bAllDay)
+{
+    CVrxPAppointment* pAppointment = new CVrxPAppointment;
+    pAppointment->SetInterval(start, finish);
+    pAppointment->SetDescription(pszText);
+    if (bAllDay)
+        pAppointment->SetAllDay(true);
+    ctrl->Storage()->Add(pAppointment);
+    return pAppointment;
+}
+
+void PlannerWindowTest::Reload()
+{
+    ctrl->ReloadAppointments();
+    ctrl->RebuildLayout(false);
+}

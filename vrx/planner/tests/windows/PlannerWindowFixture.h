@@ -1,0 +1,52 @@
+#pragma once
+
+// A planner control inside a parent window that notes every planner
+// notification it receives and answers them as the test says.
+
+#include "CVrxPAppointment.h"
+#include "control/CVrxPPlannerManagerCtrl.h"
+
+#include "windows/CWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+struct PlannerNote
+{
+    std::string name;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+
+class NotedParent : public CWnd
+{
+public:
+    std::vector<PlannerNote> notes;
+    // The answer to a notification; 0 when none is set.
+    std::function<LRESULT(const PlannerNote&)> answer;
+
+    std::vector<std::string> Names() const;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+};
+
+class PlannerWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs the messages that are waiting (posted notifications among them).
+    static void Pump();
+    // A plain appointment added straight to the storage (no notification).
+    CVrxPAppointment* AddAppointment(const COleDateTime& start, const COleDateTime& finish,
+                                     const char* pszText, bool bAllDay = false);
+    void Reload();
+
+    NotedParent parent;
+    CVrxPPlannerManagerCtrl* ctrl = nullptr;
+};
