@@ -33,14 +33,6 @@ void LetTheDesktopCatchUp()
     }
 }
 
-COLORREF ScreenPixel(CPoint point)
-{
-    HDC hDC = ::GetDC(NULL);
-    COLORREF color = ::GetPixel(hDC, point.x, point.y);
-    ::ReleaseDC(NULL, hDC);
-    return color;
-}
-
 std::string PictureName(const std::string& look, const char* width)
 {
     const std::string::size_type nDot = g_shot.rfind(".bmp");
@@ -92,10 +84,15 @@ protected:
         LetTheDesktopCatchUp();
         windriver::save_screen(PictureName(GetParam(), name));
     }
-    CPoint OnScreen(CPoint point)
+    // Read from the bar's own surface, painted now: on a loaded machine the
+    // screen lags behind the paint.
+    COLORREF BarPixel(CPoint point)
     {
-        ribbon.Bar().ClientToScreen(&point);
-        return point;
+        ribbon.Bar().UpdateWindow();
+        HDC hDC = ::GetDC(ribbon.Bar().GetSafeHwnd());
+        const COLORREF color = ::GetPixel(hDC, point.x, point.y);
+        ::ReleaseDC(ribbon.Bar().GetSafeHwnd(), hDC);
+        return color;
     }
     // The XP look's checked button: filled with the checked colour and
     // framed in the highlight frame colour.
@@ -108,8 +105,8 @@ protected:
         CVrxPVisualManagerXP* pLook = static_cast<CVrxPVisualManagerXP*>(CVrxPVisualManager::Instance());
         CRect rect = ribbon.Bold().GetElementRect();
         ASSERT_FALSE(rect.IsRectEmpty());
-        EXPECT_EQ(pLook->highlightFrameColor, ScreenPixel(OnScreen(CPoint(rect.left, rect.CenterPoint().y))));
-        EXPECT_EQ(pLook->checkedColor, ScreenPixel(OnScreen(CPoint(rect.left + 2, rect.top + 2))));
+        EXPECT_EQ(pLook->highlightFrameColor, BarPixel((CPoint(rect.left, rect.CenterPoint().y))));
+        EXPECT_EQ(pLook->checkedColor, BarPixel((CPoint(rect.left + 2, rect.top + 2))));
     }
     // The base look's panel: an etched frame and an inactive caption.
     void ProbePanels()
@@ -121,7 +118,7 @@ protected:
         }
         CVrxPGlobals& g = VrxPGlobals();
         CVrxPRibbonCategory& home = ribbon.Home();
-        EXPECT_EQ(g.colorBarFace, ScreenPixel(OnScreen(home.GetRect().TopLeft() + CPoint(3, 3))));
+        EXPECT_EQ(g.colorBarFace, BarPixel((home.GetRect().TopLeft() + CPoint(3, 3))));
         for (int i = 0; i < home.GetPanelCount(); ++i)
         {
             CVrxPRibbonPanel* pPanel = home.GetPanel(i);
@@ -130,13 +127,13 @@ protected:
             {
                 // The default image: a green circle in the upper half.
                 CPoint centre(rect.CenterPoint().x, (rect.top + rect.CenterPoint().y) / 2);
-                EXPECT_EQ(RGB(160, 208, 128), ScreenPixel(OnScreen(centre))) << i;
+                EXPECT_EQ(RGB(160, 208, 128), BarPixel((centre))) << i;
                 continue;
             }
-            EXPECT_EQ(g.colorBarLightEdge, ScreenPixel(OnScreen(CPoint(rect.left + 5, rect.top)))) << i;
-            EXPECT_EQ(g.colorBarShade, ScreenPixel(OnScreen(CPoint(rect.left + 5, rect.top - 1)))) << i;
+            EXPECT_EQ(g.colorBarLightEdge, BarPixel((CPoint(rect.left + 5, rect.top)))) << i;
+            EXPECT_EQ(g.colorBarShade, BarPixel((CPoint(rect.left + 5, rect.top - 1)))) << i;
             CRect caption = pPanel->GetCaptionRect();
-            EXPECT_EQ(g.colorInactiveCaption, ScreenPixel(OnScreen(CPoint(caption.left + 2, caption.CenterPoint().y))))
+            EXPECT_EQ(g.colorInactiveCaption, BarPixel((CPoint(caption.left + 2, caption.CenterPoint().y))))
                 << i;
         }
     }

@@ -55,13 +55,14 @@ CPoint ScreenCentre(CVrxPToolBar& bar, int nIndex)
     return point;
 }
 
-COLORREF ScreenPixel(CVrxPToolBar& bar, int x, int y)
+// Read from the bar's own surface, painted now: on a loaded machine the
+// screen lags behind the paint.
+COLORREF BarPixel(CVrxPToolBar& bar, int x, int y)
 {
-    CPoint point(x, y);
-    bar.ClientToScreen(&point);
-    HDC hScreen = ::GetDC(NULL);
-    const COLORREF colour = ::GetPixel(hScreen, point.x, point.y);
-    ::ReleaseDC(NULL, hScreen);
+    bar.UpdateWindow();
+    HDC hDC = ::GetDC(bar.GetSafeHwnd());
+    const COLORREF colour = ::GetPixel(hDC, x, y);
+    ::ReleaseDC(bar.GetSafeHwnd(), hDC);
     return colour;
 }
 } // namespace
@@ -118,11 +119,10 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
     EXPECT_GT(wrapped.GetButton(10)->rect.top, wrapped.GetButton(0)->rect.top);
 
     windriver::send_mouse(0, ScreenCentre(wrapped, 2));
-    LetTheInputArrive();
-    EXPECT_EQ(2, wrapped.GetHotIndex());
+    EXPECT_TRUE(RunMessagesUntil([&] { return wrapped.GetHotIndex() == 2; }, 3000)) << wrapped.GetHotIndex();
     const CRect rectHot = wrapped.GetButton(2)->rect;
-    EXPECT_EQ(VrxPGlobals().colorBarLightEdge, ScreenPixel(wrapped, rectHot.left, rectHot.top + 3));
-    EXPECT_EQ(VrxPGlobals().colorBarShade, ScreenPixel(wrapped, rectHot.right - 1, rectHot.top + 3));
+    EXPECT_EQ(VrxPGlobals().colorBarLightEdge, BarPixel(wrapped, rectHot.left, rectHot.top + 3));
+    EXPECT_EQ(VrxPGlobals().colorBarShade, BarPixel(wrapped, rectHot.right - 1, rectHot.top + 3));
     // Ctrl is named as the keyboard layout names it ("Control" under Wine's).
     CString shortcut;
     CVrxPAccelFormatter(&save).BuildText(shortcut);
@@ -134,13 +134,13 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
 
     CVrxPToolBar& second = bars[1];
     windriver::send_mouse(0, ScreenCentre(second, 1));
-    LetTheInputArrive();
-    EXPECT_EQ(1, second.GetHotIndex());
+    EXPECT_TRUE(RunMessagesUntil([&] { return second.GetHotIndex() == 1; }, 3000)) << second.GetHotIndex();
     EXPECT_EQ(-1, wrapped.GetHotIndex()) << "the first bar's hot button is cleared";
-    EXPECT_EQ(VrxPGlobals().colorBarFace, ScreenPixel(wrapped, rectHot.left, rectHot.top + 3));
+    EXPECT_EQ(VrxPGlobals().colorBarFace, BarPixel(wrapped, rectHot.left, rectHot.top + 3));
 
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, ScreenCentre(second, 1));
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, ScreenCentre(second, 1));
+    RunMessagesUntil([&] { return !frame.commands.empty(); }, 3000);
     LetTheInputArrive();
     ASSERT_EQ(1u, frame.commands.size());
     EXPECT_EQ(201u, frame.commands[0]);
@@ -176,7 +176,7 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
     LetTheInputArrive();
     EXPECT_EQ(1, bar.GetSelectedIndex());
     const CRect rectOpen = bar.GetButton(1)->rect;
-    EXPECT_EQ(VrxPGlobals().colorBarText, ScreenPixel(bar, rectOpen.left + 1, rectOpen.CenterPoint().y)) << "the frame";
+    EXPECT_EQ(VrxPGlobals().colorBarText, BarPixel(bar, rectOpen.left + 1, rectOpen.CenterPoint().y)) << "the frame";
     std::string shot = g_shot;
     shot.insert(shot.size() - 4, "_customize");
     windriver::save_screen(shot);
@@ -190,7 +190,7 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
     EXPECT_EQ(3, bar.GetDropIndex());
     LetTheInputArrive();
     EXPECT_EQ(-1, bar.GetSelectedIndex()) << "a drag from elsewhere clears the selection";
-    EXPECT_EQ(VrxPGlobals().colorBarText, ScreenPixel(bar, bar.GetInsertMark().CenterPoint().x - 1,
+    EXPECT_EQ(VrxPGlobals().colorBarText, BarPixel(bar, bar.GetInsertMark().CenterPoint().x - 1,
                                                       bar.GetInsertMark().CenterPoint().y))
         << "the mark";
     shot = g_shot;
