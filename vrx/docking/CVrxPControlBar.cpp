@@ -10,6 +10,10 @@
 
 IMPLEMENT_DYNCREATE(CVrxPControlBar, CVrxPBaseControlBar)
 
+CVrxPControlBar::CVrxPControlBar() : floatingFrameClass(RUNTIME_CLASS(CVrxPMiniFrameWnd))
+{
+}
+
 namespace
 {
 int Along(const CRect& rect, BOOL bHorizontal)

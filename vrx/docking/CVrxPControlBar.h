@@ -16,6 +16,9 @@
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPDockHistory.h"
+#include "docking/CVrxPDragTracker.h"
+
+class CRuntimeClass;
 
 class CVrxPControlBar : public CVrxPBaseControlBar
 {
@@ -41,7 +44,7 @@ public:
     static constexpr int commandHide = -105;
     static constexpr int commandTabbedDocument = -106;
 
-    CVrxPControlBar() = default;
+    CVrxPControlBar();
 
     BOOL DocksAtFrameSide() const override { return FALSE; }
     BOOL CanDockToSite(const CVrxPBaseControlBar* pSite) const override;
@@ -55,6 +58,16 @@ public:
     // method 1 keeps the grab point under the cursor. FALSE only when the
     // frame cannot be made.
     BOOL FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow) override;
+    // A frame of the floating-frame class, owned by the bar's frame, at
+    // rectScreen; null (nothing left behind) when it cannot be made.
+    CVrxPMiniFrameWnd* CreateFloatingFrame(const CRect& rectScreen) override;
+    // A floating bar may refuse before anything changes.
+    virtual BOOL PrepareFloat(const CRect& /*rectScreen*/, int /*nMethod*/) { return TRUE; }
+    // The end of an outline drag: the dock bar under the cursor takes the
+    // bar at the outline's place, else the one at the frame side the
+    // outline showed. bDone tells whether the bar docked; the answer is
+    // the site that took it, or null when the bar should float.
+    virtual CVrxPBaseControlBar* DockAtDropTarget(BOOL& bDone);
     void LeaveCurrentSite(CWnd* pNewParent, BOOL bDelay) override;
     BOOL OnAfterReparent(CWnd* pOldParent) override;
     void DetachFromSite(BOOL bNoLayout) override;
@@ -111,8 +124,15 @@ public:
     virtual BOOL HitTestDropTarget(int nThreshold, CVrxPDockBar*& pDockBar);
     virtual void OnBecameFloating();
     // Captures the mouse and runs the drag until the button is released,
-    // Esc is pressed or the capture is lost.
+    // Esc is pressed or the capture is lost. A docked bar whose docking
+    // style has no move-at-once bit drags an outline (the tracker's) and
+    // moves only when the button goes up; Esc then leaves it in place.
     virtual void BeginDragFromCursor(BOOL bSetGrabOffset);
+    // Whether this drag draws an outline rather than moving the bar.
+    BOOL DragsOutline() const { return outlineDrag; }
+    CVrxPDragTracker& GetDragTracker() { return dragTracker; }
+    CRuntimeClass* GetFloatingFrameClass() const { return floatingFrameClass; }
+    void SetFloatingFrameClass(CRuntimeClass* pClass) { floatingFrameClass = pClass; }
     virtual void StopDrag();
     BOOL IsDragging() const { return dragging; }
     virtual BOOL Create(LPCTSTR lpszClassName, DWORD dwStyle, const CRect& rectWindow, CWnd* pParentWnd, UINT nID,
@@ -156,6 +176,9 @@ public:
 protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // A bar that goes ends its drag and leaves its dock bar, which would
+    // read it again.
+    afx_msg void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 
@@ -165,6 +188,8 @@ protected:
     // Ends the drag; bRestore puts the bar back where the drag began.
     void EndDrag(BOOL bRestore);
     void RestoreDragStartPlace();
+    // The button went up over the outline: the bar docks or floats there.
+    void DropOutline();
 
     // Where the drag began: the dock bar and the rectangle in it, or the
     // floating frame's rectangle.
@@ -191,4 +216,7 @@ protected:
     CVrxPDockHistory history;
     CRect restoredDockedRect;
     int restoredFloating = 0;
+    CRuntimeClass* floatingFrameClass;
+    CVrxPDragTracker dragTracker;
+    BOOL outlineDrag = FALSE;
 };

@@ -361,9 +361,10 @@ BOOL CVrxPFrameBarManager::ShowBarListMenu(int x, int y)
     BuildBarMenu(hMenu, m_bBarMenuToolbarsOnly);
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
+    // The popup does not wait for its choice: the frame clears the flag
+    // when it closes (OnBarMenuClosed), so idle updates check its items.
     m_bBarMenuShown = TRUE;
     pPopup->CreatePopup(pOwner, x, y, hMenu, FALSE, FALSE);
-    m_bBarMenuShown = FALSE;
     return ::DestroyMenu(hMenu);
 }
 

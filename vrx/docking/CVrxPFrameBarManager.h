@@ -50,6 +50,8 @@ public:
     // Bit 1: a dragged bar moves at once; 2: an outline is dragged; 0x80:
     // smart-docking markers.
     static constexpr int defaultDockStyle = 2;
+    static constexpr int moveAtOnceStyle = 1;
+    static constexpr int outlineStyle = 2;
     static constexpr int smartMarkersStyle = 0x80;
     // Stored workspace versions from this one on carry the closed panes.
     static constexpr int closedPanesVersion = 0x90200;
