@@ -358,8 +358,7 @@ TEST_F(TabPreviewTest, ATemporaryTabShowsAndGoes)
     CString caption;
     pPreview->GetWindowText(caption);
     EXPECT_STREQ("Dragged", caption);
-    EXPECT_EQ(nullptr, frame.GetBarManager().FindBarByID(UINT(CVrxPDragTracker::tabPreviewBarId)))
-        << "no bar list knows the temporary bar";
+    EXPECT_EQ(nullptr, frame.GetBarManager().GetBarList().Find(pPreview)) << "the manager does not list it";
 
     tracker.EndTracking(TRUE);
     EXPECT_TRUE(tracker.IsTabPreviewPending());
@@ -368,6 +367,8 @@ TEST_F(TabPreviewTest, ATemporaryTabShowsAndGoes)
     EXPECT_EQ(&gamma, first.GetTabBar(1));
     EXPECT_EQ(-1, tracker.GetPreviewTabIndex());
     EXPECT_EQ(&first, tracker.GetPreviousTarget());
+    EXPECT_EQ(nullptr, frame.GetBarManager().FindBarByID(UINT(CVrxPDragTracker::tabPreviewBarId)))
+        << "no tab holds the temporary bar any more";
 }
 
 // Moving on to another tabbed pane takes the temporary tab from the first
