@@ -8,6 +8,7 @@
 
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -68,7 +69,7 @@ int main()
     tracker.SetLastCursor(middle);
     for (const BOOL bAtEdge : {FALSE, TRUE})
     {
-        const int x = bAtEdge ? 45 : 450;
+        const int x = bAtEdge ? frame.GetBarManager().GetOuterRect().left + 2 : 450;
         VrxPMeasureRuns(bAtEdge ? "one outline-drag step (docked preview at the left side)"
                                 : "one outline-drag step (floating outline)",
                         200, [&](int i) {
@@ -77,6 +78,8 @@ int main()
                             ::SetCursorPos(cursor.x, cursor.y);
                             tracker.TrackMove(FALSE);
                         });
+        printf("  (the last step showed %s)\n",
+               tracker.GetDockedPreviewRect().IsRectEmpty() ? "a floating outline" : "a docked rectangle");
     }
     tracker.EndTracking(TRUE);
     VrxPMeasureRuns("full layout with 20 bars (frame resized)", 200, [&](int i) {

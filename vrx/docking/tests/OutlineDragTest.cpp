@@ -102,6 +102,7 @@ TEST_F(OutlineDragTest, ADropAtTheLeftEdgeDocksThere)
     EXPECT_EQ(Site(CBRS_ALIGN_TOP), seen.site) << "the bar stays while the outline moves";
     EXPECT_FALSE(seen.dockedRect.IsRectEmpty()) << "the outline showed the left side";
     EXPECT_EQ(InClient(0, 0).x, seen.dockedRect.left);
+    EXPECT_EQ(26, seen.dockedRect.Width()) << "the bar's thickness at that side";
 
     EXPECT_EQ(Site(CBRS_ALIGN_LEFT), bar.GetDockSite());
     EXPECT_EQ(nullptr, bar.FindMiniFrameParent());

@@ -38,6 +38,10 @@ TEST(OutlineDragView, AToolbarOutlineFloatingThenDocking)
         pBar->SetDockingStyle(CVrxPFrameBarManager::outlineStyle);
         frame.GetBarManager().DockControlBar(pBar, CVrxPDockBar::idTop, nullptr);
     }
+    // An inverted outline vanishes on the mid-grey of the MDI area: the
+    // picture paints that area white.
+    ::SetClassLongPtr(frame.m_hWndMDIClient, GCLP_HBRBACKGROUND,
+                      reinterpret_cast<LONG_PTR>(::GetStockObject(WHITE_BRUSH)));
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
     Harness::LetTheDesktopCatchUp();
