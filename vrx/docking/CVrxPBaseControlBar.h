@@ -87,10 +87,10 @@ public:
     virtual BOOL IsDockable() const { return (barFlags & flagDockable) != 0; }
     virtual BOOL CanAutoHide() const { return (barFlags & flagAutoHide) != 0; }
     virtual BOOL IsAutoHidden() const { return FALSE; }
+    // The bar is one tab of a tab window.
+    virtual BOOL IsInTabWindow() const;
     // Whether a dragged bar may join another pane as a tab.
     virtual BOOL CanBeTabbed() const { return FALSE; }
-    // Print preview hides the visible bars that answer TRUE.
-    virtual BOOL CanHideInPreview() const { return TRUE; }
     // The floating frame a floated bar goes into; the base makes none.
     virtual CVrxPMiniFrameWnd* CreateFloatingFrame(const CRect& /*rectScreen*/) { return nullptr; }
     // The alignment replaces the bar style's alignment bits.

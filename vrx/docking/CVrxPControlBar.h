@@ -93,6 +93,12 @@ public:
     virtual void ToggleAutoHide() {}
 
     virtual BOOL IsInDragMode() const { return inDragMode; }
+    // Set while the bar, or its floating frame for it, runs a drag; the
+    // dock bar asks.
+    virtual void SetDragMode(BOOL bOn) { inDragMode = bOn; }
+    // A tab of a tabbed pane's or tabbed toolbar's tab window (also through
+    // a wrapper pane).
+    BOOL IsInTabWindow() const override;
     virtual CSize GetMinimumSize() const { return minimumSize; }
     // How much shorter along its side the window is than its saved rectangle.
     virtual int GetMissingLength() const;
@@ -104,8 +110,11 @@ public:
     virtual int GetExclusiveRow() const { return exclusiveRow; }
     virtual void SetActiveInGroup(int nActive) { activeInGroup = nActive; }
     // Grows the window's end by at most its missing length or shrinks it by
-    // at most its spare length; the applied delta.
+    // at most its spare length; the applied delta. The hooks see it before
+    // (and may change it) and after the window moved.
     virtual int StretchBy(int nDelta);
+    virtual void OnBeforeStretch(int& /*nDelta*/) {}
+    virtual void OnAfterStretch(int /*nDelta*/) {}
     // The window goes to rect (screen), kept at least its minimum size
     // unless bNoMinimum; the size change.
     virtual CSize ResizeToRect(const CRect& rectScreen, BOOL bNoMinimum);

@@ -43,7 +43,7 @@ void CVrxPControlBar::OnDestroy()
     if (dragging)
     {
         dragging = FALSE;
-        inDragMode = FALSE;
+        SetDragMode(FALSE);
         if (::GetCapture() == m_hWnd)
             ::ReleaseCapture();
     }
@@ -94,7 +94,7 @@ void CVrxPControlBar::BeginDragFromCursor(BOOL bSetGrabOffset)
     SetCapture();
     lastCursor = cursor;
     dragging = TRUE;
-    inDragMode = TRUE;
+    SetDragMode(TRUE);
     GetWindowRect(&dragStartRect);
     if (outlineDrag)
     {
@@ -184,7 +184,7 @@ void CVrxPControlBar::DragTo(CPoint cursor)
 void CVrxPControlBar::EndDrag(BOOL bRestore)
 {
     dragging = FALSE;
-    inDragMode = FALSE;
+    SetDragMode(FALSE);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     if (outlineDrag)
@@ -231,7 +231,7 @@ void CVrxPControlBar::StopDrag()
 void CVrxPControlBar::DropOutline()
 {
     dragging = FALSE;
-    inDragMode = FALSE;
+    SetDragMode(FALSE);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     outlineDrag = FALSE;

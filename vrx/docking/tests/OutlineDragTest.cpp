@@ -31,6 +31,7 @@ using realinput::Play;
 struct Seen
 {
     BOOL tracking = FALSE;
+    BOOL dragMode = FALSE;
     CRect dragRect;
     CRect dockedRect;
     CVrxPDockBar* site = nullptr;
@@ -69,6 +70,7 @@ protected:
     {
         return InputStep(InputStep::hold, CPoint(), [this, &seen]() {
             seen.tracking = bar.GetDragTracker().IsTracking();
+            seen.dragMode = bar.IsInDragMode();
             seen.dragRect = bar.GetDragTracker().GetDragRect();
             seen.dockedRect = bar.GetDragTracker().GetDockedPreviewRect();
             seen.site = bar.GetDockSite();
@@ -99,6 +101,7 @@ TEST_F(OutlineDragTest, ADropAtTheLeftEdgeDocksThere)
           {InputStep::release, to}});
 
     EXPECT_TRUE(seen.tracking) << "an outline was drawn";
+    EXPECT_TRUE(seen.dragMode);
     EXPECT_EQ(Site(CBRS_ALIGN_TOP), seen.site) << "the bar stays while the outline moves";
     EXPECT_FALSE(seen.dockedRect.IsRectEmpty()) << "the outline showed the left side";
     EXPECT_EQ(InClient(0, 0).x, seen.dockedRect.left);
@@ -110,6 +113,7 @@ TEST_F(OutlineDragTest, ADropAtTheLeftEdgeDocksThere)
     EXPECT_EQ(26, Site(CBRS_ALIGN_LEFT)->GetThickness());
     EXPECT_EQ(0, Site(CBRS_ALIGN_TOP)->GetThickness());
     EXPECT_FALSE(bar.GetDragTracker().IsTracking());
+    EXPECT_FALSE(bar.IsInDragMode());
     EXPECT_EQ(NULL, ::GetCapture());
 }
 
@@ -153,6 +157,7 @@ TEST_F(OutlineDragTest, EscEndsTheDragAndNothingMoves)
 
     EXPECT_TRUE(during.tracking);
     EXPECT_FALSE(after.tracking) << "the outline went with Esc";
+    EXPECT_FALSE(after.dragMode);
     EXPECT_TRUE(after.dragRect.IsRectEmpty());
     EXPECT_FALSE(bar.IsDragging());
     EXPECT_EQ(NULL, ::GetCapture());
@@ -345,6 +350,14 @@ protected:
     CVrxPDockingControlBar dragged;
     CVrxPDragTracker tracker;
 };
+
+TEST_F(TabPreviewTest, ATabKnowsItIsInATabWindow)
+{
+    EXPECT_TRUE(alpha.IsInTabWindow());
+    EXPECT_TRUE(delta.IsInTabWindow());
+    EXPECT_FALSE(dragged.IsInTabWindow());
+    EXPECT_FALSE(first.IsInTabWindow());
+}
 
 TEST_F(TabPreviewTest, ATemporaryTabShowsAndGoes)
 {
