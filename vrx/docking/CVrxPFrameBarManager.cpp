@@ -488,15 +488,30 @@ void CVrxPFrameBarManager::ApplyState()
     if (m_bLoadFailed)
         return;
     const std::shared_ptr<CVrxPDockStateRecord> pRecord = m_pLoadedRecord;
+    // Meanwhile every bar answers the visibility it was stored with.
+    struct ApplyingFlag
+    {
+        BOOL was = CVrxPBaseControlBar::applyingState;
+        ApplyingFlag() { CVrxPBaseControlBar::applyingState = TRUE; }
+        ~ApplyingFlag() { CVrxPBaseControlBar::applyingState = was; }
+    };
+    {
+        const ApplyingFlag applying;
+        ApplyLoadedPlaces(pRecord.get());
+    }
+    if (m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)
+        m_pOwnerFrame->RecalcLayout();
+}
+
+void CVrxPFrameBarManager::ApplyLoadedPlaces(const CVrxPDockStateRecord* pRecord)
+{
     RebuildDockSites();
     for (POSITION pos = m_loadedPanes.GetHeadPosition(); pos != NULL;)
         AsPane(m_loadedPanes.GetNext(pos))->ApplyRestoredPlace();
     m_loadedPanes.RemoveAll();
-    if (pRecord)
+    if (pRecord != nullptr)
         ApplyMiniFrameRecords(*pRecord);
     ApplyAutoHideRecords();
-    if (m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)
-        m_pOwnerFrame->RecalcLayout();
 }
 
 void CVrxPFrameBarManager::Serialize(CArchive& ar)

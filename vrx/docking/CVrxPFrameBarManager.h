@@ -278,6 +278,9 @@ private:
     // The panes the last load named as auto-hidden hide at their sides again.
     void ApplyAutoHideRecords();
     void ForgetLoad();
+    // ApplyState's steps, run while the bars answer their stored
+    // visibility.
+    void ApplyLoadedPlaces(const CVrxPDockStateRecord* pRecord);
     // The last load's dock sites made again with their trees; the panes
     // they place leave m_loadedPanes.
     void RebuildDockSites();

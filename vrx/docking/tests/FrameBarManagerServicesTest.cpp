@@ -1,7 +1,7 @@
 // The frame bar manager's lookups and services: a bar by id wherever it
 // is, the bar and side at a point, the floating frames in Z-order, no
-// update lock while the marker guide shows, and the process-wide flags
-// while the bars hide together.
+// update lock while the marker guide shows, the process-wide flags while
+// the bars hide together and while a stored layout is applied.
 
 #include "docking/CVrxPFrameBarManager.h"
 
@@ -13,6 +13,9 @@
 #include "panes/CVrxPTabbedControlBar.h"
 
 #include <gtest/gtest.h>
+#include <shlwapi.h>
+
+#include <vector>
 
 namespace
 {
@@ -158,5 +161,39 @@ TEST_F(FrameBarManagerServicesTest, BarsHideTogetherWithTheLayoutSuspended)
         EXPECT_EQ(bRestore ? 26 : 0, Manager().FindDockBar(CBRS_ALIGN_BOTTOM, TRUE)->GetThickness())
             << "the layout ran once the bars had changed";
     }
+}
+// Notes, each time it is moved, whether a stored layout is being applied.
+class WatchingPane : public CVrxPDockingControlBar
+{
+public:
+    std::vector<BOOL> sawApplying;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGED)
+            sawApplying.push_back(CVrxPBaseControlBar::applyingState);
+        return CVrxPDockingControlBar::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(FrameBarManagerServicesTest, ALayoutIsAppliedWithTheApplyingFlagSet)
+{
+    const char testRoot[] = "Software\\korvo vrx manager services tests";
+    const char profile[] = "Software\\korvo vrx manager services tests\\";
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+    WatchingPane pane;
+    ASSERT_TRUE(pane.Create("Watched", &frame, CSize(120, 120), TRUE, 410, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
+                            32, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    ASSERT_TRUE(Manager().SaveState(profile, 0));
+    ASSERT_TRUE(Manager().LoadState(profile, 0));
+    pane.sawApplying.clear();
+    Manager().ApplyState();
+    ASSERT_FALSE(pane.sawApplying.empty()) << "the pane took its place again";
+    EXPECT_TRUE(pane.sawApplying.front()) << "placed while the layout was applied";
+    EXPECT_FALSE(CVrxPBaseControlBar::applyingState) << "cleared afterwards";
+    EXPECT_FALSE(pane.IsFloating());
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
 }
 } // namespace
