@@ -8,6 +8,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPRegistryHolder.h"
+#include "panes/CVrxPBaseTabWnd.h"
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "frames/CFrameWnd.h"
@@ -275,4 +276,9 @@ LRESULT CVrxPBaseControlBar::OnHelpHitTest(WPARAM, LPARAM lParam)
         return helpContextCommand + nTool;
     const LRESULT nId = GetDlgCtrlID() & 0xFFFF;
     return nId != 0 ? helpContextControl + nId : 0;
+}
+
+BOOL CVrxPBaseControlBar::IsInTabWindow() const
+{
+    return dynamic_cast<CVrxPBaseTabWnd*>(GetParent()) != nullptr;
 }

@@ -87,6 +87,12 @@ public:
     virtual BOOL IsDockable() const { return (barFlags & flagDockable) != 0; }
     virtual BOOL CanAutoHide() const { return (barFlags & flagAutoHide) != 0; }
     virtual BOOL IsAutoHidden() const { return FALSE; }
+    // The bar is one tab of a tab window.
+    virtual BOOL IsInTabWindow() const;
+    // Whether a dragged bar may join another pane as a tab.
+    virtual BOOL CanBeTabbed() const { return FALSE; }
+    // The floating frame a floated bar goes into; the base makes none.
+    virtual CVrxPMiniFrameWnd* CreateFloatingFrame(const CRect& /*rectScreen*/) { return nullptr; }
     // The alignment replaces the bar style's alignment bits.
     virtual void SetAlignment(DWORD dwAlignment) { barStyle = (barStyle & ~alignmentMask) | dwAlignment; }
     virtual void SetBarStyle(DWORD dwStyle) { barStyle = dwStyle; }

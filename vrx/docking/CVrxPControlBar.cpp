@@ -3,12 +3,20 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "frames/CFrameWnd.h"
+#include "panes/CVrxPBaseTabWnd.h"
+#include "panes/CVrxPTabbedToolbar.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CVrxPControlBar, CVrxPBaseControlBar)
+
+CVrxPControlBar::CVrxPControlBar() : floatingFrameClass(RUNTIME_CLASS(CVrxPMiniFrameWnd))
+{
+}
 
 namespace
 {
@@ -66,6 +74,9 @@ int CVrxPControlBar::StretchBy(int nDelta)
     }
     if (nApplied == 0)
         return 0;
+    OnBeforeStretch(nApplied);
+    if (nApplied == 0)
+        return 0;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     if (IsAlignedHorizontally())
@@ -75,6 +86,7 @@ int CVrxPControlBar::StretchBy(int nDelta)
     if (CWnd* pParent = GetParent())
         pParent->ScreenToClient(&rectWindow);
     MoveBarWindow(rectWindow, TRUE, NULL);
+    OnAfterStretch(nApplied);
     return nApplied;
 }
 
@@ -289,4 +301,15 @@ void CVrxPControlBar::CopyStateFrom(const CVrxPBaseControlBar& bar)
     history = pOther->history;
     restoredDockedRect = pOther->restoredDockedRect;
     restoredFloating = pOther->restoredFloating;
+}
+
+BOOL CVrxPControlBar::IsInTabWindow() const
+{
+    CWnd* pParent = GetParent();
+    if (CVrxPDockingCBWrapper* pWrapper = dynamic_cast<CVrxPDockingCBWrapper*>(pParent))
+        return dynamic_cast<CVrxPBaseTabWnd*>(pWrapper->GetParent()) != nullptr;
+    if (dynamic_cast<CVrxPBaseTabWnd*>(pParent) == nullptr)
+        return FALSE;
+    CWnd* pOwner = pParent->GetParent();
+    return dynamic_cast<CVrxPBaseTabbedBar*>(pOwner) != nullptr || dynamic_cast<CVrxPTabbedToolbar*>(pOwner) != nullptr;
 }

@@ -16,6 +16,9 @@
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPDockHistory.h"
+#include "docking/CVrxPDragTracker.h"
+
+class CRuntimeClass;
 
 class CVrxPControlBar : public CVrxPBaseControlBar
 {
@@ -41,7 +44,7 @@ public:
     static constexpr int commandHide = -105;
     static constexpr int commandTabbedDocument = -106;
 
-    CVrxPControlBar() = default;
+    CVrxPControlBar();
 
     BOOL DocksAtFrameSide() const override { return FALSE; }
     BOOL CanDockToSite(const CVrxPBaseControlBar* pSite) const override;
@@ -55,6 +58,16 @@ public:
     // method 1 keeps the grab point under the cursor. FALSE only when the
     // frame cannot be made.
     BOOL FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow) override;
+    // A frame of the floating-frame class, owned by the bar's frame, at
+    // rectScreen; null (nothing left behind) when it cannot be made.
+    CVrxPMiniFrameWnd* CreateFloatingFrame(const CRect& rectScreen) override;
+    // A floating bar may refuse before anything changes.
+    virtual BOOL PrepareFloat(const CRect& /*rectScreen*/, int /*nMethod*/) { return TRUE; }
+    // The end of an outline drag: the dock bar under the cursor takes the
+    // bar at the outline's place, else the one at the frame side the
+    // outline showed. bDone tells whether the bar docked; the answer is
+    // the site that took it, or null when the bar should float.
+    virtual CVrxPBaseControlBar* DockAtDropTarget(BOOL& bDone);
     void LeaveCurrentSite(CWnd* pNewParent, BOOL bDelay) override;
     BOOL OnAfterReparent(CWnd* pOldParent) override;
     void DetachFromSite(BOOL bNoLayout) override;
@@ -80,6 +93,12 @@ public:
     virtual void ToggleAutoHide() {}
 
     virtual BOOL IsInDragMode() const { return inDragMode; }
+    // Set while the bar, or its floating frame for it, runs a drag; the
+    // dock bar asks.
+    virtual void SetDragMode(BOOL bOn) { inDragMode = bOn; }
+    // A tab of a tabbed pane's or tabbed toolbar's tab window (also through
+    // a wrapper pane).
+    BOOL IsInTabWindow() const override;
     virtual CSize GetMinimumSize() const { return minimumSize; }
     // How much shorter along its side the window is than its saved rectangle.
     virtual int GetMissingLength() const;
@@ -91,8 +110,11 @@ public:
     virtual int GetExclusiveRow() const { return exclusiveRow; }
     virtual void SetActiveInGroup(int nActive) { activeInGroup = nActive; }
     // Grows the window's end by at most its missing length or shrinks it by
-    // at most its spare length; the applied delta.
+    // at most its spare length; the applied delta. The hooks see it before
+    // (and may change it) and after the window moved.
     virtual int StretchBy(int nDelta);
+    virtual void OnBeforeStretch(int& /*nDelta*/) {}
+    virtual void OnAfterStretch(int /*nDelta*/) {}
     // The window goes to rect (screen), kept at least its minimum size
     // unless bNoMinimum; the size change.
     virtual CSize ResizeToRect(const CRect& rectScreen, BOOL bNoMinimum);
@@ -111,8 +133,15 @@ public:
     virtual BOOL HitTestDropTarget(int nThreshold, CVrxPDockBar*& pDockBar);
     virtual void OnBecameFloating();
     // Captures the mouse and runs the drag until the button is released,
-    // Esc is pressed or the capture is lost.
+    // Esc is pressed or the capture is lost. A docked bar whose docking
+    // style has no move-at-once bit drags an outline (the tracker's) and
+    // moves only when the button goes up; Esc then leaves it in place.
     virtual void BeginDragFromCursor(BOOL bSetGrabOffset);
+    // Whether this drag draws an outline rather than moving the bar.
+    BOOL DragsOutline() const { return outlineDrag; }
+    CVrxPDragTracker& GetDragTracker() { return dragTracker; }
+    CRuntimeClass* GetFloatingFrameClass() const { return floatingFrameClass; }
+    void SetFloatingFrameClass(CRuntimeClass* pClass) { floatingFrameClass = pClass; }
     virtual void StopDrag();
     BOOL IsDragging() const { return dragging; }
     virtual BOOL Create(LPCTSTR lpszClassName, DWORD dwStyle, const CRect& rectWindow, CWnd* pParentWnd, UINT nID,
@@ -156,6 +185,9 @@ public:
 protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // A bar that goes ends its drag and leaves its dock bar, which would
+    // read it again.
+    afx_msg void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 
@@ -165,6 +197,8 @@ protected:
     // Ends the drag; bRestore puts the bar back where the drag began.
     void EndDrag(BOOL bRestore);
     void RestoreDragStartPlace();
+    // The button went up over the outline: the bar docks or floats there.
+    void DropOutline();
 
     // Where the drag began: the dock bar and the rectangle in it, or the
     // floating frame's rectangle.
@@ -191,4 +225,7 @@ protected:
     CVrxPDockHistory history;
     CRect restoredDockedRect;
     int restoredFloating = 0;
+    CRuntimeClass* floatingFrameClass;
+    CVrxPDragTracker dragTracker;
+    BOOL outlineDrag = FALSE;
 };

@@ -1,7 +1,10 @@
-// Dragging a control bar: inside its row, out of its dock bar into a
-// floating frame, and from there into a dock bar again once the cursor has
-// rested over it (the bar manager decides). The drag runs in the bar's own
-// capture loop; Esc puts the bar back where the drag began.
+// Dragging a control bar. In the move-at-once style the bar moves inside
+// its row, out of its dock bar into a floating frame, and from there into a
+// dock bar again once the cursor has rested over it (the bar manager
+// decides). In the outline style the drag tracker draws where the bar would
+// go and the bar docks or floats there when the button goes up. The drag
+// runs in the bar's own capture loop (a toolbar's own mouse handlers would
+// take the moves otherwise); Esc ends it where it is.
 
 #include "docking/CVrxPControlBar.h"
 
@@ -10,11 +13,13 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "frames/CFrameWnd.h"
 
 BEGIN_MESSAGE_MAP(CVrxPControlBar, CVrxPBaseControlBar)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -31,6 +36,27 @@ void CVrxPControlBar::OnLButtonDown(UINT nFlags, CPoint point)
         return;
     }
     CVrxPBaseControlBar::OnLButtonDown(nFlags, point);
+}
+
+void CVrxPControlBar::OnDestroy()
+{
+    if (dragging)
+    {
+        dragging = FALSE;
+        SetDragMode(FALSE);
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+    }
+    if (outlineDrag)
+    {
+        outlineDrag = FALSE;
+        dragTracker.EndTracking(TRUE);
+    }
+    if (dockSite != nullptr)
+        dockSite->RemoveBar(this);
+    dockSite = nullptr;
+    dockRow = nullptr;
+    CVrxPBaseControlBar::OnDestroy();
 }
 
 void CVrxPControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -54,6 +80,7 @@ void CVrxPControlBar::BeginDragFromCursor(BOOL bSetGrabOffset)
     CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
     if (dragging || (dockSite == nullptr && pMiniFrame == nullptr))
         return;
+    outlineDrag = dockSite != nullptr && (GetDockingStyle() & CVrxPFrameBarManager::moveAtOnceStyle) == 0;
     RememberRecentDockPlace();
     dragStartDockBar = dockSite;
     if (dockSite != nullptr)
@@ -67,15 +94,25 @@ void CVrxPControlBar::BeginDragFromCursor(BOOL bSetGrabOffset)
     SetCapture();
     lastCursor = cursor;
     dragging = TRUE;
-    inDragMode = TRUE;
+    SetDragMode(TRUE);
     GetWindowRect(&dragStartRect);
+    if (outlineDrag)
+    {
+        dragTracker.ResetTracking();
+        dragTracker.AttachDraggedWindow(this);
+        dragTracker.SetLastCursor(cursor);
+    }
 
+    // What a dispatched message does may destroy the bar: the loop then
+    // reads nothing of it again.
+    const HWND hBar = m_hWnd;
+    auto barAlive = [hBar, this]() { return ::IsWindow(hBar) && CWnd::FromHandlePermanent(hBar) == this; };
     while (dragging)
     {
         MSG msg;
         if (!::GetMessage(&msg, NULL, 0, 0))
         {
-            EndDrag(TRUE);
+            EndDrag(!outlineDrag);
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             break;
         }
@@ -87,22 +124,30 @@ void CVrxPControlBar::BeginDragFromCursor(BOOL bSetGrabOffset)
         switch (msg.message)
         {
         case WM_MOUSEMOVE:
-            DragTo(msg.pt);
+            if (outlineDrag)
+                dragTracker.TrackMove(FALSE);
+            else
+                DragTo(msg.pt);
             break;
         case WM_LBUTTONUP:
-            EndDrag(FALSE);
+            if (outlineDrag)
+                DropOutline();
+            else
+                EndDrag(FALSE);
             break;
         case WM_RBUTTONDOWN:
-            EndDrag(TRUE);
+            EndDrag(!outlineDrag);
             break;
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
             if (msg.wParam == VK_ESCAPE)
-                EndDrag(TRUE);
+                EndDrag(FALSE);
             break;
         default:
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
+            if (!barAlive())
+                return;
             break;
         }
     }
@@ -139,9 +184,15 @@ void CVrxPControlBar::DragTo(CPoint cursor)
 void CVrxPControlBar::EndDrag(BOOL bRestore)
 {
     dragging = FALSE;
-    inDragMode = FALSE;
+    SetDragMode(FALSE);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    if (outlineDrag)
+    {
+        outlineDrag = FALSE;
+        dragTracker.EndTracking(TRUE);
+        return;
+    }
     // A frame let go of no longer docks while the cursor rests.
     if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
         pMiniFrame->StopMoveNotifyTimer();
@@ -175,17 +226,103 @@ void CVrxPControlBar::StopDrag()
         EndDrag(FALSE);
 }
 
+// The drop of an outline drag: the bar docks where the drop lands, else
+// floats at the outline (a drop that changes nothing leaves it).
+void CVrxPControlBar::DropOutline()
+{
+    dragging = FALSE;
+    SetDragMode(FALSE);
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    outlineDrag = FALSE;
+    if (CVrxPFrameBarManager* pManager = dragTracker.GetManager())
+        if (CVrxPSmartDockingGuide* pGuide = pManager->IsSmartDockingGuideShown() ? pManager->GetSmartDockingGuide()
+                                                                                  : nullptr)
+            pGuide->Hide();
+    const BOOL bMoved = dragTracker.IsTracking() || !dragTracker.GetDragRect().IsRectEmpty();
+    const CRect rectOutline = dragTracker.GetDragRect();
+    dragTracker.EndTracking(TRUE);
+    if (!bMoved)
+        return;
+    RememberRecentDockPlace();
+    BOOL bDone = FALSE;
+    CVrxPBaseControlBar* pSite = DockAtDropTarget(bDone);
+    if (!bDone && !rectOutline.IsRectEmpty() && pSite != this)
+        FloatBar(rectOutline, dockAfterOutline, TRUE);
+}
+
+CVrxPBaseControlBar* CVrxPControlBar::DockAtDropTarget(BOOL& bDone)
+{
+    bDone = FALSE;
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(GetHostFrame());
+    if (pManager == nullptr)
+        return nullptr;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    CRect rectPlace = dragTracker.GetDragRect();
+    CVrxPDockBar* pDockBar = dynamic_cast<CVrxPDockBar*>(pManager->BarFromPoint(
+        cursor, CVrxPDockingUtils::dockSensitivity, FALSE, RUNTIME_CLASS(CVrxPDockBar), TRUE, nullptr));
+    const CVrxPBaseControlBar* pTarget = dragTracker.GetPreviousTarget();
+    if (pDockBar == nullptr && pTarget == nullptr)
+    {
+        // The outline showed a frame side: its dock bar takes the bar.
+        DWORD dwSide = 0;
+        BOOL bInner = FALSE;
+        if (::GetKeyState(VK_CONTROL) >= 0 && pManager->IsPointNearDockSite(cursor, dwSide, bInner))
+            pDockBar = pManager->FindDockBar(dwSide, TRUE);
+    }
+    if (pDockBar == nullptr || !CanDockToSite(pDockBar) || !pDockBar->CanAcceptBar(this))
+        return nullptr;
+    // The bar keeps its own size at the place the outline's corner shows.
+    const CSize size = CalcBarSize(FALSE, pDockBar->IsAlignedHorizontally());
+    rectPlace = CRect(rectPlace.TopLeft(), size);
+    CRect rectSite;
+    pDockBar->GetWindowRect(&rectSite);
+    if (!rectSite.PtInRect(rectPlace.CenterPoint()))
+        rectPlace.OffsetRect(pDockBar->IsAlignedHorizontally() ? CSize(0, rectSite.top - rectPlace.top)
+                                                               : CSize(rectSite.left - rectPlace.left, 0));
+    CRect rectInSite = rectPlace;
+    pDockBar->ScreenToClient(&rectInSite);
+    history.recentDockedRect = rectInSite;
+    history.recentDockBar = pDockBar;
+    if (dockSite != nullptr)
+        DetachFromSite(TRUE);
+    bDone = DockToTarget(pDockBar, &rectPlace, dockAtRect);
+    if (!bDone)
+        return nullptr;
+    RequestHostLayout(NULL);
+    return pDockBar;
+}
+
+CVrxPMiniFrameWnd* CVrxPControlBar::CreateFloatingFrame(const CRect& rectScreen)
+{
+    CObject* pObject = floatingFrameClass != nullptr ? floatingFrameClass->CreateObject() : nullptr;
+    CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pObject);
+    if (pMiniFrame == nullptr)
+    {
+        delete pObject;
+        return nullptr;
+    }
+    // A frame whose window cannot be made is deleted by its own last
+    // message (or, made no window, by the creation itself).
+    if (!pMiniFrame->CreateForBar(this, GetHostFrame(), rectScreen))
+        return nullptr;
+    return pMiniFrame;
+}
+
 BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
 {
     if (dockSite == nullptr || !CanFloat())
+        return TRUE;
+    if (!PrepareFloat(rectScreen, nMethod))
         return TRUE;
     const CSize size = CalcBarSize(FALSE, TRUE);
     CRect rectFloat(rectScreen.TopLeft(), size);
     const CRect margins(kOnScreenMargin, kOnScreenMargin, kOnScreenMargin, kOnScreenMargin);
     CVrxPDockingUtils::KeepRectOnScreen(rectFloat, &margins);
 
-    CVrxPMiniFrameWnd* pMiniFrame = new CVrxPMiniFrameWnd;
-    if (!pMiniFrame->CreateForBar(this, GetHostFrame(), rectFloat))
+    CVrxPMiniFrameWnd* pMiniFrame = CreateFloatingFrame(rectFloat);
+    if (pMiniFrame == nullptr)
         return FALSE;
     if (nMethod != dockByMouse && !applyingState)
         RememberRecentDockPlace();

@@ -364,4 +364,7 @@ private:
     HWND m_hRecentTabbedBar = NULL;
     BOOL m_bAllowsAutoHideAll = TRUE;
     CToolTipCtrl* m_pToolTip = nullptr;
+
+public:
+    BOOL CanBeTabbed() const override { return TRUE; }
 };

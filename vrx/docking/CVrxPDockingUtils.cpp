@@ -2,11 +2,20 @@
 
 #include "dialogs/CDialog.h"
 #include "docking/CVrxPBaseControlBar.h"
+#include "docking/CVrxPControlBar.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "frames/CFrameWnd.h"
+#include "panes/CVrxPBaseTabWnd.h"
+
+#include <commctrl.h>
 
 BOOL CVrxPDockingUtils::useCursor = FALSE;
 
@@ -131,4 +140,98 @@ CRect CVrxPDockingUtils::CutSide(CRect& rectArea, DWORD dwSide, int nThickness)
         break;
     }
     return band;
+}
+
+namespace
+{
+// A floating frame stands for its bar.
+CWnd* DraggedBarOf(CWnd* pWnd)
+{
+    if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pWnd))
+    {
+        if (pMiniFrame->HostedBar() != nullptr)
+            return pMiniFrame->HostedBar();
+        return pMiniFrame->HostedControlBar();
+    }
+    return pWnd;
+}
+} // namespace
+
+BOOL CVrxPDockingUtils::CanJoinTabs(CWnd* pWnd)
+{
+    const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(DraggedBarOf(pWnd));
+    return pBar != nullptr && pBar->CanBeTabbed();
+}
+
+BOOL CVrxPDockingUtils::CanFloatMulti(CWnd* pWnd)
+{
+    const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(DraggedBarOf(pWnd));
+    if (pBar == nullptr)
+        return FALSE;
+    if (dynamic_cast<CVrxPBaseTabWnd*>(pBar->GetParent()) != nullptr &&
+        dynamic_cast<CVrxPMultiMiniFrameWnd*>(pBar->FindMiniFrameParent()) != nullptr)
+        return TRUE;
+    return (pBar->GetBarStyle() & CVrxPBaseControlBar::styleFloatMulti) != 0;
+}
+
+void CVrxPDockingUtils::ReparentBars(const CObList& bars, CWnd* pParent, BOOL bVisibleOnly)
+{
+    for (POSITION pos = bars.GetHeadPosition(); pos != NULL;)
+    {
+        CWnd* pBar = dynamic_cast<CWnd*>(bars.GetNext(pos));
+        if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || (bVisibleOnly && !pBar->IsWindowVisible()))
+            continue;
+        if (dynamic_cast<CVrxPSlider*>(pBar) != nullptr)
+        {
+            pBar->SetParent(pParent);
+            continue;
+        }
+        CRect rect;
+        pBar->GetWindowRect(&rect);
+        pBar->ShowWindow(SW_HIDE);
+        pBar->SetParent(pParent);
+        pBar->SetWindowPos(nullptr, -rect.Width(), -rect.Height(), 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pBar->ShowWindow(SW_SHOW);
+    }
+}
+
+void CVrxPDockingUtils::ForceFrameRecalc(CVrxPFrameBarManager* pManager, BOOL bForce)
+{
+    if (pManager == nullptr || !bForce)
+        return;
+    CWnd* pFrame = pManager->GetOwnerFrame();
+    if (pFrame == nullptr || pFrame->GetSafeHwnd() == NULL || !pFrame->IsWindowVisible())
+        return;
+    CRect rect;
+    pFrame->GetWindowRect(&rect);
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    pFrame->SendMessage(WM_SETREDRAW, FALSE);
+    pFrame->SetWindowPos(nullptr, 0, 0, rect.Width() + 1, rect.Height() + 1, nFlags);
+    pFrame->SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), nFlags);
+    pFrame->SendMessage(WM_SETREDRAW, TRUE);
+    pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+HICON CVrxPDockingUtils::GetSmallWindowIcon(CWnd* pWnd)
+{
+    if (pWnd == nullptr || pWnd->GetSafeHwnd() == NULL)
+        return NULL;
+    const HWND hWnd = pWnd->GetSafeHwnd();
+    if (HICON hIcon = reinterpret_cast<HICON>(::SendMessage(hWnd, WM_GETICON, ICON_SMALL, 0)))
+        return hIcon;
+    if (HICON hBig = reinterpret_cast<HICON>(::SendMessage(hWnd, WM_GETICON, ICON_BIG, 0)))
+    {
+        HIMAGELIST hList = ::ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 0);
+        HICON hSmall = NULL;
+        if (hList != NULL && ::ImageList_AddIcon(hList, hBig) == 0)
+            hSmall = ::ImageList_GetIcon(hList, 0, ILD_NORMAL);
+        if (hList != NULL)
+            ::ImageList_Destroy(hList);
+        if (hSmall != NULL)
+            return hSmall;
+    }
+    if (HICON hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICONSM)))
+        return hIcon;
+    return reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICON));
 }

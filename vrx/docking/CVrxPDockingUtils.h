@@ -2,8 +2,11 @@
 
 // Stateless docking operations shared by bars, dock sites and floating
 // frames: the bar manager of a window, side hit tests with the dock
-// sensitivity, keeping a floating rectangle on screen, turning a rectangle.
+// sensitivity, keeping a floating rectangle on screen, turning a rectangle,
+// what a dragged window may join, moving bars to another parent, making a
+// frame lay out all its children, and a window's small icon.
 
+#include "collections/CObList.h"
 #include "strings/CRect.h"
 
 class CVrxPFrameBarManager;
@@ -32,6 +35,24 @@ public:
     static CRect CutSide(CRect& rectArea, DWORD dwSide, int nThickness);
     // 90, 180 or -90 degrees; any other angle leaves the rectangle.
     static void RotateRect(CRect& rect, int nAngle);
+
+    // Whether the dragged window (a floating frame by its bar, or a bar)
+    // may join a pane as a tab.
+    static BOOL CanJoinTabs(CWnd* pWnd);
+    // Whether it may share a floating frame with other bars: a tab of a
+    // multi-pane floating frame always, else by its style.
+    static BOOL CanFloatMulti(CWnd* pWnd);
+    // Every bar of the list (only the visible ones with bVisibleOnly) moves
+    // into pParent, hidden while it moves and parked off its client area;
+    // a slider only changes its parent.
+    static void ReparentBars(const CObList& bars, CWnd* pParent, BOOL bVisibleOnly);
+    // With bForce, the manager's visible frame is sized one pixel larger
+    // and back without drawing, so that every child lays out, then drawn
+    // whole at once.
+    static void ForceFrameRecalc(CVrxPFrameBarManager* pManager, BOOL bForce);
+    // The window's small icon: its own, a 16 x 16 copy of its big one, or
+    // its class's; null when it has none. A copy belongs to the caller.
+    static HICON GetSmallWindowIcon(CWnd* pWnd);
 
     // Set by a dragged floating frame around each of its move steps.
     static BOOL useCursor;

@@ -1,8 +1,19 @@
 #include "docking/CVrxPDragTracker.h"
 
+#include "docking/CVrxPControlBar.h"
+#include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPTabPreviewBar.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "foundation/CVrxPGlobals.h"
+#include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
+#include "panes/CVrxPBaseTabWnd.h"
+
+#include <cstdlib>
 
 namespace
 {
@@ -42,18 +53,44 @@ int CVrxPDragTracker::TabStripHeight()
     return VrxPGlobals().textHeight;
 }
 
+CVrxPDragTracker::CVrxPDragTracker() : m_nLastOutlineWidth(VrxPGlobals().dragWidthFirst)
+{
+}
+
 CVrxPDragTracker::~CVrxPDragTracker()
 {
     EndTracking();
+    if (m_pTabPreviewBar != nullptr)
+    {
+        m_pTabPreviewBar->DestroyWindow();
+        delete m_pTabPreviewBar;
+    }
+}
+
+CVrxPSmartDockingGuide* CVrxPDragTracker::ShownGuide() const
+{
+    if (m_pGuide != nullptr && m_pGuide->IsShown())
+        return m_pGuide;
+    if (m_pManager != nullptr && m_pManager->IsSmartDockingGuideShown())
+        return m_pManager->GetSmartDockingGuide();
+    return nullptr;
 }
 
 BOOL CVrxPDragTracker::GuideShown() const
 {
-    return m_pGuide != nullptr && m_pGuide->IsShown();
+    return ShownGuide() != nullptr;
 }
 
 void CVrxPDragTracker::ResetTracking()
 {
+    m_lastCursor = CPoint(-1, -1);
+    m_rectDrag.SetRectEmpty();
+    m_rectDockedPreview.SetRectEmpty();
+    m_pPreviousTarget = nullptr;
+    m_pTabTarget = nullptr;
+    m_bTabPreviewPending = FALSE;
+    m_bTracking = FALSE;
+    m_nPreviewTabIndex = -1;
     m_rectDrawn.SetRectEmpty();
     m_nWidth = 0;
     m_bDrawn = FALSE;
@@ -65,12 +102,12 @@ void CVrxPDragTracker::TrackOutline(const CRect& rect, BOOL bDocks)
 {
     RemoveTabPreview();
     const int nWidth = bDocks ? dockingDragWidth : normalDragWidth;
-    if (GuideShown())
+    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
     {
         if (bDocks && !rect.IsRectEmpty())
-            m_pGuide->ShowHighlight(rect);
+            pGuide->ShowHighlight(rect);
         else
-            m_pGuide->HideHighlight();
+            pGuide->HideHighlight();
         m_rectDrawn = bDocks ? rect : CRect();
         m_nWidth = nWidth;
         return;
@@ -101,10 +138,10 @@ void CVrxPDragTracker::PreviewTarget(const CRect& rectPane)
     if (m_bTabPreview && rectPane == m_rectTabTarget)
         return;
     RemoveTabPreview();
-    if (GuideShown())
+    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
     {
         const TabOutline outline = ComputeTabOutline(rectPane, dockingDragWidth, TabStripHeight());
-        m_pGuide->ShowTabbedHighlight(outline.main, outline.tab);
+        pGuide->ShowTabbedHighlight(outline.main, outline.tab);
     }
     else
     {
@@ -126,8 +163,8 @@ void CVrxPDragTracker::RemoveTabPreview()
 {
     if (!m_bTabPreview)
         return;
-    if (GuideShown())
-        m_pGuide->HideHighlight();
+    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
+        pGuide->HideHighlight();
     else
         DrawTabOutline(m_rectTabTarget);
     m_bTabPreview = FALSE;
@@ -137,8 +174,282 @@ void CVrxPDragTracker::RemoveTabPreview()
 void CVrxPDragTracker::EndTracking()
 {
     RemoveTabPreview();
-    if (GuideShown())
-        m_pGuide->HideHighlight();
+    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
+        pGuide->HideHighlight();
     EraseOutline();
     ResetTracking();
+}
+
+CVrxPFrameBarManager* CVrxPDragTracker::AttachDraggedWindow(CWnd* pWnd)
+{
+    m_pDragged = pWnd;
+    m_hDragged = pWnd != nullptr ? pWnd->GetSafeHwnd() : NULL;
+    m_pManager = nullptr;
+    if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pWnd))
+        m_pManager = CVrxPDockingUtils::LocateBarManager(
+            pMiniFrame->ownerFrame != NULL ? CWnd::FromHandlePermanent(pMiniFrame->ownerFrame) : pMiniFrame);
+    else if (CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(pWnd))
+    {
+        CVrxPMiniFrameWnd* pFloating = pBar->FindMiniFrameParent();
+        m_pManager = CVrxPDockingUtils::LocateBarManager(pFloating != nullptr ? static_cast<CWnd*>(pFloating)
+                                                                               : pBar->GetHostFrame());
+    }
+    return m_pManager;
+}
+
+BOOL CVrxPDragTracker::CreateTabPreviewBar()
+{
+    if (m_pTabPreviewBar != nullptr && m_pTabPreviewBar->GetSafeHwnd() != NULL)
+        return TRUE;
+    CWnd* pFrame = VrxPTopLevelFrameOverride;
+    if (pFrame == nullptr && m_pManager != nullptr && m_pManager->GetOwnerFrame() != nullptr)
+        pFrame = m_pManager->GetOwnerFrame()->GetTopLevelFrame();
+    if (pFrame == nullptr || pFrame->GetSafeHwnd() == NULL)
+        return FALSE;
+    delete m_pTabPreviewBar;
+    m_pTabPreviewBar = new CVrxPTabPreviewBar;
+    if (m_pTabPreviewBar->CreateIn(pFrame))
+        return TRUE;
+    delete m_pTabPreviewBar;
+    m_pTabPreviewBar = nullptr;
+    return FALSE;
+}
+
+BOOL CVrxPDragTracker::ShowsTabs(const CVrxPBaseTabbedBar* pTabbed)
+{
+    int nVisible = 0;
+    for (int i = 0; i < pTabbed->GetTabCount(); i++)
+        if (pTabbed->IsTabVisible(i))
+            nVisible++;
+    const CVrxPBaseTabWnd* pTabWnd = dynamic_cast<const CVrxPBaseTabWnd*>(pTabbed->GetTabWindow());
+    return nVisible > (pTabWnd != nullptr && pTabWnd->HidesSingleTab() ? 1 : 0);
+}
+
+BOOL CVrxPDragTracker::DraggedCanJoinTabs() const
+{
+    if (dynamic_cast<CVrxPMiniFrameWnd*>(m_pDragged) != nullptr)
+        return TRUE;
+    const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_pDragged);
+    return pBar != nullptr && pBar->CanBeTabbed();
+}
+
+CString CVrxPDragTracker::DraggedCaption() const
+{
+    CString caption;
+    CWnd* pSource = m_pDragged;
+    if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(m_pDragged))
+        if (pMiniFrame->HostedBar() != nullptr)
+            pSource = pMiniFrame->HostedBar();
+    if (pSource != nullptr && pSource->GetSafeHwnd() != NULL)
+        pSource->GetWindowText(caption);
+    return caption;
+}
+
+// While the guide shows, the dragged window makes room for the temporary
+// tab it stands for.
+void CVrxPDragTracker::ShowDraggedWindow(BOOL bShow)
+{
+    if (!GuideShown() || m_pDragged == nullptr || !::IsWindow(m_hDragged))
+        return;
+    m_pDragged->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+}
+
+void CVrxPDragTracker::TrackMove(BOOL bForce)
+{
+    m_pPreviousTarget = nullptr;
+    if (m_pDragged == nullptr || m_pManager == nullptr || !::IsWindow(m_hDragged))
+        return;
+    CreateTabPreviewBar();
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    const CSize delta = cursor - m_lastCursor;
+    if (std::abs(delta.cx) < ::GetSystemMetrics(SM_CXDRAG) && std::abs(delta.cy) < ::GetSystemMetrics(SM_CYDRAG) &&
+        m_rectDrag.IsRectEmpty() && !bForce)
+        return;
+
+    m_bTracking = TRUE;
+    m_pManager->LockUpdate(TRUE);
+    const CRect rectLast = !m_rectDockedPreview.IsRectEmpty() ? m_rectDockedPreview : m_rectDrag;
+    BOOL bFirst = FALSE;
+    if (m_rectDrag.IsRectEmpty())
+    {
+        m_pDragged->GetWindowRect(&m_rectDrag);
+        const CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(m_pDragged);
+        if (pBar != nullptr && pBar->IsDockedInFrame())
+        {
+            const CRect& rectRecent = pBar->GetDockHistory().recentFloatRect;
+            m_rectDrag.right = m_rectDrag.left + rectRecent.Width();
+            m_rectDrag.bottom = m_rectDrag.top + rectRecent.Height();
+        }
+        if (!m_rectDrag.PtInRect(m_lastCursor))
+            m_rectDrag.OffsetRect(m_lastCursor.x - cursorInset - m_rectDrag.left, 0);
+        bFirst = TRUE;
+    }
+
+    CRect rectExpected;
+    BOOL bDrawAsTab = FALSE;
+    CVrxPBaseControlBar* pTarget = nullptr;
+    m_pManager->CalcExpectedDockedRect(m_pDragged, cursor, rectExpected, bDrawAsTab, pTarget);
+
+    if (m_nPreviewTabIndex != -1 && (pTarget != m_pCurrentTarget || !bDrawAsTab))
+    {
+        RemoveTabPreview(m_pCurrentTarget);
+        bFirst = TRUE;
+    }
+    m_pCurrentTarget = pTarget;
+    if (pTarget != nullptr && bDrawAsTab && DraggedCanJoinTabs())
+    {
+        CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pTarget);
+        if (pTabbed != nullptr && ShowsTabs(pTabbed))
+        {
+            ShowTabPreview(pTabbed, bFirst);
+            return;
+        }
+        if (m_nPreviewTabIndex != -1)
+            return;
+        if (!bFirst)
+            EndTracking(FALSE);
+        DrawTabOutline(pTarget, FALSE);
+        m_pTabTarget = pTarget;
+        m_nPreviewTabIndex = 1;
+        return;
+    }
+
+    m_rectDrag.OffsetRect(delta);
+    m_lastCursor = cursor;
+    m_rectDockedPreview = rectExpected;
+    const int nWidth = rectExpected.IsRectEmpty() ? VrxPGlobals().dragWidthFirst : VrxPGlobals().dragWidthNext;
+    if (rectExpected.IsRectEmpty() && !m_rectDrag.PtInRect(cursor))
+        m_rectDrag.OffsetRect(cursor.x - m_rectDrag.Width() / 2 - m_rectDrag.left, cursor.y - cursorInset - m_rectDrag.top);
+    const CRect rectNew = !rectExpected.IsRectEmpty() ? rectExpected : m_rectDrag;
+    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
+        if (rectExpected.IsRectEmpty())
+        {
+            // No floating outline in marker style: only a drop that docks
+            // shows.
+            pGuide->HideHighlight();
+            return;
+        }
+    DrawOutline(rectLast, rectNew, bFirst, nWidth, m_nLastOutlineWidth);
+    m_nLastOutlineWidth = nWidth;
+}
+
+void CVrxPDragTracker::DrawOutline(const CRect& rectLast, const CRect& rectNew, BOOL bFirst, int nWidth,
+                                   int nLastWidth)
+{
+    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
+    {
+        pGuide->ShowHighlight(rectNew);
+        return;
+    }
+    DrawDragRect(&rectNew, nWidth, bFirst ? nullptr : &rectLast, nLastWidth);
+}
+
+void CVrxPDragTracker::DrawTabOutline(CWnd* pPane, BOOL bErase)
+{
+    if (pPane == nullptr || pPane->GetSafeHwnd() == NULL)
+        return;
+    CRect rectPane;
+    pPane->GetWindowRect(&rectPane);
+    const int nWidth = VrxPGlobals().dragWidthNext;
+    const TabOutline outline = ComputeTabOutline(rectPane, nWidth, TabStripHeight());
+    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
+    {
+        if (bErase)
+            pGuide->HideHighlight();
+        else
+            pGuide->ShowTabbedHighlight(outline.main, outline.tab);
+        return;
+    }
+    for (const CRect* pRect : {&outline.tab, &outline.main, &outline.joint})
+        DrawOutline(CRect(), *pRect, !bErase, nWidth, nWidth);
+}
+
+void CVrxPDragTracker::ShowTabPreview(CVrxPBaseTabbedBar* pTabbed, BOOL bKeepOutline)
+{
+    if (m_nPreviewTabIndex != -1 || pTabbed == nullptr)
+        return;
+    if (!bKeepOutline)
+        EndTracking(FALSE);
+    if (!CreateTabPreviewBar())
+        return;
+    m_pTabPreviewBar->SetWindowText(DraggedCaption());
+    if (!pTabbed->AddBarAsTab(m_pTabPreviewBar, TRUE, FALSE, TRUE))
+        return;
+    ShowDraggedWindow(FALSE);
+    m_nPreviewTabIndex = -1;
+    for (int i = 0; i < pTabbed->GetTabCount(); i++)
+        if (pTabbed->GetTabBar(i) == m_pTabPreviewBar)
+            m_nPreviewTabIndex = i;
+    m_pTabTarget = pTabbed;
+}
+
+void CVrxPDragTracker::RemoveTabPreview(CVrxPBaseControlBar* pTarget)
+{
+    if (pTarget == nullptr)
+        pTarget = m_pTabTarget;
+    if (pTarget == nullptr || m_nPreviewTabIndex == -1)
+        return;
+    CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pTarget);
+    if (pTabbed != nullptr && m_pTabPreviewBar != nullptr && m_pTabPreviewBar->GetSafeHwnd() != NULL &&
+        pTarget->GetSafeHwnd() != NULL)
+    {
+        m_pTabPreviewBar->ShowWindow(SW_HIDE);
+        const BOOL bSmart = GuideShown();
+        if (!bSmart && m_pManager != nullptr)
+            m_pManager->LockUpdate(FALSE);
+        // A user who moved the tabs meanwhile keeps them as they are.
+        if (pTabbed->GetTabBar(m_nPreviewTabIndex) == m_pTabPreviewBar)
+            pTabbed->RemoveTabOf(m_pTabPreviewBar);
+        if (!bSmart && m_pManager != nullptr && m_bTracking)
+            m_pManager->LockUpdate(TRUE);
+    }
+    else if (pTabbed == nullptr)
+    {
+        DrawTabOutline(pTarget, TRUE);
+    }
+    ShowDraggedWindow(TRUE);
+    m_nPreviewTabIndex = -1;
+    m_pTabTarget = nullptr;
+}
+
+void CVrxPDragTracker::PreviewTarget(CVrxPBaseControlBar* pBar)
+{
+    CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pBar);
+    if (pTabbed != nullptr && ShowsTabs(pTabbed))
+    {
+        m_pCurrentTarget = pBar;
+        ShowTabPreview(pTabbed, TRUE);
+        return;
+    }
+    if (m_nPreviewTabIndex != -1 || dynamic_cast<CVrxPDockingControlBar*>(pBar) == nullptr)
+        return;
+    DrawTabOutline(pBar, FALSE);
+    m_pCurrentTarget = pBar;
+    m_pTabTarget = pBar;
+    m_nPreviewTabIndex = 1;
+}
+
+void CVrxPDragTracker::EndTracking(BOOL bFinal)
+{
+    const BOOL bSmart = GuideShown();
+    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
+        pGuide->HideHighlight();
+    const CRect rectDrawn = !m_rectDockedPreview.IsRectEmpty() ? m_rectDockedPreview : m_rectDrag;
+    if (m_nPreviewTabIndex != -1)
+        m_bTabPreviewPending = TRUE;
+    else if (!bSmart && m_bTracking && !rectDrawn.IsRectEmpty())
+        DrawOutline(CRect(), rectDrawn, FALSE, m_nLastOutlineWidth, VrxPGlobals().dragWidthFirst);
+    if (bFinal)
+    {
+        RemoveTabPreview(nullptr);
+        m_rectDrag.SetRectEmpty();
+        m_rectDockedPreview.SetRectEmpty();
+        m_pPreviousTarget = m_pCurrentTarget;
+        m_pCurrentTarget = nullptr;
+    }
+    const BOOL bWasTracking = m_bTracking;
+    m_bTracking = FALSE;
+    if (!bSmart && bWasTracking && m_pManager != nullptr)
+        m_pManager->LockUpdate(FALSE);
 }

@@ -7,6 +7,7 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPReBar.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
@@ -113,7 +114,7 @@ BOOL CVrxPFrameBarManager::RemoveBarFromList(CWnd* pBar)
     return TRUE;
 }
 
-CWnd* CVrxPFrameBarManager::FindBarByID(UINT nID) const
+CWnd* CVrxPFrameBarManager::FindBarByID(UINT nID, BOOL bSearchMiniFrames) const
 {
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
     {
@@ -122,11 +123,52 @@ CWnd* CVrxPFrameBarManager::FindBarByID(UINT nID) const
             continue;
         if (static_cast<UINT>(pBar->GetDlgCtrlID()) == nID)
             return pBar;
+        if (const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pBar))
+        {
+            for (int i = 0; i < pTabbed->GetTabCount(); i++)
+            {
+                CWnd* pTab = pTabbed->GetTabBar(i);
+                if (pTab != nullptr && pTab->GetSafeHwnd() != NULL && static_cast<UINT>(pTab->GetDlgCtrlID()) == nID)
+                    return pTab;
+            }
+        }
         if (CVrxPDockBar* pDockBar = dynamic_cast<CVrxPDockBar*>(pBar))
             if (CVrxPBaseControlBar* pDocked = pDockBar->FindDockedBarById(nID))
                 return pDocked;
+        if (CVrxPReBar* pReBar = dynamic_cast<CVrxPReBar*>(pBar))
+            for (CWnd* pBand : pReBar->GetBandWindows())
+                if (pBand->GetSafeHwnd() != NULL && static_cast<UINT>(pBand->GetDlgCtrlID()) == nID)
+                    return pBand;
+    }
+    if (!bSearchMiniFrames)
+        return nullptr;
+    for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<const CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos));
+        if (pMiniFrame == nullptr || pMiniFrame->GetSafeHwnd() == NULL)
+            continue;
+        for (CWnd* pHosted : {static_cast<CWnd*>(pMiniFrame->HostedBar()), static_cast<CWnd*>(pMiniFrame->HostedControlBar())})
+            if (pHosted != nullptr && pHosted->GetSafeHwnd() != NULL &&
+                static_cast<UINT>(pHosted->GetDlgCtrlID()) == nID)
+                return pHosted;
     }
     return nullptr;
+}
+
+CVrxPBaseControlBar* CVrxPFrameBarManager::FindBarAndSideAtPoint(CPoint point, int nSensitivity, DWORD& dwSide,
+                                                                 CRuntimeClass* pClass,
+                                                                 const CVrxPBaseControlBar* pExclude) const
+{
+    dwSide = 0;
+    CVrxPBaseControlBar* pBar = BarFromPoint(point, nSensitivity, TRUE, nullptr, FALSE, pExclude);
+    if (pBar == nullptr || (pClass != nullptr && !pBar->IsKindOf(pClass)))
+        return nullptr;
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    // Bands across the edges: the point lies on the bar, never outside it.
+    if (!CVrxPDockingUtils::HitTestDockSide(point, rectBar, nSensitivity, FALSE, dwSide, CBRS_ALIGN_ANY))
+        return nullptr;
+    return pBar;
 }
 
 CVrxPDockBar* CVrxPFrameBarManager::FindDockBar(DWORD dwAlignment, BOOL bFromHead) const
@@ -361,9 +403,10 @@ BOOL CVrxPFrameBarManager::ShowBarListMenu(int x, int y)
     BuildBarMenu(hMenu, m_bBarMenuToolbarsOnly);
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
+    // The popup does not wait for its choice: the frame clears the flag
+    // when it closes (OnBarMenuClosed), so idle updates check its items.
     m_bBarMenuShown = TRUE;
     pPopup->CreatePopup(pOwner, x, y, hMenu, FALSE, FALSE);
-    m_bBarMenuShown = FALSE;
     return ::DestroyMenu(hMenu);
 }
 
@@ -445,15 +488,30 @@ void CVrxPFrameBarManager::ApplyState()
     if (m_bLoadFailed)
         return;
     const std::shared_ptr<CVrxPDockStateRecord> pRecord = m_pLoadedRecord;
+    // Meanwhile every bar answers the visibility it was stored with.
+    struct ApplyingFlag
+    {
+        BOOL was = CVrxPBaseControlBar::applyingState;
+        ApplyingFlag() { CVrxPBaseControlBar::applyingState = TRUE; }
+        ~ApplyingFlag() { CVrxPBaseControlBar::applyingState = was; }
+    };
+    {
+        const ApplyingFlag applying;
+        ApplyLoadedPlaces(pRecord.get());
+    }
+    if (m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)
+        m_pOwnerFrame->RecalcLayout();
+}
+
+void CVrxPFrameBarManager::ApplyLoadedPlaces(const CVrxPDockStateRecord* pRecord)
+{
     RebuildDockSites();
     for (POSITION pos = m_loadedPanes.GetHeadPosition(); pos != NULL;)
         AsPane(m_loadedPanes.GetNext(pos))->ApplyRestoredPlace();
     m_loadedPanes.RemoveAll();
-    if (pRecord)
+    if (pRecord != nullptr)
         ApplyMiniFrameRecords(*pRecord);
     ApplyAutoHideRecords();
-    if (m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)
-        m_pOwnerFrame->RecalcLayout();
 }
 
 void CVrxPFrameBarManager::Serialize(CArchive& ar)

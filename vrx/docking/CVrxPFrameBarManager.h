@@ -50,6 +50,8 @@ public:
     // Bit 1: a dragged bar moves at once; 2: an outline is dragged; 0x80:
     // smart-docking markers.
     static constexpr int defaultDockStyle = 2;
+    static constexpr int moveAtOnceStyle = 1;
+    static constexpr int outlineStyle = 2;
     static constexpr int smartMarkersStyle = 0x80;
     // Stored workspace versions from this one on carry the closed panes.
     static constexpr int closedPanesVersion = 0x90200;
@@ -81,8 +83,15 @@ public:
     BOOL InsertBar(CWnd* pBar, CWnd* pTarget, BOOL bAfter);
     BOOL RemoveBarFromList(CWnd* pBar);
     const CObList& GetBarList() const { return m_bars; }
-    // A listed bar by its control id, then a bar docked in a dock bar's row.
-    CWnd* FindBarByID(UINT nID) const;
+    // A bar by its control id wherever it is: listed, a tab of a listed
+    // tabbed pane, docked in a dock bar's row, a band of a rebar, and (with
+    // bSearchMiniFrames) held by a floating frame.
+    CWnd* FindBarByID(UINT nID, BOOL bSearchMiniFrames = TRUE) const;
+    // The bar under the point (any, but pExclude) when the point lies near
+    // one of its sides, which dwSide names; null for none, or for a bar not
+    // of the class (when one is given).
+    CVrxPBaseControlBar* FindBarAndSideAtPoint(CPoint point, int nSensitivity, DWORD& dwSide, CRuntimeClass* pClass,
+                                               const CVrxPBaseControlBar* pExclude) const;
     // The first dock bar of that side, from the head or the tail of the list.
     CVrxPDockBar* FindDockBar(DWORD dwAlignment, BOOL bFromHead) const;
     CVrxPDockBar* FindDockBarOfBar(const CVrxPBaseControlBar* pBar) const;
@@ -106,8 +115,11 @@ public:
     // The bars' frames are drawn again (after a change of look).
     void RefreshBarFrames();
 
-    // The floating frames of this frame, in the order they were made.
+    // The floating frames of this frame, in the order they were made (or
+    // sorted).
     BOOL AddMiniFrame(CWnd* pMiniFrame);
+    // The floating frames listed again in screen Z-order, topmost first.
+    void SortMiniFramesByZOrder();
     BOOL RemoveMiniFrame(CWnd* pMiniFrame);
     const CObList& GetMiniFrames() const { return m_miniFrames; }
     // Sent to each floating frame that has a window.
@@ -124,8 +136,13 @@ public:
     void SetPrintPreviewMode(BOOL bPreview);
     BOOL IsPrintPreview() const { return m_bPrintPreview; }
     // The frame stops drawing while locked; its bars and floating frames
-    // are brought up to date first.
+    // are brought up to date first. No lock while the marker guide shows:
+    // its windows must draw.
     void LockUpdate(BOOL bLock);
+    // Process-wide: set while HideBars hides or shows the bars together;
+    // no layout runs meanwhile.
+    static BOOL IsBarsVisibilityChanging();
+    static BOOL IsLayoutSuspended();
     BOOL IsUpdateLocked() const { return m_bUpdateLocked; }
 
     // Gives the frame's client area (or the override) to the frame's bars
@@ -261,6 +278,9 @@ private:
     // The panes the last load named as auto-hidden hide at their sides again.
     void ApplyAutoHideRecords();
     void ForgetLoad();
+    // ApplyState's steps, run while the bars answer their stored
+    // visibility.
+    void ApplyLoadedPlaces(const CVrxPDockStateRecord* pRecord);
     // The last load's dock sites made again with their trees; the panes
     // they place leave m_loadedPanes.
     void RebuildDockSites();

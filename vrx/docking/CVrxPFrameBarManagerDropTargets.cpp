@@ -96,6 +96,15 @@ void CVrxPFrameBarManager::CalcExpectedDockedRect(CWnd* pDragged, CPoint point, 
 
     CRect rectDragged;
     pDragged->GetWindowRect(&rectDragged);
+    // A bar that docks into dock bars turns with the side: it takes its own
+    // thickness there, not the width it has now.
+    CVrxPControlBar* pControlBar = dynamic_cast<CVrxPControlBar*>(pDragged);
+    if (pControlBar != nullptr && !pControlBar->DocksAtFrameSide())
+    {
+        const BOOL bHorizontal = (dwSide & (CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM)) != 0;
+        rectDragged.SetRect(0, 0, 0, 0);
+        rectDragged.BottomRight() = CPoint(pControlBar->CalcBarSize(FALSE, bHorizontal));
+    }
     const BOOL bRightToLeft = (m_pOwnerFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     CRect rectDock = bInner ? m_rectInner : m_rectOuter;
     switch (dwSide)

@@ -78,7 +78,7 @@ void CVrxPFrameBarManager::AlignRectToArea(const CRect& rectArea, CRect& rect, D
 
 void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
 {
-    if (m_bLayoutBusy || m_pOwnerFrame == nullptr || m_pOwnerFrame->GetSafeHwnd() == NULL)
+    if (m_bLayoutBusy || IsLayoutSuspended() || m_pOwnerFrame == nullptr || m_pOwnerFrame->GetSafeHwnd() == NULL)
         return;
     CRect rectClient;
     m_pOwnerFrame->GetClientRect(&rectClient);

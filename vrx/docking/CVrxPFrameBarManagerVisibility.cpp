@@ -17,7 +17,40 @@ void AddOnce(CList<HWND, HWND>& list, HWND hWnd)
     if (list.Find(hWnd) == NULL)
         list.AddTail(hWnd);
 }
+
+BOOL s_bBarsVisibilityChanging = FALSE;
+BOOL s_bLayoutSuspended = FALSE;
 } // namespace
+
+BOOL CVrxPFrameBarManager::IsBarsVisibilityChanging()
+{
+    return s_bBarsVisibilityChanging;
+}
+
+BOOL CVrxPFrameBarManager::IsLayoutSuspended()
+{
+    return s_bLayoutSuspended;
+}
+
+void CVrxPFrameBarManager::SortMiniFramesByZOrder()
+{
+    if (m_miniFrames.IsEmpty())
+        return;
+    const CWnd* pFirst = static_cast<CWnd*>(m_miniFrames.GetHead());
+    if (pFirst->GetSafeHwnd() == NULL)
+        return;
+    CObList sorted;
+    for (HWND hWnd = ::GetWindow(pFirst->GetSafeHwnd(), GW_HWNDFIRST); hWnd != NULL;
+         hWnd = ::GetWindow(hWnd, GW_HWNDNEXT))
+    {
+        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+        if (pWnd != nullptr && m_miniFrames.Find(pWnd) != NULL)
+            sorted.AddTail(pWnd);
+    }
+    // A frame whose window went keeps no place.
+    m_miniFrames.RemoveAll();
+    m_miniFrames.AddTail(&sorted);
+}
 
 BOOL CVrxPFrameBarManager::AddMiniFrame(CWnd* pMiniFrame)
 {
@@ -91,8 +124,10 @@ int CVrxPFrameBarManager::HideBars(BOOL bRestore)
         bars.AddTail(pItem);
     }
     // The bars change together; the layout runs once at the end.
-    const BOOL bWasBusy = m_bLayoutBusy;
-    m_bLayoutBusy = TRUE;
+    const BOOL bWasChanging = s_bBarsVisibilityChanging;
+    const BOOL bWasSuspended = s_bLayoutSuspended;
+    s_bBarsVisibilityChanging = TRUE;
+    s_bLayoutSuspended = TRUE;
     if (!bRestore)
     {
         m_hiddenBars.RemoveAll();
@@ -119,7 +154,8 @@ int CVrxPFrameBarManager::HideBars(BOOL bRestore)
         }
         m_bBarsHidden = FALSE;
     }
-    m_bLayoutBusy = bWasBusy;
+    s_bBarsVisibilityChanging = bWasChanging;
+    s_bLayoutSuspended = bWasSuspended;
     AdjustDockingLayout();
     return 0;
 }
@@ -173,6 +209,8 @@ void CVrxPFrameBarManager::SetPrintPreviewMode(BOOL bPreview)
 // its bars and floating frames are drawn up to date before.
 void CVrxPFrameBarManager::LockUpdate(BOOL bLock)
 {
+    if (bLock && IsSmartDockingGuideShown())
+        return;
     m_bUpdateLocked = bLock;
     for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
     {

@@ -1,5 +1,6 @@
-// Prints how long a bar drag step and a full frame layout with 20 docked
-// bars take, repaint included; not run by ctest (it needs a display).
+// Prints how long a bar drag step (moving the bar, or moving the outline)
+// and a full frame layout with 20 docked bars take, repaint included; not
+// run by ctest (it needs a display).
 
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockBarRow.h"
@@ -7,6 +8,7 @@
 
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -57,6 +59,29 @@ int main()
         frame.UpdateWindow();
         pTop->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     });
+    // The outline follows the cursor, in the middle (a floating outline)
+    // and at the left edge (the docked rectangle there).
+    CVrxPDragTracker& tracker = dragged.GetDragTracker();
+    tracker.ResetTracking();
+    tracker.AttachDraggedWindow(&dragged);
+    CPoint middle(450, 350);
+    frame.ClientToScreen(&middle);
+    tracker.SetLastCursor(middle);
+    for (const BOOL bAtEdge : {FALSE, TRUE})
+    {
+        const int x = bAtEdge ? frame.GetBarManager().GetOuterRect().left + 2 : 450;
+        VrxPMeasureRuns(bAtEdge ? "one outline-drag step (docked preview at the left side)"
+                                : "one outline-drag step (floating outline)",
+                        200, [&](int i) {
+                            CPoint cursor(x + (i % 2 == 0 ? 8 : 0), 350);
+                            frame.ClientToScreen(&cursor);
+                            ::SetCursorPos(cursor.x, cursor.y);
+                            tracker.TrackMove(FALSE);
+                        });
+        printf("  (the last step showed %s)\n",
+               tracker.GetDockedPreviewRect().IsRectEmpty() ? "a floating outline" : "a docked rectangle");
+    }
+    tracker.EndTracking(TRUE);
     VrxPMeasureRuns("full layout with 20 bars (frame resized)", 200, [&](int i) {
         frame.SetClientSize(i % 2 == 0 ? 880 : 900, 700);
         Repaint(frame);

@@ -1,9 +1,11 @@
-// Bars dragged with the mouse as a user drags them: the input goes through
-// SendInput, one step per timer tick, while the bar runs its drag.
+// Bars dragged with the mouse as a user drags them, in the style that moves
+// the bar at once: the input goes through SendInput, one step per timer
+// tick, while the bar runs its drag.
 
 #include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockBarRow.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/RealInput.h"
@@ -25,6 +27,7 @@ protected:
         ASSERT_TRUE(frame.CreateWithClient(400, 300));
         frame.SetForegroundWindow();
         ASSERT_TRUE(bar.CreateIn(&frame, 101));
+        bar.SetDockingStyle(CVrxPFrameBarManager::moveAtOnceStyle);
         frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
         ASSERT_EQ(Site(CBRS_ALIGN_TOP), bar.GetDockSite());
     }
@@ -143,22 +146,23 @@ INSTANTIATE_TEST_SUITE_P(Drags, TearOffTest,
                          ::testing::Values(TearOffCase{CSize(-30, 0), FALSE}, TearOffCase{CSize(-31, 0), TRUE},
                                            TearOffCase{CSize(0, 60), TRUE}));
 
-TEST_F(BarDraggingTest, EscapePutsATornOffBarBack)
+// Esc ends the drag where the bar is: a torn-off bar keeps floating, and
+// the button's release moves nothing more.
+TEST_F(BarDraggingTest, EscapeEndsTheDragWhereTheBarIs)
 {
     const CPoint grab = OnBar(10, 10);
+    const CPoint torn = grab + CSize(0, 60);
     Play({{InputStep::press, grab},
-          {InputStep::move, grab + CSize(0, 60)},
-          {InputStep::escape, grab + CSize(0, 60)},
-          {InputStep::release, grab + CSize(0, 60)}});
+          {InputStep::move, torn},
+          {InputStep::escape, torn},
+          {InputStep::move, torn + CSize(40, 40)},
+          {InputStep::release, torn + CSize(40, 40)}});
 
-    CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
-    ASSERT_EQ(pTop, bar.GetDockSite());
-    EXPECT_EQ(nullptr, bar.FindMiniFrameParent());
-    CRect rect;
-    bar.GetWindowRect(&rect);
-    pTop->ScreenToClient(&rect);
-    EXPECT_EQ(CRect(0, 0, 100, 26), rect);
-    EXPECT_EQ(26, pTop->GetThickness());
-    EXPECT_EQ(CRect(0, 26, 400, 300), MdiClient());
+    EXPECT_FALSE(bar.IsDragging());
+    EXPECT_EQ(NULL, ::GetCapture());
+    ASSERT_NE(nullptr, bar.FindMiniFrameParent()) << "not put back";
+    EXPECT_EQ(nullptr, bar.GetDockSite());
+    EXPECT_EQ(torn, OnBar(10, 10)) << "the frame stayed where Esc left it";
+    EXPECT_EQ(0, Site(CBRS_ALIGN_TOP)->GetThickness());
 }
 } // namespace

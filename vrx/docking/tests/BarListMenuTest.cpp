@@ -330,3 +330,43 @@ TEST_F(BarListMenuTest, ARightClickOnAFloatingFramesCaptionOffersTheBars)
     EXPECT_FALSE(pane.IsWindowVisible()) << "Output was chosen";
 }
 } // namespace
+
+namespace
+{
+// Records the check an update handler gives.
+class CheckRecorder : public CCmdUI
+{
+public:
+    void SetCheck(int nCheck) override { check = nCheck; }
+    int check = -1;
+};
+
+// The popup does not wait for a choice: while it is open the frame's idle
+// updates are answered, and they stop once it has closed.
+TEST_F(BarListMenuTest, ItemsAreCheckedWhileThePopupIsOpen)
+{
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    ASSERT_TRUE(frame.GetBarManager().ShowBarListMenu(100, 100));
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pPopup) << "the popup is still open when ShowBarListMenu returns";
+    CheckRecorder state;
+    state.m_nID = paneId;
+    EXPECT_TRUE(frame.OnCmdMsg(paneId, CN_UPDATE_COMMAND_UI, &state, nullptr));
+    EXPECT_EQ(1, state.check) << "the visible Output pane is checked";
+    pane.ShowWindow(SW_HIDE);
+    state.check = -1;
+    EXPECT_TRUE(frame.OnCmdMsg(paneId, CN_UPDATE_COMMAND_UI, &state, nullptr));
+    EXPECT_EQ(0, state.check);
+
+    pPopup->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    MSG msg;
+    for (DWORD dwStart = ::GetTickCount(); CVrxPPopupMenu::ActivePopup() != nullptr &&
+                                           ::GetTickCount() - dwStart < 5000;)
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+            ::DispatchMessage(&msg);
+    ASSERT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    state.check = -1;
+    EXPECT_FALSE(frame.OnCmdMsg(paneId, CN_UPDATE_COMMAND_UI, &state, nullptr)) << "closed: no more answers";
+    EXPECT_EQ(-1, state.check);
+}
+} // namespace

@@ -1,6 +1,7 @@
 // Thousands of random bar operations (dock, float, dock again, hide, show,
-// drag steps, frame resizing) with the dock sites' invariants checked after
-// each one, and the bars' records stored and restored at the end.
+// drag steps, outline drags dropped anywhere, records stored and read back,
+// frame resizing) with the dock sites' invariants checked after each one,
+// and the bars' records stored and restored at the end.
 
 #include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPDockBar.h"
@@ -24,13 +25,21 @@ const char profile[] = "Software\\korvo vrx bar operations tests\\";
 const DWORD kSides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
 const UINT kDockBarIds[] = {CVrxPDockBar::idTop, CVrxPDockBar::idBottom, CVrxPDockBar::idLeft, CVrxPDockBar::idRight};
 
+// A bar whose outline drag the test drops itself.
+class RandomBar : public ToolbarLikeBar
+{
+public:
+    using ToolbarLikeBar::ToolbarLikeBar;
+    using CVrxPControlBar::DropOutline;
+};
+
 int Across(const CRect& rect, BOOL bHorizontal)
 {
     return bHorizontal ? rect.Height() : rect.Width();
 }
 
 // What is wrong with the frame's dock sites, empty when nothing is.
-std::string CheckInvariants(DockingTestFrame& frame, const std::vector<std::unique_ptr<ToolbarLikeBar>>& bars)
+std::string CheckInvariants(DockingTestFrame& frame, const std::vector<std::unique_ptr<RandomBar>>& bars)
 {
     std::ostringstream fault;
     CVrxPFrameBarManager& manager = frame.GetBarManager();
@@ -111,7 +120,7 @@ std::string CheckInvariants(DockingTestFrame& frame, const std::vector<std::uniq
         PrintTo(rectFree, &fault);
         fault << " the client area is not the inside less the dock bars; ";
     }
-    for (const std::unique_ptr<ToolbarLikeBar>& pBar : bars)
+    for (const std::unique_ptr<RandomBar>& pBar : bars)
     {
         const BOOL bFloating = pBar->FindMiniFrameParent() != nullptr;
         if (bFloating == (pBar->GetDockSite() != nullptr))
@@ -135,10 +144,10 @@ TEST_P(BarRandomOperationsTest, KeepsTheDockSitesConsistent)
 
     DockingTestFrame frame;
     ASSERT_TRUE(frame.CreateWithClient(500, 400));
-    std::vector<std::unique_ptr<ToolbarLikeBar>> bars;
+    std::vector<std::unique_ptr<RandomBar>> bars;
     for (int i = 0; i < 6; i++)
     {
-        bars.push_back(std::make_unique<ToolbarLikeBar>(60 + 20 * i, 22 + 2 * (i % 3), 30));
+        bars.push_back(std::make_unique<RandomBar>(60 + 20 * i, 22 + 2 * (i % 3), 30));
         ASSERT_TRUE(bars.back()->CreateIn(&frame, static_cast<UINT>(200 + i)));
         frame.GetBarManager().DockControlBar(bars.back().get(), kDockBarIds[i % 4], nullptr);
     }
@@ -146,8 +155,8 @@ TEST_P(BarRandomOperationsTest, KeepsTheDockSitesConsistent)
     const int nSteps = 1500;
     for (int nStep = 0; nStep < nSteps; nStep++)
     {
-        ToolbarLikeBar& bar = *bars[static_cast<size_t>(pick(0, 5))];
-        const int nOperation = pick(0, 6);
+        RandomBar& bar = *bars[static_cast<size_t>(pick(0, 5))];
+        const int nOperation = pick(0, 8);
         std::ostringstream what;
         switch (nOperation)
         {
@@ -189,6 +198,33 @@ TEST_P(BarRandomOperationsTest, KeepsTheDockSitesConsistent)
             }
             break;
         }
+        case 5:
+        {
+            // Dropped over a dock bar, near a side, in the middle or off the
+            // frame: the bar docks there or floats at the outline.
+            CPoint to(pick(-60, 760), pick(-60, 560));
+            frame.ClientToScreen(&to);
+            what << "outline drag to " << to.x << "," << to.y;
+            if (bar.GetDockSite() == nullptr)
+                break;
+            CRect rectBar;
+            bar.GetWindowRect(&rectBar);
+            CVrxPDragTracker& tracker = bar.GetDragTracker();
+            tracker.ResetTracking();
+            tracker.AttachDraggedWindow(&bar);
+            tracker.SetLastCursor(rectBar.CenterPoint());
+            ::SetCursorPos(to.x, to.y);
+            tracker.TrackMove(TRUE);
+            bar.DropOutline();
+            if (tracker.IsTracking())
+                what << " left the tracker tracking";
+            break;
+        }
+        case 6:
+            what << "registry round trip";
+            if (bar.StoreToRegistry(profile, -1, -1))
+                bar.RestoreFromRegistry(profile, -1, -1);
+            break;
         default:
         {
             const int cx = pick(150, 700);
@@ -198,15 +234,17 @@ TEST_P(BarRandomOperationsTest, KeepsTheDockSitesConsistent)
             break;
         }
         }
-        const std::string fault = CheckInvariants(frame, bars);
+        std::string fault = CheckInvariants(frame, bars);
+        if (bar.GetDragTracker().IsTracking())
+            fault += "the drag tracker still tracks; ";
         ASSERT_EQ("", fault) << "seed " << seed << ", step " << nStep << ": bar " << bar.GetDlgCtrlID() << " "
                              << what.str();
     }
 
     // The records come back the same on new bars.
-    for (const std::unique_ptr<ToolbarLikeBar>& pBar : bars)
+    for (const std::unique_ptr<RandomBar>& pBar : bars)
         ASSERT_TRUE(pBar->StoreToRegistry(profile, -1, -1)) << "seed " << seed;
-    for (const std::unique_ptr<ToolbarLikeBar>& pBar : bars)
+    for (const std::unique_ptr<RandomBar>& pBar : bars)
     {
         ToolbarLikeBar restored;
         ASSERT_TRUE(restored.CreateIn(&frame, static_cast<UINT>(pBar->GetDlgCtrlID() + 100)));
@@ -219,7 +257,7 @@ TEST_P(BarRandomOperationsTest, KeepsTheDockSitesConsistent)
         EXPECT_EQ(pBar->IsBarVisible(), restored.GetSavedVisibility());
         restored.DestroyWindow();
     }
-    for (const std::unique_ptr<ToolbarLikeBar>& pBar : bars)
+    for (const std::unique_ptr<RandomBar>& pBar : bars)
         if (CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent())
         {
             pBar->SetParent(&frame);

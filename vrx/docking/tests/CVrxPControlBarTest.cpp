@@ -337,6 +337,34 @@ TEST_F(ControlBarTest, StretchesWithinItsSavedAndMinimumLengths)
     EXPECT_EQ(100, rect.Width());
 }
 
+// Halves every stretch it is told of and notes what was applied.
+class HalvingBar : public ToolbarLikeBar
+{
+public:
+    void OnBeforeStretch(int& nDelta) override
+    {
+        before.push_back(nDelta);
+        nDelta /= 2;
+    }
+    void OnAfterStretch(int nDelta) override { after.push_back(nDelta); }
+    std::vector<int> before;
+    std::vector<int> after;
+};
+
+TEST_F(ControlBarTest, TheStretchHooksSeeAndMayChangeTheDelta)
+{
+    HalvingBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, barId));
+    EXPECT_EQ(-30, bar.StretchBy(-60));
+    CRect rect;
+    bar.GetWindowRect(&rect);
+    EXPECT_EQ(70, rect.Width()) << "moved by the hook's delta";
+    EXPECT_EQ(0, bar.StretchBy(1)) << "halved to nothing: the window stays";
+    EXPECT_EQ(0, bar.StretchBy(-200 + 200)) << "nothing asked: no hook";
+    EXPECT_EQ((std::vector<int>{-60, 1}), bar.before);
+    EXPECT_EQ((std::vector<int>{-30}), bar.after);
+}
+
 TEST_F(ControlBarTest, ANarrowRectangleWhoseRightEdgeStaysIsWidenedAtTheLeft)
 {
     ToolbarLikeBar bar;

@@ -1,0 +1,199 @@
+// The frame bar manager's lookups and services: a bar by id wherever it
+// is, the bar and side at a point, the floating frames in Z-order, no
+// update lock while the marker guide shows, the process-wide flags while
+// the bars hide together and while a stored layout is applied.
+
+#include "docking/CVrxPFrameBarManager.h"
+
+#include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "docking/tests/DockingTestBars.h"
+#include "panes/CVrxPTabbedControlBar.h"
+
+#include <gtest/gtest.h>
+#include <shlwapi.h>
+
+#include <vector>
+
+namespace
+{
+class FrameBarManagerServicesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(500, 400));
+        for (auto* pBar : {&top, &floatingOne, &floatingTwo})
+        {
+            ASSERT_TRUE(pBar->CreateIn(&frame, pBar == &top ? 201u : pBar == &floatingOne ? 202u : 203u));
+            Manager().DockControlBar(pBar, CVrxPDockBar::idTop, nullptr);
+        }
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    CVrxPFrameBarManager& Manager() { return frame.GetBarManager(); }
+    CVrxPMiniFrameWnd* Float(ToolbarLikeBar& bar, int x)
+    {
+        EXPECT_TRUE(bar.FloatBar(CRect(x, 300, x + 100, 326), CVrxPControlBar::dockAtRect, TRUE));
+        return bar.FindMiniFrameParent();
+    }
+
+    DockingTestFrame frame;
+    ToolbarLikeBar top;
+    ToolbarLikeBar floatingOne;
+    ToolbarLikeBar floatingTwo;
+};
+
+TEST_F(FrameBarManagerServicesTest, FindsABarByIdWhereverItIs)
+{
+    CVrxPTabbedControlBar group;
+    ASSERT_TRUE(group.Create("Group", &frame, CSize(150, 150), TRUE, 300, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             32, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&group));
+    CVrxPDockingControlBar tab;
+    ASSERT_TRUE(tab.Create("Tab", &frame, CSize(100, 100), TRUE, 301, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));
+    ASSERT_TRUE(group.AddBarAsTab(&tab, TRUE, TRUE, TRUE));
+    ASSERT_NE(nullptr, Float(floatingOne, 200));
+
+    EXPECT_EQ(&top, Manager().FindBarByID(201)) << "docked in a dock bar's row";
+    EXPECT_EQ(&group, Manager().FindBarByID(300));
+    EXPECT_EQ(&tab, Manager().FindBarByID(301)) << "a tab of a tabbed pane";
+    EXPECT_EQ(&floatingOne, Manager().FindBarByID(202)) << "held by a floating frame";
+    EXPECT_EQ(nullptr, Manager().FindBarByID(202, FALSE)) << "floating frames not searched";
+    EXPECT_EQ(nullptr, Manager().FindBarByID(999));
+}
+
+// The bar is the listed one under the point (the dock bar for a docked
+// toolbar); the side, the edge band of it that holds the point.
+TEST_F(FrameBarManagerServicesTest, FindsTheBarAndTheSideNearAPoint)
+{
+    CVrxPDockBar* pTop = Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
+    CRect rect;
+    pTop->GetWindowRect(&rect);
+    const struct
+    {
+        CPoint point;
+        DWORD side;
+    } cases[] = {{CPoint(rect.left + 3, rect.CenterPoint().y), CBRS_ALIGN_LEFT},
+                 {CPoint(rect.CenterPoint().x, rect.bottom - 2), CBRS_ALIGN_BOTTOM},
+                 {CPoint(rect.right - 2, rect.bottom - 12), CBRS_ALIGN_RIGHT}};
+    for (const auto& c : cases)
+    {
+        DWORD dwSide = 0;
+        EXPECT_EQ(pTop, Manager().FindBarAndSideAtPoint(c.point, 5, dwSide, RUNTIME_CLASS(CVrxPDockBar), nullptr));
+        EXPECT_EQ(c.side, dwSide);
+    }
+    DWORD dwSide = 0;
+    EXPECT_EQ(nullptr, Manager().FindBarAndSideAtPoint(CPoint(rect.left + 60, rect.bottom - 12), 5, dwSide, nullptr,
+                                                       nullptr))
+        << "away from every edge";
+    EXPECT_EQ(nullptr, Manager().FindBarAndSideAtPoint(cases[0].point, 5, dwSide,
+                                                       RUNTIME_CLASS(CVrxPDockingControlBar), nullptr))
+        << "a bar of another class";
+    EXPECT_EQ(nullptr, Manager().FindBarAndSideAtPoint(cases[0].point, 5, dwSide, nullptr, pTop));
+    EXPECT_EQ(0u, dwSide);
+}
+
+TEST_F(FrameBarManagerServicesTest, SortsTheFloatingFramesByZOrder)
+{
+    CVrxPMiniFrameWnd* pOne = Float(floatingOne, 100);
+    CVrxPMiniFrameWnd* pTwo = Float(floatingTwo, 300);
+    ASSERT_NE(nullptr, pOne);
+    ASSERT_NE(nullptr, pTwo);
+    for (CVrxPMiniFrameWnd* pTopmost : {pOne, pTwo})
+    {
+        pTopmost->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        Manager().SortMiniFramesByZOrder();
+        ASSERT_EQ(2, Manager().GetMiniFrames().GetCount());
+        EXPECT_EQ(pTopmost, Manager().GetMiniFrames().GetHead());
+        EXPECT_EQ(pTopmost == pOne ? pTwo : pOne, Manager().GetMiniFrames().GetTail());
+    }
+}
+
+TEST_F(FrameBarManagerServicesTest, NoUpdateLockWhileTheGuideShows)
+{
+    CVrxPDockingControlBar pane;
+    ASSERT_TRUE(pane.Create("Pane", &frame, CSize(100, 100), TRUE, 400, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32,
+                            15));
+    ASSERT_NE(nullptr, Manager().ShowSmartDockingGuide(&pane, CBRS_ALIGN_ANY));
+    ASSERT_TRUE(Manager().IsSmartDockingGuideShown());
+    Manager().LockUpdate(TRUE);
+    EXPECT_FALSE(Manager().IsUpdateLocked());
+    Manager().GetSmartDockingGuide()->Hide();
+    Manager().LockUpdate(TRUE);
+    EXPECT_TRUE(Manager().IsUpdateLocked());
+    Manager().LockUpdate(FALSE);
+    EXPECT_FALSE(Manager().IsUpdateLocked());
+}
+
+// Sees the process-wide flags while the manager hides or shows it.
+class FlagWatchingBar : public ToolbarLikeBar
+{
+public:
+    void SetBarShown(BOOL bShow, BOOL bDelay, BOOL bActivate) override
+    {
+        changing = CVrxPFrameBarManager::IsBarsVisibilityChanging();
+        suspended = CVrxPFrameBarManager::IsLayoutSuspended();
+        ToolbarLikeBar::SetBarShown(bShow, bDelay, bActivate);
+    }
+    BOOL changing = FALSE;
+    BOOL suspended = FALSE;
+};
+
+TEST_F(FrameBarManagerServicesTest, BarsHideTogetherWithTheLayoutSuspended)
+{
+    FlagWatchingBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 210));
+    bar.SetBarStyle(bar.GetBarStyle() | CBRS_HIDE_INPLACE);
+    Manager().DockControlBar(&bar, CVrxPDockBar::idBottom, nullptr);
+    ASSERT_TRUE(bar.IsWindowVisible());
+    for (BOOL bRestore : {FALSE, TRUE})
+    {
+        bar.changing = bar.suspended = FALSE;
+        Manager().HideBars(bRestore);
+        EXPECT_TRUE(bar.changing);
+        EXPECT_TRUE(bar.suspended);
+        EXPECT_FALSE(CVrxPFrameBarManager::IsBarsVisibilityChanging());
+        EXPECT_FALSE(CVrxPFrameBarManager::IsLayoutSuspended());
+        EXPECT_EQ(bRestore, bar.IsWindowVisible());
+        EXPECT_EQ(bRestore ? 26 : 0, Manager().FindDockBar(CBRS_ALIGN_BOTTOM, TRUE)->GetThickness())
+            << "the layout ran once the bars had changed";
+    }
+}
+// Notes, each time it is moved, whether a stored layout is being applied.
+class WatchingPane : public CVrxPDockingControlBar
+{
+public:
+    std::vector<BOOL> sawApplying;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGED)
+            sawApplying.push_back(CVrxPBaseControlBar::applyingState);
+        return CVrxPDockingControlBar::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(FrameBarManagerServicesTest, ALayoutIsAppliedWithTheApplyingFlagSet)
+{
+    const char testRoot[] = "Software\\korvo vrx manager services tests";
+    const char profile[] = "Software\\korvo vrx manager services tests\\";
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+    WatchingPane pane;
+    ASSERT_TRUE(pane.Create("Watched", &frame, CSize(120, 120), TRUE, 410, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
+                            32, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    ASSERT_TRUE(Manager().SaveState(profile, 0));
+    ASSERT_TRUE(Manager().LoadState(profile, 0));
+    pane.sawApplying.clear();
+    Manager().ApplyState();
+    ASSERT_FALSE(pane.sawApplying.empty()) << "the pane took its place again";
+    EXPECT_TRUE(pane.sawApplying.front()) << "placed while the layout was applied";
+    EXPECT_FALSE(CVrxPBaseControlBar::applyingState) << "cleared afterwards";
+    EXPECT_FALSE(pane.IsFloating());
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+}
+} // namespace

@@ -1,0 +1,80 @@
+// A toolbar dragged in the outline style with real input, in a virtual
+// desktop: one picture while the floating outline follows the cursor over
+// the frame's middle, one while the outline shows where the bar would dock
+// at the left side; then the drop docks it there.
+
+#include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/tests/DockingViewHarness.h"
+#include "docking/tests/RealInput.h"
+
+namespace
+{
+using Harness = DockingViewHarness;
+using realinput::InputStep;
+
+// Notes what the drag shows and keeps a picture of the screen.
+InputStep Picture(const char* lpszSuffix, CVrxPControlBar& bar, CRect& rectSeen)
+{
+    return InputStep(InputStep::hold, CPoint(), [lpszSuffix, &bar, &rectSeen]() {
+        const CVrxPDragTracker& tracker = bar.GetDragTracker();
+        rectSeen = !tracker.GetDockedPreviewRect().IsRectEmpty() ? tracker.GetDockedPreviewRect()
+                                                                 : tracker.GetDragRect();
+        windriver::save_screen(Harness::ShotNamed(lpszSuffix));
+        return true;
+    });
+}
+
+TEST(OutlineDragView, AToolbarOutlineFloatingThenDocking)
+{
+    DockingTestFrame frame;
+    ASSERT_TRUE(Harness::OpenFrame(frame, "Outline drag"));
+    ToolbarLikeBar first(160, 26);
+    ToolbarLikeBar dragged(120, 26);
+    ASSERT_TRUE(first.CreateIn(&frame, 501));
+    ASSERT_TRUE(dragged.CreateIn(&frame, 502));
+    for (ToolbarLikeBar* pBar : {&first, &dragged})
+    {
+        pBar->SetDockingStyle(CVrxPFrameBarManager::outlineStyle);
+        frame.GetBarManager().DockControlBar(pBar, CVrxPDockBar::idTop, nullptr);
+    }
+    // An inverted outline vanishes on the mid-grey of the MDI area: the
+    // picture paints that area white.
+    ::SetClassLongPtr(frame.m_hWndMDIClient, GCLP_HBRBACKGROUND,
+                      reinterpret_cast<LONG_PTR>(::GetStockObject(WHITE_BRUSH)));
+    frame.ShowWindow(SW_SHOW);
+    frame.SetForegroundWindow();
+    Harness::LetTheDesktopCatchUp();
+
+    CPoint grab(10, 10);
+    dragged.ClientToScreen(&grab);
+    CPoint middle(400, 300);
+    frame.ClientToScreen(&middle);
+    CPoint edge(4, 300);
+    frame.ClientToScreen(&edge);
+    CRect rectFloating, rectDocking;
+    realinput::Play({{InputStep::press, grab},
+                     {InputStep::move, grab + CSize(30, 60)},
+                     {InputStep::move, middle},
+                     {InputStep::rest, middle},
+                     Picture("_floating", dragged, rectFloating),
+                     {InputStep::move, edge},
+                     {InputStep::rest, edge},
+                     Picture("_docking", dragged, rectDocking),
+                     {InputStep::release, edge}});
+
+    EXPECT_TRUE(rectFloating.PtInRect(middle)) << "the floating outline was under the cursor";
+    CPoint frameOrigin(0, 0);
+    frame.ClientToScreen(&frameOrigin);
+    EXPECT_EQ(frameOrigin.x, rectDocking.left) << "the docking outline lay along the left side";
+    EXPECT_EQ(frame.GetBarManager().FindDockBar(CBRS_ALIGN_LEFT, TRUE), dragged.GetDockSite());
+    Harness::LetTheDesktopCatchUp();
+    windriver::save_screen(Harness::Shot());
+    frame.DestroyWindow();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return DockingViewHarness::Run(argc, argv, "vrx_outline_drag.bmp");
+}
