@@ -196,6 +196,8 @@ protected:
     void DragTo(CPoint cursor);
     // Ends the drag; bRestore puts the bar back where the drag began.
     void EndDrag(BOOL bRestore);
+    // Ends the drag's capture and outline; TRUE when it was an outline drag.
+    BOOL StopDragging();
     void RestoreDragStartPlace();
     // The button went up over the outline: the bar docks or floats there.
     void DropOutline();

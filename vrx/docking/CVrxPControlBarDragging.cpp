@@ -40,18 +40,8 @@ void CVrxPControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CVrxPControlBar::OnDestroy()
 {
-    if (dragging)
-    {
-        dragging = FALSE;
-        SetDragMode(FALSE);
-        if (::GetCapture() == m_hWnd)
-            ::ReleaseCapture();
-    }
-    if (outlineDrag)
-    {
-        outlineDrag = FALSE;
-        dragTracker.EndTracking(TRUE);
-    }
+    if (dragging || outlineDrag)
+        StopDragging();
     if (dockSite != nullptr)
         dockSite->RemoveBar(this);
     dockSite = nullptr;
@@ -181,18 +171,23 @@ void CVrxPControlBar::DragTo(CPoint cursor)
         SetCapture();
 }
 
-void CVrxPControlBar::EndDrag(BOOL bRestore)
+BOOL CVrxPControlBar::StopDragging()
 {
     dragging = FALSE;
     SetDragMode(FALSE);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
-    if (outlineDrag)
-    {
-        outlineDrag = FALSE;
-        dragTracker.EndTracking(TRUE);
+    if (!outlineDrag)
+        return FALSE;
+    outlineDrag = FALSE;
+    dragTracker.EndTracking(TRUE);
+    return TRUE;
+}
+
+void CVrxPControlBar::EndDrag(BOOL bRestore)
+{
+    if (StopDragging())
         return;
-    }
     // A frame let go of no longer docks while the cursor rests.
     if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
         pMiniFrame->StopMoveNotifyTimer();

@@ -143,6 +143,18 @@ public:
     // no layout runs meanwhile.
     static BOOL IsBarsVisibilityChanging();
     static BOOL IsLayoutSuspended();
+    // While one lives, no bar manager lays its bars out.
+    class LayoutSuspension
+    {
+    public:
+        LayoutSuspension();
+        ~LayoutSuspension();
+        LayoutSuspension(const LayoutSuspension&) = delete;
+        LayoutSuspension& operator=(const LayoutSuspension&) = delete;
+
+    private:
+        BOOL m_bWasSuspended;
+    };
     BOOL IsUpdateLocked() const { return m_bUpdateLocked; }
 
     // Gives the frame's client area (or the override) to the frame's bars

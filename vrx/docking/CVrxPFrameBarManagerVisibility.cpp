@@ -32,6 +32,16 @@ BOOL CVrxPFrameBarManager::IsLayoutSuspended()
     return s_bLayoutSuspended;
 }
 
+CVrxPFrameBarManager::LayoutSuspension::LayoutSuspension() : m_bWasSuspended(s_bLayoutSuspended)
+{
+    s_bLayoutSuspended = TRUE;
+}
+
+CVrxPFrameBarManager::LayoutSuspension::~LayoutSuspension()
+{
+    s_bLayoutSuspended = m_bWasSuspended;
+}
+
 void CVrxPFrameBarManager::SortMiniFramesByZOrder()
 {
     if (m_miniFrames.IsEmpty())
@@ -125,37 +135,37 @@ int CVrxPFrameBarManager::HideBars(BOOL bRestore)
     }
     // The bars change together; the layout runs once at the end.
     const BOOL bWasChanging = s_bBarsVisibilityChanging;
-    const BOOL bWasSuspended = s_bLayoutSuspended;
     s_bBarsVisibilityChanging = TRUE;
-    s_bLayoutSuspended = TRUE;
-    if (!bRestore)
     {
-        m_hiddenBars.RemoveAll();
-        for (POSITION pos = bars.GetHeadPosition(); pos != NULL;)
+        const LayoutSuspension suspension;
+        if (!bRestore)
         {
-            CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(bars.GetNext(pos));
-            if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || (pBar->GetBarStyle() & CBRS_HIDE_INPLACE) == 0)
-                continue;
-            if (!pBar->IsBarVisible() && !pBar->IsAutoHidden())
-                continue;
-            pBar->SetBarShown(FALSE, TRUE, FALSE);
-            AddOnce(m_hiddenBars, pBar->GetSafeHwnd());
+            m_hiddenBars.RemoveAll();
+            for (POSITION pos = bars.GetHeadPosition(); pos != NULL;)
+            {
+                CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(bars.GetNext(pos));
+                if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || (pBar->GetBarStyle() & CBRS_HIDE_INPLACE) == 0)
+                    continue;
+                if (!pBar->IsBarVisible() && !pBar->IsAutoHidden())
+                    continue;
+                pBar->SetBarShown(FALSE, TRUE, FALSE);
+                AddOnce(m_hiddenBars, pBar->GetSafeHwnd());
+            }
+            m_bBarsHidden = TRUE;
         }
-        m_bBarsHidden = TRUE;
-    }
-    else
-    {
-        for (POSITION pos = m_hiddenBars.GetHeadPosition(); pos != NULL;)
+        else
         {
-            CVrxPBaseControlBar* pBar =
-                dynamic_cast<CVrxPBaseControlBar*>(CWnd::FromHandlePermanent(m_hiddenBars.GetNext(pos)));
-            if (pBar != nullptr)
-                pBar->SetBarShown(TRUE, TRUE, FALSE);
+            for (POSITION pos = m_hiddenBars.GetHeadPosition(); pos != NULL;)
+            {
+                CVrxPBaseControlBar* pBar =
+                    dynamic_cast<CVrxPBaseControlBar*>(CWnd::FromHandlePermanent(m_hiddenBars.GetNext(pos)));
+                if (pBar != nullptr)
+                    pBar->SetBarShown(TRUE, TRUE, FALSE);
+            }
+            m_bBarsHidden = FALSE;
         }
-        m_bBarsHidden = FALSE;
     }
     s_bBarsVisibilityChanging = bWasChanging;
-    s_bLayoutSuspended = bWasSuspended;
     AdjustDockingLayout();
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "docking/frames/CVrxPFrameCaption.h"
 
+#include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPFrameTitleButton.h"
 #include "foundation/CVrxPGlobals.h"
 #include "strings/CPoint.h"
@@ -8,6 +10,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 
 #include <algorithm>
+#include <optional>
 
 CVrxPFrameCaption::~CVrxPFrameCaption()
 {
@@ -168,6 +171,11 @@ void CVrxPFrameCaption::OnFramePosChanging(WINDOWPOS* pPos)
 {
     if ((pPos->flags & SWP_NOSIZE) || !Owned())
         return;
+    // The bars are laid out once the frame has its new size, not while the
+    // look gives it its region.
+    std::optional<CVrxPFrameBarManager::LayoutSuspension> suspension;
+    if (CVrxPDockingUtils::LocateBarManager(frame) != nullptr)
+        suspension.emplace();
     regionSet = CVrxPVisualManager::Instance()->UpdateFrameRegion(frame, pPos->cx, pPos->cy);
 }
 

@@ -2,6 +2,7 @@
 // document or MDI) gives up its Windows caption, the look paints, and clicks
 // on the caption buttons post the system commands.
 
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPFrameTitleButton.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
@@ -57,8 +58,16 @@ public:
         return TRUE;
     }
 
+    BOOL UpdateFrameRegion(CWnd* pFrame, int cx, int cy) override
+    {
+        regionsWhileLayoutSuspended += CVrxPFrameBarManager::IsLayoutSuspended() ? 1 : 0;
+        return CVrxPVisualManager::UpdateFrameRegion(pFrame, cx, cy);
+    }
+
     // The frame's text when the look last painted its caption.
     static inline CString paintedTitle;
+    // Regions asked for while no bar manager could lay its bars out.
+    static inline int regionsWhileLayoutSuspended = 0;
 
 private:
     static void Fill(HDC hDC, const CRect& rect, COLORREF colour)
@@ -285,6 +294,15 @@ TYPED_TEST(FrameCaptionTest, MovesOverAMaximisedCaptionReachTheDefaultOnlyInTheM
     this->frame.SendMessage(WM_NCMOUSEMOVE, HTBORDER, point);
     const int nCaptionMoves = std::is_same<TypeParam, CVrxPFrameWnd>::value ? 0 : 1;
     EXPECT_EQ(nCaptionMoves + 1, this->frame.ncMovesPassedOn);
+}
+
+TYPED_TEST(FrameCaptionTest, TheBarsAreNotLaidOutWhileTheLookGivesTheResizedFrameItsRegion)
+{
+    this->Open(WS_OVERLAPPEDWINDOW);
+    OwningLook::regionsWhileLayoutSuspended = 0;
+    this->frame.SetWindowPos(nullptr, 0, 0, 420, 330, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_GT(OwningLook::regionsWhileLayoutSuspended, 0);
+    EXPECT_FALSE(CVrxPFrameBarManager::IsLayoutSuspended()) << "and again after";
 }
 
 TYPED_TEST(FrameCaptionTest, AnotherLookGivesTheWindowsCaptionBack)
