@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 IMPLEMENT_SERIAL(CVrxPToolBar, CVrxPBaseToolBar, 1)
@@ -232,6 +233,13 @@ BOOL CVrxPToolBar::LoadToolbarResource(UINT nToolbarId, BOOL bLocked, UINT nImag
     CVrxPToolbarResource resource;
     if (pData == nullptr || !resource.Parse(pData, ::SizeofResource(hModule, hFound)))
         return FALSE;
+    // An unlocked bar's images set the sizes of every unlocked bar.
+    const int cxImage = resource.imageWidth;
+    const int cyImage = resource.imageHeight;
+    if (bLocked)
+        SetOwnSizes(cxImage + imageButtonMargin, cyImage + imageButtonMargin, cxImage, cyImage);
+    else
+        SetSizes(cxImage + imageButtonMargin, cyImage + imageButtonMargin, cxImage, cyImage);
     // A reload keeps the images the first load brought.
     if (m_nResourceId != nToolbarId)
     {
@@ -239,8 +247,6 @@ BOOL CVrxPToolBar::LoadToolbarResource(UINT nToolbarId, BOOL bLocked, UINT nImag
         const UINT nBitmap = nImagesId != 0 ? nImagesId : nToolbarId;
         if (pImages == nullptr)
             return FALSE;
-        if (pImages->GetCount() == 0)
-            pImages->SetImageSize(CSize(resource.imageWidth, resource.imageHeight));
         if (!pImages->LoadFromResource(nBitmap, NULL, TRUE))
             return FALSE;
         m_nFirstSharedImage = bLocked ? 0 : pImages->FirstIndexOfResource(nBitmap);
@@ -618,25 +624,9 @@ int CVrxPToolBar::ButtonIndexAtPoint(CPoint point) const
     return -1;
 }
 
-CSize CVrxPToolBar::MeasureButton(CDC& dc, const CVrxPToolbarButton& button) const
+CSize CVrxPToolBar::MeasureButton(CDC&, const CVrxPToolbarButton&) const
 {
-    if (button.IsSeparator())
-        return CSize(button.imageIndex > 0 ? button.imageIndex : separatorWidth, 0);
-    CRect rectText(0, 0, 0, 0);
-    ::DrawText(dc.GetSafeHdc(), button.text.IsEmpty() ? " " : (LPCTSTR)button.text, -1, &rectText,
-               DT_SINGLELINE | DT_CALCRECT);
-    CVrxPToolbarLayout::Face face = {{rectText.Width(), rectText.Height()}, {0, 0}, false, button.textShown != FALSE,
-                                     button.textBelow != FALSE};
-    CVrxPToolbarImageList* pImages = ImagesFor(button);
-    const int nImage = button.GetEffectiveImage();
-    if (button.imageShown && pImages != nullptr && nImage >= 0 && nImage < pImages->GetCount())
-    {
-        const CSize sizeImage = EffectiveImageSize(*pImages);
-        face.image = {sizeImage.cx, sizeImage.cy};
-        face.hasImage = true;
-    }
-    const CVrxPToolbarLayout::Extent size = CVrxPToolbarLayout::MeasureFace(face);
-    return CSize(size.cx + 2 * buttonPaddingX, size.cy + 2 * buttonPaddingY);
+    return CSize(EffectiveButtonWidth(), EffectiveButtonHeight());
 }
 
 CSize CVrxPToolBar::EffectiveImageSize(const CVrxPToolbarImageList& images) const
@@ -656,17 +646,6 @@ void CVrxPToolBar::ShowTextLabels(BOOL bOn)
     RecalcBarLayout();
 }
 
-void CVrxPToolBar::SetLargeIcons(BOOL bOn)
-{
-    // Reading the options must not lay the frame out before its bars are back.
-    if (largeIcons == (bOn != FALSE))
-        return;
-    largeIcons = bOn != FALSE;
-    CObList& all = VrxPAllToolBars();
-    for (POSITION pos = all.GetHeadPosition(); pos != NULL;)
-        static_cast<CVrxPToolBar*>(all.GetNext(pos))->RecalcBarLayout();
-}
-
 CRect CVrxPToolBar::BorderInsets(BOOL bHorizontal) const
 {
     CRect insets(0, 0, 0, 0);
@@ -677,26 +656,30 @@ CRect CVrxPToolBar::BorderInsets(BOOL bHorizontal) const
 std::vector<VrxPLaidButton> CVrxPToolBar::MeasureButtons()
 {
     const BOOL bHorizontal = IsAlignedHorizontally();
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
+        pButton->textBelow = m_bTextLabels && bHorizontal && !pButton->IsSeparator();
+    }
+    ComputeTextLabelHeight();
+    m_nButtonHeight = EffectiveButtonHeight();
     std::vector<VrxPLaidButton> laid;
     laid.reserve(static_cast<size_t>(GetCount()));
     HDC hDC = ::GetDC(m_hWnd);
     CDC* pDC = CDC::FromHandle(hDC);
     HGDIOBJ hOldFont = ::SelectObject(hDC, VrxPGlobals().fontRegular.GetSafeHandle());
-    TEXTMETRIC tm;
-    ::GetTextMetrics(hDC, &tm);
-    m_nButtonHeight = tm.tmHeight + 2 * buttonPaddingY;
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
     {
         CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
-        pButton->textBelow = m_bTextLabels && bHorizontal && !pButton->IsSeparator();
         const CSize size = pButton->MeasureSize(pDC, MeasureButton(*pDC, *pButton), bHorizontal);
         VrxPLaidButton button;
         button.separator = pButton->IsSeparator() != FALSE;
         button.visible = pButton->visible != FALSE;
         button.cx = size.cx;
-        // A separator is as thick across a vertical bar as along a horizontal one.
-        button.cy = button.separator ? size.cx : size.cy;
-        if (button.visible && !button.separator)
+        button.cy = size.cy;
+        // A hosted control taller than the buttons makes its row taller;
+        // labels under images already made it as tall as the tallest.
+        if (button.visible && !button.separator && !pButton->textBelow)
             m_nButtonHeight = std::max(m_nButtonHeight, static_cast<int>(size.cy));
         laid.push_back(button);
     }
@@ -731,7 +714,8 @@ CSize CVrxPToolBar::ComputeLayoutSize(int nMode, int nLength)
 {
     const BOOL bHorizontal = (nMode & layoutHorizontal) != 0;
     const CRect insets = BorderInsets(bHorizontal);
-    CVrxPToolbarLayout layout(MeasureButtons(), m_nButtonHeight, m_nButtonHeight, bHorizontal != FALSE);
+    std::vector<VrxPLaidButton> measured = MeasureButtons();
+    CVrxPToolbarLayout layout(std::move(measured), EffectiveButtonWidth(), m_nButtonHeight, bHorizontal != FALSE);
     const DWORD dwStyle = GetBarStyle();
     const int nUnlimited = CVrxPToolbarLayout::unlimited;
     if ((dwStyle & CBRS_SIZE_FIXED) != 0)
@@ -772,7 +756,8 @@ CSize CVrxPToolBar::ComputeLayoutSize(int nMode, int nLength)
 CSize CVrxPToolBar::SizeForLength(int nLength, BOOL bByHeight)
 {
     const BOOL bHorizontal = IsAlignedHorizontally();
-    CVrxPToolbarLayout layout(MeasureButtons(), m_nButtonHeight, m_nButtonHeight, bHorizontal != FALSE);
+    std::vector<VrxPLaidButton> measured = MeasureButtons();
+    CVrxPToolbarLayout layout(std::move(measured), EffectiveButtonWidth(), m_nButtonHeight, bHorizontal != FALSE);
     layout.FitToLength(nLength, bByHeight != FALSE);
     const CVrxPToolbarLayout::Extent extent = layout.MeasureExtent();
     if (!IsDockedInFrame() || m_bFloatingInMiniFrame)
@@ -813,7 +798,8 @@ void CVrxPToolBar::LayoutButtons()
     const BOOL bHorizontal = IsAlignedHorizontally();
     CRect rectClient;
     GetClientRect(&rectClient);
-    CVrxPToolbarLayout layout(MeasureButtons(), m_nButtonHeight, m_nButtonHeight, bHorizontal != FALSE);
+    std::vector<VrxPLaidButton> measured = MeasureButtons();
+    CVrxPToolbarLayout layout(std::move(measured), EffectiveButtonWidth(), m_nButtonHeight, bHorizontal != FALSE);
     if (bHorizontal)
         layout.FitToLength(WrapLength(rectClient), false);
     int nPosition = firstPosition;
@@ -999,9 +985,13 @@ void CVrxPToolBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
         pLook->PaintButtonFace(&dc, pButton, rect, nState);
         pLook->PaintButtonFrame(&dc, pButton, rect, nState);
     }
-    if (bPressed)
-        rect.OffsetRect(1, 1);
+    // A pressed or checked button's content moves down and along (a turned
+    // text leftwards, towards its foot) when the look shifts pressed buttons.
+    const BOOL bHorizontal = IsAlignedHorizontally();
+    if ((bPressed || bChecked) && !customizeMode && pLook->ShiftsPressedButton())
+        rect.OffsetRect(bHorizontal ? 1 : -1, 1);
     dc.SetTextColor(pLook->QueryButtonTextColor(pButton, nState));
+    pButton->horizontal = bHorizontal;
     pButton->Draw(&dc, rect, ImagesFor(*pButton));
 }
 

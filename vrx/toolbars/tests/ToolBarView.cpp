@@ -19,7 +19,7 @@
 #include "MouseInput.h"
 #include "WindowDriver.h"
 #include "ScreenPicture.h"
-#include "TestMdiFrame.h"
+#include "DockedBarFrame.h"
 #include "ToolBarTestResources.h"
 
 #include <gtest/gtest.h>
@@ -69,8 +69,7 @@ COLORREF ScreenPixel(CVrxPToolBar& bar, int x, int y)
 TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
 {
     TestMdiFrame frame;
-    ASSERT_TRUE(frame.Create(nullptr, "toolbars", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
-    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(OpenBarFrame(frame, "toolbars", CRect(40, 40, 440, 340)));
     ACCEL save = {FCONTROL | FVIRTKEY, 'S', 102};
     HACCEL hAccel = ::CreateAcceleratorTable(&save, 1);
     frame.m_hAccelTable = hAccel;
@@ -78,18 +77,15 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
     const char* const texts[] = {"New", "Open", "Save", "Cut", "Copy", "Paste", "Undo", "Redo", "Find", "Print"};
     for (UINT nBar = 0; nBar < 2; nBar++)
     {
-        ASSERT_TRUE(bars[nBar].CreateWithDefaultStyle(&frame, 0x50402808 | CBRS_SIZE_DYNAMIC, 0xE820 + nBar));
+        ASSERT_TRUE(CreateBarOn(frame, bars[nBar], dockedBarStyle | CBRS_SIZE_DYNAMIC, dockedBarId + nBar));
         for (UINT i = 0; i < (nBar == 0 ? 10u : 3u); i++)
         {
             bars[nBar].InsertButtonCopy(CVrxPToolbarButton(100 * (nBar + 1) + i, -1, texts[i]));
             if (i == 4)
                 bars[nBar].InsertSeparatorAt();
         }
-        bars[nBar].AllowDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&bars[nBar]));
+        ASSERT_TRUE(DockAndShow(frame, bars[nBar]));
     }
-    frame.ShowWindow(SW_SHOW);
-    frame.RecalcLayout();
     frame.SetForegroundWindow();
     LetTheInputArrive();
     CVrxPToolBar& wrapped = bars[0];
@@ -156,16 +152,12 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
 {
     ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
     TestMdiFrame frame;
-    ASSERT_TRUE(frame.Create(nullptr, "customise", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
-    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(OpenBarFrame(frame, "customise", CRect(40, 40, 440, 340)));
     CVrxPToolBar bar;
-    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
+    ASSERT_TRUE(CreateBarOn(frame, bar));
     for (const char* text : {"New", "Open", "Save", "Cut", "Copy"})
         bar.InsertButtonCopy(CVrxPToolbarButton(300 + static_cast<UINT>(bar.GetCount()), -1, text));
-    bar.AllowDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
-    frame.ShowWindow(SW_SHOW);
-    frame.RecalcLayout();
+    ASSERT_TRUE(DockAndShow(frame, bar));
     frame.SetForegroundWindow();
     LetTheInputArrive();
     ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
@@ -208,23 +200,21 @@ TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
     CVrxPToolbarImageList images;
     CVrxPToolBar::SetSharedImages(&images, nullptr);
     TestMdiFrame frame;
-    ASSERT_TRUE(frame.Create(nullptr, "labels", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
-    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(OpenBarFrame(frame, "labels", CRect(40, 40, 440, 340)));
     CVrxPToolBar bar;
-    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
+    ASSERT_TRUE(CreateBarOn(frame, bar));
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED));
     const char* const texts[] = {"Xray", "", "Zulu", "Yankee"};
     for (int i = 0; i < bar.GetCount(); i++)
         bar.GetButton(i)->text = texts[i];
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
-    frame.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(DockAndShow(frame, bar));
     CVrxPToolBar::SetLargeIcons(TRUE);
     bar.ShowTextLabels(TRUE);
     frame.RecalcLayout();
     frame.SetForegroundWindow();
     LetTheInputArrive();
     const CRect rectZulu = bar.GetButton(2)->rect;
-    EXPECT_GT(rectZulu.Height(), 30 + 2 * CVrxPToolBar::buttonPaddingY) << "the label is under the 30-px image";
+    EXPECT_GT(rectZulu.Height(), CVrxPToolBar::LargeButtonSize().cy) << "the label is under the large button's image";
     std::string shot = g_shot;
     shot.insert(shot.size() - 4, "_labels");
     windriver::save_screen(shot);
@@ -271,14 +261,11 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     CVrxPToolbarImageList images;
     CVrxPToolBar::SetSharedImages(&images, nullptr);
     TestMdiFrame frame;
-    ASSERT_TRUE(frame.Create(nullptr, "menu images", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
-    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(OpenBarFrame(frame, "menu images", CRect(40, 40, 440, 340)));
     CVrxPToolBar bar;
-    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
+    ASSERT_TRUE(CreateBarOn(frame, bar));
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
-    frame.ShowWindow(SW_SHOW);
-    frame.RecalcLayout();
+    ASSERT_TRUE(DockAndShow(frame, bar));
     frame.SetForegroundWindow();
     LetTheInputArrive();
     const COLORREF colourX = ImageCentre(images, bar.GetButton(0)->GetEffectiveImage());
