@@ -1,10 +1,10 @@
 #include "toolbars/CVrxPToolBar.h"
 
-#include "app/AfxRegisterWndClass.h"
 #include "app/ResourceChain.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPArchivedValue.h"
@@ -20,6 +20,7 @@
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPLibrary.h"
+#include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CPaintDC.h"
@@ -416,16 +417,24 @@ BOOL CVrxPToolBar::RemoveOriginalItem(UINT nCommand)
     return FALSE;
 }
 
-// The bar style takes the bar bits of dwStyle (alignment, borders, sizing,
-// gripper); the window only its visible bit.
 BOOL CVrxPToolBar::CreateWithDefaultStyle(CWnd* pParent, DWORD dwStyle, UINT nID)
 {
-    const DWORD dwBarStyle = (dwStyle & 0xFFFF) | (dwStyle & CBRS_GRIPPER);
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW),
-                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    const DWORD dwWindowStyle = (dwStyle & WS_VISIBLE) | WS_CHILD;
+    return CreateWithStyles(pParent, TBSTYLE_FLAT, dwStyle, CRect(1, 1, 1, 1), nID);
+}
+
+BOOL CVrxPToolBar::CreateWithStyles(CWnd* pParent, DWORD dwCtrlStyle, DWORD dwStyle, CRect rectBorders, UINT nID)
+{
+    dwStyle |= CBRS_GRIPPER;
+    // The gripper and the first button need a pixel between them and the edge.
+    SetBorderInsets(std::max(1, static_cast<int>(rectBorders.left)), std::max(1, static_cast<int>(rectBorders.top)),
+                    rectBorders.right, rectBorders.bottom);
+    DWORD dwBarStyle = dwStyle & barStyleMask;
+    if (nID == standardToolBarId)
+        dwBarStyle |= CBRS_HIDE_INPLACE;
+    const DWORD dwWindowStyle = ((dwStyle & windowStyleMask) | dwCtrlStyle | toolBarWindowStyle) & ~CCS_NOMOVEY;
     SetBarStyle(dwBarStyle);
-    if (!CVrxPControlBar::CreateEx(0, lpszClass, dwWindowStyle, CRect(0, 0, 0, 0), pParent, nID,
+    const CString windowClass = VrxPMakeWindowClass(windowClassPrefix);
+    if (!CVrxPControlBar::CreateEx(0, windowClass, dwWindowStyle, CRect(0, 0, 0, 0), pParent, nID,
                                    flagFloat | flagDockable))
         return FALSE;
     SetBarStyle(dwBarStyle);
@@ -437,6 +446,13 @@ int CVrxPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVrxPControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     VrxPAllToolBars().AddTail(this);
+    // Images are mirrored under a frame laid out right to left.
+    if (VrxPFindOwnerFrame(this) != nullptr)
+    {
+        CFrameWnd* pTop = ResolveTopLevelFrame(this);
+        if (pTop != nullptr)
+            CVrxPToolbarImageList::SetRightToLeft((pTop->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+    }
     // Buttons added before the window make their hosted windows now.
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
         AsButton(m_buttons.GetNext(pos))->AttachToParent(this);
@@ -1118,8 +1134,7 @@ void CVrxPToolBar::SetHotIndex(int nIndex)
         return;
     // Only the buttons that lose and gain the highlight are drawn again.
     for (int nChanged : {m_nHot, nIndex})
-        if (const CVrxPToolbarButton* pButton = GetButton(nChanged))
-            InvalidateRect(&pButton->rect);
+        InvalidateButtonAt(nChanged);
     m_nHot = nIndex;
 }
 
@@ -1431,7 +1446,7 @@ BOOL CVrxPToolBar::HighlightButton(CVrxPToolbarButton* pButton)
 
 void CVrxPToolBar::ClearHighlight()
 {
-    if (GetButton(m_nHot) != nullptr)
+    if (HotButton() != nullptr)
     {
         m_nKeyboard = -1;
         SetHotIndex(-1);
@@ -1632,8 +1647,31 @@ void CVrxPToolBar::ChangeButtonStyle(int nIndex, UINT nStyle)
     if (pButton == nullptr || pButton->style == nStyle)
         return;
     pButton->style = nStyle;
-    if (m_hWnd != NULL)
-        InvalidateRect(&pButton->rect);
+    InvalidateButtonAt(nIndex);
+}
+
+CVrxPToolbarButton* CVrxPToolBar::InvalidateButtonAt(int nIndex)
+{
+    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr || m_hWnd == NULL)
+        return pButton;
+    CRect rect = pButton->InvalidationRect();
+    if (pButton == m_pCustomizeButton)
+    {
+        // The chevron's marks reach past its rectangle; with padding its
+        // frame is drawn outside it too.
+        rect.right += chevronRepaintMargin;
+        rect.bottom += chevronRepaintMargin;
+        const CSize padding = CVrxPVisualManager::Instance()->QueryButtonExtraSize();
+        if (padding != CSize(0, 0))
+        {
+            CRect rectFramed = pButton->rect;
+            rectFramed.InflateRect(padding.cx, padding.cy);
+            RedrawWindow(&rectFramed, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        }
+    }
+    InvalidateRect(&rect);
+    return pButton;
 }
 
 namespace

@@ -83,8 +83,19 @@ public:
     ~CVrxPToolBar() override;
 
     // The bar's window, a child of pParent, that may float and dock. FALSE
-    // on failure.
+    // on failure. The default style: flat, a pixel of border all round.
     virtual BOOL CreateWithDefaultStyle(CWnd* pParent, DWORD dwStyle, UINT nID);
+    // Every toolbar has a gripper; left and top borders are at least a
+    // pixel. The bar keeps the bar-style bits of dwStyle, its window the
+    // window-style bits with the control style; the framework's standard
+    // toolbar id hides in place.
+    virtual BOOL CreateWithStyles(CWnd* pParent, DWORD dwCtrlStyle, DWORD dwStyle, CRect rectBorders, UINT nID);
+    static constexpr const char windowClassPrefix[] = "VrxPToolBar";
+    static constexpr UINT standardToolBarId = 0xE800;
+    static constexpr DWORD barStyleMask = 0x40FFFF;
+    static constexpr DWORD windowStyleMask = 0xFFBF0000;
+    // No resizing or aligning by the parent, no divider.
+    static constexpr DWORD toolBarWindowStyle = 0x4E;
 
     void AllowDocking(DWORD dwAlignment) override;
     // Floating: set when the bar's parent becomes a mini frame.
@@ -197,6 +208,11 @@ public:
     virtual int ComputeTextLabelHeight();
     // The button under the mouse, or chosen from the keyboard; -1 none.
     int GetHotIndex() const { return m_nHot; }
+    CVrxPToolbarButton* HotButton() const { return GetButton(m_nHot); }
+    // The button's part of the bar is drawn again (the chevron's a little
+    // further); the button, or null for an index without one.
+    CVrxPToolbarButton* InvalidateButtonAt(int nIndex);
+    static constexpr int chevronRepaintMargin = 10;
     // The button pressed by the mouse; -1 none.
     int GetPressedIndex() const { return m_nPressed; }
     // Drawn highlighted: the hot button while no other button is pressed,

@@ -151,3 +151,40 @@ TEST_F(ToolBarButtonRoomTest, RefreshingTheLayoutNowGivesANewButtonItsPlace)
     bar.GetWindowRect(&rectAfter);
     EXPECT_GT(rectAfter.Width(), rectBefore.Width()) << "the docked bar grew for it";
 }
+
+TEST_F(ToolBarButtonRoomTest, AButtonsPartIsDrawnAgainAndTheChevronsALittleFurther)
+{
+    CRect rectClient;
+    bar.GetClientRect(&rectClient);
+    bar.UpdateWindow();
+    EXPECT_EQ(bar.GetButton(1), bar.InvalidateButtonAt(1));
+    CRect rectUpdate;
+    ASSERT_TRUE(::GetUpdateRect(bar.GetSafeHwnd(), &rectUpdate, FALSE));
+    EXPECT_EQ(bar.GetButton(1)->rect, rectUpdate);
+    bar.ValidateRect(nullptr);
+    EXPECT_EQ(nullptr, bar.InvalidateButtonAt(99));
+    EXPECT_EQ(nullptr, bar.InvalidateButtonAt(-1));
+    EXPECT_FALSE(::GetUpdateRect(bar.GetSafeHwnd(), nullptr, FALSE)) << "nothing for no button";
+
+    SetClientWidth(bar.GetButton(1)->rect.right + 30);
+    const int nChevron = bar.GetCount() - 1;
+    ASSERT_FALSE(bar.GetButton(nChevron)->rect.IsRectEmpty());
+    bar.UpdateWindow();
+    bar.InvalidateButtonAt(nChevron);
+    CRect rectMarks = bar.GetButton(nChevron)->rect;
+    rectMarks.right += CVrxPToolBar::chevronRepaintMargin;
+    rectMarks.bottom += CVrxPToolBar::chevronRepaintMargin;
+    bar.GetClientRect(&rectClient);
+    rectMarks.IntersectRect(&rectMarks, &rectClient);
+    ASSERT_TRUE(::GetUpdateRect(bar.GetSafeHwnd(), &rectUpdate, FALSE));
+    EXPECT_EQ(rectMarks, rectUpdate);
+}
+
+TEST_F(ToolBarButtonRoomTest, TheHotButtonIsTheOneHighlighted)
+{
+    EXPECT_EQ(nullptr, bar.HotButton());
+    bar.SetHighlightedIndex(2);
+    EXPECT_EQ(bar.GetButton(2), bar.HotButton());
+    bar.ClearHighlight();
+    EXPECT_EQ(nullptr, bar.HotButton());
+}

@@ -4,6 +4,7 @@
 // shows the shortcut, then moves onto the docked bar, and a click there sends
 // its command. The screen is kept with the tooltip shown.
 
+#include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPCommandManager.h"
@@ -24,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -294,6 +297,42 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     CVrxPToolBar::SetSharedImages(nullptr, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
     CVrxPCommandManager::Get().Clear();
+}
+
+// Docked at a side, a button's text turns and runs down the column: its
+// dark pixels lie in a band across the column's middle, longer than wide.
+TEST(ToolBarView, TextsTurnDownABarDockedAtTheSide)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(OpenBarFrame(frame, "side", CRect(40, 40, 440, 440)));
+    CVrxPToolBar bar;
+    ASSERT_TRUE(CreateBarOn(frame, bar));
+    for (const char* text : {"&Open", "Save", "Print"})
+        bar.InsertButtonCopy(CVrxPToolbarButton(500 + static_cast<UINT>(bar.GetCount()), -1, text));
+    ASSERT_TRUE(DockAndShow(frame, bar));
+    frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idLeft, nullptr);
+    frame.RecalcLayout();
+    frame.SetForegroundWindow();
+    LetTheInputArrive();
+    bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_FALSE(bar.IsAlignedHorizontally());
+    for (int i = 0; i < bar.GetCount(); i++)
+    {
+        const CRect rect = bar.GetButton(i)->rect;
+        CRect ink(rect.right, rect.bottom, rect.left, rect.top);
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++)
+                if (ScreenPixel(bar, x, y) == VrxPGlobals().colorBarText)
+                    ink = CRect(std::min(ink.left, static_cast<LONG>(x)), std::min(ink.top, static_cast<LONG>(y)),
+                                std::max(ink.right, static_cast<LONG>(x + 1)), std::max(ink.bottom, static_cast<LONG>(y + 1)));
+        ASSERT_FALSE(ink.IsRectEmpty()) << "the text of button " << i << " is drawn";
+        EXPECT_GT(ink.Height(), 2 * ink.Width()) << "button " << i << " reads downwards";
+        EXPECT_LE(std::abs((ink.left + ink.right) - (rect.left + rect.right)), 4) << "centred across the column";
+    }
+    std::string shot = g_shot;
+    shot.insert(shot.size() - 4, "_side");
+    windriver::save_screen(shot);
+    frame.DestroyWindow();
 }
 
 int main(int argc, char** argv)
