@@ -3,6 +3,7 @@
 #include "app/ResourceChain.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPReBar.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "files/CArchive.h"
@@ -69,6 +70,10 @@ BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPBaseToolBar)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
     ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_ERASEBKGND()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_WINDOWPOSCHANGED()
     ON_WM_CONTEXTMENU()
     ON_WM_SETTINGCHANGE()
     ON_WM_SYSCOLORCHANGE()
@@ -431,7 +436,9 @@ BOOL CVrxPToolBar::CreateWithStyles(CWnd* pParent, DWORD dwCtrlStyle, DWORD dwSt
     DWORD dwBarStyle = dwStyle & barStyleMask;
     if (nID == standardToolBarId)
         dwBarStyle |= CBRS_HIDE_INPLACE;
-    const DWORD dwWindowStyle = ((dwStyle & windowStyleMask) | dwCtrlStyle | toolBarWindowStyle) & ~CCS_NOMOVEY;
+    // The id is a control id: the window is a child whatever the caller gave.
+    const DWORD dwWindowStyle =
+        ((dwStyle & windowStyleMask) | WS_CHILD | dwCtrlStyle | toolBarWindowStyle) & ~CCS_NOMOVEY;
     SetBarStyle(dwBarStyle);
     const CString windowClass = VrxPMakeWindowClass(windowClassPrefix);
     if (!CVrxPControlBar::CreateEx(0, windowClass, dwWindowStyle, CRect(0, 0, 0, 0), pParent, nID,
@@ -642,7 +649,7 @@ int CVrxPToolBar::ButtonIndexAtPoint(CPoint point) const
 
 CSize CVrxPToolBar::MeasureButton(CDC&, const CVrxPToolbarButton&) const
 {
-    return CSize(EffectiveButtonWidth(), EffectiveButtonHeight());
+    return m_sizeDefault;
 }
 
 CSize CVrxPToolBar::EffectiveImageSize(const CVrxPToolbarImageList& images) const
@@ -679,6 +686,7 @@ std::vector<VrxPLaidButton> CVrxPToolBar::MeasureButtons()
     }
     ComputeTextLabelHeight();
     m_nButtonHeight = EffectiveButtonHeight();
+    m_sizeDefault = CSize(EffectiveButtonWidth(), m_nButtonHeight);
     std::vector<VrxPLaidButton> laid;
     laid.reserve(static_cast<size_t>(GetCount()));
     HDC hDC = ::GetDC(m_hWnd);
@@ -1446,15 +1454,62 @@ BOOL CVrxPToolBar::HighlightButton(CVrxPToolbarButton* pButton)
 
 void CVrxPToolBar::ClearHighlight()
 {
-    if (HotButton() != nullptr)
-    {
-        m_nKeyboard = -1;
-        SetHotIndex(-1);
-        if (m_hWnd != NULL)
-            UpdateWindow();
-        SendPrompt(idleMessageId);
-    }
+    DropHighlight();
     RestoreSavedFocus();
+}
+
+void CVrxPToolBar::DropHighlight()
+{
+    if (HotButton() == nullptr)
+        return;
+    m_nKeyboard = -1;
+    SetHotIndex(-1);
+    if (m_hWnd != NULL)
+        UpdateWindow();
+    SendPrompt(idleMessageId);
+}
+
+// The focus went where the user put it: the highlight goes, and the window
+// the bar took the focus from is not given it back over the user's choice.
+// A popup of this bar keeps the highlight on its button.
+void CVrxPToolBar::OnKillFocus(CWnd* pNewWnd)
+{
+    CVrxPControlBar::OnKillFocus(pNewWnd);
+    if (customizeMode)
+        return;
+    const CVrxPPopupMenu* pPopup = dynamic_cast<const CVrxPPopupMenu*>(pNewWnd);
+    if (pPopup != nullptr && pPopup->OpeningToolbar() == this)
+        return;
+    m_hSavedFocus = NULL;
+    DropHighlight();
+}
+
+// The buttons paint the whole client area themselves.
+BOOL CVrxPToolBar::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CVrxPToolBar::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    CVrxPControlBar::OnRButtonDown(nFlags, point);
+    if (!customizeMode && dynamic_cast<CVrxPControlBar*>(GetParent()) != nullptr)
+        GetParent()->SetFocus();
+}
+
+// A bar that grew is drawn again whole, frame and hosted windows too; the
+// chevron at its end moved.
+void CVrxPToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CVrxPControlBar::OnWindowPosChanged(lpwndpos);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const BOOL bGrew = rectWindow.Width() > m_sizeLast.cx || rectWindow.Height() > m_sizeLast.cy;
+    m_sizeLast = rectWindow.Size();
+    if (bGrew || dynamic_cast<CVrxPReBar*>(GetParent()) != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    if (m_pCustomizeButton != nullptr)
+        InvalidateButtonAt(GetCount() - 1);
 }
 
 void CVrxPToolBar::RebuildMnemonicMap()

@@ -87,8 +87,8 @@ public:
     virtual BOOL CreateWithDefaultStyle(CWnd* pParent, DWORD dwStyle, UINT nID);
     // Every toolbar has a gripper; left and top borders are at least a
     // pixel. The bar keeps the bar-style bits of dwStyle, its window the
-    // window-style bits with the control style; the framework's standard
-    // toolbar id hides in place.
+    // window-style bits with the control style (always a child); the
+    // framework's standard toolbar id hides in place.
     virtual BOOL CreateWithStyles(CWnd* pParent, DWORD dwCtrlStyle, DWORD dwStyle, CRect rectBorders, UINT nID);
     static constexpr const char windowClassPrefix[] = "VrxPToolBar";
     static constexpr UINT standardToolBarId = 0xE800;
@@ -482,7 +482,8 @@ public:
 protected:
     // The bar and its hosted controls, frame included, drawn at once.
     static constexpr UINT fullRedraw = RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN;
-    // The default size the button is measured from (MeasureSize).
+    // The default size the button is measured from (MeasureSize): the
+    // effective button size, taken once per measuring of the buttons.
     virtual CSize MeasureButton(CDC& dc, const CVrxPToolbarButton& button) const;
     // Every button measured in the bar's font, ready for the row arithmetic;
     // also sets the row height: the effective button height, or a taller
@@ -571,6 +572,16 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    // Outside customise mode a bar inside another bar gives that bar the
+    // focus.
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    // The hot button loses its highlight; the idle prompt shows.
+    void DropHighlight();
+    // The window's size at the last position change.
+    CSize m_sizeLast{0, 0};
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg void OnSysColorChange();
@@ -597,6 +608,8 @@ protected:
     int m_nMruLength;
     // The height of a row of buttons, set when they are measured.
     int m_nButtonHeight;
+    // The size the buttons are measured from, set with it.
+    CSize m_sizeDefault{0, 0};
     BOOL m_bTallLabelRows = FALSE;
     int m_nLabelRowHeight = 0;
     CSize m_sizeOwnButton{defaultButtonWidth, defaultButtonHeight};

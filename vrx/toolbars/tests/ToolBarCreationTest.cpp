@@ -47,6 +47,7 @@ TEST_F(ToolBarCreationTest, TheStylesSplitBetweenTheBarAndItsWindow)
         {TBSTYLE_FLAT, 0x50002800, 0xE821, 0x402800, 0x50000800 | 0x4C},
         {0x0002 | 0x0100, 0x50402808 | CBRS_SIZE_DYNAMIC, 0xE822, 0x40280C, 0x50000100 | 0x4C},
         {TBSTYLE_FLAT, 0x40402000, 0xE800, 0x402008, 0x40000800 | 0x4C},
+        {TBSTYLE_FLAT, 0x10002000, 0xE823, 0x402000, 0x50000800 | 0x4C},
     };
     const CString windowClass = VrxPMakeWindowClass(CVrxPToolBar::windowClassPrefix);
     for (const auto& c : cases)
@@ -54,6 +55,7 @@ TEST_F(ToolBarCreationTest, TheStylesSplitBetweenTheBarAndItsWindow)
         CVrxPToolBar bar;
         ASSERT_TRUE(bar.CreateWithStyles(&frame, c.ctrlStyle, c.style, CRect(1, 1, 1, 1), c.id)) << c.id;
         EXPECT_EQ(c.barStyle, bar.GetBarStyle()) << c.id << ": always a gripper";
+        // Always a child: the id is a control id, not a menu.
         // The control bar adds the clipping styles of its own.
         EXPECT_EQ(c.windowStyle, static_cast<DWORD>(bar.GetStyle()) & ~static_cast<DWORD>(WS_CLIPSIBLINGS | WS_CLIPCHILDREN))
             << c.id;
