@@ -1,10 +1,11 @@
 #include "toolbars/CVrxPToolBar.h"
 
-#include "app/AfxRegisterWndClass.h"
 #include "app/ResourceChain.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPReBar.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPArchivedValue.h"
@@ -20,6 +21,7 @@
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPLibrary.h"
+#include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CPaintDC.h"
@@ -45,6 +47,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 IMPLEMENT_SERIAL(CVrxPToolBar, CVrxPBaseToolBar, 1)
@@ -67,6 +70,10 @@ BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPBaseToolBar)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
     ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
+    ON_WM_ERASEBKGND()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_WINDOWPOSCHANGED()
     ON_WM_CONTEXTMENU()
     ON_WM_SETTINGCHANGE()
     ON_WM_SYSCOLORCHANGE()
@@ -232,6 +239,13 @@ BOOL CVrxPToolBar::LoadToolbarResource(UINT nToolbarId, BOOL bLocked, UINT nImag
     CVrxPToolbarResource resource;
     if (pData == nullptr || !resource.Parse(pData, ::SizeofResource(hModule, hFound)))
         return FALSE;
+    // An unlocked bar's images set the sizes of every unlocked bar.
+    const int cxImage = resource.imageWidth;
+    const int cyImage = resource.imageHeight;
+    if (bLocked)
+        SetOwnSizes(cxImage + imageButtonMargin, cyImage + imageButtonMargin, cxImage, cyImage);
+    else
+        SetSizes(cxImage + imageButtonMargin, cyImage + imageButtonMargin, cxImage, cyImage);
     // A reload keeps the images the first load brought.
     if (m_nResourceId != nToolbarId)
     {
@@ -239,8 +253,6 @@ BOOL CVrxPToolBar::LoadToolbarResource(UINT nToolbarId, BOOL bLocked, UINT nImag
         const UINT nBitmap = nImagesId != 0 ? nImagesId : nToolbarId;
         if (pImages == nullptr)
             return FALSE;
-        if (pImages->GetCount() == 0)
-            pImages->SetImageSize(CSize(resource.imageWidth, resource.imageHeight));
         if (!pImages->LoadFromResource(nBitmap, NULL, TRUE))
             return FALSE;
         m_nFirstSharedImage = bLocked ? 0 : pImages->FirstIndexOfResource(nBitmap);
@@ -410,16 +422,26 @@ BOOL CVrxPToolBar::RemoveOriginalItem(UINT nCommand)
     return FALSE;
 }
 
-// The bar style takes the bar bits of dwStyle (alignment, borders, sizing,
-// gripper); the window only its visible bit.
 BOOL CVrxPToolBar::CreateWithDefaultStyle(CWnd* pParent, DWORD dwStyle, UINT nID)
 {
-    const DWORD dwBarStyle = (dwStyle & 0xFFFF) | (dwStyle & CBRS_GRIPPER);
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW),
-                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    const DWORD dwWindowStyle = (dwStyle & WS_VISIBLE) | WS_CHILD;
+    return CreateWithStyles(pParent, TBSTYLE_FLAT, dwStyle, CRect(1, 1, 1, 1), nID);
+}
+
+BOOL CVrxPToolBar::CreateWithStyles(CWnd* pParent, DWORD dwCtrlStyle, DWORD dwStyle, CRect rectBorders, UINT nID)
+{
+    dwStyle |= CBRS_GRIPPER;
+    // The gripper and the first button need a pixel between them and the edge.
+    SetBorderInsets(std::max(1, static_cast<int>(rectBorders.left)), std::max(1, static_cast<int>(rectBorders.top)),
+                    rectBorders.right, rectBorders.bottom);
+    DWORD dwBarStyle = dwStyle & barStyleMask;
+    if (nID == standardToolBarId)
+        dwBarStyle |= CBRS_HIDE_INPLACE;
+    // The id is a control id: the window is a child whatever the caller gave.
+    const DWORD dwWindowStyle =
+        ((dwStyle & windowStyleMask) | WS_CHILD | dwCtrlStyle | toolBarWindowStyle) & ~CCS_NOMOVEY;
     SetBarStyle(dwBarStyle);
-    if (!CVrxPControlBar::CreateEx(0, lpszClass, dwWindowStyle, CRect(0, 0, 0, 0), pParent, nID,
+    const CString windowClass = VrxPMakeWindowClass(windowClassPrefix);
+    if (!CVrxPControlBar::CreateEx(0, windowClass, dwWindowStyle, CRect(0, 0, 0, 0), pParent, nID,
                                    flagFloat | flagDockable))
         return FALSE;
     SetBarStyle(dwBarStyle);
@@ -431,6 +453,13 @@ int CVrxPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVrxPControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     VrxPAllToolBars().AddTail(this);
+    // Images are mirrored under a frame laid out right to left.
+    if (VrxPFindOwnerFrame(this) != nullptr)
+    {
+        CFrameWnd* pTop = ResolveTopLevelFrame(this);
+        if (pTop != nullptr)
+            CVrxPToolbarImageList::SetRightToLeft((pTop->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+    }
     // Buttons added before the window make their hosted windows now.
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
         AsButton(m_buttons.GetNext(pos))->AttachToParent(this);
@@ -618,25 +647,9 @@ int CVrxPToolBar::ButtonIndexAtPoint(CPoint point) const
     return -1;
 }
 
-CSize CVrxPToolBar::MeasureButton(CDC& dc, const CVrxPToolbarButton& button) const
+CSize CVrxPToolBar::MeasureButton(CDC&, const CVrxPToolbarButton&) const
 {
-    if (button.IsSeparator())
-        return CSize(button.imageIndex > 0 ? button.imageIndex : separatorWidth, 0);
-    CRect rectText(0, 0, 0, 0);
-    ::DrawText(dc.GetSafeHdc(), button.text.IsEmpty() ? " " : (LPCTSTR)button.text, -1, &rectText,
-               DT_SINGLELINE | DT_CALCRECT);
-    CVrxPToolbarLayout::Face face = {{rectText.Width(), rectText.Height()}, {0, 0}, false, button.textShown != FALSE,
-                                     button.textBelow != FALSE};
-    CVrxPToolbarImageList* pImages = ImagesFor(button);
-    const int nImage = button.GetEffectiveImage();
-    if (button.imageShown && pImages != nullptr && nImage >= 0 && nImage < pImages->GetCount())
-    {
-        const CSize sizeImage = EffectiveImageSize(*pImages);
-        face.image = {sizeImage.cx, sizeImage.cy};
-        face.hasImage = true;
-    }
-    const CVrxPToolbarLayout::Extent size = CVrxPToolbarLayout::MeasureFace(face);
-    return CSize(size.cx + 2 * buttonPaddingX, size.cy + 2 * buttonPaddingY);
+    return m_sizeDefault;
 }
 
 CSize CVrxPToolBar::EffectiveImageSize(const CVrxPToolbarImageList& images) const
@@ -656,17 +669,6 @@ void CVrxPToolBar::ShowTextLabels(BOOL bOn)
     RecalcBarLayout();
 }
 
-void CVrxPToolBar::SetLargeIcons(BOOL bOn)
-{
-    // Reading the options must not lay the frame out before its bars are back.
-    if (largeIcons == (bOn != FALSE))
-        return;
-    largeIcons = bOn != FALSE;
-    CObList& all = VrxPAllToolBars();
-    for (POSITION pos = all.GetHeadPosition(); pos != NULL;)
-        static_cast<CVrxPToolBar*>(all.GetNext(pos))->RecalcBarLayout();
-}
-
 CRect CVrxPToolBar::BorderInsets(BOOL bHorizontal) const
 {
     CRect insets(0, 0, 0, 0);
@@ -677,26 +679,31 @@ CRect CVrxPToolBar::BorderInsets(BOOL bHorizontal) const
 std::vector<VrxPLaidButton> CVrxPToolBar::MeasureButtons()
 {
     const BOOL bHorizontal = IsAlignedHorizontally();
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
+        pButton->textBelow = m_bTextLabels && bHorizontal && !pButton->IsSeparator();
+    }
+    ComputeTextLabelHeight();
+    m_nButtonHeight = EffectiveButtonHeight();
+    m_sizeDefault = CSize(EffectiveButtonWidth(), m_nButtonHeight);
     std::vector<VrxPLaidButton> laid;
     laid.reserve(static_cast<size_t>(GetCount()));
     HDC hDC = ::GetDC(m_hWnd);
     CDC* pDC = CDC::FromHandle(hDC);
     HGDIOBJ hOldFont = ::SelectObject(hDC, VrxPGlobals().fontRegular.GetSafeHandle());
-    TEXTMETRIC tm;
-    ::GetTextMetrics(hDC, &tm);
-    m_nButtonHeight = tm.tmHeight + 2 * buttonPaddingY;
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
     {
         CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
-        pButton->textBelow = m_bTextLabels && bHorizontal && !pButton->IsSeparator();
         const CSize size = pButton->MeasureSize(pDC, MeasureButton(*pDC, *pButton), bHorizontal);
         VrxPLaidButton button;
         button.separator = pButton->IsSeparator() != FALSE;
         button.visible = pButton->visible != FALSE;
         button.cx = size.cx;
-        // A separator is as thick across a vertical bar as along a horizontal one.
-        button.cy = button.separator ? size.cx : size.cy;
-        if (button.visible && !button.separator)
+        button.cy = size.cy;
+        // A hosted control taller than the buttons makes its row taller;
+        // labels under images already made it as tall as the tallest.
+        if (button.visible && !button.separator && !pButton->textBelow)
             m_nButtonHeight = std::max(m_nButtonHeight, static_cast<int>(size.cy));
         laid.push_back(button);
     }
@@ -731,7 +738,8 @@ CSize CVrxPToolBar::ComputeLayoutSize(int nMode, int nLength)
 {
     const BOOL bHorizontal = (nMode & layoutHorizontal) != 0;
     const CRect insets = BorderInsets(bHorizontal);
-    CVrxPToolbarLayout layout(MeasureButtons(), m_nButtonHeight, m_nButtonHeight, bHorizontal != FALSE);
+    std::vector<VrxPLaidButton> measured = MeasureButtons();
+    CVrxPToolbarLayout layout(std::move(measured), EffectiveButtonWidth(), m_nButtonHeight, bHorizontal != FALSE);
     const DWORD dwStyle = GetBarStyle();
     const int nUnlimited = CVrxPToolbarLayout::unlimited;
     if ((dwStyle & CBRS_SIZE_FIXED) != 0)
@@ -772,7 +780,8 @@ CSize CVrxPToolBar::ComputeLayoutSize(int nMode, int nLength)
 CSize CVrxPToolBar::SizeForLength(int nLength, BOOL bByHeight)
 {
     const BOOL bHorizontal = IsAlignedHorizontally();
-    CVrxPToolbarLayout layout(MeasureButtons(), m_nButtonHeight, m_nButtonHeight, bHorizontal != FALSE);
+    std::vector<VrxPLaidButton> measured = MeasureButtons();
+    CVrxPToolbarLayout layout(std::move(measured), EffectiveButtonWidth(), m_nButtonHeight, bHorizontal != FALSE);
     layout.FitToLength(nLength, bByHeight != FALSE);
     const CVrxPToolbarLayout::Extent extent = layout.MeasureExtent();
     if (!IsDockedInFrame() || m_bFloatingInMiniFrame)
@@ -813,7 +822,8 @@ void CVrxPToolBar::LayoutButtons()
     const BOOL bHorizontal = IsAlignedHorizontally();
     CRect rectClient;
     GetClientRect(&rectClient);
-    CVrxPToolbarLayout layout(MeasureButtons(), m_nButtonHeight, m_nButtonHeight, bHorizontal != FALSE);
+    std::vector<VrxPLaidButton> measured = MeasureButtons();
+    CVrxPToolbarLayout layout(std::move(measured), EffectiveButtonWidth(), m_nButtonHeight, bHorizontal != FALSE);
     if (bHorizontal)
         layout.FitToLength(WrapLength(rectClient), false);
     int nPosition = firstPosition;
@@ -999,9 +1009,13 @@ void CVrxPToolBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
         pLook->PaintButtonFace(&dc, pButton, rect, nState);
         pLook->PaintButtonFrame(&dc, pButton, rect, nState);
     }
-    if (bPressed)
-        rect.OffsetRect(1, 1);
+    // A pressed or checked button's content moves down and along (a turned
+    // text leftwards, towards its foot) when the look shifts pressed buttons.
+    const BOOL bHorizontal = IsAlignedHorizontally();
+    if ((bPressed || bChecked) && !customizeMode && pLook->ShiftsPressedButton())
+        rect.OffsetRect(bHorizontal ? 1 : -1, 1);
     dc.SetTextColor(pLook->QueryButtonTextColor(pButton, nState));
+    pButton->horizontal = bHorizontal;
     pButton->Draw(&dc, rect, ImagesFor(*pButton));
 }
 
@@ -1128,8 +1142,7 @@ void CVrxPToolBar::SetHotIndex(int nIndex)
         return;
     // Only the buttons that lose and gain the highlight are drawn again.
     for (int nChanged : {m_nHot, nIndex})
-        if (const CVrxPToolbarButton* pButton = GetButton(nChanged))
-            InvalidateRect(&pButton->rect);
+        InvalidateButtonAt(nChanged);
     m_nHot = nIndex;
 }
 
@@ -1441,15 +1454,62 @@ BOOL CVrxPToolBar::HighlightButton(CVrxPToolbarButton* pButton)
 
 void CVrxPToolBar::ClearHighlight()
 {
-    if (GetButton(m_nHot) != nullptr)
-    {
-        m_nKeyboard = -1;
-        SetHotIndex(-1);
-        if (m_hWnd != NULL)
-            UpdateWindow();
-        SendPrompt(idleMessageId);
-    }
+    DropHighlight();
     RestoreSavedFocus();
+}
+
+void CVrxPToolBar::DropHighlight()
+{
+    if (HotButton() == nullptr)
+        return;
+    m_nKeyboard = -1;
+    SetHotIndex(-1);
+    if (m_hWnd != NULL)
+        UpdateWindow();
+    SendPrompt(idleMessageId);
+}
+
+// The focus went where the user put it: the highlight goes, and the window
+// the bar took the focus from is not given it back over the user's choice.
+// A popup of this bar keeps the highlight on its button.
+void CVrxPToolBar::OnKillFocus(CWnd* pNewWnd)
+{
+    CVrxPControlBar::OnKillFocus(pNewWnd);
+    if (customizeMode)
+        return;
+    const CVrxPPopupMenu* pPopup = dynamic_cast<const CVrxPPopupMenu*>(pNewWnd);
+    if (pPopup != nullptr && pPopup->OpeningToolbar() == this)
+        return;
+    m_hSavedFocus = NULL;
+    DropHighlight();
+}
+
+// The buttons paint the whole client area themselves.
+BOOL CVrxPToolBar::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CVrxPToolBar::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    CVrxPControlBar::OnRButtonDown(nFlags, point);
+    if (!customizeMode && dynamic_cast<CVrxPControlBar*>(GetParent()) != nullptr)
+        GetParent()->SetFocus();
+}
+
+// A bar that grew is drawn again whole, frame and hosted windows too; the
+// chevron at its end moved.
+void CVrxPToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
+{
+    CVrxPControlBar::OnWindowPosChanged(lpwndpos);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const BOOL bGrew = rectWindow.Width() > m_sizeLast.cx || rectWindow.Height() > m_sizeLast.cy;
+    m_sizeLast = rectWindow.Size();
+    if (bGrew || dynamic_cast<CVrxPReBar*>(GetParent()) != nullptr)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    if (m_pCustomizeButton != nullptr)
+        InvalidateButtonAt(GetCount() - 1);
 }
 
 void CVrxPToolBar::RebuildMnemonicMap()
@@ -1642,8 +1702,31 @@ void CVrxPToolBar::ChangeButtonStyle(int nIndex, UINT nStyle)
     if (pButton == nullptr || pButton->style == nStyle)
         return;
     pButton->style = nStyle;
-    if (m_hWnd != NULL)
-        InvalidateRect(&pButton->rect);
+    InvalidateButtonAt(nIndex);
+}
+
+CVrxPToolbarButton* CVrxPToolBar::InvalidateButtonAt(int nIndex)
+{
+    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    if (pButton == nullptr || m_hWnd == NULL)
+        return pButton;
+    CRect rect = pButton->InvalidationRect();
+    if (pButton == m_pCustomizeButton)
+    {
+        // The chevron's marks reach past its rectangle; with padding its
+        // frame is drawn outside it too.
+        rect.right += chevronRepaintMargin;
+        rect.bottom += chevronRepaintMargin;
+        const CSize padding = CVrxPVisualManager::Instance()->QueryButtonExtraSize();
+        if (padding != CSize(0, 0))
+        {
+            CRect rectFramed = pButton->rect;
+            rectFramed.InflateRect(padding.cx, padding.cy);
+            RedrawWindow(&rectFramed, nullptr, RDW_FRAME | RDW_INVALIDATE);
+        }
+    }
+    InvalidateRect(&rect);
+    return pButton;
 }
 
 namespace

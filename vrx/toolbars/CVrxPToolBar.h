@@ -83,8 +83,19 @@ public:
     ~CVrxPToolBar() override;
 
     // The bar's window, a child of pParent, that may float and dock. FALSE
-    // on failure.
+    // on failure. The default style: flat, a pixel of border all round.
     virtual BOOL CreateWithDefaultStyle(CWnd* pParent, DWORD dwStyle, UINT nID);
+    // Every toolbar has a gripper; left and top borders are at least a
+    // pixel. The bar keeps the bar-style bits of dwStyle, its window the
+    // window-style bits with the control style (always a child); the
+    // framework's standard toolbar id hides in place.
+    virtual BOOL CreateWithStyles(CWnd* pParent, DWORD dwCtrlStyle, DWORD dwStyle, CRect rectBorders, UINT nID);
+    static constexpr const char windowClassPrefix[] = "VrxPToolBar";
+    static constexpr UINT standardToolBarId = 0xE800;
+    static constexpr DWORD barStyleMask = 0x40FFFF;
+    static constexpr DWORD windowStyleMask = 0xFFBF0000;
+    // No resizing or aligning by the parent, no divider.
+    static constexpr DWORD toolBarWindowStyle = 0x4E;
 
     void AllowDocking(DWORD dwAlignment) override;
     // Floating: set when the bar's parent becomes a mini frame.
@@ -160,10 +171,48 @@ public:
     void ShowCustomizeButton(BOOL bOn, UINT nCommand, LPCTSTR lpszLabel, BOOL bQuickCustomize = FALSE);
     CCustomizeButton* GetCustomizeButton() const { return m_pCustomizeButton; }
     BOOL IsQuickCustomize() const { return m_bQuickCustomize; }
-    // The button height of the bar: the tallest measured button.
-    int EffectiveButtonHeight() const { return m_nButtonHeight; }
+    // Sizes. A bar loaded from a resource sets them from its images: the
+    // shared ones for every unlocked bar, its own when locked. The large
+    // copies are the sizes times largeImageRatio while the large-icons
+    // option is on, else the sizes themselves.
+    static constexpr int defaultButtonWidth = 23;
+    static constexpr int defaultButtonHeight = 22;
+    static constexpr int defaultImageWidth = 16;
+    static constexpr int defaultImageHeight = 15;
+    static constexpr double largeImageRatio = CVrxPToolbarLayout::largeImageRatio;
+    // A button loaded from a resource is its image and this much larger.
+    static constexpr int imageButtonMargin = 6;
+    // The shared image lists (and the user list) take the image size.
+    static void SetSizes(int cxButton, int cyButton, int cxImage, int cyImage);
+    // The same for this bar and its own images.
+    void SetOwnSizes(int cxButton, int cyButton, int cxImage, int cyImage);
+    // -1 × -1 makes the menus follow the toolbar sizes.
+    static void SetMenuSizes(CSize sizeButton, CSize sizeImage);
+    static CSize ButtonSize() { return buttonSize; }
+    static CSize ImageSize() { return imageSize; }
+    static CSize LargeButtonSize() { return largeButtonSize; }
+    static CSize LargeImageSize() { return largeImageSize; }
+    // The sizes this bar uses: its own when locked, the large ones when it
+    // follows the large-icons option; the button with the look's padding.
+    CSize GetEffectiveImageSize() const;
+    CSize GetEffectiveButtonSize() const;
+    static CSize EffectiveMenuImageSize();
+    static CSize EffectiveMenuButtonSize();
+    // The default size each button is measured from. Menu items take the
+    // menu button size; the height is never below the text's, and a bar
+    // with text labels taller than its buttons takes the labelled height.
+    virtual int EffectiveButtonWidth() const;
+    virtual int EffectiveButtonHeight() const;
+    // The height of the tallest button with its label under its image, 0
+    // without text labels; notes whether labels make the rows taller.
+    virtual int ComputeTextLabelHeight();
     // The button under the mouse, or chosen from the keyboard; -1 none.
     int GetHotIndex() const { return m_nHot; }
+    CVrxPToolbarButton* HotButton() const { return GetButton(m_nHot); }
+    // The button's part of the bar is drawn again (the chevron's a little
+    // further); the button, or null for an index without one.
+    CVrxPToolbarButton* InvalidateButtonAt(int nIndex);
+    static constexpr int chevronRepaintMargin = 10;
     // The button pressed by the mouse; -1 none.
     int GetPressedIndex() const { return m_nPressed; }
     // Drawn highlighted: the hot button while no other button is pressed,
@@ -433,9 +482,12 @@ public:
 protected:
     // The bar and its hosted controls, frame included, drawn at once.
     static constexpr UINT fullRedraw = RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN;
+    // The default size the button is measured from (MeasureSize): the
+    // effective button size, taken once per measuring of the buttons.
     virtual CSize MeasureButton(CDC& dc, const CVrxPToolbarButton& button) const;
     // Every button measured in the bar's font, ready for the row arithmetic;
-    // also sets the effective button height.
+    // also sets the row height: the effective button height, or a taller
+    // hosted control's.
     std::vector<VrxPLaidButton> MeasureButtons();
     // The length the rows of a horizontal bar wrap at: a floating bar's
     // client width, else unlimited (one row).
@@ -520,6 +572,16 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    // Outside customise mode a bar inside another bar gives that bar the
+    // focus.
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    // The hot button loses its highlight; the idle prompt shows.
+    void DropHighlight();
+    // The window's size at the last position change.
+    CSize m_sizeLast{0, 0};
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg void OnSysColorChange();
@@ -544,7 +606,23 @@ protected:
     BOOL m_bFollowsLargeIcons;
     BOOL m_bOriginalsChanged;
     int m_nMruLength;
+    // The height of a row of buttons, set when they are measured.
     int m_nButtonHeight;
+    // The size the buttons are measured from, set with it.
+    CSize m_sizeDefault{0, 0};
+    BOOL m_bTallLabelRows = FALSE;
+    int m_nLabelRowHeight = 0;
+    CSize m_sizeOwnButton{defaultButtonWidth, defaultButtonHeight};
+    CSize m_sizeOwnImage{defaultImageWidth, defaultImageHeight};
+    CSize m_sizeOwnLargeButton{defaultButtonWidth, defaultButtonHeight};
+    CSize m_sizeOwnLargeImage{defaultImageWidth, defaultImageHeight};
+    static CSize buttonSize;
+    static CSize imageSize;
+    static CSize largeButtonSize;
+    static CSize largeImageSize;
+    static CSize menuButtonSize;
+    static CSize menuImageSize;
+    static CSize ScaleForLargeIcons(CSize size);
     BOOL m_bFloatingInMiniFrame;
     // The wraps found by the last size computation, kept for the placing.
     std::vector<VrxPLaidButton> m_laid;

@@ -5,17 +5,21 @@
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "files/CSharedFile.h"
 #include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "gdi/CDC.h"
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
+#include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPStoredButton.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/chevron/CCustomizeButton.h"
+
+#include <algorithm>
 
 IMPLEMENT_SERIAL(CVrxPToolbarButton, CObject, 1)
 
@@ -212,38 +216,191 @@ void CVrxPToolbarButton::AssignFrom(const CVrxPToolbarButton& other)
     reserved = 0;
 }
 
+CString CVrxPToolbarButton::TextWithoutMnemonics(const CString& text)
+{
+    CString shown;
+    for (int i = 0; i < text.GetLength(); i++)
+    {
+        if (text[i] != '&')
+            shown += text[i];
+        else if (i + 1 < text.GetLength() && text[i + 1] == '&')
+            shown += text[++i];
+    }
+    return shown;
+}
+
+CSize CVrxPToolbarButton::MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal)
+{
+    if (!visible)
+        return CSize(0, 0);
+    CSize size = sizeDefault;
+    if (IsSeparator())
+    {
+        if (bHorizontal)
+            size.cx = imageIndex > 0 ? imageIndex : defaultSeparatorWidth;
+        else
+            size.cy = defaultSeparatorWidth;
+        return size;
+    }
+    const BOOL bHasImage = imageShown && GetEffectiveImage() >= 0;
+    if (!bHasImage)
+    {
+        const CSize padding = usesBarPadding ? CVrxPVisualManager::Instance()->QueryButtonExtraSize() : CSize(0, 0);
+        if (bHorizontal)
+            size.cx = padding.cx;
+        else
+            size.cy = padding.cy;
+    }
+    textWidth = 0;
+    textHeight = 0;
+    if (text.IsEmpty())
+        return size;
+    if (textBelow && bHorizontal)
+    {
+        CRect rectText(0, 0, 3 * sizeDefault.cx, sizeDefault.cy);
+        ::DrawText(pDC->GetSafeHdc(), text, -1, &rectText, DT_CALCRECT | DT_CENTER | DT_WORDBREAK);
+        textWidth = rectText.Width() + labelMargin;
+        textHeight = rectText.Height();
+        size.cx = std::max(static_cast<int>(size.cx), textWidth) + 2 * labelMargin;
+        size.cy += textHeight + CVrxPToolbarLayout::labelGap;
+    }
+    else if (textShown)
+    {
+        const CSize sizeText = pDC->GetTextExtent(TextWithoutMnemonics(text));
+        const int nGrowth = sizeText.cx + (bHasImage ? textMarginWithImage : textMarginAlone);
+        if (bHorizontal)
+            size.cx += nGrowth;
+        else
+            size.cy += nGrowth;
+    }
+    return size;
+}
+
+namespace
+{
+// The place of the mnemonic character in the shown text, -1 without one.
+int MnemonicPosition(const CString& text)
+{
+    int nShown = 0;
+    for (int i = 0; i < text.GetLength(); i++, nShown++)
+    {
+        if (text[i] != '&')
+            continue;
+        if (i + 1 >= text.GetLength())
+            return -1;
+        if (text[i + 1] != '&')
+            return nShown;
+        i++;
+    }
+    return -1;
+}
+
+// A column of text read downwards from its top, centred across the column;
+// the mnemonic is underlined by hand, the font being turned.
+void DrawVerticalText(CDC* pDC, const CString& text, const CRect& rectColumn, int nTop)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    HDC hDC = pDC->GetSafeHdc();
+    HGDIOBJ hOldFont = ::SelectObject(hDC, globals.fontVertical.GetSafeHandle());
+    TEXTMETRIC tm;
+    ::GetTextMetrics(hDC, &tm);
+    // The turned glyphs' tops face right: the text's origin is the right
+    // edge of its cell.
+    const int nCellLeft = rectColumn.left + (rectColumn.Width() - tm.tmHeight + 1) / 2;
+    const int xOrigin = nCellLeft + tm.tmHeight;
+    const CString shown = CVrxPToolbarButton::TextWithoutMnemonics(text);
+    ::TextOut(hDC, xOrigin, nTop, shown, shown.GetLength());
+    const int nMnemonic = MnemonicPosition(text);
+    if (nMnemonic >= 0)
+    {
+        const int yStart = nTop + pDC->GetTextExtent(shown.Left(nMnemonic)).cx;
+        const int yEnd = nTop + pDC->GetTextExtent(shown.Left(nMnemonic + 1)).cx;
+        HPEN hPen = ::CreatePen(PS_SOLID, 1, pDC->GetTextColor());
+        HGDIOBJ hOldPen = ::SelectObject(hDC, hPen);
+        const int x = xOrigin - tm.tmAscent - 1;
+        ::MoveToEx(hDC, x, yStart, nullptr);
+        ::LineTo(hDC, x, yEnd);
+        ::SelectObject(hDC, hOldPen);
+        ::DeleteObject(hPen);
+    }
+    ::SelectObject(hDC, hOldFont);
+}
+} // namespace
+
+// The image is centred in the part of the button the text leaves it; a
+// text beside it starts after it (turned on a vertical bar), a label is
+// centred under it.
 void CVrxPToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages)
 {
-    CRect rectText = rectButton;
+    CRect rect = rectButton;
+    const CSize padding = usesBarPadding ? CVrxPVisualManager::Instance()->QueryButtonExtraSize() : CSize(0, 0);
+    rect.DeflateRect(padding.cx / 2, padding.cy / 2);
     const int nImage = GetEffectiveImage();
-    const BOOL bDisabled = (style & styleDisabled) != 0;
     const BOOL bHasImage = imageShown && pImages != nullptr && nImage >= 0 && nImage < pImages->GetCount();
+    CSize sizeImage(0, 0);
     if (bHasImage)
     {
         const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(parent);
-        const CSize sizeImage = pBar != nullptr ? pBar->EffectiveImageSize(*pImages) : pImages->GetImageSize();
-        CPoint pointImage(rectButton.left, rectButton.top + (rectButton.Height() - sizeImage.cy) / 2);
-        if (textBelow)
-            pointImage = CPoint(rectButton.left + (rectButton.Width() - sizeImage.cx) / 2,
-                                rectButton.top + CVrxPToolBar::buttonPaddingY);
+        sizeImage = pBar != nullptr ? pBar->EffectiveImageSize(*pImages) : pImages->GetImageSize();
+    }
+    const BOOL bLabel = textBelow && horizontal;
+    const BOOL bBeside = textShown && !bLabel && !text.IsEmpty();
+    HDC hDC = pDC->GetSafeHdc();
+    int nTextLength = 0;
+    if (bBeside)
+    {
+        HGDIOBJ hOldFont = horizontal ? nullptr : ::SelectObject(hDC, VrxPGlobals().fontVertical.GetSafeHandle());
+        nTextLength = pDC->GetTextExtent(TextWithoutMnemonics(text)).cx + (bHasImage ? 0 : imageInset);
+        if (hOldFont != nullptr)
+            ::SelectObject(hDC, hOldFont);
+    }
+    CSize cell(rect.Width(), rect.Height());
+    if (bLabel)
+        cell.cy = sizeImage.cy + 2 * imageInset;
+    else if (horizontal)
+        cell.cx -= nTextLength;
+    else
+        cell.cy -= nTextLength;
+    CPoint pointImage(rect.left + (cell.cx - sizeImage.cx) / 2, rect.top + (cell.cy - sizeImage.cy) / 2);
+    if (bBeside && bHasImage)
+    {
+        if (horizontal)
+            pointImage.x -= imageInset;
+        else
+            pointImage.y -= imageInset;
+    }
+    if (bHasImage)
+    {
         CVrxPImageDrawState state;
         if (pImages->BeginDraw(state, sizeImage.cx, sizeImage.cy))
         {
-            pImages->DrawImage(pDC, pointImage.x, pointImage.y, nImage, FALSE, bDisabled);
+            pImages->DrawImage(pDC, pointImage.x, pointImage.y, nImage, FALSE, (style & styleDisabled) != 0);
             pImages->EndDraw(state);
         }
-        if (textBelow)
-            rectText.top = pointImage.y + sizeImage.cy + CVrxPToolbarLayout::labelGap;
-        else
-            rectText.left += sizeImage.cx + imageTextGap;
     }
-    if (!textShown && !textBelow && bHasImage)
+    if (!bLabel && !bBeside)
         return;
     pDC->SetBkMode(TRANSPARENT);
-    UINT nFormat = DT_SINGLELINE | DT_VCENTER | (rectText.left == rectButton.left ? DT_CENTER : DT_LEFT);
-    if (textBelow && bHasImage)
-        nFormat = DT_SINGLELINE | DT_TOP | DT_CENTER;
-    ::DrawText(pDC->GetSafeHdc(), text, -1, &rectText, nFormat);
+    if (bLabel)
+    {
+        const int nLeft = rect.left + (rect.Width() - textWidth) / 2;
+        CRect rectText(nLeft, pointImage.y + sizeImage.cy + imageInset + padding.cy / 2, nLeft + textWidth,
+                       rectButton.bottom);
+        ::DrawText(hDC, text, -1, &rectText, DT_CENTER | DT_WORDBREAK);
+        return;
+    }
+    const int nLarge = CVrxPToolBar::largeIcons ? 2 * imageInset : 0;
+    const int nAlong = bHasImage ? imageInset + (horizontal ? sizeImage.cx : sizeImage.cy) + imageInset + nLarge
+                                 : textInsetAlone;
+    if (!horizontal)
+    {
+        DrawVerticalText(pDC, text, CRect(rect.left, rect.top, rect.left + cell.cx, rect.bottom), rect.top + nAlong);
+        return;
+    }
+    TEXTMETRIC tm;
+    ::GetTextMetrics(hDC, &tm);
+    CRect rectText(rect.left + nAlong, rect.top + (cell.cy - tm.tmHeight - 1) / 2, rect.right, rect.bottom);
+    ::DrawText(hDC, text, -1, &rectText, DT_SINGLELINE | DT_NOCLIP);
 }
 
 namespace

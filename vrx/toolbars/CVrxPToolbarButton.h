@@ -32,6 +32,15 @@ public:
     static constexpr int imageTextGap = CVrxPToolbarLayout::imageTextGap;
     // A separator whose image index is 0 or less is this wide.
     static constexpr int defaultSeparatorWidth = 8;
+    // Room around a text: beside an image, alone, and each side of a label
+    // under an image.
+    static constexpr int textMarginWithImage = 6;
+    static constexpr int textMarginAlone = 9;
+    static constexpr int labelMargin = 6;
+    // Drawing: the image sits this far from the text beside or under it; a
+    // text without an image starts this far into the button.
+    static constexpr int imageInset = 3;
+    static constexpr int textInsetAlone = 4;
     // The drag and clipboard format's name when the application sets none:
     // the module instance handle in hexadecimal follows.
     static constexpr const char clipboardFormatFormat[] = "VrxToolbarButton%lx";
@@ -81,9 +90,14 @@ public:
     // already set); a menu item draws its mark as a bullet.
     virtual void OnSetRadio() {}
 
-    // Buttons that host a window (combo and edit boxes). The size the button
-    // takes on its bar, sizePlain being what the bar measured for a plain one.
-    virtual CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) { return sizePlain; }
+    // The size the button takes on its bar, from the bar's default button
+    // size and the DC's font: a hidden button none, a separator its width
+    // along the bar; a button without an image only its padding along the
+    // bar, then the text beside the image (or, text labels, under it).
+    virtual CSize MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal);
+    // The text as shown: a doubled ampersand is one, a single one marks the
+    // mnemonic and is not shown.
+    static CString TextWithoutMnemonics(const CString& text);
     // The button now belongs to pParent (or to no bar), and takes the bar's
     // padding when the bar allows it.
     virtual void AttachToParent(CWnd* pParent);
@@ -152,9 +166,9 @@ public:
     // Stores the rectangle and tells the button when it changed.
     void MoveTo(const CRect& rectNew);
 
-    // The image (from pImages, when it has it and the button shows one) at
-    // the left of the rectangle, centred in height, then the text after it
-    // in the DC's text colour (the bar's look chose it).
+    // The image (from pImages, when it has it and the button shows one) and
+    // the text in the DC's text colour (the bar's look chose it), for the
+    // orientation in the horizontal field.
     virtual void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages);
     // A button with parts of its own (a drop-down arrow) paints its face,
     // frames and content on the bar; FALSE leaves that to the bar.

@@ -121,18 +121,6 @@ void CVrxPToolbarLayout::FitToLength(int nLength, bool bByHeight)
     Wrap(nWidth);
 }
 
-CVrxPToolbarLayout::Extent CVrxPToolbarLayout::MeasureFace(const Face& face)
-{
-    if (!face.hasImage)
-        return face.text;
-    if (face.textBelow)
-        return {std::max(face.image.cx, face.text.cx), face.image.cy + labelGap + face.text.cy};
-    if (face.textShown)
-        return {face.text.cx + imageTextGap + face.image.cx, std::max(face.image.cy, face.text.cy)};
-    // An image alone keeps the text's height: buttons of a row stay level.
-    return {face.image.cx, std::max(face.image.cy, face.text.cy)};
-}
-
 CVrxPToolbarLayout::Extent CVrxPToolbarLayout::ScaleForLargeIcons(Extent image)
 {
     return {static_cast<int>(std::lround(image.cx * largeImageRatio)),

@@ -46,19 +46,6 @@ public:
     // The laid-out buttons' size, borders excluded.
     Extent MeasureExtent() const;
 
-    // What a button shows, measured: its text (always measured, one line)
-    // and its image when it has one.
-    struct Face
-    {
-        Extent text;
-        Extent image;
-        bool hasImage;
-        bool textShown;
-        // Text labels on a horizontal bar: the text goes under the image.
-        bool textBelow;
-    };
-    // The size of the face, padding excluded.
-    static Extent MeasureFace(const Face& face);
     // The image size drawn with large icons on (rounded to whole pixels).
     static Extent ScaleForLargeIcons(Extent image);
 

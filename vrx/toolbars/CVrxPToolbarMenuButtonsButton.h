@@ -24,4 +24,7 @@ public:
 
     // SC_MINIMIZE, SC_RESTORE or SC_CLOSE.
     UINT systemCommand;
+    // The menu bar measures the button itself (MeasureSize above) and hands
+    // that size over whole.
+    CSize MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal) override { return sizeDefault; }
 };

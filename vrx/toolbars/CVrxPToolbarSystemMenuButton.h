@@ -25,4 +25,7 @@ public:
 
     HICON icon;
     HMENU systemMenu;
+    // The menu bar measures the icon itself (MeasureSize above) and hands
+    // that size over whole.
+    CSize MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal) override { return sizeDefault; }
 };

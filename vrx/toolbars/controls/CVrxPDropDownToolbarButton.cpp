@@ -11,6 +11,41 @@ IMPLEMENT_SERIAL(CVrxPDropDownToolbarButton, CVrxPToolbarButton, 1)
 
 CVrxPDropDownToolbarButton* CVrxPDropDownToolbarButton::pendingButton = nullptr;
 
+namespace
+{
+// The button shows its current command's image for one measurement or
+// draw, then takes its own image fields back.
+class CurrentImageShown
+{
+public:
+    CurrentImageShown(CVrxPToolbarButton& button, int nImage, BOOL bUserImage)
+        : m_button(button), m_nImage(button.imageIndex), m_nUserImage(button.userImageIndex),
+          m_bUserImage(button.userImage), m_bShown(button.imageShown)
+    {
+        button.userImage = bUserImage;
+        button.imageIndex = nImage;
+        button.userImageIndex = nImage;
+        button.imageShown = TRUE;
+    }
+    ~CurrentImageShown()
+    {
+        m_button.imageIndex = m_nImage;
+        m_button.userImageIndex = m_nUserImage;
+        m_button.userImage = m_bUserImage;
+        m_button.imageShown = m_bShown;
+    }
+    CurrentImageShown(const CurrentImageShown&) = delete;
+    CurrentImageShown& operator=(const CurrentImageShown&) = delete;
+
+private:
+    CVrxPToolbarButton& m_button;
+    int m_nImage;
+    int m_nUserImage;
+    BOOL m_bUserImage;
+    BOOL m_bShown;
+};
+} // namespace
+
 CVrxPDropDownToolbarButton::CVrxPDropDownToolbarButton()
     : m_pSource(nullptr), m_pFrame(nullptr), m_nTimer(0), m_hTimerWnd(NULL), m_nCurrentImage(0),
       m_bCurrentUserImage(FALSE)
@@ -87,14 +122,19 @@ void CVrxPDropDownToolbarButton::SetDefaultCommand(UINT nID)
 void CVrxPDropDownToolbarButton::AttachToParent(CWnd* pParent)
 {
     CVrxPToolbarButton::AttachToParent(pParent);
+    // The face shows the current command's image alone.
+    textShown = FALSE;
+    text.Empty();
     userImage = FALSE;
 }
 
-CSize CVrxPDropDownToolbarButton::MeasureSize(CDC*, CSize sizePlain, BOOL)
+CSize CVrxPDropDownToolbarButton::MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal)
 {
     if (commandId == 0 && m_pSource != nullptr && m_pSource->GetCount() > 0)
         SetDefaultCommand(m_pSource->GetButton(0)->commandId);
-    return CSize(sizePlain.cx + (CVrxPToolBar::largeIcons ? 9 : 4), sizePlain.cy);
+    const CurrentImageShown shown(*this, m_nCurrentImage, m_bCurrentUserImage);
+    const CSize size = CVrxPToolbarButton::MeasureSize(pDC, sizeDefault, bHorizontal);
+    return CSize(size.cx + (CVrxPToolBar::largeIcons ? 9 : 4), size.cy);
 }
 
 void CVrxPDropDownToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages)
@@ -102,24 +142,13 @@ void CVrxPDropDownToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
     const BOOL bLarge = CVrxPToolBar::largeIcons;
     CRect rectFace = rectButton;
     rectFace.right -= bLarge ? 8 : 4;
-    const int nOldImage = imageIndex;
-    const int nOldUserImage = userImageIndex;
-    const BOOL bOldUser = userImage;
-    const BOOL bOldShown = imageShown;
-    CVrxPToolbarImageList* pSourceImages = pImages;
     if (m_pSource != nullptr)
     {
-        userImage = m_bCurrentUserImage;
-        imageIndex = m_nCurrentImage;
-        userImageIndex = m_nCurrentImage;
-        imageShown = TRUE;
-        pSourceImages = m_pSource->ImagesFor(*this);
+        const CurrentImageShown shown(*this, m_nCurrentImage, m_bCurrentUserImage);
+        CVrxPToolbarButton::Draw(pDC, rectFace, m_pSource->ImagesFor(*this));
     }
-    CVrxPToolbarButton::Draw(pDC, rectFace, pSourceImages);
-    imageIndex = nOldImage;
-    userImageIndex = nOldUserImage;
-    userImage = bOldUser;
-    imageShown = bOldShown;
+    else
+        CVrxPToolbarButton::Draw(pDC, rectFace, pImages);
 
     // The drop-down mark in the bottom-right corner.
     const int e = bLarge ? 14 : 7;

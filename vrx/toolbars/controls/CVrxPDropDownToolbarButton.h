@@ -26,7 +26,7 @@ public:
     void Serialize(CArchive& ar) override;
     void AssignFrom(const CVrxPToolbarButton& other) override;
     void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
-    CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
+    CSize MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal) override;
     void AttachToParent(CWnd* pParent) override;
     // A press starts the drop-down timer; its tick (or a second call) opens
     // or closes the frame. FALSE: the bar keeps the button pressed.

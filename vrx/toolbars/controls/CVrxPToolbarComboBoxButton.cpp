@@ -19,7 +19,7 @@ IMPLEMENT_SERIAL(CVrxPToolbarComboBoxButton, CVrxPToolbarButton, 1)
 
 CVrxPToolbarComboBoxButton::CVrxPToolbarComboBoxButton()
     : m_dwComboStyle(CVrxPStoredComboBox::defaultComboStyle), m_pCombo(nullptr), m_pTextField(nullptr),
-      m_nWidth(CVrxPStoredComboBox::defaultWidth), m_nSelection(-1), m_bHorizontal(TRUE), m_bOutOfRoom(FALSE),
+      m_nWidth(CVrxPStoredComboBox::defaultWidth), m_nSelection(-1), m_bHorizontal(TRUE),
       m_rectCombo(0, 0, 0, 0), m_rectDropButton(0, 0, 0, 0),
       m_nDropDownHeight(CVrxPStoredComboBox::defaultDropDownHeight), m_bHot(FALSE), m_nContextMenuId(0),
       m_nLabelHeight(0)
@@ -29,7 +29,7 @@ CVrxPToolbarComboBoxButton::CVrxPToolbarComboBoxButton()
 CVrxPToolbarComboBoxButton::CVrxPToolbarComboBoxButton(UINT nID, int nImage, DWORD dwComboStyle, int nWidth)
     : CVrxPToolbarButton(nID, nImage), m_dwComboStyle(dwComboStyle | baseComboStyle), m_pCombo(nullptr),
       m_pTextField(nullptr), m_nWidth(nWidth != 0 ? nWidth : CVrxPStoredComboBox::defaultWidth), m_nSelection(-1),
-      m_bHorizontal(TRUE), m_bOutOfRoom(FALSE), m_rectCombo(0, 0, 0, 0), m_rectDropButton(0, 0, 0, 0),
+      m_bHorizontal(TRUE), m_rectCombo(0, 0, 0, 0), m_rectDropButton(0, 0, 0, 0),
       m_nDropDownHeight(CVrxPStoredComboBox::defaultDropDownHeight), m_bHot(FALSE), m_nContextMenuId(0),
       m_nLabelHeight(0)
 {
@@ -189,19 +189,9 @@ void CVrxPToolbarComboBoxButton::PlaceWindows()
     {
         m_rectCombo.SetRectEmpty();
         m_rectDropButton.SetRectEmpty();
-        if (m_pCombo != nullptr && m_bHorizontal && visible)
-        {
-            m_bOutOfRoom = TRUE;
-            if (m_pTextField != nullptr)
-                m_pTextField->ShowWindow(SW_HIDE);
-        }
+        if (m_pCombo != nullptr && m_bHorizontal && visible && m_pTextField != nullptr)
+            m_pTextField->ShowWindow(SW_HIDE);
         return;
-    }
-    if (m_bOutOfRoom)
-    {
-        m_bOutOfRoom = FALSE;
-        if (m_pTextField != nullptr)
-            m_pTextField->ShowWindow(SW_SHOWNOACTIVATE);
     }
     m_pCombo->SetWindowPos(nullptr, rect.left + 1, rect.top, rect.Width() - 2, m_nDropDownHeight,
                            SWP_NOZORDER | SWP_NOACTIVATE);
@@ -236,7 +226,7 @@ void CVrxPToolbarComboBoxButton::OnWidthChanged(int nWidth)
     PlaceWindows();
 }
 
-CSize CVrxPToolbarComboBoxButton::MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal)
+CSize CVrxPToolbarComboBoxButton::MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal)
 {
     m_nLabelHeight = 0;
     m_bHorizontal = bHorizontal;
@@ -254,22 +244,22 @@ CSize CVrxPToolbarComboBoxButton::MeasureSize(CDC* pDC, CSize sizePlain, BOOL bH
     {
         if (m_pTextField != nullptr)
             m_pTextField->ShowWindow(SW_HIDE);
-        return sizePlain;
+        return CVrxPToolbarButton::MeasureSize(pDC, sizeDefault, FALSE);
     }
     if (textShown && !text.IsEmpty())
     {
-        CRect rectLabel(0, 0, m_nWidth, sizePlain.cy);
+        CRect rectLabel(0, 0, m_nWidth, sizeDefault.cy);
         ::DrawText(pDC->GetSafeHdc(), text, -1, &rectLabel, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
         m_nLabelHeight = rectLabel.Height();
     }
-    int nHeight = sizePlain.cy;
+    int nHeight = sizeDefault.cy;
     if (m_pCombo != nullptr)
     {
         CRect rectWindow;
         m_pCombo->GetWindowRect(&rectWindow);
         nHeight = rectWindow.Height();
     }
-    if (m_pTextField != nullptr && !m_bOutOfRoom)
+    if (m_pTextField != nullptr && !hiddenForLackOfRoom)
         m_pTextField->ShowWindow(SW_SHOWNOACTIVATE);
     return CSize(m_nWidth, nHeight + m_nLabelHeight);
 }

@@ -34,7 +34,7 @@ public:
     void Serialize(CArchive& ar) override;
     void AssignFrom(const CVrxPToolbarButton& other) override;
     void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
-    CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
+    CSize MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal) override;
     // Drops the list: the click does not send the command.
     BOOL OnClick(CWnd* pBar) override;
     void AttachToParent(CWnd* pParent) override;
@@ -73,7 +73,7 @@ public:
     BOOL IsHot() const { return m_bHot; }
     void OnWidthChanged(int nWidth);
     // Shows or hides the text field; the combo window stays hidden.
-    void ShowHostedControl(BOOL bShow);
+    void ShowHostedControl(BOOL bShow) override;
     // hWnd is the combo window, the text field or a child of one of them.
     BOOL OwnsWindow(HWND hWnd) const;
 
@@ -112,8 +112,6 @@ protected:
     int m_nWidth;
     int m_nSelection;
     BOOL m_bHorizontal;
-    // Set while the bar has no room for the button (it sits in the chevron).
-    BOOL m_bOutOfRoom;
     CString m_text;
     CRect m_rectCombo;
     CRect m_rectDropButton;

@@ -15,7 +15,7 @@ IMPLEMENT_SERIAL(CVrxPToolbarEditBoxButton, CVrxPToolbarButton, 1)
 
 CVrxPToolbarEditBoxButton::CVrxPToolbarEditBoxButton()
     : m_dwEditStyle(CVrxPStoredEditBox::defaultEditStyle), m_pEdit(nullptr), m_bSettingText(FALSE),
-      m_nWidth(CVrxPStoredEditBox::defaultWidth), m_bHorizontal(TRUE), m_bOutOfRoom(FALSE), m_bHot(FALSE),
+      m_nWidth(CVrxPStoredEditBox::defaultWidth), m_bHorizontal(TRUE), m_bHot(FALSE),
       m_nContextMenuId(0), m_bCalculator(FALSE), m_sizeLabel(0, 0)
 {
 }
@@ -127,19 +127,12 @@ void CVrxPToolbarEditBoxButton::OnPositionChanged()
         return;
     if (rect.IsRectEmpty())
     {
-        m_bOutOfRoom = TRUE;
         if (IsFieldVisible())
         {
             m_pEdit->ShowWindow(SW_HIDE);
             OnFieldVisibility(FALSE);
         }
         return;
-    }
-    if (m_bOutOfRoom)
-    {
-        m_bOutOfRoom = FALSE;
-        m_pEdit->ShowWindow(SW_SHOWNOACTIVATE);
-        OnFieldVisibility(TRUE);
     }
     if (!IsFieldVisible())
         return;
@@ -160,7 +153,7 @@ void CVrxPToolbarEditBoxButton::OnWidthChanged(int nWidth)
     OnPositionChanged();
 }
 
-CSize CVrxPToolbarEditBoxButton::MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal)
+CSize CVrxPToolbarEditBoxButton::MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal)
 {
     if (!visible)
     {
@@ -178,9 +171,9 @@ CSize CVrxPToolbarEditBoxButton::MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHo
             OnFieldVisibility(FALSE);
         }
         m_sizeLabel = CSize(0, 0);
-        return sizePlain;
+        return CVrxPToolbarButton::MeasureSize(pDC, sizeDefault, FALSE);
     }
-    if (m_pEdit != nullptr && !m_bOutOfRoom)
+    if (m_pEdit != nullptr && !hiddenForLackOfRoom)
     {
         m_pEdit->ShowWindow(SW_SHOWNOACTIVATE);
         OnFieldVisibility(TRUE);
@@ -188,11 +181,11 @@ CSize CVrxPToolbarEditBoxButton::MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHo
     m_sizeLabel = CSize(0, 0);
     if (textShown && !text.IsEmpty())
     {
-        CRect rectLabel(0, 0, m_nWidth, sizePlain.cy);
+        CRect rectLabel(0, 0, m_nWidth, sizeDefault.cy);
         ::DrawText(pDC->GetSafeHdc(), text, -1, &rectLabel, DT_CALCRECT | DT_WORDBREAK | DT_CENTER);
         m_sizeLabel = rectLabel.Size();
     }
-    return CSize(m_nWidth, sizePlain.cy + m_sizeLabel.cy);
+    return CSize(m_nWidth, sizeDefault.cy + m_sizeLabel.cy);
 }
 
 void CVrxPToolbarEditBoxButton::QueryEditFrame(CRect& rectFrame) const

@@ -24,7 +24,7 @@ public:
     void Serialize(CArchive& ar) override;
     void AssignFrom(const CVrxPToolbarButton& other) override;
     void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
-    CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
+    CSize MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal) override;
     // A click on a shown edit belongs to the edit.
     BOOL OnClick(CWnd* pBar) override;
     void AttachToParent(CWnd* pParent) override;
@@ -50,7 +50,7 @@ public:
     void SetHotState(BOOL bHot);
     BOOL IsHot() const { return m_bHot; }
     void OnWidthChanged(int nWidth);
-    void ShowHostedControl(BOOL bShow);
+    void ShowHostedControl(BOOL bShow) override;
 
     const CString& GetContents() const { return m_text; }
     int GetWidth() const { return m_nWidth; }
@@ -73,8 +73,6 @@ protected:
     BOOL m_bSettingText;
     int m_nWidth;
     BOOL m_bHorizontal;
-    // Set while the bar has no room for the button (it sits in the chevron).
-    BOOL m_bOutOfRoom;
     BOOL m_bHot;
     UINT m_nContextMenuId;
     BOOL m_bCalculator;

@@ -4,14 +4,12 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
-#include "TestMdiFrame.h"
+#include "DockedBarFrame.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const DWORD barStyle = 0x50402808;
-
 class PaintCountingBar : public CVrxPToolBar
 {
 public:
@@ -26,30 +24,19 @@ protected:
     }
 };
 
-class BaseToolBarTest : public ::testing::Test
+class BaseToolBarTest : public DockedBarTest<PaintCountingBar>
 {
 protected:
+    BaseToolBarTest() : DockedBarTest("stretch", CRect(40, 40, 640, 360)) {}
     void SetUp() override
     {
-        ASSERT_TRUE(frame.Create(nullptr, "stretch", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 360)));
-        frame.AllowDockingSides(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, barStyle, 0xE820));
-        bar.AllowDocking(CBRS_ALIGN_ANY);
+        DockedBarTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (UINT nID = 401; nID < 405; nID++)
             bar.InsertButtonCopy(CVrxPToolbarButton(nID, -1, "Button", FALSE, TRUE));
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
-        frame.ShowWindow(SW_SHOW);
-        frame.RecalcLayout();
-        PumpMessages();
+        ASSERT_TRUE(DockAndShow(frame, bar));
     }
-    void TearDown() override
-    {
-        if (frame.GetSafeHwnd() != NULL)
-            frame.DestroyWindow();
-    }
-
-    TestMdiFrame frame;
-    PaintCountingBar bar;
 };
 } // namespace
 

@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace
@@ -489,15 +491,19 @@ protected:
     }
 
     // The size a button with the text takes in the library's regular font.
+    // A text without an image: the look's padding, the text and 9 px along
+    // the bar; the bar's button height, or the text's when that is taller.
     CSize ButtonSizeFor(LPCTSTR lpszText)
     {
         HDC hDC = ::GetDC(NULL);
         HGDIOBJ hOld = ::SelectObject(hDC, VrxPGlobals().fontRegular.GetSafeHandle());
-        CRect rect(0, 0, 0, 0);
-        ::DrawText(hDC, lpszText, -1, &rect, DT_SINGLELINE | DT_CALCRECT);
+        SIZE sizeText = {};
+        ::GetTextExtentPoint32(hDC, lpszText, static_cast<int>(strlen(lpszText)), &sizeText);
         ::SelectObject(hDC, hOld);
         ::ReleaseDC(NULL, hDC);
-        return CSize(rect.Width() + 2 * CVrxPToolBar::buttonPaddingX, rect.Height() + 2 * CVrxPToolBar::buttonPaddingY);
+        const CSize padding = CVrxPVisualManager::Instance()->QueryButtonExtraSize();
+        const int nButton = CVrxPToolBar::ButtonSize().cy + padding.cy;
+        return CSize(padding.cx + sizeText.cx + 9, std::max(VrxPGlobals().textHeight, nButton));
     }
     LONG RegularFontHeight()
     {

@@ -120,35 +120,6 @@ TEST(ToolbarLayoutTest, AVerticalBarStacksItsButtons)
     EXPECT_EQ(1 + 22 + 22 + 22, extent.cy) << "a separator stands along the bar with its measured height";
 }
 
-TEST(ToolbarFaceTest, TextBesideOrUnderTheImage)
-{
-    // Text 40 x 13, image 16 x 15 (32 x 30 with large icons).
-    const struct
-    {
-        const char* name;
-        bool hasImage, textShown, textBelow, large;
-        int cx, cy;
-    } cases[] = {
-        {"text only", false, true, false, false, 40, 13},
-        {"image only", true, false, false, false, 16, 15},
-        {"image and text", true, true, false, false, 40 + 4 + 16, 15},
-        {"text under the image", true, false, true, false, 40, 15 + 1 + 13},
-        {"large image only", true, false, false, true, 32, 30},
-        {"large image and text", true, true, false, true, 40 + 4 + 32, 30},
-        {"text under a large image", true, false, true, true, 40, 30 + 1 + 13},
-        {"text labels without an image", false, false, true, false, 40, 13},
-    };
-    for (const auto& c : cases)
-    {
-        const CVrxPToolbarLayout::Extent image =
-            c.large ? CVrxPToolbarLayout::ScaleForLargeIcons({16, 15}) : CVrxPToolbarLayout::Extent{16, 15};
-        const CVrxPToolbarLayout::Face face = {{40, 13}, image, c.hasImage, c.textShown, c.textBelow};
-        const CVrxPToolbarLayout::Extent size = CVrxPToolbarLayout::MeasureFace(face);
-        EXPECT_EQ(c.cx, size.cx) << c.name;
-        EXPECT_EQ(c.cy, size.cy) << c.name;
-    }
-}
-
 TEST(ToolbarFaceTest, LargeIconsDoubleAndRound)
 {
     const struct

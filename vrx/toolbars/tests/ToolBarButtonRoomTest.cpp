@@ -8,38 +8,30 @@
 #include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
-#include "TestMdiFrame.h"
+#include "DockedBarFrame.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const DWORD barStyle = 0x50402808 | CBRS_SIZE_DYNAMIC;
+const DWORD barStyle = dockedBarStyle | CBRS_SIZE_DYNAMIC;
 
-class ToolBarButtonRoomTest : public ::testing::Test
+class ToolBarButtonRoomTest : public DockedBarTest<>
 {
 protected:
+    ToolBarButtonRoomTest() : DockedBarTest("room", CRect(20, 20, 1020, 520), barStyle) {}
     void SetUp() override
     {
-        ASSERT_TRUE(frame.Create(nullptr, "room", WS_OVERLAPPEDWINDOW, CRect(20, 20, 1020, 520)));
-        frame.AllowDockingSides(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, barStyle, 0xE820));
-        bar.AllowDocking(CBRS_ALIGN_ANY);
+        DockedBarTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (UINT nID = 200; nID < 206; nID++)
             bar.InsertButtonCopy(CVrxPToolbarButton(nID, -1, "Button", FALSE, TRUE));
         CVrxPToolbarEditBoxButton field;
         field.commandId = 290;
         nField = bar.InsertButtonCopy(field);
         bar.ShowCustomizeButton(TRUE, 0, nullptr);
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
-        frame.ShowWindow(SW_SHOW);
-        frame.RecalcLayout();
-        PumpMessages();
-    }
-    void TearDown() override
-    {
-        if (frame.GetSafeHwnd() != NULL)
-            frame.DestroyWindow();
+        ASSERT_TRUE(DockAndShow(frame, bar));
     }
 
     void SetClientWidth(int cxClient)
@@ -52,8 +44,6 @@ protected:
         PumpMessages();
     }
 
-    TestMdiFrame frame;
-    CVrxPToolBar bar;
     int nField = -1;
 };
 } // namespace
@@ -160,4 +150,41 @@ TEST_F(ToolBarButtonRoomTest, RefreshingTheLayoutNowGivesANewButtonItsPlace)
     CRect rectAfter;
     bar.GetWindowRect(&rectAfter);
     EXPECT_GT(rectAfter.Width(), rectBefore.Width()) << "the docked bar grew for it";
+}
+
+TEST_F(ToolBarButtonRoomTest, AButtonsPartIsDrawnAgainAndTheChevronsALittleFurther)
+{
+    CRect rectClient;
+    bar.GetClientRect(&rectClient);
+    bar.UpdateWindow();
+    EXPECT_EQ(bar.GetButton(1), bar.InvalidateButtonAt(1));
+    CRect rectUpdate;
+    ASSERT_TRUE(::GetUpdateRect(bar.GetSafeHwnd(), &rectUpdate, FALSE));
+    EXPECT_EQ(bar.GetButton(1)->rect, rectUpdate);
+    bar.ValidateRect(nullptr);
+    EXPECT_EQ(nullptr, bar.InvalidateButtonAt(99));
+    EXPECT_EQ(nullptr, bar.InvalidateButtonAt(-1));
+    EXPECT_FALSE(::GetUpdateRect(bar.GetSafeHwnd(), nullptr, FALSE)) << "nothing for no button";
+
+    SetClientWidth(bar.GetButton(1)->rect.right + 30);
+    const int nChevron = bar.GetCount() - 1;
+    ASSERT_FALSE(bar.GetButton(nChevron)->rect.IsRectEmpty());
+    bar.UpdateWindow();
+    bar.InvalidateButtonAt(nChevron);
+    CRect rectMarks = bar.GetButton(nChevron)->rect;
+    rectMarks.right += CVrxPToolBar::chevronRepaintMargin;
+    rectMarks.bottom += CVrxPToolBar::chevronRepaintMargin;
+    bar.GetClientRect(&rectClient);
+    rectMarks.IntersectRect(&rectMarks, &rectClient);
+    ASSERT_TRUE(::GetUpdateRect(bar.GetSafeHwnd(), &rectUpdate, FALSE));
+    EXPECT_EQ(rectMarks, rectUpdate);
+}
+
+TEST_F(ToolBarButtonRoomTest, TheHotButtonIsTheOneHighlighted)
+{
+    EXPECT_EQ(nullptr, bar.HotButton());
+    bar.SetHighlightedIndex(2);
+    EXPECT_EQ(bar.GetButton(2), bar.HotButton());
+    bar.ClearHighlight();
+    EXPECT_EQ(nullptr, bar.HotButton());
 }

@@ -103,6 +103,8 @@ TEST_F(ToolBarDockingTest, DockedAtTheTopItIsOneRowInTheTopDockBar)
 // At the left side the buttons stack in one column; the separator lies flat.
 TEST_F(ToolBarDockingTest, DockedAtASideTheButtonsStack)
 {
+    // Their texts run along the bar: the frame is made tall enough for them.
+    frame.SetWindowPos(nullptr, 0, 0, 800, 900, SWP_NOMOVE | SWP_NOZORDER);
     frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idLeft, nullptr);
     frame.RecalcLayout();
     PumpMessages();

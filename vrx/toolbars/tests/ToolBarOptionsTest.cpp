@@ -4,6 +4,7 @@
 
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/VrxPMessages.h"
+#include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
@@ -90,8 +91,9 @@ TEST_F(ToolBarOptionsTest, LargeIconsDrawTheImagesTwiceAsLargeOnBarsThatFollowTh
     CVrxPToolBar::SetLargeIcons(TRUE);
     EXPECT_EQ(CSize(32, 30), bar.EffectiveImageSize(images));
     const CSize large = bar.GetButton(0)->rect.Size();
-    EXPECT_EQ(small.cx + 16, large.cx) << "the image is 16 px wider";
-    EXPECT_EQ(30 + 2 * CVrxPToolBar::buttonPaddingY, large.cy);
+    const CSize padding = CVrxPVisualManager::Instance()->QueryButtonExtraSize();
+    EXPECT_EQ(CSize(2 * (small.cx - padding.cx) + padding.cx, 2 * (small.cy - padding.cy) + padding.cy), large)
+        << "the buttons twice as large";
     EXPECT_EQ(bar.CalcBarSize(FALSE, TRUE).cy, WindowSize().cy) << "the bar took its new height";
 
     bar.FollowLargeIcons(FALSE);

@@ -4,6 +4,7 @@
 // shows the shortcut, then moves onto the docked bar, and a click there sends
 // its command. The screen is kept with the tooltip shown.
 
+#include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPCommandManager.h"
@@ -19,11 +20,13 @@
 #include "MouseInput.h"
 #include "WindowDriver.h"
 #include "ScreenPicture.h"
-#include "TestMdiFrame.h"
+#include "DockedBarFrame.h"
 #include "ToolBarTestResources.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -70,8 +73,7 @@ COLORREF BarPixel(CVrxPToolBar& bar, int x, int y)
 TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
 {
     TestMdiFrame frame;
-    ASSERT_TRUE(frame.Create(nullptr, "toolbars", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
-    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(OpenBarFrame(frame, "toolbars", CRect(40, 40, 440, 340)));
     ACCEL save = {FCONTROL | FVIRTKEY, 'S', 102};
     HACCEL hAccel = ::CreateAcceleratorTable(&save, 1);
     frame.m_hAccelTable = hAccel;
@@ -79,18 +81,15 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
     const char* const texts[] = {"New", "Open", "Save", "Cut", "Copy", "Paste", "Undo", "Redo", "Find", "Print"};
     for (UINT nBar = 0; nBar < 2; nBar++)
     {
-        ASSERT_TRUE(bars[nBar].CreateWithDefaultStyle(&frame, 0x50402808 | CBRS_SIZE_DYNAMIC, 0xE820 + nBar));
+        ASSERT_TRUE(CreateBarOn(frame, bars[nBar], dockedBarStyle | CBRS_SIZE_DYNAMIC, dockedBarId + nBar));
         for (UINT i = 0; i < (nBar == 0 ? 10u : 3u); i++)
         {
             bars[nBar].InsertButtonCopy(CVrxPToolbarButton(100 * (nBar + 1) + i, -1, texts[i]));
             if (i == 4)
                 bars[nBar].InsertSeparatorAt();
         }
-        bars[nBar].AllowDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&bars[nBar]));
+        ASSERT_TRUE(DockAndShow(frame, bars[nBar]));
     }
-    frame.ShowWindow(SW_SHOW);
-    frame.RecalcLayout();
     frame.SetForegroundWindow();
     LetTheInputArrive();
     CVrxPToolBar& wrapped = bars[0];
@@ -156,16 +155,12 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
 {
     ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
     TestMdiFrame frame;
-    ASSERT_TRUE(frame.Create(nullptr, "customise", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
-    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(OpenBarFrame(frame, "customise", CRect(40, 40, 440, 340)));
     CVrxPToolBar bar;
-    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
+    ASSERT_TRUE(CreateBarOn(frame, bar));
     for (const char* text : {"New", "Open", "Save", "Cut", "Copy"})
         bar.InsertButtonCopy(CVrxPToolbarButton(300 + static_cast<UINT>(bar.GetCount()), -1, text));
-    bar.AllowDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
-    frame.ShowWindow(SW_SHOW);
-    frame.RecalcLayout();
+    ASSERT_TRUE(DockAndShow(frame, bar));
     frame.SetForegroundWindow();
     LetTheInputArrive();
     ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
@@ -208,23 +203,21 @@ TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
     CVrxPToolbarImageList images;
     CVrxPToolBar::SetSharedImages(&images, nullptr);
     TestMdiFrame frame;
-    ASSERT_TRUE(frame.Create(nullptr, "labels", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
-    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(OpenBarFrame(frame, "labels", CRect(40, 40, 440, 340)));
     CVrxPToolBar bar;
-    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
+    ASSERT_TRUE(CreateBarOn(frame, bar));
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED));
     const char* const texts[] = {"Xray", "", "Zulu", "Yankee"};
     for (int i = 0; i < bar.GetCount(); i++)
         bar.GetButton(i)->text = texts[i];
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
-    frame.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(DockAndShow(frame, bar));
     CVrxPToolBar::SetLargeIcons(TRUE);
     bar.ShowTextLabels(TRUE);
     frame.RecalcLayout();
     frame.SetForegroundWindow();
     LetTheInputArrive();
     const CRect rectZulu = bar.GetButton(2)->rect;
-    EXPECT_GT(rectZulu.Height(), 30 + 2 * CVrxPToolBar::buttonPaddingY) << "the label is under the 30-px image";
+    EXPECT_GT(rectZulu.Height(), CVrxPToolBar::LargeButtonSize().cy) << "the label is under the large button's image";
     std::string shot = g_shot;
     shot.insert(shot.size() - 4, "_labels");
     windriver::save_screen(shot);
@@ -271,14 +264,11 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     CVrxPToolbarImageList images;
     CVrxPToolBar::SetSharedImages(&images, nullptr);
     TestMdiFrame frame;
-    ASSERT_TRUE(frame.Create(nullptr, "menu images", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
-    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(OpenBarFrame(frame, "menu images", CRect(40, 40, 440, 340)));
     CVrxPToolBar bar;
-    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
+    ASSERT_TRUE(CreateBarOn(frame, bar));
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
-    frame.ShowWindow(SW_SHOW);
-    frame.RecalcLayout();
+    ASSERT_TRUE(DockAndShow(frame, bar));
     frame.SetForegroundWindow();
     LetTheInputArrive();
     const COLORREF colourX = ImageCentre(images, bar.GetButton(0)->GetEffectiveImage());
@@ -307,6 +297,42 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     CVrxPToolBar::SetSharedImages(nullptr, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
     CVrxPCommandManager::Get().Clear();
+}
+
+// Docked at a side, a button's text turns and runs down the column: its
+// dark pixels lie in a band across the column's middle, longer than wide.
+TEST(ToolBarView, TextsTurnDownABarDockedAtTheSide)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(OpenBarFrame(frame, "side", CRect(40, 40, 440, 440)));
+    CVrxPToolBar bar;
+    ASSERT_TRUE(CreateBarOn(frame, bar));
+    for (const char* text : {"&Open", "Save", "Print"})
+        bar.InsertButtonCopy(CVrxPToolbarButton(500 + static_cast<UINT>(bar.GetCount()), -1, text));
+    ASSERT_TRUE(DockAndShow(frame, bar));
+    frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idLeft, nullptr);
+    frame.RecalcLayout();
+    frame.SetForegroundWindow();
+    LetTheInputArrive();
+    bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    ASSERT_FALSE(bar.IsAlignedHorizontally());
+    for (int i = 0; i < bar.GetCount(); i++)
+    {
+        const CRect rect = bar.GetButton(i)->rect;
+        CRect ink(rect.right, rect.bottom, rect.left, rect.top);
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++)
+                if (ScreenPixel(bar, x, y) == VrxPGlobals().colorBarText)
+                    ink = CRect(std::min(ink.left, static_cast<LONG>(x)), std::min(ink.top, static_cast<LONG>(y)),
+                                std::max(ink.right, static_cast<LONG>(x + 1)), std::max(ink.bottom, static_cast<LONG>(y + 1)));
+        ASSERT_FALSE(ink.IsRectEmpty()) << "the text of button " << i << " is drawn";
+        EXPECT_GT(ink.Height(), 2 * ink.Width()) << "button " << i << " reads downwards";
+        EXPECT_LE(std::abs((ink.left + ink.right) - (rect.left + rect.right)), 4) << "centred across the column";
+    }
+    std::string shot = g_shot;
+    shot.insert(shot.size() - 4, "_side");
+    windriver::save_screen(shot);
+    frame.DestroyWindow();
 }
 
 int main(int argc, char** argv)

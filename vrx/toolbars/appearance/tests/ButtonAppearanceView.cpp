@@ -10,7 +10,7 @@
 #include "toolbars/appearance/CVrxPImageCanvas.h"
 #include "toolbars/appearance/VrxPAppearanceResources.h"
 #include "toolbars/tests/MouseInput.h"
-#include "toolbars/tests/TestMdiFrame.h"
+#include "toolbars/tests/DockedBarFrame.h"
 #include "toolbars/tests/ToolBarTestResources.h"
 
 #include "DialogScript.h"
@@ -62,14 +62,11 @@ TEST(ButtonAppearanceView, TheAppearanceDialogAndTheImageEditor)
     ASSERT_TRUE(userImages.LoadFromFile(path.c_str()));
     CVrxPToolBar::SetUserImageList(&userImages);
     TestMdiFrame frame;
-    ASSERT_TRUE(frame.Create(nullptr, "Button appearance", WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 320)));
-    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(OpenBarFrame(frame, "Button appearance", CRect(20, 20, 620, 320)));
     CVrxPToolBar bar;
-    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
+    ASSERT_TRUE(CreateBarOn(frame, bar));
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
-    frame.ShowWindow(SW_SHOW);
-    frame.RecalcLayout();
+    ASSERT_TRUE(DockAndShow(frame, bar));
     CVrxPToolBar::SetCustomizeMode(TRUE);
 
     CVrxPToolbarButton* pButton = bar.GetButton(2);

@@ -354,9 +354,18 @@ TEST_F(ToolbarControlsTest, OnAVerticalBarControlsAreOrdinaryButtons)
     CVrxPToolbarComboBoxButton* pCombo = ComboOn(first, 0);
     CVrxPToolbarEditBoxButton* pEdit = EditOn(first, 1);
     CDC* pDC = first.GetDC();
-    const CSize plain(30, 22);
-    EXPECT_EQ(plain, pCombo->MeasureSize(pDC, plain, FALSE));
-    EXPECT_EQ(plain, pEdit->MeasureSize(pDC, plain, FALSE));
+    const CSize sizeDefault(30, 22);
+    for (CVrxPToolbarButton* pButton : {static_cast<CVrxPToolbarButton*>(pCombo), static_cast<CVrxPToolbarButton*>(pEdit)})
+    {
+        pButton->text = "Find";
+        pButton->textShown = TRUE;
+        CVrxPToolbarButton ordinary;
+        ordinary.AssignFrom(*pButton);
+        ordinary.AttachToParent(&first);
+        const CSize size = pButton->MeasureSize(pDC, sizeDefault, FALSE);
+        EXPECT_EQ(ordinary.MeasureSize(pDC, sizeDefault, FALSE), size);
+        EXPECT_GT(size.cy, pDC->GetTextExtent("Find").cx) << "its text runs along the bar";
+    }
     first.ReleaseDC(pDC);
     EXPECT_FALSE(::IsWindowVisible(pCombo->TextField()->GetSafeHwnd()));
     EXPECT_FALSE(::IsWindowVisible(pEdit->HostedWindowHandle()));

@@ -10,7 +10,7 @@
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
 #include "ScreenPicture.h"
-#include "TestMdiFrame.h"
+#include "DockedBarFrame.h"
 #include "ToolBarTestResources.h"
 
 #include <gtest/gtest.h>
@@ -37,17 +37,15 @@ TEST(TextLabelsView, TheToolbarsPageShowsLabelsUnderTheImages)
     CVrxPToolbarImageList images;
     CVrxPToolBar::SetSharedImages(&images, nullptr);
     TestMdiFrame frame;
-    ASSERT_TRUE(frame.Create(nullptr, "Text labels", WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 420)));
-    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(OpenBarFrame(frame, "Text labels", CRect(20, 20, 620, 420)));
     CVrxPToolBar standard;
-    ASSERT_TRUE(standard.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
+    ASSERT_TRUE(CreateBarOn(frame, standard));
     standard.SetWindowText("Standard");
     ASSERT_TRUE(standard.LoadToolbarResource(IDR_TEST_TOOLBAR));
     ASSERT_EQ(3, standard.GetCount());
     standard.GetButton(0)->text = "Connect";
     standard.GetButton(2)->text = "Upgrade";
-    ASSERT_TRUE(frame.PlaceBarDocked(&standard));
-    frame.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(DockAndShow(frame, standard));
     standard.RecalcBarLayout();
     frame.RecalcLayout();
     Redraw(frame);

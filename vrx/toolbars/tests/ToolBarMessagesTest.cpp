@@ -1,0 +1,124 @@
+// A docked toolbar's answers to the focus leaving it, to erasing, to a real
+// right press on a bar inside another bar and to its window growing.
+
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
+
+#include "MouseInput.h"
+#include "WindowDriver.h"
+#include "DockedBarFrame.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class ToolBarMessagesTest : public DockedBarTest<>
+{
+protected:
+    ToolBarMessagesTest() : DockedBarTest("messages", CRect(40, 40, 640, 400)) {}
+    void SetUp() override
+    {
+        DockedBarTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const char* text : {"One", "Two", "Three"})
+            bar.InsertButtonCopy(CVrxPToolbarButton(600 + static_cast<UINT>(bar.GetCount()), -1, text));
+        ASSERT_TRUE(DockAndShow(frame, bar));
+        frame.SetForegroundWindow();
+        LetTheInputArrive();
+    }
+
+    HWND MakeEdit(int y)
+    {
+        CRect rectClient;
+        frame.GetClientRect(&rectClient);
+        return ::CreateWindow("EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 40, rectClient.bottom - y, 200, 24,
+                              frame.GetSafeHwnd(), NULL, ::GetModuleHandle(nullptr), nullptr);
+    }
+};
+} // namespace
+
+// The bar took the focus from the first field; the focus moves on to the
+// second one: the highlight goes and the focus stays where it was put.
+TEST_F(ToolBarMessagesTest, LosingTheFocusDropsTheHighlightAndLeavesTheFocusWhereItWent)
+{
+    const HWND hFirst = MakeEdit(80);
+    const HWND hSecond = MakeEdit(40);
+    ASSERT_TRUE(hFirst != NULL && hSecond != NULL);
+    ::SetFocus(hFirst);
+    bar.SetFocus();
+    bar.SetHighlightedIndex(1);
+    ASSERT_EQ(bar.GetButton(1), bar.HotButton());
+
+    ::SetFocus(hSecond);
+    PumpMessages();
+    EXPECT_EQ(nullptr, bar.HotButton());
+    EXPECT_EQ(hSecond, ::GetFocus()) << "not the field the bar took the focus from";
+}
+
+TEST_F(ToolBarMessagesTest, ErasingLeavesTheBackgroundToTheButtons)
+{
+    HDC hScreen = ::GetDC(NULL);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 8, 8);
+    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+    const RECT rect = {0, 0, 8, 8};
+    HBRUSH hRed = ::CreateSolidBrush(RGB(255, 0, 0));
+    ::FillRect(hMemory, &rect, hRed);
+    EXPECT_TRUE(bar.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(hMemory)));
+    EXPECT_EQ(RGB(255, 0, 0), ::GetPixel(hMemory, 4, 4));
+    ::SelectObject(hMemory, hOld);
+    ::DeleteObject(hRed);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(NULL, hScreen);
+}
+
+// A bar inside another bar gives the outer bar the focus on a right press.
+TEST_F(ToolBarMessagesTest, ARightPressOnABarInsideABarFocusesTheOuterBar)
+{
+    CVrxPToolBar inner;
+    ASSERT_TRUE(inner.CreateWithDefaultStyle(&bar, dockedBarStyle, dockedBarId + 1));
+    CRect rectClient;
+    bar.GetClientRect(&rectClient);
+    inner.SetWindowPos(&CWnd::wndTop, rectClient.right - 60, rectClient.top, 60, rectClient.Height(), SWP_SHOWWINDOW);
+    const HWND hEdit = MakeEdit(40);
+    ::SetFocus(hEdit);
+    CRect rectInner;
+    inner.GetWindowRect(&rectInner);
+    const CPoint point = rectInner.CenterPoint();
+    ASSERT_EQ(inner.GetSafeHwnd(), ::WindowFromPoint(point));
+    windriver::send_mouse(0, point);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
+    LetTheInputArrive();
+    EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus());
+}
+
+// Growing draws the bar again with its hosted windows; shrinking leaves a
+// hosted window that did not move alone.
+TEST_F(ToolBarMessagesTest, ABarThatGrewIsDrawnAgainWithItsHostedWindows)
+{
+    CVrxPToolbarEditBoxButton field;
+    field.commandId = 690;
+    const int nField = bar.InsertButtonCopy(field, 0);
+    bar.RecalcBarLayout();
+    const HWND hField = bar.GetButton(nField)->HostedWindowHandle();
+    ASSERT_TRUE(::IsWindowVisible(hField));
+    CRect rectWindow;
+    bar.GetWindowRect(&rectWindow);
+    const struct
+    {
+        int width;
+        BOOL fieldRedrawn;
+    } cases[] = {{rectWindow.Width() + 40, TRUE}, {rectWindow.Width() - 20, FALSE}};
+    for (const auto& c : cases)
+    {
+        frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ASSERT_FALSE(::GetUpdateRect(hField, nullptr, FALSE));
+        bar.SetWindowPos(nullptr, 0, 0, c.width, rectWindow.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        EXPECT_EQ(c.fieldRedrawn, ::GetUpdateRect(hField, nullptr, FALSE)) << c.width;
+        PumpMessages();
+    }
+}
