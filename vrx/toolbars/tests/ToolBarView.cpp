@@ -322,7 +322,7 @@ TEST(ToolBarView, TextsTurnDownABarDockedAtTheSide)
         CRect ink(rect.right, rect.bottom, rect.left, rect.top);
         for (int y = rect.top; y < rect.bottom; y++)
             for (int x = rect.left; x < rect.right; x++)
-                if (ScreenPixel(bar, x, y) == VrxPGlobals().colorBarText)
+                if (BarPixel(bar, x, y) == VrxPGlobals().colorBarText)
                     ink = CRect(std::min(ink.left, static_cast<LONG>(x)), std::min(ink.top, static_cast<LONG>(y)),
                                 std::max(ink.right, static_cast<LONG>(x + 1)), std::max(ink.bottom, static_cast<LONG>(y + 1)));
         ASSERT_FALSE(ink.IsRectEmpty()) << "the text of button " << i << " is drawn";
