@@ -217,7 +217,7 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     // Customised items of a top-level menu come first.
     const BOOL bRestored = m_pOwnerPopup == nullptr && CVrxPMenuStore::Global().Restore(m_hMenu, &m_menuBar);
-    if (!bRestored && !FillItems())
+    if (!bRestored && !BuildItems())
     {
         // The bar goes before this object does: a refused popup leaves no
         // bar behind among the live toolbars.
@@ -227,10 +227,13 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-BOOL CVrxPPopupMenu::FillItems()
+BOOL CVrxPPopupMenu::BuildItems()
 {
     if (!m_menuBar.FillFromMenu(m_hMenu, !HasOpeningItem()))
         return FALSE;
+    // The menus are edited as stored, placeholder and all.
+    if (!CVrxPToolBar::customizeMode)
+        ExpandUserTools();
     if (HasOpeningItem())
         m_menuBar.AppendShowAllItem();
     return TRUE;
@@ -248,7 +251,7 @@ void CVrxPPopupMenu::ShowAllItems()
     CVrxPMenuBar::showAllMenus = TRUE;
     RequestMenuSound(CVrxPMenuSound::popup);
     m_menuBar.firstVisibleRow = 0;
-    FillItems();
+    BuildItems();
     // Hidden while placed, so that the shade takes what lies under it.
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceWindow();
@@ -525,7 +528,7 @@ void CVrxPPopupMenu::CloseChain()
 void CVrxPPopupMenu::OnPointerInside()
 {
     if (m_pOwnerPopup != nullptr)
-        m_pOwnerPopup->m_menuBar.CancelSubmenuClosing();
+        m_pOwnerPopup->m_menuBar.OpenScheduledSubmenu();
 }
 
 BOOL CVrxPPopupMenu::OwnsWindow(HWND hWnd) const
@@ -693,6 +696,27 @@ LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM l
 }
 
 // A press outside the chain closes it and goes on to the window under it.
+BOOL CVrxPPopupMenu::PressOnOwnerBar(WPARAM message, const MOUSEHOOKSTRUCT& info)
+{
+    CVrxPPopupMenu* pActive = s_pActivePopup;
+    if (message != WM_LBUTTONDOWN || pActive == nullptr || pActive->m_pOwnerPopup == nullptr)
+        return FALSE;
+    CVrxPPopupMenuBar* pOwnerBar = pActive->m_pOwnerPopup->MenuBar();
+    if (info.hwnd != pOwnerBar->GetSafeHwnd())
+        return FALSE;
+    if (!pActive->m_rectOpeningItem.PtInRect(info.pt))
+    {
+        // Another item: a submenu that was about to close goes first.
+        pOwnerBar->CloseOpenSubmenu();
+        return FALSE;
+    }
+    if (!pOwnerBar->ClosesOnOpenerClick())
+        return TRUE;
+    if (!pActive->MenuBarResult())
+        pActive->Dismiss();
+    return FALSE;
+}
+
 LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HC_ACTION)
@@ -714,6 +738,8 @@ LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lPar
         case WM_NCMBUTTONDBLCLK:
         {
             const MOUSEHOOKSTRUCT* pInfo = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+            if (PressOnOwnerBar(wParam, *pInfo))
+                return 1;
             CVrxPPopupMenu* pTop = TopPopup();
             // The menu bar that opened the chain decides about its own
             // clicks: another title switches menus, the open one closes.

@@ -81,6 +81,8 @@ public:
     // The command goes to the command receiver (the system-command message
     // for the system's ids); FALSE without one.
     BOOL PostToCommandReceiver(UINT nID) const;
+    // The window the menu's commands go to, or null when it is gone.
+    CWnd* Receiver() const;
 
     // A drop-down list: the bar is in list mode (keys stop at the ends,
     // Page Up and Page Down move by a page, a scroll bar instead of scroll
@@ -219,8 +221,9 @@ protected:
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
 
-    // The items from the menu handle: a popup opened from a point shows all.
-    virtual BOOL FillItems();
+    // The items from the menu handle (a popup opened from a point shows
+    // all), with the user tools in place of their placeholder item.
+    virtual BOOL BuildItems();
     // The object a submenu of this popup opens in.
     virtual CVrxPPopupMenu* NewSubmenu() { return new CVrxPPopupMenu; }
     // Shows a bordered popup that holds one bar of the given size at a
@@ -230,10 +233,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Every item of the tools placeholder command goes; the user tools
+    // take the first one's place, set apart by separators.
+    void ExpandUserTools();
     // Posted to the receiver (kept instead in track mode).
     void DeliverCommand(UINT nID);
     void PlaceWindow();
-    CWnd* Receiver() const;
     BOOL OwnsWindow(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.
     CVrxPMenuBar* OpeningMenuBar() const;
@@ -275,6 +280,10 @@ private:
     // The caption was pressed and the pointer has left it.
     void EndTearOffTracking();
     static LRESULT CALLBACK KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam);
+    // A press on the bar of the active submenu's owner: on the item that
+    // opened the submenu the owner's bar decides (TRUE: the press is
+    // swallowed); elsewhere a submenu about to close closes at once.
+    static BOOL PressOnOwnerBar(WPARAM message, const MOUSEHOOKSTRUCT& info);
     static LRESULT CALLBACK MouseHook(int nCode, WPARAM wParam, LPARAM lParam);
 
     CVrxPPopupMenuBar m_menuBar;
