@@ -132,6 +132,12 @@ public:
     static void SetShortMenusOption(BOOL bShort) { recentlyUsedMenus = bShort; }
     // The library's menu font for a bar along (bHorizontal) or across.
     static CFont* MenuFontFor(BOOL bHorizontal);
+    // Where the button lies on a floating bar of several rows, one of
+    // CVrxPPopupMenuPlacement's row positions: rowEnd for the last button
+    // of a row, rowStart for the first, rowFirst inside the first row,
+    // rowLater inside a later one; rowNone for a button not on the bar, a
+    // bar not floating, or a bar of one row.
+    int ButtonRowPosition(const CVrxPToolbarButton* pButton) const;
     // Resting this long on the title of an open shortened menu expands it;
     // the time starts again on every title opened.
     static constexpr UINT expandTimer = 1;

@@ -334,7 +334,10 @@ void CVrxPPopupMenu::PlaceWindow()
         const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(openingButton->parent);
         const BOOL bHorizontal = pBar == nullptr || pBar->IsAlignedHorizontally();
         placement.buttonOnHorizontalBar = bHorizontal;
-        placement.buttonOnVerticalMenuBar = !bHorizontal && dynamic_cast<const CVrxPMenuBar*>(pBar) != nullptr;
+        const CVrxPMenuBar* pMenuBar = dynamic_cast<const CVrxPMenuBar*>(pBar);
+        placement.buttonOnVerticalMenuBar = !bHorizontal && pMenuBar != nullptr;
+        if (pMenuBar != nullptr)
+            placement.rowPosition = pMenuBar->ButtonRowPosition(openingButton);
     }
     if (m_bResizing)
     {

@@ -1,4 +1,5 @@
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenuPlacement.h"
 
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -124,6 +125,37 @@ TEST_F(MenuBarFrameTest, TakesTheFrameMenuOver)
     EXPECT_EQ(::GetMenuItemID(::GetSubMenu(m_hMenu, 0), 0), pFile->SubItem(0)->commandId);
     EXPECT_EQ(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(2)));
     EXPECT_EQ(kGo, bar.GetButton(2)->commandId);
+}
+
+// Rows come from the buttons' wrap flags, and count only on a floating bar.
+TEST_F(MenuBarFrameTest, ButtonRowPositionOnAFloatingBarOfSeveralRows)
+{
+    using Placement = CVrxPPopupMenuPlacement;
+    EXPECT_EQ(Placement::rowNone, bar.ButtonRowPosition(bar.GetButton(0))) << "docked";
+    ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 400, 200), CVrxPControlBar::dockToRecentPlace, TRUE));
+    PumpMessages();
+    ASSERT_TRUE(bar.IsFloatingInMiniFrame());
+    struct Case
+    {
+        int nWrapped; // the button that ends the first row, -1 for one row
+        int expected[3];
+    };
+    const Case cases[] = {
+        {-1, {Placement::rowNone, Placement::rowNone, Placement::rowNone}},
+        {0, {Placement::rowEnd, Placement::rowStart, Placement::rowLater}},
+        {1, {Placement::rowStart, Placement::rowEnd, Placement::rowStart}},
+        {2, {Placement::rowStart, Placement::rowFirst, Placement::rowEnd}},
+    };
+    for (const Case& test : cases)
+    {
+        for (int i = 0; i < bar.GetCount(); i++)
+            bar.GetButton(i)->wrap = i == test.nWrapped;
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(test.expected[i], bar.ButtonRowPosition(bar.GetButton(i)))
+                << "button " << i << ", row ends at " << test.nWrapped;
+    }
+    CVrxPToolbarButton stranger(500, -1, "Elsewhere");
+    EXPECT_EQ(Placement::rowNone, bar.ButtonRowPosition(&stranger));
 }
 
 TEST_F(MenuBarFrameTest, LiesAlongTheTopAboveTheClientArea)
