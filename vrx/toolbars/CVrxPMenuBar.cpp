@@ -4,6 +4,7 @@
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -24,10 +25,22 @@ BEGIN_MESSAGE_MAP(CVrxPMenuBar, CVrxPToolBar)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_SETTINGCHANGE()
     ON_WM_TIMER()
+    ON_REGISTERED_MESSAGE(VrxM_ACCHITTEST, OnAccHitTest)
 END_MESSAGE_MAP()
 
 BOOL CVrxPMenuBar::showAllMenus = FALSE;
 BOOL CVrxPMenuBar::recentlyUsedMenus = TRUE;
+
+LRESULT CVrxPMenuBar::OnAccHitTest(WPARAM, LPARAM lParam)
+{
+    CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    ScreenToClient(&point);
+    const int nIndex = ButtonIndexAtPoint(point);
+    // The child's icon is not one of the menus: the menus count after it.
+    if (!m_bMdiButtonsShown || dynamic_cast<const CVrxPToolbarSystemMenuButton*>(GetButton(0)) == nullptr || nIndex < 0)
+        return nIndex;
+    return nIndex == 0 ? accessibleSystemIcon : nIndex - 1;
+}
 
 int CVrxPMenuBar::ButtonRowPosition(const CVrxPToolbarButton* pButton) const
 {

@@ -4,6 +4,7 @@
 #include "docking/ole/VrxPOleFrames.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPMessages.h"
 #include "gdi/CPaintDC.h"
 #include "panes/CVrxPDialog.h"
 #include "themes/CVrxPVisualManager.h"
@@ -416,12 +417,28 @@ void CVrxPPopupMenu::OnActivateApp(BOOL bActive, DWORD)
 
 LRESULT CVrxPPopupMenu::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message != 0 && message == VrxM_ACCHITTEST)
+        return AccessibleItemAt(lParam);
+    if (message != 0 && message == VrxM_ACCGETSTATE)
+    {
+        const CVrxPToolbarButton* pItem = m_menuBar.GetButton(static_cast<int>(wParam));
+        return pItem != nullptr ? static_cast<LRESULT>(pItem->style) : -1;
+    }
     if (message != WM_VRX_EXECUTE)
         return CMiniFrameWnd::WindowProc(message, wParam, lParam);
     DeliverCommand(static_cast<UINT>(wParam));
     m_menuBar.SetChainResult(FALSE);
     DestroyWindow();
     return 0;
+}
+
+LRESULT CVrxPPopupMenu::AccessibleItemAt(LPARAM lParam) const
+{
+    if (m_menuBar.GetSafeHwnd() == NULL)
+        return -1;
+    CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    m_menuBar.ScreenToClient(&point);
+    return m_menuBar.ButtonIndexAtPoint(point);
 }
 
 void CVrxPPopupMenu::ExecuteCommand(UINT nID)

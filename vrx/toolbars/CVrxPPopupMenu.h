@@ -236,6 +236,9 @@ private:
     // Every item of the tools placeholder command goes; the user tools
     // take the first one's place, set apart by separators.
     void ExpandUserTools();
+    // Accessibility asks for the item under a screen point (x in the low
+    // word of lParam): its index, -1 for none.
+    LRESULT AccessibleItemAt(LPARAM lParam) const;
     // Posted to the receiver (kept instead in track mode).
     void DeliverCommand(UINT nID);
     void PlaceWindow();

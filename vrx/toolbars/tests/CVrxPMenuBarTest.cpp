@@ -4,7 +4,9 @@
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
+#include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "foundation/VrxPLibrary.h"
+#include "foundation/VrxPMessages.h"
 #include "frames/CMDIChildWnd.h"
 
 #include "TestMdiFrame.h"
@@ -156,6 +158,33 @@ TEST_F(MenuBarFrameTest, ButtonRowPositionOnAFloatingBarOfSeveralRows)
     }
     CVrxPToolbarButton stranger(500, -1, "Elsewhere");
     EXPECT_EQ(Placement::rowNone, bar.ButtonRowPosition(&stranger));
+}
+
+// Accessibility counts the menus only: a maximised child's icon answers
+// apart and the menus after it keep their numbers.
+TEST_F(MenuBarFrameTest, AccessibilityHitTestNumbersTheMenus)
+{
+    auto hitTest = [this](int nIndex) {
+        CPoint point = CentreOf(nIndex);
+        bar.ClientToScreen(&point);
+        return bar.SendMessage(VrxM_ACCHITTEST, 0, MAKELPARAM(point.x, point.y));
+    };
+    EXPECT_EQ(0, hitTest(0));
+    EXPECT_EQ(2, hitTest(2));
+    CRect rectBar;
+    bar.GetWindowRect(&rectBar);
+    EXPECT_EQ(-1, bar.SendMessage(VrxM_ACCHITTEST, 0, MAKELPARAM(rectBar.right - 2, rectBar.top + 2)))
+        << "past the items";
+
+    CMDIChildWnd* pChild = frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0);
+    ASSERT_NE(nullptr, pChild);
+    pChild->ShowWindow(SW_SHOWNORMAL);
+    frame.MDIMaximize(pChild);
+    PumpMessages();
+    ASSERT_TRUE(bar.MdiButtonsShown());
+    EXPECT_EQ(CVrxPMenuBar::accessibleSystemIcon, hitTest(0)) << "the child's icon";
+    EXPECT_EQ(0, hitTest(1)) << "File is still the first menu";
+    EXPECT_EQ(2, hitTest(3));
 }
 
 TEST_F(MenuBarFrameTest, LiesAlongTheTopAboveTheClientArea)

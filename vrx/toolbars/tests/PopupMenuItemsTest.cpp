@@ -12,6 +12,7 @@
 
 #include "foundation/CVrxPUserTool.h"
 #include "foundation/CVrxPUserToolsManager.h"
+#include "foundation/VrxPMessages.h"
 
 #include "MenuTestFrame.h"
 
@@ -75,6 +76,20 @@ TEST_F(PopupMenuItemsTest, TheReceiverUpdatesTheMenuBeforeItsItemsAreRead)
     EXPECT_NE(0u, pPopup->ItemAt(1)->style & CVrxPToolbarButton::styleChecked) << "Wrap was checked by the frame";
     EXPECT_NE(0u, pPopup->ItemAt(2)->style & CVrxPToolbarButton::styleDisabled) << "Paste was greyed by the frame";
     EXPECT_EQ(0u, pPopup->ItemAt(0)->style & (CVrxPToolbarButton::styleChecked | CVrxPToolbarButton::styleDisabled));
+}
+
+// Accessibility finds the item under a screen point and reads its state.
+TEST_F(PopupMenuItemsTest, AccessibilityFindsItemsAndTheirStates)
+{
+    CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, MakeEditMenu());
+    ASSERT_NE(nullptr, pPopup);
+    const CPoint paste = ItemCentre(*pPopup, 2);
+    EXPECT_EQ(2, pPopup->SendMessage(VrxM_ACCHITTEST, 0, MAKELPARAM(paste.x, paste.y)));
+    EXPECT_EQ(-1, pPopup->SendMessage(VrxM_ACCHITTEST, 0, MAKELPARAM(5, 5))) << "far from the popup";
+    const LRESULT state = pPopup->SendMessage(VrxM_ACCGETSTATE, 2, 0);
+    EXPECT_NE(0, state & CVrxPToolbarButton::styleDisabled) << "Paste, greyed by the frame";
+    EXPECT_EQ(0, pPopup->SendMessage(VrxM_ACCGETSTATE, 0, 0) & CVrxPToolbarButton::styleDisabled);
+    EXPECT_EQ(-1, pPopup->SendMessage(VrxM_ACCGETSTATE, 4, 0)) << "no fifth item";
 }
 
 TEST_F(PopupMenuItemsTest, TheDefaultItemIsBoldAndItemDataTravelsWithTheItem)
