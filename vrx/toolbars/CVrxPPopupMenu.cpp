@@ -4,6 +4,7 @@
 #include "docking/ole/VrxPOleFrames.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPMessages.h"
 #include "gdi/CPaintDC.h"
 #include "panes/CVrxPDialog.h"
@@ -616,6 +617,7 @@ void CVrxPPopupMenu::ScrollByWheel(short zDelta)
 
 void CVrxPPopupMenu::OnDestroy()
 {
+    CVrxPToolTipFactory::DestroyToolTip(m_pTearOffTip);
     if (m_bSuspendedRecentlyUsed)
     {
         m_bSuspendedRecentlyUsed = FALSE;

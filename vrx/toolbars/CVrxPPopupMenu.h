@@ -10,6 +10,7 @@
 // itself when its window is gone.
 
 #include "controls/CScrollBar.h"
+#include "controls/CToolTipCtrl.h"
 #include "frames/CMiniFrameWnd.h"
 #include "gdi/CBitmap.h"
 #include "toolbars/CVrxPMenuAnimation.h"
@@ -168,6 +169,9 @@ public:
     UINT TearOffId() const;
     // The strip at the top that the popup is dragged off by; empty without.
     CRect TearOffCaption() const { return m_rectTearOff; }
+    // The tip over the caption, null until the caption showed.
+    CToolTipCtrl* TearOffTip() const { return m_pTearOffTip; }
+    static constexpr UINT tearOffToolId = 1;
     // The popup's commands become a floating toolbar at the point (the one
     // torn off before shows again there), and the menus close. FALSE when
     // the bar could not be made; the popup stays open then.
@@ -204,6 +208,8 @@ public:
     CVrxPToolbarMenuButton* openingButton;
 
 protected:
+    // Mouse messages reach the tear-off caption's tip first.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // The items' updates reach the window the menu serves.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -280,6 +286,9 @@ private:
     CVrxPToolBar* TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const;
     // The menu button or owner item this popup shows the menu of, or null.
     const CVrxPToolbarMenuButton* OpeningItem() const;
+    // The caption's tip, made the first time the caption shows (not in
+    // customise mode) and following it when the popup changes size.
+    void UpdateTearOffTip();
     // The caption was pressed and the pointer has left it.
     void EndTearOffTracking();
     static LRESULT CALLBACK KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam);
@@ -325,6 +334,7 @@ private:
     // -1 up, +1 down while the pointer rests on a scroll button.
     int m_nScrollDirection = 0;
     CRect m_rectTearOff;
+    CToolTipCtrl* m_pTearOffTip = nullptr;
     BOOL m_bTearOffTracking = FALSE;
     int m_nAnimationType = CVrxPMenuAnimation::none;
     CVrxPMenuAnimation m_animation;

@@ -37,6 +37,7 @@ void CVrxPPopupMenu::UpdateScrollButtons()
     {
         m_rectTearOff = CRect(rectInner.left, rectInner.top, rectInner.right, rectInner.top + tearOffCaptionHeight);
         rectInner.top = m_rectTearOff.bottom;
+        UpdateTearOffTip();
     }
     PlaceGripperAndListScrollBar(rectInner);
     // A list scrolls by its scroll bar, not by scroll buttons.
