@@ -172,8 +172,7 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     if (!Create(nullptr, "", WS_POPUP, CRect(m_position, CSize(0, 0)), CWnd::FromHandle(hOwner)))
         return FALSE;
     // The frame may refuse the menu (the object is gone then) or change it.
-    CVrxPFrameSlots* pFrameSlots = CVrxPFrameSlots::Of(Receiver());
-    if (pFrameSlots != nullptr && !pFrameSlots->PreparePopupMenu(this))
+    if (!AnnouncePopupToFrame(Receiver(), this))
     {
         DestroyWindow();
         return FALSE;
@@ -193,7 +192,6 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
         s_hMouseHook = ::SetWindowsHookEx(WH_MOUSE, MouseHook, NULL, ::GetCurrentThreadId());
     }
     s_pActivePopup = this;
-    NotifyReceiverOfPopup(TRUE);
     PlaceWindow();
     StartAnimation();
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
@@ -236,8 +234,19 @@ BOOL CVrxPPopupMenu::BuildItems()
     // The menus are edited as stored, placeholder and all.
     if (!CVrxPToolBar::customizeMode)
         ExpandUserTools();
-    if (HasOpeningItem())
-        m_menuBar.AppendShowAllItem();
+    return TRUE;
+}
+
+BOOL CVrxPPopupMenu::AnnouncePopupToFrame(CWnd* pFrame, CVrxPPopupMenu* pPopup)
+{
+    if (pPopup == nullptr)
+        return TRUE;
+    pPopup->NotifyReceiverOfPopup(TRUE);
+    CVrxPFrameSlots* pFrameSlots = CVrxPFrameSlots::Of(pFrame);
+    if (pFrameSlots != nullptr && !pFrameSlots->PreparePopupMenu(pPopup))
+        return FALSE;
+    if (pPopup->HasOpeningItem())
+        pPopup->m_menuBar.AppendShowAllItem();
     return TRUE;
 }
 

@@ -42,6 +42,11 @@ public:
     // popup that opens (bOpen) or that none is open any more; FALSE for
     // other receivers.
     BOOL NotifyReceiverOfPopup(BOOL bOpen);
+    // The frame learns that the popup opens: a receiving dialog or page is
+    // told, the frame may change the items or refuse the popup (FALSE; the
+    // caller closes it), and a shortened menu opened from an item gets its
+    // show-all item. Without a popup, TRUE.
+    static BOOL AnnouncePopupToFrame(CWnd* pFrame, CVrxPPopupMenu* pPopup);
     // Every item's open submenu closes.
     void CloseItemDropDowns();
     // This popup shows every item: the "RecentlyUsedMenus" option is off
