@@ -78,6 +78,54 @@ TEST_F(PopupMenuItemsTest, TheReceiverUpdatesTheMenuBeforeItsItemsAreRead)
     EXPECT_EQ(0u, pPopup->ItemAt(0)->style & (CVrxPToolbarButton::styleChecked | CVrxPToolbarButton::styleDisabled));
 }
 
+// A frame that refuses popups while told to, and otherwise puts an item of
+// its own at the end of every popup it is told of.
+class AnnouncedFrame : public TestMdiFrame
+{
+public:
+    BOOL refuse = FALSE;
+    int announced = 0;
+
+    BOOL PreparePopupMenu(CVrxPPopupMenu* pPopup) override
+    {
+        announced++;
+        if (refuse)
+            return FALSE;
+        pPopup->InsertItemCopy(CVrxPToolbarMenuButton(700, NULL, -1, "From the frame"));
+        return TestMdiFrame::PreparePopupMenu(pPopup);
+    }
+};
+
+TEST(PopupMenuAnnouncementTest, TheFrameMayChangeOrRefuseAPopup)
+{
+    AnnouncedFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "announced", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 300)));
+    HMENU hMenu = MakeEditMenu();
+    auto open = [&] {
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        pPopup->noAnimation = TRUE;
+        return pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE) ? pPopup : nullptr;
+    };
+    CVrxPPopupMenu* pPopup = open();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(1, frame.announced);
+    ASSERT_EQ(5, pPopup->ItemCount());
+    EXPECT_EQ(700u, pPopup->ItemAt(4)->commandId) << "the frame's own item";
+    pPopup->CloseChain();
+    LetTheInputArrive();
+
+    frame.refuse = TRUE;
+    const int nOpenBefore = CVrxPPopupMenu::OpenPopupCount();
+    EXPECT_EQ(nullptr, open()) << "refused";
+    EXPECT_EQ(2, frame.announced);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_EQ(nOpenBefore, CVrxPPopupMenu::OpenPopupCount());
+    EXPECT_TRUE(CVrxPPopupMenu::AnnouncePopupToFrame(&frame, nullptr)) << "menus closed: nothing to refuse";
+    frame.DestroyWindow();
+    ::DestroyMenu(hMenu);
+}
+
 // Accessibility finds the item under a screen point and reads its state.
 TEST_F(PopupMenuItemsTest, AccessibilityFindsItemsAndTheirStates)
 {
