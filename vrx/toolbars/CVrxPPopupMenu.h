@@ -160,6 +160,11 @@ public:
     void ShowAllItems();
     // The drop shade's depth right of and below the menu; 0 without one.
     int ShadeDepth() const { return m_nShade; }
+    // Something under the shade changed (within the screen rectangle, or
+    // anywhere for null): the shade shows it from now on.
+    void RepaintUnderShade(const CRect* pRectScreen);
+    // The same for every popup of the open chain.
+    static void RepaintShadesOfOpenChain(const CRect* pRectScreen);
     // The items do not fit: scroll buttons show where more rows are.
     BOOL IsScrolling() const { return m_bScrolling; }
     // Client rectangles of the scroll buttons, empty when not shown.
@@ -272,6 +277,8 @@ private:
     BOOL TrackResizeMessage(const MSG& msg, CPoint pointStart, CSize sizeStart, BOOL& bMoved);
     // What lies under the window and its shade, taken before it shows.
     void CaptureBackground();
+    // The same for the window at rect (screen coordinates).
+    void CaptureBackground(const CRect& rect);
     void PaintShade(CDC& dc, const CRect& rectMenu);
     void PaintScrollButton(CDC& dc, const CRect& rect, BOOL bUp);
     // The frame, shade, caption and scroll buttons around the item bar.
