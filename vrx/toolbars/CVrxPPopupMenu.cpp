@@ -97,6 +97,13 @@ CVrxPPopupMenu::~CVrxPPopupMenu()
         ::DestroyMenu(m_hMenu);
 }
 
+BOOL CVrxPPopupMenu::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (m_bRightToLeft)
+        cs.dwExStyle |= WS_EX_LAYOUTRTL;
+    return CMiniFrameWnd::PreCreateWindow(cs);
+}
+
 BOOL CVrxPPopupMenu::ClosingPress(CPoint& point)
 {
     point = s_pointClosingPress;
@@ -167,6 +174,12 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
                 hOwner = pParent->GetSafeHwnd();
         }
     }
+    // A popup reads as what it opened from: right to left in a mirrored
+    // window, and a submenu as its owner.
+    if (m_pOwnerPopup != nullptr)
+        m_bRightToLeft = m_pOwnerPopup->m_bRightToLeft;
+    else if (pParent != nullptr && pParent->GetSafeHwnd() != NULL)
+        m_bRightToLeft = (pParent->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     m_nAnimationType = ChooseAnimationType();
     // On failure the object has deleted itself.
     if (!Create(nullptr, "", WS_POPUP, CRect(m_position, CSize(0, 0)), CWnd::FromHandle(hOwner)))
@@ -325,6 +338,7 @@ void CVrxPPopupMenu::PlaceWindow()
     placement.size.cx += m_nShade;
     placement.size.cy += m_nShade;
     placement.direction = dropDirection;
+    placement.rightToLeft = m_bRightToLeft;
     placement.rowHeight = m_menuBar.RowHeight();
     placement.border = nBorder;
     if (m_pOwnerPopup != nullptr)
@@ -372,7 +386,9 @@ void CVrxPPopupMenu::PlaceWindow()
         if (placement.position.x + placement.size.cx > placement.workArea.right)
             placement.position.x = std::max<LONG>(placement.workArea.left, placement.workArea.right - placement.size.cx);
     }
-    SetWindowPos(NULL, placement.position.x, placement.position.y, placement.size.cx, placement.size.cy,
+    // Right to left, the position is the popup's right edge.
+    const int xLeft = m_bRightToLeft ? placement.position.x - placement.size.cx : placement.position.x;
+    SetWindowPos(NULL, xLeft, placement.position.y, placement.size.cx, placement.size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     UpdateScrollButtons();
     if (!IsWindowVisible())
@@ -486,6 +502,8 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
         return;
     CRect rectItem = pItem->rect;
     m_menuBar.ClientToScreen(&rectItem);
+    // A mirrored window's rectangle comes back with its sides swapped.
+    rectItem.NormalizeRect();
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     CVrxPPopupMenu* pSubmenu = NewSubmenu();
@@ -503,7 +521,8 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
     const int nOffset = CVrxPVisualManager::Instance()->QueryMenuOffset();
     CWnd* pReceiver = pItem->messageReceiver != nullptr ? pItem->messageReceiver : Receiver();
     // A submenu that fails to open has deleted itself and its menu.
-    if (!pSubmenu->CreatePopup(pReceiver, rectWindow.right + nOffset, rectItem.top - 2, hMenu))
+    const int x = m_bRightToLeft ? rectWindow.left - nOffset : rectWindow.right + nOffset;
+    if (!pSubmenu->CreatePopup(pReceiver, x, rectItem.top - 2, hMenu))
     {
         m_pSubmenu = nullptr;
         m_nSubmenuItem = -1;
@@ -582,6 +601,9 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
     // A palette's arrows move inside its grid.
     if (m_menuBar.paletteMode && (nKey == VK_LEFT || nKey == VK_RIGHT))
         return m_menuBar.HandleNavigationKey(nKey);
+    // Right to left, submenus open to the left.
+    if (m_bRightToLeft && (nKey == VK_LEFT || nKey == VK_RIGHT))
+        nKey = nKey == VK_LEFT ? VK_RIGHT : VK_LEFT;
     switch (nKey)
     {
     case VK_ESCAPE:

@@ -217,7 +217,11 @@ public:
     // The button whose menu this popup shows (null when opened from a point).
     CVrxPToolbarMenuButton* openingButton;
 
+    // The popup reads right to left (its parent or owner popup did).
+    BOOL IsRightToLeft() const { return m_bRightToLeft; }
+
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Mouse messages reach the tear-off caption's tip first.
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The items' updates reach the window the menu serves.
@@ -346,6 +350,7 @@ private:
     // -1 up, +1 down while the pointer rests on a scroll button.
     int m_nScrollDirection = 0;
     CRect m_rectTearOff;
+    BOOL m_bRightToLeft = FALSE;
     CToolTipCtrl* m_pTearOffTip = nullptr;
     BOOL m_bTearOffTracking = FALSE;
     int m_nAnimationType = CVrxPMenuAnimation::none;

@@ -13,6 +13,7 @@
 #include "foundation/CVrxPUserTool.h"
 #include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/VrxPMessages.h"
+#include "themes/CVrxPVisualManager.h"
 
 #include "MenuTestFrame.h"
 
@@ -124,6 +125,35 @@ TEST(PopupMenuAnnouncementTest, TheFrameMayChangeOrRefuseAPopup)
     EXPECT_TRUE(CVrxPPopupMenu::AnnouncePopupToFrame(&frame, nullptr)) << "menus closed: nothing to refuse";
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
+}
+
+// In a mirrored frame a popup reads right to left: it hangs left of the
+// point it opens at, its submenus open leftwards, and Left and Right trade.
+TEST_F(PopupMenuItemsTest, RightToLeftThePopupAndItsSubmenusOpenLeftwards)
+{
+    frame.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, MakeEditMenu(), CPoint(400, 100));
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_TRUE(pPopup->IsRightToLeft());
+    EXPECT_NE(0u, pPopup->GetExStyle() & WS_EX_LAYOUTRTL);
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    EXPECT_EQ(400, rectPopup.right) << "the point is its right edge";
+    EXPECT_EQ(100, rectPopup.top);
+
+    TypeKey(VK_END);
+    TypeKey(VK_LEFT);
+    CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
+    ASSERT_NE(nullptr, pSubmenu) << "Left opens More";
+    EXPECT_TRUE(pSubmenu->IsRightToLeft());
+    CRect rectSubmenu;
+    pSubmenu->GetWindowRect(&rectSubmenu);
+    EXPECT_LT(rectSubmenu.left, rectPopup.left) << "to the left of its owner";
+    EXPECT_LE(rectSubmenu.right, rectPopup.left + CVrxPVisualManager::Instance()->QueryMenuOffset() + 1);
+
+    TypeKey(VK_RIGHT);
+    EXPECT_EQ(nullptr, pPopup->Submenu()) << "Right goes back to the owner";
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
 }
 
 // Accessibility finds the item under a screen point and reads its state.
