@@ -295,7 +295,7 @@ void CVrxPPopupMenu::PlaceWindow()
                        VrxPGlobals().bitsPerPixel > 8
                    ? pLook->menuShadeDepth
                    : 0;
-    const int nBorder = pLook->QueryMenuBorderSize();
+    const int nBorder = VisualManagerOption();
     const SIZE content = m_menuBar.MeasureMenu();
     CVrxPPopupMenuPlacement placement;
     placement.workArea = WorkAreaAt(m_position);
@@ -393,11 +393,17 @@ void CVrxPPopupMenu::PlaceWindow()
     UpdateScrollButtons();
     if (!IsWindowVisible())
     {
-        // The window under the popup finishes its painting before it is taken.
-        if (CWnd* pReceiver = Receiver())
-            pReceiver->GetTopLevelParent()->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        UpdateShadeExtent();
         CaptureBackground();
     }
+}
+
+// The window under the popup finishes its painting before the shade takes
+// its picture.
+void CVrxPPopupMenu::UpdateShadeExtent()
+{
+    if (CWnd* pReceiver = Receiver())
+        pReceiver->GetTopLevelParent()->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CVrxPPopupMenu::OnPaint()

@@ -158,6 +158,11 @@ public:
     // A shortened popup opened from an item rebuilds itself with every item
     // and expands the other menus until they all closed.
     void ShowAllItems();
+    // The width of the menu's border (the look's).
+    virtual int VisualManagerOption() const;
+    // The windows under the popup finish their painting, so that the
+    // shade's picture of them is whole.
+    void UpdateShadeExtent();
     // The drop shade's depth right of and below the menu; 0 without one.
     int ShadeDepth() const { return m_nShade; }
     // Something under the shade changed (within the screen rectangle, or

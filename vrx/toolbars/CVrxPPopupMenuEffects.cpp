@@ -18,7 +18,7 @@ CRect CVrxPPopupMenu::MenuRect() const
 
 int CVrxPPopupMenu::ScrollButtonHeight() const
 {
-    return CVrxPMenuGlyphs::glyphSize + 2 * CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+    return CVrxPMenuGlyphs::glyphSize + 2 * VisualManagerOption();
 }
 
 // The items' places depend on the first visible row, not on the bar's
@@ -29,7 +29,7 @@ void CVrxPPopupMenu::UpdateScrollButtons()
 {
     if (m_hWnd == NULL || m_menuBar.GetSafeHwnd() == NULL)
         return;
-    const int nBorder = CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+    const int nBorder = VisualManagerOption();
     CRect rectInner = MenuRect();
     rectInner.DeflateRect(nBorder, nBorder);
     m_rectTearOff.SetRectEmpty();
@@ -253,4 +253,9 @@ void CVrxPPopupMenu::RepaintShadesOfOpenChain(const CRect* pRectScreen)
     for (CVrxPPopupMenu* pPopup = ActivePopup(); pPopup != nullptr; pPopup = pPopup->m_pOwnerPopup)
         if (pPopup->GetSafeHwnd() != NULL)
             pPopup->RepaintUnderShade(pRectScreen);
+}
+
+int CVrxPPopupMenu::VisualManagerOption() const
+{
+    return CVrxPVisualManager::Instance()->QueryMenuBorderSize();
 }
