@@ -191,6 +191,10 @@ BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL bShowAll)
 CWnd* CVrxPPopupMenuBar::MenuInitTarget() const
 {
     const CVrxPPopupMenu* pPopup = Popup();
+    // A tracked menu hands its choice back: the receiver's command states
+    // (a frame greys what it has no handler for) are not its own.
+    if (pPopup != nullptr && pPopup->trackMode)
+        return nullptr;
     if (CWnd* pReceiver = pPopup != nullptr ? pPopup->Receiver() : nullptr)
         return pReceiver;
     if (m_hWnd != NULL)

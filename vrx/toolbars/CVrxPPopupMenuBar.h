@@ -169,7 +169,7 @@ protected:
 private:
     // The window told WM_INITMENUPOPUP before the items are made: the
     // popup's command receiver, else the top-level frame, else the main
-    // window.
+    // window; none for a tracked popup.
     CWnd* MenuInitTarget() const;
     std::vector<VrxPMenuItemMetrics> MeasureItems();
     int TextLeft(const CRect& rectItem) const;
