@@ -6,6 +6,7 @@
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPSectionNames.h"
+#include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPToolBar.h"
 
 #include <memory>
@@ -23,13 +24,17 @@ CVrxPUserToolsManager::CVrxPUserToolsManager(UINT nToolsMenuCommand, UINT nFirst
       directoryMenuId(nDirectoryMenuId)
 {
     s_pManager = this;
+    CVrxPCommandUsage::userToolsPlaceholder = nToolsMenuCommand;
 }
 
 CVrxPUserToolsManager::~CVrxPUserToolsManager()
 {
     DeleteAllTools();
     if (s_pManager == this)
+    {
         s_pManager = nullptr;
+        CVrxPCommandUsage::userToolsPlaceholder = 0;
+    }
 }
 
 CVrxPUserToolsManager* CVrxPUserToolsManager::Instance()

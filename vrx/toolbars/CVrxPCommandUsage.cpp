@@ -26,9 +26,12 @@ CVrxPCommandUsage& CVrxPCommandUsage::Global()
     return usage;
 }
 
+UINT CVrxPCommandUsage::userToolsPlaceholder = 0;
+
 BOOL CVrxPCommandUsage::IsReservedCommandId(UINT nID)
 {
-    return (nID >= kFirstRecentFile && nID <= kLastRecentFile) ||
+    return (userToolsPlaceholder != 0 && nID == userToolsPlaceholder) ||
+           (nID >= kFirstRecentFile && nID <= kLastRecentFile) ||
            (nID >= kFirstSystemCommand && nID <= kLastSystemCommand) || nID > kLastOrdinaryCommand ||
            (nID >= kFirstOleVerb && nID <= kLastOleVerb);
 }

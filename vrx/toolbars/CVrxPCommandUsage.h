@@ -35,8 +35,11 @@ public:
     };
 
     // Ids the library never counts nor customises: recent files, system
-    // commands, window-list ids and OLE verbs.
+    // commands, window-list ids, OLE verbs and the user tools' placeholder.
     static BOOL IsReservedCommandId(UINT nID);
+    // The command of the item that menus replace by the user tools (set
+    // while a user tools manager exists), 0 for none.
+    static UINT userToolsPlaceholder;
 
     void AddCommandUsage(UINT nID, const Context& context);
     BOOL IsFrequentlyUsed(UINT nID) const;

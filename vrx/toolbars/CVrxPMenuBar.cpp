@@ -4,9 +4,11 @@
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuPlacement.h"
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
@@ -23,10 +25,45 @@ BEGIN_MESSAGE_MAP(CVrxPMenuBar, CVrxPToolBar)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_SETTINGCHANGE()
     ON_WM_TIMER()
+    ON_REGISTERED_MESSAGE(VrxM_ACCHITTEST, OnAccHitTest)
 END_MESSAGE_MAP()
 
 BOOL CVrxPMenuBar::showAllMenus = FALSE;
 BOOL CVrxPMenuBar::recentlyUsedMenus = TRUE;
+
+LRESULT CVrxPMenuBar::OnAccHitTest(WPARAM, LPARAM lParam)
+{
+    CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    ScreenToClient(&point);
+    const int nIndex = ButtonIndexAtPoint(point);
+    // The child's icon is not one of the menus: the menus count after it.
+    if (!m_bMdiButtonsShown || dynamic_cast<const CVrxPToolbarSystemMenuButton*>(GetButton(0)) == nullptr || nIndex < 0)
+        return nIndex;
+    return nIndex == 0 ? accessibleSystemIcon : nIndex - 1;
+}
+
+int CVrxPMenuBar::ButtonRowPosition(const CVrxPToolbarButton* pButton) const
+{
+    const int nIndex = IndexOfButton(pButton);
+    using Placement = CVrxPPopupMenuPlacement;
+    if (nIndex < 0 || !IsFloatingInMiniFrame())
+        return Placement::rowNone;
+    BOOL bRows = FALSE;
+    int nRow = 0;
+    for (int i = 0; i < GetCount(); i++)
+    {
+        bRows = bRows || GetButton(i)->wrap;
+        if (i < nIndex && GetButton(i)->wrap)
+            nRow++;
+    }
+    if (!bRows)
+        return Placement::rowNone;
+    if (pButton->wrap)
+        return Placement::rowEnd;
+    if (nIndex == 0 || GetButton(nIndex - 1)->wrap)
+        return Placement::rowStart;
+    return nRow == 0 ? Placement::rowFirst : Placement::rowLater;
+}
 
 CFont* CVrxPMenuBar::MenuFontFor(BOOL bHorizontal)
 {
@@ -364,11 +401,9 @@ void CVrxPMenuBar::OpenItem(int nIndex, BOOL bSelectFirst)
 // commands between them.
 void CVrxPMenuBar::ReloadItems(CVrxPToolbarMenuButton& button) const
 {
-    if (CVrxPToolbarSystemMenuButton* pSystem = dynamic_cast<CVrxPToolbarSystemMenuButton*>(&button))
-    {
-        pSystem->LoadItemsFromMenu(pSystem->systemMenu);
+    // The system menu's states are copied when its popup is built.
+    if (dynamic_cast<CVrxPToolbarSystemMenuButton*>(&button) != nullptr)
         return;
-    }
     if (m_hMenu == NULL || !::IsMenu(m_hMenu) || customizeMode)
         return;
     const int nItems = ::GetMenuItemCount(m_hMenu);

@@ -132,12 +132,23 @@ public:
     static void SetShortMenusOption(BOOL bShort) { recentlyUsedMenus = bShort; }
     // The library's menu font for a bar along (bHorizontal) or across.
     static CFont* MenuFontFor(BOOL bHorizontal);
+    // Where the button lies on a floating bar of several rows, one of
+    // CVrxPPopupMenuPlacement's row positions: rowEnd for the last button
+    // of a row, rowStart for the first, rowFirst inside the first row,
+    // rowLater inside a later one; rowNone for a button not on the bar, a
+    // bar not floating, or a bar of one row.
+    int ButtonRowPosition(const CVrxPToolbarButton* pButton) const;
+    // What accessibility's hit test answers for a maximised child's icon.
+    static constexpr LRESULT accessibleSystemIcon = -10;
     // Resting this long on the title of an open shortened menu expands it;
     // the time starts again on every title opened.
     static constexpr UINT expandTimer = 1;
     static constexpr UINT expandDelay = 5000;
 
 protected:
+    // Accessibility asks for the item under a screen point (x in the low
+    // word of lParam): its index among the menus, -1 for none.
+    afx_msg LRESULT OnAccHitTest(WPARAM wParam, LPARAM lParam);
     int WrapLength(const CRect& rectClient) const override;
     void OnClickButton(int nIndex) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -4,6 +4,8 @@
 #include "docking/ole/VrxPOleFrames.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPToolTipFactory.h"
+#include "foundation/VrxPMessages.h"
 #include "gdi/CPaintDC.h"
 #include "panes/CVrxPDialog.h"
 #include "ribbon/CVrxPBaseRibbonElement.h"
@@ -96,6 +98,13 @@ CVrxPPopupMenu::~CVrxPPopupMenu()
         ::DestroyMenu(m_hMenu);
 }
 
+BOOL CVrxPPopupMenu::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (m_bRightToLeft)
+        cs.dwExStyle |= WS_EX_LAYOUTRTL;
+    return CMiniFrameWnd::PreCreateWindow(cs);
+}
+
 BOOL CVrxPPopupMenu::ClosingPress(CPoint& point)
 {
     point = s_pointClosingPress;
@@ -166,13 +175,18 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
                 hOwner = pParent->GetSafeHwnd();
         }
     }
+    // A popup reads as what it opened from: right to left in a mirrored
+    // window, and a submenu as its owner.
+    if (m_pOwnerPopup != nullptr)
+        m_bRightToLeft = m_pOwnerPopup->m_bRightToLeft;
+    else if (pParent != nullptr && pParent->GetSafeHwnd() != NULL)
+        m_bRightToLeft = (pParent->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     m_nAnimationType = ChooseAnimationType();
     // On failure the object has deleted itself.
     if (!Create(nullptr, "", WS_POPUP, CRect(m_position, CSize(0, 0)), CWnd::FromHandle(hOwner)))
         return FALSE;
     // The frame may refuse the menu (the object is gone then) or change it.
-    CVrxPFrameSlots* pFrameSlots = CVrxPFrameSlots::Of(Receiver());
-    if (pFrameSlots != nullptr && !pFrameSlots->PreparePopupMenu(this))
+    if (!AnnouncePopupToFrame(Receiver(), this))
     {
         DestroyWindow();
         return FALSE;
@@ -192,7 +206,6 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
         s_hMouseHook = ::SetWindowsHookEx(WH_MOUSE, MouseHook, NULL, ::GetCurrentThreadId());
     }
     s_pActivePopup = this;
-    NotifyReceiverOfPopup(TRUE);
     PlaceWindow();
     StartAnimation();
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
@@ -218,7 +231,7 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     // Customised items of a top-level menu come first.
     const BOOL bRestored = m_pOwnerPopup == nullptr && CVrxPMenuStore::Global().Restore(m_hMenu, &m_menuBar);
-    if (!bRestored && !FillItems())
+    if (!bRestored && !BuildItems())
     {
         // The bar goes before this object does: a refused popup leaves no
         // bar behind among the live toolbars.
@@ -228,12 +241,26 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-BOOL CVrxPPopupMenu::FillItems()
+BOOL CVrxPPopupMenu::BuildItems()
 {
     if (!m_menuBar.FillFromMenu(m_hMenu, !HasOpeningItem()))
         return FALSE;
-    if (HasOpeningItem())
-        m_menuBar.AppendShowAllItem();
+    // The menus are edited as stored, placeholder and all.
+    if (!CVrxPToolBar::customizeMode)
+        ExpandUserTools();
+    return TRUE;
+}
+
+BOOL CVrxPPopupMenu::AnnouncePopupToFrame(CWnd* pFrame, CVrxPPopupMenu* pPopup)
+{
+    if (pPopup == nullptr)
+        return TRUE;
+    pPopup->NotifyReceiverOfPopup(TRUE);
+    CVrxPFrameSlots* pFrameSlots = CVrxPFrameSlots::Of(pFrame);
+    if (pFrameSlots != nullptr && !pFrameSlots->PreparePopupMenu(pPopup))
+        return FALSE;
+    if (pPopup->HasOpeningItem())
+        pPopup->m_menuBar.AppendShowAllItem();
     return TRUE;
 }
 
@@ -249,7 +276,7 @@ void CVrxPPopupMenu::ShowAllItems()
     CVrxPMenuBar::showAllMenus = TRUE;
     RequestMenuSound(CVrxPMenuSound::popup);
     m_menuBar.firstVisibleRow = 0;
-    FillItems();
+    BuildItems();
     // Hidden while placed, so that the shade takes what lies under it.
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceWindow();
@@ -269,7 +296,7 @@ void CVrxPPopupMenu::PlaceWindow()
                        VrxPGlobals().bitsPerPixel > 8
                    ? pLook->menuShadeDepth
                    : 0;
-    const int nBorder = pLook->QueryMenuBorderSize();
+    const int nBorder = VisualManagerOption();
     const SIZE content = m_menuBar.MeasureMenu();
     CVrxPPopupMenuPlacement placement;
     placement.workArea = WorkAreaAt(m_position);
@@ -312,6 +339,7 @@ void CVrxPPopupMenu::PlaceWindow()
     placement.size.cx += m_nShade;
     placement.size.cy += m_nShade;
     placement.direction = dropDirection;
+    placement.rightToLeft = m_bRightToLeft;
     placement.rowHeight = m_menuBar.RowHeight();
     placement.border = nBorder;
     if (m_pOwnerPopup != nullptr)
@@ -332,7 +360,10 @@ void CVrxPPopupMenu::PlaceWindow()
         const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(openingButton->parent);
         const BOOL bHorizontal = pBar == nullptr || pBar->IsAlignedHorizontally();
         placement.buttonOnHorizontalBar = bHorizontal;
-        placement.buttonOnVerticalMenuBar = !bHorizontal && dynamic_cast<const CVrxPMenuBar*>(pBar) != nullptr;
+        const CVrxPMenuBar* pMenuBar = dynamic_cast<const CVrxPMenuBar*>(pBar);
+        placement.buttonOnVerticalMenuBar = !bHorizontal && pMenuBar != nullptr;
+        if (pMenuBar != nullptr)
+            placement.rowPosition = pMenuBar->ButtonRowPosition(openingButton);
     }
     if (m_bResizing)
     {
@@ -356,16 +387,24 @@ void CVrxPPopupMenu::PlaceWindow()
         if (placement.position.x + placement.size.cx > placement.workArea.right)
             placement.position.x = std::max<LONG>(placement.workArea.left, placement.workArea.right - placement.size.cx);
     }
-    SetWindowPos(NULL, placement.position.x, placement.position.y, placement.size.cx, placement.size.cy,
+    // Right to left, the position is the popup's right edge.
+    const int xLeft = m_bRightToLeft ? placement.position.x - placement.size.cx : placement.position.x;
+    SetWindowPos(NULL, xLeft, placement.position.y, placement.size.cx, placement.size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
     UpdateScrollButtons();
     if (!IsWindowVisible())
     {
-        // The window under the popup finishes its painting before it is taken.
-        if (CWnd* pReceiver = Receiver())
-            pReceiver->GetTopLevelParent()->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        UpdateShadeExtent();
         CaptureBackground();
     }
+}
+
+// The window under the popup finishes its painting before the shade takes
+// its picture.
+void CVrxPPopupMenu::UpdateShadeExtent()
+{
+    if (CWnd* pReceiver = Receiver())
+        pReceiver->GetTopLevelParent()->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CVrxPPopupMenu::OnPaint()
@@ -411,12 +450,28 @@ void CVrxPPopupMenu::OnActivateApp(BOOL bActive, DWORD)
 
 LRESULT CVrxPPopupMenu::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (message != 0 && message == VrxM_ACCHITTEST)
+        return AccessibleItemAt(lParam);
+    if (message != 0 && message == VrxM_ACCGETSTATE)
+    {
+        const CVrxPToolbarButton* pItem = m_menuBar.GetButton(static_cast<int>(wParam));
+        return pItem != nullptr ? static_cast<LRESULT>(pItem->style) : -1;
+    }
     if (message != WM_VRX_EXECUTE)
         return CMiniFrameWnd::WindowProc(message, wParam, lParam);
     DeliverCommand(static_cast<UINT>(wParam));
     m_menuBar.SetChainResult(FALSE);
     DestroyWindow();
     return 0;
+}
+
+LRESULT CVrxPPopupMenu::AccessibleItemAt(LPARAM lParam) const
+{
+    if (m_menuBar.GetSafeHwnd() == NULL)
+        return -1;
+    CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
+    m_menuBar.ScreenToClient(&point);
+    return m_menuBar.ButtonIndexAtPoint(point);
 }
 
 void CVrxPPopupMenu::ExecuteCommand(UINT nID)
@@ -454,6 +509,8 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
         return;
     CRect rectItem = pItem->rect;
     m_menuBar.ClientToScreen(&rectItem);
+    // A mirrored window's rectangle comes back with its sides swapped.
+    rectItem.NormalizeRect();
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     CVrxPPopupMenu* pSubmenu = NewSubmenu();
@@ -471,7 +528,8 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
     const int nOffset = CVrxPVisualManager::Instance()->QueryMenuOffset();
     CWnd* pReceiver = pItem->messageReceiver != nullptr ? pItem->messageReceiver : Receiver();
     // A submenu that fails to open has deleted itself and its menu.
-    if (!pSubmenu->CreatePopup(pReceiver, rectWindow.right + nOffset, rectItem.top - 2, hMenu))
+    const int x = m_bRightToLeft ? rectWindow.left - nOffset : rectWindow.right + nOffset;
+    if (!pSubmenu->CreatePopup(pReceiver, x, rectItem.top - 2, hMenu))
     {
         m_pSubmenu = nullptr;
         m_nSubmenuItem = -1;
@@ -526,7 +584,7 @@ void CVrxPPopupMenu::CloseChain()
 void CVrxPPopupMenu::OnPointerInside()
 {
     if (m_pOwnerPopup != nullptr)
-        m_pOwnerPopup->m_menuBar.CancelSubmenuClosing();
+        m_pOwnerPopup->m_menuBar.OpenScheduledSubmenu();
 }
 
 BOOL CVrxPPopupMenu::OwnsWindow(HWND hWnd) const
@@ -550,6 +608,9 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
     // A palette's arrows move inside its grid.
     if (m_menuBar.paletteMode && (nKey == VK_LEFT || nKey == VK_RIGHT))
         return m_menuBar.HandleNavigationKey(nKey);
+    // Right to left, submenus open to the left.
+    if (m_bRightToLeft && (nKey == VK_LEFT || nKey == VK_RIGHT))
+        nKey = nKey == VK_LEFT ? VK_RIGHT : VK_LEFT;
     switch (nKey)
     {
     case VK_ESCAPE:
@@ -600,6 +661,7 @@ void CVrxPPopupMenu::OnDestroy()
         m_pRibbonElement = nullptr;
         pElement->AttachPopupMenu(nullptr);
     }
+    CVrxPToolTipFactory::DestroyToolTip(m_pTearOffTip);
     if (m_bSuspendedRecentlyUsed)
     {
         m_bSuspendedRecentlyUsed = FALSE;
@@ -700,6 +762,27 @@ LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM l
 }
 
 // A press outside the chain closes it and goes on to the window under it.
+BOOL CVrxPPopupMenu::PressOnOwnerBar(WPARAM message, const MOUSEHOOKSTRUCT& info)
+{
+    CVrxPPopupMenu* pActive = s_pActivePopup;
+    if (message != WM_LBUTTONDOWN || pActive == nullptr || pActive->m_pOwnerPopup == nullptr)
+        return FALSE;
+    CVrxPPopupMenuBar* pOwnerBar = pActive->m_pOwnerPopup->MenuBar();
+    if (info.hwnd != pOwnerBar->GetSafeHwnd())
+        return FALSE;
+    if (!pActive->m_rectOpeningItem.PtInRect(info.pt))
+    {
+        // Another item: a submenu that was about to close goes first.
+        pOwnerBar->CloseOpenSubmenu();
+        return FALSE;
+    }
+    if (!pOwnerBar->ClosesOnOpenerClick())
+        return TRUE;
+    if (!pActive->MenuBarResult())
+        pActive->Dismiss();
+    return FALSE;
+}
+
 LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HC_ACTION)
@@ -721,6 +804,8 @@ LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lPar
         case WM_NCMBUTTONDBLCLK:
         {
             const MOUSEHOOKSTRUCT* pInfo = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
+            if (PressOnOwnerBar(wParam, *pInfo))
+                return 1;
             CVrxPPopupMenu* pTop = TopPopup();
             // The menu bar that opened the chain decides about its own
             // clicks: another title switches menus, the open one closes.

@@ -10,6 +10,7 @@
 // itself when its window is gone.
 
 #include "controls/CScrollBar.h"
+#include "controls/CToolTipCtrl.h"
 #include "frames/CMiniFrameWnd.h"
 #include "gdi/CBitmap.h"
 #include "toolbars/CVrxPMenuAnimation.h"
@@ -42,6 +43,11 @@ public:
     // popup that opens (bOpen) or that none is open any more; FALSE for
     // other receivers.
     BOOL NotifyReceiverOfPopup(BOOL bOpen);
+    // The frame learns that the popup opens: a receiving dialog or page is
+    // told, the frame may change the items or refuse the popup (FALSE; the
+    // caller closes it), and a shortened menu opened from an item gets its
+    // show-all item. Without a popup, TRUE.
+    static BOOL AnnouncePopupToFrame(CWnd* pFrame, CVrxPPopupMenu* pPopup);
     // Every item's open submenu closes.
     void CloseItemDropDowns();
     // This popup shows every item: the "RecentlyUsedMenus" option is off
@@ -82,6 +88,8 @@ public:
     // The command goes to the command receiver (the system-command message
     // for the system's ids); FALSE without one.
     BOOL PostToCommandReceiver(UINT nID) const;
+    // The window the menu's commands go to, or null when it is gone.
+    CWnd* Receiver() const;
 
     // A drop-down list: the bar is in list mode (keys stop at the ends,
     // Page Up and Page Down move by a page, a scroll bar instead of scroll
@@ -151,8 +159,18 @@ public:
     // A shortened popup opened from an item rebuilds itself with every item
     // and expands the other menus until they all closed.
     void ShowAllItems();
+    // The width of the menu's border (the look's).
+    virtual int VisualManagerOption() const;
+    // The windows under the popup finish their painting, so that the
+    // shade's picture of them is whole.
+    void UpdateShadeExtent();
     // The drop shade's depth right of and below the menu; 0 without one.
     int ShadeDepth() const { return m_nShade; }
+    // Something under the shade changed (within the screen rectangle, or
+    // anywhere for null): the shade shows it from now on.
+    void RepaintUnderShade(const CRect* pRectScreen);
+    // The same for every popup of the open chain.
+    static void RepaintShadesOfOpenChain(const CRect* pRectScreen);
     // The items do not fit: scroll buttons show where more rows are.
     BOOL IsScrolling() const { return m_bScrolling; }
     // Client rectangles of the scroll buttons, empty when not shown.
@@ -167,6 +185,9 @@ public:
     UINT TearOffId() const;
     // The strip at the top that the popup is dragged off by; empty without.
     CRect TearOffCaption() const { return m_rectTearOff; }
+    // The tip over the caption, null until the caption showed.
+    CToolTipCtrl* TearOffTip() const { return m_pTearOffTip; }
+    static constexpr UINT tearOffToolId = 1;
     // The popup's commands become a floating toolbar at the point (the one
     // torn off before shows again there), and the menus close. FALSE when
     // the bar could not be made; the popup stays open then.
@@ -202,7 +223,13 @@ public:
     // The button whose menu this popup shows (null when opened from a point).
     CVrxPToolbarMenuButton* openingButton;
 
+    // The popup reads right to left (its parent or owner popup did).
+    BOOL IsRightToLeft() const { return m_bRightToLeft; }
+
 protected:
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    // Mouse messages reach the tear-off caption's tip first.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     // The items' updates reach the window the menu serves.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -220,8 +247,9 @@ protected:
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
 
-    // The items from the menu handle: a popup opened from a point shows all.
-    virtual BOOL FillItems();
+    // The items from the menu handle (a popup opened from a point shows
+    // all), with the user tools in place of their placeholder item.
+    virtual BOOL BuildItems();
     // The object a submenu of this popup opens in.
     virtual CVrxPPopupMenu* NewSubmenu() { return new CVrxPPopupMenu; }
     // Shows a bordered popup that holds one bar of the given size at a
@@ -231,10 +259,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Every item of the tools placeholder command goes; the user tools
+    // take the first one's place, set apart by separators.
+    void ExpandUserTools();
+    // Accessibility asks for the item under a screen point (x in the low
+    // word of lParam): its index, -1 for none.
+    LRESULT AccessibleItemAt(LPARAM lParam) const;
     // Posted to the receiver (kept instead in track mode).
     void DeliverCommand(UINT nID);
     void PlaceWindow();
-    CWnd* Receiver() const;
     BOOL OwnsWindow(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.
     CVrxPMenuBar* OpeningMenuBar() const;
@@ -254,6 +287,8 @@ private:
     BOOL TrackResizeMessage(const MSG& msg, CPoint pointStart, CSize sizeStart, BOOL& bMoved);
     // What lies under the window and its shade, taken before it shows.
     void CaptureBackground();
+    // The same for the window at rect (screen coordinates).
+    void CaptureBackground(const CRect& rect);
     void PaintShade(CDC& dc, const CRect& rectMenu);
     void PaintScrollButton(CDC& dc, const CRect& rect, BOOL bUp);
     // The frame, shade, caption and scroll buttons around the item bar.
@@ -273,9 +308,16 @@ private:
     CVrxPToolBar* TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const;
     // The menu button or owner item this popup shows the menu of, or null.
     const CVrxPToolbarMenuButton* OpeningItem() const;
+    // The caption's tip, made the first time the caption shows (not in
+    // customise mode) and following it when the popup changes size.
+    void UpdateTearOffTip();
     // The caption was pressed and the pointer has left it.
     void EndTearOffTracking();
     static LRESULT CALLBACK KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam);
+    // A press on the bar of the active submenu's owner: on the item that
+    // opened the submenu the owner's bar decides (TRUE: the press is
+    // swallowed); elsewhere a submenu about to close closes at once.
+    static BOOL PressOnOwnerBar(WPARAM message, const MOUSEHOOKSTRUCT& info);
     static LRESULT CALLBACK MouseHook(int nCode, WPARAM wParam, LPARAM lParam);
 
     CVrxPPopupMenuBar m_menuBar;
@@ -314,6 +356,8 @@ private:
     // -1 up, +1 down while the pointer rests on a scroll button.
     int m_nScrollDirection = 0;
     CRect m_rectTearOff;
+    BOOL m_bRightToLeft = FALSE;
+    CToolTipCtrl* m_pTearOffTip = nullptr;
     BOOL m_bTearOffTracking = FALSE;
     int m_nAnimationType = CVrxPMenuAnimation::none;
     CVrxPMenuAnimation m_animation;

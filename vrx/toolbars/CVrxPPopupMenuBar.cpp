@@ -1,5 +1,6 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 
+#include "app/CWinThread.h"
 #include "app/ResourceChain.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPCommandManager.h"
@@ -7,6 +8,7 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "foundation/CVrxPToolTipFactory.h"
+#include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
@@ -48,10 +50,25 @@ namespace
 {
 // Appends the menu's items to the list as new buttons (the list owns them);
 // a command for which leaveOut answers true gets no button.
+BOOL IsUserToolCommand(UINT nID)
+{
+    const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
+    return pTools != nullptr && nID >= pTools->firstId && nID <= pTools->lastId;
+}
+
+DWORD_PTR ItemDataAt(HMENU hMenu, int nPosition)
+{
+    MENUITEMINFO info = {};
+    info.cbSize = sizeof(info);
+    info.fMask = MIIM_DATA;
+    return ::GetMenuItemInfo(hMenu, static_cast<UINT>(nPosition), TRUE, &info) ? info.dwItemData : 0;
+}
+
 template <typename LeaveOut>
 void ButtonsFromMenu(HMENU hMenu, CObList& buttons, LeaveOut leaveOut)
 {
     const int nItems = ::GetMenuItemCount(hMenu);
+    const UINT nDefault = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
     for (int i = 0; i < nItems; i++)
     {
         char text[CVrxPPopupMenuBar::maxItemText] = "";
@@ -84,11 +101,15 @@ void ButtonsFromMenu(HMENU hMenu, CObList& buttons, LeaveOut leaveOut)
         }
         else
         {
-            pButton = new CVrxPToolbarMenuButton(nID, NULL, -1, text);
+            CVrxPToolbarMenuButton* pItem = new CVrxPToolbarMenuButton(nID, NULL, -1, text);
+            pItem->itemData = ItemDataAt(hMenu, i);
+            pItem->defaultItem = nID == nDefault;
             if ((nState & MF_CHECKED) != 0)
-                pButton->style |= CVrxPToolbarButton::styleChecked;
-            if ((nState & (MF_GRAYED | MF_DISABLED)) != 0)
-                pButton->style |= CVrxPToolbarButton::styleDisabled;
+                pItem->style |= CVrxPToolbarButton::styleChecked;
+            // A user tool can always be started, whatever its menu says.
+            if ((nState & (MF_GRAYED | MF_DISABLED)) != 0 && !IsUserToolCommand(nID))
+                pItem->style |= CVrxPToolbarButton::styleDisabled;
+            pButton = pItem;
         }
         if ((nState & MF_MENUBREAK) != 0)
             pButton->style |= CVrxPPopupMenuBar::styleColumnBreak;
@@ -134,6 +155,12 @@ BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL bShowAll)
     DeleteAllButtons();
     m_bAllItemsShown = TRUE;
     m_hiddenMnemonics.RemoveAll();
+    // The window the menu serves brings the items' states up to date first.
+    if (CWnd* pNotify = MenuInitTarget())
+        pNotify->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu),
+                             MAKELPARAM(static_cast<WORD>(firstVisibleRow), 0));
+    const UINT nDefault = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
+    defaultItem = nDefault != static_cast<UINT>(-1) ? nDefault : 0;
     const BOOL bShortened = !bShowAll && !CVrxPMenuBar::showAllMenus && CVrxPMenuBar::recentlyUsedMenus &&
                             CVrxPCommandUsage::Global().HasEnoughUses();
     CObList buttons;
@@ -159,6 +186,21 @@ BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL bShowAll)
     if (m_hWnd != NULL)
         LayoutButtons();
     return TRUE;
+}
+
+CWnd* CVrxPPopupMenuBar::MenuInitTarget() const
+{
+    const CVrxPPopupMenu* pPopup = Popup();
+    // A tracked menu hands its choice back: the receiver's command states
+    // (a frame greys what it has no handler for) are not its own.
+    if (pPopup != nullptr && pPopup->trackMode)
+        return nullptr;
+    if (CWnd* pReceiver = pPopup != nullptr ? pPopup->Receiver() : nullptr)
+        return pReceiver;
+    if (m_hWnd != NULL)
+        if (CWnd* pFrame = GetTopLevelFrame())
+            return pFrame;
+    return AfxGetMainWnd();
 }
 
 UINT CVrxPPopupMenuBar::HiddenMnemonicCommand(TCHAR ch) const
@@ -244,6 +286,8 @@ HMENU CVrxPPopupMenuBar::BuildMenuHandle() const
         else
             ::AppendMenu(hMenu, nFlags, pButton->commandId, pButton->text);
     }
+    if (defaultItem != 0)
+        ::SetMenuDefaultItem(hMenu, defaultItem, FALSE);
     return hMenu;
 }
 
@@ -294,12 +338,7 @@ int CVrxPPopupMenuBar::TextWidth(CDC& dc, const CString& text)
     if (text.IsEmpty())
         return 0;
     const HGDIOBJ hFont = ::GetCurrentObject(dc.GetSafeHdc(), OBJ_FONT);
-    if (hFont != m_hMeasuredFont)
-    {
-        m_textWidths.clear();
-        m_hMeasuredFont = hFont;
-    }
-    const std::string key(text.GetString());
+    const std::string key = std::to_string(reinterpret_cast<UINT_PTR>(hFont)) + '\n' + text.GetString();
     const auto found = m_textWidths.find(key);
     if (found != m_textWidths.end())
         return found->second;
@@ -340,9 +379,16 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
             CString label, accelerator;
             SplitItemText(pButton->text, label, accelerator);
             item.accelerator = !accelerator.IsEmpty();
+            // The default item is drawn in bold and measured so.
+            const CVrxPToolbarMenuButton* pMenuItem = dynamic_cast<const CVrxPToolbarMenuButton*>(pButton);
+            const BOOL bBold = pMenuItem != nullptr && pMenuItem->defaultItem;
+            if (bBold)
+                ::SelectObject(dc.GetSafeHdc(), globals.fontBold.GetSafeHandle());
             item.cx = TextLeft(CRect(0, 0, 0, 0)) + TextWidth(dc, label) +
                       (item.accelerator ? TextWidth(dc, accelerator) : 0) + CVrxPMenuGlyphs::glyphSize + 3 + 6;
             item.cy = m_nRowHeight;
+            if (bBold)
+                ::SelectObject(dc.GetSafeHdc(), globals.fontRegular.GetSafeHandle());
         }
         items.push_back(item);
     }
@@ -378,11 +424,21 @@ void CVrxPPopupMenuBar::LayoutButtons()
     CVrxPToolbarMenuButton::SeparatorInsets(nSeparatorLeft, nSeparatorRight);
     const std::vector<RECT> rects =
         layout.Place(rectClient.Width(), m_nRowHeight, firstVisibleRow, nSeparatorLeft, nSeparatorRight);
+    CPoint pointCursor;
+    ::GetCursorPos(&pointCursor);
+    ScreenToClient(&pointCursor);
+    const int nUnderBefore = ButtonIndexAtPoint(pointCursor);
+    const CRect rectUnderBefore = nUnderBefore >= 0 ? GetButton(nUnderBefore)->rect : CRect();
     for (int i = 0; i < GetCount(); i++)
     {
         GetButton(i)->rect = rects[static_cast<size_t>(i)];
         GetButton(i)->textFits = layout.TextFits(static_cast<size_t>(i));
     }
+    // An item that arrived under the pointer is not chosen by the release
+    // of a press made before it came.
+    const int nUnder = ButtonIndexAtPoint(pointCursor);
+    if (nUnder >= 0 && (nUnder != nUnderBefore || GetButton(nUnder)->rect != rectUnderBefore))
+        m_bButtonUpArmed = FALSE;
     Invalidate();
 }
 
@@ -522,12 +578,12 @@ void CVrxPPopupMenuBar::OnMouseMove(UINT, CPoint point)
     // An open submenu stays for the delay: the pointer may be on its way.
     if (pPopup != nullptr && pPopup->OpenSubmenuIndex() >= 0 && pPopup->OpenSubmenuIndex() != nIndex)
     {
-        m_nClosingSubmenu = pPopup->OpenSubmenuIndex();
+        MarkClosingSubmenu(pPopup->OpenSubmenuIndex());
         SetTimer(closeSubmenuTimer, static_cast<UINT>(std::max(SubmenuDelay() - 1, 1)), nullptr);
     }
     else if (pPopup != nullptr && pPopup->OpenSubmenuIndex() == nIndex)
     {
-        CancelSubmenuClosing();
+        OpenScheduledSubmenu();
     }
     if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(GetButton(nIndex)))
         pShowAll->HandleClick(this, TRUE);
@@ -539,14 +595,60 @@ void CVrxPPopupMenuBar::OnMouseMove(UINT, CPoint point)
     }
 }
 
-void CVrxPPopupMenuBar::CancelSubmenuClosing()
+void CVrxPPopupMenuBar::MarkClosingSubmenu(int nIndex)
+{
+    if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(m_nClosingSubmenu)))
+        pItem->closingMark = FALSE;
+    m_nClosingSubmenu = nIndex;
+    if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex)))
+        pItem->closingMark = TRUE;
+}
+
+void CVrxPPopupMenuBar::OpenScheduledSubmenu()
 {
     KillTimer(closeSubmenuTimer);
-    if (m_nClosingSubmenu >= 0)
+    if (m_nClosingSubmenu < 0)
+        return;
+    const int nIndex = m_nClosingSubmenu;
+    MarkClosingSubmenu(-1);
+    SetHotIndex(nIndex);
+}
+
+void CVrxPPopupMenuBar::CloseOpenSubmenu()
+{
+    if (m_nClosingSubmenu < 0)
+        return;
+    KillTimer(closeSubmenuTimer);
+    MarkClosingSubmenu(-1);
+    if (CVrxPPopupMenu* pPopup = Popup())
+        pPopup->CloseSubmenu();
+}
+
+CWnd* CVrxPPopupMenuBar::MenuWindowAtPoint(CPoint pointScreen) const
+{
+    const CVrxPPopupMenu* pPopup = Popup();
+    if (pPopup == nullptr)
+        return nullptr;
+    const CVrxPPopupMenu* pTop = pPopup;
+    for (CVrxPPopupMenu* pOwner = pPopup->FindOwnerPopup(); pOwner != nullptr; pOwner = pOwner->FindOwnerPopup())
     {
-        SetHotIndex(m_nClosingSubmenu);
-        m_nClosingSubmenu = -1;
+        pTop = pOwner;
+        CVrxPPopupMenuBar* pBar = pOwner->MenuBar();
+        if (pBar->GetSafeHwnd() == NULL)
+            continue;
+        CRect rect;
+        pBar->GetClientRect(&rect);
+        pBar->ClientToScreen(&rect);
+        if (rect.PtInRect(pointScreen))
+            return pBar;
     }
+    CVrxPToolBar* pOpener = pTop->OpeningToolbar();
+    if (pOpener == nullptr || pOpener->GetSafeHwnd() == NULL)
+        return nullptr;
+    CRect rect;
+    pOpener->GetClientRect(&rect);
+    pOpener->ClientToScreen(&rect);
+    return rect.PtInRect(pointScreen) ? pOpener : nullptr;
 }
 
 void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
@@ -555,10 +657,9 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
     KillTimer(nIDEvent);
     if (pPopup == nullptr)
         return;
-    if (nIDEvent == closeSubmenuTimer && m_nClosingSubmenu >= 0)
+    if (nIDEvent == closeSubmenuTimer)
     {
-        m_nClosingSubmenu = -1;
-        pPopup->CloseSubmenu();
+        CloseOpenSubmenu();
     }
     else if (nIDEvent == openSubmenuTimer && m_nPendingSubmenu >= 0)
     {
@@ -571,7 +672,7 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
         }
         else if (nIndex == m_nHot)
         {
-            m_nClosingSubmenu = -1;
+            MarkClosingSubmenu(-1);
             KillTimer(closeSubmenuTimer);
             pPopup->OpenSubmenu(nIndex, FALSE);
         }
@@ -580,13 +681,18 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
 
 void CVrxPPopupMenuBar::OnLButtonDown(UINT, CPoint point)
 {
+    m_bButtonUpArmed = TRUE;
     m_nPressed = ButtonIndexAtPoint(point);
 }
 
+// A press made on the menu bar and released on an item chooses it; a
+// release is ignored while the item under it arrived after the press.
 void CVrxPPopupMenuBar::OnLButtonUp(UINT, CPoint point)
 {
     const int nIndex = ButtonIndexAtPoint(point);
     m_nPressed = -1;
+    if (!m_bButtonUpArmed)
+        return;
     if (nIndex >= 0 && !GetButton(nIndex)->IsSeparator())
         ChooseItem(nIndex, FALSE);
 }
@@ -595,7 +701,8 @@ void CVrxPPopupMenuBar::OnDestroy()
 {
     KillTimer(openSubmenuTimer);
     KillTimer(closeSubmenuTimer);
-    m_nPendingSubmenu = m_nClosingSubmenu = -1;
+    m_nPendingSubmenu = -1;
+    MarkClosingSubmenu(-1);
     CVrxPToolBar::OnDestroy();
 }
 

@@ -39,6 +39,8 @@ public:
     // "RecentlyUsedMenus" is on, the menus are not expanded and enough uses
     // were counted. FALSE for a null menu, which changes nothing.
     virtual BOOL FillFromMenu(HMENU hMenu, BOOL bShowAll = FALSE);
+    // The command of the menu's default item (drawn in bold), 0 for none.
+    UINT defaultItem = 0;
     // FALSE when FillFromMenu left out an allowed command.
     BOOL AllItemsShown() const { return m_bAllItemsShown; }
     // The command of a left-out item with this mnemonic, 0 for none.
@@ -77,8 +79,20 @@ public:
     void SetHotItem(int nIndex) { SetHotIndex(nIndex); }
     // Runs the command (0: closes without one) and closes the popup chain.
     void ExecuteItemCommand(UINT nID, int nIndex);
-    // The pointer came back into the submenu that was about to close.
-    void CancelSubmenuClosing();
+    // The pointer came back into the submenu that was about to close: it
+    // stays open and its item hot.
+    virtual void OpenScheduledSubmenu();
+    // The submenu that was about to close closes now.
+    virtual void CloseOpenSubmenu();
+    // A bar of its own kind may handle WM_CONTEXTMENU itself; this one
+    // does not.
+    virtual BOOL HandlesContextMenu() const { return FALSE; }
+    // A press on the item that opened the active submenu closes that
+    // submenu (TRUE), or is swallowed and leaves it open (FALSE, here).
+    virtual BOOL ClosesOnOpenerClick() const { return FALSE; }
+    // The bar of an owner popup, or the toolbar the chain opened from,
+    // that lies under the screen point; null for none.
+    CWnd* MenuWindowAtPoint(CPoint pointScreen) const;
     // Moves the rows by nRows (down for a positive count), no further than
     // the first row or than the last item's bottom at the bar's bottom.
     // FALSE when nothing moved.
@@ -153,10 +167,17 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The window told WM_INITMENUPOPUP before the items are made: the
+    // popup's command receiver, else the top-level frame, else the main
+    // window; none for a tracked popup.
+    CWnd* MenuInitTarget() const;
     std::vector<VrxPMenuItemMetrics> MeasureItems();
     int TextLeft(const CRect& rectItem) const;
     int TextWidth(CDC& dc, const CString& text);
     int FindMnemonic(TCHAR ch) const;
+    // The item about to close its submenu (-1: none) is marked so and
+    // stays drawn highlighted.
+    void MarkClosingSubmenu(int nIndex);
     void BringIntoView(int nIndex);
     // Page Up (-1) or Page Down (+1) in list mode; FALSE outside it.
     BOOL MoveByPage(int nDirection);
@@ -187,7 +208,9 @@ private:
     int m_nClosingSubmenu = -1;
     // The first mouse move comes from the popup appearing under the pointer.
     BOOL m_bSkipFirstMove = TRUE;
-    // Widths of the texts measured in m_hMeasuredFont.
-    HGDIOBJ m_hMeasuredFont = NULL;
+    // A release chooses only while armed: a press in the bar arms it, an
+    // item arriving under the pointer disarms it.
+    BOOL m_bButtonUpArmed = TRUE;
+    // Widths of the texts, by font and text.
     std::unordered_map<std::string, int> m_textWidths;
 };

@@ -18,7 +18,7 @@ CRect CVrxPPopupMenu::MenuRect() const
 
 int CVrxPPopupMenu::ScrollButtonHeight() const
 {
-    return CVrxPMenuGlyphs::glyphSize + 2 * CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+    return CVrxPMenuGlyphs::glyphSize + 2 * VisualManagerOption();
 }
 
 // The items' places depend on the first visible row, not on the bar's
@@ -29,7 +29,7 @@ void CVrxPPopupMenu::UpdateScrollButtons()
 {
     if (m_hWnd == NULL || m_menuBar.GetSafeHwnd() == NULL)
         return;
-    const int nBorder = CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+    const int nBorder = VisualManagerOption();
     CRect rectInner = MenuRect();
     rectInner.DeflateRect(nBorder, nBorder);
     m_rectTearOff.SetRectEmpty();
@@ -37,6 +37,7 @@ void CVrxPPopupMenu::UpdateScrollButtons()
     {
         m_rectTearOff = CRect(rectInner.left, rectInner.top, rectInner.right, rectInner.top + tearOffCaptionHeight);
         rectInner.top = m_rectTearOff.bottom;
+        UpdateTearOffTip();
     }
     PlaceGripperAndListScrollBar(rectInner);
     // A list scrolls by its scroll bar, not by scroll buttons.
@@ -157,13 +158,18 @@ void CVrxPPopupMenu::OnTimer(UINT_PTR nIDEvent)
 // window must not be showing yet, or it would shade itself.
 void CVrxPPopupMenu::CaptureBackground()
 {
+    CRect rect;
+    GetWindowRect(&rect);
+    CaptureBackground(rect);
+}
+
+void CVrxPPopupMenu::CaptureBackground(const CRect& rect)
+{
     m_background.DeleteObject();
     m_shadeBottom.DeleteObject();
     m_shadeRight.DeleteObject();
     if (m_nShade <= 0)
         return;
-    CRect rect;
-    GetWindowRect(&rect);
     HDC hScreen = ::GetDC(NULL);
     HDC hMemory = ::CreateCompatibleDC(hScreen);
     HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, rect.Width(), rect.Height());
@@ -203,4 +209,53 @@ void CVrxPPopupMenu::PaintShade(CDC& dc, const CRect& rectMenu)
     }
     CVrxPVisualManager::Instance()->PaintMenuDropShade(&dc, rectMenu, CRect(), m_nShade, 100, 65, &m_shadeBottom,
                                                        &m_shadeRight, FALSE);
+}
+
+// What lies under the shade changed: the shade's strips go for a moment so
+// that the windows under them repaint, and their picture is taken again.
+void CVrxPPopupMenu::RepaintUnderShade(const CRect* pRectScreen)
+{
+    CWnd* pReceiver = Receiver();
+    CWnd* pTop = pReceiver != nullptr ? pReceiver->GetTopLevelParent() : nullptr;
+    if (m_nShade <= 0 || m_hWnd == NULL || pTop == nullptr)
+        return;
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const CRect strips[] = {
+        CRect(rectWindow.right - m_nShade - 1, rectWindow.top, rectWindow.right, rectWindow.bottom),
+        CRect(rectWindow.left, rectWindow.bottom - m_nShade - 1, rectWindow.right, rectWindow.bottom)};
+    CRect rectMeet;
+    if (pRectScreen != nullptr && !rectMeet.IntersectRect(&strips[0], pRectScreen) &&
+        !rectMeet.IntersectRect(&strips[1], pRectScreen))
+        return;
+    const int nShade = m_nShade;
+    const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOSENDCHANGING;
+    m_nShade = 0;
+    SetWindowPos(NULL, 0, 0, rectWindow.Width() - nShade, rectWindow.Height() - nShade, nFlags);
+    for (CRect rect : strips)
+    {
+        pTop->ScreenToClient(&rect);
+        pTop->RedrawWindow(&rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+    // Taken while the strips are uncovered.
+    m_nShade = nShade;
+    CaptureBackground(rectWindow);
+    SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height(), nFlags);
+    for (CRect rect : strips)
+    {
+        ScreenToClient(&rect);
+        RedrawWindow(&rect, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    }
+}
+
+void CVrxPPopupMenu::RepaintShadesOfOpenChain(const CRect* pRectScreen)
+{
+    for (CVrxPPopupMenu* pPopup = ActivePopup(); pPopup != nullptr; pPopup = pPopup->m_pOwnerPopup)
+        if (pPopup->GetSafeHwnd() != NULL)
+            pPopup->RepaintUnderShade(pRectScreen);
+}
+
+int CVrxPPopupMenu::VisualManagerOption() const
+{
+    return CVrxPVisualManager::Instance()->QueryMenuBorderSize();
 }

@@ -1,5 +1,8 @@
 #include "toolbars/CVrxPPopupMenu.h"
 
+#include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPUserTool.h"
+#include "foundation/CVrxPUserToolsManager.h"
 #include "panes/CVrxPDialog.h"
 #include "panes/sheets/CVrxPPropertyPage.h"
 #include "toolbars/CVrxPMenuBar.h"
@@ -7,6 +10,8 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -101,4 +106,50 @@ void CVrxPPopupMenu::SuppressAnimationOnce()
     m_bSuspendedRecentlyUsed = TRUE;
     m_bRecentlyUsedBefore = CVrxPMenuBar::recentlyUsedMenus;
     CVrxPMenuBar::SetShortMenusOption(FALSE);
+}
+
+void CVrxPPopupMenu::ExpandUserTools()
+{
+    const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
+    if (pTools == nullptr)
+        return;
+    int nPlace = -1;
+    // A removal may take a separator left last or doubled with the item.
+    for (int i = 0; i < ItemCount();)
+    {
+        if (ItemAt(i)->commandId != pTools->toolsMenuCommand || ItemAt(i)->IsSeparator())
+        {
+            i++;
+            continue;
+        }
+        if (nPlace < 0)
+            nPlace = i;
+        m_menuBar.RemoveButtonAt(i);
+    }
+    if (nPlace < 0)
+        return;
+    nPlace = std::min(nPlace, ItemCount());
+    const CObList& tools = pTools->GetTools();
+    if (!tools.IsEmpty())
+    {
+        if (nPlace > 0 && !ItemAt(nPlace - 1)->IsSeparator())
+            InsertSeparatorItem(nPlace++);
+        for (POSITION pos = tools.GetHeadPosition(); pos != NULL;)
+        {
+            const CVrxPUserTool* pTool = static_cast<const CVrxPUserTool*>(tools.GetNext(pos));
+            CVrxPToolbarMenuButton item(pTool->commandId, NULL, 0, pTool->name);
+            const int nUserImage = CVrxPCommandManager::Get().MenuUserImageOf(pTool->commandId);
+            if (nUserImage >= 0)
+            {
+                item.userImage = TRUE;
+                item.userImageIndex = nUserImage;
+            }
+            InsertItemCopy(item, nPlace++);
+        }
+        if (nPlace < ItemCount() && !ItemAt(nPlace)->IsSeparator())
+            InsertSeparatorItem(nPlace);
+    }
+    for (int i = ItemCount() - 1; i > 0; i--)
+        if (ItemAt(i)->IsSeparator() && ItemAt(i - 1)->IsSeparator())
+            m_menuBar.RemoveButtonAt(i);
 }

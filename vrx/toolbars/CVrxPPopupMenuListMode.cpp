@@ -19,7 +19,7 @@ CRect CVrxPPopupMenu::LogoStrip() const
 {
     if (m_nLogoSize <= 0 || m_hWnd == NULL)
         return CRect();
-    const int nBorder = CVrxPVisualManager::Instance()->QueryMenuBorderSize();
+    const int nBorder = VisualManagerOption();
     const CRect rectMenu = MenuRect();
     const int nStrip = m_nLogoSize + nBorder;
     switch (m_nLogoSide)

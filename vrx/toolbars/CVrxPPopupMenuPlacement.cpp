@@ -3,6 +3,7 @@
 void CVrxPPopupMenuPlacement::Place()
 {
     ClampIntoWorkArea();
+    PlaceByRowPosition();
     FitHorizontally();
     FitBelow();
     FitAbove();
@@ -13,6 +14,40 @@ void CVrxPPopupMenuPlacement::ClampIntoWorkArea()
     position.x = position.x < workArea.left ? workArea.left : (position.x > workArea.right ? workArea.right : position.x);
     if (!hasOpeningButton)
         position.y = position.y < workArea.top ? workArea.top : (position.y > workArea.bottom ? workArea.bottom : position.y);
+}
+
+// Beside or above a button of a multi-row floating bar, so that the popup
+// does not cover the bar's other rows.
+void CVrxPPopupMenuPlacement::PlaceByRowPosition()
+{
+    if (!hasOpeningButton)
+        return;
+    const int buttonWidth = buttonRect.right - buttonRect.left;
+    const int yBeside = buttonRect.top + position.y - buttonRect.bottom + 1;
+    switch (rowPosition)
+    {
+    case rowFirst:
+        position.y = buttonRect.top + position.y - buttonRect.bottom - size.cy + 1;
+        direction = directionAbove;
+        break;
+    case rowEnd:
+        position.x += rightToLeft ? -buttonWidth : buttonWidth;
+        position.y = yBeside;
+        direction = directionRight;
+        break;
+    case rowStart:
+        position.x += rightToLeft ? size.cx : -size.cx;
+        position.y = yBeside;
+        direction = directionLeft;
+        if (rightToLeft ? position.x > workArea.right : position.x < workArea.left)
+        {
+            position.x = rightToLeft ? workArea.right : workArea.left;
+            direction = directionFree;
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 // A submenu flips to the other side of its owner; a popup from a vertical

@@ -20,6 +20,19 @@ public:
         directionLeft = 4
     };
 
+    // Where the opening button lies on a floating bar of several rows:
+    // rowFirst inside the first row opens above it, rowEnd (the row's last
+    // button) to its right, rowStart (the row's first) to its left;
+    // rowLater and rowNone open as usual.
+    enum RowPosition
+    {
+        rowNone = -1,
+        rowLater = 1,
+        rowFirst = 2,
+        rowEnd = 3,
+        rowStart = 4
+    };
+
     // What the popup knows of itself and of what opened it (screen
     // coordinates throughout).
     RECT workArea = {};
@@ -33,6 +46,7 @@ public:
     // The button stands on a horizontal bar / on a vertical menu bar.
     BOOL buttonOnHorizontalBar = FALSE;
     BOOL buttonOnVerticalMenuBar = FALSE;
+    int rowPosition = rowNone;
     // A submenu: ownerRect is its owner popup's window.
     BOOL isSubmenu = FALSE;
     RECT ownerRect = {};
@@ -51,6 +65,7 @@ public:
 
 private:
     void ClampIntoWorkArea();
+    void PlaceByRowPosition();
     void FitHorizontally();
     void FitBelow();
     void FitAbove();

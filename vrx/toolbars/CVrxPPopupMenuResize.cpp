@@ -26,11 +26,10 @@ LRESULT CVrxPPopupMenu::OnNcHitTest(CPoint point)
     if (m_nMinWidth > 0)
     {
         // Both ways: the square at the gripper's outer end.
-        const BOOL bRightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
         CRect rectCorner = m_rectGripper;
         rectCorner.left = rectCorner.right - m_rectGripper.Height();
         if (rectCorner.PtInRect(pointClient))
-            return bRightToLeft ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
+            return m_bRightToLeft ? HTBOTTOMLEFT : HTBOTTOMRIGHT;
     }
     else if (m_rectGripper.PtInRect(pointClient))
     {

@@ -6,11 +6,14 @@
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/ole/VrxPOleFrames.h"
+#include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPToolTipFactory.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/VrxPToolBarResources.h"
 
 // A torn-off bar is made and floated as a user toolbar is.
 namespace
@@ -167,4 +170,30 @@ CVrxPToolBar* CVrxPPopupMenu::TearOffToToolbar(CFrameWnd* pFrame, UINT nID, cons
     pBar->SetBarStyle(pBar->GetBarStyle() | CVrxPFrameHelper::userToolbarBarStyle);
     pBar->AllowDocking(CBRS_ALIGN_ANY);
     return pBar;
+}
+
+void CVrxPPopupMenu::UpdateTearOffTip()
+{
+    if (CVrxPToolBar::customizeMode)
+        return;
+    if (m_pTearOffTip != nullptr)
+    {
+        m_pTearOffTip->SetToolRect(this, tearOffToolId, &m_rectTearOff);
+        return;
+    }
+    if (!CVrxPToolTipFactory::MakeToolTip(m_pTearOffTip, this, CVrxPToolTipFactory::kindToolBar))
+        return;
+    m_pTearOffTip->Activate(TRUE);
+    if (VrxPGlobals().maxTipWidth > 0)
+        m_pTearOffTip->SetMaxTipWidth(VrxPGlobals().maxTipWidth);
+    CString text;
+    text.LoadString(VrxPIdsDragToFloat);
+    m_pTearOffTip->AddTool(this, text, &m_rectTearOff, tearOffToolId);
+}
+
+BOOL CVrxPPopupMenu::PreTranslateMessage(MSG* pMsg)
+{
+    if (m_pTearOffTip != nullptr && m_pTearOffTip->GetSafeHwnd() != NULL)
+        m_pTearOffTip->RelayEvent(pMsg);
+    return CMiniFrameWnd::PreTranslateMessage(pMsg);
 }

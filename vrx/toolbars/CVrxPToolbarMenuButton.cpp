@@ -205,6 +205,7 @@ void CVrxPToolbarMenuButton::AssignFrom(const CVrxPToolbarButton& other)
     if (pSource == nullptr || pSource == this)
         return;
     defaultItem = pSource->defaultItem;
+    itemData = pSource->itemData;
     menuOnly = pSource->menuOnly;
     radio = pSource->radio;
     messageReceiver = pSource->messageReceiver;

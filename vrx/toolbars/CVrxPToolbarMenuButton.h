@@ -132,6 +132,8 @@ public:
     // The button is an item of a popup menu.
     BOOL inPopup;
     BOOL defaultItem;
+    // The item data of the platform menu item the button was made from.
+    DWORD_PTR itemData = 0;
     // The last press hit the arrow part of a split button.
     BOOL arrowClicked;
     // The item's submenu is about to close; it is still drawn highlighted.

@@ -2,6 +2,7 @@
 
 #include "files/CArchive.h"
 #include "gdi/CDC.h"
+#include "toolbars/CVrxPPopupMenu.h"
 
 IMPLEMENT_SERIAL(CVrxPToolbarSystemMenuButton, CVrxPToolbarMenuButton, 1)
 
@@ -37,4 +38,42 @@ void CVrxPToolbarSystemMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxP
 CSize CVrxPToolbarSystemMenuButton::MeasureSize(int nDefaultHeight)
 {
     return CSize(::GetSystemMetrics(SM_CXMENUSIZE), nDefaultHeight);
+}
+
+void CVrxPToolbarSystemMenuButton::LoadItemsFromMenu(HMENU hMenu)
+{
+    systemMenu = hMenu;
+}
+
+HMENU CVrxPToolbarSystemMenuButton::BuildMenuHandle() const
+{
+    HMENU hMenu = CVrxPToolbarMenuButton::BuildMenuHandle();
+    if (hMenu == NULL || systemMenu == NULL || !::IsMenu(systemMenu))
+        return hMenu;
+    const int nItems = ::GetMenuItemCount(systemMenu);
+    for (int i = 0; i < nItems; i++)
+    {
+        const UINT nID = ::GetMenuItemID(systemMenu, i);
+        const UINT nState = ::GetMenuState(systemMenu, static_cast<UINT>(i), MF_BYPOSITION);
+        if ((nState & MF_CHECKED) != 0)
+            ::CheckMenuItem(hMenu, nID, MF_BYCOMMAND | MF_CHECKED);
+        if ((nState & MF_DISABLED) != 0)
+            ::EnableMenuItem(hMenu, nID, MF_BYCOMMAND | MF_DISABLED);
+        if ((nState & MF_GRAYED) != 0)
+            ::EnableMenuItem(hMenu, nID, MF_BYCOMMAND | MF_GRAYED);
+    }
+    return hMenu;
+}
+
+void CVrxPToolbarSystemMenuButton::CloseDropDown()
+{
+    if (popup != nullptr && popup->GetSafeHwnd() != NULL)
+    {
+        if (popup->MenuBarResult())
+            return;
+        popup->SaveItemsToOpeningButton();
+        popup->Dismiss();
+    }
+    popup = nullptr;
+    popupOpen = FALSE;
 }

@@ -22,6 +22,16 @@ public:
     void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
     // (SM_CXMENUSIZE, the bar's button height).
     static CSize MeasureSize(int nDefaultHeight);
+    // The looks do not join the popup's frame to the icon.
+    BOOL ConnectsToMenu() const override { return FALSE; }
+    // Only remembers the menu: the items stay those made at construction.
+    void LoadItemsFromMenu(HMENU hMenu) override;
+    // The items with the checked, disabled and greyed states the child's
+    // live system menu has now.
+    HMENU BuildMenuHandle() const override;
+    // The popup goes (unless a command chosen in it is running), without
+    // closing the items' drop-downs or repainting the icon.
+    void CloseDropDown() override;
 
     HICON icon;
     HMENU systemMenu;

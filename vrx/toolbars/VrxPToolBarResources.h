@@ -19,6 +19,8 @@
 #define VrxPIdsClose 16105
 #define VrxPIdsResetToolbarPrompt 16111
 #define VrxPIdsExpand 16025
+// The tip over a popup's tear-off caption.
+#define VrxPIdsDragToFloat 16028
 
 // The chevron's popup.
 #define VrxPIdsResetToolbar 17016

@@ -45,7 +45,7 @@ CVrxPToolBar* CVrxPToolbarOptionsPopup::PlaceholderToolBar(HMENU hMenu)
     return nullptr;
 }
 
-BOOL CVrxPToolbarOptionsPopup::FillItems()
+BOOL CVrxPToolbarOptionsPopup::BuildItems()
 {
     // Opened by a floating frame's menu button, it shows the menu it was
     // given.
@@ -57,7 +57,7 @@ BOOL CVrxPToolbarOptionsPopup::FillItems()
         CVrxPCustomizeMenuButton::FillToolbarMenu(MenuBar(), pTarget);
         return TRUE;
     }
-    return CVrxPPopupMenu::FillItems();
+    return CVrxPPopupMenu::BuildItems();
 }
 
 void CVrxPToolbarOptionsPopup::OnDestroy()

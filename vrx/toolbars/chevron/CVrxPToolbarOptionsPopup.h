@@ -18,7 +18,7 @@ public:
     static CVrxPToolBar* PlaceholderToolBar(HMENU hMenu);
 
 protected:
-    BOOL FillItems() override;
+    BOOL BuildItems() override;
     CVrxPPopupMenu* NewSubmenu() override { return new CVrxPToolbarOptionsPopup; }
     afx_msg void OnDestroy();
 

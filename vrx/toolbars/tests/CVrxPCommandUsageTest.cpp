@@ -79,6 +79,20 @@ TEST(CVrxPCommandUsage, SkipsWhatIsNeverCountedAndCountsTheRest)
     EXPECT_EQ(1u, usage.GetCount(0xE10F));
 }
 
+// The item the user tools take the place of is the library's, not a command.
+TEST(CVrxPCommandUsage, UserToolsPlaceholderIsReservedWhileSet)
+{
+    UsageContext basic{100};
+    CVrxPCommandUsage usage;
+    CVrxPCommandUsage::userToolsPlaceholder = 32900;
+    usage.AddCommandUsage(32900, basic.context);
+    EXPECT_EQ(0u, usage.GetTotal());
+    EXPECT_FALSE(usage.IsRarelyUsed(32900, basic.context));
+    CVrxPCommandUsage::userToolsPlaceholder = 0;
+    usage.AddCommandUsage(32900, basic.context);
+    EXPECT_EQ(1u, usage.GetCount(32900));
+}
+
 // The share is taken in whole percent and must lie strictly above 5.
 TEST(CVrxPCommandUsage, FrequentlyUsedAboveItsShare)
 {

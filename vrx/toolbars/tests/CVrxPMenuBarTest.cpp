@@ -1,9 +1,12 @@
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenuPlacement.h"
 
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
+#include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "foundation/VrxPLibrary.h"
+#include "foundation/VrxPMessages.h"
 #include "frames/CMDIChildWnd.h"
 
 #include "TestMdiFrame.h"
@@ -124,6 +127,64 @@ TEST_F(MenuBarFrameTest, TakesTheFrameMenuOver)
     EXPECT_EQ(::GetMenuItemID(::GetSubMenu(m_hMenu, 0), 0), pFile->SubItem(0)->commandId);
     EXPECT_EQ(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(2)));
     EXPECT_EQ(kGo, bar.GetButton(2)->commandId);
+}
+
+// Rows come from the buttons' wrap flags, and count only on a floating bar.
+TEST_F(MenuBarFrameTest, ButtonRowPositionOnAFloatingBarOfSeveralRows)
+{
+    using Placement = CVrxPPopupMenuPlacement;
+    EXPECT_EQ(Placement::rowNone, bar.ButtonRowPosition(bar.GetButton(0))) << "docked";
+    ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 400, 200), CVrxPControlBar::dockToRecentPlace, TRUE));
+    PumpMessages();
+    ASSERT_TRUE(bar.IsFloatingInMiniFrame());
+    struct Case
+    {
+        int nWrapped; // the button that ends the first row, -1 for one row
+        int expected[3];
+    };
+    const Case cases[] = {
+        {-1, {Placement::rowNone, Placement::rowNone, Placement::rowNone}},
+        {0, {Placement::rowEnd, Placement::rowStart, Placement::rowLater}},
+        {1, {Placement::rowStart, Placement::rowEnd, Placement::rowStart}},
+        {2, {Placement::rowStart, Placement::rowFirst, Placement::rowEnd}},
+    };
+    for (const Case& test : cases)
+    {
+        for (int i = 0; i < bar.GetCount(); i++)
+            bar.GetButton(i)->wrap = i == test.nWrapped;
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(test.expected[i], bar.ButtonRowPosition(bar.GetButton(i)))
+                << "button " << i << ", row ends at " << test.nWrapped;
+    }
+    CVrxPToolbarButton stranger(500, -1, "Elsewhere");
+    EXPECT_EQ(Placement::rowNone, bar.ButtonRowPosition(&stranger));
+}
+
+// Accessibility counts the menus only: a maximised child's icon answers
+// apart and the menus after it keep their numbers.
+TEST_F(MenuBarFrameTest, AccessibilityHitTestNumbersTheMenus)
+{
+    auto hitTest = [this](int nIndex) {
+        CPoint point = CentreOf(nIndex);
+        bar.ClientToScreen(&point);
+        return bar.SendMessage(VrxM_ACCHITTEST, 0, MAKELPARAM(point.x, point.y));
+    };
+    EXPECT_EQ(0, hitTest(0));
+    EXPECT_EQ(2, hitTest(2));
+    CRect rectBar;
+    bar.GetWindowRect(&rectBar);
+    EXPECT_EQ(-1, bar.SendMessage(VrxM_ACCHITTEST, 0, MAKELPARAM(rectBar.right - 2, rectBar.top + 2)))
+        << "past the items";
+
+    CMDIChildWnd* pChild = frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0);
+    ASSERT_NE(nullptr, pChild);
+    pChild->ShowWindow(SW_SHOWNORMAL);
+    frame.MDIMaximize(pChild);
+    PumpMessages();
+    ASSERT_TRUE(bar.MdiButtonsShown());
+    EXPECT_EQ(CVrxPMenuBar::accessibleSystemIcon, hitTest(0)) << "the child's icon";
+    EXPECT_EQ(0, hitTest(1)) << "File is still the first menu";
+    EXPECT_EQ(2, hitTest(3));
 }
 
 TEST_F(MenuBarFrameTest, LiesAlongTheTopAboveTheClientArea)

@@ -134,3 +134,31 @@ TEST(CVrxPPopupMenuPlacement, RightToLeftFlipsTheOtherWay)
     EXPECT_EQ(220 + 200, placement.position.x);
     EXPECT_EQ(Placement::directionRight, placement.direction);
 }
+
+// A button of a floating bar of several rows: the popup keeps off the
+// bar's other rows, and one that would leave the work area on the left
+// stops at its edge.
+TEST(CVrxPPopupMenuPlacement, ByTheButtonsRowOnAFloatingBar)
+{
+    struct Case
+    {
+        int rowPosition;
+        int buttonLeft;
+        int x, y, direction;
+    };
+    const Case cases[] = {
+        {Placement::rowLater, 300, 300, 219, Placement::directionBelow},
+        {Placement::rowFirst, 300, 300, 200 - 120, Placement::directionAbove},
+        {Placement::rowEnd, 300, 340, 200, Placement::directionRight},
+        {Placement::rowStart, 300, 300 - 150, 200, Placement::directionLeft},
+        {Placement::rowStart, 100, 0, 200, Placement::directionFree},
+    };
+    for (const Case& test : cases)
+    {
+        Placement placement = Below(Rect(test.buttonLeft, 200, test.buttonLeft + 40, 220), SIZE{150, 120});
+        placement.rowPosition = test.rowPosition;
+        placement.Place();
+        ExpectAt(placement, test.x, test.y);
+        EXPECT_EQ(test.direction, placement.direction) << "row position " << test.rowPosition;
+    }
+}

@@ -268,7 +268,7 @@ namespace
 class SelfFillingPopup : public CVrxPPopupMenu
 {
 protected:
-    BOOL FillItems() override
+    BOOL BuildItems() override
     {
         MenuBar()->InsertButtonCopy(CVrxPToolbarButton(kSave, -1, "&Save"));
         return TRUE;

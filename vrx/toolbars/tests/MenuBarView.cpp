@@ -15,10 +15,8 @@
 #include "toolbars/CVrxPToolbarMenuButtonsButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
 
-#include "MouseInput.h"
-#include "WindowDriver.h"
+#include "MenuTestFrame.h"
 #include "ScreenPicture.h"
-#include "TestMdiFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -50,41 +48,7 @@ HMENU MakeMenu()
     return hMenu;
 }
 
-void PressKey(WORD vk)
-{
-    INPUT input[2] = {};
-    input[0].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = vk;
-    input[1] = input[0];
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, input, sizeof(INPUT));
-}
-
-void MoveMouseTo(CPoint point)
-{
-    windriver::send_mouse(0, point);
-}
-
-void ClickAt(CPoint point)
-{
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-}
-
-// The keys pressed arrive.
-void LetTheKeysArrive()
-{
-    LetTheInputArrive();
-}
-
-// The screen rectangle of the bar's item, and of the open popup.
-CRect ItemOnScreen(CVrxPMenuBar& bar, int nIndex)
-{
-    CRect rect = bar.GetButton(nIndex)->rect;
-    bar.ClientToScreen(&rect);
-    return rect;
-}
-
+// The screen rectangle of the open popup.
 CRect OpenPopupRect()
 {
     CRect rect;
@@ -116,7 +80,7 @@ protected:
         frame.UpdateWindow();
         ::SetForegroundWindow(frame.GetSafeHwnd());
         frame.SetFocus();
-        LetTheKeysArrive();
+        LetTheInputArrive();
     }
     void TearDown() override
     {
@@ -143,7 +107,7 @@ TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
     altF[3].ki.wVk = VK_MENU;
     altF[3].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(4, altF, sizeof(INPUT));
-    LetTheKeysArrive();
+    LetTheInputArrive();
     ASSERT_EQ(0, bar.GetOpenItem()) << "Alt+F opens File";
     EXPECT_EQ(ItemOnScreen(bar, 0).left, OpenPopupRect().left);
     EXPECT_EQ(ItemOnScreen(bar, 0).bottom, OpenPopupRect().top);
@@ -159,27 +123,27 @@ TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
         EXPECT_LE(pItems->GetButton(i)->rect.right, rectItems.right) << i;
 
     PressKey(VK_RIGHT);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     ASSERT_EQ(1, bar.GetOpenItem()) << "Right moves to Edit";
     EXPECT_EQ(ItemOnScreen(bar, 1).left, OpenPopupRect().left);
     EXPECT_EQ(ItemOnScreen(bar, 1).bottom, OpenPopupRect().top);
     windriver::save_screen(g_shot);
 
     PressKey(VK_LEFT);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(0, bar.GetOpenItem()) << "Left moves back to File";
     PressKey(VK_LEFT);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(2, bar.GetOpenItem()) << "Left from the first title wraps to the last";
 
     PressKey(VK_ESCAPE);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(-1, bar.GetOpenItem());
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus()) << "Escape leaves the keyboard on the bar";
     EXPECT_EQ(2, bar.GetHotIndex());
     PressKey(VK_ESCAPE);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_NE(bar.GetSafeHwnd(), ::GetFocus()) << "a second Escape gives the keyboard back";
     EXPECT_TRUE(frame.commands.empty()) << "closing the menu runs no command";
 }
@@ -187,11 +151,11 @@ TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
 TEST_F(MenuBarViewTest, TheChosenCommandArrivesAfterTheMenuClosed)
 {
     ClickAt(ItemOnScreen(bar, 1).CenterPoint());
-    LetTheKeysArrive();
+    LetTheInputArrive();
     ASSERT_EQ(1, bar.GetOpenItem()) << "a click opens Edit";
     PressKey(VK_DOWN);
     PressKey(VK_DOWN);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     PressKey(VK_RETURN);
     // The command is posted: no popup may be left when it is handled.
     BOOL bOpenWhenCommandCame = FALSE;
@@ -215,25 +179,25 @@ TEST_F(MenuBarViewTest, TheChosenCommandArrivesAfterTheMenuClosed)
 TEST_F(MenuBarViewTest, ThePointerSwitchesMenusAndAClickOutsideClosesThem)
 {
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    LetTheKeysArrive();
+    LetTheInputArrive();
     ASSERT_EQ(0, bar.GetOpenItem());
     MoveMouseTo(ItemOnScreen(bar, 2).CenterPoint());
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(2, bar.GetOpenItem()) << "pointing at Help opens it";
     EXPECT_EQ(ItemOnScreen(bar, 2).left, OpenPopupRect().left);
 
     ClickAt(ItemOnScreen(bar, 2).CenterPoint());
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(-1, bar.GetOpenItem()) << "a click on the open title closes it";
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    LetTheKeysArrive();
+    LetTheInputArrive();
     ASSERT_EQ(0, bar.GetOpenItem());
     CRect rectOutput;
     output.GetWindowRect(&rectOutput);
     ClickAt(rectOutput.CenterPoint());
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(-1, bar.GetOpenItem()) << "a click elsewhere closes the menu";
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_TRUE(frame.commands.empty());
@@ -244,18 +208,18 @@ TEST_F(MenuBarViewTest, AClickOnATitleOpensItsMenuOnce)
     const CPoint title = ItemOnScreen(bar, 1).CenterPoint();
     MoveMouseTo(title);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, title);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     ASSERT_EQ(1, bar.GetOpenItem()) << "the press opens Edit";
     CVrxPPopupMenu* pOpened = CVrxPPopupMenu::ActivePopup();
     ASSERT_NE(nullptr, pOpened);
     const HWND hOpened = pOpened->GetSafeHwnd();
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, title);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(1, bar.GetOpenItem());
     EXPECT_TRUE(::IsWindow(hOpened)) << "the release of the same click keeps the menu it opened";
     EXPECT_EQ(pOpened, CVrxPPopupMenu::ActivePopup());
     PressKey(VK_ESCAPE);
-    LetTheKeysArrive();
+    LetTheInputArrive();
 }
 
 // Alt held while a mnemonic is typed, then let go a moment later, as a
@@ -280,16 +244,16 @@ TEST_F(MenuBarViewTest, ReleasingAltAfterItsMnemonicLeavesTheMenuOpen)
             input.ki.wVk = key.first;
             input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
             ::SendInput(1, &input, sizeof(INPUT));
-            LetTheKeysArrive();
+            LetTheInputArrive();
         }
         EXPECT_EQ(2, bar.GetOpenItem()) << "Alt+H opens Help and keeps it open";
         EXPECT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
         PressKey(VK_ESCAPE);
         PressKey(VK_ESCAPE);
-        LetTheKeysArrive();
+        LetTheInputArrive();
         ASSERT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
         frame.SetFocus();
-        LetTheKeysArrive();
+        LetTheInputArrive();
     }
     EXPECT_TRUE(frame.commands.empty());
 }
@@ -297,22 +261,22 @@ TEST_F(MenuBarViewTest, ReleasingAltAfterItsMnemonicLeavesTheMenuOpen)
 TEST_F(MenuBarViewTest, LeftLeavesTheMenuThePointerRestsOn)
 {
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    LetTheKeysArrive();
+    LetTheInputArrive();
     ASSERT_EQ(0, bar.GetOpenItem());
     MoveMouseTo(ItemOnScreen(bar, 2).CenterPoint());
-    LetTheKeysArrive();
+    LetTheInputArrive();
     ASSERT_EQ(2, bar.GetOpenItem()) << "pointing at Help opens it";
     PressKey(VK_LEFT);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(1, bar.GetOpenItem()) << "Left moves to Edit although the pointer rests on Help";
     PressKey(VK_LEFT);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(0, bar.GetOpenItem());
     MoveMouseTo(ItemOnScreen(bar, 1).CenterPoint());
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(1, bar.GetOpenItem()) << "a real move still switches menus";
     PressKey(VK_ESCAPE);
-    LetTheKeysArrive();
+    LetTheInputArrive();
 }
 
 TEST_F(MenuBarViewTest, ADoubleClickOnATitleOpensItsMenuWithEveryItem)
@@ -334,23 +298,23 @@ TEST_F(MenuBarViewTest, ADoubleClickOnATitleOpensItsMenuWithEveryItem)
 
     const CPoint point = ItemOnScreen(bar, 0).CenterPoint();
     ClickAt(point);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     ASSERT_EQ(0, bar.GetOpenItem());
     EXPECT_FALSE(fileMenuShowsAll()) << "a click opens File shortened";
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     ASSERT_EQ(-1, bar.GetOpenItem());
 
     ClickAt(point);
     ClickAt(point);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(0, bar.GetOpenItem()) << "File is open";
     EXPECT_TRUE(fileMenuShowsAll()) << "with Open and Exit";
     EXPECT_TRUE(CVrxPMenuBar::showAllMenus);
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    LetTheKeysArrive();
+    LetTheInputArrive();
 
     CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
     CVrxPCommandUsage::Global().Reset();
@@ -360,20 +324,20 @@ TEST_F(MenuBarViewTest, ADoubleClickOnATitleOpensItsMenuWithEveryItem)
 TEST_F(MenuBarViewTest, F10GivesTheBarTheKeyboard)
 {
     PressKey(VK_F10);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus());
     EXPECT_EQ(0, bar.GetHotIndex());
     PressKey(VK_RIGHT);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(1, bar.GetHotIndex());
     PressKey(VK_DOWN);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(1, bar.GetOpenItem()) << "Down opens the hot item's menu";
     PressKey(VK_ESCAPE);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(-1, bar.GetOpenItem());
     PressKey(VK_ESCAPE);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_NE(bar.GetSafeHwnd(), ::GetFocus()) << "Esc gives the keyboard back to the frame";
 }
 
@@ -418,13 +382,13 @@ protected:
         if (dwRemovedStyle != 0)
             pChild->ModifyStyle(dwRemovedStyle, 0, SWP_FRAMECHANGED);
         pChild->ShowWindow(SW_SHOWNORMAL);
-        LetTheKeysArrive();
+        LetTheInputArrive();
         return pChild;
     }
     void Maximise(CMDIChildWnd* pChild)
     {
         frame.MDIMaximize(pChild);
-        LetTheKeysArrive();
+        LetTheInputArrive();
     }
     // A loaded machine can take longer than a moment to deliver the click.
     void ClickCaption(UINT nCommand, const std::function<bool()>& done)
@@ -433,7 +397,7 @@ protected:
         ASSERT_GE(nIndex, 0) << nCommand;
         ClickAt(ItemOnScreen(bar, nIndex).CenterPoint());
         RunMessagesUntil(done, 5000);
-        LetTheKeysArrive();
+        LetTheInputArrive();
     }
     const std::vector<std::string> m_titles{"&File", "&Edit", "&Help"};
     HICON m_hIcon = ::LoadIcon(NULL, IDI_WARNING);
@@ -462,7 +426,7 @@ TEST_F(MdiChildButtonsTest, ADropBesideTheChildsIconOrButtonsLandsAmongTheTitles
     // stored before) takes none of them along when the child is restored.
     bar.InsertButtonCopy(CVrxPToolbarButton(700, -1, "Stray"), nCount - 1);
     frame.MDIRestore(pChild);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_FALSE(bar.MdiButtonsShown());
     EXPECT_TRUE(CaptionCommands(bar).empty());
     EXPECT_EQ(nullptr, dynamic_cast<const CVrxPToolbarSystemMenuButton*>(bar.GetButton(0)));
@@ -529,30 +493,30 @@ TEST_F(MdiChildButtonsTest, TheIconOpensTheChildsSystemMenuAndArrowsNeverReachTh
     Maximise(pChild);
     ASSERT_TRUE(bar.MdiButtonsShown());
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    LetTheKeysArrive();
+    LetTheInputArrive();
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
     ASSERT_NE(nullptr, pPopup) << "a click on the icon opens the system menu";
     EXPECT_GE(pPopup->MenuBar()->CommandToIndex(SC_CLOSE), 0);
     EXPECT_GE(pPopup->MenuBar()->CommandToIndex(SC_RESTORE), 0);
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 
     PressKey(VK_F10);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(1, bar.GetHotIndex()) << "the keyboard starts on File, past the icon";
     PressKey(VK_LEFT);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(0, bar.GetHotIndex()) << "the icon can be reached";
     PressKey(VK_LEFT);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(3, bar.GetHotIndex()) << "Left from the icon wraps to Help, past the caption buttons";
     PressKey(VK_RIGHT);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_EQ(0, bar.GetHotIndex());
     PressKey(VK_ESCAPE);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_TRUE(pChild->IsZoomed());
 }
 
@@ -574,10 +538,10 @@ TEST_F(MdiChildButtonsTest, ACloseGreyedInTheSystemMenuIsADisabledButtonAndTheIc
     const CPoint icon = ItemOnScreen(bar, 0).CenterPoint();
     ClickAt(icon);
     ClickAt(icon);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     EXPECT_TRUE(::IsWindow(hChild));
     PressKey(VK_ESCAPE);
-    LetTheKeysArrive();
+    LetTheInputArrive();
     ::EnableMenuItem(::GetSystemMenu(hChild, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
     ClickAt(icon);
     ClickAt(icon);
@@ -604,7 +568,7 @@ void ChangeMenuFont(const NONCLIENTMETRICS& metrics, CWnd& frame)
 {
     ::SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof(metrics), const_cast<NONCLIENTMETRICS*>(&metrics), 0);
     frame.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, reinterpret_cast<LPARAM>("WindowMetrics"));
-    LetTheKeysArrive();
+    LetTheInputArrive();
 }
 
 TEST(MenuBarView, ALargerMenuFontGrowsTheBar)
@@ -617,7 +581,7 @@ TEST(MenuBarView, ALargerMenuFontGrowsTheBar)
     CVrxPMenuBar bar;
     ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
     ASSERT_TRUE(frame.PlaceBarDocked(&bar));
-    LetTheKeysArrive();
+    LetTheInputArrive();
     CRect rectBefore;
     bar.GetWindowRect(&rectBefore);
     const int nFileWidth = bar.GetButton(0)->rect.Width();

@@ -108,6 +108,57 @@ TEST_F(PopupMenuEffectsTest, TheShadeDarkensWhatLiesRightOfAndBelowTheMenu)
     EXPECT_LT(Brightness(colorBelow), Brightness(colorAbove)) << "below the menu too";
 }
 
+// A window that comes up under the shade shows through it once the open
+// popups are told; a change elsewhere leaves the shade as it was.
+TEST_F(PopupMenuEffectsTest, TheShadeShowsWhatCameUpUnderItOnceTold)
+{
+    CVrxPPopupMenu* pPopup = Open(5, CPoint(150, 150));
+    ASSERT_NE(nullptr, pPopup);
+    const int d = pPopup->ShadeDepth();
+    ASSERT_GT(d, 1);
+    CRect rectWindow;
+    pPopup->GetWindowRect(&rectWindow);
+    const CPoint probe(rectWindow.right - d + 1, rectWindow.top);
+    auto probeBrightness = [&] {
+        pPopup->UpdateWindow();
+        HDC hDC = ::GetDC(pPopup->GetSafeHwnd());
+        CPoint point = probe;
+        pPopup->ScreenToClient(&point);
+        const COLORREF colour = ::GetPixel(hDC, point.x, point.y);
+        ::ReleaseDC(pPopup->GetSafeHwnd(), hDC);
+        return Brightness(colour);
+    };
+    const int nBefore = probeBrightness();
+
+    // A dark window (the window-frame colour) appears under the right strip.
+    CRect rectDark(probe.x - 4, probe.y - 4, probe.x + 20, probe.y + 40);
+    CWnd* pClient = CWnd::FromHandle(frame.m_hWndMDIClient);
+    pClient->ScreenToClient(&rectDark);
+    HWND hDark = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BLACKRECT, rectDark.left,
+                                   rectDark.top, rectDark.Width(), rectDark.Height(), pClient->GetSafeHwnd(),
+                                   NULL, NULL, NULL);
+    ASSERT_NE(static_cast<HWND>(NULL), hDark);
+    PumpMessages();
+    HDC hDC = ::GetDC(hDark);
+    const int nWindow = Brightness(::GetPixel(hDC, 2, 2));
+    ::ReleaseDC(hDark, hDC);
+    ASSERT_NE(nBefore, nWindow) << "the window differs from what lay there before";
+    EXPECT_EQ(nBefore, probeBrightness()) << "the shade still shows its old picture";
+
+    CRect rectElsewhere(0, 0, 20, 20);
+    CVrxPPopupMenu::RepaintShadesOfOpenChain(&rectElsewhere);
+    EXPECT_EQ(nBefore, probeBrightness()) << "a change away from the shade changes nothing";
+
+    CRect rectChanged(probe, CSize(1, 1));
+    CVrxPPopupMenu::RepaintShadesOfOpenChain(&rectChanged);
+    EXPECT_EQ(nWindow, probeBrightness()) << "the window shows through the shade";
+    EXPECT_EQ(d, pPopup->ShadeDepth());
+    CRect rectAfter;
+    pPopup->GetWindowRect(&rectAfter);
+    EXPECT_EQ(rectWindow, rectAfter) << "the popup keeps its place and size";
+    ::DestroyWindow(hDark);
+}
+
 TEST_F(PopupMenuEffectsTest, WithoutShadowsTheWindowIsTheMenu)
 {
     CVrxPToolBar::menuShadows = FALSE;

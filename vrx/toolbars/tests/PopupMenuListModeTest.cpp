@@ -11,11 +11,7 @@
 #include "gdi/CBrush.h"
 #include "themes/CVrxPVisualManager.h"
 
-#include "MouseInput.h"
-#include "TestMdiFrame.h"
-#include "WindowDriver.h"
-
-#include <gtest/gtest.h>
+#include "MenuTestFrame.h"
 
 #include <string>
 #include <vector>
@@ -31,17 +27,6 @@ HMENU MakeLongMenu(int nItems)
     for (int i = 0; i < nItems; i++)
         ::AppendMenu(hMenu, MF_STRING, firstItemId + static_cast<UINT>(i), ("Item " + std::to_string(i)).c_str());
     return hMenu;
-}
-
-void TypeKey(WORD vk)
-{
-    INPUT input[2] = {};
-    input[0].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = vk;
-    input[1] = input[0];
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, input, sizeof(INPUT));
-    LetTheInputArrive();
 }
 
 // A drop-down list that keeps what was chosen in it.
@@ -67,38 +52,9 @@ public:
     }
 };
 
-class PopupMenuListModeTest : public ::testing::Test
+class PopupMenuListModeTest : public MenuFrameTest<LogoFrame>
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(frame.Create(nullptr, "lists", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 300)));
-        ::SetForegroundWindow(frame.GetSafeHwnd());
-        ::SetFocus(frame.GetSafeHwnd());
-        LetTheInputArrive();
-    }
-    void TearDown() override
-    {
-        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
-            pOpen->CloseChain();
-        LetTheInputArrive();
-        frame.DestroyWindow();
-        ::DestroyMenu(m_hMenu);
-    }
-
-    // The popup opens at (100, 100) without animation.
-    template <typename Popup>
-    Popup* Open(Popup* pPopup, int nItems)
-    {
-        m_hMenu = MakeLongMenu(nItems);
-        pPopup->destroyMenuHandle = FALSE;
-        pPopup->noAnimation = TRUE;
-        if (!pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, TRUE))
-            return nullptr;
-        LetTheInputArrive();
-        return pPopup;
-    }
-
     // The content height: the window less its drop shade.
     static int ContentHeight(CVrxPPopupMenu& popup)
     {
@@ -129,9 +85,6 @@ protected:
         popup.ClientToScreen(&rect);
         return CPoint(rect.right - rect.Height() / 2, rect.CenterPoint().y);
     }
-
-    LogoFrame frame;
-    HMENU m_hMenu = NULL;
 };
 
 TEST_F(PopupMenuListModeTest, AListStopsAtItsEndsPagesByItsRowsAndKeepsItsChoice)
@@ -141,7 +94,7 @@ TEST_F(PopupMenuListModeTest, AListStopsAtItsEndsPagesByItsRowsAndKeepsItsChoice
     pList->chosen = &chosen;
     pList->listMode = TRUE;
     pList->maxHeight = 200;
-    ASSERT_NE(nullptr, Open(pList, 30));
+    ASSERT_NE(nullptr, OpenPopup(pList, MakeLongMenu(30)));
     CVrxPPopupMenuBar* pBar = pList->MenuBar();
     ASSERT_TRUE(pList->IsScrolling());
     EXPECT_TRUE(pList->ScrollUpButton().IsRectEmpty()) << "a list scrolls by its scroll bar";
@@ -179,7 +132,7 @@ TEST_F(PopupMenuListModeTest, AListStopsAtItsEndsPagesByItsRowsAndKeepsItsChoice
 
 TEST_F(PopupMenuListModeTest, AMenuInAMenuWrapsAndIgnoresThePageKeys)
 {
-    CVrxPPopupMenu* pPopup = Open(new CVrxPPopupMenu, 5);
+    CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, MakeLongMenu(5));
     ASSERT_NE(nullptr, pPopup);
     CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
     TypeKey(VK_END);
@@ -194,7 +147,7 @@ TEST_F(PopupMenuListModeTest, AHeightLimitShowsWholeRowsAndScrollsToTheLastItem)
 {
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->maxHeight = 200;
-    ASSERT_NE(nullptr, Open(pPopup, 40));
+    ASSERT_NE(nullptr, OpenPopup(pPopup, MakeLongMenu(40)));
     CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
     const int nBorder = CVrxPVisualManager::Instance()->QueryMenuBorderSize();
     const int nRow = pBar->RowHeight();
@@ -215,7 +168,7 @@ TEST_F(PopupMenuListModeTest, AHeightLimitShowsWholeRowsAndScrollsToTheLastItem)
     ::DestroyMenu(m_hMenu);
     CVrxPPopupMenu* pShort = new CVrxPPopupMenu;
     pShort->maxHeight = 2000;
-    ASSERT_NE(nullptr, Open(pShort, 3));
+    ASSERT_NE(nullptr, OpenPopup(pShort, MakeLongMenu(3)));
     EXPECT_FALSE(pShort->IsScrolling()) << "a limit above the menu changes nothing";
 }
 
@@ -223,7 +176,7 @@ TEST_F(PopupMenuListModeTest, TheGripperResizesDownToTheMinimum)
 {
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->EnableResizeGripper(0, 60);
-    ASSERT_NE(nullptr, Open(pPopup, 12));
+    ASSERT_NE(nullptr, OpenPopup(pPopup, MakeLongMenu(12)));
     ASSERT_FALSE(pPopup->Gripper().IsRectEmpty());
     EXPECT_EQ(CVrxPPopupMenu::gripperHeightDown, pPopup->Gripper().Height());
     const int nWidth = ContentWidth(*pPopup);
@@ -249,7 +202,7 @@ TEST_F(PopupMenuListModeTest, AGripperForBothWaysTakesTheCornerAndKeepsTheMinimu
 {
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->EnableResizeGripper(120, 60);
-    ASSERT_NE(nullptr, Open(pPopup, 6));
+    ASSERT_NE(nullptr, OpenPopup(pPopup, MakeLongMenu(6)));
     ASSERT_EQ(CVrxPPopupMenu::gripperHeightBothWays, pPopup->Gripper().Height());
     const int nWidth = ContentWidth(*pPopup);
     const int nHeight = ContentHeight(*pPopup);
@@ -263,7 +216,7 @@ TEST_F(PopupMenuListModeTest, AGripperForBothWaysTakesTheCornerAndKeepsTheMinimu
 
 TEST_F(PopupMenuListModeTest, ALogoStripWidensThePopupAndTheFramePaintsIt)
 {
-    CVrxPPopupMenu* pPlain = Open(new CVrxPPopupMenu, 6);
+    CVrxPPopupMenu* pPlain = OpenPopup(new CVrxPPopupMenu, MakeLongMenu(6));
     ASSERT_NE(nullptr, pPlain);
     const int nPlainWidth = ContentWidth(*pPlain);
     CRect rectPlainBar;
@@ -275,7 +228,7 @@ TEST_F(PopupMenuListModeTest, ALogoStripWidensThePopupAndTheFramePaintsIt)
 
     CVrxPPopupMenu* pLogo = new CVrxPPopupMenu;
     pLogo->SetLogoStrip(24, CVrxPPopupMenu::logoLeft);
-    ASSERT_NE(nullptr, Open(pLogo, 6));
+    ASSERT_NE(nullptr, OpenPopup(pLogo, MakeLongMenu(6)));
     pLogo->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     EXPECT_EQ(nPlainWidth + 24, ContentWidth(*pLogo));
     const int nBorder = CVrxPVisualManager::Instance()->QueryMenuBorderSize();

@@ -116,6 +116,21 @@ TEST_F(PopupMenuTearOffTest, OnlyAMenuWithATearOffIdHasACaption)
     EXPECT_GE(rectItems.top, rectCaption.bottom) << "the items start below the caption";
     EXPECT_EQ(0u, pSubmenu->FindOwnerPopup()->TearOffId());
     EXPECT_TRUE(pSubmenu->FindOwnerPopup()->TearOffCaption().IsRectEmpty());
+
+    // The caption says what it is for; a menu without one has no tip.
+    CToolTipCtrl* pTip = pSubmenu->TearOffTip();
+    ASSERT_NE(nullptr, pTip);
+    ASSERT_EQ(1, pTip->GetToolCount());
+    CString text;
+    pTip->GetText(text, pSubmenu, CVrxPPopupMenu::tearOffToolId);
+    EXPECT_STREQ("Drag to make this menu float", (LPCTSTR)text);
+    TOOLINFO info = {};
+    info.cbSize = sizeof(info);
+    info.hwnd = pSubmenu->GetSafeHwnd();
+    info.uId = CVrxPPopupMenu::tearOffToolId;
+    ASSERT_TRUE(pTip->SendMessage(TTM_GETTOOLINFO, 0, reinterpret_cast<LPARAM>(&info)));
+    EXPECT_EQ(rectCaption, CRect(info.rect)) << "over the caption";
+    EXPECT_EQ(nullptr, pSubmenu->FindOwnerPopup()->TearOffTip());
 }
 
 TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu)

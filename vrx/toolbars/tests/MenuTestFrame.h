@@ -1,0 +1,93 @@
+#pragma once
+
+// What the menu tests share: real keys and mouse input, and a test that
+// owns a frame of its own, opens popups on it and closes whatever is left
+// open when it ends.
+
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+
+#include "MouseInput.h"
+#include "TestMdiFrame.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+// The key goes down and up; it arrives with the next messages run.
+inline void PressKey(WORD vk)
+{
+    INPUT input[2] = {};
+    input[0].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = vk;
+    input[1] = input[0];
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, input, sizeof(INPUT));
+}
+
+// The key is pressed and has arrived.
+inline void TypeKey(WORD vk)
+{
+    PressKey(vk);
+    LetTheInputArrive();
+}
+
+inline void MoveMouseTo(CPoint point)
+{
+    windriver::send_mouse(0, point);
+}
+
+inline void ClickAt(CPoint point)
+{
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+}
+
+// The screen rectangle of a bar's item.
+inline CRect ItemOnScreen(CVrxPToolBar& bar, int nIndex)
+{
+    CRect rect = bar.GetButton(nIndex)->rect;
+    bar.ClientToScreen(&rect);
+    return rect;
+}
+
+// A visible frame of type Frame (a TestMdiFrame that notes its commands)
+// in the foreground; popups opened on it are closed after each test.
+template <typename Frame = TestMdiFrame>
+class MenuFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 300)));
+        ::SetForegroundWindow(frame.GetSafeHwnd());
+        ::SetFocus(frame.GetSafeHwnd());
+        LetTheInputArrive();
+    }
+    void TearDown() override
+    {
+        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+            pOpen->CloseChain();
+        LetTheInputArrive();
+        frame.DestroyWindow();
+        if (m_hMenu != NULL)
+            ::DestroyMenu(m_hMenu);
+    }
+
+    // The popup shows hMenu (which the test keeps) at the point, without
+    // animation, its commands going to the frame; null when it failed.
+    template <typename Popup>
+    Popup* OpenPopup(Popup* pPopup, HMENU hMenu, CPoint at = CPoint(100, 100))
+    {
+        m_hMenu = hMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        pPopup->noAnimation = TRUE;
+        if (!pPopup->CreatePopup(&frame, at.x, at.y, m_hMenu, FALSE, TRUE))
+            return nullptr;
+        LetTheInputArrive();
+        return pPopup;
+    }
+
+    Frame frame;
+    HMENU m_hMenu = NULL;
+};

@@ -1,0 +1,328 @@
+// A popup's items as the window it serves and the user tools make them:
+// the receiver updates the menu on WM_INITMENUPOPUP before the items are
+// read, the default item is bold, item data travels with the item, the
+// user tools take their placeholder's place; and the mouse: a release only
+// chooses an item that was under the pointer when the button went down,
+// a press on a submenu's own item leaves the submenu open, and the bar
+// finds the menu windows of its chain under a point.
+
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+
+#include "foundation/CVrxPUserTool.h"
+#include "foundation/CVrxPUserToolsManager.h"
+#include "foundation/VrxPMessages.h"
+#include "themes/CVrxPVisualManager.h"
+
+#include "MenuTestFrame.h"
+
+#include <vector>
+
+namespace
+{
+const UINT copyId = 500, wrapId = 501, pasteId = 502, toolsPlaceholderId = 32900, firstToolId = 33000;
+
+// A frame that, told a popup is about to show, checks Wrap and greys Paste
+// in the menu handed to it, and notes the menus it was told about.
+class InitMenuFrame : public TestMdiFrame
+{
+public:
+    std::vector<HMENU> initialised;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_INITMENUPOPUP)
+        {
+            HMENU hMenu = reinterpret_cast<HMENU>(wParam);
+            initialised.push_back(hMenu);
+            ::CheckMenuItem(hMenu, wrapId, MF_BYCOMMAND | MF_CHECKED);
+            ::EnableMenuItem(hMenu, pasteId, MF_BYCOMMAND | MF_GRAYED);
+        }
+        return TestMdiFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
+// Copy, Wrap, Paste and a submenu More holding Deeper.
+HMENU MakeEditMenu()
+{
+    HMENU hMore = ::CreatePopupMenu();
+    ::AppendMenu(hMore, MF_STRING, 600, "&Deeper");
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, copyId, "&Copy");
+    ::AppendMenu(hMenu, MF_STRING, wrapId, "&Wrap");
+    ::AppendMenu(hMenu, MF_STRING, pasteId, "&Paste");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
+    return hMenu;
+}
+
+class PopupMenuItemsTest : public MenuFrameTest<InitMenuFrame>
+{
+protected:
+    // The item's screen centre in the popup.
+    static CPoint ItemCentre(CVrxPPopupMenu& popup, int nIndex)
+    {
+        return ItemOnScreen(*popup.MenuBar(), nIndex).CenterPoint();
+    }
+};
+
+TEST_F(PopupMenuItemsTest, TheReceiverUpdatesTheMenuBeforeItsItemsAreRead)
+{
+    HMENU hMenu = MakeEditMenu();
+    CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, hMenu);
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_EQ(1u, frame.initialised.size()) << "told once, with the popup's menu";
+    EXPECT_EQ(hMenu, frame.initialised[0]);
+    EXPECT_NE(0u, pPopup->ItemAt(1)->style & CVrxPToolbarButton::styleChecked) << "Wrap was checked by the frame";
+    EXPECT_NE(0u, pPopup->ItemAt(2)->style & CVrxPToolbarButton::styleDisabled) << "Paste was greyed by the frame";
+    EXPECT_EQ(0u, pPopup->ItemAt(0)->style & (CVrxPToolbarButton::styleChecked | CVrxPToolbarButton::styleDisabled));
+}
+
+// A frame that refuses popups while told to, and otherwise puts an item of
+// its own at the end of every popup it is told of.
+class AnnouncedFrame : public TestMdiFrame
+{
+public:
+    BOOL refuse = FALSE;
+    int announced = 0;
+
+    BOOL PreparePopupMenu(CVrxPPopupMenu* pPopup) override
+    {
+        announced++;
+        if (refuse)
+            return FALSE;
+        pPopup->InsertItemCopy(CVrxPToolbarMenuButton(700, NULL, -1, "From the frame"));
+        return TestMdiFrame::PreparePopupMenu(pPopup);
+    }
+};
+
+TEST(PopupMenuAnnouncementTest, TheFrameMayChangeOrRefuseAPopup)
+{
+    AnnouncedFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "announced", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 300)));
+    HMENU hMenu = MakeEditMenu();
+    auto open = [&] {
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        pPopup->noAnimation = TRUE;
+        return pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE) ? pPopup : nullptr;
+    };
+    CVrxPPopupMenu* pPopup = open();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(1, frame.announced);
+    ASSERT_EQ(5, pPopup->ItemCount());
+    EXPECT_EQ(700u, pPopup->ItemAt(4)->commandId) << "the frame's own item";
+    pPopup->CloseChain();
+    LetTheInputArrive();
+
+    frame.refuse = TRUE;
+    const int nOpenBefore = CVrxPPopupMenu::OpenPopupCount();
+    EXPECT_EQ(nullptr, open()) << "refused";
+    EXPECT_EQ(2, frame.announced);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_EQ(nOpenBefore, CVrxPPopupMenu::OpenPopupCount());
+    EXPECT_TRUE(CVrxPPopupMenu::AnnouncePopupToFrame(&frame, nullptr)) << "menus closed: nothing to refuse";
+    frame.DestroyWindow();
+    ::DestroyMenu(hMenu);
+}
+
+// In a mirrored frame a popup reads right to left: it hangs left of the
+// point it opens at, its submenus open leftwards, and Left and Right trade.
+TEST_F(PopupMenuItemsTest, RightToLeftThePopupAndItsSubmenusOpenLeftwards)
+{
+    frame.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, MakeEditMenu(), CPoint(400, 100));
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_TRUE(pPopup->IsRightToLeft());
+    EXPECT_NE(0u, pPopup->GetExStyle() & WS_EX_LAYOUTRTL);
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    EXPECT_EQ(400, rectPopup.right) << "the point is its right edge";
+    EXPECT_EQ(100, rectPopup.top);
+
+    TypeKey(VK_END);
+    TypeKey(VK_LEFT);
+    CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
+    ASSERT_NE(nullptr, pSubmenu) << "Left opens More";
+    EXPECT_TRUE(pSubmenu->IsRightToLeft());
+    CRect rectSubmenu;
+    pSubmenu->GetWindowRect(&rectSubmenu);
+    EXPECT_LT(rectSubmenu.left, rectPopup.left) << "to the left of its owner";
+    EXPECT_LE(rectSubmenu.right, rectPopup.left + CVrxPVisualManager::Instance()->QueryMenuOffset() + 1);
+
+    TypeKey(VK_RIGHT);
+    EXPECT_EQ(nullptr, pPopup->Submenu()) << "Right goes back to the owner";
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+}
+
+// Accessibility finds the item under a screen point and reads its state.
+TEST_F(PopupMenuItemsTest, AccessibilityFindsItemsAndTheirStates)
+{
+    CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, MakeEditMenu());
+    ASSERT_NE(nullptr, pPopup);
+    const CPoint paste = ItemCentre(*pPopup, 2);
+    EXPECT_EQ(2, pPopup->SendMessage(VrxM_ACCHITTEST, 0, MAKELPARAM(paste.x, paste.y)));
+    EXPECT_EQ(-1, pPopup->SendMessage(VrxM_ACCHITTEST, 0, MAKELPARAM(5, 5))) << "far from the popup";
+    const LRESULT state = pPopup->SendMessage(VrxM_ACCGETSTATE, 2, 0);
+    EXPECT_NE(0, state & CVrxPToolbarButton::styleDisabled) << "Paste, greyed by the frame";
+    EXPECT_EQ(0, pPopup->SendMessage(VrxM_ACCGETSTATE, 0, 0) & CVrxPToolbarButton::styleDisabled);
+    EXPECT_EQ(-1, pPopup->SendMessage(VrxM_ACCGETSTATE, 4, 0)) << "no fifth item";
+}
+
+TEST_F(PopupMenuItemsTest, TheDefaultItemIsBoldAndItemDataTravelsWithTheItem)
+{
+    // The same menu with and without a default item: bold text is wider.
+    auto popupWidth = [this](BOOL bDefault) {
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenu(hMenu, MF_STRING, copyId, "A rather long default command");
+        ::AppendMenu(hMenu, MF_STRING, wrapId, "Short");
+        MENUITEMINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_DATA;
+        info.dwItemData = 0x5A17;
+        ::SetMenuItemInfo(hMenu, wrapId, FALSE, &info);
+        if (bDefault)
+            ::SetMenuDefaultItem(hMenu, copyId, FALSE);
+        CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, hMenu);
+        if (pPopup == nullptr)
+            return -1;
+        const CVrxPToolbarMenuButton* pCopy = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->ItemAt(0));
+        const CVrxPToolbarMenuButton* pShort = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->ItemAt(1));
+        EXPECT_TRUE(pCopy != nullptr && pShort != nullptr);
+        if (pCopy == nullptr || pShort == nullptr)
+            return -1;
+        EXPECT_EQ(bDefault, pCopy->defaultItem);
+        EXPECT_FALSE(pShort->defaultItem);
+        EXPECT_EQ(bDefault ? copyId : 0u, pPopup->MenuBar()->defaultItem);
+        EXPECT_EQ(static_cast<DWORD_PTR>(0x5A17), pShort->itemData);
+        HMENU hBuilt = pPopup->MenuBar()->BuildMenuHandle();
+        EXPECT_EQ(bDefault ? copyId : static_cast<UINT>(-1), ::GetMenuDefaultItem(hBuilt, FALSE, 0))
+            << "a menu built back keeps its default item";
+        ::DestroyMenu(hBuilt);
+        CRect rect;
+        pPopup->GetWindowRect(&rect);
+        pPopup->CloseChain();
+        LetTheInputArrive();
+        ::DestroyMenu(m_hMenu);
+        m_hMenu = NULL;
+        return rect.Width();
+    };
+    const int nPlain = popupWidth(FALSE);
+    const int nBold = popupWidth(TRUE);
+    ASSERT_GT(nPlain, 0);
+    EXPECT_GT(nBold, nPlain) << "the default item is measured in the bold font";
+}
+
+// A tools manager with the given tool names, gone with the test.
+struct ToolsForTest
+{
+    CVrxPUserToolsManager manager{toolsPlaceholderId, firstToolId, firstToolId + 9};
+    explicit ToolsForTest(std::vector<const char*> names)
+    {
+        for (const char* pszName : names)
+            manager.AppendTool()->name = pszName;
+    }
+};
+
+TEST_F(PopupMenuItemsTest, UserToolsTakeThePlaceOfTheirPlaceholder)
+{
+    struct Case
+    {
+        std::vector<const char*> tools;
+        std::vector<UINT> expected; // 0: a separator
+    };
+    const UINT nFirst = firstToolId, nSecond = firstToolId + 1;
+    const Case cases[] = {
+        // Copy, placeholder, Paste: the tools set apart on both sides.
+        {{"Editor", "Shell"}, {copyId, 0, nFirst, nSecond, 0, pasteId}},
+        // No tools: the placeholder goes and leaves no doubled separator.
+        {{}, {copyId, 0, pasteId}},
+    };
+    for (const Case& test : cases)
+    {
+        ToolsForTest tools(test.tools);
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenu(hMenu, MF_STRING, copyId, "&Copy");
+        ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenu(hMenu, MF_STRING, toolsPlaceholderId, "Tools");
+        ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenu(hMenu, MF_STRING, pasteId, "&Paste");
+        CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, hMenu);
+        ASSERT_NE(nullptr, pPopup);
+        std::vector<UINT> items;
+        for (int i = 0; i < pPopup->ItemCount(); i++)
+            items.push_back(pPopup->ItemAt(i)->IsSeparator() ? 0u : pPopup->ItemAt(i)->commandId);
+        EXPECT_EQ(test.expected, items) << test.tools.size() << " tools";
+        if (test.tools.size() == 2)
+        {
+            EXPECT_STREQ("Shell", static_cast<LPCTSTR>(pPopup->ItemAt(3)->text));
+        }
+        pPopup->CloseChain();
+        LetTheInputArrive();
+        ::DestroyMenu(m_hMenu);
+        m_hMenu = NULL;
+    }
+}
+
+TEST_F(PopupMenuItemsTest, AUserToolStaysEnabledWhateverItsMenuSays)
+{
+    ToolsForTest tools({"Editor"});
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING | MF_GRAYED, firstToolId, "Editor");
+    ::AppendMenu(hMenu, MF_STRING | MF_GRAYED, copyId, "&Copy");
+    CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, hMenu);
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(0u, pPopup->ItemAt(0)->style & CVrxPToolbarButton::styleDisabled);
+    EXPECT_NE(0u, pPopup->ItemAt(1)->style & CVrxPToolbarButton::styleDisabled);
+}
+
+// The button went down before the popup came up under the pointer: its
+// release chooses nothing; a click made on the item afterwards does.
+TEST_F(PopupMenuItemsTest, AReleaseChoosesOnlyAnItemThatWasThereAtThePress)
+{
+    const CPoint pointer(130, 110);
+    MoveMouseTo(pointer);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointer);
+    LetTheInputArrive();
+    CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, MakeEditMenu(), CPoint(100, 100));
+    ASSERT_NE(nullptr, pPopup);
+    CRect rectFirst = ItemOnScreen(*pPopup->MenuBar(), 0);
+    ASSERT_TRUE(rectFirst.PtInRect(pointer)) << "the popup came up with Copy under the pointer";
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointer);
+    LetTheInputArrive();
+    EXPECT_TRUE(frame.commands.empty()) << "the release of the earlier press chose nothing";
+    ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "and the popup stays open";
+
+    ClickAt(pointer);
+    RunMessagesUntil([this] { return !frame.commands.empty(); }, 2000);
+    EXPECT_EQ(std::vector<UINT>{copyId}, frame.commands);
+}
+
+TEST_F(PopupMenuItemsTest, ASubmenuStaysOpenAtAPressOnItsItemAndTheBarFindsTheChainsWindows)
+{
+    CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, MakeEditMenu());
+    ASSERT_NE(nullptr, pPopup);
+    TypeKey(VK_END);
+    TypeKey(VK_RETURN);
+    CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
+    ASSERT_NE(nullptr, pSubmenu) << "Enter opened More";
+    ASSERT_EQ(pSubmenu, CVrxPPopupMenu::ActivePopup());
+
+    const CPoint pointMore = ItemCentre(*pPopup, 3);
+    const CPoint pointCopy = ItemCentre(*pPopup, 0);
+    CVrxPPopupMenuBar* pSubBar = pSubmenu->MenuBar();
+    EXPECT_EQ(pPopup->MenuBar(), pSubBar->MenuWindowAtPoint(pointCopy)) << "the owner's bar lies under Copy";
+    EXPECT_EQ(nullptr, pSubBar->MenuWindowAtPoint(ItemCentre(*pSubmenu, 0))) << "the submenu is not its own owner";
+    EXPECT_EQ(nullptr, pSubBar->MenuWindowAtPoint(CPoint(420, 280))) << "the frame is no menu window";
+    EXPECT_FALSE(pPopup->MenuBar()->ClosesOnOpenerClick());
+    EXPECT_FALSE(pPopup->MenuBar()->HandlesContextMenu());
+
+    ClickAt(pointMore);
+    LetTheInputArrive();
+    EXPECT_EQ(pSubmenu, pPopup->Submenu()) << "a press on More leaves its submenu open";
+    EXPECT_EQ(pSubmenu, CVrxPPopupMenu::ActivePopup());
+    EXPECT_TRUE(frame.commands.empty());
+}
+
+} // namespace
