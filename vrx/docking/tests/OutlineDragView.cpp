@@ -13,11 +13,15 @@ namespace
 using Harness = DockingViewHarness;
 using realinput::InputStep;
 
-// Notes what the drag shows and keeps a picture of the screen.
+// Once the drag has caught up with the cursor (a loaded machine may take a
+// while), notes what it shows and keeps a picture of the screen.
 InputStep Picture(const char* lpszSuffix, CVrxPControlBar& bar, CRect& rectSeen)
 {
     return InputStep(InputStep::hold, CPoint(), [lpszSuffix, &bar, &rectSeen]() {
         const CVrxPDragTracker& tracker = bar.GetDragTracker();
+        CPoint cursor;
+        if (!::GetCursorPos(&cursor) || tracker.GetLastCursor() != cursor)
+            return false;
         rectSeen = !tracker.GetDockedPreviewRect().IsRectEmpty() ? tracker.GetDockedPreviewRect()
                                                                  : tracker.GetDragRect();
         windriver::save_screen(Harness::ShotNamed(lpszSuffix));
