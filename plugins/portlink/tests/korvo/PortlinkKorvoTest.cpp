@@ -265,7 +265,14 @@ TEST_F(PortlinkKorvoTest, APortHeldByAnotherProgramFailsToOpen)
   HANDLE held = CreateFileA(device.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(INVALID_HANDLE_VALUE, held);
   choose_port(port_index(environment("KORVO_TEST_PORT")));
-  std::string shown = answer_message_box(korvo_->process_id(), IDOK, 3000);
+  // Either the open fails with its message, or the port opens: a message
+  // that a loaded machine shows late would otherwise stay up, modal, over
+  // every later test.
+  std::string shown;
+  ASSERT_TRUE(wait_until([&] {
+    shown = answer_message_box(korvo_->process_id(), IDOK, 100);
+    return shown != "<no message box>" || text_of(control(IDC_OPEN_CLOSE)) == kCloseText;
+  }));
   if (shown == "<no message box>") {
     // Wine does not keep a second opener out; nothing to see then.
     CloseHandle(held);
