@@ -8,19 +8,23 @@
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/RealInput.h"
 
+#include <cstdlib>
+
 namespace
 {
 using Harness = DockingViewHarness;
 using realinput::InputStep;
 
-// Once the drag has caught up with the cursor (a loaded machine may take a
-// while), notes what it shows and keeps a picture of the screen.
-InputStep Picture(const char* lpszSuffix, CVrxPControlBar& bar, CRect& rectSeen)
+// Once the cursor is at the point and the drag has caught up with it (a
+// loaded machine may take a while), notes what the drag shows and keeps a
+// picture of the screen.
+InputStep Picture(const char* lpszSuffix, CVrxPControlBar& bar, CPoint point, CRect& rectSeen)
 {
-    return InputStep(InputStep::hold, CPoint(), [lpszSuffix, &bar, &rectSeen]() {
+    return InputStep(InputStep::hold, CPoint(), [lpszSuffix, &bar, point, &rectSeen]() {
         const CVrxPDragTracker& tracker = bar.GetDragTracker();
         CPoint cursor;
-        if (!::GetCursorPos(&cursor) || tracker.GetLastCursor() != cursor)
+        if (!::GetCursorPos(&cursor) || std::abs(cursor.x - point.x) > 1 || std::abs(cursor.y - point.y) > 1 ||
+            tracker.GetLastCursor() != cursor)
             return false;
         rectSeen = !tracker.GetDockedPreviewRect().IsRectEmpty() ? tracker.GetDockedPreviewRect()
                                                                  : tracker.GetDragRect();
@@ -61,10 +65,10 @@ TEST(OutlineDragView, AToolbarOutlineFloatingThenDocking)
                      {InputStep::move, grab + CSize(30, 60)},
                      {InputStep::move, middle},
                      {InputStep::rest, middle},
-                     Picture("_floating", dragged, rectFloating),
+                     Picture("_floating", dragged, middle, rectFloating),
                      {InputStep::move, edge},
                      {InputStep::rest, edge},
-                     Picture("_docking", dragged, rectDocking),
+                     Picture("_docking", dragged, edge, rectDocking),
                      {InputStep::release, edge}});
 
     EXPECT_TRUE(rectFloating.PtInRect(middle)) << "the floating outline was under the cursor";
