@@ -1,5 +1,4 @@
 #include "docking/CVrxPDockStateRecord.h"
-#include "strings/CRect.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +108,8 @@ public:
     Bytes bytes;
 };
 
-const int frameStyle = int(WS_POPUP | WS_CAPTION | WS_VISIBLE);
+// A visible popup frame with a caption (WS_POPUP | WS_CAPTION | WS_VISIBLE).
+const int frameStyle = int(0x90C00000u);
 
 // Three floating frames: Log alone (pinned), Tools and Find through a
 // container tree (hidden), and a tab group of Output and Errors alone,
@@ -330,7 +330,8 @@ TEST(DockStateRecordTest, AFrameOfTheFirstSchemaIsStillRead)
     Record record;
     ASSERT_TRUE(record.Read(bytes.data(), bytes.size(), TRUE));
     ASSERT_EQ(2u, record.miniFrames.size());
-    EXPECT_EQ(CRect(300, 200, 600, 360), CRect(record.miniFrames[0].rect));
+    const RECT& rect = record.miniFrames[0].rect;
+    EXPECT_EQ((std::vector<LONG>{300, 200, 600, 360}), (std::vector<LONG>{rect.left, rect.top, rect.right, rect.bottom}));
     EXPECT_TRUE(record.miniFrames[0].pinned);
     EXPECT_EQ(402, record.miniFrames[0].pane.id);
     EXPECT_FALSE(record.miniFrames[1].visible);
