@@ -4,6 +4,7 @@
 // pixels its rules place are probed.
 
 #include "ScreenPicture.h"
+#include "WindowDriver.h"
 #include "ShowcaseLooks.h"
 #include "ShowcaseRibbon.h"
 
@@ -75,6 +76,10 @@ protected:
                 SelectShowcaseLook(look);
             }
         }
+        // A pointer left over the ribbon by an earlier program would make
+        // a panel hot, its caption drawn in the active colours.
+        windriver::send_mouse(MOUSEEVENTF_MOVE, POINT{::GetSystemMetrics(SM_CXSCREEN) - 2,
+                                                      ::GetSystemMetrics(SM_CYSCREEN) - 2});
         ASSERT_TRUE(ribbon.Open(CPoint(20, 20), 600));
         LetTheDesktopCatchUp();
     }
