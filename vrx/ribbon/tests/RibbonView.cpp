@@ -113,7 +113,8 @@ protected:
         EXPECT_EQ(pLook->highlightFrameColor, BarPixel((CPoint(rect.left, rect.CenterPoint().y))));
         EXPECT_EQ(pLook->checkedColor, BarPixel((CPoint(rect.left + 2, rect.top + 2))));
     }
-    // The base look's panel: an etched frame and an inactive caption.
+    // The base look's panel: an etched frame and a caption in the inactive
+    // colour, or the active one while the panel is hot.
     void ProbePanels()
     {
         ProbeCheckedButton();
@@ -137,9 +138,11 @@ protected:
             }
             EXPECT_EQ(g.colorBarLightEdge, BarPixel((CPoint(rect.left + 5, rect.top)))) << i;
             EXPECT_EQ(g.colorBarShade, BarPixel((CPoint(rect.left + 5, rect.top - 1)))) << i;
+            // A panel under the pointer is hot: its caption takes the active
+            // colour.
             CRect caption = pPanel->GetCaptionRect();
-            EXPECT_EQ(g.colorInactiveCaption, BarPixel((CPoint(caption.left + 2, caption.CenterPoint().y))))
-                << i;
+            const COLORREF captionColour = pPanel->IsHot() ? g.colorActiveCaption : g.colorInactiveCaption;
+            EXPECT_EQ(captionColour, BarPixel((CPoint(caption.left + 2, caption.CenterPoint().y)))) << i;
         }
     }
 
