@@ -6,6 +6,7 @@
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "frames/CFrameWnd.h"
 #include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonCommandState.h"
 #include "ribbon/CVrxPRibbonPanel.h"
@@ -368,6 +369,12 @@ CVrxPBaseRibbonElement* CVrxPBaseRibbonElement::ElementWithId(UINT nID)
 CVrxPBaseRibbonElement* CVrxPBaseRibbonElement::ElementWithData(DWORD_PTR dwData)
 {
     return dwData == m_dwData ? this : nullptr;
+}
+
+BOOL CVrxPBaseRibbonElement::AddToQuickAccessToolbar(CVrxPRibbonQuickAccessToolbar* pToolbar)
+{
+    pToolbar->InsertElementCopy(this);
+    return TRUE;
 }
 
 void CVrxPBaseRibbonElement::LoadTextsFromResource()

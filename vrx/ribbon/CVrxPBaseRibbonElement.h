@@ -24,6 +24,7 @@ class CVrxPRibbonCategory;
 class CVrxPRibbonCommandState;
 class CVrxPRibbonPanel;
 class CVrxPRibbonPanelMenuBar;
+class CVrxPRibbonQuickAccessToolbar;
 class CWnd;
 
 class CVrxPBaseRibbonElement;
@@ -109,21 +110,23 @@ public:
     virtual BOOL CanStretch() const;
     virtual BOOL FitsColumnLayout() const;
     virtual void ClosePopup();
-    // 46 to 53: searches.
+    // 46 to 54: searches.
     virtual CVrxPBaseRibbonElement* ElementWithId(UINT nID);
     virtual CVrxPBaseRibbonElement* ElementWithData(DWORD_PTR dwData);
     virtual void LoadTextsFromResource();
+    // The answer says whether the toolbar changed.
+    virtual BOOL AddToQuickAccessToolbar(CVrxPRibbonQuickAccessToolbar* pToolbar);
     virtual void Redraw();
     virtual CVrxPBaseRibbonElement* FindPressed();
     virtual CVrxPBaseRibbonElement* FindDroppedDown();
     virtual CVrxPBaseRibbonElement* FindHighlighted();
-    // 54 to 58: the mouse.
+    // 55 to 59: the mouse.
     virtual void OnPress(CPoint point);
     virtual void OnRelease(CPoint point);
     virtual void OnPointerMove(CPoint point);
     virtual void OnDoubleClick(CPoint point);
     virtual void ExtraNotify();
-    // 59 to 65: command state, searches by id, notices.
+    // 60 to 66: command state, searches by id, notices.
     virtual BOOL UpdateCommandState(CVrxPRibbonCommandState* pState, CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
     virtual BOOL ForwardedQuery(DWORD dw1, DWORD dw2, DWORD dw3, DWORD dw4);
     virtual BOOL SubstituteById(UINT nID, CVrxPBaseRibbonElement* pNew);
@@ -157,6 +160,7 @@ public:
     void SetPressed(BOOL bOn) { m_bPressed = bOn; }
     void SetDisabled(BOOL bOn) { m_bDisabled = bOn; }
     void SetChecked(BOOL bOn) { m_bChecked = bOn; }
+    void SetDroppedDown(BOOL bOn) { m_bDroppedDown = bOn; }
     CVrxPRibbonCategory* GetCategory() const { return m_pCategory; }
     CVrxPRibbonButtonsGroup* GetParentElement() const { return m_pParentElement; }
     void SetParentElement(CVrxPRibbonButtonsGroup* pGroup) { m_pParentElement = pGroup; }

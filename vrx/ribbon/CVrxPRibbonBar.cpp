@@ -2,10 +2,15 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPMakeWindowClass.h"
+#include "foundation/VrxPMessages.h"
+#include "frames/CFrameWnd.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
+#include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCommandState.h"
 #include "themes/CVrxPVisualManager.h"
+
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CVrxPRibbonBar, CWnd)
 
@@ -18,10 +23,29 @@ ON_WM_MOUSELEAVE()
 ON_WM_LBUTTONDOWN()
 ON_WM_LBUTTONUP()
 ON_WM_LBUTTONDBLCLK()
+ON_WM_CONTEXTMENU()
+ON_WM_KEYDOWN()
+ON_WM_GETDLGCODE()
 END_MESSAGE_MAP()
 
-CVrxPRibbonBar::CVrxPRibbonBar() : m_pActive(nullptr), m_dwOptions(0), m_bTracking(FALSE), m_bCaptured(FALSE)
+CVrxPRibbonBar::CVrxPRibbonBar()
+    : m_pActive(nullptr),
+      m_pSavedActive(nullptr),
+      m_pMainCategory(nullptr),
+      m_pPrintPreviewCategory(nullptr),
+      m_pHighlighted(nullptr),
+      m_pPressed(nullptr),
+      m_bCaptionMode(FALSE),
+      m_bQuickAccessAbove(FALSE),
+      m_dwOptions(0),
+      m_nMdiButtonCount(0),
+      m_bMdiButtonsShown(FALSE),
+      m_bPrintPreview(FALSE),
+      m_bTracking(FALSE),
+      m_bCaptured(FALSE)
 {
+    m_tabRowElements.SetHostWindow(this);
+    m_quickAccess.SetHostWindow(this);
 }
 
 CVrxPRibbonBar::~CVrxPRibbonBar()
@@ -30,12 +54,17 @@ CVrxPRibbonBar::~CVrxPRibbonBar()
     {
         delete m_categories[i];
     }
+    delete m_pMainCategory;
+    for (INT_PTR i = 0; i < m_contextCaptions.GetSize(); ++i)
+    {
+        delete m_contextCaptions[i];
+    }
 }
 
 BOOL CVrxPRibbonBar::Create(CWnd* pParent, const CRect& rect, UINT nID)
 {
     CString strClass = VrxPMakeWindowClass(_T("VrxPRibbonBar"));
-    return CWnd::Create(strClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, rect, pParent, nID);
+    return CWnd::Create(strClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, rect, pParent, nID);
 }
 
 CVrxPRibbonCategory* CVrxPRibbonBar::AddCategory(CVrxPRibbonCategory* pCategory)
@@ -49,14 +78,42 @@ CVrxPRibbonCategory* CVrxPRibbonBar::AddCategory(CVrxPRibbonCategory* pCategory)
     return pCategory;
 }
 
-BOOL CVrxPRibbonBar::SetActiveCategory(CVrxPRibbonCategory* pCategory, BOOL)
+CVrxPRibbonCategory* CVrxPRibbonBar::CategoryAt(int nIndex) const
 {
-    if (pCategory == nullptr || !pCategory->IsVisible() || pCategory->GetRibbonBar() != this)
+    if (nIndex < 0 || nIndex >= m_categories.GetSize())
+    {
+        return nullptr;
+    }
+    return m_categories[nIndex];
+}
+
+void CVrxPRibbonBar::SetMainCategory(CVrxPRibbonCategory* pCategory)
+{
+    delete m_pMainCategory;
+    m_pMainCategory = pCategory;
+    pCategory->SetRibbonBar(this);
+}
+
+void CVrxPRibbonBar::SetPrintPreviewCategory(CVrxPRibbonCategory* pCategory)
+{
+    pCategory->SetVisible(FALSE);
+    m_pPrintPreviewCategory = AddCategory(pCategory);
+}
+
+BOOL CVrxPRibbonBar::SetActiveCategory(CVrxPRibbonCategory* pCategory, BOOL bPopup)
+{
+    if (pCategory == nullptr || !pCategory->IsVisible() || pCategory == m_pMainCategory ||
+        pCategory->GetRibbonBar() != this)
     {
         return FALSE;
     }
     if (pCategory == m_pActive)
     {
+        if (bPopup && IsMinimised())
+        {
+            pCategory->SetRibbonExpanded(TRUE);
+            RelayoutAfterChange();
+        }
         return TRUE;
     }
     if (m_pActive != nullptr)
@@ -69,8 +126,16 @@ BOOL CVrxPRibbonBar::SetActiveCategory(CVrxPRibbonCategory* pCategory, BOOL)
     pCategory->MakeActive(TRUE);
     if (::IsWindow(GetSafeHwnd()))
     {
+        if (bPopup && IsMinimised())
+        {
+            pCategory->SetRibbonExpanded(TRUE);
+        }
         RecalcLayout();
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        if (CWnd* pParent = GetParent())
+        {
+            pParent->SendMessage(VrxM_ON_CHANGE_RIBBON_CATEGORY, 0, reinterpret_cast<LPARAM>(this));
+        }
     }
     return TRUE;
 }
@@ -84,11 +149,27 @@ CVrxPBaseRibbonElement* CVrxPRibbonBar::DroppedDownElement()
             return pFound;
         }
     }
-    return nullptr;
+    if (CVrxPBaseRibbonElement* pFound = m_quickAccess.FindDroppedDown())
+    {
+        return pFound;
+    }
+    return m_tabRowElements.FindDroppedDown();
+}
+
+BOOL CVrxPRibbonBar::ShowsGroupElements(CVrxPRibbonButtonsGroup*)
+{
+    return TRUE;
 }
 
 CVrxPBaseRibbonElement* CVrxPRibbonBar::LookupElementById(UINT nID, BOOL bVisibleOnly)
 {
+    if (m_pMainCategory != nullptr)
+    {
+        if (CVrxPBaseRibbonElement* pFound = m_pMainCategory->LookupElementById(nID, bVisibleOnly))
+        {
+            return pFound;
+        }
+    }
     for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
     {
         if (bVisibleOnly && !m_categories[i]->IsVisible())
@@ -100,7 +181,54 @@ CVrxPBaseRibbonElement* CVrxPRibbonBar::LookupElementById(UINT nID, BOOL bVisibl
             return pFound;
         }
     }
-    return nullptr;
+    return m_tabRowElements.ElementWithId(nID);
+}
+
+void CVrxPRibbonBar::CollectById(UINT nID, CVrxPRibbonElementArray& elements)
+{
+    elements.RemoveAll();
+    if (m_pMainCategory != nullptr)
+    {
+        m_pMainCategory->CollectById(nID, elements);
+    }
+    for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
+    {
+        m_categories[i]->CollectById(nID, elements);
+    }
+    m_quickAccess.CollectById(nID, elements);
+    m_tabRowElements.CollectById(nID, elements);
+}
+
+void CVrxPRibbonBar::AddTabRowElement(CVrxPBaseRibbonElement* pElement)
+{
+    // The MDI caption buttons stay last.
+    m_tabRowElements.InsertElement(m_tabRowElements.GetCount() - m_nMdiButtonCount, pElement);
+    pElement->SetHostWindow(this);
+}
+
+void CVrxPRibbonBar::AddContextCaption(UINT nContextId, LPCTSTR lpszName)
+{
+    CVrxPRibbonButton* pCaption = new CVrxPRibbonButton(0, lpszName);
+    pCaption->SetHostWindow(this);
+    m_contextCaptions.Add(pCaption);
+    m_contextIds.Add(nContextId);
+}
+
+BOOL CVrxPRibbonBar::GetContextName(UINT nContextId, CString& strName) const
+{
+    if (nContextId == 0)
+    {
+        return FALSE;
+    }
+    for (INT_PTR i = 0; i < m_contextIds.GetSize(); ++i)
+    {
+        if (m_contextIds[i] == nContextId)
+        {
+            strName = m_contextCaptions[i]->GetLabel();
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 void CVrxPRibbonBar::SetMinimised(BOOL bMinimised)
@@ -131,11 +259,44 @@ void CVrxPRibbonBar::LayoutTabs(CDC* pDC)
     }
 }
 
+int CVrxPRibbonBar::QuickAccessRowHeight(CDC* pDC)
+{
+    if (m_quickAccess.GetCount() == 0 || IsQuickAccessToolbarAbove())
+    {
+        return 0;
+    }
+    return m_quickAccess.RegularSize(pDC).cy;
+}
+
+void CVrxPRibbonBar::LayoutRows(CDC* pDC, const CRect& rectClient)
+{
+    CRect rectGroup(0, 0, 0, 0);
+    if (m_tabRowElements.GetCount() > 0)
+    {
+        CSize size = m_tabRowElements.RegularSize(pDC);
+        const int nHeight = std::min(static_cast<int>(size.cy), tabRowHeight);
+        rectGroup = CRect(rectClient.right - size.cx - tabGap, (tabRowHeight - nHeight) / 2,
+                          rectClient.right - tabGap, (tabRowHeight - nHeight) / 2 + nHeight);
+    }
+    m_tabRowElements.SetElementRect(rectGroup);
+    m_tabRowElements.EnsureTexts(pDC);
+
+    CRect rectQuick(0, 0, 0, 0);
+    const int nQuickHeight = QuickAccessRowHeight(pDC);
+    if (nQuickHeight > 0)
+    {
+        const int nWidth = std::min(static_cast<int>(m_quickAccess.RegularSize(pDC).cx), rectClient.Width() - tabGap);
+        rectQuick = CRect(tabGap, rectClient.bottom - nQuickHeight, tabGap + nWidth, rectClient.bottom);
+    }
+    m_quickAccess.SetElementRect(rectQuick);
+    m_quickAccess.EnsureTexts(pDC);
+}
+
 int CVrxPRibbonBar::CalcHeight()
 {
     CClientDC dc(this);
     SelectRibbonFont(dc);
-    int nHeight = tabRowHeight;
+    int nHeight = tabRowHeight + QuickAccessRowHeight(&dc);
     if (m_pActive != nullptr && !IsMinimised())
     {
         nHeight += m_pActive->PanelAreaHeight(&dc);
@@ -148,26 +309,44 @@ void CVrxPRibbonBar::RecalcLayout()
     CClientDC dc(this);
     SelectRibbonFont(dc);
     LayoutTabs(&dc);
+    CRect rectClient;
+    GetClientRect(rectClient);
+    LayoutRows(&dc, rectClient);
     if (m_pActive == nullptr)
     {
         return;
     }
-    CRect rectClient;
-    GetClientRect(rectClient);
     CRect rectCategory = rectClient;
     rectCategory.top = tabRowHeight;
-    m_pActive->SetRect(IsMinimised() ? CRect(0, 0, 0, 0) : rectCategory);
+    rectCategory.bottom -= QuickAccessRowHeight(&dc);
+    m_pActive->SetRect(IsMinimised() || rectCategory.IsRectEmpty() ? CRect(0, 0, 0, 0) : rectCategory);
     m_pActive->ArrangePanels(&dc);
+}
+
+void CVrxPRibbonBar::RelayoutAfterChange()
+{
+    if (!::IsWindow(GetSafeHwnd()))
+    {
+        return;
+    }
+    CWnd* pParent = GetParent();
+    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+    {
+        static_cast<CFrameWnd*>(pParent)->RecalcLayout();
+    }
+    RecalcLayout();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CVrxPRibbonBar::UpdateCommandStates(CCmdTarget* pTarget, BOOL bDisableIfNoHandler)
 {
-    if (m_pActive == nullptr)
-    {
-        return;
-    }
     CVrxPRibbonCommandState state;
-    m_pActive->UpdateCommandState(&state, pTarget, bDisableIfNoHandler);
+    if (m_pActive != nullptr)
+    {
+        m_pActive->UpdateCommandState(&state, pTarget, bDisableIfNoHandler);
+    }
+    m_quickAccess.UpdateCommandState(&state, pTarget, bDisableIfNoHandler);
+    m_tabRowElements.UpdateCommandState(&state, pTarget, bDisableIfNoHandler);
 }
 
 void CVrxPRibbonBar::OnPaint()
@@ -179,14 +358,22 @@ void CVrxPRibbonBar::OnPaint()
     GetClientRect(rectClient);
     CRect rectTabs = rectClient;
     rectTabs.bottom = tabRowHeight;
-    dc.FillSolidRect(rectTabs, VrxPGlobals().colorBarFace);
+    const COLORREF colorFace = VrxPGlobals().colorBarFace;
+    dc.FillSolidRect(rectTabs, colorFace);
     for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
     {
         m_categories[i]->GetTab().Paint(&dc);
     }
+    m_tabRowElements.Paint(&dc);
     if (m_pActive != nullptr)
     {
         m_pActive->Paint(&dc);
+    }
+    CRect rectQuick = m_quickAccess.GetElementRect();
+    if (!rectQuick.IsRectEmpty())
+    {
+        dc.FillSolidRect(CRect(rectClient.left, rectQuick.top, rectClient.right, rectClient.bottom), colorFace);
+        m_quickAccess.Paint(&dc);
     }
 }
 
@@ -199,83 +386,4 @@ void CVrxPRibbonBar::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
     RecalcLayout();
-}
-
-CVrxPRibbonCategoryTabElement* CVrxPRibbonBar::TabAtPoint(CPoint point)
-{
-    for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
-    {
-        CVrxPRibbonCategoryTabElement& tab = m_categories[i]->GetTab();
-        if (tab.GetElementRect().PtInRect(point))
-        {
-            return &tab;
-        }
-    }
-    return nullptr;
-}
-
-void CVrxPRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
-{
-    CWnd::OnMouseMove(nFlags, point);
-    if (!m_bTracking)
-    {
-        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, GetSafeHwnd(), 0};
-        m_bTracking = ::TrackMouseEvent(&track);
-    }
-    if (m_pActive != nullptr)
-    {
-        m_pActive->TrackHover(point);
-    }
-}
-
-void CVrxPRibbonBar::OnMouseLeave()
-{
-    m_bTracking = FALSE;
-    if (m_pActive != nullptr && !m_bCaptured)
-    {
-        m_pActive->DropHighlight();
-        m_pActive->HoverPanel(nullptr, CPoint(-1, -1));
-    }
-}
-
-void CVrxPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point)
-{
-    CWnd::OnLButtonDown(nFlags, point);
-    if (CVrxPRibbonCategoryTabElement* pTab = TabAtPoint(point))
-    {
-        pTab->OnPress(point);
-        return;
-    }
-    if (m_pActive == nullptr)
-    {
-        return;
-    }
-    m_pActive->TrackHover(point);
-    SetCapture();
-    m_bCaptured = TRUE;
-    m_pActive->PressAt(point);
-}
-
-void CVrxPRibbonBar::OnLButtonUp(UINT nFlags, CPoint point)
-{
-    CWnd::OnLButtonUp(nFlags, point);
-    if (!m_bCaptured)
-    {
-        return;
-    }
-    m_bCaptured = FALSE;
-    ::ReleaseCapture();
-    if (m_pActive != nullptr)
-    {
-        m_pActive->ReleaseAt(point);
-    }
-}
-
-void CVrxPRibbonBar::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    CWnd::OnLButtonDblClk(nFlags, point);
-    if (CVrxPRibbonCategoryTabElement* pTab = TabAtPoint(point))
-    {
-        pTab->OnDoubleClick(point);
-    }
 }

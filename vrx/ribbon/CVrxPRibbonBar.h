@@ -1,14 +1,19 @@
 #pragma once
 
-// The window that shows a ribbon: a row of category tabs and, below it, the
-// active category's panels. This is the bar's first form: it owns its
-// categories, lays out its tab row and the active category, paints them
-// through the current look, and routes the mouse and the command updates to
-// its elements. Its caption, quick access toolbar, main button and the
-// popups of a minimised ribbon come later.
+// The window that shows a ribbon: a row of category tabs with its own
+// elements at the right end, the active category's panels below it and the
+// quick access toolbar under them. It owns its categories (the main and the
+// print-preview one too), lays them out, paints them through the current
+// look, and routes the mouse and the command updates to every element it
+// shows. While an MDI child is maximised the tab row carries that child's
+// caption buttons.
 
+#include "ribbon/CVrxPRibbonButtonsGroup.h"
 #include "ribbon/CVrxPRibbonCategory.h"
+#include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 #include "windows/CWnd.h"
+
+class CVrxPRibbonButton;
 
 class CVrxPRibbonBar : public CWnd
 {
@@ -29,19 +34,58 @@ public:
     CVrxPRibbonCategory* AddCategory(CVrxPRibbonCategory* pCategory);
     int GetCategoryCount() const { return static_cast<int>(m_categories.GetSize()); }
     CVrxPRibbonCategory* GetCategory(int nIndex) const { return m_categories[nIndex]; }
+    int CategoryCount() const { return GetCategoryCount(); }
+    // Null outside the range.
+    CVrxPRibbonCategory* CategoryAt(int nIndex) const;
     CVrxPRibbonCategory* GetActiveCategory() const { return m_pActive; }
-    // FALSE for an invisible category or one of another bar.
+    // FALSE for an invisible category, the main one or one of another bar.
     BOOL SetActiveCategory(CVrxPRibbonCategory* pCategory, BOOL bPopup = FALSE);
     // The element whose popup is open, in any category, or null.
-    CVrxPBaseRibbonElement* DroppedDownElement();
+    virtual CVrxPBaseRibbonElement* DroppedDownElement();
+    // Whether the group's elements show; the group's layout asks it.
+    virtual BOOL ShowsGroupElements(CVrxPRibbonButtonsGroup* pGroup);
     CVrxPBaseRibbonElement* LookupElementById(UINT nID, BOOL bVisibleOnly);
+    void CollectById(UINT nID, CVrxPRibbonElementArray& elements);
+
+    // The category without a tab that holds the main button; the bar takes it.
+    void SetMainCategory(CVrxPRibbonCategory* pCategory);
+    CVrxPRibbonCategory* GetMainCategory() const { return m_pMainCategory; }
+    // Shown instead of every other category during print preview; taken.
+    void SetPrintPreviewCategory(CVrxPRibbonCategory* pCategory);
+    CVrxPRibbonCategory* GetPrintPreviewCategory() const { return m_pPrintPreviewCategory; }
+    void SwitchPrintPreviewCategory(BOOL bPreview);
+    BOOL IsPrintPreview() const { return m_bPrintPreview; }
+
+    // The elements at the right end of the tab row; the bar takes them.
+    void AddTabRowElement(CVrxPBaseRibbonElement* pElement);
+    CVrxPRibbonButtonsGroup& TabRowElements() { return m_tabRowElements; }
+    void ShowMDIChildCaptionButtons(BOOL bShow, CWnd* pChild);
+    void RetargetMDIButtons(CWnd* pChild);
+    int MDIButtonCount() const { return m_nMdiButtonCount; }
+
+    // A context's caption: a button whose label names the context.
+    void AddContextCaption(UINT nContextId, LPCTSTR lpszName);
+    BOOL GetContextName(UINT nContextId, CString& strName) const;
+
+    CVrxPRibbonQuickAccessToolbar& QuickAccessToolbar() { return m_quickAccess; }
+    void GetQuickAccessIds(CList<UINT, UINT>& ids) const { m_quickAccess.ListCommandIds(ids); }
+    // The toolbar shows above the ribbon only in caption mode.
+    void SetQuickAccessToolbarAbove(BOOL bAbove) { m_bQuickAccessAbove = bAbove; }
+    void SetCaptionMode(BOOL bCaption) { m_bCaptionMode = bCaption; }
+    BOOL IsQuickAccessToolbarAbove() const { return m_bCaptionMode && m_bQuickAccessAbove; }
+    // The menu of the quick access toolbar and of every element's right
+    // click; FALSE when nothing was chosen or the window went away.
+    BOOL ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibbonElement* pElement);
+
+    CVrxPBaseRibbonElement* GetHighlightedElement() const { return m_pHighlighted; }
+    CVrxPBaseRibbonElement* GetPressedElement() const { return m_pPressed; }
 
     DWORD GetOptions() const { return m_dwOptions; }
     BOOL IsMinimised() const { return (m_dwOptions & optionsMinimisedMask) != 0; }
     void SetMinimised(BOOL bMinimised);
     // Lays out the tab row and the active category in the client area.
     void RecalcLayout();
-    // Asks the frame about every element of the active category.
+    // Asks the frame about every element the bar shows.
     void UpdateCommandStates(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
     // The height the bar needs: its tab row and its tallest panel.
     int CalcHeight();
@@ -55,16 +99,44 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg UINT OnGetDlgCode();
     DECLARE_MESSAGE_MAP()
 
 private:
     void LayoutTabs(CDC* pDC);
+    void LayoutRows(CDC* pDC, const CRect& rectClient);
+    int QuickAccessRowHeight(CDC* pDC);
     CVrxPRibbonCategoryTabElement* TabAtPoint(CPoint point);
+    // An element of the tab row or the quick access toolbar, or null.
+    CVrxPBaseRibbonElement* RowElementAtPoint(CPoint point);
+    void HighlightRowElement(CVrxPBaseRibbonElement* pElement);
     void SelectRibbonFont(CDC& dc);
+    void ActivateNeighbourTab(int nStep);
+    // The toolbar copies of the command are about to go.
+    void ForgetQuickAccessCommand(UINT nID);
+    // Lays out, repaints, and has the parent frame make room for a new height.
+    void RelayoutAfterChange();
 
     CArray<CVrxPRibbonCategory*, CVrxPRibbonCategory*> m_categories;
     CVrxPRibbonCategory* m_pActive;
+    CVrxPRibbonCategory* m_pSavedActive;
+    CArray<int, int> m_savedVisible;
+    CVrxPRibbonCategory* m_pMainCategory;
+    CVrxPRibbonCategory* m_pPrintPreviewCategory;
+    CVrxPBaseRibbonElement* m_pHighlighted;
+    CVrxPBaseRibbonElement* m_pPressed;
+    BOOL m_bCaptionMode;
+    BOOL m_bQuickAccessAbove;
     DWORD m_dwOptions;
+    CVrxPRibbonButtonsGroup m_tabRowElements;
+    int m_nMdiButtonCount;
+    BOOL m_bMdiButtonsShown;
+    BOOL m_bPrintPreview;
+    CArray<CVrxPRibbonButton*, CVrxPRibbonButton*> m_contextCaptions;
+    CArray<UINT, UINT> m_contextIds;
+    CVrxPRibbonQuickAccessToolbar m_quickAccess;
     BOOL m_bTracking;
     BOOL m_bCaptured;
 };

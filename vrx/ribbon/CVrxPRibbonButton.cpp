@@ -4,6 +4,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "gdi/CDC.h"
+#include "ribbon/CVrxPRibbonButtonsGroup.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonPanel.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -223,6 +224,11 @@ CSize CVrxPRibbonButton::QueryImageSize(int nKind) const
         return CSize(globals.smallIconWidth, globals.smallIconHeight);
     }
     int nIndex = nKind == 0 ? m_nLargeImage : m_nSmallImage;
+    // A group with its own strip draws its members' small images from it.
+    if (m_pParentElement != nullptr && m_pParentElement->normalImages.GetCount() > 0)
+    {
+        return nKind == 1 && nIndex >= 0 ? m_pParentElement->normalImages.GetImageSize() : CSize(0, 0);
+    }
     if (nIndex < 0 || m_pCategory == nullptr)
     {
         return CSize(0, 0);

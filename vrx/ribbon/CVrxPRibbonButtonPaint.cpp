@@ -7,6 +7,7 @@
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonButtonsGroup.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "themes/CVrxPVisualManager.h"
 
@@ -345,6 +346,11 @@ void CVrxPRibbonButton::PaintImage(CDC* pDC, BOOL bSmall, CRect rect)
             point.y = m_rect.top + std::max(0, static_cast<int>((m_rect.Height() - sizeIcon.cy) / 2));
         }
         pDC->DrawState(point, sizeIcon, m_hIcon, DST_ICON | (m_bDisabled ? DSS_DISABLED : 0), static_cast<HBRUSH>(nullptr));
+        return;
+    }
+    if (bSmall && m_pParentElement != nullptr && m_pParentElement->normalImages.GetCount() > 0)
+    {
+        m_pParentElement->PaintChildImage(pDC, rect, this, m_nSmallImage);
         return;
     }
     if (m_pCategory == nullptr || rect.Width() == 0 || rect.Height() == 0)

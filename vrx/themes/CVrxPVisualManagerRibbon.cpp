@@ -16,6 +16,7 @@
 #include "gdi/CRgn.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonCaptionButton.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
 
@@ -378,8 +379,33 @@ int CVrxPVisualManager::QueryQuickAccessTopAdjust()
     return 0;
 }
 
-void CVrxPVisualManager::PaintRibbonCaptionButton(CDC*, CVrxPRibbonCaptionButton*)
+void CVrxPVisualManager::PaintRibbonCaptionButton(CDC* pDC, CVrxPRibbonCaptionButton* pButton)
 {
+    PaintRibbonButtonFace(pDC, pButton);
+    int nGlyph = -1;
+    switch (pButton->CommandId())
+    {
+    case SC_MINIMIZE:
+        nGlyph = CVrxPMenuGlyphs::minimize;
+        break;
+    case SC_MAXIMIZE:
+        nGlyph = CVrxPMenuGlyphs::maximize;
+        break;
+    case SC_CLOSE:
+        nGlyph = CVrxPMenuGlyphs::close;
+        break;
+    case SC_RESTORE:
+        nGlyph = CVrxPMenuGlyphs::restore;
+        break;
+    default:
+        break;
+    }
+    if (nGlyph >= 0 && CVrxPMenuGlyphs::EnsureLoaded())
+    {
+        CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, pButton->GetElementRect(),
+                                           pButton->DisabledFlag() ? CVrxPMenuGlyphs::grey : CVrxPMenuGlyphs::black);
+    }
+    PaintRibbonButtonFrame(pDC, pButton);
 }
 
 COLORREF CVrxPVisualManager::PaintRibbonButtonGroupFrame(CDC*, CVrxPRibbonButtonsGroup*, CRect)

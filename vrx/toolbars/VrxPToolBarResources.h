@@ -19,6 +19,8 @@
 #define VrxPIdsClose 16105
 #define VrxPIdsResetToolbarPrompt 16111
 #define VrxPIdsExpand 16025
+// The ribbon's quick access toolbar: its customise button while elements are hidden.
+#define VrxPIdsMoreButtons 16026
 // The tip over a popup's tear-off caption.
 #define VrxPIdsDragToFloat 16028
 

@@ -1,6 +1,8 @@
 #include "RibbonTestFixtures.h"
 
+#include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMakeWindowClass.h"
+#include "foundation/VrxPMessages.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
 
@@ -61,11 +63,74 @@ LRESULT CommandLogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         commands.push_back(LOWORD(wParam));
         return 0;
     }
+    if (message == WM_SYSCOMMAND)
+    {
+        sysCommands.push_back(static_cast<UINT>(wParam & 0xFFF0));
+        return 0;
+    }
+    if (message == VrxM_ON_CHANGE_RIBBON_CATEGORY)
+    {
+        ++categoryChanges;
+        return 0;
+    }
+    if (message == VrxM_ON_RIBBON_CUSTOMIZE)
+    {
+        ++customiseRequests;
+        return 1;
+    }
     return CWnd::WindowProc(message, wParam, lParam);
+}
+
+UINT ChoosingMenuManager::TrackPopup(HMENU hPopup, int, int, CWnd*, BOOL)
+{
+    ++shown;
+    items.clear();
+    UINT nChosen = 0;
+    for (int i = 0; i < ::GetMenuItemCount(hPopup); ++i)
+    {
+        TCHAR szText[128] = {};
+        ::GetMenuString(hPopup, i, szText, 128, MF_BYPOSITION);
+        const UINT nState = ::GetMenuState(hPopup, i, MF_BYPOSITION);
+        if ((nState & MF_SEPARATOR) != 0)
+        {
+            continue;
+        }
+        items.push_back({szText, (nState & MF_CHECKED) != 0});
+        if (!choice.IsEmpty() && choice == szText)
+        {
+            nChosen = ::GetMenuItemID(hPopup, i);
+        }
+    }
+    return nChosen;
+}
+
+BOOL ChoosingMenuManager::Offers(LPCTSTR lpszText) const
+{
+    for (const Item& item : items)
+    {
+        if (item.text == lpszText)
+        {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL ChoosingMenuManager::IsChecked(LPCTSTR lpszText) const
+{
+    for (const Item& item : items)
+    {
+        if (item.text == lpszText)
+        {
+            return item.bChecked;
+        }
+    }
+    return FALSE;
 }
 
 RibbonHost::RibbonHost()
 {
+    VrxPStartLibrary();
     window.Create(CRect(30, 30, 830, 230));
     CRect rectClient;
     window.GetClientRect(rectClient);

@@ -5,6 +5,7 @@
 // that notes the commands it receives, hosting a ribbon bar.
 
 #include "gdi/CDC.h"
+#include "foundation/CVrxPContextMenuManager.h"
 #include "gdi/CFont.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonCategory.h"
@@ -44,11 +45,16 @@ private:
 
 // A top-level window that notes the id of every WM_COMMAND it receives. A
 // sent command is noted before the sender goes on; a posted one only once
-// the queue runs.
+// the queue runs. It counts the ribbon's category changes and customise
+// requests too, and notes the system commands it gets instead of running
+// them.
 class CommandLogWindow : public CWnd
 {
 public:
     std::vector<UINT> commands;
+    std::vector<UINT> sysCommands;
+    int categoryChanges = 0;
+    int customiseRequests = 0;
 
     BOOL Create(const CRect& rect);
 
@@ -71,4 +77,24 @@ public:
 
     CommandLogWindow window;
     CVrxPRibbonBar bar;
+};
+
+// Stands in for the library's context menus: notes the items of the menu it
+// is asked to show and chooses the one with the given text (none when no
+// item has it), without a loop of its own.
+class ChoosingMenuManager : public CVrxPContextMenuManager
+{
+public:
+    struct Item
+    {
+        CString text;
+        BOOL bChecked;
+    };
+    UINT TrackPopup(HMENU hPopup, int x, int y, CWnd* pOwner, BOOL bPlacement) override;
+    BOOL Offers(LPCTSTR lpszText) const;
+    BOOL IsChecked(LPCTSTR lpszText) const;
+
+    std::vector<Item> items;
+    CString choice;
+    int shown = 0;
 };

@@ -1,0 +1,218 @@
+#include "ribbon/CVrxPRibbonBar.h"
+
+#include "ribbon/CVrxPRibbonCategoryTabElement.h"
+
+CVrxPRibbonCategoryTabElement* CVrxPRibbonBar::TabAtPoint(CPoint point)
+{
+    for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
+    {
+        CVrxPRibbonCategoryTabElement& tab = m_categories[i]->GetTab();
+        if (tab.GetElementRect().PtInRect(point))
+        {
+            return &tab;
+        }
+    }
+    return nullptr;
+}
+
+CVrxPBaseRibbonElement* CVrxPRibbonBar::RowElementAtPoint(CPoint point)
+{
+    for (CVrxPRibbonButtonsGroup* pGroup : {static_cast<CVrxPRibbonButtonsGroup*>(&m_quickAccess), &m_tabRowElements})
+    {
+        if (CVrxPBaseRibbonElement* pElement = pGroup->ElementAtPoint(point))
+        {
+            return pElement;
+        }
+    }
+    return nullptr;
+}
+
+void CVrxPRibbonBar::HighlightRowElement(CVrxPBaseRibbonElement* pElement)
+{
+    if (pElement == m_pHighlighted)
+    {
+        return;
+    }
+    if (m_pHighlighted != nullptr)
+    {
+        m_pHighlighted->SetHighlighted(FALSE);
+        m_pHighlighted->Redraw();
+    }
+    m_pHighlighted = pElement;
+    if (pElement != nullptr)
+    {
+        pElement->SetHighlighted(TRUE);
+        pElement->Redraw();
+    }
+}
+
+void CVrxPRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
+{
+    CWnd::OnMouseMove(nFlags, point);
+    if (!m_bTracking)
+    {
+        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, GetSafeHwnd(), 0};
+        m_bTracking = ::TrackMouseEvent(&track);
+    }
+    CVrxPBaseRibbonElement* pRowElement = RowElementAtPoint(point);
+    // A pressed row element stays the only hot one until the release.
+    if (m_pPressed == nullptr || pRowElement == m_pPressed)
+    {
+        HighlightRowElement(pRowElement);
+    }
+    else
+    {
+        HighlightRowElement(nullptr);
+    }
+    if (pRowElement != nullptr)
+    {
+        pRowElement->OnPointerMove(point);
+    }
+    if (m_pActive != nullptr && m_pPressed == nullptr)
+    {
+        m_pActive->TrackHover(point);
+    }
+}
+
+void CVrxPRibbonBar::OnMouseLeave()
+{
+    m_bTracking = FALSE;
+    if (m_bCaptured)
+    {
+        return;
+    }
+    HighlightRowElement(nullptr);
+    if (m_pActive != nullptr)
+    {
+        m_pActive->DropHighlight();
+        m_pActive->HoverPanel(nullptr, CPoint(-1, -1));
+    }
+}
+
+void CVrxPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CWnd::OnLButtonDown(nFlags, point);
+    if (CVrxPRibbonCategoryTabElement* pTab = TabAtPoint(point))
+    {
+        pTab->OnPress(point);
+        return;
+    }
+    if (CVrxPBaseRibbonElement* pRowElement = RowElementAtPoint(point))
+    {
+        HighlightRowElement(pRowElement);
+        if (pRowElement->DisabledFlag())
+        {
+            return;
+        }
+        m_pPressed = pRowElement;
+        pRowElement->SetPressed(TRUE);
+        pRowElement->Redraw();
+        // An element that opens a menu runs it here; the mouse is the menu's then.
+        if (!pRowElement->OpensPopup())
+        {
+            SetCapture();
+            m_bCaptured = TRUE;
+        }
+        pRowElement->OnPress(point);
+        if (pRowElement->OpensPopup() && m_pPressed == pRowElement)
+        {
+            m_pPressed = nullptr;
+            pRowElement->SetPressed(FALSE);
+            pRowElement->Redraw();
+        }
+        return;
+    }
+    if (m_pActive == nullptr)
+    {
+        return;
+    }
+    m_pActive->TrackHover(point);
+    SetCapture();
+    m_bCaptured = TRUE;
+    m_pActive->PressAt(point);
+}
+
+void CVrxPRibbonBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    CWnd::OnLButtonUp(nFlags, point);
+    if (!m_bCaptured)
+    {
+        return;
+    }
+    m_bCaptured = FALSE;
+    ::ReleaseCapture();
+    if (CVrxPBaseRibbonElement* pPressed = m_pPressed)
+    {
+        m_pPressed = nullptr;
+        HWND hWnd = GetSafeHwnd();
+        pPressed->OnRelease(point);
+        if (!::IsWindow(hWnd))
+        {
+            return;
+        }
+        pPressed->SetPressed(FALSE);
+        HighlightRowElement(RowElementAtPoint(point));
+        pPressed->Redraw();
+        return;
+    }
+    if (m_pActive != nullptr)
+    {
+        m_pActive->ReleaseAt(point);
+    }
+}
+
+void CVrxPRibbonBar::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    CWnd::OnLButtonDblClk(nFlags, point);
+    if (CVrxPRibbonCategoryTabElement* pTab = TabAtPoint(point))
+    {
+        pTab->OnDoubleClick(point);
+    }
+}
+
+void CVrxPRibbonBar::OnContextMenu(CWnd*, CPoint point)
+{
+    CPoint pointClient = point;
+    ScreenToClient(&pointClient);
+    CVrxPBaseRibbonElement* pElement = RowElementAtPoint(pointClient);
+    if (pElement == nullptr && m_pActive != nullptr)
+    {
+        pElement = m_pActive->ElementAtPoint(pointClient, FALSE);
+    }
+    ShowQuickAccessMenu(this, point.x, point.y, pElement);
+}
+
+UINT CVrxPRibbonBar::OnGetDlgCode()
+{
+    return DLGC_WANTARROWS;
+}
+
+void CVrxPRibbonBar::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_LEFT || nChar == VK_RIGHT)
+    {
+        ActivateNeighbourTab(nChar == VK_LEFT ? -1 : 1);
+        return;
+    }
+    CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CVrxPRibbonBar::ActivateNeighbourTab(int nStep)
+{
+    INT_PTR nCurrent = -1;
+    for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
+    {
+        if (m_categories[i] == m_pActive)
+        {
+            nCurrent = i;
+        }
+    }
+    for (INT_PTR i = nCurrent + nStep; i >= 0 && i < m_categories.GetSize(); i += nStep)
+    {
+        if (m_categories[i]->IsVisible())
+        {
+            SetActiveCategory(m_categories[i]);
+            return;
+        }
+    }
+}

@@ -1,0 +1,226 @@
+// The ribbon bar's own members: which categories may become active and what
+// the frame hears of it, lookups across every category, context names, the
+// print-preview switch and the caption buttons of a maximised MDI child.
+
+#include "RibbonTestFixtures.h"
+
+#include "foundation/VrxPMakeWindowClass.h"
+#include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonCaptionButton.h"
+
+#include "MouseInput.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class RibbonBarTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pHome = host.AddCategory(_T("Home"));
+        pHome->AddPanel(new CVrxPRibbonPanel(_T("Clipboard")))->AppendElement(new CVrxPRibbonButton(501, _T("Cut"), 0));
+        pInsert = host.AddCategory(_T("Insert"));
+        pInsert->AddPanel(new CVrxPRibbonPanel(_T("Tables")))->AppendElement(new CVrxPRibbonButton(502, _T("Table"), 1));
+        pHidden = host.AddCategory(_T("Design"));
+        pHidden->AddPanel(new CVrxPRibbonPanel(_T("Themes")))->AppendElement(new CVrxPRibbonButton(503, _T("Theme"), 2));
+        pHidden->SetVisible(FALSE);
+        pView = host.AddCategory(_T("View"));
+        pView->AddPanel(new CVrxPRibbonPanel(_T("Zoom")))->AppendElement(new CVrxPRibbonButton(501, _T("Cut too"), 3));
+        pMain = new CVrxPRibbonCategory(_T("File"));
+        pMain->AddPanel(new CVrxPRibbonPanel(_T("Main")))->AppendElement(new CVrxPRibbonButton(504, _T("Open"), 0));
+        host.bar.SetMainCategory(pMain);
+        pPreview = new CVrxPRibbonCategory(_T("Print Preview"));
+        pPreview->AddPanel(new CVrxPRibbonPanel(_T("Print")))->AppendElement(new CVrxPRibbonButton(505, _T("Print"), 0));
+        host.bar.SetPrintPreviewCategory(pPreview);
+        host.Layout();
+        host.window.categoryChanges = 0;
+    }
+
+    std::vector<BOOL> Visibility()
+    {
+        std::vector<BOOL> visible;
+        for (int i = 0; i < host.bar.CategoryCount(); ++i)
+        {
+            visible.push_back(host.bar.CategoryAt(i)->IsVisible());
+        }
+        return visible;
+    }
+
+    RibbonHost host;
+    CVrxPRibbonCategory* pHome = nullptr;
+    CVrxPRibbonCategory* pInsert = nullptr;
+    CVrxPRibbonCategory* pHidden = nullptr;
+    CVrxPRibbonCategory* pView = nullptr;
+    CVrxPRibbonCategory* pMain = nullptr;
+    CVrxPRibbonCategory* pPreview = nullptr;
+};
+
+TEST_F(RibbonBarTest, OnlyAVisibleTabbedCategoryBecomesActiveAndTheFrameHearsOfEachChange)
+{
+    struct Case
+    {
+        const char* name;
+        CVrxPRibbonCategory* pCategory;
+        BOOL bAnswer;
+        CVrxPRibbonCategory* pActiveAfter;
+        int nMessages;
+    };
+    const Case cases[] = {
+        {"the main category", pMain, FALSE, pHome, 0},
+        {"an invisible category", pHidden, FALSE, pHome, 0},
+        {"the active one again", pHome, TRUE, pHome, 0},
+        {"another visible one", pInsert, TRUE, pInsert, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        host.window.categoryChanges = 0;
+        EXPECT_EQ(c.bAnswer, host.bar.SetActiveCategory(c.pCategory));
+        EXPECT_EQ(c.pActiveAfter, host.bar.GetActiveCategory());
+        EXPECT_EQ(c.nMessages, host.window.categoryChanges);
+    }
+    EXPECT_TRUE(pInsert->IsActive());
+    EXPECT_FALSE(pHome->IsActive());
+}
+
+TEST_F(RibbonBarTest, LookupsSearchTheMainCategoryFirstAndCollectEveryCategory)
+{
+    EXPECT_EQ(_T("Open"), host.bar.LookupElementById(504, FALSE)->GetLabel());
+    EXPECT_EQ(_T("Cut"), host.bar.LookupElementById(501, TRUE)->GetLabel());
+    EXPECT_EQ(nullptr, host.bar.LookupElementById(503, TRUE));
+    EXPECT_EQ(_T("Theme"), host.bar.LookupElementById(503, FALSE)->GetLabel());
+    EXPECT_EQ(nullptr, host.bar.LookupElementById(999, FALSE));
+
+    CVrxPRibbonElementArray found;
+    found.Add(nullptr);
+    host.bar.CollectById(501, found);
+    ASSERT_EQ(2, found.GetSize());
+    EXPECT_EQ(_T("Cut"), found[0]->GetLabel());
+    EXPECT_EQ(_T("Cut too"), found[1]->GetLabel());
+
+    EXPECT_EQ(pPreview, host.bar.CategoryAt(4));
+    EXPECT_EQ(nullptr, host.bar.CategoryAt(5));
+    EXPECT_EQ(nullptr, host.bar.CategoryAt(-1));
+}
+
+TEST_F(RibbonBarTest, AContextNameIsFoundOnlyForAnIdACaptionCarries)
+{
+    host.bar.AddContextCaption(7, _T("Picture Tools"));
+    CString strName = _T("unchanged");
+    EXPECT_FALSE(host.bar.GetContextName(0, strName));
+    EXPECT_FALSE(host.bar.GetContextName(8, strName));
+    EXPECT_EQ(_T("unchanged"), strName);
+    EXPECT_TRUE(host.bar.GetContextName(7, strName));
+    EXPECT_EQ(_T("Picture Tools"), strName);
+}
+
+TEST_F(RibbonBarTest, PrintPreviewOnAndOffRestoresTheVisibleCategoriesAndTheActiveOne)
+{
+    ASSERT_TRUE(host.bar.SetActiveCategory(pView));
+    const std::vector<BOOL> before = Visibility();
+
+    host.bar.SwitchPrintPreviewCategory(TRUE);
+    EXPECT_EQ(std::vector<BOOL>({FALSE, FALSE, FALSE, FALSE, TRUE}), Visibility());
+    EXPECT_EQ(pPreview, host.bar.GetActiveCategory());
+    EXPECT_TRUE(pPreview->IsActive());
+    EXPECT_FALSE(pView->IsActive());
+
+    // A second start must not take the preview's state for the saved one.
+    host.bar.SwitchPrintPreviewCategory(TRUE);
+    host.bar.SwitchPrintPreviewCategory(FALSE);
+    EXPECT_EQ(before, Visibility());
+    EXPECT_EQ(pView, host.bar.GetActiveCategory());
+    EXPECT_TRUE(pView->IsActive());
+    EXPECT_FALSE(pPreview->IsActive());
+
+    host.bar.SwitchPrintPreviewCategory(FALSE);
+    EXPECT_EQ(before, Visibility());
+    EXPECT_EQ(pView, host.bar.GetActiveCategory());
+}
+
+// A stand-in for a maximised MDI child: a window with the caption styles
+// under test that notes the system commands it is sent.
+class FakeChild
+{
+public:
+    FakeChild(DWORD dwStyle, BOOL bCloseGreyed)
+    {
+        CString strClass = VrxPMakeWindowClass(_T("VrxPRibbonFakeChild"));
+        window.CreateEx(0, strClass, _T("child"), WS_POPUP | WS_CAPTION | dwStyle, CRect(0, 0, 80, 60), nullptr, 0);
+        if (bCloseGreyed)
+        {
+            ::EnableMenuItem(::GetSystemMenu(window.GetSafeHwnd(), FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+        }
+    }
+    ~FakeChild() { window.DestroyWindow(); }
+    CommandLogWindow window;
+};
+
+TEST_F(RibbonBarTest, AMaximisedChildGetsTheCaptionButtonsItsStylesAllow)
+{
+    struct Case
+    {
+        const char* name;
+        DWORD dwStyle;
+        BOOL bCloseGreyed;
+        std::vector<UINT> commands;
+        BOOL bCloseDisabled;
+    };
+    const Case cases[] = {
+        {"all boxes", WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, FALSE, {SC_MINIMIZE, SC_RESTORE, SC_CLOSE}, FALSE},
+        {"no min or max box", WS_SYSMENU, FALSE, {SC_CLOSE}, FALSE},
+        {"Close greyed", WS_SYSMENU | WS_MAXIMIZEBOX, TRUE, {SC_RESTORE, SC_CLOSE}, TRUE},
+        {"no system menu", WS_MINIMIZEBOX | WS_MAXIMIZEBOX, FALSE, {}, FALSE},
+    };
+    CVrxPRibbonButton* pHelp = new CVrxPRibbonButton(506, _T("Help"));
+    host.bar.AddTabRowElement(pHelp);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FakeChild child(c.dwStyle, c.bCloseGreyed);
+        host.bar.ShowMDIChildCaptionButtons(TRUE, &child.window);
+        // The same flag again changes nothing.
+        host.bar.ShowMDIChildCaptionButtons(TRUE, &child.window);
+        CVrxPRibbonButtonsGroup& row = host.bar.TabRowElements();
+        ASSERT_EQ(static_cast<int>(c.commands.size()), host.bar.MDIButtonCount());
+        ASSERT_EQ(1 + host.bar.MDIButtonCount(), row.GetCount());
+        EXPECT_EQ(pHelp, row.GetElement(0));
+        for (size_t i = 0; i < c.commands.size(); ++i)
+        {
+            CVrxPBaseRibbonElement* pButton = row.GetElement(static_cast<int>(i) + 1);
+            ASSERT_TRUE(pButton->IsKindOf(RUNTIME_CLASS(CVrxPRibbonCaptionButton)));
+            EXPECT_EQ(c.commands[i], pButton->CommandId());
+            EXPECT_EQ(child.window.GetSafeHwnd(), static_cast<CVrxPRibbonCaptionButton*>(pButton)->GetTarget());
+            EXPECT_EQ(c.commands[i] == SC_CLOSE && c.bCloseDisabled, pButton->DisabledFlag());
+        }
+        host.bar.ShowMDIChildCaptionButtons(FALSE, nullptr);
+        EXPECT_EQ(0, host.bar.MDIButtonCount());
+        EXPECT_EQ(1, row.GetCount());
+    }
+}
+
+TEST_F(RibbonBarTest, ACaptionButtonClickedSendsItsSystemCommandToTheChildItWasRetargetedTo)
+{
+    FakeChild first(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, FALSE);
+    FakeChild second(WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, FALSE);
+    host.bar.ShowMDIChildCaptionButtons(TRUE, &first.window);
+    host.bar.RetargetMDIButtons(&second.window);
+    host.window.SetForegroundWindow();
+    CVrxPBaseRibbonElement* pMinimise = host.bar.TabRowElements().GetElement(0);
+    ASSERT_EQ(static_cast<UINT>(SC_MINIMIZE), pMinimise->CommandId());
+    ASSERT_FALSE(pMinimise->GetElementRect().IsRectEmpty());
+
+    CPoint point = host.ScreenPoint(*pMinimise);
+    windriver::send_mouse(0, point);
+    LetTheInputArrive();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    EXPECT_TRUE(RunMessagesUntil([&] { return !second.window.sysCommands.empty(); }, 3000));
+    EXPECT_EQ(std::vector<UINT>({SC_MINIMIZE}), second.window.sysCommands);
+    EXPECT_TRUE(first.window.sysCommands.empty());
+    EXPECT_TRUE(host.window.commands.empty());
+}
+}

@@ -1,0 +1,351 @@
+// The quick access toolbar: what a load makes of a list of ids, the
+// defaults fixed at the first load, copies inserted and removed, the
+// elements that do not fit, and the menu of its customise button and of an
+// element's right click.
+
+#include "RibbonTestFixtures.h"
+
+#include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
+#include "ribbon/CVrxPRibbonSeparator.h"
+
+#include "MouseInput.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+std::vector<UINT> Ids(const CList<UINT, UINT>& list)
+{
+    std::vector<UINT> ids;
+    for (POSITION pos = list.GetHeadPosition(); pos != nullptr;)
+    {
+        ids.push_back(list.GetNext(pos));
+    }
+    return ids;
+}
+
+CList<UINT, UINT>* NewList(std::initializer_list<UINT> ids)
+{
+    CList<UINT, UINT>* pList = new CList<UINT, UINT>;
+    for (UINT nID : ids)
+    {
+        pList->AddTail(nID);
+    }
+    return pList;
+}
+
+class RibbonQuickAccessTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CVrxPRibbonCategory* pHome = host.AddCategory(_T("Home"));
+        CVrxPRibbonPanel* pPanel = pHome->AddPanel(new CVrxPRibbonPanel(_T("Edit")));
+        pSave = new CVrxPRibbonButton(601, _T("Save"), 0);
+        pUndo = new CVrxPRibbonButton(602, _T("Undo"), 1);
+        pRedo = new CVrxPRibbonButton(603, _T("Redo"), 2);
+        for (CVrxPRibbonButton* pButton : {pSave, pUndo, pRedo})
+        {
+            pPanel->AppendElement(pButton);
+        }
+        host.Layout();
+    }
+    BOOL Load(std::initializer_list<UINT> ids, BOOL bNewButton = TRUE)
+    {
+        std::unique_ptr<CList<UINT, UINT>> pList(NewList(ids));
+        if (!bNewButton)
+        {
+            return Toolbar().ReloadCommandList(*pList);
+        }
+        BOOL bLoaded = Toolbar().LoadCommandList(&host.bar, *pList, new CVrxPRibbonQuickAccessCustomizeButton);
+        host.Layout();
+        return bLoaded;
+    }
+    std::vector<UINT> Listed()
+    {
+        CList<UINT, UINT> ids;
+        host.bar.GetQuickAccessIds(ids);
+        return Ids(ids);
+    }
+    std::vector<UINT> Defaults()
+    {
+        CList<UINT, UINT> ids;
+        Toolbar().ListDefaultCommandIds(ids);
+        return Ids(ids);
+    }
+    CVrxPRibbonQuickAccessToolbar& Toolbar() { return host.bar.QuickAccessToolbar(); }
+
+    RibbonHost host;
+    CVrxPRibbonButton* pSave = nullptr;
+    CVrxPRibbonButton* pUndo = nullptr;
+    CVrxPRibbonButton* pRedo = nullptr;
+};
+
+TEST_F(RibbonQuickAccessTest, ALoadMakesCopiesSeparatorsAndTheCustomiseButtonLast)
+{
+    ASSERT_TRUE(Load({601, 0, 603}));
+    CVrxPRibbonQuickAccessToolbar& toolbar = Toolbar();
+    ASSERT_EQ(4, toolbar.GetCount());
+    EXPECT_EQ(601u, toolbar.GetElement(0)->CommandId());
+    EXPECT_TRUE(toolbar.GetElement(1)->IsKindOf(RUNTIME_CLASS(CVrxPRibbonSeparator)));
+    EXPECT_EQ(603u, toolbar.GetElement(2)->CommandId());
+    EXPECT_TRUE(toolbar.GetElement(3)->IsKindOf(RUNTIME_CLASS(CVrxPRibbonQuickAccessCustomizeButton)));
+    for (int i = 0; i < 3; ++i)
+    {
+        CVrxPBaseRibbonElement* pElement = toolbar.GetElement(i);
+        EXPECT_TRUE(pElement->IsQuickAccess());
+        EXPECT_EQ(&host.bar, pElement->GetHostWindow());
+    }
+    EXPECT_EQ(pSave, toolbar.GetElement(0)->GetSourceElement());
+    EXPECT_EQ(pRedo, toolbar.GetElement(2)->GetSourceElement());
+    EXPECT_EQ(std::vector<UINT>({601, 0, 603}), Listed());
+    EXPECT_EQ(std::vector<UINT>({601, 603}), Defaults());
+}
+
+TEST_F(RibbonQuickAccessTest, UnknownIdsAreLeftOutAndTheDefaultsStayThoseOfTheFirstLoad)
+{
+    ASSERT_TRUE(Load({601, 777, 602}));
+    EXPECT_EQ(std::vector<UINT>({601, 602}), Listed());
+    EXPECT_EQ(std::vector<UINT>({601, 602}), Defaults());
+
+    ASSERT_TRUE(Load({603}, FALSE));
+    EXPECT_EQ(std::vector<UINT>({603}), Listed());
+    EXPECT_EQ(std::vector<UINT>({601, 602}), Defaults());
+    EXPECT_TRUE(Toolbar().GetElement(1)->IsKindOf(RUNTIME_CLASS(CVrxPRibbonQuickAccessCustomizeButton)));
+}
+
+TEST_F(RibbonQuickAccessTest, AnEmptyToolbarStaysEmptyOnAReload)
+{
+    EXPECT_FALSE(Load({601, 602}, FALSE));
+    EXPECT_EQ(0, Toolbar().GetCount());
+}
+
+TEST_F(RibbonQuickAccessTest, ACopyInsertedIntoAToolbarNeverLoadedIsAppended)
+{
+    Toolbar().InsertElementCopy(pUndo);
+    ASSERT_EQ(1, Toolbar().GetCount());
+    EXPECT_EQ(602u, Toolbar().GetElement(0)->CommandId());
+    EXPECT_EQ(std::vector<UINT>({602}), Listed());
+}
+
+TEST_F(RibbonQuickAccessTest, ACopyGoesBeforeTheCustomiseButtonAndStandsForItsRootSource)
+{
+    ASSERT_TRUE(Load({601}));
+    CVrxPBaseRibbonElement* pSaveCopy = Toolbar().GetElement(0);
+    Toolbar().InsertElementCopy(pSaveCopy);
+    Toolbar().InsertElementCopy(pRedo);
+    EXPECT_EQ(std::vector<UINT>({601, 601, 603}), Listed());
+    EXPECT_EQ(pSave, Toolbar().GetElement(1)->GetSourceElement());
+
+    Toolbar().RemoveElementById(pSave);
+    EXPECT_EQ(std::vector<UINT>({601, 603}), Listed());
+    EXPECT_TRUE(Toolbar().GetElement(2)->IsKindOf(RUNTIME_CLASS(CVrxPRibbonQuickAccessCustomizeButton)));
+}
+
+TEST_F(RibbonQuickAccessTest, ElementsThatDoNotFitAreListedForTheCustomiseButton)
+{
+    ASSERT_TRUE(Load({601, 602, 603}));
+    CVrxPRibbonQuickAccessToolbar& toolbar = Toolbar();
+    CVrxPRibbonQuickAccessCustomizeButton* pCustomize = toolbar.CustomizeButton();
+    FixedFontDC dc;
+    const int nCustomize = pCustomize->CompactSize(&dc).cx;
+    const int nButton = toolbar.GetElement(0)->CompactSize(&dc).cx;
+    struct Case
+    {
+        const char* name;
+        int nRoomForButtons;
+        std::vector<BOOL> shown;
+    };
+    const Case cases[] = {
+        {"room for all", 3 * nButton, {TRUE, TRUE, TRUE}},
+        {"room for two", 2 * nButton, {TRUE, TRUE, FALSE}},
+        {"only the customise button", nButton - 1, {FALSE, FALSE, FALSE}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        toolbar.SetElementRect(CRect(10, 100, 10 + 2 + nCustomize + c.nRoomForButtons, 126));
+        toolbar.EnsureTexts(&dc);
+        CVrxPRibbonElementArray expectedHidden;
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_EQ(c.shown[i], !toolbar.GetElement(i)->GetElementRect().IsRectEmpty()) << i;
+            if (!c.shown[i])
+            {
+                expectedHidden.Add(toolbar.GetElement(i));
+            }
+        }
+        if (expectedHidden.GetSize() > 0)
+        {
+            expectedHidden.Add(pCustomize);
+        }
+        CVrxPRibbonElementArray& hidden = pCustomize->HiddenElements();
+        ASSERT_EQ(expectedHidden.GetSize(), hidden.GetSize());
+        for (INT_PTR i = 0; i < hidden.GetSize(); ++i)
+        {
+            EXPECT_EQ(expectedHidden[i], hidden[i]);
+        }
+        EXPECT_FALSE(pCustomize->GetElementRect().IsRectEmpty());
+        EXPECT_EQ(hidden.GetSize() > 0, pCustomize->ComposeTooltip() == _T("More Buttons"));
+        EXPECT_EQ(pCustomize->GetElementRect().left, toolbar.GetToolbarRect().right);
+    }
+}
+
+TEST_F(RibbonQuickAccessTest, AGroupMarksWhereEachOfItsButtonsStands)
+{
+    const std::vector<std::vector<int>> cases = {{CVrxPBaseRibbonElement::groupSingle},
+                                                 {CVrxPBaseRibbonElement::groupFirst, CVrxPBaseRibbonElement::groupMiddle,
+                                                  CVrxPBaseRibbonElement::groupLast}};
+    FixedFontDC dc;
+    for (const std::vector<int>& expected : cases)
+    {
+        CVrxPRibbonButtonsGroup group;
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            group.AppendElement(new FixedElement(CSize(20, 20)));
+        }
+        group.SetElementRect(CRect(0, 0, 200, 24));
+        group.EnsureTexts(&dc);
+        for (size_t i = 0; i < expected.size(); ++i)
+        {
+            EXPECT_EQ(expected[i], group.GetElement(static_cast<int>(i))->GetGroupLocation());
+            EXPECT_EQ(&group, group.GetElement(static_cast<int>(i))->GetParentElement());
+        }
+    }
+}
+
+TEST_F(RibbonQuickAccessTest, ANarrowElementAfterAWideOneThatDidNotFitIsShown)
+{
+    CVrxPRibbonButtonsGroup group;
+    group.AppendElement(new FixedElement(CSize(30, 20)));
+    group.AppendElement(new FixedElement(CSize(80, 20)));
+    group.AppendElement(new FixedElement(CSize(30, 20)));
+    FixedFontDC dc;
+    group.SetElementRect(CRect(0, 0, 2 + 70, 24));
+    group.EnsureTexts(&dc);
+    EXPECT_EQ(CRect(1, 1, 31, 23), group.GetElement(0)->GetElementRect());
+    EXPECT_TRUE(group.GetElement(1)->GetElementRect().IsRectEmpty());
+    EXPECT_EQ(CRect(31, 1, 61, 23), group.GetElement(2)->GetElementRect());
+}
+
+// The menu's texts, as the user reads them.
+const TCHAR kAdd[] = _T("Add to Quick Access Toolbar");
+const TCHAR kRemove[] = _T("Remove from Quick Access Toolbar");
+const TCHAR kMinimise[] = _T("Minimize the Ribbon");
+
+TEST_F(RibbonQuickAccessTest, AnElementsMenuAddsItAndACopysMenuRemovesIt)
+{
+    ChoosingMenuManager menus;
+    ASSERT_TRUE(Load({601}));
+    CPoint at(0, 0);
+
+    menus.choice = kAdd;
+    EXPECT_TRUE(host.bar.ShowQuickAccessMenu(&host.bar, at.x, at.y, pUndo));
+    EXPECT_FALSE(menus.Offers(kRemove));
+    EXPECT_EQ(std::vector<UINT>({601, 602}), Listed());
+
+    // Already on the toolbar: nothing to add.
+    menus.choice.Empty();
+    EXPECT_FALSE(host.bar.ShowQuickAccessMenu(&host.bar, at.x, at.y, pUndo));
+    EXPECT_FALSE(menus.Offers(kAdd));
+    EXPECT_FALSE(menus.Offers(kRemove));
+
+    menus.choice = kRemove;
+    EXPECT_TRUE(host.bar.ShowQuickAccessMenu(&host.bar, at.x, at.y, Toolbar().GetElement(0)));
+    EXPECT_FALSE(menus.Offers(kAdd));
+    EXPECT_EQ(std::vector<UINT>({602}), Listed());
+}
+
+TEST_F(RibbonQuickAccessTest, TheMinimiseItemIsCheckedWhileTheRibbonIsMinimised)
+{
+    ChoosingMenuManager menus;
+    menus.choice = kMinimise;
+    EXPECT_TRUE(host.bar.ShowQuickAccessMenu(&host.bar, 0, 0, nullptr));
+    EXPECT_FALSE(menus.IsChecked(kMinimise));
+    EXPECT_TRUE(host.bar.IsMinimised());
+    EXPECT_TRUE(host.bar.ShowQuickAccessMenu(&host.bar, 0, 0, nullptr));
+    EXPECT_TRUE(menus.IsChecked(kMinimise));
+    EXPECT_FALSE(host.bar.IsMinimised());
+}
+
+// Commands whose ids the fixed items of the menu could be mistaken for.
+class RibbonQuickAccessCollidingIdTest : public ::testing::TestWithParam<UINT>
+{
+};
+
+TEST_P(RibbonQuickAccessCollidingIdTest, ADefaultCommandChosenInTheCustomiseMenuOnlyTogglesItself)
+{
+    RibbonHost host;
+    const UINT nID = GetParam();
+    CVrxPRibbonCategory* pHome = host.AddCategory(_T("Home"));
+    CVrxPRibbonButton* pColliding = new CVrxPRibbonButton(nID, _T("Colliding"), 0);
+    pHome->AddPanel(new CVrxPRibbonPanel(_T("Edit")))->AppendElement(pColliding);
+    host.Layout();
+    CVrxPRibbonQuickAccessToolbar& toolbar = host.bar.QuickAccessToolbar();
+    std::unique_ptr<CList<UINT, UINT>> pIds(NewList({nID}));
+    ASSERT_TRUE(toolbar.LoadCommandList(&host.bar, *pIds, new CVrxPRibbonQuickAccessCustomizeButton));
+    host.Layout();
+    ChoosingMenuManager menus;
+    menus.choice = _T("Colliding");
+
+    EXPECT_TRUE(host.bar.ShowQuickAccessMenu(&host.bar, 0, 0, toolbar.CustomizeButton()));
+    EXPECT_TRUE(menus.IsChecked(_T("Colliding")));
+    EXPECT_FALSE(toolbar.HoldsCommand(nID));
+    EXPECT_TRUE(host.bar.ShowQuickAccessMenu(&host.bar, 0, 0, toolbar.CustomizeButton()));
+    EXPECT_FALSE(menus.IsChecked(_T("Colliding")));
+    EXPECT_TRUE(toolbar.HoldsCommand(nID));
+
+    EXPECT_FALSE(host.bar.IsMinimised());
+    EXPECT_FALSE(host.bar.IsQuickAccessToolbarAbove());
+    EXPECT_EQ(0, host.window.customiseRequests);
+    EXPECT_TRUE(host.window.commands.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(FixedItemIds, RibbonQuickAccessCollidingIdTest,
+                         ::testing::Values(2u, 102u, 103u, 104u, 105u, 106u, 107u, 108u));
+
+TEST_F(RibbonQuickAccessTest, AClickOnTheCustomiseButtonShowsTheDefaultsAndAChoiceChangesTheToolbar)
+{
+    ChoosingMenuManager menus;
+    ASSERT_TRUE(Load({601, 603}));
+    host.window.SetForegroundWindow();
+    CVrxPRibbonQuickAccessCustomizeButton* pCustomize = Toolbar().CustomizeButton();
+    ASSERT_FALSE(pCustomize->GetElementRect().IsRectEmpty());
+    menus.choice = _T("Save");
+
+    CPoint point = host.ScreenPoint(*pCustomize);
+    windriver::send_mouse(0, point);
+    LetTheInputArrive();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    EXPECT_TRUE(RunMessagesUntil([&] { return menus.shown > 0; }, 3000));
+    LetTheInputArrive();
+    EXPECT_EQ(1, menus.shown);
+    ASSERT_GE(menus.items.size(), 3u);
+    EXPECT_EQ(_T("Customize Quick Access Toolbar"), menus.items[0].text);
+    EXPECT_EQ(_T("Save"), menus.items[1].text);
+    EXPECT_EQ(_T("Redo"), menus.items[2].text);
+    EXPECT_EQ(std::vector<UINT>({603}), Listed());
+    EXPECT_FALSE(pCustomize->PopupOpenFlag());
+    EXPECT_FALSE(pCustomize->PressedFlag());
+    EXPECT_TRUE(host.window.commands.empty());
+}
+
+TEST_F(RibbonQuickAccessTest, AClickOnACopyFiresItsSourcesCommandOnce)
+{
+    ASSERT_TRUE(Load({602}));
+    host.window.SetForegroundWindow();
+    CPoint point = host.ScreenPoint(*Toolbar().GetElement(0));
+    windriver::send_mouse(0, point);
+    LetTheInputArrive();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    EXPECT_TRUE(RunMessagesUntil([&] { return !host.window.commands.empty(); }, 3000));
+    LetTheInputArrive();
+    EXPECT_EQ(std::vector<UINT>({602}), host.window.commands);
+}
+}
