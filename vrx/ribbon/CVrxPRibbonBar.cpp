@@ -356,10 +356,8 @@ void CVrxPRibbonBar::OnPaint()
     dc.SetBkMode(TRANSPARENT);
     CRect rectClient;
     GetClientRect(rectClient);
-    CRect rectTabs = rectClient;
-    rectTabs.bottom = tabRowHeight;
-    const COLORREF colorFace = VrxPGlobals().colorBarFace;
-    dc.FillSolidRect(rectTabs, colorFace);
+    // The category leaves its shade's strip to what is under it.
+    dc.FillSolidRect(rectClient, VrxPGlobals().colorBarFace);
     for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
     {
         m_categories[i]->GetTab().Paint(&dc);
@@ -369,12 +367,7 @@ void CVrxPRibbonBar::OnPaint()
     {
         m_pActive->Paint(&dc);
     }
-    CRect rectQuick = m_quickAccess.GetElementRect();
-    if (!rectQuick.IsRectEmpty())
-    {
-        dc.FillSolidRect(CRect(rectClient.left, rectQuick.top, rectClient.right, rectClient.bottom), colorFace);
-        m_quickAccess.Paint(&dc);
-    }
+    m_quickAccess.Paint(&dc);
 }
 
 BOOL CVrxPRibbonBar::OnEraseBkgnd(CDC*)
@@ -386,4 +379,7 @@ void CVrxPRibbonBar::OnSize(UINT nType, int cx, int cy)
 {
     CWnd::OnSize(nType, cx, cy);
     RecalcLayout();
+    // Panels move across the whole bar at a new width, not only in the strip
+    // a resize uncovers.
+    Invalidate(FALSE);
 }

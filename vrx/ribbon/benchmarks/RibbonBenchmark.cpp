@@ -1,7 +1,9 @@
 // Prints how long a category of 8 panels (5 buttons each, large and small)
 // takes to be laid out at a new width and painted into an off-screen
-// bitmap: median, fastest and slowest of 200 width changes between 1200
-// and 500 pixels. Not a test.
+// bitmap, how long the shown bar takes to switch between two such
+// categories (layout and repaint on screen), and how long a window with the
+// bar takes to be resized with the bar following it: median, fastest and
+// slowest of 200 steps each. Not a test.
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPMakeWindowClass.h"
@@ -30,19 +32,12 @@ void AppendStrip(CVrxPToolbarImageList& list, int nSize, int nCount)
     dc.SelectObject(pOld);
     list.AppendImage(static_cast<HBITMAP>(strip.GetSafeHandle()));
 }
-}
 
-int main()
+CVrxPRibbonCategory* AddCategory(CVrxPRibbonBar& bar, LPCTSTR lpszName, UINT nID)
 {
-    CWnd window;
-    window.CreateEx(0, VrxPMakeWindowClass(_T("VrxPRibbonBenchmark")), _T("benchmark"), WS_OVERLAPPEDWINDOW,
-                    CRect(0, 0, 1300, 220), nullptr, 0);
-    CVrxPRibbonBar bar;
-    bar.Create(&window, CRect(0, 0, 1300, 200), 1);
-    CVrxPRibbonCategory* pCategory = bar.AddCategory(new CVrxPRibbonCategory(_T("Home")));
+    CVrxPRibbonCategory* pCategory = bar.AddCategory(new CVrxPRibbonCategory(lpszName));
     AppendStrip(pCategory->GetImages(FALSE), 16, 4);
     AppendStrip(pCategory->GetImages(TRUE), 32, 4);
-    UINT nID = 100;
     for (int nPanel = 0; nPanel < 8; ++nPanel)
     {
         CString strName;
@@ -54,6 +49,36 @@ int main()
         pPanel->AppendElement(new CVrxPRibbonButton(nID++, _T("Small two"), 3, -1));
         pPanel->AppendElement(new CVrxPRibbonButton(nID++, _T("Small three"), 0, -1));
     }
+    return pCategory;
+}
+
+void Report(const char* what, std::vector<double>& times)
+{
+    std::sort(times.begin(), times.end());
+    std::printf("%s: median %.3f ms (fastest %.3f, slowest %.3f)\n", what, times[times.size() / 2], times.front(),
+                times.back());
+}
+
+void PumpMessages()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+    {
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+}
+}
+
+int main()
+{
+    CWnd window;
+    window.CreateEx(0, VrxPMakeWindowClass(_T("VrxPRibbonBenchmark")), _T("benchmark"), WS_OVERLAPPEDWINDOW,
+                    CRect(0, 0, 1300, 220), nullptr, 0);
+    CVrxPRibbonBar bar;
+    bar.Create(&window, CRect(0, 0, 1300, 200), 1);
+    CVrxPRibbonCategory* pCategory = AddCategory(bar, _T("Home"), 100);
+    CVrxPRibbonCategory* pOther = AddCategory(bar, _T("Insert"), 200);
     CClientDC screen(&bar);
     CDC dc;
     dc.CreateCompatibleDC(&screen);
@@ -77,8 +102,35 @@ int main()
         times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
     }
     dc.SelectObject(pOld);
-    std::sort(times.begin(), times.end());
-    std::printf("lay out and paint a category of 8 panels at a new width: median %.3f ms (fastest %.3f, slowest %.3f)\n",
-                times[times.size() / 2], times.front(), times.back());
+    Report("lay out and paint a category of 8 panels at a new width", times);
+
+    window.ShowWindow(SW_SHOW);
+    bar.RecalcLayout();
+    window.UpdateWindow();
+    PumpMessages();
+    times.clear();
+    for (int i = 0; i < 200; ++i)
+    {
+        const auto begin = std::chrono::steady_clock::now();
+        bar.SetActiveCategory(i % 2 == 0 ? pOther : pCategory);
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        PumpMessages();
+    }
+    Report("switch the shown bar between two categories of 8 panels (layout and repaint)", times);
+
+    times.clear();
+    for (int i = 0; i < 200; ++i)
+    {
+        const int nWidth = 500 + (i * 37) % 700;
+        const auto begin = std::chrono::steady_clock::now();
+        window.SetWindowPos(nullptr, 0, 0, nWidth + 16, 240, SWP_NOMOVE | SWP_NOZORDER);
+        bar.MoveWindow(0, 0, nWidth, bar.CalcHeight());
+        window.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        PumpMessages();
+    }
+    Report("resize a window with the bar following it (layout and repaint)", times);
     return 0;
 }

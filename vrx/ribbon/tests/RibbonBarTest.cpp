@@ -141,6 +141,18 @@ TEST_F(RibbonBarTest, PrintPreviewOnAndOffRestoresTheVisibleCategoriesAndTheActi
     EXPECT_EQ(pView, host.bar.GetActiveCategory());
 }
 
+TEST_F(RibbonBarTest, ANarrowerBarRepaintsWhollySinceItsPanelsMove)
+{
+    host.bar.UpdateWindow();
+    CRect rect;
+    host.bar.GetClientRect(rect);
+    host.bar.SetWindowPos(nullptr, 0, 0, rect.Width() - 300, rect.Height(), SWP_NOMOVE | SWP_NOZORDER);
+    CRect rectUpdate;
+    ASSERT_TRUE(::GetUpdateRect(host.bar.GetSafeHwnd(), rectUpdate, FALSE));
+    host.bar.GetClientRect(rect);
+    EXPECT_EQ(rect, rectUpdate);
+}
+
 // A stand-in for a maximised MDI child: a window with the caption styles
 // under test that notes the system commands it is sent.
 class FakeChild
@@ -221,6 +233,47 @@ TEST_F(RibbonBarTest, ACaptionButtonClickedSendsItsSystemCommandToTheChildItWasR
     EXPECT_TRUE(RunMessagesUntil([&] { return !second.window.sysCommands.empty(); }, 3000));
     EXPECT_EQ(std::vector<UINT>({SC_MINIMIZE}), second.window.sysCommands);
     EXPECT_TRUE(first.window.sysCommands.empty());
+    EXPECT_TRUE(host.window.commands.empty());
+}
+}
+
+namespace
+{
+void PressKey(WORD vk)
+{
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = vk;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, input, sizeof(INPUT));
+    LetTheInputArrive();
+}
+
+TEST_F(RibbonBarTest, TabsSwitchByAClickAndByTheArrowKeysPassingHiddenCategories)
+{
+    host.window.SetForegroundWindow();
+    CPoint tab = host.ScreenPoint(pInsert->GetTab());
+    windriver::send_mouse(0, tab);
+    LetTheInputArrive();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
+    EXPECT_TRUE(RunMessagesUntil([&] { return host.bar.GetActiveCategory() == pInsert; }, 3000));
+    EXPECT_EQ(1, host.window.categoryChanges);
+
+    host.bar.SetFocus();
+    struct Step
+    {
+        WORD vk;
+        CVrxPRibbonCategory* pExpected;
+    };
+    const Step steps[] = {{VK_RIGHT, pView}, {VK_RIGHT, pView}, {VK_LEFT, pInsert}, {VK_LEFT, pHome}, {VK_LEFT, pHome}};
+    for (const Step& step : steps)
+    {
+        PressKey(step.vk);
+        EXPECT_TRUE(RunMessagesUntil([&] { return host.bar.GetActiveCategory() == step.pExpected; }, 2000))
+            << step.pExpected->GetName();
+    }
+    EXPECT_EQ(4, host.window.categoryChanges);
     EXPECT_TRUE(host.window.commands.empty());
 }
 }

@@ -179,6 +179,49 @@ TEST_P(RibbonView, OneCategoryAtThreeWidths)
     ProbePanels();
 }
 
+// The frame whole: the quick access toolbar under the ribbon, another
+// category chosen with a click on its tab, then the ribbon minimised by a
+// double click on that tab.
+TEST_P(RibbonView, QuickAccessToolbarAnotherCategoryAndTheMinimisedRibbon)
+{
+    CVrxPRibbonBar& bar = ribbon.Bar();
+    Show(ribbon.FullWidth(), "frame");
+    CVrxPRibbonQuickAccessToolbar& toolbar = bar.QuickAccessToolbar();
+    ASSERT_EQ(5, toolbar.GetCount());
+    CRect rectClient;
+    bar.GetClientRect(rectClient);
+    for (int i = 0; i < toolbar.GetCount(); ++i)
+    {
+        CRect rect = toolbar.GetElement(i)->GetElementRect();
+        EXPECT_FALSE(rect.IsRectEmpty()) << i;
+        EXPECT_TRUE(rect.top >= ribbon.Home().GetRect().bottom && rect.bottom <= rectClient.bottom) << i;
+    }
+
+    CPoint tab = ribbon.Insert().GetTab().GetElementRect().CenterPoint();
+    bar.ClientToScreen(&tab);
+    windriver::send_mouse(0, tab);
+    LetTheDesktopCatchUp();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
+    ASSERT_TRUE(windriver::wait_until([&] { LetTheDesktopCatchUp(); return bar.GetActiveCategory() == &ribbon.Insert(); }));
+    windriver::send_mouse(MOUSEEVENTF_MOVE, POINT{::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
+    Show(ribbon.FullWidth(), "insert");
+    EXPECT_FALSE(ribbon.Insert().GetPanel(0)->GetRect().IsRectEmpty());
+
+    windriver::send_mouse(0, tab);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
+    ASSERT_TRUE(windriver::wait_until([&] { LetTheDesktopCatchUp(); return bar.IsMinimised() != FALSE; }));
+    windriver::send_mouse(MOUSEEVENTF_MOVE, POINT{::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
+    Show(ribbon.FullWidth(), "minimised");
+    bar.GetClientRect(rectClient);
+    EXPECT_TRUE(ribbon.Insert().GetRect().IsRectEmpty());
+    EXPECT_EQ(CVrxPRibbonBar::tabRowHeight + toolbar.GetElementRect().Height(), rectClient.Height());
+    EXPECT_FALSE(toolbar.GetElement(0)->GetElementRect().IsRectEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, RibbonView, ::testing::Values("base", "xp", "2003"));
 }
 

@@ -4,6 +4,7 @@
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
 #include "ribbon/CVrxPRibbonLabel.h"
+#include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
 
 namespace
 {
@@ -30,7 +31,11 @@ enum : UINT
     idZoom,
     idRuler,
     idGrid,
-    idWindows
+    idWindows,
+    idTextBox,
+    idSymbol,
+    idNewWindow,
+    idSplit
 };
 
 const int kSmallImages = 8;
@@ -144,15 +149,35 @@ CVrxPRibbonPanel* ShowcaseRibbon::AddPanel(LPCTSTR lpszName)
 void ShowcaseRibbon::Fill()
 {
     home_ = bar_.AddCategory(new CVrxPRibbonCategory(_T("&Home")));
-    AppendStrip(home_->GetImages(FALSE), 16, kSmallImages);
-    AppendStrip(home_->GetImages(TRUE), 32, kLargeImages);
-    bar_.AddCategory(new CVrxPRibbonCategory(_T("&Insert")));
-    bar_.AddCategory(new CVrxPRibbonCategory(_T("&View")));
+    insert_ = bar_.AddCategory(new CVrxPRibbonCategory(_T("&Insert")));
+    view_ = bar_.AddCategory(new CVrxPRibbonCategory(_T("&View")));
+    for (CVrxPRibbonCategory* pCategory : {home_, insert_, view_})
+    {
+        AppendStrip(pCategory->GetImages(FALSE), 16, kSmallImages);
+        AppendStrip(pCategory->GetImages(TRUE), 32, kLargeImages);
+    }
     AddClipboard();
     AddFont();
     AddParagraph();
     AddInsert();
     AddView();
+    AddOtherCategories();
+    CList<UINT, UINT> quickAccess;
+    for (UINT nID : {static_cast<UINT>(idCut), static_cast<UINT>(idCopy), 0u, static_cast<UINT>(idBold)})
+    {
+        quickAccess.AddTail(nID);
+    }
+    bar_.QuickAccessToolbar().LoadCommandList(&bar_, quickAccess, new CVrxPRibbonQuickAccessCustomizeButton);
+}
+
+void ShowcaseRibbon::AddOtherCategories()
+{
+    CVrxPRibbonPanel* pText = insert_->AddPanel(new CVrxPRibbonPanel(_T("Text")));
+    pText->AppendElement(new CVrxPRibbonButton(idTextBox, _T("Text Box"), 1, 4));
+    pText->AppendElement(new CVrxPRibbonButton(idSymbol, _T("Symbol"), 2, -1));
+    CVrxPRibbonPanel* pWindow = view_->AddPanel(new CVrxPRibbonPanel(_T("Window")));
+    pWindow->AppendElement(new CVrxPRibbonButton(idNewWindow, _T("New Window"), 3, 5));
+    pWindow->AppendElement(new CVrxPRibbonButton(idSplit, _T("Split"), 4, -1));
 }
 
 void ShowcaseRibbon::AddClipboard()

@@ -4,7 +4,9 @@
 // holds every element kind built so far: large and small buttons, a split
 // button with a menu, a pure popup button, a button with sub-elements, a
 // disabled and a checked button, a label, separators and a panel with a
-// launch button. Its width chooses how far the panels shrink.
+// launch button. "Insert" and "View" hold a panel each, and the quick
+// access toolbar under the ribbon holds Cut, Copy and Bold. Its width
+// chooses how far the panels shrink.
 
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonButton.h"
@@ -25,6 +27,7 @@ public:
 
     CVrxPRibbonBar& Bar() { return bar_; }
     CVrxPRibbonCategory& Home() { return *home_; }
+    CVrxPRibbonCategory& Insert() { return *insert_; }
     // The checked button of the "Font" panel.
     CVrxPRibbonButton& Bold() { return *bold_; }
     // The commands the window received.
@@ -40,10 +43,14 @@ private:
     void AddParagraph();
     void AddInsert();
     void AddView();
+    // Insert and View get a panel of their own each.
+    void AddOtherCategories();
     CVrxPRibbonPanel* AddPanel(LPCTSTR lpszName);
 
     CVrxPRibbonBar bar_;
     CVrxPRibbonCategory* home_ = nullptr;
+    CVrxPRibbonCategory* insert_ = nullptr;
+    CVrxPRibbonCategory* view_ = nullptr;
     CVrxPRibbonButton* bold_ = nullptr;
     int commands_ = 0;
 };
