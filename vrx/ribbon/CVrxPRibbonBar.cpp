@@ -1,9 +1,11 @@
 #include "ribbon/CVrxPRibbonBar.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
+#include "windows/FrameworkMessages.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
@@ -12,9 +14,9 @@
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CVrxPRibbonBar, CWnd)
+IMPLEMENT_DYNAMIC(CVrxPRibbonBar, CVrxPControlBar)
 
-BEGIN_MESSAGE_MAP(CVrxPRibbonBar, CWnd)
+BEGIN_MESSAGE_MAP(CVrxPRibbonBar, CVrxPControlBar)
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
@@ -26,6 +28,9 @@ ON_WM_LBUTTONDBLCLK()
 ON_WM_CONTEXTMENU()
 ON_WM_KEYDOWN()
 ON_WM_GETDLGCODE()
+ON_WM_NCCALCSIZE()
+ON_WM_NCPAINT()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 CVrxPRibbonBar::CVrxPRibbonBar()
@@ -61,10 +66,41 @@ CVrxPRibbonBar::~CVrxPRibbonBar()
     }
 }
 
-BOOL CVrxPRibbonBar::Create(CWnd* pParent, const CRect& rect, UINT nID)
+BOOL CVrxPRibbonBar::CreateBar(CWnd* pParent, UINT nID, const CRect& rect)
 {
+    SetBarStyle(CBRS_ALIGN_TOP);
     CString strClass = VrxPMakeWindowClass(_T("VrxPRibbonBar"));
-    return CWnd::Create(strClass, _T(""), WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, rect, pParent, nID);
+    return CVrxPControlBar::CreateEx(0, strClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, rect, pParent,
+                                     nID, 0);
+}
+
+CSize CVrxPRibbonBar::CalcBarSize(BOOL, BOOL)
+{
+    return CSize(stretchLength, CalcHeight());
+}
+
+void CVrxPRibbonBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*)
+{
+    // No border: the client area is the whole window.
+}
+
+void CVrxPRibbonBar::OnNcPaint()
+{
+}
+
+LRESULT CVrxPRibbonBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
+{
+    if ((GetStyle() & WS_VISIBLE) == 0)
+    {
+        return 0;
+    }
+    CWnd* pTarget = VrxPFindOwnerFrame(this);
+    if (pTarget == nullptr)
+    {
+        pTarget = GetParent();
+    }
+    UpdateCommandStates(pTarget, static_cast<BOOL>(wParam));
+    return 0;
 }
 
 CVrxPRibbonCategory* CVrxPRibbonBar::AddCategory(CVrxPRibbonCategory* pCategory)
@@ -329,10 +365,9 @@ void CVrxPRibbonBar::RelayoutAfterChange()
     {
         return;
     }
-    CWnd* pParent = GetParent();
-    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+    if (CFrameWnd* pFrame = VrxPFindOwnerFrame(this))
     {
-        static_cast<CFrameWnd*>(pParent)->RecalcLayout();
+        pFrame->RecalcLayout();
     }
     RecalcLayout();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
@@ -377,7 +412,7 @@ BOOL CVrxPRibbonBar::OnEraseBkgnd(CDC*)
 
 void CVrxPRibbonBar::OnSize(UINT nType, int cx, int cy)
 {
-    CWnd::OnSize(nType, cx, cy);
+    CVrxPControlBar::OnSize(nType, cx, cy);
     RecalcLayout();
     // Panels move across the whole bar at a new width, not only in the strip
     // a resize uncovers.

@@ -6,16 +6,17 @@
 // print-preview one too), lays them out, paints them through the current
 // look, and routes the mouse and the command updates to every element it
 // shows. While an MDI child is maximised the tab row carries that child's
-// caption buttons.
+// caption buttons. It docks at the top of a library frame, spanning it, and
+// never floats.
 
+#include "docking/CVrxPControlBar.h"
 #include "ribbon/CVrxPRibbonButtonsGroup.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
-#include "windows/CWnd.h"
 
 class CVrxPRibbonButton;
 
-class CVrxPRibbonBar : public CWnd
+class CVrxPRibbonBar : public CVrxPControlBar
 {
     DECLARE_DYNAMIC(CVrxPRibbonBar)
 public:
@@ -28,7 +29,14 @@ public:
     CVrxPRibbonBar();
     ~CVrxPRibbonBar() override;
 
-    BOOL Create(CWnd* pParent, const CRect& rect, UINT nID);
+    // A frame's bar manager lays it out once the bar is in its list; in any
+    // other window it takes the rectangle.
+    BOOL CreateBar(CWnd* pParent, UINT nID, const CRect& rect = CRect(0, 0, 0, 0));
+    BOOL IsFloatAllowed() const override { return FALSE; }
+    BOOL DocksAtFrameSide() const override { return TRUE; }
+    BOOL ShowWindowPositionMenu(int, int) override { return FALSE; }
+    // The full width it is given, at the height its rows need.
+    CSize CalcBarSize(BOOL bStretch, BOOL bHorizontal) override;
 
     // The bar takes the category and deletes it with itself.
     CVrxPRibbonCategory* AddCategory(CVrxPRibbonCategory* pCategory);
@@ -102,6 +110,9 @@ protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -91,6 +91,7 @@ void CVrxPRibbonBar::OnMouseLeave()
 
 void CVrxPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    // Not the control bar's: a press never drags the ribbon.
     CWnd::OnLButtonDown(nFlags, point);
     if (CVrxPRibbonCategoryTabElement* pTab = TabAtPoint(point))
     {

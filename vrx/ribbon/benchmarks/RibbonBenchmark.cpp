@@ -76,7 +76,7 @@ int main()
     window.CreateEx(0, VrxPMakeWindowClass(_T("VrxPRibbonBenchmark")), _T("benchmark"), WS_OVERLAPPEDWINDOW,
                     CRect(0, 0, 1300, 220), nullptr, 0);
     CVrxPRibbonBar bar;
-    bar.Create(&window, CRect(0, 0, 1300, 200), 1);
+    bar.CreateBar(&window, 1, CRect(0, 0, 1300, 200));
     CVrxPRibbonCategory* pCategory = AddCategory(bar, _T("Home"), 100);
     CVrxPRibbonCategory* pOther = AddCategory(bar, _T("Insert"), 200);
     CClientDC screen(&bar);

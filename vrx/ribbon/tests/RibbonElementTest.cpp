@@ -324,7 +324,7 @@ TEST(RibbonTooltips, TheFramesShortcutFollowsTheTooltip)
     ACCEL accel = {FCONTROL | FVIRTKEY, 'V', 40001};
     pFrame->m_hAccelTable = ::CreateAcceleratorTable(&accel, 1);
     CVrxPRibbonBar bar;
-    ASSERT_TRUE(bar.Create(pFrame, CRect(0, 0, 500, 180), 100));
+    ASSERT_TRUE(bar.CreateBar(pFrame, 100, CRect(0, 0, 500, 180)));
     CVrxPRibbonCategory* pCategory = bar.AddCategory(new CVrxPRibbonCategory(_T("Home")));
     CVrxPRibbonPanel* pPanel = pCategory->AddPanel(new CVrxPRibbonPanel(_T("Clipboard")));
     CVrxPRibbonButton* pPaste = new CVrxPRibbonButton(40001, _T("Paste"));

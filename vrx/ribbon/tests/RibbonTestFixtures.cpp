@@ -134,7 +134,7 @@ RibbonHost::RibbonHost()
     window.Create(CRect(30, 30, 830, 230));
     CRect rectClient;
     window.GetClientRect(rectClient);
-    bar.Create(&window, rectClient, 100);
+    bar.CreateBar(&window, 100, rectClient);
     window.ShowWindow(SW_SHOW);
     window.UpdateWindow();
 }

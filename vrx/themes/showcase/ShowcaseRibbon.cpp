@@ -95,7 +95,7 @@ BOOL ShowcaseRibbon::Open(CPoint point, int nWidth)
     }
     CRect rectClient;
     GetClientRect(rectClient);
-    if (!bar_.Create(this, rectClient, 1))
+    if (!bar_.CreateBar(this, 1, rectClient))
     {
         return FALSE;
     }
