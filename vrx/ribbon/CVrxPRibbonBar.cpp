@@ -38,8 +38,6 @@ CVrxPRibbonBar::CVrxPRibbonBar()
       m_pSavedActive(nullptr),
       m_pMainCategory(nullptr),
       m_pPrintPreviewCategory(nullptr),
-      m_pHighlighted(nullptr),
-      m_pPressed(nullptr),
       m_bCaptionMode(FALSE),
       m_bQuickAccessAbove(FALSE),
       m_dwOptions(0),

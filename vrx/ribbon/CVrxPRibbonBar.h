@@ -85,8 +85,11 @@ public:
     // click; FALSE when nothing was chosen or the window went away.
     BOOL ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibbonElement* pElement);
 
-    CVrxPBaseRibbonElement* GetHighlightedElement() const { return m_pHighlighted; }
-    CVrxPBaseRibbonElement* GetPressedElement() const { return m_pPressed; }
+    // The tab row's or the toolbar's element under the pointer, and the one
+    // pressed. Read from the elements' own flags, so that an element
+    // reloaded or deleted is never tracked.
+    CVrxPBaseRibbonElement* GetHighlightedElement();
+    CVrxPBaseRibbonElement* GetPressedElement();
 
     DWORD GetOptions() const { return m_dwOptions; }
     BOOL IsMinimised() const { return (m_dwOptions & optionsMinimisedMask) != 0; }
@@ -125,8 +128,6 @@ private:
     void HighlightRowElement(CVrxPBaseRibbonElement* pElement);
     void SelectRibbonFont(CDC& dc);
     void ActivateNeighbourTab(int nStep);
-    // The toolbar copies of the command are about to go.
-    void ForgetQuickAccessCommand(UINT nID);
     // Lays out, repaints, and has the parent frame make room for a new height.
     void RelayoutAfterChange();
 
@@ -136,8 +137,6 @@ private:
     CArray<int, int> m_savedVisible;
     CVrxPRibbonCategory* m_pMainCategory;
     CVrxPRibbonCategory* m_pPrintPreviewCategory;
-    CVrxPBaseRibbonElement* m_pHighlighted;
-    CVrxPBaseRibbonElement* m_pPressed;
     BOOL m_bCaptionMode;
     BOOL m_bQuickAccessAbove;
     DWORD m_dwOptions;

@@ -51,8 +51,14 @@ void CVrxPRibbonBar::ShowMDIChildCaptionButtons(BOOL bShow, CWnd* pChild)
         }
     }
     m_bMdiButtonsShown = bShow;
-    m_pHighlighted = nullptr;
-    m_pPressed = nullptr;
+    for (CVrxPBaseRibbonElement* pTracked : {GetHighlightedElement(), GetPressedElement()})
+    {
+        if (pTracked != nullptr)
+        {
+            pTracked->SetHighlighted(FALSE);
+            pTracked->SetPressed(FALSE);
+        }
+    }
     if (::IsWindow(GetSafeHwnd()))
     {
         RecalcLayout();

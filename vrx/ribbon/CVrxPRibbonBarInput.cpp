@@ -27,18 +27,30 @@ CVrxPBaseRibbonElement* CVrxPRibbonBar::RowElementAtPoint(CPoint point)
     return nullptr;
 }
 
+CVrxPBaseRibbonElement* CVrxPRibbonBar::GetHighlightedElement()
+{
+    CVrxPBaseRibbonElement* pFound = m_quickAccess.FindHighlighted();
+    return pFound != nullptr ? pFound : m_tabRowElements.FindHighlighted();
+}
+
+CVrxPBaseRibbonElement* CVrxPRibbonBar::GetPressedElement()
+{
+    CVrxPBaseRibbonElement* pFound = m_quickAccess.FindPressed();
+    return pFound != nullptr ? pFound : m_tabRowElements.FindPressed();
+}
+
 void CVrxPRibbonBar::HighlightRowElement(CVrxPBaseRibbonElement* pElement)
 {
-    if (pElement == m_pHighlighted)
+    CVrxPBaseRibbonElement* pCurrent = GetHighlightedElement();
+    if (pCurrent == pElement)
     {
         return;
     }
-    if (m_pHighlighted != nullptr)
+    if (pCurrent != nullptr)
     {
-        m_pHighlighted->SetHighlighted(FALSE);
-        m_pHighlighted->Redraw();
+        pCurrent->SetHighlighted(FALSE);
+        pCurrent->Redraw();
     }
-    m_pHighlighted = pElement;
     if (pElement != nullptr)
     {
         pElement->SetHighlighted(TRUE);
@@ -55,8 +67,9 @@ void CVrxPRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
         m_bTracking = ::TrackMouseEvent(&track);
     }
     CVrxPBaseRibbonElement* pRowElement = RowElementAtPoint(point);
+    CVrxPBaseRibbonElement* pPressed = GetPressedElement();
     // A pressed row element stays the only hot one until the release.
-    if (m_pPressed == nullptr || pRowElement == m_pPressed)
+    if (pPressed == nullptr || pRowElement == pPressed)
     {
         HighlightRowElement(pRowElement);
     }
@@ -68,7 +81,7 @@ void CVrxPRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
     {
         pRowElement->OnPointerMove(point);
     }
-    if (m_pActive != nullptr && m_pPressed == nullptr)
+    if (m_pActive != nullptr && pPressed == nullptr)
     {
         m_pActive->TrackHover(point);
     }
@@ -105,7 +118,6 @@ void CVrxPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point)
         {
             return;
         }
-        m_pPressed = pRowElement;
         pRowElement->SetPressed(TRUE);
         pRowElement->Redraw();
         // An element that opens a menu runs it here; the mouse is the menu's then.
@@ -115,9 +127,8 @@ void CVrxPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point)
             m_bCaptured = TRUE;
         }
         pRowElement->OnPress(point);
-        if (pRowElement->OpensPopup() && m_pPressed == pRowElement)
+        if (pRowElement->OpensPopup() && pRowElement->PressedFlag())
         {
-            m_pPressed = nullptr;
             pRowElement->SetPressed(FALSE);
             pRowElement->Redraw();
         }
@@ -142,18 +153,21 @@ void CVrxPRibbonBar::OnLButtonUp(UINT nFlags, CPoint point)
     }
     m_bCaptured = FALSE;
     ::ReleaseCapture();
-    if (CVrxPBaseRibbonElement* pPressed = m_pPressed)
+    if (CVrxPBaseRibbonElement* pPressed = GetPressedElement())
     {
-        m_pPressed = nullptr;
         HWND hWnd = GetSafeHwnd();
         pPressed->OnRelease(point);
         if (!::IsWindow(hWnd))
         {
             return;
         }
-        pPressed->SetPressed(FALSE);
+        // A command's handler may have reloaded the rows: ask them again.
+        if (CVrxPBaseRibbonElement* pStill = GetPressedElement())
+        {
+            pStill->SetPressed(FALSE);
+            pStill->Redraw();
+        }
         HighlightRowElement(RowElementAtPoint(point));
-        pPressed->Redraw();
         return;
     }
     if (m_pActive != nullptr)

@@ -142,6 +142,7 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
     if (pElement != nullptr)
     {
         pElement->SetHighlighted(FALSE);
+        pElement->SetPressed(FALSE);
         if (pElement->PopupOpenFlag())
         {
             pElement->ClosePopup();
@@ -166,7 +167,6 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
         RelayoutAfterChange();
         return TRUE;
     case MenuAction::removeElement:
-        ForgetQuickAccessCommand(pElement->CommandId());
         m_quickAccess.RemoveElementById(pElement);
         break;
     case MenuAction::addElement:
@@ -180,8 +180,6 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
         m_bQuickAccessAbove = pChosen->action == MenuAction::showAbove;
         break;
     case MenuAction::customize:
-        m_pHighlighted = nullptr;
-        m_pPressed = nullptr;
         if (CWnd* pParent = GetParent())
         {
             pParent->SendMessage(VrxM_ON_RIBBON_CUSTOMIZE, 0, reinterpret_cast<LPARAM>(this));
@@ -196,7 +194,6 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
         }
         if (m_quickAccess.HoldsCommand(pChosen->nCommand))
         {
-            ForgetQuickAccessCommand(pChosen->nCommand);
             m_quickAccess.RemoveElementById(pFound);
         }
         else
@@ -208,15 +205,4 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
     }
     RelayoutAfterChange();
     return TRUE;
-}
-
-void CVrxPRibbonBar::ForgetQuickAccessCommand(UINT nID)
-{
-    for (CVrxPBaseRibbonElement** ppTracked : {&m_pHighlighted, &m_pPressed})
-    {
-        if (*ppTracked != nullptr && (*ppTracked)->IsQuickAccess() && (*ppTracked)->CommandId() == nID)
-        {
-            *ppTracked = nullptr;
-        }
-    }
 }

@@ -335,6 +335,23 @@ TEST_F(RibbonQuickAccessTest, AClickOnTheCustomiseButtonShowsTheDefaultsAndAChoi
     EXPECT_TRUE(host.window.commands.empty());
 }
 
+TEST_F(RibbonQuickAccessTest, AReloadForgetsTheCopyUnderThePointer)
+{
+    ASSERT_TRUE(Load({602}));
+    host.window.SetForegroundWindow();
+    CPoint point = host.ScreenPoint(*Toolbar().GetElement(0));
+    windriver::send_mouse(0, point);
+    EXPECT_TRUE(RunMessagesUntil([&] { return host.bar.GetHighlightedElement() != nullptr; }, 3000));
+    ASSERT_EQ(Toolbar().GetElement(0), host.bar.GetHighlightedElement());
+
+    ASSERT_TRUE(Load({603}, FALSE));
+    EXPECT_EQ(nullptr, host.bar.GetHighlightedElement());
+    host.Layout();
+    windriver::send_mouse(0, point + CPoint(1, 0));
+    EXPECT_TRUE(RunMessagesUntil([&] { return host.bar.GetHighlightedElement() == Toolbar().GetElement(0); }, 3000));
+    EXPECT_TRUE(Toolbar().GetElement(0)->HighlightedFlag());
+}
+
 TEST_F(RibbonQuickAccessTest, AClickOnACopyFiresItsSourcesCommandOnce)
 {
     ASSERT_TRUE(Load({602}));

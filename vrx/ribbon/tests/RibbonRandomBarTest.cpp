@@ -112,19 +112,6 @@ protected:
                 EXPECT_TRUE(CRect().IntersectRect(rect, rectClient)) << i;
             }
         }
-        for (CVrxPBaseRibbonElement* pTracked : {bar.GetHighlightedElement(), bar.GetPressedElement()})
-        {
-            if (pTracked == nullptr)
-            {
-                continue;
-            }
-            BOOL bKnown = FALSE;
-            for (int i = 0; i < toolbar.GetCount(); ++i)
-            {
-                bKnown = bKnown || toolbar.GetElement(i) == pTracked;
-            }
-            EXPECT_TRUE(bKnown);
-        }
     }
 
     CVrxPBaseRibbonElement* RandomSource()
