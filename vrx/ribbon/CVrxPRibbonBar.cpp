@@ -1,6 +1,8 @@
 #include "ribbon/CVrxPRibbonBar.h"
 
+#include "controls/CToolTipCtrl.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
@@ -17,6 +19,9 @@
 IMPLEMENT_DYNAMIC(CVrxPRibbonBar, CVrxPControlBar)
 
 BEGIN_MESSAGE_MAP(CVrxPRibbonBar, CVrxPControlBar)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
 ON_WM_PAINT()
 ON_WM_ERASEBKGND()
 ON_WM_SIZE()
@@ -45,7 +50,9 @@ CVrxPRibbonBar::CVrxPRibbonBar()
       m_bMdiButtonsShown(FALSE),
       m_bPrintPreview(FALSE),
       m_bTracking(FALSE),
-      m_bCaptured(FALSE)
+      m_bCaptured(FALSE),
+      m_pToolTip(nullptr),
+      m_pTipElement(nullptr)
 {
     m_tabRowElements.SetHostWindow(this);
     m_quickAccess.SetHostWindow(this);
@@ -70,6 +77,22 @@ BOOL CVrxPRibbonBar::CreateBar(CWnd* pParent, UINT nID, const CRect& rect)
     CString strClass = VrxPMakeWindowClass(_T("VrxPRibbonBar"));
     return CVrxPControlBar::CreateEx(0, strClass, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, rect, pParent,
                                      nID, 0);
+}
+
+int CVrxPRibbonBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CVrxPControlBar::OnCreate(lpCreateStruct) == -1)
+    {
+        return -1;
+    }
+    CreateToolTip();
+    return 0;
+}
+
+void CVrxPRibbonBar::OnDestroy()
+{
+    CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
+    CVrxPControlBar::OnDestroy();
 }
 
 CSize CVrxPRibbonBar::CalcBarSize(BOOL, BOOL)
@@ -415,4 +438,8 @@ void CVrxPRibbonBar::OnSize(UINT nType, int cx, int cy)
     // Panels move across the whole bar at a new width, not only in the strip
     // a resize uncovers.
     Invalidate(FALSE);
+    if (m_pToolTip != nullptr && ::IsWindow(m_pToolTip->GetSafeHwnd()))
+    {
+        m_pToolTip->SetToolRect(this, toolTipId, CRect(0, 0, cx, cy));
+    }
 }

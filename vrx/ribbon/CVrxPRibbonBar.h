@@ -14,6 +14,8 @@
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 
+class CToolTipCtrl;
+
 class CVrxPRibbonButton;
 
 class CVrxPRibbonBar : public CVrxPControlBar
@@ -25,6 +27,8 @@ public:
     static constexpr DWORD optionsMinimisedMask = 0x03;
     static constexpr int tabRowHeight = 24;
     static constexpr int tabGap = 2;
+    // The one tool of the bar's tooltip, over its whole client area.
+    static constexpr UINT_PTR toolTipId = 1;
 
     CVrxPRibbonBar();
     ~CVrxPRibbonBar() override;
@@ -84,6 +88,13 @@ public:
     // The menu of the quick access toolbar and of every element's right
     // click; FALSE when nothing was chosen or the window went away.
     BOOL ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibbonElement* pElement);
+    void PopToolTip();
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
+    // Off: the elements show no tips. On with descriptions: a library tip
+    // shows the element's description under its text.
+    BOOL showToolTips = TRUE;
+    BOOL showToolTipDescriptions = FALSE;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     // The tab row's or the toolbar's element under the pointer, and the one
     // pressed. Read from the elements' own flags, so that an element
@@ -102,6 +113,10 @@ public:
     int CalcHeight();
 
 protected:
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
@@ -127,6 +142,10 @@ private:
     CVrxPBaseRibbonElement* RowElementAtPoint(CPoint point);
     void HighlightRowElement(CVrxPBaseRibbonElement* pElement);
     void SelectRibbonFont(CDC& dc);
+    void CreateToolTip();
+    CVrxPBaseRibbonElement* TipElementAtPoint(CPoint point);
+    // Pops the tip when the pointer reached another element.
+    void TrackTipElement(CPoint point);
     void ActivateNeighbourTab(int nStep);
     // Lays out, repaints, and has the parent frame make room for a new height.
     void RelayoutAfterChange();
@@ -149,4 +168,9 @@ private:
     CVrxPRibbonQuickAccessToolbar m_quickAccess;
     BOOL m_bTracking;
     BOOL m_bCaptured;
+    CToolTipCtrl* m_pToolTip;
+    // Compared only, never followed: the element the tip was last about.
+    const CVrxPBaseRibbonElement* m_pTipElement;
+    // The tip reads its text after the request returns.
+    CString m_strTipText;
 };

@@ -81,6 +81,7 @@ void CVrxPRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
     {
         pRowElement->OnPointerMove(point);
     }
+    TrackTipElement(point);
     if (m_pActive != nullptr && pPressed == nullptr)
     {
         m_pActive->TrackHover(point);

@@ -1,10 +1,11 @@
 // The quick access toolbar: what a load makes of a list of ids, the
 // defaults fixed at the first load, copies inserted and removed, the
 // elements that do not fit, and the menu of its customise button and of an
-// element's right click.
+// element's right click, and the tip of the element under the pointer.
 
 #include "RibbonTestFixtures.h"
 
+#include "controls/CToolTipCtrl.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
@@ -364,5 +365,41 @@ TEST_F(RibbonQuickAccessTest, AClickOnACopyFiresItsSourcesCommandOnce)
     EXPECT_TRUE(RunMessagesUntil([&] { return !host.window.commands.empty(); }, 3000));
     LetTheInputArrive();
     EXPECT_EQ(std::vector<UINT>({602}), host.window.commands);
+}
+}
+
+namespace
+{
+// What the bar answers its tooltip's request for the element under the
+// pointer.
+CString AskForTip(CVrxPRibbonBar& bar, CPoint screenPoint)
+{
+    windriver::send_mouse(0, screenPoint);
+    LetTheInputArrive();
+    NMTTDISPINFOA info = {};
+    info.hdr.hwndFrom = bar.GetToolTip()->GetSafeHwnd();
+    info.hdr.idFrom = CVrxPRibbonBar::toolTipId;
+    info.hdr.code = TTN_NEEDTEXTA;
+    bar.SendMessage(WM_NOTIFY, CVrxPRibbonBar::toolTipId, reinterpret_cast<LPARAM>(&info));
+    return info.lpszText != nullptr ? CString(info.lpszText) : CString(_T("<none>"));
+}
+
+TEST_F(RibbonQuickAccessTest, TheTipTellsOfTheElementUnderThePointerUnlessTipsAreOff)
+{
+    pSave->AssignTooltip(_T("Save the file"));
+    pUndo->AssignTooltip(_T("Undo the last change"));
+    ASSERT_TRUE(Load({601}));
+    ASSERT_NE(nullptr, host.bar.GetToolTip());
+    host.window.SetForegroundWindow();
+
+    EXPECT_EQ(_T("Save the file"), AskForTip(host.bar, host.ScreenPoint(*Toolbar().GetElement(0))));
+    EXPECT_EQ(_T("Undo the last change"), AskForTip(host.bar, host.ScreenPoint(*pUndo)));
+    CRect rectClient;
+    host.bar.GetClientRect(rectClient);
+    CPoint nothing(rectClient.right - 5, rectClient.bottom - 5);
+    host.bar.ClientToScreen(&nothing);
+    EXPECT_EQ(_T(""), AskForTip(host.bar, nothing));
+    host.bar.showToolTips = FALSE;
+    EXPECT_EQ(_T(""), AskForTip(host.bar, host.ScreenPoint(*pUndo)));
 }
 }
