@@ -336,6 +336,24 @@ TEST_F(RibbonQuickAccessTest, AClickOnTheCustomiseButtonShowsTheDefaultsAndAChoi
     EXPECT_TRUE(host.window.commands.empty());
 }
 
+TEST_F(RibbonQuickAccessTest, ARightClickOnAPanelsElementOffersToAddItAndAddsIt)
+{
+    ChoosingMenuManager menus;
+    ASSERT_TRUE(Load({601}));
+    host.window.SetForegroundWindow();
+    menus.choice = kAdd;
+    CPoint point = host.ScreenPoint(*pRedo);
+    windriver::send_mouse(0, point);
+    LetTheInputArrive();
+    windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
+    EXPECT_TRUE(RunMessagesUntil([&] { return menus.shown > 0; }, 3000));
+    EXPECT_TRUE(menus.Offers(kAdd));
+    EXPECT_EQ(std::vector<UINT>({601, 603}), Listed());
+    EXPECT_FALSE(Toolbar().GetElement(1)->GetElementRect().IsRectEmpty());
+    EXPECT_TRUE(host.window.commands.empty());
+}
+
 TEST_F(RibbonQuickAccessTest, AReloadForgetsTheCopyUnderThePointer)
 {
     ASSERT_TRUE(Load({602}));
