@@ -1,0 +1,26 @@
+# The month calendar, its month picker and the date field's drop-down part,
+# built into the Vrx library (they draw through the looks), with their
+# window tests.
+target_sources(vrx PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPDateTimeCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarDates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarMouse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarPaint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarSelection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthPicker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VrxPUserDateNames.cpp)
+
+korvo_add_test(vrx_calendar_tests
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarDatesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarWindowFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarLayoutTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarSelectionTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarInputTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/MonthPickerTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/DateTimeDropDownTest.cpp
+  LIBS vrx)
+target_include_directories(vrx_calendar_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/tests)
+korvo_test_uses_display(vrx_calendar_tests)
