@@ -3,6 +3,16 @@
 #include "CVrxPDateTimeCtrl.h"
 #include "CVrxPMonthPicker.h"
 
+namespace
+{
+// Input injected into the queue (tests, remote tools) updates the key state
+// but not every platform copies it into the mouse message's flags.
+BOOL ControlHeld(UINT nFlags)
+{
+    return (nFlags & MK_CONTROL) != 0 || ::GetKeyState(VK_CONTROL) < 0;
+}
+}
+
 void CVrxPMonthCalendar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     m_bSelectionChanged = FALSE;
@@ -51,7 +61,7 @@ BOOL CVrxPMonthCalendar::PressCaption(CPoint point)
 void CVrxPMonthCalendar::PressDay(UINT nFlags, CPoint point)
 {
     m_bWeekDrag = FALSE;
-    const BOOL bControl = (nFlags & MK_CONTROL) != 0;
+    const BOOL bControl = ControlHeld(nFlags);
     if (m_bWeekNumbers && m_bMultipleSelection)
     {
         const COleDateTime week = WeekStartFromPoint(point, TRUE);
@@ -195,12 +205,13 @@ void CVrxPMonthCalendar::ApplyDrag(UINT nFlags)
         SetSelection(m_dragAnchor, FALSE, FALSE, FALSE);
         return;
     }
+    const BOOL bControl = ControlHeld(nFlags);
     COleDateTime first;
     COleDateTime last;
     DragRange(first, last);
     for (COleDateTime day = first; day <= last; day += COleDateTimeSpan(1, 0, 0, 0))
     {
-        if ((nFlags & MK_CONTROL) != 0 && IsSelected(day))
+        if (bControl && IsSelected(day))
             m_selectedDates.RemoveKey(day);
         else
             SetSelection(day, TRUE, FALSE, FALSE);

@@ -44,10 +44,7 @@ TEST_F(CalendarWindowTest, ACtrlDragTogglesTheRangeAndKeepsTheOthers)
     for (int nDay : {1, 5, 6, 20})
         days.AddTail(COleDateTime(2026, 5, nDay, 0, 0, 0));
     calendar.SetSelectedDates(days, FALSE, TRUE);
-    Key(VK_CONTROL, true);
-    Drag(CellCentre(2026, 5, 4), CellCentre(2026, 5, 7));
-    Key(VK_CONTROL, false);
-    PumpFor(40);
+    Drag(CellCentre(2026, 5, 4), CellCentre(2026, 5, 7), true);
     const struct
     {
         int nDay;
@@ -70,6 +67,8 @@ TEST_F(CalendarWindowTest, APressOnAWeekNumberSelectsTheRowAndADragWholeWeeks)
     EXPECT_TRUE(PumpUntil([this] { return calendar.SelectedCount() == 7; }, 2000)) << calendar.SelectedCount();
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 9, 0, 0, 0)));
 
+    // A second press at once would be a double click.
+    PumpFor(::GetDoubleClickTime() + 50);
     Drag(week, POINT{week.x, week.y + 2 * calendar.CellSize().cy});
     EXPECT_TRUE(PumpUntil([this] { return calendar.SelectedCount() == 21; }, 2000)) << calendar.SelectedCount();
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 23, 0, 0, 0)));

@@ -75,6 +75,11 @@ void CalendarWindowTest::MouseTo(const CWnd* pWnd, POINT point)
     if (pWnd != nullptr)
         pWnd->ClientToScreen(&point);
     ::SetCursorPos(point.x, point.y);
+    SendMove(point);
+}
+
+void CalendarWindowTest::SendMove(POINT point)
+{
     INPUT input = {};
     input.type = INPUT_MOUSE;
     input.mi.dx = point.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
@@ -110,18 +115,37 @@ void CalendarWindowTest::Click(POINT point)
     PumpFor(40);
 }
 
-void CalendarWindowTest::Drag(POINT from, POINT to)
+void CalendarWindowTest::Drag(POINT from, POINT to, bool bControl)
 {
     MouseTo(&calendar, from);
     PumpFor(20);
+    if (bControl)
+    {
+        Key(VK_CONTROL, true);
+        PumpFor(30);
+    }
     Button(true);
     PumpFor(30);
-    MouseTo(&calendar, POINT{(from.x + to.x) / 2, (from.y + to.y) / 2});
-    PumpFor(30);
-    MouseTo(&calendar, to);
-    PumpFor(30);
+    for (POINT point : {POINT{(from.x + to.x) / 2, (from.y + to.y) / 2}, to})
+    {
+        calendar.ClientToScreen(&point);
+        SendMove(point);
+        PumpFor(30);
+    }
+    // A held key repeats; the repeat also restores the state the pointer's
+    // moves reset under the emulator.
+    if (bControl)
+    {
+        Key(VK_CONTROL, true);
+        PumpFor(30);
+    }
     Button(false);
     PumpFor(40);
+    if (bControl)
+    {
+        Key(VK_CONTROL, false);
+        PumpFor(30);
+    }
 }
 
 POINT CalendarWindowTest::CellCentre(int nYear, int nMonth, int nDay) const

@@ -32,10 +32,13 @@ protected:
     static bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds);
     static void PumpFor(DWORD dwMilliseconds);
     static void MouseTo(const CWnd* pWnd, POINT point);
+    // A move sent as input only, to a screen point.
+    static void SendMove(POINT screen);
     static void Button(bool bDown);
     static void Key(WORD wKey, bool bDown);
     void Click(POINT point);
-    void Drag(POINT from, POINT to);
+    // A held Ctrl goes down after the pointer reached the start.
+    void Drag(POINT from, POINT to, bool bControl = false);
     POINT CellCentre(int nYear, int nMonth, int nDay) const;
 
     SelectionCountingParent parent;
