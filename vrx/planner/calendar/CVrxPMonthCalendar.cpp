@@ -1,5 +1,6 @@
 #include "CVrxPMonthCalendar.h"
 
+#include "CVrxPCalendarBar.h"
 #include "CVrxPDateTimeCtrl.h"
 
 #include "control/CVrxPPlannerManagerCtrl.h"
@@ -175,6 +176,11 @@ void CVrxPMonthCalendar::NotifySelectionChanged()
 {
     if (GetSafeHwnd() == NULL)
         return;
+    if (CVrxPCalendarBar* pBar = ParentBar())
+    {
+        pBar->OnSelectionChanged();
+        return;
+    }
     CWnd* pOwner = GetOwner();
     if (pOwner == nullptr)
         pOwner = GetParent();
@@ -199,4 +205,11 @@ void CVrxPMonthCalendar::MoveOneMonth(BOOL bForward)
     m_bNavigating = TRUE;
     RecalcLayout(TRUE);
     m_bNavigating = FALSE;
+}
+
+CVrxPCalendarBar* CVrxPMonthCalendar::ParentBar() const
+{
+    CWnd* pParent = GetSafeHwnd() != NULL ? GetParent() : nullptr;
+    return pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CVrxPCalendarBar)) ? static_cast<CVrxPCalendarBar*>(pParent)
+                                                                                    : nullptr;
 }

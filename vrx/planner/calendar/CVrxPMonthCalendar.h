@@ -10,6 +10,7 @@
 #include "strings/CRect.h"
 #include "windows/CWnd.h"
 
+class CVrxPCalendarBar;
 class CVrxPDateTimeCtrl;
 class CVrxPPlannerManagerCtrl;
 
@@ -77,6 +78,8 @@ public:
     void ShiftSelection(const COleDateTimeSpan& span);
     void SetMarkedDates(const CArray<DATE, DATE>& dates, BOOL bRedraw);
     void SetMultiSelect(BOOL bMultiple, BOOL bWeekMode);
+    // Empties the selection without a notification.
+    void ClearSelection();
 
     // Settings the Parts leave to the caller.
     void SetWeekNumbers(BOOL bShow) { m_bWeekNumbers = bShow; }
@@ -115,6 +118,8 @@ public:
     void SetMonthPickerOpen(BOOL bOpen) { m_bMonthPickerOpen = bOpen; }
     void SetNavigating(BOOL bNavigating) { m_bNavigating = bNavigating; }
     CVrxPDateTimeCtrl* OwnerDateTimeCtrl() const { return m_pOwnerDateTimeCtrl; }
+    // The calendar bar the calendar is the content of, or null.
+    CVrxPCalendarBar* ParentBar() const;
 
 protected:
     void PostNcDestroy() override;

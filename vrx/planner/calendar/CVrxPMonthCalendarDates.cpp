@@ -1,12 +1,12 @@
 #include "CVrxPMonthCalendar.h"
 
-#include "CVrxPCalendarBar.h"
+#include "CVrxPCalendarDays.h"
 
 #include <windows.h>
 
 int CVrxPMonthCalendar::DaysInMonthOf(const COleDateTime& date)
 {
-    return CVrxPCalendarBar::CountDaysInMonth(date.GetMonth(), date.GetYear());
+    return CVrxPCalendarDays::CountDaysInMonth(date.GetMonth(), date.GetYear());
 }
 
 void CVrxPMonthCalendar::StripTime(COleDateTime& date)

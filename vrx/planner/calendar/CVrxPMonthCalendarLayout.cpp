@@ -1,6 +1,6 @@
 #include "CVrxPMonthCalendar.h"
 
-#include "CVrxPCalendarBar.h"
+#include "CVrxPCalendarDays.h"
 #include "VrxPUserDateNames.h"
 
 #include "foundation/CVrxPGlobals.h"
@@ -152,7 +152,7 @@ void CVrxPMonthCalendar::GetDayCells(int nIndex, RECT cells[42], int* pFirstColu
     const int nDays = DaysInMonthOf(first);
     int nDaysBefore = 0;
     if (nIndex == 0)
-        nDaysBefore = first.GetMonth() == 1 ? 31 : CVrxPCalendarBar::CountDaysInMonth(first.GetMonth() - 1, first.GetYear());
+        nDaysBefore = first.GetMonth() == 1 ? 31 : CVrxPCalendarDays::CountDaysInMonth(first.GetMonth() - 1, first.GetYear());
     const int nFirstColumn = (first.GetDayOfWeek() - 1 - m_nFirstDayOfWeek + 7) % 7;
     for (int k = 0; k < 42; ++k)
     {

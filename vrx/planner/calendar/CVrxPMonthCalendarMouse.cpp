@@ -1,5 +1,6 @@
 #include "CVrxPMonthCalendar.h"
 
+#include "CVrxPCalendarBar.h"
 #include "CVrxPDateTimeCtrl.h"
 #include "CVrxPMonthPicker.h"
 
@@ -221,6 +222,8 @@ void CVrxPMonthCalendar::ApplyDrag(UINT nFlags)
 
 void CVrxPMonthCalendar::ReportClickedDate(const COleDateTime& clicked)
 {
-    if (m_pOwnerDateTimeCtrl != nullptr)
+    if (CVrxPCalendarBar* pBar = ParentBar())
+        pBar->OnDatePicked(clicked);
+    else if (m_pOwnerDateTimeCtrl != nullptr)
         m_pOwnerDateTimeCtrl->CloseDropDown(clicked);
 }

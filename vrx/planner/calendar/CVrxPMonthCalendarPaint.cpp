@@ -31,7 +31,7 @@ BOOL SameDay(const COleDateTime& a, const COleDateTime& b)
 void CVrxPMonthCalendar::OnPaint()
 {
     CVrxPCalendarPalette palette = {};
-    CVrxPVisualManager::Instance()->QueryCalendarPalette(nullptr, &palette);
+    CVrxPVisualManager::Instance()->QueryCalendarPalette(ParentBar(), &palette);
     m_colors[captionBack] = palette.headerBack;
     m_colors[captionText] = palette.headerText;
     m_colors[selectionBack] = palette.calendarBack;

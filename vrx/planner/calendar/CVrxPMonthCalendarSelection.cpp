@@ -1,6 +1,6 @@
 #include "CVrxPMonthCalendar.h"
 
-#include "CVrxPCalendarBar.h"
+#include "CVrxPCalendarDays.h"
 
 #include <algorithm>
 #include <set>
@@ -217,7 +217,7 @@ void CVrxPMonthCalendar::FollowSelection()
                 const int nIndex = anchor.GetYear() * 12 + anchor.GetMonth() - 1 + nMonths;
                 const int nYear = nIndex / 12;
                 const int nMonth = nIndex % 12 + 1;
-                target = COleDateTime(nYear, nMonth, std::min(nDay, CVrxPCalendarBar::CountDaysInMonth(nMonth, nYear)),
+                target = COleDateTime(nYear, nMonth, std::min(nDay, CVrxPCalendarDays::CountDaysInMonth(nMonth, nYear)),
                                       0, 0, 0);
             }
         }
@@ -234,7 +234,7 @@ void CVrxPMonthCalendar::FollowSelection()
                 const int nIndex = anchor.GetYear() * 12 + anchor.GetMonth() - 1 - nMonths;
                 const int nYear = nIndex / 12;
                 const int nMonth = nIndex % 12 + 1;
-                target = COleDateTime(nYear, nMonth, std::min(nDay, CVrxPCalendarBar::CountDaysInMonth(nMonth, nYear)),
+                target = COleDateTime(nYear, nMonth, std::min(nDay, CVrxPCalendarDays::CountDaysInMonth(nMonth, nYear)),
                                       0, 0, 0);
             }
         }
@@ -242,4 +242,11 @@ void CVrxPMonthCalendar::FollowSelection()
     else
         return;
     ShiftSelection(target - base);
+}
+
+void CVrxPMonthCalendar::ClearSelection()
+{
+    m_selectedDates.RemoveAll();
+    m_bSelectionChanged = TRUE;
+    RedrawCalendarArea();
 }

@@ -2,6 +2,8 @@
 # built into the Vrx library (they draw through the looks), with their
 # window tests.
 target_sources(vrx PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPCalendarBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPCalendarMenuButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPDateTimeCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarDates.cpp
@@ -21,6 +23,7 @@ korvo_add_test(vrx_calendar_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarInputTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/MonthPickerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/DateTimeDropDownTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarBarTest.cpp
   LIBS vrx)
 target_include_directories(vrx_calendar_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/tests)
 korvo_test_uses_display(vrx_calendar_tests)

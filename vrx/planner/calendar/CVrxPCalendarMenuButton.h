@@ -1,0 +1,42 @@
+#pragma once
+
+// A toolbar or menu button that carries a date; every button of one
+// command shows the same date, and the class keeps the last date of each
+// command.
+//
+// Archive, after the menu button's: four int32 values. The date is not
+// stored: a loaded button takes that of another live button of its command.
+
+#include "collections/CMap.h"
+#include "ole/COleDateTime.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+
+class CVrxPCalendarMenuButton : public CVrxPToolbarMenuButton
+{
+    DECLARE_SERIAL(CVrxPCalendarMenuButton)
+public:
+    using CVrxPDateTable = CMap<UINT, UINT, COleDateTime, const COleDateTime&>;
+
+    CVrxPCalendarMenuButton();
+    ~CVrxPCalendarMenuButton() override;
+
+    void Serialize(CArchive& ar) override;
+    void AssignFrom(const CVrxPToolbarButton& other) override;
+    BOOL OpensWithoutMenu() const override { return TRUE; }
+
+    // With bNotifyOthers every other button and every calendar bar of the
+    // command shows the date too.
+    virtual void SetDate(const COleDateTime& date, BOOL bNotifyOthers);
+    void SetToday();
+    const COleDateTime& GetDate() const { return m_date; }
+    int Value(int nIndex) const { return m_values[nIndex]; }
+    void SetValue(int nIndex, int nValue) { m_values[nIndex] = nValue; }
+
+    // Every calendar menu button of the command but pExcept takes the date.
+    static void ApplyToButtons(UINT nCommand, const COleDateTime& date, const CVrxPCalendarMenuButton* pExcept);
+    static CVrxPDateTable& SharedDates();
+
+private:
+    COleDateTime m_date;
+    int m_values[4] = {-1, -1, -1, 0};
+};
