@@ -24,6 +24,7 @@ korvo_add_test(vrx_calendar_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/MonthPickerTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/DateTimeDropDownTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarBarTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarRandomTest.cpp
   LIBS vrx)
 target_include_directories(vrx_calendar_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/tests)
 korvo_test_uses_display(vrx_calendar_tests)
@@ -41,3 +42,10 @@ foreach(look base 2003 2007)
             ${CMAKE_BINARY_DIR}/artifacts calendar-${look} vrx_calendar_showcase.exe)
   korvo_test_uses_display(vrx_calendar_showcase_${look})
 endforeach()
+
+# Prints the figures of a layout, a full repaint and an arrow step; not a test.
+add_executable(vrx_calendar_benchmark ${CMAKE_CURRENT_LIST_DIR}/benchmarks/CalendarBenchmark.cpp)
+target_include_directories(vrx_calendar_benchmark PRIVATE ${CMAKE_CURRENT_LIST_DIR})
+target_link_libraries(vrx_calendar_benchmark PRIVATE vrx)
+set_target_properties(vrx_calendar_benchmark PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
+add_dependencies(vrx_calendar_benchmark korvo_runtime)

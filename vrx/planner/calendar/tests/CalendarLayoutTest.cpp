@@ -3,6 +3,9 @@
 
 #include "CalendarWindowFixture.h"
 
+#include <clocale>
+#include <string>
+
 TEST_F(CalendarWindowTest, ATinyClientStillShowsOneBlock)
 {
     calendar.SetWindowPos(nullptr, 0, 0, 20, 20, SWP_NOZORDER);
@@ -74,4 +77,20 @@ TEST_F(CalendarWindowTest, WeekNumbersFollowTheShownBlocks)
     calendar.SetWeekNumbers(FALSE);
     calendar.RecalcLayout(FALSE);
     EXPECT_EQ(calendar.BlockWeekNumber(0), 0);
+}
+
+TEST_F(CalendarWindowTest, NamesComeFromTheUserLocaleWithoutTouchingTheRuntimeLocale)
+{
+    const std::string before = ::setlocale(LC_ALL, nullptr);
+    calendar.SetFirstDayOfWeek(1);
+    ShowGrid(1, 1, 5, 2026);
+    EXPECT_EQ(::setlocale(LC_ALL, nullptr), before);
+    for (int nColumn = 0; nColumn < 7; ++nColumn)
+    {
+        char szName[80] = {};
+        // The locale lists Monday first, as this calendar's columns now do.
+        ASSERT_NE(::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_SABBREVDAYNAME1 + nColumn, szName, sizeof(szName)), 0);
+        EXPECT_EQ(std::string(static_cast<LPCTSTR>(calendar.WeekdayLetter(nColumn))), std::string(szName, 1))
+            << nColumn;
+    }
 }
