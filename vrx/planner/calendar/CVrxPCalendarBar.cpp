@@ -1,11 +1,11 @@
 #include "CVrxPCalendarBar.h"
 
+#include "CCalendarPopup.h"
 #include "CVrxPCalendarMenuButton.h"
 
 #include "docking/VrxPBarStyles.h"
 #include "files/CArchive.h"
 #include "foundation/VrxPMessages.h"
-#include "toolbars/CVrxPPopupMenu.h"
 #include "windows/FrameworkMessages.h"
 
 IMPLEMENT_SERIAL(CVrxPCalendarBar, CVrxPPopupMenuBar, 1)
@@ -159,14 +159,15 @@ void CVrxPCalendarBar::OnSelectionChanged()
 BOOL CVrxPCalendarBar::OnDatePicked(COleDateTime date)
 {
     CWnd* pParent = GetParent();
-    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CVrxPPopupMenu)))
+    if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CCalendarPopup)))
     {
-        CVrxPPopupMenu* pPopup = static_cast<CVrxPPopupMenu*>(pParent);
-        CVrxPToolbarMenuButton* pButton = pPopup->openingButton;
-        if (pButton != nullptr && pButton->IsKindOf(RUNTIME_CLASS(CVrxPCalendarMenuButton)))
+        CCalendarPopup* pPopup = static_cast<CCalendarPopup*>(pParent);
+        if (CVrxPCalendarMenuButton* pButton = pPopup->menuButton)
         {
-            static_cast<CVrxPCalendarMenuButton*>(pButton)->SetDate(date, TRUE);
-            ExecuteItemCommand(pButton->commandId, -1);
+            pButton->SetDate(date, TRUE);
+            // The calendar reports the pick from its own handlers and goes
+            // with the popup: the close waits until they have returned.
+            pPopup->CloseLater(pButton->commandId);
             return TRUE;
         }
     }

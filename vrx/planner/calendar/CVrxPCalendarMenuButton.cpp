@@ -1,8 +1,10 @@
 #include "CVrxPCalendarMenuButton.h"
 
+#include "CCalendarPopup.h"
 #include "CVrxPCalendarBar.h"
 
 #include "files/CArchive.h"
+#include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 
 IMPLEMENT_SERIAL(CVrxPCalendarMenuButton, CVrxPToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
@@ -10,6 +12,13 @@ IMPLEMENT_SERIAL(CVrxPCalendarMenuButton, CVrxPToolbarMenuButton, VERSIONABLE_SC
 CVrxPCalendarMenuButton::CVrxPCalendarMenuButton()
 {
     SetToday();
+}
+
+CVrxPCalendarMenuButton::CVrxPCalendarMenuButton(UINT nID, LPCTSTR lpszText, int nImage) : CVrxPCalendarMenuButton()
+{
+    commandId = nID;
+    text = lpszText != nullptr ? lpszText : "";
+    AssignImage(nImage);
 }
 
 CVrxPCalendarMenuButton::~CVrxPCalendarMenuButton() = default;
@@ -89,4 +98,45 @@ void CVrxPCalendarMenuButton::Serialize(CArchive& ar)
         if (pButton != this && pButton->IsKindOf(RUNTIME_CLASS(CVrxPCalendarMenuButton)))
             m_date = static_cast<CVrxPCalendarMenuButton*>(pButton)->m_date;
     }
+}
+
+BOOL CVrxPCalendarMenuButton::HandleClick(CWnd* pBar, BOOL bDelayed)
+{
+    if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || pBar->IsKindOf(RUNTIME_CLASS(CVrxPPopupMenuBar)) ||
+        pBar->IsKindOf(RUNTIME_CLASS(CVrxPMenuBar)))
+        return CVrxPToolbarMenuButton::HandleClick(pBar, bDelayed);
+    if (m_pPopup != nullptr)
+    {
+        m_pPopup->CloseLater(0);
+        return TRUE;
+    }
+    if (CVrxPToolBar::customizeMode)
+        return FALSE;
+    CCalendarPopup* pPopup = new CCalendarPopup(m_date, commandId);
+    pPopup->menuButton = this;
+    if (pBar->IsKindOf(RUNTIME_CLASS(CVrxPToolBar)))
+        pPopup->receiver = static_cast<CVrxPToolBar*>(pBar)->GetOwnerForCommands();
+    CPoint corner(rect.left, rect.bottom);
+    pBar->ClientToScreen(&corner);
+    m_pPopup = pPopup;
+    popupOpen = TRUE;
+    // A failed popup has deleted itself.
+    if (!pPopup->Open(pBar, corner))
+    {
+        m_pPopup = nullptr;
+        popupOpen = FALSE;
+        return FALSE;
+    }
+    pBar->InvalidateRect(&rect);
+    return TRUE;
+}
+
+void CVrxPCalendarMenuButton::OnPopupClosed(CCalendarPopup* pPopup)
+{
+    if (m_pPopup != pPopup)
+        return;
+    m_pPopup = nullptr;
+    popupOpen = FALSE;
+    if (parent != nullptr && parent->GetSafeHwnd() != NULL)
+        parent->InvalidateRect(&rect);
 }

@@ -11,6 +11,8 @@
 #include "ole/COleDateTime.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
+class CCalendarPopup;
+
 class CVrxPCalendarMenuButton : public CVrxPToolbarMenuButton
 {
     DECLARE_SERIAL(CVrxPCalendarMenuButton)
@@ -18,11 +20,17 @@ public:
     using CVrxPDateTable = CMap<UINT, UINT, COleDateTime, const COleDateTime&>;
 
     CVrxPCalendarMenuButton();
+    CVrxPCalendarMenuButton(UINT nID, LPCTSTR lpszText, int nImage = -1);
     ~CVrxPCalendarMenuButton() override;
 
     void Serialize(CArchive& ar) override;
     void AssignFrom(const CVrxPToolbarButton& other) override;
     BOOL OpensWithoutMenu() const override { return TRUE; }
+    // On a toolbar a press anywhere on the button opens the calendar, or
+    // closes the open one.
+    BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
+    void OnPopupClosed(CCalendarPopup* pPopup);
+    CCalendarPopup* OpenPopup() const { return m_pPopup; }
 
     // With bNotifyOthers every other button and every calendar bar of the
     // command shows the date too.
@@ -38,5 +46,6 @@ public:
 
 private:
     COleDateTime m_date;
+    CCalendarPopup* m_pPopup = nullptr;
     int m_values[4] = {-1, -1, -1, 0};
 };

@@ -2,6 +2,7 @@
 # built into the Vrx library (they draw through the looks), with their
 # window tests.
 target_sources(vrx PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/CCalendarPopup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPCalendarBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPCalendarMenuButton.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPDateTimeCtrl.cpp
@@ -25,6 +26,7 @@ korvo_add_test(vrx_calendar_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/DateTimeDropDownTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarBarTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarRandomTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarPopupTest.cpp
   LIBS vrx)
 target_include_directories(vrx_calendar_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/tests)
 korvo_test_uses_display(vrx_calendar_tests)
