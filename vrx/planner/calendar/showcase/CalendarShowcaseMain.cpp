@@ -3,6 +3,8 @@
 // picture's name gives ("calendar-2003.bmp"). A selected cell and today's
 // frame are probed on the screen in the look's colours.
 
+#include "CCalendarPopup.h"
+#include "CVrxPCalendarMenuButton.h"
 #include "CVrxPMonthCalendar.h"
 
 #include "ScreenPicture.h"
@@ -12,6 +14,8 @@
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/tests/TestMdiFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +106,39 @@ TEST(CalendarShowcase, TwoByTwoMonthsWithASelectionMarksWeekNumbersAndToday)
     calendar.GetMonthRect(3, &block);
     EXPECT_EQ(ScreenAt(calendar, POINT{block.left + 3, block.top + 3}), palette.headerBack);
     calendar.DestroyWindow();
+    frame.DestroyWindow();
+}
+TEST(CalendarShowcase, TheCalendarMenuButtonsPopup)
+{
+    CVrxPVisualManager::SelectClass(LookOfShot(g_shot));
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Vrx calendar button", WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 460)));
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    CVrxPToolBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE850));
+    CVrxPCalendarMenuButton* pButton = new CVrxPCalendarMenuButton(0x8141, "Date");
+    pButton->SetDate(CVrxPMonthCalendar::Today(), FALSE);
+    ASSERT_EQ(bar.InsertButtonAt(pButton), 0);
+    bar.AllowDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    bar.RecalcBarLayout();
+    frame.RecalcLayout();
+    frame.ShowWindow(SW_SHOW);
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    LetTheDesktopCatchUp();
+    ASSERT_TRUE(pButton->HandleClick(&bar, FALSE));
+    CCalendarPopup* pPopup = pButton->OpenPopup();
+    ASSERT_NE(pPopup, nullptr);
+    LetTheDesktopCatchUp();
+    CVrxPMonthCalendar& calendar = pPopup->CalendarBar().Calendar();
+    CVrxPCalendarPalette palette = {};
+    CVrxPVisualManager::Instance()->QueryCalendarPalette(&pPopup->CalendarBar(), &palette);
+    CRect block;
+    calendar.GetMonthRect(0, &block);
+    EXPECT_EQ(ScreenAt(calendar, POINT{block.CenterPoint().x, block.top + 3}), palette.headerBack);
+    const std::string::size_type nDot = g_shot.rfind(".bmp");
+    windriver::save_screen(g_shot.substr(0, nDot) + "_popup.bmp");
+    pPopup->DestroyWindow();
     frame.DestroyWindow();
 }
 } // namespace
