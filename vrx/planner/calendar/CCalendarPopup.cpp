@@ -19,6 +19,8 @@ constexpr DWORD barBorder3D = 0x0100;
 constexpr DWORD barTooltipsAndFlyBy = 0x0030;
 constexpr DWORD barStyle = WS_CHILD | WS_VISIBLE | barBorder3D | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM |
                            CBRS_HIDE_INPLACE | barTooltipsAndFlyBy;
+constexpr DWORD tearOffStyle = WS_CHILD | WS_VISIBLE | barBorder3D | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM |
+                               CBRS_HIDE_INPLACE;
 // Neither week numbers nor multiple selection.
 constexpr int popupStyle = 24;
 constexpr UINT barId = 1;
@@ -57,6 +59,25 @@ int CCalendarPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_calendarBar.SetOwner(receiver != nullptr ? receiver : GetOwner());
     return 0;
+}
+
+CVrxPCalendarBar* CCalendarPopup::TearOffToToolbar(CWnd* pParent, UINT nID, const CString& title)
+{
+    if (menuButton == nullptr)
+        return nullptr;
+    CVrxPCalendarBar* pBar = new CVrxPCalendarBar(m_calendarBar, menuButton->commandId, FALSE);
+    // The popup opened with its selection emptied: a copy of it would show
+    // the null date's month, December 1899.
+    pBar->Calendar().SetSelection(menuButton->GetDate(), FALSE, FALSE, FALSE);
+    if (!pBar->Create(pParent, tearOffStyle, nID, FALSE))
+    {
+        delete pBar;
+        return nullptr;
+    }
+    pBar->SetWindowText(title);
+    pBar->SetBarStyle(pBar->GetBarStyle() | barTooltipsAndFlyBy);
+    pBar->AllowDocking(CBRS_ALIGN_ANY);
+    return pBar;
 }
 
 void CCalendarPopup::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)

@@ -24,6 +24,9 @@ public:
     // by pOwner's top-level window. FALSE (the popup deleted) on failure,
     // or while the toolbars are customised.
     BOOL Open(CWnd* pOwner, CPoint pointScreen);
+    // A floating calendar bar of the opening button's command, on that
+    // button's date; null without a calendar menu button or on failure.
+    CVrxPCalendarBar* TearOffToToolbar(CWnd* pParent, UINT nID, const CString& title);
     // Closes after the calling handlers have returned; a non-zero command
     // then goes to the receiver once.
     void CloseLater(UINT nCommand);

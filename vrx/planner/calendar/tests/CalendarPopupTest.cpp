@@ -117,3 +117,22 @@ TEST_F(CalendarPopupTest, NoCalendarOpensWhileTheToolbarsAreCustomised)
     EXPECT_FALSE(bOpened);
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
 }
+
+TEST_F(CalendarPopupTest, ATornOffCalendarShowsTheButtonsDate)
+{
+    CCalendarPopup* pPopup = OpenFirst();
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_TRUE(CVrxPMonthCalendar::IsNullDate(pPopup->CalendarBar().Calendar().GetFirstSelectedDate()));
+    CVrxPCalendarBar* pTorn = pPopup->TearOffToToolbar(&frame, 0xE848, "Date");
+    ASSERT_NE(pTorn, nullptr);
+    EXPECT_EQ(pTorn->CommandId(), popupCommand);
+    EXPECT_FALSE(pTorn->Calendar().IsMultiSelect());
+    EXPECT_EQ(pTorn->Calendar().GetFirstSelectedDate(), COleDateTime(2026, 3, 17, 0, 0, 0));
+    EXPECT_EQ(pTorn->Calendar().FirstMonth(), 3);
+    EXPECT_EQ(pTorn->Calendar().FirstYear(), 2026);
+    CString title;
+    pTorn->GetWindowText(title);
+    EXPECT_STREQ(title, "Date");
+    pTorn->DestroyWindow();
+    delete pTorn;
+}
