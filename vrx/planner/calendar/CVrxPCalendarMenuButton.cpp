@@ -140,3 +140,17 @@ void CVrxPCalendarMenuButton::OnPopupClosed(CCalendarPopup* pPopup)
     if (parent != nullptr && parent->GetSafeHwnd() != NULL)
         parent->InvalidateRect(&rect);
 }
+
+void CVrxPCalendarMenuButton::AttachToParent(CWnd* pParent)
+{
+    if (pParent == nullptr)
+    {
+        menuMode = TRUE;
+        return;
+    }
+    CVrxPToolbarButton::AttachToParent(pParent);
+    inPopup = pParent->IsKindOf(RUNTIME_CLASS(CVrxPPopupMenuBar));
+    if (inPopup || pParent->IsKindOf(RUNTIME_CLASS(CVrxPMenuBar)))
+        textShown = TRUE;
+    menuMode = TRUE;
+}

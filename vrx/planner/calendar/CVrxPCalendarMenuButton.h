@@ -26,6 +26,9 @@ public:
     void Serialize(CArchive& ar) override;
     void AssignFrom(const CVrxPToolbarButton& other) override;
     BOOL OpensWithoutMenu() const override { return TRUE; }
+    // Shows its label on menu bars and in menus; wherever it is, it has
+    // the drop-down arrow, having no items to decide by.
+    void AttachToParent(CWnd* pParent) override;
     // On a toolbar a press anywhere on the button opens the calendar, or
     // closes the open one.
     BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;

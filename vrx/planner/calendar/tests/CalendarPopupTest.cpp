@@ -136,3 +136,13 @@ TEST_F(CalendarPopupTest, ATornOffCalendarShowsTheButtonsDate)
     pTorn->DestroyWindow();
     delete pTorn;
 }
+
+TEST_F(CalendarPopupTest, TheButtonIsLongerByItsDropDownArrow)
+{
+    CVrxPToolbarButton* pPlain = new CVrxPToolbarButton(0x8132, -1, "Date");
+    ASSERT_EQ(bars[0].InsertButtonAt(pPlain), 1);
+    bars[0].RecalcBarLayout();
+    PumpFor(50);
+    EXPECT_TRUE(buttons[0]->menuMode);
+    EXPECT_EQ(buttons[0]->rect.Width() - pPlain->rect.Width(), CVrxPToolbarMenuButton::ArrowPartLength());
+}
