@@ -2,6 +2,7 @@
 
 #include "CVrxPCalendarBar.h"
 #include "CVrxPDateTimeCtrl.h"
+#include "VrxPWeekCursor.h"
 
 #include "control/CVrxPPlannerManagerCtrl.h"
 
@@ -24,6 +25,7 @@ BEGIN_MESSAGE_MAP(CVrxPMonthCalendar, CWnd)
     ON_WM_CANCELMODE()
     ON_WM_CREATE()
     ON_WM_KILLFOCUS()
+    ON_WM_SETCURSOR()
     ON_BN_CLICKED(CVrxPMonthCalendar::todayButtonId, OnToday)
 END_MESSAGE_MAP()
 
@@ -157,6 +159,22 @@ BOOL CVrxPMonthCalendar::PreTranslateMessage(MSG* pMsg)
             SetFocus();
     }
     return CWnd::PreTranslateMessage(pMsg);
+}
+
+BOOL CVrxPMonthCalendar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    if (m_bWeekNumbers && m_bMultipleSelection)
+    {
+        CPoint cursor;
+        ::GetCursorPos(&cursor);
+        ScreenToClient(&cursor);
+        if (!IsNullDate(WeekStartFromPoint(cursor, TRUE)))
+        {
+            ::SetCursor(VrxPWeekCursor());
+            return TRUE;
+        }
+    }
+    return CWnd::OnSetCursor(pWnd, nHitTest, message);
 }
 
 void CVrxPMonthCalendar::OnToday()

@@ -136,6 +136,7 @@ protected:
     afx_msg void OnCancelMode();
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnToday();
     DECLARE_MESSAGE_MAP()
 

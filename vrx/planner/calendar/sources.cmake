@@ -13,7 +13,8 @@ target_sources(vrx PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarPaint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarSelection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthPicker.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/VrxPUserDateNames.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/VrxPUserDateNames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VrxPWeekCursor.cpp)
 
 korvo_add_test(vrx_calendar_tests
   SOURCES

@@ -3,6 +3,8 @@
 
 #include "CalendarWindowFixture.h"
 
+#include "VrxPWeekCursor.h"
+
 #include <vector>
 
 TEST_F(CalendarWindowTest, AClickSelectsADayAndNotifiesOnce)
@@ -125,4 +127,28 @@ TEST_F(CalendarWindowTest, TheTodayButtonShowsTheCurrentMonthWithoutSelecting)
     EXPECT_TRUE(PumpUntil([&] { return calendar.FirstMonth() == today.GetMonth(); }, 2000));
     EXPECT_EQ(calendar.FirstYear(), today.GetYear());
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2001, 1, 10, 0, 0, 0)));
+}
+
+TEST_F(CalendarWindowTest, TheWeekCursorShowsOverWeekNumbersWithMultipleSelection)
+{
+    calendar.SetWeekNumbers(TRUE);
+    ShowGrid(1, 1, 5, 2026);
+    CRect row;
+    ASSERT_TRUE(calendar.GetDayCellRect(2026, 5, 3, &row));
+    const POINT week = {row.left - calendar.WeekColumnWidth() / 2, row.CenterPoint().y};
+    const struct
+    {
+        BOOL bMultiple;
+        POINT point;
+        bool bWeekCursor;
+    } cases[] = {{TRUE, week, true}, {TRUE, row.CenterPoint(), false}, {FALSE, week, false}};
+    for (const auto& c : cases)
+    {
+        calendar.SetMultiSelect(c.bMultiple, FALSE);
+        MouseTo(&calendar, POINT{c.point.x + 1, c.point.y});
+        PumpFor(20);
+        MouseTo(&calendar, c.point);
+        EXPECT_EQ(PumpUntil([] { return ::GetCursor() == VrxPWeekCursor(); }, 300), c.bWeekCursor)
+            << c.bMultiple << " at " << c.point.x << "," << c.point.y;
+    }
 }
