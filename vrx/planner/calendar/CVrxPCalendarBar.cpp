@@ -28,6 +28,8 @@ CVrxPCalendarBar::CVrxPCalendarBar()
 {
     m_bLocked = TRUE;
     m_nPressed = -1;
+    // The looks paint a popup menu's image column; a calendar has none.
+    noImageColumn = TRUE;
     showTooltips = TRUE;
 }
 
