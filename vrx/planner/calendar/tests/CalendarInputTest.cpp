@@ -152,3 +152,15 @@ TEST_F(CalendarWindowTest, TheWeekCursorShowsOverWeekNumbersWithMultipleSelectio
             << c.bMultiple << " at " << c.point.x << "," << c.point.y;
     }
 }
+
+TEST_F(CalendarWindowTest, InWeekModeADragOverMoreThanAWeekSnapsToWholeWeeks)
+{
+    ShowGrid(1, 1, 5, 2026);
+    calendar.SetMultiSelect(TRUE, TRUE);
+    // Tuesday 5 May to Thursday 14 May: the weeks of 3 and 10 May.
+    Drag(CellCentre(2026, 5, 5), CellCentre(2026, 5, 14));
+    EXPECT_TRUE(PumpUntil([this] { return calendar.SelectedCount() == 14; }, 2000)) << calendar.SelectedCount();
+    EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 3, 0, 0, 0)));
+    EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 16, 0, 0, 0)));
+    EXPECT_FALSE(calendar.IsSelected(COleDateTime(2026, 5, 17, 0, 0, 0)));
+}
