@@ -12,9 +12,7 @@ IMPLEMENT_SERIAL(CVrxPCalendarBar, CVrxPPopupMenuBar, 1)
 
 BEGIN_MESSAGE_MAP(CVrxPCalendarBar, CVrxPPopupMenuBar)
     ON_WM_CREATE()
-    ON_WM_MOUSEACTIVATE()
     ON_WM_SIZE()
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -94,21 +92,11 @@ int CVrxPCalendarBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
-int CVrxPCalendarBar::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message)
-{
-    return CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
-}
-
 void CVrxPCalendarBar::OnSize(UINT nType, int cx, int cy)
 {
     CVrxPToolBar::OnSize(nType, cx, cy);
     if (m_calendar.GetSafeHwnd() != NULL)
         m_calendar.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void CVrxPCalendarBar::OnDestroy()
-{
-    CVrxPPopupMenuBar::OnDestroy();
 }
 
 CSize CVrxPCalendarBar::CalcMenuSize()

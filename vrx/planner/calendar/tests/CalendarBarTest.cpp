@@ -13,6 +13,7 @@
 #include "files/CMemFile.h"
 #include "foundation/VrxPMessages.h"
 #include "toolbars/CVrxPToolBar.h"
+#include "windows/FrameworkMessages.h"
 
 #include <vector>
 
@@ -48,10 +49,16 @@ class CommandCountingParent : public SelectionCountingParent
 public:
     int nCommands = 0;
     UINT nLastCommand = 0;
+    std::vector<WPARAM> prompts;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
+        if (message == WM_SETMESSAGESTRING)
+        {
+            prompts.push_back(wParam);
+            return 0;
+        }
         if (message == WM_COMMAND && LOWORD(wParam) == dateCommand)
         {
             ++nCommands;
@@ -202,4 +209,22 @@ TEST(CalendarMenuButton, TheArchiveHoldsTheFourValuesAndALoadedButtonTakesALiveB
     EXPECT_EQ(loaded.Value(3), 13);
     // No live button of the command on a toolbar: the date of construction.
     EXPECT_EQ(loaded.GetDate().GetYear(), CVrxPMonthCalendar::Today().GetYear());
+}
+
+TEST_F(CalendarBarTest, ThePromptIsTheBarsCommandOrTheIdleMessage)
+{
+    const struct
+    {
+        UINT nCommand;
+        WPARAM expected;
+    } cases[] = {{dateCommand, dateCommand}, {static_cast<UINT>(-1), CVrxPToolBar::idleMessageId}};
+    for (const auto& c : cases)
+    {
+        CVrxPCalendarBar bar(COleDateTime(2026, 5, 12, 0, 0, 0), c.nCommand);
+        ASSERT_TRUE(bar.CreateEmbedded(&host, CRect(0, 0, 300, 260), c.nCommand, FALSE, WS_CHILD | WS_VISIBLE));
+        host.prompts.clear();
+        bar.ShowCommandPrompt();
+        EXPECT_EQ(host.prompts, std::vector<WPARAM>{c.expected}) << c.nCommand;
+        bar.DestroyWindow();
+    }
 }
