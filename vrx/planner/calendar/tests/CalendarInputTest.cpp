@@ -164,3 +164,24 @@ TEST_F(CalendarWindowTest, InWeekModeADragOverMoreThanAWeekSnapsToWholeWeeks)
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 16, 0, 0, 0)));
     EXPECT_FALSE(calendar.IsSelected(COleDateTime(2026, 5, 17, 0, 0, 0)));
 }
+
+TEST_F(CalendarWindowTest, LeavingAHeldArrowPausesTheRepeatUntilThePointerReturns)
+{
+    ShowGrid(1, 1, 1, 2026);
+    const POINT arrow = calendar.NextButtonRect().CenterPoint();
+    MouseTo(&calendar, arrow);
+    PumpFor(20);
+    Button(true);
+    EXPECT_TRUE(PumpUntil([this] { return calendar.FirstMonth() == 2; }, 1000));
+    POINT away = {arrow.x - 3 * calendar.CellSize().cx, arrow.y + 3 * calendar.CellSize().cy};
+    calendar.ClientToScreen(&away);
+    SendMove(away);
+    PumpFor(800);
+    EXPECT_EQ(calendar.FirstMonth(), 2);
+    POINT back = arrow;
+    calendar.ClientToScreen(&back);
+    SendMove(back);
+    EXPECT_TRUE(PumpUntil([this] { return calendar.FirstMonth() >= 3; }, 1000));
+    Button(false);
+    PumpFor(40);
+}

@@ -60,3 +60,21 @@ TEST_F(MonthPickerTest, ReleasingOutsideChangesNothing)
     EXPECT_EQ(calendar.FirstMonth(), 3);
     EXPECT_EQ(calendar.FirstYear(), 2026);
 }
+
+TEST_F(MonthPickerTest, APointerBelowTheListScrollsItOnward)
+{
+    ShowGrid(1, 1, 3, 2026);
+    CWnd* pList = PressCaption(0);
+    ASSERT_NE(pList, nullptr);
+    CVrxPMonthPicker* pPicker = static_cast<CVrxPMonthPicker*>(pList);
+    ASSERT_EQ(pPicker->TopMonth(), 12);
+    ASSERT_EQ(pPicker->TopYear(), 2025);
+    CRect list;
+    pList->GetWindowRect(&list);
+    // Five rows below: a month every 50 ms at most.
+    SendMove(POINT{list.CenterPoint().x, list.bottom + 5 * pPicker->RowHeight()});
+    EXPECT_TRUE(PumpUntil([pPicker] { return pPicker->TopYear() == 2026 && pPicker->TopMonth() >= 3; }, 2000));
+    ReleaseAt(POINT{list.CenterPoint().x, list.bottom + 5 * pPicker->RowHeight()});
+    EXPECT_EQ(calendar.FirstMonth(), 3);
+    EXPECT_EQ(calendar.FirstYear(), 2026);
+}
