@@ -1,6 +1,6 @@
 #include "CVrxPRecurrenceRuleMonthly.h"
 
-#include "CVrxPCalendarBar.h"
+#include "calendar/CVrxPCalendarDays.h"
 #include "VrxPDayOfMonth.h"
 
 #include "files/CArchive.h"
@@ -37,7 +37,7 @@ void CVrxPRecurrenceRuleMonthly::CorrectStart()
         }
         nDay = DayOfMonth(nMonth, nYear);
     }
-    const COleDateTime start = DateOf(nYear, nMonth, std::min(CVrxPCalendarBar::CountDaysInMonth(nMonth, nYear), nDay));
+    const COleDateTime start = DateOf(nYear, nMonth, std::min(CVrxPCalendarDays::CountDaysInMonth(nMonth, nYear), nDay));
     if (start != m_dtStart)
         SetStart(start);
 }
@@ -52,7 +52,7 @@ COleDateTime CVrxPRecurrenceRuleMonthly::NextOccurrence(const COleDateTime& date
         return Zero();
     const int nYear = static_cast<int>(nMonths / 12);
     const int nMonth = static_cast<int>(nMonths % 12) + 1;
-    const int nDays = CVrxPCalendarBar::CountDaysInMonth(nMonth, nYear);
+    const int nDays = CVrxPCalendarDays::CountDaysInMonth(nMonth, nYear);
     const COleDateTime next = DateOf(nYear, nMonth, std::min(nDays, DayOfMonth(nMonth, nYear)));
     if (next.GetStatus() != COleDateTime::valid)
         return next;

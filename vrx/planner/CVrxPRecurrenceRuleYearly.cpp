@@ -1,6 +1,6 @@
 #include "CVrxPRecurrenceRuleYearly.h"
 
-#include "CVrxPCalendarBar.h"
+#include "calendar/CVrxPCalendarDays.h"
 #include "VrxPDayOfMonth.h"
 
 #include "files/CArchive.h"
@@ -24,7 +24,7 @@ int CVrxPRecurrenceRuleYearly::DayOfMonth(int nMonth, int nYear) const
 COleDateTime CVrxPRecurrenceRuleYearly::DateIn(int nYear) const
 {
     const int nMonth = m_nMode == 0 ? m_nDayMonth : m_nOrdinalMonth;
-    return DateOf(nYear, nMonth, std::min(CVrxPCalendarBar::CountDaysInMonth(nMonth, nYear), DayOfMonth(nMonth, nYear)));
+    return DateOf(nYear, nMonth, std::min(CVrxPCalendarDays::CountDaysInMonth(nMonth, nYear), DayOfMonth(nMonth, nYear)));
 }
 
 void CVrxPRecurrenceRuleYearly::CorrectStart()

@@ -1,6 +1,6 @@
 #include "VrxPDayOfMonth.h"
 
-#include "CVrxPCalendarBar.h"
+#include "calendar/CVrxPCalendarDays.h"
 #include "CVrxPRecurrenceBaseRule.h"
 
 namespace {
@@ -52,7 +52,7 @@ int VrxPDayOfMonth(int nMode, int nDayNumber, int nOrdinal, int nDayKind, int nM
     // Ordinals outside 0..4 name no day.
     if (nOrdinal < 0 || nOrdinal > ordinalLast)
         return 0;
-    const int nFirst = nOrdinal == ordinalLast ? CVrxPCalendarBar::CountDaysInMonth(nMonth, nYear) : 1;
+    const int nFirst = nOrdinal == ordinalLast ? CVrxPCalendarDays::CountDaysInMonth(nMonth, nYear) : 1;
     const int nWeekday = VrxPRecurrenceDates::MondayBasedWeekday(VrxPRecurrenceDates::DateOf(nYear, nMonth, nFirst));
     if (nWeekday < 0)
         return 0;

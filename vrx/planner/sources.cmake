@@ -11,7 +11,7 @@ set(VRX_PLANNER_CORE_SOURCES
   CVrxPAppointmentPropertyList.cpp
   CVrxPAppointmentStorage.cpp
   CVrxPAppointmentTimeText.cpp
-  CVrxPCalendarBar.cpp
+  calendar/CVrxPCalendarDays.cpp
   CVrxPPlannerView.cpp
   CVrxPRecurrence.cpp
   CVrxPRecurrenceBaseRule.cpp

@@ -1,4 +1,4 @@
-#include "CVrxPCalendarBar.h"
+#include "calendar/CVrxPCalendarDays.h"
 #include "CVrxPPlannerView.h"
 #include "PlannerTestSupport.h"
 
@@ -16,7 +16,7 @@ TEST(PlannerDates, EveryDayFrom1600To2400MatchesAnIndependentDayCount)
         int nDayOfYear = 0;
         for (int nMonth = 1; nMonth <= 12; ++nMonth)
         {
-            ASSERT_EQ(CVrxPCalendarBar::CountDaysInMonth(nMonth, nYear), DaysInMonthOf(nYear, nMonth))
+            ASSERT_EQ(CVrxPCalendarDays::CountDaysInMonth(nMonth, nYear), DaysInMonthOf(nYear, nMonth))
                 << nYear << "-" << nMonth;
             for (int nDay = 1; nDay <= DaysInMonthOf(nYear, nMonth); ++nDay, ++nExpected)
             {
@@ -75,12 +75,12 @@ TEST(PlannerDates, InvalidDatesHaveNoPartsAndCompareWithNothing)
 
 TEST(PlannerDates, DaysInMonthIsZeroOutsideTheTwelveMonths)
 {
-    EXPECT_EQ(CVrxPCalendarBar::CountDaysInMonth(2, 1900), 28);
-    EXPECT_EQ(CVrxPCalendarBar::CountDaysInMonth(2, 2000), 29);
-    EXPECT_EQ(CVrxPCalendarBar::CountDaysInMonth(2, 2004), 29);
-    EXPECT_EQ(CVrxPCalendarBar::CountDaysInMonth(2, -4), 29);
+    EXPECT_EQ(CVrxPCalendarDays::CountDaysInMonth(2, 1900), 28);
+    EXPECT_EQ(CVrxPCalendarDays::CountDaysInMonth(2, 2000), 29);
+    EXPECT_EQ(CVrxPCalendarDays::CountDaysInMonth(2, 2004), 29);
+    EXPECT_EQ(CVrxPCalendarDays::CountDaysInMonth(2, -4), 29);
     for (int nMonth : {0, 13, -1, 1000})
-        EXPECT_EQ(CVrxPCalendarBar::CountDaysInMonth(nMonth, 2024), 0) << nMonth;
+        EXPECT_EQ(CVrxPCalendarDays::CountDaysInMonth(nMonth, 2024), 0) << nMonth;
 }
 
 TEST(PlannerDates, ScaleStepsAndRounding)

@@ -1,8 +1,8 @@
 #pragma once
 
-// The calendar bar's one window-free function, shared with the recurrence
-// rules. The bar itself comes with the calendar.
-class CVrxPCalendarBar
+// The one window-free calendar function, shared by the recurrence rules and
+// the calendar bar (CVrxPCalendarBar::CountDaysInMonth).
+class CVrxPCalendarDays
 {
 public:
     // 0 for a month outside 1 to 12, so a date formed with it is invalid and

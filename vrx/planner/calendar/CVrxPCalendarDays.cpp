@@ -1,6 +1,6 @@
-#include "CVrxPCalendarBar.h"
+#include "CVrxPCalendarDays.h"
 
-int CVrxPCalendarBar::CountDaysInMonth(int nMonth, int nYear)
+int CVrxPCalendarDays::CountDaysInMonth(int nMonth, int nYear)
 {
     static const int daysInMonth[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (nMonth < 1 || nMonth > 12)

@@ -1,0 +1,156 @@
+#include "CVrxPCalendarMenuButton.h"
+
+#include "CCalendarPopup.h"
+#include "CVrxPCalendarBar.h"
+
+#include "files/CArchive.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
+
+IMPLEMENT_SERIAL(CVrxPCalendarMenuButton, CVrxPToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
+
+CVrxPCalendarMenuButton::CVrxPCalendarMenuButton()
+{
+    SetToday();
+}
+
+CVrxPCalendarMenuButton::CVrxPCalendarMenuButton(UINT nID, LPCTSTR lpszText, int nImage) : CVrxPCalendarMenuButton()
+{
+    commandId = nID;
+    text = lpszText != nullptr ? lpszText : "";
+    AssignImage(nImage);
+}
+
+CVrxPCalendarMenuButton::~CVrxPCalendarMenuButton() = default;
+
+CVrxPCalendarMenuButton::CVrxPDateTable& CVrxPCalendarMenuButton::SharedDates()
+{
+    static CVrxPDateTable dates;
+    return dates;
+}
+
+void CVrxPCalendarMenuButton::SetToday()
+{
+    m_date = CVrxPMonthCalendar::Today();
+    m_values[0] = m_values[1] = m_values[2] = -1;
+    m_values[3] = 0;
+}
+
+void CVrxPCalendarMenuButton::SetDate(const COleDateTime& date, BOOL bNotifyOthers)
+{
+    m_date = date;
+    SharedDates().SetAt(commandId, date);
+    if (parent != nullptr && parent->GetSafeHwnd() != NULL)
+        parent->InvalidateRect(&rect, TRUE);
+    if (!bNotifyOthers)
+        return;
+    ApplyToButtons(commandId, date, this);
+    for (POSITION pos = CVrxPToolBar::AllToolbars().GetHeadPosition(); pos != NULL;)
+    {
+        CObject* pBar = CVrxPToolBar::AllToolbars().GetNext(pos);
+        if (pBar->IsKindOf(RUNTIME_CLASS(CVrxPCalendarBar)) &&
+            static_cast<CVrxPCalendarBar*>(pBar)->CommandId() == commandId)
+            static_cast<CVrxPCalendarBar*>(pBar)->Calendar().SelectDate(date);
+    }
+}
+
+void CVrxPCalendarMenuButton::ApplyToButtons(UINT nCommand, const COleDateTime& date,
+                                             const CVrxPCalendarMenuButton* pExcept)
+{
+    CObList buttons;
+    CVrxPToolBar::CollectButtonsByCommand(nCommand, buttons);
+    for (POSITION pos = buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CObject* pButton = buttons.GetNext(pos);
+        if (pButton != pExcept && pButton->IsKindOf(RUNTIME_CLASS(CVrxPCalendarMenuButton)))
+            static_cast<CVrxPCalendarMenuButton*>(pButton)->SetDate(date, FALSE);
+    }
+}
+
+void CVrxPCalendarMenuButton::AssignFrom(const CVrxPToolbarButton& other)
+{
+    CVrxPToolbarMenuButton::AssignFrom(other);
+    if (!other.IsKindOf(RUNTIME_CLASS(CVrxPCalendarMenuButton)))
+        return;
+    const CVrxPCalendarMenuButton& source = static_cast<const CVrxPCalendarMenuButton&>(other);
+    m_date = source.m_date;
+    SharedDates().SetAt(commandId, m_date);
+    for (int i = 0; i < 4; ++i)
+        m_values[i] = source.m_values[i];
+}
+
+void CVrxPCalendarMenuButton::Serialize(CArchive& ar)
+{
+    CVrxPToolbarMenuButton::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        for (int nValue : m_values)
+            ar << nValue;
+        return;
+    }
+    for (int& nValue : m_values)
+        ar >> nValue;
+    CObList buttons;
+    CVrxPToolBar::CollectButtonsByCommand(commandId, buttons);
+    for (POSITION pos = buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CObject* pButton = buttons.GetNext(pos);
+        if (pButton != this && pButton->IsKindOf(RUNTIME_CLASS(CVrxPCalendarMenuButton)))
+            m_date = static_cast<CVrxPCalendarMenuButton*>(pButton)->m_date;
+    }
+}
+
+BOOL CVrxPCalendarMenuButton::HandleClick(CWnd* pBar, BOOL bDelayed)
+{
+    if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || pBar->IsKindOf(RUNTIME_CLASS(CVrxPPopupMenuBar)) ||
+        pBar->IsKindOf(RUNTIME_CLASS(CVrxPMenuBar)))
+        return CVrxPToolbarMenuButton::HandleClick(pBar, bDelayed);
+    if (m_pPopup != nullptr)
+    {
+        m_pPopup->CloseLater(0);
+        return TRUE;
+    }
+    if (CVrxPToolBar::customizeMode)
+        return FALSE;
+    CCalendarPopup* pPopup = new CCalendarPopup(m_date, commandId);
+    pPopup->menuButton = this;
+    if (pBar->IsKindOf(RUNTIME_CLASS(CVrxPToolBar)))
+        pPopup->receiver = static_cast<CVrxPToolBar*>(pBar)->GetOwnerForCommands();
+    CPoint corner(rect.left, rect.bottom);
+    pBar->ClientToScreen(&corner);
+    m_pPopup = pPopup;
+    popupOpen = TRUE;
+    // A failed popup has deleted itself.
+    if (!pPopup->Open(pBar, corner))
+    {
+        m_pPopup = nullptr;
+        popupOpen = FALSE;
+        return FALSE;
+    }
+    pBar->InvalidateRect(&rect);
+    return TRUE;
+}
+
+void CVrxPCalendarMenuButton::OnPopupClosed(CCalendarPopup* pPopup)
+{
+    if (m_pPopup != pPopup)
+        return;
+    m_pPopup = nullptr;
+    popupOpen = FALSE;
+    if (parent != nullptr && parent->GetSafeHwnd() != NULL)
+        parent->InvalidateRect(&rect);
+}
+
+void CVrxPCalendarMenuButton::AttachToParent(CWnd* pParent)
+{
+    if (pParent == nullptr)
+    {
+        menuMode = TRUE;
+        return;
+    }
+    CVrxPToolbarButton::AttachToParent(pParent);
+    inPopup = pParent->IsKindOf(RUNTIME_CLASS(CVrxPPopupMenuBar));
+    if (inPopup || pParent->IsKindOf(RUNTIME_CLASS(CVrxPMenuBar)))
+        textShown = TRUE;
+    menuMode = TRUE;
+}

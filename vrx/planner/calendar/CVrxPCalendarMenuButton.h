@@ -1,0 +1,54 @@
+#pragma once
+
+// A toolbar or menu button that carries a date; every button of one
+// command shows the same date, and the class keeps the last date of each
+// command.
+//
+// Archive, after the menu button's: four int32 values. The date is not
+// stored: a loaded button takes that of another live button of its command.
+
+#include "collections/CMap.h"
+#include "ole/COleDateTime.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+
+class CCalendarPopup;
+
+class CVrxPCalendarMenuButton : public CVrxPToolbarMenuButton
+{
+    DECLARE_SERIAL(CVrxPCalendarMenuButton)
+public:
+    using CVrxPDateTable = CMap<UINT, UINT, COleDateTime, const COleDateTime&>;
+
+    CVrxPCalendarMenuButton();
+    CVrxPCalendarMenuButton(UINT nID, LPCTSTR lpszText, int nImage = -1);
+    ~CVrxPCalendarMenuButton() override;
+
+    void Serialize(CArchive& ar) override;
+    void AssignFrom(const CVrxPToolbarButton& other) override;
+    BOOL OpensWithoutMenu() const override { return TRUE; }
+    // Shows its label on menu bars and in menus; wherever it is, it has
+    // the drop-down arrow, having no items to decide by.
+    void AttachToParent(CWnd* pParent) override;
+    // On a toolbar a press anywhere on the button opens the calendar, or
+    // closes the open one.
+    BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
+    void OnPopupClosed(CCalendarPopup* pPopup);
+    CCalendarPopup* OpenPopup() const { return m_pPopup; }
+
+    // With bNotifyOthers every other button and every calendar bar of the
+    // command shows the date too.
+    virtual void SetDate(const COleDateTime& date, BOOL bNotifyOthers);
+    void SetToday();
+    const COleDateTime& GetDate() const { return m_date; }
+    int Value(int nIndex) const { return m_values[nIndex]; }
+    void SetValue(int nIndex, int nValue) { m_values[nIndex] = nValue; }
+
+    // Every calendar menu button of the command but pExcept takes the date.
+    static void ApplyToButtons(UINT nCommand, const COleDateTime& date, const CVrxPCalendarMenuButton* pExcept);
+    static CVrxPDateTable& SharedDates();
+
+private:
+    COleDateTime m_date;
+    CCalendarPopup* m_pPopup = nullptr;
+    int m_values[4] = {-1, -1, -1, 0};
+};

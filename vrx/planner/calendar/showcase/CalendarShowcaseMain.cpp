@@ -1,0 +1,152 @@
+// The calendar's showcase in a virtual desktop: a 2 x 2 calendar with week
+// numbers, a selected range, marked days and today, in the look the
+// picture's name gives ("calendar-2003.bmp"). A selected cell and today's
+// frame are probed on the screen in the look's colours.
+
+#include "CCalendarPopup.h"
+#include "CVrxPCalendarMenuButton.h"
+#include "CVrxPMonthCalendar.h"
+
+#include "ScreenPicture.h"
+
+#include "app/AfxRegisterWndClass.h"
+#include "foundation/VrxPLibrary.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
+#include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/tests/TestMdiFrame.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+std::string g_shot = "calendar-base.bmp";
+
+CRuntimeClass* LookOfShot(const std::string& shot)
+{
+    if (shot.find("calendar-2003") != std::string::npos)
+        return RUNTIME_CLASS(CVrxPVisualManager2003);
+    if (shot.find("calendar-2007") != std::string::npos)
+        return RUNTIME_CLASS(CVrxPVisualManager2007);
+    return RUNTIME_CLASS(CVrxPVisualManager);
+}
+
+void LetTheDesktopCatchUp()
+{
+    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 600;)
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+        ::Sleep(20);
+    }
+}
+
+COLORREF ScreenAt(const CWnd& wnd, POINT point)
+{
+    wnd.ClientToScreen(&point);
+    HDC hDC = ::GetDC(NULL);
+    const COLORREF color = ::GetPixel(hDC, point.x, point.y);
+    ::ReleaseDC(NULL, hDC);
+    return color;
+}
+
+TEST(CalendarShowcase, TwoByTwoMonthsWithASelectionMarksWeekNumbersAndToday)
+{
+    CVrxPVisualManager::SelectClass(LookOfShot(g_shot));
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW),
+                                                      reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+                               "Vrx calendar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 700, 560), nullptr,
+                               0));
+    CVrxPMonthCalendar calendar;
+    calendar.SetWeekNumbers(TRUE);
+    calendar.SetMultiSelect(TRUE, FALSE);
+    const COleDateTime today = CVrxPMonthCalendar::Today();
+    ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 20, 20), &frame, 1));
+    calendar.SetFirstMonth(today.GetMonth(), today.GetYear());
+    calendar.RecalcLayout(FALSE);
+    const CSize month = calendar.MonthSize();
+    // The border takes two pixels on each side.
+    calendar.SetWindowPos(nullptr, 10, 10, 2 * month.cx + 4, 2 * month.cy + 4, SWP_NOZORDER);
+
+    // A week's range in the second month and a few marked days in each.
+    const COleDateTime second = calendar.GetFirstDayOfMonth(1);
+    CVrxPDateList days;
+    for (int nDay = 9; nDay <= 13; ++nDay)
+        days.AddTail(COleDateTime(second.GetYear(), second.GetMonth(), nDay, 0, 0, 0));
+    calendar.SetSelectedDates(days, FALSE, TRUE);
+    CArray<DATE, DATE> marked;
+    for (int nIndex = 0; nIndex < 4; ++nIndex)
+    {
+        const COleDateTime first = calendar.GetFirstDayOfMonth(nIndex);
+        for (int nDay : {3, 17, 24})
+            marked.Add(COleDateTime(first.GetYear(), first.GetMonth(), nDay, 0, 0, 0));
+    }
+    calendar.SetMarkedDates(marked, TRUE);
+    LetTheDesktopCatchUp();
+    windriver::save_screen(g_shot);
+
+    CVrxPCalendarPalette palette = {};
+    CVrxPVisualManager::Instance()->QueryCalendarPalette(nullptr, &palette);
+    CRect cell;
+    ASSERT_TRUE(calendar.GetDayCellRect(second.GetYear(), second.GetMonth(), 11, &cell));
+    EXPECT_EQ(ScreenAt(calendar, POINT{cell.left + 1, cell.top + 1}), palette.calendarBack);
+    ASSERT_TRUE(calendar.GetDateCellRect(today, &cell))
+        << today.GetYear() << "-" << today.GetMonth() << "-" << today.GetDay() << " first "
+        << calendar.FirstMonth() << "/" << calendar.FirstYear() << " blocks " << calendar.MonthCount();
+    EXPECT_EQ(ScreenAt(calendar, POINT{cell.left, cell.CenterPoint().y}), palette.todayFrame);
+    CRect block;
+    calendar.GetMonthRect(3, &block);
+    EXPECT_EQ(ScreenAt(calendar, POINT{block.left + 3, block.top + 3}), palette.headerBack);
+    calendar.DestroyWindow();
+    frame.DestroyWindow();
+}
+TEST(CalendarShowcase, TheCalendarMenuButtonsPopup)
+{
+    CVrxPVisualManager::SelectClass(LookOfShot(g_shot));
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Vrx calendar button", WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 460)));
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    CVrxPToolBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE850));
+    CVrxPCalendarMenuButton* pButton = new CVrxPCalendarMenuButton(0x8141, "Date");
+    pButton->SetDate(CVrxPMonthCalendar::Today(), FALSE);
+    ASSERT_EQ(bar.InsertButtonAt(pButton), 0);
+    bar.AllowDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    bar.RecalcBarLayout();
+    frame.RecalcLayout();
+    frame.ShowWindow(SW_SHOW);
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    LetTheDesktopCatchUp();
+    ASSERT_TRUE(pButton->HandleClick(&bar, FALSE));
+    CCalendarPopup* pPopup = pButton->OpenPopup();
+    ASSERT_NE(pPopup, nullptr);
+    LetTheDesktopCatchUp();
+    CVrxPMonthCalendar& calendar = pPopup->CalendarBar().Calendar();
+    CVrxPCalendarPalette palette = {};
+    CVrxPVisualManager::Instance()->QueryCalendarPalette(&pPopup->CalendarBar(), &palette);
+    CRect block;
+    calendar.GetMonthRect(0, &block);
+    EXPECT_EQ(ScreenAt(calendar, POINT{block.CenterPoint().x, block.top + 3}), palette.headerBack);
+    const std::string::size_type nDot = g_shot.rfind(".bmp");
+    windriver::save_screen(g_shot.substr(0, nDot) + "_popup.bmp");
+    pPopup->DestroyWindow();
+    frame.DestroyWindow();
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    g_shot = windriver::shot_path(argc, argv, g_shot);
+    ::testing::InitGoogleTest(&argc, argv);
+    VrxPStartLibrary();
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,148 @@
+// Calendar menu buttons on two docked toolbars of one command: a press
+// opens the calendar popup on the button's month with no day selected, and
+// a day picked in it reaches every button of the command, closes the popup
+// and sends the command once.
+
+#include "CalendarWindowFixture.h"
+
+#include "CCalendarPopup.h"
+#include "CVrxPCalendarMenuButton.h"
+
+#include "docking/VrxPBarStyles.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/tests/TestMdiFrame.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr UINT popupCommand = 0x8131;
+}
+
+class CalendarPopupTest : public CalendarWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        CalendarWindowTest::SetUp();
+        ASSERT_TRUE(frame.Create(nullptr, "calendar buttons", WS_OVERLAPPEDWINDOW, CRect(60, 60, 660, 460)));
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        for (UINT i = 0; i < 2; i++)
+        {
+            ASSERT_TRUE(bars[i].CreateWithDefaultStyle(&frame, 0x50402808, 0xE840 + i));
+            buttons[i] = new CVrxPCalendarMenuButton(popupCommand, i == 0 ? "Date" : "Date too");
+            buttons[i]->SetDate(COleDateTime(2026, 3, 17, 9, 30, 0), FALSE);
+            ASSERT_EQ(bars[i].InsertButtonAt(buttons[i]), 0);
+            bars[i].AllowDocking(CBRS_ALIGN_ANY);
+            ASSERT_TRUE(frame.PlaceBarDocked(&bars[i]));
+            bars[i].RecalcBarLayout();
+        }
+        frame.RecalcLayout();
+        frame.ShowWindow(SW_SHOW);
+        ::SetForegroundWindow(frame.GetSafeHwnd());
+        PumpFor(200);
+    }
+    void TearDown() override
+    {
+        if (buttons[0]->OpenPopup() != nullptr)
+            buttons[0]->OpenPopup()->DestroyWindow();
+        frame.DestroyWindow();
+        CalendarWindowTest::TearDown();
+    }
+    void ClickScreen(POINT screen)
+    {
+        MouseTo(nullptr, screen);
+        PumpFor(20);
+        Button(true);
+        PumpFor(30);
+        Button(false);
+        PumpFor(40);
+    }
+    CCalendarPopup* OpenFirst()
+    {
+        CRect button = buttons[0]->rect;
+        bars[0].ClientToScreen(&button);
+        ClickScreen(button.CenterPoint());
+        PumpUntil([this] { return buttons[0]->OpenPopup() != nullptr; }, 2000);
+        return buttons[0]->OpenPopup();
+    }
+
+    TestMdiFrame frame;
+    CVrxPToolBar bars[2];
+    CVrxPCalendarMenuButton* buttons[2] = {};
+};
+
+TEST_F(CalendarPopupTest, ThePopupOpensOnTheButtonsMonthWithNoDaySelected)
+{
+    CCalendarPopup* pPopup = OpenFirst();
+    ASSERT_NE(pPopup, nullptr);
+    CVrxPMonthCalendar& popupCalendar = pPopup->CalendarBar().Calendar();
+    EXPECT_EQ(popupCalendar.FirstMonth(), 3);
+    EXPECT_EQ(popupCalendar.FirstYear(), 2026);
+    EXPECT_EQ(popupCalendar.SelectedCount(), 0);
+    EXPECT_FALSE(popupCalendar.ShowsWeekNumbers());
+    CRect popupRect;
+    pPopup->GetWindowRect(&popupRect);
+    CRect button = buttons[0]->rect;
+    bars[0].ClientToScreen(&button);
+    EXPECT_EQ(popupRect.TopLeft(), CPoint(button.left, button.bottom));
+}
+
+TEST_F(CalendarPopupTest, ADayPickedReachesEveryButtonClosesThePopupAndSendsTheCommandOnce)
+{
+    CCalendarPopup* pPopup = OpenFirst();
+    ASSERT_NE(pPopup, nullptr);
+    CVrxPMonthCalendar& popupCalendar = pPopup->CalendarBar().Calendar();
+    CRect cell;
+    ASSERT_TRUE(popupCalendar.GetDayCellRect(2026, 3, 25, &cell));
+    popupCalendar.ClientToScreen(&cell);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    frame.commands.clear();
+    ClickScreen(cell.CenterPoint());
+    EXPECT_TRUE(PumpUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
+    PumpFor(100);
+    EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
+    for (CVrxPCalendarMenuButton* pButton : buttons)
+        EXPECT_EQ(pButton->GetDate(), COleDateTime(2026, 3, 25, 0, 0, 0));
+    EXPECT_EQ(std::count(frame.commands.begin(), frame.commands.end(), popupCommand), 1);
+}
+
+TEST_F(CalendarPopupTest, NoCalendarOpensWhileTheToolbarsAreCustomised)
+{
+    CVrxPToolBar::customizeMode = TRUE;
+    CRect button = buttons[0]->rect;
+    bars[0].ClientToScreen(&button);
+    const BOOL bOpened = buttons[0]->HandleClick(&bars[0], FALSE);
+    CVrxPToolBar::customizeMode = FALSE;
+    EXPECT_FALSE(bOpened);
+    EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
+}
+
+TEST_F(CalendarPopupTest, ATornOffCalendarShowsTheButtonsDate)
+{
+    CCalendarPopup* pPopup = OpenFirst();
+    ASSERT_NE(pPopup, nullptr);
+    ASSERT_TRUE(CVrxPMonthCalendar::IsNullDate(pPopup->CalendarBar().Calendar().GetFirstSelectedDate()));
+    CVrxPCalendarBar* pTorn = pPopup->TearOffToToolbar(&frame, 0xE848, "Date");
+    ASSERT_NE(pTorn, nullptr);
+    EXPECT_EQ(pTorn->CommandId(), popupCommand);
+    EXPECT_FALSE(pTorn->Calendar().IsMultiSelect());
+    EXPECT_EQ(pTorn->Calendar().GetFirstSelectedDate(), COleDateTime(2026, 3, 17, 0, 0, 0));
+    EXPECT_EQ(pTorn->Calendar().FirstMonth(), 3);
+    EXPECT_EQ(pTorn->Calendar().FirstYear(), 2026);
+    CString title;
+    pTorn->GetWindowText(title);
+    EXPECT_STREQ(title, "Date");
+    pTorn->DestroyWindow();
+    delete pTorn;
+}
+
+TEST_F(CalendarPopupTest, TheButtonIsLongerByItsDropDownArrow)
+{
+    CVrxPToolbarButton* pPlain = new CVrxPToolbarButton(0x8132, -1, "Date");
+    ASSERT_EQ(bars[0].InsertButtonAt(pPlain), 1);
+    bars[0].RecalcBarLayout();
+    PumpFor(50);
+    EXPECT_TRUE(buttons[0]->menuMode);
+    EXPECT_EQ(buttons[0]->rect.Width() - pPlain->rect.Width(), CVrxPToolbarMenuButton::ArrowPartLength());
+}

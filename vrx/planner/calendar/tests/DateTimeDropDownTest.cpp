@@ -1,0 +1,123 @@
+// The date field's drop-down calendar: Escape keeps the value, a clicked
+// day becomes it, and the calendar that deletes itself on closing is never
+// used after its close.
+
+#include "CalendarWindowFixture.h"
+
+#include "CVrxPDateTimeCtrl.h"
+
+class CountingDateTimeCtrl : public CVrxPDateTimeCtrl
+{
+public:
+    int nChanges = 0;
+
+protected:
+    void OnDateChanged() override { ++nChanges; }
+};
+
+class DateTimeDropDownTest : public CalendarWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        CalendarWindowTest::SetUp();
+        ASSERT_TRUE(field.Create("", WS_CHILD | WS_VISIBLE, CRect(300, 500, 420, 522), &parent, 8));
+        field.SetShown(TRUE, TRUE);
+        field.SetDate(COleDateTime(2026, 5, 12, 14, 35, 20));
+    }
+    void TearDown() override
+    {
+        field.DestroyWindow();
+        PumpFor(20);
+        CalendarWindowTest::TearDown();
+    }
+    CVrxPMonthCalendar* OpenDropDown()
+    {
+        EXPECT_TRUE(field.OpenDropDown());
+        CVrxPMonthCalendar* pDropDown = field.DropDown();
+        EXPECT_TRUE(PumpUntil([pDropDown] { return pDropDown->IsWindowVisible() != FALSE; }, 2000));
+        return pDropDown;
+    }
+    void ClickIn(CVrxPMonthCalendar* pDropDown, const COleDateTime& day)
+    {
+        CRect cell;
+        ASSERT_TRUE(pDropDown->GetDateCellRect(day, &cell));
+        MouseTo(pDropDown, cell.CenterPoint());
+        PumpFor(20);
+        Button(true);
+        PumpFor(30);
+        Button(false);
+    }
+
+    CountingDateTimeCtrl field;
+};
+
+TEST_F(DateTimeDropDownTest, TheDropDownOpensUnderTheFieldOnItsMonth)
+{
+    CVrxPMonthCalendar* pDropDown = OpenDropDown();
+    ASSERT_NE(pDropDown, nullptr);
+    EXPECT_EQ(pDropDown->OwnerDateTimeCtrl(), &field);
+    EXPECT_EQ(pDropDown->FirstMonth(), 5);
+    EXPECT_TRUE(pDropDown->IsSelected(COleDateTime(2026, 5, 12, 0, 0, 0)));
+    CRect fieldRect;
+    CRect dropRect;
+    field.GetWindowRect(&fieldRect);
+    pDropDown->GetWindowRect(&dropRect);
+    EXPECT_EQ(dropRect.right, fieldRect.right);
+    EXPECT_EQ(dropRect.top, fieldRect.bottom);
+}
+
+TEST_F(DateTimeDropDownTest, EscapeClosesTheDropDownAndKeepsTheValue)
+{
+    CVrxPMonthCalendar* pDropDown = OpenDropDown();
+    ASSERT_NE(pDropDown, nullptr);
+    const HWND hDropDown = pDropDown->GetSafeHwnd();
+    Key(VK_ESCAPE, true);
+    Key(VK_ESCAPE, false);
+    EXPECT_TRUE(PumpUntil([hDropDown] { return !::IsWindow(hDropDown); }, 2000));
+    EXPECT_EQ(field.DropDown(), nullptr);
+    EXPECT_EQ(COleDateTime(field.GetDate()), COleDateTime(2026, 5, 12, 14, 35, 0));
+    EXPECT_EQ(field.nChanges, 0);
+}
+
+TEST_F(DateTimeDropDownTest, AClickedDayBecomesTheValueAtMidnight)
+{
+    const struct
+    {
+        int nDay, nChanges;
+    } cases[] = {{20, 1}, {12, 0}};
+    for (const auto& c : cases)
+    {
+        field.SetDate(COleDateTime(2026, 5, 12, 14, 35, 20));
+        field.nChanges = 0;
+        CVrxPMonthCalendar* pDropDown = OpenDropDown();
+        ASSERT_NE(pDropDown, nullptr);
+        const HWND hDropDown = pDropDown->GetSafeHwnd();
+        ClickIn(pDropDown, COleDateTime(2026, 5, c.nDay, 0, 0, 0));
+        EXPECT_TRUE(PumpUntil([hDropDown] { return !::IsWindow(hDropDown); }, 2000)) << c.nDay;
+        EXPECT_EQ(field.DropDown(), nullptr);
+        EXPECT_EQ(COleDateTime(field.GetDate()), COleDateTime(2026, 5, c.nDay, 0, 0, 0));
+        EXPECT_EQ(field.nChanges, c.nChanges) << c.nDay;
+    }
+}
+
+TEST_F(DateTimeDropDownTest, ClosingAfterTheFieldsWindowIsGoneForgetsTheDropDown)
+{
+    CVrxPMonthCalendar* pDropDown = OpenDropDown();
+    ASSERT_NE(pDropDown, nullptr);
+    const HWND hDropDown = pDropDown->GetSafeHwnd();
+    field.DestroyWindow();
+    field.CloseDropDown(COleDateTime(2026, 5, 1, 0, 0, 0));
+    EXPECT_EQ(field.DropDown(), nullptr);
+    EXPECT_TRUE(PumpUntil([hDropDown] { return !::IsWindow(hDropDown); }, 2000));
+}
+
+TEST_F(DateTimeDropDownTest, TheNullDateUnchecksAFieldWithACheckBox)
+{
+    field.SetCheckBox(TRUE, FALSE);
+    field.SetDate(0.0);
+    EXPECT_FALSE(field.IsChecked());
+    EXPECT_EQ(field.GetDate(), 0.0);
+    field.SetDate(COleDateTime(2026, 5, 12, 14, 35, 20));
+    EXPECT_TRUE(field.IsChecked());
+}

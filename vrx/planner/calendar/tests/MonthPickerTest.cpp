@@ -1,0 +1,80 @@
+// The month list a press on a caption opens, driven by the held button.
+
+#include "CalendarWindowFixture.h"
+
+#include "CVrxPMonthPicker.h"
+
+class MonthPickerTest : public CalendarWindowTest
+{
+protected:
+    // Presses the caption of a block and waits for the list to take the
+    // capture; NULL when it did not open.
+    CWnd* PressCaption(int nIndex)
+    {
+        CRect block;
+        calendar.GetMonthRect(nIndex, &block);
+        MouseTo(&calendar, POINT{block.CenterPoint().x, block.top + calendar.CellSize().cy / 2 + 1});
+        PumpFor(20);
+        Button(true);
+        PumpUntil([this] { return calendar.IsMonthPickerOpen() != FALSE; }, 2000);
+        return calendar.IsMonthPickerOpen() ? CWnd::FromHandle(::GetCapture()) : nullptr;
+    }
+    // Releases the button over a row of the list (or at a screen point).
+    void ReleaseAt(POINT screen)
+    {
+        MouseTo(nullptr, screen);
+        PumpFor(40);
+        Button(false);
+        PumpUntil([this] { return !calendar.IsMonthPickerOpen(); }, 2000);
+    }
+};
+
+TEST_F(MonthPickerTest, ReleasingOnARowShowsThatMonthInThePressedBlock)
+{
+    ShowGrid(2, 1, 3, 2026);
+    CWnd* pList = PressCaption(1);
+    ASSERT_NE(pList, nullptr);
+    CVrxPMonthPicker* pPicker = static_cast<CVrxPMonthPicker*>(pList);
+    // January to July, April in the middle row.
+    EXPECT_EQ(pPicker->TopMonth(), 1);
+    EXPECT_EQ(pPicker->TopYear(), 2026);
+    const int nRowHeight = pPicker->RowHeight();
+    CRect list;
+    pList->GetWindowRect(&list);
+    ReleaseAt(POINT{list.CenterPoint().x, list.top + 1 + 5 * nRowHeight + nRowHeight / 2}); // June
+    EXPECT_FALSE(calendar.IsMonthPickerOpen());
+    EXPECT_EQ(calendar.FirstMonth(), 5);
+    EXPECT_EQ(calendar.FirstYear(), 2026);
+}
+
+TEST_F(MonthPickerTest, ReleasingOutsideChangesNothing)
+{
+    ShowGrid(2, 1, 3, 2026);
+    CWnd* pList = PressCaption(0);
+    ASSERT_NE(pList, nullptr);
+    CRect list;
+    pList->GetWindowRect(&list);
+    // Beside the list, level with it: no scrolling, no row.
+    ReleaseAt(POINT{list.right + 40, list.CenterPoint().y});
+    EXPECT_FALSE(calendar.IsMonthPickerOpen());
+    EXPECT_EQ(calendar.FirstMonth(), 3);
+    EXPECT_EQ(calendar.FirstYear(), 2026);
+}
+
+TEST_F(MonthPickerTest, APointerBelowTheListScrollsItOnward)
+{
+    ShowGrid(1, 1, 3, 2026);
+    CWnd* pList = PressCaption(0);
+    ASSERT_NE(pList, nullptr);
+    CVrxPMonthPicker* pPicker = static_cast<CVrxPMonthPicker*>(pList);
+    ASSERT_EQ(pPicker->TopMonth(), 12);
+    ASSERT_EQ(pPicker->TopYear(), 2025);
+    CRect list;
+    pList->GetWindowRect(&list);
+    // Five rows below: a month every 50 ms at most.
+    SendMove(POINT{list.CenterPoint().x, list.bottom + 5 * pPicker->RowHeight()});
+    EXPECT_TRUE(PumpUntil([pPicker] { return pPicker->TopYear() == 2026 && pPicker->TopMonth() >= 3; }, 2000));
+    ReleaseAt(POINT{list.CenterPoint().x, list.bottom + 5 * pPicker->RowHeight()});
+    EXPECT_EQ(calendar.FirstMonth(), 3);
+    EXPECT_EQ(calendar.FirstYear(), 2026);
+}
