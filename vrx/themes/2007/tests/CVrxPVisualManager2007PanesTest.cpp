@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Style2007Fixture.h"
 
 namespace
@@ -230,6 +232,24 @@ TEST_F(Look2007PanesTest, ATabAreaIsLightNextToThePages)
             << c.location << std::hex << " " << canvas.At(20, c.lightRow);
         EXPECT_TRUE(Near(look.faceGradientDark, canvas.At(20, c.darkRow), 4))
             << c.location << std::hex << " " << canvas.At(20, c.darkRow);
+    }
+}
+
+// The outlook page caption keeps the older look's caption gradient and takes
+// the style's text colour, which must read on it.
+TEST_F(Look2007PanesTest, TheOutlookCaptionTextReadsOnItsGradient)
+{
+    OffscreenBitmap canvas(60, 20, kBack);
+    COLORREF colorText = kBack;
+    look.PaintOutlookPageCaption(canvas.Dc(), CRect(0, 0, 60, 20), &colorText);
+    EXPECT_EQ(RGB(255, 255, 255), colorText);
+    auto lightness = [](COLORREF c) { return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100; };
+    for (const int y : {0, 10, 19})
+    {
+        EXPECT_TRUE(Near(look.captionGradientDark, canvas.At(30, y), 64) ||
+                    Near(look.captionGradientLight, canvas.At(30, y), 64))
+            << "row " << y << std::hex << " " << canvas.At(30, y);
+        EXPECT_GT(std::abs(lightness(colorText) - lightness(canvas.At(30, y))), 80) << "row " << y;
     }
 }
 
