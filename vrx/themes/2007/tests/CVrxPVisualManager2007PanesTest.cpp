@@ -253,6 +253,36 @@ TEST_F(Look2007PanesTest, TheOutlookCaptionTextReadsOnItsGradient)
     }
 }
 
+// The grid's select-all box is the header's normal gradient upside down
+// (its start colour at the top) in a ring of the header's normal border.
+TEST_F(Look2007PanesTest, TheGridSelectAllBoxIsTheHeaderGradientInItsBorder)
+{
+    OffscreenBitmap canvas(40, 30, kBack);
+    look.PaintGridSelectAllArea(nullptr, canvas.Dc(), CRect(0, 0, 40, 30));
+    const COLORREF border = RGB(158, 182, 206);
+    for (const CPoint point : {CPoint(20, 0), CPoint(0, 15), CPoint(39, 15), CPoint(20, 29)})
+        EXPECT_EQ(border, canvas.At(point.x, point.y)) << point.x << ", " << point.y;
+    EXPECT_TRUE(Near(RGB(249, 252, 253), canvas.At(20, 1), 6)) << std::hex << canvas.At(20, 1);
+    EXPECT_TRUE(Near(RGB(211, 219, 233), canvas.At(20, 28), 6)) << std::hex << canvas.At(20, 28);
+}
+
+// The outlook bar's page button: the caption-bar gradient, light at the
+// top, between two lines of the toolbar's bottom-line colour.
+TEST_F(Look2007PanesTest, TheOutlookPageButtonIsTheCaptionGradientBetweenTwoLines)
+{
+    ASSERT_EQ(RGB(111, 157, 217), look.toolbarShadowColor);
+    ASSERT_FALSE(Near(look.captionGradientLight, look.captionGradientDark, 40));
+    OffscreenBitmap canvas(60, 40, kBack);
+    look.PaintOutlookPageButton(canvas.Dc(), CRect(0, 0, 60, 40));
+    for (const int x : {0, 30, 59})
+    {
+        EXPECT_EQ(look.toolbarShadowColor, canvas.At(x, 0)) << x;
+        EXPECT_EQ(look.toolbarShadowColor, canvas.At(x, 39)) << x;
+    }
+    EXPECT_TRUE(Near(look.captionGradientLight, canvas.At(2, 1), 8)) << std::hex << canvas.At(2, 1);
+    EXPECT_TRUE(Near(look.captionGradientDark, canvas.At(2, 38), 8)) << std::hex << canvas.At(2, 38);
+}
+
 // A caption too short for its expand glyph shows none.
 TEST_F(Look2007PanesTest, AnExpandGlyphThatDoesNotFitIsNotDrawn)
 {
