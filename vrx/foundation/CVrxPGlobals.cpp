@@ -549,3 +549,8 @@ void CVrxPGlobals::ReleaseResources()
     pfnDwmDefWindowProc = nullptr;
     pfnDwmCompositionQuery = nullptr;
 }
+
+void VrxPFillHalftone(CDC* pDC, const CRect& rect)
+{
+    pDC->FillRect(&rect, &VrxPGlobals().brushHalftone);
+}

@@ -205,3 +205,6 @@ private:
 
 // The one record; the first call starts the library (VrxPStartLibrary).
 CVrxPGlobals& VrxPGlobals();
+
+// Fills the rectangle with the record's halftone brush.
+void VrxPFillHalftone(CDC* pDC, const CRect& rect);

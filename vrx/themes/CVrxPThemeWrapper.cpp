@@ -44,26 +44,26 @@ Fn Entry(HMODULE hModule, const char* lpszName)
 }
 } // namespace
 
-CVrxPThemeWrapper::CVrxPThemeWrapper() : m_themes(), m_hThemeModule(::LoadLibrary("UxTheme.dll"))
+CVrxPThemeWrapper::CVrxPThemeWrapper() : m_themes(), themeModule(::LoadLibrary("UxTheme.dll"))
 {
-    if (m_hThemeModule == NULL)
+    if (themeModule == NULL)
         return;
     EntryPoints entries;
-    entries.openThemeData = Entry<OpenThemeDataFn>(m_hThemeModule, "OpenThemeData");
-    entries.closeThemeData = Entry<CloseThemeDataFn>(m_hThemeModule, "CloseThemeData");
-    entries.drawThemeBackground = Entry<DrawThemeBackgroundFn>(m_hThemeModule, "DrawThemeBackground");
-    entries.getThemeColor = Entry<GetThemeColorFn>(m_hThemeModule, "GetThemeColor");
-    entries.getThemeSysColor = Entry<GetThemeSysColorFn>(m_hThemeModule, "GetThemeSysColor");
-    entries.getCurrentThemeName = Entry<GetCurrentThemeNameFn>(m_hThemeModule, "GetCurrentThemeName");
-    entries.getWindowTheme = Entry<GetWindowThemeFn>(m_hThemeModule, "GetWindowTheme");
+    entries.openThemeData = Entry<OpenThemeDataFn>(themeModule, "OpenThemeData");
+    entries.closeThemeData = Entry<CloseThemeDataFn>(themeModule, "CloseThemeData");
+    entries.drawThemeBackground = Entry<DrawThemeBackgroundFn>(themeModule, "DrawThemeBackground");
+    entries.getThemeColor = Entry<GetThemeColorFn>(themeModule, "GetThemeColor");
+    entries.getThemeSysColor = Entry<GetThemeSysColorFn>(themeModule, "GetThemeSysColor");
+    entries.getCurrentThemeName = Entry<GetCurrentThemeNameFn>(themeModule, "GetCurrentThemeName");
+    entries.getWindowTheme = Entry<GetWindowThemeFn>(themeModule, "GetWindowTheme");
     BindEntryPoints(entries);
 }
 
 CVrxPThemeWrapper::~CVrxPThemeWrapper()
 {
     CloseThemes();
-    if (m_hThemeModule != NULL)
-        ::FreeLibrary(m_hThemeModule);
+    if (themeModule != NULL)
+        ::FreeLibrary(themeModule);
 }
 
 void CVrxPThemeWrapper::BindEntryPoints(const EntryPoints& entries)

@@ -121,6 +121,6 @@ protected:
 private:
 
     HTHEME m_themes[themeClassCount];
-    HMODULE m_hThemeModule;
+    HMODULE themeModule;
     EntryPoints m_entries;
 };

@@ -365,9 +365,13 @@ void CVrxPVisualManager::PaintSliderBackground(CDC* pDC, CVrxPBaseControlBar* pS
     if (pSlider != nullptr && pSlider->GetSafeHwnd() != NULL)
         pSlider->ScreenToClient(&rectWork);
     // Laid out as if the slider reached the work area's left edge, so that
-    // a gradient look lines up with the bars beside it.
+    // a gradient look lines up with the bars beside it; the looks fill the
+    // whole of that rectangle, so the DC keeps them to the slider's own.
     const int nLeft = rect.left < rectWork.left ? rect.left : rectWork.left;
+    const int nSaved = pDC->SaveDC();
+    pDC->IntersectClipRect(&rect);
     PaintBarBackground(pDC, pSlider, CRect(nLeft, rect.top, rect.right, rect.bottom), rect, FALSE);
+    pDC->RestoreDC(nSaved);
     if (!bDrawEdge)
         return;
     const DWORD dwAlignment = pSlider != nullptr ? pSlider->GetAlignment() : 0;

@@ -141,7 +141,7 @@ void CVrxPVisualManager::PaintButtonFace(CDC* pDC, CVrxPToolbarButton* pButton, 
     if ((pButton->style & (kStyleChecked | kStyleIndeterminate)) == 0)
         return;
     rect.DeflateRect(::GetSystemMetrics(SM_CXBORDER) * 2, ::GetSystemMetrics(SM_CYBORDER) * 2);
-    pDC->FillRect(&rect, &VrxPGlobals().brushHalftone);
+    VrxPFillHalftone(pDC, rect);
 }
 
 void CVrxPVisualManager::PaintButtonFrame(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, int nState)

@@ -11,13 +11,13 @@ BOOL CVrxPVisualManager::PaintCalculatorButton(CDC* pDC, CRect rect, CWnd*, int 
     CVrxPGlobals& globals = VrxPGlobals();
     if (nState == statePressed)
     {
-        pDC->FillRect(&rect, &globals.brushHalftone);
+        VrxPFillHalftone(pDC, rect);
         pDC->Draw3dRect(&rect, globals.colorBarShade, globals.colorBarLightEdge);
     }
     else
     {
         if (nState == stateHighlighted)
-            pDC->FillRect(&rect, &globals.brushHalftone);
+            VrxPFillHalftone(pDC, rect);
         pDC->Draw3dRect(&rect, globals.colorBarLightEdge, globals.colorBarShade);
     }
     return TRUE;

@@ -215,7 +215,7 @@ BOOL CVrxPVisualManager::PaintToolItemFace(CDC* pDC, CRect rect, CVrxPToolBoxBut
     if (pItem->checked)
     {
         rect.DeflateRect(1, 1);
-        pDC->FillRect(&rect, &VrxPGlobals().brushHalftone);
+        VrxPFillHalftone(pDC, rect);
     }
     return TRUE;
 }

@@ -387,11 +387,18 @@ void CVrxPWinXPVisualManager::PaintSpinButton(CDC* pDC, CRect rect, UINT nStateF
             return kStatePressed;
         return (nStateFlags & nHotBit) ? kStateHot : kStateNormal;
     };
-    const int m = (rect.top + rect.bottom) / 2;
-    PaintPart(themeSpin, pDC, bHorizontal ? kSpinUpHorz : kSpinUp, stateOf(0x01, 0x04),
-              CRect(rect.left, rect.top, rect.right, m - 1));
-    PaintPart(themeSpin, pDC, bHorizontal ? kSpinDownHorz : kSpinDown, stateOf(0x02, 0x08),
-              CRect(rect.left, m, rect.right, rect.bottom));
+    if (!bHorizontal)
+    {
+        const int m = (rect.top + rect.bottom) / 2;
+        PaintPart(themeSpin, pDC, kSpinUp, stateOf(0x01, 0x04), CRect(rect.left, rect.top, rect.right, m - 1));
+        PaintPart(themeSpin, pDC, kSpinDown, stateOf(0x02, 0x08), CRect(rect.left, m, rect.right, rect.bottom));
+        return;
+    }
+    // Side by side: the theme's horizontal "up" part points right, its
+    // "down" part left; stacked, each showed as a flat bar.
+    const int m = (rect.left + rect.right) / 2;
+    PaintPart(themeSpin, pDC, kSpinUpHorz, stateOf(0x01, 0x04), CRect(m, rect.top, rect.right, rect.bottom));
+    PaintPart(themeSpin, pDC, kSpinDownHorz, stateOf(0x02, 0x08), CRect(rect.left, rect.top, m - 1, rect.bottom));
 }
 
 BOOL CVrxPWinXPVisualManager::PaintToolItemFace(CDC* pDC, CRect rect, CVrxPToolBoxButton* pItem)

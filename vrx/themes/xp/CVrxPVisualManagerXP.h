@@ -128,6 +128,8 @@ public:
     // Erases the menu border where it meets the toolbar button that opened
     // it; rect is the popup's window rectangle in its own coordinates.
     void PaintMenuButtonJoint(CDC* pDC, CVrxPPopupMenu* pMenu, const CRect& rect);
+    // The same for a submenu and the item of its owner popup.
+    void PaintSubmenuJoint(CDC* pDC, CVrxPPopupMenu* pMenu, const CRect& rect);
     // The light colour the menus are mixed from.
     virtual COLORREF QueryMenuGutterColor();
     virtual void PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBrush, CVrxPToolbarButton* pButton);

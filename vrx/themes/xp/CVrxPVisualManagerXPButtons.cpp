@@ -259,7 +259,34 @@ void CVrxPVisualManagerXP::PaintMenuFrame(CDC* pDC, CVrxPPopupMenu* pMenu, CRect
     Frame(pDC, rect, menuColor);
     CRect rectColumn(rectOuter.left + 1, rectOuter.top + 1, rectOuter.left + 2, rect.bottom - 1);
     pDC->FillRect(&rectColumn, &toolbarBrush);
+    PaintSubmenuJoint(pDC, pMenu, rectOuter);
     PaintMenuButtonJoint(pDC, pMenu, rectOuter);
+}
+
+// A submenu's border beside the item that opened it is erased, as high as
+// its first item, so the submenu reads as growing out of its owner. Not
+// while the owner still animates its way open.
+void CVrxPVisualManagerXP::PaintSubmenuJoint(CDC* pDC, CVrxPPopupMenu* pMenu, const CRect& rect)
+{
+    if (pMenu == nullptr || pMenu->GetSafeHwnd() == NULL || pMenu->IsRightToLeft() || pMenu->ItemCount() == 0)
+        return;
+    const CVrxPPopupMenu* pOwner = pMenu->FindOwnerPopup();
+    const CVrxPToolbarMenuButton* pItem = pMenu->openingButton;
+    if (pOwner == nullptr || !pOwner->IsAnimationDone() || pItem == nullptr || !pItem->ConnectsToMenu() ||
+        pItem->parent == nullptr || pItem->parent->GetSafeHwnd() == NULL)
+        return;
+    CRect rectItem = pItem->rect;
+    pItem->parent->ClientToScreen(&rectItem);
+    CRect rectPopup;
+    pMenu->GetWindowRect(&rectPopup);
+    const int x = rectItem.left < rectPopup.left ? rect.left : rect.right;
+    // Level with the item: at the top of a submenu hung from it, at the
+    // bottom of one that had to open upward.
+    const int nHeight = pMenu->ItemAt(0)->rect.Height();
+    const int yLowest = std::max<int>(rect.top, rect.bottom - nHeight);
+    const int y = std::clamp<int>(rect.top + rectItem.top - rectPopup.top, rect.top, yLowest);
+    const CRect rectStrip(x - 1, y, x + 1, y + nHeight);
+    pDC->FillRect(&rectStrip, &toolbarBrush);
 }
 
 // The border row or column that faces the opening toolbar button is erased,

@@ -373,20 +373,26 @@ TEST_F(Look2007BarsTest, MenuMarksShowAllAndSplitLinesComeFromTheMenuStrips)
 {
     CVrxPToolbarButton item;
     OffscreenBitmap check(40, 24, kBack);
+    // The tick's foot lies at (8, 10) of the image, centred at (10, 4).
     look.PaintMenuCheckMark(check.Dc(), &item, CRect(0, 0, 40, 24), FALSE, FALSE);
-    EXPECT_EQ(RGB(120, 160, 220), check.At(20, 12));
-    EXPECT_EQ(RGB(40, 80, 160), check.At(10, 4)) << "centred: the image's corner";
-    EXPECT_EQ(kBack, check.At(9, 4));
+    EXPECT_EQ(RGB(40, 80, 160), check.At(18, 14));
+    EXPECT_EQ(RGB(40, 80, 160), check.At(23, 9)) << "the long stroke";
+    EXPECT_EQ(kBack, check.At(10, 4)) << "the image's transparent corner";
+    EXPECT_EQ(kBack, check.At(20, 14)) << "beside the tick";
     item.style = CVrxPToolbarButton::styleDisabled;
     look.PaintMenuCheckMark(check.Dc(), &item, CRect(0, 0, 40, 24), FALSE, FALSE);
-    EXPECT_EQ(RGB(200, 200, 200), check.At(20, 12)) << "the disabled mark is the second image";
+    EXPECT_EQ(RGB(120, 120, 120), check.At(18, 14)) << "the disabled mark is the second image";
 
+    // The image centred at (10, 3): its middle beside the chevron, the
+    // chevron's first V at (9, 6) of the image.
     EXPECT_EQ(16 + 6, look.QueryShowAllButtonHeight(0, 0));
     OffscreenBitmap showAll(40, 22, kBack);
     look.PaintShowAllButton(showAll.Dc(), CRect(0, 0, 40, 22), 0);
-    EXPECT_EQ(RGB(228, 234, 242), showAll.At(20, 11));
+    EXPECT_EQ(RGB(228, 234, 242), showAll.At(14, 11));
+    EXPECT_EQ(RGB(21, 66, 139), showAll.At(19, 9));
     look.PaintShowAllButton(showAll.Dc(), CRect(0, 0, 40, 22), 2);
-    EXPECT_EQ(RGB(255, 220, 160), showAll.At(20, 11));
+    EXPECT_EQ(RGB(255, 220, 160), showAll.At(14, 11));
+    EXPECT_EQ(RGB(21, 66, 139), showAll.At(19, 9));
 
     OffscreenBitmap split(20, 24, kBack);
     look.PaintSplitMenuSeparator(split.Dc(), &item, CRect(10, 0, 20, 24), TRUE, FALSE);
@@ -415,9 +421,14 @@ TEST_F(Look2007BarsTest, StatusPanesTakeTheStatusColoursAndTheGripItsImage)
     EXPECT_EQ(RGB(141, 141, 141), look.QueryStatusPaneTextColor(nullptr, &pane));
 
     OffscreenBitmap grip(40, 30, kBack);
+    // The image sits in the bottom-right corner, at (20, 14); its dots form
+    // a triangle in its bottom-right 12 x 12.
     look.PaintSizeGrip(grip.Dc(), nullptr, CRect(0, 0, 40, 30));
-    EXPECT_EQ(RGB(86, 125, 176), grip.At(39, 29)) << "in the bottom-right corner";
-    EXPECT_EQ(RGB(216, 228, 243), grip.At(30, 21));
+    EXPECT_EQ(RGB(86, 125, 176), grip.At(36, 26)) << "the last dot";
+    EXPECT_EQ(RGB(216, 228, 243), grip.At(38, 28)) << "its light edge";
+    EXPECT_EQ(RGB(86, 125, 176), grip.At(36, 18)) << "the top dot";
+    EXPECT_EQ(kBack, grip.At(39, 29)) << "the image's transparent corner";
+    EXPECT_EQ(kBack, grip.At(28, 18)) << "above the triangle";
     EXPECT_EQ(kBack, grip.At(19, 13));
 }
 

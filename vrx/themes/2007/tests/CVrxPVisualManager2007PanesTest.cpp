@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "Style2007Fixture.h"
 
 namespace
@@ -231,6 +233,54 @@ TEST_F(Look2007PanesTest, ATabAreaIsLightNextToThePages)
         EXPECT_TRUE(Near(look.faceGradientDark, canvas.At(20, c.darkRow), 4))
             << c.location << std::hex << " " << canvas.At(20, c.darkRow);
     }
+}
+
+// The outlook page caption keeps the older look's caption gradient and takes
+// the style's text colour, which must read on it.
+TEST_F(Look2007PanesTest, TheOutlookCaptionTextReadsOnItsGradient)
+{
+    OffscreenBitmap canvas(60, 20, kBack);
+    COLORREF colorText = kBack;
+    look.PaintOutlookPageCaption(canvas.Dc(), CRect(0, 0, 60, 20), &colorText);
+    EXPECT_EQ(RGB(255, 255, 255), colorText);
+    auto lightness = [](COLORREF c) { return (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100; };
+    for (const int y : {0, 10, 19})
+    {
+        EXPECT_TRUE(Near(look.captionGradientDark, canvas.At(30, y), 64) ||
+                    Near(look.captionGradientLight, canvas.At(30, y), 64))
+            << "row " << y << std::hex << " " << canvas.At(30, y);
+        EXPECT_GT(std::abs(lightness(colorText) - lightness(canvas.At(30, y))), 80) << "row " << y;
+    }
+}
+
+// The grid's select-all box is the header's normal gradient upside down
+// (its start colour at the top) in a ring of the header's normal border.
+TEST_F(Look2007PanesTest, TheGridSelectAllBoxIsTheHeaderGradientInItsBorder)
+{
+    OffscreenBitmap canvas(40, 30, kBack);
+    look.PaintGridSelectAllArea(nullptr, canvas.Dc(), CRect(0, 0, 40, 30));
+    const COLORREF border = RGB(158, 182, 206);
+    for (const CPoint point : {CPoint(20, 0), CPoint(0, 15), CPoint(39, 15), CPoint(20, 29)})
+        EXPECT_EQ(border, canvas.At(point.x, point.y)) << point.x << ", " << point.y;
+    EXPECT_TRUE(Near(RGB(249, 252, 253), canvas.At(20, 1), 6)) << std::hex << canvas.At(20, 1);
+    EXPECT_TRUE(Near(RGB(211, 219, 233), canvas.At(20, 28), 6)) << std::hex << canvas.At(20, 28);
+}
+
+// The outlook bar's page button: the caption-bar gradient, light at the
+// top, between two lines of the toolbar's bottom-line colour.
+TEST_F(Look2007PanesTest, TheOutlookPageButtonIsTheCaptionGradientBetweenTwoLines)
+{
+    ASSERT_EQ(RGB(111, 157, 217), look.toolbarShadowColor);
+    ASSERT_FALSE(Near(look.captionGradientLight, look.captionGradientDark, 40));
+    OffscreenBitmap canvas(60, 40, kBack);
+    look.PaintOutlookPageButton(canvas.Dc(), CRect(0, 0, 60, 40));
+    for (const int x : {0, 30, 59})
+    {
+        EXPECT_EQ(look.toolbarShadowColor, canvas.At(x, 0)) << x;
+        EXPECT_EQ(look.toolbarShadowColor, canvas.At(x, 39)) << x;
+    }
+    EXPECT_TRUE(Near(look.captionGradientLight, canvas.At(2, 1), 8)) << std::hex << canvas.At(2, 1);
+    EXPECT_TRUE(Near(look.captionGradientDark, canvas.At(2, 38), 8)) << std::hex << canvas.At(2, 38);
 }
 
 // A caption too short for its expand glyph shows none.

@@ -18,6 +18,12 @@
   Caption<Name><id>.bmp  10 x 40, 32 bits with alpha: the frame caption
                          buttons' glyphs, a row per state (GLYPH_SHAPES).
 
+  MenuItemCheck18009.bmp, StatusSizeBox18044.bmp  the menu check mark
+                         (normal, disabled) and the size grip, 20 x 16
+                         images on the TRANSPARENT colour (255, 0, 255).
+  MenuItemShowAll18011.bmp  20 x 32: the show-all item (normal, hot), framed
+                         as the strips below with a chevron over it.
+
   The bars' and menus' strips (<name><id>.bmp) are 20 x 16 images, each a
   3-pixel edge around a middle of its own colour; the table STRIPS below
   gives every image's (edge, middle) colours, which the look's tests probe
@@ -157,9 +163,6 @@ STRIPS = {
     18006: ("MenuHighlighted", [((255, 189, 105), (255, 231, 162))]),
     18007: ("MenuHighlightedDisabled", [((196, 196, 196), (238, 238, 238))]),
     18008: ("MenuItemBack", [((255, 171, 63), (255, 213, 140)), ((170, 170, 170), (230, 230, 230))]),
-    18009: ("MenuItemCheck", [((40, 80, 160), (120, 160, 220)), ((120, 120, 120), (200, 200, 200))]),
-    18011: ("MenuItemShowAll", [((190, 200, 215), (228, 234, 242)), ((255, 171, 63), (255, 220, 160))]),
-    18044: ("StatusSizeBox", [((86, 125, 176), (216, 228, 243))]),
     18065: ("StatusBack", [((70, 110, 180), (205, 222, 246)), ((150, 150, 170), (226, 230, 238))]),
     18066: ("StatusBackExt", [((40, 80, 140), (168, 196, 232)), ((120, 125, 140), (200, 206, 216))]),
     18216: ("MenuButtonBorder", [((255, 171, 63), (255, 171, 63))]),
@@ -196,6 +199,52 @@ STRIPS = {
 # Read as image lists rather than renderers.
 IMAGE_LISTS = {18009, 18044}
 
+# The glyph strips: 20 x 16 images side by side on the colour the markup
+# names TRANSPARENT.
+TRANSPARENT = (255, 0, 255)
+
+# The menu check mark: the check box's tick, moved 3 right and 1 down, in
+# the ink of its image (normal, disabled).
+MENU_CHECK_INK = [(40, 80, 160), (120, 120, 120)]
+
+
+def menu_check_pixel(x, y):
+    k, x = divmod(x, 20)
+    return MENU_CHECK_INK[k] if on_tick(x - 3, y - 1) else TRANSPARENT
+
+
+# The size grip: a triangle of six dots in the image's bottom-right 12 x 12,
+# each a 2 x 2 dark square with a light edge to its right and below.
+GRIP_DARK = (86, 125, 176)
+GRIP_LIGHT = (216, 228, 243)
+
+
+def size_grip_pixel(x, y):
+    i, dx = divmod(x - 8, 4)
+    j, dy = divmod(y - 4, 4)
+    if x < 8 or y < 4 or i + j < 2 or dx == 3 or dy == 3:
+        return TRANSPARENT
+    return GRIP_DARK if dx < 2 and dy < 2 else GRIP_LIGHT
+
+
+# The show-all item: a framed image per state (normal, hot) with a chevron
+# over it, two downward V's two pixels thick, in one ink.
+SHOW_ALL_IMAGES = [((190, 200, 215), (228, 234, 242)), ((255, 171, 63), (255, 220, 160))]
+SHOW_ALL_INK = (21, 66, 139)
+
+
+def on_chevron(x, y):
+    for top in (4, 8):
+        for d in range(3):
+            if x in (7 + d, 12 - d) and y in (top + d, top + d + 1):
+                return True
+    return False
+
+
+def show_all_pixel(x, y):
+    k, y = divmod(y, 16)
+    return SHOW_ALL_INK if on_chevron(x, y) else framed_pixel(SHOW_ALL_IMAGES, False)(x, y + 16 * k)
+
 
 def framed_pixel(images, side_by_side):
     def pixel(x, y):
@@ -227,6 +276,9 @@ def main():
     for bitmap_id, (name, shape) in GLYPH_SHAPES.items():
         write_bmp32(os.path.join(out, "%s%d.bmp" % (name, bitmap_id)), GLYPH_SIZE, 4 * GLYPH_SIZE,
                     glyph_pixel(shape))
+    write_bmp(os.path.join(out, "MenuItemCheck18009.bmp"), 20 * len(MENU_CHECK_INK), 16, menu_check_pixel)
+    write_bmp(os.path.join(out, "StatusSizeBox18044.bmp"), 20, 16, size_grip_pixel)
+    write_bmp(os.path.join(out, "MenuItemShowAll18011.bmp"), 20, 16 * len(SHOW_ALL_IMAGES), show_all_pixel)
     for bitmap_id, (name, images) in STRIPS.items():
         side_by_side = bitmap_id in IMAGE_LISTS
         width, height = (20 * len(images), 16) if side_by_side else (20, 16 * len(images))

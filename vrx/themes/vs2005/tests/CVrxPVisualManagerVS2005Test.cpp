@@ -10,9 +10,12 @@
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CPen.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPTabbedControlBar.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,60 @@ TEST_F(LookVS2005Test, AnInactiveCaptionIsFlatWithTextReadableOnIt)
     const COLORREF activeText = look.PaintBarCaption(active.Dc(), nullptr, TRUE, CRect(0, 0, 100, 20), CRect());
     EXPECT_EQ(BrushColor(VrxPGlobals().brushActiveCaption), active.At(50, 10));
     EXPECT_EQ(VrxPGlobals().colorCaptionText, activeText);
+}
+
+// In the blue scheme a checked menu item pressed takes the checked-item
+// brush and a toolbar menu button with its popup open the open-menu brush;
+// every other fill is the 2003 look's.
+TEST_F(LookVS2005Test, MenuButtonFillsInTheBlueScheme)
+{
+    UseTheme(L"Luna.msstyles", L"NormalColor");
+    CVrxPVisualManagerVS2005 look(TRUE);
+    Reload(look);
+    ASSERT_EQ(CVrxPVisualManager2003::schemeBlue, look.vs2005Scheme);
+    ASSERT_NE(nullptr, look.checkedItemBrush.GetSafeHandle());
+    ASSERT_NE(nullptr, look.openMenuBrush.GetSafeHandle());
+    ASSERT_NE(BrushColor(look.checkedItemBrush), BrushColor(look.pressedBrush));
+    CVrxPPopupMenuBar menuBar;
+    CVrxPToolBar toolbar;
+    struct Case
+    {
+        const char* name;
+        CWnd* parent;
+        UINT style;
+        BOOL popupOpen;
+        CBrush* brush;
+        CBrush* own;
+    };
+    const Case cases[] = {
+        {"checked item, pressed brush", &menuBar, CVrxPToolbarButton::styleChecked, FALSE, &look.pressedBrush,
+         &look.checkedItemBrush},
+        {"checked item, highlight brush", &menuBar, CVrxPToolbarButton::styleChecked, FALSE, &look.highlightBrush,
+         nullptr},
+        {"plain item, pressed brush", &menuBar, 0, FALSE, &look.pressedBrush, nullptr},
+        {"toolbar button, popup open", &toolbar, 0, TRUE, &look.highlightBrush, &look.openMenuBrush},
+        {"toolbar button, popup closed", &toolbar, 0, FALSE, &look.highlightBrush, nullptr},
+    };
+    const CRect rect(0, 0, 24, 16);
+    for (const Case& c : cases)
+    {
+        CVrxPToolbarMenuButton button(1, NULL, -1, "Item");
+        button.parent = c.parent;
+        button.style = c.style;
+        button.popupOpen = c.popupOpen;
+        TestCanvas canvas(rect.Width(), rect.Height(), RGB(1, 2, 3));
+        look.PaintBrushFill(&canvas.DC(), rect, c.brush, &button);
+        if (c.own != nullptr)
+        {
+            EXPECT_EQ(BrushColor(*c.own), canvas.Pixel(0, 0)) << c.name;
+            EXPECT_EQ(BrushColor(*c.own), canvas.Pixel(23, 15)) << c.name;
+            continue;
+        }
+        TestCanvas byLook2003(rect.Width(), rect.Height(), RGB(1, 2, 3));
+        look.CVrxPVisualManager2003::PaintBrushFill(&byLook2003.DC(), rect, c.brush, &button);
+        for (const CPoint point : {CPoint(0, 0), CPoint(12, 8), CPoint(23, 15)})
+            EXPECT_EQ(byLook2003.Pixel(point.x, point.y), canvas.Pixel(point.x, point.y)) << c.name;
+    }
 }
 
 TEST_F(LookVS2005Test, ClassOptionsAndTabStyles)

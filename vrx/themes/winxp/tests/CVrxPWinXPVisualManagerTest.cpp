@@ -45,6 +45,8 @@ std::ostream& operator<<(std::ostream& os, const Drawn& d)
 
 std::vector<std::wstring> g_opened;
 std::vector<Drawn> g_drawn;
+// Where each part of g_drawn went.
+std::vector<CRect> g_drawnRects;
 // Colours the double's theme supplies: TOOLBAR and BUTTON properties answer
 // RGB(property - 3800, class, 7); other classes have none.
 HTHEME WINAPI OpenThemeDouble(HWND, LPCWSTR lpszClass)
@@ -67,6 +69,7 @@ HRESULT WINAPI DrawThemeBackgroundDouble(HTHEME hTheme, HDC hDC, int nPart, int 
                                          const RECT*)
 {
     g_drawn.push_back(Drawn{ClassOf(hTheme), nPart, nState});
+    g_drawnRects.push_back(*pRect);
     if (g_topRow != static_cast<COLORREF>(-1))
         CDC::FromHandle(hDC)->FillSolidRect(pRect->left, pRect->top, pRect->right - pRect->left, 1, g_topRow);
     return S_OK;
@@ -117,6 +120,7 @@ protected:
         xp.ReloadPalette();
         g_opened.clear();
         g_drawn.clear();
+        g_drawnRects.clear();
     }
     void TearDown() override
     {
@@ -128,6 +132,7 @@ protected:
     {
         look.BindEntryPoints(ThemeDouble());
         g_drawn.clear();
+        g_drawnRects.clear();
     }
 
     CVrxPGlobals& g = VrxPGlobals();
@@ -395,6 +400,22 @@ TEST_F(WinXPLookTest, CaptionButtonsAndFrameParts)
         {L"SCROLLBAR", 10, 1},
     };
     EXPECT_EQ(expected, g_drawn);
+}
+
+// A vertical spin stacks its halves; a horizontal one puts them side by
+// side, the right-pointing part on the right.
+TEST_F(WinXPLookTest, SpinHalvesFollowTheSpinsDirection)
+{
+    UseThemeDouble();
+    TestCanvas canvas(30, 20, kBack);
+    look.PaintSpinButton(&canvas.DC(), CRect(0, 0, 14, 20), 0x01 | 0x08, FALSE, nullptr);
+    look.PaintSpinButton(&canvas.DC(), CRect(0, 0, 30, 14), 0x02 | 0x04, TRUE, nullptr);
+    const std::vector<Drawn> expected = {
+        {L"SPIN", 1, 3}, {L"SPIN", 2, 2}, {L"SPIN", 3, 2}, {L"SPIN", 4, 3}};
+    EXPECT_EQ(expected, g_drawn);
+    const std::vector<CRect> rects = {CRect(0, 0, 14, 9), CRect(0, 10, 14, 20), CRect(15, 0, 30, 14),
+                                      CRect(0, 0, 14, 14)};
+    EXPECT_EQ(rects, g_drawnRects);
 }
 
 TEST_F(WinXPLookTest, MiniFrameCaptionDrawsNothingUnderATheme)

@@ -8,9 +8,11 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/tests/TestCanvas.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +180,55 @@ TEST_F(XPLookTest, PopupMenuBarShowsTheImageColumn)
     menuBar.noImageColumn = TRUE;
     look.PaintBarBackground(&canvas.DC(), &menuBar, CRect(0, 0, 80, 30), CRect());
     EXPECT_EQ(look.menuColor, canvas.Pixel(5, 10));
+}
+
+// A submenu's border is erased beside the item that opened it, on the
+// owner's side and as high as its first item; a popup of its own keeps it.
+TEST_F(XPLookTest, ASubmenuJoinsTheItemThatOpenedIt)
+{
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 100), nullptr, 0));
+    HMENU hSubmenu = ::CreatePopupMenu();
+    ::AppendMenu(hSubmenu, MF_STRING, 301, "Inner");
+    ::AppendMenu(hSubmenu, MF_STRING, 302, "Second");
+    ::AppendMenu(hSubmenu, MF_STRING, 303, "Third");
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hSubmenu), "Outer");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    pPopup->noAnimation = TRUE;
+    ASSERT_TRUE(pPopup->CreatePopup(&parent, 100, 100, hMenu, FALSE, TRUE));
+    pPopup->OpenSubmenu(0, TRUE);
+    CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
+    ASSERT_NE(nullptr, pSubmenu);
+    ASSERT_TRUE(pPopup->IsAnimationDone());
+    CRect rectOwner;
+    CRect rectSubmenu;
+    pPopup->GetWindowRect(&rectOwner);
+    pSubmenu->GetWindowRect(&rectSubmenu);
+    ASSERT_GT(rectSubmenu.left, rectOwner.left) << "the submenu opens to the right";
+    CRect rectItem = pSubmenu->openingButton->rect;
+    pSubmenu->openingButton->parent->ClientToScreen(&rectItem);
+    const int yItem = rectItem.top - rectSubmenu.top;
+    const int nHeight = pSubmenu->ItemAt(0)->rect.Height();
+    ASSERT_GE(yItem, 0);
+    ASSERT_GT(nHeight, 2);
+
+    const CRect rectFrame(0, 0, 80, yItem + 3 * nHeight);
+    TestCanvas canvas(rectFrame.Width(), rectFrame.Height(), kBack);
+    look.PaintMenuFrame(&canvas.DC(), pSubmenu, rectFrame);
+    EXPECT_EQ(look.toolbarColor, canvas.Pixel(0, yItem)) << "level with the item";
+    EXPECT_EQ(look.toolbarColor, canvas.Pixel(0, yItem + nHeight - 1));
+    EXPECT_EQ(look.menuBorderColor, canvas.Pixel(0, yItem + nHeight)) << "below the first item's height";
+    EXPECT_EQ(look.menuBorderColor, canvas.Pixel(rectFrame.right - 1, yItem + 1)) << "the far side";
+
+    TestCanvas owner(rectFrame.Width(), rectFrame.Height(), kBack);
+    look.PaintMenuFrame(&owner.DC(), pPopup, rectFrame);
+    EXPECT_EQ(look.menuBorderColor, owner.Pixel(0, yItem)) << "a popup without an owner";
+
+    pPopup->CloseChain();
+    ::DestroyMenu(hMenu);
+    parent.DestroyWindow();
 }
 
 TEST_F(XPLookTest, MenuFrameAndHighlightedItem)
