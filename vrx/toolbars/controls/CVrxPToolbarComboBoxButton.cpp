@@ -345,6 +345,40 @@ BOOL CVrxPToolbarComboBoxButton::OwnsWindow(HWND hWnd) const
     return FALSE;
 }
 
+void CVrxPToolbarComboBoxButton::ApplyStyle(UINT nStyle)
+{
+    style = nStyle;
+    const BOOL bEnable = !CVrxPToolBar::customizeMode && (nStyle & styleDisabled) == 0;
+    for (CWnd* pWnd : {static_cast<CWnd*>(m_pCombo), static_cast<CWnd*>(m_pTextField)})
+        if (pWnd != nullptr && pWnd->GetSafeHwnd() != NULL)
+        {
+            pWnd->EnableWindow(bEnable);
+            pWnd->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        }
+}
+
+void CVrxPToolbarComboBoxButton::EnableHostedWindow(BOOL bEnable)
+{
+    for (CWnd* pWnd : {static_cast<CWnd*>(m_pCombo), static_cast<CWnd*>(m_pTextField)})
+        if (pWnd != nullptr && pWnd->GetSafeHwnd() != NULL)
+            pWnd->EnableWindow(bEnable);
+}
+
+BOOL CVrxPToolbarComboBoxButton::IsHostedWindowVisible() const
+{
+    for (const CWnd* pWnd : {static_cast<const CWnd*>(m_pCombo), static_cast<const CWnd*>(m_pTextField)})
+        if (pWnd != nullptr && pWnd->GetSafeHwnd() != NULL && (pWnd->GetStyle() & WS_VISIBLE) != 0)
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CVrxPToolbarComboBoxButton::HostedWindowHasFocus() const
+{
+    if (m_pCombo == nullptr || m_pCombo->GetSafeHwnd() == NULL)
+        return FALSE;
+    return m_pCombo->GetDroppedState() || OwnsWindow(::GetFocus());
+}
+
 void CVrxPToolbarComboBoxButton::SetHotState(BOOL bHot)
 {
     if (m_bHot == bHot)

@@ -19,4 +19,5 @@ set(VRX_TOOLBARS_CONTROLS_PORTABLE_TEST_SOURCES
   controls/tests/CVrxPStoredControlsTest.cpp)
 set(VRX_TOOLBARS_CONTROLS_TEST_SOURCES
   controls/tests/DropDownToolbarButtonTest.cpp
+  controls/tests/HostedWindowStateTest.cpp
   controls/tests/ToolbarControlsTest.cpp)

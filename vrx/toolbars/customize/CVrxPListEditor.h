@@ -106,6 +106,8 @@ private:
     HFONT Font() const;
     // The caption button whose key this is, or -1.
     int ButtonOfKey(UINT nKey, UINT nModifiers) const;
+    // TRUE when the press or release was part of a click that renames.
+    BOOL ClickEditsRow(const MSG* pMsg);
 
     std::vector<CVrxPButton*> m_buttons;
     std::vector<DWORD> m_keys;
@@ -119,4 +121,7 @@ private:
     int m_nBrowseMode;
     // The copy of the font given by WM_SETFONT, owned.
     HFONT m_hOwnFont;
+    // Where a click on the selected row's label went down, in the list;
+    // (-1, -1) when none.
+    CPoint m_pointPressed;
 };
