@@ -112,6 +112,8 @@ protected:
     // The other combo buttons of this command on the live toolbars.
     void ForEachTwin(void (*pfnApply)(CVrxPToolbarComboBoxButton& twin, const CVrxPToolbarComboBoxButton& source));
     BOOL IsDisabled() const;
+    // An owner-drawn combo's chosen item in the closed field's rectangle.
+    void DrawOwnerDrawnField(CDC* pDC, const CRect& rectText, BOOL bDisabled);
 
     DWORD m_dwComboStyle;
     CComboBox* m_pCombo;
