@@ -3,8 +3,8 @@
 // A static control turned into a captioned list: the caption shows the
 // control's text with small command buttons at its right (New, Delete,
 // Move Item Up, Move Item Down and their keys), and a one-column list view
-// fills the rest. Rows are renamed in place (F2, Space or a double click);
-// a new row left empty goes again. A derived class follows the rows
+// fills the rest. Rows are renamed in place (F2, Space, a double click or
+// a click on the selected row's label); a new row left empty goes again. A derived class follows the rows
 // through the hooks.
 
 #include "controls/CListCtrl.h"

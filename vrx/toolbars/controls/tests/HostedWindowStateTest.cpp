@@ -145,3 +145,20 @@ TEST_F(HostedWindowStateTest, CustomiseModeStretchesTheButtonsByTheirRightEdge)
         EXPECT_GT(rectWindow.right, rect.right) << nIndex << ": the window follows its button";
     }
 }
+
+// A combo's own window stays hidden: the text field the user sees and
+// types into is what counts as shown and as holding the focus.
+TEST_F(HostedWindowStateTest, TheWindowTheUserSeesAndTypesIntoCounts)
+{
+    for (int nIndex : {0, 1})
+    {
+        CVrxPToolbarButton* pButton = bar.GetButton(nIndex);
+        EXPECT_TRUE(pButton->IsHostedWindowVisible()) << nIndex;
+        ::SetFocus(TypedInto(pButton));
+        EXPECT_TRUE(pButton->HostedWindowHasFocus()) << nIndex;
+        frame.SetFocus();
+        EXPECT_FALSE(pButton->HostedWindowHasFocus()) << nIndex;
+    }
+    bar.GetButton(0)->ShowHostedControl(FALSE);
+    EXPECT_FALSE(bar.GetButton(0)->IsHostedWindowVisible());
+}
