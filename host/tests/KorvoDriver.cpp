@@ -1307,6 +1307,23 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
     // nothing the bar shows: the box is what tells.
     click_control(sheet, kTextLabelsId);
     EXPECT_TRUE(wait_until([labels] { return ::SendMessage(labels, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    // The labelled bar grew in under the sheet: it is dragged aside by its
+    // caption for the picture.
+    const HWND floating = ::GetAncestor(bar, GA_ROOT);
+    RECT floating_rect = {};
+    ::GetWindowRect(floating, &floating_rect);
+    RECT sheet_now = {};
+    ::GetWindowRect(sheet, &sheet_now);
+    if (floating_rect.right > sheet_now.left)
+    {
+        const POINT grip = {floating_rect.left + 8, floating_rect.top + 6};
+        drag_with_mouse(grip, POINT{grip.x - (floating_rect.right - sheet_now.left) - 16, grip.y});
+        EXPECT_TRUE(wait_until([&] {
+            RECT moved = {};
+            ::GetWindowRect(floating, &moved);
+            return moved.right < sheet_now.left;
+        })) << "the labelled bar moved clear of the sheet";
+    }
     ::Sleep(300);
     std::string labels_shot = g_shot_path;
     labels_shot.insert(labels_shot.size() - (labels_shot.size() >= 4 ? 4 : 0), "_text_labels");

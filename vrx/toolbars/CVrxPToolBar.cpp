@@ -1701,8 +1701,13 @@ void CVrxPToolBar::ChangeButtonStyle(int nIndex, UINT nStyle)
     CVrxPToolbarButton* pButton = GetButton(nIndex);
     if (pButton == nullptr || pButton->style == nStyle)
         return;
-    pButton->style = nStyle;
-    InvalidateButtonAt(nIndex);
+    if ((nStyle & CVrxPToolbarButton::styleDisabled) != 0)
+        nStyle &= ~CVrxPToolbarButton::stylePressed;
+    const BOOL bWasPressed = (pButton->style & CVrxPToolbarButton::stylePressed) != 0;
+    // A button hosting a window enables or disables it with its style.
+    pButton->ApplyStyle(nStyle);
+    if (!bWasPressed || (nStyle & CVrxPToolbarButton::stylePressed) == 0)
+        InvalidateButtonAt(nIndex);
 }
 
 CVrxPToolbarButton* CVrxPToolBar::InvalidateButtonAt(int nIndex)

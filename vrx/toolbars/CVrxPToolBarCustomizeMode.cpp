@@ -74,11 +74,19 @@ BOOL CVrxPToolBar::SetCustomizeMode(BOOL bOn)
     return TRUE;
 }
 
-void CVrxPToolBar::OnCustomizeModeChanged(BOOL)
+// Hosted windows wait while customising: a press on one goes to the bar,
+// which drags or stretches its button.
+void CVrxPToolBar::OnCustomizeModeChanged(BOOL bOn)
 {
     m_nPressed = -1;
     m_nHot = -1;
     m_nSelected = -1;
+    for (int i = 0; i < GetCount(); i++)
+    {
+        CVrxPToolbarButton* pButton = GetButton(i);
+        if ((pButton->style & CVrxPToolbarButton::styleDisabled) == 0)
+            pButton->EnableHostedWindow(!bOn);
+    }
 }
 
 void CVrxPToolBar::SelectButton(int nIndex)

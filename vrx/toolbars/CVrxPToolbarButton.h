@@ -148,11 +148,11 @@ public:
     // The part of the bar a change of the button repaints.
     virtual CRect InvalidationRect() const { return rect; }
     virtual void ApplyStyle(UINT nStyle) { style = nStyle; }
-    void EnableHostedWindow(BOOL bEnable);
-    BOOL IsHostedWindowVisible() const;
+    virtual void EnableHostedWindow(BOOL bEnable);
+    virtual BOOL IsHostedWindowVisible() const;
     // The window is the hosted window or one of its children.
     virtual BOOL OwnsWindow(HWND hWnd) const;
-    BOOL HostedWindowHasFocus() const;
+    virtual BOOL HostedWindowHasFocus() const;
     // A tooltip text of the button's own; FALSE: the bar's command tooltip.
     virtual BOOL SupplyTooltipText(CString& text) { return FALSE; }
     // A group of buttons starts or ends here: at a separator, a row's end, a

@@ -111,6 +111,12 @@ void CVrxPColorMenuButton::AssignFrom(const CVrxPToolbarButton& other)
     useSystemDialog = pSource->useSystemDialog;
 }
 
+void CVrxPColorMenuButton::AttachToParent(CWnd* pParent)
+{
+    CVrxPToolbarMenuButton::AttachToParent(pParent);
+    imageShown = TRUE;
+}
+
 COLORREF CVrxPColorMenuButton::StripColor() const
 {
     if ((style & styleDisabled) != 0)

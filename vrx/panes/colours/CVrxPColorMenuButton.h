@@ -39,6 +39,9 @@ public:
     void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) override;
     // Opens the popup under the button (or closes an open one).
     BOOL OnClick(CWnd* pBar) override;
+    // The menu button's form for the host, but the image, and with it the
+    // colour strip, stays shown in menus too.
+    void AttachToParent(CWnd* pParent) override;
 
     // With bNotify every other button and torn-off bar of the command
     // follows.

@@ -9,6 +9,8 @@
 #include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 
+#include <memory>
+
 IMPLEMENT_SERIAL(CVrxPCustomizeMenuButton, CVrxPToolbarMenuButton, 1)
 
 CVrxPToolBar* CVrxPCustomizeMenuButton::target = nullptr;
@@ -28,6 +30,26 @@ CString ItemText(const CVrxPToolbarButton& button)
     }
     const int nTab = text.Find('\t');
     return nTab >= 0 ? text.Left(nTab) : text;
+}
+
+// The image the bar's resource gave its original item at nOriginal: a
+// locked bar numbers its own strip by the resource's buttons, the others
+// share the images by command.
+int ResourceImageOf(const CVrxPToolBar& bar, int nOriginal)
+{
+    const CObList& originals = bar.OriginalItems();
+    POSITION pos = originals.FindIndex(nOriginal);
+    if (pos == NULL)
+        return -1;
+    const UINT nCommand = static_cast<const CVrxPToolbarButton*>(originals.GetAt(pos))->commandId;
+    if (!bar.IsLocked())
+        return CVrxPToolBar::DefaultImageOf(nCommand);
+    int nImage = 0;
+    pos = originals.GetHeadPosition();
+    for (int i = 0; i < nOriginal && pos != NULL; i++)
+        if (static_cast<const CVrxPToolbarButton*>(originals.GetNext(pos))->commandId != 0)
+            nImage++;
+    return nImage;
 }
 
 BOOL IsSeparatorAt(const CObList& items, int nIndex)
@@ -229,12 +251,20 @@ BOOL CVrxPCustomizeMenuButton::HandleMenuItemClick(CVrxPPopupMenuBar* pBar)
         POSITION pos = boundIndex < 0 ? NULL : originals.FindIndex(boundIndex);
         if (pos == NULL)
             return TRUE;
-        const UINT nCommand = static_cast<const CVrxPToolbarButton*>(originals.GetAt(pos))->commandId;
-        const CVrxPToolbarButton button(nCommand, CVrxPToolBar::DefaultImageOf(nCommand), nullptr, FALSE,
-                                        target->IsLocked());
-        int nInserted = target->InsertButtonCopy(button, boundIndex);
+        const CVrxPToolbarButton* pOriginal = static_cast<const CVrxPToolbarButton*>(originals.GetAt(pos));
+        // A copy of the original keeps its kind, text and user image.
+        const std::unique_ptr<CVrxPToolbarButton> pButton(
+            static_cast<CVrxPToolbarButton*>(pOriginal->GetRuntimeClass()->CreateObject()));
+        pButton->AssignFrom(*pOriginal);
+        // The original's own image index is the command's at the time the
+        // list was made, which means nothing in a locked bar's strip.
+        const int nImage = ResourceImageOf(*target, boundIndex);
+        if (!pButton->userImage && nImage >= 0)
+            pButton->imageIndex = nImage;
+        pButton->locked = target->IsLocked();
+        int nInserted = target->InsertButtonCopy(*pButton, boundIndex);
         if (nInserted == -1)
-            nInserted = target->InsertButtonCopy(button, -1);
+            nInserted = target->InsertButtonCopy(*pButton, -1);
         if (nInserted == -1)
             return TRUE;
         ShiftBoundIndexes(pBar, this, nInserted);

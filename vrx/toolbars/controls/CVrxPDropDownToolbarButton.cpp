@@ -5,7 +5,10 @@
 #include "foundation/VrxPLibrary.h"
 #include "gdi/CDC.h"
 #include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/controls/CVrxPDropDownFrame.h"
+#include "windows/CMenu.h"
 
 IMPLEMENT_SERIAL(CVrxPDropDownToolbarButton, CVrxPToolbarButton, 1)
 
@@ -232,6 +235,46 @@ void CVrxPDropDownToolbarButton::CloseDropDown()
         return;
     parent->InvalidateRect(&rect);
     parent->UpdateWindow();
+}
+
+BOOL CVrxPDropDownToolbarButton::FillFromDropData(CVrxPToolbarButton* pTarget)
+{
+    CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<CVrxPToolbarMenuButton*>(pTarget);
+    if (m_pSource == nullptr || pMenuButton == nullptr || !CVrxPToolbarButton::FillFromDropData(pTarget))
+        return FALSE;
+    HMENU hMenu = ::CreatePopupMenu();
+    for (int i = 0; i < m_pSource->GetCount(); i++)
+    {
+        CVrxPToolbarButton* pButton = m_pSource->GetButton(i);
+        if (pButton->IsSeparator())
+        {
+            ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
+        if (pButton->commandId == 0 || pButton->commandId == static_cast<UINT>(-1))
+            continue;
+        // A button without a text is named as its dropped copy would be.
+        CVrxPToolbarButton label;
+        label.text = pButton->text;
+        if (label.text.IsEmpty())
+            pButton->FillFromDropData(&label);
+        ::AppendMenu(hMenu, MF_STRING, pButton->commandId, label.text);
+    }
+    pMenuButton->commandId = 0;
+    pMenuButton->text = m_name;
+    pMenuButton->AssignImage(-1);
+    pMenuButton->imageShown = FALSE;
+    pMenuButton->LoadItemsFromMenu(hMenu);
+    ::DestroyMenu(hMenu);
+    return TRUE;
+}
+
+BOOL CVrxPDropDownToolbarButton::AdjustCustomizeMenu(CMenu* pMenu)
+{
+    for (UINT nItem : {VrxPIdImageOnly, VrxPIdTextOnly, VrxPIdImageAndText, VrxPIdButtonAppearance,
+                       VrxPIdCopyButtonImage})
+        pMenu->EnableMenuItem(nItem, MF_BYCOMMAND | MF_GRAYED);
+    return TRUE;
 }
 
 void CVrxPDropDownToolbarButton::AssignFrom(const CVrxPToolbarButton& other)

@@ -34,9 +34,16 @@ public:
     // FALSE while the timer still runs: the bar sends the current command.
     BOOL HandleClickRelease() override;
 
+    // Dropped on a menu, the button becomes a submenu of the source's
+    // commands under its name. FALSE without a source or a menu target.
+    BOOL FillFromDropData(CVrxPToolbarButton* pTarget) override;
+    // The button's face is the chosen command's image: the image and text
+    // items of the customise menu do not apply.
+    BOOL AdjustCustomizeMenu(CMenu* pMenu) override;
+
     // The command and image of that command on the source toolbar.
     void SetDefaultCommand(UINT nID);
-    void CloseDropDown();
+    void CloseDropDown() override;
     // The frame that is open, or null.
     CVrxPDropDownFrame* DropDownFrame() const { return m_pFrame; }
     CVrxPToolBar* SourceToolBar() const { return m_pSource; }

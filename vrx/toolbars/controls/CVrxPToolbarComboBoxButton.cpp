@@ -297,8 +297,13 @@ void CVrxPToolbarComboBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
         CRect rectText = rectInner;
         rectText.right = m_rectDropButton.left;
         rectText.DeflateRect(2, 2);
-        pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
-        ::DrawText(pDC->GetSafeHdc(), m_text, -1, &rectText, DT_SINGLELINE | DT_VCENTER);
+        if ((m_pCombo->GetStyle() & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0)
+            DrawOwnerDrawnField(pDC, rectText, bDisabled);
+        else
+        {
+            pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
+            ::DrawText(pDC->GetSafeHdc(), m_text, -1, &rectText, DT_SINGLELINE | DT_VCENTER);
+        }
     }
     pDC->SetTextColor(colorText);
     if (textShown && !text.IsEmpty())
@@ -308,6 +313,23 @@ void CVrxPToolbarComboBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
         ::DrawText(pDC->GetSafeHdc(), text, -1, &rectLabel, DT_CENTER | DT_WORDBREAK);
     }
     pDC->SetTextColor(colorOldText);
+}
+
+// The combo draws its chosen item itself, as it would in its own closed
+// field.
+void CVrxPToolbarComboBoxButton::DrawOwnerDrawnField(CDC* pDC, const CRect& rectText, BOOL bDisabled)
+{
+    DRAWITEMSTRUCT item = {};
+    item.CtlType = ODT_COMBOBOX;
+    item.CtlID = commandId;
+    item.itemID = static_cast<UINT>(m_pCombo->GetCurSel());
+    item.itemAction = ODA_DRAWENTIRE;
+    item.itemState = ODS_COMBOBOXEDIT | (bDisabled ? ODS_DISABLED : 0);
+    item.hwndItem = m_pCombo->GetSafeHwnd();
+    item.hDC = pDC->GetSafeHdc();
+    item.rcItem = rectText;
+    item.itemData = m_pCombo->GetItemData(static_cast<int>(item.itemID));
+    m_pCombo->DrawItem(&item);
 }
 
 BOOL CVrxPToolbarComboBoxButton::OnClick(CWnd* pBar)
@@ -343,6 +365,40 @@ BOOL CVrxPToolbarComboBoxButton::OwnsWindow(HWND hWnd) const
             (hWnd == pWnd->GetSafeHwnd() || ::IsChild(pWnd->GetSafeHwnd(), hWnd)))
             return TRUE;
     return FALSE;
+}
+
+void CVrxPToolbarComboBoxButton::ApplyStyle(UINT nStyle)
+{
+    style = nStyle;
+    const BOOL bEnable = !CVrxPToolBar::customizeMode && (nStyle & styleDisabled) == 0;
+    for (CWnd* pWnd : {static_cast<CWnd*>(m_pCombo), static_cast<CWnd*>(m_pTextField)})
+        if (pWnd != nullptr && pWnd->GetSafeHwnd() != NULL)
+        {
+            pWnd->EnableWindow(bEnable);
+            pWnd->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        }
+}
+
+void CVrxPToolbarComboBoxButton::EnableHostedWindow(BOOL bEnable)
+{
+    for (CWnd* pWnd : {static_cast<CWnd*>(m_pCombo), static_cast<CWnd*>(m_pTextField)})
+        if (pWnd != nullptr && pWnd->GetSafeHwnd() != NULL)
+            pWnd->EnableWindow(bEnable);
+}
+
+BOOL CVrxPToolbarComboBoxButton::IsHostedWindowVisible() const
+{
+    for (const CWnd* pWnd : {static_cast<const CWnd*>(m_pCombo), static_cast<const CWnd*>(m_pTextField)})
+        if (pWnd != nullptr && pWnd->GetSafeHwnd() != NULL && (pWnd->GetStyle() & WS_VISIBLE) != 0)
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CVrxPToolbarComboBoxButton::HostedWindowHasFocus() const
+{
+    if (m_pCombo == nullptr || m_pCombo->GetSafeHwnd() == NULL)
+        return FALSE;
+    return m_pCombo->GetDroppedState() || OwnsWindow(::GetFocus());
 }
 
 void CVrxPToolbarComboBoxButton::SetHotState(BOOL bHot)

@@ -71,11 +71,20 @@ public:
     // The pointer is over the text field, or it has the focus.
     void SetHotState(BOOL bHot);
     BOOL IsHot() const { return m_bHot; }
-    void OnWidthChanged(int nWidth);
+    void OnWidthChanged(int nWidth) override;
+    // Customise mode may widen or narrow the button by its right edge.
+    BOOL AllowsStretching() const override { return TRUE; }
     // Shows or hides the text field; the combo window stays hidden.
     void ShowHostedControl(BOOL bShow) override;
     // hWnd is the combo window, the text field or a child of one of them.
-    BOOL OwnsWindow(HWND hWnd) const;
+    BOOL OwnsWindow(HWND hWnd) const override;
+    // The windows take the command's state; while customising they wait.
+    void ApplyStyle(UINT nStyle) override;
+    // Both windows: the user types into the text field, not the combo.
+    void EnableHostedWindow(BOOL bEnable) override;
+    BOOL IsHostedWindowVisible() const override;
+    // The focus is in one of the windows, or the list is dropped.
+    BOOL HostedWindowHasFocus() const override;
 
     int GetCount() const { return static_cast<int>(m_entries.GetCount()); }
     CString GetEntry(int nIndex) const;
@@ -103,6 +112,8 @@ protected:
     // The other combo buttons of this command on the live toolbars.
     void ForEachTwin(void (*pfnApply)(CVrxPToolbarComboBoxButton& twin, const CVrxPToolbarComboBoxButton& source));
     BOOL IsDisabled() const;
+    // An owner-drawn combo's chosen item in the closed field's rectangle.
+    void DrawOwnerDrawnField(CDC* pDC, const CRect& rectText, BOOL bDisabled);
 
     DWORD m_dwComboStyle;
     CComboBox* m_pCombo;

@@ -107,6 +107,7 @@ void CVrxPToolbarEditBoxButton::AttachToParent(CWnd* pParent)
     rectEdit.bottom = rectEdit.top + globals.textHeight;
     if (MakeEditWindow(pParent, rectEdit) == nullptr)
         return;
+    ApplyStyle(style);
     OnPositionChanged();
     m_pEdit->SetFont(&globals.fontRegular, TRUE);
     if (m_pEdit->GetWindowTextLength() == 0)
@@ -238,6 +239,13 @@ void CVrxPToolbarEditBoxButton::ShowHostedControl(BOOL bShow)
     }
     m_pEdit->ShowWindow(SW_HIDE);
     OnFieldVisibility(FALSE);
+}
+
+void CVrxPToolbarEditBoxButton::ApplyStyle(UINT nStyle)
+{
+    style = nStyle;
+    if (m_pEdit != nullptr && m_pEdit->GetSafeHwnd() != NULL)
+        m_pEdit->EnableWindow(!CVrxPToolBar::customizeMode && (nStyle & styleDisabled) == 0);
 }
 
 void CVrxPToolbarEditBoxButton::SetHotState(BOOL bHot)

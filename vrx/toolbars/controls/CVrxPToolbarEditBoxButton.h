@@ -49,8 +49,12 @@ public:
 
     void SetHotState(BOOL bHot);
     BOOL IsHot() const { return m_bHot; }
-    void OnWidthChanged(int nWidth);
+    void OnWidthChanged(int nWidth) override;
+    // Customise mode may widen or narrow the button by its right edge.
+    BOOL AllowsStretching() const override { return TRUE; }
     void ShowHostedControl(BOOL bShow) override;
+    // The edit takes the command's state; while customising it waits.
+    void ApplyStyle(UINT nStyle) override;
 
     const CString& GetContents() const { return m_text; }
     int GetWidth() const { return m_nWidth; }

@@ -21,8 +21,15 @@ CVrxPCustomizeCommandList::CVrxPCustomizeCommandList() : m_nItemWidth(0), m_nIte
 void CVrxPCustomizeCommandList::PreSubclassWindow()
 {
     CListBox::PreSubclassWindow();
-    m_nItemWidth = menuImageSize + rowPadding;
-    m_nItemHeight = menuImageSize + rowPadding;
+    const CSize image = CVrxPToolBar::EffectiveMenuImageSize();
+    m_nItemWidth = image.cx + rowPadding;
+    m_nItemHeight = image.cy + rowPadding;
+}
+
+CSize CVrxPCustomizeCommandList::ImageSize() const
+{
+    return m_nItemHeight > 0 ? CSize(m_nItemWidth - rowPadding, m_nItemHeight - rowPadding)
+                             : CVrxPToolBar::EffectiveMenuImageSize();
 }
 
 CVrxPToolbarButton* CVrxPCustomizeCommandList::GetButton(int nIndex) const
@@ -32,7 +39,7 @@ CVrxPToolbarButton* CVrxPCustomizeCommandList::GetButton(int nIndex) const
 
 void CVrxPCustomizeCommandList::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
-    const int nMinimum = m_nItemHeight > 0 ? m_nItemHeight : menuImageSize + rowPadding;
+    const int nMinimum = ImageSize().cy + rowPadding;
     if (static_cast<int>(lpMeasureItemStruct->itemHeight) < nMinimum)
         lpMeasureItemStruct->itemHeight = nMinimum;
 }
@@ -52,6 +59,7 @@ void CVrxPCustomizeCommandList::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     pLook->PaintCustomizeSelection(pDC, row, FALSE);
     const COLORREF text = pLook->PaintCustomizeSelection(pDC, row, bSelected);
 
+    const int nImageWidth = ImageSize().cx;
     CRect inner = row;
     inner.DeflateRect(2, 0);
     if (pButton->GetEffectiveImage() >= 0)
@@ -60,10 +68,10 @@ void CVrxPCustomizeCommandList::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
             pButton->userImage ? CVrxPToolBar::UserImageList() : CVrxPToolBar::SharedImages();
         const CString own = pButton->text;
         pButton->text.Empty();
-        pButton->Draw(pDC, CRect(inner.left, inner.top, inner.left + menuImageSize, inner.bottom), pImages);
+        pButton->Draw(pDC, CRect(inner.left, inner.top, inner.left + nImageWidth, inner.bottom), pImages);
         pButton->text = own;
     }
-    inner.left += menuImageSize + CVrxPToolbarButton::imageTextGap;
+    inner.left += nImageWidth + CVrxPToolbarButton::imageTextGap;
     CString label;
     GetText(nIndex, label);
     pDC->SetBkMode(TRANSPARENT);

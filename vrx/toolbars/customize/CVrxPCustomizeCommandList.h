@@ -6,6 +6,7 @@
 // changes.
 
 #include "controls/CListBox.h"
+#include "strings/CSize.h"
 
 class CVrxPToolbarButton;
 
@@ -13,8 +14,8 @@ class CVrxPCustomizeCommandList : public CListBox
 {
     DECLARE_DYNAMIC(CVrxPCustomizeCommandList)
 public:
+    // Round the menus' image size, in both directions.
     static constexpr int rowPadding = 6;
-    static constexpr int menuImageSize = 16;
 
     CVrxPCustomizeCommandList();
 
@@ -33,7 +34,10 @@ protected:
 
 private:
     void DragRow(int nIndex, UINT nFlags, CPoint point);
+    CSize ImageSize() const;
 
+    // The menus' image size with the padding, taken when subclassed; the
+    // image column is as wide as a menu image.
     int m_nItemWidth;
     int m_nItemHeight;
 };

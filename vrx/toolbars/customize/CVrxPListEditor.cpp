@@ -8,6 +8,7 @@
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CVrxPListEditor, CStatic)
 
@@ -48,7 +49,7 @@ UINT ModifierState()
 
 CVrxPListEditor::CVrxPListEditor()
     : m_buttonSize(0, 0), m_nStandardButtons(0), m_bNewRowPending(FALSE), m_nBrowseMode(CVrxPBrowseEdit::modeNone),
-      m_hOwnFont(NULL)
+      m_hOwnFont(NULL), m_pointPressed(-1, -1)
 {
 }
 
@@ -472,8 +473,43 @@ int CVrxPListEditor::ButtonOfKey(UINT nKey, UINT nModifiers) const
     return -1;
 }
 
+// A click on the label of the row that is selected and focused renames it
+// at once, through the row editor, as F2 does.
+BOOL CVrxPListEditor::ClickEditsRow(const MSG* pMsg)
+{
+    const HWND hList = m_list.GetSafeHwnd();
+    if (hList == NULL || pMsg->hwnd != hList)
+        return FALSE;
+    const CPoint point(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam)));
+    if (pMsg->message == WM_LBUTTONDOWN)
+    {
+        m_pointPressed = CPoint(-1, -1);
+        if (m_list.GetEditControl() != NULL || ::GetFocus() != hList)
+            return FALSE;
+        UINT nFlags = 0;
+        const int nRow = m_list.HitTest(point, &nFlags);
+        const UINT nBoth = LVIS_SELECTED | LVIS_FOCUSED;
+        if (nRow < 0 || (nFlags & LVHT_ONITEMLABEL) == 0 || m_list.GetItemState(nRow, nBoth) != nBoth)
+            return FALSE;
+        m_pointPressed = point;
+        m_list.SetCapture();
+        return TRUE;
+    }
+    if (pMsg->message != WM_LBUTTONUP || m_pointPressed.x == -1)
+        return FALSE;
+    ::ReleaseCapture();
+    const int nRow = m_list.HitTest(point);
+    if (nRow >= 0 && std::abs(point.x - m_pointPressed.x) < ::GetSystemMetrics(SM_CXDRAG) &&
+        std::abs(point.y - m_pointPressed.y) < ::GetSystemMetrics(SM_CYDRAG))
+        BeginRowEdit(nRow);
+    m_pointPressed = CPoint(-1, -1);
+    return TRUE;
+}
+
 BOOL CVrxPListEditor::PreTranslateMessage(MSG* pMsg)
 {
+    if (ClickEditsRow(pMsg))
+        return TRUE;
     if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) && pMsg->hwnd == m_list.GetSafeHwnd())
     {
         const int nButton = ButtonOfKey(static_cast<UINT>(pMsg->wParam), ModifierState());

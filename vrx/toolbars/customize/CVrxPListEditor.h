@@ -3,8 +3,8 @@
 // A static control turned into a captioned list: the caption shows the
 // control's text with small command buttons at its right (New, Delete,
 // Move Item Up, Move Item Down and their keys), and a one-column list view
-// fills the rest. Rows are renamed in place (F2, Space or a double click);
-// a new row left empty goes again. A derived class follows the rows
+// fills the rest. Rows are renamed in place (F2, Space, a double click or
+// a click on the selected row's label); a new row left empty goes again. A derived class follows the rows
 // through the hooks.
 
 #include "controls/CListCtrl.h"
@@ -106,6 +106,8 @@ private:
     HFONT Font() const;
     // The caption button whose key this is, or -1.
     int ButtonOfKey(UINT nKey, UINT nModifiers) const;
+    // TRUE when the press or release was part of a click that renames.
+    BOOL ClickEditsRow(const MSG* pMsg);
 
     std::vector<CVrxPButton*> m_buttons;
     std::vector<DWORD> m_keys;
@@ -119,4 +121,7 @@ private:
     int m_nBrowseMode;
     // The copy of the font given by WM_SETFONT, owned.
     HFONT m_hOwnFont;
+    // Where a click on the selected row's label went down, in the list;
+    // (-1, -1) when none.
+    CPoint m_pointPressed;
 };

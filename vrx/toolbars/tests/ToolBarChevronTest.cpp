@@ -6,12 +6,15 @@
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPAccelFormatter.h"
+#include "foundation/CVrxPToolbarImageList.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
+
+#include "ToolBarTestResources.h"
 
 #include "MouseInput.h"
 #include "TestMdiFrame.h"
@@ -499,4 +502,61 @@ TEST_F(ToolBarChevronTest, AddOrRemoveItemsShowTheirButtonsShortcutsWithTheOptio
     CVrxPToolBar::showShortcutKeys = bOldOption;
     ::DestroyAcceleratorTable(frame.m_hAccelTable);
     frame.m_hAccelTable = NULL;
+}
+
+// A button brought back from the add-or-remove list shows the image its
+// bar's resource gave it: a locked bar numbers its own strip by the
+// resource's buttons, while the shared images go by command.
+TEST_F(ToolBarChevronTest, AButtonBroughtBackShowsTheImageTheResourceGaveIt)
+{
+    CVrxPToolbarImageList shared, own;
+    // The lists go before the bars that point at them.
+    struct ImagesInUse
+    {
+        ImagesInUse(CVrxPToolbarImageList* pShared, CVrxPToolBar& bar) : bar(bar)
+        {
+            CVrxPToolBar::ForgetDefaultImages();
+            CVrxPToolBar::SetSharedImages(pShared, nullptr);
+        }
+        ~ImagesInUse()
+        {
+            bar.SetOwnImages(nullptr);
+            CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+            CVrxPToolBar::ForgetDefaultImages();
+        }
+        CVrxPToolBar& bar;
+    } inUse(&shared, bar);
+    // Another bar's resource puts the command third among the shared images.
+    CVrxPToolBar other;
+    ASSERT_TRUE(other.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED));
+    for (const BOOL bLocked : {TRUE, FALSE})
+    {
+        bar.SetOwnImages(bLocked ? &own : nullptr);
+        ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR, bLocked));
+        bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+        const int nImage = bar.GetButton(bar.CommandToIndex(ID_TEST_Y))->imageIndex;
+        ASSERT_TRUE(bar.RemoveButtonAt(bar.CommandToIndex(ID_TEST_Y)));
+        PumpMessages();
+
+        CVrxPPopupMenu* pButtons = OpenAddRemoveList();
+        ASSERT_NE(nullptr, pButtons) << bLocked;
+        CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
+        int nMissing = -1;
+        for (int i = 0; i < pItems->GetCount(); i++)
+        {
+            const auto* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(i));
+            if (pItem != nullptr && !pItem->onBar && pItem->boundIndex != CVrxPCustomizeMenuButton::resetIndex)
+                nMissing = i;
+        }
+        ASSERT_GE(nMissing, 0) << bLocked;
+        pItems->ChooseItem(nMissing, FALSE);
+
+        const CVrxPToolbarButton* pBack = bar.GetButton(bar.CommandToIndex(ID_TEST_Y));
+        ASSERT_NE(nullptr, pBack) << bLocked;
+        EXPECT_EQ(nImage, pBack->imageIndex) << bLocked;
+        EXPECT_EQ(bLocked, pBack->locked);
+        EXPECT_FALSE(pBack->userImage);
+        CVrxPPopupMenu::ActivePopup()->CloseChain();
+        PumpMessages();
+    }
 }

@@ -7,6 +7,9 @@
 #include "panes/colours/CColorPopup.h"
 #include "panes/colours/CVrxPColorMenuButton.h"
 #include "panes/colours/CVrxPColorsDialog.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
 #include "tests/RealInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
@@ -334,6 +337,26 @@ TEST(ColorMenuButton, StripShowsAutomaticAndDisabledColours)
     // Under a 16 x 16 image centred in a 24-pixel button: its bottom five
     // rows, one pixel lower.
     EXPECT_EQ(button.StripRect(CRect(0, 0, 23, 24), CSize(16, 16)), CRect(0, 16, 16, 21));
+}
+
+// Menus show their items' text without images; a colour button keeps its
+// image, under which its strip shows the colour.
+TEST(ColorMenuButton, KeepsItsImageOnAToolbarTheMenuBarAndInAMenu)
+{
+    CVrxPToolBar toolBar;
+    CVrxPMenuBar menuBar;
+    CVrxPPopupMenuBar menu;
+    for (CWnd* pHost : {static_cast<CWnd*>(&toolBar), static_cast<CWnd*>(&menuBar), static_cast<CWnd*>(&menu)})
+    {
+        CVrxPColorMenuButton button(10, "Fill", 3);
+        button.AttachToParent(pHost);
+        EXPECT_TRUE(button.imageShown) << pHost->GetRuntimeClass()->m_lpszClassName;
+        EXPECT_EQ(3, button.GetEffectiveImage());
+        if (pHost != &toolBar)
+        {
+            EXPECT_TRUE(button.textShown) << "a menu shows its items' text";
+        }
+    }
 }
 
 // A frame with two toolbars holding colour buttons of one command.

@@ -7,8 +7,11 @@
 #include "foundation/tests/TestCanvas.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/controls/CVrxPDropDownFrame.h"
 #include "toolbars/controls/CVrxPDropDownToolbarButton.h"
+#include "windows/CMenu.h"
 
 #include "WindowDriver.h"
 #include "toolbars/tests/MouseInput.h"
@@ -17,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -254,4 +258,71 @@ TEST_F(DropDownToolbarButtonTest, TheButtonShowsTheChosenCommandsImageFromItsLis
     source.SetOwnImages(nullptr);
     CVrxPToolBar::SetSharedImages(pOldShared, pOldSecond);
     CVrxPToolBar::SetUserImageList(pOldUser);
+}
+
+// Dropped on a menu the button becomes a submenu named as the button,
+// with the source's commands and separators; a source's button without a
+// text is named as its dropped copy would be.
+TEST_F(DropDownToolbarButtonTest, DroppedOnAMenuItBecomesASubmenuOfTheSourcesCommands)
+{
+    source.InsertSeparatorAt(1);
+    source.InsertButtonCopy(CVrxPToolbarButton(704, -1, ""));
+    CVrxPToolbarMenuButton target(701, NULL, 3, "Left");
+    target.imageShown = TRUE;
+    ASSERT_TRUE(DropDownButton()->FillFromDropData(&target));
+    EXPECT_EQ(0u, target.commandId);
+    EXPECT_EQ("Align", target.text);
+    EXPECT_EQ(-1, target.imageIndex);
+    EXPECT_FALSE(target.imageShown);
+
+    HMENU hMenu = target.BuildMenuHandle();
+    ASSERT_NE(static_cast<HMENU>(NULL), hMenu);
+    const struct
+    {
+        UINT id;
+        const char* text;
+    } items[] = {{701, "Left"}, {0, ""}, {702, "Centre"}, {703, "Right"}, {704, ""}};
+    ASSERT_EQ(static_cast<int>(std::size(items)), ::GetMenuItemCount(hMenu));
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); i++)
+    {
+        char text[64] = "";
+        ::GetMenuString(hMenu, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
+        EXPECT_EQ(items[i].id, ::GetMenuItemID(hMenu, i)) << i;
+        EXPECT_STREQ(items[i].text, text) << i;
+    }
+    ::DestroyMenu(hMenu);
+}
+
+TEST_F(DropDownToolbarButtonTest, WithoutASourceOrAMenuTargetNothingIsFilled)
+{
+    CVrxPToolbarButton plain(701, -1, "Left");
+    EXPECT_FALSE(DropDownButton()->FillFromDropData(&plain)) << "only a menu can take the commands";
+    EXPECT_EQ(701u, plain.commandId);
+    CVrxPDropDownToolbarButton sourceless;
+    CVrxPToolbarMenuButton target(701, NULL, 3, "Left");
+    EXPECT_FALSE(sourceless.FillFromDropData(&target));
+    EXPECT_EQ("Left", target.text);
+}
+
+// The face always shows the chosen command's image: the customise menu
+// offers none of the image and text choices for it.
+TEST_F(DropDownToolbarButtonTest, TheCustomizeMenuGreysTheImageAndTextChoices)
+{
+    const UINT greyed[] = {VrxPIdImageOnly, VrxPIdTextOnly, VrxPIdImageAndText, VrxPIdButtonAppearance,
+                           VrxPIdCopyButtonImage};
+    for (CVrxPToolbarButton* pButton : {bar.GetButton(0), bar.GetButton(1)})
+    {
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        for (UINT nItem : greyed)
+            menu.AppendMenu(MF_STRING, nItem, "item");
+        bar.PrepareCustomizeMenu(pButton, &menu);
+        // A plain button keeps the choices of what it shows.
+        const BOOL bDropDown = pButton == bar.GetButton(1);
+        const int nChecked = bDropDown ? static_cast<int>(std::size(greyed)) : 3;
+        for (int i = 0; i < nChecked; i++)
+            EXPECT_EQ(bDropDown ? UINT(MF_GRAYED) : 0u, menu.GetMenuState(greyed[i], MF_BYCOMMAND) & MF_GRAYED)
+                << greyed[i] << " " << bDropDown;
+        menu.DestroyMenu();
+    }
 }

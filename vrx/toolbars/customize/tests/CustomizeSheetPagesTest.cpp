@@ -503,3 +503,24 @@ TEST_F(CustomizeSheetPagesTest, ClosingTheSheetEnablesExactlyTheWindowsThatWereE
     enabled.DestroyWindow();
     disabled.DestroyWindow();
 }
+
+// The command rows are as high as the menus' images with room round them,
+// whatever size the application gave those.
+TEST_F(CustomizeSheetPagesTest, CommandRowsFitTheMenusImageSize)
+{
+    for (const int nImage : {16, 24, 32})
+    {
+        pSheet->DestroyWindow();
+        PumpMessages();
+        CVrxPToolBar::SetMenuSizes(CSize(nImage + 7, nImage + 6), CSize(nImage, nImage));
+        pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
+        const BOOL bCreated = pSheet->Create();
+        CVrxPToolBar::SetMenuSizes(CSize(-1, -1), CSize(-1, -1));
+        ASSERT_TRUE(bCreated) << nImage;
+        ChooseCategory("File");
+        CVrxPCustomizeCommandList& list = Commands().GetCommandList();
+        ASSERT_GT(list.GetCount(), 0);
+        EXPECT_EQ(nImage + CVrxPCustomizeCommandList::rowPadding, list.GetItemMinHeight()) << nImage;
+        EXPECT_EQ(nImage + CVrxPCustomizeCommandList::rowPadding, list.GetItemHeight(0)) << nImage;
+    }
+}

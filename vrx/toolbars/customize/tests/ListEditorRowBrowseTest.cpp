@@ -2,6 +2,7 @@
 // carries a "..." button that runs the list's row browse and gives the
 // focus back to the edit; without one it has none.
 
+#include "panes/CVrxPButton.h"
 #include "toolbars/customize/CVrxPListEditor.h"
 
 #include "toolbars/tests/MouseInput.h"
@@ -111,4 +112,39 @@ TEST_F(ListEditorRowBrowseTest, TheControlKeepsACopyOfItsFontForItselfAndItsList
     EXPECT_EQ(-19, kept.lfHeight);
     EXPECT_STREQ("Tahoma", kept.lfFaceName);
     EXPECT_EQ(hKept, reinterpret_cast<HFONT>(list.List().SendMessage(WM_GETFONT))) << "the list shows it too";
+}
+
+// A click on the label of the selected row renames it at once through the
+// row editor, the caption buttons waiting; a click on another row selects
+// it and opens nothing.
+TEST_F(ListEditorRowBrowseTest, AClickOnTheSelectedRowsLabelRenamesIt)
+{
+    ASSERT_TRUE(list.AddStandardButtons(0xF));
+    list.List().SetFocus();
+    PumpMessages();
+    const auto click = [&](int nRow) {
+        CRect label;
+        list.List().GetItemRect(nRow, &label, LVIR_LABEL);
+        CPoint point(label.left + 6, label.CenterPoint().y);
+        list.List().ClientToScreen(&point);
+        windriver::send_mouse(MOUSEEVENTF_MOVE, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    };
+
+    click(0);
+    ASSERT_TRUE(RunMessagesUntil([&] { return list.SelectedRow() == 0; }, 5000));
+    // Past a double click's time, so the next click is a click of its own.
+    RunMessagesUntil([] { return false; }, ::GetDoubleClickTime() + 200);
+    EXPECT_EQ(static_cast<HWND>(NULL), list.List().GetEditControl()) << "selecting opens nothing";
+
+    click(0);
+    ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() != NULL; }, 5000));
+    EXPECT_EQ(&list, list.RowEditor().owner) << "the row editor took the edit";
+    EXPECT_EQ(list.List().GetEditControl(), list.RowEditor().GetSafeHwnd());
+    for (int i = 0; i < list.ButtonCount(); i++)
+        EXPECT_FALSE(list.CaptionButton(i)->IsWindowEnabled()) << i;
+    ::SendMessage(list.List().GetEditControl(), WM_KEYDOWN, VK_ESCAPE, 0);
+    ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() == NULL; }, 5000));
+    EXPECT_TRUE(list.CaptionButton(0)->IsWindowEnabled());
 }
