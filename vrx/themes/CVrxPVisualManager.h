@@ -438,4 +438,8 @@ public:
     virtual void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate);
     virtual void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
     virtual void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    // The state of the day cell painted next.
+    virtual void SetPlannerDayState(BOOL bToday, BOOL bSelected);
+    // The pen of the month and week views' grid lines.
+    virtual COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView);
 };

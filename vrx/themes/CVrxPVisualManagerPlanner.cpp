@@ -293,3 +293,13 @@ void CVrxPVisualManager::PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView*
     CVrxPGlobals& globals = VrxPGlobals();
     pDC->Draw3dRect(&rect, globals.colorShade, globals.colorLightEdge);
 }
+
+// The base look paints every day cell alike.
+void CVrxPVisualManager::SetPlannerDayState(BOOL, BOOL)
+{
+}
+
+COLORREF CVrxPVisualManager::QueryPlannerLineColor(CVrxPPlannerView*)
+{
+    return VrxPGlobals().colorWindowFrame;
+}

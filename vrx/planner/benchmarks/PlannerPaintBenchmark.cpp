@@ -24,7 +24,7 @@ int main()
     if (!parent.CreateEx(0, AfxRegisterWndClass(0), "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1000, 740), nullptr, 0))
         return 1;
     CVrxPPlannerManagerCtrl* pCtrl = new CVrxPPlannerManagerCtrl;
-    for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeMonth; ++nType)
+    for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeWorkWeek; ++nType)
         pCtrl->InstallView(nType, new StripView(nType));
     if (!pCtrl->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 740), &parent, 1))
         return 1;

@@ -12,6 +12,8 @@
 #include "CVrxPRecurrenceRuleWeekly.h"
 #include "CVrxPRecurrenceRuleYearly.h"
 #include "VrxPPlannerResources.h"
+#include "views/CVrxPPlannerViewMonth.h"
+#include "views/CVrxPPlannerViewWeek.h"
 
 #include "controls/CToolTipCtrl.h"
 #include "foundation/CVrxPToolTipFactory.h"
@@ -38,21 +40,6 @@ void RegisterRuleOnce(CRuntimeClass* pClass)
         registrator.Register(pClass);
 }
 
-COleDateTime Today()
-{
-    const __time64_t now = _time64(nullptr);
-    const tm* pLocal = _localtime64(&now);
-    if (pLocal == nullptr)
-        return COleDateTime();
-    SYSTEMTIME time = {};
-    time.wYear = static_cast<WORD>(pLocal->tm_year + 1900);
-    time.wMonth = static_cast<WORD>(pLocal->tm_mon + 1);
-    time.wDay = static_cast<WORD>(pLocal->tm_mday);
-    time.wHour = static_cast<WORD>(pLocal->tm_hour);
-    time.wMinute = static_cast<WORD>(pLocal->tm_min);
-    time.wSecond = static_cast<WORD>(pLocal->tm_sec);
-    return COleDateTime(time);
-}
 
 bool SameDate(const COleDateTime& a, const COleDateTime& b)
 {
@@ -103,6 +90,8 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
     RegisterRuleOnce(RUNTIME_CLASS(CVrxPRecurrenceRuleWeekly));
     RegisterRuleOnce(RUNTIME_CLASS(CVrxPRecurrenceRuleMonthly));
     RegisterRuleOnce(RUNTIME_CLASS(CVrxPRecurrenceRuleYearly));
+    m_views[CVrxPPlannerView::typeWeek] = new CVrxPPlannerViewWeek;
+    m_views[CVrxPPlannerView::typeMonth] = new CVrxPPlannerViewMonth;
 
     CBitmap marks;
     if (marks.LoadBitmap(VrxPIdbScrollMarks))
@@ -183,7 +172,7 @@ void CVrxPPlannerManagerCtrl::InstallView(int nType, CVrxPPlannerView* pView)
         return;
     m_pCurrentView = pView;
     pView->AttachToControl(this, nullptr);
-    const COleDateTime today = Today();
+    const COleDateTime today = Now();
     pView->SetCurrentDate(today);
     const COleDateTime workStart = CVrxPPlannerView::DateOnly(pView->CurrentDate()) + FirstWorkingTime();
     pView->SelectRange(workStart, workStart, true);
@@ -693,6 +682,22 @@ HICON CVrxPPlannerManagerCtrl::ScrollMarkIcon(int nIndex) const
     if (m_markImages.GetSafeHandle() == nullptr)
         return nullptr;
     return ::ImageList_GetIcon(m_markImages.GetSafeHandle(), nIndex, 0);
+}
+
+COleDateTime CVrxPPlannerManagerCtrl::Now()
+{
+    const __time64_t now = _time64(nullptr);
+    const tm* pLocal = _localtime64(&now);
+    if (pLocal == nullptr)
+        return COleDateTime();
+    SYSTEMTIME time = {};
+    time.wYear = static_cast<WORD>(pLocal->tm_year + 1900);
+    time.wMonth = static_cast<WORD>(pLocal->tm_mon + 1);
+    time.wDay = static_cast<WORD>(pLocal->tm_mday);
+    time.wHour = static_cast<WORD>(pLocal->tm_hour);
+    time.wMinute = static_cast<WORD>(pLocal->tm_min);
+    time.wSecond = static_cast<WORD>(pLocal->tm_sec);
+    return COleDateTime(time);
 }
 
 void CVrxPPlannerManagerCtrl::SetFirstWeekday(int nWeekday)

@@ -86,6 +86,8 @@ public:
     static UINT ClipboardFormat() { return s_nClipboardFormat; }
     static int FirstWeekday() { return s_nFirstWeekday - 1; }
     static void SetFirstWeekday(int nWeekday);
+    // The local time, to the second.
+    static COleDateTime Now();
     // A null resource empties the list; an image width of 0 or less
     // refuses the bitmap.
     static bool LoadAppointmentImages(LPCTSTR lpszResource, int nImageWidth, COLORREF clrMask);

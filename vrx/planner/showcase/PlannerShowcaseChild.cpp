@@ -29,7 +29,7 @@ BOOL PlannerShowcaseChild::Open(CMDIFrameWnd* pFrame, const RECT& rect)
 {
     if (!Create(nullptr, "Planner", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rect, pFrame))
         return FALSE;
-    for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeMonth; ++nType)
+    for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeWorkWeek; ++nType)
         planner_.InstallView(nType, new StripView(nType));
     CRect client;
     GetClientRect(&client);

@@ -122,9 +122,10 @@ TEST_F(PlannerControlTest, DateFromPointCountsTheCellsBorderLinesAsTheirDay)
         int nDay;
     } cases[] = {
         {{cells[0].left, cells[0].top}, 0},
-        {{cells[2].right, cells[2].top + 5}, 2},          // the right border line
-        {{cells[2].right + 1, cells[2].top + 5}, 3},
-        {{cells[4].left + 3, cells[4].bottom}, 4},        // the bottom border line
+        {{cells[0].right, cells[0].top + 5}, 0},          // the right border line
+        {{cells[0].right + 1, cells[0].top + 5}, 3},
+        {{cells[1].left + 3, cells[1].bottom}, 1},        // the bottom border line
+        {{cells[5].left + 3, cells[5].bottom}, 5},        // Saturday over Sunday
         {{cells[6].right, cells[6].bottom}, 6},
     };
     for (const auto& c : cases)

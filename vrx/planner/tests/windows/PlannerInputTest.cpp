@@ -111,8 +111,9 @@ TEST_F(PlannerInputTest, AClickOnADayMakesItTheCurrentAndSelectedDay)
     const COleDateTime day = pView->RangeStart() + COleDateTimeSpan(4, 0, 0, 0);
     Click(Middle(pView->DayCells()[4]));
     EXPECT_EQ(ctrl->CurrentDate(), day);
+    // The week view selects whole days.
     EXPECT_EQ(pView->SelectionStart(), day);
-    EXPECT_EQ(pView->SelectionEnd(), day);
+    EXPECT_EQ(pView->SelectionEnd(), day + COleDateTimeSpan(0, 23, 59, 59));
     EXPECT_FALSE(ctrl->IsCapturing());
     ASSERT_FALSE(parent.notes.empty());
     EXPECT_EQ(parent.notes.front().name, "date");

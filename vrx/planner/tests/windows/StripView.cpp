@@ -11,13 +11,7 @@ StripView::StripView(int nType) : m_nType(nType)
 
 int StripView::DayCount() const
 {
-    switch (m_nType)
-    {
-    case typeDay: return 1;
-    case typeWorkWeek: return 5;
-    case typeWeek: return 7;
-    default: return 35;
-    }
+    return m_nType == typeDay ? 1 : 5;
 }
 
 void StripView::RangeStartFor(COleDateTime& start, const COleDateTime& date) const
@@ -25,11 +19,8 @@ void StripView::RangeStartFor(COleDateTime& start, const COleDateTime& date) con
     const COleDateTime day = DateOnly(date);
     if (m_nType == typeDay)
         start = day;
-    else if (m_nType == typeMonth)
-        start = WeekStartOf(COleDateTime(day.GetYear(), day.GetMonth(), 1, 0, 0, 0),
-                            CVrxPPlannerManagerCtrl::FirstWeekday() + 1);
     else
-        start = WeekStartOf(day, m_nType == typeWorkWeek ? 2 : CVrxPPlannerManagerCtrl::FirstWeekday() + 1);
+        start = WeekStartOf(day, 2);
 }
 
 void StripView::SetRangeFor(const COleDateTime& date)

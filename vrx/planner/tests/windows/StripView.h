@@ -2,8 +2,8 @@
 
 // A small planner view for the tests: a grid of day cells, seven a row, a
 // caption strip on each, and the appointments stacked a row each below it.
-// A day-type view shows one day from the date; week and month types start
-// on the planner's first weekday.
+// A day-type view shows one day from the date, a work-week one Monday to
+// Friday. It stands for the day views not built yet.
 
 #include "CVrxPPlannerView.h"
 
