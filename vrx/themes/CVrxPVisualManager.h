@@ -438,8 +438,13 @@ public:
     virtual void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate);
     virtual void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
     virtual void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
-    // The state of the day cell painted next.
+    // The state of the day cell painted next; the base look paints every
+    // day alike and only forgets the last state.
     virtual void SetPlannerDayState(BOOL bToday, BOOL bSelected);
     // The pen of the month and week views' grid lines.
     virtual COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView);
+
+protected:
+    BOOL plannerDayToday = FALSE;
+    BOOL plannerDaySelected = FALSE;
 };

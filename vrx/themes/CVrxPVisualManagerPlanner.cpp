@@ -294,9 +294,10 @@ void CVrxPVisualManager::PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView*
     pDC->Draw3dRect(&rect, globals.colorShade, globals.colorLightEdge);
 }
 
-// The base look paints every day cell alike.
 void CVrxPVisualManager::SetPlannerDayState(BOOL, BOOL)
 {
+    plannerDayToday = FALSE;
+    plannerDaySelected = FALSE;
 }
 
 COLORREF CVrxPVisualManager::QueryPlannerLineColor(CVrxPPlannerView*)
