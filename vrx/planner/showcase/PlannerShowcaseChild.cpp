@@ -38,6 +38,8 @@ BOOL PlannerShowcaseChild::Open(CMDIFrameWnd* pFrame, const RECT& rect)
     FillStorage();
     planner_.SwitchView(CVrxPPlannerView::typeMonth, false);
     planner_.GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0), false);
+    // A date outside the shown weeks starts them at its own week: show May whole.
+    planner_.CurrentView()->SetShownRange(COleDateTime(2026, 5, 1, 0, 0, 0), COleDateTime(2026, 5, 31, 0, 0, 0));
     planner_.ReloadAppointments();
     planner_.RebuildLayout(true);
     return TRUE;

@@ -1,5 +1,6 @@
 // The planner's showcase in a virtual desktop: an MDI frame holding the
-// planner's MDI child in the base look; the pictures are kept, and a few
+// planner's MDI child in the look the picture's name gives ("planner-2003",
+// "planner-2007", else the base look); the pictures are kept, and a few
 // pixels the drawing places are probed on the screen.
 
 #include "PlannerShowcaseChild.h"
@@ -10,6 +11,8 @@
 #include "CVrxPPlannerView.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/VrxPLibrary.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,15 @@
 namespace
 {
 std::string g_shot = "planner-base.bmp";
+
+CRuntimeClass* LookOfShot(const std::string& shot)
+{
+    if (shot.find("planner-2003") != std::string::npos)
+        return RUNTIME_CLASS(CVrxPVisualManager2003);
+    if (shot.find("planner-2007") != std::string::npos)
+        return RUNTIME_CLASS(CVrxPVisualManager2007);
+    return RUNTIME_CLASS(CVrxPVisualManager);
+}
 
 void LetTheDesktopCatchUp()
 {
@@ -88,5 +100,6 @@ int main(int argc, char** argv)
     g_shot = windriver::shot_path(argc, argv, g_shot);
     ::testing::InitGoogleTest(&argc, argv);
     VrxPStartLibrary();
+    CVrxPVisualManager::SelectClass(LookOfShot(g_shot));
     return RUN_ALL_TESTS();
 }
