@@ -443,6 +443,11 @@ public:
     virtual void SetPlannerDayState(BOOL bToday, BOOL bSelected);
     // The pen of the month and week views' grid lines.
     virtual COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView);
+    // The day view's current-time marker, all-day area and its day cells.
+    virtual void PaintPlannerNowMarker(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    virtual BOOL PaintPlannerAllDayBack(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    virtual BOOL PaintPlannerAllDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday,
+                                        BOOL bWholeDaySelected);
 
 protected:
     BOOL plannerDayToday = FALSE;

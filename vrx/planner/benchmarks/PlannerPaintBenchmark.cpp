@@ -1,10 +1,9 @@
 // Prints how long a full layout and paint of a month holding 500
 // appointments takes (the goal is one 60 Hz frame, 16.7 ms). Not a test.
 
-#include "StripView.h"
-
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentBaseStorage.h"
+#include "CVrxPPlannerView.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "app/AfxRegisterWndClass.h"
@@ -24,8 +23,6 @@ int main()
     if (!parent.CreateEx(0, AfxRegisterWndClass(0), "bench", WS_POPUP | WS_VISIBLE, CRect(0, 0, 1000, 740), nullptr, 0))
         return 1;
     CVrxPPlannerManagerCtrl* pCtrl = new CVrxPPlannerManagerCtrl;
-    for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeWorkWeek; ++nType)
-        pCtrl->InstallView(nType, new StripView(nType));
     if (!pCtrl->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 1000, 740), &parent, 1))
         return 1;
     pCtrl->SetNotifying(false);

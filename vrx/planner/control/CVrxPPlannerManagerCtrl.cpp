@@ -12,8 +12,10 @@
 #include "CVrxPRecurrenceRuleWeekly.h"
 #include "CVrxPRecurrenceRuleYearly.h"
 #include "VrxPPlannerResources.h"
+#include "views/CVrxPPlannerViewDay.h"
 #include "views/CVrxPPlannerViewMonth.h"
 #include "views/CVrxPPlannerViewWeek.h"
+#include "views/CVrxPPlannerViewWorkWeek.h"
 
 #include "controls/CToolTipCtrl.h"
 #include "foundation/CVrxPToolTipFactory.h"
@@ -90,6 +92,8 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
     RegisterRuleOnce(RUNTIME_CLASS(CVrxPRecurrenceRuleWeekly));
     RegisterRuleOnce(RUNTIME_CLASS(CVrxPRecurrenceRuleMonthly));
     RegisterRuleOnce(RUNTIME_CLASS(CVrxPRecurrenceRuleYearly));
+    m_views[CVrxPPlannerView::typeDay] = new CVrxPPlannerViewDay;
+    m_views[CVrxPPlannerView::typeWorkWeek] = new CVrxPPlannerViewWorkWeek;
     m_views[CVrxPPlannerView::typeWeek] = new CVrxPPlannerViewWeek;
     m_views[CVrxPPlannerView::typeMonth] = new CVrxPPlannerViewMonth;
 
@@ -111,6 +115,7 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
     if (::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_ITIME, szTime, sizeof(szTime)) > 0 && szTime[0] >= '0' &&
         szTime[0] <= '1')
         s_nFirstWeekday = 1 + (szTime[0] - '0');
+    AttachShownView();
 }
 
 CVrxPPlannerManagerCtrl::~CVrxPPlannerManagerCtrl()
@@ -156,24 +161,12 @@ BOOL CVrxPPlannerManagerCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pPar
     return CWnd::Create(strClass, _T(""), dwStyle, rect, pParentWnd, nID);
 }
 
-void CVrxPPlannerManagerCtrl::InstallView(int nType, CVrxPPlannerView* pView)
+void CVrxPPlannerManagerCtrl::AttachShownView()
 {
-    if (nType < CVrxPPlannerView::typeDay || nType > CVrxPPlannerView::typeMonth || pView == nullptr)
-        return;
-    CVrxPPlannerView* pOld = m_views[nType];
-    if (pOld == pView)
-        return;
-    const bool bShown = nType == m_nViewType;
-    if (bShown && pOld != nullptr)
-        pOld->DetachFromControl(this);
-    m_views[nType] = pView;
-    delete pOld;
-    if (!bShown)
-        return;
+    CVrxPPlannerView* pView = m_views[m_nViewType];
     m_pCurrentView = pView;
     pView->AttachToControl(this, nullptr);
-    const COleDateTime today = Now();
-    pView->SetCurrentDate(today);
+    pView->SetCurrentDate(Now());
     const COleDateTime workStart = CVrxPPlannerView::DateOnly(pView->CurrentDate()) + FirstWorkingTime();
     pView->SelectRange(workStart, workStart, true);
 }

@@ -37,9 +37,6 @@ public:
     // Views and dates.
     void SwitchView(int nType, bool bRedraw = true);
     CVrxPPlannerView* ViewForType(int nType) const;
-    // Puts a view in place of the one of its type and owns it; the view of
-    // the shown type is attached in its place.
-    void InstallView(int nType, CVrxPPlannerView* pView);
     void GoToDate(const COleDateTime& date, bool bRedraw = true);
     const COleDateTime& CurrentDate() const;
     const COleDateTime& FirstShownDate() const;
@@ -169,6 +166,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Attaches the view of the shown type on today, its first working row selected.
+    void AttachShownView();
     void CycleSelectionWithTab();
 
     int m_bReadOnly;

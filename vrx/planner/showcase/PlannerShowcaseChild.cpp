@@ -1,6 +1,5 @@
 #include "PlannerShowcaseChild.h"
 
-#include "StripView.h"
 
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentBaseStorage.h"
@@ -29,8 +28,6 @@ BOOL PlannerShowcaseChild::Open(CMDIFrameWnd* pFrame, const RECT& rect)
 {
     if (!Create(nullptr, "Planner", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rect, pFrame))
         return FALSE;
-    for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeWorkWeek; ++nType)
-        planner_.InstallView(nType, new StripView(nType));
     CRect client;
     GetClientRect(&client);
     if (!planner_.Create(WS_CHILD | WS_VISIBLE, client, this, 1))

@@ -1,6 +1,6 @@
-// Appointment drawing probed pixel by pixel: the fill and frame forms the
-// drawing flags choose, times left out of narrow cells, clock icons on
-// long appointments.
+// Appointment drawing of the week and month views probed pixel by pixel:
+// the fill and frame forms the drawing flags choose, times left out of
+// narrow cells, clock icons on long appointments.
 
 #include "PlannerPicture.h"
 #include "PlannerWindowFixture.h"
@@ -20,6 +20,12 @@ const COLORREF green = RGB(0, 160, 0);
 class PlannerDrawingTest : public PlannerWindowTest
 {
 protected:
+    void SetUp() override
+    {
+        PlannerWindowTest::SetUp();
+        ctrl->SwitchView(CVrxPPlannerView::typeWeek);
+    }
+
     CVrxPAppointment* AddShort(COLORREF background)
     {
         CVrxPAppointment* pAppointment =
@@ -54,7 +60,6 @@ TEST_F(PlannerDrawingTest, AShortAppointmentWithItsOwnColourIsFilledWithIt)
 TEST_F(PlannerDrawingTest, ASelectedAppointmentTakesTheSelectionColourWithoutFlagsOutsideDayViews)
 {
     UseFlags(0);
-    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
     CVrxPAppointment* pAppointment = AddShort(green);
     ctrl->SetAppointmentSelected(pAppointment, true, false);
     const Picture picture(ctrl);
@@ -122,7 +127,6 @@ TEST_F(PlannerDrawingTest, TimesAreLeftOutOfACellNarrowerThanTwiceTheirWidth)
 TEST_F(PlannerDrawingTest, ALongTimedAppointmentShowsTheClockOfItsStart)
 {
     UseFlags(0);
-    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
     const COleDateTime start(2026, 5, 12, 10, 30, 0);
     CVrxPAppointment* pAppointment = AddAppointment(start, COleDateTime(2026, 5, 14, 15, 0, 0), "");
     Reload();
