@@ -56,6 +56,18 @@ void PlannerShowcaseChild::FillStorage()
     pHoliday->SetAllDay(true);
     pStorage->Add(pHoliday);
 
+    // 13 May: 9:00-10:00 and 10:00-10:30 share a column beside 9:30-11:00.
+    pStorage->Add(Appointment(COleDateTime(2026, 5, 13, 9, 0, 0), COleDateTime(2026, 5, 13, 10, 0, 0), "Design",
+                              RGB(255, 235, 200)));
+    pStorage->Add(Appointment(COleDateTime(2026, 5, 13, 9, 30, 0), COleDateTime(2026, 5, 13, 11, 0, 0), "Planning",
+                              RGB(220, 235, 255)));
+    pStorage->Add(Appointment(COleDateTime(2026, 5, 13, 10, 0, 0), COleDateTime(2026, 5, 13, 10, 30, 0), "Tea",
+                              CVrxPAppointment::defaultColor));
+    // Today, so that the day view shows the current-time marker beside it.
+    const COleDateTime today = CVrxPPlannerView::DateOnly(CVrxPPlannerManagerCtrl::Now());
+    pStorage->Add(Appointment(today + COleDateTimeSpan(0, 11, 0, 0), today + COleDateTimeSpan(0, 12, 45, 0), "Today",
+                              RGB(255, 220, 160)));
+
     CVrxPAppointment* pStandUp = Appointment(COleDateTime(2026, 5, 4, 9, 0, 0), COleDateTime(2026, 5, 4, 9, 15, 0),
                                              "Stand-up", RGB(210, 255, 210));
     CVrxPRecurrence* pRecurrence = new CVrxPRecurrence;
