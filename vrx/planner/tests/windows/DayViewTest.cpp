@@ -314,3 +314,4 @@ TEST_F(DayViewTest, TheWorkWeekShowsMondayToFriday)
     EXPECT_EQ(CVrxPPlannerView::DateOnly(View()->SelectionStart()), May(11, 0));
     EXPECT_EQ(View()->RangeStart(), May(11, 0));
 }
+
