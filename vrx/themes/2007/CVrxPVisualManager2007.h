@@ -361,6 +361,8 @@ public:
     void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
     void SetPlannerDayState(BOOL bToday, BOOL bSelected) override;
     COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView) override;
+    // Selected time cells take the set's selected-cell colour.
+    COLORREF QueryPlannerSelectionColor(CVrxPPlannerView* pView) override;
     COLORREF QueryBarLightColor(CVrxPPlannerView* pView) override;
     COLORREF QueryBarDarkColor(CVrxPPlannerView* pView) override;
 

@@ -182,6 +182,13 @@ COLORREF CVrxPVisualManager2007::QueryPlannerLineColor(CVrxPPlannerView* pView)
     return PlannerSet().separator;
 }
 
+COLORREF CVrxPVisualManager2007::QueryPlannerSelectionColor(CVrxPPlannerView* pView)
+{
+    if (!IsStyleInForce())
+        return CVrxPVisualManager2003::QueryPlannerSelectionColor(pView);
+    return PlannerSet().selectedCell;
+}
+
 COLORREF CVrxPVisualManager2007::QueryBarLightColor(CVrxPPlannerView* pView)
 {
     if (!IsStyleInForce())

@@ -75,6 +75,7 @@ TEST_F(Look2007PlannerTest, TheBlackFlagSwitchesEveryFixedColour)
         look.SetBlack(c.bBlack);
         EXPECT_EQ(look.QueryPlannerLineColor(Month()), c.separator) << c.bBlack;
         EXPECT_EQ(look.QueryBarDarkColor(Month()), c.selectedCell) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerSelectionColor(Month()), c.selectedCell) << c.bBlack;
         EXPECT_EQ(look.QueryBarLightColor(Month()), RGB(255, 255, 255)) << c.bBlack;
         look.SetPlannerDayState(FALSE, TRUE);
         OffscreenBitmap cell(40, 30, kBack);
