@@ -1,8 +1,10 @@
 // The day and work-week views: rows and the all-day area, side-by-side
 // columns of overlapping appointments, long appointments stacked, the date
 // under the pointer, the current-time marker, row-snapped selection, keys
-// and the whole-day selection with the mouse.
+// the whole-day selection with the mouse, and the duration strip and
+// handles of an appointment.
 
+#include "PlannerPicture.h"
 #include "PlannerWindowFixture.h"
 
 #include "views/CVrxPPlannerViewDay.h"
@@ -315,3 +317,28 @@ TEST_F(DayViewTest, TheWorkWeekShowsMondayToFriday)
     EXPECT_EQ(View()->RangeStart(), May(11, 0));
 }
 
+
+// The duration strip of a zero-length appointment is a triangle at its
+// top; a selected one shows handles above and below in its duration colour.
+TEST_F(DayViewTest, DurationStripTriangleAndHandles)
+{
+    const COLORREF green = RGB(0, 160, 0);
+    ctrl->SetDrawFlagsFromLook(false);
+    ctrl->SetOwnDrawFlags(0);
+    CVrxPAppointment* pZero = AddAppointment(May(12, 9), May(12, 9), "zero");
+    CVrxPAppointment* pHeld = AddAppointment(May(12, 14), May(12, 15), "held");
+    pZero->SetDurationColor(green);
+    pHeld->SetDurationColor(green);
+    Reload();
+    ctrl->SetAppointmentSelected(pHeld, true, false);
+    const Picture picture(ctrl);
+    const RECT zero = pZero->GetDrawRect(May(12, 0));
+    EXPECT_EQ(picture.At(zero.left + 5, zero.top + 1), green);
+    EXPECT_NE(picture.At(zero.left + 1, zero.top + 4), green);
+    const RECT held = pHeld->GetDrawRect(May(12, 0));
+    const int x = (held.left + held.right) / 2;
+    EXPECT_EQ(picture.At(x, held.top - 2), green);
+    EXPECT_EQ(picture.At(x, held.bottom + 1), green);
+    // The strip of an hour on the grid is full.
+    EXPECT_EQ(picture.At(held.left + 3, (held.top + held.bottom) / 2), green);
+}
