@@ -1,7 +1,7 @@
 // The day and work-week views: rows and the all-day area, side-by-side
 // columns of overlapping appointments, long appointments stacked, the date
 // under the pointer, the current-time marker, row-snapped selection, keys
-// the whole-day selection with the mouse, and the duration strip and
+// and the whole-day selection with the mouse; the duration strip and
 // handles of an appointment.
 
 #include "PlannerPicture.h"
