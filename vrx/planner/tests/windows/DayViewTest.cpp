@@ -342,3 +342,17 @@ TEST_F(DayViewTest, DurationStripTriangleAndHandles)
     // The strip of an hour on the grid is full.
     EXPECT_EQ(picture.At(held.left + 3, (held.top + held.bottom) / 2), green);
 }
+
+// The minute timer of the current-time marker runs only while today is
+// shown.
+TEST_F(DayViewTest, TheNowTimerRunsWhileTodayIsShown)
+{
+    ctrl->GoToDate(CVrxPPlannerManagerCtrl::Now());
+    ctrl->RebuildLayout(false);
+    EXPECT_TRUE(View()->IsNowShown());
+    EXPECT_TRUE(View()->IsNowTimerRunning());
+    ctrl->GoToDate(May(12, 0));
+    ctrl->RebuildLayout(false);
+    EXPECT_FALSE(View()->IsNowShown());
+    EXPECT_FALSE(View()->IsNowTimerRunning());
+}
