@@ -202,6 +202,16 @@ protected:
     // 23:59 as the locale writes it, with the marker on 12-hour clocks.
     static CString WidestTime();
 
+    // What the month and week views share: whole-day selection, scrolling
+    // by weeks, the arrow keys' move and the day caption's hit code.
+    void SelectWholeDays(const COleDateTime& start, const COleDateTime& end, bool bRedraw);
+    bool ScrollByWeeks(UINT nCode, UINT nPosition, CScrollBar* pScrollBar);
+    void MoveSelectionEnd(const COleDateTime& target, bool bShift);
+    void GoToWeekEdge(const COleDateTime& edge, bool bEnd, bool bShift);
+    int DayCaptionCode(POINT point, int nCode) const;
+    bool CancelCaptureOnKey();
+    void AddLowerCornerMark(int nFlags, const RECT& dayRect);
+
     RECT m_rectView;
     int m_nRowHeight;
     int m_nScrollPosition;

@@ -45,6 +45,18 @@ set(VRX_PLANNER_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPAppointmentDrawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewAppointment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewDay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewDayAppointment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewDayDrawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewDayInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewDayLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewMonth.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewMonthDrawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewMonthLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewMouse.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewPainting.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewPainting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewWeek.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewWeekLayout.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewWeeks.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewWorkWeek.cpp)

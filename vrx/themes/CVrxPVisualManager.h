@@ -438,4 +438,18 @@ public:
     virtual void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate);
     virtual void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
     virtual void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    // The state of the day cell painted next; the base look paints every
+    // day alike and only forgets the last state.
+    virtual void SetPlannerDayState(BOOL bToday, BOOL bSelected);
+    // The pen of the month and week views' grid lines.
+    virtual COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView);
+    // The day view's current-time marker, all-day area and its day cells.
+    virtual void PaintPlannerNowMarker(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    virtual BOOL PaintPlannerAllDayBack(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    virtual BOOL PaintPlannerAllDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday,
+                                        BOOL bWholeDaySelected);
+
+protected:
+    BOOL plannerDayToday = FALSE;
+    BOOL plannerDaySelected = FALSE;
 };

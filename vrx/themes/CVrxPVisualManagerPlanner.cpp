@@ -8,6 +8,7 @@
 #include "control/CVrxPPlannerManagerCtrl.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "gdi/CBrush.h"
 #include "gdi/CPen.h"
 
 namespace
@@ -292,4 +293,37 @@ void CVrxPVisualManager::PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView*
 {
     CVrxPGlobals& globals = VrxPGlobals();
     pDC->Draw3dRect(&rect, globals.colorShade, globals.colorLightEdge);
+}
+
+void CVrxPVisualManager::SetPlannerDayState(BOOL, BOOL)
+{
+    plannerDayToday = FALSE;
+    plannerDaySelected = FALSE;
+}
+
+COLORREF CVrxPVisualManager::QueryPlannerLineColor(CVrxPPlannerView*)
+{
+    return VrxPGlobals().colorWindowFrame;
+}
+
+void CVrxPVisualManager::PaintPlannerNowMarker(CDC* pDC, CVrxPPlannerView*, CRect rect)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    pDC->FillSolidRect(&rect, globals.colorActiveCaption);
+    BottomLine(pDC, CRect(rect.left, rect.top, rect.right, rect.bottom - 1), globals.colorBarShade);
+}
+
+BOOL CVrxPVisualManager::PaintPlannerAllDayBack(CDC* pDC, CVrxPPlannerView*, CRect rect)
+{
+    CBrush brush(VrxPGlobals().colorShade);
+    pDC->FillRect(&rect, &brush);
+    return TRUE;
+}
+
+BOOL CVrxPVisualManager::PaintPlannerAllDayCell(CDC* pDC, CVrxPPlannerView*, CRect rect, BOOL, BOOL bWholeDaySelected)
+{
+    if (!bWholeDaySelected)
+        return FALSE;
+    pDC->FillRect(&rect, &VrxPGlobals().brushWindow);
+    return TRUE;
 }

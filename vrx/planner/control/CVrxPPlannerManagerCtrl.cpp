@@ -12,6 +12,10 @@
 #include "CVrxPRecurrenceRuleWeekly.h"
 #include "CVrxPRecurrenceRuleYearly.h"
 #include "VrxPPlannerResources.h"
+#include "views/CVrxPPlannerViewDay.h"
+#include "views/CVrxPPlannerViewMonth.h"
+#include "views/CVrxPPlannerViewWeek.h"
+#include "views/CVrxPPlannerViewWorkWeek.h"
 
 #include "controls/CToolTipCtrl.h"
 #include "foundation/CVrxPToolTipFactory.h"
@@ -38,21 +42,6 @@ void RegisterRuleOnce(CRuntimeClass* pClass)
         registrator.Register(pClass);
 }
 
-COleDateTime Today()
-{
-    const __time64_t now = _time64(nullptr);
-    const tm* pLocal = _localtime64(&now);
-    if (pLocal == nullptr)
-        return COleDateTime();
-    SYSTEMTIME time = {};
-    time.wYear = static_cast<WORD>(pLocal->tm_year + 1900);
-    time.wMonth = static_cast<WORD>(pLocal->tm_mon + 1);
-    time.wDay = static_cast<WORD>(pLocal->tm_mday);
-    time.wHour = static_cast<WORD>(pLocal->tm_hour);
-    time.wMinute = static_cast<WORD>(pLocal->tm_min);
-    time.wSecond = static_cast<WORD>(pLocal->tm_sec);
-    return COleDateTime(time);
-}
 
 bool SameDate(const COleDateTime& a, const COleDateTime& b)
 {
@@ -103,6 +92,10 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
     RegisterRuleOnce(RUNTIME_CLASS(CVrxPRecurrenceRuleWeekly));
     RegisterRuleOnce(RUNTIME_CLASS(CVrxPRecurrenceRuleMonthly));
     RegisterRuleOnce(RUNTIME_CLASS(CVrxPRecurrenceRuleYearly));
+    m_views[CVrxPPlannerView::typeDay] = new CVrxPPlannerViewDay;
+    m_views[CVrxPPlannerView::typeWorkWeek] = new CVrxPPlannerViewWorkWeek;
+    m_views[CVrxPPlannerView::typeWeek] = new CVrxPPlannerViewWeek;
+    m_views[CVrxPPlannerView::typeMonth] = new CVrxPPlannerViewMonth;
 
     CBitmap marks;
     if (marks.LoadBitmap(VrxPIdbScrollMarks))
@@ -122,6 +115,7 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
     if (::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_ITIME, szTime, sizeof(szTime)) > 0 && szTime[0] >= '0' &&
         szTime[0] <= '1')
         s_nFirstWeekday = 1 + (szTime[0] - '0');
+    AttachShownView();
 }
 
 CVrxPPlannerManagerCtrl::~CVrxPPlannerManagerCtrl()
@@ -167,24 +161,12 @@ BOOL CVrxPPlannerManagerCtrl::Create(DWORD dwStyle, const RECT& rect, CWnd* pPar
     return CWnd::Create(strClass, _T(""), dwStyle, rect, pParentWnd, nID);
 }
 
-void CVrxPPlannerManagerCtrl::InstallView(int nType, CVrxPPlannerView* pView)
+void CVrxPPlannerManagerCtrl::AttachShownView()
 {
-    if (nType < CVrxPPlannerView::typeDay || nType > CVrxPPlannerView::typeMonth || pView == nullptr)
-        return;
-    CVrxPPlannerView* pOld = m_views[nType];
-    if (pOld == pView)
-        return;
-    const bool bShown = nType == m_nViewType;
-    if (bShown && pOld != nullptr)
-        pOld->DetachFromControl(this);
-    m_views[nType] = pView;
-    delete pOld;
-    if (!bShown)
-        return;
+    CVrxPPlannerView* pView = m_views[m_nViewType];
     m_pCurrentView = pView;
     pView->AttachToControl(this, nullptr);
-    const COleDateTime today = Today();
-    pView->SetCurrentDate(today);
+    pView->SetCurrentDate(Now());
     const COleDateTime workStart = CVrxPPlannerView::DateOnly(pView->CurrentDate()) + FirstWorkingTime();
     pView->SelectRange(workStart, workStart, true);
 }
@@ -693,6 +675,22 @@ HICON CVrxPPlannerManagerCtrl::ScrollMarkIcon(int nIndex) const
     if (m_markImages.GetSafeHandle() == nullptr)
         return nullptr;
     return ::ImageList_GetIcon(m_markImages.GetSafeHandle(), nIndex, 0);
+}
+
+COleDateTime CVrxPPlannerManagerCtrl::Now()
+{
+    const __time64_t now = _time64(nullptr);
+    const tm* pLocal = _localtime64(&now);
+    if (pLocal == nullptr)
+        return COleDateTime();
+    SYSTEMTIME time = {};
+    time.wYear = static_cast<WORD>(pLocal->tm_year + 1900);
+    time.wMonth = static_cast<WORD>(pLocal->tm_mon + 1);
+    time.wDay = static_cast<WORD>(pLocal->tm_mday);
+    time.wHour = static_cast<WORD>(pLocal->tm_hour);
+    time.wMinute = static_cast<WORD>(pLocal->tm_min);
+    time.wSecond = static_cast<WORD>(pLocal->tm_sec);
+    return COleDateTime(time);
 }
 
 void CVrxPPlannerManagerCtrl::SetFirstWeekday(int nWeekday)

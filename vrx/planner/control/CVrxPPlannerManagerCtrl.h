@@ -37,9 +37,6 @@ public:
     // Views and dates.
     void SwitchView(int nType, bool bRedraw = true);
     CVrxPPlannerView* ViewForType(int nType) const;
-    // Puts a view in place of the one of its type and owns it; the view of
-    // the shown type is attached in its place.
-    void InstallView(int nType, CVrxPPlannerView* pView);
     void GoToDate(const COleDateTime& date, bool bRedraw = true);
     const COleDateTime& CurrentDate() const;
     const COleDateTime& FirstShownDate() const;
@@ -86,6 +83,8 @@ public:
     static UINT ClipboardFormat() { return s_nClipboardFormat; }
     static int FirstWeekday() { return s_nFirstWeekday - 1; }
     static void SetFirstWeekday(int nWeekday);
+    // The local time, to the second.
+    static COleDateTime Now();
     // A null resource empties the list; an image width of 0 or less
     // refuses the bitmap.
     static bool LoadAppointmentImages(LPCTSTR lpszResource, int nImageWidth, COLORREF clrMask);
@@ -167,6 +166,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Attaches the view of the shown type on today, its first working row selected.
+    void AttachShownView();
     void CycleSelectionWithTab();
 
     int m_bReadOnly;

@@ -1,6 +1,5 @@
 #include "PlannerShowcaseChild.h"
 
-#include "StripView.h"
 
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentBaseStorage.h"
@@ -29,8 +28,6 @@ BOOL PlannerShowcaseChild::Open(CMDIFrameWnd* pFrame, const RECT& rect)
 {
     if (!Create(nullptr, "Planner", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, rect, pFrame))
         return FALSE;
-    for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeMonth; ++nType)
-        planner_.InstallView(nType, new StripView(nType));
     CRect client;
     GetClientRect(&client);
     if (!planner_.Create(WS_CHILD | WS_VISIBLE, client, this, 1))
@@ -38,6 +35,8 @@ BOOL PlannerShowcaseChild::Open(CMDIFrameWnd* pFrame, const RECT& rect)
     FillStorage();
     planner_.SwitchView(CVrxPPlannerView::typeMonth, false);
     planner_.GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0), false);
+    // A date outside the shown weeks starts them at its own week: show May whole.
+    planner_.CurrentView()->SetShownRange(COleDateTime(2026, 5, 1, 0, 0, 0), COleDateTime(2026, 5, 31, 0, 0, 0));
     planner_.ReloadAppointments();
     planner_.RebuildLayout(true);
     return TRUE;
@@ -56,6 +55,18 @@ void PlannerShowcaseChild::FillStorage()
                                              "Holiday", RGB(200, 230, 255));
     pHoliday->SetAllDay(true);
     pStorage->Add(pHoliday);
+
+    // 13 May: 9:00-10:00 and 10:00-10:30 share a column beside 9:30-11:00.
+    pStorage->Add(Appointment(COleDateTime(2026, 5, 13, 9, 0, 0), COleDateTime(2026, 5, 13, 10, 0, 0), "Design",
+                              RGB(255, 235, 200)));
+    pStorage->Add(Appointment(COleDateTime(2026, 5, 13, 9, 30, 0), COleDateTime(2026, 5, 13, 11, 0, 0), "Planning",
+                              RGB(220, 235, 255)));
+    pStorage->Add(Appointment(COleDateTime(2026, 5, 13, 10, 0, 0), COleDateTime(2026, 5, 13, 10, 30, 0), "Tea",
+                              CVrxPAppointment::defaultColor));
+    // Today, so that the day view shows the current-time marker beside it.
+    const COleDateTime today = CVrxPPlannerView::DateOnly(CVrxPPlannerManagerCtrl::Now());
+    pStorage->Add(Appointment(today + COleDateTimeSpan(0, 11, 0, 0), today + COleDateTimeSpan(0, 12, 45, 0), "Today",
+                              RGB(255, 220, 160)));
 
     CVrxPAppointment* pStandUp = Appointment(COleDateTime(2026, 5, 4, 9, 0, 0), COleDateTime(2026, 5, 4, 9, 15, 0),
                                              "Stand-up", RGB(210, 255, 210));

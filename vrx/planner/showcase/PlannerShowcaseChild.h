@@ -1,9 +1,9 @@
 #pragma once
 
 // The planner's MDI child for the showcase: a planner control filling the
-// child, its storage holding a single, a multi-day, an all-day and a daily
-// recurring appointment around 12 May 2026, shown in the month grid of the
-// test views until the planner's own views come.
+// child, its storage holding single, overlapping, multi-day, all-day and
+// daily recurring appointments around 12 May 2026 and one today, first
+// shown as the month of May.
 
 #include "control/CVrxPPlannerManagerCtrl.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"

@@ -1,5 +1,6 @@
 // The planner's showcase in a virtual desktop: an MDI frame holding the
-// planner's MDI child in the base look; the pictures are kept, and a few
+// planner's MDI child in the look the picture's name gives ("planner-2003",
+// "planner-2007", else the base look); the pictures are kept, and a few
 // pixels the drawing places are probed on the screen.
 
 #include "PlannerShowcaseChild.h"
@@ -10,6 +11,8 @@
 #include "CVrxPPlannerView.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/VrxPLibrary.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +21,15 @@
 namespace
 {
 std::string g_shot = "planner-base.bmp";
+
+CRuntimeClass* LookOfShot(const std::string& shot)
+{
+    if (shot.find("planner-2003") != std::string::npos)
+        return RUNTIME_CLASS(CVrxPVisualManager2003);
+    if (shot.find("planner-2007") != std::string::npos)
+        return RUNTIME_CLASS(CVrxPVisualManager2007);
+    return RUNTIME_CLASS(CVrxPVisualManager);
+}
 
 void LetTheDesktopCatchUp()
 {
@@ -60,9 +72,9 @@ TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
 
     CVrxPPlannerManagerCtrl& planner = pChild->Planner();
     const std::vector<CVrxPAppointment*>& shown = planner.Appointments();
-    // 12 May: two single ones; the conference over three days; the holiday;
-    // five stand-ups.
-    EXPECT_EQ(shown.size(), 9u);
+    // 12 May: two single ones; three on 13 May; the conference over three
+    // days; the holiday; five stand-ups.
+    EXPECT_EQ(shown.size(), 12u);
     for (CVrxPAppointment* pAppointment : shown)
     {
         if (pAppointment->GetDescription() != "Call" && pAppointment->GetDescription() != "Holiday")
@@ -75,10 +87,35 @@ TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
     }
     windriver::save_screen(g_shot);
 
-    planner.SwitchView(CVrxPPlannerView::typeWeek);
-    LetTheDesktopCatchUp();
     const std::string::size_type nDot = g_shot.rfind(".bmp");
-    windriver::save_screen(g_shot.substr(0, nDot) + "_week.bmp");
+    const auto shoot = [&](const char* pszSuffix) {
+        LetTheDesktopCatchUp();
+        windriver::save_screen(g_shot.substr(0, nDot) + pszSuffix + ".bmp");
+    };
+    planner.SwitchView(CVrxPPlannerView::typeWeek);
+    shoot("_week");
+
+    // Three days from 12 May from the start of the working day.
+    planner.SwitchView(CVrxPPlannerView::typeDay);
+    planner.CurrentView()->SetShownRange(COleDateTime(2026, 5, 12, 0, 0, 0), COleDateTime(2026, 5, 14, 23, 59, 59));
+    planner.SendMessage(WM_KEYDOWN, VK_HOME, 1);
+    LetTheDesktopCatchUp();
+    ASSERT_EQ(planner.ShownDayCount(), 3);
+    for (CVrxPAppointment* pAppointment : planner.Appointments())
+    {
+        const COleDateTime day = CVrxPPlannerView::DateOnly(pAppointment->GetStart());
+        if (pAppointment->GetDescription() != "Design" || !pAppointment->IsVisibleOn(day))
+            continue;
+        const RECT piece = pAppointment->GetDrawRect(day);
+        EXPECT_EQ(ScreenAt(planner, POINT{piece.right - 4, (piece.top + piece.bottom) / 2}),
+                  pAppointment->GetBackgroundColor());
+    }
+    shoot("_day");
+    planner.SwitchView(CVrxPPlannerView::typeWorkWeek);
+    shoot("_workweek");
+    planner.SwitchView(CVrxPPlannerView::typeDay);
+    planner.GoToDate(CVrxPPlannerManagerCtrl::Now());
+    shoot("_today");
     frame.DestroyWindow();
 }
 } // namespace
@@ -88,5 +125,6 @@ int main(int argc, char** argv)
     g_shot = windriver::shot_path(argc, argv, g_shot);
     ::testing::InitGoogleTest(&argc, argv);
     VrxPStartLibrary();
+    CVrxPVisualManager::SelectClass(LookOfShot(g_shot));
     return RUN_ALL_TESTS();
 }

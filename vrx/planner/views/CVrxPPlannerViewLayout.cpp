@@ -104,6 +104,14 @@ void CVrxPPlannerView::UpdateScrollBar()
     info.nMax = m_nScrollMaximum;
     info.nPage = static_cast<UINT>(m_nScrollPage);
     info.nPos = m_nScrollPosition;
+    // Each layout pass comes here: a bar that already shows these values
+    // is not set and repainted again.
+    SCROLLINFO shown = {};
+    shown.cbSize = sizeof(shown);
+    shown.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    if (::GetScrollInfo(pBar->GetSafeHwnd(), SB_CTL, &shown) && shown.nMin == info.nMin && shown.nMax == info.nMax &&
+        shown.nPage == info.nPage && shown.nPos == info.nPos && pBar->IsWindowEnabled() && m_pControl->IsWindowEnabled())
+        return;
     pBar->SetScrollInfo(&info, TRUE);
     pBar->EnableScrollBar(ESB_ENABLE_BOTH);
     m_pControl->EnableWindow(TRUE);

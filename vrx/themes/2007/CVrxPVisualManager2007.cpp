@@ -171,6 +171,7 @@ void CVrxPVisualManager2007::ReloadPalette()
     ReadTabs(style);
     ReadHeader(style);
     ReadRibbon(style);
+    ReadPlanner(style);
     ReadGrid(style);
     ReadOutlook(style);
     ReadPopup(style);

@@ -347,4 +347,48 @@ private:
     void ReadPopup(CVrxPStyleReader& style);
     // The image column of a popup menu: images, margins and a pixel each side.
     int MenuImageColumnWidth();
+
+    // Planner: fixed blue or black colour sets, today's captions and the
+    // caption area's colours from the style's PLANNER section.
+public:
+    COLORREF PaintPlannerBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday, BOOL bSelected,
+                                    BOOL bNoLine) override;
+    void PaintPlannerCaption(CDC* pDC, CVrxPPlannerView* pView, CRect rect, CString& strText, COLORREF colorText,
+                             int nAlign, BOOL bSelected) override;
+    COLORREF PaintPlannerDayCaption(CDC* pDC, CVrxPPlannerView* pView, CRect rect, COLORREF* pLine) override;
+    void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate) override;
+    void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
+    void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
+    void SetPlannerDayState(BOOL bToday, BOOL bSelected) override;
+    COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView) override;
+    // Selected time cells take the set's selected-cell colour.
+    COLORREF QueryPlannerSelectionColor(CVrxPPlannerView* pView) override;
+    COLORREF QueryBarLightColor(CVrxPPlannerView* pView) override;
+    COLORREF QueryBarDarkColor(CVrxPPlannerView* pView) override;
+
+    struct PlannerColors
+    {
+        COLORREF lightCell;
+        COLORREF normalCell;
+        COLORREF selectedCell;
+        COLORREF separator;
+        COLORREF hourLine;
+        COLORREF caption[4];
+    };
+
+protected:
+    const PlannerColors& PlannerSet() const;
+
+    BOOL m_bPlannerBlack = FALSE;
+    COLORREF m_clrPlannerTodayCaption1Start = noColor;
+    COLORREF m_clrPlannerTodayCaption1Finish = noColor;
+    COLORREF m_clrPlannerTodayCaption2Start = noColor;
+    COLORREF m_clrPlannerTodayCaption2Finish = noColor;
+    COLORREF m_clrPlannerTodayBorder = noColor;
+    COLORREF m_clrPlannerNcArea = noColor;
+    COLORREF m_clrPlannerNcLine = noColor;
+    COLORREF m_clrPlannerNcText = noColor;
+
+private:
+    void ReadPlanner(CVrxPStyleReader& style);
 };

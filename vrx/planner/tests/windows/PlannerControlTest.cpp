@@ -4,9 +4,8 @@
 
 #include "PlannerWindowFixture.h"
 
-#include "StripView.h"
-
 #include "CVrxPPlannerView.h"
+#include "views/CVrxPPlannerViewDay.h"
 
 #include "gdi/CFont.h"
 
@@ -56,16 +55,18 @@ TEST_F(PlannerControlTest, FromTheWeekTheDayViewSelectsTheWorkingStartOfItsFirst
     ctrl->CurrentView()->SelectRange(At(13, 0), At(14, 0), false);
     ctrl->SwitchView(CVrxPPlannerView::typeDay);
     const CVrxPPlannerView* pDay = ctrl->CurrentView();
+    // The first working row, to its last second.
     EXPECT_EQ(pDay->SelectionStart(), pDay->RangeStart() + COleDateTimeSpan(0, 9, 0, 0));
-    EXPECT_EQ(pDay->SelectionEnd(), pDay->SelectionStart());
+    EXPECT_EQ(pDay->SelectionEnd(), pDay->RangeStart() + COleDateTimeSpan(0, 9, 59, 59));
 }
 
 TEST_F(PlannerControlTest, BetweenDayViewsASelectionInsideTheNewRangeStays)
 {
-    ctrl->CurrentView()->SelectRange(At(12, 14), At(12, 15), false);
+    const COleDateTime rowEnd = At(12, 15) + COleDateTimeSpan(0, 0, 59, 59);
+    ctrl->CurrentView()->SelectRange(At(12, 14), rowEnd, false);
     ctrl->SwitchView(CVrxPPlannerView::typeWorkWeek);
     EXPECT_EQ(ctrl->CurrentView()->SelectionStart(), At(12, 14));
-    EXPECT_EQ(ctrl->CurrentView()->SelectionEnd(), At(12, 15));
+    EXPECT_EQ(ctrl->CurrentView()->SelectionEnd(), rowEnd);
 }
 
 TEST_F(PlannerControlTest, SwitchingViewsKeepsSelectedAppointmentsThatAreStillShown)
@@ -95,11 +96,14 @@ TEST_F(PlannerControlTest, GoToDateInTheWeekStaysOnTheShownRangeAndSelectsTheDay
 
 TEST_F(PlannerControlTest, GoToDateInTheDayViewKeepsTheSelectionsTimeOfDay)
 {
-    ctrl->CurrentView()->SelectRange(At(12, 14, 30), At(12, 16), false);
+    ctrl->SetTimeScale(1);
+    ctrl->RebuildLayout(false);
+    const COleDateTimeSpan lastSecond(0, 0, 29, 59);
+    ctrl->CurrentView()->SelectRange(At(12, 14, 30), At(12, 16) + lastSecond, false);
     ctrl->GoToDate(At(20, 8));
     EXPECT_EQ(ctrl->CurrentDate(), At(20, 0));
     EXPECT_EQ(ctrl->CurrentView()->SelectionStart(), At(20, 14, 30));
-    EXPECT_EQ(ctrl->CurrentView()->SelectionEnd(), At(20, 16));
+    EXPECT_EQ(ctrl->CurrentView()->SelectionEnd(), At(20, 16) + lastSecond);
 }
 
 TEST_F(PlannerControlTest, SelectRangeClampsBothEndsToTheShownRange)
@@ -122,9 +126,10 @@ TEST_F(PlannerControlTest, DateFromPointCountsTheCellsBorderLinesAsTheirDay)
         int nDay;
     } cases[] = {
         {{cells[0].left, cells[0].top}, 0},
-        {{cells[2].right, cells[2].top + 5}, 2},          // the right border line
-        {{cells[2].right + 1, cells[2].top + 5}, 3},
-        {{cells[4].left + 3, cells[4].bottom}, 4},        // the bottom border line
+        {{cells[0].right, cells[0].top + 5}, 0},          // the right border line
+        {{cells[0].right + 1, cells[0].top + 5}, 3},
+        {{cells[1].left + 3, cells[1].bottom}, 1},        // the bottom border line
+        {{cells[5].left + 3, cells[5].bottom}, 5},        // Saturday over Sunday
         {{cells[6].right, cells[6].bottom}, 6},
     };
     for (const auto& c : cases)
@@ -154,7 +159,7 @@ TEST_F(PlannerControlTest, TheFontGivenByWmSetFontStaysTheCallersAfterTheControl
 TEST_F(PlannerControlTest, AViewLeavesTheSharedResizeCursorsAlone)
 {
     const HCURSOR hSizeWE = ::LoadCursor(nullptr, IDC_SIZEWE);
-    delete new StripView(CVrxPPlannerView::typeDay);
+    delete new CVrxPPlannerViewDay;
     ICONINFO info = {};
     ASSERT_TRUE(::GetIconInfo(hSizeWE, &info));
     ::DeleteObject(info.hbmMask);

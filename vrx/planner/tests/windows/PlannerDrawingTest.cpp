@@ -1,66 +1,31 @@
-// Appointment drawing probed pixel by pixel: the fill and frame forms the
-// drawing flags choose, times left out of narrow cells, clock icons on
-// long appointments.
+// Appointment drawing of the week and month views probed pixel by pixel:
+// the fill and frame forms the drawing flags choose, times left out of
+// narrow cells, clock icons on long appointments.
 
+#include "PlannerPicture.h"
 #include "PlannerWindowFixture.h"
 
 #include "CVrxPPlannerClockIcons.h"
 #include "CVrxPPlannerView.h"
 
 #include "foundation/CVrxPGlobals.h"
-#include "gdi/CBitmap.h"
-#include "gdi/CClientDC.h"
-#include "gdi/CDC.h"
 
 #include <memory>
 
 namespace
 {
 const COLORREF green = RGB(0, 160, 0);
-
-// The control's contents as its paint draws them, kept in a bitmap.
-class Picture
-{
-public:
-    explicit Picture(CVrxPPlannerManagerCtrl* pCtrl)
-    {
-        CClientDC screen(pCtrl);
-        CRect client;
-        pCtrl->GetClientRect(&client);
-        dc.CreateCompatibleDC(&screen);
-        bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height());
-        pOld = dc.SelectObject(&bitmap);
-        dc.FillSolidRect(&client, RGB(1, 2, 3));
-        dc.SetBkMode(TRANSPARENT);
-        const HGDIOBJ hOldFont = pCtrl->CurrentView()->SelectViewFont(&dc);
-        pCtrl->DrawContents(&dc);
-        ::SelectObject(dc.GetSafeHdc(), hOldFont);
-    }
-    ~Picture() { dc.SelectObject(pOld); }
-
-    COLORREF At(int x, int y) const { return ::GetPixel(dc.GetSafeHdc(), x, y); }
-    int CountOf(const RECT& rect, COLORREF color) const
-    {
-        int n = 0;
-        for (int y = rect.top; y < rect.bottom; ++y)
-        {
-            for (int x = rect.left; x < rect.right; ++x)
-                n += At(x, y) == color ? 1 : 0;
-        }
-        return n;
-    }
-
-    CDC dc;
-
-private:
-    CBitmap bitmap;
-    CBitmap* pOld = nullptr;
-};
 }
 
 class PlannerDrawingTest : public PlannerWindowTest
 {
 protected:
+    void SetUp() override
+    {
+        PlannerWindowTest::SetUp();
+        ctrl->SwitchView(CVrxPPlannerView::typeWeek);
+    }
+
     CVrxPAppointment* AddShort(COLORREF background)
     {
         CVrxPAppointment* pAppointment =
@@ -95,7 +60,6 @@ TEST_F(PlannerDrawingTest, AShortAppointmentWithItsOwnColourIsFilledWithIt)
 TEST_F(PlannerDrawingTest, ASelectedAppointmentTakesTheSelectionColourWithoutFlagsOutsideDayViews)
 {
     UseFlags(0);
-    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
     CVrxPAppointment* pAppointment = AddShort(green);
     ctrl->SetAppointmentSelected(pAppointment, true, false);
     const Picture picture(ctrl);
@@ -150,7 +114,7 @@ TEST_F(PlannerDrawingTest, TimesAreLeftOutOfACellNarrowerThanTwiceTheirWidth)
         const Picture wide(ctrl);
         EXPECT_GT(wide.CountOf(pAppointment->GetDrawRect(day), text), 10);
     }
-    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
+    ctrl->SwitchView(CVrxPPlannerView::typeMonth);
     ctrl->SetWindowPos(nullptr, 0, 0, 300, 520, SWP_NOZORDER | SWP_NOMOVE);
     ctrl->RebuildLayout(false);
     const Picture narrow(ctrl);
@@ -163,7 +127,6 @@ TEST_F(PlannerDrawingTest, TimesAreLeftOutOfACellNarrowerThanTwiceTheirWidth)
 TEST_F(PlannerDrawingTest, ALongTimedAppointmentShowsTheClockOfItsStart)
 {
     UseFlags(0);
-    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
     const COleDateTime start(2026, 5, 12, 10, 30, 0);
     CVrxPAppointment* pAppointment = AddAppointment(start, COleDateTime(2026, 5, 14, 15, 0, 0), "");
     Reload();

@@ -111,8 +111,9 @@ TEST_F(PlannerInputTest, AClickOnADayMakesItTheCurrentAndSelectedDay)
     const COleDateTime day = pView->RangeStart() + COleDateTimeSpan(4, 0, 0, 0);
     Click(Middle(pView->DayCells()[4]));
     EXPECT_EQ(ctrl->CurrentDate(), day);
+    // The week view selects whole days.
     EXPECT_EQ(pView->SelectionStart(), day);
-    EXPECT_EQ(pView->SelectionEnd(), day);
+    EXPECT_EQ(pView->SelectionEnd(), day + COleDateTimeSpan(0, 23, 59, 59));
     EXPECT_FALSE(ctrl->IsCapturing());
     ASSERT_FALSE(parent.notes.empty());
     EXPECT_EQ(parent.notes.front().name, "date");
@@ -212,3 +213,30 @@ TEST_P(PlannerResizeTest, EscDuringAResizeRestoresTheTimes)
 }
 
 INSTANTIATE_TEST_SUITE_P(EscapeOrRelease, PlannerResizeTest, ::testing::Values(true, false));
+
+// In the day view: pressing on the lower edge of an appointment and moving
+// down two rows stretches its end by two rows.
+TEST_F(PlannerInputTest, DraggingTheLowerEdgeInTheDayViewResizesByRows)
+{
+    CVrxPAppointment* pAppointment =
+        AddAppointment(COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 10, 0, 0), "stretch");
+    Reload();
+    ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const CVrxPPlannerView* pView = ctrl->CurrentView();
+    const RECT piece = pAppointment->GetDrawRect(COleDateTime(2026, 5, 12, 0, 0, 0));
+    const POINT edge = {(piece.left + piece.right) / 2, piece.bottom - 2};
+    ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentBottom);
+    MouseTo(ctrl, edge);
+    PumpFor(30);
+    Button(true);
+    PumpFor(60);
+    ASSERT_TRUE(ctrl->IsCapturing());
+    MouseTo(ctrl, POINT{edge.x, edge.y + 2 * pView->RowHeight()});
+    const COleDateTime finish(2026, 5, 12, 12, 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return pAppointment->GetFinish() == finish; }, 2000));
+    Button(false);
+    PumpFor(100);
+    EXPECT_FALSE(ctrl->IsCapturing());
+    EXPECT_EQ(pAppointment->GetStart(), COleDateTime(2026, 5, 12, 9, 0, 0));
+    EXPECT_EQ(pAppointment->GetFinish(), finish);
+}

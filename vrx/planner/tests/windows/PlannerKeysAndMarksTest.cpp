@@ -90,6 +90,7 @@ TEST_F(PlannerKeysAndMarksTest, PiecesThatDidNotShowAllGetATool)
     AddAppointment(COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 10, 0, 0), "short");
     AddAppointment(COleDateTime(2026, 5, 13, 9, 0, 0), COleDateTime(2026, 5, 13, 10, 0, 0), "other");
     ctrl->SwitchView(CVrxPPlannerView::typeWeek);
+    ctrl->CurrentView()->SetShowEndTime(false);
     Reload();
     ASSERT_NE(ctrl->ToolTip(), nullptr);
     ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

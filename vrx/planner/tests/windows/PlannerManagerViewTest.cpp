@@ -1,7 +1,6 @@
 // The view that hosts a planner control: its hooks receive the control's
 // notifications, and their answers veto as the messages' answers do.
 
-#include "StripView.h"
 
 #include "CVrxPAppointmentBaseStorage.h"
 #include "CVrxPPlannerView.h"
@@ -71,8 +70,6 @@ protected:
         ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0), "host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 600, 400),
                                   nullptr, 0));
         pView = new HookedView;
-        for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeMonth; ++nType)
-            pView->ActiveControl().InstallView(nType, new StripView(nType));
         ASSERT_TRUE(pView->Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 400), &host, 1, nullptr));
         pView->ActiveControl().GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
         pView->calls.clear();

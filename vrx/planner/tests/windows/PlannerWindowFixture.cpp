@@ -1,7 +1,5 @@
 #include "PlannerWindowFixture.h"
 
-#include "StripView.h"
-
 #include "CVrxPAppointmentBaseStorage.h"
 #include "CVrxPPlannerView.h"
 
@@ -66,8 +64,6 @@ void PlannerWindowTest::SetUp()
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "planner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 720, 520),
                                 nullptr, 0));
     ctrl = new CVrxPPlannerManagerCtrl;
-    for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeMonth; ++nType)
-        ctrl->InstallView(nType, new StripView(nType));
     ASSERT_TRUE(ctrl->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 720, 520), &parent, 100));
     ctrl->GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
     Pump();

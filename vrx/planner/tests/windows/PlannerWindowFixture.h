@@ -14,6 +14,12 @@
 #include <string>
 #include <vector>
 
+// A day at midnight.
+inline COleDateTime Day(int nYear, int nMonth, int nDay)
+{
+    return COleDateTime(nYear, nMonth, nDay, 0, 0, 0);
+}
+
 struct PlannerNote
 {
     std::string name;

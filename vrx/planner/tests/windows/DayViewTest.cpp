@@ -1,0 +1,358 @@
+// The day and work-week views: rows and the all-day area, side-by-side
+// columns of overlapping appointments, long appointments stacked, the date
+// under the pointer, the current-time marker, row-snapped selection, keys
+// and the whole-day selection with the mouse; the duration strip and
+// handles of an appointment.
+
+#include "PlannerPicture.h"
+#include "PlannerWindowFixture.h"
+
+#include "views/CVrxPPlannerViewDay.h"
+#include "views/CVrxPPlannerViewWorkWeek.h"
+
+namespace
+{
+COleDateTime May(int nDay, int nHour, int nMinute = 0, int nSecond = 0)
+{
+    return COleDateTime(2026, 5, nDay, nHour, nMinute, nSecond);
+}
+}
+
+class DayViewTest : public PlannerWindowTest
+{
+protected:
+    CVrxPPlannerViewDay* View() const { return static_cast<CVrxPPlannerViewDay*>(ctrl->CurrentView()); }
+    void Resize(int cx, int cy)
+    {
+        ctrl->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE);
+        ctrl->RebuildLayout(false);
+    }
+    // The control sized so that the time rows are nWidth pixels wide.
+    void SetRowsWidth(int nWidth)
+    {
+        Resize(View()->TimeBarRect().right + nWidth + ::GetSystemMetrics(SM_CXHSCROLL), 520);
+    }
+    void ShowDays(int nDays)
+    {
+        View()->SetShownRange(May(12, 0), May(12 + nDays - 1, 23, 59, 59));
+    }
+    void Key(UINT nKey) { ctrl->SendMessage(WM_KEYDOWN, nKey, 1); }
+    RECT CellOf(int nDay) const
+    {
+        return View()->DayCells()[static_cast<size_t>(
+            CVrxPPlannerView::DaysBetween(View()->RangeStart(), May(nDay, 0)))];
+    }
+};
+
+TEST_F(DayViewTest, TheControlShowsItsOwnDayViewOfOneDay)
+{
+    ASSERT_TRUE(ctrl->CurrentView()->IsKindOf(RUNTIME_CLASS(CVrxPPlannerViewDay)));
+    EXPECT_EQ(ctrl->ShownDayCount(), 1);
+    EXPECT_EQ(View()->RangeStart(), May(12, 0));
+    EXPECT_EQ(View()->DayCells().size(), 1u);
+}
+
+TEST_F(DayViewTest, RowsPerDayFollowTheTimeScale)
+{
+    const struct
+    {
+        int nScale;
+        int nRows;
+    } cases[] = {{0, 24}, {1, 48}, {6, 288}, {9, 24}};
+    for (const auto& c : cases)
+    {
+        ctrl->SetTimeScale(c.nScale);
+        EXPECT_EQ(View()->RowsPerDay(), c.nRows) << c.nScale;
+    }
+}
+
+// A client (R + 2) rows high: one row of captions, the all-day line of
+// row height + 2 with the remainder, and a page of R - 1 rows.
+TEST_F(DayViewTest, TheAllDayAreaTakesWhatTheRowsLeave)
+{
+    const int nRow = View()->RowHeight();
+    Resize(720, 26 * nRow);
+    ASSERT_EQ(View()->RowHeight(), nRow);
+    EXPECT_EQ(View()->CaptionHeight(), nRow);
+    EXPECT_EQ(View()->AllDayHeight(), 2 * nRow);
+    EXPECT_EQ(View()->ScrollPage(), 23);
+    RECT rows = {};
+    ctrl->CurrentView()->ViewRect(rows);
+    EXPECT_EQ(rows.top, 3 * nRow);
+}
+
+// 9:00-10:00 and 10:00-10:30 only touch and share column 0; 9:30-11:00
+// overlaps both and goes to column 1.
+TEST_F(DayViewTest, OverlappingAppointmentsGoSideBySide)
+{
+    CVrxPAppointment* pNine = AddAppointment(May(12, 9), May(12, 10), "nine");
+    CVrxPAppointment* pHalf = AddAppointment(May(12, 9, 30), May(12, 11), "half");
+    CVrxPAppointment* pTen = AddAppointment(May(12, 10), May(12, 10, 30), "ten");
+    Reload();
+    const RECT cell = CellOf(12);
+    const int W = (cell.right - cell.left) / 2;
+    const RECT nine = pNine->GetDrawRect(May(12, 0));
+    const RECT half = pHalf->GetDrawRect(May(12, 0));
+    const RECT ten = pTen->GetDrawRect(May(12, 0));
+    EXPECT_EQ(nine.left, cell.left);
+    EXPECT_EQ(ten.left, cell.left);
+    EXPECT_EQ(half.left, cell.left + W);
+    EXPECT_EQ(nine.right, cell.left + W - 3);
+    EXPECT_EQ(ten.right, cell.left + W - 3);
+    EXPECT_EQ(half.right, cell.right - 6);
+    // Rows: hour rows from the top of the view, one pixel up.
+    const int nRow = View()->RowHeight();
+    EXPECT_EQ(nine.top, cell.top - View()->ScrollPosition() * nRow + 9 * nRow - 1);
+    EXPECT_EQ(nine.bottom, ten.top);
+}
+
+TEST_F(DayViewTest, TimedAppointmentRectangles)
+{
+    CVrxPAppointment* pZero = AddAppointment(May(12, 9), May(12, 9), "zero");
+    CVrxPAppointment* pNight = AddAppointment(May(12, 22), May(13, 2), "night");
+    ShowDays(2);
+    Reload();
+    const int nRow = View()->RowHeight();
+    const int top0 = CellOf(12).top - View()->ScrollPosition() * nRow;
+    const RECT zero = pZero->GetDrawRect(May(12, 0));
+    EXPECT_EQ(zero.top, top0 + 9 * nRow - 1);
+    EXPECT_EQ(zero.bottom - zero.top, nRow);
+    const RECT first = pNight->GetDrawRect(May(12, 0));
+    const RECT second = pNight->GetDrawRect(May(13, 0));
+    EXPECT_EQ(first.top, top0 + 22 * nRow - 1);
+    EXPECT_EQ(first.bottom, top0 + 24 * nRow - 1);
+    EXPECT_EQ(second.top, top0 - 1);
+    EXPECT_EQ(second.bottom, top0 + 2 * nRow - 1);
+}
+
+TEST_F(DayViewTest, LongAppointmentsStackInTheAllDayArea)
+{
+    std::vector<CVrxPAppointment*> longOnes;
+    for (int i = 0; i < 3; ++i)
+        longOnes.push_back(AddAppointment(May(12, 0), May(12, 0), "all day", true));
+    Reload();
+    const int nRow = View()->RowHeight();
+    EXPECT_GE(View()->AllDayHeight(), 3 * (nRow + 2));
+    std::vector<int> tops;
+    for (CVrxPAppointment* pAppointment : ctrl->Appointments())
+        tops.push_back(pAppointment->GetDrawRect(May(12, 0)).top);
+    ASSERT_EQ(tops.size(), 3u);
+    EXPECT_EQ(tops[0], View()->CaptionHeight() + 1);
+    EXPECT_EQ(tops[1], tops[0] + nRow + 2);
+    EXPECT_EQ(tops[2], tops[1] + nRow + 2);
+    for (CVrxPAppointment* pAppointment : longOnes)
+        EXPECT_TRUE(pAppointment->IsVisibleOn(May(12, 0)));
+}
+
+// Three days in rows 100 pixels wide are 33 pixels each: x = 99 is still
+// the third day; a view narrower than a pixel a day does not divide by 0.
+TEST_F(DayViewTest, DateFromPointOverSeveralDays)
+{
+    ShowDays(3);
+    const struct
+    {
+        int nWidth;
+        int dx;
+        int nDay;
+    } cases[] = {{100, 0, 12}, {100, 32, 12}, {100, 33, 13}, {100, 99, 14}, {1, 0, 12}, {1, 5, 14}};
+    for (const auto& c : cases)
+    {
+        SetRowsWidth(c.nWidth);
+        RECT rows = {};
+        ctrl->CurrentView()->ViewRect(rows);
+        const int nRow = View()->RowHeight();
+        COleDateTime date;
+        View()->DateFromPoint(date, POINT{View()->TimeBarRect().right + c.dx, rows.top + 2 * nRow + 1});
+        SCOPED_TRACE(c.nWidth * 1000 + c.dx);
+        EXPECT_EQ(CVrxPPlannerView::DateOnly(date), May(c.nDay, 0));
+        EXPECT_EQ(date.GetHour(), View()->ScrollPosition() + 2);
+    }
+}
+
+// 10:30 with 30-minute rows of 20 pixels: 2 x 10.5 x 20 = 420 pixels below
+// hour 0, 10 pixels high; with hour rows 5 pixels high.
+TEST_F(DayViewTest, TheNowMarkerSitsAtItsTime)
+{
+    const struct
+    {
+        int nScale;
+        int nHeight;
+        int nBottom;
+        int nMarker;
+    } cases[] = {{1, 1024, 420, 10}, {0, 522, 210, 5}};
+    for (const auto& c : cases)
+    {
+        ctrl->SetTimeScale(c.nScale);
+        Resize(720, c.nHeight);
+        ASSERT_EQ(View()->RowHeight(), 20) << c.nScale;
+        const RECT marker = View()->NowMarkerRect(View()->TimeBarRect(), 0, May(12, 10, 30));
+        EXPECT_EQ(marker.bottom, c.nBottom) << c.nScale;
+        EXPECT_EQ(marker.bottom - marker.top, c.nMarker) << c.nScale;
+        EXPECT_EQ(marker.left, View()->TimeBarRect().left + 5);
+    }
+}
+
+TEST_F(DayViewTest, SelectionSnapsToRows)
+{
+    ctrl->SetTimeScale(1);
+    const struct
+    {
+        COleDateTime a;
+        COleDateTime b;
+        COleDateTime start;
+        COleDateTime end;
+    } cases[] = {
+        {May(12, 9, 10), May(12, 9, 40), May(12, 9), May(12, 9, 59, 59)},
+        {May(12, 9, 40), May(12, 9, 10), May(12, 9, 59, 59), May(12, 9)},
+        {May(12, 0), May(12, 23, 30), May(12, 0), May(12, 23, 59, 59)},
+        {May(12, 14, 29, 59), May(12, 14, 29, 59), May(12, 14), May(12, 14, 29, 59)},
+    };
+    for (const auto& c : cases)
+    {
+        View()->SelectRange(c.a, c.b, false);
+        SCOPED_TRACE(c.a.GetHour() * 100 + c.a.GetMinute());
+        EXPECT_EQ(View()->SelectionStart(), c.start);
+        EXPECT_EQ(View()->SelectionEnd(), c.end);
+    }
+    EXPECT_EQ(View()->WholeDayFlags(), std::vector<int>{0});
+    View()->SelectRange(May(12, 0), May(12, 23, 30), false);
+    EXPECT_EQ(View()->WholeDayFlags(), std::vector<int>{1});
+    // A layout pass keeps the day shown as wholly selected.
+    ctrl->RebuildLayout(false);
+    EXPECT_EQ(View()->WholeDayFlags(), std::vector<int>{1});
+}
+
+TEST_F(DayViewTest, HomeAndEndGoToTheWorkingHours)
+{
+    ctrl->SetTimeScale(1);
+    const struct
+    {
+        double dStart;
+        double dEnd;
+        UINT nKey;
+        COleDateTime row;
+    } cases[] = {
+        {8.30, 17.00, VK_HOME, May(12, 8, 30)},
+        {9.00, 17.00, VK_END, May(12, 16, 30)},
+        {9.00, 17.30, VK_END, May(12, 17)},
+    };
+    for (const auto& c : cases)
+    {
+        ctrl->SetWorkingHours(c.dStart, c.dEnd);
+        Key(c.nKey);
+        EXPECT_EQ(View()->SelectionStart(), c.row) << c.nKey;
+        EXPECT_EQ(View()->SelectionEnd(), c.row + COleDateTimeSpan(0, 0, 29, 59)) << c.nKey;
+    }
+}
+
+TEST_F(DayViewTest, ArrowsAtTheEdgesOfTheShownDays)
+{
+    ctrl->SetTimeScale(1);
+    ShowDays(3);
+    // Right inside the shown days moves the selection and the current date;
+    // down on the last row of a middle day stays on it.
+    View()->SelectRange(May(12, 23, 30), May(12, 23, 30), false);
+    Key(VK_RIGHT);
+    EXPECT_EQ(View()->CurrentDate(), May(13, 0));
+    Key(VK_DOWN);
+    EXPECT_EQ(View()->SelectionStart(), May(13, 23, 30));
+    EXPECT_EQ(View()->RangeStart(), May(12, 0));
+    // Down on the last row of the last shown day: same row, next day, and
+    // the range moves on.
+    Key(VK_RIGHT);
+    EXPECT_EQ(View()->SelectionStart(), May(14, 23, 30));
+    Key(VK_DOWN);
+    EXPECT_EQ(View()->SelectionStart(), May(15, 23, 30));
+    EXPECT_EQ(View()->RangeStart(), May(13, 0));
+    EXPECT_EQ(View()->ShownDayCount(), 3);
+    // Right on the last shown day moves the selection and the range a day.
+    Key(VK_RIGHT);
+    EXPECT_EQ(View()->SelectionStart(), May(16, 23, 30));
+    EXPECT_EQ(View()->RangeStart(), May(14, 0));
+    EXPECT_EQ(ctrl->FirstShownDate(), May(14, 0));
+}
+
+// Pressing on the caption of the first day and moving over the third
+// selects the three whole days, shown in the all-day area.
+TEST_F(DayViewTest, DraggingOverTheCaptionsSelectsWholeDays)
+{
+    ShowDays(3);
+    const int y = View()->CaptionHeight() / 2;
+    const auto at = [&](int nDay) {
+        const RECT cell = CellOf(nDay);
+        return MAKELPARAM((cell.left + cell.right) / 2, y);
+    };
+    ctrl->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at(12));
+    ctrl->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, at(13));
+    ctrl->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, at(14));
+    ctrl->SendMessage(WM_LBUTTONUP, 0, at(14));
+    EXPECT_EQ(View()->SelectionStart(), May(12, 0));
+    EXPECT_EQ(View()->SelectionEnd(), May(14, 23, 59, 59));
+    EXPECT_EQ(View()->WholeDayFlags(), (std::vector<int>{1, 1, 1}));
+    EXPECT_FALSE(ctrl->IsCapturing());
+}
+
+TEST_F(DayViewTest, TheWorkWeekShowsMondayToFriday)
+{
+    ctrl->SwitchView(CVrxPPlannerView::typeWorkWeek);
+    ASSERT_TRUE(ctrl->CurrentView()->IsKindOf(RUNTIME_CLASS(CVrxPPlannerViewWorkWeek)));
+    const struct
+    {
+        COleDateTime date;
+        COleDateTime monday;
+    } cases[] = {{May(13, 0), May(11, 0)}, {May(17, 0), May(11, 0)}, {May(18, 0), May(18, 0)}};
+    for (const auto& c : cases)
+    {
+        View()->SetCurrentDate(c.date);
+        EXPECT_EQ(View()->RangeStart(), c.monday) << c.date.GetDay();
+        EXPECT_EQ(View()->RangeEnd(), c.monday + COleDateTimeSpan(4, 23, 59, 59)) << c.date.GetDay();
+        EXPECT_EQ(View()->CurrentDate(), c.date) << c.date.GetDay();
+        EXPECT_EQ(View()->DayCells().size(), 5u);
+    }
+    // Left on Monday goes a week back.
+    View()->SetCurrentDate(May(18, 0));
+    View()->SelectRange(May(18, 9), May(18, 9), false);
+    Key(VK_LEFT);
+    EXPECT_EQ(CVrxPPlannerView::DateOnly(View()->SelectionStart()), May(11, 0));
+    EXPECT_EQ(View()->RangeStart(), May(11, 0));
+}
+
+
+// The duration strip of a zero-length appointment is a triangle at its
+// top; a selected one shows handles above and below in its duration colour.
+TEST_F(DayViewTest, DurationStripTriangleAndHandles)
+{
+    const COLORREF green = RGB(0, 160, 0);
+    ctrl->SetDrawFlagsFromLook(false);
+    ctrl->SetOwnDrawFlags(0);
+    CVrxPAppointment* pZero = AddAppointment(May(12, 9), May(12, 9), "zero");
+    CVrxPAppointment* pHeld = AddAppointment(May(12, 14), May(12, 15), "held");
+    pZero->SetDurationColor(green);
+    pHeld->SetDurationColor(green);
+    Reload();
+    ctrl->SetAppointmentSelected(pHeld, true, false);
+    const Picture picture(ctrl);
+    const RECT zero = pZero->GetDrawRect(May(12, 0));
+    EXPECT_EQ(picture.At(zero.left + 5, zero.top + 1), green);
+    EXPECT_NE(picture.At(zero.left + 1, zero.top + 4), green);
+    const RECT held = pHeld->GetDrawRect(May(12, 0));
+    const int x = (held.left + held.right) / 2;
+    EXPECT_EQ(picture.At(x, held.top - 2), green);
+    EXPECT_EQ(picture.At(x, held.bottom + 1), green);
+    // The strip of an hour on the grid is full.
+    EXPECT_EQ(picture.At(held.left + 3, (held.top + held.bottom) / 2), green);
+}
+
+// The minute timer of the current-time marker runs only while today is
+// shown.
+TEST_F(DayViewTest, TheNowTimerRunsWhileTodayIsShown)
+{
+    ctrl->GoToDate(CVrxPPlannerManagerCtrl::Now());
+    ctrl->RebuildLayout(false);
+    EXPECT_TRUE(View()->IsNowShown());
+    EXPECT_TRUE(View()->IsNowTimerRunning());
+    ctrl->GoToDate(May(12, 0));
+    ctrl->RebuildLayout(false);
+    EXPECT_FALSE(View()->IsNowShown());
+    EXPECT_FALSE(View()->IsNowTimerRunning());
+}

@@ -1,0 +1,132 @@
+// The 2007 look's planner with the blue test style: the PLANNER section's
+// colours, the blue and black sets, today's frame, and the month view's
+// caption that is left unpainted while the view draws its weekday names.
+
+#include "themes/2007/CVrxPVisualManager2007.h"
+
+#include "CVrxPPlannerView.h"
+#include "control/CVrxPPlannerManagerCtrl.h"
+#include "foundation/CVrxPGlobals.h"
+
+#include <gtest/gtest.h>
+
+#include "Style2007Fixture.h"
+
+namespace
+{
+const COLORREF kBack = RGB(1, 2, 3);
+
+class PlannerLook : public CVrxPVisualManager2007
+{
+public:
+    void SetBlack(BOOL bBlack) { m_bPlannerBlack = bBlack; }
+    BOOL IsBlack() const { return m_bPlannerBlack; }
+    COLORREF NcArea() const { return m_clrPlannerNcArea; }
+    COLORREF NcLine() const { return m_clrPlannerNcLine; }
+    COLORREF NcText() const { return m_clrPlannerNcText; }
+    COLORREF TodayBorder() const { return m_clrPlannerTodayBorder; }
+    COLORREF TodayCaption2Start() const { return m_clrPlannerTodayCaption2Start; }
+};
+
+class Look2007PlannerTest : public Style2007Test
+{
+protected:
+    void SetUp() override
+    {
+        Style2007Test::SetUp();
+        look.ReloadPalette();
+        ASSERT_TRUE(look.IsStyleInForce());
+        planner.SwitchView(CVrxPPlannerView::typeMonth, false);
+        ASSERT_EQ(planner.CurrentView(), planner.ViewForType(CVrxPPlannerView::typeMonth));
+    }
+    CVrxPPlannerView* Month() { return planner.ViewForType(CVrxPPlannerView::typeMonth); }
+
+    PlannerLook look;
+    CVrxPPlannerManagerCtrl planner;
+};
+}
+
+TEST_F(Look2007PlannerTest, ThePlannerSectionGivesItsColours)
+{
+    EXPECT_FALSE(look.IsBlack());
+    EXPECT_EQ(look.NcArea(), RGB(213, 228, 242));
+    EXPECT_EQ(look.NcLine(), RGB(141, 178, 227));
+    EXPECT_EQ(look.NcText(), RGB(21, 66, 139));
+    EXPECT_EQ(look.TodayBorder(), RGB(230, 140, 20));
+    EXPECT_EQ(look.TodayCaption2Start(), RGB(240, 155, 30));
+    COLORREF line = kBack;
+    OffscreenBitmap bar(20, 20, kBack);
+    EXPECT_EQ(look.PaintPlannerDayCaption(bar.Dc(), Month(), CRect(0, 0, 20, 20), &line), RGB(21, 66, 139));
+    EXPECT_EQ(line, RGB(141, 178, 227));
+    EXPECT_EQ(bar.At(10, 10), RGB(213, 228, 242));
+}
+
+TEST_F(Look2007PlannerTest, TheBlackFlagSwitchesEveryFixedColour)
+{
+    const struct
+    {
+        BOOL bBlack;
+        COLORREF separator;
+        COLORREF selectedCell;
+        COLORREF lightCell;
+    } cases[] = {{FALSE, 0x7A4C29, 0xE1BFA5, 0xF7EDE6}, {TRUE, 0x5C534C, 0xD1CBC7, 0xECEAE8}};
+    for (const auto& c : cases)
+    {
+        look.SetBlack(c.bBlack);
+        EXPECT_EQ(look.QueryPlannerLineColor(Month()), c.separator) << c.bBlack;
+        EXPECT_EQ(look.QueryBarDarkColor(Month()), c.selectedCell) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerSelectionColor(Month()), c.selectedCell) << c.bBlack;
+        EXPECT_EQ(look.QueryBarLightColor(Month()), RGB(255, 255, 255)) << c.bBlack;
+        look.SetPlannerDayState(FALSE, TRUE);
+        OffscreenBitmap cell(40, 30, kBack);
+        look.PaintPlannerDayCell(cell.Dc(), Month(), CRect(0, 0, 40, 30), FALSE);
+        EXPECT_EQ(cell.At(20, 15), c.lightCell) << c.bBlack;
+    }
+}
+
+// The state given before a cell lasts until the next: a selected cell
+// takes the set's light colour, another the 2003 cell; today's cell gets a
+// two-pixel frame in today's border colour.
+TEST_F(Look2007PlannerTest, TheDayStateDecidesTheCellsFillAndFrame)
+{
+    const COLORREF border = RGB(230, 140, 20);
+    const struct
+    {
+        BOOL bToday;
+        BOOL bSelected;
+        COLORREF middle;
+        COLORREF edge;
+    } cases[] = {
+        {FALSE, TRUE, 0xF7EDE6, 0xF7EDE6},
+        {FALSE, FALSE, VrxPGlobals().colorWindow, VrxPGlobals().colorWindow},
+        {TRUE, FALSE, VrxPGlobals().colorWindow, border},
+        {TRUE, TRUE, 0xF7EDE6, border},
+    };
+    for (const auto& c : cases)
+    {
+        look.SetPlannerDayState(c.bToday, c.bSelected);
+        OffscreenBitmap cell(42, 32, kBack);
+        look.PaintPlannerDayCell(cell.Dc(), Month(), CRect(1, 1, 41, 31), FALSE);
+        SCOPED_TRACE(c.bToday * 10 + c.bSelected);
+        EXPECT_EQ(cell.At(20, 15), c.middle);
+        EXPECT_EQ(cell.At(1, 15), c.edge);
+        EXPECT_EQ(cell.At(0, 15), c.bToday ? border : kBack);
+    }
+}
+
+TEST_F(Look2007PlannerTest, AMonthWeekdayCaptionIsLeftToTheHeader)
+{
+    look.SetPlannerDrawFlag(TRUE);
+    OffscreenBitmap caption(60, 20, kBack);
+    EXPECT_EQ(look.PaintPlannerBackground(caption.Dc(), Month(), CRect(0, 0, 60, 20), FALSE, FALSE, FALSE),
+              RGB(21, 66, 139));
+    EXPECT_EQ(caption.Count(kBack), 60 * 20);
+    look.SetPlannerDrawFlag(FALSE);
+    EXPECT_EQ(look.PaintPlannerBackground(caption.Dc(), Month(), CRect(0, 0, 60, 20), TRUE, FALSE, FALSE), 0u);
+    // Today: a gradient inside today's border, which runs a pixel wider
+    // than the caption at both sides.
+    EXPECT_EQ(caption.At(30, 0), RGB(230, 140, 20));
+    EXPECT_EQ(caption.At(30, 19), RGB(230, 140, 20));
+    EXPECT_NE(caption.At(0, 10), RGB(230, 140, 20));
+    EXPECT_NE(caption.At(30, 10), kBack);
+}
