@@ -29,11 +29,8 @@ korvo_add_test(vrx_calendar_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarRandomTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarPopupTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarPlannerKeysTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../tests/windows/StripView.cpp
   LIBS vrx)
-# The planner's test view (StripView) stands in for a real view.
-target_include_directories(vrx_calendar_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/tests
-                           ${CMAKE_CURRENT_LIST_DIR}/../tests/windows)
+target_include_directories(vrx_calendar_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/tests)
 korvo_test_uses_display(vrx_calendar_tests)
 
 # The showcase photographed in a virtual desktop, once per look

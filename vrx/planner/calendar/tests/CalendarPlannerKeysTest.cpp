@@ -3,8 +3,6 @@
 
 #include "CalendarWindowFixture.h"
 
-#include "StripView.h"
-
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include <vector>
@@ -29,8 +27,6 @@ protected:
 TEST_F(CalendarWindowTest, KeysPressedInALinkedCalendarGoToThePlanner)
 {
     KeyNotingPlanner* pPlanner = new KeyNotingPlanner;
-    for (int nType = CVrxPPlannerView::typeDay; nType <= CVrxPPlannerView::typeMonth; ++nType)
-        pPlanner->InstallView(nType, new StripView(nType));
     ASSERT_TRUE(pPlanner->Create(WS_CHILD | WS_VISIBLE, CRect(300, 0, 660, 400), &parent, 9));
     ShowGrid(1, 1, 5, 2026);
     calendar.SetPlanner(pPlanner);
