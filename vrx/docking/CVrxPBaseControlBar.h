@@ -91,6 +91,8 @@ public:
     virtual BOOL IsInTabWindow() const;
     // Whether a dragged bar may join another pane as a tab.
     virtual BOOL CanBeTabbed() const { return FALSE; }
+    // Whether the bar may be taken out of a tab window it is a tab of.
+    virtual BOOL CanLeaveTabs() const { return FALSE; }
     // The floating frame a floated bar goes into; the base makes none.
     virtual CVrxPMiniFrameWnd* CreateFloatingFrame(const CRect& /*rectScreen*/) { return nullptr; }
     // The alignment replaces the bar style's alignment bits.

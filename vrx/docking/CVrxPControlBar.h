@@ -99,6 +99,10 @@ public:
     // A tab of a tabbed pane's or tabbed toolbar's tab window (also through
     // a wrapper pane).
     BOOL IsInTabWindow() const override;
+    // Whether the bar agrees to leave its tab window in that way (0 asked by
+    // the tabbed pane, 1 dragged out, 2 double click); it may set the
+    // rectangle it floats at.
+    virtual BOOL ConfirmDetach(CRect& /*rectFloat*/, int /*nMode*/) { return TRUE; }
     virtual CSize GetMinimumSize() const { return minimumSize; }
     // How much shorter along its side the window is than its saved rectangle.
     virtual int GetMissingLength() const;

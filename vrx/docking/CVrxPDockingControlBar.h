@@ -367,4 +367,5 @@ private:
 
 public:
     BOOL CanBeTabbed() const override { return TRUE; }
+    BOOL CanLeaveTabs() const override { return TRUE; }
 };

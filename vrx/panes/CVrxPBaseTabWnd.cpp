@@ -2,16 +2,21 @@
 
 #include "controls/CEdit.h"
 #include "docking/CVrxPControlBar.h"
+#include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/mdi/CVrxPMainClientAreaWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "panes/CVrxPTabStripDropTarget.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CVrxPBaseTabWnd, CWnd)
@@ -27,6 +32,7 @@ BEGIN_MESSAGE_MAP(CVrxPBaseTabWnd, CWnd)
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
+    ON_WM_WINDOWPOSCHANGED()
 END_MESSAGE_MAP()
 
 int CVrxPBaseTabWnd::tabTextMargin = 4;
@@ -40,6 +46,9 @@ const COLORREF highColorPalette[] = {RGB(148, 175, 230), RGB(255, 219, 117), RGB
                                      RGB(240, 158, 159), RGB(186, 166, 225), RGB(154, 191, 180),
                                      RGB(247, 182, 131), RGB(213, 164, 187)};
 const int defaultBorderSize = 2;
+// The tabbed style a wrapper pane is made with, as for any pane that joins
+// tabs.
+const DWORD wrapperTabbedStyle = 0x20;
 
 void DestroyTabIcon(CVrxPTabRecord& tab)
 {
@@ -67,6 +76,8 @@ int CVrxPBaseTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
+    if (VrxPFindOwnerFrame(this) == nullptr)
+        WrapPlainWindows = FALSE;
     // Registration fails, harmlessly, on a thread without drag and drop.
     m_pDropTarget = std::make_unique<CVrxPTabStripDropTarget>(this);
     m_pDropTarget->Register(this);
@@ -110,6 +121,41 @@ int CVrxPBaseTabWnd::CountVisibleTabs() const
     return static_cast<int>(std::count_if(tabs.begin(), tabs.end(), [](const Tab& tab) { return tab.visible; }));
 }
 
+CWnd* CVrxPBaseTabWnd::WrapTabWindow(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bDetachable)
+{
+    if (!WrapPlainWindows || !bDetachable || dynamic_cast<CVrxPDockingControlBar*>(pWnd) != nullptr)
+        return pWnd;
+    CRuntimeClass* pClass = WrapperClass != nullptr ? WrapperClass : RUNTIME_CLASS(CVrxPDockingCBWrapper);
+    if (!pClass->IsDerivedFrom(RUNTIME_CLASS(CVrxPDockingCBWrapper)))
+        return pWnd;
+    auto* pWrapper = static_cast<CVrxPDockingCBWrapper*>(pClass->CreateObject());
+    if (pWrapper == nullptr)
+        return pWnd;
+    const CRect rect = pWrapper->GetDefaultRect();
+    CRuntimeClass* pTabbedClass = pWrapper->GetTabbedBarClass();
+    DWORD dwStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+    DWORD dwFlags = CVrxPBaseControlBar::flagFloat | CVrxPBaseControlBar::flagAutoHide |
+                    CVrxPBaseControlBar::flagDockable | CVrxPBaseControlBar::flagClose;
+    if (const CVrxPBaseControlBar* pBar = dynamic_cast<const CVrxPBaseControlBar*>(pWnd))
+    {
+        dwStyle |= pBar->GetBarStyle();
+        dwFlags = pBar->GetBarFlags();
+    }
+    if (!pWrapper->Create(lpszLabel, this, rect.Size(), TRUE, static_cast<UINT>(pWnd->GetDlgCtrlID()), dwStyle,
+                          wrapperTabbedStyle, dwFlags))
+    {
+        delete pWrapper;
+        return pWnd;
+    }
+    pWrapper->SetDeleteWithWindow(TRUE);
+    pWrapper->SetCaptionShown(FALSE);
+    pWrapper->SetWrappedWindow(pWnd);
+    pWrapper->GetDockHistory().recentFloatRect = rect;
+    if (pTabbedClass != nullptr)
+        pWrapper->SetTabbedBarClass(pTabbedClass);
+    return pWrapper;
+}
+
 void CVrxPBaseTabWnd::AppendTab(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bDetachable)
 {
     InsertTabAt(pWnd, lpszLabel, -1, nImage, bDetachable);
@@ -119,6 +165,7 @@ void CVrxPBaseTabWnd::InsertTabAt(CWnd* pWnd, LPCTSTR lpszLabel, int nIndex, int
 {
     if (pWnd == nullptr || pWnd->GetSafeHwnd() == NULL || pWnd->GetDlgCtrlID() == -1)
         return;
+    pWnd = WrapTabWindow(pWnd, lpszLabel, bDetachable);
     if (GetSafeHwnd() != NULL && !IsWindowVisible())
         ShowWindow(SW_SHOWNOACTIVATE);
     if (nIndex < 0 || nIndex > CountTabs())
@@ -691,18 +738,15 @@ void CVrxPBaseTabWnd::Serialize(CArchive& ar)
 
 BOOL CVrxPBaseTabWnd::ReapplySavedTabs(BOOL bReorder)
 {
-    int nVisible = 0;
     const std::vector<CVrxPSavedTab>& savedTabs = m_saved.GetTabs();
+    for (const CVrxPSavedTab& saved : savedTabs)
+        if (saved.controlId != 0 && TabIndexFromCtrlId(saved.controlId) < 0)
+            GatherSavedPane(saved.controlId);
+    int nVisible = 0;
     for (size_t j = 0; j < savedTabs.size(); j++)
     {
         const CVrxPSavedTab& saved = savedTabs[j];
-        int nIndex = -1;
-        for (int i = 0; i < CountTabs() && nIndex < 0 && saved.controlId != 0; i++)
-        {
-            CWnd* pWnd = tabs[static_cast<size_t>(i)].window;
-            if (pWnd != nullptr && pWnd->GetSafeHwnd() != NULL && pWnd->GetDlgCtrlID() == saved.controlId)
-                nIndex = i;
-        }
+        const int nIndex = saved.controlId != 0 ? TabIndexFromCtrlId(saved.controlId) : -1;
         if (nIndex < 0)
             continue;
         Tab& tab = tabs[static_cast<size_t>(nIndex)];
@@ -726,8 +770,38 @@ BOOL CVrxPBaseTabWnd::ReapplySavedTabs(BOOL bReorder)
         if (!ActivateTab(m_saved.GetActive()))
             ActivateTab(0);
     }
+    else if (auto* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(GetParent()))
+    {
+        pTabbed->SetBarShown(FALSE, FALSE, FALSE);
+    }
     ArrangeTabs();
     return nVisible > 0;
+}
+
+// A saved tab's pane that lives elsewhere in the frame now (a tab of
+// another group, auto-hidden or floating) joins this window's group; it
+// leaves a floating frame as it joins.
+void CVrxPBaseTabWnd::GatherSavedPane(int nControlId)
+{
+    auto* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(GetParent());
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(VrxPFindOwnerFrame(this));
+    if (pTabbed == nullptr || pManager == nullptr)
+        return;
+    auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pManager->FindBarByID(static_cast<UINT>(nControlId)));
+    if (pPane == nullptr || pPane == pTabbed)
+        return;
+    CWnd* pHolder = pPane->GetParent();
+    CWnd* pHolderParent = pHolder != nullptr ? pHolder->GetParent() : nullptr;
+    auto* pOther = dynamic_cast<CVrxPBaseTabbedBar*>(pHolderParent);
+    if (pOther != nullptr && dynamic_cast<CVrxPBaseTabWnd*>(pHolder) != nullptr)
+    {
+        pOther->RemoveTabOf(pPane);
+        pPane->SetCaptionShown(TRUE);
+        pPane->ShowWindow(SW_SHOWNOACTIVATE);
+    }
+    if (pPane->IsAutoHidden())
+        pPane->SwitchAutoHide(FALSE);
+    pTabbed->AddBarAsTab(pPane, TRUE, FALSE, TRUE);
 }
 
 BOOL CVrxPBaseTabWnd::BeginTabRename(int nIndex)
@@ -826,6 +900,7 @@ BOOL CVrxPBaseTabWnd::PreTranslateMessage(MSG* pMsg)
 
 void CVrxPBaseTabWnd::OnLButtonDown(UINT, CPoint point)
 {
+    m_bMovedDuringPress = FALSE;
     Default();
     const int nIndex = TabIndexFromPoint(point);
     if (nIndex < 0)
@@ -840,16 +915,21 @@ void CVrxPBaseTabWnd::OnLButtonDown(UINT, CPoint point)
     {
         pWnd->SetFocus();
     }
-    if (activeTab < 0 || TabIndexFromPoint(point) != nIndex)
+    if (activeTab < 0 || TabIndexFromPoint(point) != nIndex || m_bMovedDuringPress)
         return;
     m_bReorderDrag = TRUE;
     SetCapture();
     m_nIndexAtPress = activeTab;
-    CPoint screen = point;
-    ClientToScreen(&screen);
+    ::GetCursorPos(&m_pressPoint);
     CRect rectTab = tabs[static_cast<size_t>(activeTab)].rect;
     ClientToScreen(&rectTab);
-    m_nCursorOffset = screen.x - rectTab.left;
+    m_nCursorOffset = m_pressPoint.x - rectTab.left;
+}
+
+void CVrxPBaseTabWnd::OnWindowPosChanged(WINDOWPOS* lpWndPos)
+{
+    CWnd::OnWindowPosChanged(lpWndPos);
+    m_bMovedDuringPress = TRUE;
 }
 
 // No drag starts from a right press, and the tab active before stays the
@@ -887,9 +967,9 @@ void CVrxPBaseTabWnd::OnMouseMove(UINT, CPoint point)
 {
     Default();
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    if (pLook->TracksHotTabAlways() || (IsSlantedStyle() && pLook->TracksHotTab()))
+    if (HotTracking || pLook->TracksHotTabAlways() || (IsSlantedStyle() && pLook->TracksHotTab()))
         SetHighlightedTab(m_bReorderDrag ? -1 : TabIndexFromPoint(point));
-    if (m_bReorderDrag && TearOffActiveTab(point))
+    if (m_bReorderDrag && !IsPtInTabArea(point) && DetachTabAt(1, -1, FALSE))
         return;
     if (!m_bReorderDrag || !IsPtInTabArea(point) || CountTabs() < 2 || !allowDragReorder || activeTab < 0)
         return;
@@ -914,25 +994,57 @@ void CVrxPBaseTabWnd::OnMouseLeave()
     SetHighlightedTab(-1);
 }
 
-// A detachable tab dragged clear of the tab area leaves its tabbed pane
-// and floats under the cursor.
-BOOL CVrxPBaseTabWnd::TearOffActiveTab(CPoint point)
+BOOL CVrxPBaseTabWnd::DetachTabAt(int nMode, int nIndex, BOOL bFlag)
 {
-    CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(GetParent());
-    CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(ActiveTabWindow());
-    if (pTabbed == nullptr || pPane == nullptr || !TabAt(activeTab)->detachable)
+    nIndex = ResolveTabIndex(nIndex);
+    if (!IsValidIndex(nIndex) || !tabs[static_cast<size_t>(nIndex)].detachable)
         return FALSE;
-    CRect rectArea = tabArea;
-    rectArea.InflateRect(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG));
-    if (rectArea.PtInRect(point))
+    CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(tabs[static_cast<size_t>(nIndex)].window);
+    CRect rectFloat;
+    if (pBar == nullptr || !pBar->CanFloat() || !pBar->ConfirmDetach(rectFloat, nMode))
         return FALSE;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    if (nMode == 1 && std::abs(cursor.x - m_pressPoint.x) < ::GetSystemMetrics(SM_CXDRAG) &&
+        std::abs(cursor.y - m_pressPoint.y) < ::GetSystemMetrics(SM_CYDRAG))
+        return FALSE;
+    auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
+    auto* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(GetParent());
+    if (pPane == nullptr || !pPane->CanLeaveTabs() || pTabbed == nullptr)
+        return FALSE;
+    if (!pTabbed->CanFloat() && CountVisibleTabs() < 2)
+        return FALSE;
+    if (rectFloat.IsRectEmpty())
+        rectFloat = FloatingRectFor(*pPane, nMode, cursor);
+    pPane->SetCaptionShown(TRUE);
+    if (nIndex != activeTab)
+        pPane->ShowWindow(SW_SHOWNOACTIVATE);
     EndReorderDrag();
-    CPoint screen = point;
-    ClientToScreen(&screen);
-    CSize size = pPane->GetRecentFloatRect().Size();
+    // The group may close itself, and this window with it, once its last
+    // tab has gone.
+    const HWND hSelf = m_hWnd;
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    if (!pTabbed->DetachTabBar(pPane, rectFloat))
+        return FALSE;
+    if (!::IsWindow(hSelf))
+        return TRUE;
+    if (CountTabs() > 0 && CountVisibleTabs() == 0 && ::IsWindow(hTabbed))
+        pTabbed->SetBarShown(FALSE, FALSE, FALSE);
+    ArrangeTabs();
+    return TRUE;
+}
+
+// A tab dragged out floats under the cursor where it was held; otherwise
+// at its last floating place, or by the cursor when it has floated never.
+CRect CVrxPBaseTabWnd::FloatingRectFor(const CVrxPDockingControlBar& pane, int nMode, CPoint cursor) const
+{
+    const CRect& recent = pane.GetRecentFloatRect();
+    CSize size = recent.Size();
     if (size.cx < tearOffMinimum.cx || size.cy < tearOffMinimum.cy)
         size = tearOffMinimum;
-    return pTabbed->DetachTabBar(pPane, CRect(CPoint(screen.x - m_nCursorOffset, screen.y), size));
+    if (nMode != 1 && !recent.IsRectEmpty())
+        return recent;
+    return CRect(CPoint(cursor.x - m_nCursorOffset, cursor.y), size);
 }
 
 void CVrxPBaseTabWnd::OnLButtonUp(UINT, CPoint)
@@ -940,8 +1052,16 @@ void CVrxPBaseTabWnd::OnLButtonUp(UINT, CPoint)
     if (m_bReorderDrag && m_nIndexAtPress != activeTab)
     {
         if (CWnd* pParent = GetParent())
-            pParent->SendMessage(VrxM_ON_MOVE_TAB, static_cast<WPARAM>(m_nIndexAtPress),
-                                 static_cast<LPARAM>(activeTab));
+        {
+            const WPARAM wParam = static_cast<WPARAM>(m_nIndexAtPress);
+            const LPARAM lParam = static_cast<LPARAM>(activeTab);
+            pParent->SendMessage(VrxM_ON_MOVE_TAB, wParam, lParam);
+            // The frame keeps the order of document tabs and tabbed panes.
+            if (dynamic_cast<CVrxPBaseTabbedBar*>(pParent) != nullptr ||
+                dynamic_cast<CVrxPMainClientAreaWnd*>(pParent) != nullptr)
+                if (CFrameWnd* pFrame = VrxPFindOwnerFrame(pParent))
+                    pFrame->SendMessage(VrxM_ON_MOVE_TAB, wParam, lParam);
+        }
     }
     EndReorderDrag();
     Default();
@@ -950,8 +1070,14 @@ void CVrxPBaseTabWnd::OnLButtonUp(UINT, CPoint)
 void CVrxPBaseTabWnd::OnLButtonDblClk(UINT, CPoint point)
 {
     Default();
-    if (m_bRenameEnabled && activeTab >= 0 && TabIndexFromPoint(point) == activeTab)
-        BeginTabRename(activeTab);
+    if (m_bRenameEnabled)
+    {
+        if (activeTab >= 0 && TabIndexFromPoint(point) == activeTab)
+            BeginTabRename(activeTab);
+        return;
+    }
+    if (WindowAtPointOutsideTabs(point) == nullptr)
+        DetachTabAt(2, -1, FALSE);
 }
 
 void CVrxPBaseTabWnd::OnCancelMode()

@@ -43,6 +43,7 @@ public:
 };
 
 class CEdit;
+class CVrxPDockingControlBar;
 class COleDataObject;
 class CVrxPTabStripDropTarget;
 
@@ -67,6 +68,16 @@ public:
 
     // Tabs. An index below 0 or past the end appends.
     virtual void InsertTabAt(CWnd* pWnd, LPCTSTR lpszLabel, int nIndex, int nImage = -1, BOOL bDetachable = FALSE);
+    // The wrapper pane a window is shown in (see WrapPlainWindows), or the
+    // window itself when it needs none or the wrapper cannot be made.
+    virtual CWnd* WrapTabWindow(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bDetachable);
+    // Takes the tab's pane out of the tabs and floats it. nMode: 0 asked by
+    // the tabbed pane, 1 the tab dragged out of the strip (only once the
+    // cursor is a drag distance from the press), 2 a double click. FALSE,
+    // nothing changed, for a tab that is not detachable, a pane that cannot
+    // float or leave its tabs or refuses, and the last visible tab of a
+    // group that cannot float.
+    virtual BOOL DetachTabAt(int nMode, int nIndex, BOOL bFlag);
     void AppendTab(CWnd* pWnd, LPCTSTR lpszLabel, int nImage = -1, BOOL bDetachable = FALSE);
     virtual BOOL RemoveTabAt(int nIndex, BOOL bReactivate = TRUE);
     virtual void ClearTabs();
@@ -243,6 +254,13 @@ public:
     BOOL allowDragReorder = TRUE;
     // A right press activates the tab under the mouse.
     BOOL ActivateOnRightClick = FALSE;
+    // A window that is no docking pane, added as a detachable tab, goes into
+    // a docking wrapper pane of WrapperClass (null: CVrxPDockingCBWrapper) so
+    // that it can be torn off. Cleared at creation without an owner frame.
+    BOOL WrapPlainWindows = FALSE;
+    CRuntimeClass* WrapperClass = nullptr;
+    // The tab under the mouse is drawn hot whatever the look asks for.
+    BOOL HotTracking = FALSE;
 
 protected:
     virtual void OnTabListChanged() {}
@@ -250,7 +268,8 @@ protected:
     virtual BOOL IsPtInTabArea(CPoint point) const { return tabArea.PtInRect(point); }
     void CloseRenameEdit();
     void EndReorderDrag();
-    BOOL TearOffActiveTab(CPoint point);
+    void GatherSavedPane(int nControlId);
+    CRect FloatingRectFor(const CVrxPDockingControlBar& pane, int nMode, CPoint cursor) const;
     // Every tab's window goes (with destroyWindowsOnRemove) and every record
     // with it; no notification is sent.
     void ReleaseTabs();
@@ -266,6 +285,7 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnWindowPosChanged(WINDOWPOS* lpWndPos);
 
     DECLARE_MESSAGE_MAP()
 
@@ -285,6 +305,10 @@ protected:
     BOOL m_bReorderDrag = FALSE;
     int m_nIndexAtPress = -1;
     int m_nCursorOffset = 0;
+    CPoint m_pressPoint;
+    // The window moved or was sized while a press was handled: no reorder
+    // drag starts from that press.
+    BOOL m_bMovedDuringPress = FALSE;
     std::unique_ptr<CVrxPTabStripDropTarget> m_pDropTarget;
 
 private:

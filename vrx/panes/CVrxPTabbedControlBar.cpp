@@ -64,6 +64,7 @@ int CVrxPTabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     }
     m_pTabWnd->ActivateOnRightClick = TRUE;
+    m_pTabWnd->WrapPlainWindows = TRUE;
     m_pTabWnd->destroyWindowsOnRemove = FALSE;
     m_pTabWnd->HideSingleTab(TRUE);
     m_pTabWnd->SetTabBorderSize(CVrxPVisualManager::Instance()->QueryDockingTabsStyle());

@@ -37,6 +37,13 @@ void CVrxPDockingCBWrapper::OnSize(UINT nType, int cx, int cy)
         m_pWrappedWnd->SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void CVrxPDockingCBWrapper::PostNcDestroy()
+{
+    CVrxPDockingControlBar::PostNcDestroy();
+    if (m_bDeleteWithWindow)
+        delete this;
+}
+
 CString CVrxPDockingCBWrapper::WrapperKeyPath(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) const
 {
     const CString path = VrxPBuildRegistryPath(barsSection, lpszProfileName);

@@ -41,9 +41,13 @@ public:
     // The sides a wrapper of a window that is no bar may dock at.
     DWORD GetDefaultDocking() const { return m_dwDefaultDocking; }
     void SetDefaultDocking(DWORD dwAlignment) { m_dwDefaultDocking = dwAlignment; }
+    // A wrapper a tab window made has no other owner: it goes with its
+    // window, wherever the pane has been docked or floated since.
+    void SetDeleteWithWindow(BOOL bDelete) { m_bDeleteWithWindow = bDelete; }
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    void PostNcDestroy() override;
 
     DECLARE_MESSAGE_MAP()
 
@@ -53,4 +57,5 @@ private:
     CRect m_rectDefault{30, 30, 180, 180};
     DWORD m_dwDefaultDocking = CBRS_ALIGN_ANY;
     CWnd* m_pWrappedWnd = nullptr;
+    BOOL m_bDeleteWithWindow = FALSE;
 };

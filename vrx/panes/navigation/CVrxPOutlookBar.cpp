@@ -57,6 +57,8 @@ int CVrxPOutlookBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!pPages->Create(CRect(0, 0, lpCreateStruct->cx, lpCreateStruct->cy), this, pageWindowId))
         return -1;
     pPages->destroyWindowsOnRemove = FALSE;
+    pPages->WrapPlainWindows = TRUE;
+    pPages->WrapperClass = RUNTIME_CLASS(CVrxPOutlookBarDockingPane);
     if (CanFloat())
         pPages->HideSingleTab(TRUE);
     m_pPages = pPages.release();

@@ -9,10 +9,12 @@
 #include "gdi/CPaintDC.h"
 #include "gdi/CPen.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
+#include "panes/navigation/CVrxPOutlookButton.h"
 #include "panes/navigation/CVrxPPageOrderDialog.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CVrxPOutlookWnd, CVrxPBaseTabWnd)
 
@@ -483,6 +485,17 @@ BOOL CVrxPOutlookWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 // Page buttons are push buttons: the page changes on release over the
 // button that was pressed.
+DROPEFFECT CVrxPOutlookWnd::HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    const std::unique_ptr<CVrxPToolbarButton> pButton(CVrxPToolbarButton::CreateFromDataObject(pDataObject));
+    const int nPage = TabIndexFromPoint(point);
+    if (dynamic_cast<CVrxPOutlookButton*>(pButton.get()) == nullptr || nPage < 0)
+        return DROPEFFECT_NONE;
+    if (nPage != activeTab)
+        ActivateTab(nPage);
+    return (dwKeyState & MK_CONTROL) != 0 ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
+}
+
 void CVrxPOutlookWnd::OnLButtonDown(UINT, CPoint point)
 {
     if (IsIn2003Mode() && splitterRect.PtInRect(point))

@@ -83,6 +83,15 @@ protected:
         return TabIndexFromPoint(point) >= 0 ? nullptr : GetParent();
     }
     void OnTabListChanged() override { shownButtons = -1; }
+    // An outlook button dragged over a page button (in customise mode)
+    // opens that page, so that it can be dropped there.
+    DROPEFFECT HandleDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override
+    {
+        return HandleDragOver(pDataObject, dwKeyState, point);
+    }
+    DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    // -1 stands for the page button being pressed.
+    int ResolveTabIndex(int nIndex) const override { return nIndex == -1 ? pressedPage : nIndex; }
     void AdjustRenameEditRect(CRect& rect) override { rect.DeflateRect(1, 1); }
 
     void DrawPageButton(CDC& dc, int nIndex);

@@ -49,6 +49,9 @@ BEGIN_MESSAGE_MAP(CVrxPTasksPane, CVrxPDockingControlBar)
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
     ON_WM_TIMER()
+    ON_MESSAGE(WM_SETFONT, OnSetFont)
+    ON_MESSAGE(WM_GETFONT, OnGetFont)
+    ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
 namespace
@@ -200,6 +203,7 @@ int CVrxPTasksPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVrxPDockingControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     caption = lpCreateStruct->lpszName != nullptr ? lpCreateStruct->lpszName : "";
+    CreateTaskFonts();
     CreateCaptionTooltips();
     // Without its toolbar the pane still works, without fonts or scroll bar.
     if (CreateNavigationToolBar())
@@ -429,7 +433,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
     R.DeflateRect(MarginH(), MarginV());
     CVrxPGlobals& globals = VrxPGlobals();
     CClientDC dc(this);
-    CFont* pOldFont = dc.SelectObject(&globals.fontBold);
+    CFont* pOldFont = dc.SelectObject(&m_boldPaneFont);
     TEXTMETRIC metrics = {};
     dc.GetTextMetrics(&metrics);
     lineHeight = std::max(static_cast<int>(iconSize.cy), static_cast<int>(metrics.tmHeight));
@@ -456,7 +460,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
             group->captionRect = CRect(R.left, y, R.right, y + h);
         y += h;
         const int T = y;
-        dc.SelectObject(&globals.fontRegular);
+        SelectPaneFont(&dc);
         if (IsShownCollapsed(*group) && (bCalculateOnly || !IsAnimating(*group)))
         {
             if (!bCalculateOnly)

@@ -12,6 +12,7 @@
 #include "panes/navigation/CVrxPTask.h"
 #include "panes/navigation/CVrxPTasksGroup.h"
 #include "controls/CScrollBar.h"
+#include "gdi/CFont.h"
 #include "panes/navigation/CVrxPTasksPaneHistory.h"
 #include "panes/navigation/CVrxPTasksPaneScroll.h"
 #include "panes/navigation/CVrxPTasksPaneState.h"
@@ -156,6 +157,10 @@ public:
     // With bCalculateOnly nothing is moved.
     int LayoutTasks(BOOL bCalculateOnly);
     void RelayoutTasks(BOOL bRedraw);
+    // The pane's own font (WM_SETFONT; none: the default GUI font) measures
+    // the tasks, its bold copy the line height.
+    void CreateTaskFonts();
+    CFont* SelectPaneFont(CDC* pDC);
     // Places the scroll bar or buttons and the tasks area, and recomputes
     // the scroll range.
     void ArrangeAreas();
@@ -275,6 +280,9 @@ protected:
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hPaneFont); }
+    afx_msg void OnSettingChange(UINT nFlags, LPCTSTR lpszSection);
 
     DECLARE_MESSAGE_MAP()
 
@@ -319,6 +327,8 @@ private:
     BOOL hoverCapture = FALSE;
     CVrxPTasksPaneScroll scroll;
     CScrollBar scrollBar;
+    HFONT m_hPaneFont = NULL;
+    CFont m_boldPaneFont;
     CRect tasksArea;
     CRect upButton;
     CRect downButton;

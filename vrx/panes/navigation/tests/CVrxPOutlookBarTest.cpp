@@ -6,8 +6,11 @@
 #include "foundation/CVrxPRegistryHolder.h"
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "foundation/VrxPLibrary.h"
+#include "ole/COleDataObject.h"
+#include "ole/COleDataSource.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
+#include "panes/navigation/CVrxPOutlookButton.h"
 #include "panes/navigation/CVrxPOutlookCustomPages.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
 #include "tests/RealInput.h"
@@ -227,6 +230,37 @@ TEST_F(OutlookBarTest, TheFirstPageAddedIsShownAndLaterOnesWaitHidden)
     EXPECT_TRUE(windows[0]->IsWindowVisible()) << "the active page was hidden right after the append showed it";
     EXPECT_FALSE(windows[1]->IsWindowVisible());
     EXPECT_FALSE(windows[2]->IsWindowVisible());
+}
+
+// Only an outlook button dragged over a page button opens that page; the
+// drop would move it, or copy it with Ctrl held.
+TEST_F(OutlookBarTest, AnOutlookButtonDraggedOverAPageButtonOpensThePage)
+{
+    AddPages({"Mail", "Calendar", "Contacts"});
+    CVrxPBaseTabWnd* pPages = bar.PageWindow();
+    CRect rectCalendar;
+    ASSERT_TRUE(pPages->TabRectAt(1, rectCalendar));
+    CVrxPOutlookButton outlookButton;
+    outlookButton.commandId = 0x8124;
+    COleDataSource outlookSource;
+    ASSERT_TRUE(outlookButton.PutOnDataSource(outlookSource));
+    COleDataSource plainSource;
+    ASSERT_TRUE(CVrxPToolbarButton(0x8123, -1, "Plain").PutOnDataSource(plainSource));
+    COleDataObject plain;
+    plain.Attach(&plainSource, FALSE);
+    EXPECT_EQ(DROPEFFECT_NONE, pPages->HandleDragOver(&plain, 0, rectCalendar.CenterPoint()));
+    EXPECT_EQ(0, pPages->ActiveTabIndex()) << "a plain button opens no page";
+
+    COleDataObject outlook;
+    outlook.Attach(&outlookSource, FALSE);
+    EXPECT_EQ(DROPEFFECT_NONE, pPages->HandleDragOver(&outlook, 0, Inner().CenterPoint())) << "off the buttons";
+    EXPECT_EQ(DROPEFFECT_MOVE, pPages->HandleDragEnter(&outlook, 0, rectCalendar.CenterPoint()));
+    EXPECT_EQ(1, pPages->ActiveTabIndex());
+    EXPECT_TRUE(windows[1]->IsWindowVisible());
+    CRect rectContacts;
+    ASSERT_TRUE(pPages->TabRectAt(2, rectContacts));
+    EXPECT_EQ(DROPEFFECT_COPY, pPages->HandleDragOver(&outlook, MK_CONTROL, rectContacts.CenterPoint()));
+    EXPECT_EQ(2, pPages->ActiveTabIndex());
 }
 
 TEST_F(OutlookBarTest, The2003LookHasACaptionASplitterAndABottomStack)

@@ -419,6 +419,23 @@ TEST_F(TasksPaneTest, TheEndOfTheContentIsReachable)
     }
 }
 
+// The pane's own font sets the scroll line: a taller font makes fewer,
+// longer lines of the same content; without one the default comes back.
+TEST_F(TasksPaneTest, ThePanesFontSetsTheScrollLine)
+{
+    FillOtherPlaces();
+    EXPECT_EQ(0, pane.SendMessage(WM_GETFONT));
+    const int nDefaultMaximum = pane.GetScroll().maximum;
+    ASSERT_GT(nDefaultMaximum, 0);
+    CFont tall;
+    ASSERT_TRUE(tall.CreatePointFont(360, "Arial"));
+    pane.SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(tall.GetSafeHandle()), TRUE);
+    EXPECT_EQ(reinterpret_cast<LRESULT>(tall.GetSafeHandle()), pane.SendMessage(WM_GETFONT));
+    EXPECT_LT(pane.GetScroll().maximum, nDefaultMaximum);
+    pane.SendMessage(WM_SETFONT, 0, TRUE);
+    EXPECT_EQ(nDefaultMaximum, pane.GetScroll().maximum);
+}
+
 TEST_F(TasksPaneTest, RestingOnTheDownButtonScrollsUntilThePointerLeaves)
 {
     FillOtherPlaces();
