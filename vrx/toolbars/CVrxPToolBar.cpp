@@ -1973,7 +1973,10 @@ void CVrxPToolBar::RefreshButtonImages()
 void CVrxPToolBar::RefreshButtonFonts()
 {
     for (int i = 0; i < GetCount(); i++)
+    {
+        GetButton(i)->ForgetTextExtent();
         GetButton(i)->RefreshFonts();
+    }
     RecalcBarLayout();
 }
 

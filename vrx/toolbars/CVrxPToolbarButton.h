@@ -98,6 +98,11 @@ public:
     // The text as shown: a doubled ampersand is one, a single one marks the
     // mnemonic and is not shown.
     static CString TextWithoutMnemonics(const CString& text);
+    // The shown text's extent in the DC's font, kept while the text and the
+    // font stay; ForgetTextExtent measures it again (a font made anew may
+    // reuse the old one's handle).
+    CSize ShownTextExtent(CDC* pDC);
+    void ForgetTextExtent();
     // The button now belongs to pParent (or to no bar), and takes the bar's
     // padding when the bar allows it.
     virtual void AttachToParent(CWnd* pParent);
@@ -220,4 +225,9 @@ public:
     // The orientation of the last draw.
     BOOL horizontal = TRUE;
     CWnd* parent;
+
+private:
+    CString m_measuredText;
+    HFONT m_hMeasuredFont = NULL;
+    CSize m_sizeMeasuredText{0, 0};
 };
