@@ -5,6 +5,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPReBar.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
+#include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPAccelFormatter.h"
@@ -1079,9 +1080,7 @@ INT_PTR CVrxPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
         return -1;
     // The frame the bar serves may give the text; else the button's own.
     CString text;
-    auto* pSlots = dynamic_cast<CVrxPFrameSlots*>(VrxPFindOwnerFrame(const_cast<CVrxPToolBar*>(this)));
-    if (pTI == nullptr || pSlots == nullptr ||
-        !pSlots->SupplyButtonTooltip(const_cast<CVrxPToolbarButton*>(pButton), text))
+    if (pTI == nullptr || !AskFrameForTooltip(const_cast<CVrxPToolbarButton*>(pButton), text))
         text = TooltipText(*pButton);
     if (text.IsEmpty())
         return -1;
@@ -1094,6 +1093,18 @@ INT_PTR CVrxPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
         CVrxPToolTipFactory::SetToolText(pTI, nullptr, CVrxPToolTipFactory::kindToolBar, text, nullptr);
     }
     return static_cast<INT_PTR>(nTool);
+}
+
+// A bar in an MDI child asks that child; a drop-down bar's popup is owned
+// by the frame of the bar it dropped from, which is found through it.
+BOOL CVrxPToolBar::AskFrameForTooltip(CVrxPToolbarButton* pButton, CString& text) const
+{
+    CFrameWnd* pFrame = VrxPFindOwnerFrame(const_cast<CVrxPToolBar*>(this));
+    if (auto* pSlots = dynamic_cast<CVrxPFrameSlots*>(pFrame))
+        return pSlots->SupplyButtonTooltip(pButton, text);
+    if (auto* pChild = dynamic_cast<CVrxPMDIChildWnd*>(pFrame))
+        return pChild->SupplyButtonTooltip(pButton, text);
+    return FALSE;
 }
 
 LRESULT CVrxPToolBar::OnButtonCount(WPARAM, LPARAM)

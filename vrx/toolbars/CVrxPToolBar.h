@@ -131,6 +131,9 @@ public:
     // The tooltips option off: no tool; otherwise the child control or the
     // button under the point, its command the tool id.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // The owner frame (a library frame or MDI child) may give the button's
+    // tooltip; FALSE when it gave none.
+    virtual BOOL AskFrameForTooltip(CVrxPToolbarButton* pButton, CString& text) const;
 
     // The dock bar has fitted its rows: the bar takes its computed thickness.
     void AdjustBarLayout() override;
