@@ -581,6 +581,10 @@ protected:
     // focus.
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    // In customise mode an unlocked bar shown or hidden by any means is
+    // checked or unchecked on the open sheet's Toolbars page; a hidden bar
+    // gives up the selection.
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     // The hot button loses its highlight; the idle prompt shows.
     void DropHighlight();
     // The window's size at the last position change.

@@ -14,6 +14,7 @@
 #include "ole/COleDataSource.h"
 #include "toolbars/CVrxPButtonDragSource.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarCustomize.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,6 +80,20 @@ void CVrxPToolBar::OnCustomizeModeChanged(BOOL)
     m_nPressed = -1;
     m_nHot = -1;
     m_nSelected = -1;
+}
+
+void CVrxPToolBar::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CVrxPBaseToolBar::OnShowWindow(bShow, nStatus);
+    if (!customizeMode || m_bLocked)
+        return;
+    if (CVrxPToolbarCustomize* pSheet = CVrxPToolbarCustomize::ActiveSheet())
+        pSheet->NoteToolbarVisibility(this, bShow);
+    if (!bShow && selectedBar == this)
+    {
+        SelectButton(-1);
+        selectedBar = nullptr;
+    }
 }
 
 void CVrxPToolBar::SelectButton(int nIndex)

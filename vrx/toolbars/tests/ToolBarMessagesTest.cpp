@@ -3,11 +3,14 @@
 
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarCustomize.h"
+#include "toolbars/customize/CVrxPToolbarsPage.h"
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
 #include "MouseInput.h"
 #include "WindowDriver.h"
 #include "DockedBarFrame.h"
+#include "docking/tests/RealInput.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +124,35 @@ TEST_F(ToolBarMessagesTest, ABarThatGrewIsDrawnAgainWithItsHostedWindows)
         EXPECT_EQ(c.fieldRedrawn, ::GetUpdateRect(hField, nullptr, FALSE)) << c.width;
         PumpMessages();
     }
+}
+
+// The bar is hidden while the customise sheet is open: the Toolbars page
+// unchecks it and the button selected on it is no longer selected; shown
+// again, it is checked.
+TEST_F(ToolBarMessagesTest, ABarHiddenInCustomiseModeIsUncheckedAndLosesTheSelection)
+{
+    bar.SetWindowText("Standard");
+    CVrxPToolbarCustomize* pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
+    ASSERT_TRUE(pSheet->Create());
+    pSheet->SetWindowPos(nullptr, 120, 240, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    pSheet->SetActivePage(1);
+    PumpMessages();
+    CVrxPBarCheckList& list = pSheet->GetToolbarsPage()->GetToolbarList();
+    const int nRow = list.FindStringExact(-1, "Standard");
+    ASSERT_GE(nRow, 0);
+    ASSERT_EQ(1, list.GetCheck(nRow));
+    CPoint point = bar.GetButton(1)->rect.CenterPoint();
+    bar.ClientToScreen(&point);
+    using realinput::InputStep;
+    realinput::Play({{InputStep::move, point}, {InputStep::press, point}, {InputStep::release, point}});
+    ASSERT_EQ(&bar, CVrxPToolBar::SelectedBar());
+    ASSERT_EQ(1, bar.GetSelectedIndex());
+
+    bar.ShowWindow(SW_HIDE);
+    EXPECT_EQ(0, list.GetCheck(nRow));
+    EXPECT_EQ(nullptr, CVrxPToolBar::SelectedBar());
+    EXPECT_EQ(-1, bar.GetSelectedIndex());
+    bar.ShowWindow(SW_SHOW);
+    EXPECT_EQ(1, list.GetCheck(nRow));
+    pSheet->DestroyWindow();
 }
