@@ -1,8 +1,12 @@
 #include "toolbars/CVrxPToolbarButton.h"
 
+#include "app/CWinThread.h"
 #include "app/ResourceChain.h"
 #include "files/CArchive.h"
+#include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "files/CSharedFile.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPGlobals.h"
@@ -538,6 +542,18 @@ void CVrxPToolbarButton::RestoreDefaultImage()
     textShown = TRUE;
     if (text.IsEmpty())
         text = CommandLabelText(commandId);
+}
+
+// An in-place frame standing in as the top-level frame answers nothing.
+int CVrxPToolbarButton::FrameToolHitTest(CWnd* pWnd, TOOLINFO* pTI)
+{
+    CWnd* pFrame = pWnd != nullptr ? ResolveTopLevelFrame(pWnd) : AfxGetMainWnd();
+    CVrxPFrameSlots* pSlots = nullptr;
+    if (auto* pMdiFrame = dynamic_cast<CVrxPMDIFrameWnd*>(pFrame))
+        pSlots = pMdiFrame;
+    else if (auto* pSdiFrame = dynamic_cast<CVrxPFrameWnd*>(pFrame))
+        pSlots = pSdiFrame;
+    return pSlots != nullptr ? pSlots->ButtonToolHitTest(this, pTI) : 0;
 }
 
 void CVrxPToolbarButton::MoveTo(const CRect& rectNew)

@@ -10,6 +10,8 @@
 #include "strings/CString.h"
 #include "toolbars/CVrxPToolbarLayout.h"
 
+#include <commctrl.h>
+
 class CArchive;
 class CDC;
 class CMenu;
@@ -160,6 +162,10 @@ public:
     BOOL HostedWindowHasFocus() const;
     // A tooltip text of the button's own; FALSE: the bar's command tooltip.
     virtual BOOL SupplyTooltipText(CString& text) { return FALSE; }
+    // The library frame over pWnd (with none, the thread's main window) may
+    // fill the tool's record for the button; its answer, 0 from any other
+    // frame.
+    virtual int FrameToolHitTest(CWnd* pWnd, TOOLINFO* pTI);
     // A group of buttons starts or ends here: at a separator, a row's end, a
     // hosted control or the bar's end (the chevron is not counted).
     BOOL OpensGroup() const;

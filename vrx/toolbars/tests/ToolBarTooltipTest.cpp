@@ -1,7 +1,9 @@
 // Who gives a button's tooltip: the frame the bar serves (an MDI frame or an
-// MDI child holding the bar) before the bar's own text.
+// MDI child holding the bar) before the bar's own text, and the library
+// frame over a window asked by the button itself.
 
 #include "docking/VrxPBarStyles.h"
+#include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -27,6 +29,22 @@ public:
         text = tip;
         return !tip.IsEmpty();
     }
+};
+
+// Answers the button hit test with its answer, noting the button asked for.
+template <class Base> class HitTestFrame : public Base
+{
+public:
+    int answer = 0;
+    CVrxPToolbarButton* asked = nullptr;
+    int ButtonToolHitTest(CVrxPToolbarButton* pButton, TOOLINFO*) override
+    {
+        asked = pButton;
+        return answer;
+    }
+
+protected:
+    void PostNcDestroy() override {}
 };
 
 class TipChild : public CVrxPMDIChildWnd
@@ -112,4 +130,45 @@ TEST_F(ToolBarTooltipTest, TheOwnerFrameGivesTheTipBeforeTheButton)
         EXPECT_EQ(std::string(c.shown) != "Print", c.bar.AskFrameForTooltip(c.bar.GetButton(0), asked) != FALSE)
             << c.name;
     }
+}
+
+TEST(ButtonFrameToolHitTest, TheLibraryFrameOverTheWindowAnswers)
+{
+    HitTestFrame<TestMdiFrame> mdi;
+    HitTestFrame<CVrxPFrameWnd> sdi;
+    CFrameWnd plain;
+    ASSERT_TRUE(mdi.Create(nullptr, "mdi", WS_OVERLAPPEDWINDOW, CRect(40, 40, 400, 300)));
+    ASSERT_TRUE(sdi.Create(nullptr, "sdi", WS_OVERLAPPEDWINDOW, CRect(60, 60, 420, 320)));
+    ASSERT_TRUE(plain.Create(nullptr, "plain", WS_OVERLAPPEDWINDOW, CRect(80, 80, 440, 340)));
+    mdi.answer = 7;
+    sdi.answer = 9;
+    CWnd inMdi, inSdi, inPlain;
+    ASSERT_TRUE(inMdi.Create("STATIC", "", WS_CHILD, CRect(0, 0, 10, 10), &mdi, 1));
+    ASSERT_TRUE(inSdi.Create("STATIC", "", WS_CHILD, CRect(0, 0, 10, 10), &sdi, 1));
+    ASSERT_TRUE(inPlain.Create("STATIC", "", WS_CHILD, CRect(0, 0, 10, 10), &plain, 1));
+    const struct
+    {
+        const char* name;
+        CWnd* window;
+        int answer;
+    } cases[] = {
+        {"a window of the MDI frame", &inMdi, 7},
+        {"the MDI frame itself", &mdi, 7},
+        {"a window of the frame", &inSdi, 9},
+        {"a window of a frame that is not the library's", &inPlain, 0},
+    };
+    for (const auto& c : cases)
+    {
+        CVrxPToolbarButton button(tipCommand, -1, "Print", FALSE, TRUE);
+        TOOLINFO info = {};
+        info.cbSize = sizeof(info);
+        EXPECT_EQ(c.answer, button.FrameToolHitTest(c.window, &info)) << c.name;
+        if (c.answer != 0)
+        {
+            EXPECT_EQ(&button, c.answer == 7 ? mdi.asked : sdi.asked) << c.name;
+        }
+    }
+    plain.DestroyWindow();
+    sdi.DestroyWindow();
+    mdi.DestroyWindow();
 }
