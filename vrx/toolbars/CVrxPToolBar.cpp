@@ -1282,6 +1282,9 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (HandleCustomizePress(nFlags, point))
         return;
+    // A bar inside another bar gives that bar the focus, as a right press does.
+    if (dynamic_cast<CVrxPControlBar*>(GetParent()) != nullptr)
+        GetParent()->SetFocus();
     const int nHit = ButtonIndexAtPoint(point);
     CVrxPToolbarButton* pButton = GetButton(nHit);
     m_nPressed = -1;

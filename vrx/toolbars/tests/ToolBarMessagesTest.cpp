@@ -79,7 +79,7 @@ TEST_F(ToolBarMessagesTest, ErasingLeavesTheBackgroundToTheButtons)
 }
 
 // A bar inside another bar gives the outer bar the focus on a right press.
-TEST_F(ToolBarMessagesTest, ARightPressOnABarInsideABarFocusesTheOuterBar)
+TEST_F(ToolBarMessagesTest, APressOnABarInsideABarFocusesTheOuterBar)
 {
     CVrxPToolBar inner;
     ASSERT_TRUE(inner.CreateWithDefaultStyle(&bar, dockedBarStyle, dockedBarId + 1));
@@ -87,16 +87,26 @@ TEST_F(ToolBarMessagesTest, ARightPressOnABarInsideABarFocusesTheOuterBar)
     bar.GetClientRect(&rectClient);
     inner.SetWindowPos(&CWnd::wndTop, rectClient.right - 60, rectClient.top, 60, rectClient.Height(), SWP_SHOWWINDOW);
     const HWND hEdit = MakeEdit(40);
-    ::SetFocus(hEdit);
     CRect rectInner;
     inner.GetWindowRect(&rectInner);
     const CPoint point = rectInner.CenterPoint();
     ASSERT_EQ(inner.GetSafeHwnd(), ::WindowFromPoint(point));
-    windriver::send_mouse(0, point);
-    windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
-    windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
-    LetTheInputArrive();
-    EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus());
+    const struct
+    {
+        const char* name;
+        DWORD down;
+        DWORD up;
+    } cases[] = {{"right", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+                 {"left", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}};
+    for (const auto& c : cases)
+    {
+        ::SetFocus(hEdit);
+        windriver::send_mouse(0, point);
+        windriver::send_mouse(c.down, point);
+        windriver::send_mouse(c.up, point);
+        LetTheInputArrive();
+        EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus()) << c.name;
+    }
 }
 
 // Growing draws the bar again with its hosted windows; shrinking leaves a
