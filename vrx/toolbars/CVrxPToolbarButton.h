@@ -124,6 +124,14 @@ public:
     // The customise dialog listed a copy of the button: hosted controls
     // take their state from a live button of their command.
     virtual void OnAddedToCommandsPage() {}
+    // The button as a row of the customise dialog's command lists: the
+    // selection (and, selected, a highlighted image column as wide as a
+    // menu image and the margin), the image 3 px in from the row's corner
+    // (from the user images for a user image), the text after the image
+    // and the offset. The width the row's content takes.
+    virtual int DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL bSelected);
+    static constexpr int commandListImageMargin = 6;
+    static constexpr int commandListTextOffset = 10;
     // Right of a command-list row's text, which ends nUsedWidth pixels into
     // the row: hosted controls draw a small picture of themselves there.
     virtual void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) {}
