@@ -875,21 +875,20 @@ void CVrxPToolBar::RecalcBarLayout()
 {
     if (m_hWnd == NULL)
         return;
-    const CSize size = CalcBarSize(FALSE, IsAlignedHorizontally());
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    if (rectWindow.Size() != size)
-    {
-        SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        RecomputeLayoutRect();
-        FitSurroundings(size);
-    }
+    ResizeToLayout();
     LayoutButtons();
     RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void CVrxPToolBar::FitSurroundings(CSize size)
+void CVrxPToolBar::ResizeToLayout()
 {
+    const CSize size = CalcBarSize(FALSE, IsAlignedHorizontally());
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    if (rectWindow.Size() == size)
+        return;
+    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RecomputeLayoutRect();
     if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(GetParent()))
     {
         pMiniFrame->FitClientTo(size);

@@ -150,9 +150,10 @@ public:
     // The window takes its computed size, the frame or mini frame lays out
     // again and the buttons are placed.
     virtual void RecalcBarLayout();
-    // A resized bar's floating frame fits it, its dock row refits it, or
-    // the frame lays out again.
-    void FitSurroundings(CSize size);
+    // The window takes the size its buttons need; when it changed, its
+    // floating frame fits it, its dock row refits it, or the frame lays out
+    // again.
+    virtual void ResizeToLayout();
     // The buttons take the states their commands' update handlers give; with
     // bDisableIfNoHndler a command nobody handles is disabled (a user tool
     // never is).
