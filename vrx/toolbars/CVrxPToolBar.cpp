@@ -5,6 +5,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPReBar.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
+#include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPAccelFormatter.h"
@@ -74,6 +75,7 @@ BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPBaseToolBar)
     ON_WM_ERASEBKGND()
     ON_WM_RBUTTONDOWN()
     ON_WM_WINDOWPOSCHANGED()
+    ON_WM_SHOWWINDOW()
     ON_WM_CONTEXTMENU()
     ON_WM_SETTINGCHANGE()
     ON_WM_SYSCOLORCHANGE()
@@ -873,21 +875,20 @@ void CVrxPToolBar::RecalcBarLayout()
 {
     if (m_hWnd == NULL)
         return;
-    const CSize size = CalcBarSize(FALSE, IsAlignedHorizontally());
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    if (rectWindow.Size() != size)
-    {
-        SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        RecomputeLayoutRect();
-        FitSurroundings(size);
-    }
+    ResizeToLayout();
     LayoutButtons();
     RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void CVrxPToolBar::FitSurroundings(CSize size)
+void CVrxPToolBar::ResizeToLayout()
 {
+    const CSize size = CalcBarSize(FALSE, IsAlignedHorizontally());
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    if (rectWindow.Size() == size)
+        return;
+    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RecomputeLayoutRect();
     if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(GetParent()))
     {
         pMiniFrame->FitClientTo(size);
@@ -1079,9 +1080,7 @@ INT_PTR CVrxPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
         return -1;
     // The frame the bar serves may give the text; else the button's own.
     CString text;
-    auto* pSlots = dynamic_cast<CVrxPFrameSlots*>(VrxPFindOwnerFrame(const_cast<CVrxPToolBar*>(this)));
-    if (pTI == nullptr || pSlots == nullptr ||
-        !pSlots->SupplyButtonTooltip(const_cast<CVrxPToolbarButton*>(pButton), text))
+    if (pTI == nullptr || !AskFrameForTooltip(const_cast<CVrxPToolbarButton*>(pButton), text))
         text = TooltipText(*pButton);
     if (text.IsEmpty())
         return -1;
@@ -1094,6 +1093,18 @@ INT_PTR CVrxPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
         CVrxPToolTipFactory::SetToolText(pTI, nullptr, CVrxPToolTipFactory::kindToolBar, text, nullptr);
     }
     return static_cast<INT_PTR>(nTool);
+}
+
+// A bar in an MDI child asks that child; a drop-down bar's popup is owned
+// by the frame of the bar it dropped from, which is found through it.
+BOOL CVrxPToolBar::AskFrameForTooltip(CVrxPToolbarButton* pButton, CString& text) const
+{
+    CFrameWnd* pFrame = VrxPFindOwnerFrame(const_cast<CVrxPToolBar*>(this));
+    if (auto* pSlots = dynamic_cast<CVrxPFrameSlots*>(pFrame))
+        return pSlots->SupplyButtonTooltip(pButton, text);
+    if (auto* pChild = dynamic_cast<CVrxPMDIChildWnd*>(pFrame))
+        return pChild->SupplyButtonTooltip(pButton, text);
+    return FALSE;
 }
 
 LRESULT CVrxPToolBar::OnButtonCount(WPARAM, LPARAM)
@@ -1270,6 +1281,9 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (HandleCustomizePress(nFlags, point))
         return;
+    // A bar inside another bar gives that bar the focus, as a right press does.
+    if (dynamic_cast<CVrxPControlBar*>(GetParent()) != nullptr)
+        GetParent()->SetFocus();
     const int nHit = ButtonIndexAtPoint(point);
     CVrxPToolbarButton* pButton = GetButton(nHit);
     m_nPressed = -1;
@@ -1978,7 +1992,10 @@ void CVrxPToolBar::RefreshButtonImages()
 void CVrxPToolBar::RefreshButtonFonts()
 {
     for (int i = 0; i < GetCount(); i++)
+    {
+        GetButton(i)->ForgetTextExtent();
         GetButton(i)->RefreshFonts();
+    }
     RecalcBarLayout();
 }
 

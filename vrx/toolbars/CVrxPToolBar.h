@@ -131,6 +131,9 @@ public:
     // The tooltips option off: no tool; otherwise the child control or the
     // button under the point, its command the tool id.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
+    // The owner frame (a library frame or MDI child) may give the button's
+    // tooltip; FALSE when it gave none.
+    virtual BOOL AskFrameForTooltip(CVrxPToolbarButton* pButton, CString& text) const;
 
     // The dock bar has fitted its rows: the bar takes its computed thickness.
     void AdjustBarLayout() override;
@@ -147,9 +150,10 @@ public:
     // The window takes its computed size, the frame or mini frame lays out
     // again and the buttons are placed.
     virtual void RecalcBarLayout();
-    // A resized bar's floating frame fits it, its dock row refits it, or
-    // the frame lays out again.
-    void FitSurroundings(CSize size);
+    // The window takes the size its buttons need; when it changed, its
+    // floating frame fits it, its dock row refits it, or the frame lays out
+    // again.
+    virtual void ResizeToLayout();
     // The buttons take the states their commands' update handlers give; with
     // bDisableIfNoHndler a command nobody handles is disabled (a user tool
     // never is).
@@ -578,6 +582,10 @@ protected:
     // focus.
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    // In customise mode an unlocked bar shown or hidden by any means is
+    // checked or unchecked on the open sheet's Toolbars page; a hidden bar
+    // gives up the selection.
+    afx_msg void OnShowWindow(BOOL bShow, UINT nStatus);
     // The hot button loses its highlight; the idle prompt shows.
     void DropHighlight();
     // The window's size at the last position change.

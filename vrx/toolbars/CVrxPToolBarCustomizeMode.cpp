@@ -14,6 +14,7 @@
 #include "ole/COleDataSource.h"
 #include "toolbars/CVrxPButtonDragSource.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarCustomize.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,6 +87,20 @@ void CVrxPToolBar::OnCustomizeModeChanged(BOOL bOn)
         CVrxPToolbarButton* pButton = GetButton(i);
         if ((pButton->style & CVrxPToolbarButton::styleDisabled) == 0)
             pButton->EnableHostedWindow(!bOn);
+    }
+}
+
+void CVrxPToolBar::OnShowWindow(BOOL bShow, UINT nStatus)
+{
+    CVrxPBaseToolBar::OnShowWindow(bShow, nStatus);
+    if (!customizeMode || m_bLocked)
+        return;
+    if (CVrxPToolbarCustomize* pSheet = CVrxPToolbarCustomize::ActiveSheet())
+        pSheet->NoteToolbarVisibility(this, bShow);
+    if (!bShow && selectedBar == this)
+    {
+        SelectButton(-1);
+        selectedBar = nullptr;
     }
 }
 

@@ -1,8 +1,12 @@
 #include "toolbars/CVrxPToolbarButton.h"
 
+#include "app/CWinThread.h"
 #include "app/ResourceChain.h"
 #include "files/CArchive.h"
+#include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "files/CSharedFile.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPGlobals.h"
@@ -218,15 +222,39 @@ void CVrxPToolbarButton::AssignFrom(const CVrxPToolbarButton& other)
 
 CString CVrxPToolbarButton::TextWithoutMnemonics(const CString& text)
 {
+    const int nLength = text.GetLength();
     CString shown;
-    for (int i = 0; i < text.GetLength(); i++)
+    LPTSTR pShown = shown.GetBuffer(nLength);
+    int nShown = 0;
+    for (int i = 0; i < nLength; i++)
     {
         if (text[i] != '&')
-            shown += text[i];
-        else if (i + 1 < text.GetLength() && text[i + 1] == '&')
-            shown += text[++i];
+            pShown[nShown++] = text[i];
+        else if (i + 1 < nLength && text[i + 1] == '&')
+            pShown[nShown++] = text[++i];
     }
+    shown.ReleaseBuffer(nShown);
     return shown;
+}
+
+// Bars measure every button several times a layout, and draw them again at
+// each hover: the extent is asked of the font only when the text or the
+// font changed.
+CSize CVrxPToolbarButton::ShownTextExtent(CDC* pDC)
+{
+    const HFONT hFont = static_cast<HFONT>(::GetCurrentObject(pDC->GetSafeHdc(), OBJ_FONT));
+    if (hFont != m_hMeasuredFont || text != m_measuredText)
+    {
+        m_sizeMeasuredText = pDC->GetTextExtent(TextWithoutMnemonics(text));
+        m_measuredText = text;
+        m_hMeasuredFont = hFont;
+    }
+    return m_sizeMeasuredText;
+}
+
+void CVrxPToolbarButton::ForgetTextExtent()
+{
+    m_hMeasuredFont = NULL;
 }
 
 CSize CVrxPToolbarButton::MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal)
@@ -266,7 +294,7 @@ CSize CVrxPToolbarButton::MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizon
     }
     else if (textShown)
     {
-        const CSize sizeText = pDC->GetTextExtent(TextWithoutMnemonics(text));
+        const CSize sizeText = ShownTextExtent(pDC);
         const int nGrowth = sizeText.cx + (bHasImage ? textMarginWithImage : textMarginAlone);
         if (bHorizontal)
             size.cx += nGrowth;
@@ -347,10 +375,12 @@ void CVrxPToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarIma
     const BOOL bBeside = textShown && !bLabel && !text.IsEmpty();
     HDC hDC = pDC->GetSafeHdc();
     int nTextLength = 0;
+    CSize sizeText(0, 0);
     if (bBeside)
     {
         HGDIOBJ hOldFont = horizontal ? nullptr : ::SelectObject(hDC, VrxPGlobals().fontVertical.GetSafeHandle());
-        nTextLength = pDC->GetTextExtent(TextWithoutMnemonics(text)).cx + (bHasImage ? 0 : imageInset);
+        sizeText = ShownTextExtent(pDC);
+        nTextLength = sizeText.cx + (bHasImage ? 0 : imageInset);
         if (hOldFont != nullptr)
             ::SelectObject(hDC, hOldFont);
     }
@@ -397,9 +427,8 @@ void CVrxPToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarIma
         DrawVerticalText(pDC, text, CRect(rect.left, rect.top, rect.left + cell.cx, rect.bottom), rect.top + nAlong);
         return;
     }
-    TEXTMETRIC tm;
-    ::GetTextMetrics(hDC, &tm);
-    CRect rectText(rect.left + nAlong, rect.top + (cell.cy - tm.tmHeight - 1) / 2, rect.right, rect.bottom);
+    // An extent's height is the font's.
+    CRect rectText(rect.left + nAlong, rect.top + (cell.cy - sizeText.cy - 1) / 2, rect.right, rect.bottom);
     ::DrawText(hDC, text, -1, &rectText, DT_SINGLELINE | DT_NOCLIP);
 }
 
@@ -513,6 +542,18 @@ void CVrxPToolbarButton::RestoreDefaultImage()
     textShown = TRUE;
     if (text.IsEmpty())
         text = CommandLabelText(commandId);
+}
+
+// An in-place frame standing in as the top-level frame answers nothing.
+int CVrxPToolbarButton::FrameToolHitTest(CWnd* pWnd, TOOLINFO* pTI)
+{
+    CWnd* pFrame = pWnd != nullptr ? ResolveTopLevelFrame(pWnd) : AfxGetMainWnd();
+    CVrxPFrameSlots* pSlots = nullptr;
+    if (auto* pMdiFrame = dynamic_cast<CVrxPMDIFrameWnd*>(pFrame))
+        pSlots = pMdiFrame;
+    else if (auto* pSdiFrame = dynamic_cast<CVrxPFrameWnd*>(pFrame))
+        pSlots = pSdiFrame;
+    return pSlots != nullptr ? pSlots->ButtonToolHitTest(this, pTI) : 0;
 }
 
 void CVrxPToolbarButton::MoveTo(const CRect& rectNew)

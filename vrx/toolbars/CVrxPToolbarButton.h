@@ -10,6 +10,8 @@
 #include "strings/CString.h"
 #include "toolbars/CVrxPToolbarLayout.h"
 
+#include <commctrl.h>
+
 class CArchive;
 class CDC;
 class CMenu;
@@ -98,6 +100,11 @@ public:
     // The text as shown: a doubled ampersand is one, a single one marks the
     // mnemonic and is not shown.
     static CString TextWithoutMnemonics(const CString& text);
+    // The shown text's extent in the DC's font, kept while the text and the
+    // font stay; ForgetTextExtent measures it again (a font made anew may
+    // reuse the old one's handle).
+    CSize ShownTextExtent(CDC* pDC);
+    void ForgetTextExtent();
     // The button now belongs to pParent (or to no bar), and takes the bar's
     // padding when the bar allows it.
     virtual void AttachToParent(CWnd* pParent);
@@ -117,6 +124,14 @@ public:
     // The customise dialog listed a copy of the button: hosted controls
     // take their state from a live button of their command.
     virtual void OnAddedToCommandsPage() {}
+    // The button as a row of the customise dialog's command lists: the
+    // selection (and, selected, a highlighted image column as wide as a
+    // menu image and the margin), the image 3 px in from the row's corner
+    // (from the user images for a user image), the text after the image
+    // and the offset. The width the row's content takes.
+    virtual int DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL bSelected);
+    static constexpr int commandListImageMargin = 6;
+    static constexpr int commandListTextOffset = 10;
     // Right of a command-list row's text, which ends nUsedWidth pixels into
     // the row: hosted controls draw a small picture of themselves there.
     virtual void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) {}
@@ -155,6 +170,10 @@ public:
     virtual BOOL HostedWindowHasFocus() const;
     // A tooltip text of the button's own; FALSE: the bar's command tooltip.
     virtual BOOL SupplyTooltipText(CString& text) { return FALSE; }
+    // The library frame over pWnd (with none, the thread's main window) may
+    // fill the tool's record for the button; its answer, 0 from any other
+    // frame.
+    virtual int FrameToolHitTest(CWnd* pWnd, TOOLINFO* pTI);
     // A group of buttons starts or ends here: at a separator, a row's end, a
     // hosted control or the bar's end (the chevron is not counted).
     BOOL OpensGroup() const;
@@ -220,4 +239,9 @@ public:
     // The orientation of the last draw.
     BOOL horizontal = TRUE;
     CWnd* parent;
+
+private:
+    CString m_measuredText;
+    HFONT m_hMeasuredFont = NULL;
+    CSize m_sizeMeasuredText{0, 0};
 };

@@ -113,6 +113,10 @@ public:
     // frame (as CVrxPDockingFrameSlots::Of), when it has a frame helper.
     static CVrxPFrameSlots* OwnerOf(CWnd* pWnd);
 
+    // A toolbar button's tooltip, asked by the button: the frame may fill
+    // the tool's record; 0 leaves the tip to the button's bar.
+    virtual int ButtonToolHitTest(CVrxPToolbarButton*, TOOLINFO*) { return 0; }
+
 protected:
     CVrxPFrameHelper& m_slotHelper;
 };

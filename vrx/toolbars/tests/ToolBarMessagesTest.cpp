@@ -3,11 +3,14 @@
 
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarCustomize.h"
+#include "toolbars/customize/CVrxPToolbarsPage.h"
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
 #include "MouseInput.h"
 #include "WindowDriver.h"
 #include "DockedBarFrame.h"
+#include "docking/tests/RealInput.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +79,7 @@ TEST_F(ToolBarMessagesTest, ErasingLeavesTheBackgroundToTheButtons)
 }
 
 // A bar inside another bar gives the outer bar the focus on a right press.
-TEST_F(ToolBarMessagesTest, ARightPressOnABarInsideABarFocusesTheOuterBar)
+TEST_F(ToolBarMessagesTest, APressOnABarInsideABarFocusesTheOuterBar)
 {
     CVrxPToolBar inner;
     ASSERT_TRUE(inner.CreateWithDefaultStyle(&bar, dockedBarStyle, dockedBarId + 1));
@@ -84,16 +87,26 @@ TEST_F(ToolBarMessagesTest, ARightPressOnABarInsideABarFocusesTheOuterBar)
     bar.GetClientRect(&rectClient);
     inner.SetWindowPos(&CWnd::wndTop, rectClient.right - 60, rectClient.top, 60, rectClient.Height(), SWP_SHOWWINDOW);
     const HWND hEdit = MakeEdit(40);
-    ::SetFocus(hEdit);
     CRect rectInner;
     inner.GetWindowRect(&rectInner);
     const CPoint point = rectInner.CenterPoint();
     ASSERT_EQ(inner.GetSafeHwnd(), ::WindowFromPoint(point));
-    windriver::send_mouse(0, point);
-    windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
-    windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
-    LetTheInputArrive();
-    EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus());
+    const struct
+    {
+        const char* name;
+        DWORD down;
+        DWORD up;
+    } cases[] = {{"right", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+                 {"left", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}};
+    for (const auto& c : cases)
+    {
+        ::SetFocus(hEdit);
+        windriver::send_mouse(0, point);
+        windriver::send_mouse(c.down, point);
+        windriver::send_mouse(c.up, point);
+        LetTheInputArrive();
+        EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus()) << c.name;
+    }
 }
 
 // Growing draws the bar again with its hosted windows; shrinking leaves a
@@ -121,4 +134,35 @@ TEST_F(ToolBarMessagesTest, ABarThatGrewIsDrawnAgainWithItsHostedWindows)
         EXPECT_EQ(c.fieldRedrawn, ::GetUpdateRect(hField, nullptr, FALSE)) << c.width;
         PumpMessages();
     }
+}
+
+// The bar is hidden while the customise sheet is open: the Toolbars page
+// unchecks it and the button selected on it is no longer selected; shown
+// again, it is checked.
+TEST_F(ToolBarMessagesTest, ABarHiddenInCustomiseModeIsUncheckedAndLosesTheSelection)
+{
+    bar.SetWindowText("Standard");
+    CVrxPToolbarCustomize* pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
+    ASSERT_TRUE(pSheet->Create());
+    pSheet->SetWindowPos(nullptr, 120, 240, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    pSheet->SetActivePage(1);
+    PumpMessages();
+    CVrxPBarCheckList& list = pSheet->GetToolbarsPage()->GetToolbarList();
+    const int nRow = list.FindStringExact(-1, "Standard");
+    ASSERT_GE(nRow, 0);
+    ASSERT_EQ(1, list.GetCheck(nRow));
+    CPoint point = bar.GetButton(1)->rect.CenterPoint();
+    bar.ClientToScreen(&point);
+    using realinput::InputStep;
+    realinput::Play({{InputStep::move, point}, {InputStep::press, point}, {InputStep::release, point}});
+    ASSERT_EQ(&bar, CVrxPToolBar::SelectedBar());
+    ASSERT_EQ(1, bar.GetSelectedIndex());
+
+    bar.ShowWindow(SW_HIDE);
+    EXPECT_EQ(0, list.GetCheck(nRow));
+    EXPECT_EQ(nullptr, CVrxPToolBar::SelectedBar());
+    EXPECT_EQ(-1, bar.GetSelectedIndex());
+    bar.ShowWindow(SW_SHOW);
+    EXPECT_EQ(1, list.GetCheck(nRow));
+    pSheet->DestroyWindow();
 }

@@ -165,6 +165,32 @@ TEST(ToolbarButtonMeasureTest, TheShownTextLosesItsMnemonicMarks)
         EXPECT_STREQ(c.shown, CVrxPToolbarButton::TextWithoutMnemonics(c.text)) << c.text;
 }
 
+// A button remembers its text's extent between layouts: a new text or
+// another font in the DC must still be measured.
+TEST(ToolbarButtonMeasureTest, AMeasuredButtonFollowsItsTextAndTheFont)
+{
+    FontDC dc;
+    const CSize def(23, 22);
+    CVrxPToolbarButton button(0, -1, "Open", FALSE, TRUE);
+    EXPECT_EQ(CSize(dc.Width("Open") + 9, 22), button.MeasureSize(dc.Get(), def, TRUE));
+    button.text = "Open the file";
+    const int nRegular = dc.Width("Open the file");
+    EXPECT_EQ(CSize(nRegular + 9, 22), button.MeasureSize(dc.Get(), def, TRUE));
+
+    LOGFONT logFont = {};
+    VrxPGlobals().fontRegular.GetLogFont(&logFont);
+    logFont.lfHeight *= 3;
+    HFONT hLarge = ::CreateFontIndirect(&logFont);
+    HDC hDC = dc.Get()->GetSafeHdc();
+    HGDIOBJ hOld = ::SelectObject(hDC, hLarge);
+    const int nLarge = dc.Width("Open the file");
+    ASSERT_GT(nLarge, nRegular);
+    EXPECT_EQ(CSize(nLarge + 9, 22), button.MeasureSize(dc.Get(), def, TRUE));
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hLarge);
+    EXPECT_EQ(CSize(nRegular + 9, 22), button.MeasureSize(dc.Get(), def, TRUE));
+}
+
 TEST(ToolBarSizesTest, LargeSizesAreTheSizesScaledWhileTheOptionIsOn)
 {
     SharedSizes kept;

@@ -1,0 +1,184 @@
+// A button drawn as a row of the customise dialog's command lists, read
+// back from the pixels of an off-screen row.
+
+#include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPToolbarImageList.h"
+#include "gdi/CDC.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+const COLORREF standardColor = RGB(200, 0, 0);
+const COLORREF userColor = RGB(0, 0, 200);
+
+HBITMAP SolidImage(CSize size, COLORREF color)
+{
+    HDC hScreen = ::GetDC(NULL);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, size.cx, size.cy);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);
+    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+    HBRUSH hBrush = ::CreateSolidBrush(color);
+    const RECT rect = {0, 0, size.cx, size.cy};
+    ::FillRect(hMemory, &rect, hBrush);
+    ::DeleteObject(hBrush);
+    ::SelectObject(hMemory, hOld);
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(NULL, hScreen);
+    return hBitmap;
+}
+
+// One list row drawn off screen, with the bars' font.
+class RowPicture
+{
+public:
+    static constexpr int width = 200;
+    static constexpr int height = 24;
+
+    RowPicture()
+        : m_hScreen(::GetDC(NULL)), m_hDC(::CreateCompatibleDC(m_hScreen)),
+          m_hBitmap(::CreateCompatibleBitmap(m_hScreen, width, height)), m_hOldBitmap(::SelectObject(m_hDC, m_hBitmap)),
+          m_hOldFont(::SelectObject(m_hDC, VrxPGlobals().fontRegular.GetSafeHandle()))
+    {
+    }
+    ~RowPicture()
+    {
+        ::SelectObject(m_hDC, m_hOldFont);
+        ::SelectObject(m_hDC, m_hOldBitmap);
+        ::DeleteObject(m_hBitmap);
+        ::DeleteDC(m_hDC);
+        ::ReleaseDC(NULL, m_hScreen);
+    }
+    RowPicture(const RowPicture&) = delete;
+    RowPicture& operator=(const RowPicture&) = delete;
+
+    int Draw(CVrxPToolbarButton& button, BOOL bSelected)
+    {
+        return button.DrawInCommandList(CDC::FromHandle(m_hDC), CRect(0, 0, width, height), bSelected);
+    }
+    COLORREF At(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
+    int Count(COLORREF color) const
+    {
+        int nCount = 0;
+        for (int y = 0; y < height; y++)
+            for (int x = 0; x < width; x++)
+                nCount += At(x, y) == color ? 1 : 0;
+        return nCount;
+    }
+    // The leftmost column holding a pixel unlike the row's right end, inside
+    // the selection's frame.
+    int FirstInkFrom(int x) const
+    {
+        const COLORREF background = At(width - 4, height / 2);
+        for (; x < width - 4; x++)
+            for (int y = 3; y < height - 3; y++)
+                if (At(x, y) != background)
+                    return x;
+        return -1;
+    }
+    int TextWidth(const char* lpszText) const
+    {
+        SIZE size = {};
+        ::GetTextExtentPoint32(m_hDC, lpszText, static_cast<int>(strlen(lpszText)), &size);
+        return size.cx;
+    }
+
+private:
+    HDC m_hScreen;
+    HDC m_hDC;
+    HBITMAP m_hBitmap;
+    HGDIOBJ m_hOldBitmap;
+    HGDIOBJ m_hOldFont;
+};
+
+class ButtonCommandListTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        HBITMAP hStandard = SolidImage(standard.GetImageSize(), standardColor);
+        HBITMAP hUser = SolidImage(user.GetImageSize(), userColor);
+        ASSERT_EQ(0, standard.AppendImage(hStandard));
+        ASSERT_EQ(0, user.AppendImage(hUser));
+        ::DeleteObject(hStandard);
+        ::DeleteObject(hUser);
+        CVrxPToolBar::SetSharedImages(&standard, nullptr);
+        CVrxPToolBar::SetUserImageList(&user);
+    }
+    void TearDown() override
+    {
+        CVrxPToolBar::SetUserImageList(nullptr);
+        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    }
+
+    CVrxPToolbarImageList standard;
+    CVrxPToolbarImageList user;
+};
+} // namespace
+
+TEST_F(ButtonCommandListTest, ImageAtTheCornerTextAfterTheColumnAndTheWidthUsed)
+{
+    const CSize sizeImage = CVrxPToolBar::EffectiveMenuImageSize();
+    const struct
+    {
+        const char* name;
+        int image;
+        BOOL user;
+        BOOL selected;
+        COLORREF imageColor;
+    } cases[] = {
+        {"a standard image", 0, FALSE, FALSE, standardColor},
+        {"a standard image, selected", 0, FALSE, TRUE, standardColor},
+        {"a user image", 0, TRUE, FALSE, userColor},
+        {"no image", -1, FALSE, FALSE, CLR_INVALID},
+    };
+    for (const auto& c : cases)
+    {
+        CVrxPToolbarButton button(0, c.image, "Open", c.user, TRUE);
+        RowPicture row;
+        const int nUsed = row.Draw(button, c.selected);
+        EXPECT_EQ(sizeImage.cx + 10 + row.TextWidth("Open"), nUsed) << c.name;
+        if (c.imageColor != CLR_INVALID)
+        {
+            EXPECT_EQ(c.imageColor, row.At(3, 3)) << c.name << ": the image's first pixel";
+            EXPECT_EQ(sizeImage.cx * sizeImage.cy, row.Count(c.imageColor)) << c.name << ": the whole image, once";
+            EXPECT_NE(c.imageColor, row.At(2, 2)) << c.name;
+        }
+        else
+        {
+            EXPECT_EQ(0, row.Count(standardColor) + row.Count(userColor)) << c.name;
+        }
+        const int nText = row.FirstInkFrom(sizeImage.cx + 6);
+        EXPECT_GE(nText, sizeImage.cx + 10) << c.name << ": nothing between the column and the text";
+        EXPECT_LT(nText, sizeImage.cx + 14) << c.name << ": the text starts at the offset";
+    }
+}
+
+// Selected, the image column is drawn highlighted over the selection: its
+// pixels around the image differ from those of a row without an image.
+TEST_F(ButtonCommandListTest, ASelectedRowHighlightsItsImageColumn)
+{
+    const CSize sizeImage = CVrxPToolBar::EffectiveMenuImageSize();
+    const int nColumn = sizeImage.cx + 6;
+    const CRect rectImage(3, 3, 3 + sizeImage.cx, 3 + sizeImage.cy);
+    for (BOOL bSelected : {FALSE, TRUE})
+    {
+        CVrxPToolbarButton withImage(0, 0, "Open", FALSE, TRUE);
+        CVrxPToolbarButton withoutImage(0, -1, "Open", FALSE, TRUE);
+        RowPicture a;
+        RowPicture b;
+        a.Draw(withImage, bSelected);
+        b.Draw(withoutImage, bSelected);
+        int nDiffering = 0;
+        for (int y = 0; y < RowPicture::height; y++)
+            for (int x = 0; x < nColumn; x++)
+                if (!rectImage.PtInRect(CPoint(x, y)) && a.At(x, y) != b.At(x, y))
+                    nDiffering++;
+        if (bSelected)
+            EXPECT_GT(nDiffering, 0) << "the column is highlighted";
+        else
+            EXPECT_EQ(0, nDiffering) << "an unselected row has no column";
+    }
+}
