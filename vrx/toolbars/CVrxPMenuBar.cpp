@@ -130,10 +130,11 @@ void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
     // The open menu closes with its button.
     m_nTracking = -1;
     m_nPressed = -1;
-    const HWND hMaximisedChild = HideMdiChildButtons();
+    const BOOL bMdiButtons = TakeOffMdiChildButtons();
     if (bForce || !RestoreMenuButtons(hMenu))
         FillFromMenu(hMenu);
-    ShowMdiChildButtons(hMaximisedChild);
+    if (bMdiButtons)
+        RestoreMdiChildButtons(FALSE);
     RecalcBarLayout();
 }
 

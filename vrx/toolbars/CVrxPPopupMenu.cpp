@@ -342,6 +342,7 @@ void CVrxPPopupMenu::PlaceWindow()
     placement.rightToLeft = m_bRightToLeft;
     placement.rowHeight = m_menuBar.RowHeight();
     placement.border = nBorder;
+    CRect rectOpener;
     if (m_pOwnerPopup != nullptr)
     {
         placement.isSubmenu = TRUE;
@@ -350,19 +351,18 @@ void CVrxPPopupMenu::PlaceWindow()
         placement.ownerRect = rectOwner;
         placement.buttonRect = m_rectOpeningItem;
     }
-    else if (openingButton != nullptr && openingButton->parent != nullptr &&
-             openingButton->parent->GetSafeHwnd() != NULL)
+    else if (CWnd* pOpener = ParentButtonRect(&rectOpener); pOpener != nullptr && pOpener->GetSafeHwnd() != NULL)
     {
-        CRect rectButton = openingButton->rect;
-        openingButton->parent->ClientToScreen(&rectButton);
+        CRect rectButton = rectOpener;
+        pOpener->ClientToScreen(&rectButton);
         placement.hasOpeningButton = TRUE;
         placement.buttonRect = rectButton;
-        const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(openingButton->parent);
+        const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(pOpener);
         const BOOL bHorizontal = pBar == nullptr || pBar->IsAlignedHorizontally();
         placement.buttonOnHorizontalBar = bHorizontal;
         const CVrxPMenuBar* pMenuBar = dynamic_cast<const CVrxPMenuBar*>(pBar);
         placement.buttonOnVerticalMenuBar = !bHorizontal && pMenuBar != nullptr;
-        if (pMenuBar != nullptr)
+        if (pMenuBar != nullptr && openingButton != nullptr)
             placement.rowPosition = pMenuBar->ButtonRowPosition(openingButton);
     }
     if (m_bResizing)
@@ -595,6 +595,11 @@ BOOL CVrxPPopupMenu::OwnsWindow(HWND hWnd) const
     return FALSE;
 }
 
+BOOL CVrxPPopupMenu::HostsControl(HWND hWnd) const
+{
+    return hWnd != NULL && hWnd != m_menuBar.GetSafeHwnd() && ::IsChild(m_hWnd, hWnd);
+}
+
 CVrxPMenuBar* CVrxPPopupMenu::OpeningMenuBar() const
 {
     const CVrxPPopupMenu* pTop = this;
@@ -648,6 +653,25 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
     }
 }
 
+// The element forgets the popup; the popup the element sits in closes
+// with it when it says so, or when the pointer has left it.
+void CVrxPPopupMenu::DetachFromRibbonElement()
+{
+    CVrxPBaseRibbonElement* pElement = m_pRibbonElement;
+    m_pRibbonElement = nullptr;
+    CWnd* pHost = pElement->GetHostWindow();
+    pElement->AttachPopupMenu(nullptr);
+    CVrxPPopupMenu* pHostMenu = pHost != nullptr ? dynamic_cast<CVrxPPopupMenu*>(pHost->GetParentFrame()) : nullptr;
+    if (pHostMenu == nullptr || pHostMenu == this || !m_bCloseOwnerOnDestroy || CVrxPToolBar::customizeMode)
+        return;
+    CPoint point;
+    ::GetCursorPos(&point);
+    CRect rectHost;
+    pHostMenu->GetWindowRect(&rectHost);
+    if (pHostMenu->ClosesWithSubmenu() || !rectHost.PtInRect(point))
+        pHostMenu->PostMessage(WM_CLOSE);
+}
+
 void CVrxPPopupMenu::ScrollByWheel(short zDelta)
 {
     m_menuBar.ScrollRows(-zDelta / WHEEL_DELTA);
@@ -656,11 +680,7 @@ void CVrxPPopupMenu::ScrollByWheel(short zDelta)
 void CVrxPPopupMenu::OnDestroy()
 {
     if (m_pRibbonElement != nullptr)
-    {
-        CVrxPBaseRibbonElement* pElement = m_pRibbonElement;
-        m_pRibbonElement = nullptr;
-        pElement->AttachPopupMenu(nullptr);
-    }
+        DetachFromRibbonElement();
     CVrxPToolTipFactory::DestroyToolTip(m_pTearOffTip);
     if (m_bSuspendedRecentlyUsed)
     {
@@ -718,7 +738,10 @@ void CVrxPPopupMenu::OnDestroy()
 LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     MSG* pMsg = reinterpret_cast<MSG*>(lParam);
-    if (nCode == HC_ACTION && wParam == PM_REMOVE && s_pActivePopup != nullptr)
+    // A popup's own edit takes its keys.
+    const BOOL bToOwnControl = nCode == HC_ACTION && s_pActivePopup != nullptr &&
+                               s_pActivePopup->HasFocusableControls() && s_pActivePopup->HostsControl(pMsg->hwnd);
+    if (nCode == HC_ACTION && wParam == PM_REMOVE && s_pActivePopup != nullptr && !bToOwnControl)
     {
         switch (pMsg->message)
         {

@@ -161,6 +161,16 @@ public:
     void ShowAllItems();
     // The width of the menu's border (the look's).
     virtual int VisualManagerOption() const;
+    // The rectangle of what opened the popup (client coordinates of the
+    // window returned): the opening button in its bar, or the ribbon
+    // element in its host; null without either.
+    virtual CWnd* ParentButtonRect(RECT* pRect) const;
+    // A submenu closing under this popup closes it too, even with the
+    // pointer over it (FALSE: it stays while the pointer is over it).
+    virtual BOOL ClosesWithSubmenu() const { return FALSE; }
+    // The popup hosts controls that take the keys (an edit): keys sent to
+    // its windows reach them instead of the menu.
+    virtual BOOL HasFocusableControls() const { return FALSE; }
     // The windows under the popup finish their painting, so that the
     // shade's picture of them is whole.
     void UpdateShadeExtent();
@@ -269,6 +279,8 @@ private:
     void DeliverCommand(UINT nID);
     void PlaceWindow();
     BOOL OwnsWindow(HWND hWnd) const;
+    // A window inside the popup other than its item bar.
+    BOOL HostsControl(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.
     CVrxPMenuBar* OpeningMenuBar() const;
     // The menu's own rectangle: the client area less the shade strips.
@@ -377,5 +389,6 @@ public:
     CVrxPBaseRibbonElement* RibbonElement() const { return m_pRibbonElement; }
 
 private:
+    void DetachFromRibbonElement();
     CVrxPBaseRibbonElement* m_pRibbonElement = nullptr;
 };

@@ -351,7 +351,7 @@ int CVrxPPopupMenuBar::TextWidth(CDC& dc, const CString& text)
 int CVrxPPopupMenuBar::TextLeft(const CRect& rectItem) const
 {
     const int nMargin = CVrxPVisualManager::Instance()->QueryMenuTextMargin();
-    return rectItem.left + 2 * nMargin + menuImageSize + 1 + nMargin + 2 + 3;
+    return ItemImageRect(rectItem).right + 1 + nMargin + 2 + 3;
 }
 
 std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
@@ -359,7 +359,7 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
     CClientDC dc(this);
     CVrxPGlobals& globals = VrxPGlobals();
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), globals.fontRegular.GetSafeHandle());
-    m_nRowHeight = std::max(menuImageSize + 2, globals.textHeight) + 4;
+    m_nRowHeight = std::max(static_cast<int>(ItemImageSize().cy) + 2, globals.textHeight) + 4;
     std::vector<VrxPMenuItemMetrics> items;
     for (int i = 0; i < GetCount(); i++)
     {
@@ -421,7 +421,7 @@ void CVrxPPopupMenuBar::LayoutButtons()
     CRect rectClient;
     GetClientRect(&rectClient);
     int nSeparatorLeft = 0, nSeparatorRight = 0;
-    CVrxPToolbarMenuButton::SeparatorInsets(nSeparatorLeft, nSeparatorRight);
+    CVrxPToolbarMenuButton::SeparatorInsets(ItemImageSize().cx, nSeparatorLeft, nSeparatorRight);
     const std::vector<RECT> rects =
         layout.Place(rectClient.Width(), m_nRowHeight, firstVisibleRow, nSeparatorLeft, nSeparatorRight);
     CPoint pointCursor;

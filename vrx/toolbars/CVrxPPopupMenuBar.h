@@ -22,6 +22,7 @@ class CVrxPPopupMenuBar : public CVrxPToolBar
     DECLARE_SERIAL(CVrxPPopupMenuBar)
 public:
     static constexpr UINT maxItemText = 1024;
+    // The derived bars' image cells (the colour bar's) are never smaller.
     static constexpr int menuImageSize = 16;
     // From a menu break: the item starts a new column.
     static constexpr UINT styleColumnBreak = 0x20000000;
@@ -137,6 +138,14 @@ public:
 
     // The popup window the bar sits in.
     CVrxPPopupMenu* Popup() const;
+    // A locked toolbar whose own images the items show (its quick-customise
+    // menu); null: the shared images.
+    CVrxPToolBar* relatedToolbar = nullptr;
+    // The items' image size: the related locked bar's own, else the menus'
+    // size of the toolbar size model.
+    virtual CSize ItemImageSize() const;
+    // The image cell of the item at rectItem, in the bar's coordinates.
+    CRect ItemImageRect(const CRect& rectItem) const;
     // The command's image (the user's menu image first), a tab's icon or a
     // system command's glyph, centred in the image cell; FALSE when the item
     // has none.

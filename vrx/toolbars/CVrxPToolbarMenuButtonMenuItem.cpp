@@ -51,8 +51,10 @@ void CVrxPToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bC
     const BOOL bChecked = (style & styleChecked) != 0;
     const BOOL bFullWidth = pLook->UsesFullWidthMenuHighlight();
     const int nMargin = pLook->QueryMenuTextMargin();
-    const CRect rectImage(rect.left + nMargin, rect.top, rect.left + 2 * nMargin + CVrxPPopupMenuBar::menuImageSize,
-                          rect.bottom);
+    const CRect rectImage = pBar != nullptr ? pBar->ItemImageRect(rect)
+                                            : CRect(rect.left + nMargin, rect.top,
+                                                    rect.left + 2 * nMargin + CVrxPToolBar::EffectiveMenuImageSize().cx,
+                                                    rect.bottom);
     const CRect rectCheck(rectImage.left - 1, rectImage.top + 1, rectImage.right + 1, rectImage.bottom - 1);
 
     COLORREF colorText = pLook->QueryHighlightedMenuTextColor(pBar, bHot ? this : nullptr, bDisabled);
