@@ -184,6 +184,7 @@ void CVrxPMenuBar::FillFromMenu(HMENU hMenu)
 
 CSize CVrxPMenuBar::ComputeLayoutSize(int nMode, int nLength)
 {
+    UpdateImageFlag();
     const BOOL bHorizontal = (nMode & layoutHorizontal) != 0 && (nMode & layoutVerticalDock) == 0;
     if (IsFloatingInMiniFrame() || m_hWnd == NULL || !bHorizontal)
         return CVrxPToolBar::ComputeLayoutSize(nMode, nLength);

@@ -237,4 +237,18 @@ private:
 public:
     // Its items are texts already: no labels under images.
     BOOL AllowsTextLabels() const override { return FALSE; }
+    // Items take the toolbar button size while any shows an image; else
+    // the menu button size (the toolbar's when none is set) less 2, never
+    // below the text. The look adds no padding.
+    int EffectiveButtonHeight() const override;
+    int EffectiveButtonWidth() const override;
+    BOOL AllowsButtonPadding() const override { return FALSE; }
+    // No labels: the images decide the height.
+    int ComputeTextLabelHeight() override;
+    // An item other than the child's icon and buttons shows an image.
+    BOOL HasImages() const { return m_bHasImages; }
+
+private:
+    void UpdateImageFlag();
+    BOOL m_bHasImages = FALSE;
 };

@@ -11,6 +11,7 @@
 #include "ribbon/CVrxPBaseRibbonElement.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/customize/CVrxPMenuPage.h"
 #include "toolbars/CVrxPMenuSound.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenuPlacement.h"
@@ -90,6 +91,17 @@ CVrxPPopupMenu::CVrxPPopupMenu()
     // The popup handles no commands itself: its items are never disabled
     // for that when it ends up as their update target.
     m_bAutoMenuEnable = FALSE;
+}
+
+CVrxPPopupMenu::CVrxPPopupMenu(CVrxPMenuPage* pCaptionOwner, const CString& title) : CVrxPPopupMenu()
+{
+    m_pCaptionOwner = pCaptionOwner;
+    m_title = title;
+}
+
+int CVrxPPopupMenu::CaptionHeight()
+{
+    return ::GetSystemMetrics(SM_CYSMCAPTION) + 2 * ::GetSystemMetrics(SM_CYBORDER) + 5;
 }
 
 CVrxPPopupMenu::~CVrxPPopupMenu()
@@ -183,7 +195,8 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
         m_bRightToLeft = (pParent->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     m_nAnimationType = ChooseAnimationType();
     // On failure the object has deleted itself.
-    if (!Create(nullptr, "", WS_POPUP, CRect(m_position, CSize(0, 0)), CWnd::FromHandle(hOwner)))
+    const DWORD dwStyle = WS_POPUP | (IsCaptioned() ? WS_CAPTION | WS_SYSMENU : 0);
+    if (!Create(nullptr, m_title, dwStyle, CRect(m_position, CSize(0, 0)), CWnd::FromHandle(hOwner)))
         return FALSE;
     // The frame may refuse the menu (the object is gone then) or change it.
     if (!AnnouncePopupToFrame(Receiver(), this))
@@ -300,7 +313,7 @@ void CVrxPPopupMenu::PlaceWindow()
     const SIZE content = m_menuBar.MeasureMenu();
     CVrxPPopupMenuPlacement placement;
     placement.workArea = WorkAreaAt(m_position);
-    const int nCaption = TearOffId() != 0 ? tearOffCaptionHeight : 0;
+    const int nCaption = IsCaptioned() ? CaptionHeight() : TearOffId() != 0 ? tearOffCaptionHeight : 0;
     placement.size = SIZE{content.cx + 2 * nBorder, content.cy + 2 * nBorder + nCaption};
     if (m_nLogoSide == logoTop || m_nLogoSide == logoBottom)
         placement.size.cy += m_nLogoSize;
@@ -389,8 +402,9 @@ void CVrxPPopupMenu::PlaceWindow()
     }
     // Right to left, the position is the popup's right edge.
     const int xLeft = m_bRightToLeft ? placement.position.x - placement.size.cx : placement.position.x;
+    // The user places a captioned popup by its caption.
     SetWindowPos(NULL, xLeft, placement.position.y, placement.size.cx, placement.size.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOZORDER | SWP_NOACTIVATE | (IsCaptioned() ? SWP_NOMOVE : 0));
     UpdateScrollButtons();
     if (!IsWindowVisible())
     {
@@ -722,6 +736,8 @@ void CVrxPPopupMenu::OnDestroy()
         if (pBar != nullptr && pBar->GetSafeHwnd() != NULL)
             pBar->OnPopupClosed(closedByEscape);
     }
+    if (m_pCaptionOwner != nullptr)
+        m_pCaptionOwner->OnPreviewClosed(this);
     // Only a popup that opened counted itself. Visibility cannot tell: the
     // platform hides a window before it sends WM_DESTROY.
     if (m_bCounted && --s_nOpenPopups == 0)

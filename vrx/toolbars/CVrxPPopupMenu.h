@@ -18,6 +18,7 @@
 
 class CVrxPBaseRibbonElement;
 class CVrxPMenuBar;
+class CVrxPMenuPage;
 class CVrxPToolBar;
 class CVrxPToolbarMenuButton;
 
@@ -26,7 +27,14 @@ class CVrxPPopupMenu : public CMiniFrameWnd
     DECLARE_DYNCREATE(CVrxPPopupMenu)
 public:
     CVrxPPopupMenu();
+    // A popup with a caption and a system menu, titled: the customise
+    // dialog's Menu page previews a context menu in it and hears when it
+    // is closed.
+    CVrxPPopupMenu(CVrxPMenuPage* pCaptionOwner, const CString& title);
     ~CVrxPPopupMenu() override;
+    BOOL IsCaptioned() const { return m_pCaptionOwner != nullptr; }
+    // The height a captioned popup adds for its caption.
+    static int CaptionHeight();
 
     virtual CVrxPPopupMenuBar* MenuBar() { return &m_menuBar; }
     // (x, y) -1, -1: at the parent's client origin + (5, 5). With
@@ -391,4 +399,6 @@ public:
 private:
     void DetachFromRibbonElement();
     CVrxPBaseRibbonElement* m_pRibbonElement = nullptr;
+    CVrxPMenuPage* m_pCaptionOwner = nullptr;
+    CString m_title;
 };
