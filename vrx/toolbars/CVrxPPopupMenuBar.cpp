@@ -81,7 +81,8 @@ void ButtonsFromMenu(HMENU hMenu, CObList& buttons, LeaveOut leaveOut)
             CString label = text;
             const UINT nTearOffId =
                 CVrxPTearOffIdPool::Instance() != nullptr ? CVrxPTearOffIdPool::ParseTearOffId(label) : 0;
-            CVrxPToolbarMenuButton* pMenuButton = new CVrxPToolbarMenuButton(0, ::GetSubMenu(hMenu, i), -1, label);
+            CVrxPToolbarMenuButton* pMenuButton =
+                new CVrxPToolbarMenuButton(CVrxPToolbarMenuButton::submenuId, ::GetSubMenu(hMenu, i), -1, label);
             pMenuButton->AssignTearOffId(nTearOffId);
             pButton = pMenuButton;
         }

@@ -255,12 +255,12 @@ void CVrxPToolbarMenuButton::AttachToParent(CWnd* pParent)
         inPopup = TRUE;
         textShown = TRUE;
         imageShown = FALSE;
-        menuMode = commandId == 0 || bHasSubItems || ForcesMenuArrow();
+        menuMode = commandId == 0 || commandId == submenuId || bHasSubItems || ForcesMenuArrow();
     }
     else
     {
         inPopup = FALSE;
-        menuMode = commandId == 0 || bHasSubItems;
+        menuMode = commandId == 0 || commandId == submenuId || bHasSubItems;
     }
 }
 

@@ -318,6 +318,14 @@ TEST_F(PopupMenuItemsTest, ASubmenuStaysOpenAtAPressOnItsItemAndTheBarFindsTheCh
     EXPECT_FALSE(pPopup->MenuBar()->ClosesOnOpenerClick());
     EXPECT_FALSE(pPopup->MenuBar()->HandlesContextMenu());
 
+    EXPECT_EQ(CVrxPToolbarMenuButton::submenuId, pPopup->MenuBar()->GetButton(3)->commandId)
+        << "a submenu item carries the submenu id, not a command";
+    HMENU hRebuilt = pPopup->MenuBar()->BuildMenuHandle();
+    ASSERT_TRUE(hRebuilt != NULL);
+    EXPECT_EQ(static_cast<UINT>(-1), ::GetMenuItemID(hRebuilt, 3)) << "it goes back as a submenu";
+    EXPECT_EQ(600u, ::GetMenuItemID(::GetSubMenu(hRebuilt, 3), 0));
+    ::DestroyMenu(hRebuilt);
+
     ClickAt(pointMore);
     LetTheInputArrive();
     EXPECT_EQ(pSubmenu, pPopup->Submenu()) << "a press on More leaves its submenu open";
