@@ -106,6 +106,7 @@ int CVrxPPopupMenu::CaptionHeight()
 
 CVrxPPopupMenu::~CVrxPPopupMenu()
 {
+    DestroyNativeMenu();
     if (destroyMenuHandle && m_hMenu != NULL)
         ::DestroyMenu(m_hMenu);
 }

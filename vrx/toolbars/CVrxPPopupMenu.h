@@ -93,6 +93,13 @@ public:
     CVrxPToolBar* OpeningToolbar() const;
     // The outermost popup of this popup's chain.
     CVrxPPopupMenu* TopOfChain();
+    // A platform copy of the items, kept until DestroyNativeMenu or the
+    // popup goes: the frames read it while they prepare the popup. FALSE
+    // when it could not be made.
+    BOOL BuildNativeMenu();
+    // FALSE when there was none.
+    BOOL DestroyNativeMenu();
+    HMENU NativeMenu() const { return m_hNativeMenu; }
     // The command goes to the command receiver (the system-command message
     // for the system's ids); FALSE without one.
     BOOL PostToCommandReceiver(UINT nID) const;
@@ -331,6 +338,9 @@ private:
     // The caption's tip, made the first time the caption shows (not in
     // customise mode) and following it when the popup changes size.
     void UpdateTearOffTip();
+    // A press on the tear-off caption: it shows pressed and the mouse is
+    // followed until the pointer leaves it or the button is released.
+    void StartGripperDrag();
     // The caption was pressed and the pointer has left it.
     void EndTearOffTracking();
     static LRESULT CALLBACK KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam);
@@ -400,5 +410,6 @@ private:
     void DetachFromRibbonElement();
     CVrxPBaseRibbonElement* m_pRibbonElement = nullptr;
     CVrxPMenuPage* m_pCaptionOwner = nullptr;
+    HMENU m_hNativeMenu = NULL;
     CString m_title;
 };

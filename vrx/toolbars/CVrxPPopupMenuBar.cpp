@@ -498,19 +498,32 @@ void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
     item.DrawAsMenuItem(&dc, pButton->rect, customizeMode, bHot, TRUE, FALSE);
 }
 
+// An item has a tip only when the frame (or the item itself, as the show-all
+// item does) gives one; the prompt of its command describes it.
 INT_PTR CVrxPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
+    if (paletteMode)
+        return CVrxPToolBar::OnToolHitTest(point, pTI);
     const int nIndex = ButtonIndexAtPoint(point);
-    const CVrxPToolbarButton* pItem = GetButton(nIndex);
-    if (dynamic_cast<const CVrxPShowAllButton*>(pItem) == nullptr)
+    CVrxPToolbarButton* pItem = GetButton(nIndex);
+    if (pItem == nullptr)
         return -1;
-    if (pTI != nullptr)
+    if (pTI == nullptr)
+        return static_cast<INT_PTR>(pItem->commandId);
+    pTI->uId = pItem->commandId;
+    pTI->hwnd = m_hWnd;
+    pTI->rect = pItem->rect;
+    if (pItem->FrameToolHitTest(const_cast<CVrxPPopupMenuBar*>(this), pTI) == 0)
+        return static_cast<INT_PTR>(pItem->commandId);
+    if (pTI->lpszText != nullptr && pTI->lpszText != LPSTR_TEXTCALLBACK)
     {
-        pTI->hwnd = m_hWnd;
-        pTI->uId = static_cast<UINT_PTR>(nIndex);
-        pTI->rect = pItem->rect;
-        CVrxPToolTipFactory::SetToolText(pTI, nullptr, CVrxPToolTipFactory::kindToolBar,
-                                         CVrxPShowAllButton::TooltipText(), nullptr);
+        const CString text = pTI->lpszText;
+        free(pTI->lpszText);
+        pTI->lpszText = nullptr;
+        CString description;
+        if (CFrameWnd* pFrame = GetParentFrame(); pFrame != nullptr && pItem->commandId != 0)
+            pFrame->GetMessageString(pItem->commandId, description);
+        CVrxPToolTipFactory::SetToolText(pTI, nullptr, CVrxPToolTipFactory::kindToolBar, text, description);
     }
     return nIndex;
 }

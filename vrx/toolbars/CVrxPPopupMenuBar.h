@@ -64,7 +64,8 @@ public:
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
     // The items are menu items: always with their text.
     BOOL ShowsButtonAsMenuItem() const override { return TRUE; }
-    // Only the show-all item has a tooltip: the key that expands the menu.
+    // An item's tip comes from its FrameToolHitTest (the frame's, or the
+    // show-all item's own); without one the tool is the item's command.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     int RowHeight() const { return m_nRowHeight; }
     // The background and the items in client coordinates of dc, as the bar

@@ -70,6 +70,22 @@ CWnd* CVrxPPopupMenu::ParentButtonRect(RECT* pRect) const
     return pWindow;
 }
 
+BOOL CVrxPPopupMenu::BuildNativeMenu()
+{
+    DestroyNativeMenu();
+    m_hNativeMenu = m_menuBar.BuildMenuHandle();
+    return m_hNativeMenu != NULL;
+}
+
+BOOL CVrxPPopupMenu::DestroyNativeMenu()
+{
+    if (m_hNativeMenu == NULL)
+        return FALSE;
+    ::DestroyMenu(m_hNativeMenu);
+    m_hNativeMenu = NULL;
+    return TRUE;
+}
+
 CVrxPPopupMenu* CVrxPPopupMenu::TopOfChain()
 {
     CVrxPPopupMenu* pTop = this;

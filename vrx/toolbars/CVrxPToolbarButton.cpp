@@ -1,8 +1,10 @@
 #include "toolbars/CVrxPToolbarButton.h"
 
+#include "app/CWinThread.h"
 #include "app/ResourceChain.h"
 #include "files/CArchive.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "files/CSharedFile.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPGlobals.h"
@@ -521,4 +523,10 @@ void CVrxPToolbarButton::MoveTo(const CRect& rectNew)
         return;
     rect = rectNew;
     OnPositionChanged();
+}
+
+int CVrxPToolbarButton::FrameToolHitTest(CWnd* pWnd, TOOLINFO* pInfo)
+{
+    CVrxPFrameSlots* pFrame = CVrxPFrameSlots::Of(pWnd != nullptr ? pWnd : AfxGetMainWnd());
+    return pFrame != nullptr ? pFrame->SupplyButtonToolHit(this, pInfo) : 0;
 }

@@ -10,6 +10,8 @@
 #include "strings/CString.h"
 #include "toolbars/CVrxPToolbarLayout.h"
 
+#include <commctrl.h>
+
 class CArchive;
 class CDC;
 class CMenu;
@@ -220,4 +222,8 @@ public:
     // The orientation of the last draw.
     BOOL horizontal = TRUE;
     CWnd* parent;
+
+    // The frame may answer the button's tool hit test: the top-level frame
+    // of pWnd, or the main window's without one. 0: no answer.
+    virtual int FrameToolHitTest(CWnd* pWnd, TOOLINFO* pInfo);
 };

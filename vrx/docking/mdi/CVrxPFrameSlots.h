@@ -113,6 +113,10 @@ public:
     // frame (as CVrxPDockingFrameSlots::Of), when it has a frame helper.
     static CVrxPFrameSlots* OwnerOf(CWnd* pWnd);
 
+    // The tool hit test of a toolbar or menu button: 0 when the frame has
+    // no answer; otherwise the record is filled (a text made with calloc).
+    virtual int SupplyButtonToolHit(CVrxPToolbarButton*, TOOLINFO*) { return 0; }
+
 protected:
     CVrxPFrameHelper& m_slotHelper;
 };
