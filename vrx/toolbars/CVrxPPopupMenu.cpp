@@ -306,7 +306,8 @@ void CVrxPPopupMenu::PlaceWindow()
     // The screen's depth as last read with the system colours: asking the
     // screen at every opening costs more than laying out the items.
     // No shade while the gripper is dragged: what lies under it changes.
-    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && !m_bResizing &&
+    // A captioned popup is a framed window: it casts no menu shade.
+    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && !m_bResizing && !IsCaptioned() &&
                        VrxPGlobals().bitsPerPixel > 8
                    ? pLook->menuShadeDepth
                    : 0;

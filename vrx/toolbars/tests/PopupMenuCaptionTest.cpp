@@ -1,5 +1,6 @@
 // A captioned popup: a titled window with a caption and a system menu,
-// its height grown by the caption, every item still inside it.
+// without a menu shade, its height grown by the caption, every item still
+// inside it.
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/customize/CVrxPMenuPage.h"
@@ -34,6 +35,7 @@ TEST_F(PopupMenuCaptionTest, ACaptionedPopupIsATitledWindowTallerByItsCaption)
         CRect window;
         CRect lastItem;
         CRect barClient;
+        int shade = 0;
     };
     const auto open = [&](CVrxPPopupMenu* pPopup) {
         Shown shown;
@@ -41,6 +43,7 @@ TEST_F(PopupMenuCaptionTest, ACaptionedPopupIsATitledWindowTallerByItsCaption)
         if (pPopup->GetSafeHwnd() == NULL)
             return shown;
         shown.style = pPopup->GetStyle();
+        shown.shade = pPopup->ShadeDepth();
         pPopup->GetWindowText(shown.title);
         pPopup->GetWindowRect(&shown.window);
         CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
@@ -55,7 +58,8 @@ TEST_F(PopupMenuCaptionTest, ACaptionedPopupIsATitledWindowTallerByItsCaption)
     EXPECT_EQ(0u, plain.style & WS_CAPTION);
     EXPECT_EQ(static_cast<DWORD>(WS_CAPTION | WS_SYSMENU), captioned.style & (WS_CAPTION | WS_SYSMENU));
     EXPECT_STREQ("Edit menu", captioned.title.GetString());
-    EXPECT_EQ(plain.window.Width(), captioned.window.Width());
-    EXPECT_EQ(plain.window.Height() + CVrxPPopupMenu::CaptionHeight(), captioned.window.Height());
+    EXPECT_EQ(0, captioned.shade) << "a framed window casts no menu shade";
+    EXPECT_EQ(plain.window.Width() - plain.shade, captioned.window.Width());
+    EXPECT_EQ(plain.window.Height() - plain.shade + CVrxPPopupMenu::CaptionHeight(), captioned.window.Height());
     EXPECT_LE(captioned.lastItem.bottom, captioned.barClient.bottom) << "the caption takes no item's room";
 }
