@@ -223,6 +223,17 @@ TCHAR CVrxPMenuBar::MnemonicOf(LPCTSTR lpszText)
     return 0;
 }
 
+BOOL CVrxPMenuBar::LoadButtonTextFromResource(CVrxPToolbarButton& button) const
+{
+    CString text;
+    if (m_hMenu != NULL && FindMenuItemText(m_hMenu, button.commandId, text))
+    {
+        button.text = text;
+        return TRUE;
+    }
+    return CVrxPToolBar::LoadButtonTextFromResource(button);
+}
+
 BOOL CVrxPMenuBar::FindMenuItemText(HMENU hMenu, UINT nID, CString& text)
 {
     if (hMenu == NULL || nID == 0 || nID == static_cast<UINT>(-1))

@@ -247,6 +247,9 @@ public:
     int ComputeTextLabelHeight() override;
     // An item other than the child's icon and buttons shows an image.
     BOOL HasImages() const { return m_bHasImages; }
+    // A button takes the text of its command's item in the shown menu;
+    // else the string resource's.
+    BOOL LoadButtonTextFromResource(CVrxPToolbarButton& button) const override;
 
 private:
     void UpdateImageFlag();

@@ -498,6 +498,15 @@ void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
     item.DrawAsMenuItem(&dc, pButton->rect, customizeMode, bHot, TRUE, FALSE);
 }
 
+BOOL CVrxPPopupMenuBar::LoadButtonTextFromResource(CVrxPToolbarButton& button) const
+{
+    const CVrxPPopupMenu* pPopup = Popup();
+    const CVrxPToolBar* pOpener = pPopup != nullptr ? pPopup->OpeningToolbar() : nullptr;
+    if (pOpener != nullptr && pOpener != this && pOpener->LoadButtonTextFromResource(button))
+        return TRUE;
+    return CVrxPToolBar::LoadButtonTextFromResource(button);
+}
+
 // An item has a tip only when the frame (or the item itself, as the show-all
 // item does) gives one; the prompt of its command describes it.
 INT_PTR CVrxPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const

@@ -137,6 +137,9 @@ public:
     BOOL paletteMode = FALSE;
     int paletteRows = 1;
 
+    // The toolbar of the opening button answers first (the menu bar knows
+    // its menus' texts); then the string resource.
+    BOOL LoadButtonTextFromResource(CVrxPToolbarButton& button) const override;
     // The popup window the bar sits in.
     CVrxPPopupMenu* Popup() const;
     // A locked toolbar whose own images the items show (its quick-customise

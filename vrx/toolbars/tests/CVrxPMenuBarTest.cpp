@@ -1,4 +1,5 @@
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuPlacement.h"
 
 #include "toolbars/CVrxPTearOffIdPool.h"
@@ -362,4 +363,37 @@ TEST_F(MenuBarFrameTest, TitlesTakeTheMenuButtonSizeLessTwoUntilOneShowsAnImage)
         EXPECT_EQ(c.expected.cy, bar.GetButton(0)->rect.Height()) << "the File title";
     }
     CVrxPToolBar::SetMenuSizes(CSize(-1, -1), CSize(-1, -1));
+}
+
+// A button without text takes its command's item text from the menu the
+// bar shows, and so does an item of a popup opened from the bar; a command
+// in no menu has none.
+TEST_F(MenuBarFrameTest, AButtonTakesItsTextFromTheShownMenu)
+{
+    struct Case
+    {
+        UINT nID;
+        bool found;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kExit, true, "E&xit"},
+        {kGo, true, "Go &there"},
+        {999, false, ""},
+    };
+    bar.OpenItem(0, FALSE);
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pPopup);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        for (CVrxPToolBar* pAsked : {static_cast<CVrxPToolBar*>(&bar), static_cast<CVrxPToolBar*>(pPopup->MenuBar())})
+        {
+            CVrxPToolbarButton button(c.nID, -1);
+            EXPECT_EQ(c.found, pAsked->LoadButtonTextFromResource(button) != FALSE);
+            EXPECT_STREQ(c.text, button.text.GetString());
+        }
+    }
+    pPopup->CloseChain();
+    PumpMessages();
 }
