@@ -517,13 +517,15 @@ INT_PTR CVrxPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     CVrxPToolbarButton* pItem = GetButton(nIndex);
     if (pItem == nullptr)
         return -1;
+    // Signed, so that the submenu id (-1) means no tool on either word size.
+    const INT_PTR nCommandTool = static_cast<int>(pItem->commandId);
     if (pTI == nullptr)
-        return static_cast<INT_PTR>(pItem->commandId);
+        return nCommandTool;
     pTI->uId = pItem->commandId;
     pTI->hwnd = m_hWnd;
     pTI->rect = pItem->rect;
     if (pItem->FrameToolHitTest(const_cast<CVrxPPopupMenuBar*>(this), pTI) == 0)
-        return static_cast<INT_PTR>(pItem->commandId);
+        return nCommandTool;
     if (pTI->lpszText != nullptr && pTI->lpszText != LPSTR_TEXTCALLBACK)
     {
         const CString text = pTI->lpszText;

@@ -1,6 +1,7 @@
 // A popup item's tooltip comes from the frame's button hook: the item
 // with the frame's text is its own tool, described by its command's prompt;
-// an item the frame says nothing about is its command's tool without text.
+// an item the frame says nothing about is its command's tool without text,
+// and a submenu item is no tool.
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
@@ -42,6 +43,9 @@ TEST_F(PopupMenuTooltipTest, TheFrameGivesAnItemItsTip)
     HMENU hMenu = ::CreatePopupMenu();
     ::AppendMenu(hMenu, MF_STRING, kCopy, "&Copy");
     ::AppendMenu(hMenu, MF_STRING, kPaste, "&Paste");
+    HMENU hMore = ::CreatePopupMenu();
+    ::AppendMenu(hMore, MF_STRING, 600, "&Deeper");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
     CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, hMenu);
     ASSERT_NE(nullptr, pPopup);
     CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
@@ -59,6 +63,10 @@ TEST_F(PopupMenuTooltipTest, TheFrameGivesAnItemItsTip)
     paste.cbSize = sizeof(paste);
     EXPECT_EQ(static_cast<INT_PTR>(kPaste), bar.OnToolHitTest(bar.GetButton(1)->rect.CenterPoint(), &paste));
     EXPECT_EQ(nullptr, paste.lpszText);
-    EXPECT_EQ((std::vector<UINT>{kCopy, kPaste}), frame.asked) << "the frame was asked for each";
+    TOOLINFO more = {};
+    more.cbSize = sizeof(more);
+    EXPECT_EQ(-1, bar.OnToolHitTest(bar.GetButton(2)->rect.CenterPoint(), &more)) << "a submenu item is no tool";
+    const UINT submenu = static_cast<UINT>(-1);
+    EXPECT_EQ((std::vector<UINT>{kCopy, kPaste, submenu}), frame.asked) << "the frame was asked for each";
     EXPECT_EQ(-1, bar.OnToolHitTest(CPoint(-5, -5), &paste)) << "no item there";
 }
