@@ -130,10 +130,11 @@ void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
     // The open menu closes with its button.
     m_nTracking = -1;
     m_nPressed = -1;
-    const HWND hMaximisedChild = HideMdiChildButtons();
+    const BOOL bMdiButtons = TakeOffMdiChildButtons();
     if (bForce || !RestoreMenuButtons(hMenu))
         FillFromMenu(hMenu);
-    ShowMdiChildButtons(hMaximisedChild);
+    if (bMdiButtons)
+        RestoreMdiChildButtons(FALSE);
     RecalcBarLayout();
 }
 
@@ -183,6 +184,7 @@ void CVrxPMenuBar::FillFromMenu(HMENU hMenu)
 
 CSize CVrxPMenuBar::ComputeLayoutSize(int nMode, int nLength)
 {
+    UpdateImageFlag();
     const BOOL bHorizontal = (nMode & layoutHorizontal) != 0 && (nMode & layoutVerticalDock) == 0;
     if (IsFloatingInMiniFrame() || m_hWnd == NULL || !bHorizontal)
         return CVrxPToolBar::ComputeLayoutSize(nMode, nLength);
@@ -219,6 +221,17 @@ TCHAR CVrxPMenuBar::MnemonicOf(LPCTSTR lpszText)
         return UpperChar(p[1]);
     }
     return 0;
+}
+
+BOOL CVrxPMenuBar::LoadButtonTextFromResource(CVrxPToolbarButton& button) const
+{
+    CString text;
+    if (m_hMenu != NULL && FindMenuItemText(m_hMenu, button.commandId, text))
+    {
+        button.text = text;
+        return TRUE;
+    }
+    return CVrxPToolBar::LoadButtonTextFromResource(button);
 }
 
 BOOL CVrxPMenuBar::FindMenuItemText(HMENU hMenu, UINT nID, CString& text)

@@ -115,6 +115,10 @@ public:
     // takes the place of the one shown.
     void UpdateMdiChildButtons(BOOL bMaximised, CWnd* pChild, BOOL bRedraw);
     BOOL MdiButtonsShown() const { return m_bMdiButtonsShown; }
+    // The icon and buttons taken off for a store, a restore or a reset come
+    // back for the child they stood for (nothing while they show); with
+    // bRedraw the frame lays out and the bar is painted at once.
+    void RestoreMdiChildButtons(BOOL bRedraw);
     int MdiButtonCount() const { return m_nMdiButtonCount; }
     // One caption button is this big: SM_CXMENUSIZE on both sides, less the
     // caption frame's edges.
@@ -188,13 +192,14 @@ private:
     // The toolbar's load of one menu's state; on failure or when its
     // resource changed, the menu's own items and the owner told.
     void RestoreMenuState(LPCTSTR lpszPath, int nIndex, HMENU hMenu, UINT nMenuId, BOOL bDefault);
-    // Removes the child's icon and buttons; the child they stood for.
-    HWND HideMdiChildButtons();
-    void ShowMdiChildButtons(HWND hChild);
+    // The child's icon and buttons come off while the bar's buttons are
+    // stored or replaced; TRUE when they were shown.
+    BOOL TakeOffMdiChildButtons();
     // After the bar's buttons were replaced: the child's icon and buttons
-    // (hChild, null for none) back, mnemonics and layout anew, painted.
-    void ShowRebuiltMenu(HWND hChild);
+    // back when bMdiButtons, mnemonics and layout anew, painted.
+    void ShowRebuiltMenu(BOOL bMdiButtons);
     void UpdateMdiButtonSize();
+    // The icon and buttons go; the child they stood for stays held.
     void RemoveMdiChildButtons();
     void AddMdiChildButtons(CWnd* pChild);
     BOOL IsMdiCaptionButton(int nIndex) const;
@@ -232,4 +237,21 @@ private:
 public:
     // Its items are texts already: no labels under images.
     BOOL AllowsTextLabels() const override { return FALSE; }
+    // Items take the toolbar button size while any shows an image; else
+    // the menu button size (the toolbar's when none is set) less 2, never
+    // below the text. The look adds no padding.
+    int EffectiveButtonHeight() const override;
+    int EffectiveButtonWidth() const override;
+    BOOL AllowsButtonPadding() const override { return FALSE; }
+    // No labels: the images decide the height.
+    int ComputeTextLabelHeight() override;
+    // An item other than the child's icon and buttons shows an image.
+    BOOL HasImages() const { return m_bHasImages; }
+    // A button takes the text of its command's item in the shown menu;
+    // else the string resource's.
+    BOOL LoadButtonTextFromResource(CVrxPToolbarButton& button) const override;
+
+private:
+    void UpdateImageFlag();
+    BOOL m_bHasImages = FALSE;
 };

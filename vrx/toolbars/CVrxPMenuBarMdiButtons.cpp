@@ -62,6 +62,8 @@ void CVrxPMenuBar::UpdateMdiChildButtons(BOOL bMaximised, CWnd* pChild, BOOL bRe
         RemoveMdiChildButtons();
     if (hChild != NULL)
         AddMdiChildButtons(pChild);
+    else
+        m_hMdiChild = NULL;
     if (bRedraw && m_hWnd != NULL)
     {
         RecalcBarLayout();
@@ -77,10 +79,29 @@ void CVrxPMenuBar::RemoveMdiChildButtons()
         if (IsMdiCaptionButton(i) || dynamic_cast<CVrxPToolbarSystemMenuButton*>(GetButton(i)) != nullptr)
             RemoveButtonAt(i);
     m_nMdiButtonCount = 0;
-    m_hChildSystemMenu = NULL;
-    m_hChildIcon = NULL;
-    m_hMdiChild = NULL;
     m_bMdiButtonsShown = FALSE;
+}
+
+BOOL CVrxPMenuBar::TakeOffMdiChildButtons()
+{
+    const BOOL bShown = m_bMdiButtonsShown;
+    if (bShown)
+        RemoveMdiChildButtons();
+    return bShown;
+}
+
+// The child's current style and system menu decide the buttons again.
+void CVrxPMenuBar::RestoreMdiChildButtons(BOOL bRedraw)
+{
+    if (m_bMdiButtonsShown || m_hMdiChild == NULL || !::IsWindow(m_hMdiChild))
+        return;
+    AddMdiChildButtons(CWnd::FromHandle(m_hMdiChild));
+    if (!bRedraw)
+        return;
+    if (m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)
+        m_pOwnerFrame->RecalcLayout(TRUE);
+    if (m_hWnd != NULL)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CVrxPMenuBar::AddMdiChildButtons(CWnd* pChild)
@@ -88,6 +109,8 @@ void CVrxPMenuBar::AddMdiChildButtons(CWnd* pChild)
     const HWND hChild = pChild->GetSafeHwnd();
     m_hMdiChild = hChild;
     m_bMdiButtonsShown = TRUE;
+    m_hChildSystemMenu = NULL;
+    m_hChildIcon = NULL;
     const LONG style = ::GetWindowLong(hChild, GWL_STYLE);
     HMENU hSystemMenu = ::GetSystemMenu(hChild, FALSE);
     // Only a child with a system menu shows its caption controls here.

@@ -60,7 +60,7 @@ BOOL CVrxPMenuBar::RestoreOriginalState()
         StoreMenuButtons(m_hMenu);
     if (CVrxPTearOffIdPool* pPool = CVrxPTearOffIdPool::Instance())
         pPool->ReleaseMenuIds(NULL);
-    const HWND hChild = HideMdiChildButtons();
+    const BOOL bMdiButtons = TakeOffMdiChildButtons();
     HMENU hTarget = NULL;
     const CDocTemplate* pActive = ActiveTemplate();
     CWinApp* pApp = AfxGetApp();
@@ -111,13 +111,13 @@ BOOL CVrxPMenuBar::RestoreOriginalState()
     if (hTarget != NULL && RestoreMenuButtons(hTarget))
     {
         m_hMenu = hTarget;
-        if (hChild == NULL && m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)
+        if (!bMdiButtons && m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)
             m_pOwnerFrame->RecalcLayout(TRUE);
     }
     if (CVrxPMDIFrameWnd* pFrame = dynamic_cast<CVrxPMDIFrameWnd*>(m_pOwnerFrame))
         if (pFrame->GetSafeHwnd() != NULL)
             pFrame->OnUpdateFrameMenu(m_hMenu);
-    ShowRebuiltMenu(hChild);
+    ShowRebuiltMenu(bMdiButtons);
     return TRUE;
 }
 
@@ -127,7 +127,7 @@ void CVrxPMenuBar::RefreshButtonImages()
 {
     if (m_hMenu != NULL)
         StoreMenuButtons(m_hMenu);
-    const HWND hChild = HideMdiChildButtons();
+    const BOOL bMdiButtons = TakeOffMdiChildButtons();
     std::vector<HMENU> menus;
     for (const auto& menu : SavedMenus())
         menus.push_back(menu.first);
@@ -140,7 +140,8 @@ void CVrxPMenuBar::RefreshButtonImages()
             StoreMenuButtons(hMenu);
         }
     const BOOL bBack = m_hMenu != NULL && RestoreMenuButtons(m_hMenu);
-    ShowMdiChildButtons(hChild);
+    if (bMdiButtons)
+        RestoreMdiChildButtons(FALSE);
     if (!bBack)
         return;
     if (m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)

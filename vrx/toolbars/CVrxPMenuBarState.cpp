@@ -82,21 +82,6 @@ void CVrxPMenuBar::DiscardDestroyedMenus()
     m_storedMenus.erase(std::remove_if(m_storedMenus.begin(), m_storedMenus.end(), destroyed), m_storedMenus.end());
 }
 
-HWND CVrxPMenuBar::HideMdiChildButtons()
-{
-    if (!m_bMdiButtonsShown)
-        return NULL;
-    const HWND hChild = m_hMdiChild;
-    RemoveMdiChildButtons();
-    return hChild;
-}
-
-void CVrxPMenuBar::ShowMdiChildButtons(HWND hChild)
-{
-    if (hChild != NULL && ::IsWindow(hChild))
-        AddMdiChildButtons(CWnd::FromHandle(hChild));
-}
-
 BOOL CVrxPMenuBar::LoadOriginalMenuItems(UINT nMenuId)
 {
     while (!m_originalItems.IsEmpty())
@@ -140,7 +125,7 @@ BOOL CVrxPMenuBar::StoreToRegistry(LPCTSTR lpszProfile, int nIndex, int)
     const HMENU hCurrent = m_hMenu;
     if (hCurrent != NULL)
         StoreMenuButtons(hCurrent);
-    const HWND hChild = HideMdiChildButtons();
+    const BOOL bMdiButtons = TakeOffMdiChildButtons();
     BOOL bStored = TRUE;
     const auto storeMenu = [&](HMENU hMenu, UINT nMenuId, int nKeyId) {
         if (!RestoreMenuButtons(hMenu))
@@ -155,7 +140,8 @@ BOOL CVrxPMenuBar::StoreToRegistry(LPCTSTR lpszProfile, int nIndex, int)
         storeMenu(m_hDefaultMenu, m_nDefaultMenuId, 0);
     if (hCurrent != NULL)
         RestoreMenuButtons(hCurrent);
-    ShowMdiChildButtons(hChild);
+    if (bMdiButtons)
+        RestoreMdiChildButtons(FALSE);
     if (m_hWnd != NULL)
         RecalcBarLayout();
     return bStored;
@@ -186,7 +172,7 @@ BOOL CVrxPMenuBar::RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex, int)
 {
     const CString path = VrxPBuildRegistryPath(menuBarSection, lpszProfile);
     const HMENU hCurrent = m_hMenu;
-    const HWND hChild = HideMdiChildButtons();
+    const BOOL bMdiButtons = TakeOffMdiChildButtons();
     if (hCurrent != NULL)
         StoreMenuButtons(hCurrent);
     for (const auto& menu : SavedMenus())
@@ -195,13 +181,14 @@ BOOL CVrxPMenuBar::RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex, int)
         RestoreMenuState(path, nIndex, m_hDefaultMenu, m_nDefaultMenuId, TRUE);
     if (hCurrent != NULL)
         RestoreMenuButtons(hCurrent);
-    ShowRebuiltMenu(hChild);
+    ShowRebuiltMenu(bMdiButtons);
     return TRUE;
 }
 
-void CVrxPMenuBar::ShowRebuiltMenu(HWND hChild)
+void CVrxPMenuBar::ShowRebuiltMenu(BOOL bMdiButtons)
 {
-    ShowMdiChildButtons(hChild);
+    if (bMdiButtons)
+        RestoreMdiChildButtons(FALSE);
     RebuildMnemonicMap();
     if (m_hWnd != NULL)
     {

@@ -11,6 +11,7 @@
 #include "ribbon/CVrxPBaseRibbonElement.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/customize/CVrxPMenuPage.h"
 #include "toolbars/CVrxPMenuSound.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenuPlacement.h"
@@ -92,8 +93,20 @@ CVrxPPopupMenu::CVrxPPopupMenu()
     m_bAutoMenuEnable = FALSE;
 }
 
+CVrxPPopupMenu::CVrxPPopupMenu(CVrxPMenuPage* pCaptionOwner, const CString& title) : CVrxPPopupMenu()
+{
+    m_pCaptionOwner = pCaptionOwner;
+    m_title = title;
+}
+
+int CVrxPPopupMenu::CaptionHeight()
+{
+    return ::GetSystemMetrics(SM_CYSMCAPTION) + 2 * ::GetSystemMetrics(SM_CYBORDER) + 5;
+}
+
 CVrxPPopupMenu::~CVrxPPopupMenu()
 {
+    DestroyNativeMenu();
     if (destroyMenuHandle && m_hMenu != NULL)
         ::DestroyMenu(m_hMenu);
 }
@@ -183,7 +196,8 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
         m_bRightToLeft = (pParent->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     m_nAnimationType = ChooseAnimationType();
     // On failure the object has deleted itself.
-    if (!Create(nullptr, "", WS_POPUP, CRect(m_position, CSize(0, 0)), CWnd::FromHandle(hOwner)))
+    const DWORD dwStyle = WS_POPUP | (IsCaptioned() ? WS_CAPTION | WS_SYSMENU : 0);
+    if (!Create(nullptr, m_title, dwStyle, CRect(m_position, CSize(0, 0)), CWnd::FromHandle(hOwner)))
         return FALSE;
     // The frame may refuse the menu (the object is gone then) or change it.
     if (!AnnouncePopupToFrame(Receiver(), this))
@@ -292,7 +306,8 @@ void CVrxPPopupMenu::PlaceWindow()
     // The screen's depth as last read with the system colours: asking the
     // screen at every opening costs more than laying out the items.
     // No shade while the gripper is dragged: what lies under it changes.
-    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && !m_bResizing &&
+    // A captioned popup is a framed window: it casts no menu shade.
+    m_nShade = CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode && !m_bResizing && !IsCaptioned() &&
                        VrxPGlobals().bitsPerPixel > 8
                    ? pLook->menuShadeDepth
                    : 0;
@@ -300,7 +315,7 @@ void CVrxPPopupMenu::PlaceWindow()
     const SIZE content = m_menuBar.MeasureMenu();
     CVrxPPopupMenuPlacement placement;
     placement.workArea = WorkAreaAt(m_position);
-    const int nCaption = TearOffId() != 0 ? tearOffCaptionHeight : 0;
+    const int nCaption = IsCaptioned() ? CaptionHeight() : TearOffId() != 0 ? tearOffCaptionHeight : 0;
     placement.size = SIZE{content.cx + 2 * nBorder, content.cy + 2 * nBorder + nCaption};
     if (m_nLogoSide == logoTop || m_nLogoSide == logoBottom)
         placement.size.cy += m_nLogoSize;
@@ -342,6 +357,7 @@ void CVrxPPopupMenu::PlaceWindow()
     placement.rightToLeft = m_bRightToLeft;
     placement.rowHeight = m_menuBar.RowHeight();
     placement.border = nBorder;
+    CRect rectOpener;
     if (m_pOwnerPopup != nullptr)
     {
         placement.isSubmenu = TRUE;
@@ -350,19 +366,18 @@ void CVrxPPopupMenu::PlaceWindow()
         placement.ownerRect = rectOwner;
         placement.buttonRect = m_rectOpeningItem;
     }
-    else if (openingButton != nullptr && openingButton->parent != nullptr &&
-             openingButton->parent->GetSafeHwnd() != NULL)
+    else if (CWnd* pOpener = ParentButtonRect(&rectOpener); pOpener != nullptr && pOpener->GetSafeHwnd() != NULL)
     {
-        CRect rectButton = openingButton->rect;
-        openingButton->parent->ClientToScreen(&rectButton);
+        CRect rectButton = rectOpener;
+        pOpener->ClientToScreen(&rectButton);
         placement.hasOpeningButton = TRUE;
         placement.buttonRect = rectButton;
-        const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(openingButton->parent);
+        const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(pOpener);
         const BOOL bHorizontal = pBar == nullptr || pBar->IsAlignedHorizontally();
         placement.buttonOnHorizontalBar = bHorizontal;
         const CVrxPMenuBar* pMenuBar = dynamic_cast<const CVrxPMenuBar*>(pBar);
         placement.buttonOnVerticalMenuBar = !bHorizontal && pMenuBar != nullptr;
-        if (pMenuBar != nullptr)
+        if (pMenuBar != nullptr && openingButton != nullptr)
             placement.rowPosition = pMenuBar->ButtonRowPosition(openingButton);
     }
     if (m_bResizing)
@@ -389,8 +404,9 @@ void CVrxPPopupMenu::PlaceWindow()
     }
     // Right to left, the position is the popup's right edge.
     const int xLeft = m_bRightToLeft ? placement.position.x - placement.size.cx : placement.position.x;
+    // The user places a captioned popup by its caption.
     SetWindowPos(NULL, xLeft, placement.position.y, placement.size.cx, placement.size.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOZORDER | SWP_NOACTIVATE | (IsCaptioned() ? SWP_NOMOVE : 0));
     UpdateScrollButtons();
     if (!IsWindowVisible())
     {
@@ -595,6 +611,11 @@ BOOL CVrxPPopupMenu::OwnsWindow(HWND hWnd) const
     return FALSE;
 }
 
+BOOL CVrxPPopupMenu::HostsControl(HWND hWnd) const
+{
+    return hWnd != NULL && hWnd != m_menuBar.GetSafeHwnd() && ::IsChild(m_hWnd, hWnd);
+}
+
 CVrxPMenuBar* CVrxPPopupMenu::OpeningMenuBar() const
 {
     const CVrxPPopupMenu* pTop = this;
@@ -648,6 +669,25 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
     }
 }
 
+// The element forgets the popup; the popup the element sits in closes
+// with it when it says so, or when the pointer has left it.
+void CVrxPPopupMenu::DetachFromRibbonElement()
+{
+    CVrxPBaseRibbonElement* pElement = m_pRibbonElement;
+    m_pRibbonElement = nullptr;
+    CWnd* pHost = pElement->GetHostWindow();
+    pElement->AttachPopupMenu(nullptr);
+    CVrxPPopupMenu* pHostMenu = pHost != nullptr ? dynamic_cast<CVrxPPopupMenu*>(pHost->GetParentFrame()) : nullptr;
+    if (pHostMenu == nullptr || pHostMenu == this || !m_bCloseOwnerOnDestroy || CVrxPToolBar::customizeMode)
+        return;
+    CPoint point;
+    ::GetCursorPos(&point);
+    CRect rectHost;
+    pHostMenu->GetWindowRect(&rectHost);
+    if (pHostMenu->ClosesWithSubmenu() || !rectHost.PtInRect(point))
+        pHostMenu->PostMessage(WM_CLOSE);
+}
+
 void CVrxPPopupMenu::ScrollByWheel(short zDelta)
 {
     m_menuBar.ScrollRows(-zDelta / WHEEL_DELTA);
@@ -656,11 +696,7 @@ void CVrxPPopupMenu::ScrollByWheel(short zDelta)
 void CVrxPPopupMenu::OnDestroy()
 {
     if (m_pRibbonElement != nullptr)
-    {
-        CVrxPBaseRibbonElement* pElement = m_pRibbonElement;
-        m_pRibbonElement = nullptr;
-        pElement->AttachPopupMenu(nullptr);
-    }
+        DetachFromRibbonElement();
     CVrxPToolTipFactory::DestroyToolTip(m_pTearOffTip);
     if (m_bSuspendedRecentlyUsed)
     {
@@ -702,6 +738,8 @@ void CVrxPPopupMenu::OnDestroy()
         if (pBar != nullptr && pBar->GetSafeHwnd() != NULL)
             pBar->OnPopupClosed(closedByEscape);
     }
+    if (m_pCaptionOwner != nullptr)
+        m_pCaptionOwner->OnPreviewClosed(this);
     // Only a popup that opened counted itself. Visibility cannot tell: the
     // platform hides a window before it sends WM_DESTROY.
     if (m_bCounted && --s_nOpenPopups == 0)
@@ -718,7 +756,10 @@ void CVrxPPopupMenu::OnDestroy()
 LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     MSG* pMsg = reinterpret_cast<MSG*>(lParam);
-    if (nCode == HC_ACTION && wParam == PM_REMOVE && s_pActivePopup != nullptr)
+    // A popup's own edit takes its keys.
+    const BOOL bToOwnControl = nCode == HC_ACTION && s_pActivePopup != nullptr &&
+                               s_pActivePopup->HasFocusableControls() && s_pActivePopup->HostsControl(pMsg->hwnd);
+    if (nCode == HC_ACTION && wParam == PM_REMOVE && s_pActivePopup != nullptr && !bToOwnControl)
     {
         switch (pMsg->message)
         {

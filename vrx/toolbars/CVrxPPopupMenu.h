@@ -18,6 +18,7 @@
 
 class CVrxPBaseRibbonElement;
 class CVrxPMenuBar;
+class CVrxPMenuPage;
 class CVrxPToolBar;
 class CVrxPToolbarMenuButton;
 
@@ -26,7 +27,14 @@ class CVrxPPopupMenu : public CMiniFrameWnd
     DECLARE_DYNCREATE(CVrxPPopupMenu)
 public:
     CVrxPPopupMenu();
+    // A popup with a caption and a system menu, titled: the customise
+    // dialog's Menu page previews a context menu in it and hears when it
+    // is closed.
+    CVrxPPopupMenu(CVrxPMenuPage* pCaptionOwner, const CString& title);
     ~CVrxPPopupMenu() override;
+    BOOL IsCaptioned() const { return m_pCaptionOwner != nullptr; }
+    // The height a captioned popup adds for its caption.
+    static int CaptionHeight();
 
     virtual CVrxPPopupMenuBar* MenuBar() { return &m_menuBar; }
     // (x, y) -1, -1: at the parent's client origin + (5, 5). With
@@ -85,6 +93,13 @@ public:
     CVrxPToolBar* OpeningToolbar() const;
     // The outermost popup of this popup's chain.
     CVrxPPopupMenu* TopOfChain();
+    // A platform copy of the items, kept until DestroyNativeMenu or the
+    // popup goes: the frames read it while they prepare the popup. FALSE
+    // when it could not be made.
+    BOOL BuildNativeMenu();
+    // FALSE when there was none.
+    BOOL DestroyNativeMenu();
+    HMENU NativeMenu() const { return m_hNativeMenu; }
     // The command goes to the command receiver (the system-command message
     // for the system's ids); FALSE without one.
     BOOL PostToCommandReceiver(UINT nID) const;
@@ -161,6 +176,16 @@ public:
     void ShowAllItems();
     // The width of the menu's border (the look's).
     virtual int VisualManagerOption() const;
+    // The rectangle of what opened the popup (client coordinates of the
+    // window returned): the opening button in its bar, or the ribbon
+    // element in its host; null without either.
+    virtual CWnd* ParentButtonRect(RECT* pRect) const;
+    // A submenu closing under this popup closes it too, even with the
+    // pointer over it (FALSE: it stays while the pointer is over it).
+    virtual BOOL ClosesWithSubmenu() const { return FALSE; }
+    // The popup hosts controls that take the keys (an edit): keys sent to
+    // its windows reach them instead of the menu.
+    virtual BOOL HasFocusableControls() const { return FALSE; }
     // The windows under the popup finish their painting, so that the
     // shade's picture of them is whole.
     void UpdateShadeExtent();
@@ -269,6 +294,8 @@ private:
     void DeliverCommand(UINT nID);
     void PlaceWindow();
     BOOL OwnsWindow(HWND hWnd) const;
+    // A window inside the popup other than its item bar.
+    BOOL HostsControl(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.
     CVrxPMenuBar* OpeningMenuBar() const;
     // The menu's own rectangle: the client area less the shade strips.
@@ -311,6 +338,9 @@ private:
     // The caption's tip, made the first time the caption shows (not in
     // customise mode) and following it when the popup changes size.
     void UpdateTearOffTip();
+    // A press on the tear-off caption: it shows pressed and the mouse is
+    // followed until the pointer leaves it or the button is released.
+    void StartGripperDrag();
     // The caption was pressed and the pointer has left it.
     void EndTearOffTracking();
     static LRESULT CALLBACK KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam);
@@ -377,5 +407,9 @@ public:
     CVrxPBaseRibbonElement* RibbonElement() const { return m_pRibbonElement; }
 
 private:
+    void DetachFromRibbonElement();
     CVrxPBaseRibbonElement* m_pRibbonElement = nullptr;
+    CVrxPMenuPage* m_pCaptionOwner = nullptr;
+    HMENU m_hNativeMenu = NULL;
+    CString m_title;
 };

@@ -81,7 +81,8 @@ void ButtonsFromMenu(HMENU hMenu, CObList& buttons, LeaveOut leaveOut)
             CString label = text;
             const UINT nTearOffId =
                 CVrxPTearOffIdPool::Instance() != nullptr ? CVrxPTearOffIdPool::ParseTearOffId(label) : 0;
-            CVrxPToolbarMenuButton* pMenuButton = new CVrxPToolbarMenuButton(0, ::GetSubMenu(hMenu, i), -1, label);
+            CVrxPToolbarMenuButton* pMenuButton =
+                new CVrxPToolbarMenuButton(CVrxPToolbarMenuButton::submenuId, ::GetSubMenu(hMenu, i), -1, label);
             pMenuButton->AssignTearOffId(nTearOffId);
             pButton = pMenuButton;
         }
@@ -351,7 +352,7 @@ int CVrxPPopupMenuBar::TextWidth(CDC& dc, const CString& text)
 int CVrxPPopupMenuBar::TextLeft(const CRect& rectItem) const
 {
     const int nMargin = CVrxPVisualManager::Instance()->QueryMenuTextMargin();
-    return rectItem.left + 2 * nMargin + menuImageSize + 1 + nMargin + 2 + 3;
+    return ItemImageRect(rectItem).right + 1 + nMargin + 2 + 3;
 }
 
 std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
@@ -359,7 +360,7 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
     CClientDC dc(this);
     CVrxPGlobals& globals = VrxPGlobals();
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), globals.fontRegular.GetSafeHandle());
-    m_nRowHeight = std::max(menuImageSize + 2, globals.textHeight) + 4;
+    m_nRowHeight = std::max(static_cast<int>(ItemImageSize().cy) + 2, globals.textHeight) + 4;
     std::vector<VrxPMenuItemMetrics> items;
     for (int i = 0; i < GetCount(); i++)
     {
@@ -421,7 +422,7 @@ void CVrxPPopupMenuBar::LayoutButtons()
     CRect rectClient;
     GetClientRect(&rectClient);
     int nSeparatorLeft = 0, nSeparatorRight = 0;
-    CVrxPToolbarMenuButton::SeparatorInsets(nSeparatorLeft, nSeparatorRight);
+    CVrxPToolbarMenuButton::SeparatorInsets(ItemImageSize().cx, nSeparatorLeft, nSeparatorRight);
     const std::vector<RECT> rects =
         layout.Place(rectClient.Width(), m_nRowHeight, firstVisibleRow, nSeparatorLeft, nSeparatorRight);
     CPoint pointCursor;
@@ -497,19 +498,43 @@ void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
     item.DrawAsMenuItem(&dc, pButton->rect, customizeMode, bHot, TRUE, FALSE);
 }
 
+BOOL CVrxPPopupMenuBar::LoadButtonTextFromResource(CVrxPToolbarButton& button) const
+{
+    const CVrxPPopupMenu* pPopup = Popup();
+    const CVrxPToolBar* pOpener = pPopup != nullptr ? pPopup->OpeningToolbar() : nullptr;
+    if (pOpener != nullptr && pOpener != this && pOpener->LoadButtonTextFromResource(button))
+        return TRUE;
+    return CVrxPToolBar::LoadButtonTextFromResource(button);
+}
+
+// An item has a tip only when the frame (or the item itself, as the show-all
+// item does) gives one; the prompt of its command describes it.
 INT_PTR CVrxPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
+    if (paletteMode)
+        return CVrxPToolBar::OnToolHitTest(point, pTI);
     const int nIndex = ButtonIndexAtPoint(point);
-    const CVrxPToolbarButton* pItem = GetButton(nIndex);
-    if (dynamic_cast<const CVrxPShowAllButton*>(pItem) == nullptr)
+    CVrxPToolbarButton* pItem = GetButton(nIndex);
+    if (pItem == nullptr)
         return -1;
-    if (pTI != nullptr)
+    // Signed, so that the submenu id (-1) means no tool on either word size.
+    const INT_PTR nCommandTool = static_cast<int>(pItem->commandId);
+    if (pTI == nullptr)
+        return nCommandTool;
+    pTI->uId = pItem->commandId;
+    pTI->hwnd = m_hWnd;
+    pTI->rect = pItem->rect;
+    if (pItem->FrameToolHitTest(const_cast<CVrxPPopupMenuBar*>(this), pTI) == 0)
+        return nCommandTool;
+    if (pTI->lpszText != nullptr && pTI->lpszText != LPSTR_TEXTCALLBACK)
     {
-        pTI->hwnd = m_hWnd;
-        pTI->uId = static_cast<UINT_PTR>(nIndex);
-        pTI->rect = pItem->rect;
-        CVrxPToolTipFactory::SetToolText(pTI, nullptr, CVrxPToolTipFactory::kindToolBar,
-                                         CVrxPShowAllButton::TooltipText(), nullptr);
+        const CString text = pTI->lpszText;
+        free(pTI->lpszText);
+        pTI->lpszText = nullptr;
+        CString description;
+        if (CFrameWnd* pFrame = GetParentFrame(); pFrame != nullptr && pItem->commandId != 0)
+            pFrame->GetMessageString(pItem->commandId, description);
+        CVrxPToolTipFactory::SetToolText(pTI, nullptr, CVrxPToolTipFactory::kindToolBar, text, description);
     }
     return nIndex;
 }

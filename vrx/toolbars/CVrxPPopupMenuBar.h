@@ -22,6 +22,7 @@ class CVrxPPopupMenuBar : public CVrxPToolBar
     DECLARE_SERIAL(CVrxPPopupMenuBar)
 public:
     static constexpr UINT maxItemText = 1024;
+    // The derived bars' image cells (the colour bar's) are never smaller.
     static constexpr int menuImageSize = 16;
     // From a menu break: the item starts a new column.
     static constexpr UINT styleColumnBreak = 0x20000000;
@@ -63,7 +64,8 @@ public:
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
     // The items are menu items: always with their text.
     BOOL ShowsButtonAsMenuItem() const override { return TRUE; }
-    // Only the show-all item has a tooltip: the key that expands the menu.
+    // An item's tip comes from its FrameToolHitTest (the frame's, or the
+    // show-all item's own); without one the tool is the item's command.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     int RowHeight() const { return m_nRowHeight; }
     // The background and the items in client coordinates of dc, as the bar
@@ -135,8 +137,19 @@ public:
     BOOL paletteMode = FALSE;
     int paletteRows = 1;
 
+    // The toolbar of the opening button answers first (the menu bar knows
+    // its menus' texts); then the string resource.
+    BOOL LoadButtonTextFromResource(CVrxPToolbarButton& button) const override;
     // The popup window the bar sits in.
     CVrxPPopupMenu* Popup() const;
+    // A locked toolbar whose own images the items show (its quick-customise
+    // menu); null: the shared images.
+    CVrxPToolBar* relatedToolbar = nullptr;
+    // The items' image size: the related locked bar's own, else the menus'
+    // size of the toolbar size model.
+    virtual CSize ItemImageSize() const;
+    // The image cell of the item at rectItem, in the bar's coordinates.
+    CRect ItemImageRect(const CRect& rectItem) const;
     // The command's image (the user's menu image first), a tab's icon or a
     // system command's glyph, centred in the image cell; FALSE when the item
     // has none.

@@ -5,6 +5,7 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "panes/CVrxPTabWnd.h"
+#include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
@@ -31,6 +32,29 @@ int SystemCommandGlyph(UINT nID)
 }
 } // namespace
 
+namespace
+{
+// The locked bar's own images, which its menus show; null for the others.
+CVrxPToolbarImageList* LockedImagesOf(const CVrxPToolBar* pBar)
+{
+    return pBar != nullptr && pBar->IsLocked() ? pBar->OwnImages() : nullptr;
+}
+} // namespace
+
+CSize CVrxPPopupMenuBar::ItemImageSize() const
+{
+    if (const CVrxPToolbarImageList* pImages = LockedImagesOf(relatedToolbar))
+        return pImages->GetImageSize();
+    return EffectiveMenuImageSize();
+}
+
+CRect CVrxPPopupMenuBar::ItemImageRect(const CRect& rectItem) const
+{
+    const int nMargin = CVrxPVisualManager::Instance()->QueryMenuTextMargin();
+    return CRect(rectItem.left + nMargin, rectItem.top, rectItem.left + 2 * nMargin + ItemImageSize().cx,
+                 rectItem.bottom);
+}
+
 void CVrxPPopupMenuBar::TakeMenuUserImage(CVrxPToolbarButton& item)
 {
     const int nImage = CVrxPCommandManager::Get().MenuUserImageOf(item.commandId);
@@ -53,8 +77,14 @@ BOOL CVrxPPopupMenuBar::DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, c
         return ::DrawIconEx(dc.GetSafeHdc(), rectImage.CenterPoint().x - cx / 2, rectImage.CenterPoint().y - cy / 2,
                             hTabIcon, cx, cy, 0, NULL, DI_NORMAL);
     }
-    const int nImage = item.userImage ? item.userImageIndex : VrxPCommandImage(nID, FALSE);
+    int nImage = item.userImage ? item.userImageIndex : VrxPCommandImage(nID, FALSE);
     CVrxPToolbarImageList* pImages = item.userImage ? UserImageList() : ImagesFor(item);
+    // A locked bar's items index its own images, which no command shares.
+    if (CVrxPToolbarImageList* pLocked = LockedImagesOf(relatedToolbar); pLocked != nullptr && !item.userImage)
+    {
+        pImages = pLocked;
+        nImage = item.imageIndex;
+    }
     if (nImage < 0 || pImages == nullptr || nImage >= pImages->GetCount())
     {
         CVrxPFrameSlots* pSlots = CVrxPFrameSlots::Of(this);

@@ -5,6 +5,7 @@
 #include "foundation/CVrxPUserToolsManager.h"
 #include "panes/CVrxPDialog.h"
 #include "panes/sheets/CVrxPPropertyPage.h"
+#include "ribbon/CVrxPBaseRibbonElement.h"
 #include "toolbars/CVrxPMenuBar.h"
 
 #include "toolbars/CVrxPToolBar.h"
@@ -46,6 +47,43 @@ CVrxPToolbarMenuButton* CVrxPPopupMenu::HighlightedMenuItem() const
 CVrxPToolBar* CVrxPPopupMenu::OpeningToolbar() const
 {
     return openingButton != nullptr ? dynamic_cast<CVrxPToolBar*>(openingButton->parent) : nullptr;
+}
+
+CWnd* CVrxPPopupMenu::ParentButtonRect(RECT* pRect) const
+{
+    CWnd* pWindow = nullptr;
+    CRect rect(0, 0, 0, 0);
+    if (openingButton != nullptr)
+    {
+        pWindow = openingButton->parent;
+        rect = openingButton->rect;
+    }
+    else if (m_pRibbonElement != nullptr)
+    {
+        pWindow = m_pRibbonElement->GetHostWindow();
+        rect = m_pRibbonElement->GetElementRect();
+    }
+    if (pWindow == nullptr)
+        return nullptr;
+    if (pRect != nullptr)
+        *pRect = rect;
+    return pWindow;
+}
+
+BOOL CVrxPPopupMenu::BuildNativeMenu()
+{
+    DestroyNativeMenu();
+    m_hNativeMenu = m_menuBar.BuildMenuHandle();
+    return m_hNativeMenu != NULL;
+}
+
+BOOL CVrxPPopupMenu::DestroyNativeMenu()
+{
+    if (m_hNativeMenu == NULL)
+        return FALSE;
+    ::DestroyMenu(m_hNativeMenu);
+    m_hNativeMenu = NULL;
+    return TRUE;
 }
 
 CVrxPPopupMenu* CVrxPPopupMenu::TopOfChain()

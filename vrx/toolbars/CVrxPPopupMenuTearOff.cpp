@@ -57,6 +57,11 @@ void CVrxPPopupMenu::OnLButtonDown(UINT nFlags, CPoint point)
         CMiniFrameWnd::OnLButtonDown(nFlags, point);
         return;
     }
+    StartGripperDrag();
+}
+
+void CVrxPPopupMenu::StartGripperDrag()
+{
     m_bTearOffTracking = TRUE;
     SetCapture();
     InvalidateRect(&m_rectTearOff, FALSE);

@@ -5,8 +5,7 @@
 #include "files/CArchive.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
-#include "docking/mdi/CVrxPMDIFrameWnd.h"
-#include "docking/ole/VrxPOleFrames.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "files/CSharedFile.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPGlobals.h"
@@ -545,21 +544,16 @@ void CVrxPToolbarButton::RestoreDefaultImage()
 }
 
 // An in-place frame standing in as the top-level frame answers nothing.
-int CVrxPToolbarButton::FrameToolHitTest(CWnd* pWnd, TOOLINFO* pTI)
-{
-    CWnd* pFrame = pWnd != nullptr ? ResolveTopLevelFrame(pWnd) : AfxGetMainWnd();
-    CVrxPFrameSlots* pSlots = nullptr;
-    if (auto* pMdiFrame = dynamic_cast<CVrxPMDIFrameWnd*>(pFrame))
-        pSlots = pMdiFrame;
-    else if (auto* pSdiFrame = dynamic_cast<CVrxPFrameWnd*>(pFrame))
-        pSlots = pSdiFrame;
-    return pSlots != nullptr ? pSlots->ButtonToolHitTest(this, pTI) : 0;
-}
-
 void CVrxPToolbarButton::MoveTo(const CRect& rectNew)
 {
     if (rect == rectNew)
         return;
     rect = rectNew;
     OnPositionChanged();
+}
+
+int CVrxPToolbarButton::FrameToolHitTest(CWnd* pWnd, TOOLINFO* pInfo)
+{
+    CVrxPFrameSlots* pFrame = CVrxPFrameSlots::Of(pWnd != nullptr ? pWnd : AfxGetMainWnd());
+    return pFrame != nullptr ? pFrame->SupplyButtonToolHit(this, pInfo) : 0;
 }

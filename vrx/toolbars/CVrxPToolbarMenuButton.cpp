@@ -255,12 +255,12 @@ void CVrxPToolbarMenuButton::AttachToParent(CWnd* pParent)
         inPopup = TRUE;
         textShown = TRUE;
         imageShown = FALSE;
-        menuMode = commandId == 0 || bHasSubItems || ForcesMenuArrow();
+        menuMode = commandId == 0 || commandId == submenuId || bHasSubItems || ForcesMenuArrow();
     }
     else
     {
         inPopup = FALSE;
-        menuMode = commandId == 0 || bHasSubItems;
+        menuMode = commandId == 0 || commandId == submenuId || bHasSubItems;
     }
 }
 
@@ -441,8 +441,7 @@ void CVrxPToolbarMenuButton::OnSetRadio()
     radio = TRUE;
     if (parent == nullptr || parent->GetSafeHwnd() == NULL)
         return;
-    const int nMargin = CVrxPVisualManager::Instance()->QueryMenuTextMargin();
-    CRect rectImage(rect.left + nMargin, rect.top, rect.left + 2 * nMargin + CVrxPPopupMenuBar::menuImageSize,
-                    rect.bottom);
+    const CVrxPPopupMenuBar* pBar = dynamic_cast<const CVrxPPopupMenuBar*>(parent);
+    CRect rectImage = pBar != nullptr ? pBar->ItemImageRect(rect) : rect;
     parent->RedrawWindow(&rectImage, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }

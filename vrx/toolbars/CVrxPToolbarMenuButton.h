@@ -67,8 +67,9 @@ public:
     // The label as it fits nWidth in the DC's font: cut from its end with
     // "..." appended when too long.
     static CString FitLabel(CDC* pDC, const CString& label, int nWidth);
-    // The popup menu bar's separators leave these margins.
-    static void SeparatorInsets(int& nLeft, int& nRight);
+    // The popup menu bar's separators leave these margins beside items
+    // whose images are nImageWidth wide.
+    static void SeparatorInsets(int nImageWidth, int& nLeft, int& nRight);
     // The length the arrow part adds along the bar.
     static int ArrowPartLength();
     virtual BOOL IsPopupOpen() const { return popupOpen; }

@@ -27,9 +27,9 @@ int CVrxPToolbarMenuButton::ArrowPartLength()
     return GlyphLength() - 2 + 2 * CVrxPVisualManager::Instance()->QueryMenuTextMargin();
 }
 
-void CVrxPToolbarMenuButton::SeparatorInsets(int& nLeft, int& nRight)
+void CVrxPToolbarMenuButton::SeparatorInsets(int nImageWidth, int& nLeft, int& nRight)
 {
-    nLeft = CVrxPPopupMenuBar::menuImageSize / 2 + 3;
+    nLeft = nImageWidth / 2 + 3;
     nRight = CVrxPMenuGlyphs::glyphSize;
 }
 

@@ -51,8 +51,10 @@ void CVrxPToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bC
     const BOOL bChecked = (style & styleChecked) != 0;
     const BOOL bFullWidth = pLook->UsesFullWidthMenuHighlight();
     const int nMargin = pLook->QueryMenuTextMargin();
-    const CRect rectImage(rect.left + nMargin, rect.top, rect.left + 2 * nMargin + CVrxPPopupMenuBar::menuImageSize,
-                          rect.bottom);
+    const CRect rectImage = pBar != nullptr ? pBar->ItemImageRect(rect)
+                                            : CRect(rect.left + nMargin, rect.top,
+                                                    rect.left + 2 * nMargin + CVrxPToolBar::EffectiveMenuImageSize().cx,
+                                                    rect.bottom);
     const CRect rectCheck(rectImage.left - 1, rectImage.top + 1, rectImage.right + 1, rectImage.bottom - 1);
 
     COLORREF colorText = pLook->QueryHighlightedMenuTextColor(pBar, bHot ? this : nullptr, bDisabled);
@@ -60,7 +62,7 @@ void CVrxPToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bC
         pLook->PaintMenuItemHighlight(pDC, this, rect, &colorText);
     const BOOL bImage = pBar != nullptr && pBar->DrawItemImage(*pDC, *this, rectImage, bDisabled && bGreyDisabled);
     // With an image the check shows as a pressed frame around it.
-    if (bChecked && bImage && !pLook->OmitsCheckedImageFrame())
+    if (bChecked && bImage && !pLook->SuppressesCheckedImageFrame())
         pLook->PaintButtonFrame(pDC, this, rectCheck, CVrxPVisualManager::statePressed);
     else if (bChecked && !bImage)
         pLook->PaintMenuCheckMark(pDC, this, rectCheck, bHot, radio);

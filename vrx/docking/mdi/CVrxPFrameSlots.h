@@ -113,9 +113,9 @@ public:
     // frame (as CVrxPDockingFrameSlots::Of), when it has a frame helper.
     static CVrxPFrameSlots* OwnerOf(CWnd* pWnd);
 
-    // A toolbar button's tooltip, asked by the button: the frame may fill
-    // the tool's record; 0 leaves the tip to the button's bar.
-    virtual int ButtonToolHitTest(CVrxPToolbarButton*, TOOLINFO*) { return 0; }
+    // The tool hit test of a toolbar or menu button: 0 when the frame has
+    // no answer; otherwise the record is filled (a text made with calloc).
+    virtual int SupplyButtonToolHit(CVrxPToolbarButton*, TOOLINFO*) { return 0; }
 
 protected:
     CVrxPFrameHelper& m_slotHelper;

@@ -1,7 +1,8 @@
 // Prints how long opening a 40-item popup menu (create, lay out, paint,
 // close) and one keyboard step in it take, and the sections of an opening:
-// making the items from the menu, and painting the open popup; not run by
-// ctest (it needs a display).
+// making the items from the menu, measuring and laying them out, updating
+// their command states, and painting the open popup; not run by ctest (it
+// needs a display).
 
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -56,6 +57,11 @@ int main()
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
     pPopup->CreatePopup(&frame, 100, 20, hMenu, FALSE, TRUE);
+    CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
+    VrxPMeasureRuns("section: the items measured", 400, [&](int) { bar.MeasureMenu(); });
+    VrxPMeasureRuns("section: the items laid out", 400, [&](int) { bar.LayoutButtons(); });
+    VrxPMeasureRuns("section: the items' command states updated", 400,
+                    [&](int) { bar.OnUpdateCmdUI(bar.GetOwnerForCommands(), FALSE); });
     VrxPMeasureRuns("section: the open popup painted", 100, [&](int) {
         pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     });

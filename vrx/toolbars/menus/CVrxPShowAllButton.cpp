@@ -7,6 +7,9 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/VrxPToolBarResources.h"
 
+#include <cstdlib>
+#include <cstring>
+
 IMPLEMENT_SERIAL(CVrxPShowAllButton, CVrxPToolbarMenuButton, 1)
 
 BOOL CVrxPShowAllButton::HandleClick(CVrxPPopupMenuBar* pBar, BOOL bDelayed)
@@ -43,6 +46,18 @@ void CVrxPShowAllButton::DrawItem(CDC* pDC, const CRect& rect, BOOL bHighlighted
 int CVrxPShowAllButton::ItemHeight()
 {
     return CVrxPVisualManager::Instance()->QueryShowAllButtonHeight(0, 0);
+}
+
+int CVrxPShowAllButton::FrameToolHitTest(CWnd*, TOOLINFO* pInfo)
+{
+    if (pInfo == nullptr)
+        return 0;
+    const CString text = TooltipText();
+    pInfo->lpszText = static_cast<LPTSTR>(calloc(static_cast<size_t>(text.GetLength()) + 1, 1));
+    if (pInfo->lpszText != nullptr)
+        memcpy(pInfo->lpszText, static_cast<LPCTSTR>(text), static_cast<size_t>(text.GetLength()));
+    pInfo->uId = 0;
+    return 1;
 }
 
 CString CVrxPShowAllButton::TooltipText()

@@ -28,4 +28,7 @@ public:
     static int ItemHeight();
     // "Expand (Ctrl+Down)": the tooltip names the key that expands too.
     static CString TooltipText();
+    // That tooltip, for any frame: the record gets the text (made with
+    // calloc) and id 0; 1, or 0 without a record.
+    int FrameToolHitTest(CWnd* pWnd, TOOLINFO* pInfo) override;
 };

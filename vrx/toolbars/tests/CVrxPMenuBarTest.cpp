@@ -1,10 +1,12 @@
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuPlacement.h"
 
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "docking/mdi/CVrxPMDIChildWnd.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CMDIChildWnd.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -325,3 +328,72 @@ TEST_F(MenuBarFrameTest, IsAToolbarOfTheLibrary)
     EXPECT_TRUE(VrxPAllToolBars().Find(&bar) == NULL);
 }
 } // namespace
+
+// Text titles stand 2 px lower than the menu button size (the toolbars'
+// when the menus have none), never lower than their text; once a title
+// shows an image, every title takes the toolbar button's size.
+TEST_F(MenuBarFrameTest, TitlesTakeTheMenuButtonSizeLessTwoUntilOneShowsAnImage)
+{
+    const int nText = VrxPGlobals().textHeight;
+    const CSize sizeToolbar = CVrxPToolBar::ButtonSize();
+    struct Case
+    {
+        CSize menuButton;
+        bool image;
+        CSize expected;
+        const char* why;
+    };
+    const Case cases[] = {
+        {CSize(-1, -1), false, CSize(sizeToolbar.cx - 2, std::max<int>(sizeToolbar.cy - 2, nText)),
+         "the toolbars' size less 2"},
+        {CSize(60, 40), false, CSize(58, std::max(38, nText)), "the menus' own size less 2"},
+        {CSize(60, 40), true, sizeToolbar, "an image: the toolbar button, without the look's padding"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        CVrxPToolBar::SetMenuSizes(c.menuButton, CSize(-1, -1));
+        CVrxPToolbarButton* pGo = bar.GetButton(2);
+        pGo->imageShown = c.image;
+        pGo->imageIndex = c.image ? 0 : -1;
+        bar.RecalcBarLayout();
+        EXPECT_EQ(c.image, bar.HasImages() != FALSE);
+        EXPECT_EQ(c.expected.cy, bar.EffectiveButtonHeight());
+        EXPECT_EQ(c.expected.cx, bar.EffectiveButtonWidth());
+        EXPECT_EQ(c.expected.cy, bar.GetButton(0)->rect.Height()) << "the File title";
+    }
+    CVrxPToolBar::SetMenuSizes(CSize(-1, -1), CSize(-1, -1));
+}
+
+// A button without text takes its command's item text from the menu the
+// bar shows, and so does an item of a popup opened from the bar; a command
+// in no menu has none.
+TEST_F(MenuBarFrameTest, AButtonTakesItsTextFromTheShownMenu)
+{
+    struct Case
+    {
+        UINT nID;
+        bool found;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kExit, true, "E&xit"},
+        {kGo, true, "Go &there"},
+        {999, false, ""},
+    };
+    bar.OpenItem(0, FALSE);
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pPopup);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        for (CVrxPToolBar* pAsked : {static_cast<CVrxPToolBar*>(&bar), static_cast<CVrxPToolBar*>(pPopup->MenuBar())})
+        {
+            CVrxPToolbarButton button(c.nID, -1);
+            EXPECT_EQ(c.found, pAsked->LoadButtonTextFromResource(button) != FALSE);
+            EXPECT_STREQ(c.text, button.text.GetString());
+        }
+    }
+    pPopup->CloseChain();
+    PumpMessages();
+}

@@ -432,6 +432,33 @@ TEST_F(MenuBarStateTest, AMaximisedChildsIconAndButtonsAreLeftOutOfTheSavedState
     EXPECT_EQ(m_default, Items(next->bar));
 }
 
+// The icon and buttons taken off for a store come back by the child's
+// style as it is then, once, and never for a child no longer maximised.
+TEST_F(MenuBarStateTest, TheChildsButtonsComeBackOnceByItsCurrentStyle)
+{
+    auto run = Start(MakeDefaultMenu(), kDefaultMenuId);
+    ASSERT_NE(nullptr, run);
+    CMDIChildWnd* pChild = run->frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0);
+    ASSERT_NE(nullptr, pChild);
+    pChild->ShowWindow(SW_SHOWNORMAL);
+    run->frame.MDIMaximize(pChild);
+    PumpMessages();
+    ASSERT_EQ(3, run->bar.MdiButtonCount());
+    pChild->ModifyStyle(WS_MINIMIZEBOX, 0);
+    ASSERT_TRUE(run->bar.StoreToRegistry(profile));
+    const std::vector<std::string> shown{"icon", "&File", "&Edit", "&Go", "button", "button"};
+    EXPECT_EQ(shown, Items(run->bar)) << "no minimise button for a child without its box";
+    EXPECT_EQ(2, run->bar.MdiButtonCount());
+    run->bar.RestoreMdiChildButtons(TRUE);
+    EXPECT_EQ(shown, Items(run->bar)) << "nothing comes twice while they show";
+    run->frame.MDIRestore(pChild);
+    PumpMessages();
+    ASSERT_FALSE(run->bar.MdiButtonsShown());
+    run->bar.RestoreMdiChildButtons(TRUE);
+    EXPECT_FALSE(run->bar.MdiButtonsShown());
+    EXPECT_EQ(m_default, Items(run->bar)) << "a restored child's buttons stay away";
+}
+
 // The reset takes every menu back to its resource: the default menu and a
 // document type's shared menu are loaded anew (the old ones destroyed), the
 // buttons the user put on either are gone, and the shown menu is the

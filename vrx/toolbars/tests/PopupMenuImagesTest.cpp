@@ -69,10 +69,7 @@ struct Cell
 // pixels of the item's image cell.
 Cell ReadImageCell(CVrxPPopupMenuBar& bar, int nIndex)
 {
-    const CRect rect = bar.GetButton(nIndex)->rect;
-    const int nMargin = CVrxPVisualManager::Instance()->QueryMenuTextMargin();
-    const CRect rectImage(rect.left + nMargin, rect.top, rect.left + 2 * nMargin + CVrxPPopupMenuBar::menuImageSize,
-                          rect.bottom);
+    const CRect rectImage = bar.ItemImageRect(bar.GetButton(nIndex)->rect);
     Cell cell;
     HDC hDC = ::GetDC(bar.GetSafeHwnd());
     for (int y = rectImage.top; y < rectImage.bottom; y++)

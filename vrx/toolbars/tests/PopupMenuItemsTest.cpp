@@ -318,6 +318,23 @@ TEST_F(PopupMenuItemsTest, ASubmenuStaysOpenAtAPressOnItsItemAndTheBarFindsTheCh
     EXPECT_FALSE(pPopup->MenuBar()->ClosesOnOpenerClick());
     EXPECT_FALSE(pPopup->MenuBar()->HandlesContextMenu());
 
+    EXPECT_EQ(CVrxPToolbarMenuButton::submenuId, pPopup->MenuBar()->GetButton(3)->commandId)
+        << "a submenu item carries the submenu id, not a command";
+    HMENU hRebuilt = pPopup->MenuBar()->BuildMenuHandle();
+    ASSERT_TRUE(hRebuilt != NULL);
+    EXPECT_EQ(static_cast<UINT>(-1), ::GetMenuItemID(hRebuilt, 3)) << "it goes back as a submenu";
+    EXPECT_EQ(600u, ::GetMenuItemID(::GetSubMenu(hRebuilt, 3), 0));
+    ::DestroyMenu(hRebuilt);
+
+    ASSERT_TRUE(pPopup->BuildNativeMenu());
+    const HMENU hNative = pPopup->NativeMenu();
+    EXPECT_EQ(pPopup->ItemCount(), ::GetMenuItemCount(hNative)) << "the native copy mirrors every item";
+    EXPECT_EQ(static_cast<UINT>(copyId), ::GetMenuItemID(hNative, 0));
+    EXPECT_EQ(600u, ::GetMenuItemID(::GetSubMenu(hNative, 3), 0));
+    EXPECT_TRUE(pPopup->DestroyNativeMenu());
+    EXPECT_FALSE(::IsMenu(hNative));
+    EXPECT_FALSE(pPopup->DestroyNativeMenu()) << "there is none any more";
+
     ClickAt(pointMore);
     LetTheInputArrive();
     EXPECT_EQ(pSubmenu, pPopup->Submenu()) << "a press on More leaves its submenu open";

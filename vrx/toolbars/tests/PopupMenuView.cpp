@@ -16,6 +16,7 @@
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/customize/CVrxPMenuPage.h"
 
 #include "TestMdiFrame.h"
 #include "ScreenPicture.h"
@@ -306,7 +307,7 @@ public:
 
 // A drop-down list with a height limit, resized with its gripper and paged
 // down with the keyboard; then a menu with a logo strip.
-TEST(PopupMenuView, AResizedListAndAMenuWithALogoStrip)
+TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
 {
     LogoFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Lists and logos", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
@@ -359,6 +360,19 @@ TEST(PopupMenuView, AResizedListAndAMenuWithALogoStrip)
     EXPECT_FALSE(pLogo->LogoStrip().IsRectEmpty());
     windriver::save_screen(ShotNamed("_logo"));
     pLogo->CloseChain();
+    PumpFor(200);
+
+    // The customise dialog's preview of a context menu: titled, with a
+    // caption and a system menu.
+    CVrxPMenuPage page(&frame, FALSE);
+    CVrxPPopupMenu* pCaptioned = new CVrxPPopupMenu(&page, "Edit context menu");
+    pCaptioned->destroyMenuHandle = FALSE;
+    pCaptioned->noAnimation = TRUE;
+    ASSERT_TRUE(pCaptioned->CreatePopup(&frame, 300, 120, hMenu, FALSE, TRUE));
+    PumpFor(300);
+    EXPECT_TRUE(pCaptioned->IsCaptioned());
+    windriver::save_screen(ShotNamed("_captioned"));
+    pCaptioned->DestroyWindow();
     PumpFor(200);
     frame.DestroyWindow();
     ::DestroyMenu(hList);

@@ -23,6 +23,7 @@
 namespace
 {
 const UINT copyCommand = 100, wrapCommand = 101, pasteCommand = 102, findCommand = 103, deeperCommand = 300;
+const UINT moreSubmenu = CVrxPToolbarMenuButton::submenuId;
 
 // Copy (basic), Wrap (often chosen), Paste and Find (never chosen), a
 // separator between them, and a More submenu holding Deeper (never chosen).
@@ -109,8 +110,8 @@ protected:
 
 TEST_F(ShortenedMenuState, FillLeavesOutRarelyUsedCommandsOnlyWhenAllConditionsHold)
 {
-    const std::vector<UINT> shortened = {copyCommand, wrapCommand, 0, static_cast<UINT>(0)};
-    const std::vector<UINT> whole = {copyCommand, wrapCommand, pasteCommand, 0, findCommand, 0};
+    const std::vector<UINT> shortened = {copyCommand, wrapCommand, 0, moreSubmenu};
+    const std::vector<UINT> whole = {copyCommand, wrapCommand, pasteCommand, 0, findCommand, moreSubmenu};
     const struct
     {
         const char* pszName;
@@ -260,7 +261,7 @@ TEST_F(ShortenedPopupTest, AClickOnTheShowAllItemExpandsThePopupAndTheOtherMenus
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
     ASSERT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
-    EXPECT_EQ((std::vector<UINT>{copyCommand, wrapCommand, pasteCommand, 0, findCommand, 0}),
+    EXPECT_EQ((std::vector<UINT>{copyCommand, wrapCommand, pasteCommand, 0, findCommand, moreSubmenu}),
               Commands(*pPopup->MenuBar()));
     EXPECT_FALSE(EndsWithShowAll(pPopup));
     EXPECT_TRUE(CVrxPMenuBar::showAllMenus) << "the other menus open expanded until all closed";
@@ -365,5 +366,8 @@ TEST_F(ShortenedPopupTest, TheShowAllItemsTooltipNamesTheKeyThatExpands)
     std::free(info.lpszText);
     TOOLINFO none = {};
     none.cbSize = sizeof(none);
-    EXPECT_EQ(-1, pBar->OnToolHitTest(pBar->GetButton(0)->rect.CenterPoint(), &none)) << "an ordinary item has none";
+    EXPECT_EQ(static_cast<INT_PTR>(pBar->GetButton(0)->commandId),
+              pBar->OnToolHitTest(pBar->GetButton(0)->rect.CenterPoint(), &none))
+        << "an ordinary item is its command's tool";
+    EXPECT_EQ(nullptr, none.lpszText) << "without a text of the frame's";
 }

@@ -37,7 +37,7 @@ template <class Base> class HitTestFrame : public Base
 public:
     int answer = 0;
     CVrxPToolbarButton* asked = nullptr;
-    int ButtonToolHitTest(CVrxPToolbarButton* pButton, TOOLINFO*) override
+    int SupplyButtonToolHit(CVrxPToolbarButton* pButton, TOOLINFO*) override
     {
         asked = pButton;
         return answer;

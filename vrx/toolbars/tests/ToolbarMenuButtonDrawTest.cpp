@@ -275,12 +275,7 @@ TEST_F(ToolbarMenuButtonDrawTest, ARadioItemShowsABulletWhereACheckedOneShowsIts
         EXPECT_TRUE(pRadio->radio);
         EXPECT_NE(0u, pRadio->style & CVrxPToolbarButton::styleChecked);
         EXPECT_NE(0u, items.GetButton(2)->style & CVrxPToolbarButton::styleChecked);
-        const int nMargin = CVrxPVisualManager::Instance()->QueryMenuTextMargin();
-        const auto cell = [&](int nIndex) {
-            const CRect rect = items.GetButton(nIndex)->rect;
-            return CRect(rect.left + nMargin, rect.top, rect.left + 2 * nMargin + CVrxPPopupMenuBar::menuImageSize,
-                         rect.bottom);
-        };
+        const auto cell = [&](int nIndex) { return items.ItemImageRect(items.GetButton(nIndex)->rect); };
         const std::vector<POINT> radio = DarkPixels(items.GetSafeHwnd(), cell(1));
         const std::vector<POINT> check = DarkPixels(items.GetSafeHwnd(), cell(2));
         const std::vector<POINT> plain = DarkPixels(items.GetSafeHwnd(), cell(3));
