@@ -87,6 +87,8 @@ public:
     virtual BOOL IsDockable() const { return (barFlags & flagDockable) != 0; }
     virtual BOOL CanAutoHide() const { return (barFlags & flagAutoHide) != 0; }
     virtual BOOL IsAutoHidden() const { return FALSE; }
+    // Print preview hides the bar while it shows.
+    virtual BOOL CanHideInPreview() const { return TRUE; }
     // The bar is one tab of a tab window.
     virtual BOOL IsInTabWindow() const;
     // Whether a dragged bar may join another pane as a tab.

@@ -3,6 +3,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 
 #include "app/CCmdUI.h"
+#include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockStateRecord.h"
@@ -305,34 +306,51 @@ void CVrxPFrameBarManager::SetBarShown(CWnd* pBar, BOOL bShow)
         pFrame->RecalcLayout();
 }
 
-// The listed bars, then those docked in the dock bars, then the floating
-// ones.
-std::vector<CWnd*> CVrxPFrameBarManager::CollectBars() const
+void CVrxPFrameBarManager::CollectBars(CObList& list, BOOL bWithAutoHide, CRuntimeClass* pClass,
+                                       BOOL bWithTabs) const
 {
-    std::vector<CWnd*> bars;
-    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
-        bars.push_back(static_cast<CWnd*>(m_bars.GetNext(pos)));
+    const auto add = [&list, pClass](CObject* pBar) {
+        if (pBar != nullptr && (pClass == nullptr || pBar->GetRuntimeClass() == pClass))
+            list.AddTail(pBar);
+    };
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
     {
-        const CVrxPDockBar* pDockBar = dynamic_cast<const CVrxPDockBar*>(m_bars.GetNext(pos));
-        if (pDockBar == nullptr)
-            continue;
-        for (POSITION posBar = pDockBar->GetDockedBars().GetHeadPosition(); posBar != NULL;)
-            bars.push_back(pDockBar->GetDockedBars().GetNext(posBar));
+        CObject* pItem = m_bars.GetNext(pos);
+        if (const CVrxPDockBar* pDockBar = dynamic_cast<const CVrxPDockBar*>(pItem))
+            for (POSITION posBar = pDockBar->GetDockedBars().GetHeadPosition(); posBar != NULL;)
+                add(pDockBar->GetDockedBars().GetNext(posBar));
+        if (const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pItem); pTabbed && bWithTabs)
+            for (int i = 0; i < pTabbed->GetTabCount(); i++)
+                add(pTabbed->GetTabBar(i));
+        add(pItem);
     }
+    if (bWithAutoHide)
+        for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
+        {
+            const CVrxPAutoHideDockBar* pStrip = static_cast<const CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
+            for (int i = 0; i < pStrip->GetButtonCount(); i++)
+                add(pStrip->GetButton(i)->GetPane());
+        }
+    // This frame's floating frames only: another frame's bars are no bars
+    // of this one's.
     for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
     {
         const CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<const CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos));
-        if (pMiniFrame != nullptr && pMiniFrame->HostedControlBar() != nullptr)
-            bars.push_back(pMiniFrame->HostedControlBar());
+        CVrxPControlBar* pHosted = pMiniFrame != nullptr ? pMiniFrame->HostedControlBar() : nullptr;
+        const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pHosted);
+        if (pTabbed != nullptr && bWithTabs)
+            for (int i = 0; i < pTabbed->GetTabCount(); i++)
+                add(pTabbed->GetTabBar(i));
+        else
+            add(pHosted);
     }
-    return bars;
 }
 
 void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
 {
     m_barMenuItems.RemoveAll();
-    const std::vector<CWnd*> bars = CollectBars();
+    CObList bars;
+    CollectBars(bars);
     for (int nPass = 0; nPass < (bToolbarsOnly ? 1 : 2); nPass++)
     {
         BOOL bFirstOfPass = TRUE;
@@ -349,8 +367,9 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
             ::AppendMenu(hMenu, MF_STRING, nID, caption);
             m_barMenuItems.SetAt(nID, pBar);
         };
-        for (CWnd* pBar : bars)
+        for (POSITION pos = bars.GetHeadPosition(); pos != NULL;)
         {
+            CWnd* pBar = static_cast<CWnd*>(bars.GetNext(pos));
             if (CVrxPReBar* pReBar = dynamic_cast<CVrxPReBar*>(pBar))
             {
                 if (nPass == 1)
@@ -512,6 +531,8 @@ void CVrxPFrameBarManager::ApplyLoadedPlaces(const CVrxPDockStateRecord* pRecord
     if (pRecord != nullptr)
         ApplyMiniFrameRecords(*pRecord);
     ApplyAutoHideRecords();
+    ReapplyRestoredTabs();
+    ReleaseEmptySitesAfterRestore();
 }
 
 void CVrxPFrameBarManager::Serialize(CArchive& ar)
@@ -519,6 +540,7 @@ void CVrxPFrameBarManager::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         CVrxPDockStateRecord record;
+        StoreFixedTabbedBars(record);
         StoreDockList(record);
         StoreMiniFrameRecords(record);
         StoreAutoHideRecords(record);
@@ -538,6 +560,7 @@ void CVrxPFrameBarManager::Serialize(CArchive& ar)
     CVrxPDockStateRecord record;
     if (!record.Read(bytes.data(), bytes.size(), bWithClosedPanes))
         AfxThrowArchiveException(CArchiveException::genericException);
+    LoadFixedTabbedBars(record);
     LoadDockList(record);
     m_pLoadedRecord = std::make_shared<CVrxPDockStateRecord>(record);
     LoadAutoHideRecords(record);
@@ -615,6 +638,7 @@ void CVrxPFrameBarManager::LoadAutoHideRecords(const CVrxPDockStateRecord& recor
 void CVrxPFrameBarManager::ForgetLoad()
 {
     m_loadedPanes.RemoveAll();
+    m_restoredTabbedBars.RemoveAll();
     m_pLoadedRecord.reset();
     for (INT_PTR i = 0; i < m_autoHideRecords.GetSize(); i++)
         delete m_autoHideRecords[i];

@@ -8,6 +8,7 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingTestBars.h"
 #include "panes/CVrxPTabbedControlBar.h"
@@ -63,6 +64,39 @@ TEST_F(FrameBarManagerServicesTest, FindsABarByIdWhereverItIs)
     EXPECT_EQ(&floatingOne, Manager().FindBarByID(202)) << "held by a floating frame";
     EXPECT_EQ(nullptr, Manager().FindBarByID(202, FALSE)) << "floating frames not searched";
     EXPECT_EQ(nullptr, Manager().FindBarByID(999));
+}
+
+// Bars in list order: a dock bar's docked bars before it, a tab group's
+// tabs (when asked for) before the group, the floating bars last (the dock
+// bars and sliders, listed too, are left out of the ids compared).
+TEST_F(FrameBarManagerServicesTest, CollectsTheBarsInListOrder)
+{
+    CVrxPTabbedControlBar group;
+    ASSERT_TRUE(group.Create("Group", &frame, CSize(150, 150), TRUE, 300, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             32, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&group));
+    CVrxPDockingControlBar tab;
+    ASSERT_TRUE(tab.Create("Tab", &frame, CSize(100, 100), TRUE, 301, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));
+    ASSERT_TRUE(group.AddBarAsTab(&tab, TRUE, TRUE, TRUE));
+    ASSERT_NE(nullptr, Float(floatingOne, 200));
+
+    const auto idsOf = [this](BOOL bWithTabs, CRuntimeClass* pClass) {
+        CObList list;
+        Manager().CollectBars(list, FALSE, pClass, bWithTabs);
+        std::vector<int> ids;
+        for (POSITION pos = list.GetHeadPosition(); pos != NULL;)
+        {
+            CWnd* pBar = static_cast<CWnd*>(list.GetNext(pos));
+            if (dynamic_cast<CVrxPDockBar*>(pBar) == nullptr && dynamic_cast<CVrxPSlider*>(pBar) == nullptr)
+                ids.push_back(pBar->GetDlgCtrlID());
+        }
+        return ids;
+    };
+    EXPECT_EQ((std::vector<int>{201, 203, 300, 202}), idsOf(FALSE, nullptr));
+    EXPECT_EQ((std::vector<int>{201, 203, 301, 300, 202}), idsOf(TRUE, nullptr));
+    EXPECT_EQ((std::vector<int>{300}), idsOf(TRUE, RUNTIME_CLASS(CVrxPTabbedControlBar)));
+    EXPECT_EQ((std::vector<int>{301}), idsOf(TRUE, RUNTIME_CLASS(CVrxPDockingControlBar)))
+        << "the exact class: the group is a kind of pane, not a pane";
 }
 
 // The bar is the listed one under the point (the dock bar for a docked
