@@ -104,14 +104,27 @@ BOOL CVrxPFrameBarManager::InsertBar(CWnd* pBar, CWnd* pTarget, BOOL bAfter)
     return TRUE;
 }
 
-BOOL CVrxPFrameBarManager::RemoveBarFromList(CWnd* pBar)
+BOOL CVrxPFrameBarManager::RemoveBarFromList(CWnd* pBar, BOOL bDestroy, BOOL bRelayout, CWnd* pReplacement)
 {
     POSITION pos = m_bars.Find(pBar);
+    if (pReplacement != nullptr && m_bars.Find(pReplacement) == NULL)
+    {
+        if (pos == NULL)
+        {
+            m_bars.AddTail(pReplacement);
+            return FALSE;
+        }
+        m_bars.InsertAfter(pos, pReplacement);
+    }
     if (pos == NULL)
         return FALSE;
     m_bars.RemoveAt(pos);
     if (POSITION loaded = m_loadedPanes.Find(pBar))
         m_loadedPanes.RemoveAt(loaded);
+    if (bDestroy && pBar->GetSafeHwnd() != NULL)
+        pBar->DestroyWindow();
+    if (bRelayout)
+        AdjustDockingLayout();
     return TRUE;
 }
 

@@ -82,7 +82,11 @@ public:
     // edges out in list order). FALSE when the bar is listed already or
     // pTarget is not.
     BOOL InsertBar(CWnd* pBar, CWnd* pTarget, BOOL bAfter);
-    BOOL RemoveBarFromList(CWnd* pBar);
+    // A replacement goes in after the bar (at the tail, and nothing else
+    // happens, when the bar is not listed); then the bar leaves the list,
+    // its window is destroyed with bDestroy and the bars are laid out
+    // again with bRelayout. FALSE when the bar was not listed.
+    BOOL RemoveBarFromList(CWnd* pBar, BOOL bDestroy = FALSE, BOOL bRelayout = FALSE, CWnd* pReplacement = nullptr);
     const CObList& GetBarList() const { return m_bars; }
     // A bar by its control id wherever it is: listed, a tab of a listed
     // tabbed pane, docked in a dock bar's row, a band of a rebar, and (with
