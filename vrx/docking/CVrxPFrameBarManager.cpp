@@ -15,6 +15,7 @@
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "panes/navigation/CVrxPOutlookBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -363,11 +364,11 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
 {
     m_barMenuItems.RemoveAll();
     CObList bars;
-    CollectBars(bars);
+    CollectBars(bars, TRUE);
     for (int nPass = 0; nPass < (bToolbarsOnly ? 1 : 2); nPass++)
     {
         BOOL bFirstOfPass = TRUE;
-        const auto addItem = [&](CWnd* pBar) {
+        const auto addItem = [&](CVrxPControlBar* pBar) {
             const UINT nID = static_cast<UINT>(pBar->GetDlgCtrlID());
             CWnd* pListed = nullptr;
             if (m_barMenuItems.Lookup(nID, pListed))
@@ -376,34 +377,36 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
                 ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
             bFirstOfPass = FALSE;
             CString caption;
-            pBar->GetWindowText(caption);
+            pBar->GetBarCaption(caption);
             ::AppendMenu(hMenu, MF_STRING, nID, caption);
             m_barMenuItems.SetAt(nID, pBar);
         };
         for (POSITION pos = bars.GetHeadPosition(); pos != NULL;)
         {
-            CWnd* pBar = static_cast<CWnd*>(bars.GetNext(pos));
-            if (CVrxPReBar* pReBar = dynamic_cast<CVrxPReBar*>(pBar))
+            CObject* pItem = bars.GetNext(pos);
+            if (CVrxPReBar* pReBar = dynamic_cast<CVrxPReBar*>(pItem))
             {
                 if (nPass == 1)
                     ListReBarBands(pReBar, hMenu, bFirstOfPass);
                 continue;
             }
-            CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pBar);
-            const BOOL bListed = pToolBar != nullptr ? pToolBar->CanBeClosed()
-                                                     : dynamic_cast<CVrxPDockingControlBar*>(pBar) != nullptr;
-            if ((pToolBar != nullptr) != (nPass == 0) || !bListed || pBar->GetSafeHwnd() == NULL)
+            CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(pItem);
+            CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pItem);
+            if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || !pBar->IsListedInBarMenu() ||
+                (pToolBar != nullptr) != (nPass == 0))
                 continue;
-            // A tab group is its panes to the user: each is listed, the
-            // group itself (made at run time, with no id of its own) is not.
-            // A tabbed pane the application made is listed as itself.
+            // A toolbar says itself whether the user may close it.
+            if (!(pToolBar != nullptr ? pToolBar->CanBeClosed() : pBar->CanClose()))
+                continue;
+            // A tab group is its panes to the user; an outlook bar is one
+            // bar of its own.
             const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pBar);
-            if (pTabbed != nullptr && pTabbed->GetDlgCtrlID() == CVrxPDockStateRecord::tabbedPaneId)
+            if (pTabbed != nullptr && dynamic_cast<const CVrxPOutlookBar*>(pTabbed) == nullptr)
             {
                 for (int i = 0; i < pTabbed->GetTabCount(); i++)
                 {
-                    CWnd* pTab = pTabbed->GetTabBar(i);
-                    if (dynamic_cast<CVrxPDockingControlBar*>(pTab) != nullptr && pTab->GetSafeHwnd() != NULL)
+                    CVrxPControlBar* pTab = dynamic_cast<CVrxPControlBar*>(pTabbed->GetTabBar(i));
+                    if (pTab != nullptr && pTab->GetSafeHwnd() != NULL && pTab->IsListedInBarMenu())
                         addItem(pTab);
                 }
                 continue;
