@@ -113,6 +113,10 @@ public:
     DWORD GetDockSides() const { return m_dwDockSides; }
     DWORD GetAutoHideSides() const { return m_dwAutoHideSides; }
 
+    // Every auto-hidden pane that is in over the frame, but pExcept, goes
+    // back under its strip: at once with bImmediately, else sliding. The
+    // layout does it at once whenever the inner rectangle changes.
+    void HideSlidingPanes(const CVrxPDockingControlBar* pExcept, BOOL bImmediately);
     // The strip of a side that hides panes (null when the side does not);
     // made on first use when bCreate.
     CVrxPAutoHideDockBar* AutoHideBarFor(DWORD dwSide, BOOL bCreate);

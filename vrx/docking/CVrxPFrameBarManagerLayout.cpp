@@ -122,7 +122,11 @@ void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
     m_rectOuter = rectFree;
     m_pOwnerFrame->ScreenToClient(&m_rectOuter);
     m_pOwnerFrame->ScreenToClient(&rectInner);
+    // A pane in over the frame would stand where the docked bars now lie.
+    const BOOL bInnerChanged = rectInner != m_rectInner;
     m_rectInner = rectInner;
+    if (bInnerChanged)
+        HideSlidingPanes(nullptr, TRUE);
     if (bOwnBatch && hdwp != NULL)
         ::EndDeferWindowPos(hdwp);
     m_bLayoutBusy = FALSE;

@@ -5,6 +5,7 @@
 
 #include "docking/CVrxPFrameBarManager.h"
 
+#include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
@@ -167,6 +168,33 @@ TEST_F(FrameBarManagerServicesTest, ATabKnowsItsTabbedBarAndItsIcon)
     tab.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
     EXPECT_EQ(hIcon, tab.GetBarIcon(FALSE));
     EXPECT_EQ(NULL, tab.GetBarIcon(TRUE));
+}
+
+// A pane in over the frame goes back under its strip once the docked bars
+// change the room inside the dock sites; a layout that changes nothing
+// leaves it in.
+TEST_F(FrameBarManagerServicesTest, APaneInOverTheFrameGoesBackWhenTheDockSitesChange)
+{
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    CVrxPDockingControlBar tools;
+    ASSERT_TRUE(tools.Create("Tools", &frame, CSize(160, 160), TRUE, 310, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             0x20, 0xF));
+    ASSERT_TRUE(frame.PlaceBarDocked(&tools));
+    ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
+    CVrxPAutoHideDockBar* pStrip = Manager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+    ASSERT_NE(nullptr, pStrip);
+    pStrip->ShowPane(&tools, TRUE);
+    ASSERT_TRUE(tools.IsWindowVisible());
+    Manager().AdjustDockingLayout();
+    EXPECT_TRUE(tools.IsWindowVisible()) << "nothing moved";
+
+    const CRect rectInner = Manager().GetInnerRect();
+    for (ToolbarLikeBar* pBar : {&top, &floatingOne, &floatingTwo})
+        ASSERT_NE(nullptr, Float(*pBar, 100 + 110 * (pBar == &floatingOne) + 220 * (pBar == &floatingTwo)));
+    Manager().AdjustDockingLayout();
+    ASSERT_NE(rectInner, Manager().GetInnerRect()) << "the top dock site emptied";
+    EXPECT_FALSE(tools.IsWindowVisible());
+    EXPECT_TRUE(tools.IsAutoHideMode());
 }
 
 // The bar is the listed one under the point (the dock bar for a docked
