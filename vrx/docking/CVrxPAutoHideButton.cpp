@@ -18,9 +18,7 @@ namespace
 // The pane's small icon, as WM_SETICON gave it.
 HICON PaneIcon(const CVrxPDockingControlBar* pPane)
 {
-    if (pPane == nullptr || pPane->GetSafeHwnd() == NULL)
-        return NULL;
-    return reinterpret_cast<HICON>(::SendMessage(pPane->GetSafeHwnd(), WM_GETICON, ICON_SMALL, 0));
+    return pPane != nullptr ? pPane->GetBarIcon(FALSE) : NULL;
 }
 
 CSize IconSize(HICON hIcon)

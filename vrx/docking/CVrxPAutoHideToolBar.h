@@ -48,6 +48,8 @@ public:
     void PaintBar(CDC* pDC) override;
     void SetActiveInGroup(int nActive) override;
     BOOL ShowWindowPositionMenu(int, int) override { return FALSE; }
+    // Its panes are listed themselves.
+    BOOL IsListedInBarMenu() const override { return FALSE; }
     BOOL IsHoverPending() const { return m_bHoverPending; }
 
 protected:

@@ -26,6 +26,10 @@ class CVrxPDockBarRow;
 class CVrxPMiniFrameWnd;
 class CVrxPRegistry;
 
+class CVrxPBaseTabbedBar;
+class CVrxPFrameBarManager;
+class CRuntimeClass;
+
 class CVrxPBaseControlBar : public CWnd
 {
     DECLARE_DYNAMIC(CVrxPBaseControlBar)
@@ -87,6 +91,8 @@ public:
     virtual BOOL IsDockable() const { return (barFlags & flagDockable) != 0; }
     virtual BOOL CanAutoHide() const { return (barFlags & flagAutoHide) != 0; }
     virtual BOOL IsAutoHidden() const { return FALSE; }
+    // Print preview hides the bar while it shows.
+    virtual BOOL CanHideInPreview() const { return TRUE; }
     // The bar is one tab of a tab window.
     virtual BOOL IsInTabWindow() const;
     // Whether a dragged bar may join another pane as a tab.
@@ -147,6 +153,28 @@ public:
     virtual void PaintBar(CDC* pDC);
     // Asks the frame (or floating frame) that holds the bar to lay out again.
     virtual void RequestHostLayout(HDWP hdwp);
+    // The bar's own icon, as WM_GETICON gives it.
+    virtual HICON GetBarIcon(BOOL bBig) const;
+    // The bar floats in a frame it may share with other panes.
+    virtual BOOL IsInMultiPaneFrame() const { return FALSE; }
+    // The tabbed bar whose tab window holds the bar (or the wrapper that
+    // holds it); null when the bar is no tab.
+    CVrxPBaseTabbedBar* GetParentTabbedBar() const;
+
+    // The bar manager of the frame that hosts this bar does these
+    // (CVrxPBaseControlBarFrameForwarding.cpp); without one (a bar in a
+    // dialog) nothing is done and the answer is the one given.
+    void RegisterWithFrame(CVrxPBaseControlBar* pBar) const;
+    void RemoveFromFrame(CVrxPBaseControlBar* pBar, BOOL bDestroy, BOOL bRelayout,
+                         CVrxPBaseControlBar* pReplacement) const;
+    // Null without a frame.
+    CVrxPBaseControlBar* FindBarAtPointInFrame(CPoint point, int nSensitivity, BOOL bExactBar,
+                                               CRuntimeClass* pClass) const;
+    // TRUE without a frame.
+    BOOL InsertBarInHost(CVrxPBaseControlBar* pBar, CVrxPBaseControlBar* pOther, BOOL bAfter) const;
+    // Docked at its own side by the host frame's manager, or by the manager
+    // of the frame above its window.
+    void DockToFrame(BOOL bUseHostFrame);
 
     CString BuildBaseKeyPath(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) const;
     void SetDockSite(CVrxPDockBar* pSite) { dockSite = pSite; }
@@ -194,6 +222,8 @@ public:
     static BOOL WriteStoredValue(CVrxPRegistry& registry, LPCTSTR lpszName, const std::vector<BYTE>& bytes);
 
 protected:
+    // The bar manager of the frame that hosts the bar, or null.
+    CVrxPFrameBarManager* HostBarManager() const;
 
     CVrxPDockBar* dockSite = nullptr;
     CVrxPDockBarRow* dockRow = nullptr;

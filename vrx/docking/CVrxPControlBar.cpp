@@ -303,6 +303,13 @@ void CVrxPControlBar::CopyStateFrom(const CVrxPBaseControlBar& bar)
     restoredFloating = pOther->restoredFloating;
 }
 
+void CVrxPControlBar::GetBarCaption(CString& text) const
+{
+    text.Empty();
+    if (m_hWnd != NULL)
+        GetWindowText(text);
+}
+
 BOOL CVrxPControlBar::IsInTabWindow() const
 {
     CWnd* pParent = GetParent();

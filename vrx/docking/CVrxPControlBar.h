@@ -76,6 +76,9 @@ public:
     // does. FALSE when nothing was shown (no context-menu manager, a bar
     // that may neither dock nor float, or a refusal of the hook).
     virtual BOOL ShowWindowPositionMenu(int x, int y);
+    // Whether the bar list may offer the bar, and under what label.
+    virtual BOOL IsListedInBarMenu() const { return TRUE; }
+    virtual void GetBarCaption(CString& text) const;
     virtual BOOL PrepareWindowPositionMenu(HMENU /*hMenu*/) { return TRUE; }
     virtual BOOL AcceptWindowPositionCommand(UINT /*nCommand*/) { return TRUE; }
     virtual BOOL CanBecomeTabbedDocument() const { return FALSE; }

@@ -50,6 +50,13 @@ public:
         rect = {edges[0], edges[1], edges[2], edges[3]};
         return true;
     }
+    bool Byte(int& nValue)
+    {
+        if (!m_bSound || m_nSize == m_nAt)
+            return m_bSound = false;
+        nValue = m_pBytes[m_nAt++];
+        return true;
+    }
     bool Word(int& nValue)
     {
         if (!m_bSound || m_nSize - m_nAt < 2)
@@ -65,6 +72,19 @@ public:
         text.assign(reinterpret_cast<const char*>(m_pBytes + m_nAt), nLength);
         m_nAt += nLength;
         return true;
+    }
+    bool Skip(size_t nCount, size_t nUnit)
+    {
+        if (!m_bSound || nCount > (m_nSize - m_nAt) / nUnit)
+            return m_bSound = false;
+        m_nAt += nCount * nUnit;
+        return true;
+    }
+    size_t Offset() const { return m_nAt; }
+    // The bytes read since nStart.
+    std::vector<BYTE> Since(size_t nStart) const
+    {
+        return std::vector<BYTE>(m_pBytes + nStart, m_pBytes + m_nAt);
     }
     bool Refuse() { return m_bSound = false; }
     bool AtEnd() const { return m_bSound && m_nAt == m_nSize; }
@@ -286,11 +306,55 @@ bool ReadMiniFrame(Cursor& in, Record::MiniFrameRecord& frame, std::vector<Index
     return ReadManager(in, *frame.manager, 0);
 }
 
-// A count the form stores as always zero.
-bool ReadNone(Cursor& in)
+// A label in the archive's string form; the wide marker comes once.
+bool SkipArchivedText(Cursor& in)
 {
-    int nCount = 0;
-    return in.Number(nCount) && (nCount == 0 || in.Refuse());
+    const int kLongLength = 0xFF;
+    const int kWideMarker = 0xFFFE;
+    const int kLongerLength = 0xFFFF;
+    size_t nUnit = 1;
+    for (;;)
+    {
+        int nLength = 0;
+        if (!in.Byte(nLength))
+            return false;
+        if (nLength < kLongLength)
+            return in.Skip(static_cast<size_t>(nLength), nUnit);
+        if (!in.Word(nLength))
+            return false;
+        if (nLength < kWideMarker)
+            return in.Skip(static_cast<size_t>(nLength), nUnit);
+        if (nLength == kLongerLength)
+            return in.Number(nLength) && (nLength >= 0 || in.Refuse()) &&
+                   in.Skip(static_cast<size_t>(nLength), nUnit);
+        if (nUnit != 1)
+            return in.Refuse();
+        nUnit = 2;
+    }
+}
+
+bool ReadFixedTabbedBar(Cursor& in, Record::FixedTabbedBar& bar)
+{
+    const int kNumbersPerTab = 5;
+    if (!in.Number(bar.id))
+        return false;
+    const size_t nStart = in.Offset();
+    int nTabs = 0;
+    int nValue = 0;
+    if (!in.Count(nTabs))
+        return false;
+    for (int i = 0; i < nTabs; i++)
+    {
+        if (!SkipArchivedText(in))
+            return false;
+        for (int j = 0; j < kNumbersPerTab; j++)
+            if (!in.Number(nValue))
+                return false;
+    }
+    if (!in.Number(nValue) || !in.Number(nValue))
+        return false;
+    bar.tabData = in.Since(nStart);
+    return true;
 }
 
 class Writer
@@ -393,6 +457,7 @@ public:
         if (frame.multi)
             Manager(frame.manager ? *frame.manager : Record::ManagerRecord());
     }
+    void Bytes(const std::vector<BYTE>& bytes) { m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end()); }
     std::vector<BYTE> Take() { return std::move(m_bytes); }
 
 private:
@@ -408,7 +473,13 @@ BOOL CVrxPDockStateRecord::Read(const BYTE* pBytes, size_t nSize, BOOL bWithClos
     Cursor in(pBytes, nSize);
     CVrxPDockStateRecord read;
     int nCount = 0;
-    if (!ReadNone(in) || !in.Count(nCount))
+    if (!in.Count(nCount))
+        return FALSE;
+    read.fixedTabbedBars.resize(static_cast<size_t>(nCount));
+    for (FixedTabbedBar& bar : read.fixedTabbedBars)
+        if (!ReadFixedTabbedBar(in, bar))
+            return FALSE;
+    if (!in.Count(nCount))
         return FALSE;
     read.dockList.resize(static_cast<size_t>(nCount));
     for (DockEntry& entry : read.dockList)
@@ -445,7 +516,12 @@ BOOL CVrxPDockStateRecord::Read(const BYTE* pBytes, size_t nSize, BOOL bWithClos
 std::vector<BYTE> CVrxPDockStateRecord::Write() const
 {
     Writer out;
-    out.Count(0);
+    out.Count(fixedTabbedBars.size());
+    for (const FixedTabbedBar& bar : fixedTabbedBars)
+    {
+        out.Number(bar.id);
+        out.Bytes(bar.tabData);
+    }
     out.Count(dockList.size());
     for (const DockEntry& entry : dockList)
     {

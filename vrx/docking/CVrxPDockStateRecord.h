@@ -4,7 +4,11 @@
 // and written without a window. Every number is a 32-bit integer, low byte
 // first; a rectangle is four of them (left, top, right, bottom).
 //
-//   count of fixed tabbed bars (always 0: their tab data cannot be followed)
+//   count of fixed tabbed bars (tabbed panes that may not float); each: its
+//     id, then its tab window's data: count of tabs, each its label (the
+//     archive's string form: a length byte, or 0xFF and a 16-bit length, or
+//     0xFF, 0xFFFF and a 32-bit length; 0xFF, 0xFFFE before the length for
+//     UTF-16 text) and five numbers, then the active tab and the location
 //   count of dock entries; each: kind 1 and a pane id (-1: then the id of
 //     the pane on its first tab), or kind 0 and a default slider's record
 //   count of mini frames; each as an archive writes an object: the class
@@ -148,6 +152,14 @@ public:
         int state[3] = {1, 1, 1};
     };
 
+    // Its tab window's data is kept as the bytes that window reads.
+    struct FixedTabbedBar
+    {
+        int id = 0;
+        std::vector<BYTE> tabData;
+    };
+
+    std::vector<FixedTabbedBar> fixedTabbedBars;
     std::vector<DockEntry> dockList;
     std::vector<MiniFrameRecord> miniFrames;
     std::vector<AutoHideRecord> autoHide;

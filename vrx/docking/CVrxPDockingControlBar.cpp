@@ -441,10 +441,12 @@ void CVrxPDockingControlBar::SetCaptionShown(BOOL bShow)
 
 CVrxPBaseTabbedBar* CVrxPDockingControlBar::GetTabbedBar() const
 {
-    CWnd* pTabWindow = m_hWnd != NULL ? GetParent() : nullptr;
-    CVrxPBaseTabbedBar* pTabbed =
-        pTabWindow != nullptr ? dynamic_cast<CVrxPBaseTabbedBar*>(pTabWindow->GetParent()) : nullptr;
-    return pTabbed != nullptr && pTabbed->GetTabWindow() == pTabWindow ? pTabbed : nullptr;
+    return GetParentTabbedBar();
+}
+
+BOOL CVrxPDockingControlBar::IsInMultiPaneFrame() const
+{
+    return dynamic_cast<CVrxPMultiMiniFrameWnd*>(FindMiniFrameParent()) != nullptr;
 }
 
 void CVrxPDockingControlBar::LeaveTabGroup()

@@ -204,6 +204,7 @@ public:
     BOOL YieldPlaceTo(CVrxPDockingControlBar* pOther);
     // The tabbed pane this pane is a tab of, or null.
     CVrxPBaseTabbedBar* GetTabbedBar() const;
+    BOOL IsInMultiPaneFrame() const override;
     // A tab leaves its group, which would go on showing it, and shows its
     // own caption again; nothing for a pane in no group.
     void LeaveTabGroup();

@@ -11,7 +11,6 @@
 #include "docking/ole/VrxPOleFrames.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
-#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "frames/CFrameWnd.h"
 #include "panes/CVrxPBaseTabWnd.h"
 
@@ -168,8 +167,7 @@ BOOL CVrxPDockingUtils::CanFloatMulti(CWnd* pWnd)
     const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(DraggedBarOf(pWnd));
     if (pBar == nullptr)
         return FALSE;
-    if (dynamic_cast<CVrxPBaseTabWnd*>(pBar->GetParent()) != nullptr &&
-        dynamic_cast<CVrxPMultiMiniFrameWnd*>(pBar->FindMiniFrameParent()) != nullptr)
+    if (dynamic_cast<CVrxPBaseTabWnd*>(pBar->GetParent()) != nullptr && pBar->IsInMultiPaneFrame())
         return TRUE;
     return (pBar->GetBarStyle() & CVrxPBaseControlBar::styleFloatMulti) != 0;
 }

@@ -3,6 +3,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 
 #include "app/CCmdUI.h"
+#include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockStateRecord.h"
@@ -14,6 +15,7 @@
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "panes/navigation/CVrxPOutlookBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -103,14 +105,27 @@ BOOL CVrxPFrameBarManager::InsertBar(CWnd* pBar, CWnd* pTarget, BOOL bAfter)
     return TRUE;
 }
 
-BOOL CVrxPFrameBarManager::RemoveBarFromList(CWnd* pBar)
+BOOL CVrxPFrameBarManager::RemoveBarFromList(CWnd* pBar, BOOL bDestroy, BOOL bRelayout, CWnd* pReplacement)
 {
     POSITION pos = m_bars.Find(pBar);
+    if (pReplacement != nullptr && m_bars.Find(pReplacement) == NULL)
+    {
+        if (pos == NULL)
+        {
+            m_bars.AddTail(pReplacement);
+            return FALSE;
+        }
+        m_bars.InsertAfter(pos, pReplacement);
+    }
     if (pos == NULL)
         return FALSE;
     m_bars.RemoveAt(pos);
     if (POSITION loaded = m_loadedPanes.Find(pBar))
         m_loadedPanes.RemoveAt(loaded);
+    if (bDestroy && pBar->GetSafeHwnd() != NULL)
+        pBar->DestroyWindow();
+    if (bRelayout)
+        AdjustDockingLayout();
     return TRUE;
 }
 
@@ -305,38 +320,55 @@ void CVrxPFrameBarManager::SetBarShown(CWnd* pBar, BOOL bShow)
         pFrame->RecalcLayout();
 }
 
-// The listed bars, then those docked in the dock bars, then the floating
-// ones.
-std::vector<CWnd*> CVrxPFrameBarManager::CollectBars() const
+void CVrxPFrameBarManager::CollectBars(CObList& list, BOOL bWithAutoHide, CRuntimeClass* pClass,
+                                       BOOL bWithTabs) const
 {
-    std::vector<CWnd*> bars;
-    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
-        bars.push_back(static_cast<CWnd*>(m_bars.GetNext(pos)));
+    const auto add = [&list, pClass](CObject* pBar) {
+        if (pBar != nullptr && (pClass == nullptr || pBar->GetRuntimeClass() == pClass))
+            list.AddTail(pBar);
+    };
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
     {
-        const CVrxPDockBar* pDockBar = dynamic_cast<const CVrxPDockBar*>(m_bars.GetNext(pos));
-        if (pDockBar == nullptr)
-            continue;
-        for (POSITION posBar = pDockBar->GetDockedBars().GetHeadPosition(); posBar != NULL;)
-            bars.push_back(pDockBar->GetDockedBars().GetNext(posBar));
+        CObject* pItem = m_bars.GetNext(pos);
+        if (const CVrxPDockBar* pDockBar = dynamic_cast<const CVrxPDockBar*>(pItem))
+            for (POSITION posBar = pDockBar->GetDockedBars().GetHeadPosition(); posBar != NULL;)
+                add(pDockBar->GetDockedBars().GetNext(posBar));
+        if (const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pItem); pTabbed && bWithTabs)
+            for (int i = 0; i < pTabbed->GetTabCount(); i++)
+                add(pTabbed->GetTabBar(i));
+        add(pItem);
     }
+    if (bWithAutoHide)
+        for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
+        {
+            const CVrxPAutoHideDockBar* pStrip = static_cast<const CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
+            for (int i = 0; i < pStrip->GetButtonCount(); i++)
+                add(pStrip->GetButton(i)->GetPane());
+        }
+    // This frame's floating frames only: another frame's bars are no bars
+    // of this one's.
     for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
     {
         const CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<const CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos));
-        if (pMiniFrame != nullptr && pMiniFrame->HostedControlBar() != nullptr)
-            bars.push_back(pMiniFrame->HostedControlBar());
+        CVrxPControlBar* pHosted = pMiniFrame != nullptr ? pMiniFrame->HostedControlBar() : nullptr;
+        const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pHosted);
+        if (pTabbed != nullptr && bWithTabs)
+            for (int i = 0; i < pTabbed->GetTabCount(); i++)
+                add(pTabbed->GetTabBar(i));
+        else
+            add(pHosted);
     }
-    return bars;
 }
 
 void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
 {
     m_barMenuItems.RemoveAll();
-    const std::vector<CWnd*> bars = CollectBars();
+    CObList bars;
+    CollectBars(bars, TRUE);
     for (int nPass = 0; nPass < (bToolbarsOnly ? 1 : 2); nPass++)
     {
         BOOL bFirstOfPass = TRUE;
-        const auto addItem = [&](CWnd* pBar) {
+        const auto addItem = [&](CVrxPControlBar* pBar) {
             const UINT nID = static_cast<UINT>(pBar->GetDlgCtrlID());
             CWnd* pListed = nullptr;
             if (m_barMenuItems.Lookup(nID, pListed))
@@ -345,33 +377,36 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
                 ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
             bFirstOfPass = FALSE;
             CString caption;
-            pBar->GetWindowText(caption);
+            pBar->GetBarCaption(caption);
             ::AppendMenu(hMenu, MF_STRING, nID, caption);
             m_barMenuItems.SetAt(nID, pBar);
         };
-        for (CWnd* pBar : bars)
+        for (POSITION pos = bars.GetHeadPosition(); pos != NULL;)
         {
-            if (CVrxPReBar* pReBar = dynamic_cast<CVrxPReBar*>(pBar))
+            CObject* pItem = bars.GetNext(pos);
+            if (CVrxPReBar* pReBar = dynamic_cast<CVrxPReBar*>(pItem))
             {
                 if (nPass == 1)
                     ListReBarBands(pReBar, hMenu, bFirstOfPass);
                 continue;
             }
-            CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pBar);
-            const BOOL bListed = pToolBar != nullptr ? pToolBar->CanBeClosed()
-                                                     : dynamic_cast<CVrxPDockingControlBar*>(pBar) != nullptr;
-            if ((pToolBar != nullptr) != (nPass == 0) || !bListed || pBar->GetSafeHwnd() == NULL)
+            CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(pItem);
+            CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pItem);
+            if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || !pBar->IsListedInBarMenu() ||
+                (pToolBar != nullptr) != (nPass == 0))
                 continue;
-            // A tab group is its panes to the user: each is listed, the
-            // group itself (made at run time, with no id of its own) is not.
-            // A tabbed pane the application made is listed as itself.
+            // A toolbar says itself whether the user may close it.
+            if (!(pToolBar != nullptr ? pToolBar->CanBeClosed() : pBar->CanClose()))
+                continue;
+            // A tab group is its panes to the user; an outlook bar is one
+            // bar of its own.
             const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pBar);
-            if (pTabbed != nullptr && pTabbed->GetDlgCtrlID() == CVrxPDockStateRecord::tabbedPaneId)
+            if (pTabbed != nullptr && dynamic_cast<const CVrxPOutlookBar*>(pTabbed) == nullptr)
             {
                 for (int i = 0; i < pTabbed->GetTabCount(); i++)
                 {
-                    CWnd* pTab = pTabbed->GetTabBar(i);
-                    if (dynamic_cast<CVrxPDockingControlBar*>(pTab) != nullptr && pTab->GetSafeHwnd() != NULL)
+                    CVrxPControlBar* pTab = dynamic_cast<CVrxPControlBar*>(pTabbed->GetTabBar(i));
+                    if (pTab != nullptr && pTab->GetSafeHwnd() != NULL && pTab->IsListedInBarMenu())
                         addItem(pTab);
                 }
                 continue;
@@ -512,6 +547,8 @@ void CVrxPFrameBarManager::ApplyLoadedPlaces(const CVrxPDockStateRecord* pRecord
     if (pRecord != nullptr)
         ApplyMiniFrameRecords(*pRecord);
     ApplyAutoHideRecords();
+    ReapplyRestoredTabs();
+    ReleaseEmptySitesAfterRestore();
 }
 
 void CVrxPFrameBarManager::Serialize(CArchive& ar)
@@ -519,6 +556,7 @@ void CVrxPFrameBarManager::Serialize(CArchive& ar)
     if (ar.IsStoring())
     {
         CVrxPDockStateRecord record;
+        StoreFixedTabbedBars(record);
         StoreDockList(record);
         StoreMiniFrameRecords(record);
         StoreAutoHideRecords(record);
@@ -538,6 +576,7 @@ void CVrxPFrameBarManager::Serialize(CArchive& ar)
     CVrxPDockStateRecord record;
     if (!record.Read(bytes.data(), bytes.size(), bWithClosedPanes))
         AfxThrowArchiveException(CArchiveException::genericException);
+    LoadFixedTabbedBars(record);
     LoadDockList(record);
     m_pLoadedRecord = std::make_shared<CVrxPDockStateRecord>(record);
     LoadAutoHideRecords(record);
@@ -615,6 +654,7 @@ void CVrxPFrameBarManager::LoadAutoHideRecords(const CVrxPDockStateRecord& recor
 void CVrxPFrameBarManager::ForgetLoad()
 {
     m_loadedPanes.RemoveAll();
+    m_restoredTabbedBars.RemoveAll();
     m_pLoadedRecord.reset();
     for (INT_PTR i = 0; i < m_autoHideRecords.GetSize(); i++)
         delete m_autoHideRecords[i];

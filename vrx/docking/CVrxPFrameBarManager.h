@@ -11,7 +11,8 @@
 // Registry: VrxPBuildRegistryPath("VrxPDockManagers", profile) +
 // "VrxPDockManager-<frame index>", value "DockingCBAndSliders", the stream
 // CVrxPDockStateRecord reads and writes (default sliders with their trees,
-// panes, auto-hide records, closed MDI-tab panes). Every bar writes its own
+// panes, auto-hide records, closed MDI-tab panes, the tabs of tabbed bars
+// that cannot float). Every bar writes its own
 // place first under "VrxControlBars".
 
 #include "collections/CArray.h"
@@ -81,7 +82,11 @@ public:
     // edges out in list order). FALSE when the bar is listed already or
     // pTarget is not.
     BOOL InsertBar(CWnd* pBar, CWnd* pTarget, BOOL bAfter);
-    BOOL RemoveBarFromList(CWnd* pBar);
+    // A replacement goes in after the bar (at the tail, and nothing else
+    // happens, when the bar is not listed); then the bar leaves the list,
+    // its window is destroyed with bDestroy and the bars are laid out
+    // again with bRelayout. FALSE when the bar was not listed.
+    BOOL RemoveBarFromList(CWnd* pBar, BOOL bDestroy = FALSE, BOOL bRelayout = FALSE, CWnd* pReplacement = nullptr);
     const CObList& GetBarList() const { return m_bars; }
     // A bar by its control id wherever it is: listed, a tab of a listed
     // tabbed pane, docked in a dock bar's row, a band of a rebar, and (with
@@ -108,6 +113,10 @@ public:
     DWORD GetDockSides() const { return m_dwDockSides; }
     DWORD GetAutoHideSides() const { return m_dwAutoHideSides; }
 
+    // Every auto-hidden pane that is in over the frame, but pExcept, goes
+    // back under its strip: at once with bImmediately, else sliding. The
+    // layout does it at once whenever the inner rectangle changes.
+    void HideSlidingPanes(const CVrxPDockingControlBar* pExcept, BOOL bImmediately);
     // The strip of a side that hides panes (null when the side does not);
     // made on first use when bCreate.
     CVrxPAutoHideDockBar* AutoHideBarFor(DWORD dwSide, BOOL bCreate);
@@ -164,9 +173,13 @@ public:
     // With the layout off, the outer rectangle is the whole area and no bar
     // moves.
     void AdjustDockingLayout(HDWP hdwp = NULL);
-    // The frame's own layout request: nothing while the frame is sizing or
-    // while the layout is off.
+    // The frame's own layout request: each listed bar adjusts its own
+    // layout, then the docking layout runs; nothing while the frame is
+    // sizing, while the layout is off or suspended, or from within.
     void RecalcLayout();
+    // After the frame's size or move ends: each dock bar's rows take their
+    // bars' rectangles from the windows again, then the layout runs.
+    void RefreshDockBarRows();
     // The frame turns the layout off while its window is destroyed.
     void EnableLayout(BOOL bEnable) { m_bLayoutEnabled = bEnable; }
     BOOL IsLayoutEnabled() const { return m_bLayoutEnabled; }
@@ -243,7 +256,13 @@ public:
     void StoreClosedMdiTabPanes(CVrxPDockStateRecord& record) const;
     void LoadClosedMdiTabPanes(const CVrxPDockStateRecord& record);
     const CList<HWND, HWND>& ClosedMdiTabPanes() const { return m_closedMdiTabPanes; }
-    std::vector<CWnd*> CollectBars() const;
+    // Appends, for each listed item in turn, the bars docked in it (a dock
+    // bar's) and, with bWithTabs, its tabs (a tab group's), then the item;
+    // with bWithAutoHide the auto-hidden panes; last the bars of this
+    // frame's floating frames (a floating group's tabs with bWithTabs). A
+    // class filter takes bars of exactly that class.
+    void CollectBars(CObList& list, BOOL bWithAutoHide = FALSE, CRuntimeClass* pClass = nullptr,
+                     BOOL bWithTabs = FALSE) const;
     // The frame's routing ends here: a bar item's update and command.
     BOOL OnBarMenuCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
     void OnBarMenuShown() { m_bBarMenuShown = TRUE; }
@@ -290,6 +309,13 @@ private:
     // The panes the last load named as auto-hidden hide at their sides again.
     void ApplyAutoHideRecords();
     void ForgetLoad();
+    // Tabbed bars that cannot float keep their tab windows' own data
+    // (CVrxPFrameBarManagerTabbedBars.cpp); read back, each bar's tabs
+    // take it again once the panes are placed.
+    void StoreFixedTabbedBars(CVrxPDockStateRecord& record) const;
+    void LoadFixedTabbedBars(const CVrxPDockStateRecord& record);
+    void ReapplyRestoredTabs();
+    void ReleaseEmptySitesAfterRestore();
     // ApplyState's steps, run while the bars answer their stored
     // visibility.
     void ApplyLoadedPlaces(const CVrxPDockStateRecord* pRecord);
@@ -310,6 +336,9 @@ private:
     CObList m_autoHideBars;
     // Panes found by the last load, waiting for ApplyState.
     CObList m_loadedPanes;
+    // Tabbed bars whose tab windows read their stored tabs, by window: a
+    // bar may go before ApplyState.
+    CList<HWND, HWND> m_restoredTabbedBars;
     std::shared_ptr<CVrxPDockStateRecord> m_pLoadedRecord;
     CArray<AutoHideRecord*, AutoHideRecord*> m_autoHideRecords;
     CList<HWND, HWND> m_closedMdiTabPanes;
@@ -319,6 +348,7 @@ private:
     CRect m_rectOuter;
     CRect m_rectInner;
     BOOL m_bLayoutBusy = FALSE;
+    BOOL m_bRecalcBusy = FALSE;
     BOOL m_bLayoutEnabled = TRUE;
     BOOL m_bSizing = FALSE;
     // What a moving floating frame has rested over since when (clock ticks).

@@ -84,3 +84,18 @@ void CVrxPFrameBarManager::ApplyAutoHideRecords()
     for (CVrxPAutoHideDockBar* pStrip : strips)
         pStrip->MendGroups();
 }
+
+void CVrxPFrameBarManager::HideSlidingPanes(const CVrxPDockingControlBar* pExcept, BOOL bImmediately)
+{
+    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPAutoHideDockBar* pStrip = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
+        CVrxPDockingControlBar* pShown = pStrip->GetShownPane();
+        if (pShown == nullptr || pShown == pExcept || pShown->GetSafeHwnd() == NULL || !pShown->IsWindowVisible())
+            continue;
+        if (bImmediately)
+            pStrip->ShowPane(pShown, FALSE);
+        else
+            pStrip->SlidePane(pShown, FALSE);
+    }
+}

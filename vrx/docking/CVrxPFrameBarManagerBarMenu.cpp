@@ -14,16 +14,17 @@ void CVrxPFrameBarManager::ListReBarBands(CVrxPReBar* pReBar, HMENU hMenu, BOOL&
 {
     for (CWnd* pBand : pReBar->GetBandWindows())
     {
-        if (dynamic_cast<CVrxPBaseControlBar*>(pBand) == nullptr || pBand->GetSafeHwnd() == NULL)
+        CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(pBand);
+        if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || !pBar->IsListedInBarMenu())
             continue;
         if (bFirstOfPass && ::GetMenuItemCount(hMenu) > 0)
             ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
         bFirstOfPass = FALSE;
         CString caption;
-        pBand->GetWindowText(caption);
-        const UINT nID = static_cast<UINT>(pBand->GetDlgCtrlID());
+        pBar->GetBarCaption(caption);
+        const UINT nID = static_cast<UINT>(pBar->GetDlgCtrlID());
         ::AppendMenu(hMenu, MF_STRING, nID, caption);
-        m_barMenuItems.SetAt(nID, pBand);
+        m_barMenuItems.SetAt(nID, pBar);
     }
 }
 

@@ -122,7 +122,11 @@ void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
     m_rectOuter = rectFree;
     m_pOwnerFrame->ScreenToClient(&m_rectOuter);
     m_pOwnerFrame->ScreenToClient(&rectInner);
+    // A pane in over the frame would stand where the docked bars now lie.
+    const BOOL bInnerChanged = rectInner != m_rectInner;
     m_rectInner = rectInner;
+    if (bInnerChanged)
+        HideSlidingPanes(nullptr, TRUE);
     if (bOwnBatch && hdwp != NULL)
         ::EndDeferWindowPos(hdwp);
     m_bLayoutBusy = FALSE;
@@ -130,8 +134,24 @@ void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
 
 void CVrxPFrameBarManager::RecalcLayout()
 {
-    if (m_bSizing || !m_bLayoutEnabled)
+    if (m_bSizing || !m_bLayoutEnabled || m_bRecalcBusy || IsLayoutSuspended())
         return;
+    m_bRecalcBusy = TRUE;
+    // A bar whose content changed takes its new size before the edges are
+    // handed out.
+    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
+        if (CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_bars.GetNext(pos)))
+            if (pBar->GetSafeHwnd() != NULL)
+                pBar->AdjustBarLayout();
+    AdjustDockingLayout();
+    m_bRecalcBusy = FALSE;
+}
+
+void CVrxPFrameBarManager::RefreshDockBarRows()
+{
+    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
+        if (CVrxPDockBar* pDockBar = dynamic_cast<CVrxPDockBar*>(m_bars.GetNext(pos)))
+            pDockBar->RefreshBarRects();
     AdjustDockingLayout();
 }
 

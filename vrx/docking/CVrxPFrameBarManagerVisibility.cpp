@@ -7,7 +7,6 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/CVrxPMiniFrameWnd.h"
-#include "docking/CVrxPStatusBar.h"
 #include "frames/CFrameWnd.h"
 
 namespace
@@ -125,14 +124,7 @@ int CVrxPFrameBarManager::HideBars(BOOL bRestore)
     if (bRestore != m_bBarsHidden)
         return 0;
     CObList bars;
-    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
-    {
-        CObject* pItem = m_bars.GetNext(pos);
-        if (CVrxPDockBar* pDockBar = dynamic_cast<CVrxPDockBar*>(pItem))
-            for (POSITION docked = pDockBar->GetDockedBars().GetHeadPosition(); docked != NULL;)
-                bars.AddTail(pDockBar->GetDockedBars().GetNext(docked));
-        bars.AddTail(pItem);
-    }
+    CollectBars(bars, TRUE, nullptr, TRUE);
     // The bars change together; the layout runs once at the end.
     const BOOL bWasChanging = s_bBarsVisibilityChanging;
     s_bBarsVisibilityChanging = TRUE;
@@ -144,12 +136,13 @@ int CVrxPFrameBarManager::HideBars(BOOL bRestore)
             for (POSITION pos = bars.GetHeadPosition(); pos != NULL;)
             {
                 CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(bars.GetNext(pos));
-                if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || (pBar->GetBarStyle() & CBRS_HIDE_INPLACE) == 0)
+                if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || (pBar->GetBarStyle() & CBRS_HIDE_INPLACE) == 0 ||
+                    m_hiddenBars.Find(pBar->GetSafeHwnd()) != NULL)
                     continue;
                 if (!pBar->IsBarVisible() && !pBar->IsAutoHidden())
                     continue;
                 pBar->SetBarShown(FALSE, TRUE, FALSE);
-                AddOnce(m_hiddenBars, pBar->GetSafeHwnd());
+                m_hiddenBars.AddTail(pBar->GetSafeHwnd());
             }
             m_bBarsHidden = TRUE;
         }
@@ -194,9 +187,7 @@ void CVrxPFrameBarManager::SetPrintPreviewMode(BOOL bPreview)
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
     {
         CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_bars.GetNext(pos));
-        // The status bar stays: the preview shows its page text there.
-        if (pBar != nullptr && pBar->GetSafeHwnd() != NULL && pBar->IsBarVisible() &&
-            !pBar->IsKindOf(RUNTIME_CLASS(CVrxPStatusBar)))
+        if (pBar != nullptr && pBar->GetSafeHwnd() != NULL && pBar->IsBarVisible() && pBar->CanHideInPreview())
         {
             pBar->SetBarShown(FALSE, TRUE, FALSE);
             AddOnce(m_previewHidden, pBar->GetSafeHwnd());

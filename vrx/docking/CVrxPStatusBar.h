@@ -29,6 +29,8 @@ public:
     BOOL DocksAtFrameSide() const override { return TRUE; }
     CSize CalcBarSize(BOOL bStretch, BOOL bHorizontal) override;
     BOOL ShowWindowPositionMenu(int, int) override { return FALSE; }
+    // Print preview shows its page text here.
+    BOOL CanHideInPreview() const override { return FALSE; }
 
     // A null text empties the simple pane, so the message line shows again.
     // FALSE for a pane the bar does not have.

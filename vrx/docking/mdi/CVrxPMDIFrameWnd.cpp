@@ -394,7 +394,11 @@ LRESULT CVrxPMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         m_barManager.SendMessageToMiniFrames(WM_IDLEUPDATECMDUI, wParam, lParam);
         break;
     case WM_EXITSIZEMOVE:
-        ArrangeDockedBars(NULL);
+        if (!m_bClosing)
+        {
+            m_barManager.RefreshDockBarRows();
+            AdjustClientArea();
+        }
         return 0;
     default:
         break;

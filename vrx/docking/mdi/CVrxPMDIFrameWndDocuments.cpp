@@ -19,7 +19,7 @@ CVrxPMDIChildWnd* CVrxPMDIFrameWnd::MakeBarDocument(CVrxPDockingControlBar* pBar
 {
     if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
         return nullptr;
-    const HICON hIcon = reinterpret_cast<HICON>(pBar->SendMessage(WM_GETICON, ICON_SMALL));
+    const HICON hIcon = pBar->GetBarIcon(FALSE);
     const LPCTSTR lpszClass =
         AfxRegisterWndClass(CS_DBLCLKS, NULL, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), hIcon);
     CString text;

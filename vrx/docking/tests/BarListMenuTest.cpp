@@ -130,6 +130,48 @@ TEST_F(BarListMenuTest, ListsToolbarsThenPanesThenCustomise)
     ::DestroyMenu(hMenu);
 }
 
+// A bar that answers its own label and whether it wants to be listed.
+class LabelledBar : public CVrxPControlBar
+{
+public:
+    BOOL IsListedInBarMenu() const override { return listed; }
+    void GetBarCaption(CString& text) const override { text = label; }
+
+    BOOL listed = TRUE;
+    CString label;
+};
+
+// Any bar the user may close is offered under the label it gives; one that
+// cannot close, or does not want to be listed, is not.
+TEST_F(BarListMenuTest, ClosableBarsAreListedUnderTheirOwnLabels)
+{
+    const struct
+    {
+        const char* label;
+        DWORD flags;
+        BOOL listed;
+        UINT id;
+    } bars[] = {{"Ruler", CVrxPBaseControlBar::flagClose, TRUE, 501},
+                {"Fixed", 0, TRUE, 502},
+                {"Unlisted", CVrxPBaseControlBar::flagClose, FALSE, 503}};
+    LabelledBar made[3];
+    for (size_t i = 0; i < 3; i++)
+    {
+        made[i].label = bars[i].label;
+        made[i].listed = bars[i].listed;
+        ASSERT_TRUE(made[i].Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 100, 20), &frame,
+                                   bars[i].id, bars[i].flags));
+        made[i].SetWindowText("window text");
+        ASSERT_TRUE(frame.GetBarManager().AddBar(&made[i]));
+    }
+    HMENU hMenu = ::CreatePopupMenu();
+    frame.GetBarManager().BuildBarMenu(hMenu, FALSE);
+    EXPECT_EQ((std::vector<std::string>{"Standard", "-", "Output", "Ruler", "-", "Customize..."}), ItemTexts(hMenu));
+    ::DestroyMenu(hMenu);
+    for (LabelledBar& bar : made)
+        frame.GetBarManager().RemoveBarFromList(&bar);
+}
+
 // A tab group is listed as its panes, each once, and not as the group.
 TEST_F(BarListMenuTest, ATabGroupIsListedAsItsPanes)
 {

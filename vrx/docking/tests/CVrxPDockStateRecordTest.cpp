@@ -93,6 +93,11 @@ public:
         bytes.insert(bytes.end(), more.begin(), more.end());
         return *this;
     }
+    Builder& Raw(const Bytes& more)
+    {
+        bytes.insert(bytes.end(), more.begin(), more.end());
+        return *this;
+    }
     Builder& Word(int nValue)
     {
         bytes.insert(bytes.end(), {BYTE(nValue), BYTE(nValue >> 8)});
@@ -141,7 +146,8 @@ Record Untouched()
 
 bool IsUntouched(const Record& record)
 {
-    return record.dockList.empty() && record.miniFrames.empty() && record.autoHide.empty() && record.closedPaneIds == std::vector<int>{77, 78};
+    return record.fixedTabbedBars.empty() && record.dockList.empty() && record.miniFrames.empty() &&
+           record.autoHide.empty() && record.closedPaneIds == std::vector<int>{77, 78};
 }
 
 // A chain of nodes, each the first child of the one before.
@@ -234,7 +240,7 @@ TEST(DockStateRecordTest, RefusesADamagedNumberWhole)
         size_t index;
         int value;
     } damage[] = {
-        {"a fixed tabbed bar, whose tab data cannot be followed", 0, 1},
+        {"a fixed tabbed bar count beyond the end", 0, 1000000},
         {"a dock count beyond the end", 1, 1000000},
         {"a negative dock count", 1, -1},
         {"a kind that is neither slider nor pane", 2, 2},
@@ -382,5 +388,68 @@ TEST(DockStateRecordTest, AMiniFrameOfAnotherClassOrIndexIsRefused)
         Record record = Untouched();
         EXPECT_FALSE(record.Read(bytes.data(), n, TRUE)) << n << " bytes";
         EXPECT_TRUE(IsUntouched(record)) << n << " bytes";
+    }
+}
+
+namespace
+{
+// A tab window's data with a short label, a UTF-16 one and one of the
+// 16-bit length form, each followed by its five numbers; then the active
+// tab and the location.
+Bytes FixedTabData()
+{
+    const Bytes longLabel(300, 'x');
+    return Builder()
+        .Numbers({3})
+        .Raw({3, 'L', 'o', 'g'})
+        .Numbers({1, 501, 1, -1, -1})
+        .Raw({0xFF, 0xFE, 0xFF, 2, 'O', 0, 'u', 0})
+        .Numbers({0, 502, 0, 0xFF, -1})
+        .Raw({0xFF, 0x2C, 0x01})
+        .Raw(longLabel)
+        .Numbers({1, 503, 1, -1, 0xFF00})
+        .Numbers({2, 1})
+        .bytes;
+}
+
+Bytes FixedTabbedStream(const Bytes& tabData)
+{
+    return Builder().Numbers({1, 500}).Raw(tabData).Numbers({0, 0, 0, 0}).bytes;
+}
+} // namespace
+
+TEST(DockStateRecordTest, AFixedTabbedBarKeepsItsTabWindowsData)
+{
+    const Bytes bytes = FixedTabbedStream(FixedTabData());
+    Record record;
+    ASSERT_TRUE(record.Read(bytes.data(), bytes.size(), TRUE));
+    ASSERT_EQ(1u, record.fixedTabbedBars.size());
+    EXPECT_EQ(500, record.fixedTabbedBars[0].id);
+    EXPECT_EQ(FixedTabData(), record.fixedTabbedBars[0].tabData) << "the tab data ends after the location";
+    EXPECT_TRUE(record.dockList.empty());
+    EXPECT_EQ(bytes, record.Write());
+    for (size_t n = 0; n < bytes.size(); n++)
+        EXPECT_FALSE(Record().Read(bytes.data(), n, TRUE)) << n << " bytes";
+}
+
+TEST(DockStateRecordTest, RefusesDamagedTabLabels)
+{
+    const struct
+    {
+        const char* what;
+        Bytes label;
+    } damage[] = {
+        {"the UTF-16 marker twice", {0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0}},
+        {"a 32-bit length past INT_MAX", {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+        {"a UTF-16 length past the end", {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x3F}},
+        {"a length past the end", {200, 'a'}},
+    };
+    for (const auto& fault : damage)
+    {
+        const Bytes tabData = Builder().Numbers({1}).Raw(fault.label).Numbers({1, 501, 1, -1, -1, 0, 0}).bytes;
+        const Bytes bytes = FixedTabbedStream(tabData);
+        Record record = Untouched();
+        EXPECT_FALSE(record.Read(bytes.data(), bytes.size(), TRUE)) << fault.what;
+        EXPECT_TRUE(IsUntouched(record)) << fault.what;
     }
 }

@@ -259,6 +259,30 @@ struct LayoutFlagsCase
     int own;
 };
 
+// A bar whose new thickness waits for its own layout hook.
+class DeferredSizeBar : public ToolbarLikeBar
+{
+public:
+    void AdjustBarLayout() override { thickness = pendingThickness; }
+    int pendingThickness = 26;
+};
+
+TEST_F(BarManagerTest, TheFramesRequestLetsEachBarAdjustItsLayoutFirst)
+{
+    DeferredSizeBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 0x120));
+    CVrxPFrameBarManager& manager = frame.GetBarManager();
+    ASSERT_TRUE(manager.AddBar(&bar));
+    manager.AdjustDockingLayout();
+    const int nTop = manager.GetOuterRect().top;
+    bar.pendingThickness = 40;
+    manager.AdjustDockingLayout();
+    EXPECT_EQ(nTop, manager.GetOuterRect().top) << "the docking layout alone keeps the bar's size";
+    manager.RecalcLayout();
+    EXPECT_EQ(nTop + 14, manager.GetOuterRect().top);
+    manager.RemoveBarFromList(&bar);
+}
+
 class LayoutFlagsTest : public BarManagerTest, public ::testing::WithParamInterface<LayoutFlagsCase>
 {
 };

@@ -5,9 +5,11 @@
 
 #include "docking/CVrxPFrameBarManager.h"
 
+#include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingTestBars.h"
 #include "panes/CVrxPTabbedControlBar.h"
@@ -63,6 +65,136 @@ TEST_F(FrameBarManagerServicesTest, FindsABarByIdWhereverItIs)
     EXPECT_EQ(&floatingOne, Manager().FindBarByID(202)) << "held by a floating frame";
     EXPECT_EQ(nullptr, Manager().FindBarByID(202, FALSE)) << "floating frames not searched";
     EXPECT_EQ(nullptr, Manager().FindBarByID(999));
+}
+
+// Bars in list order: a dock bar's docked bars before it, a tab group's
+// tabs (when asked for) before the group, the floating bars last (the dock
+// bars and sliders, listed too, are left out of the ids compared).
+TEST_F(FrameBarManagerServicesTest, CollectsTheBarsInListOrder)
+{
+    CVrxPTabbedControlBar group;
+    ASSERT_TRUE(group.Create("Group", &frame, CSize(150, 150), TRUE, 300, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             32, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&group));
+    CVrxPDockingControlBar tab;
+    ASSERT_TRUE(tab.Create("Tab", &frame, CSize(100, 100), TRUE, 301, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));
+    ASSERT_TRUE(group.AddBarAsTab(&tab, TRUE, TRUE, TRUE));
+    ASSERT_NE(nullptr, Float(floatingOne, 200));
+
+    const auto idsOf = [this](BOOL bWithTabs, CRuntimeClass* pClass) {
+        CObList list;
+        Manager().CollectBars(list, FALSE, pClass, bWithTabs);
+        std::vector<int> ids;
+        for (POSITION pos = list.GetHeadPosition(); pos != NULL;)
+        {
+            CWnd* pBar = static_cast<CWnd*>(list.GetNext(pos));
+            if (dynamic_cast<CVrxPDockBar*>(pBar) == nullptr && dynamic_cast<CVrxPSlider*>(pBar) == nullptr)
+                ids.push_back(pBar->GetDlgCtrlID());
+        }
+        return ids;
+    };
+    EXPECT_EQ((std::vector<int>{201, 203, 300, 202}), idsOf(FALSE, nullptr));
+    EXPECT_EQ((std::vector<int>{201, 203, 301, 300, 202}), idsOf(TRUE, nullptr));
+    EXPECT_EQ((std::vector<int>{300}), idsOf(TRUE, RUNTIME_CLASS(CVrxPTabbedControlBar)));
+    EXPECT_EQ((std::vector<int>{301}), idsOf(TRUE, RUNTIME_CLASS(CVrxPDockingControlBar)))
+        << "the exact class: the group is a kind of pane, not a pane";
+}
+
+// A bar's requests reach the bar manager of the frame that hosts it.
+TEST_F(FrameBarManagerServicesTest, ABarForwardsToItsFramesManager)
+{
+    ToolbarLikeBar fixed, before, replacement;
+    for (auto* pBar : {&fixed, &before, &replacement})
+        ASSERT_TRUE(pBar->CreateIn(&frame, pBar == &fixed ? 210u : pBar == &before ? 211u : 212u));
+    const CObList& bars = Manager().GetBarList();
+    fixed.RegisterWithFrame(&fixed);
+    ASSERT_NE(nullptr, bars.Find(&fixed));
+    EXPECT_EQ(&fixed, bars.GetTail());
+    EXPECT_TRUE(fixed.InsertBarInHost(&before, &fixed, FALSE));
+    POSITION pos = bars.Find(&fixed);
+    bars.GetPrev(pos);
+    ASSERT_NE(nullptr, pos);
+    EXPECT_EQ(&before, bars.GetAt(pos)) << "inserted right before the bar";
+    fixed.RemoveFromFrame(&fixed, FALSE, FALSE, &replacement);
+    EXPECT_EQ(nullptr, bars.Find(&fixed));
+    EXPECT_EQ(&replacement, bars.GetTail()) << "the replacement takes the bar's place";
+    EXPECT_NE(nullptr, fixed.GetSafeHwnd()) << "not destroyed unless asked";
+    for (auto* pBar : {&before, &replacement})
+        Manager().RemoveBarFromList(pBar);
+
+    CRect rect;
+    top.GetWindowRect(&rect);
+    EXPECT_EQ(Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE),
+              top.FindBarAtPointInFrame(rect.CenterPoint(), 0, TRUE, nullptr));
+
+    CVrxPMiniFrameWnd* pMiniFrame = Float(floatingOne, 200);
+    ASSERT_NE(nullptr, pMiniFrame);
+    floatingOne.DockToFrame(TRUE);
+    EXPECT_EQ(nullptr, floatingOne.FindMiniFrameParent());
+    EXPECT_EQ(Manager().FindDockBar(CBRS_ALIGN_TOP, TRUE), floatingOne.GetDockSite());
+}
+
+// A bar outside any frame (in a plain window) has no manager to ask.
+TEST_F(FrameBarManagerServicesTest, ABarWithoutAFrameGetsTheFixedAnswers)
+{
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, "STATIC", "host", WS_POPUP, CRect(0, 0, 200, 100), nullptr, 0));
+    ToolbarLikeBar bar, other;
+    ASSERT_TRUE(bar.CreateIn(&host, 220));
+    ASSERT_TRUE(other.CreateIn(&host, 221));
+    ASSERT_EQ(nullptr, bar.GetHostFrame());
+    const INT_PTR nListed = Manager().GetBarList().GetCount();
+    bar.RegisterWithFrame(&bar);
+    EXPECT_TRUE(bar.InsertBarInHost(&other, &bar, TRUE));
+    EXPECT_EQ(nullptr, bar.FindBarAtPointInFrame(CPoint(10, 10), 0, TRUE, nullptr));
+    EXPECT_EQ(nListed, Manager().GetBarList().GetCount());
+    host.DestroyWindow();
+}
+
+TEST_F(FrameBarManagerServicesTest, ATabKnowsItsTabbedBarAndItsIcon)
+{
+    CVrxPTabbedControlBar group;
+    ASSERT_TRUE(group.Create("Group", &frame, CSize(150, 150), TRUE, 300, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             32, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&group));
+    CVrxPDockingControlBar tab;
+    ASSERT_TRUE(tab.Create("Tab", &frame, CSize(100, 100), TRUE, 301, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));
+    EXPECT_EQ(nullptr, tab.GetParentTabbedBar());
+    ASSERT_TRUE(group.AddBarAsTab(&tab, TRUE, TRUE, TRUE));
+    EXPECT_EQ(&group, tab.GetParentTabbedBar());
+    EXPECT_EQ(nullptr, group.GetParentTabbedBar());
+
+    const HICON hIcon = ::LoadIcon(NULL, IDI_INFORMATION);
+    tab.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+    EXPECT_EQ(hIcon, tab.GetBarIcon(FALSE));
+    EXPECT_EQ(NULL, tab.GetBarIcon(TRUE));
+}
+
+// A pane in over the frame goes back under its strip once the docked bars
+// change the room inside the dock sites; a layout that changes nothing
+// leaves it in.
+TEST_F(FrameBarManagerServicesTest, APaneInOverTheFrameGoesBackWhenTheDockSitesChange)
+{
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    CVrxPDockingControlBar tools;
+    ASSERT_TRUE(tools.Create("Tools", &frame, CSize(160, 160), TRUE, 310, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             0x20, 0xF));
+    ASSERT_TRUE(frame.PlaceBarDocked(&tools));
+    ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
+    CVrxPAutoHideDockBar* pStrip = Manager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+    ASSERT_NE(nullptr, pStrip);
+    pStrip->ShowPane(&tools, TRUE);
+    ASSERT_TRUE(tools.IsWindowVisible());
+    Manager().AdjustDockingLayout();
+    EXPECT_TRUE(tools.IsWindowVisible()) << "nothing moved";
+
+    const CRect rectInner = Manager().GetInnerRect();
+    for (ToolbarLikeBar* pBar : {&top, &floatingOne, &floatingTwo})
+        ASSERT_NE(nullptr, Float(*pBar, 100 + 110 * (pBar == &floatingOne) + 220 * (pBar == &floatingTwo)));
+    Manager().AdjustDockingLayout();
+    ASSERT_NE(rectInner, Manager().GetInnerRect()) << "the top dock site emptied";
+    EXPECT_FALSE(tools.IsWindowVisible());
+    EXPECT_TRUE(tools.IsAutoHideMode());
 }
 
 // The bar is the listed one under the point (the dock bar for a docked

@@ -11,6 +11,8 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/StoredDockState.h"
+#include "panes/CVrxPTabWnd.h"
+#include "panes/CVrxPTabbedControlBar.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -55,6 +57,57 @@ struct Layout
     }
     ~Layout() { DestroyIfOpen(frame); }
 };
+
+const UINT groupId = 410;
+const UINT firstTabId = 411;
+
+// A tab group docked at the left that may not float, holding Find, Watch
+// and Calls in that order.
+struct FixedGroupLayout
+{
+    OwnedFrame frame;
+    CVrxPTabbedControlBar group;
+    CVrxPDockingControlBar tabs[3];
+
+    bool Open()
+    {
+        const DWORD dwFixed = 0xF & ~CVrxPBaseControlBar::flagFloat;
+        if (!frame.Create(nullptr, "fixed group", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 710, 560)))
+            return false;
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        if (!group.Create("Group", &frame, CSize(160, 160), TRUE, groupId, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                          0x20, dwFixed) ||
+            !frame.PlaceBarDocked(&group))
+            return false;
+        const char* const names[] = {"Find", "Watch", "Calls"};
+        for (UINT i = 0; i < 3; i++)
+            if (!tabs[i].Create(names[i], &frame, CSize(100, 100), TRUE, firstTabId + i, WS_CHILD | CBRS_ALIGN_LEFT,
+                                0x20, 0xF) ||
+                !group.AddBarAsTab(&tabs[i], TRUE, FALSE, TRUE))
+                return false;
+        return true;
+    }
+    ~FixedGroupLayout() { DestroyIfOpen(frame); }
+};
+
+struct TabSeen
+{
+    CString label;
+    int id;
+    BOOL visible;
+};
+
+std::vector<TabSeen> TabsOf(const CVrxPTabWnd& tabs)
+{
+    std::vector<TabSeen> seen;
+    for (int i = 0; i < tabs.CountTabs(); i++)
+    {
+        TabSeen tab{CString(), tabs.TabWindowAt(i)->GetDlgCtrlID(), tabs.IsTabVisibleAt(i)};
+        tabs.TabLabelAt(i, tab.label);
+        seen.push_back(tab);
+    }
+    return seen;
+}
 
 std::vector<BYTE> StoredStream()
 {
@@ -202,3 +255,75 @@ TEST_F(LayoutRoundTripTest, ADamagedAutoHideRecordChangesNothing)
     }
 }
 } // namespace
+
+// A tab group that cannot float never leaves its side, so only its tabs are
+// stored: their labels, order and visibility and the active tab come back.
+TEST_F(LayoutRoundTripTest, AGroupThatCannotFloatGetsItsTabsBack)
+{
+    std::vector<TabSeen> stored;
+    int nStoredActive = -1;
+    {
+        FixedGroupLayout first;
+        ASSERT_TRUE(first.Open());
+        CVrxPTabWnd& tabs = *first.group.TabWindow();
+        ASSERT_TRUE(tabs.SetTabLabelAt(0, "Search"));
+        ASSERT_TRUE(tabs.ActivateTab(0));
+        ASSERT_TRUE(tabs.MoveTabTo(0, 2));
+        ASSERT_TRUE(tabs.ShowTabAt(0, FALSE));
+        stored = TabsOf(tabs);
+        nStoredActive = tabs.ActiveTabIndex();
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+    }
+    ASSERT_EQ(3u, stored.size());
+    ASSERT_EQ(static_cast<int>(firstTabId + 1), stored[0].id) << "Watch moved to the front";
+    ASSERT_FALSE(stored[0].visible);
+    const std::vector<BYTE> stream = StoredStream();
+    CVrxPDockStateRecord record;
+    ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
+    ASSERT_EQ(1u, record.fixedTabbedBars.size());
+    EXPECT_EQ(static_cast<int>(groupId), record.fixedTabbedBars[0].id);
+    EXPECT_TRUE(record.dockList.empty()) << "the group is no dock entry";
+
+    FixedGroupLayout second;
+    ASSERT_TRUE(second.Open());
+    CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    const std::vector<TabSeen> restored = TabsOf(*second.group.TabWindow());
+    ASSERT_EQ(stored.size(), restored.size());
+    for (size_t i = 0; i < stored.size(); i++)
+    {
+        EXPECT_STREQ(stored[i].label, restored[i].label) << "tab " << i;
+        EXPECT_EQ(stored[i].id, restored[i].id) << "tab " << i;
+        EXPECT_EQ(stored[i].visible, restored[i].visible) << "tab " << i;
+    }
+    EXPECT_EQ(nStoredActive, second.group.TabWindow()->ActiveTabIndex());
+}
+
+// A stream whose fixed group names a bar this frame no longer has is read
+// past it: the rest of the layout still comes back.
+TEST_F(LayoutRoundTripTest, AFixedGroupThatIsGoneIsPassedOver)
+{
+    CVrxPDockStateRecord record;
+    {
+        FixedGroupLayout first;
+        ASSERT_TRUE(first.Open());
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+        const std::vector<BYTE> fixed = StoredStream();
+        ASSERT_TRUE(record.Read(fixed.data(), fixed.size(), TRUE));
+    }
+    StoreALayout();
+    const std::vector<BYTE> layout = StoredStream();
+    CVrxPDockStateRecord combined;
+    ASSERT_TRUE(combined.Read(layout.data(), layout.size(), TRUE));
+    combined.fixedTabbedBars = record.fixedTabbedBars;
+    StoreStream(combined.Write());
+
+    Layout second;
+    ASSERT_TRUE(second.Open());
+    CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    EXPECT_TRUE(second.log.IsFloating());
+    EXPECT_TRUE(second.output.IsAutoHideMode());
+}

@@ -1,10 +1,13 @@
 // Prints how long a full layout of a 20-pane container tree on a frame
-// resize and one slider drag step take, repaint included; not run by ctest
-// (it needs a display).
+// resize and one slider drag step take, repaint included, and beside them
+// what the window system alone takes to resize as many plain windows; not
+// run by ctest (it needs a display).
 
 #include "docking/containers/tests/ContainerTestSite.h"
 
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
+
+#include <vector>
 
 namespace
 {
@@ -44,6 +47,23 @@ int main()
     VrxPMeasureRuns("full layout of 20 panes, no repaint", 200, [&](int i) {
         site.Layout(CRect(0, 0, (i % 2 == 0 ? 760 : 800) + ContainerTestSite::thickness, i % 2 == 0 ? 860 : 900));
     });
+    // The twenty panes and nineteen inner sliders a layout moves, as plain
+    // windows in one batch: the share no container code can save.
+    const int nMovedWindows = 39;
+    std::vector<HWND> plain;
+    for (int k = 0; k < nMovedWindows; k++)
+        plain.push_back(::CreateWindowEx(0, _T("STATIC"), _T(""), WS_CHILD | WS_VISIBLE, 0, 0, 10, 10,
+                                         site.site.GetSafeHwnd(), NULL, NULL, NULL));
+    VrxPMeasureRuns("39 plain windows resized in one batch, no repaint", 200, [&](int i) {
+        HDWP hdwp = ::BeginDeferWindowPos(nMovedWindows);
+        for (int k = 0; k < nMovedWindows && hdwp != NULL; k++)
+            hdwp = ::DeferWindowPos(hdwp, plain[size_t(k)], NULL, 900 + (k % 5) * 40, (k / 5) * 40, 30 + i % 2,
+                                    30 + i % 2, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (hdwp != NULL)
+            ::EndDeferWindowPos(hdwp);
+    });
+    for (HWND hWnd : plain)
+        ::DestroyWindow(hWnd);
     VrxPMeasureRuns("repaint of the site and its panes", 200, [&](int) { Repaint(site.site); });
     CVrxPSlider* inner = site.Manager()->GetSliders().front();
     VrxPMeasureRuns("one inner slider drag step (layout and repaint)", 200, [&](int i) {
