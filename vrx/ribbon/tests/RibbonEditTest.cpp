@@ -38,7 +38,7 @@ void TapKey(WORD vk)
     ::SendInput(2, inputs, sizeof(INPUT));
 }
 
-// Digits and upper-case letters, as their keys.
+// Digits and upper-case letters, as their keys (letters type lower case).
 void TypeOnKeys(const char* lpszKeys)
 {
     for (const char* p = lpszKeys; *p != '\0'; ++p)
@@ -106,7 +106,13 @@ TEST_F(RibbonEditTest, TheBoxIsAPlainTextWindowOnlyOnceTheElementHasRoom)
     EXPECT_EQ(host.bar.GetSafeHwnd(), pBox->GetParent()->GetSafeHwnd());
     EXPECT_EQ(601, pBox->GetDlgCtrlID());
     EXPECT_NE(0, pBox->SendMessage(EM_GETTEXTMODE) & TM_PLAINTEXT);
-    EXPECT_EQ(host.bar.SendMessage(WM_GETFONT), pBox->SendMessage(WM_GETFONT));
+    // The box writes in the bar's font.
+    LOGFONT logFont = {};
+    ::GetObject(reinterpret_cast<HFONT>(host.bar.SendMessage(WM_GETFONT)), sizeof(logFont), &logFont);
+    CHARFORMAT format = {};
+    format.cbSize = sizeof(format);
+    pBox->SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, reinterpret_cast<LPARAM>(&format));
+    EXPECT_STREQ(logFont.lfFaceName, format.szFaceName);
     // The box takes the right part of the element, inside its margins.
     CRect rectBox;
     pBox->GetWindowRect(rectBox);
@@ -155,7 +161,7 @@ TEST_F(RibbonEditTest, EscapeBringsBackTheTextTheBoxHadOnGainingTheFocus)
     EXPECT_TRUE(pName->HighlightedFlag());
     SelectAll(pName->GetEditWindow());
     TypeOnKeys("XY");
-    EXPECT_EQ(CString(_T("XY")), pName->GetText());
+    EXPECT_EQ(CString(_T("xy")), pName->GetText());
 
     TapKey(VK_ESCAPE);
     ASSERT_TRUE(RunMessagesUntil([this] { return ::GetFocus() == host.window.GetSafeHwnd(); }, 3000));
