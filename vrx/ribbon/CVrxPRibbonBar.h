@@ -115,6 +115,8 @@ public:
     void UpdateCommandStates(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
     // The height the bar needs: its tab row and its tallest panel.
     int CalcHeight();
+    // Lays out, repaints, and has the parent frame make room for a new height.
+    void RelayoutAfterChange();
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -152,8 +154,6 @@ private:
     // Pops the tip when the pointer reached another element.
     void TrackTipElement(CPoint point);
     void ActivateNeighbourTab(int nStep);
-    // Lays out, repaints, and has the parent frame make room for a new height.
-    void RelayoutAfterChange();
 
     CArray<CVrxPRibbonCategory*, CVrxPRibbonCategory*> m_categories;
     CVrxPRibbonCategory* m_pActive;

@@ -20,9 +20,14 @@ CVrxPRibbonCommandList::~CVrxPRibbonCommandList()
     delete m_pSeparator;
 }
 
+UINT CVrxPRibbonCommandList::ItemHeight()
+{
+    return static_cast<UINT>(VrxPGlobals().textHeight + 6);
+}
+
 void CVrxPRibbonCommandList::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
-    lpMeasureItemStruct->itemHeight = static_cast<UINT>(VrxPGlobals().textHeight + 6);
+    lpMeasureItemStruct->itemHeight = ItemHeight();
 }
 
 void CVrxPRibbonCommandList::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)

@@ -19,6 +19,8 @@ public:
     CVrxPRibbonCommandList(CVrxPRibbonBar* pRibbonBar, BOOL bWithSeparator);
     ~CVrxPRibbonCommandList() override;
 
+    // Of every entry: the library's text height and a margin.
+    static UINT ItemHeight();
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
 
