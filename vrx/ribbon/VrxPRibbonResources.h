@@ -27,3 +27,8 @@
 #define IDC_VRXP_RIBBON_UP 17025
 #define IDC_VRXP_RIBBON_DOWN 17026
 #define IDC_VRXP_RIBBON_SHOW_BELOW 17078
+
+// The keyboard dialog; its other controls are the customise sheet's
+// keyboard page's.
+#define IDD_VRXP_RIBBON_KEYBOARD 17076
+#define IDC_VRXP_RIBBON_KEY_CATEGORIES 16601
