@@ -7,6 +7,7 @@
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonCustomCategory.h"
 #include "ribbon/CVrxPRibbonCustomize.h"
+#include "ribbon/CVrxPRibbonKeysDialog.h"
 #include "ribbon/VrxPRibbonResources.h"
 #include "toolbars/VrxPToolBarResources.h"
 
@@ -20,6 +21,7 @@ BEGIN_MESSAGE_MAP(CVrxPRibbonCustomizePage, CVrxPPropertyPage)
     ON_BN_CLICKED(IDC_VRXP_RIBBON_UP, OnMoveUp)
     ON_BN_CLICKED(IDC_VRXP_RIBBON_DOWN, OnMoveDown)
     ON_BN_CLICKED(IDC_VRXP_RIBBON_RESET, OnReset)
+    ON_BN_CLICKED(IDC_VRXP_RIBBON_KEYBOARD, OnKeyboard)
     ON_LBN_SELCHANGE(IDC_VRXP_RIBBON_QAT_COMMANDS, OnQuickAccessSelected)
     ON_LBN_SELCHANGE(IDC_VRXP_RIBBON_COMMANDS, OnCommandSelected)
     ON_LBN_DBLCLK(IDC_VRXP_RIBBON_COMMANDS, OnAdd)
@@ -234,6 +236,12 @@ void CVrxPRibbonCustomizePage::OnReset()
     m_listQuickAccess.ShowIds(ids);
     UpdateAddButton();
     UpdateQuickAccessButtons();
+}
+
+void CVrxPRibbonCustomizePage::OnKeyboard()
+{
+    CVrxPRibbonKeysDialog dialog(m_pRibbonBar, this);
+    dialog.DoModal();
 }
 
 void CVrxPRibbonCustomizePage::OnOK()

@@ -39,6 +39,7 @@ protected:
     afx_msg void OnMoveUp();
     afx_msg void OnMoveDown();
     afx_msg void OnReset();
+    afx_msg void OnKeyboard();
     afx_msg void OnCommandSelected();
     afx_msg void OnQuickAccessSelected();
     DECLARE_MESSAGE_MAP()
