@@ -208,6 +208,35 @@ TEST_F(RibbonEditTest, TheSpinTracksItsHalvesAndStepsTheValue)
     EXPECT_FALSE(pSize->GetEditWindow()->IsWindowEnabled());
 }
 
+TEST_F(RibbonEditTest, TheBoxsContextMenuCutsTheSelection)
+{
+    ChoosingMenuManager menus;
+    pName->ApplyText(_T("Serif"));
+    CVrxPRibbonEditWindow* pBox = pName->GetEditWindow();
+    ClickInto(pBox);
+    pBox->SetSel(0, 3);
+    menus.choice = _T("Cu&t");
+    CRect rect;
+    pBox->GetClientRect(rect);
+    const CPoint point = OnScreen(pBox, rect.CenterPoint());
+    windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
+    ASSERT_TRUE(RunMessagesUntil([&] { return menus.shown > 0; }, 3000));
+    EXPECT_TRUE(menus.Offers(_T("&Copy")));
+    EXPECT_TRUE(menus.Offers(_T("&Paste")));
+    EXPECT_TRUE(RunMessagesUntil([&] { return pName->GetText() == _T("if"); }, 3000));
+    EXPECT_EQ(CString(_T("if")), BoxText(pBox));
+}
+
+TEST_F(RibbonEditTest, TabMovesTheFocusOnWithoutFiring)
+{
+    ClickInto(pSize->GetEditWindow());
+    TapKey(VK_TAB);
+    EXPECT_TRUE(RunMessagesUntil([this] { return ::GetFocus() != pSize->GetEditWindow()->GetSafeHwnd(); }, 3000));
+    EXPECT_FALSE(pSize->OwnsKeyboardFocus());
+    EXPECT_TRUE(host.window.commands.empty());
+}
+
 TEST_F(RibbonEditTest, ACopyTakesTheStateAndMakesItsOwnWindows)
 {
     pSize->ApplyText(_T("12"));
