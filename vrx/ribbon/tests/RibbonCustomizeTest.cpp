@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <thread>
 
 namespace
 {
@@ -169,6 +171,33 @@ TEST_F(RibbonCustomizeTest, ClearingShowBelowPutsTheToolbarAboveTheRibbon)
     EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
     EXPECT_TRUE(host.bar.IsQuickAccessToolbarAbove());
     // An unchanged list is rebuilt with the same commands.
+    EXPECT_EQ(std::vector<UINT>({803, 801}), ToolbarIds());
+}
+
+TEST_F(RibbonCustomizeTest, ResetListsTheFirstCommandsAndChangesNothingUntilOK)
+{
+    // The toolbar is reloaded once, so that the defaults differ from it.
+    CList<UINT, UINT> ids;
+    ids.AddTail(802u);
+    ASSERT_TRUE(host.bar.QuickAccessToolbar().ReloadCommandList(ids));
+    Open();
+    EXPECT_EQ(std::vector<UINT>({802}), ListedIds());
+    ClickEntry(Page().GetQuickAccessList(), 802);
+    ClickButton(IDC_VRXP_RIBBON_REMOVE);
+    EXPECT_TRUE(ListedIds().empty());
+
+    const DWORD pid = ::GetCurrentProcessId();
+    std::string question;
+    std::thread confirm([&] { question = windriver::answer_message_box(pid, IDOK); });
+    ClickButton(IDC_VRXP_RIBBON_RESET);
+    RunMessagesUntil([this] { return !ListedIds().empty(); }, 5000);
+    confirm.join();
+    EXPECT_EQ("All your changes will be lost! Do you really want to reset the toolbar "
+              "'Customize Quick Access Toolbar'?", question);
+    EXPECT_EQ(std::vector<UINT>({803, 801}), ListedIds());
+    EXPECT_EQ(std::vector<UINT>({802}), ToolbarIds());
+    ClickButton(IDOK);
+    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
     EXPECT_EQ(std::vector<UINT>({803, 801}), ToolbarIds());
 }
 
