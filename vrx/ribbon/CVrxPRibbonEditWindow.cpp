@@ -11,7 +11,6 @@ BEGIN_MESSAGE_MAP(CVrxPRibbonEditWindow, CRichEditCtrl)
     ON_WM_SETFOCUS()
     ON_WM_KILLFOCUS()
     ON_WM_PAINT()
-    ON_WM_MOUSEMOVE()
     ON_WM_KEYDOWN()
     ON_WM_CONTEXTMENU()
     ON_WM_MOUSELEAVE()
@@ -46,11 +45,6 @@ void CVrxPRibbonEditWindow::OnChange()
     CString strText;
     GetWindowText(strText);
     m_edit.TakeTypedText(strText);
-}
-
-void CVrxPRibbonEditWindow::OnMouseMove(UINT, CPoint)
-{
-    Default();
 }
 
 void CVrxPRibbonEditWindow::OnKeyDown(UINT, UINT, UINT)
