@@ -5,6 +5,7 @@ list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/controls/CListBox.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controls/CListCtrl.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controls/CProgressCtrl.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/controls/CRichEditCtrl.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controls/CScrollBar.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controls/CSpinButtonCtrl.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controls/CStatic.cpp

@@ -36,6 +36,7 @@ ON_WM_GETDLGCODE()
 ON_WM_NCCALCSIZE()
 ON_WM_NCPAINT()
 ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_MESSAGE(WM_GETFONT, OnGetFont)
 END_MESSAGE_MAP()
 
 CVrxPRibbonBar::CVrxPRibbonBar()
@@ -296,6 +297,17 @@ void CVrxPRibbonBar::SetMinimised(BOOL bMinimised)
 void CVrxPRibbonBar::SelectRibbonFont(CDC& dc)
 {
     dc.SelectObject(&VrxPGlobals().fontRegular);
+}
+
+// The edit elements' boxes take the bar's font from here.
+LRESULT CVrxPRibbonBar::OnGetFont(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(VrxPGlobals().fontRegular.GetSafeHandle());
+}
+
+BOOL CVrxPRibbonBar::DrawsQuickAccessOnGlass() const
+{
+    return IsQuickAccessToolbarAbove() && VrxPGlobals().DwmCompositionActive();
 }
 
 void CVrxPRibbonBar::LayoutTabs(CDC* pDC)

@@ -85,6 +85,10 @@ public:
     void SetQuickAccessToolbarAbove(BOOL bAbove) { m_bQuickAccessAbove = bAbove; }
     void SetCaptionMode(BOOL bCaption) { m_bCaptionMode = bCaption; }
     BOOL IsQuickAccessToolbarAbove() const { return m_bCaptionMode && m_bQuickAccessAbove; }
+    // The toolbar's windows then paint for the glass caption.
+    BOOL DrawsQuickAccessOnGlass() const;
+    // Cut, Copy and Paste for an edit element's box, at a screen point.
+    void ShowEditContextMenu(CWnd* pEdit, CPoint point);
     // The menu of the quick access toolbar and of every element's right
     // click; FALSE when nothing was chosen or the window went away.
     BOOL ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibbonElement* pElement);
@@ -111,6 +115,8 @@ public:
     void UpdateCommandStates(CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
     // The height the bar needs: its tab row and its tallest panel.
     int CalcHeight();
+    // Lays out, repaints, and has the parent frame make room for a new height.
+    void RelayoutAfterChange();
 
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -131,6 +137,7 @@ protected:
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnGetFont(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 
 private:
@@ -147,8 +154,6 @@ private:
     // Pops the tip when the pointer reached another element.
     void TrackTipElement(CPoint point);
     void ActivateNeighbourTab(int nStep);
-    // Lays out, repaints, and has the parent frame make room for a new height.
-    void RelayoutAfterChange();
 
     CArray<CVrxPRibbonCategory*, CVrxPRibbonCategory*> m_categories;
     CVrxPRibbonCategory* m_pActive;

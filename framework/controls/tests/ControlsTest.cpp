@@ -5,6 +5,7 @@
 #include "controls/CListCtrl.h"
 #include "controls/CProgressCtrl.h"
 #include "controls/CScrollBar.h"
+#include "controls/CRichEditCtrl.h"
 #include "controls/CSpinButtonCtrl.h"
 #include "controls/CStatic.h"
 #include "controls/CToolTipCtrl.h"
@@ -289,6 +290,28 @@ TEST_F(ControlsTest, SpinButtonRangeAndBuddy)
     EXPECT_EQ(4, spin.GetPos());
     spin.DestroyWindow();
     edit.DestroyWindow();
+}
+
+TEST_F(ControlsTest, RichEditPlainTextSelectionAndPositions)
+{
+    CRichEditCtrl edit;
+    ASSERT_TRUE(edit.Create(kChild | ES_AUTOHSCROLL, CRect(0, 0, 200, 24), &Parent(), 111));
+    EXPECT_TRUE(edit.SetTextMode(TM_PLAINTEXT));
+    EXPECT_NE(0, edit.SendMessage(EM_GETTEXTMODE) & TM_PLAINTEXT);
+    edit.SetEventMask(edit.GetEventMask() | ENM_CHANGE);
+    EXPECT_NE(0u, edit.GetEventMask() & ENM_CHANGE);
+    edit.SetWindowText("abcdef");
+    edit.SetSel(1, 4);
+    long nStart = 0, nEnd = 0;
+    edit.GetSel(nStart, nEnd);
+    EXPECT_EQ(1, nStart);
+    EXPECT_EQ(4, nEnd);
+    // Characters lie left to right, and a point over one finds it again.
+    const CPoint first = edit.PosFromChar(0);
+    const CPoint third = edit.PosFromChar(2);
+    EXPECT_LT(first.x, third.x);
+    EXPECT_EQ(first.y, third.y);
+    EXPECT_EQ(2, edit.CharFromPos(third + CPoint(1, 1)));
 }
 
 TEST_F(ControlsTest, ToolTipTools)

@@ -10,6 +10,13 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "themes/CVrxPVisualManager.h"
+#include "ribbon/CVrxPRibbonCustomize.h"
+#include "ribbon/CVrxPRibbonEdit.h"
+#include "ribbon/CVrxPRibbonEditSpin.h"
+#include "ribbon/CVrxPRibbonEditWindow.h"
+#include "ribbon/CVrxPRibbonCustomizePage.h"
+#include "ribbon/CVrxPRibbonKeysDialog.h"
+#include "ribbon/VrxPRibbonResources.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +227,38 @@ TEST_P(RibbonView, QuickAccessToolbarAnotherCategoryAndTheMinimisedRibbon)
     EXPECT_TRUE(ribbon.Insert().GetRect().IsRectEmpty());
     EXPECT_EQ(CVrxPRibbonBar::tabRowHeight + toolbar.GetElementRect().Height(), rectClient.Height());
     EXPECT_FALSE(toolbar.GetElement(0)->GetElementRect().IsRectEmpty());
+}
+
+// An edit with its spin in a panel of its own, then the customise sheet and
+// the keyboard dialog over the ribbon.
+TEST_P(RibbonView, AnEditWithItsSpinAndTheCustomiseDialogs)
+{
+    CVrxPRibbonPanel* pPanel = ribbon.Home().AddPanel(new CVrxPRibbonPanel(_T("Size")));
+    CVrxPRibbonEdit* pEdit = new CVrxPRibbonEdit(0x9001, 50, _T("Points"), 0);
+    pEdit->EnableSpin(1, 72);
+    pEdit->ApplyText(_T("12"));
+    pPanel->AppendElement(pEdit);
+    ribbon.SetClientWidth(ribbon.FullWidth());
+    LetTheDesktopCatchUp();
+    ASSERT_NE(nullptr, pEdit->GetEditWindow());
+    ASSERT_NE(nullptr, pEdit->GetSpin());
+    EXPECT_TRUE(pEdit->GetEditWindow()->IsWindowVisible());
+    windriver::save_screen(PictureName(GetParam(), "edit"));
+
+    CVrxPRibbonCustomize sheet(&ribbon, &ribbon.Bar());
+    ASSERT_TRUE(sheet.Create(&ribbon));
+    LetTheDesktopCatchUp();
+    EXPECT_GT(sheet.GetPage().GetCommandList().GetCount(), 0);
+    windriver::save_screen(PictureName(GetParam(), "customise"));
+    sheet.DestroyWindow();
+
+    CVrxPRibbonKeysDialog keys(&ribbon.Bar(), &ribbon);
+    ASSERT_TRUE(keys.Create(IDD_VRXP_RIBBON_KEYBOARD, &ribbon));
+    keys.ShowWindow(SW_SHOW);
+    LetTheDesktopCatchUp();
+    EXPECT_GT(keys.GetCommandList().GetCount(), 0);
+    windriver::save_screen(PictureName(GetParam(), "keyboard"));
+    keys.DestroyWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, RibbonView, ::testing::Values("base", "xp", "2003"));

@@ -1,0 +1,222 @@
+// The ribbon's customise sheet driven through its controls with real
+// input: a command already on the toolbar cannot be added again while a
+// separator can any number of times, OK hands the list to the toolbar in
+// order, Cancel changes nothing, the show-below box moves the toolbar, and
+// a "----------" line stands for the category after it.
+
+#include "RibbonTestFixtures.h"
+
+#include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonCustomCategory.h"
+#include "ribbon/CVrxPRibbonCustomize.h"
+#include "ribbon/CVrxPRibbonCustomizePage.h"
+#include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
+#include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
+#include "ribbon/VrxPRibbonResources.h"
+
+#include "MouseInput.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace
+{
+std::vector<UINT> ToVector(const CList<UINT, UINT>& ids)
+{
+    std::vector<UINT> values;
+    for (POSITION pos = ids.GetHeadPosition(); pos != nullptr;)
+        values.push_back(ids.GetNext(pos));
+    return values;
+}
+
+class RibbonCustomizeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CVrxPRibbonCategory* pHome = host.AddCategory(_T("Home"));
+        CVrxPRibbonPanel* pPanel = pHome->AddPanel(new CVrxPRibbonPanel(_T("Clipboard")));
+        pPanel->AppendElement(new CVrxPRibbonButton(801, _T("Paste"), 0, 0));
+        pPanel->AppendElement(new CVrxPRibbonButton(802, _T("Cut"), 1, -1));
+        pPanel->AppendElement(new CVrxPRibbonButton(803, _T("Copy"), 2, -1));
+        CList<UINT, UINT> ids;
+        ids.AddTail(803u);
+        ids.AddTail(801u);
+        ASSERT_TRUE(host.bar.QuickAccessToolbar().LoadCommandList(&host.bar, ids,
+                                                                  new CVrxPRibbonQuickAccessCustomizeButton));
+        host.Layout();
+        host.window.SetForegroundWindow();
+    }
+    void Open(CVrxPRibbonCustomCategory* pCustom = nullptr)
+    {
+        pSheet = std::make_unique<CVrxPRibbonCustomize>(&host.window, &host.bar);
+        if (pCustom != nullptr)
+            pSheet->GetPage().AddCustomCategory(pCustom);
+        ASSERT_TRUE(pSheet->Create(&host.window));
+        pSheet->SetForegroundWindow();
+        LetTheInputArrive();
+    }
+    CVrxPRibbonCustomizePage& Page() { return pSheet->GetPage(); }
+    std::vector<UINT> ToolbarIds()
+    {
+        CList<UINT, UINT> ids;
+        host.bar.GetQuickAccessIds(ids);
+        return ToVector(ids);
+    }
+    std::vector<UINT> ListedIds()
+    {
+        CList<UINT, UINT> ids;
+        Page().GetQuickAccessList().ListCommandIds(ids);
+        return ToVector(ids);
+    }
+    static void ClickAt(CPoint point, bool bDouble = false)
+    {
+        windriver::send_mouse(0, point);
+        for (int i = 0; i < (bDouble ? 2 : 1); ++i)
+        {
+            windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+            windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+        }
+        LetTheInputArrive();
+    }
+    void ClickButton(int nID)
+    {
+        CWnd* pButton = pSheet->GetDlgItem(nID);
+        if (pButton == nullptr)
+            pButton = Page().GetDlgItem(nID);
+        ASSERT_NE(nullptr, pButton) << nID;
+        CRect rect;
+        pButton->GetWindowRect(rect);
+        ClickAt(rect.CenterPoint());
+    }
+    // A click (or double click) on the entry of the command.
+    void ClickEntry(CVrxPRibbonCommandList& list, UINT nID, bool bDouble = false)
+    {
+        const int nIndex = list.IndexOfCommand(nID);
+        ASSERT_GE(nIndex, 0) << nID;
+        CRect rect;
+        list.GetItemRect(nIndex, rect);
+        list.ClientToScreen(rect);
+        ClickAt(rect.CenterPoint(), bDouble);
+    }
+    BOOL IsEnabled(int nID) { return Page().GetDlgItem(nID)->IsWindowEnabled(); }
+
+    RibbonHost host;
+    std::unique_ptr<CVrxPRibbonCustomize> pSheet;
+};
+
+TEST_F(RibbonCustomizeTest, ACommandGoesOnOnceSeparatorsAnyNumberOfTimesAndOKHandsTheListOver)
+{
+    Open();
+    EXPECT_EQ(std::vector<UINT>({803, 801}), ListedIds());
+    CVrxPRibbonCommandList& commands = Page().GetCommandList();
+
+    ClickEntry(commands, 803);
+    EXPECT_FALSE(IsEnabled(IDC_VRXP_RIBBON_ADD));
+    ClickEntry(commands, 803, true);
+    EXPECT_EQ(std::vector<UINT>({803, 801}), ListedIds());
+
+    ClickEntry(commands, 802);
+    EXPECT_TRUE(IsEnabled(IDC_VRXP_RIBBON_ADD));
+    ClickButton(IDC_VRXP_RIBBON_ADD);
+    EXPECT_EQ(std::vector<UINT>({803, 801, 802}), ListedIds());
+    EXPECT_FALSE(IsEnabled(IDC_VRXP_RIBBON_DOWN));
+    EXPECT_TRUE(IsEnabled(IDC_VRXP_RIBBON_UP));
+
+    for (int i = 0; i < 2; ++i)
+    {
+        ClickEntry(commands, 0);
+        EXPECT_TRUE(IsEnabled(IDC_VRXP_RIBBON_ADD));
+        ClickButton(IDC_VRXP_RIBBON_ADD);
+    }
+    EXPECT_EQ(std::vector<UINT>({803, 801, 802, 0, 0}), ListedIds());
+
+    // Cut up one place, then Copy out.
+    ClickEntry(Page().GetQuickAccessList(), 802);
+    ClickButton(IDC_VRXP_RIBBON_UP);
+    ClickEntry(Page().GetQuickAccessList(), 803, true);
+    EXPECT_EQ(std::vector<UINT>({802, 801, 0, 0}), ListedIds());
+    EXPECT_EQ(std::vector<UINT>({803, 801}), ToolbarIds());
+
+    ClickButton(IDOK);
+    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
+    EXPECT_EQ(std::vector<UINT>({802, 801, 0, 0}), ToolbarIds());
+}
+
+TEST_F(RibbonCustomizeTest, CancelLeavesTheToolbarAsItWas)
+{
+    Open();
+    ClickEntry(Page().GetQuickAccessList(), 803);
+    ClickButton(IDC_VRXP_RIBBON_REMOVE);
+    EXPECT_EQ(std::vector<UINT>({801}), ListedIds());
+    ClickButton(IDCANCEL);
+    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
+    EXPECT_EQ(std::vector<UINT>({803, 801}), ToolbarIds());
+}
+
+TEST_F(RibbonCustomizeTest, ClearingShowBelowPutsTheToolbarAboveTheRibbon)
+{
+    host.bar.SetCaptionMode(TRUE);
+    host.bar.SetQuickAccessToolbarAbove(FALSE);
+    Open();
+    CButton* pBelow = static_cast<CButton*>(Page().GetDlgItem(IDC_VRXP_RIBBON_SHOW_BELOW));
+    EXPECT_EQ(BST_CHECKED, pBelow->GetCheck());
+    ClickButton(IDC_VRXP_RIBBON_SHOW_BELOW);
+    EXPECT_EQ(BST_UNCHECKED, pBelow->GetCheck());
+    ClickButton(IDOK);
+    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
+    EXPECT_TRUE(host.bar.IsQuickAccessToolbarAbove());
+    // An unchanged list is rebuilt with the same commands.
+    EXPECT_EQ(std::vector<UINT>({803, 801}), ToolbarIds());
+}
+
+TEST_F(RibbonCustomizeTest, ResetListsTheFirstCommandsAndChangesNothingUntilOK)
+{
+    // The toolbar is reloaded once, so that the defaults differ from it.
+    CList<UINT, UINT> ids;
+    ids.AddTail(802u);
+    ASSERT_TRUE(host.bar.QuickAccessToolbar().ReloadCommandList(ids));
+    Open();
+    EXPECT_EQ(std::vector<UINT>({802}), ListedIds());
+    ClickEntry(Page().GetQuickAccessList(), 802);
+    ClickButton(IDC_VRXP_RIBBON_REMOVE);
+    EXPECT_TRUE(ListedIds().empty());
+
+    const DWORD pid = ::GetCurrentProcessId();
+    std::string question;
+    std::thread confirm([&] { question = windriver::answer_message_box(pid, IDOK); });
+    ClickButton(IDC_VRXP_RIBBON_RESET);
+    RunMessagesUntil([this] { return !ListedIds().empty(); }, 5000);
+    confirm.join();
+    EXPECT_EQ("All your changes will be lost! Do you really want to reset the toolbar "
+              "'Customize Quick Access Toolbar'?", question);
+    EXPECT_EQ(std::vector<UINT>({803, 801}), ListedIds());
+    EXPECT_EQ(std::vector<UINT>({802}), ToolbarIds());
+    ClickButton(IDOK);
+    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
+    EXPECT_EQ(std::vector<UINT>({803, 801}), ToolbarIds());
+}
+
+TEST_F(RibbonCustomizeTest, ASeparatorLineStandsForTheCategoryAfterIt)
+{
+    CVrxPRibbonCustomCategory* pMine = new CVrxPRibbonCustomCategory(_T("Mine"));
+    pMine->ids.AddTail(802u);
+    Open(pMine);
+    CComboBox& combo = Page().GetCategoryCombo();
+    ASSERT_EQ(3, combo.GetCount());
+    CList<UINT, UINT> ids;
+    Page().GetCommandList().ListCommandIds(ids);
+    EXPECT_EQ(std::vector<UINT>({802}), ToVector(ids));
+    combo.SetCurSel(1);
+    Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_VRXP_RIBBON_CATEGORY, CBN_SELENDOK),
+                       reinterpret_cast<LPARAM>(combo.GetSafeHwnd()));
+    EXPECT_EQ(2, combo.GetCurSel());
+    Page().GetCommandList().ListCommandIds(ids);
+    const UINT nPanelId = host.bar.GetCategory(0)->GetPanel(0)->GetDefaultButton().CommandId();
+    EXPECT_EQ(std::vector<UINT>({0, nPanelId, 803, 802, 801}), ToVector(ids));
+}
+}
