@@ -111,7 +111,7 @@ void CVrxPBaseTabWnd::ReleaseTabs()
     for (Tab& tab : released)
     {
         DestroyTabIcon(tab);
-        if (destroyWindowsOnRemove && tab.window != nullptr && tab.window->GetSafeHwnd() != NULL)
+        if (DestroyWindowsOnRemove && tab.window != nullptr && tab.window->GetSafeHwnd() != NULL)
             tab.window->DestroyWindow();
     }
 }
@@ -197,15 +197,15 @@ void CVrxPBaseTabWnd::InsertTabAt(CWnd* pWnd, LPCTSTR lpszLabel, int nIndex, int
     if (nIndex == nOldActive)
     {
         activeTab = nIndex;
-        if (hideInactiveWindows && pActiveWnd != nullptr)
+        if (HideInactiveWindows && pActiveWnd != nullptr)
             pActiveWnd->ShowWindow(SW_HIDE);
         pWnd->ShowWindow(SW_SHOWNOACTIVATE);
     }
-    else if (hideInactiveWindows)
+    else if (HideInactiveWindows)
     {
         pWnd->ShowWindow(SW_HIDE);
     }
-    if (!hideInactiveWindows && pActiveWnd != nullptr && pActiveWnd->GetSafeHwnd() != NULL)
+    if (!HideInactiveWindows && pActiveWnd != nullptr && pActiveWnd->GetSafeHwnd() != NULL)
         pActiveWnd->BringWindowToTop();
 }
 
@@ -221,18 +221,18 @@ BOOL CVrxPBaseTabWnd::RemoveTabAt(int nIndex, BOOL bReactivate)
     Tab removed = tabs[static_cast<size_t>(nIndex)];
     tabs.erase(tabs.begin() + nIndex);
     DestroyTabIcon(removed);
-    if (destroyWindowsOnRemove && removed.window != nullptr && removed.window->GetSafeHwnd() != NULL)
+    if (DestroyWindowsOnRemove && removed.window != nullptr && removed.window->GetSafeHwnd() != NULL)
         removed.window->DestroyWindow();
 
     int nCandidate = activeTab;
     if (activeTab >= nIndex)
     {
         // The active tab that stays may lose its place to another.
-        if (activeTab != nIndex && hideInactiveWindows)
+        if (activeTab != nIndex && HideInactiveWindows)
             if (CWnd* pOld = TabWindowAt(activeTab - 1))
                 if (pOld->GetSafeHwnd() != NULL)
                     pOld->ShowWindow(SW_HIDE);
-        if (activateLastOnRemove)
+        if (ActivateLastOnRemove)
         {
             nCandidate = LastVisibleTab();
         }
@@ -254,7 +254,7 @@ BOOL CVrxPBaseTabWnd::RemoveTabAt(int nIndex, BOOL bReactivate)
     ArrangeTabs();
     if (nCandidate == -1)
         return TRUE;
-    if (reactivatePreviousOnRemove && m_nActiveBeforeInsertion >= 0)
+    if (ReactivatePreviousOnRemove && m_nActiveBeforeInsertion >= 0)
         nCandidate = m_nActiveBeforeInsertion - (nIndex < m_nActiveBeforeInsertion ? 1 : 0);
     ActivateTab(NextVisibleTabFrom(nCandidate));
     NotifyActiveTabChanged(activeTab);
@@ -287,7 +287,7 @@ BOOL CVrxPBaseTabWnd::ShowTabAt(int nIndex, BOOL bShow, BOOL bRearrange, BOOL bA
     }
     else
     {
-        if (hideInactiveWindows && tab.window != nullptr && tab.window->GetSafeHwnd() != NULL)
+        if (HideInactiveWindows && tab.window != nullptr && tab.window->GetSafeHwnd() != NULL)
             tab.window->ShowWindow(SW_HIDE);
         if (nIndex == activeTab)
         {
@@ -381,12 +381,12 @@ BOOL CVrxPBaseTabWnd::ActivateTab(int nIndex)
     CWnd* pOld = ActiveTabWindow();
     activeTab = nIndex;
     CWnd* pNew = ActiveTabWindow();
-    if (hideInactiveWindows && pOld != nullptr && pOld != pNew && pOld->GetSafeHwnd() != NULL)
+    if (HideInactiveWindows && pOld != nullptr && pOld != pNew && pOld->GetSafeHwnd() != NULL)
         pOld->ShowWindow(SW_HIDE);
     if (pNew != nullptr && pNew->GetSafeHwnd() != NULL)
     {
         pNew->ShowWindow(SW_SHOWNOACTIVATE);
-        if (!hideInactiveWindows)
+        if (!HideInactiveWindows)
             pNew->BringWindowToTop();
     }
     NotifyActiveTabChanged(activeTab);
@@ -790,10 +790,7 @@ void CVrxPBaseTabWnd::GatherSavedPane(int nControlId)
     auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pManager->FindBarByID(static_cast<UINT>(nControlId)));
     if (pPane == nullptr || pPane == pTabbed)
         return;
-    CWnd* pHolder = pPane->GetParent();
-    CWnd* pHolderParent = pHolder != nullptr ? pHolder->GetParent() : nullptr;
-    auto* pOther = dynamic_cast<CVrxPBaseTabbedBar*>(pHolderParent);
-    if (pOther != nullptr && dynamic_cast<CVrxPBaseTabWnd*>(pHolder) != nullptr)
+    if (CVrxPBaseTabbedBar* pOther = pPane->GetParentTabbedBar())
     {
         pOther->RemoveTabOf(pPane);
         pPane->SetCaptionShown(TRUE);
@@ -967,11 +964,12 @@ void CVrxPBaseTabWnd::OnMouseMove(UINT, CPoint point)
 {
     Default();
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    if (HotTracking || pLook->TracksHotTabAlways() || (IsSlantedStyle() && pLook->TracksHotTab()))
+    if (HotTracking || pLook->TracksHotTabAlways() ||
+        ((IsSlantedTabStyle() || IsNarrowSlantedTabStyle()) && pLook->TracksHotTab()))
         SetHighlightedTab(m_bReorderDrag ? -1 : TabIndexFromPoint(point));
     if (m_bReorderDrag && !IsPtInTabArea(point) && DetachTabAt(1, -1, FALSE))
         return;
-    if (!m_bReorderDrag || !IsPtInTabArea(point) || CountTabs() < 2 || !allowDragReorder || activeTab < 0)
+    if (!m_bReorderDrag || !IsPtInTabArea(point) || CountTabs() < 2 || !AllowDragReorder || activeTab < 0)
         return;
     const int nUnder = TabIndexFromPoint(point);
     if (nUnder < 0 || nUnder == activeTab)

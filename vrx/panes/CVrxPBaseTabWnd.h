@@ -213,9 +213,10 @@ public:
     // TRUE when the parent or the top-level frame refuses the change.
     BOOL AskActiveTabChanging(int nIndex);
 
-    BOOL IsFlatStyle() const { return styleCode == 1 || styleCode == 2; }
-    BOOL IsSlantedStyle() const { return styleCode == 4 || styleCode == 5; }
-    BOOL IsSteppedStyle() const { return styleCode == 6 || styleCode == 7; }
+    BOOL IsFlatTabStyle() const { return styleCode == 1 || styleCode == 2; }
+    BOOL IsSlantedTabStyle() const { return styleCode == 4; }
+    BOOL IsNarrowSlantedTabStyle() const { return styleCode == 5; }
+    BOOL IsRoundedTabStyle() const { return styleCode == 6 || styleCode == 7; }
     const Tab* TabAt(int nIndex) const
     {
         return nIndex >= 0 && nIndex < static_cast<int>(tabs.size()) ? &tabs[static_cast<size_t>(nIndex)] : nullptr;
@@ -247,11 +248,11 @@ public:
     BOOL buttonColors = FALSE;
     BOOL noPrefix = FALSE;
     // Options the owners set.
-    BOOL activateLastOnRemove = FALSE;
-    BOOL destroyWindowsOnRemove = FALSE;
-    BOOL hideInactiveWindows = TRUE;
-    BOOL reactivatePreviousOnRemove = FALSE;
-    BOOL allowDragReorder = TRUE;
+    BOOL ActivateLastOnRemove = FALSE;
+    BOOL DestroyWindowsOnRemove = FALSE;
+    BOOL HideInactiveWindows = TRUE;
+    BOOL ReactivatePreviousOnRemove = FALSE;
+    BOOL AllowDragReorder = TRUE;
     // A right press activates the tab under the mouse.
     BOOL ActivateOnRightClick = FALSE;
     // A window that is no docking pane, added as a detachable tab, goes into
@@ -270,7 +271,7 @@ protected:
     void EndReorderDrag();
     void GatherSavedPane(int nControlId);
     CRect FloatingRectFor(const CVrxPDockingControlBar& pane, int nMode, CPoint cursor) const;
-    // Every tab's window goes (with destroyWindowsOnRemove) and every record
+    // Every tab's window goes (with DestroyWindowsOnRemove) and every record
     // with it; no notification is sent.
     void ReleaseTabs();
     void SetHighlightedTab(int nIndex);

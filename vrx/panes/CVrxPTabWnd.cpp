@@ -74,7 +74,7 @@ CVrxPTabWnd::CVrxPTabWnd()
       m_bResizing(FALSE), m_nSharedScrollBarWidth(0), m_nScrollBarRight(0), m_bDraggingSplitter(FALSE),
       m_bPassingScroll(FALSE), m_pToolTip(nullptr), m_bCallbackTooltips(FALSE), m_bHideWhenNoTabs(FALSE)
 {
-    destroyWindowsOnRemove = TRUE;
+    DestroyWindowsOnRemove = TRUE;
 }
 
 CVrxPTabWnd::~CVrxPTabWnd()
@@ -239,7 +239,8 @@ void CVrxPTabWnd::ArrangeTabs()
     int nButtonsWidth = 0;
     if (m_bScrollButtons)
     {
-        m_nButtonSize = CVrxPMenuGlyphs::GetImageSize().cx + CVrxPVisualManager::Instance()->QueryButtonExtraSize().cx + 4;
+        m_nButtonSize =
+            CVrxPMenuGlyphs::GetImageSize().cx + CVrxPVisualManager::Instance()->QueryButtonExtraSize().cx + 4;
         if (!m_bFlat)
             m_nButtonSize = std::min(m_nButtonSize + 2, h - 4);
         const int nShown = static_cast<int>(m_buttonOrder.size()) - (hasCloseButton ? 0 : 1) - (m_bListMode ? 1 : 0);
@@ -701,7 +702,7 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
     if (AskActiveTabChanging(nIndex))
         return FALSE;
     const BOOL bHadActive = activeTab >= 0;
-    if (hideInactiveWindows)
+    if (HideInactiveWindows)
         if (CWnd* pOld = ActiveTabWindow())
             if (pOld->GetSafeHwnd() != NULL)
                 pOld->ShowWindow(SW_HIDE);
@@ -712,7 +713,7 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
     if (pWnd == nullptr || pWnd->GetSafeHwnd() == NULL)
         return FALSE;
     pWnd->ShowWindow(SW_SHOWNOACTIVATE);
-    if (!hideInactiveWindows)
+    if (!HideInactiveWindows)
         pWnd->BringWindowToTop();
     if (positionTabWindows)
     {

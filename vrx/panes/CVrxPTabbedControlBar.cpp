@@ -65,7 +65,7 @@ int CVrxPTabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     m_pTabWnd->ActivateOnRightClick = TRUE;
     m_pTabWnd->WrapPlainWindows = TRUE;
-    m_pTabWnd->destroyWindowsOnRemove = FALSE;
+    m_pTabWnd->DestroyWindowsOnRemove = FALSE;
     m_pTabWnd->HideSingleTab(TRUE);
     m_pTabWnd->SetTabBorderSize(CVrxPVisualManager::Instance()->QueryDockingTabsStyle());
     BarList().push_back(m_hWnd);

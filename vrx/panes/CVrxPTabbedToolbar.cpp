@@ -49,9 +49,9 @@ int CVrxPTabbedToolbar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     }
     // The bars belong to whoever added them, keep their order, and show a
     // strip even alone.
-    m_pTabWnd->destroyWindowsOnRemove = FALSE;
+    m_pTabWnd->DestroyWindowsOnRemove = FALSE;
     m_pTabWnd->HideSingleTab(FALSE);
-    m_pTabWnd->allowDragReorder = FALSE;
+    m_pTabWnd->AllowDragReorder = FALSE;
     return 0;
 }
 

@@ -29,15 +29,19 @@ void PaintFlatTab(CDC* pDC, CRect rect, BOOL bActive, CVrxPBaseTabWnd* pTabWnd, 
     if (pTabWnd->location == CVrxPBaseTabWnd::locationBottom)
     {
         rect.bottom--;
-        const POINT points[4] = {
-            {rect.left, rect.top}, {rect.left + h, rect.bottom - 1}, {rect.right - h, rect.bottom - 1}, {rect.right, rect.top}};
+        const POINT points[4] = {{rect.left, rect.top},
+                                 {rect.left + h, rect.bottom - 1},
+                                 {rect.right - h, rect.bottom - 1},
+                                 {rect.right, rect.top}};
         pDC->Polygon(points, 4);
     }
     else
     {
         rect.top++;
-        const POINT points[4] = {
-            {rect.left + h, rect.top + 1}, {rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right - h, rect.top + 1}};
+        const POINT points[4] = {{rect.left + h, rect.top + 1},
+                                 {rect.left, rect.bottom},
+                                 {rect.right, rect.bottom},
+                                 {rect.right - h, rect.top + 1}};
         pDC->Polygon(points, 4);
     }
     if (pOldBrush != nullptr)
@@ -289,11 +293,11 @@ void CVrxPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive
     pDC->GetClipBox(&rectClip);
     CRect rectLabel = rect;
 
-    if (pTabWnd->IsFlatStyle())
+    if (pTabWnd->IsFlatTabStyle())
     {
         PaintFlatTab(pDC, rect, bActive, pTabWnd, color);
     }
-    else if (pTabWnd->IsSteppedStyle())
+    else if (pTabWnd->IsRoundedTabStyle())
     {
         rectLabel = PaintSteppedTab(this, pDC, rect, nIndex, bActive, pTabWnd, color);
     }
@@ -306,7 +310,7 @@ void CVrxPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive
         // A tab that shows less than 10 pixels of itself is left out.
         if (area.right < rect.left + d + 10 || area.left >= rect.right - 10)
             return;
-        if (pTabWnd->IsSlantedStyle())
+        if (pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle())
             rectLabel = PaintSlantedTab(this, pDC, rect, nIndex, bActive, pTabWnd, color);
         else
             Paint3dTab(this, pDC, rect, nIndex, bActive, pTabWnd, color);
@@ -327,7 +331,8 @@ void CVrxPVisualManager::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBrush, 
                                           CVrxPBaseTabWnd* pTabWnd)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    const BOOL bShaped = pTabWnd->IsSlantedStyle() || pTabWnd->IsSteppedStyle();
+    const BOOL bShaped =
+        pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle() || pTabWnd->IsRoundedTabStyle();
     if (bActive && bShaped && pTabWnd->TabColor(nIndex) == kNone && !globals.highContrastBlack &&
         !globals.highContrastWhite)
         pDC->FillRect(&rect, &globals.brushWindow);
@@ -343,7 +348,7 @@ void CVrxPVisualManager::PaintTabLabel(CDC* pDC, CRect rect, int nIndex, BOOL bA
         return;
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const UINT nNoPrefix = pTabWnd->noPrefix ? DT_NOPREFIX : 0;
-    if (pTabWnd->IsFlatStyle())
+    if (pTabWnd->IsFlatTabStyle())
     {
         pDC->DrawText(pTab->label, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | nNoPrefix);
         pDC->SetBkMode(nOldMode);
@@ -365,7 +370,7 @@ void CVrxPVisualManager::PaintTabLabel(CDC* pDC, CRect rect, int nIndex, BOOL bA
         pTabWnd->images->Draw(pDC, pTab->image, ptImage, ILD_TRANSPARENT);
     CRect rectText = rect;
     rectText.left = rect.left + w + 6;
-    if (rectText.Width() < 2 * w && !pTabWnd->IsSteppedStyle())
+    if (rectText.Width() < 2 * w && !pTabWnd->IsRoundedTabStyle())
         rectText.right -= 3;
     COLORREF colorUsed = colorText;
     if (colorUsed == kNone)
@@ -375,7 +380,7 @@ void CVrxPVisualManager::PaintTabLabel(CDC* pDC, CRect rect, int nIndex, BOOL bA
     if (colorUsed != kNone && (colorUsed & 0xFF000000) == 0)
         pDC->SetTextColor(colorUsed);
     UINT nFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | nNoPrefix;
-    if (pTabWnd->IsSlantedStyle())
+    if (pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle())
         nFormat |= DT_CENTER;
     pDC->DrawText(pTab->label, &rectText, nFormat);
     pDC->SetTextColor(colorOld);

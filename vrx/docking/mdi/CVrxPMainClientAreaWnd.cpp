@@ -98,15 +98,15 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
     pTabWnd->hasCloseButton = m_options.closeButton;
     pTabWnd->UseTabListButton(m_options.tabListButton);
     pTabWnd->UseAutoTabColors(m_options.autoColors);
-    pTabWnd->allowDragReorder = m_options.reorderByDrag;
+    pTabWnd->AllowDragReorder = m_options.reorderByDrag;
     pTabWnd->SetTabBorderSize(m_options.borderSize);
     pTabWnd->UseCallbackTooltips(m_options.ownerTooltips);
     // The children stay shown and stay the MDI machinery's: the tab window
     // neither hides, moves nor destroys them.
-    pTabWnd->hideInactiveWindows = FALSE;
+    pTabWnd->HideInactiveWindows = FALSE;
     pTabWnd->HideWhenNoTabs(TRUE);
     pTabWnd->positionTabWindows = FALSE;
-    pTabWnd->destroyWindowsOnRemove = FALSE;
+    pTabWnd->DestroyWindowsOnRemove = FALSE;
     if (pTabWnd->hasContentFrame != m_options.contentFrame)
     {
         pTabWnd->hasContentFrame = m_options.contentFrame;
@@ -121,7 +121,7 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
     pTabWnd->DrawTopFrameLine = TRUE;
     // In tab groups only the active group's strip shows it.
     pTabWnd->UseBoldActiveTab(TRUE);
-    pTabWnd->activateLastOnRemove = TRUE;
+    pTabWnd->ActivateLastOnRemove = TRUE;
     pTabWnd->ActivateOnRightClick = TRUE;
     pTabWnd->ArrangeTabs();
 }

@@ -76,7 +76,7 @@ State::TabWindow CVrxPMainClientAreaWnd::StoredTabWindow(CVrxPTabWnd& tabWnd)
     stored.autoColors = tabWnd.UsesAutoTabColors();
     stored.palette = tabWnd.AutoColorPalette();
     stored.tabListButton = m_options.tabListButton;
-    stored.reorderByDrag = tabWnd.allowDragReorder;
+    stored.reorderByDrag = tabWnd.AllowDragReorder;
     stored.borderSize = std::max(0, tabWnd.TabBorderSize());
     tabWnd.GetWindowRect(&stored.windowRect);
     return stored;
@@ -191,7 +191,8 @@ BOOL CVrxPMainClientAreaWnd::LoadState(LPCTSTR lpszProfileName, int nId)
 // document again; null when the id names no docking pane.
 CVrxPMDIChildWnd* CVrxPMainClientAreaWnd::PaneDocument(CVrxPMDIFrameWnd* pFrame, int nPaneId)
 {
-    CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pFrame->LookupBarById(static_cast<UINT>(nPaneId)));
+    CVrxPDockingControlBar *pPane =
+        dynamic_cast<CVrxPDockingControlBar *>(pFrame->LookupBarById(static_cast<UINT>(nPaneId)));
     if (pPane == nullptr || pPane->GetSafeHwnd() == NULL)
         return nullptr;
     if (pPane->GetDocumentChild() == nullptr)

@@ -56,7 +56,7 @@ int CVrxPOutlookBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     auto pPages = std::make_unique<CVrxPOutlookWnd>();
     if (!pPages->Create(CRect(0, 0, lpCreateStruct->cx, lpCreateStruct->cy), this, pageWindowId))
         return -1;
-    pPages->destroyWindowsOnRemove = FALSE;
+    pPages->DestroyWindowsOnRemove = FALSE;
     pPages->WrapPlainWindows = TRUE;
     pPages->WrapperClass = RUNTIME_CLASS(CVrxPOutlookBarDockingPane);
     if (CanFloat())

@@ -45,7 +45,7 @@ constexpr int gripperWidth = 11;
 
 CVrxPOutlookWnd::CVrxPOutlookWnd()
 {
-    allowDragReorder = FALSE;
+    AllowDragReorder = FALSE;
     for (CVrxPPageScrollButton* pButton : {&upperScroll, &lowerScroll})
     {
         pButton->borderStyle = 2;
@@ -318,7 +318,8 @@ void CVrxPOutlookWnd::DrawPageButton(CDC& dc, int nIndex)
     {
         const int nTop = rect.top + (rect.Height() - imageSize.cy) / 2;
         if (tab.icon != NULL)
-            dc.DrawState(CPoint(rect.left + 4, nTop), imageSize, tab.icon, DST_ICON | DSS_NORMAL, static_cast<HBRUSH>(NULL));
+            dc.DrawState(CPoint(rect.left + 4, nTop), imageSize, tab.icon, DST_ICON | DSS_NORMAL,
+                         static_cast<HBRUSH>(NULL));
         else if (images != nullptr)
             images->Draw(&dc, tab.image, CPoint(rect.left + 4, nTop), ILD_TRANSPARENT);
     }

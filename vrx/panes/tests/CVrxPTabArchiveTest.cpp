@@ -30,13 +30,14 @@ TEST_F(TabArchiveTest, StoresEachTabsLabelIdAndColoursThenTheActiveIndexAndTheLo
     expected[1].controlId = 101;
     const CVrxPStoredTabs saved(expected, 1, CVrxPBaseTabWnd::locationTop);
     std::vector<BYTE> bytes;
-    ASSERT_TRUE(CVrxPArchivedValue::Store(bytes, CVrxPArchivedValue::growBytes, [&saved](CArchive& ar) { saved.Store(ar); }));
+    ASSERT_TRUE(
+        CVrxPArchivedValue::Store(bytes, CVrxPArchivedValue::growBytes, [&saved](CArchive &ar) { saved.Store(ar); }));
     EXPECT_EQ(bytes, StoreTabs(host.strip));
 }
 
 TEST_F(TabArchiveTest, ATabWhoseWindowIsGoneIsStoredWithoutAnId)
 {
-    host.strip.destroyWindowsOnRemove = FALSE;
+    host.strip.DestroyWindowsOnRemove = FALSE;
     host.AddTabs({"P", "Q"});
     host.pages[1]->DestroyWindow();
     const std::vector<BYTE> bytes = StoreTabs(host.strip);

@@ -67,7 +67,7 @@ void CVrxPVisualManager2003::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPB
         pDC->FillRect(&rect, &VrxPGlobals().brushFace);
         return;
     }
-    if (pTabWnd == nullptr || pTabWnd->IsFlatStyle() || !IsRichColor())
+    if (pTabWnd == nullptr || pTabWnd->IsFlatTabStyle() || !IsRichColor())
     {
         CVrxPVisualManagerXP::PaintTabAreaBackground(pDC, rect, pTabWnd);
         return;
@@ -80,7 +80,7 @@ void CVrxPVisualManager2003::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPB
 
 BOOL CVrxPVisualManager2003::PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd)
 {
-    if (pTabWnd->IsFlatStyle() || pTabWnd->buttonColors || !IsRichColor())
+    if (pTabWnd->IsFlatTabStyle() || pTabWnd->buttonColors || !IsRichColor())
         return CVrxPVisualManagerXP::PaintTabAreaColorFill(pDC, rect, pTabWnd);
     COLORREF color = pTabWnd->TabColor(pTabWnd->activeTab);
     if (color == kNone && (pTabWnd->styleCode == 4 || pTabWnd->styleCode == 5))
@@ -125,7 +125,8 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
     const int r = rect.right;
     const int b = rect.bottom;
     const int h = rect.Height();
-    POINT points[8] = {{l, b}, {l + 2, b - 1}, {l + 4, b - 2}, {l + h, t + 2}, {l + h + 4, t}, {r - 2, t}, {r, t + 2}, {r, b}};
+    POINT points[8] = {{l, b},         {l + 2, b - 1}, {l + 4, b - 2}, {l + h, t + 2},
+                       {l + h + 4, t}, {r - 2, t},     {r, t + 2},     {r, b}};
     BOOL bCut = FALSE;
     for (POINT& point : points)
     {
@@ -210,7 +211,7 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
 void CVrxPVisualManager2003::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBrush, int nIndex, BOOL bActive,
                                               CVrxPBaseTabWnd* pTabWnd)
 {
-    if (pTabWnd->IsFlatStyle() || pTabWnd->buttonColors || !IsRichColor())
+    if (pTabWnd->IsFlatTabStyle() || pTabWnd->buttonColors || !IsRichColor())
     {
         CVrxPVisualManagerXP::PaintTabInterior(pDC, rect, pBrush, nIndex, bActive, pTabWnd);
         return;
@@ -235,7 +236,7 @@ void CVrxPVisualManager2003::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBru
             return;
         }
     }
-    else if (pTabWnd->IsSteppedStyle())
+    else if (pTabWnd->IsRoundedTabStyle())
     {
         if (bActive)
         {
@@ -254,14 +255,15 @@ void CVrxPVisualManager2003::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBru
 
 void CVrxPVisualManager2003::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd* pButton, CVrxPBaseTabWnd* pTabWnd)
 {
-    if (dynamic_cast<CVrxPTabWnd*>(pTabWnd) == nullptr || pTabWnd->IsFlatStyle() || pTabWnd->buttonColors ||
+    if (dynamic_cast<CVrxPTabWnd*>(pTabWnd) == nullptr || pTabWnd->IsFlatTabStyle() || pTabWnd->buttonColors ||
         !IsRichColor())
     {
         CVrxPVisualManagerXP::PaintTabScrollButtonFace(pDC, rect, pButton, pTabWnd);
         return;
     }
     const CVrxPButton* pLibraryButton = dynamic_cast<CVrxPButton*>(pButton);
-    if (pTabWnd->IsSlantedStyle() && pLibraryButton != nullptr && pLibraryButton->highlighted)
+    if ((pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle()) && pLibraryButton != nullptr &&
+        pLibraryButton->highlighted)
     {
         if (pLibraryButton->pushed)
             Gradient(pDC, rect, pressedGradientBottom, pressedGradientTop, TRUE);

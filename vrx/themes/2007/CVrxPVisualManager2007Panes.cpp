@@ -35,8 +35,8 @@ BOOL HasColoredTabs(CVrxPBaseTabWnd* pTabWnd)
 // The tab windows the style draws: no shaped styles, no coloured tabs.
 BOOL IsStyledTabWindow(CVrxPBaseTabWnd* pTabWnd)
 {
-    return pTabWnd != nullptr && !pTabWnd->IsSlantedStyle() && !pTabWnd->IsSteppedStyle() &&
-           !HasColoredTabs(pTabWnd);
+    return pTabWnd != nullptr && !(pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle()) &&
+           !pTabWnd->IsRoundedTabStyle() && !HasColoredTabs(pTabWnd);
 }
 
 // Its area and interior are the style's too, unless it is a sheet's tabs.
@@ -153,7 +153,7 @@ void CVrxPVisualManager2007::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPB
         CVrxPVisualManager2003::PaintTabAreaBackground(pDC, rect, pTabWnd);
         return;
     }
-    if (pTabWnd->IsFlatStyle())
+    if (pTabWnd->IsFlatTabStyle())
     {
         m_rndTabFlat[TabKind(pTabWnd)].Draw(pDC, rect, 0);
         return;
@@ -177,7 +177,7 @@ void CVrxPVisualManager2007::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
     const BOOL bHot = pTabWnd->highlightedTab == nIndex;
     const int nKind = TabKind(pTabWnd);
     COLORREF colorText = kNone;
-    if (pTabWnd->IsFlatStyle())
+    if (pTabWnd->IsFlatTabStyle())
     {
         const int L = rect.left, T = rect.top, R = rect.right, B = rect.bottom, H = B - T;
         const int nSaved = pDC->SaveDC();
@@ -222,7 +222,7 @@ void CVrxPVisualManager2007::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
 void CVrxPVisualManager2007::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBrush, int nIndex, BOOL bActive,
                                               CVrxPBaseTabWnd* pTabWnd)
 {
-    if (!IsStyleInForce() || !IsStyledTabArea(pTabWnd) || pTabWnd->IsFlatStyle())
+    if (!IsStyleInForce() || !IsStyledTabArea(pTabWnd) || pTabWnd->IsFlatTabStyle())
     {
         CVrxPVisualManager2003::PaintTabInterior(pDC, rect, pBrush, nIndex, bActive, pTabWnd);
         return;
@@ -245,7 +245,7 @@ void CVrxPVisualManager2007::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd
     // keep the older look's faces: left unpainted, a button is black.
     CVrxPTabWnd* pTabs = dynamic_cast<CVrxPTabWnd*>(pTabWnd);
     if (!IsStyleInForce() || pTabs == nullptr || pTabs->buttonColors || !IsStyledTabArea(pTabWnd) ||
-        pTabWnd->IsFlatStyle())
+        pTabWnd->IsFlatTabStyle())
     {
         CVrxPVisualManager2003::PaintTabScrollButtonFace(pDC, rect, pButton, pTabWnd);
         return;
@@ -284,7 +284,7 @@ void CVrxPVisualManager2007::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF* 
 {
     CVrxPVisualManager2003::QueryTabColors(pTabWnd, pShadow, pText, pHighlight, pFace, pDarkShadow, pLight,
                                            ppFaceBrush, ppDarkShadowBrush);
-    if (!IsStyleInForce() || pTabWnd == nullptr || !pTabWnd->IsFlatStyle() || pTabWnd->buttonColors)
+    if (!IsStyleInForce() || pTabWnd == nullptr || !pTabWnd->IsFlatTabStyle() || pTabWnd->buttonColors)
         return;
     if (m_clrTabFlatBlack != noColor && pText != nullptr)
         *pText = m_clrTabFlatBlack;
@@ -296,7 +296,7 @@ BOOL CVrxPVisualManager2007::PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBa
 {
     if (!IsStyleInForce() || !IsStyledTabArea(pTabWnd))
         return CVrxPVisualManager2003::PaintTabAreaColorFill(pDC, rect, pTabWnd);
-    if (!pTabWnd->IsFlatStyle())
+    if (!pTabWnd->IsFlatTabStyle())
         return FALSE;
     pDC->FillRect(&rect, &VrxPGlobals().brushWindow);
     if (TabKind(pTabWnd) == 0)
@@ -512,7 +512,8 @@ void CVrxPVisualManager2007::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pG
         COLORREF colorDark = pGroup->special ? specialGroupBottomColor : normalCaptionRightColor;
         if (bHot)
         {
-            colorLight = pGroup->special ? m_clrTaskSpecialCaptionLightHighlighted : m_clrTaskGroupCaptionLightHighlighted;
+            colorLight =
+                pGroup->special ? m_clrTaskSpecialCaptionLightHighlighted : m_clrTaskGroupCaptionLightHighlighted;
             colorDark = pGroup->special ? m_clrTaskSpecialCaptionDarkHighlighted : m_clrTaskGroupCaptionDarkHighlighted;
         }
         if (m_nStyleType == 1)
@@ -533,13 +534,15 @@ void CVrxPVisualManager2007::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pG
         if (colorText == kNone)
         {
             if (bHotText)
-                colorText = pGroup->special ? m_clrTaskSpecialCaptionTextHighlighted : m_clrTaskGroupCaptionTextHighlighted;
+                colorText =
+                    pGroup->special ? m_clrTaskSpecialCaptionTextHighlighted : m_clrTaskGroupCaptionTextHighlighted;
             else
                 colorText = pGroup->special ? m_clrTaskSpecialCaptionTextNormal : m_clrTaskGroupCaptionTextNormal;
         }
     }
 
-    const int nLeftOffset = pPane != nullptr && pPane->captionIndentH != -1 ? pPane->captionIndentH : taskCaptionIndentH;
+    const int nLeftOffset =
+        pPane != nullptr && pPane->captionIndentH != -1 ? pPane->captionIndentH : taskCaptionIndentH;
     const int nTopOffset = pPane != nullptr && pPane->captionIndentV != -1 ? pPane->captionIndentV : taskCaptionIndentV;
     const LONG L = rectText.left, T = caption.top, R = caption.right, B = caption.bottom;
     rectText.left = bIcon ? L + pGroup->iconSize.cx + 5 : L + nLeftOffset;

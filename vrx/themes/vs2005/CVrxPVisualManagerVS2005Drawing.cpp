@@ -85,13 +85,13 @@ void CVrxPVisualManagerVS2005::PaintCaptionButton(CDC* pDC, CVrxPMiniFrameTitleB
 
 void CVrxPVisualManagerVS2005::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd)
 {
-    if (pTabWnd == nullptr || pTabWnd->IsFlatStyle() || !IsRichColor())
+    if (pTabWnd == nullptr || pTabWnd->IsFlatTabStyle() || !IsRichColor())
     {
         CVrxPVisualManagerXP::PaintTabAreaBackground(pDC, rect, pTabWnd);
         return;
     }
     CVrxPGlobals& globals = VrxPGlobals();
-    if (pTabWnd->IsSlantedStyle())
+    if (pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle())
     {
         pDC->FillRect(&rect, pTabWnd->buttonColors ? &globals.brushFace : &globals.brushBarFace);
         return;
@@ -111,7 +111,7 @@ void CVrxPVisualManagerVS2005::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrx
 
 void CVrxPVisualManagerVS2005::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd)
 {
-    if (pTabWnd->IsFlatStyle() || pTabWnd->IsSlantedStyle())
+    if (pTabWnd->IsFlatTabStyle() || pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle())
     {
         CPen* pOldPen = nullptr;
         if (bActive && pTabWnd->styleCode == 5 && captionBorderPen.GetSafeHandle() != NULL)

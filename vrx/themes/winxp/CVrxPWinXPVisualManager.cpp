@@ -131,6 +131,6 @@ BOOL CVrxPWinXPVisualManager::ConnectsMenuToButton()
 
 BOOL CVrxPWinXPVisualManager::UsesTabTheme(const CVrxPBaseTabWnd* pTabWnd) const
 {
-    return themed3DTabs && IsOpen(themeTab) && pTabWnd != nullptr && !pTabWnd->IsFlatStyle() &&
-           !pTabWnd->IsSlantedStyle();
+    return themed3DTabs && IsOpen(themeTab) && pTabWnd != nullptr && !pTabWnd->IsFlatTabStyle() &&
+           !(pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle());
 }

@@ -93,7 +93,7 @@ void CVrxPWinXPVisualManager::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxP
 
 void CVrxPWinXPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd)
 {
-    if (!UsesTabTheme(pTabWnd) || pTabWnd->IsSteppedStyle())
+    if (!UsesTabTheme(pTabWnd) || pTabWnd->IsRoundedTabStyle())
     {
         CVrxPVisualManagerXP::PaintTab(pDC, rect, nIndex, bActive, pTabWnd);
         return;

@@ -16,8 +16,8 @@ const COLORREF kNone = static_cast<COLORREF>(-1);
 
 BOOL KeepsBaseTabs(const CVrxPBaseTabWnd* pTabWnd)
 {
-    return pTabWnd->IsFlatStyle() || pTabWnd->IsSlantedStyle() || pTabWnd->IsSteppedStyle() ||
-           pTabWnd->UsesAutoTabColors();
+    return pTabWnd->IsFlatTabStyle() || pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle() ||
+           pTabWnd->IsRoundedTabStyle() || pTabWnd->UsesAutoTabColors();
 }
 
 void Line(CDC* pDC, CPen* pPen, std::initializer_list<CPoint> points)
@@ -40,7 +40,7 @@ void PushedAndHot(CWnd* pButton, UINT nState, BOOL& bPushed, BOOL& bHighlighted)
 
 void CVrxPVisualManagerXP::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd)
 {
-    if (pTabWnd->IsFlatStyle())
+    if (pTabWnd->IsFlatTabStyle())
     {
         CVrxPVisualManager::PaintTabAreaBackground(pDC, rect, pTabWnd);
         return;
@@ -104,7 +104,7 @@ void CVrxPVisualManagerXP::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActi
 void CVrxPVisualManagerXP::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBrush, int nIndex, BOOL bActive,
                                             CVrxPBaseTabWnd* pTabWnd)
 {
-    if (pTabWnd->IsSlantedStyle() || pTabWnd->IsSteppedStyle())
+    if (pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle() || pTabWnd->IsRoundedTabStyle())
     {
         CVrxPVisualManager::PaintTabInterior(pDC, rect, pBrush, nIndex, bActive, pTabWnd);
         return;
@@ -125,7 +125,7 @@ void CVrxPVisualManagerXP::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBrush
 void CVrxPVisualManagerXP::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd* pButton, CVrxPBaseTabWnd* pTabWnd)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    if (pTabWnd != nullptr && pTabWnd->IsFlatStyle())
+    if (pTabWnd != nullptr && pTabWnd->IsFlatTabStyle())
     {
         BOOL bPushed = FALSE, bHighlighted = FALSE;
         PushedAndHot(pButton, 0, bPushed, bHighlighted);
@@ -147,7 +147,7 @@ void CVrxPVisualManagerXP::PaintTabScrollButtonFrame(CDC* pDC, CRect* pRect, CWn
     const CVrxPBaseTabWnd* pTabWnd =
         pButton != nullptr && pButton->GetSafeHwnd() != NULL ? dynamic_cast<CVrxPBaseTabWnd*>(pButton->GetParent())
                                                              : nullptr;
-    if (pTabWnd != nullptr && pTabWnd->IsFlatStyle())
+    if (pTabWnd != nullptr && pTabWnd->IsFlatTabStyle())
     {
         if (bPushed || bHighlighted)
             pDC->Draw3dRect(pRect, globals.colorBarDarkShade, globals.colorBarDarkShade);
