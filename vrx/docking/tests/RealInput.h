@@ -80,10 +80,21 @@ inline void SendStep(const InputStep& step)
     ::SendInput(1, input, sizeof(INPUT));
 }
 
+inline DWORD g_holdSince = 0;
+
+// A condition that never comes gives up after a while: the steps after it
+// (the release above all) still go out, so a drag loop waiting for them
+// ends and the test fails on what it saw instead of hanging.
 inline void CALLBACK SendNextStep(HWND, UINT, UINT_PTR, DWORD)
 {
     if (g_nextStep < g_steps.size() && g_steps[g_nextStep].kind == InputStep::hold && !g_steps[g_nextStep].until())
-        return;
+    {
+        if (g_holdSince == 0)
+            g_holdSince = ::GetTickCount();
+        if (::GetTickCount() - g_holdSince < 5000)
+            return;
+    }
+    g_holdSince = 0;
     if (g_nextStep < g_steps.size())
         SendStep(g_steps[g_nextStep++]);
 }
@@ -93,6 +104,7 @@ inline void Play(const std::vector<InputStep>& steps)
 {
     g_steps = steps;
     g_nextStep = 0;
+    g_holdSince = 0;
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 40, SendNextStep);
     DWORD dwDone = 0;
     for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 10000;)
