@@ -228,6 +228,14 @@ BOOL CVrxPKeyboardManager::InstallAccelTable(CMultiDocTemplate* pTemplate, const
     return TRUE;
 }
 
+BOOL CVrxPKeyboardManager::InstallEntries(CMultiDocTemplate* pTemplate, const std::vector<ACCEL>& entries,
+                                          CFrameWnd* pFrame)
+{
+    if (entries.empty())
+        return SetAccelTable(pTemplate, NULL, pFrame);
+    return InstallAccelTable(pTemplate, entries.data(), static_cast<int>(entries.size()), pFrame);
+}
+
 BOOL CVrxPKeyboardManager::SetAccelTable(CMultiDocTemplate* pTemplate, HACCEL hAccel, CFrameWnd* pFrame)
 {
     HACCEL hOld;

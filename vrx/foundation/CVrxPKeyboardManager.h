@@ -45,6 +45,9 @@ public:
     // that used its old table) or for the frame, and destroys the old table.
     // FALSE, installing nothing, when there is neither.
     BOOL SetAccelTable(CMultiDocTemplate* pTemplate, HACCEL hAccel, CFrameWnd* pFrame);
+    // The entries a shortcut editor works on, installed at once; with none
+    // left the template or frame loses its table.
+    BOOL InstallEntries(CMultiDocTemplate* pTemplate, const std::vector<ACCEL>& entries, CFrameWnd* pFrame);
     // The templates' and the main frame's tables loaded anew from their
     // resources (the main frame's: its default menu id).
     void RestoreDefaultAccelerators();

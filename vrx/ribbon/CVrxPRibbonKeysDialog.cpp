@@ -1,18 +1,17 @@
 #include "ribbon/CVrxPRibbonKeysDialog.h"
 
-#include "app/AfxMessageBox.h"
 #include "app/CWinApp.h"
 #include "app/ResourceChain.h"
 #include "dialogs/CDataExchange.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPKeyboardManager.h"
-#include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "frames/CMultiDocTemplate.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/VrxPRibbonResources.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
+#include "toolbars/customize/VrxPResetAllShortcuts.h"
 
 #include <algorithm>
 
@@ -252,13 +251,8 @@ void CVrxPRibbonKeysDialog::OnKeyTyped()
 
 void CVrxPRibbonKeysDialog::InstallEntries()
 {
-    CVrxPKeyboardManager* pManager = CVrxPKeyboardManager::Instance();
-    if (pManager == nullptr)
-        return;
-    if (m_entries.empty())
-        pManager->SetAccelTable(m_pTableOwner, NULL, m_pFrame);
-    else
-        pManager->InstallAccelTable(m_pTableOwner, m_entries.data(), static_cast<int>(m_entries.size()), m_pFrame);
+    if (CVrxPKeyboardManager* pManager = CVrxPKeyboardManager::Instance())
+        pManager->InstallEntries(m_pTableOwner, m_entries, m_pFrame);
 }
 
 void CVrxPRibbonKeysDialog::OnAssign()
@@ -290,13 +284,6 @@ void CVrxPRibbonKeysDialog::OnRemove()
 
 void CVrxPRibbonKeysDialog::OnResetAll()
 {
-    CString strQuestion;
-    strQuestion.LoadString(VrxPIdsResetKeyboardQuestion);
-    if (AfxMessageBox(strQuestion, MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
-    if (CVrxPKeyboardManager* pManager = CVrxPKeyboardManager::Instance())
-        pManager->RestoreDefaultAccelerators();
-    if (m_pFrame != nullptr && ::IsWindow(m_pFrame->GetSafeHwnd()))
-        m_pFrame->SendMessage(VrxTOOLBAR_RESETKEYBAORD, 0, 0);
-    OnTableChosen();
+    if (VrxPResetAllShortcuts(m_pFrame))
+        OnTableChosen();
 }

@@ -1,17 +1,16 @@
 #include "toolbars/customize/CVrxPKeyboardPage.h"
 
-#include "app/AfxMessageBox.h"
 #include "app/CWinApp.h"
 #include "app/ResourceChain.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPKeyboardManager.h"
-#include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "frames/CMultiDocTemplate.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
 #include "toolbars/customize/CVrxPCustomizePage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
+#include "toolbars/customize/VrxPResetAllShortcuts.h"
 
 IMPLEMENT_DYNAMIC(CVrxPKeyboardPage, CPropertyPage)
 
@@ -226,13 +225,8 @@ void CVrxPKeyboardPage::CheckCapturedKey()
 
 void CVrxPKeyboardPage::InstallWorkingCopy()
 {
-    CVrxPKeyboardManager* pManager = CVrxPKeyboardManager::Instance();
-    if (pManager == nullptr)
-        return;
-    if (m_entries.empty())
-        pManager->SetAccelTable(m_pOwner, NULL, m_pFrame);
-    else
-        pManager->InstallAccelTable(m_pOwner, m_entries.data(), static_cast<int>(m_entries.size()), m_pFrame);
+    if (CVrxPKeyboardManager* pManager = CVrxPKeyboardManager::Instance())
+        pManager->InstallEntries(m_pOwner, m_entries, m_pFrame);
 }
 
 void CVrxPKeyboardPage::AssignShortcut()
@@ -264,14 +258,8 @@ void CVrxPKeyboardPage::RemoveShortcut()
 
 void CVrxPKeyboardPage::ResetAllShortcuts()
 {
-    CString question;
-    question.LoadString(VrxPIdsResetKeyboardQuestion);
-    if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (!VrxPResetAllShortcuts(m_pFrame))
         return;
-    if (CVrxPKeyboardManager* pManager = CVrxPKeyboardManager::Instance())
-        pManager->RestoreDefaultAccelerators();
-    if (m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != NULL)
-        m_pFrame->SendMessage(VrxTOOLBAR_RESETKEYBAORD, 0, 0);
     SelectAccelTable();
     SelectKeyCommand();
 }

@@ -12,7 +12,8 @@ set(VRX_TOOLBARS_CUSTOMIZE_SOURCES
   customize/CVrxPOptionsPage.cpp
   customize/CVrxPToolbarTitleDialog.cpp
   customize/CVrxPToolbarsPage.cpp
-  customize/CVrxPUserToolsPage.cpp)
+  customize/CVrxPUserToolsPage.cpp
+  customize/VrxPResetAllShortcuts.cpp)
 set(VRX_TOOLBARS_CUSTOMIZE_TEST_SOURCES
   customize/tests/CustomizeSheetHelpTest.cpp
   customize/tests/CustomizeSheetPagesTest.cpp
