@@ -35,8 +35,8 @@ BEGIN_MESSAGE_MAP(CVrxPBaseTabWnd, CWnd)
     ON_WM_WINDOWPOSCHANGED()
 END_MESSAGE_MAP()
 
-int CVrxPBaseTabWnd::tabTextMargin = 4;
-int CVrxPBaseTabWnd::tabImageMargin = 4;
+int CVrxPBaseTabWnd::TabTextMargin = 4;
+int CVrxPBaseTabWnd::TabImageMargin = 4;
 
 namespace
 {
@@ -677,7 +677,7 @@ void CVrxPBaseTabWnd::HideSingleTab(BOOL bHide)
         ArrangeTabs();
 }
 
-void CVrxPBaseTabWnd::SetTabLocation(Location newLocation)
+void CVrxPBaseTabWnd::SetTabLocation(TabLocation newLocation)
 {
     location = newLocation;
     ArrangeTabs();

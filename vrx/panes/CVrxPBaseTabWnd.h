@@ -51,15 +51,15 @@ class CVrxPBaseTabWnd : public CWnd
 {
     DECLARE_DYNAMIC(CVrxPBaseTabWnd)
 public:
-    enum Location
+    enum TabLocation
     {
-        locationBottom = 0,
-        locationTop = 1
+        TabsAtBottom = 0,
+        TabsAtTop = 1
     };
     using Tab = CVrxPTabRecord;
     // Space on each side of a label and between an image and its label.
-    static int tabTextMargin;
-    static int tabImageMargin;
+    static int TabTextMargin;
+    static int TabImageMargin;
     // The size a torn-off pane floats at when it has no floating size yet.
     static constexpr SIZE tearOffMinimum = {300, 200};
 
@@ -176,7 +176,7 @@ public:
     virtual BOOL EnsureTabVisible(int) { return FALSE; }
     void HideSingleTab(BOOL bHide);
     BOOL HidesSingleTab() const { return m_bHideSingleTab; }
-    virtual void SetTabLocation(Location newLocation);
+    virtual void SetTabLocation(TabLocation newLocation);
 
     // The tab archive. Loading changes no tab: it keeps the saved tabs for
     // ReapplySavedTabs, and a failed load keeps the saved tabs it had.
@@ -233,7 +233,7 @@ public:
 
     // 1, 2 flat; 3 rectangular scrolled; 4, 5 slanted; 6, 7 stepped; 0 3-D.
     int styleCode = 0;
-    Location location = locationBottom;
+    TabLocation location = TabsAtBottom;
     int tabAreaHeight = 0;
     // Where the tabs lie, in client coordinates.
     CRect tabArea;

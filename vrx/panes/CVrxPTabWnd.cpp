@@ -82,7 +82,7 @@ CVrxPTabWnd::~CVrxPTabWnd()
     CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
 }
 
-BOOL CVrxPTabWnd::Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, Location tabLocation,
+BOOL CVrxPTabWnd::Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, TabLocation tabLocation,
                          BOOL bCloseButton)
 {
     styleCode = nStyle;
@@ -182,7 +182,7 @@ void CVrxPTabWnd::RecalcTabHeight()
 {
     const CVrxPGlobals& globals = VrxPGlobals();
     if (m_bFlat)
-        tabAreaHeight = ::GetSystemMetrics(SM_CYHSCROLL) + tabTextMargin / 2;
+        tabAreaHeight = ::GetSystemMetrics(SM_CYHSCROLL) + TabTextMargin / 2;
     else if (m_bSlantedNarrow)
         tabAreaHeight = std::max(globals.textHeight + 2, imageSize.cy > 0 ? static_cast<int>(imageSize.cy) + 4 : 0);
     else
@@ -249,7 +249,7 @@ void CVrxPTabWnd::ArrangeTabs()
 
     if (m_bFlat)
     {
-        if (location == locationTop)
+        if (location == TabsAtTop)
             strip.top += b > 1 ? b - 1 : 0;
         else
             strip.top = rectClient.bottom - h - (b > 1 ? b - 1 : 0);
@@ -270,7 +270,7 @@ void CVrxPTabWnd::ArrangeTabs()
     }
     else
     {
-        if (location == locationTop)
+        if (location == TabsAtTop)
         {
             strip.bottom = strip.top + h;
         }
@@ -300,7 +300,7 @@ void CVrxPTabWnd::ArrangeTabs()
         else if (m_nResizeEdge == 2)
             m_rectContent.bottom += b + 2;
     }
-    if (location == locationTop)
+    if (location == TabsAtTop)
         m_rectContent.top = strip.bottom + b;
     else
         m_rectContent.bottom = m_bFlat ? strip.top : strip.top - b;
@@ -378,7 +378,7 @@ void CVrxPTabWnd::LayTabRects()
     }
     CClientDC dc(this);
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), MeasuringFont(-1));
-    const int nTopShift = location == locationTop ? 2 : 0;
+    const int nTopShift = location == TabsAtTop ? 2 : 0;
     auto layRect = [&](Tab& tab, int x, int nWidth) {
         tab.rect.SetRect(x, tabArea.top + nTopShift, x + nWidth, tabArea.bottom - 2 + nTopShift);
     };
@@ -398,7 +398,7 @@ void CVrxPTabWnd::LayTabRects()
         ::SelectObject(dc.GetSafeHdc(), MeasuringFont(i));
         if (!tab.labelHidden)
             ::GetTextExtentPoint32(dc.GetSafeHdc(), tab.label, tab.label.GetLength(), &label);
-        int nWidth = label.cx + 2 * tabTextMargin + tabImageMargin + (TabHasIcon(i) ? imageSize.cx : 0);
+        int nWidth = label.cx + 2 * TabTextMargin + TabImageMargin + (TabHasIcon(i) ? imageSize.cx : 0);
         int nOverlap = 0;
         if (m_bRounded)
         {
@@ -407,13 +407,13 @@ void CVrxPTabWnd::LayTabRects()
         }
         else if (m_bSlanted)
         {
-            nWidth += h + 2 * tabImageMargin;
-            nOverlap = h - tabImageMargin - 1;
+            nWidth += h + 2 * TabImageMargin;
+            nOverlap = h - TabImageMargin - 1;
         }
         else if (m_bSlantedNarrow)
         {
-            nWidth += h - tabImageMargin;
-            nOverlap = h - tabImageMargin - 1;
+            nWidth += h - TabImageMargin;
+            nOverlap = h - TabImageMargin - 1;
         }
         tab.fullWidth = nWidth;
         layRect(tab, x, nWidth);
@@ -421,7 +421,7 @@ void CVrxPTabWnd::LayTabRects()
         {
             // The active first tab stays, cut at the edge, while its label
             // still has room.
-            if (bFirst && i == activeTab && tabArea.right - tab.rect.left >= nOverlap + 2 * tabTextMargin)
+            if (bFirst && i == activeTab && tabArea.right - tab.rect.left >= nOverlap + 2 * TabTextMargin)
             {
                 tab.rect.right = tabArea.right;
             }
@@ -470,10 +470,10 @@ void CVrxPTabWnd::LayTabRects()
         if (!tab.visible)
             continue;
         int nWidth = std::min(tab.fullWidth, nShare);
-        if (nShare < tabImageMargin + nImageWidth)
+        if (nShare < TabImageMargin + nImageWidth)
             nWidth = (nStripWidth + 2 * m_nBorderSize) / nVisible;
         if (tab.labelHidden || tab.label.IsEmpty())
-            nWidth = nImageWidth + 2 * tabTextMargin;
+            nWidth = nImageWidth + 2 * TabTextMargin;
         m_tabsCut[i] = nWidth + (m_bRounded ? h / 2 : 0) < tab.fullWidth;
         if (m_bRounded)
             nWidth += h / 2 - 1;
@@ -485,7 +485,7 @@ void CVrxPTabWnd::LayTabRects()
 
 int CVrxPTabWnd::WholeTabOverlap() const
 {
-    return tabArea.Height() - tabImageMargin - 1;
+    return tabArea.Height() - TabImageMargin - 1;
 }
 
 void CVrxPTabWnd::UpdateScrollState()
@@ -897,7 +897,7 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
     const int b = TabBorderSize();
     const BOOL bStripShown = TabAreaHeight() > 0;
     CRect band = rectClient;
-    if (location == locationTop)
+    if (location == TabsAtTop)
         band.bottom = tabArea.bottom;
     else
         band.top = tabArea.top;
@@ -918,7 +918,7 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
     if (b > 0 && hasContentFrame)
     {
         CRect rectFrame = rectClient;
-        if (location == locationTop)
+        if (location == TabsAtTop)
             rectFrame.top = band.bottom;
         else
             rectFrame.bottom = band.top;
@@ -926,7 +926,7 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
         if (bStripShown)
             pDC->Draw3dRect(&rectFrame, colorShadow, colorShadow);
     }
-    if (DrawTopFrameLine && location == locationTop)
+    if (DrawTopFrameLine && location == TabsAtTop)
     {
         pDC->MoveTo(rectClient.left, band.bottom);
         pDC->LineTo(rectClient.left, rectClient.top);

@@ -69,7 +69,7 @@ public:
     CVrxPTabWnd();
     ~CVrxPTabWnd() override;
 
-    BOOL Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, Location tabLocation = locationBottom,
+    BOOL Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nID, TabLocation tabLocation = TabsAtBottom,
                 BOOL bCloseButton = FALSE);
     BOOL SwitchTabStyle(int nStyle);
 

@@ -57,7 +57,7 @@ int CVrxPTabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     const CRect rect(0, 0, lpCreateStruct->cx, lpCreateStruct->cy);
     if (!m_pTabWnd->Create(SharedTabStyle, rect, this, tabWindowId,
-                           SharedTabsAtTop ? CVrxPBaseTabWnd::locationTop : CVrxPBaseTabWnd::locationBottom))
+                           SharedTabsAtTop ? CVrxPBaseTabWnd::TabsAtTop : CVrxPBaseTabWnd::TabsAtBottom))
     {
         delete m_pTabWnd;
         m_pTabWnd = nullptr;
@@ -118,7 +118,7 @@ void CVrxPTabbedControlBar::AddTab(CWnd* pWnd, LPCTSTR lpszLabel)
 
 BOOL CVrxPTabbedControlBar::HasTabsAtBottom() const
 {
-    return m_pTabWnd != nullptr && m_pTabWnd->location == CVrxPBaseTabWnd::locationBottom;
+    return m_pTabWnd != nullptr && m_pTabWnd->location == CVrxPBaseTabWnd::TabsAtBottom;
 }
 
 // The strip is a drop place of its own: a pane dropped there joins the tabs.

@@ -41,7 +41,7 @@ int CVrxPTabbedToolbar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_pTabWnd = new CVrxPTabWnd;
     const CRect rect(0, 0, lpCreateStruct->cx, lpCreateStruct->cy);
-    if (!m_pTabWnd->Create(CVrxPTabWnd::TabStyleRectangular, rect, this, tabWindowId, CVrxPBaseTabWnd::locationTop))
+    if (!m_pTabWnd->Create(CVrxPTabWnd::TabStyleRectangular, rect, this, tabWindowId, CVrxPBaseTabWnd::TabsAtTop))
     {
         delete m_pTabWnd;
         m_pTabWnd = nullptr;

@@ -26,7 +26,7 @@ void PaintFlatTab(CDC* pDC, CRect rect, BOOL bActive, CVrxPBaseTabWnd* pTabWnd, 
         brush.CreateSolidBrush(color);
         pOldBrush = pDC->SelectObject(&brush);
     }
-    if (pTabWnd->location == CVrxPBaseTabWnd::locationBottom)
+    if (pTabWnd->location == CVrxPBaseTabWnd::TabsAtBottom)
     {
         rect.bottom--;
         const POINT points[4] = {{rect.left, rect.top},
@@ -103,7 +103,7 @@ CRect PaintSteppedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
     int xLabelLeft = rect.left;
     int xLabelRight = rect.right;
     const std::vector<POINT> outline =
-        SteppedOutline(rect, pTabWnd->location == CVrxPBaseTabWnd::locationTop, xLabelLeft, xLabelRight);
+        SteppedOutline(rect, pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop, xLabelLeft, xLabelRight);
     const int nPoints = static_cast<int>(outline.size());
     CRgn region;
     region.CreatePolygonRgn(outline.data(), nPoints, WINDING);
@@ -127,7 +127,7 @@ CRect PaintSlantedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
 {
     CVrxPGlobals& globals = VrxPGlobals();
     const CRect& area = pTabWnd->tabArea;
-    const BOOL bTop = pTabWnd->location == CVrxPBaseTabWnd::locationTop;
+    const BOOL bTop = pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop;
     const BOOL bCode5 = pTabWnd->styleCode == 5;
     const int l = rect.left;
     const int t = rect.top;
@@ -207,10 +207,10 @@ CRect PaintSlantedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
     CRect rectLabel = rect;
     const BOOL bShrinkLess = bCode5 && bActive;
     rectLabel.left += bShrinkLess ? h * 3 / 4 : h;
-    rectLabel.right -= bShrinkLess ? CVrxPBaseTabWnd::tabImageMargin * 3 / 4 : CVrxPBaseTabWnd::tabImageMargin;
+    rectLabel.right -= bShrinkLess ? CVrxPBaseTabWnd::TabImageMargin * 3 / 4 : CVrxPBaseTabWnd::TabImageMargin;
     const CVrxPBaseTabWnd::Tab* pTab = pTabWnd->TabAt(nIndex);
     if (bShrinkLess && pTab != nullptr && pTab->icon != NULL)
-        rectLabel.OffsetRect(CVrxPBaseTabWnd::tabImageMargin, 0);
+        rectLabel.OffsetRect(CVrxPBaseTabWnd::TabImageMargin, 0);
     rectLabel.right = std::min<int>(rectLabel.right, area.right - 2);
     return rectLabel;
 }
@@ -220,7 +220,7 @@ void Paint3dTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, int nInd
 {
     CVrxPGlobals& globals = VrxPGlobals();
     const CRect& area = pTabWnd->tabArea;
-    const BOOL bTop = pTabWnd->location == CVrxPBaseTabWnd::locationTop;
+    const BOOL bTop = pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop;
     if (color != kNone || pLook->fillPlainTabs)
     {
         CBrush brush(color != kNone ? color : globals.colorFace);
@@ -357,7 +357,7 @@ void CVrxPVisualManager::PaintTabLabel(CDC* pDC, CRect rect, int nIndex, BOOL bA
     const BOOL bHasImage = pTab->icon != NULL || (pTab->image >= 0 && pTabWnd->images != nullptr);
     const int w = bHasImage ? pTabWnd->imageSize.cx : 0;
     const int h = pTabWnd->imageSize.cy;
-    if (rect.Width() < w + 2 * CVrxPBaseTabWnd::tabImageMargin)
+    if (rect.Width() < w + 2 * CVrxPBaseTabWnd::TabImageMargin)
     {
         pDC->SetBkMode(nOldMode);
         return;

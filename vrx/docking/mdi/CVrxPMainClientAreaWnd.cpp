@@ -69,7 +69,7 @@ CVrxPTabWnd* CVrxPMainClientAreaWnd::CreateTabWindow(CVrxPTabWnd* pTabWnd)
         pTabWnd = new CVrxPTabWnd;
     CWnd* pParent = m_groupsOn ? static_cast<CWnd*>(this) : GetParent();
     if (!pTabWnd->Create(m_options.style, CRect(0, 0, 0, 0), pParent, static_cast<UINT>(-1),
-                         static_cast<CVrxPBaseTabWnd::Location>(m_options.location), m_options.closeButton))
+                         static_cast<CVrxPBaseTabWnd::TabLocation>(m_options.location), m_options.closeButton))
     {
         if (bAllocated)
             delete pTabWnd;
@@ -94,7 +94,7 @@ CVrxPTabWnd* CVrxPMainClientAreaWnd::CreateTabWindow(CVrxPTabWnd* pTabWnd)
 void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
 {
     pTabWnd->SwitchTabStyle(m_options.style);
-    pTabWnd->SetTabLocation(static_cast<CVrxPBaseTabWnd::Location>(m_options.location));
+    pTabWnd->SetTabLocation(static_cast<CVrxPBaseTabWnd::TabLocation>(m_options.location));
     pTabWnd->hasCloseButton = m_options.closeButton;
     pTabWnd->UseTabListButton(m_options.tabListButton);
     pTabWnd->UseAutoTabColors(m_options.autoColors);

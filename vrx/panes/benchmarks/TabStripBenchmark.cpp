@@ -23,7 +23,7 @@ int main()
                        CVrxPTabWnd::TabStyleSlanted})
     {
         CVrxPTabWnd strip;
-        if (!strip.Create(nStyle, CRect(0, 0, 980, 260), &host, 1, CVrxPBaseTabWnd::locationTop, TRUE))
+        if (!strip.Create(nStyle, CRect(0, 0, 980, 260), &host, 1, CVrxPBaseTabWnd::TabsAtTop, TRUE))
             return 1;
         for (int i = 0; i < 100; i++)
         {

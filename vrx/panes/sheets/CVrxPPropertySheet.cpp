@@ -137,7 +137,7 @@ CWnd* CVrxPPropertySheet::BuildTree()
 CWnd* CVrxPPropertySheet::BuildTabWindow()
 {
     const int nActive = GetActiveIndex();
-    if (!m_tabs.Create(CVrxPTabWnd::TabStyleSlanted, CRect(0, 0, 0, 0), this, tabWindowId, CVrxPTabWnd::locationTop,
+    if (!m_tabs.Create(CVrxPTabWnd::TabStyleSlanted, CRect(0, 0, 0, 0), this, tabWindowId, CVrxPTabWnd::TabsAtTop,
                        FALSE))
         return nullptr;
     if (images.GetSafeHandle() != NULL)

@@ -13,7 +13,7 @@ namespace
 class TabArchiveTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::locationTop)); }
+    void SetUp() override { ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::TabsAtTop)); }
     TabTestHost host;
 };
 
@@ -28,7 +28,7 @@ TEST_F(TabArchiveTest, StoresEachTabsLabelIdAndColoursThenTheActiveIndexAndTheLo
     expected[0].backgroundColor = static_cast<int>(RGB(1, 2, 3));
     expected[1].label = "Q";
     expected[1].controlId = 101;
-    const CVrxPStoredTabs saved(expected, 1, CVrxPBaseTabWnd::locationTop);
+    const CVrxPStoredTabs saved(expected, 1, CVrxPBaseTabWnd::TabsAtTop);
     std::vector<BYTE> bytes;
     ASSERT_TRUE(
         CVrxPArchivedValue::Store(bytes, CVrxPArchivedValue::growBytes, [&saved](CArchive &ar) { saved.Store(ar); }));
@@ -55,7 +55,7 @@ TEST_F(TabArchiveTest, ASavedOrderComesBackToTabsMadeInAnotherOrder)
 
     // The same windows, now in the order R, P, Q, under other labels.
     TabTestHost later;
-    ASSERT_TRUE(later.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::locationTop));
+    ASSERT_TRUE(later.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::TabsAtTop));
     for (int nPage : {2, 0, 1})
     {
         CWnd* pPage = later.MakePage();
@@ -92,7 +92,7 @@ class TabHandlingTest : public ::testing::Test
 protected:
     void Open(int nStyle)
     {
-        ASSERT_TRUE(host.Open(nStyle, CVrxPBaseTabWnd::locationTop, CSize(460, 160)));
+        ASSERT_TRUE(host.Open(nStyle, CVrxPBaseTabWnd::TabsAtTop, CSize(460, 160)));
         host.AddTabs({"Alpha", "Beta", "Gamma", "Delta"});
         host.SetForegroundWindow();
         PumpMessages(100);
@@ -148,7 +148,7 @@ TEST_F(TabHandlingTest, RenamingTakesTheLabelOnEnterAndKeepsItOnEscape)
 TEST(TabRenameTest, OnlyTheFlatStylesRenameInPlace)
 {
     TabTestHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::locationTop));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::TabsAtTop));
     host.AddTabs({"P"});
     host.strip.AllowTabRename(TRUE);
     EXPECT_FALSE(host.strip.BeginTabRename(0));

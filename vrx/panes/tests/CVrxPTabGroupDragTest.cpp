@@ -55,7 +55,7 @@ protected:
         CVrxPMainClientAreaWnd& area = frame.GetClientArea();
         ASSERT_NE(static_cast<HWND>(NULL), area.GetSafeHwnd());
         ASSERT_TRUE(strip.Create(CVrxPTabWnd::TabStyleRectangular, CRect(0, 0, 400, 200), &area, 1,
-                                 CVrxPBaseTabWnd::locationTop));
+                                 CVrxPBaseTabWnd::TabsAtTop));
         for (const char* label : {"One.txt", "Two.txt"})
         {
             pages.push_back(std::make_unique<CWnd>());

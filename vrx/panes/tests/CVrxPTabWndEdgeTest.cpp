@@ -105,7 +105,7 @@ class ResizeEdgeTest : public ::testing::TestWithParam<EdgeCase>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::locationTop));
+        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::TabsAtTop));
         host.AddTabs({"Alpha", "Beta"});
         host.strip.SetResizeEdge(GetParam().edge);
         host.SetForegroundWindow();
@@ -187,7 +187,7 @@ class SharedScrollBarTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlatSharedScroll, CVrxPBaseTabWnd::locationBottom));
+        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlatSharedScroll, CVrxPBaseTabWnd::TabsAtBottom));
         ASSERT_TRUE(wide.Open(&host.strip, 200, 1000));
         ASSERT_TRUE(narrow.Open(&host.strip, 201, 50));
         host.strip.AppendTab(&wide, "Wide");
@@ -302,7 +302,7 @@ TEST_F(SharedScrollBarTest, DraggingTheSplitterWidensTheBarAndNarrowsTheTabs)
 TEST(SharedScrollListViewTest, DraggingTheThumbScrollsTheListViewToTheThumbsPlace)
 {
     EdgeHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlatSharedScroll, CVrxPBaseTabWnd::locationBottom, CSize(500, 200)));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlatSharedScroll, CVrxPBaseTabWnd::TabsAtBottom, CSize(500, 200)));
     CWnd list;
     ASSERT_TRUE(list.CreateEx(0, WC_LISTVIEWA, "", WS_CHILD | WS_HSCROLL | LVS_REPORT, CRect(0, 0, 100, 100),
                               &host.strip, 300));

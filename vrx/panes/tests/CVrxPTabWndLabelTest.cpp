@@ -12,7 +12,7 @@ namespace
 TEST(BoldActiveTabTest, TheActiveLabelIsWiderAndDarkerAndTheBoldnessFollowsActivation)
 {
     TabTestHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop, CSize(600, 200)));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::TabsAtTop, CSize(600, 200)));
     host.AddTabs({"Documents", "Pictures"});
     const int nRegularWidth = host.strip.TabAt(0)->rect.Width();
     const int nOtherWidth = host.strip.TabAt(1)->rect.Width();
@@ -35,7 +35,7 @@ TEST(BoldActiveTabTest, TheActiveLabelIsWiderAndDarkerAndTheBoldnessFollowsActiv
 TEST(BoldActiveTabTest, TheFlatStylesNeverTakeIt)
 {
     TabTestHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlat, CVrxPBaseTabWnd::locationBottom));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlat, CVrxPBaseTabWnd::TabsAtBottom));
     host.AddTabs({"Documents", "Pictures"});
     const int nWidth = host.strip.TabAt(0)->rect.Width();
     host.strip.UseBoldActiveTab(TRUE);
@@ -68,7 +68,7 @@ class TabTooltipTest : public ::testing::TestWithParam<int>
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(host.Open(GetParam(), CVrxPBaseTabWnd::locationTop, CSize(260, 120)));
+        ASSERT_TRUE(host.Open(GetParam(), CVrxPBaseTabWnd::TabsAtTop, CSize(260, 120)));
         host.AddTabs({"First document", "Second document", "Third document", "Fourth document"});
         ASSERT_NE(nullptr, host.strip.ToolTip());
         ASSERT_NE(static_cast<HWND>(NULL), host.strip.ToolTip()->GetSafeHwnd());
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(ShrinkingAndScrolling, TabTooltipTest,
 TEST(TabTooltipFlatTest, TheFlatStylesHaveNoTabTooltips)
 {
     TabTestHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlat, CVrxPBaseTabWnd::locationBottom));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlat, CVrxPBaseTabWnd::TabsAtBottom));
     host.AddTabs({"One", "Two"});
     EXPECT_EQ(nullptr, host.strip.ToolTip());
 }
@@ -150,7 +150,7 @@ protected:
 TEST(TabCallbackTooltipTest, InCallbackModeEveryTabHasATipTheParentWritesWhenItShows)
 {
     TipHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop, CSize(500, 150)));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::TabsAtTop, CSize(500, 150)));
     host.AddTabs({"One", "Two", "Three"});
     host.strip.UseCallbackTooltips(TRUE);
     EXPECT_TRUE(host.strip.UsesCallbackTooltips());

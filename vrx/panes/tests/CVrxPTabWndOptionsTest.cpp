@@ -41,7 +41,7 @@ int ShadowDownTheLeftEdge(CVrxPTabWnd& strip)
 
 TEST(TabWndOwnerOptionsTest, TheTopFrameLineRunsUpTheStripsLeftSideOnlyWithTabsAtTheTop)
 {
-    for (const auto location : {CVrxPBaseTabWnd::locationTop, CVrxPBaseTabWnd::locationBottom})
+    for (const auto location : {CVrxPBaseTabWnd::TabsAtTop, CVrxPBaseTabWnd::TabsAtBottom})
     {
         TabTestHost host;
         ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, location, CSize(500, 200)));
@@ -49,7 +49,7 @@ TEST(TabWndOwnerOptionsTest, TheTopFrameLineRunsUpTheStripsLeftSideOnlyWithTabsA
         const int nWithout = ShadowDownTheLeftEdge(host.strip);
         host.strip.DrawTopFrameLine = TRUE;
         const int nWith = ShadowDownTheLeftEdge(host.strip);
-        if (location == CVrxPBaseTabWnd::locationTop)
+        if (location == CVrxPBaseTabWnd::TabsAtTop)
         {
             EXPECT_GT(nWith, nWithout);
             EXPECT_EQ(host.strip.StripRect().bottom, nWith) << "the whole height of the strip";
@@ -63,7 +63,7 @@ TEST(TabWndOwnerOptionsTest, TheTopFrameLineRunsUpTheStripsLeftSideOnlyWithTabsA
 TEST(TabWndOwnerOptionsTest, AnEmptyStripErasesItsBackgroundUnlessTheOwnerSaysNot)
 {
     TabTestHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop, CSize(300, 150)));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::TabsAtTop, CSize(300, 150)));
     const COLORREF untouched = RGB(1, 2, 3);
     for (const BOOL bSkip : {FALSE, TRUE})
     {
@@ -78,7 +78,7 @@ TEST(TabWndOwnerOptionsTest, AnEmptyStripErasesItsBackgroundUnlessTheOwnerSaysNo
 TEST(TabWndOwnerOptionsTest, AStripThatHidesWithoutTabsGivesItsWholeAreaToTheContentAtOnce)
 {
     TabTestHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop, CSize(300, 150)));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::TabsAtTop, CSize(300, 150)));
     host.AddTabs({"Console"});
     ASSERT_GT(host.strip.TabAreaHeight(), 0);
 
@@ -116,7 +116,7 @@ protected:
 TEST(TabWndOutsideTabsTest, PressesBelowTheStripOffTheTabsGoToTheParentAtTheirPoint)
 {
     PressNotingHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop, CSize(300, 150)));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::TabsAtTop, CSize(300, 150)));
     host.strip.MoveWindow(10, 20, 280, 120);
     host.AddTabs({"Console"});
     host.strip.ShowTabAt(0, FALSE);
@@ -139,7 +139,7 @@ TEST(TabWndOutsideTabsTest, PressesBelowTheStripOffTheTabsGoToTheParentAtTheirPo
 TEST(TabWndOutsideTabsTest, TheIndexHelpersFindTheActiveTabAndTabsByTheirWindowsId)
 {
     TabTestHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop, CSize(300, 150)));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::TabsAtTop, CSize(300, 150)));
     host.AddTabs({"Console", "Symbols", "Log"});
     ASSERT_TRUE(host.strip.ActivateTab(1));
     EXPECT_EQ(1, host.strip.ResolveTabIndex(-1));
@@ -178,7 +178,7 @@ TEST(TabWndActivationTest, AChosenTabsViewBecomesTheFramesActiveViewAndTheStripP
     frame.SetForegroundWindow();
     CVrxPTabWnd strip;
     ASSERT_TRUE(strip.Create(CVrxPTabWnd::TabStyleRectangularScrolled, CRect(0, 0, 380, 220), &frame, 1,
-                             CVrxPBaseTabWnd::locationTop));
+                             CVrxPBaseTabWnd::TabsAtTop));
     PlainView views[2];
     for (int i = 0; i < 2; i++)
     {

@@ -28,7 +28,7 @@ std::vector<CString> Texts(std::initializer_list<const char*> texts)
 class TabListTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::locationTop)); }
+    void SetUp() override { ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::TabsAtTop)); }
 
     TabTestHost host;
 };
@@ -78,7 +78,7 @@ TEST_P(TabRemovalTest, TheRightTabBecomesActiveAndTheParentHearsOfIt)
 {
     const RemovalCase& c = GetParam();
     TabTestHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::locationTop));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::TabsAtTop));
     host.AddTabs(c.labels);
     ASSERT_TRUE(host.strip.ActivateTab(c.active));
     if (c.hidden >= 0)
@@ -296,7 +296,7 @@ TEST_F(TabListTest, ReleasedTabsLeaveTheListBeforeTheirWindowsGo)
 TEST(TabLayoutTest, TabsThatDoNotFitShareTheStripAndNarrowOnesKeepTheirWidth)
 {
     TabTestHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::locationBottom, CSize(240, 120)));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::TabsAtBottom, CSize(240, 120)));
     host.AddTabs({"A", "A much longer label here", "Another long label there"});
     const CVrxPTabWnd& strip = host.strip;
     const int nShare = strip.StripRect().Width() / 3 - 1;
@@ -316,7 +316,7 @@ TEST(TabLayoutTest, TabsThatDoNotFitShareTheStripAndNarrowOnesKeepTheirWidth)
 struct FrameCase
 {
     int style;
-    CVrxPBaseTabWnd::Location location;
+    CVrxPBaseTabWnd::TabLocation location;
 };
 
 class TabFrameTest : public ::testing::TestWithParam<FrameCase>
@@ -334,7 +334,7 @@ TEST_P(TabFrameTest, TheContentLiesTwoPixelsFromTheStrip)
     CRect client;
     host.strip.GetClientRect(&client);
     ASSERT_EQ(host.strip.TabAreaHeight(), strip.Height());
-    if (c.location == CVrxPBaseTabWnd::locationTop)
+    if (c.location == CVrxPBaseTabWnd::TabsAtTop)
     {
         EXPECT_EQ(client.top, strip.top);
         EXPECT_EQ(strip.bottom + 2, content.top);
@@ -353,16 +353,16 @@ TEST_P(TabFrameTest, TheContentLiesTwoPixelsFromTheStrip)
 }
 
 INSTANTIATE_TEST_SUITE_P(NotFlat, TabFrameTest,
-                         ::testing::Values(FrameCase{0, CVrxPBaseTabWnd::locationTop},
-                                           FrameCase{0, CVrxPBaseTabWnd::locationBottom},
-                                           FrameCase{3, CVrxPBaseTabWnd::locationBottom},
-                                           FrameCase{5, CVrxPBaseTabWnd::locationTop},
-                                           FrameCase{7, CVrxPBaseTabWnd::locationBottom}));
+                         ::testing::Values(FrameCase{0, CVrxPBaseTabWnd::TabsAtTop},
+                                           FrameCase{0, CVrxPBaseTabWnd::TabsAtBottom},
+                                           FrameCase{3, CVrxPBaseTabWnd::TabsAtBottom},
+                                           FrameCase{5, CVrxPBaseTabWnd::TabsAtTop},
+                                           FrameCase{7, CVrxPBaseTabWnd::TabsAtBottom}));
 
 TEST(TabLayoutTest, WithHideSingleTabOneTabFillsTheWindow)
 {
     TabTestHost host;
-    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::locationBottom));
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::TabsAtBottom));
     host.strip.HideSingleTab(TRUE);
     host.AddTabs({"P"});
     EXPECT_EQ(0, host.strip.TabAreaHeight());
@@ -380,7 +380,7 @@ class TabScrollTest : public ::testing::TestWithParam<int>
 TEST_P(TabScrollTest, NextThenPreviousComesBackExactly)
 {
     TabTestHost host;
-    ASSERT_TRUE(host.Open(GetParam(), CVrxPBaseTabWnd::locationTop, CSize(220, 120)));
+    ASSERT_TRUE(host.Open(GetParam(), CVrxPBaseTabWnd::TabsAtTop, CSize(220, 120)));
     host.AddTabs({"First tab", "Second tab", "Third tab", "Fourth tab", "Fifth tab", "Sixth tab"});
     ASSERT_GT(host.strip.LargestOffset(), 0) << "the tabs must not fit";
     EXPECT_FALSE(host.strip.PreviousButton().IsWindowEnabled());
@@ -406,7 +406,7 @@ TEST_P(TabScrollTest, NextThenPreviousComesBackExactly)
 TEST_P(TabScrollTest, ClosingTheTabsScrolledPastKeepsTheStripOnTheTabsLeft)
 {
     TabTestHost host;
-    ASSERT_TRUE(host.Open(GetParam(), CVrxPBaseTabWnd::locationTop, CSize(220, 120)));
+    ASSERT_TRUE(host.Open(GetParam(), CVrxPBaseTabWnd::TabsAtTop, CSize(220, 120)));
     host.AddTabs({"First tab", "Second tab", "Third tab", "Fourth tab", "Fifth tab", "Sixth tab"});
     for (int i = 0; i < 4; i++)
         host.strip.ScrollNext();
@@ -428,14 +428,14 @@ INSTANTIATE_TEST_SUITE_P(ScrolledStyles, TabScrollTest, ::testing::Values(3, 4, 
 // Each style at the top and at the bottom, painted into a DIB: the tabs'
 // own colours show in the strip on the side asked, and the page area is
 // left to the page.
-class TabStyleTest : public ::testing::TestWithParam<std::tuple<int, CVrxPBaseTabWnd::Location>>
+class TabStyleTest : public ::testing::TestWithParam<std::tuple<int, CVrxPBaseTabWnd::TabLocation>>
 {
 };
 
 TEST_P(TabStyleTest, TheTabsShowTheirColoursInTheStripOnTheirSide)
 {
     const int nStyle = std::get<0>(GetParam());
-    const CVrxPBaseTabWnd::Location location = std::get<1>(GetParam());
+    const CVrxPBaseTabWnd::TabLocation location = std::get<1>(GetParam());
     TabTestHost host;
     ASSERT_TRUE(host.Open(nStyle, location, CSize(300, 120)));
     host.AddTabs({"One", "Two", "Three"});
@@ -452,7 +452,7 @@ TEST_P(TabStyleTest, TheTabsShowTheirColoursInTheStripOnTheirSide)
 
     const CRect strip = host.strip.StripRect();
     const CRect content = host.strip.ContentRect();
-    if (location == CVrxPBaseTabWnd::locationTop)
+    if (location == CVrxPBaseTabWnd::TabsAtTop)
         EXPECT_LT(strip.bottom, content.top);
     else
         EXPECT_GE(strip.top, content.bottom);
@@ -468,7 +468,7 @@ TEST_P(TabStyleTest, TheTabsShowTheirColoursInTheStripOnTheirSide)
         << "the active tab is filled";
     EXPECT_GT(canvas.Count(secondTab, otherColor), secondTab.Width() * secondTab.Height() / 5);
     CRect outside = client;
-    if (location == CVrxPBaseTabWnd::locationTop)
+    if (location == CVrxPBaseTabWnd::TabsAtTop)
         outside.top = band.bottom + 1;
     else
         outside.bottom = band.top - 1;
@@ -477,8 +477,8 @@ TEST_P(TabStyleTest, TheTabsShowTheirColoursInTheStripOnTheirSide)
 
 INSTANTIATE_TEST_SUITE_P(EightStyles, TabStyleTest,
                          ::testing::Combine(::testing::Range(0, 8),
-                                            ::testing::Values(CVrxPBaseTabWnd::locationTop,
-                                                              CVrxPBaseTabWnd::locationBottom)));
+                                            ::testing::Values(CVrxPBaseTabWnd::TabsAtTop,
+                                                              CVrxPBaseTabWnd::TabsAtBottom)));
 
 // Where the slanted and stepped tabs overlap, the active one is drawn on top
 // and takes the point, except in its cut top-left corner.
@@ -488,7 +488,7 @@ TEST(TabHitTest, TheActiveOverlappingTabTakesItsRectangleButItsCutCorner)
     {
         SCOPED_TRACE(::testing::Message() << "style " << nStyle);
         TabTestHost host;
-        ASSERT_TRUE(host.Open(nStyle, CVrxPBaseTabWnd::locationTop));
+        ASSERT_TRUE(host.Open(nStyle, CVrxPBaseTabWnd::TabsAtTop));
         host.AddTabs({"Alpha", "Beta", "Gamma"});
         CVrxPTabWnd& strip = host.strip;
         ASSERT_TRUE(strip.ActivateTab(1));
@@ -506,7 +506,8 @@ TEST(TabHitTest, TheActiveOverlappingTabTakesItsRectangleButItsCutCorner)
         EXPECT_EQ(-1, strip.TabIndexFromPoint(CPoint(strip.StripRect().left - 1, active.top + 1)));
 
         ASSERT_TRUE(strip.ActivateTab(0));
-        EXPECT_EQ(0, strip.TabIndexFromPoint(CPoint(first.left + 1, first.top + 1))) << "the first tab has no tab before";
+        EXPECT_EQ(0, strip.TabIndexFromPoint(CPoint(first.left + 1, first.top + 1)))
+            << "the first tab has no tab before";
     }
 }
 
@@ -521,11 +522,13 @@ TEST(TabRandomTest, ThousandsOfOperationsKeepTheTabWindowConsistent)
         SCOPED_TRACE(::testing::Message() << "seed " << nSeed << " style " << nStyle);
         std::mt19937 random(nSeed);
         TabTestHost host;
-        ASSERT_TRUE(host.Open(nStyle, nStyle == 4 ? CVrxPBaseTabWnd::locationBottom : CVrxPBaseTabWnd::locationTop,
+        ASSERT_TRUE(host.Open(nStyle, nStyle == 4 ? CVrxPBaseTabWnd::TabsAtBottom : CVrxPBaseTabWnd::TabsAtTop,
                               CSize(260, 120)));
         CVrxPTabWnd& strip = host.strip;
         int nLabel = 0;
-        auto pick = [&](int nCount) { return nCount > 0 ? static_cast<int>(random() % static_cast<unsigned>(nCount)) : 0; };
+        auto pick = [&](int nCount) {
+            return nCount > 0 ? static_cast<int>(random() % static_cast<unsigned>(nCount)) : 0;
+        };
         // Stored, shuffled and re-applied, the tabs come back as they were.
         auto roundTrip = [&] {
             const std::vector<BYTE> stored = StoreTabs(strip);
@@ -634,7 +637,7 @@ class TabInputTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop,
+        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::TabsAtTop,
                               CSize(400, 200), TRUE));
         host.AddTabs({"Alpha", "Beta", "Gamma"});
         host.SetForegroundWindow();
@@ -693,7 +696,7 @@ TEST(TabHighlightTest, TheMouseHighlightsSlantedTabsWhereTheLookTracksThem)
         SCOPED_TRACE(::testing::Message() << c.look->m_lpszClassName << " style " << c.style);
         CVrxPVisualManager::SelectClass(c.look);
         TabTestHost host;
-        ASSERT_TRUE(host.Open(c.style, CVrxPBaseTabWnd::locationTop));
+        ASSERT_TRUE(host.Open(c.style, CVrxPBaseTabWnd::TabsAtTop));
         host.AddTabs({"Alpha", "Beta", "Gamma"});
         host.SetForegroundWindow();
         PumpMessages(100);
@@ -703,7 +706,8 @@ TEST(TabHighlightTest, TheMouseHighlightsSlantedTabsWhereTheLookTracksThem)
             return point;
         };
         int nOverBeta = -2;
-        PlayInput({MoveTo(onTab(1)), MoveTo(onTab(1) + CPoint(1, 0)), Observe([&] { nOverBeta = host.strip.highlightedTab; })});
+        PlayInput({MoveTo(onTab(1)), MoveTo(onTab(1) + CPoint(1, 0)),
+                   Observe([&] { nOverBeta = host.strip.highlightedTab; })});
         EXPECT_EQ(c.tracked ? 1 : -1, nOverBeta);
         CRect rectHost;
         host.GetWindowRect(&rectHost);
@@ -720,7 +724,7 @@ class TabListButtonTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::locationTop));
+        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::TabsAtTop));
         host.AddTabs({"delta", "Bravo & Co", "alpha", "Charlie", "echo", "Foxtrot", "golf hotel", "India"});
         host.strip.UseTabListButton(TRUE);
         host.SetForegroundWindow();

@@ -52,7 +52,7 @@ TEST(PanesView, ButtonsInADialogAndTabsInEveryStyle)
             const CPoint corner(5 + (nSlot % 4) * (cell.cx + 5), 5 + (nSlot / 4) * (cell.cy + 5));
             auto strip = std::make_unique<CVrxPTabWnd>();
             ASSERT_TRUE(strip->Create(nStyle, CRect(corner, cell), &board, 10 + static_cast<UINT>(nSlot),
-                                      nSide == 0 ? CVrxPBaseTabWnd::locationTop : CVrxPBaseTabWnd::locationBottom,
+                                      nSide == 0 ? CVrxPBaseTabWnd::TabsAtTop : CVrxPBaseTabWnd::TabsAtBottom,
                                       nStyle == 3 || nStyle == 7));
             for (const char* label : {"Output", "Find results", "Watch", "Locals"})
             {
@@ -98,7 +98,8 @@ TEST(PanesView, ButtonsInADialogAndTabsInEveryStyle)
         CVrxPToolBar* bar;
         const char* title;
         std::vector<const char*> buttons;
-    } toolbars[] = {{&build, "Build", {"Compile", "Link", "Clean"}}, {&debug, "Debug", {"Run", "Step", "Stop", "Watch"}}};
+    } toolbars[] = {{&build, "Build", {"Compile", "Link", "Clean"}},
+                    {&debug, "Debug", {"Run", "Step", "Stop", "Watch"}}};
     UINT nId = 0xE840;
     for (const auto& toolbar : toolbars)
     {

@@ -12,7 +12,7 @@ TabTestHost::~TabTestHost()
         DestroyWindow();
 }
 
-BOOL TabTestHost::Open(int nStyle, CVrxPBaseTabWnd::Location location, CSize client, BOOL bCloseButton)
+BOOL TabTestHost::Open(int nStyle, CVrxPBaseTabWnd::TabLocation location, CSize client, BOOL bCloseButton)
 {
     VrxPStartLibrary();
     CRect rect(CPoint(40, 40), client);

@@ -16,7 +16,7 @@ public:
     ~TabTestHost() override;
 
     // Opens the host with a strip of the style over its client area.
-    BOOL Open(int nStyle, CVrxPBaseTabWnd::Location location, CSize client = CSize(400, 200),
+    BOOL Open(int nStyle, CVrxPBaseTabWnd::TabLocation location, CSize client = CSize(400, 200),
               BOOL bCloseButton = FALSE);
     // A new child window for a tab; its control id counts up from 100.
     CWnd* MakePage();

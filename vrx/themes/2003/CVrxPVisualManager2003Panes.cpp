@@ -35,7 +35,7 @@ void Frame(CDC* pDC, const CRect& rect, COLORREF color)
 
 BOOL IsTop(const CVrxPBaseTabWnd* pTabWnd)
 {
-    return pTabWnd->location == CVrxPBaseTabWnd::locationTop;
+    return pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop;
 }
 
 void Line(CDC* pDC, CPoint from, CPoint to)
@@ -196,9 +196,9 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
     CRect rectLabel = rect;
     rectLabel.left += h;
     if (bTop)
-        rectLabel.right -= CVrxPBaseTabWnd::tabTextMargin;
+        rectLabel.right -= CVrxPBaseTabWnd::TabTextMargin;
     else
-        rectLabel.left += CVrxPBaseTabWnd::tabTextMargin;
+        rectLabel.left += CVrxPBaseTabWnd::TabTextMargin;
     rectLabel.right = std::min<int>(rectLabel.right, area.right - 2);
     const CVrxPBaseTabWnd::Tab* pTab = pTabWnd->TabAt(nIndex);
     const COLORREF colorOldText = pDC->GetTextColor();

@@ -47,7 +47,7 @@ BOOL IsStyledTabArea(CVrxPBaseTabWnd* pTabWnd)
 
 int TabKind(const CVrxPBaseTabWnd* pTabWnd)
 {
-    return pTabWnd->location == CVrxPBaseTabWnd::locationTop ? 0 : 1;
+    return pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop ? 0 : 1;
 }
 
 void Line(CDC* pDC, int x1, int y1, int x2, int y2)

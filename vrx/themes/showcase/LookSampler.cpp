@@ -165,7 +165,7 @@ void PaintTabStrip(CVrxPVisualManager* pLook, CDC* pDC, CVrxPBaseTabWnd& tabs, i
     }
 }
 
-void SetUpTabs(CVrxPBaseTabWnd& tabs, int nStyle, CVrxPBaseTabWnd::Location location, const CRect& area,
+void SetUpTabs(CVrxPBaseTabWnd& tabs, int nStyle, CVrxPBaseTabWnd::TabLocation location, const CRect& area,
                std::initializer_list<const char*> labels, int nActive)
 {
     tabs.styleCode = nStyle;
@@ -184,27 +184,27 @@ void SetUpTabs(CVrxPBaseTabWnd& tabs, int nStyle, CVrxPBaseTabWnd::Location loca
 void PaintTabSamples(CVrxPVisualManager* pLook, CDC* pDC)
 {
     CVrxPBaseTabWnd threeD;
-    SetUpTabs(threeD, 0, CVrxPBaseTabWnd::locationTop, LookSampler::TabAreaRect(), {"Output", "Tasks", "Coloured"}, 0);
+    SetUpTabs(threeD, 0, CVrxPBaseTabWnd::TabsAtTop, LookSampler::TabAreaRect(), {"Output", "Tasks", "Coloured"}, 0);
     threeD.tabs[2].color = RGB(255, 220, 160);
     PaintTabStrip(pLook, pDC, threeD, 86, 90);
 
     CVrxPBaseTabWnd flat;
-    SetUpTabs(flat, 1, CVrxPBaseTabWnd::locationBottom, CRect(350, 110, 520, 128), {"Sheet 1", "Sheet 2"}, 0);
+    SetUpTabs(flat, 1, CVrxPBaseTabWnd::TabsAtBottom, CRect(350, 110, 520, 128), {"Sheet 1", "Sheet 2"}, 0);
     PaintTabStrip(pLook, pDC, flat, 90, 70);
 
     CVrxPBaseTabWnd slanted;
-    SetUpTabs(slanted, 4, CVrxPBaseTabWnd::locationBottom, CRect(10, 138, 250, 158), {"One", "Two", "Three"}, 1);
+    SetUpTabs(slanted, 4, CVrxPBaseTabWnd::TabsAtBottom, CRect(10, 138, 250, 158), {"One", "Two", "Three"}, 1);
     PaintTabStrip(pLook, pDC, slanted, 100, 70);
     CVrxPBaseTabWnd straight;
-    SetUpTabs(straight, 5, CVrxPBaseTabWnd::locationTop, CRect(260, 138, 510, 158), {"One", "Two", "Three"}, 0);
+    SetUpTabs(straight, 5, CVrxPBaseTabWnd::TabsAtTop, CRect(260, 138, 510, 158), {"One", "Two", "Three"}, 0);
     straight.tabs[2].color = RGB(200, 230, 255);
     PaintTabStrip(pLook, pDC, straight, 100, 70);
 
     CVrxPBaseTabWnd stepped;
-    SetUpTabs(stepped, 6, CVrxPBaseTabWnd::locationBottom, CRect(10, 166, 250, 188), {"Page", "Steps", "More"}, 0);
+    SetUpTabs(stepped, 6, CVrxPBaseTabWnd::TabsAtBottom, CRect(10, 166, 250, 188), {"Page", "Steps", "More"}, 0);
     PaintTabStrip(pLook, pDC, stepped, 76, 80);
     CVrxPBaseTabWnd steppedTop;
-    SetUpTabs(steppedTop, 7, CVrxPBaseTabWnd::locationTop, CRect(260, 166, 510, 188), {"Page", "Steps", "More"}, 1);
+    SetUpTabs(steppedTop, 7, CVrxPBaseTabWnd::TabsAtTop, CRect(260, 166, 510, 188), {"Page", "Steps", "More"}, 1);
     steppedTop.tabs[2].color = RGB(255, 220, 160);
     PaintTabStrip(pLook, pDC, steppedTop, 76, 80);
 }
@@ -311,7 +311,8 @@ void PaintTasksPaneSamples(CVrxPVisualManager* pLook, CDC* pDC)
     {
         CVrxPTask task;
         task.group = &special;
-        task.rect = CRect(rectGroup.left + 12, rectGroup.top + 4 + 16 * i, rectGroup.right - 4, rectGroup.top + 20 + 16 * i);
+        task.rect =
+            CRect(rectGroup.left + 12, rectGroup.top + 4 + 16 * i, rectGroup.right - 4, rectGroup.top + 20 + 16 * i);
         task.text = texts[i];
         task.commandId = i < 2 ? 100 + static_cast<UINT>(i) : 0;
         task.enabled = i != 1;
@@ -365,7 +366,8 @@ void PaintOutlookSamples(CVrxPVisualManager* pLook, CDC* pDC)
         CVrxPOutlookButton button;
         button.style = i == 2 ? CVrxPToolbarButton::styleDisabled : 0;
         const int nState = i == 0 ? CVrxPVisualManager::stateHighlighted : 0;
-        const CRect rect(rectPane.left + 30, rectPane.top + 2 + 16 * i, rectPane.right - 30, rectPane.top + 18 + 16 * i);
+        const CRect rect(rectPane.left + 30, rectPane.top + 2 + 16 * i, rectPane.right - 30,
+                         rectPane.top + 18 + 16 * i);
         pLook->PaintButtonFace(pDC, &button, rect, nState);
         pLook->PaintButtonFrame(pDC, &button, rect, nState);
         Label(pDC, texts[i], rect, pLook->QueryButtonTextColor(&button, nState));

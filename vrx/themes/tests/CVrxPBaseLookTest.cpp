@@ -339,7 +339,8 @@ TEST_F(BaseLookTest, SpinFlagsPressAHalfAndGreyTheArrows)
         const BOOL bSecondSunken = c.flags == 0x2;
         EXPECT_EQ(bSecondSunken ? g.colorBarShade : g.colorBarLightEdge, canvas.Pixel(1, 15)) << c.flags;
         EXPECT_EQ(g.colorBarFace, canvas.Pixel(7, 10)) << "one row between the halves stays uncovered";
-        const int nBlack = CountIn(canvas, CRect(2, 2, 13, 9), kGlyphBlack) + CountIn(canvas, CRect(2, 12, 13, 18), kGlyphBlack);
+        const int nBlack =
+            CountIn(canvas, CRect(2, 2, 13, 9), kGlyphBlack) + CountIn(canvas, CRect(2, 12, 13, 18), kGlyphBlack);
         const int nGrey = CountIn(canvas, CRect(2, 2, 13, 9), CVrxPMenuGlyphs::greyColor) +
                           CountIn(canvas, CRect(2, 12, 13, 18), CVrxPMenuGlyphs::greyColor);
         if (c.grey)
@@ -395,8 +396,10 @@ TEST_F(BaseLookTest, CheckedButtonsGetTheHalftoneOnlyWhereTheRulesSay)
         BOOL customize;
         BOOL filled;
     };
-    const Case cases[] = {{&plain, 0, TRUE, FALSE, TRUE},  {&plain, CVrxPVisualManager::stateHighlighted, TRUE, FALSE, FALSE},
-                          {&plain, 0, TRUE, TRUE, FALSE},  {&plain, 0, FALSE, FALSE, FALSE},
+    const Case cases[] = {{&plain, 0, TRUE, FALSE, TRUE},
+                          {&plain, CVrxPVisualManager::stateHighlighted, TRUE, FALSE, FALSE},
+                          {&plain, 0, TRUE, TRUE, FALSE},
+                          {&plain, 0, FALSE, FALSE, FALSE},
                           {&item, 0, FALSE, FALSE, TRUE}};
     for (const Case& c : cases)
     {
@@ -493,7 +496,7 @@ protected:
     {
         BaseLookTest::SetUp();
         tabs.styleCode = 0;
-        tabs.location = CVrxPBaseTabWnd::locationTop;
+        tabs.location = CVrxPBaseTabWnd::TabsAtTop;
         tabs.tabArea = CRect(0, 0, 100, 20);
         tabs.tabAreaHeight = 20;
         tabs.tabs.resize(2);
@@ -565,7 +568,7 @@ TEST_F(TabLookTest, LabelNarrowerThanTheImageAndMarginsIsNotDrawn)
     tabs.tabs[0].icon = ::LoadIcon(NULL, IDI_APPLICATION);
     tabs.imageSize = CSize(16, 16);
     TestCanvas canvas(60, 24, kBack);
-    look.PaintTabLabel(&canvas.DC(), CRect(0, 0, 16 + 2 * CVrxPBaseTabWnd::tabImageMargin - 1, 20), 0, TRUE, &tabs,
+    look.PaintTabLabel(&canvas.DC(), CRect(0, 0, 16 + 2 * CVrxPBaseTabWnd::TabImageMargin - 1, 20), 0, TRUE, &tabs,
                        kGlyphBlack);
     EXPECT_EQ(60 * 24, CountIn(canvas, CRect(0, 0, 60, 24), kBack));
 }
@@ -595,7 +598,7 @@ TEST_F(TabLookTest, SlantedBottomTabIsMirroredAndItsFootLiesUnderItsNeighbour)
 {
     // Code 4 at the bottom: y := top + bottom - y - 1, so the far edge is row 19.
     tabs.styleCode = 4;
-    tabs.location = CVrxPBaseTabWnd::locationBottom;
+    tabs.location = CVrxPBaseTabWnd::TabsAtBottom;
     tabs.tabArea = CRect(0, 0, 200, 20);
     TestCanvas canvas(200, 24, kBack);
     look.PaintTab(&canvas.DC(), CRect(10, 0, 110, 20), 1, FALSE, &tabs);
@@ -628,7 +631,7 @@ TEST_F(TabLookTest, SteppedTabOutlinesItsStepsInTheShadowColour)
     // Code 6, tabs at the bottom, rect (10, 0, 70, 20): the sides step in
     // one pixel per two rows, the far edge lies at the rect's bottom.
     tabs.styleCode = 6;
-    tabs.location = CVrxPBaseTabWnd::locationBottom;
+    tabs.location = CVrxPBaseTabWnd::TabsAtBottom;
     TestCanvas inactive(80, 24, kBack);
     look.PaintTab(&inactive.DC(), CRect(10, 0, 70, 20), 1, FALSE, &tabs);
     EXPECT_EQ(g.colorBarShade, inactive.Pixel(40, 20)) << "the far edge";
@@ -641,7 +644,7 @@ TEST_F(TabLookTest, SteppedTabOutlinesItsStepsInTheShadowColour)
     EXPECT_EQ(g.colorWindow, active.Pixel(40, 10)) << "the active one in the window colour";
 
     tabs.styleCode = 7;
-    tabs.location = CVrxPBaseTabWnd::locationTop;
+    tabs.location = CVrxPBaseTabWnd::TabsAtTop;
     TestCanvas top(80, 24, kBack);
     look.PaintTab(&top.DC(), CRect(10, 0, 70, 20), 1, FALSE, &tabs);
     EXPECT_EQ(g.colorBarShade, top.Pixel(40, 0)) << "mirrored: the far edge at the top";

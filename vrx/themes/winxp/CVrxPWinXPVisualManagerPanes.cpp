@@ -81,7 +81,7 @@ void CVrxPWinXPVisualManager::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxP
         return;
     }
     rect.right += 10;
-    if (pTabWnd->location == CVrxPBaseTabWnd::locationTop)
+    if (pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop)
     {
         rect.bottom += 2;
         PaintPart(themeTab, pDC, kTabPane, 0, rect);
@@ -98,7 +98,7 @@ void CVrxPWinXPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bA
         CVrxPVisualManagerXP::PaintTab(pDC, rect, nIndex, bActive, pTabWnd);
         return;
     }
-    const BOOL bTop = pTabWnd->location == CVrxPBaseTabWnd::locationTop;
+    const BOOL bTop = pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop;
     int nState = kStateNormal;
     if (bActive)
         nState = kStatePressed;
@@ -157,7 +157,7 @@ void CVrxPWinXPVisualManager::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWn
     pDC->SelectClipRgn(&clip);
     CRect rectPane;
     pTabWnd->GetClientRect(&rectPane);
-    if (pTabWnd->location == CVrxPBaseTabWnd::locationTop)
+    if (pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop)
     {
         rectPane.bottom = pTabWnd->tabArea.bottom;
     }

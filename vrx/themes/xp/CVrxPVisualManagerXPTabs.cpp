@@ -72,7 +72,7 @@ void CVrxPVisualManagerXP::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActi
 
     if (bActive)
     {
-        if (pTabWnd->location == CVrxPBaseTabWnd::locationBottom)
+        if (pTabWnd->location == CVrxPBaseTabWnd::TabsAtBottom)
         {
             PaintTabInterior(pDC, CRect(rect.left + 1, rect.top, rect.right, rect.bottom + 1), pFaceBrush, nIndex,
                              bActive, pTabWnd);

@@ -25,7 +25,7 @@ protected:
     {
         LookThemeTest::SetUp();
         tabs.styleCode = 4;
-        tabs.location = CVrxPBaseTabWnd::locationTop;
+        tabs.location = CVrxPBaseTabWnd::TabsAtTop;
         tabs.tabArea = CRect(0, 0, 200, 40);
         tabs.tabAreaHeight = 40;
         for (int i = 0; i < 3; i++)
@@ -100,7 +100,7 @@ TEST_F(Look2003TabsTest, TheTabAreaFillIsADiagonalGradientOfTheActiveTabsColour)
     struct Case
     {
         int styleCode;
-        CVrxPBaseTabWnd::Location location;
+        CVrxPBaseTabWnd::TabLocation location;
         COLORREF tabColor;
         COLORREF topLeft;
         COLORREF bottomRight;
@@ -109,10 +109,10 @@ TEST_F(Look2003TabsTest, TheTabAreaFillIsADiagonalGradientOfTheActiveTabsColour)
     const COLORREF face = look.faceGradientDark;
     const COLORREF window = VrxPGlobals().colorWindow;
     const Case cases[] = {
-        {0, CVrxPBaseTabWnd::locationTop, red, red, CVrxPPainter::ScaleColor(red, 130)},
-        {0, CVrxPBaseTabWnd::locationBottom, red, CVrxPPainter::ScaleColor(red, 130), red},
-        {0, CVrxPBaseTabWnd::locationTop, static_cast<COLORREF>(-1), face, CVrxPPainter::ScaleColor(face, 130)},
-        {5, CVrxPBaseTabWnd::locationTop, static_cast<COLORREF>(-1), window, window},
+        {0, CVrxPBaseTabWnd::TabsAtTop, red, red, CVrxPPainter::ScaleColor(red, 130)},
+        {0, CVrxPBaseTabWnd::TabsAtBottom, red, CVrxPPainter::ScaleColor(red, 130), red},
+        {0, CVrxPBaseTabWnd::TabsAtTop, static_cast<COLORREF>(-1), face, CVrxPPainter::ScaleColor(face, 130)},
+        {5, CVrxPBaseTabWnd::TabsAtTop, static_cast<COLORREF>(-1), window, window},
     };
     for (const Case& c : cases)
     {
@@ -164,7 +164,7 @@ TEST_F(Look2003TabsTest, BottomTabsAreMirrored)
     UseTheme(L"", L"");
     CVrxPVisualManager2003 look(TRUE);
     Reload(look);
-    tabs.location = CVrxPBaseTabWnd::locationBottom;
+    tabs.location = CVrxPBaseTabWnd::TabsAtBottom;
     OffscreenBitmap bitmap(220, 22, kBackground);
     look.PaintTab(bitmap.Dc(), CRect(10, 1, 110, 21), 0, FALSE, &tabs);
     EXPECT_EQ(VrxPGlobals().colorBarDarkShade, bitmap.At(80, 20)) << "the long edge, one pixel up";

@@ -102,7 +102,7 @@ TEST_F(Look2007FallbackTest, TabsHeadersAndTaskCaptionsAreDrawnPixelForPixelAsTh
     CVrxPTabWnd tabs;
     tabs.tabs.resize(2);
     tabs.tabs[1].label = "Output";
-    tabs.location = CVrxPBaseTabWnd::locationTop;
+    tabs.location = CVrxPBaseTabWnd::TabsAtTop;
     CVrxPTasksGroup group;
     group.name = "Tasks";
     group.captionRect = CRect(0, 0, 60, 30);

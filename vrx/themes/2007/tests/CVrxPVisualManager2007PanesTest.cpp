@@ -29,9 +29,10 @@ class PanesLook : public CVrxPVisualManager2007
 public:
     COLORREF Header(int n) const
     {
-        const COLORREF colors[9] = {m_clrHeaderNormalStart,      m_clrHeaderNormalFinish,     m_clrHeaderNormalBorder,
-                                    m_clrHeaderHighlightedStart, m_clrHeaderHighlightedFinish, m_clrHeaderHighlightedBorder,
-                                    m_clrHeaderPressedStart,     m_clrHeaderPressedFinish,    m_clrHeaderPressedBorder};
+        const COLORREF colors[9] = {
+            m_clrHeaderNormalStart,      m_clrHeaderNormalFinish,      m_clrHeaderNormalBorder,
+            m_clrHeaderHighlightedStart, m_clrHeaderHighlightedFinish, m_clrHeaderHighlightedBorder,
+            m_clrHeaderPressedStart,     m_clrHeaderPressedFinish,     m_clrHeaderPressedBorder};
         return colors[n];
     }
     COLORREF GridPressed(int n) const
@@ -58,7 +59,7 @@ protected:
         ASSERT_TRUE(look.IsStyleInForce());
         ASSERT_EQ(1, look.GetStyleType());
         tabs.tabs.resize(3);
-        tabs.location = CVrxPBaseTabWnd::locationTop;
+        tabs.location = CVrxPBaseTabWnd::TabsAtTop;
     }
     PanesLook look;
     CVrxPTabWnd tabs;
@@ -117,7 +118,7 @@ TEST_F(Look2007PanesTest, ATabTakesTheImageOfItsStateAndBottomTabsAreFlipped)
     tabs.highlightedTab = -1;
     OffscreenBitmap top(40, 24, kBack), bottom(40, 24, kBack);
     look.PaintTab(top.Dc(), CRect(0, 0, 40, 24), 0, FALSE, &tabs);
-    tabs.location = CVrxPBaseTabWnd::locationBottom;
+    tabs.location = CVrxPBaseTabWnd::TabsAtBottom;
     look.PaintTab(bottom.Dc(), CRect(0, 0, 40, 24), 0, FALSE, &tabs);
     EXPECT_EQ(topEdge, top.At(20, 0));
     EXPECT_NE(topEdge, top.At(20, 23));
@@ -218,11 +219,11 @@ TEST_F(Look2007PanesTest, ATabAreaIsLightNextToThePages)
     ASSERT_FALSE(Near(look.faceGradientLight, look.faceGradientDark, 8));
     struct Case
     {
-        CVrxPBaseTabWnd::Location location;
+        CVrxPBaseTabWnd::TabLocation location;
         int lightRow;
         int darkRow;
     };
-    const Case cases[] = {{CVrxPBaseTabWnd::locationTop, 63, 0}, {CVrxPBaseTabWnd::locationBottom, 0, 63}};
+    const Case cases[] = {{CVrxPBaseTabWnd::TabsAtTop, 63, 0}, {CVrxPBaseTabWnd::TabsAtBottom, 0, 63}};
     for (const Case& c : cases)
     {
         tabs.location = c.location;

@@ -165,7 +165,7 @@ TEST_F(WinXPLookTest, WithoutAThemeItDrawsAsTheXPLook)
              CVrxPBaseTabWnd tabs;
              tabs.tabs.resize(2);
              tabs.styleCode = 0;
-             tabs.location = CVrxPBaseTabWnd::locationTop;
+             tabs.location = CVrxPBaseTabWnd::TabsAtTop;
              tabs.tabArea = CRect(0, 2, 60, 22);
              tabs.activeTab = 0;
              pLook->PaintTabAreaBackground(pDC, tabs.tabArea, &tabs);
@@ -434,7 +434,7 @@ TEST_F(WinXPLookTest, TabsUseTheTabThemeOnlyWithTheFlagAndA3DStyle)
     TestCanvas canvas(100, 30, kBack);
     CVrxPBaseTabWnd tabs;
     tabs.tabs.resize(2);
-    tabs.location = CVrxPBaseTabWnd::locationTop;
+    tabs.location = CVrxPBaseTabWnd::TabsAtTop;
     tabs.tabArea = CRect(0, 4, 100, 24);
     tabs.activeTab = 0;
     struct Case
@@ -475,14 +475,14 @@ TEST_F(WinXPLookTest, HotAndBottomTabsThroughAMirroringBuffer)
     tabs.highlightedTab = 1;
     tabs.tabArea = CRect(0, 4, 100, 24);
 
-    tabs.location = CVrxPBaseTabWnd::locationTop;
+    tabs.location = CVrxPBaseTabWnd::TabsAtTop;
     TestCanvas top(100, 30, kBack);
     look.PaintTab(&top.DC(), CRect(40, 4, 80, 24), 1, FALSE, &tabs);
     look.PaintTab(&top.DC(), CRect(80, 4, 99, 24), 2, FALSE, &tabs);
     EXPECT_EQ((std::vector<Drawn>{{L"TAB", 1, 2}, {L"TAB", 1, 1}}), g_drawn);
     EXPECT_EQ(mark, top.Pixel(60, 4));
 
-    tabs.location = CVrxPBaseTabWnd::locationBottom;
+    tabs.location = CVrxPBaseTabWnd::TabsAtBottom;
     g_drawn.clear();
     TestCanvas bottom(100, 30, kBack);
     // The pane grows 10 pixels right, past the canvas, and 3 up.

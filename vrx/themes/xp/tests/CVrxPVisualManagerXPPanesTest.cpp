@@ -33,7 +33,7 @@ protected:
             tabs.tabs.push_back(tab);
         }
         tabs.styleCode = 0;
-        tabs.location = CVrxPBaseTabWnd::locationTop;
+        tabs.location = CVrxPBaseTabWnd::TabsAtTop;
         tabs.tabArea = CRect(0, 2, 200, 22);
         tabs.activeTab = 0;
     }
@@ -91,7 +91,7 @@ TEST_F(XPPanesTest, FlatAndShapedStylesKeepTheBaseTabs)
     for (int nStyle : {1, 2, 4, 6})
     {
         tabs.styleCode = nStyle;
-        tabs.location = CVrxPBaseTabWnd::locationBottom;
+        tabs.location = CVrxPBaseTabWnd::TabsAtBottom;
         TestCanvas xp(200, 24, kBack);
         TestCanvas classic(200, 24, kBack);
         look.PaintTab(&xp.DC(), CRect(60, 2, 120, 22), 1, FALSE, &tabs);
