@@ -68,6 +68,15 @@ public:
     virtual void SetPanesSizing(BOOL bSizing);
     virtual void RemoveSlider(CVrxPSlider* pSlider);
     virtual CVrxPBarContainer* FindContainer(CVrxPDockingControlBar* pBar, BOOL& bIsFirst) const;
+    // The pane under a screen point: in its tab area, on its caption, or
+    // within nSensitivity of its edge (anywhere in it for 0, or while the
+    // marker guide shows); without an exact hit, the first pane within
+    // nSensitivity outside its window unless bExactOnly.
+    virtual CVrxPDockingControlBar* PaneFromPoint(CPoint point, int nSensitivity, BOOL bExactOnly, BOOL& bInTabArea,
+                                                  BOOL& bOnCaption) const;
+    // A floating frame showing one pane at most: TRUE, with that pane, when
+    // the point is on the frame's caption.
+    virtual BOOL HitTestFrameCaption(CPoint point, CVrxPDockingControlBar*& pBar) const;
 
     // pBar back at the side of pNode it left (bFirst: the first side), and
     // in the pane list after the nearest pane of ids (the list's order when
