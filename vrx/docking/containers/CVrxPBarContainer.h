@@ -108,6 +108,9 @@ public:
     // lists instead).
     void StoreRecord(CVrxPDockStateRecord::ContainerRecord& record) const;
     BOOL IsSplitAlongY() const;
+    // A copy's panes and sliders come back to the nodes they were copied
+    // from (a merge that could not be made).
+    void TakeBackFrom(CVrxPBarContainer* pCopy);
     DWORD GetSavedSliderStyle() const { return m_dwSavedSliderStyle; }
     // In the dock site's client coordinates.
     const CRect& GetSavedSliderRect() const { return m_rectSavedSlider; }

@@ -81,3 +81,24 @@ CVrxPBarContainer* CVrxPBarContainer::Copy(CVrxPBarContainer* pParent)
                                                             : m_bSavedHorizontal;
     return pCopy;
 }
+
+void CVrxPBarContainer::TakeBackFrom(CVrxPBarContainer* pCopy)
+{
+    for (const BOOL bFirst : {TRUE, FALSE})
+    {
+        CVrxPDockingControlBar*& pThere = bFirst ? pCopy->m_pBarFirst : pCopy->m_pBarSecond;
+        if (pThere != nullptr)
+        {
+            SetPane(pThere, bFirst);
+            pThere = nullptr;
+        }
+        CVrxPBarContainer* pChild = GetChild(bFirst);
+        if (pChild != nullptr && pCopy->GetChild(bFirst) != nullptr)
+            pChild->TakeBackFrom(pCopy->GetChild(bFirst));
+    }
+    if (pCopy->m_pSlider != nullptr)
+    {
+        m_pSlider = pCopy->m_pSlider;
+        pCopy->m_pSlider = nullptr;
+    }
+}
