@@ -49,10 +49,17 @@ public:
     virtual int GetResizeStep() const;
     virtual void RemovePaneFromTree(CVrxPDockingControlBar* pBar);
     virtual void RemovePane(CVrxPDockingControlBar* pBar, int nSide);
+    // The subtree moves, unsized, so that its top-left corner lies at (x, y)
+    // of the dock site's client area.
+    virtual void MoveTo(int x, int y);
     // The border between the sides moved by nDelta, as far as the sides'
     // minimum sizes let it go; the distance it moved.
     virtual int ResizeBySlider(int nDelta, HDWP& hdwp);
     virtual void ResizeContainer(const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint);
+    // The subtree for another dock site: shown panes and sliders go to the
+    // copy, hidden ones stay here, so this tree keeps the layout's shape
+    // (a slider that left is remembered by its style and place).
+    virtual CVrxPBarContainer* Copy(CVrxPBarContainer* pParent);
 
     CVrxPDockingControlBar* GetPane(BOOL bFirst) const { return bFirst ? m_pBarFirst : m_pBarSecond; }
     CVrxPBarContainer* GetChild(BOOL bFirst) const { return bFirst ? m_pFirstContainer : m_pSecondContainer; }
@@ -101,6 +108,12 @@ public:
     // lists instead).
     void StoreRecord(CVrxPDockStateRecord::ContainerRecord& record) const;
     BOOL IsSplitAlongY() const;
+    // A copy's panes and sliders come back to the nodes they were copied
+    // from (a merge that could not be made).
+    void TakeBackFrom(CVrxPBarContainer* pCopy);
+    DWORD GetSavedSliderStyle() const { return m_dwSavedSliderStyle; }
+    // In the dock site's client coordinates.
+    const CRect& GetSavedSliderRect() const { return m_rectSavedSlider; }
 
 private:
     BOOL IsPaneShown(const CVrxPDockingControlBar* pBar) const;
@@ -122,6 +135,8 @@ private:
     void ReadPassRects();
     void LayoutFromPass(const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint);
     int PartCount() const;
+    // The size of one side's pane or child, hidden ones included.
+    CSize SideExtent(BOOL bFirst) const;
     BOOL IsRoot() const { return m_pParentContainer == nullptr; }
     void ReleaseUnusedBelow(int nDepth);
 
@@ -135,6 +150,8 @@ private:
     int m_nPercent = 50;
     BOOL m_bSavedHorizontal = FALSE;
     int m_nRefCount = 0;
+    DWORD m_dwSavedSliderStyle = 0;
+    CRect m_rectSavedSlider;
     BOOL m_bDetached = FALSE;
     int m_nSerial;
     struct PassRects

@@ -41,6 +41,18 @@ public:
                                     CVrxPSlider* pSlider = nullptr);
     // The first pane of an empty tree; FALSE when the tree holds one.
     virtual BOOL AddPane(CVrxPDockingControlBar* pBar);
+    // An empty tree takes the shown panes and sliders of pOther's tree, its
+    // hidden ones staying there; the panes are docked at the default
+    // slider's side and listed in the frame's bars (at the head with
+    // bFlag). FALSE when this tree holds anything.
+    virtual BOOL MergeManager(CVrxPBarContainerManager* pOther, BOOL bFlag);
+    // pOther's tree (with bCopy its shown part) beside pTarget at the side
+    // of dwAlignment (a CBRS_ALIGN_ bit), taking up to half its room. FALSE,
+    // with nothing changed, when pTarget is not this manager's.
+    virtual BOOL MergeManagerBeside(CVrxPDockingControlBar* pTarget, DWORD dwAlignment,
+                                    CVrxPBarContainerManager* pOther, BOOL bCopy);
+    // Every pane of pOther becomes a tab of pTarget's tab group.
+    virtual BOOL MergeManagerIntoTabs(CVrxPDockingControlBar* pTarget, CVrxPBarContainerManager* pOther);
     virtual BOOL InsertPaneBeside(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pExisting,
                                   DWORD dwAlignment);
     // The panes follow a slider moved by nDistance; the distance they
@@ -68,6 +80,15 @@ public:
     virtual void SetPanesSizing(BOOL bSizing);
     virtual void RemoveSlider(CVrxPSlider* pSlider);
     virtual CVrxPBarContainer* FindContainer(CVrxPDockingControlBar* pBar, BOOL& bIsFirst) const;
+    // The pane under a screen point: in its tab area, on its caption, or
+    // within nSensitivity of its edge (anywhere in it for 0, or while the
+    // marker guide shows); without an exact hit, the first pane within
+    // nSensitivity outside its window unless bExactOnly.
+    virtual CVrxPDockingControlBar* PaneFromPoint(CPoint point, int nSensitivity, BOOL bExactOnly, BOOL& bInTabArea,
+                                                  BOOL& bOnCaption) const;
+    // A floating frame showing one pane at most: TRUE, with that pane, when
+    // the point is on the frame's caption.
+    virtual BOOL HitTestFrameCaption(CPoint point, CVrxPDockingControlBar*& pBar) const;
 
     // pBar back at the side of pNode it left (bFirst: the first side), and
     // in the pane list after the nearest pane of ids (the list's order when
@@ -85,6 +106,14 @@ public:
     // id -1, or one below 1, takes the next free one. Null when its window
     // cannot be made.
     CVrxPSlider* CreateSlider(const CRect& rectClient, DWORD dwStyle, int nId);
+    // pContainer's subtree split off pBar's place at the side of
+    // dwAlignment; FALSE when its slider cannot be made.
+    BOOL AddPaneBySplit(CVrxPDockingControlBar* pBar, CVrxPBarContainer* pContainer, DWORD dwAlignment);
+    // The rectangles of such a split (dock-site client coordinates): the
+    // container, at least minContainer, takes up to half of the pane's
+    // rectangle at the alignment's edge, a slider of dwSliderStyle next.
+    void CalcSplitRects(CRect& rectPane, CRect& rectContainer, CRect& rectSlider, DWORD& dwSliderStyle,
+                        DWORD dwAlignment, CSize minContainer) const;
     BOOL IsEmpty() const { return m_lstPanes.empty(); }
     // A pane a layout can name: a live window of an id other than -1, or a
     // tab group with a tab. Any other leaves the pane list; FALSE.
@@ -134,8 +163,13 @@ public:
 private:
     static int NextSliderIdAfter(int nId);
     static int TakeNextSliderId();
+    // Panes and sliders pOther's pTree holds leave pOther for this manager.
+    void TakeCarried(CVrxPBarContainerManager* pOther, CVrxPBarContainer* pTree,
+                     const std::vector<CVrxPDockingControlBar*>& panes, const std::vector<CVrxPSlider*>& sliders);
     void InsertPane(CVrxPDockingControlBar* pExisting, CVrxPDockingControlBar* pBar, DWORD dwAlignment);
     BOOL IsRightToLeft() const;
+    // Whether a split at dwAlignment's side lies after the split pane.
+    BOOL SplitsAtFarEdge(DWORD dwAlignment) const;
 
     std::vector<CVrxPDockingControlBar*> m_lstPanes;
     std::vector<CVrxPSlider*> m_lstSliders;

@@ -69,6 +69,7 @@ public:
 
     std::vector<CVrxPDockingControlBar*> GetPanes() const;
     const CVrxPBarContainerManager& GetContainerManager() const { return m_manager; }
+    CVrxPBarContainerManager& GetContainerManager() { return m_manager; }
 
     // The one visible pane, which the frame's caption drags; null while
     // several show, when a caption drag moves the whole frame.
