@@ -336,7 +336,9 @@ TEST_F(Look2007RibbonTest, ASplitGroupMemberPaintsItsCommandAndMenuParts)
         {0, CVrxPBaseRibbonElement::groupMiddle, commandHot | pressed, kGroupMenuMC, 2, kGroupMenuMM, 5},
         {0, CVrxPBaseRibbonElement::groupMiddle, menuHot | checked, kGroupMenuMC, 3, kGroupMenuMM, 1},
         {0, CVrxPBaseRibbonElement::groupFirst, disabled | checked, kGroupMenuFC, 5, kGroupMenuFM, 4},
-        {0, CVrxPBaseRibbonElement::groupFirst, popupOpen, kGroupMenuFC, 3, kGroupMenuFM, 3},
+        // An open popup counts as checked only when the button really is.
+        {0, CVrxPBaseRibbonElement::groupFirst, popupOpen, kGroupMenuFC, 6, kGroupMenuFM, 3},
+        {0, CVrxPBaseRibbonElement::groupFirst, popupOpen | checked, kGroupMenuFC, 3, kGroupMenuFM, 3},
         {1, CVrxPBaseRibbonElement::groupMiddle, commandHot | checked, kGroupMenuMC, 4, kGroupMenuMM, 1},
         {1, CVrxPBaseRibbonElement::groupLast, popupOpen, kGroupMenuLC, 0, kGroupMenuLM, 3},
         {1, CVrxPBaseRibbonElement::groupLast, checked, kGroupMenuLC, 3, kGroupMenuLM, 0},
