@@ -8,6 +8,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonCaptionButton.h"
 #include "ribbon/CVrxPRibbonDefaultPanelButton.h"
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonPanel.h"
@@ -60,6 +61,7 @@ COLORREF Edge(Strip strip, int nImage)
 
 // The plain buttons' strips, made for the sheet lists: three images each.
 const COLORREF kSmallButton[3] = {RGB(230, 238, 250), RGB(255, 200, 120), RGB(255, 226, 160)};
+const COLORREF kSmallButtonEdge[2] = {RGB(160, 180, 210), RGB(251, 140, 60)};
 const COLORREF kLargeButton[3] = {RGB(225, 235, 250), RGB(255, 195, 115), RGB(255, 222, 150)};
 
 class RibbonLook : public CVrxPVisualManager2007
@@ -449,6 +451,31 @@ TEST_F(Look2007RibbonTest, ARibbonEditIsFilledInOneColour)
         OffscreenBitmap canvas(64, 24, kBack);
         EXPECT_EQ(kDefault, look.PaintRibbonButtonFace(canvas.Dc(), &edit)) << c.nState;
         EXPECT_EQ(60 * 20, canvas.Count(look.EditColor(c.nColor))) << c.nState;
+    }
+}
+
+TEST_F(Look2007RibbonTest, AChildsCaptionButtonShowsItsStateOnTheRibbonButtonStrip)
+{
+    // The caption glyphs' rows: normal, hot, pressed.
+    const COLORREF glyphRows[3] = {RGB(21, 66, 139), RGB(0, 0, 0), RGB(122, 44, 0)};
+    struct Case
+    {
+        int nState;
+        int nGlyphRow;
+        COLORREF corner;
+    };
+    const Case cases[] = {{0, 0, kBack}, {hot, 1, kSmallButtonEdge[0]}, {hot | pressed, 2, kSmallButtonEdge[1]},
+                          {pressed, 0, kBack}};
+    look.SetStyleType(0);
+    for (const Case& c : cases)
+    {
+        CVrxPRibbonCaptionButton button(SC_CLOSE, ::GetDesktopWindow());
+        button.SetElementRect(CRect(0, 0, 20, 20));
+        ApplyState(button, c.nState);
+        OffscreenBitmap canvas(24, 24, kBack);
+        look.PaintRibbonCaptionButton(canvas.Dc(), &button);
+        EXPECT_EQ(glyphRows[c.nGlyphRow], canvas.At(10, 10)) << c.nState;
+        EXPECT_EQ(c.corner, canvas.At(1, 1)) << c.nState;
     }
 }
 
