@@ -395,6 +395,7 @@ private:
     // Ribbon: categories, panels and button faces from the RIBBON strips,
     // the parts drawn often at one size painted from the caches.
 public:
+    void PaintRibbonMainButton(CDC* pDC, CVrxPRibbonButton* pButton) override;
     void PaintRibbonCategoryBackground(CDC* pDC, CVrxPRibbonCategory* pCategory, CRect rect) override;
     COLORREF PaintRibbonPanel(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect, CRect rectCaption) override;
     COLORREF PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
@@ -406,6 +407,7 @@ protected:
     CVrxPControlRenderer m_rndRibbonPanelBackTop;
     CVrxPControlRenderer m_rndRibbonPanelBackBottom;
     CVrxPControlRenderer m_rndRibbonMainBack;
+    CVrxPControlRenderer m_rndRibbonMainButtonRound;
     CVrxPControlRenderer m_rndRibbonBtnDefault;
     CVrxPControlRenderer m_rndRibbonBtnGroupS;
     CVrxPControlRenderer m_rndRibbonBtnGroupF;

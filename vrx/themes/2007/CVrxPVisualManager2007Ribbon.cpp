@@ -1,10 +1,11 @@
-// The 2007 look's ribbon backgrounds: categories, panels and the caption
-// buttons of a maximised child. Backgrounds that repeat at one height are
+// The 2007 look's ribbon backgrounds: the application button, categories,
+// panels and the caption buttons of a maximised child. Backgrounds that repeat at one height are
 // painted from the ribbon caches and stretched only in their middle.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
 #include "gdi/CDC.h"
+#include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonPanel.h"
@@ -46,6 +47,25 @@ void CVrxPVisualManager2007::PaintCachedExact(CDC* pDC, CVrxPControlRenderer& re
         return;
     }
     pEntry->DrawAt(pDC, rect.left, rect.top, nImage, 255);
+}
+
+void CVrxPVisualManager2007::PaintRibbonMainButton(CDC* pDC, CVrxPRibbonButton* pButton)
+{
+    if (!IsStyleInForce() || pButton == nullptr)
+    {
+        CVrxPVisualManager2003::PaintRibbonMainButton(pDC, pButton);
+        return;
+    }
+    const BOOL bOpen = pButton->PopupOpenFlag();
+    const BOOL bHot = pButton->HighlightedFlag();
+    const int nImage = bOpen || (pButton->PressedFlag() && (bHot || bOpen)) ? 2 : (bHot ? 1 : 0);
+    const CRect rect = pButton->GetElementRect();
+    const CRect part(m_rndRibbonMainButtonRound.GetInfo().partRect);
+    // A button smaller than the round image gets it squeezed, not cut.
+    const int nAlign = rect.Width() < part.Width() || rect.Height() < part.Height()
+                           ? CVrxPControlRenderer::alignStretch
+                           : CVrxPControlRenderer::alignCentre;
+    m_rndRibbonMainButtonRound.DrawImage(pDC, rect, nAlign, nAlign, nImage, 255);
 }
 
 void CVrxPVisualManager2007::PaintRibbonCategoryBackground(CDC* pDC, CVrxPRibbonCategory* pCategory, CRect rect)

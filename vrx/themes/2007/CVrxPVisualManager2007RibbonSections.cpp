@@ -44,6 +44,7 @@ void CVrxPVisualManager2007::ReadRibbon(CVrxPStyleReader& style)
         panel.ReadColor("TextNormal", m_clrRibbonPanelTextNormal);
         panel.ReadColor("TextHighlighted", m_clrRibbonPanelTextHighlighted);
     }
+    section.ReadRenderer("MAIN_BUTTON", m_rndRibbonMainButtonRound, 18029);
     CVrxPStyleReader main;
     if (section.ReadSection("MAIN", main))
         main.ReadRenderer("BACK", m_rndRibbonMainBack, 18060);
@@ -78,7 +79,7 @@ void CVrxPVisualManager2007::ReleaseRibbonResources()
 {
     CVrxPControlRenderer* const renderers[] = {
         &m_rndRibbonCategoryBack,     &m_rndRibbonPanelBackTop,     &m_rndRibbonPanelBackBottom,
-        &m_rndRibbonMainBack,         &m_rndRibbonBtnDefault,       &m_rndRibbonBtnGroupS,
+        &m_rndRibbonMainBack,         &m_rndRibbonMainButtonRound,  &m_rndRibbonBtnDefault,       &m_rndRibbonBtnGroupS,
         &m_rndRibbonBtnGroupF,        &m_rndRibbonBtnGroupM,        &m_rndRibbonBtnGroupL,
         &m_rndRibbonBtnGroupMenuF[0], &m_rndRibbonBtnGroupMenuF[1], &m_rndRibbonBtnGroupMenuM[0],
         &m_rndRibbonBtnGroupMenuM[1], &m_rndRibbonBtnGroupMenuL[0], &m_rndRibbonBtnGroupMenuL[1],

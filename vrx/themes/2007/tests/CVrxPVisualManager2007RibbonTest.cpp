@@ -34,6 +34,7 @@ const Strip kPanelTop = {200, 20};
 const Strip kPanelBottom = {200, 30};
 const Strip kMainBack = {200, 40};
 const Strip kDefaultButton = {200, 50};
+const Strip kMainButton = {200, 60};
 const Strip kGroupS = {210, 10};
 const Strip kGroupF = {210, 20};
 const Strip kGroupM = {210, 30};
@@ -233,6 +234,40 @@ TEST_F(Look2007RibbonTest, TheMainPanelIsDrawnOverItsMenuBorder)
     EXPECT_EQ(Edge(kMainBack, 0), canvas.At(20 - nBorder, 40));
     EXPECT_EQ(kBack, canvas.At(19 - nBorder, 40));
     EXPECT_EQ(Middle(kMainBack, 0), canvas.At(50, 40));
+}
+
+TEST_F(Look2007RibbonTest, TheApplicationButtonIsCentredOrSqueezedIntoItsRectangle)
+{
+    struct Case
+    {
+        int nState;
+        CRect rect;
+        int nImage;
+        CPoint edge;
+        CPoint outside;
+    };
+    // The round image is 20 x 16: a larger button shows it centred, a
+    // smaller one squeezed to its size.
+    const Case cases[] = {
+        {0, CRect(0, 0, 40, 36), 0, CPoint(10, 18), CPoint(9, 18)},
+        {hot, CRect(0, 0, 40, 36), 1, CPoint(29, 18), CPoint(30, 18)},
+        {hot | pressed, CRect(0, 0, 40, 36), 2, CPoint(20, 10), CPoint(20, 9)},
+        {popupOpen, CRect(0, 0, 40, 36), 2, CPoint(20, 25), CPoint(20, 26)},
+        {pressed, CRect(0, 0, 40, 36), 0, CPoint(10, 18), CPoint(9, 18)},
+        {hot, CRect(4, 4, 16, 14), 1, CPoint(4, 9), CPoint(3, 9)},
+    };
+    for (const Case& c : cases)
+    {
+        CVrxPRibbonButton button;
+        button.SetElementRect(c.rect);
+        ApplyState(button, c.nState);
+        OffscreenBitmap canvas(44, 40, kBack);
+        look.PaintRibbonMainButton(canvas.Dc(), &button);
+        EXPECT_EQ(Middle(kMainButton, c.nImage), canvas.At(c.rect.CenterPoint().x, c.rect.CenterPoint().y))
+            << c.nState;
+        EXPECT_EQ(Edge(kMainButton, c.nImage), canvas.At(c.edge.x, c.edge.y)) << c.nState;
+        EXPECT_EQ(kBack, canvas.At(c.outside.x, c.outside.y)) << c.nState;
+    }
 }
 
 TEST_F(Look2007RibbonTest, APlainButtonShowsItsStateFromTheSmallOrLargeStrip)

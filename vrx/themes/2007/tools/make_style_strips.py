@@ -206,6 +206,7 @@ RIBBON_STRIPS = {
     18040: ("RibbonPanelBackBottom", 200, 30, 2),
     18060: ("RibbonMainBack", 200, 40, 1),
     18015: ("RibbonButtonDefault", 200, 50, 3),
+    18029: ("RibbonMainButton", 200, 60, 3),
     18020: ("RibbonGroupS", 210, 10, 5),
     18017: ("RibbonGroupF", 210, 20, 5),
     18019: ("RibbonGroupM", 210, 30, 5),
