@@ -106,6 +106,7 @@ void CVrxPVisualManager2007::ReleaseStyleResources()
     m_clrCaptionBarText = globals.colorBarWindow;
     m_fntCaption.DeleteObject();
     m_brMainClientArea.DeleteObject();
+    ReleaseRibbonResources();
     ClearRendererCaches();
     m_toolTipOptions = CVrxPToolTipOptions();
     m_bToolTipOptionsLoaded = FALSE;

@@ -391,4 +391,57 @@ protected:
 
 private:
     void ReadPlanner(CVrxPStyleReader& style);
+
+    // Ribbon: categories, panels and button faces from the RIBBON strips,
+    // the parts drawn often at one size painted from the caches.
+public:
+    void PaintRibbonMainButton(CDC* pDC, CVrxPRibbonButton* pButton) override;
+    void PaintRibbonCategoryBackground(CDC* pDC, CVrxPRibbonCategory* pCategory, CRect rect) override;
+    COLORREF PaintRibbonPanel(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect, CRect rectCaption) override;
+    COLORREF PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
+    int QueryQuickAccessOffset() override;
+    void PaintRibbonCaptionButton(CDC* pDC, CVrxPRibbonCaptionButton* pButton) override;
+
+protected:
+    CVrxPControlRenderer m_rndRibbonCategoryBack;
+    CVrxPControlRenderer m_rndRibbonPanelBackTop;
+    CVrxPControlRenderer m_rndRibbonPanelBackBottom;
+    CVrxPControlRenderer m_rndRibbonMainBack;
+    CVrxPControlRenderer m_rndRibbonMainButtonRound;
+    CVrxPControlRenderer m_rndRibbonBtnDefault;
+    CVrxPControlRenderer m_rndRibbonBtnGroupS;
+    CVrxPControlRenderer m_rndRibbonBtnGroupF;
+    CVrxPControlRenderer m_rndRibbonBtnGroupM;
+    CVrxPControlRenderer m_rndRibbonBtnGroupL;
+    // [0] command part, [1] menu part.
+    CVrxPControlRenderer m_rndRibbonBtnGroupMenuF[2];
+    CVrxPControlRenderer m_rndRibbonBtnGroupMenuM[2];
+    CVrxPControlRenderer m_rndRibbonBtnGroupMenuL[2];
+    CVrxPControlRenderer m_rndRibbonBtnMenuH[2];
+    CVrxPControlRenderer m_rndRibbonBtnMenuV[2];
+    COLORREF m_clrRibbonPanelTextNormal = noColor;
+    COLORREF m_clrRibbonPanelTextHighlighted = noColor;
+    COLORREF m_clrRibbonEditNormal = noColor;
+    COLORREF m_clrRibbonEditHighlighted = noColor;
+    COLORREF m_clrRibbonEditDisabled = noColor;
+    COLORREF m_clrRibbonEditPressed = noColor;
+
+private:
+    void ReleaseRibbonResources();
+    void ReadRibbonButtons(CVrxPStyleReader& panel);
+    // Left and right slices as the renderer's interior leaves them, the
+    // middle stretched; drawn straight from the strip when the cache is full.
+    static void PaintCachedThreeSlice(CDC* pDC, CVrxPControlRenderer& renderer, CVrxPRendererCache& cache,
+                                      CRect rect, int nImage);
+    // The image at the rectangle's exact size, at its top-left corner.
+    static void PaintCachedExact(CDC* pDC, CVrxPControlRenderer& renderer, CVrxPRendererCache& cache, CRect rect,
+                                 int nImage);
+    COLORREF PaintGroupSplitButton(CDC* pDC, CVrxPRibbonButton* pButton, int nPosition, BOOL bDisabled,
+                                   BOOL bPressed, BOOL bChecked, BOOL bHot, BOOL bMenuMode);
+    COLORREF PaintGroupButton(CDC* pDC, CVrxPBaseRibbonElement* pElement, int nPosition, BOOL bDisabled,
+                              BOOL bPressed, BOOL bChecked, BOOL bHot);
+    COLORREF PaintSplitButton(CDC* pDC, CVrxPRibbonButton* pButton, BOOL bDisabled, BOOL bPressed, BOOL bChecked,
+                              BOOL bHot, BOOL bMenuMode);
+    COLORREF PaintPlainButton(CDC* pDC, CVrxPBaseRibbonElement* pElement, BOOL bDisabled, BOOL bPressed,
+                              BOOL bChecked, BOOL bHot);
 };

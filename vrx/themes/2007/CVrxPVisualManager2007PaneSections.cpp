@@ -88,21 +88,6 @@ void CVrxPVisualManager2007::ReadHeader(CVrxPStyleReader& style)
     section.ReadColor("PressedBorder", m_clrHeaderPressedBorder);
 }
 
-// Only the panel buttons that sheet lists and check boxes borrow; the rest
-// of the section belongs to the ribbon.
-void CVrxPVisualManager2007::ReadRibbon(CVrxPStyleReader& style)
-{
-    CVrxPStyleReader section;
-    CVrxPStyleReader panel;
-    CVrxPStyleReader buttons;
-    if (!style.ReadSection("RIBBON", section) || !section.ReadSection("PANEL", panel) ||
-        !panel.ReadSection("BUTTONS", buttons))
-        return;
-    buttons.ReadRenderer("BUTTON_NORMAL_S", m_rndRibbonBtnNormal[0], 18035);
-    buttons.ReadRenderer("BUTTON_NORMAL_B", m_rndRibbonBtnNormal[1], 18034);
-    buttons.ReadRenderer("BUTTON_CHECK", m_rndRibbonBtnCheck, 18014);
-}
-
 void CVrxPVisualManager2007::ReadGrid(CVrxPStyleReader& style)
 {
     const CVrxPGlobals& globals = VrxPGlobals();

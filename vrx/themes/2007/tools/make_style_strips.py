@@ -196,6 +196,37 @@ STRIPS = {
 }
 
 
+
+# The ribbon's strips: image k of a strip has a middle of (red, green,
+# 100 + 10 k) around an edge of (red / 2, green / 2, 40 + 10 k), the (red,
+# green) pair naming the strip: id: (file, red, green, images).
+RIBBON_STRIPS = {
+    18037: ("RibbonCategoryBack", 200, 10, 1),
+    18041: ("RibbonPanelBackTop", 200, 20, 2),
+    18040: ("RibbonPanelBackBottom", 200, 30, 2),
+    18060: ("RibbonMainBack", 200, 40, 1),
+    18015: ("RibbonButtonDefault", 200, 50, 3),
+    18029: ("RibbonMainButton", 200, 60, 3),
+    18020: ("RibbonGroupS", 210, 10, 5),
+    18017: ("RibbonGroupF", 210, 20, 5),
+    18019: ("RibbonGroupM", 210, 30, 5),
+    18018: ("RibbonGroupL", 210, 40, 5),
+    18021: ("RibbonGroupMenuFC", 220, 10, 7),
+    18022: ("RibbonGroupMenuFM", 220, 20, 6),
+    18025: ("RibbonGroupMenuMC", 220, 30, 7),
+    18026: ("RibbonGroupMenuMM", 220, 40, 6),
+    18023: ("RibbonGroupMenuLC", 220, 50, 7),
+    18024: ("RibbonGroupMenuLM", 220, 60, 6),
+    18030: ("RibbonMenuHC", 230, 10, 6),
+    18031: ("RibbonMenuHM", 230, 20, 6),
+    18032: ("RibbonMenuVC", 230, 30, 6),
+    18033: ("RibbonMenuVM", 230, 40, 6),
+}
+
+for _id, (_name, _red, _green, _count) in RIBBON_STRIPS.items():
+    STRIPS[_id] = (_name, [((_red // 2, _green // 2, 40 + 10 * k), (_red, _green, 100 + 10 * k))
+                           for k in range(_count)])
+
 # Read as image lists rather than renderers.
 IMAGE_LISTS = {18009, 18044}
 

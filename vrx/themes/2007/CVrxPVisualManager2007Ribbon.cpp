@@ -1,0 +1,133 @@
+// The 2007 look's ribbon backgrounds: the application button, categories,
+// panels and the caption buttons of a maximised child. Backgrounds that repeat at one height are
+// painted from the ribbon caches and stretched only in their middle.
+
+#include "themes/2007/CVrxPVisualManager2007.h"
+
+#include "gdi/CDC.h"
+#include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonCaptionButton.h"
+#include "ribbon/CVrxPRibbonCategory.h"
+#include "ribbon/CVrxPRibbonPanel.h"
+#include "windows/CWnd.h"
+
+void CVrxPVisualManager2007::PaintCachedThreeSlice(CDC* pDC, CVrxPControlRenderer& renderer,
+                                                   CVrxPRendererCache& cache, CRect rect, int nImage)
+{
+    if (!renderer.HasImages() || rect.IsRectEmpty())
+        return;
+    const CRect part(renderer.GetInfo().partRect);
+    const CRect interior(renderer.GetInfo().interior);
+    const CSize key(part.Width(), rect.Height());
+    int nIndex = cache.FindKey(key);
+    if (nIndex < 0)
+        nIndex = cache.Add(key, renderer);
+    CVrxPRendererCacheEntry* pEntry = cache.EntryAt(nIndex);
+    if (pEntry == nullptr)
+    {
+        renderer.Draw(pDC, rect, nImage, 255);
+        return;
+    }
+    pEntry->DrawThreeSlice(pDC, rect, interior.left, part.Width() - interior.right, nImage, 255);
+}
+
+void CVrxPVisualManager2007::PaintCachedExact(CDC* pDC, CVrxPControlRenderer& renderer, CVrxPRendererCache& cache,
+                                              CRect rect, int nImage)
+{
+    if (!renderer.HasImages() || rect.IsRectEmpty())
+        return;
+    const CSize key(rect.Width(), rect.Height());
+    int nIndex = cache.FindKey(key);
+    if (nIndex < 0)
+        nIndex = cache.Add(key, renderer);
+    CVrxPRendererCacheEntry* pEntry = cache.EntryAt(nIndex);
+    if (pEntry == nullptr)
+    {
+        renderer.Draw(pDC, rect, nImage, 255);
+        return;
+    }
+    pEntry->DrawAt(pDC, rect.left, rect.top, nImage, 255);
+}
+
+void CVrxPVisualManager2007::PaintRibbonMainButton(CDC* pDC, CVrxPRibbonButton* pButton)
+{
+    if (!IsStyleInForce() || pButton == nullptr)
+    {
+        CVrxPVisualManager2003::PaintRibbonMainButton(pDC, pButton);
+        return;
+    }
+    const BOOL bOpen = pButton->PopupOpenFlag();
+    const BOOL bHot = pButton->HighlightedFlag();
+    const int nImage = bOpen || (pButton->PressedFlag() && (bHot || bOpen)) ? 2 : (bHot ? 1 : 0);
+    const CRect rect = pButton->GetElementRect();
+    const CRect part(m_rndRibbonMainButtonRound.GetInfo().partRect);
+    // A button smaller than the round image gets it squeezed, not cut.
+    const int nAlign = rect.Width() < part.Width() || rect.Height() < part.Height()
+                           ? CVrxPControlRenderer::alignStretch
+                           : CVrxPControlRenderer::alignCentre;
+    m_rndRibbonMainButtonRound.DrawImage(pDC, rect, nAlign, nAlign, nImage, 255);
+}
+
+void CVrxPVisualManager2007::PaintRibbonCategoryBackground(CDC* pDC, CVrxPRibbonCategory* pCategory, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CVrxPVisualManager2003::PaintRibbonCategoryBackground(pDC, pCategory, rect);
+        return;
+    }
+    PaintCachedThreeSlice(pDC, m_rndRibbonCategoryBack, m_cacheRibbon[0], rect, 0);
+}
+
+COLORREF CVrxPVisualManager2007::PaintRibbonPanel(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect, CRect rectCaption)
+{
+    if (!IsStyleInForce() || pPanel == nullptr)
+        return CVrxPVisualManager2003::PaintRibbonPanel(pDC, pPanel, rect, rectCaption);
+    COLORREF colorText = m_clrRibbonPanelTextNormal;
+    if (pPanel->ServesAsMainPanel())
+    {
+        const int nBorder = QueryMenuBorderSize();
+        rect.InflateRect(nBorder, nBorder);
+        m_rndRibbonMainBack.Draw(pDC, rect, 0, 255);
+        return colorText;
+    }
+    const BOOL bHot = pPanel->IsHot();
+    if (bHot)
+        colorText = m_clrRibbonPanelTextHighlighted;
+    if (pPanel->IsShownAsButton() || rectCaption.Height() <= 0 || !m_rndRibbonPanelBackTop.HasImages())
+        return colorText;
+    const int nImage = bHot ? 1 : 0;
+    const BOOL bBottom = m_rndRibbonPanelBackBottom.HasImages();
+    CRect rectTop = rect;
+    if (bBottom)
+        rectTop.bottom -= rectCaption.Height();
+    PaintCachedThreeSlice(pDC, m_rndRibbonPanelBackTop, m_cacheRibbon[1], rectTop, nImage);
+    if (bBottom)
+    {
+        CRect rectBottom = rect;
+        rectBottom.top = rectTop.bottom;
+        PaintCachedThreeSlice(pDC, m_rndRibbonPanelBackBottom, m_cacheRibbon[2], rectBottom, nImage);
+    }
+    return colorText;
+}
+
+int CVrxPVisualManager2007::QueryQuickAccessOffset()
+{
+    return m_nStyleType == 1 ? 0 : 10;
+}
+
+void CVrxPVisualManager2007::PaintRibbonCaptionButton(CDC* pDC, CVrxPRibbonCaptionButton* pButton)
+{
+    if (!IsStyleInForce() || pButton == nullptr)
+    {
+        CVrxPVisualManager2003::PaintRibbonCaptionButton(pDC, pButton);
+        return;
+    }
+    const int nState = !pButton->HighlightedFlag() ? 0 : (pButton->PressedFlag() ? 1 : 2);
+    const BOOL bChildButton = pButton->GetTarget() != NULL;
+    BOOL bActive = TRUE;
+    CWnd* pHost = pButton->GetHostWindow();
+    if (!bChildButton && pHost != nullptr && pHost->GetSafeHwnd() != NULL)
+        bActive = IsFrameActive(pHost->GetParent());
+    CRect rect = pButton->GetElementRect();
+    PaintCaptionButtonGlyph2007(pDC, &rect, pButton->CommandId(), nState, FALSE, bActive, bChildButton);
+}
