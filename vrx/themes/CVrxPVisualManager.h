@@ -156,7 +156,7 @@ public:
                                     BOOL bRadio);
     virtual void PaintSplitMenuSeparator(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, BOOL bHighlighted,
                                          BOOL bIgnored);
-    virtual BOOL SuppressesCheckedImageFrame();
+    virtual BOOL OmitsCheckedImageFrame();
     virtual COLORREF QueryButtonTextColor(CVrxPToolbarButton* pButton, int nState);
     // -1: no highlight colour; greyed disabled images stay unmixed.
     virtual COLORREF QueryImageHighlightColor();

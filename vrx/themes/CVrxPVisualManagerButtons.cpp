@@ -210,7 +210,7 @@ void CVrxPVisualManager::PaintSplitMenuSeparator(CDC* pDC, CVrxPToolbarButton*, 
     pDC->Draw3dRect(&rectLine, globals.colorBarShade, globals.colorBarLightEdge);
 }
 
-BOOL CVrxPVisualManager::SuppressesCheckedImageFrame()
+BOOL CVrxPVisualManager::OmitsCheckedImageFrame()
 {
     return FALSE;
 }

@@ -62,7 +62,7 @@ void CVrxPToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bC
         pLook->PaintMenuItemHighlight(pDC, this, rect, &colorText);
     const BOOL bImage = pBar != nullptr && pBar->DrawItemImage(*pDC, *this, rectImage, bDisabled && bGreyDisabled);
     // With an image the check shows as a pressed frame around it.
-    if (bChecked && bImage && !pLook->SuppressesCheckedImageFrame())
+    if (bChecked && bImage && !pLook->OmitsCheckedImageFrame())
         pLook->PaintButtonFrame(pDC, this, rectCheck, CVrxPVisualManager::statePressed);
     else if (bChecked && !bImage)
         pLook->PaintMenuCheckMark(pDC, this, rectCheck, bHot, radio);
