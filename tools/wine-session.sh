@@ -61,12 +61,17 @@ wine_display_start() {
 # copied, since Wine rewrites them. The file naming the prefix's server
 # folder stays behind: the copy gets its own.
 wine_prefix_copy() {  # FROM TO
-  local folder
+  local folder status=0
   WINEPREFIX=$2 wineserver -k >/dev/null 2>&1 || true
   WINEPREFIX=$2 wineserver -w >/dev/null 2>&1 || true
   mkdir -p "$2"
+  # FROM may be in use by other tests: their temporary files are left out,
+  # and a file changed or removed while read (status 1) is no failure.
   tar -C "$1" --exclude=./wineserver --exclude=./drive_c/windows/system32 \
-    --exclude=./drive_c/windows/syswow64 --exclude=./drive_c/windows/winsxs -cf - . | tar -C "$2" -xf -
+    --exclude=./drive_c/windows/syswow64 --exclude=./drive_c/windows/winsxs \
+    --exclude='./drive_c/users/*/Temp/*' \
+    --warning=no-file-changed --warning=no-file-removed -cf - . | tar -C "$2" -xf - || status=$?
+  [ "$status" -le 1 ] || return "$status"
   for folder in system32 syswow64 winsxs; do
     if [ -d "$1/drive_c/windows/$folder" ]; then
       rm -rf "${2:?}/drive_c/windows/$folder"
