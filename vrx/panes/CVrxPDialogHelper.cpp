@@ -21,8 +21,10 @@ const WPARAM floatStatusSyncActive = 0x0040;
 
 CVrxPPopupMenu* OpenPopup()
 {
+    // A hidden chain waits for a dialog it opened (perhaps this one).
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
-    return pPopup != nullptr && pPopup->GetSafeHwnd() != NULL ? pPopup : nullptr;
+    return pPopup != nullptr && pPopup->GetSafeHwnd() != NULL && !CVrxPPopupMenu::IsChainHidden() ? pPopup
+                                                                                                  : nullptr;
 }
 
 BOOL IsMainWindow(const CWnd* pWnd)

@@ -207,11 +207,11 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     }
     // The items take their commands' states from the window that opened
     // the menu; a handler-less item stays enabled until idle time decides.
-    m_menuBar.SetOwner(pParent);
-    if (CWnd* pTarget = m_menuBar.GetOwnerForCommands())
-        m_menuBar.OnUpdateCmdUI(pTarget, FALSE);
-    for (int i = 0; i < m_menuBar.GetCount(); i++)
-        m_menuBar.GetButton(i)->locked = bLocked;
+    MenuBar()->SetOwner(pParent);
+    if (CWnd* pTarget = MenuBar()->GetOwnerForCommands())
+        MenuBar()->OnUpdateCmdUI(pTarget, FALSE);
+    for (int i = 0; i < MenuBar()->GetCount(); i++)
+        MenuBar()->GetButton(i)->locked = bLocked;
 
     m_bCounted = TRUE;
     if (s_nOpenPopups++ == 0)
@@ -223,6 +223,9 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     PlaceWindow();
     StartAnimation();
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+    // Its controls take the keys where they have the focus.
+    if (HasFocusableControls())
+        MenuBar()->SetFocus();
     return TRUE;
 }
 
@@ -231,33 +234,38 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     // A popup without its item bar would have nothing to show or choose.
-    const DWORD dwBarStyle = m_nAnimationType != CVrxPMenuAnimation::none ? kBarStyle & ~WS_VISIBLE : kBarStyle;
+    CVrxPPopupMenuBar* pBar = MenuBar();
     if (openingButton != nullptr && openingButton->paletteMode)
     {
-        m_menuBar.paletteMode = TRUE;
-        m_menuBar.paletteRows = openingButton->paletteRows;
+        pBar->paletteMode = TRUE;
+        pBar->paletteRows = openingButton->paletteRows;
     }
     if (m_pOwnerPopup != nullptr)
         maxWidth = m_pOwnerPopup->maxWidth;
-    m_menuBar.maxWidth = maxWidth;
-    m_menuBar.listMode = listMode;
-    if (!m_menuBar.CreateWithDefaultStyle(this, dwBarStyle, kBarId))
+    pBar->maxWidth = maxWidth;
+    pBar->listMode = listMode;
+    if (!pBar->CreateWithDefaultStyle(this, MenuBarStyle(kBarStyle), kBarId))
         return -1;
     // Customised items of a top-level menu come first.
-    const BOOL bRestored = m_pOwnerPopup == nullptr && CVrxPMenuStore::Global().Restore(m_hMenu, &m_menuBar);
+    const BOOL bRestored = m_pOwnerPopup == nullptr && CVrxPMenuStore::Global().Restore(m_hMenu, pBar);
     if (!bRestored && !BuildItems())
     {
         // The bar goes before this object does: a refused popup leaves no
         // bar behind among the live toolbars.
-        m_menuBar.DestroyWindow();
+        pBar->DestroyWindow();
         return -1;
     }
     return 0;
 }
 
+DWORD CVrxPPopupMenu::MenuBarStyle(DWORD dwStyle) const
+{
+    return m_nAnimationType != CVrxPMenuAnimation::none ? dwStyle & ~WS_VISIBLE : dwStyle;
+}
+
 BOOL CVrxPPopupMenu::BuildItems()
 {
-    if (!m_menuBar.FillFromMenu(m_hMenu, !HasOpeningItem()))
+    if (!MenuBar()->FillFromMenu(m_hMenu, !HasOpeningItem()))
         return FALSE;
     // The menus are edited as stored, placeholder and all.
     if (!CVrxPToolBar::customizeMode)
@@ -274,22 +282,22 @@ BOOL CVrxPPopupMenu::AnnouncePopupToFrame(CWnd* pFrame, CVrxPPopupMenu* pPopup)
     if (pFrameSlots != nullptr && !pFrameSlots->PreparePopupMenu(pPopup))
         return FALSE;
     if (pPopup->HasOpeningItem())
-        pPopup->m_menuBar.AppendShowAllItem();
+        pPopup->MenuBar()->AppendShowAllItem();
     return TRUE;
 }
 
 void CVrxPPopupMenu::ShowAllItems()
 {
-    if (!HasOpeningItem() || m_menuBar.AllItemsShown())
+    if (!HasOpeningItem() || MenuBar()->AllItemsShown())
         return;
     // The picture being unfolded is of the shorter menu.
     if (!m_animation.done)
         EndAnimation();
     CloseSubmenu();
-    m_menuBar.SetHotItem(-1);
+    MenuBar()->SetHotItem(-1);
     CVrxPMenuBar::showAllMenus = TRUE;
     RequestMenuSound(CVrxPMenuSound::popup);
-    m_menuBar.firstVisibleRow = 0;
+    MenuBar()->firstVisibleRow = 0;
     BuildItems();
     // Hidden while placed, so that the shade takes what lies under it.
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -312,7 +320,7 @@ void CVrxPPopupMenu::PlaceWindow()
                    ? pLook->menuShadeDepth
                    : 0;
     const int nBorder = VisualManagerOption();
-    const SIZE content = m_menuBar.MeasureMenu();
+    const CSize content = MenuBar()->MeasureButtonsExtent(FALSE);
     CVrxPPopupMenuPlacement placement;
     placement.workArea = WorkAreaAt(m_position);
     const int nCaption = IsCaptioned() ? CaptionHeight() : TearOffId() != 0 ? tearOffCaptionHeight : 0;
@@ -333,10 +341,10 @@ void CVrxPPopupMenu::PlaceWindow()
         placement.size.cy =
             std::min<LONG>(m_sizeUser.cy, placement.workArea.bottom - GripperHeight() - corner.y);
     }
-    else if (maxHeight != -1 && maxHeight < placement.size.cy && m_menuBar.RowHeight() > 0)
+    else if (maxHeight != -1 && maxHeight < placement.size.cy && MenuBar()->RowHeight() > 0)
     {
         // Whole rows only.
-        placement.size.cy = maxHeight - (maxHeight - 2 * nBorder) % m_menuBar.RowHeight() + 2;
+        placement.size.cy = maxHeight - (maxHeight - 2 * nBorder) % MenuBar()->RowHeight() + 2;
         bCut = TRUE;
     }
     m_bGripperDropped = FALSE;
@@ -355,7 +363,7 @@ void CVrxPPopupMenu::PlaceWindow()
     placement.size.cy += m_nShade;
     placement.direction = dropDirection;
     placement.rightToLeft = m_bRightToLeft;
-    placement.rowHeight = m_menuBar.RowHeight();
+    placement.rowHeight = MenuBar()->RowHeight();
     placement.border = nBorder;
     CRect rectOpener;
     if (m_pOwnerPopup != nullptr)
@@ -470,24 +478,24 @@ LRESULT CVrxPPopupMenu::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return AccessibleItemAt(lParam);
     if (message != 0 && message == VrxM_ACCGETSTATE)
     {
-        const CVrxPToolbarButton* pItem = m_menuBar.GetButton(static_cast<int>(wParam));
+        const CVrxPToolbarButton* pItem = MenuBar()->GetButton(static_cast<int>(wParam));
         return pItem != nullptr ? static_cast<LRESULT>(pItem->style) : -1;
     }
     if (message != WM_VRX_EXECUTE)
         return CMiniFrameWnd::WindowProc(message, wParam, lParam);
     DeliverCommand(static_cast<UINT>(wParam));
-    m_menuBar.SetChainResult(FALSE);
+    MenuBar()->SetChainResult(FALSE);
     DestroyWindow();
     return 0;
 }
 
 LRESULT CVrxPPopupMenu::AccessibleItemAt(LPARAM lParam) const
 {
-    if (m_menuBar.GetSafeHwnd() == NULL)
+    if (MenuBar()->GetSafeHwnd() == NULL)
         return -1;
     CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-    m_menuBar.ScreenToClient(&point);
-    return m_menuBar.ButtonIndexAtPoint(point);
+    MenuBar()->ScreenToClient(&point);
+    return MenuBar()->ButtonIndexAtPoint(point);
 }
 
 void CVrxPPopupMenu::ExecuteCommand(UINT nID)
@@ -517,19 +525,21 @@ CWnd* CVrxPPopupMenu::Receiver() const
 void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
 {
     CloseSubmenu();
-    CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(m_menuBar.GetButton(nIndex));
+    CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(MenuBar()->GetButton(nIndex));
     if (pItem == nullptr || !pItem->OpensPopup())
         return;
     HMENU hMenu = pItem->BuildMenuHandle();
     if (hMenu == NULL && !pItem->OpensWithoutMenu())
         return;
     CRect rectItem = pItem->rect;
-    m_menuBar.ClientToScreen(&rectItem);
+    MenuBar()->ClientToScreen(&rectItem);
     // A mirrored window's rectangle comes back with its sides swapped.
     rectItem.NormalizeRect();
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    CVrxPPopupMenu* pSubmenu = NewSubmenu();
+    // An item with no menu of its own (a calendar, a colour grid) brings
+    // the popup that shows its content.
+    CVrxPPopupMenu* pSubmenu = hMenu == NULL ? pItem->AllocatePopupMenu() : NewSubmenu();
     pSubmenu->m_pOwnerPopup = this;
     pSubmenu->trackMode = trackMode;
     // A submenu the keyboard opened shows at once.
@@ -552,8 +562,8 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
         return;
     }
     pItem->OnPopupOpened();
-    m_menuBar.SetHotItem(nIndex);
-    m_menuBar.Invalidate();
+    MenuBar()->SetHotItem(nIndex);
+    MenuBar()->Invalidate();
     if (bSelectFirst)
         pSubmenu->OnMenuKey(VK_HOME);
 }
@@ -600,20 +610,27 @@ void CVrxPPopupMenu::CloseChain()
 void CVrxPPopupMenu::OnPointerInside()
 {
     if (m_pOwnerPopup != nullptr)
-        m_pOwnerPopup->m_menuBar.OpenScheduledSubmenu();
+        m_pOwnerPopup->MenuBar()->OpenScheduledSubmenu();
 }
 
 BOOL CVrxPPopupMenu::OwnsWindow(HWND hWnd) const
 {
+    // The windows a bar holds (a calendar, its Today button) count too.
     for (const CVrxPPopupMenu* pPopup = this; pPopup != nullptr; pPopup = pPopup->m_pSubmenu)
-        if (hWnd == pPopup->m_hWnd || hWnd == pPopup->m_menuBar.GetSafeHwnd())
+        if (hWnd == pPopup->m_hWnd || pPopup->HostsControl(hWnd))
             return TRUE;
     return FALSE;
 }
 
 BOOL CVrxPPopupMenu::HostsControl(HWND hWnd) const
 {
-    return hWnd != NULL && hWnd != m_menuBar.GetSafeHwnd() && ::IsChild(m_hWnd, hWnd);
+    return hWnd != NULL && ::IsChild(m_hWnd, hWnd);
+}
+
+BOOL CVrxPPopupMenu::IsChainHidden()
+{
+    CVrxPPopupMenu* pTop = TopPopup();
+    return pTop != nullptr && !pTop->IsWindowVisible();
 }
 
 CVrxPMenuBar* CVrxPPopupMenu::OpeningMenuBar() const
@@ -627,8 +644,8 @@ CVrxPMenuBar* CVrxPPopupMenu::OpeningMenuBar() const
 BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
 {
     // A palette's arrows move inside its grid.
-    if (m_menuBar.paletteMode && (nKey == VK_LEFT || nKey == VK_RIGHT))
-        return m_menuBar.HandleNavigationKey(nKey);
+    if (MenuBar()->paletteMode && (nKey == VK_LEFT || nKey == VK_RIGHT))
+        return MenuBar()->HandleNavigationKey(nKey);
     // Right to left, submenus open to the left.
     if (m_bRightToLeft && (nKey == VK_LEFT || nKey == VK_RIGHT))
         nKey = nKey == VK_LEFT ? VK_RIGHT : VK_LEFT;
@@ -648,8 +665,8 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
         return TRUE;
     case VK_RIGHT:
     {
-        const int nHot = m_menuBar.GetHotIndex();
-        const CVrxPToolbarMenuButton* pItem = dynamic_cast<const CVrxPToolbarMenuButton*>(m_menuBar.GetButton(nHot));
+        const int nHot = MenuBar()->GetHotIndex();
+        const CVrxPToolbarMenuButton* pItem = dynamic_cast<const CVrxPToolbarMenuButton*>(MenuBar()->GetButton(nHot));
         if (pItem != nullptr && pItem->OpensPopup() &&
             (pItem->style & CVrxPToolbarButton::styleDisabled) == 0)
             OpenSubmenu(nHot, TRUE);
@@ -658,14 +675,14 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
         return TRUE;
     }
     case VK_DOWN:
-        if ((::GetKeyState(VK_CONTROL) & 0x8000) != 0 && !m_menuBar.AllItemsShown())
+        if ((::GetKeyState(VK_CONTROL) & 0x8000) != 0 && !MenuBar()->AllItemsShown())
         {
             ShowAllItems();
             return TRUE;
         }
-        return m_menuBar.HandleNavigationKey(nKey);
+        return MenuBar()->HandleNavigationKey(nKey);
     default:
-        return m_menuBar.HandleNavigationKey(nKey);
+        return MenuBar()->HandleNavigationKey(nKey);
     }
 }
 
@@ -690,7 +707,7 @@ void CVrxPPopupMenu::DetachFromRibbonElement()
 
 void CVrxPPopupMenu::ScrollByWheel(short zDelta)
 {
-    m_menuBar.ScrollRows(-zDelta / WHEEL_DELTA);
+    MenuBar()->ScrollRows(-zDelta / WHEEL_DELTA);
 }
 
 void CVrxPPopupMenu::OnDestroy()
@@ -718,7 +735,7 @@ void CVrxPPopupMenu::OnDestroy()
         CVrxPPopupMenu* pOwner = m_pOwnerPopup;
         pOwner->m_pSubmenu = nullptr;
         pOwner->m_nSubmenuItem = -1;
-        pOwner->m_menuBar.Invalidate();
+        pOwner->MenuBar()->Invalidate();
         if (m_bCloseOwnerOnDestroy && !CVrxPToolBar::customizeMode)
             pOwner->DestroyWindow();
     }
@@ -756,10 +773,13 @@ void CVrxPPopupMenu::OnDestroy()
 LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     MSG* pMsg = reinterpret_cast<MSG*>(lParam);
-    // A popup's own edit takes its keys.
+    // A popup's own controls take their keys, but for Escape, which closes
+    // it as any menu.
     const BOOL bToOwnControl = nCode == HC_ACTION && s_pActivePopup != nullptr &&
-                               s_pActivePopup->HasFocusableControls() && s_pActivePopup->HostsControl(pMsg->hwnd);
-    if (nCode == HC_ACTION && wParam == PM_REMOVE && s_pActivePopup != nullptr && !bToOwnControl)
+                               s_pActivePopup->HasFocusableControls() && s_pActivePopup->HostsControl(pMsg->hwnd) &&
+                               !(pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE);
+    if (nCode == HC_ACTION && wParam == PM_REMOVE && s_pActivePopup != nullptr && !bToOwnControl &&
+        !IsChainHidden())
     {
         switch (pMsg->message)
         {
@@ -844,6 +864,8 @@ LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lPar
         case WM_NCRBUTTONDBLCLK:
         case WM_NCMBUTTONDBLCLK:
         {
+            if (IsChainHidden())
+                break;
             const MOUSEHOOKSTRUCT* pInfo = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
             if (PressOnOwnerBar(wParam, *pInfo))
                 return 1;
@@ -868,19 +890,4 @@ LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lPar
         }
     }
     return ::CallNextHookEx(s_hMouseHook, nCode, wParam, lParam);
-}
-
-void CVrxPPopupMenu::ShowBorderedAround(CPoint pointScreen, CSize barSize)
-{
-    CRect rectWindow(pointScreen, barSize);
-    ::AdjustWindowRectEx(&rectWindow, WS_POPUP | WS_BORDER, FALSE, static_cast<DWORD>(GetExStyle()));
-    rectWindow.OffsetRect(pointScreen.x - rectWindow.left, pointScreen.y - rectWindow.top);
-    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN);
-    const int cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
-    if (rectWindow.right > cxScreen)
-        rectWindow.OffsetRect(cxScreen - rectWindow.right, 0);
-    if (rectWindow.bottom > cyScreen)
-        rectWindow.OffsetRect(0, cyScreen - rectWindow.bottom);
-    SetWindowPos(&CWnd::wndTopMost, rectWindow.left, rectWindow.top, rectWindow.Width(), rectWindow.Height(),
-                 SWP_SHOWWINDOW);
 }

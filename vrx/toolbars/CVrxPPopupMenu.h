@@ -36,7 +36,7 @@ public:
     // The height a captioned popup adds for its caption.
     static int CaptionHeight();
 
-    virtual CVrxPPopupMenuBar* MenuBar() { return &m_menuBar; }
+    virtual CVrxPPopupMenuBar* MenuBar() const { return &m_menuBar; }
     // (x, y) -1, -1: at the parent's client origin + (5, 5). With
     // bOwnReceiver the parent takes the command, else its top-level frame.
     // The popup is open when this returns; FALSE when it could not be made.
@@ -74,6 +74,10 @@ public:
     static int OpenPopupCount();
     static BOOL MenuHooksInstalled();
 
+    // The open chain was hidden while a dialog it opened runs: presses and
+    // keys go to that dialog.
+    static BOOL IsChainHidden();
+
     // TRUE while a press outside the menus is closing them; point: where
     // (screen coordinates).
     static BOOL ClosingPress(CPoint& point);
@@ -82,8 +86,8 @@ public:
     // button), the index -1 appends.
     int InsertItemCopy(const CVrxPToolbarButton& button, int nIndex = -1);
     int InsertSeparatorItem(int nIndex = -1);
-    int ItemCount() const { return m_menuBar.GetCount(); }
-    CVrxPToolbarButton* ItemAt(int nIndex) const { return m_menuBar.GetButton(nIndex); }
+    int ItemCount() const { return MenuBar()->GetCount(); }
+    CVrxPToolbarButton* ItemAt(int nIndex) const { return MenuBar()->GetButton(nIndex); }
     BOOL RemoveItemAt(int nIndex);
     void RemoveAllItems();
     // The hot item when it is a menu item, else null.
@@ -277,9 +281,9 @@ protected:
     virtual BOOL BuildItems();
     // The object a submenu of this popup opens in.
     virtual CVrxPPopupMenu* NewSubmenu() { return new CVrxPPopupMenu; }
-    // Shows a bordered popup that holds one bar of the given size at a
-    // screen point, moved back onto the screen where it would leave it.
-    void ShowBorderedAround(CPoint pointScreen, CSize barSize);
+    // The item bar's window style: hidden while the opening animation
+    // shows the menu, which then shows the bar.
+    DWORD MenuBarStyle(DWORD dwStyle) const;
 
     DECLARE_MESSAGE_MAP()
 
@@ -294,7 +298,7 @@ private:
     void DeliverCommand(UINT nID);
     void PlaceWindow();
     BOOL OwnsWindow(HWND hWnd) const;
-    // A window inside the popup other than its item bar.
+    // A window inside the popup: its item bar or a window the bar holds.
     BOOL HostsControl(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.
     CVrxPMenuBar* OpeningMenuBar() const;
@@ -331,8 +335,9 @@ private:
     void DrawAnimationFrame(CDC& dc);
     // The menu as it will show, frame and items, into m_menuImage.
     BOOL DrawMenuOffScreen();
-    // A toolbar of the menu's commands and submenus, text only.
-    CVrxPToolBar* TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const;
+    // A toolbar of the menu's commands and submenus, text only; a popup
+    // of another content tears off into a bar of its own kind.
+    virtual CVrxPToolBar* TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const;
     // The menu button or owner item this popup shows the menu of, or null.
     const CVrxPToolbarMenuButton* OpeningItem() const;
     // The caption's tip, made the first time the caption shows (not in
@@ -350,7 +355,8 @@ private:
     static BOOL PressOnOwnerBar(WPARAM message, const MOUSEHOOKSTRUCT& info);
     static LRESULT CALLBACK MouseHook(int nCode, WPARAM wParam, LPARAM lParam);
 
-    CVrxPPopupMenuBar m_menuBar;
+    // Handed out by the const queries too: the caller drives the bar.
+    mutable CVrxPPopupMenuBar m_menuBar;
     HMENU m_hMenu;
     HWND m_hReceiver;
     CPoint m_position;

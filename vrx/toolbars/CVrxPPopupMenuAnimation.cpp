@@ -63,7 +63,7 @@ void CVrxPPopupMenu::StartAnimation()
 {
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    const int nRow = std::max(m_menuBar.RowHeight(), 1);
+    const int nRow = std::max(MenuBar()->RowHeight(), 1);
     m_animation.Start(m_nAnimationType, SIZE{rectWindow.Width() - m_nShade, rectWindow.Height() - m_nShade}, m_nShade,
                       SIZE{nRow, nRow});
     if (m_animation.done)
@@ -122,7 +122,7 @@ void CVrxPPopupMenu::EndAnimation()
     m_screenImage.DeleteObject();
     m_menuImage.DeleteObject();
     m_blendImage.DeleteObject();
-    m_menuBar.SetWindowPos(NULL, 0, 0, 0, 0,
+    MenuBar()->SetWindowPos(NULL, 0, 0, 0, 0,
                            SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
@@ -145,12 +145,12 @@ BOOL CVrxPPopupMenu::DrawMenuOffScreen()
     CBitmap* pOld = memory.SelectObject(&m_menuImage);
     DrawFrame(memory);
     CRect rectBar;
-    m_menuBar.GetWindowRect(&rectBar);
+    MenuBar()->GetWindowRect(&rectBar);
     ScreenToClient(&rectBar);
     const int nSaved = ::SaveDC(memory.GetSafeHdc());
     ::SetViewportOrgEx(memory.GetSafeHdc(), rectBar.left, rectBar.top, nullptr);
     ::IntersectClipRect(memory.GetSafeHdc(), 0, 0, rectBar.Width(), rectBar.Height());
-    m_menuBar.PaintItems(memory);
+    MenuBar()->PaintItems(memory);
     ::RestoreDC(memory.GetSafeHdc(), nSaved);
     memory.SelectObject(pOld);
     return TRUE;

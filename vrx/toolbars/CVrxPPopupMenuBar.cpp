@@ -397,12 +397,12 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
     return items;
 }
 
-SIZE CVrxPPopupMenuBar::MeasureMenu()
+CSize CVrxPPopupMenuBar::MeasureButtonsExtent(BOOL)
 {
     if (paletteMode)
         return MeasurePalette();
     CVrxPPopupMenuLayout layout(MeasureItems(), customizeMode != FALSE);
-    const SIZE size = layout.Measure(maxWidth);
+    const CSize size = layout.Measure(maxWidth);
     for (int i = 0; i < GetCount(); i++)
         GetButton(i)->textFits = layout.TextFits(static_cast<size_t>(i));
     return size;

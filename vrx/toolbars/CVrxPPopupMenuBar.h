@@ -58,8 +58,10 @@ public:
     // destroys it); submenus are copied from the handles the buttons hold.
     HMENU BuildMenuHandle() const;
 
-    // The menu's size with its items measured in the menu font.
-    SIZE MeasureMenu();
+    // The size of the laid-out items, borders excluded: the popup sizes
+    // itself around it. The items are measured in the menu font; a derived
+    // bar (a colour grid, a calculator, a calendar) gives its own.
+    virtual CSize MeasureButtonsExtent(BOOL bVertical);
     void LayoutButtons() override;
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
     // The items are menu items: always with their text.
@@ -204,7 +206,7 @@ private:
     BOOL FillPalette(HMENU hMenu);
     // One grid cell: the widest item by the bar's button height.
     CSize PaletteCell();
-    SIZE MeasurePalette();
+    CSize MeasurePalette();
     void LayoutPalette();
     void PaintPalette(CDC& dc);
     // The opening button takes the chosen command and its image.

@@ -51,13 +51,13 @@ CSize CVrxPPopupMenuBar::PaletteCell()
     return CSize(nWidth, m_nButtonHeight);
 }
 
-SIZE CVrxPPopupMenuBar::MeasurePalette()
+CSize CVrxPPopupMenuBar::MeasurePalette()
 {
     const CSize cell = PaletteCell();
     const int nColumns = PaletteColumns();
     const int nRows = (GetCount() + nColumns - 1) / nColumns;
     m_nRowHeight = cell.cy;
-    return SIZE{cell.cx * nColumns, cell.cy * nRows};
+    return CSize(cell.cx * nColumns, cell.cy * nRows);
 }
 
 void CVrxPPopupMenuBar::LayoutPalette()

@@ -27,7 +27,7 @@ int CVrxPPopupMenu::ScrollButtonHeight() const
 // room below the last item, the rows above take it.
 void CVrxPPopupMenu::UpdateScrollButtons()
 {
-    if (m_hWnd == NULL || m_menuBar.GetSafeHwnd() == NULL)
+    if (m_hWnd == NULL || MenuBar()->GetSafeHwnd() == NULL)
         return;
     const int nBorder = VisualManagerOption();
     CRect rectInner = MenuRect();
@@ -43,9 +43,9 @@ void CVrxPPopupMenu::UpdateScrollButtons()
     // A list scrolls by its scroll bar, not by scroll buttons.
     const BOOL bScrollButtons = m_bScrolling && !listMode;
     const CRect rectUpBefore = m_rectScrollUp, rectDownBefore = m_rectScrollDown;
-    const int nRow = m_menuBar.RowHeight();
-    const int nLast = m_menuBar.GetCount() - 1;
-    const auto lastBottom = [&] { return nLast >= 0 ? m_menuBar.GetButton(nLast)->rect.bottom : 0; };
+    const int nRow = MenuBar()->RowHeight();
+    const int nLast = MenuBar()->GetCount() - 1;
+    const auto lastBottom = [&] { return nLast >= 0 ? MenuBar()->GetButton(nLast)->rect.bottom : 0; };
     CRect rectBar;
     BOOL bSettled = FALSE;
     while (!bSettled)
@@ -53,27 +53,27 @@ void CVrxPPopupMenu::UpdateScrollButtons()
         rectBar = rectInner;
         m_rectScrollUp.SetRectEmpty();
         m_rectScrollDown.SetRectEmpty();
-        if (bScrollButtons && m_menuBar.firstVisibleRow > 0)
+        if (bScrollButtons && MenuBar()->firstVisibleRow > 0)
         {
             m_rectScrollUp = CRect(rectBar.left, rectBar.top, rectBar.right, rectBar.top + ScrollButtonHeight());
             rectBar.top = m_rectScrollUp.bottom;
         }
-        m_menuBar.SetWindowPos(NULL, rectBar.left, rectBar.top, rectBar.Width(), std::max(0, rectBar.Height()),
+        MenuBar()->SetWindowPos(NULL, rectBar.left, rectBar.top, rectBar.Width(), std::max(0, rectBar.Height()),
                                SWP_NOZORDER | SWP_NOACTIVATE);
-        m_menuBar.LayoutButtons();
-        while (nRow > 0 && m_menuBar.firstVisibleRow > 0 && lastBottom() + nRow <= rectBar.Height())
+        MenuBar()->LayoutButtons();
+        while (nRow > 0 && MenuBar()->firstVisibleRow > 0 && lastBottom() + nRow <= rectBar.Height())
         {
-            m_menuBar.firstVisibleRow--;
-            m_menuBar.LayoutButtons();
+            MenuBar()->firstVisibleRow--;
+            MenuBar()->LayoutButtons();
         }
         // Back at the first row the up button goes: once more without it.
-        bSettled = m_menuBar.firstVisibleRow > 0 || m_rectScrollUp.IsRectEmpty();
+        bSettled = MenuBar()->firstVisibleRow > 0 || m_rectScrollUp.IsRectEmpty();
     }
     if (bScrollButtons && lastBottom() > rectBar.Height())
     {
         m_rectScrollDown = CRect(rectBar.left, rectBar.bottom - ScrollButtonHeight(), rectBar.right, rectBar.bottom);
         rectBar.bottom = m_rectScrollDown.top;
-        m_menuBar.SetWindowPos(NULL, rectBar.left, rectBar.top, rectBar.Width(), std::max(0, rectBar.Height()),
+        MenuBar()->SetWindowPos(NULL, rectBar.left, rectBar.top, rectBar.Width(), std::max(0, rectBar.Height()),
                                SWP_NOZORDER | SWP_NOACTIVATE);
     }
     if (m_nScrollDirection < 0 ? m_rectScrollUp.IsRectEmpty()
@@ -144,7 +144,7 @@ void CVrxPPopupMenu::OnTimer(UINT_PTR nIDEvent)
     ::GetCursorPos(&point);
     ScreenToClient(&point);
     const CRect rectButton = m_nScrollDirection < 0 ? m_rectScrollUp : m_rectScrollDown;
-    if (m_nScrollDirection != 0 && rectButton.PtInRect(point) && m_menuBar.ScrollRows(m_nScrollDirection))
+    if (m_nScrollDirection != 0 && rectButton.PtInRect(point) && MenuBar()->ScrollRows(m_nScrollDirection))
     {
         UpdateScrollButtons();
         return;

@@ -21,27 +21,27 @@ const UINT kFirstSystemCommand = 0xF000, kLastSystemCommand = 0xF1EF;
 
 int CVrxPPopupMenu::InsertItemCopy(const CVrxPToolbarButton& button, int nIndex)
 {
-    return m_menuBar.InsertButtonCopy(button, nIndex);
+    return MenuBar()->InsertButtonCopy(button, nIndex);
 }
 
 int CVrxPPopupMenu::InsertSeparatorItem(int nIndex)
 {
-    return m_menuBar.InsertSeparatorAt(nIndex);
+    return MenuBar()->InsertSeparatorAt(nIndex);
 }
 
 BOOL CVrxPPopupMenu::RemoveItemAt(int nIndex)
 {
-    return m_menuBar.RemoveButtonAt(nIndex);
+    return MenuBar()->RemoveButtonAt(nIndex);
 }
 
 void CVrxPPopupMenu::RemoveAllItems()
 {
-    m_menuBar.DeleteAllButtons();
+    MenuBar()->DeleteAllButtons();
 }
 
 CVrxPToolbarMenuButton* CVrxPPopupMenu::HighlightedMenuItem() const
 {
-    return dynamic_cast<CVrxPToolbarMenuButton*>(m_menuBar.GetButton(m_menuBar.GetHotIndex()));
+    return dynamic_cast<CVrxPToolbarMenuButton*>(MenuBar()->GetButton(MenuBar()->GetHotIndex()));
 }
 
 CVrxPToolBar* CVrxPPopupMenu::OpeningToolbar() const
@@ -73,7 +73,7 @@ CWnd* CVrxPPopupMenu::ParentButtonRect(RECT* pRect) const
 BOOL CVrxPPopupMenu::BuildNativeMenu()
 {
     DestroyNativeMenu();
-    m_hNativeMenu = m_menuBar.BuildMenuHandle();
+    m_hNativeMenu = MenuBar()->BuildMenuHandle();
     return m_hNativeMenu != NULL;
 }
 
@@ -122,7 +122,7 @@ BOOL CVrxPPopupMenu::NotifyReceiverOfPopup(BOOL bOpen)
 
 BOOL CVrxPPopupMenu::MenuBarResult() const
 {
-    return m_menuBar.commandInProgress;
+    return MenuBar()->commandInProgress;
 }
 
 BOOL CVrxPPopupMenu::WantsIdleProcessing() const
@@ -132,8 +132,8 @@ BOOL CVrxPPopupMenu::WantsIdleProcessing() const
 
 void CVrxPPopupMenu::CloseItemDropDowns()
 {
-    for (int i = 0; i < m_menuBar.GetCount(); i++)
-        if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(m_menuBar.GetButton(i)))
+    for (int i = 0; i < MenuBar()->GetCount(); i++)
+        if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(MenuBar()->GetButton(i)))
             pItem->CloseDropDown();
 }
 
@@ -162,7 +162,7 @@ void CVrxPPopupMenu::ExpandUserTools()
         }
         if (nPlace < 0)
             nPlace = i;
-        m_menuBar.RemoveButtonAt(i);
+        MenuBar()->RemoveButtonAt(i);
     }
     if (nPlace < 0)
         return;
@@ -189,5 +189,5 @@ void CVrxPPopupMenu::ExpandUserTools()
     }
     for (int i = ItemCount() - 1; i > 0; i--)
         if (ItemAt(i)->IsSeparator() && ItemAt(i - 1)->IsSeparator())
-            m_menuBar.RemoveButtonAt(i);
+            MenuBar()->RemoveButtonAt(i);
 }

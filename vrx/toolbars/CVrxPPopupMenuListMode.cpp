@@ -75,13 +75,13 @@ void CVrxPPopupMenu::PlaceGripperAndListScrollBar(CRect& rectInner)
 
 void CVrxPPopupMenu::SetupListScrollBar()
 {
-    if (!listMode || m_menuBar.GetSafeHwnd() == NULL)
+    if (!listMode || MenuBar()->GetSafeHwnd() == NULL)
         return;
-    const int nRow = m_menuBar.RowHeight();
+    const int nRow = MenuBar()->RowHeight();
     CRect rectBar;
-    m_menuBar.GetClientRect(&rectBar);
-    const int nItems = m_menuBar.GetCount();
-    m_menuBar.rowsPerPage = nRow > 0 && nItems > 0 ? rectBar.Height() / nRow : 0;
+    MenuBar()->GetClientRect(&rectBar);
+    const int nItems = MenuBar()->GetCount();
+    MenuBar()->rowsPerPage = nRow > 0 && nItems > 0 ? rectBar.Height() / nRow : 0;
     if (m_listScrollBar.GetSafeHwnd() == NULL || !m_bScrolling)
         return;
     // The last position shows the last row at the bottom.
@@ -91,16 +91,16 @@ void CVrxPPopupMenu::SetupListScrollBar()
     info.nMin = 0;
     info.nMax = nLast;
     info.nPage = 1;
-    info.nPos = m_menuBar.firstVisibleRow;
+    info.nPos = MenuBar()->firstVisibleRow;
     m_listScrollBar.SetScrollInfo(&info);
     m_listScrollBar.EnableScrollBar(nLast < 1 ? ESB_DISABLE_BOTH : ESB_ENABLE_BOTH);
 }
 
 void CVrxPPopupMenu::SetFirstVisibleRow(int nRow)
 {
-    if (nRow == m_menuBar.firstVisibleRow)
+    if (nRow == MenuBar()->firstVisibleRow)
         return;
-    m_menuBar.ScrollRows(nRow - m_menuBar.firstVisibleRow);
+    MenuBar()->ScrollRows(nRow - MenuBar()->firstVisibleRow);
 }
 
 void CVrxPPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
@@ -112,8 +112,8 @@ void CVrxPPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     }
     int nMin = 0, nMax = 0;
     m_listScrollBar.GetScrollRange(&nMin, &nMax);
-    const int nPage = std::max(1, m_menuBar.rowsPerPage);
-    int nRow = m_menuBar.firstVisibleRow;
+    const int nPage = std::max(1, MenuBar()->rowsPerPage);
+    int nRow = MenuBar()->firstVisibleRow;
     switch (nSBCode)
     {
     case SB_LINEUP:
@@ -142,5 +142,5 @@ void CVrxPPopupMenu::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
         return;
     }
     SetFirstVisibleRow(std::clamp(nRow, 0, nMax));
-    m_listScrollBar.SetScrollPos(m_menuBar.firstVisibleRow);
+    m_listScrollBar.SetScrollPos(MenuBar()->firstVisibleRow);
 }

@@ -71,7 +71,7 @@ void CVrxPPopupMenu::TrackResize()
     const CPoint pointStart(static_cast<short>(LOWORD(dwPressAt)), static_cast<short>(HIWORD(dwPressAt)));
     SetCapture();
     m_bResizing = TRUE;
-    m_menuBar.resizing = TRUE;
+    MenuBar()->resizing = TRUE;
     BOOL bMoved = FALSE;
     while (::GetCapture() == hWnd)
     {
@@ -96,7 +96,7 @@ void CVrxPPopupMenu::TrackResize()
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
     m_bResizing = FALSE;
-    m_menuBar.resizing = FALSE;
+    MenuBar()->resizing = FALSE;
     if (!bMoved)
         return;
     // Placed again hidden, so that the shade takes what now lies under it:

@@ -425,6 +425,11 @@ BOOL CVrxPToolbarMenuButton::HandleClick(CWnd* pBar, BOOL bDelayed)
     }
     if (!arrowClicked && HasCommandPart() && !menuMode)
         return FALSE;
+    return OpenOrCloseDropDown(pBar);
+}
+
+BOOL CVrxPToolbarMenuButton::OpenOrCloseDropDown(CWnd* pBar)
+{
     // The menu's mouse hook closed the popup on this very press.
     const BOOL bClosedByThisPress = m_bClosedByPressHere && ::GetTickCount() - m_dwClosedAt < kPressCloseWindow;
     m_bClosedByPressHere = FALSE;

@@ -155,6 +155,12 @@ public:
     // The arrow part of a popup item that forces the menu arrow.
     CRect itemArrowPart;
 
+protected:
+    // The open popup closes; else the popup drops down, unless the press
+    // that closed it a moment ago was on this button. FALSE when it could
+    // not open.
+    BOOL OpenOrCloseDropDown(CWnd* pBar);
+
 private:
     // Not the menu bar's nor a popup's: there the bars draw their items.
     BOOL OnOrdinaryToolBar() const;

@@ -177,7 +177,9 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
         }
     }
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
-    if (CVrxPToolBar::customizeMode || pPopup == nullptr || pPopup->GetSafeHwnd() == NULL)
+    // A hidden chain waits for the dialog it opened: presses go to that.
+    if (CVrxPToolBar::customizeMode || pPopup == nullptr || pPopup->GetSafeHwnd() == NULL ||
+        CVrxPPopupMenu::IsChainHidden())
         return FALSE;
     // A press on a popup's shade closes it and is taken; one on its items,
     // logo strip or caption is the popup's own.

@@ -6,14 +6,12 @@ IMPLEMENT_DYNAMIC(CColorPopup, CVrxPPopupMenu)
 
 BEGIN_MESSAGE_MAP(CColorPopup, CVrxPPopupMenu)
     ON_WM_CREATE()
-    ON_WM_ACTIVATE()
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
 {
 // WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP with tooltips and fly-by: the
-// popup's bar has no border of its own.
+// popup draws the border.
 const DWORD barStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | 0x30;
 const UINT barId = 1;
 } // namespace
@@ -22,29 +20,18 @@ CColorPopup::CColorPopup(const std::vector<COLORREF>& colorList, COLORREF colorS
                          LPCTSTR lpszOther, LPCTSTR lpszDocument, const std::vector<COLORREF>& documentList,
                          int nColumns, int nRowsWhenHorizontal, int nColumnsWhenVertical, COLORREF colorAutomatic,
                          UINT nCommand, BOOL bUseSystemDialog)
-    : menuButton(nullptr), receiver(nullptr),
-      m_colorBar(colorList, colorSelected, lpszAutomatic, lpszOther, lpszDocument, documentList, nColumns,
+    : m_colorBar(colorList, colorSelected, lpszAutomatic, lpszOther, lpszDocument, documentList, nColumns,
                  nRowsWhenHorizontal, nColumnsWhenVertical, colorAutomatic, nCommand)
 {
     m_colorBar.useSystemDialog = bUseSystemDialog;
+    // The opening animation draws menu rows off screen; the grid paints as
+    // a toolbar does.
+    noAnimation = TRUE;
 }
 
-BOOL CColorPopup::Open(CWnd* pOwner, CPoint pointScreen)
+CVrxPColorMenuButton* CColorPopup::MenuButton() const
 {
-    if (receiver == nullptr && pOwner != nullptr && pOwner->GetSafeHwnd() != NULL)
-        receiver = pOwner->GetTopLevelFrame() != nullptr ? static_cast<CWnd*>(pOwner->GetTopLevelFrame())
-                                                         : pOwner->GetTopLevelParent();
-    CWnd* pTop = pOwner != nullptr && pOwner->GetSafeHwnd() != NULL ? pOwner->GetTopLevelParent() : nullptr;
-    // On failure the object has deleted itself.
-    if (!Create(nullptr, "", WS_POPUP | WS_BORDER, CRect(pointScreen, CSize(0, 0)), pTop))
-        return FALSE;
-    const CSize size = m_colorBar.CalcBarSize(FALSE, TRUE);
-    ShowBorderedAround(pointScreen, size);
-    m_colorBar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_colorBar.LayoutButtons();
-    m_colorBar.HighlightSelection();
-    m_colorBar.SetFocus();
-    return TRUE;
+    return dynamic_cast<CVrxPColorMenuButton*>(openingButton);
 }
 
 int CColorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -53,36 +40,16 @@ int CColorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!m_colorBar.CreateBar(this, barStyle, barId))
+    if (!m_colorBar.CreateBar(this, MenuBarStyle(barStyle), barId))
         return -1;
-    m_colorBar.SetOwner(GetOwner());
     return 0;
 }
 
-void CColorPopup::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
+BOOL CColorPopup::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL bLocked, BOOL bOwnReceiver)
 {
-    CVrxPPopupMenu::OnActivate(nState, pWndOther, bMinimized);
-    // A dialog opened from the popup takes the activation while the popup
-    // hides: that does not close it.
-    if (nState == WA_INACTIVE && IsWindowVisible())
-        PostMessage(WM_CLOSE);
-}
-
-void CColorPopup::Close(UINT nCommand)
-{
-    CWnd* pReceiver = receiver;
-    HWND hReceiver = pReceiver != nullptr ? pReceiver->GetSafeHwnd() : NULL;
-    DestroyWindow();
-    if (nCommand != 0 && hReceiver != NULL && ::IsWindow(hReceiver))
-        ::PostMessage(hReceiver, WM_COMMAND, nCommand, 0);
-}
-
-void CColorPopup::OnDestroy()
-{
-    if (menuButton != nullptr)
-        menuButton->OnPopupClosed(this);
-    // Hidden first: this popup opened outside the menu chain's count and
-    // hooks, and must not take itself off them.
-    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    CVrxPPopupMenu::OnDestroy();
+    // A popup that failed has deleted itself.
+    if (!CVrxPPopupMenu::CreatePopup(pParent, x, y, hMenu, bLocked, bOwnReceiver))
+        return FALSE;
+    m_colorBar.HighlightSelection();
+    return TRUE;
 }

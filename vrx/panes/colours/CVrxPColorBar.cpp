@@ -267,7 +267,7 @@ BOOL CVrxPColorBar::ShowsDocumentSection() const
     return !documentLabel.IsEmpty() && !documentColors.empty() && (showDocumentColors || IsFloatingInMiniFrame());
 }
 
-CSize CVrxPColorBar::MeasureButtonsExtent(BOOL bVertical) const
+CSize CVrxPColorBar::MeasureButtonsExtent(BOOL bVertical)
 {
     const CSize grid = GridSize(bVertical);
     int nExtra = !automaticLabel.IsEmpty() ? textRowHeight : !otherLabel.IsEmpty() ? marginV : 0;
@@ -527,7 +527,7 @@ INT_PTR CVrxPColorBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 CVrxPColorMenuButton* CVrxPColorBar::OwningMenuButton() const
 {
     CColorPopup* pPopup = dynamic_cast<CColorPopup*>(GetParent());
-    return pPopup != nullptr ? pPopup->menuButton : nullptr;
+    return pPopup != nullptr ? pPopup->MenuButton() : nullptr;
 }
 
 CWnd* CVrxPColorBar::CommandTarget() const
@@ -580,7 +580,7 @@ BOOL CVrxPColorBar::HandleButtonCommand(CColorButton* pButton)
         if (!bChosen)
         {
             if (pPopup != nullptr)
-                pPopup->Close(0);
+                pPopup->ExecuteCommand(0);
             else if (CWnd* pFrame = GetTopLevelFrame())
                 pFrame->SetFocus();
             return TRUE;
@@ -590,7 +590,7 @@ BOOL CVrxPColorBar::HandleButtonCommand(CColorButton* pButton)
     if (pMenuButton != nullptr && pPopup != nullptr)
     {
         pMenuButton->SetColor(colorPick, TRUE);
-        pPopup->Close(pMenuButton->commandId);
+        pPopup->ExecuteCommand(pMenuButton->commandId);
         return TRUE;
     }
     SelectColor(colorPick);
@@ -598,7 +598,7 @@ BOOL CVrxPColorBar::HandleButtonCommand(CColorButton* pButton)
     if (CWnd* pTarget = CommandTarget())
         pTarget->SendMessage(WM_COMMAND, commandId, 0);
     if (pPopup != nullptr)
-        pPopup->Close(0);
+        pPopup->ExecuteCommand(0);
     else if (CWnd* pFrame = GetTopLevelFrame())
         pFrame->SetFocus();
     return TRUE;
@@ -677,7 +677,7 @@ void CVrxPColorBar::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         return;
     case VK_ESCAPE:
         if (CColorPopup* pPopup = dynamic_cast<CColorPopup*>(GetParent()))
-            pPopup->Close(0);
+            pPopup->Dismiss();
         return;
     case VK_LEFT:
         MoveKeyboardHighlight(-1);

@@ -68,7 +68,7 @@ public:
     // Columns (cx) and rows (cy) of the standard swatches.
     CSize GridSize(BOOL bVertical) const;
     // The bar's size without borders.
-    CSize MeasureButtonsExtent(BOOL bVertical) const;
+    CSize MeasureButtonsExtent(BOOL bVertical) override;
     CSize ComputeLayoutSize(int nMode, int nLength) override;
     void LayoutButtons() override;
     void Serialize(CArchive& ar) override;

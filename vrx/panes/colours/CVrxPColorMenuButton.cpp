@@ -16,7 +16,7 @@ const UINT CVrxPColorMenuButton::documentColorsMessage = ::RegisterWindowMessage
 
 CVrxPColorMenuButton::CVrxPColorMenuButton()
     : color(noColor), automaticColor(0), columns(-1), columnsWhenVertical(-1), rowsWhenHorizontal(-1),
-      showAutomatic(FALSE), showOther(FALSE), showDocumentColors(FALSE), useSystemDialog(FALSE), m_pPopup(nullptr)
+      showAutomatic(FALSE), showOther(FALSE), showDocumentColors(FALSE), useSystemDialog(FALSE)
 {
 }
 
@@ -27,15 +27,7 @@ CVrxPColorMenuButton::CVrxPColorMenuButton(UINT nID, LPCTSTR lpszText, int nImag
     AssignImage(nImage);
 }
 
-CVrxPColorMenuButton::~CVrxPColorMenuButton()
-{
-    // An open popup must not report to a button that is gone.
-    if (m_pPopup != nullptr)
-    {
-        m_pPopup->menuButton = nullptr;
-        m_pPopup->DestroyWindow();
-    }
-}
+CVrxPColorMenuButton::~CVrxPColorMenuButton() = default;
 
 void CVrxPColorMenuButton::Serialize(CArchive& ar)
 {
@@ -185,51 +177,32 @@ BOOL CVrxPColorMenuButton::OpenColorDialog(COLORREF colorInitial, COLORREF& colo
 
 BOOL CVrxPColorMenuButton::OnClick(CWnd* pBar)
 {
-    if (m_pPopup != nullptr)
-    {
-        m_pPopup->Close(0);
+    if (popup == nullptr && (CVrxPToolBar::customizeMode || pBar == nullptr || pBar->GetSafeHwnd() == NULL))
         return TRUE;
-    }
-    if (CVrxPToolBar::customizeMode || pBar == nullptr || pBar->GetSafeHwnd() == NULL)
-        return TRUE;
-    std::vector<COLORREF> documentList;
-    if (showDocumentColors)
-    {
-        CWnd* pFrame = pBar->GetTopLevelFrame();
-        if (pFrame == nullptr)
-            pFrame = pBar->GetTopLevelParent();
-        if (pFrame != nullptr)
-            pFrame->SendMessage(documentColorsMessage, commandId, reinterpret_cast<LPARAM>(&documentList));
-    }
-    auto* pPopup = new CColorPopup(colors, color, showAutomatic ? (LPCTSTR)automaticLabel : nullptr,
-                                   showOther ? (LPCTSTR)otherLabel : nullptr,
-                                   showDocumentColors ? (LPCTSTR)documentLabel : nullptr, documentList, columns,
-                                   rowsWhenHorizontal, columnsWhenVertical, automaticColor, commandId,
-                                   useSystemDialog);
-    pPopup->menuButton = this;
-    if (auto* pToolBar = dynamic_cast<CVrxPToolBar*>(pBar))
-        pPopup->receiver = pToolBar->GetOwnerForCommands();
-    CPoint corner(rect.left, rect.bottom);
-    pBar->ClientToScreen(&corner);
-    m_pPopup = pPopup;
-    popupOpen = TRUE;
-    // A failed popup has deleted itself.
-    if (!pPopup->Open(pBar, corner))
-    {
-        m_pPopup = nullptr;
-        popupOpen = FALSE;
-    }
+    OpenOrCloseDropDown(pBar);
     return TRUE;
 }
 
-void CVrxPColorMenuButton::OnPopupClosed(CColorPopup* pPopup)
+CVrxPPopupMenu* CVrxPColorMenuButton::AllocatePopupMenu()
 {
-    if (m_pPopup != pPopup)
-        return;
-    m_pPopup = nullptr;
-    popupOpen = FALSE;
-    if (parent != nullptr && parent->GetSafeHwnd() != NULL)
-        parent->InvalidateRect(&rect);
+    std::vector<COLORREF> documentList;
+    if (showDocumentColors && parent != nullptr && parent->GetSafeHwnd() != NULL)
+    {
+        CWnd* pFrame = parent->GetTopLevelFrame();
+        if (pFrame == nullptr)
+            pFrame = parent->GetTopLevelParent();
+        if (pFrame != nullptr)
+            pFrame->SendMessage(documentColorsMessage, commandId, reinterpret_cast<LPARAM>(&documentList));
+    }
+    return new CColorPopup(colors, color, showAutomatic ? (LPCTSTR)automaticLabel : nullptr,
+                           showOther ? (LPCTSTR)otherLabel : nullptr,
+                           showDocumentColors ? (LPCTSTR)documentLabel : nullptr, documentList, columns,
+                           rowsWhenHorizontal, columnsWhenVertical, automaticColor, commandId, useSystemDialog);
+}
+
+CColorPopup* CVrxPColorMenuButton::OpenPopup() const
+{
+    return dynamic_cast<CColorPopup*>(popup);
 }
 
 void CVrxPColorMenuButton::DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int)

@@ -37,8 +37,14 @@ public:
     void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
     // Its command-list row always ends in a drop-down arrow.
     void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) override;
-    // Opens the popup under the button (or closes an open one).
+    // Opens the popup under the button (or closes an open one) on the
+    // release, not on the press.
     BOOL OnClick(CWnd* pBar) override;
+    BOOL HandleClick(CWnd*, BOOL) override { return FALSE; }
+    // The colour popup, after the frame was asked for the document's
+    // colours.
+    CVrxPPopupMenu* AllocatePopupMenu() override;
+    BOOL OpensWithoutMenu() const override { return TRUE; }
     // The menu button's form for the host, but the image, and with it the
     // colour strip, stays shown in menus too.
     void AttachToParent(CWnd* pParent) override;
@@ -57,8 +63,8 @@ public:
     // Every colour menu button of the command but pExcept takes the colour,
     // and every colour bar of the command selects it.
     static void ApplyToButtons(UINT nCommand, COLORREF colorNew, const CVrxPColorMenuButton* pExcept);
-    void OnPopupClosed(CColorPopup* pPopup);
-    CColorPopup* OpenPopup() const { return m_pPopup; }
+    // The open colour popup, or null.
+    CColorPopup* OpenPopup() const;
     // "VrxTOOLBAR__GETDOCUMENTCOLORS", sent to the top-level frame before
     // the popup opens: wParam the command, lParam a std::vector<COLORREF>*
     // the frame fills with the document's colours.
@@ -77,7 +83,4 @@ public:
     CString otherLabel;
     CString documentLabel;
     BOOL useSystemDialog;
-
-private:
-    CColorPopup* m_pPopup;
 };

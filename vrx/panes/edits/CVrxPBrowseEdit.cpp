@@ -147,7 +147,7 @@ void CVrxPBrowseEdit::OnNcMouseMove(UINT nHitTest, CPoint point)
 
 void CVrxPBrowseEdit::StartPress()
 {
-    m_bPressClosedCalculator = CloseCalculator();
+    m_bPressClosedCalculator = CloseCalculator() || m_bPressClosedCalculator;
     SetFocus();
     m_bPressedInside = TRUE;
     m_bTracking = TRUE;

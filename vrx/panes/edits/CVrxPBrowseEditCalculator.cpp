@@ -83,7 +83,7 @@ void CVrxPBrowseEdit::OpenCalculator()
     GetWindowRect(&window);
     m_pCalculatorPopup = pPopup;
     // A popup that failed has deleted itself.
-    if (!pPopup->Open(this, CPoint(window.left, window.bottom)))
+    if (!pPopup->CreatePopup(this, window.left, window.bottom, NULL))
     {
         m_pCalculatorPopup = nullptr;
         SetFocus();
@@ -107,6 +107,15 @@ BOOL CVrxPBrowseEdit::CloseCalculator()
 void CVrxPBrowseEdit::OnCalculatorClosed()
 {
     m_pCalculatorPopup = nullptr;
+    // The menus close on a press outside them before the press arrives: a
+    // press on this edit that closed the calculator must not reopen it.
+    CPoint point;
+    CRect window;
+    if (GetSafeHwnd() != NULL && CVrxPPopupMenu::ClosingPress(point))
+    {
+        GetWindowRect(&window);
+        m_bPressClosedCalculator = window.PtInRect(point);
+    }
     if (GetSafeHwnd() != NULL)
         SetFocus();
 }

@@ -49,7 +49,7 @@ public:
     // An extra key pressed while no edit owns the calculator.
     virtual void OnUserCommand(UINT) {}
 
-    CSize MeasureButtonsExtent(BOOL bVertical) const;
+    CSize MeasureButtonsExtent(BOOL bVertical) override;
     CSize ComputeLayoutSize(int nMode, int nLength) override;
     void LayoutButtons() override;
     BOOL AllowsTextLabels() const override { return FALSE; }

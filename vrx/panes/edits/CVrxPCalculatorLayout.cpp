@@ -16,7 +16,7 @@ int TextHeight(CDC& dc)
 }
 } // namespace
 
-CSize CVrxPCalculator::MeasureButtonsExtent(BOOL) const
+CSize CVrxPCalculator::MeasureButtonsExtent(BOOL)
 {
     if (GetCount() == 0)
         return CSize(0, 0);

@@ -1,9 +1,8 @@
 #pragma once
 
 // The popup a browse edit opens under itself, holding a calculator whose
-// "=" writes the result back into the edit. It closes on "=", on Escape and
-// when a click elsewhere takes the activation, and deletes itself when its
-// window is gone.
+// "=" writes the result back into the edit. It lives in the menu chain:
+// "=", Escape or a press elsewhere closes it.
 
 #include "panes/edits/CVrxPCalculator.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -14,20 +13,16 @@ class CVrxPCalculatorPopup : public CVrxPPopupMenu
 public:
     CVrxPCalculatorPopup(double dValue, UINT nCommand, CVrxPBrowseEdit* pOwnerEdit);
 
-    CVrxPPopupMenuBar* MenuBar() override { return &m_calculator; }
+    CVrxPPopupMenuBar* MenuBar() const override { return &m_calculator; }
     CVrxPCalculator& Calculator() { return m_calculator; }
-    // Shows the popup with its top-left corner at the screen point, owned
-    // by pParent's top-level window; the calculator takes the focus. FALSE
-    // (the popup deleted) on failure.
-    BOOL Open(CWnd* pParent, CPoint pointScreen);
+    // The calculator takes the typed digits and operators.
+    BOOL HasFocusableControls() const override { return TRUE; }
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
-    afx_msg void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    CVrxPCalculator m_calculator;
+    mutable CVrxPCalculator m_calculator;
 };

@@ -8,8 +8,6 @@ IMPLEMENT_DYNAMIC(CCalendarPopup, CVrxPPopupMenu)
 
 BEGIN_MESSAGE_MAP(CCalendarPopup, CVrxPPopupMenu)
     ON_WM_CREATE()
-    ON_WM_ACTIVATE()
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 namespace
@@ -28,24 +26,16 @@ constexpr UINT barId = 1;
 
 CCalendarPopup::CCalendarPopup(const COleDateTime& date, UINT nCommandId) : m_calendarBar(date, nCommandId)
 {
+    // The opening animation draws item rows off screen; the calendar is a
+    // window of its own.
+    noAnimation = TRUE;
 }
 
 CCalendarPopup::~CCalendarPopup() = default;
 
-BOOL CCalendarPopup::Open(CWnd* pOwner, CPoint pointScreen)
+BOOL CCalendarPopup::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL, BOOL bOwnReceiver)
 {
-    if (receiver == nullptr && pOwner != nullptr && pOwner->GetSafeHwnd() != NULL)
-        receiver = pOwner->GetTopLevelFrame() != nullptr ? static_cast<CWnd*>(pOwner->GetTopLevelFrame())
-                                                         : pOwner->GetTopLevelParent();
-    CWnd* pTop = pOwner != nullptr && pOwner->GetSafeHwnd() != NULL ? pOwner->GetTopLevelParent() : nullptr;
-    // On failure the object has deleted itself.
-    if (!Create(nullptr, "", WS_POPUP | WS_BORDER, CRect(pointScreen, CSize(0, 0)), pTop))
-        return FALSE;
-    const CSize size = m_calendarBar.CalcMenuSize();
-    ShowBorderedAround(pointScreen, size);
-    m_calendarBar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_calendarBar.Calendar().SetFocus();
-    return TRUE;
+    return CVrxPPopupMenu::CreatePopup(pParent, x, y, hMenu, TRUE, bOwnReceiver);
 }
 
 int CCalendarPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -55,21 +45,26 @@ int CCalendarPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_calendarBar.SetStyle(popupStyle, ~0);
-    if (!m_calendarBar.Create(this, barStyle, barId, FALSE))
+    if (!m_calendarBar.Create(this, MenuBarStyle(barStyle), barId, FALSE))
         return -1;
-    m_calendarBar.SetOwner(receiver != nullptr ? receiver : GetOwner());
     return 0;
 }
 
-CVrxPCalendarBar* CCalendarPopup::TearOffToToolbar(CWnd* pParent, UINT nID, const CString& title)
+CVrxPCalendarMenuButton* CCalendarPopup::MenuButton() const
 {
-    if (menuButton == nullptr)
+    return dynamic_cast<CVrxPCalendarMenuButton*>(openingButton);
+}
+
+CVrxPCalendarBar* CCalendarPopup::TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const
+{
+    const CVrxPCalendarMenuButton* pButton = MenuButton();
+    if (pButton == nullptr)
         return nullptr;
-    CVrxPCalendarBar* pBar = new CVrxPCalendarBar(m_calendarBar, menuButton->commandId, FALSE);
+    CVrxPCalendarBar* pBar = new CVrxPCalendarBar(m_calendarBar, pButton->commandId, FALSE);
     // The popup opened with its selection emptied: a copy of it would show
     // the null date's month, December 1899.
-    pBar->Calendar().SetSelection(menuButton->GetDate(), FALSE, FALSE, FALSE);
-    if (!pBar->Create(pParent, tearOffStyle, nID, FALSE))
+    pBar->Calendar().SetSelection(pButton->GetDate(), FALSE, FALSE, FALSE);
+    if (!pBar->Create(pFrame, tearOffStyle, nID, FALSE))
     {
         delete pBar;
         return nullptr;
@@ -78,29 +73,4 @@ CVrxPCalendarBar* CCalendarPopup::TearOffToToolbar(CWnd* pParent, UINT nID, cons
     pBar->SetBarStyle(pBar->GetBarStyle() | barTooltipsAndFlyBy);
     pBar->AllowDocking(CBRS_ALIGN_ANY);
     return pBar;
-}
-
-void CCalendarPopup::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized)
-{
-    CVrxPPopupMenu::OnActivate(nState, pWndOther, bMinimized);
-    if (nState == WA_INACTIVE && IsWindowVisible())
-        PostMessage(WM_CLOSE);
-}
-
-void CCalendarPopup::CloseLater(UINT nCommand)
-{
-    const HWND hReceiver = receiver != nullptr ? receiver->GetSafeHwnd() : NULL;
-    PostMessage(WM_CLOSE);
-    if (nCommand != 0 && hReceiver != NULL)
-        ::PostMessage(hReceiver, WM_COMMAND, nCommand, 0);
-}
-
-void CCalendarPopup::OnDestroy()
-{
-    if (menuButton != nullptr)
-        menuButton->OnPopupClosed(this);
-    // Hidden first: this popup opened outside the menu chain's count and
-    // hooks, and must not take itself off them.
-    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    CVrxPPopupMenu::OnDestroy();
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// The popup whose whole content is a calendar bar: it opens under the
-// calendar menu button that made it on the month of the button's date, with
-// no day selected, closes when it loses activation or after a pick, and
-// deletes itself when its window is gone.
+// The popup whose whole content is a calendar bar: the calendar menu
+// button opens it through the menu chain, on the month of the button's
+// date with no day selected. A picked day closes the chain and sends the
+// button's command.
 
 #include "CVrxPCalendarBar.h"
 
@@ -18,30 +18,23 @@ public:
     CCalendarPopup(const COleDateTime& date, UINT nCommandId);
     ~CCalendarPopup() override;
 
-    CVrxPPopupMenuBar* MenuBar() override { return &m_calendarBar; }
+    CVrxPPopupMenuBar* MenuBar() const override { return &m_calendarBar; }
     CVrxPCalendarBar& CalendarBar() { return m_calendarBar; }
-    // Shows the popup with its top-left corner at the screen point, owned
-    // by pOwner's top-level window. FALSE (the popup deleted) on failure,
-    // or while the toolbars are customised.
-    BOOL Open(CWnd* pOwner, CPoint pointScreen);
+    // The calendar's items use the bar's own images whatever the caller asks.
+    BOOL CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL bLocked = FALSE,
+                     BOOL bOwnReceiver = FALSE) override;
+    // The calendar takes the keys: arrows move the day, Return picks it.
+    BOOL HasFocusableControls() const override { return TRUE; }
     // A floating calendar bar of the opening button's command, on that
     // button's date; null without a calendar menu button or on failure.
-    CVrxPCalendarBar* TearOffToToolbar(CWnd* pParent, UINT nID, const CString& title);
-    // Closes after the calling handlers have returned; a non-zero command
-    // then goes to the receiver once.
-    void CloseLater(UINT nCommand);
-
-    // The button that opened the popup, or null.
-    CVrxPCalendarMenuButton* menuButton = nullptr;
-    // Where the picked day's command goes; the owner's top-level frame.
-    CWnd* receiver = nullptr;
+    CVrxPCalendarBar* TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const override;
+    // The calendar menu button that opened the popup, or null.
+    CVrxPCalendarMenuButton* MenuButton() const;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
-    afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
-    afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
 private:
-    CVrxPCalendarBar m_calendarBar;
+    mutable CVrxPCalendarBar m_calendarBar;
 };

@@ -13,6 +13,7 @@ IMPLEMENT_SERIAL(CVrxPCalendarBar, CVrxPPopupMenuBar, 1)
 BEGIN_MESSAGE_MAP(CVrxPCalendarBar, CVrxPPopupMenuBar)
     ON_WM_CREATE()
     ON_WM_SIZE()
+    ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 namespace
@@ -99,7 +100,14 @@ void CVrxPCalendarBar::OnSize(UINT nType, int cx, int cy)
         m_calendar.SetWindowPos(nullptr, 0, 0, cx, cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-CSize CVrxPCalendarBar::CalcMenuSize()
+// The bar has nothing to type into: the calendar takes the keys.
+void CVrxPCalendarBar::OnSetFocus(CWnd*)
+{
+    if (m_calendar.GetSafeHwnd() != NULL)
+        m_calendar.SetFocus();
+}
+
+CSize CVrxPCalendarBar::MeasureButtonsExtent(BOOL)
 {
     if (m_calendar.MonthSize().cx == 0 && m_calendar.MonthSize().cy == 0)
         m_calendar.RecalcLayout(FALSE);
@@ -152,12 +160,12 @@ BOOL CVrxPCalendarBar::OnDatePicked(COleDateTime date)
     if (pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CCalendarPopup)))
     {
         CCalendarPopup* pPopup = static_cast<CCalendarPopup*>(pParent);
-        if (CVrxPCalendarMenuButton* pButton = pPopup->menuButton)
+        if (CVrxPCalendarMenuButton* pButton = pPopup->MenuButton())
         {
             pButton->SetDate(date, TRUE);
             // The calendar reports the pick from its own handlers and goes
-            // with the popup: the close waits until they have returned.
-            pPopup->CloseLater(pButton->commandId);
+            // with the popup: the chain closes once they have returned.
+            pPopup->ExecuteCommand(pButton->commandId);
             return TRUE;
         }
     }

@@ -35,7 +35,7 @@ public:
     void SetStyle(int nValue, int nMask);
     int GetStyle() const { return m_nStyle; }
     // The size of the bar's content: the calendar's block and margins.
-    CSize CalcMenuSize();
+    CSize MeasureButtonsExtent(BOOL bVertical) override;
     // Sends the bar's command prompt to the owner, whatever command asked.
     void ShowCommandPrompt();
 
@@ -46,6 +46,7 @@ public:
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     DECLARE_MESSAGE_MAP()
 
 private:

@@ -105,40 +105,25 @@ BOOL CVrxPCalendarMenuButton::HandleClick(CWnd* pBar, BOOL bDelayed)
     if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || pBar->IsKindOf(RUNTIME_CLASS(CVrxPPopupMenuBar)) ||
         pBar->IsKindOf(RUNTIME_CLASS(CVrxPMenuBar)))
         return CVrxPToolbarMenuButton::HandleClick(pBar, bDelayed);
-    if (m_pPopup != nullptr)
-    {
-        m_pPopup->CloseLater(0);
-        return TRUE;
-    }
-    if (CVrxPToolBar::customizeMode)
+    if (CVrxPToolBar::customizeMode && popup == nullptr)
         return FALSE;
-    CCalendarPopup* pPopup = new CCalendarPopup(m_date, commandId);
-    pPopup->menuButton = this;
-    if (pBar->IsKindOf(RUNTIME_CLASS(CVrxPToolBar)))
-        pPopup->receiver = static_cast<CVrxPToolBar*>(pBar)->GetOwnerForCommands();
-    CPoint corner(rect.left, rect.bottom);
-    pBar->ClientToScreen(&corner);
-    m_pPopup = pPopup;
-    popupOpen = TRUE;
-    // A failed popup has deleted itself.
-    if (!pPopup->Open(pBar, corner))
-    {
-        m_pPopup = nullptr;
-        popupOpen = FALSE;
+    // No split part: the whole button drops the calendar down.
+    if (!OpenOrCloseDropDown(pBar))
         return FALSE;
-    }
-    pBar->InvalidateRect(&rect);
+    CRect rectButton = rect;
+    rectButton.InflateRect(4, 4);
+    pBar->InvalidateRect(&rectButton);
     return TRUE;
 }
 
-void CVrxPCalendarMenuButton::OnPopupClosed(CCalendarPopup* pPopup)
+CVrxPPopupMenu* CVrxPCalendarMenuButton::AllocatePopupMenu()
 {
-    if (m_pPopup != pPopup)
-        return;
-    m_pPopup = nullptr;
-    popupOpen = FALSE;
-    if (parent != nullptr && parent->GetSafeHwnd() != NULL)
-        parent->InvalidateRect(&rect);
+    return new CCalendarPopup(m_date, commandId);
+}
+
+CCalendarPopup* CVrxPCalendarMenuButton::OpenPopup() const
+{
+    return dynamic_cast<CCalendarPopup*>(popup);
 }
 
 void CVrxPCalendarMenuButton::AttachToParent(CWnd* pParent)

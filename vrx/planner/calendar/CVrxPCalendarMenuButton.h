@@ -30,10 +30,11 @@ public:
     // the drop-down arrow, having no items to decide by.
     void AttachToParent(CWnd* pParent) override;
     // On a toolbar a press anywhere on the button opens the calendar, or
-    // closes the open one.
+    // closes the open one; menu bars and menus open it as any menu.
     BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
-    void OnPopupClosed(CCalendarPopup* pPopup);
-    CCalendarPopup* OpenPopup() const { return m_pPopup; }
+    CVrxPPopupMenu* AllocatePopupMenu() override;
+    // The open calendar popup, or null.
+    CCalendarPopup* OpenPopup() const;
 
     // With bNotifyOthers every other button and every calendar bar of the
     // command shows the date too.
@@ -49,6 +50,5 @@ public:
 
 private:
     COleDateTime m_date;
-    CCalendarPopup* m_pPopup = nullptr;
     int m_values[4] = {-1, -1, -1, 0};
 };

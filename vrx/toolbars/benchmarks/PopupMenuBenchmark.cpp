@@ -58,7 +58,7 @@ int main()
     pPopup->destroyMenuHandle = FALSE;
     pPopup->CreatePopup(&frame, 100, 20, hMenu, FALSE, TRUE);
     CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
-    VrxPMeasureRuns("section: the items measured", 400, [&](int) { bar.MeasureMenu(); });
+    VrxPMeasureRuns("section: the items measured", 400, [&](int) { bar.MeasureButtonsExtent(FALSE); });
     VrxPMeasureRuns("section: the items laid out", 400, [&](int) { bar.LayoutButtons(); });
     VrxPMeasureRuns("section: the items' command states updated", 400,
                     [&](int) { bar.OnUpdateCmdUI(bar.GetOwnerForCommands(), FALSE); });

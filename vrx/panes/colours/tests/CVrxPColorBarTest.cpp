@@ -467,7 +467,7 @@ TEST_F(ColorPopupTest, ACustomSelectionShowsTheSlotBesideTheOtherButton)
     EXPECT_TRUE(bar.GetButton(51)->rect.IsRectEmpty());
     EXPECT_EQ(bar.GetButton(50)->rect, CRect(6, 156, 121, 175));
     EXPECT_TRUE(bar.ColorButton(5)->highlighted);
-    pPopup->Close(0);
+    pPopup->ExecuteCommand(0);
 }
 
 BOOL CALLBACK FindColorsDialog(HWND hWnd, LPARAM lParam)
