@@ -1,7 +1,8 @@
 // Calendar menu buttons on two docked toolbars of one command: a press
 // opens the calendar popup on the button's month with no day selected, and
 // a day picked in it reaches every button of the command, closes the popup
-// and sends the command once.
+// and sends the command once. The popup is one of the menu chain, opened
+// from a toolbar or as the submenu of a calendar item in a menu.
 
 #include "CalendarWindowFixture.h"
 
@@ -17,7 +18,24 @@
 namespace
 {
 constexpr UINT popupCommand = 0x8131;
+constexpr UINT otherCommand = 0x8133;
 }
+
+// Puts a copy of its calendar item at the top of every menu opened from a
+// point, as an application adds items while a menu is prepared.
+class CalendarItemFrame : public TestMdiFrame
+{
+public:
+    const CVrxPToolbarButton* calendarItem = nullptr;
+
+protected:
+    BOOL OnPopupMenuShown(CVrxPPopupMenu* pPopup) override
+    {
+        if (calendarItem != nullptr && !pPopup->HasOpeningItem())
+            pPopup->InsertItemCopy(*calendarItem, 0);
+        return TRUE;
+    }
+};
 
 class CalendarPopupTest : public CalendarWindowTest
 {
@@ -67,7 +85,7 @@ protected:
         return buttons[0]->OpenPopup();
     }
 
-    TestMdiFrame frame;
+    CalendarItemFrame frame;
     CVrxPToolBar bars[2];
     CVrxPCalendarMenuButton* buttons[2] = {};
 };
@@ -105,6 +123,66 @@ TEST_F(CalendarPopupTest, ADayPickedReachesEveryButtonClosesThePopupAndSendsTheC
     for (CVrxPCalendarMenuButton* pButton : buttons)
         EXPECT_EQ(pButton->GetDate(), COleDateTime(2026, 3, 25, 0, 0, 0));
     EXPECT_EQ(std::count(frame.commands.begin(), frame.commands.end(), popupCommand), 1);
+}
+
+TEST_F(CalendarPopupTest, ThePopupIsTheMenuChainsActivePopupAndEscapeClosesIt)
+{
+    CCalendarPopup* pPopup = OpenFirst();
+    ASSERT_NE(pPopup, nullptr);
+    EXPECT_EQ(CVrxPPopupMenu::ActivePopup(), pPopup);
+    EXPECT_EQ(CVrxPPopupMenu::OpenPopupCount(), 1);
+    EXPECT_TRUE(CVrxPPopupMenu::MenuHooksInstalled());
+    EXPECT_EQ(::GetFocus(), pPopup->CalendarBar().Calendar().GetSafeHwnd()) << "the calendar takes the keys";
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    frame.commands.clear();
+    Key(VK_ESCAPE, true);
+    Key(VK_ESCAPE, false);
+    EXPECT_TRUE(PumpUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
+    EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
+    EXPECT_EQ(CVrxPPopupMenu::OpenPopupCount(), 0);
+    EXPECT_FALSE(CVrxPPopupMenu::MenuHooksInstalled());
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(buttons[0]->GetDate(), COleDateTime(2026, 3, 17, 9, 30, 0));
+}
+
+TEST_F(CalendarPopupTest, ACalendarItemOpensItsCalendarAsASubmenuAndAPickClosesTheWholeChain)
+{
+    frame.calendarItem = buttons[0];
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, otherCommand, "Other");
+    CRect client;
+    frame.GetClientRect(&client);
+    frame.ClientToScreen(&client);
+    CVrxPPopupMenu* pMenu = new CVrxPPopupMenu;
+    ASSERT_TRUE(pMenu->CreatePopup(&frame, client.left + 40, client.top + 120, hMenu));
+    const HWND hMenuWindow = pMenu->GetSafeHwnd();
+    ASSERT_EQ(pMenu->ItemCount(), 2);
+    CVrxPToolbarButton* pItem = pMenu->ItemAt(0);
+    ASSERT_TRUE(pItem->IsKindOf(RUNTIME_CLASS(CVrxPCalendarMenuButton)));
+    PumpFor(100);
+    CRect rectItem = pItem->rect;
+    pMenu->MenuBar()->ClientToScreen(&rectItem);
+    ClickScreen(rectItem.CenterPoint());
+    ASSERT_TRUE(PumpUntil([] { return dynamic_cast<CCalendarPopup*>(CVrxPPopupMenu::ActivePopup()) != nullptr; },
+                          2000));
+    CCalendarPopup* pCalendarPopup = static_cast<CCalendarPopup*>(CVrxPPopupMenu::ActivePopup());
+    EXPECT_EQ(pCalendarPopup->FindOwnerPopup(), pMenu);
+    EXPECT_EQ(pCalendarPopup->MenuButton(), pItem);
+    EXPECT_EQ(CVrxPPopupMenu::OpenPopupCount(), 2);
+    CVrxPMonthCalendar& popupCalendar = pCalendarPopup->CalendarBar().Calendar();
+    EXPECT_EQ(popupCalendar.FirstMonth(), 3);
+    CRect cell;
+    ASSERT_TRUE(popupCalendar.GetDayCellRect(2026, 3, 9, &cell));
+    popupCalendar.ClientToScreen(&cell);
+    frame.commands.clear();
+    ClickScreen(cell.CenterPoint());
+    EXPECT_TRUE(PumpUntil([hMenuWindow] { return !::IsWindow(hMenuWindow); }, 2000));
+    PumpFor(100);
+    EXPECT_EQ(CVrxPPopupMenu::OpenPopupCount(), 0);
+    for (CVrxPCalendarMenuButton* pButton : buttons)
+        EXPECT_EQ(pButton->GetDate(), COleDateTime(2026, 3, 9, 0, 0, 0));
+    EXPECT_EQ(std::count(frame.commands.begin(), frame.commands.end(), popupCommand), 1);
+    EXPECT_EQ(std::count(frame.commands.begin(), frame.commands.end(), otherCommand), 0);
 }
 
 TEST_F(CalendarPopupTest, NoCalendarOpensWhileTheToolbarsAreCustomised)
