@@ -773,11 +773,13 @@ void CVrxPPopupMenu::OnDestroy()
 LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     MSG* pMsg = reinterpret_cast<MSG*>(lParam);
-    // A popup's own controls take their keys, but for Escape, which closes
-    // it as any menu.
+    // A popup's own controls take their keys. Escape closes it as any
+    // menu, unless a window holds the mouse (a calendar's month list): then
+    // Escape ends that first.
+    const BOOL bEscape = pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE;
     const BOOL bToOwnControl = nCode == HC_ACTION && s_pActivePopup != nullptr &&
-                               s_pActivePopup->HasFocusableControls() && s_pActivePopup->HostsControl(pMsg->hwnd) &&
-                               !(pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE);
+                               s_pActivePopup->HasFocusableControls() &&
+                               (bEscape ? ::GetCapture() != NULL : s_pActivePopup->HostsControl(pMsg->hwnd));
     if (nCode == HC_ACTION && wParam == PM_REMOVE && s_pActivePopup != nullptr && !bToOwnControl &&
         !IsChainHidden())
     {

@@ -145,6 +145,30 @@ TEST_F(CalendarPopupTest, ThePopupIsTheMenuChainsActivePopupAndEscapeClosesIt)
     EXPECT_EQ(buttons[0]->GetDate(), COleDateTime(2026, 3, 17, 9, 30, 0));
 }
 
+TEST_F(CalendarPopupTest, EscapeClosesTheMonthListFirstAndThenThePopup)
+{
+    CCalendarPopup* pPopup = OpenFirst();
+    ASSERT_NE(pPopup, nullptr);
+    CVrxPMonthCalendar& popupCalendar = pPopup->CalendarBar().Calendar();
+    CRect block;
+    popupCalendar.GetMonthRect(0, &block);
+    MouseTo(&popupCalendar, POINT{block.CenterPoint().x, block.top + popupCalendar.CellSize().cy / 2 + 1});
+    PumpFor(20);
+    Button(true);
+    ASSERT_TRUE(PumpUntil([&popupCalendar] { return popupCalendar.IsMonthPickerOpen() != FALSE; }, 2000));
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    Key(VK_ESCAPE, true);
+    Key(VK_ESCAPE, false);
+    EXPECT_TRUE(PumpUntil([&popupCalendar] { return !popupCalendar.IsMonthPickerOpen(); }, 2000));
+    Button(false);
+    PumpFor(100);
+    ASSERT_TRUE(::IsWindow(hPopup)) << "the first Escape ends only the month list";
+    EXPECT_EQ(popupCalendar.FirstMonth(), 3);
+    Key(VK_ESCAPE, true);
+    Key(VK_ESCAPE, false);
+    EXPECT_TRUE(PumpUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
+}
+
 TEST_F(CalendarPopupTest, ACalendarItemOpensItsCalendarAsASubmenuAndAPickClosesTheWholeChain)
 {
     frame.calendarItem = buttons[0];

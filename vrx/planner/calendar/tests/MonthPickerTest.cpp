@@ -61,6 +61,28 @@ TEST_F(MonthPickerTest, ReleasingOutsideChangesNothing)
     EXPECT_EQ(calendar.FirstYear(), 2026);
 }
 
+TEST_F(MonthPickerTest, EscapeClosesTheListWithoutAChange)
+{
+    ShowGrid(2, 1, 3, 2026);
+    CWnd* pList = PressCaption(1);
+    ASSERT_NE(pList, nullptr);
+    CVrxPMonthPicker* pPicker = static_cast<CVrxPMonthPicker*>(pList);
+    CRect list;
+    pList->GetWindowRect(&list);
+    // Over June: a release here would change the months.
+    MouseTo(nullptr, POINT{list.CenterPoint().x, list.top + 1 + 5 * pPicker->RowHeight() + pPicker->RowHeight() / 2});
+    PumpFor(40);
+    ASSERT_EQ(pPicker->HotRow(), 5);
+    Key(VK_ESCAPE, true);
+    Key(VK_ESCAPE, false);
+    EXPECT_TRUE(PumpUntil([this] { return !calendar.IsMonthPickerOpen(); }, 2000));
+    EXPECT_EQ(::GetCapture(), nullptr);
+    Button(false);
+    PumpFor(40);
+    EXPECT_EQ(calendar.FirstMonth(), 3);
+    EXPECT_EQ(calendar.FirstYear(), 2026);
+}
+
 TEST_F(MonthPickerTest, APointerBelowTheListScrollsItOnward)
 {
     ShowGrid(1, 1, 3, 2026);
