@@ -1,7 +1,7 @@
 #include "CVrxPMonthCalendar.h"
 
 #include "CVrxPCalendarDays.h"
-#include "VrxPUserDateNames.h"
+#include "CVrxPUserLocaleScope.h"
 
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CClientDC.h"
@@ -106,8 +106,9 @@ void CVrxPMonthCalendar::MeasureCells(CDC& dc, const CRect& client)
 
 void CVrxPMonthCalendar::FillWeekdayLetters()
 {
+    const CVrxPUserLocaleScope userLocale;
     for (int nColumn = 0; nColumn < 7; ++nColumn)
-        m_weekdayLetters[nColumn] = VrxPUserWeekdayName((nColumn + m_nFirstDayOfWeek) % 7).Left(1);
+        m_weekdayLetters[nColumn] = userLocale.WeekdayName((nColumn + m_nFirstDayOfWeek) % 7).Left(1);
 }
 
 void CVrxPMonthCalendar::FillBlockWeekNumbers()

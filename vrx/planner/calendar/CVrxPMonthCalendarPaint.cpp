@@ -1,6 +1,6 @@
 #include "CVrxPMonthCalendar.h"
 
-#include "VrxPUserDateNames.h"
+#include "CVrxPUserLocaleScope.h"
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
@@ -112,7 +112,7 @@ void CVrxPMonthCalendar::DrawMonth(CDC* pDC, const RECT& blockRect, int nIndex)
     caption.right -= 2;
     const COleDateTime first = GetFirstDayOfMonth(nIndex);
     dc.SetTextColor(m_colors[captionText]);
-    CString title = VrxPUserMonthCaption(first.GetMonth(), first.GetYear());
+    CString title = CVrxPUserLocaleScope().MonthCaption(first.GetMonth(), first.GetYear());
     dc.DrawText(title, &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 
     const int nLeft = block.left + m_nWeekColumnWidth;

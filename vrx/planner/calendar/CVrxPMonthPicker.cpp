@@ -1,7 +1,7 @@
 #include "CVrxPMonthPicker.h"
 
 #include "CVrxPMonthCalendar.h"
-#include "VrxPUserDateNames.h"
+#include "CVrxPUserLocaleScope.h"
 
 #include "app/AfxRegisterWndClass.h"
 #include "foundation/CVrxPGlobals.h"
@@ -71,9 +71,10 @@ int CVrxPMonthPicker::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CFont* pOldFont = dc.SelectObject(&VrxPGlobals().fontRegular);
     int nWidest = 0;
     int nTallest = 0;
+    const CVrxPUserLocaleScope userLocale;
     for (int nMonth = 1; nMonth <= 12; ++nMonth)
     {
-        m_monthNames[nMonth - 1] = VrxPUserMonthName(nMonth);
+        m_monthNames[nMonth - 1] = userLocale.MonthName(nMonth);
         const CSize extent = dc.GetTextExtent(m_monthNames[nMonth - 1]);
         nWidest = std::max<int>(nWidest, extent.cx);
         nTallest = std::max<int>(nTallest, extent.cy);

@@ -13,12 +13,13 @@ target_sources(vrx PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarPaint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarSelection.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthPicker.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/VrxPUserDateNames.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPUserLocaleScope.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VrxPWeekCursor.cpp)
 
 korvo_add_test(vrx_calendar_tests
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarDatesTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tests/UserLocaleScopeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarWindowFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarLayoutTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarSelectionTest.cpp
