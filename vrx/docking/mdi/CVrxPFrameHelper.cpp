@@ -5,6 +5,7 @@
 #include "docking/mdi/VrxPFitPlacement.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "frames/CFrameWnd.h"
+#include "ribbon/CVrxPRibbonBar.h"
 #include "strings/CRect.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -36,7 +37,7 @@ POSITION FindFrame(HWND hWnd)
 } // namespace
 
 CVrxPFrameHelper::CVrxPFrameHelper(CFrameWnd* pFrame)
-    : userToolbarFirstId(noUserToolbarId), userToolbarLastId(noUserToolbarId), menuBar(nullptr), defaultMenu(NULL),
+    : userToolbarFirstId(noUserToolbarId), userToolbarLastId(noUserToolbarId), menuBar(nullptr), ribbonBar(nullptr), defaultMenu(NULL),
       frameWindow(pFrame), barManager(nullptr), resourceId(0), userToolbarClass(RUNTIME_CLASS(CVrxPToolBar)),
       barListItem(0), barListToolbarsOnly(FALSE), dockingStateEnabled(TRUE), fullScreen(this)
 {
@@ -212,6 +213,19 @@ void CVrxPFrameHelper::TakeOverFrameMenu(CVrxPMenuBar* pMenuBar)
     if (hFrame != NULL)
         ::SetMenu(hFrame, NULL);
     menuBar->SetDefaultMenuId(resourceId);
+}
+
+void CVrxPFrameHelper::NoteRegisteredBar(CWnd* pBar)
+{
+    CVrxPRibbonBar* pRibbonBar = dynamic_cast<CVrxPRibbonBar*>(pBar);
+    if (pRibbonBar != nullptr && pRibbonBar->IsCaptionMode())
+        ribbonBar = pRibbonBar;
+}
+
+CVrxPRibbonBar* CVrxPFrameHelper::VisibleRibbonBar() const
+{
+    return ribbonBar != nullptr && ribbonBar->GetSafeHwnd() != NULL && ribbonBar->IsWindowVisible() ? ribbonBar
+                                                                                                    : nullptr;
 }
 
 void CVrxPFrameHelper::ReleaseWindowMenu()

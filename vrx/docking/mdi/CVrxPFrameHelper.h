@@ -23,6 +23,7 @@ class CRuntimeClass;
 class CVrxPFrameBarManager;
 class CVrxPMenuBar;
 class CVrxPPopupMenu;
+class CVrxPRibbonBar;
 class CVrxPToolBar;
 class CWnd;
 
@@ -113,6 +114,11 @@ public:
     static BOOL IsPlainF1KeyDown(const MSG* pMsg);
     // An open popup scrolls (and takes the wheel even when it cannot).
     BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
+    // A bar registering with the frame: a ribbon that takes the caption's
+    // place becomes the frame's ribbon.
+    void NoteRegisteredBar(CWnd* pBar);
+    // The frame's ribbon when its window is shown, else null.
+    CVrxPRibbonBar* VisibleRibbonBar() const;
 
     // What a frame's PreTranslateMessage does with a key message.
     enum KeyRoute
@@ -185,6 +191,7 @@ public:
     CObList tearOffBars;
     CString userToolbarProfile;
     CVrxPMenuBar* menuBar;
+    CVrxPRibbonBar* ribbonBar;
     HMENU defaultMenu;
     CFrameWnd* frameWindow;
     CVrxPFrameBarManager* barManager;
