@@ -15,6 +15,7 @@
 
 #include "docking/mdi/CVrxPMDITabOptions.h"
 #include "docking/mdi/CVrxPMDITabsState.h"
+#include "collections/CStringList.h"
 #include "gdi/CImageList.h"
 #include "panes/CVrxPTabWnd.h"
 #include "windows/CWnd.h"
@@ -141,7 +142,7 @@ private:
     LRESULT OnMDINextGroup(HWND hChild, BOOL bPrevious);
     // The stored groups, each with the children that reopened; a group
     // none of whose documents reopened is not kept.
-    void ApplyGroups(CVrxPMDITabsState& state, std::vector<CString>& opened);
+    void ApplyGroups(CVrxPMDITabsState& state);
     CVrxPMDITabsState CurrentState();
     CVrxPMDITabsState::TabWindow StoredTabWindow(CVrxPTabWnd& tabWnd);
     void ApplyState(CVrxPMDITabsState& state);
@@ -149,8 +150,7 @@ private:
     // gets another window on the open document.
     // A pane id (of a tab without a document, of any window of the list)
     // shows that docking pane as a document again.
-    CVrxPMDIChildWnd* OpenStoredDocument(CVrxPMDITabsState::Document& document, int nPaneId,
-                                         std::vector<CString>& opened, BOOL bFirstByName);
+    CVrxPMDIChildWnd* OpenStoredDocument(CVrxPMDITabsState::Document& document, int nPaneId, BOOL bFirstByName);
     static CVrxPMDIChildWnd* PaneDocument(CVrxPMDIFrameWnd* pFrame, int nPaneId);
 
     CVrxPTabWnd m_mainTabs;
@@ -159,6 +159,8 @@ private:
     TabImages m_singleImages;
     CVrxPMDITabOptions m_options;
     BOOL m_restoring;
+    // The documents a load has opened so far.
+    CStringList m_openedDocuments;
 
     std::vector<CVrxPTabWnd*> m_groups;
     std::map<CVrxPTabWnd*, std::unique_ptr<TabImages>> m_groupImages;
