@@ -60,6 +60,13 @@ BOOL CVrxPFrameHelper::HandleMenuKey(UINT vk, BOOL* pProcessAccelerators)
     {
         if (FocusIsIn(pPopup->GetSafeHwnd()))
             return FALSE;
+        // Such a popup keeps only the keys its own controls get: any other
+        // key closes it and goes on to the window it was meant for.
+        if (pPopup->HasFocusableControls())
+        {
+            pPopup->SendMessage(WM_CLOSE);
+            return FALSE;
+        }
         pPopup->OnMenuKey(vk);
         return TRUE;
     }
