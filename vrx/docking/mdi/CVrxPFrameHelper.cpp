@@ -37,7 +37,7 @@ POSITION FindFrame(HWND hWnd)
 } // namespace
 
 CVrxPFrameHelper::CVrxPFrameHelper(CFrameWnd* pFrame)
-    : userToolbarFirstId(noUserToolbarId), userToolbarLastId(noUserToolbarId), menuBar(nullptr), ribbonBar(nullptr), defaultMenu(NULL),
+    : userToolbarFirstId(noUserToolbarId), userToolbarLastId(noUserToolbarId), menuBar(nullptr), defaultMenu(NULL),
       frameWindow(pFrame), barManager(nullptr), resourceId(0), userToolbarClass(RUNTIME_CLASS(CVrxPToolBar)),
       barListItem(0), barListToolbarsOnly(FALSE), dockingStateEnabled(TRUE), fullScreen(this)
 {
@@ -219,13 +219,18 @@ void CVrxPFrameHelper::NoteRegisteredBar(CWnd* pBar)
 {
     CVrxPRibbonBar* pRibbonBar = dynamic_cast<CVrxPRibbonBar*>(pBar);
     if (pRibbonBar != nullptr && pRibbonBar->IsCaptionMode())
-        ribbonBar = pRibbonBar;
+        m_hRibbonBar = pRibbonBar->GetSafeHwnd();
+}
+
+CVrxPRibbonBar* CVrxPFrameHelper::RibbonBar() const
+{
+    return dynamic_cast<CVrxPRibbonBar*>(CWnd::FromHandlePermanent(m_hRibbonBar));
 }
 
 CVrxPRibbonBar* CVrxPFrameHelper::VisibleRibbonBar() const
 {
-    return ribbonBar != nullptr && ribbonBar->GetSafeHwnd() != NULL && ribbonBar->IsWindowVisible() ? ribbonBar
-                                                                                                    : nullptr;
+    CVrxPRibbonBar* pRibbonBar = RibbonBar();
+    return pRibbonBar != nullptr && pRibbonBar->IsWindowVisible() ? pRibbonBar : nullptr;
 }
 
 void CVrxPFrameHelper::ReleaseWindowMenu()

@@ -117,7 +117,9 @@ public:
     // A bar registering with the frame: a ribbon that takes the caption's
     // place becomes the frame's ribbon.
     void NoteRegisteredBar(CWnd* pBar);
-    // The frame's ribbon when its window is shown, else null.
+    // The frame's ribbon while its window exists, else null.
+    CVrxPRibbonBar* RibbonBar() const;
+    // The same while the window is shown.
     CVrxPRibbonBar* VisibleRibbonBar() const;
 
     // What a frame's PreTranslateMessage does with a key message.
@@ -191,7 +193,6 @@ public:
     CObList tearOffBars;
     CString userToolbarProfile;
     CVrxPMenuBar* menuBar;
-    CVrxPRibbonBar* ribbonBar;
     HMENU defaultMenu;
     CFrameWnd* frameWindow;
     CVrxPFrameBarManager* barManager;
@@ -216,6 +217,8 @@ private:
     // Alt went down with no other key since: its release opens the menu
     // bar's keyboard mode.
     BOOL m_bAltAlone = FALSE;
+    // Kept as a handle: the ribbon may go before the frame.
+    HWND m_hRibbonBar = NULL;
     // The bar belongs to this frame (when only this frame's count).
     BOOL IsOwnBar(CWnd* pBar, BOOL bThisFrameOnly) const;
     CVrxPToolBar* CreateBar(CRuntimeClass* pClass, UINT nID);

@@ -295,8 +295,8 @@ void CVrxPMDIFrameWnd::UpdateMenuBarChildButtons()
     CVrxPMenuBar* pMenuBar = m_helper.menuBar;
     if (pMenuBar != nullptr && pMenuBar->GetSafeHwnd() != NULL)
         pMenuBar->UpdateMdiChildButtons(bShow, pActive, TRUE);
-    if (m_helper.ribbonBar != nullptr && m_helper.ribbonBar->GetSafeHwnd() != NULL)
-        m_helper.ribbonBar->ShowMDIChildCaptionButtons(bShow, pActive);
+    if (CVrxPRibbonBar* pRibbonBar = m_helper.RibbonBar())
+        pRibbonBar->ShowMDIChildCaptionButtons(bShow, pActive);
 }
 
 // The window keeps no menu of its own while the menu bar shows it.

@@ -67,7 +67,7 @@ protected:
 TEST_F(RibbonMdiFrameTest, TheRibbonCarriesTheMaximisedChildsCaptionButtons)
 {
     ASSERT_TRUE(AddRibbon(TRUE));
-    EXPECT_EQ(&ribbon, frame.GetFrameHelper().ribbonBar);
+    EXPECT_EQ(&ribbon, frame.GetFrameHelper().RibbonBar());
     CVrxPMDIChildWnd* pFirst = OpenChild("first");
     ASSERT_NE(nullptr, pFirst);
     frame.MDIRestore(pFirst);
@@ -90,12 +90,14 @@ TEST_F(RibbonMdiFrameTest, TheRibbonCarriesTheMaximisedChildsCaptionButtons)
 
     frame.MDIRestore(pSecond);
     EXPECT_TRUE(CaptionButtons().empty());
+    ribbon.DestroyWindow();
+    EXPECT_EQ(nullptr, frame.GetFrameHelper().RibbonBar()) << "a ribbon gone is forgotten";
 }
 
 TEST_F(RibbonMdiFrameTest, ARibbonBelowTheCaptionIsNotTheFramesRibbon)
 {
     ASSERT_TRUE(AddRibbon(FALSE));
-    EXPECT_EQ(nullptr, frame.GetFrameHelper().ribbonBar);
+    EXPECT_EQ(nullptr, frame.GetFrameHelper().RibbonBar());
     CVrxPMDIChildWnd* pChild = OpenChild("only");
     ASSERT_NE(nullptr, pChild);
     frame.MDIMaximize(pChild);
