@@ -182,4 +182,6 @@ private:
 public:
     // The ribbon takes the place of its frame's caption.
     BOOL IsCaptionMode() const { return m_bCaptionMode; }
+    // A print preview shows its commands on the ribbon.
+    BOOL CanHideInPreview() const override { return FALSE; }
 };

@@ -62,6 +62,9 @@ int CVrxPPrintPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     {
         m_hRibbonBar = pRibbonBar->GetSafeHwnd();
         static_cast<CVrxPRibbonBar*>(pRibbonBar)->SwitchPrintPreviewCategory(TRUE);
+        // The framework hid the frame's bars by their ids, the ribbon with
+        // them; the preview's commands are on it.
+        pRibbonBar->ShowWindow(SW_SHOWNOACTIVATE);
     }
     else
     {

@@ -60,6 +60,7 @@ TEST_F(RibbonPrintPreviewTest, TheRibbonShowsItsPreviewCategoryInsteadOfAToolbar
     EXPECT_EQ(NULL, pPreview->GetToolBar().GetSafeHwnd()) << "no preview toolbar is made";
     EXPECT_EQ(nullptr, frame.GetBarManager().GetBarList().Find(&pPreview->GetToolBar()));
     EXPECT_TRUE(ribbon.IsPrintPreview());
+    EXPECT_TRUE(ribbon.IsWindowVisible()) << "the ribbon stays for the preview's commands";
     EXPECT_EQ(ribbon.GetPrintPreviewCategory(), ribbon.GetActiveCategory());
     EXPECT_FALSE(home->IsVisible());
     EXPECT_EQ(frame.statusBar.GetSafeHwnd(), pPreview->GetStatusBar()->GetSafeHwnd())
@@ -70,6 +71,7 @@ TEST_F(RibbonPrintPreviewTest, TheRibbonShowsItsPreviewCategoryInsteadOfAToolbar
     EXPECT_FALSE(ribbon.IsPrintPreview());
     EXPECT_EQ(home, ribbon.GetActiveCategory());
     EXPECT_TRUE(home->IsVisible());
+    EXPECT_TRUE(ribbon.IsWindowVisible());
 }
 
 TEST_F(RibbonPrintPreviewTest, TheRibbonsPageCountButtonShowsTheOtherChoice)
