@@ -110,11 +110,13 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // A tab window's image list and the image of each icon in it.
+    // Which image of a tab window's image list holds each icon.
+    using IconIndex = std::map<HICON, int>;
+    // A group's image list with its icon index.
     struct TabImages
     {
         CImageList images;
-        std::map<HICON, int> iconIndex;
+        IconIndex iconIndex;
     };
 
     CVrxPMDIFrameWnd* MDIFrame() const;
@@ -126,8 +128,8 @@ private:
     LRESULT OnMDIRefreshMenu();
     BOOL OnEraseBackground(HDC hDC);
     // Appended the first time; -1 when it cannot be.
-    static int ImageOfIcon(TabImages& images, HICON hIcon);
-    static void ForgetImages(CVrxPTabWnd& tabWnd, TabImages& images);
+    static int ImageOfIcon(CImageList& images, IconIndex& iconIndex, HICON hIcon);
+    static void ForgetImages(CVrxPTabWnd& tabWnd, CImageList& images, IconIndex& iconIndex);
     void StretchTabbedChildren();
     void KeepMinimisedAtBottom(int nHeightChange);
     void DrawDropFeedback(const CRect* pNew, const CRect* pOld);
@@ -156,7 +158,8 @@ private:
     CVrxPTabWnd m_mainTabs;
     BOOL m_tabsShown;
     BOOL m_mdiTabsOn;
-    TabImages m_singleImages;
+    CImageList m_singleImages;
+    IconIndex m_singleIconIndex;
     CVrxPMDITabOptions m_options;
     BOOL m_restoring;
     // The documents a load has opened so far.
