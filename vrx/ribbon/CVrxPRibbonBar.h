@@ -178,4 +178,10 @@ private:
     const CVrxPBaseRibbonElement* m_pTipElement;
     // The tip reads its text after the request returns.
     CString m_strTipText;
+
+public:
+    // The ribbon takes the place of its frame's caption.
+    BOOL IsCaptionMode() const { return m_bCaptionMode; }
+    // A print preview shows its commands on the ribbon.
+    BOOL CanHideInPreview() const override { return FALSE; }
 };

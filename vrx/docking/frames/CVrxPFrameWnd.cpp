@@ -170,6 +170,10 @@ void CVrxPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
     pState->dwStates = dwStates;
     ArrangeDockedBars(NULL);
     RecalcLayout(TRUE);
+    // The ribbon in the caption is laid out again once the preview's
+    // windows are in place.
+    if (m_helper.VisibleRibbonBar() != nullptr)
+        PostMessage(VrxM_POSTSETPREVIEWFRAME, static_cast<WPARAM>(bPreview));
 }
 
 void CVrxPFrameWnd::RunContextHelp()
@@ -275,7 +279,8 @@ LRESULT CVrxPFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return nResult;
     // The default would draw the system's hot caption buttons over the
     // caption the look draws.
-    if (message == WM_NCMOUSEMOVE && wParam == HTCAPTION && IsZoomed() && CVrxPFrameCaption::Owned())
+    if (message == WM_NCMOUSEMOVE && wParam == HTCAPTION && IsZoomed() && CVrxPFrameCaption::Owned() &&
+        m_helper.VisibleRibbonBar() == nullptr)
         return 0;
     nResult = CFrameWnd::WindowProc(message, wParam, lParam);
     switch (message)

@@ -63,8 +63,13 @@ public:
     // The bar manager docks the bar at the dock bar of that id (0: the
     // first that takes it), at the rectangle when one is given.
     void PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId = 0, LPCRECT lpRect = nullptr);
-    // FALSE when the bar is listed already.
-    BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE) { return m_barManager.AddBar(pBar, bTail); }
+    // FALSE when the bar is listed already. A ribbon that takes the
+    // caption's place becomes the frame's ribbon.
+    BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE)
+    {
+        m_helper.NoteRegisteredBar(pBar);
+        return m_barManager.AddBar(pBar, bTail);
+    }
     BOOL UnregisterBar(CWnd* pBar) { return m_barManager.RemoveBarFromList(pBar); }
     CVrxPBaseControlBar* FindBarAtPoint(CPoint point, int nSensitivity, BOOL bExactBar, CRuntimeClass* pKind) const
     {

@@ -5,6 +5,7 @@
 #include "docking/mdi/VrxPFitPlacement.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "frames/CFrameWnd.h"
+#include "ribbon/CVrxPRibbonBar.h"
 #include "strings/CRect.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -212,6 +213,24 @@ void CVrxPFrameHelper::TakeOverFrameMenu(CVrxPMenuBar* pMenuBar)
     if (hFrame != NULL)
         ::SetMenu(hFrame, NULL);
     menuBar->SetDefaultMenuId(resourceId);
+}
+
+void CVrxPFrameHelper::NoteRegisteredBar(CWnd* pBar)
+{
+    CVrxPRibbonBar* pRibbonBar = dynamic_cast<CVrxPRibbonBar*>(pBar);
+    if (pRibbonBar != nullptr && pRibbonBar->IsCaptionMode())
+        m_hRibbonBar = pRibbonBar->GetSafeHwnd();
+}
+
+CVrxPRibbonBar* CVrxPFrameHelper::RibbonBar() const
+{
+    return dynamic_cast<CVrxPRibbonBar*>(CWnd::FromHandlePermanent(m_hRibbonBar));
+}
+
+CVrxPRibbonBar* CVrxPFrameHelper::VisibleRibbonBar() const
+{
+    CVrxPRibbonBar* pRibbonBar = RibbonBar();
+    return pRibbonBar != nullptr && pRibbonBar->IsWindowVisible() ? pRibbonBar : nullptr;
 }
 
 void CVrxPFrameHelper::ReleaseWindowMenu()

@@ -23,6 +23,7 @@ class CRuntimeClass;
 class CVrxPFrameBarManager;
 class CVrxPMenuBar;
 class CVrxPPopupMenu;
+class CVrxPRibbonBar;
 class CVrxPToolBar;
 class CWnd;
 
@@ -113,6 +114,13 @@ public:
     static BOOL IsPlainF1KeyDown(const MSG* pMsg);
     // An open popup scrolls (and takes the wheel even when it cannot).
     BOOL RouteMouseWheel(WPARAM wParam, LPARAM lParam);
+    // A bar registering with the frame: a ribbon that takes the caption's
+    // place becomes the frame's ribbon.
+    void NoteRegisteredBar(CWnd* pBar);
+    // The frame's ribbon while its window exists, else null.
+    CVrxPRibbonBar* RibbonBar() const;
+    // The same while the window is shown.
+    CVrxPRibbonBar* VisibleRibbonBar() const;
 
     // What a frame's PreTranslateMessage does with a key message.
     enum KeyRoute
@@ -209,6 +217,8 @@ private:
     // Alt went down with no other key since: its release opens the menu
     // bar's keyboard mode.
     BOOL m_bAltAlone = FALSE;
+    // Kept as a handle: the ribbon may go before the frame.
+    HWND m_hRibbonBar = NULL;
     // The bar belongs to this frame (when only this frame's count).
     BOOL IsOwnBar(CWnd* pBar, BOOL bThisFrameOnly) const;
     CVrxPToolBar* CreateBar(CRuntimeClass* pClass, UINT nID);

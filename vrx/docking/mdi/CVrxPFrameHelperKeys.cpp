@@ -10,6 +10,7 @@
 #include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/VrxPLibrary.h"
 #include "frames/CFrameWnd.h"
+#include "ribbon/CVrxPRibbonBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -59,6 +60,13 @@ BOOL CVrxPFrameHelper::HandleMenuKey(UINT vk, BOOL* pProcessAccelerators)
     {
         if (FocusIsIn(pPopup->GetSafeHwnd()))
             return FALSE;
+        // Such a popup keeps only the keys its own controls get: any other
+        // key closes it and goes on to the window it was meant for.
+        if (pPopup->HasFocusableControls())
+        {
+            pPopup->SendMessage(WM_CLOSE);
+            return FALSE;
+        }
         pPopup->OnMenuKey(vk);
         return TRUE;
     }
@@ -121,13 +129,16 @@ BOOL CVrxPFrameHelper::IsPlainF1KeyDown(const MSG* pMsg)
            ::GetKeyState(VK_SHIFT) >= 0 && ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(VK_MENU) >= 0;
 }
 
-BOOL CVrxPFrameHelper::RouteMouseWheel(WPARAM wParam, LPARAM)
+BOOL CVrxPFrameHelper::RouteMouseWheel(WPARAM wParam, LPARAM lParam)
 {
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
-    if (pPopup == nullptr || pPopup->GetSafeHwnd() == NULL)
-        return FALSE;
-    pPopup->ScrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam));
-    return TRUE;
+    if (pPopup != nullptr && pPopup->GetSafeHwnd() != NULL)
+    {
+        pPopup->ScrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        return TRUE;
+    }
+    CVrxPRibbonBar* pRibbonBar = VisibleRibbonBar();
+    return pRibbonBar != nullptr && pRibbonBar->SendMessage(WM_MOUSEWHEEL, wParam, lParam) != 0;
 }
 
 CVrxPFrameHelper::KeyRoute CVrxPFrameHelper::RouteFrameKey(const MSG* pMsg)

@@ -8,6 +8,7 @@
 #include "foundation/VrxPMessages.h"
 #include "frames/CMDIChildWnd.h"
 #include "frames/FrameIds.h"
+#include "ribbon/CVrxPRibbonBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 
@@ -269,6 +270,12 @@ BOOL CVrxPMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, HMENU hWindow
 
 BOOL CVrxPMDIFrameWnd::ApplyMenuToMenuBar(HMENU hMenu)
 {
+    if (CVrxPRibbonBar* pRibbonBar = m_helper.VisibleRibbonBar())
+    {
+        ::SetMenu(m_hWnd, NULL);
+        pRibbonBar->RetargetMDIButtons(MDIGetActive());
+        return TRUE;
+    }
     CVrxPMenuBar* pMenuBar = m_helper.menuBar;
     if (pMenuBar == nullptr || pMenuBar->GetSafeHwnd() == NULL)
         return FALSE;
@@ -277,14 +284,19 @@ BOOL CVrxPMDIFrameWnd::ApplyMenuToMenuBar(HMENU hMenu)
     return TRUE;
 }
 
+// The menu bar and the ribbon carry a maximised child's caption buttons.
 void CVrxPMDIFrameWnd::UpdateMenuBarChildButtons()
 {
-    CVrxPMenuBar* pMenuBar = m_helper.menuBar;
-    if (pMenuBar == nullptr || pMenuBar->GetSafeHwnd() == NULL || m_hWndMDIClient == NULL)
+    if (m_hWndMDIClient == NULL)
         return;
     BOOL bMaximised = FALSE;
     CMDIChildWnd* pActive = MDIGetActive(&bMaximised);
-    pMenuBar->UpdateMdiChildButtons(pActive != nullptr && bMaximised, pActive, TRUE);
+    const BOOL bShow = pActive != nullptr && bMaximised;
+    CVrxPMenuBar* pMenuBar = m_helper.menuBar;
+    if (pMenuBar != nullptr && pMenuBar->GetSafeHwnd() != NULL)
+        pMenuBar->UpdateMdiChildButtons(bShow, pActive, TRUE);
+    if (CVrxPRibbonBar* pRibbonBar = m_helper.RibbonBar())
+        pRibbonBar->ShowMDIChildCaptionButtons(bShow, pActive);
 }
 
 // The window keeps no menu of its own while the menu bar shows it.

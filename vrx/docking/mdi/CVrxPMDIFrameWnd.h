@@ -80,8 +80,13 @@ public:
     // at its default place: the side its own alignment style names, when
     // the frame allows that side. FALSE when it does not.
     BOOL PlaceBarDocked(CWnd* pBar, UINT nDockBarId = 0, LPCRECT lpRect = nullptr);
-    // FALSE when the bar is listed already.
-    BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE) { return m_barManager.AddBar(pBar, bTail); }
+    // FALSE when the bar is listed already. A ribbon that takes the
+    // caption's place becomes the frame's ribbon.
+    BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE)
+    {
+        m_helper.NoteRegisteredBar(pBar);
+        return m_barManager.AddBar(pBar, bTail);
+    }
     BOOL UnregisterBar(CWnd* pBar) { return m_barManager.RemoveBarFromList(pBar); }
     void ShowFrameBar(CVrxPBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate);
     CVrxPBaseControlBar* FindBarAtPoint(CPoint point, int nSensitivity, BOOL bExactBar, CRuntimeClass* pKind) const

@@ -1,6 +1,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 
 #include "docking/preview/CVrxPPrintPreviewView.h"
+#include "foundation/VrxPMessages.h"
 #include "frames/FrameIds.h"
 #include "printing/CPrintPreviewState.h"
 
@@ -18,6 +19,10 @@ void CVrxPMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pStat
     pState->dwStates = dwStates;
     ArrangeDockedBars(NULL);
     RecalcLayout(TRUE);
+    // The ribbon in the caption is laid out again once the preview's
+    // windows are in place.
+    if (m_helper.VisibleRibbonBar() != nullptr)
+        PostMessage(VrxM_POSTSETPREVIEWFRAME, static_cast<WPARAM>(bPreview));
 }
 
 BOOL CVrxPMDIFrameWnd::PlacePreviewView()

@@ -85,9 +85,9 @@ CVrxPTabWnd* CVrxPMainClientAreaWnd::CreateTabWindow(CVrxPTabWnd* pTabWnd)
                               0, 1);
         m_groupImages[pTabWnd] = std::move(images);
     }
-    else if (m_singleImages.images.GetSafeHandle() == NULL)
-        m_singleImages.images.Create(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON),
-                                     ILC_COLOR32 | ILC_MASK, 0, 1);
+    else if (m_singleImages.GetSafeHandle() == NULL)
+        m_singleImages.Create(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON), ILC_COLOR32 | ILC_MASK,
+                              0, 1);
     return pTabWnd;
 }
 
@@ -167,23 +167,23 @@ void CVrxPMainClientAreaWnd::EnableMDITabs(BOOL bEnable, const CVrxPMDITabOption
     }
 }
 
-int CVrxPMainClientAreaWnd::ImageOfIcon(TabImages& images, HICON hIcon)
+int CVrxPMainClientAreaWnd::ImageOfIcon(CImageList& images, IconIndex& iconIndex, HICON hIcon)
 {
-    const auto found = images.iconIndex.find(hIcon);
-    if (found != images.iconIndex.end())
+    const auto found = iconIndex.find(hIcon);
+    if (found != iconIndex.end())
         return found->second;
-    const int nImage = ::ImageList_ReplaceIcon(images.images.GetSafeHandle(), -1, hIcon);
+    const int nImage = ::ImageList_ReplaceIcon(images.GetSafeHandle(), -1, hIcon);
     if (nImage >= 0)
-        images.iconIndex[hIcon] = nImage;
+        iconIndex[hIcon] = nImage;
     return nImage;
 }
 
-void CVrxPMainClientAreaWnd::ForgetImages(CVrxPTabWnd& tabWnd, TabImages& images)
+void CVrxPMainClientAreaWnd::ForgetImages(CVrxPTabWnd& tabWnd, CImageList& images, IconIndex& iconIndex)
 {
     tabWnd.AssignImageList(nullptr);
-    images.iconIndex.clear();
-    if (images.images.GetSafeHandle() != NULL)
-        ::ImageList_Remove(images.images.GetSafeHandle(), -1);
+    iconIndex.clear();
+    if (images.GetSafeHandle() != NULL)
+        ::ImageList_Remove(images.GetSafeHandle(), -1);
 }
 
 void CVrxPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible)
@@ -198,7 +198,7 @@ void CVrxPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible)
     const BOOL bWasEmpty = m_mainTabs.CountTabs() == 0;
     BOOL bChanged = FALSE;
     if (!m_options.icons)
-        ForgetImages(m_mainTabs, m_singleImages);
+        ForgetImages(m_mainTabs, m_singleImages, m_singleIconIndex);
     for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
     {
         CVrxPMDIChildWnd* pChild = LibraryChild(hChild);
@@ -218,9 +218,9 @@ void CVrxPMainClientAreaWnd::UpdateTabs(BOOL bEnsureVisible)
                     hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hChild, GCLP_HICONSM));
             }
             if (hIcon != NULL)
-                nImage = ImageOfIcon(m_singleImages, hIcon);
-            if (nImage >= 0 && m_mainTabs.TabImageList() != &m_singleImages.images)
-                m_mainTabs.AssignImageList(&m_singleImages.images);
+                nImage = ImageOfIcon(m_singleImages, m_singleIconIndex, hIcon);
+            if (nImage >= 0 && m_mainTabs.TabImageList() != &m_singleImages)
+                m_mainTabs.AssignImageList(&m_singleImages);
         }
         CString label;
         if (pChild != nullptr)

@@ -15,6 +15,7 @@
 
 #include "docking/mdi/CVrxPMDITabOptions.h"
 #include "docking/mdi/CVrxPMDITabsState.h"
+#include "collections/CStringList.h"
 #include "gdi/CImageList.h"
 #include "panes/CVrxPTabWnd.h"
 #include "windows/CWnd.h"
@@ -109,11 +110,13 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // A tab window's image list and the image of each icon in it.
+    // Which image of a tab window's image list holds each icon.
+    using IconIndex = std::map<HICON, int>;
+    // A group's image list with its icon index.
     struct TabImages
     {
         CImageList images;
-        std::map<HICON, int> iconIndex;
+        IconIndex iconIndex;
     };
 
     CVrxPMDIFrameWnd* MDIFrame() const;
@@ -125,8 +128,8 @@ private:
     LRESULT OnMDIRefreshMenu();
     BOOL OnEraseBackground(HDC hDC);
     // Appended the first time; -1 when it cannot be.
-    static int ImageOfIcon(TabImages& images, HICON hIcon);
-    static void ForgetImages(CVrxPTabWnd& tabWnd, TabImages& images);
+    static int ImageOfIcon(CImageList& images, IconIndex& iconIndex, HICON hIcon);
+    static void ForgetImages(CVrxPTabWnd& tabWnd, CImageList& images, IconIndex& iconIndex);
     void StretchTabbedChildren();
     void KeepMinimisedAtBottom(int nHeightChange);
     void DrawDropFeedback(const CRect* pNew, const CRect* pOld);
@@ -141,7 +144,7 @@ private:
     LRESULT OnMDINextGroup(HWND hChild, BOOL bPrevious);
     // The stored groups, each with the children that reopened; a group
     // none of whose documents reopened is not kept.
-    void ApplyGroups(CVrxPMDITabsState& state, std::vector<CString>& opened);
+    void ApplyGroups(CVrxPMDITabsState& state);
     CVrxPMDITabsState CurrentState();
     CVrxPMDITabsState::TabWindow StoredTabWindow(CVrxPTabWnd& tabWnd);
     void ApplyState(CVrxPMDITabsState& state);
@@ -149,16 +152,18 @@ private:
     // gets another window on the open document.
     // A pane id (of a tab without a document, of any window of the list)
     // shows that docking pane as a document again.
-    CVrxPMDIChildWnd* OpenStoredDocument(CVrxPMDITabsState::Document& document, int nPaneId,
-                                         std::vector<CString>& opened, BOOL bFirstByName);
+    CVrxPMDIChildWnd* OpenStoredDocument(CVrxPMDITabsState::Document& document, int nPaneId, BOOL bFirstByName);
     static CVrxPMDIChildWnd* PaneDocument(CVrxPMDIFrameWnd* pFrame, int nPaneId);
 
     CVrxPTabWnd m_mainTabs;
     BOOL m_tabsShown;
     BOOL m_mdiTabsOn;
-    TabImages m_singleImages;
+    CImageList m_singleImages;
+    IconIndex m_singleIconIndex;
     CVrxPMDITabOptions m_options;
     BOOL m_restoring;
+    // The documents a load has opened so far.
+    CStringList m_openedDocuments;
 
     std::vector<CVrxPTabWnd*> m_groups;
     std::map<CVrxPTabWnd*, std::unique_ptr<TabImages>> m_groupImages;

@@ -91,7 +91,7 @@ void CVrxPMainClientAreaWnd::ShowGroupIcon(CVrxPTabWnd* pGroup, int nTab, HICON 
     if (found == m_groupImages.end())
         return;
     TabImages& images = *found->second;
-    const int nImage = hIcon != NULL ? ImageOfIcon(images, hIcon) : -1;
+    const int nImage = hIcon != NULL ? ImageOfIcon(images.images, images.iconIndex, hIcon) : -1;
     if (nImage >= 0 && pGroup->TabImageList() != &images.images)
         pGroup->AssignImageList(&images.images);
     if (nTab >= 0 && pGroup->TabImageAt(nTab) != nImage)
@@ -125,7 +125,7 @@ void CVrxPMainClientAreaWnd::UpdateTabGroups(BOOL bEnsureVisible)
     HWND hLastAdded = NULL;
     if (!m_options.icons)
         for (auto& entry : m_groupImages)
-            ForgetImages(*entry.first, *entry.second);
+            ForgetImages(*entry.first, entry.second->images, entry.second->iconIndex);
     for (HWND hChild : ChildrenInTabOrder())
     {
         CVrxPMDIChildWnd* pChild = LibraryChild(hChild);

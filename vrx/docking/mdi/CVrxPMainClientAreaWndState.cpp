@@ -212,7 +212,7 @@ void CVrxPMainClientAreaWnd::CloseAllChildren()
 }
 
 CVrxPMDIChildWnd* CVrxPMainClientAreaWnd::OpenStoredDocument(State::Document& document, int nPaneId,
-                                                             std::vector<CString>& opened, BOOL bFirstByName)
+                                                             BOOL bFirstByName)
 {
     CVrxPMDIFrameWnd* pFrame = MDIFrame();
     // A tab names its pane only without a document; a window of the list
@@ -221,10 +221,10 @@ CVrxPMDIChildWnd* CVrxPMainClientAreaWnd::OpenStoredDocument(State::Document& do
         return PaneDocument(pFrame, nPaneId);
     if (document.name.IsEmpty())
         return nullptr;
-    const BOOL bOpen = std::find(opened.begin(), opened.end(), document.name) != opened.end();
+    const BOOL bOpen = m_openedDocuments.Find(document.name) != NULL;
     if (bOpen || !bFirstByName)
         return pFrame->OpenAnotherWindow(document.name, document.object.get());
-    opened.push_back(document.name);
+    m_openedDocuments.AddTail(document.name);
     return pFrame->OpenDocumentWindow(document.name, document.object.get());
 }
 
@@ -240,7 +240,7 @@ void CVrxPMainClientAreaWnd::ApplyState(State& state)
     m_options.tabListButton = state.options.tabListButton;
     m_options.reorderByDrag = state.options.reorderByDrag;
     m_options.borderSize = state.options.borderSize;
-    std::vector<CString> opened;
+    m_openedDocuments.RemoveAll();
     if (!state.mdiTabsOn && m_mdiTabsOn)
         EnableMDITabs(FALSE, m_options);
     if (!state.groupsOn && m_groupsOn)
@@ -253,7 +253,7 @@ void CVrxPMainClientAreaWnd::ApplyState(State& state)
         std::vector<COLORREF> colors;
         for (State::Tab& tab : strip.tabs)
         {
-            CVrxPMDIChildWnd* pChild = OpenStoredDocument(tab.document, tab.paneId, opened, TRUE);
+            CVrxPMDIChildWnd* pChild = OpenStoredDocument(tab.document, tab.paneId, TRUE);
             if (pChild == nullptr)
                 continue;
             m_mainTabs.AppendTab(pChild, tab.label, -1, TRUE);
@@ -281,7 +281,7 @@ void CVrxPMainClientAreaWnd::ApplyState(State& state)
     }
     else if (state.groupsOn)
     {
-        ApplyGroups(state, opened);
+        ApplyGroups(state);
     }
     else
     {
@@ -289,7 +289,7 @@ void CVrxPMainClientAreaWnd::ApplyState(State& state)
         BOOL bMaximized = FALSE;
         for (State::Child& child : state.children)
         {
-            CVrxPMDIChildWnd* pChild = OpenStoredDocument(child.document, child.paneId, opened, FALSE);
+            CVrxPMDIChildWnd* pChild = OpenStoredDocument(child.document, child.paneId, FALSE);
             if (pChild == nullptr)
                 continue;
             WINDOWPLACEMENT placement = {};
@@ -313,7 +313,7 @@ void CVrxPMainClientAreaWnd::ApplyState(State& state)
         pFrame->RecalcLayout();
 }
 
-void CVrxPMainClientAreaWnd::ApplyGroups(State& state, std::vector<CString>& opened)
+void CVrxPMainClientAreaWnd::ApplyGroups(State& state)
 {
     m_groupsOn = TRUE;
     m_resizeMargin = state.resizeMargin;
@@ -330,7 +330,7 @@ void CVrxPMainClientAreaWnd::ApplyGroups(State& state, std::vector<CString>& ope
         for (State::Tab& tab : stored.tabs)
         {
             pGroup->SetResizeEdge(tab.resizeEdge);
-            CVrxPMDIChildWnd* pChild = OpenStoredDocument(tab.document, tab.paneId, opened, TRUE);
+            CVrxPMDIChildWnd* pChild = OpenStoredDocument(tab.document, tab.paneId, TRUE);
             if (pChild == nullptr)
                 continue;
             pGroup->AppendTab(pChild, tab.label, -1, TRUE);

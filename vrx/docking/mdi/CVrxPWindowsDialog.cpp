@@ -18,8 +18,8 @@ const int kIconLeft = 2;
 } // namespace
 
 CVrxPWindowsDialog::CVrxPWindowsDialog(CMDIFrameWnd* pFrame, BOOL bShowHelp)
-    : CDialog(VrxPIdsWindowsDialog, pFrame), m_list(*this), m_pFrame(pFrame), m_bShowHelp(bShowHelp),
-      m_bCanArrange(TRUE)
+    : CDialog(VrxPIdsWindowsDialog, pFrame), m_list(*this), m_frame(pFrame), m_showHelp(bShowHelp),
+      m_canArrange(TRUE)
 {
 }
 
@@ -37,12 +37,12 @@ BOOL CVrxPWindowsDialog::OnInitDialog()
     if (pMain != nullptr && pMain->GetSafeHwnd() != NULL && (pMain->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
         ModifyStyleEx(0, WS_EX_LAYOUTRTL);
     FillList();
-    if (!m_bCanArrange)
+    if (!m_canArrange)
         for (int nID : {VrxPIdcTileHorizontally, VrxPIdcTileVertically, VrxPIdcCascade, VrxPIdcMinimize})
             ::ShowWindow(::GetDlgItem(m_hWnd, nID), SW_HIDE);
     SelectActive();
     UpdateButtons();
-    ::ShowWindow(::GetDlgItem(m_hWnd, VrxPIdcWindowsHelp), m_bShowHelp ? SW_SHOW : SW_HIDE);
+    ::ShowWindow(::GetDlgItem(m_hWnd, VrxPIdcWindowsHelp), m_showHelp ? SW_SHOW : SW_HIDE);
     return TRUE;
 }
 
@@ -72,11 +72,11 @@ void CVrxPWindowsDialog::FillList()
     m_list.ResetContent();
     HDC hDC = ::GetDC(m_list.GetSafeHwnd());
     HGDIOBJ hOldFont = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT)));
-    m_bCanArrange = TRUE;
+    m_canArrange = TRUE;
     m_cannotClose.RemoveAll();
     m_cannotSave.RemoveAll();
     int nWidest = 0;
-    for (HWND hChild = ::GetWindow(m_pFrame->m_hWndMDIClient, GW_CHILD); hChild != NULL;
+    for (HWND hChild = ::GetWindow(m_frame->m_hWndMDIClient, GW_CHILD); hChild != NULL;
          hChild = ::GetWindow(hChild, GW_HWNDNEXT))
     {
         CVrxPMDIChildWnd* pChild = dynamic_cast<CVrxPMDIChildWnd*>(CWnd::FromHandlePermanent(hChild));
@@ -95,7 +95,7 @@ void CVrxPWindowsDialog::FillList()
         HMENU hSystemMenu = (pChild->GetStyle() & WS_SYSMENU) != 0 ? ::GetSystemMenu(hChild, FALSE) : NULL;
         if (hSystemMenu == NULL)
         {
-            m_bCanArrange = FALSE;
+            m_canArrange = FALSE;
             continue;
         }
         const UINT nState = ::GetMenuState(hSystemMenu, SC_CLOSE, MF_BYCOMMAND);
@@ -113,7 +113,7 @@ void CVrxPWindowsDialog::SelectActive()
     m_list.SetRedraw(FALSE);
     if (m_list.GetCount() > 0)
         m_list.SelItemRange(FALSE, 0, m_list.GetCount() - 1);
-    HWND hActive = reinterpret_cast<HWND>(::SendMessage(m_pFrame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
+    HWND hActive = reinterpret_cast<HWND>(::SendMessage(m_frame->m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0));
     for (int i = 0; i < m_list.GetCount(); i++)
         if (GetWindowAt(i) == hActive)
             m_list.SetSel(i, TRUE);
@@ -141,8 +141,8 @@ void CVrxPWindowsDialog::UpdateButtons()
     ::EnableWindow(::GetDlgItem(m_hWnd, VrxPIdcCloseWindows), bClose);
     ::EnableWindow(::GetDlgItem(m_hWnd, VrxPIdcSave), bSave);
     for (int nID : {VrxPIdcTileHorizontally, VrxPIdcTileVertically, VrxPIdcCascade})
-        ::EnableWindow(::GetDlgItem(m_hWnd, nID), m_bCanArrange && nSelected > 1);
-    ::EnableWindow(::GetDlgItem(m_hWnd, VrxPIdcMinimize), m_bCanArrange && nSelected > 0);
+        ::EnableWindow(::GetDlgItem(m_hWnd, nID), m_canArrange && nSelected > 1);
+    ::EnableWindow(::GetDlgItem(m_hWnd, VrxPIdcMinimize), m_canArrange && nSelected > 0);
     ::EnableWindow(::GetDlgItem(m_hWnd, VrxPIdcActivate), nSelected == 1);
 }
 
@@ -166,17 +166,17 @@ void CVrxPWindowsDialog::OnActivate()
     placement.length = sizeof(placement);
     if (::GetWindowPlacement(hWnd, &placement) && placement.showCmd == SW_SHOWMINIMIZED)
         ::ShowWindow(hWnd, SW_RESTORE);
-    ::SendMessage(m_pFrame->m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hWnd), 0);
+    ::SendMessage(m_frame->m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hWnd), 0);
     EndDialog(IDOK);
 }
 
 void CVrxPWindowsDialog::Arrange(UINT message, WPARAM wParam)
 {
     HCURSOR hOldCursor = ::SetCursor(::LoadCursor(NULL, IDC_WAIT));
-    const BOOL bLock = m_list.GetCount() > 0 && ::LockWindowUpdate(m_pFrame->m_hWndMDIClient);
+    const BOOL bLock = m_list.GetCount() > 0 && ::LockWindowUpdate(m_frame->m_hWndMDIClient);
     for (int i = m_list.GetCount() - 1; i >= 0; i--)
         ::ShowWindow(GetWindowAt(i), IsSelected(i) ? SW_RESTORE : SW_MINIMIZE);
-    ::SendMessage(m_pFrame->m_hWndMDIClient, message, wParam, 0);
+    ::SendMessage(m_frame->m_hWndMDIClient, message, wParam, 0);
     if (bLock)
         ::LockWindowUpdate(NULL);
     ::SetCursor(hOldCursor);
@@ -200,7 +200,7 @@ void CVrxPWindowsDialog::OnCloseWindows()
             continue;
         HWND hWnd = GetWindowAt(i);
         ::SendMessage(hWnd, WM_CLOSE, 0, 0);
-        if (::IsWindow(hWnd) && ::GetParent(hWnd) == m_pFrame->m_hWndMDIClient)
+        if (::IsWindow(hWnd) && ::GetParent(hWnd) == m_frame->m_hWndMDIClient)
             break;
     }
     m_list.SetRedraw(TRUE);

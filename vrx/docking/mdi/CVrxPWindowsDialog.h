@@ -24,7 +24,7 @@ public:
     // The listed windows (sorted by title) and those selected.
     int GetWindowCount() const;
     HWND GetWindowAt(int nIndex) const;
-    BOOL CanArrange() const { return m_bCanArrange; }
+    BOOL CanArrange() const { return m_canArrange; }
 
     void FillList();
     void SelectActive();
@@ -62,9 +62,9 @@ private:
     static BOOL Contains(const CList<HWND, HWND>& list, HWND hWnd);
 
     WindowsList m_list;
-    CMDIFrameWnd* m_pFrame;
-    BOOL m_bShowHelp;
-    BOOL m_bCanArrange;
+    CMDIFrameWnd* m_frame;
+    BOOL m_showHelp;
+    BOOL m_canArrange;
     CList<HWND, HWND> m_cannotClose;
     CList<HWND, HWND> m_cannotSave;
 };

@@ -10,6 +10,8 @@
 #include "frames/CMDIChildWnd.h"
 #include "gdi/CDC.h"
 #include "printing/CPreviewBar.h"
+#include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/CVrxPRibbonButton.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
@@ -33,6 +35,8 @@ CVrxPPrintPreviewView::~CVrxPPrintPreviewView()
 {
     if (CVrxPStatusBar* pStatusBar = GetStatusBar())
         pStatusBar->SetPaneText(CVrxPStatusBar::simplePane, nullptr);
+    if (CVrxPRibbonBar* pRibbonBar = GetRibbonBar())
+        pRibbonBar->SwitchPrintPreviewCategory(FALSE);
     if (activePreview == this)
         activePreview = nullptr;
     if (m_toolbar.GetSafeHwnd() != NULL)
@@ -52,21 +56,42 @@ int CVrxPPrintPreviewView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CPreviewView::OnCreate(lpCreateStruct) == -1)
         return -1;
     activePreview = this;
-    // Without its toolbar the preview still works from the keyboard, and its
-    // page text goes to the message line.
-    if (!CreateToolbar())
-        return 0;
     CFrameWnd* pFrame = OwnerFrame();
-    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pFrame))
-        pManager->AddBar(&m_toolbar, FALSE);
-    LayoutToolbar();
-    CWnd* pStatusBar = pFrame != nullptr ? pFrame->GetDlgItem(AFX_IDW_STATUS_BAR) : nullptr;
-    if (pStatusBar != nullptr && pStatusBar->IsKindOf(RUNTIME_CLASS(CVrxPStatusBar)))
+    CWnd* pRibbonBar = pFrame != nullptr ? pFrame->GetDlgItem(ribbonBarId) : nullptr;
+    if (pRibbonBar != nullptr && pRibbonBar->IsKindOf(RUNTIME_CLASS(CVrxPRibbonBar)))
     {
-        m_hStatusBar = pStatusBar->GetSafeHwnd();
-        static_cast<CVrxPStatusBar*>(pStatusBar)->SetPaneText(CVrxPStatusBar::simplePane, nullptr);
+        m_hRibbonBar = pRibbonBar->GetSafeHwnd();
+        static_cast<CVrxPRibbonBar*>(pRibbonBar)->SwitchPrintPreviewCategory(TRUE);
+        // The framework hid the frame's bars by their ids, the ribbon with
+        // them; the preview's commands are on it.
+        pRibbonBar->ShowWindow(SW_SHOWNOACTIVATE);
     }
+    else
+    {
+        // Without its toolbar the preview still works from the keyboard, and
+        // its page text goes to the message line.
+        if (!CreateToolbar())
+            return 0;
+        if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pFrame))
+            pManager->AddBar(&m_toolbar, FALSE);
+        LayoutToolbar();
+    }
+    RememberStatusBar(pFrame);
     return 0;
+}
+
+void CVrxPPrintPreviewView::RememberStatusBar(CFrameWnd* pFrame)
+{
+    CWnd* pStatusBar = pFrame != nullptr ? pFrame->GetDlgItem(AFX_IDW_STATUS_BAR) : nullptr;
+    if (pStatusBar == nullptr || !pStatusBar->IsKindOf(RUNTIME_CLASS(CVrxPStatusBar)))
+        return;
+    m_hStatusBar = pStatusBar->GetSafeHwnd();
+    static_cast<CVrxPStatusBar*>(pStatusBar)->SetPaneText(CVrxPStatusBar::simplePane, nullptr);
+}
+
+CVrxPRibbonBar* CVrxPPrintPreviewView::GetRibbonBar() const
+{
+    return static_cast<CVrxPRibbonBar*>(CWnd::FromHandlePermanent(m_hRibbonBar));
 }
 
 CVrxPStatusBar* CVrxPPrintPreviewView::GetStatusBar() const
@@ -172,9 +197,29 @@ BOOL CVrxPPrintPreviewView::OnEraseBkgnd(CDC* pDC)
 void CVrxPPrintPreviewView::OnUpdateNumPageChange(CCmdUI* pCmdUI)
 {
     CPreviewView::OnUpdateNumPageChange(pCmdUI);
+    ShowPageCountChoice(m_bZoomedIn ? m_nZoomOutPages : m_nPages);
+}
+
+// The button offers the other choice: two pages while one is shown.
+void CVrxPPrintPreviewView::ShowPageCountChoice(UINT nShown)
+{
+    if (CVrxPRibbonBar* pRibbonBar = GetRibbonBar())
+    {
+        CVrxPRibbonCategory* pCategory = pRibbonBar->GetPrintPreviewCategory();
+        CVrxPBaseRibbonElement* pElement =
+            pCategory != nullptr ? pCategory->LookupElementById(AFX_ID_PREVIEW_NUMPAGE, FALSE) : nullptr;
+        if (pElement == nullptr)
+            pElement = pRibbonBar->LookupElementById(AFX_ID_PREVIEW_NUMPAGE, FALSE);
+        CVrxPRibbonButton* pButton = dynamic_cast<CVrxPRibbonButton*>(pElement);
+        if (pButton == nullptr)
+            return;
+        const int nImage = nShown == 1 ? ribbonTwoPageImage : ribbonOnePageImage;
+        pButton->SetImageIndexes(nImage, nImage);
+        pButton->Redraw();
+        return;
+    }
     if (pageCountButton < 0 || m_toolbar.GetSafeHwnd() == NULL)
         return;
-    const UINT nShown = m_bZoomedIn ? m_nZoomOutPages : m_nPages;
     CVrxPToolbarButton* pButton = m_toolbar.GetButton(pageCountButton);
     const int nImage = nShown == 1 ? twoPageImage : onePageImage;
     if (pButton == nullptr || pButton->imageIndex == nImage)

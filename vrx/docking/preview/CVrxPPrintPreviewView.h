@@ -2,7 +2,8 @@
 
 // The library's print preview: the framework's preview with a library
 // toolbar as its command bar, placed in the preview's strip and put at the
-// head of the frame's bar list while the preview shows. The page-count
+// head of the frame's bar list while the preview shows. A frame with a
+// ribbon shows the ribbon's preview category instead of the toolbar. The page-count
 // button shows the two-page image while one page is shown and the one-page
 // image while two are. The page text goes to the simple pane of the frame's
 // library status bar, or, without one, to the frame's message line. A look
@@ -12,6 +13,7 @@
 #include "printing/CPreviewView.h"
 #include "strings/CSize.h"
 
+class CVrxPRibbonBar;
 class CVrxPStatusBar;
 
 class CVrxPPrintPreviewView : public CPreviewView
@@ -21,6 +23,11 @@ public:
     // The preview's toolbar window: style and control id.
     static constexpr DWORD toolbarStyle = 0x50402808;
     static constexpr UINT toolbarId = 0xE800;
+    static constexpr UINT ribbonBarId = 0xE806;
+    // The ribbon's page-count button: its image while one page is shown,
+    // and while two are.
+    static constexpr int ribbonTwoPageImage = 5;
+    static constexpr int ribbonOnePageImage = 4;
 
     CVrxPPrintPreviewView();
     ~CVrxPPrintPreviewView() override;
@@ -33,6 +40,8 @@ public:
     void LayoutToolbar();
     // The frame's library status bar that shows the page text, or null.
     CVrxPStatusBar* GetStatusBar() const;
+    // The frame's ribbon that shows its preview category, or null.
+    CVrxPRibbonBar* GetRibbonBar() const;
 
     void OnDisplayPageNumber(UINT nPage, UINT nPagesDisplayed) override;
 
@@ -53,9 +62,12 @@ private:
 
     CFrameWnd* OwnerFrame();
     BOOL CreateToolbar();
+    void RememberStatusBar(CFrameWnd* pFrame);
+    void ShowPageCountChoice(UINT nShown);
 
     CVrxPPrintPreviewToolBar m_toolbar;
     // Kept as a handle: the frame may destroy its bar before the preview.
     HWND m_hStatusBar = NULL;
+    HWND m_hRibbonBar = NULL;
     CSize m_lastToolbarSize;
 };

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
+#include <utility>
+
 namespace
 {
 const char testRoot[] = "Software\\korvo vrx frame helper tests";
@@ -163,5 +165,19 @@ TEST_F(FrameHelperTest, ThePlacementStoredAtClosingIsTakenAtTheNextCreation)
         EXPECT_EQ(SW_SHOWNORMAL, app.m_nCmdShow) << c.name << ": the stored state, whatever the rectangle";
     }
     EXPECT_EQ(defaultRect, created(NULL)) << "a window of no module takes nothing stored";
+
+    // A program started minimised or maximised is shown so, whatever was
+    // stored; any other start takes the stored state.
+    ASSERT_TRUE(workspace.WritePlacement(normal, 0, SW_SHOWMAXIMIZED));
+    const std::pair<int, int> starts[] = {{SW_SHOWMINIMIZED, SW_SHOWMINIMIZED}, {SW_SHOWMAXIMIZED, SW_SHOWMAXIMIZED},
+                                          {SW_MINIMIZE, SW_MINIMIZE},           {SW_SHOWMINNOACTIVE, SW_SHOWMINNOACTIVE},
+                                          {SW_SHOWNORMAL, SW_SHOWMAXIMIZED},    {SW_SHOW, SW_SHOWMAXIMIZED},
+                                          {SW_SHOWNOACTIVATE, SW_SHOWMAXIMIZED}};
+    for (const auto& start : starts)
+    {
+        app.m_nCmdShow = start.first;
+        EXPECT_EQ(workArea, created()) << start.first;
+        EXPECT_EQ(start.second, app.m_nCmdShow) << "started with " << start.first;
+    }
 }
 } // namespace

@@ -38,6 +38,26 @@ public:
     CVrxPMDIChildWnd* OpenDocumentWindow(LPCTSTR lpszDocument, CObject*) override
     {
         opened.emplace_back(lpszDocument);
+        return OpenNamed(lpszDocument);
+    }
+    CVrxPMDIChildWnd* OpenAnotherWindow(LPCTSTR lpszDocument, CObject*) override
+    {
+        another.emplace_back(lpszDocument);
+        return OpenNamed(lpszDocument);
+    }
+
+    std::vector<std::string> opened;
+    // Further windows asked for on a document already open.
+    std::vector<std::string> another;
+    // Documents that no longer open, as a file deleted since the save.
+    std::set<std::string> refused;
+
+protected:
+    void PostNcDestroy() override {}
+
+private:
+    CVrxPMDIChildWnd* OpenNamed(LPCTSTR lpszDocument)
+    {
         if (refused.count(lpszDocument) != 0)
             return nullptr;
         auto* pChild = dynamic_cast<CVrxPMDIChildWnd*>(CreateNewChild(RUNTIME_CLASS(NamedChild), 0));
@@ -48,13 +68,6 @@ public:
         }
         return pChild;
     }
-
-    std::vector<std::string> opened;
-    // Documents that no longer open, as a file deleted since the save.
-    std::set<std::string> refused;
-
-protected:
-    void PostNcDestroy() override {}
 };
 
 class MDITabsSavedStateTest : public ::testing::Test
@@ -220,6 +233,23 @@ TEST_F(MDITabsSavedStateTest, ADocumentThatDoesNotReopenIsSkippedAndAnActiveInde
     EXPECT_EQ((std::vector<std::string>{"kept", "gone", "last"}), frame.opened);
     EXPECT_EQ((std::vector<std::string>{"kept", "last"}), Labels());
     EXPECT_EQ("last", ActiveTitle());
+}
+
+TEST_F(MDITabsSavedStateTest, ADocumentShownTwiceOpensOnceThenGetsASecondWindowAtEveryLoad)
+{
+    Open({"same", "other", "same"});
+    frame.another.clear();
+    ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
+    for (int nLoad = 1; nLoad <= 2; nLoad++)
+    {
+        frame.opened.clear();
+        frame.another.clear();
+        ASSERT_TRUE(frame.LoadMDITabsState(kProfile)) << nLoad;
+        Pump();
+        EXPECT_EQ((std::vector<std::string>{"same", "other"}), frame.opened) << nLoad;
+        EXPECT_EQ(std::vector<std::string>{"same"}, frame.another) << nLoad;
+        EXPECT_EQ((std::vector<std::string>{"same", "other", "same"}), Labels()) << nLoad;
+    }
 }
 
 TEST_F(MDITabsSavedStateTest, TabGroupsComeBackAfterARestart)

@@ -155,6 +155,41 @@ TEST_F(MDITabsTest, HiddenChildLosesItsTabAndComesBackLast)
     EXPECT_EQ((std::vector<std::string>{"three", "one"}), Labels());
 }
 
+TEST_F(MDITabsTest, AnIconSetOnAChildShowsOnItsTabAtOnceAndAnIconMetBeforeKeepsItsImage)
+{
+    CMDIChildWnd* pFirst = AddChild("one");
+    CMDIChildWnd* pSecond = AddChild("two");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    const HICON hApplication = ::LoadIcon(NULL, IDI_APPLICATION);
+    const HICON hWarning = ::LoadIcon(NULL, IDI_WARNING);
+    struct Step
+    {
+        CMDIChildWnd* child;
+        HICON icon;
+        int tab;
+        int images;
+        const char* what;
+    };
+    const Step steps[] = {
+        {pFirst, hApplication, 0, 1, "a first icon"},
+        {pSecond, hApplication, 1, 1, "the same icon on another child"},
+        {pFirst, hWarning, 0, 2, "another icon"},
+    };
+    int nApplicationImage = -1;
+    for (const Step& step : steps)
+    {
+        step.child->SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(step.icon));
+        const int nImage = Tabs().TabImageAt(step.tab);
+        EXPECT_GE(nImage, 0) << step.what;
+        ASSERT_NE(nullptr, Tabs().TabImageList()) << step.what;
+        EXPECT_EQ(step.images, Tabs().TabImageList()->GetImageCount()) << step.what;
+        if (step.icon == hApplication && nApplicationImage < 0)
+            nApplicationImage = nImage;
+        EXPECT_EQ(step.icon == hApplication, nImage == nApplicationImage) << step.what;
+    }
+}
+
 // The strip's order, not the windows' stacking (the most recently active
 // first), is the one a group takes over.
 TEST_F(MDITabsTest, TabGroupsTakeOverTheTabsInTheirOrder)

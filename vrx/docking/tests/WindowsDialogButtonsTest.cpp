@@ -28,6 +28,39 @@ protected:
 };
 IMPLEMENT_DYNCREATE(StubbornChild, CVrxPMDIChildWnd)
 
+// The framework's Save command, which a child's document answers.
+const UINT kFileSave = 0xE103;
+// The titles of the children told to save, in order.
+std::vector<std::string> g_saved;
+
+// A child whose document saves on the Save command.
+class SavingChild : public CVrxPMDIChildWnd
+{
+    DECLARE_DYNCREATE(SavingChild)
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_COMMAND && LOWORD(wParam) == kFileSave)
+        {
+            CString title;
+            GetWindowText(title);
+            g_saved.emplace_back(static_cast<LPCTSTR>(title));
+            return 0;
+        }
+        return CVrxPMDIChildWnd::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(SavingChild, CVrxPMDIChildWnd)
+
+// One the dialog must not save.
+class UnsavableChild : public SavingChild
+{
+    DECLARE_DYNCREATE(UnsavableChild)
+public:
+    BOOL UnsavableInWindowsDialog() const override { return TRUE; }
+};
+IMPLEMENT_DYNCREATE(UnsavableChild, SavingChild)
+
 std::function<void(HWND)> g_inDialog;
 UINT_PTR g_fallbackTimer = 0;
 
@@ -315,6 +348,26 @@ TEST_F(WindowsDialogButtonsTest, MinimiseMinimisesTheSelectedWindowsOnly)
     });
     EXPECT_TRUE(::IsIconic(hRight));
     EXPECT_FALSE(::IsIconic(hLeft));
+}
+
+TEST_F(WindowsDialogButtonsTest, SaveReachesEachSelectedWindowThatMayBeSaved)
+{
+    AddChild("a saved", RUNTIME_CLASS(SavingChild));
+    AddChild("b unsavable", RUNTIME_CLASS(UnsavableChild));
+    AddChild("c not selected", RUNTIME_CLASS(SavingChild));
+    AddChild("d saved", RUNTIME_CLASS(SavingChild));
+    g_saved.clear();
+    std::vector<BOOL> saveEnabled;
+    Run([&saveEnabled](HWND hDialog) {
+        Select(hDialog, {"b unsavable"});
+        saveEnabled.push_back(Enabled(hDialog, VrxPIdcSave));
+        Select(hDialog, {"a saved", "b unsavable", "d saved"});
+        saveEnabled.push_back(Enabled(hDialog, VrxPIdcSave));
+        Press(hDialog, VrxPIdcSave);
+        Press(hDialog, IDOK);
+    });
+    EXPECT_EQ((std::vector<BOOL>{FALSE, TRUE}), saveEnabled);
+    EXPECT_EQ((std::vector<std::string>{"a saved", "d saved"}), g_saved) << "in list order, the unsavable skipped";
 }
 
 TEST_F(WindowsDialogButtonsTest, ChildrenWithoutASystemMenuHideTheArrangingButtons)

@@ -257,6 +257,35 @@ TYPED_TEST(FrameMenuKeysTest, NoMenuOpensWhileTheDockingGuideShows)
     ::DestroyMenu(hPopup);
 }
 
+// A popup with controls of its own, as a palette with an edit field.
+class PopupWithControls : public CVrxPPopupMenu
+{
+public:
+    BOOL HasFocusableControls() const override { return TRUE; }
+};
+
+TYPED_TEST(FrameMenuKeysTest, AKeyOutsideAPopupWithControlsClosesItAndGoesOn)
+{
+    this->Open(FALSE);
+    HMENU hPopup = ::CreatePopupMenu();
+    ::AppendMenu(hPopup, MF_STRING, firstCommand + 7, "First");
+    ::AppendMenu(hPopup, MF_STRING, firstCommand + 8, "Second");
+    for (const BOOL bControls : {FALSE, TRUE})
+    {
+        CVrxPPopupMenu* pPopup = bControls ? new PopupWithControls : new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        ASSERT_TRUE(pPopup->CreatePopup(&this->frame, 100, 100, hPopup));
+        const HWND hPopupWnd = pPopup->GetSafeHwnd();
+        ASSERT_NE(hPopupWnd, ::GetFocus());
+        EXPECT_EQ(!bControls, this->PassKey(VK_DOWN)) << "taken by a plain menu only; controls: " << bControls;
+        EXPECT_EQ(!bControls, ::IsWindow(hPopupWnd)) << "controls: " << bControls;
+        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+            pOpen->CloseChain();
+        LetTheInputArrive();
+    }
+    ::DestroyMenu(hPopup);
+}
+
 template <class Frame>
 class FrameMouseRoutingTest : public FrameMenuKeysTest<Frame>
 {

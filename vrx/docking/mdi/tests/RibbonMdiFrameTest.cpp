@@ -1,0 +1,107 @@
+// An MDI frame with a ribbon in its caption: the ribbon becomes the frame's
+// ribbon when it registers, carries a maximised child's caption buttons,
+// points them at the child that becomes active, and the frame keeps no
+// menu of its own. A ribbon below the caption is not the frame's.
+
+#include "docking/preview/tests/PreviewTestFrame.h"
+#include "docking/tests/KorvoLikeMdi.h"
+#include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/CVrxPRibbonCaptionButton.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+class RibbonMdiFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create(nullptr, "ribbon mdi", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(30, 30, 730, 560)));
+    }
+    void TearDown() override
+    {
+        if (frame.GetSafeHwnd() != NULL)
+            frame.DestroyWindow();
+    }
+    BOOL AddRibbon(BOOL bCaptionMode)
+    {
+        if (!ribbon.CreateBar(&frame, AFX_IDW_CONTROLBAR_FIRST + 30))
+            return FALSE;
+        ribbon.AddCategory(new CVrxPRibbonCategory("Home"));
+        ribbon.SetCaptionMode(bCaptionMode);
+        frame.RegisterBar(&ribbon);
+        frame.RecalcLayout();
+        return TRUE;
+    }
+    CVrxPMDIChildWnd* OpenChild(LPCTSTR lpszTitle)
+    {
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(PreviewPagesView);
+        context.m_pCurrentFrame = &frame;
+        CVrxPMDIChildWnd* pChild = new CVrxPMDIChildWnd;
+        if (!pChild->LoadFrame(0, WS_OVERLAPPEDWINDOW, &frame, &context))
+            return nullptr;
+        pChild->SetWindowText(lpszTitle);
+        pChild->InitialUpdateFrame(nullptr, TRUE);
+        return pChild;
+    }
+    // The system commands of the ribbon's caption buttons, with the window
+    // each one acts on.
+    std::vector<std::pair<UINT, HWND>> CaptionButtons()
+    {
+        std::vector<std::pair<UINT, HWND>> buttons;
+        CVrxPRibbonButtonsGroup& row = ribbon.TabRowElements();
+        for (int i = 0; i < row.GetCount(); i++)
+            if (auto* pButton = dynamic_cast<CVrxPRibbonCaptionButton*>(row.GetElement(i)))
+                buttons.emplace_back(pButton->CommandId(), pButton->GetTarget());
+        return buttons;
+    }
+
+    KorvoLikeFrame frame;
+    CVrxPRibbonBar ribbon;
+};
+
+TEST_F(RibbonMdiFrameTest, TheRibbonCarriesTheMaximisedChildsCaptionButtons)
+{
+    ASSERT_TRUE(AddRibbon(TRUE));
+    EXPECT_EQ(&ribbon, frame.GetFrameHelper().RibbonBar());
+    CVrxPMDIChildWnd* pFirst = OpenChild("first");
+    ASSERT_NE(nullptr, pFirst);
+    frame.MDIRestore(pFirst);
+    EXPECT_TRUE(CaptionButtons().empty()) << "a restored child keeps its own buttons";
+
+    frame.MDIMaximize(pFirst);
+    const HWND hFirst = pFirst->GetSafeHwnd();
+    const std::vector<std::pair<UINT, HWND>> maximised = {
+        {SC_MINIMIZE, hFirst}, {SC_RESTORE, hFirst}, {SC_CLOSE, hFirst}};
+    EXPECT_EQ(maximised, CaptionButtons());
+    EXPECT_EQ(NULL, ::GetMenu(frame.GetSafeHwnd())) << "the ribbon takes the menu's place";
+
+    CVrxPMDIChildWnd* pSecond = OpenChild("second");
+    ASSERT_NE(nullptr, pSecond);
+    BOOL bMaximised = FALSE;
+    ASSERT_EQ(pSecond, frame.MDIGetActive(&bMaximised));
+    ASSERT_TRUE(bMaximised);
+    for (const auto& button : CaptionButtons())
+        EXPECT_EQ(pSecond->GetSafeHwnd(), button.second) << "the buttons act on the active child";
+
+    frame.MDIRestore(pSecond);
+    EXPECT_TRUE(CaptionButtons().empty());
+    ribbon.DestroyWindow();
+    EXPECT_EQ(nullptr, frame.GetFrameHelper().RibbonBar()) << "a ribbon gone is forgotten";
+}
+
+TEST_F(RibbonMdiFrameTest, ARibbonBelowTheCaptionIsNotTheFramesRibbon)
+{
+    ASSERT_TRUE(AddRibbon(FALSE));
+    EXPECT_EQ(nullptr, frame.GetFrameHelper().RibbonBar());
+    CVrxPMDIChildWnd* pChild = OpenChild("only");
+    ASSERT_NE(nullptr, pChild);
+    frame.MDIMaximize(pChild);
+    EXPECT_TRUE(CaptionButtons().empty());
+    EXPECT_EQ(0, ribbon.MDIButtonCount());
+}
+} // namespace
