@@ -32,26 +32,6 @@ CString ItemText(const CVrxPToolbarButton& button)
     return nTab >= 0 ? text.Left(nTab) : text;
 }
 
-// The image the bar's resource gave its original item at nOriginal: a
-// locked bar numbers its own strip by the resource's buttons, the others
-// share the images by command.
-int ResourceImageOf(const CVrxPToolBar& bar, int nOriginal)
-{
-    const CObList& originals = bar.OriginalItems();
-    POSITION pos = originals.FindIndex(nOriginal);
-    if (pos == NULL)
-        return -1;
-    const UINT nCommand = static_cast<const CVrxPToolbarButton*>(originals.GetAt(pos))->commandId;
-    if (!bar.IsLocked())
-        return CVrxPToolBar::DefaultImageOf(nCommand);
-    int nImage = 0;
-    pos = originals.GetHeadPosition();
-    for (int i = 0; i < nOriginal && pos != NULL; i++)
-        if (static_cast<const CVrxPToolbarButton*>(originals.GetNext(pos))->commandId != 0)
-            nImage++;
-    return nImage;
-}
-
 BOOL IsSeparatorAt(const CObList& items, int nIndex)
 {
     POSITION pos = nIndex < 0 ? NULL : items.FindIndex(nIndex);
@@ -66,7 +46,7 @@ CVrxPCustomizeMenuButton::CVrxPCustomizeMenuButton() : CVrxPCustomizeMenuButton(
 CVrxPCustomizeMenuButton::CVrxPCustomizeMenuButton(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText,
                                                    BOOL bUserImage)
     : CVrxPToolbarMenuButton(nID, hMenu, nImage, lpszText), boundIndex(-1), checked(FALSE), onBar(FALSE),
-      separatorAfter(FALSE), enabled(TRUE)
+      separatorAfter(FALSE), enabled(TRUE), siblingRowsItem(FALSE)
 {
     userImage = bUserImage;
     textShown = TRUE;
@@ -82,6 +62,7 @@ void CVrxPCustomizeMenuButton::AssignFrom(const CVrxPToolbarButton& other)
         onBar = pItem->onBar;
         separatorAfter = pItem->separatorAfter;
         enabled = pItem->enabled;
+        siblingRowsItem = pItem->siblingRowsItem;
     }
 }
 
@@ -229,6 +210,14 @@ BOOL CVrxPCustomizeMenuButton::HandleMenuItemClick(CVrxPPopupMenuBar* pBar)
         pBar->SetHotItem(nItem);
     if (target == nullptr || target->GetSafeHwnd() == NULL)
         return TRUE;
+    if (siblingRowsItem)
+    {
+        if (target->IsSiblingInSameRow())
+            target->SplitSiblingRow();
+        else
+            target->JoinSiblingRow();
+        return FALSE;
+    }
     if (boundIndex == resetIndex)
     {
         target->PostMessage(VrxTOOLBAR_RESETRPROMPT, 0, 0);
@@ -258,7 +247,7 @@ BOOL CVrxPCustomizeMenuButton::HandleMenuItemClick(CVrxPPopupMenuBar* pBar)
         pButton->AssignFrom(*pOriginal);
         // The original's own image index is the command's at the time the
         // list was made, which means nothing in a locked bar's strip.
-        const int nImage = ResourceImageOf(*target, boundIndex);
+        const int nImage = target->ResourceImageOf(boundIndex);
         if (!pButton->userImage && nImage >= 0)
             pButton->imageIndex = nImage;
         pButton->locked = target->IsLocked();

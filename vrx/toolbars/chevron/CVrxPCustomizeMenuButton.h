@@ -48,6 +48,9 @@ public:
     BOOL onBar;
     BOOL separatorAfter;
     BOOL enabled;
+    // The item puts the target toolbar and its sibling on one row, or on two.
+    BOOL siblingRowsItem;
+    static constexpr UINT siblingRowsCommand = static_cast<UINT>(-20);
 
 private:
     // The popup draws the check mark and the greyed text from the style.
