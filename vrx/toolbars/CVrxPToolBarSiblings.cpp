@@ -46,12 +46,13 @@ void CVrxPToolBar::SplitSiblingRow()
     rows.GetNext(pos);
     const BOOL bHorizontal = pDockBar->IsAlignedHorizontally();
     const CSize size = pMover->CalcBarSize(FALSE, bHorizontal);
-    CVrxPDockBarRow* pNewRow = pDockBar->InsertRow(pos != NULL ? rows.GetAt(pos) : nullptr, bHorizontal ? size.cy : size.cx);
+    CVrxPDockBarRow* pNewRow =
+        pDockBar->InsertRow(pos != NULL ? rows.GetAt(pos) : nullptr, bHorizontal ? size.cy : size.cx);
     if (pNewRow == nullptr)
         return;
     pDockBar->RemoveBar(pMover);
     // Docked at a place inside the new row, which the dock bar finds by it.
-    CRect rectRow = pNewRow->GetRowScreenRect();
+    const CRect rectRow = pNewRow->GetRowScreenRect();
     const CRect rectPlace(rectRow.TopLeft(), size);
     pDockBar->DockBar(pMover, dockAtRect, &rectPlace);
     pMover->RequestHostLayout(NULL);

@@ -292,7 +292,8 @@ BOOL CCustomizeButton::HandleChosenItem(CVrxPPopupMenuBar*, CVrxPToolbarButton* 
     if (toolBar == nullptr)
         return FALSE;
     // The sibling rows item rearranged the bars as it was clicked.
-    if (const auto* pRows = dynamic_cast<const CVrxPCustomizeMenuButton*>(pItem); pRows != nullptr && pRows->siblingRowsItem)
+    const auto* pRows = dynamic_cast<const CVrxPCustomizeMenuButton*>(pItem);
+    if (pRows != nullptr && pRows->siblingRowsItem)
         return TRUE;
     int nIndex = -1;
     for (const auto& source : m_itemSources)

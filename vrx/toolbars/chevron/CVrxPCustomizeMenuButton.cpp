@@ -182,11 +182,31 @@ void CVrxPCustomizeMenuButton::FillQuickCustomizeMenu(CVrxPPopupMenu* pPopup)
     }
 }
 
-void CVrxPCustomizeMenuButton::RelayoutTarget()
+// The bar under the open menus changes: the first popup steps aside while
+// the bar lays out and repaints, and the shades then take the new picture.
+void CVrxPCustomizeMenuButton::RelayoutTarget(CVrxPPopupMenuBar* pBar)
 {
+    CVrxPPopupMenu* pTop = pBar->Popup() != nullptr ? pBar->Popup()->TopOfChain() : nullptr;
+    const BOOL bHide = pTop != nullptr && pTop->GetSafeHwnd() != NULL && pTop->IsWindowVisible();
+    if (bHide)
+        pTop->ShowWindow(SW_HIDE);
     target->RecalcBarLayout();
+    target->UpdateBarSize(TRUE);
+    const UINT nRedraw = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME;
     if (CWnd* pParent = target->GetParent())
-        pParent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+        pParent->RedrawWindow(nullptr, nullptr, nRedraw);
+    if (const CCustomizeButton* pChevron = target->GetCustomizeButton())
+    {
+        CRect rectChevron = pChevron->InvalidationRect();
+        rectChevron.right += pChevron->extraExtent.cx + CVrxPToolBar::chevronRepaintMargin;
+        rectChevron.bottom += pChevron->extraExtent.cy + CVrxPToolBar::chevronRepaintMargin;
+        target->RedrawWindow(&rectChevron, nullptr, nRedraw);
+    }
+    pBar->Invalidate();
+    if (!bHide)
+        return;
+    pTop->ShowWindow(SW_SHOWNOACTIVATE);
+    CVrxPPopupMenu::RepaintShadesOfOpenChain(nullptr);
 }
 
 void CVrxPCustomizeMenuButton::ShiftBoundIndexes(CVrxPPopupMenuBar* pBar, const CVrxPCustomizeMenuButton* pExcept,
@@ -267,7 +287,6 @@ BOOL CVrxPCustomizeMenuButton::HandleMenuItemClick(CVrxPPopupMenuBar* pBar)
         checked = TRUE;
     }
     ShowState();
-    RelayoutTarget();
-    pBar->Invalidate();
+    RelayoutTarget(pBar);
     return TRUE;
 }

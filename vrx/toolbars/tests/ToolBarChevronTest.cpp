@@ -465,6 +465,8 @@ TEST_F(ToolBarChevronTest, AddOrRemoveButtonsShowsHidesAndBringsBackButtons)
     EXPECT_FALSE(bar.GetButton(nButton1 + 1)->visible);
     EXPECT_FALSE(item(1)->checked);
     EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup()) << "the menu stays open";
+    EXPECT_TRUE(pPopup->IsWindowVisible()) << "the first popup is back after the bar was drawn under it";
+    EXPECT_TRUE(pButtons->IsWindowVisible());
     pItems->ChooseItem(1, FALSE);
     EXPECT_TRUE(bar.GetButton(nButton1)->visible);
     EXPECT_TRUE(bar.GetButton(nButton1 + 1)->visible);
