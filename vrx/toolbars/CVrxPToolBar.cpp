@@ -39,6 +39,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarResource.h"
+#include "toolbars/CVrxPToolbarSystemMenuButton.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/chevron/CCustomizeButton.h"
@@ -1387,14 +1388,21 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     SetHotIndex(-1);
 }
 
-// A second quick click on a button is a press like the first; elsewhere the
-// bar floats or docks.
+// A double click on a button is the button's to answer, and then a press
+// like the first click (the system menu button's answer is all); elsewhere
+// the bar floats or docks.
 void CVrxPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    if (ButtonIndexAtPoint(point) >= 0)
-        OnLButtonDown(nFlags, point);
-    else
+    CVrxPToolbarButton* pButton = GetButton(ButtonIndexAtPoint(point));
+    if (pButton == nullptr)
+    {
         CVrxPControlBar::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    const BOOL bSystemMenu = dynamic_cast<CVrxPToolbarSystemMenuButton*>(pButton) != nullptr;
+    pButton->HandleDoubleClick(this);
+    if (!bSystemMenu)
+        OnLButtonDown(nFlags, point);
 }
 
 // Released over the pressed button: a check box toggles (an indeterminate
