@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 
 IMPLEMENT_SERIAL(CVrxPPopupMenuBar, CVrxPToolBar, 1)
 
@@ -1034,4 +1035,19 @@ void CVrxPPopupMenuBar::OnItemImageAndText()
     }
     CVrxPCommandManager::Get().SetShowImage(pItem->commandId, TRUE, pItem->userImage ? pItem->userImageIndex : -1);
     RecalcBarLayout();
+}
+
+CVrxPToolbarButton* CVrxPPopupMenuBar::ButtonFromDropData(COleDataObject* pDataObject)
+{
+    std::unique_ptr<CVrxPToolbarButton> pDropped(CVrxPToolbarButton::CreateFromDataObject(pDataObject));
+    if (pDropped == nullptr || dynamic_cast<CVrxPToolbarMenuButton*>(pDropped.get()) != nullptr)
+        return pDropped.release();
+    const BOOL bLocked = IsLocked();
+    std::unique_ptr<CVrxPToolbarMenuButton> pItem(new CVrxPToolbarMenuButton(
+        pDropped->commandId, NULL, bLocked ? -1 : pDropped->GetEffectiveImage(), pDropped->text, pDropped->userImage));
+    pItem->textShown = TRUE;
+    pItem->imageShown = !bLocked;
+    if (!pDropped->FillFromDropData(pItem.get()) || pItem->text.IsEmpty())
+        return nullptr;
+    return pItem.release();
 }

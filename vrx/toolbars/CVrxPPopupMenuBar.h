@@ -228,4 +228,10 @@ private:
     BOOL m_bButtonUpArmed = TRUE;
     // Widths of the texts, by font and text.
     std::unordered_map<std::string, int> m_textWidths;
+
+public:
+    // A dropped menu item comes as it is; any other button becomes an item
+    // of its command, named through its drop data (a drop-down button makes
+    // a submenu of its commands). Null when the item would have no text.
+    CVrxPToolbarButton* ButtonFromDropData(COleDataObject* pDataObject) override;
 };

@@ -37,7 +37,7 @@ namespace
 // The locked bar's own images, which its menus show; null for the others.
 CVrxPToolbarImageList* LockedImagesOf(const CVrxPToolBar* pBar)
 {
-    return pBar != nullptr && pBar->IsLocked() ? pBar->OwnImages() : nullptr;
+    return pBar != nullptr ? pBar->GetPrivateImages() : nullptr;
 }
 } // namespace
 

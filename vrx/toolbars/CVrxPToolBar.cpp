@@ -39,6 +39,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarResource.h"
+#include "toolbars/CVrxPToolbarSystemMenuButton.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/chevron/CCustomizeButton.h"
@@ -75,6 +76,7 @@ BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPBaseToolBar)
     ON_WM_ERASEBKGND()
     ON_WM_RBUTTONDOWN()
     ON_WM_WINDOWPOSCHANGED()
+    ON_WM_WINDOWPOSCHANGING()
     ON_WM_SHOWWINDOW()
     ON_WM_CONTEXTMENU()
     ON_WM_SETTINGCHANGE()
@@ -225,6 +227,29 @@ int CVrxPToolBar::DefaultImageOf(UINT nCommand)
     return found == DefaultImages().end() ? -1 : found->second;
 }
 
+CVrxPToolbarImageList* CVrxPToolBar::GetPrivateImages() const
+{
+    return m_bLocked && m_pOwnImages != nullptr && m_pOwnImages->GetCount() > 0 ? m_pOwnImages : nullptr;
+}
+
+int CVrxPToolBar::ResourceImageOf(int nOriginal) const
+{
+    POSITION pos = nOriginal < 0 ? NULL : m_originalItems.FindIndex(nOriginal);
+    if (pos == NULL)
+        return -1;
+    const UINT nCommand = AsButton(m_originalItems.GetAt(pos))->commandId;
+    if (nCommand == 0)
+        return -1;
+    if (!m_bLocked)
+        return DefaultImageOf(nCommand);
+    int nImage = m_nFirstSharedImage < 0 ? 0 : m_nFirstSharedImage;
+    pos = m_originalItems.GetHeadPosition();
+    for (int i = 0; i < nOriginal; i++)
+        if (AsButton(m_originalItems.GetNext(pos))->commandId != 0)
+            nImage++;
+    return nImage;
+}
+
 void CVrxPToolBar::ForgetDefaultImages()
 {
     DefaultImages().clear();
@@ -355,7 +380,7 @@ BOOL CVrxPToolBar::MergeOriginalItems(const CObList& stored)
         if (item.commandId == 0)
             InsertSeparatorAt(nAt);
         else
-            InsertButtonCopy(CVrxPToolbarButton(item.commandId, DefaultImageOf(item.commandId), nullptr, FALSE, m_bLocked),
+            InsertButtonCopy(CVrxPToolbarButton(item.commandId, ResourceImageOf(nIndex), nullptr, FALSE, m_bLocked),
                              nAt);
     }
     if (stored.GetCount() != m_originalItems.GetCount())
@@ -490,6 +515,13 @@ void CVrxPToolBar::Unlist()
     CObList& all = VrxPAllToolBars();
     if (POSITION pos = all.Find(this))
         all.RemoveAt(pos);
+    // A bar going away is no one's sibling any more.
+    for (POSITION pos = all.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(all.GetNext(pos));
+        if (pBar->m_pSibling == this)
+            pBar->m_pSibling = nullptr;
+    }
 }
 
 void CVrxPToolBar::AllowDocking(DWORD dwAlignment)
@@ -875,9 +907,48 @@ void CVrxPToolBar::RecalcBarLayout()
 {
     if (m_hWnd == NULL)
         return;
-    ResizeToLayout();
+    if (GetParent() != nullptr && dynamic_cast<CVrxPReBar*>(GetParent()) != nullptr)
+        FitRebarBand(*GetParent());
+    else
+        ResizeToLayout();
     LayoutButtons();
     RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+// In a rebar the band, not the bar, decides the window's size: the band
+// learns the bar's least and ideal sizes.
+void CVrxPToolBar::FitRebarBand(CWnd& rebar)
+{
+    const LRESULT nBands = rebar.SendMessage(RB_GETBANDCOUNT);
+    for (LRESULT i = 0; i < nBands; i++)
+    {
+        REBARBANDINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
+        if (rebar.SendMessage(RB_GETBANDINFO, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info)) == 0 ||
+            info.hwndChild != m_hWnd)
+            continue;
+        const int nLabelRowHeight = ComputeTextLabelHeight();
+        const CSize size = CalcBarSize(FALSE, TRUE);
+        info.fMask = RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
+        info.cxMinChild = static_cast<UINT>(buttonSize.cx);
+        info.cyMinChild = static_cast<UINT>(std::max(static_cast<int>(size.cy), nLabelRowHeight));
+        info.cxIdeal = static_cast<UINT>(std::max(0, static_cast<int>(size.cx)));
+        rebar.SendMessage(RB_SETBANDINFO, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
+        return;
+    }
+}
+
+// The rebar moving the bar may follow a change of its buttons it has not
+// heard of; the band's answer must not start another round.
+void CVrxPToolBar::OnWindowPosChanging(WINDOWPOS* lpwndpos)
+{
+    CVrxPControlBar::OnWindowPosChanging(lpwndpos);
+    if (m_bFittingRebarBand || GetParent() == nullptr || dynamic_cast<CVrxPReBar*>(GetParent()) == nullptr)
+        return;
+    m_bFittingRebarBand = TRUE;
+    RecalcBarLayout();
+    m_bFittingRebarBand = FALSE;
 }
 
 void CVrxPToolBar::ResizeToLayout()
@@ -1317,14 +1388,21 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     SetHotIndex(-1);
 }
 
-// A second quick click on a button is a press like the first; elsewhere the
-// bar floats or docks.
+// A double click on a button is the button's to answer, and then a press
+// like the first click (the system menu button's answer is all); elsewhere
+// the bar floats or docks.
 void CVrxPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    if (ButtonIndexAtPoint(point) >= 0)
-        OnLButtonDown(nFlags, point);
-    else
+    CVrxPToolbarButton* pButton = GetButton(ButtonIndexAtPoint(point));
+    if (pButton == nullptr)
+    {
         CVrxPControlBar::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    const BOOL bSystemMenu = dynamic_cast<CVrxPToolbarSystemMenuButton*>(pButton) != nullptr;
+    pButton->HandleDoubleClick(this);
+    if (!bSystemMenu)
+        OnLButtonDown(nFlags, point);
 }
 
 // Released over the pressed button: a check box toggles (an indeterminate
@@ -1802,7 +1880,7 @@ void CVrxPToolBar::OnClickButton(int nIndex)
 {
     CVrxPToolbarButton* pButton = GetButton(nIndex);
     if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0 || pButton->OnClick(this) ||
-        pButton->commandId == 0)
+        HandleButtonCommand(pButton) || pButton->commandId == 0)
         return;
     RecordCommandUse(pButton->commandId);
     // A user tool's button runs the tool; no window handles its command.

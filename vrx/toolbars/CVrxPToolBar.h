@@ -147,9 +147,12 @@ public:
     // Places the buttons in the client area: each row from firstPosition,
     // as high as the effective button height.
     virtual void LayoutButtons();
-    // The window takes its computed size, the frame or mini frame lays out
-    // again and the buttons are placed.
+    // The window takes its computed size (in a rebar, its band does), the
+    // frame or mini frame lays out again and the buttons are placed.
     virtual void RecalcBarLayout();
+    // The bar's band in the rebar takes its least size (a button's width,
+    // the label rows' height) and its ideal width.
+    void FitRebarBand(CWnd& rebar);
     // The window takes the size its buttons need; when it changed, its
     // floating frame fits it, its dock row refits it, or the frame lays out
     // again.
@@ -175,6 +178,17 @@ public:
     void ShowCustomizeButton(BOOL bOn, UINT nCommand, LPCTSTR lpszLabel, BOOL bQuickCustomize = FALSE);
     CCustomizeButton* GetCustomizeButton() const { return m_pCustomizeButton; }
     BOOL IsQuickCustomize() const { return m_bQuickCustomize; }
+
+    // A second toolbar that may share this bar's dock row: joining moves
+    // the sibling into this bar's row (bThisMoves: this bar into the
+    // sibling's), splitting moves the same bar into a row of its own after
+    // the shared one. Null: no sibling.
+    void SetSiblingToolBar(CVrxPToolBar* pSibling, BOOL bThisMoves);
+    CVrxPToolBar* SiblingToolBar() const { return m_pSibling; }
+    BOOL IsSiblingInSameRow() const;
+    BOOL IsSiblingOnSameDockSite() const;
+    void JoinSiblingRow();
+    void SplitSiblingRow();
     // Sizes. A bar loaded from a resource sets them from its images: the
     // shared ones for every unlocked bar, its own when locked. The large
     // copies are the sizes times largeImageRatio while the large-icons
@@ -307,6 +321,13 @@ public:
     // The bar's buttons were just rebuilt from its resource, before the
     // frame hears of the reset.
     virtual void OnButtonsReset() {}
+    // WM_COMMAND (the command id, nCode in the high word, lParam) is posted
+    // to the command owner, unless the button declines the notification
+    // (bUnconditional: it is not asked). FALSE when nothing was posted.
+    virtual BOOL PostButtonCommand(CVrxPToolbarButton* pButton, BOOL bUnconditional, UINT nCode, LPARAM lParam);
+    // The bar acts on a click of the button (or on its item in the chevron)
+    // itself; FALSE: the button's command is sent.
+    virtual BOOL HandleButtonCommand(CVrxPToolbarButton* pButton) { return FALSE; }
     // The hot button stays highlighted when the mouse leaves a bar without
     // the focus.
     virtual BOOL KeepsHighlightWithoutFocus() const { return FALSE; }
@@ -336,6 +357,10 @@ public:
     BOOL RemoveOriginalItem(UINT nCommand);
     // The image index the resources gave a command, or -1.
     static int DefaultImageOf(UINT nCommand);
+    // The image the bar's resource gave its resource item at nOriginal, or
+    // -1: a locked bar numbers its own strip by the resource's buttons, the
+    // others share the images by command.
+    int ResourceImageOf(int nOriginal) const;
     static void ForgetDefaultImages();
     const CObList& ResetButtons() const { return m_resetButtons; }
     // The bar takes the buttons over; the list is left empty.
@@ -347,6 +372,9 @@ public:
     BOOL HasOwnImages() const { return m_pOwnImages != nullptr; }
     CVrxPToolbarImageList* OwnImages() const { return m_pOwnImages; }
     void SetOwnImages(CVrxPToolbarImageList* pImages) { m_pOwnImages = pImages; }
+    // A locked bar's own images when it has any (its menus show them); null
+    // for the others.
+    CVrxPToolbarImageList* GetPrivateImages() const;
     // The lists the toolbars share (not owned), null when none.
     static CVrxPToolbarImageList* SharedImages() { return sharedImages; }
     static CVrxPToolbarImageList* SharedSecondImages() { return sharedSecondImages; }
@@ -506,11 +534,13 @@ protected:
     void SendPrompt(UINT nStringId) const;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // A hosted window's notification goes to its button, and to the owner
-    // when the button agrees.
+    // when the button agrees; Return in a hosted window sends its button's
+    // command, Escape gives the focus back.
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     // In customise mode a hosted control's button gives its colours.
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
-    // A click released on the button: its command goes to the owner.
+    // A click released on the button: unless the bar acts on it itself, its
+    // command goes to the owner.
     virtual void OnClickButton(int nIndex);
     void SetHotIndex(int nIndex);
     CString ShortcutText(UINT nCommand) const;
@@ -582,6 +612,7 @@ protected:
     // focus.
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     // In customise mode an unlocked bar shown or hidden by any means is
     // checked or unchecked on the open sheet's Toolbars page; a hidden bar
     // gives up the selection.
@@ -590,6 +621,9 @@ protected:
     void DropHighlight();
     // The window's size at the last position change.
     CSize m_sizeLast{0, 0};
+    CVrxPToolBar* m_pSibling = nullptr;
+    BOOL m_bThisMovesToSibling = FALSE;
+    BOOL m_bFittingRebarBand = FALSE;
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg void OnSysColorChange();

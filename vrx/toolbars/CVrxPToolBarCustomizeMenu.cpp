@@ -183,11 +183,8 @@ void CVrxPToolBar::OnResetButton()
     {
         pButton->userImage = FALSE;
         pButton->AssignImage(nDefault);
-        pButton->imageShown = TRUE;
     }
-    else
-        pButton->imageShown = FALSE;
-    pButton->textShown = ShowsButtonAsMenuItem() || nDefault < 0;
+    pButton->ChooseShownParts(nDefault >= 0, ShowsButtonAsMenuItem() || nDefault < 0);
     LoadButtonTextFromResource(*pButton);
     CVrxPCommandManager::Get().ForgetUserImage(pButton->commandId);
     AfterButtonEdit();
@@ -238,19 +235,16 @@ BOOL CVrxPToolBar::ShowButtonAs(BOOL bText, BOOL bImage)
         return FALSE;
     const BOOL bOldText = pButton->textShown;
     const BOOL bOldImage = pButton->imageShown;
-    pButton->textShown = bText;
-    pButton->imageShown = bImage;
+    pButton->ChooseShownParts(bImage, bText);
     if (bImage && !HasImage(*pButton) && !OnButtonAppearance(pButton))
     {
-        pButton->textShown = bOldText;
-        pButton->imageShown = bOldImage;
+        pButton->ChooseShownParts(bOldImage, bOldText);
         return FALSE;
     }
     if (bText && pButton->text.IsEmpty() && !LoadButtonTextFromResource(*pButton))
     {
         ::MessageBeep(static_cast<UINT>(-1));
-        pButton->textShown = FALSE;
-        pButton->imageShown = TRUE;
+        pButton->ChooseShownParts(TRUE, FALSE);
     }
     AfterButtonEdit();
     return TRUE;

@@ -59,11 +59,31 @@ void CVrxPToolbarButton::AssignImage(int nImage)
         imageIndex = nImage;
     if (!locked && commandId != 0)
         ShareImageWithCommandManager(nImage);
-    if (GetEffectiveImage() < 0)
+    if (GetEffectiveImage() >= 0)
     {
-        imageShown = FALSE;
-        textShown = TRUE;
+        if (m_bAwaitsImage && !imageShown)
+        {
+            imageShown = TRUE;
+            textShown = m_bTextShownWithImage;
+        }
+        m_bAwaitsImage = FALSE;
+        return;
     }
+    // Only a command's image can come later.
+    if (imageShown && commandId != 0)
+    {
+        m_bAwaitsImage = TRUE;
+        m_bTextShownWithImage = textShown;
+    }
+    imageShown = FALSE;
+    textShown = TRUE;
+}
+
+void CVrxPToolbarButton::ChooseShownParts(BOOL bImage, BOOL bText)
+{
+    imageShown = bImage;
+    textShown = bText;
+    m_bAwaitsImage = FALSE;
 }
 
 // Menus and other bars show a command with the image its toolbar buttons
@@ -118,6 +138,8 @@ void CVrxPToolbarButton::Serialize(CArchive& ar)
     textShown = stored.textShown;
     imageShown = stored.imageShown;
     visible = stored.visible;
+    // What the stored button showed stands, not what this object was made with.
+    m_bAwaitsImage = FALSE;
     AssignImage(stored.image);
 }
 
@@ -213,6 +235,8 @@ void CVrxPToolbarButton::AssignFrom(const CVrxPToolbarButton& other)
     text = other.text;
     textShown = other.textShown;
     imageShown = other.imageShown;
+    m_bAwaitsImage = other.m_bAwaitsImage;
+    m_bTextShownWithImage = other.m_bTextShownWithImage;
     wrap = other.wrap;
     customizeName = other.customizeName;
     visible = other.visible;

@@ -201,8 +201,11 @@ public:
     int GetEffectiveImage() const { return userImage ? userImageIndex : imageIndex; }
     // A separator's index is its width. Otherwise the index goes where the
     // user-image flag says; without an effective image the text is shown
-    // instead.
+    // instead, until an image comes.
     void AssignImage(int nImage);
+    // The user chose what the button shows: an image that comes later does
+    // not change it.
+    void ChooseShownParts(BOOL bImage, BOOL bText);
 
     // The image the command has on every bar: a given index is registered
     // with the command manager, -1 takes the command's registered images.
@@ -241,6 +244,10 @@ public:
     CWnd* parent;
 
 private:
+    // AssignImage hid the image for want of one: an image that comes later
+    // shows again, with the text as it was.
+    BOOL m_bAwaitsImage = FALSE;
+    BOOL m_bTextShownWithImage = FALSE;
     CString m_measuredText;
     HFONT m_hMeasuredFont = NULL;
     CSize m_sizeMeasuredText{0, 0};

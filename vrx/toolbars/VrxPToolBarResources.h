@@ -28,3 +28,5 @@
 #define VrxPIdsResetToolbar 17016
 #define VrxPIdsToolbarOptions 17017
 #define VrxPIdsAddOrRemoveButtons 17018
+#define VrxPIdsButtonsOnOneRow 17027
+#define VrxPIdsButtonsOnTwoRows 17028

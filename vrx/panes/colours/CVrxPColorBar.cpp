@@ -560,8 +560,9 @@ BOOL CVrxPColorBar::OpenColorDialog(COLORREF colorInitial, COLORREF& colorOut)
     return CVrxPColorsDialog::ChooseColor(colorInitial, colorOut);
 }
 
-BOOL CVrxPColorBar::HandleButtonCommand(CColorButton* pButton)
+BOOL CVrxPColorBar::HandleButtonCommand(CVrxPToolbarButton* pClicked)
 {
+    CColorButton* pButton = dynamic_cast<CColorButton*>(pClicked);
     CColorPopup* pPopup = dynamic_cast<CColorPopup*>(GetParent());
     CVrxPColorMenuButton* pMenuButton = OwningMenuButton();
     if (pButton == nullptr || pButton->isLabel || (pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
@@ -602,11 +603,6 @@ BOOL CVrxPColorBar::HandleButtonCommand(CColorButton* pButton)
     else if (CWnd* pFrame = GetTopLevelFrame())
         pFrame->SetFocus();
     return TRUE;
-}
-
-void CVrxPColorBar::OnClickButton(int nIndex)
-{
-    HandleButtonCommand(ColorButton(nIndex));
 }
 
 BOOL CVrxPColorBar::IgnoresMouse() const

@@ -61,7 +61,7 @@ public:
     static BOOL OpenPlatformColorDialog(CWnd* pOwner, COLORREF colorInitial, COLORREF& colorOut);
     virtual void RebuildButtons();
     // What a click on the item does; FALSE: nothing.
-    virtual BOOL HandleButtonCommand(CColorButton* pButton);
+    BOOL HandleButtonCommand(CVrxPToolbarButton* pButton) override;
     // The selected item becomes the keyboard highlight.
     void HighlightSelection();
 
@@ -114,7 +114,6 @@ protected:
     void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed) override;
     void DrawSeparator(CDC& dc, const CRect& rect, BOOL bHorizontal) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
-    void OnClickButton(int nIndex) override;
     // The colour menu button whose popup holds the bar, or null.
     CVrxPColorMenuButton* OwningMenuButton() const;
     HPALETTE Palette();

@@ -75,7 +75,7 @@ void CVrxPColorSelectorCtrl::SetLuminanceBarWidth(int nWidth)
 void CVrxPColorSelectorCtrl::SetPalette(HPALETTE hPalette)
 {
     m_hPalette = hPalette;
-    m_spectrum.DeleteObject();
+    spectrumBitmap.DeleteObject();
     if (GetSafeHwnd() != NULL)
         RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
@@ -233,10 +233,10 @@ void CVrxPColorSelectorCtrl::BuildSpectrumBitmap(CDC* pDC, const CRect& rectClie
 {
     const int nWidth = rectClient.Width();
     const int nHeight = rectClient.Height();
-    if (!m_spectrum.CreateCompatibleBitmap(pDC, nWidth, nHeight))
+    if (!spectrumBitmap.CreateCompatibleBitmap(pDC, nWidth, nHeight))
         return;
     HDC hMemory = ::CreateCompatibleDC(pDC->GetSafeHdc());
-    HGDIOBJ hOld = ::SelectObject(hMemory, m_spectrum.GetSafeHandle());
+    HGDIOBJ hOld = ::SelectObject(hMemory, spectrumBitmap.GetSafeHandle());
     HPALETTE hOldPalette = NULL;
     if (m_hPalette != NULL)
     {
@@ -267,12 +267,12 @@ void CVrxPColorSelectorCtrl::BuildSpectrumBitmap(CDC* pDC, const CRect& rectClie
 
 void CVrxPColorSelectorCtrl::PaintSpectrum(CDC* pDC, const CRect& rectClient)
 {
-    if (m_spectrum.GetSafeHandle() == NULL)
+    if (spectrumBitmap.GetSafeHandle() == NULL)
         BuildSpectrumBitmap(pDC, rectClient);
-    if (m_spectrum.GetSafeHandle() != NULL)
+    if (spectrumBitmap.GetSafeHandle() != NULL)
     {
         HDC hMemory = ::CreateCompatibleDC(pDC->GetSafeHdc());
-        HGDIOBJ hOld = ::SelectObject(hMemory, m_spectrum.GetSafeHandle());
+        HGDIOBJ hOld = ::SelectObject(hMemory, spectrumBitmap.GetSafeHandle());
         ::BitBlt(pDC->GetSafeHdc(), rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
                  hMemory, 0, 0, SRCCOPY);
         ::SelectObject(hMemory, hOld);
@@ -492,7 +492,7 @@ BOOL CVrxPColorSelectorCtrl::OnEraseBkgnd(CDC*) { return TRUE; }
 void CVrxPColorSelectorCtrl::OnSize(UINT nType, int cx, int cy)
 {
     CButton::OnSize(nType, cx, cy);
-    m_spectrum.DeleteObject();
+    spectrumBitmap.DeleteObject();
     RedrawWindow(NULL, NULL, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 

@@ -97,6 +97,6 @@ private:
     COLORREF m_colorInitial;
     int m_nBarWidth;
     HPALETTE m_hPalette;
-    CBitmap m_spectrum;
+    CBitmap spectrumBitmap;
     std::vector<CVrxPColorHexCell> m_cells;
 };

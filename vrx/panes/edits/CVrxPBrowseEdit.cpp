@@ -19,7 +19,7 @@ END_MESSAGE_MAP()
 
 CVrxPBrowseEdit::CVrxPBrowseEdit()
     : m_bPressedInside(FALSE), m_bHot(FALSE), m_bTracking(FALSE), m_nMode(modeNone),
-      m_nButtonWidth(defaultButtonWidth), m_nImageWidth(0), m_nImageHeight(0), m_pCalculatorPopup(nullptr),
+      m_nButtonWidth(defaultButtonWidth), m_nImageWidth(0), m_nImageHeight(0), calculatorPopup(nullptr),
       m_bPressClosedCalculator(FALSE)
 {
 }

@@ -38,7 +38,7 @@ public:
     // The button opens a calculator (with the extra keys, if any) and
     // typing is held to a number.
     void UseCalculatorBrowse(const std::vector<CString>* pExtraCommands = nullptr);
-    CVrxPCalculatorPopup* CalculatorPopup() const { return m_pCalculatorPopup; }
+    CVrxPCalculatorPopup* CalculatorPopup() const { return calculatorPopup; }
     // The calculator's window is going: the edit forgets it and takes the focus.
     void OnCalculatorClosed();
     int GetMode() const { return m_nMode; }
@@ -93,8 +93,8 @@ private:
     CImageList m_images;
     int m_nImageWidth;
     int m_nImageHeight;
-    CVrxPCalculatorPopup* m_pCalculatorPopup;
-    std::vector<CString> m_calculatorCommands;
+    CVrxPCalculatorPopup* calculatorPopup;
+    std::vector<CString> calculatorCommands;
     // The press on the button closed the open calculator: its release
     // does not open another.
     BOOL m_bPressClosedCalculator;

@@ -11,9 +11,9 @@
 void CVrxPBrowseEdit::UseCalculatorBrowse(const std::vector<CString>* pExtraCommands)
 {
     m_nMode = modeCalculator;
-    m_calculatorCommands.clear();
+    calculatorCommands.clear();
     if (pExtraCommands != nullptr)
-        m_calculatorCommands = *pExtraCommands;
+        calculatorCommands = *pExtraCommands;
     LoadDefaultImages();
     RecalcNcLayout();
 }
@@ -77,25 +77,25 @@ void CVrxPBrowseEdit::OpenCalculator()
     if (!text.IsEmpty() && std::sscanf(text, "%lf", &dValue) != 1)
         dValue = 0;
     CVrxPCalculatorPopup* pPopup = new CVrxPCalculatorPopup(dValue, 0, this);
-    if (!m_calculatorCommands.empty())
-        pPopup->Calculator().SetExtraCommands(m_calculatorCommands);
+    if (!calculatorCommands.empty())
+        pPopup->Calculator().SetExtraCommands(calculatorCommands);
     CRect window;
     GetWindowRect(&window);
-    m_pCalculatorPopup = pPopup;
+    calculatorPopup = pPopup;
     // A popup that failed has deleted itself.
     if (!pPopup->CreatePopup(this, window.left, window.bottom, NULL))
     {
-        m_pCalculatorPopup = nullptr;
+        calculatorPopup = nullptr;
         SetFocus();
     }
 }
 
 BOOL CVrxPBrowseEdit::CloseCalculator()
 {
-    CVrxPCalculatorPopup* pPopup = m_pCalculatorPopup;
+    CVrxPCalculatorPopup* pPopup = calculatorPopup;
     if (pPopup == nullptr)
         return FALSE;
-    m_pCalculatorPopup = nullptr;
+    calculatorPopup = nullptr;
     pPopup->Calculator().ownerEdit = nullptr;
     if (pPopup->GetSafeHwnd() != NULL)
         pPopup->SendMessage(WM_CLOSE);
@@ -106,7 +106,7 @@ BOOL CVrxPBrowseEdit::CloseCalculator()
 
 void CVrxPBrowseEdit::OnCalculatorClosed()
 {
-    m_pCalculatorPopup = nullptr;
+    calculatorPopup = nullptr;
     // The menus close on a press outside them before the press arrives: a
     // press on this edit that closed the calculator must not reopen it.
     CPoint point;

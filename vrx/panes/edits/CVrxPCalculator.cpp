@@ -250,11 +250,6 @@ void CVrxPCalculator::ClosePopup()
         pParent->PostMessage(WM_CLOSE);
 }
 
-void CVrxPCalculator::OnClickButton(int nIndex)
-{
-    HandleButtonCommand(GetButton(nIndex));
-}
-
 BOOL CVrxPCalculator::ProcessKey(int nKey, BOOL bKeyDown)
 {
     if (ownerEdit != nullptr && bKeyDown && nKey == VK_ESCAPE)

@@ -42,7 +42,7 @@ public:
     // The display key first, then the keys of the table, then the extras.
     virtual void RebuildButtons();
     // A key of the calculator was pressed; TRUE when it was one of its keys.
-    virtual BOOL HandleButtonCommand(CVrxPToolbarButton* pButton);
+    BOOL HandleButtonCommand(CVrxPToolbarButton* pButton) override;
     // The first key that answers the character or virtual key runs; FALSE
     // when none did.
     virtual BOOL ProcessKey(int nKey, BOOL bKeyDown);
@@ -75,7 +75,6 @@ public:
 
 protected:
     void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed) override;
-    void OnClickButton(int nIndex) override;
     void DrawKey(CDC& dc, CCalculatorButton& key, BOOL bHot, BOOL bPressed);
     void DrawDisplay(CDC& dc, CCalculatorDisplay& display);
 

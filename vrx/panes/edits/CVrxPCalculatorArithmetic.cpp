@@ -5,78 +5,78 @@
 #include <cstdlib>
 
 CVrxPCalculatorArithmetic::CVrxPCalculatorArithmetic(double dValue)
-    : m_dValue(dValue), m_dOperand(0), m_dMemory(0), m_nPendingOp(cmdNone), m_bNewEntry(TRUE), m_bError(FALSE),
-      m_bAfterEquals(FALSE)
+    : value(dValue), operand(0), memory(0), pendingOp(cmdNone), newEntry(TRUE), error(FALSE),
+      afterEquals(FALSE)
 {
     FormatValue();
 }
 
 void CVrxPCalculatorArithmetic::ParseDisplay()
 {
-    m_dValue = std::strtod(m_displayText, nullptr);
+    value = std::strtod(displayText, nullptr);
 }
 
 void CVrxPCalculatorArithmetic::FormatValue()
 {
-    if (!std::isfinite(m_dValue))
+    if (!std::isfinite(value))
     {
-        m_bError = TRUE;
+        error = TRUE;
         return;
     }
     // A negated zero shows as zero.
-    const double dShown = m_dValue == 0 ? 0.0 : m_dValue;
+    const double dShown = value == 0 ? 0.0 : value;
     char text[400];
     if (std::fabs(dShown) > largeValue)
     {
         std::snprintf(text, sizeof(text), "%le", dShown);
-        m_displayText = text;
+        displayText = text;
         return;
     }
     std::snprintf(text, sizeof(text), "%.16lf", dShown);
-    m_displayText = text;
-    m_displayText.TrimRight('0');
-    m_displayText.TrimRight('.');
+    displayText = text;
+    displayText.TrimRight('0');
+    displayText.TrimRight('.');
 }
 
 void CVrxPCalculatorArithmetic::AddDigit(int nDigit)
 {
-    if (m_bError || nDigit < 0 || nDigit > 9)
+    if (error || nDigit < 0 || nDigit > 9)
         return;
-    m_bAfterEquals = FALSE;
-    if (m_bNewEntry)
+    afterEquals = FALSE;
+    if (newEntry)
     {
-        m_dValue = 0;
-        m_displayText = "0";
-        m_bNewEntry = FALSE;
+        value = 0;
+        displayText = "0";
+        newEntry = FALSE;
     }
-    if (m_displayText == "0")
-        m_displayText.Empty();
-    m_displayText += static_cast<char>('0' + nDigit);
+    if (displayText == "0")
+        displayText.Empty();
+    displayText += static_cast<char>('0' + nDigit);
     ParseDisplay();
 }
 
 void CVrxPCalculatorArithmetic::Evaluate()
 {
-    switch (m_nPendingOp)
+    switch (pendingOp)
     {
     case cmdAdd:
-        m_dValue = m_dOperand + m_dValue;
+        value = operand + value;
         break;
     case cmdSubtract:
-        m_dValue = m_bAfterEquals ? m_dValue - m_dOperand : m_dOperand - m_dValue;
+        value = afterEquals ? value - operand : operand - value;
         break;
     case cmdMultiply:
-        m_dValue = m_dOperand * m_dValue;
+        value = operand * value;
         break;
     case cmdDivide:
     {
-        const double dDivisor = m_bAfterEquals ? m_dOperand : m_dValue;
+        const double dDivisor = afterEquals ? operand : value;
         if (dDivisor == 0)
         {
-            m_bError = TRUE;
+            error = TRUE;
             return;
         }
-        m_dValue = m_bAfterEquals ? m_dValue / m_dOperand : m_dOperand / m_dValue;
+        value = afterEquals ? value / operand : operand / value;
         break;
     }
     default:
@@ -86,111 +86,111 @@ void CVrxPCalculatorArithmetic::Evaluate()
 
 void CVrxPCalculatorArithmetic::Press(int nCommand)
 {
-    if (m_bError && nCommand != cmdClearEntry && nCommand != cmdClear)
+    if (error && nCommand != cmdClearEntry && nCommand != cmdClear)
         return;
     if (nCommand < cmdFirstExtra && nCommand != cmdEquals)
-        m_bAfterEquals = FALSE;
+        afterEquals = FALSE;
     switch (nCommand)
     {
     case cmdClear:
-        m_nPendingOp = cmdNone;
-        m_dOperand = 0;
+        pendingOp = cmdNone;
+        operand = 0;
         [[fallthrough]];
     case cmdClearEntry:
-        m_dValue = 0;
-        m_displayText = "0";
-        m_bError = FALSE;
-        m_bAfterEquals = FALSE;
-        m_bNewEntry = TRUE;
+        value = 0;
+        displayText = "0";
+        error = FALSE;
+        afterEquals = FALSE;
+        newEntry = TRUE;
         return;
     case cmdMemoryClear:
-        m_dMemory = 0;
+        memory = 0;
         return;
     case cmdMemoryRecall:
-        m_dValue = m_dMemory;
+        value = memory;
         break;
     case cmdMemoryAdd:
         Evaluate();
-        m_dMemory += m_dValue;
-        m_bNewEntry = TRUE;
+        memory += value;
+        newEntry = TRUE;
         break;
     case cmdChangeSign:
-        m_dValue = -m_dValue;
-        m_bNewEntry = TRUE;
+        value = -value;
+        newEntry = TRUE;
         break;
     case cmdDecimalPoint:
-        if (m_bNewEntry)
+        if (newEntry)
         {
-            m_dValue = 0;
-            m_displayText = "0.";
-            m_bNewEntry = FALSE;
+            value = 0;
+            displayText = "0.";
+            newEntry = FALSE;
         }
-        if (m_displayText.Find('.') < 0)
-            m_displayText += '.';
+        if (displayText.Find('.') < 0)
+            displayText += '.';
         return;
     case cmdSquareRoot:
-        if (m_dValue < 0)
+        if (value < 0)
         {
-            m_bError = TRUE;
+            error = TRUE;
             return;
         }
-        m_dValue = std::sqrt(m_dValue);
-        m_bNewEntry = TRUE;
+        value = std::sqrt(value);
+        newEntry = TRUE;
         break;
     case cmdPercent:
-        m_dValue = m_dValue * m_dOperand * 0.01;
-        m_bNewEntry = TRUE;
+        value = value * operand * 0.01;
+        newEntry = TRUE;
         break;
     case cmdEquals:
     {
-        const double dTyped = m_dValue;
+        const double dTyped = value;
         Evaluate();
-        if (!m_bNewEntry)
-            m_dOperand = dTyped;
-        m_bNewEntry = TRUE;
-        m_bAfterEquals = TRUE;
+        if (!newEntry)
+            operand = dTyped;
+        newEntry = TRUE;
+        afterEquals = TRUE;
         break;
     }
     case cmdReciprocal:
-        if (m_dValue == 0)
+        if (value == 0)
         {
-            m_bError = TRUE;
+            error = TRUE;
             return;
         }
-        m_dValue = 1 / m_dValue;
-        m_bNewEntry = TRUE;
+        value = 1 / value;
+        newEntry = TRUE;
         break;
     case cmdBackspace:
-        if (m_bNewEntry)
+        if (newEntry)
             return;
-        if (m_displayText.GetLength() < 2)
-            m_displayText = "0";
+        if (displayText.GetLength() < 2)
+            displayText = "0";
         else
-            m_displayText = m_displayText.Left(m_displayText.GetLength() - 1);
+            displayText = displayText.Left(displayText.GetLength() - 1);
         ParseDisplay();
         return;
     case cmdAdd:
     case cmdSubtract:
     case cmdMultiply:
     case cmdDivide:
-        if (!m_bNewEntry)
+        if (!newEntry)
         {
             Evaluate();
-            if (m_bError)
+            if (error)
                 return;
             FormatValue();
         }
-        m_dOperand = m_dValue;
-        m_nPendingOp = nCommand;
-        m_bNewEntry = TRUE;
+        operand = value;
+        pendingOp = nCommand;
+        newEntry = TRUE;
         return;
     default:
         if (nCommand < cmdFirstExtra)
             return;
         Evaluate();
-        m_bNewEntry = TRUE;
+        newEntry = TRUE;
         break;
     }
-    if (!m_bError)
+    if (!error)
         FormatValue();
 }

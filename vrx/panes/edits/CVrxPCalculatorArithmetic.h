@@ -44,14 +44,14 @@ public:
     void Press(int nCommand);
 
     // "Error" while in error, else the number as typed or formatted.
-    CString DisplayText() const { return m_bError ? CString(errorText) : m_displayText; }
+    CString DisplayText() const { return error ? CString(errorText) : displayText; }
     // The number as formatted for writing back (the last good text in error).
-    const CString& NumberText() const { return m_displayText; }
-    double Value() const { return m_dValue; }
-    double Memory() const { return m_dMemory; }
-    BOOL IsError() const { return m_bError; }
-    BOOL MemoryShown() const { return m_dMemory != 0; }
-    int PendingOperation() const { return m_nPendingOp; }
+    const CString& NumberText() const { return displayText; }
+    double Value() const { return value; }
+    double Memory() const { return memory; }
+    BOOL IsError() const { return error; }
+    BOOL MemoryShown() const { return memory != 0; }
+    int PendingOperation() const { return pendingOp; }
 
 private:
     void Evaluate();
@@ -59,12 +59,12 @@ private:
     void FormatValue();
     void ParseDisplay();
 
-    double m_dValue;
-    double m_dOperand;
-    double m_dMemory;
-    CString m_displayText;
-    int m_nPendingOp;
-    BOOL m_bNewEntry;
-    BOOL m_bError;
-    BOOL m_bAfterEquals;
+    double value;
+    double operand;
+    double memory;
+    CString displayText;
+    int pendingOp;
+    BOOL newEntry;
+    BOOL error;
+    BOOL afterEquals;
 };

@@ -325,14 +325,17 @@ void CVrxPButtonLookDialog::OnOK()
         m_textEdit.SetFocus();
         return;
     }
-    if (!m_pButton->textBelow)
-        m_pButton->textShown = m_bShowText;
-    if (m_bMenuItem)
-        CVrxPCommandManager::Get().SetShowImage(m_pButton->commandId, m_bShowImage, nImage);
-    else
-        m_pButton->imageShown = m_bShowImage;
     m_pButton->userImage = m_bUserImage;
     m_pButton->AssignImage(nImage);
+    // After the image: the user's choice stands over what the image implies.
+    const BOOL bShowText = m_pButton->textBelow ? m_pButton->textShown : m_bShowText;
+    if (m_bMenuItem)
+    {
+        m_pButton->ChooseShownParts(m_pButton->imageShown, bShowText);
+        CVrxPCommandManager::Get().SetShowImage(m_pButton->commandId, m_bShowImage, nImage);
+    }
+    else
+        m_pButton->ChooseShownParts(m_bShowImage, bShowText);
     m_pButton->text = m_strButtonText;
     if (!m_strAccelerator.IsEmpty())
         m_pButton->text += "\t" + m_strAccelerator;

@@ -52,6 +52,11 @@ int main()
         frame.RecalcLayout();
         frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     });
+    // The same without painting: what the layout itself costs.
+    VrxPMeasureRuns("200 buttons: frame resized, rows wrap, no repaint", 200, [&](int i) {
+        frame.SetWindowPos(NULL, 0, 0, i % 2 == 0 ? 900 : 1000, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
+        frame.RecalcLayout();
+    });
     VrxPMeasureRuns("one hot-tracking step (move to next button, paint)", 400, [&](int i) {
         bar.SendMessage(WM_MOUSEMOVE, 0, PointAt(bar.GetButton(i % 2 == 0 ? 50 : 51)->rect));
         bar.UpdateWindow();

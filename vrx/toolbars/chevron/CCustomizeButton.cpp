@@ -9,6 +9,7 @@
 #include "toolbars/CVrxPPopupMenuPlacement.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/VrxPToolBarResources.h"
+#include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
 #include "toolbars/chevron/CVrxPToolbarOptionsPopup.h"
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
 
@@ -137,6 +138,13 @@ void CCustomizeButton::OnPopupClosing()
     m_dwClosedAt = ::GetTickCount();
 }
 
+void CCustomizeButton::CloseDropDown()
+{
+    CVrxPToolbarMenuButton::CloseDropDown();
+    if (extraExtent != CSize(0, 0) && toolBar != nullptr)
+        toolBar->InvalidateButtonAt(toolBar->IndexOfButton(this));
+}
+
 BOOL CCustomizeButton::OnClick(CWnd*)
 {
     if (m_bPressClosedPopup)
@@ -226,6 +234,17 @@ BOOL CCustomizeButton::FillOptionsMenu(CVrxPPopupMenuBar* pBar, HMENU* phBuilt)
     if (toolBar->IsQuickCustomize())
     {
         *phBuilt = BuildAddRemoveMenu();
+        if (toolBar->IsSiblingOnSameDockSite())
+        {
+            CVrxPCustomizeMenuButton::SetTargetToolBar(toolBar);
+            CVrxPCustomizeMenuButton* pRows = new CVrxPCustomizeMenuButton(
+                CVrxPCustomizeMenuButton::siblingRowsCommand, NULL, -1,
+                LoadedString(toolBar->IsSiblingInSameRow() ? VrxPIdsButtonsOnTwoRows : VrxPIdsButtonsOnOneRow),
+                FALSE);
+            pRows->siblingRowsItem = TRUE;
+            if (pBar->InsertButtonAt(pRows) == -1)
+                delete pRows;
+        }
         CVrxPToolbarMenuButton* pAddRemove =
             new CVrxPToolbarMenuButton(0, *phBuilt, -1, LoadedString(VrxPIdsAddOrRemoveButtons));
         pAddRemove->textShown = TRUE;
@@ -272,6 +291,10 @@ BOOL CCustomizeButton::HandleChosenItem(CVrxPPopupMenuBar*, CVrxPToolbarButton* 
 {
     if (toolBar == nullptr)
         return FALSE;
+    // The sibling rows item rearranged the bars as it was clicked.
+    const auto* pRows = dynamic_cast<const CVrxPCustomizeMenuButton*>(pItem);
+    if (pRows != nullptr && pRows->siblingRowsItem)
+        return TRUE;
     int nIndex = -1;
     for (const auto& source : m_itemSources)
         if (source.first == pItem)
@@ -280,7 +303,7 @@ BOOL CCustomizeButton::HandleChosenItem(CVrxPPopupMenuBar*, CVrxPToolbarButton* 
     if (pButton == nullptr || pButton->commandId != pItem->commandId)
         return FALSE;
     const UINT nCommand = pButton->commandId;
-    if (nCommand == 0 || nCommand == static_cast<UINT>(-1))
+    if (toolBar->HandleButtonCommand(pButton) || nCommand == 0 || nCommand == static_cast<UINT>(-1))
         return TRUE;
     CVrxPToolBar::RecordCommandUse(nCommand);
     if (pButton->HandleClickRelease())

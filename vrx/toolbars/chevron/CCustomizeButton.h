@@ -37,6 +37,9 @@ public:
     // The popup is going; a press on the chevron that closes it is noted
     // for the press to find.
     void OnPopupClosing();
+    // The popup closes; a chevron the look drew beyond its rectangle is
+    // repainted there too.
+    void CloseDropDown() override;
     // Runs the hidden button the chosen item stands for.
     BOOL HandleChosenItem(CVrxPPopupMenuBar* pBar, CVrxPToolbarButton* pItem) override;
 

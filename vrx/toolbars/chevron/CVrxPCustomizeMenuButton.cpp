@@ -32,26 +32,6 @@ CString ItemText(const CVrxPToolbarButton& button)
     return nTab >= 0 ? text.Left(nTab) : text;
 }
 
-// The image the bar's resource gave its original item at nOriginal: a
-// locked bar numbers its own strip by the resource's buttons, the others
-// share the images by command.
-int ResourceImageOf(const CVrxPToolBar& bar, int nOriginal)
-{
-    const CObList& originals = bar.OriginalItems();
-    POSITION pos = originals.FindIndex(nOriginal);
-    if (pos == NULL)
-        return -1;
-    const UINT nCommand = static_cast<const CVrxPToolbarButton*>(originals.GetAt(pos))->commandId;
-    if (!bar.IsLocked())
-        return CVrxPToolBar::DefaultImageOf(nCommand);
-    int nImage = 0;
-    pos = originals.GetHeadPosition();
-    for (int i = 0; i < nOriginal && pos != NULL; i++)
-        if (static_cast<const CVrxPToolbarButton*>(originals.GetNext(pos))->commandId != 0)
-            nImage++;
-    return nImage;
-}
-
 BOOL IsSeparatorAt(const CObList& items, int nIndex)
 {
     POSITION pos = nIndex < 0 ? NULL : items.FindIndex(nIndex);
@@ -66,7 +46,7 @@ CVrxPCustomizeMenuButton::CVrxPCustomizeMenuButton() : CVrxPCustomizeMenuButton(
 CVrxPCustomizeMenuButton::CVrxPCustomizeMenuButton(UINT nID, HMENU hMenu, int nImage, LPCTSTR lpszText,
                                                    BOOL bUserImage)
     : CVrxPToolbarMenuButton(nID, hMenu, nImage, lpszText), boundIndex(-1), checked(FALSE), onBar(FALSE),
-      separatorAfter(FALSE), enabled(TRUE)
+      separatorAfter(FALSE), enabled(TRUE), siblingRowsItem(FALSE)
 {
     userImage = bUserImage;
     textShown = TRUE;
@@ -82,6 +62,7 @@ void CVrxPCustomizeMenuButton::AssignFrom(const CVrxPToolbarButton& other)
         onBar = pItem->onBar;
         separatorAfter = pItem->separatorAfter;
         enabled = pItem->enabled;
+        siblingRowsItem = pItem->siblingRowsItem;
     }
 }
 
@@ -201,11 +182,31 @@ void CVrxPCustomizeMenuButton::FillQuickCustomizeMenu(CVrxPPopupMenu* pPopup)
     }
 }
 
-void CVrxPCustomizeMenuButton::RelayoutTarget()
+// The bar under the open menus changes: the first popup steps aside while
+// the bar lays out and repaints, and the shades then take the new picture.
+void CVrxPCustomizeMenuButton::RelayoutTarget(CVrxPPopupMenuBar* pBar)
 {
+    CVrxPPopupMenu* pTop = pBar->Popup() != nullptr ? pBar->Popup()->TopOfChain() : nullptr;
+    const BOOL bHide = pTop != nullptr && pTop->GetSafeHwnd() != NULL && pTop->IsWindowVisible();
+    if (bHide)
+        pTop->ShowWindow(SW_HIDE);
     target->RecalcBarLayout();
+    target->UpdateBarSize(TRUE);
+    const UINT nRedraw = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME;
     if (CWnd* pParent = target->GetParent())
-        pParent->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+        pParent->RedrawWindow(nullptr, nullptr, nRedraw);
+    if (const CCustomizeButton* pChevron = target->GetCustomizeButton())
+    {
+        CRect rectChevron = pChevron->InvalidationRect();
+        rectChevron.right += pChevron->extraExtent.cx + CVrxPToolBar::chevronRepaintMargin;
+        rectChevron.bottom += pChevron->extraExtent.cy + CVrxPToolBar::chevronRepaintMargin;
+        target->RedrawWindow(&rectChevron, nullptr, nRedraw);
+    }
+    pBar->Invalidate();
+    if (!bHide)
+        return;
+    pTop->ShowWindow(SW_SHOWNOACTIVATE);
+    CVrxPPopupMenu::RepaintShadesOfOpenChain(nullptr);
 }
 
 void CVrxPCustomizeMenuButton::ShiftBoundIndexes(CVrxPPopupMenuBar* pBar, const CVrxPCustomizeMenuButton* pExcept,
@@ -229,6 +230,14 @@ BOOL CVrxPCustomizeMenuButton::HandleMenuItemClick(CVrxPPopupMenuBar* pBar)
         pBar->SetHotItem(nItem);
     if (target == nullptr || target->GetSafeHwnd() == NULL)
         return TRUE;
+    if (siblingRowsItem)
+    {
+        if (target->IsSiblingInSameRow())
+            target->SplitSiblingRow();
+        else
+            target->JoinSiblingRow();
+        return FALSE;
+    }
     if (boundIndex == resetIndex)
     {
         target->PostMessage(VrxTOOLBAR_RESETRPROMPT, 0, 0);
@@ -258,7 +267,7 @@ BOOL CVrxPCustomizeMenuButton::HandleMenuItemClick(CVrxPPopupMenuBar* pBar)
         pButton->AssignFrom(*pOriginal);
         // The original's own image index is the command's at the time the
         // list was made, which means nothing in a locked bar's strip.
-        const int nImage = ResourceImageOf(*target, boundIndex);
+        const int nImage = target->ResourceImageOf(boundIndex);
         if (!pButton->userImage && nImage >= 0)
             pButton->imageIndex = nImage;
         pButton->locked = target->IsLocked();
@@ -278,7 +287,6 @@ BOOL CVrxPCustomizeMenuButton::HandleMenuItemClick(CVrxPPopupMenuBar* pBar)
         checked = TRUE;
     }
     ShowState();
-    RelayoutTarget();
-    pBar->Invalidate();
+    RelayoutTarget(pBar);
     return TRUE;
 }

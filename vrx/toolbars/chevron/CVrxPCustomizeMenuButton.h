@@ -48,13 +48,17 @@ public:
     BOOL onBar;
     BOOL separatorAfter;
     BOOL enabled;
+    // The item puts the target toolbar and its sibling on one row, or on two.
+    BOOL siblingRowsItem;
+    static constexpr UINT siblingRowsCommand = static_cast<UINT>(-20);
 
 private:
     // The popup draws the check mark and the greyed text from the style.
     void ShowState();
     void ShowShortcut();
-    // The target toolbar shows its changed buttons at once.
-    static void RelayoutTarget();
+    // The target toolbar shows its changed buttons at once, under the open
+    // menus of pBar's chain.
+    static void RelayoutTarget(CVrxPPopupMenuBar* pBar);
     // A button came in at nInserted: items bound after it move up by one.
     static void ShiftBoundIndexes(CVrxPPopupMenuBar* pBar, const CVrxPCustomizeMenuButton* pExcept, int nInserted);
 

@@ -48,18 +48,18 @@ void CVrxPDropDownToolBar::OnLButtonUp(UINT nFlags, CPoint point)
     CVrxPToolBar::OnLButtonUp(nFlags, point);
 }
 
-void CVrxPDropDownToolBar::OnClickButton(int nIndex)
+BOOL CVrxPDropDownToolBar::HandleButtonCommand(CVrxPToolbarButton* pButton)
 {
-    const CVrxPToolbarButton* pButton = GetButton(nIndex);
     if (pButton == nullptr || (pButton->style & CVrxPToolbarButton::styleDisabled) != 0 || pButton->commandId == 0 ||
         pButton->commandId == static_cast<UINT>(-1))
-        return;
+        return FALSE;
     if (m_pOpener != nullptr)
         m_pOpener->SetDefaultCommand(pButton->commandId);
     if (CWnd* pOwner = GetOwnerForCommands())
         pOwner->PostMessage(WM_COMMAND, pButton->commandId, 0);
     // Closed once this bar has finished with the release it is in.
     GetParent()->PostMessage(WM_CLOSE);
+    return TRUE;
 }
 
 BEGIN_MESSAGE_MAP(CVrxPDropDownFrame, CWnd)

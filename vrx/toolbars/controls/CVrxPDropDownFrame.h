@@ -21,7 +21,7 @@ public:
 
 protected:
     // A chosen button becomes the opener's command and goes to the owner.
-    void OnClickButton(int nIndex) override;
+    BOOL HandleButtonCommand(CVrxPToolbarButton* pButton) override;
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 

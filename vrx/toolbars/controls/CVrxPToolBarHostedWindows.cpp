@@ -3,25 +3,48 @@
 
 #include "toolbars/CVrxPToolbarButton.h"
 
+BOOL CVrxPToolBar::PostButtonCommand(CVrxPToolbarButton* pButton, BOOL bUnconditional, UINT nCode, LPARAM lParam)
+{
+    if (pButton == nullptr || (!bUnconditional && !pButton->OnControlNotify(nCode)))
+        return FALSE;
+    CWnd* pOwner = GetOwnerForCommands();
+    return pOwner != nullptr && pOwner->PostMessage(WM_COMMAND, MAKEWPARAM(pButton->commandId, nCode), lParam);
+}
+
+// While an unlocked bar is customised its controls wait: nothing of theirs
+// goes to the owner.
 BOOL CVrxPToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    HWND hControl = reinterpret_cast<HWND>(lParam);
-    if (hControl == NULL)
+    if (customizeMode && !m_bLocked)
         return CVrxPControlBar::OnCommand(wParam, lParam);
-    // A control's own reflected handler may take its notification first.
-    LRESULT lResult = 0;
-    if (ReflectMessageToChild(hControl, WM_COMMAND, wParam, lParam, &lResult))
-        return TRUE;
-    for (int i = 0; i < GetCount(); i++)
+    const HWND hControl = reinterpret_cast<HWND>(lParam);
+    if (hControl != NULL)
     {
-        CVrxPToolbarButton* pButton = GetButton(i);
-        if (pButton->HostedWindowHandle() != hControl)
-            continue;
-        if (pButton->OnControlNotify(HIWORD(wParam)))
-            if (CWnd* pOwner = GetOwnerForCommands())
-                pOwner->PostMessage(WM_COMMAND, MAKEWPARAM(pButton->commandId, HIWORD(wParam)), lParam);
+        // A control's own reflected handler may take its notification first.
+        LRESULT lResult = 0;
+        if (ReflectMessageToChild(hControl, WM_COMMAND, wParam, lParam, &lResult))
+            return TRUE;
+        for (int i = 0; i < GetCount(); i++)
+            if (GetButton(i)->OwnsWindow(hControl))
+            {
+                PostButtonCommand(GetButton(i), FALSE, HIWORD(wParam), lParam);
+                return TRUE;
+            }
+        return CVrxPControlBar::OnCommand(wParam, lParam);
+    }
+    // Escape and Return in a hosted control (a dialog's keys).
+    if (wParam == IDCANCEL)
+    {
+        RestoreSavedFocus();
         return TRUE;
     }
+    if (wParam == IDOK)
+        for (int i = 0; i < GetCount(); i++)
+            if (GetButton(i)->HostedWindowHasFocus())
+            {
+                PostButtonCommand(GetButton(i), TRUE, 0, lParam);
+                return TRUE;
+            }
     return CVrxPControlBar::OnCommand(wParam, lParam);
 }
 

@@ -14,22 +14,19 @@ BEGIN_MESSAGE_MAP(CVrxPCustomizeCommandList, CListBox)
     ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
-CVrxPCustomizeCommandList::CVrxPCustomizeCommandList() : m_nItemWidth(0), m_nItemHeight(0)
+CVrxPCustomizeCommandList::CVrxPCustomizeCommandList() : m_nItemHeight(0)
 {
 }
 
 void CVrxPCustomizeCommandList::PreSubclassWindow()
 {
     CListBox::PreSubclassWindow();
-    const CSize image = CVrxPToolBar::EffectiveMenuImageSize();
-    m_nItemWidth = image.cx + rowPadding;
-    m_nItemHeight = image.cy + rowPadding;
+    m_nItemHeight = CVrxPToolBar::EffectiveMenuImageSize().cy + rowPadding;
 }
 
-CSize CVrxPCustomizeCommandList::ImageSize() const
+int CVrxPCustomizeCommandList::MinimumRowHeight() const
 {
-    return m_nItemHeight > 0 ? CSize(m_nItemWidth - rowPadding, m_nItemHeight - rowPadding)
-                             : CVrxPToolBar::EffectiveMenuImageSize();
+    return m_nItemHeight > 0 ? m_nItemHeight : CVrxPToolBar::EffectiveMenuImageSize().cy + rowPadding;
 }
 
 CVrxPToolbarButton* CVrxPCustomizeCommandList::GetButton(int nIndex) const
@@ -39,13 +36,13 @@ CVrxPToolbarButton* CVrxPCustomizeCommandList::GetButton(int nIndex) const
 
 void CVrxPCustomizeCommandList::MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
-    const int nMinimum = ImageSize().cy + rowPadding;
+    const int nMinimum = MinimumRowHeight();
     if (static_cast<int>(lpMeasureItemStruct->itemHeight) < nMinimum)
         lpMeasureItemStruct->itemHeight = nMinimum;
 }
 
-// The button's image, then the row's text (a customise name in place of a
-// shared one) after the image column.
+// The button draws itself as a command row, under the row's own text (a
+// path name or a customise name in place of the button's).
 void CVrxPCustomizeCommandList::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
     const int nIndex = static_cast<int>(lpDrawItemStruct->itemID);
@@ -54,30 +51,13 @@ void CVrxPCustomizeCommandList::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         return;
     CDC* pDC = CDC::FromHandle(lpDrawItemStruct->hDC);
     const CRect row = lpDrawItemStruct->rcItem;
-    const BOOL bSelected = (lpDrawItemStruct->itemState & ODS_SELECTED) != 0;
-    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    pLook->PaintCustomizeSelection(pDC, row, FALSE);
-    const COLORREF text = pLook->PaintCustomizeSelection(pDC, row, bSelected);
-
-    const int nImageWidth = ImageSize().cx;
-    CRect inner = row;
-    inner.DeflateRect(2, 0);
-    if (pButton->GetEffectiveImage() >= 0)
-    {
-        CVrxPToolbarImageList* pImages =
-            pButton->userImage ? CVrxPToolBar::UserImageList() : CVrxPToolBar::SharedImages();
-        const CString own = pButton->text;
-        pButton->text.Empty();
-        pButton->Draw(pDC, CRect(inner.left, inner.top, inner.left + nImageWidth, inner.bottom), pImages);
-        pButton->text = own;
-    }
-    inner.left += nImageWidth + CVrxPToolbarButton::imageTextGap;
     CString label;
     GetText(nIndex, label);
-    pDC->SetBkMode(TRANSPARENT);
-    pDC->SetTextColor(text);
-    pDC->DrawText(label, &inner, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS);
-    pButton->DrawCommandListPicture(pDC, row, inner.left - row.left + pDC->GetTextExtent(label).cx);
+    const CString own = pButton->text;
+    pButton->text = label;
+    const int nUsed = pButton->DrawInCommandList(pDC, row, (lpDrawItemStruct->itemState & ODS_SELECTED) != 0);
+    pButton->text = own;
+    pButton->DrawCommandListPicture(pDC, row, nUsed);
 }
 
 BOOL CVrxPCustomizeCommandList::OnEraseBkgnd(CDC* pDC)

@@ -34,10 +34,8 @@ protected:
 
 private:
     void DragRow(int nIndex, UINT nFlags, CPoint point);
-    CSize ImageSize() const;
+    int MinimumRowHeight() const;
 
-    // The menus' image size with the padding, taken when subclassed; the
-    // image column is as wide as a menu image.
-    int m_nItemWidth;
+    // The menus' image height with the padding, taken when subclassed.
     int m_nItemHeight;
 };

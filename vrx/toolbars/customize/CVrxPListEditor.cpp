@@ -349,7 +349,8 @@ int CVrxPListEditor::InsertRow(LPCTSTR lpszText, DWORD_PTR dwData, int nIndex)
 {
     if (m_list.GetSafeHwnd() == NULL)
         return -1;
-    const int nRow = m_list.InsertItem(nIndex < 0 ? m_list.GetItemCount() : nIndex, lpszText);
+    // The list asks for the row's image when it shows it.
+    const int nRow = m_list.InsertItem(nIndex < 0 ? m_list.GetItemCount() : nIndex, lpszText, I_IMAGECALLBACK);
     if (nRow < 0)
         return -1;
     m_list.SetItemData(nRow, dwData);
@@ -559,6 +560,13 @@ BOOL CVrxPListEditor::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     case LVN_KEYDOWN:
         OnListKey(reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey, ModifierState());
         return TRUE;
+    case LVN_GETDISPINFO:
+    {
+        NMLVDISPINFO* pInfo = reinterpret_cast<NMLVDISPINFO*>(lParam);
+        if ((pInfo->item.mask & LVIF_IMAGE) != 0)
+            pInfo->item.iImage = RowImage(&pInfo->item);
+        return TRUE;
+    }
     case LVN_ITEMCHANGED:
     {
         const NMLISTVIEW* pChange = reinterpret_cast<const NMLISTVIEW*>(lParam);

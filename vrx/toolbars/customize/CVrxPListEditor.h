@@ -70,6 +70,8 @@ public:
     CVrxPListEditorLabelEdit& RowEditor() { return m_rowEditor; }
     // The row editor's browse button was pressed.
     virtual void OnBrowseInRow() {}
+    // The image the row shows from the list's small images; -1: none.
+    virtual int RowImage(LVITEM* pItem) { return -1; }
 
 protected:
     virtual void OnRowSelected() {}

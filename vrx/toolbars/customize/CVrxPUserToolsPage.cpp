@@ -221,7 +221,7 @@ void CVrxPUserToolsPage::BrowseForProgram()
     ApplyToolEdits();
 }
 
-void CVrxPUserToolsPage::TypeMenuText(const CVrxPMenuButton& button, CEdit& edit)
+void CVrxPUserToolsPage::InsertMenuText(const CVrxPMenuButton& button, CEdit& edit)
 {
     CString text;
     if (button.chosenCommand == 0 || !text.LoadString(static_cast<UINT>(button.chosenCommand)))
@@ -232,12 +232,12 @@ void CVrxPUserToolsPage::TypeMenuText(const CVrxPMenuButton& button, CEdit& edit
 
 void CVrxPUserToolsPage::InsertArgumentsText()
 {
-    TypeMenuText(m_argumentsMenu, m_arguments);
+    InsertMenuText(m_argumentsMenu, m_arguments);
 }
 
 void CVrxPUserToolsPage::InsertDirectoryText()
 {
-    TypeMenuText(m_directoryMenu, m_directory);
+    InsertMenuText(m_directoryMenu, m_directory);
 }
 
 CVrxPUserTool* CVrxPUserToolsPage::CreateTool()

@@ -63,7 +63,7 @@ private:
     void ShowChosenTool();
     void EnableToolControls();
     // The string with the menu's chosen id, typed into the edit.
-    void TypeMenuText(const CVrxPMenuButton& button, CEdit& edit);
+    void InsertMenuText(const CVrxPMenuButton& button, CEdit& edit);
     void ShowStrings();
 
     CVrxPMenuButton m_directoryMenu;

@@ -6,8 +6,14 @@
 #include "gdi/CDC.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/customize/CVrxPCustomizeCommandList.h"
+
+#include "TestMdiFrame.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -181,4 +187,53 @@ TEST_F(ButtonCommandListTest, ASelectedRowHighlightsItsImageColumn)
         else
             EXPECT_EQ(0, nDiffering) << "an unselected row has no column";
     }
+}
+
+namespace
+{
+// Notes how it is drawn as a command row.
+class NotedRowButton : public CVrxPToolbarButton
+{
+public:
+    NotedRowButton() : CVrxPToolbarButton(0x8600, -1, "Open", FALSE, TRUE) {}
+    int DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL bSelected) override
+    {
+        rows.push_back(text.GetString());
+        selected.push_back(bSelected);
+        return usedWidth = CVrxPToolbarButton::DrawInCommandList(pDC, rectRow, bSelected);
+    }
+    void DrawCommandListPicture(CDC*, const CRect&, int nUsedWidth) override { pictureAt.push_back(nUsedWidth); }
+
+    std::vector<std::string> rows;
+    std::vector<BOOL> selected;
+    std::vector<int> pictureAt;
+    int usedWidth = -1;
+};
+} // namespace
+
+// The customise dialog's list draws each row through its button, under the
+// row's own text, and the button keeps its text.
+TEST(CustomizeCommandListTest, RowsAreTheirButtonsDrawnUnderTheRowsText)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "rows", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 340)));
+    CVrxPCustomizeCommandList list;
+    ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOTIFY,
+                            CRect(10, 10, 300, 200), &frame, 100));
+    NotedRowButton button;
+    const int nRow = list.AddString("FileOpen");
+    list.SetItemDataPtr(nRow, &button);
+    frame.ShowWindow(SW_SHOW);
+    list.UpdateWindow();
+    ASSERT_FALSE(button.rows.empty());
+    EXPECT_EQ("FileOpen", button.rows.back());
+    EXPECT_FALSE(button.selected.back());
+    EXPECT_STREQ("Open", button.text) << "the button's own text comes back";
+    ASSERT_FALSE(button.pictureAt.empty());
+    EXPECT_EQ(button.usedWidth, button.pictureAt.back()) << "the picture follows the row's text";
+
+    list.SetCurSel(nRow);
+    list.UpdateWindow();
+    EXPECT_TRUE(button.selected.back()) << "a selected row is drawn selected";
+    frame.DestroyWindow();
 }

@@ -194,6 +194,54 @@ TEST(ToolbarButtonImageTest, SeparatorsKeepTheirWidthAndButtonsWithoutImagesShow
     EXPECT_TRUE(imageless.textShown);
 }
 
+// A button made while its command had no image shows its text; the image
+// that comes later shows again, but not over what the user or a stored
+// button chose.
+TEST(ToolbarButtonImageTest, AnImageThatComesLaterShowsUnlessTheUserChoseText)
+{
+    const struct
+    {
+        const char* what;
+        BOOL chosenTextOnly;
+        BOOL imageAfter;
+        BOOL textAfter;
+    } cases[] = {
+        {"made without an image", FALSE, TRUE, FALSE},
+        {"the user chose text only", TRUE, FALSE, TRUE},
+    };
+    for (const auto& c : cases)
+    {
+        // Locked: the command manager's images play no part.
+        CVrxPToolbarButton button(0x8310, -1, "Go", FALSE, TRUE);
+        ASSERT_FALSE(button.imageShown) << c.what;
+        ASSERT_TRUE(button.textShown) << c.what;
+        if (c.chosenTextOnly)
+            button.ChooseShownParts(FALSE, TRUE);
+        button.AssignImage(4);
+        EXPECT_EQ(4, button.GetEffectiveImage()) << c.what;
+        EXPECT_EQ(c.imageAfter, button.imageShown) << c.what;
+        EXPECT_EQ(c.textAfter, button.textShown) << c.what;
+    }
+
+    // A stored text-only button keeps its choice when read back with its image.
+    CVrxPToolbarButton stored(0x8311, 2, "Keep", FALSE, TRUE);
+    stored.ChooseShownParts(FALSE, TRUE);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        stored.Serialize(ar);
+    }
+    file.SeekToBegin();
+    CVrxPToolbarButton read(0x8311, -1, nullptr, FALSE, TRUE);
+    {
+        CArchive ar(&file, CArchive::load);
+        read.Serialize(ar);
+    }
+    EXPECT_EQ(2, read.GetEffectiveImage());
+    EXPECT_FALSE(read.imageShown);
+    EXPECT_TRUE(read.textShown);
+}
+
 TEST(ToolbarButtonImageTest, CopiesTakeTheRecordAndClearTheReservedFlag)
 {
     const std::unique_ptr<CVrxPToolbarButton> pSource = UserImageButton();

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -43,6 +44,22 @@ public:
 
     BOOL ownItem = FALSE;
     CVrxPPopupMenu* askedWith = nullptr;
+};
+
+// A bar that acts on one command's button itself.
+class SelfHandlingBar : public CVrxPToolBar
+{
+public:
+    BOOL HandleButtonCommand(CVrxPToolbarButton* pButton) override
+    {
+        if (pButton == nullptr || pButton->commandId != ownCommand)
+            return FALSE;
+        handled.push_back(pButton->commandId);
+        return TRUE;
+    }
+
+    UINT ownCommand = 0;
+    std::vector<UINT> handled;
 };
 
 const DWORD barStyle = 0x50402808 | CBRS_SIZE_DYNAMIC;
@@ -129,7 +146,7 @@ protected:
     }
 
     CustomizingFrame frame;
-    CVrxPToolBar bar;
+    SelfHandlingBar bar;
 };
 
 TEST_F(ToolBarChevronTest, StaysTheLastEntryWhateverComesAndGoes)
@@ -246,6 +263,108 @@ TEST_F(ToolBarChevronTest, ChoosingAHiddenButtonFromThePopupRunsItsCommand)
     EXPECT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000));
 }
 
+// A bar that acts on a button itself does so whether the button is
+// clicked on the bar or chosen from the chevron: no command is sent.
+TEST_F(ToolBarChevronTest, ABarThatActsOnAButtonItselfDoesSoFromTheChevronToo)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    NarrowTheBar(260);
+    ASSERT_FALSE(Chevron().hiddenButtons.empty());
+    const CVrxPToolbarButton* pHidden = Chevron().hiddenButtons.back();
+    bar.ownCommand = pHidden->commandId;
+
+    CVrxPPopupMenu* pPopup = OpenChevron();
+    ASSERT_NE(nullptr, pPopup);
+    const int nItem = ItemWithText(pPopup->MenuBar(), pHidden->text);
+    ASSERT_GE(nItem, 0);
+    pPopup->MenuBar()->ChooseItem(nItem, FALSE);
+    EXPECT_EQ(std::vector<UINT>{bar.ownCommand}, bar.handled) << "from the chevron";
+
+    NarrowTheBar(2000);
+    const int nIndex = bar.CommandToIndex(bar.ownCommand);
+    ASSERT_TRUE(RunMessagesUntil([&] { return !bar.GetButton(nIndex)->hiddenForLackOfRoom; }, 2000));
+    CPoint point = bar.GetButton(nIndex)->rect.CenterPoint();
+    bar.ClientToScreen(&point);
+    windriver::send_mouse(0, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    EXPECT_TRUE(RunMessagesUntil([&] { return bar.handled.size() == 2; }, 5000)) << "clicked on the bar";
+    RunMessagesUntil([&] { return !frame.commands.empty(); }, 500);
+    EXPECT_TRUE(frame.commands.empty()) << "no command was sent";
+}
+
+// A chevron the look drew beyond its rectangle is repainted there when its
+// popup closes; one drawn inside it leaves the bar alone.
+TEST_F(ToolBarChevronTest, ClosingRepaintsAChevronDrawnBeyondItsRectangle)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    NarrowTheBar(260);
+    PumpMessages();
+    ASSERT_FALSE(Chevron().rect.IsRectEmpty());
+    for (const CSize extent : {CSize(0, 4), CSize(0, 0)})
+    {
+        Chevron().extraExtent = extent;
+        bar.ValidateRect(nullptr);
+        Chevron().CloseDropDown();
+        CRect rectUpdate;
+        const BOOL bRepainted = bar.GetUpdateRect(&rectUpdate);
+        EXPECT_EQ(extent != CSize(0, 0), bRepainted) << extent.cy;
+        if (bRepainted)
+        {
+            CRect rectBoth;
+            rectBoth.UnionRect(&rectUpdate, &Chevron().rect);
+            EXPECT_EQ(rectUpdate, rectBoth) << "the whole chevron";
+        }
+    }
+}
+
+// A bar paired with a sibling offers to show both on one row, or on two:
+// the item joins the sibling into the bar's row and splits it out again
+// into a row after it, sending no command.
+TEST_F(ToolBarChevronTest, TheSiblingRowsItemPutsBothBarsOnOneRowOrTwo)
+{
+    CVrxPToolBar sibling;
+    ASSERT_TRUE(sibling.CreateWithDefaultStyle(&frame, barStyle, 0xE821));
+    sibling.AllowDocking(CBRS_ALIGN_ANY);
+    sibling.InsertButtonCopy(CVrxPToolbarButton(firstCommand + 50, -1, "Sibling"));
+    ASSERT_TRUE(frame.PlaceBarDocked(&sibling));
+    frame.RecalcLayout();
+    PumpMessages();
+    ASSERT_NE(bar.GetDockBarRow(), sibling.GetDockBarRow()) << "a row each to start with";
+    EXPECT_FALSE(bar.IsSiblingOnSameDockSite()) << "no sibling yet";
+    bar.SetSiblingToolBar(&sibling, FALSE);
+    EXPECT_TRUE(bar.IsSiblingOnSameDockSite());
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+
+    const struct
+    {
+        const char* item;
+        BOOL oneRowAfter;
+    } steps[] = {{"S&how Buttons on One Row", TRUE}, {"S&how Buttons on Two Rows", FALSE}};
+    for (const auto& step : steps)
+    {
+        CVrxPPopupMenu* pPopup = OpenChevron();
+        ASSERT_NE(nullptr, pPopup) << step.item;
+        const int nItem = ItemWithText(pPopup->MenuBar(), step.item);
+        ASSERT_GE(nItem, 0) << step.item;
+        pPopup->MenuBar()->ChooseItem(nItem, FALSE);
+        ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000)) << step.item;
+        frame.RecalcLayout();
+        PumpMessages();
+        EXPECT_EQ(step.oneRowAfter, bar.IsSiblingInSameRow()) << step.item;
+        CRect rectBar, rectSibling;
+        bar.GetWindowRect(&rectBar);
+        sibling.GetWindowRect(&rectSibling);
+        if (step.oneRowAfter)
+            EXPECT_EQ(rectBar.top, rectSibling.top) << "side by side";
+        else
+            EXPECT_GE(rectSibling.top, rectBar.bottom) << "the sibling's row comes after";
+    }
+    EXPECT_TRUE(frame.commands.empty()) << "the item sends no command";
+    sibling.DestroyWindow();
+    EXPECT_EQ(nullptr, bar.SiblingToolBar()) << "a bar going away is no one's sibling";
+}
+
 // Clicking the chevron again closes its popup, which stays closed.
 TEST_F(ToolBarChevronTest, ASecondClickOnTheChevronClosesItsPopup)
 {
@@ -346,6 +465,8 @@ TEST_F(ToolBarChevronTest, AddOrRemoveButtonsShowsHidesAndBringsBackButtons)
     EXPECT_FALSE(bar.GetButton(nButton1 + 1)->visible);
     EXPECT_FALSE(item(1)->checked);
     EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup()) << "the menu stays open";
+    EXPECT_TRUE(pPopup->IsWindowVisible()) << "the first popup is back after the bar was drawn under it";
+    EXPECT_TRUE(pButtons->IsWindowVisible());
     pItems->ChooseItem(1, FALSE);
     EXPECT_TRUE(bar.GetButton(nButton1)->visible);
     EXPECT_TRUE(bar.GetButton(nButton1 + 1)->visible);

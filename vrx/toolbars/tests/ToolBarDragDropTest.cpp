@@ -6,8 +6,12 @@
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
 #include "toolbars/CVrxPButtonDragTarget.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+
+#include "ToolBarTestResources.h"
 
 #include "MouseInput.h"
 #include "WindowDriver.h"
@@ -16,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -298,4 +303,46 @@ TEST_F(ToolBarDragDropTest, InsertionPointsAndMarksFollowTheRowsAndEnds)
     second.GetClientRect(&rectEmpty);
     EXPECT_EQ(0, second.DropIndexAtPoint(CPoint(20, 2), &mark)) << "an empty bar";
     EXPECT_EQ(CRect(rectEmpty.left, rectEmpty.top, rectEmpty.left + 6, rectEmpty.bottom), mark);
+}
+
+// A button dropped on a menu becomes one of its items: a menu item as it
+// is, any other button an item of its command named by its text or, without
+// one, by its command's tooltip; an item left without a text is refused.
+TEST(MenuDropTest, ADroppedButtonBecomesAMenuItemOfItsCommand)
+{
+    ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+    CVrxPToolbarMenuButton menuItem(ID_TEST_Y, NULL, -1, "&Menu item");
+    menuItem.textShown = TRUE;
+    const struct
+    {
+        const char* what;
+        CVrxPToolbarButton* dropped;
+        const char* text;  // null: refused
+    } cases[] = {
+        {"a named button", new CVrxPToolbarButton(ID_TEST_Z, -1, "Zed"), "Zed"},
+        {"a button named by its tooltip", new CVrxPToolbarButton(ID_TEST_X, -1), "X Label"},
+        {"a command without a tooltip", new CVrxPToolbarButton(ID_TEST_Z, -1), nullptr},
+        {"a menu item", static_cast<CVrxPToolbarButton*>(&menuItem), "&Menu item"},
+    };
+    CVrxPPopupMenuBar menu;
+    for (const auto& c : cases)
+    {
+        const std::unique_ptr<CVrxPToolbarButton> pOwned(c.dropped != &menuItem ? c.dropped : nullptr);
+        COleDataSource source;
+        ASSERT_TRUE(c.dropped->PutOnDataSource(source)) << c.what;
+        COleDataObject data;
+        data.Attach(&source, FALSE);
+        const std::unique_ptr<CVrxPToolbarButton> pItem(menu.ButtonFromDropData(&data));
+        if (c.text == nullptr)
+        {
+            EXPECT_EQ(nullptr, pItem) << c.what;
+            continue;
+        }
+        ASSERT_NE(nullptr, pItem) << c.what;
+        EXPECT_NE(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(pItem.get())) << c.what;
+        EXPECT_EQ(c.dropped->commandId, pItem->commandId) << c.what;
+        EXPECT_STREQ(c.text, pItem->text) << c.what;
+        EXPECT_TRUE(pItem->textShown) << c.what;
+    }
+    ::OleUninitialize();
 }

@@ -430,3 +430,46 @@ TEST_F(ToolBarInputTest, ClickedAndKeyedCommandsAreCountedForTheShortenedMenus)
     EXPECT_FALSE(CVrxPToolBar::IsRarelyUsedCommand(checkCommand)) << "no basic list hides nothing";
     usage.Reset();
 }
+
+// Notes the double clicks it is given.
+class CDoubleClickedTestButton : public CVrxPToolbarButton
+{
+    DECLARE_DYNCREATE(CDoubleClickedTestButton)
+public:
+    void HandleDoubleClick(CWnd* pBar) override
+    {
+        clickedOn = pBar;
+        doubleClicks++;
+    }
+    static int doubleClicks;
+    static CWnd* clickedOn;
+};
+IMPLEMENT_DYNCREATE(CDoubleClickedTestButton, CVrxPToolbarButton)
+int CDoubleClickedTestButton::doubleClicks = 0;
+CWnd* CDoubleClickedTestButton::clickedOn = nullptr;
+
+// A user double-clicks a button: the button hears of it and the second
+// click presses it as the first did, so its command runs twice.
+TEST_F(ToolBarInputTest, ADoubleClickIsTheButtonsAndPressesItAgain)
+{
+    CDoubleClickedTestButton button;
+    button.commandId = otherCommand + 1;
+    button.text = "Twice";
+    const int nIndex = second.InsertButtonCopy(button);
+    ASSERT_GE(nIndex, 0);
+    second.RecalcBarLayout();
+    frame.RecalcLayout();
+    PumpMessages();
+    CDoubleClickedTestButton::doubleClicks = 0;
+    const CPoint point = Centre(second, nIndex);
+    windriver::send_mouse(0, point);
+    for (int i = 0; i < 2; i++)
+    {
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    }
+    ASSERT_TRUE(RunMessagesUntil([&] { return frame.commands.size() == 2; }, 5000));
+    EXPECT_EQ(1, CDoubleClickedTestButton::doubleClicks);
+    EXPECT_EQ(&second, CDoubleClickedTestButton::clickedOn);
+    EXPECT_EQ((std::vector<UINT>{otherCommand + 1, otherCommand + 1}), frame.commands);
+}

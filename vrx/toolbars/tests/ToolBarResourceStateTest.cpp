@@ -283,3 +283,35 @@ TEST_F(ToolBarResourceStateTest, MergingFollowsTheResourceItems)
             delete stored.RemoveHead();
     }
 }
+
+// A command the resource gained since the state was saved comes in with
+// the image the resource gives it: in a locked bar's own strip that is its
+// place among the resource's buttons, not the shared image of the command.
+TEST_F(ToolBarResourceStateTest, AMergedCommandTakesItsResourceImage)
+{
+    CVrxPToolBar first, second;
+    ASSERT_TRUE(first.LoadToolbarResource(IDR_TEST_TOOLBAR));
+    ASSERT_TRUE(second.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED));
+    const int nSharedZ = CVrxPToolBar::DefaultImageOf(ID_TEST_Z);
+    ASSERT_GT(nSharedZ, 1) << "the shared image differs from the place in the resource";
+    for (const BOOL bLocked : {TRUE, FALSE})
+    {
+        CVrxPToolbarImageList own;
+        CVrxPToolBar bar;
+        bar.SetOwnImages(bLocked ? &own : nullptr);
+        ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED, bLocked));
+        bar.RemoveButtonAt(bar.CommandToIndex(ID_TEST_Z));
+        CObList stored;
+        stored.AddTail(new CVrxPToolbarButton(ID_TEST_X, -1));
+        stored.AddTail(new CVrxPToolbarButton(0, -1));
+        stored.AddTail(new CVrxPToolbarButton(ID_TEST_Y, -1));
+        EXPECT_TRUE(bar.MergeOriginalItems(stored));
+        const CVrxPToolbarButton* pZ = bar.GetButton(bar.CommandToIndex(ID_TEST_Z));
+        ASSERT_NE(nullptr, pZ) << bLocked;
+        EXPECT_EQ(bLocked ? 1 : CVrxPToolBar::DefaultImageOf(ID_TEST_Z), pZ->imageIndex) << bLocked;
+        EXPECT_EQ(bLocked, pZ->locked);
+        while (!stored.IsEmpty())
+            delete stored.RemoveHead();
+        bar.SetOwnImages(nullptr);
+    }
+}

@@ -2,6 +2,7 @@
 // unlocked bars and kept by a locked one, and the exact places of buttons
 // with text labels under their images.
 
+#include "docking/CVrxPReBar.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "gdi/CDC.h"
@@ -251,7 +252,9 @@ TEST(ToolBarSizesTest, ALockedBarHasItsOwnSizesAndLoadingSetsTheSharedOnes)
     CVrxPToolBar locked;
     ASSERT_TRUE(CreateBarOn(frame, locked));
     locked.SetOwnImages(&own);
+    EXPECT_EQ(nullptr, locked.GetPrivateImages()) << "not locked yet, and no images";
     ASSERT_TRUE(locked.LoadToolbarResource(IDR_TEST_TOOLBAR, TRUE));
+    EXPECT_EQ(&own, locked.GetPrivateImages());
     EXPECT_EQ(CSize(30, 30), CVrxPToolBar::ButtonSize()) << "a locked bar leaves the shared sizes";
     EXPECT_EQ(CSize(16, 15), locked.GetEffectiveImageSize());
     EXPECT_EQ(CSize(22, 21) + padding, locked.GetEffectiveButtonSize()) << "the image and 6 px";
@@ -259,6 +262,7 @@ TEST(ToolBarSizesTest, ALockedBarHasItsOwnSizesAndLoadingSetsTheSharedOnes)
     CVrxPToolBar unlocked;
     ASSERT_TRUE(CreateBarOn(frame, unlocked, dockedBarStyle, dockedBarId + 1));
     ASSERT_TRUE(unlocked.LoadToolbarResource(IDR_TEST_TOOLBAR));
+    EXPECT_EQ(nullptr, unlocked.GetPrivateImages()) << "its images are the shared ones";
     EXPECT_EQ(CSize(22, 21), CVrxPToolBar::ButtonSize());
     EXPECT_EQ(CSize(16, 15), CVrxPToolBar::ImageSize());
     EXPECT_EQ(CSize(16, 15), shared.GetImageSize());
@@ -343,4 +347,45 @@ TEST_F(TextLabelRowsTest, LabelsMakeTallerRowsWithButtonsAtExactPlaces)
     PumpMessages();
     EXPECT_EQ(nHeight, bar.EffectiveButtonHeight());
     EXPECT_EQ(button.cx, bar.GetButton(0)->rect.Width()) << "the image alone again";
+}
+
+// A bar in a rebar leaves its size to its band: the band learns the least
+// width (a button's), the height (taller with text labels) and the width the
+// buttons would like.
+TEST(ToolBarRebarBandTest, TheBandTakesTheBarsSizesAsLabelsComeAndGo)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "rebar", WS_OVERLAPPEDWINDOW, CRect(40, 40, 640, 300)));
+    CVrxPReBar rebar;
+    ASSERT_TRUE(rebar.CreateEx(0, REBARCLASSNAME, "", WS_CHILD | WS_VISIBLE | CCS_NODIVIDER, CRect(0, 0, 600, 80),
+                               &frame, 0xE804));
+    CVrxPToolBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&rebar, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE830));
+    for (const char* text : {"Open", "Save", "Print"})
+        bar.InsertButtonCopy(CVrxPToolbarButton(0x8500 + static_cast<UINT>(text[0]), -1, text, FALSE, TRUE));
+    REBARBANDINFO band = {};
+    band.cbSize = sizeof(band);
+    band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE;
+    band.hwndChild = bar.GetSafeHwnd();
+    band.cyMinChild = 5;
+    ASSERT_NE(0, rebar.SendMessage(RB_INSERTBAND, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band)));
+
+    int nPlainHeight = 0;
+    for (const BOOL bLabels : {FALSE, TRUE, FALSE})
+    {
+        bar.ShowTextLabels(bLabels);
+        REBARBANDINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = RBBIM_CHILDSIZE | RBBIM_IDEALSIZE;
+        ASSERT_NE(0, rebar.SendMessage(RB_GETBANDINFO, 0, reinterpret_cast<LPARAM>(&info)));
+        const CSize size = bar.CalcBarSize(FALSE, TRUE);
+        EXPECT_EQ(static_cast<UINT>(CVrxPToolBar::ButtonSize().cx), info.cxMinChild) << bLabels;
+        EXPECT_EQ(static_cast<UINT>(size.cy), info.cyMinChild) << bLabels;
+        EXPECT_EQ(static_cast<UINT>(size.cx), info.cxIdeal) << bLabels;
+        if (!bLabels)
+            nPlainHeight = size.cy;
+        else
+            EXPECT_GT(size.cy, nPlainHeight) << "labels make the band taller";
+    }
+    frame.DestroyWindow();
 }

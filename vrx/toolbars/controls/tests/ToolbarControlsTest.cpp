@@ -314,6 +314,45 @@ TEST_F(ToolbarControlsTest, EnterInTheTextFieldSendsTheCommandWithTheTypedText)
     EXPECT_EQ(pCombo->HostedWindowHandle(), frame.noted.back().control);
 }
 
+// A dialog's Return reaches the bar as IDOK: the button hosting the focus
+// sends its command, not while customising nor with the focus elsewhere;
+// its Escape (IDCANCEL) gives the focus back to the window that had it.
+TEST_F(ToolbarControlsTest, ReturnSendsTheFocusedControlsCommandAndEscapeGivesTheFocusBack)
+{
+    const struct
+    {
+        const char* what;
+        BOOL focusOnEdit;
+        BOOL customizing;
+        int sent;
+    } cases[] = {
+        {"Return in the edit", TRUE, FALSE, 1},
+        {"Return with the focus elsewhere", FALSE, FALSE, 0},
+        {"Return while customising", TRUE, TRUE, 0},
+    };
+    for (const auto& c : cases)
+    {
+        frame.noted.clear();
+        frame.SetFocus();
+        if (c.focusOnEdit)
+            ::SetFocus(EditOn(first, 1)->HostedWindowHandle());
+        CVrxPToolBar::SetCustomizeMode(c.customizing);
+        first.SendMessage(WM_COMMAND, IDOK, 0);
+        CVrxPToolBar::SetCustomizeMode(FALSE);
+        RunMessagesUntil([&] { return frame.Count(editCommand, 0) > 0; }, c.sent > 0 ? 5000 : 300);
+        EXPECT_EQ(c.sent, frame.Count(editCommand, 0)) << c.what;
+    }
+
+    // The frame hands its focus on (to the MDI client): that window gets it back.
+    frame.SetFocus();
+    const HWND hBefore = ::GetFocus();
+    ASSERT_NE(HWND(NULL), hBefore);
+    first.SetFocus();
+    ASSERT_EQ(first.GetSafeHwnd(), ::GetFocus());
+    first.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_EQ(hBefore, ::GetFocus());
+}
+
 TEST_F(ToolbarControlsTest, TypedEditChangesReachTheOwnerAndTheOtherEditOnlyOnce)
 {
     CVrxPToolbarEditBoxButton* pOne = EditOn(first, 1);

@@ -18,6 +18,8 @@ class BrowsingList : public CVrxPListEditor
 {
 public:
     void OnBrowseInRow() override { browsed++; }
+    // The second row shows image 4, the others none.
+    int RowImage(LVITEM* pItem) override { return pItem->iItem == 1 ? 4 : -1; }
     int browsed = 0;
 };
 
@@ -147,4 +149,17 @@ TEST_F(ListEditorRowBrowseTest, AClickOnTheSelectedRowsLabelRenamesIt)
     ::SendMessage(list.List().GetEditControl(), WM_KEYDOWN, VK_ESCAPE, 0);
     ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() == NULL; }, 5000));
     EXPECT_TRUE(list.CaptionButton(0)->IsWindowEnabled());
+}
+
+// The list asks the editor for each row's image when it shows it.
+TEST_F(ListEditorRowBrowseTest, EachRowShowsTheImageTheEditorGivesIt)
+{
+    for (const int nRow : {0, 1})
+    {
+        LVITEM item = {};
+        item.mask = LVIF_IMAGE;
+        item.iItem = nRow;
+        ASSERT_TRUE(list.List().GetItem(&item)) << nRow;
+        EXPECT_EQ(nRow == 1 ? 4 : -1, item.iImage) << nRow;
+    }
 }
