@@ -276,7 +276,10 @@ TYPED_TEST(FrameMenuKeysTest, AKeyOutsideAPopupWithControlsClosesItAndGoesOn)
         pPopup->destroyMenuHandle = FALSE;
         ASSERT_TRUE(pPopup->CreatePopup(&this->frame, 100, 100, hPopup));
         const HWND hPopupWnd = pPopup->GetSafeHwnd();
-        ASSERT_NE(hPopupWnd, ::GetFocus());
+        // A popup with controls takes the focus when it opens: the key here
+        // comes while the user has put it back elsewhere.
+        this->view.SetFocus();
+        ASSERT_FALSE(::IsChild(hPopupWnd, ::GetFocus()) || ::GetFocus() == hPopupWnd);
         EXPECT_EQ(!bControls, this->PassKey(VK_DOWN)) << "taken by a plain menu only; controls: " << bControls;
         EXPECT_EQ(!bControls, ::IsWindow(hPopupWnd)) << "controls: " << bControls;
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
