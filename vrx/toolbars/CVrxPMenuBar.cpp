@@ -234,6 +234,12 @@ BOOL CVrxPMenuBar::LoadButtonTextFromResource(CVrxPToolbarButton& button) const
     return CVrxPToolBar::LoadButtonTextFromResource(button);
 }
 
+BOOL CVrxPMenuBar::ShowsButtonAsMenuItem(const CVrxPToolbarButton* pButton) const
+{
+    return CVrxPToolBar::ShowsButtonAsMenuItem(pButton) ||
+           dynamic_cast<const CVrxPToolbarMenuButton*>(pButton) != nullptr;
+}
+
 BOOL CVrxPMenuBar::FindMenuItemText(HMENU hMenu, UINT nID, CString& text)
 {
     if (hMenu == NULL || nID == 0 || nID == static_cast<UINT>(-1))

@@ -237,6 +237,12 @@ private:
 public:
     // Its items are texts already: no labels under images.
     BOOL AllowsTextLabels() const override { return FALSE; }
+    // The user never hides the menus by name: the bar is left out of the
+    // frame's list of bars, in a rebar band too.
+    BOOL IsListedInBarMenu() const override { return FALSE; }
+    // The menus' titles show as menu items do, text only; a command button
+    // dropped beside them keeps its own look.
+    BOOL ShowsButtonAsMenuItem(const CVrxPToolbarButton* pButton) const override;
     // Items take the toolbar button size while any shows an image; else
     // the menu button size (the toolbar's when none is set) less 2, never
     // below the text. The look adds no padding.

@@ -373,6 +373,12 @@ void CVrxPPopupMenu::PlaceWindow()
         m_pOwnerPopup->GetWindowRect(&rectOwner);
         placement.ownerRect = rectOwner;
         placement.buttonRect = m_rectOpeningItem;
+        placement.attachedToItem =
+            openingButton != nullptr && openingButton->attachedSubmenu && pLook->ConnectsMenuToButton();
+        placement.besideItem = m_pOwnerPopup->m_bSuspendedRecentlyUsed && !m_bSuspendedRecentlyUsed;
+        // The owner's item shows joined to this popup from the start.
+        if (placement.attachedToItem && !m_bRightToLeft)
+            m_pOwnerPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     }
     else if (CWnd* pOpener = ParentButtonRect(&rectOpener); pOpener != nullptr && pOpener->GetSafeHwnd() != NULL)
     {

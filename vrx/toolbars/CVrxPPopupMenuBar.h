@@ -65,7 +65,7 @@ public:
     void LayoutButtons() override;
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
     // The items are menu items: always with their text.
-    BOOL ShowsButtonAsMenuItem() const override { return TRUE; }
+    BOOL ShowsButtonAsMenuItem(const CVrxPToolbarButton*) const override { return TRUE; }
     // An item's tip comes from its FrameToolHitTest (the frame's, or the
     // show-all item's own); without one the tool is the item's command.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;

@@ -4,6 +4,7 @@ void CVrxPPopupMenuPlacement::Place()
 {
     ClampIntoWorkArea();
     PlaceByRowPosition();
+    PlaceBesideItem();
     FitHorizontally();
     FitBelow();
     FitAbove();
@@ -48,6 +49,18 @@ void CVrxPPopupMenuPlacement::PlaceByRowPosition()
     default:
         break;
     }
+}
+
+// Right to left, the position is the popup's right edge.
+void CVrxPPopupMenuPlacement::PlaceBesideItem()
+{
+    if (!attachedToItem || !besideItem)
+        return;
+    position.y = buttonRect.top;
+    if (direction == directionLeft)
+        position.x = rightToLeft ? buttonRect.left : buttonRect.left - size.cx;
+    else
+        position.x = rightToLeft ? buttonRect.right + size.cx : buttonRect.right;
 }
 
 // A submenu flips to the other side of its owner; a popup from a vertical
@@ -123,9 +136,14 @@ void CVrxPPopupMenuPlacement::FitBelow()
         scrolling = TRUE;
         return;
     }
-    position.y -= size.cy;
-    if (isSubmenu)
-        position.y += rowHeight + 2 * border;
+    if (attachedToItem)
+        position.y = buttonRect.bottom - size.cy - 1;
+    else
+    {
+        position.y -= size.cy;
+        if (isSubmenu)
+            position.y += rowHeight + 2 * border;
+    }
     if (position.y < workArea.top)
     {
         position.y = workArea.top;

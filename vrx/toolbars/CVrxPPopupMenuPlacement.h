@@ -47,9 +47,16 @@ public:
     BOOL buttonOnHorizontalBar = FALSE;
     BOOL buttonOnVerticalMenuBar = FALSE;
     int rowPosition = rowNone;
-    // A submenu: ownerRect is its owner popup's window.
+    // A submenu: ownerRect is its owner popup's window, buttonRect the item
+    // that opened it.
     BOOL isSubmenu = FALSE;
     RECT ownerRect = {};
+    // The submenu hangs from its item, which the look joins to it: where
+    // there is no room below it ends at the item's bottom instead.
+    BOOL attachedToItem = FALSE;
+    // It also starts at the item itself: its owner shows every item for
+    // once while it does not.
+    BOOL besideItem = FALSE;
     int rowHeight = 0;
     int border = 0;
     // The resize gripper's height, dropped when the popup must move up.
@@ -66,6 +73,7 @@ public:
 private:
     void ClampIntoWorkArea();
     void PlaceByRowPosition();
+    void PlaceBesideItem();
     void FitHorizontally();
     void FitBelow();
     void FitAbove();

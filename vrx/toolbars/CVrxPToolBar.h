@@ -460,8 +460,9 @@ public:
     // With bShowText a given text is stored (null: the command's text from
     // the resource); then both display flags are set.
     void SetButtonCaption(int nIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage);
-    // Buttons are shown as menu items (a popup menu's bar).
-    virtual BOOL ShowsButtonAsMenuItem() const { return FALSE; }
+    // The button is shown as a menu item (every button of a popup menu's
+    // bar); null asks for the bar's buttons in general.
+    virtual BOOL ShowsButtonAsMenuItem(const CVrxPToolbarButton*) const { return FALSE; }
     int IndexOfButton(const CVrxPToolbarButton* pButton) const;
     // 0 when there is no button at the index.
     UINT ButtonStyleAt(int nIndex) const;

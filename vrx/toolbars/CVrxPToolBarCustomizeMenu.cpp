@@ -117,7 +117,7 @@ BOOL CVrxPToolBar::PrepareCustomizeMenu(CVrxPToolbarButton* pButton, CMenu* pMen
     pMenu->CheckMenuItem(nChecked, MF_BYCOMMAND | MF_CHECKED);
     if (bTextBelow)
         pMenu->EnableMenuItem(VrxPIdImageOnly, nGrayed);
-    if (ShowsButtonAsMenuItem())
+    if (ShowsButtonAsMenuItem(pButton))
     {
         for (UINT nID : {VrxPIdImageOnly, VrxPIdTextOnly, VrxPIdImageAndText})
             pMenu->EnableMenuItem(nID, nGrayed);
@@ -163,7 +163,7 @@ BOOL CVrxPToolBar::LoadButtonTextFromResource(CVrxPToolbarButton& button) const
 
 BOOL CVrxPToolBar::OnButtonAppearance(CVrxPToolbarButton* pButton)
 {
-    CVrxPButtonLookDialog dialog(pButton, UserImageList(), this, 0, ShowsButtonAsMenuItem());
+    CVrxPButtonLookDialog dialog(pButton, UserImageList(), this, 0, ShowsButtonAsMenuItem(pButton));
     return dialog.DoModal() == IDOK;
 }
 
@@ -184,7 +184,7 @@ void CVrxPToolBar::OnResetButton()
         pButton->userImage = FALSE;
         pButton->AssignImage(nDefault);
     }
-    pButton->ChooseShownParts(nDefault >= 0, ShowsButtonAsMenuItem() || nDefault < 0);
+    pButton->ChooseShownParts(nDefault >= 0, ShowsButtonAsMenuItem(pButton) || nDefault < 0);
     LoadButtonTextFromResource(*pButton);
     CVrxPCommandManager::Get().ForgetUserImage(pButton->commandId);
     AfterButtonEdit();

@@ -85,7 +85,7 @@ CSize CVrxPToolBar::EffectiveMenuButtonSize()
 
 int CVrxPToolBar::EffectiveButtonWidth() const
 {
-    if (ShowsButtonAsMenuItem())
+    if (ShowsButtonAsMenuItem(nullptr))
         return menuButtonSize.cx > 0 ? menuButtonSize.cx : buttonSize.cx;
     return GetEffectiveButtonSize().cx;
 }
@@ -95,7 +95,7 @@ int CVrxPToolBar::EffectiveButtonHeight() const
     if (m_bTallLabelRows)
         return m_nLabelRowHeight;
     int nButton;
-    if (ShowsButtonAsMenuItem())
+    if (ShowsButtonAsMenuItem(nullptr))
         nButton = menuButtonSize.cy > 0 ? menuButtonSize.cy : buttonSize.cy;
     else
         nButton = GetEffectiveButtonSize().cy;

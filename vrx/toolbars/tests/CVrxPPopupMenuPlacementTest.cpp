@@ -162,3 +162,43 @@ TEST(CVrxPPopupMenuPlacement, ByTheButtonsRowOnAFloatingBar)
         EXPECT_EQ(test.direction, placement.direction) << "row position " << test.rowPosition;
     }
 }
+
+// A submenu of an item the look joins to it: beside the item when its owner
+// shows every item for once, and at the item's bottom when it must go up.
+TEST(CVrxPPopupMenuPlacement, AnAttachedSubmenuHangsFromItsItem)
+{
+    const RECT owner = Rect(300, 100, 480, 660);
+    const struct
+    {
+        const char* name;
+        int itemTop;
+        BOOL attached;
+        BOOL beside;
+        int direction;
+        BOOL rightToLeft;
+        POINT expected;
+    } cases[] = {
+        {"beside the item, to its right", 200, TRUE, TRUE, Placement::directionRight, FALSE, {480, 200}},
+        {"beside the item, to its left", 200, TRUE, TRUE, Placement::directionLeft, FALSE, {150, 200}},
+        {"beside the item, right to left", 200, TRUE, TRUE, Placement::directionRight, TRUE, {630, 200}},
+        {"attached but not beside: where asked", 200, TRUE, FALSE, Placement::directionRight, FALSE, {480, 198}},
+        {"no room below: ends at the item's bottom", 600, TRUE, FALSE, Placement::directionRight, FALSE, {480, 419}},
+        {"not attached, no room below: a row lower", 600, FALSE, FALSE, Placement::directionRight, FALSE,
+         {480, 422}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Placement placement = Submenu(owner, c.itemTop, SIZE{150, 200});
+        placement.buttonRect = Rect(owner.left, c.itemTop, owner.right, c.itemTop + 20);
+        placement.attachedToItem = c.attached;
+        placement.besideItem = c.beside;
+        placement.direction = c.direction;
+        placement.rightToLeft = c.rightToLeft;
+        if (c.rightToLeft)
+            placement.position.x = owner.left;
+        placement.Place();
+        ExpectAt(placement, c.expected.x, c.expected.y);
+        EXPECT_EQ(200, placement.size.cy);
+    }
+}

@@ -32,7 +32,8 @@ const ContentPopupCase contentPopupCases[] = {
                                 RGB(0, 0, 0), 0x8201, FALSE);
      },
      RUNTIME_CLASS(CVrxPColorBar), true},
-    {"calculator", [] { return new CVrxPCalculatorPopup(12.5, 0x8202, nullptr); }, RUNTIME_CLASS(CVrxPCalculator), false},
+    {"calculator", [] { return new CVrxPCalculatorPopup(12.5, 0x8202, nullptr); }, RUNTIME_CLASS(CVrxPCalculator),
+     false},
     {"calendar", [] { return new CCalendarPopup(COleDateTime(2026, 5, 4, 0, 0, 0), 0x8203); },
      RUNTIME_CLASS(CVrxPCalendarBar), true},
 };

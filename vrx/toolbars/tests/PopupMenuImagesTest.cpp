@@ -10,10 +10,12 @@
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 #include "themes/winxp/CVrxPWinXPVisualManager.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
+#include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "windows/CMenu.h"
 
@@ -228,3 +230,32 @@ TEST(PopupMenuItemAppearanceTest, TheCustomizeMenuOffersTextAndImageAndTextForAM
     EXPECT_FALSE(popupBar.PrepareCustomizeMenu(popupBar.GetButton(0), pPopup)) << "only in customise mode";
 }
 } // namespace
+
+// On the menu bar a menu's title shows as its menu item does, text only;
+// a command button dropped beside the titles keeps every appearance.
+TEST(PopupMenuItemAppearanceTest, TheMenuBarOffersNoAppearanceForATitleButForACommand)
+{
+    const UINT appearance[] = {VrxPIdImageOnly, VrxPIdTextOnly, VrxPIdImageAndText};
+    ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
+    CVrxPMenuBar menuBar;
+    CVrxPToolbarMenuButton title(kPlain + 1, NULL, -1, "&File");
+    menuBar.InsertButtonCopy(title);
+    menuBar.InsertButtonCopy(CVrxPToolbarButton(kPlain, 0, "&Plain"));
+    for (int nIndex : {0, 1})
+    {
+        const bool bTitle = nIndex == 0;
+        SCOPED_TRACE(bTitle ? "title" : "command");
+        CVrxPToolbarButton* pButton = menuBar.GetButton(nIndex);
+        pButton->textShown = FALSE;
+        EXPECT_EQ(bTitle, menuBar.ShowsButtonAsMenuItem(pButton) != FALSE);
+        CMenu menu;
+        ASSERT_TRUE(menu.LoadMenu(VrxPIdrCustomizeMenu));
+        CMenu* pPopup = menu.GetSubMenu(0);
+        menuBar.PrepareCustomizeMenu(pButton, pPopup);
+        for (UINT nID : appearance)
+            EXPECT_EQ(bTitle, (::GetMenuState(pPopup->GetSafeHmenu(), nID, MF_BYCOMMAND) & MF_GRAYED) != 0) << nID;
+        EXPECT_EQ(bTitle, pButton->textShown != FALSE);
+    }
+    EXPECT_FALSE(menuBar.ShowsButtonAsMenuItem(nullptr));
+    CVrxPToolBar::SetCustomizeMode(FALSE);
+}
