@@ -377,17 +377,22 @@ BOOL CVrxPDockingControlBar::DockAtRecentPlace()
 {
     CVrxPDockHistoryEntry& entry = GetDockHistory().dockedEntry;
     CVrxPSlider* pSlider = entry.GetRecentSlider();
-    CVrxPBarContainer* pNode = entry.GetContainer();
-    if (m_hWnd == NULL || pSlider == nullptr || pNode == nullptr || (m_bDocked && !IsFloating()) ||
-        pNode->GetPane(entry.firstPane) != nullptr || pNode->GetChild(entry.firstPane) != nullptr)
+    if (m_hWnd == NULL || pSlider == nullptr || entry.GetContainer() == nullptr || (m_bDocked && !IsFloating()))
         return FALSE;
     LeaveFloatingFrame();
     // The layout finds the side by the rectangle the pane had there.
     SetWindowPos(nullptr, entry.rect.left, entry.rect.top, entry.rect.Width(), entry.rect.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-    SetContainerPercent(entry.proportion);
-    if (!pSlider->ReturnPane(this, pNode, entry.firstPane, entry.idList))
+    CVrxPDockingControlBar* pPlaced = pSlider->AddPaneToRecentPlace(this);
+    if (pPlaced == nullptr)
         return FALSE;
+    if (pPlaced != this)
+    {
+        // The side was taken: this pane became a tab of what holds it.
+        entry.Forget();
+        RelayoutFrame();
+        return TRUE;
+    }
     SetAlignment(pSlider->GetAlignment());
     GetDockHistory().recentAlignment = pSlider->GetAlignment();
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))

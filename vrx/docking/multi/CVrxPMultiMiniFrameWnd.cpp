@@ -185,16 +185,9 @@ CVrxPBaseControlBar* CVrxPMultiMiniFrameWnd::HostedBarAtPoint(CPoint point, BOOL
 {
     if (bVisibleOnly && !IsWindowVisible())
         return nullptr;
-    for (CVrxPDockingControlBar* pPane : GetPanes())
-    {
-        if (pPane->GetSafeHwnd() == NULL || (bVisibleOnly && !pPane->IsWindowVisible()))
-            continue;
-        CRect rect;
-        pPane->GetWindowRect(&rect);
-        if (rect.PtInRect(point))
-            return pPane;
-    }
-    return nullptr;
+    BOOL bInTabArea = FALSE;
+    BOOL bOnCaption = FALSE;
+    return m_manager.PaneFromPoint(point, 0, TRUE, bInTabArea, bOnCaption);
 }
 
 // The frame holds every pane of its tree at no less than its minimum size.
