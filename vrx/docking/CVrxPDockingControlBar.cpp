@@ -805,7 +805,11 @@ void CVrxPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (IsFloating() && !FloatsWithoutCaption() && CaptionButtonAtPoint(pointScreen) == nullptr &&
         ClassifyDockPoint(pointScreen, -1) == 3)
     {
-        DockPane();
+        // Out of a frame of several panes the pane remembers its place there.
+        if (CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(m_pMiniFrame))
+            pFrame->DockPaneBack(this);
+        else
+            DockPane();
         return;
     }
     CVrxPDockingControlBar* pTarget = GetTabbedBar();
@@ -817,6 +821,10 @@ void CVrxPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
         CWnd::OnLButtonDblClk(nFlags, point);
         return;
     }
+    if (CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(
+            CWnd::FromHandlePermanent(pTarget->GetDockHistory().recentMiniFrame)))
+        if (pFrame->RestorePaneToRecentContainer(pTarget))
+            return;
     pTarget->FloatPane();
 }
 
