@@ -11,10 +11,13 @@
 #include "docking/ole/VrxPOleFrames.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "frames/CFrameWnd.h"
 #include "panes/CVrxPBaseTabWnd.h"
 
+#include <algorithm>
 #include <commctrl.h>
+#include <vector>
 
 BOOL CVrxPDockingUtils::useCursor = FALSE;
 
@@ -158,6 +161,14 @@ CWnd* DraggedBarOf(CWnd* pWnd)
 
 BOOL CVrxPDockingUtils::CanJoinTabs(CWnd* pWnd)
 {
+    // A frame of several panes joins as a whole: each of its panes must.
+    if (const CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pWnd))
+    {
+        const std::vector<CVrxPDockingControlBar*> panes = pMulti->GetPanes();
+        return !panes.empty() && std::all_of(panes.begin(), panes.end(), [](const CVrxPDockingControlBar* pPane) {
+                   return pPane->CanBeTabbed();
+               });
+    }
     const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(DraggedBarOf(pWnd));
     return pBar != nullptr && pBar->CanBeTabbed();
 }
