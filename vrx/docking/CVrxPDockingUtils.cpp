@@ -15,9 +15,7 @@
 #include "frames/CFrameWnd.h"
 #include "panes/CVrxPBaseTabWnd.h"
 
-#include <algorithm>
 #include <commctrl.h>
-#include <vector>
 
 BOOL CVrxPDockingUtils::useCursor = FALSE;
 
@@ -163,12 +161,7 @@ BOOL CVrxPDockingUtils::CanJoinTabs(CWnd* pWnd)
 {
     // A frame of several panes joins as a whole: each of its panes must.
     if (const CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pWnd))
-    {
-        const std::vector<CVrxPDockingControlBar*> panes = pMulti->GetPanes();
-        return !panes.empty() && std::all_of(panes.begin(), panes.end(), [](const CVrxPDockingControlBar* pPane) {
-                   return pPane->CanBeTabbed();
-               });
-    }
+        return pMulti->GetContainerManager().CanAllPanesBeTabbed();
     const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(DraggedBarOf(pWnd));
     return pBar != nullptr && pBar->CanBeTabbed();
 }

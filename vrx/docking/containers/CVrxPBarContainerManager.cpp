@@ -574,6 +574,13 @@ BOOL CVrxPBarContainerManager::AnyPaneFloatAllowed() const
                        [](const CVrxPDockingControlBar* pBar) { return pBar->IsFloatAllowed(); });
 }
 
+BOOL CVrxPBarContainerManager::CanAllPanesBeTabbed() const
+{
+    return !m_lstPanes.empty() &&
+           std::all_of(m_lstPanes.begin(), m_lstPanes.end(),
+                       [](const CVrxPDockingControlBar* pBar) { return pBar->CanBeTabbed(); });
+}
+
 CVrxPDockingControlBar* CVrxPBarContainerManager::GetFirstPane() const
 {
     return m_lstPanes.empty() ? nullptr : m_lstPanes.front();

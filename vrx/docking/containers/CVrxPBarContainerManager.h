@@ -75,6 +75,9 @@ public:
     virtual int CountVisiblePanes() const;
     virtual BOOL CanFloatAnyPane() const;
     virtual BOOL AnyPaneFloatAllowed() const;
+    // Every pane may become a tab (FALSE with none): the tree may join
+    // another pane's tabs as a whole.
+    virtual BOOL CanAllPanesBeTabbed() const;
     virtual CVrxPDockingControlBar* GetFirstPane() const;
     virtual CVrxPDockingControlBar* GetFirstVisiblePane() const;
     virtual CWnd* GetDockSite() const { return m_pDockSite; }
