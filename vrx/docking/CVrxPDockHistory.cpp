@@ -4,6 +4,7 @@
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 
 CVrxPDockHistoryEntry& CVrxPDockHistoryEntry::operator=(const CVrxPDockHistoryEntry& other)
 {
@@ -17,12 +18,35 @@ CVrxPSlider* CVrxPDockHistoryEntry::GetRecentSlider() const
     return m_hSlider != NULL ? dynamic_cast<CVrxPSlider*>(CWnd::FromHandlePermanent(m_hSlider)) : nullptr;
 }
 
+namespace
+{
+// The manager of the tree a window owns: a default slider's, or a
+// multi-pane frame's; m_hSlider names either.
+CVrxPBarContainerManager* TreeOwnedBy(HWND hWnd)
+{
+    CWnd* pWnd = hWnd != NULL ? CWnd::FromHandlePermanent(hWnd) : nullptr;
+    if (CVrxPSlider* pSlider = dynamic_cast<CVrxPSlider*>(pWnd))
+        return pSlider->GetContainerManager();
+    if (CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pWnd))
+        return &pFrame->GetContainerManager();
+    return nullptr;
+}
+
+// A docked pane's tree is its default slider's; a pane floating among
+// others, its frame's.
+CWnd* TreeOwnerOf(CVrxPDockingControlBar* pPane)
+{
+    if (CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pPane->FindMiniFrameParent()))
+        return pFrame;
+    return pPane->GetDefaultSlider();
+}
+} // namespace
+
 // The pointer is only compared until the live tree is found to hold it: the
 // node may have gone with a tree its manager deleted.
 CVrxPBarContainer* CVrxPDockHistoryEntry::GetContainer() const
 {
-    CVrxPSlider* pSlider = GetRecentSlider();
-    CVrxPBarContainerManager* pManager = pSlider != nullptr ? pSlider->GetContainerManager() : nullptr;
+    CVrxPBarContainerManager* pManager = TreeOwnedBy(m_hSlider);
     CVrxPBarContainer* pRoot = pManager != nullptr ? pManager->GetRootContainer() : nullptr;
     if (m_pContainer == nullptr || pRoot == nullptr ||
         pRoot->FindNode(m_pContainer, CVrxPBarContainer::byNode) == nullptr)
@@ -32,8 +56,8 @@ CVrxPBarContainer* CVrxPDockHistoryEntry::GetContainer() const
 
 BOOL CVrxPDockHistoryEntry::Store(CVrxPDockingControlBar* pPane)
 {
-    CVrxPSlider* pSlider = pPane != nullptr ? pPane->GetDefaultSlider() : nullptr;
-    CVrxPBarContainerManager* pManager = pSlider != nullptr ? pSlider->GetContainerManager() : nullptr;
+    CWnd* pOwner = pPane != nullptr ? TreeOwnerOf(pPane) : nullptr;
+    CVrxPBarContainerManager* pManager = pOwner != nullptr ? TreeOwnedBy(pOwner->GetSafeHwnd()) : nullptr;
     BOOL bFirst = FALSE;
     CVrxPBarContainer* pNode = pManager != nullptr ? pManager->FindContainer(pPane, bFirst) : nullptr;
     if (pNode == nullptr)
@@ -46,7 +70,7 @@ BOOL CVrxPDockHistoryEntry::Store(CVrxPDockingControlBar* pPane)
     Forget();
     m_pContainer = pNode;
     m_nContainerSerial = pNode->GetSerial();
-    m_hSlider = pSlider->GetSafeHwnd();
+    m_hSlider = pOwner->GetSafeHwnd();
     firstPane = bFirst;
     proportion = pPane->GetContainerPercent();
     pPane->GetWindowRect(&rect);

@@ -29,10 +29,10 @@ public:
     CVrxPDockHistoryEntry& operator=(const CVrxPDockHistoryEntry& other);
     ~CVrxPDockHistoryEntry() { Forget(); }
 
-    // The pane's place in its default slider's tree: the node and side that
-    // hold it, its share, its window rectangle in the dock site and the
-    // order of the tree's panes. FALSE, and nothing remembered, when no
-    // tree holds it.
+    // The pane's place in its tree (its default slider's, or that of the
+    // multi-pane frame it floats in): the node and side that hold it, its
+    // share, its window rectangle in its parent and the order of the tree's
+    // panes. FALSE, and nothing remembered, when no tree holds it.
     BOOL Store(CVrxPDockingControlBar* pPane);
     // The place of a pane floating alone in pMiniFrame: its rectangle in the
     // frame's client coordinates and its share; no node holds it.
@@ -46,7 +46,7 @@ public:
     // The default slider whose tree held the pane, or null when it is gone.
     CVrxPSlider* GetRecentSlider() const;
 
-    // In the dock site's client coordinates.
+    // In the client coordinates of the window that held the pane.
     CRect rect{0, 0, 30, 30};
     int proportion = 50;
     BOOL firstPane = TRUE;

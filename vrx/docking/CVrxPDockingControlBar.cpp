@@ -377,17 +377,22 @@ BOOL CVrxPDockingControlBar::DockAtRecentPlace()
 {
     CVrxPDockHistoryEntry& entry = GetDockHistory().dockedEntry;
     CVrxPSlider* pSlider = entry.GetRecentSlider();
-    CVrxPBarContainer* pNode = entry.GetContainer();
-    if (m_hWnd == NULL || pSlider == nullptr || pNode == nullptr || (m_bDocked && !IsFloating()) ||
-        pNode->GetPane(entry.firstPane) != nullptr || pNode->GetChild(entry.firstPane) != nullptr)
+    if (m_hWnd == NULL || pSlider == nullptr || entry.GetContainer() == nullptr || (m_bDocked && !IsFloating()))
         return FALSE;
     LeaveFloatingFrame();
     // The layout finds the side by the rectangle the pane had there.
     SetWindowPos(nullptr, entry.rect.left, entry.rect.top, entry.rect.Width(), entry.rect.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
-    SetContainerPercent(entry.proportion);
-    if (!pSlider->ReturnPane(this, pNode, entry.firstPane, entry.idList))
+    CVrxPDockingControlBar* pPlaced = pSlider->AddPaneToRecentPlace(this);
+    if (pPlaced == nullptr)
         return FALSE;
+    if (pPlaced != this)
+    {
+        // The side was taken: this pane became a tab of what holds it.
+        entry.Forget();
+        RelayoutFrame();
+        return TRUE;
+    }
     SetAlignment(pSlider->GetAlignment());
     GetDockHistory().recentAlignment = pSlider->GetAlignment();
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
@@ -800,7 +805,11 @@ void CVrxPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
     if (IsFloating() && !FloatsWithoutCaption() && CaptionButtonAtPoint(pointScreen) == nullptr &&
         ClassifyDockPoint(pointScreen, -1) == 3)
     {
-        DockPane();
+        // Out of a frame of several panes the pane remembers its place there.
+        if (CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(m_pMiniFrame))
+            pFrame->DockPaneBack(this);
+        else
+            DockPane();
         return;
     }
     CVrxPDockingControlBar* pTarget = GetTabbedBar();
@@ -812,6 +821,10 @@ void CVrxPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
         CWnd::OnLButtonDblClk(nFlags, point);
         return;
     }
+    if (CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(
+            CWnd::FromHandlePermanent(pTarget->GetDockHistory().recentMiniFrame)))
+        if (pFrame->RestorePaneToRecentContainer(pTarget))
+            return;
     pTarget->FloatPane();
 }
 

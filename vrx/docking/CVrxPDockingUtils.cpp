@@ -11,6 +11,7 @@
 #include "docking/ole/VrxPOleFrames.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "frames/CFrameWnd.h"
 #include "panes/CVrxPBaseTabWnd.h"
 
@@ -158,6 +159,9 @@ CWnd* DraggedBarOf(CWnd* pWnd)
 
 BOOL CVrxPDockingUtils::CanJoinTabs(CWnd* pWnd)
 {
+    // A frame of several panes joins as a whole: each of its panes must.
+    if (const CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pWnd))
+        return pMulti->GetContainerManager().CanAllPanesBeTabbed();
     const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(DraggedBarOf(pWnd));
     return pBar != nullptr && pBar->CanBeTabbed();
 }

@@ -227,10 +227,7 @@ BOOL CVrxPDragTracker::ShowsTabs(const CVrxPBaseTabbedBar* pTabbed)
 
 BOOL CVrxPDragTracker::DraggedCanJoinTabs() const
 {
-    if (dynamic_cast<CVrxPMiniFrameWnd*>(m_pDragged) != nullptr)
-        return TRUE;
-    const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_pDragged);
-    return pBar != nullptr && pBar->CanBeTabbed();
+    return CVrxPDockingUtils::CanJoinTabs(m_pDragged);
 }
 
 CString CVrxPDragTracker::DraggedCaption() const

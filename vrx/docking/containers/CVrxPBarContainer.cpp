@@ -1,5 +1,6 @@
 #include "docking/containers/CVrxPBarContainer.h"
 
+#include "docking/CVrxPDockHistory.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
@@ -254,6 +255,25 @@ void CVrxPBarContainer::ReleaseUnusedBelow(int nDepth)
         pSecond->ReleaseUnusedBelow(nDepth + 1);
     if (nDepth >= 2)
         DetachIfUnused();
+}
+
+CVrxPDockingControlBar* CVrxPBarContainer::AddPaneAtRecentPlace(CVrxPDockingControlBar* pBar)
+{
+    const CVrxPDockHistoryEntry& entry =
+        m_pManager != nullptr ? m_pManager->RecentEntryOf(pBar) : pBar->GetDockHistory().dockedEntry;
+    const BOOL bFirst = entry.firstPane;
+    if (CVrxPBarContainer* pChild = GetChild(bFirst))
+        return pChild->AddPaneAtRecentPlace(pBar);
+    if (CVrxPDockingControlBar* pThere = GetPane(bFirst))
+    {
+        if (pBar->JoinIntoTabs(pThere, TRUE) == nullptr)
+            return nullptr;
+        return pBar->GetTabbedBar();
+    }
+    const int nShare = entry.proportion;
+    pBar->SetContainerPercent(nShare == 0 || nShare == 100 ? 50 : nShare);
+    SetPane(pBar, bFirst);
+    return pBar;
 }
 
 void CVrxPBarContainer::RemovePaneFromTree(CVrxPDockingControlBar* pBar)

@@ -49,6 +49,11 @@ public:
     virtual int GetResizeStep() const;
     virtual void RemovePaneFromTree(CVrxPDockingControlBar* pBar);
     virtual void RemovePane(CVrxPDockingControlBar* pBar, int nSide);
+    // pBar back at the side its dock history names, with the share it had:
+    // into the child there, as a tab of the pane there, or alone on a free
+    // side. The pane placed (pBar, or the tab group it joined); null when
+    // the join failed.
+    virtual CVrxPDockingControlBar* AddPaneAtRecentPlace(CVrxPDockingControlBar* pBar);
     // The subtree moves, unsized, so that its top-left corner lies at (x, y)
     // of the dock site's client area.
     virtual void MoveTo(int x, int y);

@@ -1,8 +1,10 @@
 #include "docking/containers/CVrxPBarContainerManager.h"
 
+#include "docking/CVrxPDockHistory.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
@@ -225,14 +227,47 @@ std::vector<UINT> CVrxPBarContainerManager::GetPaneIds() const
     return ids;
 }
 
-BOOL CVrxPBarContainerManager::ReturnPane(CVrxPDockingControlBar* pBar, CVrxPBarContainer* pNode, BOOL bFirst,
-                                          const std::vector<UINT>& ids)
+const CVrxPDockHistoryEntry& CVrxPBarContainerManager::RecentEntryOf(const CVrxPDockingControlBar* pBar) const
+{
+    const CVrxPDockHistory& history = pBar->GetDockHistory();
+    return dynamic_cast<CVrxPMiniFrameWnd*>(m_pDockSite) != nullptr ? history.floatingEntry : history.dockedEntry;
+}
+
+CVrxPDockingControlBar* CVrxPBarContainerManager::AddPaneToRecentPlace(CVrxPDockingControlBar* pBar,
+                                                                       CVrxPBarContainer* pNode)
 {
     if (pBar == nullptr || pNode == nullptr || IsListed(pBar) || m_pRootContainer == nullptr ||
-        m_pRootContainer->FindNode(pNode, CVrxPBarContainer::byNode) == nullptr ||
-        pNode->GetPane(bFirst) != nullptr || pNode->GetChild(bFirst) != nullptr)
-        return FALSE;
-    pNode->SetPane(pBar, bFirst);
+        m_pRootContainer->FindNode(pNode, CVrxPBarContainer::byNode) == nullptr)
+        return nullptr;
+    RestoreSavedSliders(pNode);
+    CVrxPDockingControlBar* pPlaced = pNode->AddPaneAtRecentPlace(pBar);
+    if (pPlaced != pBar)
+        return pPlaced;
+    m_pRootContainer->UpdateSliderVisibility();
+    ListAfterNeighbour(pBar, RecentEntryOf(pBar).idList);
+    return pBar;
+}
+
+void CVrxPBarContainerManager::RestoreSavedSliders(CVrxPBarContainer* pNode)
+{
+    const auto restore = [this](CVrxPBarContainer* pAt) {
+        if (pAt->GetSlider() != nullptr || pAt->GetSavedSliderStyle() == 0)
+            return;
+        if (CVrxPSlider* pSlider = CreateSlider(pAt->GetSavedSliderRect(), pAt->GetSavedSliderStyle(), -1))
+            pAt->SetSlider(pSlider);
+    };
+    if (!pNode->IsEmpty())
+    {
+        restore(pNode);
+        return;
+    }
+    for (CVrxPBarContainer* pAt = pNode; pAt != nullptr && pAt->GetParentContainer() != nullptr;
+         pAt = pAt->GetParentContainer())
+        restore(pAt);
+}
+
+void CVrxPBarContainerManager::ListAfterNeighbour(CVrxPDockingControlBar* pBar, const std::vector<UINT>& ids)
+{
     const auto itOwn = std::find(ids.begin(), ids.end(), UINT(pBar->GetDlgCtrlID()));
     const auto listedWithId = [this](UINT nId) {
         return std::find_if(m_lstPanes.begin(), m_lstPanes.end(), [nId](const CVrxPDockingControlBar* pListed) {
@@ -250,8 +285,6 @@ BOOL CVrxPBarContainerManager::ReturnPane(CVrxPDockingControlBar* pBar, CVrxPBar
         }
     }
     m_lstPanes.insert(itInsert, pBar);
-    m_pRootContainer->UpdateSliderVisibility();
-    return TRUE;
 }
 
 CVrxPBarContainer* CVrxPBarContainerManager::FindContainer(CVrxPDockingControlBar* pBar, BOOL& bIsFirst) const
@@ -539,6 +572,13 @@ BOOL CVrxPBarContainerManager::AnyPaneFloatAllowed() const
 {
     return std::any_of(m_lstPanes.begin(), m_lstPanes.end(),
                        [](const CVrxPDockingControlBar* pBar) { return pBar->IsFloatAllowed(); });
+}
+
+BOOL CVrxPBarContainerManager::CanAllPanesBeTabbed() const
+{
+    return !m_lstPanes.empty() &&
+           std::all_of(m_lstPanes.begin(), m_lstPanes.end(),
+                       [](const CVrxPDockingControlBar* pBar) { return pBar->CanBeTabbed(); });
 }
 
 CVrxPDockingControlBar* CVrxPBarContainerManager::GetFirstPane() const

@@ -16,6 +16,7 @@
 #include <windows.h>
 
 class CVrxPBarContainer;
+class CVrxPDockHistoryEntry;
 class CVrxPDockingControlBar;
 class CVrxPSlider;
 class CWnd;
@@ -74,6 +75,9 @@ public:
     virtual int CountVisiblePanes() const;
     virtual BOOL CanFloatAnyPane() const;
     virtual BOOL AnyPaneFloatAllowed() const;
+    // Every pane may become a tab (FALSE with none): the tree may join
+    // another pane's tabs as a whole.
+    virtual BOOL CanAllPanesBeTabbed() const;
     virtual CVrxPDockingControlBar* GetFirstPane() const;
     virtual CVrxPDockingControlBar* GetFirstVisiblePane() const;
     virtual CWnd* GetDockSite() const { return m_pDockSite; }
@@ -90,12 +94,15 @@ public:
     // the point is on the frame's caption.
     virtual BOOL HitTestFrameCaption(CPoint point, CVrxPDockingControlBar*& pBar) const;
 
-    // pBar back at the side of pNode it left (bFirst: the first side), and
-    // in the pane list after the nearest pane of ids (the list's order when
-    // it left) that is still listed. FALSE when pNode is not in this tree or
-    // that side is taken.
-    BOOL ReturnPane(CVrxPDockingControlBar* pBar, CVrxPBarContainer* pNode, BOOL bFirst,
-                    const std::vector<UINT>& ids);
+    // pBar back into pNode at the place its dock history remembers
+    // (CVrxPBarContainer::AddPaneAtRecentPlace); a node that lost its slider
+    // to a copy gets one again. A pane placed alone is listed after the
+    // nearest pane of its history's id list still listed. The pane placed,
+    // or the tab group it joined; null when pNode is not in this tree.
+    virtual CVrxPDockingControlBar* AddPaneToRecentPlace(CVrxPDockingControlBar* pBar, CVrxPBarContainer* pNode);
+    // The history entry that holds a pane's place in this tree: a floating
+    // frame's panes keep theirs in the floating entry.
+    const CVrxPDockHistoryEntry& RecentEntryOf(const CVrxPDockingControlBar* pBar) const;
     // A pane just hidden gives its room to what shows nearest to it, as a
     // removed pane does; its window keeps the rectangle it comes back to.
     void OnPaneHidden(CVrxPDockingControlBar* pBar);
@@ -167,6 +174,11 @@ private:
     void TakeCarried(CVrxPBarContainerManager* pOther, CVrxPBarContainer* pTree,
                      const std::vector<CVrxPDockingControlBar*>& panes, const std::vector<CVrxPSlider*>& sliders);
     void InsertPane(CVrxPDockingControlBar* pExisting, CVrxPDockingControlBar* pBar, DWORD dwAlignment);
+    // pBar enters the pane list after the nearest pane before it in ids.
+    void ListAfterNeighbour(CVrxPDockingControlBar* pBar, const std::vector<UINT>& ids);
+    // pNode, or with it empty each ancestor below the root, gets a slider
+    // again from the style and place a copy saved.
+    void RestoreSavedSliders(CVrxPBarContainer* pNode);
     BOOL IsRightToLeft() const;
     // Whether a split at dwAlignment's side lies after the split pane.
     BOOL SplitsAtFarEdge(DWORD dwAlignment) const;

@@ -14,9 +14,13 @@ CVrxPDockingControlBar* CVrxPBarContainerManager::PaneFromPoint(CPoint point, in
     bOnCaption = FALSE;
     CVrxPFrameBarManager* pBarManager =
         m_pDockSite != nullptr ? CVrxPDockingUtils::LocateBarManager(m_pDockSite) : nullptr;
+    // A hidden pane keeps the rectangle its shown neighbour took over.
+    const auto isShown = [](const CVrxPDockingControlBar* pBar) {
+        return pBar->GetSafeHwnd() != NULL && (pBar->GetStyle() & WS_VISIBLE) != 0;
+    };
     for (CVrxPDockingControlBar* pBar : m_lstPanes)
     {
-        if (pBar->GetSafeHwnd() == NULL)
+        if (!isShown(pBar))
             continue;
         CRect rectTabsTop, rectTabsBottom;
         pBar->GetTabAreaScreenRects(rectTabsTop, rectTabsBottom);
@@ -52,7 +56,7 @@ CVrxPDockingControlBar* CVrxPBarContainerManager::PaneFromPoint(CPoint point, in
         return nullptr;
     for (CVrxPDockingControlBar* pBar : m_lstPanes)
     {
-        if (pBar->GetSafeHwnd() == NULL)
+        if (!isShown(pBar))
             continue;
         CRect rectWindow;
         pBar->GetWindowRect(&rectWindow);

@@ -321,15 +321,16 @@ BOOL CVrxPSlider::InsertPaneBeside(CVrxPDockingControlBar* pBar, CVrxPDockingCon
     return TRUE;
 }
 
-BOOL CVrxPSlider::ReturnPane(CVrxPDockingControlBar* pBar, CVrxPBarContainer* pNode, BOOL bFirst,
-                             const std::vector<UINT>& ids)
+CVrxPDockingControlBar* CVrxPSlider::AddPaneToRecentPlace(CVrxPDockingControlBar* pBar)
 {
-    if (m_pContainerManager == nullptr || !m_pContainerManager->ReturnPane(pBar, pNode, bFirst, ids))
-        return FALSE;
-    if (m_bDefaultSlider)
+    CVrxPBarContainer* pNode = pBar != nullptr ? pBar->GetDockHistory().dockedEntry.GetContainer() : nullptr;
+    if (m_pContainerManager == nullptr || pNode == nullptr)
+        return nullptr;
+    CVrxPDockingControlBar* pPlaced = m_pContainerManager->AddPaneToRecentPlace(pBar, pNode);
+    if (pPlaced == pBar && m_bDefaultSlider)
         pBar->SetDefaultSlider(this);
     CheckVisibility();
-    return TRUE;
+    return pPlaced;
 }
 
 BOOL CVrxPSlider::RemovePane(CVrxPDockingControlBar* pBar)

@@ -52,10 +52,11 @@ public:
     virtual BOOL InsertPaneBeside(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pExisting,
                                   DWORD dwAlignment);
     virtual BOOL RemovePane(CVrxPDockingControlBar* pBar);
-    // pBar back at the side of pNode it left, with this slider as its
-    // default slider (CVrxPBarContainerManager::ReturnPane).
-    BOOL ReturnPane(CVrxPDockingControlBar* pBar, CVrxPBarContainer* pNode, BOOL bFirst,
-                    const std::vector<UINT>& ids);
+    // pBar back into the node its docked history entry remembers
+    // (CVrxPBarContainerManager::AddPaneToRecentPlace), with this slider as
+    // its default slider. The pane placed, or the tab group it joined; null
+    // when no node is remembered or the tree no longer holds it.
+    virtual CVrxPDockingControlBar* AddPaneToRecentPlace(CVrxPDockingControlBar* pBar);
     // pNew takes pOld's place and this slider as its default slider.
     virtual BOOL ReplacePane(CVrxPDockingControlBar* pOld, CVrxPDockingControlBar* pNew);
     // A default slider at its alignment's inner edge of rectScreen, the

@@ -73,6 +73,53 @@ BOOL CVrxPMultiMiniFrameWnd::DockPaneBeside(CVrxPDockingControlBar* pPane, CVrxP
     return TRUE;
 }
 
+void CVrxPMultiMiniFrameWnd::RememberPaneContainer(CVrxPDockingControlBar* pPane)
+{
+    if (m_manager.IsListed(pPane))
+        pPane->GetDockHistory().floatingEntry.Store(pPane);
+}
+
+void CVrxPMultiMiniFrameWnd::DockPaneBack(CVrxPDockingControlBar* pPane)
+{
+    if (!m_manager.IsListed(pPane))
+        return;
+    RememberPaneContainer(pPane);
+    pPane->DockPane();
+}
+
+BOOL CVrxPMultiMiniFrameWnd::RestorePaneToRecentContainer(CVrxPDockingControlBar* pPane)
+{
+    if (pPane == nullptr || pPane->GetSafeHwnd() == NULL || m_manager.IsListed(pPane))
+        return FALSE;
+    // The copy holds the node while the pane moves, since joining the frame
+    // starts a new floating entry.
+    const CVrxPDockHistoryEntry recent = pPane->GetDockHistory().floatingEntry;
+    CVrxPBarContainer* pNode = recent.GetContainer();
+    if (pNode == nullptr || m_manager.GetRootContainer()->FindNode(pNode, CVrxPBarContainer::byNode) == nullptr)
+        return FALSE;
+    AdoptPane(pPane, this);
+    // The layout finds the side's share by the rectangle the pane had here.
+    pPane->SetWindowPos(nullptr, recent.rect.left, recent.rect.top, recent.rect.Width(), recent.rect.Height(),
+                        SWP_NOZORDER | SWP_NOACTIVATE);
+    CVrxPDockHistoryEntry& entry = pPane->GetDockHistory().floatingEntry;
+    entry = recent;
+    CVrxPDockingControlBar* pPlaced = m_manager.AddPaneToRecentPlace(pPane, pNode);
+    entry.Forget();
+    if (pPlaced == nullptr)
+    {
+        CRect rect;
+        pPane->GetWindowRect(&rect);
+        LetPaneGo(pPane);
+        pPane->FloatPane(rect);
+        return TRUE;
+    }
+    pPlaced->ShowWindow(SW_SHOW);
+    PanesChanged();
+    if (!IsWindowVisible())
+        ShowAboveOwner();
+    return TRUE;
+}
+
 BOOL CVrxPMultiMiniFrameWnd::DockPaneByStep(const DockStep& step)
 {
     if (!DockPaneBeside(step.pPane, step.pBeside, step.dwSide))
@@ -185,16 +232,9 @@ CVrxPBaseControlBar* CVrxPMultiMiniFrameWnd::HostedBarAtPoint(CPoint point, BOOL
 {
     if (bVisibleOnly && !IsWindowVisible())
         return nullptr;
-    for (CVrxPDockingControlBar* pPane : GetPanes())
-    {
-        if (pPane->GetSafeHwnd() == NULL || (bVisibleOnly && !pPane->IsWindowVisible()))
-            continue;
-        CRect rect;
-        pPane->GetWindowRect(&rect);
-        if (rect.PtInRect(point))
-            return pPane;
-    }
-    return nullptr;
+    BOOL bInTabArea = FALSE;
+    BOOL bOnCaption = FALSE;
+    return m_manager.PaneFromPoint(point, 0, TRUE, bInTabArea, bOnCaption);
 }
 
 // The frame holds every pane of its tree at no less than its minimum size.

@@ -67,6 +67,18 @@ public:
                                                     const CVrxPDockStateRecord::MiniFrameRecord& record,
                                                     const CVrxPBarContainerManager::PaneLookup& findPane);
 
+    // pPane's node and side in this frame's tree are kept in its floating
+    // history entry, to come back to.
+    void RememberPaneContainer(CVrxPDockingControlBar* pPane);
+    // pPane, remembering its place here, docks back where it was docked.
+    void DockPaneBack(CVrxPDockingControlBar* pPane);
+    // pPane leaves where it is for the node its floating history entry
+    // remembers in this frame's tree: alone on its side, or as a tab of the
+    // pane that took that side since (a pane that refuses it as a tab leaves
+    // it floating by itself). FALSE, with nothing moved, when this tree holds
+    // no node for it.
+    BOOL RestorePaneToRecentContainer(CVrxPDockingControlBar* pPane);
+
     std::vector<CVrxPDockingControlBar*> GetPanes() const;
     const CVrxPBarContainerManager& GetContainerManager() const { return m_manager; }
     CVrxPBarContainerManager& GetContainerManager() { return m_manager; }

@@ -21,10 +21,7 @@ BOOL CVrxPBaseTabbedBar::DockTabsAtRecentPlaces()
         CVrxPDockingControlBar* pTab = dynamic_cast<CVrxPDockingControlBar*>(GetTabBar(i));
         if (pTab == nullptr)
             return FALSE;
-        const CVrxPDockHistoryEntry& entry = pTab->GetDockHistory().dockedEntry;
-        CVrxPBarContainer* pNode = entry.GetContainer();
-        if (pNode == nullptr || pNode->GetPane(entry.firstPane) != nullptr ||
-            pNode->GetChild(entry.firstPane) != nullptr)
+        if (pTab->GetDockHistory().dockedEntry.GetContainer() == nullptr)
             return FALSE;
         tabs.push_back(pTab);
     }

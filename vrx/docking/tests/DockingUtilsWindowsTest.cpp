@@ -6,12 +6,24 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
+// A pane that may refuse to be a tab.
+class UntabbablePane : public CVrxPDockingControlBar
+{
+public:
+    explicit UntabbablePane(BOOL bRefuses) : m_bRefuses(bRefuses) {}
+    BOOL CanBeTabbed() const override { return !m_bRefuses; }
+
+private:
+    BOOL m_bRefuses;
+};
+
 class DockingUtilsWindowsTest : public ::testing::Test
 {
 protected:
@@ -36,6 +48,24 @@ TEST_F(DockingUtilsWindowsTest, WhatADraggedWindowMayJoin)
     ASSERT_TRUE(pane.FloatPane(CRect(100, 100, 300, 250)));
     ASSERT_NE(nullptr, pane.GetMiniFrame());
     EXPECT_TRUE(CVrxPDockingUtils::CanJoinTabs(pane.GetMiniFrame())) << "a floating frame joins by its pane";
+    const struct
+    {
+        BOOL secondTabbable;
+        BOOL joins;
+    } frames[] = {{TRUE, TRUE}, {FALSE, FALSE}};
+    for (const auto& c : frames)
+    {
+        SCOPED_TRACE(c.secondTabbable ? "both panes tabbable" : "one pane not tabbable");
+        UntabbablePane second(!c.secondTabbable);
+        ASSERT_TRUE(second.Create("Second", &frame, CSize(100, 100), TRUE, 103,
+                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+        auto* pMulti = new CVrxPMultiMiniFrameWnd;
+        ASSERT_TRUE(pMulti->CreateWithPane(&second, &frame, CRect(320, 100, 520, 300)));
+        ASSERT_TRUE(pMulti->DockPaneBeside(&pane, &second, CBRS_ALIGN_BOTTOM));
+        EXPECT_EQ(c.joins, CVrxPDockingUtils::CanJoinTabs(pMulti)) << "a frame of several panes joins as a whole";
+        pane.DockPane();
+        second.DestroyWindow();
+    }
 
     EXPECT_FALSE(CVrxPDockingUtils::CanFloatMulti(&toolbar));
     toolbar.SetBarStyle(toolbar.GetBarStyle() | CVrxPBaseControlBar::styleFloatMulti);

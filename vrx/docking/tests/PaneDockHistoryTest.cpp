@@ -7,6 +7,7 @@
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,40 @@ TEST_F(PaneDockHistoryTest, APaneComesBackToItsSideAndShare)
             EXPECT_EQ(idsBefore, ListedIds());
             EXPECT_EQ(0, Manager()->SumRefCounts()) << "nothing remembers a place once the pane is back";
         }
+}
+
+// A pane given Middle's remembered place takes it while Middle floats; when
+// Middle docks back its side is taken, and it becomes a tab there instead,
+// the group in the same node and side.
+TEST_F(PaneDockHistoryTest, APaneWhoseSideWasTakenJoinsWhatTookItAsATab)
+{
+    CVrxPDockingControlBar& middle = *panes[1];
+    BOOL bFirst = FALSE;
+    CVrxPBarContainer* pNode = Manager()->FindContainer(&middle, bFirst);
+    ASSERT_NE(nullptr, pNode);
+    ASSERT_TRUE(middle.FloatPane());
+    auto other = std::make_unique<CVrxPDockingControlBar>();
+    ASSERT_TRUE(other->Create("Other", &frame, CSize(200, 200), TRUE, 320, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                              0x20, 0xF));
+    other->EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(other->FloatPane());
+    other->GetDockHistory().CopyHalfFrom(TRUE, middle.GetDockHistory());
+    ASSERT_TRUE(other->DockAtRecentPlace());
+    BOOL bOtherFirst = !bFirst;
+    EXPECT_EQ(pNode, Manager()->FindContainer(other.get(), bOtherFirst));
+    EXPECT_EQ(bFirst, bOtherFirst);
+
+    middle.DockPane();
+    frame.RecalcLayout();
+    CVrxPBaseTabbedBar* pGroup = middle.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    EXPECT_EQ(pGroup, other->GetTabbedBar());
+    BOOL bGroupFirst = !bFirst;
+    EXPECT_EQ(pNode, Manager()->FindContainer(pGroup, bGroupFirst));
+    EXPECT_EQ(bFirst, bGroupFirst);
+    EXPECT_FALSE(middle.IsFloating());
+    EXPECT_EQ(3u, ListedIds().size());
+    pGroup->DestroyWindow();
 }
 
 // While the pane floats its node keeps the pane's side open with one

@@ -271,6 +271,26 @@ TEST_F(ContainerTest, APaneOfNoIdIsNoValidPane)
     EXPECT_FALSE(site.Manager()->IsValidPane(nullptr));
 }
 
+// A tree joins tabs as a whole only when it holds panes and each may be a
+// tab.
+TEST_F(ContainerTest, AllPanesMayBeTabbedOnlyInATreeOfTabbablePanes)
+{
+    class UntabbablePane : public TestPane
+    {
+    public:
+        BOOL CanBeTabbed() const override { return FALSE; }
+    };
+    EXPECT_TRUE(site.Manager()->CanAllPanesBeTabbed());
+    UntabbablePane untabbable;
+    ASSERT_TRUE(untabbable.CreateIn(&site.site, 150, CSize(10, 10), CRect(0, 0, 100, 100)));
+    ASSERT_TRUE(site.defaultSlider->InsertPaneBeside(&untabbable, first, CBRS_ALIGN_BOTTOM));
+    EXPECT_FALSE(site.Manager()->CanAllPanesBeTabbed());
+    ASSERT_TRUE(site.defaultSlider->RemovePane(&untabbable));
+    EXPECT_TRUE(site.Manager()->CanAllPanesBeTabbed());
+    untabbable.DestroyWindow();
+    EXPECT_FALSE(CVrxPBarContainerManager().CanAllPanesBeTabbed()) << "an empty tree has nothing to join";
+}
+
 // A stored id at the top of the range or below 1 leaves the ids after it
 // positive and unique.
 TEST_F(ContainerTest, SliderIdsStayPositiveAfterTheLargestStoredId)

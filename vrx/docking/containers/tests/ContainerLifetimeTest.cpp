@@ -5,10 +5,28 @@
 #include "docking/containers/tests/ContainerTestSite.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <new>
+#include <set>
 
 namespace
 {
+// Memory that is never given back: once an object in it is deleted its page
+// can no longer be read, so a read of it after its deletion faults at once.
+void* GuardedAlloc(size_t nSize)
+{
+    void* p = ::VirtualAlloc(nullptr, nSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    return p;
+}
+
+void GuardedFree(void* p, size_t nSize)
+{
+    DWORD dwOld = 0;
+    ::VirtualProtect(p, nSize, PAGE_NOACCESS, &dwOld);
+}
+
 // A node whose memory is never given back: once deleted its page can no
 // longer be read, so a read of it after its deletion faults at once.
 class GuardedContainer : public CVrxPBarContainer
@@ -17,18 +35,8 @@ class GuardedContainer : public CVrxPBarContainer
 public:
     ~GuardedContainer() override { ++deleted; }
 
-    static void* operator new(size_t nSize)
-    {
-        void* p = ::VirtualAlloc(nullptr, nSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-        if (p == nullptr)
-            throw std::bad_alloc();
-        return p;
-    }
-    static void operator delete(void* p, size_t nSize)
-    {
-        DWORD dwOld = 0;
-        ::VirtualProtect(p, nSize, PAGE_NOACCESS, &dwOld);
-    }
+    static void* operator new(size_t nSize) { return GuardedAlloc(nSize); }
+    static void operator delete(void* p, size_t nSize) { GuardedFree(p, nSize); }
 
     static int deleted;
 };
@@ -97,4 +105,108 @@ TEST_F(ContainerLifetimeTest, AReleaseThatLeavesReferencesKeepsTheSite)
     EXPECT_EQ(0, root->Release());
     EXPECT_EQ(1, GuardedContainer::deleted);
 }
+} // namespace
+
+namespace
+{
+// An inner slider in guarded memory that knows which of its kind are alive.
+class GuardedSlider : public CVrxPSlider
+{
+    DECLARE_DYNCREATE(GuardedSlider)
+public:
+    GuardedSlider() { alive.insert(this); }
+    ~GuardedSlider() override { alive.erase(this); }
+
+    static void* operator new(size_t nSize) { return GuardedAlloc(nSize); }
+    static void operator delete(void* p, size_t nSize) { GuardedFree(p, nSize); }
+
+    static std::set<const CVrxPSlider*> alive;
+};
+
+IMPLEMENT_DYNCREATE(GuardedSlider, CVrxPSlider)
+
+std::set<const CVrxPSlider*> GuardedSlider::alive;
+
+enum class Teardown
+{
+    site,
+    defaultSliderThenSite,
+    middlePaneRemovedThenSite,
+    middlePaneDestroyedThenSite,
+    innerSlidersFirst,
+};
+
+class SliderLifetimeTest : public ::testing::TestWithParam<Teardown>
+{
+protected:
+    void SetUp() override
+    {
+        CVrxPSlider::sliderClass = RUNTIME_CLASS(GuardedSlider);
+        ASSERT_TRUE(site.Create(800, 600));
+        for (int i = 0; i < 3; ++i)
+        {
+            panes[i] = site.NewPane(CSize(10, 10));
+            ASSERT_NE(nullptr, panes[i]);
+        }
+        ASSERT_TRUE(site.defaultSlider->AddPane(panes[0]));
+        ASSERT_TRUE(site.defaultSlider->InsertPaneBeside(panes[1], panes[0], CBRS_ALIGN_BOTTOM));
+        ASSERT_TRUE(site.defaultSlider->InsertPaneBeside(panes[2], panes[1], CBRS_ALIGN_BOTTOM));
+        site.Layout(CRect(0, 0, 300, 600));
+        ASSERT_EQ(2u, GuardedSlider::alive.size());
+    }
+    void TearDown() override { CVrxPSlider::sliderClass = RUNTIME_CLASS(CVrxPSlider); }
+
+    // Every slider the manager lists is one still alive.
+    void ExpectOnlyLiveSlidersListed() const
+    {
+        for (const CVrxPSlider* pSlider : site.Manager()->GetSliders())
+            EXPECT_EQ(1u, GuardedSlider::alive.count(pSlider));
+    }
+
+    ContainerTestSite site;
+    TestPane* panes[3] = {};
+};
+
+// However the site comes apart, no slider outlives its window in a list or
+// a node, and none is read after it was deleted (a read faults).
+TEST_P(SliderLifetimeTest, NoSliderIsReadAfterItsWindowWent)
+{
+    switch (GetParam())
+    {
+    case Teardown::site:
+        break;
+    case Teardown::defaultSliderThenSite:
+        site.defaultSlider->DestroyWindow();
+        EXPECT_EQ(0u, GuardedSlider::alive.size());
+        break;
+    case Teardown::middlePaneRemovedThenSite:
+        ASSERT_TRUE(site.defaultSlider->RemovePane(panes[1]));
+        EXPECT_EQ(1u, GuardedSlider::alive.size());
+        ExpectOnlyLiveSlidersListed();
+        break;
+    case Teardown::middlePaneDestroyedThenSite:
+        panes[1]->DestroyWindow();
+        EXPECT_EQ(1u, GuardedSlider::alive.size());
+        ExpectOnlyLiveSlidersListed();
+        break;
+    case Teardown::innerSlidersFirst:
+    {
+        const std::vector<CVrxPSlider*> sliders = site.Manager()->GetSliders();
+        for (CVrxPSlider* pSlider : sliders)
+            pSlider->DestroyWindow();
+        EXPECT_TRUE(site.Manager()->GetSliders().empty());
+        // Only the addresses are compared: the sliders are gone.
+        for (CVrxPSlider* pSlider : sliders)
+            EXPECT_EQ(nullptr, site.Root()->FindNode(pSlider, CVrxPBarContainer::bySlider));
+        break;
+    }
+    }
+    site.site.DestroyWindow();
+    EXPECT_EQ(0u, GuardedSlider::alive.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Teardowns, SliderLifetimeTest,
+                         ::testing::Values(Teardown::site, Teardown::defaultSliderThenSite,
+                                           Teardown::middlePaneRemovedThenSite,
+                                           Teardown::middlePaneDestroyedThenSite, Teardown::innerSlidersFirst));
 } // namespace

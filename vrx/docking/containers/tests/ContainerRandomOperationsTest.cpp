@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -86,8 +85,8 @@ public:
         // Each pane away holds one reference on the node it left, and only
         // while that node is in the tree.
         int nRemembered = 0;
-        for (const auto& away : awayPanes)
-            if (CVrxPBarContainer* node = away.second.GetContainer())
+        for (TestPane* away : awayPanes)
+            if (CVrxPBarContainer* node = away->GetDockHistory().dockedEntry.GetContainer())
             {
                 ++nRemembered;
                 EXPECT_EQ(node, site.Root()->FindNode(node, CVrxPBarContainer::byNode));
@@ -197,7 +196,8 @@ private:
         if (docked.size() <= 1)
             return "leave (last pane stays)";
         TestPane* pane = AnyDocked();
-        EXPECT_TRUE(awayPanes[pane].Store(pane));
+        EXPECT_TRUE(pane->GetDockHistory().dockedEntry.Store(pane));
+        awayPanes.push_back(pane);
         EXPECT_TRUE(site.defaultSlider->RemovePane(pane));
         pane->ShowWindow(SW_HIDE);
         docked.erase(std::find(docked.begin(), docked.end(), pane));
@@ -212,24 +212,26 @@ private:
             return "come back (none away)";
         auto it = awayPanes.begin();
         std::advance(it, Pick(int(awayPanes.size())));
-        TestPane* pane = it->first;
-        CVrxPDockHistoryEntry& entry = it->second;
+        TestPane* pane = *it;
+        CVrxPDockHistoryEntry& entry = pane->GetDockHistory().dockedEntry;
         CVrxPBarContainer* node = entry.GetContainer();
         std::string what = "come back " + std::to_string(pane->GetDlgCtrlID());
         pane->MoveWindow(&entry.rect, FALSE);
-        pane->SetContainerPercent(entry.proportion);
         pane->ShowWindow(SW_SHOW);
-        if (node != nullptr && node->GetPane(entry.firstPane) == nullptr && node->GetChild(entry.firstPane) == nullptr)
+        CVrxPDockingControlBar* placed = site.defaultSlider->AddPaneToRecentPlace(pane);
+        if (node != nullptr)
         {
-            EXPECT_TRUE(site.defaultSlider->ReturnPane(pane, node, entry.firstPane, entry.idList));
+            EXPECT_EQ(pane, placed) << "a remembered side stays free";
             BOOL bFirst = !entry.firstPane;
             EXPECT_EQ(node, site.Manager()->FindContainer(pane, bFirst));
             EXPECT_EQ(entry.firstPane, bFirst);
+            EXPECT_EQ(entry.proportion == 0 || entry.proportion == 100 ? 50 : entry.proportion,
+                      pane->GetContainerPercent());
             ++nReturned;
         }
         else
         {
-            EXPECT_EQ(nullptr, node) << "a remembered side stays free";
+            EXPECT_EQ(nullptr, placed);
             EXPECT_TRUE(site.defaultSlider->InsertPaneBeside(pane, AnyDocked(), CBRS_ALIGN_BOTTOM));
             what += " (beside a pane)";
         }
@@ -347,7 +349,7 @@ private:
     std::mt19937 random;
     DWORD side;
     std::vector<TestPane*> docked;
-    std::map<TestPane*, CVrxPDockHistoryEntry> awayPanes;
+    std::vector<TestPane*> awayPanes;
     CRect area;
 };
 

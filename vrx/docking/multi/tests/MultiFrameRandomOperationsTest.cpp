@@ -180,7 +180,7 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
         {
             CVrxPDockingControlBar& pane = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
             CVrxPDockingControlBar& other = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
-            const int nOperation = pick(0, 10);
+            const int nOperation = pick(0, 12);
             std::ostringstream what;
             switch (nOperation)
             {
@@ -253,6 +253,30 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
                     CVrxPMultiMiniFrameWnd::ApplyJoin(&pane, plan);
                 break;
             }
+            case 10:
+                what << "a pane of a frame of several panes docks back out of it";
+                for (const auto& floating : layout.panes)
+                    if (auto* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(floating->GetMiniFrame()))
+                    {
+                        what << ": pane " << floating->GetDlgCtrlID();
+                        pMulti->DockPaneBack(floating.get());
+                        break;
+                    }
+                break;
+            case 11:
+                what << "a docked pane that remembers a place in a frame goes back there";
+                for (const auto& away : layout.panes)
+                {
+                    auto* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(
+                        CWnd::FromHandlePermanent(away->GetDockHistory().recentMiniFrame));
+                    if (pMulti == nullptr || !away->IsDocked() || away->GetTabbedBar() != nullptr ||
+                        away->GetDockHistory().floatingEntry.GetContainer() == nullptr)
+                        continue;
+                    what << ": pane " << away->GetDlgCtrlID();
+                    pMulti->RestorePaneToRecentContainer(away.get());
+                    break;
+                }
+                break;
             default:
             {
                 const int cx = pick(300, 800);

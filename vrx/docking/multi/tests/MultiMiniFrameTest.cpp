@@ -341,6 +341,61 @@ TEST_F(MultiMiniFrameTest, APaneDraggedByItsOwnCaptionLeavesForAFrameOfItsOwn)
     EXPECT_EQ(CString("Tools"), pFrame->GetCaptionText());
 }
 
+// With real input: a double click on Find's caption in the frame docks it
+// where it was docked; one on its docked caption brings it back to its node
+// and side in the frame, at the rectangle it had there.
+TEST_F(MultiMiniFrameTest, APaneDoubleClickedOutComesBackToItsPlaceInTheFrame)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThreeInFront();
+    ASSERT_NE(nullptr, pFrame);
+    const CRect findBefore = WindowRect(layout.find);
+    BOOL bFirst = FALSE;
+    CVrxPBarContainer* pNode = pFrame->GetContainerManager().FindContainer(&layout.find, bFirst);
+    ASSERT_NE(nullptr, pNode);
+    const auto doubleClick = [](CPoint point) {
+        Play({{InputStep::move, point}, {InputStep::press, point}, {InputStep::release, point},
+              {InputStep::press, point}, {InputStep::release, point}});
+    };
+
+    const CRect findCaption = OwnCaption(layout.find);
+    ASSERT_GT(findCaption.Height(), 0);
+    doubleClick(CPoint(findCaption.left + 20, findCaption.CenterPoint().y));
+    ASSERT_TRUE(layout.find.IsDocked()) << "docked again";
+    EXPECT_EQ(2u, pFrame->GetPanes().size());
+    EXPECT_EQ(pNode, layout.find.GetDockHistory().floatingEntry.GetContainer()) << "its node is remembered";
+
+    layout.frame.SetForegroundWindow();
+    LetTheInputArrive();
+    doubleClick(realinput::PointOnCaption(layout.find.GetSafeHwnd()));
+    EXPECT_FALSE(layout.find.IsDocked());
+    EXPECT_EQ(pFrame, layout.find.GetMiniFrame());
+    EXPECT_EQ(3u, pFrame->GetPanes().size());
+    BOOL bFirstAfter = !bFirst;
+    EXPECT_EQ(pNode, pFrame->GetContainerManager().FindContainer(&layout.find, bFirstAfter));
+    EXPECT_EQ(bFirst, bFirstAfter);
+    EXPECT_EQ(findBefore, WindowRect(layout.find));
+    EXPECT_EQ(nullptr, layout.find.GetDockHistory().floatingEntry.GetContainer()) << "back, it forgets the node";
+    ExpectTiled(*pFrame);
+}
+
+// A frame whose tree no longer holds the remembered node takes nothing.
+TEST_F(MultiMiniFrameTest, AFrameWithoutTheRememberedNodeLeavesThePaneWhereItIs)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_FALSE(pFrame->RestorePaneToRecentContainer(&layout.find)) << "already in the frame";
+    pFrame->DockPaneBack(&layout.find);
+    ASSERT_TRUE(layout.find.IsDocked());
+    layout.find.GetDockHistory().floatingEntry.Forget();
+    EXPECT_FALSE(pFrame->RestorePaneToRecentContainer(&layout.find));
+    EXPECT_TRUE(layout.find.IsDocked());
+    EXPECT_EQ(2u, pFrame->GetPanes().size());
+}
+
 // With real input: a frame showing several panes, dragged by its caption
 // to a frame edge or onto a side marker, docks them all there as it held
 // them (Find below Tools, Log at the right of Tools) and goes.

@@ -104,6 +104,24 @@ const PointCase pointCases[] = {
 INSTANTIATE_TEST_SUITE_P(Points, PaneFromPointTest, ::testing::ValuesIn(pointCases),
                          [](const ::testing::TestParamInfo<PointCase>& info) { return info.param.name; });
 
+// Tools hidden, Log takes its room; Tools' window keeps its rectangle and
+// comes first in the list, yet the point names Log, also for the frame.
+TEST(HiddenPaneTest, TheShownNeighbourIsNamedWhereAHiddenPaneLay)
+{
+    FloatingThree layout;
+    ASSERT_NE(nullptr, layout.Float());
+    const CPoint point = ClientOnScreen(layout.tools).CenterPoint();
+    layout.tools.ShowPane(FALSE);
+    ASSERT_TRUE(WindowRect(layout.log).PtInRect(point)) << "Log took Tools' room";
+    ASSERT_TRUE(WindowRect(layout.tools).PtInRect(point)) << "the hidden window still covers the point";
+    const CVrxPBarContainerManager& manager = layout.pFrame->GetContainerManager();
+    BOOL bInTabArea = FALSE;
+    BOOL bOnCaption = FALSE;
+    EXPECT_EQ(&layout.log, manager.PaneFromPoint(point, 0, TRUE, bInTabArea, bOnCaption));
+    for (const BOOL bVisibleOnly : {FALSE, TRUE})
+        EXPECT_EQ(&layout.log, layout.pFrame->HostedBarAtPoint(point, bVisibleOnly));
+}
+
 TEST(FrameCaptionTest, StandsForTheOnePaneShown)
 {
     FloatingThree layout;
