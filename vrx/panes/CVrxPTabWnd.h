@@ -74,6 +74,9 @@ public:
     BOOL SwitchTabStyle(int nStyle);
 
     void RecalcTabHeight() override;
+    BOOL AssignImageList(CImageList* pImages) override;
+    BOOL LoadImageStrip(UINT nBitmapId, int nImageWidth, COLORREF transparent) override;
+    BOOL HasContentFrame() const override { return hasContentFrame; }
     int TabAreaHeight() const override;
     void ArrangeTabs() override;
     BOOL ActivateTab(int nIndex) override;
@@ -164,9 +167,9 @@ public:
     void HideWhenNoTabs(BOOL bOn);
     BOOL HidesWhenNoTabs() const { return m_bHideWhenNoTabs; }
 
-    BOOL hasCloseButton;
+    BOOL HasCloseButton;
     BOOL hasContentFrame;
-    BOOL positionTabWindows;
+    BOOL PositionTabWindows;
     // WM_ERASEBKGND paints nothing: an owner whose windows cover the
     // content keeps it from flashing.
     BOOL SkipBackgroundErase;
@@ -174,7 +177,7 @@ public:
     // top and down its right side.
     BOOL DrawTopFrameLine;
     // Set by the MDI client area on its active tab group's strip.
-    BOOL activeTabGroup;
+    BOOL ActiveTabGroup;
 
 protected:
     enum ButtonKind

@@ -73,8 +73,8 @@ void CVrxPOutlookBarToolBar::Refill()
         if (pTab->icon != NULL)
             hIcon = static_cast<HICON>(::CopyImage(pTab->icon, IMAGE_ICON, m_icons.GetImageSize().cx,
                                                    m_icons.GetImageSize().cy, 0));
-        else if (m_pOwner->images != nullptr && pTab->image >= 0)
-            hIcon = m_pOwner->images->ExtractIcon(pTab->image);
+        else if (m_pOwner->TabImageList() != nullptr && pTab->image >= 0)
+            hIcon = m_pOwner->TabImageList()->ExtractIcon(pTab->image);
         if (hIcon != NULL)
         {
             nImage = m_icons.AppendIcon(hIcon);

@@ -46,6 +46,7 @@ constexpr int gripperWidth = 11;
 CVrxPOutlookWnd::CVrxPOutlookWnd()
 {
     AllowDragReorder = FALSE;
+    m_bStackedPages = TRUE;
     for (CVrxPPageScrollButton* pButton : {&upperScroll, &lowerScroll})
     {
         pButton->borderStyle = 2;
@@ -301,8 +302,8 @@ void CVrxPOutlookWnd::DrawPageButton(CDC& dc, int nIndex)
         return;
     const BOOL b2003 = IsIn2003Mode();
     CRect rect = tab.rect;
-    BOOL bHot = nIndex == hotPage;
-    BOOL bPressed = nIndex == pressedPage && bHot;
+    BOOL bHot = nIndex == highlightedTab;
+    BOOL bPressed = nIndex == stackedPressTab;
     if (b2003 && nIndex == activeTab)
     {
         bPressed = bHot;
@@ -320,8 +321,8 @@ void CVrxPOutlookWnd::DrawPageButton(CDC& dc, int nIndex)
         if (tab.icon != NULL)
             dc.DrawState(CPoint(rect.left + 4, nTop), imageSize, tab.icon, DST_ICON | DSS_NORMAL,
                          static_cast<HBRUSH>(NULL));
-        else if (images != nullptr)
-            images->Draw(&dc, tab.image, CPoint(rect.left + 4, nTop), ILD_TRANSPARENT);
+        else if (CImageList* pImages = TabImageList())
+            pImages->Draw(&dc, tab.image, CPoint(rect.left + 4, nTop), ILD_TRANSPARENT);
     }
     dc.SetTextColor(textColor);
     CRect rectLabel = rect;
@@ -497,7 +498,7 @@ DROPEFFECT CVrxPOutlookWnd::HandleDragOver(COleDataObject* pDataObject, DWORD dw
     return (dwKeyState & MK_CONTROL) != 0 ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
 }
 
-void CVrxPOutlookWnd::OnLButtonDown(UINT, CPoint point)
+void CVrxPOutlookWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (IsIn2003Mode() && splitterRect.PtInRect(point))
     {
@@ -505,16 +506,12 @@ void CVrxPOutlookWnd::OnLButtonDown(UINT, CPoint point)
         SetCapture();
         return;
     }
-    const int nIndex = TabIndexFromPoint(point);
-    if (nIndex < 0)
-        return;
-    pressedPage = nIndex;
-    hotPage = nIndex;
-    SetCapture();
-    RedrawWindow(&tabs[static_cast<size_t>(nIndex)].rect, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CVrxPBaseTabWnd::OnLButtonDown(nFlags, point);
 }
 
-// A quick second click is a second press, unless it renames the active page.
+// A quick second click on a page button is a second press (a click off the
+// button that took back the first must not be lost), unless it renames the
+// active page.
 void CVrxPOutlookWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     if (IsRenameEnabled() && TabIndexFromPoint(point) == activeTab)
@@ -523,58 +520,35 @@ void CVrxPOutlookWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
         OnLButtonDown(nFlags, point);
 }
 
-void CVrxPOutlookWnd::OnMouseMove(UINT, CPoint point)
+void CVrxPOutlookWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (splitterDrag)
+    if (!splitterDrag)
     {
-        const int H = TabAreaHeight();
-        if (H == 0 || shownButtons == -1)
-            return;
-        const int d = (splitterRect.top - point.y) / H;
-        if (d == 0)
-            return;
-        const int nCount = std::clamp(shownButtons + d, 0, CountVisibleTabs());
-        if (nCount == shownButtons)
-            return;
-        shownButtons = nCount;
-        RelayoutFromCommand();
-        CPoint cursor(point.x, splitterRect.CenterPoint().y);
-        ClientToScreen(&cursor);
-        ::GetCursorPos(&point);
-        ::SetCursorPos(point.x, cursor.y);
+        CVrxPBaseTabWnd::OnMouseMove(nFlags, point);
         return;
     }
-    const int nHot = TabIndexFromPoint(point);
-    if (nHot == hotPage)
+    const int H = TabAreaHeight();
+    if (H == 0 || shownButtons == -1)
         return;
-    hotPage = nHot;
-    if (GetCapture() != this)
-    {
-        if (nHot >= 0)
-            SetCapture();
-    }
-    else if (nHot < 0 && pressedPage < 0)
-    {
-        ::ReleaseCapture();
-    }
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const int d = (splitterRect.top - point.y) / H;
+    if (d == 0)
+        return;
+    const int nCount = std::clamp(shownButtons + d, 0, CountVisibleTabs());
+    if (nCount == shownButtons)
+        return;
+    shownButtons = nCount;
+    RelayoutFromCommand();
+    CPoint cursor(point.x, splitterRect.CenterPoint().y);
+    ClientToScreen(&cursor);
+    ::GetCursorPos(&point);
+    ::SetCursorPos(point.x, cursor.y);
 }
 
-void CVrxPOutlookWnd::OnLButtonUp(UINT, CPoint point)
+void CVrxPOutlookWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (splitterDrag)
-    {
         EndSplitterDrag();
-        return;
-    }
-    const int nPressed = pressedPage;
-    pressedPage = -1;
-    hotPage = TabIndexFromPoint(point);
-    if (hotPage < 0 && GetCapture() == this)
-        ::ReleaseCapture();
-    if (nPressed >= 0 && nPressed == hotPage)
-        ActivateTab(nPressed);
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CVrxPBaseTabWnd::OnLButtonUp(nFlags, point);
 }
 
 void CVrxPOutlookWnd::EndSplitterDrag()
@@ -588,8 +562,6 @@ void CVrxPOutlookWnd::OnCancelMode()
 {
     CVrxPBaseTabWnd::OnCancelMode();
     EndSplitterDrag();
-    pressedPage = -1;
-    hotPage = -1;
 }
 
 void CVrxPOutlookWnd::OnCustomizeCommand(UINT nID)

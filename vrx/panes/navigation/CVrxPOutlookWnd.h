@@ -71,8 +71,6 @@ public:
     int borderWidth = 0;
     // TA_LEFT, TA_RIGHT, else centred (classic look).
     int pageTextAlign = 6;
-    int hotPage = -1;
-    int pressedPage = -1;
     CVrxPOutlookBarToolBar pageIcons;
 
 protected:
@@ -91,7 +89,7 @@ protected:
     }
     DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     // -1 stands for the page button being pressed.
-    int ResolveTabIndex(int nIndex) const override { return nIndex == -1 ? pressedPage : nIndex; }
+    int ResolveTabIndex(int nIndex) const override { return nIndex == -1 ? stackedPressTab : nIndex; }
     void AdjustRenameEditRect(CRect& rect) override { rect.DeflateRect(1, 1); }
 
     void DrawPageButton(CDC& dc, int nIndex);

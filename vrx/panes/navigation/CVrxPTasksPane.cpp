@@ -324,6 +324,20 @@ void CVrxPTasksPane::ApplyState(const CVrxPTasksPaneState& state, BOOL bWithPage
     }
 }
 
+void CVrxPTasksPane::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        SavedState().Store(ar);
+        return;
+    }
+    const BOOL bWithPages = WorkspaceAtLeast(pagesVersion);
+    const BOOL bWithCaption = WorkspaceAtLeast(captionVersion);
+    CVrxPTasksPaneState state = SavedState();
+    state.Load(ar, bWithPages, bWithCaption);
+    ApplyState(state, bWithPages, bWithCaption);
+}
+
 BOOL CVrxPTasksPane::StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex)
 {
     std::vector<BYTE> bytes;

@@ -139,6 +139,9 @@ public:
     BOOL StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) override;
     BOOL RestoreFromRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) override;
     CVrxPTasksPaneState SavedState() const;
+    // The "Settings" value's bytes. A load short of data throws the
+    // archive's exception and leaves the pane as it was.
+    void Serialize(CArchive& ar) override;
     // A stored page outside the pages shows page 0; names replace the
     // pages' only when there are as many.
     void ApplyState(const CVrxPTasksPaneState& state, BOOL bWithPages, BOOL bWithCaption);

@@ -679,24 +679,30 @@ TEST_F(TabInputTest, TheCloseButtonClosesTheActiveTabsWindow)
     EXPECT_FALSE(::IsWindow(hClosed)) << "a plain window closes by being destroyed";
 }
 
-// The tab under the mouse is highlighted where the look asks for it: the
-// 2003 look for slanted tabs, no look for rectangular ones.
-TEST(TabHighlightTest, TheMouseHighlightsSlantedTabsWhereTheLookTracksThem)
+// The tab under the mouse is highlighted where the look asks for it (the
+// 2003 look for slanted tabs, no look for rectangular ones) or the owner
+// does; the strip holds the mouse while a tab is hot, so that it sees the
+// mouse leave, and lets it go off the tabs.
+TEST(TabHighlightTest, TheMouseHighlightsTabsWhereTheLookOrTheOwnerTracksThem)
 {
     struct Case
     {
         CRuntimeClass* look;
         int style;
+        BOOL ownerTracks;
         bool tracked;
-    } cases[] = {{RUNTIME_CLASS(CVrxPVisualManager2003), CVrxPTabWnd::TabStyleSlanted, true},
-                 {RUNTIME_CLASS(CVrxPVisualManager), CVrxPTabWnd::TabStyleSlanted, false},
-                 {RUNTIME_CLASS(CVrxPVisualManager2003), CVrxPTabWnd::TabStyleRectangular, false}};
+    } cases[] = {{RUNTIME_CLASS(CVrxPVisualManager2003), CVrxPTabWnd::TabStyleSlanted, FALSE, true},
+                 {RUNTIME_CLASS(CVrxPVisualManager), CVrxPTabWnd::TabStyleSlanted, FALSE, false},
+                 {RUNTIME_CLASS(CVrxPVisualManager2003), CVrxPTabWnd::TabStyleRectangular, FALSE, false},
+                 {RUNTIME_CLASS(CVrxPVisualManager), CVrxPTabWnd::TabStyleRectangular, TRUE, true}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(::testing::Message() << c.look->m_lpszClassName << " style " << c.style);
+        SCOPED_TRACE(::testing::Message() << c.look->m_lpszClassName << " style " << c.style << " owner "
+                                          << c.ownerTracks);
         CVrxPVisualManager::SelectClass(c.look);
         TabTestHost host;
         ASSERT_TRUE(host.Open(c.style, CVrxPBaseTabWnd::TabsAtTop));
+        host.strip.HotTracking = c.ownerTracks || host.strip.HotTracking;
         host.AddTabs({"Alpha", "Beta", "Gamma"});
         host.SetForegroundWindow();
         PumpMessages(100);
@@ -705,14 +711,31 @@ TEST(TabHighlightTest, TheMouseHighlightsSlantedTabsWhereTheLookTracksThem)
             host.strip.ClientToScreen(&point);
             return point;
         };
+        CPoint offTabs = host.strip.ContentRect().CenterPoint();
+        host.strip.ClientToScreen(&offTabs);
         int nOverBeta = -2;
-        PlayInput({MoveTo(onTab(1)), MoveTo(onTab(1) + CPoint(1, 0)),
-                   Observe([&] { nOverBeta = host.strip.highlightedTab; })});
+        BOOL bHeldOverBeta = FALSE;
+        int nOffTabs = -2;
+        BOOL bHeldOffTabs = TRUE;
+        const HWND hStrip = host.strip.GetSafeHwnd();
+        PlayInput({MoveTo(onTab(1)), MoveTo(onTab(1) + CPoint(1, 0)), Observe([&] {
+                       nOverBeta = host.strip.highlightedTab;
+                       bHeldOverBeta = ::GetCapture() == hStrip;
+                   }),
+                   MoveTo(offTabs), Observe([&] {
+                       nOffTabs = host.strip.highlightedTab;
+                       bHeldOffTabs = ::GetCapture() == hStrip;
+                   })});
         EXPECT_EQ(c.tracked ? 1 : -1, nOverBeta);
+        EXPECT_EQ(c.tracked, bHeldOverBeta != FALSE) << "the mouse is held while a tab is hot";
+        EXPECT_EQ(-1, nOffTabs);
+        EXPECT_FALSE(bHeldOffTabs) << "off the tabs the mouse goes free";
         CRect rectHost;
         host.GetWindowRect(&rectHost);
-        PlayInput({MoveTo(CPoint(rectHost.right + 40, rectHost.bottom + 40)), Wait(), Wait()});
+        PlayInput({MoveTo(onTab(2)), MoveTo(onTab(2) + CPoint(1, 0)),
+                   MoveTo(CPoint(rectHost.right + 40, rectHost.bottom + 40)), Wait(), Wait()});
         EXPECT_EQ(-1, host.strip.highlightedTab) << "the mouse left";
+        EXPECT_NE(hStrip, ::GetCapture());
     }
     CVrxPVisualManager::SelectClass(nullptr);
 }

@@ -15,10 +15,13 @@
 #include "panes/navigation/CVrxPOutlookWnd.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/VrxPToolBarResources.h"
+#include "windows/CMenu.h"
 #include "foundation/CVrxPToolbarImageList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -149,11 +152,36 @@ TEST(CVrxPOutlookWnd, ClickingAPageButtonSwitchesOnRelease)
     pages.ClientToScreen(&second);
     CPoint away = pages.pageRect.CenterPoint();
     pages.ClientToScreen(&away);
-    // Pressed on one button and released off it: nothing changes.
-    PlayInput({MoveTo(second), PressAt(second), MoveTo(away), ReleaseAt(away)});
+    // Pressed on one button and released off it: nothing changes. The
+    // pressed button is hot only while the mouse is on it, and the page
+    // window holds the mouse until the release.
+    const HWND hPages = pages.GetSafeHwnd();
+    struct Seen
+    {
+        int pressed = -2;
+        int hot = -2;
+        BOOL held = FALSE;
+    } onButton, offButton;
+    auto look = [&](Seen& seen) {
+        return Observe([&] {
+            seen.pressed = pages.stackedPressTab;
+            seen.hot = pages.highlightedTab;
+            seen.held = ::GetCapture() == hPages;
+        });
+    };
+    PlayInput({MoveTo(second), PressAt(second), look(onButton), MoveTo(away), look(offButton), ReleaseAt(away)});
     EXPECT_EQ(0, pages.ActiveTabIndex());
+    EXPECT_EQ(2, onButton.pressed);
+    EXPECT_EQ(2, onButton.hot);
+    EXPECT_TRUE(onButton.held);
+    EXPECT_EQ(2, offButton.pressed);
+    EXPECT_EQ(-1, offButton.hot);
+    EXPECT_TRUE(offButton.held);
+    EXPECT_EQ(-1, pages.stackedPressTab);
+    EXPECT_NE(hPages, ::GetCapture());
     PlayInput({MoveTo(second), PressAt(second), ReleaseAt(second)});
     EXPECT_EQ(2, pages.ActiveTabIndex());
+    EXPECT_EQ(-1, pages.stackedPressTab);
     EXPECT_TRUE(host.windows[2]->IsWindowVisible());
     EXPECT_FALSE(host.windows[0]->IsWindowVisible());
     host.DestroyWindow();
@@ -222,6 +250,29 @@ protected:
     CVrxPOutlookBar bar;
     std::vector<std::unique_ptr<CWnd>> windows;
 };
+
+// A dockable bar docks itself; any other only joins the frame's bars,
+// undocked.
+TEST_F(OutlookBarTest, ADockableBarDocksItselfAndAnotherOnlyJoinsTheFramesBars)
+{
+    struct Case
+    {
+        DWORD flags;
+        BOOL docked;
+    } cases[] = {{CVrxPBaseControlBar::flagDockable, TRUE}, {0, FALSE}};
+    UINT nID = 150;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "flags " << c.flags);
+        CVrxPOutlookBar outlook;
+        ASSERT_TRUE(outlook.Create("More", &frame, CSize(150, 150), nID, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
+                                   c.flags));
+        EXPECT_EQ(c.docked, outlook.IsDocked());
+        EXPECT_EQ(&outlook, frame.GetBarManager().FindBarByID(nID)) << "the frame knows the bar";
+        outlook.DestroyWindow();
+        nID++;
+    }
+}
 
 TEST_F(OutlookBarTest, TheFirstPageAddedIsShownAndLaterOnesWaitHidden)
 {
@@ -523,6 +574,62 @@ TEST_F(OutlookRegistryTest, ADamagedValueIsRefusedWithNothingChanged)
         EXPECT_TRUE(bar.CustomPages().empty());
         EXPECT_EQ(1, bar.PageWindow()->CountTabs());
     }
+}
+
+// A pane takes only outlook buttons, shows each the same way (the look
+// items of the customise menu are greyed while customising) and never
+// floats; its alignment is only left or right.
+TEST(CVrxPOutlookBarPane, APaneTakesOnlyOutlookButtonsAndKeepsTheirLook)
+{
+    VrxPStartLibrary();
+    ClassicHost host;
+    ASSERT_TRUE(host.Open(CSize(120, 150)));
+    CVrxPOutlookBarPane pane;
+    ASSERT_TRUE(pane.Create(&host.pages, CVrxPOutlookBar::customPageStyle | CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT, 5,
+                            CVrxPBaseControlBar::flagFloat));
+    EXPECT_FALSE(pane.CanFloat());
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), pane.GetAlignment());
+
+    CVrxPOutlookButton outlookButton;
+    outlookButton.commandId = 0x8124;
+    COleDataSource outlookSource;
+    ASSERT_TRUE(outlookButton.PutOnDataSource(outlookSource));
+    COleDataSource plainSource;
+    ASSERT_TRUE(CVrxPToolbarButton(0x8123, -1, "Plain").PutOnDataSource(plainSource));
+    COleDataObject plain;
+    plain.Attach(&plainSource, FALSE);
+    EXPECT_EQ(nullptr, pane.ButtonFromDropData(&plain));
+    COleDataObject outlook;
+    outlook.Attach(&outlookSource, FALSE);
+    std::unique_ptr<CVrxPToolbarButton> pDropped(pane.ButtonFromDropData(&outlook));
+    ASSERT_NE(nullptr, dynamic_cast<CVrxPOutlookButton*>(pDropped.get()));
+    EXPECT_EQ(0x8124u, pDropped->commandId);
+
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    ASSERT_TRUE(pane.AddButton(hIcon, "Inbox", 500));
+    ASSERT_TRUE(pane.AddButton(hIcon, "Calendar", 501));
+    const UINT greyed[] = {VrxPIdImageOnly,   VrxPIdTextOnly,    VrxPIdImageAndText,   VrxPIdButtonAppearance,
+                           VrxPIdStartGroup, VrxPIdResetButton, VrxPIdCopyButtonImage};
+    for (const BOOL bCustomizing : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bCustomizing ? "customising" : "not customising");
+        CVrxPToolBar::customizeMode = bCustomizing;
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        for (const UINT nID : greyed)
+            menu.AppendMenu(MF_STRING, nID, "item");
+        menu.AppendMenu(MF_STRING, VrxPIdDeleteButton, "&Delete");
+        ASSERT_TRUE(pane.PrepareCustomizeMenu(pane.GetButton(1), &menu));
+        auto isGreyed = [&menu](UINT nID) { return (menu.GetMenuState(nID, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+        if (bCustomizing)
+            EXPECT_EQ(7, std::count_if(std::begin(greyed), std::end(greyed), isGreyed));
+        else
+            EXPECT_FALSE(isGreyed(VrxPIdButtonAppearance) || isGreyed(VrxPIdTextOnly)) << "the toolbar's own rules";
+        EXPECT_FALSE(isGreyed(VrxPIdDeleteButton));
+    }
+    CVrxPToolBar::customizeMode = FALSE;
+    pane.DestroyWindow();
+    host.DestroyWindow();
 }
 
 TEST(CVrxPOutlookBarPane, ButtonsStackCentredAndScrollByWholeButtons)

@@ -2,6 +2,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "app/CCmdUI.h"
 #include "windows/FrameworkMessages.h"
+#include "foundation/CVrxPArchivedValue.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPRegistry.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -743,6 +744,38 @@ TEST_F(TasksPaneRegistryTest, ADamagedValueIsRefusedWithNothingChanged)
         EXPECT_EQ(0, pane.CurrentPage());
     }
     EXPECT_FALSE(pane.RestoreFromRegistry(profile, 399, -1)) << "no value";
+}
+
+// The archive is the registry value's form; a short one changes nothing.
+TEST_F(TasksPaneRegistryTest, TheArchiveCarriesTheSettingsValue)
+{
+    pane.AppendPage("Third");
+    pane.ShowPage(2);
+    pane.SetWindowText("Archived");
+    ASSERT_TRUE(pane.StoreToRegistry(profile, 200, -1));
+    std::vector<BYTE> archived;
+    ASSERT_TRUE(CVrxPArchivedValue::Store(archived, CVrxPArchivedValue::growBytes,
+                                          [this](CArchive& ar) { pane.Serialize(ar); }));
+    EXPECT_EQ(StoredValue(200), archived);
+
+    CVrxPTasksPane loaded;
+    ASSERT_TRUE(loaded.Create("Other", &frame, CSize(200, 200), TRUE, 201,
+                              WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+    loaded.AppendPage("b");
+    loaded.AppendPage("c");
+    const CVrxPTasksPaneState before = loaded.SavedState();
+    auto load = [&loaded](const std::vector<BYTE>& bytes) {
+        return CVrxPArchivedValue::Load(bytes.data(), static_cast<UINT>(bytes.size()),
+                                        [&loaded](CArchive& ar) { loaded.Serialize(ar); });
+    };
+    EXPECT_FALSE(load(std::vector<BYTE>(archived.begin(), archived.end() - 3)));
+    EXPECT_TRUE(loaded.SavedState() == before) << "a short archive changes nothing";
+    ASSERT_TRUE(load(archived));
+    EXPECT_EQ(2, loaded.CurrentPage());
+    EXPECT_EQ(pane.pageNames, loaded.pageNames);
+    EXPECT_EQ(CString("Archived"), loaded.GetCaption());
+    EXPECT_EQ(10, loaded.verticalMargin);
+    loaded.DestroyWindow();
 }
 
 TEST_F(TasksPaneRegistryTest, AFailedWriteIsReported)
