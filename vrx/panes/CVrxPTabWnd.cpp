@@ -897,6 +897,26 @@ void CVrxPTabWnd::OnPaint()
     PaintStrip(&buffer.GetDC());
 }
 
+void CVrxPTabWnd::DrawTab(CDC* pDC, const Tab& tab, BOOL bActive)
+{
+    if (!tab.visible || tab.rect.IsRectEmpty() || (styleCode >= TabStyleSlanted && tab.rect.left < tabArea.left))
+        return;
+    // Only the tabs the paint reaches are drawn.
+    CRect rectClip;
+    CRect rectMeet;
+    if (pDC->GetClipBox(&rectClip) != NULLREGION && !rectClip.IsRectEmpty() &&
+        !rectMeet.IntersectRect(&rectClip, &tab.rect))
+        return;
+    CVrxPVisualManager::Instance()->PaintTab(pDC, tab.rect, static_cast<int>(&tab - tabs.data()), bActive, this);
+}
+
+void CVrxPTabWnd::DrawFlatTab(CDC* pDC, const Tab& tab, BOOL bActive)
+{
+    if (!tab.visible || tab.rect.IsRectEmpty())
+        return;
+    CVrxPVisualManager::Instance()->PaintTab(pDC, tab.rect, static_cast<int>(&tab - tabs.data()), bActive, this);
+}
+
 void CVrxPTabWnd::PaintStrip(CDC* pDC)
 {
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
@@ -958,11 +978,10 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
         pDC->SetTextColor(VrxPGlobals().colorButtonText);
         auto draw = [&](int i, BOOL bActive) {
             const Tab& tab = tabs[static_cast<size_t>(i)];
-            if (!tab.visible || tab.rect.IsRectEmpty())
-                return;
-            if (styleCode >= TabStyleSlanted && !m_bFlat && tab.rect.left < tabArea.left)
-                return;
-            pLook->PaintTab(pDC, tab.rect, i, bActive, this);
+            if (m_bFlat)
+                DrawFlatTab(pDC, tab, bActive);
+            else
+                DrawTab(pDC, tab, bActive);
         };
         if (m_bFlat)
             pDC->SelectObject(&penText);

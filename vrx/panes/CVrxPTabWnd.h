@@ -89,6 +89,11 @@ public:
     virtual void UpdateScrollState();
     // Paints the window as WM_PAINT does, into any DC.
     void PaintStrip(CDC* pDC);
+    // One tab through the look: visible tabs only, none outside the area
+    // being painted, and in the slanted and stepped styles none that starts
+    // left of the strip.
+    virtual void DrawTab(CDC* pDC, const Tab& tab, BOOL bActive);
+    virtual void DrawFlatTab(CDC* pDC, const Tab& tab, BOOL bActive);
 
     // The next button drops down the list of tabs, and tabs that do not fit
     // leave the strip instead of scrolling. Not in the flat styles, whose

@@ -313,6 +313,45 @@ TEST(TabLayoutTest, TabsThatDoNotFitShareTheStripAndNarrowOnesKeepTheirWidth)
     EXPECT_GT(strip.TabAt(1)->rect.left, strip.TabAt(0)->rect.left);
 }
 
+// A look that notes which tabs it is asked to paint.
+class TabNotingLook : public CVrxPVisualManager
+{
+    DECLARE_DYNCREATE(TabNotingLook)
+public:
+    void PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd) override
+    {
+        painted.push_back(nIndex);
+        CVrxPVisualManager::PaintTab(pDC, rect, nIndex, bActive, pTabWnd);
+    }
+    static std::vector<int> painted;
+};
+IMPLEMENT_DYNCREATE(TabNotingLook, CVrxPVisualManager)
+std::vector<int> TabNotingLook::painted;
+
+// A tab outside the area being painted is not handed to the look at all.
+TEST(TabLayoutTest, ATabOutsideTheAreaBeingPaintedIsNotDrawn)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(TabNotingLook));
+    TabTestHost host;
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::TabsAtBottom, CSize(300, 120)));
+    host.AddTabs({"Console", "Symbols"});
+    CRect client;
+    host.strip.GetClientRect(&client);
+    for (const bool bClipped : {false, true})
+    {
+        SCOPED_TRACE(bClipped ? "the first tab only is painted" : "all is painted");
+        TestCanvas canvas(client.Width(), client.Height());
+        if (bClipped)
+            canvas.DC().IntersectClipRect(&host.strip.TabAt(0)->rect);
+        TabNotingLook::painted.clear();
+        for (int i = 0; i < 2; i++)
+            host.strip.DrawTab(&canvas.DC(), *host.strip.TabAt(i), i == 0);
+        EXPECT_EQ(bClipped ? std::vector<int>{0} : (std::vector<int>{0, 1}), TabNotingLook::painted);
+    }
+    host.DestroyWindow();
+    CVrxPVisualManager::SelectClass(nullptr);
+}
+
 struct FrameCase
 {
     int style;
