@@ -48,7 +48,7 @@ CSize CVrxPOutlookBarToolBar::IconButtonSize() const
     return CSize(image.cx + 10, image.cy + 14);
 }
 
-void CVrxPOutlookBarToolBar::Refill()
+void CVrxPOutlookBarToolBar::RebuildPageIconBar()
 {
     if (m_pOwner == nullptr || m_hWnd == NULL)
         return;

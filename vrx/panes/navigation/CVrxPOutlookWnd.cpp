@@ -5,6 +5,7 @@
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/VrxPMakeWindowClass.h"
+#include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
 #include "gdi/CPen.h"
@@ -14,6 +15,7 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CVrxPOutlookWnd, CVrxPBaseTabWnd)
@@ -196,7 +198,7 @@ void CVrxPOutlookWnd::ArrangeTabs()
     {
         pageIcons.SetWindowPos(nullptr, iconRowRect.left, iconRowRect.top, iconRowRect.Width(), iconRowRect.Height(),
                                SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        pageIcons.Refill();
+        pageIcons.RebuildPageIconBar();
     }
 }
 
@@ -206,18 +208,33 @@ BOOL CVrxPOutlookWnd::ActivateTab(int nIndex)
         return FALSE;
     if (nIndex == activeTab)
         return TRUE;
-    const BOOL bHadActive = activeTab >= 0;
+    const int nOld = activeTab;
+    const BOOL bHadActive = nOld >= 0;
+    CVrxPOutlookBar* pOutlookBar = OutlookBar();
+    CWnd* pOld = ActiveTabWindow();
+    // Only a click on a page button slides the pages.
+    const BOOL bAnimate = AnimatePageSwitch && highlightedTab == stackedPressTab && highlightedTab != -1 &&
+                          !IsIn2003Mode() && (pOutlookBar == nullptr || pOutlookBar->AllowsPageActivation(nIndex)) &&
+                          !::GetSystemMetrics(SM_REMOTESESSION) && pOld != nullptr && pOld->GetSafeHwnd() != NULL;
     if (!CVrxPBaseTabWnd::ActivateTab(nIndex))
         return FALSE;
     CWnd* pNew = ActiveTabWindow();
     if (pNew == nullptr || pNew->GetSafeHwnd() == NULL)
         return FALSE;
-    ArrangeTabs();
-    pNew->BringWindowToTop();
-    // The page gets a size change every time it is shown.
-    pNew->SetWindowPos(nullptr, 0, 0, pageRect.Width() + 1, pageRect.Height(),
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    pNew->SetWindowPos(nullptr, 0, 0, pageRect.Width(), pageRect.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (bAnimate && pOld != pNew)
+    {
+        SlidePages(nOld, nIndex, *pOld, *pNew);
+    }
+    else
+    {
+        ArrangeTabs();
+        pNew->BringWindowToTop();
+        // The page gets a size change every time it is shown.
+        pNew->SetWindowPos(nullptr, 0, 0, pageRect.Width() + 1, pageRect.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pNew->SetWindowPos(nullptr, 0, 0, pageRect.Width(), pageRect.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     if (CVrxPOutlookBar* pBar = OutlookBar())
     {
         pBar->OnPageActivated(nIndex);
@@ -231,6 +248,72 @@ BOOL CVrxPOutlookWnd::ActivateTab(int nIndex)
     if (bHadActive && GetFocus() != nullptr && IsChild(GetFocus()))
         pNew->SetFocus();
     return TRUE;
+}
+
+BOOL CVrxPOutlookWnd::AnimatePageSwitch = FALSE;
+
+// The old page shrinks away step by step while the page buttons between the
+// two pages slide over to their new stack; the new page shows at the end.
+void CVrxPOutlookWnd::SlidePages(int nOld, int nNew, CWnd& oldPage, CWnd& newPage)
+{
+    const int nStep = nNew < nOld ? pageSlideStep : -pageSlideStep;
+    CRect rectOld;
+    oldPage.GetWindowRect(&rectOld);
+    ScreenToClient(&rectOld);
+    const int nSteps = std::abs(rectOld.Height() / nStep);
+    newPage.ShowWindow(SW_HIDE);
+    oldPage.ShowWindow(SW_SHOWNOACTIVATE);
+    const BOOL bScrollButtons = scrollButtonsShown;
+    const BOOL bUpperEnabled = upperScroll.IsWindowEnabled();
+    const BOOL bLowerEnabled = lowerScroll.IsWindowEnabled();
+    if (bScrollButtons)
+    {
+        upperScroll.ShowWindow(SW_HIDE);
+        lowerScroll.ShowWindow(SW_HIDE);
+    }
+    const int nLow = std::min(nOld, nNew);
+    const int nHigh = std::max(nOld, nNew);
+    CRect strip = nNew < nOld ? tabs[static_cast<size_t>(nNew + 1)].rect : tabs[static_cast<size_t>(nNew)].rect;
+    if (nNew < nOld)
+        strip.bottom = strip.top + pageSlideStep;
+    else
+        strip.top = strip.bottom - pageSlideStep;
+    ModifyStyle(WS_CLIPCHILDREN, 0);
+    {
+        CClientDC dc(this);
+        CFont* pOldFont = dc.SelectObject(PageFont());
+        dc.SetBkMode(TRANSPARENT);
+        const int nPressed = stackedPressTab;
+        stackedPressTab = -1;
+        for (int i = 0; i < nSteps; i++)
+        {
+            if (nStep > 0)
+                rectOld.top += nStep;
+            else
+                rectOld.bottom += nStep;
+            oldPage.SetWindowPos(nullptr, rectOld.left, rectOld.top, rectOld.Width(), std::max(0, rectOld.Height()),
+                                 SWP_NOZORDER | SWP_NOACTIVATE);
+            for (int j = nLow + 1; j <= nHigh; j++)
+            {
+                tabs[static_cast<size_t>(j)].rect.OffsetRect(0, nStep);
+                DrawPageButton(dc, j);
+            }
+            dc.FillRect(&strip, &VrxPGlobals().brushBarFace);
+            strip.OffsetRect(0, nStep);
+            ::Sleep(pageSlideDelay);
+        }
+        stackedPressTab = nPressed;
+        dc.SelectObject(pOldFont);
+    }
+    ModifyStyle(0, WS_CLIPCHILDREN);
+    if (bScrollButtons)
+        ShowScrollButtons(TRUE, bUpperEnabled, bLowerEnabled);
+    oldPage.ShowWindow(SW_HIDE);
+    ArrangeTabs();
+    newPage.SetWindowPos(nullptr, 0, 0, 0, 0,
+                         SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    newPage.BringWindowToTop();
+    newPage.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 void CVrxPOutlookWnd::RelayoutFromCommand()

@@ -63,6 +63,11 @@ public:
     static constexpr int upperScrollGlyph = 24;
     static constexpr int lowerScrollGlyph = 13;
     static constexpr int scrollRepeatDelay = 100;
+    // A click on a page button slides the pages over, in steps of
+    // pageSlideStep pixels pageSlideDelay ms apart; off at first.
+    static BOOL AnimatePageSwitch;
+    static constexpr int pageSlideStep = 30;
+    static constexpr DWORD pageSlideDelay = 10;
 
     CRect pageRect;
     CRect captionRect;
@@ -114,6 +119,7 @@ protected:
 
 private:
     void RelayoutFromCommand();
+    void SlidePages(int nOld, int nNew, CWnd& oldPage, CWnd& newPage);
     void EndSplitterDrag();
 
     // The square on the right of a page button, in client coordinates.

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -138,6 +139,66 @@ TEST(CVrxPOutlookWnd, ASingleHiddenTabFillsTheClientAreaAndNoPagesHideTheWindow)
     host.pages.ArrangeTabs();
     EXPECT_FALSE(host.pages.IsWindowVisible()) << "the classic look hides a window without pages";
     host.DestroyWindow();
+}
+
+// A page that notes the heights it is given.
+class HeightNotingPage : public CWnd
+{
+public:
+    std::vector<int> heights;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGED && (reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_NOSIZE) == 0)
+            heights.push_back(reinterpret_cast<WINDOWPOS*>(lParam)->cy);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// With the page-switch animation on, a click on a page button shrinks the
+// old page away in 30-pixel steps before the new one shows; without it the
+// old page just hides.
+TEST(CVrxPOutlookWnd, AClickSlidesThePagesOverOnlyWhenTheAnimationIsOn)
+{
+    VrxPStartLibrary();
+    for (const BOOL bAnimate : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bAnimate ? "animated" : "not animated");
+        CVrxPOutlookWnd::AnimatePageSwitch = bAnimate;
+        ClassicHost host;
+        ASSERT_TRUE(host.Open(CSize(200, 300)));
+        HeightNotingPage first;
+        HeightNotingPage second;
+        ASSERT_TRUE(first.CreateEx(0, "STATIC", "first", WS_CHILD, CRect(0, 0, 10, 10), &host.pages, 301));
+        ASSERT_TRUE(second.CreateEx(0, "STATIC", "second", WS_CHILD, CRect(0, 0, 10, 10), &host.pages, 302));
+        host.pages.AppendTab(&first, "Mail");
+        host.pages.AppendTab(&second, "Calendar");
+        host.pages.ArrangeTabs();
+        host.UpdateWindow();
+        const int nHeight = host.pages.pageRect.Height();
+        first.heights.clear();
+        CPoint button = host.pages.TabAt(1)->rect.CenterPoint();
+        host.pages.ClientToScreen(&button);
+        PlayInput({MoveTo(button), PressAt(button), ReleaseAt(button)});
+        ASSERT_EQ(1, host.pages.ActiveTabIndex());
+        std::vector<int> expected;
+        for (int nLeft = nHeight - 30; bAnimate && static_cast<int>(expected.size()) < nHeight / 30; nLeft -= 30)
+            expected.push_back(std::max(0, nLeft));
+        // The page gets its full height back once hidden, for its next turn.
+        std::vector<int> shrunk;
+        std::copy_if(first.heights.begin(), first.heights.end(), std::back_inserter(shrunk),
+                     [nHeight](int nSeen) { return nSeen != nHeight; });
+        EXPECT_EQ(expected, shrunk);
+        EXPECT_FALSE(first.IsWindowVisible());
+        EXPECT_TRUE(second.IsWindowVisible());
+        CRect rectSecond;
+        second.GetWindowRect(&rectSecond);
+        host.pages.ScreenToClient(&rectSecond);
+        EXPECT_EQ(host.pages.pageRect, rectSecond);
+        host.DestroyWindow();
+    }
+    CVrxPOutlookWnd::AnimatePageSwitch = FALSE;
 }
 
 TEST(CVrxPOutlookWnd, ClickingAPageButtonSwitchesOnRelease)
