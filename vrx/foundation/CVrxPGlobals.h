@@ -201,6 +201,22 @@ private:
     void ComputeTextMetrics();
     void LoadOptionalLibraries(const OSVERSIONINFO& version);
     DWORD m_dwMajorVersion;
+
+public:
+    // Accessibility entries a helper library could provide; korvo loads
+    // none, so both calls answer 0 and the callers raise nothing.
+    using OptionalEntry2 = int (*)(void* pRecord, void* pObject);
+    using OptionalEntry4 = int (*)(DWORD dwEvent, HWND hWnd, LONG idObject, LONG idChild);
+    OptionalEntry2 pfnOptional2 = nullptr;
+    OptionalEntry4 pfnOptional4 = nullptr;
+    int CallOptionalEntry2(void* pRecord, void* pObject) const
+    {
+        return pfnOptional2 != nullptr ? pfnOptional2(pRecord, pObject) : 0;
+    }
+    int CallOptionalEntry4(DWORD dwEvent, HWND hWnd, LONG idObject, LONG idChild) const
+    {
+        return pfnOptional4 != nullptr ? pfnOptional4(dwEvent, hWnd, idObject, idChild) : 0;
+    }
 };
 
 // The one record; the first call starts the library (VrxPStartLibrary).

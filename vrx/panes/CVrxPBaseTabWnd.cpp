@@ -1,9 +1,11 @@
 #include "panes/CVrxPBaseTabWnd.h"
 
+#include "app/ResourceChain.h"
 #include "controls/CEdit.h"
 #include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMainClientAreaWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/panes/CVrxPDockingCBWrapper.h"
@@ -12,6 +14,7 @@
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
+#include "gdi/CBitmap.h"
 #include "panes/CVrxPTabStripDropTarget.h"
 #include "themes/CVrxPVisualManager.h"
 
@@ -28,7 +31,6 @@ BEGIN_MESSAGE_MAP(CVrxPBaseTabWnd, CWnd)
     ON_WM_LBUTTONDOWN()
     ON_WM_RBUTTONDOWN()
     ON_WM_MOUSEMOVE()
-    ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
@@ -159,6 +161,18 @@ CWnd* CVrxPBaseTabWnd::WrapTabWindow(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bDetach
 void CVrxPBaseTabWnd::AppendTab(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bDetachable)
 {
     InsertTabAt(pWnd, lpszLabel, -1, nImage, bDetachable);
+}
+
+void CVrxPBaseTabWnd::AddTabByStringId(CWnd* pWnd, UINT nStringId, int nImage, BOOL bDetachable)
+{
+    InsertTabByStringId(pWnd, nStringId, -1, nImage, bDetachable);
+}
+
+void CVrxPBaseTabWnd::InsertTabByStringId(CWnd* pWnd, UINT nStringId, int nIndex, int nImage, BOOL bDetachable)
+{
+    CString label;
+    label.LoadString(nStringId);
+    InsertTabAt(pWnd, label, nIndex, nImage, bDetachable);
 }
 
 void CVrxPBaseTabWnd::InsertTabAt(CWnd* pWnd, LPCTSTR lpszLabel, int nIndex, int nImage, BOOL bDetachable)
@@ -419,7 +433,23 @@ BOOL CVrxPBaseTabWnd::SetTabLabelAt(int nIndex, LPCTSTR lpszLabel)
     if (tab.window != nullptr && tab.window->GetSafeHwnd() != NULL)
         tab.window->SetWindowText(lpszLabel);
     ArrangeTabs();
+    if (nIndex == activeTab)
+        ShowLabelInGroupCaption(lpszLabel);
     return TRUE;
+}
+
+// A floating group's caption is drawn by its mini frame.
+void CVrxPBaseTabWnd::ShowLabelInGroupCaption(LPCTSTR lpszLabel)
+{
+    CVrxPBaseTabbedBar* pGroup = dynamic_cast<CVrxPBaseTabbedBar*>(GetParent());
+    if (pGroup == nullptr)
+        return;
+    if (pGroup->ShowsActiveLabelAsCaption())
+        pGroup->SetWindowText(lpszLabel);
+    CWnd* pFramed = pGroup->FindMiniFrameParent();
+    if (pFramed == nullptr)
+        pFramed = pGroup;
+    pFramed->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
 }
 
 BOOL CVrxPBaseTabWnd::SetTabImageAt(int nIndex, int nImage)
@@ -485,7 +515,7 @@ BOOL CVrxPBaseTabWnd::SetTabTextColorAt(int nIndex, COLORREF color)
 BOOL CVrxPBaseTabWnd::TabHasIcon(int nIndex) const
 {
     const Tab* pTab = TabAt(nIndex);
-    return pTab != nullptr && (pTab->icon != NULL || (images != nullptr && pTab->image != -1));
+    return pTab != nullptr && (pTab->icon != NULL || (TabImageList() != nullptr && pTab->image != -1));
 }
 
 int CVrxPBaseTabWnd::TabIndexFromPoint(CPoint point) const
@@ -639,17 +669,81 @@ COLORREF CVrxPBaseTabWnd::ActiveTabForeground() const
 
 BOOL CVrxPBaseTabWnd::AssignImageList(CImageList* pImages)
 {
-    images = pImages;
+    m_ownImages.DeleteImageList();
     if (pImages == nullptr || pImages->GetSafeHandle() == NULL)
-    {
-        images = nullptr;
         return FALSE;
-    }
+    m_pAssignedImages = pImages;
     IMAGEINFO info = {};
     if (pImages->GetImageInfo(0, &info))
         imageSize = CSize(info.rcImage.right - info.rcImage.left, info.rcImage.bottom - info.rcImage.top);
     RecalcTabHeight();
     return TRUE;
+}
+
+BOOL CVrxPBaseTabWnd::LoadImageStrip(UINT nBitmapId, int nImageWidth, COLORREF transparent)
+{
+    HINSTANCE hInstance = AfxFindResourceHandle(MAKEINTRESOURCE(nBitmapId), RT_BITMAP);
+    HBITMAP hBitmap = static_cast<HBITMAP>(
+        ::LoadImage(hInstance, MAKEINTRESOURCE(nBitmapId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+    if (hBitmap == NULL)
+        return FALSE;
+    CBitmap bitmap;
+    bitmap.Attach(hBitmap);
+    BITMAP info = {};
+    bitmap.GetBitmap(&info);
+    UINT nFlags = ILC_COLOR4;
+    switch (info.bmBitsPixel)
+    {
+    case 8:
+        nFlags = ILC_COLOR8;
+        break;
+    case 16:
+        nFlags = ILC_COLOR16;
+        break;
+    case 24:
+        nFlags = ILC_COLOR24;
+        break;
+    case 32:
+        nFlags = ILC_COLOR32;
+        break;
+    default:
+        break;
+    }
+    if (transparent != static_cast<COLORREF>(-1))
+        nFlags |= ILC_MASK;
+    m_ownImages.DeleteImageList();
+    m_ownImages.Create(nImageWidth, info.bmHeight, nFlags, 0, 0);
+    m_ownImages.Add(&bitmap, transparent);
+    imageSize = CSize(nImageWidth, info.bmHeight);
+    RecalcTabHeight();
+    return TRUE;
+}
+
+void CVrxPBaseTabWnd::ResetImageList()
+{
+    m_ownImages.DeleteImageList();
+    imageSize = CSize(0, 0);
+    RecalcTabHeight();
+}
+
+void CVrxPBaseTabWnd::ClearImages()
+{
+    ResetImageList();
+    m_pAssignedImages = nullptr;
+}
+
+CImageList* CVrxPBaseTabWnd::TabImageList() const
+{
+    if (m_ownImages.GetSafeHandle() != NULL)
+        return const_cast<CImageList*>(&m_ownImages);
+    return m_pAssignedImages;
+}
+
+void CVrxPBaseTabWnd::UseLabelEllipsis(BOOL bOn, BOOL bRedraw)
+{
+    m_bLabelEllipsis = bOn;
+    if (bRedraw && GetSafeHwnd() != NULL)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CVrxPBaseTabWnd::RecalcTabHeight()
@@ -902,18 +996,36 @@ void CVrxPBaseTabWnd::OnLButtonDown(UINT, CPoint point)
     const int nIndex = TabIndexFromPoint(point);
     if (nIndex < 0)
         return;
+    BOOL bSameTab = TRUE;
+    if (m_bStackedPages)
+    {
+        // The page opens on the release over the same button.
+        stackedPressTab = nIndex;
+        highlightedTab = nIndex;
+    }
+    else
+    {
+        if (nIndex != activeTab)
+        {
+            m_nActiveBeforeInsertion = activeTab;
+            if (!ActivateTab(nIndex))
+                return;
+        }
+        else if (CWnd* pWnd = ActiveTabWindow())
+        {
+            pWnd->SetFocus();
+        }
+        DropHotTab();
+        bSameTab = TabIndexFromPoint(point) == nIndex;
+    }
     if (nIndex != activeTab)
-    {
-        m_nActiveBeforeInsertion = activeTab;
-        if (!ActivateTab(nIndex))
-            return;
-    }
-    else if (CWnd* pWnd = ActiveTabWindow())
-    {
-        pWnd->SetFocus();
-    }
-    if (activeTab < 0 || TabIndexFromPoint(point) != nIndex || m_bMovedDuringPress)
-        return;
+        RepaintTab(nIndex);
+    if (bSameTab && !m_bMovedDuringPress && activeTab >= 0)
+        BeginReorderDrag();
+}
+
+void CVrxPBaseTabWnd::BeginReorderDrag()
+{
     m_bReorderDrag = TRUE;
     SetCapture();
     m_nIndexAtPress = activeTab;
@@ -949,24 +1061,49 @@ void CVrxPBaseTabWnd::SetHighlightedTab(int nIndex)
 {
     if (nIndex == highlightedTab)
         return;
-    for (const int nTab : {highlightedTab, nIndex})
-        if (const Tab* pTab = TabAt(nTab))
-            InvalidateRect(&pTab->rect);
-    if (highlightedTab < 0)
-    {
-        TRACKMOUSEEVENT track = {sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
-        ::TrackMouseEvent(&track);
-    }
+    const int nOld = highlightedTab;
     highlightedTab = nIndex;
+    if (nIndex >= 0)
+    {
+        if (::GetCapture() != m_hWnd)
+            SetCapture();
+    }
+    else if (stackedPressTab < 0 && !m_bReorderDrag && ::GetCapture() == m_hWnd)
+    {
+        ::ReleaseCapture();
+    }
+    RepaintTab(nOld);
+    RepaintTab(nIndex);
+}
+
+void CVrxPBaseTabWnd::DropHotTab()
+{
+    const int nOld = highlightedTab;
+    highlightedTab = -1;
+    if (::GetCapture() == m_hWnd && !m_bReorderDrag)
+        ::ReleaseCapture();
+    RepaintTab(nOld);
 }
 
 void CVrxPBaseTabWnd::OnMouseMove(UINT, CPoint point)
 {
     Default();
-    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    if (HotTracking || pLook->TracksHotTabAlways() ||
-        ((IsSlantedTabStyle() || IsNarrowSlantedTabStyle()) && pLook->TracksHotTab()))
-        SetHighlightedTab(m_bReorderDrag ? -1 : TabIndexFromPoint(point));
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    if (highlightedTab >= 0 && stackedPressTab < 0 && !m_bReorderDrag && ::WindowFromPoint(screen) != m_hWnd)
+    {
+        DropHotTab();
+        return;
+    }
+    // Stacked pages show the page under the mouse as a button would, so they
+    // always track it.
+    if (HotTracking || m_bStackedPages)
+    {
+        int nHot = TabIndexFromPoint(point);
+        if ((stackedPressTab >= 0 && nHot != stackedPressTab) || (m_bReorderDrag && stackedPressTab < 0))
+            nHot = -1;
+        SetHighlightedTab(nHot);
+    }
     if (m_bReorderDrag && !IsPtInTabArea(point) && DetachTabAt(1, -1, FALSE))
         return;
     if (!m_bReorderDrag || !IsPtInTabArea(point) || CountTabs() < 2 || !AllowDragReorder || activeTab < 0)
@@ -985,11 +1122,6 @@ void CVrxPBaseTabWnd::OnMouseMove(UINT, CPoint point)
         ClientToScreen(&cursor);
         ::SetCursorPos(cursor.x, cursor.y);
     }
-}
-
-void CVrxPBaseTabWnd::OnMouseLeave()
-{
-    SetHighlightedTab(-1);
 }
 
 BOOL CVrxPBaseTabWnd::DetachTabAt(int nMode, int nIndex, BOOL bFlag)
@@ -1045,7 +1177,7 @@ CRect CVrxPBaseTabWnd::FloatingRectFor(const CVrxPDockingControlBar& pane, int n
     return CRect(CPoint(cursor.x - m_nCursorOffset, cursor.y), size);
 }
 
-void CVrxPBaseTabWnd::OnLButtonUp(UINT, CPoint)
+void CVrxPBaseTabWnd::OnLButtonUp(UINT, CPoint point)
 {
     if (m_bReorderDrag && m_nIndexAtPress != activeTab)
     {
@@ -1062,7 +1194,50 @@ void CVrxPBaseTabWnd::OnLButtonUp(UINT, CPoint)
         }
     }
     EndReorderDrag();
+    if (m_bStackedPages)
+        ReleaseStackedPress(point);
+    else
+        stackedPressTab = -1;
+    if (IsSlantedTabStyle())
+    {
+        CRect rectTabs;
+        TabsRect(rectTabs);
+        InvalidateRect(&rectTabs);
+        UpdateWindow();
+    }
     Default();
+}
+
+// A slanted strip keeps its hot tab through the release: the tab stays drawn
+// hot under the mouse.
+void CVrxPBaseTabWnd::ReleaseStackedPress(CPoint point)
+{
+    const int nPressed = stackedPressTab;
+    if (nPressed >= 0 && nPressed != activeTab && TabIndexFromPoint(point) == nPressed)
+    {
+        m_nActiveBeforeInsertion = activeTab;
+        if (!ActivateTab(nPressed))
+        {
+            stackedPressTab = -1;
+            if (!IsSlantedTabStyle())
+                highlightedTab = -1;
+            if (::GetCapture() == m_hWnd)
+                ::ReleaseCapture();
+            return;
+        }
+        NotifyActiveTabChanged(activeTab);
+    }
+    stackedPressTab = -1;
+    const int nHot = highlightedTab;
+    if (!IsSlantedTabStyle())
+        highlightedTab = -1;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    if (nHot != activeTab)
+    {
+        RepaintTab(nHot);
+        RepaintTab(nPressed);
+    }
 }
 
 void CVrxPBaseTabWnd::OnLButtonDblClk(UINT, CPoint point)
@@ -1081,6 +1256,9 @@ void CVrxPBaseTabWnd::OnLButtonDblClk(UINT, CPoint point)
 void CVrxPBaseTabWnd::OnCancelMode()
 {
     Default();
+    stackedPressTab = -1;
+    if (highlightedTab >= 0)
+        DropHotTab();
     CloseRenameEdit();
     EndReorderDrag();
 }

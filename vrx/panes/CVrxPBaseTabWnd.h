@@ -79,6 +79,11 @@ public:
     // group that cannot float.
     virtual BOOL DetachTabAt(int nMode, int nIndex, BOOL bFlag);
     void AppendTab(CWnd* pWnd, LPCTSTR lpszLabel, int nImage = -1, BOOL bDetachable = FALSE);
+    // The label comes from the string resource (found along the resource
+    // chain).
+    virtual void AddTabByStringId(CWnd* pWnd, UINT nStringId, int nImage = -1, BOOL bDetachable = FALSE);
+    virtual void InsertTabByStringId(CWnd* pWnd, UINT nStringId, int nIndex, int nImage = -1,
+                                     BOOL bDetachable = FALSE);
     virtual BOOL RemoveTabAt(int nIndex, BOOL bReactivate = TRUE);
     virtual void ClearTabs();
     virtual BOOL ShowTabAt(int nIndex, BOOL bShow, BOOL bRearrange = TRUE, BOOL bActivate = FALSE);
@@ -164,8 +169,17 @@ public:
     COLORREF ActiveTabBackground() const;
     COLORREF ActiveTabForeground() const;
 
-    BOOL AssignImageList(CImageList* pImages);
-    CImageList* TabImageList() const { return images; }
+    // The caller keeps the list; the window's own strip is deleted first.
+    virtual BOOL AssignImageList(CImageList* pImages);
+    // A strip of nImageWidth-wide images from a bitmap resource, owned by the
+    // window; a transparent colour of -1 gives no mask. FALSE, and the images
+    // as they were, when the bitmap is missing.
+    virtual BOOL LoadImageStrip(UINT nBitmapId, int nImageWidth, COLORREF transparent);
+    virtual void ResetImageList();
+    // Forgets every image the tabs could draw.
+    void ClearImages();
+    // The own strip when loaded, else the list the caller assigned.
+    CImageList* TabImageList() const;
     // Invalidates and paints the tab's rectangle at once.
     void RepaintTab(int nIndex);
     virtual void RecalcTabHeight();
@@ -175,6 +189,13 @@ public:
     virtual void ArrangeTabs() {}
     virtual BOOL EnsureTabVisible(int) { return FALSE; }
     void HideSingleTab(BOOL bHide);
+    // Whether a frame is drawn around the content; the strip draws one.
+    virtual BOOL HasContentFrame() const { return FALSE; }
+    // Labels that do not fit end in an ellipsis.
+    void UseLabelEllipsis(BOOL bOn, BOOL bRedraw = TRUE);
+    BOOL UsesLabelEllipsis() const { return m_bLabelEllipsis; }
+    // Pages drawn stacked (outlook style) activate on release, not on press.
+    BOOL UsesStackedPages() const { return m_bStackedPages; }
     BOOL HidesSingleTab() const { return m_bHideSingleTab; }
     virtual void SetTabLocation(TabLocation newLocation);
 
@@ -242,8 +263,9 @@ public:
     int firstShownTab = 0;
     // The tab under the mouse where the look highlights it, else -1.
     int highlightedTab = -1;
+    // The stacked page being pressed, -1 none.
+    int stackedPressTab = -1;
     CSize imageSize = CSize(0, 0);
-    CImageList* images = nullptr;
     // Drawn in the button (dialog) colours rather than the bar colours.
     BOOL buttonColors = FALSE;
     BOOL noPrefix = FALSE;
@@ -275,6 +297,13 @@ protected:
     // with it; no notification is sent.
     void ReleaseTabs();
     void SetHighlightedTab(int nIndex);
+    // Hot tracking holds the capture while a tab is hot; this lets it go.
+    void DropHotTab();
+    void BeginReorderDrag();
+    // The active tab's new label in the caption of the tab group it is in.
+    void ShowLabelInGroupCaption(LPCTSTR lpszLabel);
+    // The release that ends a stacked press opens the page it began on.
+    void ReleaseStackedPress(CPoint point);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -282,7 +311,6 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
-    afx_msg void OnMouseLeave();
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
@@ -311,6 +339,11 @@ protected:
     // drag starts from that press.
     BOOL m_bMovedDuringPress = FALSE;
     std::unique_ptr<CVrxPTabStripDropTarget> m_pDropTarget;
+    BOOL m_bStackedPages = FALSE;
+    BOOL m_bLabelEllipsis = FALSE;
+    CImageList m_ownImages;
+    // Kept by the caller.
+    CImageList* m_pAssignedImages = nullptr;
 
 private:
     LRESULT SendToParentAndFrame(UINT message, WPARAM wParam, BOOL bStopAtRefusal);

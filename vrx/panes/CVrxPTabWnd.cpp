@@ -65,9 +65,9 @@ const int edgeWidth = 5;
 } // namespace
 
 CVrxPTabWnd::CVrxPTabWnd()
-    : hasCloseButton(FALSE), hasContentFrame(TRUE), positionTabWindows(TRUE), SkipBackgroundErase(FALSE),
+    : HasCloseButton(FALSE), hasContentFrame(TRUE), PositionTabWindows(TRUE), SkipBackgroundErase(FALSE),
       DrawTopFrameLine(FALSE),
-      activeTabGroup(FALSE), m_bFlat(FALSE), m_bSlanted(FALSE), m_bSlantedNarrow(FALSE), m_bRounded(FALSE),
+      ActiveTabGroup(FALSE), m_bFlat(FALSE), m_bSlanted(FALSE), m_bSlantedNarrow(FALSE), m_bRounded(FALSE),
       m_bScrollButtons(FALSE),
       m_nScrollOffset(0), m_nLargestOffset(0), m_nTabsWidth(0), m_nButtonSize(0), m_bListMode(FALSE),
       m_bTabsHiddenInListMode(FALSE), m_bBoldActiveTab(FALSE), m_nResizeEdge(0),
@@ -88,11 +88,12 @@ BOOL CVrxPTabWnd::Create(int nStyle, const RECT& rect, CWnd* pParentWnd, UINT nI
     styleCode = nStyle;
     m_bFlat = nStyle == TabStyleFlat || nStyle == TabStyleFlatSharedScroll;
     m_bSlanted = nStyle == TabStyleSlanted;
+    HotTracking = m_bSlanted;
     m_bSlantedNarrow = nStyle == TabStyleSlantedNarrow;
     m_bRounded = nStyle == TabStyleRounded || nStyle == TabStyleRoundedScrolled;
     m_bScrollButtons = nStyle != TabStyleRectangular && nStyle != TabStyleRounded;
     location = tabLocation;
-    hasCloseButton = bCloseButton;
+    HasCloseButton = bCloseButton;
     const CString className = VrxPMakeWindowClass("VrxPTabWnd");
     return CWnd::Create(className, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rect, pParentWnd,
                         nID);
@@ -104,6 +105,7 @@ BOOL CVrxPTabWnd::SwitchTabStyle(int nStyle)
     styleCode = nStyle;
     m_bFlat = nStyle == TabStyleFlat;
     m_bSlanted = nStyle == TabStyleSlanted;
+    HotTracking = m_bSlanted;
     m_bSlantedNarrow = nStyle == TabStyleSlantedNarrow;
     m_bRounded = nStyle == TabStyleRounded || nStyle == TabStyleRoundedScrolled;
     ApplyButtonGlyphs();
@@ -189,6 +191,17 @@ void CVrxPTabWnd::RecalcTabHeight()
         CVrxPBaseTabWnd::RecalcTabHeight();
 }
 
+// The flat styles draw no images.
+BOOL CVrxPTabWnd::AssignImageList(CImageList* pImages)
+{
+    return !m_bFlat && CVrxPBaseTabWnd::AssignImageList(pImages);
+}
+
+BOOL CVrxPTabWnd::LoadImageStrip(UINT nBitmapId, int nImageWidth, COLORREF transparent)
+{
+    return !m_bFlat && CVrxPBaseTabWnd::LoadImageStrip(nBitmapId, nImageWidth, transparent);
+}
+
 BOOL CVrxPTabWnd::IsStripHidden() const
 {
     const int nVisible = CountVisibleTabs();
@@ -243,7 +256,7 @@ void CVrxPTabWnd::ArrangeTabs()
             CVrxPMenuGlyphs::GetImageSize().cx + CVrxPVisualManager::Instance()->QueryButtonExtraSize().cx + 4;
         if (!m_bFlat)
             m_nButtonSize = std::min(m_nButtonSize + 2, h - 4);
-        const int nShown = static_cast<int>(m_buttonOrder.size()) - (hasCloseButton ? 0 : 1) - (m_bListMode ? 1 : 0);
+        const int nShown = static_cast<int>(m_buttonOrder.size()) - (HasCloseButton ? 0 : 1) - (m_bListMode ? 1 : 0);
         nButtonsWidth = bHidden ? 0 : nShown * (m_nButtonSize + buttonSpacing);
     }
 
@@ -307,7 +320,7 @@ void CVrxPTabWnd::ArrangeTabs()
 
     // Windows already in place are left alone: moving a hundred of them is
     // most of a layout's time.
-    if (positionTabWindows)
+    if (PositionTabWindows)
     {
         for (const Tab& tab : tabs)
         {
@@ -334,7 +347,7 @@ void CVrxPTabWnd::PositionButtons(int x, int y, int nSize, BOOL bHidden)
         CVrxPTabStripButton& button = m_buttons[kind];
         if (button.GetSafeHwnd() == NULL)
             continue;
-        if (bHidden || (kind == buttonClose && !hasCloseButton) || (m_bListMode && kind == m_buttonOrder.front()))
+        if (bHidden || (kind == buttonClose && !HasCloseButton) || (m_bListMode && kind == m_buttonOrder.front()))
         {
             button.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
             continue;
@@ -715,7 +728,7 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
     pWnd->ShowWindow(SW_SHOWNOACTIVATE);
     if (!HideInactiveWindows)
         pWnd->BringWindowToTop();
-    if (positionTabWindows)
+    if (PositionTabWindows)
     {
         pWnd->SetWindowPos(nullptr, 0, 0, m_rectContent.Width() + 1, m_rectContent.Height(),
                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -884,6 +897,26 @@ void CVrxPTabWnd::OnPaint()
     PaintStrip(&buffer.GetDC());
 }
 
+void CVrxPTabWnd::DrawTab(CDC* pDC, const Tab& tab, BOOL bActive)
+{
+    if (!tab.visible || tab.rect.IsRectEmpty() || (styleCode >= TabStyleSlanted && tab.rect.left < tabArea.left))
+        return;
+    // Only the tabs the paint reaches are drawn.
+    CRect rectClip;
+    CRect rectMeet;
+    if (pDC->GetClipBox(&rectClip) != NULLREGION && !rectClip.IsRectEmpty() &&
+        !rectMeet.IntersectRect(&rectClip, &tab.rect))
+        return;
+    CVrxPVisualManager::Instance()->PaintTab(pDC, tab.rect, static_cast<int>(&tab - tabs.data()), bActive, this);
+}
+
+void CVrxPTabWnd::DrawFlatTab(CDC* pDC, const Tab& tab, BOOL bActive)
+{
+    if (!tab.visible || tab.rect.IsRectEmpty())
+        return;
+    CVrxPVisualManager::Instance()->PaintTab(pDC, tab.rect, static_cast<int>(&tab - tabs.data()), bActive, this);
+}
+
 void CVrxPTabWnd::PaintStrip(CDC* pDC)
 {
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
@@ -945,11 +978,10 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
         pDC->SetTextColor(VrxPGlobals().colorButtonText);
         auto draw = [&](int i, BOOL bActive) {
             const Tab& tab = tabs[static_cast<size_t>(i)];
-            if (!tab.visible || tab.rect.IsRectEmpty())
-                return;
-            if (styleCode >= TabStyleSlanted && !m_bFlat && tab.rect.left < tabArea.left)
-                return;
-            pLook->PaintTab(pDC, tab.rect, i, bActive, this);
+            if (m_bFlat)
+                DrawFlatTab(pDC, tab, bActive);
+            else
+                DrawTab(pDC, tab, bActive);
         };
         if (m_bFlat)
             pDC->SelectObject(&penText);
@@ -966,7 +998,7 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
                 pDC->SelectObject(&activeBrush);
                 pDC->SetTextColor(ActiveTabForeground());
             }
-            else if (m_bBoldActiveTab && (!IsInMdiClientArea() || activeTabGroup))
+            else if (m_bBoldActiveTab && (!IsInMdiClientArea() || ActiveTabGroup))
             {
                 ::SelectObject(pDC->GetSafeHdc(), VrxPGlobals().fontBold.GetSafeHandle());
             }
@@ -1498,6 +1530,14 @@ void CVrxPTabWnd::OnMouseMove(UINT nFlags, CPoint point)
             return;
         if (GetParent()->SendMessage(VrxM_ON_TABGROUPMOUSEMOVE, nFlags, MAKELPARAM(point.x, point.y)) != 0)
             return;
+    }
+    if (!IsFlatTabStyle())
+    {
+        CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+        if (pLook->TracksHotTabAlways())
+            HotTracking = TRUE;
+        else if (IsSlantedTabStyle())
+            HotTracking = pLook->TracksHotTab();
     }
     CVrxPBaseTabWnd::OnMouseMove(nFlags, point);
 }

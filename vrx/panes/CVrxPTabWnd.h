@@ -74,6 +74,9 @@ public:
     BOOL SwitchTabStyle(int nStyle);
 
     void RecalcTabHeight() override;
+    BOOL AssignImageList(CImageList* pImages) override;
+    BOOL LoadImageStrip(UINT nBitmapId, int nImageWidth, COLORREF transparent) override;
+    BOOL HasContentFrame() const override { return hasContentFrame; }
     int TabAreaHeight() const override;
     void ArrangeTabs() override;
     BOOL ActivateTab(int nIndex) override;
@@ -86,6 +89,11 @@ public:
     virtual void UpdateScrollState();
     // Paints the window as WM_PAINT does, into any DC.
     void PaintStrip(CDC* pDC);
+    // One tab through the look: visible tabs only, none outside the area
+    // being painted, and in the slanted and stepped styles none that starts
+    // left of the strip.
+    virtual void DrawTab(CDC* pDC, const Tab& tab, BOOL bActive);
+    virtual void DrawFlatTab(CDC* pDC, const Tab& tab, BOOL bActive);
 
     // The next button drops down the list of tabs, and tabs that do not fit
     // leave the strip instead of scrolling. Not in the flat styles, whose
@@ -164,9 +172,9 @@ public:
     void HideWhenNoTabs(BOOL bOn);
     BOOL HidesWhenNoTabs() const { return m_bHideWhenNoTabs; }
 
-    BOOL hasCloseButton;
+    BOOL HasCloseButton;
     BOOL hasContentFrame;
-    BOOL positionTabWindows;
+    BOOL PositionTabWindows;
     // WM_ERASEBKGND paints nothing: an owner whose windows cover the
     // content keeps it from flashing.
     BOOL SkipBackgroundErase;
@@ -174,7 +182,7 @@ public:
     // top and down its right side.
     BOOL DrawTopFrameLine;
     // Set by the MDI client area on its active tab group's strip.
-    BOOL activeTabGroup;
+    BOOL ActiveTabGroup;
 
 protected:
     enum ButtonKind

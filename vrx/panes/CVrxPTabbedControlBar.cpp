@@ -1,5 +1,6 @@
 #include "panes/CVrxPTabbedControlBar.h"
 
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
@@ -190,8 +191,13 @@ LRESULT CVrxPTabbedControlBar::OnChangeActiveTab(WPARAM wParam, LPARAM)
 {
     const int nIndex = static_cast<int>(wParam);
     CString label;
-    if (m_pTabWnd != nullptr && m_pTabWnd->TabLabelAt(nIndex, label) && GetCaptionFollowsActiveTab())
+    if (m_pTabWnd != nullptr && m_pTabWnd->TabLabelAt(nIndex, label) && ShowsActiveLabelAsCaption())
+    {
         SetWindowText(label);
+        // A floating group's caption is drawn by its mini frame.
+        CWnd* pFramed = FindMiniFrameParent();
+        (pFramed != nullptr ? pFramed : this)->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    }
     OnActiveTabChanged(nIndex);
     return 0;
 }

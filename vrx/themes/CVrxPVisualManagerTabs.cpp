@@ -354,7 +354,7 @@ void CVrxPVisualManager::PaintTabLabel(CDC* pDC, CRect rect, int nIndex, BOOL bA
         pDC->SetBkMode(nOldMode);
         return;
     }
-    const BOOL bHasImage = pTab->icon != NULL || (pTab->image >= 0 && pTabWnd->images != nullptr);
+    const BOOL bHasImage = pTab->icon != NULL || (pTab->image >= 0 && pTabWnd->TabImageList() != nullptr);
     const int w = bHasImage ? pTabWnd->imageSize.cx : 0;
     const int h = pTabWnd->imageSize.cy;
     if (rect.Width() < w + 2 * CVrxPBaseTabWnd::TabImageMargin)
@@ -367,7 +367,7 @@ void CVrxPVisualManager::PaintTabLabel(CDC* pDC, CRect rect, int nIndex, BOOL bA
         ::DrawState(pDC->GetSafeHdc(), NULL, NULL, reinterpret_cast<LPARAM>(pTab->icon), 0, ptImage.x, ptImage.y,
                     w, h, DST_ICON);
     else if (bHasImage)
-        pTabWnd->images->Draw(pDC, pTab->image, ptImage, ILD_TRANSPARENT);
+        pTabWnd->TabImageList()->Draw(pDC, pTab->image, ptImage, ILD_TRANSPARENT);
     CRect rectText = rect;
     rectText.left = rect.left + w + 6;
     if (rectText.Width() < 2 * w && !pTabWnd->IsRoundedTabStyle())

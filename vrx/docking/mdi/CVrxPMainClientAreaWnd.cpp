@@ -95,7 +95,7 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
 {
     pTabWnd->SwitchTabStyle(m_options.style);
     pTabWnd->SetTabLocation(static_cast<CVrxPBaseTabWnd::TabLocation>(m_options.location));
-    pTabWnd->hasCloseButton = m_options.closeButton;
+    pTabWnd->HasCloseButton = m_options.closeButton;
     pTabWnd->UseTabListButton(m_options.tabListButton);
     pTabWnd->UseAutoTabColors(m_options.autoColors);
     pTabWnd->AllowDragReorder = m_options.reorderByDrag;
@@ -105,7 +105,7 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
     // neither hides, moves nor destroys them.
     pTabWnd->HideInactiveWindows = FALSE;
     pTabWnd->HideWhenNoTabs(TRUE);
-    pTabWnd->positionTabWindows = FALSE;
+    pTabWnd->PositionTabWindows = FALSE;
     pTabWnd->DestroyWindowsOnRemove = FALSE;
     if (pTabWnd->hasContentFrame != m_options.contentFrame)
     {
@@ -285,10 +285,10 @@ void CVrxPMainClientAreaWnd::ActivateChild(HWND hChild)
         CVrxPTabWnd* pWasActive = FindActiveTabGroup();
         if (pWasActive != nullptr && pWasActive != pGroup)
         {
-            pWasActive->activeTabGroup = FALSE;
+            pWasActive->ActiveTabGroup = FALSE;
             pWasActive->RepaintTab(pWasActive->ActiveTabIndex());
         }
-        pGroup->activeTabGroup = TRUE;
+        pGroup->ActiveTabGroup = TRUE;
         pGroup->ActivateTab(nTab);
         pGroup->RepaintTab(pGroup->ActiveTabIndex());
         return;
@@ -447,7 +447,7 @@ LRESULT CVrxPMainClientAreaWnd::OnMDIDestroy(HWND hChild)
         {
             // Kept while groups are off, an emptied group goes all the same:
             // switched on again it would hold a blank area.
-            if (m_groupsOn && m_groups.size() > 1 && pGroup->activeTabGroup)
+            if (m_groupsOn && m_groups.size() > 1 && pGroup->ActiveTabGroup)
             {
                 CVrxPTabWnd* pNext = GetNextTabGroup(pGroup);
                 if (pNext == nullptr)

@@ -255,7 +255,7 @@ void CVrxPMainClientAreaWnd::RemoveTabGroup(CVrxPTabWnd* pGroup)
     const CRect rectGone = WindowRectIn(pGroup, m_hWnd);
     m_groups.erase(place);
     pGroup->ShowWindow(SW_HIDE);
-    pGroup->activeTabGroup = FALSE;
+    pGroup->ActiveTabGroup = FALSE;
     if (!m_groups.empty())
         m_groups.back()->SetResizeEdge(0);
     if (m_groups.size() <= 1)
@@ -356,7 +356,7 @@ void CVrxPMainClientAreaWnd::ArrangeTabGroups(const CRect& rect)
 CVrxPTabWnd* CVrxPMainClientAreaWnd::FindActiveTabGroup() const
 {
     for (CVrxPTabWnd* pGroup : m_groups)
-        if (pGroup->activeTabGroup)
+        if (pGroup->ActiveTabGroup)
             return pGroup;
     return nullptr;
 }

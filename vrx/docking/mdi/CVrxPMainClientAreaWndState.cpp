@@ -72,7 +72,7 @@ State::TabWindow CVrxPMainClientAreaWnd::StoredTabWindow(CVrxPTabWnd& tabWnd)
         stored.tabs.push_back(std::move(tab));
     }
     stored.active = stored.tabs.empty() ? -1 : std::max(0, tabWnd.ActiveTabIndex());
-    stored.activeGroup = tabWnd.activeTabGroup;
+    stored.activeGroup = tabWnd.ActiveTabGroup;
     stored.autoColors = tabWnd.UsesAutoTabColors();
     stored.palette = tabWnd.AutoColorPalette();
     stored.tabListButton = m_options.tabListButton;

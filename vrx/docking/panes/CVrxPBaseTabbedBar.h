@@ -56,8 +56,8 @@ public:
     CWnd* GetFirstVisibleTab(int& nIndex) const;
     // Whether the bar's text becomes the active tab's label (at first it
     // does).
-    void SetCaptionFollowsActiveTab(BOOL bFollows) { m_bCaptionFollowsActiveTab = bFollows; }
-    BOOL GetCaptionFollowsActiveTab() const { return m_bCaptionFollowsActiveTab; }
+    void SetActiveLabelAsCaption(BOOL bFollows) { m_bCaptionFollowsActiveTab = bFollows; }
+    virtual BOOL ShowsActiveLabelAsCaption() const { return m_bCaptionFollowsActiveTab; }
     // Appends each tab's docking pane, of the class when one is given
     // (IsKindOf); the tab count.
     int CollectTabbedBars(std::vector<CVrxPDockingControlBar*>& panes, CRuntimeClass* pClass = nullptr) const;

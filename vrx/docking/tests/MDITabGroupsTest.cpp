@@ -128,7 +128,7 @@ TEST_F(MDITabGroupsTest, ChildrenLoseTheirFramesAndCoverTheirGroupsContent)
     ASSERT_EQ(1u, Groups().size());
     CVrxPTabWnd* pGroup = Groups().front();
     EXPECT_EQ((std::vector<std::string>{"one", "two"}), Labels(pGroup));
-    EXPECT_TRUE(pGroup->activeTabGroup);
+    EXPECT_TRUE(pGroup->ActiveTabGroup);
     EXPECT_EQ(0, Client().TabGroupArrangement());
     for (HWND hChild : {hOne, hTwo})
     {
@@ -178,8 +178,8 @@ TEST_F(MDITabGroupsTest, ATabDroppedInItsGroupsRightStripSplitsTheGroupBeside)
     EXPECT_TRUE(Client().DropRect().IsRectEmpty()) << "the feedback is gone";
     const HWND hThree = Groups()[1]->TabWindowAt(0)->GetSafeHwnd();
     EXPECT_EQ(hThree, Active());
-    EXPECT_TRUE(Groups()[1]->activeTabGroup);
-    EXPECT_FALSE(Groups()[0]->activeTabGroup);
+    EXPECT_TRUE(Groups()[1]->ActiveTabGroup);
+    EXPECT_FALSE(Groups()[0]->ActiveTabGroup);
     CRect rectThree;
     ::GetWindowRect(hThree, &rectThree);
     EXPECT_EQ(ContentOnScreen(Groups()[1]), rectThree);
@@ -350,7 +350,7 @@ TEST_F(MDITabGroupsTest, NextWindowWalksEveryGroupAndWraps)
         ::SendMessage(frame.m_hWndMDIClient, WM_MDINEXT, reinterpret_cast<WPARAM>(Active()), step.previous);
         EXPECT_EQ(step.expected, Active());
     }
-    EXPECT_TRUE(Groups()[1]->activeTabGroup);
+    EXPECT_TRUE(Groups()[1]->ActiveTabGroup);
 }
 
 TEST_F(MDITabGroupsTest, ClosingTheLastChildOfTheActiveGroupActivatesTheNextGroup)
@@ -365,7 +365,7 @@ TEST_F(MDITabGroupsTest, ClosingTheLastChildOfTheActiveGroupActivatesTheNextGrou
     ASSERT_EQ(1u, Groups().size());
     EXPECT_EQ(pLeft, Groups().front());
     EXPECT_EQ(hTwo, Active());
-    EXPECT_TRUE(pLeft->activeTabGroup);
+    EXPECT_TRUE(pLeft->ActiveTabGroup);
     EXPECT_EQ(whole, ScreenRect(pLeft));
 }
 

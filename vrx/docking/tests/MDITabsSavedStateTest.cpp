@@ -275,7 +275,7 @@ TEST_F(MDITabsSavedStateTest, TabGroupsComeBackAfterARestart)
     EXPECT_EQ(labels, GroupLabels(client));
     EXPECT_EQ(widths, GroupWidths(client));
     ASSERT_EQ(2u, client.TabGroups().size());
-    EXPECT_TRUE(client.TabGroups()[0]->activeTabGroup);
+    EXPECT_TRUE(client.TabGroups()[0]->ActiveTabGroup);
     EXPECT_EQ(1, client.TabGroups()[0]->ResizeEdge());
     EXPECT_EQ(0, client.TabGroups()[1]->ResizeEdge());
     EXPECT_EQ(RGB(0, 128, 255), client.TabGroups()[1]->TabColorAt(0));

@@ -1,5 +1,7 @@
 #include "panes/navigation/CVrxPOutlookBar.h"
 
+#include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPRegistry.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -45,8 +47,19 @@ BOOL CVrxPOutlookBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDe
 {
     if (lpszCaption != nullptr)
         caption = lpszCaption;
-    return CVrxPBaseTabbedBar::Create(lpszCaption, pParentWnd, sizeDefault, FALSE, nID, dwStyle,
-                                          outlookTabbedStyle, dwBarFlags);
+    if (!CVrxPBaseTabbedBar::Create(lpszCaption, pParentWnd, sizeDefault, FALSE, nID, dwStyle, outlookTabbedStyle,
+                                    dwBarFlags))
+        return FALSE;
+    if ((dwBarFlags & flagDockable) != 0)
+    {
+        AllowDocking(CBRS_ALIGN_ANY);
+        DockToFrame(FALSE);
+    }
+    else if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pParentWnd))
+    {
+        pManager->AddBar(this);
+    }
+    return TRUE;
 }
 
 int CVrxPOutlookBar::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -30,6 +30,8 @@ public:
     CVrxPOutlookBar();
     ~CVrxPOutlookBar() override;
 
+    // A dockable bar (bar flag 4) may dock on every side and docks itself to
+    // its frame; any other joins its frame's bars.
     BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, UINT nID, DWORD dwStyle,
                 DWORD dwBarFlags);
 
@@ -45,7 +47,10 @@ public:
     virtual BOOL AllowsPageActivation(int) { return TRUE; }
     virtual void OnPageActivated(int) {}
     virtual void OnScrollButton(int) {}
-    BOOL ShowsActiveLabelAsCaption() const { return Mode2003 || showActiveLabelAsCaption; }
+    BOOL ShowsActiveLabelAsCaption() const override
+    {
+        return Mode2003 || CVrxPBaseTabbedBar::ShowsActiveLabelAsCaption();
+    }
     // The pages' tab ids in the order they first had, noted on the first
     // call: the order "Reset" of the options dialog goes back to.
     const std::vector<int>& RememberTabOrder();
@@ -80,7 +85,6 @@ public:
     BOOL Mode2003 = FALSE;
     // Not owned; null: the library's regular font.
     CFont* PageFont = nullptr;
-    BOOL showActiveLabelAsCaption = FALSE;
     CString caption;
 
 protected:

@@ -7,6 +7,8 @@
 #include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
+#include "toolbars/VrxPToolBarResources.h"
+#include "windows/CMenu.h"
 
 #include <algorithm>
 #include <memory>
@@ -155,6 +157,23 @@ BOOL CVrxPOutlookBarPane::AddButtonWithImage(int nImage, LPCTSTR lpszLabel, UINT
 CVrxPOutlookButton* CVrxPOutlookBarPane::OutlookButtonAt(int nIndex) const
 {
     return dynamic_cast<CVrxPOutlookButton*>(GetButton(nIndex));
+}
+
+CVrxPToolbarButton* CVrxPOutlookBarPane::ButtonFromDropData(COleDataObject* pDataObject)
+{
+    std::unique_ptr<CVrxPToolbarButton> pButton(CVrxPToolBar::ButtonFromDropData(pDataObject));
+    if (dynamic_cast<CVrxPOutlookButton*>(pButton.get()) == nullptr)
+        return nullptr;
+    return pButton.release();
+}
+
+BOOL CVrxPOutlookBarPane::PrepareCustomizeMenu(CVrxPToolbarButton* pButton, CMenu* pMenu)
+{
+    if (customizeMode)
+        for (const UINT nID : {VrxPIdImageOnly, VrxPIdTextOnly, VrxPIdImageAndText, VrxPIdButtonAppearance,
+                               VrxPIdStartGroup, VrxPIdResetButton, VrxPIdCopyButtonImage})
+            pMenu->EnableMenuItem(nID, MF_BYCOMMAND | MF_GRAYED);
+    return CVrxPToolBar::PrepareCustomizeMenu(pButton, pMenu);
 }
 
 // The pane always fills its page: it keeps the size it was given.

@@ -50,6 +50,15 @@ public:
     static BOOL VrxPHighColorScreen();
 
     CSize CalcBarSize(BOOL bStretch, BOOL bHorizontal) override;
+    // A pane lives in its page: it never floats, and keeps only its left or
+    // right alignment.
+    BOOL CanFloat() const override { return FALSE; }
+    DWORD GetAlignment() const override { return barStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT); }
+    // Only outlook buttons can be dropped on a pane.
+    CVrxPToolbarButton* ButtonFromDropData(COleDataObject* pDataObject) override;
+    // What changes a button's look is greyed in customise mode: a pane
+    // shows every button the same way.
+    BOOL PrepareCustomizeMenu(CVrxPToolbarButton* pButton, CMenu* pMenu) override;
     void LayoutButtons() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -62,6 +71,9 @@ public:
     int buttonSpacing = 0;
     // The scroll buttons move by a client height instead of one button.
     BOOL pageScrolling = FALSE;
+    // The pane keeps its own colour or image in the looks that otherwise
+    // paint it as a toolbar.
+    BOOL ownBackground = FALSE;
 
 protected:
     void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed) override;

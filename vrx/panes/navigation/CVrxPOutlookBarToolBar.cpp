@@ -48,7 +48,7 @@ CSize CVrxPOutlookBarToolBar::IconButtonSize() const
     return CSize(image.cx + 10, image.cy + 14);
 }
 
-void CVrxPOutlookBarToolBar::Refill()
+void CVrxPOutlookBarToolBar::RebuildPageIconBar()
 {
     if (m_pOwner == nullptr || m_hWnd == NULL)
         return;
@@ -73,8 +73,8 @@ void CVrxPOutlookBarToolBar::Refill()
         if (pTab->icon != NULL)
             hIcon = static_cast<HICON>(::CopyImage(pTab->icon, IMAGE_ICON, m_icons.GetImageSize().cx,
                                                    m_icons.GetImageSize().cy, 0));
-        else if (m_pOwner->images != nullptr && pTab->image >= 0)
-            hIcon = m_pOwner->images->ExtractIcon(pTab->image);
+        else if (m_pOwner->TabImageList() != nullptr && pTab->image >= 0)
+            hIcon = m_pOwner->TabImageList()->ExtractIcon(pTab->image);
         if (hIcon != NULL)
         {
             nImage = m_icons.AppendIcon(hIcon);

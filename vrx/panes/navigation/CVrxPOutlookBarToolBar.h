@@ -26,7 +26,7 @@ public:
 
     BOOL Create(CVrxPOutlookWnd* pOwner);
     // Icons again for the owner's pages that have no button rectangle.
-    void Refill();
+    void RebuildPageIconBar();
     // The page icon n stands for, or -1.
     int PageOfIcon(int nIcon) const;
     // Shows the page of icon n and tells the owner's frame; FALSE for an

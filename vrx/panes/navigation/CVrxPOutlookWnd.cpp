@@ -5,6 +5,7 @@
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/VrxPMakeWindowClass.h"
+#include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
 #include "gdi/CPen.h"
@@ -14,6 +15,7 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CVrxPOutlookWnd, CVrxPBaseTabWnd)
@@ -46,6 +48,7 @@ constexpr int gripperWidth = 11;
 CVrxPOutlookWnd::CVrxPOutlookWnd()
 {
     AllowDragReorder = FALSE;
+    m_bStackedPages = TRUE;
     for (CVrxPPageScrollButton* pButton : {&upperScroll, &lowerScroll})
     {
         pButton->borderStyle = 2;
@@ -195,7 +198,7 @@ void CVrxPOutlookWnd::ArrangeTabs()
     {
         pageIcons.SetWindowPos(nullptr, iconRowRect.left, iconRowRect.top, iconRowRect.Width(), iconRowRect.Height(),
                                SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
-        pageIcons.Refill();
+        pageIcons.RebuildPageIconBar();
     }
 }
 
@@ -205,18 +208,33 @@ BOOL CVrxPOutlookWnd::ActivateTab(int nIndex)
         return FALSE;
     if (nIndex == activeTab)
         return TRUE;
-    const BOOL bHadActive = activeTab >= 0;
+    const int nOld = activeTab;
+    const BOOL bHadActive = nOld >= 0;
+    CVrxPOutlookBar* pOutlookBar = OutlookBar();
+    CWnd* pOld = ActiveTabWindow();
+    // Only a click on a page button slides the pages.
+    const BOOL bAnimate = AnimatePageSwitch && highlightedTab == stackedPressTab && highlightedTab != -1 &&
+                          !IsIn2003Mode() && (pOutlookBar == nullptr || pOutlookBar->AllowsPageActivation(nIndex)) &&
+                          !::GetSystemMetrics(SM_REMOTESESSION) && pOld != nullptr && pOld->GetSafeHwnd() != NULL;
     if (!CVrxPBaseTabWnd::ActivateTab(nIndex))
         return FALSE;
     CWnd* pNew = ActiveTabWindow();
     if (pNew == nullptr || pNew->GetSafeHwnd() == NULL)
         return FALSE;
-    ArrangeTabs();
-    pNew->BringWindowToTop();
-    // The page gets a size change every time it is shown.
-    pNew->SetWindowPos(nullptr, 0, 0, pageRect.Width() + 1, pageRect.Height(),
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    pNew->SetWindowPos(nullptr, 0, 0, pageRect.Width(), pageRect.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (bAnimate && pOld != pNew)
+    {
+        SlidePages(nOld, nIndex, *pOld, *pNew);
+    }
+    else
+    {
+        ArrangeTabs();
+        pNew->BringWindowToTop();
+        // The page gets a size change every time it is shown.
+        pNew->SetWindowPos(nullptr, 0, 0, pageRect.Width() + 1, pageRect.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        pNew->SetWindowPos(nullptr, 0, 0, pageRect.Width(), pageRect.Height(),
+                           SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     if (CVrxPOutlookBar* pBar = OutlookBar())
     {
         pBar->OnPageActivated(nIndex);
@@ -230,6 +248,72 @@ BOOL CVrxPOutlookWnd::ActivateTab(int nIndex)
     if (bHadActive && GetFocus() != nullptr && IsChild(GetFocus()))
         pNew->SetFocus();
     return TRUE;
+}
+
+BOOL CVrxPOutlookWnd::AnimatePageSwitch = FALSE;
+
+// The old page shrinks away step by step while the page buttons between the
+// two pages slide over to their new stack; the new page shows at the end.
+void CVrxPOutlookWnd::SlidePages(int nOld, int nNew, CWnd& oldPage, CWnd& newPage)
+{
+    const int nStep = nNew < nOld ? pageSlideStep : -pageSlideStep;
+    CRect rectOld;
+    oldPage.GetWindowRect(&rectOld);
+    ScreenToClient(&rectOld);
+    const int nSteps = std::abs(rectOld.Height() / nStep);
+    newPage.ShowWindow(SW_HIDE);
+    oldPage.ShowWindow(SW_SHOWNOACTIVATE);
+    const BOOL bScrollButtons = scrollButtonsShown;
+    const BOOL bUpperEnabled = upperScroll.IsWindowEnabled();
+    const BOOL bLowerEnabled = lowerScroll.IsWindowEnabled();
+    if (bScrollButtons)
+    {
+        upperScroll.ShowWindow(SW_HIDE);
+        lowerScroll.ShowWindow(SW_HIDE);
+    }
+    const int nLow = std::min(nOld, nNew);
+    const int nHigh = std::max(nOld, nNew);
+    CRect strip = nNew < nOld ? tabs[static_cast<size_t>(nNew + 1)].rect : tabs[static_cast<size_t>(nNew)].rect;
+    if (nNew < nOld)
+        strip.bottom = strip.top + pageSlideStep;
+    else
+        strip.top = strip.bottom - pageSlideStep;
+    ModifyStyle(WS_CLIPCHILDREN, 0);
+    {
+        CClientDC dc(this);
+        CFont* pOldFont = dc.SelectObject(PageFont());
+        dc.SetBkMode(TRANSPARENT);
+        const int nPressed = stackedPressTab;
+        stackedPressTab = -1;
+        for (int i = 0; i < nSteps; i++)
+        {
+            if (nStep > 0)
+                rectOld.top += nStep;
+            else
+                rectOld.bottom += nStep;
+            oldPage.SetWindowPos(nullptr, rectOld.left, rectOld.top, rectOld.Width(), std::max(0, rectOld.Height()),
+                                 SWP_NOZORDER | SWP_NOACTIVATE);
+            for (int j = nLow + 1; j <= nHigh; j++)
+            {
+                tabs[static_cast<size_t>(j)].rect.OffsetRect(0, nStep);
+                DrawPageButton(dc, j);
+            }
+            dc.FillRect(&strip, &VrxPGlobals().brushBarFace);
+            strip.OffsetRect(0, nStep);
+            ::Sleep(pageSlideDelay);
+        }
+        stackedPressTab = nPressed;
+        dc.SelectObject(pOldFont);
+    }
+    ModifyStyle(0, WS_CLIPCHILDREN);
+    if (bScrollButtons)
+        ShowScrollButtons(TRUE, bUpperEnabled, bLowerEnabled);
+    oldPage.ShowWindow(SW_HIDE);
+    ArrangeTabs();
+    newPage.SetWindowPos(nullptr, 0, 0, 0, 0,
+                         SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
+    newPage.BringWindowToTop();
+    newPage.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 void CVrxPOutlookWnd::RelayoutFromCommand()
@@ -301,8 +385,8 @@ void CVrxPOutlookWnd::DrawPageButton(CDC& dc, int nIndex)
         return;
     const BOOL b2003 = IsIn2003Mode();
     CRect rect = tab.rect;
-    BOOL bHot = nIndex == hotPage;
-    BOOL bPressed = nIndex == pressedPage && bHot;
+    BOOL bHot = nIndex == highlightedTab;
+    BOOL bPressed = nIndex == stackedPressTab;
     if (b2003 && nIndex == activeTab)
     {
         bPressed = bHot;
@@ -320,8 +404,8 @@ void CVrxPOutlookWnd::DrawPageButton(CDC& dc, int nIndex)
         if (tab.icon != NULL)
             dc.DrawState(CPoint(rect.left + 4, nTop), imageSize, tab.icon, DST_ICON | DSS_NORMAL,
                          static_cast<HBRUSH>(NULL));
-        else if (images != nullptr)
-            images->Draw(&dc, tab.image, CPoint(rect.left + 4, nTop), ILD_TRANSPARENT);
+        else if (CImageList* pImages = TabImageList())
+            pImages->Draw(&dc, tab.image, CPoint(rect.left + 4, nTop), ILD_TRANSPARENT);
     }
     dc.SetTextColor(textColor);
     CRect rectLabel = rect;
@@ -497,7 +581,7 @@ DROPEFFECT CVrxPOutlookWnd::HandleDragOver(COleDataObject* pDataObject, DWORD dw
     return (dwKeyState & MK_CONTROL) != 0 ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
 }
 
-void CVrxPOutlookWnd::OnLButtonDown(UINT, CPoint point)
+void CVrxPOutlookWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (IsIn2003Mode() && splitterRect.PtInRect(point))
     {
@@ -505,16 +589,12 @@ void CVrxPOutlookWnd::OnLButtonDown(UINT, CPoint point)
         SetCapture();
         return;
     }
-    const int nIndex = TabIndexFromPoint(point);
-    if (nIndex < 0)
-        return;
-    pressedPage = nIndex;
-    hotPage = nIndex;
-    SetCapture();
-    RedrawWindow(&tabs[static_cast<size_t>(nIndex)].rect, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CVrxPBaseTabWnd::OnLButtonDown(nFlags, point);
 }
 
-// A quick second click is a second press, unless it renames the active page.
+// A quick second click on a page button is a second press (a click off the
+// button that took back the first must not be lost), unless it renames the
+// active page.
 void CVrxPOutlookWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
     if (IsRenameEnabled() && TabIndexFromPoint(point) == activeTab)
@@ -523,58 +603,35 @@ void CVrxPOutlookWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
         OnLButtonDown(nFlags, point);
 }
 
-void CVrxPOutlookWnd::OnMouseMove(UINT, CPoint point)
+void CVrxPOutlookWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
-    if (splitterDrag)
+    if (!splitterDrag)
     {
-        const int H = TabAreaHeight();
-        if (H == 0 || shownButtons == -1)
-            return;
-        const int d = (splitterRect.top - point.y) / H;
-        if (d == 0)
-            return;
-        const int nCount = std::clamp(shownButtons + d, 0, CountVisibleTabs());
-        if (nCount == shownButtons)
-            return;
-        shownButtons = nCount;
-        RelayoutFromCommand();
-        CPoint cursor(point.x, splitterRect.CenterPoint().y);
-        ClientToScreen(&cursor);
-        ::GetCursorPos(&point);
-        ::SetCursorPos(point.x, cursor.y);
+        CVrxPBaseTabWnd::OnMouseMove(nFlags, point);
         return;
     }
-    const int nHot = TabIndexFromPoint(point);
-    if (nHot == hotPage)
+    const int H = TabAreaHeight();
+    if (H == 0 || shownButtons == -1)
         return;
-    hotPage = nHot;
-    if (GetCapture() != this)
-    {
-        if (nHot >= 0)
-            SetCapture();
-    }
-    else if (nHot < 0 && pressedPage < 0)
-    {
-        ::ReleaseCapture();
-    }
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const int d = (splitterRect.top - point.y) / H;
+    if (d == 0)
+        return;
+    const int nCount = std::clamp(shownButtons + d, 0, CountVisibleTabs());
+    if (nCount == shownButtons)
+        return;
+    shownButtons = nCount;
+    RelayoutFromCommand();
+    CPoint cursor(point.x, splitterRect.CenterPoint().y);
+    ClientToScreen(&cursor);
+    ::GetCursorPos(&point);
+    ::SetCursorPos(point.x, cursor.y);
 }
 
-void CVrxPOutlookWnd::OnLButtonUp(UINT, CPoint point)
+void CVrxPOutlookWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (splitterDrag)
-    {
         EndSplitterDrag();
-        return;
-    }
-    const int nPressed = pressedPage;
-    pressedPage = -1;
-    hotPage = TabIndexFromPoint(point);
-    if (hotPage < 0 && GetCapture() == this)
-        ::ReleaseCapture();
-    if (nPressed >= 0 && nPressed == hotPage)
-        ActivateTab(nPressed);
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CVrxPBaseTabWnd::OnLButtonUp(nFlags, point);
 }
 
 void CVrxPOutlookWnd::EndSplitterDrag()
@@ -588,8 +645,6 @@ void CVrxPOutlookWnd::OnCancelMode()
 {
     CVrxPBaseTabWnd::OnCancelMode();
     EndSplitterDrag();
-    pressedPage = -1;
-    hotPage = -1;
 }
 
 void CVrxPOutlookWnd::OnCustomizeCommand(UINT nID)

@@ -63,6 +63,11 @@ public:
     static constexpr int upperScrollGlyph = 24;
     static constexpr int lowerScrollGlyph = 13;
     static constexpr int scrollRepeatDelay = 100;
+    // A click on a page button slides the pages over, in steps of
+    // pageSlideStep pixels pageSlideDelay ms apart; off at first.
+    static BOOL AnimatePageSwitch;
+    static constexpr int pageSlideStep = 30;
+    static constexpr DWORD pageSlideDelay = 10;
 
     CRect pageRect;
     CRect captionRect;
@@ -71,8 +76,6 @@ public:
     int borderWidth = 0;
     // TA_LEFT, TA_RIGHT, else centred (classic look).
     int pageTextAlign = 6;
-    int hotPage = -1;
-    int pressedPage = -1;
     CVrxPOutlookBarToolBar pageIcons;
 
 protected:
@@ -91,7 +94,7 @@ protected:
     }
     DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     // -1 stands for the page button being pressed.
-    int ResolveTabIndex(int nIndex) const override { return nIndex == -1 ? pressedPage : nIndex; }
+    int ResolveTabIndex(int nIndex) const override { return nIndex == -1 ? stackedPressTab : nIndex; }
     void AdjustRenameEditRect(CRect& rect) override { rect.DeflateRect(1, 1); }
 
     void DrawPageButton(CDC& dc, int nIndex);
@@ -116,6 +119,7 @@ protected:
 
 private:
     void RelayoutFromCommand();
+    void SlidePages(int nOld, int nNew, CWnd& oldPage, CWnd& newPage);
     void EndSplitterDrag();
 
     // The square on the right of a page button, in client coordinates.

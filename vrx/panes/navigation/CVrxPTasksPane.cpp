@@ -6,6 +6,7 @@
 #include "foundation/CVrxPRegistryHolder.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "frames/CFrameWnd.h"
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "foundation/VrxPMessages.h"
 #include "app/CCmdUI.h"
@@ -51,6 +52,7 @@ BEGIN_MESSAGE_MAP(CVrxPTasksPane, CVrxPDockingControlBar)
     ON_WM_TIMER()
     ON_MESSAGE(WM_SETFONT, OnSetFont)
     ON_MESSAGE(WM_GETFONT, OnGetFont)
+    ON_MESSAGE(WM_GETOBJECT, OnGetObject)
     ON_WM_SETTINGCHANGE()
 END_MESSAGE_MAP()
 
@@ -322,6 +324,20 @@ void CVrxPTasksPane::ApplyState(const CVrxPTasksPaneState& state, BOOL bWithPage
         caption = state.caption;
         RefreshCaption();
     }
+}
+
+void CVrxPTasksPane::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+    {
+        SavedState().Store(ar);
+        return;
+    }
+    const BOOL bWithPages = WorkspaceAtLeast(pagesVersion);
+    const BOOL bWithCaption = WorkspaceAtLeast(captionVersion);
+    CVrxPTasksPaneState state = SavedState();
+    state.Load(ar, bWithPages, bWithCaption);
+    ApplyState(state, bWithPages, bWithCaption);
 }
 
 BOOL CVrxPTasksPane::StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex)
@@ -875,4 +891,39 @@ void CVrxPTasksPane::ExecuteTask(const CVrxPTask& task)
     CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
     if (pTarget != nullptr)
         pTarget->PostMessage(WM_COMMAND, task.commandId, 0);
+    for (size_t nGroup = 0; nGroup < groups.size(); nGroup++)
+    {
+        const auto& tasks = groups[nGroup]->tasks;
+        for (size_t nTask = 0; nTask < tasks.size(); nTask++)
+            if (tasks[nTask].get() == &task)
+                NotifyAccessibleTaskFocus(static_cast<int>(nGroup), static_cast<int>(nTask));
+    }
+}
+
+void CVrxPTasksPane::NotifyAccessibleTaskFocus(int nGroup, int nTask)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    if (globals.pfnOptional4 == nullptr || nGroup < 0 || nGroup >= CountGroups())
+        return;
+    const auto& tasks = groups[static_cast<size_t>(nGroup)]->tasks;
+    if (nTask < 0 || nTask >= static_cast<int>(tasks.size()))
+        return;
+    if (m_pFocusRecord == nullptr)
+        m_pFocusRecord = std::make_unique<CVrxPTaskFocusRecord>();
+    m_pFocusRecord->task = nTask;
+    m_pFocusRecord->group = nGroup;
+    m_pFocusRecord->text = tasks[static_cast<size_t>(nTask)]->text;
+    globals.CallOptionalEntry4(EVENT_OBJECT_FOCUS, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
+}
+
+LRESULT CVrxPTasksPane::OnGetObject(WPARAM wParam, LPARAM lParam)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    CFrameWnd* pFrame = GetTopLevelFrame();
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT || globals.pfnOptional2 == nullptr || m_pFocusRecord == nullptr ||
+        m_pFocusRecord->task == -1 || m_pFocusRecord->group == -1 || pFrame == nullptr)
+        return 0;
+    CVrxPAccessibleObjectRequest request = {this, wParam, OBJID_CLIENT, 2, m_pFocusRecord.get()};
+    pFrame->SendMessage(VrxM_GETOBGECT, 0, reinterpret_cast<LPARAM>(&request));
+    return globals.CallOptionalEntry2(&request, nullptr);
 }

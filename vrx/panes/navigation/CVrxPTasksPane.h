@@ -26,6 +26,25 @@ class CImageList;
 class CToolTipCtrl;
 class CVrxPMiniFrameTitleMenuButton;
 
+// The task that last had the focus, as the accessibility entry reads it.
+struct CVrxPTaskFocusRecord
+{
+    int task = -1;
+    int group = -1;
+    CString text;
+};
+
+// What "VrxM_GETOBGECT" carries to the top-level frame for WM_GETOBJECT.
+struct CVrxPAccessibleObjectRequest
+{
+    CWnd* window;
+    WPARAM flags;
+    LONG objectId;
+    // 2: a tasks pane.
+    int kind;
+    void* focus;
+};
+
 class CVrxPTasksPane : public CVrxPDockingControlBar
 {
     DECLARE_DYNCREATE(CVrxPTasksPane)
@@ -139,6 +158,9 @@ public:
     BOOL StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) override;
     BOOL RestoreFromRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) override;
     CVrxPTasksPaneState SavedState() const;
+    // The "Settings" value's bytes. A load short of data throws the
+    // archive's exception and leaves the pane as it was.
+    void Serialize(CArchive& ar) override;
     // A stored page outside the pages shows page 0; names replace the
     // pages' only when there are as many.
     void ApplyState(const CVrxPTasksPaneState& state, BOOL bWithPages, BOOL bWithCaption);
@@ -240,6 +262,9 @@ protected:
     virtual void OnHostedWindowScrolled(HWND /*hWnd*/, int /*nHiddenAbove*/) {}
     void PaintTasks(CDC& dc);
     void ExecuteTask(const CVrxPTask& task);
+    // Tells the accessibility entry (when one is loaded) that the task has
+    // the focus, and keeps it for WM_GETOBJECT.
+    void NotifyAccessibleTaskFocus(int nGroup, int nTask);
     // The command again, to the direct child that holds the focus; FALSE
     // when the focus is outside the pane.
     BOOL ForwardToFocusedChild(WPARAM wParam, LPARAM lParam);
@@ -283,6 +308,7 @@ protected:
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetFont(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hPaneFont); }
     afx_msg void OnSettingChange(UINT nFlags, LPCTSTR lpszSection);
+    afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -329,6 +355,8 @@ private:
     CScrollBar scrollBar;
     HFONT m_hPaneFont = NULL;
     CFont m_boldPaneFont;
+    // Made on the first focus event.
+    std::unique_ptr<CVrxPTaskFocusRecord> m_pFocusRecord;
     CRect tasksArea;
     CRect upButton;
     CRect downButton;

@@ -11,6 +11,19 @@ BEGIN_MESSAGE_MAP(CVrxPToolBox, CVrxPDockingControlBar)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
+BEGIN_MESSAGE_MAP(CVrxPToolBoxBar, CVrxPOutlookBar)
+    ON_WM_CONTEXTMENU()
+END_MESSAGE_MAP()
+
+void CVrxPToolBoxBar::OnContextMenu(CWnd* pWnd, CPoint point)
+{
+    CRect rectBar;
+    GetWindowRect(&rectBar);
+    if (rectBar.PtInRect(point) && m_pToolBox->OnShowContextMenu(point.x, point.y, nullptr, -1))
+        return;
+    CVrxPOutlookBar::OnContextMenu(pWnd, point);
+}
+
 void CVrxPToolBoxBar::OnScrollButton(int nButton)
 {
     m_pToolBox->ScrollActivePage(nButton == 1);
@@ -35,7 +48,7 @@ int CVrxPToolBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // The toolbox's caption names it; a caption of the bar's own would be
     // an empty strip under it.
     m_bar.SetCaptionShown(FALSE);
-    m_bar.showActiveLabelAsCaption = FALSE;
+    m_bar.SetActiveLabelAsCaption(FALSE);
     return 0;
 }
 

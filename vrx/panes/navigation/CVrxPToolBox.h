@@ -17,6 +17,13 @@ public:
     void OnScrollButton(int nButton) override;
     void OnPageActivated(int nPage) override;
 
+protected:
+    // The toolbox's owner may show a menu of its own for the bar; else the
+    // bar's menu.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+
+    DECLARE_MESSAGE_MAP()
+
 private:
     CVrxPToolBox* m_pToolBox;
 };

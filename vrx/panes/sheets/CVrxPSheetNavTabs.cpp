@@ -6,7 +6,7 @@ CVrxPSheetNavTabs::CVrxPSheetNavTabs(CVrxPPropertySheet* pSheet) : m_pSheet(pShe
 {
     // The sheet's pages are not this window's children: it must not size
     // them in its own coordinates.
-    positionTabWindows = FALSE;
+    PositionTabWindows = FALSE;
 }
 
 BOOL CVrxPSheetNavTabs::ActivateTab(int nIndex)

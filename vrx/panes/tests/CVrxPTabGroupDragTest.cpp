@@ -157,7 +157,7 @@ TEST_F(TabGroupDragTest, OnlyTheActiveGroupShowsItsActiveTabInBold)
     ASSERT_GT(nPlainInk, 0);
     strip.UseBoldActiveTab(TRUE);
     EXPECT_EQ(nPlainInk, InkOfTab(strip, 0)) << "a group that is not the active one";
-    strip.activeTabGroup = TRUE;
+    strip.ActiveTabGroup = TRUE;
     EXPECT_GT(InkOfTab(strip, 0), nPlainInk);
 }
 

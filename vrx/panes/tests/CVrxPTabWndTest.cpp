@@ -313,6 +313,45 @@ TEST(TabLayoutTest, TabsThatDoNotFitShareTheStripAndNarrowOnesKeepTheirWidth)
     EXPECT_GT(strip.TabAt(1)->rect.left, strip.TabAt(0)->rect.left);
 }
 
+// A look that notes which tabs it is asked to paint.
+class TabNotingLook : public CVrxPVisualManager
+{
+    DECLARE_DYNCREATE(TabNotingLook)
+public:
+    void PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd) override
+    {
+        painted.push_back(nIndex);
+        CVrxPVisualManager::PaintTab(pDC, rect, nIndex, bActive, pTabWnd);
+    }
+    static std::vector<int> painted;
+};
+IMPLEMENT_DYNCREATE(TabNotingLook, CVrxPVisualManager)
+std::vector<int> TabNotingLook::painted;
+
+// A tab outside the area being painted is not handed to the look at all.
+TEST(TabLayoutTest, ATabOutsideTheAreaBeingPaintedIsNotDrawn)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(TabNotingLook));
+    TabTestHost host;
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangular, CVrxPBaseTabWnd::TabsAtBottom, CSize(300, 120)));
+    host.AddTabs({"Console", "Symbols"});
+    CRect client;
+    host.strip.GetClientRect(&client);
+    for (const bool bClipped : {false, true})
+    {
+        SCOPED_TRACE(bClipped ? "the first tab only is painted" : "all is painted");
+        TestCanvas canvas(client.Width(), client.Height());
+        if (bClipped)
+            canvas.DC().IntersectClipRect(&host.strip.TabAt(0)->rect);
+        TabNotingLook::painted.clear();
+        for (int i = 0; i < 2; i++)
+            host.strip.DrawTab(&canvas.DC(), *host.strip.TabAt(i), i == 0);
+        EXPECT_EQ(bClipped ? std::vector<int>{0} : (std::vector<int>{0, 1}), TabNotingLook::painted);
+    }
+    host.DestroyWindow();
+    CVrxPVisualManager::SelectClass(nullptr);
+}
+
 struct FrameCase
 {
     int style;
@@ -679,24 +718,30 @@ TEST_F(TabInputTest, TheCloseButtonClosesTheActiveTabsWindow)
     EXPECT_FALSE(::IsWindow(hClosed)) << "a plain window closes by being destroyed";
 }
 
-// The tab under the mouse is highlighted where the look asks for it: the
-// 2003 look for slanted tabs, no look for rectangular ones.
-TEST(TabHighlightTest, TheMouseHighlightsSlantedTabsWhereTheLookTracksThem)
+// The tab under the mouse is highlighted where the look asks for it (the
+// 2003 look for slanted tabs, no look for rectangular ones) or the owner
+// does; the strip holds the mouse while a tab is hot, so that it sees the
+// mouse leave, and lets it go off the tabs.
+TEST(TabHighlightTest, TheMouseHighlightsTabsWhereTheLookOrTheOwnerTracksThem)
 {
     struct Case
     {
         CRuntimeClass* look;
         int style;
+        BOOL ownerTracks;
         bool tracked;
-    } cases[] = {{RUNTIME_CLASS(CVrxPVisualManager2003), CVrxPTabWnd::TabStyleSlanted, true},
-                 {RUNTIME_CLASS(CVrxPVisualManager), CVrxPTabWnd::TabStyleSlanted, false},
-                 {RUNTIME_CLASS(CVrxPVisualManager2003), CVrxPTabWnd::TabStyleRectangular, false}};
+    } cases[] = {{RUNTIME_CLASS(CVrxPVisualManager2003), CVrxPTabWnd::TabStyleSlanted, FALSE, true},
+                 {RUNTIME_CLASS(CVrxPVisualManager), CVrxPTabWnd::TabStyleSlanted, FALSE, false},
+                 {RUNTIME_CLASS(CVrxPVisualManager2003), CVrxPTabWnd::TabStyleRectangular, FALSE, false},
+                 {RUNTIME_CLASS(CVrxPVisualManager), CVrxPTabWnd::TabStyleRectangular, TRUE, true}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(::testing::Message() << c.look->m_lpszClassName << " style " << c.style);
+        SCOPED_TRACE(::testing::Message() << c.look->m_lpszClassName << " style " << c.style << " owner "
+                                          << c.ownerTracks);
         CVrxPVisualManager::SelectClass(c.look);
         TabTestHost host;
         ASSERT_TRUE(host.Open(c.style, CVrxPBaseTabWnd::TabsAtTop));
+        host.strip.HotTracking = c.ownerTracks || host.strip.HotTracking;
         host.AddTabs({"Alpha", "Beta", "Gamma"});
         host.SetForegroundWindow();
         PumpMessages(100);
@@ -705,14 +750,31 @@ TEST(TabHighlightTest, TheMouseHighlightsSlantedTabsWhereTheLookTracksThem)
             host.strip.ClientToScreen(&point);
             return point;
         };
+        CPoint offTabs = host.strip.ContentRect().CenterPoint();
+        host.strip.ClientToScreen(&offTabs);
         int nOverBeta = -2;
-        PlayInput({MoveTo(onTab(1)), MoveTo(onTab(1) + CPoint(1, 0)),
-                   Observe([&] { nOverBeta = host.strip.highlightedTab; })});
+        BOOL bHeldOverBeta = FALSE;
+        int nOffTabs = -2;
+        BOOL bHeldOffTabs = TRUE;
+        const HWND hStrip = host.strip.GetSafeHwnd();
+        PlayInput({MoveTo(onTab(1)), MoveTo(onTab(1) + CPoint(1, 0)), Observe([&] {
+                       nOverBeta = host.strip.highlightedTab;
+                       bHeldOverBeta = ::GetCapture() == hStrip;
+                   }),
+                   MoveTo(offTabs), Observe([&] {
+                       nOffTabs = host.strip.highlightedTab;
+                       bHeldOffTabs = ::GetCapture() == hStrip;
+                   })});
         EXPECT_EQ(c.tracked ? 1 : -1, nOverBeta);
+        EXPECT_EQ(c.tracked, bHeldOverBeta != FALSE) << "the mouse is held while a tab is hot";
+        EXPECT_EQ(-1, nOffTabs);
+        EXPECT_FALSE(bHeldOffTabs) << "off the tabs the mouse goes free";
         CRect rectHost;
         host.GetWindowRect(&rectHost);
-        PlayInput({MoveTo(CPoint(rectHost.right + 40, rectHost.bottom + 40)), Wait(), Wait()});
+        PlayInput({MoveTo(onTab(2)), MoveTo(onTab(2) + CPoint(1, 0)),
+                   MoveTo(CPoint(rectHost.right + 40, rectHost.bottom + 40)), Wait(), Wait()});
         EXPECT_EQ(-1, host.strip.highlightedTab) << "the mouse left";
+        EXPECT_NE(hStrip, ::GetCapture());
     }
     CVrxPVisualManager::SelectClass(nullptr);
 }

@@ -13,3 +13,7 @@
 #define IDR_TEST_BUTTON_MENU 200
 #define ID_TEST_FIRST 301
 #define ID_TEST_SECOND 302
+// Three 16 x 14 images (red, green, blue), each with a magenta corner.
+#define IDB_TEST_TAB_STRIP 500
+#define IDS_TEST_CONSOLE 501
+#define IDS_TEST_SYMBOLS 502

@@ -69,8 +69,9 @@ void CVrxPVisualManagerXP::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rectCl
     }
     if (rectClip.IsRectEmpty())
         rectClip = rectClient;
+    const CVrxPOutlookBarPane* pOutlookPane = dynamic_cast<CVrxPOutlookBarPane*>(pBar);
     if (pBar == nullptr || dynamic_cast<CVrxPMenuBar*>(pBar) != nullptr ||
-        dynamic_cast<CVrxPOutlookBarPane*>(pBar) != nullptr)
+        (pOutlookPane != nullptr && pOutlookPane->ownBackground))
     {
         CVrxPVisualManager::PaintBarBackground(pDC, pBar, rectClient, rectClip, FALSE);
         return;

@@ -15,10 +15,14 @@
 #include "panes/navigation/CVrxPOutlookWnd.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/VrxPToolBarResources.h"
+#include "windows/CMenu.h"
 #include "foundation/CVrxPToolbarImageList.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -137,6 +141,66 @@ TEST(CVrxPOutlookWnd, ASingleHiddenTabFillsTheClientAreaAndNoPagesHideTheWindow)
     host.DestroyWindow();
 }
 
+// A page that notes the heights it is given.
+class HeightNotingPage : public CWnd
+{
+public:
+    std::vector<int> heights;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGED && (reinterpret_cast<WINDOWPOS*>(lParam)->flags & SWP_NOSIZE) == 0)
+            heights.push_back(reinterpret_cast<WINDOWPOS*>(lParam)->cy);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// With the page-switch animation on, a click on a page button shrinks the
+// old page away in 30-pixel steps before the new one shows; without it the
+// old page just hides.
+TEST(CVrxPOutlookWnd, AClickSlidesThePagesOverOnlyWhenTheAnimationIsOn)
+{
+    VrxPStartLibrary();
+    for (const BOOL bAnimate : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bAnimate ? "animated" : "not animated");
+        CVrxPOutlookWnd::AnimatePageSwitch = bAnimate;
+        ClassicHost host;
+        ASSERT_TRUE(host.Open(CSize(200, 300)));
+        HeightNotingPage first;
+        HeightNotingPage second;
+        ASSERT_TRUE(first.CreateEx(0, "STATIC", "first", WS_CHILD, CRect(0, 0, 10, 10), &host.pages, 301));
+        ASSERT_TRUE(second.CreateEx(0, "STATIC", "second", WS_CHILD, CRect(0, 0, 10, 10), &host.pages, 302));
+        host.pages.AppendTab(&first, "Mail");
+        host.pages.AppendTab(&second, "Calendar");
+        host.pages.ArrangeTabs();
+        host.UpdateWindow();
+        const int nHeight = host.pages.pageRect.Height();
+        first.heights.clear();
+        CPoint button = host.pages.TabAt(1)->rect.CenterPoint();
+        host.pages.ClientToScreen(&button);
+        PlayInput({MoveTo(button), PressAt(button), ReleaseAt(button)});
+        ASSERT_EQ(1, host.pages.ActiveTabIndex());
+        std::vector<int> expected;
+        for (int nLeft = nHeight - 30; bAnimate && static_cast<int>(expected.size()) < nHeight / 30; nLeft -= 30)
+            expected.push_back(std::max(0, nLeft));
+        // The page gets its full height back once hidden, for its next turn.
+        std::vector<int> shrunk;
+        std::copy_if(first.heights.begin(), first.heights.end(), std::back_inserter(shrunk),
+                     [nHeight](int nSeen) { return nSeen != nHeight; });
+        EXPECT_EQ(expected, shrunk);
+        EXPECT_FALSE(first.IsWindowVisible());
+        EXPECT_TRUE(second.IsWindowVisible());
+        CRect rectSecond;
+        second.GetWindowRect(&rectSecond);
+        host.pages.ScreenToClient(&rectSecond);
+        EXPECT_EQ(host.pages.pageRect, rectSecond);
+        host.DestroyWindow();
+    }
+    CVrxPOutlookWnd::AnimatePageSwitch = FALSE;
+}
+
 TEST(CVrxPOutlookWnd, ClickingAPageButtonSwitchesOnRelease)
 {
     VrxPStartLibrary();
@@ -149,11 +213,36 @@ TEST(CVrxPOutlookWnd, ClickingAPageButtonSwitchesOnRelease)
     pages.ClientToScreen(&second);
     CPoint away = pages.pageRect.CenterPoint();
     pages.ClientToScreen(&away);
-    // Pressed on one button and released off it: nothing changes.
-    PlayInput({MoveTo(second), PressAt(second), MoveTo(away), ReleaseAt(away)});
+    // Pressed on one button and released off it: nothing changes. The
+    // pressed button is hot only while the mouse is on it, and the page
+    // window holds the mouse until the release.
+    const HWND hPages = pages.GetSafeHwnd();
+    struct Seen
+    {
+        int pressed = -2;
+        int hot = -2;
+        BOOL held = FALSE;
+    } onButton, offButton;
+    auto look = [&](Seen& seen) {
+        return Observe([&] {
+            seen.pressed = pages.stackedPressTab;
+            seen.hot = pages.highlightedTab;
+            seen.held = ::GetCapture() == hPages;
+        });
+    };
+    PlayInput({MoveTo(second), PressAt(second), look(onButton), MoveTo(away), look(offButton), ReleaseAt(away)});
     EXPECT_EQ(0, pages.ActiveTabIndex());
+    EXPECT_EQ(2, onButton.pressed);
+    EXPECT_EQ(2, onButton.hot);
+    EXPECT_TRUE(onButton.held);
+    EXPECT_EQ(2, offButton.pressed);
+    EXPECT_EQ(-1, offButton.hot);
+    EXPECT_TRUE(offButton.held);
+    EXPECT_EQ(-1, pages.stackedPressTab);
+    EXPECT_NE(hPages, ::GetCapture());
     PlayInput({MoveTo(second), PressAt(second), ReleaseAt(second)});
     EXPECT_EQ(2, pages.ActiveTabIndex());
+    EXPECT_EQ(-1, pages.stackedPressTab);
     EXPECT_TRUE(host.windows[2]->IsWindowVisible());
     EXPECT_FALSE(host.windows[0]->IsWindowVisible());
     host.DestroyWindow();
@@ -222,6 +311,29 @@ protected:
     CVrxPOutlookBar bar;
     std::vector<std::unique_ptr<CWnd>> windows;
 };
+
+// A dockable bar docks itself; any other only joins the frame's bars,
+// undocked.
+TEST_F(OutlookBarTest, ADockableBarDocksItselfAndAnotherOnlyJoinsTheFramesBars)
+{
+    struct Case
+    {
+        DWORD flags;
+        BOOL docked;
+    } cases[] = {{CVrxPBaseControlBar::flagDockable, TRUE}, {0, FALSE}};
+    UINT nID = 150;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "flags " << c.flags);
+        CVrxPOutlookBar outlook;
+        ASSERT_TRUE(outlook.Create("More", &frame, CSize(150, 150), nID, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
+                                   c.flags));
+        EXPECT_EQ(c.docked, outlook.IsDocked());
+        EXPECT_EQ(&outlook, frame.GetBarManager().FindBarByID(nID)) << "the frame knows the bar";
+        outlook.DestroyWindow();
+        nID++;
+    }
+}
 
 TEST_F(OutlookBarTest, TheFirstPageAddedIsShownAndLaterOnesWaitHidden)
 {
@@ -523,6 +635,62 @@ TEST_F(OutlookRegistryTest, ADamagedValueIsRefusedWithNothingChanged)
         EXPECT_TRUE(bar.CustomPages().empty());
         EXPECT_EQ(1, bar.PageWindow()->CountTabs());
     }
+}
+
+// A pane takes only outlook buttons, shows each the same way (the look
+// items of the customise menu are greyed while customising) and never
+// floats; its alignment is only left or right.
+TEST(CVrxPOutlookBarPane, APaneTakesOnlyOutlookButtonsAndKeepsTheirLook)
+{
+    VrxPStartLibrary();
+    ClassicHost host;
+    ASSERT_TRUE(host.Open(CSize(120, 150)));
+    CVrxPOutlookBarPane pane;
+    ASSERT_TRUE(pane.Create(&host.pages, CVrxPOutlookBar::customPageStyle | CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT, 5,
+                            CVrxPBaseControlBar::flagFloat));
+    EXPECT_FALSE(pane.CanFloat());
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), pane.GetAlignment());
+
+    CVrxPOutlookButton outlookButton;
+    outlookButton.commandId = 0x8124;
+    COleDataSource outlookSource;
+    ASSERT_TRUE(outlookButton.PutOnDataSource(outlookSource));
+    COleDataSource plainSource;
+    ASSERT_TRUE(CVrxPToolbarButton(0x8123, -1, "Plain").PutOnDataSource(plainSource));
+    COleDataObject plain;
+    plain.Attach(&plainSource, FALSE);
+    EXPECT_EQ(nullptr, pane.ButtonFromDropData(&plain));
+    COleDataObject outlook;
+    outlook.Attach(&outlookSource, FALSE);
+    std::unique_ptr<CVrxPToolbarButton> pDropped(pane.ButtonFromDropData(&outlook));
+    ASSERT_NE(nullptr, dynamic_cast<CVrxPOutlookButton*>(pDropped.get()));
+    EXPECT_EQ(0x8124u, pDropped->commandId);
+
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    ASSERT_TRUE(pane.AddButton(hIcon, "Inbox", 500));
+    ASSERT_TRUE(pane.AddButton(hIcon, "Calendar", 501));
+    const UINT greyed[] = {VrxPIdImageOnly,   VrxPIdTextOnly,    VrxPIdImageAndText,   VrxPIdButtonAppearance,
+                           VrxPIdStartGroup, VrxPIdResetButton, VrxPIdCopyButtonImage};
+    for (const BOOL bCustomizing : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bCustomizing ? "customising" : "not customising");
+        CVrxPToolBar::customizeMode = bCustomizing;
+        CMenu menu;
+        ASSERT_TRUE(menu.CreatePopupMenu());
+        for (const UINT nID : greyed)
+            menu.AppendMenu(MF_STRING, nID, "item");
+        menu.AppendMenu(MF_STRING, VrxPIdDeleteButton, "&Delete");
+        ASSERT_TRUE(pane.PrepareCustomizeMenu(pane.GetButton(1), &menu));
+        auto isGreyed = [&menu](UINT nID) { return (menu.GetMenuState(nID, MF_BYCOMMAND) & MF_GRAYED) != 0; };
+        if (bCustomizing)
+            EXPECT_EQ(7, std::count_if(std::begin(greyed), std::end(greyed), isGreyed));
+        else
+            EXPECT_FALSE(isGreyed(VrxPIdButtonAppearance) || isGreyed(VrxPIdTextOnly)) << "the toolbar's own rules";
+        EXPECT_FALSE(isGreyed(VrxPIdDeleteButton));
+    }
+    CVrxPToolBar::customizeMode = FALSE;
+    pane.DestroyWindow();
+    host.DestroyWindow();
 }
 
 TEST(CVrxPOutlookBarPane, ButtonsStackCentredAndScrollByWholeButtons)

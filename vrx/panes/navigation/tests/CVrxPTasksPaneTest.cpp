@@ -2,6 +2,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "app/CCmdUI.h"
 #include "windows/FrameworkMessages.h"
+#include "foundation/CVrxPArchivedValue.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPRegistry.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -192,6 +193,60 @@ TEST_F(TasksPaneTest, ACaptionClickCollapsesAndATaskClickPostsItsCommand)
     PumpMessages(100);
     EXPECT_EQ(std::vector<UINT>{33002}, frame.commands)
         << "a disabled task does nothing, nor a press released elsewhere";
+}
+
+// What an accessibility entry would be told and asked.
+struct AccessibilitySeen
+{
+    std::vector<std::vector<LONG_PTR>> events;
+    CVrxPAccessibleObjectRequest request = {};
+    CVrxPTaskFocusRecord focus;
+};
+AccessibilitySeen& Seen()
+{
+    static AccessibilitySeen seen;
+    return seen;
+}
+
+// A task chosen with an accessibility entry loaded raises the focus event
+// for the pane and is what the pane's WM_GETOBJECT hands the entry; without
+// an entry nothing is raised and nothing answered.
+TEST_F(TasksPaneTest, AChosenTaskIsTheAccessibleFocusWhenAnEntryIsLoaded)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    Seen() = AccessibilitySeen();
+    const CPoint rename = OnScreen(files->tasks[0]->rect.CenterPoint());
+    PlayInput({MoveTo(rename), PressAt(rename), ReleaseAt(rename)});
+    EXPECT_EQ(0, pane.SendMessage(WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT)));
+
+    globals.pfnOptional4 = [](DWORD dwEvent, HWND hWnd, LONG idObject, LONG idChild) {
+        Seen().events.push_back({static_cast<LONG_PTR>(dwEvent), reinterpret_cast<LONG_PTR>(hWnd), idObject, idChild});
+        return 0;
+    };
+    globals.pfnOptional2 = [](void* pRecord, void*) {
+        Seen().request = *static_cast<CVrxPAccessibleObjectRequest*>(pRecord);
+        Seen().focus = *static_cast<CVrxPTaskFocusRecord*>(Seen().request.focus);
+        return 42;
+    };
+    EXPECT_EQ(0, pane.SendMessage(WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT))) << "no task had the focus";
+    const CPoint desktop = OnScreen(other->tasks[0]->rect.CenterPoint());
+    PlayInput({MoveTo(desktop), PressAt(desktop), ReleaseAt(desktop)});
+    const LRESULT lAnswer = pane.SendMessage(WM_GETOBJECT, 7, static_cast<LPARAM>(OBJID_CLIENT));
+    const LRESULT lWindow = pane.SendMessage(WM_GETOBJECT, 7, static_cast<LPARAM>(OBJID_WINDOW));
+    globals.pfnOptional4 = nullptr;
+    globals.pfnOptional2 = nullptr;
+
+    const std::vector<std::vector<LONG_PTR>> expected = {
+        {EVENT_OBJECT_FOCUS, reinterpret_cast<LONG_PTR>(pane.GetSafeHwnd()), OBJID_CLIENT, CHILDID_SELF}};
+    EXPECT_EQ(expected, Seen().events);
+    EXPECT_EQ(42, lAnswer);
+    EXPECT_EQ(0, lWindow) << "only the client object is answered";
+    EXPECT_EQ(&pane, Seen().request.window);
+    EXPECT_EQ(7u, Seen().request.flags);
+    EXPECT_EQ(2, Seen().request.kind);
+    EXPECT_EQ(1, Seen().focus.group);
+    EXPECT_EQ(0, Seen().focus.task);
+    EXPECT_EQ(CString("Desktop"), Seen().focus.text);
 }
 
 // The tasks take their commands' states from the owner's update handlers:
@@ -743,6 +798,38 @@ TEST_F(TasksPaneRegistryTest, ADamagedValueIsRefusedWithNothingChanged)
         EXPECT_EQ(0, pane.CurrentPage());
     }
     EXPECT_FALSE(pane.RestoreFromRegistry(profile, 399, -1)) << "no value";
+}
+
+// The archive is the registry value's form; a short one changes nothing.
+TEST_F(TasksPaneRegistryTest, TheArchiveCarriesTheSettingsValue)
+{
+    pane.AppendPage("Third");
+    pane.ShowPage(2);
+    pane.SetWindowText("Archived");
+    ASSERT_TRUE(pane.StoreToRegistry(profile, 200, -1));
+    std::vector<BYTE> archived;
+    ASSERT_TRUE(CVrxPArchivedValue::Store(archived, CVrxPArchivedValue::growBytes,
+                                          [this](CArchive& ar) { pane.Serialize(ar); }));
+    EXPECT_EQ(StoredValue(200), archived);
+
+    CVrxPTasksPane loaded;
+    ASSERT_TRUE(loaded.Create("Other", &frame, CSize(200, 200), TRUE, 201,
+                              WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+    loaded.AppendPage("b");
+    loaded.AppendPage("c");
+    const CVrxPTasksPaneState before = loaded.SavedState();
+    auto load = [&loaded](const std::vector<BYTE>& bytes) {
+        return CVrxPArchivedValue::Load(bytes.data(), static_cast<UINT>(bytes.size()),
+                                        [&loaded](CArchive& ar) { loaded.Serialize(ar); });
+    };
+    EXPECT_FALSE(load(std::vector<BYTE>(archived.begin(), archived.end() - 3)));
+    EXPECT_TRUE(loaded.SavedState() == before) << "a short archive changes nothing";
+    ASSERT_TRUE(load(archived));
+    EXPECT_EQ(2, loaded.CurrentPage());
+    EXPECT_EQ(pane.pageNames, loaded.pageNames);
+    EXPECT_EQ(CString("Archived"), loaded.GetCaption());
+    EXPECT_EQ(10, loaded.verticalMargin);
+    loaded.DestroyWindow();
 }
 
 TEST_F(TasksPaneRegistryTest, AFailedWriteIsReported)

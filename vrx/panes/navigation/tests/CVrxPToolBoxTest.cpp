@@ -310,6 +310,28 @@ TEST_F(ToolBoxTest, ARightClickAsksTheOwnerAndElseTheBarsMenu)
         EXPECT_EQ(bOwnerMenu ? std::vector<HWND>{} : std::vector<HWND>{grid->GetSafeHwnd()}, frame.barMenus);
     }
 }
+
+// A right click on a page button reaches the bar: the owner is asked with no
+// page and no item; a menu key press (no point) goes to the bar's own menu.
+TEST_F(ToolBoxTest, ARightClickOnThePageButtonsAsksTheOwnerWithNoPage)
+{
+    CVrxPOutlookWnd* pPages = toolbox.Bar().PageWindow();
+    ASSERT_NE(nullptr, pPages);
+    const CPoint button = OnScreen(*pPages, pPages->TabAt(1)->rect.CenterPoint());
+    toolbox.showsMenu = TRUE;
+    windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, button);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTUP, button);
+    ASSERT_TRUE(WaitFor([&] { return !toolbox.asked.empty(); }));
+    PumpMessages(100);
+    EXPECT_EQ((std::vector<std::pair<CVrxPToolBoxPage*, int>>{{nullptr, -1}}), toolbox.asked);
+    EXPECT_TRUE(frame.barMenus.empty());
+
+    toolbox.asked.clear();
+    toolbox.Bar().SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(toolbox.Bar().GetSafeHwnd()),
+                              MAKELPARAM(-1, -1));
+    EXPECT_TRUE(toolbox.asked.empty());
+    EXPECT_EQ(std::vector<HWND>{toolbox.Bar().GetSafeHwnd()}, frame.barMenus);
+}
 } // namespace
 
 namespace

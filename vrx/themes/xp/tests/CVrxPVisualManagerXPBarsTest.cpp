@@ -8,6 +8,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/tests/TestCanvas.h"
+#include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -140,6 +141,23 @@ TEST_F(XPLookTest, ToolbarsTakeTheToolbarColourAndDialogBarsTheBaseLook)
     look.PaintSeparator(&separator.DC(), &bar, CRect(0, 0, 8, 20), TRUE);
     EXPECT_EQ(0, separator.Count(CRect(0, 0, 8, 20), look.separatorColor));
     EXPECT_EQ(g.colorShade, separator.Pixel(3, 10));
+}
+
+// A pane's labels are drawn in the look's button colours, which its dark
+// default background would swallow: it keeps that background only when it
+// asks to.
+TEST_F(XPLookTest, AnOutlookPaneTakesTheToolbarColourUnlessItKeepsItsOwnBackground)
+{
+    CVrxPOutlookBarPane pane;
+    pane.backColor = RGB(30, 40, 50);
+    for (const BOOL bOwn : {FALSE, TRUE})
+    {
+        pane.ownBackground = bOwn;
+        TestCanvas canvas(40, 20, kBack);
+        look.PaintBarBackground(&canvas.DC(), &pane, CRect(0, 0, 40, 20), CRect());
+        EXPECT_EQ(40 * 20, canvas.Count(CRect(0, 0, 40, 20), bOwn ? RGB(30, 40, 50) : look.toolbarColor))
+            << "own background " << bOwn;
+    }
 }
 
 TEST_F(XPLookTest, BorderLinesAreBarFaceAndShrinkTheRectangle)
