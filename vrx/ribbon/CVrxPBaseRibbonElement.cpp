@@ -266,6 +266,7 @@ void CVrxPBaseRibbonElement::CloneStateFrom(const CVrxPBaseRibbonElement& other)
     m_strTooltip = other.m_strTooltip;
     m_strDescription = other.m_strDescription;
     m_bQuickAccess = other.m_bQuickAccess;
+    m_nContextColor = other.m_nContextColor;
 }
 
 void CVrxPBaseRibbonElement::SetPanelMenuBar(CVrxPRibbonPanelMenuBar* pMenuBar)

@@ -1,12 +1,12 @@
 // The base look's ribbon: tabs, category backgrounds, panels and their
 // captions, launch and collapsed-panel buttons, button faces and frames,
 // separators, the default image, labels, the slider and progress bar. The
-// slots of ribbon kinds that do not exist yet (edits, caption buttons,
-// palettes, context tabs) draw nothing, and the colour answers of those
-// are -1 (the caller's default).
+// slots of ribbon kinds that do not exist yet (palettes) draw nothing, and
+// the colour answers of those are -1 (the caller's default).
 
 #include "themes/CVrxPVisualManager.h"
 
+#include "docking/CVrxPDockingUtils.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
@@ -285,8 +285,24 @@ COLORREF CVrxPVisualManager::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElem
     return kNone;
 }
 
-void CVrxPVisualManager::PaintRibbonEdit(CDC*, CVrxPRibbonEdit*, CRect, BOOL, BOOL, BOOL, int, int, int)
+void CVrxPVisualManager::PaintRibbonEdit(CDC* pDC, CVrxPRibbonEdit*, CRect rect, BOOL bHighlighted, BOOL,
+                                         BOOL bDisabled, COLORREF*, COLORREF*, COLORREF*)
 {
+    CVrxPGlobals& globals = VrxPGlobals();
+    const BOOL bPlain = !bHighlighted || bDisabled;
+    if (VrxPAlphaDrawing)
+    {
+        CVrxPPainter(*pDC).StrokeRect(rect, bPlain ? globals.colorBarFace : globals.colorWindow);
+    }
+    else if (bPlain)
+    {
+        pDC->FillRect(rect, &globals.brushBarFace);
+        CVrxPPainter(*pDC).LightenRect(rect, -1);
+    }
+    else
+    {
+        pDC->FillRect(rect, &globals.brushWindow);
+    }
 }
 
 void CVrxPVisualManager::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement)
@@ -365,8 +381,54 @@ void CVrxPVisualManager::PaintRibbonSubItemFrame(CDC* pDC, CVrxPBaseRibbonElemen
     PaintRibbonButtonFrame(pDC, pElement);
 }
 
-void CVrxPVisualManager::PaintRibbonCaption(CDC*, CVrxPRibbonBar*, CRect, CRect)
+void CVrxPVisualManager::PaintRibbonCaption(CDC* pDC, CVrxPRibbonBar* pBar, CRect rectCaption, CRect rectText)
 {
+    CWnd* pFrame = pBar != nullptr ? pBar->GetParent() : nullptr;
+    if (pFrame == nullptr)
+    {
+        return;
+    }
+    CVrxPGlobals& globals = VrxPGlobals();
+    // The frame's icon stands where the quick access toolbar would.
+    HICON hIcon = !pBar->IsQuickAccessToolbarAbove() ? CVrxPDockingUtils::GetSmallWindowIcon(pFrame) : NULL;
+    if (hIcon != NULL)
+    {
+        const int nIconWidth = ::GetSystemMetrics(SM_CXSMICON);
+        const int nIconHeight = ::GetSystemMetrics(SM_CYSMICON);
+        const int nWidth = std::min(::GetSystemMetrics(SM_CYCAPTION), rectCaption.Height());
+        const int x = rectCaption.left + std::max(0, (nWidth - nIconWidth) / 2);
+        const int y = rectCaption.top + std::max(0, (rectCaption.Height() - nIconHeight) / 2);
+        ::DrawIconEx(pDC->GetSafeHdc(), x, y, hIcon, nIconWidth, nIconHeight, 0, NULL, DI_NORMAL);
+        rectText.left = std::max(rectText.left, rectCaption.left + nWidth);
+    }
+    CFont* pOldFont = pDC->SelectObject(&globals.fontBold);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    CString strTitle;
+    pFrame->GetWindowText(strTitle);
+    const int nTitleWidth = pDC->GetTextExtent(strTitle).cx;
+    if (nTitleWidth < rectText.Width())
+    {
+        rectText.left += (rectText.Width() - nTitleWidth) / 2;
+        rectText.right = rectText.left + nTitleWidth;
+    }
+    if (!rectText.IsRectEmpty())
+    {
+        const BOOL bRightToLeft = (pFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        const UINT nFormat = bRightToLeft ? DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_RTLREADING
+                                          : DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+        if (pBar->IsCaptionOnGlass())
+        {
+            PaintRibbonCaptionText(pDC, strTitle, rectText, nFormat, 10, kNone);
+        }
+        else
+        {
+            const COLORREF colorOld = pDC->SetTextColor(RGB(0, 0, 0));
+            pDC->DrawText(strTitle, rectText, nFormat);
+            pDC->SetTextColor(colorOld);
+        }
+    }
+    pDC->SetBkMode(nOldMode);
+    pDC->SelectObject(pOldFont);
 }
 
 int CVrxPVisualManager::QueryQuickAccessOffset()

@@ -378,6 +378,48 @@ TEST_F(BaseLookTest, PushButtonFrameShrinksByTheRingsDrawn)
     }
 }
 
+TEST_F(BaseLookTest, ARibbonEditIsLightenedFaceUnlessHotAndEnabledAndKeepsItsColours)
+{
+    struct Case
+    {
+        BOOL hot;
+        BOOL disabled;
+        BOOL glass;
+    };
+    const Case cases[] = {{FALSE, FALSE, FALSE}, {TRUE, FALSE, FALSE}, {TRUE, TRUE, FALSE},
+                          {FALSE, FALSE, TRUE},  {TRUE, FALSE, TRUE}};
+    for (const Case& c : cases)
+    {
+        TestCanvas canvas(40, 20, kBack);
+        COLORREF text = RGB(1, 1, 1), selection = RGB(2, 2, 2), selectedText = RGB(3, 3, 3);
+        VrxPAlphaDrawing = c.glass;
+        look.PaintRibbonEdit(&canvas.DC(), nullptr, CRect(2, 2, 38, 18), c.hot, FALSE, c.disabled, &text, &selection,
+                             &selectedText);
+        VrxPAlphaDrawing = 0;
+        const COLORREF inside = canvas.Pixel(20, 10);
+        const BOOL window = c.hot && !c.disabled;
+        if (window)
+        {
+            EXPECT_EQ(g.colorWindow, inside) << c.hot << c.disabled << c.glass;
+        }
+        else if (c.glass)
+        {
+            EXPECT_EQ(g.colorBarFace, inside) << "glass: no lightening";
+        }
+        else
+        {
+            EXPECT_NE(g.colorBarFace, inside) << c.hot << c.disabled;
+            EXPECT_GE(GetRValue(inside), GetRValue(g.colorBarFace));
+            EXPECT_GE(GetGValue(inside), GetGValue(g.colorBarFace));
+            EXPECT_GE(GetBValue(inside), GetBValue(g.colorBarFace));
+        }
+        EXPECT_EQ(kBack, canvas.Pixel(1, 10));
+        EXPECT_EQ(RGB(1, 1, 1), text);
+        EXPECT_EQ(RGB(2, 2, 2), selection);
+        EXPECT_EQ(RGB(3, 3, 3), selectedText);
+    }
+}
+
 TEST_F(BaseLookTest, CheckedButtonsGetTheHalftoneOnlyWhereTheRulesSay)
 {
     CVrxPToolBar toolbar;
