@@ -18,6 +18,7 @@
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
 #include "ribbon/CVrxPRibbonCategory.h"
+#include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
 
 #include <algorithm>
@@ -47,6 +48,27 @@ void Sunken(CDC* pDC, CRect rect)
 void Ring(CDC* pDC, CRect rect, COLORREF color)
 {
     pDC->Draw3dRect(rect, color, color);
+}
+
+// A ribbon edit's box: the window colour while it is hot or open, else the
+// lightened face, in a shadow ring.
+void PaintRibbonEditBox(CDC* pDC, CVrxPBaseRibbonElement* pEdit, const CRect& rect)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    if (VrxPAlphaDrawing)
+    {
+        CVrxPPainter(*pDC).StrokeRect(rect, globals.colorWindow, globals.colorBarShade);
+        return;
+    }
+    if (pEdit->PopupOpenFlag() || pEdit->HighlightedFlag())
+    {
+        pDC->FillRect(rect, &globals.brushWindow);
+    }
+    else
+    {
+        CVrxPPainter(*pDC).LightenRect(rect, -1);
+    }
+    Ring(pDC, rect, globals.colorBarShade);
 }
 
 // Embossed: white one pixel lower, then black in place.
@@ -262,6 +284,11 @@ COLORREF CVrxPVisualManager::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElem
 {
     CVrxPGlobals& globals = VrxPGlobals();
     CRect rect = pElement->GetElementRect();
+    if (pElement->IsKindOf(RUNTIME_CLASS(CVrxPRibbonEdit)))
+    {
+        PaintRibbonEditBox(pDC, pElement, rect);
+        return kNone;
+    }
     if (pElement->IsShownInPanelMenu())
     {
         if (!pElement->HighlightedFlag())

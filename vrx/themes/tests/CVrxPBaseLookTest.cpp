@@ -12,6 +12,7 @@
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPHeaderCtrl.h"
+#include "ribbon/CVrxPRibbonEdit.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -417,6 +418,30 @@ TEST_F(BaseLookTest, ARibbonEditIsLightenedFaceUnlessHotAndEnabledAndKeepsItsCol
         EXPECT_EQ(RGB(1, 1, 1), text);
         EXPECT_EQ(RGB(2, 2, 2), selection);
         EXPECT_EQ(RGB(3, 3, 3), selectedText);
+    }
+}
+
+TEST_F(BaseLookTest, ARibbonEditsFaceIsItsBoxInAShadowRing)
+{
+    struct Case
+    {
+        BOOL hot;
+        BOOL open;
+        BOOL window;
+    };
+    for (const Case& c : {Case{FALSE, FALSE, FALSE}, Case{TRUE, FALSE, TRUE}, Case{FALSE, TRUE, TRUE}})
+    {
+        TestCanvas canvas(40, 20, kBack);
+        CVrxPRibbonEdit edit;
+        edit.SetElementRect(CRect(2, 2, 38, 18));
+        edit.SetHighlighted(c.hot);
+        edit.SetDroppedDown(c.open);
+        EXPECT_EQ(static_cast<COLORREF>(-1), look.PaintRibbonButtonFace(&canvas.DC(), &edit));
+        EXPECT_EQ(g.colorBarShade, canvas.Pixel(2, 10)) << c.hot << c.open;
+        EXPECT_EQ(g.colorBarShade, canvas.Pixel(20, 17)) << c.hot << c.open;
+        EXPECT_EQ(c.window, canvas.Pixel(20, 10) == g.colorWindow) << c.hot << c.open;
+        EXPECT_NE(kBack, canvas.Pixel(20, 10)) << "lightened when idle";
+        EXPECT_EQ(kBack, canvas.Pixel(1, 10));
     }
 }
 
