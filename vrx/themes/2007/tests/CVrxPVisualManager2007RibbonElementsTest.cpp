@@ -15,6 +15,7 @@
 #include "ribbon/CVrxPRibbonDefaultPanelButton.h"
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonPanel.h"
+#include "ribbon/CVrxPRibbonStatusBar.h"
 
 #include <gtest/gtest.h>
 
@@ -504,6 +505,28 @@ TEST_F(Look2007RibbonElementsTest, TheMainPanelsButtonsAndContextCaptionsAnswerT
     OffscreenBitmap canvas(60, 24, kBack);
     EXPECT_EQ(RGB(90, 20, 20), look.PaintRibbonContextTabBackground(canvas.Dc(), &caption));
     EXPECT_EQ(Middle(kContextCaption, 0), canvas.At(30, 12));
+}
+
+TEST_F(Look2007RibbonElementsTest, SeparatorsOnARibbonAndOnItsStatusBarComeFromTheirImages)
+{
+    CVrxPRibbonBar bar;
+    OffscreenBitmap ribbon(40, 50, kBack);
+    // A one-pixel line takes the image's two columns leftwards.
+    look.PaintSeparator(ribbon.Dc(), &bar, CRect(20, 5, 21, 45), TRUE);
+    EXPECT_EQ(RGB(130, 60, 150), ribbon.At(19, 25));
+    EXPECT_EQ(RGB(245, 230, 250), ribbon.At(20, 25));
+    EXPECT_EQ(kBack, ribbon.At(18, 25));
+    EXPECT_EQ(kBack, ribbon.At(21, 25));
+
+    CVrxPRibbonStatusBar status;
+    OffscreenBitmap pane(40, 50, kBack);
+    // Grown by (1, 5), the pane border at the right, stretched down.
+    look.PaintSeparator(pane.Dc(), &status, CRect(20, 10, 22, 30), TRUE);
+    EXPECT_EQ(RGB(120, 150, 190), pane.At(21, 20));
+    EXPECT_EQ(RGB(250, 252, 255), pane.At(22, 20));
+    EXPECT_EQ(RGB(120, 150, 190), pane.At(21, 5));
+    EXPECT_EQ(kBack, pane.At(20, 20));
+    EXPECT_EQ(kBack, pane.At(21, 4));
 }
 
 TEST_F(Look2007RibbonElementsTest, TheQuickAccessTopAdjustIsTheCaptionStripsRightSide)

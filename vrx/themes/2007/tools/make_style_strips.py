@@ -16,6 +16,7 @@
   RibbonButtonCheck18014.bmp  14 x 168: the check boxes (check_pixel).
 
   RibbonCategoryTabSeparator18039.bmp  20 x 16, 32 bits: TAB_SEPARATOR, opaque.
+  RibbonPanelSeparator18042.bmp  2 x 40: the columns of RIBBON_SEPARATOR.
 
   Caption<Name><id>.bmp  10 x 40, 32 bits with alpha: the frame caption
                          buttons' glyphs, a row per state (GLYPH_SHAPES).
@@ -253,6 +254,7 @@ for _id, (_name, _red, _green, _count) in RIBBON_STRIPS.items():
                            for k in range(_count)])
 
 TAB_SEPARATOR = (20, 40, 200)
+RIBBON_SEPARATOR = [(130, 60, 150), (245, 230, 250)]
 
 # Read as image lists rather than renderers.
 IMAGE_LISTS = {18009, 18044, 18028}
@@ -331,6 +333,9 @@ def main():
     # The line between category tabs, one opaque colour with alpha, so that
     # the look's opacity shows.
     write_bmp32(os.path.join(out, "RibbonCategoryTabSeparator18039.bmp"), 20, 16, lambda x, y: TAB_SEPARATOR + (255,))
+    # The ribbon panels' separator: a dark and a light column.
+    write_bmp(os.path.join(out, "RibbonPanelSeparator18042.bmp"), 2, 40,
+              lambda x, y: RIBBON_SEPARATOR[x])
     # The pane border: a dark and a light column, as wide as a divider.
     write_bmp(os.path.join(out, "StatusPaneBorder18043.bmp"), 2, 16,
               lambda x, y: (120, 150, 190) if x == 0 else (250, 252, 255))
