@@ -148,6 +148,17 @@ COLORREF CVrxPVisualManager::PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategor
     BOOL bHot = pTab->HighlightedFlag() && !pTab->PopupOpenFlag();
     CRect rect = pTab->GetElementRect();
     rect.top += 3;
+    const int nSeparator = pBar != nullptr ? pBar->GetTabSeparatorValue() : 0;
+    if (nSeparator > 0)
+    {
+        CPen penSeparator(PS_SOLID, 1,
+                          CVrxPPainter::ScaleColor(globals.colorBarFace,
+                                                   nSeparator / 2 <= 90 ? 100 - nSeparator / 2 : 10));
+        CPen* pOld = pDC->SelectObject(&penSeparator);
+        pDC->MoveTo(rect.right - 1, rect.top);
+        pDC->LineTo(rect.right - 1, rect.bottom);
+        pDC->SelectObject(pOld);
+    }
     if (bDrawn || bHot)
     {
         POINT points[8] = {{rect.left, rect.bottom},          {rect.left + 1, rect.bottom - 1},
@@ -160,7 +171,15 @@ COLORREF CVrxPVisualManager::PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategor
             region.CreatePolygonRgn(points, 8, WINDING);
             pDC->SelectClipRgn(&region);
             CRect rectFill(rect.left, rect.top, rect.right - 2, rect.bottom);
-            pDC->FillRect(rectFill, bHot ? &globals.brushWindow : &globals.brushBarFace);
+            const COLORREF context = QueryRibbonContextColor(pCategory != nullptr ? pCategory->GetContextColor() : 0);
+            if (context != kNone)
+            {
+                pDC->FillSolidRect(rectFill, context);
+            }
+            else
+            {
+                pDC->FillRect(rectFill, bHot ? &globals.brushWindow : &globals.brushBarFace);
+            }
             pDC->SelectClipRgn(nullptr);
         }
         CPen pen(PS_SOLID, 1, globals.colorBarShade);
@@ -580,9 +599,14 @@ COLORREF CVrxPVisualManager::QueryRibbonContextColor(int nContext)
     return bRich ? rich[nContext - 1] : plain[nContext - 1];
 }
 
-COLORREF CVrxPVisualManager::PaintRibbonContextTabBackground(CDC*, CVrxPBaseRibbonElement*)
+COLORREF CVrxPVisualManager::PaintRibbonContextTabBackground(CDC* pDC, CVrxPBaseRibbonElement* pElement)
 {
-    return kNone;
+    const COLORREF context = QueryRibbonContextColor(pElement->GetContextColor());
+    if (context != kNone)
+    {
+        pDC->FillSolidRect(pElement->GetElementRect(), context);
+    }
+    return VrxPGlobals().colorBarText;
 }
 
 COLORREF CVrxPVisualManager::PaintRibbonHighlightFrame(CDC* pDC, CObject*, CVrxPBaseRibbonElement* pElement)

@@ -12,6 +12,10 @@
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPHeaderCtrl.h"
+#include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonCategory.h"
+#include "ribbon/CVrxPRibbonCategoryTabElement.h"
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -443,6 +447,46 @@ TEST_F(BaseLookTest, ARibbonEditsFaceIsItsBoxInAShadowRing)
         EXPECT_NE(kBack, canvas.Pixel(20, 10)) << "lightened when idle";
         EXPECT_EQ(kBack, canvas.Pixel(1, 10));
     }
+}
+
+TEST_F(BaseLookTest, ContextColoursFillTabsAndCaptionsAndSeparatorsFollowTheRibbonsValue)
+{
+    const COLORREF context = look.QueryRibbonContextColor(2);
+    ASSERT_NE(static_cast<COLORREF>(-1), context);
+    struct Case
+    {
+        int context;
+        int separator;
+        COLORREF fill;
+        COLORREF line;
+    };
+    const Case cases[] = {{0, 0, g.colorBarFace, kBack},
+                          {2, 0, context, kBack},
+                          {0, 40, g.colorBarFace, CVrxPPainter::ScaleColor(g.colorBarFace, 80)},
+                          {0, 250, g.colorBarFace, CVrxPPainter::ScaleColor(g.colorBarFace, 10)}};
+    for (const Case& c : cases)
+    {
+        CVrxPRibbonBar bar;
+        bar.SetTabSeparatorValue(c.separator);
+        CVrxPRibbonCategory category(_T("Design"));
+        category.SetRibbonBar(&bar);
+        category.SetContextColor(c.context);
+        category.GetTab().SetElementRect(CRect(0, 0, 60, 30));
+        TestCanvas canvas(60, 30, kBack);
+        EXPECT_EQ(g.colorBarText, look.PaintRibbonCategoryTab(&canvas.DC(), &category.GetTab(), TRUE));
+        EXPECT_EQ(c.fill, canvas.Pixel(30, 15)) << c.context << " " << c.separator;
+        EXPECT_EQ(c.line, canvas.Pixel(59, 15)) << c.context << " " << c.separator;
+    }
+
+    CVrxPRibbonButton caption;
+    caption.SetElementRect(CRect(0, 0, 60, 30));
+    TestCanvas plain(60, 30, kBack);
+    EXPECT_EQ(g.colorBarText, look.PaintRibbonContextTabBackground(&plain.DC(), &caption));
+    EXPECT_EQ(kBack, plain.Pixel(30, 15)) << "no context, no fill";
+    caption.SetContextColor(2);
+    TestCanvas tinted(60, 30, kBack);
+    look.PaintRibbonContextTabBackground(&tinted.DC(), &caption);
+    EXPECT_EQ(context, tinted.Pixel(30, 15));
 }
 
 TEST_F(BaseLookTest, CheckedButtonsGetTheHalftoneOnlyWhereTheRulesSay)
