@@ -12,6 +12,7 @@
 #include "ribbon/CVrxPRibbonPanel.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolbarButton.h"
 #include "windows/CWnd.h"
 
 IMPLEMENT_DYNAMIC(CVrxPBaseRibbonElement, CObject)
@@ -265,6 +266,7 @@ void CVrxPBaseRibbonElement::CloneStateFrom(const CVrxPBaseRibbonElement& other)
     m_strTooltip = other.m_strTooltip;
     m_strDescription = other.m_strDescription;
     m_bQuickAccess = other.m_bQuickAccess;
+    m_nContextColor = other.m_nContextColor;
 }
 
 void CVrxPBaseRibbonElement::SetPanelMenuBar(CVrxPRibbonPanelMenuBar* pMenuBar)
@@ -294,23 +296,8 @@ int CVrxPBaseRibbonElement::AddToCommandList(CListBox* pList, BOOL)
         return -1;
     }
     LoadTextsFromResource();
-    CString strSource = m_strTooltip.IsEmpty() ? m_strLabel : m_strTooltip;
-    // "&&" stands for one ampersand; a single one only marks a mnemonic.
-    CString strText;
-    for (int i = 0; i < strSource.GetLength(); ++i)
-    {
-        TCHAR ch = strSource[i];
-        if (ch == _T('&'))
-        {
-            if (i + 1 < strSource.GetLength() && strSource[i + 1] == _T('&'))
-            {
-                strText += _T('&');
-                ++i;
-            }
-            continue;
-        }
-        strText += ch;
-    }
+    const CString strText =
+        CVrxPToolbarButton::TextWithoutMnemonics(m_strTooltip.IsEmpty() ? m_strLabel : m_strTooltip);
     int nIndex = static_cast<int>(pList->SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCTSTR>(strText))));
     pList->SendMessage(LB_SETITEMDATA, nIndex, reinterpret_cast<LPARAM>(this));
     return nIndex;

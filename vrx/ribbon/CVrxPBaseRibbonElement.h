@@ -177,6 +177,9 @@ public:
     BOOL IsShownInGroup() const { return m_bShownInGroup; }
     void SetShownInGroup(BOOL bShown) { m_bShownInGroup = bShown; }
     BOOL IsUpdating() const { return m_bUpdateGuard; }
+    // 1 to 7 tints the element in that context colour; 0 none.
+    int GetContextColor() const { return m_nContextColor; }
+    void SetContextColor(int nContext) { m_nContextColor = nContext; }
 
     // Ids that name no command.
     static BOOL IsNoCommand(UINT nID) { return nID == 0 || nID == static_cast<UINT>(-1); }
@@ -196,6 +199,7 @@ protected:
     CWnd* m_pHostWnd;
     BOOL m_bCompact;
     BOOL m_bQuickAccess;
+    int m_nContextColor = 0;
     BOOL m_bHighlighted;
     BOOL m_bFocused;
     BOOL m_bPressed;

@@ -307,7 +307,12 @@ LRESULT CVrxPRibbonBar::OnGetFont(WPARAM, LPARAM)
 
 BOOL CVrxPRibbonBar::DrawsQuickAccessOnGlass() const
 {
-    return IsQuickAccessToolbarAbove() && VrxPGlobals().DwmCompositionActive();
+    return IsQuickAccessToolbarAbove() && IsCaptionOnGlass();
+}
+
+BOOL CVrxPRibbonBar::IsCaptionOnGlass() const
+{
+    return m_bCaptionMode && VrxPGlobals().DwmCompositionActive();
 }
 
 void CVrxPRibbonBar::LayoutTabs(CDC* pDC)

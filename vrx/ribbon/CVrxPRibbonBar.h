@@ -87,6 +87,12 @@ public:
     BOOL IsQuickAccessToolbarAbove() const { return m_bCaptionMode && m_bQuickAccessAbove; }
     // The toolbar's windows then paint for the glass caption.
     BOOL DrawsQuickAccessOnGlass() const;
+    // The caption lies on the composed desktop's glass.
+    BOOL IsCaptionOnGlass() const;
+    // 0 to 100 (more is taken as 100): how strongly the looks draw the
+    // lines between category tabs; 0 none.
+    int GetTabSeparatorValue() const { return m_nTabSeparatorValue; }
+    void SetTabSeparatorValue(int nValue) { m_nTabSeparatorValue = nValue; }
     // Cut, Copy and Paste for an edit element's box, at a screen point.
     void ShowEditContextMenu(CWnd* pEdit, CPoint point);
     // The menu of the quick access toolbar and of every element's right
@@ -164,6 +170,7 @@ private:
     BOOL m_bCaptionMode;
     BOOL m_bQuickAccessAbove;
     DWORD m_dwOptions;
+    int m_nTabSeparatorValue = 0;
     CVrxPRibbonButtonsGroup m_tabRowElements;
     int m_nMdiButtonCount;
     BOOL m_bMdiButtonsShown;

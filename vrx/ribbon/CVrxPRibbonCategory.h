@@ -71,6 +71,9 @@ public:
     void SetRibbonBar(CVrxPRibbonBar* pBar);
     CRect GetRect() const { return m_rect; }
     void SetRect(const CRect& rect) { m_rect = rect; }
+    // 1 to 7: the category belongs to a context and takes its colour; 0 none.
+    int GetContextColor() const { return m_nContextColor; }
+    void SetContextColor(int nContext) { m_nContextColor = nContext; }
     CVrxPRibbonCategoryTabElement& GetTab() { return m_tab; }
     int GetLaidOutWidth() const { return m_nLaidOutWidth; }
 
@@ -86,6 +89,7 @@ private:
     CVrxPRibbonPanelMenuBar* m_pPopupWindow;
     BOOL m_bButtonDown;
     CRect m_rect;
+    int m_nContextColor = 0;
     CVrxPRibbonCategoryTabElement m_tab;
     int m_nLaidOutWidth;
     CVrxPToolbarImageList m_smallImages;

@@ -5,6 +5,7 @@
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPToolbarButton.h"
 
 namespace
 {
@@ -26,9 +27,7 @@ CString CVrxPRibbonCategoryTabElement::ComposeTooltip() const
     {
         return CString();
     }
-    CString strName = m_pCategory->GetName();
-    strName.Remove(_T('&'));
-    return strName;
+    return CVrxPToolbarButton::TextWithoutMnemonics(m_pCategory->GetName());
 }
 
 CSize CVrxPRibbonCategoryTabElement::RegularSize(CDC* pDC)

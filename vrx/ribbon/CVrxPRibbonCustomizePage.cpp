@@ -10,6 +10,7 @@
 #include "ribbon/CVrxPRibbonKeysDialog.h"
 #include "ribbon/VrxPRibbonResources.h"
 #include "toolbars/VrxPToolBarResources.h"
+#include "toolbars/CVrxPToolbarButton.h"
 
 IMPLEMENT_DYNAMIC(CVrxPRibbonCustomCategory, CObject)
 IMPLEMENT_DYNCREATE(CVrxPRibbonCustomizePage, CVrxPPropertyPage)
@@ -111,13 +112,13 @@ void CVrxPRibbonCustomizePage::FillCategories()
         return;
     if (CVrxPRibbonCategory* pMain = m_pRibbonBar->GetMainCategory())
     {
-        add(pMain->GetName(), pMain);
+        add(CVrxPToolbarButton::TextWithoutMnemonics(pMain->GetName()), pMain);
         add(kCategorySeparator, nullptr);
     }
     for (int i = 0; i < m_pRibbonBar->CategoryCount(); ++i)
     {
         CVrxPRibbonCategory* pCategory = m_pRibbonBar->CategoryAt(i);
-        add(pCategory->GetName(), pCategory);
+        add(CVrxPToolbarButton::TextWithoutMnemonics(pCategory->GetName()), pCategory);
     }
 }
 

@@ -31,15 +31,12 @@ void CVrxPRibbonEditWindow::OnPaint()
     const BOOL bHighlighted = m_edit.HighlightedFlag() || m_edit.PopupOpenFlag() || m_edit.OwnsKeyboardFocus();
     CVrxPRibbonPanel* pPanel = m_edit.FindContainingPanel();
     const BOOL bPanelFlag = pPanel != nullptr && pPanel->IsHot();
-    // The look paints over the window colour and may set the text colour.
-    if (VrxPAlphaDrawing)
-        CVrxPPainter(dcPaint).StrokeRect(rectClient, globals.colorWindow);
-    else
-        dcPaint.FillRect(&rectClient, &globals.brushWindow);
-    dcPaint.SetTextColor(bDisabled ? globals.colorGrayText : globals.colorButtonText);
+    COLORREF colorText = bDisabled ? globals.colorGrayText : globals.colorButtonText;
+    COLORREF colorSelection = globals.colorSelection;
+    COLORREF colorSelectedText = globals.colorSelectionText;
     CVrxPVisualManager::Instance()->PaintRibbonEdit(&dcPaint, &m_edit, rectClient, bHighlighted, bPanelFlag,
-                                                    bDisabled, 0, 0, 0);
-    PaintText(dcPaint, rectClient, dcPaint.GetTextColor(), globals.colorSelection, globals.colorSelectionText);
+                                                    bDisabled, &colorText, &colorSelection, &colorSelectedText);
+    PaintText(dcPaint, rectClient, colorText, colorSelection, colorSelectedText);
     VrxPAlphaDrawing = nSavedGlass;
 }
 

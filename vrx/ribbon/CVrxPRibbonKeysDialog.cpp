@@ -10,6 +10,7 @@
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/VrxPRibbonResources.h"
+#include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 #include "toolbars/customize/VrxPResetAllShortcuts.h"
 
@@ -68,9 +69,9 @@ BOOL CVrxPRibbonKeysDialog::OnInitDialog()
     if (m_pRibbonBar != nullptr)
     {
         if (CVrxPRibbonCategory* pMain = m_pRibbonBar->GetMainCategory())
-            m_categories.AddString(pMain->GetName());
+            m_categories.AddString(CVrxPToolbarButton::TextWithoutMnemonics(pMain->GetName()));
         for (int i = 0; i < m_pRibbonBar->CategoryCount(); ++i)
-            m_categories.AddString(m_pRibbonBar->CategoryAt(i)->GetName());
+            m_categories.AddString(CVrxPToolbarButton::TextWithoutMnemonics(m_pRibbonBar->CategoryAt(i)->GetName()));
     }
     if (m_categories.GetCount() > 0)
     {

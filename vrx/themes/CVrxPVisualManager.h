@@ -335,8 +335,10 @@ public:
     virtual void PaintRibbonDefaultPanelArrow(CDC* pDC, CVrxPBaseRibbonElement* pButton, CRect rect, int nFirst,
                                               int nSecond);
     virtual COLORREF PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElement* pElement);
+    // The three colours hold the text, selection and selected-text colours
+    // the caller starts from; a look may write others back.
     virtual void PaintRibbonEdit(CDC* pDC, CVrxPRibbonEdit* pEdit, CRect rect, BOOL bHighlighted, BOOL bFlag,
-                                 BOOL bDisabled, int nValue1, int nValue2, int nValue3);
+                                 BOOL bDisabled, COLORREF* pText, COLORREF* pSelection, COLORREF* pSelectedText);
     virtual void PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement);
     virtual void PaintRibbonButtonInset(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect);
     virtual COLORREF PaintRibbonSubItemFace(CDC* pDC, CVrxPBaseRibbonElement* pElement);

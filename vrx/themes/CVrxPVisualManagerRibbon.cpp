@@ -1,12 +1,12 @@
 // The base look's ribbon: tabs, category backgrounds, panels and their
 // captions, launch and collapsed-panel buttons, button faces and frames,
 // separators, the default image, labels, the slider and progress bar. The
-// slots of ribbon kinds that do not exist yet (edits, caption buttons,
-// palettes, context tabs) draw nothing, and the colour answers of those
-// are -1 (the caller's default).
+// slots of ribbon kinds that do not exist yet (palettes) draw nothing, and
+// the colour answers of those are -1 (the caller's default).
 
 #include "themes/CVrxPVisualManager.h"
 
+#include "docking/CVrxPDockingUtils.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
@@ -18,6 +18,7 @@
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
 #include "ribbon/CVrxPRibbonCategory.h"
+#include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
 
 #include <algorithm>
@@ -47,6 +48,27 @@ void Sunken(CDC* pDC, CRect rect)
 void Ring(CDC* pDC, CRect rect, COLORREF color)
 {
     pDC->Draw3dRect(rect, color, color);
+}
+
+// A ribbon edit's box: the window colour while it is hot or open, else the
+// lightened face, in a shadow ring.
+void PaintRibbonEditBox(CDC* pDC, CVrxPBaseRibbonElement* pEdit, const CRect& rect)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    if (VrxPAlphaDrawing)
+    {
+        CVrxPPainter(*pDC).StrokeRect(rect, globals.colorWindow, globals.colorBarShade);
+        return;
+    }
+    if (pEdit->PopupOpenFlag() || pEdit->HighlightedFlag())
+    {
+        pDC->FillRect(rect, &globals.brushWindow);
+    }
+    else
+    {
+        CVrxPPainter(*pDC).LightenRect(rect, -1);
+    }
+    Ring(pDC, rect, globals.colorBarShade);
 }
 
 // Embossed: white one pixel lower, then black in place.
@@ -126,6 +148,17 @@ COLORREF CVrxPVisualManager::PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategor
     BOOL bHot = pTab->HighlightedFlag() && !pTab->PopupOpenFlag();
     CRect rect = pTab->GetElementRect();
     rect.top += 3;
+    const int nSeparator = pBar != nullptr ? pBar->GetTabSeparatorValue() : 0;
+    if (nSeparator > 0)
+    {
+        CPen penSeparator(PS_SOLID, 1,
+                          CVrxPPainter::ScaleColor(globals.colorBarFace,
+                                                   nSeparator / 2 <= 90 ? 100 - nSeparator / 2 : 10));
+        CPen* pOld = pDC->SelectObject(&penSeparator);
+        pDC->MoveTo(rect.right - 1, rect.top);
+        pDC->LineTo(rect.right - 1, rect.bottom);
+        pDC->SelectObject(pOld);
+    }
     if (bDrawn || bHot)
     {
         POINT points[8] = {{rect.left, rect.bottom},          {rect.left + 1, rect.bottom - 1},
@@ -138,7 +171,15 @@ COLORREF CVrxPVisualManager::PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategor
             region.CreatePolygonRgn(points, 8, WINDING);
             pDC->SelectClipRgn(&region);
             CRect rectFill(rect.left, rect.top, rect.right - 2, rect.bottom);
-            pDC->FillRect(rectFill, bHot ? &globals.brushWindow : &globals.brushBarFace);
+            const COLORREF context = QueryRibbonContextColor(pCategory != nullptr ? pCategory->GetContextColor() : 0);
+            if (context != kNone)
+            {
+                pDC->FillSolidRect(rectFill, context);
+            }
+            else
+            {
+                pDC->FillRect(rectFill, bHot ? &globals.brushWindow : &globals.brushBarFace);
+            }
             pDC->SelectClipRgn(nullptr);
         }
         CPen pen(PS_SOLID, 1, globals.colorBarShade);
@@ -262,6 +303,11 @@ COLORREF CVrxPVisualManager::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElem
 {
     CVrxPGlobals& globals = VrxPGlobals();
     CRect rect = pElement->GetElementRect();
+    if (pElement->IsKindOf(RUNTIME_CLASS(CVrxPRibbonEdit)))
+    {
+        PaintRibbonEditBox(pDC, pElement, rect);
+        return kNone;
+    }
     if (pElement->IsShownInPanelMenu())
     {
         if (!pElement->HighlightedFlag())
@@ -285,8 +331,24 @@ COLORREF CVrxPVisualManager::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElem
     return kNone;
 }
 
-void CVrxPVisualManager::PaintRibbonEdit(CDC*, CVrxPRibbonEdit*, CRect, BOOL, BOOL, BOOL, int, int, int)
+void CVrxPVisualManager::PaintRibbonEdit(CDC* pDC, CVrxPRibbonEdit*, CRect rect, BOOL bHighlighted, BOOL,
+                                         BOOL bDisabled, COLORREF*, COLORREF*, COLORREF*)
 {
+    CVrxPGlobals& globals = VrxPGlobals();
+    const BOOL bPlain = !bHighlighted || bDisabled;
+    if (VrxPAlphaDrawing)
+    {
+        CVrxPPainter(*pDC).StrokeRect(rect, bPlain ? globals.colorBarFace : globals.colorWindow);
+    }
+    else if (bPlain)
+    {
+        pDC->FillRect(rect, &globals.brushBarFace);
+        CVrxPPainter(*pDC).LightenRect(rect, -1);
+    }
+    else
+    {
+        pDC->FillRect(rect, &globals.brushWindow);
+    }
 }
 
 void CVrxPVisualManager::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement)
@@ -365,8 +427,54 @@ void CVrxPVisualManager::PaintRibbonSubItemFrame(CDC* pDC, CVrxPBaseRibbonElemen
     PaintRibbonButtonFrame(pDC, pElement);
 }
 
-void CVrxPVisualManager::PaintRibbonCaption(CDC*, CVrxPRibbonBar*, CRect, CRect)
+void CVrxPVisualManager::PaintRibbonCaption(CDC* pDC, CVrxPRibbonBar* pBar, CRect rectCaption, CRect rectText)
 {
+    CWnd* pFrame = pBar != nullptr ? pBar->GetParent() : nullptr;
+    if (pFrame == nullptr)
+    {
+        return;
+    }
+    CVrxPGlobals& globals = VrxPGlobals();
+    // The frame's icon stands where the quick access toolbar would.
+    HICON hIcon = !pBar->IsQuickAccessToolbarAbove() ? CVrxPDockingUtils::GetSmallWindowIcon(pFrame) : NULL;
+    if (hIcon != NULL)
+    {
+        const int nIconWidth = ::GetSystemMetrics(SM_CXSMICON);
+        const int nIconHeight = ::GetSystemMetrics(SM_CYSMICON);
+        const int nWidth = std::min(::GetSystemMetrics(SM_CYCAPTION), rectCaption.Height());
+        const int x = rectCaption.left + std::max(0, (nWidth - nIconWidth) / 2);
+        const int y = rectCaption.top + std::max(0, (rectCaption.Height() - nIconHeight) / 2);
+        ::DrawIconEx(pDC->GetSafeHdc(), x, y, hIcon, nIconWidth, nIconHeight, 0, NULL, DI_NORMAL);
+        rectText.left = std::max(rectText.left, rectCaption.left + nWidth);
+    }
+    CFont* pOldFont = pDC->SelectObject(&globals.fontBold);
+    const int nOldMode = pDC->SetBkMode(TRANSPARENT);
+    CString strTitle;
+    pFrame->GetWindowText(strTitle);
+    const int nTitleWidth = pDC->GetTextExtent(strTitle).cx;
+    if (nTitleWidth < rectText.Width())
+    {
+        rectText.left += (rectText.Width() - nTitleWidth) / 2;
+        rectText.right = rectText.left + nTitleWidth;
+    }
+    if (!rectText.IsRectEmpty())
+    {
+        const BOOL bRightToLeft = (pFrame->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        const UINT nFormat = bRightToLeft ? DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_RTLREADING
+                                          : DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
+        if (pBar->IsCaptionOnGlass())
+        {
+            PaintRibbonCaptionText(pDC, strTitle, rectText, nFormat, 10, kNone);
+        }
+        else
+        {
+            const COLORREF colorOld = pDC->SetTextColor(RGB(0, 0, 0));
+            pDC->DrawText(strTitle, rectText, nFormat);
+            pDC->SetTextColor(colorOld);
+        }
+    }
+    pDC->SetBkMode(nOldMode);
+    pDC->SelectObject(pOldFont);
 }
 
 int CVrxPVisualManager::QueryQuickAccessOffset()
@@ -491,9 +599,14 @@ COLORREF CVrxPVisualManager::QueryRibbonContextColor(int nContext)
     return bRich ? rich[nContext - 1] : plain[nContext - 1];
 }
 
-COLORREF CVrxPVisualManager::PaintRibbonContextTabBackground(CDC*, CVrxPBaseRibbonElement*)
+COLORREF CVrxPVisualManager::PaintRibbonContextTabBackground(CDC* pDC, CVrxPBaseRibbonElement* pElement)
 {
-    return kNone;
+    const COLORREF context = QueryRibbonContextColor(pElement->GetContextColor());
+    if (context != kNone)
+    {
+        pDC->FillSolidRect(pElement->GetElementRect(), context);
+    }
+    return VrxPGlobals().colorBarText;
 }
 
 COLORREF CVrxPVisualManager::PaintRibbonHighlightFrame(CDC* pDC, CObject*, CVrxPBaseRibbonElement* pElement)

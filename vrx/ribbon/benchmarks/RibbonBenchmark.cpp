@@ -3,7 +3,9 @@
 // bitmap, how long the shown bar takes to switch between two such
 // categories (layout and repaint on screen), and how long a window with the
 // bar takes to be resized with the bar following it: median, fastest and
-// slowest of 200 steps each. Not a test.
+// slowest of 200 steps each; then the first figure again in the 2007 look
+// with the test style, whose ribbon parts are painted from strips. Not a
+// test.
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPMakeWindowClass.h"
@@ -11,6 +13,7 @@
 #include "gdi/CClientDC.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonButton.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
 
 #include <algorithm>
 #include <chrono>
@@ -59,6 +62,23 @@ void Report(const char* what, std::vector<double>& times)
                 times.back());
 }
 
+// 200 new widths, each laid out and painted into the bitmap the DC holds.
+std::vector<double> LayOutAndPaint(CVrxPRibbonCategory& category, CDC& dc)
+{
+    std::vector<double> times;
+    for (int i = 0; i < 200; ++i)
+    {
+        const int nWidth = 500 + (i * 37) % 700;
+        const auto begin = std::chrono::steady_clock::now();
+        category.SetRect(CRect(0, 24, nWidth, 200));
+        category.ArrangePanels(&dc);
+        category.Paint(&dc);
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+    }
+    return times;
+}
+
 void PumpMessages()
 {
     MSG msg;
@@ -90,18 +110,7 @@ int main()
     pCategory->SetRect(CRect(0, 24, 1300, 200));
     pCategory->ArrangePanels(&dc);
 
-    std::vector<double> times;
-    for (int i = 0; i < 200; ++i)
-    {
-        int nWidth = 500 + (i * 37) % 700;
-        const auto begin = std::chrono::steady_clock::now();
-        pCategory->SetRect(CRect(0, 24, nWidth, 200));
-        pCategory->ArrangePanels(&dc);
-        pCategory->Paint(&dc);
-        const auto end = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-    }
-    dc.SelectObject(pOld);
+    std::vector<double> times = LayOutAndPaint(*pCategory, dc);
     Report("lay out and paint a category of 8 panels at a new width", times);
 
     window.ShowWindow(SW_SHOW);
@@ -132,5 +141,12 @@ int main()
         PumpMessages();
     }
     Report("resize a window with the bar following it (layout and repaint)", times);
+
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager2007));
+    const BOOL bStyled = static_cast<CVrxPVisualManager2007*>(CVrxPVisualManager::Instance())->IsStyleInForce();
+    times = LayOutAndPaint(*pCategory, dc);
+    Report(bStyled ? "the same in the 2007 look with its style" : "the same in the 2007 look (no style in force)",
+           times);
+    dc.SelectObject(pOld);
     return 0;
 }

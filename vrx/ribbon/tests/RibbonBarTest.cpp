@@ -7,6 +7,7 @@
 #include "foundation/VrxPMakeWindowClass.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
+#include "themes/tests/LookTheme.h"
 
 #include "MouseInput.h"
 #include "WindowDriver.h"
@@ -57,6 +58,39 @@ protected:
     CVrxPRibbonCategory* pMain = nullptr;
     CVrxPRibbonCategory* pPreview = nullptr;
 };
+
+TEST_F(RibbonBarTest, TheBaseLookWritesTheFramesTitleInBlackCentredWhenItFits)
+{
+    host.window.SetWindowText(_T("Title"));
+    CVrxPVisualManager look(TRUE);
+    const COLORREF back = RGB(1, 2, 3);
+    struct Case
+    {
+        CRect text;
+        BOOL centred;
+    };
+    for (const Case& c : {Case{CRect(100, 0, 300, 24), TRUE}, Case{CRect(100, 0, 112, 24), FALSE}})
+    {
+        OffscreenBitmap canvas(320, 24, back);
+        look.PaintRibbonCaption(canvas.Dc(), &host.bar, CRect(0, 0, 320, 24), c.text);
+        // Left of x = 30 the frame's icon may stand.
+        int nFirst = -1, nLast = -1;
+        for (int x = 30; x < 320; x++)
+            for (int y = 0; y < 24; y++)
+                if (canvas.At(x, y) == RGB(0, 0, 0))
+                {
+                    nFirst = nFirst < 0 ? x : nFirst;
+                    nLast = x;
+                }
+        ASSERT_GE(nFirst, 0) << "the title is written in black";
+        EXPECT_GE(nFirst, c.text.left);
+        EXPECT_LT(nLast, c.text.right);
+        if (c.centred)
+            EXPECT_NEAR(c.text.CenterPoint().x, (nFirst + nLast) / 2, 3);
+        else
+            EXPECT_LE(nFirst, c.text.left + 1) << "a title that does not fit starts at the left";
+    }
+}
 
 TEST_F(RibbonBarTest, OnlyAVisibleTabbedCategoryBecomesActiveAndTheFrameHearsOfEachChange)
 {

@@ -109,6 +109,23 @@ protected:
     std::unique_ptr<CVrxPRibbonCustomize> pSheet;
 };
 
+TEST_F(RibbonCustomizeTest, CategoriesAreListedWithoutTheirMnemonicMarks)
+{
+    host.AddCategory(_T("&Insert"));
+    host.AddCategory(_T("Tools && &Data"));
+    Open();
+    CWnd* pCombo = Page().GetDlgItem(IDC_VRXP_RIBBON_CATEGORY);
+    ASSERT_NE(nullptr, pCombo);
+    const LPCTSTR names[] = {_T("Home"), _T("Insert"), _T("Tools & Data")};
+    ASSERT_EQ(3, static_cast<int>(pCombo->SendMessage(CB_GETCOUNT)));
+    for (int i = 0; i < 3; i++)
+    {
+        TCHAR szName[64] = {};
+        pCombo->SendMessage(CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(szName));
+        EXPECT_EQ(CString(names[i]), CString(szName)) << i;
+    }
+}
+
 TEST_F(RibbonCustomizeTest, ACommandGoesOnOnceSeparatorsAnyNumberOfTimesAndOKHandsTheListOver)
 {
     Open();

@@ -311,7 +311,8 @@ TEST(RibbonTooltips, AnOpenPopupHidesTheTooltipAndATruncatedTabShowsItsName)
     CVrxPRibbonCategoryTabElement& tab = category.GetTab();
     EXPECT_STREQ("", tab.ComposeTooltip());
     tab.SetTruncated(TRUE);
-    EXPECT_STREQ("Page  Layout", tab.ComposeTooltip());
+    // "&&" stands for one ampersand, as the tab shows it.
+    EXPECT_STREQ("Page & Layout", tab.ComposeTooltip());
 }
 }
 

@@ -65,12 +65,12 @@ protected:
         ACCEL open = {FVIRTKEY | FCONTROL, 'O', static_cast<WORD>(kOpenId)};
         frame.m_hAccelTable = ::CreateAcceleratorTable(&open, 1);
         ASSERT_TRUE(bar.CreateBar(&frame, AFX_IDW_CONTROLBAR_FIRST + 30));
-        CVrxPRibbonCategory* pHome = bar.AddCategory(new CVrxPRibbonCategory(_T("Home")));
+        CVrxPRibbonCategory* pHome = bar.AddCategory(new CVrxPRibbonCategory(_T("&Home")));
         FillImages(*pHome);
         CVrxPRibbonPanel* pPanel = pHome->AddPanel(new CVrxPRibbonPanel(_T("File")));
         pPanel->AppendElement(new CVrxPRibbonButton(kOpenId, _T("Open"), 0, 0));
         pPanel->AppendElement(new CVrxPRibbonButton(kSaveId, _T("Save"), 1, 1));
-        bar.AddCategory(new CVrxPRibbonCategory(_T("Empty")));
+        bar.AddCategory(new CVrxPRibbonCategory(_T("Tools && &Data")));
         frame.GetBarManager().AddBar(&bar);
         frame.SetForegroundWindow();
         dialog = std::make_unique<CVrxPRibbonKeysDialog>(&bar, &frame);
@@ -142,6 +142,14 @@ TEST(RibbonKeysDialogFlag, TemplatesAreNotOfferedUnlessAskedFor)
 TEST_F(RibbonKeysDialogTest, TheDialogListsTheCategoriesAndTheDefaultTable)
 {
     ASSERT_EQ(2, dialog->GetCategoryList().GetCount());
+    // Names are listed as read, without their mnemonic marks.
+    const LPCTSTR names[] = {_T("Home"), _T("Tools & Data")};
+    for (int i = 0; i < 2; i++)
+    {
+        CString strName;
+        dialog->GetCategoryList().GetText(i, strName);
+        EXPECT_EQ(CString(names[i]), strName) << i;
+    }
     ASSERT_EQ(1, dialog->GetTableList().GetCount());
     CString strTable;
     dialog->GetTableList().GetLBText(0, strTable);

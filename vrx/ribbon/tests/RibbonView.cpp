@@ -1,7 +1,8 @@
 // The showcase's ribbon in a virtual desktop, in the looks that draw the
-// ribbon (base, XP, 2003), at three widths: full, compacted and with a
-// collapsed panel. One picture per look and width; in the base look the
-// pixels its rules place are probed.
+// ribbon (base, XP, 2003, and 2007 with the blue test style), at three
+// widths: full, compacted and with a collapsed panel. One picture per look
+// and width; in the base and 2007 looks the pixels their rules place are
+// probed.
 
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
@@ -120,11 +121,37 @@ protected:
         EXPECT_EQ(pLook->highlightFrameColor, BarPixel((CPoint(rect.left, rect.CenterPoint().y))));
         EXPECT_EQ(pLook->checkedColor, BarPixel((CPoint(rect.left + 2, rect.top + 2))));
     }
+    // The 2007 look with the test style: the active tab from the tab
+    // strip's fourth image, panels from the panel strip, a collapsed panel
+    // from the collapsed-panel strip (make_style_strips.py's colours).
+    void ProbeStyledRibbon()
+    {
+        if (GetParam() != "2007")
+        {
+            return;
+        }
+        CRect tab = ribbon.Home().GetTab().GetElementRect();
+        EXPECT_EQ(RGB(120, 5, 70), BarPixel(CPoint(tab.left, tab.CenterPoint().y))) << "tab edge, image 3";
+        CVrxPRibbonCategory& home = ribbon.Home();
+        for (int i = 0; i < home.GetPanelCount(); ++i)
+        {
+            CVrxPRibbonPanel* pPanel = home.GetPanel(i);
+            const CRect rect = pPanel->GetRect();
+            const int nImage = pPanel->IsHot() ? 1 : 0;
+            if (pPanel->IsShownAsButton())
+            {
+                EXPECT_EQ(RGB(100, 25, 40 + 10 * nImage), BarPixel(CPoint(rect.left, rect.CenterPoint().y))) << i;
+                continue;
+            }
+            EXPECT_EQ(RGB(100, 10, 40 + 10 * nImage), BarPixel(CPoint(rect.left + 5, rect.top))) << i;
+        }
+    }
     // The base look's panel: an etched frame and a caption in the inactive
     // colour, or the active one while the panel is hot.
     void ProbePanels()
     {
         ProbeCheckedButton();
+        ProbeStyledRibbon();
         if (GetParam() != "base")
         {
             return;
@@ -261,7 +288,7 @@ TEST_P(RibbonView, AnEditWithItsSpinAndTheCustomiseDialogs)
     keys.DestroyWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, RibbonView, ::testing::Values("base", "xp", "2003"));
+INSTANTIATE_TEST_SUITE_P(Looks, RibbonView, ::testing::Values("base", "xp", "2003", "2007"));
 }
 
 int main(int argc, char** argv)

@@ -225,6 +225,18 @@ private:
     void ComputePlainPalette();
 
 public:
-    // Ribbon: the category tab's gradient in rich mode.
+    // Ribbon: the category tab's gradient in rich mode, the context tabs'
+    // gradients, button groups' rounded frames, separators, and the status
+    // bar's parts from the visual-styles theme where its class is open.
     COLORREF PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategoryTabElement* pTab, BOOL bActive) override;
+    COLORREF PaintRibbonContextTabBackground(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
+    COLORREF PaintRibbonButtonGroupFrame(CDC* pDC, CVrxPRibbonButtonsGroup* pGroup, CRect rect) override;
+    COLORREF PaintRibbonHighlightFrame(CDC* pDC, CObject* pIgnored, CVrxPBaseRibbonElement* pElement) override;
+    void PaintRibbonSliderZoomButton(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect, BOOL bMinus,
+                                     BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
+    void PaintRibbonSliderChannel(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect) override;
+    void PaintRibbonSliderThumb(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect, BOOL bHighlighted,
+                                BOOL bPressed, BOOL bDisabled) override;
+    void PaintRibbonProgressBar(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rectBar, CRect rectProgress,
+                                BOOL bInfinite) override;
 };

@@ -185,6 +185,15 @@ void CVrxPVisualManager2003::PaintGridExpandBox(CDC* pDC, CRect rect, BOOL bExpa
 void CVrxPVisualManager2003::PaintRibbonSeparator(CDC* pDC, CVrxPRibbonSeparator*, CRect rect)
 {
     const int x = (rect.left + rect.right) / 2;
+    if (VrxPAlphaDrawing)
+    {
+        // On glass pens would lose the alpha: the painter's lines keep it.
+        CVrxPGlobals& globals = VrxPGlobals();
+        CVrxPPainter painter(*pDC);
+        painter.StrokeLine(CRect(x, rect.top, x, rect.bottom - 1), globals.colorBarDarkShade);
+        painter.StrokeLine(CRect(x + 1, rect.top + 1, x + 1, rect.bottom), globals.colorBarLight);
+        return;
+    }
     Line(pDC, separatorPen, x, rect.top, x, rect.bottom - 1);
     Line(pDC, barHiliteLinePen, x + 1, rect.top + 1, x + 1, rect.bottom);
 }

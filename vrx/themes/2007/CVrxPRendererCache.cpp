@@ -54,9 +54,11 @@ HBITMAP CVrxPRendererCache::PaintImage(CVrxPControlRenderer& renderer, SIZE size
     return overBlack.DetachBitmap();
 }
 
+// A full cache refuses rather than dropping an entry: the looks keep the
+// indexes it hands out, and a dropped entry would shift every later one.
 int CVrxPRendererCache::Add(SIZE key, CVrxPControlRenderer& renderer)
 {
-    if (FindKey(key) >= 0)
+    if (FindKey(key) >= 0 || m_keys.IsFull())
         return -1;
     auto entry = std::make_unique<CVrxPRendererCacheEntry>();
     CVrxPToolbarImageList& images = entry->GetImages();
@@ -71,11 +73,6 @@ int CVrxPRendererCache::Add(SIZE key, CVrxPControlRenderer& renderer)
             break;
         images.AppendImage(hImage, TRUE);
         ::DeleteObject(hImage);
-    }
-    if (m_keys.IsFull())
-    {
-        m_keys.RemoveOldest();
-        m_entries.erase(m_entries.begin());
     }
     m_entries.push_back(std::move(entry));
     return m_keys.Append(key);

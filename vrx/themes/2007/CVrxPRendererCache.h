@@ -2,8 +2,8 @@
 
 // Images of one renderer pre-painted at the sizes it is drawn at, so that a
 // part drawn many times at one size is painted from ready bitmaps. At most
-// CVrxPRendererCacheKeys::maxKeys sizes are kept; a new size past that
-// drops the oldest one.
+// CVrxPRendererCacheKeys::maxKeys sizes are kept; a new size past that is
+// refused and its caller paints from the strip.
 
 #include "themes/2007/CVrxPRendererCacheKeys.h"
 #include "themes/2007/CVrxPRendererCacheEntry.h"
@@ -28,7 +28,8 @@ public:
     // NULL for an index outside the entries.
     CVrxPRendererCacheEntry* EntryAt(int nIndex) const;
     // Paints every image of the renderer's strip at the size into a new
-    // entry and answers its index; -1 when the size has an entry already.
+    // entry and answers its index; -1 when the size has an entry already or
+    // the cache is full. An index keeps naming its size until Clear.
     int Add(SIZE key, CVrxPControlRenderer& renderer);
     // Add at the width of the renderer's part.
     int AddForRenderer(int nHeight, CVrxPControlRenderer& renderer);

@@ -18,9 +18,3 @@ int CVrxPRendererCacheKeys::Append(SIZE key)
     m_keys.push_back(key);
     return GetCount() - 1;
 }
-
-void CVrxPRendererCacheKeys::RemoveOldest()
-{
-    if (!m_keys.empty())
-        m_keys.erase(m_keys.begin());
-}

@@ -11,7 +11,7 @@
 class CVrxPRendererCacheKeys
 {
 public:
-    // Past this many sizes the oldest one makes room for the new one.
+    // Past this many sizes no new one is taken.
     static constexpr int maxKeys = 64;
 
     // The index of the size, or -1; searched from the first one added.
@@ -23,8 +23,6 @@ public:
     // -1 when the size is there already or the table is full; otherwise the
     // new size's index.
     int Append(SIZE key);
-    // The first size goes and every other moves down by one.
-    void RemoveOldest();
     void RemoveAll() { m_keys.clear(); }
 
 private:

@@ -133,8 +133,15 @@ void CVrxPVisualManager2007::ReloadPalette()
     // Disabled text is answered with or without a style: the 2003 answer
     // until a style gives its own.
     m_clrToolbarTextDisabled = CVrxPVisualManager2003::QueryDisabledTextColor();
-
     const CVrxPGlobals& globals = VrxPGlobals();
+    // The ribbon edit's border is drawn with or without a style: the plain
+    // edit's defaults until a style gives its own.
+    m_clrRibbonEditBorderNormal = globals.colorBarWindow;
+    m_clrRibbonEditBorderDisabled = globals.colorShade;
+    m_clrRibbonEditBorderHighlighted = highlightFrameColor;
+    m_clrRibbonEditBorderPressed = highlightFrameColor;
+    m_clrRibbonEditSelection = globals.colorSelection;
+
     if (globals.isWin9x || !globals.layeredWindowsAvailable || globals.highContrastWhite ||
         globals.highContrastBlack || globals.bitsPerPixel <= 8)
         return;
@@ -168,6 +175,7 @@ void CVrxPVisualManager2007::ReloadPalette()
     ReadBars(style);
     ReadEdit(style);
     ReadCombo(style);
+    TakeRibbonEditDefaults();
     ReadTask(style);
     ReadTabs(style);
     ReadHeader(style);

@@ -17,6 +17,7 @@
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPControlRenderer.h"
 #include "themes/2007/CVrxPRendererCache.h"
+#include "themes/2007/CVrxPRibbonContextLook.h"
 
 class CVrxPStyleReader;
 
@@ -401,6 +402,38 @@ public:
     COLORREF PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
     int QueryQuickAccessOffset() override;
     void PaintRibbonCaptionButton(CDC* pDC, CVrxPRibbonCaptionButton* pButton) override;
+    void PaintRibbonCaption(CDC* pDC, CVrxPRibbonBar* pBar, CRect rectCaption, CRect rectText) override;
+
+    // Ribbon elements: tabs, captions, launch and collapsed-panel buttons,
+    // edits, the main panel, the quick access toolbar, palettes and the
+    // ribbon status bar's parts.
+    COLORREF PaintRibbonCategorySeparator(CDC* pDC, CObject* pIgnored, int x1, int y, int x2,
+                                          int nIgnored) override;
+    COLORREF PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategoryTabElement* pTab, BOOL bActive) override;
+    void PaintRibbonPanelCaption(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect) override;
+    void PaintRibbonLaunchButton(CDC* pDC, CVrxPBaseRibbonElement* pButton, CVrxPRibbonPanel* pPanel) override;
+    void PaintRibbonDefaultPanelButton(CDC* pDC, CVrxPBaseRibbonElement* pButton) override;
+    void PaintRibbonDefaultPanelArrow(CDC* pDC, CVrxPBaseRibbonElement* pButton, CRect rect, int nFirst,
+                                      int nSecond) override;
+    void PaintRibbonEdit(CDC* pDC, CVrxPRibbonEdit* pEdit, CRect rect, BOOL bHighlighted, BOOL bFlag,
+                         BOOL bDisabled, COLORREF* pText, COLORREF* pSelection, COLORREF* pSelectedText) override;
+    void PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
+    COLORREF PaintRibbonSubItemFace(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
+    void PaintRibbonSubItemFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
+    int QueryQuickAccessTopAdjust() override;
+    COLORREF PaintRibbonButtonGroupFrame(CDC* pDC, CVrxPRibbonButtonsGroup* pGroup, CRect rect) override;
+    void PaintRibbonDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled, int nFirst, int nSecond) override;
+    void PaintRibbonMainPanelFrame(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect) override;
+    void PaintRibbonRecentFilesArea(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect) override;
+    void PaintRibbonPaletteButtonFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect) override;
+    COLORREF PaintRibbonContextTabBackground(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
+    COLORREF PaintRibbonHighlightFrame(CDC* pDC, CObject* pIgnored, CVrxPBaseRibbonElement* pElement) override;
+    void PaintRibbonSliderZoomButton(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect, BOOL bMinus,
+                                     BOOL bHighlighted, BOOL bPressed, BOOL bDisabled) override;
+    void PaintRibbonSliderChannel(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect) override;
+    void PaintRibbonSliderThumb(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect, BOOL bHighlighted,
+                                BOOL bPressed, BOOL bDisabled) override;
+    void PaintRibbonPanelMenuBackground(CDC* pDC, CVrxPRibbonPanelMenuBar* pMenuBar, CRect rect) override;
 
 protected:
     CVrxPControlRenderer m_rndRibbonCategoryBack;
@@ -419,16 +452,88 @@ protected:
     CVrxPControlRenderer m_rndRibbonBtnGroupMenuL[2];
     CVrxPControlRenderer m_rndRibbonBtnMenuH[2];
     CVrxPControlRenderer m_rndRibbonBtnMenuV[2];
+    CVrxPControlRenderer m_rndRibbonCaptionQA;
+    CVrxPControlRenderer m_rndRibbonCaptionQAGlass;
+    CVrxPControlRenderer m_rndRibbonCategoryTab;
+    CVrxPControlRenderer m_rndRibbonCategoryTabSeparator;
+    CVrxPToolbarImageList m_imgRibbonPanelSeparator;
+    CVrxPControlRenderer m_rndRibbonPanelQAT;
+    CVrxPControlRenderer m_rndRibbonMainBorder;
+    CVrxPControlRenderer m_rndRibbonMainButton;
+    CVrxPControlRenderer m_rndRibbonLaunchButton;
+    CVrxPToolbarImageList m_imgRibbonLaunchIcon;
+    CVrxPControlRenderer m_rndRibbonBtnDefaultIcon;
+    CVrxPToolbarImageList m_imgRibbonBtnDefaultImage;
+    CVrxPControlRenderer m_rndRibbonBtnDefaultQATIcon;
+    CVrxPControlRenderer m_rndRibbonBtnDefaultQAT;
+    // Side buttons of a palette: [0] top, [1] middle, [2] bottom.
+    CVrxPControlRenderer m_rndRibbonBtnPanel[3];
+    CVrxPControlRenderer m_rndRibbonStatusPaneButton;
+    CVrxPControlRenderer m_rndRibbonSliderThumb;
+    CVrxPControlRenderer m_rndRibbonSliderPlus;
+    CVrxPControlRenderer m_rndRibbonSliderMinus;
+    CVrxPControlRenderer m_rndRibbonProgressBack;
+    CVrxPControlRenderer m_rndRibbonProgressNormal;
+    CVrxPControlRenderer m_rndRibbonProgressNormalExt;
+    CVrxPControlRenderer m_rndRibbonProgressInfinity;
+    CVrxPControlRenderer m_rndRibbonBorderQAT;
+    CVrxPControlRenderer m_rndRibbonBorderFloaty;
+    CVrxPControlRenderer m_rndRibbonEditButtonImage;
+    CVrxPControlRenderer m_rndRibbonContextPanelBackTop;
+    CVrxPControlRenderer m_rndRibbonContextPanelBackBottom;
+    CVrxPControlRenderer m_rndRibbonContextSeparator;
+    CVrxPRibbonContextLook m_ctxColors[7];
+    COLORREF m_clrRibbonCategoryTextNormal = noColor;
+    COLORREF m_clrRibbonCategoryTextHighlighted = noColor;
     COLORREF m_clrRibbonPanelTextNormal = noColor;
     COLORREF m_clrRibbonPanelTextHighlighted = noColor;
+    COLORREF m_clrRibbonPanelCaptionTextNormal = noColor;
+    COLORREF m_clrRibbonPanelCaptionTextHighlighted = noColor;
     COLORREF m_clrRibbonEditNormal = noColor;
     COLORREF m_clrRibbonEditHighlighted = noColor;
     COLORREF m_clrRibbonEditDisabled = noColor;
     COLORREF m_clrRibbonEditPressed = noColor;
+    COLORREF m_clrRibbonEditBorderNormal = noColor;
+    COLORREF m_clrRibbonEditBorderDisabled = noColor;
+    COLORREF m_clrRibbonEditBorderHighlighted = noColor;
+    COLORREF m_clrRibbonEditBorderPressed = noColor;
+    COLORREF m_clrRibbonEditSelection = noColor;
+    // The ribbon edit's drop button, in the combo button's order.
+    COLORREF m_clrRibbonEditButtonGradientStartNormal = noColor;
+    COLORREF m_clrRibbonEditButtonGradientFinishNormal = noColor;
+    COLORREF m_clrRibbonEditButtonBorderNormal = noColor;
+    COLORREF m_clrRibbonEditButtonGradientStartDisabled = noColor;
+    COLORREF m_clrRibbonEditButtonGradientFinishDisabled = noColor;
+    COLORREF m_clrRibbonEditButtonBorderDisabled = noColor;
+    COLORREF m_clrRibbonEditButtonGradientStartPressed = noColor;
+    COLORREF m_clrRibbonEditButtonGradientFinishPressed = noColor;
+    COLORREF m_clrRibbonEditButtonBorderPressed = noColor;
+    COLORREF m_clrRibbonEditButtonGradientStartHighlighted = noColor;
+    COLORREF m_clrRibbonEditButtonGradientFinishHighlighted = noColor;
+    COLORREF m_clrRibbonEditButtonBorderHighlighted = noColor;
+    COLORREF m_clrRibbonContextPanelTextNormal = noColor;
+    COLORREF m_clrRibbonContextPanelTextHighlighted = noColor;
+    COLORREF m_clrRibbonContextPanelCaptionTextNormal = noColor;
+    COLORREF m_clrRibbonContextPanelCaptionTextHighlighted = noColor;
 
 private:
     void ReleaseRibbonResources();
+    // After COMBO, with or without its section: the ribbon edit's borders
+    // and drop button start as the plain edit's and combo's.
+    void TakeRibbonEditDefaults();
+    void ReadRibbonCategory(CVrxPStyleReader& ribbon);
+    void ReadRibbonPanel(CVrxPStyleReader& ribbon);
     void ReadRibbonButtons(CVrxPStyleReader& panel);
+    void ReadRibbonEdit(CVrxPStyleReader& panel);
+    void ReadRibbonContext(CVrxPStyleReader& ribbon);
+    void ReadRibbonContextColors(CVrxPStyleReader& context);
+    void ReadRibbonMainAndStatus(CVrxPStyleReader& ribbon);
+    // The record of the category's context colour, or null.
+    CVrxPRibbonContextLook* ContextLookOf(CVrxPRibbonCategory* pCategory);
+    // The context's look applies unless the element is a quick access copy.
+    CVrxPRibbonContextLook* ContextLookFor(CVrxPRibbonCategory* pCategory, CVrxPBaseRibbonElement* pOwner);
+    // Drop arrow embossed: white one pixel lower, then black in place.
+    static void PaintEmbossedArrow(CDC* pDC, CRect rect);
     // Left and right slices as the renderer's interior leaves them, the
     // middle stretched; drawn straight from the strip when the cache is full.
     static void PaintCachedThreeSlice(CDC* pDC, CVrxPControlRenderer& renderer, CVrxPRendererCache& cache,

@@ -17,6 +17,7 @@
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxEx.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
+#include "ribbon/CVrxPRibbonStatusBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -217,6 +218,24 @@ void CVrxPVisualManager2007::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar,
     if (!IsStyleInForce() || pBar == nullptr || pBar->dialogParent)
     {
         CVrxPVisualManager2003::PaintSeparator(pDC, pBar, rect, bHorizontal);
+        return;
+    }
+    if (dynamic_cast<CVrxPRibbonStatusBar*>(pBar) != nullptr)
+    {
+        rect.InflateRect(1, 5);
+        m_imgStatusPaneBorder.DrawFitted(pDC, rect, 0, CVrxPControlRenderer::alignEnd,
+                                         CVrxPControlRenderer::alignStretch);
+        return;
+    }
+    if (dynamic_cast<CVrxPRibbonBar*>(pBar) != nullptr)
+    {
+        // A line narrower than the separator image takes the image's width
+        // leftwards from its right edge.
+        const int nWidth = m_imgRibbonPanelSeparator.GetImageSize().cx;
+        if (rect.Width() < nWidth)
+            rect.left = rect.right - nWidth;
+        m_imgRibbonPanelSeparator.DrawFitted(pDC, rect, 0, CVrxPControlRenderer::alignCentre,
+                                             CVrxPControlRenderer::alignCentre);
         return;
     }
     if (bHorizontal)

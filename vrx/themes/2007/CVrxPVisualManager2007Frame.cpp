@@ -8,6 +8,7 @@
 
 #include "docking/CVrxPFrameTitleButton.h"
 #include "docking/CVrxPStatusBar.h"
+#include "ribbon/CVrxPRibbonStatusBar.h"
 #include "docking/frames/CVrxPFrameCaption.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
@@ -44,16 +45,25 @@ void DrawTitlePart(CDC* pDC, const CString& text, CRect rect, COLORREF color, UI
     pDC->DrawText(text, &rect, nFormat);
 }
 
-// The frame's visible status bar of the library, or null.
-CVrxPStatusBar* FrameStatusBar(CWnd* pFrame)
+// The frame's visible status bar of the library, plain or a ribbon's, or
+// null.
+CWnd* FrameStatusBar(CWnd* pFrame)
 {
     const HWND hBar = ::GetDlgItem(pFrame->GetSafeHwnd(), AFX_IDW_STATUS_BAR);
     if (hBar == NULL || !::IsWindowVisible(hBar))
         return nullptr;
     CWnd* pBar = CWnd::FromHandlePermanent(hBar);
-    if (pBar == nullptr || !pBar->IsKindOf(RUNTIME_CLASS(CVrxPStatusBar)))
+    if (pBar == nullptr ||
+        (!pBar->IsKindOf(RUNTIME_CLASS(CVrxPStatusBar)) && !pBar->IsKindOf(RUNTIME_CLASS(CVrxPRibbonStatusBar))))
         return nullptr;
-    return static_cast<CVrxPStatusBar*>(pBar);
+    return pBar;
+}
+
+BOOL StatusBarExtendedArea(CWnd* pBar, RECT* pRect)
+{
+    if (CVrxPRibbonStatusBar* pRibbonBar = dynamic_cast<CVrxPRibbonStatusBar*>(pBar))
+        return pRibbonBar->GetExtendedArea(pRect);
+    return static_cast<CVrxPStatusBar*>(pBar)->GetExtendedArea(pRect);
 }
 
 // The border from the status bar's top down to the window's bottom edge, so
@@ -62,11 +72,11 @@ CVrxPStatusBar* FrameStatusBar(CWnd* pFrame)
 void PaintStatusBorder(CDC* pDC, CWnd* pFrame, const CRect& rectWindow, const CRect& rectClient, int nImage,
                        CVrxPControlRenderer& back, CVrxPControlRenderer& backExtended)
 {
-    CVrxPStatusBar* pBar = FrameStatusBar(pFrame);
+    CWnd* pBar = FrameStatusBar(pFrame);
     if (pBar == nullptr)
         return;
     CRect rectExtended;
-    const BOOL bExtended = pBar->GetExtendedArea(&rectExtended);
+    const BOOL bExtended = StatusBarExtendedArea(pBar, &rectExtended);
     CRect rectBar;
     pBar->GetClientRect(&rectBar);
     const CRect rectStrip(rectWindow.left, rectClient.bottom - rectBar.Height(), rectWindow.right, rectWindow.bottom);

@@ -75,7 +75,14 @@ void CVrxPVisualManager2007::PaintRibbonCategoryBackground(CDC* pDC, CVrxPRibbon
         CVrxPVisualManager2003::PaintRibbonCategoryBackground(pDC, pCategory, rect);
         return;
     }
-    PaintCachedThreeSlice(pDC, m_rndRibbonCategoryBack, m_cacheRibbon[0], rect, 0);
+    CVrxPControlRenderer* pRenderer = &m_rndRibbonCategoryBack;
+    CVrxPRendererCache* pCache = &m_cacheRibbon[0];
+    if (CVrxPRibbonContextLook* pLook = ContextLookFor(pCategory, nullptr))
+    {
+        pRenderer = &pLook->m_rndBack;
+        pCache = &pLook->m_cache[0];
+    }
+    PaintCachedThreeSlice(pDC, *pRenderer, *pCache, rect, 0);
 }
 
 COLORREF CVrxPVisualManager2007::PaintRibbonPanel(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect, CRect rectCaption)
@@ -93,19 +100,31 @@ COLORREF CVrxPVisualManager2007::PaintRibbonPanel(CDC* pDC, CVrxPRibbonPanel* pP
     const BOOL bHot = pPanel->IsHot();
     if (bHot)
         colorText = m_clrRibbonPanelTextHighlighted;
-    if (pPanel->IsShownAsButton() || rectCaption.Height() <= 0 || !m_rndRibbonPanelBackTop.HasImages())
+    CVrxPControlRenderer* pTop = &m_rndRibbonPanelBackTop;
+    CVrxPControlRenderer* pBottom = &m_rndRibbonPanelBackBottom;
+    CVrxPRendererCache* pTopCache = &m_cacheRibbon[1];
+    CVrxPRendererCache* pBottomCache = &m_cacheRibbon[2];
+    if (ContextLookFor(pPanel->GetCategory(), nullptr) != nullptr)
+    {
+        pTop = &m_rndRibbonContextPanelBackTop;
+        pBottom = &m_rndRibbonContextPanelBackBottom;
+        pTopCache = &m_cacheRibbonContextPanelBack[0];
+        pBottomCache = &m_cacheRibbonContextPanelBack[1];
+        colorText = bHot ? m_clrRibbonContextPanelTextHighlighted : m_clrRibbonContextPanelTextNormal;
+    }
+    if (pPanel->IsShownAsButton() || rectCaption.Height() <= 0 || !pTop->HasImages())
         return colorText;
     const int nImage = bHot ? 1 : 0;
-    const BOOL bBottom = m_rndRibbonPanelBackBottom.HasImages();
+    const BOOL bBottom = pBottom->HasImages();
     CRect rectTop = rect;
     if (bBottom)
         rectTop.bottom -= rectCaption.Height();
-    PaintCachedThreeSlice(pDC, m_rndRibbonPanelBackTop, m_cacheRibbon[1], rectTop, nImage);
+    PaintCachedThreeSlice(pDC, *pTop, *pTopCache, rectTop, nImage);
     if (bBottom)
     {
         CRect rectBottom = rect;
         rectBottom.top = rectTop.bottom;
-        PaintCachedThreeSlice(pDC, m_rndRibbonPanelBackBottom, m_cacheRibbon[2], rectBottom, nImage);
+        PaintCachedThreeSlice(pDC, *pBottom, *pBottomCache, rectBottom, nImage);
     }
     return colorText;
 }

@@ -62,7 +62,14 @@ COLORREF CVrxPVisualManager2007::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbon
     if (bDefault)
     {
         const int nImage = bPressed ? (bHot ? 2 : 0) : (bHot ? 1 : (bChecked ? 2 : 0));
-        PaintCachedThreeSlice(pDC, m_rndRibbonBtnDefault, m_cacheRibbon[3], pElement->GetElementRect(), nImage);
+        CVrxPControlRenderer* pRenderer = &m_rndRibbonBtnDefault;
+        CVrxPRendererCache* pCache = &m_cacheRibbon[3];
+        if (CVrxPRibbonContextLook* pLook = ContextLookOf(pElement->GetCategory()))
+        {
+            pRenderer = &pLook->m_rndBtnDefault;
+            pCache = &pLook->m_cache[1];
+        }
+        PaintCachedThreeSlice(pDC, *pRenderer, *pCache, pElement->GetElementRect(), nImage);
         return m_clrToolbarTextHighlighted;
     }
     if (bDisabled && !bFocused)

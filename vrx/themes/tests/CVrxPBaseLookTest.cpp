@@ -12,6 +12,11 @@
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPHeaderCtrl.h"
+#include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonCategory.h"
+#include "ribbon/CVrxPRibbonCategoryTabElement.h"
+#include "ribbon/CVrxPRibbonEdit.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -376,6 +381,112 @@ TEST_F(BaseLookTest, PushButtonFrameShrinksByTheRingsDrawn)
         EXPECT_EQ(CRect(c.shrink, c.shrink, 20 - c.shrink, 20 - c.shrink), rect);
         EXPECT_EQ(c.corner, canvas.Pixel(0, 0));
     }
+}
+
+TEST_F(BaseLookTest, ARibbonEditIsLightenedFaceUnlessHotAndEnabledAndKeepsItsColours)
+{
+    struct Case
+    {
+        BOOL hot;
+        BOOL disabled;
+        BOOL glass;
+    };
+    const Case cases[] = {{FALSE, FALSE, FALSE}, {TRUE, FALSE, FALSE}, {TRUE, TRUE, FALSE},
+                          {FALSE, FALSE, TRUE},  {TRUE, FALSE, TRUE}};
+    for (const Case& c : cases)
+    {
+        TestCanvas canvas(40, 20, kBack);
+        COLORREF text = RGB(1, 1, 1), selection = RGB(2, 2, 2), selectedText = RGB(3, 3, 3);
+        VrxPAlphaDrawing = c.glass;
+        look.PaintRibbonEdit(&canvas.DC(), nullptr, CRect(2, 2, 38, 18), c.hot, FALSE, c.disabled, &text, &selection,
+                             &selectedText);
+        VrxPAlphaDrawing = 0;
+        const COLORREF inside = canvas.Pixel(20, 10);
+        const BOOL window = c.hot && !c.disabled;
+        if (window)
+        {
+            EXPECT_EQ(g.colorWindow, inside) << c.hot << c.disabled << c.glass;
+        }
+        else if (c.glass)
+        {
+            EXPECT_EQ(g.colorBarFace, inside) << "glass: no lightening";
+        }
+        else
+        {
+            EXPECT_NE(g.colorBarFace, inside) << c.hot << c.disabled;
+            EXPECT_GE(GetRValue(inside), GetRValue(g.colorBarFace));
+            EXPECT_GE(GetGValue(inside), GetGValue(g.colorBarFace));
+            EXPECT_GE(GetBValue(inside), GetBValue(g.colorBarFace));
+        }
+        EXPECT_EQ(kBack, canvas.Pixel(1, 10));
+        EXPECT_EQ(RGB(1, 1, 1), text);
+        EXPECT_EQ(RGB(2, 2, 2), selection);
+        EXPECT_EQ(RGB(3, 3, 3), selectedText);
+    }
+}
+
+TEST_F(BaseLookTest, ARibbonEditsFaceIsItsBoxInAShadowRing)
+{
+    struct Case
+    {
+        BOOL hot;
+        BOOL open;
+        BOOL window;
+    };
+    for (const Case& c : {Case{FALSE, FALSE, FALSE}, Case{TRUE, FALSE, TRUE}, Case{FALSE, TRUE, TRUE}})
+    {
+        TestCanvas canvas(40, 20, kBack);
+        CVrxPRibbonEdit edit;
+        edit.SetElementRect(CRect(2, 2, 38, 18));
+        edit.SetHighlighted(c.hot);
+        edit.SetDroppedDown(c.open);
+        EXPECT_EQ(static_cast<COLORREF>(-1), look.PaintRibbonButtonFace(&canvas.DC(), &edit));
+        EXPECT_EQ(g.colorBarShade, canvas.Pixel(2, 10)) << c.hot << c.open;
+        EXPECT_EQ(g.colorBarShade, canvas.Pixel(20, 17)) << c.hot << c.open;
+        EXPECT_EQ(c.window, canvas.Pixel(20, 10) == g.colorWindow) << c.hot << c.open;
+        EXPECT_NE(kBack, canvas.Pixel(20, 10)) << "lightened when idle";
+        EXPECT_EQ(kBack, canvas.Pixel(1, 10));
+    }
+}
+
+TEST_F(BaseLookTest, ContextColoursFillTabsAndCaptionsAndSeparatorsFollowTheRibbonsValue)
+{
+    const COLORREF context = look.QueryRibbonContextColor(2);
+    ASSERT_NE(static_cast<COLORREF>(-1), context);
+    struct Case
+    {
+        int context;
+        int separator;
+        COLORREF fill;
+        COLORREF line;
+    };
+    const Case cases[] = {{0, 0, g.colorBarFace, kBack},
+                          {2, 0, context, kBack},
+                          {0, 40, g.colorBarFace, CVrxPPainter::ScaleColor(g.colorBarFace, 80)},
+                          {0, 250, g.colorBarFace, CVrxPPainter::ScaleColor(g.colorBarFace, 10)}};
+    for (const Case& c : cases)
+    {
+        CVrxPRibbonBar bar;
+        bar.SetTabSeparatorValue(c.separator);
+        CVrxPRibbonCategory category(_T("Design"));
+        category.SetRibbonBar(&bar);
+        category.SetContextColor(c.context);
+        category.GetTab().SetElementRect(CRect(0, 0, 60, 30));
+        TestCanvas canvas(60, 30, kBack);
+        EXPECT_EQ(g.colorBarText, look.PaintRibbonCategoryTab(&canvas.DC(), &category.GetTab(), TRUE));
+        EXPECT_EQ(c.fill, canvas.Pixel(30, 15)) << c.context << " " << c.separator;
+        EXPECT_EQ(c.line, canvas.Pixel(59, 15)) << c.context << " " << c.separator;
+    }
+
+    CVrxPRibbonButton caption;
+    caption.SetElementRect(CRect(0, 0, 60, 30));
+    TestCanvas plain(60, 30, kBack);
+    EXPECT_EQ(g.colorBarText, look.PaintRibbonContextTabBackground(&plain.DC(), &caption));
+    EXPECT_EQ(kBack, plain.Pixel(30, 15)) << "no context, no fill";
+    caption.SetContextColor(2);
+    TestCanvas tinted(60, 30, kBack);
+    look.PaintRibbonContextTabBackground(&tinted.DC(), &caption);
+    EXPECT_EQ(context, tinted.Pixel(30, 15));
 }
 
 TEST_F(BaseLookTest, CheckedButtonsGetTheHalftoneOnlyWhereTheRulesSay)

@@ -45,25 +45,21 @@ TEST(RendererCacheKeys, AnExistingSizeIsNotAddedAgain)
     EXPECT_EQ(1, keys.GetCount());
 }
 
-TEST(RendererCacheKeys, AFullTableRefusesUntilTheOldestGoes)
+TEST(RendererCacheKeys, AFullTableRefusesAndKeepsItsSizesInPlace)
 {
     CVrxPRendererCacheKeys keys;
     for (int i = 0; i < CVrxPRendererCacheKeys::maxKeys; i++)
         ASSERT_EQ(i, keys.Append(Size(i + 1, 10)));
     EXPECT_TRUE(keys.IsFull());
     EXPECT_EQ(-1, keys.Append(Size(1000, 10)));
-
-    keys.RemoveOldest();
-    EXPECT_EQ(-1, keys.FindKey(Size(1, 10)));
-    EXPECT_EQ(0, keys.FindKey(Size(2, 10)));
-    EXPECT_EQ(CVrxPRendererCacheKeys::maxKeys - 1, keys.Append(Size(1000, 10)));
-    EXPECT_EQ(1000, keys.KeyAt(CVrxPRendererCacheKeys::maxKeys - 1).cx);
+    EXPECT_EQ(-1, keys.FindKey(Size(1000, 10)));
+    EXPECT_EQ(0, keys.FindKey(Size(1, 10)));
+    EXPECT_EQ(CVrxPRendererCacheKeys::maxKeys - 1, keys.FindKey(Size(CVrxPRendererCacheKeys::maxKeys, 10)));
 
     keys.RemoveAll();
     EXPECT_EQ(0, keys.GetCount());
     EXPECT_EQ(-1, keys.FindKey(Size(2, 10)));
-    keys.RemoveOldest();
-    EXPECT_EQ(0, keys.GetCount());
+    EXPECT_EQ(0, keys.Append(Size(1000, 10)));
 }
 
 } // namespace

@@ -124,32 +124,31 @@ SIZE ThousandSizesKey(int i)
     return CSize(10 + i % 40, 16 + i / 40);
 }
 
-TEST_F(RendererCacheTest, StaysBoundedOverAThousandSizesKeepingTheNewest)
+TEST_F(RendererCacheTest, StaysBoundedOverAThousandSizesAndEveryIndexKeepsItsSize)
 {
     const int nSizes = 1000;
     for (int i = 0; i < nSizes; i++)
     {
         const int nIndex = m_cache.Add(ThousandSizesKey(i), m_renderer);
-        ASSERT_GE(nIndex, 0) << "size " << i;
-        ASSERT_LE(m_cache.GetCount(), CVrxPRendererCache::maxEntries) << "size " << i;
-        ASSERT_EQ(nIndex, m_cache.GetCount() - 1) << "size " << i;
+        ASSERT_EQ(i < CVrxPRendererCache::maxEntries ? i : -1, nIndex) << "size " << i;
     }
     EXPECT_EQ(CVrxPRendererCache::maxEntries, m_cache.GetCount());
-    const int nOldestKept = nSizes - CVrxPRendererCache::maxEntries;
-    EXPECT_EQ(-1, m_cache.FindKey(ThousandSizesKey(0)));
-    EXPECT_EQ(-1, m_cache.FindKey(ThousandSizesKey(nOldestKept - 1)));
-    for (int i = nOldestKept; i < nSizes; i++)
-        ASSERT_EQ(i - nOldestKept, m_cache.FindKey(ThousandSizesKey(i))) << "size " << i;
+    EXPECT_EQ(-1, m_cache.FindKey(ThousandSizesKey(CVrxPRendererCache::maxEntries)));
+    EXPECT_EQ(-1, m_cache.FindKey(ThousandSizesKey(nSizes - 1)));
+    for (int i = 0; i < CVrxPRendererCache::maxEntries; i++)
+    {
+        ASSERT_EQ(i, m_cache.FindKey(ThousandSizesKey(i))) << "size " << i;
+        ASSERT_EQ(CSize(ThousandSizesKey(i)), m_cache.EntryAt(i)->GetImageSize()) << "size " << i;
+    }
 
-    CVrxPRendererCacheEntry* pNewest = m_cache.EntryAt(m_cache.GetCount() - 1);
-    ASSERT_NE(nullptr, pNewest);
-    const CSize newest(ThousandSizesKey(nSizes - 1));
-    EXPECT_EQ(newest, pNewest->GetImageSize());
+    CVrxPRendererCacheEntry* pFirst = m_cache.EntryAt(0);
+    ASSERT_NE(nullptr, pFirst);
+    const CSize first(ThousandSizesKey(0));
     OffscreenBitmap bitmap(60, 60, background);
-    EXPECT_TRUE(pNewest->DrawAt(bitmap.Dc(), 0, 0, 2));
-    EXPECT_EQ(RegionColor(regionInterior, 2), bitmap.At(newest.cx / 2, newest.cy / 2));
-    EXPECT_EQ(RegionColor(regionRight, 2), bitmap.At(newest.cx - 2, newest.cy / 2));
-    EXPECT_EQ(background, bitmap.At(newest.cx, newest.cy / 2));
+    EXPECT_TRUE(pFirst->DrawAt(bitmap.Dc(), 0, 0, 2));
+    EXPECT_EQ(RegionColor(regionInterior, 2), bitmap.At(first.cx / 2, first.cy / 2));
+    EXPECT_EQ(RegionColor(regionRight, 2), bitmap.At(first.cx - 2, first.cy / 2));
+    EXPECT_EQ(background, bitmap.At(first.cx, first.cy / 2));
 }
 
 TEST_F(RendererCacheTest, ClearEmptiesTheCache)

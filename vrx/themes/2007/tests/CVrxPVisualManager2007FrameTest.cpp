@@ -8,6 +8,7 @@
 
 #include "docking/CVrxPFrameTitleButton.h"
 #include "docking/CVrxPStatusBar.h"
+#include "ribbon/CVrxPRibbonStatusBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 
@@ -245,6 +246,19 @@ TEST_F(Look2007StatusBorderTest, TheBorderBesideAStatusBarComesFromItsStrip)
     frame.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
     Pump();
     EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), "look2007-status-border"));
+}
+
+TEST_F(Look2007StatusBorderTest, ARibbonsStatusBarGetsTheStripToo)
+{
+    CVrxPRibbonStatusBar bar;
+    CreateBar(bar, AFX_IDW_STATUS_BAR);
+    RECT rectExtended = {1, 2, 3, 4};
+    EXPECT_EQ(0, bar.GetExtendedArea(&rectExtended));
+    EXPECT_TRUE(::IsRectEmpty(&rectExtended));
+    const CSize size = WindowSize();
+    EXPECT_EQ(kStatusEdge[0], At(size.cx / 2, size.cy - 2));
+    EXPECT_EQ(kStatusEdge[0], At(1, size.cy - kStatusHeight / 2));
+    EXPECT_EQ(kBorderEdge[0], At(1, size.cy / 2));
 }
 
 TEST_F(Look2007StatusBorderTest, OnlyAVisibleLibraryStatusBarGetsTheStrip)

@@ -6,6 +6,8 @@
 #include "foundation/CVrxPGlobals.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCategory.h"
+#include "ribbon/CVrxPRibbonCategoryTabElement.h"
+#include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonDefaultPanelButton.h"
 #include "ribbon/CVrxPRibbonPanel.h"
 
@@ -61,6 +63,30 @@ TEST_F(Look2007RibbonFallbackTest, TheRibbonIsDrawnAsThe2003Look)
              l.PaintRibbonCategoryBackground(pDC, pPanel->GetCategory(), CRect(0, 0, 44, 30));
              return COLORREF(0);
          }},
+        {"tab", [](CVrxPVisualManager& l, CDC* pDC, CVrxPBaseRibbonElement*, CVrxPRibbonPanel* pPanel) {
+             CVrxPRibbonCategoryTabElement& tab = pPanel->GetCategory()->GetTab();
+             tab.SetElementRect(CRect(2, 2, 40, 26));
+             return l.PaintRibbonCategoryTab(pDC, &tab, TRUE);
+         }},
+        {"panel caption", [](CVrxPVisualManager& l, CDC* pDC, CVrxPBaseRibbonElement*, CVrxPRibbonPanel* pPanel) {
+             l.PaintRibbonPanelCaption(pDC, pPanel, CRect(0, 16, 44, 30));
+             return COLORREF(0);
+         }},
+        {"launch button",
+         [](CVrxPVisualManager& l, CDC* pDC, CVrxPBaseRibbonElement* pElement, CVrxPRibbonPanel* pPanel) {
+             l.PaintRibbonLaunchButton(pDC, pElement, pPanel);
+             return COLORREF(0);
+         }},
+        {"collapsed panel", [](CVrxPVisualManager& l, CDC* pDC, CVrxPBaseRibbonElement*, CVrxPRibbonPanel* pPanel) {
+             CVrxPRibbonDefaultPanelButton& button = pPanel->GetDefaultButton();
+             button.SetElementRect(CRect(2, 2, 40, 28));
+             l.PaintRibbonDefaultPanelButton(pDC, &button);
+             return COLORREF(0);
+         }},
+        {"slider thumb", [](CVrxPVisualManager& l, CDC* pDC, CVrxPBaseRibbonElement* pElement, CVrxPRibbonPanel*) {
+             l.PaintRibbonSliderThumb(pDC, pElement, CRect(10, 4, 24, 26), TRUE, FALSE, FALSE);
+             return COLORREF(0);
+         }},
     };
     for (CVrxPBaseRibbonElement* pElement : {static_cast<CVrxPBaseRibbonElement*>(&hot),
                                              static_cast<CVrxPBaseRibbonElement*>(&defaultButton)})
@@ -74,6 +100,32 @@ TEST_F(Look2007RibbonFallbackTest, TheRibbonIsDrawnAsThe2003Look)
                 for (int x = 0; x < 44; x++)
                     ASSERT_EQ(expected.At(x, y), actual.At(x, y)) << c.name << " at " << x << "," << y;
         }
+}
+
+TEST_F(Look2007RibbonFallbackTest, AnEditsBorderIsDrawnWithoutAStyleInThePlainEditsColours)
+{
+    struct Case
+    {
+        BOOL bHot;
+        BOOL bDisabled;
+        COLORREF border;
+    };
+    const CVrxPGlobals& globals = VrxPGlobals();
+    const Case cases[] = {{FALSE, FALSE, globals.colorBarWindow},
+                          {TRUE, FALSE, look.highlightFrameColor},
+                          {TRUE, TRUE, globals.colorShade}};
+    for (const Case& c : cases)
+    {
+        CVrxPRibbonEdit edit;
+        edit.SetElementRect(CRect(4, 4, 40, 24));
+        edit.SetHighlighted(c.bHot);
+        edit.SetDisabled(c.bDisabled);
+        OffscreenBitmap canvas(44, 30, kBack);
+        look.PaintRibbonButtonFrame(canvas.Dc(), &edit);
+        EXPECT_EQ(c.border, canvas.At(4, 14)) << c.bHot << c.bDisabled;
+        EXPECT_EQ(c.border, canvas.At(39, 14)) << c.bHot << c.bDisabled;
+        EXPECT_EQ(kBack, canvas.At(20, 14));
+    }
 }
 
 TEST_F(Look2007RibbonFallbackTest, TheQuickAccessOffsetAnswersWithoutTheGate)

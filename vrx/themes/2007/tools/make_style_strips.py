@@ -15,6 +15,9 @@
 
   RibbonButtonCheck18014.bmp  14 x 168: the check boxes (check_pixel).
 
+  RibbonCategoryTabSeparator18039.bmp  20 x 16, 32 bits: TAB_SEPARATOR, opaque.
+  RibbonPanelSeparator18042.bmp  2 x 40: the columns of RIBBON_SEPARATOR.
+
   Caption<Name><id>.bmp  10 x 40, 32 bits with alpha: the frame caption
                          buttons' glyphs, a row per state (GLYPH_SHAPES).
 
@@ -192,6 +195,9 @@ STRIPS = {
     18034: ("RibbonButtonLarge", [((160, 180, 210), (225, 235, 250)),
                                   ((251, 140, 60), (255, 195, 115)),
                                   ((255, 171, 63), (255, 222, 150))]),
+    # The launch icon: idle, hot, pressed.
+    18028: ("RibbonLaunchIcon", [((60, 60, 60), (250, 250, 250)), ((60, 60, 60), (255, 230, 160)),
+                                 ((60, 60, 60), (255, 200, 120))]),
     18045: ("CaptionButton", [((229, 150, 60), (255, 236, 170)), ((196, 108, 40), (250, 188, 108))]),
 }
 
@@ -221,14 +227,37 @@ RIBBON_STRIPS = {
     18031: ("RibbonMenuHM", 230, 20, 6),
     18032: ("RibbonMenuVC", 230, 30, 6),
     18033: ("RibbonMenuVM", 230, 40, 6),
+    18038: ("RibbonCategoryTab", 240, 10, 5),
+    18027: ("RibbonLaunchButton", 240, 30, 4),
+    18016: ("RibbonButtonDefaultIcon", 240, 40, 1),
+    18036: ("RibbonCaptionQA", 240, 50, 1),
+    18061: ("RibbonMainBorder", 240, 60, 1),
+    18062: ("RibbonMainPanelButton", 240, 70, 3),
+    18064: ("RibbonPanelQAT", 240, 80, 1),
+    18200: ("RibbonStatusPaneButton", 240, 90, 2),
+    18201: ("RibbonSliderThumb", 240, 100, 3),
+    18202: ("RibbonSliderPlus", 240, 110, 3),
+    18203: ("RibbonSliderMinus", 240, 120, 3),
+    18209: ("RibbonBorderQAT", 240, 130, 1),
+    18074: ("RibbonContextPanelBackTop", 250, 10, 2),
+    18073: ("RibbonContextPanelBackBottom", 250, 20, 2),
+    18075: ("RibbonContextSeparator", 250, 30, 1),
+    # The first context colour's four strips; the other six have none.
+    18080: ("RibbonContext1Default", 250, 40, 3),
+    18081: ("RibbonContext1Tab", 250, 50, 5),
+    18082: ("RibbonContext1Caption", 250, 60, 1),
+    18083: ("RibbonContext1Back", 250, 70, 1),
 }
 
 for _id, (_name, _red, _green, _count) in RIBBON_STRIPS.items():
     STRIPS[_id] = (_name, [((_red // 2, _green // 2, 40 + 10 * k), (_red, _green, 100 + 10 * k))
                            for k in range(_count)])
 
+TAB_SEPARATOR = (20, 40, 200)
+RIBBON_SEPARATOR = [(130, 60, 150), (245, 230, 250)]
+
 # Read as image lists rather than renderers.
-IMAGE_LISTS = {18009, 18044}
+IMAGE_LISTS = {18009, 18044, 18028}
 
 # The glyph strips: 20 x 16 images side by side on the colour the markup
 # names TRANSPARENT.
@@ -301,6 +330,12 @@ def main():
     write_bmp(os.path.join(out, "CaptionBorder18005.bmp"), 20, 32,
               border_pixel(((59, 97, 156), (140, 160, 190)), (175, 210, 255), (213, 226, 243)))
     write_bmp(os.path.join(out, "RibbonButtonCheck18014.bmp"), CHECK_SIZE, CHECK_SIZE * CHECK_IMAGES, check_pixel)
+    # The line between category tabs, one opaque colour with alpha, so that
+    # the look's opacity shows.
+    write_bmp32(os.path.join(out, "RibbonCategoryTabSeparator18039.bmp"), 20, 16, lambda x, y: TAB_SEPARATOR + (255,))
+    # The ribbon panels' separator: a dark and a light column.
+    write_bmp(os.path.join(out, "RibbonPanelSeparator18042.bmp"), 2, 40,
+              lambda x, y: RIBBON_SEPARATOR[x])
     # The pane border: a dark and a light column, as wide as a divider.
     write_bmp(os.path.join(out, "StatusPaneBorder18043.bmp"), 2, 16,
               lambda x, y: (120, 150, 190) if x == 0 else (250, 252, 255))
