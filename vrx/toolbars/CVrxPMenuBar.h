@@ -125,7 +125,7 @@ public:
     CSize MdiButtonSize() const { return m_sizeMdiButton; }
     // A caption button's system command goes to the active child; TRUE for
     // every caption button (a beep without an MDI frame), FALSE otherwise.
-    BOOL HandleButtonCommand(CVrxPToolbarButton* pButton);
+    BOOL HandleButtonCommand(CVrxPToolbarButton* pButton) override;
 
     // The menus are expanded: shortened popups show all their items. A
     // popup that expands sets it; it clears when the menus closed.
