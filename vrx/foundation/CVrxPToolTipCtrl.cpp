@@ -87,7 +87,7 @@ void CVrxPToolTipCtrl::FindHotButton()
     const int nIndex = m_pOwnerToolbar->ButtonIndexAtPoint(cursor);
     if (nIndex < 0)
         return;
-    m_pHotButton = m_pOwnerToolbar->GetButton(nIndex);
+    m_pHotButton = m_pOwnerToolbar->ButtonAt(nIndex);
     if (m_pHotButton == nullptr)
         return;
     if (m_pOwnerToolbar->HasOwnImages())

@@ -90,7 +90,7 @@ void CVrxPUserToolsManager::RemoveToolButtons(UINT nCommand)
     {
         CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(toolbars.GetNext(pos));
         BOOL bRemoved = FALSE;
-        for (int nIndex = pBar->CommandToIndex(nCommand); nIndex >= 0; nIndex = pBar->CommandToIndex(nCommand, nIndex))
+        for (int nIndex = pBar->IndexOfCommand(nCommand); nIndex >= 0; nIndex = pBar->IndexOfCommand(nCommand, nIndex))
             bRemoved = pBar->RemoveButtonAt(nIndex) || bRemoved;
         if (bRemoved)
             pBar->LayoutButtons();

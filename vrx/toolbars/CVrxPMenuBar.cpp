@@ -37,7 +37,7 @@ LRESULT CVrxPMenuBar::OnAccHitTest(WPARAM, LPARAM lParam)
     ScreenToClient(&point);
     const int nIndex = ButtonIndexAtPoint(point);
     // The child's icon is not one of the menus: the menus count after it.
-    if (!m_bMdiButtonsShown || dynamic_cast<const CVrxPToolbarSystemMenuButton*>(GetButton(0)) == nullptr || nIndex < 0)
+    if (!m_bMdiButtonsShown || dynamic_cast<const CVrxPToolbarSystemMenuButton*>(ButtonAt(0)) == nullptr || nIndex < 0)
         return nIndex;
     return nIndex == 0 ? accessibleSystemIcon : nIndex - 1;
 }
@@ -50,17 +50,17 @@ int CVrxPMenuBar::ButtonRowPosition(const CVrxPToolbarButton* pButton) const
         return Placement::rowNone;
     BOOL bRows = FALSE;
     int nRow = 0;
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        bRows = bRows || GetButton(i)->wrap;
-        if (i < nIndex && GetButton(i)->wrap)
+        bRows = bRows || ButtonAt(i)->wrap;
+        if (i < nIndex && ButtonAt(i)->wrap)
             nRow++;
     }
     if (!bRows)
         return Placement::rowNone;
     if (pButton->wrap)
         return Placement::rowEnd;
-    if (nIndex == 0 || GetButton(nIndex - 1)->wrap)
+    if (nIndex == 0 || ButtonAt(nIndex - 1)->wrap)
         return Placement::rowStart;
     return nRow == 0 ? Placement::rowFirst : Placement::rowLater;
 }
@@ -114,7 +114,7 @@ void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
 {
     if (m_hWnd != NULL && ::GetFocus() == m_hWnd && m_pOwnerFrame != nullptr)
         m_pOwnerFrame->SetFocus();
-    if (hMenu == m_hMenu && !customizeMode && !bForce && GetCount() > 0)
+    if (hMenu == m_hMenu && !customizeMode && !bForce && ButtonCount() > 0)
         return;
     DiscardDestroyedMenus();
     CVrxPTearOffIdPool* pPool = CVrxPTearOffIdPool::Instance();
@@ -263,11 +263,11 @@ BOOL CVrxPMenuBar::FindMenuItemText(HMENU hMenu, UINT nID, CString& text)
 
 int CVrxPMenuBar::NeighbourIndex(int nIndex, int nStep) const
 {
-    const int nCount = GetCount();
+    const int nCount = ButtonCount();
     for (int i = 1; i <= nCount; i++)
     {
         const int nCandidate = ((nIndex + i * nStep) % nCount + nCount) % nCount;
-        const CVrxPToolbarButton* pButton = GetButton(nCandidate);
+        const CVrxPToolbarButton* pButton = ButtonAt(nCandidate);
         if (pButton->visible && !pButton->IsSeparator() && !IsMdiCaptionButton(nCandidate))
             return nCandidate;
     }
@@ -277,9 +277,9 @@ int CVrxPMenuBar::NeighbourIndex(int nIndex, int nStep) const
 BOOL CVrxPMenuBar::HandleMnemonicKey(UINT ch)
 {
     const TCHAR key = UpperChar(static_cast<TCHAR>(ch));
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        const CVrxPToolbarButton* pButton = GetButton(i);
+        const CVrxPToolbarButton* pButton = ButtonAt(i);
         if (pButton->visible && !pButton->IsSeparator() && MnemonicOf(pButton->text) == key)
         {
             OpenItem(i, TRUE);
@@ -292,7 +292,7 @@ BOOL CVrxPMenuBar::HandleMnemonicKey(UINT ch)
 void CVrxPMenuBar::EnterKeyboardMode()
 {
     // The child's icon is passed over: the first menu takes the keys.
-    const BOOL bIconFirst = dynamic_cast<CVrxPToolbarSystemMenuButton*>(GetButton(0)) != nullptr;
+    const BOOL bIconFirst = dynamic_cast<CVrxPToolbarSystemMenuButton*>(ButtonAt(0)) != nullptr;
     const int nFirst = NeighbourIndex(bIconFirst ? 0 : -1, 1);
     if (nFirst < 0)
         return;
@@ -329,7 +329,7 @@ void CVrxPMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
         CloseOpenMenu();
         return;
     }
-    if (nIndex >= 0 && dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex)) != nullptr)
+    if (nIndex >= 0 && dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(nIndex)) != nullptr)
     {
         OpenItem(nIndex, FALSE);
         return;
@@ -356,22 +356,22 @@ void CVrxPMenuBar::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     const int nIndex = ButtonIndexAtPoint(point);
-    const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex));
+    const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(nIndex));
     if (nIndex != m_nTracking && pButton != nullptr && pButton->OpensPopup())
         OpenItem(nIndex, FALSE);
 }
 
 void CVrxPMenuBar::OnClickButton(int nIndex)
 {
-    if ((GetButton(nIndex)->style & CVrxPToolbarButton::styleDisabled) != 0 ||
-        HandleButtonCommand(GetButton(nIndex)))
+    if ((ButtonAt(nIndex)->style & CVrxPToolbarButton::styleDisabled) != 0 ||
+        HandleButtonCommand(ButtonAt(nIndex)))
         return;
     OpenItem(nIndex, FALSE);
 }
 
 void CVrxPMenuBar::OpenItem(int nIndex, BOOL bSelectFirst)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (pButton == nullptr)
         return;
     CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<CVrxPToolbarMenuButton*>(pButton);
@@ -443,7 +443,7 @@ void CVrxPMenuBar::ReloadItems(CVrxPToolbarMenuButton& button) const
 
 void CVrxPMenuBar::CloseOpenMenu()
 {
-    const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(m_nTracking));
+    const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(m_nTracking));
     if (pButton != nullptr && pButton->popup != nullptr)
         pButton->popup->CloseChain();
 }
@@ -505,7 +505,7 @@ BOOL CVrxPMenuBar::PreTranslateMessage(MSG* pMsg)
         OpenItem(nHot, TRUE);
         return TRUE;
     case VK_DOWN:
-        if (dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nHot)) != nullptr)
+        if (dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(nHot)) != nullptr)
             OpenItem(nHot, TRUE);
         return TRUE;
     case VK_ESCAPE:
@@ -521,7 +521,7 @@ BOOL CVrxPMenuBar::PreTranslateMessage(MSG* pMsg)
 
 INT_PTR CVrxPMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
 {
-    if (dynamic_cast<const CVrxPToolbarMenuButton*>(GetButton(ButtonIndexAtPoint(point))) != nullptr)
+    if (dynamic_cast<const CVrxPToolbarMenuButton*>(ButtonAt(ButtonIndexAtPoint(point))) != nullptr)
         return -1;
     return CVrxPToolBar::OnToolHitTest(point, pTI);
 }

@@ -8,7 +8,7 @@
 
 BOOL CVrxPMenuBar::ExpandOnDoubleClick(int nIndex)
 {
-    const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex));
+    const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(nIndex));
     if (pButton == nullptr || !pButton->OpensPopup() ||
         dynamic_cast<const CVrxPToolbarSystemMenuButton*>(pButton) != nullptr || showAllMenus ||
         !recentlyUsedMenus || !CVrxPCommandUsage::Global().HasEnoughUses() || customizeMode)
@@ -30,7 +30,7 @@ void CVrxPMenuBar::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     KillTimer(expandTimer);
-    const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(m_nTracking));
+    const CVrxPToolbarMenuButton* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(m_nTracking));
     if (pButton == nullptr || pButton->popup == nullptr || pButton->popup->MenuBar()->AllItemsShown())
         return;
     CPoint cursor;

@@ -50,7 +50,7 @@ CWnd* CVrxPMenuBar::ActiveMdiChild() const
 
 BOOL CVrxPMenuBar::IsMdiCaptionButton(int nIndex) const
 {
-    return dynamic_cast<const CVrxPToolbarMenuButtonsButton*>(GetButton(nIndex)) != nullptr;
+    return dynamic_cast<const CVrxPToolbarMenuButtonsButton*>(ButtonAt(nIndex)) != nullptr;
 }
 
 void CVrxPMenuBar::UpdateMdiChildButtons(BOOL bMaximised, CWnd* pChild, BOOL bRedraw)
@@ -75,8 +75,8 @@ void CVrxPMenuBar::UpdateMdiChildButtons(BOOL bMaximised, CWnd* pChild, BOOL bRe
 // behind would stand beside the next child's.
 void CVrxPMenuBar::RemoveMdiChildButtons()
 {
-    for (int i = GetCount() - 1; i >= 0; i--)
-        if (IsMdiCaptionButton(i) || dynamic_cast<CVrxPToolbarSystemMenuButton*>(GetButton(i)) != nullptr)
+    for (int i = ButtonCount() - 1; i >= 0; i--)
+        if (IsMdiCaptionButton(i) || dynamic_cast<CVrxPToolbarSystemMenuButton*>(ButtonAt(i)) != nullptr)
             RemoveButtonAt(i);
     m_nMdiButtonCount = 0;
     m_bMdiButtonsShown = FALSE;
@@ -154,9 +154,9 @@ void CVrxPMenuBar::LayoutButtons()
     ApplyBorderInsets(rectClient, bHorizontal);
     CRect rect(rectClient.right - m_sizeMdiButton.cx, rectClient.bottom - m_sizeMdiButton.cy, rectClient.right,
                rectClient.bottom);
-    for (int i = GetCount() - 1; i >= 0 && IsMdiCaptionButton(i); i--)
+    for (int i = ButtonCount() - 1; i >= 0 && IsMdiCaptionButton(i); i--)
     {
-        GetButton(i)->rect = rect;
+        ButtonAt(i)->rect = rect;
         if (bHorizontal)
             rect.OffsetRect(-(m_sizeMdiButton.cx + 1), 0);
         else
@@ -167,7 +167,7 @@ void CVrxPMenuBar::LayoutButtons()
 // The icon and the caption buttons are the look's glyphs, not button faces.
 void CVrxPMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (CVrxPToolbarMenuButtonsButton* pCaption = dynamic_cast<CVrxPToolbarMenuButtonsButton*>(pButton))
         pCaption->DrawCaption(&dc, pCaption->rect, bHot, bPressed);
     else if (dynamic_cast<CVrxPToolbarSystemMenuButton*>(pButton) != nullptr)
@@ -197,7 +197,7 @@ BOOL CVrxPMenuBar::HandleButtonCommand(CVrxPToolbarButton* pButton)
 
 void CVrxPMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    if (dynamic_cast<CVrxPToolbarSystemMenuButton*>(GetButton(ButtonIndexAtPoint(point))) != nullptr)
+    if (dynamic_cast<CVrxPToolbarSystemMenuButton*>(ButtonAt(ButtonIndexAtPoint(point))) != nullptr)
     {
         CloseChildFromIcon();
         return;
@@ -229,17 +229,17 @@ int CVrxPMenuBar::DropIndexAtPoint(CPoint point, CRect* pMark) const
     const int nIndex = CVrxPToolBar::DropIndexAtPoint(point, pMark);
     if (!m_bMdiButtonsShown || nIndex < 0)
         return nIndex;
-    if (nIndex == 0 && dynamic_cast<const CVrxPToolbarSystemMenuButton*>(GetButton(0)) != nullptr)
+    if (nIndex == 0 && dynamic_cast<const CVrxPToolbarSystemMenuButton*>(ButtonAt(0)) != nullptr)
     {
         pMark->SetRectEmpty();
         return -1;
     }
-    const int nRegularEnd = GetCount() - m_nMdiButtonCount;
+    const int nRegularEnd = ButtonCount() - m_nMdiButtonCount;
     if (nIndex <= nRegularEnd || nRegularEnd <= 0)
         return nIndex;
     // The mark keeps the toolbar's thickness, at the far edge of the last
     // regular item, half as long as the item is across.
-    const CRect& rectLast = GetButton(nRegularEnd - 1)->rect;
+    const CRect& rectLast = ButtonAt(nRegularEnd - 1)->rect;
     if (IsAlignedHorizontally())
     {
         const int nHalf = pMark->Width() / 2;

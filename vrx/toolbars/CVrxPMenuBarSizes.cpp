@@ -19,9 +19,9 @@ const int kTextItemShrink = 2;
 void CVrxPMenuBar::UpdateImageFlag()
 {
     m_bHasImages = FALSE;
-    for (int i = 0; i < GetCount() && !m_bHasImages; i++)
+    for (int i = 0; i < ButtonCount() && !m_bHasImages; i++)
     {
-        const CVrxPToolbarButton* pButton = GetButton(i);
+        const CVrxPToolbarButton* pButton = ButtonAt(i);
         if (IsMdiCaptionButton(i) || dynamic_cast<const CVrxPToolbarSystemMenuButton*>(pButton) != nullptr)
             continue;
         m_bHasImages = pButton->imageShown && pButton->GetEffectiveImage() >= 0;

@@ -40,7 +40,7 @@ BOOL CVrxPMenuStore::HasStored(HMENU hMenu) const
 // loses nothing.
 BOOL CVrxPMenuStore::Store(HMENU hMenu, CVrxPToolBar* pBar)
 {
-    if (pBar == nullptr || pBar->GetCount() == 0)
+    if (pBar == nullptr || pBar->ButtonCount() == 0)
         return FALSE;
     char folder[MAX_PATH] = "";
     char path[MAX_PATH] = "";

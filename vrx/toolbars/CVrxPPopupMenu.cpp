@@ -210,8 +210,8 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     MenuBar()->SetOwner(pParent);
     if (CWnd* pTarget = MenuBar()->GetOwnerForCommands())
         MenuBar()->OnUpdateCmdUI(pTarget, FALSE);
-    for (int i = 0; i < MenuBar()->GetCount(); i++)
-        MenuBar()->GetButton(i)->locked = bLocked;
+    for (int i = 0; i < MenuBar()->ButtonCount(); i++)
+        MenuBar()->ButtonAt(i)->locked = bLocked;
 
     m_bCounted = TRUE;
     if (s_nOpenPopups++ == 0)
@@ -484,7 +484,7 @@ LRESULT CVrxPPopupMenu::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         return AccessibleItemAt(lParam);
     if (message != 0 && message == VrxM_ACCGETSTATE)
     {
-        const CVrxPToolbarButton* pItem = MenuBar()->GetButton(static_cast<int>(wParam));
+        const CVrxPToolbarButton* pItem = MenuBar()->ButtonAt(static_cast<int>(wParam));
         return pItem != nullptr ? static_cast<LRESULT>(pItem->style) : -1;
     }
     if (message != WM_VRX_EXECUTE)
@@ -531,7 +531,7 @@ CWnd* CVrxPPopupMenu::Receiver() const
 void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
 {
     CloseSubmenu();
-    CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(MenuBar()->GetButton(nIndex));
+    CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(MenuBar()->ButtonAt(nIndex));
     if (pItem == nullptr || !pItem->OpensPopup())
         return;
     HMENU hMenu = pItem->BuildMenuHandle();
@@ -672,7 +672,7 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
     case VK_RIGHT:
     {
         const int nHot = MenuBar()->GetHotIndex();
-        const CVrxPToolbarMenuButton* pItem = dynamic_cast<const CVrxPToolbarMenuButton*>(MenuBar()->GetButton(nHot));
+        const CVrxPToolbarMenuButton* pItem = dynamic_cast<const CVrxPToolbarMenuButton*>(MenuBar()->ButtonAt(nHot));
         if (pItem != nullptr && pItem->OpensPopup() &&
             (pItem->style & CVrxPToolbarButton::styleDisabled) == 0)
             OpenSubmenu(nHot, TRUE);

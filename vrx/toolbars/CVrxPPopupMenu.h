@@ -86,8 +86,8 @@ public:
     // button), the index -1 appends.
     int InsertItemCopy(const CVrxPToolbarButton& button, int nIndex = -1);
     int InsertSeparatorItem(int nIndex = -1);
-    int ItemCount() const { return MenuBar()->GetCount(); }
-    CVrxPToolbarButton* ItemAt(int nIndex) const { return MenuBar()->GetButton(nIndex); }
+    int ItemCount() const { return MenuBar()->ButtonCount(); }
+    CVrxPToolbarButton* ItemAt(int nIndex) const { return MenuBar()->ButtonAt(nIndex); }
     BOOL RemoveItemAt(int nIndex);
     void RemoveAllItems();
     // The hot item when it is a menu item, else null.

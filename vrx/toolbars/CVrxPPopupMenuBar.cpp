@@ -213,7 +213,7 @@ UINT CVrxPPopupMenuBar::HiddenMnemonicCommand(TCHAR ch) const
 
 void CVrxPPopupMenuBar::AppendShowAllItem()
 {
-    if (m_bAllItemsShown || (!m_buttons.IsEmpty() && dynamic_cast<CVrxPShowAllButton*>(GetButton(GetCount() - 1))))
+    if (m_bAllItemsShown || (!m_buttons.IsEmpty() && dynamic_cast<CVrxPShowAllButton*>(ButtonAt(ButtonCount() - 1))))
         return;
     CVrxPShowAllButton* pShowAll = new CVrxPShowAllButton;
     pShowAll->parent = this;
@@ -224,8 +224,8 @@ void CVrxPPopupMenuBar::AppendShowAllItem()
 
 void CVrxPPopupMenuBar::ScheduleSubmenu(CVrxPToolbarButton* pItem, int nFactor)
 {
-    int nIndex = GetCount() - 1;
-    while (nIndex >= 0 && GetButton(nIndex) != pItem)
+    int nIndex = ButtonCount() - 1;
+    while (nIndex >= 0 && ButtonAt(nIndex) != pItem)
         nIndex--;
     if (nIndex < 0 || m_hWnd == NULL)
         return;
@@ -251,9 +251,9 @@ void CVrxPPopupMenuBar::BuildFromMenuResource(UINT nMenuId)
 HMENU CVrxPPopupMenuBar::BuildMenuHandle() const
 {
     HMENU hMenu = ::CreatePopupMenu();
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        const CVrxPToolbarButton* pButton = GetButton(i);
+        const CVrxPToolbarButton* pButton = ButtonAt(i);
         if (!pButton->visible)
             continue;
         if (pButton->IsSeparator())
@@ -363,9 +363,9 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), globals.fontRegular.GetSafeHandle());
     m_nRowHeight = std::max(static_cast<int>(ItemImageSize().cy) + 2, globals.textHeight) + 4;
     std::vector<VrxPMenuItemMetrics> items;
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        const CVrxPToolbarButton* pButton = GetButton(i);
+        const CVrxPToolbarButton* pButton = ButtonAt(i);
         VrxPMenuItemMetrics item;
         item.separator = pButton->IsSeparator() != FALSE;
         item.columnBreak = (pButton->style & styleColumnBreak) != 0;
@@ -404,8 +404,8 @@ CSize CVrxPPopupMenuBar::MeasureButtonsExtent(BOOL)
         return MeasurePalette();
     CVrxPPopupMenuLayout layout(MeasureItems(), customizeMode != FALSE);
     const CSize size = layout.Measure(maxWidth);
-    for (int i = 0; i < GetCount(); i++)
-        GetButton(i)->textFits = layout.TextFits(static_cast<size_t>(i));
+    for (int i = 0; i < ButtonCount(); i++)
+        ButtonAt(i)->textFits = layout.TextFits(static_cast<size_t>(i));
     return size;
 }
 
@@ -430,16 +430,16 @@ void CVrxPPopupMenuBar::LayoutButtons()
     ::GetCursorPos(&pointCursor);
     ScreenToClient(&pointCursor);
     const int nUnderBefore = ButtonIndexAtPoint(pointCursor);
-    const CRect rectUnderBefore = nUnderBefore >= 0 ? GetButton(nUnderBefore)->rect : CRect();
-    for (int i = 0; i < GetCount(); i++)
+    const CRect rectUnderBefore = nUnderBefore >= 0 ? ButtonAt(nUnderBefore)->rect : CRect();
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        GetButton(i)->rect = rects[static_cast<size_t>(i)];
-        GetButton(i)->textFits = layout.TextFits(static_cast<size_t>(i));
+        ButtonAt(i)->rect = rects[static_cast<size_t>(i)];
+        ButtonAt(i)->textFits = layout.TextFits(static_cast<size_t>(i));
     }
     // An item that arrived under the pointer is not chosen by the release
     // of a press made before it came.
     const int nUnder = ButtonIndexAtPoint(pointCursor);
-    if (nUnder >= 0 && (nUnder != nUnderBefore || GetButton(nUnder)->rect != rectUnderBefore))
+    if (nUnder >= 0 && (nUnder != nUnderBefore || ButtonAt(nUnder)->rect != rectUnderBefore))
         m_bButtonUpArmed = FALSE;
     Invalidate();
 }
@@ -464,7 +464,7 @@ void CVrxPPopupMenuBar::PaintItems(CDC& dc)
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), globals.fontRegular.GetSafeHandle());
     dc.SetBkMode(TRANSPARENT);
     PaintBehindButtons(dc);
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
         DrawButton(dc, i, i == m_nHot || i == m_nClosingSubmenu, FALSE);
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
 }
@@ -473,7 +473,7 @@ void CVrxPPopupMenuBar::PaintItems(CDC& dc)
 // dropped in customise mode) is drawn as a menu button with its record.
 void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (!pButton->visible || pButton->rect.IsRectEmpty())
         return;
     if (pButton->IsSeparator())
@@ -515,7 +515,7 @@ INT_PTR CVrxPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     if (paletteMode)
         return CVrxPToolBar::OnToolHitTest(point, pTI);
     const int nIndex = ButtonIndexAtPoint(point);
-    CVrxPToolbarButton* pItem = GetButton(nIndex);
+    CVrxPToolbarButton* pItem = ButtonAt(nIndex);
     if (pItem == nullptr)
         return -1;
     // Signed, so that the submenu id (-1) means no tool on either word size.
@@ -555,10 +555,10 @@ void CVrxPPopupMenuBar::PaintBehindButtons(CDC& dc)
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     CRect rectBand;
     BOOL bOpen = FALSE;
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        const CVrxPToolbarButton* pButton = GetButton(i);
-        if (pButton->IsSeparator() && i + 1 < GetCount() && IsRarelyUsedCommand(GetButton(i + 1)->commandId))
+        const CVrxPToolbarButton* pButton = ButtonAt(i);
+        if (pButton->IsSeparator() && i + 1 < ButtonCount() && IsRarelyUsedCommand(ButtonAt(i + 1)->commandId))
             continue;
         if (!pButton->IsSeparator() && IsRarelyUsedCommand(pButton->commandId))
         {
@@ -568,7 +568,7 @@ void CVrxPPopupMenuBar::PaintBehindButtons(CDC& dc)
                 bOpen = TRUE;
             }
             rectBand.bottom = pButton->rect.bottom;
-            if (i + 1 == GetCount())
+            if (i + 1 == ButtonCount())
                 pLook->PaintRarelyUsedBand(&dc, rectBand);
             continue;
         }
@@ -594,7 +594,7 @@ void CVrxPPopupMenuBar::OnMouseMove(UINT, CPoint point)
     const int nIndex = ButtonIndexAtPoint(point);
     if (nIndex < 0 || nIndex == m_nHot)
         return;
-    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    const CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (pButton->IsSeparator())
         return;
     SetHotIndex(nIndex);
@@ -611,7 +611,7 @@ void CVrxPPopupMenuBar::OnMouseMove(UINT, CPoint point)
     {
         OpenScheduledSubmenu();
     }
-    if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(GetButton(nIndex)))
+    if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(ButtonAt(nIndex)))
         pShowAll->HandleClick(this, TRUE);
     else if (OpensSubmenu(pButton) && (pButton->style & CVrxPToolbarButton::styleDisabled) == 0 &&
              (pPopup == nullptr || pPopup->OpenSubmenuIndex() != nIndex))
@@ -623,10 +623,10 @@ void CVrxPPopupMenuBar::OnMouseMove(UINT, CPoint point)
 
 void CVrxPPopupMenuBar::MarkClosingSubmenu(int nIndex)
 {
-    if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(m_nClosingSubmenu)))
+    if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(m_nClosingSubmenu)))
         pItem->closingMark = FALSE;
     m_nClosingSubmenu = nIndex;
-    if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex)))
+    if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(nIndex)))
         pItem->closingMark = TRUE;
 }
 
@@ -691,7 +691,7 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
     {
         const int nIndex = m_nPendingSubmenu;
         m_nPendingSubmenu = -1;
-        if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(GetButton(nIndex)))
+        if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(ButtonAt(nIndex)))
         {
             if (nIndex == m_nHot)
                 pShowAll->HandleClick(this, FALSE);
@@ -719,7 +719,7 @@ void CVrxPPopupMenuBar::OnLButtonUp(UINT, CPoint point)
     m_nPressed = -1;
     if (!m_bButtonUpArmed)
         return;
-    if (nIndex >= 0 && !GetButton(nIndex)->IsSeparator())
+    if (nIndex >= 0 && !ButtonAt(nIndex)->IsSeparator())
         ChooseItem(nIndex, FALSE);
 }
 
@@ -762,7 +762,7 @@ LRESULT CVrxPPopupMenuBar::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 
 void CVrxPPopupMenuBar::ChooseItem(int nIndex, BOOL bSelectFirst)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     CVrxPPopupMenu* pPopup = Popup();
     if (pButton == nullptr || pPopup == nullptr || pButton->IsSeparator() || customizeMode ||
         pButton->commandId == labelId)
@@ -795,9 +795,9 @@ void CVrxPPopupMenuBar::ChooseItem(int nIndex, BOOL bSelectFirst)
 
 int CVrxPPopupMenuBar::FindMnemonic(TCHAR ch) const
 {
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        const CString& text = GetButton(i)->text;
+        const CString& text = ButtonAt(i)->text;
         for (int n = 0; n + 1 < text.GetLength(); n++)
         {
             if (text[n] != '&')
@@ -874,7 +874,7 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
             return TRUE;
         }
         SetHotIndex(nIndex);
-        CVrxPToolbarButton* pButton = GetButton(nIndex);
+        CVrxPToolbarButton* pButton = ButtonAt(nIndex);
         if (!OpensSubmenu(pButton) && (pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
             ExecuteItemCommand(0, nIndex);
         else
@@ -916,7 +916,7 @@ BOOL CVrxPPopupMenuBar::MoveByPage(int nDirection)
 // A menu cut to the work area scrolls by whole rows to show the item.
 void CVrxPPopupMenuBar::BringIntoView(int nIndex)
 {
-    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    const CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (pButton == nullptr || m_nRowHeight <= 0)
         return;
     CRect rectClient;
@@ -936,14 +936,14 @@ void CVrxPPopupMenuBar::BringIntoView(int nIndex)
 
 BOOL CVrxPPopupMenuBar::ScrollRows(int nRows)
 {
-    if (GetCount() == 0 || m_hWnd == NULL)
+    if (ButtonCount() == 0 || m_hWnd == NULL)
         return FALSE;
     CRect rectClient;
     GetClientRect(&rectClient);
     const int nFirstBefore = firstVisibleRow;
     for (; nRows < 0 && firstVisibleRow > 0; nRows++)
         firstVisibleRow--;
-    for (; nRows > 0 && GetButton(GetCount() - 1)->rect.bottom > rectClient.bottom; nRows--)
+    for (; nRows > 0 && ButtonAt(ButtonCount() - 1)->rect.bottom > rectClient.bottom; nRows--)
     {
         firstVisibleRow++;
         LayoutButtons();
@@ -1015,7 +1015,7 @@ BOOL CVrxPPopupMenuBar::PrepareCustomizeMenu(CVrxPToolbarButton* pItem, CMenu* p
 
 void CVrxPPopupMenuBar::OnItemTextOnly()
 {
-    const CVrxPToolbarButton* pItem = GetButton(GetSelectedIndex());
+    const CVrxPToolbarButton* pItem = ButtonAt(GetSelectedIndex());
     if (pItem == nullptr)
         return;
     CVrxPCommandManager::Get().SetShowImage(pItem->commandId, FALSE, -1);
@@ -1024,7 +1024,7 @@ void CVrxPPopupMenuBar::OnItemTextOnly()
 
 void CVrxPPopupMenuBar::OnItemImageAndText()
 {
-    const CVrxPToolbarButton* pItem = GetButton(GetSelectedIndex());
+    const CVrxPToolbarButton* pItem = ButtonAt(GetSelectedIndex());
     if (pItem == nullptr)
         return;
     // Without an image to show the user first chooses one.

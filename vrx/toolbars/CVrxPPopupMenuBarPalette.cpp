@@ -15,7 +15,7 @@ int CVrxPPopupMenuBar::PaletteColumns() const
 {
     const int nRows = std::max(paletteRows, 1);
     // Rounded half up.
-    return std::max((GetCount() + nRows / 2) / nRows, 1);
+    return std::max((ButtonCount() + nRows / 2) / nRows, 1);
 }
 
 BOOL CVrxPPopupMenuBar::FillPalette(HMENU hMenu)
@@ -36,8 +36,8 @@ BOOL CVrxPPopupMenuBar::FillPalette(HMENU hMenu)
         m_buttons.AddTail(pButton);
     }
     const int nColumns = PaletteColumns();
-    for (int i = 0; i < GetCount(); i++)
-        GetButton(i)->wrap = i > 0 && (i + 1) % nColumns == 0;
+    for (int i = 0; i < ButtonCount(); i++)
+        ButtonAt(i)->wrap = i > 0 && (i + 1) % nColumns == 0;
     if (m_hWnd != NULL)
         LayoutButtons();
     return TRUE;
@@ -55,7 +55,7 @@ CSize CVrxPPopupMenuBar::MeasurePalette()
 {
     const CSize cell = PaletteCell();
     const int nColumns = PaletteColumns();
-    const int nRows = (GetCount() + nColumns - 1) / nColumns;
+    const int nRows = (ButtonCount() + nColumns - 1) / nColumns;
     m_nRowHeight = cell.cy;
     return CSize(cell.cx * nColumns, cell.cy * nRows);
 }
@@ -65,10 +65,10 @@ void CVrxPPopupMenuBar::LayoutPalette()
     const CSize cell = PaletteCell();
     m_nRowHeight = cell.cy;
     const int nColumns = PaletteColumns();
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
         const int x = i % nColumns * cell.cx, y = i / nColumns * cell.cy;
-        GetButton(i)->rect.SetRect(x, y, x + cell.cx, y + cell.cy);
+        ButtonAt(i)->rect.SetRect(x, y, x + cell.cx, y + cell.cy);
     }
     Invalidate();
 }
@@ -78,7 +78,7 @@ void CVrxPPopupMenuBar::PaintPalette(CDC& dc)
     CRect rectClient;
     GetClientRect(&rectClient);
     dc.FillSolidRect(&rectClient, VrxPGlobals().colorBarFace);
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
         CVrxPToolBar::DrawButton(dc, i, i == m_nHot, FALSE);
 }
 
@@ -97,7 +97,7 @@ void CVrxPPopupMenuBar::TakePaletteChoice(const CVrxPToolbarButton& item)
 
 int CVrxPPopupMenuBar::PaletteNextIndex(int nCurrent, UINT nKey) const
 {
-    const int nCount = GetCount();
+    const int nCount = ButtonCount();
     if (nCount == 0)
         return -1;
     if (nCurrent < 0 || nCurrent >= nCount)

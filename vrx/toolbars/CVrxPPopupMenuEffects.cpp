@@ -44,8 +44,8 @@ void CVrxPPopupMenu::UpdateScrollButtons()
     const BOOL bScrollButtons = m_bScrolling && !listMode;
     const CRect rectUpBefore = m_rectScrollUp, rectDownBefore = m_rectScrollDown;
     const int nRow = MenuBar()->RowHeight();
-    const int nLast = MenuBar()->GetCount() - 1;
-    const auto lastBottom = [&] { return nLast >= 0 ? MenuBar()->GetButton(nLast)->rect.bottom : 0; };
+    const int nLast = MenuBar()->ButtonCount() - 1;
+    const auto lastBottom = [&] { return nLast >= 0 ? MenuBar()->ButtonAt(nLast)->rect.bottom : 0; };
     CRect rectBar;
     BOOL bSettled = FALSE;
     while (!bSettled)

@@ -41,7 +41,7 @@ void CVrxPPopupMenu::RemoveAllItems()
 
 CVrxPToolbarMenuButton* CVrxPPopupMenu::HighlightedMenuItem() const
 {
-    return dynamic_cast<CVrxPToolbarMenuButton*>(MenuBar()->GetButton(MenuBar()->GetHotIndex()));
+    return dynamic_cast<CVrxPToolbarMenuButton*>(MenuBar()->ButtonAt(MenuBar()->GetHotIndex()));
 }
 
 CVrxPToolBar* CVrxPPopupMenu::OpeningToolbar() const
@@ -132,8 +132,8 @@ BOOL CVrxPPopupMenu::WantsIdleProcessing() const
 
 void CVrxPPopupMenu::CloseItemDropDowns()
 {
-    for (int i = 0; i < MenuBar()->GetCount(); i++)
-        if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(MenuBar()->GetButton(i)))
+    for (int i = 0; i < MenuBar()->ButtonCount(); i++)
+        if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(MenuBar()->ButtonAt(i)))
             pItem->CloseDropDown();
 }
 

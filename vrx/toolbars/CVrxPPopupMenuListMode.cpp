@@ -80,7 +80,7 @@ void CVrxPPopupMenu::SetupListScrollBar()
     const int nRow = MenuBar()->RowHeight();
     CRect rectBar;
     MenuBar()->GetClientRect(&rectBar);
-    const int nItems = MenuBar()->GetCount();
+    const int nItems = MenuBar()->ButtonCount();
     MenuBar()->rowsPerPage = nRow > 0 && nItems > 0 ? rectBar.Height() / nRow : 0;
     if (m_listScrollBar.GetSafeHwnd() == NULL || !m_bScrolling)
         return;

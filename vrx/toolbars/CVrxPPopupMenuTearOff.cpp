@@ -41,7 +41,7 @@ const CVrxPToolbarMenuButton* CVrxPPopupMenu::OpeningItem() const
 {
     if (openingButton != nullptr || m_pOwnerPopup == nullptr)
         return openingButton;
-    return dynamic_cast<const CVrxPToolbarMenuButton*>(m_pOwnerPopup->MenuBar()->GetButton(m_pOwnerPopup->m_nSubmenuItem));
+    return dynamic_cast<const CVrxPToolbarMenuButton*>(m_pOwnerPopup->MenuBar()->ButtonAt(m_pOwnerPopup->m_nSubmenuItem));
 }
 
 UINT CVrxPPopupMenu::TearOffId() const

@@ -367,7 +367,7 @@ BOOL CVrxPToolBar::MergeOriginalItems(const CObList& stored)
         if (HasSameButton(m_originalItems, item))
             continue;
         bChanged = TRUE;
-        RemoveButtonAt(CommandToIndex(item.commandId));
+        RemoveButtonAt(IndexOfCommand(item.commandId));
     }
     int nIndex = 0;
     for (POSITION pos = m_originalItems.GetHeadPosition(); pos != NULL; nIndex++)
@@ -376,7 +376,7 @@ BOOL CVrxPToolBar::MergeOriginalItems(const CObList& stored)
         if (HasSameButton(stored, item))
             continue;
         bChanged = TRUE;
-        const int nAt = std::min(nIndex, GetCount());
+        const int nAt = std::min(nIndex, ButtonCount());
         if (item.commandId == 0)
             InsertSeparatorAt(nAt);
         else
@@ -569,7 +569,7 @@ CSize CVrxPToolBar::GetMinimumSize() const
     return IsAlignedHorizontally() ? CSize(minimumLength, minimumThickness) : CSize(minimumThickness, minimumLength);
 }
 
-CVrxPToolbarButton* CVrxPToolBar::GetButton(int nIndex) const
+CVrxPToolbarButton* CVrxPToolBar::ButtonAt(int nIndex) const
 {
     POSITION pos = nIndex < 0 ? NULL : m_buttons.FindIndex(nIndex);
     return pos == NULL ? nullptr : AsButton(m_buttons.GetAt(pos));
@@ -577,15 +577,15 @@ CVrxPToolbarButton* CVrxPToolBar::GetButton(int nIndex) const
 
 int CVrxPToolBar::InsertButtonAt(CVrxPToolbarButton* pButton, int nIndex)
 {
-    if (nIndex < -1 || nIndex > GetCount() || !CommandAllowed(pButton->commandId))
+    if (nIndex < -1 || nIndex > ButtonCount() || !CommandAllowed(pButton->commandId))
         return -1;
     pButton->AttachToParent(this);
-    if ((nIndex == -1 || nIndex == GetCount()) && m_pCustomizeButton != nullptr)
-        nIndex = GetCount() - 1;
-    if (nIndex == -1 || nIndex == GetCount())
+    if ((nIndex == -1 || nIndex == ButtonCount()) && m_pCustomizeButton != nullptr)
+        nIndex = ButtonCount() - 1;
+    if (nIndex == -1 || nIndex == ButtonCount())
     {
         m_buttons.AddTail(pButton);
-        nIndex = GetCount() - 1;
+        nIndex = ButtonCount() - 1;
     }
     else
         m_buttons.InsertBefore(m_buttons.FindIndex(nIndex), pButton);
@@ -605,7 +605,7 @@ int CVrxPToolBar::InsertButtonCopy(const CVrxPToolbarButton& button, int nIndex)
 
 int CVrxPToolBar::InsertSeparatorAt(int nIndex)
 {
-    if (GetCount() == 0 || nIndex == 0)
+    if (ButtonCount() == 0 || nIndex == 0)
         return -1;
     CVrxPToolbarButton* pSeparator = new CVrxPToolbarButton;
     pSeparator->style = CVrxPToolbarButton::styleSeparator;
@@ -642,12 +642,12 @@ void CVrxPToolBar::DeleteEntry(int nIndex)
 BOOL CVrxPToolBar::RemoveButtonAt(int nIndex)
 {
     const int nChevron = m_pCustomizeButton != nullptr ? 1 : 0;
-    if (nIndex < 0 || nIndex >= GetCount() - nChevron)
+    if (nIndex < 0 || nIndex >= ButtonCount() - nChevron)
         return FALSE;
     DeleteEntry(nIndex);
-    for (int nLast = GetCount() - 1 - nChevron; nLast > 0 && GetButton(nLast)->IsSeparator(); nLast--)
+    for (int nLast = ButtonCount() - 1 - nChevron; nLast > 0 && ButtonAt(nLast)->IsSeparator(); nLast--)
         DeleteEntry(nLast);
-    if (nIndex > 0 && nIndex < GetCount() && GetButton(nIndex - 1)->IsSeparator() && GetButton(nIndex)->IsSeparator())
+    if (nIndex > 0 && nIndex < ButtonCount() && ButtonAt(nIndex - 1)->IsSeparator() && ButtonAt(nIndex)->IsSeparator())
         DeleteEntry(nIndex);
     RebuildMnemonicMap();
     return TRUE;
@@ -661,10 +661,10 @@ void CVrxPToolBar::DeleteAllButtons()
     m_mnemonics.clear();
 }
 
-int CVrxPToolBar::CommandToIndex(UINT nID, int nStart) const
+int CVrxPToolBar::IndexOfCommand(UINT nID, int nStart) const
 {
-    for (int i = nStart < 0 ? 0 : nStart; i < GetCount(); i++)
-        if (GetButton(i)->commandId == nID)
+    for (int i = nStart < 0 ? 0 : nStart; i < ButtonCount(); i++)
+        if (ButtonAt(i)->commandId == nID)
             return i;
     return -1;
 }
@@ -722,7 +722,7 @@ std::vector<VrxPLaidButton> CVrxPToolBar::MeasureButtons()
     m_nButtonHeight = EffectiveButtonHeight();
     m_sizeDefault = CSize(EffectiveButtonWidth(), m_nButtonHeight);
     std::vector<VrxPLaidButton> laid;
-    laid.reserve(static_cast<size_t>(GetCount()));
+    laid.reserve(static_cast<size_t>(ButtonCount()));
     HDC hDC = ::GetDC(m_hWnd);
     CDC* pDC = CDC::FromHandle(hDC);
     HGDIOBJ hOldFont = ::SelectObject(hDC, VrxPGlobals().fontRegular.GetSafeHandle());
@@ -1065,7 +1065,7 @@ void CVrxPToolBar::DrawSeparator(CDC& dc, const CRect& rect, BOOL bHorizontal)
 // the text its colour.
 void CVrxPToolBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (pButton->DrawOnBar(&dc, ImagesFor(*pButton), IsAlignedHorizontally(), bHot, bPressed))
         return;
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
@@ -1146,7 +1146,7 @@ INT_PTR CVrxPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
     const INT_PTR nChild = CWnd::OnToolHitTest(point, pTI);
     if (nChild != -1)
         return nChild;
-    const CVrxPToolbarButton* pButton = GetButton(ButtonIndexAtPoint(point));
+    const CVrxPToolbarButton* pButton = ButtonAt(ButtonIndexAtPoint(point));
     if (pButton == nullptr || pButton->IsSeparator())
         return -1;
     // The frame the bar serves may give the text; else the button's own.
@@ -1180,12 +1180,12 @@ BOOL CVrxPToolBar::AskFrameForTooltip(CVrxPToolbarButton* pButton, CString& text
 
 LRESULT CVrxPToolBar::OnButtonCount(WPARAM, LPARAM)
 {
-    return GetCount();
+    return ButtonCount();
 }
 
 LRESULT CVrxPToolBar::OnGetItemRect(WPARAM wParam, LPARAM lParam)
 {
-    const CVrxPToolbarButton* pButton = GetButton(static_cast<int>(wParam));
+    const CVrxPToolbarButton* pButton = ButtonAt(static_cast<int>(wParam));
     if (pButton == nullptr || lParam == 0)
         return FALSE;
     *reinterpret_cast<RECT*>(lParam) = pButton->rect;
@@ -1194,7 +1194,7 @@ LRESULT CVrxPToolBar::OnGetItemRect(WPARAM wParam, LPARAM lParam)
 
 LRESULT CVrxPToolBar::OnGetButton(WPARAM wParam, LPARAM lParam)
 {
-    const CVrxPToolbarButton* pButton = GetButton(static_cast<int>(wParam));
+    const CVrxPToolbarButton* pButton = ButtonAt(static_cast<int>(wParam));
     if (pButton == nullptr || lParam == 0)
         return FALSE;
     TBBUTTON* pInfo = reinterpret_cast<TBBUTTON*>(lParam);
@@ -1209,10 +1209,10 @@ LRESULT CVrxPToolBar::OnGetButton(WPARAM wParam, LPARAM lParam)
 // does: the caller asks first, then gives a buffer that long plus one.
 LRESULT CVrxPToolBar::OnGetButtonText(WPARAM wParam, LPARAM lParam)
 {
-    const int nIndex = CommandToIndex(static_cast<UINT>(wParam));
+    const int nIndex = IndexOfCommand(static_cast<UINT>(wParam));
     if (nIndex < 0)
         return -1;
-    const CString& text = GetButton(nIndex)->text;
+    const CString& text = ButtonAt(nIndex)->text;
     if (lParam != 0)
         memcpy(reinterpret_cast<char*>(lParam), static_cast<LPCTSTR>(text), static_cast<size_t>(text.GetLength()) + 1);
     return text.GetLength();
@@ -1298,7 +1298,7 @@ void CVrxPToolBar::OnMouseMove(UINT, CPoint point)
     // The keyboard highlight stays while the mouse is over no button.
     if (nHit < 0 && m_nKeyboard >= 0 && ::GetFocus() == m_hWnd)
         return;
-    const CVrxPToolbarButton* pHit = GetButton(nHit);
+    const CVrxPToolbarButton* pHit = ButtonAt(nHit);
     if (pHit != nullptr && (pHit->style & CVrxPToolbarButton::styleDisabled) != 0 && !HighlightsDisabledItems())
         nHit = -1;
     if (!m_bTrackingLeave)
@@ -1313,7 +1313,7 @@ void CVrxPToolBar::OnMouseMove(UINT, CPoint point)
     else if (nHit < 0 && m_nPressed < 0)
         SendIdlePrompt();
     // The pressed button looks pressed only while the mouse is over it.
-    if (CVrxPToolbarButton* pPressed = GetButton(m_nPressed))
+    if (CVrxPToolbarButton* pPressed = ButtonAt(m_nPressed))
     {
         const UINT nStyle = nHit == m_nPressed ? pPressed->style | CVrxPToolbarButton::stylePressed
                                                 : pPressed->style & ~CVrxPToolbarButton::stylePressed;
@@ -1356,7 +1356,7 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     if (dynamic_cast<CVrxPControlBar*>(GetParent()) != nullptr)
         GetParent()->SetFocus();
     const int nHit = ButtonIndexAtPoint(point);
-    CVrxPToolbarButton* pButton = GetButton(nHit);
+    CVrxPToolbarButton* pButton = ButtonAt(nHit);
     m_nPressed = -1;
     if (pButton == nullptr)
     {
@@ -1383,7 +1383,7 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
         return;
     }
     m_nPressed = -1;
-    if (GetButton(nHit) == pButton)
+    if (ButtonAt(nHit) == pButton)
         ChangeButtonStyle(nHit, pButton->style & ~CVrxPToolbarButton::stylePressed);
     SetHotIndex(-1);
 }
@@ -1393,7 +1393,7 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
 // the bar floats or docks.
 void CVrxPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 {
-    CVrxPToolbarButton* pButton = GetButton(ButtonIndexAtPoint(point));
+    CVrxPToolbarButton* pButton = ButtonAt(ButtonIndexAtPoint(point));
     if (pButton == nullptr)
     {
         CVrxPControlBar::OnLButtonDblClk(nFlags, point);
@@ -1420,7 +1420,7 @@ void CVrxPToolBar::OnLButtonUp(UINT, CPoint point)
         return;
     m_nPressed = -1;
     ::ReleaseCapture();
-    CVrxPToolbarButton* pButton = GetButton(nPressed);
+    CVrxPToolbarButton* pButton = ButtonAt(nPressed);
     // Asked wherever the release is: a button may have a press of its own to end.
     const BOOL bButtonTookRelease = pButton->HandleClickRelease();
     BOOL bReleasedOver = !bButtonTookRelease && ButtonIndexAtPoint(point) == nPressed;
@@ -1460,7 +1460,7 @@ LRESULT CVrxPToolBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam)
 {
     OnCancelMode();
     const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
-    CVrxPToolbarButton* pButton = GetButton(ButtonIndexAtPoint(point));
+    CVrxPToolbarButton* pButton = ButtonAt(ButtonIndexAtPoint(point));
     if (pButton == nullptr)
     {
         ::MessageBeep(MB_OK);
@@ -1481,7 +1481,7 @@ void CVrxPToolBar::OnCancelMode()
     CVrxPControlBar::OnCancelMode();
     if (m_pStretched != nullptr)
         EndStretch(CPoint(), FALSE);
-    if (CVrxPToolbarButton* pPressed = GetButton(m_nPressed))
+    if (CVrxPToolbarButton* pPressed = ButtonAt(m_nPressed))
     {
         pPressed->style &= ~CVrxPToolbarButton::stylePressed;
         if (::GetCapture() == m_hWnd)
@@ -1515,7 +1515,7 @@ void CVrxPToolBar::RestoreSavedFocus()
 
 void CVrxPToolBar::SetHighlightedIndex(int nIndex)
 {
-    if (nIndex == m_nKeyboard || GetButton(nIndex) == nullptr)
+    if (nIndex == m_nKeyboard || ButtonAt(nIndex) == nullptr)
         nIndex = -1;
     m_nKeyboard = nIndex;
     if (m_nKeyboard == m_nHot)
@@ -1601,7 +1601,7 @@ void CVrxPToolBar::OnWindowPosChanged(WINDOWPOS* lpwndpos)
     if (bGrew || dynamic_cast<CVrxPReBar*>(GetParent()) != nullptr)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     if (m_pCustomizeButton != nullptr)
-        InvalidateButtonAt(GetCount() - 1);
+        InvalidateButtonAt(ButtonCount() - 1);
 }
 
 void CVrxPToolBar::RebuildMnemonicMap()
@@ -1680,11 +1680,11 @@ void CVrxPToolBar::MoveOpenMenu(int nStep)
     CVrxPToolbarMenuButton* pOpen = FindOpenMenuButton(&nOpen);
     if (pOpen == nullptr || pOpen->CapturesKeyboard())
         return;
-    const int nCount = GetCount();
+    const int nCount = ButtonCount();
     for (int nTried = 1; nTried < nCount; nTried++)
     {
         const int nIndex = ((nOpen + nStep * nTried) % nCount + nCount) % nCount;
-        CVrxPToolbarMenuButton* pNext = dynamic_cast<CVrxPToolbarMenuButton*>(GetButton(nIndex));
+        CVrxPToolbarMenuButton* pNext = dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(nIndex));
         if (pNext == nullptr || (pNext->style & CVrxPToolbarButton::styleDisabled) != 0)
             continue;
         const MenuAnimationPause pause;
@@ -1790,7 +1790,7 @@ CWnd* CVrxPToolBar::GetOwnerForCommands() const
 
 void CVrxPToolBar::ChangeButtonStyle(int nIndex, UINT nStyle)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (pButton == nullptr || pButton->style == nStyle)
         return;
     if ((nStyle & CVrxPToolbarButton::styleDisabled) != 0)
@@ -1804,7 +1804,7 @@ void CVrxPToolBar::ChangeButtonStyle(int nIndex, UINT nStyle)
 
 CVrxPToolbarButton* CVrxPToolBar::InvalidateButtonAt(int nIndex)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (pButton == nullptr || m_hWnd == NULL)
         return pButton;
     CRect rect = pButton->InvalidationRect();
@@ -1843,7 +1843,7 @@ void CVrxPToolBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
     if (pTarget == nullptr)
         return;
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
         UpdateButtonCmdUI(i, pTarget, bDisableIfNoHndler);
 }
 
@@ -1857,7 +1857,7 @@ void CVrxPToolBar::UpdateButtonCmdUI(int nIndex)
 
 void CVrxPToolBar::UpdateButtonCmdUI(int nIndex, CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
-    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    const CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (pTarget == nullptr || pButton == nullptr || pButton->IsSeparator() || !IsUpdatedCommand(pButton->commandId))
         return;
     const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
@@ -1878,7 +1878,7 @@ LRESULT CVrxPToolBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 
 void CVrxPToolBar::OnClickButton(int nIndex)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0 || pButton->OnClick(this) ||
         HandleButtonCommand(pButton) || pButton->commandId == 0)
         return;
@@ -1963,8 +1963,8 @@ void CVrxPToolBar::Serialize(CArchive& ar)
         pButton->AttachToParent(this);
         m_buttons.AddTail(pButton);
     }
-    for (int i = GetCount() - 1; i >= 0; i--)
-        if (!CommandAllowed(GetButton(i)->commandId))
+    for (int i = ButtonCount() - 1; i >= 0; i--)
+        if (!CommandAllowed(ButtonAt(i)->commandId))
             DeleteEntry(i);
     ReattachCustomizeButton(pChevron);
     RebuildMnemonicMap();
@@ -2069,10 +2069,10 @@ void CVrxPToolBar::RefreshButtonImages()
 
 void CVrxPToolBar::RefreshButtonFonts()
 {
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        GetButton(i)->ForgetTextExtent();
-        GetButton(i)->RefreshFonts();
+        ButtonAt(i)->ForgetTextExtent();
+        ButtonAt(i)->RefreshFonts();
     }
     RecalcBarLayout();
 }
@@ -2152,7 +2152,7 @@ BOOL CVrxPToolBar::IsBasicCommand(UINT nCommand)
 
 BOOL CVrxPToolBar::SetButtonText(int nIndex, LPCTSTR lpszText)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (pButton == nullptr)
         return FALSE;
     pButton->text = lpszText != nullptr ? lpszText : "";
@@ -2161,13 +2161,13 @@ BOOL CVrxPToolBar::SetButtonText(int nIndex, LPCTSTR lpszText)
 
 CString CVrxPToolBar::ButtonTextAt(int nIndex) const
 {
-    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    const CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     return pButton != nullptr ? pButton->text : CString();
 }
 
 void CVrxPToolBar::SetButtonCaption(int nIndex, LPCTSTR lpszText, BOOL bShowText, BOOL bShowImage)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (pButton == nullptr)
         return;
     if (bShowText)
@@ -2296,19 +2296,19 @@ const std::map<UINT, int>& CVrxPToolBar::DefaultImageMap()
 
 UINT CVrxPToolBar::ButtonStyleAt(int nIndex) const
 {
-    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    const CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     return pButton != nullptr ? pButton->style : 0;
 }
 
 void CVrxPToolBar::ButtonRectAt(int nIndex, RECT* pRect) const
 {
-    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    const CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     *pRect = pButton != nullptr ? pButton->rect : CRect();
 }
 
 void CVrxPToolBar::ButtonInvalidRectAt(int nIndex, RECT* pRect) const
 {
-    const CVrxPToolbarButton* pButton = GetButton(nIndex);
+    const CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     *pRect = pButton != nullptr ? pButton->InvalidationRect() : CRect();
 }
 

@@ -107,8 +107,8 @@ public:
     BOOL FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow) override;
     CSize GetMinimumSize() const override;
 
-    int GetCount() const { return static_cast<int>(m_buttons.GetCount()); }
-    CVrxPToolbarButton* GetButton(int nIndex) const;
+    int ButtonCount() const { return static_cast<int>(m_buttons.GetCount()); }
+    CVrxPToolbarButton* ButtonAt(int nIndex) const;
     // The bar takes the button at nIndex (-1 or the count: at the end); its
     // index. -1, the button still the caller's, for an index outside the
     // list or a forbidden command.
@@ -121,7 +121,7 @@ public:
     virtual BOOL RemoveButtonAt(int nIndex);
     void DeleteAllButtons();
     // First index at or after nStart whose button has the command, else -1.
-    int CommandToIndex(UINT nID, int nStart = 0) const;
+    int IndexOfCommand(UINT nID, int nStart = 0) const;
     // The button under a client point, or -1.
     virtual int ButtonIndexAtPoint(CPoint point) const;
     // The button's tooltip: the command's tip from its string resource, else
@@ -226,7 +226,7 @@ public:
     virtual int ComputeTextLabelHeight();
     // The button under the mouse, or chosen from the keyboard; -1 none.
     int GetHotIndex() const { return m_nHot; }
-    CVrxPToolbarButton* HotButton() const { return GetButton(m_nHot); }
+    CVrxPToolbarButton* HotButton() const { return ButtonAt(m_nHot); }
     // The button's part of the bar is drawn again (the chevron's a little
     // further); the button, or null for an index without one.
     CVrxPToolbarButton* InvalidateButtonAt(int nIndex);

@@ -75,7 +75,7 @@ void CVrxPToolBar::ShowCustomizeMenu(CPoint pointScreen)
         }
         SelectButton(ButtonIndexAtPoint(pointClient));
     }
-    CVrxPToolbarButton* pButton = GetButton(m_nSelected);
+    CVrxPToolbarButton* pButton = ButtonAt(m_nSelected);
     if (pButton == nullptr)
         return;
     if (!pButton->AllowsEditing())
@@ -95,7 +95,7 @@ void CVrxPToolBar::ShowCustomizeMenu(CPoint pointScreen)
         pPopup->EnableMenuItem(VrxPIdResetButton, MF_BYCOMMAND | MF_GRAYED);
     if (!PrepareCustomizeMenu(pButton, pPopup))
         return;
-    const CVrxPToolbarButton* pPrevious = GetButton(m_nSelected - 1);
+    const CVrxPToolbarButton* pPrevious = ButtonAt(m_nSelected - 1);
     if (pPrevious != nullptr && !pPrevious->visible)
         pPopup->EnableMenuItem(VrxPIdStartGroup, MF_BYCOMMAND | MF_GRAYED);
     pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, pointScreen.x, pointScreen.y, this);
@@ -124,7 +124,7 @@ BOOL CVrxPToolBar::PrepareCustomizeMenu(CVrxPToolbarButton* pButton, CMenu* pMen
         pButton->textShown = TRUE;
     }
     const int nIndex = IndexOfButton(pButton);
-    const CVrxPToolbarButton* pPrevious = GetButton(nIndex - 1);
+    const CVrxPToolbarButton* pPrevious = ButtonAt(nIndex - 1);
     if (nIndex == 0)
         pMenu->EnableMenuItem(VrxPIdStartGroup, nGrayed);
     else if (pPrevious != nullptr && pPrevious->IsSeparator())
@@ -175,7 +175,7 @@ void CVrxPToolBar::AfterButtonEdit()
 
 void CVrxPToolBar::OnResetButton()
 {
-    CVrxPToolbarButton* pButton = GetButton(m_nSelected);
+    CVrxPToolbarButton* pButton = ButtonAt(m_nSelected);
     if (pButton == nullptr || UserToolOf(pButton->commandId) != nullptr)
         return;
     const int nDefault = DefaultImageOf(pButton->commandId);
@@ -192,7 +192,7 @@ void CVrxPToolBar::OnResetButton()
 
 void CVrxPToolBar::OnCopyButtonImage()
 {
-    const CVrxPToolbarButton* pButton = GetButton(m_nSelected);
+    const CVrxPToolbarButton* pButton = ButtonAt(m_nSelected);
     if (pButton == nullptr)
         return;
     if (CVrxPUserTool* pTool = UserToolOf(pButton->commandId))
@@ -219,7 +219,7 @@ void CVrxPToolBar::OnDeleteButton()
 
 void CVrxPToolBar::OnButtonAppearanceCommand()
 {
-    CVrxPToolbarButton* pButton = GetButton(m_nSelected);
+    CVrxPToolbarButton* pButton = ButtonAt(m_nSelected);
     if (pButton == nullptr)
         return;
     if (pButton->text.IsEmpty())
@@ -230,7 +230,7 @@ void CVrxPToolBar::OnButtonAppearanceCommand()
 
 BOOL CVrxPToolBar::ShowButtonAs(BOOL bText, BOOL bImage)
 {
-    CVrxPToolbarButton* pButton = GetButton(m_nSelected);
+    CVrxPToolbarButton* pButton = ButtonAt(m_nSelected);
     if (pButton == nullptr)
         return FALSE;
     const BOOL bOldText = pButton->textShown;
@@ -269,7 +269,7 @@ void CVrxPToolBar::OnStartGroup()
 {
     if (m_nSelected <= 0)
         return;
-    const CVrxPToolbarButton* pPrevious = GetButton(m_nSelected - 1);
+    const CVrxPToolbarButton* pPrevious = ButtonAt(m_nSelected - 1);
     if (pPrevious->IsSeparator() && pPrevious->visible)
         RemoveButtonAt(m_nSelected - 1);
     else

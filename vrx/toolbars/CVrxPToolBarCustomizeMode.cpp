@@ -82,9 +82,9 @@ void CVrxPToolBar::OnCustomizeModeChanged(BOOL bOn)
     m_nPressed = -1;
     m_nHot = -1;
     m_nSelected = -1;
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        CVrxPToolbarButton* pButton = GetButton(i);
+        CVrxPToolbarButton* pButton = ButtonAt(i);
         if ((pButton->style & CVrxPToolbarButton::styleDisabled) == 0)
             pButton->EnableHostedWindow(!bOn);
     }
@@ -108,13 +108,13 @@ void CVrxPToolBar::SelectButton(int nIndex)
 {
     if (nIndex == m_nSelected)
         return;
-    CVrxPToolbarButton* pOld = GetButton(m_nSelected);
+    CVrxPToolbarButton* pOld = ButtonAt(m_nSelected);
     m_nSelected = nIndex;
     if (m_hWnd == NULL)
         return;
     if (pOld != nullptr)
         InvalidateRect(&pOld->rect);
-    if (CVrxPToolbarButton* pNew = GetButton(nIndex))
+    if (CVrxPToolbarButton* pNew = ButtonAt(nIndex))
         InvalidateRect(&pNew->rect);
 }
 
@@ -133,7 +133,7 @@ BOOL CVrxPToolBar::HandleCustomizePress(UINT nFlags, CPoint point)
     if (!customizeMode && !altCustomizing)
         return FALSE;
     const int nHit = ButtonIndexAtPoint(point);
-    CVrxPToolbarButton* pButton = GetButton(nHit);
+    CVrxPToolbarButton* pButton = ButtonAt(nHit);
     if (pButton == nullptr)
     {
         altCustomizing = FALSE;
@@ -169,7 +169,7 @@ BOOL CVrxPToolBar::HandleCustomizePress(UINT nFlags, CPoint point)
 // button), so nothing here touches it again.
 void CVrxPToolBar::DragButton(int nIndex, CPoint point)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     const BOOL bAltDrag = altCustomizing;
     COleDataSource source;
     if (!pButton->PutOnDataSource(source))
@@ -297,11 +297,11 @@ BOOL CVrxPToolBar::HandleDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect
         }
         // The entry that was at the drop index keeps its place through the
         // removal, which may take a doubled separator with the button.
-        const CVrxPToolbarButton* pAtDrop = GetButton(nDropIndex);
+        const CVrxPToolbarButton* pAtDrop = ButtonAt(nDropIndex);
         RemoveButtonAt(nDragged);
-        nDropIndex = pAtDrop != nullptr ? IndexOfButton(pAtDrop) : GetCount();
-        if (nDropIndex < 0 || nDropIndex > GetCount())
-            nDropIndex = GetCount();
+        nDropIndex = pAtDrop != nullptr ? IndexOfButton(pAtDrop) : ButtonCount();
+        if (nDropIndex < 0 || nDropIndex > ButtonCount())
+            nDropIndex = ButtonCount();
     }
     if (InsertButtonAt(pNew.get(), nDropIndex) < 0)
         return FALSE;
@@ -347,7 +347,7 @@ int CVrxPToolBar::DropIndexAtPoint(CPoint point, CRect* pMark) const
     int nIndex = -1;
     int nEdge = 0;
     CRect rectAcross;
-    if (GetCount() == 0)
+    if (ButtonCount() == 0)
     {
         nIndex = 0;
         nEdge = bHorizontal ? rectClient.left : rectClient.top;
@@ -488,7 +488,7 @@ void CVrxPToolBar::AdjustGroupByDragOffset(CVrxPToolbarButton* pButton, CPoint p
     const int nDistance = IsAlignedHorizontally() ? pointDrop.x - pointStart.x : pointDrop.y - pointStart.y;
     if (std::abs(nDistance) <= kGroupDragThreshold)
         return;
-    const CVrxPToolbarButton* pPrevious = GetButton(nIndex - 1);
+    const CVrxPToolbarButton* pPrevious = ButtonAt(nIndex - 1);
     if (nDistance > 0 && !pPrevious->IsSeparator())
         InsertSeparatorAt(nIndex);
     else if (nDistance < 0 && pPrevious->IsSeparator() && pPrevious->visible)
@@ -502,7 +502,7 @@ void CVrxPToolBar::PaintCustomizeMarks(CDC& dc)
 {
     if (!customizeMode || m_bLocked)
         return;
-    const CVrxPToolbarButton* pSelected = GetButton(m_nSelected);
+    const CVrxPToolbarButton* pSelected = ButtonAt(m_nSelected);
     if (selectedBar == this && pSelected != nullptr && pSelected->IsDraggable())
     {
         CBrush brush(VrxPGlobals().colorBarText);

@@ -92,7 +92,7 @@ BOOL CVrxPToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     CPoint point;
     ::GetCursorPos(&point);
     ScreenToClient(&point);
-    const CVrxPToolbarButton* pSelected = GetButton(m_nSelected);
+    const CVrxPToolbarButton* pSelected = ButtonAt(m_nSelected);
     const BOOL bOverEdge =
         customizeMode && !m_bLocked && pSelected != nullptr && IsOnStretchEdge(*pSelected, point);
     if (m_pStretched != nullptr || bOverEdge)

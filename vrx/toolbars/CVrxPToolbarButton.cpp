@@ -520,7 +520,7 @@ BOOL CVrxPToolbarButton::OpensGroup() const
     const int nIndex = pBar->IndexOfButton(this);
     for (int i = nIndex - 1; i >= 0; i--)
     {
-        const CVrxPToolbarButton* pBefore = pBar->GetButton(i);
+        const CVrxPToolbarButton* pBefore = pBar->ButtonAt(i);
         if (!pBefore->visible)
             continue;
         return pBefore->IsSeparator() || pBefore->wrap || pBefore->HostedWindowHandle() != NULL;
@@ -535,10 +535,10 @@ BOOL CVrxPToolbarButton::ClosesGroup() const
         return FALSE;
     if (wrap)
         return TRUE;
-    const int nEnd = pBar->GetCount() - (pBar->GetCustomizeButton() != nullptr ? 1 : 0);
+    const int nEnd = pBar->ButtonCount() - (pBar->GetCustomizeButton() != nullptr ? 1 : 0);
     for (int i = pBar->IndexOfButton(this) + 1; i < nEnd; i++)
     {
-        const CVrxPToolbarButton* pAfter = pBar->GetButton(i);
+        const CVrxPToolbarButton* pAfter = pBar->ButtonAt(i);
         if (!pAfter->visible)
             continue;
         return pAfter->IsSeparator() || pAfter->HostedWindowHandle() != NULL;

@@ -15,13 +15,13 @@ CString BeforeTab(const CString& text)
 
 CVrxPToolbarCmdUI::CVrxPToolbarCmdUI(CVrxPToolBar* pBar) : m_pBar(pBar)
 {
-    m_nIndexMax = static_cast<UINT>(pBar->GetCount());
+    m_nIndexMax = static_cast<UINT>(pBar->ButtonCount());
 }
 
 void CVrxPToolbarCmdUI::Enable(BOOL bOn)
 {
     m_bEnableChanged = TRUE;
-    const CVrxPToolbarButton* pButton = m_pBar->GetButton(static_cast<int>(m_nIndex));
+    const CVrxPToolbarButton* pButton = m_pBar->ButtonAt(static_cast<int>(m_nIndex));
     if (pButton == nullptr)
         return;
     UINT nStyle = pButton->style & ~CVrxPToolbarButton::styleDisabled;
@@ -32,7 +32,7 @@ void CVrxPToolbarCmdUI::Enable(BOOL bOn)
 
 void CVrxPToolbarCmdUI::SetCheck(int nCheck)
 {
-    const CVrxPToolbarButton* pButton = m_pBar->GetButton(static_cast<int>(m_nIndex));
+    const CVrxPToolbarButton* pButton = m_pBar->ButtonAt(static_cast<int>(m_nIndex));
     if (pButton == nullptr)
         return;
     if (nCheck > maximumCheckState)
@@ -48,13 +48,13 @@ void CVrxPToolbarCmdUI::SetCheck(int nCheck)
 void CVrxPToolbarCmdUI::SetRadio(BOOL bOn)
 {
     SetCheck(bOn ? 1 : 0);
-    if (CVrxPToolbarButton* pButton = m_pBar->GetButton(static_cast<int>(m_nIndex)))
+    if (CVrxPToolbarButton* pButton = m_pBar->ButtonAt(static_cast<int>(m_nIndex)))
         pButton->OnSetRadio();
 }
 
 void CVrxPToolbarCmdUI::SetText(LPCTSTR lpszText)
 {
-    CVrxPToolbarButton* pButton = m_pBar->GetButton(static_cast<int>(m_nIndex));
+    CVrxPToolbarButton* pButton = m_pBar->ButtonAt(static_cast<int>(m_nIndex));
     if (pButton == nullptr || lpszText == nullptr)
         return;
     const CString text(lpszText);

@@ -330,7 +330,7 @@ BOOL CVrxPToolbarMenuButton::DropDownPopup(CWnd* pWindow)
             ::DestroyMenu(hMenu);
         return FALSE;
     }
-    if (hMenu != NULL && pPopup->MenuBar()->GetCount() > 0)
+    if (hMenu != NULL && pPopup->MenuBar()->ButtonCount() > 0)
     {
         ::DestroyMenu(hMenu);
         hMenu = NULL;

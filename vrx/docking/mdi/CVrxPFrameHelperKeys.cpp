@@ -43,8 +43,8 @@ BOOL HostedControlHasFocus()
         CVrxPToolBar* pBar = dynamic_cast<CVrxPToolBar*>(VrxPAllToolBars().GetNext(pos));
         if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
             continue;
-        for (int i = 0; i < pBar->GetCount(); i++)
-            if (FocusIsIn(pBar->GetButton(i)->HostedWindowHandle()))
+        for (int i = 0; i < pBar->ButtonCount(); i++)
+            if (FocusIsIn(pBar->ButtonAt(i)->HostedWindowHandle()))
                 return TRUE;
     }
     return FALSE;

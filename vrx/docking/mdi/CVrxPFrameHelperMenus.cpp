@@ -102,7 +102,7 @@ BOOL CVrxPFrameHelper::PreparePopupMenu(CVrxPPopupMenu* pPopup)
     if (pPopup == nullptr)
         return TRUE;
     if (barListItem != 0 && barManager != nullptr && pPopup->GetSafeHwnd() != NULL &&
-        pPopup->MenuBar()->CommandToIndex(barListItem) >= 0)
+        pPopup->MenuBar()->IndexOfCommand(barListItem) >= 0)
     {
         if (CVrxPToolBar::customizeMode)
             return FALSE;
@@ -168,7 +168,7 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
             const int nIndex = pBar->ButtonIndexAtPoint(pointBar);
             if (nIndex < 0)
                 continue;
-            const CVrxPToolbarButton* pButton = pBar->GetButton(nIndex);
+            const CVrxPToolbarButton* pButton = pBar->ButtonAt(nIndex);
             if (pButton->HostedWindowHandle() == NULL || pButton->HostedWindowHandle() != hWnd ||
                 !pButton->rect.PtInRect(pointBar))
                 break;

@@ -121,15 +121,15 @@ BOOL CVrxPPrintPreviewView::CreateToolbar()
         return FALSE;
     }
     m_toolbar.SetOwner(this);
-    pageCountButton = m_toolbar.CommandToIndex(AFX_ID_PREVIEW_NUMPAGE);
+    pageCountButton = m_toolbar.IndexOfCommand(AFX_ID_PREVIEW_NUMPAGE);
     if (pageCountButton >= 0)
-        onePageImage = m_toolbar.GetButton(pageCountButton)->imageIndex;
-    const int nCarrier = m_toolbar.CommandToIndex(VrxPIdPreviewTwoPageImage);
+        onePageImage = m_toolbar.ButtonAt(pageCountButton)->imageIndex;
+    const int nCarrier = m_toolbar.IndexOfCommand(VrxPIdPreviewTwoPageImage);
     if (nCarrier >= 0)
     {
-        twoPageImage = m_toolbar.GetButton(nCarrier)->imageIndex;
+        twoPageImage = m_toolbar.ButtonAt(nCarrier)->imageIndex;
         m_toolbar.RemoveButtonAt(nCarrier);
-        pageCountButton = m_toolbar.CommandToIndex(AFX_ID_PREVIEW_NUMPAGE);
+        pageCountButton = m_toolbar.IndexOfCommand(AFX_ID_PREVIEW_NUMPAGE);
     }
     // Print shows its text beside its image, Close its text alone.
     const struct
@@ -139,11 +139,11 @@ BOOL CVrxPPrintPreviewView::CreateToolbar()
     } captions[] = {{AFX_ID_PREVIEW_PRINT, TRUE}, {AFX_ID_PREVIEW_CLOSE, FALSE}};
     for (const auto& caption : captions)
     {
-        const int nIndex = m_toolbar.CommandToIndex(caption.command);
+        const int nIndex = m_toolbar.IndexOfCommand(caption.command);
         CString strPrompt;
         if (nIndex < 0 || !strPrompt.LoadString(caption.command))
             continue;
-        CVrxPToolbarButton* pButton = m_toolbar.GetButton(nIndex);
+        CVrxPToolbarButton* pButton = m_toolbar.ButtonAt(nIndex);
         const int nTip = strPrompt.Find('\n');
         pButton->text = nTip < 0 ? strPrompt : strPrompt.Mid(nTip + 1);
         pButton->textShown = TRUE;
@@ -220,7 +220,7 @@ void CVrxPPrintPreviewView::ShowPageCountChoice(UINT nShown)
     }
     if (pageCountButton < 0 || m_toolbar.GetSafeHwnd() == NULL)
         return;
-    CVrxPToolbarButton* pButton = m_toolbar.GetButton(pageCountButton);
+    CVrxPToolbarButton* pButton = m_toolbar.ButtonAt(pageCountButton);
     const int nImage = nShown == 1 ? twoPageImage : onePageImage;
     if (pButton == nullptr || pButton->imageIndex == nImage)
         return;

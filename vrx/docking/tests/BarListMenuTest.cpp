@@ -280,7 +280,7 @@ void CALLBACK ChooseOutputPane(HWND, UINT, UINT_PTR, DWORD)
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
     if (pPopup == nullptr || !pPopup->IsWindowVisible())
         return;
-    const CVrxPToolbarButton* pHot = pPopup->MenuBar()->GetButton(pPopup->MenuBar()->GetHotIndex());
+    const CVrxPToolbarButton* pHot = pPopup->MenuBar()->ButtonAt(pPopup->MenuBar()->GetHotIndex());
     WPARAM key = VK_DOWN;
     if (++s_nTicks > maxTicks)
         key = VK_ESCAPE;

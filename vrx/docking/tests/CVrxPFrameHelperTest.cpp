@@ -80,7 +80,7 @@ TEST_F(FrameHelperTest, OnlyUserToolbarsWithAStoredStateComeBack)
     ASSERT_EQ(1, helper.userToolbars.GetCount());
     CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(helper.userToolbars.GetHead());
     EXPECT_EQ(0xE829, pBar->GetDlgCtrlID());
-    EXPECT_EQ(1, pBar->GetCount());
+    EXPECT_EQ(1, pBar->ButtonCount());
     EXPECT_EQ(CVrxPFrameHelper::userToolbarBarStyle, pBar->GetBarStyle() & CVrxPFrameHelper::userToolbarBarStyle);
     EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_ANY), pBar->GetAllowedDocking());
     EXPECT_TRUE(frame.GetBarManager().GetBarList().Find(pBar) != NULL);
@@ -90,7 +90,7 @@ TEST_F(FrameHelperTest, OnlyUserToolbarsWithAStoredStateComeBack)
     helper.StoreUserToolbars(TRUE);
     CVrxPToolBar reread;
     ASSERT_TRUE(reread.RestoreFromRegistry(profile, 0xE829));
-    EXPECT_EQ(0, reread.GetCount());
+    EXPECT_EQ(0, reread.ButtonCount());
 }
 
 TEST_F(FrameHelperTest, NoUserToolbarsWithoutARange)

@@ -189,8 +189,8 @@ TYPED_TEST(FrameSlotsTest, TheBarListItemBecomesTheListOfTheFramesBars)
         CVrxPPopupMenu* pPopup = this->OpenPopup(hMenu);
         ASSERT_NE(nullptr, pPopup);
         std::vector<std::string> items;
-        for (int i = 0; i < pPopup->MenuBar()->GetCount(); i++)
-            items.push_back(static_cast<LPCTSTR>(pPopup->MenuBar()->GetButton(i)->text));
+        for (int i = 0; i < pPopup->MenuBar()->ButtonCount(); i++)
+            items.push_back(static_cast<LPCTSTR>(pPopup->MenuBar()->ButtonAt(i)->text));
         EXPECT_EQ(c.items, items) << c.command;
         pPopup->SendMessage(WM_CLOSE);
     }
@@ -248,7 +248,7 @@ TYPED_TEST(FrameSlotsTest, TheFrameMayKeepAPaneOrAFloatingFrameOpen)
 
 TYPED_TEST(FrameSlotsTest, TheFrameMayGiveAToolbarButtonsTooltip)
 {
-    const CPoint point = this->bar.GetButton(0)->rect.CenterPoint();
+    const CPoint point = this->bar.ButtonAt(0)->rect.CenterPoint();
     for (const char* supplied : {"From the frame", ""})
     {
         this->frame.suppliedTooltip = supplied;

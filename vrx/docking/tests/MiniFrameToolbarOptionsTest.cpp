@@ -92,7 +92,7 @@ TEST_F(MiniFrameToolbarOptionsTest, TheMenuButtonOpensTheToolbarOptions)
     EXPECT_EQ(customizeCommand, ::GetMenuItemID(hAddRemove, 1));
     ::GetMenuStringA(hAddRemove, 1, text, sizeof(text), MF_BYPOSITION);
     EXPECT_STREQ("Customize...", text);
-    EXPECT_EQ(1, pPopup->MenuBar()->GetCount()) << "the popup shows its one item";
+    EXPECT_EQ(1, pPopup->MenuBar()->ButtonCount()) << "the popup shows its one item";
 }
 
 // The button's pixels as the frame's window shows them.

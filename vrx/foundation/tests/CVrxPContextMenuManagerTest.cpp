@@ -273,8 +273,8 @@ TEST_F(ContextMenuPopupTest, CustomisedItemsAreKeptInTheRegistryAndComeBack)
     ASSERT_TRUE(CVrxPMenuStore::Global().HasStored(hPopup));
     CVrxPPopupMenuBar shown;
     ASSERT_TRUE(CVrxPMenuStore::Global().Restore(hPopup, &shown));
-    ASSERT_EQ(1, shown.GetCount());
-    EXPECT_EQ(static_cast<UINT>(ID_TEST_PASTE), shown.GetButton(0)->commandId);
+    ASSERT_EQ(1, shown.ButtonCount());
+    EXPECT_EQ(static_cast<UINT>(ID_TEST_PASTE), shown.ButtonAt(0)->commandId);
     CVrxPMenuStore::Global().Discard(hPopup);
 }
 

@@ -164,7 +164,7 @@ protected:
 
     void PointAtTheButton(BOOL bOnIt)
     {
-        CPoint point = bOnIt ? m_bar.GetButton(0)->rect.CenterPoint() : CPoint(-50, -50);
+        CPoint point = bOnIt ? m_bar.ButtonAt(0)->rect.CenterPoint() : CPoint(-50, -50);
         m_bar.ClientToScreen(&point);
         SetCursorPos(point.x, point.y);
     }
@@ -179,7 +179,7 @@ TEST_F(ToolbarTipTest, TheButtonUnderTheCursorLendsItsImage)
 {
     PointAtTheButton(TRUE);
     m_tip.AssignDescription("");
-    ASSERT_EQ(m_bar.GetButton(0), m_tip.GetHotButton());
+    ASSERT_EQ(m_bar.ButtonAt(0), m_tip.GetHotButton());
     EXPECT_EQ(CSize(16, 15), m_tip.QueryIconSize());
     TestCanvas canvas(40, 40);
     ASSERT_TRUE(m_tip.PaintIcon(&canvas.DC(), CRect(4, 4, 20, 19)));

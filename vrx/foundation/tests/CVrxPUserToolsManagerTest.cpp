@@ -66,18 +66,18 @@ TEST_F(UserToolsTest, DeletingAToolTakesItsButtonsOffEveryToolbar)
     bars[1].InsertButtonCopy(CVrxPToolbarButton(nTool, -1, "Tool again"));
     for (CVrxPToolBar& bar : bars)
         bar.LayoutButtons();
-    const CRect rectToolOnFirst = bars[0].GetButton(1)->rect;
+    const CRect rectToolOnFirst = bars[0].ButtonAt(1)->rect;
 
     ASSERT_TRUE(m_manager.DeleteTool(pTool));
 
     for (CVrxPToolBar& bar : bars)
     {
-        ASSERT_EQ(2, bar.GetCount());
-        EXPECT_EQ(100u, bar.GetButton(0)->commandId);
-        EXPECT_EQ(pKept->commandId, bar.GetButton(1)->commandId);
-        EXPECT_EQ(-1, bar.CommandToIndex(nTool));
+        ASSERT_EQ(2, bar.ButtonCount());
+        EXPECT_EQ(100u, bar.ButtonAt(0)->commandId);
+        EXPECT_EQ(pKept->commandId, bar.ButtonAt(1)->commandId);
+        EXPECT_EQ(-1, bar.IndexOfCommand(nTool));
     }
-    EXPECT_EQ(rectToolOnFirst.left, bars[0].GetButton(1)->rect.left) << "the bar is laid out again";
+    EXPECT_EQ(rectToolOnFirst.left, bars[0].ButtonAt(1)->rect.left) << "the bar is laid out again";
     frame.DestroyWindow();
 }
 

@@ -447,9 +447,9 @@ TEST_F(WorkspaceTest, ToolbarsOfThisFrameAreStoredAndRestoredUnderTheBase)
     bar.DeleteAllButtons();
     otherBar.DeleteAllButtons();
     ASSERT_TRUE(m_workspace.RestoreAll(nullptr, &mine.helper));
-    ASSERT_EQ(2, bar.GetCount());
-    EXPECT_EQ(0x8002u, bar.GetButton(1)->commandId);
-    EXPECT_EQ(0, otherBar.GetCount());
+    ASSERT_EQ(2, bar.ButtonCount());
+    EXPECT_EQ(0x8002u, bar.ButtonAt(1)->commandId);
+    EXPECT_EQ(0, otherBar.ButtonCount());
     bar.DestroyWindow();
     otherBar.DestroyWindow();
 }

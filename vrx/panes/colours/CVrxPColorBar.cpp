@@ -202,7 +202,7 @@ int CVrxPColorBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 CColorButton* CVrxPColorBar::ColorButton(int nIndex) const
 {
-    return dynamic_cast<CColorButton*>(GetButton(nIndex));
+    return dynamic_cast<CColorButton*>(ButtonAt(nIndex));
 }
 
 void CVrxPColorBar::RebuildButtons()
@@ -304,9 +304,9 @@ void CVrxPColorBar::LayoutButtons()
             x = rectWork.left;
         }
     };
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        CVrxPToolbarButton* pItem = GetButton(i);
+        CVrxPToolbarButton* pItem = ButtonAt(i);
         CRect rect;
         if (pItem->IsSeparator())
         {
@@ -373,7 +373,7 @@ void CVrxPColorBar::SelectColor(COLORREF color)
         return;
     SetHotIndex(-1);
     CColorButton* pSlot = nullptr;
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
         CColorButton* pButton = ColorButton(i);
         if (pButton == nullptr || pButton->isOther || pButton->isLabel)
@@ -415,7 +415,7 @@ void CVrxPColorBar::SelectColor(COLORREF color)
 
 void CVrxPColorBar::HighlightSelection()
 {
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
         const CColorButton* pButton = ColorButton(i);
         if (pButton != nullptr && pButton->highlighted && !pButton->rect.IsRectEmpty())
@@ -488,7 +488,7 @@ void CVrxPColorBar::PaintBar(CDC* pDC)
 
 void CVrxPColorBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
 {
-    const CRect& rect = GetButton(nIndex)->rect;
+    const CRect& rect = ButtonAt(nIndex)->rect;
     if (rect.IsRectEmpty())
         return;
     CColorButton* pButton = ColorButton(nIndex);
@@ -641,7 +641,7 @@ void CVrxPColorBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CVrxPColorBar::MoveKeyboardHighlight(int nStep)
 {
-    const int nCount = GetCount();
+    const int nCount = ButtonCount();
     if (nCount == 0)
         return;
     int nIndex = m_nHot;
@@ -725,7 +725,7 @@ void CVrxPColorBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
         if (state.enabled != enabled)
         {
             enabled = state.enabled;
-            for (int i = 0; i < GetCount(); i++)
+            for (int i = 0; i < ButtonCount(); i++)
                 if (CColorButton* pButton = ColorButton(i))
                     pButton->style = enabled ? (pButton->style & ~CVrxPToolbarButton::styleDisabled)
                                              : (pButton->style | CVrxPToolbarButton::styleDisabled);

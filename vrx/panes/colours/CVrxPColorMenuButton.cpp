@@ -73,9 +73,9 @@ void CVrxPColorMenuButton::Serialize(CArchive& ar)
     for (POSITION pos = VrxPAllToolBars().GetHeadPosition(); pos != NULL;)
     {
         CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(VrxPAllToolBars().GetNext(pos));
-        for (int i = 0; i < pBar->GetCount(); i++)
+        for (int i = 0; i < pBar->ButtonCount(); i++)
         {
-            auto* pOther = dynamic_cast<CVrxPColorMenuButton*>(pBar->GetButton(i));
+            auto* pOther = dynamic_cast<CVrxPColorMenuButton*>(pBar->ButtonAt(i));
             if (pOther != nullptr && pOther != this && pOther->commandId == commandId && pOther->color != noColor)
                 color = pOther->color;
         }
@@ -159,9 +159,9 @@ void CVrxPColorMenuButton::ApplyToButtons(UINT nCommand, COLORREF colorNew, cons
                 pColorBar->SelectColor(colorNew);
             continue;
         }
-        for (int i = 0; i < pBar->GetCount(); i++)
+        for (int i = 0; i < pBar->ButtonCount(); i++)
         {
-            auto* pOther = dynamic_cast<CVrxPColorMenuButton*>(pBar->GetButton(i));
+            auto* pOther = dynamic_cast<CVrxPColorMenuButton*>(pBar->ButtonAt(i));
             if (pOther != nullptr && pOther != pExcept && pOther->commandId == nCommand)
                 pOther->SetColor(colorNew, FALSE);
         }

@@ -163,20 +163,20 @@ void CVrxPCalculator::RebuildButtons()
     else
     {
         columns = gridSize;
-        rows = static_cast<int>(GetCount() * 0.2 + 0.5);
+        rows = static_cast<int>(ButtonCount() * 0.2 + 0.5);
     }
 }
 
 CCalculatorDisplay* CVrxPCalculator::Display() const
 {
-    return GetCount() > 0 ? dynamic_cast<CCalculatorDisplay*>(GetButton(0)) : nullptr;
+    return ButtonCount() > 0 ? dynamic_cast<CCalculatorDisplay*>(ButtonAt(0)) : nullptr;
 }
 
 CCalculatorButton* CVrxPCalculator::KeyWithText(LPCTSTR lpszText) const
 {
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        CCalculatorButton* pKey = dynamic_cast<CCalculatorButton*>(GetButton(i));
+        CCalculatorButton* pKey = dynamic_cast<CCalculatorButton*>(ButtonAt(i));
         if (pKey != nullptr && pKey->text == lpszText)
             return pKey;
     }
@@ -258,9 +258,9 @@ BOOL CVrxPCalculator::ProcessKey(int nKey, BOOL bKeyDown)
         return TRUE;
     }
     const BOOL bCtrl = ::GetKeyState(VK_CONTROL) < 0;
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        CCalculatorButton* pKey = dynamic_cast<CCalculatorButton*>(GetButton(i));
+        CCalculatorButton* pKey = dynamic_cast<CCalculatorButton*>(ButtonAt(i));
         if (pKey != nullptr && pKey->Matches(nKey, bKeyDown, bCtrl))
             return HandleButtonCommand(pKey);
     }
@@ -308,7 +308,7 @@ BOOL CVrxPCalculator::PreTranslateMessage(MSG* pMsg)
 
 void CVrxPCalculator::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
 {
-    CVrxPToolbarButton* pButton = GetButton(nIndex);
+    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (pButton == nullptr || pButton->rect.IsRectEmpty())
         return;
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), KeyFont());

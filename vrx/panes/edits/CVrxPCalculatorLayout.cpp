@@ -18,15 +18,15 @@ int TextHeight(CDC& dc)
 
 CSize CVrxPCalculator::MeasureButtonsExtent(BOOL)
 {
-    if (GetCount() == 0)
+    if (ButtonCount() == 0)
         return CSize(0, 0);
     CClientDC dc(const_cast<CVrxPCalculator*>(this));
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), KeyFont());
     int nKeyWidth = minimumKeySize + 2 * marginH;
     int nKeyHeight = minimumKeySize + 2 * marginV;
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        const CSize size = dc.GetTextExtent(GetButton(i)->text);
+        const CSize size = dc.GetTextExtent(ButtonAt(i)->text);
         nKeyWidth = std::max(nKeyWidth, static_cast<int>(size.cx) + 2 * marginH + 8);
         nKeyHeight = std::max(nKeyHeight, static_cast<int>(size.cy) + 2 * marginV + 8);
     }
@@ -44,7 +44,7 @@ CSize CVrxPCalculator::ComputeLayoutSize(int nMode, int)
 // grid; the backspace key lines up with the grid's last column.
 void CVrxPCalculator::LayoutButtons()
 {
-    if (m_hWnd == NULL || GetCount() < 2)
+    if (m_hWnd == NULL || ButtonCount() < 2)
         return;
     CRect rectWork;
     GetClientRect(&rectWork);
@@ -58,8 +58,8 @@ void CVrxPCalculator::LayoutButtons()
     const int nDisplayHeight = TextHeight(dc) + 4 * nMargin + 2;
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
 
-    CVrxPToolbarButton* pDisplay = GetButton(0);
-    CVrxPToolbarButton* pBackspace = GetButton(1);
+    CVrxPToolbarButton* pDisplay = ButtonAt(0);
+    CVrxPToolbarButton* pBackspace = ButtonAt(1);
     CRect rectRow(rectWork.left, rectWork.top, rectWork.right, rectWork.top + nDisplayHeight);
     rectRow.DeflateRect(nMargin, nMargin);
     CRect rectBackspace(rectRow.right - nColumnWidth, rectRow.top, rectRow.right, rectRow.bottom);
@@ -71,11 +71,11 @@ void CVrxPCalculator::LayoutButtons()
     int x = rectWork.left;
     int y = nTop;
     int nColumn = 0;
-    for (int i = 2; i < GetCount(); i++)
+    for (int i = 2; i < ButtonCount(); i++)
     {
         CRect rectKey(x, y, x + nColumnWidth, y + nRowHeight);
         rectKey.DeflateRect(nMargin, nMargin);
-        GetButton(i)->rect = rectKey;
+        ButtonAt(i)->rect = rectKey;
         x += nColumnWidth;
         if (++nColumn == columns)
         {

@@ -58,9 +58,9 @@ void CTasksPaneToolBar::LayoutButtons()
         return;
     CVrxPToolbarButton* pMenu = nullptr;
     CVrxPToolbarButton* pClose = nullptr;
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        CVrxPToolbarButton* pButton = GetButton(i);
+        CVrxPToolbarButton* pButton = ButtonAt(i);
         if (dynamic_cast<CTasksPaneMenuButton*>(pButton) != nullptr)
             pMenu = pButton;
         else if (dynamic_cast<CTasksPaneNavigateButton*>(pButton) != nullptr && pButton->imageIndex == closeImage)
@@ -90,15 +90,15 @@ CString CTasksPaneToolBar::TooltipText(const CVrxPToolbarButton& button) const
 
 void CTasksPaneToolBar::RefreshHistoryMenus()
 {
-    for (int i = 0; i < GetCount(); i++)
-        if (auto* pHistory = dynamic_cast<CTasksPaneHistoryButton*>(GetButton(i)))
+    for (int i = 0; i < ButtonCount(); i++)
+        if (auto* pHistory = dynamic_cast<CTasksPaneHistoryButton*>(ButtonAt(i)))
             pHistory->RebuildHistoryMenu();
 }
 
 void CTasksPaneToolBar::SetMenuButtonText(LPCTSTR lpszText)
 {
-    for (int i = 0; i < GetCount(); i++)
-        if (auto* pMenu = dynamic_cast<CTasksPaneMenuButton*>(GetButton(i)))
+    for (int i = 0; i < ButtonCount(); i++)
+        if (auto* pMenu = dynamic_cast<CTasksPaneMenuButton*>(ButtonAt(i)))
             pMenu->text = lpszText != nullptr ? lpszText : "";
     if (m_hWnd != NULL)
     {

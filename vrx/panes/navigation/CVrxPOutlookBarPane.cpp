@@ -156,7 +156,7 @@ BOOL CVrxPOutlookBarPane::AddButtonWithImage(int nImage, LPCTSTR lpszLabel, UINT
 
 CVrxPOutlookButton* CVrxPOutlookBarPane::OutlookButtonAt(int nIndex) const
 {
-    return dynamic_cast<CVrxPOutlookButton*>(GetButton(nIndex));
+    return dynamic_cast<CVrxPOutlookButton*>(ButtonAt(nIndex));
 }
 
 CVrxPToolbarButton* CVrxPOutlookBarPane::ButtonFromDropData(COleDataObject* pDataObject)
@@ -213,9 +213,9 @@ void CVrxPOutlookBarPane::LayoutButtons()
     }
 
     int y = rectClient.top + buttonSpacing - m_nScrollOffset;
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        CVrxPToolbarButton* pButton = GetButton(i);
+        CVrxPToolbarButton* pButton = ButtonAt(i);
         CSize size;
         if (CVrxPOutlookButton* pOutlook = OutlookButtonAt(i))
         {
@@ -260,7 +260,7 @@ void CVrxPOutlookBarPane::ScrollUp()
         m_nFirstVisible = 0;
         return;
     }
-    const CVrxPToolbarButton* pButton = GetButton(m_nFirstVisible - 1);
+    const CVrxPToolbarButton* pButton = ButtonAt(m_nFirstVisible - 1);
     if (pButton == nullptr)
         return;
     m_nFirstVisible--;
@@ -272,9 +272,9 @@ void CVrxPOutlookBarPane::ScrollUp()
 
 void CVrxPOutlookBarPane::ScrollDown()
 {
-    if (!m_bCanScrollDown || m_nFirstVisible + 1 >= GetCount())
+    if (!m_bCanScrollDown || m_nFirstVisible + 1 >= ButtonCount())
         return;
-    m_nScrollOffset += GetButton(m_nFirstVisible)->rect.Height() + buttonSpacing;
+    m_nScrollOffset += ButtonAt(m_nFirstVisible)->rect.Height() + buttonSpacing;
     m_nFirstVisible++;
     LayoutButtons();
     Invalidate();
@@ -284,7 +284,7 @@ void CVrxPOutlookBarPane::ScrollDown()
 // A page is as many buttons as the client shows, at least one.
 int CVrxPOutlookBarPane::ButtonsPerPage() const
 {
-    const CVrxPToolbarButton* pButton = GetButton(m_nFirstVisible);
+    const CVrxPToolbarButton* pButton = ButtonAt(m_nFirstVisible);
     CRect rectClient;
     GetClientRect(&rectClient);
     const int nStep = pButton != nullptr ? buttonSpacing + pButton->rect.Height() : 0;
@@ -320,7 +320,7 @@ void CVrxPOutlookBarPane::OnSize(UINT nType, int cx, int cy)
 {
     CVrxPToolBar::OnSize(nType, cx, cy);
     // A taller pane scrolls back until the last button ends at the bottom.
-    while (m_nScrollOffset > 0 && GetCount() > 0 && GetButton(GetCount() - 1)->rect.bottom < cy)
+    while (m_nScrollOffset > 0 && ButtonCount() > 0 && ButtonAt(ButtonCount() - 1)->rect.bottom < cy)
     {
         const int nBefore = m_nScrollOffset;
         ScrollUp();

@@ -116,7 +116,7 @@ void CVrxPOutlookBarToolBar::OnUpdateCmdUI(CCmdTarget*, BOOL)
         return;
     for (const auto& [nIcon, nPage] : m_iconPages)
     {
-        CVrxPToolbarButton* pButton = GetButton(nIcon);
+        CVrxPToolbarButton* pButton = ButtonAt(nIcon);
         if (pButton == nullptr)
             continue;
         UINT nStyle = pButton->style & ~(CVrxPToolbarButton::styleChecked | CVrxPToolbarButton::styleIndeterminate);
@@ -148,16 +148,16 @@ void CVrxPOutlookBarToolBar::LayoutButtons()
     const CSize button = IconButtonSize();
     CCustomizeButton* pChevron = GetCustomizeButton();
     const int nChevron = pChevron != nullptr ? std::max(static_cast<int>(button.cx), CVrxPMenuGlyphs::glyphSize + 10) : 0;
-    const int nIcons = GetCount() - (pChevron != nullptr ? 1 : 0);
+    const int nIcons = ButtonCount() - (pChevron != nullptr ? 1 : 0);
     // Neighbours overlap by 2 pixels.
     const int nStep = button.cx - 2;
     int nHidden = nIcons - std::max(0, static_cast<int>((rectClient.Width() - nChevron) / nStep));
     if (pChevron != nullptr)
         pChevron->hiddenButtons.clear();
     int nRight = rectClient.right - nChevron;
-    for (int i = GetCount() - 1; i >= 0; i--)
+    for (int i = ButtonCount() - 1; i >= 0; i--)
     {
-        CVrxPToolbarButton* pButton = GetButton(i);
+        CVrxPToolbarButton* pButton = ButtonAt(i);
         CRect rect;
         if (pButton == pChevron)
         {

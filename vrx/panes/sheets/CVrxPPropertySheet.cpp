@@ -256,7 +256,7 @@ void CVrxPPropertySheet::SyncNavigation(CPropertyPage* pPage)
     const int nIndex = GetPageIndex(pPage);
     if (m_pane.GetSafeHwnd() != NULL)
     {
-        if (CVrxPToolbarButton* pPending = m_pane.GetButton(m_nPendingButton))
+        if (CVrxPToolbarButton* pPending = m_pane.ButtonAt(m_nPendingButton))
             pPending->style &= ~CVrxPToolbarButton::styleChecked;
         m_nPendingButton = nIndex;
         PostMessage(showPendingButtonMessage);
@@ -304,7 +304,7 @@ int CVrxPPropertySheet::FindListEntry(const CPropertyPage* pPage) const
 LRESULT CVrxPPropertySheet::OnShowPendingOutlookButton(WPARAM, LPARAM)
 {
     if (m_nPendingButton >= 0 && m_pane.GetSafeHwnd() != NULL)
-        if (CVrxPToolbarButton* pPending = m_pane.GetButton(m_nPendingButton))
+        if (CVrxPToolbarButton* pPending = m_pane.ButtonAt(m_nPendingButton))
         {
             pPending->style |= CVrxPToolbarButton::styleChecked;
             m_pane.EnsureButtonVisible(m_nPendingButton);

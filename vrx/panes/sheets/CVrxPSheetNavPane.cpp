@@ -17,13 +17,13 @@ void CVrxPSheetNavPane::OnClickButton(int nIndex)
 
 void CVrxPSheetNavPane::EnsureButtonVisible(int nIndex)
 {
-    if (GetButton(nIndex) == nullptr || GetSafeHwnd() == NULL)
+    if (ButtonAt(nIndex) == nullptr || GetSafeHwnd() == NULL)
         return;
     CRect client;
     GetClientRect(&client);
     for (;;)
     {
-        const CRect rect = GetButton(nIndex)->rect;
+        const CRect rect = ButtonAt(nIndex)->rect;
         if (rect.top >= client.top && rect.bottom <= client.bottom)
             return;
         const int nBefore = ScrollOffset();

@@ -207,8 +207,8 @@ protected:
     static CString Texts(const CVrxPToolBar& bar)
     {
         CString texts;
-        for (int i = 0; i < bar.GetCount(); i++)
-            texts += (i > 0 ? " " : "") + bar.GetButton(i)->text;
+        for (int i = 0; i < bar.ButtonCount(); i++)
+            texts += (i > 0 ? " " : "") + bar.ButtonAt(i)->text;
         return texts;
     }
     static CPoint ToScreen(CWnd& wnd, CPoint point)
@@ -221,9 +221,9 @@ protected:
     void DragAlphaOverDebugTab(BOOL bWithCtrl)
     {
         CVrxPTabWnd* pTabs = tabbed.TabWindow();
-        const CPoint from = ToScreen(source, source.GetButton(0)->rect.CenterPoint());
+        const CPoint from = ToScreen(source, source.ButtonAt(0)->rect.CenterPoint());
         const CPoint overTab = ToScreen(*pTabs, pTabs->TabAt(1)->rect.CenterPoint());
-        const CRect& run = debug.GetButton(0)->rect;
+        const CRect& run = debug.ButtonAt(0)->rect;
         const CPoint onBar = ToScreen(debug, CPoint(run.right - 2, run.CenterPoint().y));
         std::vector<InputStep> steps = {MoveTo(from), PressAt(from), MoveTo(from + CSize(4, 4)),
                                         MoveTo(from + CSize(12, 8))};

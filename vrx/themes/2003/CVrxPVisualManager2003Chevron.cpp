@@ -33,8 +33,8 @@ CRect WindowInClient(CVrxPToolBar* pToolBar)
 
 CCustomizeButton* CVrxPVisualManager2003::ChevronOf(CVrxPToolBar* pToolBar)
 {
-    const int nCount = pToolBar->GetCount();
-    return nCount > 0 ? dynamic_cast<CCustomizeButton*>(pToolBar->GetButton(nCount - 1)) : nullptr;
+    const int nCount = pToolBar->ButtonCount();
+    return nCount > 0 ? dynamic_cast<CCustomizeButton*>(pToolBar->ButtonAt(nCount - 1)) : nullptr;
 }
 
 void CVrxPVisualManager2003::PaintButtonFace(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, int nState)
@@ -134,7 +134,7 @@ void CVrxPVisualManager2003::PaintChevronEdge(CDC* pDC, CVrxPToolBar* pToolBar, 
         rectFace.top = rectScreen.top;
         pChevron->extraExtent = CSize(rectFace.Width() - pChevron->rect.Width(), 0);
     }
-    const int nLast = pToolBar->GetCount() - 1;
+    const int nLast = pToolBar->ButtonCount() - 1;
     int nState = 0;
     if (pToolBar->IsButtonHighlighted(nLast) || pChevron->IsPopupOpen())
         nState = 2;

@@ -18,9 +18,9 @@ CVrxPEditorToolBar::~CVrxPEditorToolBar()
 
 int CVrxPEditorToolBar::WrapLength(const CRect&) const
 {
-    for (int i = 0; i < GetCount(); i++)
+    for (int i = 0; i < ButtonCount(); i++)
     {
-        const CVrxPToolbarButton* pButton = GetButton(i);
+        const CVrxPToolbarButton* pButton = ButtonAt(i);
         if (pButton->IsSeparator())
             continue;
         CClientDC dc(const_cast<CVrxPEditorToolBar*>(this));

@@ -58,7 +58,7 @@ int main()
         frame.RecalcLayout();
     });
     VrxPMeasureRuns("one hot-tracking step (move to next button, paint)", 400, [&](int i) {
-        bar.SendMessage(WM_MOUSEMOVE, 0, PointAt(bar.GetButton(i % 2 == 0 ? 50 : 51)->rect));
+        bar.SendMessage(WM_MOUSEMOVE, 0, PointAt(bar.ButtonAt(i % 2 == 0 ? 50 : 51)->rect));
         bar.UpdateWindow();
     });
 

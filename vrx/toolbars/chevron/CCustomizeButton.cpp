@@ -192,7 +192,7 @@ BOOL CCustomizeButton::FillOptionsMenu(CVrxPPopupMenuBar* pBar, HMENU* phBuilt)
         const CVrxPToolbarButton* pHidden = hiddenButtons[i];
         if (pHidden->IsSeparator() || pHidden->commandId == 0)
         {
-            if (!bAtStart && i + 1 < hiddenButtons.size() && !pBar->GetButton(pBar->GetCount() - 1)->IsSeparator())
+            if (!bAtStart && i + 1 < hiddenButtons.size() && !pBar->ButtonAt(pBar->ButtonCount() - 1)->IsSeparator())
                 pBar->InsertSeparatorAt(-1);
             continue;
         }
@@ -229,7 +229,7 @@ BOOL CCustomizeButton::FillOptionsMenu(CVrxPPopupMenuBar* pBar, HMENU* phBuilt)
     }
     if (customizeCommand == 0)
         return TRUE;
-    if (pBar->GetCount() > 0)
+    if (pBar->ButtonCount() > 0)
         pBar->InsertSeparatorAt(-1);
     if (toolBar->IsQuickCustomize())
     {
@@ -299,7 +299,7 @@ BOOL CCustomizeButton::HandleChosenItem(CVrxPPopupMenuBar*, CVrxPToolbarButton* 
     for (const auto& source : m_itemSources)
         if (source.first == pItem)
             nIndex = source.second;
-    CVrxPToolbarButton* pButton = toolBar->GetButton(nIndex);
+    CVrxPToolbarButton* pButton = toolBar->ButtonAt(nIndex);
     if (pButton == nullptr || pButton->commandId != pItem->commandId)
         return FALSE;
     const UINT nCommand = pButton->commandId;

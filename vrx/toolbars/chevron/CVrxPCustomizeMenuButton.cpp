@@ -77,7 +77,7 @@ void CVrxPCustomizeMenuButton::BindToToolbarButton(int nIndex, BOOL bOnBar, BOOL
     boundIndex = nIndex;
     onBar = bOnBar;
     separatorAfter = bSeparatorAfter;
-    const CVrxPToolbarButton* pButton = target != nullptr && bOnBar ? target->GetButton(nIndex) : nullptr;
+    const CVrxPToolbarButton* pButton = target != nullptr && bOnBar ? target->ButtonAt(nIndex) : nullptr;
     if (nIndex != resetIndex && pButton != nullptr)
         checked = pButton->visible;
     else
@@ -96,7 +96,7 @@ UINT CVrxPCustomizeMenuButton::BoundCommand() const
         return 0;
     if (onBar)
     {
-        const CVrxPToolbarButton* pButton = target->GetButton(boundIndex);
+        const CVrxPToolbarButton* pButton = target->ButtonAt(boundIndex);
         return pButton != nullptr ? pButton->commandId : 0;
     }
     POSITION pos = target->OriginalItems().FindIndex(boundIndex);
@@ -137,20 +137,20 @@ void CVrxPCustomizeMenuButton::FillToolbarMenu(CVrxPPopupMenuBar* pBar, CVrxPToo
     target = pTarget;
     // The items carry no command: the frame's command updates must not
     // check or grey them, and choosing one is the item's own business.
-    for (int i = 0; i < pTarget->GetCount(); i++)
+    for (int i = 0; i < pTarget->ButtonCount(); i++)
     {
-        const CVrxPToolbarButton* pButton = pTarget->GetButton(i);
+        const CVrxPToolbarButton* pButton = pTarget->ButtonAt(i);
         if (pButton == pTarget->GetCustomizeButton())
             break;
         if (pButton->IsSeparator())
             continue;
         CVrxPCustomizeMenuButton* pItem = new CVrxPCustomizeMenuButton(0, NULL, -1, ItemText(*pButton), FALSE);
-        const CVrxPToolbarButton* pNext = pTarget->GetButton(i + 1);
+        const CVrxPToolbarButton* pNext = pTarget->ButtonAt(i + 1);
         pItem->BindToToolbarButton(i, TRUE, pNext != nullptr && pNext->IsSeparator());
         if (pBar->InsertButtonAt(pItem) == -1)
             delete pItem;
     }
-    const BOOL bAnyOnBar = pBar->GetCount() > 0;
+    const BOOL bAnyOnBar = pBar->ButtonCount() > 0;
     if (CVrxPFrameSlots* pSlots = CVrxPFrameSlots::Of(pTarget))
         pSlots->FillCustomizeMenu(pBar->Popup(), pTarget->GetResourceId());
     if (bAnyOnBar)
@@ -173,7 +173,7 @@ void CVrxPCustomizeMenuButton::FillQuickCustomizeMenu(CVrxPPopupMenu* pPopup)
     for (POSITION pos = originals.GetHeadPosition(); pos != NULL; nOriginal++)
     {
         const CVrxPToolbarButton* pOriginal = static_cast<const CVrxPToolbarButton*>(originals.GetNext(pos));
-        if (pOriginal->commandId == 0 || target->CommandToIndex(pOriginal->commandId) >= 0)
+        if (pOriginal->commandId == 0 || target->IndexOfCommand(pOriginal->commandId) >= 0)
             continue;
         CVrxPCustomizeMenuButton* pItem = new CVrxPCustomizeMenuButton(0, NULL, -1, ItemText(*pOriginal), FALSE);
         pItem->BindToToolbarButton(nOriginal, FALSE, IsSeparatorAt(originals, nOriginal + 1));
@@ -212,9 +212,9 @@ void CVrxPCustomizeMenuButton::RelayoutTarget(CVrxPPopupMenuBar* pBar)
 void CVrxPCustomizeMenuButton::ShiftBoundIndexes(CVrxPPopupMenuBar* pBar, const CVrxPCustomizeMenuButton* pExcept,
                                                  int nInserted)
 {
-    for (int i = 0; i < pBar->GetCount(); i++)
+    for (int i = 0; i < pBar->ButtonCount(); i++)
     {
-        CVrxPCustomizeMenuButton* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pBar->GetButton(i));
+        CVrxPCustomizeMenuButton* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pBar->ButtonAt(i));
         if (pItem != nullptr && pItem != pExcept && pItem->onBar && pItem->boundIndex != resetIndex &&
             pItem->boundIndex >= nInserted)
             pItem->boundIndex++;
@@ -245,12 +245,12 @@ BOOL CVrxPCustomizeMenuButton::HandleMenuItemClick(CVrxPPopupMenuBar* pBar)
     }
     if (onBar)
     {
-        CVrxPToolbarButton* pButton = target->GetButton(boundIndex);
+        CVrxPToolbarButton* pButton = target->ButtonAt(boundIndex);
         if (pButton == nullptr || pButton == target->GetCustomizeButton())
             return TRUE;
         pButton->visible = !pButton->visible;
         checked = pButton->visible;
-        CVrxPToolbarButton* pNext = target->GetButton(boundIndex + 1);
+        CVrxPToolbarButton* pNext = target->ButtonAt(boundIndex + 1);
         if (pNext != nullptr && pNext->IsSeparator())
             pNext->visible = pButton->visible;
     }
@@ -279,7 +279,7 @@ BOOL CVrxPCustomizeMenuButton::HandleMenuItemClick(CVrxPPopupMenuBar* pBar)
         ShiftBoundIndexes(pBar, this, nInserted);
         boundIndex = nInserted;
         // The group the button closed in the resource is closed again.
-        const CVrxPToolbarButton* pNext = target->GetButton(nInserted + 1);
+        const CVrxPToolbarButton* pNext = target->ButtonAt(nInserted + 1);
         if (separatorAfter && pNext != nullptr && pNext != target->GetCustomizeButton() && !pNext->IsSeparator() &&
             target->InsertSeparatorAt(nInserted + 1) != -1)
             ShiftBoundIndexes(pBar, this, nInserted + 1);

@@ -29,7 +29,7 @@ CCustomizeButton* CVrxPToolBar::DetachCustomizeButton()
     CCustomizeButton* pChevron = m_pCustomizeButton;
     if (pChevron == nullptr)
         return nullptr;
-    const int nIndex = GetCount() - 1;
+    const int nIndex = ButtonCount() - 1;
     m_buttons.RemoveTail();
     if (m_nHot == nIndex)
         m_nHot = -1;
@@ -64,10 +64,10 @@ void CVrxPToolBar::LayoutCustomizeButton(const CRect& rectClient, BOOL bHorizont
         const int nEnd = bHorizontal ? rectClient.right : rectClient.bottom;
         // A hidden button leaves no gap: the ones after it move up.
         int nShift = 0;
-        const int nLast = GetCount() - 2;
+        const int nLast = ButtonCount() - 2;
         for (int i = 0; i <= nLast; i++)
         {
-            CVrxPToolbarButton* pButton = GetButton(i);
+            CVrxPToolbarButton* pButton = ButtonAt(i);
             if (!pButton->visible)
                 continue;
             CRect rect = pButton->rect;

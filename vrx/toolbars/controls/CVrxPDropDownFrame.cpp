@@ -17,9 +17,9 @@ END_MESSAGE_MAP()
 void CVrxPDropDownToolBar::TakeButtonsOf(const CVrxPToolBar& source)
 {
     // Copies: the source bar keeps its own buttons whatever happens here.
-    for (int i = 0; i < source.GetCount(); i++)
+    for (int i = 0; i < source.ButtonCount(); i++)
     {
-        const CVrxPToolbarButton* pButton = source.GetButton(i);
+        const CVrxPToolbarButton* pButton = source.ButtonAt(i);
         if (pButton->IsSeparator())
             InsertSeparatorAt();
         else

@@ -103,9 +103,9 @@ void CVrxPDropDownToolbarButton::SetDefaultCommand(UINT nID)
     if (m_pSource == nullptr)
         return;
     int nPosition = 0;
-    for (int i = 0; i < m_pSource->GetCount(); i++)
+    for (int i = 0; i < m_pSource->ButtonCount(); i++)
     {
-        const CVrxPToolbarButton* pButton = m_pSource->GetButton(i);
+        const CVrxPToolbarButton* pButton = m_pSource->ButtonAt(i);
         if (pButton->IsSeparator())
             continue;
         if (pButton->commandId == nID)
@@ -133,8 +133,8 @@ void CVrxPDropDownToolbarButton::AttachToParent(CWnd* pParent)
 
 CSize CVrxPDropDownToolbarButton::MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal)
 {
-    if (commandId == 0 && m_pSource != nullptr && m_pSource->GetCount() > 0)
-        SetDefaultCommand(m_pSource->GetButton(0)->commandId);
+    if (commandId == 0 && m_pSource != nullptr && m_pSource->ButtonCount() > 0)
+        SetDefaultCommand(m_pSource->ButtonAt(0)->commandId);
     const CurrentImageShown shown(*this, m_nCurrentImage, m_bCurrentUserImage);
     const CSize size = CVrxPToolbarButton::MeasureSize(pDC, sizeDefault, bHorizontal);
     return CSize(size.cx + (CVrxPToolBar::largeIcons ? 9 : 4), size.cy);
@@ -243,9 +243,9 @@ BOOL CVrxPDropDownToolbarButton::FillFromDropData(CVrxPToolbarButton* pTarget)
     if (m_pSource == nullptr || pMenuButton == nullptr || !CVrxPToolbarButton::FillFromDropData(pTarget))
         return FALSE;
     HMENU hMenu = ::CreatePopupMenu();
-    for (int i = 0; i < m_pSource->GetCount(); i++)
+    for (int i = 0; i < m_pSource->ButtonCount(); i++)
     {
-        CVrxPToolbarButton* pButton = m_pSource->GetButton(i);
+        CVrxPToolbarButton* pButton = m_pSource->ButtonAt(i);
         if (pButton->IsSeparator())
         {
             ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);

@@ -24,10 +24,10 @@ BOOL CVrxPToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
         LRESULT lResult = 0;
         if (ReflectMessageToChild(hControl, WM_COMMAND, wParam, lParam, &lResult))
             return TRUE;
-        for (int i = 0; i < GetCount(); i++)
-            if (GetButton(i)->OwnsWindow(hControl))
+        for (int i = 0; i < ButtonCount(); i++)
+            if (ButtonAt(i)->OwnsWindow(hControl))
             {
-                PostButtonCommand(GetButton(i), FALSE, HIWORD(wParam), lParam);
+                PostButtonCommand(ButtonAt(i), FALSE, HIWORD(wParam), lParam);
                 return TRUE;
             }
         return CVrxPControlBar::OnCommand(wParam, lParam);
@@ -39,10 +39,10 @@ BOOL CVrxPToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     if (wParam == IDOK)
-        for (int i = 0; i < GetCount(); i++)
-            if (GetButton(i)->HostedWindowHasFocus())
+        for (int i = 0; i < ButtonCount(); i++)
+            if (ButtonAt(i)->HostedWindowHasFocus())
             {
-                PostButtonCommand(GetButton(i), TRUE, 0, lParam);
+                PostButtonCommand(ButtonAt(i), TRUE, 0, lParam);
                 return TRUE;
             }
     return CVrxPControlBar::OnCommand(wParam, lParam);
@@ -51,9 +51,9 @@ BOOL CVrxPToolBar::OnCommand(WPARAM wParam, LPARAM lParam)
 HBRUSH CVrxPToolBar::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 {
     if (customizeMode && !m_bLocked && pWnd != nullptr)
-        for (int i = 0; i < GetCount(); i++)
+        for (int i = 0; i < ButtonCount(); i++)
         {
-            CVrxPToolbarButton* pButton = GetButton(i);
+            CVrxPToolbarButton* pButton = ButtonAt(i);
             const HWND hHosted = pButton->HostedWindowHandle();
             if (hHosted == NULL || (hHosted != pWnd->m_hWnd && !::IsChild(hHosted, pWnd->m_hWnd)))
                 continue;

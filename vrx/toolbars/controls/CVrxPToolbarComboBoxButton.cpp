@@ -273,7 +273,7 @@ void CVrxPToolbarComboBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
     }
     const BOOL bDisabled = IsDisabled();
     const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(parent);
-    BOOL bHighlighted = m_bHot || (pBar != nullptr && pBar->GetHotIndex() >= 0 && pBar->GetButton(pBar->GetHotIndex()) == this);
+    BOOL bHighlighted = m_bHot || (pBar != nullptr && pBar->GetHotIndex() >= 0 && pBar->ButtonAt(pBar->GetHotIndex()) == this);
     CVrxPGlobals& globals = VrxPGlobals();
     const COLORREF colorText = bDisabled      ? ::GetSysColor(COLOR_GRAYTEXT)
                                : bHighlighted ? CVrxPToolBar::ControlTextColor()

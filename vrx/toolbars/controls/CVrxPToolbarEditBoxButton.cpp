@@ -210,7 +210,7 @@ void CVrxPToolbarEditBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToo
     if (!textShown || !m_bHorizontal || text.IsEmpty())
         return;
     const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(parent);
-    const BOOL bHighlighted = pBar != nullptr && pBar->GetHotIndex() >= 0 && pBar->GetButton(pBar->GetHotIndex()) == this;
+    const BOOL bHighlighted = pBar != nullptr && pBar->GetHotIndex() >= 0 && pBar->ButtonAt(pBar->GetHotIndex()) == this;
     const COLORREF colorText = bDisabled      ? ::GetSysColor(COLOR_GRAYTEXT)
                                : bHighlighted ? CVrxPToolBar::ControlTextColor()
                                               : ::GetSysColor(COLOR_BTNTEXT);

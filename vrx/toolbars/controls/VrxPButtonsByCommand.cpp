@@ -11,9 +11,9 @@ std::vector<CVrxPToolbarButton*> VrxPCollectButtonsByCommand(UINT nID, const CRu
     for (POSITION pos = bars.GetHeadPosition(); pos != NULL;)
     {
         const CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(bars.GetNext(pos));
-        for (int i = 0; i < pBar->GetCount(); i++)
+        for (int i = 0; i < pBar->ButtonCount(); i++)
         {
-            CVrxPToolbarButton* pButton = pBar->GetButton(i);
+            CVrxPToolbarButton* pButton = pBar->ButtonAt(i);
             if (pButton->commandId == nID && pButton->IsKindOf(pClass))
                 buttons.push_back(pButton);
         }

@@ -104,7 +104,7 @@ protected:
         ::DestroyMenu(m_hMenu);
     }
 
-    CPoint CentreOf(int nIndex) { return bar.GetButton(nIndex)->rect.CenterPoint(); }
+    CPoint CentreOf(int nIndex) { return bar.ButtonAt(nIndex)->rect.CenterPoint(); }
 
     TestMdiFrame frame;
     CVrxPMenuBar bar;
@@ -122,21 +122,21 @@ TEST_F(MenuBarFrameTest, TakesTheFrameMenuOver)
     EXPECT_STREQ("Menu Bar", (LPCTSTR)text);
     EXPECT_NE(0u, bar.GetBarStyle() & CBRS_HIDE_INPLACE);
 
-    ASSERT_EQ(3, bar.GetCount());
-    const CVrxPToolbarMenuButton* pFile = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(0));
+    ASSERT_EQ(3, bar.ButtonCount());
+    const CVrxPToolbarMenuButton* pFile = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0));
     ASSERT_NE(nullptr, pFile);
     EXPECT_STREQ("&File", (LPCTSTR)pFile->text);
     ASSERT_EQ(::GetMenuItemCount(::GetSubMenu(m_hMenu, 0)), pFile->SubItems().GetCount());
     EXPECT_EQ(::GetMenuItemID(::GetSubMenu(m_hMenu, 0), 0), pFile->SubItem(0)->commandId);
-    EXPECT_EQ(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(2)));
-    EXPECT_EQ(kGo, bar.GetButton(2)->commandId);
+    EXPECT_EQ(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(2)));
+    EXPECT_EQ(kGo, bar.ButtonAt(2)->commandId);
 }
 
 // Rows come from the buttons' wrap flags, and count only on a floating bar.
 TEST_F(MenuBarFrameTest, ButtonRowPositionOnAFloatingBarOfSeveralRows)
 {
     using Placement = CVrxPPopupMenuPlacement;
-    EXPECT_EQ(Placement::rowNone, bar.ButtonRowPosition(bar.GetButton(0))) << "docked";
+    EXPECT_EQ(Placement::rowNone, bar.ButtonRowPosition(bar.ButtonAt(0))) << "docked";
     ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 400, 200), CVrxPControlBar::dockToRecentPlace, TRUE));
     PumpMessages();
     ASSERT_TRUE(bar.IsFloatingInMiniFrame());
@@ -153,10 +153,10 @@ TEST_F(MenuBarFrameTest, ButtonRowPositionOnAFloatingBarOfSeveralRows)
     };
     for (const Case& test : cases)
     {
-        for (int i = 0; i < bar.GetCount(); i++)
-            bar.GetButton(i)->wrap = i == test.nWrapped;
+        for (int i = 0; i < bar.ButtonCount(); i++)
+            bar.ButtonAt(i)->wrap = i == test.nWrapped;
         for (int i = 0; i < 3; i++)
-            EXPECT_EQ(test.expected[i], bar.ButtonRowPosition(bar.GetButton(i)))
+            EXPECT_EQ(test.expected[i], bar.ButtonRowPosition(bar.ButtonAt(i)))
                 << "button " << i << ", row ends at " << test.nWrapped;
     }
     CVrxPToolbarButton stranger(500, -1, "Elsewhere");
@@ -209,10 +209,10 @@ TEST_F(MenuBarFrameTest, LiesAlongTheTopAboveTheClientArea)
 
 TEST_F(MenuBarFrameTest, HitTestsItsItemsLeftToRight)
 {
-    for (int i = 0; i < bar.GetCount(); i++)
+    for (int i = 0; i < bar.ButtonCount(); i++)
         EXPECT_EQ(i, bar.ButtonIndexAtPoint(CentreOf(i)));
-    const CRect& last = bar.GetButton(2)->rect;
-    EXPECT_LT(bar.GetButton(0)->rect.right, last.left + 1);
+    const CRect& last = bar.ButtonAt(2)->rect;
+    EXPECT_LT(bar.ButtonAt(0)->rect.right, last.left + 1);
     EXPECT_EQ(-1, bar.ButtonIndexAtPoint(CPoint(last.right + 5, last.CenterPoint().y)));
     EXPECT_EQ(-1, bar.ButtonIndexAtPoint(CPoint(last.left, last.bottom + 5)));
 }
@@ -240,12 +240,12 @@ TEST_F(MenuBarFrameTest, FollowsTheFrameMenuAndKeepsTheWindowMenuOff)
     ::AppendMenu(hOther, MF_STRING, kCopy, "&Only");
     frame.OnUpdateFrameMenu(hOther);
     EXPECT_EQ(NULL, ::GetMenu(frame.GetSafeHwnd()));
-    ASSERT_EQ(1, bar.GetCount());
-    EXPECT_STREQ("&Only", (LPCTSTR)bar.GetButton(0)->text);
+    ASSERT_EQ(1, bar.ButtonCount());
+    EXPECT_STREQ("&Only", (LPCTSTR)bar.ButtonAt(0)->text);
     EXPECT_EQ(m_hMenu, bar.GetDefaultMenu()) << "a document's menu is not the default menu";
 
     bar.BuildFromMenu(NULL, FALSE, FALSE);
-    EXPECT_EQ(1, bar.GetCount()) << "a null menu leaves the items as they were";
+    EXPECT_EQ(1, bar.ButtonCount()) << "a null menu leaves the items as they were";
     ::DestroyMenu(hOther);
 }
 
@@ -261,14 +261,14 @@ TEST_F(MenuBarFrameTest, ShowsTheActiveChildsMenuAndTheDefaultAfterIt)
     PumpMessages();
     EXPECT_EQ(NULL, ::GetMenu(frame.GetSafeHwnd()));
     EXPECT_EQ(hChildMenu, bar.GetCurrentMenu());
-    ASSERT_EQ(2, bar.GetCount());
-    EXPECT_STREQ("&Run", (LPCTSTR)bar.GetButton(1)->text);
+    ASSERT_EQ(2, bar.ButtonCount());
+    EXPECT_STREQ("&Run", (LPCTSTR)bar.ButtonAt(1)->text);
 
     pChild->DestroyWindow();
     PumpMessages();
     EXPECT_EQ(NULL, ::GetMenu(frame.GetSafeHwnd()));
     EXPECT_EQ(m_hMenu, bar.GetCurrentMenu());
-    EXPECT_EQ(3, bar.GetCount());
+    EXPECT_EQ(3, bar.ButtonCount());
     ::DestroyMenu(hChildMenu);
 }
 
@@ -288,13 +288,13 @@ TEST_F(MenuBarFrameTest, ATearOffTitleHoldsAnIdOfThePoolWhileItsMenuIsShown)
     ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hPlain), "&Plain");
 
     bar.BuildFromMenu(hMenu, FALSE, FALSE);
-    ASSERT_EQ(2, bar.GetCount());
-    const auto* pTools = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(0));
+    ASSERT_EQ(2, bar.ButtonCount());
+    const auto* pTools = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0));
     ASSERT_NE(nullptr, pTools);
     EXPECT_STREQ("&Tools", (LPCTSTR)pTools->text);
     EXPECT_EQ(100u, pTools->TearOffId());
     EXPECT_GT(pPool->UseCount(100), 0);
-    const auto* pPlain = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(1));
+    const auto* pPlain = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(1));
     ASSERT_NE(nullptr, pPlain);
     EXPECT_EQ(0u, pPlain->TearOffId());
     char text[64] = "";
@@ -353,14 +353,14 @@ TEST_F(MenuBarFrameTest, TitlesTakeTheMenuButtonSizeLessTwoUntilOneShowsAnImage)
     {
         SCOPED_TRACE(c.why);
         CVrxPToolBar::SetMenuSizes(c.menuButton, CSize(-1, -1));
-        CVrxPToolbarButton* pGo = bar.GetButton(2);
+        CVrxPToolbarButton* pGo = bar.ButtonAt(2);
         pGo->imageShown = c.image;
         pGo->imageIndex = c.image ? 0 : -1;
         bar.RecalcBarLayout();
         EXPECT_EQ(c.image, bar.HasImages() != FALSE);
         EXPECT_EQ(c.expected.cy, bar.EffectiveButtonHeight());
         EXPECT_EQ(c.expected.cx, bar.EffectiveButtonWidth());
-        EXPECT_EQ(c.expected.cy, bar.GetButton(0)->rect.Height()) << "the File title";
+        EXPECT_EQ(c.expected.cy, bar.ButtonAt(0)->rect.Height()) << "the File title";
     }
     CVrxPToolBar::SetMenuSizes(CSize(-1, -1), CSize(-1, -1));
 }

@@ -42,12 +42,12 @@ TEST(PopupMenuBarTest, TakesTheItemsAndTheirStatesFromAMenu)
     CVrxPPopupMenuBar bar;
     EXPECT_FALSE(bar.FillFromMenu(NULL));
     ASSERT_TRUE(bar.FillFromMenu(hPopup));
-    ASSERT_EQ(5, bar.GetCount());
-    EXPECT_EQ(100u, bar.GetButton(0)->commandId);
-    EXPECT_NE(0u, bar.GetButton(1)->style & CVrxPToolbarButton::styleChecked);
-    EXPECT_NE(0u, bar.GetButton(2)->style & CVrxPToolbarButton::styleDisabled);
-    EXPECT_TRUE(bar.GetButton(3)->IsSeparator());
-    const CVrxPToolbarMenuButton* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(4));
+    ASSERT_EQ(5, bar.ButtonCount());
+    EXPECT_EQ(100u, bar.ButtonAt(0)->commandId);
+    EXPECT_NE(0u, bar.ButtonAt(1)->style & CVrxPToolbarButton::styleChecked);
+    EXPECT_NE(0u, bar.ButtonAt(2)->style & CVrxPToolbarButton::styleDisabled);
+    EXPECT_TRUE(bar.ButtonAt(3)->IsSeparator());
+    const CVrxPToolbarMenuButton* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(4));
     ASSERT_NE(nullptr, pMore);
     ASSERT_EQ(1, pMore->SubItems().GetCount()) << "the submenu's items are the item's own copies";
     EXPECT_EQ(300u, pMore->SubItem(0)->commandId);
@@ -101,16 +101,16 @@ TEST(MenuStoreTest, KeepsTheItemsOfEachMenu)
 
     CVrxPPopupMenuBar restored;
     ASSERT_TRUE(store.Restore(hPopup, &restored));
-    ASSERT_EQ(3, restored.GetCount());
-    EXPECT_STREQ("&Copy", (LPCTSTR)restored.GetButton(0)->text);
-    EXPECT_TRUE(restored.GetButton(1)->IsSeparator());
-    EXPECT_EQ(102u, restored.GetButton(2)->commandId);
-    EXPECT_TRUE(restored.GetButton(2)->visible);
+    ASSERT_EQ(3, restored.ButtonCount());
+    EXPECT_STREQ("&Copy", (LPCTSTR)restored.ButtonAt(0)->text);
+    EXPECT_TRUE(restored.ButtonAt(1)->IsSeparator());
+    EXPECT_EQ(102u, restored.ButtonAt(2)->commandId);
+    EXPECT_TRUE(restored.ButtonAt(2)->visible);
 
     bar.RemoveButtonAt(0);
     ASSERT_TRUE(store.Store(hPopup, &bar));
     ASSERT_TRUE(store.Restore(hPopup, &restored));
-    EXPECT_EQ(2, restored.GetCount()) << "a second store replaces the first";
+    EXPECT_EQ(2, restored.ButtonCount()) << "a second store replaces the first";
 
     EXPECT_EQ(1, StoreFileCount() - nFilesBefore) << "one temporary file per stored menu";
     EXPECT_TRUE(store.Discard(hPopup));
@@ -203,8 +203,8 @@ TEST(MenuStoreTest, ADamagedStoredFileLeavesTheBarAsItWas)
         const DWORD dwStyleBefore = live.GetBarStyle();
         EXPECT_FALSE(store.Restore(hPopup, &live));
         EXPECT_FALSE(CVrxPMenuStore::IsStoring());
-        ASSERT_EQ(1, live.GetCount()) << "no half-read buttons";
-        EXPECT_EQ(300u, live.GetButton(0)->commandId);
+        ASSERT_EQ(1, live.ButtonCount()) << "no half-read buttons";
+        EXPECT_EQ(300u, live.ButtonAt(0)->commandId);
         EXPECT_EQ(dwStyleBefore, live.GetBarStyle()) << "no alignment taken from a refused file";
         EXPECT_TRUE(store.HasStored(hPopup)) << "a refused file stays stored";
         ::DestroyMenu(hPopup);
@@ -239,8 +239,8 @@ TEST(MenuStoreTest, AFailedStoreKeepsTheMenusLastFileAndClosingTheStoreLeavesNoF
         EXPECT_FALSE(CVrxPMenuStore::IsStoring());
         CVrxPPopupMenuBar restored;
         ASSERT_TRUE(store.Restore(hPopup, &restored)) << "the file stored before is still there";
-        ASSERT_EQ(1, restored.GetCount());
-        EXPECT_EQ(100u, restored.GetButton(0)->commandId);
+        ASSERT_EQ(1, restored.ButtonCount());
+        EXPECT_EQ(100u, restored.ButtonAt(0)->commandId);
         EXPECT_EQ(1, StoreFileCount() - nFilesBefore) << "the failed file went at once";
 
         HMENU hOther = MakePopup();
@@ -418,7 +418,7 @@ TEST_F(PopupMenuTest, HoverOpensTheSubmenuAfterTheDelay)
     CVrxPPopupMenu* pPopup = Open(100, 100);
     ASSERT_NE(nullptr, pPopup);
     CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
-    CRect rectMore = pBar->GetButton(4)->rect;
+    CRect rectMore = pBar->ButtonAt(4)->rect;
     pBar->ClientToScreen(&rectMore);
     // Two moves: the first one the popup ignores (it came up under the pointer).
     ::SetCursorPos(rectMore.left + 10, rectMore.top + 2);
@@ -489,14 +489,14 @@ TEST_F(PopupMenuTest, AMenuTallerThanTheWorkAreaScrollsToTheChosenItem)
     CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
     CRect rectBar;
     pBar->GetClientRect(&rectBar);
-    ASSERT_GT(pBar->GetButton(59)->rect.bottom, rectBar.bottom) << "60 items do not fit";
+    ASSERT_GT(pBar->ButtonAt(59)->rect.bottom, rectBar.bottom) << "60 items do not fit";
     PressKey(VK_END);
     ASSERT_TRUE(PumpUntil([&] { return pBar->GetHotIndex() == 59; }));
-    EXPECT_LE(pBar->GetButton(59)->rect.bottom, rectBar.bottom) << "the last item scrolled into view";
-    EXPECT_GE(pBar->GetButton(59)->rect.top, rectBar.top);
+    EXPECT_LE(pBar->ButtonAt(59)->rect.bottom, rectBar.bottom) << "the last item scrolled into view";
+    EXPECT_GE(pBar->ButtonAt(59)->rect.top, rectBar.top);
     PressKey(VK_HOME);
     ASSERT_TRUE(PumpUntil([&] { return pBar->GetHotIndex() == 0; }));
-    EXPECT_GE(pBar->GetButton(0)->rect.top, rectBar.top) << "and back to the first";
+    EXPECT_GE(pBar->ButtonAt(0)->rect.top, rectBar.top) << "and back to the first";
     PressKey(VK_RETURN);
     ASSERT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }));
     EXPECT_EQ((std::vector<UINT>{1000}), frame.commands);
@@ -532,19 +532,19 @@ TEST_F(PopupMenuTest, TheWheelScrollsATallMenuARowANotchWithinItsEnds)
         input.mi.mouseData = static_cast<DWORD>(nNotches * WHEEL_DELTA);
         ::SendInput(1, &input, sizeof(INPUT));
     };
-    const int nFirstTop = pBar->GetButton(0)->rect.top;
+    const int nFirstTop = pBar->ButtonAt(0)->rect.top;
     turn(1);
     PumpFor(100);
     EXPECT_EQ(0, pBar->firstVisibleRow) << "nothing above the first row";
     turn(-3);
     ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow == 3; }));
-    EXPECT_EQ(nFirstTop, pBar->GetButton(3)->rect.top) << "the fourth item stands where the first stood";
+    EXPECT_EQ(nFirstTop, pBar->ButtonAt(3)->rect.top) << "the fourth item stands where the first stood";
     turn(1);
     ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow == 2; }));
     turn(-100);
     ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow > 2; }));
-    EXPECT_LE(pBar->GetButton(59)->rect.bottom, rectBar.bottom) << "scrolled to the last item";
-    EXPECT_GT(pBar->GetButton(59)->rect.bottom, rectBar.bottom - pBar->RowHeight()) << "and no further";
+    EXPECT_LE(pBar->ButtonAt(59)->rect.bottom, rectBar.bottom) << "scrolled to the last item";
+    EXPECT_GT(pBar->ButtonAt(59)->rect.bottom, rectBar.bottom - pBar->RowHeight()) << "and no further";
     EXPECT_TRUE(frame.commands.empty());
 }
 
@@ -608,11 +608,11 @@ TEST(PopupMenuBarTest, LeavesNoLeadingTrailingOrDoubledSeparator)
     ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
     CVrxPPopupMenuBar bar;
     ASSERT_TRUE(bar.FillFromMenu(hMenu));
-    ASSERT_EQ(3, bar.GetCount());
-    EXPECT_EQ(100u, bar.GetButton(0)->commandId);
-    EXPECT_TRUE(bar.GetButton(1)->IsSeparator());
-    EXPECT_EQ(101u, bar.GetButton(2)->commandId);
-    EXPECT_NE(0u, bar.GetButton(2)->style & CVrxPPopupMenuBar::styleColumnBreak);
+    ASSERT_EQ(3, bar.ButtonCount());
+    EXPECT_EQ(100u, bar.ButtonAt(0)->commandId);
+    EXPECT_TRUE(bar.ButtonAt(1)->IsSeparator());
+    EXPECT_EQ(101u, bar.ButtonAt(2)->commandId);
+    EXPECT_NE(0u, bar.ButtonAt(2)->style & CVrxPPopupMenuBar::styleColumnBreak);
     HMENU hBuilt = bar.BuildMenuHandle();
     EXPECT_NE(0u, ::GetMenuState(hBuilt, 2, MF_BYPOSITION) & MF_MENUBREAK);
     ::DestroyMenu(hBuilt);

@@ -59,15 +59,15 @@ TEST_F(BarButtonsTest, InsertsFindsAndRemovesButtons)
 {
     CVrxPToolBar bar;
     Fill(bar);
-    ASSERT_EQ(4, bar.GetCount());
-    EXPECT_TRUE(bar.GetButton(1)->IsSeparator());
-    EXPECT_EQ(2, bar.CommandToIndex(57603));
-    EXPECT_EQ(-1, bar.CommandToIndex(57601, 1));
+    ASSERT_EQ(4, bar.ButtonCount());
+    EXPECT_TRUE(bar.ButtonAt(1)->IsSeparator());
+    EXPECT_EQ(2, bar.IndexOfCommand(57603));
+    EXPECT_EQ(-1, bar.IndexOfCommand(57601, 1));
     EXPECT_EQ(0, bar.InsertButtonCopy(CVrxPToolbarButton(9, -1, "first"), 0));
-    EXPECT_EQ(9u, bar.GetButton(0)->commandId);
+    EXPECT_EQ(9u, bar.ButtonAt(0)->commandId);
     EXPECT_TRUE(bar.RemoveButtonAt(0));
     EXPECT_FALSE(bar.RemoveButtonAt(4));
-    EXPECT_EQ(nullptr, bar.GetButton(4));
+    EXPECT_EQ(nullptr, bar.ButtonAt(4));
 }
 
 namespace
@@ -87,8 +87,8 @@ void FillFromPicture(CVrxPToolBar& bar, const char* picture)
 std::string Picture(const CVrxPToolBar& bar)
 {
     std::string picture;
-    for (int i = 0; i < bar.GetCount(); i++)
-        picture += bar.GetButton(i)->IsSeparator() ? '-' : static_cast<char>('0' + bar.GetButton(i)->commandId);
+    for (int i = 0; i < bar.ButtonCount(); i++)
+        picture += bar.ButtonAt(i)->IsSeparator() ? '-' : static_cast<char>('0' + bar.ButtonAt(i)->commandId);
     return picture;
 }
 } // namespace
@@ -134,7 +134,7 @@ TEST(ToolBarListTest, InsertionRefusesBadIndexesLeadingSeparatorsAndForbiddenCom
     EXPECT_EQ(-1, bar.InsertButtonCopy(CVrxPToolbarButton(4, -1)));
     CVrxPToolBar::ForbiddenCommands().RemoveAll();
     EXPECT_EQ("1-23", Picture(bar));
-    EXPECT_EQ(&bar, bar.GetButton(3)->parent);
+    EXPECT_EQ(&bar, bar.ButtonAt(3)->parent);
 }
 
 TEST_F(BarButtonsTest, StoresAndRestoresItsButtons)
@@ -147,18 +147,18 @@ TEST_F(BarButtonsTest, StoresAndRestoresItsButtons)
     }
     CVrxPToolBar restored;
     ASSERT_TRUE(restored.RestoreFromRegistry(profile, 59392));
-    ASSERT_EQ(4, restored.GetCount()) << "a menu button the user made is stored with the bar";
-    const CVrxPToolbarButton* pOpen = restored.GetButton(0);
+    ASSERT_EQ(4, restored.ButtonCount()) << "a menu button the user made is stored with the bar";
+    const CVrxPToolbarButton* pOpen = restored.ButtonAt(0);
     EXPECT_EQ(57601u, pOpen->commandId);
     EXPECT_STREQ("&Open", (LPCTSTR)pOpen->text);
     EXPECT_EQ(3, pOpen->imageIndex);
     EXPECT_EQ(CVrxPToolbarButton::styleCheckBox, pOpen->style) << "checked and pressed are not restored";
-    EXPECT_TRUE(restored.GetButton(1)->IsSeparator());
-    const CVrxPToolbarButton* pUser = restored.GetButton(2);
+    EXPECT_TRUE(restored.ButtonAt(1)->IsSeparator());
+    const CVrxPToolbarButton* pUser = restored.ButtonAt(2);
     EXPECT_TRUE(pUser->userImage);
     EXPECT_EQ(7, pUser->userImageIndex);
     EXPECT_EQ(-1, pUser->imageIndex);
-    const CVrxPToolbarMenuButton* pMenu = dynamic_cast<const CVrxPToolbarMenuButton*>(restored.GetButton(3));
+    const CVrxPToolbarMenuButton* pMenu = dynamic_cast<const CVrxPToolbarMenuButton*>(restored.ButtonAt(3));
     ASSERT_NE(nullptr, pMenu);
     EXPECT_STREQ("&Menu", (LPCTSTR)pMenu->text);
     EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_TOP), restored.GetBarStyle() & CBRS_ALIGN_ANY);
@@ -177,7 +177,7 @@ TEST_F(BarButtonsTest, ADamagedOrMissingStateLeavesTheBarEmpty)
     }
     Fill(bar);
     EXPECT_FALSE(bar.RestoreFromRegistry(profile, 59393));
-    EXPECT_EQ(0, bar.GetCount());
+    EXPECT_EQ(0, bar.ButtonCount());
 }
 
 // Button lists written by someone else: an object of another class among
@@ -216,7 +216,7 @@ TEST_F(BarButtonsTest, ForeignOrRepeatedEntriesFailTheLoad)
         CVrxPToolBar bar;
         Fill(bar);
         EXPECT_FALSE(bar.RestoreFromRegistry(profile, 59394));
-        EXPECT_EQ(0, bar.GetCount());
+        EXPECT_EQ(0, bar.ButtonCount());
         EXPECT_EQ(nMadeBefore, CSampleForeign::made);
     }
 }
@@ -429,7 +429,7 @@ TEST(ButtonTextTest, TextsAndCaptionsByIndex)
     for (const auto& c : cases)
     {
         bar.SetButtonCaption(0, c.text, c.showText, c.showImage);
-        const CVrxPToolbarButton* pButton = bar.GetButton(0);
+        const CVrxPToolbarButton* pButton = bar.ButtonAt(0);
         EXPECT_STREQ(c.textAfter, (LPCTSTR)pButton->text) << (c.text != nullptr ? c.text : "(null)");
         EXPECT_EQ(c.showText, pButton->textShown);
         EXPECT_EQ(c.showImage, pButton->imageShown);
@@ -534,15 +534,15 @@ TEST_F(ToolBarFontTest, TooltipsNameTheButtonAndItsShortcut)
     CString f2;
     CVrxPAccelFormatter(&entries[1]).BuildText(f2);
     const CString expected = "Save (" + f2 + ")";
-    bars[1].GetButton(0)->text = "&Save";
+    bars[1].ButtonAt(0)->text = "&Save";
     bars[1].InsertSeparatorAt();
     bars[1].InsertButtonCopy(CVrxPToolbarButton(102, -1, "&Print"));
     bars[1].LayoutButtons();
-    const CVrxPToolbarButton& button = *bars[1].GetButton(0);
+    const CVrxPToolbarButton& button = *bars[1].ButtonAt(0);
     EXPECT_STREQ((LPCTSTR)expected, (LPCTSTR)bars[1].TooltipText(button)) << "the first shortcut of the command";
     CString ctrlP;
     CVrxPAccelFormatter(&entries[0]).BuildText(ctrlP);
-    EXPECT_STREQ((LPCTSTR)("Print (" + ctrlP + ")"), (LPCTSTR)bars[1].TooltipText(*bars[1].GetButton(2)));
+    EXPECT_STREQ((LPCTSTR)("Print (" + ctrlP + ")"), (LPCTSTR)bars[1].TooltipText(*bars[1].ButtonAt(2)));
 
     TOOLINFO info = {};
     info.cbSize = TTTOOLINFOA_V2_SIZE;
@@ -550,7 +550,7 @@ TEST_F(ToolBarFontTest, TooltipsNameTheButtonAndItsShortcut)
     EXPECT_STREQ((LPCTSTR)expected, info.lpszText);
     EXPECT_EQ(button.rect, CRect(info.rect));
     free(info.lpszText);
-    EXPECT_EQ(-1, bars[1].OnToolHitTest(bars[1].GetButton(1)->rect.CenterPoint(), nullptr)) << "separator";
+    EXPECT_EQ(-1, bars[1].OnToolHitTest(bars[1].ButtonAt(1)->rect.CenterPoint(), nullptr)) << "separator";
 
     CVrxPToolBar::showShortcutKeys = FALSE;
     EXPECT_STREQ("Save", (LPCTSTR)bars[1].TooltipText(button));
@@ -578,17 +578,17 @@ TEST_F(ToolBarFontTest, AnswersTheHelpHitTestWithTheButtonOrNothing)
         CPoint point;
         LRESULT context;
     } cases[] = {
-        {"first button", bar.GetButton(0)->rect.CenterPoint(), 0x10000 + 101},
-        {"last button", bar.GetButton(2)->rect.CenterPoint(), 0x10000 + 102},
-        {"system command", bar.GetButton(3)->rect.CenterPoint(), 0x1EF00 + ((SC_CLOSE - 0xF000) >> 4)},
-        {"separator", bar.GetButton(1)->rect.CenterPoint(), -1},
-        {"past the buttons", CPoint(bar.GetButton(3)->rect.right + 2, bar.GetButton(3)->rect.top + 2), -1},
+        {"first button", bar.ButtonAt(0)->rect.CenterPoint(), 0x10000 + 101},
+        {"last button", bar.ButtonAt(2)->rect.CenterPoint(), 0x10000 + 102},
+        {"system command", bar.ButtonAt(3)->rect.CenterPoint(), 0x1EF00 + ((SC_CLOSE - 0xF000) >> 4)},
+        {"separator", bar.ButtonAt(1)->rect.CenterPoint(), -1},
+        {"past the buttons", CPoint(bar.ButtonAt(3)->rect.right + 2, bar.ButtonAt(3)->rect.top + 2), -1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.context, helpAt(c.point)) << c.what;
 
     bar.SetDlgCtrlID(0);
-    EXPECT_EQ(0x10000 + 102, helpAt(bar.GetButton(2)->rect.CenterPoint())) << "a button needs no bar id";
+    EXPECT_EQ(0x10000 + 102, helpAt(bar.ButtonAt(2)->rect.CenterPoint())) << "a button needs no bar id";
 }
 
 // Programs that read a toolbar through the platform's toolbar messages.
@@ -596,7 +596,7 @@ TEST_F(ToolBarFontTest, AnswersThePlatformToolbarMessages)
 {
     CVrxPToolBar& bar = bars[0];
     bar.InsertButtonCopy(CVrxPToolbarButton(300, -1, "Open"));
-    bar.GetButton(1)->style = CVrxPToolbarButton::styleCheckBox | CVrxPToolbarButton::styleChecked;
+    bar.ButtonAt(1)->style = CVrxPToolbarButton::styleCheckBox | CVrxPToolbarButton::styleChecked;
     bar.LayoutButtons();
     EXPECT_EQ(2, bar.SendMessage(TB_BUTTONCOUNT));
 
@@ -610,7 +610,7 @@ TEST_F(ToolBarFontTest, AnswersThePlatformToolbarMessages)
 
     RECT rect = {};
     EXPECT_TRUE(bar.SendMessage(TB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&rect)));
-    EXPECT_EQ(bar.GetButton(1)->rect, CRect(rect));
+    EXPECT_EQ(bar.ButtonAt(1)->rect, CRect(rect));
     EXPECT_FALSE(bar.SendMessage(TB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&rect)));
 
     TBBUTTON info = {};
@@ -635,7 +635,7 @@ TEST_F(ToolBarFontTest, ANewMenuFontSentToTheFrameResizesEveryBar)
     const char* texts[] = {"Settings", "Wg"};
     for (int i = 0; i < 2; i++)
     {
-        EXPECT_EQ(ButtonSizeFor(texts[i]), bars[i].GetButton(0)->rect.Size()) << texts[i];
+        EXPECT_EQ(ButtonSizeFor(texts[i]), bars[i].ButtonAt(0)->rect.Size()) << texts[i];
         EXPECT_EQ(bars[i].CalcBarSize(FALSE, TRUE).cy, WindowHeight(bars[i])) << "the bar took its new height";
     }
     EXPECT_GT(WindowHeight(bars[0]), nOldHeight);
@@ -663,11 +663,11 @@ TEST_F(ToolBarFontTest, ASystemColourChangeSentToTheFrameReloadsTheLook)
 
 TEST_F(ToolBarFontTest, OtherSettingsLeaveTheFonts)
 {
-    const CRect rectButton = bars[0].GetButton(0)->rect;
+    const CRect rectButton = bars[0].ButtonAt(0)->rect;
     MenuFontHeight larger(-(std::abs(MenuFontHeight::Current()) + 14));
     frame.SendMessage(WM_SETTINGCHANGE, SPI_SETWORKAREA, 0);
     EXPECT_NE(MenuFontHeight::Current(), RegularFontHeight());
-    EXPECT_EQ(rectButton, bars[0].GetButton(0)->rect);
+    EXPECT_EQ(rectButton, bars[0].ButtonAt(0)->rect);
 }
 
 // Without any message: a refresh of the library's fonts re-measures every
@@ -676,7 +676,7 @@ TEST_F(ToolBarFontTest, RefreshingTheFontsRemeasuresEveryToolbar)
 {
     MenuFontHeight larger(-(std::abs(MenuFontHeight::Current()) + 10));
     VrxPGlobals().RefreshFonts();
-    EXPECT_EQ(ButtonSizeFor("Settings"), bars[0].GetButton(0)->rect.Size());
-    EXPECT_EQ(ButtonSizeFor("Wg"), bars[1].GetButton(0)->rect.Size());
+    EXPECT_EQ(ButtonSizeFor("Settings"), bars[0].ButtonAt(0)->rect.Size());
+    EXPECT_EQ(ButtonSizeFor("Wg"), bars[1].ButtonAt(0)->rect.Size());
 }
 } // namespace

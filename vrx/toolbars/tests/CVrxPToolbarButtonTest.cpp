@@ -341,8 +341,8 @@ protected:
             else
                 bar.InsertButtonCopy(CVrxPToolbarButton(nID, -1, "b", FALSE, TRUE));
         }
-        bar.GetButton(1)->wrap = TRUE;
-        bar.GetButton(5)->visible = FALSE;
+        bar.ButtonAt(1)->wrap = TRUE;
+        bar.ButtonAt(5)->visible = FALSE;
         bar.ShowCustomizeButton(TRUE, 0, nullptr);
     }
 
@@ -365,11 +365,11 @@ TEST_F(ToolbarButtonGroupTest, SeparatorsRowEndsAndBarEndsOpenAndCloseGroups)
         {6, FALSE, TRUE},   // after a hidden button, last before the chevron
         {7, FALSE, FALSE},  // the chevron itself
     };
-    ASSERT_EQ(8, bar.GetCount());
+    ASSERT_EQ(8, bar.ButtonCount());
     for (const auto& c : cases)
     {
-        EXPECT_EQ(c.opens, bar.GetButton(c.index)->OpensGroup()) << c.index;
-        EXPECT_EQ(c.closes, bar.GetButton(c.index)->ClosesGroup()) << c.index;
+        EXPECT_EQ(c.opens, bar.ButtonAt(c.index)->OpensGroup()) << c.index;
+        EXPECT_EQ(c.closes, bar.ButtonAt(c.index)->ClosesGroup()) << c.index;
     }
     CVrxPToolbarButton loose(600, -1, "loose");
     EXPECT_FALSE(loose.OpensGroup()) << "no bar, no group";

@@ -315,7 +315,7 @@ protected:
         const int nIndex = bar.InsertButtonCopy(button);
         bar.RecalcBarLayout();
         frame.RecalcLayout();
-        return dynamic_cast<Button*>(bar.GetButton(nIndex));
+        return dynamic_cast<Button*>(bar.ButtonAt(nIndex));
     }
 
     TestMdiFrame frame;
@@ -338,8 +338,8 @@ TEST_F(MenuButtonOnToolBarTest, DropDownOpensThePopupOfTheSubItemsBelowTheButton
     EXPECT_TRUE(pButton->IsPopupOpen());
     EXPECT_EQ(pButton, pPopup->openingButton);
     EXPECT_EQ(CVrxPPopupMenuPlacement::directionBelow, pPopup->dropDirection);
-    ASSERT_EQ(5, pPopup->MenuBar()->GetCount());
-    EXPECT_EQ(kNew, pPopup->MenuBar()->GetButton(0)->commandId);
+    ASSERT_EQ(5, pPopup->MenuBar()->ButtonCount());
+    EXPECT_EQ(kNew, pPopup->MenuBar()->ButtonAt(0)->commandId);
     CRect rectButton = pButton->rect;
     bar.ClientToScreen(&rectButton);
     CRect rectPopup;
@@ -375,8 +375,8 @@ TEST_F(MenuButtonOnToolBarTest, OnlyAButtonThatFillsItsPopupItselfOpensWithoutSu
     ASSERT_NE(nullptr, pOwn);
     ASSERT_TRUE(pOwn->DropDownPopup(nullptr));
     ASSERT_NE(nullptr, pOwn->popup);
-    ASSERT_EQ(1, pOwn->popup->MenuBar()->GetCount());
-    EXPECT_EQ(kSave, pOwn->popup->MenuBar()->GetButton(0)->commandId);
+    ASSERT_EQ(1, pOwn->popup->MenuBar()->ButtonCount());
+    EXPECT_EQ(kSave, pOwn->popup->MenuBar()->ButtonAt(0)->commandId);
 }
 
 TEST_F(MenuButtonOnToolBarTest, ASubmenuItemOpensItsSubmenuInThePopupChain)
@@ -387,7 +387,7 @@ TEST_F(MenuButtonOnToolBarTest, ASubmenuItemOpensItsSubmenuInThePopupChain)
     ASSERT_NE(nullptr, pButton);
     ASSERT_TRUE(pButton->DropDownPopup(nullptr));
     CVrxPPopupMenu* pPopup = pButton->popup;
-    auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->MenuBar()->GetButton(4));
+    auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->MenuBar()->ButtonAt(4));
     ASSERT_NE(nullptr, pMore);
     EXPECT_TRUE(pMore->inPopup);
 
@@ -397,8 +397,8 @@ TEST_F(MenuButtonOnToolBarTest, ASubmenuItemOpensItsSubmenuInThePopupChain)
     EXPECT_EQ(pSubmenu, pMore->popup);
     EXPECT_EQ(pPopup, pSubmenu->FindOwnerPopup());
     EXPECT_EQ(4, pPopup->OpenSubmenuIndex());
-    ASSERT_EQ(1, pSubmenu->MenuBar()->GetCount());
-    EXPECT_EQ(kDeep, pSubmenu->MenuBar()->GetButton(0)->commandId);
+    ASSERT_EQ(1, pSubmenu->MenuBar()->ButtonCount());
+    EXPECT_EQ(kDeep, pSubmenu->MenuBar()->ButtonAt(0)->commandId);
     CRect rectPopup;
     CRect rectSubmenu;
     pPopup->GetWindowRect(&rectPopup);
@@ -447,7 +447,7 @@ TEST_F(MenuButtonOnToolBarTest, ItemsEditedInCustomiseModeGoBackUpThePopupChain)
             CustomizingFor mode(c.customizing);
             ASSERT_TRUE(pButton->DropDownPopup(nullptr)) << c.name;
             CVrxPPopupMenu* pPopup = pButton->popup;
-            auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->MenuBar()->GetButton(4));
+            auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->MenuBar()->ButtonAt(4));
             ASSERT_NE(nullptr, pMore) << c.name;
             ASSERT_TRUE(pMore->DropDownPopup(nullptr)) << c.name;
             ASSERT_NE(nullptr, pPopup->Submenu()) << c.name;
@@ -538,8 +538,8 @@ TEST(ToolbarMenuButtonTest, TheMenuStoreKeepsASubmenusItems)
     ASSERT_TRUE(store.Store(hMenu, &bar));
     CVrxPPopupMenuBar restored;
     ASSERT_TRUE(store.Restore(hMenu, &restored));
-    ASSERT_EQ(bar.GetCount(), restored.GetCount());
-    const auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(restored.GetButton(restored.GetCount() - 1));
+    ASSERT_EQ(bar.ButtonCount(), restored.ButtonCount());
+    const auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(restored.ButtonAt(restored.ButtonCount() - 1));
     ASSERT_NE(nullptr, pMore);
     ASSERT_EQ(1, pMore->SubItems().GetCount()) << "a restored submenu item still opens its submenu";
     EXPECT_EQ(kDeep, pMore->SubItem(0)->commandId);

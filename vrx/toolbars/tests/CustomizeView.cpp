@@ -177,7 +177,7 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     standard.GetCustomizeButton()->OnClick(&standard);
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
     ASSERT_NE(nullptr, pPopup);
-    pPopup->OpenSubmenu(pPopup->MenuBar()->GetCount() - 1, FALSE);
+    pPopup->OpenSubmenu(pPopup->MenuBar()->ButtonCount() - 1, FALSE);
     ASSERT_NE(nullptr, pPopup->Submenu());
     pPopup->Submenu()->OpenSubmenu(0, FALSE);
     ASSERT_NE(nullptr, pPopup->Submenu()->Submenu());

@@ -81,12 +81,12 @@ protected:
             },
             5000);
         bar.OpenItem(0, FALSE);
-        const auto* pEdit = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(0));
+        const auto* pEdit = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0));
         return pEdit != nullptr ? pEdit->popup : nullptr;
     }
     CPoint TitleOnScreen()
     {
-        CRect rect = bar.GetButton(0)->rect;
+        CRect rect = bar.ButtonAt(0)->rect;
         bar.ClientToScreen(&rect);
         return rect.CenterPoint();
     }

@@ -127,9 +127,9 @@ std::unique_ptr<Run> Start(HMENU hMenu, UINT nMenuId)
 std::vector<std::string> Items(const CVrxPMenuBar& bar)
 {
     std::vector<std::string> items;
-    for (int i = 0; i < bar.GetCount(); i++)
+    for (int i = 0; i < bar.ButtonCount(); i++)
     {
-        const CVrxPToolbarButton* pButton = bar.GetButton(i);
+        const CVrxPToolbarButton* pButton = bar.ButtonAt(i);
         if (dynamic_cast<const CVrxPToolbarSystemMenuButton*>(pButton) != nullptr)
             items.push_back("icon");
         else if (dynamic_cast<const CVrxPToolbarMenuButtonsButton*>(pButton) != nullptr)
@@ -143,7 +143,7 @@ std::vector<std::string> Items(const CVrxPMenuBar& bar)
 std::vector<UINT> SubItemCommands(const CVrxPMenuBar& bar, int nIndex)
 {
     std::vector<UINT> commands;
-    const auto* pTitle = dynamic_cast<const CVrxPToolbarMenuButton*>(bar.GetButton(nIndex));
+    const auto* pTitle = dynamic_cast<const CVrxPToolbarMenuButton*>(bar.ButtonAt(nIndex));
     if (pTitle == nullptr)
         return commands;
     for (int i = 0; i < pTitle->SubItems().GetCount(); i++)
@@ -202,7 +202,7 @@ TEST_F(MenuBarStateTest, ACommandPutOnTheBarIsThereInTheNextRun)
     ASSERT_EQ(m_default, Items(next->bar));
     EXPECT_TRUE(next->bar.RestoreFromRegistry(profile));
     EXPECT_EQ(m_defaultWithExtra, Items(next->bar));
-    EXPECT_EQ(kExtra, next->bar.GetButton(0)->commandId);
+    EXPECT_EQ(kExtra, next->bar.ButtonAt(0)->commandId);
     EXPECT_EQ((std::vector<UINT>{kNew, 0, kExit}), SubItemCommands(next->bar, 1)) << "a title keeps its items";
     EXPECT_TRUE(next->frame.resetMenus.empty());
 

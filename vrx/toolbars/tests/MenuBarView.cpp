@@ -119,8 +119,8 @@ TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
     pItems->GetWindowRect(&rectItemsWindow);
     pItems->GetClientRect(&rectItems);
     EXPECT_EQ(rectItemsWindow.Size(), rectItems.Size());
-    for (int i = 0; i < pItems->GetCount(); i++)
-        EXPECT_LE(pItems->GetButton(i)->rect.right, rectItems.right) << i;
+    for (int i = 0; i < pItems->ButtonCount(); i++)
+        EXPECT_LE(pItems->ButtonAt(i)->rect.right, rectItems.right) << i;
 
     PressKey(VK_RIGHT);
     LetTheInputArrive();
@@ -345,16 +345,16 @@ TEST_F(MenuBarViewTest, F10GivesTheBarTheKeyboard)
 std::vector<UINT> CaptionCommands(CVrxPMenuBar& bar)
 {
     std::vector<UINT> commands;
-    for (int i = 0; i < bar.GetCount(); i++)
-        if (const auto* pButton = dynamic_cast<const CVrxPToolbarMenuButtonsButton*>(bar.GetButton(i)))
+    for (int i = 0; i < bar.ButtonCount(); i++)
+        if (const auto* pButton = dynamic_cast<const CVrxPToolbarMenuButtonsButton*>(bar.ButtonAt(i)))
             commands.push_back(pButton->systemCommand);
     return commands;
 }
 
 int IndexOfCaption(CVrxPMenuBar& bar, UINT nCommand)
 {
-    for (int i = 0; i < bar.GetCount(); i++)
-        if (const auto* pButton = dynamic_cast<const CVrxPToolbarMenuButtonsButton*>(bar.GetButton(i)))
+    for (int i = 0; i < bar.ButtonCount(); i++)
+        if (const auto* pButton = dynamic_cast<const CVrxPToolbarMenuButtonsButton*>(bar.ButtonAt(i)))
             if (pButton->systemCommand == nCommand)
                 return i;
     return -1;
@@ -364,8 +364,8 @@ int IndexOfCaption(CVrxPMenuBar& bar, UINT nCommand)
 std::vector<std::string> Titles(CVrxPMenuBar& bar)
 {
     std::vector<std::string> titles;
-    for (int i = 0; i < bar.GetCount(); i++)
-        titles.emplace_back(static_cast<LPCTSTR>(bar.GetButton(i)->text));
+    for (int i = 0; i < bar.ButtonCount(); i++)
+        titles.emplace_back(static_cast<LPCTSTR>(bar.ButtonAt(i)->text));
     return titles;
 }
 
@@ -409,10 +409,10 @@ TEST_F(MdiChildButtonsTest, ADropBesideTheChildsIconOrButtonsLandsAmongTheTitles
     ASSERT_NE(nullptr, pChild);
     Maximise(pChild);
     ASSERT_TRUE(bar.MdiButtonsShown());
-    const int nCount = bar.GetCount();
-    const CRect rectIcon = bar.GetButton(0)->rect;
-    const CRect rectClose = bar.GetButton(nCount - 1)->rect;
-    const CRect rectHelp = bar.GetButton(nCount - 1 - bar.MdiButtonCount())->rect;
+    const int nCount = bar.ButtonCount();
+    const CRect rectIcon = bar.ButtonAt(0)->rect;
+    const CRect rectClose = bar.ButtonAt(nCount - 1)->rect;
+    const CRect rectHelp = bar.ButtonAt(nCount - 1 - bar.MdiButtonCount())->rect;
     CRect mark;
     EXPECT_EQ(-1, bar.DropIndexAtPoint(CPoint(rectIcon.left + 1, rectIcon.CenterPoint().y), &mark))
         << "nothing goes before the icon";
@@ -429,7 +429,7 @@ TEST_F(MdiChildButtonsTest, ADropBesideTheChildsIconOrButtonsLandsAmongTheTitles
     LetTheInputArrive();
     EXPECT_FALSE(bar.MdiButtonsShown());
     EXPECT_TRUE(CaptionCommands(bar).empty());
-    EXPECT_EQ(nullptr, dynamic_cast<const CVrxPToolbarSystemMenuButton*>(bar.GetButton(0)));
+    EXPECT_EQ(nullptr, dynamic_cast<const CVrxPToolbarSystemMenuButton*>(bar.ButtonAt(0)));
     EXPECT_EQ((std::vector<std::string>{"&File", "&Edit", "&Help", "Stray"}), Titles(bar));
     Maximise(pChild);
     EXPECT_EQ((std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}), CaptionCommands(bar))
@@ -445,24 +445,24 @@ TEST_F(MdiChildButtonsTest, AMaximisedChildLendsItsIconAndButtonsWhichMinimiseRe
 
     Maximise(pChild);
     ASSERT_TRUE(bar.MdiButtonsShown());
-    const auto* pIcon = dynamic_cast<const CVrxPToolbarSystemMenuButton*>(bar.GetButton(0));
+    const auto* pIcon = dynamic_cast<const CVrxPToolbarSystemMenuButton*>(bar.ButtonAt(0));
     ASSERT_NE(nullptr, pIcon) << "the child's icon comes first";
     EXPECT_EQ(m_hIcon, pIcon->icon);
     EXPECT_EQ(::GetSystemMenu(pChild->GetSafeHwnd(), FALSE), pIcon->systemMenu);
     EXPECT_EQ((std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}), CaptionCommands(bar));
     EXPECT_EQ(3, bar.MdiButtonCount());
-    EXPECT_EQ("&File", std::string(bar.GetButton(1)->text));
+    EXPECT_EQ("&File", std::string(bar.ButtonAt(1)->text));
 
     // At the far end, close last, one pixel apart, each of the caption size.
     CRect rectClient;
     bar.GetClientRect(&rectClient);
-    const int nClose = bar.GetCount() - 1;
-    const CRect rectClose = bar.GetButton(nClose)->rect;
+    const int nClose = bar.ButtonCount() - 1;
+    const CRect rectClose = bar.ButtonAt(nClose)->rect;
     EXPECT_GT(rectClose.right, rectClient.right - 8);
     EXPECT_EQ(bar.MdiButtonSize(), rectClose.Size());
-    EXPECT_EQ(rectClose.left - 1, bar.GetButton(nClose - 1)->rect.right);
-    EXPECT_EQ(bar.GetButton(nClose - 1)->rect.left - 1, bar.GetButton(nClose - 2)->rect.right);
-    EXPECT_GT(bar.GetButton(nClose - 2)->rect.left, bar.GetButton(nClose - 3)->rect.right)
+    EXPECT_EQ(rectClose.left - 1, bar.ButtonAt(nClose - 1)->rect.right);
+    EXPECT_EQ(bar.ButtonAt(nClose - 1)->rect.left - 1, bar.ButtonAt(nClose - 2)->rect.right);
+    EXPECT_GT(bar.ButtonAt(nClose - 2)->rect.left, bar.ButtonAt(nClose - 3)->rect.right)
         << "the buttons stand apart from the titles";
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_mdi.bmp");
 
@@ -496,8 +496,8 @@ TEST_F(MdiChildButtonsTest, TheIconOpensTheChildsSystemMenuAndArrowsNeverReachTh
     LetTheInputArrive();
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
     ASSERT_NE(nullptr, pPopup) << "a click on the icon opens the system menu";
-    EXPECT_GE(pPopup->MenuBar()->CommandToIndex(SC_CLOSE), 0);
-    EXPECT_GE(pPopup->MenuBar()->CommandToIndex(SC_RESTORE), 0);
+    EXPECT_GE(pPopup->MenuBar()->IndexOfCommand(SC_CLOSE), 0);
+    EXPECT_GE(pPopup->MenuBar()->IndexOfCommand(SC_RESTORE), 0);
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
     LetTheInputArrive();
@@ -530,7 +530,7 @@ TEST_F(MdiChildButtonsTest, ACloseGreyedInTheSystemMenuIsADisabledButtonAndTheIc
     EXPECT_EQ((std::vector<UINT>{SC_RESTORE, SC_CLOSE}), CaptionCommands(bar)) << "no minimise box, no button";
     const int nClose = IndexOfCaption(bar, SC_CLOSE);
     ASSERT_GE(nClose, 0);
-    EXPECT_NE(0u, bar.GetButton(nClose)->style & CVrxPToolbarButton::styleDisabled);
+    EXPECT_NE(0u, bar.ButtonAt(nClose)->style & CVrxPToolbarButton::styleDisabled);
     ClickCaption(SC_CLOSE, [&] { return !::IsWindow(hChild); });
     EXPECT_TRUE(::IsWindow(hChild)) << "a disabled close does nothing";
 
@@ -584,7 +584,7 @@ TEST(MenuBarView, ALargerMenuFontGrowsTheBar)
     LetTheInputArrive();
     CRect rectBefore;
     bar.GetWindowRect(&rectBefore);
-    const int nFileWidth = bar.GetButton(0)->rect.Width();
+    const int nFileWidth = bar.ButtonAt(0)->rect.Width();
 
     NONCLIENTMETRICS saved = {};
     saved.cbSize = sizeof(saved);
@@ -595,7 +595,7 @@ TEST(MenuBarView, ALargerMenuFontGrowsTheBar)
     ChangeMenuFont(larger, frame);
     CRect rectAfter;
     bar.GetWindowRect(&rectAfter);
-    const int nLargerFileWidth = bar.GetButton(0)->rect.Width();
+    const int nLargerFileWidth = bar.ButtonAt(0)->rect.Width();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_font.bmp");
     ChangeMenuFont(saved, frame);
 

@@ -70,7 +70,7 @@ protected:
         ::SHDeleteKeyA(HKEY_CURRENT_USER, customiseRoot);
     }
 
-    CVrxPToolbarMenuButton& Tools() { return *static_cast<CVrxPToolbarMenuButton*>(bar.GetButton(0)); }
+    CVrxPToolbarMenuButton& Tools() { return *static_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0)); }
 
     // Opens the Tools popup in customise mode, lets edit() change its items
     // as the user's drops would, and closes it.
@@ -95,7 +95,7 @@ protected:
         EXPECT_TRUE(bar.StoreToRegistry(customiseProfile, toolsBarId));
         CVrxPToolBar next;
         EXPECT_TRUE(next.RestoreFromRegistry(customiseProfile, toolsBarId));
-        const CVrxPToolbarMenuButton* pTools = dynamic_cast<const CVrxPToolbarMenuButton*>(next.GetButton(0));
+        const CVrxPToolbarMenuButton* pTools = dynamic_cast<const CVrxPToolbarMenuButton*>(next.ButtonAt(0));
         return pTools == nullptr ? "no Tools menu" : pTools->text.GetString() + std::string(": ") + Picture(*pTools);
     }
 
@@ -125,7 +125,7 @@ TEST_F(MenuCustomiseTest, AnEmptiedSubmenuStaysASubmenuThroughTwoEdits)
 
     // The submenu's only item goes; the submenu itself stays, empty.
     EditToolsMenu([](CVrxPPopupMenuBar& items) {
-        CVrxPToolbarMenuButton* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(items.GetButton(1));
+        CVrxPToolbarMenuButton* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(items.ButtonAt(1));
         ASSERT_NE(nullptr, pMore);
         pMore->DeleteSubItems();
     });

@@ -143,14 +143,14 @@ protected:
             if (rect.left < work.left || rect.top < work.top || rect.right > work.right || rect.bottom > work.bottom)
                 return "a popup left the work area";
             const CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
-            if (pBar->GetHotIndex() < -1 || pBar->GetHotIndex() >= pBar->GetCount())
+            if (pBar->GetHotIndex() < -1 || pBar->GetHotIndex() >= pBar->ButtonCount())
                 return "the highlight is outside the items";
-            for (int i = 0; i < pBar->GetCount(); i++)
+            for (int i = 0; i < pBar->ButtonCount(); i++)
             {
-                const bool bShowAll = dynamic_cast<const CVrxPShowAllButton*>(pBar->GetButton(i)) != nullptr;
-                if (bShowAll && (pBar->AllItemsShown() || i != pBar->GetCount() - 1))
+                const bool bShowAll = dynamic_cast<const CVrxPShowAllButton*>(pBar->ButtonAt(i)) != nullptr;
+                if (bShowAll && (pBar->AllItemsShown() || i != pBar->ButtonCount() - 1))
                     return "a show-all item where it does not belong";
-                if (pBar->GetButton(i)->IsSeparator() && (i == 0 || pBar->GetButton(i - 1)->IsSeparator()))
+                if (pBar->ButtonAt(i)->IsSeparator() && (i == 0 || pBar->ButtonAt(i - 1)->IsSeparator()))
                     return "a leading or doubled separator";
             }
         }
@@ -186,10 +186,11 @@ TEST_F(MenuRandomTest, ThousandsOfStepsKeepTheMenusSound)
         {
             pActive->ShowAllItems();
         }
-        else if (nOperation == 2 && pActive->MenuBar()->GetCount() > 0)
+        else if (nOperation == 2 && pActive->MenuBar()->ButtonCount() > 0)
         {
             CVrxPPopupMenuBar* pBar = pActive->MenuBar();
-            pBar->ChooseItem(static_cast<int>(random() % static_cast<unsigned>(pBar->GetCount())), random() % 2 == 0);
+            pBar->ChooseItem(static_cast<int>(random() % static_cast<unsigned>(pBar->ButtonCount())),
+                             random() % 2 == 0);
         }
         else
         {
@@ -212,11 +213,11 @@ TEST_F(MenuRandomTest, ThousandsOfStepsKeepTheMenusSound)
     CVrxPPopupMenuBar restored;
     ASSERT_TRUE(store.Restore(m_hMenu, &restored)) << "seed " << nSeed;
     std::vector<UINT> stored, back;
-    for (int i = 0; i < pBar->GetCount(); i++)
-        if (pBar->GetButton(i)->IsDraggable())
-            stored.push_back(pBar->GetButton(i)->commandId);
-    for (int i = 0; i < restored.GetCount(); i++)
-        back.push_back(restored.GetButton(i)->commandId);
+    for (int i = 0; i < pBar->ButtonCount(); i++)
+        if (pBar->ButtonAt(i)->IsDraggable())
+            stored.push_back(pBar->ButtonAt(i)->commandId);
+    for (int i = 0; i < restored.ButtonCount(); i++)
+        back.push_back(restored.ButtonAt(i)->commandId);
     EXPECT_EQ(stored, back) << "seed " << nSeed;
     EXPECT_TRUE(store.Discard(m_hMenu));
 }

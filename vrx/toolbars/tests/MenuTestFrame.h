@@ -46,7 +46,7 @@ inline void ClickAt(CPoint point)
 // The screen rectangle of a bar's item.
 inline CRect ItemOnScreen(CVrxPToolBar& bar, int nIndex)
 {
-    CRect rect = bar.GetButton(nIndex)->rect;
+    CRect rect = bar.ButtonAt(nIndex)->rect;
     bar.ClientToScreen(&rect);
     return rect;
 }

@@ -47,7 +47,7 @@ TEST_F(PopupMenuCaptionTest, ACaptionedPopupIsATitledWindowTallerByItsCaption)
         pPopup->GetWindowText(shown.title);
         pPopup->GetWindowRect(&shown.window);
         CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
-        shown.lastItem = bar.GetButton(bar.GetCount() - 1)->rect;
+        shown.lastItem = bar.ButtonAt(bar.ButtonCount() - 1)->rect;
         bar.GetClientRect(&shown.barClient);
         pPopup->DestroyWindow();
         LetTheInputArrive();

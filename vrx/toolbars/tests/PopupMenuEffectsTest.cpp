@@ -195,8 +195,8 @@ TEST_F(PopupMenuEffectsTest, RestingOnAScrollButtonScrollsUntilTheEnd)
     EXPECT_FALSE(pPopup->ScrollUpButton().IsRectEmpty()) << "rows above came";
     CRect rectBarClient;
     bar.GetClientRect(&rectBarClient);
-    EXPECT_LE(bar.GetButton(59)->rect.bottom, rectBarClient.bottom) << "the last item shows whole";
-    EXPECT_GE(bar.GetButton(59)->rect.bottom, rectBarClient.bottom - bar.RowHeight()) << "and no further";
+    EXPECT_LE(bar.ButtonAt(59)->rect.bottom, rectBarClient.bottom) << "the last item shows whole";
+    EXPECT_GE(bar.ButtonAt(59)->rect.bottom, rectBarClient.bottom - bar.RowHeight()) << "and no further";
     const int nLastRow = bar.firstVisibleRow;
     PumpUntil([] { return false; }, 300);
     EXPECT_EQ(nLastRow, bar.firstVisibleRow) << "nothing more to scroll";

@@ -96,17 +96,17 @@ TEST_F(PopupMenuImageSizeTest, RowsImageCellsAndSeparatorsFollowTheMenuImageSize
         CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
         EXPECT_EQ(c.expected, bar.ItemImageSize());
         EXPECT_EQ(std::max(static_cast<int>(c.expected.cy) + 2, VrxPGlobals().textHeight) + 4, bar.RowHeight());
-        const CRect rectItem = bar.GetButton(0)->rect;
+        const CRect rectItem = bar.ButtonAt(0)->rect;
         EXPECT_EQ(rectItem.Height(), bar.RowHeight());
         const CRect rectImage = bar.ItemImageRect(rectItem);
         EXPECT_EQ(c.expected.cx + (rectImage.left - rectItem.left), rectImage.Width()) << "the image and a margin";
-        EXPECT_EQ(rectItem.left + c.expected.cx / 2 + 3, bar.GetButton(1)->rect.left) << "the separator's inset";
+        EXPECT_EQ(rectItem.left + c.expected.cx / 2 + 3, bar.ButtonAt(1)->rect.left) << "the separator's inset";
         // The whole item widens with its image column.
         if (nWidthBefore >= 0)
         {
-            EXPECT_NE(nWidthBefore, bar.GetButton(0)->rect.Width());
+            EXPECT_NE(nWidthBefore, bar.ButtonAt(0)->rect.Width());
         }
-        nWidthBefore = bar.GetButton(0)->rect.Width();
+        nWidthBefore = bar.ButtonAt(0)->rect.Width();
         pPopup->CloseChain();
         LetTheInputArrive();
     }
@@ -151,7 +151,7 @@ TEST_F(PopupMenuImageSizeTest, ALockedBarsMenuShowsItsOwnImagesAtTheirSize)
         bar.RecalcBarLayout();
         bar.UpdateWindow();
         EXPECT_EQ(c.size, bar.ItemImageSize());
-        const int nPixels = ImagePixels(bar, bar.ItemImageRect(bar.GetButton(0)->rect));
+        const int nPixels = ImagePixels(bar, bar.ItemImageRect(bar.ButtonAt(0)->rect));
         if (c.image)
         {
             EXPECT_GE(nPixels, sizeOwn.cx * sizeOwn.cy * 3 / 4) << "most of the 20 x 20 image";

@@ -71,7 +71,7 @@ struct Cell
 // pixels of the item's image cell.
 Cell ReadImageCell(CVrxPPopupMenuBar& bar, int nIndex)
 {
-    const CRect rectImage = bar.ItemImageRect(bar.GetButton(nIndex)->rect);
+    const CRect rectImage = bar.ItemImageRect(bar.ButtonAt(nIndex)->rect);
     Cell cell;
     HDC hDC = ::GetDC(bar.GetSafeHwnd());
     for (int y = rectImage.top; y < rectImage.bottom; y++)
@@ -145,8 +145,8 @@ TEST_F(PopupMenuImagesTest, ItemsShowTheirCommandsImagesInEveryLook)
         for (const Case& c : cases)
         {
             SCOPED_TRACE(c.why);
-            int nIndex = bar.GetCount() - 1;
-            while (nIndex >= 0 && bar.GetButton(nIndex)->commandId != c.nID)
+            int nIndex = bar.ButtonCount() - 1;
+            while (nIndex >= 0 && bar.ButtonAt(nIndex)->commandId != c.nID)
                 nIndex--;
             ASSERT_GE(nIndex, 0);
             const Cell cell = ReadImageCell(bar, nIndex);
@@ -155,8 +155,8 @@ TEST_F(PopupMenuImagesTest, ItemsShowTheirCommandsImagesInEveryLook)
             else
                 EXPECT_EQ(0, cell.imagePixels);
         }
-        const int nClose = bar.GetCount() - 1;
-        ASSERT_EQ(static_cast<UINT>(SC_CLOSE), bar.GetButton(nClose)->commandId);
+        const int nClose = bar.ButtonCount() - 1;
+        ASSERT_EQ(static_cast<UINT>(SC_CLOSE), bar.ButtonAt(nClose)->commandId);
         EXPECT_GT(ReadImageCell(bar, nClose).darkPixels, 5) << "Close without image shows its glyph";
         pPopup->CloseChain();
         PumpMessages();
@@ -179,12 +179,12 @@ TEST_F(PopupMenuImagesTest, TheUsersMenuImageComesBeforeTheStandardOne)
     PumpMessages();
     CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
     bar.UpdateWindow();
-    const CVrxPToolbarButton* pItem = bar.GetButton(4);
+    const CVrxPToolbarButton* pItem = bar.ButtonAt(4);
     ASSERT_EQ(kNoImageAtAll, pItem->commandId);
     EXPECT_TRUE(pItem->userImage);
     EXPECT_EQ(0, pItem->userImageIndex);
     EXPECT_GE(ReadImageCell(bar, 4).imagePixels, 100) << "drawn from the user images";
-    EXPECT_FALSE(bar.GetButton(0)->userImage) << "only the command with a menu user image";
+    EXPECT_FALSE(bar.ButtonAt(0)->userImage) << "only the command with a menu user image";
     pPopup->CloseChain();
     PumpMessages();
     CVrxPToolBar::SetUserImageList(nullptr);
@@ -204,7 +204,7 @@ TEST(PopupMenuItemAppearanceTest, TheCustomizeMenuOffersTextAndImageAndTextForAM
         const bool bMenu = pBar == &popupBar;
         SCOPED_TRACE(bMenu ? "popup menu bar" : "toolbar");
         pBar->InsertButtonCopy(CVrxPToolbarButton(kPlain, 0, "&Plain"));
-        CVrxPToolbarButton* pItem = pBar->GetButton(0);
+        CVrxPToolbarButton* pItem = pBar->ButtonAt(0);
         pItem->textShown = FALSE;
         CMenu menu;
         ASSERT_TRUE(menu.LoadMenu(VrxPIdrCustomizeMenu));
@@ -222,12 +222,12 @@ TEST(PopupMenuItemAppearanceTest, TheCustomizeMenuOffersTextAndImageAndTextForAM
     CMenu menu;
     ASSERT_TRUE(menu.LoadMenu(VrxPIdrCustomizeMenu));
     CMenu* pPopup = menu.GetSubMenu(0);
-    popupBar.PrepareCustomizeMenu(popupBar.GetButton(0), pPopup);
+    popupBar.PrepareCustomizeMenu(popupBar.ButtonAt(0), pPopup);
     EXPECT_NE(0u, ::GetMenuState(pPopup->GetSafeHmenu(), VrxPIdTextOnly, MF_BYCOMMAND) & MF_CHECKED);
     EXPECT_EQ(0u, ::GetMenuState(pPopup->GetSafeHmenu(), VrxPIdImageAndText, MF_BYCOMMAND) & MF_CHECKED);
     CVrxPCommandManager::Get().SetShowImage(kPlain, TRUE);
     CVrxPToolBar::SetCustomizeMode(FALSE);
-    EXPECT_FALSE(popupBar.PrepareCustomizeMenu(popupBar.GetButton(0), pPopup)) << "only in customise mode";
+    EXPECT_FALSE(popupBar.PrepareCustomizeMenu(popupBar.ButtonAt(0), pPopup)) << "only in customise mode";
 }
 } // namespace
 
@@ -245,7 +245,7 @@ TEST(PopupMenuItemAppearanceTest, TheMenuBarOffersNoAppearanceForATitleButForACo
     {
         const bool bTitle = nIndex == 0;
         SCOPED_TRACE(bTitle ? "title" : "command");
-        CVrxPToolbarButton* pButton = menuBar.GetButton(nIndex);
+        CVrxPToolbarButton* pButton = menuBar.ButtonAt(nIndex);
         pButton->textShown = FALSE;
         EXPECT_EQ(bTitle, menuBar.ShowsButtonAsMenuItem(pButton) != FALSE);
         CMenu menu;

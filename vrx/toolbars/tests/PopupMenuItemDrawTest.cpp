@@ -83,12 +83,12 @@ TEST_F(PopupMenuItemDrawTest, AnItemTooWideForTheMenusLimitEndsInAnEllipsis)
     CRect rectBar;
     bar.GetWindowRect(&rectBar);
     EXPECT_LE(rectBar.Width(), nLimit) << "the menu keeps to its limit";
-    ASSERT_EQ(2, bar.GetCount());
-    EXPECT_TRUE(bar.GetButton(0)->textFits);
-    EXPECT_FALSE(bar.GetButton(1)->textFits);
+    ASSERT_EQ(2, bar.ButtonCount());
+    EXPECT_TRUE(bar.ButtonAt(0)->textFits);
+    EXPECT_FALSE(bar.ButtonAt(1)->textFits);
 
     HDC hDC = ::GetDC(bar.GetSafeHwnd());
-    EXPECT_LE(InkHeightAtTheEnd(hDC, bar.GetButton(1)->rect, 8), 3) << "the text ends in dots";
+    EXPECT_LE(InkHeightAtTheEnd(hDC, bar.ButtonAt(1)->rect, 8), 3) << "the text ends in dots";
     ::ReleaseDC(bar.GetSafeHwnd(), hDC);
     pPopup->CloseChain();
     PumpMessages();

@@ -318,7 +318,7 @@ TEST_F(PopupMenuItemsTest, ASubmenuStaysOpenAtAPressOnItsItemAndTheBarFindsTheCh
     EXPECT_FALSE(pPopup->MenuBar()->ClosesOnOpenerClick());
     EXPECT_FALSE(pPopup->MenuBar()->HandlesContextMenu());
 
-    EXPECT_EQ(CVrxPToolbarMenuButton::submenuId, pPopup->MenuBar()->GetButton(3)->commandId)
+    EXPECT_EQ(CVrxPToolbarMenuButton::submenuId, pPopup->MenuBar()->ButtonAt(3)->commandId)
         << "a submenu item carries the submenu id, not a command";
     HMENU hRebuilt = pPopup->MenuBar()->BuildMenuHandle();
     ASSERT_TRUE(hRebuilt != NULL);

@@ -111,14 +111,14 @@ TEST_F(PopupMenuListModeTest, AListStopsAtItsEndsPagesByItsRowsAndKeepsItsChoice
     EXPECT_EQ(0, pBar->GetHotIndex()) << "Up on the first item stays";
     TypeKey(VK_NEXT);
     EXPECT_EQ(nPage, pBar->GetHotIndex()) << "Page Down moves by the rows shown";
-    EXPECT_LE(pBar->GetButton(nPage)->rect.bottom, rectBar.bottom) << "and shows the item";
+    EXPECT_LE(pBar->ButtonAt(nPage)->rect.bottom, rectBar.bottom) << "and shows the item";
     TypeKey(VK_PRIOR);
     EXPECT_EQ(0, pBar->GetHotIndex());
     TypeKey(VK_END);
     ASSERT_EQ(29, pBar->GetHotIndex());
     TypeKey(VK_DOWN);
     EXPECT_EQ(29, pBar->GetHotIndex()) << "Down on the last item stays";
-    EXPECT_LE(pBar->GetButton(29)->rect.bottom, rectBar.bottom);
+    EXPECT_LE(pBar->ButtonAt(29)->rect.bottom, rectBar.bottom);
     TypeKey(VK_NEXT);
     EXPECT_EQ(29, pBar->GetHotIndex());
 
@@ -160,7 +160,7 @@ TEST_F(PopupMenuListModeTest, AHeightLimitShowsWholeRowsAndScrollsToTheLastItem)
     ASSERT_EQ(39, pBar->GetHotIndex());
     CRect rectBar;
     pBar->GetClientRect(&rectBar);
-    EXPECT_LE(pBar->GetButton(39)->rect.bottom, rectBar.bottom) << "End scrolls the last item into view";
+    EXPECT_LE(pBar->ButtonAt(39)->rect.bottom, rectBar.bottom) << "End scrolls the last item into view";
     EXPECT_FALSE(pPopup->ScrollUpButton().IsRectEmpty());
 
     TypeKey(VK_ESCAPE);

@@ -51,7 +51,7 @@ TEST_F(PopupMenuOpenerTest, ParentButtonRectGivesTheOpenersWindowAndRectangle)
     HMENU hSubmenu = MakeMenu();
     ASSERT_EQ(0, bar.InsertButtonCopy(CVrxPToolbarMenuButton(0, hSubmenu, -1, "&Menu"), 0));
     bar.RecalcBarLayout();
-    auto* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(0));
+    auto* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0));
     ASSERT_NE(nullptr, pButton);
     ASSERT_TRUE(pButton->DropDownPopup(&bar));
     LetTheInputArrive();

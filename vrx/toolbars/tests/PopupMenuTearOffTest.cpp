@@ -148,11 +148,11 @@ TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu
     CString title;
     pBar->GetWindowText(title);
     EXPECT_STREQ("Tools", title) << "named after the item, without its ampersand";
-    ASSERT_EQ(3, pBar->GetCount());
-    EXPECT_EQ(300u, pBar->GetButton(0)->commandId);
-    EXPECT_TRUE(pBar->GetButton(1)->IsSeparator());
-    EXPECT_EQ(301u, pBar->GetButton(2)->commandId);
-    EXPECT_STREQ("&Saw", pBar->GetButton(2)->text) << "the accelerator stays in the menu";
+    ASSERT_EQ(3, pBar->ButtonCount());
+    EXPECT_EQ(300u, pBar->ButtonAt(0)->commandId);
+    EXPECT_TRUE(pBar->ButtonAt(1)->IsSeparator());
+    EXPECT_EQ(301u, pBar->ButtonAt(2)->commandId);
+    EXPECT_STREQ("&Saw", pBar->ButtonAt(2)->text) << "the accelerator stays in the menu";
     CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
     ASSERT_NE(nullptr, pMiniFrame) << "the bar floats";
     EXPECT_TRUE(pMiniFrame->IsWindowVisible());

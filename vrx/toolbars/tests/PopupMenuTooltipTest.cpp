@@ -52,20 +52,20 @@ TEST_F(PopupMenuTooltipTest, TheFrameGivesAnItemItsTip)
 
     TOOLINFO copy = {};
     copy.cbSize = sizeof(copy);
-    EXPECT_EQ(0, bar.OnToolHitTest(bar.GetButton(0)->rect.CenterPoint(), &copy)) << "the item's index";
+    EXPECT_EQ(0, bar.OnToolHitTest(bar.ButtonAt(0)->rect.CenterPoint(), &copy)) << "the item's index";
     ASSERT_NE(nullptr, copy.lpszText);
     EXPECT_STREQ("Copies the selection", copy.lpszText);
     EXPECT_EQ(bar.GetSafeHwnd(), copy.hwnd);
-    EXPECT_EQ(bar.GetButton(0)->rect, CRect(copy.rect));
+    EXPECT_EQ(bar.ButtonAt(0)->rect, CRect(copy.rect));
     std::free(copy.lpszText);
 
     TOOLINFO paste = {};
     paste.cbSize = sizeof(paste);
-    EXPECT_EQ(static_cast<INT_PTR>(kPaste), bar.OnToolHitTest(bar.GetButton(1)->rect.CenterPoint(), &paste));
+    EXPECT_EQ(static_cast<INT_PTR>(kPaste), bar.OnToolHitTest(bar.ButtonAt(1)->rect.CenterPoint(), &paste));
     EXPECT_EQ(nullptr, paste.lpszText);
     TOOLINFO more = {};
     more.cbSize = sizeof(more);
-    EXPECT_EQ(-1, bar.OnToolHitTest(bar.GetButton(2)->rect.CenterPoint(), &more)) << "a submenu item is no tool";
+    EXPECT_EQ(-1, bar.OnToolHitTest(bar.ButtonAt(2)->rect.CenterPoint(), &more)) << "a submenu item is no tool";
     const UINT submenu = static_cast<UINT>(-1);
     EXPECT_EQ((std::vector<UINT>{kCopy, kPaste, submenu}), frame.asked) << "the frame was asked for each";
     EXPECT_EQ(-1, bar.OnToolHitTest(CPoint(-5, -5), &paste)) << "no item there";

@@ -269,7 +269,7 @@ TEST(PopupMenuView, SplitMenuButtonOpenOnAToolbar)
     ::SetForegroundWindow(frame.GetSafeHwnd());
     frame.RecalcLayout();
     PumpFor(300);
-    auto* pSplit = dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(nSplit));
+    auto* pSplit = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(nSplit));
     ASSERT_NE(nullptr, pSplit);
     ASSERT_FALSE(pSplit->arrowPart.IsRectEmpty());
     CPoint point = pSplit->arrowPart.CenterPoint();

@@ -44,8 +44,8 @@ HMENU MakeMenu()
 std::vector<UINT> Commands(const CVrxPPopupMenuBar& bar)
 {
     std::vector<UINT> commands;
-    for (int i = 0; i < bar.GetCount(); i++)
-        commands.push_back(bar.GetButton(i)->commandId);
+    for (int i = 0; i < bar.ButtonCount(); i++)
+        commands.push_back(bar.ButtonAt(i)->commandId);
     return commands;
 }
 
@@ -194,7 +194,7 @@ protected:
 
     CPoint ScreenPointOf(CVrxPPopupMenu* pPopup, int nIndex)
     {
-        CRect rect = pPopup->MenuBar()->GetButton(nIndex)->rect;
+        CRect rect = pPopup->MenuBar()->ButtonAt(nIndex)->rect;
         pPopup->MenuBar()->ClientToScreen(&rect);
         return rect.CenterPoint();
     }
@@ -208,8 +208,8 @@ protected:
 bool EndsWithShowAll(CVrxPPopupMenu* pPopup)
 {
     const CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
-    return pBar->GetCount() > 0 &&
-           dynamic_cast<const CVrxPShowAllButton*>(pBar->GetButton(pBar->GetCount() - 1)) != nullptr;
+    return pBar->ButtonCount() > 0 &&
+           dynamic_cast<const CVrxPShowAllButton*>(pBar->ButtonAt(pBar->ButtonCount() - 1)) != nullptr;
 }
 } // namespace
 
@@ -219,8 +219,8 @@ TEST_F(ShortenedPopupTest, AMenuFromAButtonEndsWithTheShowAllItemAContextMenuSho
     ASSERT_NE(nullptr, pShort);
     EXPECT_FALSE(Expanded(pShort));
     EXPECT_TRUE(EndsWithShowAll(pShort));
-    EXPECT_EQ(5, pShort->MenuBar()->GetCount()) << "Copy, Wrap, separator, More, show all";
-    const CRect rectShowAll = pShort->MenuBar()->GetButton(4)->rect;
+    EXPECT_EQ(5, pShort->MenuBar()->ButtonCount()) << "Copy, Wrap, separator, More, show all";
+    const CRect rectShowAll = pShort->MenuBar()->ButtonAt(4)->rect;
     EXPECT_EQ(CVrxPShowAllButton::ItemHeight(), rectShowAll.Height());
     pShort->CloseChain();
     PumpMessages();
@@ -229,7 +229,7 @@ TEST_F(ShortenedPopupTest, AMenuFromAButtonEndsWithTheShowAllItemAContextMenuSho
     ASSERT_NE(nullptr, pContext);
     EXPECT_TRUE(Expanded(pContext));
     EXPECT_FALSE(EndsWithShowAll(pContext));
-    EXPECT_EQ(6, pContext->MenuBar()->GetCount());
+    EXPECT_EQ(6, pContext->MenuBar()->ButtonCount());
 }
 
 TEST_F(ShortenedPopupTest, APopupThatSuppressesTheOptionShowsAllUntilItCloses)
@@ -257,7 +257,7 @@ TEST_F(ShortenedPopupTest, AClickOnTheShowAllItemExpandsThePopupAndTheOtherMenus
     ASSERT_NE(nullptr, pPopup);
     CRect rectBefore;
     pPopup->GetWindowRect(&rectBefore);
-    const CPoint point = ScreenPointOf(pPopup, pPopup->MenuBar()->GetCount() - 1);
+    const CPoint point = ScreenPointOf(pPopup, pPopup->MenuBar()->ButtonCount() - 1);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
     ASSERT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
@@ -304,7 +304,7 @@ TEST_F(ShortenedPopupTest, RestingOnTheShowAllItemExpandsOnlyWithTheOption)
         CVrxPPopupMenu* pPopup = Open(TRUE);
         ASSERT_NE(nullptr, pPopup);
         ASSERT_FALSE(Expanded(pPopup));
-        const CPoint point = ScreenPointOf(pPopup, pPopup->MenuBar()->GetCount() - 1);
+        const CPoint point = ScreenPointOf(pPopup, pPopup->MenuBar()->ButtonCount() - 1);
         // The popup ignores the first move: it came up under the pointer.
         windriver::send_mouse(0, CPoint(point.x - 2, point.y));
         RunMessagesUntil([] { return false; }, 50);
@@ -326,10 +326,10 @@ TEST_F(ShortenedPopupTest, AnExpandedMenuBandsTheRunOfRarelyUsedItemsAcrossItsSe
     pBar->RedrawWindow();
     // Copy, Wrap, Paste, separator, Find, More: the band runs from Paste's
     // top to More's top, framed shade above and left, light edge below.
-    const CRect rectCopy = pBar->GetButton(0)->rect;
-    const CRect rectPaste = pBar->GetButton(2)->rect;
-    const CRect rectSeparator = pBar->GetButton(3)->rect;
-    const CRect rectMore = pBar->GetButton(5)->rect;
+    const CRect rectCopy = pBar->ButtonAt(0)->rect;
+    const CRect rectPaste = pBar->ButtonAt(2)->rect;
+    const CRect rectSeparator = pBar->ButtonAt(3)->rect;
+    const CRect rectMore = pBar->ButtonAt(5)->rect;
     HDC hDC = ::GetDC(pBar->GetSafeHwnd());
     const COLORREF paste = ::GetPixel(hDC, rectPaste.left, rectPaste.top);
     const COLORREF separator = ::GetPixel(hDC, rectPaste.left, rectSeparator.CenterPoint().y);
@@ -350,10 +350,10 @@ TEST_F(ShortenedPopupTest, TheShowAllItemsTooltipNamesTheKeyThatExpands)
     CVrxPPopupMenu* pPopup = Open(TRUE);
     ASSERT_NE(nullptr, pPopup);
     CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
-    const int nShowAll = pBar->GetCount() - 1;
+    const int nShowAll = pBar->ButtonCount() - 1;
     TOOLINFO info = {};
     info.cbSize = sizeof(info);
-    ASSERT_EQ(nShowAll, pBar->OnToolHitTest(pBar->GetButton(nShowAll)->rect.CenterPoint(), &info));
+    ASSERT_EQ(nShowAll, pBar->OnToolHitTest(pBar->ButtonAt(nShowAll)->rect.CenterPoint(), &info));
     ASSERT_NE(nullptr, info.lpszText);
     ACCEL ctrlDown = {};
     ctrlDown.fVirt = FVIRTKEY | FCONTROL;
@@ -366,8 +366,8 @@ TEST_F(ShortenedPopupTest, TheShowAllItemsTooltipNamesTheKeyThatExpands)
     std::free(info.lpszText);
     TOOLINFO none = {};
     none.cbSize = sizeof(none);
-    EXPECT_EQ(static_cast<INT_PTR>(pBar->GetButton(0)->commandId),
-              pBar->OnToolHitTest(pBar->GetButton(0)->rect.CenterPoint(), &none))
+    EXPECT_EQ(static_cast<INT_PTR>(pBar->ButtonAt(0)->commandId),
+              pBar->OnToolHitTest(pBar->ButtonAt(0)->rect.CenterPoint(), &none))
         << "an ordinary item is its command's tool";
     EXPECT_EQ(nullptr, none.lpszText) << "without a text of the frame's";
 }

@@ -50,17 +50,17 @@ protected:
 
 TEST_F(ToolBarButtonRoomTest, AHostedFieldLeavesTheBarWithItsButtonAndComesBack)
 {
-    CVrxPToolbarButton* pField = bar.GetButton(nField);
+    CVrxPToolbarButton* pField = bar.ButtonAt(nField);
     ASSERT_NE(static_cast<HWND>(NULL), pField->HostedWindowHandle());
     EXPECT_FALSE(pField->hiddenForLackOfRoom);
     EXPECT_TRUE(pField->IsHostedWindowVisible());
     EXPECT_TRUE(bar.GetCustomizeButton()->hiddenForLackOfRoom) << "nothing to show: the chevron takes no room";
 
-    SetClientWidth(bar.GetButton(1)->rect.right + 30);
+    SetClientWidth(bar.ButtonAt(1)->rect.right + 30);
     EXPECT_TRUE(pField->hiddenForLackOfRoom);
     EXPECT_FALSE(pField->IsHostedWindowVisible());
-    EXPECT_FALSE(bar.GetButton(0)->hiddenForLackOfRoom);
-    EXPECT_TRUE(bar.GetButton(nField - 1)->hiddenForLackOfRoom);
+    EXPECT_FALSE(bar.ButtonAt(0)->hiddenForLackOfRoom);
+    EXPECT_TRUE(bar.ButtonAt(nField - 1)->hiddenForLackOfRoom);
     EXPECT_FALSE(bar.GetCustomizeButton()->hiddenForLackOfRoom);
 
     SetClientWidth(900);
@@ -71,12 +71,12 @@ TEST_F(ToolBarButtonRoomTest, AHostedFieldLeavesTheBarWithItsButtonAndComesBack)
 
 TEST_F(ToolBarButtonRoomTest, TheHostedWindowAnswersForItsButton)
 {
-    CVrxPToolbarButton* pField = bar.GetButton(nField);
+    CVrxPToolbarButton* pField = bar.ButtonAt(nField);
     const HWND hField = pField->HostedWindowHandle();
     ASSERT_NE(static_cast<HWND>(NULL), hField);
     EXPECT_TRUE(pField->OwnsWindow(hField));
     EXPECT_FALSE(pField->OwnsWindow(bar.GetSafeHwnd()));
-    EXPECT_FALSE(bar.GetButton(0)->OwnsWindow(hField)) << "a plain button hosts nothing";
+    EXPECT_FALSE(bar.ButtonAt(0)->OwnsWindow(hField)) << "a plain button hosts nothing";
 
     pField->EnableHostedWindow(FALSE);
     EXPECT_FALSE(::IsWindowEnabled(hField));
@@ -92,9 +92,9 @@ TEST_F(ToolBarButtonRoomTest, TheHostedWindowAnswersForItsButton)
 
 TEST_F(ToolBarButtonRoomTest, TheBarAnswersForItsButtonsByIndexAndCommand)
 {
-    bar.GetButton(1)->style = CVrxPToolbarButton::styleChecked;
-    bar.GetButton(1)->wrap = TRUE;
-    const CRect rectSecond = bar.GetButton(1)->rect;
+    bar.ButtonAt(1)->style = CVrxPToolbarButton::styleChecked;
+    bar.ButtonAt(1)->wrap = TRUE;
+    const CRect rectSecond = bar.ButtonAt(1)->rect;
     ASSERT_FALSE(rectSecond.IsRectEmpty());
     const struct
     {
@@ -116,22 +116,22 @@ TEST_F(ToolBarButtonRoomTest, TheBarAnswersForItsButtonsByIndexAndCommand)
     CRect rectClient;
     bar.GetClientRect(&rectClient);
     CRect rectFull;
-    bar.ButtonFullRect(bar.GetButton(1), &rectFull, FALSE);
+    bar.ButtonFullRect(bar.ButtonAt(1), &rectFull, FALSE);
     EXPECT_EQ(rectSecond, rectFull);
-    bar.ButtonFullRect(bar.GetButton(1), &rectFull, TRUE);
+    bar.ButtonFullRect(bar.ButtonAt(1), &rectFull, TRUE);
     EXPECT_EQ(CRect(rectClient.left, rectSecond.bottom, rectClient.right, rectSecond.bottom + 5), rectFull)
         << "the gap below a wrapping button's row";
-    bar.ButtonFullRect(bar.GetButton(0), &rectFull, TRUE);
-    EXPECT_EQ(bar.GetButton(0)->rect, rectFull) << "no wrap, no gap";
+    bar.ButtonFullRect(bar.ButtonAt(0), &rectFull, TRUE);
+    EXPECT_EQ(bar.ButtonAt(0)->rect, rectFull) << "no wrap, no gap";
 
     CVrxPToolBar other;
     ASSERT_TRUE(other.CreateWithDefaultStyle(&frame, barStyle, 0xE821));
     other.InsertButtonCopy(CVrxPToolbarButton(202, -1, "Again", FALSE, TRUE));
     CObList found;
-    found.AddTail(bar.GetButton(0));
+    found.AddTail(bar.ButtonAt(0));
     EXPECT_EQ(2, CVrxPToolBar::CollectButtonsByCommand(202, found));
-    EXPECT_TRUE(found.Find(bar.GetButton(2)) != NULL);
-    EXPECT_TRUE(found.Find(other.GetButton(0)) != NULL);
+    EXPECT_TRUE(found.Find(bar.ButtonAt(2)) != NULL);
+    EXPECT_TRUE(found.Find(other.ButtonAt(0)) != NULL);
     EXPECT_EQ(0, CVrxPToolBar::CollectButtonsByCommand(0, found));
     EXPECT_TRUE(found.IsEmpty());
     EXPECT_TRUE(CVrxPToolBar::AllToolbars().Find(&other) != NULL);
@@ -142,11 +142,11 @@ TEST_F(ToolBarButtonRoomTest, TheBarAnswersForItsButtonsByIndexAndCommand)
 TEST_F(ToolBarButtonRoomTest, RefreshingTheLayoutNowGivesANewButtonItsPlace)
 {
     const int nNew = bar.InsertButtonCopy(CVrxPToolbarButton(299, -1, "Late", FALSE, TRUE), 0);
-    EXPECT_TRUE(bar.GetButton(nNew)->rect.IsRectEmpty()) << "inserting alone lays nothing out";
+    EXPECT_TRUE(bar.ButtonAt(nNew)->rect.IsRectEmpty()) << "inserting alone lays nothing out";
     CRect rectBefore;
     bar.GetWindowRect(&rectBefore);
     bar.RefreshLayoutNow();
-    EXPECT_FALSE(bar.GetButton(nNew)->rect.IsRectEmpty());
+    EXPECT_FALSE(bar.ButtonAt(nNew)->rect.IsRectEmpty());
     CRect rectAfter;
     bar.GetWindowRect(&rectAfter);
     EXPECT_GT(rectAfter.Width(), rectBefore.Width()) << "the docked bar grew for it";
@@ -157,21 +157,21 @@ TEST_F(ToolBarButtonRoomTest, AButtonsPartIsDrawnAgainAndTheChevronsALittleFurth
     CRect rectClient;
     bar.GetClientRect(&rectClient);
     bar.UpdateWindow();
-    EXPECT_EQ(bar.GetButton(1), bar.InvalidateButtonAt(1));
+    EXPECT_EQ(bar.ButtonAt(1), bar.InvalidateButtonAt(1));
     CRect rectUpdate;
     ASSERT_TRUE(::GetUpdateRect(bar.GetSafeHwnd(), &rectUpdate, FALSE));
-    EXPECT_EQ(bar.GetButton(1)->rect, rectUpdate);
+    EXPECT_EQ(bar.ButtonAt(1)->rect, rectUpdate);
     bar.ValidateRect(nullptr);
     EXPECT_EQ(nullptr, bar.InvalidateButtonAt(99));
     EXPECT_EQ(nullptr, bar.InvalidateButtonAt(-1));
     EXPECT_FALSE(::GetUpdateRect(bar.GetSafeHwnd(), nullptr, FALSE)) << "nothing for no button";
 
-    SetClientWidth(bar.GetButton(1)->rect.right + 30);
-    const int nChevron = bar.GetCount() - 1;
-    ASSERT_FALSE(bar.GetButton(nChevron)->rect.IsRectEmpty());
+    SetClientWidth(bar.ButtonAt(1)->rect.right + 30);
+    const int nChevron = bar.ButtonCount() - 1;
+    ASSERT_FALSE(bar.ButtonAt(nChevron)->rect.IsRectEmpty());
     bar.UpdateWindow();
     bar.InvalidateButtonAt(nChevron);
-    CRect rectMarks = bar.GetButton(nChevron)->rect;
+    CRect rectMarks = bar.ButtonAt(nChevron)->rect;
     rectMarks.right += CVrxPToolBar::chevronRepaintMargin;
     rectMarks.bottom += CVrxPToolBar::chevronRepaintMargin;
     bar.GetClientRect(&rectClient);
@@ -184,7 +184,7 @@ TEST_F(ToolBarButtonRoomTest, TheHotButtonIsTheOneHighlighted)
 {
     EXPECT_EQ(nullptr, bar.HotButton());
     bar.SetHighlightedIndex(2);
-    EXPECT_EQ(bar.GetButton(2), bar.HotButton());
+    EXPECT_EQ(bar.ButtonAt(2), bar.HotButton());
     bar.ClearHighlight();
     EXPECT_EQ(nullptr, bar.HotButton());
 }

@@ -117,8 +117,8 @@ protected:
     }
     static int ItemWithText(CVrxPPopupMenuBar* pItems, const CString& text)
     {
-        for (int i = 0; i < pItems->GetCount(); i++)
-            if (pItems->GetButton(i)->text == text)
+        for (int i = 0; i < pItems->ButtonCount(); i++)
+            if (pItems->ButtonAt(i)->text == text)
                 return i;
         return -1;
     }
@@ -153,25 +153,25 @@ TEST_F(ToolBarChevronTest, StaysTheLastEntryWhateverComesAndGoes)
 {
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
     ASSERT_NE(nullptr, bar.GetCustomizeButton());
-    const int nCount = bar.GetCount();
-    EXPECT_EQ(bar.GetButton(nCount - 1), bar.GetCustomizeButton());
+    const int nCount = bar.ButtonCount();
+    EXPECT_EQ(bar.ButtonAt(nCount - 1), bar.GetCustomizeButton());
 
     EXPECT_EQ(nCount - 1, bar.InsertButtonCopy(CVrxPToolbarButton(900, -1, "Appended")));
-    EXPECT_EQ(900u, bar.GetButton(nCount - 1)->commandId) << "appending lands before the chevron";
-    EXPECT_EQ(bar.GetButton(nCount), bar.GetCustomizeButton());
+    EXPECT_EQ(900u, bar.ButtonAt(nCount - 1)->commandId) << "appending lands before the chevron";
+    EXPECT_EQ(bar.ButtonAt(nCount), bar.GetCustomizeButton());
     EXPECT_FALSE(bar.RemoveButtonAt(nCount)) << "the chevron is not removed as a button";
     EXPECT_TRUE(bar.RemoveButtonAt(nCount - 1));
 
     const UINT ids[] = {firstCommand, 0, firstCommand + 1};
     ASSERT_TRUE(bar.AssignButtons(ids, 3, TRUE));
-    ASSERT_EQ(4, bar.GetCount()) << "the new buttons and the chevron";
-    EXPECT_EQ(bar.GetButton(3), bar.GetCustomizeButton());
+    ASSERT_EQ(4, bar.ButtonCount()) << "the new buttons and the chevron";
+    EXPECT_EQ(bar.ButtonAt(3), bar.GetCustomizeButton());
     EXPECT_EQ(customizeCommand, bar.GetCustomizeButton()->customizeCommand);
     EXPECT_EQ(3, bar.ResetButtons().GetCount()) << "a reset brings no second chevron";
 
     bar.ShowCustomizeButton(FALSE, 0, nullptr);
     EXPECT_EQ(nullptr, bar.GetCustomizeButton());
-    EXPECT_EQ(3, bar.GetCount());
+    EXPECT_EQ(3, bar.ButtonCount());
 }
 
 TEST_F(ToolBarChevronTest, TheBarsArchiveHoldsNoChevronAndLoadingKeepsIt)
@@ -187,10 +187,10 @@ TEST_F(ToolBarChevronTest, TheBarsArchiveHoldsNoChevronAndLoadingKeepsIt)
         CArchive ar(&file, CArchive::load);
         bar.Serialize(ar);
     }
-    ASSERT_EQ(buttonCount + 2, bar.GetCount()) << "the buttons, the separator and one chevron";
-    EXPECT_EQ(bar.GetButton(buttonCount + 1), bar.GetCustomizeButton());
+    ASSERT_EQ(buttonCount + 2, bar.ButtonCount()) << "the buttons, the separator and one chevron";
+    EXPECT_EQ(bar.ButtonAt(buttonCount + 1), bar.GetCustomizeButton());
     for (int i = 0; i < buttonCount + 1; i++)
-        EXPECT_EQ(nullptr, dynamic_cast<CCustomizeButton*>(bar.GetButton(i))) << i;
+        EXPECT_EQ(nullptr, dynamic_cast<CCustomizeButton*>(bar.ButtonAt(i))) << i;
 }
 
 // Docked and too short, the bar moves what does not fit into the chevron at
@@ -210,9 +210,9 @@ TEST_F(ToolBarChevronTest, ADockedBarTooShortHidesItsOverflowInTheChevron)
     EXPECT_EQ(rectClient.right, rectChevron.right);
     EXPECT_EQ(ChevronWidth(), rectChevron.Width());
     int nShown = 0;
-    for (int i = 0; i < bar.GetCount() - 1; i++)
+    for (int i = 0; i < bar.ButtonCount() - 1; i++)
     {
-        CVrxPToolbarButton* pButton = bar.GetButton(i);
+        CVrxPToolbarButton* pButton = bar.ButtonAt(i);
         const bool bHidden = std::find(Chevron().hiddenButtons.begin(), Chevron().hiddenButtons.end(), pButton) !=
                              Chevron().hiddenButtons.end();
         if (bHidden)
@@ -224,7 +224,7 @@ TEST_F(ToolBarChevronTest, ADockedBarTooShortHidesItsOverflowInTheChevron)
         }
     }
     EXPECT_GT(nShown, 0);
-    EXPECT_EQ(bar.GetButton(bar.GetCount() - 2), Chevron().hiddenButtons.back()) << "the overflow is the bar's end";
+    EXPECT_EQ(bar.ButtonAt(bar.ButtonCount() - 2), Chevron().hiddenButtons.back()) << "the overflow is the bar's end";
 
     ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 200, 200), CVrxPControlBar::dockToRecentPlace, TRUE));
     PumpMessages();
@@ -251,10 +251,10 @@ TEST_F(ToolBarChevronTest, ChoosingAHiddenButtonFromThePopupRunsItsCommand)
     const int nItem = ItemWithText(pItems, pLast->text);
     ASSERT_GE(nItem, 0) << "the hidden button is an item";
     EXPECT_GE(ItemWithText(pItems, "Customize..."), 0) << "the customise command ends the popup";
-    EXPECT_FALSE(pItems->GetButton(0)->IsSeparator());
-    RunMessagesUntil([&] { return !pItems->GetButton(nItem)->rect.IsRectEmpty(); }, 2000);
+    EXPECT_FALSE(pItems->ButtonAt(0)->IsSeparator());
+    RunMessagesUntil([&] { return !pItems->ButtonAt(nItem)->rect.IsRectEmpty(); }, 2000);
 
-    CPoint pointItem = pItems->GetButton(nItem)->rect.CenterPoint();
+    CPoint pointItem = pItems->ButtonAt(nItem)->rect.CenterPoint();
     pItems->ClientToScreen(&pointItem);
     windriver::send_mouse(0, pointItem);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointItem);
@@ -281,9 +281,9 @@ TEST_F(ToolBarChevronTest, ABarThatActsOnAButtonItselfDoesSoFromTheChevronToo)
     EXPECT_EQ(std::vector<UINT>{bar.ownCommand}, bar.handled) << "from the chevron";
 
     NarrowTheBar(2000);
-    const int nIndex = bar.CommandToIndex(bar.ownCommand);
-    ASSERT_TRUE(RunMessagesUntil([&] { return !bar.GetButton(nIndex)->hiddenForLackOfRoom; }, 2000));
-    CPoint point = bar.GetButton(nIndex)->rect.CenterPoint();
+    const int nIndex = bar.IndexOfCommand(bar.ownCommand);
+    ASSERT_TRUE(RunMessagesUntil([&] { return !bar.ButtonAt(nIndex)->hiddenForLackOfRoom; }, 2000));
+    CPoint point = bar.ButtonAt(nIndex)->rect.CenterPoint();
     bar.ClientToScreen(&point);
     windriver::send_mouse(0, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
@@ -394,7 +394,7 @@ TEST_F(ToolBarChevronTest, LeadingHiddenSeparatorsDoNotShiftTheCommandThatRuns)
     ASSERT_NE(-1, bar.InsertSeparatorAt(7));
     NarrowTheBar(2000);
     ASSERT_TRUE(Chevron().hiddenButtons.empty());
-    NarrowTheBar(bar.GetButton(6)->rect.right + ChevronWidth() + 1);
+    NarrowTheBar(bar.ButtonAt(6)->rect.right + ChevronWidth() + 1);
     ASSERT_GE(Chevron().hiddenButtons.size(), 3u);
     ASSERT_TRUE(Chevron().hiddenButtons[0]->IsSeparator());
     ASSERT_TRUE(Chevron().hiddenButtons[1]->IsSeparator());
@@ -402,10 +402,10 @@ TEST_F(ToolBarChevronTest, LeadingHiddenSeparatorsDoNotShiftTheCommandThatRuns)
     CVrxPPopupMenu* pPopup = OpenChevron();
     ASSERT_NE(nullptr, pPopup);
     CVrxPPopupMenuBar* pItems = pPopup->MenuBar();
-    ASSERT_GT(pItems->GetCount(), 1);
-    EXPECT_FALSE(pItems->GetButton(0)->IsSeparator()) << "no leading separator";
-    EXPECT_EQ(Chevron().hiddenButtons[2]->text, pItems->GetButton(0)->text);
-    const UINT nSecond = pItems->GetButton(1)->commandId;
+    ASSERT_GT(pItems->ButtonCount(), 1);
+    EXPECT_FALSE(pItems->ButtonAt(0)->IsSeparator()) << "no leading separator";
+    EXPECT_EQ(Chevron().hiddenButtons[2]->text, pItems->ButtonAt(0)->text);
+    const UINT nSecond = pItems->ButtonAt(1)->commandId;
     ASSERT_NE(0u, nSecond);
     pItems->ChooseItem(1, FALSE);
     EXPECT_TRUE(CommandArrived(nSecond));
@@ -420,8 +420,8 @@ TEST_F(ToolBarChevronTest, AddOrRemoveButtonsShowsHidesAndBringsBackButtons)
     const UINT ids[] = {firstCommand, firstCommand + 1, 0, firstCommand + 2, firstCommand + 3};
     ASSERT_TRUE(bar.AssignButtons(ids, 5, TRUE));
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
-    ASSERT_TRUE(bar.RemoveButtonAt(bar.CommandToIndex(firstCommand + 2)));
-    ASSERT_EQ(-1, bar.CommandToIndex(firstCommand + 2));
+    ASSERT_TRUE(bar.RemoveButtonAt(bar.IndexOfCommand(firstCommand + 2)));
+    ASSERT_EQ(-1, bar.IndexOfCommand(firstCommand + 2));
     PumpMessages();
 
     CVrxPPopupMenu* pPopup = OpenChevron();
@@ -441,8 +441,8 @@ TEST_F(ToolBarChevronTest, AddOrRemoveButtonsShowsHidesAndBringsBackButtons)
     EXPECT_EQ(&bar, CVrxPCustomizeMenuButton::TargetToolBar());
 
     // Buttons 0, 1 and 3 on the bar, 2 missing, a separator, the reset item.
-    ASSERT_EQ(6, pItems->GetCount());
-    auto item = [&](int i) { return dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(i)); };
+    ASSERT_EQ(6, pItems->ButtonCount());
+    auto item = [&](int i) { return dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(i)); };
     for (int i = 0; i < 3; i++)
     {
         ASSERT_NE(nullptr, item(i)) << i;
@@ -453,35 +453,35 @@ TEST_F(ToolBarChevronTest, AddOrRemoveButtonsShowsHidesAndBringsBackButtons)
     ASSERT_NE(nullptr, item(3));
     EXPECT_FALSE(item(3)->onBar);
     EXPECT_FALSE(item(3)->checked);
-    EXPECT_TRUE(pItems->GetButton(4)->IsSeparator());
+    EXPECT_TRUE(pItems->ButtonAt(4)->IsSeparator());
     ASSERT_NE(nullptr, item(5));
     EXPECT_EQ(CVrxPCustomizeMenuButton::resetIndex, item(5)->boundIndex);
     EXPECT_TRUE(item(5)->enabled) << "a resource bar may be reset";
 
     // Button 1 closes a group: hiding it hides its separator too.
-    const int nButton1 = bar.CommandToIndex(firstCommand + 1);
+    const int nButton1 = bar.IndexOfCommand(firstCommand + 1);
     pItems->ChooseItem(1, FALSE);
-    EXPECT_FALSE(bar.GetButton(nButton1)->visible);
-    EXPECT_FALSE(bar.GetButton(nButton1 + 1)->visible);
+    EXPECT_FALSE(bar.ButtonAt(nButton1)->visible);
+    EXPECT_FALSE(bar.ButtonAt(nButton1 + 1)->visible);
     EXPECT_FALSE(item(1)->checked);
     EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup()) << "the menu stays open";
     EXPECT_TRUE(pPopup->IsWindowVisible()) << "the first popup is back after the bar was drawn under it";
     EXPECT_TRUE(pButtons->IsWindowVisible());
     pItems->ChooseItem(1, FALSE);
-    EXPECT_TRUE(bar.GetButton(nButton1)->visible);
-    EXPECT_TRUE(bar.GetButton(nButton1 + 1)->visible);
+    EXPECT_TRUE(bar.ButtonAt(nButton1)->visible);
+    EXPECT_TRUE(bar.ButtonAt(nButton1 + 1)->visible);
 
     // The missing button comes back at its resource place; the item of the
     // button after it follows its move.
     pItems->ChooseItem(3, FALSE);
-    const int nBack = bar.CommandToIndex(firstCommand + 2);
+    const int nBack = bar.IndexOfCommand(firstCommand + 2);
     ASSERT_EQ(3, nBack) << "after button 1 and its separator";
     EXPECT_TRUE(item(3)->onBar);
     EXPECT_TRUE(item(3)->checked);
     EXPECT_EQ(nBack, item(3)->boundIndex);
     pItems->ChooseItem(2, FALSE);
-    EXPECT_FALSE(bar.GetButton(bar.CommandToIndex(firstCommand + 3))->visible) << "item 2 still acts on button 3";
-    EXPECT_TRUE(bar.GetButton(nBack)->visible);
+    EXPECT_FALSE(bar.ButtonAt(bar.IndexOfCommand(firstCommand + 3))->visible) << "item 2 still acts on button 3";
+    EXPECT_TRUE(bar.ButtonAt(nBack)->visible);
     EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup());
 }
 
@@ -492,15 +492,15 @@ TEST_F(ToolBarChevronTest, AMissingButtonIsListedAtItsOriginalPlace)
     const UINT ids[] = {firstCommand, firstCommand + 1, 0, firstCommand + 2};
     ASSERT_TRUE(bar.AssignButtons(ids, 4, TRUE));
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
-    ASSERT_TRUE(bar.RemoveButtonAt(bar.CommandToIndex(firstCommand)));
+    ASSERT_TRUE(bar.RemoveButtonAt(bar.IndexOfCommand(firstCommand)));
     PumpMessages();
 
     CVrxPPopupMenu* pButtons = OpenAddRemoveList();
     ASSERT_NE(nullptr, pButtons);
     EXPECT_EQ(pButtons, frame.askedWith) << "the frame was asked to add to the list";
     CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
-    ASSERT_EQ(5, pItems->GetCount());
-    auto item = [&](int i) { return dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(i)); };
+    ASSERT_EQ(5, pItems->ButtonCount());
+    auto item = [&](int i) { return dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(i)); };
     ASSERT_NE(nullptr, item(0));
     EXPECT_FALSE(item(0)->onBar) << "the missing first button leads the list";
     EXPECT_FALSE(item(0)->checked);
@@ -512,7 +512,7 @@ TEST_F(ToolBarChevronTest, AMissingButtonIsListedAtItsOriginalPlace)
         EXPECT_TRUE(item(i)->onBar) << i;
         EXPECT_EQ(onBarIndexes[i - 1], item(i)->boundIndex) << i;
     }
-    EXPECT_TRUE(pItems->GetButton(3)->IsSeparator());
+    EXPECT_TRUE(pItems->ButtonAt(3)->IsSeparator());
     ASSERT_NE(nullptr, item(4));
     EXPECT_EQ(CVrxPCustomizeMenuButton::resetIndex, item(4)->boundIndex);
 }
@@ -525,23 +525,23 @@ TEST_F(ToolBarChevronTest, TheFrameFillsTheListAfterTheButtonsOnTheBar)
     const UINT ids[] = {firstCommand, firstCommand + 1, firstCommand + 2};
     ASSERT_TRUE(bar.AssignButtons(ids, 3, TRUE));
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
-    ASSERT_TRUE(bar.RemoveButtonAt(bar.CommandToIndex(firstCommand + 1)));
+    ASSERT_TRUE(bar.RemoveButtonAt(bar.IndexOfCommand(firstCommand + 1)));
     PumpMessages();
 
     CVrxPPopupMenu* pButtons = OpenAddRemoveList();
     ASSERT_NE(nullptr, pButtons);
     CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
-    ASSERT_EQ(5, pItems->GetCount());
+    ASSERT_EQ(5, pItems->ButtonCount());
     for (int i = 0; i < 2; i++)
     {
-        const CVrxPCustomizeMenuButton* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(i));
+        const CVrxPCustomizeMenuButton* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(i));
         ASSERT_NE(nullptr, pItem) << i;
         EXPECT_TRUE(pItem->onBar) << "only the buttons on the bar, not the missing one";
         EXPECT_EQ(i, pItem->boundIndex);
     }
-    EXPECT_EQ("Frame's own", pItems->GetButton(2)->text);
-    EXPECT_TRUE(pItems->GetButton(3)->IsSeparator());
-    const CVrxPCustomizeMenuButton* pReset = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(4));
+    EXPECT_EQ("Frame's own", pItems->ButtonAt(2)->text);
+    EXPECT_TRUE(pItems->ButtonAt(3)->IsSeparator());
+    const CVrxPCustomizeMenuButton* pReset = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(4));
     ASSERT_NE(nullptr, pReset);
     EXPECT_EQ(CVrxPCustomizeMenuButton::resetIndex, pReset->boundIndex);
 }
@@ -570,11 +570,11 @@ TEST_F(ToolBarChevronTest, AForbiddenFirstHiddenButtonLeavesNoLeadingSeparatorIn
 {
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
     const UINT nForbidden = firstCommand + 3;
-    ASSERT_EQ(nForbidden, bar.GetButton(3)->commandId);
-    ASSERT_TRUE(bar.GetButton(4)->IsSeparator());
-    NarrowTheBar(bar.GetButton(3)->rect.left + ChevronWidth() + 2);
+    ASSERT_EQ(nForbidden, bar.ButtonAt(3)->commandId);
+    ASSERT_TRUE(bar.ButtonAt(4)->IsSeparator());
+    NarrowTheBar(bar.ButtonAt(3)->rect.left + ChevronWidth() + 2);
     ASSERT_GE(Chevron().hiddenButtons.size(), 3u);
-    ASSERT_EQ(bar.GetButton(3), Chevron().hiddenButtons[0]);
+    ASSERT_EQ(bar.ButtonAt(3), Chevron().hiddenButtons[0]);
     ASSERT_TRUE(Chevron().hiddenButtons[1]->IsSeparator());
 
     CList<UINT, UINT>& forbidden = CVrxPToolBar::ForbiddenCommands();
@@ -583,8 +583,8 @@ TEST_F(ToolBarChevronTest, AForbiddenFirstHiddenButtonLeavesNoLeadingSeparatorIn
     forbidden.RemoveAt(posAdded);
     ASSERT_NE(nullptr, pPopup);
     CVrxPPopupMenuBar* pItems = pPopup->MenuBar();
-    ASSERT_GT(pItems->GetCount(), 0);
-    EXPECT_FALSE(pItems->GetButton(0)->IsSeparator());
+    ASSERT_GT(pItems->ButtonCount(), 0);
+    EXPECT_FALSE(pItems->ButtonAt(0)->IsSeparator());
     EXPECT_EQ(-1, ItemWithText(pItems, "Button 3")) << "the forbidden command has no item";
     EXPECT_EQ(0, ItemWithText(pItems, "Button 4"));
     EXPECT_GE(ItemWithText(pItems, "Customize..."), 0);
@@ -596,8 +596,8 @@ TEST_F(ToolBarChevronTest, AddOrRemoveItemsShowTheirButtonsShortcutsWithTheOptio
 {
     const UINT ids[] = {firstCommand, firstCommand + 1};
     ASSERT_TRUE(bar.AssignButtons(ids, 2, TRUE));
-    bar.GetButton(0)->text = "Open";
-    bar.GetButton(1)->text = "Save\tstale";
+    bar.ButtonAt(0)->text = "Open";
+    bar.ButtonAt(1)->text = "Save\tstale";
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
     ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'S', static_cast<WORD>(firstCommand + 1)}};
     frame.m_hAccelTable = ::CreateAcceleratorTable(keys, 1);
@@ -610,8 +610,8 @@ TEST_F(ToolBarChevronTest, AddOrRemoveItemsShowTheirButtonsShortcutsWithTheOptio
         CVrxPPopupMenu* pButtons = OpenAddRemoveList();
         ASSERT_NE(nullptr, pButtons);
         CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
-        const auto* pOpen = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(0));
-        const auto* pSave = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(1));
+        const auto* pOpen = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(0));
+        const auto* pSave = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(1));
         ASSERT_NE(nullptr, pOpen);
         ASSERT_NE(nullptr, pSave);
         EXPECT_EQ(firstCommand + 1, pSave->BoundCommand());
@@ -655,24 +655,24 @@ TEST_F(ToolBarChevronTest, AButtonBroughtBackShowsTheImageTheResourceGaveIt)
         bar.SetOwnImages(bLocked ? &own : nullptr);
         ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR, bLocked));
         bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
-        const int nImage = bar.GetButton(bar.CommandToIndex(ID_TEST_Y))->imageIndex;
-        ASSERT_TRUE(bar.RemoveButtonAt(bar.CommandToIndex(ID_TEST_Y)));
+        const int nImage = bar.ButtonAt(bar.IndexOfCommand(ID_TEST_Y))->imageIndex;
+        ASSERT_TRUE(bar.RemoveButtonAt(bar.IndexOfCommand(ID_TEST_Y)));
         PumpMessages();
 
         CVrxPPopupMenu* pButtons = OpenAddRemoveList();
         ASSERT_NE(nullptr, pButtons) << bLocked;
         CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
         int nMissing = -1;
-        for (int i = 0; i < pItems->GetCount(); i++)
+        for (int i = 0; i < pItems->ButtonCount(); i++)
         {
-            const auto* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->GetButton(i));
+            const auto* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(i));
             if (pItem != nullptr && !pItem->onBar && pItem->boundIndex != CVrxPCustomizeMenuButton::resetIndex)
                 nMissing = i;
         }
         ASSERT_GE(nMissing, 0) << bLocked;
         pItems->ChooseItem(nMissing, FALSE);
 
-        const CVrxPToolbarButton* pBack = bar.GetButton(bar.CommandToIndex(ID_TEST_Y));
+        const CVrxPToolbarButton* pBack = bar.ButtonAt(bar.IndexOfCommand(ID_TEST_Y));
         ASSERT_NE(nullptr, pBack) << bLocked;
         EXPECT_EQ(nImage, pBack->imageIndex) << bLocked;
         EXPECT_EQ(bLocked, pBack->locked);

@@ -83,7 +83,7 @@ protected:
             frame.DestroyWindow();
     }
 
-    UINT StyleOf(UINT nID) { return bar.GetButton(bar.CommandToIndex(nID))->style; }
+    UINT StyleOf(UINT nID) { return bar.ButtonAt(bar.IndexOfCommand(nID))->style; }
     void Update(BOOL bDisableIfNoHandler) { bar.SendMessage(WM_IDLEUPDATECMDUI, bDisableIfNoHandler, 0); }
 
     UpdatingFrame frame;
@@ -101,12 +101,12 @@ TEST_F(ToolBarCommandUpdateTest, HandlersEnableAndAnUnhandledCommandIsDisabled)
     EXPECT_NE(0u, StyleOf(disabledCommand) & CVrxPToolbarButton::styleDisabled);
     EXPECT_EQ(0u, StyleOf(handledCommand) & CVrxPToolbarButton::styleDisabled);
     EXPECT_NE(0u, StyleOf(unhandledCommand) & CVrxPToolbarButton::styleDisabled);
-    EXPECT_EQ(0u, bar.GetButton(1)->style & CVrxPToolbarButton::styleDisabled) << "the separator is left alone";
+    EXPECT_EQ(0u, bar.ButtonAt(1)->style & CVrxPToolbarButton::styleDisabled) << "the separator is left alone";
 
     // A click on the disabled button sends nothing; on the enabled one its command.
     for (UINT nID : {disabledCommand, handledCommand})
     {
-        const CPoint centre = bar.GetButton(bar.CommandToIndex(nID))->rect.CenterPoint();
+        const CPoint centre = bar.ButtonAt(bar.IndexOfCommand(nID))->rect.CenterPoint();
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
         bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
     }
@@ -133,12 +133,12 @@ TEST_F(ToolBarCommandUpdateTest, CheckStatesAndText)
         EXPECT_NE(0u, StyleOf(checkedCommand) & CVrxPToolbarButton::styleCheckBox);
     }
 
-    const int nRenamed = bar.CommandToIndex(renamedCommand);
-    const int nOldWidth = bar.GetButton(nRenamed)->rect.Width();
+    const int nRenamed = bar.IndexOfCommand(renamedCommand);
+    const int nOldWidth = bar.ButtonAt(nRenamed)->rect.Width();
     frame.newText = "A much longer name";
     Update(TRUE);
-    EXPECT_STREQ("A much longer name", (LPCTSTR)bar.GetButton(nRenamed)->text);
-    EXPECT_GT(bar.GetButton(nRenamed)->rect.Width(), nOldWidth) << "the bar was laid out again";
+    EXPECT_STREQ("A much longer name", (LPCTSTR)bar.ButtonAt(nRenamed)->text);
+    EXPECT_GT(bar.ButtonAt(nRenamed)->rect.Width(), nOldWidth) << "the bar was laid out again";
     CRect rectWindow;
     bar.GetWindowRect(&rectWindow);
     EXPECT_EQ(bar.CalcBarSize(FALSE, TRUE), rectWindow.Size());
@@ -164,7 +164,7 @@ TEST_F(ToolBarCommandUpdateTest, APressAsksTheHandlersAgainSoADisabledCommandDoe
     frame.m_bAutoMenuEnable = TRUE;
     for (UINT nID : {disabledCommand, unhandledCommand, handledCommand})
     {
-        const CPoint point = bar.GetButton(bar.CommandToIndex(nID))->rect.CenterPoint();
+        const CPoint point = bar.ButtonAt(bar.IndexOfCommand(nID))->rect.CenterPoint();
         ASSERT_EQ(0u, StyleOf(nID) & CVrxPToolbarButton::styleDisabled) << nID << ": no idle update ran yet";
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
         bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));

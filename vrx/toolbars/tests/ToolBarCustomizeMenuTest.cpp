@@ -76,9 +76,9 @@ protected:
     std::string Layout() const
     {
         std::string layout;
-        for (int i = 0; i < bar.GetCount(); i++)
+        for (int i = 0; i < bar.ButtonCount(); i++)
         {
-            const CVrxPToolbarButton* pButton = bar.GetButton(i);
+            const CVrxPToolbarButton* pButton = bar.ButtonAt(i);
             layout += pButton->IsSeparator() ? "|" : pButton->commandId == ID_TEST_X ? "X"
                                                  : pButton->commandId == ID_TEST_Y ? "Y"
                                                  : pButton->commandId == ID_TEST_Z ? "W"
@@ -137,7 +137,7 @@ TEST_F(ToolBarCustomizeMenuTest, TheMenuGreysAndChecksForTheButton)
     };
     for (const Case& c : cases)
     {
-        CVrxPToolbarButton* pButton = bar.GetButton(c.index);
+        CVrxPToolbarButton* pButton = bar.ButtonAt(c.index);
         pButton->textShown = c.textShown;
         pButton->imageShown = c.imageShown;
         CMenu menu;
@@ -169,7 +169,7 @@ TEST_F(ToolBarCustomizeMenuTest, DeleteAndStartGroup)
 TEST_F(ToolBarCustomizeMenuTest, ImageTextAndBothFallBackWhenTheButtonLacksOne)
 {
     // Y has an image but no text and no string for its command.
-    CVrxPToolbarButton* pY = bar.GetButton(2);
+    CVrxPToolbarButton* pY = bar.ButtonAt(2);
     Command(2, VrxPIdTextOnly);
     EXPECT_FALSE(pY->textShown) << "nothing to show: the image stays";
     EXPECT_TRUE(pY->imageShown);
@@ -185,7 +185,7 @@ TEST_F(ToolBarCustomizeMenuTest, ImageTextAndBothFallBackWhenTheButtonLacksOne)
     EXPECT_EQ(0, bar.appearanceCalls) << "Y has an image: no dialog";
 
     // W has no image: the dialog is asked, and Cancel restores both flags.
-    CVrxPToolbarButton* pW = bar.GetButton(3);
+    CVrxPToolbarButton* pW = bar.ButtonAt(3);
     pW->textShown = TRUE;
     pW->imageShown = FALSE;
     Command(3, VrxPIdImageOnly);
@@ -202,7 +202,7 @@ TEST_F(ToolBarCustomizeMenuTest, ImageTextAndBothFallBackWhenTheButtonLacksOne)
 
 TEST_F(ToolBarCustomizeMenuTest, ResetBringsBackTheDefaultImageAndAppearanceAsksTheDialog)
 {
-    CVrxPToolbarButton* pY = bar.GetButton(2);
+    CVrxPToolbarButton* pY = bar.ButtonAt(2);
     pY->userImage = TRUE;
     pY->AssignImage(2);
     pY->imageShown = FALSE;
@@ -214,7 +214,7 @@ TEST_F(ToolBarCustomizeMenuTest, ResetBringsBackTheDefaultImageAndAppearanceAsks
     EXPECT_TRUE(pY->imageShown);
     EXPECT_FALSE(pY->textShown);
 
-    CVrxPToolbarButton* pW = bar.GetButton(3);
+    CVrxPToolbarButton* pW = bar.ButtonAt(3);
     Command(3, VrxPIdResetButton);
     EXPECT_FALSE(pW->imageShown) << "no default image for W";
     EXPECT_TRUE(pW->textShown);
@@ -230,9 +230,9 @@ TEST_F(ToolBarCustomizeMenuTest, ANewMenuComesInOnlyWhenTheDialogSaysOk)
     EXPECT_EQ("X|YW", Layout()) << "cancelled";
     bar.appearanceAnswer = TRUE;
     bar.SendMessage(WM_COMMAND, VrxPIdNewMenuButton, 0);
-    ASSERT_EQ(5, bar.GetCount());
-    EXPECT_NE(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(bar.GetButton(2)));
-    EXPECT_TRUE(bar.GetButton(2)->textShown);
+    ASSERT_EQ(5, bar.ButtonCount());
+    EXPECT_NE(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(2)));
+    EXPECT_TRUE(bar.ButtonAt(2)->textShown);
     EXPECT_EQ(2, bar.GetSelectedIndex());
     EXPECT_EQ(2, bar.appearanceCalls);
 }
@@ -240,7 +240,7 @@ TEST_F(ToolBarCustomizeMenuTest, ANewMenuComesInOnlyWhenTheDialogSaysOk)
 TEST_F(ToolBarCustomizeMenuTest, ARightClickSelectsTheButtonAndOpensTheMenu)
 {
     frame.SetForegroundWindow();
-    CPoint point = bar.GetButton(2)->rect.CenterPoint();
+    CPoint point = bar.ButtonAt(2)->rect.CenterPoint();
     bar.ClientToScreen(&point);
     g_menuItems = -1;
     // The menu runs its own loop: a timer looks at it from inside and closes it.

@@ -45,8 +45,8 @@ protected:
     int RowCount()
     {
         int nRows = 1;
-        for (int i = 0; i < bar.GetCount() - 1; i++)
-            if (bar.GetButton(i)->wrap)
+        for (int i = 0; i < bar.ButtonCount() - 1; i++)
+            if (bar.ButtonAt(i)->wrap)
                 nRows++;
         return nRows;
     }
@@ -54,9 +54,9 @@ protected:
     {
         CRect rectClient;
         bar.GetClientRect(&rectClient);
-        for (int i = 0; i < bar.GetCount(); i++)
+        for (int i = 0; i < bar.ButtonCount(); i++)
         {
-            const CRect& rect = bar.GetButton(i)->rect;
+            const CRect& rect = bar.ButtonAt(i)->rect;
             EXPECT_GE(rect.left, rectClient.left) << i;
             EXPECT_LE(rect.right, rectClient.right) << i;
             EXPECT_LE(rect.bottom, rectClient.bottom) << i;
@@ -81,7 +81,7 @@ TEST_F(ToolBarDockingTest, DockedAtTheTopItIsOneRowInTheTopDockBar)
 
     const CSize size = bar.CalcBarSize(FALSE, TRUE);
     EXPECT_EQ(size, WindowRect(bar).Size());
-    EXPECT_EQ(bar.EffectiveButtonHeight(), bar.GetButton(0)->rect.Height());
+    EXPECT_EQ(bar.EffectiveButtonHeight(), bar.ButtonAt(0)->rect.Height());
     CRect insets(0, 0, 0, 0);
     bar.ApplyBorderInsets(insets, TRUE);
     EXPECT_EQ(size.cy, bar.EffectiveButtonHeight() + insets.top - insets.bottom);
@@ -110,12 +110,12 @@ TEST_F(ToolBarDockingTest, DockedAtASideTheButtonsStack)
     PumpMessages();
     ASSERT_EQ(frame.GetBarManager().FindDockBar(CBRS_ALIGN_LEFT, TRUE), bar.GetDockSite());
     EXPECT_FALSE(bar.IsAlignedHorizontally());
-    for (int i = 1; i < bar.GetCount(); i++)
+    for (int i = 1; i < bar.ButtonCount(); i++)
     {
-        EXPECT_EQ(bar.GetButton(i - 1)->rect.bottom, bar.GetButton(i)->rect.top) << i;
-        EXPECT_EQ(bar.GetButton(0)->rect.left, bar.GetButton(i)->rect.left) << i;
+        EXPECT_EQ(bar.ButtonAt(i - 1)->rect.bottom, bar.ButtonAt(i)->rect.top) << i;
+        EXPECT_EQ(bar.ButtonAt(0)->rect.left, bar.ButtonAt(i)->rect.left) << i;
     }
-    EXPECT_EQ(CVrxPToolBar::separatorWidth, bar.GetButton(4)->rect.Height());
+    EXPECT_EQ(CVrxPToolBar::separatorWidth, bar.ButtonAt(4)->rect.Height());
     EXPECT_EQ(bar.CalcBarSize(FALSE, FALSE), WindowRect(bar).Size());
     ExpectButtonsInside();
 }
@@ -140,14 +140,14 @@ TEST_F(ToolBarDockingTest, FloatingItWrapsAtItsRecentLengthInAFittingFrame)
     EXPECT_EQ(bar.CalcBarSize(FALSE, TRUE), WindowRect(bar).Size());
     EXPECT_EQ(ClientOnScreen(*pMiniFrame).Size(), WindowRect(bar).Size()) << "the floating frame fits the bar";
     const int nRowStep = bar.EffectiveButtonHeight() + CVrxPToolbarLayout::rowGap;
-    EXPECT_EQ(bar.GetButton(0)->rect.top + (nRows - 1) * nRowStep, bar.GetButton(bar.GetCount() - 1)->rect.top);
+    EXPECT_EQ(bar.ButtonAt(0)->rect.top + (nRows - 1) * nRowStep, bar.ButtonAt(bar.ButtonCount() - 1)->rect.top);
     ExpectButtonsInside();
     // A separator that ends up starting a row takes no room.
-    for (int i = 1; i < bar.GetCount(); i++)
+    for (int i = 1; i < bar.ButtonCount(); i++)
     {
-        if (bar.GetButton(i - 1)->wrap && bar.GetButton(i)->IsSeparator())
+        if (bar.ButtonAt(i - 1)->wrap && bar.ButtonAt(i)->IsSeparator())
         {
-            EXPECT_EQ(0, bar.GetButton(i)->rect.Width()) << i;
+            EXPECT_EQ(0, bar.ButtonAt(i)->rect.Width()) << i;
         }
     }
 

@@ -68,23 +68,23 @@ protected:
     static std::string Texts(const CVrxPToolBar& bar)
     {
         std::string texts;
-        for (int i = 0; i < bar.GetCount(); i++)
+        for (int i = 0; i < bar.ButtonCount(); i++)
         {
-            const CVrxPToolbarButton* pButton = bar.GetButton(i);
+            const CVrxPToolbarButton* pButton = bar.ButtonAt(i);
             texts += std::string(texts.empty() ? "" : " ") + (pButton->IsSeparator() ? "|" : pButton->text.GetString());
         }
         return texts;
     }
     static CPoint OnButton(CVrxPToolBar& bar, int nIndex, int dx = 0)
     {
-        CPoint point = bar.GetButton(nIndex)->rect.CenterPoint();
+        CPoint point = bar.ButtonAt(nIndex)->rect.CenterPoint();
         point.x += dx;
         bar.ClientToScreen(&point);
         return point;
     }
     static CPoint RightOfButton(CVrxPToolBar& bar, int nIndex)
     {
-        const CRect& rect = bar.GetButton(nIndex)->rect;
+        const CRect& rect = bar.ButtonAt(nIndex)->rect;
         CPoint point(rect.right - 2, rect.CenterPoint().y);
         bar.ClientToScreen(&point);
         return point;
@@ -228,7 +228,7 @@ TEST_F(ToolBarDragDropTest, TheDropTargetTakesOnlyButtonDataAndOnlyInCustomiseMo
 
     CVrxPButtonDragTarget target;
     target.owner = &second;
-    const CPoint point(second.GetButton(0)->rect.right - 2, second.GetButton(0)->rect.CenterPoint().y);
+    const CPoint point(second.ButtonAt(0)->rect.right - 2, second.ButtonAt(0)->rect.CenterPoint().y);
     struct Case
     {
         const char* name;
@@ -266,8 +266,8 @@ TEST_F(ToolBarDragDropTest, InsertionPointsAndMarksFollowTheRowsAndEnds)
 {
     CRect rectClient;
     first.GetClientRect(&rectClient);
-    const CRect a = first.GetButton(0)->rect;
-    const CRect c = first.GetButton(2)->rect;
+    const CRect a = first.ButtonAt(0)->rect;
+    const CRect c = first.ButtonAt(2)->rect;
     struct Case
     {
         const char* name;

@@ -78,7 +78,7 @@ TEST_F(ToolBarHooksTest, ABarMayKeepItsHotButtonWhenTheMouseLeaves)
     bar.RecalcBarLayout();
     frame.RecalcLayout();
     PumpMessages();
-    const CPoint centre = bar.GetButton(0)->rect.CenterPoint();
+    const CPoint centre = bar.ButtonAt(0)->rect.CenterPoint();
     for (const BOOL bKeeps : {TRUE, FALSE})
     {
         bar.keepsHighlight = bKeeps;
@@ -87,6 +87,6 @@ TEST_F(ToolBarHooksTest, ABarMayKeepItsHotButtonWhenTheMouseLeaves)
         ::SetFocus(frame.GetSafeHwnd());
         bar.SendMessage(WM_MOUSELEAVE, 0, 0);
         EXPECT_EQ(bKeeps ? 0 : -1, bar.GetHotIndex()) << bKeeps;
-        bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, bar.GetButton(0)->rect.bottom + 50));
+        bar.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(centre.x, bar.ButtonAt(0)->rect.bottom + 50));
     }
 }

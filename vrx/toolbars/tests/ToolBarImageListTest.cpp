@@ -63,7 +63,7 @@ TEST_F(ToolBarImageListTest, EachButtonDrawsFromTheListItsBarAndFlagSay)
         {"dropped from a plain bar", droppedPlain, 0, &shared},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(c.list, c.bar.ImagesFor(*c.bar.GetButton(c.index))) << c.what;
+        EXPECT_EQ(c.list, c.bar.ImagesFor(*c.bar.ButtonAt(c.index))) << c.what;
     locked.SetOwnImages(nullptr);
     dropped.SetOwnImages(nullptr);
 }

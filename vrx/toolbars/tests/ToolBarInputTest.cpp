@@ -95,7 +95,7 @@ protected:
 
     static CPoint Centre(CVrxPToolBar& bar, int nIndex)
     {
-        CPoint point = bar.GetButton(nIndex)->rect.CenterPoint();
+        CPoint point = bar.ButtonAt(nIndex)->rect.CenterPoint();
         bar.ClientToScreen(&point);
         return point;
     }
@@ -125,9 +125,9 @@ TEST_F(ToolBarInputTest, AClickTurnsAnIndeterminateCheckBoxCheckedAndTheNextUnch
 {
     const UINT checked = CVrxPToolbarButton::styleChecked;
     Click(first, 0);
-    EXPECT_EQ(checked, first.GetButton(0)->style & (checked | CVrxPToolbarButton::styleIndeterminate));
+    EXPECT_EQ(checked, first.ButtonAt(0)->style & (checked | CVrxPToolbarButton::styleIndeterminate));
     Click(first, 0);
-    EXPECT_EQ(0u, first.GetButton(0)->style & (checked | CVrxPToolbarButton::styleIndeterminate | CVrxPToolbarButton::stylePressed));
+    EXPECT_EQ(0u, first.ButtonAt(0)->style & (checked | CVrxPToolbarButton::styleIndeterminate | CVrxPToolbarButton::stylePressed));
     EXPECT_EQ((std::vector<UINT>{checkCommand, checkCommand}), frame.commands);
 }
 
@@ -143,17 +143,17 @@ TEST_F(ToolBarInputTest, ADisabledButtonIsNeitherHotNorPressed)
 
 TEST_F(ToolBarInputTest, APressDraggedOffItsButtonSendsNothingAndLeavesTheStyle)
 {
-    const UINT styleBefore = first.GetButton(2)->style;
+    const UINT styleBefore = first.ButtonAt(2)->style;
     windriver::send_mouse(0, Centre(first, 2));
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, Centre(first, 2));
     LetTheInputArrive();
-    EXPECT_NE(0u, first.GetButton(2)->style & CVrxPToolbarButton::stylePressed) << "pressed while over it";
+    EXPECT_NE(0u, first.ButtonAt(2)->style & CVrxPToolbarButton::stylePressed) << "pressed while over it";
     windriver::send_mouse(0, Below(first));
     LetTheInputArrive();
-    EXPECT_EQ(0u, first.GetButton(2)->style & CVrxPToolbarButton::stylePressed) << "not while off it";
+    EXPECT_EQ(0u, first.ButtonAt(2)->style & CVrxPToolbarButton::stylePressed) << "not while off it";
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, Below(first));
     LetTheInputArrive();
-    EXPECT_EQ(styleBefore, first.GetButton(2)->style);
+    EXPECT_EQ(styleBefore, first.ButtonAt(2)->style);
     EXPECT_TRUE(frame.commands.empty());
     EXPECT_EQ(-1, first.GetPressedIndex());
 }
@@ -162,7 +162,7 @@ TEST_F(ToolBarInputTest, APressDraggedOffItsButtonSendsNothingAndLeavesTheStyle)
 // messages waiting before it.
 TEST_F(ToolBarInputTest, AReleasedClickSendsItsCommandAtOnce)
 {
-    const CPoint centre = first.GetButton(2)->rect.CenterPoint();
+    const CPoint centre = first.ButtonAt(2)->rect.CenterPoint();
     first.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
     first.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
     EXPECT_EQ(std::vector<UINT>{saveCommand}, frame.commands);
@@ -231,7 +231,7 @@ TEST_F(ToolBarInputTest, AMnemonicRunsItsButtonsCommand)
 {
     EXPECT_FALSE(first.HandleMnemonicKey('Q'));
     EXPECT_FALSE(first.HandleMnemonicKey('S')) << "the text is not shown by a button with an image";
-    first.GetButton(2)->textShown = TRUE;
+    first.ButtonAt(2)->textShown = TRUE;
     first.RebuildMnemonicMap();
     EXPECT_TRUE(first.HandleMnemonicKey('S'));
     EXPECT_TRUE(RunMessagesUntil([&] { return !frame.commands.empty(); }, 2000));
@@ -293,7 +293,7 @@ TEST_F(ToolBarInputTest, AMnemonicOpensItsMenuButtonAtTheFirstItem)
     PressWithAlt('T');
     ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
     int nOpen = -1;
-    EXPECT_EQ(second.GetButton(nTools), second.FindOpenMenuButton(&nOpen));
+    EXPECT_EQ(second.ButtonAt(nTools), second.FindOpenMenuButton(&nOpen));
     EXPECT_EQ(nTools, nOpen);
     EXPECT_EQ(nTools, second.GetKeyboardIndex());
     EXPECT_EQ(0, CVrxPPopupMenu::ActivePopup()->MenuBar()->GetHotIndex());
@@ -314,7 +314,7 @@ TEST_F(ToolBarInputTest, ADisabledMenuButtonStillOpensItsMenu)
     PumpMessages();
     Click(second, nTools);
     ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
-    EXPECT_EQ(second.GetButton(nTools), second.FindOpenMenuButton());
+    EXPECT_EQ(second.ButtonAt(nTools), second.FindOpenMenuButton());
     CVrxPPopupMenu::ActivePopup()->CloseChain();
     PumpMessages();
 }
@@ -328,7 +328,7 @@ TEST_F(ToolBarInputTest, TheHotButtonIsFramedByTheCurrentLook)
     ASSERT_TRUE(RunMessagesUntil([&] { return second.GetHotIndex() == 0; }, 2000));
     second.RedrawWindow();
     HDC hDC = ::GetDC(second.m_hWnd);
-    const CRect& rect = second.GetButton(0)->rect;
+    const CRect& rect = second.ButtonAt(0)->rect;
     const COLORREF corner = ::GetPixel(hDC, rect.left, rect.top);
     const COLORREF inside = ::GetPixel(hDC, rect.left + 2, rect.bottom - 3);
     ::ReleaseDC(second.m_hWnd, hDC);
@@ -412,7 +412,7 @@ TEST_F(ToolBarInputTest, ClickedAndKeyedCommandsAreCountedForTheShortenedMenus)
     Click(first, 1);
     EXPECT_EQ(1u, usage.GetCount(saveCommand));
     EXPECT_EQ(0u, usage.GetCount(disabledCommand)) << "a disabled button runs nothing";
-    EXPECT_TRUE(first.ExecuteByKeyboard(first.GetButton(2)));
+    EXPECT_TRUE(first.ExecuteByKeyboard(first.ButtonAt(2)));
     EXPECT_EQ(2u, usage.GetCount(saveCommand));
 
     CList<UINT, UINT> basic;

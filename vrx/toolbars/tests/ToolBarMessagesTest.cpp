@@ -26,7 +26,7 @@ protected:
         if (HasFatalFailure())
             return;
         for (const char* text : {"One", "Two", "Three"})
-            bar.InsertButtonCopy(CVrxPToolbarButton(600 + static_cast<UINT>(bar.GetCount()), -1, text));
+            bar.InsertButtonCopy(CVrxPToolbarButton(600 + static_cast<UINT>(bar.ButtonCount()), -1, text));
         ASSERT_TRUE(DockAndShow(frame, bar));
         frame.SetForegroundWindow();
         LetTheInputArrive();
@@ -52,7 +52,7 @@ TEST_F(ToolBarMessagesTest, LosingTheFocusDropsTheHighlightAndLeavesTheFocusWher
     ::SetFocus(hFirst);
     bar.SetFocus();
     bar.SetHighlightedIndex(1);
-    ASSERT_EQ(bar.GetButton(1), bar.HotButton());
+    ASSERT_EQ(bar.ButtonAt(1), bar.HotButton());
 
     ::SetFocus(hSecond);
     PumpMessages();
@@ -117,7 +117,7 @@ TEST_F(ToolBarMessagesTest, ABarThatGrewIsDrawnAgainWithItsHostedWindows)
     field.commandId = 690;
     const int nField = bar.InsertButtonCopy(field, 0);
     bar.RecalcBarLayout();
-    const HWND hField = bar.GetButton(nField)->HostedWindowHandle();
+    const HWND hField = bar.ButtonAt(nField)->HostedWindowHandle();
     ASSERT_TRUE(::IsWindowVisible(hField));
     CRect rectWindow;
     bar.GetWindowRect(&rectWindow);
@@ -151,7 +151,7 @@ TEST_F(ToolBarMessagesTest, ABarHiddenInCustomiseModeIsUncheckedAndLosesTheSelec
     const int nRow = list.FindStringExact(-1, "Standard");
     ASSERT_GE(nRow, 0);
     ASSERT_EQ(1, list.GetCheck(nRow));
-    CPoint point = bar.GetButton(1)->rect.CenterPoint();
+    CPoint point = bar.ButtonAt(1)->rect.CenterPoint();
     bar.ClientToScreen(&point);
     using realinput::InputStep;
     realinput::Play({{InputStep::move, point}, {InputStep::press, point}, {InputStep::release, point}});

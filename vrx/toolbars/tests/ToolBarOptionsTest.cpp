@@ -85,12 +85,12 @@ protected:
 
 TEST_F(ToolBarOptionsTest, LargeIconsDrawTheImagesTwiceAsLargeOnBarsThatFollowThem)
 {
-    const CSize small = bar.GetButton(0)->rect.Size();
+    const CSize small = bar.ButtonAt(0)->rect.Size();
     EXPECT_EQ(CSize(16, 15), bar.EffectiveImageSize(images));
 
     CVrxPToolBar::SetLargeIcons(TRUE);
     EXPECT_EQ(CSize(32, 30), bar.EffectiveImageSize(images));
-    const CSize large = bar.GetButton(0)->rect.Size();
+    const CSize large = bar.ButtonAt(0)->rect.Size();
     const CSize padding = CVrxPVisualManager::Instance()->QueryButtonExtraSize();
     EXPECT_EQ(CSize(2 * (small.cx - padding.cx) + padding.cx, 2 * (small.cy - padding.cy) + padding.cy), large)
         << "the buttons twice as large";
@@ -99,29 +99,29 @@ TEST_F(ToolBarOptionsTest, LargeIconsDrawTheImagesTwiceAsLargeOnBarsThatFollowTh
     bar.FollowLargeIcons(FALSE);
     bar.RecalcBarLayout();
     EXPECT_EQ(CSize(16, 15), bar.EffectiveImageSize(images));
-    EXPECT_EQ(small, bar.GetButton(0)->rect.Size());
+    EXPECT_EQ(small, bar.ButtonAt(0)->rect.Size());
 }
 
 TEST_F(ToolBarOptionsTest, TextLabelsGoUnderTheImagesAndMakeTheRowTaller)
 {
-    bar.GetButton(0)->text = "Xray";
-    bar.GetButton(2)->text = "A longer label";
-    bar.GetButton(2)->textShown = TRUE;
+    bar.ButtonAt(0)->text = "Xray";
+    bar.ButtonAt(2)->text = "A longer label";
+    bar.ButtonAt(2)->textShown = TRUE;
     bar.RecalcBarLayout();
-    const CSize before = bar.GetButton(2)->rect.Size();
+    const CSize before = bar.ButtonAt(2)->rect.Size();
 
     bar.ShowTextLabels(TRUE);
-    EXPECT_TRUE(bar.GetButton(0)->textBelow);
-    EXPECT_FALSE(bar.GetButton(1)->textBelow) << "a separator has no label";
-    const CSize after = bar.GetButton(2)->rect.Size();
+    EXPECT_TRUE(bar.ButtonAt(0)->textBelow);
+    EXPECT_FALSE(bar.ButtonAt(1)->textBelow) << "a separator has no label";
+    const CSize after = bar.ButtonAt(2)->rect.Size();
     EXPECT_GT(after.cy, before.cy);
     EXPECT_LT(after.cx, before.cx) << "the label no longer stands beside the image";
-    EXPECT_EQ(bar.GetButton(0)->rect.Height(), after.cy) << "one row, one height";
+    EXPECT_EQ(bar.ButtonAt(0)->rect.Height(), after.cy) << "one row, one height";
     EXPECT_EQ(bar.CalcBarSize(FALSE, TRUE).cy, WindowSize().cy);
 
     bar.ShowTextLabels(FALSE);
-    EXPECT_FALSE(bar.GetButton(0)->textBelow);
-    EXPECT_EQ(before, bar.GetButton(2)->rect.Size());
+    EXPECT_FALSE(bar.ButtonAt(0)->textBelow);
+    EXPECT_EQ(before, bar.ButtonAt(2)->rect.Size());
 }
 
 TEST_F(ToolBarOptionsTest, ABarThatOffersNoTextLabelsIgnoresTheRequest)
@@ -131,7 +131,7 @@ TEST_F(ToolBarOptionsTest, ABarThatOffersNoTextLabelsIgnoresTheRequest)
     other.InsertButtonCopy(CVrxPToolbarButton(ID_TEST_X, 0, "Xray"));
     other.ShowTextLabels(TRUE);
     EXPECT_FALSE(other.HasTextLabels());
-    EXPECT_FALSE(other.GetButton(0)->textBelow);
+    EXPECT_FALSE(other.ButtonAt(0)->textBelow);
     other.DestroyWindow();
 }
 
@@ -144,7 +144,7 @@ TEST_F(ToolBarOptionsTest, TheResetPromptNamesTheBarAndOnlyOkResetsIt)
                  (LPCTSTR)bar.ResetPromptText());
 
     ASSERT_TRUE(bar.RemoveButtonAt(2));
-    ASSERT_EQ(1, bar.GetCount());
+    ASSERT_EQ(1, bar.ButtonCount());
     for (int nAnswer : {IDCANCEL, IDOK})
     {
         g_promptText.clear();
@@ -152,27 +152,27 @@ TEST_F(ToolBarOptionsTest, TheResetPromptNamesTheBarAndOnlyOkResetsIt)
         ::SetTimer(NULL, 0, 50, AnswerPromptTimer);
         EXPECT_EQ(0, bar.SendMessage(VrxTOOLBAR_RESETRPROMPT, 0, 0));
         EXPECT_EQ("All your changes will be lost! Do you really want to reset the toolbar 'Standard'?", g_promptText);
-        EXPECT_EQ(nAnswer == IDOK ? 3 : 1, bar.GetCount()) << (nAnswer == IDOK ? "OK" : "Cancel");
+        EXPECT_EQ(nAnswer == IDOK ? 3 : 1, bar.ButtonCount()) << (nAnswer == IDOK ? "OK" : "Cancel");
     }
-    EXPECT_EQ(static_cast<UINT>(ID_TEST_Y), bar.GetButton(2)->commandId);
+    EXPECT_EQ(static_cast<UINT>(ID_TEST_Y), bar.ButtonAt(2)->commandId);
 }
 
 TEST_F(ToolBarOptionsTest, TooltipsFollowTheButtonsAfterTheBarChanges)
 {
-    bar.GetButton(0)->text = "Xray";
-    bar.GetButton(2)->text = "Yankee";
+    bar.ButtonAt(0)->text = "Xray";
+    bar.ButtonAt(2)->text = "Yankee";
     bar.RecalcBarLayout();
-    const CPoint pointY = bar.GetButton(2)->rect.CenterPoint();
+    const CPoint pointY = bar.ButtonAt(2)->rect.CenterPoint();
     EXPECT_EQ(ID_TEST_Y, bar.OnToolHitTest(pointY, nullptr));
 
     ASSERT_EQ(0, bar.InsertButtonCopy(CVrxPToolbarButton(ID_TEST_Z, 0, "Zulu"), 0));
     bar.RecalcBarLayout();
-    EXPECT_EQ(ID_TEST_Z, bar.OnToolHitTest(bar.GetButton(0)->rect.CenterPoint(), nullptr));
-    EXPECT_EQ(ID_TEST_Y, bar.OnToolHitTest(bar.GetButton(3)->rect.CenterPoint(), nullptr)) << "Y moved along";
+    EXPECT_EQ(ID_TEST_Z, bar.OnToolHitTest(bar.ButtonAt(0)->rect.CenterPoint(), nullptr));
+    EXPECT_EQ(ID_TEST_Y, bar.OnToolHitTest(bar.ButtonAt(3)->rect.CenterPoint(), nullptr)) << "Y moved along";
     EXPECT_NE(ID_TEST_Y, bar.OnToolHitTest(pointY, nullptr)) << "its old place shows another tip";
 
     ASSERT_TRUE(bar.RemoveButtonAt(3));
     bar.RecalcBarLayout();
-    for (int i = 0; i < bar.GetCount(); i++)
-        EXPECT_NE(ID_TEST_Y, bar.OnToolHitTest(bar.GetButton(i)->rect.CenterPoint(), nullptr)) << "Y is gone";
+    for (int i = 0; i < bar.ButtonCount(); i++)
+        EXPECT_NE(ID_TEST_Y, bar.OnToolHitTest(bar.ButtonAt(i)->rect.CenterPoint(), nullptr)) << "Y is gone";
 }

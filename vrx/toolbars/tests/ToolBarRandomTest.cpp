@@ -44,8 +44,8 @@ protected:
     static std::vector<UINT> Commands(const CVrxPToolBar& toolBar)
     {
         std::vector<UINT> commands;
-        for (int i = 0; i < toolBar.GetCount(); i++)
-            commands.push_back(toolBar.GetButton(i)->IsSeparator() ? separator : toolBar.GetButton(i)->commandId);
+        for (int i = 0; i < toolBar.ButtonCount(); i++)
+            commands.push_back(toolBar.ButtonAt(i)->IsSeparator() ? separator : toolBar.ButtonAt(i)->commandId);
         return commands;
     }
     // The bar's rules for what a removal takes with it.
@@ -72,9 +72,9 @@ protected:
         CRect rectClient;
         bar.GetClientRect(&rectClient);
         std::vector<CRect> placed;
-        for (int i = 0; i < bar.GetCount(); i++)
+        for (int i = 0; i < bar.ButtonCount(); i++)
         {
-            const CVrxPToolbarButton* pButton = bar.GetButton(i);
+            const CVrxPToolbarButton* pButton = bar.ButtonAt(i);
             ASSERT_EQ(&bar, pButton->parent) << step;
             if (pButton->IsSeparator() || pButton->rect.IsRectEmpty())
                 continue;
@@ -92,7 +92,7 @@ protected:
             placed.push_back(pButton->rect);
         }
         for (int nIndex : {bar.GetHotIndex(), bar.GetPressedIndex(), bar.GetSelectedIndex(), bar.GetKeyboardIndex()})
-            EXPECT_TRUE(nIndex >= -1 && nIndex < bar.GetCount()) << step << ": index " << nIndex;
+            EXPECT_TRUE(nIndex >= -1 && nIndex < bar.ButtonCount()) << step << ": index " << nIndex;
     }
 
     TestMdiFrame frame;
@@ -107,7 +107,7 @@ TEST_F(ToolBarRandomTest, OperationsKeepTheBarInLineWithItsModel)
     UINT nNextCommand = 50000;
     for (int nStep = 0; nStep < 300; nStep++)
     {
-        const int nCount = bar.GetCount();
+        const int nCount = bar.ButtonCount();
         const auto pick = [&](int nBelow) { return std::uniform_int_distribution<int>(0, std::max(0, nBelow - 1))(random); };
         std::string step = "step " + std::to_string(nStep) + ": ";
         switch (pick(nCount < 4 ? 2 : 8))
@@ -144,12 +144,12 @@ TEST_F(ToolBarRandomTest, OperationsKeepTheBarInLineWithItsModel)
         }
         case 5: {
             const int nFrom = pick(nCount);
-            if (bar.GetButton(nFrom)->IsSeparator())
+            if (bar.ButtonAt(nFrom)->IsSeparator())
                 continue;
-            const UINT nID = bar.GetButton(nFrom)->commandId;
+            const UINT nID = bar.ButtonAt(nFrom)->commandId;
             ASSERT_TRUE(bar.RemoveButtonAt(nFrom));
             RemoveFromModel(model, static_cast<size_t>(nFrom));
-            const int nTo = pick(bar.GetCount() + 1);
+            const int nTo = pick(bar.ButtonCount() + 1);
             step += "move " + std::to_string(nFrom) + " to " + std::to_string(nTo);
             ASSERT_EQ(nTo, InsertCommand(nID, nTo)) << step;
             model.insert(model.begin() + nTo, nID);
@@ -163,9 +163,9 @@ TEST_F(ToolBarRandomTest, OperationsKeepTheBarInLineWithItsModel)
             int nWidest = 0;
             int nRun = 0;
             int nLongestRun = 0;
-            for (int i = 0; i < bar.GetCount(); i++)
+            for (int i = 0; i < bar.ButtonCount(); i++)
             {
-                const CVrxPToolbarButton* pButton = bar.GetButton(i);
+                const CVrxPToolbarButton* pButton = bar.ButtonAt(i);
                 nRun = pButton->IsSeparator() ? nRun + CVrxPToolBar::separatorWidth : 0;
                 nLongestRun = std::max(nLongestRun, nRun);
                 if (!pButton->IsSeparator())
@@ -193,8 +193,8 @@ TEST_F(ToolBarRandomTest, OperationsKeepTheBarInLineWithItsModel)
             CVrxPToolBar restored;
             ASSERT_TRUE(restored.RestoreFromRegistry(profile, 0xE820)) << step;
             EXPECT_EQ(model, Commands(restored)) << step << ": restored";
-            for (int i = 0; i < restored.GetCount() && i < bar.GetCount(); i++)
-                EXPECT_STREQ((LPCTSTR)bar.GetButton(i)->text, (LPCTSTR)restored.GetButton(i)->text) << step;
+            for (int i = 0; i < restored.ButtonCount() && i < bar.ButtonCount(); i++)
+                EXPECT_STREQ((LPCTSTR)bar.ButtonAt(i)->text, (LPCTSTR)restored.ButtonAt(i)->text) << step;
         }
     }
 }

@@ -25,8 +25,8 @@ const int barKey = 59400;
 std::vector<UINT> Commands(const CVrxPToolBar& bar)
 {
     std::vector<UINT> commands;
-    for (int i = 0; i < bar.GetCount(); i++)
-        commands.push_back(bar.GetButton(i)->IsSeparator() ? 0 : bar.GetButton(i)->commandId);
+    for (int i = 0; i < bar.ButtonCount(); i++)
+        commands.push_back(bar.ButtonAt(i)->IsSeparator() ? 0 : bar.ButtonAt(i)->commandId);
     return commands;
 }
 
@@ -66,15 +66,15 @@ TEST_F(ToolBarResourceStateTest, AResourceGivesItsButtonsWithConsecutiveImages)
     EXPECT_EQ((std::vector<UINT>{ID_TEST_X, 0, ID_TEST_Y}), Commands(bar.OriginalItems()));
     EXPECT_EQ(3, images.GetCount()) << "the bitmap's three images";
     EXPECT_EQ(CSize(16, 15), images.GetImageSize());
-    EXPECT_EQ(0, bar.GetButton(0)->imageIndex);
-    EXPECT_EQ(1, bar.GetButton(2)->imageIndex);
+    EXPECT_EQ(0, bar.ButtonAt(0)->imageIndex);
+    EXPECT_EQ(1, bar.ButtonAt(2)->imageIndex);
     EXPECT_EQ(1, CVrxPToolBar::DefaultImageOf(ID_TEST_Y));
     EXPECT_EQ(IDR_TEST_TOOLBAR, static_cast<int>(bar.GetResourceId()));
 
     // A second bar's bitmap follows the first in the shared list.
     CVrxPToolBar second;
     ASSERT_TRUE(second.LoadToolbarResource(IDR_TEST_TOOLBAR_SHRUNK));
-    EXPECT_EQ(3, second.GetButton(0)->imageIndex);
+    EXPECT_EQ(3, second.ButtonAt(0)->imageIndex);
     EXPECT_EQ(6, images.GetCount());
 }
 
@@ -98,7 +98,7 @@ TEST_F(ToolBarResourceStateTest, ASavedBarTakesTheCommandsItsResourceGainedAndLo
         CVrxPToolBar bar;
         ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
         CVrxPToolbarButton y;
-        y.AssignFrom(*bar.GetButton(2));
+        y.AssignFrom(*bar.ButtonAt(2));
         bar.RemoveButtonAt(2);
         bar.InsertButtonCopy(y, 0);
         ASSERT_EQ((std::vector<UINT>{ID_TEST_Y, ID_TEST_X}), Commands(bar));
@@ -184,8 +184,8 @@ TEST_F(ToolBarResourceStateTest, ADamagedStateLeavesTheChevronAtTheEnd)
         EXPECT_FALSE(bar.RestoreFromRegistry(profile, barKey));
         CCustomizeButton* pChevron = bar.GetCustomizeButton();
         ASSERT_NE(nullptr, pChevron) << c.resource;
-        ASSERT_EQ(static_cast<int>(c.restored.size()) + 1, bar.GetCount()) << c.resource;
-        EXPECT_EQ(pChevron, bar.GetButton(bar.GetCount() - 1));
+        ASSERT_EQ(static_cast<int>(c.restored.size()) + 1, bar.ButtonCount()) << c.resource;
+        EXPECT_EQ(pChevron, bar.ButtonAt(bar.ButtonCount() - 1));
         EXPECT_EQ(77u, pChevron->customizeCommand);
         bar.DeleteAllButtons();
     }
@@ -247,7 +247,7 @@ TEST_F(ToolBarResourceStateTest, ResetBringsBackTheResourceButtons)
     ASSERT_TRUE(bar.RestoreOriginalState());
     EXPECT_EQ((std::vector<UINT>{ID_TEST_X, 0, ID_TEST_Z, ID_TEST_Y}), Commands(bar));
     EXPECT_EQ(nImages, images.GetCount()) << "the images are not loaded again";
-    EXPECT_EQ(0, bar.GetButton(0)->imageIndex);
+    EXPECT_EQ(0, bar.ButtonAt(0)->imageIndex);
 }
 
 TEST_F(ToolBarResourceStateTest, MergingFollowsTheResourceItems)
@@ -300,13 +300,13 @@ TEST_F(ToolBarResourceStateTest, AMergedCommandTakesItsResourceImage)
         CVrxPToolBar bar;
         bar.SetOwnImages(bLocked ? &own : nullptr);
         ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED, bLocked));
-        bar.RemoveButtonAt(bar.CommandToIndex(ID_TEST_Z));
+        bar.RemoveButtonAt(bar.IndexOfCommand(ID_TEST_Z));
         CObList stored;
         stored.AddTail(new CVrxPToolbarButton(ID_TEST_X, -1));
         stored.AddTail(new CVrxPToolbarButton(0, -1));
         stored.AddTail(new CVrxPToolbarButton(ID_TEST_Y, -1));
         EXPECT_TRUE(bar.MergeOriginalItems(stored));
-        const CVrxPToolbarButton* pZ = bar.GetButton(bar.CommandToIndex(ID_TEST_Z));
+        const CVrxPToolbarButton* pZ = bar.ButtonAt(bar.IndexOfCommand(ID_TEST_Z));
         ASSERT_NE(nullptr, pZ) << bLocked;
         EXPECT_EQ(bLocked ? 1 : CVrxPToolBar::DefaultImageOf(ID_TEST_Z), pZ->imageIndex) << bLocked;
         EXPECT_EQ(bLocked, pZ->locked);

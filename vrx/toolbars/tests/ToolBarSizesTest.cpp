@@ -293,9 +293,9 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
-        ASSERT_EQ(3, bar.GetCount());
-        bar.GetButton(0)->text = "Connect";
-        bar.GetButton(2)->text = "Up";
+        ASSERT_EQ(3, bar.ButtonCount());
+        bar.ButtonAt(0)->text = "Connect";
+        bar.ButtonAt(2)->text = "Up";
         ASSERT_TRUE(DockAndShow(frame, bar));
     }
     void TearDown() override
@@ -319,9 +319,9 @@ TEST_F(TextLabelRowsTest, LabelsMakeTallerRowsWithButtonsAtExactPlaces)
     CRect rectClient;
     bar.GetClientRect(&rectClient);
     const int x0 = rectClient.left + 1;
-    EXPECT_EQ(CRect(x0, rectClient.top, x0 + button.cx, rectClient.top + nHeight), bar.GetButton(0)->rect);
+    EXPECT_EQ(CRect(x0, rectClient.top, x0 + button.cx, rectClient.top + nHeight), bar.ButtonAt(0)->rect);
     EXPECT_EQ(CRect(x0 + button.cx, rectClient.top, x0 + button.cx + 8, rectClient.top + nHeight),
-              bar.GetButton(1)->rect);
+              bar.ButtonAt(1)->rect);
     EXPECT_EQ(0, bar.ComputeTextLabelHeight()) << "no labels";
 
     bar.ShowTextLabels(TRUE);
@@ -336,9 +336,9 @@ TEST_F(TextLabelRowsTest, LabelsMakeTallerRowsWithButtonsAtExactPlaces)
     const int nConnect = std::max(static_cast<int>(button.cx), static_cast<int>(connect.cx) + 6) + 12;
     const int nUp = std::max(static_cast<int>(button.cx), static_cast<int>(up.cx) + 6) + 12;
     const int y0 = rectClient.top;
-    EXPECT_EQ(CRect(x0, y0, x0 + nConnect, y0 + nRow), bar.GetButton(0)->rect);
-    EXPECT_EQ(CRect(x0 + nConnect, y0, x0 + nConnect + 8, y0 + nRow), bar.GetButton(1)->rect);
-    EXPECT_EQ(CRect(x0 + nConnect + 8, y0, x0 + nConnect + 8 + nUp, y0 + nRow), bar.GetButton(2)->rect);
+    EXPECT_EQ(CRect(x0, y0, x0 + nConnect, y0 + nRow), bar.ButtonAt(0)->rect);
+    EXPECT_EQ(CRect(x0 + nConnect, y0, x0 + nConnect + 8, y0 + nRow), bar.ButtonAt(1)->rect);
+    EXPECT_EQ(CRect(x0 + nConnect + 8, y0, x0 + nConnect + 8 + nUp, y0 + nRow), bar.ButtonAt(2)->rect);
     CRect insets(0, 0, 0, 0);
     bar.ApplyBorderInsets(insets, TRUE);
     EXPECT_EQ(nRow + insets.top - insets.bottom, bar.CalcBarSize(FALSE, TRUE).cy);
@@ -346,7 +346,7 @@ TEST_F(TextLabelRowsTest, LabelsMakeTallerRowsWithButtonsAtExactPlaces)
     bar.ShowTextLabels(FALSE);
     PumpMessages();
     EXPECT_EQ(nHeight, bar.EffectiveButtonHeight());
-    EXPECT_EQ(button.cx, bar.GetButton(0)->rect.Width()) << "the image alone again";
+    EXPECT_EQ(button.cx, bar.ButtonAt(0)->rect.Width()) << "the image alone again";
 }
 
 // A bar in a rebar leaves its size to its band: the band learns the least

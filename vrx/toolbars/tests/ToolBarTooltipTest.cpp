@@ -124,10 +124,10 @@ TEST_F(ToolBarTooltipTest, TheOwnerFrameGivesTheTipBeforeTheButton)
     {
         frame.tip = c.frameTip;
         TipChild::tip = c.childTip;
-        const CPoint point = c.bar.GetButton(0)->rect.CenterPoint();
+        const CPoint point = c.bar.ButtonAt(0)->rect.CenterPoint();
         EXPECT_EQ(c.shown, ShownTip(c.bar, point)) << c.name;
         CString asked;
-        EXPECT_EQ(std::string(c.shown) != "Print", c.bar.AskFrameForTooltip(c.bar.GetButton(0), asked) != FALSE)
+        EXPECT_EQ(std::string(c.shown) != "Print", c.bar.AskFrameForTooltip(c.bar.ButtonAt(0), asked) != FALSE)
             << c.name;
     }
 }

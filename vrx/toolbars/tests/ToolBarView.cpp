@@ -53,7 +53,7 @@ std::string ShownTooltip()
 
 CPoint ScreenCentre(CVrxPToolBar& bar, int nIndex)
 {
-    CPoint point = bar.GetButton(nIndex)->rect.CenterPoint();
+    CPoint point = bar.ButtonAt(nIndex)->rect.CenterPoint();
     bar.ClientToScreen(&point);
     return point;
 }
@@ -93,7 +93,7 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
     frame.SetForegroundWindow();
     LetTheInputArrive();
     CVrxPToolBar& wrapped = bars[0];
-    EXPECT_EQ(wrapped.GetButton(10)->rect.top, wrapped.GetButton(0)->rect.top) << "docked: one row";
+    EXPECT_EQ(wrapped.ButtonAt(10)->rect.top, wrapped.ButtonAt(0)->rect.top) << "docked: one row";
     ASSERT_TRUE(wrapped.FloatBar(CRect(120, 220, 220, 260), CVrxPControlBar::dockToRecentPlace, TRUE));
     ASSERT_NE(nullptr, dynamic_cast<CVrxPMiniFrameWnd*>(wrapped.GetParent()));
     wrapped.SizeForLength(180, FALSE);
@@ -115,11 +115,11 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
     EXPECT_EQ(0, nMarked) << "pixels left of the floated bar in its old row";
 
     // 180 pixels hold the floating bar's ten buttons in rows.
-    EXPECT_GT(wrapped.GetButton(10)->rect.top, wrapped.GetButton(0)->rect.top);
+    EXPECT_GT(wrapped.ButtonAt(10)->rect.top, wrapped.ButtonAt(0)->rect.top);
 
     windriver::send_mouse(0, ScreenCentre(wrapped, 2));
     EXPECT_TRUE(RunMessagesUntil([&] { return wrapped.GetHotIndex() == 2; }, 3000)) << wrapped.GetHotIndex();
-    const CRect rectHot = wrapped.GetButton(2)->rect;
+    const CRect rectHot = wrapped.ButtonAt(2)->rect;
     EXPECT_EQ(VrxPGlobals().colorBarLightEdge, BarPixel(wrapped, rectHot.left, rectHot.top + 3));
     EXPECT_EQ(VrxPGlobals().colorBarShade, BarPixel(wrapped, rectHot.right - 1, rectHot.top + 3));
     // Ctrl is named as the keyboard layout names it ("Control" under Wine's).
@@ -159,7 +159,7 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
     CVrxPToolBar bar;
     ASSERT_TRUE(CreateBarOn(frame, bar));
     for (const char* text : {"New", "Open", "Save", "Cut", "Copy"})
-        bar.InsertButtonCopy(CVrxPToolbarButton(300 + static_cast<UINT>(bar.GetCount()), -1, text));
+        bar.InsertButtonCopy(CVrxPToolbarButton(300 + static_cast<UINT>(bar.ButtonCount()), -1, text));
     ASSERT_TRUE(DockAndShow(frame, bar));
     frame.SetForegroundWindow();
     LetTheInputArrive();
@@ -170,7 +170,7 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, ScreenCentre(bar, 1));
     LetTheInputArrive();
     EXPECT_EQ(1, bar.GetSelectedIndex());
-    const CRect rectOpen = bar.GetButton(1)->rect;
+    const CRect rectOpen = bar.ButtonAt(1)->rect;
     EXPECT_EQ(VrxPGlobals().colorBarText, BarPixel(bar, rectOpen.left + 1, rectOpen.CenterPoint().y)) << "the frame";
     std::string shot = g_shot;
     shot.insert(shot.size() - 4, "_customize");
@@ -180,7 +180,7 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
     ASSERT_TRUE(CVrxPToolbarButton(399, -1, "Paste").PutOnDataSource(source));
     COleDataObject data;
     data.Attach(&source, FALSE);
-    const CRect rectCut = bar.GetButton(3)->rect;
+    const CRect rectCut = bar.ButtonAt(3)->rect;
     EXPECT_EQ(DROPEFFECT_MOVE, bar.HandleDragOver(&data, MK_LBUTTON, CPoint(rectCut.left + 2, rectCut.top + 4)));
     EXPECT_EQ(3, bar.GetDropIndex());
     LetTheInputArrive();
@@ -208,15 +208,15 @@ TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
     ASSERT_TRUE(CreateBarOn(frame, bar));
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED));
     const char* const texts[] = {"Xray", "", "Zulu", "Yankee"};
-    for (int i = 0; i < bar.GetCount(); i++)
-        bar.GetButton(i)->text = texts[i];
+    for (int i = 0; i < bar.ButtonCount(); i++)
+        bar.ButtonAt(i)->text = texts[i];
     ASSERT_TRUE(DockAndShow(frame, bar));
     CVrxPToolBar::SetLargeIcons(TRUE);
     bar.ShowTextLabels(TRUE);
     frame.RecalcLayout();
     frame.SetForegroundWindow();
     LetTheInputArrive();
-    const CRect rectZulu = bar.GetButton(2)->rect;
+    const CRect rectZulu = bar.ButtonAt(2)->rect;
     EXPECT_GT(rectZulu.Height(), CVrxPToolBar::LargeButtonSize().cy) << "the label is under the large button's image";
     std::string shot = g_shot;
     shot.insert(shot.size() - 4, "_labels");
@@ -245,7 +245,7 @@ COLORREF ImageCentre(const CVrxPToolbarImageList& images, int nImage)
 // Whether the colour shows anywhere in the popup item's row.
 bool RowShows(CVrxPPopupMenuBar& items, int nIndex, COLORREF colour)
 {
-    CRect rect = items.GetButton(nIndex)->rect;
+    CRect rect = items.ButtonAt(nIndex)->rect;
     items.ClientToScreen(&rect);
     HDC hScreen = ::GetDC(NULL);
     bool bFound = false;
@@ -271,8 +271,8 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     ASSERT_TRUE(DockAndShow(frame, bar));
     frame.SetForegroundWindow();
     LetTheInputArrive();
-    const COLORREF colourX = ImageCentre(images, bar.GetButton(0)->GetEffectiveImage());
-    const COLORREF colourY = ImageCentre(images, bar.GetButton(2)->GetEffectiveImage());
+    const COLORREF colourX = ImageCentre(images, bar.ButtonAt(0)->GetEffectiveImage());
+    const COLORREF colourY = ImageCentre(images, bar.ButtonAt(2)->GetEffectiveImage());
     ASSERT_NE(colourX, colourY);
 
     HMENU hMenu = ::CreatePopupMenu();
@@ -283,7 +283,7 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 60, 140, hMenu, FALSE, TRUE));
     LetTheInputArrive();
     CVrxPPopupMenuBar& items = *pPopup->MenuBar();
-    ASSERT_EQ(3, items.GetCount());
+    ASSERT_EQ(3, items.ButtonCount());
     EXPECT_TRUE(RowShows(items, 0, colourX)) << "Xray shows X's toolbar image";
     EXPECT_TRUE(RowShows(items, 1, colourY)) << "Yankee shows Y's toolbar image";
     EXPECT_FALSE(RowShows(items, 2, colourX) || RowShows(items, 2, colourY)) << "Zulu has no toolbar button";
@@ -308,7 +308,7 @@ TEST(ToolBarView, TextsTurnDownABarDockedAtTheSide)
     CVrxPToolBar bar;
     ASSERT_TRUE(CreateBarOn(frame, bar));
     for (const char* text : {"&Open", "Save", "Print"})
-        bar.InsertButtonCopy(CVrxPToolbarButton(500 + static_cast<UINT>(bar.GetCount()), -1, text));
+        bar.InsertButtonCopy(CVrxPToolbarButton(500 + static_cast<UINT>(bar.ButtonCount()), -1, text));
     ASSERT_TRUE(DockAndShow(frame, bar));
     frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idLeft, nullptr);
     frame.RecalcLayout();
@@ -316,9 +316,9 @@ TEST(ToolBarView, TextsTurnDownABarDockedAtTheSide)
     LetTheInputArrive();
     bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     ASSERT_FALSE(bar.IsAlignedHorizontally());
-    for (int i = 0; i < bar.GetCount(); i++)
+    for (int i = 0; i < bar.ButtonCount(); i++)
     {
-        const CRect rect = bar.GetButton(i)->rect;
+        const CRect rect = bar.ButtonAt(i)->rect;
         CRect ink(rect.right, rect.bottom, rect.left, rect.top);
         for (int y = rect.top; y < rect.bottom; y++)
             for (int x = rect.left; x < rect.right; x++)

@@ -124,7 +124,7 @@ protected:
         bar.RecalcBarLayout();
         frame.RecalcLayout();
         bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        return dynamic_cast<Button*>(bar.GetButton(nIndex));
+        return dynamic_cast<Button*>(bar.ButtonAt(nIndex));
     }
     // A real click at a point of the bar.
     void ClickAt(CPoint point)
@@ -242,9 +242,9 @@ TEST_F(ToolbarMenuButtonDrawTest, TheBarHoldsTheFocusWhileItsMenuShowsAndGivesIt
     EXPECT_EQ(0u, pMenu->style & CVrxPToolbarButton::stylePressed);
 
     CVrxPPopupMenuBar& items = *pMenu->popup->MenuBar();
-    const int nPlain = items.CommandToIndex(kPlain);
+    const int nPlain = items.IndexOfCommand(kPlain);
     ASSERT_GE(nPlain, 0);
-    CPoint point = items.GetButton(nPlain)->rect.CenterPoint();
+    CPoint point = items.ButtonAt(nPlain)->rect.CenterPoint();
     items.ClientToScreen(&point);
     windriver::send_mouse(MOUSEEVENTF_MOVE, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
@@ -269,13 +269,13 @@ TEST_F(ToolbarMenuButtonDrawTest, ARadioItemShowsABulletWhereACheckedOneShowsIts
         ASSERT_TRUE(pMenu->DropDownPopup(nullptr));
         CVrxPPopupMenuBar& items = *pMenu->popup->MenuBar();
         items.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        ASSERT_EQ(4, items.GetCount());
-        const auto* pRadio = dynamic_cast<const CVrxPToolbarMenuButton*>(items.GetButton(1));
+        ASSERT_EQ(4, items.ButtonCount());
+        const auto* pRadio = dynamic_cast<const CVrxPToolbarMenuButton*>(items.ButtonAt(1));
         ASSERT_NE(nullptr, pRadio);
         EXPECT_TRUE(pRadio->radio);
         EXPECT_NE(0u, pRadio->style & CVrxPToolbarButton::styleChecked);
-        EXPECT_NE(0u, items.GetButton(2)->style & CVrxPToolbarButton::styleChecked);
-        const auto cell = [&](int nIndex) { return items.ItemImageRect(items.GetButton(nIndex)->rect); };
+        EXPECT_NE(0u, items.ButtonAt(2)->style & CVrxPToolbarButton::styleChecked);
+        const auto cell = [&](int nIndex) { return items.ItemImageRect(items.ButtonAt(nIndex)->rect); };
         const std::vector<POINT> radio = DarkPixels(items.GetSafeHwnd(), cell(1));
         const std::vector<POINT> check = DarkPixels(items.GetSafeHwnd(), cell(2));
         const std::vector<POINT> plain = DarkPixels(items.GetSafeHwnd(), cell(3));
@@ -372,17 +372,17 @@ TEST_F(ToolbarMenuButtonDrawTest, APaletteShowsItsItemsAsAGridAndTheChosenOneBec
     ClickAt(pPalette->arrowPart.CenterPoint());
     ASSERT_TRUE(RunMessagesUntil([&] { return pPalette->IsPopupOpen(); }, 5000));
     CVrxPPopupMenuBar& grid = *pPalette->popup->MenuBar();
-    ASSERT_EQ(4, grid.GetCount());
-    const CRect first = grid.GetButton(0)->rect, second = grid.GetButton(1)->rect, third = grid.GetButton(2)->rect;
+    ASSERT_EQ(4, grid.ButtonCount());
+    const CRect first = grid.ButtonAt(0)->rect, second = grid.ButtonAt(1)->rect, third = grid.ButtonAt(2)->rect;
     EXPECT_EQ(first.top, second.top) << "two a row";
     EXPECT_EQ(first.right, second.left);
     EXPECT_EQ(first.bottom, third.top) << "two rows";
     EXPECT_EQ(first.left, third.left);
     grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    EXPECT_GE(PixelsOfColour(grid.GetSafeHwnd(), grid.GetButton(3)->rect, kBlue), 100) << "Plain's image";
-    EXPECT_EQ(0, PixelsOfColour(grid.GetSafeHwnd(), grid.GetButton(0)->rect, kBlue));
+    EXPECT_GE(PixelsOfColour(grid.GetSafeHwnd(), grid.ButtonAt(3)->rect, kBlue), 100) << "Plain's image";
+    EXPECT_EQ(0, PixelsOfColour(grid.GetSafeHwnd(), grid.ButtonAt(0)->rect, kBlue));
 
-    CPoint point = grid.GetButton(3)->rect.CenterPoint();
+    CPoint point = grid.ButtonAt(3)->rect.CenterPoint();
     grid.ClientToScreen(&point);
     windriver::send_mouse(MOUSEEVENTF_MOVE, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
@@ -429,8 +429,8 @@ TEST_F(ToolbarMenuButtonDrawTest, APalettesArrowsMoveAlongItsRowsAndColumns)
     ClickAt(pPalette->arrowPart.CenterPoint());
     ASSERT_TRUE(RunMessagesUntil([&] { return pPalette->IsPopupOpen(); }, 5000));
     CVrxPPopupMenuBar& grid = *pPalette->popup->MenuBar();
-    ASSERT_EQ(4, grid.GetCount());
-    ASSERT_EQ(grid.GetButton(0)->rect.bottom, grid.GetButton(2)->rect.top);
+    ASSERT_EQ(4, grid.ButtonCount());
+    ASSERT_EQ(grid.ButtonAt(0)->rect.bottom, grid.ButtonAt(2)->rect.top);
     const struct
     {
         WORD key;

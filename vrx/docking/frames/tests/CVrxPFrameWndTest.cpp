@@ -203,7 +203,7 @@ TEST_F(SdiFrameTest, FullScreenIsLeftWithTheFrameWhereItWas)
     EXPECT_EQ(CRect(monitor.rcMonitor), rectClient) << "the client area covers the monitor";
     ASSERT_NE(nullptr, state.toolbar);
     EXPECT_NE(nullptr, state.toolbar->FindMiniFrameParent()) << "the leave toolbar floats";
-    EXPECT_EQ(leaveCommand, state.toolbar->GetButton(0)->commandId);
+    EXPECT_EQ(leaveCommand, state.toolbar->ButtonAt(0)->commandId);
     ASSERT_TRUE(state.FullScreenLimits(&limits));
     EXPECT_EQ(CRect(state.fullScreenRect).Width(), limits.ptMaxSize.x);
     EXPECT_EQ(CRect(state.fullScreenRect).Height(), limits.ptMaxTrackSize.y);

@@ -109,8 +109,8 @@ TEST_F(ContextHelpTest, AClickOnAToolbarShowsTheHelpOfWhatLiesUnderIt)
         CPoint point;
         DWORD_PTR context;
     } cases[] = {
-        {"button", bar.GetButton(2)->rect.CenterPoint(), 0x10000 + 0x8121},
-        {"separator", bar.GetButton(1)->rect.CenterPoint(), static_cast<DWORD_PTR>(-1)},
+        {"button", bar.ButtonAt(2)->rect.CenterPoint(), 0x10000 + 0x8121},
+        {"separator", bar.ButtonAt(1)->rect.CenterPoint(), static_cast<DWORD_PTR>(-1)},
     };
     for (const auto& c : cases)
     {

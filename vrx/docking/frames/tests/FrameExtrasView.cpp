@@ -57,7 +57,7 @@ TEST(FrameExtrasView, ACaptionBarAcrossTheFrameAndAFloatingUserToolbar)
     frame.ScreenToClient(&rectCaption);
     EXPECT_EQ(rectClient.Width(), rectCaption.Width());
     EXPECT_EQ(0xE828, pBar->GetDlgCtrlID());
-    EXPECT_EQ(4, pBar->GetCount());
+    EXPECT_EQ(4, pBar->ButtonCount());
     EXPECT_TRUE(pMiniFrame->IsWindowVisible());
     CRect rectMdi;
     ::GetWindowRect(frame.m_hWndMDIClient, &rectMdi);

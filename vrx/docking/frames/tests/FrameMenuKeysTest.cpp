@@ -164,12 +164,12 @@ TYPED_TEST(FrameMenuKeysTest, AMenuBarMnemonicOpensItsMenuAndAnswersTheMenuChara
 {
     this->Open(TRUE);
     EXPECT_EQ(NULL, ::GetMenu(this->frame.GetSafeHwnd())) << "the menu bar shows the menu";
-    ASSERT_EQ(2, this->menuBar.GetCount());
+    ASSERT_EQ(2, this->menuBar.ButtonCount());
     EXPECT_EQ(static_cast<LRESULT>(0xFFFF0002u),
               this->frame.SendMessage(WM_MENUCHAR, MAKEWPARAM('e', MF_POPUP), reinterpret_cast<LPARAM>(this->hMenu)));
     CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup();
     ASSERT_NE(nullptr, pOpen);
-    EXPECT_EQ(this->menuBar.GetButton(1), pOpen->openingButton) << "Edit's menu opened";
+    EXPECT_EQ(this->menuBar.ButtonAt(1), pOpen->openingButton) << "Edit's menu opened";
     pOpen->CloseChain();
     LetTheInputArrive();
 
@@ -344,10 +344,10 @@ TYPED_TEST(FrameMouseRoutingTest, TheMouseMeetsAnOpenMenuFirst)
 TYPED_TEST(FrameMouseRoutingTest, AMoveOverTheMenuBarReachesItWhileItsMenuIsOpen)
 {
     this->Open(TRUE);
-    ASSERT_EQ(2, this->menuBar.GetCount());
-    ASSERT_TRUE(static_cast<CVrxPToolbarMenuButton*>(this->menuBar.GetButton(0))->DropDownPopup(&this->menuBar));
+    ASSERT_EQ(2, this->menuBar.ButtonCount());
+    ASSERT_TRUE(static_cast<CVrxPToolbarMenuButton*>(this->menuBar.ButtonAt(0))->DropDownPopup(&this->menuBar));
     ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
-    const CRect rectTitle = this->menuBar.GetButton(1)->rect;
+    const CRect rectTitle = this->menuBar.ButtonAt(1)->rect;
     MSG msg = {};
     msg.hwnd = this->menuBar.GetSafeHwnd();
     msg.message = WM_MOUSEMOVE;

@@ -145,7 +145,7 @@ TEST_F(TornOffMenuRoundTripTest, AMenuTornOffByTheMouseComesBackWithItsButtonsIn
     CObList& tornOff = pFirst->GetFrameHelper().tearOffBars;
     ASSERT_TRUE(RunMessagesUntil([&] { return !tornOff.IsEmpty() && ::GetCapture() == NULL; }, 5000));
     ASSERT_EQ(1, tornOff.GetCount());
-    ASSERT_EQ(4, static_cast<CVrxPToolBar*>(tornOff.GetHead())->GetCount());
+    ASSERT_EQ(4, static_cast<CVrxPToolBar*>(tornOff.GetHead())->ButtonCount());
 
     pFirst->SendMessage(WM_CLOSE);
     ASSERT_FALSE(::IsWindow(pFirst->GetSafeHwnd())) << "the frame closed";
@@ -161,11 +161,11 @@ TEST_F(TornOffMenuRoundTripTest, AMenuTornOffByTheMouseComesBackWithItsButtonsIn
     pBack->GetWindowText(title);
     EXPECT_STREQ("Tools", title);
     EXPECT_EQ(pSecond, pBack->GetTopLevelFrame());
-    ASSERT_EQ(4, pBack->GetCount());
-    EXPECT_EQ(300u, pBack->GetButton(0)->commandId);
-    EXPECT_TRUE(pBack->GetButton(1)->IsSeparator());
-    EXPECT_EQ(301u, pBack->GetButton(2)->commandId);
-    CVrxPToolbarMenuButton* pColours = dynamic_cast<CVrxPToolbarMenuButton*>(pBack->GetButton(3));
+    ASSERT_EQ(4, pBack->ButtonCount());
+    EXPECT_EQ(300u, pBack->ButtonAt(0)->commandId);
+    EXPECT_TRUE(pBack->ButtonAt(1)->IsSeparator());
+    EXPECT_EQ(301u, pBack->ButtonAt(2)->commandId);
+    CVrxPToolbarMenuButton* pColours = dynamic_cast<CVrxPToolbarMenuButton*>(pBack->ButtonAt(3));
     ASSERT_NE(nullptr, pColours) << "the submenu stays a menu button";
     EXPECT_STREQ("&Colours", pColours->text);
     ASSERT_EQ(2, pColours->SubItems().GetCount());
@@ -175,7 +175,7 @@ TEST_F(TornOffMenuRoundTripTest, AMenuTornOffByTheMouseComesBackWithItsButtonsIn
     ASSERT_TRUE(pColours->DropDownPopup(pBack)) << "the submenu opens from the bar that came back";
     CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup();
     ASSERT_NE(nullptr, pOpen);
-    EXPECT_EQ(2, pOpen->MenuBar()->GetCount());
+    EXPECT_EQ(2, pOpen->MenuBar()->ButtonCount());
     pOpen->CloseChain();
     LetTheInputArrive();
 }

@@ -241,8 +241,8 @@ TEST_F(UserToolbarsTest, StoredUserToolbarsComeBackWithTheirButtons)
     ASSERT_EQ(1, restored.userToolbars.GetCount());
     CVrxPToolBar* pBack = static_cast<CVrxPToolBar*>(restored.userToolbars.GetHead());
     EXPECT_EQ(firstId, static_cast<UINT>(pBack->GetDlgCtrlID()));
-    const int nButtons = pBack->GetCount();
-    const UINT nCommand = nButtons > 0 ? pBack->GetButton(0)->commandId : 0;
+    const int nButtons = pBack->ButtonCount();
+    const UINT nCommand = nButtons > 0 ? pBack->ButtonAt(0)->commandId : 0;
     again.DestroyWindow();
     delete restored.userToolbars.RemoveHead();
     EXPECT_EQ(1, nButtons);
@@ -297,7 +297,7 @@ TEST_F(UserToolbarsTest, VisibleTornOffBarsRoundTripWithoutGaps)
         CString name;
         pBar->GetWindowText(name);
         EXPECT_STREQ(e.name, name);
-        EXPECT_EQ(e.buttons, pBar->GetCount()) << e.name;
+        EXPECT_EQ(e.buttons, pBar->ButtonCount()) << e.name;
         EXPECT_EQ(&frame, pBar->GetTopLevelFrame());
     }
     EXPECT_EQ(NULL, ::GetDlgItem(frame.GetSafeHwnd(), 0xE851));
@@ -320,7 +320,7 @@ TEST_F(UserToolbarsTest, RestoringTakesAFloatingTornOffBarAwayWithItsFloatingFra
     EXPECT_FALSE(::IsWindow(hMiniFrame)) << "the old bar's floating frame is gone";
     ASSERT_EQ(1, helper().tearOffBars.GetCount());
     CVrxPToolBar* pRestored = static_cast<CVrxPToolBar*>(helper().tearOffBars.GetHead());
-    EXPECT_EQ(2, pRestored->GetCount());
+    EXPECT_EQ(2, pRestored->ButtonCount());
     EXPECT_TRUE(::IsWindow(pRestored->GetSafeHwnd()));
 }
 
@@ -363,7 +363,7 @@ TEST_F(UserToolbarsTest, AStoredIdThatIsNoBarsLeavesThatBarOutAndTheRestComeBack
         ASSERT_EQ(1, helper().tearOffBars.GetCount()) << nBadId;
         CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(helper().tearOffBars.GetHead());
         EXPECT_EQ(0xE851, pBar->GetDlgCtrlID()) << nBadId;
-        EXPECT_EQ(2, pBar->GetCount()) << nBadId;
+        EXPECT_EQ(2, pBar->ButtonCount()) << nBadId;
         // The restored bars are docked: they leave the frame as a restore
         // takes bars away, with no stored bars to bring back.
         for (int n = 0; n < 2; n++)

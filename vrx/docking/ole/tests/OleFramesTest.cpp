@@ -141,14 +141,14 @@ TYPED_TEST(OleFramesTest, TheInPlaceFramesIdleUpdateReachesTheContainersBars)
     TypeParam* pFrame = this->InPlaceFrame();
     ASSERT_NE(nullptr, pFrame);
     CVrxPToolBar& toolbar = pFrame->toolbar;
-    const int nEnabled = toolbar.CommandToIndex(kEnabledCommand);
-    const int nDisabled = toolbar.CommandToIndex(kDisabledCommand);
+    const int nEnabled = toolbar.IndexOfCommand(kEnabledCommand);
+    const int nDisabled = toolbar.IndexOfCommand(kDisabledCommand);
     ASSERT_GE(nEnabled, 0);
     ASSERT_GE(nDisabled, 0);
-    ASSERT_EQ(0u, toolbar.GetButton(nDisabled)->style & CVrxPToolbarButton::styleDisabled);
+    ASSERT_EQ(0u, toolbar.ButtonAt(nDisabled)->style & CVrxPToolbarButton::styleDisabled);
     pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
-    EXPECT_NE(0u, toolbar.GetButton(nDisabled)->style & CVrxPToolbarButton::styleDisabled);
-    EXPECT_EQ(0u, toolbar.GetButton(nEnabled)->style & CVrxPToolbarButton::styleDisabled);
+    EXPECT_NE(0u, toolbar.ButtonAt(nDisabled)->style & CVrxPToolbarButton::styleDisabled);
+    EXPECT_EQ(0u, toolbar.ButtonAt(nEnabled)->style & CVrxPToolbarButton::styleDisabled);
 }
 
 TYPED_TEST(OleFramesTest, AnAcceleratorsCommandCountsAsUsedAndNoneRunsWhileCustomising)

@@ -51,7 +51,7 @@ TEST(OleFramesView, TheServersToolbarOnTheContainersFrame)
     // The container's activation settles first: under this desktop it would
     // lift the container above a popup it owns.
     LetTheDesktopCatchUp();
-    CRect rectButton = pFrame->toolbar.GetButton(0)->rect;
+    CRect rectButton = pFrame->toolbar.ButtonAt(0)->rect;
     pFrame->toolbar.ClientToScreen(&rectButton);
     HMENU hMenu = ::CreatePopupMenu();
     ::AppendMenuA(hMenu, MF_STRING, kEnabledCommand, "&Bold");

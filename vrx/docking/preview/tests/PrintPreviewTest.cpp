@@ -78,12 +78,12 @@ TEST_F(PrintPreviewTest, ThePreviewToolbarHeadsTheBarListAndTheFramesBarsComeBac
         << "the preview takes what the strip leaves";
 
     // Seven commands and two separators: the image carrier is gone.
-    EXPECT_EQ(9, toolbar.GetCount());
-    EXPECT_EQ(-1, toolbar.CommandToIndex(0x423F));
+    EXPECT_EQ(9, toolbar.ButtonCount());
+    EXPECT_EQ(-1, toolbar.IndexOfCommand(0x423F));
     ASSERT_GE(pPreview->pageCountButton, 0);
     EXPECT_NE(pPreview->onePageImage, pPreview->twoPageImage);
-    const CVrxPToolbarButton* pPrint = toolbar.GetButton(toolbar.CommandToIndex(AFX_ID_PREVIEW_PRINT));
-    const CVrxPToolbarButton* pClose = toolbar.GetButton(toolbar.CommandToIndex(AFX_ID_PREVIEW_CLOSE));
+    const CVrxPToolbarButton* pPrint = toolbar.ButtonAt(toolbar.IndexOfCommand(AFX_ID_PREVIEW_PRINT));
+    const CVrxPToolbarButton* pClose = toolbar.ButtonAt(toolbar.IndexOfCommand(AFX_ID_PREVIEW_CLOSE));
     ASSERT_NE(nullptr, pPrint);
     ASSERT_NE(nullptr, pClose);
     EXPECT_TRUE(pPrint->textShown && pPrint->imageShown);
@@ -133,7 +133,7 @@ TEST_F(PrintPreviewTest, ThePageCountButtonShowsTheOtherChoice)
         if (step.command != 0)
             frame.SendMessage(WM_COMMAND, step.command);
         IdleUpdate(toolbar);
-        EXPECT_EQ(step.image, toolbar.GetButton(pPreview->pageCountButton)->imageIndex) << step.text;
+        EXPECT_EQ(step.image, toolbar.ButtonAt(pPreview->pageCountButton)->imageIndex) << step.text;
         EXPECT_EQ(step.text, frame.messages.back());
     }
 }

@@ -97,11 +97,11 @@ TEST(ColorBar, ItemsFollowTheLabelsAndTheSelection)
     bar.RebuildButtons();
     // Automatic, 4 swatches, separator, caption, 1 document swatch,
     // separator, other, custom slot.
-    ASSERT_EQ(bar.GetCount(), 11);
+    ASSERT_EQ(bar.ButtonCount(), 11);
     EXPECT_TRUE(bar.ColorButton(0)->isAutomatic);
     EXPECT_FALSE(bar.ColorButton(0)->highlighted);
     EXPECT_TRUE(bar.ColorButton(3)->highlighted);
-    EXPECT_TRUE(bar.GetButton(5)->IsSeparator());
+    EXPECT_TRUE(bar.ButtonAt(5)->IsSeparator());
     EXPECT_TRUE(bar.ColorButton(6)->isLabel);
     EXPECT_TRUE(bar.ColorButton(7)->isDocument);
     EXPECT_TRUE(bar.ColorButton(9)->isOther);
@@ -112,7 +112,7 @@ TEST(ColorBar, ItemsFollowTheLabelsAndTheSelection)
     CVrxPColorBar automatic(MakeColors(4), none, "Automatic", "More", nullptr, {}, 0, 0, 0, 0, 1);
     automatic.RebuildButtons();
     EXPECT_TRUE(automatic.ColorButton(0)->highlighted);
-    EXPECT_FALSE(automatic.ColorButton(automatic.GetCount() - 1)->highlighted);
+    EXPECT_FALSE(automatic.ColorButton(automatic.ButtonCount() - 1)->highlighted);
 }
 
 TEST(ColorBar, TooltipsGiveTheSwatchColourInHex)
@@ -164,7 +164,7 @@ TEST(ColorBar, TheBarsCommandStateGreysEverySwatchAndTheBarIsAToolbarWithoutLabe
         bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
         EXPECT_EQ(bAllowed, bar.enabled);
         int nSwatches = 0;
-        for (int i = 0; i < bar.GetCount(); i++)
+        for (int i = 0; i < bar.ButtonCount(); i++)
         {
             const CColorButton* pButton = bar.ColorButton(i);
             if (pButton == nullptr)
@@ -213,7 +213,7 @@ TEST(ColorBar, AControlHasSquareCellsCentredInItsRectangle)
         bar.cellHeight -= 2;
         bar.textRowHeight = bar.cellHeight * 3 / 2;
         const CColorButton* pFirst = nullptr;
-        for (int i = 0; i < bar.GetCount() && pFirst == nullptr; i++)
+        for (int i = 0; i < bar.ButtonCount() && pFirst == nullptr; i++)
             if (bar.ColorButton(i) != nullptr && !bar.ColorButton(i)->rect.IsRectEmpty())
                 pFirst = bar.ColorButton(i);
         ASSERT_NE(nullptr, pFirst);
@@ -264,7 +264,7 @@ TEST(ColorBar, TornOffBarArchiveKeepsNoSelectionNorDocumentColours)
     EXPECT_TRUE(loaded.documentColors.empty());
     EXPECT_EQ(loaded.selectedColor, none);
     // Rebuilt: automatic (highlighted), 3 swatches, separator, other, slot.
-    ASSERT_EQ(loaded.GetCount(), 7);
+    ASSERT_EQ(loaded.ButtonCount(), 7);
     EXPECT_TRUE(loaded.ColorButton(0)->highlighted);
 
     // A count that cannot be stops the load.
@@ -412,32 +412,32 @@ TEST_F(ColorPopupTest, ClickingASwatchColoursEveryButtonOfTheCommand)
     CVrxPColorBar& bar = pPopup->ColorBar();
     // Automatic (highlighted, the selection is automatic), 48 swatches,
     // separator, other, slot.
-    ASSERT_EQ(bar.GetCount(), 52);
+    ASSERT_EQ(bar.ButtonCount(), 52);
     // The popup opens under the button.
     CRect rectPopup;
     pPopup->GetWindowRect(&rectPopup);
     const CRect rectButton = ScreenRect(bars[0], buttons[0]->rect);
     EXPECT_EQ(rectPopup.TopLeft(), CPoint(rectButton.left, rectButton.bottom));
     // Rows of seven 17-pixel cells under the automatic button's row.
-    EXPECT_EQ(bar.GetButton(0)->rect, CRect(4, 4, 123, 27));
-    EXPECT_EQ(bar.GetButton(1)->rect, CRect(4, 27, 21, 44));
-    EXPECT_EQ(bar.GetButton(48)->rect, CRect(89, 129, 106, 146));
+    EXPECT_EQ(bar.ButtonAt(0)->rect, CRect(4, 4, 123, 27));
+    EXPECT_EQ(bar.ButtonAt(1)->rect, CRect(4, 27, 21, 44));
+    EXPECT_EQ(bar.ButtonAt(48)->rect, CRect(89, 129, 106, 146));
     // Automatic selected: the slot hides and the other button spans.
-    EXPECT_EQ(bar.GetButton(50)->rect, CRect(6, 156, 121, 175));
-    EXPECT_TRUE(bar.GetButton(51)->rect.IsRectEmpty());
+    EXPECT_EQ(bar.ButtonAt(50)->rect, CRect(6, 156, 121, 175));
+    EXPECT_TRUE(bar.ButtonAt(51)->rect.IsRectEmpty());
     SaveWindowPicture(pPopup->GetSafeHwnd(), "colour_popup");
 
     const COLORREF chosen = bar.ColorButton(10)->color;
-    const CRect rectSwatch = ScreenRect(bar, bar.GetButton(10)->rect);
+    const CRect rectSwatch = ScreenRect(bar, bar.ButtonAt(10)->rect);
     // Read through the bar's own DC: the screen lags behind the paint.
     bar.UpdateWindow();
     HDC hBar = ::GetDC(bar.GetSafeHwnd());
     // The swatch is drawn inside its frame in its own colour.
-    const CRect rectCell = bar.GetButton(10)->rect;
+    const CRect rectCell = bar.ButtonAt(10)->rect;
     EXPECT_EQ(::GetPixel(hBar, rectCell.left + 8, rectCell.top + 8), chosen);
     EXPECT_EQ(::GetPixel(hBar, rectCell.left + 2, rectCell.top + 2), VrxPGlobals().colorShade);
     // The separator above the other button is an etched line across the grid.
-    const CRect rectSeparator = bar.GetButton(49)->rect;
+    const CRect rectSeparator = bar.ButtonAt(49)->rect;
     EXPECT_EQ(rectSeparator, CRect(4, 150, 123, 152));
     EXPECT_EQ(::GetPixel(hBar, rectSeparator.left + 60, rectSeparator.top), VrxPGlobals().colorShade);
     EXPECT_EQ(::GetPixel(hBar, rectSeparator.left + 60, rectSeparator.top + 1), VrxPGlobals().colorLightEdge);
@@ -458,14 +458,14 @@ TEST_F(ColorPopupTest, ACustomSelectionShowsTheSlotBesideTheOtherButton)
     CColorPopup* pPopup = OpenFirst();
     ASSERT_NE(pPopup, nullptr);
     CVrxPColorBar& bar = pPopup->ColorBar();
-    EXPECT_EQ(bar.GetButton(50)->rect, CRect(6, 156, 104, 175));
-    EXPECT_EQ(bar.GetButton(51)->rect, CRect(106, 157, 123, 174));
+    EXPECT_EQ(bar.ButtonAt(50)->rect, CRect(6, 156, 104, 175));
+    EXPECT_EQ(bar.ButtonAt(51)->rect, CRect(106, 157, 123, 174));
     EXPECT_TRUE(bar.ColorButton(51)->highlighted);
     SaveWindowPicture(pPopup->GetSafeHwnd(), "colour_popup_custom");
     // Choosing a swatch hides the slot and widens the other button.
     bar.SelectColor(bar.ColorButton(5)->color);
-    EXPECT_TRUE(bar.GetButton(51)->rect.IsRectEmpty());
-    EXPECT_EQ(bar.GetButton(50)->rect, CRect(6, 156, 121, 175));
+    EXPECT_TRUE(bar.ButtonAt(51)->rect.IsRectEmpty());
+    EXPECT_EQ(bar.ButtonAt(50)->rect, CRect(6, 156, 121, 175));
     EXPECT_TRUE(bar.ColorButton(5)->highlighted);
     pPopup->ExecuteCommand(0);
 }
@@ -499,7 +499,7 @@ TEST_F(ColorPopupTest, MoreColorsOpensTheColorsDialogAndItsChoiceComesBack)
     ASSERT_NE(pPopup, nullptr);
     CVrxPColorBar& bar = pPopup->ColorBar();
     ASSERT_TRUE(bar.ColorButton(50)->isOther);
-    const CPoint other = ScreenRect(bar, bar.GetButton(50)->rect).CenterPoint();
+    const CPoint other = ScreenRect(bar, bar.ButtonAt(50)->rect).CenterPoint();
     CVrxPColorsDialog* pDialog = nullptr;
     COLORREF picked = none;
     BOOL bPopupHidden = FALSE;

@@ -113,8 +113,8 @@ protected:
 std::vector<std::string> KeyTexts(const CVrxPCalculator& calculator)
 {
     std::vector<std::string> texts;
-    for (int i = 0; i < calculator.GetCount(); i++)
-        texts.push_back(static_cast<LPCTSTR>(calculator.GetButton(i)->text));
+    for (int i = 0; i < calculator.ButtonCount(); i++)
+        texts.push_back(static_cast<LPCTSTR>(calculator.ButtonAt(i)->text));
     return texts;
 }
 } // namespace
@@ -139,7 +139,7 @@ TEST_F(CalculatorTest, TheKeysComeInTheirOrderAndTheExtrasAddRows)
                                  Extras{{"a", "b", "c", "d", "e", "f"}, 7}})
     {
         calculator.SetExtraCommands(extras.texts);
-        EXPECT_EQ(27 + static_cast<int>(extras.texts.size()), calculator.GetCount());
+        EXPECT_EQ(27 + static_cast<int>(extras.texts.size()), calculator.ButtonCount());
         EXPECT_EQ(extras.rows, calculator.Rows()) << extras.texts.size() << " extra keys";
         EXPECT_EQ(5, calculator.Columns());
     }
@@ -182,19 +182,19 @@ TEST_F(CalculatorTest, TheKeysLieInTheGridWithBackspaceOverTheLastColumn)
         calculator.GetClientRect(&client);
         const int nMargin = client.Width() < 150 || client.Height() < 150 ? 1 : 3;
         EXPECT_EQ(nMargin, calculator.marginH) << place.Width();
-        const CRect display = calculator.GetButton(0)->rect;
-        const CRect backspace = calculator.GetButton(1)->rect;
+        const CRect display = calculator.ButtonAt(0)->rect;
+        const CRect backspace = calculator.ButtonAt(1)->rect;
         EXPECT_EQ(display, calculator.displayRect);
         EXPECT_EQ(display.right, backspace.left - 2 * nMargin) << "the display ends two margins before backspace";
-        for (int i = 2; i < calculator.GetCount(); i++)
+        for (int i = 2; i < calculator.ButtonCount(); i++)
         {
-            const CRect key = calculator.GetButton(i)->rect;
+            const CRect key = calculator.ButtonAt(i)->rect;
             EXPECT_FALSE(key.IsRectEmpty()) << i;
             EXPECT_GE(key.top, display.bottom) << "keys lie below the display, key " << i;
-            for (int j = i + 1; j < calculator.GetCount(); j++)
+            for (int j = i + 1; j < calculator.ButtonCount(); j++)
             {
                 CRect overlap;
-                EXPECT_FALSE(overlap.IntersectRect(&key, &calculator.GetButton(j)->rect)) << i << " and " << j;
+                EXPECT_FALSE(overlap.IntersectRect(&key, &calculator.ButtonAt(j)->rect)) << i << " and " << j;
             }
             // The fifth key of every row is the last column.
             if ((i - 2) % 5 == 4)

@@ -69,11 +69,11 @@ protected:
         PumpMessages(100);
     }
     CTasksPaneToolBar& Bar() { return pane.NavigationToolBar(); }
-    CVrxPToolbarButton* ButtonOf(UINT nCommand) { return Bar().GetButton(Bar().CommandToIndex(nCommand)); }
+    CVrxPToolbarButton* ButtonOf(UINT nCommand) { return Bar().ButtonAt(Bar().IndexOfCommand(nCommand)); }
     CTasksPaneMenuButton* MenuButton()
     {
-        for (int i = 0; i < Bar().GetCount(); i++)
-            if (auto* pMenu = dynamic_cast<CTasksPaneMenuButton*>(Bar().GetButton(i)))
+        for (int i = 0; i < Bar().ButtonCount(); i++)
+            if (auto* pMenu = dynamic_cast<CTasksPaneMenuButton*>(Bar().ButtonAt(i)))
                 return pMenu;
         return nullptr;
     }
@@ -96,10 +96,10 @@ protected:
             if (pPopup == nullptr)
                 return;
             CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
-            for (int i = 0; i < pBar->GetCount(); i++)
-                items.push_back(pBar->GetButton(i)->text);
-            if (nItem >= 0 && nItem < pBar->GetCount())
-                item = OnScreen(*pBar, pBar->GetButton(nItem)->rect.CenterPoint());
+            for (int i = 0; i < pBar->ButtonCount(); i++)
+                items.push_back(pBar->ButtonAt(i)->text);
+            if (nItem >= 0 && nItem < pBar->ButtonCount())
+                item = OnScreen(*pBar, pBar->ButtonAt(nItem)->rect.CenterPoint());
         };
         const auto send = [&](DWORD dwFlags) {
             return Observe([&item, dwFlags] {
@@ -174,33 +174,33 @@ TEST_F(TasksPaneToolBarTest, TheToolbarShowsFromTheSecondPageWithItsButtonsInPla
         EXPECT_TRUE(pane.FindCaptionButton(nHitCode)->hidden) << "the toolbar replaces caption button " << nHitCode;
 
     // Back, Forward, Home, a separator, the page menu's button, Close.
-    ASSERT_EQ(6, Bar().GetCount());
+    ASSERT_EQ(6, Bar().ButtonCount());
     const UINT commands[] = {CVrxPTasksPane::idBack, CVrxPTasksPane::idForward, CVrxPTasksPane::idHome};
     for (int i = 0; i < 3; i++)
     {
-        const auto* pButton = dynamic_cast<CTasksPaneNavigateButton*>(Bar().GetButton(i));
+        const auto* pButton = dynamic_cast<CTasksPaneNavigateButton*>(Bar().ButtonAt(i));
         ASSERT_NE(nullptr, pButton) << i;
         EXPECT_EQ(commands[i], pButton->commandId);
         EXPECT_EQ(i, pButton->imageIndex);
         EXPECT_TRUE(pButton->locked);
         EXPECT_EQ(20, pButton->rect.Width()) << "16-px images on 20-px buttons";
     }
-    EXPECT_TRUE(Bar().GetButton(3)->IsSeparator());
+    EXPECT_TRUE(Bar().ButtonAt(3)->IsSeparator());
     CTasksPaneMenuButton* pMenu = MenuButton();
-    ASSERT_EQ(Bar().GetButton(4), pMenu);
+    ASSERT_EQ(Bar().ButtonAt(4), pMenu);
     EXPECT_EQ(CString("Tasks"), pMenu->text) << "the current page's name";
     EXPECT_TRUE(pMenu->textShown && !pMenu->imageShown);
     CRect barClient;
     Bar().GetClientRect(&barClient);
     EXPECT_EQ(barClient.right - 1, pMenu->rect.right) << "the page menu's button fills the row";
     EXPECT_GE(pMenu->rect.Width(), 3 * pMenu->rect.Height());
-    const CVrxPToolbarButton* pClose = Bar().GetButton(5);
+    const CVrxPToolbarButton* pClose = Bar().ButtonAt(5);
     EXPECT_EQ(CVrxPTasksPane::idClose, pClose->commandId);
     EXPECT_FALSE(pClose->visible) << "Close has no room beside the page menu's button";
     EXPECT_TRUE(pClose->rect.IsRectEmpty());
 
     EXPECT_EQ(CString("Other Task Panes"), Bar().TooltipText(*pMenu));
-    EXPECT_EQ(CString("Forward"), Bar().TooltipText(*Bar().GetButton(1)));
+    EXPECT_EQ(CString("Forward"), Bar().TooltipText(*Bar().ButtonAt(1)));
 
     pane.ShowPage(1);
     EXPECT_EQ(CString("Search"), pMenu->text);

@@ -680,7 +680,7 @@ TEST(CVrxPOutlookBarPane, APaneTakesOnlyOutlookButtonsAndKeepsTheirLook)
         for (const UINT nID : greyed)
             menu.AppendMenu(MF_STRING, nID, "item");
         menu.AppendMenu(MF_STRING, VrxPIdDeleteButton, "&Delete");
-        ASSERT_TRUE(pane.PrepareCustomizeMenu(pane.GetButton(1), &menu));
+        ASSERT_TRUE(pane.PrepareCustomizeMenu(pane.ButtonAt(1), &menu));
         auto isGreyed = [&menu](UINT nID) { return (menu.GetMenuState(nID, MF_BYCOMMAND) & MF_GRAYED) != 0; };
         if (bCustomizing)
             EXPECT_EQ(7, std::count_if(std::begin(greyed), std::end(greyed), isGreyed));
@@ -712,30 +712,30 @@ TEST(CVrxPOutlookBarPane, ButtonsStackCentredAndScrollByWholeButtons)
     pane.GetClientRect(&client);
     const CSize image = CVrxPOutlookBarPane::PaneImages()->GetImageSize();
     ASSERT_GT(image.cx, 0);
-    for (int i = 0; i < pane.GetCount(); i++)
+    for (int i = 0; i < pane.ButtonCount(); i++)
     {
-        const CRect rect = pane.GetButton(i)->rect;
+        const CRect rect = pane.ButtonAt(i)->rect;
         EXPECT_EQ(client.left + (client.Width() - 1 - rect.Width()) / 2, rect.left) << i;
         EXPECT_GE(rect.Width(), image.cx + 4) << i;
         if (i > 0)
         {
-            EXPECT_EQ(pane.GetButton(i - 1)->rect.bottom, rect.top) << i;
+            EXPECT_EQ(pane.ButtonAt(i - 1)->rect.bottom, rect.top) << i;
         }
     }
-    EXPECT_EQ(0, pane.GetButton(0)->rect.top);
+    EXPECT_EQ(0, pane.ButtonAt(0)->rect.top);
     ASSERT_TRUE(pane.CanScrollDown());
     EXPECT_TRUE(pane.LowerScrollButton().IsWindowVisible());
     EXPECT_FALSE(pane.UpperScrollButton().IsWindowVisible());
 
     // A click on the lower scroll button moves the column by one button.
     host.UpdateWindow();
-    const int nFirstHeight = pane.GetButton(0)->rect.Height();
+    const int nFirstHeight = pane.ButtonAt(0)->rect.Height();
     CRect rectLower;
     pane.LowerScrollButton().GetWindowRect(&rectLower);
     PlayInput({MoveTo(rectLower.CenterPoint()), PressAt(rectLower.CenterPoint()), ReleaseAt(rectLower.CenterPoint())});
     EXPECT_EQ(1, pane.FirstVisibleButton());
     EXPECT_EQ(nFirstHeight, pane.ScrollOffset());
-    EXPECT_EQ(0, pane.GetButton(1)->rect.top);
+    EXPECT_EQ(0, pane.ButtonAt(1)->rect.top);
     EXPECT_TRUE(pane.UpperScrollButton().IsWindowVisible());
     pane.ScrollDown();
     pane.ScrollUp();

@@ -98,9 +98,9 @@ protected:
             if (pPopup == nullptr)
                 return;
             CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
-            for (int i = 0; i < pBar->GetCount(); i++)
+            for (int i = 0; i < pBar->ButtonCount(); i++)
             {
-                const CVrxPToolbarButton* pButton = pBar->GetButton(i);
+                const CVrxPToolbarButton* pButton = pBar->ButtonAt(i);
                 const BOOL bDisabled = (pButton->style & CVrxPToolbarButton::styleDisabled) != 0;
                 items.push_back(pButton->IsSeparator() ? CString("-") : CString(bDisabled ? "!" : "") + pButton->text);
                 if (pszItem != nullptr && pButton->text == pszItem)
@@ -142,22 +142,22 @@ TEST_F(OutlookIconRowTest, FewerButtonsPutPagesOnTheRowAndAnIconShowsItsPage)
         return rect;
     }()) << "the row fills the strip under the stack";
     EXPECT_TRUE(IconPages().empty()) << "every page has its button";
-    ASSERT_EQ(1, Row().GetCount()) << "only the customise button";
+    ASSERT_EQ(1, Row().ButtonCount()) << "only the customise button";
 
     ShowButtons(2);
     ASSERT_EQ((std::vector<int>{2, 3}), IconPages());
     for (int i = 0; i < 2; i++)
     {
-        const CVrxPToolbarButton* pIcon = Row().GetButton(i);
+        const CVrxPToolbarButton* pIcon = Row().ButtonAt(i);
         EXPECT_EQ(CVrxPOutlookBarToolBar::firstPageCommand + static_cast<UINT>(i), pIcon->commandId);
         EXPECT_EQ(CString(pageLabels[2 + i]), pIcon->text);
         EXPECT_FALSE(pIcon->rect.IsRectEmpty()) << "both fit the row";
         EXPECT_EQ(0u, pIcon->style & CVrxPToolbarButton::styleChecked) << "neither page is shown";
     }
-    EXPECT_LT(Row().GetButton(0)->rect.left, Row().GetButton(1)->rect.left) << "in page order";
-    EXPECT_LT(Row().GetButton(1)->rect.right, Row().GetCustomizeButton()->rect.right) << "the customise button ends the row";
+    EXPECT_LT(Row().ButtonAt(0)->rect.left, Row().ButtonAt(1)->rect.left) << "in page order";
+    EXPECT_LT(Row().ButtonAt(1)->rect.right, Row().GetCustomizeButton()->rect.right) << "the customise button ends the row";
 
-    const CPoint tasks = OnScreen(Row(), Row().GetButton(1)->rect.CenterPoint());
+    const CPoint tasks = OnScreen(Row(), Row().ButtonAt(1)->rect.CenterPoint());
     PlayInput({MoveTo(tasks), PressAt(tasks), ReleaseAt(tasks), Wait()});
     ASSERT_TRUE(WaitFor([&] { return Pages().ActiveTabIndex() == 3; })) << "the icon showed its page";
     EXPECT_TRUE(windows[3]->IsWindowVisible());
@@ -166,8 +166,8 @@ TEST_F(OutlookIconRowTest, FewerButtonsPutPagesOnTheRowAndAnIconShowsItsPage)
     bar.GetWindowText(caption);
     EXPECT_EQ(CString("Tasks"), caption);
     ASSERT_EQ((std::vector<int>{2, 3}), IconPages());
-    EXPECT_NE(0u, Row().GetButton(1)->style & CVrxPToolbarButton::styleChecked) << "the shown page's icon is checked";
-    EXPECT_EQ(0u, Row().GetButton(0)->style & CVrxPToolbarButton::styleChecked);
+    EXPECT_NE(0u, Row().ButtonAt(1)->style & CVrxPToolbarButton::styleChecked) << "the shown page's icon is checked";
+    EXPECT_EQ(0u, Row().ButtonAt(0)->style & CVrxPToolbarButton::styleChecked);
 
     EXPECT_FALSE(Row().ActivatePageOfIcon(7)) << "no such icon";
     EXPECT_EQ(3, Pages().ActiveTabIndex());
@@ -186,7 +186,7 @@ TEST_F(OutlookIconRowTest, IconsWithNoRoomGoToTheCustomizeMenuWhichGrowsAndShrin
     ASSERT_LT(nFit, 8) << "the bar is narrow enough to leave icons out";
     std::vector<CString> expected;
     for (int i = 0; i < 8; i++)
-        EXPECT_EQ(i >= nFit, Row().GetButton(i)->rect.IsRectEmpty()) << "icon " << i;
+        EXPECT_EQ(i >= nFit, Row().ButtonAt(i)->rect.IsRectEmpty()) << "icon " << i;
     for (int i = nFit; i < 8; i++)
         expected.push_back(pageLabels[i]);
     expected.insert(expected.end(), {"-", "Show More Buttons", "!Show Fewer Buttons", "Navigation Pane Options..."});

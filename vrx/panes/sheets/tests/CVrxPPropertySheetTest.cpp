@@ -252,23 +252,23 @@ TEST_F(PropertySheetTest, TheOutlookLookChecksThePageButtonOnceThePostedMessageA
     ASSERT_TRUE(sheet.Open());
     CVrxPSheetNavPane& pane = sheet.NavigationPane();
     ASSERT_NE(static_cast<HWND>(NULL), pane.GetSafeHwnd());
-    ASSERT_EQ(4, pane.GetCount());
-    ASSERT_TRUE(WaitFor([&] { return (pane.GetButton(0)->style & CVrxPToolbarButton::styleChecked) != 0; }));
+    ASSERT_EQ(4, pane.ButtonCount());
+    ASSERT_TRUE(WaitFor([&] { return (pane.ButtonAt(0)->style & CVrxPToolbarButton::styleChecked) != 0; }));
 
-    Click(sheet.ScreenPoint(pane, pane.GetButton(2)->rect.CenterPoint()));
+    Click(sheet.ScreenPoint(pane, pane.ButtonAt(2)->rect.CenterPoint()));
     ASSERT_TRUE(WaitFor([&] { return sheet.GetActiveIndex() == 2; }));
-    ASSERT_TRUE(WaitFor([&] { return (pane.GetButton(2)->style & CVrxPToolbarButton::styleChecked) != 0; }));
+    ASSERT_TRUE(WaitFor([&] { return (pane.ButtonAt(2)->style & CVrxPToolbarButton::styleChecked) != 0; }));
     for (int i : {0, 1, 3})
-        EXPECT_EQ(0u, pane.GetButton(i)->style & CVrxPToolbarButton::styleChecked) << "button " << i;
+        EXPECT_EQ(0u, pane.ButtonAt(i)->style & CVrxPToolbarButton::styleChecked) << "button " << i;
     EXPECT_TRUE(sheet.pages[2]->IsWindowVisible());
     EXPECT_TRUE(SaveWindowPicture(sheet.GetSafeHwnd(), "sheet_outlook"));
 
     // Turned from elsewhere: the button is pending until the message comes.
     ASSERT_TRUE(sheet.SetActivePage(1));
     EXPECT_EQ(1, sheet.PendingOutlookButton());
-    EXPECT_EQ(0u, pane.GetButton(1)->style & CVrxPToolbarButton::styleChecked);
-    ASSERT_TRUE(WaitFor([&] { return (pane.GetButton(1)->style & CVrxPToolbarButton::styleChecked) != 0; }));
-    EXPECT_EQ(0u, pane.GetButton(2)->style & CVrxPToolbarButton::styleChecked);
+    EXPECT_EQ(0u, pane.ButtonAt(1)->style & CVrxPToolbarButton::styleChecked);
+    ASSERT_TRUE(WaitFor([&] { return (pane.ButtonAt(1)->style & CVrxPToolbarButton::styleChecked) != 0; }));
+    EXPECT_EQ(0u, pane.ButtonAt(2)->style & CVrxPToolbarButton::styleChecked);
     sheet.DestroyWindow();
 }
 
@@ -278,8 +278,8 @@ TEST_F(PropertySheetTest, WithoutPageIconsTheOutlookPaneStillHasAButtonPerPage)
     sheet.images.DeleteImageList();
     ASSERT_TRUE(sheet.Open());
     CVrxPSheetNavPane& pane = sheet.NavigationPane();
-    ASSERT_EQ(4, pane.GetCount()) << "button n must stay page n";
-    Click(sheet.ScreenPoint(pane, pane.GetButton(1)->rect.CenterPoint()));
+    ASSERT_EQ(4, pane.ButtonCount()) << "button n must stay page n";
+    Click(sheet.ScreenPoint(pane, pane.ButtonAt(1)->rect.CenterPoint()));
     EXPECT_TRUE(WaitFor([&] { return sheet.GetActiveIndex() == 1; }));
     sheet.DestroyWindow();
 }
@@ -372,7 +372,7 @@ TEST_F(PropertySheetTest, APageAddedToAnOpenSheetGetsItsEntryAtOnce)
             nEntries = sheet.NavigationTabs().CountTabs();
             break;
         default:
-            nEntries = sheet.NavigationPane().GetCount();
+            nEntries = sheet.NavigationPane().ButtonCount();
             break;
         }
         EXPECT_EQ(5, nEntries) << "look " << nLook;

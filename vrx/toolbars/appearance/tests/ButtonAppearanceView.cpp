@@ -69,7 +69,7 @@ TEST(ButtonAppearanceView, TheAppearanceDialogAndTheImageEditor)
     ASSERT_TRUE(DockAndShow(frame, bar));
     CVrxPToolBar::SetCustomizeMode(TRUE);
 
-    CVrxPToolbarButton* pButton = bar.GetButton(2);
+    CVrxPToolbarButton* pButton = bar.ButtonAt(2);
     pButton->textShown = TRUE;
     pButton->text = "Yankee";
     CVrxPButtonLookDialog dialog(pButton, &userImages, &bar, 0, FALSE);
@@ -92,7 +92,7 @@ TEST(ButtonAppearanceView, TheAppearanceDialogAndTheImageEditor)
         {[] { return EditorPart<CVrxPToolBar>(0xE800) != nullptr; },
          [] {
              CVrxPToolBar* pPalette = EditorPart<CVrxPToolBar>(0xE800);
-             const CVrxPToolbarButton* pTool = pPalette->GetButton(pPalette->CommandToIndex(VrxPIdEditorRectangle));
+             const CVrxPToolbarButton* pTool = pPalette->ButtonAt(pPalette->IndexOfCommand(VrxPIdEditorRectangle));
              windriver::click(pPalette->GetSafeHwnd(), pTool->rect.CenterPoint());
          }},
         {[] {

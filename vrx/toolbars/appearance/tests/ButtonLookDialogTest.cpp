@@ -157,7 +157,7 @@ POINT PickerCell(int nImage)
 
 TEST_F(ButtonLookDialogTest, TheContextMenuOpensItAndAUserImageChosenWithTheMouseGoesOnTheButton)
 {
-    CVrxPToolbarButton* pButton = bar.GetButton(2);
+    CVrxPToolbarButton* pButton = bar.ButtonAt(2);
     ASSERT_EQ(static_cast<UINT>(ID_TEST_Y), pButton->commandId);
     CPoint point = pButton->rect.CenterPoint();
     bar.ClientToScreen(&point);
@@ -412,7 +412,7 @@ TEST_F(ButtonLookDialogTest, AnImageEditedWithTheRectangleToolIsWrittenBackToThe
             {[] { return Editor() != NULL && EditorPart<CVrxPToolBar>(0xE800) != nullptr; },
              [] {
                  CVrxPToolBar* pPalette = EditorPart<CVrxPToolBar>(0xE800);
-                 const CVrxPToolbarButton* pTool = pPalette->GetButton(pPalette->CommandToIndex(VrxPIdEditorRectangle));
+                 const CVrxPToolbarButton* pTool = pPalette->ButtonAt(pPalette->IndexOfCommand(VrxPIdEditorRectangle));
                  windriver::click(pPalette->GetSafeHwnd(), pTool->rect.CenterPoint());
              }},
             {[] {

@@ -95,7 +95,7 @@ protected:
     void ClickTool(UINT nCommand)
     {
         CVrxPEditorToolBar& palette = pDialog->ToolPalette();
-        const CVrxPToolbarButton* pButton = palette.GetButton(palette.CommandToIndex(nCommand));
+        const CVrxPToolbarButton* pButton = palette.ButtonAt(palette.IndexOfCommand(nCommand));
         windriver::click(palette.GetSafeHwnd(), pButton->rect.CenterPoint());
     }
     void Drag(POINT from, POINT to)
@@ -190,7 +190,7 @@ TEST_F(EditButtonImageDialogTest, LightGreyChosenInTheColourBarPaintsTheButtonFa
     Run({{[this] { return EditorOpen(); },
           [this] {
               CVrxPColorBar& bar = pDialog->ColorBar();
-              for (int i = 0; i < bar.GetCount(); i++)
+              for (int i = 0; i < bar.ButtonCount(); i++)
               {
                   const CColorButton* pButton = bar.ColorButton(i);
                   if (pButton != nullptr && pButton->IsSwatch() &&
@@ -286,7 +286,7 @@ TEST_F(EditButtonImageDialogTest, AnEightBitImageGetsSixteenSystemColoursInFourC
                   CVrxPColorBar& bar = pDialog->ColorBar();
                   nColumns = bar.columns;
                   nColors = bar.colors.size();
-                  for (int i = 0; i < bar.GetCount(); i++)
+                  for (int i = 0; i < bar.ButtonCount(); i++)
                       if (bar.ColorButton(i) != nullptr && bar.ColorButton(i)->isOther)
                           bOther = true;
                   Ok();

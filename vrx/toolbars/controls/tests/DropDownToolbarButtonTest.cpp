@@ -87,7 +87,7 @@ protected:
             frame.DestroyWindow();
     }
 
-    CVrxPDropDownToolbarButton* DropDownButton() { return dynamic_cast<CVrxPDropDownToolbarButton*>(bar.GetButton(1)); }
+    CVrxPDropDownToolbarButton* DropDownButton() { return dynamic_cast<CVrxPDropDownToolbarButton*>(bar.ButtonAt(1)); }
     CPoint Centre(CWnd& wnd, const CRect& rect)
     {
         CPoint point = rect.CenterPoint();
@@ -135,11 +135,11 @@ TEST_F(DropDownToolbarButtonTest, HoldingDropsDownCopiesAndAReleaseOnOneRunsIt)
     EXPECT_FALSE(Sent(701)) << "holding runs no command";
     CVrxPDropDownFrame* pFrame = pButton->DropDownFrame();
     CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
-    ASSERT_EQ(3, dropped.GetCount());
+    ASSERT_EQ(3, dropped.ButtonCount());
     for (int i = 0; i < 3; i++)
     {
-        EXPECT_EQ(source.GetButton(i)->commandId, dropped.GetButton(i)->commandId);
-        EXPECT_NE(source.GetButton(i), dropped.GetButton(i)) << "the dropped bar holds copies";
+        EXPECT_EQ(source.ButtonAt(i)->commandId, dropped.ButtonAt(i)->commandId);
+        EXPECT_NE(source.ButtonAt(i), dropped.ButtonAt(i)) << "the dropped bar holds copies";
     }
     CRect rectFrame;
     pFrame->GetWindowRect(&rectFrame);
@@ -147,13 +147,13 @@ TEST_F(DropDownToolbarButtonTest, HoldingDropsDownCopiesAndAReleaseOnOneRunsIt)
     bar.ClientToScreen(&rectButton);
     EXPECT_EQ(rectButton.bottom, rectFrame.top) << "under the button";
 
-    const CPoint target = Centre(dropped, dropped.GetButton(2)->rect);
+    const CPoint target = Centre(dropped, dropped.ButtonAt(2)->rect);
     windriver::send_mouse(0, target);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, target);
     ASSERT_TRUE(RunMessagesUntil([&] { return Sent(703) && pButton->DropDownFrame() == nullptr; }, 5000));
     EXPECT_EQ(703u, pButton->commandId);
-    EXPECT_EQ(source.GetButton(2)->imageIndex, pButton->CurrentImage()) << "the source button's own image";
-    EXPECT_EQ(3, source.GetCount()) << "the source keeps its buttons";
+    EXPECT_EQ(source.ButtonAt(2)->imageIndex, pButton->CurrentImage()) << "the source button's own image";
+    EXPECT_EQ(3, source.ButtonCount()) << "the source keeps its buttons";
     EXPECT_EQ(0u, pButton->style & CVrxPToolbarButton::stylePressed);
 }
 
@@ -180,7 +180,7 @@ TEST_F(DropDownToolbarButtonTest, AButtonRemovedWhileItsTimerRunsLeavesNoPending
     EXPECT_EQ(nullptr, CVrxPDropDownToolbarButton::PendingButton());
     // The tick that would have come finds nothing to act on.
     RunMessagesUntil([] { return false; }, 700);
-    EXPECT_EQ(1, bar.GetCount());
+    EXPECT_EQ(1, bar.ButtonCount());
 }
 
 TEST_F(DropDownToolbarButtonTest, TheDroppedBarDrawsFromTheSourcesOwnImagesAndKeepsItsTextLabels)
@@ -196,7 +196,7 @@ TEST_F(DropDownToolbarButtonTest, TheDroppedBarDrawsFromTheSourcesOwnImagesAndKe
     ASSERT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
     CVrxPDropDownToolBar& dropped = pButton->DropDownFrame()->ToolBar();
     EXPECT_EQ(&own, dropped.OwnImages());
-    EXPECT_EQ(&own, dropped.ImagesFor(*dropped.GetButton(1)));
+    EXPECT_EQ(&own, dropped.ImagesFor(*dropped.ButtonAt(1)));
     EXPECT_TRUE(dropped.HasTextLabels());
     windriver::send_mouse(0, Away());
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
@@ -221,9 +221,9 @@ TEST_F(DropDownToolbarButtonTest, TheButtonShowsTheChosenCommandsImageFromItsLis
     CVrxPToolBar::SetSharedImages(&shared, nullptr);
     CVrxPToolBar::SetUserImageList(&user);
     for (int i = 0; i < 3; i++)
-        source.GetButton(i)->imageIndex = 5 + i;
-    source.GetButton(1)->userImage = TRUE;
-    source.GetButton(1)->userImageIndex = 4;
+        source.ButtonAt(i)->imageIndex = 5 + i;
+    source.ButtonAt(1)->userImage = TRUE;
+    source.ButtonAt(1)->userImageIndex = 4;
 
     const struct
     {
@@ -310,7 +310,7 @@ TEST_F(DropDownToolbarButtonTest, TheCustomizeMenuGreysTheImageAndTextChoices)
 {
     const UINT greyed[] = {VrxPIdImageOnly, VrxPIdTextOnly, VrxPIdImageAndText, VrxPIdButtonAppearance,
                            VrxPIdCopyButtonImage};
-    for (CVrxPToolbarButton* pButton : {bar.GetButton(0), bar.GetButton(1)})
+    for (CVrxPToolbarButton* pButton : {bar.ButtonAt(0), bar.ButtonAt(1)})
     {
         CMenu menu;
         ASSERT_TRUE(menu.CreatePopupMenu());
@@ -318,7 +318,7 @@ TEST_F(DropDownToolbarButtonTest, TheCustomizeMenuGreysTheImageAndTextChoices)
             menu.AppendMenu(MF_STRING, nItem, "item");
         bar.PrepareCustomizeMenu(pButton, &menu);
         // A plain button keeps the choices of what it shows.
-        const BOOL bDropDown = pButton == bar.GetButton(1);
+        const BOOL bDropDown = pButton == bar.ButtonAt(1);
         const int nChecked = bDropDown ? static_cast<int>(std::size(greyed)) : 3;
         for (int i = 0; i < nChecked; i++)
             EXPECT_EQ(bDropDown ? UINT(MF_GRAYED) : 0u, menu.GetMenuState(greyed[i], MF_BYCOMMAND) & MF_GRAYED)

@@ -68,7 +68,7 @@ protected:
     {
         CVrxPToolbarCmdUI state(&bar);
         state.m_nIndex = static_cast<UINT>(nIndex);
-        state.m_nID = bar.GetButton(nIndex)->commandId;
+        state.m_nID = bar.ButtonAt(nIndex)->commandId;
         state.Enable(bEnable);
     }
 
@@ -81,7 +81,7 @@ TEST_F(HostedWindowStateTest, AWindowTakesItsCommandsStateAndWaitsWhileCustomisi
 {
     for (int nIndex : {0, 1})
     {
-        const HWND hTyped = TypedInto(bar.GetButton(nIndex));
+        const HWND hTyped = TypedInto(bar.ButtonAt(nIndex));
         ASSERT_NE(static_cast<HWND>(NULL), hTyped) << nIndex;
         EXPECT_TRUE(::IsWindowEnabled(hTyped)) << nIndex;
 
@@ -115,7 +115,7 @@ TEST_F(HostedWindowStateTest, WindowsMadeWhileCustomisingTakeInputAfterwards)
     CVrxPToolBar::SetCustomizeMode(FALSE);
     for (int nIndex : {0, 1})
     {
-        const HWND hTyped = TypedInto(bar.GetButton(nIndex));
+        const HWND hTyped = TypedInto(bar.ButtonAt(nIndex));
         ASSERT_NE(static_cast<HWND>(NULL), hTyped) << nIndex;
         EXPECT_TRUE(::IsWindowEnabled(hTyped)) << nIndex;
     }
@@ -128,7 +128,7 @@ TEST_F(HostedWindowStateTest, CustomiseModeStretchesTheButtonsByTheirRightEdge)
     PumpMessages();
     for (int nIndex : {0, 1})
     {
-        CVrxPToolbarButton* pButton = bar.GetButton(nIndex);
+        CVrxPToolbarButton* pButton = bar.ButtonAt(nIndex);
         ASSERT_TRUE(pButton->AllowsStretching()) << nIndex;
         const CRect rect = pButton->rect;
         const int nWider = rect.Width() + 30;
@@ -137,10 +137,10 @@ TEST_F(HostedWindowStateTest, CustomiseModeStretchesTheButtonsByTheirRightEdge)
         bar.ClientToScreen(&from);
         bar.ClientToScreen(&to);
         realinput::Play({{InputStep::press, from}, {InputStep::move, to}, {InputStep::release, to}});
-        EXPECT_EQ(nWider, bar.GetButton(nIndex)->rect.Width()) << nIndex;
+        EXPECT_EQ(nWider, bar.ButtonAt(nIndex)->rect.Width()) << nIndex;
 
         CRect rectWindow;
-        ::GetWindowRect(TypedInto(bar.GetButton(nIndex)), &rectWindow);
+        ::GetWindowRect(TypedInto(bar.ButtonAt(nIndex)), &rectWindow);
         bar.ScreenToClient(&rectWindow);
         EXPECT_GT(rectWindow.right, rect.right) << nIndex << ": the window follows its button";
     }
@@ -152,13 +152,13 @@ TEST_F(HostedWindowStateTest, TheWindowTheUserSeesAndTypesIntoCounts)
 {
     for (int nIndex : {0, 1})
     {
-        CVrxPToolbarButton* pButton = bar.GetButton(nIndex);
+        CVrxPToolbarButton* pButton = bar.ButtonAt(nIndex);
         EXPECT_TRUE(pButton->IsHostedWindowVisible()) << nIndex;
         ::SetFocus(TypedInto(pButton));
         EXPECT_TRUE(pButton->HostedWindowHasFocus()) << nIndex;
         frame.SetFocus();
         EXPECT_FALSE(pButton->HostedWindowHasFocus()) << nIndex;
     }
-    bar.GetButton(0)->ShowHostedControl(FALSE);
-    EXPECT_FALSE(bar.GetButton(0)->IsHostedWindowVisible());
+    bar.ButtonAt(0)->ShowHostedControl(FALSE);
+    EXPECT_FALSE(bar.ButtonAt(0)->IsHostedWindowVisible());
 }

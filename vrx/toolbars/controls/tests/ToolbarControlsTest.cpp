@@ -69,12 +69,12 @@ protected:
 
 CVrxPToolbarComboBoxButton* ComboOn(CVrxPToolBar& bar, int nIndex)
 {
-    return dynamic_cast<CVrxPToolbarComboBoxButton*>(bar.GetButton(nIndex));
+    return dynamic_cast<CVrxPToolbarComboBoxButton*>(bar.ButtonAt(nIndex));
 }
 
 CVrxPToolbarEditBoxButton* EditOn(CVrxPToolBar& bar, int nIndex)
 {
-    return dynamic_cast<CVrxPToolbarEditBoxButton*>(bar.GetButton(nIndex));
+    return dynamic_cast<CVrxPToolbarEditBoxButton*>(bar.ButtonAt(nIndex));
 }
 
 std::unique_ptr<CObject> ThroughDragData(const CVrxPToolbarButton& button)
@@ -101,7 +101,7 @@ protected:
                 combo.AppendEntry(entry, static_cast<DWORD>(entry[0]));
             pBar->InsertButtonCopy(combo);
             pBar->InsertButtonCopy(CVrxPToolbarEditBoxButton());
-            pBar->GetButton(1)->commandId = editCommand;
+            pBar->ButtonAt(1)->commandId = editCommand;
             ASSERT_TRUE(frame.PlaceBarDocked(pBar));
         }
         frame.ShowWindow(SW_SHOW);

@@ -65,7 +65,7 @@ TEST(ToolbarControlsView, ComboEditAndColourButtonsOnADockedBar)
     LetTheInputArrive();
     RunMessagesUntil([] { return false; }, 300);
 
-    auto* pCombo = dynamic_cast<CVrxPToolbarComboBoxButton*>(bar.GetButton(1));
+    auto* pCombo = dynamic_cast<CVrxPToolbarComboBoxButton*>(bar.ButtonAt(1));
     ASSERT_NE(nullptr, pCombo);
     ASSERT_FALSE(pCombo->ComboRect().IsRectEmpty());
     // Inside the combo's frame, right of its text and left of its drop
@@ -78,7 +78,7 @@ TEST(ToolbarControlsView, ComboEditAndColourButtonsOnADockedBar)
                   return point;
               }())) << "the combo window stays hidden under its face";
 
-    auto* pEdit = dynamic_cast<CVrxPToolbarEditBoxButton*>(bar.GetButton(3));
+    auto* pEdit = dynamic_cast<CVrxPToolbarEditBoxButton*>(bar.ButtonAt(3));
     ASSERT_NE(nullptr, pEdit);
     char text[16] = {};
     ::GetWindowText(pEdit->HostedWindowHandle(), text, sizeof(text));
@@ -112,7 +112,7 @@ TEST(ToolbarControlsView, ADropDownButtonHeldOpen)
     frame.RecalcLayout();
     frame.SetForegroundWindow();
     LetTheInputArrive();
-    auto* pButton = dynamic_cast<CVrxPDropDownToolbarButton*>(bar.GetButton(1));
+    auto* pButton = dynamic_cast<CVrxPDropDownToolbarButton*>(bar.ButtonAt(1));
     ASSERT_NE(nullptr, pButton);
     CPoint point = pButton->rect.CenterPoint();
     bar.ClientToScreen(&point);

@@ -71,8 +71,8 @@ std::vector<std::string> Rows(CListBox& list)
 std::string Texts(const CVrxPToolBar& bar)
 {
     std::string texts;
-    for (int i = 0; i < bar.GetCount(); i++)
-        texts += std::string(texts.empty() ? "" : " ") + bar.GetButton(i)->text.GetString();
+    for (int i = 0; i < bar.ButtonCount(); i++)
+        texts += std::string(texts.empty() ? "" : " ") + bar.ButtonAt(i)->text.GetString();
     return texts;
 }
 
@@ -274,8 +274,8 @@ TEST_F(CustomizeSheetPagesTest, ACommandDraggedFromTheListLandsOnTheBarAndStaysL
     ChooseCategory("View");
     CVrxPCustomizeCommandList& list = Commands().GetCommandList();
     const CPoint from = OnRow(list, 0);
-    CPoint to = standard.GetButton(0)->rect.CenterPoint();
-    to.x = standard.GetButton(0)->rect.right - 2;
+    CPoint to = standard.ButtonAt(0)->rect.CenterPoint();
+    to.x = standard.ButtonAt(0)->rect.right - 2;
     standard.ClientToScreen(&to);
     std::vector<InputStep> steps = {{InputStep::move, from}, {InputStep::press, from}};
     for (int i = 1; i <= 6; i++)
@@ -286,8 +286,8 @@ TEST_F(CustomizeSheetPagesTest, ACommandDraggedFromTheListLandsOnTheBarAndStaysL
     realinput::Play(steps);
 
     EXPECT_EQ("Close VS2005", Texts(standard));
-    ASSERT_EQ(2, standard.GetCount());
-    EXPECT_EQ(520u, standard.GetButton(1)->commandId);
+    ASSERT_EQ(2, standard.ButtonCount());
+    EXPECT_EQ(520u, standard.ButtonAt(1)->commandId);
     EXPECT_EQ((std::vector<std::string>{"VS2005", "ViewOpen", "ViewRecentOpen", "Apply"}), Rows(list))
         << "the list never changes";
     EXPECT_EQ(520u, Commands().GetSelectedButton() != nullptr ? Commands().GetSelectedButton()->commandId : 0u);
@@ -317,9 +317,9 @@ TEST_F(CustomizeSheetPagesTest, TheTextLabelsBoxFollowsTheSelectedToolbarAndSwit
 {
     // Images from the resource, texts to put under them.
     ASSERT_TRUE(untitled.LoadToolbarResource(IDR_TEST_TOOLBAR));
-    ASSERT_EQ(3, untitled.GetCount());
-    untitled.GetButton(0)->text = "Ex";
-    untitled.GetButton(2)->text = "Why";
+    ASSERT_EQ(3, untitled.ButtonCount());
+    untitled.ButtonAt(0)->text = "Ex";
+    untitled.ButtonAt(2)->text = "Why";
     untitled.RecalcBarLayout();
     frame.RecalcLayout();
     pSheet->SetActivePage(1);
@@ -336,7 +336,7 @@ TEST_F(CustomizeSheetPagesTest, TheTextLabelsBoxFollowsTheSelectedToolbarAndSwit
 
     Click(ScreenCentre(hLabels, CRect(0, 0, 8, 8)));
     ASSERT_TRUE(windriver::wait_until([&] { return untitled.HasTextLabels() != FALSE; }, 5000));
-    EXPECT_TRUE(untitled.GetButton(0)->textBelow);
+    EXPECT_TRUE(untitled.ButtonAt(0)->textBelow);
     CRect labelled;
     untitled.GetWindowRect(&labelled);
     EXPECT_GT(labelled.Height(), before.Height()) << "the labels go under the images";
@@ -350,7 +350,7 @@ TEST_F(CustomizeSheetPagesTest, TheTextLabelsBoxFollowsTheSelectedToolbarAndSwit
 
     Click(ScreenCentre(hLabels, CRect(0, 0, 8, 8)));
     ASSERT_TRUE(windriver::wait_until([&] { return !untitled.HasTextLabels(); }, 5000));
-    EXPECT_FALSE(untitled.GetButton(0)->textBelow);
+    EXPECT_FALSE(untitled.ButtonAt(0)->textBelow);
     CRect after;
     untitled.GetWindowRect(&after);
     EXPECT_EQ(before.Height(), after.Height());
@@ -420,8 +420,8 @@ TEST_F(CustomizeSheetPagesTest, ResetAllGivesTheCommandsTheirResourceImagesBack)
     EXPECT_EQ(-1, commands.ImageIndexOf(ID_TEST_X, TRUE)) << "the user image is gone";
     EXPECT_EQ(nDefault, commands.ImageIndexOf(ID_TEST_X, FALSE)) << "the resource's image is back";
     EXPECT_EQ(CVrxPToolBar::DefaultImageOf(ID_TEST_Y), commands.ImageIndexOf(ID_TEST_Y, FALSE));
-    ASSERT_EQ(3, untitled.GetCount()) << "the bar is back as its resource has it";
-    EXPECT_EQ(ID_TEST_X, untitled.GetButton(0)->commandId);
+    ASSERT_EQ(3, untitled.ButtonCount()) << "the bar is back as its resource has it";
+    EXPECT_EQ(ID_TEST_X, untitled.ButtonAt(0)->commandId);
     commands.Clear();
 }
 

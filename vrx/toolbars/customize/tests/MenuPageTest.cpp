@@ -252,15 +252,15 @@ TEST_F(MenuPageTest, AMenuTheBarLeftByItselfKeepsItsOwnButtons)
     ASSERT_EQ(m_hDefault, bar.GetCurrentMenu());
     // The user drops Cut beside File on the default menu.
     bar.InsertButtonCopy(CVrxPToolbarButton(ID_MENU_PAGE_CUT, -1, "Cut"));
-    ASSERT_EQ(2, bar.GetCount());
+    ASSERT_EQ(2, bar.ButtonCount());
     // A document comes forward: the bar shows its menu by itself.
     bar.BuildFromMenu(pDocument->m_hMenuShared, FALSE, FALSE);
     ASSERT_EQ(pDocument->m_hMenuShared, bar.GetCurrentMenu());
     Close();
 
     bar.BuildFromMenu(m_hDefault, FALSE, FALSE);
-    ASSERT_EQ(2, bar.GetCount());
-    EXPECT_EQ(static_cast<UINT>(ID_MENU_PAGE_CUT), bar.GetButton(1)->commandId)
+    ASSERT_EQ(2, bar.ButtonCount());
+    EXPECT_EQ(static_cast<UINT>(ID_MENU_PAGE_CUT), bar.ButtonAt(1)->commandId)
         << "the default menu has its own buttons, not the document's File and Edit";
 }
 
@@ -309,7 +309,7 @@ TEST_F(MenuPageTest, APreviewKeepsItsItemsAndItsPlaceForTheNextOne)
     ASSERT_NE(nullptr, pPreview);
     EXPECT_EQ(IDR_MENU_PAGE_CONTEXT, pPage->GetPreviewMenuId());
     EXPECT_TRUE(pPage->GetDlgItem(VrxPIdcResetContextMenu)->IsWindowEnabled());
-    EXPECT_EQ(2, pPreview->MenuBar()->GetCount()) << "Cut and Copy";
+    EXPECT_EQ(2, pPreview->MenuBar()->ButtonCount()) << "Cut and Copy";
     const HMENU hContent = pPreview->MenuHandle();
     pPreview->SetWindowPos(nullptr, 150, 160, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Close();
@@ -344,8 +344,8 @@ TEST_F(MenuPageTest, AMenuTheListLacksStaysOnTheBarWithTheButtonsDroppedThere)
     bar.BuildFromMenu(hOwn, FALSE, FALSE);
     bar.InsertButtonCopy(CVrxPToolbarButton(4711, -1, "Extra"));
     const auto holdsExtra = [this] {
-        for (int i = 0; i < bar.GetCount(); i++)
-            if (bar.GetButton(i)->commandId == 4711)
+        for (int i = 0; i < bar.ButtonCount(); i++)
+            if (bar.ButtonAt(i)->commandId == 4711)
                 return true;
         return false;
     };

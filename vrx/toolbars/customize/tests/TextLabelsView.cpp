@@ -42,9 +42,9 @@ TEST(TextLabelsView, TheToolbarsPageShowsLabelsUnderTheImages)
     ASSERT_TRUE(CreateBarOn(frame, standard));
     standard.SetWindowText("Standard");
     ASSERT_TRUE(standard.LoadToolbarResource(IDR_TEST_TOOLBAR));
-    ASSERT_EQ(3, standard.GetCount());
-    standard.GetButton(0)->text = "Connect";
-    standard.GetButton(2)->text = "Upgrade";
+    ASSERT_EQ(3, standard.ButtonCount());
+    standard.ButtonAt(0)->text = "Connect";
+    standard.ButtonAt(2)->text = "Upgrade";
     ASSERT_TRUE(DockAndShow(frame, standard));
     standard.RecalcBarLayout();
     frame.RecalcLayout();
