@@ -9,6 +9,17 @@
 
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
+namespace
+{
+// A frame without a menu has none to redraw, and the call would still
+// recalculate and repaint its whole frame.
+void RedrawMenuBar(CMDIFrameWnd* pFrame)
+{
+    if (::GetMenu(pFrame->GetSafeHwnd()) != NULL)
+        pFrame->DrawMenuBar();
+}
+} // namespace
+
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
     ON_WM_CREATE()
     ON_WM_MDIACTIVATE()
@@ -179,7 +190,7 @@ void CMDIChildWnd::ActivateFrame(int nCmdShow)
     if (pFrame->MDIGetActive() != this && nCmdShow != SW_HIDE)
         MDIActivate();
     ::SendMessage(pFrame->m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
-    pFrame->DrawMenuBar();
+    RedrawMenuBar(pFrame);
 }
 
 BOOL CMDIChildWnd::PreTranslateMessage(MSG* pMsg)
@@ -235,7 +246,9 @@ void CMDIChildWnd::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeac
     OnUpdateFrameMenu(bActivate, pActivateWnd, NULL);
     if (CMDIFrameWnd* pFrame = GetMDIFrame())
     {
-        pFrame->DrawMenuBar();
+        // The child being activated redraws the menu it shows.
+        if (bActivate || pActivateWnd == nullptr)
+            RedrawMenuBar(pFrame);
         pFrame->DelayUpdateFrameTitle();
     }
     if (bActivate && pActiveView != nullptr)

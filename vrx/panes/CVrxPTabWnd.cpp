@@ -738,10 +738,10 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
     EnsureTabVisible(nIndex);
     if (m_bFlat)
         SyncSharedScrollBar();
-    // A bold label is wider: the tabs move.
+    // A bold label is wider: the tabs move, and arranging them repaints.
     if (m_bBoldActiveTab)
         ArrangeTabs();
-    if (GetSafeHwnd() != NULL)
+    else if (GetSafeHwnd() != NULL)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     if (bHadActive)
     {

@@ -94,6 +94,67 @@ TEST_F(MDIFrameTest, AChildWithoutASharedMenuShowsTheFramesMenu)
     EXPECT_EQ(m_pFrame->m_hMenuDefault, ::GetMenu(m_pFrame->m_hWnd));
 }
 
+// Counts the frame's recalculations (WM_NCCALCSIZE) while it is installed.
+class FrameRecalcCounter
+{
+public:
+    explicit FrameRecalcCounter(HWND hWndFrame)
+    {
+        s_hWndFrame = hWndFrame;
+        s_nCount = 0;
+        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, Hook, NULL, ::GetCurrentThreadId());
+    }
+    ~FrameRecalcCounter() { ::UnhookWindowsHookEx(m_hHook); }
+    int Count() const { return s_nCount; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pMsg->hwnd == s_hWndFrame && pMsg->message == WM_NCCALCSIZE)
+            s_nCount++;
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static HWND s_hWndFrame;
+    static int s_nCount;
+    HHOOK m_hHook;
+};
+HWND FrameRecalcCounter::s_hWndFrame = NULL;
+int FrameRecalcCounter::s_nCount = 0;
+
+// Redrawing a menu bar recalculates and repaints the whole frame, so a
+// frame without a menu is left alone when its children take turns.
+TEST_F(MDIFrameTest, SwitchingChildrenRedrawsTheMenuBarOnlyWhenThereIsOne)
+{
+    const HMENU hMenuDefault = m_pFrame->m_hMenuDefault;
+    for (const BOOL bMenu : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bMenu ? "frame with a menu" : "frame without a menu");
+        m_pFrame->m_hMenuDefault = bMenu ? hMenuDefault : NULL;
+        ::SetMenu(m_hWndFrame, m_pFrame->m_hMenuDefault);
+        CMDIChildWnd* pFirst = m_pFrame->CreateNewChild(RUNTIME_CLASS(TestChild), IDR_CHILD_B);
+        CMDIChildWnd* pSecond = m_pFrame->CreateNewChild(RUNTIME_CLASS(TestChild), IDR_CHILD_B);
+        ASSERT_NE(nullptr, pFirst);
+        ASSERT_NE(nullptr, pSecond);
+        ASSERT_EQ(bMenu, ::GetMenu(m_hWndFrame) != NULL);
+        int nRecalcs = 0;
+        {
+            const FrameRecalcCounter counter(m_hWndFrame);
+            m_pFrame->MDIActivate(pFirst);
+            nRecalcs = counter.Count();
+        }
+        EXPECT_EQ(pFirst, m_pFrame->MDIGetActive());
+        if (bMenu)
+            EXPECT_GT(nRecalcs, 0);
+        else
+            EXPECT_EQ(0, nRecalcs);
+        pFirst->SendMessage(WM_CLOSE);
+        pSecond->SendMessage(WM_CLOSE);
+    }
+    m_pFrame->m_hMenuDefault = hMenuDefault;
+    ::SetMenu(m_hWndFrame, hMenuDefault);
+}
+
 TEST_F(MDIFrameTest, OnlyChildFrameClassesAreMade)
 {
     EXPECT_EQ(nullptr, m_pFrame->CreateNewChild(RUNTIME_CLASS(TestFrame), IDR_CHILD_A));

@@ -277,4 +277,49 @@ TEST_F(MDITabsTest, ClickedTabActivatesItsChild)
     EXPECT_EQ(pFirst->GetSafeHwnd(), Active());
     EXPECT_EQ(0, Tabs().ActiveTabIndex());
 }
+// Counts the paints a window is sent while it is installed.
+class PaintCounter
+{
+public:
+    explicit PaintCounter(HWND hWnd)
+    {
+        s_hWnd = hWnd;
+        s_nCount = 0;
+        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, Hook, NULL, ::GetCurrentThreadId());
+    }
+    ~PaintCounter() { ::UnhookWindowsHookEx(m_hHook); }
+    int Count() const { return s_nCount; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pMsg->hwnd == s_hWnd && pMsg->message == WM_PAINT)
+            s_nCount++;
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static HWND s_hWnd;
+    static int s_nCount;
+    HHOOK m_hHook;
+};
+HWND PaintCounter::s_hWnd = NULL;
+int PaintCounter::s_nCount = 0;
+
+// The strip shows the new active tab at once, painted once.
+TEST_F(MDITabsTest, ChoosingATabPaintsTheStripOnce)
+{
+    CMDIChildWnd* pFirst = AddChild("first");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, AddChild("second"));
+    frame.RecalcLayout();
+    Pump();
+    int nPaints = 0;
+    {
+        const PaintCounter counter(Tabs().GetSafeHwnd());
+        ASSERT_TRUE(Tabs().ActivateTab(0));
+        nPaints = counter.Count();
+    }
+    EXPECT_EQ(pFirst->GetSafeHwnd(), Active());
+    EXPECT_EQ(1, nPaints);
+}
 } // namespace
