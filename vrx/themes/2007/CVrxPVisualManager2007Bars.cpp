@@ -192,10 +192,17 @@ void CVrxPVisualManager2007::PaintBarGripper(CDC* pDC, CRect rect, BOOL bHorizon
     if (image.cx == 0 && image.cy == 0)
         return;
     CRect column = rect;
+    const int nInset = ButtonPaddingInset(pBar, bHorizontal);
     if (bHorizontal)
+    {
         column.left = column.right - image.cx;
+        column.DeflateRect(0, nInset);
+    }
     else
+    {
         column.top = column.bottom - image.cy;
+        column.DeflateRect(nInset, 0);
+    }
     const int nStep = bHorizontal ? image.cy : image.cx;
     const int nLength = bHorizontal ? column.Height() : column.Width();
     if (nStep <= 0)
