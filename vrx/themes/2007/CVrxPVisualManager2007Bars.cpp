@@ -17,6 +17,7 @@
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxEx.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
+#include "planner/calendar/CVrxPCalendarBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -241,7 +242,11 @@ void CVrxPVisualManager2007::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar,
         PaintTwoPenLine(pDC, rect, &m_penToolbarBottomLineLight, &barHiliteLinePen, TRUE);
         return;
     }
-    if (dynamic_cast<CVrxPColorBar*>(pBar) == nullptr)
+    // The pickers lay their own separators out: their line keeps its rectangle.
+    const BOOL bPicker = dynamic_cast<CVrxPColorBar*>(pBar) != nullptr ||
+                         dynamic_cast<CVrxPCalculator*>(pBar) != nullptr ||
+                         dynamic_cast<CVrxPCalendarBar*>(pBar) != nullptr;
+    if (!bPicker)
     {
         const int nGiven = rect.left;
         const int nImageWidth = MenuImageWidth();

@@ -10,8 +10,10 @@
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/CVrxPGlobals.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "panes/edits/CVrxPCalculator.h"
 #include "panes/navigation/CVrxPOutlookBarToolBar.h"
 #include "panes/navigation/CVrxPToolBox.h"
+#include "planner/calendar/CVrxPCalendarBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
@@ -659,6 +661,39 @@ TEST_F(Look2007BarsTest, AMenuResizeBarIsItsBackWithTheIconOfItsKind)
         EXPECT_EQ(0, canvas.Count(kResizeIcon[c.widthToo ? 0 : 1])) << c.widthToo;
         EXPECT_EQ(kResizeBack, canvas.At(10, 8)) << c.widthToo;
         EXPECT_EQ(0, canvas.Count(kBack)) << c.widthToo;
+    }
+}
+
+// A menu's separator starts after the image column; the colour bar, the
+// calculator and the calendar place theirs themselves.
+TEST_F(Look2007BarsTest, APopupSeparatorSkipsTheImageColumnExceptInThePickers)
+{
+    CVrxPPopupMenuBar menu;
+    CVrxPColorBar colorBar;
+    CVrxPCalculator calculator;
+    CVrxPCalendarBar calendar;
+    struct Case
+    {
+        const char* name;
+        CVrxPBaseControlBar* bar;
+        int left;
+    };
+    const Case cases[] = {
+        {"menu", &menu, CVrxPVisualManagerXP::MenuImageWidth() + look.QueryMenuTextMargin() + 1},
+        {"colour bar", &colorBar, 0},
+        {"calculator", &calculator, 0},
+        {"calendar", &calendar, 0},
+    };
+    for (const Case& c : cases)
+    {
+        OffscreenBitmap canvas(100, 6, kBack);
+        look.PaintSeparator(canvas.Dc(), c.bar, CRect(0, 0, 100, 6), FALSE);
+        int nFirst = 100;
+        for (int y = 0; y < 6; y++)
+            for (int x = 0; x < nFirst; x++)
+                if (canvas.At(x, y) != kBack)
+                    nFirst = x;
+        EXPECT_EQ(c.left, nFirst) << c.name;
     }
 }
 } // namespace
