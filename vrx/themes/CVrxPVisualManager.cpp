@@ -111,32 +111,37 @@ void CVrxPVisualManager::RefreshToolbarRegions()
 }
 
 // Each window is repainted once: a frame's redraw takes its children with
-// it, so only bars outside every redrawn window are redrawn on their own.
+// it, so neither a frame inside another (an MDI child) nor a bar inside any
+// of them is redrawn on its own.
 void CVrxPVisualManager::RedrawAllLibraryWindows()
 {
-    std::vector<HWND> redrawn;
-    const auto redraw = [&redrawn](HWND hWnd, UINT nFlags) {
-        if (std::find(redrawn.begin(), redrawn.end(), hWnd) != redrawn.end())
-            return;
-        ::RedrawWindow(hWnd, nullptr, NULL, nFlags);
-        redrawn.push_back(hWnd);
+    std::vector<HWND> frames;
+    const auto add = [&frames](HWND hWnd) {
+        if (std::find(frames.begin(), frames.end(), hWnd) == frames.end())
+            frames.push_back(hWnd);
     };
     CWinThread* pThread = AfxGetThread();
     CWnd* pMainWnd = pThread != nullptr ? pThread->GetMainWnd() : nullptr;
-    const CPtrList& frames = CVrxPFrameHelper::AllFrames();
-    for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
+    const CPtrList& frameList = CVrxPFrameHelper::AllFrames();
+    for (POSITION pos = frameList.GetHeadPosition(); pos != NULL;)
     {
-        CWnd* pFrame = static_cast<CWnd*>(frames.GetNext(pos));
+        CWnd* pFrame = static_cast<CWnd*>(frameList.GetNext(pos));
         if (IsPermanentWindow(pFrame))
-            redraw(pFrame->GetSafeHwnd(), kFrameRedraw);
+            add(pFrame->GetSafeHwnd());
     }
     if (IsPermanentWindow(pMainWnd))
-        redraw(pMainWnd->GetSafeHwnd(), kFrameRedraw);
+        add(pMainWnd->GetSafeHwnd());
     std::vector<HWND> miniFrames;
     ::EnumThreadWindows(::GetCurrentThreadId(), CollectMiniFrame, reinterpret_cast<LPARAM>(&miniFrames));
     for (const HWND hMiniFrame : miniFrames)
-        redraw(hMiniFrame, kFrameRedraw);
-    const std::vector<HWND> covering = redrawn;
+        add(hMiniFrame);
+    const auto covered = [&frames](HWND hWnd) {
+        return std::any_of(frames.begin(), frames.end(), [hWnd](HWND hFrame) { return ::IsChild(hFrame, hWnd); });
+    };
+    for (const HWND hFrame : frames)
+        if (!covered(hFrame))
+            ::RedrawWindow(hFrame, nullptr, NULL, kFrameRedraw);
+    std::vector<HWND> bars;
     CObList& toolbars = VrxPAllToolBars();
     for (POSITION pos = toolbars.GetHeadPosition(); pos != NULL;)
     {
@@ -144,8 +149,11 @@ void CVrxPVisualManager::RedrawAllLibraryWindows()
         if (!IsPermanentWindow(pBar))
             continue;
         const HWND hBar = pBar->GetSafeHwnd();
-        if (std::none_of(covering.begin(), covering.end(), [hBar](HWND hWnd) { return ::IsChild(hWnd, hBar); }))
-            redraw(hBar, kBarRedraw);
+        if (!covered(hBar) && std::find(bars.begin(), bars.end(), hBar) == bars.end())
+        {
+            ::RedrawWindow(hBar, nullptr, NULL, kBarRedraw);
+            bars.push_back(hBar);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxEx.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
+#include "planner/calendar/CVrxPCalendarBar.h"
 #include "ribbon/CVrxPRibbonStatusBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -193,10 +194,17 @@ void CVrxPVisualManager2007::PaintBarGripper(CDC* pDC, CRect rect, BOOL bHorizon
     if (image.cx == 0 && image.cy == 0)
         return;
     CRect column = rect;
+    const int nInset = ButtonPaddingInset(pBar, bHorizontal);
     if (bHorizontal)
+    {
         column.left = column.right - image.cx;
+        column.DeflateRect(0, nInset);
+    }
     else
+    {
         column.top = column.bottom - image.cy;
+        column.DeflateRect(nInset, 0);
+    }
     const int nStep = bHorizontal ? image.cy : image.cx;
     const int nLength = bHorizontal ? column.Height() : column.Width();
     if (nStep <= 0)
@@ -253,7 +261,11 @@ void CVrxPVisualManager2007::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar,
         PaintTwoPenLine(pDC, rect, &m_penToolbarBottomLineLight, &barHiliteLinePen, TRUE);
         return;
     }
-    if (dynamic_cast<CVrxPColorBar*>(pBar) == nullptr)
+    // The pickers lay their own separators out: their line keeps its rectangle.
+    const BOOL bPicker = dynamic_cast<CVrxPColorBar*>(pBar) != nullptr ||
+                         dynamic_cast<CVrxPCalculator*>(pBar) != nullptr ||
+                         dynamic_cast<CVrxPCalendarBar*>(pBar) != nullptr;
+    if (!bPicker)
     {
         const int nGiven = rect.left;
         const int nImageWidth = MenuImageWidth();

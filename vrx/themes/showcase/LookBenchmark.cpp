@@ -3,6 +3,7 @@
 
 #include "LookBenchmark.h"
 
+#include "PaintCounter.h"
 #include "Showcase.h"
 #include "ShowcaseLooks.h"
 
@@ -15,7 +16,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <vector>
 
 namespace
@@ -38,50 +38,15 @@ void Print(const char* lpszLine)
         fputs(lpszLine, g_pFigures);
 }
 
-// Paint messages that reach this thread's windows while a step runs: a
-// window painted twice in one switch shows up here.
-int g_nPaints = 0;
-int g_nNcPaints = 0;
-std::map<HWND, int> g_paintsPerWindow;
-
-LRESULT CALLBACK CountPaints(int nCode, WPARAM wParam, LPARAM lParam)
-{
-    if (nCode == HC_ACTION)
-    {
-        const CWPSTRUCT* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (pMessage->message == WM_PAINT)
-        {
-            g_nPaints++;
-            g_paintsPerWindow[pMessage->hwnd]++;
-        }
-        else if (pMessage->message == WM_NCPAINT)
-            g_nNcPaints++;
-    }
-    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
-}
-
-// WM_PAINT is posted as often as it is sent, so both routes are counted.
+// A window painted twice in one step is named under its figures.
 void CountPaintsOnce(const char* name, const std::function<void()>& run)
 {
-    g_nPaints = g_nNcPaints = 0;
-    g_paintsPerWindow.clear();
-    HHOOK hSent = ::SetWindowsHookEx(WH_CALLWNDPROC, CountPaints, NULL, ::GetCurrentThreadId());
-    run();
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-    {
-        if (msg.message == WM_PAINT)
-        {
-            g_nPaints++;
-            g_paintsPerWindow[msg.hwnd]++;
-        }
-        ::DispatchMessage(&msg);
-    }
-    ::UnhookWindowsHookEx(hSent);
+    PaintCounter counter;
+    counter.Count(run);
     char line[200];
-    snprintf(line, sizeof(line), "%-44s %d WM_PAINT, %d WM_NCPAINT\n", name, g_nPaints, g_nNcPaints);
+    snprintf(line, sizeof(line), "%-44s %d WM_PAINT, %d WM_NCPAINT\n", name, counter.paints, counter.ncPaints);
     Print(line);
-    for (const auto& painted : g_paintsPerWindow)
+    for (const auto& painted : counter.paintsPerWindow)
     {
         if (painted.second < 2)
             continue;

@@ -5,6 +5,7 @@
 #include "Showcase.h"
 
 #include "LookBenchmark.h"
+#include "PaintCounter.h"
 #include "ScreenPicture.h"
 #include "ShowcaseLooks.h"
 #include "docking/CVrxPFrameTitleButton.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -194,10 +196,13 @@ TEST_F(ShowcaseTest, GradientLooksDrawWhatTheirRulesSay)
         GTEST_SKIP() << "the showcase is in another look";
     ASSERT_TRUE(CVrxPVisualManager2003::IsRichColor()) << "the desktop shows more than 256 colours";
     Screen screen;
+    // A 2007 style draws its own gripper and splitter.
+    const CVrxPVisualManager2007* p2007 = dynamic_cast<CVrxPVisualManager2007*>(pLook);
+    const BOOL bStyled = p2007 != nullptr && p2007->IsStyleInForce();
 
     // A 40-pixel gripper: nine dots in its rightmost four pixels, from 2 down.
     const CRect gripper = Moved(LookSampler::GripperRect(), origin);
-    for (int i = 0; i < 9; i++)
+    for (int i = 0; i < 9 && !bStyled; i++)
     {
         const int y = gripper.top + 2 + 4 * i;
         EXPECT_EQ(pLook->frameColor, screen.At(CPoint(gripper.right - 4, y))) << "dot " << i;
@@ -220,10 +225,8 @@ TEST_F(ShowcaseTest, GradientLooksDrawWhatTheirRulesSay)
     EXPECT_TRUE(isNear(pLook->captionGradientLight, top)) << std::hex << top;
 
     // The outlook splitter of 8 pixels: ten 2-pixel dots 5 apart, centred,
-    // each with its light shadow one pixel down and right. A 2007 style
-    // draws its own.
-    const CVrxPVisualManager2007* p2007 = dynamic_cast<CVrxPVisualManager2007*>(pLook);
-    if (p2007 != nullptr && p2007->IsStyleInForce())
+    // each with its light shadow one pixel down and right.
+    if (bStyled)
         return;
     const CRect splitter = Moved(LookSampler::OutlookSplitterRect(), origin);
     const int x0 = splitter.CenterPoint().x - 25;
@@ -237,6 +240,32 @@ TEST_F(ShowcaseTest, GradientLooksDrawWhatTheirRulesSay)
 
 // The 2007 look with the showcase's blue style: the bars are painted in the
 // style's bar face, not the 2003 scheme's.
+// A look switch repaints every window at once and none twice: an MDI child
+// comes with its frame, not a second time on its own.
+TEST_F(ShowcaseTest, ALookSwitchPaintsEachWindowOnce)
+{
+    const ShowcaseLook& current = ShowcaseLookOfShot(g_shot);
+    if (current.lookClass == RUNTIME_CLASS(CVrxPVisualManager2007))
+        GTEST_SKIP() << "the 2007 look draws the frames' captions, which it redraws as it comes and goes";
+    const ShowcaseLook& next = ShowcaseLooks()[1];
+    ASSERT_EQ("xp", next.name);
+    std::vector<HWND> children;
+    for (HWND hChild = ::GetWindow(showcase.Frame().m_hWndMDIClient, GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        children.push_back(hChild);
+    ASSERT_FALSE(children.empty());
+
+    PaintCounter counter;
+    counter.Count([&] { SelectShowcaseLook(next); });
+    for (const HWND hChild : children)
+        EXPECT_EQ(1, counter.paintsPerWindow[hChild]) << "an MDI child";
+    for (const auto& painted : counter.paintsPerWindow)
+        EXPECT_LE(painted.second, 1) << CWnd::FromHandle(painted.first)->GetRuntimeClass()->m_lpszClassName;
+    EXPECT_GE(counter.paints, static_cast<int>(children.size()) + 1);
+    SelectShowcaseLook(current);
+    LetTheDesktopCatchUp();
+}
+
 TEST_F(ShowcaseTest, The2007LookPaintsWithItsStyle)
 {
     CVrxPVisualManager2007* pLook = dynamic_cast<CVrxPVisualManager2007*>(CVrxPVisualManager::Instance());
@@ -248,9 +277,11 @@ TEST_F(ShowcaseTest, The2007LookPaintsWithItsStyle)
     EXPECT_EQ(RGB(191, 219, 255), g.colorBarFace);
     EXPECT_EQ(RGB(255, 231, 162), g.colorSelection);
     Screen screen;
-    // The gripper's dots sit on the bar face left of their strip.
+    // The gripper is the style's dot image tiled down its last four columns.
+    const COLORREF gripperDot = RGB(60, 90, 130);
     const CRect gripper = Moved(LookSampler::GripperRect(), origin);
-    EXPECT_EQ(g.colorBarLightEdge, screen.At(CPoint(gripper.right - 2, gripper.top + 4)));
+    EXPECT_GT(screen.Count(CRect(gripper.right - 4, gripper.top, gripper.right, gripper.bottom), gripperDot), 0);
+    EXPECT_EQ(0, screen.Count(CRect(gripper.left, gripper.top, gripper.right - 4, gripper.bottom), gripperDot));
     // The outlook splitter: a caption gradient between two lines of the
     // toolbar's bottom-line colour.
     const CRect splitter = Moved(LookSampler::OutlookSplitterRect(), origin);

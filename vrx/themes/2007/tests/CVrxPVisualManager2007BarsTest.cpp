@@ -7,10 +7,13 @@
 
 #include "docking/CVrxPStatusBar.h"
 #include "docking/VrxPBarStyles.h"
+#include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/CVrxPGlobals.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "panes/edits/CVrxPCalculator.h"
 #include "panes/navigation/CVrxPOutlookBarToolBar.h"
 #include "panes/navigation/CVrxPToolBox.h"
+#include "planner/calendar/CVrxPCalendarBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
@@ -18,6 +21,8 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "Style2007Fixture.h"
 
@@ -543,4 +548,152 @@ TEST_F(Look2007BarsTest, BrushFillsBecomeTheirGradients)
     EXPECT_EQ(RGB(10, 200, 30), plain.At(10, 20)) << "another brush fills as the 2003 look does";
 }
 
+} // namespace
+
+namespace
+{
+// Colours make_style_strips.py gives the gripper, tear-off and resize-bar
+// strips.
+const COLORREF kGripperDark = RGB(60, 90, 130);
+const COLORREF kGripperLight = RGB(230, 240, 250);
+const COLORREF kTearMiddle = RGB(200, 215, 235);
+const COLORREF kResizeBack = RGB(235, 238, 242);
+const COLORREF kResizeIcon[2] = {RGB(30, 50, 70), RGB(20, 40, 60)};
+
+COLORREF BrushColor(CBrush& brush)
+{
+    LOGBRUSH logBrush = {};
+    ::GetObject(brush.GetSafeHandle(), sizeof(logBrush), &logBrush);
+    return logBrush.lbColor;
+}
+
+// A toolbar's gripper keeps to the band its button images take across the
+// bar; without a toolbar the whole rectangle's length is used. The 4 x 4
+// dots are counted and centred along what is left.
+TEST_F(Look2007BarsTest, GripperDotsTileTheLastColumnInsideTheImageBand)
+{
+    CVrxPToolbarImageList images;
+    images.SetImageSize(CSize(16, 15));
+    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar bar;
+    bar.SetBarStyle(CBRS_ALIGN_TOP);
+    bar.InsertButtonAt(new CVrxPToolbarButton(100, 0, "Open"));
+    bar.SizeForLength(CVrxPToolbarLayout::unlimited, FALSE);
+    const int nAcrossRow = bar.EffectiveButtonHeight();
+    const int nRowInset = std::max(0, (nAcrossRow - 15) / 2);
+    ASSERT_GT(nRowInset, 0);
+
+    struct Case
+    {
+        const char* name;
+        CVrxPBaseControlBar* bar;
+        int across;
+        int inset;
+    };
+    const Case cases[] = {{"toolbar", &bar, nAcrossRow, nRowInset}, {"no bar", nullptr, 30, 0}};
+    for (const Case& c : cases)
+    {
+        OffscreenBitmap canvas(10, c.across, kBack);
+        look.PaintBarGripper(canvas.Dc(), CRect(0, 0, 10, c.across), TRUE, c.bar);
+        const int nLength = c.across - 2 * c.inset;
+        const int nDots = (nLength - 4) / 4;
+        ASSERT_GT(nDots, 0) << c.name;
+        const int nFirst = c.inset + (nLength - 4 * nDots) / 2;
+        EXPECT_EQ(4 * nDots, canvas.Count(kGripperDark)) << c.name;
+        EXPECT_EQ(12 * nDots, canvas.Count(kGripperLight)) << c.name;
+        EXPECT_EQ(kBack, canvas.At(5, nFirst)) << c.name << ": only the last 4 columns";
+        EXPECT_EQ(kGripperDark, canvas.At(6, nFirst)) << c.name;
+        EXPECT_EQ(kGripperLight, canvas.At(9, nFirst + 3)) << c.name;
+        EXPECT_EQ(kBack, canvas.At(6, nFirst - 1)) << c.name;
+        EXPECT_EQ(kGripperDark, canvas.At(6, nFirst + 4 * (nDots - 1))) << c.name;
+        EXPECT_EQ(kBack, canvas.At(6, nFirst + 4 * nDots)) << c.name;
+    }
+
+    // Across a vertical bar the dots run along the bottom rows.
+    OffscreenBitmap upright(30, 10, kBack);
+    look.PaintBarGripper(upright.Dc(), CRect(0, 0, 30, 10), FALSE, nullptr);
+    EXPECT_EQ(kGripperDark, upright.At((30 - 4 * 6) / 2, 6));
+    EXPECT_EQ(kBack, upright.At((30 - 4 * 6) / 2, 5));
+    EXPECT_EQ(4 * 6, upright.Count(kGripperDark));
+    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+}
+
+TEST_F(Look2007BarsTest, ATearOffCaptionIsTheBarFillOrTheHighlightWithTheTearCentred)
+{
+    const COLORREF barFill = BrushColor(look.toolbarBrush);
+    ASSERT_NE(barFill, kMenuHighlighted);
+    struct Case
+    {
+        BOOL highlighted;
+        COLORREF around;
+    };
+    const Case cases[] = {{FALSE, barFill}, {TRUE, kMenuHighlighted}};
+    for (const Case& c : cases)
+    {
+        OffscreenBitmap canvas(60, 16, kBack);
+        look.PaintTearOffCaption(canvas.Dc(), CRect(0, 0, 60, 16), c.highlighted);
+        EXPECT_EQ(c.around, canvas.At(10, 8)) << c.highlighted;
+        EXPECT_EQ(c.around, canvas.At(50, 8)) << c.highlighted;
+        EXPECT_EQ(kTearMiddle, canvas.At(25, 8)) << c.highlighted;
+        EXPECT_EQ(kTearMiddle, canvas.At(36, 12)) << c.highlighted;
+        EXPECT_NE(kTearMiddle, canvas.At(20, 8)) << c.highlighted << ": the tear's own edge";
+    }
+}
+
+// The bar's back is stretched over the rectangle; the width-and-height icon
+// sits in the bottom right corner, the height-only icon in the middle.
+TEST_F(Look2007BarsTest, AMenuResizeBarIsItsBackWithTheIconOfItsKind)
+{
+    struct Case
+    {
+        BOOL widthToo;
+        CRect icon;
+    };
+    const Case cases[] = {{TRUE, CRect(52, 8, 60, 16)}, {FALSE, CRect(26, 4, 34, 12)}};
+    for (const Case& c : cases)
+    {
+        OffscreenBitmap canvas(60, 16, kBack);
+        look.PaintMenuResizeGripper(canvas.Dc(), CRect(0, 0, 60, 16), c.widthToo);
+        const COLORREF ink = kResizeIcon[c.widthToo ? 1 : 0];
+        EXPECT_EQ(c.icon.Width() * c.icon.Height(), canvas.Count(ink)) << c.widthToo;
+        EXPECT_EQ(ink, canvas.At(c.icon.left, c.icon.top)) << c.widthToo;
+        EXPECT_EQ(ink, canvas.At(c.icon.right - 1, c.icon.bottom - 1)) << c.widthToo;
+        EXPECT_EQ(0, canvas.Count(kResizeIcon[c.widthToo ? 0 : 1])) << c.widthToo;
+        EXPECT_EQ(kResizeBack, canvas.At(10, 8)) << c.widthToo;
+        EXPECT_EQ(0, canvas.Count(kBack)) << c.widthToo;
+    }
+}
+
+// A menu's separator starts after the image column; the colour bar, the
+// calculator and the calendar place theirs themselves.
+TEST_F(Look2007BarsTest, APopupSeparatorSkipsTheImageColumnExceptInThePickers)
+{
+    CVrxPPopupMenuBar menu;
+    CVrxPColorBar colorBar;
+    CVrxPCalculator calculator;
+    CVrxPCalendarBar calendar;
+    struct Case
+    {
+        const char* name;
+        CVrxPBaseControlBar* bar;
+        int left;
+    };
+    const Case cases[] = {
+        {"menu", &menu, CVrxPVisualManagerXP::MenuImageWidth() + look.QueryMenuTextMargin() + 1},
+        {"colour bar", &colorBar, 0},
+        {"calculator", &calculator, 0},
+        {"calendar", &calendar, 0},
+    };
+    for (const Case& c : cases)
+    {
+        OffscreenBitmap canvas(100, 6, kBack);
+        look.PaintSeparator(canvas.Dc(), c.bar, CRect(0, 0, 100, 6), FALSE);
+        int nFirst = 100;
+        for (int y = 0; y < 6; y++)
+            for (int x = 0; x < nFirst; x++)
+                if (canvas.At(x, y) != kBack)
+                    nFirst = x;
+        EXPECT_EQ(c.left, nFirst) << c.name;
+    }
+}
 } // namespace

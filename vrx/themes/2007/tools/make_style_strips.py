@@ -26,6 +26,8 @@
                          images on the TRANSPARENT colour (255, 0, 255).
   MenuItemShowAll18011.bmp  20 x 32: the show-all item (normal, hot), framed
                          as the strips below with a chevron over it.
+  Gripper18003.bmp       4 x 4: the toolbar gripper's dot.
+  PopupResizeIcon<HV|V><id>.bmp  8 x 8: the resize bar's icons, one ink each.
 
   The bars' and menus' strips (<name><id>.bmp) are 20 x 16 images, each a
   3-pixel edge around a middle of its own colour; the table STRIPS below
@@ -199,6 +201,8 @@ STRIPS = {
     18028: ("RibbonLaunchIcon", [((60, 60, 60), (250, 250, 250)), ((60, 60, 60), (255, 230, 160)),
                                  ((60, 60, 60), (255, 200, 120))]),
     18045: ("CaptionButton", [((229, 150, 60), (255, 236, 170)), ((196, 108, 40), (250, 188, 108))]),
+    18057: ("ToolbarTear", [((90, 120, 160), (200, 215, 235))]),
+    18212: ("PopupResizeBarBack", [((150, 160, 175), (235, 238, 242))]),
 }
 
 
@@ -257,7 +261,18 @@ TAB_SEPARATOR = (20, 40, 200)
 RIBBON_SEPARATOR = [(130, 60, 150), (245, 230, 250)]
 
 # Read as image lists rather than renderers.
-IMAGE_LISTS = {18009, 18044, 18028}
+IMAGE_LISTS = {18009, 18044, 18028, 18057}
+
+# The toolbar gripper: one 4 x 4 image, a dark 2 x 2 dot at its top left on
+# a light ground.
+GRIPPER_DARK = (60, 90, 130)
+GRIPPER_LIGHT = (230, 240, 250)
+
+# The popup resize bar's icons, each one 8 x 8 image of one ink: id: (file, ink).
+RESIZE_ICONS = {
+    18213: ("PopupResizeIconHV", (20, 40, 60)),
+    18214: ("PopupResizeIconV", (30, 50, 70)),
+}
 
 # The glyph strips: 20 x 16 images side by side on the colour the markup
 # names TRANSPARENT.
@@ -344,6 +359,10 @@ def main():
                     glyph_pixel(shape))
     write_bmp(os.path.join(out, "MenuItemCheck18009.bmp"), 20 * len(MENU_CHECK_INK), 16, menu_check_pixel)
     write_bmp(os.path.join(out, "StatusSizeBox18044.bmp"), 20, 16, size_grip_pixel)
+    write_bmp(os.path.join(out, "Gripper18003.bmp"), 4, 4,
+              lambda x, y: GRIPPER_DARK if x < 2 and y < 2 else GRIPPER_LIGHT)
+    for bitmap_id, (name, ink) in RESIZE_ICONS.items():
+        write_bmp(os.path.join(out, "%s%d.bmp" % (name, bitmap_id)), 8, 8, lambda x, y, ink=ink: ink)
     write_bmp(os.path.join(out, "MenuItemShowAll18011.bmp"), 20, 16 * len(SHOW_ALL_IMAGES), show_all_pixel)
     for bitmap_id, (name, images) in STRIPS.items():
         side_by_side = bitmap_id in IMAGE_LISTS

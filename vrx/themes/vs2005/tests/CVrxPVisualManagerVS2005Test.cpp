@@ -5,6 +5,8 @@
 
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 
+#include "docking/CVrxPAutoHideButton.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
@@ -240,5 +242,120 @@ TEST(LookVS2005OutlineTest, PlainOutlinesHaveSixPointsOnTheirSide)
     };
     for (const OutlineCase& c : cases)
         EXPECT_TRUE(SamePoints(c.points, CVrxPVisualManagerVS2005::AutoHideOutline(rect, c.side, FALSE))) << c.side;
+}
+// A button on one side of an auto-hide strip, its pane and strip without
+// windows: the outline needs only the side.
+struct SideButton
+{
+    explicit SideButton(DWORD dwSide) { button.Create(&strip, &pane, dwSide); }
+    CVrxPAutoHideToolBar strip;
+    CVrxPDockingControlBar pane;
+    CVrxPAutoHideButton button;
+};
+
+// Rounded buttons are off in korvo; each test that turns them on puts them back.
+class RoundedAutoHideTest : public LookThemeTest
+{
+protected:
+    void SetUp() override
+    {
+        LookThemeTest::SetUp();
+        UseTheme(L"", L"");
+        CVrxPVisualManagerVS2005::roundedAutoHideButtons = TRUE;
+    }
+    void TearDown() override
+    {
+        CVrxPVisualManagerVS2005::roundedAutoHideButtons = FALSE;
+        LookThemeTest::TearDown();
+    }
+};
+
+// A top button 30 x 10 (outline bottom 9): the staircase's vertical runs,
+// worked from the outline by hand, are (0,0)-(0,2), (1,2)-(1,4),
+// (2,4)-(2,6), then the step (3,6)-(4,7); the right edge mirrors them after
+// its one-pixel shift left.
+TEST_F(RoundedAutoHideTest, TheFrameStrokesOnlyTheStaircasesRunsMirroredOnBothEdges)
+{
+    // Measuring a button makes the current look, which resets the global
+    // colours: the buttons come first.
+    SideButton top(CBRS_ALIGN_TOP);
+    SideButton left(CBRS_ALIGN_LEFT);
+    CVrxPVisualManagerVS2005 look(TRUE);
+    Reload(look);
+    const COLORREF back = RGB(1, 2, 3);
+    const COLORREF line = VrxPGlobals().colorBarShade;
+    ASSERT_NE(back, line);
+    const POINT runs[] = {{0, 0}, {0, 1}, {1, 2}, {1, 3}, {2, 4}, {2, 5}, {3, 6}};
+    const POINT joins[] = {{1, 1}, {0, 2}, {2, 3}, {1, 4}, {3, 5}, {2, 6}};
+
+    OffscreenBitmap flat(30, 10, back);
+    look.PaintAutoHideButtonFrame(flat.Dc(), CRect(0, 0, 30, 10), CRect(), &top.button);
+    for (const POINT& p : runs)
+    {
+        EXPECT_EQ(line, flat.At(p.x, p.y)) << p.x << "," << p.y;
+        EXPECT_EQ(line, flat.At(29 - p.x, p.y)) << "mirror of " << p.x << "," << p.y;
+    }
+    for (const POINT& p : joins)
+        EXPECT_EQ(back, flat.At(p.x, p.y)) << "no horizontal join at " << p.x << "," << p.y;
+    for (int y = 0; y < 7; y++)
+        for (int x = 0; x < 15; x++)
+            EXPECT_EQ(flat.At(x, y), flat.At(29 - x, y)) << x << "," << y;
+    EXPECT_EQ(back, flat.At(15, 0)) << "the open edge has no line";
+
+    // A left button is the top one turned: x and y swap. Its far edge's
+    // runs are horizontal, with no upper end to start from, so they keep
+    // the outline's order: two pixels to a row, not the exact mirror.
+    OffscreenBitmap upright(10, 30, back);
+    look.PaintAutoHideButtonFrame(upright.Dc(), CRect(0, 0, 10, 30), CRect(), &left.button);
+    for (int y = 0; y < 15; y++)
+        for (int x = 0; x < 10; x++)
+            EXPECT_EQ(flat.At(y, x), upright.At(x, y)) << x << "," << y;
+    for (int y = 27; y < 30; y++)
+    {
+        int nLine = 0;
+        for (int x = 0; x < 10; x++)
+            nLine += upright.At(x, y) == line;
+        EXPECT_EQ(2, nLine) << "row " << y;
+    }
+}
+
+TEST_F(RoundedAutoHideTest, TheFaceFillsOnlyInsideTheOutlineAndOnlyWhenRounded)
+{
+    CVrxPVisualManagerVS2005 look(TRUE);
+    Reload(look);
+    ASSERT_TRUE(look.IsRichColor());
+    const COLORREF back = RGB(1, 2, 3);
+    const DWORD sides[] = {CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM};
+    for (DWORD dwSide : sides)
+    {
+        SideButton button(dwSide);
+        OffscreenBitmap face(30, 10, back);
+        look.PaintAutoHideButtonFace(face.Dc(), CRect(0, 0, 30, 10), &button.button);
+        const int nOpen = dwSide == CBRS_ALIGN_TOP ? 0 : 9;
+        const int nFar = dwSide == CBRS_ALIGN_TOP ? 8 : 1;
+        EXPECT_NE(back, face.At(0, nOpen)) << dwSide << ": the open edge is filled to its corners";
+        EXPECT_NE(back, face.At(28, nOpen)) << dwSide;
+        EXPECT_EQ(back, face.At(0, nFar)) << dwSide << ": the far corners stay outside";
+        EXPECT_EQ(back, face.At(29, nFar)) << dwSide;
+        EXPECT_NE(back, face.At(15, nFar)) << dwSide;
+        for (int y = 0; y < 10; y++)
+        {
+            int nLeft = 0;
+            while (nLeft < 15 && face.At(nLeft, y) == back)
+                nLeft++;
+            int nRight = 0;
+            while (nRight < 15 && face.At(29 - nRight, y) == back)
+                nRight++;
+            EXPECT_LE(std::abs(nLeft - nRight), 1) << dwSide << " row " << y << ": the edges mirror each other";
+            for (int x = nLeft; x < 30 - nRight; x++)
+                EXPECT_NE(back, face.At(x, y)) << dwSide << " " << x << "," << y << ": no holes inside";
+        }
+    }
+
+    CVrxPVisualManagerVS2005::roundedAutoHideButtons = FALSE;
+    SideButton top(CBRS_ALIGN_TOP);
+    OffscreenBitmap plain(30, 10, back);
+    look.PaintAutoHideButtonFace(plain.Dc(), CRect(0, 0, 30, 10), &top.button);
+    EXPECT_EQ(30 * 10, plain.Count(back)) << "without rounding the face is left unpainted";
 }
 } // namespace
