@@ -22,7 +22,8 @@ set(VRX_PLANNER_CORE_SOURCES
   CVrxPRecurrenceRuleYearly.cpp
   CVrxPTimeLocale.cpp
   VrxPDayOfMonth.cpp
-  VrxPPlannerArchive.cpp)
+  VrxPPlannerArchive.cpp
+  VrxPPlannerStream.cpp)
 
 set(VRX_PLANNER_TEST_SOURCES
   tests/AppointmentTest.cpp
@@ -31,11 +32,13 @@ set(VRX_PLANNER_TEST_SOURCES
   tests/RecurrenceRulesTest.cpp
   tests/RecurrenceTest.cpp
   tests/StorageTest.cpp
+  tests/PlannerStreamTest.cpp
   tests/PlannerTestSupport.cpp)
 
 # The planner's windows, built into the Vrx library (CMakeLists.txt).
 set(VRX_PLANNER_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlClipboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlTips.cpp

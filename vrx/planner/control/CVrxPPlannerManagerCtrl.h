@@ -7,6 +7,9 @@
 
 #include <vector>
 
+class CArchive;
+class CFile;
+class COleDataObject;
 class CToolTipCtrl;
 class CVrxPAppointment;
 class CVrxPAppointmentBaseStorage;
@@ -72,6 +75,28 @@ public:
     // Moves every appointment by the days between two dates, forward or back.
     static void ShiftAppointments(const std::vector<CVrxPAppointment*>& appointments, const COleDateTime& from,
                                   const COleDateTime& to);
+
+    // Clipboard: the selection in the planner's format (ClipboardFormat),
+    // its descriptions as text beside it. An open in-place edit takes the
+    // commands as WM_COPY, WM_CUT and WM_PASTE instead.
+    BOOL CanCopySelection() const;
+    BOOL CanCutSelection() const;
+    BOOL CanPasteClipboard() const;
+    virtual BOOL CopySelection();
+    virtual BOOL CutSelection();
+    // The null date pastes at the view's selection.
+    virtual BOOL PasteAtDate(const COleDateTime& date);
+    static BOOL WriteAppointments(CArchive& ar, const std::vector<CVrxPAppointment*>& appointments);
+    static BOOL WriteAppointmentsToFile(CFile* pFile, const std::vector<CVrxPAppointment*>& appointments);
+    BOOL WriteSelectionToFile(CFile* pFile) const;
+    static BOOL ReadAppointments(CArchive& ar, std::vector<CVrxPAppointment*>& appointments, int nViewType,
+                                 const COleDateTime& target);
+    static BOOL ReadAppointmentsFromFile(CFile* pFile, std::vector<CVrxPAppointment*>& appointments, int nViewType,
+                                         const COleDateTime& target);
+    static BOOL HasPlannerData(COleDataObject* pDataObject);
+    // Adds what the file brings at the target, each appointment asked of
+    // the parent first.
+    virtual BOOL InsertFromFile(CFile* pFile, const COleDateTime& target);
 
     // Drawing support for the views.
     SIZE ClockIconSize() const;
@@ -168,6 +193,8 @@ protected:
 private:
     // Attaches the view of the shown type on today, its first working row selected.
     void AttachShownView();
+    CWnd* EditWindow() const;
+    bool OpenClipboardForPlanner();
     void CycleSelectionWithTab();
 
     int m_bReadOnly;
