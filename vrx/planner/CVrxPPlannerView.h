@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDC;
+class COleDataObject;
 class CScrollBar;
 class CVrxPAppointment;
 class CVrxPAppointmentBaseStorage;
@@ -130,6 +131,10 @@ public:
     virtual bool OnScroll(UINT nPackedCode, UINT nPosition, bool bDoScroll);
     virtual void ViewRect(RECT& rect) const;
     virtual DWORD OnDragScroll(DWORD dwKeyState, POINT point);
+    // The drop effect at the point; keeps copies of the dragged
+    // appointments where they would land.
+    virtual DWORD OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT point);
+    bool IsDragLayoutPending() const { return m_bDragLayoutPending != 0; }
     // The font is the caller's: the view never deletes it.
     virtual HFONT SetFont(HFONT hFont);
 

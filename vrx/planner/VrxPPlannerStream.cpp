@@ -29,8 +29,13 @@ COleDateTime PlacementAnchor(const COleDateTime& start, int nViewType)
     return CVrxPPlannerView::DateOnly(start);
 }
 
-void PlaceAt(const std::vector<CVrxPAppointment*>& appointments, int nViewType, const COleDateTime& target)
+}
+
+void VrxPPlaceAppointments(const std::vector<CVrxPAppointment*>& appointments, int nViewType,
+                           const COleDateTime& target)
 {
+    if (appointments.empty())
+        return;
     COleDateTime earliest = appointments.front()->GetStart();
     for (const CVrxPAppointment* pAppointment : appointments)
     {
@@ -38,7 +43,6 @@ void PlaceAt(const std::vector<CVrxPAppointment*>& appointments, int nViewType, 
             earliest = pAppointment->GetStart();
     }
     VrxPShiftAppointments(appointments, target - PlacementAnchor(earliest, nViewType), true);
-}
 }
 
 BOOL VrxPWriteAppointmentStream(CArchive& ar, const std::vector<CVrxPAppointment*>& appointments)
@@ -90,7 +94,7 @@ BOOL VrxPReadAppointmentStream(CArchive& ar, std::vector<CVrxPAppointment*>& app
         return FALSE;
     }
     if (!appointments.empty() && !(target.GetStatus() == COleDateTime::valid && target.m_dt == 0.0))
-        PlaceAt(appointments, nViewType, target);
+        VrxPPlaceAppointments(appointments, nViewType, target);
     return appointments.empty() ? FALSE : TRUE;
 }
 

@@ -26,6 +26,11 @@ BOOL VrxPWriteAppointmentStream(CArchive& ar, const std::vector<CVrxPAppointment
 BOOL VrxPReadAppointmentStream(CArchive& ar, std::vector<CVrxPAppointment*>& appointments, int nViewType,
                                const COleDateTime& target);
 
+// Moves the set so that its earliest start, cut to the hour in the day
+// views and to the day in the week and month views, lands on the target.
+void VrxPPlaceAppointments(const std::vector<CVrxPAppointment*>& appointments, int nViewType,
+                           const COleDateTime& target);
+
 // Moves every appointment by the span, forward or back. An invalid span
 // moves nothing.
 void VrxPShiftAppointments(const std::vector<CVrxPAppointment*>& appointments, const COleDateTimeSpan& span,

@@ -39,6 +39,9 @@ set(VRX_PLANNER_TEST_SOURCES
 set(VRX_PLANNER_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlClipboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlDragDrop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerDragSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerDragTarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlTips.cpp

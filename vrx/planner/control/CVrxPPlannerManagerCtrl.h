@@ -1,5 +1,7 @@
 #pragma once
 
+#include "control/CVrxPPlannerDragSource.h"
+#include "control/CVrxPPlannerDragTarget.h"
 #include "controls/CScrollBar.h"
 #include "gdi/CImageList.h"
 #include "ole/COleDateTime.h"
@@ -98,6 +100,20 @@ public:
     // the parent first.
     virtual BOOL InsertFromFile(CFile* pFile, const COleDateTime& target);
 
+    // Drag and drop. A drag of the selection starts once the pointer has
+    // left the drag box with the button down; drops come at a point or, from
+    // a calendar, on a date.
+    virtual void StartDragging();
+    virtual DROPEFFECT HandleDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, POINT point);
+    virtual DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT point);
+    virtual void HandleDragLeave();
+    virtual DROPEFFECT HandleDragScroll(DWORD dwKeyState, POINT point);
+    virtual BOOL HandleDrop(COleDataObject* pDataObject, DROPEFFECT effect, POINT point);
+    virtual BOOL HandleDropOnDate(COleDataObject* pDataObject, DROPEFFECT effect, const COleDateTime& date);
+    const COleDateTime& DropDate() const { return m_dtDrop; }
+    CVrxPPlannerDragSource& DragSource() { return m_dragSource; }
+    CVrxPPlannerDragTarget& DragTarget() { return m_dropTarget; }
+
     // Drawing support for the views.
     SIZE ClockIconSize() const;
     int AppointmentDrawFlags() const;
@@ -195,6 +211,20 @@ private:
     void AttachShownView();
     CWnd* EditWindow() const;
     bool OpenClipboardForPlanner();
+
+    struct DropOrigin
+    {
+        COleDateTime start;
+        COleDateTime finish;
+        bool bAllDay;
+    };
+    bool BeginDrop(bool bOwn, bool bRelayoutOnRefusal);
+    void EndDrop(bool bOwn, BOOL bResult);
+    bool ReadDropped(COleDataObject* pDataObject, std::vector<CVrxPAppointment*>& read,
+                     std::vector<DropOrigin>& origins);
+    void TakeOutDraggedSources(bool bMoveOwn);
+    bool AddDropped(std::vector<CVrxPAppointment*>& read, const std::vector<DropOrigin>& origins, bool bOwn,
+                    DROPEFFECT effect, int nAllDayRows, COleDateTime& lastStart, COleDateTime& lastFinish);
     void CycleSelectionWithTab();
 
     int m_bReadOnly;
@@ -218,6 +248,10 @@ private:
     POINT m_ptCaptureCurrent;
     int m_bOwnDrag;
     DWORD m_dwLastDragEffect;
+    COleDateTime m_dtDrop = COleDateTime(0.0);
+    int m_bDropRefused = FALSE;
+    CVrxPPlannerDragSource m_dragSource;
+    CVrxPPlannerDragTarget m_dropTarget;
     int m_bNotify;
     CVrxPAppointmentBaseStorage* m_pStorage;
     CVrxPPlannerClockIcons* m_pClockIcons;

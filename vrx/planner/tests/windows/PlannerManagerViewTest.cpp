@@ -4,6 +4,7 @@
 
 #include "CVrxPAppointmentBaseStorage.h"
 #include "CVrxPPlannerView.h"
+#include "CVrxPAppointment.h"
 #include "control/CVrxPPlannerManagerView.h"
 
 #include "app/AfxRegisterWndClass.h"
