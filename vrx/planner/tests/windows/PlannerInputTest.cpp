@@ -10,26 +10,6 @@
 
 namespace
 {
-void MouseTo(const CWnd* pWnd, POINT point)
-{
-    pWnd->ClientToScreen(&point);
-    ::SetCursorPos(point.x, point.y);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = point.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = point.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ::SendInput(1, &input, sizeof(INPUT));
-}
-
-void Button(bool bDown)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    ::SendInput(1, &input, sizeof(INPUT));
-}
-
 void Key(WORD wKey)
 {
     INPUT input[2] = {};
@@ -37,11 +17,6 @@ void Key(WORD wKey)
     input[0].ki.wVk = input[1].ki.wVk = wKey;
     input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, input, sizeof(INPUT));
-}
-
-POINT Middle(const RECT& rect)
-{
-    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 }
 
@@ -73,11 +48,11 @@ protected:
     }
     void Click(POINT point)
     {
-        MouseTo(ctrl, point);
+        RealMouseTo(ctrl, point);
         PumpFor(30);
-        Button(true);
+        RealButton(true);
         PumpFor(30);
-        Button(false);
+        RealButton(false);
         PumpFor(60);
     }
     CWnd* EditBox() const { return ctrl->GetDlgItem(CVrxPPlannerManagerCtrl::editWindowId); }
@@ -176,12 +151,12 @@ TEST_P(PlannerResizeTest, EscDuringAResizeRestoresTheTimes)
     ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentLeft);
     parent.notes.clear();
 
-    MouseTo(ctrl, edge);
+    RealMouseTo(ctrl, edge);
     PumpFor(30);
-    Button(true);
+    RealButton(true);
     PumpFor(60);
     ASSERT_TRUE(ctrl->IsCapturing());
-    MouseTo(ctrl, Middle(pView->DayCells()[nDay - 1]));
+    RealMouseTo(ctrl, Middle(pView->DayCells()[nDay - 1]));
     ASSERT_TRUE(PumpUntil([&] { return pAppointment->GetStart() != start; }, 1000));
     EXPECT_EQ(pAppointment->GetStart(), day - COleDateTimeSpan(1, 0, 0, 0));
     if (bEscape)
@@ -189,7 +164,7 @@ TEST_P(PlannerResizeTest, EscDuringAResizeRestoresTheTimes)
         Key(VK_ESCAPE);
         PumpFor(100);
     }
-    Button(false);
+    RealButton(false);
     PumpFor(100);
     EXPECT_FALSE(ctrl->IsCapturing());
     if (bEscape)
@@ -226,15 +201,15 @@ TEST_F(PlannerInputTest, DraggingTheLowerEdgeInTheDayViewResizesByRows)
     const RECT piece = pAppointment->GetDrawRect(COleDateTime(2026, 5, 12, 0, 0, 0));
     const POINT edge = {(piece.left + piece.right) / 2, piece.bottom - 2};
     ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentBottom);
-    MouseTo(ctrl, edge);
+    RealMouseTo(ctrl, edge);
     PumpFor(30);
-    Button(true);
+    RealButton(true);
     PumpFor(60);
     ASSERT_TRUE(ctrl->IsCapturing());
-    MouseTo(ctrl, POINT{edge.x, edge.y + 2 * pView->RowHeight()});
+    RealMouseTo(ctrl, POINT{edge.x, edge.y + 2 * pView->RowHeight()});
     const COleDateTime finish(2026, 5, 12, 12, 0, 0);
     EXPECT_TRUE(PumpUntil([&] { return pAppointment->GetFinish() == finish; }, 2000));
-    Button(false);
+    RealButton(false);
     PumpFor(100);
     EXPECT_FALSE(ctrl->IsCapturing());
     EXPECT_EQ(pAppointment->GetStart(), COleDateTime(2026, 5, 12, 9, 0, 0));
