@@ -232,3 +232,39 @@ TEST(PlannerDragSourceTest, TheApplicationsCursorsShowForTheirEffect)
         }
     }
 }
+
+// A calendar's drop: the earliest appointment's day becomes the date, the
+// times of day stay, and the planner shows that date.
+TEST_F(PlannerDragDropTest, ADropOnACalendarDateKeepsTheTimesOfDay)
+{
+    OfferFromOther({{COleDateTime(2026, 5, 12, 9, 45, 0), COleDateTime(2026, 5, 12, 10, 30, 0)},
+                    {COleDateTime(2026, 5, 12, 16, 0, 0), COleDateTime(2026, 5, 12, 17, 0, 0)}});
+    EXPECT_TRUE(ctrl->HandleDropOnDate(&data, DROPEFFECT_COPY, COleDateTime(2026, 5, 20, 0, 0, 0)));
+    Pump();
+    EXPECT_EQ(parent.Names(), (Names{"begin", "add", "add", "date", "drop", "end"}));
+    EXPECT_EQ(ctrl->CurrentDate(), COleDateTime(2026, 5, 20, 0, 0, 0));
+    std::vector<CVrxPAppointment*> dropped = StoredOn(20);
+    ASSERT_EQ(dropped.size(), 2u);
+    CVrxPAppointment::Sort(dropped.data(), 2);
+    EXPECT_EQ(dropped[0]->GetStart(), COleDateTime(2026, 5, 20, 9, 45, 0));
+    EXPECT_EQ(dropped[1]->GetFinish(), COleDateTime(2026, 5, 20, 17, 0, 0));
+}
+
+// Copies are rebuilt only when the effect or the date changes; leaving the
+// view drops them.
+TEST_F(PlannerDragDropTest, DraggingOverTheSameDateKeepsTheCopies)
+{
+    OfferFromOther({{COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 10, 0, 0)}});
+    COleDateTime row;
+    const POINT point = RowPoint(row);
+    ASSERT_EQ(ctrl->HandleDragEnter(&data, MK_CONTROL, point), DROPEFFECT_COPY);
+    ASSERT_EQ(DayView()->DraggedCopies().size(), 1u);
+    const CVrxPAppointment* pCopy = DayView()->DraggedCopies().front();
+    EXPECT_EQ(pCopy->GetStart(), COleDateTime(row.GetYear(), row.GetMonth(), row.GetDay(), row.GetHour(), 0, 0));
+    EXPECT_EQ(ctrl->HandleDragOver(&data, MK_CONTROL, POINT{point.x + 1, point.y}), DROPEFFECT_COPY);
+    ASSERT_EQ(DayView()->DraggedCopies().size(), 1u);
+    EXPECT_EQ(DayView()->DraggedCopies().front(), pCopy);
+    EXPECT_EQ(ctrl->HandleDragOver(&data, MK_CONTROL, POINT{-50, -50}), DROPEFFECT_NONE);
+    EXPECT_TRUE(DayView()->DraggedCopies().empty());
+    EXPECT_TRUE(parent.notes.empty()) << "a drag over changes nothing";
+}
