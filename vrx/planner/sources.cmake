@@ -38,6 +38,7 @@ set(VRX_PLANNER_TEST_SOURCES
 # The planner's windows, built into the Vrx library (CMakeLists.txt).
 set(VRX_PLANNER_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlCalendar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlClipboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlDragDrop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerDragSource.cpp

@@ -12,6 +12,7 @@
 #include "CVrxPRecurrenceRuleWeekly.h"
 #include "CVrxPRecurrenceRuleYearly.h"
 #include "VrxPPlannerResources.h"
+#include "calendar/CVrxPMonthCalendar.h"
 #include "views/CVrxPPlannerViewDay.h"
 #include "views/CVrxPPlannerViewMonth.h"
 #include "views/CVrxPPlannerViewWeek.h"
@@ -222,6 +223,8 @@ void CVrxPPlannerManagerCtrl::SwitchView(int nType, bool bRedraw)
         if (bRedraw)
             RedrawNow();
     }
+    PushRangeToCalendar(nullptr);
+    PushBusyDaysToCalendar(nullptr);
     Notify(VrxP_PLANNER_TYPE_CHANGED, static_cast<WPARAM>(nOldType), static_cast<LPARAM>(nType));
 }
 
@@ -396,6 +399,18 @@ bool CVrxPPlannerManagerCtrl::OnScroll(UINT nPackedCode, UINT nPosition, bool bD
 
 void CVrxPPlannerManagerCtrl::AfterDateChange()
 {
+    if (m_pCalendar != nullptr)
+    {
+        PushRangeToCalendar(nullptr);
+        if (m_pCalendar->GetSafeHwnd() != nullptr &&
+            (m_pCalendar->FirstVisibleDate() != m_dtCalendarRangeStart ||
+             m_pCalendar->LastVisibleDate() != m_dtCalendarRangeEnd))
+        {
+            m_dtCalendarRangeStart = m_pCalendar->FirstVisibleDate();
+            m_dtCalendarRangeEnd = m_pCalendar->LastVisibleDate();
+            PushBusyDaysToCalendar(nullptr);
+        }
+    }
     Notify(VrxP_PLANNER_DATE_CHANGED, 0, 0);
 }
 
@@ -462,6 +477,8 @@ bool CVrxPPlannerManagerCtrl::ChangeAppointment(CVrxPAppointment* pAppointment, 
         m_pCurrentView->LayoutAppointments();
         RedrawNow();
     }
+    if (bReload)
+        PushBusyDaysToCalendar(nullptr);
     return true;
 }
 
@@ -561,6 +578,8 @@ bool CVrxPPlannerManagerCtrl::DeleteSelectedAppointments(bool bReload, bool bRed
             m_pCurrentView->LayoutAppointments();
         RedrawNow();
     }
+    if (bReload)
+        PushBusyDaysToCalendar(nullptr);
     return true;
 }
 
@@ -577,6 +596,7 @@ bool CVrxPPlannerManagerCtrl::DeleteAllAppointments(bool bRedraw)
         RedrawNow();
     if (!bWasEmpty)
         Notify(VrxP_PLANNER_REMOVE_ALL_APPOINTMENTS, 0, 0);
+    PushBusyDaysToCalendar(nullptr);
     return true;
 }
 

@@ -15,6 +15,7 @@ class COleDataObject;
 class CToolTipCtrl;
 class CVrxPAppointment;
 class CVrxPAppointmentBaseStorage;
+class CVrxPMonthCalendar;
 class CVrxPPlannerClockIcons;
 class CVrxPPlannerView;
 
@@ -113,6 +114,13 @@ public:
     const COleDateTime& DropDate() const { return m_dtDrop; }
     CVrxPPlannerDragSource& DragSource() { return m_dragSource; }
     CVrxPPlannerDragTarget& DragTarget() { return m_dropTarget; }
+
+    // The linked calendar (not owned) selects the shown days and marks the
+    // days with appointments; NULL means the linked one.
+    void SetCalendar(CVrxPMonthCalendar* pCalendar);
+    CVrxPMonthCalendar* Calendar() const { return m_pCalendar; }
+    void PushRangeToCalendar(CVrxPMonthCalendar* pCalendar);
+    void PushBusyDaysToCalendar(CVrxPMonthCalendar* pCalendar);
 
     // Drawing support for the views.
     SIZE ClockIconSize() const;
@@ -249,6 +257,9 @@ private:
     int m_bOwnDrag;
     DWORD m_dwLastDragEffect;
     COleDateTime m_dtDrop = COleDateTime(0.0);
+    CVrxPMonthCalendar* m_pCalendar = nullptr;
+    COleDateTime m_dtCalendarRangeStart = COleDateTime(0.0);
+    COleDateTime m_dtCalendarRangeEnd = COleDateTime(0.0);
     int m_bDropRefused = FALSE;
     CVrxPPlannerDragSource m_dragSource;
     CVrxPPlannerDragTarget m_dropTarget;

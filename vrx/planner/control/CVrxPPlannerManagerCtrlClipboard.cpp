@@ -184,6 +184,8 @@ BOOL CVrxPPlannerManagerCtrl::PasteAtDate(const COleDateTime& date)
             if (IsNullDate(target) && m_pCurrentView != nullptr)
                 target = m_pCurrentView->SelectionStart();
             bResult = InsertFromFile(&file, target);
+            if (bResult)
+                PushBusyDaysToCalendar(nullptr);
         }
         catch (CException* e)
         {

@@ -85,6 +85,7 @@ void CVrxPPlannerManagerCtrl::StartDragging()
         ClearSelection(false);
         ReloadAppointments();
         RebuildLayout(true);
+        PushBusyDaysToCalendar(nullptr);
     }
     else if (m_bDropRefused && !bSuccess)
     {
@@ -299,6 +300,7 @@ BOOL CVrxPPlannerManagerCtrl::HandleDrop(COleDataObject* pDataObject, DROPEFFECT
         ClearSelection(false);
         ReloadAppointments();
         RebuildLayout(true);
+        PushBusyDaysToCalendar(nullptr);
         Notify(VrxP_PLANNER_DROP_APPOINTMENTS, 0, 0);
         bResult = TRUE;
     }
@@ -332,6 +334,7 @@ BOOL CVrxPPlannerManagerCtrl::HandleDropOnDate(COleDataObject* pDataObject, DROP
         ReloadAppointments();
         GoToDate(date, false);
         RebuildLayout(true);
+        PushBusyDaysToCalendar(nullptr);
         Notify(VrxP_PLANNER_DROP_APPOINTMENTS, 0, 0);
         bResult = TRUE;
     }

@@ -75,6 +75,8 @@ int CVrxPPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CVrxPPlannerManagerCtrl::OnDestroy()
 {
     m_dropTarget.Revoke();
+    // The calendar may go first: nothing more is pushed to it.
+    m_pCalendar = nullptr;
     CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
     m_nToolCount = 0;
     DeleteAllAppointments(false);
