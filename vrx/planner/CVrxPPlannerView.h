@@ -194,6 +194,7 @@ public:
     void StopEditTimer();
     void AfterPaint();
     void ClearDragCopies();
+    void ReleaseDraggedCopies();
 
 protected:
     CVrxPPlannerView();

@@ -358,7 +358,7 @@ DWORD CVrxPPlannerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState
     if (m_pDragStorage == nullptr)
         m_pDragStorage = new CVrxPAppointmentStorage;
     m_pDragStorage->RemoveAll();
-    m_draggedCopies.clear();
+    ReleaseDraggedCopies();
     if (dwEffect == DROPEFFECT_NONE)
     {
         m_bDragLayoutPending = 1;

@@ -6,6 +6,8 @@
 
 #include "CVrxPAppointmentBaseStorage.h"
 #include "CVrxPPlannerView.h"
+#include "CVrxPRecurrence.h"
+#include "CVrxPRecurrenceRuleDaily.h"
 #include "views/CVrxPPlannerViewDay.h"
 
 #include "app/AfxRegisterWndClass.h"
@@ -19,6 +21,18 @@ namespace
 {
 using Names = std::vector<std::string>;
 }
+
+// Counts its live objects: the occurrences a series makes are of its class.
+class CountedAppointment : public CVrxPAppointment
+{
+    DECLARE_SERIAL(CountedAppointment)
+public:
+    CountedAppointment() { ++live; }
+    ~CountedAppointment() override { --live; }
+    static int live;
+};
+int CountedAppointment::live = 0;
+IMPLEMENT_SERIAL(CountedAppointment, CVrxPAppointment, 1 | VERSIONABLE_SCHEMA)
 
 class PlannerDragDropTest : public PlannerWindowTest
 {
@@ -267,4 +281,36 @@ TEST_F(PlannerDragDropTest, DraggingOverTheSameDateKeepsTheCopies)
     EXPECT_EQ(ctrl->HandleDragOver(&data, MK_CONTROL, POINT{-50, -50}), DROPEFFECT_NONE);
     EXPECT_TRUE(DayView()->DraggedCopies().empty());
     EXPECT_TRUE(parent.notes.empty()) << "a drag over changes nothing";
+}
+
+// A dragged series shows its occurrences in range; every rebuild of the
+// copies and the drag's end delete them.
+TEST_F(PlannerDragDropTest, TheOccurrencesOfADraggedSeriesDoNotOutliveTheDrag)
+{
+    CountedAppointment master;
+    master.SetInterval(COleDateTime(2026, 5, 1, 8, 0, 0), COleDateTime(2026, 5, 1, 9, 0, 0));
+    auto* pRule = new CVrxPRecurrenceRuleDaily;
+    pRule->SetStart(COleDateTime(2026, 5, 1, 0, 0, 0));
+    pRule->SetOffsets(COleDateTimeSpan(0, 8, 0, 0), COleDateTimeSpan(0, 9, 0, 0));
+    auto* pRecurrence = new CVrxPRecurrence;
+    pRecurrence->SetRule(pRule);
+    master.SetRecurrence(pRecurrence);
+    master.SetRecurrenceId(1);
+    CSharedFile file;
+    ASSERT_TRUE(CVrxPPlannerManagerCtrl::WriteAppointmentsToFile(&file, {&master}));
+    source.CacheGlobalData(static_cast<CLIPFORMAT>(CVrxPPlannerManagerCtrl::ClipboardFormat()), file.Detach());
+    data.Attach(&source, FALSE);
+
+    ctrl->SwitchView(CVrxPPlannerView::typeMonth, false);
+    const CVrxPPlannerView* pView = ctrl->CurrentView();
+    const int nLiveBefore = CountedAppointment::live;
+    for (size_t nCell : {size_t{10}, size_t{11}, size_t{17}})
+    {
+        ASSERT_EQ(ctrl->HandleDragOver(&data, MK_CONTROL, Middle(pView->DayCells()[nCell])), DROPEFFECT_COPY);
+        EXPECT_GT(pView->DraggedCopies().size(), 1u) << nCell;
+        EXPECT_GT(CountedAppointment::live, nLiveBefore) << nCell;
+    }
+    ctrl->HandleDragLeave();
+    EXPECT_TRUE(pView->DraggedCopies().empty());
+    EXPECT_EQ(CountedAppointment::live, nLiveBefore);
 }
