@@ -7,6 +7,7 @@
 #include "CVrxPPlannerView.h"
 
 #include <functional>
+#include <string>
 
 namespace
 {
@@ -103,6 +104,31 @@ TEST_F(PlannerInputTest, EnterInTheInPlaceEditKeepsTheTextThroughTheParent)
     EXPECT_FALSE(pAppointment->IsEditing());
     EXPECT_EQ(pAppointment->GetDescription(), CString("talkxy"));
     EXPECT_EQ(parent.Names(), (std::vector<std::string>{"before-update", "update"}));
+}
+
+// While the edit is open the clipboard commands are the edit's own: a copy
+// puts its selected text there and no appointment; a paste brings it back.
+TEST_F(PlannerInputTest, TheClipboardCommandsGoToAnOpenInPlaceEdit)
+{
+    OpenEditAndType();
+    EXPECT_TRUE(ctrl->CanCopySelection());
+    EditBox()->SendMessage(EM_SETSEL, 0, -1);
+    EXPECT_FALSE(ctrl->CopySelection());
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    const auto* pszText = static_cast<const char*>(::GlobalLock(::GetClipboardData(CF_TEXT)));
+    const std::string text = pszText != nullptr ? pszText : "";
+    ::GlobalUnlock(::GetClipboardData(CF_TEXT));
+    const bool bPlannerData = ::IsClipboardFormatAvailable(CVrxPPlannerManagerCtrl::ClipboardFormat()) != FALSE;
+    ::CloseClipboard();
+    EXPECT_EQ(text, "talkxy");
+    EXPECT_FALSE(bPlannerData);
+    EXPECT_TRUE(ctrl->CanPasteClipboard());
+    EditBox()->SendMessage(EM_SETSEL, 4, 4);
+    EXPECT_FALSE(ctrl->PasteAtDate(COleDateTime(0.0)));
+    char szEdit[64] = {};
+    EditBox()->GetWindowText(szEdit, sizeof(szEdit));
+    EXPECT_STREQ(szEdit, "talktalkxyxy");
+    EXPECT_TRUE(parent.notes.empty()) << "no change operation runs";
 }
 
 TEST_F(PlannerInputTest, EscInTheInPlaceEditDropsTheText)
