@@ -11,10 +11,15 @@
 #include "strings/CRect.h"
 #include "strings/CString.h"
 
+class CPrintDialog;
+
 class FRAMEWORK_API CPrintInfo
 {
 public:
     CPrintInfo();
+    ~CPrintInfo();
+    CPrintInfo(const CPrintInfo&) = delete;
+    CPrintInfo& operator=(const CPrintInfo&) = delete;
 
     void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
     // 0xFFFF: the count is not known.
@@ -22,6 +27,8 @@ public:
     UINT GetMinPage() const { return m_nMinPage; }
     UINT GetMaxPage() const { return m_nMaxPage; }
 
+    // The dialog's settings; owned.
+    CPrintDialog* m_pPD;
     BOOL m_bPreview;
     BOOL m_bContinuePrinting;
     UINT m_nCurPage;

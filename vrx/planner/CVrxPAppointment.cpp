@@ -75,7 +75,7 @@ bool InBand(LONG value, LONG from, LONG to)
 
 CVrxPAppointment::CVrxPAppointment()
     : m_clrBackground(defaultColor), m_clrDuration(defaultColor), m_clrForeground(defaultColor),
-      m_pRecurrence(nullptr), m_bTimeTextsFormatted(true), m_pEditWindow(nullptr)
+      m_pRecurrence(nullptr), m_bTimeTextsFormatted(true), m_pEditWindow(nullptr), m_pPrinter(nullptr)
 {
     Reset();
 }

@@ -57,6 +57,8 @@ public:
     static bool LocaleUses24HourClock();
     // The user locale's AM designator when bAm is set, else its PM one.
     static CString LocaleAmPmDesignators(bool bAm);
+    // 23:59 as the locale writes it, with the marker on 12-hour clocks.
+    static CString WidestTime();
     // Halves go up for positive values: 2.5 gives 3, 2.49 gives 2.
     static int RoundToNearest(double dValue);
     // Same year and day of the year; a date that is not valid has year -1.
@@ -205,8 +207,6 @@ protected:
     // appointments away as a move that has not left its anchor.
     bool CopiesTakePart() const;
     int ComputeRowHeight(CDC* pDC) const;
-    // 23:59 as the locale writes it, with the marker on 12-hour clocks.
-    static CString WidestTime();
 
     // What the month and week views share: whole-day selection, scrolling
     // by weeks, the arrow keys' move and the day caption's hit code.

@@ -45,9 +45,14 @@ set(VRX_PLANNER_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerDragTarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlPrinting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlTips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit/CVrxPAppointmentEditBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPAppointmentPrinting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintAppointment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintMonth.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit/CVrxPAppointmentInPlaceEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPAppointmentDrawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewAppointment.cpp

@@ -9,6 +9,7 @@
 #include "CVrxPRecurrenceRuleDaily.h"
 #include "CVrxPRecurrenceRuleMonthly.h"
 #include "CVrxPRecurrenceRuleRegistrator.h"
+#include "printing/CVrxPPlannerPrint.h"
 #include "CVrxPRecurrenceRuleWeekly.h"
 #include "CVrxPRecurrenceRuleYearly.h"
 #include "VrxPPlannerResources.h"
@@ -69,6 +70,7 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
     , m_nMarkHeight(0)
     , m_views{}
     , m_pCurrentView(nullptr)
+    , m_pPrinter(nullptr)
     , m_bCapture(FALSE)
     , m_hPreviousCapture(nullptr)
     , m_ptCaptureStart{}
@@ -121,6 +123,7 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
 
 CVrxPPlannerManagerCtrl::~CVrxPPlannerManagerCtrl()
 {
+    FinishPrinting();
     for (CVrxPPlannerView*& pView : m_views)
     {
         delete pView;

@@ -17,6 +17,9 @@ class CVrxPAppointment;
 class CVrxPAppointmentBaseStorage;
 class CVrxPMonthCalendar;
 class CVrxPPlannerClockIcons;
+class CVrxPPlannerPrint;
+class CDC;
+class CPrintInfo;
 class CVrxPPlannerView;
 
 // The planner window. It owns the appointment storage, one view of each
@@ -121,6 +124,16 @@ public:
     CVrxPMonthCalendar* Calendar() const { return m_pCalendar; }
     void PushRangeToCalendar(CVrxPMonthCalendar* pCalendar);
     void PushBusyDaysToCalendar(CVrxPMonthCalendar* pCalendar);
+
+    // Printing: one page object per job, of the named class (derived from
+    // the page base) or of the kind the current view asks for.
+    virtual CVrxPPlannerPrint* CreatePrintObject(CPrintInfo* pInfo, CRuntimeClass* pPageClass = nullptr);
+    virtual void StartPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPage(CDC* pDC, CPrintInfo* pInfo);
+    virtual void FinishPrinting();
+    CVrxPPlannerPrint* PrintObject() const { return m_pPrinter; }
+    // The page class of the current view's kind; null for none.
+    CRuntimeClass* PageClassForView() const;
 
     // Drawing support for the views.
     SIZE ClockIconSize() const;
@@ -250,6 +263,7 @@ private:
     int m_nMarkHeight;
     CVrxPPlannerView* m_views[4];
     CVrxPPlannerView* m_pCurrentView;
+    CVrxPPlannerPrint* m_pPrinter;
     int m_bCapture;
     HWND m_hPreviousCapture;
     POINT m_ptCaptureStart;

@@ -1,0 +1,333 @@
+// The planner's printed page drawn into a memory bitmap the size of a
+// sheet: the page kind the view asks for, the month grid's cells and bands,
+// the appointments placed in their day cells, and what the page owns.
+
+#include "PlannerWindowFixture.h"
+
+#include "CVrxPPlannerView.h"
+#include "CVrxPRecurrence.h"
+#include "CVrxPRecurrenceRuleDaily.h"
+#include "printing/CVrxPPlannerPrintMonth.h"
+
+#include "gdi/CBitmap.h"
+#include "gdi/CClientDC.h"
+#include "gdi/CDC.h"
+#include "printing/CPrintDialog.h"
+#include "printing/CPrintInfo.h"
+
+namespace
+{
+const COLORREF green = RGB(0, 160, 0);
+const COLORREF captionGrey = RGB(228, 228, 228);
+const COLORREF otherMonthGrey = RGB(192, 192, 192);
+
+CString DateText(const COleDateTime& date, const char* pszPicture)
+{
+    SYSTEMTIME time = {};
+    date.GetAsSystemTime(time);
+    char szText[100] = "";
+    ::GetDateFormatA(LOCALE_USER_DEFAULT, 0, &time, pszPicture, szText, sizeof(szText));
+    return CString(szText);
+}
+
+} // namespace
+
+// Counts its live objects: the occurrences a series makes are of its class.
+class PrintedAppointment : public CVrxPAppointment
+{
+    DECLARE_SERIAL(PrintedAppointment)
+public:
+    PrintedAppointment() { ++live; }
+    ~PrintedAppointment() override { --live; }
+    static int live;
+};
+int PrintedAppointment::live = 0;
+IMPLEMENT_SERIAL(PrintedAppointment, CVrxPAppointment, 1 | VERSIONABLE_SCHEMA)
+
+namespace
+{
+// A month page whose range the test gives.
+class RangedMonthPage : public CVrxPPlannerPrintMonth
+{
+public:
+    void SetRange(const COleDateTime& start, const COleDateTime& end)
+    {
+        m_dtRangeStart = start;
+        m_dtRangeEnd = end;
+    }
+};
+} // namespace
+
+class PlannerPrintTest : public PlannerWindowTest
+{
+protected:
+    static constexpr int pageWidth = 800;
+    static constexpr int pageHeight = 1000;
+
+    void SetUp() override
+    {
+        m_nFirstWeekday = CVrxPPlannerManagerCtrl::FirstWeekday() + 1;
+        PlannerWindowTest::SetUp();
+        ctrl->SwitchView(CVrxPPlannerView::typeMonth, false);
+        CClientDC screen(ctrl);
+        dc.CreateCompatibleDC(&screen);
+        bitmap.CreateCompatibleBitmap(&screen, pageWidth, pageHeight);
+        pOldBitmap = dc.SelectObject(&bitmap);
+        const RECT page = {0, 0, pageWidth, pageHeight};
+        dc.FillSolidRect(&page, RGB(255, 255, 255));
+        info.m_rectDraw = page;
+    }
+
+    void TearDown() override
+    {
+        ctrl->FinishPrinting();
+        dc.SelectObject(pOldBitmap);
+        PlannerWindowTest::TearDown();
+        CVrxPPlannerManagerCtrl::SetFirstWeekday(m_nFirstWeekday);
+    }
+
+    // Prints page 1; the page object stays until the test ends.
+    CVrxPPlannerPrint* Print(CRuntimeClass* pPageClass = nullptr)
+    {
+        Reload();
+        CVrxPPlannerPrint* pPage = ctrl->CreatePrintObject(&info, pPageClass);
+        ctrl->StartPrinting(&dc, &info);
+        ctrl->PrintPage(&dc, &info);
+        return pPage;
+    }
+
+    COLORREF At(int x, int y) const { return ::GetPixel(dc.GetSafeHdc(), x, y); }
+    COLORREF AtMiddle(const RECT& rect) const { return At(Middle(rect).x, Middle(rect).y); }
+
+    int IndexOf(const CVrxPPlannerPrint* pPage, const COleDateTime& day) const
+    {
+        return CVrxPPlannerView::DaysBetween(pPage->RangeStart(), day);
+    }
+
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* pOldBitmap = nullptr;
+    CPrintInfo info;
+    int m_nFirstWeekday = 1;
+};
+
+TEST(PlannerPrintUnitTest, PrinterPixelsPerScreenPixelRoundToTheNearestWhole)
+{
+    const struct
+    {
+        int nPrinter;
+        int nScreen;
+        int nUnit;
+    } cases[] = {{600, 96, 6}, {96, 96, 1}, {300, 96, 3}, {1200, 120, 10}, {600, 72, 8}, {360, 96, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CVrxPPlannerPrint::PrintUnit(c.nPrinter, c.nScreen), c.nUnit) << c.nPrinter << "/" << c.nScreen;
+}
+
+TEST_F(PlannerPrintTest, ThePrintDialogOffersPageOneOnlyWithoutPageNumbersOrSelection)
+{
+    info.m_pPD->m_pd.Flags = PD_RETURNDC;
+    ASSERT_NE(ctrl->CreatePrintObject(&info), nullptr);
+    EXPECT_EQ(info.m_pPD->m_pd.nMinPage, 1);
+    EXPECT_EQ(info.m_pPD->m_pd.nMaxPage, 1);
+    EXPECT_EQ(info.GetMaxPage(), 1u);
+    EXPECT_EQ(info.m_pPD->m_pd.Flags, static_cast<DWORD>(PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS));
+}
+
+TEST_F(PlannerPrintTest, TheMonthViewPrintsItsShownWeeksAsAGridUnderTheMonthHeader)
+{
+    CVrxPPlannerPrint* pPage = Print();
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(pPage->IsKindOf(RUNTIME_CLASS(CVrxPPlannerPrintMonth)));
+    const int nShown = CVrxPPlannerView::DaysBetween(ctrl->FirstShownDate(), ctrl->LastShownDate()) + 1;
+    EXPECT_EQ(pPage->DayCount(), nShown);
+    ASSERT_EQ(static_cast<int>(pPage->DayRects().size()), nShown);
+    EXPECT_EQ(nShown % 7, 0);
+    EXPECT_EQ(CString(pPage->PageHeaderText()), DateText(COleDateTime(2026, 5, 1, 0, 0, 0), "MMMM yyyy"));
+
+    // Header box, then the weekday band, then the cells, then the footer.
+    const RECT header = pPage->PageHeaderRect();
+    const RECT footer = pPage->PageFooterRect();
+    EXPECT_EQ(header.top, 0);
+    EXPECT_EQ(footer.bottom, pageHeight);
+    EXPECT_LT(header.bottom, pPage->ClientRect().top);
+    EXPECT_GT(footer.top, pPage->ClientRect().bottom);
+    EXPECT_EQ(At(header.right - 3, header.bottom - 3), captionGrey);
+
+    // The last row and column take what rounding leaves.
+    const RECT& last = pPage->DayRects().back();
+    EXPECT_EQ(last.bottom, pPage->ClientRect().bottom);
+    EXPECT_EQ(last.right, pPage->ClientRect().right);
+
+    // Captions: other months silver, the shown month light grey.
+    for (int i = 0; i < nShown; ++i)
+    {
+        const COleDateTime day = pPage->RangeStart() + COleDateTimeSpan(i, 0, 0, 0);
+        const RECT& cell = pPage->DayRects()[i];
+        EXPECT_EQ(At(cell.left + 2, cell.top + 2), day.GetMonth() == 5 ? captionGrey : otherMonthGrey) << i;
+        // Below the caption the cell stays blank paper.
+        EXPECT_EQ(At(cell.left + 3, cell.bottom - 3), RGB(255, 255, 255)) << i;
+    }
+}
+
+TEST_F(PlannerPrintTest, TheMonthPageNamesOneOrTwoMonthsInItsHeader)
+{
+    const struct
+    {
+        COleDateTime start;
+        COleDateTime end;
+        int nFirstMonth;
+        int nLastMonth;
+    } cases[] = {{Day(2026, 4, 27), COleDateTime(2026, 5, 31, 23, 59, 59), 5, 5},
+                 {Day(2026, 5, 1), COleDateTime(2026, 6, 11, 23, 59, 59), 5, 6},
+                 {Day(2026, 11, 30), COleDateTime(2027, 1, 10, 23, 59, 59), 12, 1}};
+    for (const auto& c : cases)
+    {
+        RangedMonthPage page;
+        page.SetRange(c.start, c.end);
+        CString expected = DateText(COleDateTime(c.start.GetYear(), c.nFirstMonth, 1, 0, 0, 0), "MMMM yyyy");
+        if (c.nFirstMonth != c.nLastMonth)
+        {
+            expected += " -\r";
+            expected += DateText(COleDateTime(c.end.GetYear(), c.nLastMonth, 1, 0, 0, 0), "MMMM yyyy");
+        }
+        EXPECT_EQ(page.PageHeaderText(), expected) << c.nFirstMonth << "-" << c.nLastMonth;
+    }
+}
+
+TEST_F(PlannerPrintTest, AppointmentsArePaintedInTheCellsOfTheirDays)
+{
+    CVrxPAppointment* pTimed = AddAppointment(COleDateTime(2026, 5, 14, 10, 0, 0),
+                                              COleDateTime(2026, 5, 14, 11, 0, 0), "dentist");
+    pTimed->SetBackgroundColor(green);
+    CVrxPAppointment* pLong = AddAppointment(Day(2026, 5, 12), Day(2026, 5, 14), "trip", true);
+    CVrxPPlannerPrint* pPage = Print();
+    ASSERT_NE(pPage, nullptr);
+
+    const COleDateTime day14 = Day(2026, 5, 14);
+    const RECT& cell14 = pPage->DayRects()[IndexOf(pPage, day14)];
+    const RECT timed = pTimed->GetPrintRect(day14);
+    EXPECT_TRUE(pTimed->IsPrintVisibleOn(day14));
+    RECT inside = {};
+    EXPECT_TRUE(::IntersectRect(&inside, &timed, &cell14) && ::EqualRect(&inside, &timed));
+    // Below the caption, and painted in its own colour.
+    EXPECT_GT(timed.top, cell14.top + pPage->RowHeight());
+    EXPECT_EQ(At(timed.right - 8, Middle(timed).y), green);
+
+    // The long one keeps one row along the week and sits above the timed one
+    // on the day they share.
+    int nTop = -1;
+    for (const COleDateTime& day : {Day(2026, 5, 12), Day(2026, 5, 13), day14})
+    {
+        EXPECT_TRUE(pLong->IsPrintVisibleOn(day));
+        const RECT rect = pLong->GetPrintRect(day);
+        if (nTop >= 0)
+        {
+            EXPECT_EQ(rect.top, nTop);
+        }
+        nTop = rect.top;
+    }
+    EXPECT_LT(pLong->GetPrintRect(day14).bottom, timed.top);
+    EXPECT_FALSE(pLong->IsPrintVisibleOn(Day(2026, 5, 15)));
+}
+
+TEST_F(PlannerPrintTest, RowsThatDoNotFitWhollyInTheirCellAreNotPrinted)
+{
+    std::vector<CVrxPAppointment*> appointments;
+    for (int i = 0; i < 30; ++i)
+        appointments.push_back(AddAppointment(COleDateTime(2026, 5, 20, 8, i, 0),
+                                              COleDateTime(2026, 5, 20, 8, i + 1, 0), "row"));
+    CVrxPPlannerPrint* pPage = Print();
+    ASSERT_NE(pPage, nullptr);
+    const COleDateTime day = Day(2026, 5, 20);
+    const RECT& cell = pPage->DayRects()[IndexOf(pPage, day)];
+    int nShown = 0;
+    for (CVrxPAppointment* pAppointment : pPage->Appointments())
+    {
+        const RECT rect = pAppointment->GetPrintRect(day);
+        const bool bInside = rect.top >= cell.top && rect.bottom < cell.bottom;
+        EXPECT_EQ(pAppointment->IsPrintVisibleOn(day), bInside) << rect.top;
+        nShown += pAppointment->IsPrintVisibleOn(day) ? 1 : 0;
+    }
+    EXPECT_GT(nShown, 0);
+    EXPECT_LT(nShown, 30);
+}
+
+TEST_F(PlannerPrintTest, TheWeekendSharesAColumnWhenTheMonthViewSaysSo)
+{
+    const struct
+    {
+        bool bShares;
+        int nFirstWeekday; // 1 Sunday .. 7 Saturday
+        int nWeekStart;
+        int nColumns;
+    } cases[] = {{true, 1, 2, 6}, {true, 3, 3, 6}, {false, 1, 1, 7}, {false, 2, 2, 7}};
+    for (const auto& c : cases)
+    {
+        CVrxPPlannerManagerCtrl::SetFirstWeekday(c.nFirstWeekday);
+        CVrxPPlannerView* pView = ctrl->ViewForType(CVrxPPlannerView::typeMonth);
+        pView->SetWeekendSharesCell(c.bShares);
+        pView->SetShownRange(Day(2026, 5, 1), Day(2026, 5, 31));
+        pView->SetCurrentDate(Day(2026, 5, 12));
+        CVrxPPlannerPrint* pPage = Print();
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_EQ(pPage->RangeStart().GetDayOfWeek(), c.nWeekStart) << c.nFirstWeekday;
+        std::vector<int> lefts;
+        for (int k = 0; k < 7; ++k)
+        {
+            const RECT& cell = pPage->DayRects()[k];
+            if (std::find(lefts.begin(), lefts.end(), cell.left) == lefts.end())
+                lefts.push_back(cell.left);
+            // GetDayOfWeek: 7 Saturday, 1 Sunday.
+            const COleDateTime day = pPage->RangeStart() + COleDateTimeSpan(k, 0, 0, 0);
+            if (c.bShares && day.GetDayOfWeek() == 7)
+            {
+                const RECT& sunday = pPage->DayRects()[k + 1];
+                EXPECT_EQ(sunday.left, cell.left);
+                EXPECT_GT(sunday.top, cell.bottom);
+            }
+        }
+        EXPECT_EQ(static_cast<int>(lefts.size()), c.nColumns) << c.nFirstWeekday;
+    }
+}
+
+TEST_F(PlannerPrintTest, WithoutHeaderAndFooterTheGridReachesTheDrawRectangle)
+{
+    CVrxPPlannerPrint* pPage = ctrl->CreatePrintObject(&info);
+    ASSERT_NE(pPage, nullptr);
+    pPage->SetShowPageHeader(false);
+    pPage->SetShowPageFooter(false);
+    ctrl->StartPrinting(&dc, &info);
+    ctrl->PrintPage(&dc, &info);
+    const auto* pMonth = static_cast<const CVrxPPlannerPrintMonth*>(pPage);
+    EXPECT_EQ(pPage->ClientRect().top, pPage->UnitY() + pMonth->WeekdayBandHeight());
+    EXPECT_EQ(pPage->ClientRect().bottom, pageHeight - pPage->UnitY());
+    EXPECT_TRUE(::IsRectEmpty(&pPage->PageHeaderRect()));
+    EXPECT_TRUE(::IsRectEmpty(&pPage->PageFooterRect()));
+}
+
+// Starting a job again queries again; the occurrences of the first query
+// belong to the page and must go with it.
+TEST_F(PlannerPrintTest, AStartedAgainPageLeaksNoOccurrences)
+{
+    auto* pMaster = new PrintedAppointment;
+    pMaster->SetInterval(COleDateTime(2026, 5, 1, 8, 0, 0), COleDateTime(2026, 5, 1, 9, 0, 0));
+    auto* pRule = new CVrxPRecurrenceRuleDaily;
+    pRule->SetStart(Day(2026, 5, 1));
+    pRule->SetOffsets(COleDateTimeSpan(0, 8, 0, 0), COleDateTimeSpan(0, 9, 0, 0));
+    auto* pRecurrence = new CVrxPRecurrence;
+    pRecurrence->SetRule(pRule);
+    pMaster->SetRecurrence(pRecurrence);
+    pMaster->SetRecurrenceId(1);
+    ctrl->Storage()->Add(pMaster);
+    Reload();
+    const int nLiveBefore = PrintedAppointment::live;
+
+    ASSERT_NE(ctrl->CreatePrintObject(&info), nullptr);
+    ctrl->StartPrinting(&dc, &info);
+    const int nOccurrences = PrintedAppointment::live - nLiveBefore;
+    EXPECT_GT(nOccurrences, 20);
+    ctrl->StartPrinting(&dc, &info);
+    EXPECT_EQ(PrintedAppointment::live - nLiveBefore, nOccurrences);
+    ctrl->FinishPrinting();
+    EXPECT_EQ(PrintedAppointment::live, nLiveBefore);
+}
