@@ -53,6 +53,7 @@ set(VRX_PLANNER_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintAppointment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintMonth.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintWeek.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit/CVrxPAppointmentInPlaceEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPAppointmentDrawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewAppointment.cpp

@@ -2,6 +2,7 @@
 
 #include "CVrxPPlannerView.h"
 #include "printing/CVrxPPlannerPrintMonth.h"
+#include "printing/CVrxPPlannerPrintWeek.h"
 
 CVrxPPlannerPrint* CVrxPPlannerManagerCtrl::CreatePrintObject(CPrintInfo* pInfo, CRuntimeClass* pPageClass)
 {
@@ -20,6 +21,9 @@ CRuntimeClass* CVrxPPlannerManagerCtrl::PageClassForView() const
 {
     switch (m_nViewType)
     {
+    case CVrxPPlannerView::typeWeek:
+    case CVrxPPlannerView::typeWorkWeek:
+        return RUNTIME_CLASS(CVrxPPlannerPrintWeek);
     case CVrxPPlannerView::typeMonth:
         return RUNTIME_CLASS(CVrxPPlannerPrintMonth);
     default:

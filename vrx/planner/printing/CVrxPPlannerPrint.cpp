@@ -411,6 +411,17 @@ void CVrxPPlannerPrint::PaintCaption(CDC* pDC, const RECT& rect, const CString& 
     }
 }
 
+void CVrxPPlannerPrint::OutlineGrid(CDC* pDC, const RECT& rect)
+{
+    RECT frame = rect;
+    ::InflateRect(&frame, m_nUnitX, m_nUnitY);
+    CPen* pOldPen = pDC->SelectObject(&m_penLine);
+    CGdiObject* pOldBrush = pDC->SelectStockObject(HOLLOW_BRUSH);
+    pDC->Rectangle(&frame);
+    pDC->SelectObject(pOldBrush);
+    pDC->SelectObject(pOldPen);
+}
+
 int CVrxPPlannerPrint::DayCount() const
 {
     return CVrxPPlannerView::DaysBetween(m_dtRangeStart, m_dtRangeEnd) + 1;

@@ -83,6 +83,8 @@ protected:
     void ReleaseAppointments();
     // The day of the caption format and of GetDateFormatA.
     static CString FormatDate(const COleDateTime& date, const char* pszPicture);
+    // The frame around the printed days, a unit outside them.
+    void OutlineGrid(CDC* pDC, const RECT& rect);
 
     std::vector<CVrxPAppointment*> m_appointments;
     RECT m_rectClient;

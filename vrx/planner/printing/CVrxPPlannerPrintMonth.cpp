@@ -304,11 +304,6 @@ void CVrxPPlannerPrintMonth::PrintPage(CDC* pDC, CPrintInfo* pInfo)
     PaintAppointments(pDC, noClip, COleDateTime());
     pDC->SelectObject(pOldFont);
     pDC->SetBkMode(nOldMode);
-    RECT frame = {m_rectClient.left, band.top, m_rectClient.right, m_rectClient.bottom};
-    ::InflateRect(&frame, m_nUnitX, m_nUnitY);
-    CPen* pOldPen = pDC->SelectObject(&m_penLine);
-    CGdiObject* pOldBrush = pDC->SelectStockObject(HOLLOW_BRUSH);
-    pDC->Rectangle(&frame);
-    pDC->SelectObject(pOldBrush);
-    pDC->SelectObject(pOldPen);
+    const RECT grid = {m_rectClient.left, band.top, m_rectClient.right, m_rectClient.bottom};
+    OutlineGrid(pDC, grid);
 }

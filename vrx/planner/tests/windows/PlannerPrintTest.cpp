@@ -8,6 +8,7 @@
 #include "CVrxPRecurrence.h"
 #include "CVrxPRecurrenceRuleDaily.h"
 #include "printing/CVrxPPlannerPrintMonth.h"
+#include "printing/CVrxPPlannerPrintWeek.h"
 
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
@@ -330,4 +331,93 @@ TEST_F(PlannerPrintTest, AStartedAgainPageLeaksNoOccurrences)
     EXPECT_EQ(PrintedAppointment::live - nLiveBefore, nOccurrences);
     ctrl->FinishPrinting();
     EXPECT_EQ(PrintedAppointment::live, nLiveBefore);
+}
+
+TEST_F(PlannerPrintTest, TheWeekPagePutsSevenDaysInSixBoxesFromTheFirstWeekday)
+{
+    const struct
+    {
+        int nFirstWeekday; // 1 Sunday .. 7 Saturday
+        COleDateTime start;
+        int nWeekendBox; // the box of Saturday over Sunday
+    } cases[] = {{1, Day(2026, 5, 11), 5}, {2, Day(2026, 5, 11), 5}, {7, Day(2026, 5, 9), 0},
+                 {4, Day(2026, 5, 6), 3}};
+    for (const auto& c : cases)
+    {
+        CVrxPPlannerManagerCtrl::SetFirstWeekday(c.nFirstWeekday);
+        ctrl->SwitchView(CVrxPPlannerView::typeWeek, false);
+        ctrl->GoToDate(Day(2026, 5, 12), false);
+        CVrxPPlannerPrint* pPage = Print();
+        ASSERT_NE(pPage, nullptr);
+        ASSERT_TRUE(pPage->IsKindOf(RUNTIME_CLASS(CVrxPPlannerPrintWeek)));
+        EXPECT_EQ(pPage->RangeStart(), c.start) << c.nFirstWeekday;
+        EXPECT_EQ(pPage->DayCount(), 7);
+        const std::vector<RECT>& days = pPage->DayRects();
+        ASSERT_EQ(days.size(), 7u);
+        const RECT& client = pPage->ClientRect();
+        // Saturday over Sunday in one box; every other day a box of its own.
+        const RECT& saturday = days[c.nWeekendBox];
+        const RECT& sunday = days[c.nWeekendBox + 1];
+        EXPECT_EQ((c.start + COleDateTimeSpan(c.nWeekendBox, 0, 0, 0)).GetDayOfWeek(), 7);
+        EXPECT_EQ(saturday.left, sunday.left);
+        EXPECT_EQ(sunday.top, saturday.bottom + pPage->UnitY());
+        // Three boxes down the left column, then three down the right.
+        int nLeftColumn = 0;
+        for (const RECT& day : days)
+        {
+            EXPECT_TRUE(day.left == client.left || day.right == client.right);
+            nLeftColumn += day.left == client.left ? 1 : 0;
+        }
+        EXPECT_EQ(nLeftColumn, c.nWeekendBox < 3 ? 4 : 3) << c.nFirstWeekday;
+        EXPECT_EQ(days[0].top, client.top);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(At(days[i].left + 3, days[i].top + 3), captionGrey) << i;
+    }
+}
+
+TEST_F(PlannerPrintTest, TheWeekHeaderNamesTheYearsOnlyAcrossANewYear)
+{
+    const struct
+    {
+        COleDateTime current;
+        const char* pszPicture;
+    } cases[] = {{Day(2026, 5, 12), "d MMMM"}, {Day(2025, 12, 31), "d MMMM yyyy"}};
+    CVrxPPlannerManagerCtrl::SetFirstWeekday(2);
+    ctrl->SwitchView(CVrxPPlannerView::typeWeek, false);
+    for (const auto& c : cases)
+    {
+        ctrl->GoToDate(c.current, false);
+        CVrxPPlannerPrint* pPage = Print();
+        ASSERT_NE(pPage, nullptr);
+        const CString expected =
+            DateText(pPage->RangeStart(), c.pszPicture) + " -\r" + DateText(pPage->RangeEnd(), c.pszPicture);
+        EXPECT_EQ(pPage->PageHeaderText(), expected) << c.pszPicture;
+    }
+}
+
+TEST_F(PlannerPrintTest, AnAppointmentOfThreeDaysTakesEachDaysNextFreeRow)
+{
+    CVrxPPlannerManagerCtrl::SetFirstWeekday(2);
+    ctrl->SwitchView(CVrxPPlannerView::typeWeek, false);
+    // Starts earlier, so it comes first on the days it shares.
+    AddAppointment(Day(2026, 5, 11), Day(2026, 5, 13), "fair", true);
+    CVrxPAppointment* pLong = AddAppointment(Day(2026, 5, 12), Day(2026, 5, 14), "conference", true);
+    pLong->SetBackgroundColor(green);
+    CVrxPPlannerPrint* pPage = Print();
+    ASSERT_NE(pPage, nullptr);
+    const int nPitch = pPage->RowHeight() + 2 * pPage->UnitY();
+    const struct
+    {
+        COleDateTime day;
+        int nRow;
+    } cases[] = {{Day(2026, 5, 12), 1}, {Day(2026, 5, 13), 1}, {Day(2026, 5, 14), 0}};
+    for (const auto& c : cases)
+    {
+        const RECT& box = pPage->DayRects()[IndexOf(pPage, c.day)];
+        const RECT rect = pLong->GetPrintRect(c.day);
+        EXPECT_TRUE(pLong->IsPrintVisibleOn(c.day));
+        EXPECT_EQ(rect.top, box.top + nPitch + c.nRow * nPitch) << c.day.GetDay();
+        EXPECT_EQ(AtMiddle(rect), green) << c.day.GetDay();
+    }
+    EXPECT_FALSE(pLong->IsPrintVisibleOn(Day(2026, 5, 15)));
 }
