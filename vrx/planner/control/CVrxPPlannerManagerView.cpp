@@ -140,6 +140,26 @@ void CVrxPPlannerManagerView::OnDraw(CDC*)
 {
 }
 
+BOOL CVrxPPlannerManagerView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return ActiveControl().CreatePrintObject(pInfo) != nullptr;
+}
+
+void CVrxPPlannerManagerView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    ActiveControl().StartPrinting(pDC, pInfo);
+}
+
+void CVrxPPlannerManagerView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    ActiveControl().PrintPage(pDC, pInfo);
+}
+
+void CVrxPPlannerManagerView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    ActiveControl().FinishPrinting();
+}
+
 int CVrxPPlannerManagerView::HitTest(POINT point)
 {
     return ActiveControl().HitTest(point);

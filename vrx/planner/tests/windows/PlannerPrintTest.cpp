@@ -9,6 +9,13 @@
 #include "CVrxPRecurrenceRuleDaily.h"
 #include "printing/CVrxPPlannerPrintMonth.h"
 #include "printing/CVrxPPlannerPrintWeek.h"
+#include "control/CVrxPPlannerManagerView.h"
+#include "foundation/VrxPLibrary.h"
+
+#include "frames/CCreateContext.h"
+#include "frames/CFrameWnd.h"
+#include "printing/CPreviewView.h"
+#include "printing/CPrintPreviewState.h"
 
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
@@ -420,4 +427,58 @@ TEST_F(PlannerPrintTest, AnAppointmentOfThreeDaysTakesEachDaysNextFreeRow)
         EXPECT_EQ(AtMiddle(rect), green) << c.day.GetDay();
     }
     EXPECT_FALSE(pLong->IsPrintVisibleOn(Day(2026, 5, 15)));
+}
+
+namespace
+{
+class PreviewFrame : public CFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+} // namespace
+
+// The planner's document view prints through the framework's preview: the
+// control's page object lives while the preview shows and draws the sheet.
+TEST(PlannerPrintPreviewTest, ThePreviewShowsTheControlsPageAndEndsItsJob)
+{
+    VrxPStartLibrary();
+    PreviewFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "planner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 800)));
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CVrxPPlannerManagerView);
+    auto* pView = static_cast<CVrxPPlannerManagerView*>(frame.CreateView(&context));
+    ASSERT_NE(pView, nullptr);
+    frame.SetActiveView(pView, FALSE);
+    frame.RecalcLayout();
+    CVrxPPlannerManagerCtrl& planner = pView->ActiveControl();
+    planner.SwitchView(CVrxPPlannerView::typeMonth, false);
+    planner.GoToDate(Day(2026, 5, 12), false);
+
+    ASSERT_TRUE(pView->DoPrintPreview(pView, RUNTIME_CLASS(CPreviewView), new CPrintPreviewState));
+    auto* pPreview = dynamic_cast<CPreviewView*>(frame.GetActiveView());
+    ASSERT_NE(pPreview, nullptr);
+    ASSERT_NE(planner.PrintObject(), nullptr);
+    EXPECT_TRUE(planner.PrintObject()->IsKindOf(RUNTIME_CLASS(CVrxPPlannerPrintMonth)));
+    EXPECT_EQ(pPreview->GetPrintInfo()->GetMaxPage(), 1u);
+
+    pPreview->UpdateWindow();
+    const CRect sheet = pPreview->PageRect(0);
+    ASSERT_FALSE(sheet.IsRectEmpty());
+    // The header box, grey under a black frame, is scaled down at the top
+    // of the sheet; the days below it were laid out on the preview's page.
+    EXPECT_EQ(planner.PrintObject()->DayRects().size(), 35u);
+    HDC hDC = ::GetDC(pPreview->GetSafeHwnd());
+    int nGrey = 0;
+    for (int x = sheet.left + 4; x < sheet.right - 4; ++x)
+    {
+        const COLORREF colour = ::GetPixel(hDC, x, sheet.top + 6);
+        nGrey += GetRValue(colour) > 200 && GetRValue(colour) < 240 && GetGValue(colour) == GetRValue(colour) ? 1 : 0;
+    }
+    ::ReleaseDC(pPreview->GetSafeHwnd(), hDC);
+    EXPECT_GT(nGrey, sheet.Width() / 2);
+
+    pPreview->ClosePreview();
+    EXPECT_EQ(planner.PrintObject(), nullptr);
+    frame.DestroyWindow();
 }
