@@ -8,15 +8,24 @@
 #include "ScreenPicture.h"
 
 #include "CVrxPAppointment.h"
+#include "CVrxPAppointmentBaseStorage.h"
+#include "control/CVrxPPlannerManagerView.h"
+#include "printing/CVrxPPlannerPrint.h"
 #include "CVrxPPlannerView.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/VrxPLibrary.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
 
+#include "frames/CCreateContext.h"
+#include "frames/CFrameWnd.h"
+#include "printing/CPreviewView.h"
+#include "printing/CPrintPreviewState.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -116,6 +125,64 @@ TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
     planner.SwitchView(CVrxPPlannerView::typeDay);
     planner.GoToDate(CVrxPPlannerManagerCtrl::Now());
     shoot("_today");
+    frame.DestroyWindow();
+}
+
+class PreviewFrame : public CFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
+CVrxPAppointment* NewAppointment(const COleDateTime& start, const COleDateTime& finish, const char* pszText,
+                                 COLORREF background)
+{
+    CVrxPAppointment* pAppointment = new CVrxPAppointment;
+    pAppointment->SetInterval(start, finish);
+    pAppointment->SetDescription(pszText);
+    pAppointment->SetBackgroundColor(background);
+    return pAppointment;
+}
+
+// The month and week pages as the print preview shows them.
+TEST(PlannerShowcase, ThePrintPreviewShowsTheMonthAndWeekPages)
+{
+    PreviewFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Vrx planner print", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 740)));
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CVrxPPlannerManagerView);
+    auto* pView = static_cast<CVrxPPlannerManagerView*>(frame.CreateView(&context));
+    ASSERT_NE(pView, nullptr);
+    frame.SetActiveView(pView, FALSE);
+    frame.RecalcLayout();
+    CVrxPPlannerManagerCtrl& planner = pView->ActiveControl();
+    CVrxPAppointmentBaseStorage* pStorage = planner.Storage();
+    pStorage->Add(NewAppointment(COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 10, 30, 0), "Review",
+                                 RGB(255, 230, 160)));
+    pStorage->Add(NewAppointment(COleDateTime(2026, 5, 13, 14, 15, 0), COleDateTime(2026, 5, 13, 15, 0, 0), "Call",
+                                 RGB(200, 230, 255)));
+    CVrxPAppointment* pTrip = NewAppointment(COleDateTime(2026, 5, 19, 0, 0, 0), COleDateTime(2026, 5, 21, 0, 0, 0),
+                                             "Trip", RGB(210, 245, 210));
+    pTrip->SetAllDay(true);
+    pStorage->Add(pTrip);
+
+    const std::string::size_type nDot = g_shot.rfind(".bmp");
+    for (const auto& page : {std::make_pair(CVrxPPlannerView::typeMonth, "_print_month"),
+                             std::make_pair(CVrxPPlannerView::typeWeek, "_print_week")})
+    {
+        planner.SwitchView(page.first, false);
+        planner.GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
+        ASSERT_TRUE(pView->DoPrintPreview(pView, RUNTIME_CLASS(CPreviewView), new CPrintPreviewState));
+        auto* pPreview = dynamic_cast<CPreviewView*>(frame.GetActiveView());
+        ASSERT_NE(pPreview, nullptr);
+        LetTheDesktopCatchUp();
+        ASSERT_NE(planner.PrintObject(), nullptr);
+        EXPECT_EQ(planner.PrintObject()->DayRects().size(),
+                  page.first == CVrxPPlannerView::typeMonth ? 35u : 7u);
+        windriver::save_screen(g_shot.substr(0, nDot) + page.second + ".bmp");
+        pPreview->ClosePreview();
+        LetTheDesktopCatchUp();
+    }
     frame.DestroyWindow();
 }
 } // namespace
