@@ -1,6 +1,7 @@
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "CVrxPPlannerView.h"
+#include "printing/CVrxPPlannerPrintDay.h"
 #include "printing/CVrxPPlannerPrintMonth.h"
 #include "printing/CVrxPPlannerPrintWeek.h"
 
@@ -21,6 +22,8 @@ CRuntimeClass* CVrxPPlannerManagerCtrl::PageClassForView() const
 {
     switch (m_nViewType)
     {
+    case CVrxPPlannerView::typeDay:
+        return ShownDayCount() == 1 ? RUNTIME_CLASS(CVrxPPlannerPrintDay) : nullptr;
     case CVrxPPlannerView::typeWeek:
     case CVrxPPlannerView::typeWorkWeek:
         return RUNTIME_CLASS(CVrxPPlannerPrintWeek);

@@ -288,17 +288,18 @@ void CVrxPPlannerPrint::ClipAppointmentsToDay(const COleDateTime& day, const REC
     {
         if (!bAllDays && !CVrxPPlannerView::IsAppointmentOnDay(pAppointment, day))
             continue;
-        const RECT rect = pAppointment->GetPrintRect(day);
-        RECT visible = emptyRect;
-        ::IntersectRect(&visible, &rect, &area);
-        bool bVisible;
-        if (bWholeOnly)
-            bVisible = visible.bottom - visible.top == rect.bottom - rect.top && visible.bottom < area.bottom &&
-                       !IsEmpty(visible);
-        else
-            bVisible = visible.bottom - visible.top >= 2;
-        pAppointment->SetPrintVisibleOn(bVisible, day);
+        pAppointment->SetPrintVisibleOn(IsShownIn(pAppointment->GetPrintRect(day), area, bWholeOnly), day);
     }
+}
+
+bool CVrxPPlannerPrint::IsShownIn(const RECT& rect, const RECT& area, bool bWholeOnly)
+{
+    RECT visible = emptyRect;
+    ::IntersectRect(&visible, &rect, &area);
+    if (bWholeOnly)
+        return !IsEmpty(visible) && visible.bottom - visible.top == rect.bottom - rect.top &&
+               visible.bottom < area.bottom;
+    return visible.bottom - visible.top >= 2;
 }
 
 void CVrxPPlannerPrint::PaintPageHeader(CDC* pDC)

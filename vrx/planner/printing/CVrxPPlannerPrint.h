@@ -83,6 +83,9 @@ protected:
     void ReleaseAppointments();
     // The day of the caption format and of GetDateFormatA.
     static CString FormatDate(const COleDateTime& date, const char* pszPicture);
+    // Whether a paper rectangle shows in an area: wholly (above its bottom)
+    // or at least two pixels of it.
+    static bool IsShownIn(const RECT& rect, const RECT& area, bool bWholeOnly);
     // The frame around the printed days, a unit outside them.
     void OutlineGrid(CDC* pDC, const RECT& rect);
 

@@ -7,6 +7,7 @@
 #include "CVrxPPlannerView.h"
 #include "CVrxPRecurrence.h"
 #include "CVrxPRecurrenceRuleDaily.h"
+#include "printing/CVrxPPlannerPrintDay.h"
 #include "printing/CVrxPPlannerPrintMonth.h"
 #include "printing/CVrxPPlannerPrintWeek.h"
 #include "control/CVrxPPlannerManagerView.h"
@@ -16,6 +17,8 @@
 #include "frames/CFrameWnd.h"
 #include "printing/CPreviewView.h"
 #include "printing/CPrintPreviewState.h"
+
+#include <algorithm>
 
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
@@ -481,4 +484,126 @@ TEST(PlannerPrintPreviewTest, ThePreviewShowsTheControlsPageAndEndsItsJob)
     pPreview->ClosePreview();
     EXPECT_EQ(planner.PrintObject(), nullptr);
     frame.DestroyWindow();
+}
+
+class PlannerDayPrintTest : public PlannerPrintTest
+{
+protected:
+    void SetUp() override
+    {
+        PlannerPrintTest::SetUp();
+        ctrl->SwitchView(CVrxPPlannerView::typeDay, false);
+        ctrl->GoToDate(Day(2026, 5, 12), false);
+    }
+
+    CVrxPPlannerPrintDay* PrintDay()
+    {
+        auto* pPage = dynamic_cast<CVrxPPlannerPrintDay*>(Print());
+        EXPECT_NE(pPage, nullptr);
+        return pPage;
+    }
+
+    // The top of the grid row a time starts in.
+    static int RowTop(const CVrxPPlannerPrintDay* pPage, int nHour)
+    {
+        return pPage->ClientRect().top - pPage->UnitY() + nHour * pPage->RowHeight();
+    }
+};
+
+TEST_F(PlannerDayPrintTest, ATallPageStretchesTheTwentyFourRowsOverTheGrid)
+{
+    AddAppointment(Day(2026, 5, 12), Day(2026, 5, 12), "holiday", true);
+    CVrxPPlannerPrintDay* pPage = PrintDay();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->DayCount(), 1);
+    EXPECT_EQ(pPage->TimeRows(), 24);
+    const RECT& grid = pPage->ClientRect();
+    EXPECT_EQ(grid.bottom - grid.top, 24 * pPage->RowHeight());
+    // The band keeps at least its one row and takes what the rows leave.
+    EXPECT_GE(pPage->AllDayBandHeight(), pPage->RowHeight() + 2 * pPage->UnitY());
+    EXPECT_EQ(pPage->CaptionBandHeight(), 0);
+    EXPECT_EQ(pPage->TimeScaleRect().right, grid.left);
+    EXPECT_EQ(pPage->DayRects().size(), 1u);
+}
+
+TEST_F(PlannerDayPrintTest, OverlappingAppointmentsShareTheWidthInColumns)
+{
+    CVrxPAppointment* pFirst =
+        AddAppointment(COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 10, 0, 0), "one");
+    CVrxPAppointment* pSecond =
+        AddAppointment(COleDateTime(2026, 5, 12, 9, 30, 0), COleDateTime(2026, 5, 12, 11, 0, 0), "two");
+    CVrxPAppointment* pThird =
+        AddAppointment(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 10, 30, 0), "three");
+    CVrxPPlannerPrintDay* pPage = PrintDay();
+    ASSERT_NE(pPage, nullptr);
+    const COleDateTime day = Day(2026, 5, 12);
+    const RECT& column = pPage->DayRects()[0];
+    const int w = (column.right - column.left) / 2;
+    const int nInset = 3 * pPage->UnitX();
+    const struct
+    {
+        CVrxPAppointment* pAppointment;
+        int nLeft;
+        int nRight;
+        int nTopHour;
+        int nBottomHour;
+    } cases[] = {{pFirst, column.left, column.left + w - nInset, 9, 10},
+                 {pSecond, column.left + w, column.right - 2 * nInset, 9, 11},
+                 {pThird, column.left, column.left + w - nInset, 10, 11}};
+    for (const auto& c : cases)
+    {
+        const RECT rect = c.pAppointment->GetPrintRect(day);
+        const char* pszName = c.pAppointment->GetDescription();
+        EXPECT_EQ(rect.left, c.nLeft) << pszName;
+        EXPECT_EQ(rect.right, c.nRight) << pszName;
+        EXPECT_EQ(rect.top, RowTop(pPage, c.nTopHour)) << pszName;
+        EXPECT_EQ(rect.bottom, RowTop(pPage, c.nBottomHour)) << pszName;
+        EXPECT_TRUE(c.pAppointment->IsPrintVisibleOn(day)) << pszName;
+    }
+}
+
+TEST_F(PlannerDayPrintTest, AnAppointmentOverMidnightPrintsItsPartOfEachDay)
+{
+    CVrxPAppointment* pNight =
+        AddAppointment(COleDateTime(2026, 5, 12, 22, 0, 0), COleDateTime(2026, 5, 13, 2, 0, 0), "night");
+    CVrxPAppointment* pToMidnight =
+        AddAppointment(COleDateTime(2026, 5, 12, 20, 0, 0), Day(2026, 5, 13), "late");
+    CVrxPPlannerPrintDay* pPage = PrintDay();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pNight->GetPrintRect(Day(2026, 5, 12)).top, RowTop(pPage, 22));
+    EXPECT_EQ(pNight->GetPrintRect(Day(2026, 5, 12)).bottom, RowTop(pPage, 24));
+    EXPECT_TRUE(pToMidnight->IsPrintVisibleOn(Day(2026, 5, 12)));
+    ctrl->FinishPrinting();
+
+    ctrl->GoToDate(Day(2026, 5, 13), false);
+    pPage = PrintDay();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pNight->GetPrintRect(Day(2026, 5, 13)).top, RowTop(pPage, 0));
+    EXPECT_EQ(pNight->GetPrintRect(Day(2026, 5, 13)).bottom, RowTop(pPage, 2));
+    EXPECT_TRUE(pNight->IsPrintVisibleOn(Day(2026, 5, 13)));
+    const std::vector<CVrxPAppointment*>& printed = pPage->Appointments();
+    const bool bLatePrinted = std::any_of(printed.begin(), printed.end(), [&](CVrxPAppointment* pAppointment) {
+        const RECT rect = pAppointment->GetPrintRect(Day(2026, 5, 13));
+        return pAppointment == pToMidnight && !::IsRectEmpty(&rect) && pAppointment->IsPrintVisibleOn(Day(2026, 5, 13));
+    });
+    EXPECT_FALSE(bLatePrinted);
+}
+
+TEST_F(PlannerDayPrintTest, TheDurationBarMarksWhereInItsRowAnAppointmentRuns)
+{
+    CVrxPAppointment* pShort =
+        AddAppointment(COleDateTime(2026, 5, 12, 9, 10, 0), COleDateTime(2026, 5, 12, 9, 50, 0), "short");
+    pShort->SetDurationColor(green);
+    CVrxPPlannerPrintDay* pPage = PrintDay();
+    ASSERT_NE(pPage, nullptr);
+    const RECT rect = pShort->GetPrintRect(Day(2026, 5, 12));
+    EXPECT_EQ(rect.top, RowTop(pPage, 9));
+    EXPECT_EQ(rect.bottom, RowTop(pPage, 10));
+    const int x = rect.left + 3 * pPage->UnitX();
+    const int nHeight = rect.bottom - rect.top;
+    ASSERT_GT(nHeight, 12);
+    // 10 of the row's 60 minutes are free above the bar and below it.
+    EXPECT_EQ(At(x, rect.top + 1 + nHeight / 12), RGB(255, 255, 255));
+    EXPECT_EQ(At(x, rect.top + nHeight / 2), green);
+    EXPECT_EQ(At(x, rect.bottom - 1 - nHeight / 12), RGB(255, 255, 255));
 }
