@@ -25,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 
 namespace
 {
@@ -144,8 +143,8 @@ CVrxPAppointment* NewAppointment(const COleDateTime& start, const COleDateTime& 
     return pAppointment;
 }
 
-// The month and week pages as the print preview shows them.
-TEST(PlannerShowcase, ThePrintPreviewShowsTheMonthAndWeekPages)
+// The month, week and day pages as the print preview shows them.
+TEST(PlannerShowcase, ThePrintPreviewShowsTheMonthWeekAndDayPages)
 {
     PreviewFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Vrx planner print", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 740)));
@@ -167,19 +166,32 @@ TEST(PlannerShowcase, ThePrintPreviewShowsTheMonthAndWeekPages)
     pStorage->Add(pTrip);
 
     const std::string::size_type nDot = g_shot.rfind(".bmp");
-    for (const auto& page : {std::make_pair(CVrxPPlannerView::typeMonth, "_print_month"),
-                             std::make_pair(CVrxPPlannerView::typeWeek, "_print_week")})
+    pStorage->Add(NewAppointment(COleDateTime(2026, 5, 12, 9, 30, 0), COleDateTime(2026, 5, 12, 11, 0, 0), "Design",
+                                 RGB(230, 210, 255)));
+    pStorage->Add(NewAppointment(COleDateTime(2026, 5, 12, 13, 10, 0), COleDateTime(2026, 5, 12, 13, 50, 0), "Lunch",
+                                 RGB(255, 210, 210)));
+    const struct
     {
-        planner.SwitchView(page.first, false);
+        int nType;
+        const char* pszSuffix;
+        size_t nDays;
+    } pages[] = {{CVrxPPlannerView::typeMonth, "_print_month", 35},
+                 {CVrxPPlannerView::typeWeek, "_print_week", 7},
+                 {CVrxPPlannerView::typeDay, "_print_day", 1}};
+    for (const auto& page : pages)
+    {
+        planner.SwitchView(page.nType, false);
         planner.GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
+        if (page.nType == CVrxPPlannerView::typeDay)
+            planner.CurrentView()->SetShownRange(COleDateTime(2026, 5, 12, 0, 0, 0),
+                                                 COleDateTime(2026, 5, 12, 23, 59, 59));
         ASSERT_TRUE(pView->DoPrintPreview(pView, RUNTIME_CLASS(CPreviewView), new CPrintPreviewState));
         auto* pPreview = dynamic_cast<CPreviewView*>(frame.GetActiveView());
         ASSERT_NE(pPreview, nullptr);
         LetTheDesktopCatchUp();
         ASSERT_NE(planner.PrintObject(), nullptr);
-        EXPECT_EQ(planner.PrintObject()->DayRects().size(),
-                  page.first == CVrxPPlannerView::typeMonth ? 35u : 7u);
-        windriver::save_screen(g_shot.substr(0, nDot) + page.second + ".bmp");
+        EXPECT_EQ(planner.PrintObject()->DayRects().size(), page.nDays);
+        windriver::save_screen(g_shot.substr(0, nDot) + page.pszSuffix + ".bmp");
         pPreview->ClosePreview();
         LetTheDesktopCatchUp();
     }
