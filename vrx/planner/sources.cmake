@@ -54,6 +54,7 @@ set(VRX_PLANNER_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintAppointment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintDay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintDayPainting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintDual.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintMonth.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintWeek.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit/CVrxPAppointmentInPlaceEdit.cpp

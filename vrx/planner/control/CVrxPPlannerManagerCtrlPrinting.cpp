@@ -2,6 +2,7 @@
 
 #include "CVrxPPlannerView.h"
 #include "printing/CVrxPPlannerPrintDay.h"
+#include "printing/CVrxPPlannerPrintDual.h"
 #include "printing/CVrxPPlannerPrintMonth.h"
 #include "printing/CVrxPPlannerPrintWeek.h"
 
@@ -23,7 +24,7 @@ CRuntimeClass* CVrxPPlannerManagerCtrl::PageClassForView() const
     switch (m_nViewType)
     {
     case CVrxPPlannerView::typeDay:
-        return ShownDayCount() == 1 ? RUNTIME_CLASS(CVrxPPlannerPrintDay) : nullptr;
+        return ShownDayCount() == 1 ? RUNTIME_CLASS(CVrxPPlannerPrintDay) : RUNTIME_CLASS(CVrxPPlannerPrintDual);
     case CVrxPPlannerView::typeWeek:
     case CVrxPPlannerView::typeWorkWeek:
         return RUNTIME_CLASS(CVrxPPlannerPrintWeek);

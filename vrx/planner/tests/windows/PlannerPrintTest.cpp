@@ -8,6 +8,7 @@
 #include "CVrxPRecurrence.h"
 #include "CVrxPRecurrenceRuleDaily.h"
 #include "printing/CVrxPPlannerPrintDay.h"
+#include "printing/CVrxPPlannerPrintDual.h"
 #include "printing/CVrxPPlannerPrintMonth.h"
 #include "printing/CVrxPPlannerPrintWeek.h"
 #include "control/CVrxPPlannerManagerView.h"
@@ -606,4 +607,52 @@ TEST_F(PlannerDayPrintTest, TheDurationBarMarksWhereInItsRowAnAppointmentRuns)
     EXPECT_EQ(At(x, rect.top + 1 + nHeight / 12), RGB(255, 255, 255));
     EXPECT_EQ(At(x, rect.top + nHeight / 2), green);
     EXPECT_EQ(At(x, rect.bottom - 1 - nHeight / 12), RGB(255, 255, 255));
+}
+
+TEST_F(PlannerPrintTest, ADayViewOfSeveralDaysPrintsTheDayBesideItsWeek)
+{
+    CVrxPPlannerManagerCtrl::SetFirstWeekday(2);
+    ctrl->SwitchView(CVrxPPlannerView::typeDay, false);
+    ctrl->GoToDate(Day(2026, 5, 12), false);
+    ctrl->CurrentView()->SetShownRange(Day(2026, 5, 12), COleDateTime(2026, 5, 14, 23, 59, 59));
+    ASSERT_EQ(ctrl->ShownDayCount(), 3);
+    CVrxPAppointment* pMeeting =
+        AddAppointment(COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 10, 0, 0), "meeting");
+    for (const bool bHeaders : {true, false})
+    {
+        Reload();
+        auto* pDual = dynamic_cast<CVrxPPlannerPrintDual*>(ctrl->CreatePrintObject(&info));
+        ASSERT_NE(pDual, nullptr);
+        pDual->SetShowPageHeader(bHeaders);
+        ctrl->StartPrinting(&dc, &info);
+        ctrl->PrintPage(&dc, &info);
+        const CVrxPPlannerPrint* pDay = pDual->DayPart();
+        const CVrxPPlannerPrint* pWeek = pDual->WeekPart();
+        EXPECT_EQ(pDay->DayCount(), 1);
+        EXPECT_EQ(pDay->RangeStart(), Day(2026, 5, 12));
+        EXPECT_EQ(pWeek->DayCount(), 7);
+        EXPECT_EQ(pWeek->RangeStart(), Day(2026, 5, 11));
+
+        // One footer across the sheet; the halves a gap apart.
+        EXPECT_TRUE(::IsRectEmpty(&pDual->PageHeaderRect()));
+        EXPECT_EQ(pDual->PageFooterRect().left, 0);
+        EXPECT_EQ(pDual->PageFooterRect().right, pageWidth);
+        EXPECT_TRUE(::IsRectEmpty(&pDay->PageFooterRect()));
+        EXPECT_TRUE(::IsRectEmpty(&pWeek->PageFooterRect()));
+        EXPECT_EQ(::IsRectEmpty(&pDay->PageHeaderRect()), !bHeaders);
+        EXPECT_EQ(::IsRectEmpty(&pWeek->PageHeaderRect()), !bHeaders);
+        const int nMiddle = pDual->ClientRect().left + (pDual->ClientRect().right - pDual->ClientRect().left) / 2;
+        EXPECT_LT(pDay->ClientRect().right, nMiddle - 3 * pDual->UnitX());
+        EXPECT_GT(pWeek->ClientRect().left, nMiddle + 3 * pDual->UnitX());
+        EXPECT_EQ(info.m_rectDraw, CRect(0, 0, pageWidth, pageHeight));
+
+        // The meeting was painted in both halves: green in the week's box of
+        // 12 May, whatever the day half left on it.
+        pMeeting->SetBackgroundColor(green);
+        ctrl->PrintPage(&dc, &info);
+        const RECT inWeek = pMeeting->GetPrintRect(Day(2026, 5, 12));
+        EXPECT_GT(inWeek.left, nMiddle);
+        EXPECT_EQ(At(inWeek.right - 8, Middle(inWeek).y), green);
+        ctrl->FinishPrinting();
+    }
 }
