@@ -143,8 +143,8 @@ CVrxPAppointment* NewAppointment(const COleDateTime& start, const COleDateTime& 
     return pAppointment;
 }
 
-// The month, week and day pages as the print preview shows them.
-TEST(PlannerShowcase, ThePrintPreviewShowsTheMonthWeekAndDayPages)
+// The month, week, day and dual pages as the print preview shows them.
+TEST(PlannerShowcase, ThePrintPreviewShowsEveryPageKind)
 {
     PreviewFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Vrx planner print", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 740)));
@@ -174,17 +174,19 @@ TEST(PlannerShowcase, ThePrintPreviewShowsTheMonthWeekAndDayPages)
     {
         int nType;
         const char* pszSuffix;
-        size_t nDays;
+        size_t nDays; // 0: the dual page, which has no days of its own
     } pages[] = {{CVrxPPlannerView::typeMonth, "_print_month", 35},
                  {CVrxPPlannerView::typeWeek, "_print_week", 7},
-                 {CVrxPPlannerView::typeDay, "_print_day", 1}};
+                 {CVrxPPlannerView::typeDay, "_print_day", 1},
+                 {CVrxPPlannerView::typeDay, "_print_dual", 0}};
     for (const auto& page : pages)
     {
         planner.SwitchView(page.nType, false);
         planner.GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
+        // The dual page prints a day view of several days.
         if (page.nType == CVrxPPlannerView::typeDay)
             planner.CurrentView()->SetShownRange(COleDateTime(2026, 5, 12, 0, 0, 0),
-                                                 COleDateTime(2026, 5, 12, 23, 59, 59));
+                                                 COleDateTime(2026, 5, page.nDays == 0 ? 14 : 12, 23, 59, 59));
         ASSERT_TRUE(pView->DoPrintPreview(pView, RUNTIME_CLASS(CPreviewView), new CPrintPreviewState));
         auto* pPreview = dynamic_cast<CPreviewView*>(frame.GetActiveView());
         ASSERT_NE(pPreview, nullptr);
