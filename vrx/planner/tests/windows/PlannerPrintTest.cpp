@@ -4,6 +4,7 @@
 
 #include "PlannerWindowFixture.h"
 
+#include "CVrxPAppointmentPiece.h"
 #include "CVrxPPlannerView.h"
 #include "CVrxPRecurrence.h"
 #include "CVrxPRecurrenceRuleDaily.h"
@@ -654,5 +655,41 @@ TEST_F(PlannerPrintTest, ADayViewOfSeveralDaysPrintsTheDayBesideItsWeek)
         EXPECT_GT(inWeek.left, nMiddle);
         EXPECT_EQ(At(inWeek.right - 8, Middle(inWeek).y), green);
         ctrl->FinishPrinting();
+    }
+}
+
+// A long appointment's piece leaves its side open where the appointment
+// goes on into the next or came from the previous piece.
+TEST_F(PlannerPrintTest, ALongAppointmentsPieceIsOpenWhereItContinues)
+{
+    CVrxPAppointment* pLong = AddAppointment(Day(2026, 5, 12), Day(2026, 5, 14), "", true);
+    CVrxPPlannerPrint* pPage = Print();
+    ASSERT_NE(pPage, nullptr);
+    const RECT area = {100, 600, 400, 640};
+    const int nInset = 3 * pPage->UnitX();
+    const int y = Middle(area).y;
+    const struct
+    {
+        int nKind;
+        bool bLeftEdge;
+        bool bRightEdge;
+    } cases[] = {{CVrxPAppointmentPiece::kindStart, true, false},
+                 {CVrxPAppointmentPiece::kindFinish, false, true},
+                 {CVrxPAppointmentPiece::kindStart | CVrxPAppointmentPiece::kindFinish, true, true},
+                 {0, false, false}};
+    for (const auto& c : cases)
+    {
+        dc.FillSolidRect(&area, RGB(255, 0, 255));
+        CVrxPAppointmentPiece piece;
+        piece.SetRect(area);
+        piece.SetKind(c.nKind);
+        pPage->PaintAppointment(&dc, pLong, &piece);
+        EXPECT_EQ(At(area.left + nInset, y) == RGB(0, 0, 0), c.bLeftEdge) << c.nKind;
+        EXPECT_EQ(At(area.right - nInset - pPage->UnitX(), y) == RGB(0, 0, 0), c.bRightEdge) << c.nKind;
+        // Top and bottom lines always; white inside; the inset left bare.
+        EXPECT_EQ(At(Middle(area).x, area.top), RGB(0, 0, 0)) << c.nKind;
+        EXPECT_EQ(At(Middle(area).x, area.bottom - pPage->UnitY()), RGB(0, 0, 0)) << c.nKind;
+        EXPECT_EQ(At(area.left + nInset + 4, y), RGB(255, 255, 255)) << c.nKind;
+        EXPECT_EQ(At(area.left + nInset - 1, y), RGB(255, 0, 255)) << c.nKind;
     }
 }
