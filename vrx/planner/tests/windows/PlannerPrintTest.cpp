@@ -693,3 +693,52 @@ TEST_F(PlannerPrintTest, ALongAppointmentsPieceIsOpenWhereItContinues)
         EXPECT_EQ(At(area.left + nInset - 1, y), RGB(255, 0, 255)) << c.nKind;
     }
 }
+
+// Times go into boxes of the widest time's width: the start needs two of
+// them, the finish three, and a zero-length appointment has no finish.
+TEST_F(PlannerPrintTest, ATimedAppointmentPrintsTheTimesItsWidthHolds)
+{
+    CVrxPAppointment* pTimed =
+        AddAppointment(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 11, 0, 0), "");
+    CVrxPAppointment* pPoint =
+        AddAppointment(COleDateTime(2026, 5, 12, 15, 0, 0), COleDateTime(2026, 5, 12, 15, 0, 0), "");
+    CVrxPPlannerPrint* pPage = Print();
+    ASSERT_NE(pPage, nullptr);
+    const int nTime = dc.GetTextExtent(CVrxPPlannerView::WidestTime()).cx;
+    const int nSpace = dc.GetTextExtent(CString(" ")).cx;
+    const int nInset = 5 * pPage->UnitX();
+    const auto inkIn = [&](const RECT& rect) {
+        int nInk = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+        {
+            for (int x = rect.left; x < rect.right; ++x)
+                nInk += At(x, y) != RGB(255, 255, 255) ? 1 : 0;
+        }
+        return nInk;
+    };
+    const struct
+    {
+        CVrxPAppointment* pAppointment;
+        int nWidth;
+        bool bStart;
+        bool bFinish;
+    } cases[] = {{pTimed, 5 * nTime, true, true},
+                 {pTimed, 2 * nTime + 2, true, false},
+                 {pTimed, 2 * nTime - 4, false, false},
+                 {pTimed, 4 * nTime, true, false},
+                 {pPoint, 5 * nTime, true, false}};
+    for (const auto& c : cases)
+    {
+        const RECT area = {50, 600, 50 + c.nWidth + 2 * nInset, 630};
+        const RECT page = {0, 0, pageWidth, pageHeight};
+        dc.FillSolidRect(&page, RGB(255, 255, 255));
+        CVrxPAppointmentPiece piece;
+        piece.SetRect(area);
+        piece.SetKind(CVrxPAppointmentPiece::kindStart | CVrxPAppointmentPiece::kindFinish);
+        pPage->PaintAppointment(&dc, c.pAppointment, &piece);
+        const RECT startBox = {area.left + nInset, area.top, area.left + nInset + nTime, area.bottom};
+        const RECT finishBox = {startBox.right + nSpace, area.top, startBox.right + nSpace + nTime, area.bottom};
+        EXPECT_EQ(inkIn(startBox) > 0, c.bStart) << c.nWidth;
+        EXPECT_EQ(inkIn(finishBox) > 0, c.bFinish) << c.nWidth;
+    }
+}
