@@ -21,11 +21,12 @@ public:
     CPrintInfo(const CPrintInfo&) = delete;
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
+    // The range lives in the print dialog's settings.
+    void SetMinPage(UINT nMinPage);
     // 0xFFFF: the count is not known.
-    void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
-    UINT GetMinPage() const { return m_nMinPage; }
-    UINT GetMaxPage() const { return m_nMaxPage; }
+    void SetMaxPage(UINT nMaxPage);
+    UINT GetMinPage() const;
+    UINT GetMaxPage() const;
 
     // The dialog's settings; owned.
     CPrintDialog* m_pPD;
@@ -37,8 +38,4 @@ public:
     CString m_strPageDesc;
     CRect m_rectDraw;
     LPVOID m_lpUserData;
-
-private:
-    UINT m_nMinPage;
-    UINT m_nMaxPage;
 };

@@ -103,8 +103,6 @@ void CVrxPPlannerPrint::SetupPrintDialog(CPrintInfo* pInfo)
 {
     if (pInfo == nullptr)
         return;
-    pInfo->SetMinPage(1);
-    pInfo->SetMaxPage(1);
     pInfo->m_pPD->m_pd.nMinPage = 1;
     pInfo->m_pPD->m_pd.nMaxPage = 1;
     pInfo->m_pPD->m_pd.Flags |= PD_NOSELECTION | PD_NOPAGENUMS;
