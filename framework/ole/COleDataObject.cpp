@@ -1,5 +1,7 @@
 #include "ole/COleDataObject.h"
 
+#include "files/CSharedFile.h"
+
 #include <cstring>
 
 namespace
@@ -83,4 +85,14 @@ HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT cfFormat) const
     HGLOBAL hCopy = CopyGlobal(medium.hGlobal);
     ::ReleaseStgMedium(&medium);
     return hCopy;
+}
+
+CFile* COleDataObject::GetFileData(CLIPFORMAT cfFormat) const
+{
+    HGLOBAL hData = GetGlobalData(cfFormat);
+    if (hData == NULL)
+        return NULL;
+    CSharedFile* pFile = new CSharedFile;
+    pFile->SetHandle(hData, FALSE);
+    return pFile;
 }

@@ -7,6 +7,8 @@
 
 #include <ole2.h>
 
+class CFile;
+
 class FRAMEWORK_API COleDataObject
 {
 public:
@@ -25,6 +27,8 @@ public:
     // A copy of the data in memory the caller frees, or NULL when the
     // format is not offered in global memory.
     HGLOBAL GetGlobalData(CLIPFORMAT cfFormat) const;
+    // The data as a memory file the caller deletes, or NULL.
+    CFile* GetFileData(CLIPFORMAT cfFormat) const;
 
 private:
     IDataObject* m_pDataObject;

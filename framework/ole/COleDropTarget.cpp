@@ -47,6 +47,29 @@ DROPEFFECT COleDropTarget::OnDrop(CWnd*, COleDataObject*, DROPEFFECT, CPoint)
     return DROPEFFECT_NONE;
 }
 
+DROPEFFECT COleDropTarget::OnDropEx(CWnd*, COleDataObject*, DROPEFFECT, DROPEFFECT, CPoint)
+{
+    return static_cast<DROPEFFECT>(-1);
+}
+
+DROPEFFECT COleDropTarget::OnDragScroll(CWnd*, DWORD, CPoint)
+{
+    return DROPEFFECT_NONE;
+}
+
+int COleDropTarget::nScrollInset = DD_DEFSCROLLINSET;
+UINT COleDropTarget::nScrollDelay = DD_DEFSCROLLDELAY;
+UINT COleDropTarget::nScrollInterval = DD_DEFSCROLLINTERVAL;
+
+DROPEFFECT COleDropTarget::EffectAt(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point, bool bEnter)
+{
+    CWnd* pWnd = CWnd::FromHandle(m_hWnd);
+    const DROPEFFECT scroll = OnDragScroll(pWnd, dwKeyState, point);
+    if ((scroll & DROPEFFECT_SCROLL) != 0)
+        return scroll;
+    return bEnter ? OnDragEnter(pWnd, pDataObject, dwKeyState, point) : OnDragOver(pWnd, pDataObject, dwKeyState, point);
+}
+
 CPoint COleDropTarget::ClientPoint(POINTL pt) const
 {
     CPoint point(pt.x, pt.y);
@@ -70,7 +93,7 @@ STDMETHODIMP COleDropTarget::Target::DragEnter(IDataObject* pDataObject, DWORD d
 {
     pDataObject->AddRef();
     owner->m_data.Attach(pDataObject);
-    *pdwEffect &= owner->OnDragEnter(CWnd::FromHandle(owner->m_hWnd), &owner->m_data, dwKeyState, owner->ClientPoint(pt));
+    *pdwEffect &= owner->EffectAt(&owner->m_data, dwKeyState, owner->ClientPoint(pt), true);
     return S_OK;
 }
 
@@ -81,7 +104,7 @@ STDMETHODIMP COleDropTarget::Target::DragOver(DWORD dwKeyState, POINTL pt, DWORD
         *pdwEffect = DROPEFFECT_NONE;
         return S_OK;
     }
-    *pdwEffect &= owner->OnDragOver(CWnd::FromHandle(owner->m_hWnd), &owner->m_data, dwKeyState, owner->ClientPoint(pt));
+    *pdwEffect &= owner->EffectAt(&owner->m_data, dwKeyState, owner->ClientPoint(pt), false);
     return S_OK;
 }
 
@@ -108,6 +131,9 @@ STDMETHODIMP COleDropTarget::Target::Drop(IDataObject* pDataObject, DWORD dwKeyS
         *pdwEffect = DROPEFFECT_NONE;
         return S_OK;
     }
-    *pdwEffect = owner->OnDrop(pWnd, &data, effect, point);
+    DROPEFFECT dropped = owner->OnDropEx(pWnd, &data, effect, *pdwEffect, point);
+    if (dropped == static_cast<DROPEFFECT>(-1))
+        dropped = owner->OnDrop(pWnd, &data, effect, point);
+    *pdwEffect = dropped;
     return S_OK;
 }

@@ -32,6 +32,18 @@ public:
     virtual void OnDragLeave(CWnd* pWnd);
     // The effect performed, DROPEFFECT_NONE when nothing was dropped.
     virtual DROPEFFECT OnDrop(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    // Asked first at a drop with the effect settled on and the effects the
+    // source allows; (DROPEFFECT)-1, the default, leaves the drop to OnDrop.
+    virtual DROPEFFECT OnDropEx(CWnd* pWnd, COleDataObject* pDataObject, DROPEFFECT dropDefault,
+                                DROPEFFECT dropList, CPoint point);
+    // Asked before OnDragEnter and OnDragOver: an answer holding
+    // DROPEFFECT_SCROLL is the drag's effect and the other is not asked.
+    virtual DROPEFFECT OnDragScroll(CWnd* pWnd, DWORD dwKeyState, CPoint point);
+    // The band inside a window's edges that scrolls it during a drag, the
+    // wait before its first step and between steps (milliseconds).
+    static int nScrollInset;
+    static UINT nScrollDelay;
+    static UINT nScrollInterval;
 
 private:
     struct Target : IDropTarget
@@ -47,6 +59,7 @@ private:
         COleDropTarget* owner;
     };
     CPoint ClientPoint(POINTL pt) const;
+    DROPEFFECT EffectAt(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point, bool bEnter);
 
     Target m_target;
     HWND m_hWnd;

@@ -11,17 +11,25 @@
 #include "strings/CRect.h"
 #include "strings/CString.h"
 
+class CPrintDialog;
+
 class FRAMEWORK_API CPrintInfo
 {
 public:
     CPrintInfo();
+    ~CPrintInfo();
+    CPrintInfo(const CPrintInfo&) = delete;
+    CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
+    // The range lives in the print dialog's settings.
+    void SetMinPage(UINT nMinPage);
     // 0xFFFF: the count is not known.
-    void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
-    UINT GetMinPage() const { return m_nMinPage; }
-    UINT GetMaxPage() const { return m_nMaxPage; }
+    void SetMaxPage(UINT nMaxPage);
+    UINT GetMinPage() const;
+    UINT GetMaxPage() const;
 
+    // The dialog's settings; owned.
+    CPrintDialog* m_pPD;
     BOOL m_bPreview;
     BOOL m_bContinuePrinting;
     UINT m_nCurPage;
@@ -30,8 +38,4 @@ public:
     CString m_strPageDesc;
     CRect m_rectDraw;
     LPVOID m_lpUserData;
-
-private:
-    UINT m_nMinPage;
-    UINT m_nMaxPage;
 };

@@ -4,6 +4,7 @@ list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/printing/CFrameWndPreview.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/printing/CPreviewBar.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/printing/CPreviewView.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/printing/CPrintDialog.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/printing/CPrintInfo.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/printing/CViewPrinting.cpp
 )

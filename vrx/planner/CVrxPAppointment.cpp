@@ -9,6 +9,7 @@
 
 #include "VrxPPlannerArchive.h"
 
+#include "core/CException.h"
 #include "files/CArchive.h"
 
 #include <cctype>
@@ -74,7 +75,7 @@ bool InBand(LONG value, LONG from, LONG to)
 
 CVrxPAppointment::CVrxPAppointment()
     : m_clrBackground(defaultColor), m_clrDuration(defaultColor), m_clrForeground(defaultColor),
-      m_pRecurrence(nullptr), m_bTimeTextsFormatted(true), m_pEditWindow(nullptr)
+      m_pRecurrence(nullptr), m_bTimeTextsFormatted(true), m_pEditWindow(nullptr), m_pPrinter(nullptr)
 {
     Reset();
 }
@@ -606,6 +607,12 @@ void CVrxPAppointment::Serialize(CArchive& ar)
             ar << nImage;
         return;
     }
+    // A later version's appointment may hold more than this one reads,
+    // and the bytes after it would be read wrongly; subclasses keep their
+    // own schemas.
+    const UINT nSchema = ar.GetObjectSchema();
+    if (GetRuntimeClass() == RUNTIME_CLASS(CVrxPAppointment) && nSchema != static_cast<UINT>(-1) && nSchema > 1)
+        AfxThrowArchiveException(CArchiveException::badSchema);
     Reset();
     ar >> m_dtStart >> m_dtFinish >> m_strDescription;
     int bAllDay = 0;

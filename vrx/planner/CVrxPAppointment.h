@@ -12,6 +12,7 @@
 class CDC;
 class CVrxPAppointmentEditBox;
 class CVrxPAppointmentPropertyList;
+class CVrxPPlannerPrint;
 class CVrxPPlannerView;
 class CVrxPRecurrence;
 class CWnd;
@@ -139,6 +140,11 @@ public:
     // of the description; these need windows.
     void Draw(CDC* pDC, CVrxPPlannerView* pView, const COleDateTime& date);
     void DrawAllPieces(CDC* pDC, CVrxPPlannerView* pView);
+    // Printing: the page being printed, linked while the appointment paints
+    // its visible print pieces through it.
+    void SetPrinter(CVrxPPlannerPrint* pPrinter) { m_pPrinter = pPrinter; }
+    CVrxPPlannerPrint* Printer() const { return m_pPrinter; }
+    void DrawForPrint(CDC* pDC);
     bool BeginInPlaceEdit(CWnd* pParent);
     CVrxPAppointmentEditBox* CreateEditWindow(CWnd* pParent);
     // Enter, Tab and the focus leaving keep the text; Esc cancels.
@@ -185,4 +191,5 @@ private:
     // The edit box while an edit is open; held as its object base so that
     // the window-free build can delete it.
     CObject* m_pEditWindow;
+    CVrxPPlannerPrint* m_pPrinter;
 };

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CDC;
+class COleDataObject;
 class CScrollBar;
 class CVrxPAppointment;
 class CVrxPAppointmentBaseStorage;
@@ -56,6 +57,8 @@ public:
     static bool LocaleUses24HourClock();
     // The user locale's AM designator when bAm is set, else its PM one.
     static CString LocaleAmPmDesignators(bool bAm);
+    // 23:59 as the locale writes it, with the marker on 12-hour clocks.
+    static CString WidestTime();
     // Halves go up for positive values: 2.5 gives 3, 2.49 gives 2.
     static int RoundToNearest(double dValue);
     // Same year and day of the year; a date that is not valid has year -1.
@@ -130,6 +133,10 @@ public:
     virtual bool OnScroll(UINT nPackedCode, UINT nPosition, bool bDoScroll);
     virtual void ViewRect(RECT& rect) const;
     virtual DWORD OnDragScroll(DWORD dwKeyState, POINT point);
+    // The drop effect at the point; keeps copies of the dragged
+    // appointments where they would land.
+    virtual DWORD OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT point);
+    bool IsDragLayoutPending() const { return m_bDragLayoutPending != 0; }
     // The font is the caller's: the view never deletes it.
     virtual HFONT SetFont(HFONT hFont);
 
@@ -189,6 +196,7 @@ public:
     void StopEditTimer();
     void AfterPaint();
     void ClearDragCopies();
+    void ReleaseDraggedCopies();
 
 protected:
     CVrxPPlannerView();
@@ -199,8 +207,6 @@ protected:
     // appointments away as a move that has not left its anchor.
     bool CopiesTakePart() const;
     int ComputeRowHeight(CDC* pDC) const;
-    // 23:59 as the locale writes it, with the marker on 12-hour clocks.
-    static CString WidestTime();
 
     // What the month and week views share: whole-day selection, scrolling
     // by weeks, the arrow keys' move and the day caption's hit code.

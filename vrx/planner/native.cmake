@@ -12,3 +12,8 @@ korvo_fuzz_target(planner_archive_fuzz
   SOURCES tests/fuzz/PlannerArchiveFuzz.cpp
   LIBS vrx_planner_native
   CORPUS tests/fuzz/corpus/planner_archive_fuzz)
+
+korvo_fuzz_target(planner_stream_fuzz
+  SOURCES tests/fuzz/PlannerStreamFuzz.cpp
+  LIBS vrx_planner_native
+  CORPUS tests/fuzz/corpus/planner_stream_fuzz)

@@ -22,7 +22,8 @@ set(VRX_PLANNER_CORE_SOURCES
   CVrxPRecurrenceRuleYearly.cpp
   CVrxPTimeLocale.cpp
   VrxPDayOfMonth.cpp
-  VrxPPlannerArchive.cpp)
+  VrxPPlannerArchive.cpp
+  VrxPPlannerStream.cpp)
 
 set(VRX_PLANNER_TEST_SOURCES
   tests/AppointmentTest.cpp
@@ -31,16 +32,31 @@ set(VRX_PLANNER_TEST_SOURCES
   tests/RecurrenceRulesTest.cpp
   tests/RecurrenceTest.cpp
   tests/StorageTest.cpp
+  tests/PlannerStreamTest.cpp
   tests/PlannerTestSupport.cpp)
 
 # The planner's windows, built into the Vrx library (CMakeLists.txt).
 set(VRX_PLANNER_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrl.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlCalendar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlClipboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlDragDrop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerDragSource.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerDragTarget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlImages.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlInput.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlPrinting.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerCtrlTips.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control/CVrxPPlannerManagerView.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit/CVrxPAppointmentEditBox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPAppointmentPrinting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrint.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintAppointment.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintDay.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintDayPainting.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintDual.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintMonth.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printing/CVrxPPlannerPrintWeek.cpp
   ${CMAKE_CURRENT_LIST_DIR}/edit/CVrxPAppointmentInPlaceEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPAppointmentDrawing.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewAppointment.cpp

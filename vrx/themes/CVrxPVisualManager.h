@@ -437,19 +437,19 @@ public:
     // Planner: appointment drawing flags (bit 0 gradient fill, bit 1
     // rounded outline, bit 2 framed selection), day cells and header strips.
     virtual UINT QueryPlannerDrawFlags();
-    virtual void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate);
-    virtual void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
-    virtual void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    virtual void PaintPlannerDayBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate);
+    virtual void PaintPlannerHeaderBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    virtual void PaintPlannerHeaderFrame(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
     // The state of the day cell painted next; the base look paints every
     // day alike and only forgets the last state.
-    virtual void SetPlannerDayState(BOOL bToday, BOOL bSelected);
+    virtual void SetPlannerCellState(BOOL bToday, BOOL bSelected);
     // The pen of the month and week views' grid lines.
-    virtual COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView);
-    // The day view's current-time marker, all-day area and its day cells.
-    virtual void PaintPlannerNowMarker(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
-    virtual BOOL PaintPlannerAllDayBack(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
-    virtual BOOL PaintPlannerAllDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday,
-                                        BOOL bWholeDaySelected);
+    virtual COLORREF QueryPlannerSeparatorColor(CVrxPPlannerView* pView);
+    // A day cell's colour: selected, another month's (alternate) or plain.
+    virtual COLORREF QueryPlannerCellColor(CVrxPPlannerView* pView, BOOL bAlternate, BOOL bSelected);
+    virtual COLORREF QueryPlannerHourLineColor(CVrxPPlannerView* pView);
+    // Which planner look draws: 0 the system colours, 7 the 2007 style.
+    virtual int QueryPlannerLook();
 
 protected:
     BOOL plannerDayToday = FALSE;

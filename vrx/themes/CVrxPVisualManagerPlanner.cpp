@@ -276,54 +276,50 @@ UINT CVrxPVisualManager::QueryPlannerDrawFlags()
 
 // Cells are window-coloured; the alternate ones (another month) take the
 // face colour.
-void CVrxPVisualManager::PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView*, CRect rect, BOOL bAlternate)
+void CVrxPVisualManager::PaintPlannerDayBackground(CDC* pDC, CVrxPPlannerView*, CRect rect, BOOL bAlternate)
 {
     CVrxPGlobals& globals = VrxPGlobals();
     pDC->FillRect(&rect, bAlternate ? &globals.brushFace : &globals.brushWindow);
 }
 
-void CVrxPVisualManager::PaintPlannerHeader(CDC* pDC, CVrxPPlannerView*, CRect rect)
+void CVrxPVisualManager::PaintPlannerHeaderBackground(CDC* pDC, CVrxPPlannerView*, CRect rect)
 {
     CVrxPGlobals& globals = VrxPGlobals();
     pDC->FillRect(&rect, &globals.brushFace);
     BottomLine(pDC, CRect(rect.left, rect.top, rect.right, rect.bottom - 1), globals.colorShade);
 }
 
-void CVrxPVisualManager::PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView*, CRect rect)
+void CVrxPVisualManager::PaintPlannerHeaderFrame(CDC* pDC, CVrxPPlannerView*, CRect rect)
 {
     CVrxPGlobals& globals = VrxPGlobals();
     pDC->Draw3dRect(&rect, globals.colorShade, globals.colorLightEdge);
 }
 
-void CVrxPVisualManager::SetPlannerDayState(BOOL, BOOL)
+void CVrxPVisualManager::SetPlannerCellState(BOOL, BOOL)
 {
     plannerDayToday = FALSE;
     plannerDaySelected = FALSE;
 }
 
-COLORREF CVrxPVisualManager::QueryPlannerLineColor(CVrxPPlannerView*)
+COLORREF CVrxPVisualManager::QueryPlannerSeparatorColor(CVrxPPlannerView*)
 {
     return VrxPGlobals().colorWindowFrame;
 }
 
-void CVrxPVisualManager::PaintPlannerNowMarker(CDC* pDC, CVrxPPlannerView*, CRect rect)
+COLORREF CVrxPVisualManager::QueryPlannerCellColor(CVrxPPlannerView* pView, BOOL bAlternate, BOOL bSelected)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    pDC->FillSolidRect(&rect, globals.colorActiveCaption);
-    BottomLine(pDC, CRect(rect.left, rect.top, rect.right, rect.bottom - 1), globals.colorBarShade);
+    if (bSelected)
+        return QueryPlannerSelectionColor(pView);
+    return bAlternate ? globals.colorFace : globals.colorWindow;
 }
 
-BOOL CVrxPVisualManager::PaintPlannerAllDayBack(CDC* pDC, CVrxPPlannerView*, CRect rect)
+COLORREF CVrxPVisualManager::QueryPlannerHourLineColor(CVrxPPlannerView* pView)
 {
-    CBrush brush(VrxPGlobals().colorShade);
-    pDC->FillRect(&rect, &brush);
-    return TRUE;
+    return QueryPlannerFrameColor(pView);
 }
 
-BOOL CVrxPVisualManager::PaintPlannerAllDayCell(CDC* pDC, CVrxPPlannerView*, CRect rect, BOOL, BOOL bWholeDaySelected)
+int CVrxPVisualManager::QueryPlannerLook()
 {
-    if (!bWholeDaySelected)
-        return FALSE;
-    pDC->FillRect(&rect, &VrxPGlobals().brushWindow);
-    return TRUE;
+    return 0;
 }

@@ -9,9 +9,11 @@
 #include "CVrxPRecurrenceRuleDaily.h"
 #include "CVrxPRecurrenceRuleMonthly.h"
 #include "CVrxPRecurrenceRuleRegistrator.h"
+#include "printing/CVrxPPlannerPrint.h"
 #include "CVrxPRecurrenceRuleWeekly.h"
 #include "CVrxPRecurrenceRuleYearly.h"
 #include "VrxPPlannerResources.h"
+#include "calendar/CVrxPMonthCalendar.h"
 #include "views/CVrxPPlannerViewDay.h"
 #include "views/CVrxPPlannerViewMonth.h"
 #include "views/CVrxPPlannerViewWeek.h"
@@ -68,6 +70,7 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
     , m_nMarkHeight(0)
     , m_views{}
     , m_pCurrentView(nullptr)
+    , m_pPrinter(nullptr)
     , m_bCapture(FALSE)
     , m_hPreviousCapture(nullptr)
     , m_ptCaptureStart{}
@@ -120,6 +123,7 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
 
 CVrxPPlannerManagerCtrl::~CVrxPPlannerManagerCtrl()
 {
+    FinishPrinting();
     for (CVrxPPlannerView*& pView : m_views)
     {
         delete pView;
@@ -222,6 +226,8 @@ void CVrxPPlannerManagerCtrl::SwitchView(int nType, bool bRedraw)
         if (bRedraw)
             RedrawNow();
     }
+    PushRangeToCalendar(nullptr);
+    PushBusyDaysToCalendar(nullptr);
     Notify(VrxP_PLANNER_TYPE_CHANGED, static_cast<WPARAM>(nOldType), static_cast<LPARAM>(nType));
 }
 
@@ -396,6 +402,18 @@ bool CVrxPPlannerManagerCtrl::OnScroll(UINT nPackedCode, UINT nPosition, bool bD
 
 void CVrxPPlannerManagerCtrl::AfterDateChange()
 {
+    if (m_pCalendar != nullptr)
+    {
+        PushRangeToCalendar(nullptr);
+        if (m_pCalendar->GetSafeHwnd() != nullptr &&
+            (m_pCalendar->FirstVisibleDate() != m_dtCalendarRangeStart ||
+             m_pCalendar->LastVisibleDate() != m_dtCalendarRangeEnd))
+        {
+            m_dtCalendarRangeStart = m_pCalendar->FirstVisibleDate();
+            m_dtCalendarRangeEnd = m_pCalendar->LastVisibleDate();
+            PushBusyDaysToCalendar(nullptr);
+        }
+    }
     Notify(VrxP_PLANNER_DATE_CHANGED, 0, 0);
 }
 
@@ -462,6 +480,8 @@ bool CVrxPPlannerManagerCtrl::ChangeAppointment(CVrxPAppointment* pAppointment, 
         m_pCurrentView->LayoutAppointments();
         RedrawNow();
     }
+    if (bReload)
+        PushBusyDaysToCalendar(nullptr);
     return true;
 }
 
@@ -561,6 +581,8 @@ bool CVrxPPlannerManagerCtrl::DeleteSelectedAppointments(bool bReload, bool bRed
             m_pCurrentView->LayoutAppointments();
         RedrawNow();
     }
+    if (bReload)
+        PushBusyDaysToCalendar(nullptr);
     return true;
 }
 
@@ -577,6 +599,7 @@ bool CVrxPPlannerManagerCtrl::DeleteAllAppointments(bool bRedraw)
         RedrawNow();
     if (!bWasEmpty)
         Notify(VrxP_PLANNER_REMOVE_ALL_APPOINTMENTS, 0, 0);
+    PushBusyDaysToCalendar(nullptr);
     return true;
 }
 

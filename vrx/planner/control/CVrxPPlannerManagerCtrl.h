@@ -1,5 +1,7 @@
 #pragma once
 
+#include "control/CVrxPPlannerDragSource.h"
+#include "control/CVrxPPlannerDragTarget.h"
 #include "controls/CScrollBar.h"
 #include "gdi/CImageList.h"
 #include "ole/COleDateTime.h"
@@ -7,10 +9,17 @@
 
 #include <vector>
 
+class CArchive;
+class CFile;
+class COleDataObject;
 class CToolTipCtrl;
 class CVrxPAppointment;
 class CVrxPAppointmentBaseStorage;
+class CVrxPMonthCalendar;
 class CVrxPPlannerClockIcons;
+class CVrxPPlannerPrint;
+class CDC;
+class CPrintInfo;
 class CVrxPPlannerView;
 
 // The planner window. It owns the appointment storage, one view of each
@@ -72,6 +81,59 @@ public:
     // Moves every appointment by the days between two dates, forward or back.
     static void ShiftAppointments(const std::vector<CVrxPAppointment*>& appointments, const COleDateTime& from,
                                   const COleDateTime& to);
+
+    // Clipboard: the selection in the planner's format (ClipboardFormat),
+    // its descriptions as text beside it. An open in-place edit takes the
+    // commands as WM_COPY, WM_CUT and WM_PASTE instead.
+    BOOL CanCopySelection() const;
+    BOOL CanCutSelection() const;
+    BOOL CanPasteClipboard() const;
+    virtual BOOL CopySelection();
+    virtual BOOL CutSelection();
+    // The null date pastes at the view's selection.
+    virtual BOOL PasteAtDate(const COleDateTime& date);
+    static BOOL WriteAppointments(CArchive& ar, const std::vector<CVrxPAppointment*>& appointments);
+    static BOOL WriteAppointmentsToFile(CFile* pFile, const std::vector<CVrxPAppointment*>& appointments);
+    BOOL WriteSelectionToFile(CFile* pFile) const;
+    static BOOL ReadAppointments(CArchive& ar, std::vector<CVrxPAppointment*>& appointments, int nViewType,
+                                 const COleDateTime& target);
+    static BOOL ReadAppointmentsFromFile(CFile* pFile, std::vector<CVrxPAppointment*>& appointments, int nViewType,
+                                         const COleDateTime& target);
+    static BOOL HasPlannerData(COleDataObject* pDataObject);
+    // Adds what the file brings at the target, each appointment asked of
+    // the parent first.
+    virtual BOOL InsertFromFile(CFile* pFile, const COleDateTime& target);
+
+    // Drag and drop. A drag of the selection starts once the pointer has
+    // left the drag box with the button down; drops come at a point or, from
+    // a calendar, on a date.
+    virtual void StartDragging();
+    virtual DROPEFFECT HandleDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, POINT point);
+    virtual DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT point);
+    virtual void HandleDragLeave();
+    virtual DROPEFFECT HandleDragScroll(DWORD dwKeyState, POINT point);
+    virtual BOOL HandleDrop(COleDataObject* pDataObject, DROPEFFECT effect, POINT point);
+    virtual BOOL HandleDropOnDate(COleDataObject* pDataObject, DROPEFFECT effect, const COleDateTime& date);
+    const COleDateTime& DropDate() const { return m_dtDrop; }
+    CVrxPPlannerDragSource& DragSource() { return m_dragSource; }
+    CVrxPPlannerDragTarget& DragTarget() { return m_dropTarget; }
+
+    // The linked calendar (not owned) selects the shown days and marks the
+    // days with appointments; NULL means the linked one.
+    void SetCalendar(CVrxPMonthCalendar* pCalendar);
+    CVrxPMonthCalendar* Calendar() const { return m_pCalendar; }
+    void PushRangeToCalendar(CVrxPMonthCalendar* pCalendar);
+    void PushBusyDaysToCalendar(CVrxPMonthCalendar* pCalendar);
+
+    // Printing: one page object per job, of the named class (derived from
+    // the page base) or of the kind the current view asks for.
+    virtual CVrxPPlannerPrint* CreatePrintObject(CPrintInfo* pInfo, CRuntimeClass* pPageClass = nullptr);
+    virtual void StartPrinting(CDC* pDC, CPrintInfo* pInfo);
+    virtual void PrintPage(CDC* pDC, CPrintInfo* pInfo);
+    virtual void FinishPrinting();
+    CVrxPPlannerPrint* PrintObject() const { return m_pPrinter; }
+    // The page class of the current view's kind; null for none.
+    CRuntimeClass* PageClassForView() const;
 
     // Drawing support for the views.
     SIZE ClockIconSize() const;
@@ -168,6 +230,22 @@ protected:
 private:
     // Attaches the view of the shown type on today, its first working row selected.
     void AttachShownView();
+    CWnd* EditWindow() const;
+    bool OpenClipboardForPlanner();
+
+    struct DropOrigin
+    {
+        COleDateTime start;
+        COleDateTime finish;
+        bool bAllDay;
+    };
+    bool BeginDrop(bool bOwn, bool bRelayoutOnRefusal);
+    void EndDrop(bool bOwn, BOOL bResult);
+    bool ReadDropped(COleDataObject* pDataObject, std::vector<CVrxPAppointment*>& read,
+                     std::vector<DropOrigin>& origins);
+    void TakeOutDraggedSources(bool bMoveOwn);
+    bool AddDropped(std::vector<CVrxPAppointment*>& read, const std::vector<DropOrigin>& origins, bool bOwn,
+                    DROPEFFECT effect, int nAllDayRows, COleDateTime& lastStart, COleDateTime& lastFinish);
     void CycleSelectionWithTab();
 
     int m_bReadOnly;
@@ -185,12 +263,20 @@ private:
     int m_nMarkHeight;
     CVrxPPlannerView* m_views[4];
     CVrxPPlannerView* m_pCurrentView;
+    CVrxPPlannerPrint* m_pPrinter;
     int m_bCapture;
     HWND m_hPreviousCapture;
     POINT m_ptCaptureStart;
     POINT m_ptCaptureCurrent;
     int m_bOwnDrag;
     DWORD m_dwLastDragEffect;
+    COleDateTime m_dtDrop = COleDateTime(0.0);
+    CVrxPMonthCalendar* m_pCalendar = nullptr;
+    COleDateTime m_dtCalendarRangeStart = COleDateTime(0.0);
+    COleDateTime m_dtCalendarRangeEnd = COleDateTime(0.0);
+    int m_bDropRefused = FALSE;
+    CVrxPPlannerDragSource m_dragSource;
+    CVrxPPlannerDragTarget m_dropTarget;
     int m_bNotify;
     CVrxPAppointmentBaseStorage* m_pStorage;
     CVrxPPlannerClockIcons* m_pClockIcons;

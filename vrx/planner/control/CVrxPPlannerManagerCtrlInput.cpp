@@ -60,6 +60,8 @@ int CVrxPPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_wndScrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, RECT{}, this, scrollBarId);
+    // Fails quietly on a thread without OLE: the control then takes no drops.
+    m_dropTarget.RegisterOwner(this);
     if (CVrxPToolTipFactory::MakeToolTip(m_pToolTip, this, CVrxPToolTipFactory::kindPlanner))
     {
         m_pToolTip->Activate(TRUE);
@@ -72,6 +74,9 @@ int CVrxPPlannerManagerCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CVrxPPlannerManagerCtrl::OnDestroy()
 {
+    m_dropTarget.Revoke();
+    // The calendar may go first: nothing more is pushed to it.
+    m_pCalendar = nullptr;
     CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
     m_nToolCount = 0;
     DeleteAllAppointments(false);
@@ -262,6 +267,8 @@ DWORD CVrxPPlannerManagerCtrl::StopOwnDrag()
 
 void CVrxPPlannerManagerCtrl::OnCancelMode()
 {
+    if (m_pCurrentView != nullptr && m_bOwnDrag)
+        m_dragSource.ResetDragState();
     StopOwnDrag();
     EndMouseCapture();
     CWnd::OnCancelMode();
@@ -355,7 +362,14 @@ void CVrxPPlannerManagerCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 void CVrxPPlannerManagerCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_bCapture)
+    {
         m_ptCaptureCurrent = point;
+        if ((nFlags & MK_LBUTTON) != 0 && DragThresholdPassed())
+        {
+            StartDragging();
+            return;
+        }
+    }
     if (m_pCurrentView == nullptr || !m_pCurrentView->OnMouseMove(nFlags, point))
         CWnd::OnMouseMove(nFlags, point);
 }

@@ -2,7 +2,9 @@
 
 #include "CVrxPAppointment.h"
 
+#include "app/CCmdUI.h"
 #include "foundation/VrxPMessages.h"
+#include "frames/FrameIds.h"
 
 IMPLEMENT_DYNCREATE(CVrxPPlannerManagerView, CView)
 
@@ -12,6 +14,12 @@ BEGIN_MESSAGE_MAP(CVrxPPlannerManagerView, CView)
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
     ON_WM_TIMECHANGE()
+    ON_COMMAND(ID_EDIT_COPY, OnEditCopy)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_COPY, OnUpdateEditCopy)
+    ON_COMMAND(ID_EDIT_CUT, OnEditCut)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_CUT, OnUpdateEditCut)
+    ON_COMMAND(ID_EDIT_PASTE, OnEditPaste)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_PASTE, OnUpdateEditPaste)
     ON_REGISTERED_MESSAGE(VrxP_PLANNER_ADD_APPOINTMENT, OnAppointmentAdded)
     ON_REGISTERED_MESSAGE(VrxP_PLANNER_BEFORE_UPDATE_APPOINTMENT, OnBeforeUpdate)
     ON_REGISTERED_MESSAGE(VrxP_PLANNER_UPDATE_APPOINTMENT, OnAppointmentUpdated)
@@ -88,9 +96,68 @@ void CVrxPPlannerManagerView::OnTimeChange()
         ActiveControl().SendMessage(WM_TIMECHANGE, 0, 0);
 }
 
+bool CVrxPPlannerManagerView::HasControlWindow()
+{
+    return ActiveControl().GetSafeHwnd() != nullptr;
+}
+
+void CVrxPPlannerManagerView::OnEditCopy()
+{
+    if (HasControlWindow() && ActiveControl().CanCopySelection())
+        ActiveControl().CopySelection();
+}
+
+void CVrxPPlannerManagerView::OnUpdateEditCopy(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(HasControlWindow() && ActiveControl().CanCopySelection());
+}
+
+void CVrxPPlannerManagerView::OnEditCut()
+{
+    if (HasControlWindow() && ActiveControl().CanCutSelection())
+        ActiveControl().CutSelection();
+}
+
+void CVrxPPlannerManagerView::OnUpdateEditCut(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(HasControlWindow() && ActiveControl().CanCutSelection());
+}
+
+// The null date pastes at the selection's start.
+void CVrxPPlannerManagerView::OnEditPaste()
+{
+    if (HasControlWindow() && ActiveControl().CanPasteClipboard())
+        ActiveControl().PasteAtDate(COleDateTime(0.0));
+}
+
+void CVrxPPlannerManagerView::OnUpdateEditPaste(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(HasControlWindow() && ActiveControl().CanPasteClipboard());
+}
+
 // The control paints itself.
 void CVrxPPlannerManagerView::OnDraw(CDC*)
 {
+}
+
+BOOL CVrxPPlannerManagerView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    return ActiveControl().CreatePrintObject(pInfo) != nullptr;
+}
+
+void CVrxPPlannerManagerView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    ActiveControl().StartPrinting(pDC, pInfo);
+}
+
+void CVrxPPlannerManagerView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    ActiveControl().PrintPage(pDC, pInfo);
+}
+
+void CVrxPPlannerManagerView::OnEndPrinting(CDC*, CPrintInfo*)
+{
+    ActiveControl().FinishPrinting();
 }
 
 int CVrxPPlannerManagerView::HitTest(POINT point)

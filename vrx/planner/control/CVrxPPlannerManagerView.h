@@ -4,6 +4,8 @@
 
 #include "frames/CView.h"
 
+class CCmdUI;
+
 // A document view that hosts one planner control filling it, and turns the
 // control's notifications into hooks an application overrides.
 class CVrxPPlannerManagerView : public CView
@@ -40,12 +42,23 @@ public:
 
 protected:
     void OnDraw(CDC* pDC) override;
+    // Printing and preview go through the control's one-page print job.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnTimeChange();
+    afx_msg void OnEditCopy();
+    afx_msg void OnUpdateEditCopy(CCmdUI* pCmdUI);
+    afx_msg void OnEditCut();
+    afx_msg void OnUpdateEditCut(CCmdUI* pCmdUI);
+    afx_msg void OnEditPaste();
+    afx_msg void OnUpdateEditPaste(CCmdUI* pCmdUI);
     afx_msg LRESULT OnAppointmentAdded(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnBeforeUpdate(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnAppointmentUpdated(WPARAM wParam, LPARAM lParam);
@@ -63,6 +76,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    bool HasControlWindow();
+
     CVrxPPlannerManagerCtrl m_control;
     CVrxPPlannerManagerCtrl* m_pCustomControl;
     CRuntimeClass* m_pControlClass;

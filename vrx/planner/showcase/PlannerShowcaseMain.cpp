@@ -8,11 +8,19 @@
 #include "ScreenPicture.h"
 
 #include "CVrxPAppointment.h"
+#include "CVrxPAppointmentBaseStorage.h"
+#include "control/CVrxPPlannerManagerView.h"
+#include "printing/CVrxPPlannerPrint.h"
 #include "CVrxPPlannerView.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/VrxPLibrary.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
+
+#include "frames/CCreateContext.h"
+#include "frames/CFrameWnd.h"
+#include "printing/CPreviewView.h"
+#include "printing/CPrintPreviewState.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +124,79 @@ TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
     planner.SwitchView(CVrxPPlannerView::typeDay);
     planner.GoToDate(CVrxPPlannerManagerCtrl::Now());
     shoot("_today");
+    frame.DestroyWindow();
+}
+
+class PreviewFrame : public CFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
+CVrxPAppointment* NewAppointment(const COleDateTime& start, const COleDateTime& finish, const char* pszText,
+                                 COLORREF background)
+{
+    CVrxPAppointment* pAppointment = new CVrxPAppointment;
+    pAppointment->SetInterval(start, finish);
+    pAppointment->SetDescription(pszText);
+    pAppointment->SetBackgroundColor(background);
+    return pAppointment;
+}
+
+// The month, week, day and dual pages as the print preview shows them.
+TEST(PlannerShowcase, ThePrintPreviewShowsEveryPageKind)
+{
+    PreviewFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Vrx planner print", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 740)));
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CVrxPPlannerManagerView);
+    auto* pView = static_cast<CVrxPPlannerManagerView*>(frame.CreateView(&context));
+    ASSERT_NE(pView, nullptr);
+    frame.SetActiveView(pView, FALSE);
+    frame.RecalcLayout();
+    CVrxPPlannerManagerCtrl& planner = pView->ActiveControl();
+    CVrxPAppointmentBaseStorage* pStorage = planner.Storage();
+    pStorage->Add(NewAppointment(COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 10, 30, 0), "Review",
+                                 RGB(255, 230, 160)));
+    pStorage->Add(NewAppointment(COleDateTime(2026, 5, 13, 14, 15, 0), COleDateTime(2026, 5, 13, 15, 0, 0), "Call",
+                                 RGB(200, 230, 255)));
+    CVrxPAppointment* pTrip = NewAppointment(COleDateTime(2026, 5, 19, 0, 0, 0), COleDateTime(2026, 5, 21, 0, 0, 0),
+                                             "Trip", RGB(210, 245, 210));
+    pTrip->SetAllDay(true);
+    pStorage->Add(pTrip);
+
+    const std::string::size_type nDot = g_shot.rfind(".bmp");
+    pStorage->Add(NewAppointment(COleDateTime(2026, 5, 12, 9, 30, 0), COleDateTime(2026, 5, 12, 11, 0, 0), "Design",
+                                 RGB(230, 210, 255)));
+    pStorage->Add(NewAppointment(COleDateTime(2026, 5, 12, 13, 10, 0), COleDateTime(2026, 5, 12, 13, 50, 0), "Lunch",
+                                 RGB(255, 210, 210)));
+    const struct
+    {
+        int nType;
+        const char* pszSuffix;
+        size_t nDays; // 0: the dual page, which has no days of its own
+    } pages[] = {{CVrxPPlannerView::typeMonth, "_print_month", 35},
+                 {CVrxPPlannerView::typeWeek, "_print_week", 7},
+                 {CVrxPPlannerView::typeDay, "_print_day", 1},
+                 {CVrxPPlannerView::typeDay, "_print_dual", 0}};
+    for (const auto& page : pages)
+    {
+        planner.SwitchView(page.nType, false);
+        planner.GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
+        // The dual page prints a day view of several days.
+        if (page.nType == CVrxPPlannerView::typeDay)
+            planner.CurrentView()->SetShownRange(COleDateTime(2026, 5, 12, 0, 0, 0),
+                                                 COleDateTime(2026, 5, page.nDays == 0 ? 14 : 12, 23, 59, 59));
+        ASSERT_TRUE(pView->DoPrintPreview(pView, RUNTIME_CLASS(CPreviewView), new CPrintPreviewState));
+        auto* pPreview = dynamic_cast<CPreviewView*>(frame.GetActiveView());
+        ASSERT_NE(pPreview, nullptr);
+        LetTheDesktopCatchUp();
+        ASSERT_NE(planner.PrintObject(), nullptr);
+        EXPECT_EQ(planner.PrintObject()->DayRects().size(), page.nDays);
+        windriver::save_screen(g_shot.substr(0, nDot) + page.pszSuffix + ".bmp");
+        pPreview->ClosePreview();
+        LetTheDesktopCatchUp();
+    }
     frame.DestroyWindow();
 }
 } // namespace

@@ -253,8 +253,20 @@ void CVrxPPlannerView::AfterPaint()
 
 void CVrxPPlannerView::ClearDragCopies()
 {
+    ReleaseDraggedCopies();
     delete m_pDragStorage;
     m_pDragStorage = nullptr;
+}
+
+// The drag storage's query made the occurrences among the copies: they are
+// the view's to delete.
+void CVrxPPlannerView::ReleaseDraggedCopies()
+{
+    for (CVrxPAppointment* pAppointment : m_draggedCopies)
+    {
+        if (pAppointment != nullptr && pAppointment->IsOccurrence())
+            delete pAppointment;
+    }
     m_draggedCopies.clear();
 }
 

@@ -59,7 +59,7 @@ void CVrxPPlannerViewMonth::DrawDays(CDC* pDC, const RECT& rect)
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const COleDateTime today = DateOnly(CVrxPPlannerManagerCtrl::Now());
 
-    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerLineColor(this) : RGB(0, 0, 0));
+    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerSeparatorColor(this) : RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&pen);
     int nSaturday = -1;
     for (int k = 0; k + 1 < 7; ++k)
@@ -99,7 +99,7 @@ void CVrxPPlannerViewMonth::DrawDays(CDC* pDC, const RECT& rect)
         const bool bToday = IsSameDay(day, today);
         const bool bSelected = IsDateSelected(day);
         if (pLook != nullptr)
-            pLook->SetPlannerDayState(bToday, bSelected);
+            pLook->SetPlannerCellState(bToday, bSelected);
         PaintDayCell(pDC, cell, day.GetMonth() % 2 != 0);
         const RECT caption = {cell.left, cell.top, cell.right, cell.top + m_nRowHeight + (bToday ? 0 : 1)};
         const CString strText = DayCaptionText(pDC, day, i == 0, cell.right - cell.left);

@@ -6,9 +6,15 @@
 
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentProperty.h"
+#include "CVrxPAppointmentStorage.h"
+#include "VrxPPlannerStream.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
+#include "files/CFile.h"
+#include "ole/COleDataObject.h"
 #include "toolbars/CVrxPPopupMenu.h"
+
+#include <memory>
 
 namespace
 {
@@ -321,6 +327,66 @@ void CVrxPPlannerView::RestoreResizedAppointment()
         m_pControl->SortAppointments();
     if (HasControlWindow())
         m_pControl->RebuildLayout(true);
+}
+
+// The dragged copies are rebuilt only when the effect or the date under
+// the cursor changes; the control lays out by the pending flag.
+DWORD CVrxPPlannerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT point)
+{
+    if (m_pControl == nullptr)
+        return DROPEFFECT_NONE;
+    const DWORD dwEffect = DropEffectAt(dwKeyState, point);
+    const bool bEffectChanged = dwEffect != ControlDropEffect();
+    const bool bWasUnmoved = IsCaptureUnmoved();
+    m_bDragLayoutPending = 0;
+    bool bDateChanged = false;
+    if (dwEffect != DROPEFFECT_NONE)
+    {
+        COleDateTime day;
+        DateFromPoint(day, point);
+        if (!IsZeroDate(day) && !SameDate(day, m_dtCapture))
+        {
+            m_dtCapture = day;
+            bDateChanged = true;
+        }
+    }
+    if (!bEffectChanged && !bDateChanged)
+    {
+        m_bDragLayoutPending = IsCaptureUnmoved() != bWasUnmoved ? 1 : 0;
+        return dwEffect;
+    }
+    if (m_pDragStorage == nullptr)
+        m_pDragStorage = new CVrxPAppointmentStorage;
+    m_pDragStorage->RemoveAll();
+    ReleaseDraggedCopies();
+    if (dwEffect == DROPEFFECT_NONE)
+    {
+        m_bDragLayoutPending = 1;
+        return DROPEFFECT_NONE;
+    }
+    const UINT nFormat = CVrxPPlannerManagerCtrl::ClipboardFormat();
+    std::unique_ptr<CFile> pFile(pDataObject != nullptr && nFormat != 0
+                                     ? pDataObject->GetFileData(static_cast<CLIPFORMAT>(nFormat))
+                                     : nullptr);
+    if (pFile == nullptr)
+        return DROPEFFECT_NONE;
+    const bool bOwn = IsControlDragging();
+    std::vector<CVrxPAppointment*> read;
+    if (CVrxPPlannerManagerCtrl::ReadAppointmentsFromFile(pFile.get(), read, m_pControl->ViewType(),
+                                                          bOwn ? COleDateTime(0.0) : m_dtCapture))
+    {
+        if (bOwn)
+            VrxPShiftAppointments(read, m_dtCapture - m_dtCaptureAnchor, true);
+        for (CVrxPAppointment* pAppointment : read)
+        {
+            pAppointment->SetSelected(true);
+            if (!m_pDragStorage->Add(pAppointment))
+                delete pAppointment;
+        }
+        m_pDragStorage->Query(m_draggedCopies, m_dtRangeStart, m_dtRangeEnd);
+    }
+    m_bDragLayoutPending = 1;
+    return dwEffect;
 }
 
 bool CVrxPPlannerView::IsCaptureUnmoved() const

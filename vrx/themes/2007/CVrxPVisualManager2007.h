@@ -357,15 +357,22 @@ public:
     void PaintPlannerCaption(CDC* pDC, CVrxPPlannerView* pView, CRect rect, CString& strText, COLORREF colorText,
                              int nAlign, BOOL bSelected) override;
     COLORREF PaintPlannerDayCaption(CDC* pDC, CVrxPPlannerView* pView, CRect rect, COLORREF* pLine) override;
-    void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate) override;
-    void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
-    void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
-    void SetPlannerDayState(BOOL bToday, BOOL bSelected) override;
-    COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView) override;
+    void PaintPlannerDayBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate) override;
+    void PaintPlannerHeaderBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
+    void PaintPlannerHeaderFrame(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
+    void SetPlannerCellState(BOOL bToday, BOOL bSelected) override;
+    COLORREF QueryPlannerSeparatorColor(CVrxPPlannerView* pView) override;
     // Selected time cells take the set's selected-cell colour.
     COLORREF QueryPlannerSelectionColor(CVrxPPlannerView* pView) override;
     COLORREF QueryBarLightColor(CVrxPPlannerView* pView) override;
     COLORREF QueryBarDarkColor(CVrxPPlannerView* pView) override;
+    COLORREF QueryPlannerCellColor(CVrxPPlannerView* pView, BOOL bAlternate, BOOL bSelected) override;
+    COLORREF QueryPlannerHourLineColor(CVrxPPlannerView* pView) override;
+    int QueryPlannerLook() override;
+    // The day view's all-day area takes the selected-cell colour.
+    void PaintPlannerShadowArea(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
+    BOOL PaintPlannerCellBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday,
+                                    BOOL bFill) override;
 
     struct PlannerColors
     {

@@ -131,17 +131,17 @@ COLORREF CVrxPVisualManager2007::PaintPlannerDayCaption(CDC* pDC, CVrxPPlannerVi
     return m_clrPlannerNcText;
 }
 
-void CVrxPVisualManager2007::PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate)
+void CVrxPVisualManager2007::PaintPlannerDayBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate)
 {
     if (!IsStyleInForce())
     {
-        CVrxPVisualManager2003::PaintPlannerDayCell(pDC, pView, rect, bAlternate);
+        CVrxPVisualManager2003::PaintPlannerDayBackground(pDC, pView, rect, bAlternate);
         return;
     }
     if (plannerDaySelected)
         pDC->FillSolidRect(&rect, PlannerSet().lightCell);
     else
-        CVrxPVisualManager2003::PaintPlannerDayCell(pDC, pView, rect, bAlternate);
+        CVrxPVisualManager2003::PaintPlannerDayBackground(pDC, pView, rect, bAlternate);
     if (!plannerDayToday || IsDayView(pView))
         return;
     CRect frame = rect;
@@ -151,34 +151,34 @@ void CVrxPVisualManager2007::PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pVi
     pDC->Draw3dRect(&frame, m_clrPlannerTodayBorder, m_clrPlannerTodayBorder);
 }
 
-void CVrxPVisualManager2007::PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+void CVrxPVisualManager2007::PaintPlannerHeaderBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
 {
     if (!IsStyleInForce())
     {
-        CVrxPVisualManager2003::PaintPlannerHeader(pDC, pView, rect);
+        CVrxPVisualManager2003::PaintPlannerHeaderBackground(pDC, pView, rect);
         return;
     }
     pDC->FillSolidRect(&rect, IsViewOfType(pView, CVrxPPlannerView::typeMonth) ? m_clrPlannerNcArea
                                                                                  : QueryBarBaseColor(pView));
 }
 
-void CVrxPVisualManager2007::PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+void CVrxPVisualManager2007::PaintPlannerHeaderFrame(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
 {
     if (!IsStyleInForce())
-        CVrxPVisualManager2003::PaintPlannerHeaderSeparator(pDC, pView, rect);
+        CVrxPVisualManager2003::PaintPlannerHeaderFrame(pDC, pView, rect);
 }
 
 // Every look keeps the state; only this one paints by it.
-void CVrxPVisualManager2007::SetPlannerDayState(BOOL bToday, BOOL bSelected)
+void CVrxPVisualManager2007::SetPlannerCellState(BOOL bToday, BOOL bSelected)
 {
     plannerDayToday = bToday;
     plannerDaySelected = bSelected;
 }
 
-COLORREF CVrxPVisualManager2007::QueryPlannerLineColor(CVrxPPlannerView* pView)
+COLORREF CVrxPVisualManager2007::QueryPlannerSeparatorColor(CVrxPPlannerView* pView)
 {
     if (!IsStyleInForce())
-        return CVrxPVisualManager2003::QueryPlannerLineColor(pView);
+        return CVrxPVisualManager2003::QueryPlannerSeparatorColor(pView);
     return PlannerSet().separator;
 }
 
@@ -201,4 +201,54 @@ COLORREF CVrxPVisualManager2007::QueryBarDarkColor(CVrxPPlannerView* pView)
     if (!IsStyleInForce())
         return CVrxPVisualManager2003::QueryBarDarkColor(pView);
     return IsDayView(pView) ? PlannerSet().lightCell : PlannerSet().selectedCell;
+}
+
+COLORREF CVrxPVisualManager2007::QueryPlannerCellColor(CVrxPPlannerView* pView, BOOL bAlternate, BOOL bSelected)
+{
+    if (!IsStyleInForce())
+        return CVrxPVisualManager2003::QueryPlannerCellColor(pView, bAlternate, bSelected);
+    if (bSelected)
+        return PlannerSet().selectedCell;
+    return bAlternate ? PlannerSet().lightCell : PlannerSet().normalCell;
+}
+
+COLORREF CVrxPVisualManager2007::QueryPlannerHourLineColor(CVrxPPlannerView* pView)
+{
+    if (!IsStyleInForce())
+        return CVrxPVisualManager2003::QueryPlannerHourLineColor(pView);
+    return PlannerSet().hourLine;
+}
+
+int CVrxPVisualManager2007::QueryPlannerLook()
+{
+    return IsStyleInForce() ? 7 : 0;
+}
+
+void CVrxPVisualManager2007::PaintPlannerShadowArea(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+{
+    if (!IsStyleInForce())
+    {
+        CVrxPVisualManager2003::PaintPlannerShadowArea(pDC, pView, rect);
+        return;
+    }
+    pDC->FillSolidRect(&rect, QueryPlannerCellColor(pView, FALSE, TRUE));
+}
+
+// Today's all-day cell gets the same two-pixel border as today's month cell.
+BOOL CVrxPVisualManager2007::PaintPlannerCellBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday,
+                                                        BOOL bFill)
+{
+    if (!IsStyleInForce())
+        return CVrxPVisualManager2003::PaintPlannerCellBackground(pDC, pView, rect, bToday, bFill);
+    rect.left += 1;
+    if (bFill)
+        pDC->FillSolidRect(&rect, QueryPlannerSelectionColor(pView));
+    if (bToday)
+    {
+        CRect frame(rect.left, rect.top, rect.right - 1, rect.bottom - 1);
+        pDC->Draw3dRect(&frame, m_clrPlannerTodayBorder, m_clrPlannerTodayBorder);
+        frame.InflateRect(0, 0, 1, 1);
+        pDC->Draw3dRect(&frame, m_clrPlannerTodayBorder, m_clrPlannerTodayBorder);
+    }
+    return bFill;
 }

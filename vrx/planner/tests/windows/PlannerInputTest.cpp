@@ -7,29 +7,10 @@
 #include "CVrxPPlannerView.h"
 
 #include <functional>
+#include <string>
 
 namespace
 {
-void MouseTo(const CWnd* pWnd, POINT point)
-{
-    pWnd->ClientToScreen(&point);
-    ::SetCursorPos(point.x, point.y);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = point.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = point.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ::SendInput(1, &input, sizeof(INPUT));
-}
-
-void Button(bool bDown)
-{
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = bDown ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    ::SendInput(1, &input, sizeof(INPUT));
-}
-
 void Key(WORD wKey)
 {
     INPUT input[2] = {};
@@ -37,11 +18,6 @@ void Key(WORD wKey)
     input[0].ki.wVk = input[1].ki.wVk = wKey;
     input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, input, sizeof(INPUT));
-}
-
-POINT Middle(const RECT& rect)
-{
-    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 }
 
@@ -73,11 +49,11 @@ protected:
     }
     void Click(POINT point)
     {
-        MouseTo(ctrl, point);
+        RealMouseTo(ctrl, point);
         PumpFor(30);
-        Button(true);
+        RealButton(true);
         PumpFor(30);
-        Button(false);
+        RealButton(false);
         PumpFor(60);
     }
     CWnd* EditBox() const { return ctrl->GetDlgItem(CVrxPPlannerManagerCtrl::editWindowId); }
@@ -130,6 +106,31 @@ TEST_F(PlannerInputTest, EnterInTheInPlaceEditKeepsTheTextThroughTheParent)
     EXPECT_EQ(parent.Names(), (std::vector<std::string>{"before-update", "update"}));
 }
 
+// While the edit is open the clipboard commands are the edit's own: a copy
+// puts its selected text there and no appointment; a paste brings it back.
+TEST_F(PlannerInputTest, TheClipboardCommandsGoToAnOpenInPlaceEdit)
+{
+    OpenEditAndType();
+    EXPECT_TRUE(ctrl->CanCopySelection());
+    EditBox()->SendMessage(EM_SETSEL, 0, -1);
+    EXPECT_FALSE(ctrl->CopySelection());
+    ASSERT_TRUE(::OpenClipboard(nullptr));
+    const auto* pszText = static_cast<const char*>(::GlobalLock(::GetClipboardData(CF_TEXT)));
+    const std::string text = pszText != nullptr ? pszText : "";
+    ::GlobalUnlock(::GetClipboardData(CF_TEXT));
+    const bool bPlannerData = ::IsClipboardFormatAvailable(CVrxPPlannerManagerCtrl::ClipboardFormat()) != FALSE;
+    ::CloseClipboard();
+    EXPECT_EQ(text, "talkxy");
+    EXPECT_FALSE(bPlannerData);
+    EXPECT_TRUE(ctrl->CanPasteClipboard());
+    EditBox()->SendMessage(EM_SETSEL, 4, 4);
+    EXPECT_FALSE(ctrl->PasteAtDate(COleDateTime(0.0)));
+    char szEdit[64] = {};
+    EditBox()->GetWindowText(szEdit, sizeof(szEdit));
+    EXPECT_STREQ(szEdit, "talktalkxyxy");
+    EXPECT_TRUE(parent.notes.empty()) << "no change operation runs";
+}
+
 TEST_F(PlannerInputTest, EscInTheInPlaceEditDropsTheText)
 {
     CVrxPAppointment* pAppointment = OpenEditAndType();
@@ -176,12 +177,12 @@ TEST_P(PlannerResizeTest, EscDuringAResizeRestoresTheTimes)
     ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentLeft);
     parent.notes.clear();
 
-    MouseTo(ctrl, edge);
+    RealMouseTo(ctrl, edge);
     PumpFor(30);
-    Button(true);
+    RealButton(true);
     PumpFor(60);
     ASSERT_TRUE(ctrl->IsCapturing());
-    MouseTo(ctrl, Middle(pView->DayCells()[nDay - 1]));
+    RealMouseTo(ctrl, Middle(pView->DayCells()[nDay - 1]));
     ASSERT_TRUE(PumpUntil([&] { return pAppointment->GetStart() != start; }, 1000));
     EXPECT_EQ(pAppointment->GetStart(), day - COleDateTimeSpan(1, 0, 0, 0));
     if (bEscape)
@@ -189,7 +190,7 @@ TEST_P(PlannerResizeTest, EscDuringAResizeRestoresTheTimes)
         Key(VK_ESCAPE);
         PumpFor(100);
     }
-    Button(false);
+    RealButton(false);
     PumpFor(100);
     EXPECT_FALSE(ctrl->IsCapturing());
     if (bEscape)
@@ -226,15 +227,15 @@ TEST_F(PlannerInputTest, DraggingTheLowerEdgeInTheDayViewResizesByRows)
     const RECT piece = pAppointment->GetDrawRect(COleDateTime(2026, 5, 12, 0, 0, 0));
     const POINT edge = {(piece.left + piece.right) / 2, piece.bottom - 2};
     ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentBottom);
-    MouseTo(ctrl, edge);
+    RealMouseTo(ctrl, edge);
     PumpFor(30);
-    Button(true);
+    RealButton(true);
     PumpFor(60);
     ASSERT_TRUE(ctrl->IsCapturing());
-    MouseTo(ctrl, POINT{edge.x, edge.y + 2 * pView->RowHeight()});
+    RealMouseTo(ctrl, POINT{edge.x, edge.y + 2 * pView->RowHeight()});
     const COleDateTime finish(2026, 5, 12, 12, 0, 0);
     EXPECT_TRUE(PumpUntil([&] { return pAppointment->GetFinish() == finish; }, 2000));
-    Button(false);
+    RealButton(false);
     PumpFor(100);
     EXPECT_FALSE(ctrl->IsCapturing());
     EXPECT_EQ(pAppointment->GetStart(), COleDateTime(2026, 5, 12, 9, 0, 0));

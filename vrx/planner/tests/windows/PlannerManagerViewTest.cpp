@@ -1,12 +1,14 @@
 // The view that hosts a planner control: its hooks receive the control's
 // notifications, and their answers veto as the messages' answers do.
 
-
+#include "CVrxPAppointment.h"
 #include "CVrxPAppointmentBaseStorage.h"
 #include "CVrxPPlannerView.h"
 #include "control/CVrxPPlannerManagerView.h"
 
 #include "app/AfxRegisterWndClass.h"
+#include "app/CCmdUI.h"
+#include "frames/FrameIds.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 
@@ -156,4 +158,56 @@ TEST(PlannerManagerViewClass, AClassThatIsNoPlannerControlLeavesTheEmbeddedOne)
     EXPECT_EQ(&pView->ActiveControl(), &embedded);
     EXPECT_NE(embedded.GetSafeHwnd(), nullptr);
     host.DestroyWindow();
+}
+
+namespace
+{
+class RecordedItem : public CCmdUI
+{
+public:
+    explicit RecordedItem(UINT nId) { m_nID = nId; }
+    void Enable(BOOL bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        enabled = bOn;
+    }
+    BOOL enabled = -1;
+};
+
+BOOL ItemEnabled(CCmdTarget* pTarget, UINT nId)
+{
+    RecordedItem item(nId);
+    item.DoUpdate(pTarget, FALSE);
+    return item.enabled;
+}
+}
+
+// The Edit items follow the control: copy and cut with a selection, cut
+// not in a read-only control, paste with planner data on the clipboard;
+// the commands run the control's own copy and paste.
+TEST_F(PlannerManagerViewTest, TheEditCommandsFollowTheControlsClipboard)
+{
+    const struct
+    {
+        bool bSelect;
+        bool bReadOnly;
+        BOOL bCopy;
+        BOOL bCut;
+    } cases[] = {{false, false, FALSE, FALSE}, {true, false, TRUE, TRUE}, {true, true, TRUE, FALSE}};
+    for (const auto& c : cases)
+    {
+        Control().ClearSelection(false);
+        Control().SetReadOnly(c.bReadOnly);
+        if (c.bSelect)
+            AddAndSelect();
+        EXPECT_EQ(ItemEnabled(pView, ID_EDIT_COPY), c.bCopy) << c.bSelect << c.bReadOnly;
+        EXPECT_EQ(ItemEnabled(pView, ID_EDIT_CUT), c.bCut) << c.bSelect << c.bReadOnly;
+    }
+    Control().SetReadOnly(false);
+    pView->SendMessage(WM_COMMAND, ID_EDIT_COPY, 0);
+    EXPECT_TRUE(ItemEnabled(pView, ID_EDIT_PASTE));
+    const size_t nBefore = Control().Appointments().size();
+    pView->SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);
+    Control().ReloadAppointments();
+    EXPECT_EQ(Control().Appointments().size(), nBefore + 1) << "pasted at the selection";
 }

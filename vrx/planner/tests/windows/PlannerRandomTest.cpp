@@ -1,5 +1,6 @@
 // Seeded random operations on a planner with its window (add, move, resize,
-// delete with random answers, switch view, go to date), checking after each
+// delete with random answers, copy and paste, cut, switch view, go to
+// date), checking after each
 // step that the control's appointments and the storage agree and that no
 // entry is empty or left without its series.
 
@@ -95,6 +96,29 @@ protected:
         ctrl->DeleteSelectedAppointments(random() % 2 == 0, true);
     }
 
+    // Copies up to three shown appointments and pastes them at a random
+    // date, or cuts them; the parent refuses some additions and removals.
+    // Answers whether a paste reloaded the control.
+    bool Clipboard(std::mt19937& random, bool bCut)
+    {
+        ctrl->ClearSelection(false);
+        for (int i = static_cast<int>(random() % 3); i >= 0; --i)
+        {
+            if (CVrxPAppointment* pAppointment = Pick(random))
+                ctrl->SetAppointmentSelected(pAppointment, true, false);
+        }
+        parent.answer = [&random](const PlannerNote& note) {
+            return (note.name == "add" || note.name == "remove") && random() % 4 == 0 ? LRESULT(-1) : LRESULT(0);
+        };
+        if (bCut)
+        {
+            ctrl->CutSelection();
+            return false;
+        }
+        return ctrl->CopySelection() &&
+               ctrl->PasteAtDate(DayOf(random) + COleDateTimeSpan(0, static_cast<int>(random() % 24), 0, 0));
+    }
+
     void CheckInvariants(int nStep)
     {
         SCOPED_TRACE(nStep);
@@ -156,7 +180,7 @@ TEST_F(PlannerRandomTest, StorageAndViewAgreeAfterEveryStep)
     std::mt19937 random(20260512);
     for (int nStep = 0; nStep < 400; ++nStep)
     {
-        const unsigned nOperation = random() % 8;
+        const unsigned nOperation = random() % 10;
         bool bReloaded = true;
         switch (nOperation)
         {
@@ -166,6 +190,8 @@ TEST_F(PlannerRandomTest, StorageAndViewAgreeAfterEveryStep)
         case 3: Change(random, false); bReloaded = false; break;
         case 4: Delete(random); bReloaded = false; break;
         case 5: ctrl->SwitchView(static_cast<int>(random() % 4)); break;
+        case 8: bReloaded = Clipboard(random, false); break;
+        case 9: bReloaded = Clipboard(random, true); break;
         default: ctrl->GoToDate(DayOf(random)); break;
         }
         parent.answer = nullptr;

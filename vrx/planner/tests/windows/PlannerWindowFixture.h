@@ -20,6 +20,16 @@ inline COleDateTime Day(int nYear, int nMonth, int nDay)
     return COleDateTime(nYear, nMonth, nDay, 0, 0, 0);
 }
 
+// Real input: the pointer to a point of the window's client area, and the
+// left button.
+void RealMouseTo(const CWnd* pWnd, POINT point);
+void RealButton(bool bDown);
+
+inline POINT Middle(const RECT& rect)
+{
+    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
 struct PlannerNote
 {
     std::string name;

@@ -69,17 +69,27 @@ TEST_F(Look2007PlannerTest, TheBlackFlagSwitchesEveryFixedColour)
         COLORREF separator;
         COLORREF selectedCell;
         COLORREF lightCell;
-    } cases[] = {{FALSE, 0x7A4C29, 0xE1BFA5, 0xF7EDE6}, {TRUE, 0x5C534C, 0xD1CBC7, 0xECEAE8}};
+        COLORREF normalCell;
+        COLORREF hourLine;
+    } cases[] = {{FALSE, 0x7A4C29, 0xE1BFA5, 0xF7EDE6, 0xF1E1D5, 0xC98C5D},
+                 {TRUE, 0x5C534C, 0xD1CBC7, 0xECEAE8, 0xE3E0DD, 0xA49991}};
     for (const auto& c : cases)
     {
         look.SetBlack(c.bBlack);
-        EXPECT_EQ(look.QueryPlannerLineColor(Month()), c.separator) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerSeparatorColor(Month()), c.separator) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerHourLineColor(Month()), c.hourLine) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerCellColor(Month(), FALSE, FALSE), c.normalCell) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerCellColor(Month(), TRUE, FALSE), c.lightCell) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerCellColor(Month(), TRUE, TRUE), c.selectedCell) << c.bBlack;
+        OffscreenBitmap band(30, 10, kBack);
+        look.PaintPlannerShadowArea(band.Dc(), Month(), CRect(0, 0, 30, 10));
+        EXPECT_EQ(band.Count(c.selectedCell), 30 * 10) << c.bBlack;
         EXPECT_EQ(look.QueryBarDarkColor(Month()), c.selectedCell) << c.bBlack;
         EXPECT_EQ(look.QueryPlannerSelectionColor(Month()), c.selectedCell) << c.bBlack;
         EXPECT_EQ(look.QueryBarLightColor(Month()), RGB(255, 255, 255)) << c.bBlack;
-        look.SetPlannerDayState(FALSE, TRUE);
+        look.SetPlannerCellState(FALSE, TRUE);
         OffscreenBitmap cell(40, 30, kBack);
-        look.PaintPlannerDayCell(cell.Dc(), Month(), CRect(0, 0, 40, 30), FALSE);
+        look.PaintPlannerDayBackground(cell.Dc(), Month(), CRect(0, 0, 40, 30), FALSE);
         EXPECT_EQ(cell.At(20, 15), c.lightCell) << c.bBlack;
     }
 }
@@ -104,9 +114,9 @@ TEST_F(Look2007PlannerTest, TheDayStateDecidesTheCellsFillAndFrame)
     };
     for (const auto& c : cases)
     {
-        look.SetPlannerDayState(c.bToday, c.bSelected);
+        look.SetPlannerCellState(c.bToday, c.bSelected);
         OffscreenBitmap cell(42, 32, kBack);
-        look.PaintPlannerDayCell(cell.Dc(), Month(), CRect(1, 1, 41, 31), FALSE);
+        look.PaintPlannerDayBackground(cell.Dc(), Month(), CRect(1, 1, 41, 31), FALSE);
         SCOPED_TRACE(c.bToday * 10 + c.bSelected);
         EXPECT_EQ(cell.At(20, 15), c.middle);
         EXPECT_EQ(cell.At(1, 15), c.edge);
@@ -129,4 +139,47 @@ TEST_F(Look2007PlannerTest, AMonthWeekdayCaptionIsLeftToTheHeader)
     EXPECT_EQ(caption.At(30, 19), RGB(230, 140, 20));
     EXPECT_NE(caption.At(0, 10), RGB(230, 140, 20));
     EXPECT_NE(caption.At(30, 10), kBack);
+}
+
+// An all-day cell keeps its left pixel; a whole-day selection fills it with
+// the selection colour and today's cell gets today's two-pixel border.
+TEST_F(Look2007PlannerTest, AnAllDayCellIsFilledAndFramedByItsState)
+{
+    const COLORREF border = RGB(230, 140, 20);
+    const COLORREF selection = look.QueryPlannerSelectionColor(Month());
+    const struct
+    {
+        BOOL bToday;
+        BOOL bFill;
+        BOOL bResult;
+        COLORREF middle;
+        COLORREF secondColumn;
+        COLORREF lastRow;
+    } cases[] = {
+        {FALSE, FALSE, FALSE, kBack, kBack, kBack},
+        {FALSE, TRUE, TRUE, selection, selection, selection},
+        {TRUE, FALSE, FALSE, kBack, border, border},
+        {TRUE, TRUE, TRUE, selection, border, border},
+    };
+    for (const auto& c : cases)
+    {
+        OffscreenBitmap cell(40, 20, kBack);
+        SCOPED_TRACE(c.bToday * 10 + c.bFill);
+        EXPECT_EQ(look.PaintPlannerCellBackground(cell.Dc(), Month(), CRect(0, 0, 40, 20), c.bToday, c.bFill),
+                  c.bResult);
+        EXPECT_EQ(cell.At(0, 10), kBack);
+        EXPECT_EQ(cell.At(20, 10), c.middle);
+        EXPECT_EQ(cell.At(1, 10), c.secondColumn);
+        EXPECT_EQ(cell.At(20, 19), c.lastRow);
+    }
+}
+
+TEST_F(Look2007PlannerTest, ThePlannerLookIsSevenOnlyUnderTheStyle)
+{
+    EXPECT_EQ(look.QueryPlannerLook(), 7);
+    VrxPGlobals().bitsPerPixel = 8;
+    ASSERT_FALSE(look.IsStyleInForce());
+    EXPECT_EQ(look.QueryPlannerLook(), 0);
+    EXPECT_EQ(look.QueryPlannerCellColor(Month(), TRUE, FALSE), VrxPGlobals().colorFace);
+    EXPECT_EQ(look.QueryPlannerHourLineColor(Month()), VrxPGlobals().colorWindowFrame);
 }

@@ -1,0 +1,127 @@
+// A drag of an appointment inside one planner under real mouse input,
+// through the system's drag and drop: a move is told to the parent as an
+// update inside the drag's operation, and a refused move stays put.
+
+#include "PlannerWindowFixture.h"
+
+#include "CVrxPAppointmentBaseStorage.h"
+#include "CVrxPPlannerView.h"
+
+#include <functional>
+#include <thread>
+
+namespace
+{
+using Names = std::vector<std::string>;
+}
+
+class PlannerOwnDragTest : public PlannerWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+        PlannerWindowTest::SetUp();
+        // The control registers its target when made, once OLE runs.
+        if (ctrl->DragTarget().GetRegisteredWindow() != ctrl->GetSafeHwnd())
+        {
+            ASSERT_TRUE(ctrl->DragTarget().RegisterOwner(ctrl));
+        }
+        parent.SetForegroundWindow();
+        ctrl->SetFocus();
+        ctrl->SwitchView(CVrxPPlannerView::typeMonth, false);
+        Pump();
+    }
+    void TearDown() override
+    {
+        PlannerWindowTest::TearDown();
+        ::OleUninitialize();
+    }
+
+    bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds)
+    {
+        for (const DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
+        {
+            Pump();
+            if (done())
+                return true;
+            ::Sleep(10);
+        }
+        return false;
+    }
+
+    // Presses on the appointment, leaves the drag box, and lets a second
+    // thread carry the pointer to the day and release it while the drag's
+    // own loop runs on this one.
+    void DragToDay(CVrxPAppointment* pAppointment, int nDay)
+    {
+        Reload();
+        ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const CVrxPPlannerView* pView = ctrl->CurrentView();
+        const POINT from = Middle(pAppointment->GetTextRect(COleDateTime(2026, 5, 12, 0, 0, 0)));
+        const POINT to = Middle(pView->DayCells()[static_cast<size_t>(
+            CVrxPPlannerView::DaysBetween(pView->RangeStart(), COleDateTime(2026, 5, nDay, 0, 0, 0)))]);
+        RealMouseTo(ctrl, from);
+        PumpUntil([] { return false; }, 50);
+        RealButton(true);
+        PumpUntil([this] { return ctrl->IsCapturing(); }, 2000);
+        parent.notes.clear();
+        CWnd* pCtrl = ctrl;
+        std::thread mover([pCtrl, from, to] {
+            ::Sleep(300);
+            for (int i = 1; i <= 10; ++i)
+            {
+                RealMouseTo(pCtrl, POINT{from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
+                ::Sleep(40);
+            }
+            ::Sleep(300);
+            RealButton(false);
+        });
+        RealMouseTo(ctrl, POINT{from.x + 12, from.y + 6});
+        PumpUntil([this] { return !parent.notes.empty() && parent.notes.back().name == "end" &&
+                                  parent.notes.back().wParam == CVrxPPlannerManagerCtrl::operationDrag; },
+                  5000);
+        mover.join();
+        Pump();
+    }
+
+    std::vector<CVrxPAppointment*> StoredOn(int nDay) const
+    {
+        std::vector<CVrxPAppointment*> found;
+        const COleDateTime day(2026, 5, nDay, 0, 0, 0);
+        ctrl->Storage()->Query(found, day, day + COleDateTimeSpan(0, 23, 59, 59));
+        return found;
+    }
+};
+
+TEST_F(PlannerOwnDragTest, AMoveInsideOnePlannerIsToldAsUpdatesOnly)
+{
+    CVrxPAppointment* pAppointment =
+        AddAppointment(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 11, 0, 0), "move me");
+    DragToDay(pAppointment, 14);
+    EXPECT_EQ(parent.Names(), (Names{"begin", "begin", "before-update", "update", "drop", "end", "drag", "end"}));
+    ASSERT_EQ(parent.notes.size(), 8u);
+    EXPECT_EQ(parent.notes[0].wParam, static_cast<WPARAM>(CVrxPPlannerManagerCtrl::operationDrag));
+    EXPECT_EQ(parent.notes[1].wParam, static_cast<WPARAM>(CVrxPPlannerManagerCtrl::operationDrop));
+    EXPECT_EQ(parent.notes[6].wParam, static_cast<WPARAM>(DROPEFFECT_MOVE));
+    EXPECT_TRUE(StoredOn(12).empty());
+    const std::vector<CVrxPAppointment*> moved = StoredOn(14);
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0]->GetStart(), COleDateTime(2026, 5, 14, 10, 0, 0));
+    EXPECT_EQ(moved[0]->GetDescription(), CString("move me"));
+}
+
+// The parent refusing the update keeps the appointment where it was: the
+// move must not happen anyway at the new place.
+TEST_F(PlannerOwnDragTest, ARefusedMoveLeavesTheAppointmentWhereItWas)
+{
+    CVrxPAppointment* pAppointment =
+        AddAppointment(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 11, 0, 0), "stay");
+    parent.answer = [](const PlannerNote& note) { return note.name == "before-update" ? -1 : 0; };
+    DragToDay(pAppointment, 14);
+    EXPECT_TRUE(StoredOn(14).empty());
+    const std::vector<CVrxPAppointment*> kept = StoredOn(12);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0]->GetStart(), COleDateTime(2026, 5, 12, 10, 0, 0));
+    EXPECT_EQ(kept[0]->GetFinish(), COleDateTime(2026, 5, 12, 11, 0, 0));
+}
