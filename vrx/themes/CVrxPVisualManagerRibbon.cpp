@@ -20,6 +20,7 @@
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
+#include "themes/VrxPZoomGlyph.h"
 
 #include <algorithm>
 
@@ -649,28 +650,7 @@ void CVrxPVisualManager::PaintRibbonSliderZoomButton(CDC* pDC, CVrxPBaseRibbonEl
     COLORREF colorFrame = kNone;
     COLORREF colorFill = kNone;
     QueryRibbonSliderColors(pElement, bHighlighted, bPressed, bDisabled, &colorFrame, &colorFill);
-    CPoint c = rect.CenterPoint();
-    CVrxPPainter painter(*pDC);
-    painter.StrokeEllipse(CRect(c.x - 7, c.y - 7, c.x + 8, c.y + 8), colorFill, colorFrame);
-    if (VrxPAlphaDrawing)
-    {
-        painter.StrokeLine(CRect(c.x - 3, c.y, c.x + 3, c.y), colorFrame);
-        if (!bMinus)
-        {
-            painter.StrokeLine(CRect(c.x, c.y - 3, c.x, c.y + 3), colorFrame);
-        }
-        return;
-    }
-    CPen pen(PS_SOLID, 1, colorFrame);
-    CPen* pOld = pDC->SelectObject(&pen);
-    pDC->MoveTo(c.x - 3, c.y);
-    pDC->LineTo(c.x + 4, c.y);
-    if (!bMinus)
-    {
-        pDC->MoveTo(c.x, c.y - 3);
-        pDC->LineTo(c.x, c.y + 4);
-    }
-    pDC->SelectObject(pOld);
+    PaintZoomGlyph(pDC, rect, colorFill, colorFrame, bMinus);
 }
 
 void CVrxPVisualManager::PaintRibbonSliderChannel(CDC* pDC, CVrxPBaseRibbonElement*, CRect rect)

@@ -14,6 +14,7 @@
 #include "ribbon/CVrxPRibbonButtonsGroup.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
+#include "themes/VrxPZoomGlyph.h"
 
 namespace
 {
@@ -153,28 +154,7 @@ void CVrxPVisualManager2003::PaintRibbonSliderZoomButton(CDC* pDC, CVrxPBaseRibb
     const COLORREF colorLine = bPressed || bHighlighted ? globals.colorBarDarkShade : globals.colorDarkShade;
     const COLORREF colorFill =
         bPressed ? pressedGradientTop : (bHighlighted ? pressedGradientBottom : static_cast<COLORREF>(-1));
-    const CPoint c = rect.CenterPoint();
-    CVrxPPainter painter(*pDC);
-    painter.StrokeEllipse(CRect(c.x - 7, c.y - 7, c.x + 8, c.y + 8), colorFill, colorLine);
-    if (VrxPAlphaDrawing)
-    {
-        painter.StrokeLine(CRect(c.x - 3, c.y, c.x + 4, c.y), colorLine);
-        if (!bMinus)
-        {
-            painter.StrokeLine(CRect(c.x, c.y - 3, c.x, c.y + 4), colorLine);
-        }
-        return;
-    }
-    CPen pen(PS_SOLID, 1, colorLine);
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    pDC->MoveTo(c.x - 3, c.y);
-    pDC->LineTo(c.x + 4, c.y);
-    if (!bMinus)
-    {
-        pDC->MoveTo(c.x, c.y - 3);
-        pDC->LineTo(c.x, c.y + 4);
-    }
-    pDC->SelectObject(pOldPen);
+    PaintZoomGlyph(pDC, rect, colorFill, colorLine, bMinus);
 }
 
 void CVrxPVisualManager2003::PaintRibbonSliderChannel(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect)

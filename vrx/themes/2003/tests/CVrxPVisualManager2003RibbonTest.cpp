@@ -174,13 +174,25 @@ TEST_F(Look2003RibbonTest, AZoomButtonIsFilledByStateAndSignedInItsLineColour)
     const Case cases[] = {{TRUE, FALSE, FALSE, kBack, LookTheme::darkShadow},
                           {FALSE, TRUE, FALSE, look.pressedGradientBottom, VrxPGlobals().colorBarDarkShade},
                           {FALSE, FALSE, TRUE, look.pressedGradientTop, VrxPGlobals().colorBarDarkShade}};
-    for (const Case& c : cases)
+    for (const int glass : {0, 1})
     {
-        OffscreenBitmap bitmap(30, 30, kBack);
-        look.PaintRibbonSliderZoomButton(bitmap.Dc(), nullptr, CRect(0, 0, 30, 30), c.minus, c.hot, c.pressed, FALSE);
-        EXPECT_EQ(c.fill, bitmap.At(18, 18)) << c.minus << c.hot << c.pressed;
-        EXPECT_EQ(c.line, bitmap.At(13, 15)) << "the minus bar";
-        EXPECT_EQ(c.minus ? c.fill : c.line, bitmap.At(15, 13)) << "the plus bar";
+        for (const Case& c : cases)
+        {
+            OffscreenBitmap bitmap(30, 30, kBack);
+            VrxPAlphaDrawing = glass;
+            look.PaintRibbonSliderZoomButton(bitmap.Dc(), nullptr, CRect(0, 0, 30, 30), c.minus, c.hot, c.pressed,
+                                             FALSE);
+            VrxPAlphaDrawing = 0;
+            EXPECT_EQ(c.fill, bitmap.At(18, 18)) << c.minus << c.hot << c.pressed << glass;
+            EXPECT_EQ(c.line, bitmap.At(13, 15)) << "the minus bar";
+            EXPECT_EQ(c.minus ? c.fill : c.line, bitmap.At(15, 13)) << "the plus bar";
+            // Seven pixels each way, centred, on glass as on a plain surface.
+            EXPECT_EQ(c.line, bitmap.At(12, 15)) << glass;
+            EXPECT_EQ(c.line, bitmap.At(18, 15)) << glass;
+            EXPECT_EQ(c.fill, bitmap.At(19, 15)) << glass;
+            EXPECT_EQ(c.minus ? c.fill : c.line, bitmap.At(15, 18)) << glass;
+            EXPECT_EQ(c.fill, bitmap.At(15, 19)) << glass;
+        }
     }
 }
 
