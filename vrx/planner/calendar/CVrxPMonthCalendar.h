@@ -99,7 +99,6 @@ public:
     void SetFirstMonth(int nMonth, int nYear);
     void SetDayColor(const COleDateTime& date, COLORREF color);
     void SetPlanner(CVrxPPlannerManagerCtrl* pPlanner) { m_pPlanner = pPlanner; }
-    CVrxPPlannerManagerCtrl* Planner() const { return m_pPlanner; }
 
     // State read by the bar, the picker, the planner and the tests.
     BOOL IsSelected(const COleDateTime& date) const;
