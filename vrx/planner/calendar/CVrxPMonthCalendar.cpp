@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CVrxPMonthCalendar, CWnd)
     ON_WM_TIMER()
     ON_WM_CANCELMODE()
     ON_WM_CREATE()
+    ON_WM_DESTROY()
     ON_WM_KILLFOCUS()
     ON_WM_SETCURSOR()
     ON_BN_CLICKED(CVrxPMonthCalendar::todayButtonId, OnToday)
@@ -58,9 +59,17 @@ int CVrxPMonthCalendar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_todayButton.Create("Today", WS_CHILD, CRect(0, 0, 0, 0), this, todayButtonId);
+    // Fails quietly on a thread without OLE: the calendar then takes no drops.
+    m_dropTarget.RegisterOwner(this);
     if ((GetStyle() & WS_POPUP) != 0)
         PlacePopup();
     return 0;
+}
+
+void CVrxPMonthCalendar::OnDestroy()
+{
+    m_dropTarget.Revoke();
+    CWnd::OnDestroy();
 }
 
 void CVrxPMonthCalendar::PlacePopup()

@@ -5,8 +5,11 @@
 #include "collections/CArray.h"
 #include "collections/CList.h"
 #include "collections/CMap.h"
+#include "control/CVrxPPlannerDragTarget.h"
 #include "controls/CButton.h"
+#include "ole/COleDataObject.h"
 #include "ole/COleDateTime.h"
+#include "ole/DropEffect.h"
 #include "strings/CRect.h"
 #include "windows/CWnd.h"
 
@@ -34,6 +37,12 @@ public:
     ~CVrxPMonthCalendar() override;
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Appointments dragged from a planner, dropped on a day of this
+    // month's blocks, go to the linked planner on that day.
+    virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
+    virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual void OnDragLeave();
+    virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     virtual BOOL Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
     virtual void DrawMonth(CDC* pDC, const RECT& block, int nIndex);
     virtual void NotifySelectionChanged();
@@ -118,6 +127,8 @@ public:
     void SetMonthPickerOpen(BOOL bOpen) { m_bMonthPickerOpen = bOpen; }
     void SetNavigating(BOOL bNavigating) { m_bNavigating = bNavigating; }
     CVrxPDateTimeCtrl* OwnerDateTimeCtrl() const { return m_pOwnerDateTimeCtrl; }
+    CVrxPPlannerDragTarget& DropTarget() { return m_dropTarget; }
+    const CRect& DropHighlight() const { return m_dropHighlight; }
     // The calendar bar the calendar is the content of, or null.
     CVrxPCalendarBar* ParentBar() const;
 
@@ -135,6 +146,7 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnCancelMode();
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnToday();
@@ -159,6 +171,9 @@ private:
     void DragRange(COleDateTime& first, COleDateTime& last) const;
     CRect CaptionStrip(const CRect& block) const;
     COleDateTime MonthDate(int nMonthOffset) const;
+    BOOL AcceptsPlannerData(COleDataObject* pDataObject) const;
+    COleDateTime DropDateAt(CPoint point, RECT* pCell) const;
+    void MoveDropHighlight(const CRect& highlight);
 
     CVrxPDateSet m_selectedDates;
     CVrxPDateSet m_markedDates;
@@ -189,6 +204,8 @@ private:
     BOOL m_bMultipleSelection = FALSE;
     BOOL m_bWeekMode = FALSE;
     CVrxPPlannerManagerCtrl* m_pPlanner = nullptr;
+    CVrxPPlannerDragTarget m_dropTarget;
+    CRect m_dropHighlight;
     COLORREF m_colors[5] = {};
     COleDateTime m_dragEnd;
     COleDateTime m_dragAnchor;

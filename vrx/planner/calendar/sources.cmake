@@ -8,6 +8,7 @@ target_sources(vrx PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPDateTimeCtrl.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarDates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarDrop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarMouse.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CVrxPMonthCalendarPaint.cpp

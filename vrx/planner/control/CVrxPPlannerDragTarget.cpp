@@ -1,27 +1,44 @@
 #include "control/CVrxPPlannerDragTarget.h"
 
+#include "calendar/CVrxPMonthCalendar.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 BOOL CVrxPPlannerDragTarget::RegisterOwner(CVrxPPlannerManagerCtrl* pControl)
 {
     m_pControl = pControl;
+    m_pCalendar = nullptr;
     return pControl != nullptr && Register(pControl);
+}
+
+BOOL CVrxPPlannerDragTarget::RegisterOwner(CVrxPMonthCalendar* pCalendar)
+{
+    m_pCalendar = pCalendar;
+    m_pControl = nullptr;
+    return pCalendar != nullptr && Register(pCalendar);
 }
 
 DROPEFFECT CVrxPPlannerDragTarget::OnDragEnter(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
     m_pDragData = pDataObject;
-    if (m_pControl == nullptr || !CVrxPPlannerManagerCtrl::HasPlannerData(pDataObject))
+    if (!CVrxPPlannerManagerCtrl::HasPlannerData(pDataObject))
         return DROPEFFECT_NONE;
-    return m_pControl->HandleDragEnter(pDataObject, dwKeyState, point);
+    if (m_pControl != nullptr)
+        return m_pControl->HandleDragEnter(pDataObject, dwKeyState, point);
+    if (m_pCalendar != nullptr)
+        return m_pCalendar->OnDragEnter(pDataObject, dwKeyState, point);
+    return DROPEFFECT_NONE;
 }
 
 DROPEFFECT CVrxPPlannerDragTarget::OnDragOver(CWnd*, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
 {
     m_pDragData = pDataObject;
-    if (m_pControl == nullptr || !CVrxPPlannerManagerCtrl::HasPlannerData(pDataObject))
+    if (!CVrxPPlannerManagerCtrl::HasPlannerData(pDataObject))
         return DROPEFFECT_NONE;
-    return m_pControl->HandleDragOver(pDataObject, dwKeyState, point);
+    if (m_pControl != nullptr)
+        return m_pControl->HandleDragOver(pDataObject, dwKeyState, point);
+    if (m_pCalendar != nullptr)
+        return m_pCalendar->OnDragOver(pDataObject, dwKeyState, point);
+    return DROPEFFECT_NONE;
 }
 
 DROPEFFECT CVrxPPlannerDragTarget::OnDropEx(CWnd*, COleDataObject* pDataObject, DROPEFFECT dropDefault, DROPEFFECT,
@@ -29,9 +46,14 @@ DROPEFFECT CVrxPPlannerDragTarget::OnDropEx(CWnd*, COleDataObject* pDataObject, 
 {
     m_pDragData = nullptr;
     m_nTimerCode = 0xFFFF;
-    if (m_pControl == nullptr || !CVrxPPlannerManagerCtrl::HasPlannerData(pDataObject))
+    if (!CVrxPPlannerManagerCtrl::HasPlannerData(pDataObject))
         return DROPEFFECT_NONE;
-    return m_pControl->HandleDrop(pDataObject, dropDefault, point) ? dropDefault : DROPEFFECT_NONE;
+    BOOL bDropped = FALSE;
+    if (m_pControl != nullptr)
+        bDropped = m_pControl->HandleDrop(pDataObject, dropDefault, point);
+    else if (m_pCalendar != nullptr)
+        bDropped = m_pCalendar->OnDrop(pDataObject, dropDefault, point);
+    return bDropped ? dropDefault : DROPEFFECT_NONE;
 }
 
 void CVrxPPlannerDragTarget::OnDragLeave(CWnd*)
@@ -40,6 +62,8 @@ void CVrxPPlannerDragTarget::OnDragLeave(CWnd*)
     m_nTimerCode = 0xFFFF;
     if (m_pControl != nullptr)
         m_pControl->HandleDragLeave();
+    else if (m_pCalendar != nullptr)
+        m_pCalendar->OnDragLeave();
 }
 
 UINT CVrxPPlannerDragTarget::ScrollCodeAt(const RECT& outer, POINT point)

@@ -2,17 +2,22 @@
 
 #include "ole/COleDropTarget.h"
 
+class CVrxPMonthCalendar;
 class CVrxPPlannerManagerCtrl;
 
-// The planner control's drop target: it takes only data in the planner's
-// format, hands drags and drops to its control, and scrolls the control's
-// view while a drag rests near its edges.
+// The drop target of a planner control or of a month calendar: it takes
+// only data in the planner's format and hands drags and drops to its one
+// owner; for a control it also scrolls the view while a drag rests near
+// its edges.
 class CVrxPPlannerDragTarget : public COleDropTarget
 {
 public:
-    // Registers the control's window as the target.
+    // Registers the owner's window as the target; the other owner is
+    // forgotten. The owner is kept even when the registration fails.
     BOOL RegisterOwner(CVrxPPlannerManagerCtrl* pControl);
+    BOOL RegisterOwner(CVrxPMonthCalendar* pCalendar);
     CVrxPPlannerManagerCtrl* Owner() const { return m_pControl; }
+    CVrxPMonthCalendar* CalendarOwner() const { return m_pCalendar; }
 
     DROPEFFECT OnDragEnter(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     DROPEFFECT OnDragOver(CWnd* pWnd, COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
@@ -28,6 +33,7 @@ public:
 
 private:
     CVrxPPlannerManagerCtrl* m_pControl = nullptr;
+    CVrxPMonthCalendar* m_pCalendar = nullptr;
     COleDataObject* m_pDragData = nullptr;
     UINT m_nTimerCode = 0xFFFF;
     DWORD m_dwLastTick = 0;

@@ -1,15 +1,21 @@
 // The calendar's showcase in a virtual desktop: a 2 x 2 calendar with week
 // numbers, a selected range, marked days and today, in the look the
 // picture's name gives ("calendar-2003.bmp"). A selected cell and today's
-// frame are probed on the screen in the look's colours.
+// frame are probed on the screen in the look's colours. A planner drag over
+// a day shows its frame ("calendar-2003_drop.bmp").
 
 #include "CCalendarPopup.h"
 #include "CVrxPCalendarMenuButton.h"
+#include "CVrxPAppointment.h"
 #include "CVrxPMonthCalendar.h"
+#include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "ScreenPicture.h"
 
 #include "app/AfxRegisterWndClass.h"
+#include "files/CSharedFile.h"
+#include "ole/COleDataObject.h"
+#include "ole/COleDataSource.h"
 #include "foundation/VrxPLibrary.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
@@ -20,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -139,6 +146,54 @@ TEST(CalendarShowcase, TheCalendarMenuButtonsPopup)
     const std::string::size_type nDot = g_shot.rfind(".bmp");
     windriver::save_screen(g_shot.substr(0, nDot) + "_popup.bmp");
     pPopup->DestroyWindow();
+    frame.DestroyWindow();
+}
+TEST(CalendarShowcase, APlannerDragOverADay)
+{
+    CVrxPVisualManager::SelectClass(LookOfShot(g_shot));
+    CWnd frame;
+    ASSERT_TRUE(frame.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW),
+                                                      reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)),
+                               "Vrx calendar drop", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 400, 340),
+                               nullptr, 0));
+    CVrxPPlannerManagerCtrl planner;
+    ASSERT_TRUE(planner.Create(WS_CHILD, CRect(0, 0, 200, 200), &frame, 2));
+    CVrxPMonthCalendar calendar;
+    ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(10, 10, 20, 20), &frame, 1));
+    calendar.SetFirstMonth(5, 2026);
+    calendar.RecalcLayout(FALSE);
+    const CSize month = calendar.MonthSize();
+    calendar.SetWindowPos(nullptr, 10, 10, month.cx + 4, month.cy + 4, SWP_NOZORDER);
+    calendar.SetPlanner(&planner);
+    CVrxPAppointment appointment;
+    appointment.SetInterval(COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 10, 0, 0));
+    CSharedFile file;
+    ASSERT_TRUE(CVrxPPlannerManagerCtrl::WriteAppointmentsToFile(&file, {&appointment}));
+    COleDataSource source;
+    source.CacheGlobalData(static_cast<CLIPFORMAT>(CVrxPPlannerManagerCtrl::ClipboardFormat()), file.Detach());
+    COleDataObject data;
+    data.Attach(&source, FALSE);
+    LetTheDesktopCatchUp();
+    CRect cell;
+    ASSERT_TRUE(calendar.GetDayCellRect(2026, 5, 20, &cell));
+    // The frame is a halftone: of two neighbours one is inverted.
+    const auto edge = [&calendar, &cell] {
+        const int y = cell.CenterPoint().y;
+        return std::make_pair(ScreenAt(calendar, POINT{cell.left, y}), ScreenAt(calendar, POINT{cell.left + 1, y}));
+    };
+    const auto plain = edge();
+    EXPECT_EQ(calendar.OnDragEnter(&data, 0, cell.CenterPoint()), DROPEFFECT_MOVE);
+    LetTheDesktopCatchUp();
+    EXPECT_NE(edge(), plain);
+    const std::string::size_type nDot = g_shot.rfind(".bmp");
+    windriver::save_screen(g_shot.substr(0, nDot) + "_drop.bmp");
+    calendar.OnDragLeave();
+    LetTheDesktopCatchUp();
+    EXPECT_EQ(edge(), plain);
+    data.Release();
+    calendar.SetPlanner(nullptr);
+    calendar.DestroyWindow();
+    planner.DestroyWindow();
     frame.DestroyWindow();
 }
 } // namespace
