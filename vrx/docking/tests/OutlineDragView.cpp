@@ -22,9 +22,13 @@ InputStep Picture(const char* lpszSuffix, CVrxPControlBar& bar, CPoint point, CR
 {
     return InputStep(InputStep::hold, CPoint(), [lpszSuffix, &bar, point, &rectSeen]() {
         const CVrxPDragTracker& tracker = bar.GetDragTracker();
+        // Absolute input may land a pixel off the point, and the cursor and
+        // the drag's own record of it need not agree to the pixel.
+        const auto closeToPoint = [point](CPoint at) {
+            return std::abs(at.x - point.x) <= 1 && std::abs(at.y - point.y) <= 1;
+        };
         CPoint cursor;
-        if (!::GetCursorPos(&cursor) || std::abs(cursor.x - point.x) > 1 || std::abs(cursor.y - point.y) > 1 ||
-            tracker.GetLastCursor() != cursor)
+        if (!::GetCursorPos(&cursor) || !closeToPoint(cursor) || !closeToPoint(tracker.GetLastCursor()))
             return false;
         rectSeen = !tracker.GetDockedPreviewRect().IsRectEmpty() ? tracker.GetDockedPreviewRect()
                                                                  : tracker.GetDragRect();
