@@ -15,7 +15,6 @@
 
 #include <cstring>
 #include <functional>
-#include <thread>
 
 namespace
 {
@@ -97,18 +96,6 @@ protected:
         const COleDateTime day(2026, 5, nDay, 0, 0, 0);
         ctrl->Storage()->Query(found, day, day + COleDateTimeSpan(0, 23, 59, 59));
         return found;
-    }
-
-    bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds)
-    {
-        for (const DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
-        {
-            Pump();
-            if (done())
-                return true;
-            ::Sleep(10);
-        }
-        return done();
     }
 
     CVrxPMonthCalendar calendar;
@@ -291,29 +278,7 @@ TEST_F(CalendarDropTest, AnAppointmentDraggedFromThePlannerOntoADayMovesThere)
     POINT to = Cell(20).CenterPoint();
     calendar.MapWindowPoints(ctrl, &to, 1);
 
-    RealMouseTo(ctrl, from);
-    PumpUntil([] { return false; }, 50);
-    RealButton(true);
-    ASSERT_TRUE(PumpUntil([this] { return ctrl->IsCapturing(); }, 2000));
-    parent.notes.clear();
-    CWnd* pCtrl = ctrl;
-    std::thread mover([pCtrl, from, to] {
-        ::Sleep(300);
-        for (int i = 1; i <= 10; ++i)
-        {
-            RealMouseTo(pCtrl, POINT{from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
-            ::Sleep(40);
-        }
-        ::Sleep(300);
-        RealButton(false);
-    });
-    // Out of the drag box: the system's drag loop runs from here.
-    RealMouseTo(ctrl, POINT{from.x + 12, from.y + 6});
-    PumpUntil([this] { return !parent.notes.empty() && parent.notes.back().name == "end" &&
-                              parent.notes.back().wParam == CVrxPPlannerManagerCtrl::operationDrag; },
-              5000);
-    mover.join();
-    Pump();
+    ASSERT_TRUE(RealDrag(from, to));
 
     EXPECT_EQ(parent.Names(),
               (Names{"begin", "begin", "before-update", "update", "date", "drop", "end", "drag", "end"}));

@@ -8,7 +8,6 @@
 #include "CVrxPPlannerView.h"
 
 #include <functional>
-#include <thread>
 
 namespace
 {
@@ -38,21 +37,7 @@ protected:
         ::OleUninitialize();
     }
 
-    bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds)
-    {
-        for (const DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
-        {
-            Pump();
-            if (done())
-                return true;
-            ::Sleep(10);
-        }
-        return false;
-    }
-
-    // Presses on the appointment, leaves the drag box, and lets a second
-    // thread carry the pointer to the day and release it while the drag's
-    // own loop runs on this one.
+    // Drags the appointment onto the day of the month view with real input.
     void DragToDay(CVrxPAppointment* pAppointment, int nDay)
     {
         Reload();
@@ -61,28 +46,7 @@ protected:
         const POINT from = Middle(pAppointment->GetTextRect(COleDateTime(2026, 5, 12, 0, 0, 0)));
         const POINT to = Middle(pView->DayCells()[static_cast<size_t>(
             CVrxPPlannerView::DaysBetween(pView->RangeStart(), COleDateTime(2026, 5, nDay, 0, 0, 0)))]);
-        RealMouseTo(ctrl, from);
-        PumpUntil([] { return false; }, 50);
-        RealButton(true);
-        PumpUntil([this] { return ctrl->IsCapturing(); }, 2000);
-        parent.notes.clear();
-        CWnd* pCtrl = ctrl;
-        std::thread mover([pCtrl, from, to] {
-            ::Sleep(300);
-            for (int i = 1; i <= 10; ++i)
-            {
-                RealMouseTo(pCtrl, POINT{from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
-                ::Sleep(40);
-            }
-            ::Sleep(300);
-            RealButton(false);
-        });
-        RealMouseTo(ctrl, POINT{from.x + 12, from.y + 6});
-        PumpUntil([this] { return !parent.notes.empty() && parent.notes.back().name == "end" &&
-                                  parent.notes.back().wParam == CVrxPPlannerManagerCtrl::operationDrag; },
-                  5000);
-        mover.join();
-        Pump();
+        ASSERT_TRUE(RealDrag(from, to));
     }
 
     std::vector<CVrxPAppointment*> StoredOn(int nDay) const

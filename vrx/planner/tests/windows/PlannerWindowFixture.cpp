@@ -7,6 +7,8 @@
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 
+#include <thread>
+
 namespace
 {
 const char* PlannerMessageName(UINT message)
@@ -128,4 +130,48 @@ void PlannerWindowTest::Reload()
 {
     ctrl->ReloadAppointments();
     ctrl->RebuildLayout(false);
+}
+
+bool PlannerWindowTest::PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds)
+{
+    for (const DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
+    {
+        Pump();
+        if (done())
+            return true;
+        ::Sleep(10);
+    }
+    return done();
+}
+
+bool PlannerWindowTest::RealDrag(POINT from, POINT to)
+{
+    RealMouseTo(ctrl, from);
+    PumpUntil([] { return false; }, 50);
+    RealButton(true);
+    if (!PumpUntil([this] { return ctrl->IsCapturing(); }, 2000))
+    {
+        RealButton(false);
+        return false;
+    }
+    parent.notes.clear();
+    CWnd* pCtrl = ctrl;
+    std::thread mover([pCtrl, from, to] {
+        ::Sleep(300);
+        for (int i = 1; i <= 10; ++i)
+        {
+            RealMouseTo(pCtrl, POINT{from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
+            ::Sleep(40);
+        }
+        ::Sleep(300);
+        RealButton(false);
+    });
+    // Out of the drag box: the system's drag loop runs from here.
+    RealMouseTo(ctrl, POINT{from.x + 12, from.y + 6});
+    PumpUntil([this] { return !parent.notes.empty() && parent.notes.back().name == "end" &&
+                              parent.notes.back().wParam == CVrxPPlannerManagerCtrl::operationDrag; },
+              5000);
+    mover.join();
+    Pump();
+    return true;
 }

@@ -62,6 +62,13 @@ protected:
     CVrxPAppointment* AddAppointment(const COleDateTime& start, const COleDateTime& finish,
                                      const char* pszText, bool bAllDay = false);
     void Reload();
+    // Runs messages until done answers true or the time is up; done's last answer.
+    static bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds);
+    // Presses at a client point of the control, leaves the drag box, and lets
+    // a second thread carry the pointer to another client point and release
+    // it while the system's drag loop runs on this one; waits for the drag's
+    // end notification. FALSE when the press took no capture.
+    bool RealDrag(POINT from, POINT to);
 
     NotedParent parent;
     CVrxPPlannerManagerCtrl* ctrl = nullptr;
