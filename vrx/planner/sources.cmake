@@ -12,6 +12,8 @@ set(VRX_PLANNER_CORE_SOURCES
   CVrxPAppointmentStorage.cpp
   CVrxPAppointmentTimeText.cpp
   calendar/CVrxPCalendarDays.cpp
+  calendar/CVrxPStoredCalendarBar.cpp
+  calendar/CVrxPStoredCalendarButton.cpp
   CVrxPPlannerView.cpp
   CVrxPRecurrence.cpp
   CVrxPRecurrenceBaseRule.cpp
@@ -27,6 +29,7 @@ set(VRX_PLANNER_CORE_SOURCES
 
 set(VRX_PLANNER_TEST_SOURCES
   tests/AppointmentTest.cpp
+  tests/CalendarRecordsTest.cpp
   tests/DateHelpersTest.cpp
   tests/PlannerArchiveTest.cpp
   tests/RecurrenceRulesTest.cpp

@@ -2,6 +2,7 @@
 
 #include "CCalendarPopup.h"
 #include "CVrxPCalendarMenuButton.h"
+#include "calendar/CVrxPStoredCalendarBar.h"
 
 #include "docking/VrxPBarStyles.h"
 #include "files/CArchive.h"
@@ -179,15 +180,13 @@ BOOL CVrxPCalendarBar::OnDatePicked(COleDateTime date)
 void CVrxPCalendarBar::Serialize(CArchive& ar)
 {
     CVrxPPopupMenuBar::Serialize(ar);
+    CVrxPStoredCalendarBar stored;
+    stored.notify = m_bNotify;
+    stored.commandId = m_nCommandId;
+    stored.Serialize(ar);
     if (ar.IsStoring())
-    {
-        ar << static_cast<int>(m_bNotify) << static_cast<int>(m_nCommandId);
         return;
-    }
-    int nNotify = 0;
-    int nCommandId = 0;
-    ar >> nNotify >> nCommandId;
-    m_bNotify = nNotify;
-    m_nCommandId = static_cast<UINT>(nCommandId);
+    m_bNotify = stored.notify;
+    m_nCommandId = stored.commandId;
     m_calendar.RecalcLayout(TRUE);
 }

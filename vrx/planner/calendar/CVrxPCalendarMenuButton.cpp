@@ -32,8 +32,7 @@ CVrxPCalendarMenuButton::CVrxPDateTable& CVrxPCalendarMenuButton::SharedDates()
 void CVrxPCalendarMenuButton::SetToday()
 {
     m_date = CVrxPMonthCalendar::Today();
-    m_values[0] = m_values[1] = m_values[2] = -1;
-    m_values[3] = 0;
+    m_stored = CVrxPStoredCalendarButton();
 }
 
 void CVrxPCalendarMenuButton::SetDate(const COleDateTime& date, BOOL bNotifyOthers)
@@ -75,21 +74,15 @@ void CVrxPCalendarMenuButton::AssignFrom(const CVrxPToolbarButton& other)
     const CVrxPCalendarMenuButton& source = static_cast<const CVrxPCalendarMenuButton&>(other);
     m_date = source.m_date;
     SharedDates().SetAt(commandId, m_date);
-    for (int i = 0; i < 4; ++i)
-        m_values[i] = source.m_values[i];
+    m_stored = source.m_stored;
 }
 
 void CVrxPCalendarMenuButton::Serialize(CArchive& ar)
 {
     CVrxPToolbarMenuButton::Serialize(ar);
+    m_stored.Serialize(ar);
     if (ar.IsStoring())
-    {
-        for (int nValue : m_values)
-            ar << nValue;
         return;
-    }
-    for (int& nValue : m_values)
-        ar >> nValue;
     CObList buttons;
     CVrxPToolBar::CollectButtonsByCommand(commandId, buttons);
     for (POSITION pos = buttons.GetHeadPosition(); pos != NULL;)

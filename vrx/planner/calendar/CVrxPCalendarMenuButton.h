@@ -4,9 +4,11 @@
 // command shows the same date, and the class keeps the last date of each
 // command.
 //
-// Archive, after the menu button's: four int32 values. The date is not
-// stored: a loaded button takes that of another live button of its command.
+// Archive, after the menu button's: CVrxPStoredCalendarButton. The date is
+// not stored: a loaded button takes that of another live button of its
+// command.
 
+#include "calendar/CVrxPStoredCalendarButton.h"
 #include "collections/CMap.h"
 #include "ole/COleDateTime.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -41,8 +43,8 @@ public:
     virtual void SetDate(const COleDateTime& date, BOOL bNotifyOthers);
     void SetToday();
     const COleDateTime& GetDate() const { return m_date; }
-    int Value(int nIndex) const { return m_values[nIndex]; }
-    void SetValue(int nIndex, int nValue) { m_values[nIndex] = nValue; }
+    int Value(int nIndex) const { return m_stored.values[nIndex]; }
+    void SetValue(int nIndex, int nValue) { m_stored.values[nIndex] = nValue; }
 
     // Every calendar menu button of the command but pExcept takes the date.
     static void ApplyToButtons(UINT nCommand, const COleDateTime& date, const CVrxPCalendarMenuButton* pExcept);
@@ -50,5 +52,5 @@ public:
 
 private:
     COleDateTime m_date;
-    int m_values[4] = {-1, -1, -1, 0};
+    CVrxPStoredCalendarButton m_stored;
 };
