@@ -14,3 +14,7 @@
 // (tools/make_planner_images.py).
 #define VrxPIdbScrollMarks 17059
 #define VrxPIdbAppointmentImages 17062
+
+// The calendar's cursor over week numbers (tools/make_week_cursor.py; linked
+// through the library's resource file with every other cursor).
+#define VrxPIdcWeekCursor 17066

@@ -131,6 +131,14 @@ TEST_F(CalendarWindowTest, TheTodayButtonShowsTheCurrentMonthWithoutSelecting)
 
 TEST_F(CalendarWindowTest, TheWeekCursorShowsOverWeekNumbersWithMultipleSelection)
 {
+    const HCURSOR hWeek = VrxPWeekCursor();
+    ASSERT_NE(hWeek, nullptr);
+    ICONINFO info = {};
+    ASSERT_TRUE(::GetIconInfo(hWeek, &info));
+    EXPECT_EQ(info.xHotspot, 15u);
+    EXPECT_EQ(info.yHotspot, 7u);
+    ::DeleteObject(info.hbmMask);
+    ::DeleteObject(info.hbmColor);
     calendar.SetWeekNumbers(TRUE);
     ShowGrid(1, 1, 5, 2026);
     CRect row;
