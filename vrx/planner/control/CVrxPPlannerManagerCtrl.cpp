@@ -13,6 +13,7 @@
 #include "CVrxPRecurrenceRuleWeekly.h"
 #include "CVrxPRecurrenceRuleYearly.h"
 #include "VrxPPlannerResources.h"
+#include "VrxPPlannerStream.h"
 #include "calendar/CVrxPMonthCalendar.h"
 #include "views/CVrxPPlannerViewDay.h"
 #include "views/CVrxPPlannerViewMonth.h"
@@ -681,17 +682,9 @@ bool CVrxPPlannerManagerCtrl::ChangeOperation(int nOperation, bool bResult)
 }
 
 void CVrxPPlannerManagerCtrl::ShiftAppointments(const std::vector<CVrxPAppointment*>& appointments,
-                                                const COleDateTime& from, const COleDateTime& to)
+                                                const COleDateTimeSpan& span, bool bForward)
 {
-    const int nDays = CVrxPPlannerView::DaysBetween(CVrxPPlannerView::DateOnly(from), CVrxPPlannerView::DateOnly(to));
-    if (nDays == 0)
-        return;
-    const COleDateTimeSpan shift(nDays, 0, 0, 0);
-    for (CVrxPAppointment* pAppointment : appointments)
-    {
-        if (pAppointment != nullptr)
-            pAppointment->SetInterval(pAppointment->GetStart() + shift, pAppointment->GetFinish() + shift);
-    }
+    VrxPShiftAppointments(appointments, span, bForward);
 }
 
 SIZE CVrxPPlannerManagerCtrl::ClockIconSize() const

@@ -78,9 +78,10 @@ public:
     bool ChangeOperation(int nOperation, bool bResult);
     // The array in appointment order again after dates changed.
     void SortAppointments();
-    // Moves every appointment by the days between two dates, forward or back.
-    static void ShiftAppointments(const std::vector<CVrxPAppointment*>& appointments, const COleDateTime& from,
-                                  const COleDateTime& to);
+    // Moves every appointment by the span, forward or back; an invalid span
+    // moves nothing.
+    static void ShiftAppointments(const std::vector<CVrxPAppointment*>& appointments, const COleDateTimeSpan& span,
+                                  bool bForward);
 
     // Clipboard: the selection in the planner's format (ClipboardFormat),
     // its descriptions as text beside it. An open in-place edit takes the

@@ -274,7 +274,7 @@ BOOL CVrxPPlannerManagerCtrl::HandleDrop(COleDataObject* pDataObject, DROPEFFECT
         // Areas 2 and 3 are the rows above the time grid.
         const int nAllDayRows = bDayViews ? (nArea == 2 || nArea == 3 ? 1 : 0) : -1;
         if (bOwn)
-            VrxPShiftAppointments(read, m_dtDrop - m_pCurrentView->CaptureAnchorDate(), true);
+            ShiftAppointments(read, m_dtDrop - m_pCurrentView->CaptureAnchorDate(), true);
         else
             VrxPPlaceAppointments(read, m_nViewType, m_dtDrop);
         TakeOutDraggedSources(bOwn && effect != DROPEFFECT_COPY);

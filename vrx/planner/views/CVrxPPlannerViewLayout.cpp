@@ -131,7 +131,9 @@ bool CVrxPPlannerView::OnVScroll(UINT, UINT, CScrollBar*)
         DateFromPoint(date, cursor);
         const COleDateTime previous = m_dtCapture;
         m_dtCapture = date;
-        CVrxPPlannerManagerCtrl::ShiftAppointments(m_draggedCopies, previous, date);
+        const bool bForward = date >= previous;
+        CVrxPPlannerManagerCtrl::ShiftAppointments(m_draggedCopies, bForward ? date - previous : previous - date,
+                                                   bForward);
     }
     RebuildLayout(true);
     return true;

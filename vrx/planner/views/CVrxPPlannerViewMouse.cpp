@@ -376,7 +376,7 @@ DWORD CVrxPPlannerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState
                                                           bOwn ? COleDateTime(0.0) : m_dtCapture))
     {
         if (bOwn)
-            VrxPShiftAppointments(read, m_dtCapture - m_dtCaptureAnchor, true);
+            CVrxPPlannerManagerCtrl::ShiftAppointments(read, m_dtCapture - m_dtCaptureAnchor, true);
         for (CVrxPAppointment* pAppointment : read)
         {
             pAppointment->SetSelected(true);

@@ -283,6 +283,37 @@ TEST_F(PlannerDragDropTest, DraggingOverTheSameDateKeepsTheCopies)
     EXPECT_TRUE(parent.notes.empty()) << "a drag over changes nothing";
 }
 
+// The copies follow the time under a still cursor while the day scrolls
+// under it, not only whole days.
+TEST_F(PlannerDragDropTest, ScrollingDuringADragMovesTheCopiesByTheTimeUnderTheCursor)
+{
+    // Half-hour rows: the day is taller than the window.
+    ctrl->SetTimeScale(1);
+    ctrl->RebuildLayout(false);
+    OfferFromOther({{COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 10, 0, 0)}});
+    COleDateTime row;
+    const POINT point = RowPoint(row);
+    POINT screen = point;
+    ctrl->ClientToScreen(&screen);
+    ASSERT_TRUE(::SetCursorPos(screen.x, screen.y));
+    ASSERT_EQ(ctrl->HandleDragEnter(&data, MK_CONTROL, point), DROPEFFECT_COPY);
+    ASSERT_EQ(DayView()->DraggedCopies().size(), 1u);
+    const COleDateTime before = DayView()->DraggedCopies().front()->GetStart();
+    // One line down, or up when the day is already scrolled to its end.
+    COleDateTime under = row;
+    for (const UINT nCode : {SB_LINEDOWN, SB_LINEUP})
+    {
+        if (under != row)
+            break;
+        ctrl->SendMessage(WM_VSCROLL, MAKEWPARAM(nCode, 0), 0);
+        DayView()->DateFromPoint(under, point);
+    }
+    ASSERT_NE(under, row) << "the day scrolled under the cursor";
+    ASSERT_EQ(DayView()->DraggedCopies().size(), 1u);
+    EXPECT_EQ(DayView()->DraggedCopies().front()->GetStart(), before + (under - row));
+    ctrl->HandleDragLeave();
+}
+
 // A dragged series shows its occurrences in range; every rebuild of the
 // copies and the drag's end delete them.
 TEST_F(PlannerDragDropTest, TheOccurrencesOfADraggedSeriesDoNotOutliveTheDrag)
