@@ -223,7 +223,6 @@ void CVrxPMiniFrameWnd::UpdateDragPreview()
         return;
     CPoint cursor;
     ::GetCursorPos(&cursor);
-    m_bDragStarted = TRUE;
     DragStep(cursor, m_pointDragLast);
 }
 
@@ -275,12 +274,6 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
             // A press that does not move is no drag.
             if (!m_bDragStarted && msg.pt.x == pointStart.x && msg.pt.y == pointStart.y)
                 break;
-            if (!m_bDragStarted)
-            {
-                m_bDragStarted = TRUE;
-                if (DragGuide() != nullptr)
-                    BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
-            }
             if (!DragStep(msg.pt, m_pointDragLast))
                 return;
             break;
@@ -343,6 +336,12 @@ void CVrxPMiniFrameWnd::OffsetFrame(CWnd*, int dx, int dy)
 
 BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
 {
+    if (!m_bDragStarted)
+    {
+        m_bDragStarted = TRUE;
+        if (DragGuide() != nullptr)
+            BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
+    }
     if (m_bOutlineDrag)
         m_rectOutline.OffsetRect(pointScreen - pointLast);
     else
