@@ -303,6 +303,9 @@ protected:
     afx_msg BOOL OnNcActivate(BOOL bActive);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    // A toolbar's frame sizes in steps of the toolbar's layouts; a tabbed
+    // toolbar's not at all.
+    afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
     // The frame is never tracked smaller than a client area of
     // sizeMinClient, its borders, caption and caption buttons.
     void ComputeMinTrackSize(CSize sizeMinClient, MINMAXINFO* lpMMI) const;
