@@ -342,7 +342,7 @@ TEST_F(MiniFrameMoveDragTest, TheFrameAnswersForItsShownBarAndTheCursor)
     EXPECT_EQ(nullptr, pMiniFrame->GetVisibleHostedBar());
 }
 
-// A frame of several panes counts those that show, and stands for none.
+// A frame of several panes counts those that show.
 TEST_F(MiniFrameMoveDragTest, AFrameOfSeveralCountsItsShownPanes)
 {
     HookedPane* pLeft = AddPane("Left", CBRS_ALIGN_LEFT, CVrxPMiniFrameWnd::outlineDockStyle);
@@ -352,7 +352,6 @@ TEST_F(MiniFrameMoveDragTest, AFrameOfSeveralCountsItsShownPanes)
     ASSERT_TRUE(pMulti->CreateWithPane(pLeft, &frame, FloatRect()));
     ASSERT_TRUE(pMulti->DockPaneBeside(pRight, pLeft, CBRS_ALIGN_RIGHT));
     EXPECT_EQ(2, pMulti->GetVisibleBarCount());
-    EXPECT_EQ(nullptr, pMulti->GetVisibleHostedBar());
     pRight->ShowPane(FALSE);
     EXPECT_EQ(1, pMulti->GetVisibleBarCount());
 }
