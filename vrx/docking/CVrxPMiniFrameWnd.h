@@ -151,9 +151,6 @@ public:
     // Window coordinates: where the caption's text is drawn, between the
     // buttons.
     CRect GetCaptionTextRect() const;
-    // The caption drag from the screen point, the mouse button being down:
-    // a pane torn out of another frame goes on being dragged in its own.
-    void ContinueCaptionDrag(CPoint pointScreen);
 
     // The caption buttons of the flags (buttonClose only for a bar that may
     // close), placed and repainted.
@@ -207,8 +204,8 @@ public:
     // dragged by its caption.
     void RunFloatingDrag(CPoint pointStart) { RunCaptionDrag(pointStart); }
     // The frame goes on with a drag the mouse began in another window (a
-    // tab dragged out of its strip): it takes the capture now and follows
-    // the cursor from the next message on. pTemporaryWindow, when given,
+    // tab dragged out of its strip, a pane torn out of another frame): it
+    // takes the capture now and follows the cursor from the next message on. pTemporaryWindow, when given,
     // goes when the drag ends.
     void StartMoveDrag(CWnd* pTemporaryWindow);
     // The drop the cursor points at is shown at once, however little the

@@ -319,12 +319,6 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
     }
 }
 
-void CVrxPMiniFrameWnd::ContinueCaptionDrag(CPoint pointScreen)
-{
-    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    RunCaptionDrag(pointScreen);
-}
-
 void CVrxPMiniFrameWnd::OffsetFrame(CWnd*, int dx, int dy)
 {
     if (dx == 0 && dy == 0)
