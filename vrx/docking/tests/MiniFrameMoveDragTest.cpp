@@ -308,26 +308,26 @@ TEST_F(MiniFrameMoveDragTest, TheFrameAnswersForItsShownBarAndTheCursor)
     EXPECT_EQ(1, pMiniFrame->GetVisibleBarCount());
     EXPECT_EQ(pPane, pMiniFrame->GetVisibleHostedBar());
 
+    // The cursor coming back over a rolled-up frame is the roll-up test's
+    // (MiniFrameTest).
     struct Case
     {
         const char* name;
         CPoint cursor;
         BOOL bPinned;
-        BOOL bOver;
         BOOL bRollsUp;
     };
-    const CPoint inside = WindowRect(pMiniFrame).CenterPoint();
     const CPoint away = ClientPoint(560, 20);
-    const Case cases[] = {{"over the frame", inside, FALSE, TRUE, FALSE},
-                          {"away", away, FALSE, FALSE, TRUE},
-                          {"away, pinned", away, TRUE, FALSE, FALSE}};
+    const Case cases[] = {{"on the caption", OnCaption(pMiniFrame), FALSE, FALSE},
+                          {"away", away, FALSE, TRUE},
+                          {"away, pinned", away, TRUE, FALSE}};
     for (const Case& c : cases)
     {
         Play({{InputStep::move, c.cursor}});
         pMiniFrame->SetPinned(c.bPinned);
-        EXPECT_EQ(c.bOver, pMiniFrame->IsCursorOver()) << c.name;
         EXPECT_EQ(c.bRollsUp, pMiniFrame->ShouldRollUp()) << c.name;
     }
+    EXPECT_FALSE(pMiniFrame->IsCursorOver()) << "away from the frame";
     pMiniFrame->SetPinned(FALSE);
 
     frame.GetBarManager().LockUpdate(TRUE);
