@@ -221,6 +221,12 @@ void CVrxPMiniFrameWnd::UpdateDragPreview()
 {
     if (!m_bMoving)
         return;
+    // The preview is inverted onto the screen: the windows under it finish
+    // painting first (a group a tab just left lays itself out again), or
+    // their paint would leave the preview's trace when it is erased.
+    if (ownerFrame != NULL && ::IsWindow(ownerFrame))
+        ::RedrawWindow(ownerFrame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    UpdateWindow();
     CPoint cursor;
     ::GetCursorPos(&cursor);
     DragStep(cursor, m_pointDragLast);

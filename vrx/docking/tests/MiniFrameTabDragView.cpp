@@ -1,7 +1,7 @@
 // A tab dragged out of a docked tab group with real input, in a virtual
 // desktop: one picture while the pane, floating in its own frame, follows
 // the cursor over the frame's middle; one after the drop left it floating
-// there.
+// there, with no trace of the drag's preview left on the screen.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
@@ -11,11 +11,42 @@
 #include "panes/CVrxPTabWnd.h"
 
 #include <tuple>
+#include <vector>
 
 namespace
 {
 using Harness = DockingViewHarness;
 using realinput::InputStep;
+
+// The screen's pixels in the rectangle, row by row.
+std::vector<DWORD> ScreenPixels(const CRect& rect)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = rect.Width();
+    info.bmiHeader.biHeight = -rect.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const HDC hScreen = ::GetDC(NULL);
+    const HDC hMemory = ::CreateCompatibleDC(hScreen);
+    void* pBits = nullptr;
+    const HBITMAP hBitmap = ::CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+    std::vector<DWORD> pixels;
+    if (hBitmap != NULL)
+    {
+        const HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+        ::BitBlt(hMemory, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+        ::GdiFlush();
+        const DWORD* pFirst = static_cast<const DWORD*>(pBits);
+        pixels.assign(pFirst, pFirst + static_cast<size_t>(rect.Width()) * static_cast<size_t>(rect.Height()));
+        ::SelectObject(hMemory, hOld);
+        ::DeleteObject(hBitmap);
+    }
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(NULL, hScreen);
+    return pixels;
+}
 
 TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
 {
@@ -75,6 +106,20 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
     EXPECT_EQ(rectDragged, rectFloating) << "the drop left the frame where the drag had it";
     Harness::LetTheDesktopCatchUp();
     windriver::save_screen(Harness::Shot());
+    // A trace inverted onto the screen is what a fresh paint of the frame
+    // does not give back.
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    const std::vector<DWORD> afterDrop = ScreenPixels(rectFrame);
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Harness::LetTheDesktopCatchUp();
+    const std::vector<DWORD> repainted = ScreenPixels(rectFrame);
+    ASSERT_EQ(repainted.size(), afterDrop.size());
+    ASSERT_FALSE(repainted.empty());
+    size_t nDiffering = 0;
+    for (size_t i = 0; i < repainted.size(); i++)
+        nDiffering += repainted[i] != afterDrop[i] ? 1 : 0;
+    EXPECT_EQ(0u, nDiffering) << "pixels the drag's preview left behind";
     frame.DestroyWindow();
 }
 } // namespace
