@@ -10,6 +10,8 @@
 #include "docking/tests/RealInput.h"
 #include "panes/CVrxPTabWnd.h"
 
+#include <algorithm>
+#include <climits>
 #include <tuple>
 #include <vector>
 
@@ -117,9 +119,21 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
     ASSERT_EQ(repainted.size(), afterDrop.size());
     ASSERT_FALSE(repainted.empty());
     size_t nDiffering = 0;
+    CRect rectDiffering(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
     for (size_t i = 0; i < repainted.size(); i++)
-        nDiffering += repainted[i] != afterDrop[i] ? 1 : 0;
-    EXPECT_EQ(0u, nDiffering) << "pixels the drag's preview left behind";
+        if (repainted[i] != afterDrop[i])
+        {
+            ++nDiffering;
+            const int x = rectFrame.left + static_cast<int>(i % static_cast<size_t>(rectFrame.Width()));
+            const int y = rectFrame.top + static_cast<int>(i / static_cast<size_t>(rectFrame.Width()));
+            rectDiffering.SetRect(std::min(x, static_cast<int>(rectDiffering.left)),
+                                  std::min(y, static_cast<int>(rectDiffering.top)),
+                                  std::max(x + 1, static_cast<int>(rectDiffering.right)),
+                                  std::max(y + 1, static_cast<int>(rectDiffering.bottom)));
+        }
+    EXPECT_EQ(0u, nDiffering) << "pixels the drag's preview left behind, within (" << rectDiffering.left << ", "
+                              << rectDiffering.top << ") - (" << rectDiffering.right << ", " << rectDiffering.bottom
+                              << ")";
     frame.DestroyWindow();
 }
 } // namespace
