@@ -713,9 +713,20 @@ void CVrxPMiniFrameWnd::StartMoveDrag(CWnd* pTemporaryWindow)
     PostMessage(kRunStartedDrag);
 }
 
+// The windows under a preview drawn as the drag was taken over may have laid
+// themselves out since: the preview is taken off while they paint, then
+// drawn again.
 LRESULT CVrxPMiniFrameWnd::OnRunStartedDrag(WPARAM, LPARAM)
 {
-    if (m_bMoving)
-        RunCaptionDrag(m_pointDragLast);
+    if (!m_bMoving)
+        return 0;
+    if (m_tracker.IsDrawn() || m_tracker.HasTabPreview())
+    {
+        m_tracker.EndTracking();
+        UpdateDragPreview();
+        if (!::IsWindow(m_hWnd) || !m_bMoving)
+            return 0;
+    }
+    RunCaptionDrag(m_pointDragLast);
     return 0;
 }
