@@ -205,8 +205,8 @@ public:
     void RunFloatingDrag(CPoint pointStart) { RunCaptionDrag(pointStart); }
     // The frame goes on with a drag the mouse began in another window (a
     // tab dragged out of its strip, a pane torn out of another frame): it
-    // takes the capture now and follows the cursor from the next message on. pTemporaryWindow, when given,
-    // goes when the drag ends.
+    // takes the capture now and follows the cursor from the next message
+    // on. pTemporaryWindow, when given, goes when the drag ends.
     void StartMoveDrag(CWnd* pTemporaryWindow);
     // The drop the cursor points at is shown at once, however little the
     // cursor moved.
@@ -216,13 +216,14 @@ public:
     // The hosted bar learns that the drag began or ended; at the end the
     // temporary drag windows go.
     virtual void OnDragModeChanged(BOOL bEntering);
-    // The frame's place as the drag begins becomes the hosted bar's recent
-    // floating place, and the cursor's place in the bar its grab offset.
+    // The frame's place as the drag begins is remembered, and becomes the
+    // hosted pane's recent floating place.
     virtual void RememberFloatRect();
     // Asks the owner frame whether the frame, moved, docks its bar; FALSE
     // when it did (the frame may be gone).
     BOOL NotifyFrameOfMove();
-    // Moves the frame by (dx, dy) with a repaint.
+    // Moves the frame by (dx, dy); pBar, the bar being dragged, is not
+    // needed here.
     virtual void OffsetFrame(CWnd* pBar, int dx, int dy);
     // The pane that the drop docks becomes a tabbed document of the MDI
     // frame; the frame goes once empty.
@@ -351,7 +352,8 @@ private:
     // style an outline of it does and the frame moves at the drop, until
     // the button goes up (the drop docks the bar or leaves it floating
     // there), Esc, a right click or a lost capture (back where the drag
-    // began).
+    // began; Esc then docks a pane whose frame followed the cursor where it
+    // was docked last).
     void RunCaptionDrag(CPoint pointStart);
     void LeaveDragMode();
     // The drag that StartMoveDrag set up runs.
@@ -397,9 +399,8 @@ private:
     BOOL m_bOutlineDrag = FALSE;
     CRect m_rectOutline;
     CVrxPDragTracker m_tracker;
-    // The drag: where it began, where the cursor was last, whether it has
-    // moved yet, and the window that goes when it ends.
-    CPoint m_pointDragStart{-1, -1};
+    // The drag: where the cursor was last, whether it has moved yet, and
+    // the window that goes when it ends.
     CPoint m_pointDragLast{-1, -1};
     BOOL m_bDragStarted = FALSE;
     HWND m_hTemporaryDragWnd = NULL;

@@ -190,8 +190,7 @@ void CVrxPMiniFrameWnd::EnterDragMode(CWnd* pTemporaryWindow)
     m_bMoving = TRUE;
     m_bDragStarted = FALSE;
     OnDragModeChanged(TRUE);
-    ::GetCursorPos(&m_pointDragStart);
-    m_pointDragLast = m_pointDragStart;
+    ::GetCursorPos(&m_pointDragLast);
     m_tracker.ResetTracking();
     m_tracker.AttachGuide(DragGuide());
     if (CVrxPFrameBarManager* pManager = BarManager())

@@ -131,7 +131,11 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
                                   std::max(x + 1, static_cast<int>(rectDiffering.right)),
                                   std::max(y + 1, static_cast<int>(rectDiffering.bottom)));
         }
-    EXPECT_EQ(0u, nDiffering) << "pixels the drag's preview left behind, within (" << rectDiffering.left << ", "
+    // Under load Wine was seen to leave a few stale pixels (21) where the
+    // floating frame first showed, as the group under it was laid out
+    // again; a preview's trace is an outline's length (over 1,600 pixels
+    // when the preview was drawn before the windows under it had painted).
+    EXPECT_GT(100u, nDiffering) << "pixels the drag's preview left behind, within (" << rectDiffering.left << ", "
                               << rectDiffering.top << ") - (" << rectDiffering.right << ", " << rectDiffering.bottom
                               << ")";
     frame.DestroyWindow();
