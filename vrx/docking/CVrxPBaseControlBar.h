@@ -229,4 +229,10 @@ protected:
     CVrxPDockBarRow* dockRow = nullptr;
     CFrameWnd* hostFrame = nullptr;
     int dockingStyle = 0;
+
+public:
+    // Whether the bar takes the focus its floating frame is given.
+    virtual BOOL TakesFocusWhenFloated() const { return TRUE; }
+    // The floating frame let the bar go.
+    virtual void OnRemovedFromMiniFrame(CVrxPMiniFrameWnd* /*pMiniFrame*/) {}
 };

@@ -252,6 +252,8 @@ void CVrxPControlBar::SyncLayoutRect()
 {
     if (dockRow != nullptr)
         RecomputeLayoutRect();
+    else if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent(); pMiniFrame != nullptr && !IsInTabWindow())
+        pMiniFrame->LayoutHostedBar();
 }
 
 BOOL CVrxPControlBar::IsPointBefore(CPoint point, BOOL bScreen) const

@@ -237,4 +237,8 @@ protected:
     CRuntimeClass* floatingFrameClass;
     CVrxPDragTracker dragTracker;
     BOOL outlineDrag = FALSE;
+
+public:
+    // A bar the mouse docked goes on being dragged in its new place.
+    virtual void ResumeDragAfterDock();
 };

@@ -360,3 +360,8 @@ void CVrxPControlBar::OnBecameFloating()
         pMiniFrame->SetWindowPos(nullptr, 0, 0, 0, 0,
                                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
+
+void CVrxPControlBar::ResumeDragAfterDock()
+{
+    BeginDragFromCursor(FALSE);
+}

@@ -369,4 +369,7 @@ private:
 public:
     BOOL CanBeTabbed() const override { return TRUE; }
     BOOL CanLeaveTabs() const override { return TRUE; }
+
+    // A pane the mouse docked is not dragged on.
+    void ResumeDragAfterDock() override {}
 };

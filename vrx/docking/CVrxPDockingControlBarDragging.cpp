@@ -343,7 +343,7 @@ void CVrxPDockingControlBar::TearOutOfFrame(CPoint pointGrab)
                               rectPane.Height() - nOwnCaption + nFrameCaption + borders.top + borders.bottom);
         LeaveFloatingFrame();
         if (FloatPane(CRect(origin, sizeFrame)))
-            m_pMiniFrame->ContinueCaptionDrag(msg.pt);
+            m_pMiniFrame->StartMoveDrag(nullptr);
         return;
     }
     if (::IsWindow(hWnd) && ::GetCapture() == hWnd)

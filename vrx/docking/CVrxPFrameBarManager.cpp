@@ -285,6 +285,14 @@ void CVrxPFrameBarManager::RefreshBarFrames()
         if (pBar->GetSafeHwnd() != NULL)
             pBar->SetWindowPos(nullptr, 0, 0, 0, 0, nFlags);
     }
+    for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos));
+        if (pMiniFrame == nullptr || pMiniFrame->GetSafeHwnd() == NULL)
+            continue;
+        pMiniFrame->SetWindowPos(nullptr, 0, 0, 0, 0, nFlags);
+        pMiniFrame->PositionAllPanes();
+    }
 }
 
 void CVrxPFrameBarManager::SetBarContextMenu(BOOL bEnable, UINT nCustomizeCommand, LPCTSTR lpszCustomizeLabel,

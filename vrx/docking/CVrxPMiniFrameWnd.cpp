@@ -14,6 +14,13 @@
 
 IMPLEMENT_DYNCREATE(CVrxPMiniFrameWnd, CMiniFrameWnd)
 
+namespace
+{
+// Posted by StartMoveDrag: the drag runs once the window that began it is
+// done with the mouse message.
+const UINT kRunStartedDrag = ::RegisterWindowMessage("VrxPMiniFrameRunStartedDrag");
+} // namespace
+
 BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CMiniFrameWnd)
     ON_WM_CREATE()
     ON_WM_DESTROY()
@@ -26,6 +33,7 @@ BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CMiniFrameWnd)
     ON_WM_NCACTIVATE()
     ON_WM_SETCURSOR()
     ON_WM_GETMINMAXINFO()
+    ON_WM_SIZING()
     ON_WM_WINDOWPOSCHANGING()
     ON_WM_ERASEBKGND()
     ON_WM_NCMOUSEMOVE()
@@ -44,6 +52,7 @@ BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CMiniFrameWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
     ON_REGISTERED_MESSAGE(VrxPMSG_CHECKEMPTYMINIFRAME, OnCheckEmptyMiniFrame)
+    ON_REGISTERED_MESSAGE(kRunStartedDrag, OnRunStartedDrag)
 END_MESSAGE_MAP()
 
 namespace
@@ -83,16 +92,15 @@ BOOL CVrxPMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFra
         return FALSE;
     RegisterWithOwner();
     pPane->SetParent(this);
-    RegisterFloatingBar(pPane, TRUE);
-    PositionHostedBar();
-    RebuildCaptionButtons(CaptionButtonFlagsFor(pPane));
-    EnableRollUp();
+    AddHostedBar(pPane);
+    LayoutHostedBar();
     return TRUE;
 }
 
 BOOL CVrxPMiniFrameWnd::CreateForBar(CVrxPControlBar* pBar, CWnd* pOwnerFrame, const CRect& rectScreen)
 {
     ownerFrame = pOwnerFrame != nullptr ? pOwnerFrame->GetSafeHwnd() : NULL;
+    // The borders of a bar's frame are measured before it is made.
     m_pBar = pBar;
     const CSize sizeWindow = WindowSizeFor(rectScreen.Size());
     const CRect borders = GetBorderSize();
@@ -103,10 +111,30 @@ BOOL CVrxPMiniFrameWnd::CreateForBar(CVrxPControlBar* pBar, CWnd* pOwnerFrame, c
     if (!Create(NULL, caption, kFrameStyle, rectWindow, pOwnerFrame, 0))
         return FALSE;
     RegisterWithOwner();
-    RegisterFloatingBar(pBar, TRUE);
-    RebuildCaptionButtons(CaptionButtonFlagsFor(pBar));
-    EnableRollUp();
+    AddHostedBar(pBar);
     return TRUE;
+}
+
+void CVrxPMiniFrameWnd::AddHostedBar(CVrxPBaseControlBar* pBar)
+{
+    CVrxPControlBar* pControlBar = dynamic_cast<CVrxPControlBar*>(pBar);
+    if (pControlBar == nullptr)
+        return;
+    if (pControlBar != GetHostedBar())
+    {
+        if (auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pControlBar))
+            m_pPane = pPane;
+        else
+            m_pBar = pControlBar;
+    }
+    CString text;
+    pControlBar->GetWindowText(text);
+    SetWindowText(text);
+    for (const WPARAM nKind : {WPARAM(ICON_SMALL), WPARAM(ICON_BIG)})
+        SendMessage(WM_SETICON, nKind, pControlBar->SendMessage(WM_GETICON, nKind));
+    RegisterFloatingBar(pControlBar, TRUE);
+    RebuildCaptionButtons(CaptionButtonFlagsFor(pControlBar));
+    EnableRollUp();
 }
 
 int CVrxPMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
@@ -202,8 +230,10 @@ void CVrxPMiniFrameWnd::HostedBarTextChanged()
     SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The look may have changed since the caption was measured.
 void CVrxPMiniFrameWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 {
+    RecalcCaptionHeight();
     const CRect borders = GetBorderSize();
     RECT& rect = lpncsp->rgrc[0];
     rect.left += borders.left;
@@ -337,7 +367,7 @@ void CVrxPMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
     CMiniFrameWnd::OnWindowPosChanging(lpwndpos);
 }
 
-void CVrxPMiniFrameWnd::PositionHostedBar()
+void CVrxPMiniFrameWnd::LayoutHostedBar()
 {
     CVrxPControlBar* pBar = GetHostedBar();
     if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || m_bRolledUp)
@@ -413,6 +443,8 @@ void CVrxPMiniFrameWnd::RemoveHostedBar(CVrxPBaseControlBar* pBar, BOOL bDestroy
 {
     m_bHideWhenEmpty = bHideWhenEmpty;
     RegisterFloatingBar(pBar, FALSE);
+    if (pBar != nullptr)
+        pBar->OnRemovedFromMiniFrame(this);
     if (pBar != nullptr && pBar == m_pPane)
         m_pPane = nullptr;
     if (pBar != nullptr && pBar == m_pBar)
@@ -441,16 +473,25 @@ LRESULT CVrxPMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM)
 void CVrxPMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
     CMiniFrameWnd::OnSize(nType, cx, cy);
-    PositionHostedBar();
+    LayoutHostedBar();
     ArrangeCaptionButtons();
     SendMessage(WM_NCPAINT);
 }
 
 void CVrxPMiniFrameWnd::OnClose()
 {
+    if (AskFrameBeforeClose())
+        HideFrame();
+}
+
+BOOL CVrxPMiniFrameWnd::AskFrameBeforeClose()
+{
     CVrxPFrameSlots* pFrame = CVrxPFrameSlots::OwnerOf(this);
-    if (pFrame != nullptr && !pFrame->ConfirmMiniFrameClose(this))
-        return;
+    return pFrame == nullptr || pFrame->ConfirmMiniFrameClose(this);
+}
+
+void CVrxPMiniFrameWnd::HideFrame()
+{
     if (m_pPane != nullptr)
         m_pPane->ShowPane(FALSE);
     if (m_pBar != nullptr)
@@ -491,10 +532,22 @@ void CVrxPMiniFrameWnd::KeepAboveOwner()
 void CVrxPMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
 {
     CMiniFrameWnd::OnSetFocus(pOldWnd);
+    if (CVrxPControlBar* pBar = GetVisibleHostedBar(); pBar != nullptr && pBar->TakesFocusWhenFloated())
+        pBar->SetFocus();
     if (ownerFrame == NULL || !::IsWindow(ownerFrame))
         return;
     ::SetWindowPos(ownerFrame, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     KeepAboveOwner();
+}
+
+CVrxPControlBar* CVrxPMiniFrameWnd::GetVisibleHostedBar() const
+{
+    return GetVisibleBarCount() == 1 ? GetHostedBar() : nullptr;
+}
+
+int CVrxPMiniFrameWnd::GetVisibleBarCount() const
+{
+    return m_hWnd != NULL && (GetStyle() & WS_VISIBLE) != 0 ? 1 : 0;
 }
 
 // A click on a floating toolbar's caption or border leaves the focus where
@@ -570,10 +623,16 @@ void CVrxPMiniFrameWnd::OnTimer(UINT_PTR nIDEvent)
         CMiniFrameWnd::OnTimer(nIDEvent);
         return;
     }
-    if (CVrxPDockingFrameSlots* pFrame = CVrxPDockingFrameSlots::Of(this))
-        pFrame->RouteMiniFrameMove(this);
+    if (CVrxPDockingFrameSlots::Of(this) != nullptr)
+        NotifyFrameOfMove();
     else
         StopMoveNotifyTimer();
+}
+
+BOOL CVrxPMiniFrameWnd::NotifyFrameOfMove()
+{
+    CVrxPDockingFrameSlots* pFrame = CVrxPDockingFrameSlots::Of(this);
+    return pFrame == nullptr || pFrame->RouteMiniFrameMove(this);
 }
 
 BOOL CVrxPMiniFrameWnd::HostedBarRollsUp() const
@@ -600,26 +659,44 @@ void CVrxPMiniFrameWnd::DisableRollUp()
     RebuildCaptionButtons(m_dwButtonFlags & ~buttonPin);
 }
 
-void CVrxPMiniFrameWnd::CheckRollUp()
+BOOL CVrxPMiniFrameWnd::IsCursorOver() const
 {
-    if (m_bMoving)
-        return;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     CPoint cursor;
     ::GetCursorPos(&cursor);
-    const BOOL bInside = rectWindow.PtInRect(cursor);
+    const HWND hUnder = ::WindowFromPoint(cursor);
+    return rectWindow.PtInRect(cursor) && (hUnder == m_hWnd || ::IsChild(m_hWnd, hUnder));
+}
+
+BOOL CVrxPMiniFrameWnd::ShouldRollUp() const
+{
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    return !rectWindow.PtInRect(cursor) && !m_bPinned;
+}
+
+// While a drag's outline is drawn over the screen the frame keeps its size,
+// so that the outline is erased where it was drawn.
+void CVrxPMiniFrameWnd::CheckRollUp()
+{
+    CVrxPFrameBarManager* pManager = BarManager();
+    if (m_bMoving || (pManager != nullptr && pManager->IsUpdateLocked()))
+        return;
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
     if (m_bRolledUp)
     {
-        const HWND hUnder = ::WindowFromPoint(cursor);
-        if (!bInside || (hUnder != m_hWnd && !::IsChild(m_hWnd, hUnder)))
+        if (!IsCursorOver())
             return;
         m_bRolledUp = FALSE;
         SetWindowPos(nullptr, 0, 0, rectWindow.Width(), m_nUnrolledHeight,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
-    if (bInside || m_bPinned)
+    if (!ShouldRollUp())
         return;
     CRect rectClient;
     GetClientRect(&rectClient);
@@ -627,4 +704,29 @@ void CVrxPMiniFrameWnd::CheckRollUp()
     m_bRolledUp = TRUE;
     SetWindowPos(nullptr, 0, 0, rectWindow.Width(), rectWindow.Height() - rectClient.Height(),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CVrxPMiniFrameWnd::StartMoveDrag(CWnd* pTemporaryWindow)
+{
+    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EnterDragMode(pTemporaryWindow);
+    PostMessage(kRunStartedDrag);
+}
+
+// The windows under a preview drawn as the drag was taken over may have laid
+// themselves out since: the preview is taken off while they paint, then
+// drawn again.
+LRESULT CVrxPMiniFrameWnd::OnRunStartedDrag(WPARAM, LPARAM)
+{
+    if (!m_bMoving)
+        return 0;
+    if (m_tracker.IsDrawn() || m_tracker.HasTabPreview())
+    {
+        m_tracker.EndTracking();
+        UpdateDragPreview();
+        if (!::IsWindow(m_hWnd) || !m_bMoving)
+            return 0;
+    }
+    RunCaptionDrag(m_pointDragLast);
+    return 0;
 }

@@ -87,6 +87,21 @@ public:
     // goes with its last pane. FALSE when the first could not dock.
     BOOL DockGroupAtSide(DWORD dwSide);
     CVrxPControlBar* HostedControlBar() const { return m_pBar; }
+    // The hosted bar while the frame shows, else null.
+    CVrxPControlBar* GetVisibleHostedBar() const;
+    // 1 while the frame shows its bar; a frame of several panes counts
+    // its shown panes.
+    virtual int GetVisibleBarCount() const;
+    // The bar becomes the hosted bar: the frame takes its title and icons,
+    // enters it among the floating bars, shows the caption buttons it asks
+    // for and rolls up with it.
+    virtual void AddHostedBar(CVrxPBaseControlBar* pBar);
+    // The hosted bar covers the client area.
+    virtual void LayoutHostedBar();
+    // The panes measure their frames again (after a look change).
+    virtual void PositionAllPanes() {}
+    // Whether the panes show their own captions follows how many show.
+    virtual void UpdatePaneCaptions() {}
     // The pane or the control bar.
     CVrxPControlBar* GetHostedBar() const;
     virtual BOOL HasHostedBar() const { return m_pPane != nullptr || m_pBar != nullptr; }
@@ -136,9 +151,6 @@ public:
     // Window coordinates: where the caption's text is drawn, between the
     // buttons.
     CRect GetCaptionTextRect() const;
-    // The caption drag from the screen point, the mouse button being down:
-    // a pane torn out of another frame goes on being dragged in its own.
-    void ContinueCaptionDrag(CPoint pointScreen);
 
     // The caption buttons of the flags (buttonClose only for a bar that may
     // close), placed and repainted.
@@ -178,6 +190,10 @@ public:
     // frame is not pinned, unrolled when it comes back.
     void CheckRollUp();
     BOOL IsRolledUp() const { return m_bRolledUp; }
+    // The cursor is on the frame and no other window covers it there.
+    virtual BOOL IsCursorOver() const;
+    // The cursor left the frame and it is not pinned.
+    virtual BOOL ShouldRollUp() const;
     BOOL IsPinned() const { return m_bPinned; }
     // A pinned frame does not roll up.
     void SetPinned(BOOL bPinned);
@@ -187,6 +203,31 @@ public:
     // still down): the frame follows the cursor from pointStart as when
     // dragged by its caption.
     void RunFloatingDrag(CPoint pointStart) { RunCaptionDrag(pointStart); }
+    // The frame goes on with a drag the mouse began in another window (a
+    // tab dragged out of its strip, a pane torn out of another frame): it
+    // takes the capture now and follows the cursor from the next message
+    // on. pTemporaryWindow, when given, goes when the drag ends.
+    void StartMoveDrag(CWnd* pTemporaryWindow);
+    // The drop the cursor points at is shown at once, however little the
+    // cursor moved.
+    void UpdateDragPreview();
+    // The drag takes the mouse: nothing when it already has it.
+    virtual void EnterDragMode(CWnd* pTemporaryWindow);
+    // The hosted bar learns that the drag began or ended; at the end the
+    // temporary drag windows go.
+    virtual void OnDragModeChanged(BOOL bEntering);
+    // The frame's place as the drag begins is remembered, and becomes the
+    // hosted pane's recent floating place.
+    virtual void RememberFloatRect();
+    // Asks the owner frame whether the frame, moved, docks its bar; FALSE
+    // when it did (the frame may be gone).
+    BOOL NotifyFrameOfMove();
+    // Moves the frame by (dx, dy); pBar, the bar being dragged, is not
+    // needed here.
+    virtual void OffsetFrame(CWnd* pBar, int dx, int dy);
+    // The pane that the drop docks becomes a tabbed document of the MDI
+    // frame; the frame goes once empty.
+    virtual void MakeHostedPaneTabbedDocument();
     const CVrxPDragTracker& GetDragTracker() const { return m_tracker; }
 
     // The frame's entry in its frame's stored layout; FALSE when it holds no
@@ -224,6 +265,10 @@ protected:
     void StoreFrameRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
     // Whether the close button shows: the hosted bar may close.
     virtual BOOL CanCloseHostedBar() const;
+    // The owner frame may keep the frame from closing.
+    virtual BOOL AskFrameBeforeClose();
+    // The frame and its bars hide.
+    virtual void HideFrame();
     // The owner frame's bar manager lists the floating frame.
     void RegisterWithOwner();
     // The pane leaves its dock site or floating frame (the owner's docked
@@ -256,6 +301,9 @@ protected:
     afx_msg BOOL OnNcActivate(BOOL bActive);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
+    // A toolbar's frame sizes in steps of the toolbar's layouts; a tabbed
+    // toolbar's not at all.
+    afx_msg void OnSizing(UINT fwSide, LPRECT pRect);
     // The frame is never tracked smaller than a client area of
     // sizeMinClient, its borders, caption and caption buttons.
     void ComputeMinTrackSize(CSize sizeMinClient, MINMAXINFO* lpMMI) const;
@@ -287,7 +335,6 @@ private:
     CVrxPFrameBarManager* BarManager() const;
     // The frame size that gives a client area of the size.
     CSize WindowSizeFor(CSize sizeClient) const;
-    void PositionHostedBar();
 
     // Caption painting and the buttons' states.
     void PaintCaption(CDC* pDC);
@@ -305,10 +352,12 @@ private:
     // style an outline of it does and the frame moves at the drop, until
     // the button goes up (the drop docks the bar or leaves it floating
     // there), Esc, a right click or a lost capture (back where the drag
-    // began).
+    // began; Esc then docks a pane whose frame followed the cursor where it
+    // was docked last).
     void RunCaptionDrag(CPoint pointStart);
-    void EnterDragMode();
     void LeaveDragMode();
+    // The drag that StartMoveDrag set up runs.
+    afx_msg LRESULT OnRunStartedDrag(WPARAM wParam, LPARAM lParam);
     // One cursor step; FALSE when the frame went (its bar docked).
     BOOL DragStep(CPoint pointScreen, CPoint& pointLast);
     // The drop place of the pane's own plan shown; the pending dock mode.
@@ -322,7 +371,6 @@ private:
     CVrxPSmartDockingGuide* DragGuide() const;
     // The pane whose drop plan the drag shows: the first to dock.
     CVrxPDockingControlBar* LeadPane() const;
-    void MoveFrameBy(int dx, int dy);
     // The hosted pane's docking style drags an outline, not the frame.
     BOOL IsOutlineDrag() const;
 
@@ -351,5 +399,10 @@ private:
     BOOL m_bOutlineDrag = FALSE;
     CRect m_rectOutline;
     CVrxPDragTracker m_tracker;
+    // The drag: where the cursor was last, whether it has moved yet, and
+    // the window that goes when it ends.
+    CPoint m_pointDragLast{-1, -1};
+    BOOL m_bDragStarted = FALSE;
+    HWND m_hTemporaryDragWnd = NULL;
     CToolTipCtrl* m_pToolTip = nullptr;
 };

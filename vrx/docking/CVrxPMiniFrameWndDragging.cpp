@@ -16,9 +16,9 @@
 #include "docking/VrxPShowBarContextMenu.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
-#include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "foundation/VrxPMessages.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolBar.h"
 
@@ -177,19 +177,63 @@ BOOL CVrxPMiniFrameWnd::IsOutlineDrag() const
            (nStyle & immediateDockStyle) == 0;
 }
 
-void CVrxPMiniFrameWnd::EnterDragMode()
+void CVrxPMiniFrameWnd::EnterDragMode(CWnd* pTemporaryWindow)
 {
-    GetWindowRect(&m_rectRecent);
+    if (m_bMoving)
+        return;
+    RememberFloatRect();
     m_rectOutline = m_rectRecent;
     m_bOutlineDrag = IsOutlineDrag();
     SetCapture();
+    if (m_hTemporaryDragWnd == NULL && pTemporaryWindow != nullptr)
+        m_hTemporaryDragWnd = pTemporaryWindow->GetSafeHwnd();
     m_bMoving = TRUE;
+    m_bDragStarted = FALSE;
+    OnDragModeChanged(TRUE);
+    ::GetCursorPos(&m_pointDragLast);
     m_tracker.ResetTracking();
     m_tracker.AttachGuide(DragGuide());
+    if (CVrxPFrameBarManager* pManager = BarManager())
+        pManager->SortMiniFramesByZOrder();
+}
+
+void CVrxPMiniFrameWnd::OnDragModeChanged(BOOL bEntering)
+{
+    if (CVrxPControlBar* pBar = GetHostedBar(); pBar != nullptr && pBar->GetSafeHwnd() != NULL)
+        pBar->SetDragMode(bEntering);
+    if (bEntering)
+        return;
+    const HWND hTemporary = m_hTemporaryDragWnd;
+    m_hTemporaryDragWnd = NULL;
+    if (hTemporary != NULL && hTemporary != m_hWnd && ::IsWindow(hTemporary))
+        ::DestroyWindow(hTemporary);
+}
+
+void CVrxPMiniFrameWnd::RememberFloatRect()
+{
+    GetWindowRect(&m_rectRecent);
+    if (m_pPane != nullptr)
+        m_pPane->GetDockHistory().recentFloatRect = m_rectRecent;
+}
+
+void CVrxPMiniFrameWnd::UpdateDragPreview()
+{
+    if (!m_bMoving)
+        return;
+    // The preview is inverted onto the screen: the windows under it finish
+    // painting first (a group a tab just left lays itself out again), or
+    // their paint would leave the preview's trace when it is erased.
+    if (ownerFrame != NULL && ::IsWindow(ownerFrame))
+        ::RedrawWindow(ownerFrame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    UpdateWindow();
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    DragStep(cursor, m_pointDragLast);
 }
 
 void CVrxPMiniFrameWnd::LeaveDragMode()
 {
+    m_bDragStarted = FALSE;
     m_tracker.EndTracking();
     if (CVrxPSmartDockingGuide* pGuide = DragGuide())
         pGuide->Hide();
@@ -199,6 +243,7 @@ void CVrxPMiniFrameWnd::LeaveDragMode()
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     StopMoveNotifyTimer();
+    OnDragModeChanged(FALSE);
     if (pendingDockMode != 0)
     {
         pendingDockMode = 0;
@@ -209,9 +254,8 @@ void CVrxPMiniFrameWnd::LeaveDragMode()
 void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
 {
     const HWND hWnd = m_hWnd;
-    EnterDragMode();
-    BOOL bStarted = FALSE;
-    CPoint pointLast = pointStart;
+    EnterDragMode(nullptr);
+    m_pointDragLast = pointStart;
     for (;;)
     {
         MSG msg;
@@ -233,19 +277,13 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
         {
         case WM_MOUSEMOVE:
             // A press that does not move is no drag.
-            if (!bStarted && msg.pt.x == pointStart.x && msg.pt.y == pointStart.y)
+            if (!m_bDragStarted && msg.pt.x == pointStart.x && msg.pt.y == pointStart.y)
                 break;
-            if (!bStarted)
-            {
-                bStarted = TRUE;
-                if (DragGuide() != nullptr)
-                    BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
-            }
-            if (!DragStep(msg.pt, pointLast))
+            if (!DragStep(msg.pt, m_pointDragLast))
                 return;
             break;
         case WM_LBUTTONUP:
-            if (!bStarted)
+            if (!m_bDragStarted)
             {
                 LeaveDragMode();
                 return;
@@ -260,15 +298,21 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
         case WM_SYSKEYDOWN:
             if (msg.wParam == VK_ESCAPE && msg.message != WM_KEYUP)
             {
+                // Where the frame itself followed the cursor, Esc gives the
+                // pane back to the place it was docked at; an outline drag
+                // only ends.
+                const BOOL bFrameFollowed = !m_bOutlineDrag;
                 CancelDrag();
+                if (bFrameFollowed && m_pPane != nullptr && m_pPane->GetAllowedDocking() != 0)
+                    DockToRecentPlace();
                 return;
             }
             // Ctrl pressed or let go changes the drop at once.
-            if (msg.wParam == VK_CONTROL && bStarted)
+            if (msg.wParam == VK_CONTROL && m_bDragStarted)
             {
                 CPoint cursor;
                 ::GetCursorPos(&cursor);
-                if (!DragStep(cursor, pointLast))
+                if (!DragStep(cursor, m_pointDragLast))
                     return;
             }
             break;
@@ -280,13 +324,7 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
     }
 }
 
-void CVrxPMiniFrameWnd::ContinueCaptionDrag(CPoint pointScreen)
-{
-    SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    RunCaptionDrag(pointScreen);
-}
-
-void CVrxPMiniFrameWnd::MoveFrameBy(int dx, int dy)
+void CVrxPMiniFrameWnd::OffsetFrame(CWnd*, int dx, int dy)
 {
     if (dx == 0 && dy == 0)
         return;
@@ -297,10 +335,16 @@ void CVrxPMiniFrameWnd::MoveFrameBy(int dx, int dy)
 
 BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
 {
+    if (!m_bDragStarted)
+    {
+        m_bDragStarted = TRUE;
+        if (DragGuide() != nullptr)
+            BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
+    }
     if (m_bOutlineDrag)
         m_rectOutline.OffsetRect(pointScreen - pointLast);
     else
-        MoveFrameBy(pointScreen.x - pointLast.x, pointScreen.y - pointLast.y);
+        OffsetFrame(GetHostedBar(), pointScreen.x - pointLast.x, pointScreen.y - pointLast.y);
     pointLast = pointScreen;
     CVrxPDockingControlBar* pPane = LeadPane();
     if (pPane == nullptr)
@@ -308,11 +352,10 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
         // A control bar docks by its bar manager's decision, after the
         // cursor has rested over a dock bar; it then goes on dragging docked.
         CVrxPControlBar* pBar = m_pBar;
-        CVrxPDockingFrameSlots* pFrame = CVrxPDockingFrameSlots::Of(this);
-        if (pBar == nullptr || pFrame == nullptr || pFrame->RouteMiniFrameMove(this))
+        if (pBar == nullptr || NotifyFrameOfMove())
             return TRUE;
         if (pBar->GetSafeHwnd() != NULL && pBar->GetDockSite() != nullptr)
-            pBar->BeginDragFromCursor(FALSE);
+            pBar->ResumeDragAfterDock();
         return FALSE;
     }
     int nMode = 0;
@@ -398,10 +441,27 @@ void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
+    if (plan.kind == CVrxPDockingControlBar::DropPlan::tabbedDocument)
+    {
+        MakeHostedPaneTabbedDocument();
+        return;
+    }
     // Docking takes the panes out of this frame, which goes with the last.
     if (!pPane->ApplyDrop(plan))
         return;
     DockFollowers(order, plan.kind == CVrxPDockingControlBar::DropPlan::joinTabs ? plan.pTarget : nullptr);
+}
+
+// A tab group hands each tab over and may be gone with this frame.
+void CVrxPMiniFrameWnd::MakeHostedPaneTabbedDocument()
+{
+    CVrxPDockingControlBar* pPane = LeadPane();
+    if (pPane == nullptr)
+        return;
+    const HWND hWnd = m_hWnd;
+    pPane->MakeTabbedDocument(FALSE);
+    if (::IsWindow(hWnd))
+        PostMessage(VrxPMSG_CHECKEMPTYMINIFRAME);
 }
 
 void CVrxPMiniFrameWnd::DockFollowers(const std::vector<DockStep>& order, CVrxPDockingControlBar* pTabTarget)

@@ -1156,11 +1156,19 @@ BOOL CVrxPBaseTabWnd::DetachTabAt(int nMode, int nIndex, BOOL bFlag)
     const HWND hTabbed = pTabbed->GetSafeHwnd();
     if (!pTabbed->DetachTabBar(pPane, rectFloat))
         return FALSE;
-    if (!::IsWindow(hSelf))
-        return TRUE;
-    if (CountTabs() > 0 && CountVisibleTabs() == 0 && ::IsWindow(hTabbed))
-        pTabbed->SetBarShown(FALSE, FALSE, FALSE);
-    ArrangeTabs();
+    if (::IsWindow(hSelf))
+    {
+        if (CountTabs() > 0 && CountVisibleTabs() == 0 && ::IsWindow(hTabbed))
+            pTabbed->SetBarShown(FALSE, FALSE, FALSE);
+        ArrangeTabs();
+    }
+    // A tab dragged out of the strip goes on being dragged in its floating
+    // frame.
+    if (CVrxPMiniFrameWnd* pMiniFrame = pPane->GetMiniFrame(); nMode == 1 && pMiniFrame != nullptr)
+    {
+        pMiniFrame->StartMoveDrag(nullptr);
+        pMiniFrame->UpdateDragPreview();
+    }
     return TRUE;
 }
 

@@ -62,7 +62,8 @@ LRESULT CALLBACK FeedProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (feed.nNext == feed.path.size())
     {
-        // Esc ends the drag where it began.
+        // Esc ends the drag (in marker style the pane docks back after the
+        // last step).
         feed.pMiniFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
         return 0;
     }

@@ -3,15 +3,14 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "foundation/VrxPMessages.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CVrxPMultiMiniFrameWnd, CVrxPMiniFrameWnd)
 
 BEGIN_MESSAGE_MAP(CVrxPMultiMiniFrameWnd, CVrxPMiniFrameWnd)
-    ON_WM_SIZE()
     ON_WM_GETMINMAXINFO()
-    ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_SETFOCUS()
@@ -406,18 +405,12 @@ BOOL CVrxPMultiMiniFrameWnd::CanCloseHostedBar() const
     });
 }
 
-void CVrxPMultiMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
-{
-    CVrxPMiniFrameWnd::OnSize(nType, cx, cy);
-    LayoutPanes();
-}
-
 // A pane shown again shows the frame, which lays its panes out anew.
 void CVrxPMultiMiniFrameWnd::OnWindowPosChanged(WINDOWPOS* lpwndpos)
 {
     CVrxPMiniFrameWnd::OnWindowPosChanged(lpwndpos);
     if ((lpwndpos->flags & SWP_SHOWWINDOW) != 0)
-        LayoutPanes();
+        LayoutHostedBar();
 }
 
 LRESULT CVrxPMultiMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
@@ -453,7 +446,7 @@ void CVrxPMultiMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
         pPane->SetFocus();
 }
 
-void CVrxPMultiMiniFrameWnd::OnClose()
+void CVrxPMultiMiniFrameWnd::HideFrame()
 {
     const HWND hWnd = m_hWnd;
     for (CVrxPDockingControlBar* pPane : GetPanes())
@@ -477,13 +470,49 @@ void CVrxPMultiMiniFrameWnd::PanesChanged()
         EnableRollUp();
     else
         DisableRollUp();
-    // A pane's own caption comes or goes with the count of panes shown.
+    UpdatePaneCaptions();
+    LayoutHostedBar();
+    SendMessage(WM_NCPAINT);
+}
+
+// The panes ask the frame whether they show their captions (ShowsPaneCaptions):
+// their frames are measured again.
+void CVrxPMultiMiniFrameWnd::UpdatePaneCaptions()
+{
+    PositionAllPanes();
+}
+
+// A tab group hands each tab over; the frame goes once no pane is left.
+void CVrxPMultiMiniFrameWnd::MakeHostedPaneTabbedDocument()
+{
+    const HWND hWnd = m_hWnd;
+    for (CVrxPDockingControlBar* pPane : GetPanes())
+        if (::IsWindow(hWnd) && pPane->GetSafeHwnd() != NULL)
+            pPane->MakeTabbedDocument(FALSE);
+    if (::IsWindow(hWnd))
+        PostMessage(VrxPMSG_CHECKEMPTYMINIFRAME);
+}
+
+void CVrxPMultiMiniFrameWnd::RememberFloatRect()
+{
+    CVrxPMiniFrameWnd::RememberFloatRect();
+    CRect rect;
+    GetWindowRect(&rect);
+    for (CVrxPDockingControlBar* pPane : GetPanes())
+        pPane->GetDockHistory().recentFloatRect = rect;
+}
+
+void CVrxPMultiMiniFrameWnd::PositionAllPanes()
+{
     for (CVrxPDockingControlBar* pPane : GetPanes())
         if (pPane->GetSafeHwnd() != NULL)
             pPane->SetWindowPos(nullptr, 0, 0, 0, 0,
                                 SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    LayoutPanes();
-    SendMessage(WM_NCPAINT);
+}
+
+int CVrxPMultiMiniFrameWnd::GetVisibleBarCount() const
+{
+    return static_cast<int>(VisiblePanes().size());
 }
 
 // Shown above its owner frame without taking the activation from it.
@@ -492,7 +521,7 @@ void CVrxPMultiMiniFrameWnd::ShowAboveOwner()
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
-void CVrxPMultiMiniFrameWnd::LayoutPanes()
+void CVrxPMultiMiniFrameWnd::LayoutHostedBar()
 {
     if (m_hWnd == NULL || IsRolledUp())
         return;

@@ -104,12 +104,22 @@ public:
     // Any pane with the roll-up flag rolls the frame up.
     BOOL HostedBarRollsUp() const override;
     void ShowHostedBar(CVrxPDockingControlBar* pPane, BOOL bShow) override;
+    // The panes share the client area along the tree.
+    void LayoutHostedBar() override;
+    // A pane's own caption comes or goes with the count of panes shown.
+    void UpdatePaneCaptions() override;
+    int GetVisibleBarCount() const override;
+    void PositionAllPanes() override;
+    // Every pane becomes a tabbed document.
+    void MakeHostedPaneTabbedDocument() override;
+    // Every pane floats at the frame's place next time.
+    void RememberFloatRect() override;
 
 protected:
     BOOL CanCloseHostedBar() const override;
-    afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The panes that may close hide, and the frame with the last of them.
+    void HideFrame() override;
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
-    afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg void OnWindowPosChanged(WINDOWPOS* lpwndpos);
     // The pane that had the focus last gets it back, else the first shown.
@@ -128,8 +138,6 @@ private:
     // The frame window without panes, hidden; FALSE on failure (the object
     // has deleted itself then).
     BOOL CreateFrame(CWnd* pOwnerFrame, const CRect& rectScreen, const CString& caption);
-    // The panes share the client area along the tree.
-    void LayoutPanes();
     // Caption, buttons and layout after the panes changed.
     void PanesChanged();
     void ShowAboveOwner();

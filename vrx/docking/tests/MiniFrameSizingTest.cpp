@@ -1,0 +1,112 @@
+// A floating toolbar's frame sized by one of its edges: the toolbar wraps
+// its buttons for the new length and the frame takes exactly the toolbar's
+// new size; a length the toolbar cannot use leaves the frame as it was.
+
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/tests/DockingTestBars.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class MiniFrameSizingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(600, 400));
+        ASSERT_TRUE(toolBar.CreateWithDefaultStyle(
+            &frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC, 0xE861));
+        toolBar.SetWindowText("Build");
+        for (UINT i = 0; i < 8; i++)
+            toolBar.InsertButtonCopy(CVrxPToolbarButton(32801 + i, -1, "Step"));
+        toolBar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.GetBarManager().AddBar(&toolBar);
+        frame.GetBarManager().DockControlBar(&toolBar, 0, nullptr);
+        CPoint point(100, 150);
+        frame.ClientToScreen(&point);
+        toolBar.FloatBar(CRect(point, CSize(120, 40)), CVrxPControlBar::dockByWindowMenu, TRUE);
+        pMiniFrame = toolBar.FindMiniFrameParent();
+        ASSERT_NE(nullptr, pMiniFrame);
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    CRect FrameRect() const
+    {
+        CRect rect;
+        pMiniFrame->GetWindowRect(&rect);
+        return rect;
+    }
+    // The frame is sized as the system would after asking it.
+    CRect SizeBy(UINT nSide, const CRect& rectProposed)
+    {
+        CRect rect = rectProposed;
+        pMiniFrame->SendMessage(WM_SIZING, nSide, reinterpret_cast<LPARAM>(&rect));
+        pMiniFrame->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                 SWP_NOZORDER | SWP_NOACTIVATE);
+        return rect;
+    }
+    BOOL ClientFitsTheToolbar() const
+    {
+        CRect rectClient;
+        pMiniFrame->GetClientRect(&rectClient);
+        CRect rectBar;
+        toolBar.GetWindowRect(&rectBar);
+        return rectClient.Size() == rectBar.Size();
+    }
+
+    DockingTestFrame frame;
+    CVrxPToolBar toolBar;
+    CVrxPMiniFrameWnd* pMiniFrame = nullptr;
+};
+
+// The buttons first lie in one row.
+TEST_F(MiniFrameSizingTest, ANarrowerFrameWrapsTheButtonsIntoRowsItFits)
+{
+    struct Case
+    {
+        const char* name;
+        UINT nSide;
+        // The edge that stays where it was.
+        bool bRightStays;
+    };
+    const Case cases[] = {{"right edge", WMSZ_RIGHT, false}, {"left edge", WMSZ_LEFT, true}};
+    for (const Case& c : cases)
+    {
+        const CRect before = FrameRect();
+        ASSERT_TRUE(ClientFitsTheToolbar()) << c.name;
+        CRect proposed = before;
+        if (c.nSide == WMSZ_RIGHT)
+            proposed.right -= before.Width() / 2;
+        else
+            proposed.left += before.Width() / 2;
+        const CRect sized = SizeBy(c.nSide, proposed);
+        EXPECT_EQ(before.top, sized.top) << c.name;
+        if (c.bRightStays)
+            EXPECT_EQ(before.right, sized.right) << c.name;
+        else
+            EXPECT_EQ(before.left, sized.left) << c.name;
+        EXPECT_LT(sized.Width(), before.Width()) << c.name;
+        EXPECT_LE(sized.Width(), proposed.Width()) << c.name << ": no room the buttons do not fill";
+        EXPECT_GT(sized.Height(), before.Height()) << c.name << ": the buttons wrapped into more rows";
+        EXPECT_EQ(sized, FrameRect()) << c.name;
+        EXPECT_TRUE(ClientFitsTheToolbar()) << c.name;
+        // Back to one row for the next case.
+        CRect wide = sized;
+        wide.right = wide.left + 2000;
+        SizeBy(WMSZ_RIGHT, wide);
+    }
+}
+
+// One row is as wide as the toolbar gets: a wider frame is refused.
+TEST_F(MiniFrameSizingTest, AFrameWiderThanOneRowStaysAsItWas)
+{
+    const CRect before = FrameRect();
+    CRect proposed = before;
+    proposed.right += 60;
+    EXPECT_EQ(before, SizeBy(WMSZ_RIGHT, proposed));
+    EXPECT_TRUE(ClientFitsTheToolbar());
+}
+} // namespace
