@@ -237,4 +237,8 @@ protected:
     CRuntimeClass* floatingFrameClass;
     CVrxPDragTracker dragTracker;
     BOOL outlineDrag = FALSE;
+
+public:
+    // The insets are the rectangle's four sides.
+    void SetBorderInsetsFromRect(const RECT& rect) { SetBorderInsets(rect.left, rect.top, rect.right, rect.bottom); }
 };

@@ -95,11 +95,7 @@ void CVrxPToolTipCtrl::FindHotButton()
     else if (m_pHotButton->userImage)
         m_pHotImages = CVrxPToolBar::UserImageList();
     else
-    {
         m_pHotImages = CVrxPToolBar::SharedImages();
-        if (m_pHotImages == nullptr || m_pHotImages->GetCount() == 0)
-            m_pHotImages = CVrxPToolBar::SharedSecondImages();
-    }
 }
 
 CSize CVrxPToolTipCtrl::QueryIconSize()
@@ -126,7 +122,7 @@ BOOL CVrxPToolTipCtrl::PaintIcon(CDC* pDC, CRect rect)
     m_pHotButton->textShown = FALSE;
     const int nSaved = pDC->SaveDC();
     pDC->IntersectClipRect(&rect);
-    m_pHotButton->Draw(pDC, rect, m_pHotImages);
+    m_pHotButton->Draw(pDC, rect, m_pHotImages, TRUE, FALSE, FALSE, FALSE, TRUE);
     pDC->RestoreDC(nSaved);
     m_pHotButton->textShown = bTextShown;
     m_pHotButton->style = nStyle;

@@ -357,7 +357,8 @@ void CVrxPButtonLookDialog::OnPaint()
         m_pButton->textShown = FALSE;
         m_pButton->imageShown = TRUE;
         const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(m_pButton->parent);
-        m_pButton->Draw(&dc, m_rectDefaultImage, pBar != nullptr ? pBar->ImagesFor(*m_pButton) : nullptr);
+        m_pButton->Draw(&dc, m_rectDefaultImage, pBar != nullptr ? pBar->ImagesFor(*m_pButton) : nullptr, TRUE, FALSE,
+                        FALSE, FALSE, TRUE);
         m_pButton->textShown = bOldText;
         m_pButton->imageShown = bOldImage;
         return;

@@ -201,7 +201,7 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
 TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
 {
     CVrxPToolbarImageList images;
-    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     TestMdiFrame frame;
     ASSERT_TRUE(OpenBarFrame(frame, "labels", CRect(40, 40, 440, 340)));
     CVrxPToolBar bar;
@@ -224,7 +224,7 @@ TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
 
     CVrxPToolBar::SetLargeIcons(FALSE);
     frame.DestroyWindow();
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
 }
 
@@ -262,7 +262,7 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
 {
     CVrxPCommandManager::Get().Clear();
     CVrxPToolbarImageList images;
-    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     TestMdiFrame frame;
     ASSERT_TRUE(OpenBarFrame(frame, "menu images", CRect(40, 40, 440, 340)));
     CVrxPToolBar bar;
@@ -294,7 +294,7 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     pPopup->CloseChain();
     LetTheInputArrive();
     frame.DestroyWindow();
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
     CVrxPCommandManager::Get().Clear();
 }
