@@ -241,4 +241,6 @@ protected:
 public:
     // A bar the mouse docked goes on being dragged in its new place.
     virtual void ResumeDragAfterDock();
+    // The insets are the rectangle's four sides.
+    void SetBorderInsetsFromRect(const RECT& rect) { SetBorderInsets(rect.left, rect.top, rect.right, rect.bottom); }
 };

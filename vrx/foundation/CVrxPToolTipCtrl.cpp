@@ -95,11 +95,7 @@ void CVrxPToolTipCtrl::FindHotButton()
     else if (m_pHotButton->userImage)
         m_pHotImages = CVrxPToolBar::UserImageList();
     else
-    {
         m_pHotImages = CVrxPToolBar::SharedImages();
-        if (m_pHotImages == nullptr || m_pHotImages->GetCount() == 0)
-            m_pHotImages = CVrxPToolBar::SharedSecondImages();
-    }
 }
 
 CSize CVrxPToolTipCtrl::QueryIconSize()
@@ -118,18 +114,17 @@ BOOL CVrxPToolTipCtrl::PaintIcon(CDC* pDC, CRect rect)
 {
     if (m_pHotButton == nullptr || m_pHotImages == nullptr)
         return FALSE;
-    const UINT nStyle = m_pHotButton->style;
-    const BOOL bTextShown = m_pHotButton->textShown;
-    m_pHotButton->style &= ~(CVrxPToolbarButton::styleChecked | CVrxPToolbarButton::stylePressed |
-                             CVrxPToolbarButton::styleDisabled);
-    // Only the image: the label is the tip's own.
-    m_pHotButton->textShown = FALSE;
-    const int nSaved = pDC->SaveDC();
-    pDC->IntersectClipRect(&rect);
-    m_pHotButton->Draw(pDC, rect, m_pHotImages);
-    pDC->RestoreDC(nSaved);
-    m_pHotButton->textShown = bTextShown;
-    m_pHotButton->style = nStyle;
+    // Only the image, as an enabled button shows it: the label is the tip's
+    // own, and the button's drawing would take its parts' places from the tip.
+    const int nImage = m_pHotButton->GetEffectiveImage();
+    const CSize size = m_pHotImages->GetImageSize();
+    CVrxPImageDrawState state;
+    if (nImage >= 0 && m_pHotImages->BeginDraw(state))
+    {
+        m_pHotImages->DrawImage(pDC, rect.left + (rect.Width() - size.cx) / 2, rect.top + (rect.Height() - size.cy) / 2,
+                                nImage);
+        m_pHotImages->EndDraw(state);
+    }
     return TRUE;
 }
 

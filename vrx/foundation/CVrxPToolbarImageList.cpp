@@ -297,31 +297,33 @@ void CVrxPToolbarImageList::ReloadImages()
         return;
     if (m_bLoadedFromFile)
         LoadFromFile(CString(m_strFileName));
-    else
+    else if (m_hStrip != nullptr)
     {
-        DeleteStrip();
+        // Each resource's images are drawn again in place: images appended
+        // after or between them keep their places and indexes.
         POSITION posId = m_resourceIds.GetHeadPosition();
         POSITION posModule = m_resourceModules.GetHeadPosition();
         while (posId != NULL && posModule != NULL)
         {
             const UINT nResourceId = m_resourceIds.GetNext(posId);
             const HINSTANCE hModule = m_resourceModules.GetNext(posModule);
+            int nFirst = 0;
+            if (!m_firstIndexByResource.Lookup(nResourceId, nFirst))
+                continue;
             HBITMAP hBitmap = LoadResourceBitmap(nResourceId, hModule, TRUE);
             const int nBitsPerPixel = hBitmap != NULL ? BitmapBitsPerPixel(hBitmap) : 0;
             if (nBitsPerPixel == 0)
+            {
+                if (hBitmap != NULL)
+                    DeleteObject(hBitmap);
                 continue;
+            }
             PrepareLoadedBitmap(hBitmap, nBitsPerPixel, FALSE);
-            m_firstIndexByResource[nResourceId] = m_nCount;
-            const BOOL bRightToLeft = s_bRightToLeft;
-            // Mirrored once, below, with the whole strip.
-            s_bRightToLeft = FALSE;
-            AppendImage(hBitmap);
-            s_bRightToLeft = bRightToLeft;
+            if (s_bRightToLeft)
+                VrxPMirrorImagesHorizontally(hBitmap, m_nImageWidth);
+            VrxPCopyBitmapInto(m_hStrip, nFirst * m_nImageWidth, 0, hBitmap);
             DeleteObject(hBitmap);
         }
-        RecountImages();
-        if (s_bRightToLeft)
-            MirrorAll(TRUE);
     }
     DeleteDerivedImages();
     if (m_bGreyed)

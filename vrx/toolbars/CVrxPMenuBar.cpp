@@ -22,9 +22,11 @@ BEGIN_MESSAGE_MAP(CVrxPMenuBar, CVrxPToolBar)
     ON_WM_LBUTTONUP()
     ON_WM_MOUSEMOVE()
     ON_WM_KILLFOCUS()
-    ON_WM_LBUTTONDBLCLK()
+    ON_WM_SETFOCUS()
+    AFX_WM_MOUSE(WM_LBUTTONDBLCLK, OnMenuDoubleClick)
     ON_WM_SETTINGCHANGE()
-    ON_WM_TIMER()
+    AFX_WND_ENTRY(WM_TIMER, 0, AfxSigW_v_timer, void (CCmdTarget::*)(UINT_PTR), OnMenuTimer)
+    ON_MESSAGE(WM_GETOBJECT, OnGetObject)
     ON_REGISTERED_MESSAGE(VrxM_ACCHITTEST, OnAccHitTest)
 END_MESSAGE_MAP()
 
@@ -303,6 +305,7 @@ void CVrxPMenuBar::EnterKeyboardMode()
 
 void CVrxPMenuBar::OnKillFocus(CWnd* pNewWnd)
 {
+    VrxPGlobals().CallOptionalEntry4(EVENT_SYSTEM_MENUEND, m_hWnd, OBJID_WINDOW, CHILDID_SELF);
     CWnd::OnKillFocus(pNewWnd);
     if (m_nTracking >= 0)
         return;
@@ -500,6 +503,7 @@ BOOL CVrxPMenuBar::PreTranslateMessage(MSG* pMsg)
     case VK_LEFT:
     case VK_RIGHT:
         SetHotIndex(NeighbourIndex(nHot, nKey == VK_LEFT ? -1 : 1));
+        NotifyAccessibleFocus();
         return TRUE;
     case VK_RETURN:
         OpenItem(nHot, TRUE);

@@ -142,6 +142,9 @@ public:
     // rowLater inside a later one; rowNone for a button not on the bar, a
     // bar not floating, or a bar of one row.
     int ButtonRowPosition(const CVrxPToolbarButton* pButton) const;
+    // With an accessibility entry loaded, the highlighted menu is
+    // announced as the focus.
+    void NotifyAccessibleFocus();
     // What accessibility's hit test answers for a maximised child's icon.
     static constexpr LRESULT accessibleSystemIcon = -10;
     // Resting this long on the title of an open shortened menu expands it;
@@ -158,7 +161,6 @@ protected:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     CSize MeasureButton(CDC& dc, const CVrxPToolbarButton& button) const override;
     void LayoutButtons() override;
-    void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed) override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -166,9 +168,15 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
-    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    // A double click on a title reopens a shortened menu with all its
+    // items, once the user has used the menus enough.
+    afx_msg void OnMenuDoubleClick(UINT nFlags, CPoint point);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
-    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    // Resting on the open menu's title expands it.
+    afx_msg void OnMenuTimer(UINT_PTR nIDEvent);
+    // With an accessibility entry loaded: the object for the bar's menus.
+    afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
 
     DECLARE_MESSAGE_MAP()
 

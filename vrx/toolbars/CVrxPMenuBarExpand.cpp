@@ -22,7 +22,7 @@ BOOL CVrxPMenuBar::ExpandOnDoubleClick(int nIndex)
 }
 
 // The pointer rested on the open title: its shortened menu shows all.
-void CVrxPMenuBar::OnTimer(UINT_PTR nIDEvent)
+void CVrxPMenuBar::OnMenuTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent != expandTimer)
     {

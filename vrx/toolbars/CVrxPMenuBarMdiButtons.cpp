@@ -164,18 +164,6 @@ void CVrxPMenuBar::LayoutButtons()
     }
 }
 
-// The icon and the caption buttons are the look's glyphs, not button faces.
-void CVrxPMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
-{
-    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
-    if (CVrxPToolbarMenuButtonsButton* pCaption = dynamic_cast<CVrxPToolbarMenuButtonsButton*>(pButton))
-        pCaption->DrawCaption(&dc, pCaption->rect, bHot, bPressed);
-    else if (dynamic_cast<CVrxPToolbarSystemMenuButton*>(pButton) != nullptr)
-        pButton->Draw(&dc, pButton->rect, nullptr);
-    else
-        CVrxPToolBar::DrawButton(dc, nIndex, bHot, bPressed);
-}
-
 BOOL CVrxPMenuBar::HandleButtonCommand(CVrxPToolbarButton* pButton)
 {
     const CVrxPToolbarMenuButtonsButton* pCaption = dynamic_cast<CVrxPToolbarMenuButtonsButton*>(pButton);
@@ -195,7 +183,7 @@ BOOL CVrxPMenuBar::HandleButtonCommand(CVrxPToolbarButton* pButton)
     return TRUE;
 }
 
-void CVrxPMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point)
+void CVrxPMenuBar::OnMenuDoubleClick(UINT nFlags, CPoint point)
 {
     if (dynamic_cast<CVrxPToolbarSystemMenuButton*>(ButtonAt(ButtonIndexAtPoint(point))) != nullptr)
     {

@@ -465,30 +465,30 @@ void CVrxPPopupMenuBar::PaintItems(CDC& dc)
     dc.SetBkMode(TRANSPARENT);
     PaintBehindButtons(dc);
     for (int i = 0; i < ButtonCount(); i++)
-        DrawButton(dc, i, i == m_nHot || i == m_nClosingSubmenu, FALSE);
+        DrawOneButton(&dc, ButtonAt(i), nullptr, i == m_nHot || i == m_nClosingSubmenu, FALSE);
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
 }
 
 // Items draw themselves as menu items; an item of another kind (one
 // dropped in customise mode) is drawn as a menu button with its record.
-void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
+void CVrxPPopupMenuBar::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList*,
+                                      BOOL bHighlighted, BOOL bFromDisabledList)
 {
-    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (!pButton->visible || pButton->rect.IsRectEmpty())
         return;
     if (pButton->IsSeparator())
     {
-        CVrxPVisualManager::Instance()->PaintSeparator(&dc, nullptr, pButton->rect, FALSE);
+        CVrxPVisualManager::Instance()->PaintSeparator(pDC, nullptr, pButton->rect, FALSE);
         return;
     }
     if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(pButton))
     {
-        pShowAll->DrawItem(&dc, pButton->rect, bHot);
+        pShowAll->DrawItem(pDC, pButton->rect, bHighlighted);
         return;
     }
     if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(pButton))
     {
-        pItem->DrawAsMenuItem(&dc, pButton->rect, customizeMode, bHot, TRUE, FALSE);
+        pItem->DrawAsMenuItem(pDC, pButton->rect, customizeMode, bHighlighted, !bFromDisabledList, FALSE);
         return;
     }
     CVrxPToolbarMenuButton item;
@@ -496,7 +496,7 @@ void CVrxPPopupMenuBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL)
     item.parent = this;
     item.rect = pButton->rect;
     item.textFits = pButton->textFits;
-    item.DrawAsMenuItem(&dc, pButton->rect, customizeMode, bHot, TRUE, FALSE);
+    item.DrawAsMenuItem(pDC, pButton->rect, customizeMode, bHighlighted, !bFromDisabledList, FALSE);
 }
 
 BOOL CVrxPPopupMenuBar::LoadButtonTextFromResource(CVrxPToolbarButton& button) const

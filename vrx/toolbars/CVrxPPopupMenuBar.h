@@ -161,7 +161,8 @@ public:
     int maxWidth = -1;
 
 protected:
-    void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed) override;
+    void DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList* pImages, BOOL bHighlighted,
+                       BOOL bFromDisabledList) override;
     // The bands behind runs of rarely used items of an expanded menu.
     void PaintBehindButtons(CDC& dc);
 

@@ -79,7 +79,7 @@ void CVrxPPopupMenuBar::PaintPalette(CDC& dc)
     GetClientRect(&rectClient);
     dc.FillSolidRect(&rectClient, VrxPGlobals().colorBarFace);
     for (int i = 0; i < ButtonCount(); i++)
-        CVrxPToolBar::DrawButton(dc, i, i == m_nHot, FALSE);
+        CVrxPToolBar::DrawOneButton(&dc, ButtonAt(i), ImagesFor(*ButtonAt(i)), i == m_nHot, FALSE);
 }
 
 void CVrxPPopupMenuBar::TakePaletteChoice(const CVrxPToolbarButton& item)

@@ -115,8 +115,6 @@ BOOL CVrxPToolBar::showAllMenusAfterDelay = TRUE;
 CVrxPToolBar* CVrxPToolBar::hoveredBar = nullptr;
 HHOOK CVrxPToolBar::hotTrackHook = NULL;
 CVrxPToolbarImageList* CVrxPToolBar::userImages = nullptr;
-CVrxPToolbarImageList* CVrxPToolBar::sharedImages = nullptr;
-CVrxPToolbarImageList* CVrxPToolBar::sharedSecondImages = nullptr;
 
 namespace
 {
@@ -188,27 +186,10 @@ CVrxPToolBar::CVrxPToolBar()
     : m_nResourceId(0), m_bLocked(FALSE), m_nFirstSharedImage(0), m_painter(this), m_bTextLabels(FALSE), m_bFollowsLargeIcons(TRUE),
       m_bOriginalsChanged(FALSE), m_nMruLength(CVrxPToolbarLayout::unlimited), m_nButtonHeight(0),
       m_bFloatingInMiniFrame(FALSE), m_nHot(-1), m_nPressed(-1), m_bTrackingLeave(FALSE), m_nKeyboard(-1),
-      m_lastMouse(-1, -1), m_hSavedFocus(NULL), m_pOwnImages(nullptr), m_pCustomizeButton(nullptr),
+      m_lastMouse(-1, -1), m_hSavedFocus(NULL), m_pCustomizeButton(nullptr),
       m_bQuickCustomize(FALSE), m_nSelected(-1), m_nDropIndex(-1), m_pDragged(nullptr), m_dragStart(-1, -1),
       m_bDragCopy(FALSE)
 {
-}
-
-void CVrxPToolBar::SetSharedImages(CVrxPToolbarImageList* pFirst, CVrxPToolbarImageList* pSecond)
-{
-    sharedImages = pFirst;
-    sharedSecondImages = pSecond;
-}
-
-CVrxPToolbarImageList* CVrxPToolBar::ImagesFor(const CVrxPToolbarButton& button) const
-{
-    if (m_pOwnImages != nullptr)
-        return m_pOwnImages;
-    if (button.userImage)
-        return userImages;
-    if (sharedImages != nullptr && sharedImages->GetCount() > 0)
-        return sharedImages;
-    return sharedSecondImages;
 }
 
 CVrxPToolBar::~CVrxPToolBar()
@@ -225,11 +206,6 @@ int CVrxPToolBar::DefaultImageOf(UINT nCommand)
 {
     const auto found = DefaultImages().find(nCommand);
     return found == DefaultImages().end() ? -1 : found->second;
-}
-
-CVrxPToolbarImageList* CVrxPToolBar::GetPrivateImages() const
-{
-    return m_bLocked && m_pOwnImages != nullptr && m_pOwnImages->GetCount() > 0 ? m_pOwnImages : nullptr;
 }
 
 int CVrxPToolBar::ResourceImageOf(int nOriginal) const
@@ -253,46 +229,6 @@ int CVrxPToolBar::ResourceImageOf(int nOriginal) const
 void CVrxPToolBar::ForgetDefaultImages()
 {
     DefaultImages().clear();
-}
-
-BOOL CVrxPToolBar::LoadToolbarResource(UINT nToolbarId, BOOL bLocked, UINT nImagesId)
-{
-    LPCTSTR lpszName = MAKEINTRESOURCE(nToolbarId);
-    LPCTSTR lpszType = MAKEINTRESOURCE(CVrxPToolbarResource::resourceType);
-    HINSTANCE hModule = AfxFindResourceHandle(lpszName, lpszType);
-    HRSRC hFound = ::FindResource(hModule, lpszName, lpszType);
-    HGLOBAL hLoaded = hFound != NULL ? ::LoadResource(hModule, hFound) : NULL;
-    const BYTE* pData = hLoaded != NULL ? static_cast<const BYTE*>(::LockResource(hLoaded)) : nullptr;
-    CVrxPToolbarResource resource;
-    if (pData == nullptr || !resource.Parse(pData, ::SizeofResource(hModule, hFound)))
-        return FALSE;
-    // An unlocked bar's images set the sizes of every unlocked bar.
-    const int cxImage = resource.imageWidth;
-    const int cyImage = resource.imageHeight;
-    if (bLocked)
-        SetOwnSizes(cxImage + imageButtonMargin, cyImage + imageButtonMargin, cxImage, cyImage);
-    else
-        SetSizes(cxImage + imageButtonMargin, cyImage + imageButtonMargin, cxImage, cyImage);
-    // A reload keeps the images the first load brought.
-    if (m_nResourceId != nToolbarId)
-    {
-        CVrxPToolbarImageList* pImages = bLocked ? m_pOwnImages : sharedImages;
-        const UINT nBitmap = nImagesId != 0 ? nImagesId : nToolbarId;
-        if (pImages == nullptr)
-            return FALSE;
-        if (!pImages->LoadFromResource(nBitmap, NULL, TRUE))
-            return FALSE;
-        m_nFirstSharedImage = bLocked ? 0 : pImages->FirstIndexOfResource(nBitmap);
-    }
-    m_bLocked = bLocked;
-    m_nResourceId = nToolbarId;
-    std::vector<UINT> ids(resource.commands.begin(), resource.commands.end());
-    if (!AssignButtons(ids.data(), static_cast<int>(ids.size()), TRUE))
-    {
-        m_nResourceId = 0;
-        return FALSE;
-    }
-    return TRUE;
 }
 
 BOOL CVrxPToolBar::AssignButtons(const UINT* pIds, int nCount, BOOL bRemap)
@@ -352,7 +288,7 @@ BOOL CVrxPToolBar::RestoreOriginalState()
 {
     if (m_nResourceId == 0)
         return FALSE;
-    const BOOL bLoaded = LoadToolbarResource(m_nResourceId, m_bLocked);
+    const BOOL bLoaded = LoadToolbarResource(m_nResourceId, 0, 0, m_bLocked);
     if (m_hWnd != NULL)
         RecalcBarLayout();
     return bLoaded;
@@ -458,8 +394,9 @@ BOOL CVrxPToolBar::CreateWithStyles(CWnd* pParent, DWORD dwCtrlStyle, DWORD dwSt
 {
     dwStyle |= CBRS_GRIPPER;
     // The gripper and the first button need a pixel between them and the edge.
-    SetBorderInsets(std::max(1, static_cast<int>(rectBorders.left)), std::max(1, static_cast<int>(rectBorders.top)),
-                    rectBorders.right, rectBorders.bottom);
+    rectBorders.left = std::max(1, static_cast<int>(rectBorders.left));
+    rectBorders.top = std::max(1, static_cast<int>(rectBorders.top));
+    SetBorderInsetsFromRect(rectBorders);
     DWORD dwBarStyle = dwStyle & barStyleMask;
     if (nID == standardToolBarId)
         dwBarStyle |= CBRS_HIDE_INPLACE;
@@ -689,7 +626,8 @@ CSize CVrxPToolBar::MeasureButton(CDC&, const CVrxPToolbarButton&) const
 CSize CVrxPToolBar::EffectiveImageSize(const CVrxPToolbarImageList& images) const
 {
     const CSize size = images.GetImageSize();
-    if (!largeIcons || !m_bFollowsLargeIcons)
+    // A large list's images are large already.
+    if (!largeIcons || !m_bFollowsLargeIcons || size == GetEffectiveImageSize())
         return size;
     const CVrxPToolbarLayout::Extent scaled = CVrxPToolbarLayout::ScaleForLargeIcons({size.cx, size.cy});
     return CSize(scaled.cx, scaled.cy);
@@ -821,6 +759,38 @@ CSize CVrxPToolBar::SizeForLength(int nLength, BOOL bByHeight)
     if (!IsDockedInFrame() || m_bFloatingInMiniFrame)
         m_nMruLength = bHorizontal ? extent.cx : extent.cy;
     return CSize(extent.cx, extent.cy);
+}
+
+int CVrxPToolBar::WrapButtons(int nWidth, int nHeightLimit, CDC* pDC, int cxButton, int cyButton)
+{
+    const BOOL bHorizontal = IsAlignedHorizontally();
+    const CSize sizeDefault(cxButton < 0 ? EffectiveButtonWidth() : cxButton,
+                            cyButton < 0 ? EffectiveButtonHeight() : cyButton);
+    const BOOL bDocked = !IsFloatingInMiniFrame();
+    if (bDocked && bHorizontal && m_pCustomizeButton != nullptr)
+        nWidth -= m_pCustomizeButton->MeasureSize(pDC, sizeDefault, bHorizontal).cx;
+    std::vector<VrxPLaidButton> laid;
+    std::vector<CVrxPToolbarButton*> wrapped;
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
+        if (pButton == m_pCustomizeButton)
+            break;
+        pButton->wrap = FALSE;
+        const CSize size = pButton->MeasureSize(pDC, sizeDefault, bHorizontal);
+        VrxPLaidButton button;
+        button.separator = pButton->IsSeparator() != FALSE;
+        button.visible = pButton->visible != FALSE;
+        button.cx = size.cx;
+        button.cy = size.cy;
+        laid.push_back(button);
+        wrapped.push_back(pButton);
+    }
+    CVrxPToolbarLayout layout(std::move(laid), sizeDefault.cx, sizeDefault.cy, bHorizontal != FALSE);
+    const int nRows = layout.Wrap(nWidth, bDocked != FALSE, nHeightLimit);
+    for (size_t i = 0; i < wrapped.size(); i++)
+        wrapped[i]->wrap = layout.Buttons()[i].wrap;
+    return nRows;
 }
 
 // A hosted control whose button went into the chevron (or whose chevron
@@ -1032,18 +1002,29 @@ void CVrxPToolBar::PaintBar(CDC* pDC)
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), VrxPGlobals().fontRegular.GetSafeHandle());
     dc.SetBkMode(TRANSPARENT);
     const BOOL bHorizontal = IsAlignedHorizontally();
+    const PaintLists lists = ChoosePaintLists();
+    // Cold images stand for the faded ones.
+    const BOOL bFaded = pLook->fadeInactiveImages;
+    if (lists.cold != nullptr && lists.cold->GetCount() > 0)
+        pLook->fadeInactiveImages = FALSE;
     CRect rectShared;
     int i = 0;
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL; i++)
     {
-        const CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
-        if (!pButton->visible || pButton->rect.IsRectEmpty() || !rectShared.IntersectRect(&pButton->rect, &rectUpdate))
+        CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
+        if (!pButton->visible || pButton->hiddenForLackOfRoom || pButton->rect.IsRectEmpty() ||
+            !rectShared.IntersectRect(&pButton->rect, &rectUpdate))
             continue;
         if (pButton->IsSeparator())
+        {
             DrawSeparator(dc, pButton->rect, bHorizontal);
-        else
-            DrawButton(dc, i, IsButtonHighlighted(i), i == m_nPressed && i == m_nHot);
+            continue;
+        }
+        BOOL bFromDisabledList = FALSE;
+        CVrxPToolbarImageList* pImages = PaintListFor(lists, i, &bFromDisabledList);
+        DrawOneButton(&dc, pButton, pImages, IsButtonHighlighted(i), bFromDisabledList);
     }
+    pLook->fadeInactiveImages = bFaded;
     PaintCustomizeMarks(dc);
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
 }
@@ -1061,34 +1042,14 @@ void CVrxPToolBar::DrawSeparator(CDC& dc, const CRect& rect, BOOL bHorizontal)
     CVrxPVisualManager::Instance()->PaintSeparator(&dc, this, rect, bHorizontal);
 }
 
-// The look paints the face and the frame for the button's state and gives
-// the text its colour.
-void CVrxPToolBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
+void CVrxPToolBar::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList* pImages,
+                                 BOOL bHighlighted, BOOL bFromDisabledList)
 {
-    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
-    if (pButton->DrawOnBar(&dc, ImagesFor(*pButton), IsAlignedHorizontally(), bHot, bPressed))
+    if (!pButton->visible || pButton->hiddenForLackOfRoom || !pDC->RectVisible(&pButton->rect))
         return;
-    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    const BOOL bChecked = (pButton->style & CVrxPToolbarButton::styleChecked) != 0;
-    int nState = 0;
-    if (bPressed || (bChecked && !bHot))
-        nState = CVrxPVisualManager::statePressed;
-    else if (bHot)
-        nState = CVrxPVisualManager::stateHighlighted;
-    CRect rect = pButton->rect;
-    if (pButton->DrawsHotBorder())
-    {
-        pLook->PaintButtonFace(&dc, pButton, rect, nState);
-        pLook->PaintButtonFrame(&dc, pButton, rect, nState);
-    }
-    // A pressed or checked button's content moves down and along (a turned
-    // text leftwards, towards its foot) when the look shifts pressed buttons.
-    const BOOL bHorizontal = IsAlignedHorizontally();
-    if ((bPressed || bChecked) && !customizeMode && pLook->ShiftsPressedButton())
-        rect.OffsetRect(bHorizontal ? 1 : -1, 1);
-    dc.SetTextColor(pLook->QueryButtonTextColor(pButton, nState));
-    pButton->horizontal = bHorizontal;
-    pButton->Draw(&dc, rect, ImagesFor(*pButton));
+    const BOOL bCustomize = customizeMode && !altCustomizing && !m_bLocked;
+    pButton->Draw(pDC, pButton->rect, pImages, IsAlignedHorizontally(), bCustomize, bHighlighted, TRUE,
+                  !bFromDisabledList);
 }
 
 CString CVrxPToolBar::TooltipText(const CVrxPToolbarButton& button) const
@@ -2075,15 +2036,6 @@ void CVrxPToolBar::RefreshButtonFonts()
         ButtonAt(i)->RefreshFonts();
     }
     RecalcBarLayout();
-}
-
-void CVrxPToolBar::ReleaseSharedImages()
-{
-    for (CVrxPToolbarImageList* pImages : {sharedImages, sharedSecondImages})
-        if (pImages != nullptr)
-            pImages->RemoveAllImages();
-    CVrxPToolbarImageList::ReleaseShared();
-    CVrxPMenuGlyphs::ReleaseAll();
 }
 
 // A new menu font changes every bar's button sizes, so the frame places its

@@ -30,6 +30,7 @@
 #include "toolbars/CVrxPToolbarLayout.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 class CCmdTarget;
@@ -144,6 +145,11 @@ public:
     virtual CSize ComputeLayoutSize(int nMode, int nLength);
     // Wraps the buttons for the length; the laid-out buttons' size.
     virtual CSize SizeForLength(int nLength, BOOL bByHeight);
+    // Marks where the rows wrap for nWidth, the buttons measured in pDC's
+    // font from cxButton x cyButton (negative: the effective sizes). A
+    // docked horizontal bar leaves its chevron room; a docked bar starts no
+    // row whose top and button height reach nHeightLimit. The row count.
+    virtual int WrapButtons(int nWidth, int nHeightLimit, CDC* pDC, int cxButton, int cyButton);
     // Places the buttons in the client area: each row from firstPosition,
     // as high as the effective button height.
     virtual void LayoutButtons();
@@ -305,12 +311,53 @@ public:
     // At library shutdown: the shared lists lose their images, and the image
     // lists' drawing resources and the menu glyphs are freed.
     static void ReleaseSharedImages();
-    // Loading from a toolbar resource: its commands become the buttons, its
-    // bitmap (nImagesId, 0: the toolbar's id) is appended to the shared
-    // image list (a locked bar: to its own list) and the commands map to
-    // consecutive images. FALSE, the bar as it was, when the resource or the
-    // bitmap is missing or damaged.
-    virtual BOOL LoadToolbarResource(UINT nToolbarId, BOOL bLocked = FALSE, UINT nImagesId = 0);
+    // The image lists a bar draws from, the shared ones for every unlocked
+    // bar and a locked bar's own, in this order.
+    enum ImageListKind
+    {
+        listImages,
+        listCold,
+        listDisabled,
+        listLarge,
+        listLargeCold,
+        listLargeDisabled,
+        listMenu,
+        listMenuDisabled,
+        imageListKinds
+    };
+    // The bitmaps for the lists, by resource id (0: none), in the order a
+    // toolbar's images are described.
+    struct ImageParams
+    {
+        UINT cold = 0;
+        UINT images = 0;
+        UINT disabled = 0;
+        UINT largeCold = 0;
+        UINT large = 0;
+        UINT largeDisabled = 0;
+        UINT menu = 0;
+        UINT menuDisabled = 0;
+    };
+    // Each bitmap of the record is appended to the list of its kind: the
+    // bar's own when bLocked, else the shared one (an unlocked bar learns
+    // where its images begin there). FALSE at the first that does not load.
+    virtual BOOL LoadImagesFromParams(const ImageParams& params, BOOL bLocked);
+    // The same without large images.
+    virtual BOOL LoadImagesFromResources(UINT nImagesId, UINT nColdId = 0, UINT nMenuId = 0, BOOL bLocked = FALSE,
+                                         UINT nDisabledId = 0, UINT nMenuDisabledId = 0);
+    // Loading from a toolbar resource: its commands become the buttons, the
+    // bitmaps of the record (images: the toolbar's id when 0) are loaded as
+    // LoadImagesFromParams does, and the commands map to consecutive images.
+    // The image size sets the sizes of every unlocked bar, or of a locked
+    // bar alone. A reload keeps the images. FALSE, the bar as it was, when
+    // the resource or a bitmap is missing or damaged.
+    virtual BOOL LoadToolbarFromParams(UINT nToolbarId, const ImageParams& params, BOOL bLocked);
+    // The same without large images.
+    virtual BOOL LoadToolbarResource(UINT nToolbarId, UINT nColdId = 0, UINT nMenuId = 0, BOOL bLocked = FALSE,
+                                     UINT nDisabledId = 0, UINT nMenuDisabledId = 0, UINT nImagesId = 0);
+    // Every shared list and the bar's own lists load their images again,
+    // in the current system colours.
+    void ReloadImageColours();
     // The buttons of the ids (0 a separator; a leading one is dropped), in
     // order; with bRemap each takes the next image and the default image
     // map learns it, else only commands the map knows come in. The resource
@@ -368,17 +415,26 @@ public:
 
     static CVrxPToolbarImageList* UserImageList() { return userImages; }
     static void SetUserImageList(CVrxPToolbarImageList* pImages) { userImages = pImages; }
-    // The bar's own image list (not owned), when it has one.
-    BOOL HasOwnImages() const { return m_pOwnImages != nullptr; }
-    CVrxPToolbarImageList* OwnImages() const { return m_pOwnImages; }
-    void SetOwnImages(CVrxPToolbarImageList* pImages) { m_pOwnImages = pImages; }
+    // The bar's own image list of a kind, or null. A list the bar loads
+    // into is its own; one set from outside (another bar's, a dialog's) is
+    // only shown.
+    CVrxPToolbarImageList* OwnList(ImageListKind kind) const { return m_ownLists[kind]; }
+    void SetOwnList(ImageListKind kind, CVrxPToolbarImageList* pImages);
+    BOOL HasOwnImages() const { return m_ownLists[listImages] != nullptr; }
+    CVrxPToolbarImageList* OwnImages() const { return m_ownLists[listImages]; }
+    void SetOwnImages(CVrxPToolbarImageList* pImages) { SetOwnList(listImages, pImages); }
     // A locked bar's own images when it has any (its menus show them); null
     // for the others.
     CVrxPToolbarImageList* GetPrivateImages() const;
-    // The lists the toolbars share (not owned), null when none.
-    static CVrxPToolbarImageList* SharedImages() { return sharedImages; }
-    static CVrxPToolbarImageList* SharedSecondImages() { return sharedSecondImages; }
-    static void SetSharedImages(CVrxPToolbarImageList* pFirst, CVrxPToolbarImageList* pSecond);
+    // The list of a kind the unlocked bars share: the library's own, or
+    // one the application set (null: the library's again).
+    static CVrxPToolbarImageList* SharedList(ImageListKind kind);
+    static void SetSharedList(ImageListKind kind, CVrxPToolbarImageList* pImages);
+    static CVrxPToolbarImageList* SharedImages() { return SharedList(listImages); }
+    static BOOL IsLargeList(int nKind)
+    {
+        return nKind == listLarge || nKind == listLargeCold || nKind == listLargeDisabled;
+    }
     // Where the button's image is: the bar's own list, the user list for a
     // user image, else the first shared list that holds images.
     CVrxPToolbarImageList* ImagesFor(const CVrxPToolbarButton& button) const;
@@ -528,7 +584,24 @@ protected:
     // The border insets, as the rectangle an empty client area becomes.
     CRect BorderInsets(BOOL bHorizontal) const;
     void PaintBar(CDC* pDC) override;
-    virtual void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed);
+    // A shown button with room on the bar, where the DC paints, draws
+    // itself from pImages; bFromDisabledList: the list holds disabled
+    // images, which need no greying.
+    virtual void DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList* pImages,
+                               BOOL bHighlighted, BOOL bFromDisabledList);
+    // The lists a paint of the bar draws from, by the large-icons option and
+    // menu mode, and the list a button takes from them.
+    struct PaintLists
+    {
+        CVrxPToolbarImageList* images;
+        CVrxPToolbarImageList* cold;
+        CVrxPToolbarImageList* disabled;
+        CVrxPToolbarImageList* menu;
+        CVrxPToolbarImageList* menuDisabled;
+    };
+    PaintLists ChoosePaintLists() const;
+    // pbFromDisabledList: set when the list holds disabled images.
+    CVrxPToolbarImageList* PaintListFor(const PaintLists& lists, int nIndex, BOOL* pbFromDisabledList) const;
     virtual void DrawSeparator(CDC& dc, const CRect& rect, BOOL bHorizontal);
     void SendIdlePrompt() const;
     // The wParam of a WM_SETMESSAGESTRING, to the owner (or the parent).
@@ -679,7 +752,9 @@ protected:
     HWND m_hSavedFocus;
     std::map<UINT, CVrxPToolbarButton*> m_mnemonics;
 
-    CVrxPToolbarImageList* m_pOwnImages;
+    CVrxPToolbarImageList* m_ownLists[imageListKinds] = {};
+    // The own lists the bar made to load into.
+    std::unique_ptr<CVrxPToolbarImageList> m_madeLists[imageListKinds];
     // The last entry of m_buttons when set.
     CCustomizeButton* m_pCustomizeButton;
     BOOL m_bQuickCustomize;
@@ -705,8 +780,7 @@ protected:
     // The bar under the cursor takes the move; the bar left behind is cleared.
     static void TrackHotAcrossBars(CPoint pointScreen);
     static CVrxPToolbarImageList* userImages;
-    static CVrxPToolbarImageList* sharedImages;
-    static CVrxPToolbarImageList* sharedSecondImages;
+    static CVrxPToolbarImageList* sharedLists[imageListKinds];
 
 public:
     // Every command the resources gave an image, with its image index.

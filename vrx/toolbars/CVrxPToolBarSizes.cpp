@@ -31,11 +31,15 @@ void CVrxPToolBar::SetSizes(int cxButton, int cyButton, int cxImage, int cyImage
     imageSize = CSize(cxImage, cyImage);
     largeButtonSize = largeIcons ? ScaleForLargeIcons(buttonSize) : buttonSize;
     largeImageSize = largeIcons ? ScaleForLargeIcons(imageSize) : imageSize;
-    // The lists hold the images at their own size; large ones are drawn
-    // scaled from them.
-    for (CVrxPToolbarImageList* pImages : {sharedImages, sharedSecondImages, userImages})
-        if (pImages != nullptr)
-            pImages->SetImageSize(imageSize);
+    // The large lists hold images of the scaled size; without them the
+    // others are drawn scaled.
+    for (int i = 0; i < imageListKinds; i++)
+    {
+        const CSize size = IsLargeList(i) ? ScaleForLargeIcons(imageSize) : imageSize;
+        SharedList(static_cast<ImageListKind>(i))->SetImageSize(size);
+    }
+    if (userImages != nullptr)
+        userImages->SetImageSize(imageSize);
 }
 
 void CVrxPToolBar::SetOwnSizes(int cxButton, int cyButton, int cxImage, int cyImage)
@@ -44,8 +48,9 @@ void CVrxPToolBar::SetOwnSizes(int cxButton, int cyButton, int cxImage, int cyIm
     m_sizeOwnImage = CSize(cxImage, cyImage);
     m_sizeOwnLargeButton = largeIcons ? ScaleForLargeIcons(m_sizeOwnButton) : m_sizeOwnButton;
     m_sizeOwnLargeImage = largeIcons ? ScaleForLargeIcons(m_sizeOwnImage) : m_sizeOwnImage;
-    if (m_pOwnImages != nullptr)
-        m_pOwnImages->SetImageSize(m_sizeOwnImage);
+    for (int i = 0; i < imageListKinds; i++)
+        if (m_ownLists[i] != nullptr)
+            m_ownLists[i]->SetImageSize(IsLargeList(i) ? ScaleForLargeIcons(m_sizeOwnImage) : m_sizeOwnImage);
 }
 
 void CVrxPToolBar::SetMenuSizes(CSize sizeButton, CSize sizeImage)

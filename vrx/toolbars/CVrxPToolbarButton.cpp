@@ -378,10 +378,63 @@ void DrawVerticalText(CDC* pDC, const CString& text, const CRect& rectColumn, in
 }
 } // namespace
 
+void CVrxPToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal,
+                              BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled)
+{
+    horizontal = bHorizontal;
+    DrawBorder(pDC, rectButton, bHighlighted);
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    const CVrxPGlobals& globals = VrxPGlobals();
+    const BOOL bDown = (style & (styleChecked | stylePressed)) != 0;
+    const BOOL bHighContrast = globals.highContrastBlack || globals.highContrastWhite;
+    const BOOL bShade = bHighlighted && !bCustomize && !IsPopupOpen() && pLook->shadeHotImages && !bHighContrast &&
+                        (style & (styleChecked | stylePressed | styleDisabled)) == 0;
+    const BOOL bFaded = !bHighlighted && pLook->fadeInactiveImages;
+    int nState = 0;
+    if (bHighlighted)
+        nState = CVrxPVisualManager::stateHighlighted;
+    else if (bDown)
+        nState = CVrxPVisualManager::statePressed;
+    pDC->SetTextColor(pLook->QueryButtonTextColor(this, nState));
+    // A pressed button's content sinks (a turned text towards its foot).
+    CRect rectContent = rectButton;
+    if (bDown && !bCustomize && !pLook->shadeHotImages && pLook->ShiftsPressedButton())
+        rectContent.OffsetRect(bHorizontal ? 1 : -1, 1);
+    DrawImageAndText(pDC, rectContent, pImages, bCustomize, bShade, bFaded, bGreyDisabled);
+    DrawHotFrame(pDC, rectButton, bCustomize, bHighlighted, bDrawBorder);
+}
+
+void CVrxPToolbarButton::DrawBorder(CDC* pDC, const CRect& rect, BOOL bHighlighted)
+{
+    if (noBorder)
+        return;
+    // An unlocked button being customised shows no state.
+    const BOOL bStateless = CVrxPToolBar::customizeMode && !CVrxPToolBar::altCustomizing && !locked;
+    int nState = 0;
+    if (!bStateless && bHighlighted)
+        nState = CVrxPVisualManager::stateHighlighted;
+    else if (!bStateless && (style & (styleChecked | stylePressed)) != 0)
+        nState = CVrxPVisualManager::statePressed;
+    CVrxPVisualManager::Instance()->PaintButtonFace(pDC, this, rect, nState);
+}
+
+void CVrxPToolbarButton::DrawHotFrame(CDC* pDC, const CRect& rect, BOOL bCustomize, BOOL bHighlighted,
+                                      BOOL bDrawBorder)
+{
+    if (bCustomize || !bDrawBorder || !DrawsHotBorder())
+        return;
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    if ((style & (styleChecked | stylePressed)) != 0)
+        pLook->PaintButtonFrame(pDC, this, rect, CVrxPVisualManager::statePressed);
+    else if (bHighlighted && (style & (styleChecked | styleDisabled | styleIndeterminate)) == 0)
+        pLook->PaintButtonFrame(pDC, this, rect, CVrxPVisualManager::stateHighlighted);
+}
+
 // The image is centred in the part of the button the text leaves it; a
 // text beside it starts after it (turned on a vertical bar), a label is
 // centred under it.
-void CVrxPToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages)
+void CVrxPToolbarButton::DrawImageAndText(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages,
+                                          BOOL bCustomize, BOOL bShade, BOOL bFaded, BOOL bGreyDisabled)
 {
     CRect rect = rectButton;
     const CSize padding = usesBarPadding ? CVrxPVisualManager::Instance()->QueryButtonExtraSize() : CSize(0, 0);
@@ -425,9 +478,21 @@ void CVrxPToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarIma
     if (bHasImage)
     {
         CVrxPImageDrawState state;
-        if (pImages->BeginDraw(state, sizeImage.cx, sizeImage.cy))
+        if (pImages->BeginDraw(state, sizeImage.cx, sizeImage.cy, bFaded))
         {
-            pImages->DrawImage(pDC, pointImage.x, pointImage.y, nImage, FALSE, (style & styleDisabled) != 0);
+            const BOOL bDisabled = (style & styleDisabled) != 0;
+            if ((style & stylePressed) != 0 || !bDisabled || bCustomize)
+            {
+                if (bShade)
+                {
+                    pImages->DrawImage(pDC, pointImage.x + 1, pointImage.y + 1, nImage, FALSE, FALSE, FALSE, TRUE);
+                    pImages->DrawImage(pDC, pointImage.x - 1, pointImage.y - 1, nImage);
+                }
+                else
+                    pImages->DrawImage(pDC, pointImage.x, pointImage.y, nImage, FALSE, FALSE, FALSE, FALSE, bFaded);
+            }
+            else
+                pImages->DrawImage(pDC, pointImage.x, pointImage.y, nImage, FALSE, bGreyDisabled);
             pImages->EndDraw(state);
         }
     }

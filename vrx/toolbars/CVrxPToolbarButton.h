@@ -185,17 +185,17 @@ public:
     // Stores the rectangle and tells the button when it changed.
     void MoveTo(const CRect& rectNew);
 
-    // The image (from pImages, when it has it and the button shows one) and
-    // the text in the DC's text colour (the bar's look chose it), for the
-    // orientation in the horizontal field.
-    virtual void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages);
-    // A button with parts of its own (a drop-down arrow) paints its face,
-    // frames and content on the bar; FALSE leaves that to the bar.
-    virtual BOOL DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bHighlighted,
-                           BOOL bPressed)
-    {
-        return FALSE;
-    }
+    // The button on its bar: the face for its state, the image (from
+    // pImages, when it has it and the button shows one) and the text, then
+    // the hot frame. bCustomize: customise mode on an unlocked bar, where
+    // buttons show no state; bDrawBorder: the frame may be drawn;
+    // bGreyDisabled: a disabled image is greyed (not when pImages holds
+    // disabled images already).
+    virtual void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal,
+                      BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled);
+    // The look's face under the button in its state (none while an unlocked
+    // bar is customised); nothing for a button without border.
+    void DrawBorder(CDC* pDC, const CRect& rect, BOOL bHighlighted);
 
     BOOL IsSeparator() const { return (style & styleSeparator) != 0; }
     int GetEffectiveImage() const { return userImage ? userImageIndex : imageIndex; }
@@ -242,6 +242,17 @@ public:
     // The orientation of the last draw.
     BOOL horizontal = TRUE;
     CWnd* parent;
+
+protected:
+    // The image and the text in the DC's text colour, at the rectangle as
+    // given: a pressed or enabled button (or any while customising) shows
+    // its image, over its drop shade with bShade and faded with bFaded; a
+    // disabled one its image greyed with bGreyDisabled, else plain.
+    void DrawImageAndText(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bCustomize,
+                          BOOL bShade, BOOL bFaded, BOOL bGreyDisabled);
+    // The look's frame around a checked, pressed or highlighted button,
+    // outside customise mode, when the button draws one and bDrawBorder.
+    void DrawHotFrame(CDC* pDC, const CRect& rect, BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder);
 
 private:
     // AssignImage hid the image for want of one: an image that comes later

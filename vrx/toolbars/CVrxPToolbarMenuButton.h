@@ -54,10 +54,12 @@ public:
     void OnSetRadio() override;
     // On an ordinary toolbar a menu-mode button is longer by its arrow part.
     CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
-    // On an ordinary toolbar in menu mode: the face, the content and the
-    // drop-down arrow part; a split button frames its two parts apart.
-    BOOL DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bHighlighted,
-                   BOOL bPressed) override;
+    // In a popup: as a menu item. On an ordinary toolbar in menu mode: the
+    // face, the content and the drop-down arrow part; a split button frames
+    // its two parts apart. Elsewhere as a plain button, down while its popup
+    // is open.
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
     // As an item of a popup menu: image column (or check mark), label with
     // the accelerator right-aligned, and the submenu arrow; an item that
     // forces the arrow gets a split arrow part. With bNoHighlight a hot item

@@ -51,13 +51,34 @@ CSize CVrxPToolbarMenuButton::MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHoriz
     return size;
 }
 
-BOOL CVrxPToolbarMenuButton::DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bHighlighted,
-                                       BOOL bPressed)
+void CVrxPToolbarMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal,
+                                  BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled)
 {
     arrowPart.SetRectEmpty();
     itemArrowPart.SetRectEmpty();
+    if (dynamic_cast<const CVrxPPopupMenuBar*>(parent) != nullptr)
+    {
+        DrawAsMenuItem(pDC, rectButton, bCustomize, bHighlighted, bGreyDisabled, FALSE);
+        return;
+    }
     if (!menuMode || !OnOrdinaryToolBar())
-        return FALSE;
+    {
+        // An open popup keeps its button down and hot; flat looks show no
+        // pressed or checked state, and a palette button never its check.
+        const UINT nStyle = style;
+        if (popup != nullptr)
+            style |= stylePressed;
+        if (CVrxPVisualManager::Instance()->flatButtons)
+            style &= ~(stylePressed | styleChecked);
+        else if (paletteMode)
+            style &= ~styleChecked;
+        CVrxPToolbarButton::Draw(pDC, rectButton, pImages, bHorizontal, bCustomize, bHighlighted || popup != nullptr,
+                                 bDrawBorder, bGreyDisabled);
+        style = nStyle;
+        return;
+    }
+    horizontal = bHorizontal;
+    const BOOL bPressed = (style & stylePressed) != 0;
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const BOOL bOpen = popup != nullptr;
     const BOOL bDisabled = (style & styleDisabled) != 0 || (CVrxPToolBar::customizeMode && !AllowsEditing());
@@ -71,8 +92,8 @@ BOOL CVrxPToolbarMenuButton::DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages,
     const BOOL bDown = (!bFlat && bPressed && !bArrowDown) || bChecked || bOpen;
     const BOOL bHot = (bHighlighted || bOpen) && !bDisabled && (style & styleIndeterminate) == 0;
 
-    CRect rectContent = rect;
-    arrowPart = rect;
+    CRect rectContent = rectButton;
+    arrowPart = rectButton;
     if (bHorizontal)
     {
         rectContent.right -= ArrowPartLength();
@@ -89,7 +110,7 @@ BOOL CVrxPToolbarMenuButton::DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages,
     {
         if (!bDown && bHot)
         {
-            PaintPart(pDC, this, rect, CVrxPVisualManager::stateHighlighted);
+            PaintPart(pDC, this, rectButton, CVrxPVisualManager::stateHighlighted);
             nContentState = CVrxPVisualManager::stateHighlighted;
         }
         else if (bDown && bArrowDown)
@@ -100,7 +121,7 @@ BOOL CVrxPToolbarMenuButton::DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages,
         }
         else if (bDown)
         {
-            PaintPart(pDC, this, rect, CVrxPVisualManager::statePressed);
+            PaintPart(pDC, this, rectButton, CVrxPVisualManager::statePressed);
             nContentState = CVrxPVisualManager::statePressed;
         }
     }
@@ -117,7 +138,7 @@ BOOL CVrxPToolbarMenuButton::DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages,
     pDC->SetTextColor(pLook->QueryButtonTextColor(this, nContentState));
     if (nContentState == CVrxPVisualManager::statePressed && !bFlat)
         rectContent.OffsetRect(1, 1);
-    Draw(pDC, rectContent, pImages);
+    DrawImageAndText(pDC, rectContent, pImages, bCustomize, FALSE, FALSE, bGreyDisabled);
 
     CRect rectArrow = arrowPart;
     if (bDown && !bFlat)
@@ -125,5 +146,4 @@ BOOL CVrxPToolbarMenuButton::DrawOnBar(CDC* pDC, CVrxPToolbarImageList* pImages,
     const int nGlyph = bHorizontal && !menuOnly ? CVrxPMenuGlyphs::arrowDown : CVrxPMenuGlyphs::arrowRight;
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, rectArrow,
                                        bDisabled ? CVrxPMenuGlyphs::grey : CVrxPMenuGlyphs::black);
-    return TRUE;
 }

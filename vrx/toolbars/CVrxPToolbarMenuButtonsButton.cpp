@@ -18,9 +18,11 @@ void CVrxPToolbarMenuButtonsButton::AssignFrom(const CVrxPToolbarButton& other)
         systemCommand = pCaption->systemCommand;
 }
 
-void CVrxPToolbarMenuButtonsButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList*)
+void CVrxPToolbarMenuButtonsButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList*,
+                                         BOOL bHorizontal, BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder,
+                                         BOOL bGreyDisabled)
 {
-    DrawCaption(pDC, rectButton, FALSE, FALSE);
+    DrawCaption(pDC, rectButton, bHighlighted, (style & stylePressed) != 0);
 }
 
 void CVrxPToolbarMenuButtonsButton::DrawCaption(CDC* pDC, const CRect& rectButton, BOOL bHighlighted,

@@ -16,7 +16,8 @@ public:
     void Serialize(CArchive& ar) override;
     void AssignFrom(const CVrxPToolbarButton& other) override;
     BOOL IsDraggable() const override { return FALSE; }
-    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
     // The look draws the glyph for the command, the style (disabled,
     // pressed) and the pointer being over it.
     void DrawCaption(CDC* pDC, const CRect& rectButton, BOOL bHighlighted, BOOL bPressed) const;

@@ -25,7 +25,9 @@ void CVrxPToolbarSystemMenuButton::AssignFrom(const CVrxPToolbarButton& other)
     }
 }
 
-void CVrxPToolbarSystemMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList*)
+void CVrxPToolbarSystemMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList*,
+                                        BOOL bHorizontal, BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder,
+                                        BOOL bGreyDisabled)
 {
     if (icon == NULL)
         return;

@@ -19,7 +19,8 @@ public:
     BOOL IsDraggable() const override { return FALSE; }
     // The icon at the left edge, centred in height, at the menu-button
     // size; no face, no frame.
-    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
     // (SM_CXMENUSIZE, the bar's button height).
     static CSize MeasureSize(int nDefaultHeight);
     // The looks do not join the popup's frame to the icon.

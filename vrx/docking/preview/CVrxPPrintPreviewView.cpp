@@ -115,7 +115,7 @@ BOOL CVrxPPrintPreviewView::CreateToolbar()
     if (m_pToolBar == nullptr || !m_toolbar.CreateWithDefaultStyle(m_pToolBar, toolbarStyle, toolbarId))
         return FALSE;
     const UINT nImages = VrxPGlobals().CanShowHighColorImages() ? VrxPIdbPreviewHighColourImages : 0;
-    if (!m_toolbar.LoadToolbarResource(VrxPIdrPreviewToolbar, TRUE, nImages))
+    if (!m_toolbar.LoadToolbarResource(VrxPIdrPreviewToolbar, 0, 0, TRUE, 0, 0, nImages))
     {
         m_toolbar.DestroyWindow();
         return FALSE;

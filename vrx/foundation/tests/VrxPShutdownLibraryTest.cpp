@@ -52,7 +52,8 @@ TEST(VrxPShutdownLibrary, ClosesTheMenuStoreAndEmptiesTheSharedImages)
         ::DeleteObject(hStrip);
         ASSERT_EQ(3, pImages->GetCount());
     }
-    CVrxPToolBar::SetSharedImages(&first, &second);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &first);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listMenu, &second);
 
     VrxPShutdownLibrary();
 
@@ -60,7 +61,7 @@ TEST(VrxPShutdownLibrary, ClosesTheMenuStoreAndEmptiesTheSharedImages)
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(storeFile.c_str())) << storeFile;
     EXPECT_EQ(0, first.GetCount());
     EXPECT_EQ(0, second.GetCount());
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     ::DestroyMenu(hMenu);
 }
 } // namespace

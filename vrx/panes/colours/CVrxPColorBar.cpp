@@ -486,15 +486,18 @@ void CVrxPColorBar::PaintBar(CDC* pDC)
         ::SelectPalette(pDC->GetSafeHdc(), hOld, FALSE);
 }
 
-void CVrxPColorBar::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
+void CVrxPColorBar::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList*, BOOL bHighlighted,
+                                  BOOL)
 {
-    const CRect& rect = ButtonAt(nIndex)->rect;
-    if (rect.IsRectEmpty())
+    if (pButton->rect.IsRectEmpty())
         return;
-    CColorButton* pButton = ColorButton(nIndex);
-    if (pButton == nullptr)
+    const int nIndex = IndexOfButton(pButton);
+    CColorButton* pColorButton = ColorButton(nIndex);
+    if (pColorButton == nullptr)
         return;
-    pButton->DrawItem(&dc, pButton->rect, bHot, bPressed, customizeMode && !acceptsMouseInCustomize, Palette());
+    const BOOL bPressed = nIndex == m_nPressed && nIndex == m_nHot;
+    pColorButton->DrawItem(pDC, pColorButton->rect, bHighlighted, bPressed, customizeMode && !acceptsMouseInCustomize,
+                           Palette());
 }
 
 // Separators run across the grid between its sections.

@@ -111,7 +111,8 @@ public:
 
 protected:
     void PaintBar(CDC* pDC) override;
-    void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed) override;
+    void DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList* pImages, BOOL bHighlighted,
+                       BOOL bFromDisabledList) override;
     void DrawSeparator(CDC& dc, const CRect& rect, BOOL bHorizontal) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // The colour menu button whose popup holds the bar, or null.

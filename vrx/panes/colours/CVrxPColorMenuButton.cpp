@@ -125,9 +125,12 @@ CRect CVrxPColorMenuButton::StripRect(const CRect& rectButton, CSize sizeImage) 
     return rectStrip;
 }
 
-void CVrxPColorMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages)
+void CVrxPColorMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages,
+                                BOOL bHorizontal, BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder,
+                                BOOL bGreyDisabled)
 {
-    CVrxPToolbarMenuButton::Draw(pDC, rectButton, pImages);
+    CVrxPToolbarMenuButton::Draw(pDC, rectButton, pImages, bHorizontal, bCustomize, bHighlighted, bDrawBorder,
+                                 bGreyDisabled);
     if (!imageShown || GetEffectiveImage() < 0 || pImages == nullptr)
         return;
     const CRect rectStrip = StripRect(rectButton, pImages->GetImageSize());

@@ -34,7 +34,8 @@ public:
     void AssignFrom(const CVrxPToolbarButton& other) override;
     // Stored with its bar.
     BOOL IsDraggable() const override { return TRUE; }
-    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
     // Its command-list row always ends in a drop-down arrow.
     void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) override;
     // Opens the popup under the button (or closes an open one) on the

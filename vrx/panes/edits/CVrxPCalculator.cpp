@@ -306,16 +306,17 @@ BOOL CVrxPCalculator::PreTranslateMessage(MSG* pMsg)
     return CVrxPPopupMenuBar::PreTranslateMessage(pMsg);
 }
 
-void CVrxPCalculator::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
+void CVrxPCalculator::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList*,
+                                    BOOL bHighlighted, BOOL)
 {
-    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if (pButton == nullptr || pButton->rect.IsRectEmpty())
         return;
+    CDC& dc = *pDC;
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), KeyFont());
     if (CCalculatorDisplay* pDisplay = dynamic_cast<CCalculatorDisplay*>(pButton))
         DrawDisplay(dc, *pDisplay);
     else if (CCalculatorButton* pKey = dynamic_cast<CCalculatorButton*>(pButton))
-        DrawKey(dc, *pKey, bHot, bPressed);
+        DrawKey(dc, *pKey, bHighlighted, FALSE);
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
 }
 

@@ -74,7 +74,8 @@ public:
     CRect displayRect;
 
 protected:
-    void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed) override;
+    void DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList* pImages, BOOL bHighlighted,
+                       BOOL bFromDisabledList) override;
     void DrawKey(CDC& dc, CCalculatorButton& key, BOOL bHot, BOOL bPressed);
     void DrawDisplay(CDC& dc, CCalculatorDisplay& display);
 

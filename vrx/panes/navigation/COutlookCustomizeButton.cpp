@@ -38,14 +38,19 @@ CSize COutlookCustomizeButton::MeasureSize(CDC*, CSize sizePlain, BOOL)
     return CSize(std::max(static_cast<int>(sizePlain.cx), CVrxPMenuGlyphs::glyphSize + 10), sizePlain.cy);
 }
 
-void COutlookCustomizeButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList*)
+void COutlookCustomizeButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList*,
+                                   BOOL bHorizontal, BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder,
+                                   BOOL bGreyDisabled)
 {
+    horizontal = bHorizontal;
+    DrawBorder(pDC, rectButton, bHighlighted);
     const int nGlyph = CVrxPMenuGlyphs::glyphSize;
     const int nVariant = (style & styleDisabled) != 0 ? CVrxPMenuGlyphs::grey : CVrxPMenuGlyphs::black;
     const CPoint point(rectButton.left + std::max(0, (rectButton.Width() - nGlyph) / 2),
                        rectButton.top + std::max(0, (rectButton.Height() - 2 * nGlyph) / 2));
     CVrxPMenuGlyphs::DrawGlyph(pDC, CVrxPMenuGlyphs::moreRight, point, nVariant);
     CVrxPMenuGlyphs::DrawGlyph(pDC, CVrxPMenuGlyphs::arrowDown, CPoint(point.x, point.y + nGlyph), nVariant);
+    DrawHotFrame(pDC, rectButton, bCustomize, bHighlighted, bDrawBorder);
 }
 
 HMENU COutlookCustomizeButton::BuildMenu() const

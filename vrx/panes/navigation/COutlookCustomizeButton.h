@@ -14,7 +14,8 @@ public:
     COutlookCustomizeButton();
 
     CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
-    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
     // A press on the button while its popup is open closes the popup first;
     // that click must not open it again.
     BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;

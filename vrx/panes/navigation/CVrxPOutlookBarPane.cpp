@@ -336,16 +336,20 @@ void CVrxPOutlookBarPane::OnSysColorChange()
     Invalidate();
 }
 
-void CVrxPOutlookBarPane::DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed)
+void CVrxPOutlookBarPane::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList* pImages,
+                                        BOOL bHighlighted, BOOL bFromDisabledList)
 {
-    CVrxPOutlookButton* pButton = OutlookButtonAt(nIndex);
-    if (pButton == nullptr)
+    const int nIndex = IndexOfButton(pButton);
+    CVrxPOutlookButton* pOutlookButton = OutlookButtonAt(nIndex);
+    if (pOutlookButton == nullptr)
     {
-        CVrxPToolBar::DrawButton(dc, nIndex, bHot, bPressed);
+        CVrxPToolBar::DrawOneButton(pDC, pButton, pImages, bHighlighted, bFromDisabledList);
         return;
     }
-    const BOOL bHighlighted = (!customizeMode) && (bHot || bPressed) && (m_nPressed < 0 || bPressed);
-    pButton->DrawInPane(dc, pButton->rect, bHighlighted, bPressed);
+    const BOOL bPressed = nIndex == m_nPressed && nIndex == m_nHot;
+    const BOOL bHot = nIndex == m_nHot;
+    pOutlookButton->DrawInPane(*pDC, pOutlookButton->rect, !customizeMode && bHot && (m_nPressed < 0 || bPressed),
+                               bPressed);
 }
 
 void CVrxPOutlookBarPane::PaintBackground(CDC* pDC, const CRect& rect) const

@@ -76,7 +76,8 @@ public:
     BOOL ownBackground = FALSE;
 
 protected:
-    void DrawButton(CDC& dc, int nIndex, BOOL bHot, BOOL bPressed) override;
+    void DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList* pImages, BOOL bHighlighted,
+                       BOOL bFromDisabledList) override;
     CVrxPOutlookButton* OutlookButtonAt(int nIndex) const;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

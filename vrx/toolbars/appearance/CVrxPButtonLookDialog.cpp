@@ -350,26 +350,26 @@ void CVrxPButtonLookDialog::OnPaint()
         m_pUserTool->PaintIcon(&dc, m_rectDefaultImage);
         return;
     }
+    // A locked button shows its own image, whatever it shows on its bar.
+    CVrxPToolbarImageList* pImages = nullptr;
+    int nImage = -1;
     if (m_pButton->locked)
     {
-        const BOOL bOldText = m_pButton->textShown;
-        const BOOL bOldImage = m_pButton->imageShown;
-        m_pButton->textShown = FALSE;
-        m_pButton->imageShown = TRUE;
         const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(m_pButton->parent);
-        m_pButton->Draw(&dc, m_rectDefaultImage, pBar != nullptr ? pBar->ImagesFor(*m_pButton) : nullptr);
-        m_pButton->textShown = bOldText;
-        m_pButton->imageShown = bOldImage;
-        return;
+        pImages = pBar != nullptr ? pBar->ImagesFor(*m_pButton) : nullptr;
+        nImage = m_pButton->GetEffectiveImage();
     }
-    const int nDefault = CVrxPToolBar::DefaultImageOf(m_pButton->commandId);
-    CVrxPToolbarImageList* pShared = CVrxPToolBar::SharedImages();
-    if (!m_bShowImage || nDefault < 0 || pShared == nullptr)
+    else if (m_bShowImage)
+    {
+        pImages = CVrxPToolBar::SharedImages();
+        nImage = CVrxPToolBar::DefaultImageOf(m_pButton->commandId);
+    }
+    if (pImages == nullptr || nImage < 0)
         return;
     CVrxPImageDrawState state;
-    if (pShared->BeginDraw(state, m_rectDefaultImage.Width(), m_rectDefaultImage.Height()))
+    if (pImages->BeginDraw(state, m_rectDefaultImage.Width(), m_rectDefaultImage.Height()))
     {
-        pShared->DrawImage(&dc, m_rectDefaultImage.left, m_rectDefaultImage.top, nDefault);
-        pShared->EndDraw(state);
+        pImages->DrawImage(&dc, m_rectDefaultImage.left, m_rectDefaultImage.top, nImage);
+        pImages->EndDraw(state);
     }
 }

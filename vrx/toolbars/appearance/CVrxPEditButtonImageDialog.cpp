@@ -118,7 +118,7 @@ void CVrxPEditButtonImageDialog::CreateToolPalette()
     m_toolPalette.FollowLargeIcons(FALSE);
     if (!m_toolPalette.CreateWithDefaultStyle(this, paletteBarStyle, paletteBarId))
         return;
-    m_toolPalette.LoadToolbarResource(VrxPIdrEditorTools, TRUE,
+    m_toolPalette.LoadToolbarResource(VrxPIdrEditorTools, 0, 0, TRUE, 0, 0,
                                       VrxPGlobals().CanShowHighColorImages() ? VrxPIdbEditorToolsHighColor : 0);
     m_toolPalette.SetBarStyle((m_toolPalette.GetBarStyle() | tooltipStyles) & noBorderOrGripperMask);
     m_toolPalette.SetBorderInsets(10, 5, 10, 5);

@@ -6,16 +6,6 @@
 
 IMPLEMENT_DYNAMIC(CVrxPEditorToolBar, CVrxPToolBar)
 
-CVrxPEditorToolBar::CVrxPEditorToolBar()
-{
-    SetOwnImages(&m_images);
-}
-
-CVrxPEditorToolBar::~CVrxPEditorToolBar()
-{
-    SetOwnImages(nullptr);
-}
-
 int CVrxPEditorToolBar::WrapLength(const CRect&) const
 {
     for (int i = 0; i < ButtonCount(); i++)

@@ -3,7 +3,6 @@
 // The image editor's tool palette: a fixed bar of the dialog with its own
 // (locked) images, whose buttons wrap three to a row.
 
-#include "foundation/CVrxPToolbarImageList.h"
 #include "toolbars/CVrxPToolBar.h"
 
 class CVrxPEditorToolBar : public CVrxPToolBar
@@ -12,12 +11,6 @@ class CVrxPEditorToolBar : public CVrxPToolBar
 public:
     static constexpr int buttonsPerRow = 3;
 
-    CVrxPEditorToolBar();
-    ~CVrxPEditorToolBar() override;
-
 protected:
     int WrapLength(const CRect& rectClient) const override;
-
-private:
-    CVrxPToolbarImageList m_images;
 };

@@ -241,7 +241,7 @@ void CVrxPImagePicker::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
             }
             CRect rectImage = rect;
             rectImage.DeflateRect(cellPaddingX / 2, 0);
-            pButton->Draw(pDC, rectImage, m_pImages);
+            pButton->Draw(pDC, rectImage, m_pImages, TRUE, FALSE, FALSE, FALSE, TRUE);
             pButton->locked = bOldLocked;
             pButton->style = nOldStyle;
         }

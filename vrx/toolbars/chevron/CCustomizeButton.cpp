@@ -86,9 +86,11 @@ CSize CCustomizeButton::MeasureSize(CDC*, CSize sizePlain, BOOL bHorizontal)
     return bHorizontal ? CSize(nGlyph + 2 * nMargin, sizePlain.cy) : CSize(sizePlain.cx, nGlyph + 2 * nMargin);
 }
 
-void CCustomizeButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList*)
+void CCustomizeButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList*,
+                            BOOL bHorizontal, BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled)
 {
-    const BOOL bHorizontal = toolBar == nullptr || toolBar->IsAlignedHorizontally();
+    horizontal = bHorizontal;
+    DrawBorder(pDC, rectButton, bHighlighted);
     const int nScale = GlyphScale();
     const int nStrip = 2 * CVrxPVisualManager::Instance()->QueryCustomizeButtonMargin() +
                        nScale * CVrxPMenuGlyphs::glyphSize;
@@ -114,6 +116,7 @@ void CCustomizeButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImage
         CVrxPMenuGlyphs::DrawGlyphCentered(pDC, bHorizontal ? CVrxPMenuGlyphs::moreRight : CVrxPMenuGlyphs::moreDown,
                                            rectStrip, nVariant, sizeGlyph);
     }
+    DrawHotFrame(pDC, rectButton, bCustomize, bHighlighted, bDrawBorder);
 }
 
 // A press on the chevron while its popup is open closes the popup before

@@ -26,10 +26,10 @@ public:
     void AttachToParent(CWnd* pParent) override;
     BOOL IsDraggable() const override { return FALSE; }
     BOOL AllowsEditing() const override { return FALSE; }
-    // The customise glyph in one strip, the "more" glyph in the other.
-    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
-    // The chevron has no arrow part: the bar paints its frame.
-    BOOL DrawOnBar(CDC*, CVrxPToolbarImageList*, BOOL, BOOL, BOOL) override { return FALSE; }
+    // The face, the customise glyph in one strip, the "more" glyph in the
+    // other, and the frame: the chevron has no arrow part.
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
     // Opens the toolbar-options popup under the chevron, unless the press
     // of this click is what closed it.
     BOOL OnClick(CWnd* pBar) override;

@@ -140,18 +140,22 @@ CSize CVrxPDropDownToolbarButton::MeasureSize(CDC* pDC, CSize sizeDefault, BOOL 
     return CSize(size.cx + (CVrxPToolBar::largeIcons ? 9 : 4), size.cy);
 }
 
-void CVrxPDropDownToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages)
+void CVrxPDropDownToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages,
+                                      BOOL bHorizontal, BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder,
+                                      BOOL bGreyDisabled)
 {
+    horizontal = bHorizontal;
+    DrawBorder(pDC, rectButton, bHighlighted);
     const BOOL bLarge = CVrxPToolBar::largeIcons;
     CRect rectFace = rectButton;
     rectFace.right -= bLarge ? 8 : 4;
     if (m_pSource != nullptr)
     {
         const CurrentImageShown shown(*this, m_nCurrentImage, m_bCurrentUserImage);
-        CVrxPToolbarButton::Draw(pDC, rectFace, m_pSource->ImagesFor(*this));
+        DrawImageAndText(pDC, rectFace, m_pSource->ImagesFor(*this), bCustomize, FALSE, FALSE, bGreyDisabled);
     }
     else
-        CVrxPToolbarButton::Draw(pDC, rectFace, pImages);
+        DrawImageAndText(pDC, rectFace, pImages, bCustomize, FALSE, FALSE, bGreyDisabled);
 
     // The drop-down mark in the bottom-right corner.
     const int e = bLarge ? 14 : 7;
@@ -166,6 +170,7 @@ void CVrxPDropDownToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
     ::Polygon(pDC->GetSafeHdc(), points, 3);
     ::SelectObject(pDC->GetSafeHdc(), hOldPen);
     ::SelectObject(pDC->GetSafeHdc(), hOldBrush);
+    DrawHotFrame(pDC, rectButton, bCustomize, bHighlighted, bDrawBorder);
 }
 
 BOOL CVrxPDropDownToolbarButton::HandleClick(CWnd* pBar, BOOL bDelayed)

@@ -25,7 +25,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     void AssignFrom(const CVrxPToolbarButton& other) override;
-    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
     CSize MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal) override;
     void AttachToParent(CWnd* pParent) override;
     // A press starts the drop-down timer; its tick (or a second call) opens

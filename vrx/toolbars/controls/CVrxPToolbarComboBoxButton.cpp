@@ -264,24 +264,26 @@ CSize CVrxPToolbarComboBoxButton::MeasureSize(CDC* pDC, CSize sizeDefault, BOOL 
     return CSize(m_nWidth, nHeight + m_nLabelHeight);
 }
 
-void CVrxPToolbarComboBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages)
+void CVrxPToolbarComboBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages,
+                                      BOOL bHorizontal, BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder,
+                                      BOOL bGreyDisabled)
 {
     if (m_pCombo == nullptr || !m_bHorizontal)
     {
-        CVrxPToolbarButton::Draw(pDC, rectButton, pImages);
+        CVrxPToolbarButton::Draw(pDC, rectButton, pImages, bHorizontal, bCustomize, bHighlighted, bDrawBorder,
+                                 bGreyDisabled);
         return;
     }
     const BOOL bDisabled = IsDisabled();
-    const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(parent);
-    BOOL bHighlighted = m_bHot || (pBar != nullptr && pBar->GetHotIndex() >= 0 && pBar->ButtonAt(pBar->GetHotIndex()) == this);
+    const BOOL bHot = m_bHot || bHighlighted;
     CVrxPGlobals& globals = VrxPGlobals();
     const COLORREF colorText = bDisabled      ? ::GetSysColor(COLOR_GRAYTEXT)
-                               : bHighlighted ? CVrxPToolBar::ControlTextColor()
+                               : bHot ? CVrxPToolBar::ControlTextColor()
                                               : ::GetSysColor(COLOR_BTNTEXT);
     const COLORREF colorOldText = pDC->SetTextColor(colorText);
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const BOOL bDropped = m_pCombo->GetDroppedState();
-    pLook->PaintComboBorder(pDC, m_rectCombo, bDisabled, bDropped, bHighlighted, this);
+    pLook->PaintComboBorder(pDC, m_rectCombo, bDisabled, bDropped, bHot, this);
     CRect rectInner = m_rectCombo;
     rectInner.DeflateRect(2, 2);
     pDC->FillSolidRect(&rectInner, ::GetSysColor(bDisabled ? COLOR_BTNFACE : COLOR_WINDOW));
@@ -291,7 +293,7 @@ void CVrxPToolbarComboBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
     if (globals.highContrastBlack)
         rectDrop.DeflateRect(1, 1);
     if (rectDrop.left > rectInner.left + 1)
-        pLook->PaintComboDropButton(pDC, rectDrop, bDisabled, bDropped, bHighlighted, this);
+        pLook->PaintComboDropButton(pDC, rectDrop, bDisabled, bDropped, bHot, this);
     if (!m_text.IsEmpty() && m_pTextField == nullptr)
     {
         CRect rectText = rectInner;

@@ -33,7 +33,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     void AssignFrom(const CVrxPToolbarButton& other) override;
-    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
     CSize MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal) override;
     // Drops the list: the click does not send the command.
     BOOL OnClick(CWnd* pBar) override;

@@ -196,11 +196,14 @@ void CVrxPToolbarEditBoxButton::QueryEditFrame(CRect& rectFrame) const
     rectFrame.InflateRect(1, 1);
 }
 
-void CVrxPToolbarEditBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages)
+void CVrxPToolbarEditBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages,
+                                     BOOL bHorizontal, BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder,
+                                     BOOL bGreyDisabled)
 {
     if (!IsFieldVisible())
     {
-        CVrxPToolbarButton::Draw(pDC, rectButton, pImages);
+        CVrxPToolbarButton::Draw(pDC, rectButton, pImages, bHorizontal, bCustomize, bHighlighted, bDrawBorder,
+                                 bGreyDisabled);
         return;
     }
     const BOOL bDisabled = IsDisabled();
@@ -209,8 +212,6 @@ void CVrxPToolbarEditBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToo
     CVrxPVisualManager::Instance()->PaintEditBorder(pDC, rectFrame, bDisabled, m_bHot, this);
     if (!textShown || !m_bHorizontal || text.IsEmpty())
         return;
-    const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(parent);
-    const BOOL bHighlighted = pBar != nullptr && pBar->GetHotIndex() >= 0 && pBar->ButtonAt(pBar->GetHotIndex()) == this;
     const COLORREF colorText = bDisabled      ? ::GetSysColor(COLOR_GRAYTEXT)
                                : bHighlighted ? CVrxPToolBar::ControlTextColor()
                                               : ::GetSysColor(COLOR_BTNTEXT);

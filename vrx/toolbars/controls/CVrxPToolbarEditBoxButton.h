@@ -23,7 +23,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     void AssignFrom(const CVrxPToolbarButton& other) override;
-    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages) override;
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
     CSize MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal) override;
     // A click on a shown edit belongs to the edit.
     BOOL OnClick(CWnd* pBar) override;

@@ -110,13 +110,13 @@ protected:
         ASSERT_EQ(0, user.AppendImage(hUser));
         ::DeleteObject(hStandard);
         ::DeleteObject(hUser);
-        CVrxPToolBar::SetSharedImages(&standard, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &standard);
         CVrxPToolBar::SetUserImageList(&user);
     }
     void TearDown() override
     {
         CVrxPToolBar::SetUserImageList(nullptr);
-        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     }
 
     CVrxPToolbarImageList standard;

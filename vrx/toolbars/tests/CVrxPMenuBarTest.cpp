@@ -9,8 +9,10 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
+#include "panes/navigation/CVrxPTasksPane.h"
 #include "frames/CMDIChildWnd.h"
 
+#include "MenuTestFrame.h"
 #include "TestMdiFrame.h"
 
 #include <gtest/gtest.h>
@@ -188,6 +190,66 @@ TEST_F(MenuBarFrameTest, AccessibilityHitTestNumbersTheMenus)
     EXPECT_EQ(CVrxPMenuBar::accessibleSystemIcon, hitTest(0)) << "the child's icon";
     EXPECT_EQ(0, hitTest(1)) << "File is still the first menu";
     EXPECT_EQ(2, hitTest(3));
+}
+
+namespace
+{
+// What the accessibility entries were called with.
+struct AccessibleEvent
+{
+    DWORD event;
+    LONG object;
+    LONG child;
+};
+std::vector<AccessibleEvent> accessibleEvents;
+CVrxPAccessibleObjectRequest lastRequest;
+
+int RecordEvent(DWORD dwEvent, HWND, LONG idObject, LONG idChild)
+{
+    accessibleEvents.push_back({dwEvent, idObject, idChild});
+    return 0;
+}
+
+const int objectAnswer = 77;
+int AnswerRequest(void* pRecord, void*)
+{
+    lastRequest = *static_cast<CVrxPAccessibleObjectRequest*>(pRecord);
+    return objectAnswer;
+}
+
+bool HasEvent(DWORD dwEvent, LONG idChild)
+{
+    return std::any_of(accessibleEvents.begin(), accessibleEvents.end(),
+                       [&](const AccessibleEvent& e) { return e.event == dwEvent && e.child == idChild; });
+}
+} // namespace
+
+// With an accessibility entry loaded, the bar announces its menu session
+// and the menu the keys move to, and answers for its client object.
+TEST_F(MenuBarFrameTest, AccessibilityHearsTheMenuFocusAndGetsTheBarsObject)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    EXPECT_EQ(0, bar.SendMessage(WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_CLIENT))) << "no entry loaded";
+    accessibleEvents.clear();
+    globals.pfnOptional4 = &RecordEvent;
+    globals.pfnOptional2 = &AnswerRequest;
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    bar.EnterKeyboardMode();
+    EXPECT_TRUE(HasEvent(EVENT_SYSTEM_MENUSTART, CHILDID_SELF));
+    PressKey(VK_RIGHT);
+    EXPECT_TRUE(RunMessagesUntil([this] { return bar.GetHotIndex() == 1; }, 3000));
+    EXPECT_TRUE(HasEvent(EVENT_OBJECT_FOCUS, 1)) << "the Edit menu took the focus";
+
+    EXPECT_EQ(objectAnswer, bar.SendMessage(WM_GETOBJECT, 5, static_cast<LPARAM>(OBJID_CLIENT)));
+    EXPECT_EQ(&bar, lastRequest.window);
+    EXPECT_EQ(5u, lastRequest.flags);
+    EXPECT_EQ(bar.GetCurrentMenu(), static_cast<HMENU>(lastRequest.focus));
+    EXPECT_EQ(0, bar.SendMessage(WM_GETOBJECT, 0, static_cast<LPARAM>(OBJID_WINDOW))) << "only the client object";
+
+    frame.SetFocus();
+    EXPECT_TRUE(HasEvent(EVENT_SYSTEM_MENUEND, CHILDID_SELF));
+    globals.pfnOptional4 = nullptr;
+    globals.pfnOptional2 = nullptr;
 }
 
 TEST_F(MenuBarFrameTest, LiesAlongTheTopAboveTheClientArea)

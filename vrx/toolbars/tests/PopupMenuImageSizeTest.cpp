@@ -118,7 +118,7 @@ TEST_F(PopupMenuImageSizeTest, ALockedBarsMenuShowsItsOwnImagesAtTheirSize)
     CVrxPToolBar locked;
     locked.SetOwnImages(&loaded);
     ASSERT_TRUE(CreateBarOn(frame, locked));
-    ASSERT_TRUE(locked.LoadToolbarResource(IDR_TEST_TOOLBAR, TRUE));
+    ASSERT_TRUE(locked.LoadToolbarResource(IDR_TEST_TOOLBAR, 0, 0, TRUE));
     // The bar's own images, of a size of their own.
     const CSize sizeOwn(20, 20);
     CVrxPToolbarImageList own;

@@ -95,7 +95,7 @@ protected:
         HBITMAP hImage = MakeImage(images.GetImageSize());
         ASSERT_EQ(0, images.AppendImage(hImage));
         ::DeleteObject(hImage);
-        CVrxPToolBar::SetSharedImages(&images, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
         CVrxPCommandManager& commands = CVrxPCommandManager::Get();
         for (UINT nID : {kPlain, kChecked, kDisabled, kWithoutImage})
             commands.AssignImage(nID, 0, FALSE);
@@ -109,7 +109,7 @@ protected:
         PumpMessages();
         frame.DestroyWindow();
         CVrxPCommandManager::Get().Clear();
-        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
         CVrxPVisualManager::SelectClass(nullptr);
     }
 

@@ -110,7 +110,7 @@ TEST(PopupMenuView, OpenMenuWithSubmenu)
         CVrxPCommandManager::Get().AssignImage(entry.nID, images.AppendImage(hImage), FALSE);
         ::DeleteObject(hImage);
     }
-    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     TestMdiFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Popup menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
@@ -133,7 +133,7 @@ TEST(PopupMenuView, OpenMenuWithSubmenu)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPCommandManager::Get().Clear();
 }
 
@@ -248,7 +248,7 @@ TEST(PopupMenuView, SplitMenuButtonOpenOnAToolbar)
         CVrxPCommandManager::Get().AssignImage(entry.first, images.AppendImage(hImage), FALSE);
         ::DeleteObject(hImage);
     }
-    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     RadioGroupFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Split menu button", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
@@ -285,7 +285,7 @@ TEST(PopupMenuView, SplitMenuButtonOpenOnAToolbar)
     pSplit->CloseDropDown();
     PumpFor(200);
     frame.DestroyWindow();
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPCommandManager::Get().Clear();
 }
 // A frame that paints popup logo strips: a blue band with its name

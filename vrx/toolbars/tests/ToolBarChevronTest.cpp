@@ -637,12 +637,12 @@ TEST_F(ToolBarChevronTest, AButtonBroughtBackShowsTheImageTheResourceGaveIt)
         ImagesInUse(CVrxPToolbarImageList* pShared, CVrxPToolBar& bar) : bar(bar)
         {
             CVrxPToolBar::ForgetDefaultImages();
-            CVrxPToolBar::SetSharedImages(pShared, nullptr);
+            CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, pShared);
         }
         ~ImagesInUse()
         {
             bar.SetOwnImages(nullptr);
-            CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+            CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
             CVrxPToolBar::ForgetDefaultImages();
         }
         CVrxPToolBar& bar;
@@ -653,7 +653,7 @@ TEST_F(ToolBarChevronTest, AButtonBroughtBackShowsTheImageTheResourceGaveIt)
     for (const BOOL bLocked : {TRUE, FALSE})
     {
         bar.SetOwnImages(bLocked ? &own : nullptr);
-        ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR, bLocked));
+        ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR, 0, 0, bLocked));
         bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
         const int nImage = bar.ButtonAt(bar.IndexOfCommand(ID_TEST_Y))->imageIndex;
         ASSERT_TRUE(bar.RemoveButtonAt(bar.IndexOfCommand(ID_TEST_Y)));

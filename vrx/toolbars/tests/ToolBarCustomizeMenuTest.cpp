@@ -46,7 +46,7 @@ protected:
     {
         CVrxPToolBar::ForgetDefaultImages();
         CVrxPCommandManager::Get().Clear();
-        CVrxPToolBar::SetSharedImages(&images, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
         ASSERT_TRUE(frame.Create(nullptr, "customise menu", WS_OVERLAPPEDWINDOW, CRect(30, 30, 630, 330)));
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
@@ -63,7 +63,7 @@ protected:
         CVrxPToolBar::SetCustomizeMode(FALSE);
         if (frame.GetSafeHwnd() != NULL)
             frame.DestroyWindow();
-        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
         CVrxPToolBar::ForgetDefaultImages();
         CVrxPCommandManager::Get().Clear();
     }

@@ -52,7 +52,7 @@ protected:
     void SetUp() override
     {
         CVrxPToolBar::ForgetDefaultImages();
-        CVrxPToolBar::SetSharedImages(&images, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
         ASSERT_TRUE(frame.Create(nullptr, "options", WS_OVERLAPPEDWINDOW, CRect(30, 30, 630, 330)));
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
@@ -66,7 +66,7 @@ protected:
         CVrxPToolBar::SetLargeIcons(FALSE);
         if (frame.GetSafeHwnd() != NULL)
             frame.DestroyWindow();
-        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
         CVrxPToolBar::ForgetDefaultImages();
     }
 

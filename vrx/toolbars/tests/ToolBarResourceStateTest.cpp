@@ -45,11 +45,11 @@ protected:
     {
         ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
         CVrxPToolBar::ForgetDefaultImages();
-        CVrxPToolBar::SetSharedImages(&images, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     }
     void TearDown() override
     {
-        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
         CVrxPToolBar::ForgetDefaultImages();
         ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
     }
@@ -85,9 +85,10 @@ TEST_F(ToolBarResourceStateTest, AMissingResourceLeavesTheBarAsItWas)
     EXPECT_FALSE(bar.LoadToolbarResource(4711));
     EXPECT_EQ(std::vector<UINT>{7}, Commands(bar));
     EXPECT_FALSE(bar.CanRestoreOriginal());
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
-    EXPECT_FALSE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR)) << "no image list to take the bitmap";
+    const UINT nMissingBitmap = 4712;
+    EXPECT_FALSE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR, 0, 0, FALSE, 0, 0, nMissingBitmap));
     EXPECT_EQ(std::vector<UINT>{7}, Commands(bar));
+    EXPECT_FALSE(bar.CanRestoreOriginal());
 }
 
 // The user put Y before X; then a new version of the program brought Z
@@ -198,7 +199,7 @@ TEST_F(ToolBarResourceStateTest, ALockedBarStoresOnlyItsPlace)
     CVrxPToolbarImageList ownImages;
     CVrxPToolBar bar;
     bar.SetOwnImages(&ownImages);
-    ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR, TRUE));
+    ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR, 0, 0, TRUE));
     ASSERT_TRUE(bar.IsLocked());
     CMemFile file;
     {
@@ -299,7 +300,7 @@ TEST_F(ToolBarResourceStateTest, AMergedCommandTakesItsResourceImage)
         CVrxPToolbarImageList own;
         CVrxPToolBar bar;
         bar.SetOwnImages(bLocked ? &own : nullptr);
-        ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED, bLocked));
+        ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED, 0, 0, bLocked));
         bar.RemoveButtonAt(bar.IndexOfCommand(ID_TEST_Z));
         CObList stored;
         stored.AddTail(new CVrxPToolbarButton(ID_TEST_X, -1));

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -225,14 +226,14 @@ TEST(ToolBarSizesTest, SetSizesGivesTheSharedListsTheImageSize)
     SharedSizes kept;
     CVrxPToolbarImageList shared;
     CVrxPToolbarImageList user;
-    CVrxPToolBar::SetSharedImages(&shared, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &shared);
     CVrxPToolbarImageList* pOldUser = CVrxPToolBar::UserImageList();
     CVrxPToolBar::SetUserImageList(&user);
     CVrxPToolBar::SetSizes(26, 25, 20, 19);
     EXPECT_EQ(CSize(20, 19), shared.GetImageSize());
     EXPECT_EQ(CSize(20, 19), user.GetImageSize());
     CVrxPToolBar::SetUserImageList(pOldUser);
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
 }
 
 // A locked bar keeps the sizes its resource gave it; unlocked bars share
@@ -241,7 +242,7 @@ TEST(ToolBarSizesTest, ALockedBarHasItsOwnSizesAndLoadingSetsTheSharedOnes)
 {
     SharedSizes kept;
     CVrxPToolbarImageList shared;
-    CVrxPToolBar::SetSharedImages(&shared, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &shared);
     CVrxPToolBar::SetSizes(30, 30, 24, 24);
     const CSize padding = CVrxPVisualManager::Instance()->QueryButtonExtraSize();
 
@@ -253,7 +254,7 @@ TEST(ToolBarSizesTest, ALockedBarHasItsOwnSizesAndLoadingSetsTheSharedOnes)
     ASSERT_TRUE(CreateBarOn(frame, locked));
     locked.SetOwnImages(&own);
     EXPECT_EQ(nullptr, locked.GetPrivateImages()) << "not locked yet, and no images";
-    ASSERT_TRUE(locked.LoadToolbarResource(IDR_TEST_TOOLBAR, TRUE));
+    ASSERT_TRUE(locked.LoadToolbarResource(IDR_TEST_TOOLBAR, 0, 0, TRUE));
     EXPECT_EQ(&own, locked.GetPrivateImages());
     EXPECT_EQ(CSize(30, 30), CVrxPToolBar::ButtonSize()) << "a locked bar leaves the shared sizes";
     EXPECT_EQ(CSize(16, 15), locked.GetEffectiveImageSize());
@@ -277,7 +278,7 @@ TEST(ToolBarSizesTest, ALockedBarHasItsOwnSizesAndLoadingSetsTheSharedOnes)
 
     frame.DestroyWindow();
     locked.SetOwnImages(nullptr);
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
 }
 
 namespace
@@ -288,7 +289,7 @@ protected:
     TextLabelRowsTest() : DockedBarTest("labels", CRect(20, 20, 820, 420)) {}
     void SetUp() override
     {
-        CVrxPToolBar::SetSharedImages(&images, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
         DockedBarTest::SetUp();
         if (HasFatalFailure())
             return;
@@ -301,7 +302,7 @@ protected:
     void TearDown() override
     {
         DockedBarTest::TearDown();
-        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     }
 
     CVrxPToolbarImageList images;
@@ -388,4 +389,41 @@ TEST(ToolBarRebarBandTest, TheBandTakesTheBarsSizesAsLabelsComeAndGo)
             EXPECT_GT(size.cy, nPlainHeight) << "labels make the band taller";
     }
     frame.DestroyWindow();
+}
+
+// Rows wrap where the next button would pass the width; a separator never
+// starts a row, the button before the one that does not fit ends it, and a
+// docked bar starts no row that would reach the height limit.
+TEST(ToolBarWrapButtonsTest, MarksTheRowsEndsForAWidth)
+{
+    CVrxPToolBar bar;
+    for (UINT nID : {901u, 902u})
+        bar.InsertButtonCopy(CVrxPToolbarButton(nID, 0, nullptr, FALSE, TRUE));
+    bar.InsertSeparatorAt(-1);
+    for (UINT nID : {903u, 904u})
+        bar.InsertButtonCopy(CVrxPToolbarButton(nID, 0, nullptr, FALSE, TRUE));
+    const int nUnlimited = 0x7FFF;
+    const struct
+    {
+        int width;
+        int heightLimit;
+        int rows;
+        std::vector<BOOL> wraps;
+    } cases[] = {
+        {nUnlimited, nUnlimited, 1, {0, 0, 0, 0, 0}},
+        {60, nUnlimited, 2, {0, 0, 1, 0, 0}},
+        {46, nUnlimited, 2, {0, 0, 1, 0, 0}},
+        {30, nUnlimited, 4, {1, 0, 1, 1, 0}},
+        {30, 30, 2, {1, 0, 0, 0, 0}},
+    };
+    FontDC dc;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.width << " wide, rows below " << c.heightLimit);
+        EXPECT_EQ(c.rows, bar.WrapButtons(c.width, c.heightLimit, dc.Get(), 23, 22));
+        std::vector<BOOL> wraps;
+        for (int i = 0; i < bar.ButtonCount(); i++)
+            wraps.push_back(bar.ButtonAt(i)->wrap);
+        EXPECT_EQ(c.wraps, wraps);
+    }
 }

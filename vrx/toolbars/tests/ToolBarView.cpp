@@ -12,6 +12,8 @@
 #include "foundation/CVrxPToolbarImageList.h"
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
+#include "themes/CVrxPVisualManager.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -201,7 +203,7 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
 TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
 {
     CVrxPToolbarImageList images;
-    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     TestMdiFrame frame;
     ASSERT_TRUE(OpenBarFrame(frame, "labels", CRect(40, 40, 440, 340)));
     CVrxPToolBar bar;
@@ -224,7 +226,7 @@ TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
 
     CVrxPToolBar::SetLargeIcons(FALSE);
     frame.DestroyWindow();
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
 }
 
@@ -262,7 +264,7 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
 {
     CVrxPCommandManager::Get().Clear();
     CVrxPToolbarImageList images;
-    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     TestMdiFrame frame;
     ASSERT_TRUE(OpenBarFrame(frame, "menu images", CRect(40, 40, 440, 340)));
     CVrxPToolBar bar;
@@ -294,7 +296,7 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     pPopup->CloseChain();
     LetTheInputArrive();
     frame.DestroyWindow();
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
     CVrxPCommandManager::Get().Clear();
 }
@@ -333,6 +335,44 @@ TEST(ToolBarView, TextsTurnDownABarDockedAtTheSide)
     shot.insert(shot.size() - 4, "_side");
     windriver::save_screen(shot);
     frame.DestroyWindow();
+}
+
+// In the XP look the button under the mouse stands over its image's drop
+// shade: the image moves a pixel up and left, the shade shows below it.
+TEST(ToolBarView, TheHotButtonStandsOverItsDropShade)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerXP));
+    CVrxPToolbarImageList images;
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
+    TestMdiFrame frame;
+    ASSERT_TRUE(OpenBarFrame(frame, "drop shade", CRect(40, 40, 440, 340)));
+    CVrxPToolBar bar;
+    ASSERT_TRUE(CreateBarOn(frame, bar));
+    ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
+    ASSERT_TRUE(DockAndShow(frame, bar));
+    frame.SetForegroundWindow();
+    LetTheInputArrive();
+    const COLORREF colour = ImageCentre(images, 0);
+    auto corner = [&]() {
+        const CRect rect = bar.ButtonAt(0)->rect;
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++)
+                if (BarPixel(bar, x, y) == colour)
+                    return CPoint(x, y);
+        return CPoint(-1, -1);
+    };
+    const CPoint cold = corner();
+    ASSERT_NE(CPoint(-1, -1), cold);
+    windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(bar, 0));
+    ASSERT_TRUE(RunMessagesUntil([&] { return bar.GetHotIndex() == 0; }, 3000));
+    EXPECT_EQ(CPoint(cold.x - 1, cold.y - 1), corner());
+    std::string shot = g_shot;
+    shot.insert(shot.size() - 4, "_shade");
+    windriver::save_screen(shot);
+    frame.DestroyWindow();
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
+    CVrxPToolBar::ForgetDefaultImages();
+    CVrxPVisualManager::SelectClass(nullptr);
 }
 
 int main(int argc, char** argv)

@@ -352,7 +352,7 @@ TEST_F(ToolbarMenuButtonDrawTest, APaletteShowsItsItemsAsAGridAndTheChosenOneBec
         images.AppendImage(hImage);
         ::DeleteObject(hImage);
     }
-    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     CVrxPCommandManager& commands = CVrxPCommandManager::Get();
     const UINT items[] = {kRecent, kRadio, kChecked, kPlain};
     for (UINT nID : items)
@@ -397,7 +397,7 @@ TEST_F(ToolbarMenuButtonDrawTest, APaletteShowsItsItemsAsAGridAndTheChosenOneBec
     ClickAt(rectFace.CenterPoint());
     EXPECT_TRUE(RunMessagesUntil([&] { return CommandArrived(kPlain); }, 5000)) << "the face runs it";
     commands.Clear();
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
 }
 
 namespace

@@ -43,7 +43,7 @@ protected:
         UseTheme(L"", L"");
         Reload(look);
         images.SetImageSize(CSize(16, 15));
-        CVrxPToolBar::SetSharedImages(&images, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
         bar.SetBarStyle(CBRS_ALIGN_TOP);
         bar.InsertButtonAt(new CVrxPToolbarButton(100, 0, "Open"));
         bar.SizeForLength(CVrxPToolbarLayout::unlimited, FALSE);
@@ -51,7 +51,7 @@ protected:
     }
     void TearDown() override
     {
-        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
         LookThemeTest::TearDown();
     }
 

@@ -47,7 +47,7 @@ protected:
         UseTheme(L"", L"");
         Reload(look);
         images.SetImageSize(CSize(16, 15));
-        CVrxPToolBar::SetSharedImages(&images, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
         ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 100), nullptr, 0));
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&parent, CBRS_ALIGN_TOP | CBRS_GRIPPER | WS_VISIBLE, 0xE800));
         bar.SetDockSite(&site);
@@ -67,7 +67,7 @@ protected:
     {
         bar.DestroyWindow();
         parent.DestroyWindow();
-        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
         LookThemeTest::TearDown();
     }
     // The bar's non-client pass over its whole window.

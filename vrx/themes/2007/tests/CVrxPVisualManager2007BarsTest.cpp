@@ -574,7 +574,7 @@ TEST_F(Look2007BarsTest, GripperDotsTileTheLastColumnInsideTheImageBand)
 {
     CVrxPToolbarImageList images;
     images.SetImageSize(CSize(16, 15));
-    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     CVrxPToolBar bar;
     bar.SetBarStyle(CBRS_ALIGN_TOP);
     bar.InsertButtonAt(new CVrxPToolbarButton(100, 0, "Open"));
@@ -615,7 +615,7 @@ TEST_F(Look2007BarsTest, GripperDotsTileTheLastColumnInsideTheImageBand)
     EXPECT_EQ(kGripperDark, upright.At((30 - 4 * 6) / 2, 6));
     EXPECT_EQ(kBack, upright.At((30 - 4 * 6) / 2, 5));
     EXPECT_EQ(4 * 6, upright.Count(kGripperDark));
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
 }
 
 TEST_F(Look2007BarsTest, ATearOffCaptionIsTheBarFillOrTheHighlightWithTheTearCentred)

@@ -186,7 +186,7 @@ TEST_F(LookVS2005Test, AToolbarSeparatorIsOneLineFromTheImageTopToTheBottom)
     Reload(look);
     CVrxPToolbarImageList images;
     images.SetImageSize(CSize(16, 15));
-    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     CVrxPToolBar bar;
     bar.SetBarStyle(CBRS_ALIGN_TOP);
     bar.InsertButtonAt(new CVrxPToolbarButton(100, 0, "Open"));
@@ -212,7 +212,7 @@ TEST_F(LookVS2005Test, AToolbarSeparatorIsOneLineFromTheImageTopToTheBottom)
     EXPECT_EQ(line, flat.At(nLeft, 4));
     EXPECT_EQ(line, flat.At(29, 4));
     EXPECT_EQ(30 - nLeft, flat.Count(line));
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
 }
 
 struct OutlineCase

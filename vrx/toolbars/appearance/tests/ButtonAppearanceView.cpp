@@ -56,7 +56,7 @@ TEST(ButtonAppearanceView, TheAppearanceDialogAndTheImageEditor)
 {
     CVrxPToolbarImageList images;
     CVrxPToolbarImageList userImages;
-    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     const std::string path = TempDirectory() + "korvo_view_user_images.bmp";
     ASSERT_TRUE(WriteStripFile(path, 30));
     ASSERT_TRUE(userImages.LoadFromFile(path.c_str()));
@@ -119,7 +119,7 @@ TEST(ButtonAppearanceView, TheAppearanceDialogAndTheImageEditor)
     CVrxPToolBar::SetCustomizeMode(FALSE);
     frame.DestroyWindow();
     CVrxPToolBar::SetUserImageList(nullptr);
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     ::DeleteFileA(path.c_str());
 }
 

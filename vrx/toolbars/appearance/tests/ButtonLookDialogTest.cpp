@@ -35,7 +35,7 @@ protected:
     void SetUp() override
     {
         CVrxPToolBar::ForgetDefaultImages();
-        CVrxPToolBar::SetSharedImages(&images, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
         userImagesPath = TempDirectory() + "korvo_user_images.bmp";
         ASSERT_TRUE(WriteStripFile(userImagesPath, userImageCount));
         ASSERT_TRUE(userImages.LoadFromFile(userImagesPath.c_str()));
@@ -57,7 +57,7 @@ protected:
         if (frame.GetSafeHwnd() != NULL)
             frame.DestroyWindow();
         CVrxPToolBar::SetUserImageList(nullptr);
-        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
         CVrxPToolBar::ForgetDefaultImages();
         ::DeleteFileA(userImagesPath.c_str());
     }

@@ -216,9 +216,8 @@ TEST_F(DropDownToolbarButtonTest, TheButtonShowsTheChosenCommandsImageFromItsLis
     FillList(user, userHue, 6);
     FillList(own, ownHue, 3);
     CVrxPToolbarImageList* pOldShared = CVrxPToolBar::SharedImages();
-    CVrxPToolbarImageList* pOldSecond = CVrxPToolBar::SharedSecondImages();
     CVrxPToolbarImageList* pOldUser = CVrxPToolBar::UserImageList();
-    CVrxPToolBar::SetSharedImages(&shared, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &shared);
     CVrxPToolBar::SetUserImageList(&user);
     for (int i = 0; i < 3; i++)
         source.ButtonAt(i)->imageIndex = 5 + i;
@@ -245,7 +244,7 @@ TEST_F(DropDownToolbarButtonTest, TheButtonShowsTheChosenCommandsImageFromItsLis
         EXPECT_EQ(c.image, pButton->CurrentImage());
         EXPECT_EQ(c.user, pButton->CurrentIsUserImage() != FALSE);
         TestCanvas canvas(40, 40, RGB(255, 255, 255));
-        pButton->Draw(&canvas.DC(), CRect(0, 0, 31, 28), &shared);
+        pButton->Draw(&canvas.DC(), CRect(0, 0, 31, 28), &shared, TRUE, FALSE, FALSE, TRUE, TRUE);
         EXPECT_GT(canvas.Count(CRect(0, 0, 40, 40), ColorOf(c.hue, c.image)), 100) << "the image is drawn";
         for (ListHue hue : {sharedHue, userHue, ownHue})
             for (int other = 0; other < 8; other++)
@@ -256,7 +255,7 @@ TEST_F(DropDownToolbarButtonTest, TheButtonShowsTheChosenCommandsImageFromItsLis
             }
     }
     source.SetOwnImages(nullptr);
-    CVrxPToolBar::SetSharedImages(pOldShared, pOldSecond);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, pOldShared);
     CVrxPToolBar::SetUserImageList(pOldUser);
 }
 

@@ -135,7 +135,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
-        CVrxPToolBar::SetSharedImages(&images, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
         m_hMenu = MakeMenu();
         ASSERT_TRUE(frame.Create(nullptr, "customise pages", WS_OVERLAPPEDWINDOW, CRect(20, 20, 820, 620)));
         frame.m_hMenuDefault = m_hMenu;
@@ -177,7 +177,7 @@ protected:
             delete pBar;
         frame.m_hMenuDefault = NULL;
         ::DestroyMenu(m_hMenu);
-        CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
         CVrxPToolBar::ForgetDefaultImages();
         ::OleUninitialize();
     }

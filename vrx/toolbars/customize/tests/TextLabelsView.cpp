@@ -35,7 +35,7 @@ void Redraw(CWnd& wnd)
 TEST(TextLabelsView, TheToolbarsPageShowsLabelsUnderTheImages)
 {
     CVrxPToolbarImageList images;
-    CVrxPToolBar::SetSharedImages(&images, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
     TestMdiFrame frame;
     ASSERT_TRUE(OpenBarFrame(frame, "Text labels", CRect(20, 20, 620, 420)));
     CVrxPToolBar standard;
@@ -79,7 +79,7 @@ TEST(TextLabelsView, TheToolbarsPageShowsLabelsUnderTheImages)
     Redraw(frame);
     windriver::save_screen(ShotNamed("_on"));
     frame.DestroyWindow();
-    CVrxPToolBar::SetSharedImages(nullptr, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
 }
 } // namespace
