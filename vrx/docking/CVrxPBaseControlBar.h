@@ -229,4 +229,10 @@ protected:
     CVrxPDockBarRow* dockRow = nullptr;
     CFrameWnd* hostFrame = nullptr;
     int dockingStyle = 0;
+
+public:
+    // Whether the screen point lies near a docking edge of the host frame,
+    // which, and whether at the inner rectangle (inside the docked bars).
+    // FALSE without a frame: there is no edge to dock at.
+    BOOL HitTestFrameDockSites(CPoint point, DWORD& dwAlignment, BOOL& bInner) const;
 };
