@@ -96,6 +96,6 @@ void CVrxPFrameBarManager::HideSlidingPanes(const CVrxPDockingControlBar* pExcep
         if (bImmediately)
             pStrip->ShowPane(pShown, FALSE);
         else
-            pStrip->SlidePane(pShown, FALSE);
+            pShown->StartSlide(FALSE, TRUE);
     }
 }
