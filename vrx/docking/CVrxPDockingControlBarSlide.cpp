@@ -199,8 +199,11 @@ void CVrxPDockingControlBar::StartSlide(BOOL bShow, BOOL bAnimate)
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
         GetWindowRect(&rect);
     }
-    // Over the frame's middle, under the strip it comes from.
+    // Over the frame's middle, under the dock bars and the strip it comes
+    // from.
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
+        pManager->BringBarsToTop(0, TRUE);
     if (pStrip != nullptr)
         pStrip->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     const int nThickness = ThicknessAcross(rect, dwSide);

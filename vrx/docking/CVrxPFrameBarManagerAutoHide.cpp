@@ -7,6 +7,7 @@
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/containers/CVrxPSlider.h"
 
 #include <algorithm>
 #include <vector>
@@ -97,5 +98,22 @@ void CVrxPFrameBarManager::HideSlidingPanes(const CVrxPDockingControlBar* pExcep
             pStrip->ShowPane(pShown, FALSE);
         else
             pShown->StartSlide(FALSE, TRUE);
+    }
+}
+
+void CVrxPFrameBarManager::BringBarsToTop(DWORD dwSide, BOOL bSkipTrailingBars) const
+{
+    const DWORD dwAlignment = dwSide & CBRS_ALIGN_ANY;
+    BOOL bSkipping = bSkipTrailingBars;
+    for (POSITION pos = m_bars.GetTailPosition(); pos != NULL;)
+    {
+        CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_bars.GetPrev(pos));
+        if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
+            continue;
+        if (bSkipping && (pBar->IsKindOf(RUNTIME_CLASS(CVrxPControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CVrxPSlider))))
+            continue;
+        bSkipping = FALSE;
+        if (dwAlignment == 0 || (pBar->GetAlignment() & CBRS_ALIGN_ANY) == dwAlignment)
+            pBar->BringWindowToTop();
     }
 }

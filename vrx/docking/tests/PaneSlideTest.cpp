@@ -2,7 +2,9 @@
 // without running the pane's timers, so each one can be looked at.
 
 #include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/tests/DockingTestBars.h"
 
 #include <gtest/gtest.h>
@@ -192,5 +194,45 @@ TEST(PaneSlideTest, ADockedPaneDoesNotSlide)
     EXPECT_EQ(rectDocked, s.Pane());
     EXPECT_TRUE(s.pane.IsSlideFinished(TRUE));
     EXPECT_FALSE(s.pane.CheckAutoHideCondition());
+}
+
+// Whether a lies above b among their parent's children.
+bool IsAbove(HWND a, HWND b)
+{
+    for (HWND h = ::GetWindow(::GetParent(a), GW_CHILD); h != NULL; h = ::GetWindow(h, GW_HWNDNEXT))
+    {
+        if (h == a)
+            return true;
+        if (h == b)
+            return false;
+    }
+    return false;
+}
+
+// A pane sliding in from the left goes under the frame's dock bars and its
+// strip; raising the bars of one side leaves the others where they are.
+TEST(PaneSlideTest, ASlidingPaneGoesUnderTheDockBars)
+{
+    SlidingPane s(SlideCase{CBRS_ALIGN_LEFT, 150});
+    ASSERT_TRUE(s.created);
+    ToolbarLikeBar left;
+    ToolbarLikeBar top;
+    ASSERT_TRUE(left.CreateIn(&s.frame, 101));
+    ASSERT_TRUE(top.CreateIn(&s.frame, 102));
+    CVrxPFrameBarManager& manager = s.frame.GetBarManager();
+    manager.DockControlBar(&left, CVrxPDockBar::idLeft, nullptr);
+    manager.DockControlBar(&top, CVrxPDockBar::idTop, nullptr);
+    const HWND hLeftSite = manager.FindDockBar(CBRS_ALIGN_LEFT, TRUE)->GetSafeHwnd();
+    const HWND hTopSite = manager.FindDockBar(CBRS_ALIGN_TOP, TRUE)->GetSafeHwnd();
+
+    s.pane.StartSlide(TRUE, TRUE);
+    EXPECT_TRUE(IsAbove(hLeftSite, s.pane.GetSafeHwnd()));
+    EXPECT_TRUE(IsAbove(hTopSite, s.pane.GetSafeHwnd()));
+    EXPECT_TRUE(IsAbove(s.pStrip->GetSafeHwnd(), s.pane.GetSafeHwnd()));
+
+    s.pane.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    manager.BringBarsToTop(CBRS_ALIGN_TOP, TRUE);
+    EXPECT_TRUE(IsAbove(hTopSite, s.pane.GetSafeHwnd()));
+    EXPECT_FALSE(IsAbove(hLeftSite, s.pane.GetSafeHwnd())) << "another side's dock bar stays";
 }
 } // namespace
