@@ -150,7 +150,7 @@ void CVrxPAutoHideDockBar::LayoutToolBars()
     const int nThickness = GetThickness();
     // The buttons lie against the frame's edge.
     const int nAcross = m_dwSide == CBRS_ALIGN_RIGHT || m_dwSide == CBRS_ALIGN_BOTTOM ? rowGap : 0;
-    int nPosition = firstOffset;
+    int nPosition = m_nStartOffset + firstOffset;
     for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
     {
         CVrxPAutoHideToolBar* pToolBar = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));

@@ -83,6 +83,13 @@ public:
     BOOL IsSliding() const;
     // The pane's place, in its frame's client coordinates, when fully in.
     CRect FullPaneRect(CVrxPDockingControlBar* pPane) const;
+    // How far along its edge the strip keeps clear of the strips at its
+    // start and at its end, where their corners meet; the frame's bar
+    // manager sets them after each layout.
+    int GetStartOffset() const { return m_nStartOffset; }
+    int GetEndOffset() const { return m_nEndOffset; }
+    void SetStartOffset(int nOffset) { m_nStartOffset = nOffset; }
+    void SetEndOffset(int nOffset) { m_nEndOffset = nOffset; }
 
 protected:
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
@@ -97,4 +104,6 @@ private:
     DWORD m_dwSide;
     // The toolbar windows delete themselves.
     CPtrList m_toolBars;
+    int m_nStartOffset = 0;
+    int m_nEndOffset = 0;
 };

@@ -372,4 +372,7 @@ public:
     // over until another kind of bar comes. A sliding pane goes under the
     // frame's dock bars so.
     void BringBarsToTop(DWORD dwSide, BOOL bSkipTrailingBars) const;
+    // Where the strip's corner meets a strip of a crossing side, one of
+    // the two keeps clear of the other's thickness along its edge.
+    void ComputeAutoHideCornerOffsets(CVrxPAutoHideDockBar* pStrip) const;
 };

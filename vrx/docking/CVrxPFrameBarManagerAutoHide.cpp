@@ -117,3 +117,51 @@ void CVrxPFrameBarManager::BringBarsToTop(DWORD dwSide, BOOL bSkipTrailingBars) 
             pBar->BringWindowToTop();
     }
 }
+
+void CVrxPFrameBarManager::ComputeAutoHideCornerOffsets(CVrxPAutoHideDockBar* pStrip) const
+{
+    const DWORD dwSide = pStrip->GetSide();
+    const BOOL bVertical = dwSide == CBRS_ALIGN_LEFT || dwSide == CBRS_ALIGN_RIGHT;
+    CRect ra;
+    pStrip->GetWindowRect(&ra);
+    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPAutoHideDockBar* pOther = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
+        const DWORD dwOther = pOther->GetSide();
+        if (pOther == pStrip || !pOther->IsWindowVisible() ||
+            (dwOther == CBRS_ALIGN_LEFT || dwOther == CBRS_ALIGN_RIGHT) == bVertical)
+            continue;
+        CRect rb;
+        pOther->GetWindowRect(&rb);
+        if (rb.IsRectEmpty())
+            continue;
+        if (dwSide == CBRS_ALIGN_LEFT && dwOther == CBRS_ALIGN_TOP)
+        {
+            if (ra.top == rb.bottom)
+                pOther->SetStartOffset(ra.Width());
+            if (ra.right == rb.left)
+                pStrip->SetStartOffset(rb.Height());
+        }
+        else if (dwSide == CBRS_ALIGN_TOP && dwOther == CBRS_ALIGN_RIGHT)
+        {
+            if (ra.right == rb.left)
+                pOther->SetStartOffset(ra.Height());
+            if (ra.bottom == rb.top)
+                pStrip->SetEndOffset(rb.Width());
+        }
+        else if (dwSide == CBRS_ALIGN_RIGHT && dwOther == CBRS_ALIGN_BOTTOM)
+        {
+            if (ra.bottom == rb.top)
+                pOther->SetEndOffset(ra.Width());
+            if (ra.left == rb.right)
+                pStrip->SetEndOffset(rb.Height());
+        }
+        else if (dwSide == CBRS_ALIGN_LEFT && dwOther == CBRS_ALIGN_BOTTOM)
+        {
+            if (ra.bottom == rb.top)
+                pOther->SetStartOffset(ra.Width());
+            if (ra.right == rb.left)
+                pStrip->SetEndOffset(rb.Height());
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // without running the pane's timers, so each one can be looked at.
 
 #include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -234,5 +235,49 @@ TEST(PaneSlideTest, ASlidingPaneGoesUnderTheDockBars)
     manager.BringBarsToTop(CBRS_ALIGN_TOP, TRUE);
     EXPECT_TRUE(IsAbove(hTopSite, s.pane.GetSafeHwnd()));
     EXPECT_FALSE(IsAbove(hLeftSite, s.pane.GetSafeHwnd())) << "another side's dock bar stays";
+}
+
+// Where a left and a top strip meet, the one laid out second starts at the
+// other's edge; the first keeps its buttons clear of the other's thickness.
+TEST(PaneSlideTest, CrossingStripsKeepTheirButtonsClearOfTheCorner)
+{
+    for (const BOOL bLeftFirst : {TRUE, FALSE})
+    {
+        DockingTestFrame frame;
+        ASSERT_TRUE(frame.CreateWithClient(600, 400));
+        frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+        CVrxPDockingControlBar left;
+        CVrxPDockingControlBar top;
+        ASSERT_TRUE(left.Create("Tools", &frame, CSize(150, 150), TRUE, 32804,
+                                WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+        ASSERT_TRUE(top.Create("Find", &frame, CSize(120, 120), TRUE, 32805, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
+                               32, 15));
+        ASSERT_TRUE(frame.PlaceBarDocked(&left));
+        ASSERT_TRUE(frame.PlaceBarDocked(&top));
+        ASSERT_TRUE((bLeftFirst ? left : top).SwitchAutoHide(TRUE));
+        ASSERT_TRUE((bLeftFirst ? top : left).SwitchAutoHide(TRUE));
+        CVrxPAutoHideDockBar* pLeft = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+        CVrxPAutoHideDockBar* pTop = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_TOP, FALSE);
+        ASSERT_TRUE(pLeft != nullptr && pTop != nullptr);
+        const CRect rectLeft = RectInClient(pLeft->GetSafeHwnd(), frame);
+        const CRect rectTop = RectInClient(pTop->GetSafeHwnd(), frame);
+        const CRect rectLeftButtons = RectInClient(pLeft->GetToolBar(0)->GetSafeHwnd(), *pLeft);
+        const CRect rectTopButtons = RectInClient(pTop->GetToolBar(0)->GetSafeHwnd(), *pTop);
+        if (bLeftFirst)
+        {
+            ASSERT_EQ(rectLeft.right, rectTop.left) << "the left strip runs the frame's height";
+            EXPECT_EQ(rectTop.Height(), pLeft->GetStartOffset());
+            EXPECT_EQ(0, pTop->GetStartOffset());
+        }
+        else
+        {
+            ASSERT_EQ(rectTop.bottom, rectLeft.top) << "the top strip runs the frame's width";
+            EXPECT_EQ(rectLeft.Width(), pTop->GetStartOffset());
+            EXPECT_EQ(0, pLeft->GetStartOffset());
+        }
+        EXPECT_EQ(pLeft->GetStartOffset() + CVrxPAutoHideDockBar::firstOffset, rectLeftButtons.top) << bLeftFirst;
+        EXPECT_EQ(pTop->GetStartOffset() + CVrxPAutoHideDockBar::firstOffset, rectTopButtons.left) << bLeftFirst;
+        frame.DestroyWindow();
+    }
 }
 } // namespace
