@@ -42,6 +42,7 @@ BOOL CVrxPAutoHideButton::Create(CVrxPAutoHideToolBar* pToolBar, CVrxPDockingCon
     const CSize size = CalcSize();
     rect.SetRect(0, 0, size.cx, size.cy);
     m_bVisible = TRUE;
+    pPane->SetAutoHideParts(pToolBar, this);
     return TRUE;
 }
 
@@ -115,15 +116,18 @@ CSize CVrxPAutoHideButton::CalcSize() const
 
 void CVrxPAutoHideButton::ShowPane(BOOL bShow)
 {
-    if (m_pToolBar == nullptr)
+    if (m_pToolBar == nullptr || m_pPane == nullptr)
         return;
+    const BOOL bPaneShown = m_pPane->IsWindowVisible();
     if (bShow)
     {
-        m_pToolBar->SlidePane(m_pPane, TRUE);
+        if (!bPaneShown || !m_pPane->IsNotSlidingOut())
+            m_pPane->StartSlide(TRUE, TRUE);
         m_pToolBar->SetActiveInGroup(TRUE);
         return;
     }
-    m_pToolBar->SlidePane(m_pPane, FALSE);
+    if (bPaneShown)
+        m_pPane->StartSlide(FALSE, TRUE);
     m_pToolBar->SetActiveInGroup(FALSE);
 }
 
@@ -219,4 +223,10 @@ void CVrxPAutoHideButton::Draw(CDC* pDC)
         pDC->DrawText(text, &rectText, DT_NOCLIP);
     }
     pDC->RestoreDC(nSavedDC);
+}
+
+void CVrxPAutoHideButton::RestorePane(CVrxPDockingControlBar* pDockNextTo)
+{
+    if (m_pPane != nullptr)
+        m_pPane->LeaveAutoHide(pDockNextTo);
 }

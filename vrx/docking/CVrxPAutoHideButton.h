@@ -34,6 +34,9 @@ public:
     virtual void Draw(CDC* pDC);
     virtual void PaintFace(CDC* pDC, const CRect& rect);
     virtual void PaintFrame(CDC* pDC, const CRect& rect, const CRect& rectBorders);
+    // The pane leaves auto-hide: as a tab beside pDockNextTo, or back to its
+    // recent place without one. The button goes with it.
+    virtual void RestorePane(CVrxPDockingControlBar* pDockNextTo);
     // The label's extent, along x for top and bottom strips; 0 along when
     // the label is not shown.
     virtual CSize GetTextSize() const;

@@ -6,7 +6,6 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "foundation/CVrxPGlobals.h"
-#include "foundation/CVrxPInplaceToolTipCtrl.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/VrxPLibrary.h"
 #include "frames/CFrameWnd.h"
@@ -18,10 +17,11 @@
 
 IMPLEMENT_DYNAMIC(CVrxPAutoHideDockBar, CWnd)
 
+BOOL CVrxPAutoHideDockBar::slideAnimationOff = FALSE;
+
 BEGIN_MESSAGE_MAP(CVrxPAutoHideDockBar, CWnd)
     ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
     ON_WM_PAINT()
-    ON_WM_TIMER()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -33,7 +33,7 @@ BOOL IsVertical(DWORD dwSide)
 }
 } // namespace
 
-CVrxPAutoHideDockBar::CVrxPAutoHideDockBar() : m_dwSide(CBRS_ALIGN_BOTTOM), m_pShown(nullptr)
+CVrxPAutoHideDockBar::CVrxPAutoHideDockBar() : m_dwSide(CBRS_ALIGN_BOTTOM)
 {
 }
 
@@ -121,7 +121,7 @@ BOOL CVrxPAutoHideDockBar::RemovePane(CVrxPDockingControlBar* pPane)
     CVrxPAutoHideToolBar* pToolBar = ToolBarOf(pPane);
     if (pToolBar == nullptr)
         return FALSE;
-    if (m_pShown == pPane)
+    if (GetShownPane() == pPane)
         ShowPane(pPane, FALSE);
     pToolBar->RemoveButton(pPane);
     if (m_toolBars.IsEmpty())
@@ -150,7 +150,7 @@ void CVrxPAutoHideDockBar::LayoutToolBars()
     const int nThickness = GetThickness();
     // The buttons lie against the frame's edge.
     const int nAcross = m_dwSide == CBRS_ALIGN_RIGHT || m_dwSide == CBRS_ALIGN_BOTTOM ? rowGap : 0;
-    int nPosition = firstOffset;
+    int nPosition = m_nStartOffset + firstOffset;
     for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
     {
         CVrxPAutoHideToolBar* pToolBar = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));
@@ -225,9 +225,8 @@ void CVrxPAutoHideDockBar::DeactivateGroupPeers(CVrxPAutoHideToolBar* pToolBar)
             pMember->CVrxPControlBar::SetActiveInGroup(FALSE);
 }
 
-// Each pane that leaves takes its toolbar away, so the panes are all known
-// before the first one goes; the active member's pane joins as the active
-// tab.
+// Each toolbar whose panes leave goes away, so the group is known before
+// the first one goes; the active member's pane joins as the active tab.
 void CVrxPAutoHideDockBar::UnhideGroup(CVrxPAutoHideToolBar* pToolBar)
 {
     if (pToolBar == nullptr)
@@ -244,19 +243,19 @@ void CVrxPAutoHideDockBar::UnhideGroup(CVrxPAutoHideToolBar* pToolBar)
                 UnhideGroup(pFirst);
         return;
     }
-    std::vector<HWND> panes;
+    std::vector<HWND> members;
     for (CVrxPAutoHideToolBar* pMember : CollectGroup(pToolBar))
-        for (int i = 0; i < pMember->GetButtonCount(); i++)
-            panes.push_back(pMember->GetButton(i)->GetPane()->GetSafeHwnd());
+        members.push_back(pMember->GetSafeHwnd());
     CVrxPDockingControlBar* pFirst = nullptr;
-    for (HWND hPane : panes)
+    for (HWND hMember : members)
     {
-        CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(CWnd::FromHandlePermanent(hPane));
-        if (pPane == nullptr)
+        CVrxPAutoHideToolBar* pMember = dynamic_cast<CVrxPAutoHideToolBar*>(CWnd::FromHandlePermanent(hMember));
+        if (pMember == nullptr)
             continue;
-        pPane->LeaveAutoHide(pFirst);
+        CVrxPDockingControlBar* pMemberPane = pMember->GetFirstPane();
+        pMember->RestorePanes(pFirst);
         if (pFirst == nullptr)
-            pFirst = pPane;
+            pFirst = pMemberPane;
     }
 }
 
@@ -294,12 +293,13 @@ void CVrxPAutoHideDockBar::ClickPane(CVrxPDockingControlBar* pPane)
     CVrxPAutoHideToolBar* pToolBar = ToolBarOf(pPane);
     if (pToolBar == nullptr)
         return;
-    const BOOL bShow = m_pShown != pPane;
-    if (m_pShown != nullptr)
+    CVrxPDockingControlBar* pShown = GetShownPane();
+    const BOOL bShow = pShown != pPane;
+    if (pShown != nullptr)
     {
-        if (CVrxPAutoHideToolBar* pShownToolBar = ToolBarOf(m_pShown))
+        if (CVrxPAutoHideToolBar* pShownToolBar = ToolBarOf(pShown))
             pShownToolBar->SetActiveInGroup(FALSE);
-        ShowPane(m_pShown, FALSE);
+        ShowPane(pShown, FALSE);
     }
     if (!bShow)
         return;
@@ -308,30 +308,45 @@ void CVrxPAutoHideDockBar::ClickPane(CVrxPDockingControlBar* pPane)
     pPane->SetFocus();
 }
 
+CVrxPDockingControlBar* CVrxPAutoHideDockBar::GetShownPane() const
+{
+    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPAutoHideToolBar* pToolBar = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));
+        for (int i = 0; i < pToolBar->GetButtonCount(); i++)
+        {
+            CVrxPDockingControlBar* pPane = pToolBar->GetButton(i)->GetPane();
+            if (pPane->GetSafeHwnd() != NULL && pPane->IsAutoHideMode() && pPane->IsWindowVisible())
+                return pPane;
+        }
+    }
+    return nullptr;
+}
+
+BOOL CVrxPAutoHideDockBar::IsSliding() const
+{
+    const CVrxPDockingControlBar* pShown = GetShownPane();
+    return pShown != nullptr && pShown->IsSliding();
+}
+
 BOOL CVrxPAutoHideDockBar::IsPaneIn(const CVrxPDockingControlBar* pPane) const
 {
-    return pPane == m_pShown && !(m_slide.IsRunning() && !m_slide.IsSlidingIn());
+    return pPane != nullptr && pPane == GetShownPane() && pPane->IsNotSlidingOut();
 }
 
 void CVrxPAutoHideDockBar::ShowPane(CVrxPDockingControlBar* pPane, BOOL bShow)
 {
-    if (m_pShown == pPane || !bShow)
-        EndSlide();
     if (!bShow)
     {
-        if (m_pShown == pPane)
-        {
-            KillTimer(checkTimerId);
-            m_pShown = nullptr;
-        }
-        pPane->ShowWindow(SW_HIDE);
+        pPane->HideSlidOut();
         return;
     }
-    const CRect rect = FullPaneRect(pPane);
-    m_pShown = pPane;
-    pPane->SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(),
-                        SWP_SHOWWINDOW | SWP_FRAMECHANGED);
-    SetTimer(checkTimerId, checkInterval, nullptr);
+    if (CVrxPDockingControlBar* pShown = GetShownPane())
+    {
+        if (pShown != pPane)
+            pShown->HideSlidOut();
+    }
+    pPane->ShowSlidIn(FullPaneRect(pPane));
 }
 
 CRect CVrxPAutoHideDockBar::FullPaneRect(CVrxPDockingControlBar* pPane) const
@@ -381,17 +396,9 @@ CRect CVrxPAutoHideDockBar::FullPaneRect(CVrxPDockingControlBar* pPane) const
     return rect;
 }
 
-// A window counts when it or one of its ancestors is the pane or an
-// in-place tip.
-BOOL CVrxPAutoHideDockBar::IsPartOfPane(HWND hWnd, CVrxPDockingControlBar* pPane)
+
+void CVrxPAutoHideDockBar::OnDestroy()
 {
-    for (; hWnd != NULL; hWnd = ::GetParent(hWnd))
-    {
-        if (hWnd == pPane->GetSafeHwnd())
-            return TRUE;
-        CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-        if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CVrxPInplaceToolTipCtrl)))
-            return TRUE;
-    }
-    return FALSE;
+    m_toolBars.RemoveAll();
+    CWnd::OnDestroy();
 }

@@ -2,12 +2,10 @@
 
 // The strip along one side of a frame that holds the auto-hide toolbars of
 // the panes hidden at that side, one row of them end to end. A pane slides
-// out from under the strip over the frame's middle; a click on its button
-// shows it at once and a second click hides it. Once neither the mouse nor
-// the focus is in the pane, it slides back under the strip.
+// out from under the strip over the frame's middle (the pane's own slide);
+// a click on its button shows it at once and a second click hides it.
 
 #include "collections/CPtrList.h"
-#include "docking/CVrxPAutoHideSlide.h"
 #include "windows/CWnd.h"
 
 #include <vector>
@@ -26,7 +24,7 @@ public:
     // Where the first toolbar starts, and the room between groups.
     static constexpr int firstOffset = 4;
     static constexpr int groupSpacing = 14;
-    // How often an open pane checks whether it is still wanted.
+    // How often a slid-in pane checks whether it is still wanted.
     static constexpr UINT checkInterval = 700;
     // How long the mouse rests on a button before its pane slides in.
     static constexpr UINT hoverDelay = 400;
@@ -78,39 +76,34 @@ public:
     BOOL IsPaneIn(const CVrxPDockingControlBar* pPane) const;
 
     // The pane is at once in over the frame's middle, next to the strip, or
-    // hidden.
+    // hidden; another pane in goes.
     void ShowPane(CVrxPDockingControlBar* pPane, BOOL bShow);
-    // The pane slides in from under the strip, or back under it.
-    void SlidePane(CVrxPDockingControlBar* pPane, BOOL bIn);
-    CVrxPDockingControlBar* GetShownPane() const { return m_pShown; }
-    BOOL IsSliding() const { return m_slide.IsRunning(); }
+    // The strip's pane that is in or on its way, null when none is.
+    CVrxPDockingControlBar* GetShownPane() const;
+    BOOL IsSliding() const;
+    // The pane's place, in its frame's client coordinates, when fully in.
+    CRect FullPaneRect(CVrxPDockingControlBar* pPane) const;
+    // How far along its edge the strip keeps clear of the strips at its
+    // start and at its end, where their corners meet; the frame's bar
+    // manager sets them after each layout.
+    int GetStartOffset() const { return m_nStartOffset; }
+    int GetEndOffset() const { return m_nEndOffset; }
+    void SetStartOffset(int nOffset) { m_nStartOffset = nOffset; }
+    void SetEndOffset(int nOffset) { m_nEndOffset = nOffset; }
 
 protected:
     afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
-    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    static constexpr UINT_PTR checkTimerId = 1;
-    static constexpr UINT_PTR slideTimerId = 3;
-
-    static BOOL IsPartOfPane(HWND hWnd, CVrxPDockingControlBar* pPane);
     void RelayoutFrame();
-    // The pane's place, in its frame's client coordinates, when fully in.
-    CRect FullPaneRect(CVrxPDockingControlBar* pPane) const;
-    BOOL HoldsPane(CVrxPDockingControlBar* pPane) const;
-    CVrxPAutoHideButton* ButtonOf(CVrxPDockingControlBar* pPane) const;
-    // TRUE when nothing keeps the shown pane in.
-    BOOL CanSlideOut() const;
-    void OnSlideTimer();
-    void EndSlide();
 
     DWORD m_dwSide;
     // The toolbar windows delete themselves.
     CPtrList m_toolBars;
-    CVrxPDockingControlBar* m_pShown;
-    CVrxPAutoHideSlide m_slide;
+    int m_nStartOffset = 0;
+    int m_nEndOffset = 0;
 };

@@ -8,6 +8,7 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CVrxPAutoHideToolBar, CVrxPControlBar)
 
@@ -71,6 +72,8 @@ BOOL CVrxPAutoHideToolBar::RemoveButton(CVrxPDockingControlBar* pPane)
         if (pButton->GetPane() != pPane)
             continue;
         m_buttons.RemoveAt(current);
+        if (pPane->GetAutoHideToolBar() == this)
+            pPane->SetAutoHideParts(nullptr, nullptr);
         delete pButton;
         if (m_buttons.IsEmpty())
         {
@@ -156,12 +159,6 @@ int CVrxPAutoHideToolBar::RowThickness() const
 {
     const CVrxPAutoHideDockBar* pStrip = GetStrip();
     return pStrip == nullptr ? 0 : pStrip->GetThickness() - CVrxPAutoHideDockBar::rowGap;
-}
-
-void CVrxPAutoHideToolBar::SlidePane(CVrxPDockingControlBar* pPane, BOOL bIn)
-{
-    if (CVrxPAutoHideDockBar* pStrip = GetStrip())
-        pStrip->SlidePane(pPane, bIn);
 }
 
 CSize CVrxPAutoHideToolBar::CalcBarSize(BOOL, BOOL)
@@ -262,4 +259,24 @@ void CVrxPAutoHideToolBar::OnNcDestroy()
 void CVrxPAutoHideToolBar::PostNcDestroy()
 {
     delete this;
+}
+
+// A pane that leaves deletes its button, and the last one this toolbar:
+// the panes are known before the first goes, and the toolbar is asked
+// again only while its window lives.
+void CVrxPAutoHideToolBar::RestorePanes(CVrxPDockingControlBar* pDockNextTo)
+{
+    std::vector<HWND> panes;
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
+        panes.push_back(static_cast<CVrxPAutoHideButton*>(m_buttons.GetNext(pos))->GetPane()->GetSafeHwnd());
+    const HWND hSelf = m_hWnd;
+    for (HWND hPane : panes)
+    {
+        if (!::IsWindow(hSelf))
+            return;
+        const CVrxPDockingControlBar* pPane =
+            dynamic_cast<CVrxPDockingControlBar*>(CWnd::FromHandlePermanent(hPane));
+        if (CVrxPAutoHideButton* pButton = pPane != nullptr ? ButtonOf(pPane) : nullptr)
+            pButton->RestorePane(pDockNextTo);
+    }
 }

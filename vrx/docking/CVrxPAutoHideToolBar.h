@@ -36,12 +36,14 @@ public:
     CVrxPAutoHideButton* GetButton(int nIndex) const;
     CVrxPAutoHideButton* ButtonOf(const CVrxPDockingControlBar* pPane) const;
     CVrxPDockingControlBar* GetFirstPane() const;
+    // Every pane of the toolbar leaves auto-hide (RestorePane); the last
+    // one takes the toolbar with it.
+    void RestorePanes(CVrxPDockingControlBar* pDockNextTo);
     CVrxPAutoHideButton* ButtonAtPoint(int x, int y) const;
     void DeleteAllButtons();
     CVrxPAutoHideDockBar* GetStrip() const;
     // The thickness every button of the strip takes across it.
     int RowThickness() const;
-    void SlidePane(CVrxPDockingControlBar* pPane, BOOL bIn);
 
     CSize CalcBarSize(BOOL bStretch, BOOL bHorizontal) override;
     CSize CalcSizeForLength(int nLength, BOOL bVertical) override;

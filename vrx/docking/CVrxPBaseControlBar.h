@@ -235,4 +235,8 @@ public:
     virtual BOOL TakesFocusWhenFloated() const { return TRUE; }
     // The floating frame let the bar go.
     virtual void OnRemovedFromMiniFrame(CVrxPMiniFrameWnd* /*pMiniFrame*/) {}
+    // Whether the screen point lies near a docking edge of the host frame,
+    // which, and whether at the inner rectangle (inside the docked bars).
+    // FALSE without a frame: there is no edge to dock at.
+    BOOL HitTestFrameDockSites(CPoint point, DWORD& dwAlignment, BOOL& bInner) const;
 };

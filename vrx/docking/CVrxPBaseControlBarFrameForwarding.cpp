@@ -69,3 +69,9 @@ void CVrxPBaseControlBar::DockToFrame(BOOL bUseHostFrame)
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pFrame))
         pManager->DockControlBar(this, 0, nullptr);
 }
+
+BOOL CVrxPBaseControlBar::HitTestFrameDockSites(CPoint point, DWORD& dwAlignment, BOOL& bInner) const
+{
+    CVrxPFrameBarManager* pManager = HostBarManager();
+    return pManager != nullptr && pManager->IsPointNearDockSite(point, dwAlignment, bInner);
+}

@@ -263,7 +263,7 @@ CVrxPBaseControlBar* CVrxPControlBar::DockAtDropTarget(BOOL& bDone)
         // The outline showed a frame side: its dock bar takes the bar.
         DWORD dwSide = 0;
         BOOL bInner = FALSE;
-        if (::GetKeyState(VK_CONTROL) >= 0 && pManager->IsPointNearDockSite(cursor, dwSide, bInner))
+        if (::GetKeyState(VK_CONTROL) >= 0 && HitTestFrameDockSites(cursor, dwSide, bInner))
             pDockBar = pManager->FindDockBar(dwSide, TRUE);
     }
     if (pDockBar == nullptr || !CanDockToSite(pDockBar) || !pDockBar->CanAcceptBar(this))

@@ -220,12 +220,11 @@ void CVrxPDockBarRow::RemoveBar(CVrxPControlBar* pBar)
     RestoreBarPositions(1, pBar);
     ExpandBars();
     UpdateVisibility(FALSE);
+    // The dock bar resizes the row itself; a refusal leaves both as they
+    // are, so the row never gets thinner than the room it has.
     const int nThickness = MaxBarThickness(FALSE);
     if (nThickness < m_nExtent)
-    {
         m_pDockBar->SetRowExtent(this, nThickness, TRUE);
-        m_nExtent = nThickness;
-    }
 }
 
 int CVrxPDockBarRow::Resize(int nDelta)

@@ -31,6 +31,8 @@ public:
     CVrxPDockBarRow(CVrxPDockBar* pDockBar, int nOffset, int nExtent);
 
     virtual BOOL Create() { return TRUE; }
+    // The row's screen rectangle less every visible bar's length at each end.
+    virtual void GetFreeSpaceRect(CRect& rect) const;
     virtual int GetVisibleBarCount() const;
     // The content size: lengths summed along, the largest thickness across;
     // a hidden row asks for nothing across.
@@ -62,13 +64,33 @@ public:
     CRect GetRowScreenRect() const;
     // In dock-bar client coordinates, across from 0 to the extent.
     CRect GetRowRectInDockBar() const;
+    // The bar's start nOffset after the row's start; size and across kept.
+    void PlaceBarAt(CVrxPControlBar* pBar, int nOffset);
+    // The bar along the row from the screen rectangle's start to its end,
+    // across where it is; deferred into hdwp when one is given.
+    HDWP MoveBarTo(CVrxPControlBar* pBar, int nLeft, int nTop, int nRight, int nBottom, HDWP hdwp = NULL);
+    void OffsetBar(CVrxPControlBar* pBar, int nDelta, BOOL bForward);
+    // Pushes from pBar (null: the first shown bar going forward, the last
+    // going backward) by nDelta, each next bar by as far as the one before
+    // now runs into it.
+    void ShiftBars(CVrxPControlBar* pBar, int nDelta, BOOL bForward);
+    // From pBar on, each next bar that overlaps the one before moves away.
+    void ResolveOverlaps(CVrxPControlBar* pBar, BOOL bForward);
+    // How far the bar (null: the first at the start, the last at the end)
+    // sticks out of the row at that end; negative for a gap.
+    int GetOverhang(CVrxPControlBar* pBar, BOOL bAtStart) const;
+    void RedrawBars();
+    // The auto-hide group of pBar: from the nearest member flagged first at
+    // or before it to the first flagged last; nothing without such a start.
+    void CollectBarGroup(CVrxPControlBar* pBar, CList<CVrxPControlBar*, CVrxPControlBar*>& group) const;
     // Refreshes the bars' saved rectangles from their windows (mode 0), or
     // moves the windows back to them (mode 1); pExcluded stays as it is.
     void RestoreBarPositions(int nMode, CVrxPControlBar* pExcluded);
     // Hands the free length to the bars from the first on.
     void ExpandBars();
     void FitBars();
-    // A drag step of a bar inside the row.
+    // A drag step of a bar inside the row: it goes as far as there is room,
+    // pushing or passing (bReorder) the bars in its way.
     void MoveBar(CVrxPControlBar* pBar, int dx, int dy, BOOL bReorder);
     // Lays the visible bars end to end from nStart after the row's start,
     // nSpacing apart; a bar that continues a group overlaps the one before
@@ -100,10 +122,17 @@ protected:
     void ShiftBarsFit(CVrxPControlBar* pBar, int nDelta, BOOL bForward);
     void ResolveOverlapsFit(CVrxPControlBar* pBar, BOOL bForward);
     void RepositionBarsFit(CVrxPControlBar* pBar, BOOL bMoveSingleToStart);
-    BOOL CanMoveBarFit(CVrxPControlBar* pBar, BOOL bForward, int& nRoom);
-    BOOL ReorderOnMoveFit(const CRect& rectNew, CVrxPControlBar* pBar, BOOL bForward, int nStep, BOOL bReorder);
-    void PullBarsBackFit(CVrxPControlBar* pBar, int nStep, BOOL bForward);
-    void KeepBarInsideFit(CVrxPControlBar* pBar, const CRect& rectRow);
+    // The drag engine, on the scratch rectangles too. The room the bar has
+    // up to the row's end (or start) less the other bars on that side.
+    BOOL CanMoveBar(CVrxPControlBar* pBar, BOOL bForward, int& nRoom) const;
+    // MoveBar's work between loading and applying the scratch rectangles.
+    void MoveBarFit(CVrxPControlBar* pBar, int dx, int dy, BOOL bReorder);
+    // Whether the bar may take rectNew: a bar in the way is passed or pushed.
+    BOOL ReorderOnMove(const CRect& rectNew, CVrxPControlBar* pBar, BOOL bForward, int dx, int dy, BOOL bReorder);
+    // The bars behind a moving bar follow it, none past its saved place.
+    void PullBarsBack(CVrxPControlBar* pBar, int dx, int dy, BOOL bForward);
+    // The bar moved (as a drag step, no reordering) back inside rectRow.
+    void KeepBarInside(CVrxPControlBar* pBar, const CRect& rectRow);
     CVrxPControlBar* NextShown(CVrxPControlBar* pBar, BOOL bForward) const;
     // The row's free length goes to the shown bars from the first on; then
     // overlaps are resolved (a single bar moved to the row's start).

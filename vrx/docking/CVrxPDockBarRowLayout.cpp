@@ -80,15 +80,126 @@ void CVrxPDockBarRow::ApplyFitRects()
             continue;
         CRect rectWindow;
         pBar->GetWindowRect(&rectWindow);
-        if (rectWindow == pBar->rect)
-            continue;
-        CRect rectClient = pBar->rect;
-        m_pDockBar->ScreenToClient(&rectClient);
-        hdwp = pBar->PositionBar(nullptr, rectClient.left, rectClient.top, rectClient.Width(), rectClient.Height(),
-                                 SWP_NOZORDER | SWP_NOACTIVATE, hdwp);
+        if (rectWindow != pBar->rect)
+            hdwp = MoveBarTo(pBar, pBar->rect.left, pBar->rect.top, pBar->rect.right, pBar->rect.bottom, hdwp);
     }
     if (hdwp != NULL)
         ::EndDeferWindowPos(hdwp);
+}
+
+HDWP CVrxPDockBarRow::MoveBarTo(CVrxPControlBar* pBar, int nLeft, int nTop, int nRight, int nBottom, HDWP hdwp)
+{
+    CRect rect;
+    pBar->GetWindowRect(&rect);
+    if (IsHorizontal())
+    {
+        rect.left = nLeft;
+        rect.right = nRight;
+    }
+    else
+    {
+        rect.top = nTop;
+        rect.bottom = nBottom;
+    }
+    m_pDockBar->ScreenToClient(&rect);
+    return pBar->PositionBar(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE,
+                             hdwp);
+}
+
+void CVrxPDockBarRow::PlaceBarAt(CVrxPControlBar* pBar, int nOffset)
+{
+    const BOOL bHorizontal = IsHorizontal();
+    CRect rect;
+    pBar->GetWindowRect(&rect);
+    OffsetAlong(rect, Start(GetRowScreenRect(), bHorizontal) + nOffset - Start(rect, bHorizontal), bHorizontal);
+    MoveBarTo(pBar, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void CVrxPDockBarRow::OffsetBar(CVrxPControlBar* pBar, int nDelta, BOOL bForward)
+{
+    if (nDelta == 0)
+        return;
+    CRect rect;
+    pBar->GetWindowRect(&rect);
+    OffsetAlong(rect, bForward ? nDelta : -nDelta, IsHorizontal());
+    MoveBarTo(pBar, rect.left, rect.top, rect.right, rect.bottom);
+}
+
+void CVrxPDockBarRow::ShiftBars(CVrxPControlBar* pBar, int nDelta, BOOL bForward)
+{
+    LoadFitRects();
+    ShiftBarsFit(pBar, nDelta, bForward);
+    ApplyFitRects();
+}
+
+void CVrxPDockBarRow::ResolveOverlaps(CVrxPControlBar* pBar, BOOL bForward)
+{
+    if (!ContainsBar(pBar))
+        return;
+    LoadFitRects();
+    ResolveOverlapsFit(pBar, bForward);
+    ApplyFitRects();
+}
+
+int CVrxPDockBarRow::GetOverhang(CVrxPControlBar* pBar, BOOL bAtStart) const
+{
+    if (pBar == nullptr)
+    {
+        for (POSITION pos = bAtStart ? m_lstBars.GetHeadPosition() : m_lstBars.GetTailPosition();
+             pBar == nullptr && pos != NULL;)
+        {
+            CVrxPControlBar* pEnd = bAtStart ? m_lstBars.GetNext(pos) : m_lstBars.GetPrev(pos);
+            if (IsBarShown(pEnd))
+                pBar = pEnd;
+        }
+        if (pBar == nullptr)
+            return 0;
+    }
+    const BOOL bHorizontal = IsHorizontal();
+    const CRect rectRow = GetRowScreenRect();
+    CRect rect;
+    pBar->GetWindowRect(&rect);
+    return bAtStart ? Start(rectRow, bHorizontal) - Start(rect, bHorizontal)
+                    : End(rect, bHorizontal) - End(rectRow, bHorizontal);
+}
+
+void CVrxPDockBarRow::GetFreeSpaceRect(CRect& rect) const
+{
+    rect = GetRowScreenRect();
+    const BOOL bHorizontal = IsHorizontal();
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPControlBar* pBar = m_lstBars.GetNext(pos);
+        if (!IsBarShown(pBar))
+            continue;
+        CRect rectBar;
+        pBar->GetWindowRect(&rectBar);
+        const int nLength = Length(rectBar, bHorizontal);
+        if (bHorizontal)
+            rect.DeflateRect(nLength, 0);
+        else
+            rect.DeflateRect(0, nLength);
+    }
+}
+
+void CVrxPDockBarRow::RedrawBars()
+{
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != NULL;)
+        m_lstBars.GetNext(pos)->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+}
+
+void CVrxPDockBarRow::CollectBarGroup(CVrxPControlBar* pBar, CList<CVrxPControlBar*, CVrxPControlBar*>& group) const
+{
+    POSITION pos = m_lstBars.Find(pBar);
+    while (pos != NULL && !m_lstBars.GetAt(pos)->firstInGroup)
+        m_lstBars.GetPrev(pos);
+    while (pos != NULL)
+    {
+        CVrxPControlBar* pMember = m_lstBars.GetNext(pos);
+        group.AddTail(pMember);
+        if (pMember->lastInGroup)
+            break;
+    }
 }
 
 int CVrxPDockBarRow::GetFreeLengthFit() const
@@ -219,7 +330,7 @@ void CVrxPDockBarRow::RepositionBarsFit(CVrxPControlBar* pBar, BOOL bMoveSingleT
     }
 }
 
-BOOL CVrxPDockBarRow::CanMoveBarFit(CVrxPControlBar* pBar, BOOL bForward, int& nRoom)
+BOOL CVrxPDockBarRow::CanMoveBar(CVrxPControlBar* pBar, BOOL bForward, int& nRoom) const
 {
     const BOOL bHorizontal = IsHorizontal();
     const CRect rectRow = GetRowScreenRect();
@@ -230,9 +341,10 @@ BOOL CVrxPDockBarRow::CanMoveBarFit(CVrxPControlBar* pBar, BOOL bForward, int& n
     return nRoom > 0;
 }
 
-void CVrxPDockBarRow::PullBarsBackFit(CVrxPControlBar* pBar, int nStep, BOOL bForward)
+void CVrxPDockBarRow::PullBarsBack(CVrxPControlBar* pBar, int dx, int dy, BOOL bForward)
 {
     const BOOL bHorizontal = IsHorizontal();
+    const int nStep = std::abs(bHorizontal ? dx : dy);
     for (CVrxPControlBar* pBehind = NextShown(pBar, !bForward); pBehind != nullptr;
          pBehind = NextShown(pBehind, !bForward))
     {
@@ -247,12 +359,13 @@ void CVrxPDockBarRow::PullBarsBackFit(CVrxPControlBar* pBar, int nStep, BOOL bFo
     }
 }
 
-BOOL CVrxPDockBarRow::ReorderOnMoveFit(const CRect& rectNew, CVrxPControlBar* pBar, BOOL bForward, int nStep,
-                                       BOOL bReorder)
+BOOL CVrxPDockBarRow::ReorderOnMove(const CRect& rectNew, CVrxPControlBar* pBar, BOOL bForward, int dx, int dy,
+                                    BOOL bReorder)
 {
     if (GetVisibleBarCount() <= 1)
         return TRUE;
     const BOOL bHorizontal = IsHorizontal();
+    const int nStep = std::abs(bHorizontal ? dx : dy);
     CVrxPControlBar* pOther = nullptr;
     for (POSITION pos = m_lstBars.GetHeadPosition(); pos != NULL && pOther == nullptr;)
     {
@@ -262,7 +375,7 @@ BOOL CVrxPDockBarRow::ReorderOnMoveFit(const CRect& rectNew, CVrxPControlBar* pB
     }
     if (pOther == nullptr)
     {
-        PullBarsBackFit(pBar, nStep, bForward);
+        PullBarsBack(pBar, dx, dy, bForward);
         return TRUE;
     }
     const CRect rectOtherSaved = pOther->GetSavedRectScreen();
@@ -292,6 +405,7 @@ BOOL CVrxPDockBarRow::ReorderOnMoveFit(const CRect& rectNew, CVrxPControlBar* pB
                                   : Start(rectNew, bHorizontal) - End(pOther->rect, bHorizontal);
     OffsetBarFit(pOther, nOverlap);
     ResolveOverlapsFit(pOther, bForward);
+    PullBarsBack(pBar, dx, dy, bForward);
     return TRUE;
 }
 
@@ -299,29 +413,36 @@ void CVrxPDockBarRow::MoveBar(CVrxPControlBar* pBar, int dx, int dy, BOOL bReord
 {
     if (!ContainsBar(pBar))
         return;
+    LoadFitRects();
+    MoveBarFit(pBar, dx, dy, bReorder);
+    ApplyFitRects();
+}
+
+void CVrxPDockBarRow::MoveBarFit(CVrxPControlBar* pBar, int dx, int dy, BOOL bReorder)
+{
     const BOOL bHorizontal = IsHorizontal();
     const int nDelta = bHorizontal ? dx : dy;
     const BOOL bForward = nDelta >= 0;
-    LoadFitRects();
     int nRoom = 0;
-    if (!CanMoveBarFit(pBar, bForward, nRoom))
+    if (!CanMoveBar(pBar, bForward, nRoom))
         return;
     const int nMove = std::abs(nDelta) > nRoom ? (bForward ? nRoom : -nRoom) : nDelta;
     CRect rectNew = pBar->rect;
     OffsetAlong(rectNew, nMove, bHorizontal);
-    if (ReorderOnMoveFit(rectNew, pBar, bForward, std::abs(nMove), bReorder))
+    if (ReorderOnMove(rectNew, pBar, bForward, bHorizontal ? nMove : 0, bHorizontal ? 0 : nMove, bReorder))
         pBar->rect = rectNew;
     RepositionBarsFit(pBar, TRUE);
-    ApplyFitRects();
 }
 
-void CVrxPDockBarRow::KeepBarInsideFit(CVrxPControlBar* pBar, const CRect& rectRow)
+void CVrxPDockBarRow::KeepBarInside(CVrxPControlBar* pBar, const CRect& rectRow)
 {
     const BOOL bHorizontal = IsHorizontal();
-    if (Start(pBar->rect, bHorizontal) < Start(rectRow, bHorizontal))
-        OffsetBarFit(pBar, Start(rectRow, bHorizontal) - Start(pBar->rect, bHorizontal));
-    if (End(pBar->rect, bHorizontal) > End(rectRow, bHorizontal))
-        OffsetBarFit(pBar, End(rectRow, bHorizontal) - End(pBar->rect, bHorizontal));
+    const int nBefore = Start(rectRow, bHorizontal) - Start(pBar->rect, bHorizontal);
+    if (nBefore > 0)
+        MoveBarFit(pBar, bHorizontal ? nBefore : 0, bHorizontal ? 0 : nBefore, FALSE);
+    const int nAfter = End(rectRow, bHorizontal) - End(pBar->rect, bHorizontal);
+    if (nAfter < 0)
+        MoveBarFit(pBar, bHorizontal ? nAfter : 0, bHorizontal ? 0 : nAfter, FALSE);
 }
 
 void CVrxPDockBarRow::OnDockBarResized(const CRect& rectNewClient, int nSizingEdge, BOOL bGrowing, int nAmount)
@@ -374,7 +495,7 @@ void CVrxPDockBarRow::OnDockBarResized(const CRect& rectNewClient, int nSizingEd
         int nShrink = nChange;
         if (nFree >= 0)
         {
-            const int nGapBehind = std::abs(End(rectRow, bHorizontal) - End(shown.back()->rect, bHorizontal));
+            const int nGapBehind = std::abs(GetOverhang(nullptr, FALSE));
             ShiftBarsFit(shown.back(), -(nFree - nGapBehind), FALSE);
             nShrink = nChange + nFree;
         }
@@ -390,8 +511,8 @@ void CVrxPDockBarRow::OnDockBarResized(const CRect& rectNewClient, int nSizingEd
         return;
     }
 
-    KeepBarInsideFit(shown.front(), rectNewRow);
-    KeepBarInsideFit(shown.back(), rectNewRow);
+    KeepBarInside(shown.front(), rectNewRow);
+    KeepBarInside(shown.back(), rectNewRow);
     const int nAlongEdge = bHorizontal ? WMSZ_RIGHT : WMSZ_BOTTOM;
     if (nSizingEdge == nAlongEdge && bGrowing && GetFreeLength(TRUE) + nChange >= 1)
     {
@@ -402,7 +523,7 @@ void CVrxPDockBarRow::OnDockBarResized(const CRect& rectNewClient, int nSizingEd
                 continue;
             const int nDistance = Start(rectSaved, bHorizontal) - Start(pBar->rect, bHorizontal);
             int nRoom = 0;
-            if (nDistance == 0 || !CanMoveBarFit(pBar, nDistance > 0, nRoom))
+            if (nDistance == 0 || !CanMoveBar(pBar, nDistance > 0, nRoom))
                 continue;
             const int nMove = std::min(nAmount, std::abs(nDistance));
             OffsetBarFit(pBar, nDistance > 0 ? nMove : -nMove);
@@ -432,13 +553,7 @@ void CVrxPDockBarRow::ArrangeBars(int nStart, int nSpacing)
             if (bAsTabs)
                 nPosition -= (bHorizontal ? rect.Height() : rect.Width()) / 2;
         }
-        if (bHorizontal)
-            rect.OffsetRect(nPosition - rect.left, 0);
-        else
-            rect.OffsetRect(0, nPosition - rect.top);
-        m_pDockBar->ScreenToClient(&rect);
-        pBar->PositionBar(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE,
-                          NULL);
+        PlaceBarAt(pBar, nPosition - Start(rectRow, bHorizontal));
         pBar->CalcSizeForLength(Length(rect, bHorizontal), !bHorizontal);
         pBar->GetWindowRect(&rect);
         nPosition += Length(rect, bHorizontal) + nSpacing;

@@ -14,6 +14,8 @@
 #include "docking/CVrxPControlBar.h"
 
 class CToolTipCtrl;
+class CVrxPAutoHideButton;
+class CVrxPAutoHideToolBar;
 class CVrxPBaseTabbedBar;
 class CVrxPMDIChildWnd;
 class CVrxPMDIFrameWnd;
@@ -372,4 +374,52 @@ public:
 
     // A pane the mouse docked is not dragged on.
     void ResumeDragAfterDock() override {}
+    // Sliding in and out from under the auto-hide strip
+    // (CVrxPDockingControlBarSlide.cpp). Timers of the pane's window: one
+    // step out, one step in, the check whether a slid-in pane may go.
+    static constexpr UINT_PTR slideOutTimerId = 1;
+    static constexpr UINT_PTR slideInTimerId = 2;
+    static constexpr UINT_PTR autoHideCheckTimerId = 3;
+    static constexpr int slideSteps = 12;
+
+    virtual BOOL IsNotSlidingOut() const { return !(m_bSliding && m_bSlidingOut); }
+    // Slides the pane out when nothing keeps it in; TRUE when it did.
+    virtual BOOL CheckAutoHideCondition();
+    virtual BOOL IsSlideFinished(BOOL bSlidingIn) const;
+    virtual void SlideStep(BOOL bSlidingIn);
+    // Starts a slide in (bShow) or out; without bAnimate the pane goes out
+    // in one step and hides.
+    void StartSlide(BOOL bShow, BOOL bAnimate);
+    // rect (frame client coordinates) one step further in or out.
+    void SlideOffset(CRect& rect, BOOL bSlidingIn, BOOL bRightToLeft) const;
+    // How far rect went past the strip's inner edge, to be taken back.
+    CSize SlideOvershoot(const CRect& rect, BOOL bRightToLeft) const;
+    void SetAutoHideParts(CVrxPAutoHideToolBar* pToolBar, CVrxPAutoHideButton* pButton);
+    CVrxPAutoHideToolBar* GetAutoHideToolBar() const { return m_pAutoHideToolBar; }
+    BOOL IsSliding() const { return m_bSliding; }
+    int GetSlideStep() const { return m_nSlideStep; }
+    int GetSlideStepCount() const { return m_nSlideStepCount; }
+    // At once in at rectFull (frame client coordinates), checked from then
+    // on whether it may go; or at once hidden, any slide and check ended.
+    void ShowSlidIn(const CRect& rectFull);
+    void HideSlidOut();
+
+protected:
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+
+private:
+    void EndSlide();
+    // The strip's and the pane's rectangles in the frame's client
+    // coordinates; FALSE without a strip.
+    BOOL GetSlideRects(CRect& rectPane, CRect& rectStrip) const;
+    BOOL IsFrameRightToLeft() const;
+
+    CVrxPAutoHideToolBar* m_pAutoHideToolBar = nullptr;
+    CVrxPAutoHideButton* m_pAutoHideButton = nullptr;
+    UINT_PTR m_nSlideTimer = 0;
+    UINT_PTR m_nCheckTimer = 0;
+    int m_nSlideStep = 1;
+    int m_nSlideStepCount = 0;
+    BOOL m_bSliding = FALSE;
+    BOOL m_bSlidingOut = FALSE;
 };

@@ -95,6 +95,7 @@ void CVrxPDockingControlBar::LeaveAutoHide(CVrxPDockingControlBar* pDockNextTo)
 {
     if (!m_bAutoHide)
         return;
+    HideSlidOut();
     const BOOL bActive = DropAutoHideButton();
     ResetCaptionButtonStates();
     if (pDockNextTo != nullptr && JoinIntoTabs(pDockNextTo, bActive) != nullptr)

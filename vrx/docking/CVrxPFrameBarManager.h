@@ -364,4 +364,15 @@ private:
     UINT m_nCustomizeCommand;
     CString m_strCustomizeLabel;
     std::unique_ptr<CVrxPSmartDockingGuide> m_pSmartDockingGuide;
+
+public:
+    // Raises the listed bars of a side (dwSide's CBRS_ALIGN_* bits; none:
+    // every side) over the other windows, from the list's tail; with
+    // bSkipTrailingBars the control bars and sliders at the tail are passed
+    // over until another kind of bar comes. A sliding pane goes under the
+    // frame's dock bars so.
+    void BringBarsToTop(DWORD dwSide, BOOL bSkipTrailingBars) const;
+    // Where the strip's corner meets a strip of a crossing side, one of
+    // the two keeps clear of the other's thickness along its edge.
+    void ComputeAutoHideCornerOffsets(CVrxPAutoHideDockBar* pStrip) const;
 };

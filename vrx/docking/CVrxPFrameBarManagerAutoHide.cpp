@@ -7,6 +7,7 @@
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/containers/CVrxPSlider.h"
 
 #include <algorithm>
 #include <vector>
@@ -96,6 +97,71 @@ void CVrxPFrameBarManager::HideSlidingPanes(const CVrxPDockingControlBar* pExcep
         if (bImmediately)
             pStrip->ShowPane(pShown, FALSE);
         else
-            pStrip->SlidePane(pShown, FALSE);
+            pShown->StartSlide(FALSE, TRUE);
+    }
+}
+
+void CVrxPFrameBarManager::BringBarsToTop(DWORD dwSide, BOOL bSkipTrailingBars) const
+{
+    const DWORD dwAlignment = dwSide & CBRS_ALIGN_ANY;
+    BOOL bSkipping = bSkipTrailingBars;
+    for (POSITION pos = m_bars.GetTailPosition(); pos != NULL;)
+    {
+        CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_bars.GetPrev(pos));
+        if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
+            continue;
+        if (bSkipping && (pBar->IsKindOf(RUNTIME_CLASS(CVrxPControlBar)) || pBar->IsKindOf(RUNTIME_CLASS(CVrxPSlider))))
+            continue;
+        bSkipping = FALSE;
+        if (dwAlignment == 0 || (pBar->GetAlignment() & CBRS_ALIGN_ANY) == dwAlignment)
+            pBar->BringWindowToTop();
+    }
+}
+
+void CVrxPFrameBarManager::ComputeAutoHideCornerOffsets(CVrxPAutoHideDockBar* pStrip) const
+{
+    const DWORD dwSide = pStrip->GetSide();
+    const BOOL bVertical = dwSide == CBRS_ALIGN_LEFT || dwSide == CBRS_ALIGN_RIGHT;
+    CRect ra;
+    pStrip->GetWindowRect(&ra);
+    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPAutoHideDockBar* pOther = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
+        const DWORD dwOther = pOther->GetSide();
+        if (pOther == pStrip || !pOther->IsWindowVisible() ||
+            (dwOther == CBRS_ALIGN_LEFT || dwOther == CBRS_ALIGN_RIGHT) == bVertical)
+            continue;
+        CRect rb;
+        pOther->GetWindowRect(&rb);
+        if (rb.IsRectEmpty())
+            continue;
+        if (dwSide == CBRS_ALIGN_LEFT && dwOther == CBRS_ALIGN_TOP)
+        {
+            if (ra.top == rb.bottom)
+                pOther->SetStartOffset(ra.Width());
+            if (ra.right == rb.left)
+                pStrip->SetStartOffset(rb.Height());
+        }
+        else if (dwSide == CBRS_ALIGN_TOP && dwOther == CBRS_ALIGN_RIGHT)
+        {
+            if (ra.right == rb.left)
+                pOther->SetStartOffset(ra.Height());
+            if (ra.bottom == rb.top)
+                pStrip->SetEndOffset(rb.Width());
+        }
+        else if (dwSide == CBRS_ALIGN_RIGHT && dwOther == CBRS_ALIGN_BOTTOM)
+        {
+            if (ra.bottom == rb.top)
+                pOther->SetEndOffset(ra.Width());
+            if (ra.left == rb.right)
+                pStrip->SetEndOffset(rb.Height());
+        }
+        else if (dwSide == CBRS_ALIGN_LEFT && dwOther == CBRS_ALIGN_BOTTOM)
+        {
+            if (ra.bottom == rb.top)
+                pOther->SetStartOffset(ra.Width());
+            if (ra.right == rb.left)
+                pStrip->SetEndOffset(rb.Height());
+        }
     }
 }

@@ -12,6 +12,8 @@
 #include "frames/CFrameWnd.h"
 #include "frames/CMDIFrameWnd.h"
 
+#include <vector>
+
 namespace
 {
 // The framework's dock-bar ids that DockControlBar accepts.
@@ -129,6 +131,24 @@ void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
         HideSlidingPanes(nullptr, TRUE);
     if (bOwnBatch && hdwp != NULL)
         ::EndDeferWindowPos(hdwp);
+    // The strips stand where they go now; their buttons keep clear of the
+    // corners they share, and move only when that changed.
+    std::vector<CPoint> offsets;
+    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPAutoHideDockBar* pStrip = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
+        offsets.emplace_back(pStrip->GetStartOffset(), pStrip->GetEndOffset());
+        pStrip->SetStartOffset(0);
+        pStrip->SetEndOffset(0);
+        ComputeAutoHideCornerOffsets(pStrip);
+    }
+    size_t nStrip = 0;
+    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL; nStrip++)
+    {
+        CVrxPAutoHideDockBar* pStrip = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
+        if (offsets[nStrip] != CPoint(pStrip->GetStartOffset(), pStrip->GetEndOffset()) && pStrip->IsWindowVisible())
+            pStrip->LayoutToolBars();
+    }
     m_bLayoutBusy = FALSE;
 }
 

@@ -1,7 +1,6 @@
 # The docking's portable pieces and their tests, shared by the Windows build
 # (CMakeLists.txt) and the native one (native.cmake).
 set(VRX_DOCKING_PORTABLE_SOURCES
-  CVrxPAutoHideSlide.cpp
   CVrxPDockStateRecord.cpp
   CVrxPStoredBarRecord.cpp
   frames/CVrxPAppBarRecord.cpp
@@ -9,7 +8,6 @@ set(VRX_DOCKING_PORTABLE_SOURCES
   mdi/CVrxPMDITabsState.cpp
   smart/CVrxPSmartDockingLayout.cpp)
 set(VRX_DOCKING_PORTABLE_TEST_SOURCES
-  tests/CVrxPAutoHideSlideTest.cpp
   tests/CVrxPDockStateRecordTest.cpp
   containers/tests/CVrxPTabbedPaneRecordTest.cpp
   tests/CVrxPStoredBarRecordTest.cpp

@@ -42,8 +42,10 @@ void CVrxPDockHighlightWnd::ShowRect(const CRect& rect)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
-void CVrxPDockHighlightWnd::ShowTabbedRect(const CRect& rectMain, const CRect& rectTab)
+void CVrxPDockHighlightWnd::ShowTabShape(const CRect& rectMain, const CRect& rectTabInMain)
 {
+    CRect rectTab = rectTabInMain;
+    rectTab.OffsetRect(rectMain.left, rectMain.top);
     CRect rectAll;
     rectAll.UnionRect(&rectMain, &rectTab);
     if (m_bShown && rectAll == m_rect && rectTab == m_rectTab)

@@ -15,9 +15,9 @@ public:
     CVrxPDockHighlightWnd() = default;
     BOOL Create(CWnd* pFrame);
     void ShowRect(const CRect& rect);
-    // A body with a tab below it: the window covers both, its region only
-    // their union.
-    void ShowTabbedRect(const CRect& rectMain, const CRect& rectTab);
+    // A body (screen) with a tab, given from the body's top-left corner:
+    // the window covers both, its region only their union.
+    void ShowTabShape(const CRect& rectMain, const CRect& rectTabInMain);
     void HideHighlight();
     BOOL IsShown() const { return m_bShown; }
     BOOL IsTabbed() const { return !m_rectTab.IsRectEmpty(); }

@@ -154,8 +154,11 @@ void CVrxPSmartDockingGuide::ShowHighlight(const CRect& rect)
 
 void CVrxPSmartDockingGuide::ShowTabbedHighlight(const CRect& rectMain, const CRect& rectTab)
 {
-    if (m_bShown && !rectMain.IsRectEmpty())
-        m_highlight.ShowTabbedRect(rectMain, rectTab);
+    if (!m_bShown || rectMain.IsRectEmpty())
+        return;
+    CRect rectTabInMain = rectTab;
+    rectTabInMain.OffsetRect(-rectMain.left, -rectMain.top);
+    m_highlight.ShowTabShape(rectMain, rectTabInMain);
 }
 
 void CVrxPSmartDockingGuide::HideHighlight()

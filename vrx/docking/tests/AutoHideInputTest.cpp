@@ -200,10 +200,10 @@ TEST_F(AutoHideInputTest, AMouseThatLeftTheButtonBeforeTheDelaySlidesNothingIn)
 // pane where docking put it.
 TEST_F(AutoHideInputTest, ASlideStopsWhenThePaneLeavesAutoHide)
 {
-    pStrip->SlidePane(&pane, TRUE);
-    ASSERT_TRUE(pStrip->IsSliding());
+    pane.StartSlide(TRUE, TRUE);
+    ASSERT_TRUE(pane.IsSliding());
     ASSERT_TRUE(pane.SwitchAutoHide(FALSE));
-    EXPECT_FALSE(pStrip->IsSliding());
+    EXPECT_FALSE(pane.IsSliding());
     const CRect rectDocked = PaneRect();
     RunMessagesUntil([] { return false; }, 300);
     EXPECT_EQ(rectDocked, PaneRect());

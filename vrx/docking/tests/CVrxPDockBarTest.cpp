@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 class DockBarTest : public ::testing::Test
@@ -317,5 +319,272 @@ TEST_F(DockBarTest, ADraggedBarPassesItsNeighbour)
     // Against the row's end it stops.
     pRow->MoveBar(&a, 500, 0, TRUE);
     EXPECT_EQ(CRect(300, 0, 400, 26), InSite(a, pTop));
+}
+
+// A bar that pushes the next one drags the bars behind it along: here the
+// first bar, pushed off its saved place earlier, follows the second.
+TEST_F(DockBarTest, BarsBehindAPushingBarFollowIt)
+{
+    ToolbarLikeBar bars[3];
+    for (int i = 0; i < 3; i++)
+    {
+        ASSERT_TRUE(bars[i].CreateIn(&frame, 101 + i));
+        DockInFirstRow(bars[i], 100 * i);
+    }
+    CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
+    CVrxPDockBarRow* pRow = bars[0].GetDockBarRow();
+
+    pRow->MoveBar(&bars[0], 30, 0, TRUE);
+    ASSERT_EQ(CRect(30, 0, 130, 26), InSite(bars[0], pTop));
+    ASSERT_EQ(CRect(130, 0, 230, 26), InSite(bars[1], pTop));
+    ASSERT_EQ(CRect(230, 0, 330, 26), InSite(bars[2], pTop));
+
+    pRow->MoveBar(&bars[1], 20, 0, TRUE);
+    EXPECT_EQ(CRect(50, 0, 150, 26), InSite(bars[0], pTop)) << "pulled along";
+    EXPECT_EQ(CRect(150, 0, 250, 26), InSite(bars[1], pTop));
+    EXPECT_EQ(CRect(250, 0, 350, 26), InSite(bars[2], pTop)) << "pushed";
+}
+
+// The frame narrows by less than the row's free length: the last bar comes
+// back inside and pushes the bar it runs into instead of covering it.
+TEST_F(DockBarTest, TheLastBarKeptInsidePushesItsNeighbour)
+{
+    ToolbarLikeBar bars[3];
+    const int starts[] = {0, 120, 300};
+    for (int i = 0; i < 3; i++)
+    {
+        ASSERT_TRUE(bars[i].CreateIn(&frame, 101 + i));
+        DockInFirstRow(bars[i], starts[i]);
+    }
+    CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
+    ASSERT_EQ(CRect(300, 0, 400, 26), InSite(bars[2], pTop));
+
+    frame.SetClientSize(310, 300);
+    EXPECT_EQ(CRect(0, 0, 100, 26), InSite(bars[0], pTop));
+    EXPECT_EQ(CRect(110, 0, 210, 26), InSite(bars[1], pTop));
+    EXPECT_EQ(CRect(210, 0, 310, 26), InSite(bars[2], pTop));
+}
+
+// The row's window operations on bars at 0, 150 and 300 of a 400-pixel row.
+TEST_F(DockBarTest, RowOperationsMoveTheBarsAlongTheRow)
+{
+    struct Case
+    {
+        const char* name;
+        void (*run)(CVrxPDockBarRow&, ToolbarLikeBar*);
+        CRect a, b, c;
+    };
+    const Case cases[] = {
+        {"offset forward", [](CVrxPDockBarRow& row, ToolbarLikeBar* bars) { row.OffsetBar(&bars[1], 20, TRUE); },
+         CRect(0, 0, 100, 26), CRect(170, 0, 270, 26), CRect(300, 0, 400, 26)},
+        {"offset backward", [](CVrxPDockBarRow& row, ToolbarLikeBar* bars) { row.OffsetBar(&bars[1], 20, FALSE); },
+         CRect(0, 0, 100, 26), CRect(130, 0, 230, 26), CRect(300, 0, 400, 26)},
+        {"shift forward from the first",
+         [](CVrxPDockBarRow& row, ToolbarLikeBar*) { row.ShiftBars(nullptr, 80, TRUE); }, CRect(80, 0, 180, 26),
+         CRect(180, 0, 280, 26), CRect(300, 0, 400, 26)},
+        {"shift backward from the last",
+         [](CVrxPDockBarRow& row, ToolbarLikeBar*) { row.ShiftBars(nullptr, -100, FALSE); }, CRect(0, 0, 100, 26),
+         CRect(100, 0, 200, 26), CRect(200, 0, 300, 26)},
+        {"overlaps resolved forward",
+         [](CVrxPDockBarRow& row, ToolbarLikeBar* bars) {
+             CRect rect;
+             bars[0].GetWindowRect(&rect);
+             row.MoveBarTo(&bars[0], rect.left + 70, rect.top, rect.left + 170, rect.bottom);
+             row.ResolveOverlaps(&bars[0], TRUE);
+         },
+         CRect(70, 0, 170, 26), CRect(170, 0, 270, 26), CRect(300, 0, 400, 26)},
+        {"placed at an offset", [](CVrxPDockBarRow& row, ToolbarLikeBar* bars) { row.PlaceBarAt(&bars[2], 260); },
+         CRect(0, 0, 100, 26), CRect(150, 0, 250, 26), CRect(260, 0, 360, 26)},
+    };
+    for (const Case& c : cases)
+    {
+        ToolbarLikeBar bars[3];
+        for (int i = 0; i < 3; i++)
+        {
+            ASSERT_TRUE(bars[i].CreateIn(&frame, 101 + i));
+            DockInFirstRow(bars[i], 150 * i);
+        }
+        CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
+        CVrxPDockBarRow* pRow = bars[0].GetDockBarRow();
+        c.run(*pRow, bars);
+        EXPECT_EQ(c.a, InSite(bars[0], pTop)) << c.name;
+        EXPECT_EQ(c.b, InSite(bars[1], pTop)) << c.name;
+        EXPECT_EQ(c.c, InSite(bars[2], pTop)) << c.name;
+        for (ToolbarLikeBar& bar : bars)
+            bar.DestroyWindow();
+    }
+}
+
+TEST_F(DockBarTest, TheRowMeasuresItsEndsAndFreeSpace)
+{
+    ToolbarLikeBar a;
+    ToolbarLikeBar b(80, 26);
+    ASSERT_TRUE(a.CreateIn(&frame, 101));
+    ASSERT_TRUE(b.CreateIn(&frame, 102));
+    DockInFirstRow(a, 20);
+    DockInFirstRow(b, 250);
+    CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
+    CVrxPDockBarRow* pRow = a.GetDockBarRow();
+
+    EXPECT_EQ(-20, pRow->GetOverhang(nullptr, TRUE));
+    EXPECT_EQ(-70, pRow->GetOverhang(nullptr, FALSE));
+    EXPECT_EQ(-250, pRow->GetOverhang(&b, TRUE));
+    EXPECT_EQ(-280, pRow->GetOverhang(&a, FALSE));
+
+    CRect rectFree;
+    pRow->GetFreeSpaceRect(rectFree);
+    pTop->ScreenToClient(&rectFree);
+    EXPECT_EQ(CRect(180, 0, 220, 26), rectFree) << "narrowed by 100 + 80 at each end";
+
+    b.ShowWindow(SW_HIDE);
+    pRow->GetFreeSpaceRect(rectFree);
+    pTop->ScreenToClient(&rectFree);
+    EXPECT_EQ(CRect(100, 0, 300, 26), rectFree) << "a hidden bar takes nothing";
+}
+
+// Auto-hide groups: flags first and last mark where each group begins and
+// ends.
+TEST_F(DockBarTest, ABarGroupRunsFromItsFirstToItsLastMember)
+{
+    ToolbarLikeBar bars[4];
+    for (int i = 0; i < 4; i++)
+    {
+        ASSERT_TRUE(bars[i].CreateIn(&frame, 101 + i));
+        DockInFirstRow(bars[i], 100 * i);
+    }
+    // Groups {0}, {1, 2, 3}.
+    bars[1].lastInGroup = 0;
+    bars[2].firstInGroup = 0;
+    bars[2].lastInGroup = 0;
+    bars[3].firstInGroup = 0;
+    CVrxPDockBarRow* pRow = bars[0].GetDockBarRow();
+
+    struct Case
+    {
+        int from;
+        std::vector<int> members;
+    };
+    const Case cases[] = {{0, {0}}, {1, {1, 2, 3}}, {2, {1, 2, 3}}, {3, {1, 2, 3}}};
+    for (const Case& c : cases)
+    {
+        CList<CVrxPControlBar*, CVrxPControlBar*> group;
+        pRow->CollectBarGroup(&bars[c.from], group);
+        std::vector<int> members;
+        for (POSITION pos = group.GetHeadPosition(); pos != NULL;)
+            members.push_back(static_cast<int>(group.GetNext(pos)->GetDlgCtrlID()) - 101);
+        EXPECT_EQ(c.members, members) << c.from;
+    }
+
+    bars[1].firstInGroup = 0;
+    bars[0].firstInGroup = 0;
+    CList<CVrxPControlBar*, CVrxPControlBar*> none;
+    pRow->CollectBarGroup(&bars[2], none);
+    EXPECT_TRUE(none.IsEmpty()) << "no member starts the group";
+}
+
+class FrameCountingBar : public ToolbarLikeBar
+{
+public:
+    int framePaints = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_NCPAINT)
+            ++framePaints;
+        return ToolbarLikeBar::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST_F(DockBarTest, RedrawingTheRowRepaintsEveryBarsFrame)
+{
+    FrameCountingBar bars[2];
+    for (int i = 0; i < 2; i++)
+    {
+        ASSERT_TRUE(bars[i].CreateIn(&frame, 101 + i));
+        DockInFirstRow(bars[i], 150 * i);
+    }
+    frame.ShowWindow(SW_SHOWNOACTIVATE);
+    frame.UpdateWindow();
+    for (FrameCountingBar& bar : bars)
+    {
+        bar.UpdateWindow();
+        bar.framePaints = 0;
+    }
+
+    bars[0].GetDockBarRow()->RedrawBars();
+    for (FrameCountingBar& bar : bars)
+    {
+        bar.UpdateWindow();
+        EXPECT_GE(bar.framePaints, 1);
+    }
+}
+
+// A bar asks its host frame where a point would dock: inside the frame's
+// docked bars (inner) or at the frame's own edge (outer).
+TEST_F(DockBarTest, ABarFindsTheFrameDockEdgeAtAPoint)
+{
+    ToolbarLikeBar top;
+    ASSERT_TRUE(top.CreateIn(&frame, 101));
+    Manager().DockControlBar(&top, CVrxPDockBar::idTop, nullptr);
+    ASSERT_EQ(CRect(0, 26, 400, 300), Manager().GetInnerRect());
+
+    struct Case
+    {
+        CPoint client;
+        BOOL hit;
+        DWORD side;
+        BOOL inner;
+    };
+    const Case cases[] = {
+        {CPoint(200, 20), TRUE, CBRS_ALIGN_TOP, TRUE},
+        {CPoint(5, 150), TRUE, CBRS_ALIGN_LEFT, FALSE},
+        {CPoint(395, 150), TRUE, CBRS_ALIGN_RIGHT, FALSE},
+        {CPoint(200, 150), FALSE, 0, FALSE},
+    };
+    for (const Case& c : cases)
+    {
+        CPoint point = c.client;
+        frame.ClientToScreen(&point);
+        DWORD dwSide = 0;
+        BOOL bInner = FALSE;
+        EXPECT_EQ(c.hit, top.HitTestFrameDockSites(point, dwSide, bInner)) << c.client.x << "," << c.client.y;
+        if (c.hit)
+        {
+            EXPECT_EQ(c.side, dwSide) << c.client.x << "," << c.client.y;
+            EXPECT_EQ(c.inner, bInner) << c.client.x << "," << c.client.y;
+        }
+    }
+}
+
+// Stretched, it asks for more thickness than its window has.
+class StretchyBar : public ToolbarLikeBar
+{
+public:
+    CSize CalcBarSize(BOOL bStretch, BOOL bHorizontal) override
+    {
+        const CSize size = ToolbarLikeBar::CalcBarSize(bStretch, bHorizontal);
+        return bStretch ? CSize(size.cx + 10, size.cy + 10) : size;
+    }
+};
+
+// The dock bar refuses to make the row thinner than its content asks for;
+// the row then keeps the thickness the dock bar gives it.
+TEST_F(DockBarTest, ARowKeepsItsThicknessWhenTheDockBarRefusesToShrinkIt)
+{
+    StretchyBar a;
+    ToolbarLikeBar c(100, 30);
+    ASSERT_TRUE(a.CreateIn(&frame, 101));
+    ASSERT_TRUE(c.CreateIn(&frame, 103));
+    DockInFirstRow(a, 0);
+    DockInFirstRow(c, 150);
+    CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
+    CVrxPDockBarRow* pRow = a.GetDockBarRow();
+    ASSERT_EQ(pRow, c.GetDockBarRow());
+    ASSERT_EQ(30, pRow->GetExtent());
+
+    pTop->RemoveBar(&c);
+    EXPECT_EQ(pTop->GetThickness(), pRow->GetExtent());
+    EXPECT_EQ(30, pRow->GetExtent());
 }
 } // namespace

@@ -9,7 +9,9 @@
 #include "docking/multi/tests/TabGroupStrip.h"
 #include "docking/multi/tests/ThreePaneLayout.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/smart/CVrxPDockHighlightWnd.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
 #include "toolbars/tests/MouseInput.h"
@@ -166,4 +168,28 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"a floating pane on a docked group's strip", Dragged::floatingFrame, DropOn::groupStrip},
         JoinCase{"a floating pane on a floating pane's frame caption", Dragged::floatingFrame,
                  DropOn::frameCaption}));
+
+// The tab hangs where it is given from the body's top-left corner; the
+// window covers both and only they take clicks.
+TEST(DockHighlightTest, ATabShapeIsTheBodyAndItsTab)
+{
+    DockingTestFrame frame;
+    ASSERT_TRUE(frame.CreateWithClient(400, 300));
+    CVrxPDockHighlightWnd highlight;
+    ASSERT_TRUE(highlight.Create(&frame));
+    highlight.ShowTabShape(CRect(100, 100, 300, 250), CRect(10, 150, 70, 170));
+    EXPECT_TRUE(highlight.IsTabbed());
+    EXPECT_EQ(CRect(100, 100, 300, 270), highlight.GetRect());
+    CRect rectWindow;
+    highlight.GetWindowRect(&rectWindow);
+    EXPECT_EQ(CRect(100, 100, 300, 270), rectWindow);
+    HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(ERROR, ::GetWindowRgn(highlight.GetSafeHwnd(), hRegion));
+    EXPECT_TRUE(::PtInRegion(hRegion, 150, 100)) << "the body";
+    EXPECT_TRUE(::PtInRegion(hRegion, 20, 160)) << "the tab";
+    EXPECT_FALSE(::PtInRegion(hRegion, 150, 160)) << "beside the tab";
+    ::DeleteObject(hRegion);
+    highlight.DestroyWindow();
+    frame.DestroyWindow();
+}
 } // namespace
