@@ -152,6 +152,30 @@ void CVrxPRibbonBar::SetMainCategory(CVrxPRibbonCategory* pCategory)
     pCategory->SetRibbonBar(this);
 }
 
+void CVrxPRibbonBar::OpenCategoryPopup(CVrxPRibbonCategory* pCategory)
+{
+    if (m_pActive != nullptr && m_pActive != pCategory)
+    {
+        m_pActive->DropHighlight();
+        m_pActive->MakeActive(FALSE);
+        m_pActive->SetRect(CRect(0, 0, 0, 0));
+    }
+    // Activated without showing its panels in the bar: the popup shows them.
+    m_pActive = pCategory;
+    pCategory->SetActiveFlag(TRUE);
+    CVrxPRibbonCategoryTabElement& tab = pCategory->GetTab();
+    CClientDC dc(this);
+    SelectRibbonFont(dc);
+    CRect rectPopup;
+    GetClientRect(rectPopup);
+    rectPopup.top = tab.GetElementRect().bottom;
+    rectPopup.bottom = rectPopup.top + pCategory->PanelAreaHeight(&dc);
+    rectPopup.right -= 4;
+    ClientToScreen(&rectPopup);
+    pCategory->OpenAsPopup(rectPopup.left, rectPopup.top, rectPopup.right, rectPopup.bottom);
+    tab.Redraw();
+}
+
 void CVrxPRibbonBar::SetPrintPreviewCategory(CVrxPRibbonCategory* pCategory)
 {
     pCategory->SetVisible(FALSE);
@@ -164,6 +188,15 @@ BOOL CVrxPRibbonBar::SetActiveCategory(CVrxPRibbonCategory* pCategory, BOOL bPop
         pCategory->GetRibbonBar() != this)
     {
         return FALSE;
+    }
+    if (!bPopup && (m_dwOptions & optionsMinimisedMask) == optionMinimised && ::IsWindow(GetSafeHwnd()))
+    {
+        OpenCategoryPopup(pCategory);
+        if (CWnd* pParent = GetParent())
+        {
+            pParent->SendMessage(VrxM_ON_CHANGE_RIBBON_CATEGORY, 0, reinterpret_cast<LPARAM>(this));
+        }
+        return TRUE;
     }
     if (pCategory == m_pActive)
     {

@@ -160,6 +160,8 @@ private:
     // Pops the tip when the pointer reached another element.
     void TrackTipElement(CPoint point);
     void ActivateNeighbourTab(int nStep);
+    // The minimised ribbon shows the category in a popup below its tab.
+    void OpenCategoryPopup(CVrxPRibbonCategory* pCategory);
 
     CArray<CVrxPRibbonCategory*, CVrxPRibbonCategory*> m_categories;
     CVrxPRibbonCategory* m_pActive;

@@ -95,6 +95,16 @@ public:
     void SetWrap(BOOL bVertical, BOOL bHorizontal);
     void SetJustify(BOOL bOn) { m_bJustify = bOn; }
     CVrxPBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
+    BOOL IsInPanelMenu() const { return m_bInPanelMenu; }
+    void SetQuickAccessOverflow(BOOL bOn) { m_bQuickAccessOverflow = bOn; }
+    void SetMargins(int nHorz, int nVert);
+    void SetRect(const CRect& rect) { m_rect = rect; }
+    // The popup's bar that shows this panel (a copy) becomes the panel menu
+    // bar of the panel, its two buttons and its elements.
+    void SetPanelMenuBar(CVrxPRibbonPanelMenuBar* pMenuBar);
+    CVrxPRibbonPanelMenuBar* GetPanelMenuBar() const { return m_pPanelMenuBar; }
+    // The element whose popup shows this panel, or null outside a popup.
+    CVrxPBaseRibbonElement* GetPopupOwnerElement() const;
 
 private:
     // The window that shows the panel, or null.

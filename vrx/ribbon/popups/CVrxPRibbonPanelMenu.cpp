@@ -1,0 +1,84 @@
+#include "ribbon/popups/CVrxPRibbonPanelMenu.h"
+
+#include "ribbon/CVrxPRibbonPanel.h"
+#include "themes/CVrxPVisualManager.h"
+
+IMPLEMENT_DYNAMIC(CVrxPRibbonPanelMenu, CVrxPPopupMenu)
+
+BEGIN_MESSAGE_MAP(CVrxPRibbonPanelMenu, CVrxPPopupMenu)
+    ON_WM_CREATE()
+END_MESSAGE_MAP()
+
+namespace
+{
+// WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP: the popup draws the border.
+constexpr DWORD barStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP;
+constexpr UINT barId = 1;
+} // namespace
+
+CVrxPRibbonPanelMenu::CVrxPRibbonPanelMenu(CVrxPRibbonPanel* pPanel) : m_panelMenuBar(pPanel)
+{
+    // The opening animation draws menu rows off screen; the elements paint
+    // their own way.
+    noAnimation = TRUE;
+}
+
+CVrxPRibbonPanelMenu::CVrxPRibbonPanelMenu(CVrxPRibbonCategory* pCategory, int nWidth, int nHeight)
+    : m_panelMenuBar(pCategory, nWidth, nHeight)
+{
+    noAnimation = TRUE;
+}
+
+CVrxPRibbonPanelMenu::CVrxPRibbonPanelMenu(CWnd* pRibbonWnd, const CVrxPRibbonElementArray& elements)
+    : m_panelMenuBar(pRibbonWnd, elements)
+{
+    noAnimation = TRUE;
+}
+
+CVrxPRibbonPanelMenu::~CVrxPRibbonPanelMenu() = default;
+
+int CVrxPRibbonPanelMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
+    {
+        return -1;
+    }
+    if (!m_panelMenuBar.CreateWithDefaultStyle(this, MenuBarStyle(barStyle), barId))
+    {
+        return -1;
+    }
+    return 0;
+}
+
+BOOL CVrxPRibbonPanelMenu::IsRibbonMainPanelMenu() const
+{
+    CVrxPRibbonPanel* pPanel = m_panelMenuBar.GetPanel();
+    return pPanel != nullptr && pPanel->ServesAsMainPanel();
+}
+
+int CVrxPRibbonPanelMenu::VisualManagerOption() const
+{
+    if (m_panelMenuBar.IsFixedSize())
+    {
+        return CVrxPPopupMenu::VisualManagerOption();
+    }
+    return CVrxPVisualManager::Instance()->QueryRibbonPanelMenuBorderSize(const_cast<CVrxPRibbonPanelMenu*>(this));
+}
+
+BOOL CVrxPRibbonPanelMenu::OnMenuKey(UINT nKey)
+{
+    if (m_panelMenuBar.HandleNavigationKey(nKey))
+    {
+        return TRUE;
+    }
+    return CVrxPPopupMenu::OnMenuKey(nKey);
+}
+
+void CVrxPRibbonPanelMenu::OnPanelHover(BOOL)
+{
+}
+
+void CVrxPRibbonPanelMenu::PaintOverFrame(CDC& dc)
+{
+    m_panelMenuBar.PaintOverFrame(&dc);
+}
