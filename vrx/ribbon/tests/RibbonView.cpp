@@ -18,6 +18,7 @@
 #include "ribbon/CVrxPRibbonCustomizePage.h"
 #include "ribbon/CVrxPRibbonKeysDialog.h"
 #include "ribbon/VrxPRibbonResources.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +255,74 @@ TEST_P(RibbonView, QuickAccessToolbarAnotherCategoryAndTheMinimisedRibbon)
     EXPECT_TRUE(ribbon.Insert().GetRect().IsRectEmpty());
     EXPECT_EQ(CVrxPRibbonBar::tabRowHeight + toolbar.GetElementRect().Height(), rectClient.Height());
     EXPECT_FALSE(toolbar.GetElement(0)->GetElementRect().IsRectEmpty());
+}
+
+// The ribbon's popups opened by clicks: a collapsed panel's, then, with the
+// ribbon minimised, another category's below its tab.
+TEST_P(RibbonView, ACollapsedPanelsPopupAndTheMinimisedRibbonsPopup)
+{
+    CVrxPRibbonBar& bar = ribbon.Bar();
+    const POINT corner = {::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2};
+    int nWidth = ribbon.FullWidth();
+    while (nWidth > 100 && !AnyCollapsed(ribbon.Home()))
+    {
+        nWidth -= 10;
+        ribbon.SetClientWidth(nWidth);
+    }
+    CVrxPRibbonPanel* pCollapsed = nullptr;
+    for (int i = 0; i < ribbon.Home().GetPanelCount() && pCollapsed == nullptr; ++i)
+    {
+        if (ribbon.Home().GetPanel(i)->IsShownAsButton())
+        {
+            pCollapsed = ribbon.Home().GetPanel(i);
+        }
+    }
+    ASSERT_NE(nullptr, pCollapsed);
+    CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
+    CPoint point = button.GetElementRect().CenterPoint();
+    bar.ClientToScreen(&point);
+    windriver::send_mouse(0, point);
+    LetTheDesktopCatchUp();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(windriver::wait_until([&] { LetTheDesktopCatchUp(); return button.PopupOpenFlag() != FALSE; }));
+    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
+    LetTheDesktopCatchUp();
+    windriver::save_screen(PictureName(GetParam(), "panel_popup"));
+    CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(button.GetPopupMenu());
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanel* pShown = pPopup->PanelMenuBar().GetPanel();
+    ASSERT_EQ(pCollapsed->GetCount(), pShown->GetCount());
+    for (int i = 0; i < pShown->GetCount(); ++i)
+    {
+        EXPECT_FALSE(pShown->GetElement(i)->GetElementRect().IsRectEmpty()) << i;
+    }
+    button.ClosePopup();
+    LetTheDesktopCatchUp();
+
+    ribbon.SetClientWidth(ribbon.FullWidth());
+    ribbon.Home().SetRibbonExpanded(FALSE);
+    bar.RelayoutAfterChange();
+    LetTheDesktopCatchUp();
+    CVrxPRibbonCategoryTabElement& tab = ribbon.Insert().GetTab();
+    point = tab.GetElementRect().CenterPoint();
+    bar.ClientToScreen(&point);
+    windriver::send_mouse(0, point);
+    LetTheDesktopCatchUp();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(windriver::wait_until([&] { LetTheDesktopCatchUp(); return tab.PopupOpenFlag() != FALSE; }));
+    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
+    LetTheDesktopCatchUp();
+    windriver::save_screen(PictureName(GetParam(), "minimised_popup"));
+    EXPECT_TRUE(bar.IsMinimised());
+    pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(tab.GetPopupMenu());
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonCategory* pShownCategory = pPopup->PanelMenuBar().GetCategory();
+    ASSERT_NE(nullptr, pShownCategory);
+    EXPECT_FALSE(pShownCategory->GetPanel(0)->GetRect().IsRectEmpty());
+    tab.ClosePopup();
+    LetTheDesktopCatchUp();
 }
 
 // An edit with its spin in a panel of its own, then the customise sheet and
