@@ -51,6 +51,11 @@ CVrxPRibbonPanel::CVrxPRibbonPanel(LPCTSTR lpszName, HICON hIcon)
     m_launchButton.SetPanel(this);
 }
 
+CVrxPRibbonPanel::CVrxPRibbonPanel(CVrxPRibbonPaletteButton* pPalette) : CVrxPRibbonPanel()
+{
+    m_pPaletteOwner = pPalette;
+}
+
 CVrxPRibbonPanel::~CVrxPRibbonPanel()
 {
     if (CVrxPBaseRibbonElement* pOpen = FindDroppedDown())
@@ -216,7 +221,7 @@ void CVrxPRibbonPanel::Paint(CDC* pDC)
     COLORREF colorSaved = pDC->GetTextColor();
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     COLORREF colorText = VrxPGlobals().colorButtonText;
-    if (!m_bInPanelMenu)
+    if (!m_bInPanelMenu && m_pPaletteOwner == nullptr)
     {
         colorText = pLook->PaintRibbonPanel(pDC, this, m_rect, m_rectCaption);
     }
@@ -232,6 +237,10 @@ void CVrxPRibbonPanel::Paint(CDC* pDC)
     if (IsShownAsButton())
     {
         m_defaultButton.Paint(pDC);
+    }
+    else if (m_pPaletteOwner != nullptr)
+    {
+        PaintPalette(pDC);
     }
     else
     {

@@ -133,6 +133,12 @@ void CVrxPRibbonPanel::Arrange(CDC* pDC, CRect rect)
 {
     // 1.
     m_rectCaption.SetRectEmpty();
+    m_rectPaletteCommands.SetRectEmpty();
+    if (m_pPaletteOwner != nullptr)
+    {
+        ArrangeAsPalette(pDC, rect);
+        return;
+    }
     if (m_bMenuMode)
     {
         ArrangeAsMenu(pDC, rect);

@@ -171,7 +171,7 @@ public:
     virtual BOOL OnMenuKey(UINT nKey);
     // One row per notch (120 units), up for a positive delta, while the
     // items do not fit.
-    void ScrollByWheel(short zDelta);
+    virtual void ScrollByWheel(short zDelta);
     // Opened from a menu item or button (a submenu, a menu of the menu
     // bar), not from a point as a context menu is.
     BOOL HasOpeningItem() const { return openingButton != nullptr || m_pOwnerPopup != nullptr; }

@@ -1,7 +1,10 @@
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 
 #include "ribbon/CVrxPRibbonPanel.h"
+#include "ribbon/pickers/CVrxPRibbonPaletteButton.h"
 #include "themes/CVrxPVisualManager.h"
+
+#include <cstdlib>
 
 IMPLEMENT_DYNAMIC(CVrxPRibbonPanelMenu, CVrxPPopupMenu)
 
@@ -35,7 +38,36 @@ CVrxPRibbonPanelMenu::CVrxPRibbonPanelMenu(CWnd* pRibbonWnd, const CVrxPRibbonEl
     noAnimation = TRUE;
 }
 
+CVrxPRibbonPanelMenu::CVrxPRibbonPanelMenu(CVrxPRibbonPaletteButton* pPalette) : m_panelMenuBar(pPalette)
+{
+    noAnimation = TRUE;
+    const CSize sizeMenu = m_panelMenuBar.GetPanel()->PaletteMenuSize();
+    if (!pPalette->IsResizableDropDown() || sizeMenu.cx <= 0 || sizeMenu.cy <= 0)
+    {
+        return;
+    }
+    const int nBorder = CVrxPVisualManager::Instance()->QueryRibbonPanelMenuBorderSize(this);
+    const int nBorderWidth = static_cast<short>(LOWORD(static_cast<DWORD>(nBorder)));
+    const int nBorderHeight = static_cast<short>(HIWORD(static_cast<DWORD>(nBorder)));
+    EnableResizeGripper(sizeMenu.cx + 2 * nBorderWidth, sizeMenu.cy + 2 * nBorderHeight);
+}
+
 CVrxPRibbonPanelMenu::~CVrxPRibbonPanelMenu() = default;
+
+void CVrxPRibbonPanelMenu::ScrollByWheel(short zDelta)
+{
+    CVrxPRibbonPanel* pPanel = m_panelMenuBar.GetPanel();
+    CScrollBar* pScrollBar = pPanel != nullptr ? pPanel->GetPaletteScrollBar() : nullptr;
+    if (pScrollBar == nullptr || !::IsWindow(pScrollBar->GetSafeHwnd()))
+    {
+        return;
+    }
+    const UINT nCode = zDelta > 0 ? SB_LINEUP : SB_LINEDOWN;
+    for (int nTurns = std::abs(zDelta) / WHEEL_DELTA; nTurns > 0; --nTurns)
+    {
+        m_panelMenuBar.SendMessage(WM_VSCROLL, MAKEWPARAM(nCode, 0), reinterpret_cast<LPARAM>(pScrollBar->GetSafeHwnd()));
+    }
+}
 
 int CVrxPRibbonPanelMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {

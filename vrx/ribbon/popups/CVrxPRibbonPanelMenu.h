@@ -15,6 +15,8 @@ public:
     explicit CVrxPRibbonPanelMenu(CVrxPRibbonPanel* pPanel);
     CVrxPRibbonPanelMenu(CVrxPRibbonCategory* pCategory, int nWidth, int nHeight);
     CVrxPRibbonPanelMenu(CWnd* pRibbonWnd, const CVrxPRibbonElementArray& elements);
+    // A palette's drop-down; resizable when the palette says so.
+    explicit CVrxPRibbonPanelMenu(CVrxPRibbonPaletteButton* pPalette);
     ~CVrxPRibbonPanelMenu() override;
 
     CVrxPPopupMenuBar* MenuBar() const override { return &m_panelMenuBar; }
@@ -22,6 +24,8 @@ public:
     BOOL IsRibbonMainPanelMenu() const override;
     int VisualManagerOption() const override;
     BOOL OnMenuKey(UINT nKey) override;
+    // A palette's icons scroll one line per notch.
+    void ScrollByWheel(short zDelta) override;
     // The pointer entered (bHot) or left the panel of an element list.
     virtual void OnPanelHover(BOOL bHot);
 

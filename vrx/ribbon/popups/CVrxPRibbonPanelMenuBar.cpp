@@ -12,6 +12,7 @@
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonCommandState.h"
 #include "ribbon/CVrxPRibbonPanel.h"
+#include "ribbon/pickers/CVrxPRibbonPaletteButton.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPPopupMenu.h"
 
@@ -79,6 +80,14 @@ CVrxPRibbonPanelMenuBar::CVrxPRibbonPanelMenuBar(CWnd* pRibbonWnd, const CVrxPRi
 {
     m_pPanel = new CVrxPRibbonPanel;
     Fill(pRibbonWnd, elements, TRUE);
+}
+
+CVrxPRibbonPanelMenuBar::CVrxPRibbonPanelMenuBar(CVrxPRibbonPaletteButton* pPalette)
+{
+    m_pPanel = new CVrxPRibbonPanel(pPalette);
+    CVrxPRibbonElementArray items;
+    pPalette->CollectPopupItems(items);
+    Fill(pPalette->FindOwnerWindow(), items, FALSE);
 }
 
 CVrxPRibbonPanelMenuBar::~CVrxPRibbonPanelMenuBar()

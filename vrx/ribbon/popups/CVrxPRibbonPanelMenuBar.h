@@ -8,6 +8,7 @@
 // tooltip. A copy acts for its source: its command goes out with the
 // source's id.
 
+#include "controls/CScrollBar.h"
 #include "ribbon/CVrxPBaseRibbonElement.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
@@ -15,6 +16,7 @@ class CToolTipCtrl;
 class CVrxPRibbonBar;
 class CVrxPRibbonCategory;
 class CVrxPRibbonPanel;
+class CVrxPRibbonPaletteButton;
 
 class CVrxPRibbonPanelMenuBar : public CVrxPPopupMenuBar
 {
@@ -31,6 +33,8 @@ public:
     CVrxPRibbonPanelMenuBar(CVrxPRibbonCategory* pCategory, int nWidth, int nHeight);
     // Compact copies of the elements in one panel; pRibbonWnd lends its font.
     CVrxPRibbonPanelMenuBar(CWnd* pRibbonWnd, const CVrxPRibbonElementArray& elements);
+    // A palette's drop-down: its menu items and copies of its image icons.
+    explicit CVrxPRibbonPanelMenuBar(CVrxPRibbonPaletteButton* pPalette);
     ~CVrxPRibbonPanelMenuBar() override;
 
     void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
@@ -91,6 +95,7 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
@@ -129,4 +134,6 @@ private:
     // A key moved the highlight: an open element's popup closes at once.
     BOOL m_bHandlingKey = FALSE;
     CToolTipCtrl* m_pToolTip = nullptr;
+    // Beside a palette's icons only.
+    CScrollBar m_scrollBar;
 };

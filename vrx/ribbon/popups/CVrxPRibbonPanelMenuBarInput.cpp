@@ -14,8 +14,11 @@
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonPanel.h"
+#include "ribbon/pickers/CVrxPRibbonPaletteButton.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -36,6 +39,7 @@ BEGIN_MESSAGE_MAP(CVrxPRibbonPanelMenuBar, CVrxPPopupMenuBar)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_TIMER()
     ON_WM_CONTEXTMENU()
+    ON_WM_VSCROLL()
     ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
 
@@ -46,7 +50,66 @@ int CVrxPRibbonPanelMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     }
     CreateToolTip();
+    if (m_pPanel != nullptr && m_pPanel->GetPaletteOwner() != nullptr)
+    {
+        if (!m_scrollBar.Create(WS_CHILD | WS_VISIBLE | SBS_VERT, CRect(0, 0, 0, 0), this, 1))
+        {
+            return -1;
+        }
+        m_pPanel->SetPaletteScrollBar(&m_scrollBar);
+    }
     return 0;
+}
+
+void CVrxPRibbonPanelMenuBar::OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
+{
+    CVrxPRibbonPaletteButton* pPalette = m_pPanel != nullptr ? m_pPanel->GetPaletteOwner() : nullptr;
+    if (pPalette == nullptr || pScrollBar == nullptr || pScrollBar->GetSafeHwnd() != m_scrollBar.GetSafeHwnd())
+    {
+        CVrxPPopupMenuBar::OnVScroll(nSBCode, nPos, pScrollBar);
+        return;
+    }
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    m_scrollBar.GetScrollInfo(&info, SIF_ALL);
+    const int nLine = pPalette->ScrollStep();
+    const int nPage = static_cast<int>(info.nPage);
+    int nPosition = m_pPanel->GetPaletteScrollPosition();
+    switch (nSBCode)
+    {
+    case SB_LINEUP:
+        nPosition -= nLine;
+        break;
+    case SB_LINEDOWN:
+        nPosition += nLine;
+        break;
+    case SB_PAGEUP:
+        nPosition -= nPage;
+        break;
+    case SB_PAGEDOWN:
+        nPosition += nPage;
+        break;
+    case SB_TOP:
+        nPosition = 0;
+        break;
+    case SB_BOTTOM:
+        nPosition = info.nMax;
+        break;
+    case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
+        nPosition = static_cast<int>(nPos);
+        break;
+    default:
+        return;
+    }
+    nPosition = std::max(0, std::min(nPosition, info.nMax - nPage));
+    if (nPosition == m_pPanel->GetPaletteScrollPosition())
+    {
+        return;
+    }
+    m_pPanel->ScrollPaletteTo(nPosition);
+    m_scrollBar.SetScrollPos(nPosition, TRUE);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CVrxPRibbonPanelMenuBar::CreateToolTip()
