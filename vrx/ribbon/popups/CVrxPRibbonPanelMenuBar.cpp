@@ -199,7 +199,9 @@ CSize CVrxPRibbonPanelMenuBar::CalcMenuSize()
         }
         return size;
     }
-    if (m_bElementsMode && m_pPanel->GetWidthSteps().GetSize() == 0)
+    // A panel its opener never measured (the main panel, which the ribbon
+    // does not lay out) is measured here as an element list is.
+    if (m_pPanel->GetWidthSteps().GetSize() == 0)
     {
         HCURSOR hOld = ::SetCursor(::LoadCursor(nullptr, IDC_WAIT));
         m_pPanel->ComputeWidthSteps(dc.Get(), unboundedHeight);
