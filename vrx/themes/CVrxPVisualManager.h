@@ -454,8 +454,4 @@ public:
 protected:
     BOOL plannerDayToday = FALSE;
     BOOL plannerDaySelected = FALSE;
-
-public:
-    // The ribbon main panel's column of menu items.
-    virtual void PaintRibbonMainPanelMenuArea(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect);
 };

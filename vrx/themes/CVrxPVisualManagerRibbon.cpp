@@ -774,8 +774,3 @@ void CVrxPVisualManager::PaintRibbonDefaultPanelButtonInList(CDC* pDC, CVrxPBase
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, kGlyphArrowSmallRight, rectArrow,
                                        pButton->DisabledFlag() ? kVariantGrey : (bSelected && bLight ? kVariantWhite : kVariantBlack));
 }
-
-void CVrxPVisualManager::PaintRibbonMainPanelMenuArea(CDC* pDC, CVrxPRibbonPanel*, CRect rect)
-{
-    pDC->FillRect(rect, &VrxPGlobals().brushBarFace);
-}

@@ -243,7 +243,7 @@ void CVrxPRibbonMainPanel::Paint(CDC* pDC)
         pLook->PaintRibbonRecentFilesArea(pDC, this, pList->GetElementRect());
         rectFrame.right = pList->GetElementRect().right;
     }
-    pLook->PaintRibbonMainPanelMenuArea(pDC, this, m_rectMenuArea);
+    pLook->PaintRibbonMainPanelBackground(pDC, this, m_rectMenuArea);
     pLook->PaintRibbonMainPanelFrame(pDC, this, rectFrame);
     for (INT_PTR i = 0; i < m_elements.GetSize(); ++i)
     {

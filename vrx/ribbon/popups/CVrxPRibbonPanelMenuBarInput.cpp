@@ -16,7 +16,6 @@
 #include "ribbon/CVrxPRibbonPanel.h"
 #include "ribbon/pickers/CVrxPRibbonPaletteButton.h"
 #include "toolbars/CVrxPPopupMenu.h"
-#include "toolbars/VrxPTrackMouseLeave.h"
 
 #include <algorithm>
 
@@ -206,8 +205,10 @@ void CVrxPRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
     }
     else if (!m_bTrackingLeave)
     {
+        // The platform's tracking: the library's emulation runs a timer with
+        // the id of this bar's close timer.
         TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, GetSafeHwnd(), 0};
-        m_bTrackingLeave = EmulateTrackMouseLeave(&track) != 0;
+        m_bTrackingLeave = ::TrackMouseEvent(&track);
         if ((nFlags & MK_LBUTTON) == 0 && m_pPanel != nullptr)
         {
             if (CVrxPBaseRibbonElement* pPressed = m_pPanel->FindPressed())

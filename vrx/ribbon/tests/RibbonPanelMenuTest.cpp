@@ -242,6 +242,39 @@ TEST_F(RibbonPanelMenuTest, TheClickedElementsPopupClosesOnlyAfterTheClickHasBee
     EXPECT_FALSE(pList->PopupOpenFlag());
 }
 
+TEST_F(RibbonPanelMenuTest, KeysInAPopupMoveThroughItsElementsAndReturnFiresTheHighlightedOne)
+{
+    Narrow(170);
+    CVrxPRibbonPanel* pCollapsed = CollapsedPanel();
+    ASSERT_NE(nullptr, pCollapsed);
+    CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
+    ClickAt(host.ScreenPoint(button));
+    CVrxPRibbonPanelMenu* pPopup = WaitForPopup(button);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanel* pShown = pPopup->PanelMenuBar().GetPanel();
+    Away();
+    auto press = [](BYTE key) {
+        ::keybd_event(key, 0, 0, 0);
+        ::keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+        LetTheInputArrive();
+    };
+    // Down from nothing takes the first element.
+    press(VK_DOWN);
+    EXPECT_EQ(pShown->GetElement(0), pShown->GetHighlighted());
+    // The large buttons stand side by side.
+    press(VK_RIGHT);
+    CVrxPBaseRibbonElement* pSecond = pShown->GetHighlighted();
+    ASSERT_NE(nullptr, pSecond);
+    EXPECT_EQ(pShown->GetElement(1), pSecond);
+    EXPECT_TRUE(pSecond->FocusedFlag());
+    EXPECT_TRUE(host.window.commands.empty());
+
+    press(VK_RETURN);
+    EXPECT_TRUE(RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000));
+    LetTheInputArrive();
+    EXPECT_EQ(std::vector<UINT>({pSecond->GetSourceElement()->CommandId()}), host.window.commands);
+}
+
 TEST_F(RibbonPanelMenuTest, AnElementListWithNothingInItMeasuresTenByTen)
 {
     CVrxPRibbonElementArray none;
