@@ -217,6 +217,9 @@ void CVrxPRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
             }
         }
     }
+    // A button finds its command and menu parts as it paints: a move that
+    // came before the popup's first paint would find none.
+    UpdateWindow();
     if (m_pCategory != nullptr)
     {
         m_pCategory->TrackHover(point);

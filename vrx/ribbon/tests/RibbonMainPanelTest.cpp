@@ -144,6 +144,10 @@ protected:
         {
             pPanel->AppendElement(new CVrxPRibbonButton(nID++, lpszItem, 0, 0));
         }
+        // "Save As" opens a list of its own.
+        CVrxPRibbonButton* pSaveAs = static_cast<CVrxPRibbonButton*>(pPanel->GetElement(3));
+        pSaveAs->AppendSubElement(new CVrxPRibbonButton(830, _T("Plain Text"), 1, -1));
+        pSaveAs->AppendSubElement(new CVrxPRibbonButton(831, _T("Other Format"), 2, -1));
         pPanel->AddRecentFilesList(new CVrxPRibbonRecentFilesList(_T("Recent Documents")));
         pPanel->AddBottomElement(new CVrxPRibbonButton(819, _T("Exit"), 2, -1));
         host.AddCategory(_T("Home"));
@@ -209,6 +213,41 @@ TEST_F(RibbonMainPanelPopupTest, ARecentFileChosenInTheMainPanelSendsItsCommandO
     EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(hPopup); }, 2000));
     LetTheInputArrive();
     EXPECT_EQ(std::vector<UINT>({57616 + 2}), host.window.commands);
+}
+
+TEST_F(RibbonMainPanelPopupTest, AnItemsListStaysOpenWhenThePointerComesBackBeforeTheCloseDelay)
+{
+    CVrxPRibbonPanelMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanelMenuBar& bar = pPopup->PanelMenuBar();
+    CVrxPRibbonPanel* pShown = bar.GetPanel();
+    CVrxPBaseRibbonElement* pSaveAs = pShown->ElementWithId(813);
+    CVrxPBaseRibbonElement* pPrint = pShown->ElementWithId(814);
+    ASSERT_NE(nullptr, pSaveAs);
+    ASSERT_NE(nullptr, pPrint);
+    auto moveTo = [&bar](const CVrxPBaseRibbonElement& element) {
+        CPoint point = element.GetElementRect().CenterPoint();
+        bar.ClientToScreen(&point);
+        windriver::send_mouse(0, point);
+    };
+    // Resting on the item opens its list after the menu delay.
+    moveTo(*pSaveAs);
+    ASSERT_TRUE(RunMessagesUntil([pSaveAs] { return pSaveAs->PopupOpenFlag() != FALSE; }, 3000));
+    const HWND hList = pSaveAs->GetPopupMenu()->GetSafeHwnd();
+
+    // Off the item the list is due to close; back on it in time, it stays.
+    moveTo(*pPrint);
+    ASSERT_TRUE(RunMessagesUntil([&bar] { return bar.GetOpenElement() != nullptr; }, 2000));
+    moveTo(*pSaveAs);
+    ASSERT_TRUE(RunMessagesUntil([&bar] { return bar.GetOpenElement() == nullptr; }, 2000));
+    RunMessagesUntil([] { return false; }, static_cast<DWORD>(3 * CVrxPPopupMenuBar::SubmenuDelay()));
+    EXPECT_TRUE(::IsWindow(hList));
+    EXPECT_TRUE(pSaveAs->PopupOpenFlag());
+
+    // Off the item for good, the list closes.
+    moveTo(*pPrint);
+    EXPECT_TRUE(RunMessagesUntil([hList] { return !::IsWindow(hList); }, 3000));
+    EXPECT_FALSE(pSaveAs->PopupOpenFlag());
 }
 
 TEST_F(RibbonMainPanelPopupTest, AMenuItemAndABottomButtonOfTheMainPanelSendTheirCommands)
