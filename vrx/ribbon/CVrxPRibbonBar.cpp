@@ -9,6 +9,7 @@
 #include "frames/CFrameWnd.h"
 #include "windows/FrameworkMessages.h"
 #include "gdi/CClientDC.h"
+#include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
 #include "gdi/CPaintDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCommandState.h"
@@ -148,6 +149,7 @@ CVrxPRibbonCategory* CVrxPRibbonBar::CategoryAt(int nIndex) const
 void CVrxPRibbonBar::SetMainCategory(CVrxPRibbonCategory* pCategory)
 {
     delete m_pMainCategory;
+    m_pMainButton = nullptr;
     m_pMainCategory = pCategory;
     pCategory->SetRibbonBar(this);
 }
@@ -348,9 +350,21 @@ BOOL CVrxPRibbonBar::IsCaptionOnGlass() const
     return m_bCaptionMode && VrxPGlobals().DwmCompositionActive();
 }
 
+void CVrxPRibbonBar::SetMainButton(CVrxPRibbonMainButton* pButton)
+{
+    m_pMainCategory->AddElement(pButton);
+    pButton->SetHostWindow(this);
+    m_pMainButton = pButton;
+}
+
 void CVrxPRibbonBar::LayoutTabs(CDC* pDC)
 {
     int x = tabGap * 2;
+    if (m_pMainButton != nullptr)
+    {
+        m_pMainButton->SetElementRect(CRect(tabGap, 0, tabGap + tabRowHeight, tabRowHeight));
+        x = tabGap * 3 + tabRowHeight;
+    }
     for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
     {
         CVrxPRibbonCategoryTabElement& tab = m_categories[i]->GetTab();
@@ -469,6 +483,10 @@ void CVrxPRibbonBar::OnPaint()
         m_categories[i]->GetTab().Paint(&dc);
     }
     m_tabRowElements.Paint(&dc);
+    if (m_pMainButton != nullptr)
+    {
+        m_pMainButton->Paint(&dc);
+    }
     if (m_pActive != nullptr)
     {
         m_pActive->Paint(&dc);

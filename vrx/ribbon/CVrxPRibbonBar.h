@@ -17,6 +17,7 @@
 class CToolTipCtrl;
 
 class CVrxPRibbonButton;
+class CVrxPRibbonMainButton;
 
 class CVrxPRibbonBar : public CVrxPControlBar
 {
@@ -193,4 +194,11 @@ public:
     BOOL IsCaptionMode() const { return m_bCaptionMode; }
     // A print preview shows its commands on the ribbon.
     BOOL CanHideInPreview() const override { return FALSE; }
+    // The button at the tab row's left that opens the main panel; the main
+    // category takes it (there must be one).
+    void SetMainButton(CVrxPRibbonMainButton* pButton);
+    CVrxPRibbonMainButton* GetMainButton() const { return m_pMainButton; }
+
+private:
+    CVrxPRibbonMainButton* m_pMainButton = nullptr;
 };

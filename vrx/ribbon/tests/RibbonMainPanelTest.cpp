@@ -9,6 +9,7 @@
 #include "app/CWinApp.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonLabel.h"
+#include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
 #include "ribbon/mainpanel/CVrxPRibbonMainPanel.h"
 #include "ribbon/mainpanel/CVrxPRibbonRecentFilesList.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
@@ -213,6 +214,39 @@ TEST_F(RibbonMainPanelPopupTest, ARecentFileChosenInTheMainPanelSendsItsCommandO
     EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(hPopup); }, 2000));
     LetTheInputArrive();
     EXPECT_EQ(std::vector<UINT>({57616 + 2}), host.window.commands);
+}
+
+TEST_F(RibbonMainPanelPopupTest, TheMainButtonOpensTheMainPanelWhereARecentFileIsChosen)
+{
+    host.bar.SetMainButton(new CVrxPRibbonMainButton(pPanel));
+    host.Layout();
+    CVrxPRibbonMainButton* pButton = host.bar.GetMainButton();
+    ASSERT_NE(nullptr, pButton);
+    EXPECT_EQ(pButton, pPanel->GetMainButton());
+    // The tabs make room for it.
+    EXPECT_GT(host.bar.GetCategory(0)->GetTab().GetElementRect().left, pButton->GetElementRect().right);
+
+    CPoint point = host.ScreenPoint(*pButton);
+    windriver::send_mouse(0, point);
+    LetTheInputArrive();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(RunMessagesUntil([pButton] { return pButton->PopupOpenFlag() != FALSE; }, 2000));
+    CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(pButton->GetPopupMenu());
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_TRUE(pPopup->IsRibbonMainPanelMenu());
+    hPopup = pPopup->GetSafeHwnd();
+    CVrxPRibbonMainPanel* pShown = dynamic_cast<CVrxPRibbonMainPanel*>(pPopup->PanelMenuBar().GetPanel());
+    ASSERT_NE(nullptr, pShown);
+    ASSERT_NE(nullptr, pShown->GetRecentFilesList());
+    CVrxPBaseRibbonElement* pFirst = pShown->GetRecentFilesList()->GetElement(1);
+    EXPECT_EQ(CString(_T("&1 C:\\docs\\alpha.txt")), pFirst->GetLabel());
+
+    ClickOn(*pPopup, *pFirst);
+    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(hPopup); }, 2000));
+    LetTheInputArrive();
+    EXPECT_EQ(std::vector<UINT>({57616}), host.window.commands);
+    EXPECT_FALSE(pButton->PopupOpenFlag());
 }
 
 TEST_F(RibbonMainPanelPopupTest, AnItemsListStaysOpenWhenThePointerComesBackBeforeTheCloseDelay)

@@ -23,6 +23,7 @@
 #include "app/CWinApp.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
+#include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
 #include "ribbon/mainpanel/CVrxPRibbonMainPanel.h"
 #include "ribbon/mainpanel/CVrxPRibbonRecentFilesList.h"
 #include "ribbon/pickers/CVrxPRibbonColorButton.h"
@@ -440,11 +441,16 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     pMainPanel->AddRecentFilesList(new CVrxPRibbonRecentFilesList(_T("Recent Documents")));
     pMainPanel->AddBottomElement(new CVrxPRibbonButton(0x9120, _T("Options"), -1, -1));
     pMainPanel->AddBottomElement(new CVrxPRibbonButton(0x9121, _T("Exit"), -1, -1));
-    CVrxPRibbonPanelMenu* pPopup = new CVrxPRibbonPanelMenu(pMainPanel);
-    CPoint point(0, CVrxPRibbonBar::tabRowHeight);
-    ribbon.Bar().ClientToScreen(&point);
-    ASSERT_TRUE(pPopup->CreatePopup(&ribbon.Bar(), point.x, point.y, nullptr));
+    CVrxPRibbonMainButton* pMainButton = new CVrxPRibbonMainButton(pMainPanel);
+    ribbon.Bar().SetMainButton(pMainButton);
+    ribbon.SetClientWidth(ribbon.FullWidth());
+    LetTheDesktopCatchUp();
+    ASSERT_TRUE(ClickAndWait(ribbon.Bar(), pMainButton->GetElementRect(),
+                             [&] { return pMainButton->PopupOpenFlag() != FALSE; }));
+    CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(pMainButton->GetPopupMenu());
+    ASSERT_NE(nullptr, pPopup);
     const HWND hPopup = pPopup->GetSafeHwnd();
+    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
     LetTheDesktopCatchUp();
     windriver::save_screen(PictureName(GetParam(), "main_panel"));
     CVrxPRibbonMainPanel* pShown = dynamic_cast<CVrxPRibbonMainPanel*>(pPopup->PanelMenuBar().GetPanel());
