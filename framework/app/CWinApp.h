@@ -12,6 +12,7 @@
 
 #include "app/AfxWinMain.h"
 #include "app/CWinThread.h"
+#include "app/CRecentFileList.h"
 #include "app/FrameworkResources.h"
 #include "collections/Position.h"
 #include "strings/CString.h"
@@ -99,6 +100,11 @@ protected:
 private:
     int m_nWaitCursorCount;
     HCURSOR m_hcurWaitCursorRestore;
+
+public:
+    // The most recently used files, or null when the application keeps
+    // none; the application owns it.
+    CRecentFileList* m_pRecentFileList = nullptr;
 };
 
 // The application object; NULL before it is constructed and after it is

@@ -12,6 +12,7 @@ list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/app/CDynLinkLibrary.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app/CEvent.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app/CModuleState.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/app/CRecentFileList.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app/CSingleLock.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app/CSyncObject.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/app/CWinApp.cpp

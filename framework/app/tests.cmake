@@ -8,6 +8,7 @@ korvo_add_test(framework_app_tests
     ${APP_TESTS_DIR}/CCmdTargetTest.cpp
     ${APP_TESTS_DIR}/CCmdUITest.cpp
     ${APP_TESTS_DIR}/CCommandLineInfoTest.cpp
+    ${APP_TESTS_DIR}/CRecentFileListTest.cpp
     ${APP_TESTS_DIR}/CWinAppProfileTest.cpp
     ${APP_TESTS_DIR}/CWinAppTest.cpp
     ${APP_TESTS_DIR}/CWinThreadTest.cpp

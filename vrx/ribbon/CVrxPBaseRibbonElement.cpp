@@ -10,6 +10,7 @@
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonCommandState.h"
 #include "ribbon/CVrxPRibbonPanel.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenuBar.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -391,7 +392,11 @@ void CVrxPBaseRibbonElement::Redraw()
         return;
     }
     CWnd* pWnd = m_pHostWnd;
-    if (pWnd == nullptr && m_pCategory != nullptr)
+    if (m_pPanelMenuBar != nullptr && ::IsWindow(m_pPanelMenuBar->GetSafeHwnd()))
+    {
+        pWnd = m_pPanelMenuBar;
+    }
+    else if (pWnd == nullptr && m_pCategory != nullptr)
     {
         pWnd = m_pCategory->GetRibbonBar();
     }
@@ -522,6 +527,10 @@ CWnd* CVrxPBaseRibbonElement::FindHostWindow() const
     {
         return m_pHostWnd;
     }
+    if (m_pPanelMenuBar != nullptr)
+    {
+        return m_pPanelMenuBar;
+    }
     return m_pCategory != nullptr ? m_pCategory->GetRibbonBar() : nullptr;
 }
 
@@ -531,18 +540,32 @@ CWnd* CVrxPBaseRibbonElement::FindOwnerWindow() const
     {
         return m_pHostWnd;
     }
-    return m_pCategory != nullptr ? m_pCategory->GetRibbonBar() : nullptr;
+    if (m_pCategory != nullptr && m_pCategory->GetRibbonBar() != nullptr)
+    {
+        return m_pCategory->GetRibbonBar();
+    }
+    return m_pPanelMenuBar != nullptr ? m_pPanelMenuBar->GetOwnerWindow() : nullptr;
 }
 
 CVrxPRibbonPanel* CVrxPBaseRibbonElement::FindContainingPanel() const
 {
-    return m_pCategory != nullptr ? m_pCategory->FindPanelOf(this) : nullptr;
+    // A group's elements are found through the group.
+    const CVrxPBaseRibbonElement* pSought = m_pParentElement != nullptr ? m_pParentElement : this;
+    if (m_pPanelMenuBar != nullptr)
+    {
+        if (CVrxPRibbonCategory* pCategory = m_pPanelMenuBar->GetCategory())
+        {
+            return pCategory->FindPanelOf(pSought);
+        }
+        return m_pPanelMenuBar->GetPanel();
+    }
+    return m_pCategory != nullptr ? m_pCategory->FindPanelOf(pSought) : nullptr;
 }
 
 BOOL CVrxPBaseRibbonElement::IsShownInPanelMenu() const
 {
-    // Only a panel menu bar shows a panel in menu mode; the ribbon bar never.
-    return m_pPanelMenuBar != nullptr;
+    return m_pPanelMenuBar != nullptr && m_pPanelMenuBar->GetPanel() != nullptr &&
+           m_pPanelMenuBar->GetPanel()->IsMenuMode();
 }
 
 void CVrxPBaseRibbonElement::AttachPopupMenu(CVrxPPopupMenu* pPopup)
@@ -562,6 +585,11 @@ void CVrxPBaseRibbonElement::AttachPopupMenu(CVrxPPopupMenu* pPopup)
     if (bWasDroppedDown != m_bDroppedDown)
     {
         Redraw();
+    }
+    // The popup this element sits in takes the menu's keys again.
+    if (pPopup == nullptr && m_pPanelMenuBar != nullptr && ::IsWindow(m_pPanelMenuBar->GetSafeHwnd()))
+    {
+        CVrxPPopupMenu::ReactivatePopup(m_pPanelMenuBar->Popup());
     }
 }
 
@@ -602,4 +630,11 @@ void CVrxPBaseRibbonElement::CloseOwningMenu()
 {
     m_bDroppedDown = FALSE;
     Redraw();
+    if (m_pPanelMenuBar != nullptr && ::IsWindow(m_pPanelMenuBar->GetSafeHwnd()))
+    {
+        if (CWnd* pPopup = m_pPanelMenuBar->GetParent())
+        {
+            pPopup->SendMessage(WM_CLOSE);
+        }
+    }
 }

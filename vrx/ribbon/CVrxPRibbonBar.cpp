@@ -9,6 +9,7 @@
 #include "frames/CFrameWnd.h"
 #include "windows/FrameworkMessages.h"
 #include "gdi/CClientDC.h"
+#include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
 #include "gdi/CPaintDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCommandState.h"
@@ -148,8 +149,33 @@ CVrxPRibbonCategory* CVrxPRibbonBar::CategoryAt(int nIndex) const
 void CVrxPRibbonBar::SetMainCategory(CVrxPRibbonCategory* pCategory)
 {
     delete m_pMainCategory;
+    m_pMainButton = nullptr;
     m_pMainCategory = pCategory;
     pCategory->SetRibbonBar(this);
+}
+
+void CVrxPRibbonBar::OpenCategoryPopup(CVrxPRibbonCategory* pCategory)
+{
+    if (m_pActive != nullptr && m_pActive != pCategory)
+    {
+        m_pActive->DropHighlight();
+        m_pActive->MakeActive(FALSE);
+        m_pActive->SetRect(CRect(0, 0, 0, 0));
+    }
+    // Activated without showing its panels in the bar: the popup shows them.
+    m_pActive = pCategory;
+    pCategory->SetActiveFlag(TRUE);
+    CVrxPRibbonCategoryTabElement& tab = pCategory->GetTab();
+    CClientDC dc(this);
+    SelectRibbonFont(dc);
+    CRect rectPopup;
+    GetClientRect(rectPopup);
+    rectPopup.top = tab.GetElementRect().bottom;
+    rectPopup.bottom = rectPopup.top + pCategory->PanelAreaHeight(&dc);
+    rectPopup.right -= 4;
+    ClientToScreen(&rectPopup);
+    pCategory->OpenAsPopup(rectPopup.left, rectPopup.top, rectPopup.right, rectPopup.bottom);
+    tab.Redraw();
 }
 
 void CVrxPRibbonBar::SetPrintPreviewCategory(CVrxPRibbonCategory* pCategory)
@@ -164,6 +190,15 @@ BOOL CVrxPRibbonBar::SetActiveCategory(CVrxPRibbonCategory* pCategory, BOOL bPop
         pCategory->GetRibbonBar() != this)
     {
         return FALSE;
+    }
+    if (!bPopup && (m_dwOptions & optionsMinimisedMask) == optionMinimised && ::IsWindow(GetSafeHwnd()))
+    {
+        OpenCategoryPopup(pCategory);
+        if (CWnd* pParent = GetParent())
+        {
+            pParent->SendMessage(VrxM_ON_CHANGE_RIBBON_CATEGORY, 0, reinterpret_cast<LPARAM>(this));
+        }
+        return TRUE;
     }
     if (pCategory == m_pActive)
     {
@@ -315,9 +350,21 @@ BOOL CVrxPRibbonBar::IsCaptionOnGlass() const
     return m_bCaptionMode && VrxPGlobals().DwmCompositionActive();
 }
 
+void CVrxPRibbonBar::SetMainButton(CVrxPRibbonMainButton* pButton)
+{
+    m_pMainCategory->AddElement(pButton);
+    pButton->SetHostWindow(this);
+    m_pMainButton = pButton;
+}
+
 void CVrxPRibbonBar::LayoutTabs(CDC* pDC)
 {
     int x = tabGap * 2;
+    if (m_pMainButton != nullptr)
+    {
+        m_pMainButton->SetElementRect(CRect(tabGap, 0, tabGap + tabRowHeight, tabRowHeight));
+        x = tabGap * 3 + tabRowHeight;
+    }
     for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
     {
         CVrxPRibbonCategoryTabElement& tab = m_categories[i]->GetTab();
@@ -436,6 +483,10 @@ void CVrxPRibbonBar::OnPaint()
         m_categories[i]->GetTab().Paint(&dc);
     }
     m_tabRowElements.Paint(&dc);
+    if (m_pMainButton != nullptr)
+    {
+        m_pMainButton->Paint(&dc);
+    }
     if (m_pActive != nullptr)
     {
         m_pActive->Paint(&dc);

@@ -17,6 +17,7 @@
 class CToolTipCtrl;
 
 class CVrxPRibbonButton;
+class CVrxPRibbonMainButton;
 
 class CVrxPRibbonBar : public CVrxPControlBar
 {
@@ -160,6 +161,8 @@ private:
     // Pops the tip when the pointer reached another element.
     void TrackTipElement(CPoint point);
     void ActivateNeighbourTab(int nStep);
+    // The minimised ribbon shows the category in a popup below its tab.
+    void OpenCategoryPopup(CVrxPRibbonCategory* pCategory);
 
     CArray<CVrxPRibbonCategory*, CVrxPRibbonCategory*> m_categories;
     CVrxPRibbonCategory* m_pActive;
@@ -191,4 +194,11 @@ public:
     BOOL IsCaptionMode() const { return m_bCaptionMode; }
     // A print preview shows its commands on the ribbon.
     BOOL CanHideInPreview() const override { return FALSE; }
+    // The button at the tab row's left that opens the main panel; the main
+    // category takes it (there must be one).
+    void SetMainButton(CVrxPRibbonMainButton* pButton);
+    CVrxPRibbonMainButton* GetMainButton() const { return m_pMainButton; }
+
+private:
+    CVrxPRibbonMainButton* m_pMainButton = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ribbon/CVrxPRibbonBar.h"
 
 #include "ribbon/CVrxPRibbonCategoryTabElement.h"
+#include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
 
 CVrxPRibbonCategoryTabElement* CVrxPRibbonBar::TabAtPoint(CPoint point)
 {
@@ -107,6 +108,11 @@ void CVrxPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     // Not the control bar's: a press never drags the ribbon.
     CWnd::OnLButtonDown(nFlags, point);
+    if (m_pMainButton != nullptr && m_pMainButton->GetElementRect().PtInRect(point))
+    {
+        m_pMainButton->OnPress(point);
+        return;
+    }
     if (CVrxPRibbonCategoryTabElement* pTab = TabAtPoint(point))
     {
         pTab->OnPress(point);

@@ -7,6 +7,7 @@
 #include "ribbon/CVrxPRibbonButtonsGroup.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonPanel.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "windows/CMenu.h"
 #include "windows/CWnd.h"
@@ -264,15 +265,18 @@ void CVrxPRibbonButton::OpenPopup()
     {
         return;
     }
-    // Sub-element lists open in the ribbon's own panel menus; a plain menu
-    // handle opens in the library's popup menu.
+    CWnd* pParent = CWnd::GetSafeOwner(pOwner);
+    CRect rectScreen = m_rect;
+    pShowing->ClientToScreen(&rectScreen);
+    if (m_subElements.GetSize() > 0)
+    {
+        OpenSubElementPopup(pOwner, pParent, rectScreen);
+        return;
+    }
     if (m_hMenu == nullptr)
     {
         return;
     }
-    CWnd* pParent = CWnd::GetSafeOwner(pOwner);
-    CRect rectScreen = m_rect;
-    pShowing->ClientToScreen(&rectScreen);
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->placementFlag = m_bRightAlign;
     CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup();
@@ -282,6 +286,32 @@ void CVrxPRibbonButton::OpenPopup()
     }
     if (!pPopup->CreatePopup(pParent, m_bRightAlign ? rectScreen.right : rectScreen.left, rectScreen.bottom,
                              m_hMenu, FALSE, TRUE))
+    {
+        return;
+    }
+    AttachPopupMenu(pPopup);
+}
+
+void CVrxPRibbonButton::OpenSubElementPopup(CWnd* pOwner, CWnd* pParent, const CRect& rectScreen)
+{
+    CVrxPRibbonPanelMenu* pPopup = new CVrxPRibbonPanelMenu(pOwner, m_subElements);
+    pPopup->AttachRibbonElement(this);
+    CPoint point(m_bRightAlign ? rectScreen.right : rectScreen.left, rectScreen.bottom);
+    if (IsShownInPanelMenu())
+    {
+        point = CPoint(rectScreen.right, rectScreen.top);
+    }
+    // The main panel's recent-files area holds the list.
+    CVrxPRibbonPanel* pPanel = FindContainingPanel();
+    CRect rectArea;
+    if (pPanel != nullptr && pPanel->QueryPopupArea(rectArea))
+    {
+        point = rectArea.TopLeft();
+        pPopup->PanelMenuBar().SetFixedSize(rectArea.Width(), rectArea.Height());
+    }
+    pPopup->placementFlag = m_bRightAlign && !IsShownInPanelMenu();
+    // On failure the popup has deleted itself.
+    if (!pPopup->CreatePopup(pParent, point.x, point.y, nullptr))
     {
         return;
     }
@@ -524,6 +554,10 @@ void CVrxPRibbonButton::OnPointerMove(CPoint point)
         m_bMenuPartHot = bMenuHot;
         m_bCommandPartHot = bCommandHot;
         Redraw();
+        if (m_pPanelMenuBar != nullptr)
+        {
+            m_pPanelMenuBar->OnHighlightChanged(this);
+        }
     }
 }
 
@@ -556,6 +590,11 @@ void CVrxPRibbonButton::Activate(CPoint)
 {
     if (IsShownInPanelMenu() && OpensPopup() && m_rectCommandPart.IsRectEmpty())
     {
+        return;
+    }
+    if (m_pPanelMenuBar != nullptr)
+    {
+        m_pPanelMenuBar->OnElementClicked(this);
         return;
     }
     FireCommand(FALSE);

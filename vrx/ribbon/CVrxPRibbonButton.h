@@ -86,6 +86,9 @@ public:
 
 protected:
     void DeleteSubElements();
+    // The sub-elements in a ribbon popup, by the button or where the
+    // containing panel keeps room for it.
+    void OpenSubElementPopup(CWnd* pOwner, CWnd* pParent, const CRect& rectScreen);
     // The layouts and painting read the arrow glyph's cell.
     static CSize ArrowSize();
     void PaintArrow(CDC* pDC, CRect rect, BOOL bMenuMode);

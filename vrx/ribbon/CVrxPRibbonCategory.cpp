@@ -5,6 +5,7 @@
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
@@ -368,11 +369,37 @@ CVrxPRibbonPanel* CVrxPRibbonCategory::HoverPanel(CVrxPRibbonPanel* pPanel, CPoi
     {
         pPanel->TrackHover(TRUE, point);
     }
-    if (m_pRibbonBar != nullptr && ::IsWindow(m_pRibbonBar->GetSafeHwnd()))
+    CWnd* pWnd = m_pPopupWindow != nullptr ? static_cast<CWnd*>(m_pPopupWindow) : m_pRibbonBar;
+    if (pWnd != nullptr && ::IsWindow(pWnd->GetSafeHwnd()))
     {
-        m_pRibbonBar->UpdateWindow();
+        pWnd->UpdateWindow();
     }
     return pLeft;
+}
+
+void CVrxPRibbonCategory::OpenAsPopup(int nLeft, int nTop, int nRight, int nBottom)
+{
+    if (m_pRibbonBar == nullptr || !m_pRibbonBar->IsMinimised() || !::IsWindow(m_pRibbonBar->GetSafeHwnd()))
+    {
+        return;
+    }
+    CVrxPRibbonPanelMenu* pPopup = new CVrxPRibbonPanelMenu(this, nRight - nLeft, nBottom - nTop);
+    m_tab.AttachPopupMenu(pPopup);
+    // On failure the popup has deleted itself.
+    if (!pPopup->CreatePopup(m_pRibbonBar, nLeft, nTop, nullptr))
+    {
+        m_tab.AttachPopupMenu(nullptr);
+    }
+}
+
+CVrxPBaseRibbonElement* CVrxPRibbonCategory::GetPopupOwnerElement() const
+{
+    if (m_pPopupWindow == nullptr)
+    {
+        return nullptr;
+    }
+    CVrxPPopupMenu* pPopup = m_pPopupWindow->Popup();
+    return pPopup != nullptr ? pPopup->RibbonElement() : nullptr;
 }
 
 CVrxPBaseRibbonElement* CVrxPRibbonCategory::ElementAtPoint(CPoint point, BOOL bCaption)

@@ -65,6 +65,8 @@ public:
     const CString& GetName() const { return m_strName; }
     void SetName(LPCTSTR lpszName) { m_strName = lpszName; }
     BOOL IsActive() const { return m_bActive; }
+    // The flag alone, the panels left as they are.
+    void SetActiveFlag(BOOL bActive) { m_bActive = bActive; }
     BOOL IsVisible() const { return m_bVisible; }
     void SetVisible(BOOL bVisible) { m_bVisible = bVisible; }
     CVrxPRibbonBar* GetRibbonBar() const { return m_pRibbonBar; }
@@ -76,6 +78,14 @@ public:
     void SetContextColor(int nContext) { m_nContextColor = nContext; }
     CVrxPRibbonCategoryTabElement& GetTab() { return m_tab; }
     int GetLaidOutWidth() const { return m_nLaidOutWidth; }
+    // The bar of the popup that shows this category (a copy), or null.
+    CVrxPRibbonPanelMenuBar* GetPopupWindow() const { return m_pPopupWindow; }
+    void SetPopupWindow(CVrxPRibbonPanelMenuBar* pMenuBar) { m_pPopupWindow = pMenuBar; }
+    // Only while the ribbon is minimised: the category in a popup at the
+    // screen rectangle, opened from its tab.
+    void OpenAsPopup(int nLeft, int nTop, int nRight, int nBottom);
+    // The element whose popup shows this category, or null outside a popup.
+    CVrxPBaseRibbonElement* GetPopupOwnerElement() const;
 
 private:
     // One pass of the shrink loop's choice: the panel to shrink next, or -1.

@@ -1,8 +1,10 @@
 #include "ribbon/CVrxPRibbonDefaultPanelButton.h"
 
 #include "foundation/CVrxPGlobals.h"
-#include "gdi/CDC.h"
+#include "gdi/CClientDC.h"
+#include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonPanel.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 #include "themes/CVrxPVisualManager.h"
 
 IMPLEMENT_DYNCREATE(CVrxPRibbonDefaultPanelButton, CVrxPRibbonButton)
@@ -36,6 +38,37 @@ void CVrxPRibbonDefaultPanelButton::PaintImage(CDC* pDC, BOOL bSmall, CRect rect
         return;
     }
     CVrxPVisualManager::Instance()->PaintRibbonDefaultImage(pDC, rect, m_bDisabled, m_bPressed, m_bHighlighted);
+}
+
+void CVrxPRibbonDefaultPanelButton::OpenPopup()
+{
+    CWnd* pShowing = FindHostWindow();
+    if (m_pPanel == nullptr || pShowing == nullptr || !::IsWindow(pShowing->GetSafeHwnd()))
+    {
+        return;
+    }
+    if (m_pPanel->GetWidthSteps().GetSize() == 0 && m_pPanel->GetCategory() != nullptr)
+    {
+        CWnd* pOwner = FindOwnerWindow();
+        CClientDC dc(pOwner);
+        CFont* pFont = pOwner != nullptr ? pOwner->GetFont() : nullptr;
+        CFont* pOldFont = pFont != nullptr ? dc.SelectObject(pFont) : nullptr;
+        m_pPanel->ComputeWidthSteps(&dc, m_pPanel->GetCategory()->PanelAreaHeight(&dc));
+        if (pOldFont != nullptr)
+        {
+            dc.SelectObject(pOldFont);
+        }
+    }
+    CRect rectScreen = m_rect;
+    pShowing->ClientToScreen(&rectScreen);
+    CVrxPRibbonPanelMenu* pPopup = new CVrxPRibbonPanelMenu(m_pPanel);
+    pPopup->AttachRibbonElement(this);
+    // On failure the popup has deleted itself.
+    if (!pPopup->CreatePopup(pShowing, rectScreen.left, rectScreen.bottom, nullptr))
+    {
+        return;
+    }
+    AttachPopupMenu(pPopup);
 }
 
 BOOL CVrxPRibbonDefaultPanelButton::HasValidId() const

@@ -17,6 +17,8 @@ public:
 
     CSize QueryImageSize(int nKind) const override;
     void PaintImage(CDC* pDC, BOOL bSmall, CRect rect) override;
+    // The whole panel in a popup under the button.
+    void OpenPopup() override;
     BOOL HasValidId() const override;
     void CloneStateFrom(const CVrxPBaseRibbonElement& other) override;
     void DrawInList(CDC* pDC, const CString& strText, int nImageWidth, CRect rect, BOOL bSelected) override;

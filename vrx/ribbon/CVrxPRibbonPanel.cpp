@@ -6,6 +6,8 @@
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenuBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "themes/CVrxPVisualManager.h"
 #include "windows/CWnd.h"
 
@@ -49,6 +51,11 @@ CVrxPRibbonPanel::CVrxPRibbonPanel(LPCTSTR lpszName, HICON hIcon)
     m_launchButton.SetPanel(this);
 }
 
+CVrxPRibbonPanel::CVrxPRibbonPanel(CVrxPRibbonPaletteButton* pPalette) : CVrxPRibbonPanel()
+{
+    m_pPaletteOwner = pPalette;
+}
+
 CVrxPRibbonPanel::~CVrxPRibbonPanel()
 {
     if (CVrxPBaseRibbonElement* pOpen = FindDroppedDown())
@@ -67,6 +74,33 @@ void CVrxPRibbonPanel::SetCategory(CVrxPRibbonCategory* pCategory)
     {
         m_elements[i]->AttachToCategory(pCategory);
     }
+}
+
+void CVrxPRibbonPanel::SetMargins(int nHorz, int nVert)
+{
+    m_nHorzMargin = nHorz;
+    m_nVertMargin = nVert;
+}
+
+void CVrxPRibbonPanel::SetPanelMenuBar(CVrxPRibbonPanelMenuBar* pMenuBar)
+{
+    m_pPanelMenuBar = pMenuBar;
+    m_defaultButton.SetPanelMenuBar(pMenuBar);
+    m_launchButton.SetPanelMenuBar(pMenuBar);
+    for (INT_PTR i = 0; i < m_elements.GetSize(); ++i)
+    {
+        m_elements[i]->SetPanelMenuBar(pMenuBar);
+    }
+}
+
+CVrxPBaseRibbonElement* CVrxPRibbonPanel::GetPopupOwnerElement() const
+{
+    if (m_pPanelMenuBar == nullptr)
+    {
+        return nullptr;
+    }
+    CVrxPPopupMenu* pPopup = m_pPanelMenuBar->Popup();
+    return pPopup != nullptr ? pPopup->RibbonElement() : nullptr;
 }
 
 void CVrxPRibbonPanel::SetWrap(BOOL bVertical, BOOL bHorizontal)
@@ -187,7 +221,7 @@ void CVrxPRibbonPanel::Paint(CDC* pDC)
     COLORREF colorSaved = pDC->GetTextColor();
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     COLORREF colorText = VrxPGlobals().colorButtonText;
-    if (!m_bInPanelMenu)
+    if (!m_bInPanelMenu && m_pPaletteOwner == nullptr)
     {
         colorText = pLook->PaintRibbonPanel(pDC, this, m_rect, m_rectCaption);
     }
@@ -203,6 +237,10 @@ void CVrxPRibbonPanel::Paint(CDC* pDC)
     if (IsShownAsButton())
     {
         m_defaultButton.Paint(pDC);
+    }
+    else if (m_pPaletteOwner != nullptr)
+    {
+        PaintPalette(pDC);
     }
     else
     {
@@ -262,6 +300,10 @@ void CVrxPRibbonPanel::ShowElements(BOOL bShown)
 
 CWnd* CVrxPRibbonPanel::ShowingWindow() const
 {
+    if (m_pPanelMenuBar != nullptr)
+    {
+        return m_pPanelMenuBar;
+    }
     return m_pCategory != nullptr ? m_pCategory->GetRibbonBar() : nullptr;
 }
 
@@ -294,8 +336,17 @@ void CVrxPRibbonPanel::TrackHover(BOOL bHot, CPoint point)
             pNew->OnPointerMove(point);
         }
     }
-    if (pNew != m_pHighlighted)
+    const BOOL bChanged = pNew != m_pHighlighted;
+    if (bChanged)
     {
+        if (m_pCategory != nullptr && m_pCategory->GetRibbonBar() != nullptr)
+        {
+            m_pCategory->GetRibbonBar()->PopToolTip();
+        }
+        if (m_pPanelMenuBar != nullptr)
+        {
+            m_pPanelMenuBar->HideToolTip();
+        }
         if (m_pHighlighted != nullptr)
         {
             m_pHighlighted->SetHighlighted(FALSE);
@@ -316,6 +367,14 @@ void CVrxPRibbonPanel::TrackHover(BOOL bHot, CPoint point)
         {
             pWnd->RedrawWindow(m_rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         }
+        if (m_bInPanelMenu && m_pPanelMenuBar != nullptr)
+        {
+            m_pPanelMenuBar->NotifyPanelHover(m_bHot);
+        }
+    }
+    if (bChanged && m_pPanelMenuBar != nullptr)
+    {
+        m_pPanelMenuBar->OnHighlightChanged(m_pHighlighted);
     }
 }
 
@@ -329,6 +388,10 @@ CVrxPBaseRibbonElement* CVrxPRibbonPanel::PressAt(CPoint point)
     pElement->SetPressed(TRUE);
     RepaintElement(pElement);
     pElement->OnPress(point);
+    if (m_pPanelMenuBar != nullptr && !::IsWindow(m_pPanelMenuBar->GetSafeHwnd()))
+    {
+        return nullptr;
+    }
     return m_pHighlighted;
 }
 

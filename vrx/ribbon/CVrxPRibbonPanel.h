@@ -11,6 +11,9 @@
 #include "ribbon/CVrxPRibbonDefaultPanelButton.h"
 #include "ribbon/CVrxPRibbonPanelCornerButton.h"
 
+class CScrollBar;
+class CVrxPRibbonPaletteButton;
+
 
 class CVrxPRibbonPanel : public CObject
 {
@@ -24,6 +27,8 @@ public:
     static constexpr int maxFlowRows = 19;
 
     explicit CVrxPRibbonPanel(LPCTSTR lpszName = nullptr, HICON hIcon = nullptr);
+    // The drop-down of a palette: its icons over (or under) its commands.
+    explicit CVrxPRibbonPanel(CVrxPRibbonPaletteButton* pPalette);
     ~CVrxPRibbonPanel() override;
 
     // 1 to 4.
@@ -38,10 +43,12 @@ public:
     virtual void AppendSeparator();
     virtual int NaturalHeight(CDC* pDC);
     virtual BOOL ServesAsMainPanel() const;
-    // 10 to 12 (the palette form comes with the palette button).
+    // 10 to 13.
     virtual void Paint(CDC* pDC);
     virtual void Arrange(CDC* pDC, CRect rect);
     virtual void ArrangeAsMenu(CDC* pDC, CRect rect);
+    // A bottom of 0 or less measures: no scroll bar, no height limit.
+    virtual void ArrangeAsPalette(CDC* pDC, CRect rect);
     // 14 to 23.
     virtual void UpdateCommandState(CVrxPRibbonCommandState* pState, CCmdTarget* pTarget, BOOL bDisableIfNoHandler);
     virtual BOOL ForwardedQuery(DWORD dw1, DWORD dw2, DWORD dw3, DWORD dw4);
@@ -95,6 +102,29 @@ public:
     void SetWrap(BOOL bVertical, BOOL bHorizontal);
     void SetJustify(BOOL bOn) { m_bJustify = bOn; }
     CVrxPBaseRibbonElement* GetHighlighted() const { return m_pHighlighted; }
+    BOOL IsInPanelMenu() const { return m_bInPanelMenu; }
+    void SetQuickAccessOverflow(BOOL bOn) { m_bQuickAccessOverflow = bOn; }
+    void SetMargins(int nHorz, int nVert);
+    void SetRect(const CRect& rect) { m_rect = rect; }
+    // The popup's bar that shows this panel (a copy) becomes the panel menu
+    // bar of the panel, its two buttons and its elements.
+    void SetPanelMenuBar(CVrxPRibbonPanelMenuBar* pMenuBar);
+    CVrxPRibbonPanelMenuBar* GetPanelMenuBar() const { return m_pPanelMenuBar; }
+    // The element whose popup shows this panel, or null outside a popup.
+    CVrxPBaseRibbonElement* GetPopupOwnerElement() const;
+
+    // The palette form (see CVrxPRibbonPanelPalette.cpp).
+    CVrxPRibbonPaletteButton* GetPaletteOwner() const { return m_pPaletteOwner; }
+    // The smallest size the drop-down shows its parts in; (-1, -1) without a
+    // palette.
+    CSize PaletteMenuSize();
+    // Labels and icons move up by the change; commands stay.
+    void ScrollPaletteTo(int nPosition);
+    int GetPaletteScrollPosition() const { return m_nScrollPosition; }
+    void SetPaletteScrollBar(CScrollBar* pScrollBar) { m_pScrollBar = pScrollBar; }
+    CScrollBar* GetPaletteScrollBar() const { return m_pScrollBar; }
+    CRect GetPaletteCommandArea() const { return m_rectPaletteCommands; }
+    void SetCommandsFirst(BOOL bOn) { m_bCommandsFirst = bOn; }
 
 private:
     // The window that shows the panel, or null.
@@ -111,6 +141,8 @@ private:
     void CentreAll(int nTop, int nBottom);
     void FinishArrangement(CDC* pDC, int nCollapsedWidth, int nCaptionWidth, int nCaptionHeight, int nFreeHeight,
                            BOOL bUnbounded, int nLowestBottom);
+    // The icons and labels clipped to their area, then the commands.
+    void PaintPalette(CDC* pDC);
     // The element an arrow key moves to from pFrom, or null.
     CVrxPBaseRibbonElement* SearchFrom(CPoint start, int nDX, int nDY, BOOL bAcrossIsX) const;
 
@@ -140,4 +172,9 @@ protected:
     CRect m_rectCaption;
     BOOL m_bJustify;
     CVrxPRibbonElementArray m_elements;
+    CVrxPRibbonPaletteButton* m_pPaletteOwner = nullptr;
+    CRect m_rectPaletteCommands = CRect(0, 0, 0, 0);
+    CScrollBar* m_pScrollBar = nullptr;
+    int m_nScrollPosition = 0;
+    BOOL m_bCommandsFirst = FALSE;
 };

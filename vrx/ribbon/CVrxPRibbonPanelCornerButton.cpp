@@ -1,5 +1,6 @@
 #include "ribbon/CVrxPRibbonPanelCornerButton.h"
 
+#include "ribbon/popups/CVrxPRibbonPanelMenuBar.h"
 #include "themes/CVrxPVisualManager.h"
 
 CVrxPRibbonPanelCornerButton::CVrxPRibbonPanelCornerButton() : m_pPanel(nullptr)
@@ -22,5 +23,10 @@ void CVrxPRibbonPanelCornerButton::Paint(CDC* pDC)
 
 void CVrxPRibbonPanelCornerButton::Activate(CPoint)
 {
+    if (m_pPanelMenuBar != nullptr)
+    {
+        m_pPanelMenuBar->OnElementClicked(this);
+        return;
+    }
     FireCommand(FALSE);
 }

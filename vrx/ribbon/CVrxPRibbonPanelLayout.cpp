@@ -133,6 +133,12 @@ void CVrxPRibbonPanel::Arrange(CDC* pDC, CRect rect)
 {
     // 1.
     m_rectCaption.SetRectEmpty();
+    m_rectPaletteCommands.SetRectEmpty();
+    if (m_pPaletteOwner != nullptr)
+    {
+        ArrangeAsPalette(pDC, rect);
+        return;
+    }
     if (m_bMenuMode)
     {
         ArrangeAsMenu(pDC, rect);
@@ -146,7 +152,9 @@ void CVrxPRibbonPanel::Arrange(CDC* pDC, CRect rect)
     m_rect = rect;
     m_launchButton.SetElementRect(CRect(0, 0, 0, 0));
     // 3.
-    if (rect.Width() <= nCollapsed + m_nHorzMargin && !m_bMeasuring)
+    // A list in a popup is sized to its elements, which may be narrower
+    // than the button it would collapse into.
+    if (rect.Width() <= nCollapsed + m_nHorzMargin && !m_bMeasuring && !m_bInPanelMenu)
     {
         Collapse(nCollapsed);
         return;

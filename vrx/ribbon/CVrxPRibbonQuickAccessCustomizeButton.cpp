@@ -2,6 +2,7 @@
 
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "windows/CWnd.h"
@@ -89,18 +90,30 @@ void CVrxPRibbonQuickAccessCustomizeButton::OnPress(CPoint)
         Redraw();
         return;
     }
-    CWnd* pShowing = FindHostWindow();
     CVrxPRibbonBar* pBar = nullptr;
-    if (pShowing != nullptr && pShowing->IsKindOf(RUNTIME_CLASS(CVrxPRibbonBar)))
+    if (m_pHostWnd != nullptr && m_pHostWnd->IsKindOf(RUNTIME_CLASS(CVrxPRibbonBar)))
     {
-        pBar = static_cast<CVrxPRibbonBar*>(pShowing);
+        pBar = static_cast<CVrxPRibbonBar*>(m_pHostWnd);
     }
-    if (pBar == nullptr)
+    CWnd* pShowing = m_pPanelMenuBar != nullptr ? static_cast<CWnd*>(m_pPanelMenuBar) : pBar;
+    if (pBar == nullptr || !::IsWindow(pShowing->GetSafeHwnd()))
     {
         return;
     }
     CRect rectScreen = m_rect;
     pShowing->ClientToScreen(rectScreen);
+    if (m_hidden.GetSize() > 0)
+    {
+        CVrxPRibbonPanelMenu* pPopup = new CVrxPRibbonPanelMenu(pBar, m_hidden);
+        pPopup->PanelMenuBar().SetQuickAccessOverflow(TRUE);
+        pPopup->AttachRibbonElement(this);
+        // On failure the popup has deleted itself.
+        if (pPopup->CreatePopup(pBar, rectScreen.left, rectScreen.bottom, nullptr))
+        {
+            AttachPopupMenu(pPopup);
+        }
+        return;
+    }
     HWND hShowing = pShowing->GetSafeHwnd();
     m_bDroppedDown = TRUE;
     if (!pBar->ShowQuickAccessMenu(pShowing, rectScreen.left, rectScreen.bottom, this) && ::IsWindow(hShowing))

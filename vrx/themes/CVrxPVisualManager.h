@@ -46,7 +46,7 @@ class CVrxPRibbonButtonsGroup;
 class CVrxPRibbonCaptionButton;
 class CVrxPRibbonCategory;
 class CVrxPRibbonEdit;
-class CVrxPRibbonPaletteButton;
+class CVrxPRibbonPaletteIcon;
 class CVrxPRibbonPanel;
 class CVrxPRibbonPanelMenuBar;
 class CVrxPRibbonSeparator;
@@ -353,7 +353,7 @@ public:
     virtual void PaintRibbonMainPanelBackground(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect);
     virtual void PaintRibbonRecentFilesArea(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect);
     virtual COLORREF PaintRibbonLabel(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect);
-    virtual void PaintRibbonPaletteIcon(CDC* pDC, CVrxPRibbonPaletteButton* pButton);
+    virtual void PaintRibbonPaletteIcon(CDC* pDC, CVrxPRibbonPaletteIcon* pIcon);
     virtual void PaintRibbonPaletteButtonFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect);
     virtual COLORREF QueryRibbonContextColor(int nContext);
     virtual COLORREF PaintRibbonContextTabBackground(CDC* pDC, CVrxPBaseRibbonElement* pElement);

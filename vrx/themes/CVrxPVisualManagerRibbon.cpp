@@ -20,6 +20,7 @@
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
+#include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
 #include "themes/VrxPZoomGlyph.h"
 
 #include <algorithm>
@@ -576,8 +577,10 @@ COLORREF CVrxPVisualManager::PaintRibbonLabel(CDC* pDC, CVrxPBaseRibbonElement* 
     return PaintMenuTitle(pDC, rect);
 }
 
-void CVrxPVisualManager::PaintRibbonPaletteIcon(CDC*, CVrxPRibbonPaletteButton*)
+void CVrxPVisualManager::PaintRibbonPaletteIcon(CDC* pDC, CVrxPRibbonPaletteIcon* pIcon)
 {
+    PaintRibbonButtonFace(pDC, pIcon);
+    PaintRibbonButtonFrame(pDC, pIcon);
 }
 
 void CVrxPVisualManager::PaintRibbonPaletteButtonFrame(CDC* pDC, CVrxPBaseRibbonElement*, CRect rect)

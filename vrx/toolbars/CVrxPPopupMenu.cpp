@@ -460,6 +460,7 @@ void CVrxPPopupMenu::DrawFrame(CDC& dc)
             pFrameSlots->DrawPopupMenuLogo(&dc, this, LogoStrip());
     if (!m_rectGripper.IsRectEmpty())
         CVrxPVisualManager::Instance()->PaintMenuResizeGripper(&dc, m_rectGripper, m_nMinWidth > 0);
+    PaintOverFrame(dc);
 }
 
 BOOL CVrxPPopupMenu::OnEraseBkgnd(CDC*)
@@ -898,4 +899,10 @@ LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lPar
         }
     }
     return ::CallNextHookEx(s_hMouseHook, nCode, wParam, lParam);
+}
+
+void CVrxPPopupMenu::ReactivatePopup(CVrxPPopupMenu* pPopup)
+{
+    if (pPopup != nullptr && ::IsWindow(pPopup->GetSafeHwnd()))
+        s_pActivePopup = pPopup;
 }

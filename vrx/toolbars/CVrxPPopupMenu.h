@@ -168,10 +168,10 @@ public:
     // The pointer is over this popup: a submenu about to close stays.
     void OnPointerInside();
     // The menu's keys, whichever window has the focus.
-    BOOL OnMenuKey(UINT nKey);
+    virtual BOOL OnMenuKey(UINT nKey);
     // One row per notch (120 units), up for a positive delta, while the
     // items do not fit.
-    void ScrollByWheel(short zDelta);
+    virtual void ScrollByWheel(short zDelta);
     // Opened from a menu item or button (a submenu, a menu of the menu
     // bar), not from a point as a context menu is.
     BOOL HasOpeningItem() const { return openingButton != nullptr || m_pOwnerPopup != nullptr; }
@@ -418,4 +418,15 @@ private:
     CVrxPMenuPage* m_pCaptionOwner = nullptr;
     HMENU m_hNativeMenu = NULL;
     CString m_title;
+
+public:
+    // A ribbon popup that shows the ribbon's main panel.
+    virtual BOOL IsRibbonMainPanelMenu() const { return FALSE; }
+    // The popup takes the menu's keys again once a popup it opened without
+    // being its owner has gone; nothing for a popup whose window is gone.
+    static void ReactivatePopup(CVrxPPopupMenu* pPopup);
+
+protected:
+    // Drawn over the finished frame; nothing here.
+    virtual void PaintOverFrame(CDC&) {}
 };

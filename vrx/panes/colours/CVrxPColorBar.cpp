@@ -9,6 +9,7 @@
 #include "panes/colours/CColorPopup.h"
 #include "panes/colours/CVrxPColorMenuButton.h"
 #include "panes/colours/CVrxPColorsDialog.h"
+#include "ribbon/pickers/CVrxPRibbonColorButton.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
@@ -590,6 +591,15 @@ BOOL CVrxPColorBar::HandleButtonCommand(CVrxPToolbarButton* pClicked)
             return TRUE;
         }
         colorPick = colorChosen;
+    }
+    // A ribbon colour button takes the pick and sends its command itself.
+    CVrxPRibbonColorButton* pRibbonButton =
+        pPopup != nullptr ? dynamic_cast<CVrxPRibbonColorButton*>(pPopup->RibbonElement()) : nullptr;
+    if (pRibbonButton != nullptr)
+    {
+        pPopup->ExecuteCommand(0);
+        pRibbonButton->ApplyPickedColor(colorPick);
+        return TRUE;
     }
     if (pMenuButton != nullptr && pPopup != nullptr)
     {

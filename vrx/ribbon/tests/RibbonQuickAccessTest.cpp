@@ -6,9 +6,11 @@
 #include "RibbonTestFixtures.h"
 
 #include "controls/CToolTipCtrl.h"
+#include "gdi/CClientDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 
 #include "MouseInput.h"
 #include "WindowDriver.h"
@@ -383,6 +385,49 @@ TEST_F(RibbonQuickAccessTest, AClickOnACopyFiresItsSourcesCommandOnce)
     EXPECT_TRUE(RunMessagesUntil([&] { return !host.window.commands.empty(); }, 3000));
     LetTheInputArrive();
     EXPECT_EQ(std::vector<UINT>({602}), host.window.commands);
+}
+
+TEST_F(RibbonQuickAccessTest, TheCustomiseButtonListsTheElementsThatDoNotFitAndAChosenOneFires)
+{
+    ASSERT_TRUE(Load({601, 602, 603}));
+    CVrxPRibbonQuickAccessToolbar& toolbar = Toolbar();
+    CVrxPRibbonQuickAccessCustomizeButton* pCustomize = toolbar.CustomizeButton();
+    {
+        // Room for the first copy only.
+        CClientDC dc(&host.bar);
+        const int nRoom = 2 + pCustomize->CompactSize(&dc).cx + toolbar.GetElement(0)->CompactSize(&dc).cx;
+        CRect rectToolbar = toolbar.GetElementRect();
+        toolbar.SetElementRect(CRect(rectToolbar.left, rectToolbar.top, rectToolbar.left + nRoom, rectToolbar.bottom));
+        toolbar.EnsureTexts(&dc);
+    }
+    ASSERT_EQ(3, pCustomize->HiddenElements().GetSize());
+    host.window.SetForegroundWindow();
+    CPoint point = host.ScreenPoint(*pCustomize);
+    windriver::send_mouse(0, point);
+    LetTheInputArrive();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(RunMessagesUntil([pCustomize] { return pCustomize->PopupOpenFlag() != FALSE; }, 3000));
+    CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(pCustomize->GetPopupMenu());
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanelMenuBar& bar = pPopup->PanelMenuBar();
+    EXPECT_TRUE(bar.IsQuickAccessOverflow());
+    CVrxPRibbonPanel* pShown = bar.GetPanel();
+    ASSERT_EQ(3, pShown->GetCount());
+    // The copies stand for the panel's own elements, not for the toolbar's.
+    EXPECT_EQ(pUndo, pShown->GetElement(0)->GetSourceElement());
+    EXPECT_EQ(pRedo, pShown->GetElement(1)->GetSourceElement());
+    EXPECT_TRUE(pShown->GetElement(2)->IsKindOf(RUNTIME_CLASS(CVrxPRibbonQuickAccessCustomizeButton)));
+
+    CPoint pointRedo = pShown->GetElement(1)->GetElementRect().CenterPoint();
+    bar.ClientToScreen(&pointRedo);
+    windriver::send_mouse(0, pointRedo);
+    LetTheInputArrive();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointRedo);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointRedo);
+    EXPECT_TRUE(RunMessagesUntil([pCustomize] { return pCustomize->PopupOpenFlag() == FALSE; }, 3000));
+    LetTheInputArrive();
+    EXPECT_EQ(std::vector<UINT>({603}), host.window.commands);
 }
 }
 

@@ -24,8 +24,6 @@ CSize FixedFontDC::Extent(LPCTSTR lpszText)
     return GetTextExtent(CString(lpszText));
 }
 
-namespace
-{
 void AppendStrip(CVrxPToolbarImageList& list, int nSize, int nCount)
 {
     list.SetImageSize(CSize(nSize, nSize));
@@ -41,7 +39,6 @@ void AppendStrip(CVrxPToolbarImageList& list, int nSize, int nCount)
     }
     dc.SelectObject(pOld);
     list.AppendImage(static_cast<HBITMAP>(strip.GetSafeHandle()));
-}
 }
 
 void FillImages(CVrxPRibbonCategory& category)

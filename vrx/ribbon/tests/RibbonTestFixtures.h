@@ -26,6 +26,9 @@ private:
     CFont* m_pOldFont;
 };
 
+// nCount square images of nSize pixels, each of its own colour.
+void AppendStrip(CVrxPToolbarImageList& list, int nSize, int nCount);
+
 // Four small (16 x 16) and four large (32 x 32) images.
 void FillImages(CVrxPRibbonCategory& category);
 

@@ -18,10 +18,23 @@
 #include "ribbon/CVrxPRibbonCustomizePage.h"
 #include "ribbon/CVrxPRibbonKeysDialog.h"
 #include "ribbon/VrxPRibbonResources.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenu.h"
+#include "app/CRecentFileList.h"
+#include "app/CWinApp.h"
+#include "gdi/CBitmap.h"
+#include "gdi/CClientDC.h"
+#include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
+#include "ribbon/mainpanel/CVrxPRibbonMainPanel.h"
+#include "ribbon/mainpanel/CVrxPRibbonRecentFilesList.h"
+#include "ribbon/pickers/CVrxPRibbonColorButton.h"
+#include "ribbon/pickers/CVrxPRibbonPaletteButton.h"
+#include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace
@@ -254,6 +267,199 @@ TEST_P(RibbonView, QuickAccessToolbarAnotherCategoryAndTheMinimisedRibbon)
     EXPECT_TRUE(ribbon.Insert().GetRect().IsRectEmpty());
     EXPECT_EQ(CVrxPRibbonBar::tabRowHeight + toolbar.GetElementRect().Height(), rectClient.Height());
     EXPECT_FALSE(toolbar.GetElement(0)->GetElementRect().IsRectEmpty());
+}
+
+// The ribbon's popups opened by clicks: a collapsed panel's, then, with the
+// ribbon minimised, another category's below its tab.
+TEST_P(RibbonView, ACollapsedPanelsPopupAndTheMinimisedRibbonsPopup)
+{
+    CVrxPRibbonBar& bar = ribbon.Bar();
+    const POINT corner = {::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2};
+    int nWidth = ribbon.FullWidth();
+    while (nWidth > 100 && !AnyCollapsed(ribbon.Home()))
+    {
+        nWidth -= 10;
+        ribbon.SetClientWidth(nWidth);
+    }
+    CVrxPRibbonPanel* pCollapsed = nullptr;
+    for (int i = 0; i < ribbon.Home().GetPanelCount() && pCollapsed == nullptr; ++i)
+    {
+        if (ribbon.Home().GetPanel(i)->IsShownAsButton())
+        {
+            pCollapsed = ribbon.Home().GetPanel(i);
+        }
+    }
+    ASSERT_NE(nullptr, pCollapsed);
+    CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
+    CPoint point = button.GetElementRect().CenterPoint();
+    bar.ClientToScreen(&point);
+    windriver::send_mouse(0, point);
+    LetTheDesktopCatchUp();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(windriver::wait_until([&] { LetTheDesktopCatchUp(); return button.PopupOpenFlag() != FALSE; }));
+    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
+    LetTheDesktopCatchUp();
+    windriver::save_screen(PictureName(GetParam(), "panel_popup"));
+    CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(button.GetPopupMenu());
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanel* pShown = pPopup->PanelMenuBar().GetPanel();
+    ASSERT_EQ(pCollapsed->GetCount(), pShown->GetCount());
+    for (int i = 0; i < pShown->GetCount(); ++i)
+    {
+        EXPECT_FALSE(pShown->GetElement(i)->GetElementRect().IsRectEmpty()) << i;
+    }
+    button.ClosePopup();
+    LetTheDesktopCatchUp();
+
+    ribbon.SetClientWidth(ribbon.FullWidth());
+    ribbon.Home().SetRibbonExpanded(FALSE);
+    bar.RelayoutAfterChange();
+    LetTheDesktopCatchUp();
+    CVrxPRibbonCategoryTabElement& tab = ribbon.Insert().GetTab();
+    point = tab.GetElementRect().CenterPoint();
+    bar.ClientToScreen(&point);
+    windriver::send_mouse(0, point);
+    LetTheDesktopCatchUp();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(windriver::wait_until([&] { LetTheDesktopCatchUp(); return tab.PopupOpenFlag() != FALSE; }));
+    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
+    LetTheDesktopCatchUp();
+    windriver::save_screen(PictureName(GetParam(), "minimised_popup"));
+    EXPECT_TRUE(bar.IsMinimised());
+    pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(tab.GetPopupMenu());
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonCategory* pShownCategory = pPopup->PanelMenuBar().GetCategory();
+    ASSERT_NE(nullptr, pShownCategory);
+    EXPECT_FALSE(pShownCategory->GetPanel(0)->GetRect().IsRectEmpty());
+    tab.ClosePopup();
+    LetTheDesktopCatchUp();
+}
+
+// A strip of nCount square images of nSize pixels, each of its own colour.
+void FillStrip(CVrxPToolbarImageList& list, int nSize, int nCount)
+{
+    list.SetImageSize(CSize(nSize, nSize));
+    CClientDC screen(static_cast<HWND>(nullptr));
+    CBitmap strip;
+    strip.CreateCompatibleBitmap(&screen, nSize * nCount, nSize);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap* pOld = dc.SelectObject(&strip);
+    for (int i = 0; i < nCount; ++i)
+    {
+        dc.FillSolidRect(CRect(i * nSize, 0, (i + 1) * nSize, nSize), RGB(20 * i % 256, 90, 220 - 15 * i % 200));
+        dc.FillSolidRect(CRect(i * nSize + 4, 4, (i + 1) * nSize - 4, nSize - 4), RGB(250, 250, 240));
+    }
+    dc.SelectObject(pOld);
+    list.AppendImage(static_cast<HBITMAP>(strip.GetSafeHandle()));
+}
+
+// Clicks the centre of a client rectangle of wnd and waits for done.
+BOOL ClickAndWait(CWnd& wnd, const CRect& rect, const std::function<bool()>& done)
+{
+    CPoint point = rect.CenterPoint();
+    wnd.ClientToScreen(&point);
+    windriver::send_mouse(0, point);
+    LetTheDesktopCatchUp();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    return windriver::wait_until([&] { LetTheDesktopCatchUp(); return done(); });
+}
+
+// A gallery's drop-down, the colour picker of a colour button, and the
+// main panel with four recent files.
+TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
+{
+    const POINT corner = {::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2};
+    CVrxPRibbonPanel* pPanel = ribbon.Home().AddPanel(new CVrxPRibbonPanel(_T("Styles")));
+    CVrxPRibbonPaletteButton* pPalette = new CVrxPRibbonPaletteButton(0x9101, _T("Styles"), 0, 0);
+    FillStrip(pPalette->GetImages(), 20, 40);
+    pPalette->AddGroup(_T("Plain"), 0);
+    pPalette->AddGroup(_T("Framed"), 20);
+    pPalette->AppendSubElement(new CVrxPRibbonButton(0x9102, _T("Clear Style"), 1, -1));
+    pPanel->AppendElement(pPalette);
+    CVrxPRibbonColorButton* pColour = new CVrxPRibbonColorButton(0x9103, _T("Colour"), 2, -1, RGB(200, 40, 40));
+    pColour->EnableAutomaticButton(_T("Automatic"));
+    pColour->EnableOtherButton(_T("More Colours..."));
+    pPanel->AppendElement(pColour);
+    ribbon.SetClientWidth(ribbon.FullWidth());
+    LetTheDesktopCatchUp();
+
+    CVrxPRibbonPaletteIcon* pMenuIcon = nullptr;
+    for (int i = 0; i < pPalette->GetIconCount(); ++i)
+    {
+        CVrxPRibbonPaletteIcon* pIcon = dynamic_cast<CVrxPRibbonPaletteIcon*>(pPalette->GetIcon(i));
+        if (pIcon != nullptr && pIcon->IsMenuIcon())
+        {
+            pMenuIcon = pIcon;
+        }
+    }
+    ASSERT_NE(nullptr, pMenuIcon);
+    ASSERT_FALSE(pMenuIcon->GetElementRect().IsRectEmpty());
+    ASSERT_TRUE(ClickAndWait(ribbon.Bar(), pMenuIcon->GetElementRect(), [&] { return pMenuIcon->PopupOpenFlag() != FALSE; }));
+    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
+    LetTheDesktopCatchUp();
+    windriver::save_screen(PictureName(GetParam(), "palette_popup"));
+    pMenuIcon->ClosePopup();
+    LetTheDesktopCatchUp();
+
+    ASSERT_FALSE(pColour->GetMenuPartRect().IsRectEmpty());
+    ASSERT_TRUE(ClickAndWait(ribbon.Bar(), pColour->GetMenuPartRect(), [&] { return pColour->PopupOpenFlag() != FALSE; }));
+    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
+    LetTheDesktopCatchUp();
+    windriver::save_screen(PictureName(GetParam(), "colour_popup"));
+    pColour->ClosePopup();
+    LetTheDesktopCatchUp();
+
+    std::unique_ptr<CWinApp> pOwnApp;
+    CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr)
+    {
+        pOwnApp = std::make_unique<CWinApp>("korvo vrx ribbon view");
+        pApp = pOwnApp.get();
+    }
+    CRecentFileList files(4);
+    for (LPCTSTR lpszPath : {_T("C:\\plans\\delta.txt"), _T("C:\\plans\\gamma.txt"), _T("C:\\plans\\beta.txt"),
+                             _T("C:\\plans\\alpha.txt")})
+    {
+        files.Add(lpszPath);
+    }
+    pApp->m_pRecentFileList = &files;
+    CVrxPRibbonCategory* pMain = new CVrxPRibbonCategory;
+    ribbon.Bar().SetMainCategory(pMain);
+    pMain->GetImages(FALSE).SetImageSize(CSize(16, 16));
+    FillStrip(pMain->GetImages(TRUE), 32, 6);
+    CVrxPRibbonMainPanel* pMainPanel = static_cast<CVrxPRibbonMainPanel*>(pMain->AddPanel(new CVrxPRibbonMainPanel));
+    int nImage = 0;
+    for (LPCTSTR lpszItem : {_T("&New"), _T("&Open..."), _T("&Save"), _T("Save &As..."), _T("&Print...")})
+    {
+        pMainPanel->AppendElement(new CVrxPRibbonButton(0x9110 + nImage, lpszItem, -1, nImage));
+        ++nImage;
+    }
+    pMainPanel->AddRecentFilesList(new CVrxPRibbonRecentFilesList(_T("Recent Documents")));
+    pMainPanel->AddBottomElement(new CVrxPRibbonButton(0x9120, _T("Options"), -1, -1));
+    pMainPanel->AddBottomElement(new CVrxPRibbonButton(0x9121, _T("Exit"), -1, -1));
+    CVrxPRibbonMainButton* pMainButton = new CVrxPRibbonMainButton(pMainPanel);
+    ribbon.Bar().SetMainButton(pMainButton);
+    ribbon.SetClientWidth(ribbon.FullWidth());
+    LetTheDesktopCatchUp();
+    ASSERT_TRUE(ClickAndWait(ribbon.Bar(), pMainButton->GetElementRect(),
+                             [&] { return pMainButton->PopupOpenFlag() != FALSE; }));
+    CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(pMainButton->GetPopupMenu());
+    ASSERT_NE(nullptr, pPopup);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
+    LetTheDesktopCatchUp();
+    windriver::save_screen(PictureName(GetParam(), "main_panel"));
+    CVrxPRibbonMainPanel* pShown = dynamic_cast<CVrxPRibbonMainPanel*>(pPopup->PanelMenuBar().GetPanel());
+    ASSERT_NE(nullptr, pShown);
+    ASSERT_NE(nullptr, pShown->GetRecentFilesList());
+    EXPECT_EQ(5, pShown->GetRecentFilesList()->GetCount());
+    pPopup->CloseChain();
+    windriver::wait_until([hPopup] { LetTheDesktopCatchUp(); return !::IsWindow(hPopup); });
+    pApp->m_pRecentFileList = nullptr;
 }
 
 // An edit with its spin in a panel of its own, then the customise sheet and

@@ -1,0 +1,223 @@
+// The palette button: its grid scrolls by rows and stops at the last one,
+// a pick outside the shown rows scrolls it in, a pick in its drop-down
+// sends the selection command once (then the palette's own command again),
+// and the drop-down's icons scroll by wheel notches and pages.
+
+#include "RibbonTestFixtures.h"
+
+#include "foundation/CVrxPMenuGlyphs.h"
+#include "ribbon/pickers/CVrxPRibbonPaletteButton.h"
+#include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenu.h"
+
+#include "MouseInput.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr UINT paletteId = 950;
+constexpr UINT selectionId = 951;
+constexpr int imageSize = 20;
+
+CVrxPRibbonPaletteIcon* NavigationIcon(CVrxPRibbonPaletteButton& palette, int nIndex)
+{
+    for (int i = 0; i < palette.GetIconCount(); ++i)
+    {
+        CVrxPRibbonPaletteIcon* pIcon = dynamic_cast<CVrxPRibbonPaletteIcon*>(palette.GetIcon(i));
+        if (pIcon != nullptr && pIcon->GetIndex() == nIndex)
+        {
+            return pIcon;
+        }
+    }
+    return nullptr;
+}
+
+// Ten images in a grid of 4 columns and 2 rows.
+class RibbonPaletteGridTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AppendStrip(palette.GetImages(), imageSize, 10);
+        const int nWidth = 4 * imageSize + CVrxPMenuGlyphs::GetImageSize().cx + 12;
+        palette.SetElementRect(CRect(0, 0, nWidth, 2 * imageSize + 5));
+        palette.EnsureTexts(&dc);
+    }
+
+    FixedFontDC dc;
+    CVrxPRibbonPaletteButton palette{paletteId, _T("Styles")};
+};
+
+TEST_F(RibbonPaletteGridTest, ScrollingDownStopsAtTheLastFirstRowAndDisablesTheScrollDownIcon)
+{
+    EXPECT_EQ(4, palette.GetColumns());
+    EXPECT_EQ(2, palette.GetRows());
+    EXPECT_EQ(1, palette.GetLastFirstRow());
+    CVrxPRibbonPaletteIcon* pUp = NavigationIcon(palette, CVrxPRibbonPaletteIcon::scrollUpIndex);
+    CVrxPRibbonPaletteIcon* pDown = NavigationIcon(palette, CVrxPRibbonPaletteIcon::scrollDownIndex);
+    ASSERT_NE(nullptr, pUp);
+    ASSERT_NE(nullptr, pDown);
+    EXPECT_TRUE(pUp->DisabledFlag());
+    EXPECT_FALSE(pDown->DisabledFlag());
+    // Rows 0 and 1 show: images 0 to 7.
+    EXPECT_FALSE(palette.ImageIcon(7)->GetElementRect().IsRectEmpty());
+    EXPECT_TRUE(palette.ImageIcon(8)->GetElementRect().IsRectEmpty());
+
+    EXPECT_TRUE(pDown->ExtraQueryB());
+    EXPECT_EQ(1, palette.GetFirstRow());
+    EXPECT_TRUE(pDown->DisabledFlag());
+    EXPECT_FALSE(pUp->DisabledFlag());
+    EXPECT_FALSE(pDown->ExtraQueryB());
+    palette.OnIconClicked(pDown);
+    EXPECT_EQ(1, palette.GetFirstRow());
+    EXPECT_TRUE(palette.ImageIcon(0)->GetElementRect().IsRectEmpty());
+    EXPECT_FALSE(palette.ImageIcon(9)->GetElementRect().IsRectEmpty());
+    EXPECT_EQ(palette.ImageIcon(4)->GetElementRect().top, palette.ImageIcon(0 + 8)->GetElementRect().top -
+                                                              palette.GetCellSize().cy);
+}
+
+TEST_F(RibbonPaletteGridTest, PickingAnImageOutOfViewScrollsItInAndKeepsTheSelection)
+{
+    struct Case
+    {
+        int nImage;
+        int nFirstRow;
+    };
+    // A shown image leaves the rows where they are.
+    for (const Case& c : {Case{9, 1}, Case{0, 0}, Case{5, 0}})
+    {
+        SCOPED_TRACE(c.nImage);
+        palette.OnIconClicked(palette.ImageIcon(c.nImage));
+        EXPECT_EQ(c.nImage, palette.GetSelectedIndex());
+        EXPECT_EQ(c.nFirstRow, palette.GetFirstRow());
+        EXPECT_FALSE(palette.ImageIcon(c.nImage)->GetElementRect().IsRectEmpty());
+        for (int i = 0; i < 10; ++i)
+        {
+            EXPECT_EQ(i == c.nImage, palette.ImageIcon(i)->CheckedFlag() != FALSE) << i;
+        }
+        EXPECT_EQ(c.nImage, CVrxPRibbonPaletteButton::StoredSelection(paletteId));
+    }
+}
+
+class RibbonPaletteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CVrxPRibbonCategory* pCategory = host.AddCategory(_T("Home"));
+        CVrxPRibbonPanel* pPanel = pCategory->AddPanel(new CVrxPRibbonPanel(_T("Styles")));
+        pPalette = new CVrxPRibbonPaletteButton(paletteId, _T("Styles"), 0, 0);
+        pPalette->SetSelectionCommandId(selectionId);
+        pPanel->AppendElement(pPalette);
+        host.window.SetForegroundWindow();
+    }
+    void TearDown() override
+    {
+        if (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup())
+        {
+            pPopup->CloseChain();
+        }
+        LetTheInputArrive();
+    }
+    void ClickAt(CPoint point, CWnd& wnd)
+    {
+        wnd.ClientToScreen(&point);
+        windriver::send_mouse(0, point);
+        LetTheInputArrive();
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+        LetTheInputArrive();
+    }
+    // The popup the palette's menu icon opened, once it shows.
+    CVrxPRibbonPanelMenu* OpenDropDown()
+    {
+        CVrxPRibbonPaletteIcon* pMenu = NavigationIcon(*pPalette, CVrxPRibbonPaletteIcon::menuIndex);
+        if (pMenu == nullptr || pMenu->GetElementRect().IsRectEmpty())
+        {
+            return nullptr;
+        }
+        ClickAt(pMenu->GetElementRect().CenterPoint(), host.bar);
+        RunMessagesUntil([pMenu] { return pMenu->PopupOpenFlag() != FALSE; }, 2000);
+        return dynamic_cast<CVrxPRibbonPanelMenu*>(pMenu->GetPopupMenu());
+    }
+    static CVrxPBaseRibbonElement* CopyOfImage(CVrxPRibbonPanel& panel, int nImage)
+    {
+        for (int i = 0; i < panel.GetCount(); ++i)
+        {
+            CVrxPRibbonPaletteIcon* pIcon = dynamic_cast<CVrxPRibbonPaletteIcon*>(panel.GetElement(i));
+            if (pIcon != nullptr && pIcon->GetIndex() == nImage)
+            {
+                return pIcon;
+            }
+        }
+        return nullptr;
+    }
+
+    RibbonHost host;
+    CVrxPRibbonPaletteButton* pPalette = nullptr;
+};
+
+TEST_F(RibbonPaletteTest, APickInTheDropDownSendsTheSelectionCommandOnceThenThePalettesOwn)
+{
+    AppendStrip(pPalette->GetImages(), imageSize, 10);
+    host.Layout();
+    CVrxPRibbonPanelMenu* pPopup = OpenDropDown();
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanel* pShown = pPopup->PanelMenuBar().GetPanel();
+    ASSERT_EQ(pPalette, pShown->GetPaletteOwner());
+    CVrxPBaseRibbonElement* pCopy = CopyOfImage(*pShown, 3);
+    ASSERT_NE(nullptr, pCopy);
+    ASSERT_FALSE(pCopy->GetElementRect().IsRectEmpty());
+
+    ClickAt(pCopy->GetElementRect().CenterPoint(), pPopup->PanelMenuBar());
+    EXPECT_TRUE(RunMessagesUntil([this] { return !host.window.commands.empty(); }, 2000));
+    LetTheInputArrive();
+    EXPECT_EQ(std::vector<UINT>({selectionId}), host.window.commands);
+    EXPECT_EQ(3, pPalette->GetSelectedIndex());
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+
+    pPalette->FireCommand(FALSE);
+    EXPECT_EQ(std::vector<UINT>({selectionId, paletteId}), host.window.commands);
+}
+
+TEST_F(RibbonPaletteTest, TheDropDownsIconsScrollByWholeWheelNotchesAndStopAtTheLastPage)
+{
+    AppendStrip(pPalette->GetImages(), imageSize, 200);
+    host.Layout();
+    CVrxPRibbonPanelMenu* pPopup = OpenDropDown();
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanel* pShown = pPopup->PanelMenuBar().GetPanel();
+    const int nLine = pPalette->ScrollStep();
+    CVrxPBaseRibbonElement* pFirst = CopyOfImage(*pShown, 0);
+    ASSERT_NE(nullptr, pFirst);
+    const int nTop = pFirst->GetElementRect().top;
+    struct Step
+    {
+        short zDelta;
+        int nPosition;
+    };
+    for (const Step& step : {Step{119, 0}, Step{-240, 2 * nLine}, Step{-119, 2 * nLine}, Step{120, nLine},
+                             Step{360, 0}})
+    {
+        SCOPED_TRACE(step.zDelta);
+        pPopup->ScrollByWheel(step.zDelta);
+        EXPECT_EQ(step.nPosition, pShown->GetPaletteScrollPosition());
+        EXPECT_EQ(nTop - step.nPosition, pFirst->GetElementRect().top);
+    }
+
+    CScrollBar* pScrollBar = pShown->GetPaletteScrollBar();
+    ASSERT_NE(nullptr, pScrollBar);
+    SCROLLINFO info = {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(pScrollBar->GetScrollInfo(&info, SIF_ALL));
+    ASSERT_GT(info.nMax - static_cast<int>(info.nPage), 0);
+    for (int i = 0; i < 100; ++i)
+    {
+        pPopup->PanelMenuBar().SendMessage(WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0),
+                                           reinterpret_cast<LPARAM>(pScrollBar->GetSafeHwnd()));
+    }
+    EXPECT_EQ(info.nMax - static_cast<int>(info.nPage), pShown->GetPaletteScrollPosition());
+}
+} // namespace

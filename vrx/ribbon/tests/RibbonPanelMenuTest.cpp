@@ -1,0 +1,294 @@
+// The ribbon's popups under real input: a collapsed panel opens in a popup
+// whose copies fire their sources' commands once, a button's sub-elements
+// open as a list, the minimised ribbon shows a category in a popup, and the
+// popup outlives the click that closes it until the handler has returned.
+
+#include "RibbonTestFixtures.h"
+
+#include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenu.h"
+
+#include "MouseInput.h"
+#include "WindowDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class RibbonPanelMenuTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        pCategory = host.AddCategory(_T("Home"));
+        UINT nID = 600;
+        for (LPCTSTR lpszPanel : {_T("Clipboard"), _T("Font"), _T("Paragraph")})
+        {
+            CVrxPRibbonPanel* pPanel = pCategory->AddPanel(new CVrxPRibbonPanel(lpszPanel));
+            for (int i = 0; i < 3; ++i, ++nID)
+            {
+                CString strLabel;
+                strLabel.Format(_T("Command %u"), nID);
+                pPanel->AppendElement(new CVrxPRibbonButton(nID, strLabel, i, i));
+            }
+        }
+        pList = new CVrxPRibbonButton(700, _T("List"), 0, 0);
+        pList->SetSplit(FALSE);
+        pList->AppendSubElement(new CVrxPRibbonButton(701, _T("One"), 1, -1));
+        pList->AppendSubElement(new CVrxPRibbonButton(702, _T("Two"), 2, -1));
+        pCategory->GetPanel(0)->AppendElement(pList);
+        host.window.SetForegroundWindow();
+        Away();
+    }
+    void TearDown() override
+    {
+        if (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup())
+        {
+            pPopup->CloseChain();
+        }
+        LetTheInputArrive();
+    }
+    // The bar as wide as nWidth, laid out.
+    void Narrow(int nWidth)
+    {
+        CRect rect;
+        host.window.GetClientRect(rect);
+        host.bar.SetWindowPos(nullptr, 0, 0, nWidth, rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        host.Layout();
+    }
+    void Away()
+    {
+        CRect rect;
+        host.window.GetWindowRect(rect);
+        windriver::send_mouse(0, CPoint(rect.right + 40, rect.bottom + 40));
+        LetTheInputArrive();
+    }
+    void ClickAt(CPoint point)
+    {
+        windriver::send_mouse(0, point);
+        LetTheInputArrive();
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+        LetTheInputArrive();
+    }
+    CVrxPRibbonPanel* CollapsedPanel() const
+    {
+        for (int i = 0; i < pCategory->GetPanelCount(); ++i)
+        {
+            if (pCategory->GetPanel(i)->IsShownAsButton())
+            {
+                return pCategory->GetPanel(i);
+            }
+        }
+        return nullptr;
+    }
+    // The popup an element opened, once it shows.
+    CVrxPRibbonPanelMenu* WaitForPopup(CVrxPBaseRibbonElement& element)
+    {
+        RunMessagesUntil([&element] { return element.PopupOpenFlag() != FALSE; }, 2000);
+        return dynamic_cast<CVrxPRibbonPanelMenu*>(element.GetPopupMenu());
+    }
+    // An element's centre in a popup, on the screen.
+    static CPoint PopupPoint(CVrxPRibbonPanelMenu& popup, const CVrxPBaseRibbonElement& element)
+    {
+        CPoint point = element.GetElementRect().CenterPoint();
+        popup.PanelMenuBar().ClientToScreen(&point);
+        return point;
+    }
+    static CVrxPBaseRibbonElement* CopyOf(CVrxPRibbonPanel& panel, UINT nID)
+    {
+        for (int i = 0; i < panel.GetCount(); ++i)
+        {
+            if (panel.GetElement(i)->CommandId() == nID)
+            {
+                return panel.GetElement(i);
+            }
+        }
+        return nullptr;
+    }
+
+    RibbonHost host;
+    CVrxPRibbonCategory* pCategory = nullptr;
+    CVrxPRibbonButton* pList = nullptr;
+};
+
+TEST_F(RibbonPanelMenuTest, ACollapsedPanelOpensInAPopupAndAClickedCopyFiresItsSourceOnce)
+{
+    Narrow(170);
+    CVrxPRibbonPanel* pCollapsed = CollapsedPanel();
+    ASSERT_NE(nullptr, pCollapsed);
+    CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
+
+    ClickAt(host.ScreenPoint(button));
+    CVrxPRibbonPanelMenu* pPopup = WaitForPopup(button);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanel* pShown = pPopup->PanelMenuBar().GetPanel();
+    ASSERT_NE(nullptr, pShown);
+    ASSERT_NE(pCollapsed, pShown);
+    ASSERT_EQ(pCollapsed->GetCount(), pShown->GetCount());
+    EXPECT_FALSE(pShown->IsShownAsButton());
+    // Every copy stands for its panel's element and shows in the popup.
+    for (int i = 0; i < pShown->GetCount(); ++i)
+    {
+        EXPECT_EQ(pCollapsed->GetElement(i), pShown->GetElement(i)->GetSourceElement());
+        EXPECT_FALSE(pShown->GetElement(i)->GetElementRect().IsRectEmpty());
+    }
+    // The popup hangs from the button's bottom-left corner.
+    CRect rectButton = button.GetElementRect();
+    host.bar.ClientToScreen(&rectButton);
+    CRect rectPopup;
+    pPopup->GetWindowRect(rectPopup);
+    EXPECT_EQ(rectButton.left, rectPopup.left);
+    EXPECT_EQ(rectButton.bottom, rectPopup.top);
+
+    CVrxPBaseRibbonElement* pCopy = pShown->GetElement(1);
+    const UINT nID = pCollapsed->GetElement(1)->CommandId();
+    ClickAt(PopupPoint(*pPopup, *pCopy));
+    EXPECT_TRUE(RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000));
+    EXPECT_EQ(std::vector<UINT>({nID}), host.window.commands);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_FALSE(button.PressedFlag());
+}
+
+TEST_F(RibbonPanelMenuTest, AButtonsSubElementsOpenAsACompactListThatFiresTheChosenOne)
+{
+    host.Layout();
+    ASSERT_FALSE(pList->GetElementRect().IsRectEmpty());
+    ClickAt(host.ScreenPoint(*pList));
+    CVrxPRibbonPanelMenu* pPopup = WaitForPopup(*pList);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanelMenuBar& bar = pPopup->PanelMenuBar();
+    EXPECT_TRUE(bar.IsElementsMode());
+    CVrxPRibbonPanel* pShown = bar.GetPanel();
+    ASSERT_EQ(2, pShown->GetCount());
+    for (int i = 0; i < 2; ++i)
+    {
+        EXPECT_TRUE(pShown->GetElement(i)->IsCompact());
+        EXPECT_EQ(pList->SubElementAt(i), pShown->GetElement(i)->GetSourceElement());
+        // Laid out in the popup, not collapsed into a button.
+        EXPECT_FALSE(pShown->GetElement(i)->GetElementRect().IsRectEmpty());
+    }
+    EXPECT_FALSE(pShown->IsShownAsButton());
+    // The list measures the elements' bounding box and the margins.
+    CRect rectAll(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i)
+    {
+        rectAll.UnionRect(rectAll, pShown->GetElement(i)->GetElementRect());
+    }
+    EXPECT_EQ(CSize(rectAll.Width() + 4, rectAll.Height() + 4), bar.CalcMenuSize());
+
+    ClickAt(PopupPoint(*pPopup, *CopyOf(*pShown, 702)));
+    EXPECT_TRUE(RunMessagesUntil([this] { return pList->PopupOpenFlag() == FALSE; }, 2000));
+    EXPECT_EQ(std::vector<UINT>({702}), host.window.commands);
+}
+
+TEST_F(RibbonPanelMenuTest, TheMinimisedRibbonShowsACategoryInAPopupBelowItsTab)
+{
+    CVrxPRibbonCategory* pInsert = host.AddCategory(_T("Insert"));
+    CVrxPRibbonPanel* pPanel = pInsert->AddPanel(new CVrxPRibbonPanel(_T("Tables")));
+    pPanel->AppendElement(new CVrxPRibbonButton(800, _T("Table"), 0, 0));
+    host.bar.SetMinimised(TRUE);
+    host.Layout();
+    CVrxPRibbonCategoryTabElement& tab = pInsert->GetTab();
+    ASSERT_FALSE(tab.GetElementRect().IsRectEmpty());
+
+    ClickAt(host.ScreenPoint(tab));
+    CVrxPRibbonPanelMenu* pPopup = WaitForPopup(tab);
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(pInsert, host.bar.GetActiveCategory());
+    EXPECT_TRUE(host.bar.IsMinimised());
+    CVrxPRibbonCategory* pShown = pPopup->PanelMenuBar().GetCategory();
+    ASSERT_NE(nullptr, pShown);
+    ASSERT_NE(pInsert, pShown);
+    EXPECT_EQ(&pPopup->PanelMenuBar(), pShown->GetPopupWindow());
+    EXPECT_EQ(&tab, pShown->GetPopupOwnerElement());
+    // Exactly the size asked for: the bar's width less 4, the panel area high.
+    CRect rectClient;
+    host.bar.GetClientRect(rectClient);
+    const CSize size = pPopup->PanelMenuBar().CalcMenuSize();
+    EXPECT_EQ(rectClient.Width() - 4, size.cx);
+    CRect rectBar;
+    pPopup->PanelMenuBar().GetClientRect(rectBar);
+    EXPECT_EQ(size, rectBar.Size());
+    // The original's panels stay empty; the copy's are laid out.
+    EXPECT_TRUE(pPanel->GetElement(0)->GetElementRect().IsRectEmpty());
+    CVrxPBaseRibbonElement* pCopy = pShown->GetPanel(0)->GetElement(0);
+    ASSERT_FALSE(pCopy->GetElementRect().IsRectEmpty());
+
+    ClickAt(PopupPoint(*pPopup, *pCopy));
+    EXPECT_TRUE(RunMessagesUntil([&tab] { return tab.PopupOpenFlag() == FALSE; }, 2000));
+    EXPECT_EQ(std::vector<UINT>({800}), host.window.commands);
+}
+
+TEST_F(RibbonPanelMenuTest, TheClickedElementsPopupClosesOnlyAfterTheClickHasBeenHandled)
+{
+    host.Layout();
+    ClickAt(host.ScreenPoint(*pList));
+    CVrxPRibbonPanelMenu* pPopup = WaitForPopup(*pList);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanelMenuBar& bar = pPopup->PanelMenuBar();
+    HWND hBar = bar.GetSafeHwnd();
+    CVrxPBaseRibbonElement* pCopy = bar.GetPanel()->GetElement(0);
+
+    // The release that clicked still walks the bar and its panel after this.
+    bar.OnElementClicked(pCopy);
+    EXPECT_TRUE(::IsWindow(hBar));
+    EXPECT_EQ(pCopy, bar.GetPanel()->GetElement(0));
+    EXPECT_FALSE(pCopy->PressedFlag());
+    EXPECT_FALSE(pCopy->HighlightedFlag());
+
+    EXPECT_TRUE(RunMessagesUntil([hBar] { return !::IsWindow(hBar); }, 2000));
+    EXPECT_EQ(std::vector<UINT>({701}), host.window.commands);
+    EXPECT_FALSE(pList->PopupOpenFlag());
+}
+
+TEST_F(RibbonPanelMenuTest, KeysInAPopupMoveThroughItsElementsAndReturnFiresTheHighlightedOne)
+{
+    Narrow(170);
+    CVrxPRibbonPanel* pCollapsed = CollapsedPanel();
+    ASSERT_NE(nullptr, pCollapsed);
+    CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
+    ClickAt(host.ScreenPoint(button));
+    CVrxPRibbonPanelMenu* pPopup = WaitForPopup(button);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanel* pShown = pPopup->PanelMenuBar().GetPanel();
+    Away();
+    auto press = [](BYTE key) {
+        ::keybd_event(key, 0, 0, 0);
+        ::keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
+        LetTheInputArrive();
+    };
+    // Down from nothing takes the first element.
+    press(VK_DOWN);
+    EXPECT_EQ(pShown->GetElement(0), pShown->GetHighlighted());
+    // The large buttons stand side by side.
+    press(VK_RIGHT);
+    CVrxPBaseRibbonElement* pSecond = pShown->GetHighlighted();
+    ASSERT_NE(nullptr, pSecond);
+    EXPECT_EQ(pShown->GetElement(1), pSecond);
+    EXPECT_TRUE(pSecond->FocusedFlag());
+    EXPECT_TRUE(host.window.commands.empty());
+
+    press(VK_RETURN);
+    EXPECT_TRUE(RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000));
+    LetTheInputArrive();
+    EXPECT_EQ(std::vector<UINT>({pSecond->GetSourceElement()->CommandId()}), host.window.commands);
+}
+
+TEST_F(RibbonPanelMenuTest, AnElementListWithNothingInItMeasuresTenByTen)
+{
+    CVrxPRibbonElementArray none;
+    CVrxPRibbonPanelMenuBar bar(&host.bar, none);
+    EXPECT_EQ(CSize(10, 10), bar.CalcMenuSize());
+}
+
+TEST_F(RibbonPanelMenuTest, ACategoryPopupMeasuresExactlyWhatItWasMadeWith)
+{
+    for (CSize size : {CSize(300, 90), CSize(1, 1), CSize(640, 200)})
+    {
+        CVrxPRibbonPanelMenuBar bar(pCategory, size.cx, size.cy);
+        EXPECT_EQ(size, bar.CalcMenuSize());
+        EXPECT_EQ(pCategory->GetPanelCount(), bar.GetCategory()->GetPanelCount());
+    }
+}
+} // namespace
