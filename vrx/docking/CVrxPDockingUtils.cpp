@@ -10,6 +10,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "frames/CFrameWnd.h"
@@ -236,4 +237,30 @@ HICON CVrxPDockingUtils::GetSmallWindowIcon(CWnd* pWnd)
     if (HICON hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICONSM)))
         return hIcon;
     return reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICON));
+}
+
+BOOL CVrxPDockingUtils::FindContainerTarget(CVrxPBarContainerManager* pManager, CPoint point,
+                                            CVrxPDockingControlBar*& pBar, DWORD& dwSide, BOOL& bInTabArea,
+                                            BOOL& bOnCaption)
+{
+    pBar = nullptr;
+    bInTabArea = FALSE;
+    bOnCaption = FALSE;
+    if (pManager == nullptr)
+        return FALSE;
+    if (pManager->HitTestFrameCaption(point, pBar))
+    {
+        bOnCaption = TRUE;
+        return TRUE;
+    }
+    pBar = pManager->PaneFromPoint(point, dockSensitivity, TRUE, bInTabArea, bOnCaption);
+    if (pBar == nullptr || bInTabArea || bOnCaption)
+        return TRUE;
+    // The caption and tab areas answered above: the bands need not reach
+    // into them.
+    CRect rectPane;
+    pBar->GetWindowRect(&rectPane);
+    if (!HitTestDockSide(point, rectPane, dockSensitivity, FALSE, dwSide, CBRS_ALIGN_ANY))
+        pBar = nullptr;
+    return TRUE;
 }

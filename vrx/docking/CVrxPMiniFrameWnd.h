@@ -352,4 +352,9 @@ private:
     CRect m_rectOutline;
     CVrxPDragTracker m_tracker;
     CToolTipCtrl* m_pToolTip = nullptr;
+
+public:
+    // The node holding pOther becomes pBar's remembered place; a frame of
+    // one pane keeps no tree to remember.
+    virtual void RememberContainerOf(CVrxPDockingControlBar* /*pBar*/, CVrxPDockingControlBar* /*pOther*/) {}
 };

@@ -323,7 +323,13 @@ BOOL CVrxPSlider::InsertPaneBeside(CVrxPDockingControlBar* pBar, CVrxPDockingCon
 
 CVrxPDockingControlBar* CVrxPSlider::AddPaneToRecentPlace(CVrxPDockingControlBar* pBar)
 {
-    CVrxPBarContainer* pNode = pBar != nullptr ? pBar->GetDockHistory().dockedEntry.GetContainer() : nullptr;
+    if (pBar == nullptr)
+        return nullptr;
+    // A pane that left a tab group remembers the node that held the group.
+    const CVrxPDockHistory& history = pBar->GetDockHistory();
+    CVrxPBarContainer* pNode = history.GetContainer(TRUE);
+    if (pNode == nullptr)
+        pNode = history.GetTabbedContainer(TRUE);
     if (m_pContainerManager == nullptr || pNode == nullptr)
         return nullptr;
     CVrxPDockingControlBar* pPlaced = m_pContainerManager->AddPaneToRecentPlace(pBar, pNode);
@@ -331,6 +337,27 @@ CVrxPDockingControlBar* CVrxPSlider::AddPaneToRecentPlace(CVrxPDockingControlBar
         pBar->SetDefaultSlider(this);
     CheckVisibility();
     return pPlaced;
+}
+
+CVrxPDockingControlBar* CVrxPSlider::FindTabbedPaneByTabId(int nId) const
+{
+    CVrxPBarContainer* pRoot = m_pContainerManager != nullptr ? m_pContainerManager->GetRootContainer() : nullptr;
+    return pRoot != nullptr ? pRoot->FindTabbedPaneByTabId(nId) : nullptr;
+}
+
+void CVrxPSlider::StoreRecentContainer(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pOther)
+{
+    BOOL bFirst = FALSE;
+    CVrxPBarContainer* pNode = m_pContainerManager != nullptr ? m_pContainerManager->FindContainer(pOther, bFirst)
+                                                              : nullptr;
+    if (pNode != nullptr && pBar != nullptr)
+        pBar->GetDockHistory().StoreState(pNode, pOther);
+}
+
+void CVrxPSlider::StoreRecentContainerOf(CVrxPDockingControlBar* pBar)
+{
+    if (m_pContainerManager != nullptr)
+        m_pContainerManager->StoreRecentContainerOf(pBar);
 }
 
 BOOL CVrxPSlider::RemovePane(CVrxPDockingControlBar* pBar)

@@ -82,6 +82,14 @@ public:
 
     CVrxPDockingControlBar* GetFirstPane() const;
     CVrxPBarContainer* FindContainer(CVrxPDockingControlBar* pBar, BOOL& bIsFirst) const;
+    // The tab group a record gave the tab of control id nId; null without.
+    CVrxPDockingControlBar* FindTabbedPaneByTabId(int nId) const;
+    // The node holding pOther becomes pBar's remembered place, reached
+    // through pOther (the tab group pBar is a tab of); nothing when no node
+    // holds pOther.
+    void StoreRecentContainer(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pOther);
+    // The node holding the pane becomes its remembered place.
+    void StoreRecentContainerOf(CVrxPDockingControlBar* pBar);
     void CollectPanes(std::vector<CVrxPDockingControlBar*>& panes) const;
     // Screen coordinates; empty without a manager.
     void GetRootRect(CRect& rect) const;

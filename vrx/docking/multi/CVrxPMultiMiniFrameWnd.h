@@ -149,4 +149,7 @@ private:
     std::vector<CVrxPDockingControlBar*> m_laidOut;
     // The pane that held the focus when the frame last looked.
     HWND m_hLastActivePane = NULL;
+
+public:
+    void RememberContainerOf(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pOther) override;
 };

@@ -196,7 +196,8 @@ private:
         if (docked.size() <= 1)
             return "leave (last pane stays)";
         TestPane* pane = AnyDocked();
-        EXPECT_TRUE(pane->GetDockHistory().dockedEntry.Store(pane));
+        site.defaultSlider->StoreRecentContainerOf(pane);
+        EXPECT_NE(nullptr, pane->GetDockHistory().GetContainer(TRUE));
         awayPanes.push_back(pane);
         EXPECT_TRUE(site.defaultSlider->RemovePane(pane));
         pane->ShowWindow(SW_HIDE);
