@@ -373,4 +373,8 @@ public:
     // the group, to come back into it: the floating frame records it, or
     // the group's default slider.
     void RememberTabbedBarContainer();
+    // Another docking pane may dock beside this one while it lies in a
+    // container tree: docked at a frame side, or in a floating frame of
+    // several panes.
+    BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override;
 };

@@ -160,10 +160,9 @@ CWnd* DraggedBarOf(CWnd* pWnd)
 
 BOOL CVrxPDockingUtils::CanJoinTabs(CWnd* pWnd)
 {
-    // A frame of several panes joins as a whole: each of its panes must.
-    if (const CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pWnd))
-        return pMulti->GetContainerManager().CanAllPanesBeTabbed();
-    const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(DraggedBarOf(pWnd));
+    if (const CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pWnd))
+        return pMiniFrame->HostedBarCanJoinTabs();
+    const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(pWnd);
     return pBar != nullptr && pBar->CanBeTabbed();
 }
 
@@ -263,4 +262,50 @@ BOOL CVrxPDockingUtils::FindContainerTarget(CVrxPBarContainerManager* pManager, 
     if (!HitTestDockSide(point, rectPane, dockSensitivity, FALSE, dwSide, CBRS_ALIGN_ANY))
         pBar = nullptr;
     return TRUE;
+}
+
+void CVrxPDockingUtils::CalcExpectedContainerRect(CVrxPBarContainerManager* pManager, CWnd* pDragged, CPoint point,
+                                                  CRect& rect, BOOL& bDrawAsTab, CVrxPDockingControlBar*& pTarget)
+{
+    bDrawAsTab = FALSE;
+    rect.SetRectEmpty();
+    pTarget = nullptr;
+    if (::GetKeyState(VK_CONTROL) < 0)
+        return;
+    DWORD dwSide = CBRS_ALIGN_LEFT;
+    BOOL bInTabArea = FALSE;
+    BOOL bOnCaption = FALSE;
+    if (!FindContainerTarget(pManager, point, pTarget, dwSide, bInTabArea, bOnCaption) || pTarget == nullptr)
+        return;
+    const CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(DraggedBarOf(pDragged));
+    if (pBar != nullptr)
+    {
+        const BOOL bAgrees = pTarget->IsFloating() ? pTarget->GetAllowedDocking() == pBar->GetAllowedDocking()
+                                                   : (pTarget->GetAlignment() & pBar->GetAllowedDocking()) != 0;
+        if (!bAgrees)
+            return;
+    }
+    if (bInTabArea || bOnCaption)
+    {
+        bDrawAsTab = pTarget->CanBeTabbed() && CanJoinTabs(pDragged) && pBar != nullptr &&
+                     pTarget->GetAllowedDocking() == pBar->GetAllowedDocking();
+        return;
+    }
+    if (pTarget->IsFloating() && !CanFloatMulti(pDragged))
+        return;
+    if (pBar != nullptr && !pTarget->CanAcceptBar(pBar))
+        return;
+    const CVrxPMiniFrameWnd* pDraggedFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pDragged);
+    if (pDragged == pTarget || (pDraggedFrame != nullptr && pTarget->FindMiniFrameParent() == pDraggedFrame))
+        return;
+    if (pBar == nullptr || (pBar->GetAllowedDocking() & dwSide) == 0)
+        return;
+    CRect rectTarget;
+    pTarget->GetWindowRect(&rectTarget);
+    CRect rectDragged;
+    pDragged->GetWindowRect(&rectDragged);
+    CRect rectSlider;
+    DWORD dwSliderStyle = 0;
+    pManager->CalcSplitRects(rectTarget, rectDragged, rectSlider, dwSliderStyle, dwSide, pBar->GetMinimumSize());
+    rect = rectDragged;
 }

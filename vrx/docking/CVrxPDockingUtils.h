@@ -35,6 +35,13 @@ public:
     // (dwSide) the point lies; null otherwise. FALSE only without a manager.
     static BOOL FindContainerTarget(CVrxPBarContainerManager* pManager, CPoint point, CVrxPDockingControlBar*& pBar,
                                     DWORD& dwSide, BOOL& bInTabArea, BOOL& bOnCaption);
+    // Where pDragged (a bar, or a floating frame by its bar) would go in the
+    // manager's tree if dropped at the point: beside pTarget, in rect
+    // (screen), or as its tab (bDrawAsTab, rect empty). Nothing (rect empty,
+    // bDrawAsTab FALSE) while Ctrl is down, where no pane takes the drop, or
+    // where the bars' docking sides or floating kinds do not agree.
+    static void CalcExpectedContainerRect(CVrxPBarContainerManager* pManager, CWnd* pDragged, CPoint point,
+                                          CRect& rect, BOOL& bDrawAsTab, CVrxPDockingControlBar*& pTarget);
     // Moves rect so that it keeps the margins inside the work area of the
     // monitor nearest its top-left corner (or the cursor when useCursor).
     static void KeepRectOnScreen(CRect& rect, const CRect* pMargins);

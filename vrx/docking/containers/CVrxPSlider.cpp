@@ -339,6 +339,16 @@ CVrxPDockingControlBar* CVrxPSlider::AddPaneToRecentPlace(CVrxPDockingControlBar
     return pPlaced;
 }
 
+void CVrxPSlider::CalcExpectedDockRect(CWnd* pDragged, CPoint point, CRect& rect, BOOL& bDrawAsTab,
+                                       CVrxPDockingControlBar*& pTarget) const
+{
+    rect.SetRectEmpty();
+    bDrawAsTab = FALSE;
+    pTarget = nullptr;
+    if (m_pContainerManager != nullptr)
+        CVrxPDockingUtils::CalcExpectedContainerRect(m_pContainerManager, pDragged, point, rect, bDrawAsTab, pTarget);
+}
+
 CVrxPDockingControlBar* CVrxPSlider::FindTabbedPaneByTabId(int nId) const
 {
     CVrxPBarContainer* pRoot = m_pContainerManager != nullptr ? m_pContainerManager->GetRootContainer() : nullptr;

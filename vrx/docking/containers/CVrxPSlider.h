@@ -66,6 +66,11 @@ public:
     virtual BOOL CheckVisibility();
     virtual void ShowPane(CVrxPDockingControlBar* pBar, BOOL bShow);
     virtual BOOL CanFloatAnyPane() const;
+    // Where pDragged would go among the slider's panes if dropped at the
+    // point (CVrxPDockingUtils::CalcExpectedContainerRect); nothing without
+    // a manager.
+    virtual void CalcExpectedDockRect(CWnd* pDragged, CPoint point, CRect& rect, BOOL& bDrawAsTab,
+                                      CVrxPDockingControlBar*& pTarget) const;
     // A default slider whose manager holds nothing destroys itself.
     virtual void ReleaseIfEmpty();
     virtual BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID,

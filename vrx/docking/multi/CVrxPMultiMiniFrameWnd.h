@@ -152,4 +152,6 @@ private:
 
 public:
     void RememberContainerOf(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pOther) override;
+    // The panes join as a whole: each of them must be able to.
+    BOOL HostedBarCanJoinTabs() const override { return m_manager.CanAllPanesBeTabbed(); }
 };

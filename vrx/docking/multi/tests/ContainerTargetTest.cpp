@@ -4,11 +4,14 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/multi/tests/ThreePaneLayout.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace
 {
@@ -104,5 +107,57 @@ TEST(ContainerTargetTest, TheFrameCaptionStandsForItsOnePaneAndNoManagerFindsNot
     const Target none = FindAt(nullptr, OnFrameCaption(*layout.pFrame));
     EXPECT_FALSE(none.result);
     EXPECT_EQ(nullptr, none.pBar);
+}
+// Find dragged over Tools, docked alone at the left: near Tools' bottom
+// edge it would take the lower part of Tools (at most half of it); on
+// Tools' caption it would become a tab; over Tools' middle, over itself or
+// at a side it may not dock at, nothing.
+TEST(ContainerTargetTest, TheExpectedRectIsTheSplitBesideTheTarget)
+{
+    FloatingThree layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPSlider* pSlider = layout.tools.GetDefaultSlider();
+    ASSERT_NE(nullptr, pSlider);
+    const CRect tools = WindowRect(layout.tools);
+    const CRect toolsClient = ClientOnScreen(layout.tools);
+    const CRect find = WindowRect(layout.find);
+    const int nExtent = std::min(tools.Height() / 2, std::max(find.Height(), int(layout.find.GetMinimumSize().cy)));
+
+    CRect rect;
+    BOOL bDrawAsTab = TRUE;
+    CVrxPDockingControlBar* pTarget = nullptr;
+    pSlider->CalcExpectedDockRect(&layout.find, CPoint(toolsClient.CenterPoint().x, tools.bottom - 4), rect, bDrawAsTab,
+                                  pTarget);
+    EXPECT_EQ(&layout.tools, pTarget);
+    EXPECT_FALSE(bDrawAsTab);
+    EXPECT_EQ(CRect(tools.left, tools.bottom - nExtent, tools.right, tools.bottom), rect);
+
+    pSlider->CalcExpectedDockRect(&layout.find, CPoint(tools.left + 10, (tools.top + toolsClient.top) / 2), rect,
+                                  bDrawAsTab, pTarget);
+    EXPECT_EQ(&layout.tools, pTarget);
+    EXPECT_TRUE(bDrawAsTab);
+    EXPECT_TRUE(rect.IsRectEmpty());
+
+    const struct
+    {
+        const char* name;
+        CWnd* dragged;
+        CPoint point;
+    } nothing[] = {
+        {"middle", &layout.find, toolsClient.CenterPoint()},
+        {"itself", &layout.tools, CPoint(toolsClient.CenterPoint().x, tools.bottom - 4)},
+    };
+    for (const auto& c : nothing)
+    {
+        SCOPED_TRACE(c.name);
+        pSlider->CalcExpectedDockRect(c.dragged, c.point, rect, bDrawAsTab, pTarget);
+        EXPECT_TRUE(rect.IsRectEmpty());
+        EXPECT_FALSE(bDrawAsTab);
+    }
+
+    layout.find.EnableDocking(CBRS_ALIGN_LEFT);
+    pSlider->CalcExpectedDockRect(&layout.find, CPoint(toolsClient.CenterPoint().x, tools.bottom - 4), rect, bDrawAsTab,
+                                  pTarget);
+    EXPECT_TRUE(rect.IsRectEmpty()) << "Find may dock at the left only";
 }
 } // namespace

@@ -14,3 +14,8 @@ void CVrxPDockingControlBar::RememberTabbedBarContainer()
     else if (CVrxPSlider* pSlider = pGroup->GetDefaultSlider())
         pSlider->StoreRecentContainer(this, pGroup);
 }
+
+BOOL CVrxPDockingControlBar::CanAcceptBar(const CVrxPBaseControlBar* pBar) const
+{
+    return dynamic_cast<const CVrxPDockingControlBar*>(pBar) != nullptr && (IsDockedInFrame() || IsInMultiPaneFrame());
+}
