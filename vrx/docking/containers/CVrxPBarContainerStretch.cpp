@@ -23,11 +23,12 @@ LONG& MovedEdge(CRect& rect, BOOL bAlongX, BOOL bAtFarEdge)
 
 // The part of nOffset that leaves nSize no smaller than nMinimum, for an
 // edge whose move by nOffset changes the size by nOffset (far edge) or by
-// -nOffset (near edge).
+// -nOffset (near edge). Growing is never held back, even while the size
+// is still below the minimum.
 int ClampEdgeOffset(int nOffset, int nSize, int nMinimum, BOOL bAtFarEdge)
 {
     const int nChange = bAtFarEdge ? nOffset : -nOffset;
-    if (nSize + nChange >= nMinimum)
+    if (nChange >= 0 || nSize + nChange >= nMinimum)
         return nOffset;
     const int nRoom = std::max(0, nSize - nMinimum);
     return nOffset < 0 ? -nRoom : nRoom;
@@ -74,7 +75,10 @@ void CVrxPBarContainer::StretchPart(int nDelta, CVrxPDockingControlBar* pBar, CV
         CRect rect;
         pBar->GetWindowRect(&rect);
         MovedEdge(rect, bAlongX, bAtFarEdge) += nDelta;
-        pBar->ResizeToRect(rect, FALSE);
+        // The delta was clamped to the minimum sizes already; a pane a
+        // layout squeezed below its minimum must not spring back over its
+        // neighbours.
+        pBar->ResizeToRect(rect, TRUE);
     }
     else if (pChild != nullptr)
         pChild->StretchContainer(nDelta, bAlongX, bAtFarEdge, TRUE, hdwp);
@@ -91,7 +95,9 @@ int CVrxPBarContainer::StretchContainer(int nDelta, BOOL bAlongX, BOOL bAtFarEdg
     if (nDelta == 0)
         return 0;
 
-    const BOOL bAcrossSplit = m_pSlider != nullptr && !m_pSlider->IsDefault() && IsSplitAlongY() != bAlongX;
+    // A node showing one side only is no split: that side takes it all.
+    const BOOL bAcrossSplit = m_pSlider != nullptr && !m_pSlider->IsDefault() &&
+                              (m_pSlider->GetStyle() & WS_VISIBLE) != 0 && IsSplitAlongY() != bAlongX;
     if (bAcrossSplit)
     {
         const int nFirst = ClampPartDelta(nDelta, m_pBarFirst, m_pFirstContainer, bAtFarEdge);
