@@ -298,38 +298,56 @@ TEST_F(PaneDockHistoryTest, CopyHalfFromTakesOneHalfOnly)
     docked.dockedEntry.Forget();
     EXPECT_EQ(1, Manager()->SumRefCounts());
 }
-// A tab torn from a docked group remembers the node holding the group as
-// its tabbed container, with the group's side and share; docked back, it is
-// the group's tab again and nothing holds the node any more.
+// A tab torn from a docked group (floated, or torn off by the group's tab
+// window) remembers the node holding the group as its tabbed container,
+// with the group's side and share; docked back, it is the group's tab again
+// and nothing holds the node any more.
 TEST_F(PaneDockHistoryTest, ATabTornFromADockedGroupComesBackIntoIt)
 {
-    CVrxPDockingControlBar& middle = *panes[1];
-    CVrxPDockingControlBar& bottom = *panes[2];
-    ASSERT_NE(nullptr, middle.JoinIntoTabs(&bottom, TRUE));
-    frame.RecalcLayout();
-    CVrxPBaseTabbedBar* pGroup = bottom.GetTabbedBar();
-    ASSERT_NE(nullptr, pGroup);
-    ASSERT_EQ(pGroup, middle.GetTabbedBar());
-    BOOL bFirst = FALSE;
-    CVrxPBarContainer* pNode = Manager()->FindContainer(pGroup, bFirst);
-    ASSERT_NE(nullptr, pNode);
-    const int nShare = pGroup->GetContainerPercent();
+    const struct
+    {
+        const char* name;
+        std::function<BOOL(CVrxPBaseTabbedBar&, CVrxPDockingControlBar&)> tear;
+    } tears[] = {
+        {"float", [](CVrxPBaseTabbedBar&, CVrxPDockingControlBar& pane) { return pane.FloatPane(); }},
+        {"tear off", [](CVrxPBaseTabbedBar& group, CVrxPDockingControlBar& pane) {
+             return group.DetachTabOf(&pane, FALSE);
+         }},
+    };
+    for (const auto& tear : tears)
+    {
+        SCOPED_TRACE(tear.name);
+        RebuildPanes();
+        CVrxPDockingControlBar& middle = *panes[1];
+        CVrxPDockingControlBar& bottom = *panes[2];
+        ASSERT_NE(nullptr, middle.JoinIntoTabs(&bottom, TRUE));
+        frame.RecalcLayout();
+        CVrxPBaseTabbedBar* pGroup = bottom.GetTabbedBar();
+        ASSERT_NE(nullptr, pGroup);
+        ASSERT_EQ(pGroup, middle.GetTabbedBar());
+        BOOL bFirst = FALSE;
+        CVrxPBarContainer* pNode = Manager()->FindContainer(pGroup, bFirst);
+        ASSERT_NE(nullptr, pNode);
+        const int nShare = pGroup->GetContainerPercent();
 
-    ASSERT_TRUE(middle.FloatPane());
-    ASSERT_TRUE(middle.IsFloating());
-    const CVrxPDockHistory& history = middle.GetDockHistory();
-    EXPECT_EQ(nullptr, history.GetContainer(TRUE));
-    EXPECT_EQ(pNode, history.GetTabbedContainer(TRUE));
-    EXPECT_EQ(bFirst, history.IsFirstPaneEntry(TRUE));
-    EXPECT_EQ(nShare, history.GetProportion(TRUE));
-    EXPECT_EQ(1, pNode->GetRefCount());
+        ASSERT_TRUE(tear.tear(*pGroup, middle));
+        ASSERT_TRUE(middle.IsFloating());
+        EXPECT_EQ(1, pGroup->GetTabCount());
+        const CVrxPDockHistory& history = middle.GetDockHistory();
+        EXPECT_EQ(nullptr, history.GetContainer(TRUE));
+        EXPECT_EQ(pNode, history.GetTabbedContainer(TRUE));
+        EXPECT_EQ(bFirst, history.IsFirstPaneEntry(TRUE));
+        EXPECT_EQ(nShare, history.GetProportion(TRUE));
+        EXPECT_EQ(1, pNode->GetRefCount());
 
-    middle.DockPane();
-    frame.RecalcLayout();
-    EXPECT_FALSE(middle.IsFloating());
-    EXPECT_EQ(pGroup, middle.GetTabbedBar()) << "back among the group's tabs";
-    EXPECT_EQ(2, pGroup->GetTabCount());
-    EXPECT_EQ(0, Manager()->SumRefCounts());
+        middle.DockPane();
+        frame.RecalcLayout();
+        EXPECT_FALSE(middle.IsFloating());
+        EXPECT_EQ(pGroup, middle.GetTabbedBar()) << "back among the group's tabs";
+        EXPECT_EQ(2, pGroup->GetTabCount());
+        EXPECT_EQ(0, Manager()->SumRefCounts());
+        EXPECT_FALSE(pGroup->DetachTabOf(panes[0].get(), FALSE)) << "the left pane is no tab of the group";
+    }
 }
 
 // A pane leaving its tree takes the order of the tree's panes, its own among
