@@ -339,6 +339,23 @@ CVrxPDockingControlBar* CVrxPSlider::AddPaneToRecentPlace(CVrxPDockingControlBar
     return pPlaced;
 }
 
+BOOL CVrxPSlider::MergeManagerBeside(CVrxPDockingControlBar* pBar, DWORD dwAlignment,
+                                     CVrxPBarContainerManager* pOther)
+{
+    if (m_pContainerManager == nullptr || !m_pContainerManager->MergeManagerBeside(pBar, dwAlignment, pOther, TRUE))
+        return FALSE;
+    CheckVisibility();
+    return TRUE;
+}
+
+BOOL CVrxPSlider::MergeManager(CVrxPBarContainerManager* pOther, BOOL bFlag)
+{
+    if (m_pContainerManager == nullptr || !m_pContainerManager->MergeManager(pOther, bFlag))
+        return FALSE;
+    CheckVisibility();
+    return TRUE;
+}
+
 void CVrxPSlider::CalcExpectedDockRect(CWnd* pDragged, CPoint point, CRect& rect, BOOL& bDrawAsTab,
                                        CVrxPDockingControlBar*& pTarget) const
 {

@@ -59,6 +59,13 @@ public:
     virtual CVrxPDockingControlBar* AddPaneToRecentPlace(CVrxPDockingControlBar* pBar);
     // pNew takes pOld's place and this slider as its default slider.
     virtual BOOL ReplacePane(CVrxPDockingControlBar* pOld, CVrxPDockingControlBar* pNew);
+    // The shown part of pOther's tree beside pBar at dwAlignment's side
+    // (CVrxPBarContainerManager::MergeManagerBeside with a copy); FALSE
+    // without a manager or when it refuses.
+    virtual BOOL MergeManagerBeside(CVrxPDockingControlBar* pBar, DWORD dwAlignment, CVrxPBarContainerManager* pOther);
+    // An empty tree takes pOther's shown part (CVrxPBarContainerManager::
+    // MergeManager); FALSE without a manager or when it refuses.
+    virtual BOOL MergeManager(CVrxPBarContainerManager* pOther, BOOL bFlag);
     // A default slider at its alignment's inner edge of rectScreen, the
     // panes in the rest.
     virtual HDWP RepositionPanes(const CRect& rectScreen, HDWP hdwp);
