@@ -276,9 +276,13 @@ TEST_F(PaneDockHistoryTest, CopyHalfFromTakesOneHalfOnly)
     docked.recentAlignment = CBRS_ALIGN_RIGHT;
     const CRect rectOwnFloat(1, 2, 3, 4);
     docked.recentFloatRect = rectOwnFloat;
+    // The side comes with the node: a copy that kept its own would go back
+    // to the other side of the node.
+    docked.dockedEntry.firstPane = !donor.IsFirstPaneEntry(TRUE);
     docked.CopyHalfFrom(TRUE, donor);
     EXPECT_EQ(donor.recentAlignment, docked.recentAlignment);
     EXPECT_EQ(donor.dockedEntry.GetContainer(), docked.dockedEntry.GetContainer());
+    EXPECT_EQ(donor.IsFirstPaneEntry(TRUE), docked.IsFirstPaneEntry(TRUE));
     EXPECT_EQ(donor.dockedEntry.rect, docked.dockedEntry.rect);
     EXPECT_EQ(donor.dockedEntry.proportion, docked.dockedEntry.proportion);
     EXPECT_EQ(2, Manager()->SumRefCounts()) << "the copied place is counted again";
