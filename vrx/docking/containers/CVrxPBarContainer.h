@@ -136,7 +136,6 @@ public:
         (bFirst ? m_lstFirstTabIds : m_lstSecondTabIds) = ids;
     }
     int GetSavedId(BOOL bFirst) const { return bFirst ? m_nSavedFirstId : m_nSavedSecondId; }
-    int GetSavedSliderId() const { return m_nSavedSliderId; }
     int CountNodes() const;
     int SumRefCounts() const;
     // Called on the root: pNode takes the place of the pane it holds first
