@@ -16,6 +16,7 @@ IMPLEMENT_DYNCREATE(CVrxPControlBar, CVrxPBaseControlBar)
 
 CVrxPControlBar::CVrxPControlBar() : floatingFrameClass(RUNTIME_CLASS(CVrxPMiniFrameWnd))
 {
+    history.owner = this;
 }
 
 namespace

@@ -32,51 +32,52 @@ CVrxPBarContainerManager* TreeOwnedBy(HWND hWnd)
     return nullptr;
 }
 
-// A docked pane's tree is its default slider's; a pane floating among
-// others, its frame's.
-CWnd* TreeOwnerOf(CVrxPDockingControlBar* pPane)
-{
-    if (CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pPane->FindMiniFrameParent()))
-        return pFrame;
-    return pPane->GetDefaultSlider();
-}
 } // namespace
 
 // The pointer is only compared until the live tree is found to hold it: the
 // node may have gone with a tree its manager deleted.
-CVrxPBarContainer* CVrxPDockHistoryEntry::GetContainer() const
+CVrxPBarContainer* CVrxPDockHistoryEntry::LiveNode(const NodeRef& ref) const
 {
     CVrxPBarContainerManager* pManager = TreeOwnedBy(m_hSlider);
     CVrxPBarContainer* pRoot = pManager != nullptr ? pManager->GetRootContainer() : nullptr;
-    if (m_pContainer == nullptr || pRoot == nullptr ||
-        pRoot->FindNode(m_pContainer, CVrxPBarContainer::byNode) == nullptr)
+    if (ref.node == nullptr || pRoot == nullptr || pRoot->FindNode(ref.node, CVrxPBarContainer::byNode) == nullptr)
         return nullptr;
-    return m_pContainer->GetSerial() == m_nContainerSerial ? m_pContainer : nullptr;
+    return ref.node->GetSerial() == ref.serial ? ref.node : nullptr;
 }
 
-BOOL CVrxPDockHistoryEntry::Store(CVrxPDockingControlBar* pPane)
+CVrxPBarContainer* CVrxPDockHistoryEntry::GetContainer() const
 {
-    CWnd* pOwner = pPane != nullptr ? TreeOwnerOf(pPane) : nullptr;
-    CVrxPBarContainerManager* pManager = pOwner != nullptr ? TreeOwnedBy(pOwner->GetSafeHwnd()) : nullptr;
-    BOOL bFirst = FALSE;
-    CVrxPBarContainer* pNode = pManager != nullptr ? pManager->FindContainer(pPane, bFirst) : nullptr;
-    if (pNode == nullptr)
-    {
-        Forget();
-        return FALSE;
-    }
+    return LiveNode(m_container);
+}
+
+CVrxPBarContainer* CVrxPDockHistoryEntry::GetTabbedContainer() const
+{
+    return LiveNode(m_tabbedContainer);
+}
+
+BOOL CVrxPDockHistoryEntry::Store(CVrxPBarContainer* pContainer, CVrxPDockingControlBar* pPane,
+                                  CVrxPDockingControlBar* pTabbedBar)
+{
+    CVrxPDockingControlBar* pHeld = pTabbedBar != nullptr ? pTabbedBar : pPane;
     // Taken before the old one goes: storing the same node twice keeps it.
-    pNode->AddRef();
+    if (pContainer != nullptr)
+    {
+        pContainer->AddRef();
+        firstPane = pContainer->IsFirstPane(pHeld);
+    }
     Forget();
-    m_pContainer = pNode;
-    m_nContainerSerial = pNode->GetSerial();
-    m_hSlider = pOwner->GetSafeHwnd();
-    firstPane = bFirst;
-    proportion = pPane->GetContainerPercent();
-    pPane->GetWindowRect(&rect);
-    if (CWnd* pSite = pPane->GetParent())
-        pSite->ScreenToClient(&rect);
-    idList = pManager->GetPaneIds();
+    if (pPane != nullptr && pPane->GetSafeHwnd() != NULL)
+        pPane->GetWindowRect(&rect);
+    if (pHeld != nullptr)
+        proportion = pHeld->GetContainerPercent();
+    if (pContainer == nullptr)
+        return FALSE;
+    (pTabbedBar != nullptr ? m_tabbedContainer : m_container) = NodeRef{pContainer, pContainer->GetSerial()};
+    CVrxPBarContainerManager* pManager = pContainer->GetManager();
+    CWnd* pTreeOwner = pManager == nullptr                        ? nullptr
+                       : pManager->GetDefaultSlider() != nullptr ? static_cast<CWnd*>(pManager->GetDefaultSlider())
+                                                                 : pManager->GetDockSite();
+    m_hSlider = pTreeOwner != nullptr ? pTreeOwner->GetSafeHwnd() : NULL;
     return TRUE;
 }
 
@@ -94,12 +95,15 @@ void CVrxPDockHistoryEntry::StoreFloating(CVrxPDockingControlBar* pPane, CWnd* p
 void CVrxPDockHistoryEntry::CopyFrom(const CVrxPDockHistoryEntry& other)
 {
     CVrxPBarContainer* pNode = other.GetContainer();
+    CVrxPBarContainer* pTabbed = other.GetTabbedContainer();
     if (pNode != nullptr)
         pNode->AddRef();
+    if (pTabbed != nullptr)
+        pTabbed->AddRef();
     Forget();
-    m_pContainer = pNode;
-    m_nContainerSerial = pNode != nullptr ? other.m_nContainerSerial : 0;
-    m_hSlider = pNode != nullptr ? other.m_hSlider : NULL;
+    m_container = pNode != nullptr ? other.m_container : NodeRef();
+    m_tabbedContainer = pTabbed != nullptr ? other.m_tabbedContainer : NodeRef();
+    m_hSlider = pNode != nullptr || pTabbed != nullptr ? other.m_hSlider : NULL;
     rect = other.rect;
     proportion = other.proportion;
     firstPane = other.firstPane;
@@ -108,12 +112,60 @@ void CVrxPDockHistoryEntry::CopyFrom(const CVrxPDockHistoryEntry& other)
 
 void CVrxPDockHistoryEntry::Forget()
 {
+    const NodeRef tabbed = m_tabbedContainer;
     CVrxPBarContainer* pNode = GetContainer();
-    m_pContainer = nullptr;
-    m_nContainerSerial = 0;
-    m_hSlider = NULL;
+    m_container = NodeRef();
+    // Letting the first node go may take the whole tree with it: the
+    // second is looked up again afterwards.
     if (pNode != nullptr)
         pNode->Release();
+    CVrxPBarContainer* pTabbed = LiveNode(tabbed);
+    m_tabbedContainer = NodeRef();
+    m_hSlider = NULL;
+    if (pTabbed != nullptr)
+        pTabbed->Release();
+}
+
+CVrxPDockHistory& CVrxPDockHistory::operator=(const CVrxPDockHistory& other)
+{
+    CVrxPControlBar* pOwner = owner;
+    recentFloatRect = other.recentFloatRect;
+    recentDockedRect = other.recentDockedRect;
+    recentAlignment = other.recentAlignment;
+    recentRowIndex = other.recentRowIndex;
+    recentDockBar = other.recentDockBar;
+    recentRow = other.recentRow;
+    dockedEntry = other.dockedEntry;
+    recentMiniFrame = other.recentMiniFrame;
+    floatingEntry = other.floatingEntry;
+    owner = pOwner;
+    return *this;
+}
+
+void CVrxPDockHistory::StoreState(CVrxPBarContainer* pContainer, CVrxPDockingControlBar* pTabbedBar)
+{
+    CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(owner);
+    if (pPane == nullptr)
+        return;
+    CVrxPSlider* pSlider = (pTabbedBar != nullptr ? pTabbedBar : pPane)->GetDefaultSlider();
+    if (CWnd* pMiniFrame = pPane->FindMiniFrameParent())
+    {
+        recentMiniFrame = pMiniFrame->GetSafeHwnd();
+        floatingEntry.Store(pContainer, pPane, pTabbedBar);
+        pMiniFrame->ScreenToClient(&floatingEntry.rect);
+        pMiniFrame->GetWindowRect(&recentFloatRect);
+        return;
+    }
+    if (pSlider != nullptr)
+    {
+        dockedEntry.Store(pContainer, pPane, pTabbedBar);
+        if (CWnd* pSite = pSlider->GetParent())
+            pSite->ScreenToClient(&dockedEntry.rect);
+        recentAlignment = pSlider->GetAlignment();
+        return;
+    }
+    recentMiniFrame = NULL;
+    floatingEntry.Store(nullptr, pPane, nullptr);
 }
 
 void CVrxPDockHistory::StoreFloatingState(CVrxPDockingControlBar* pPane, CWnd* pMiniFrame)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class CVrxPBarContainer;
+class CVrxPControlBar;
 class CVrxPDockBar;
 class CVrxPDockBarRow;
 class CVrxPDockingControlBar;
@@ -29,20 +30,23 @@ public:
     CVrxPDockHistoryEntry& operator=(const CVrxPDockHistoryEntry& other);
     ~CVrxPDockHistoryEntry() { Forget(); }
 
-    // The pane's place in its tree (its default slider's, or that of the
-    // multi-pane frame it floats in): the node and side that hold it, its
-    // share, its window rectangle in its parent and the order of the tree's
-    // panes. FALSE, and nothing remembered, when no tree holds it.
-    BOOL Store(CVrxPDockingControlBar* pPane);
+    // pPane's place in pContainer: through pTabbedBar, the tab group that
+    // holds it, the node becomes the tabbed container and the group's side
+    // and share are kept; else the node and the pane's own. The rectangle
+    // is the pane's window in screen coordinates (the history converts
+    // it). FALSE, with only the rectangle kept, without a node.
+    BOOL Store(CVrxPBarContainer* pContainer, CVrxPDockingControlBar* pPane, CVrxPDockingControlBar* pTabbedBar);
     // The place of a pane floating alone in pMiniFrame: its rectangle in the
     // frame's client coordinates and its share; no node holds it.
     void StoreFloating(CVrxPDockingControlBar* pPane, CWnd* pMiniFrame);
     void CopyFrom(const CVrxPDockHistoryEntry& other);
-    // The node's reference is given back; a node no one needs then leaves
+    // The nodes' references are given back; a node no one needs then leaves
     // its tree.
     void Forget();
     // The remembered node while the tree that held it still does, else null.
     CVrxPBarContainer* GetContainer() const;
+    // The node that held the pane's tab group, on the same terms.
+    CVrxPBarContainer* GetTabbedContainer() const;
     // The default slider whose tree held the pane, or null when it is gone.
     CVrxPSlider* GetRecentSlider() const;
 
@@ -55,15 +59,32 @@ public:
     std::vector<UINT> idList;
 
 private:
-    CVrxPBarContainer* m_pContainer = nullptr;
-    // Tells the node apart from a later one made at the same address.
-    int m_nContainerSerial = 0;
+    // A node of its own tree while it is there; the serial tells it apart
+    // from a later node made at the same address.
+    struct NodeRef
+    {
+        CVrxPBarContainer* node = nullptr;
+        int serial = 0;
+    };
+    CVrxPBarContainer* LiveNode(const NodeRef& ref) const;
+
+    NodeRef m_container;
+    NodeRef m_tabbedContainer;
+    // The window that owns the nodes' tree: a default slider, or a
+    // multi-pane frame.
     HWND m_hSlider = NULL;
 };
 
 class CVrxPDockHistory
 {
 public:
+    CVrxPDockHistory() = default;
+    CVrxPDockHistory(const CVrxPDockHistory& other) = default;
+    // Another bar's memory; the owner stays.
+    CVrxPDockHistory& operator=(const CVrxPDockHistory& other);
+
+    // The bar whose history this is.
+    CVrxPControlBar* owner = nullptr;
     // Screen coordinates.
     CRect recentFloatRect{10, 10, 110, 110};
     // In the dock bar's client coordinates (the host frame's without one).
@@ -78,6 +99,11 @@ public:
     HWND recentMiniFrame = NULL;
     CVrxPDockHistoryEntry floatingEntry;
 
+    // The owner pane's place in pContainer (directly, or through the tab
+    // group pTabbedBar): the floating entry while it floats in a frame,
+    // else the docked entry while it (or the group) has a default slider,
+    // else a floating entry without a node.
+    void StoreState(CVrxPBarContainer* pContainer, CVrxPDockingControlBar* pTabbedBar);
     // The pane floats in pMiniFrame: the frame, its window rectangle and the
     // pane's place in it are remembered.
     void StoreFloatingState(CVrxPDockingControlBar* pPane, CWnd* pMiniFrame);
@@ -85,4 +111,18 @@ public:
     // and docked entry) or the floating half (rectangle, frame and
     // floating entry).
     void CopyHalfFrom(BOOL bDocked, const CVrxPDockHistory& other);
+
+    // The docked entry's (bDocked) or the floating entry's memory.
+    CVrxPBarContainer* GetContainer(BOOL bDocked) const { return Entry(bDocked).GetContainer(); }
+    CVrxPBarContainer* GetTabbedContainer(BOOL bDocked) const { return Entry(bDocked).GetTabbedContainer(); }
+    CRect* GetEntryRect(BOOL bDocked) { return &Entry(bDocked).rect; }
+    int GetProportion(BOOL bDocked) const { return Entry(bDocked).proportion; }
+    BOOL IsFirstPaneEntry(BOOL bDocked) const { return Entry(bDocked).firstPane; }
+    std::vector<UINT>* GetIdList(BOOL bDocked) { return &Entry(bDocked).idList; }
+    void SetIdList(const std::vector<UINT>& ids, BOOL bDocked) { Entry(bDocked).idList = ids; }
+    CVrxPSlider* GetRecentSlider() const { return dockedEntry.GetRecentSlider(); }
+
+private:
+    CVrxPDockHistoryEntry& Entry(BOOL bDocked) { return bDocked ? dockedEntry : floatingEntry; }
+    const CVrxPDockHistoryEntry& Entry(BOOL bDocked) const { return bDocked ? dockedEntry : floatingEntry; }
 };

@@ -378,7 +378,8 @@ BOOL CVrxPDockingControlBar::DockAtRecentPlace()
 {
     CVrxPDockHistoryEntry& entry = GetDockHistory().dockedEntry;
     CVrxPSlider* pSlider = entry.GetRecentSlider();
-    if (m_hWnd == NULL || pSlider == nullptr || entry.GetContainer() == nullptr || (m_bDocked && !IsFloating()))
+    if (m_hWnd == NULL || pSlider == nullptr ||
+        (entry.GetContainer() == nullptr && entry.GetTabbedContainer() == nullptr) || (m_bDocked && !IsFloating()))
         return FALSE;
     LeaveFloatingFrame();
     // The layout finds the side by the rectangle the pane had there.
@@ -917,12 +918,14 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
     const HWND hGroup = pGroup != nullptr ? pGroup->GetSafeHwnd() : NULL;
     const BOOL bActiveTab = pGroup != nullptr && pGroup->GetActiveTab() >= 0 &&
                             pGroup->GetTabBar(pGroup->GetActiveTab()) == this;
+    RememberTabbedBarContainer();
     LeaveTabGroup();
     m_pDockFrame = DockFrame();
     const BOOL bWasDocked = m_bDocked;
     if (bWasDocked)
     {
-        GetDockHistory().dockedEntry.Store(this);
+        if (CVrxPSlider* pSlider = GetDefaultSlider())
+            pSlider->StoreRecentContainerOf(this);
         DetachFromSite(TRUE);
     }
     CVrxPMiniFrameWnd* pMiniFrame = static_cast<CVrxPMiniFrameWnd*>(FloatingFrameClass()->CreateObject());

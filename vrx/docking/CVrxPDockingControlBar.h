@@ -371,6 +371,14 @@ private:
 public:
     BOOL CanBeTabbed() const override { return TRUE; }
     BOOL CanLeaveTabs() const override { return TRUE; }
+    // A tab of a group that is a docking pane remembers the node holding
+    // the group, to come back into it: the floating frame records it, or
+    // the group's default slider.
+    void RememberTabbedBarContainer();
+    // Another docking pane may dock beside this one while it lies in a
+    // container tree: docked at a frame side, or in a floating frame of
+    // several panes.
+    BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override;
 
     // A pane the mouse docked is not dragged on.
     void ResumeDragAfterDock() override {}

@@ -5,6 +5,7 @@
 
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
@@ -55,6 +56,7 @@ void CVrxPDockingControlBar::LeavePlaceFor(CWnd* pFrame)
     if (CVrxPBaseTabbedBar* pTabbed = GetTabbedBar())
     {
         m_hRecentTabbedBar = pTabbed->GetSafeHwnd();
+        RememberTabbedBarContainer();
         pTabbed->RemoveTabOf(this);
         ShowWindow(SW_HIDE);
         SetParent(pFrame);
@@ -67,7 +69,8 @@ void CVrxPDockingControlBar::LeavePlaceFor(CWnd* pFrame)
     else if (m_bDocked)
     {
         m_hRecentTabbedBar = NULL;
-        GetDockHistory().dockedEntry.Store(this);
+        if (CVrxPSlider* pSlider = GetDefaultSlider())
+            pSlider->StoreRecentContainerOf(this);
         DetachFromSite(TRUE);
     }
     m_pDockFrame = pFrame;

@@ -10,6 +10,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "frames/CFrameWnd.h"
@@ -159,10 +160,9 @@ CWnd* DraggedBarOf(CWnd* pWnd)
 
 BOOL CVrxPDockingUtils::CanJoinTabs(CWnd* pWnd)
 {
-    // A frame of several panes joins as a whole: each of its panes must.
-    if (const CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pWnd))
-        return pMulti->GetContainerManager().CanAllPanesBeTabbed();
-    const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(DraggedBarOf(pWnd));
+    if (const CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pWnd))
+        return pMiniFrame->HostedBarCanJoinTabs();
+    const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(pWnd);
     return pBar != nullptr && pBar->CanBeTabbed();
 }
 
@@ -236,4 +236,76 @@ HICON CVrxPDockingUtils::GetSmallWindowIcon(CWnd* pWnd)
     if (HICON hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICONSM)))
         return hIcon;
     return reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICON));
+}
+
+BOOL CVrxPDockingUtils::FindContainerTarget(CVrxPBarContainerManager* pManager, CPoint point,
+                                            CVrxPDockingControlBar*& pBar, DWORD& dwSide, BOOL& bInTabArea,
+                                            BOOL& bOnCaption)
+{
+    pBar = nullptr;
+    bInTabArea = FALSE;
+    bOnCaption = FALSE;
+    if (pManager == nullptr)
+        return FALSE;
+    if (pManager->HitTestFrameCaption(point, pBar))
+    {
+        bOnCaption = TRUE;
+        return TRUE;
+    }
+    pBar = pManager->PaneFromPoint(point, dockSensitivity, TRUE, bInTabArea, bOnCaption);
+    if (pBar == nullptr || bInTabArea || bOnCaption)
+        return TRUE;
+    // The caption and tab areas answered above: the bands need not reach
+    // into them.
+    CRect rectPane;
+    pBar->GetWindowRect(&rectPane);
+    if (!HitTestDockSide(point, rectPane, dockSensitivity, FALSE, dwSide, CBRS_ALIGN_ANY))
+        pBar = nullptr;
+    return TRUE;
+}
+
+void CVrxPDockingUtils::CalcExpectedContainerRect(CVrxPBarContainerManager* pManager, CWnd* pDragged, CPoint point,
+                                                  CRect& rect, BOOL& bDrawAsTab, CVrxPDockingControlBar*& pTarget)
+{
+    bDrawAsTab = FALSE;
+    rect.SetRectEmpty();
+    pTarget = nullptr;
+    if (::GetKeyState(VK_CONTROL) < 0)
+        return;
+    DWORD dwSide = CBRS_ALIGN_LEFT;
+    BOOL bInTabArea = FALSE;
+    BOOL bOnCaption = FALSE;
+    if (!FindContainerTarget(pManager, point, pTarget, dwSide, bInTabArea, bOnCaption) || pTarget == nullptr)
+        return;
+    const CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(DraggedBarOf(pDragged));
+    if (pBar != nullptr)
+    {
+        const BOOL bAgrees = pTarget->IsFloating() ? pTarget->GetAllowedDocking() == pBar->GetAllowedDocking()
+                                                   : (pTarget->GetAlignment() & pBar->GetAllowedDocking()) != 0;
+        if (!bAgrees)
+            return;
+    }
+    if (bInTabArea || bOnCaption)
+    {
+        bDrawAsTab = pTarget->CanBeTabbed() && CanJoinTabs(pDragged) && pBar != nullptr &&
+                     pTarget->GetAllowedDocking() == pBar->GetAllowedDocking();
+        return;
+    }
+    if (pTarget->IsFloating() && !CanFloatMulti(pDragged))
+        return;
+    if (pBar != nullptr && !pTarget->CanAcceptBar(pBar))
+        return;
+    const CVrxPMiniFrameWnd* pDraggedFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pDragged);
+    if (pDragged == pTarget || (pDraggedFrame != nullptr && pTarget->FindMiniFrameParent() == pDraggedFrame))
+        return;
+    if (pBar == nullptr || (pBar->GetAllowedDocking() & dwSide) == 0)
+        return;
+    CRect rectTarget;
+    pTarget->GetWindowRect(&rectTarget);
+    CRect rectDragged;
+    pDragged->GetWindowRect(&rectDragged);
+    CRect rectSlider;
+    DWORD dwSliderStyle = 0;
+    pManager->CalcSplitRects(rectTarget, rectDragged, rectSlider, dwSliderStyle, dwSide, pBar->GetMinimumSize());
+    rect = rectDragged;
 }

@@ -9,6 +9,8 @@
 #include "collections/CObList.h"
 #include "strings/CRect.h"
 
+class CVrxPBarContainerManager;
+class CVrxPDockingControlBar;
 class CVrxPFrameBarManager;
 class CWnd;
 
@@ -27,6 +29,19 @@ public:
     // allowed sides are tested, in the order top, left, bottom, right.
     static BOOL HitTestDockSide(CPoint point, const CRect& rect, int nSensitivity, BOOL bOutside, DWORD& dwSide,
                                 DWORD dwAllowedSides, int nCaptionHeight = 0, int nTabAreaHeight = 0);
+    // The pane of the manager's tree a drop at the point (screen) would go
+    // to: the pane of a floating frame's caption (bOnCaption), a pane whose
+    // tab area or caption holds the point, or a pane near one of whose sides
+    // (dwSide) the point lies; null otherwise. FALSE only without a manager.
+    static BOOL FindContainerTarget(CVrxPBarContainerManager* pManager, CPoint point, CVrxPDockingControlBar*& pBar,
+                                    DWORD& dwSide, BOOL& bInTabArea, BOOL& bOnCaption);
+    // Where pDragged (a bar, or a floating frame by its bar) would go in the
+    // manager's tree if dropped at the point: beside pTarget, in rect
+    // (screen), or as its tab (bDrawAsTab, rect empty). Nothing (rect empty,
+    // bDrawAsTab FALSE) while Ctrl is down, where no pane takes the drop, or
+    // where the bars' docking sides or floating kinds do not agree.
+    static void CalcExpectedContainerRect(CVrxPBarContainerManager* pManager, CWnd* pDragged, CPoint point,
+                                          CRect& rect, BOOL& bDrawAsTab, CVrxPDockingControlBar*& pTarget);
     // Moves rect so that it keeps the margins inside the work area of the
     // monitor nearest its top-left corner (or the cursor when useCursor).
     static void KeepRectOnScreen(CRect& rect, const CRect* pMargins);

@@ -5,6 +5,7 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "foundation/VrxPMessages.h"
 #include "themes/CVrxPVisualManager.h"
@@ -402,7 +403,8 @@ void CVrxPMiniFrameWnd::AdoptPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameW
         pPane->LeaveFloatingFrame();
     else if (pPane->IsDocked())
     {
-        pPane->GetDockHistory().dockedEntry.Store(pPane);
+        if (CVrxPSlider* pSlider = pPane->GetDefaultSlider())
+            pSlider->StoreRecentContainerOf(pPane);
         pPane->DetachFromSite(FALSE);
     }
     pPane->ResetCaptionButtonStates();

@@ -405,4 +405,12 @@ private:
     BOOL m_bDragStarted = FALSE;
     HWND m_hTemporaryDragWnd = NULL;
     CToolTipCtrl* m_pToolTip = nullptr;
+
+public:
+    // The node holding pOther becomes pBar's remembered place; a frame of
+    // one pane keeps no tree to remember.
+    virtual void RememberContainerOf(CVrxPDockingControlBar* /*pBar*/, CVrxPDockingControlBar* /*pOther*/) {}
+    // Whether what the frame holds may join a pane as a tab: its bar's
+    // answer; FALSE without one.
+    virtual BOOL HostedBarCanJoinTabs() const;
 };

@@ -6,6 +6,7 @@
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -259,9 +260,9 @@ void CVrxPBarContainer::ReleaseUnusedBelow(int nDepth)
 
 CVrxPDockingControlBar* CVrxPBarContainer::AddPaneAtRecentPlace(CVrxPDockingControlBar* pBar)
 {
-    const CVrxPDockHistoryEntry& entry =
-        m_pManager != nullptr ? m_pManager->RecentEntryOf(pBar) : pBar->GetDockHistory().dockedEntry;
-    const BOOL bFirst = entry.firstPane;
+    const CVrxPDockHistory& history = pBar->GetDockHistory();
+    const BOOL bDocked = m_pManager == nullptr || m_pManager->KeepsDockedEntries();
+    const BOOL bFirst = history.IsFirstPaneEntry(bDocked);
     if (CVrxPBarContainer* pChild = GetChild(bFirst))
         return pChild->AddPaneAtRecentPlace(pBar);
     if (CVrxPDockingControlBar* pThere = GetPane(bFirst))
@@ -270,10 +271,85 @@ CVrxPDockingControlBar* CVrxPBarContainer::AddPaneAtRecentPlace(CVrxPDockingCont
             return nullptr;
         return pBar->GetTabbedBar();
     }
-    const int nShare = entry.proportion;
+    const int nShare = history.GetProportion(bDocked);
     pBar->SetContainerPercent(nShare == 0 || nShare == 100 ? 50 : nShare);
     SetPane(pBar, bFirst);
     return pBar;
+}
+
+void CVrxPBarContainer::StoreAsRecentContainer(CVrxPDockingControlBar* pBar)
+{
+    if (pBar == nullptr)
+        return;
+    const CVrxPSlider* pDefault = pBar->GetDefaultSlider();
+    if (pBar->FindMiniFrameParent() == nullptr && pDefault != nullptr && pDefault->IsAutoHidden())
+        return;
+    pBar->GetDockHistory().StoreState(this, nullptr);
+}
+
+void CVrxPBarContainer::SetSavedIds(int nFirstId, int nSecondId, int nSliderId)
+{
+    m_nSavedFirstId = nFirstId;
+    m_nSavedSecondId = nSecondId;
+    m_nSavedSliderId = nSliderId;
+}
+
+BOOL CVrxPBarContainer::SetPaneById(int nId, CVrxPDockingControlBar* pBar)
+{
+    // A damaged record may name one id twice: a side once bound is passed.
+    if (m_nSavedFirstId == nId && m_pBarFirst == nullptr)
+    {
+        m_pBarFirst = pBar;
+        return TRUE;
+    }
+    if (m_nSavedSecondId == nId && m_pBarSecond == nullptr)
+    {
+        m_pBarSecond = pBar;
+        return TRUE;
+    }
+    for (CVrxPBarContainer* pChild : {m_pFirstContainer, m_pSecondContainer})
+        if (pChild != nullptr && pChild->SetPaneById(nId, pBar))
+            return TRUE;
+    return FALSE;
+}
+
+void CVrxPBarContainer::DropInvalidPanes()
+{
+    for (CVrxPBarContainer* pChild : {m_pFirstContainer, m_pSecondContainer})
+        if (pChild != nullptr)
+            pChild->DropInvalidPanes();
+    if (m_pManager == nullptr)
+        return;
+    for (CVrxPDockingControlBar** ppBar : {&m_pBarFirst, &m_pBarSecond})
+        if (*ppBar != nullptr && !m_pManager->IsValidPane(*ppBar))
+            *ppBar = nullptr;
+}
+
+CVrxPDockingControlBar* CVrxPBarContainer::FindTabbedPaneByTabId(int nId)
+{
+    const auto holds = [nId](const std::vector<int>& ids) {
+        return std::find(ids.begin(), ids.end(), nId) != ids.end();
+    };
+    if (m_pBarFirst != nullptr && holds(m_lstFirstTabIds))
+        return m_pBarFirst;
+    if (m_pBarSecond != nullptr && holds(m_lstSecondTabIds))
+        return m_pBarSecond;
+    for (CVrxPBarContainer* pChild : {m_pFirstContainer, m_pSecondContainer})
+        if (pChild != nullptr)
+            if (CVrxPDockingControlBar* pFound = pChild->FindTabbedPaneByTabId(nId))
+                return pFound;
+    return nullptr;
+}
+
+const std::vector<int>* CVrxPBarContainer::GetTabIdList(const CVrxPDockingControlBar* pBar) const
+{
+    if (pBar == nullptr)
+        return nullptr;
+    if (pBar == m_pBarFirst)
+        return &m_lstFirstTabIds;
+    if (pBar == m_pBarSecond)
+        return &m_lstSecondTabIds;
+    return nullptr;
 }
 
 void CVrxPBarContainer::RemovePaneFromTree(CVrxPDockingControlBar* pBar)

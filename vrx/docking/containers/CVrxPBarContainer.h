@@ -12,6 +12,7 @@
 #include "docking/CVrxPDockStateRecord.h"
 #include "strings/CRect.h"
 
+#include <vector>
 #include <windows.h>
 
 class CVrxPBarContainerManager;
@@ -54,13 +55,39 @@ public:
     // side. The pane placed (pBar, or the tab group it joined); null when
     // the join failed.
     virtual CVrxPDockingControlBar* AddPaneAtRecentPlace(CVrxPDockingControlBar* pBar);
+    // This node becomes the pane's remembered place, unless the pane is
+    // docked behind an auto-hidden default slider (whose tree goes when the
+    // pane shows again).
+    virtual void StoreAsRecentContainer(CVrxPDockingControlBar* pBar);
     // The subtree moves, unsized, so that its top-left corner lies at (x, y)
     // of the dock site's client area.
     virtual void MoveTo(int x, int y);
+    // One edge of the node moves by nDelta pixels (a horizontal one with
+    // bAlongX; the right or bottom one with bAtFarEdge, else the left or
+    // top), as far as the minimum sizes let it; across the split the
+    // slider (with bMoveSlider) shares the change between the sides. The
+    // distance the edge moved.
+    virtual int StretchContainer(int nDelta, BOOL bAlongX, BOOL bAtFarEdge, BOOL bMoveSlider, HDWP& hdwp);
     // The border between the sides moved by nDelta, as far as the sides'
     // minimum sizes let it go; the distance it moved.
     virtual int ResizeBySlider(int nDelta, HDWP& hdwp);
+    // One edge of a side's pane (or, without one, of its child) moved by
+    // nDelta, as StretchContainer names edges.
+    virtual void StretchPart(int nDelta, CVrxPDockingControlBar* pBar, CVrxPBarContainer* pChild, BOOL bAlongX,
+                             BOOL bAtFarEdge, HDWP& hdwp);
+    // How much of nDelta the edge of a side's pane or child at the split
+    // can move without making it smaller than its minimum; nDelta for an
+    // empty side.
+    virtual int ClampPartDelta(int nDelta, CVrxPDockingControlBar* pBar, CVrxPBarContainer* pChild,
+                               BOOL bAtFarEdge);
+    // (dx, dy) for the node's right and bottom edges (bAtFarEdge) or its
+    // left and top ones, each reduced, sign kept, to what leaves the node
+    // its minimum size.
+    virtual void ClampOffset(CSize& offset, int dx, int dy, BOOL bAtFarEdge);
     virtual void ResizeContainer(const CRect& rectScreen, HDWP& hdwp, BOOL bRepaint);
+    // One side's edge at the slider moved by nDelta, the side kept at its
+    // minimum size; nothing without a slider or with the side empty.
+    virtual void ResizeSide(int nDelta, BOOL bFirstSide, HDWP& hdwp);
     // The subtree for another dock site: shown panes and sliders go to the
     // copy, hidden ones stay here, so this tree keeps the layout's shape
     // (a slider that left is remembered by its style and place).
@@ -92,6 +119,23 @@ public:
     // The slider is shown only while both sides are visible.
     void UpdateSliderVisibility();
     void SetManager(CVrxPBarContainerManager* pManager, BOOL bRecursive);
+    // The pane goes to the first free side (depth first) that a record
+    // named by nId; FALSE when none did.
+    BOOL SetPaneById(int nId, CVrxPDockingControlBar* pBar);
+    // Panes the manager no longer takes as valid leave their sides.
+    void DropInvalidPanes();
+    // The tab group whose recorded tabs held the pane of control id nId.
+    CVrxPDockingControlBar* FindTabbedPaneByTabId(int nId);
+    // The tab ids recorded for the tab group on pBar's side; null when
+    // pBar holds no side here.
+    const std::vector<int>* GetTabIdList(const CVrxPDockingControlBar* pBar) const;
+    // The ids a record gave this node, bound to panes later (SetPaneById).
+    void SetSavedIds(int nFirstId, int nSecondId, int nSliderId);
+    void SetSavedTabIds(const std::vector<int>& ids, BOOL bFirst)
+    {
+        (bFirst ? m_lstFirstTabIds : m_lstSecondTabIds) = ids;
+    }
+    int GetSavedId(BOOL bFirst) const { return bFirst ? m_nSavedFirstId : m_nSavedSecondId; }
     int CountNodes() const;
     int SumRefCounts() const;
     // Called on the root: pNode takes the place of the pane it holds first
@@ -157,6 +201,11 @@ private:
     int m_nRefCount = 0;
     DWORD m_dwSavedSliderStyle = 0;
     CRect m_rectSavedSlider;
+    int m_nSavedFirstId = -1;
+    int m_nSavedSecondId = -1;
+    int m_nSavedSliderId = -1;
+    std::vector<int> m_lstFirstTabIds;
+    std::vector<int> m_lstSecondTabIds;
     BOOL m_bDetached = FALSE;
     int m_nSerial;
     struct PassRects

@@ -227,10 +227,9 @@ std::vector<UINT> CVrxPBarContainerManager::GetPaneIds() const
     return ids;
 }
 
-const CVrxPDockHistoryEntry& CVrxPBarContainerManager::RecentEntryOf(const CVrxPDockingControlBar* pBar) const
+BOOL CVrxPBarContainerManager::KeepsDockedEntries() const
 {
-    const CVrxPDockHistory& history = pBar->GetDockHistory();
-    return dynamic_cast<CVrxPMiniFrameWnd*>(m_pDockSite) != nullptr ? history.floatingEntry : history.dockedEntry;
+    return dynamic_cast<CVrxPMiniFrameWnd*>(m_pDockSite) == nullptr;
 }
 
 CVrxPDockingControlBar* CVrxPBarContainerManager::AddPaneToRecentPlace(CVrxPDockingControlBar* pBar,
@@ -244,7 +243,7 @@ CVrxPDockingControlBar* CVrxPBarContainerManager::AddPaneToRecentPlace(CVrxPDock
     if (pPlaced != pBar)
         return pPlaced;
     m_pRootContainer->UpdateSliderVisibility();
-    ListAfterNeighbour(pBar, RecentEntryOf(pBar).idList);
+    ListAfterNeighbour(pBar, *pBar->GetDockHistory().GetIdList(KeepsDockedEntries()));
     return pBar;
 }
 
@@ -300,6 +299,19 @@ CVrxPBarContainer* CVrxPBarContainerManager::FindContainer(CVrxPDockingControlBa
     return m_pRootContainer->FindNode(pBar, CVrxPBarContainer::bySecondPane);
 }
 
+void CVrxPBarContainerManager::StoreRecentContainerOf(CVrxPDockingControlBar* pBar)
+{
+    BOOL bFirst = FALSE;
+    if (CVrxPBarContainer* pNode = FindContainer(pBar, bFirst))
+        pNode->StoreAsRecentContainer(pBar);
+}
+
+void CVrxPBarContainerManager::DropInvalidPanes()
+{
+    if (m_pRootContainer != nullptr)
+        m_pRootContainer->DropInvalidPanes();
+}
+
 BOOL CVrxPBarContainerManager::RemovePane(CVrxPDockingControlBar* pBar)
 {
     BOOL bFirst = FALSE;
@@ -310,6 +322,9 @@ BOOL CVrxPBarContainerManager::RemovePane(CVrxPDockingControlBar* pBar)
     m_pRootContainer->UpdateSliderVisibility();
     if (CVrxPSlider* pSlider = pNode->GetSlider(); pSlider != nullptr && !pSlider->IsDefault())
         pSlider->ShowWindow(SW_HIDE);
+    // The pane comes back after the nearest of these still listed.
+    if (IsListed(pBar))
+        pBar->GetDockHistory().SetIdList(GetPaneIds(), KeepsDockedEntries());
     m_lstPanes.erase(std::remove(m_lstPanes.begin(), m_lstPanes.end(), pBar), m_lstPanes.end());
     // Nodes that nothing remembers collapse: a node left with one part
     // gives its place to that part.
@@ -337,6 +352,13 @@ void CVrxPBarContainerManager::GetRootRect(CRect& rect) const
     rect.SetRectEmpty();
     if (m_pRootContainer != nullptr)
         m_pRootContainer->GetWindowRect(rect, FALSE);
+}
+
+void CVrxPBarContainerManager::StretchRoot(int nEdge, BOOL bGrow, int nAmount, HDWP& hdwp)
+{
+    if (m_pRootContainer != nullptr)
+        m_pRootContainer->StretchContainer(bGrow ? nAmount : -nAmount, nEdge == WMSZ_LEFT || nEdge == WMSZ_RIGHT, TRUE,
+                                           TRUE, hdwp);
 }
 
 void CVrxPBarContainerManager::ShowPaneCaptions(BOOL bShow)

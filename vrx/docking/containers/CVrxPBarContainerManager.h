@@ -68,6 +68,9 @@ public:
     // when pOld is not held or pNew already is.
     virtual BOOL ReplacePane(CVrxPDockingControlBar* pOld, CVrxPDockingControlBar* pNew);
     virtual void ResizeRoot(const CRect& rectScreen, HDWP& hdwp);
+    // The whole tree grows (bGrow) or shrinks by nAmount at its right or
+    // bottom edge: the right one for a WMSZ_LEFT or WMSZ_RIGHT nEdge.
+    virtual void StretchRoot(int nEdge, BOOL bGrow, int nAmount, HDWP& hdwp);
     virtual void GetSliderLimits(CVrxPSlider* pSlider, int& nMin, int& nMax, int& nStep) const;
     virtual BOOL UpdateVisibility();
     virtual BOOL IsRootVisible() const;
@@ -84,6 +87,8 @@ public:
     virtual void SetPanesSizing(BOOL bSizing);
     virtual void RemoveSlider(CVrxPSlider* pSlider);
     virtual CVrxPBarContainer* FindContainer(CVrxPDockingControlBar* pBar, BOOL& bIsFirst) const;
+    // The node holding the pane becomes its remembered place.
+    virtual void StoreRecentContainerOf(CVrxPDockingControlBar* pBar);
     // The pane under a screen point: in its tab area, on its caption, or
     // within nSensitivity of its edge (anywhere in it for 0, or while the
     // marker guide shows); without an exact hit, the first pane within
@@ -100,9 +105,9 @@ public:
     // nearest pane of its history's id list still listed. The pane placed,
     // or the tab group it joined; null when pNode is not in this tree.
     virtual CVrxPDockingControlBar* AddPaneToRecentPlace(CVrxPDockingControlBar* pBar, CVrxPBarContainer* pNode);
-    // The history entry that holds a pane's place in this tree: a floating
-    // frame's panes keep theirs in the floating entry.
-    const CVrxPDockHistoryEntry& RecentEntryOf(const CVrxPDockingControlBar* pBar) const;
+    // Which dock history entry holds a pane's place in this tree: a
+    // floating frame's panes keep theirs in the floating entry (FALSE).
+    BOOL KeepsDockedEntries() const;
     // A pane just hidden gives its room to what shows nearest to it, as a
     // removed pane does; its window keeps the rectangle it comes back to.
     void OnPaneHidden(CVrxPDockingControlBar* pBar);
@@ -122,6 +127,8 @@ public:
     void CalcSplitRects(CRect& rectPane, CRect& rectContainer, CRect& rectSlider, DWORD& dwSliderStyle,
                         DWORD dwAlignment, CSize minContainer) const;
     BOOL IsEmpty() const { return m_lstPanes.empty(); }
+    // The tree's panes that are no longer valid leave their sides.
+    void DropInvalidPanes();
     // A pane a layout can name: a live window of an id other than -1, or a
     // tab group with a tab. Any other leaves the pane list; FALSE.
     BOOL IsValidPane(CVrxPDockingControlBar* pBar);

@@ -20,8 +20,10 @@ bool IsMadeGroup(const CVrxPDockingControlBar* pPane)
     return dynamic_cast<const CVrxPBaseTabbedBar*>(pPane) != nullptr && pPane->GetDlgCtrlID() == Record::tabbedPaneId;
 }
 
-// Builds the nodes of a stored tree. Each pane is taken once: a damaged
-// record that names a pane twice binds it at its first place only.
+// Builds the nodes of a stored tree. A node keeps the ids its record names
+// (SetPaneById binds those panes later) and holds the tab groups it names
+// made again, their tab ids kept. Each pane is taken once: a damaged record
+// that names a pane twice binds it at its first place only.
 class TreeLoader
 {
 public:
@@ -33,12 +35,14 @@ public:
 
     CVrxPBarContainer* Node(const Record::ContainerRecord& record)
     {
-        CVrxPDockingControlBar* pFirst = Side(record.firstPaneId, record.firstTabbed.get());
-        CVrxPDockingControlBar* pSecond = Side(record.secondPaneId, record.secondTabbed.get());
         CVrxPSlider* pSlider = nullptr;
         if (record.slider)
             pSlider = m_manager.CreateSlider(CRect(record.slider->rect), record.slider->style, record.slider->id);
-        CVrxPBarContainer* pNode = m_manager.NewContainer(pFirst, pSecond, pSlider);
+        CVrxPBarContainer* pNode = m_manager.NewContainer(nullptr, nullptr, pSlider);
+        pNode->SetSavedIds(record.firstPaneId, record.secondPaneId, record.sliderId);
+        Group(pNode, record.firstPaneId, record.firstTabbed.get(), TRUE);
+        Group(pNode, record.secondPaneId, record.secondTabbed.get(), FALSE);
+        m_nodes.push_back(pNode);
         if (record.firstChild)
             pNode->SetChild(Node(*record.firstChild), TRUE);
         if (record.secondChild)
@@ -46,21 +50,38 @@ public:
         return pNode;
     }
 
-    // The panes of the tree's sides, tab groups as themselves.
-    const std::vector<CVrxPDockingControlBar*>& Bound() const { return m_bound; }
+    // A pane an id names, taken for the tree when a side waits for it.
+    CVrxPDockingControlBar* Bind(CVrxPBarContainer* pRoot, int nId)
+    {
+        if (nId == 0 || nId == Record::tabbedPaneId || !WaitsFor(nId))
+            return nullptr;
+        CVrxPDockingControlBar* pPane = Take(nId);
+        if (pPane == nullptr)
+            return nullptr;
+        pRoot->SetPaneById(nId, pPane);
+        return pPane;
+    }
+
+    // Every node's sides, in the tree's order, for what no list named.
+    const std::vector<CVrxPBarContainer*>& Nodes() const { return m_nodes; }
 
 private:
-    CVrxPDockingControlBar* Side(int nId, const CVrxPTabbedPaneRecord* pTabbed)
+    void Group(CVrxPBarContainer* pNode, int nId, const CVrxPTabbedPaneRecord* pTabbed, BOOL bFirst)
     {
-        CVrxPDockingControlBar* pPane = nullptr;
-        if (nId == Record::tabbedPaneId && pTabbed != nullptr)
-            pPane = CVrxPBaseTabbedBar::CreateFromRecord(*pTabbed, m_manager.GetDockSite(),
-                                                         [this](int nTabId) { return Take(nTabId); });
-        else if (nId != 0 && nId != Record::tabbedPaneId)
-            pPane = Take(nId);
-        if (pPane != nullptr)
-            m_bound.push_back(pPane);
-        return pPane;
+        if (nId != Record::tabbedPaneId || pTabbed == nullptr)
+            return;
+        pNode->SetSavedTabIds(pTabbed->tabIds, bFirst);
+        if (CVrxPDockingControlBar* pGroup = CVrxPBaseTabbedBar::CreateFromRecord(
+                *pTabbed, m_manager.GetDockSite(), [this](int nTabId) { return Take(nTabId); }))
+            pNode->SetPane(pGroup, bFirst);
+    }
+
+    BOOL WaitsFor(int nId) const
+    {
+        return std::any_of(m_nodes.begin(), m_nodes.end(), [nId](const CVrxPBarContainer* pNode) {
+            return (pNode->GetSavedId(TRUE) == nId && pNode->GetPane(TRUE) == nullptr) ||
+                   (pNode->GetSavedId(FALSE) == nId && pNode->GetPane(FALSE) == nullptr);
+        });
     }
 
     // The pane leaves the site or tab group it is in for the rebuilt one.
@@ -77,28 +98,8 @@ private:
     CVrxPBarContainerManager& m_manager;
     const CVrxPBarContainerManager::PaneLookup& m_findPane;
     std::vector<CVrxPDockingControlBar*>& m_placed;
-    std::vector<CVrxPDockingControlBar*> m_bound;
+    std::vector<CVrxPBarContainer*> m_nodes;
 };
-
-// The pane a list entry names among those bound: a tab group by the id of
-// its first tab.
-CVrxPDockingControlBar* ListedPane(const Record::PaneEntry& entry, const std::vector<CVrxPDockingControlBar*>& bound)
-{
-    for (CVrxPDockingControlBar* pPane : bound)
-    {
-        if (entry.id != Record::tabbedPaneId)
-        {
-            if (pPane->GetDlgCtrlID() == entry.id)
-                return pPane;
-            continue;
-        }
-        const CVrxPBaseTabbedBar* pGroup = dynamic_cast<const CVrxPBaseTabbedBar*>(pPane);
-        CWnd* pFirstTab = pGroup != nullptr && pGroup->GetTabCount() > 0 ? pGroup->GetTabBar(0) : nullptr;
-        if (pFirstTab != nullptr && pFirstTab->GetDlgCtrlID() == entry.firstTabId)
-            return pPane;
-    }
-    return nullptr;
-}
 } // namespace
 
 BOOL CVrxPBarContainerManager::TakePane(CVrxPDockingControlBar* pPane, CWnd* pDockSite)
@@ -125,13 +126,25 @@ BOOL CVrxPBarContainerManager::LoadRecord(const CVrxPDockStateRecord::ManagerRec
     CVrxPBarContainer* pRoot = loader.Node(record.root);
     delete m_pRootContainer;
     m_pRootContainer = pRoot;
-    for (const Record::PaneEntry& entry : record.panes)
-        if (CVrxPDockingControlBar* pPane = ListedPane(entry, loader.Bound()))
-            if (!IsListed(pPane))
-                m_lstPanes.push_back(pPane);
-    for (CVrxPDockingControlBar* pPane : loader.Bound())
-        if (!IsListed(pPane))
+    const auto list = [this](CVrxPDockingControlBar* pPane) {
+        if (pPane != nullptr && !IsListed(pPane))
             m_lstPanes.push_back(pPane);
+    };
+    for (const Record::PaneEntry& entry : record.panes)
+    {
+        if (entry.id == Record::tabbedPaneId)
+            list(pRoot->FindTabbedPaneByTabId(entry.firstTabId));
+        else
+            list(loader.Bind(pRoot, entry.id));
+    }
+    // The sides the list left out still get their panes, after it.
+    for (CVrxPBarContainer* pNode : loader.Nodes())
+        for (BOOL bFirst : {TRUE, FALSE})
+        {
+            if (pNode->GetPane(bFirst) == nullptr)
+                loader.Bind(pRoot, pNode->GetSavedId(bFirst));
+            list(pNode->GetPane(bFirst));
+        }
     m_pRootContainer->ReleaseUnusedNodes();
     return TRUE;
 }

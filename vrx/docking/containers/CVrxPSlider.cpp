@@ -323,7 +323,13 @@ BOOL CVrxPSlider::InsertPaneBeside(CVrxPDockingControlBar* pBar, CVrxPDockingCon
 
 CVrxPDockingControlBar* CVrxPSlider::AddPaneToRecentPlace(CVrxPDockingControlBar* pBar)
 {
-    CVrxPBarContainer* pNode = pBar != nullptr ? pBar->GetDockHistory().dockedEntry.GetContainer() : nullptr;
+    if (pBar == nullptr)
+        return nullptr;
+    // A pane that left a tab group remembers the node that held the group.
+    const CVrxPDockHistory& history = pBar->GetDockHistory();
+    CVrxPBarContainer* pNode = history.GetContainer(TRUE);
+    if (pNode == nullptr)
+        pNode = history.GetTabbedContainer(TRUE);
     if (m_pContainerManager == nullptr || pNode == nullptr)
         return nullptr;
     CVrxPDockingControlBar* pPlaced = m_pContainerManager->AddPaneToRecentPlace(pBar, pNode);
@@ -331,6 +337,54 @@ CVrxPDockingControlBar* CVrxPSlider::AddPaneToRecentPlace(CVrxPDockingControlBar
         pBar->SetDefaultSlider(this);
     CheckVisibility();
     return pPlaced;
+}
+
+BOOL CVrxPSlider::MergeManagerBeside(CVrxPDockingControlBar* pBar, DWORD dwAlignment,
+                                     CVrxPBarContainerManager* pOther)
+{
+    if (m_pContainerManager == nullptr || !m_pContainerManager->MergeManagerBeside(pBar, dwAlignment, pOther, TRUE))
+        return FALSE;
+    CheckVisibility();
+    return TRUE;
+}
+
+BOOL CVrxPSlider::MergeManager(CVrxPBarContainerManager* pOther, BOOL bFlag)
+{
+    if (m_pContainerManager == nullptr || !m_pContainerManager->MergeManager(pOther, bFlag))
+        return FALSE;
+    CheckVisibility();
+    return TRUE;
+}
+
+void CVrxPSlider::CalcExpectedDockRect(CWnd* pDragged, CPoint point, CRect& rect, BOOL& bDrawAsTab,
+                                       CVrxPDockingControlBar*& pTarget) const
+{
+    rect.SetRectEmpty();
+    bDrawAsTab = FALSE;
+    pTarget = nullptr;
+    if (m_pContainerManager != nullptr)
+        CVrxPDockingUtils::CalcExpectedContainerRect(m_pContainerManager, pDragged, point, rect, bDrawAsTab, pTarget);
+}
+
+CVrxPDockingControlBar* CVrxPSlider::FindTabbedPaneByTabId(int nId) const
+{
+    CVrxPBarContainer* pRoot = m_pContainerManager != nullptr ? m_pContainerManager->GetRootContainer() : nullptr;
+    return pRoot != nullptr ? pRoot->FindTabbedPaneByTabId(nId) : nullptr;
+}
+
+void CVrxPSlider::StoreRecentContainer(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pOther)
+{
+    BOOL bFirst = FALSE;
+    CVrxPBarContainer* pNode = m_pContainerManager != nullptr ? m_pContainerManager->FindContainer(pOther, bFirst)
+                                                              : nullptr;
+    if (pNode != nullptr && pBar != nullptr)
+        pBar->GetDockHistory().StoreState(pNode, pOther);
+}
+
+void CVrxPSlider::StoreRecentContainerOf(CVrxPDockingControlBar* pBar)
+{
+    if (m_pContainerManager != nullptr)
+        m_pContainerManager->StoreRecentContainerOf(pBar);
 }
 
 BOOL CVrxPSlider::RemovePane(CVrxPDockingControlBar* pBar)

@@ -59,6 +59,13 @@ public:
     virtual CVrxPDockingControlBar* AddPaneToRecentPlace(CVrxPDockingControlBar* pBar);
     // pNew takes pOld's place and this slider as its default slider.
     virtual BOOL ReplacePane(CVrxPDockingControlBar* pOld, CVrxPDockingControlBar* pNew);
+    // The shown part of pOther's tree beside pBar at dwAlignment's side
+    // (CVrxPBarContainerManager::MergeManagerBeside with a copy); FALSE
+    // without a manager or when it refuses.
+    virtual BOOL MergeManagerBeside(CVrxPDockingControlBar* pBar, DWORD dwAlignment, CVrxPBarContainerManager* pOther);
+    // An empty tree takes pOther's shown part (CVrxPBarContainerManager::
+    // MergeManager); FALSE without a manager or when it refuses.
+    virtual BOOL MergeManager(CVrxPBarContainerManager* pOther, BOOL bFlag);
     // A default slider at its alignment's inner edge of rectScreen, the
     // panes in the rest.
     virtual HDWP RepositionPanes(const CRect& rectScreen, HDWP hdwp);
@@ -66,6 +73,11 @@ public:
     virtual BOOL CheckVisibility();
     virtual void ShowPane(CVrxPDockingControlBar* pBar, BOOL bShow);
     virtual BOOL CanFloatAnyPane() const;
+    // Where pDragged would go among the slider's panes if dropped at the
+    // point (CVrxPDockingUtils::CalcExpectedContainerRect); nothing without
+    // a manager.
+    virtual void CalcExpectedDockRect(CWnd* pDragged, CPoint point, CRect& rect, BOOL& bDrawAsTab,
+                                      CVrxPDockingControlBar*& pTarget) const;
     // A default slider whose manager holds nothing destroys itself.
     virtual void ReleaseIfEmpty();
     virtual BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, UINT nID,
@@ -82,6 +94,14 @@ public:
 
     CVrxPDockingControlBar* GetFirstPane() const;
     CVrxPBarContainer* FindContainer(CVrxPDockingControlBar* pBar, BOOL& bIsFirst) const;
+    // The tab group a record gave the tab of control id nId; null without.
+    CVrxPDockingControlBar* FindTabbedPaneByTabId(int nId) const;
+    // The node holding pOther becomes pBar's remembered place, reached
+    // through pOther (the tab group pBar is a tab of); nothing when no node
+    // holds pOther.
+    void StoreRecentContainer(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pOther);
+    // The node holding the pane becomes its remembered place.
+    void StoreRecentContainerOf(CVrxPDockingControlBar* pBar);
     void CollectPanes(std::vector<CVrxPDockingControlBar*>& panes) const;
     // Screen coordinates; empty without a manager.
     void GetRootRect(CRect& rect) const;

@@ -75,7 +75,7 @@ BOOL CVrxPMultiMiniFrameWnd::DockPaneBeside(CVrxPDockingControlBar* pPane, CVrxP
 void CVrxPMultiMiniFrameWnd::RememberPaneContainer(CVrxPDockingControlBar* pPane)
 {
     if (m_manager.IsListed(pPane))
-        pPane->GetDockHistory().floatingEntry.Store(pPane);
+        m_manager.StoreRecentContainerOf(pPane);
 }
 
 void CVrxPMultiMiniFrameWnd::DockPaneBack(CVrxPDockingControlBar* pPane)

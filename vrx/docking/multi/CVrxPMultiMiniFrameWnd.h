@@ -157,4 +157,9 @@ private:
     std::vector<CVrxPDockingControlBar*> m_laidOut;
     // The pane that held the focus when the frame last looked.
     HWND m_hLastActivePane = NULL;
+
+public:
+    void RememberContainerOf(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pOther) override;
+    // The panes join as a whole: each of them must be able to.
+    BOOL HostedBarCanJoinTabs() const override { return m_manager.CanAllPanesBeTabbed(); }
 };

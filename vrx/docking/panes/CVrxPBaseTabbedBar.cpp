@@ -1,5 +1,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 
+#include "panes/CVrxPBaseTabWnd.h"
+
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CVrxPBaseTabbedBar, CVrxPDockingControlBar)
@@ -96,6 +98,17 @@ BOOL CVrxPBaseTabbedBar::DetachTabBar(CVrxPDockingControlBar* pBar, const CRect&
     }
     RequestHostLayout(NULL);
     return bFloated;
+}
+
+BOOL CVrxPBaseTabbedBar::DetachTabOf(CVrxPDockingControlBar* pBar, BOOL bHow)
+{
+    CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(GetTabWindow());
+    if (pBar == nullptr || pTabs == nullptr)
+        return FALSE;
+    for (int i = 0; i < GetTabCount(); i++)
+        if (GetTabBar(i) == pBar)
+            return pTabs->DetachTabAt(0, i, bHow);
+    return FALSE;
 }
 
 int CVrxPBaseTabbedBar::GetVisibleTabCount() const

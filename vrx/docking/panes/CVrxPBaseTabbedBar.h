@@ -42,6 +42,10 @@ public:
     // The pane leaves the group and floats at rectScreen with its caption
     // again; the group goes when it was the last tab.
     virtual BOOL DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen);
+    // The pane's tab torn off by the tab window, as a drag out of the strip
+    // tears it (with bHow its way of placing the floating pane); FALSE when
+    // the pane is no tab here or may not leave.
+    virtual BOOL DetachTabOf(CVrxPDockingControlBar* pBar, BOOL bHow);
     // The pane whose tab holds the point (screen), or null.
     virtual CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const = 0;
     virtual int GetVisibleTabCount() const;

@@ -13,7 +13,7 @@ void CVrxPBaseTabbedBar::DockPane()
 
 BOOL CVrxPBaseTabbedBar::DockTabsAtRecentPlaces()
 {
-    if (!IsFloating() || GetDockHistory().dockedEntry.GetContainer() != nullptr)
+    if (!IsFloating() || GetDockHistory().GetContainer(TRUE) != nullptr)
         return FALSE;
     std::vector<CVrxPDockingControlBar*> tabs;
     for (int i = 0; i < GetTabCount(); i++)
@@ -21,7 +21,9 @@ BOOL CVrxPBaseTabbedBar::DockTabsAtRecentPlaces()
         CVrxPDockingControlBar* pTab = dynamic_cast<CVrxPDockingControlBar*>(GetTabBar(i));
         if (pTab == nullptr)
             return FALSE;
-        if (pTab->GetDockHistory().dockedEntry.GetContainer() == nullptr)
+        // A tab that left a docked group goes back into that group.
+        const CVrxPDockHistory& history = pTab->GetDockHistory();
+        if (history.GetContainer(TRUE) == nullptr && history.GetTabbedContainer(TRUE) == nullptr)
             return FALSE;
         tabs.push_back(pTab);
     }
@@ -33,7 +35,7 @@ BOOL CVrxPBaseTabbedBar::DockTabsAtRecentPlaces()
     for (auto it = tabs.rbegin(); it != tabs.rend(); ++it)
     {
         CVrxPDockingControlBar* pTab = *it;
-        CWnd* pSite = pTab->GetDockHistory().dockedEntry.GetRecentSlider()->GetParent();
+        CWnd* pSite = pTab->GetDockHistory().GetRecentSlider()->GetParent();
         RemoveTab(pTab);
         pTab->SetCaptionShown(TRUE);
         pTab->SetParent(pSite);

@@ -276,9 +276,13 @@ TEST_F(PaneDockHistoryTest, CopyHalfFromTakesOneHalfOnly)
     docked.recentAlignment = CBRS_ALIGN_RIGHT;
     const CRect rectOwnFloat(1, 2, 3, 4);
     docked.recentFloatRect = rectOwnFloat;
+    // The side comes with the node: a copy that kept its own would go back
+    // to the other side of the node.
+    docked.dockedEntry.firstPane = !donor.IsFirstPaneEntry(TRUE);
     docked.CopyHalfFrom(TRUE, donor);
     EXPECT_EQ(donor.recentAlignment, docked.recentAlignment);
     EXPECT_EQ(donor.dockedEntry.GetContainer(), docked.dockedEntry.GetContainer());
+    EXPECT_EQ(donor.IsFirstPaneEntry(TRUE), docked.IsFirstPaneEntry(TRUE));
     EXPECT_EQ(donor.dockedEntry.rect, docked.dockedEntry.rect);
     EXPECT_EQ(donor.dockedEntry.proportion, docked.dockedEntry.proportion);
     EXPECT_EQ(2, Manager()->SumRefCounts()) << "the copied place is counted again";
@@ -297,5 +301,118 @@ TEST_F(PaneDockHistoryTest, CopyHalfFromTakesOneHalfOnly)
 
     docked.dockedEntry.Forget();
     EXPECT_EQ(1, Manager()->SumRefCounts());
+}
+// A tab torn from a docked group (floated, or torn off by the group's tab
+// window) remembers the node holding the group as its tabbed container,
+// with the group's side and share; docked back, it is the group's tab again
+// and nothing holds the node any more.
+TEST_F(PaneDockHistoryTest, ATabTornFromADockedGroupComesBackIntoIt)
+{
+    const struct
+    {
+        const char* name;
+        std::function<BOOL(CVrxPBaseTabbedBar&, CVrxPDockingControlBar&)> tear;
+    } tears[] = {
+        {"float", [](CVrxPBaseTabbedBar&, CVrxPDockingControlBar& pane) { return pane.FloatPane(); }},
+        {"tear off", [](CVrxPBaseTabbedBar& group, CVrxPDockingControlBar& pane) {
+             return group.DetachTabOf(&pane, FALSE);
+         }},
+    };
+    for (const auto& tear : tears)
+    {
+        SCOPED_TRACE(tear.name);
+        RebuildPanes();
+        CVrxPDockingControlBar& middle = *panes[1];
+        CVrxPDockingControlBar& bottom = *panes[2];
+        ASSERT_NE(nullptr, middle.JoinIntoTabs(&bottom, TRUE));
+        frame.RecalcLayout();
+        CVrxPBaseTabbedBar* pGroup = bottom.GetTabbedBar();
+        ASSERT_NE(nullptr, pGroup);
+        ASSERT_EQ(pGroup, middle.GetTabbedBar());
+        BOOL bFirst = FALSE;
+        CVrxPBarContainer* pNode = Manager()->FindContainer(pGroup, bFirst);
+        ASSERT_NE(nullptr, pNode);
+        const int nShare = pGroup->GetContainerPercent();
+
+        ASSERT_TRUE(tear.tear(*pGroup, middle));
+        ASSERT_TRUE(middle.IsFloating());
+        EXPECT_EQ(1, pGroup->GetTabCount());
+        const CVrxPDockHistory& history = middle.GetDockHistory();
+        EXPECT_EQ(nullptr, history.GetContainer(TRUE));
+        EXPECT_EQ(pNode, history.GetTabbedContainer(TRUE));
+        EXPECT_EQ(bFirst, history.IsFirstPaneEntry(TRUE));
+        EXPECT_EQ(nShare, history.GetProportion(TRUE));
+        EXPECT_EQ(1, pNode->GetRefCount());
+
+        middle.DockPane();
+        frame.RecalcLayout();
+        EXPECT_FALSE(middle.IsFloating());
+        EXPECT_EQ(pGroup, middle.GetTabbedBar()) << "back among the group's tabs";
+        EXPECT_EQ(2, pGroup->GetTabCount());
+        EXPECT_EQ(0, Manager()->SumRefCounts());
+        EXPECT_FALSE(pGroup->DetachTabOf(panes[0].get(), FALSE)) << "the left pane is no tab of the group";
+    }
+}
+
+// A pane leaving its tree takes the order of the tree's panes, its own among
+// them, into the entry of the state it left.
+TEST_F(PaneDockHistoryTest, ALeavingPaneTakesTheTreesPaneOrder)
+{
+    CVrxPDockingControlBar& middle = *panes[1];
+    const std::vector<UINT> idsBefore = ListedIds();
+    ASSERT_EQ(3u, idsBefore.size());
+    ASSERT_TRUE(middle.FloatPane());
+    CVrxPDockHistory& history = middle.GetDockHistory();
+    EXPECT_EQ(idsBefore, *history.GetIdList(TRUE));
+    EXPECT_TRUE(history.GetIdList(FALSE)->empty());
+
+    const std::vector<UINT> ids = {7, 8};
+    history.SetIdList(ids, FALSE);
+    EXPECT_EQ(ids, *history.GetIdList(FALSE));
+    EXPECT_EQ(idsBefore, *history.GetIdList(TRUE)) << "the other entry keeps its own";
+}
+
+// The selectors reach the entry the flag names, a new history answering
+// its first state.
+TEST_F(PaneDockHistoryTest, TheSelectorsReachTheEntryTheFlagNames)
+{
+    CVrxPDockHistory history;
+    EXPECT_EQ(DWORD(CBRS_ALIGN_LEFT), history.recentAlignment);
+    EXPECT_EQ(CRect(10, 10, 110, 110), history.recentFloatRect);
+    history.floatingEntry.proportion = 30;
+    history.floatingEntry.firstPane = FALSE;
+    history.GetEntryRect(FALSE)->SetRect(1, 2, 3, 4);
+    EXPECT_EQ(CRect(1, 2, 3, 4), history.floatingEntry.rect);
+    EXPECT_EQ(CRect(0, 0, 30, 30), *history.GetEntryRect(TRUE));
+    EXPECT_EQ(30, history.GetProportion(FALSE));
+    EXPECT_EQ(50, history.GetProportion(TRUE));
+    EXPECT_FALSE(history.IsFirstPaneEntry(FALSE));
+    EXPECT_TRUE(history.IsFirstPaneEntry(TRUE));
+    EXPECT_EQ(nullptr, history.GetContainer(TRUE));
+    EXPECT_EQ(nullptr, history.GetTabbedContainer(FALSE));
+}
+
+// Storing one node twice holds it once; a bar given another bar's memory
+// stays its owner, so what it stores next is its own place.
+TEST_F(PaneDockHistoryTest, StoringTheSameNodeTwiceHoldsItOnce)
+{
+    CVrxPDockingControlBar& middle = *panes[1];
+    BOOL bFirst = FALSE;
+    CVrxPBarContainer* pNode = Manager()->FindContainer(&middle, bFirst);
+    ASSERT_NE(nullptr, pNode);
+    CVrxPDockHistory& history = middle.GetDockHistory();
+    history.StoreState(pNode, nullptr);
+    history.StoreState(pNode, nullptr);
+    EXPECT_EQ(1, pNode->GetRefCount());
+    EXPECT_EQ(pNode, history.GetContainer(TRUE));
+    EXPECT_EQ(bFirst, history.IsFirstPaneEntry(TRUE));
+
+    CVrxPDockHistory& other = panes[0]->GetDockHistory();
+    other = history;
+    EXPECT_EQ(panes[0].get(), other.owner);
+    EXPECT_EQ(2, pNode->GetRefCount()) << "the copy holds the node too";
+    other.dockedEntry.Forget();
+    history.dockedEntry.Forget();
+    EXPECT_EQ(0, pNode->GetRefCount());
 }
 } // namespace

@@ -1,7 +1,7 @@
 // Prints how long a full layout of a 20-pane container tree on a frame
-// resize and one slider drag step take, repaint included, and beside them
-// what the window system alone takes to resize as many plain windows; not
-// run by ctest (it needs a display).
+// resize, one slider drag step and one stretch of the tree's edge take,
+// repaint included, and beside them what the window system alone takes to
+// resize as many plain windows; not run by ctest (it needs a display).
 
 #include "docking/containers/tests/ContainerTestSite.h"
 
@@ -73,6 +73,14 @@ int main()
     });
     VrxPMeasureRuns("one default slider drag step (layout and repaint)", 200, [&](int i) {
         site.defaultSlider->MoveSlider(i % 2 == 0 ? CSize(6, 0) : CSize(-6, 0));
+        site.site.UpdateWindow();
+        Repaint(site.site);
+    });
+    VrxPMeasureRuns("stretch of the tree's right edge by 8 px (panes and repaint)", 200, [&](int i) {
+        HDWP hdwp = ::BeginDeferWindowPos(40);
+        site.Manager()->StretchRoot(WMSZ_RIGHT, i % 2 == 0, 8, hdwp);
+        if (hdwp != NULL)
+            ::EndDeferWindowPos(hdwp);
         site.site.UpdateWindow();
         Repaint(site.site);
     });

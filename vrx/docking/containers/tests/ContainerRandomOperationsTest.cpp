@@ -1,6 +1,7 @@
 // Seeded random docking, removing, leaving a place and coming back to it,
-// slider dragging and frame resizing of the container tree, with the tree's invariants checked after every step and
-// the tree stored and read back at the end.
+// slider dragging, stretching and frame resizing of the container tree, with
+// the tree's invariants checked after every step and the tree stored and
+// read back at the end.
 
 #include "docking/CVrxPDockHistory.h"
 #include "docking/CVrxPDockStateRecord.h"
@@ -42,7 +43,7 @@ public:
     // One random operation; a description of it.
     std::string Step()
     {
-        switch (Pick(8))
+        switch (Pick(9))
         {
         case 0:
         case 1: return Dock();
@@ -51,6 +52,7 @@ public:
         case 4: return DragInnerSlider();
         case 5: return Leave();
         case 6: return ComeBack();
+        case 7: return Stretch();
         default: return Pick(2) == 0 ? DragDefaultSlider() : ResizeFrame();
         }
     }
@@ -66,22 +68,11 @@ public:
               << area.bottom << ")";
         SCOPED_TRACE(where.str());
         EXPECT_EQ(DefaultSliderRect(), site.InSite(site.defaultSlider));
-        std::vector<CRect> parts;
         for (TestPane* pane : docked)
         {
             BOOL bFirst = FALSE;
             EXPECT_NE(nullptr, site.Manager()->FindContainer(pane, bFirst));
-            parts.push_back(site.InSite(pane));
         }
-        int nShownSliders = 0;
-        for (CVrxPSlider* slider : site.Manager()->GetSliders())
-        {
-            if (!slider->IsWindowVisible())
-                continue;
-            ++nShownSliders;
-            parts.push_back(site.InSite(slider));
-        }
-        EXPECT_EQ(int(docked.size()) - 1, nShownSliders);
         // Each pane away holds one reference on the node it left, and only
         // while that node is in the tree.
         int nRemembered = 0;
@@ -92,12 +83,31 @@ public:
                 EXPECT_EQ(node, site.Root()->FindNode(node, CVrxPBarContainer::byNode));
             }
         EXPECT_EQ(nRemembered, site.Manager()->SumRefCounts());
+        CheckTiles(area);
+    }
+
+    // The docked panes and the shown inner sliders, n - 1 of them for n
+    // panes, cover rect without overlap.
+    void CheckTiles(const CRect& rect)
+    {
+        std::vector<CRect> parts;
+        for (TestPane* pane : docked)
+            parts.push_back(site.InSite(pane));
+        int nShownSliders = 0;
+        for (CVrxPSlider* slider : site.Manager()->GetSliders())
+        {
+            if (!slider->IsWindowVisible())
+                continue;
+            ++nShownSliders;
+            parts.push_back(site.InSite(slider));
+        }
+        EXPECT_EQ(int(docked.size()) - 1, nShownSliders);
         long long nCovered = 0;
         for (size_t i = 0; i < parts.size(); ++i)
         {
             const CRect& part = parts[i];
-            EXPECT_TRUE(part.left >= area.left && part.top >= area.top && part.right <= area.right &&
-                        part.bottom <= area.bottom && part.right >= part.left && part.bottom >= part.top)
+            EXPECT_TRUE(part.left >= rect.left && part.top >= rect.top && part.right <= rect.right &&
+                        part.bottom <= rect.bottom && part.right >= part.left && part.bottom >= part.top)
                 << "part " << i << " (" << part.left << ", " << part.top << ", " << part.right << ", "
                 << part.bottom << ")";
             nCovered += (long long)part.Width() * part.Height();
@@ -107,7 +117,7 @@ public:
                 EXPECT_FALSE(overlap.IntersectRect(part, parts[j])) << "parts " << i << " and " << j;
             }
         }
-        EXPECT_EQ((long long)area.Width() * area.Height(), nCovered);
+        EXPECT_EQ((long long)rect.Width() * rect.Height(), nCovered);
         if (::testing::Test::HasFailure())
             for (const CRect& part : parts)
                 std::printf("(%ld, %ld, %ld, %ld)\n", part.left, part.top, part.right, part.bottom);
@@ -196,7 +206,8 @@ private:
         if (docked.size() <= 1)
             return "leave (last pane stays)";
         TestPane* pane = AnyDocked();
-        EXPECT_TRUE(pane->GetDockHistory().dockedEntry.Store(pane));
+        site.defaultSlider->StoreRecentContainerOf(pane);
+        EXPECT_NE(nullptr, pane->GetDockHistory().GetContainer(TRUE));
         awayPanes.push_back(pane);
         EXPECT_TRUE(site.defaultSlider->RemovePane(pane));
         pane->ShowWindow(SW_HIDE);
@@ -290,6 +301,41 @@ private:
             EXPECT_GE(sideExtent(FALSE), minimum(minSecond));
         }
         return "drag slider " + std::to_string(slider->GetSliderId()) + " by " + std::to_string(nDelta);
+    }
+
+    // The whole tree stretched at its right or bottom edge: only that edge
+    // moves, all the way when growing, within the minimum sizes when
+    // shrinking, and the panes tile the stretched tree; then the tree is laid
+    // out in its area again.
+    std::string Stretch()
+    {
+        const BOOL bAlongX = Pick(2) == 0;
+        const BOOL bGrow = Pick(2) == 0;
+        const int nAmount = 1 + Pick(150);
+        std::ostringstream what;
+        what << "stretch " << (bAlongX ? "right" : "bottom") << " by " << (bGrow ? "+" : "-") << nAmount;
+        CRect before;
+        site.Manager()->GetRootRect(before);
+        HDWP hdwp = ::BeginDeferWindowPos(20);
+        site.Manager()->StretchRoot(bAlongX ? WMSZ_RIGHT : WMSZ_BOTTOM, bGrow, nAmount, hdwp);
+        if (hdwp != NULL)
+            ::EndDeferWindowPos(hdwp);
+        CRect after;
+        site.Manager()->GetRootRect(after);
+        {
+            SCOPED_TRACE(what.str());
+            const int nMoved = bAlongX ? after.right - before.right : after.bottom - before.bottom;
+            EXPECT_EQ(before.TopLeft(), after.TopLeft());
+            EXPECT_EQ(bAlongX ? before.bottom : before.right, bAlongX ? after.bottom : after.right);
+            if (bGrow)
+                EXPECT_EQ(nAmount, nMoved);
+            else
+                EXPECT_TRUE(nMoved <= 0 && nMoved >= -nAmount) << "moved " << nMoved;
+            site.site.ScreenToClient(&after);
+            CheckTiles(after);
+        }
+        site.Layout(SiteRect());
+        return what.str();
     }
 
     std::string DragDefaultSlider()

@@ -1,0 +1,21 @@
+#include "docking/CVrxPDockingControlBar.h"
+
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+
+void CVrxPDockingControlBar::RememberTabbedBarContainer()
+{
+    CVrxPBaseTabbedBar* pGroup = GetTabbedBar();
+    if (pGroup == nullptr)
+        return;
+    if (CVrxPMiniFrameWnd* pFrame = FindMiniFrameParent())
+        pFrame->RememberContainerOf(this, pGroup);
+    else if (CVrxPSlider* pSlider = pGroup->GetDefaultSlider())
+        pSlider->StoreRecentContainer(this, pGroup);
+}
+
+BOOL CVrxPDockingControlBar::CanAcceptBar(const CVrxPBaseControlBar* pBar) const
+{
+    return dynamic_cast<const CVrxPDockingControlBar*>(pBar) != nullptr && (IsDockedInFrame() || IsInMultiPaneFrame());
+}
