@@ -369,4 +369,6 @@ private:
 public:
     BOOL CanBeTabbed() const override { return TRUE; }
     BOOL CanLeaveTabs() const override { return TRUE; }
+    // Nothing when the pane has no button with the hit code.
+    void SetCaptionButtonEnabled(int nHitCode, BOOL bEnabled);
 };

@@ -1154,7 +1154,9 @@ BOOL CVrxPBaseTabWnd::DetachTabAt(int nMode, int nIndex, BOOL bFlag)
     // tab has gone.
     const HWND hSelf = m_hWnd;
     const HWND hTabbed = pTabbed->GetSafeHwnd();
-    if (!pTabbed->DetachTabBar(pPane, rectFloat))
+    // The group floats the pane at its recent floating place.
+    pPane->GetDockHistory().recentFloatRect = rectFloat;
+    if (!pTabbed->ReleaseTabAsFloatingPane(pPane, nIndex, nMode, bFlag))
         return FALSE;
     if (!::IsWindow(hSelf))
         return TRUE;

@@ -252,9 +252,9 @@ BOOL CVrxPTabbedControlBar::RemoveTab(CWnd* pWnd)
     return nIndex >= 0 && m_pTabWnd->RemoveTabAt(nIndex);
 }
 
-BOOL CVrxPTabbedControlBar::DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen)
+BOOL CVrxPTabbedControlBar::ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag)
 {
     if (GetTabCount() < 2)
         return FALSE;
-    return CVrxPBaseTabbedBar::DetachTabBar(pBar, rectScreen);
+    return CVrxPBaseTabbedBar::ReleaseTabAsFloatingPane(pWnd, nIndex, nMode, bFlag);
 }

@@ -418,4 +418,9 @@ private:
     CVrxPMenuPage* m_pCaptionOwner = nullptr;
     HMENU m_hNativeMenu = NULL;
     CString m_title;
+
+public:
+    // Where a screen point lies: 0 the items, 1 the right shade strip, 2 the
+    // bottom one, 3 the logo strip, 4 outside, 5 the tear-off caption.
+    int ClassifyPoint(CPoint pointScreen) const;
 };

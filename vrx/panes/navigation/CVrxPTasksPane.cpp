@@ -374,9 +374,9 @@ BOOL CVrxPTasksPane::RestoreFromRegistry(LPCTSTR lpszProfileName, int nIndex, in
     return CVrxPDockingControlBar::RestoreFromRegistry(lpszProfileName, nIndex, nSubIndex);
 }
 
-CVrxPTasksGroup* CVrxPTasksPane::AddGroup(LPCTSTR lpszCaption, int nPage, BOOL bSpecial)
+CTasksPaneGroupItem* CVrxPTasksPane::AddGroup(LPCTSTR lpszCaption, int nPage, BOOL bSpecial)
 {
-    auto group = std::make_unique<CVrxPTasksGroup>();
+    auto group = std::make_unique<CTasksPaneGroupItem>();
     group->pane = this;
     group->name = lpszCaption != nullptr ? lpszCaption : "";
     group->page = nPage >= 0 && nPage < CountPages() ? nPage : 0;
@@ -385,11 +385,11 @@ CVrxPTasksGroup* CVrxPTasksPane::AddGroup(LPCTSTR lpszCaption, int nPage, BOOL b
     return groups.back().get();
 }
 
-CVrxPTask* CVrxPTasksPane::AddTask(CVrxPTasksGroup* pGroup, LPCTSTR lpszText, UINT nCommand, int nImage)
+CTasksPaneTaskItem* CVrxPTasksPane::AddTask(CTasksPaneGroupItem* pGroup, LPCTSTR lpszText, UINT nCommand, int nImage)
 {
     if (pGroup == nullptr || pGroup->pane != this)
         return nullptr;
-    auto task = std::make_unique<CVrxPTask>();
+    auto task = std::make_unique<CTasksPaneTaskItem>();
     task->group = pGroup;
     task->text = lpszText != nullptr ? lpszText : "";
     task->commandId = nCommand;
@@ -398,19 +398,19 @@ CVrxPTask* CVrxPTasksPane::AddTask(CVrxPTasksGroup* pGroup, LPCTSTR lpszText, UI
     return pGroup->tasks.back().get();
 }
 
-CVrxPTask* CVrxPTasksPane::AddSeparator(CVrxPTasksGroup* pGroup)
+CTasksPaneTaskItem* CVrxPTasksPane::AddSeparator(CTasksPaneGroupItem* pGroup)
 {
-    CVrxPTask* pTask = AddTask(pGroup, "", 0);
+    CTasksPaneTaskItem* pTask = AddTask(pGroup, "", 0);
     if (pTask != nullptr)
         pTask->separator = TRUE;
     return pTask;
 }
 
-CVrxPTask* CVrxPTasksPane::AddWindow(CVrxPTasksGroup* pGroup, HWND hWnd, int nHeight)
+CTasksPaneTaskItem* CVrxPTasksPane::AddWindow(CTasksPaneGroupItem* pGroup, HWND hWnd, int nHeight)
 {
     if (hWnd == NULL)
         return nullptr;
-    CVrxPTask* pTask = AddTask(pGroup, "", 0);
+    CTasksPaneTaskItem* pTask = AddTask(pGroup, "", 0);
     if (pTask != nullptr)
     {
         pTask->hostedWindow = hWnd;
@@ -424,7 +424,7 @@ CSize CVrxPTasksPane::GetGroupInset() const
     return IsToolBoxMode() ? CSize(0, 0) : CSize(1, 1);
 }
 
-CVrxPTasksGroup* CVrxPTasksPane::GroupAt(int nIndex) const
+CTasksPaneGroupItem* CVrxPTasksPane::GroupAt(int nIndex) const
 {
     return nIndex >= 0 && nIndex < CountGroups() ? groups[static_cast<size_t>(nIndex)].get() : nullptr;
 }
@@ -434,7 +434,7 @@ CRect CVrxPTasksPane::TasksArea() const
     return tasksArea;
 }
 
-BOOL CVrxPTasksPane::IsShownCollapsed(const CVrxPTasksGroup& group) const
+BOOL CVrxPTasksPane::IsShownCollapsed(const CTasksPaneGroupItem& group) const
 {
     return collapsibleGroups && group.collapsed && !group.name.IsEmpty();
 }
@@ -490,7 +490,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
         else
         {
             // The animated group shows only its offset's worth of tasks.
-            const auto CutForAnimation = [&](CVrxPTask& task) {
+            const auto CutForAnimation = [&](CTasksPaneTaskItem& task) {
                 if (bCalculateOnly || !animation || group.get() != animatedGroup || T + animationOffset >= y)
                     return;
                 const int yCut = T + std::max(animationOffset, 0);
@@ -547,7 +547,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
 
     if (!bCalculateOnly)
     {
-        CVrxPTasksGroup* pLast = nullptr;
+        CTasksPaneGroupItem* pLast = nullptr;
         for (const auto& group : groups)
             if (group->page == CurrentPage())
                 pLast = group.get();
@@ -569,7 +569,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
     return lineHeight * scroll.position + MarginV() + y - GroupSpacing();
 }
 
-void CVrxPTasksPane::LayoutHostedTask(CVrxPTask& task, const CRect& R, const CRect& area, int& y,
+void CVrxPTasksPane::LayoutHostedTask(CTasksPaneTaskItem& task, const CRect& R, const CRect& area, int& y,
                                       BOOL& bSpacingBefore, BOOL bCalculateOnly)
 {
     const CSize inset = GetGroupInset();
@@ -621,7 +621,7 @@ void CVrxPTasksPane::RelayoutTasks(BOOL bRedraw)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-CVrxPTask* CVrxPTasksPane::TaskAtPoint(CPoint point) const
+CTasksPaneTaskItem* CVrxPTasksPane::TaskAtPoint(CPoint point) const
 {
     if (!TasksArea().PtInRect(point))
         return nullptr;
@@ -636,7 +636,7 @@ CVrxPTask* CVrxPTasksPane::TaskAtPoint(CPoint point) const
     return nullptr;
 }
 
-CVrxPTasksGroup* CVrxPTasksPane::GroupCaptionAtPoint(CPoint point) const
+CTasksPaneGroupItem* CVrxPTasksPane::GroupCaptionAtPoint(CPoint point) const
 {
     if (!collapsibleGroups || !TasksArea().PtInRect(point))
         return nullptr;
@@ -704,8 +704,8 @@ void CVrxPTasksPane::OnMouseMove(UINT nFlags, CPoint point)
     CVrxPDockingControlBar::OnMouseMove(nFlags, point);
     if (TrackScrollButtons(point))
         return;
-    CVrxPTasksGroup* pGroup = GroupCaptionAtPoint(point);
-    CVrxPTask* pTask = pGroup == nullptr ? TaskAtPoint(point) : nullptr;
+    CTasksPaneGroupItem* pGroup = GroupCaptionAtPoint(point);
+    CTasksPaneTaskItem* pTask = pGroup == nullptr ? TaskAtPoint(point) : nullptr;
     if (pTask != nullptr && !pTask->enabled)
     {
         ShowTaskPrompt(static_cast<UINT>(-1));
@@ -756,8 +756,8 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
     if (hotGroup == nullptr && hotTask == nullptr && pressedGroup == nullptr && pressedTask == nullptr)
         return;
     ReleaseHoverCapture();
-    CVrxPTasksGroup* pClickedGroup = hotGroup != nullptr && hotGroup == pressedGroup ? hotGroup : nullptr;
-    CVrxPTask* pClickedTask = hotTask != nullptr && hotTask == pressedTask ? hotTask : nullptr;
+    CTasksPaneGroupItem* pClickedGroup = hotGroup != nullptr && hotGroup == pressedGroup ? hotGroup : nullptr;
+    CTasksPaneTaskItem* pClickedTask = hotTask != nullptr && hotTask == pressedTask ? hotTask : nullptr;
     pressedGroup = nullptr;
     pressedTask = nullptr;
     if (pClickedGroup != nullptr)
@@ -831,7 +831,7 @@ BOOL CVrxPTasksPane::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         CPoint point;
         ::GetCursorPos(&point);
         ScreenToClient(&point);
-        const CVrxPTask* pTask = pressedTask != nullptr ? pressedTask : TaskAtPoint(point);
+        const CTasksPaneTaskItem* pTask = pressedTask != nullptr ? pressedTask : TaskAtPoint(point);
         const BOOL bOnTask = pTask != nullptr && pTask->enabled;
         const BOOL bOnCaption =
             collapsibleGroups && (pressedGroup != nullptr || GroupCaptionAtPoint(point) != nullptr);
@@ -884,7 +884,7 @@ BOOL CVrxPTasksPane::OnCommand(WPARAM wParam, LPARAM lParam)
     return CVrxPDockingControlBar::OnCommand(wParam, lParam);
 }
 
-void CVrxPTasksPane::ExecuteTask(const CVrxPTask& task)
+void CVrxPTasksPane::ExecuteTask(const CTasksPaneTaskItem& task)
 {
     if (task.commandId == 0 || !task.enabled)
         return;

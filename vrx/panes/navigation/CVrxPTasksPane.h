@@ -9,8 +9,8 @@
 // bar), the wheel and the bar's keys; a group collapses and expands in steps.
 
 #include "docking/CVrxPDockingControlBar.h"
-#include "panes/navigation/CVrxPTask.h"
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 #include "controls/CScrollBar.h"
 #include "gdi/CFont.h"
 #include "panes/navigation/CVrxPTasksPaneHistory.h"
@@ -166,14 +166,14 @@ public:
     void ApplyState(const CVrxPTasksPaneState& state, BOOL bWithPages, BOOL bWithCaption);
 
     // A page outside the pages puts the group on page 0.
-    CVrxPTasksGroup* AddGroup(LPCTSTR lpszCaption, int nPage = 0, BOOL bSpecial = FALSE);
-    CVrxPTask* AddTask(CVrxPTasksGroup* pGroup, LPCTSTR lpszText, UINT nCommand, int nImage = -1);
-    CVrxPTask* AddSeparator(CVrxPTasksGroup* pGroup);
+    CTasksPaneGroupItem* AddGroup(LPCTSTR lpszCaption, int nPage = 0, BOOL bSpecial = FALSE);
+    CTasksPaneTaskItem* AddTask(CTasksPaneGroupItem* pGroup, LPCTSTR lpszText, UINT nCommand, int nImage = -1);
+    CTasksPaneTaskItem* AddSeparator(CTasksPaneGroupItem* pGroup);
     // A task showing the pane's child window nHeight high: placed by the
     // layout, shown with its page and open group, hidden otherwise.
-    CVrxPTask* AddWindow(CVrxPTasksGroup* pGroup, HWND hWnd, int nHeight);
+    CTasksPaneTaskItem* AddWindow(CTasksPaneGroupItem* pGroup, HWND hWnd, int nHeight);
     int CountGroups() const { return static_cast<int>(groups.size()); }
-    CVrxPTasksGroup* GroupAt(int nIndex) const;
+    CTasksPaneGroupItem* GroupAt(int nIndex) const;
 
     // Lays the current page out in the tasks area; the content's height.
     // With bCalculateOnly nothing is moved.
@@ -191,12 +191,12 @@ public:
     CRect DownButtonRect() const { return downButton; }
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
     // A group in the middle of collapsing or expanding.
-    BOOL IsAnimating(const CVrxPTasksGroup& group) const
+    BOOL IsAnimating(const CTasksPaneGroupItem& group) const
     {
         return animation && &group == animatedGroup && animationOffset > 0;
     }
-    CVrxPTask* TaskAtPoint(CPoint point) const;
-    CVrxPTasksGroup* GroupCaptionAtPoint(CPoint point) const;
+    CTasksPaneTaskItem* TaskAtPoint(CPoint point) const;
+    CTasksPaneGroupItem* GroupCaptionAtPoint(CPoint point) const;
     CRect TasksArea() const;
     // Each group hosts one toolbox page.
     virtual BOOL IsToolBoxMode() const { return FALSE; }
@@ -238,11 +238,11 @@ public:
     CSize iconSize = CSize(16, 16);
 
     std::vector<CString> pageNames;
-    std::vector<std::unique_ptr<CVrxPTasksGroup>> groups;
-    CVrxPTasksGroup* hotGroup = nullptr;
-    CVrxPTasksGroup* pressedGroup = nullptr;
-    CVrxPTask* hotTask = nullptr;
-    CVrxPTask* pressedTask = nullptr;
+    std::vector<std::unique_ptr<CTasksPaneGroupItem>> groups;
+    CTasksPaneGroupItem* hotGroup = nullptr;
+    CTasksPaneGroupItem* pressedGroup = nullptr;
+    CTasksPaneTaskItem* hotTask = nullptr;
+    CTasksPaneTaskItem* pressedTask = nullptr;
 
 protected:
     static constexpr UINT_PTR animationTimer = 4;
@@ -261,7 +261,7 @@ protected:
     // the hosted window.
     virtual void OnHostedWindowScrolled(HWND /*hWnd*/, int /*nHiddenAbove*/) {}
     void PaintTasks(CDC& dc);
-    void ExecuteTask(const CVrxPTask& task);
+    void ExecuteTask(const CTasksPaneTaskItem& task);
     // Tells the accessibility entry (when one is loaded) that the task has
     // the focus, and keeps it for WM_GETOBJECT.
     void NotifyAccessibleTaskFocus(int nGroup, int nTask);
@@ -271,7 +271,7 @@ protected:
     // The status text for the command (-1: the idle text) goes to the
     // owner, or the parent without one.
     void ShowTaskPrompt(UINT nCommand) const;
-    BOOL IsShownCollapsed(const CVrxPTasksGroup& group) const;
+    BOOL IsShownCollapsed(const CTasksPaneGroupItem& group) const;
 
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
@@ -327,7 +327,7 @@ private:
     // Back and Forward enabled by the history, the caption drawn again.
     void RefreshNavigationButtons();
     // The hosted task's rectangle at y, and y past it.
-    void LayoutHostedTask(CVrxPTask& task, const CRect& R, const CRect& area, int& y, BOOL& bSpacingBefore,
+    void LayoutHostedTask(CTasksPaneTaskItem& task, const CRect& R, const CRect& area, int& y, BOOL& bSpacingBefore,
                           BOOL bCalculateOnly);
     // Windows of the current page's open groups at their tasks' places,
     // every other hosted window hidden.
@@ -338,7 +338,7 @@ private:
     // Over a shown scroll button the pane scrolls while the mouse rests;
     // TRUE when it does.
     BOOL TrackScrollButtons(CPoint point);
-    void StartAnimation(CVrxPTasksGroup* pGroup);
+    void StartAnimation(CTasksPaneGroupItem* pGroup);
     void AdvanceAnimation();
     CString KeyName(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) const;
     static BOOL WorkspaceAtLeast(int nVersion);
@@ -363,7 +363,7 @@ private:
     // -1 while scrolling up by the up button, 1 down, 0 none.
     int scrollDirection = 0;
     int lineHeight = 0;
-    CVrxPTasksGroup* animatedGroup = nullptr;
+    CTasksPaneGroupItem* animatedGroup = nullptr;
     // The animated group's shown height, and what the last layout cut off.
     int animationOffset = 0;
     int hiddenHeight = 0;

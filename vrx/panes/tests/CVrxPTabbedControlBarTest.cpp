@@ -1,4 +1,5 @@
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/panes/CVrxPDockingCBWrapper.h"
@@ -112,12 +113,31 @@ TEST_F(TabbedControlBarTest, OnlyATabOfSeveralFloatsOut)
     CVrxPBaseTabbedBar* pGroup = panes[0]->GetTabbedBar();
     ASSERT_NE(nullptr, dynamic_cast<CVrxPTabbedControlBar*>(pGroup));
     ASSERT_EQ(2, pGroup->GetTabCount());
-    EXPECT_TRUE(pGroup->DetachTabBar(panes[1].get(), CRect(300, 200, 500, 400)));
-    EXPECT_TRUE(panes[1]->IsFloating());
+    // A pane without a text of its own floats named after its tab, at its
+    // recent floating place.
+    panes[1]->SetWindowText("");
+    auto* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pGroup->GetTabWindow());
+    ASSERT_NE(nullptr, pTabs);
+    const int nIndex = pTabs->TabIndexFromHwnd(panes[1]->GetSafeHwnd());
+    ASSERT_TRUE(pTabs->SetTabLabelAt(nIndex, "Second"));
+    const CRect recent(300, 200, 520, 420);
+    panes[1]->GetDockHistory().recentFloatRect = recent;
+    EXPECT_TRUE(pGroup->ReleaseTabAsFloatingPane(panes[1].get(), nIndex, 0, FALSE));
+    ASSERT_TRUE(panes[1]->IsFloating());
+    CString text;
+    panes[1]->GetWindowText(text);
+    EXPECT_STREQ("Second", text);
+    CRect rectFrame;
+    panes[1]->GetMiniFrame()->GetWindowRect(&rectFrame);
+    EXPECT_EQ(recent.TopLeft(), rectFrame.TopLeft());
     ASSERT_EQ(pGroup, panes[0]->GetTabbedBar());
-    EXPECT_FALSE(pGroup->DetachTabBar(panes[0].get(), CRect(300, 200, 500, 400)));
+    EXPECT_FALSE(pGroup->ReleaseTabAsFloatingPane(panes[0].get(), 0, 0, FALSE));
+    EXPECT_FALSE(pGroup->DetachPaneTab(panes[0].get(), FALSE));
     EXPECT_EQ(pGroup, panes[0]->GetTabbedBar());
     EXPECT_FALSE(panes[0]->IsFloating());
+    // A window that is no tab of the group is refused.
+    EXPECT_FALSE(pGroup->DetachPaneTab(panes[1].get(), FALSE));
+    EXPECT_FALSE(pGroup->ReleaseTabAsFloatingPane(&frame, 0, 0, FALSE));
 }
 
 // A wrapper pane's tab shows the window it wraps, and a bar's tab may be

@@ -337,7 +337,8 @@ private:
         const std::string what = "take " + Name(pTab) + " out of " + Name(pGroup);
         // A group of one floats whole, never its only tab.
         const BOOL bSeveral = pGroup->GetTabCount() > 1;
-        EXPECT_EQ(bSeveral, pGroup->DetachTabBar(pTab, FloatingRect()));
+        pTab->GetDockHistory().recentFloatRect = FloatingRect();
+        EXPECT_EQ(bSeveral, pGroup->DetachPaneTab(pTab, FALSE));
         return what;
     }
 

@@ -119,7 +119,7 @@ protected:
         return point;
     }
     // A collapse or expand runs in steps; the test waits for its end.
-    bool WaitForAnimation(const CVrxPTasksGroup* pGroup)
+    bool WaitForAnimation(const CTasksPaneGroupItem* pGroup)
     {
         for (int i = 0; i < 200 && pane.IsAnimating(*pGroup); i++)
             PumpMessages(30);
@@ -135,8 +135,8 @@ protected:
 
     CommandFrame frame;
     CVrxPTasksPane pane;
-    CVrxPTasksGroup* files = nullptr;
-    CVrxPTasksGroup* other = nullptr;
+    CTasksPaneGroupItem* files = nullptr;
+    CTasksPaneGroupItem* other = nullptr;
 };
 
 TEST_F(TasksPaneTest, GroupsAndTasksStackWithTheMetrics)
@@ -271,7 +271,7 @@ TEST_F(TasksPaneTest, TasksFollowTheirCommandsUpdateHandlers)
 
     // Asked to disable what has no handler: the unhandled tasks grey, and
     // a system command is left alone.
-    CVrxPTask* pSystem = pane.AddTask(other, "Close", SC_CLOSE);
+    CTasksPaneTaskItem* pSystem = pane.AddTask(other, "Close", SC_CLOSE);
     frame.states = {{33001, TRUE}};
     pane.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_TRUE(files->tasks[0]->enabled);
@@ -363,14 +363,14 @@ TEST_F(TasksPaneTest, AHostedWindowTakesItsPlaceAndGoesWithItsGroupAndPage)
     pane.animation = FALSE;
     CWnd edit;
     ASSERT_TRUE(edit.CreateEx(0, "EDIT", "hosted", WS_CHILD | WS_BORDER, CRect(0, 0, 10, 10), &pane, 77));
-    CVrxPTask* pHosted = pane.AddWindow(other, edit.GetSafeHwnd(), 40);
+    CTasksPaneTaskItem* pHosted = pane.AddWindow(other, edit.GetSafeHwnd(), 40);
     ASSERT_NE(nullptr, pHosted);
     EXPECT_EQ(nullptr, pane.AddWindow(other, NULL, 40));
     pane.AddTask(other, "After", 33020);
     pane.RelayoutTasks(TRUE);
 
-    const CVrxPTask& desktop = *other->tasks[0];
-    const CVrxPTask& after = *other->tasks[2];
+    const CTasksPaneTaskItem& desktop = *other->tasks[0];
+    const CTasksPaneTaskItem& after = *other->tasks[2];
     const CRect expected(desktop.rect.left, desktop.rect.bottom + 4, desktop.rect.right, desktop.rect.bottom + 44);
     EXPECT_EQ(expected, pHosted->rect) << "indented as tasks are, spaced by the task spacing";
     EXPECT_EQ(pHosted->rect.bottom + 4 + 4, after.rect.top) << "the window's spacing, then the next task's";

@@ -4,7 +4,7 @@
 // collapsed) above its tasks, on one page of the pane.
 
 #include "core/CObject.h"
-#include "panes/navigation/CVrxPTask.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
 #include "strings/CRect.h"
 #include "strings/CSize.h"
 #include "strings/CString.h"
@@ -14,7 +14,7 @@
 
 class CVrxPTasksPane;
 
-class CVrxPTasksGroup : public CObject
+class CTasksPaneGroupItem : public CObject
 {
 public:
     CVrxPTasksPane* pane = nullptr;
@@ -32,5 +32,5 @@ public:
     // -1: the look's default.
     COLORREF textColor = static_cast<COLORREF>(-1);
     COLORREF hotTextColor = static_cast<COLORREF>(-1);
-    std::vector<std::unique_ptr<CVrxPTask>> tasks;
+    std::vector<std::unique_ptr<CTasksPaneTaskItem>> tasks;
 };
