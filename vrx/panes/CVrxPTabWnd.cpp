@@ -1,6 +1,7 @@
 #include "panes/CVrxPTabWnd.h"
 
 #include "controls/CToolTipCtrl.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMainClientAreaWnd.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/CVrxPGlobals.h"
@@ -15,6 +16,7 @@
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "gdi/CWindowDC.h"
+#include "panes/CVrxPTabbedControlBar.h"
 #include "panes/CVrxPTabbedToolbar.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -762,8 +764,27 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
         CloseButton().EnableWindow(hSystemMenu == NULL ||
                                    (nState != static_cast<UINT>(-1) && (nState & (MF_GRAYED | MF_DISABLED)) == 0));
     }
+    FollowRollUpOf(pWnd);
     NotifyActiveTabChanged(activeTab);
     return TRUE;
+}
+
+// A tab group rolls up in its floating frame as its active pane would.
+void CVrxPTabWnd::FollowRollUpOf(CWnd* pWnd)
+{
+    auto* pGroup = dynamic_cast<CVrxPTabbedControlBar*>(GetParent());
+    auto* pBar = dynamic_cast<CVrxPBaseControlBar*>(pWnd);
+    if (pGroup == nullptr || pBar == nullptr)
+        return;
+    const DWORD dwRollUp = pBar->GetBarFlags() & CVrxPBaseControlBar::flagRollUp;
+    pGroup->SetBarFlags((pGroup->GetBarFlags() & ~CVrxPBaseControlBar::flagRollUp) | dwRollUp);
+    if (CVrxPMiniFrameWnd* pFrame = pBar->FindMiniFrameParent())
+    {
+        if (dwRollUp != 0)
+            pFrame->EnableRollUp();
+        else
+            pFrame->DisableRollUp();
+    }
 }
 
 BOOL CVrxPTabWnd::OnCommand(WPARAM wParam, LPARAM lParam)

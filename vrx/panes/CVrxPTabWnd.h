@@ -196,6 +196,9 @@ protected:
     };
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // In a tabbed control bar the active tab's roll-up flag becomes the
+    // bar's, and the floating frame rolls up by it or stops.
+    void FollowRollUpOf(CWnd* pWnd);
     void AdjustRenameEditRect(CRect& rect) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void ApplyButtonGlyphs();

@@ -4,6 +4,7 @@
 // collapsed) above its tasks, on one page of the pane.
 
 #include "core/CObject.h"
+#include "panes/navigation/CTasksPanePageItem.h"
 #include "panes/navigation/CTasksPaneTaskItem.h"
 #include "strings/CRect.h"
 #include "strings/CSize.h"
@@ -18,7 +19,8 @@ class CTasksPaneGroupItem : public CObject
 {
 public:
     CVrxPTasksPane* pane = nullptr;
-    int page = 0;
+    // The page that shows the group.
+    CTasksPanePageItem* page = nullptr;
     CRect captionRect;
     CRect tasksRect;
     CString name;

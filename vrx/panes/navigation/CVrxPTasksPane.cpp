@@ -67,11 +67,16 @@ int ValueOr(int nOwn, int nLook)
 const char CVrxPTasksPane::defaultCaption[] = "Tasks Pane";
 const char CVrxPTasksPane::registrySection[] = "VrxPTasksPanes";
 
-CVrxPTasksPane::CVrxPTasksPane() : animation(!VrxPGlobals().isRemoteSession), pageNames{CString()}
+CVrxPTasksPane::CVrxPTasksPane() : animation(!VrxPGlobals().isRemoteSession)
 {
+    pages.push_back(std::make_unique<CTasksPanePageItem>("", this));
 }
 
-CVrxPTasksPane::~CVrxPTasksPane() = default;
+CVrxPTasksPane::~CVrxPTasksPane()
+{
+    if (m_hPageMenu != NULL)
+        ::DestroyMenu(m_hPageMenu);
+}
 
 int CVrxPTasksPane::MarginV() const { return ValueOr(verticalMargin, CVrxPVisualManager::Instance()->taskPaneMarginV); }
 int CVrxPTasksPane::MarginH() const { return ValueOr(horizontalMargin, CVrxPVisualManager::Instance()->taskPaneMarginH); }
@@ -90,34 +95,40 @@ int CVrxPTasksPane::TaskSpacing() const { return ValueOr(taskSpacing, CVrxPVisua
 
 int CVrxPTasksPane::AppendPage(LPCTSTR lpszName)
 {
-    pageNames.push_back(lpszName != nullptr ? lpszName : "");
-    RefreshNavigationButtons();
+    pages.push_back(std::make_unique<CTasksPanePageItem>(lpszName, this));
+    RebuildPageMenus();
     // A second page may bring the toolbar and the pane's caption.
     if (m_hWnd != NULL)
-    {
-        RefreshCaption();
-        RelayoutTasks(TRUE);
-    }
+        RefreshCaptionAndLayout();
     return CountPages() - 1;
+}
+
+std::vector<CString> CVrxPTasksPane::PageNames() const
+{
+    std::vector<CString> names;
+    for (const auto& page : pages)
+        names.push_back(page->name);
+    return names;
 }
 
 int CVrxPTasksPane::ShowPage(int nPage)
 {
+    // The new entry follows the one it leaves.
     if (history.ShowPage(nPage, CountPages()))
-        SwitchPage();
+        SwitchToHistoryEntry(history.Position(), history.Position() - 1);
     return history.Position();
 }
 
 void CVrxPTasksPane::GoBack()
 {
     if (history.GoBack())
-        SwitchPage();
+        SwitchToHistoryEntry(history.Position(), history.Position() + 1);
 }
 
 void CVrxPTasksPane::GoForward()
 {
     if (history.GoForward())
-        SwitchPage();
+        SwitchToHistoryEntry(history.Position(), history.Position() - 1);
 }
 
 void CVrxPTasksPane::GoHome()
@@ -125,36 +136,27 @@ void CVrxPTasksPane::GoHome()
     ShowPage(0);
 }
 
-void CVrxPTasksPane::GoBackBy(int i)
+void CVrxPTasksPane::CollectBackPageNames(std::vector<CString>& names) const
 {
-    if (history.GoBackBy(i))
-        SwitchPage();
-}
-
-void CVrxPTasksPane::GoForwardBy(int i)
-{
-    if (history.GoForwardBy(i))
-        SwitchPage();
-}
-
-std::vector<CString> CVrxPTasksPane::BackPageNames() const
-{
-    std::vector<CString> names;
+    names.clear();
     for (const int nPage : history.BackPages())
-        names.push_back(pageNames[static_cast<size_t>(nPage)]);
-    return names;
+        names.push_back(pages[static_cast<size_t>(nPage)]->name);
 }
 
-std::vector<CString> CVrxPTasksPane::ForwardPageNames() const
+void CVrxPTasksPane::CollectForwardPageNames(std::vector<CString>& names) const
 {
-    std::vector<CString> names;
+    names.clear();
     for (const int nPage : history.ForwardPages())
-        names.push_back(pageNames[static_cast<size_t>(nPage)]);
-    return names;
+        names.push_back(pages[static_cast<size_t>(nPage)]->name);
 }
 
-void CVrxPTasksPane::SwitchPage()
+void CVrxPTasksPane::SwitchToHistoryEntry(int nNew, int nOld)
 {
+    const std::vector<int>& entries = history.Entries();
+    const int nNewPage = entries[static_cast<size_t>(nNew)];
+    const int nOldPage = nOld >= 0 && nOld < history.Length() ? entries[static_cast<size_t>(nOld)] : -1;
+    if (nNewPage == nOldPage)
+        return;
     hotGroup = pressedGroup = nullptr;
     hotTask = pressedTask = nullptr;
     // With nothing hot no move would give the capture back.
@@ -162,11 +164,18 @@ void CVrxPTasksPane::SwitchPage()
     if (m_hWnd == NULL)
     {
         OnPageShown();
+        RebuildPageMenus();
         return;
     }
-    RefreshNavigationButtons();
+    if (nOldPage >= 0)
+        for (const auto& group : groups)
+            if (group->page == pages[static_cast<size_t>(nOldPage)].get())
+                for (const auto& task : group->tasks)
+                    if (task->hostedWindow != NULL)
+                        ::ShowWindow(task->hostedWindow, SW_HIDE);
     RefreshCaption();
     OnPageShown();
+    RebuildPageMenus();
     scroll.position = 0;
     RelayoutTasks(TRUE);
 }
@@ -175,7 +184,7 @@ void CVrxPTasksPane::RefreshCaption()
 {
     if (m_hWnd == NULL)
         return;
-    const CString& page = pageNames[static_cast<size_t>(CurrentPage())];
+    const CString& page = CurrentPageItem()->name;
     const BOOL bPaneCaption = CountPages() > 1 || navigationToolBar || NeedsNavigationToolBar();
     const CString& text = bPaneCaption ? caption : page;
     toolBar.SetMenuButtonText(page);
@@ -184,6 +193,12 @@ void CVrxPTasksPane::RefreshCaption()
     CWnd* pFramed = GetMiniFrame() != nullptr ? static_cast<CWnd*>(GetMiniFrame()) : this;
     pFramed->SetWindowPos(nullptr, 0, 0, 0, 0,
                           SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void CVrxPTasksPane::RefreshCaptionAndLayout()
+{
+    RefreshCaption();
+    RelayoutTasks(TRUE);
 }
 
 BOOL CVrxPTasksPane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper, UINT nID,
@@ -195,7 +210,8 @@ BOOL CVrxPTasksPane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDef
     // The window gets its text after WM_CREATE: page 0 takes it now.
     if (caption.IsEmpty())
         caption = defaultCaption;
-    pageNames.front() = caption;
+    pages.front()->name = caption;
+    RebuildPageMenus();
     RefreshCaption();
     return TRUE;
 }
@@ -228,20 +244,20 @@ void CVrxPTasksPane::OnBack()
 {
     const int i = CVrxPPopupMenuBar::lastChosenIndex;
     CVrxPPopupMenuBar::lastChosenIndex = -1;
-    if (i >= 0 && toolBar.backButton != nullptr && toolBar.backButton->arrowClicked)
-        GoBackBy(i);
-    else
+    if (i < 0 || toolBar.backButton == nullptr || !toolBar.backButton->arrowClicked)
         GoBack();
+    else if (const int nOld = history.Position(); history.GoBackBy(i))
+        SwitchToHistoryEntry(history.Position(), nOld);
 }
 
 void CVrxPTasksPane::OnForward()
 {
     const int i = CVrxPPopupMenuBar::lastChosenIndex;
     CVrxPPopupMenuBar::lastChosenIndex = -1;
-    if (i >= 0 && toolBar.forwardButton != nullptr && toolBar.forwardButton->arrowClicked)
-        GoForwardBy(i);
-    else
+    if (i < 0 || toolBar.forwardButton == nullptr || !toolBar.forwardButton->arrowClicked)
         GoForward();
+    else if (const int nOld = history.Position(); history.GoForwardBy(i))
+        SwitchToHistoryEntry(history.Position(), nOld);
 }
 
 void CVrxPTasksPane::OnClose()
@@ -296,7 +312,7 @@ CVrxPTasksPaneState CVrxPTasksPane::SavedState() const
     state.metrics = {verticalMargin, horizontalMargin, groupSpacing, captionHeight, captionIndentH,
                      captionIndentV, taskIndent,       iconTextGap,  taskSpacing};
     state.page = CurrentPage();
-    state.pageNames = pageNames;
+    state.pageNames = PageNames();
     state.caption = caption;
     return state;
 }
@@ -311,8 +327,9 @@ void CVrxPTasksPane::ApplyState(const CVrxPTasksPaneState& state, BOOL bWithPage
                                 &captionIndentV, &taskIndent,       &iconTextGap,  &taskSpacing};
         for (size_t i = 0; i < state.metrics.size(); i++)
             *metrics[i] = state.metrics[i];
-        if (state.pageNames.size() == pageNames.size())
-            pageNames = state.pageNames;
+        if (state.pageNames.size() == pages.size())
+            for (size_t i = 0; i < pages.size(); i++)
+                pages[i]->name = state.pageNames[i];
         const int nPage = state.page < CountPages() ? state.page : 0;
         if (nPage != CurrentPage())
             ShowPage(nPage);
@@ -379,7 +396,7 @@ CTasksPaneGroupItem* CVrxPTasksPane::AddGroup(LPCTSTR lpszCaption, int nPage, BO
     auto group = std::make_unique<CTasksPaneGroupItem>();
     group->pane = this;
     group->name = lpszCaption != nullptr ? lpszCaption : "";
-    group->page = nPage >= 0 && nPage < CountPages() ? nPage : 0;
+    group->page = pages[static_cast<size_t>(nPage >= 0 && nPage < CountPages() ? nPage : 0)].get();
     group->special = bSpecial;
     groups.push_back(std::move(group));
     return groups.back().get();
@@ -461,7 +478,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
     const int nSpacing = TaskSpacing();
     for (const auto& group : groups)
     {
-        if (group->page != CurrentPage())
+        if (group->page != CurrentPageItem())
             continue;
         int h = 0;
         if (!group->name.IsEmpty())
@@ -549,7 +566,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
     {
         CTasksPaneGroupItem* pLast = nullptr;
         for (const auto& group : groups)
-            if (group->page == CurrentPage())
+            if (group->page == CurrentPageItem())
                 pLast = group.get();
         if (pLast != nullptr && pLast->bottomAligned && !pLast->tasks.empty() && !IsShownCollapsed(*pLast) &&
             scroll.maximum == 0)
@@ -596,7 +613,7 @@ void CVrxPTasksPane::PlaceHostedWindows()
     for (const auto& group : groups)
     {
         const BOOL bGroupShown =
-            group->page == CurrentPage() && (!IsShownCollapsed(*group) || IsAnimating(*group));
+            group->page == CurrentPageItem() && (!IsShownCollapsed(*group) || IsAnimating(*group));
         for (const auto& task : group->tasks)
         {
             if (task->hostedWindow == NULL || !::IsWindow(task->hostedWindow))
@@ -627,7 +644,7 @@ CTasksPaneTaskItem* CVrxPTasksPane::TaskAtPoint(CPoint point) const
         return nullptr;
     for (const auto& group : groups)
     {
-        if (group->page != CurrentPage() || (IsShownCollapsed(*group) && !IsAnimating(*group)))
+        if (group->page != CurrentPageItem() || (IsShownCollapsed(*group) && !IsAnimating(*group)))
             continue;
         for (const auto& task : group->tasks)
             if (task->visible && task->HasCommand() && task->hostedWindow == NULL && task->rect.PtInRect(point))
@@ -641,7 +658,7 @@ CTasksPaneGroupItem* CVrxPTasksPane::GroupCaptionAtPoint(CPoint point) const
     if (!collapsibleGroups || !TasksArea().PtInRect(point))
         return nullptr;
     for (const auto& group : groups)
-        if (group->page == CurrentPage() && group->captionRect.PtInRect(point))
+        if (group->page == CurrentPageItem() && group->captionRect.PtInRect(point))
             return group.get();
     return nullptr;
 }
@@ -657,7 +674,7 @@ void CVrxPTasksPane::PaintTasks(CDC& dc)
     dc.SetBkMode(TRANSPARENT);
     for (const auto& group : groups)
     {
-        if (group->page != CurrentPage())
+        if (group->page != CurrentPageItem())
             continue;
         const BOOL bShownOpen = !IsShownCollapsed(*group) || IsAnimating(*group);
         if (bShownOpen && !group->tasksRect.IsRectEmpty())

@@ -84,8 +84,10 @@ public:
 
     // Pages: page 0 always exists.
     int AppendPage(LPCTSTR lpszName);
-    int CountPages() const { return static_cast<int>(pageNames.size()); }
+    int CountPages() const { return static_cast<int>(pages.size()); }
     int CurrentPage() const { return history.CurrentPage(); }
+    CTasksPanePageItem* CurrentPageItem() const { return pages[static_cast<size_t>(CurrentPage())].get(); }
+    std::vector<CString> PageNames() const;
     const CVrxPTasksPaneHistory& GetHistory() const { return history; }
     // A new history entry; the current page or an index outside the pages
     // is ignored. The history position.
@@ -93,17 +95,20 @@ public:
     virtual void GoBack();
     virtual void GoForward();
     virtual void GoHome();
-    // The i-th entry of the back menu (newest first) or of the forward
-    // menu; an entry outside the history is ignored.
-    void GoBackBy(int i);
-    void GoForwardBy(int i);
-    // Page names of the back and forward menus, in their orders.
-    std::vector<CString> BackPageNames() const;
-    std::vector<CString> ForwardPageNames() const;
+    // The position moved from nOld to nNew: the new entry's page shows
+    // (nothing when both hold the same page).
+    void SwitchToHistoryEntry(int nNew, int nOld);
+    // Page names of the back menu (newest first) and of the forward menu.
+    void CollectBackPageNames(std::vector<CString>& names) const;
+    void CollectForwardPageNames(std::vector<CString>& names) const;
 
     // A new popup menu, the caller's: one item per page, command
     // idOtherPanes, the current page's item checked.
     HMENU BuildPageMenu() const;
+    // The page menu made again, the history menus and the caption's Back
+    // and Forward following the history.
+    void RebuildPageMenus();
+    HMENU PageMenu() const { return m_hPageMenu; }
     // Drops the page menu below the caption button; the chosen page is
     // shown. Nothing without a button.
     virtual void ShowOtherPanesMenu(CVrxPMiniFrameTitleMenuButton* pButton, CWnd* pOwner);
@@ -138,6 +143,8 @@ public:
     // page's name; the caption (the floating frame's, when floating) is
     // drawn again.
     void RefreshCaption();
+    // The caption, then the areas and tasks laid out and drawn again.
+    virtual void RefreshCaptionAndLayout();
 
     // The docked caption's Back, Forward and page-menu buttons have tips:
     // tools 4, 5 and 6 of the pane window, over their buttons as the pointer
@@ -237,7 +244,7 @@ public:
     CImageList* taskImages = nullptr;
     CSize iconSize = CSize(16, 16);
 
-    std::vector<CString> pageNames;
+    std::vector<std::unique_ptr<CTasksPanePageItem>> pages;
     std::vector<std::unique_ptr<CTasksPaneGroupItem>> groups;
     CTasksPaneGroupItem* hotGroup = nullptr;
     CTasksPaneGroupItem* pressedGroup = nullptr;
@@ -322,10 +329,6 @@ private:
     void PlaceNavigationToolBar(CRect& rest);
     // The capture taken for hot tracking, when the pane still holds it.
     void ReleaseHoverCapture();
-    // The old page's hosted state goes, the new page is laid out.
-    void SwitchPage();
-    // Back and Forward enabled by the history, the caption drawn again.
-    void RefreshNavigationButtons();
     // The hosted task's rectangle at y, and y past it.
     void LayoutHostedTask(CTasksPaneTaskItem& task, const CRect& R, const CRect& area, int& y, BOOL& bSpacingBefore,
                           BOOL bCalculateOnly);
@@ -344,6 +347,8 @@ private:
     static BOOL WorkspaceAtLeast(int nVersion);
 
     CVrxPTasksPaneHistory history;
+    // Owned; made again at every page change.
+    HMENU m_hPageMenu = NULL;
     CTasksPaneToolBar toolBar;
     CToolTipCtrl* captionTips = nullptr;
     CRect toolBarRect;

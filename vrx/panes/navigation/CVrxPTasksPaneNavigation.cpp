@@ -12,8 +12,8 @@ HMENU CVrxPTasksPane::BuildPageMenu() const
     const HMENU hMenu = ::CreatePopupMenu();
     if (hMenu == NULL)
         return NULL;
-    for (const CString& name : pageNames)
-        ::AppendMenu(hMenu, MF_STRING, idOtherPanes, name);
+    for (const auto& page : pages)
+        ::AppendMenu(hMenu, MF_STRING, idOtherPanes, page->name);
     ::CheckMenuItem(hMenu, static_cast<UINT>(CurrentPage()), MF_BYPOSITION | MF_CHECKED);
     return hMenu;
 }
@@ -24,12 +24,10 @@ void CVrxPTasksPane::ShowOtherPanesMenu(CVrxPMiniFrameTitleMenuButton* pButton, 
 {
     if (pButton == nullptr)
         return;
-    const HMENU hMenu = BuildPageMenu();
-    if (hMenu == NULL)
+    if (m_hPageMenu == NULL)
         return;
     CVrxPPopupMenuBar::lastChosenIndex = -1;
-    pButton->ShowMenu(hMenu, pOwner);
-    ::DestroyMenu(hMenu);
+    pButton->ShowMenu(m_hPageMenu, pOwner);
     const int nPage = CVrxPPopupMenuBar::lastChosenIndex;
     CVrxPPopupMenuBar::lastChosenIndex = -1;
     if (pButton->chosenCommand != 0 && nPage >= 0)
@@ -64,21 +62,17 @@ BOOL CVrxPTasksPane::HidesCaptionButton(int nHitCode) const
     return bNavigation && (CountPages() <= 1 || navigationToolBar);
 }
 
-void CVrxPTasksPane::RefreshNavigationButtons()
+void CVrxPTasksPane::RebuildPageMenus()
 {
-    if (CVrxPMiniFrameTitleButton* pBack = FindCaptionButton(CVrxPMiniFrameTitleButton::hitBack))
-        pBack->enabled = history.CanGoBack();
-    if (CVrxPMiniFrameTitleButton* pForward = FindCaptionButton(CVrxPMiniFrameTitleButton::hitForward))
-        pForward->enabled = history.CanGoForward();
+    if (m_hPageMenu != NULL)
+        ::DestroyMenu(m_hPageMenu);
+    m_hPageMenu = BuildPageMenu();
     toolBar.RefreshHistoryMenus();
-    if (m_hWnd == NULL)
-        return;
+    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitBack, history.CanGoBack());
+    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitForward, history.CanGoForward());
+    // The toolbar's buttons follow now rather than at the next idle pass.
     if (toolBar.GetSafeHwnd() != NULL)
         toolBar.OnUpdateCmdUI(this, FALSE);
-    // A new frame layout places the buttons the page count shows.
-    CWnd* pFramed = GetMiniFrame() != nullptr ? static_cast<CWnd*>(GetMiniFrame()) : this;
-    pFramed->SetWindowPos(nullptr, 0, 0, 0, 0,
-                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void CVrxPTasksPane::OnCaptionButtonClick(int nHitCode)

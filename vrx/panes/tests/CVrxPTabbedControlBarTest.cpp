@@ -1,4 +1,5 @@
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
@@ -138,6 +139,38 @@ TEST_F(TabbedControlBarTest, OnlyATabOfSeveralFloatsOut)
     // A window that is no tab of the group is refused.
     EXPECT_FALSE(pGroup->DetachPaneTab(panes[1].get(), FALSE));
     EXPECT_FALSE(pGroup->ReleaseTabAsFloatingPane(&frame, 0, 0, FALSE));
+}
+
+// A floating group rolls up while its active pane is one that rolls up: the
+// flag follows the active tab, and the frame's pin comes and goes with it.
+TEST_F(TabbedControlBarTest, AFloatingGroupRollsUpByItsActivePane)
+{
+    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+    for (UINT nID : {32911u, 32912u})
+    {
+        panes.push_back(std::make_unique<CVrxPDockingControlBar>());
+        ASSERT_TRUE(panes.back()->Create("Pane", &frame, CSize(150, 150), TRUE, nID,
+                                         WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
+        panes.back()->EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(panes.back().get()));
+    }
+    panes[1]->SetBarFlags(panes[1]->GetBarFlags() | CVrxPBaseControlBar::flagRollUp);
+    ASSERT_EQ(panes[1].get(), panes[1]->JoinIntoTabs(panes[0].get(), TRUE));
+    CVrxPBaseTabbedBar* pGroup = panes[0]->GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_TRUE(pGroup->FloatPane(CRect(300, 200, 520, 420)));
+    CVrxPMiniFrameWnd* pFrame = pGroup->GetMiniFrame();
+    ASSERT_NE(nullptr, pFrame);
+    auto* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pGroup->GetTabWindow());
+    ASSERT_NE(nullptr, pTabs);
+    for (const int nActive : {1, 0, 1})
+    {
+        SCOPED_TRACE(nActive);
+        ASSERT_TRUE(pTabs->ActivateTab(pTabs->TabIndexFromHwnd(panes[static_cast<size_t>(nActive)]->GetSafeHwnd())));
+        const BOOL bRollsUp = nActive == 1;
+        EXPECT_EQ(bRollsUp, (pGroup->GetBarFlags() & CVrxPBaseControlBar::flagRollUp) != 0);
+        EXPECT_EQ(bRollsUp, pFrame->FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin) != nullptr);
+    }
 }
 
 // A wrapper pane's tab shows the window it wraps, and a bar's tab may be
