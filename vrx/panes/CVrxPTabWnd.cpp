@@ -964,7 +964,10 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
     pDC->SelectObject(&penShadow);
     if (!tabs.empty() && activeTab >= 0)
         pDC->ExcludeClipRect(&m_rectContent);
-    if (!pLook->PaintTabAreaColorFill(pDC, rectClient, this) && pBackground != nullptr)
+    // With edge bands the frame's own fill covers what lies beside the strip.
+    const BOOL bColorFill = pLook->PaintTabAreaColorFill(pDC, rectClient, this);
+    const BOOL bEdgeBands = frameEdges && !bColorFill && b > 0 && pBackground != nullptr;
+    if (!bColorFill && !bEdgeBands && pBackground != nullptr)
         pDC->FillRect(&rectClient, pBackground);
     if (bStripShown)
         pLook->PaintTabAreaBackground(pDC, band, this);
@@ -976,9 +979,24 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
             rectFrame.top = band.bottom;
         else
             rectFrame.bottom = band.top;
+        if (bEdgeBands)
+            pDC->FillRect(&rectFrame, pBackground);
         pDC->Draw3dRect(&rectFrame, colorFrame, colorFrame);
         if (bStripShown)
             pDC->Draw3dRect(&rectFrame, colorShadow, colorShadow);
+    }
+    else if (b > 0 && bEdgeBands)
+    {
+        CRect rectFrame = rectClient;
+        pDC->FillRect(&rectFrame, pBackground);
+        pDC->Draw3dRect(&rectFrame, colorHighlight, colorDark);
+        rectFrame.DeflateRect(1, 1);
+        pDC->Draw3dRect(&rectFrame, colorLight, colorShadow);
+        if (b > 2)
+        {
+            rectFrame.DeflateRect(b - 2, b - 2);
+            pDC->Draw3dRect(&rectFrame, colorDark, colorHighlight);
+        }
     }
     if (DrawTopFrameLine && location == TabsAtTop)
     {

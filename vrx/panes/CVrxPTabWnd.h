@@ -183,6 +183,9 @@ public:
     BOOL DrawTopFrameLine;
     // Set by the MDI client area on its active tab group's strip.
     BOOL ActiveTabGroup;
+    // The strip and content frame get explicit edge bands and 3-D
+    // outlines; a tabbed control bar takes the look's choice.
+    BOOL frameEdges = TRUE;
 
 protected:
     enum ButtonKind

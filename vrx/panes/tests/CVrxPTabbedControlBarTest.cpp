@@ -8,6 +8,11 @@
 #include "foundation/VrxPMessages.h"
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
+#include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+#include "themes/winxp/CVrxPWinXPVisualManager.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +176,31 @@ TEST_F(TabbedControlBarTest, AFloatingGroupRollsUpByItsActivePane)
         EXPECT_EQ(bRollsUp, (pGroup->GetBarFlags() & CVrxPBaseControlBar::flagRollUp) != 0);
         EXPECT_EQ(bRollsUp, pFrame->FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin) != nullptr);
     }
+}
+
+// Tab groups paint edge bands in the looks with raised frames and none in
+// the flat ones; a look change reaches every live group.
+TEST_F(TabbedControlBarTest, EveryLookTellsTheGroupsWhetherTheirStripsHaveEdgeBands)
+{
+    const struct
+    {
+        CRuntimeClass* look;
+        BOOL edges;
+    } cases[] = {{RUNTIME_CLASS(CVrxPVisualManager2003), FALSE}, {RUNTIME_CLASS(CVrxPVisualManager), TRUE},
+                 {RUNTIME_CLASS(CVrxPVisualManagerVS2005), FALSE}, {RUNTIME_CLASS(CVrxPVisualManagerXP), TRUE},
+                 {RUNTIME_CLASS(CVrxPVisualManager2007), FALSE}, {RUNTIME_CLASS(CVrxPWinXPVisualManager), TRUE}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.look->m_lpszClassName);
+        CVrxPVisualManager::SelectClass(c.look);
+        EXPECT_EQ(c.edges, bar.TabWindow()->frameEdges);
+        CVrxPTabbedControlBar fresh;
+        ASSERT_TRUE(fresh.Create("Fresh", &frame, CSize(160, 160), TRUE, 32920,
+                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+        EXPECT_EQ(c.edges, fresh.TabWindow()->frameEdges) << "a group made in the look";
+        fresh.DestroyWindow();
+    }
+    CVrxPVisualManager::SelectClass(nullptr);
 }
 
 // A wrapper pane's tab shows the window it wraps, and a bar's tab may be
