@@ -32,13 +32,13 @@ struct InputStep
     std::function<CPoint()> where;
 };
 
-inline InputStep MoveTo(CPoint point) { return {InputStep::move, point, 0, {}}; }
-inline InputStep PressAt(CPoint point) { return {InputStep::press, point, 0, {}}; }
-inline InputStep ReleaseAt(CPoint point) { return {InputStep::release, point, 0, {}}; }
-inline InputStep KeyDown(WORD key) { return {InputStep::keyDown, CPoint(), key, {}}; }
-inline InputStep KeyUp(WORD key) { return {InputStep::keyUp, CPoint(), key, {}}; }
-inline InputStep Wait() { return {InputStep::wait, CPoint(), 0, {}}; }
-inline InputStep Observe(std::function<void()> action) { return {InputStep::run, CPoint(), 0, std::move(action)}; }
+inline InputStep MoveTo(CPoint point) { return {InputStep::move, point, 0, {}, {}}; }
+inline InputStep PressAt(CPoint point) { return {InputStep::press, point, 0, {}, {}}; }
+inline InputStep ReleaseAt(CPoint point) { return {InputStep::release, point, 0, {}, {}}; }
+inline InputStep KeyDown(WORD key) { return {InputStep::keyDown, CPoint(), key, {}, {}}; }
+inline InputStep KeyUp(WORD key) { return {InputStep::keyUp, CPoint(), key, {}, {}}; }
+inline InputStep Wait() { return {InputStep::wait, CPoint(), 0, {}, {}}; }
+inline InputStep Observe(std::function<void()> action) { return {InputStep::run, CPoint(), 0, std::move(action), {}}; }
 inline InputStep PressAtFound(std::function<CPoint()> where)
 {
     return {InputStep::press, CPoint(), 0, {}, std::move(where)};
