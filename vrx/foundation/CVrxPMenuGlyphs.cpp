@@ -2,6 +2,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/CVrxPResourceScope.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPLibraryResources.h"
@@ -20,6 +21,7 @@ const struct
 
 BOOL LoadStrip(CVrxPToolbarImageList& list)
 {
+    CVrxPResourceScope scope;
     list.SetImageSize(CSize(CVrxPMenuGlyphs::glyphSize, CVrxPMenuGlyphs::glyphSize));
     if (!list.LoadFromResource(CVrxPMenuGlyphs::GlyphResourceId()))
         return FALSE;

@@ -4,6 +4,7 @@
 #include "app/CWinThread.h"
 #include "core/CException.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPResourceScope.h"
 #include "foundation/VrxPImageBitmaps.h"
 #include "foundation/VrxPLibraryResources.h"
 #include "windows/CWnd.h"
@@ -64,6 +65,7 @@ HICON CVrxPToolbarImageList::IconFromImage(int nIndex) const
 
 BOOL CVrxPToolbarImageList::PutImageOnClipboard(int nIndex)
 {
+    CVrxPResourceScope scope;
     try
     {
         CDC memoryDC;

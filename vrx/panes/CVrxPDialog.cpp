@@ -16,7 +16,7 @@ END_MESSAGE_MAP()
 
 CVrxPDialog::CVrxPDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : CDialog(nIDTemplate, pParentWnd), backgroundBitmap(NULL), bitmapPlacement(-1), deleteBitmap(FALSE),
-      m_guard(this), m_pPopup(nullptr)
+      usesLibraryResources(FALSE), m_guard(this), m_pPopup(nullptr)
 {
 }
 
@@ -36,6 +36,22 @@ BOOL CVrxPDialog::PreTranslateMessage(MSG* pMsg)
     if (m_guard.FilterMessage(pMsg))
         return TRUE;
     return CDialog::PreTranslateMessage(pMsg);
+}
+
+INT_PTR CVrxPDialog::DoModal()
+{
+    if (usesLibraryResources)
+        m_resourceScope = std::make_unique<CVrxPResourceScope>();
+    const INT_PTR result = CDialog::DoModal();
+    // A template that failed to load never reaches PreInitDialog.
+    m_resourceScope.reset();
+    return result;
+}
+
+void CVrxPDialog::PreInitDialog()
+{
+    m_resourceScope.reset();
+    CDialog::PreInitDialog();
 }
 
 BOOL CVrxPDialog::OnCommand(WPARAM wParam, LPARAM lParam)

@@ -6,11 +6,16 @@
 // settings current when it is the application's main window.
 //
 // The background members are set by the derived dialog before its window is
-// created.
+// created. A dialog whose template is the library's own sets
+// usesLibraryResources in its constructor: a modal run then holds a resource
+// scope until the template is loaded.
 
 #include "dialogs/CDialog.h"
+#include "foundation/CVrxPResourceScope.h"
 #include "gdi/CBrush.h"
 #include "panes/CVrxPDialogHelper.h"
+
+#include <memory>
 
 class CDC;
 class CVrxPPopupMenu;
@@ -38,15 +43,18 @@ public:
     CVrxPDialogHelper& PopupGuard() { return m_guard; }
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    INT_PTR DoModal() override;
 
     HBITMAP backgroundBitmap;
     CBrush backgroundBrush;
     int bitmapPlacement;
     // The dialog deletes the bitmap when its window is destroyed.
     BOOL deleteBitmap;
+    BOOL usesLibraryResources;
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void PreInitDialog() override;
     void PaintBackgroundBitmap(CDC* pDC, const CRect& rectClient);
 
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
@@ -62,4 +70,5 @@ protected:
 private:
     CVrxPDialogHelper m_guard;
     CVrxPPopupMenu* m_pPopup;
+    std::unique_ptr<CVrxPResourceScope> m_resourceScope;
 };

@@ -66,6 +66,7 @@ CVrxPColorsDialog::CVrxPColorsDialog(COLORREF colorInitial, DWORD, CWnd* pParent
     : CVrxPDialog(VrxPIddColorsDialog, pParentWnd), sheet("", this), initialColor(colorInitial), newColor(colorInitial),
       palette(hPalette), ownsPalette(hPalette == NULL), isPicking(FALSE), pickCursor(NULL), m_pOverlay(nullptr)
 {
+    usesLibraryResources = TRUE;
     standardPage.dialog = this;
     customPage.dialog = this;
 }

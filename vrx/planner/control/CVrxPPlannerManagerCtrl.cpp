@@ -20,6 +20,7 @@
 #include "views/CVrxPPlannerViewWorkWeek.h"
 
 #include "controls/CToolTipCtrl.h"
+#include "foundation/CVrxPResourceScope.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
@@ -101,7 +102,12 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
     m_views[CVrxPPlannerView::typeMonth] = new CVrxPPlannerViewMonth;
 
     CBitmap marks;
-    if (marks.LoadBitmap(VrxPIdbScrollMarks))
+    BOOL bMarksLoaded;
+    {
+        CVrxPResourceScope scope;
+        bMarksLoaded = marks.LoadBitmap(VrxPIdbScrollMarks);
+    }
+    if (bMarksLoaded)
     {
         BITMAP info = {};
         if (marks.GetBitmap(&info) != 0 && info.bmWidth >= 2 && info.bmHeight > 0 &&

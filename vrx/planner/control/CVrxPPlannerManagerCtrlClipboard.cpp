@@ -14,6 +14,7 @@
 #include "core/CException.h"
 #include "files/CArchive.h"
 #include "files/CSharedFile.h"
+#include "foundation/CVrxPResourceScope.h"
 #include "foundation/VrxPLibraryResources.h"
 #include "foundation/VrxPMessages.h"
 #include "ole/COleDataObject.h"
@@ -31,6 +32,7 @@ bool IsNullDate(const COleDateTime& date)
 
 void ShowInternalError()
 {
+    CVrxPResourceScope scope;
     AfxMessageBox(VrxPIdsInternalError, MB_OK);
 }
 

@@ -6,6 +6,7 @@
 #include "VrxPPlannerResources.h"
 
 #include "app/ResourceChain.h"
+#include "foundation/CVrxPResourceScope.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
@@ -78,7 +79,10 @@ void CVrxPPlannerManagerCtrl::EnsureAppointmentImages()
 {
     const AppointmentImages& images = Images();
     if (images.size.cx == 0 && images.size.cy == 0)
+    {
+        CVrxPResourceScope scope;
         LoadAppointmentImages(MAKEINTRESOURCE(VrxPIdbAppointmentImages), 16, RGB(255, 0, 255));
+    }
 }
 
 void CVrxPPlannerManagerCtrl::DrawAppointmentImage(CDC* pDC, POINT* pPoint, int nIndex)

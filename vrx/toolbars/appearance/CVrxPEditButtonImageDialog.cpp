@@ -65,6 +65,7 @@ CVrxPEditButtonImageDialog::CVrxPEditButtonImageDialog(CBitmap* pBitmap, CWnd* p
     : CVrxPDialog(VrxPIddEditButtonImage, pParent), m_pBitmap(pBitmap), m_nImageWidth(0), m_nImageHeight(0),
       m_nBitsPerPixel(nBitsPerPixel == -1 ? BitsPerPixelOf(pBitmap) : nBitsPerPixel)
 {
+    usesLibraryResources = TRUE;
     BITMAP info = {};
     if (pBitmap != nullptr && pBitmap->GetBitmap(&info) != 0)
     {
