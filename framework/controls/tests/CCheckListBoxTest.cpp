@@ -71,7 +71,7 @@ TEST_F(CheckListBoxTest, ChecksFollowTheirRowsAsRowsComeAndGo)
     list.ResetContent();
     list.AddString("d");
     EXPECT_EQ(0, list.GetCheck(0)) << "a new row after a reset starts clear";
-    EXPECT_EQ(CCheckListBox::rowHeight, list.GetItemHeight(0));
+    EXPECT_EQ(+CCheckListBox::rowHeight, list.GetItemHeight(0));
 }
 
 TEST_F(CheckListBoxTest, TheUserTogglesABoxByClickOrSpaceAndTheParentHears)

@@ -1,5 +1,6 @@
 #include "panes/navigation/CVrxPOutlookBarPane.h"
 
+#include "app/ResourceChain.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPToolbarImageList.h"
