@@ -138,9 +138,12 @@ TEST_F(TabbedControlBarTest, OnlyATabOfSeveralFloatsOut)
     EXPECT_EQ(recent.TopLeft(), rectFrame.TopLeft());
     ASSERT_EQ(pGroup, panes[0]->GetTabbedBar());
     EXPECT_FALSE(pGroup->ReleaseTabAsFloatingPane(panes[0].get(), 0, 0, FALSE));
+    const CRect kept = panes[0]->GetRecentFloatRect();
     EXPECT_FALSE(pGroup->DetachPaneTab(panes[0].get(), FALSE));
     EXPECT_EQ(pGroup, panes[0]->GetTabbedBar());
     EXPECT_FALSE(panes[0]->IsFloating());
+    EXPECT_FALSE(panes[0]->IsCaptionShown()) << "a refused tab keeps its place and look";
+    EXPECT_EQ(kept, panes[0]->GetRecentFloatRect());
     // A window that is no tab of the group is refused.
     EXPECT_FALSE(pGroup->DetachPaneTab(panes[1].get(), FALSE));
     EXPECT_FALSE(pGroup->ReleaseTabAsFloatingPane(&frame, 0, 0, FALSE));
