@@ -131,6 +131,11 @@ CRect CVrxPCustomizeMenuButton::CheckBoxRect(const CRect& rectItem)
                  rectItem.bottom);
 }
 
+int CVrxPCustomizeMenuButton::ExtraItemWidth() const
+{
+    return siblingRowsItem ? 0 : CheckBoxRect(CRect()).right;
+}
+
 void CVrxPCustomizeMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bCustomize, BOOL bHighlighted,
                                               BOOL bGreyDisabled, BOOL bNoHighlight)
 {

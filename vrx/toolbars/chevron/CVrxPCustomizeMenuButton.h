@@ -36,6 +36,8 @@ public:
     virtual BOOL DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted);
     // The check column's place at the left of an item's rectangle.
     static CRect CheckBoxRect(const CRect& rectItem);
+    // The check column widens the row.
+    int ExtraItemWidth() const override;
     // The command of the target's button (or original item) the item
     // stands for; 0 for the reset item and when there is none.
     UINT BoundCommand() const;
