@@ -4,6 +4,7 @@
 #include "panes/navigation/CVrxPTasksPane.h"
 
 #include "docking/CVrxPMiniFrameTitleMenuButton.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
@@ -34,8 +35,12 @@ void CVrxPTasksPane::ShowOtherPanesMenu(CVrxPMiniFrameTitleMenuButton* pButton, 
         ShowPage(nPage);
 }
 
+// A pane that shares its floating frame with others floats in the frame of
+// several panes, which has no navigation buttons: its toolbar shows then.
 CRuntimeClass* CVrxPTasksPane::FloatingFrameClass() const
 {
+    if ((GetBarStyle() & styleSharesFloatingFrame) != 0)
+        return RUNTIME_CLASS(CVrxPMultiMiniFrameWnd);
     return RUNTIME_CLASS(CVrxPTaskPaneMiniFrameWnd);
 }
 
