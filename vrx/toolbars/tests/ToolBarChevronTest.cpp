@@ -8,6 +8,7 @@
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/tests/TestCanvas.h"
+#include "panes/CVrxPDialogHelper.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -563,6 +564,28 @@ TEST_F(ToolBarChevronTest, CustomizeModeOpensNoPopup)
     CVrxPToolBar::SetCustomizeMode(FALSE);
     EXPECT_NE(nullptr, OpenChevron());
 }
+// A dialog's popup guard lets the pointer go back over the bar the popup
+// came from: only elsewhere is it outside the popup.
+TEST_F(ToolBarChevronTest, ThePointerOverTheBarThePopupCameFromIsNotOutsideIt)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    NarrowTheBar(260);
+    CVrxPPopupMenu* pPopup = OpenChevron();
+    ASSERT_NE(nullptr, pPopup);
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    CPoint onBar = bar.ButtonAt(0)->rect.CenterPoint();
+    bar.ClientToScreen(&onBar);
+    ASSERT_FALSE(rectPopup.PtInRect(onBar));
+    EXPECT_FALSE(CVrxPDialogHelper::IsPointOutsideActivePopup(onBar));
+    EXPECT_FALSE(CVrxPDialogHelper::IsPointOutsideActivePopup(rectPopup.CenterPoint()));
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    EXPECT_TRUE(CVrxPDialogHelper::IsPointOutsideActivePopup(CPoint(rectFrame.right + 30, rectFrame.bottom + 30)));
+    pPopup->CloseChain();
+    PumpMessages();
+}
+
 // An add-or-remove item draws its check mark in a column of its own at the
 // left, whatever its highlight; an unchecked item leaves the column empty,
 // and drawing leaves the item's state as it was.
