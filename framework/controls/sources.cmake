@@ -1,5 +1,6 @@
 list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/controls/CButton.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/controls/CCheckListBox.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controls/CComboBox.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controls/CEdit.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/controls/CListBox.cpp

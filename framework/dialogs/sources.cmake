@@ -10,4 +10,5 @@ list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/NumberParsing.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/CPropertyPage.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/CPropertySheet.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/CPropertySheetCtrl.cpp
 )

@@ -2,6 +2,7 @@ korvo_add_test(framework_dialogs_tests
   SOURCES
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/tests/CDialogTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/tests/CFileDialogTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/tests/CPropertySheetCtrlTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/tests/CPropertySheetTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/tests/DataExchangeTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/dialogs/tests/DialogsTestResources.rc

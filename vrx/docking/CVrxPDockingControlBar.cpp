@@ -1119,3 +1119,9 @@ BOOL CVrxPDockingControlBar::IsAttachableBar(const CVrxPBaseControlBar* pBar) co
 {
     return dynamic_cast<const CVrxPDockingControlBar*>(pBar) != nullptr && m_pTabbedBarClass != nullptr;
 }
+
+void CVrxPDockingControlBar::SetCaptionButtonEnabled(int nHitCode, BOOL bEnabled)
+{
+    if (CVrxPMiniFrameTitleButton* pButton = FindCaptionButton(nHitCode))
+        pButton->enabled = bEnabled;
+}

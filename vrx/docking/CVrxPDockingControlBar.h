@@ -371,6 +371,8 @@ private:
 public:
     BOOL CanBeTabbed() const override { return TRUE; }
     BOOL CanLeaveTabs() const override { return TRUE; }
+    // Nothing when the pane has no button with the hit code.
+    void SetCaptionButtonEnabled(int nHitCode, BOOL bEnabled);
     // A tab of a group that is a docking pane remembers the node holding
     // the group, to come back into it: the floating frame records it, or
     // the group's default slider.

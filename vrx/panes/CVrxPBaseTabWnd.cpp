@@ -1146,16 +1146,25 @@ BOOL CVrxPBaseTabWnd::DetachTabAt(int nMode, int nIndex, BOOL bFlag)
         return FALSE;
     if (rectFloat.IsRectEmpty())
         rectFloat = FloatingRectFor(*pPane, nMode, cursor);
-    pPane->SetCaptionShown(TRUE);
-    if (nIndex != activeTab)
+    const BOOL bWasHidden = nIndex != activeTab;
+    if (bWasHidden)
         pPane->ShowWindow(SW_SHOWNOACTIVATE);
     EndReorderDrag();
     // The group may close itself, and this window with it, once its last
     // tab has gone.
     const HWND hSelf = m_hWnd;
     const HWND hTabbed = pTabbed->GetSafeHwnd();
-    if (!pTabbed->DetachTabBar(pPane, rectFloat))
+    // The group floats the pane at its recent floating place (and gives it
+    // its caption back); a group that keeps the tab leaves it as it was.
+    const CRect recent = pPane->GetDockHistory().recentFloatRect;
+    pPane->GetDockHistory().recentFloatRect = rectFloat;
+    if (!pTabbed->ReleaseTabAsFloatingPane(pPane, nIndex, nMode, bFlag))
+    {
+        pPane->GetDockHistory().recentFloatRect = recent;
+        if (bWasHidden)
+            pPane->ShowWindow(SW_HIDE);
         return FALSE;
+    }
     if (::IsWindow(hSelf))
     {
         if (CountTabs() > 0 && CountVisibleTabs() == 0 && ::IsWindow(hTabbed))

@@ -6,6 +6,7 @@
 #include "strings/CPoint.h"
 #include "strings/CRect.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 
 #include <windowsx.h>
@@ -105,14 +106,48 @@ void CVrxPDialogHelper::ClosePopup(CVrxPPopupMenu* pPopup)
     pPopup->PostMessage(WM_CLOSE);
 }
 
+// A press on a drop shade, or on the button that opened the popup, ends
+// there: it would otherwise reach what lies under the shade, or open the
+// popup again at once.
 BOOL CVrxPDialogHelper::ClosePopupOnClick(CPoint point)
 {
     CVrxPPopupMenu* pPopup = OpenPopup();
     if (CVrxPToolBar::customizeMode || pPopup == nullptr)
         return FALSE;
-    CRect rectPopup;
-    pPopup->GetWindowRect(&rectPopup);
-    if (rectPopup.PtInRect(point))
+    switch (pPopup->ClassifyPoint(point))
+    {
+    case 1:
+    case 2: CloseAndFocusOwner(pPopup); return TRUE;
+    case 4: break;
+    default: return FALSE;
+    }
+    CRect rectOpener;
+    CWnd* pHolder = pPopup->ParentButtonRect(&rectOpener);
+    if (pHolder != nullptr && pHolder->GetSafeHwnd() != NULL)
+    {
+        CPoint pointHolder = point;
+        pHolder->ScreenToClient(&pointHolder);
+        auto* pParentBar = dynamic_cast<CVrxPPopupMenuBar*>(pHolder);
+        if (rectOpener.PtInRect(pointHolder))
+        {
+            if (pParentBar == nullptr && !pPopup->MenuBarResult())
+                ClosePopup(pPopup);
+            return TRUE;
+        }
+        if (pParentBar != nullptr)
+        {
+            pParentBar->CloseOpenSubmenu();
+            if (auto* pParentPopup = dynamic_cast<CVrxPPopupMenu*>(pParentBar->GetParent()))
+                switch (pParentPopup->ClassifyPoint(point))
+                {
+                case 1:
+                case 2: CloseAndFocusOwner(pParentPopup); return TRUE;
+                case 4: break;
+                default: return FALSE;
+                }
+        }
+    }
+    if (pPopup->MenuBarResult())
         return FALSE;
     ClosePopup(pPopup);
     HWND hFocus = ::GetFocus();
@@ -122,6 +157,13 @@ BOOL CVrxPDialogHelper::ClosePopupOnClick(CPoint point)
     return FALSE;
 }
 
+void CVrxPDialogHelper::CloseAndFocusOwner(CVrxPPopupMenu* pPopup) const
+{
+    ClosePopup(pPopup);
+    if (m_pOwner->GetSafeHwnd() != NULL)
+        m_pOwner->SetFocus();
+}
+
 BOOL CVrxPDialogHelper::IsPointOutsideActivePopup(CPoint point)
 {
     CVrxPPopupMenu* pPopup = OpenPopup();
@@ -129,7 +171,8 @@ BOOL CVrxPDialogHelper::IsPointOutsideActivePopup(CPoint point)
         return FALSE;
     CRect rectPopup;
     pPopup->GetWindowRect(&rectPopup);
-    return !rectPopup.PtInRect(point);
+    // The pointer may go back over the menus and bar the chain came from.
+    return !rectPopup.PtInRect(point) && pPopup->MenuBar()->MenuWindowAtPoint(point) == nullptr;
 }
 
 BOOL CVrxPDialogHelper::FilterMessage(MSG* pMsg)

@@ -44,6 +44,7 @@ public:
 private:
     static LRESULT CALLBACK MouseHookProc(int nCode, WPARAM wParam, LPARAM lParam);
     static void ClosePopup(CVrxPPopupMenu* pPopup);
+    void CloseAndFocusOwner(CVrxPPopupMenu* pPopup) const;
 
     CWnd* m_pOwner;
 };

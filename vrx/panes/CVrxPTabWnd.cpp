@@ -1,6 +1,7 @@
 #include "panes/CVrxPTabWnd.h"
 
 #include "controls/CToolTipCtrl.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMainClientAreaWnd.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/CVrxPGlobals.h"
@@ -15,6 +16,7 @@
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "gdi/CWindowDC.h"
+#include "panes/CVrxPTabbedControlBar.h"
 #include "panes/CVrxPTabbedToolbar.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -762,8 +764,27 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
         CloseButton().EnableWindow(hSystemMenu == NULL ||
                                    (nState != static_cast<UINT>(-1) && (nState & (MF_GRAYED | MF_DISABLED)) == 0));
     }
+    FollowRollUpOf(pWnd);
     NotifyActiveTabChanged(activeTab);
     return TRUE;
+}
+
+// A tab group rolls up in its floating frame as its active pane would.
+void CVrxPTabWnd::FollowRollUpOf(CWnd* pWnd)
+{
+    auto* pGroup = dynamic_cast<CVrxPTabbedControlBar*>(GetParent());
+    auto* pBar = dynamic_cast<CVrxPBaseControlBar*>(pWnd);
+    if (pGroup == nullptr || pBar == nullptr)
+        return;
+    const DWORD dwRollUp = pBar->GetBarFlags() & CVrxPBaseControlBar::flagRollUp;
+    pGroup->SetBarFlags((pGroup->GetBarFlags() & ~CVrxPBaseControlBar::flagRollUp) | dwRollUp);
+    if (CVrxPMiniFrameWnd* pFrame = pBar->FindMiniFrameParent())
+    {
+        if (dwRollUp != 0)
+            pFrame->EnableRollUp();
+        else
+            pFrame->DisableRollUp();
+    }
 }
 
 BOOL CVrxPTabWnd::OnCommand(WPARAM wParam, LPARAM lParam)
@@ -943,7 +964,10 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
     pDC->SelectObject(&penShadow);
     if (!tabs.empty() && activeTab >= 0)
         pDC->ExcludeClipRect(&m_rectContent);
-    if (!pLook->PaintTabAreaColorFill(pDC, rectClient, this) && pBackground != nullptr)
+    // With edge bands the frame's own fill covers what lies beside the strip.
+    const BOOL bColorFill = pLook->PaintTabAreaColorFill(pDC, rectClient, this);
+    const BOOL bEdgeBands = frameEdges && !bColorFill && b > 0 && pBackground != nullptr;
+    if (!bColorFill && !bEdgeBands && pBackground != nullptr)
         pDC->FillRect(&rectClient, pBackground);
     if (bStripShown)
         pLook->PaintTabAreaBackground(pDC, band, this);
@@ -955,9 +979,24 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
             rectFrame.top = band.bottom;
         else
             rectFrame.bottom = band.top;
+        if (bEdgeBands)
+            pDC->FillRect(&rectFrame, pBackground);
         pDC->Draw3dRect(&rectFrame, colorFrame, colorFrame);
         if (bStripShown)
             pDC->Draw3dRect(&rectFrame, colorShadow, colorShadow);
+    }
+    else if (b > 0 && bEdgeBands)
+    {
+        CRect rectFrame = rectClient;
+        pDC->FillRect(&rectFrame, pBackground);
+        pDC->Draw3dRect(&rectFrame, colorHighlight, colorDark);
+        rectFrame.DeflateRect(1, 1);
+        pDC->Draw3dRect(&rectFrame, colorLight, colorShadow);
+        if (b > 2)
+        {
+            rectFrame.DeflateRect(b - 2, b - 2);
+            pDC->Draw3dRect(&rectFrame, colorDark, colorHighlight);
+        }
     }
     if (DrawTopFrameLine && location == TabsAtTop)
     {

@@ -183,6 +183,9 @@ public:
     BOOL DrawTopFrameLine;
     // Set by the MDI client area on its active tab group's strip.
     BOOL ActiveTabGroup;
+    // The strip and content frame get explicit edge bands and 3-D
+    // outlines; a tabbed control bar takes the look's choice.
+    BOOL frameEdges = TRUE;
 
 protected:
     enum ButtonKind
@@ -196,6 +199,9 @@ protected:
     };
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // In a tabbed control bar the active tab's roll-up flag becomes the
+    // bar's, and the floating frame rolls up by it or stops.
+    void FollowRollUpOf(CWnd* pWnd);
     void AdjustRenameEditRect(CRect& rect) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void ApplyButtonGlyphs();

@@ -69,6 +69,7 @@ int CVrxPTabbedControlBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_pTabWnd->DestroyWindowsOnRemove = FALSE;
     m_pTabWnd->HideSingleTab(TRUE);
     m_pTabWnd->SetTabBorderSize(CVrxPVisualManager::Instance()->QueryDockingTabsStyle());
+    m_pTabWnd->frameEdges = CVrxPVisualManager::Instance()->DrawsTabFrameEdges();
     BarList().push_back(m_hWnd);
     return 0;
 }
@@ -101,6 +102,7 @@ void CVrxPTabbedControlBar::ApplyTabSettingsToAll()
             continue;
         CVrxPTabWnd* pTabs = pBar->m_pTabWnd;
         pTabs->SetTabBorderSize(CVrxPVisualManager::Instance()->QueryDockingTabsStyle());
+        pTabs->frameEdges = CVrxPVisualManager::Instance()->DrawsTabFrameEdges();
         pTabs->SwitchTabStyle(SharedTabStyle);
         pTabs->ArrangeTabs();
         pTabs->UseAutoTabColors(FALSE);
@@ -252,9 +254,9 @@ BOOL CVrxPTabbedControlBar::RemoveTab(CWnd* pWnd)
     return nIndex >= 0 && m_pTabWnd->RemoveTabAt(nIndex);
 }
 
-BOOL CVrxPTabbedControlBar::DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen)
+BOOL CVrxPTabbedControlBar::ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag)
 {
     if (GetTabCount() < 2)
         return FALSE;
-    return CVrxPBaseTabbedBar::DetachTabBar(pBar, rectScreen);
+    return CVrxPBaseTabbedBar::ReleaseTabAsFloatingPane(pWnd, nIndex, nMode, bFlag);
 }

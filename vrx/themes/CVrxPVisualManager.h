@@ -53,8 +53,8 @@ class CVrxPRibbonSeparator;
 class CVrxPRibbonCategoryTabElement;
 class CVrxPSpinButtonCtrl;
 class CVrxPStatusBar;
-class CVrxPTask;
-class CVrxPTasksGroup;
+class CTasksPaneTaskItem;
+class CTasksPaneGroupItem;
 class CVrxPToolBar;
 class CVrxPToolBoxButton;
 class CVrxPToolbarButton;
@@ -205,23 +205,23 @@ public:
     virtual COLORREF PaintSheetListItem(CDC* pDC, CVrxPPropertySheet* pSheet, CRect rect, BOOL bFocused,
                                         BOOL bSelected);
     virtual void PaintTasksPaneBackground(CDC* pDC, CRect rect);
-    virtual void PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL bPressed,
+    virtual void PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* pGroup, BOOL bHot, BOOL bPressed,
                                        BOOL bWithButton);
-    virtual void PaintTaskGroupIcon(CDC* pDC, CVrxPTasksGroup* pGroup, int nMargin, BOOL bHot, BOOL bPressed,
+    virtual void PaintTaskGroupIcon(CDC* pDC, CTasksPaneGroupItem* pGroup, int nMargin, BOOL bHot, BOOL bPressed,
                                     BOOL bWithButton);
     virtual void PaintTaskGroupBackground(CDC* pDC, CRect rect, BOOL bSpecial);
     virtual CPen* PaintTaskGroupFrame(CDC* pDC, CRect rect, BOOL bSpecial, BOOL bClosedTop);
-    virtual void PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, int nIgnored);
+    virtual void PaintTask(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot, int nIgnored);
     // A task's image and text; a hot command task without its own hot colour
     // takes colorHot, or its plain colour when colorHot is -1.
     // colorCommand: what a command task's colour -1 stands for, hot or not
     // (-1: the window text, and colorHot while hot).
-    void PaintTaskImageAndText(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, COLORREF colorHot,
+    void PaintTaskImageAndText(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot, COLORREF colorHot,
                                COLORREF colorCommand = static_cast<COLORREF>(-1), BOOL bEllipsis = TRUE);
     // A gradient caption's name in the bold font, then, with bGlyph, its
     // expand glyph half a caption height in from the bottom-right corner
     // (boxed while hot; none where it does not fit).
-    static void PaintTaskCaptionNameAndGlyph(CDC* pDC, const CVrxPTasksGroup* pGroup, CRect rectText,
+    static void PaintTaskCaptionNameAndGlyph(CDC* pDC, const CTasksPaneGroupItem* pGroup, CRect rectText,
                                              COLORREF colorText, BOOL bGlyph, BOOL bHot);
     virtual void PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, int nExtendUp, int nGlyph, BOOL bHot);
     virtual void PaintTasksPaneBorder(CDC* pDC, CRect* pRect);
@@ -454,4 +454,9 @@ public:
 protected:
     BOOL plannerDayToday = FALSE;
     BOOL plannerDaySelected = FALSE;
+
+public:
+    // Whether tab strips of tabbed panes paint explicit edge bands and 3-D
+    // outlines around their strip and content.
+    virtual BOOL DrawsTabFrameEdges() { return TRUE; }
 };

@@ -9,8 +9,8 @@
 #include "gdi/CDC.h"
 #include "gdi/CImageList.h"
 #include "gdi/CPen.h"
-#include "panes/navigation/CVrxPTask.h"
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 
 #include <algorithm>
@@ -34,7 +34,7 @@ void CVrxPVisualManager::PaintTaskGroupBackground(CDC*, CRect, BOOL)
 {
 }
 
-void CVrxPVisualManager::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL,
+void CVrxPVisualManager::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* pGroup, BOOL bHot, BOOL,
                                                BOOL bWithButton)
 {
     CVrxPGlobals& globals = VrxPGlobals();
@@ -109,7 +109,7 @@ void CVrxPVisualManager::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup
                                ptButton, CVrxPMenuGlyphs::black);
 }
 
-void CVrxPVisualManager::PaintTaskGroupIcon(CDC* pDC, CVrxPTasksGroup* pGroup, int nMargin, BOOL, BOOL, BOOL)
+void CVrxPVisualManager::PaintTaskGroupIcon(CDC* pDC, CTasksPaneGroupItem* pGroup, int nMargin, BOOL, BOOL, BOOL)
 {
     if (pGroup->icon == NULL)
         return;
@@ -138,7 +138,7 @@ CPen* CVrxPVisualManager::PaintTaskGroupFrame(CDC* pDC, CRect rect, BOOL bSpecia
     return pOldPen;
 }
 
-void CVrxPVisualManager::PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, int)
+void CVrxPVisualManager::PaintTask(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot, int)
 {
     CVrxPGlobals& globals = VrxPGlobals();
     const CRect& rect = pTask->rect;
@@ -154,7 +154,7 @@ void CVrxPVisualManager::PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImag
     PaintTaskImageAndText(pDC, pTask, pImages, bHot, kNone);
 }
 
-void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot,
+void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot,
                                                COLORREF colorHot, COLORREF colorCommand, BOOL bEllipsis)
 {
     CVrxPGlobals& globals = VrxPGlobals();
@@ -221,7 +221,7 @@ void CVrxPVisualManager::PaintTasksPaneBorder(CDC* pDC, CRect* pRect)
     pDC->Draw3dRect(pRect, VrxPGlobals().colorBarFace, VrxPGlobals().colorBarFace);
 }
 
-void CVrxPVisualManager::PaintTaskCaptionNameAndGlyph(CDC* pDC, const CVrxPTasksGroup* pGroup, CRect rectText,
+void CVrxPVisualManager::PaintTaskCaptionNameAndGlyph(CDC* pDC, const CTasksPaneGroupItem* pGroup, CRect rectText,
                                                       COLORREF colorText, BOOL bGlyph, BOOL bHot)
 {
     CVrxPGlobals& globals = VrxPGlobals();

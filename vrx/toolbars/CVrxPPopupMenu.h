@@ -420,6 +420,9 @@ private:
     CString m_title;
 
 public:
+    // Where a screen point lies: 0 the items, 1 the right shade strip, 2 the
+    // bottom one, 3 the logo strip, 4 outside, 5 the tear-off caption.
+    int ClassifyPoint(CPoint pointScreen) const;
     // A ribbon popup that shows the ribbon's main panel.
     virtual BOOL IsRibbonMainPanelMenu() const { return FALSE; }
     // The popup takes the menu's keys again once a popup it opened without

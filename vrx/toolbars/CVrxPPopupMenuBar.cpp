@@ -387,7 +387,8 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
             if (bBold)
                 ::SelectObject(dc.GetSafeHdc(), globals.fontBold.GetSafeHandle());
             item.cx = TextLeft(CRect(0, 0, 0, 0)) + TextWidth(dc, label) +
-                      (item.accelerator ? TextWidth(dc, accelerator) : 0) + CVrxPMenuGlyphs::glyphSize + 3 + 6;
+                      (item.accelerator ? TextWidth(dc, accelerator) : 0) + CVrxPMenuGlyphs::glyphSize + 3 + 6 +
+                      (pMenuItem != nullptr ? pMenuItem->ExtraItemWidth() : 0);
             item.cy = m_nRowHeight;
             if (bBold)
                 ::SelectObject(dc.GetSafeHdc(), globals.fontRegular.GetSafeHandle());

@@ -259,3 +259,24 @@ int CVrxPPopupMenu::VisualManagerOption() const
 {
     return CVrxPVisualManager::Instance()->QueryMenuBorderSize();
 }
+
+int CVrxPPopupMenu::ClassifyPoint(CPoint pointScreen) const
+{
+    if (m_hWnd == NULL)
+        return 4;
+    CPoint point = pointScreen;
+    ScreenToClient(&point);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (!rectClient.PtInRect(point))
+        return 4;
+    if (LogoStrip().PtInRect(point))
+        return 3;
+    const CRect rectMenu = MenuRect();
+    if (point.x >= rectMenu.right)
+        return 1;
+    if (point.y >= rectMenu.bottom)
+        return 2;
+    return m_rectTearOff.PtInRect(point) ? 5 : 0;
+}
+

@@ -175,4 +175,8 @@ private:
     DWORD m_dwClosedAt = 0;
     UINT tearOffId = 0;
     CObList m_subItems;
+
+public:
+    // Room an item draws beside the usual columns of a popup row.
+    virtual int ExtraItemWidth() const { return 0; }
 };

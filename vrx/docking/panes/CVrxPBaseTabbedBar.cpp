@@ -85,12 +85,22 @@ void CVrxPBaseTabbedBar::CloseEmptyBar()
     DestroyWindow();
 }
 
-BOOL CVrxPBaseTabbedBar::DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen)
+// Only docking panes become tabs here (AddBarAsTab), so only they leave.
+BOOL CVrxPBaseTabbedBar::ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int /*nMode*/, BOOL /*bFlag*/)
 {
-    if (pBar == nullptr || pBar->GetParent() != GetTabWindow() || !RemoveTab(pBar))
+    auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pWnd);
+    if (pPane == nullptr || pPane->GetParent() != GetTabWindow())
         return FALSE;
-    pBar->SetCaptionShown(TRUE);
-    const BOOL bFloated = pBar->FloatPane(rectScreen);
+    CString text;
+    pPane->GetWindowText(text);
+    CString label;
+    auto* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(GetTabWindow());
+    if (text.IsEmpty() && pTabs != nullptr && pTabs->TabLabelAt(nIndex, label))
+        pPane->SetWindowText(label);
+    if (!RemoveTab(pPane))
+        return FALSE;
+    pPane->SetCaptionShown(TRUE);
+    const BOOL bFloated = pPane->FloatPane();
     if (GetTabCount() == 0 && DestroysWhenEmpty())
     {
         CloseEmptyBar();

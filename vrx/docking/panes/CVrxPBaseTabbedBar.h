@@ -39,9 +39,12 @@ public:
     // The pane's tab goes (the window stays). FALSE when it is no tab, or
     // when it was the last one and the bar went.
     virtual BOOL RemoveTabOf(CVrxPDockingControlBar* pBar);
-    // The pane leaves the group and floats at rectScreen with its caption
-    // again; the group goes when it was the last tab.
-    virtual BOOL DetachTabBar(CVrxPDockingControlBar* pBar, const CRect& rectScreen);
+    // The pane of tab nIndex leaves the group and floats at its recent
+    // floating rectangle with its caption again, named after its tab when
+    // it has no text; the group goes when it was the last tab. nMode: 0
+    // asked by the group, 1 dragged out of the strip, 2 double click.
+    // FALSE for a window that is no control bar.
+    virtual BOOL ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag);
     // The pane's tab torn off by the tab window, as a drag out of the strip
     // tears it (with bHow its way of placing the floating pane); FALSE when
     // the pane is no tab here or may not leave.

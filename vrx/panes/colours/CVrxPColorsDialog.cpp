@@ -63,7 +63,7 @@ HCURSOR MakePickCursor()
 } // namespace
 
 CVrxPColorsDialog::CVrxPColorsDialog(COLORREF colorInitial, DWORD, CWnd* pParentWnd, HPALETTE hPalette)
-    : CVrxPDialog(VrxPIddColorsDialog, pParentWnd), initialColor(colorInitial), newColor(colorInitial),
+    : CVrxPDialog(VrxPIddColorsDialog, pParentWnd), sheet("", this), initialColor(colorInitial), newColor(colorInitial),
       palette(hPalette), ownsPalette(hPalette == NULL), isPicking(FALSE), pickCursor(NULL), m_pOverlay(nullptr)
 {
     usesLibraryResources = TRUE;
@@ -116,7 +116,7 @@ BOOL CVrxPColorsDialog::OnInitDialog()
     CRect rectPlace;
     GetDlgItem(VrxPIdcColorSheetPlace)->GetWindowRect(&rectPlace);
     ScreenToClient(&rectPlace);
-    sheet.CreateChild(this, rectPlace, VrxPIdcColorSheetPlace + 1);
+    sheet.Create(rectPlace, VrxPIdcColorSheetPlace + 1);
 
     SyncStandardPage(GetRValue(initialColor), GetGValue(initialColor), GetBValue(initialColor));
     SyncCustomPage(GetRValue(initialColor), GetGValue(initialColor), GetBValue(initialColor));

@@ -7,7 +7,7 @@
 // shows the platform's colour dialog instead. After IDOK the caller reads
 // newColor.
 
-#include "dialogs/CPropertySheet.h"
+#include "dialogs/CPropertySheetCtrl.h"
 #include "panes/CVrxPButton.h"
 #include "panes/CVrxPDialog.h"
 #include "panes/colours/CColorPage1.h"
@@ -44,7 +44,7 @@ public:
 
     CVrxPButton selectButton;
     CVrxPColorSelectorCtrl preview;
-    CPropertySheet sheet;
+    CPropertySheetCtrl sheet;
     CColorPage1 standardPage;
     CColorPage2 customPage;
     COLORREF initialColor;

@@ -2,6 +2,7 @@
 
 #include "app/ResourceChain.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPResourceScope.h"
 #include "gdi/CBitmap.h"
 #include "panes/edits/CVrxPCalculatorPopup.h"
 #include "panes/edits/VrxPEditsResources.h"
@@ -23,6 +24,7 @@ void CVrxPBrowseEdit::LoadDefaultImages()
     m_images.DeleteImageList();
     m_nImageWidth = m_nImageHeight = 0;
     const UINT nId = VrxPGlobals().CanShowHighColorImages() ? VrxPIdbBrowseButtonsHighColor : VrxPIdbBrowseButtons;
+    const CVrxPResourceScope scope;
     HINSTANCE hInstance = AfxFindResourceHandle(MAKEINTRESOURCE(nId), RT_BITMAP);
     HBITMAP hBitmap = hInstance != NULL ? static_cast<HBITMAP>(::LoadImage(hInstance, MAKEINTRESOURCE(nId), IMAGE_BITMAP,
                                                                             0, 0, LR_CREATEDIBSECTION))

@@ -2,6 +2,7 @@
 
 #include "docking/VrxPDockingResources.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/CVrxPResourceScope.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuPlacement.h"
@@ -67,6 +68,7 @@ HMENU COutlookCustomizeButton::BuildMenu() const
     } commands[] = {{CVrxPOutlookWnd::idShowMoreButtons, VrxPIdsShowMoreButtons},
                     {CVrxPOutlookWnd::idShowFewerButtons, VrxPIdsShowFewerButtons},
                     {CVrxPOutlookWnd::idNavigationOptions, VrxPIdsNavigationOptions}};
+    const CVrxPResourceScope scope;
     for (const auto& command : commands)
     {
         CString text;

@@ -1,12 +1,12 @@
 #include "panes/navigation/CTaskItemCmdUI.h"
 
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 
 void CTaskItemCmdUI::Enable(BOOL bOn)
 {
     m_bEnableChanged = TRUE;
-    CVrxPTasksGroup* pGroup = m_pPane->GroupAt(static_cast<int>(m_nIndex));
+    CTasksPaneGroupItem* pGroup = m_pPane->GroupAt(static_cast<int>(m_nIndex));
     if (pGroup == nullptr)
         return;
     const BOOL bEnabled = bOn != FALSE;
@@ -24,7 +24,7 @@ void CTaskItemCmdUI::Enable(BOOL bOn)
 
 void CTaskItemCmdUI::SetText(LPCTSTR lpszText)
 {
-    CVrxPTasksGroup* pGroup = m_pPane->GroupAt(static_cast<int>(m_nIndex));
+    CTasksPaneGroupItem* pGroup = m_pPane->GroupAt(static_cast<int>(m_nIndex));
     if (pGroup == nullptr || lpszText == nullptr)
         return;
     CString text(lpszText);

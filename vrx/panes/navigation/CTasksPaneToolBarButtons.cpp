@@ -61,7 +61,10 @@ void CTasksPaneHistoryButton::RebuildHistoryMenu()
 {
     if (m_pPane == nullptr)
         return;
-    m_pageNames = commandId == CVrxPTasksPane::idBack ? m_pPane->BackPageNames() : m_pPane->ForwardPageNames();
+    if (commandId == CVrxPTasksPane::idBack)
+        m_pPane->CollectBackPageNames(m_pageNames);
+    else
+        m_pPane->CollectForwardPageNames(m_pageNames);
     const HMENU hMenu = ::CreatePopupMenu();
     if (hMenu == NULL)
         return;

@@ -1,5 +1,6 @@
 #include "panes/navigation/CVrxPOutlookBarPane.h"
 
+#include "app/ResourceChain.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPToolbarImageList.h"
@@ -40,7 +41,42 @@ CVrxPOutlookBarPane::CVrxPOutlookBarPane() : backColor(VrxPGlobals().colorShade)
     }
 }
 
-CVrxPOutlookBarPane::~CVrxPOutlookBarPane() = default;
+CVrxPOutlookBarPane::~CVrxPOutlookBarPane()
+{
+    if (m_hOwnBackImage != NULL)
+        ::DeleteObject(m_hOwnBackImage);
+}
+
+void CVrxPOutlookBarPane::SetBackgroundImage(UINT nID)
+{
+    if (nID != m_nBackImageId)
+        LoadBackgroundImage(nID);
+}
+
+// A resource that cannot be loaded leaves the pane on its colour.
+void CVrxPOutlookBarPane::LoadBackgroundImage(UINT nID)
+{
+    if (backImage == m_hOwnBackImage)
+        backImage = NULL;
+    if (m_hOwnBackImage != NULL)
+        ::DeleteObject(m_hOwnBackImage);
+    m_hOwnBackImage = NULL;
+    m_nBackImageId = 0;
+    if (nID != 0)
+        if (HINSTANCE hInstance = AfxFindResourceHandle(MAKEINTRESOURCE(nID), RT_BITMAP))
+            m_hOwnBackImage = static_cast<HBITMAP>(::LoadImage(hInstance, MAKEINTRESOURCE(nID), IMAGE_BITMAP, 0,
+                                                               0, LR_CREATEDIBSECTION | LR_LOADMAP3DCOLORS));
+    if (m_hOwnBackImage != NULL)
+    {
+        backImage = m_hOwnBackImage;
+        m_nBackImageId = nID;
+    }
+    if (m_hWnd != NULL)
+    {
+        Invalidate();
+        UpdateWindow();
+    }
+}
 
 CVrxPToolbarImageList* CVrxPOutlookBarPane::PaneImages()
 {
@@ -333,7 +369,11 @@ void CVrxPOutlookBarPane::OnSysColorChange()
 {
     Default();
     backColor = VrxPGlobals().colorShade;
-    Invalidate();
+    // The bitmap's mapped system colours are taken again.
+    if (m_nBackImageId != 0)
+        LoadBackgroundImage(m_nBackImageId);
+    else
+        Invalidate();
 }
 
 void CVrxPOutlookBarPane::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList* pImages,

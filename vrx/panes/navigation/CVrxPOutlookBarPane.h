@@ -62,8 +62,15 @@ public:
     void LayoutButtons() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
+    // The bitmap resource nID (0: none) tiled over the pane, owned by it
+    // and made again when the system colours change; the same id again
+    // changes nothing.
+    void SetBackgroundImage(UINT nID);
+    UINT BackgroundImageId() const { return m_nBackImageId; }
+
     COLORREF backColor;
-    // Not owned.
+    // Painted tiled when set; the pane owns only what SetBackgroundImage
+    // loaded.
     HBITMAP backImage = NULL;
     // -1: the look's button text colour (the window text on an image).
     COLORREF textColor = static_cast<COLORREF>(-1);
@@ -88,7 +95,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    void LoadBackgroundImage(UINT nID);
     int ButtonsPerPage() const;
+    HBITMAP m_hOwnBackImage = NULL;
+    UINT m_nBackImageId = 0;
     CVrxPButton m_scrollUp;
     CVrxPButton m_scrollDown;
     int m_nScrollOffset = 0;

@@ -67,11 +67,16 @@ int ValueOr(int nOwn, int nLook)
 const char CVrxPTasksPane::defaultCaption[] = "Tasks Pane";
 const char CVrxPTasksPane::registrySection[] = "VrxPTasksPanes";
 
-CVrxPTasksPane::CVrxPTasksPane() : animation(!VrxPGlobals().isRemoteSession), pageNames{CString()}
+CVrxPTasksPane::CVrxPTasksPane() : animation(!VrxPGlobals().isRemoteSession)
 {
+    pages.push_back(std::make_unique<CTasksPanePageItem>("", this));
 }
 
-CVrxPTasksPane::~CVrxPTasksPane() = default;
+CVrxPTasksPane::~CVrxPTasksPane()
+{
+    if (m_hPageMenu != NULL)
+        ::DestroyMenu(m_hPageMenu);
+}
 
 int CVrxPTasksPane::MarginV() const { return ValueOr(verticalMargin, CVrxPVisualManager::Instance()->taskPaneMarginV); }
 int CVrxPTasksPane::MarginH() const { return ValueOr(horizontalMargin, CVrxPVisualManager::Instance()->taskPaneMarginH); }
@@ -90,34 +95,40 @@ int CVrxPTasksPane::TaskSpacing() const { return ValueOr(taskSpacing, CVrxPVisua
 
 int CVrxPTasksPane::AppendPage(LPCTSTR lpszName)
 {
-    pageNames.push_back(lpszName != nullptr ? lpszName : "");
-    RefreshNavigationButtons();
+    pages.push_back(std::make_unique<CTasksPanePageItem>(lpszName, this));
+    RebuildPageMenus();
     // A second page may bring the toolbar and the pane's caption.
     if (m_hWnd != NULL)
-    {
-        RefreshCaption();
-        RelayoutTasks(TRUE);
-    }
+        RefreshCaptionAndLayout();
     return CountPages() - 1;
+}
+
+std::vector<CString> CVrxPTasksPane::PageNames() const
+{
+    std::vector<CString> names;
+    for (const auto& page : pages)
+        names.push_back(page->name);
+    return names;
 }
 
 int CVrxPTasksPane::ShowPage(int nPage)
 {
+    // The new entry follows the one it leaves.
     if (history.ShowPage(nPage, CountPages()))
-        SwitchPage();
+        SwitchToHistoryEntry(history.Position(), history.Position() - 1);
     return history.Position();
 }
 
 void CVrxPTasksPane::GoBack()
 {
     if (history.GoBack())
-        SwitchPage();
+        SwitchToHistoryEntry(history.Position(), history.Position() + 1);
 }
 
 void CVrxPTasksPane::GoForward()
 {
     if (history.GoForward())
-        SwitchPage();
+        SwitchToHistoryEntry(history.Position(), history.Position() - 1);
 }
 
 void CVrxPTasksPane::GoHome()
@@ -125,36 +136,27 @@ void CVrxPTasksPane::GoHome()
     ShowPage(0);
 }
 
-void CVrxPTasksPane::GoBackBy(int i)
+void CVrxPTasksPane::CollectBackPageNames(std::vector<CString>& names) const
 {
-    if (history.GoBackBy(i))
-        SwitchPage();
-}
-
-void CVrxPTasksPane::GoForwardBy(int i)
-{
-    if (history.GoForwardBy(i))
-        SwitchPage();
-}
-
-std::vector<CString> CVrxPTasksPane::BackPageNames() const
-{
-    std::vector<CString> names;
+    names.clear();
     for (const int nPage : history.BackPages())
-        names.push_back(pageNames[static_cast<size_t>(nPage)]);
-    return names;
+        names.push_back(pages[static_cast<size_t>(nPage)]->name);
 }
 
-std::vector<CString> CVrxPTasksPane::ForwardPageNames() const
+void CVrxPTasksPane::CollectForwardPageNames(std::vector<CString>& names) const
 {
-    std::vector<CString> names;
+    names.clear();
     for (const int nPage : history.ForwardPages())
-        names.push_back(pageNames[static_cast<size_t>(nPage)]);
-    return names;
+        names.push_back(pages[static_cast<size_t>(nPage)]->name);
 }
 
-void CVrxPTasksPane::SwitchPage()
+void CVrxPTasksPane::SwitchToHistoryEntry(int nNew, int nOld)
 {
+    const std::vector<int>& entries = history.Entries();
+    const int nNewPage = entries[static_cast<size_t>(nNew)];
+    const int nOldPage = nOld >= 0 && nOld < history.Length() ? entries[static_cast<size_t>(nOld)] : -1;
+    if (nNewPage == nOldPage)
+        return;
     hotGroup = pressedGroup = nullptr;
     hotTask = pressedTask = nullptr;
     // With nothing hot no move would give the capture back.
@@ -162,11 +164,18 @@ void CVrxPTasksPane::SwitchPage()
     if (m_hWnd == NULL)
     {
         OnPageShown();
+        RebuildPageMenus();
         return;
     }
-    RefreshNavigationButtons();
+    if (nOldPage >= 0)
+        for (const auto& group : groups)
+            if (group->page == pages[static_cast<size_t>(nOldPage)].get())
+                for (const auto& task : group->tasks)
+                    if (task->hostedWindow != NULL)
+                        ::ShowWindow(task->hostedWindow, SW_HIDE);
     RefreshCaption();
     OnPageShown();
+    RebuildPageMenus();
     scroll.position = 0;
     RelayoutTasks(TRUE);
 }
@@ -175,7 +184,7 @@ void CVrxPTasksPane::RefreshCaption()
 {
     if (m_hWnd == NULL)
         return;
-    const CString& page = pageNames[static_cast<size_t>(CurrentPage())];
+    const CString& page = CurrentPageItem()->name;
     const BOOL bPaneCaption = CountPages() > 1 || navigationToolBar || NeedsNavigationToolBar();
     const CString& text = bPaneCaption ? caption : page;
     toolBar.SetMenuButtonText(page);
@@ -184,6 +193,12 @@ void CVrxPTasksPane::RefreshCaption()
     CWnd* pFramed = GetMiniFrame() != nullptr ? static_cast<CWnd*>(GetMiniFrame()) : this;
     pFramed->SetWindowPos(nullptr, 0, 0, 0, 0,
                           SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void CVrxPTasksPane::RefreshCaptionAndLayout()
+{
+    RefreshCaption();
+    RelayoutTasks(TRUE);
 }
 
 BOOL CVrxPTasksPane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper, UINT nID,
@@ -195,7 +210,8 @@ BOOL CVrxPTasksPane::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDef
     // The window gets its text after WM_CREATE: page 0 takes it now.
     if (caption.IsEmpty())
         caption = defaultCaption;
-    pageNames.front() = caption;
+    pages.front()->name = caption;
+    RebuildPageMenus();
     RefreshCaption();
     return TRUE;
 }
@@ -228,20 +244,20 @@ void CVrxPTasksPane::OnBack()
 {
     const int i = CVrxPPopupMenuBar::lastChosenIndex;
     CVrxPPopupMenuBar::lastChosenIndex = -1;
-    if (i >= 0 && toolBar.backButton != nullptr && toolBar.backButton->arrowClicked)
-        GoBackBy(i);
-    else
+    if (i < 0 || toolBar.backButton == nullptr || !toolBar.backButton->arrowClicked)
         GoBack();
+    else if (const int nOld = history.Position(); history.GoBackBy(i))
+        SwitchToHistoryEntry(history.Position(), nOld);
 }
 
 void CVrxPTasksPane::OnForward()
 {
     const int i = CVrxPPopupMenuBar::lastChosenIndex;
     CVrxPPopupMenuBar::lastChosenIndex = -1;
-    if (i >= 0 && toolBar.forwardButton != nullptr && toolBar.forwardButton->arrowClicked)
-        GoForwardBy(i);
-    else
+    if (i < 0 || toolBar.forwardButton == nullptr || !toolBar.forwardButton->arrowClicked)
         GoForward();
+    else if (const int nOld = history.Position(); history.GoForwardBy(i))
+        SwitchToHistoryEntry(history.Position(), nOld);
 }
 
 void CVrxPTasksPane::OnClose()
@@ -296,7 +312,7 @@ CVrxPTasksPaneState CVrxPTasksPane::SavedState() const
     state.metrics = {verticalMargin, horizontalMargin, groupSpacing, captionHeight, captionIndentH,
                      captionIndentV, taskIndent,       iconTextGap,  taskSpacing};
     state.page = CurrentPage();
-    state.pageNames = pageNames;
+    state.pageNames = PageNames();
     state.caption = caption;
     return state;
 }
@@ -311,8 +327,9 @@ void CVrxPTasksPane::ApplyState(const CVrxPTasksPaneState& state, BOOL bWithPage
                                 &captionIndentV, &taskIndent,       &iconTextGap,  &taskSpacing};
         for (size_t i = 0; i < state.metrics.size(); i++)
             *metrics[i] = state.metrics[i];
-        if (state.pageNames.size() == pageNames.size())
-            pageNames = state.pageNames;
+        if (state.pageNames.size() == pages.size())
+            for (size_t i = 0; i < pages.size(); i++)
+                pages[i]->name = state.pageNames[i];
         const int nPage = state.page < CountPages() ? state.page : 0;
         if (nPage != CurrentPage())
             ShowPage(nPage);
@@ -374,22 +391,22 @@ BOOL CVrxPTasksPane::RestoreFromRegistry(LPCTSTR lpszProfileName, int nIndex, in
     return CVrxPDockingControlBar::RestoreFromRegistry(lpszProfileName, nIndex, nSubIndex);
 }
 
-CVrxPTasksGroup* CVrxPTasksPane::AddGroup(LPCTSTR lpszCaption, int nPage, BOOL bSpecial)
+CTasksPaneGroupItem* CVrxPTasksPane::AddGroup(LPCTSTR lpszCaption, int nPage, BOOL bSpecial)
 {
-    auto group = std::make_unique<CVrxPTasksGroup>();
+    auto group = std::make_unique<CTasksPaneGroupItem>();
     group->pane = this;
     group->name = lpszCaption != nullptr ? lpszCaption : "";
-    group->page = nPage >= 0 && nPage < CountPages() ? nPage : 0;
+    group->page = pages[static_cast<size_t>(nPage >= 0 && nPage < CountPages() ? nPage : 0)].get();
     group->special = bSpecial;
     groups.push_back(std::move(group));
     return groups.back().get();
 }
 
-CVrxPTask* CVrxPTasksPane::AddTask(CVrxPTasksGroup* pGroup, LPCTSTR lpszText, UINT nCommand, int nImage)
+CTasksPaneTaskItem* CVrxPTasksPane::AddTask(CTasksPaneGroupItem* pGroup, LPCTSTR lpszText, UINT nCommand, int nImage)
 {
     if (pGroup == nullptr || pGroup->pane != this)
         return nullptr;
-    auto task = std::make_unique<CVrxPTask>();
+    auto task = std::make_unique<CTasksPaneTaskItem>();
     task->group = pGroup;
     task->text = lpszText != nullptr ? lpszText : "";
     task->commandId = nCommand;
@@ -398,19 +415,19 @@ CVrxPTask* CVrxPTasksPane::AddTask(CVrxPTasksGroup* pGroup, LPCTSTR lpszText, UI
     return pGroup->tasks.back().get();
 }
 
-CVrxPTask* CVrxPTasksPane::AddSeparator(CVrxPTasksGroup* pGroup)
+CTasksPaneTaskItem* CVrxPTasksPane::AddSeparator(CTasksPaneGroupItem* pGroup)
 {
-    CVrxPTask* pTask = AddTask(pGroup, "", 0);
+    CTasksPaneTaskItem* pTask = AddTask(pGroup, "", 0);
     if (pTask != nullptr)
         pTask->separator = TRUE;
     return pTask;
 }
 
-CVrxPTask* CVrxPTasksPane::AddWindow(CVrxPTasksGroup* pGroup, HWND hWnd, int nHeight)
+CTasksPaneTaskItem* CVrxPTasksPane::AddWindow(CTasksPaneGroupItem* pGroup, HWND hWnd, int nHeight)
 {
     if (hWnd == NULL)
         return nullptr;
-    CVrxPTask* pTask = AddTask(pGroup, "", 0);
+    CTasksPaneTaskItem* pTask = AddTask(pGroup, "", 0);
     if (pTask != nullptr)
     {
         pTask->hostedWindow = hWnd;
@@ -424,7 +441,7 @@ CSize CVrxPTasksPane::GetGroupInset() const
     return IsToolBoxMode() ? CSize(0, 0) : CSize(1, 1);
 }
 
-CVrxPTasksGroup* CVrxPTasksPane::GroupAt(int nIndex) const
+CTasksPaneGroupItem* CVrxPTasksPane::GroupAt(int nIndex) const
 {
     return nIndex >= 0 && nIndex < CountGroups() ? groups[static_cast<size_t>(nIndex)].get() : nullptr;
 }
@@ -434,7 +451,7 @@ CRect CVrxPTasksPane::TasksArea() const
     return tasksArea;
 }
 
-BOOL CVrxPTasksPane::IsShownCollapsed(const CVrxPTasksGroup& group) const
+BOOL CVrxPTasksPane::IsShownCollapsed(const CTasksPaneGroupItem& group) const
 {
     return collapsibleGroups && group.collapsed && !group.name.IsEmpty();
 }
@@ -461,7 +478,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
     const int nSpacing = TaskSpacing();
     for (const auto& group : groups)
     {
-        if (group->page != CurrentPage())
+        if (group->page != CurrentPageItem())
             continue;
         int h = 0;
         if (!group->name.IsEmpty())
@@ -490,7 +507,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
         else
         {
             // The animated group shows only its offset's worth of tasks.
-            const auto CutForAnimation = [&](CVrxPTask& task) {
+            const auto CutForAnimation = [&](CTasksPaneTaskItem& task) {
                 if (bCalculateOnly || !animation || group.get() != animatedGroup || T + animationOffset >= y)
                     return;
                 const int yCut = T + std::max(animationOffset, 0);
@@ -547,9 +564,9 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
 
     if (!bCalculateOnly)
     {
-        CVrxPTasksGroup* pLast = nullptr;
+        CTasksPaneGroupItem* pLast = nullptr;
         for (const auto& group : groups)
-            if (group->page == CurrentPage())
+            if (group->page == CurrentPageItem())
                 pLast = group.get();
         if (pLast != nullptr && pLast->bottomAligned && !pLast->tasks.empty() && !IsShownCollapsed(*pLast) &&
             scroll.maximum == 0)
@@ -569,7 +586,7 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
     return lineHeight * scroll.position + MarginV() + y - GroupSpacing();
 }
 
-void CVrxPTasksPane::LayoutHostedTask(CVrxPTask& task, const CRect& R, const CRect& area, int& y,
+void CVrxPTasksPane::LayoutHostedTask(CTasksPaneTaskItem& task, const CRect& R, const CRect& area, int& y,
                                       BOOL& bSpacingBefore, BOOL bCalculateOnly)
 {
     const CSize inset = GetGroupInset();
@@ -596,7 +613,7 @@ void CVrxPTasksPane::PlaceHostedWindows()
     for (const auto& group : groups)
     {
         const BOOL bGroupShown =
-            group->page == CurrentPage() && (!IsShownCollapsed(*group) || IsAnimating(*group));
+            group->page == CurrentPageItem() && (!IsShownCollapsed(*group) || IsAnimating(*group));
         for (const auto& task : group->tasks)
         {
             if (task->hostedWindow == NULL || !::IsWindow(task->hostedWindow))
@@ -621,13 +638,13 @@ void CVrxPTasksPane::RelayoutTasks(BOOL bRedraw)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
-CVrxPTask* CVrxPTasksPane::TaskAtPoint(CPoint point) const
+CTasksPaneTaskItem* CVrxPTasksPane::TaskAtPoint(CPoint point) const
 {
     if (!TasksArea().PtInRect(point))
         return nullptr;
     for (const auto& group : groups)
     {
-        if (group->page != CurrentPage() || (IsShownCollapsed(*group) && !IsAnimating(*group)))
+        if (group->page != CurrentPageItem() || (IsShownCollapsed(*group) && !IsAnimating(*group)))
             continue;
         for (const auto& task : group->tasks)
             if (task->visible && task->HasCommand() && task->hostedWindow == NULL && task->rect.PtInRect(point))
@@ -636,12 +653,12 @@ CVrxPTask* CVrxPTasksPane::TaskAtPoint(CPoint point) const
     return nullptr;
 }
 
-CVrxPTasksGroup* CVrxPTasksPane::GroupCaptionAtPoint(CPoint point) const
+CTasksPaneGroupItem* CVrxPTasksPane::GroupCaptionAtPoint(CPoint point) const
 {
     if (!collapsibleGroups || !TasksArea().PtInRect(point))
         return nullptr;
     for (const auto& group : groups)
-        if (group->page == CurrentPage() && group->captionRect.PtInRect(point))
+        if (group->page == CurrentPageItem() && group->captionRect.PtInRect(point))
             return group.get();
     return nullptr;
 }
@@ -657,7 +674,7 @@ void CVrxPTasksPane::PaintTasks(CDC& dc)
     dc.SetBkMode(TRANSPARENT);
     for (const auto& group : groups)
     {
-        if (group->page != CurrentPage())
+        if (group->page != CurrentPageItem())
             continue;
         const BOOL bShownOpen = !IsShownCollapsed(*group) || IsAnimating(*group);
         if (bShownOpen && !group->tasksRect.IsRectEmpty())
@@ -704,8 +721,8 @@ void CVrxPTasksPane::OnMouseMove(UINT nFlags, CPoint point)
     CVrxPDockingControlBar::OnMouseMove(nFlags, point);
     if (TrackScrollButtons(point))
         return;
-    CVrxPTasksGroup* pGroup = GroupCaptionAtPoint(point);
-    CVrxPTask* pTask = pGroup == nullptr ? TaskAtPoint(point) : nullptr;
+    CTasksPaneGroupItem* pGroup = GroupCaptionAtPoint(point);
+    CTasksPaneTaskItem* pTask = pGroup == nullptr ? TaskAtPoint(point) : nullptr;
     if (pTask != nullptr && !pTask->enabled)
     {
         ShowTaskPrompt(static_cast<UINT>(-1));
@@ -756,8 +773,8 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
     if (hotGroup == nullptr && hotTask == nullptr && pressedGroup == nullptr && pressedTask == nullptr)
         return;
     ReleaseHoverCapture();
-    CVrxPTasksGroup* pClickedGroup = hotGroup != nullptr && hotGroup == pressedGroup ? hotGroup : nullptr;
-    CVrxPTask* pClickedTask = hotTask != nullptr && hotTask == pressedTask ? hotTask : nullptr;
+    CTasksPaneGroupItem* pClickedGroup = hotGroup != nullptr && hotGroup == pressedGroup ? hotGroup : nullptr;
+    CTasksPaneTaskItem* pClickedTask = hotTask != nullptr && hotTask == pressedTask ? hotTask : nullptr;
     pressedGroup = nullptr;
     pressedTask = nullptr;
     if (pClickedGroup != nullptr)
@@ -831,7 +848,7 @@ BOOL CVrxPTasksPane::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         CPoint point;
         ::GetCursorPos(&point);
         ScreenToClient(&point);
-        const CVrxPTask* pTask = pressedTask != nullptr ? pressedTask : TaskAtPoint(point);
+        const CTasksPaneTaskItem* pTask = pressedTask != nullptr ? pressedTask : TaskAtPoint(point);
         const BOOL bOnTask = pTask != nullptr && pTask->enabled;
         const BOOL bOnCaption =
             collapsibleGroups && (pressedGroup != nullptr || GroupCaptionAtPoint(point) != nullptr);
@@ -884,7 +901,7 @@ BOOL CVrxPTasksPane::OnCommand(WPARAM wParam, LPARAM lParam)
     return CVrxPDockingControlBar::OnCommand(wParam, lParam);
 }
 
-void CVrxPTasksPane::ExecuteTask(const CVrxPTask& task)
+void CVrxPTasksPane::ExecuteTask(const CTasksPaneTaskItem& task)
 {
     if (task.commandId == 0 || !task.enabled)
         return;

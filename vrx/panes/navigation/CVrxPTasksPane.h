@@ -9,8 +9,8 @@
 // bar), the wheel and the bar's keys; a group collapses and expands in steps.
 
 #include "docking/CVrxPDockingControlBar.h"
-#include "panes/navigation/CVrxPTask.h"
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 #include "controls/CScrollBar.h"
 #include "gdi/CFont.h"
 #include "panes/navigation/CVrxPTasksPaneHistory.h"
@@ -84,8 +84,10 @@ public:
 
     // Pages: page 0 always exists.
     int AppendPage(LPCTSTR lpszName);
-    int CountPages() const { return static_cast<int>(pageNames.size()); }
+    int CountPages() const { return static_cast<int>(pages.size()); }
     int CurrentPage() const { return history.CurrentPage(); }
+    CTasksPanePageItem* CurrentPageItem() const { return pages[static_cast<size_t>(CurrentPage())].get(); }
+    std::vector<CString> PageNames() const;
     const CVrxPTasksPaneHistory& GetHistory() const { return history; }
     // A new history entry; the current page or an index outside the pages
     // is ignored. The history position.
@@ -93,17 +95,20 @@ public:
     virtual void GoBack();
     virtual void GoForward();
     virtual void GoHome();
-    // The i-th entry of the back menu (newest first) or of the forward
-    // menu; an entry outside the history is ignored.
-    void GoBackBy(int i);
-    void GoForwardBy(int i);
-    // Page names of the back and forward menus, in their orders.
-    std::vector<CString> BackPageNames() const;
-    std::vector<CString> ForwardPageNames() const;
+    // The position moved from nOld to nNew: the new entry's page shows
+    // (nothing when both hold the same page).
+    void SwitchToHistoryEntry(int nNew, int nOld);
+    // Page names of the back menu (newest first) and of the forward menu.
+    void CollectBackPageNames(std::vector<CString>& names) const;
+    void CollectForwardPageNames(std::vector<CString>& names) const;
 
     // A new popup menu, the caller's: one item per page, command
     // idOtherPanes, the current page's item checked.
     HMENU BuildPageMenu() const;
+    // The page menu made again, the history menus and the caption's Back
+    // and Forward following the history.
+    void RebuildPageMenus();
+    HMENU PageMenu() const { return m_hPageMenu; }
     // Drops the page menu below the caption button; the chosen page is
     // shown. Nothing without a button.
     virtual void ShowOtherPanesMenu(CVrxPMiniFrameTitleMenuButton* pButton, CWnd* pOwner);
@@ -138,6 +143,8 @@ public:
     // page's name; the caption (the floating frame's, when floating) is
     // drawn again.
     void RefreshCaption();
+    // The caption, then the areas and tasks laid out and drawn again.
+    virtual void RefreshCaptionAndLayout();
 
     // The docked caption's Back, Forward and page-menu buttons have tips:
     // tools 4, 5 and 6 of the pane window, over their buttons as the pointer
@@ -166,14 +173,14 @@ public:
     void ApplyState(const CVrxPTasksPaneState& state, BOOL bWithPages, BOOL bWithCaption);
 
     // A page outside the pages puts the group on page 0.
-    CVrxPTasksGroup* AddGroup(LPCTSTR lpszCaption, int nPage = 0, BOOL bSpecial = FALSE);
-    CVrxPTask* AddTask(CVrxPTasksGroup* pGroup, LPCTSTR lpszText, UINT nCommand, int nImage = -1);
-    CVrxPTask* AddSeparator(CVrxPTasksGroup* pGroup);
+    CTasksPaneGroupItem* AddGroup(LPCTSTR lpszCaption, int nPage = 0, BOOL bSpecial = FALSE);
+    CTasksPaneTaskItem* AddTask(CTasksPaneGroupItem* pGroup, LPCTSTR lpszText, UINT nCommand, int nImage = -1);
+    CTasksPaneTaskItem* AddSeparator(CTasksPaneGroupItem* pGroup);
     // A task showing the pane's child window nHeight high: placed by the
     // layout, shown with its page and open group, hidden otherwise.
-    CVrxPTask* AddWindow(CVrxPTasksGroup* pGroup, HWND hWnd, int nHeight);
+    CTasksPaneTaskItem* AddWindow(CTasksPaneGroupItem* pGroup, HWND hWnd, int nHeight);
     int CountGroups() const { return static_cast<int>(groups.size()); }
-    CVrxPTasksGroup* GroupAt(int nIndex) const;
+    CTasksPaneGroupItem* GroupAt(int nIndex) const;
 
     // Lays the current page out in the tasks area; the content's height.
     // With bCalculateOnly nothing is moved.
@@ -191,12 +198,12 @@ public:
     CRect DownButtonRect() const { return downButton; }
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
     // A group in the middle of collapsing or expanding.
-    BOOL IsAnimating(const CVrxPTasksGroup& group) const
+    BOOL IsAnimating(const CTasksPaneGroupItem& group) const
     {
         return animation && &group == animatedGroup && animationOffset > 0;
     }
-    CVrxPTask* TaskAtPoint(CPoint point) const;
-    CVrxPTasksGroup* GroupCaptionAtPoint(CPoint point) const;
+    CTasksPaneTaskItem* TaskAtPoint(CPoint point) const;
+    CTasksPaneGroupItem* GroupCaptionAtPoint(CPoint point) const;
     CRect TasksArea() const;
     // Each group hosts one toolbox page.
     virtual BOOL IsToolBoxMode() const { return FALSE; }
@@ -237,12 +244,12 @@ public:
     CImageList* taskImages = nullptr;
     CSize iconSize = CSize(16, 16);
 
-    std::vector<CString> pageNames;
-    std::vector<std::unique_ptr<CVrxPTasksGroup>> groups;
-    CVrxPTasksGroup* hotGroup = nullptr;
-    CVrxPTasksGroup* pressedGroup = nullptr;
-    CVrxPTask* hotTask = nullptr;
-    CVrxPTask* pressedTask = nullptr;
+    std::vector<std::unique_ptr<CTasksPanePageItem>> pages;
+    std::vector<std::unique_ptr<CTasksPaneGroupItem>> groups;
+    CTasksPaneGroupItem* hotGroup = nullptr;
+    CTasksPaneGroupItem* pressedGroup = nullptr;
+    CTasksPaneTaskItem* hotTask = nullptr;
+    CTasksPaneTaskItem* pressedTask = nullptr;
 
 protected:
     static constexpr UINT_PTR animationTimer = 4;
@@ -261,7 +268,7 @@ protected:
     // the hosted window.
     virtual void OnHostedWindowScrolled(HWND /*hWnd*/, int /*nHiddenAbove*/) {}
     void PaintTasks(CDC& dc);
-    void ExecuteTask(const CVrxPTask& task);
+    void ExecuteTask(const CTasksPaneTaskItem& task);
     // Tells the accessibility entry (when one is loaded) that the task has
     // the focus, and keeps it for WM_GETOBJECT.
     void NotifyAccessibleTaskFocus(int nGroup, int nTask);
@@ -271,7 +278,7 @@ protected:
     // The status text for the command (-1: the idle text) goes to the
     // owner, or the parent without one.
     void ShowTaskPrompt(UINT nCommand) const;
-    BOOL IsShownCollapsed(const CVrxPTasksGroup& group) const;
+    BOOL IsShownCollapsed(const CTasksPaneGroupItem& group) const;
 
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
 
@@ -322,12 +329,8 @@ private:
     void PlaceNavigationToolBar(CRect& rest);
     // The capture taken for hot tracking, when the pane still holds it.
     void ReleaseHoverCapture();
-    // The old page's hosted state goes, the new page is laid out.
-    void SwitchPage();
-    // Back and Forward enabled by the history, the caption drawn again.
-    void RefreshNavigationButtons();
     // The hosted task's rectangle at y, and y past it.
-    void LayoutHostedTask(CVrxPTask& task, const CRect& R, const CRect& area, int& y, BOOL& bSpacingBefore,
+    void LayoutHostedTask(CTasksPaneTaskItem& task, const CRect& R, const CRect& area, int& y, BOOL& bSpacingBefore,
                           BOOL bCalculateOnly);
     // Windows of the current page's open groups at their tasks' places,
     // every other hosted window hidden.
@@ -338,12 +341,14 @@ private:
     // Over a shown scroll button the pane scrolls while the mouse rests;
     // TRUE when it does.
     BOOL TrackScrollButtons(CPoint point);
-    void StartAnimation(CVrxPTasksGroup* pGroup);
+    void StartAnimation(CTasksPaneGroupItem* pGroup);
     void AdvanceAnimation();
     CString KeyName(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) const;
     static BOOL WorkspaceAtLeast(int nVersion);
 
     CVrxPTasksPaneHistory history;
+    // Owned; made again at every page change.
+    HMENU m_hPageMenu = NULL;
     CTasksPaneToolBar toolBar;
     CToolTipCtrl* captionTips = nullptr;
     CRect toolBarRect;
@@ -363,7 +368,7 @@ private:
     // -1 while scrolling up by the up button, 1 down, 0 none.
     int scrollDirection = 0;
     int lineHeight = 0;
-    CVrxPTasksGroup* animatedGroup = nullptr;
+    CTasksPaneGroupItem* animatedGroup = nullptr;
     // The animated group's shown height, and what the last layout cut off.
     int animationOffset = 0;
     int hiddenHeight = 0;

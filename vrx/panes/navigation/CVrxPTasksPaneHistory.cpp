@@ -4,12 +4,23 @@ bool CVrxPTasksPaneHistory::ShowPage(int nPage, int nPages)
 {
     if (nPage < 0 || nPage >= nPages || nPage == CurrentPage())
         return false;
-    m_entries.resize(static_cast<std::size_t>(m_nPosition) + 1);
-    if (Length() >= defaultLimit)
-        m_entries.erase(m_entries.begin());
-    m_entries.push_back(nPage);
+    PushPageHistory(nPage);
     m_nPosition = Length() - 1;
     return true;
+}
+
+void CVrxPTasksPaneHistory::PushPageHistory(int nPage)
+{
+    if (CurrentPage() == nPage)
+        return;
+    m_entries.resize(static_cast<std::size_t>(m_nPosition) + 1);
+    if (Length() >= defaultLimit)
+    {
+        m_entries.erase(m_entries.begin());
+        if (m_nPosition > 0)
+            --m_nPosition;
+    }
+    m_entries.push_back(nPage);
 }
 
 bool CVrxPTasksPaneHistory::MoveTo(int nPosition)

@@ -22,11 +22,17 @@ public:
     bool CanGoBack() const { return m_nPosition > 0; }
     bool CanGoForward() const { return m_nPosition < Length() - 1; }
 
-    // Makes page nPage (0 .. nPages - 1) current as a new entry; entries
-    // after the position go, and the oldest when the limit is reached.
-    // false, changing nothing, for the current page or a page outside.
+    // Makes page nPage (0 .. nPages - 1) current as a new entry, right
+    // after the entry it leaves. false, changing nothing, for the current
+    // page or a page outside.
     bool ShowPage(int nPage, int nPages);
+    // nPage follows the position as the newest entry: the entries after the
+    // position go, and the oldest when the limit is reached (the position
+    // keeps to its entry). Nothing when the position already holds nPage.
+    // The position does not move to the new entry.
+    void PushPageHistory(int nPage);
     // Move the position only.
+    bool MoveTo(int nPosition);
     bool GoBack() { return MoveTo(m_nPosition - 1); }
     bool GoForward() { return MoveTo(m_nPosition + 1); }
     // The i-th entry before the position, newest first (0: one step back),
@@ -39,8 +45,6 @@ public:
     std::vector<int> ForwardPages() const;
 
 private:
-    bool MoveTo(int nPosition);
-
     std::vector<int> m_entries{0};
     int m_nPosition = 0;
 };

@@ -4,6 +4,7 @@
 #include "panes/navigation/CVrxPTasksPane.h"
 
 #include "docking/CVrxPMiniFrameTitleMenuButton.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
@@ -12,8 +13,8 @@ HMENU CVrxPTasksPane::BuildPageMenu() const
     const HMENU hMenu = ::CreatePopupMenu();
     if (hMenu == NULL)
         return NULL;
-    for (const CString& name : pageNames)
-        ::AppendMenu(hMenu, MF_STRING, idOtherPanes, name);
+    for (const auto& page : pages)
+        ::AppendMenu(hMenu, MF_STRING, idOtherPanes, page->name);
     ::CheckMenuItem(hMenu, static_cast<UINT>(CurrentPage()), MF_BYPOSITION | MF_CHECKED);
     return hMenu;
 }
@@ -24,20 +25,22 @@ void CVrxPTasksPane::ShowOtherPanesMenu(CVrxPMiniFrameTitleMenuButton* pButton, 
 {
     if (pButton == nullptr)
         return;
-    const HMENU hMenu = BuildPageMenu();
-    if (hMenu == NULL)
+    if (m_hPageMenu == NULL)
         return;
     CVrxPPopupMenuBar::lastChosenIndex = -1;
-    pButton->ShowMenu(hMenu, pOwner);
-    ::DestroyMenu(hMenu);
+    pButton->ShowMenu(m_hPageMenu, pOwner);
     const int nPage = CVrxPPopupMenuBar::lastChosenIndex;
     CVrxPPopupMenuBar::lastChosenIndex = -1;
     if (pButton->chosenCommand != 0 && nPage >= 0)
         ShowPage(nPage);
 }
 
+// A pane that shares its floating frame with others floats in the frame of
+// several panes, which has no navigation buttons: its toolbar shows then.
 CRuntimeClass* CVrxPTasksPane::FloatingFrameClass() const
 {
+    if ((GetBarStyle() & styleSharesFloatingFrame) != 0)
+        return RUNTIME_CLASS(CVrxPMultiMiniFrameWnd);
     return RUNTIME_CLASS(CVrxPTaskPaneMiniFrameWnd);
 }
 
@@ -64,21 +67,17 @@ BOOL CVrxPTasksPane::HidesCaptionButton(int nHitCode) const
     return bNavigation && (CountPages() <= 1 || navigationToolBar);
 }
 
-void CVrxPTasksPane::RefreshNavigationButtons()
+void CVrxPTasksPane::RebuildPageMenus()
 {
-    if (CVrxPMiniFrameTitleButton* pBack = FindCaptionButton(CVrxPMiniFrameTitleButton::hitBack))
-        pBack->enabled = history.CanGoBack();
-    if (CVrxPMiniFrameTitleButton* pForward = FindCaptionButton(CVrxPMiniFrameTitleButton::hitForward))
-        pForward->enabled = history.CanGoForward();
+    if (m_hPageMenu != NULL)
+        ::DestroyMenu(m_hPageMenu);
+    m_hPageMenu = BuildPageMenu();
     toolBar.RefreshHistoryMenus();
-    if (m_hWnd == NULL)
-        return;
+    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitBack, history.CanGoBack());
+    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitForward, history.CanGoForward());
+    // The toolbar's buttons follow now rather than at the next idle pass.
     if (toolBar.GetSafeHwnd() != NULL)
         toolBar.OnUpdateCmdUI(this, FALSE);
-    // A new frame layout places the buttons the page count shows.
-    CWnd* pFramed = GetMiniFrame() != nullptr ? static_cast<CWnd*>(GetMiniFrame()) : this;
-    pFramed->SetWindowPos(nullptr, 0, 0, 0, 0,
-                          SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void CVrxPTasksPane::OnCaptionButtonClick(int nHitCode)

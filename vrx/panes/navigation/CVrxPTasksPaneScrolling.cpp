@@ -210,7 +210,7 @@ void CVrxPTasksPane::PaintScrollButtons(CDC& dc)
         pLook->PaintTasksPaneScrollButton(&dc, &downButton, 1, CVrxPMenuGlyphs::arrowDown, scrollDirection > 0);
 }
 
-void CVrxPTasksPane::StartAnimation(CVrxPTasksGroup* pGroup)
+void CVrxPTasksPane::StartAnimation(CTasksPaneGroupItem* pGroup)
 {
     if (!animation)
         return;

@@ -4,10 +4,13 @@
 #include "panes/navigation/CVrxPTasksPane.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPResourceScope.h"
 #include "panes/navigation/CTasksPaneToolBarButtons.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
 #include "panes/navigation/VrxPNavigationResources.h"
 #include "windows/FrameworkMessages.h"
+
+#include <optional>
 
 const char CVrxPTasksPane::backText[] = "Back";
 const char CVrxPTasksPane::forwardText[] = "Forward";
@@ -66,7 +69,12 @@ BOOL CVrxPTasksPane::CreateNavigationToolBar()
                                                            : CSize(imageSize.cx + 4, imageSize.cy + 4);
         }
     }
+    // Only the library's own bitmap is one of its resources.
+    std::optional<CVrxPResourceScope> scope;
+    if (toolBarBitmap == 0)
+        scope.emplace();
     toolBar.LoadNavigationImages(nBitmap, imageSize, buttonSize);
+    scope.reset();
 
     toolBar.DeleteAllButtons();
     toolBar.backButton = nullptr;

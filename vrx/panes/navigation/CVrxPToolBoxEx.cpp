@@ -49,7 +49,7 @@ CVrxPToolBoxPage* CVrxPToolBoxEx::AddToolsPage(LPCTSTR lpszLabel, int nMode, CSi
 
 CVrxPToolBoxPage* CVrxPToolBoxEx::PageAt(int nGroup) const
 {
-    const CVrxPTasksGroup* pGroup = GroupAt(nGroup);
+    const CTasksPaneGroupItem* pGroup = GroupAt(nGroup);
     if (pGroup == nullptr || pGroup->tasks.empty() || pGroup->tasks.front()->hostedWindow == NULL)
         return nullptr;
     return dynamic_cast<CVrxPToolBoxPage*>(CWnd::FromHandlePermanent(pGroup->tasks.front()->hostedWindow));

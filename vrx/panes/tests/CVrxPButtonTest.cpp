@@ -8,6 +8,7 @@
 #include "tests/ButtonTestDialog.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolBar.h"
 
 #include <gtest/gtest.h>
 
@@ -461,6 +462,43 @@ TEST_F(ButtonInputTest, APressOnTheMenuButtonWhileItsMenuIsOpenClosesIt)
                Wait(), Wait(), Observe(closeAny), Wait(), Wait()});
     EXPECT_NE(nullptr, pOpen);
     EXPECT_EQ(nullptr, pAfter) << "the menu opened again";
+    EXPECT_FALSE(dialog.menuButton.IsMenuOpen());
+    EXPECT_EQ(0, dialog.menuButton.chosenCommand);
+}
+
+// The drop shade belongs to the menu's window but shows what lies under it:
+// a press there ends the menu as a press beside it would.
+TEST_F(ButtonInputTest, APressOnTheMenusDropShadeClosesTheMenu)
+{
+    CVrxPContextMenuManager manager;
+    const BOOL bShadows = CVrxPToolBar::menuShadows;
+    CVrxPToolBar::menuShadows = TRUE;
+    const CPoint centre = dialog.CentreOf(dialog.menuButton);
+    int nShade = 0;
+    int nKind = -1;
+    const auto onShade = [&nShade, &nKind] {
+        CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+        if (pPopup == nullptr)
+            return CPoint(0, 0);
+        CRect rect;
+        pPopup->GetWindowRect(&rect);
+        nShade = pPopup->ShadeDepth();
+        const CPoint point(rect.right - 1 - nShade / 2, (rect.top + rect.bottom) / 2);
+        nKind = pPopup->ClassifyPoint(point);
+        return point;
+    };
+    CVrxPPopupMenu* pAfter = nullptr;
+    const auto closeAny = [&pAfter] {
+        pAfter = CVrxPPopupMenu::ActivePopup();
+        if (pAfter != nullptr)
+            pAfter->PostMessage(WM_CLOSE);
+    };
+    PlayInput({MoveTo(centre), PressAt(centre), ReleaseAt(centre), Wait(), PressAtFound(onShade),
+               ReleaseAtFound(onShade), Wait(), Wait(), Observe(closeAny), Wait(), Wait()});
+    CVrxPToolBar::menuShadows = bShadows;
+    ASSERT_GT(nShade, 0) << "the menu cast a shade";
+    EXPECT_EQ(1, nKind) << "the point lies on the right shade strip";
+    EXPECT_EQ(nullptr, pAfter) << "the menu stayed open";
     EXPECT_FALSE(dialog.menuButton.IsMenuOpen());
     EXPECT_EQ(0, dialog.menuButton.chosenCommand);
 }

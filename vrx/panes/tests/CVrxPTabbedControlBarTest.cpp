@@ -1,4 +1,6 @@
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/panes/CVrxPDockingCBWrapper.h"
@@ -6,6 +8,11 @@
 #include "foundation/VrxPMessages.h"
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
+#include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+#include "themes/winxp/CVrxPWinXPVisualManager.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 
 #include <gtest/gtest.h>
 
@@ -112,12 +119,91 @@ TEST_F(TabbedControlBarTest, OnlyATabOfSeveralFloatsOut)
     CVrxPBaseTabbedBar* pGroup = panes[0]->GetTabbedBar();
     ASSERT_NE(nullptr, dynamic_cast<CVrxPTabbedControlBar*>(pGroup));
     ASSERT_EQ(2, pGroup->GetTabCount());
-    EXPECT_TRUE(pGroup->DetachTabBar(panes[1].get(), CRect(300, 200, 500, 400)));
-    EXPECT_TRUE(panes[1]->IsFloating());
+    // A pane without a text of its own floats named after its tab, at its
+    // recent floating place.
+    panes[1]->SetWindowText("");
+    auto* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pGroup->GetTabWindow());
+    ASSERT_NE(nullptr, pTabs);
+    const int nIndex = pTabs->TabIndexFromHwnd(panes[1]->GetSafeHwnd());
+    ASSERT_TRUE(pTabs->SetTabLabelAt(nIndex, "Second"));
+    const CRect recent(300, 200, 520, 420);
+    panes[1]->GetDockHistory().recentFloatRect = recent;
+    EXPECT_TRUE(pGroup->ReleaseTabAsFloatingPane(panes[1].get(), nIndex, 0, FALSE));
+    ASSERT_TRUE(panes[1]->IsFloating());
+    CString text;
+    panes[1]->GetWindowText(text);
+    EXPECT_STREQ("Second", text);
+    CRect rectFrame;
+    panes[1]->GetMiniFrame()->GetWindowRect(&rectFrame);
+    EXPECT_EQ(recent.TopLeft(), rectFrame.TopLeft());
     ASSERT_EQ(pGroup, panes[0]->GetTabbedBar());
-    EXPECT_FALSE(pGroup->DetachTabBar(panes[0].get(), CRect(300, 200, 500, 400)));
+    EXPECT_FALSE(pGroup->ReleaseTabAsFloatingPane(panes[0].get(), 0, 0, FALSE));
+    const CRect kept = panes[0]->GetRecentFloatRect();
+    EXPECT_FALSE(pGroup->DetachTabOf(panes[0].get(), FALSE));
     EXPECT_EQ(pGroup, panes[0]->GetTabbedBar());
     EXPECT_FALSE(panes[0]->IsFloating());
+    EXPECT_FALSE(panes[0]->IsCaptionShown()) << "a refused tab keeps its place and look";
+    EXPECT_EQ(kept, panes[0]->GetRecentFloatRect());
+    // A window that is no tab of the group is refused.
+    EXPECT_FALSE(pGroup->DetachTabOf(panes[1].get(), FALSE));
+    EXPECT_FALSE(pGroup->ReleaseTabAsFloatingPane(&frame, 0, 0, FALSE));
+}
+
+// A floating group rolls up while its active pane is one that rolls up: the
+// flag follows the active tab, and the frame's pin comes and goes with it.
+TEST_F(TabbedControlBarTest, AFloatingGroupRollsUpByItsActivePane)
+{
+    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+    for (UINT nID : {32911u, 32912u})
+    {
+        panes.push_back(std::make_unique<CVrxPDockingControlBar>());
+        ASSERT_TRUE(panes.back()->Create("Pane", &frame, CSize(150, 150), TRUE, nID,
+                                         WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
+        panes.back()->EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(panes.back().get()));
+    }
+    panes[1]->SetBarFlags(panes[1]->GetBarFlags() | CVrxPBaseControlBar::flagRollUp);
+    ASSERT_EQ(panes[1].get(), panes[1]->JoinIntoTabs(panes[0].get(), TRUE));
+    CVrxPBaseTabbedBar* pGroup = panes[0]->GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_TRUE(pGroup->FloatPane(CRect(300, 200, 520, 420)));
+    CVrxPMiniFrameWnd* pFrame = pGroup->GetMiniFrame();
+    ASSERT_NE(nullptr, pFrame);
+    auto* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pGroup->GetTabWindow());
+    ASSERT_NE(nullptr, pTabs);
+    for (const int nActive : {1, 0, 1})
+    {
+        SCOPED_TRACE(nActive);
+        ASSERT_TRUE(pTabs->ActivateTab(pTabs->TabIndexFromHwnd(panes[static_cast<size_t>(nActive)]->GetSafeHwnd())));
+        const BOOL bRollsUp = nActive == 1;
+        EXPECT_EQ(bRollsUp, (pGroup->GetBarFlags() & CVrxPBaseControlBar::flagRollUp) != 0);
+        EXPECT_EQ(bRollsUp, pFrame->FindCaptionButton(CVrxPMiniFrameTitleButton::hitPin) != nullptr);
+    }
+}
+
+// Tab groups paint edge bands in the looks with raised frames and none in
+// the flat ones; a look change reaches every live group.
+TEST_F(TabbedControlBarTest, EveryLookTellsTheGroupsWhetherTheirStripsHaveEdgeBands)
+{
+    const struct
+    {
+        CRuntimeClass* look;
+        BOOL edges;
+    } cases[] = {{RUNTIME_CLASS(CVrxPVisualManager2003), FALSE}, {RUNTIME_CLASS(CVrxPVisualManager), TRUE},
+                 {RUNTIME_CLASS(CVrxPVisualManagerVS2005), FALSE}, {RUNTIME_CLASS(CVrxPVisualManagerXP), TRUE},
+                 {RUNTIME_CLASS(CVrxPVisualManager2007), FALSE}, {RUNTIME_CLASS(CVrxPWinXPVisualManager), TRUE}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.look->m_lpszClassName);
+        CVrxPVisualManager::SelectClass(c.look);
+        EXPECT_EQ(c.edges, bar.TabWindow()->frameEdges);
+        CVrxPTabbedControlBar fresh;
+        ASSERT_TRUE(fresh.Create("Fresh", &frame, CSize(160, 160), TRUE, 32920,
+                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+        EXPECT_EQ(c.edges, fresh.TabWindow()->frameEdges) << "a group made in the look";
+        fresh.DestroyWindow();
+    }
+    CVrxPVisualManager::SelectClass(nullptr);
 }
 
 // A wrapper pane's tab shows the window it wraps, and a bar's tab may be

@@ -16,6 +16,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "foundation/VrxPLibrary.h"
+#include "panes/CVrxPBaseTabWnd.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -337,7 +338,10 @@ private:
         const std::string what = "take " + Name(pTab) + " out of " + Name(pGroup);
         // A group of one floats whole, never its only tab.
         const BOOL bSeveral = pGroup->GetTabCount() > 1;
-        EXPECT_EQ(bSeveral, pGroup->DetachTabBar(pTab, FloatingRect()));
+        auto* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pGroup->GetTabWindow());
+        const int nIndex = pTabs != nullptr ? pTabs->TabIndexFromHwnd(pTab->GetSafeHwnd()) : -1;
+        pTab->GetDockHistory().recentFloatRect = FloatingRect();
+        EXPECT_EQ(bSeveral, pGroup->ReleaseTabAsFloatingPane(pTab, nIndex, 0, FALSE));
         return what;
     }
 

@@ -27,11 +27,12 @@ void SendStep(const InputStep& step)
     default:
         break;
     }
+    const CPoint point = step.where ? step.where() : step.point;
     const int cx = ::GetSystemMetrics(SM_CXSCREEN);
     const int cy = ::GetSystemMetrics(SM_CYSCREEN);
     input.type = INPUT_MOUSE;
-    input.mi.dx = (step.point.x * 65536 + cx - 1) / cx;
-    input.mi.dy = (step.point.y * 65536 + cy - 1) / cy;
+    input.mi.dx = (point.x * 65536 + cx - 1) / cx;
+    input.mi.dy = (point.y * 65536 + cy - 1) / cy;
     input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     if (step.kind == InputStep::press)
         input.mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;

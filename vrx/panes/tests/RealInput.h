@@ -27,15 +27,26 @@ struct InputStep
     CPoint point;
     WORD key = 0;
     std::function<void()> action;
+    // When set, the point is asked for as the step is sent: a place that
+    // exists only once earlier steps made it (an open menu's).
+    std::function<CPoint()> where;
 };
 
-inline InputStep MoveTo(CPoint point) { return {InputStep::move, point, 0, {}}; }
-inline InputStep PressAt(CPoint point) { return {InputStep::press, point, 0, {}}; }
-inline InputStep ReleaseAt(CPoint point) { return {InputStep::release, point, 0, {}}; }
-inline InputStep KeyDown(WORD key) { return {InputStep::keyDown, CPoint(), key, {}}; }
-inline InputStep KeyUp(WORD key) { return {InputStep::keyUp, CPoint(), key, {}}; }
-inline InputStep Wait() { return {InputStep::wait, CPoint(), 0, {}}; }
-inline InputStep Observe(std::function<void()> action) { return {InputStep::run, CPoint(), 0, std::move(action)}; }
+inline InputStep MoveTo(CPoint point) { return {InputStep::move, point, 0, {}, {}}; }
+inline InputStep PressAt(CPoint point) { return {InputStep::press, point, 0, {}, {}}; }
+inline InputStep ReleaseAt(CPoint point) { return {InputStep::release, point, 0, {}, {}}; }
+inline InputStep KeyDown(WORD key) { return {InputStep::keyDown, CPoint(), key, {}, {}}; }
+inline InputStep KeyUp(WORD key) { return {InputStep::keyUp, CPoint(), key, {}, {}}; }
+inline InputStep Wait() { return {InputStep::wait, CPoint(), 0, {}, {}}; }
+inline InputStep Observe(std::function<void()> action) { return {InputStep::run, CPoint(), 0, std::move(action), {}}; }
+inline InputStep PressAtFound(std::function<CPoint()> where)
+{
+    return {InputStep::press, CPoint(), 0, {}, std::move(where)};
+}
+inline InputStep ReleaseAtFound(std::function<CPoint()> where)
+{
+    return {InputStep::release, CPoint(), 0, {}, std::move(where)};
+}
 
 // One step every nIntervalMs.
 void PlayInput(const std::vector<InputStep>& steps, UINT nIntervalMs = 40);

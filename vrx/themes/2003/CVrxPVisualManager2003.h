@@ -123,7 +123,7 @@ public:
     COLORREF PaintActiveCaptionArea(CDC* pDC, CRect rect, CObject* pOwner) override;
     void PaintButtonBackground(CDC* pDC, CRect rect, CWnd* pButton) override;
     void PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, int nExtendUp, int nGlyph, BOOL bHot) override;
-    void PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, int nIgnored) override;
+    void PaintTask(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot, int nIgnored) override;
     void PaintGridExpandBox(CDC* pDC, CRect rect, BOOL bExpanded, COLORREF colorFrame) override;
     void PaintRibbonSeparator(CDC* pDC, CVrxPRibbonSeparator* pSeparator, CRect rect) override;
     void PaintPlannerTimeArea(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bWorking) override;
@@ -142,7 +142,7 @@ public:
     void PaintCheckBox(CDC* pDC, CRect rect, int nState, BOOL bHighlighted, BOOL bPressed, BOOL bEnabled) override;
     void PaintCalendarBorder(CWnd* pWnd) override;
     BOOL PaintGridHeaderItem(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect, BOOL bPressed) override;
-    void PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL bPressed,
+    void PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* pGroup, BOOL bHot, BOOL bPressed,
                                BOOL bWithButton) override;
     COLORREF PaintPlannerBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bShaded, BOOL bSelected,
                                     BOOL bNoLine) override;
@@ -239,4 +239,8 @@ public:
                                 BOOL bPressed, BOOL bDisabled) override;
     void PaintRibbonProgressBar(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rectBar, CRect rectProgress,
                                 BOOL bInfinite) override;
+
+    // Flat looks: tab strips draw without edge bands (so do the 2005 and
+    // 2007 looks built on this one).
+    BOOL DrawsTabFrameEdges() override { return FALSE; }
 };

@@ -10,7 +10,7 @@
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "panes/CVrxPButton.h"
-#include "panes/navigation/CVrxPTask.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
 #include "panes/navigation/CVrxPToolBoxButton.h"
 
 namespace
@@ -141,7 +141,7 @@ void CVrxPVisualManager2003::PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, 
 }
 
 // Hot tasks without a colour of their own show the selection colour.
-void CVrxPVisualManager2003::PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, int nIgnored)
+void CVrxPVisualManager2003::PaintTask(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot, int nIgnored)
 {
     if (pTask->separator)
     {

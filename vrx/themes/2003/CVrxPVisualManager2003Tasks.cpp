@@ -8,7 +8,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 
 namespace
@@ -21,7 +21,7 @@ int PaneValueOr(int nPaneValue, int nLookValue)
 }
 } // namespace
 
-void CVrxPVisualManager2003::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL bPressed,
+void CVrxPVisualManager2003::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* pGroup, BOOL bHot, BOOL bPressed,
                                                    BOOL bWithButton)
 {
     if (!IsRichColor())

@@ -361,7 +361,7 @@ void CVrxPVisualManager2007::PaintHeaderItem(CVrxPHeaderCtrl* pHeader, CDC* pDC,
     pDC->SelectObject(pOldPen);
 }
 
-void CVrxPVisualManager2007::PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, int nIgnored)
+void CVrxPVisualManager2007::PaintTask(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot, int nIgnored)
 {
     if (!IsStyleInForce() || pTask == nullptr || !pTask->separator)
     {
@@ -475,7 +475,7 @@ void CVrxPVisualManager2007::PaintGridFace(CVrxPGridCtrl*, CDC* pDC, CRect rect)
     pDC->FillRect(&rect, &VrxPGlobals().brushBarFace);
 }
 
-void CVrxPVisualManager2007::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL bPressed,
+void CVrxPVisualManager2007::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* pGroup, BOOL bHot, BOOL bPressed,
                                                    BOOL bWithButton)
 {
     if (!IsStyleInForce() || pGroup == nullptr)

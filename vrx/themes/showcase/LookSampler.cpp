@@ -17,8 +17,8 @@
 #include "panes/CVrxPHeaderCtrl.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
-#include "panes/navigation/CVrxPTask.h"
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "panes/navigation/CVrxPToolBoxButton.h"
 #include "themes/CVrxPVisualManager.h"
@@ -293,7 +293,7 @@ void PaintTasksPaneSamples(CVrxPVisualManager* pLook, CDC* pDC)
     pLook->PaintTasksPaneBorder(pDC, &rectPane);
 
     CVrxPTasksPane pane;
-    CVrxPTasksGroup special;
+    CTasksPaneGroupItem special;
     special.pane = &pane;
     special.captionRect = CRect(rectPane.left + 6, rectPane.top + 6, rectPane.right - 6, rectPane.top + 31);
     special.name = "Common tasks";
@@ -309,7 +309,7 @@ void PaintTasksPaneSamples(CVrxPVisualManager* pLook, CDC* pDC)
     const char* texts[4] = {"Open a file", "Close it", "", "A bold label"};
     for (int i = 0; i < 4; i++)
     {
-        CVrxPTask task;
+        CTasksPaneTaskItem task;
         task.group = &special;
         task.rect =
             CRect(rectGroup.left + 12, rectGroup.top + 4 + 16 * i, rectGroup.right - 4, rectGroup.top + 20 + 16 * i);
@@ -321,7 +321,7 @@ void PaintTasksPaneSamples(CVrxPVisualManager* pLook, CDC* pDC)
         pLook->PaintTask(pDC, &task, nullptr, i == 0, 0);
     }
 
-    CVrxPTasksGroup plain;
+    CTasksPaneGroupItem plain;
     plain.pane = &pane;
     plain.captionRect = CRect(rectGroup.left, rectGroup.bottom + 8, rectGroup.right, rectGroup.bottom + 33);
     plain.name = "Details";
@@ -329,7 +329,7 @@ void PaintTasksPaneSamples(CVrxPVisualManager* pLook, CDC* pDC)
     pLook->PaintTaskGroupCaption(pDC, &plain, FALSE, FALSE, TRUE);
 
     CVrxPToolBoxEx toolBox;
-    CVrxPTasksGroup page;
+    CTasksPaneGroupItem page;
     page.pane = &toolBox;
     page.captionRect = CRect(plain.captionRect.left, plain.captionRect.bottom + 8, plain.captionRect.right,
                              plain.captionRect.bottom + 33);

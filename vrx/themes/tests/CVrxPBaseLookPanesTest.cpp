@@ -11,8 +11,8 @@
 #include "gdi/CImageList.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
-#include "panes/navigation/CVrxPTask.h"
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -38,7 +38,7 @@ protected:
     CVrxPGlobals& g = VrxPGlobals();
     CVrxPVisualManager look{TRUE};
     CVrxPTasksPane pane;
-    CVrxPTasksGroup group;
+    CTasksPaneGroupItem group;
 };
 
 // An opaque square of one colour.
@@ -165,7 +165,7 @@ TEST_F(PanesLookTest, TaskTextColourByKindAndState)
                           {"disabled command", 1, FALSE, TRUE, g.colorGrayText}};
     for (const Case& c : cases)
     {
-        CVrxPTask task;
+        CTasksPaneTaskItem task;
         task.group = &group;
         task.rect = CRect(0, 0, 120, 16);
         task.text = "Task text";
@@ -197,7 +197,7 @@ TEST_F(PanesLookTest, TaskTextFollowsItsImageAndTheIconGap)
     {
         pane.iconTextGap = nGap;
         const int xText = 16 + (nGap == -1 ? look.taskIconTextGap : nGap);
-        CVrxPTask task;
+        CTasksPaneTaskItem task;
         task.group = &group;
         task.rect = CRect(0, 0, 140, 16);
         task.text = "Task";
@@ -213,7 +213,7 @@ TEST_F(PanesLookTest, TaskTextFollowsItsImageAndTheIconGap)
 
 TEST_F(PanesLookTest, SeparatorTaskIsALineAcrossTheMiddle)
 {
-    CVrxPTask task;
+    CTasksPaneTaskItem task;
     task.separator = TRUE;
     task.text = "not drawn";
     task.rect = CRect(0, 0, 100, 16);

@@ -11,8 +11,8 @@
 #include "gdi/CRgn.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPButton.h"
-#include "panes/navigation/CVrxPTask.h"
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "panes/navigation/CVrxPToolBoxButton.h"
 
@@ -234,7 +234,7 @@ void CVrxPWinXPVisualManager::PaintTasksPaneBackground(CDC* pDC, CRect rect)
         CVrxPVisualManager::PaintTasksPaneBackground(pDC, rect);
 }
 
-void CVrxPWinXPVisualManager::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL bPressed,
+void CVrxPWinXPVisualManager::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* pGroup, BOOL bHot, BOOL bPressed,
                                                     BOOL bWithButton)
 {
     const CVrxPTasksPane* pPane = pGroup->pane;
@@ -299,7 +299,7 @@ CPen* CVrxPWinXPVisualManager::PaintTaskGroupFrame(CDC* pDC, CRect rect, BOOL bS
     return nullptr;
 }
 
-void CVrxPWinXPVisualManager::PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, int nIgnored)
+void CVrxPWinXPVisualManager::PaintTask(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot, int nIgnored)
 {
     if (IsOpen(themeExplorerBar) && pTask->separator)
     {

@@ -13,8 +13,8 @@
 #include "gdi/CImageList.h"
 #include "gdi/CPen.h"
 #include "panes/CVrxPButton.h"
-#include "panes/navigation/CVrxPTask.h"
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -158,7 +158,7 @@ COLORREF CVrxPVisualManagerXP::QueryControlEdgeColor(CWnd* pControl)
     return pButton != nullptr && pButton->useBarColors ? globals.colorBarShade : globals.colorShade;
 }
 
-void CVrxPVisualManagerXP::PaintTaskGroupCaption(CDC* pDC, CVrxPTasksGroup* pGroup, BOOL bHot, BOOL,
+void CVrxPVisualManagerXP::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* pGroup, BOOL bHot, BOOL,
                                                  BOOL bWithButton)
 {
     CVrxPGlobals& globals = VrxPGlobals();
@@ -250,7 +250,7 @@ CPen* CVrxPVisualManagerXP::PaintTaskGroupFrame(CDC*, CRect, BOOL, BOOL)
     return nullptr;
 }
 
-void CVrxPVisualManagerXP::PaintTask(CDC* pDC, CVrxPTask* pTask, CImageList* pImages, BOOL bHot, int)
+void CVrxPVisualManagerXP::PaintTask(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot, int)
 {
     CVrxPGlobals& globals = VrxPGlobals();
     const CRect& rect = pTask->rect;

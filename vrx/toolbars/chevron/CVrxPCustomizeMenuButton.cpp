@@ -3,6 +3,7 @@
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/VrxPMessages.h"
+#include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -120,6 +121,72 @@ void CVrxPCustomizeMenuButton::ShowShortcut()
         (pActive != nullptr && pActive != pFrame &&
          CVrxPKeyboardManager::LookupShortcutText(nCommand, shortcut, pActive, TRUE)))
         text += "\t" + shortcut;
+}
+
+CRect CVrxPCustomizeMenuButton::CheckBoxRect(const CRect& rectItem)
+{
+    const int nMargin = CVrxPVisualManager::Instance()->QueryMenuTextMargin();
+    const int nLeft = rectItem.left + nMargin + 1;
+    return CRect(nLeft, rectItem.top, nLeft + nMargin + CVrxPToolBar::EffectiveMenuImageSize().cx + 2,
+                 rectItem.bottom);
+}
+
+int CVrxPCustomizeMenuButton::ExtraItemWidth() const
+{
+    return siblingRowsItem ? 0 : CheckBoxRect(CRect()).right;
+}
+
+void CVrxPCustomizeMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bCustomize, BOOL bHighlighted,
+                                              BOOL bGreyDisabled, BOOL bNoHighlight)
+{
+    if (siblingRowsItem)
+    {
+        CVrxPToolbarMenuButton::DrawAsMenuItem(pDC, rect, bCustomize, bHighlighted, bGreyDisabled, bNoHighlight);
+        return;
+    }
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    const DWORD dwStyle = style;
+    const BOOL bHot = bHighlighted && enabled;
+    style &= ~(styleChecked | styleDisabled);
+    if (!enabled)
+        style |= styleDisabled;
+    else if (checked && bHot)
+        style |= styleChecked;
+    if (bHot)
+    {
+        CRect rectHighlight(rect.left + 2, rect.top, rect.right - 1, rect.bottom - 1);
+        if (!pLook->UsesFullWidthMenuHighlight() && boundIndex != resetIndex)
+            rectHighlight.left +=
+                5 * pLook->QueryMenuTextMargin() + 2 * CVrxPToolBar::EffectiveMenuImageSize().cx;
+        COLORREF colorText = 0;
+        pLook->PaintMenuItemHighlight(pDC, this, rectHighlight, &colorText);
+    }
+    const CRect rectCheck = CheckBoxRect(rect);
+    DrawCheckBox(pDC, rectCheck, bHot);
+    // The item's own part shows no check: the column left of it has it.
+    style &= ~styleChecked;
+    const CRect rectItem(rectCheck.right, rect.top, rect.right, rect.bottom - 1);
+    CVrxPToolbarMenuButton::DrawAsMenuItem(pDC, rectItem, bCustomize, bHot, bGreyDisabled, TRUE);
+    style = dwStyle;
+}
+
+BOOL CVrxPCustomizeMenuButton::DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted)
+{
+    if (!checked)
+        return FALSE;
+    rect.top++;
+    rect.right--;
+    rect.bottom--;
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    if (!pLook->OmitsCheckedImageFrame())
+    {
+        const DWORD dwStyle = style;
+        style |= styleChecked;
+        pLook->PaintButtonFrame(pDC, this, rect, CVrxPVisualManager::statePressed);
+        style = dwStyle;
+    }
+    pLook->PaintMenuCheckMark(pDC, this, rect, bHighlighted, FALSE);
+    return TRUE;
 }
 
 void CVrxPCustomizeMenuButton::ShowState()

@@ -27,6 +27,17 @@ public:
     // bar, or among its original items).
     void BindToToolbarButton(int nIndex, BOOL bOnBar, BOOL bSeparatorAfter);
     BOOL HandleMenuItemClick(CVrxPPopupMenuBar* pBar) override;
+    // A column of its own holds the check mark, left of the menu item's
+    // image and text, so that a button's image still shows beside it.
+    void DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bCustomize, BOOL bHighlighted, BOOL bGreyDisabled,
+                        BOOL bNoHighlight) override;
+    // The check mark in rect, framed as a pressed button unless the look
+    // leaves that out; FALSE for an item that is not checked.
+    virtual BOOL DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighlighted);
+    // The check column's place at the left of an item's rectangle.
+    static CRect CheckBoxRect(const CRect& rectItem);
+    // The check column widens the row.
+    int ExtraItemWidth() const override;
     // The command of the target's button (or original item) the item
     // stands for; 0 for the reset item and when there is none.
     UINT BoundCommand() const;

@@ -6,6 +6,7 @@ set(VRX_TOOLBARS_CUSTOMIZE_SOURCES
   customize/CVrxPKeyCaptureEdit.cpp
   customize/CVrxPKeyboardPage.cpp
   customize/CVrxPListEditor.cpp
+  customize/CVrxPListEditorBase.cpp
   customize/CVrxPListEditorLabelEdit.cpp
   customize/CVrxPMenuPage.cpp
   customize/CVrxPMousePage.cpp

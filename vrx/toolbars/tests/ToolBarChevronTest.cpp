@@ -7,6 +7,8 @@
 #include "files/CMemFile.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/tests/TestCanvas.h"
+#include "panes/CVrxPDialogHelper.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -561,6 +563,55 @@ TEST_F(ToolBarChevronTest, CustomizeModeOpensNoPopup)
     EXPECT_TRUE(Chevron().rect.IsRectEmpty()) << "no chevron in customise mode";
     CVrxPToolBar::SetCustomizeMode(FALSE);
     EXPECT_NE(nullptr, OpenChevron());
+}
+// A dialog's popup guard lets the pointer go back over the bar the popup
+// came from: only elsewhere is it outside the popup.
+TEST_F(ToolBarChevronTest, ThePointerOverTheBarThePopupCameFromIsNotOutsideIt)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    NarrowTheBar(260);
+    CVrxPPopupMenu* pPopup = OpenChevron();
+    ASSERT_NE(nullptr, pPopup);
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    CPoint onBar = bar.ButtonAt(0)->rect.CenterPoint();
+    bar.ClientToScreen(&onBar);
+    ASSERT_FALSE(rectPopup.PtInRect(onBar));
+    EXPECT_FALSE(CVrxPDialogHelper::IsPointOutsideActivePopup(onBar));
+    EXPECT_FALSE(CVrxPDialogHelper::IsPointOutsideActivePopup(rectPopup.CenterPoint()));
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    EXPECT_TRUE(CVrxPDialogHelper::IsPointOutsideActivePopup(CPoint(rectFrame.right + 30, rectFrame.bottom + 30)));
+    pPopup->CloseChain();
+    PumpMessages();
+}
+
+// An add-or-remove item draws its check mark in a column of its own at the
+// left, whatever its highlight; an unchecked item leaves the column empty,
+// and drawing leaves the item's state as it was.
+TEST(CustomizeMenuItemTest, TheCheckMarkHasAColumnOfItsOwn)
+{
+    const COLORREF paper = RGB(255, 255, 255);
+    for (const BOOL bChecked : {TRUE, FALSE})
+        for (const BOOL bHighlighted : {FALSE, TRUE})
+        {
+            SCOPED_TRACE(::testing::Message() << "checked " << bChecked << " highlighted " << bHighlighted);
+            CVrxPCustomizeMenuButton item(40001, NULL, -1, "Open", FALSE);
+            item.checked = bChecked;
+            item.style = bChecked ? CVrxPToolbarButton::styleChecked : 0;
+            const DWORD dwStyle = item.style;
+            TestCanvas canvas(220, 24, paper);
+            const CRect rectItem(0, 0, 220, 24);
+            item.DrawAsMenuItem(&canvas.DC(), rectItem, FALSE, bHighlighted, TRUE, FALSE);
+            const CRect rectCheck = CVrxPCustomizeMenuButton::CheckBoxRect(rectItem);
+            ASSERT_FALSE(rectCheck.IsRectEmpty());
+            const int nMarked = rectCheck.Width() * rectCheck.Height() - canvas.Count(rectCheck, paper);
+            EXPECT_EQ(bChecked != FALSE, nMarked > 0);
+            const CRect rectText(rectCheck.right, 0, 220, 24);
+            EXPECT_LT(canvas.Count(rectText, paper), rectText.Width() * rectText.Height()) << "the label is drawn";
+            EXPECT_EQ(dwStyle, item.style);
+            EXPECT_EQ(bChecked, item.DrawCheckBox(&canvas.DC(), rectCheck, FALSE));
+        }
 }
 } // namespace
 

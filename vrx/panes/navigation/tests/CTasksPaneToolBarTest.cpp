@@ -327,9 +327,9 @@ TEST_F(TasksPaneToolBarTest, HoveringATaskShowsItsPrompt)
     ASSERT_TRUE(pane.Create("Tasks", &frame, CSize(220, 300), TRUE, 200, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 32,
                             15));
     ASSERT_TRUE(frame.PlaceBarDocked(&pane));
-    CVrxPTasksGroup* pGroup = pane.AddGroup("File tasks");
-    CVrxPTask* pRename = pane.AddTask(pGroup, "Rename", 33001);
-    CVrxPTask* pDelete = pane.AddTask(pGroup, "Delete", 33003);
+    CTasksPaneGroupItem* pGroup = pane.AddGroup("File tasks");
+    CTasksPaneTaskItem* pRename = pane.AddTask(pGroup, "Rename", 33001);
+    CTasksPaneTaskItem* pDelete = pane.AddTask(pGroup, "Delete", 33003);
     pDelete->enabled = FALSE;
     pane.RelayoutTasks(TRUE);
     frame.SetForegroundWindow();

@@ -6,6 +6,7 @@
 #include "foundation/CVrxPRegistryHolder.h"
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "foundation/VrxPLibrary.h"
+#include "foundation/tests/TestCanvas.h"
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
@@ -13,6 +14,7 @@
 #include "panes/navigation/CVrxPOutlookButton.h"
 #include "panes/navigation/CVrxPOutlookCustomPages.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
+#include "panes/navigation/VrxPNavigationResources.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/VrxPToolBarResources.h"
@@ -754,6 +756,58 @@ TEST(CVrxPOutlookBarPane, ButtonsStackCentredAndScrollByWholeButtons)
     EXPECT_EQ(0, pane.ScrollOffset());
     EXPECT_FALSE(pane.LowerScrollButton().IsWindowVisible());
     EXPECT_FALSE(pane.UpperScrollButton().IsWindowVisible());
+    host.DestroyWindow();
+}
+
+// A background bitmap named by its resource id tiles the pane; the same id
+// keeps the loaded bitmap, a colour change loads it again, and an id that
+// names no bitmap leaves the plain colour.
+TEST(CVrxPOutlookBarPane, ABackgroundImageByIdTilesThePaneAndFollowsTheSystemColours)
+{
+    VrxPStartLibrary();
+    ClassicHost host;
+    ASSERT_TRUE(host.Open(CSize(100, 100)));
+    CVrxPOutlookBarPane pane;
+    ASSERT_TRUE(pane.Create(&host.pages, CVrxPOutlookBar::customPageStyle, 5, 0));
+    pane.SetBackgroundImage(VrxPIdbTasksPaneNavigationHighColor);
+    ASSERT_EQ(static_cast<UINT>(VrxPIdbTasksPaneNavigationHighColor), pane.BackgroundImageId());
+    const HBITMAP hLoaded = pane.backImage;
+    ASSERT_NE(HBITMAP(NULL), hLoaded);
+    BITMAP info = {};
+    ASSERT_NE(0, ::GetObject(hLoaded, sizeof(info), &info));
+    pane.backColor = RGB(1, 2, 3);
+    TestCanvas canvas(3 * info.bmWidth, 2 * info.bmHeight);
+    pane.PaintBackground(&canvas.DC(), CRect(0, 0, canvas.Width(), canvas.Height()));
+    int nDiffer = 0;
+    for (int y = 0; y < info.bmHeight; y++)
+        for (int x = 0; x < info.bmWidth; x++)
+        {
+            const COLORREF tile = canvas.Pixel(x, y);
+            EXPECT_NE(RGB(1, 2, 3), tile);
+            nDiffer += tile != canvas.Pixel(x + 2 * info.bmWidth, y + info.bmHeight);
+        }
+    EXPECT_EQ(0, nDiffer) << "every tile repeats the first";
+
+    pane.SetBackgroundImage(VrxPIdbTasksPaneNavigationHighColor);
+    EXPECT_EQ(hLoaded, pane.backImage) << "the same id loads nothing";
+    pane.SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(static_cast<UINT>(VrxPIdbTasksPaneNavigationHighColor), pane.BackgroundImageId());
+    EXPECT_NE(HBITMAP(NULL), pane.backImage);
+    EXPECT_EQ(OBJ_BITMAP, ::GetObjectType(pane.backImage));
+
+    for (const UINT nID : {0u, 1u})
+    {
+        SCOPED_TRACE(nID);
+        pane.SetBackgroundImage(VrxPIdbTasksPaneNavigationHighColor);
+        pane.SetBackgroundImage(nID);
+        EXPECT_EQ(0u, pane.BackgroundImageId());
+        EXPECT_EQ(HBITMAP(NULL), pane.backImage);
+        pane.backColor = RGB(1, 2, 3);
+        canvas.Fill(RGB(255, 255, 255));
+        pane.PaintBackground(&canvas.DC(), CRect(0, 0, canvas.Width(), canvas.Height()));
+        EXPECT_EQ(canvas.Width() * canvas.Height(),
+                  canvas.Count(CRect(0, 0, canvas.Width(), canvas.Height()), RGB(1, 2, 3)));
+    }
     host.DestroyWindow();
 }
 

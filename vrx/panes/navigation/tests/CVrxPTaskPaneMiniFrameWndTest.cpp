@@ -5,6 +5,7 @@
 #include "app/CWinApp.h"
 #include "docking/CVrxPMiniFrameTitleMenuButton.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
@@ -200,5 +201,21 @@ TEST_F(TaskPaneFrameTest, FloatedAgainThePaneGetsANewTaskPaneFrame)
     ASSERT_NE(nullptr, miniFrame);
     miniFrame->SendMessage(WM_NCPAINT);
     EXPECT_EQ((std::vector<BOOL>{FALSE, FALSE, FALSE, FALSE, FALSE}), NavigationState());
+}
+// A pane that shares floating frames floats in a frame of several panes,
+// which has no navigation buttons: with two pages its toolbar shows.
+TEST_F(TaskPaneFrameTest, APaneSharingFloatingFramesFloatsInAFrameOfSeveralPanes)
+{
+    pane.DockPane();
+    pane.SetBarStyle(pane.GetBarStyle() | CVrxPDockingControlBar::styleSharesFloatingFrame);
+    pane.AppendPage("Search");
+    ASSERT_TRUE(pane.FloatPane(CRect(150, 150, 400, 400)));
+    CVrxPMiniFrameWnd* pFrame = pane.GetMiniFrame();
+    ASSERT_NE(nullptr, pFrame);
+    EXPECT_TRUE(pFrame->IsKindOf(RUNTIME_CLASS(CVrxPMultiMiniFrameWnd)));
+    EXPECT_EQ(nullptr, dynamic_cast<CVrxPTaskPaneMiniFrameWnd*>(pFrame));
+    EXPECT_TRUE(pane.NeedsNavigationToolBar());
+    EXPECT_TRUE(pane.ShowsNavigationToolBar());
+    EXPECT_TRUE(pane.NavigationToolBar().IsWindowVisible());
 }
 } // namespace

@@ -123,6 +123,29 @@ TEST(CVrxPTasksPaneHistory, ElevenPagesKeepTheNewestTen)
     EXPECT_EQ(11, history.CurrentPage());
 }
 
+// A push leaves the position on its entry; the full history drops its
+// oldest entry and the position follows.
+TEST(CVrxPTasksPaneHistory, APushAppendsAfterThePositionWithoutMovingIt)
+{
+    CVrxPTasksPaneHistory history;
+    history.PushPageHistory(0);
+    EXPECT_EQ((std::vector<int>{0}), history.Entries()) << "the position already holds the page";
+    history.PushPageHistory(4);
+    EXPECT_EQ((std::vector<int>{0, 4}), history.Entries());
+    EXPECT_EQ(0, history.Position());
+    history.PushPageHistory(2);
+    EXPECT_EQ((std::vector<int>{0, 2}), history.Entries()) << "what followed the position went";
+    for (int nPage = 1; nPage <= 9; nPage++)
+        ASSERT_TRUE(history.ShowPage(nPage, 12));
+    ASSERT_EQ(10, history.Length());
+    ASSERT_EQ(9, history.Position());
+    history.PushPageHistory(7);
+    EXPECT_EQ(10, history.Length());
+    EXPECT_EQ(8, history.Position());
+    EXPECT_EQ(9, history.CurrentPage()) << "the position keeps to its entry";
+    EXPECT_EQ(7, history.Entries().back());
+}
+
 TEST(CVrxPTasksPaneHistory, BackAndForwardPagesListFromThePosition)
 {
     CVrxPTasksPaneHistory history;

@@ -119,7 +119,7 @@ protected:
         return point;
     }
     // A collapse or expand runs in steps; the test waits for its end.
-    bool WaitForAnimation(const CVrxPTasksGroup* pGroup)
+    bool WaitForAnimation(const CTasksPaneGroupItem* pGroup)
     {
         for (int i = 0; i < 200 && pane.IsAnimating(*pGroup); i++)
             PumpMessages(30);
@@ -135,8 +135,8 @@ protected:
 
     CommandFrame frame;
     CVrxPTasksPane pane;
-    CVrxPTasksGroup* files = nullptr;
-    CVrxPTasksGroup* other = nullptr;
+    CTasksPaneGroupItem* files = nullptr;
+    CTasksPaneGroupItem* other = nullptr;
 };
 
 TEST_F(TasksPaneTest, GroupsAndTasksStackWithTheMetrics)
@@ -271,7 +271,7 @@ TEST_F(TasksPaneTest, TasksFollowTheirCommandsUpdateHandlers)
 
     // Asked to disable what has no handler: the unhandled tasks grey, and
     // a system command is left alone.
-    CVrxPTask* pSystem = pane.AddTask(other, "Close", SC_CLOSE);
+    CTasksPaneTaskItem* pSystem = pane.AddTask(other, "Close", SC_CLOSE);
     frame.states = {{33001, TRUE}};
     pane.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     EXPECT_TRUE(files->tasks[0]->enabled);
@@ -363,14 +363,14 @@ TEST_F(TasksPaneTest, AHostedWindowTakesItsPlaceAndGoesWithItsGroupAndPage)
     pane.animation = FALSE;
     CWnd edit;
     ASSERT_TRUE(edit.CreateEx(0, "EDIT", "hosted", WS_CHILD | WS_BORDER, CRect(0, 0, 10, 10), &pane, 77));
-    CVrxPTask* pHosted = pane.AddWindow(other, edit.GetSafeHwnd(), 40);
+    CTasksPaneTaskItem* pHosted = pane.AddWindow(other, edit.GetSafeHwnd(), 40);
     ASSERT_NE(nullptr, pHosted);
     EXPECT_EQ(nullptr, pane.AddWindow(other, NULL, 40));
     pane.AddTask(other, "After", 33020);
     pane.RelayoutTasks(TRUE);
 
-    const CVrxPTask& desktop = *other->tasks[0];
-    const CVrxPTask& after = *other->tasks[2];
+    const CTasksPaneTaskItem& desktop = *other->tasks[0];
+    const CTasksPaneTaskItem& after = *other->tasks[2];
     const CRect expected(desktop.rect.left, desktop.rect.bottom + 4, desktop.rect.right, desktop.rect.bottom + 44);
     EXPECT_EQ(expected, pHosted->rect) << "indented as tasks are, spaced by the task spacing";
     EXPECT_EQ(pHosted->rect.bottom + 4 + 4, after.rect.top) << "the window's spacing, then the next task's";
@@ -516,6 +516,39 @@ TEST_F(TasksPaneTest, PagesShowTheirOwnGroupsAndABadPageIsIgnored)
     pane.ShowPage(7);
     pane.ShowPage(-1);
     EXPECT_EQ(1, pane.CurrentPage());
+    // The page menu is made again with the change: every page, the shown
+    // one checked.
+    const HMENU hMenu = pane.PageMenu();
+    ASSERT_NE(HMENU(NULL), hMenu);
+    ASSERT_EQ(pane.CountPages(), ::GetMenuItemCount(hMenu));
+    for (int i = 0; i < pane.CountPages(); i++)
+    {
+        char text[64] = {};
+        ::GetMenuStringA(hMenu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        EXPECT_STREQ(pane.PageNames()[static_cast<size_t>(i)], text);
+        EXPECT_EQ(i == 1, (::GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0) << i;
+    }
+}
+
+// A hosted window of the page left goes out of sight with the page.
+TEST_F(TasksPaneTest, SwitchingEntriesHidesTheOldPagesWindowsAndNothingForTheSamePage)
+{
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 20), &pane, 4001));
+    pane.AddWindow(files, edit.GetSafeHwnd(), 20);
+    pane.RelayoutTasks(TRUE);
+    ASSERT_TRUE(edit.IsWindowVisible());
+    pane.ShowPage(1);
+    EXPECT_FALSE(edit.IsWindowVisible());
+    pane.GoBack();
+    EXPECT_TRUE(edit.IsWindowVisible());
+    // Between two entries of one page nothing is laid out or hidden again.
+    pane.ShowPage(1);
+    ::ShowWindow(edit.GetSafeHwnd(), SW_SHOWNOACTIVATE);
+    const int nPosition = pane.GetHistory().Position();
+    pane.SwitchToHistoryEntry(nPosition, nPosition);
+    EXPECT_TRUE(edit.IsWindowVisible());
+    edit.DestroyWindow();
 }
 
 CString WindowText(CWnd& wnd)
@@ -551,7 +584,9 @@ TEST_F(TasksPaneTest, NavigationCommandsMoveThroughTheHistory)
     Command(CVrxPTasksPane::idOtherPanes, 0x7FFFFFFF);
     EXPECT_EQ((std::vector<int>{0, 2, 1}), pane.GetHistory().Entries());
     EXPECT_FALSE(pane.GroupAt(2)->captionRect.IsRectEmpty()) << "page 1's group is laid out";
-    EXPECT_EQ((std::vector<CString>{"Third", "Tasks"}), pane.BackPageNames());
+    std::vector<CString> names{"left over"};
+    pane.CollectBackPageNames(names);
+    EXPECT_EQ((std::vector<CString>{"Third", "Tasks"}), names);
 
     // The back menu's second entry is two steps back; its entries beyond
     // the history are ignored.
@@ -560,7 +595,8 @@ TEST_F(TasksPaneTest, NavigationCommandsMoveThroughTheHistory)
     Command(CVrxPTasksPane::idBack, 0);
     Command(CVrxPTasksPane::idBack, -1);
     EXPECT_EQ(0, pane.GetHistory().Position());
-    EXPECT_EQ((std::vector<CString>{"Third", "Second"}), pane.ForwardPageNames());
+    pane.CollectForwardPageNames(names);
+    EXPECT_EQ((std::vector<CString>{"Third", "Second"}), names);
     Command(CVrxPTasksPane::idForward, 5);
     EXPECT_EQ(0, pane.GetHistory().Position());
     Command(CVrxPTasksPane::idForward, -1);
@@ -738,7 +774,7 @@ TEST_F(TasksPaneRegistryTest, SettingsComeBackWithMetricsPageNamesAndCaption)
     EXPECT_EQ(2, restored.CurrentPage());
     EXPECT_EQ(10, restored.verticalMargin);
     EXPECT_EQ(-1, restored.captionIndentH);
-    EXPECT_EQ(pane.pageNames, restored.pageNames);
+    EXPECT_EQ(pane.PageNames(), restored.PageNames());
     EXPECT_EQ(CString("Renamed"), restored.GetCaption());
     EXPECT_EQ(CString("Renamed"), WindowText(restored));
     ASSERT_TRUE(restored.StoreToRegistry(profile, 301, -1));
@@ -750,7 +786,7 @@ TEST_F(TasksPaneRegistryTest, SettingsComeBackWithMetricsPageNamesAndCaption)
                              WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
     fewer.AppendPage("Own");
     ASSERT_TRUE(fewer.RestoreFromRegistry(profile, 200, -1));
-    EXPECT_EQ((std::vector<CString>{"Fewer", "Own"}), fewer.pageNames);
+    EXPECT_EQ((std::vector<CString>{"Fewer", "Own"}), fewer.PageNames());
     EXPECT_EQ(0, fewer.CurrentPage()) << "a stored page beyond the pages shows page 0";
     EXPECT_EQ(CString("Renamed"), fewer.GetCaption());
 
@@ -826,7 +862,7 @@ TEST_F(TasksPaneRegistryTest, TheArchiveCarriesTheSettingsValue)
     EXPECT_TRUE(loaded.SavedState() == before) << "a short archive changes nothing";
     ASSERT_TRUE(load(archived));
     EXPECT_EQ(2, loaded.CurrentPage());
-    EXPECT_EQ(pane.pageNames, loaded.pageNames);
+    EXPECT_EQ(pane.PageNames(), loaded.PageNames());
     EXPECT_EQ(CString("Archived"), loaded.GetCaption());
     EXPECT_EQ(10, loaded.verticalMargin);
     loaded.DestroyWindow();

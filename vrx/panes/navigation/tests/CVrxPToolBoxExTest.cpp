@@ -79,8 +79,8 @@ TEST_F(ToolBoxExTest, EachPageIsAGroupAsTallAsItsToolsNeed)
     EXPECT_EQ(CString("Components"), toolbox.GroupAt(1)->name);
 
     const CRect area = toolbox.TasksArea();
-    const CVrxPTasksGroup& first = *toolbox.GroupAt(0);
-    const CVrxPTasksGroup& second = *toolbox.GroupAt(1);
+    const CTasksPaneGroupItem& first = *toolbox.GroupAt(0);
+    const CTasksPaneGroupItem& second = *toolbox.GroupAt(1);
     // No margins, no spacing: captions and pages edge to edge.
     EXPECT_EQ(area.top, first.captionRect.top);
     EXPECT_EQ(CRect(area.left, first.captionRect.bottom, area.right, first.captionRect.bottom + grid->RequiredHeight()),

@@ -50,7 +50,7 @@ const struct
 
 void FillTasks(CVrxPTasksPane& pane)
 {
-    CVrxPTasksGroup* pFiles = pane.AddGroup("File and folder tasks", 0, TRUE);
+    CTasksPaneGroupItem* pFiles = pane.AddGroup("File and folder tasks", 0, TRUE);
     pane.AddTask(pFiles, "Rename this file", 41001);
     pane.AddTask(pFiles, "Delete this file", 41003)->enabled = FALSE;
     pane.AddTask(pane.AddGroup("Other places"), "Desktop", 41010);

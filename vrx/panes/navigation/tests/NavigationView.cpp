@@ -89,13 +89,13 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     CVrxPTasksPane tasks;
     ASSERT_TRUE(tasks.Create("Tasks", &frame, CSize(230, 230), TRUE, 102, dwStyle | CBRS_ALIGN_BOTTOM, 32, 15));
     ASSERT_TRUE(frame.PlaceBarDocked(&tasks));
-    CVrxPTasksGroup* pFiles = tasks.AddGroup("File and folder tasks", 0, TRUE);
+    CTasksPaneGroupItem* pFiles = tasks.AddGroup("File and folder tasks", 0, TRUE);
     tasks.AddTask(pFiles, "Rename this file", 41001);
     tasks.AddTask(pFiles, "Move this file", 41002);
     tasks.AddTask(pFiles, "Delete this file", 41003)->enabled = FALSE;
-    CVrxPTasksGroup* pPlaces = tasks.AddGroup("Other places");
+    CTasksPaneGroupItem* pPlaces = tasks.AddGroup("Other places");
     tasks.AddTask(pPlaces, "Desktop", 41010);
-    CVrxPTasksGroup* pDetails = tasks.AddGroup("Details");
+    CTasksPaneGroupItem* pDetails = tasks.AddGroup("Details");
     tasks.AddTask(pDetails, "A label without a command", 0);
     const int nSearch = tasks.AppendPage("Search");
     tasks.AddTask(tasks.AddGroup("Search for files", nSearch), "All files and folders", 41020);

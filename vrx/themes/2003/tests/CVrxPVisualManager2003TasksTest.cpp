@@ -6,7 +6,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "gdi/CDC.h"
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ protected:
 // corner cut round; a special group has its own pair.
 TEST_F(Look2003TasksTest, GroupCaptionsAreLeftToRightGradientsWithARoundCorner)
 {
-    CVrxPTasksGroup group;
+    CTasksPaneGroupItem group;
     group.captionRect = CRect(0, 0, 120, 24);
     for (const BOOL bSpecial : {FALSE, TRUE})
     {
@@ -61,7 +61,7 @@ TEST_F(Look2003TasksTest, GroupCaptionsAreLeftToRightGradientsWithARoundCorner)
 // light at the top-left and in the bar shadow at the bottom-right.
 TEST_F(Look2003TasksTest, ACollapsibleCaptionHasItsGlyphBoxAtTheRight)
 {
-    CVrxPTasksGroup group;
+    CTasksPaneGroupItem group;
     group.name = "Files";
     group.captionRect = CRect(0, 0, 120, 24);
     OffscreenBitmap bitmap(120, 24, kBack);

@@ -11,7 +11,7 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "panes/CVrxPTabWnd.h"
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 
 #include <gtest/gtest.h>
 
@@ -103,32 +103,32 @@ TEST_F(Look2007FallbackTest, TabsHeadersAndTaskCaptionsAreDrawnPixelForPixelAsTh
     tabs.tabs.resize(2);
     tabs.tabs[1].label = "Output";
     tabs.location = CVrxPBaseTabWnd::TabsAtTop;
-    CVrxPTasksGroup group;
+    CTasksPaneGroupItem group;
     group.name = "Tasks";
     group.captionRect = CRect(0, 0, 60, 30);
     struct Case
     {
         const char* name;
-        void (*paint)(CVrxPVisualManager& look, CDC* pDC, CVrxPTabWnd* pTabs, CVrxPTasksGroup* pGroup);
+        void (*paint)(CVrxPVisualManager& look, CDC* pDC, CVrxPTabWnd* pTabs, CTasksPaneGroupItem* pGroup);
     };
     const Case cases[] = {
-        {"tab", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd* pTabs, CVrxPTasksGroup*) {
+        {"tab", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd* pTabs, CTasksPaneGroupItem*) {
              l.PaintTab(pDC, CRect(0, 0, 60, 24), 1, TRUE, pTabs);
          }},
-        {"tab area", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd* pTabs, CVrxPTasksGroup*) {
+        {"tab area", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd* pTabs, CTasksPaneGroupItem*) {
              l.PaintTabAreaBackground(pDC, CRect(0, 0, 60, 30), pTabs);
          }},
-        {"header", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CVrxPTasksGroup*) {
+        {"header", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CTasksPaneGroupItem*) {
              CRect rect(0, 0, 60, 30);
              l.PaintHeaderItem(nullptr, pDC, &rect, FALSE, TRUE);
          }},
-        {"grid header", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CVrxPTasksGroup*) {
+        {"grid header", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CTasksPaneGroupItem*) {
              l.PaintGridHeaderItem(nullptr, pDC, CRect(0, 0, 60, 30), TRUE);
          }},
-        {"task caption", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CVrxPTasksGroup* pGroup) {
+        {"task caption", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CTasksPaneGroupItem* pGroup) {
              l.PaintTaskGroupCaption(pDC, pGroup, TRUE, FALSE, TRUE);
          }},
-        {"push button", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CVrxPTasksGroup*) {
+        {"push button", [](CVrxPVisualManager& l, CDC* pDC, CVrxPTabWnd*, CTasksPaneGroupItem*) {
              CRect rect(0, 0, 60, 30);
              COLORREF text = 0;
              l.PaintPushButtonFace(pDC, &rect, TRUE, FALSE, &text);

@@ -7,7 +7,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "panes/CVrxPTabWnd.h"
-#include "panes/navigation/CVrxPTasksGroup.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +189,7 @@ TEST_F(Look2007PanesTest, AHeaderItemIsAGradientWithItsStatesBorder)
 
 TEST_F(Look2007PanesTest, AHotTaskGroupCaptionTakesTheHotGradient)
 {
-    CVrxPTasksGroup group;
+    CTasksPaneGroupItem group;
     group.captionRect = CRect(0, 0, 120, 24);
     for (const BOOL bHot : {FALSE, TRUE})
     {
@@ -287,7 +287,7 @@ TEST_F(Look2007PanesTest, TheOutlookPageButtonIsTheCaptionGradientBetweenTwoLine
 // A caption too short for its expand glyph shows none.
 TEST_F(Look2007PanesTest, AnExpandGlyphThatDoesNotFitIsNotDrawn)
 {
-    CVrxPTasksGroup group;
+    CTasksPaneGroupItem group;
     group.name = "G";
     for (const int nWidth : {40, 6})
     {

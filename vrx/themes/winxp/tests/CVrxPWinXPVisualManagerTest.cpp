@@ -12,7 +12,7 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPBaseTabWnd.h"
-#include "panes/navigation/CVrxPTask.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -354,7 +354,7 @@ TEST_F(WinXPLookTest, ThemedCommandTasksAreInTheSelectionColour)
     const Case cases[] = {{1, FALSE, g.colorSelection}, {1, TRUE, g.colorSelection}, {0, FALSE, g.colorWindowText}};
     for (const Case& c : cases)
     {
-        CVrxPTask task;
+        CTasksPaneTaskItem task;
         task.rect = CRect(0, 0, 120, 16);
         task.text = "Task text";
         task.commandId = c.command;

@@ -163,3 +163,42 @@ TEST_F(ListEditorRowBrowseTest, EachRowShowsTheImageTheEditorGivesIt)
         EXPECT_EQ(nRow == 1 ? 4 : -1, item.iImage) << nRow;
     }
 }
+
+// A text set on the control becomes the caption apart from the window's;
+// none gives the caption back to the window's text.
+TEST_F(ListEditorRowBrowseTest, TheCaptionShowsTheTextSetOrElseTheWindowsOwn)
+{
+    EXPECT_STREQ("Items:", list.CaptionText()) << "the text it was made with";
+    list.SetWindowText("Tools:");
+    EXPECT_STREQ("Tools:", list.CaptionText());
+    list.SendMessage(WM_SETTEXT, 0, 0);
+    CString window;
+    list.GetWindowText(window);
+    EXPECT_STREQ(window, list.CaptionText());
+}
+
+// Disabled, the control greys its buttons; enabled again they lose the grey
+// look unless the editor keeps it for its buttons.
+TEST_F(ListEditorRowBrowseTest, DisablingGreysTheButtonsAndTheGreyButtonsFieldKeepsThat)
+{
+    ASSERT_TRUE(list.AddStandardButtons(CVrxPListEditorBase::buttonNew | CVrxPListEditorBase::buttonDelete));
+    for (const BOOL bGrey : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bGrey);
+        list.greyButtons = bGrey;
+        list.EnableWindow(FALSE);
+        for (int i = 0; i < list.ButtonCount(); i++)
+        {
+            EXPECT_FALSE(list.CaptionButton(i)->IsWindowEnabled()) << i;
+            EXPECT_TRUE(list.CaptionButton(i)->greyWhenDisabled) << i;
+        }
+        EXPECT_FALSE(list.List().IsWindowEnabled());
+        list.EnableWindow(TRUE);
+        for (int i = 0; i < list.ButtonCount(); i++)
+        {
+            EXPECT_TRUE(list.CaptionButton(i)->IsWindowEnabled()) << i;
+            EXPECT_EQ(bGrey, list.CaptionButton(i)->greyWhenDisabled) << i;
+        }
+        EXPECT_TRUE(list.List().IsWindowEnabled());
+    }
+}

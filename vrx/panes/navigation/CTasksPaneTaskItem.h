@@ -7,14 +7,14 @@
 #include "strings/CRect.h"
 #include "strings/CString.h"
 
-class CVrxPTasksGroup;
+class CTasksPaneGroupItem;
 
-class CVrxPTask : public CObject
+class CTasksPaneTaskItem : public CObject
 {
 public:
     BOOL HasCommand() const { return commandId != 0; }
 
-    CVrxPTasksGroup* group = nullptr;
+    CTasksPaneGroupItem* group = nullptr;
     CRect rect;
     BOOL separator = FALSE;
     int image = -1;

@@ -4,7 +4,8 @@
 // collapsed) above its tasks, on one page of the pane.
 
 #include "core/CObject.h"
-#include "panes/navigation/CVrxPTask.h"
+#include "panes/navigation/CTasksPanePageItem.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
 #include "strings/CRect.h"
 #include "strings/CSize.h"
 #include "strings/CString.h"
@@ -14,11 +15,12 @@
 
 class CVrxPTasksPane;
 
-class CVrxPTasksGroup : public CObject
+class CTasksPaneGroupItem : public CObject
 {
 public:
     CVrxPTasksPane* pane = nullptr;
-    int page = 0;
+    // The page that shows the group.
+    CTasksPanePageItem* page = nullptr;
     CRect captionRect;
     CRect tasksRect;
     CString name;
@@ -32,5 +34,5 @@ public:
     // -1: the look's default.
     COLORREF textColor = static_cast<COLORREF>(-1);
     COLORREF hotTextColor = static_cast<COLORREF>(-1);
-    std::vector<std::unique_ptr<CVrxPTask>> tasks;
+    std::vector<std::unique_ptr<CTasksPaneTaskItem>> tasks;
 };
