@@ -239,4 +239,9 @@ public:
     // which, and whether at the inner rectangle (inside the docked bars).
     // FALSE without a frame: there is no edge to dock at.
     BOOL HitTestFrameDockSites(CPoint point, DWORD& dwAlignment, BOOL& bInner) const;
+    // A right click on the bar at (x, y) on the screen: pFrame is asked
+    // ("VrxTOOLBAR_POPUPMENU", wParam the bar) and, when it agrees, the
+    // bar's own frame shows the list of bars. (-1, -1), a request from the
+    // keyboard, opens it at the bar's corner. TRUE when the menu was shown.
+    BOOL ShowBarContextMenu(CWnd* pFrame, int x, int y);
 };

@@ -6,7 +6,6 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPReBar.h"
-#include "docking/VrxPShowBarContextMenu.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
@@ -99,7 +98,7 @@ void CVrxPDockBar::OnContextMenu(CWnd*, CPoint point)
 {
     if (CVrxPPopupMenu::ActivePopup() != nullptr || CVrxPToolBar::customizeMode || HasBarInDragMode())
         return;
-    VrxPShowBarContextMenu(this, point);
+    ShowBarContextMenu(GetTopLevelFrame(), point.x, point.y);
 }
 
 BOOL CVrxPDockBar::HasBarInDragMode() const

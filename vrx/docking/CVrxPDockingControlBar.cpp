@@ -11,7 +11,6 @@
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
-#include "docking/VrxPShowBarContextMenu.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
@@ -1070,7 +1069,7 @@ void CVrxPDockingControlBar::OnContextMenu(CWnd*, CPoint point)
     GetClientRect(&rectClient);
     ClientToScreen(&rectClient);
     if (!rectClient.PtInRect(point))
-        VrxPShowBarContextMenu(this, point);
+        ShowBarContextMenu(GetTopLevelFrame(), point.x, point.y);
 }
 
 LRESULT CVrxPDockingControlBar::OnSetText(WPARAM, LPARAM)

@@ -13,7 +13,6 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
-#include "docking/VrxPShowBarContextMenu.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
@@ -511,5 +510,5 @@ void CVrxPMiniFrameWnd::OnContextMenu(CWnd*, CPoint point)
     if (pBar == nullptr || !pBar->IsWindowVisible() || pBar->ShowWindowPositionMenu(point.x, point.y))
         return;
     if (HitTest(point, TRUE) == HTCAPTION)
-        VrxPShowBarContextMenu(pBar, point);
+        pBar->ShowBarContextMenu(pBar->GetTopLevelFrame(), point.x, point.y);
 }

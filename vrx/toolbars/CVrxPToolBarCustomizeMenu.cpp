@@ -5,11 +5,11 @@
 #include "toolbars/CVrxPToolBar.h"
 
 #include "app/ResourceChain.h"
-#include "docking/VrxPShowBarContextMenu.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/CVrxPUserTool.h"
 #include "foundation/CVrxPUserToolsManager.h"
+#include "frames/CFrameWnd.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/appearance/CVrxPButtonLookDialog.h"
@@ -47,7 +47,7 @@ void CVrxPToolBar::OnContextMenu(CWnd*, CPoint point)
     m_nKeyboard = -1;
     if (!customizeMode)
     {
-        VrxPShowBarContextMenu(this, point);
+        ShowBarContextMenu(GetTopLevelFrame(), point.x, point.y);
         return;
     }
     ShowCustomizeMenu(point);

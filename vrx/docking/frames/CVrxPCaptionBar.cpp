@@ -1,6 +1,5 @@
 #include "docking/frames/CVrxPCaptionBar.h"
 
-#include "docking/VrxPShowBarContextMenu.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/VrxPFindOwnerFrame.h"
@@ -411,7 +410,7 @@ void CVrxPCaptionBar::OnRButtonUp(UINT, CPoint point)
     }
     CPoint screen = point;
     ClientToScreen(&screen);
-    VrxPShowBarContextMenu(this, screen);
+    ShowBarContextMenu(GetTopLevelFrame(), screen.x, screen.y);
 }
 
 LRESULT CVrxPCaptionBar::OnSetFont(WPARAM wParam, LPARAM)

@@ -1,7 +1,6 @@
 #include "panes/navigation/CVrxPToolBoxPage.h"
 
 #include "controls/CToolTipCtrl.h"
-#include "docking/VrxPShowBarContextMenu.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPToolTipFactory.h"
@@ -337,7 +336,7 @@ void CVrxPToolBoxPage::OnContextMenu(CWnd*, CPoint point)
         bShown = toolboxEx->OnShowContextMenu(point.x, point.y, this, m_nSelected);
     // An owner without a menu of its own leaves the bars' menu.
     if (!bShown)
-        VrxPShowBarContextMenu(this, point);
+        ShowBarContextMenu(GetTopLevelFrame(), point.x, point.y);
 }
 
 void CVrxPToolBoxPage::OnSize(UINT nType, int cx, int cy)

@@ -95,6 +95,27 @@ TEST_F(SdiFrameTest, TheViewTakesWhatTheBarsLeave)
     EXPECT_EQ(rectClient.bottom, ViewRect().bottom);
 }
 
+// A right click on a docked toolbar opens the bars' list in this frame too,
+// as in the MDI frame.
+TEST_F(SdiFrameTest, ARightClickOnABarOpensTheBarsList)
+{
+    frame.GetBarManager().SetBarContextMenu(TRUE, 32770, "Customize...", FALSE);
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    CRect rectBar;
+    bar.GetWindowRect(&rectBar);
+    bar.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(bar.GetSafeHwnd()),
+                    MAKELPARAM(rectBar.left + 4, rectBar.top + 4));
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pPopup);
+    pPopup->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    MSG msg;
+    for (DWORD dwStart = ::GetTickCount(); CVrxPPopupMenu::ActivePopup() != nullptr &&
+                                           ::GetTickCount() - dwStart < 5000;)
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+            ::DispatchMessage(&msg);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+}
+
 TEST_F(SdiFrameTest, MakesUserToolbarsLikeTheMDIFrame)
 {
     frame.GetFrameHelper().PrepareUserToolbars(profile, 0xE828, 0xE831);
