@@ -44,7 +44,7 @@ public:
     // it has no text; the group goes when it was the last tab. nMode: 0
     // asked by the group, 1 dragged out of the strip, 2 double click.
     // FALSE for a window that is no control bar.
-    virtual BOOL ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag);
+    virtual BOOL DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag);
     // The pane's tab torn off by the tab window, as a drag out of the strip
     // tears it (with bHow its way of placing the floating pane); FALSE when
     // the pane is no tab here or may not leave.
@@ -63,8 +63,8 @@ public:
     CWnd* GetFirstVisibleTab(int& nIndex) const;
     // Whether the bar's text becomes the active tab's label (at first it
     // does).
-    void SetActiveLabelAsCaption(BOOL bFollows) { m_bCaptionFollowsActiveTab = bFollows; }
-    virtual BOOL ShowsActiveLabelAsCaption() const { return m_bCaptionFollowsActiveTab; }
+    void SetCaptionFollowsActiveTab(BOOL bFollows) { m_bCaptionFollowsActiveTab = bFollows; }
+    virtual BOOL GetCaptionFollowsActiveTab() const { return m_bCaptionFollowsActiveTab; }
     // Appends each tab's docking pane, of the class when one is given
     // (IsKindOf); the tab count.
     int CollectTabbedBars(std::vector<CVrxPDockingControlBar*>& panes, CRuntimeClass* pClass = nullptr) const;

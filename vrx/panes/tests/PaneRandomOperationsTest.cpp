@@ -341,7 +341,7 @@ private:
         auto* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pGroup->GetTabWindow());
         const int nIndex = pTabs != nullptr ? pTabs->TabIndexFromHwnd(pTab->GetSafeHwnd()) : -1;
         pTab->GetDockHistory().recentFloatRect = FloatingRect();
-        EXPECT_EQ(bSeveral, pGroup->ReleaseTabAsFloatingPane(pTab, nIndex, 0, FALSE));
+        EXPECT_EQ(bSeveral, pGroup->DetachTabBar(pTab, nIndex, 0, FALSE));
         return what;
     }
 
