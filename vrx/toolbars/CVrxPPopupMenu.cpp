@@ -1,5 +1,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 
+#include "app/CRecentFileList.h"
+#include "app/CWinApp.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "files/CArchive.h"
@@ -20,6 +22,7 @@
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
 
 #include <algorithm>
+#include <cstring>
 
 IMPLEMENT_DYNCREATE(CVrxPPopupMenu, CMiniFrameWnd)
 
@@ -27,7 +30,50 @@ namespace
 {
 // Carries out a chosen command after the handler that chose it returned.
 const UINT WM_VRX_EXECUTE = WM_APP + 0x2F1;
+
+// The first recent file's command; the menu's "Recent File" item under it
+// stands for the application's whole list.
+const UINT firstRecentFileCommand = 0xE110;
+
+// An "&" in a file name is shown, not taken for a mnemonic.
+CString MenuTextOfName(const CString& name)
+{
+    CString text = name;
+    text.Replace("&", "&&");
+    return text;
 }
+
+void ExpandRecentFiles(CVrxPPopupMenu& popup)
+{
+    CWinApp* pApp = AfxGetApp();
+    CRecentFileList* pList = pApp != nullptr ? pApp->m_pRecentFileList : nullptr;
+    if (pList == nullptr)
+        return;
+    int nPlace = 0;
+    while (nPlace < popup.ItemCount() && !(popup.ItemAt(nPlace)->commandId == firstRecentFileCommand &&
+                                           popup.ItemAt(nPlace)->text == "Recent File"))
+        nPlace++;
+    if (nPlace == popup.ItemCount())
+        return;
+    char szDirectory[MAX_PATH] = "";
+    ::GetCurrentDirectoryA(MAX_PATH, szDirectory);
+    const int nDirectory = static_cast<int>(std::strlen(szDirectory));
+    int nAdded = 0;
+    for (int j = 0; j < pList->GetSize(); j++)
+    {
+        CString name;
+        if (!pList->GetDisplayName(name, j, szDirectory, nDirectory, TRUE))
+            continue;
+        CString text;
+        text.Format("&%d %s", nAdded + 1, static_cast<LPCTSTR>(MenuTextOfName(name)));
+        popup.InsertItemCopy(CVrxPToolbarMenuButton(firstRecentFileCommand + static_cast<UINT>(j), NULL, -1, text),
+                             nPlace + nAdded++);
+    }
+    // Taken out last: with no file, the removal also drops the separator
+    // the item leaves doubled.
+    popup.RemoveItemAt(nPlace + nAdded);
+}
+} // namespace
 
 BEGIN_MESSAGE_MAP(CVrxPPopupMenu, CMiniFrameWnd)
     ON_WM_CREATE()
@@ -267,9 +313,12 @@ BOOL CVrxPPopupMenu::BuildItems()
 {
     if (!MenuBar()->FillFromMenu(m_hMenu, !HasOpeningItem()))
         return FALSE;
-    // The menus are edited as stored, placeholder and all.
+    // The menus are edited as stored, placeholders and all.
     if (!CVrxPToolBar::customizeMode)
+    {
+        ExpandRecentFiles(*this);
         ExpandUserTools();
+    }
     return TRUE;
 }
 

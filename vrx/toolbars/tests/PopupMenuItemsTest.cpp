@@ -10,6 +10,8 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
+#include "app/CRecentFileList.h"
+#include "app/CWinApp.h"
 #include "foundation/CVrxPUserTool.h"
 #include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/VrxPMessages.h"
@@ -17,6 +19,7 @@
 
 #include "MenuTestFrame.h"
 
+#include <string>
 #include <vector>
 
 namespace
@@ -262,6 +265,57 @@ TEST_F(PopupMenuItemsTest, UserToolsTakeThePlaceOfTheirPlaceholder)
         LetTheInputArrive();
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
+    }
+}
+
+// The application's recent files, numbered, take the place of the "Recent
+// File" item; an empty list leaves no doubled separator behind.
+TEST_F(PopupMenuItemsTest, RecentFilesTakeThePlaceOfTheirItem)
+{
+    const UINT recentId = 0xE110;
+    struct Case
+    {
+        std::vector<const char*> files; // newest first; "" an empty entry
+        std::vector<UINT> expected;     // 0: a separator
+        std::vector<std::string> texts; // of the files' items
+    };
+    const Case cases[] = {
+        {{"C:\\notes\\r&d.txt", "", "C:\\notes\\plan.txt"},
+         {copyId, 0, recentId, recentId + 2, 0, pasteId},
+         {"&1 C:\\notes\\r&&d.txt", "&2 C:\\notes\\plan.txt"}},
+        {{}, {copyId, 0, pasteId}, {}},
+    };
+    CWinApp app("korvo vrx recent files test");
+    for (const Case& test : cases)
+    {
+        CRecentFileList list(4);
+        for (size_t i = 0; i < test.files.size(); i++)
+            list[static_cast<int>(i)] = test.files[i];
+        app.m_pRecentFileList = &list;
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenu(hMenu, MF_STRING, copyId, "&Copy");
+        ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenu(hMenu, MF_STRING, recentId, "Recent File");
+        ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenu(hMenu, MF_STRING, pasteId, "&Paste");
+        CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, hMenu);
+        ASSERT_NE(nullptr, pPopup);
+        std::vector<UINT> items;
+        std::vector<std::string> texts;
+        for (int i = 0; i < pPopup->ItemCount(); i++)
+        {
+            const CVrxPToolbarButton* pItem = pPopup->ItemAt(i);
+            items.push_back(pItem->IsSeparator() ? 0u : pItem->commandId);
+            if (!pItem->IsSeparator() && pItem->commandId >= recentId && pItem->commandId < recentId + 16)
+                texts.push_back(static_cast<LPCTSTR>(pItem->text));
+        }
+        EXPECT_EQ(test.expected, items) << test.files.size() << " files";
+        EXPECT_EQ(test.texts, texts);
+        pPopup->CloseChain();
+        LetTheInputArrive();
+        ::DestroyMenu(m_hMenu);
+        m_hMenu = NULL;
+        app.m_pRecentFileList = nullptr;
     }
 }
 
