@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <climits>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -112,10 +113,23 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
     // does not give back.
     CRect rectFrame;
     frame.GetWindowRect(&rectFrame);
-    const std::vector<DWORD> afterDrop = ScreenPixels(rectFrame);
+    // Repaints still on their way (a caption the focus left) are waited
+    // for; a trace stays, whatever the wait.
+    const auto settledPixels = [&rectFrame]() {
+        std::vector<DWORD> pixels = ScreenPixels(rectFrame);
+        for (int nTry = 0; nTry < 20; nTry++)
+        {
+            Harness::LetTheDesktopCatchUp();
+            std::vector<DWORD> again = ScreenPixels(rectFrame);
+            if (again == pixels)
+                break;
+            pixels = std::move(again);
+        }
+        return pixels;
+    };
+    const std::vector<DWORD> afterDrop = settledPixels();
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Harness::LetTheDesktopCatchUp();
-    const std::vector<DWORD> repainted = ScreenPixels(rectFrame);
+    const std::vector<DWORD> repainted = settledPixels();
     ASSERT_EQ(repainted.size(), afterDrop.size());
     ASSERT_FALSE(repainted.empty());
     size_t nDiffering = 0;
