@@ -17,19 +17,49 @@
 
 namespace
 {
-// XOR drawing on the desktop: drawing the same outline again erases it.
-void DrawDragRect(const CRect* pNew, int nWidth, const CRect* pLast, int nLastWidth)
+// XOR drawing: drawing the same outline again erases it. Within the frame
+// the preview belongs to it is drawn through the frame's own window, so it
+// reaches the screen in order with what the frame's windows paint; a window
+// that paints under a preview drawn over the screen would leave its trace
+// when it is erased.
+void DrawDragRect(HWND hFrame, const CRect* pNew, int nWidth, const CRect* pLast, int nLastWidth)
 {
-    const HWND hDesktop = ::GetDesktopWindow();
-    const HDC hDC = ::GetDCEx(hDesktop, NULL, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
+    CRect rectSpan;
+    for (const CRect* pRect : {pNew, pLast})
+        if (pRect != nullptr)
+            rectSpan.UnionRect(rectSpan, pRect);
+    CRect rectFrame;
+    HWND hTarget = ::GetDesktopWindow();
+    DWORD dwFlags = DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE;
+    if (hFrame != NULL && ::IsWindow(hFrame) && ::IsWindowVisible(hFrame) && ::GetWindowRect(hFrame, &rectFrame))
+    {
+        CRect rectInside;
+        rectInside.IntersectRect(rectFrame, rectSpan);
+        if (rectInside == rectSpan)
+        {
+            hTarget = hFrame;
+            dwFlags = DCX_WINDOW | DCX_CACHE;
+        }
+        else
+            rectFrame.SetRectEmpty();
+    }
+    else
+        rectFrame.SetRectEmpty();
+    const HDC hDC = ::GetDCEx(hTarget, NULL, dwFlags);
     if (hDC == NULL)
         return;
+    CRect rectNew = pNew != nullptr ? *pNew : CRect();
+    CRect rectLast = pLast != nullptr ? *pLast : CRect();
+    if (pNew != nullptr)
+        rectNew.OffsetRect(-rectFrame.TopLeft());
+    if (pLast != nullptr)
+        rectLast.OffsetRect(-rectFrame.TopLeft());
     CDC dc;
     dc.Attach(hDC);
-    const CRect rectNone;
-    dc.DrawDragRect(pNew != nullptr ? pNew : &rectNone, CSize(nWidth, nWidth), pLast, CSize(nLastWidth, nLastWidth));
+    dc.DrawDragRect(&rectNew, CSize(nWidth, nWidth), pLast != nullptr ? &rectLast : nullptr,
+                    CSize(nLastWidth, nLastWidth));
     dc.Detach();
-    ::ReleaseDC(hDesktop, hDC);
+    ::ReleaseDC(hTarget, hDC);
 }
 } // namespace
 
@@ -119,7 +149,7 @@ void CVrxPDragTracker::TrackOutline(const CRect& rect, BOOL bDocks)
         EraseOutline();
         return;
     }
-    DrawDragRect(&rect, nWidth, m_bDrawn ? &m_rectDrawn : nullptr, m_nWidth);
+    DrawDragRect(PreviewFrame(), &rect, nWidth, m_bDrawn ? &m_rectDrawn : nullptr, m_nWidth);
     m_rectDrawn = rect;
     m_nWidth = nWidth;
     m_bDrawn = TRUE;
@@ -128,7 +158,7 @@ void CVrxPDragTracker::TrackOutline(const CRect& rect, BOOL bDocks)
 void CVrxPDragTracker::EraseOutline()
 {
     if (m_bDrawn)
-        DrawDragRect(nullptr, 0, &m_rectDrawn, m_nWidth);
+        DrawDragRect(PreviewFrame(), nullptr, 0, &m_rectDrawn, m_nWidth);
     m_bDrawn = FALSE;
     m_rectDrawn.SetRectEmpty();
 }
@@ -156,7 +186,7 @@ void CVrxPDragTracker::DrawTabOutline(const CRect& rectPane)
 {
     const TabOutline outline = ComputeTabOutline(rectPane, dockingDragWidth, TabStripHeight());
     for (const CRect* pRect : {&outline.tab, &outline.main, &outline.joint})
-        DrawDragRect(pRect, dockingDragWidth, nullptr, 0);
+        DrawDragRect(PreviewFrame(), pRect, dockingDragWidth, nullptr, 0);
 }
 
 void CVrxPDragTracker::RemoveTabPreview()
@@ -169,6 +199,19 @@ void CVrxPDragTracker::RemoveTabPreview()
         DrawTabOutline(m_rectTabTarget);
     m_bTabPreview = FALSE;
     m_rectTabTarget.SetRectEmpty();
+}
+
+HWND CVrxPDragTracker::PreviewFrame() const
+{
+    if (m_hPreviewFrame != NULL)
+        return m_hPreviewFrame;
+    CFrameWnd* pFrame = m_pManager != nullptr ? m_pManager->GetOwnerFrame() : nullptr;
+    return pFrame != nullptr ? pFrame->GetSafeHwnd() : NULL;
+}
+
+BOOL CVrxPDragTracker::IsInvertedOnScreen() const
+{
+    return ShownGuide() == nullptr && (m_bDrawn || m_bTabPreview);
 }
 
 void CVrxPDragTracker::EndTracking()
@@ -339,7 +382,7 @@ void CVrxPDragTracker::DrawOutline(const CRect& rectLast, const CRect& rectNew, 
         pGuide->ShowHighlight(rectNew);
         return;
     }
-    DrawDragRect(&rectNew, nWidth, bFirst ? nullptr : &rectLast, nLastWidth);
+    DrawDragRect(PreviewFrame(), &rectNew, nWidth, bFirst ? nullptr : &rectLast, nLastWidth);
 }
 
 void CVrxPDragTracker::DrawTabOutline(CWnd* pPane, BOOL bErase)

@@ -116,10 +116,17 @@ public:
     const CRect& GetOutline() const { return m_rectDrawn; }
     int GetOutlineWidth() const { return m_nWidth; }
     BOOL HasTabPreview() const { return m_bTabPreview; }
+    // An outline or tab shape inverted onto the screen, not the guide's
+    // highlight windows.
+    BOOL IsInvertedOnScreen() const;
+    // The frame whose dock sites the previews show; without one, the bar
+    // manager's frame.
+    void SetPreviewFrame(HWND hFrame) { m_hPreviewFrame = hFrame; }
     const CRect& GetTabTarget() const { return m_rectTabTarget; }
 
 private:
     BOOL GuideShown() const;
+    HWND PreviewFrame() const;
     CVrxPSmartDockingGuide* ShownGuide() const;
     BOOL CreateTabPreviewBar();
     // Whether the tabbed bar shows its tabs, so a temporary one can join.
@@ -153,4 +160,5 @@ private:
     // The dragged window's handle, so that a window gone meanwhile is not
     // read.
     HWND m_hDragged = NULL;
+    HWND m_hPreviewFrame = NULL;
 };

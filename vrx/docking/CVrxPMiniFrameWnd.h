@@ -360,6 +360,8 @@ private:
     afx_msg LRESULT OnRunStartedDrag(WPARAM wParam, LPARAM lParam);
     // One cursor step; FALSE when the frame went (its bar docked).
     BOOL DragStep(CPoint pointScreen, CPoint& pointLast);
+    void MoveFrameUnderPreview(CSize offset);
+    void PaintWindowsUnderPreview();
     // The drop place of the pane's own plan shown; the pending dock mode.
     int TrackDropPlan(CVrxPDockingControlBar* pPane, CPoint pointScreen);
     void Drop(CPoint pointScreen);

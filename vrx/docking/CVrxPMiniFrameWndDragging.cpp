@@ -191,6 +191,7 @@ void CVrxPMiniFrameWnd::EnterDragMode(CWnd* pTemporaryWindow)
     OnDragModeChanged(TRUE);
     ::GetCursorPos(&m_pointDragLast);
     m_tracker.ResetTracking();
+    m_tracker.SetPreviewFrame(ownerFrame);
     m_tracker.AttachGuide(DragGuide());
     if (CVrxPFrameBarManager* pManager = BarManager())
         pManager->SortMiniFramesByZOrder();
@@ -219,12 +220,7 @@ void CVrxPMiniFrameWnd::UpdateDragPreview()
 {
     if (!m_bMoving)
         return;
-    // The preview is inverted onto the screen: the windows under it finish
-    // painting first (a group a tab just left lays itself out again), or
-    // their paint would leave the preview's trace when it is erased.
-    if (ownerFrame != NULL && ::IsWindow(ownerFrame))
-        ::RedrawWindow(ownerFrame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    UpdateWindow();
+    PaintWindowsUnderPreview();
     CPoint cursor;
     ::GetCursorPos(&cursor);
     DragStep(cursor, m_pointDragLast);
@@ -342,8 +338,8 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
     }
     if (m_bOutlineDrag)
         m_rectOutline.OffsetRect(pointScreen - pointLast);
-    else
-        OffsetFrame(GetHostedBar(), pointScreen.x - pointLast.x, pointScreen.y - pointLast.y);
+    else if (pointScreen != pointLast)
+        MoveFrameUnderPreview(pointScreen - pointLast);
     pointLast = pointScreen;
     CVrxPDockingControlBar* pPane = LeadPane();
     if (pPane == nullptr)
@@ -384,6 +380,27 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
         SendMessage(WM_NCPAINT);
     }
     return TRUE;
+}
+
+// The preview is inverted onto the screen: the windows under it finish
+// painting before it is drawn (a group a tab just left lays itself out
+// again, the frame uncovered them), or their paint would leave its trace
+// when it is erased.
+void CVrxPMiniFrameWnd::PaintWindowsUnderPreview()
+{
+    if (ownerFrame != NULL && ::IsWindow(ownerFrame))
+        ::RedrawWindow(ownerFrame, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    UpdateWindow();
+}
+
+// The frame moves with its preview off the screen; the step draws the
+// preview again once what the frame uncovered has painted.
+void CVrxPMiniFrameWnd::MoveFrameUnderPreview(CSize offset)
+{
+    if (m_tracker.IsInvertedOnScreen())
+        m_tracker.EndTracking();
+    OffsetFrame(GetHostedBar(), offset.cx, offset.cy);
+    PaintWindowsUnderPreview();
 }
 
 int CVrxPMiniFrameWnd::TrackDropPlan(CVrxPDockingControlBar* pPane, CPoint pointScreen)

@@ -130,6 +130,7 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
     const std::vector<DWORD> afterDrop = settledPixels();
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     const std::vector<DWORD> repainted = settledPixels();
+    windriver::save_screen(Harness::ShotNamed("_repainted"));
     ASSERT_EQ(repainted.size(), afterDrop.size());
     ASSERT_FALSE(repainted.empty());
     size_t nDiffering = 0;
