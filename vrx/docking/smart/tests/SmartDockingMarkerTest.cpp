@@ -217,3 +217,34 @@ TEST_F(SmartDockingMarkerTest, ACaptionColouredHighlight)
     guide.Hide();
 }
 } // namespace
+
+namespace
+{
+// Where windows cannot be layered, each marker window and the diamond's
+// are cut to their images (and the diamond), and the highlight inverts.
+TEST_F(SmartDockingMarkerTest, WithoutLayeredWindowsTheWindowsAreCutToTheirImages)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    const BOOL bSaved = globals.layeredWindowsAvailable;
+    globals.layeredWindowsAvailable = FALSE;
+    CVrxPSmartDockingGuide& guide = ShowGuide();
+    globals.layeredWindowsAvailable = bSaved;
+    HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
+    for (int nCode = Layout::sideLeft; nCode <= Layout::sideBottom; ++nCode)
+    {
+        SCOPED_TRACE(nCode);
+        EXPECT_FALSE(guide.GetSideMarker(nCode).IsLayered());
+        ASSERT_NE(ERROR, ::GetWindowRgn(guide.GetSideMarkerWnd(nCode).m_hWnd, hRegion));
+        EXPECT_FALSE(::PtInRegion(hRegion, 0, 0)) << "a transparent corner";
+        EXPECT_TRUE(::PtInRegion(hRegion, 1, 0));
+    }
+    EXPECT_FALSE(guide.GetCentralGroup().IsLayered());
+    ASSERT_NE(ERROR, ::GetWindowRgn(guide.GetCentralGroupWnd().m_hWnd, hRegion));
+    EXPECT_FALSE(::PtInRegion(hRegion, 2, 2)) << "outside the diamond and the markers";
+    EXPECT_TRUE(::PtInRegion(hRegion, 28, 58)) << "the diamond between two markers";
+    EXPECT_TRUE(::PtInRegion(hRegion, 44, 44)) << "the centre marker";
+    EXPECT_FALSE(guide.GetHighlight().IsLayered());
+    ::DeleteObject(hRegion);
+    guide.Hide();
+}
+} // namespace
