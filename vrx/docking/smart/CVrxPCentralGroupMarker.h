@@ -30,7 +30,6 @@ public:
     BOOL IsEnabled() const { return m_bEnabled; }
     // Its region in the group window's coordinates (owned by the marker).
     HRGN GetRegion() const { return m_hRegion; }
-    CPoint GetOffset() const { return m_pointOffset; }
 
 private:
     void DrawOutline(CDC& dc, const CRect& box) const;

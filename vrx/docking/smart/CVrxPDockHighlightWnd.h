@@ -23,8 +23,8 @@ public:
     BOOL IsTabbed() const { return !m_rectTab.IsRectEmpty(); }
     const CRect& GetRect() const { return m_rect; }
     BOOL IsLayered() const { return m_bLayered; }
-    // The options' caption-coloured flag as it was when the window was made.
-    BOOL IsCaptionColored() const { return m_bCaptionColored; }
+    // The library's blue, or the active caption's colour when the options
+    // asked for it before the window was made.
     COLORREF GetColor() const;
 
 protected:

@@ -32,7 +32,6 @@ public:
     void SetMarkerEnabled(int nCode, BOOL bEnabled, BOOL bRedraw);
     void Redraw();
 
-    BOOL IsCreated() const { return m_bCreated; }
     BOOL IsCentreShown() const { return m_bCentreShown; }
     BOOL IsLayered() const { return m_bLayered; }
     HRGN GetDiamond() const { return m_hDiamond; }

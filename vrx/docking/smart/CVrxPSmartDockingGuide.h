@@ -40,7 +40,6 @@ public:
     // tabs, and come back after; hidden markers are never hit. Hiding takes
     // a plain highlight along, not a tabbed one.
     void ShowMarkers(BOOL bShow);
-    BOOL AreMarkersShown() const { return m_bMarkersShown; }
     void ShowHighlight(const CRect& rect);
     // The highlight in the shape of a tabbed pane: its body and its tab
     // (screen), whatever marker is current.
@@ -49,7 +48,6 @@ public:
     // Asks the dragged window to end its drag.
     void CancelDrag();
 
-    BOOL IsCreated() const { return m_bCreated; }
     BOOL IsShown() const { return m_bShown; }
     int GetCurrentMarker() const { return m_nMarker; }
     CVrxPSmartDockingMarker& GetSideMarker(int nCode) { return *m_pSideMarkers[nCode]; }

@@ -16,9 +16,6 @@ public:
 
     static CVrxPSmartDockingOptions& Get();
 
-    // The resource of an image slot: the application's bitmap, or 0 for
-    // the library's own.
-    UINT CustomBitmapFor(int nImage) const { return m_nCustomBitmaps[nImage]; }
     // The library's own images fit a smaller group with a deeper diamond.
     void UseBuiltInGroupSize();
 
@@ -28,6 +25,8 @@ public:
     COLORREF m_colorTransparent = RGB(255, 0, 255);
     COLORREF m_colorRecolorFrom = notSet;
     COLORREF m_colorRecolorTo = notSet;
+    // The application's bitmap resource per image slot; 0 for the library's
+    // own.
     UINT m_nCustomBitmaps[imageCount] = {};
     COLORREF m_colorGroupFill = notSet;
     COLORREF m_colorGroupBorder = notSet;
