@@ -432,4 +432,17 @@ private:
     int m_nSlideStepCount = 0;
     BOOL m_bSliding = FALSE;
     BOOL m_bSlidingOut = FALSE;
+
+public:
+    // An auto-hidden pane slides by moving its window; there is no other
+    // way.
+    static constexpr int slideByMoving = 1;
+    int GetSlideMode() const { return slideByMoving; }
+    // An auto-hidden pane reads as hidden, except while the frame hides or
+    // shows all its bars together, when it reads as its strip button does;
+    // then showing or hiding it shows or hides that button (sliding a
+    // slid-in pane out first), and otherwise slides it in or out
+    // (CVrxPDockingControlBarAutoHide.cpp).
+    BOOL IsBarVisible() const override;
+    void SetBarShown(BOOL bShow, BOOL bDelay, BOOL bActivate) override;
 };

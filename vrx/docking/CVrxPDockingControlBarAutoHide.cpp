@@ -4,6 +4,7 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 
+#include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingUtils.h"
@@ -135,4 +136,36 @@ BOOL CVrxPDockingControlBar::DropAutoHideButton()
 void CVrxPDockingControlBar::RememberRecentTabbedBar(CVrxPBaseTabbedBar* pTabbed)
 {
     m_hRecentTabbedBar = pTabbed != nullptr ? pTabbed->GetSafeHwnd() : NULL;
+}
+
+BOOL CVrxPDockingControlBar::IsBarVisible() const
+{
+    if (!m_bAutoHide)
+        return CVrxPControlBar::IsBarVisible();
+    if (!CVrxPFrameBarManager::IsBarsVisibilityChanging())
+        return FALSE;
+    return m_pAutoHideToolBar != nullptr && m_pAutoHideToolBar->IsBarVisible();
+}
+
+void CVrxPDockingControlBar::SetBarShown(BOOL bShow, BOOL bDelay, BOOL bActivate)
+{
+    if (!m_bAutoHide)
+    {
+        CVrxPControlBar::SetBarShown(bShow, bDelay, bActivate);
+        return;
+    }
+    if (m_pAutoHideToolBar == nullptr || m_pAutoHideButton == nullptr)
+        return;
+    if (CVrxPFrameBarManager::IsBarsVisibilityChanging())
+    {
+        if (!bShow && IsWindowVisible())
+            m_pAutoHideButton->ShowPane(FALSE);
+        m_pAutoHideToolBar->SetPaneButtonVisible(this, bShow);
+        return;
+    }
+    // Hiding slides the pane out: a hidden pane that slid in would be
+    // shown against the caller's wish.
+    m_pAutoHideButton->ShowPane(bShow);
+    if (bShow && bActivate)
+        SetFocus();
 }

@@ -40,3 +40,11 @@
 
 // Shown when every user-toolbar id is taken.
 #define VrxPIdsUserToolbarLimit 16243
+
+// The library's own smart-docking marker images (made at build time,
+// smart/tools/make_marker_images.py).
+#define VrxPIdbMarkerTop 17033
+#define VrxPIdbMarkerBottom 17034
+#define VrxPIdbMarkerLeft 17035
+#define VrxPIdbMarkerCentre 17036
+#define VrxPIdbMarkerRight 17037

@@ -34,9 +34,13 @@ struct CVrxPTabbedPaneRecord
 
     template <class In> bool ReadFrom(In& in);
     template <class Out> void WriteTo(Out& out) const;
+    // The record's first part: the count of tabs, then their pane ids in
+    // tab order.
+    template <class In> bool LoadTabIds(In& in);
+    template <class Out> void SaveTabIds(Out& out) const;
 };
 
-template <class In> bool CVrxPTabbedPaneRecord::ReadFrom(In& in)
+template <class In> bool CVrxPTabbedPaneRecord::LoadTabIds(In& in)
 {
     int nCount = 0;
     if (!in.Count(nCount))
@@ -47,6 +51,21 @@ template <class In> bool CVrxPTabbedPaneRecord::ReadFrom(In& in)
     for (int& nId : tabIds)
         if (!in.Number(nId) || (!IsTabId(nId) && !in.Refuse()))
             return false;
+    return true;
+}
+
+template <class Out> void CVrxPTabbedPaneRecord::SaveTabIds(Out& out) const
+{
+    out.Count(tabIds.size());
+    for (int nId : tabIds)
+        out.Number(nId);
+}
+
+template <class In> bool CVrxPTabbedPaneRecord::ReadFrom(In& in)
+{
+    if (!LoadTabIds(in))
+        return false;
+    const int nCount = static_cast<int>(tabIds.size());
     int nAlignment = 0;
     int nStyle = 0;
     if (!in.Number(nAlignment) || !in.Flag(barVisible) || !in.Rectangle(floatRect) || !in.Rectangle(dockedRect) ||
@@ -61,9 +80,7 @@ template <class In> bool CVrxPTabbedPaneRecord::ReadFrom(In& in)
 
 template <class Out> void CVrxPTabbedPaneRecord::WriteTo(Out& out) const
 {
-    out.Count(tabIds.size());
-    for (int nId : tabIds)
-        out.Number(nId);
+    SaveTabIds(out);
     out.Number(static_cast<int>(barAlignment));
     out.Number(barVisible ? 1 : 0);
     out.Rectangle(floatRect);

@@ -109,111 +109,123 @@ int LoadPaneId(CArchive& ar, BOOL bWithPaneIds)
     return n;
 }
 
-void StoreTabWindow(CArchive& ar, const State::TabWindow& window)
-{
-    ar << static_cast<int>(window.tabs.size()) << window.active << window.activeGroup;
-    for (const State::Tab& tab : window.tabs)
-    {
-        StoreDocument(ar, tab.document);
-        ar << tab.label << tab.resizeEdge << tab.color << tab.paneId;
-    }
-    ar << window.autoColors << static_cast<int>(window.palette.size());
-    for (COLORREF color : window.palette)
-        ar << static_cast<int>(color);
-    ar << window.tabListButton << window.reorderByDrag << window.borderSize;
-    StoreRect(ar, window.windowRect);
-}
+} // namespace
 
-State::TabWindow LoadTabWindow(CArchive& ar, BOOL bWithPaneIds)
+void CVrxPMDITabsState::SerializeTabWindow(CArchive& ar, TabWindow& window, BOOL bWithPaneIds)
 {
-    State::TabWindow window;
-    const int nTabs = ReadCount(ar, State::maxTabs);
-    window.active = ReadInt(ar);
-    Check(window.active >= -1 && window.active < nTabs && (nTabs == 0 || window.active >= 0));
-    window.activeGroup = ReadInt(ar);
-    Check(IsFlag(window.activeGroup));
+    if (ar.IsStoring())
+    {
+        ar << static_cast<int>(window.tabs.size()) << window.active << window.activeGroup;
+        for (Tab& tab : window.tabs)
+        {
+            StoreDocument(ar, tab.document);
+            ar << tab.label << tab.resizeEdge << tab.color << tab.paneId;
+        }
+        ar << window.autoColors << static_cast<int>(window.palette.size());
+        for (COLORREF color : window.palette)
+            ar << static_cast<int>(color);
+        ar << window.tabListButton << window.reorderByDrag << window.borderSize;
+        StoreRect(ar, window.windowRect);
+        return;
+    }
+    TabWindow read;
+    const int nTabs = ReadCount(ar, maxTabs);
+    read.active = ReadInt(ar);
+    Check(read.active >= -1 && read.active < nTabs && (nTabs == 0 || read.active >= 0));
+    read.activeGroup = ReadInt(ar);
+    Check(IsFlag(read.activeGroup));
     for (int i = 0; i < nTabs; i++)
     {
-        State::Tab tab;
+        Tab tab;
         tab.document = LoadDocument(ar);
         ar >> tab.label;
         tab.resizeEdge = ReadInt(ar);
         Check(tab.resizeEdge >= 0 && tab.resizeEdge <= 2);
         // The edge belongs to the tab window; every entry repeats it.
-        Check(window.tabs.empty() || tab.resizeEdge == window.tabs.front().resizeEdge);
+        Check(read.tabs.empty() || tab.resizeEdge == read.tabs.front().resizeEdge);
         tab.color = ReadInt(ar);
-        Check(tab.color == State::noColor || IsColor(tab.color));
+        Check(tab.color == noColor || IsColor(tab.color));
         tab.paneId = LoadPaneId(ar, bWithPaneIds);
-        window.tabs.push_back(std::move(tab));
+        read.tabs.push_back(std::move(tab));
     }
-    window.autoColors = ReadInt(ar);
-    Check(IsFlag(window.autoColors));
-    const int nColors = ReadCount(ar, State::maxPaletteColors);
+    read.autoColors = ReadInt(ar);
+    Check(IsFlag(read.autoColors));
+    const int nColors = ReadCount(ar, maxPaletteColors);
     for (int i = 0; i < nColors; i++)
     {
         const int color = ReadInt(ar);
         Check(IsColor(color));
-        window.palette.push_back(static_cast<COLORREF>(color));
+        read.palette.push_back(static_cast<COLORREF>(color));
     }
-    window.tabListButton = ReadInt(ar);
-    window.reorderByDrag = ReadInt(ar);
-    Check(IsFlag(window.tabListButton) && IsFlag(window.reorderByDrag));
-    window.borderSize = ReadInt(ar);
-    Check(window.borderSize >= 0);
-    window.windowRect = LoadRect(ar);
-    return window;
+    read.tabListButton = ReadInt(ar);
+    read.reorderByDrag = ReadInt(ar);
+    Check(IsFlag(read.tabListButton) && IsFlag(read.reorderByDrag));
+    read.borderSize = ReadInt(ar);
+    Check(read.borderSize >= 0);
+    read.windowRect = LoadRect(ar);
+    window = std::move(read);
 }
 
-void StoreChild(CArchive& ar, const State::Child& child)
+void CVrxPMDITabsState::SerializeMDIChildren(CArchive& ar, BOOL bWithPaneIds)
 {
-    StoreDocument(ar, child.document);
-    ar << child.flags << child.length;
-    StorePoint(ar, child.maxPosition);
-    StorePoint(ar, child.minPosition);
-    StoreRect(ar, child.normalPosition);
-    ar << child.showCmd << child.active << child.paneId;
+    if (ar.IsStoring())
+    {
+        ar << static_cast<int>(children.size());
+        for (Child& child : children)
+        {
+            StoreDocument(ar, child.document);
+            ar << child.flags << child.length;
+            StorePoint(ar, child.maxPosition);
+            StorePoint(ar, child.minPosition);
+            StoreRect(ar, child.normalPosition);
+            ar << child.showCmd << child.active << child.paneId;
+        }
+        return;
+    }
+    std::vector<Child> read;
+    const int nChildren = ReadCount(ar, maxTabs);
+    int nActive = 0;
+    for (int i = 0; i < nChildren; i++)
+    {
+        Child child;
+        child.document = LoadDocument(ar);
+        child.flags = ReadInt(ar);
+        child.length = ReadInt(ar);
+        Check(child.length == placementLength);
+        child.maxPosition = LoadPoint(ar);
+        child.minPosition = LoadPoint(ar);
+        child.normalPosition = LoadRect(ar);
+        child.showCmd = ReadInt(ar);
+        Check(child.showCmd >= 0 && child.showCmd <= showCmdMax);
+        child.active = ReadInt(ar);
+        Check(IsFlag(child.active));
+        child.paneId = LoadPaneId(ar, bWithPaneIds);
+        nActive += child.active;
+        read.push_back(std::move(child));
+    }
+    Check(nActive <= 1);
+    children = std::move(read);
 }
 
-State::Child LoadChild(CArchive& ar, BOOL bWithPaneIds)
-{
-    State::Child child;
-    child.document = LoadDocument(ar);
-    child.flags = ReadInt(ar);
-    child.length = ReadInt(ar);
-    Check(child.length == State::placementLength);
-    child.maxPosition = LoadPoint(ar);
-    child.minPosition = LoadPoint(ar);
-    child.normalPosition = LoadRect(ar);
-    child.showCmd = ReadInt(ar);
-    Check(child.showCmd >= 0 && child.showCmd <= State::showCmdMax);
-    child.active = ReadInt(ar);
-    Check(IsFlag(child.active));
-    child.paneId = LoadPaneId(ar, bWithPaneIds);
-    return child;
-}
-} // namespace
-
-void CVrxPMDITabsState::Store(CArchive& ar) const
+void CVrxPMDITabsState::Store(CArchive& ar)
 {
     ar << options.location << options.style << options.closeButton << options.icons << options.autoColors
        << options.tabListButton << options.reorderByDrag << options.borderSize;
     ar << mdiTabsOn << groupsOn << tabsShown << arrangement << resizeMargin << newGroupZone;
     if (mdiTabsOn)
     {
-        static const TabWindow none;
-        StoreTabWindow(ar, tabWindows.empty() ? none : tabWindows.front());
+        TabWindow none;
+        SerializeTabWindow(ar, tabWindows.empty() ? none : tabWindows.front(), TRUE);
         return;
     }
     if (groupsOn)
     {
         ar << static_cast<int>(tabWindows.size());
-        for (const TabWindow& window : tabWindows)
-            StoreTabWindow(ar, window);
+        for (TabWindow& window : tabWindows)
+            SerializeTabWindow(ar, window, TRUE);
         return;
     }
-    ar << static_cast<int>(children.size());
-    for (const Child& child : children)
-        StoreChild(ar, child);
+    SerializeMDIChildren(ar, TRUE);
 }
 
 void CVrxPMDITabsState::Load(CArchive& ar, BOOL bWithPaneIds)
@@ -232,29 +244,24 @@ void CVrxPMDITabsState::Load(CArchive& ar, BOOL bWithPaneIds)
     Check(read.borderSize >= -1 && state.arrangement >= 0 && state.arrangement <= 2 && state.resizeMargin >= 0 &&
           state.newGroupZone >= 0);
     if (state.mdiTabsOn)
-        state.tabWindows.push_back(LoadTabWindow(ar, bWithPaneIds));
+    {
+        state.tabWindows.emplace_back();
+        SerializeTabWindow(ar, state.tabWindows.back(), bWithPaneIds);
+    }
     else if (state.groupsOn)
     {
         const int nGroups = ReadCount(ar, maxGroups);
         int nActive = 0;
         for (int i = 0; i < nGroups; i++)
         {
-            state.tabWindows.push_back(LoadTabWindow(ar, bWithPaneIds));
+            state.tabWindows.emplace_back();
+            SerializeTabWindow(ar, state.tabWindows.back(), bWithPaneIds);
             nActive += state.tabWindows.back().activeGroup;
         }
         Check(nActive <= 1);
     }
     else
-    {
-        const int nChildren = ReadCount(ar, maxTabs);
-        int nActive = 0;
-        for (int i = 0; i < nChildren; i++)
-        {
-            state.children.push_back(LoadChild(ar, bWithPaneIds));
-            nActive += state.children.back().active;
-        }
-        Check(nActive <= 1);
-    }
+        state.SerializeMDIChildren(ar, bWithPaneIds);
     BYTE extra = 0;
     Check(ar.Read(&extra, 1) == 0);
     *this = std::move(state);
@@ -279,7 +286,7 @@ BOOL CVrxPMDITabsState::Read(const std::vector<BYTE>& bytes, BOOL bWithPaneIds)
     return TRUE;
 }
 
-std::vector<BYTE> CVrxPMDITabsState::Bytes() const
+std::vector<BYTE> CVrxPMDITabsState::Bytes()
 {
     CMemFile file;
     {

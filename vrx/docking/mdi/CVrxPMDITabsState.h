@@ -98,7 +98,12 @@ public:
     // Plain MDI, bottom-most first.
     std::vector<Child> children;
 
-    void Store(CArchive& ar) const;
+    void Store(CArchive& ar);
+    // One tab window's record, and the plain MDI children's (count, then
+    // each child bottom-most first); reading fills the record only once
+    // the whole of it was read and found sound.
+    static void SerializeTabWindow(CArchive& ar, TabWindow& window, BOOL bWithPaneIds);
+    void SerializeMDIChildren(CArchive& ar, BOOL bWithPaneIds);
     // Reads the state to its end; throws the archive's exception, leaving
     // this state as it was, when the bytes are short, damaged or followed by
     // more. bWithPaneIds: the entries hold the hosted pane's id (state of
@@ -107,5 +112,5 @@ public:
 
     // The same over the registry value's bytes; FALSE leaves this state.
     BOOL Read(const std::vector<BYTE>& bytes, BOOL bWithPaneIds);
-    std::vector<BYTE> Bytes() const;
+    std::vector<BYTE> Bytes();
 };

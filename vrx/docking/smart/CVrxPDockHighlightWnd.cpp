@@ -1,6 +1,7 @@
 #include "docking/smart/CVrxPDockHighlightWnd.h"
 
 #include "app/AfxRegisterWndClass.h"
+#include "docking/smart/CVrxPSmartDockingOptions.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CPaintDC.h"
@@ -14,6 +15,7 @@ END_MESSAGE_MAP()
 BOOL CVrxPDockHighlightWnd::Create(CWnd* pFrame)
 {
     m_pFrame = pFrame;
+    m_bCaptionColored = CVrxPSmartDockingOptions::Get().m_bCaptionColoredHighlight;
     const CVrxPGlobals& globals = VrxPGlobals();
     m_bLayered = globals.layeredWindowsAvailable && globals.bitsPerPixel > 8;
     // Not topmost: the markers stay above it.
@@ -81,18 +83,23 @@ void CVrxPDockHighlightWnd::HideHighlight()
         m_pFrame->UpdateWindow();
 }
 
+COLORREF CVrxPDockHighlightWnd::GetColor() const
+{
+    return m_bCaptionColored ? VrxPGlobals().colorActiveCaption : defaultColor;
+}
+
 void CVrxPDockHighlightWnd::OnPaint()
 {
     CPaintDC dc(this);
     CRect rect;
     GetClientRect(&rect);
+    const COLORREF color = GetColor();
     if (m_bLayered)
     {
-        dc.FillSolidRect(&rect, CVrxPPainter::ScaleColor(defaultColor, 105));
+        dc.FillSolidRect(&rect, CVrxPPainter::ScaleColor(color, 105));
         return;
     }
-    const COLORREF colorInverse = RGB(255 - GetRValue(defaultColor), 255 - GetGValue(defaultColor),
-                                      255 - GetBValue(defaultColor));
+    const COLORREF colorInverse = RGB(255 - GetRValue(color), 255 - GetGValue(color), 255 - GetBValue(color));
     HBRUSH hBrush = ::CreateSolidBrush(CVrxPPainter::ScaleColor(colorInverse, 50));
     const HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBrush);
     dc.PatBlt(rect.left, rect.top, rect.Width(), rect.Height(), PATINVERT);

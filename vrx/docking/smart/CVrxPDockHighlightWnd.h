@@ -23,6 +23,9 @@ public:
     BOOL IsTabbed() const { return !m_rectTab.IsRectEmpty(); }
     const CRect& GetRect() const { return m_rect; }
     BOOL IsLayered() const { return m_bLayered; }
+    // The library's blue, or the active caption's colour when the options
+    // asked for it before the window was made.
+    COLORREF GetColor() const;
 
 protected:
     afx_msg void OnPaint();
@@ -36,4 +39,5 @@ private:
     CRect m_rectTab;
     BOOL m_bShown = FALSE;
     BOOL m_bLayered = FALSE;
+    BOOL m_bCaptionColored = FALSE;
 };

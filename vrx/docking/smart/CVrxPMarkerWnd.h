@@ -1,26 +1,26 @@
 #pragma once
 
-// A side marker of smart docking: a small topmost popup over the frame that
-// shows an arrow toward its edge, framed in the highlight colour while the
-// cursor is on it.
+// The small topmost popup that shows a side marker's image over the frame;
+// with the library's own images it frames the image in one colour (the
+// highlight colour while the marker is lit) with two shade lines inside.
 
 #include "windows/CWnd.h"
+
+class CVrxPSmartDockingMarker;
 
 class CVrxPMarkerWnd : public CWnd
 {
 public:
-    // Frame colour of a marker under the cursor.
-    static constexpr COLORREF highlightColor = RGB(0x41, 0x70, 0xCA);
-
     CVrxPMarkerWnd() = default;
-    BOOL Create(int nMarker, CWnd* pFrame);
-    void SetHighlight(BOOL bOn);
-    BOOL IsHighlighted() const { return m_bHighlighted; }
-    int GetMarker() const { return m_nMarker; }
+    // Sized to the marker's image; a layered window takes the colour key
+    // from its marker.
+    BOOL Create(CVrxPSmartDockingMarker* pMarker, CWnd* pFrame, BOOL bLayered);
 
-    // One marker's picture in box: a light face, a frame, an arrow toward
-    // its side (or a pane with a tab for the centre); shade lines inside.
-    static void PaintMarker(HDC hDC, const RECT& box, int nMarker, BOOL bHighlighted, BOOL bEnabled);
+    // The two shade lines inside a marker's box: across the top for a
+    // marker pointing left or right, down the left side otherwise.
+    static void DrawShadeLines(HDC hDC, const RECT& box, int nCode);
+    // The frame colour of an unlit marker: the look's.
+    static COLORREF NormalFrameColor();
 
 protected:
     afx_msg void OnPaint();
@@ -29,6 +29,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    int m_nMarker = -1;
-    BOOL m_bHighlighted = FALSE;
+    CVrxPSmartDockingMarker* m_pMarker = nullptr;
 };

@@ -1,40 +1,52 @@
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 
-#include "docking/VrxPBarStyles.h"
 
 using Layout = CVrxPSmartDockingLayout;
-
-namespace
-{
-const UINT kPlaceFlags = SWP_NOSIZE | SWP_NOACTIVATE;
-}
 
 CVrxPSmartDockingGuide::~CVrxPSmartDockingGuide()
 {
     Destroy();
 }
 
-BOOL CVrxPSmartDockingGuide::Create(CWnd* pFrame)
+BOOL CVrxPSmartDockingGuide::Create(CWnd* pFrame, CRuntimeClass* pMarkerClass, CRuntimeClass* pGroupClass)
 {
+    if (pMarkerClass == nullptr)
+        pMarkerClass = RUNTIME_CLASS(CVrxPSmartDockingMarker);
+    if (pGroupClass == nullptr)
+        pGroupClass = RUNTIME_CLASS(CVrxPSDCentralGroup);
     Destroy();
     m_pFrame = pFrame;
-    for (int nMarker = Layout::sideLeft; nMarker <= Layout::sideBottom; ++nMarker)
-        if (!m_sideMarkers[nMarker].Create(nMarker, pFrame))
+    m_pGroup = dynamic_cast<CVrxPSDCentralGroup*>(pGroupClass->CreateObject());
+    for (CVrxPSmartDockingMarker*& pMarker : m_pSideMarkers)
+        pMarker = dynamic_cast<CVrxPSmartDockingMarker*>(pMarkerClass->CreateObject());
+    if (m_pGroup == nullptr)
+        return FALSE;
+    for (int nCode = Layout::sideLeft; nCode <= Layout::sideBottom; ++nCode)
+        if (m_pSideMarkers[nCode] == nullptr || !m_pSideMarkers[nCode]->Create(nCode, pFrame))
             return FALSE;
-    if (!m_group.Create(pFrame) || !m_highlight.Create(pFrame))
+    if (!m_pGroup->Create(pFrame))
+        return FALSE;
+    for (int i = 0; i < CVrxPSDCentralGroup::markerCount; ++i)
+        m_pCentralMarkers[i] = m_pGroup->GetMarker(Layout::centralLeft + i);
+    if (!m_highlight.Create(pFrame))
         return FALSE;
     m_bCreated = TRUE;
     return TRUE;
 }
 
+// Also frees what a failed Create made.
 void CVrxPSmartDockingGuide::Destroy()
 {
     Hide();
-    for (CVrxPMarkerWnd& marker : m_sideMarkers)
-        if (marker.GetSafeHwnd() != NULL)
-            marker.DestroyWindow();
-    if (m_group.GetSafeHwnd() != NULL)
-        m_group.DestroyWindow();
+    for (CVrxPSmartDockingMarker*& pMarker : m_pSideMarkers)
+    {
+        delete pMarker;
+        pMarker = nullptr;
+    }
+    for (CVrxPSmartDockingMarker*& pMarker : m_pCentralMarkers)
+        pMarker = nullptr;
+    delete m_pGroup;
+    m_pGroup = nullptr;
     if (m_highlight.GetSafeHwnd() != NULL)
         m_highlight.DestroyWindow();
     m_bCreated = FALSE;
@@ -45,22 +57,21 @@ void CVrxPSmartDockingGuide::SetDockingArea(const CRect& rectClient)
     CRect rect = rectClient;
     if (m_pFrame != nullptr && m_pFrame->GetSafeHwnd() != NULL)
         m_pFrame->ClientToScreen(&rect);
-    m_state.area = rect;
+    m_rectArea = rect;
     if (!m_bShown)
         return;
     PlaceSideMarkers();
-    if (m_state.groupShown)
-        PlaceCentralGroup(rect, -1, m_state.groupSides);
+    if (m_bGroupShown)
+        m_pGroup->Place(rect.left, rect.top, rect.right, rect.bottom, -1);
 }
 
 void CVrxPSmartDockingGuide::PlaceSideMarkers()
 {
-    for (int nMarker = Layout::sideLeft; nMarker <= Layout::sideBottom; ++nMarker)
+    for (int nCode = Layout::sideLeft; nCode <= Layout::sideBottom; ++nCode)
     {
-        const RECT rect = Layout::PlaceSideMarker(nMarker, m_state.area);
-        CVrxPMarkerWnd& marker = m_sideMarkers[nMarker];
-        marker.SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, 0, 0, kPlaceFlags);
-        marker.ShowWindow((m_state.allowedSides & Layout::SideOf(nMarker)) != 0 ? SW_SHOWNOACTIVATE : SW_HIDE);
+        CVrxPSmartDockingMarker* pMarker = m_pSideMarkers[nCode];
+        pMarker->Place(m_rectArea.left, m_rectArea.top, m_rectArea.right, m_rectArea.bottom);
+        pMarker->ShowMarker((m_dwAllowedSides & Layout::SideOf(nCode)) != 0);
     }
 }
 
@@ -70,8 +81,8 @@ void CVrxPSmartDockingGuide::Show(CWnd* pDragged, DWORD dwAllowedSides)
         return;
     m_pDragged = pDragged;
     m_nMarker = Layout::none;
-    m_state.allowedSides = dwAllowedSides & CBRS_ALIGN_ANY;
-    m_state.groupShown = FALSE;
+    m_dwAllowedSides = dwAllowedSides & CBRS_ALIGN_ANY;
+    m_bGroupShown = FALSE;
     m_bShown = TRUE;
     m_bMarkersShown = TRUE;
     PlaceSideMarkers();
@@ -83,14 +94,15 @@ void CVrxPSmartDockingGuide::Hide()
         return;
     m_nMarker = Layout::none;
     m_highlight.HideHighlight();
-    for (CVrxPMarkerWnd& marker : m_sideMarkers)
+    for (CVrxPSmartDockingMarker* pMarker : m_pSideMarkers)
     {
-        marker.SetHighlight(FALSE);
-        marker.ShowWindow(SW_HIDE);
+        pMarker->SetHighlight(FALSE);
+        pMarker->ShowMarker(FALSE);
     }
-    m_group.SetHighlight(Layout::none);
-    m_group.ShowWindow(SW_HIDE);
-    m_state.groupShown = FALSE;
+    for (CVrxPSmartDockingMarker* pMarker : m_pCentralMarkers)
+        pMarker->SetHighlight(FALSE);
+    m_pGroup->ShowGroup(FALSE);
+    m_bGroupShown = FALSE;
     m_bShown = FALSE;
     m_bMarkersShown = FALSE;
     m_pDragged = nullptr;
@@ -100,36 +112,45 @@ int CVrxPSmartDockingGuide::HitTestMarkers(CPoint point)
 {
     if (!m_bShown)
         return Layout::none;
-    m_nMarker = m_bMarkersShown ? Layout::HitTest(m_state, point) : Layout::none;
-    for (int nMarker = Layout::sideLeft; nMarker <= Layout::sideBottom; ++nMarker)
-        m_sideMarkers[nMarker].SetHighlight(nMarker == m_nMarker);
-    m_group.SetHighlight(m_nMarker >= Layout::centralLeft ? m_nMarker : Layout::none);
+    m_nMarker = Layout::none;
+    const int nFirst = m_pGroup->IsCentreShown() ? Layout::centre : Layout::centralBottom;
+    for (int nCode = nFirst; nCode >= Layout::sideLeft && m_nMarker == Layout::none; --nCode)
+    {
+        CVrxPSmartDockingMarker* pMarker =
+            nCode >= Layout::centralLeft ? m_pCentralMarkers[nCode - Layout::centralLeft] : m_pSideMarkers[nCode];
+        if (pMarker->HitTest(point))
+            m_nMarker = nCode;
+    }
+    for (int nCode = Layout::sideLeft; nCode <= Layout::sideBottom; ++nCode)
+        m_pSideMarkers[nCode]->SetHighlight(nCode == m_nMarker);
+    for (int nCode = Layout::centralLeft; nCode <= Layout::centre; ++nCode)
+        m_pCentralMarkers[nCode - Layout::centralLeft]->SetHighlight(nCode == m_nMarker);
     return m_nMarker;
+}
+
+void CVrxPSmartDockingGuide::EnableGroupMarkers(DWORD dwSides, BOOL bRedraw)
+{
+    m_pGroup->SetMarkerEnabled(Layout::centralLeft, (dwSides & CBRS_ALIGN_LEFT) != 0, bRedraw);
+    m_pGroup->SetMarkerEnabled(Layout::centralTop, (dwSides & CBRS_ALIGN_TOP) != 0, bRedraw);
+    m_pGroup->SetMarkerEnabled(Layout::centralRight, (dwSides & CBRS_ALIGN_RIGHT) != 0, bRedraw);
+    m_pGroup->SetMarkerEnabled(Layout::centralBottom, (dwSides & CBRS_ALIGN_BOTTOM) != 0, bRedraw);
 }
 
 void CVrxPSmartDockingGuide::PlaceCentralGroup(const CRect& rectTarget, int nCentreState, DWORD dwSides)
 {
-    if (!m_bShown)
+    if (!m_bShown || m_pGroup == nullptr)
         return;
-    m_state.groupSides = dwSides & CBRS_ALIGN_ANY;
-    m_group.SetEnabledSides(m_state.groupSides);
-    m_group.SetCentreState(nCentreState);
-    m_state.centreShown = m_group.IsCentreShown();
-    const RECT rect = Layout::PlaceCentralGroup(rectTarget);
-    if (rect.left != m_state.groupRect.left || rect.top != m_state.groupRect.top)
-    {
-        m_state.groupRect = rect;
-        m_group.SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, 0, 0, kPlaceFlags);
+    EnableGroupMarkers(dwSides, TRUE);
+    if (m_pGroup->Place(rectTarget.left, rectTarget.top, rectTarget.right, rectTarget.bottom, nCentreState))
         m_nMarker = Layout::none;
-    }
 }
 
 void CVrxPSmartDockingGuide::ShowCentralGroup(BOOL bShow)
 {
-    if (!m_bShown || !m_bMarkersShown || bShow == m_state.groupShown)
+    if (!m_bShown || !m_bMarkersShown || bShow == m_bGroupShown)
         return;
-    m_group.ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
-    m_state.groupShown = bShow;
+    m_pGroup->ShowGroup(bShow);
+    m_bGroupShown = bShow;
 }
 
 void CVrxPSmartDockingGuide::ShowMarkers(BOOL bShow)
@@ -137,11 +158,11 @@ void CVrxPSmartDockingGuide::ShowMarkers(BOOL bShow)
     if (!m_bShown || bShow == m_bMarkersShown)
         return;
     m_bMarkersShown = bShow;
-    for (int nMarker = Layout::sideLeft; nMarker <= Layout::sideBottom; ++nMarker)
-        if ((m_state.allowedSides & Layout::SideOf(nMarker)) != 0)
-            m_sideMarkers[nMarker].ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
-    if (m_state.groupShown)
-        m_group.ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    for (int nCode = Layout::sideLeft; nCode <= Layout::sideBottom; ++nCode)
+        if ((m_dwAllowedSides & Layout::SideOf(nCode)) != 0)
+            m_pSideMarkers[nCode]->ShowMarker(bShow);
+    if (m_bGroupShown)
+        m_pGroup->ShowGroup(bShow);
     if (!bShow && !m_highlight.IsTabbed())
         m_highlight.HideHighlight();
 }

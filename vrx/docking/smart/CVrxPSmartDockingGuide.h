@@ -5,10 +5,12 @@
 // pane under the cursor, and the translucent highlight of where a drop
 // lands. The frame bar manager owns one; the drag moves and asks it.
 
-#include "docking/smart/CVrxPCentralGroupWnd.h"
+#include "core/CRuntimeClass.h"
+#include "docking/VrxPBarStyles.h"
 #include "docking/smart/CVrxPDockHighlightWnd.h"
-#include "docking/smart/CVrxPMarkerWnd.h"
+#include "docking/smart/CVrxPSDCentralGroup.h"
 #include "docking/smart/CVrxPSmartDockingLayout.h"
+#include "docking/smart/CVrxPSmartDockingMarker.h"
 
 class CVrxPSmartDockingGuide
 {
@@ -18,7 +20,9 @@ public:
     CVrxPSmartDockingGuide(const CVrxPSmartDockingGuide&) = delete;
     CVrxPSmartDockingGuide& operator=(const CVrxPSmartDockingGuide&) = delete;
 
-    BOOL Create(CWnd* pFrame);
+    // The marker and group classes an application may replace (null: the
+    // library's own).
+    BOOL Create(CWnd* pFrame, CRuntimeClass* pMarkerClass = nullptr, CRuntimeClass* pGroupClass = nullptr);
     void Destroy();
     // The area in the frame's client coordinates.
     void SetDockingArea(const CRect& rectClient);
@@ -36,7 +40,6 @@ public:
     // tabs, and come back after; hidden markers are never hit. Hiding takes
     // a plain highlight along, not a tabbed one.
     void ShowMarkers(BOOL bShow);
-    BOOL AreMarkersShown() const { return m_bMarkersShown; }
     void ShowHighlight(const CRect& rect);
     // The highlight in the shape of a tabbed pane: its body and its tab
     // (screen), whatever marker is current.
@@ -45,25 +48,31 @@ public:
     // Asks the dragged window to end its drag.
     void CancelDrag();
 
-    BOOL IsCreated() const { return m_bCreated; }
     BOOL IsShown() const { return m_bShown; }
     int GetCurrentMarker() const { return m_nMarker; }
-    const CVrxPSmartDockingLayout::State& GetState() const { return m_state; }
-    CVrxPMarkerWnd& GetSideMarker(int nMarker) { return m_sideMarkers[nMarker]; }
-    CVrxPCentralGroupWnd& GetCentralGroup() { return m_group; }
+    CVrxPSmartDockingMarker& GetSideMarker(int nCode) { return *m_pSideMarkers[nCode]; }
+    CWnd& GetSideMarkerWnd(int nCode) { return m_pSideMarkers[nCode]->GetMarkerWnd(); }
+    CVrxPSDCentralGroup& GetCentralGroup() { return *m_pGroup; }
+    CWnd& GetCentralGroupWnd() { return m_pGroup->GetGroupWnd(); }
     CVrxPDockHighlightWnd& GetHighlight() { return m_highlight; }
 
 private:
-    void PlaceSideMarkers();
+    static constexpr int sideCount = 4;
 
-    BOOL m_bCreated = FALSE;
+    void PlaceSideMarkers();
+    void EnableGroupMarkers(DWORD dwSides, BOOL bRedraw);
+
     BOOL m_bShown = FALSE;
+    BOOL m_bCreated = FALSE;
     BOOL m_bMarkersShown = FALSE;
+    BOOL m_bGroupShown = FALSE;
     int m_nMarker = CVrxPSmartDockingLayout::none;
     CWnd* m_pFrame = nullptr;
     CWnd* m_pDragged = nullptr;
-    CVrxPSmartDockingLayout::State m_state{};
-    CVrxPMarkerWnd m_sideMarkers[4];
-    CVrxPCentralGroupWnd m_group;
+    DWORD m_dwAllowedSides = CBRS_ALIGN_ANY;
+    CRect m_rectArea;
     CVrxPDockHighlightWnd m_highlight;
+    CVrxPSmartDockingMarker* m_pSideMarkers[sideCount] = {};
+    CVrxPSmartDockingMarker* m_pCentralMarkers[CVrxPSDCentralGroup::markerCount] = {};
+    CVrxPSDCentralGroup* m_pGroup = nullptr;
 };

@@ -2,15 +2,8 @@
 
 #include "docking/VrxPBarStyles.h"
 
-#include <algorithm>
-
 namespace
 {
-BOOL Inside(const RECT& rect, POINT point)
-{
-    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
-}
-
 RECT Box(int x, int y, SIZE size)
 {
     return RECT{x, y, x + size.cx, y + size.cy};
@@ -53,48 +46,47 @@ DWORD CVrxPSmartDockingLayout::SideOf(int nMarker)
 
 RECT CVrxPSmartDockingLayout::PlaceSideMarker(int nMarker, const RECT& rectArea)
 {
-    const SIZE size = ImageSize(nMarker);
+    return PlaceSideMarker(nMarker, rectArea, ImageSize(nMarker));
+}
+
+RECT CVrxPSmartDockingLayout::PlaceSideMarker(int nMarker, const RECT& rectArea, SIZE image)
+{
     const int nMiddleX = (rectArea.left + rectArea.right) / 2;
     const int nMiddleY = (rectArea.top + rectArea.bottom) / 2;
     switch (nMarker)
     {
-    case sideLeft: return Box(rectArea.left + sideMargin, nMiddleY - size.cy / 2, size);
-    case sideRight: return Box(rectArea.right - size.cx - sideMargin, nMiddleY - size.cy / 2, size);
-    case sideTop: return Box(nMiddleX - size.cx / 2, rectArea.top + sideMargin, size);
-    case sideBottom: return Box(nMiddleX - size.cx / 2, rectArea.bottom - size.cy - sideMargin, size);
+    case sideLeft: return Box(rectArea.left + sideMargin, nMiddleY - image.cy / 2, image);
+    case sideRight: return Box(rectArea.right - image.cx - sideMargin, nMiddleY - image.cy / 2, image);
+    case sideTop: return Box(nMiddleX - image.cx / 2, rectArea.top + sideMargin, image);
+    case sideBottom: return Box(nMiddleX - image.cx / 2, rectArea.bottom - image.cy - sideMargin, image);
     default: return RECT{0, 0, 0, 0};
     }
 }
 
 RECT CVrxPSmartDockingLayout::CentralMarkerBox(int nMarker)
 {
-    const SIZE size = ImageSize(nMarker);
-    const int nMiddleX = (groupWidth - size.cx) / 2;
-    const int nMiddleY = (groupHeight - size.cy) / 2;
+    return CentralMarkerBox(nMarker, SIZE{groupWidth, groupHeight}, ImageSize(nMarker));
+}
+
+RECT CVrxPSmartDockingLayout::CentralMarkerBox(int nMarker, SIZE group, SIZE image)
+{
+    const int nMiddleX = (group.cx - image.cx) / 2;
+    const int nMiddleY = (group.cy - image.cy) / 2;
     switch (nMarker)
     {
-    case centralLeft: return Box(0, nMiddleY, size);
-    case centralRight: return Box(groupWidth - size.cx, nMiddleY, size);
-    case centralTop: return Box(nMiddleX, 0, size);
-    case centralBottom: return Box(nMiddleX, groupHeight - size.cy, size);
-    case centre: return Box(nMiddleX, nMiddleY, size);
+    case centralLeft: return Box(0, nMiddleY, image);
+    case centralRight: return Box(group.cx - image.cx, nMiddleY, image);
+    case centralTop: return Box(nMiddleX, 0, image);
+    case centralBottom: return Box(nMiddleX, group.cy - image.cy, image);
+    case centre: return Box(nMiddleX, nMiddleY, image);
     default: return RECT{0, 0, 0, 0};
     }
 }
 
-void CVrxPSmartDockingLayout::Diamond(POINT corners[4])
+void CVrxPSmartDockingLayout::Diamond(const RECT& rectUnited, int nOffset, POINT corners[4])
 {
-    RECT united = CentralMarkerBox(centre);
-    for (int nMarker = centralLeft; nMarker < centre; ++nMarker)
-    {
-        const RECT box = CentralMarkerBox(nMarker);
-        united.left = std::min(united.left, box.left);
-        united.top = std::min(united.top, box.top);
-        united.right = std::max(united.right, box.right);
-        united.bottom = std::max(united.bottom, box.bottom);
-    }
-    const RECT inner{united.left + groupOffset, united.top + groupOffset, united.right - groupOffset,
-                     united.bottom - groupOffset};
+    const RECT inner{rectUnited.left + nOffset, rectUnited.top + nOffset, rectUnited.right - nOffset,
+                     rectUnited.bottom - nOffset};
     const int nMiddleX = (inner.left + inner.right) / 2;
     const int nMiddleY = (inner.top + inner.bottom) / 2;
     corners[0] = POINT{inner.left, nMiddleY};
@@ -105,37 +97,14 @@ void CVrxPSmartDockingLayout::Diamond(POINT corners[4])
 
 RECT CVrxPSmartDockingLayout::PlaceCentralGroup(const RECT& rectTarget)
 {
-    const int x = (rectTarget.left + rectTarget.right - groupWidth) / 2;
-    const int y = (rectTarget.top + rectTarget.bottom - groupHeight) / 2;
-    return RECT{x, y, x + groupWidth, y + groupHeight};
+    return PlaceCentralGroup(rectTarget, SIZE{groupWidth, groupHeight});
 }
 
-int CVrxPSmartDockingLayout::HitTest(const State& state, POINT point)
+RECT CVrxPSmartDockingLayout::PlaceCentralGroup(const RECT& rectTarget, SIZE group)
 {
-    for (int nMarker = centre; nMarker >= sideLeft; --nMarker)
-    {
-        RECT box;
-        if (nMarker >= centralLeft)
-        {
-            if (!state.groupShown || (nMarker == centre && !state.centreShown) ||
-                (nMarker != centre && (state.groupSides & SideOf(nMarker)) == 0))
-                continue;
-            box = CentralMarkerBox(nMarker);
-            box.left += state.groupRect.left;
-            box.right += state.groupRect.left;
-            box.top += state.groupRect.top;
-            box.bottom += state.groupRect.top;
-        }
-        else
-        {
-            if ((state.allowedSides & SideOf(nMarker)) == 0)
-                continue;
-            box = PlaceSideMarker(nMarker, state.area);
-        }
-        if (Inside(box, point))
-            return nMarker;
-    }
-    return none;
+    const int x = (rectTarget.left + rectTarget.right - group.cx) / 2;
+    const int y = (rectTarget.top + rectTarget.bottom - group.cy) / 2;
+    return RECT{x, y, x + group.cx, y + group.cy};
 }
 
 CVrxPSmartDockingLayout::Drop CVrxPSmartDockingLayout::DropFor(int nMarker, BOOL bHasTarget)

@@ -1,8 +1,8 @@
 #pragma once
 
-// Where the smart-docking markers stand and which one a point hits, from
-// the docking area, the pane under the cursor and the marker image sizes:
-// free of windows so that tables of cases can check it.
+// Where the smart-docking markers stand, from the docking area, the pane
+// under the cursor and the marker image sizes: free of windows so that
+// tables of cases can check it.
 
 #include "core/Platform.h"
 
@@ -41,31 +41,21 @@ public:
     // The side (CBRS_ALIGN_* bit) a marker docks at, 0 for the centre.
     static DWORD SideOf(int nMarker);
 
-    // Side marker's rectangle in screen coordinates over the docking area.
+    // Side marker's rectangle in screen coordinates over the docking area,
+    // for an image of the given size (the library's own by default).
     static RECT PlaceSideMarker(int nMarker, const RECT& rectArea);
-    // A central marker's box inside the group's window.
+    static RECT PlaceSideMarker(int nMarker, const RECT& rectArea, SIZE image);
+    // A central marker's box inside a group of the given size, for an image
+    // of the given size (the library's own group and images by default).
     static RECT CentralMarkerBox(int nMarker);
+    static RECT CentralMarkerBox(int nMarker, SIZE group, SIZE image);
     // The diamond's corners inside the group's window: left, top, right,
-    // bottom middles of the markers' union deflated by the group offset.
-    static void Diamond(POINT corners[4]);
-    // The group's window centred on the rectangle of the pane under the
-    // cursor (or the docking area).
+    // bottom middles of the markers' union deflated by the offset.
+    static void Diamond(const RECT& rectUnited, int nOffset, POINT corners[4]);
+    // The group's window of the given size centred on the rectangle of the
+    // pane under the cursor (or the docking area).
     static RECT PlaceCentralGroup(const RECT& rectTarget);
-
-    // What is shown during one drag: which side markers (by allowed sides),
-    // the group with its enabled markers and whether its centre shows.
-    struct State
-    {
-        RECT area;
-        DWORD allowedSides;
-        BOOL groupShown;
-        RECT groupRect;
-        DWORD groupSides;
-        BOOL centreShown;
-    };
-    // The marker under the point, tested from the centre down to the side
-    // markers; none when no shown, enabled marker holds it.
-    static int HitTest(const State& state, POINT point);
+    static RECT PlaceCentralGroup(const RECT& rectTarget, SIZE group);
 
     // What a drop on a marker does: dock at the frame's edge (a side marker,
     // or a central one with no pane under it), beside the pane, or into its

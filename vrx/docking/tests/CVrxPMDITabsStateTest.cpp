@@ -119,7 +119,7 @@ TEST(MDITabsStateTest, ReadsAStripOfTabsWrittenByHandAndWritesTheSameBytes)
 
 TEST(MDITabsStateTest, GroupsAndPlainChildrenComeBackAsTheyWereWritten)
 {
-    const State groups = TwoGroups();
+    State groups = TwoGroups();
     State read;
     ASSERT_TRUE(read.Read(groups.Bytes(), TRUE));
     EXPECT_EQ(groups.Bytes(), read.Bytes());
@@ -131,7 +131,7 @@ TEST(MDITabsStateTest, GroupsAndPlainChildrenComeBackAsTheyWereWritten)
     EXPECT_STREQ("second view", pNames->GetAt(1));
     EXPECT_EQ(32804, read.tabWindows[1].tabs[1].paneId);
 
-    const State plain = PlainChildren();
+    State plain = PlainChildren();
     ASSERT_TRUE(read.Read(plain.Bytes(), TRUE));
     EXPECT_EQ(plain.Bytes(), read.Bytes());
     EXPECT_TRUE(read.tabWindows.empty()) << "nothing of the earlier state stays";

@@ -1,5 +1,4 @@
-// Where the smart-docking markers stand, which one a point hits and what a
-// drop on it does.
+// Where the smart-docking markers stand and what a drop on them does.
 
 #include "docking/smart/CVrxPSmartDockingLayout.h"
 
@@ -18,11 +17,6 @@ std::string Show(const RECT& rect)
 {
     return "(" + std::to_string(rect.left) + ", " + std::to_string(rect.top) + ", " + std::to_string(rect.right) +
            ", " + std::to_string(rect.bottom) + ")";
-}
-
-POINT Middle(const RECT& rect)
-{
-    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
 const RECT kArea{100, 50, 700, 450};
@@ -60,7 +54,7 @@ TEST(CVrxPSmartDockingLayoutTest, CentralMarkersAndTheDiamondInTheGroup)
         EXPECT_EQ(Show(c.expected), Show(Layout::CentralMarkerBox(c.marker))) << "marker " << c.marker;
 
     POINT corners[4] = {};
-    Layout::Diamond(corners);
+    Layout::Diamond(RECT{0, 0, 88, 88}, Layout::groupOffset, corners);
     const POINT expected[4] = {{9, 44}, {44, 9}, {79, 44}, {44, 79}};
     for (int i = 0; i < 4; ++i)
     {
@@ -74,75 +68,19 @@ TEST(CVrxPSmartDockingLayoutTest, TheGroupIsCentredOnItsTarget)
     EXPECT_EQ("(56, 6, 144, 94)", Show(Layout::PlaceCentralGroup(RECT{0, 0, 200, 100})));
     EXPECT_EQ("(56, 6, 144, 94)", Show(Layout::PlaceCentralGroup(RECT{0, 0, 201, 101})));
     EXPECT_EQ("(-44, -44, 44, 44)", Show(Layout::PlaceCentralGroup(RECT{-10, -10, 10, 10})));
+    // The application's own images keep the wider group of the options.
+    EXPECT_EQ("(54, 4, 147, 97)", Show(Layout::PlaceCentralGroup(RECT{0, 0, 201, 101}, SIZE{93, 93})));
 }
 
-Layout::State FullState()
+// Images of the application's size stand at the same edges and middles.
+TEST(CVrxPSmartDockingLayoutTest, OtherImageSizesKeepTheirPlaces)
 {
-    Layout::State state{};
-    state.area = kArea;
-    state.allowedSides = CBRS_ALIGN_ANY;
-    state.groupShown = TRUE;
-    state.groupRect = Layout::PlaceCentralGroup(kArea);
-    state.groupSides = CBRS_ALIGN_ANY;
-    state.centreShown = TRUE;
-    return state;
-}
-
-POINT InGroup(const Layout::State& state, int nMarker)
-{
-    const POINT middle = Middle(Layout::CentralMarkerBox(nMarker));
-    return POINT{state.groupRect.left + middle.x, state.groupRect.top + middle.y};
-}
-
-TEST(CVrxPSmartDockingLayoutTest, EachShownMarkerIsHitAtItsMiddle)
-{
-    const Layout::State state = FullState();
-    for (int nMarker = Layout::sideLeft; nMarker <= Layout::sideBottom; ++nMarker)
-        EXPECT_EQ(nMarker, Layout::HitTest(state, Middle(Layout::PlaceSideMarker(nMarker, kArea))));
-    for (int nMarker = Layout::centralLeft; nMarker <= Layout::centre; ++nMarker)
-        EXPECT_EQ(nMarker, Layout::HitTest(state, InGroup(state, nMarker)));
-    EXPECT_EQ(Layout::none, Layout::HitTest(state, POINT{kArea.left + 2, kArea.top + 2}));
-    // Edges: a box holds its left and top pixels, not its right and bottom.
-    const RECT left = Layout::PlaceSideMarker(Layout::sideLeft, kArea);
-    EXPECT_EQ(Layout::sideLeft, Layout::HitTest(state, POINT{left.left, left.top}));
-    EXPECT_EQ(Layout::none, Layout::HitTest(state, POINT{left.right, left.top}));
-    EXPECT_EQ(Layout::none, Layout::HitTest(state, POINT{left.left, left.bottom}));
-}
-
-TEST(CVrxPSmartDockingLayoutTest, HiddenOrDisabledMarkersAreNotHit)
-{
-    const struct
-    {
-        const char* what;
-        void (*change)(Layout::State&);
-        int marker;
-    } cases[] = {
-        {"left side not allowed", [](Layout::State& s) { s.allowedSides &= ~CBRS_ALIGN_LEFT; }, Layout::sideLeft},
-        {"bottom side not allowed", [](Layout::State& s) { s.allowedSides = CBRS_ALIGN_TOP; }, Layout::sideBottom},
-        {"centre hidden", [](Layout::State& s) { s.centreShown = FALSE; }, Layout::centre},
-        {"group hidden", [](Layout::State& s) { s.groupShown = FALSE; }, Layout::centralTop},
-        {"group's right disabled", [](Layout::State& s) { s.groupSides = CBRS_ALIGN_LEFT; }, Layout::centralRight},
-    };
-    for (const auto& c : cases)
-    {
-        Layout::State state = FullState();
-        const POINT point = c.marker <= Layout::sideBottom ? Middle(Layout::PlaceSideMarker(c.marker, kArea))
-                                                           : InGroup(state, c.marker);
-        c.change(state);
-        EXPECT_EQ(Layout::none, Layout::HitTest(state, point)) << c.what;
-    }
-}
-
-// In a small area the group covers a side marker: the group's marker wins.
-TEST(CVrxPSmartDockingLayoutTest, TheGroupIsTestedBeforeTheSideMarkers)
-{
-    Layout::State state = FullState();
-    state.area = RECT{0, 0, 120, 120};
-    state.groupRect = RECT{10, 16, 98, 104};
-    const POINT point = Middle(Layout::PlaceSideMarker(Layout::sideLeft, state.area));
-    EXPECT_EQ(Layout::centralLeft, Layout::HitTest(state, point));
-    state.groupShown = FALSE;
-    EXPECT_EQ(Layout::sideLeft, Layout::HitTest(state, point));
+    const SIZE image{40, 20};
+    EXPECT_EQ("(116, 240, 156, 260)", Show(Layout::PlaceSideMarker(Layout::sideLeft, kArea, image)));
+    EXPECT_EQ("(644, 240, 684, 260)", Show(Layout::PlaceSideMarker(Layout::sideRight, kArea, image)));
+    EXPECT_EQ("(0, 36, 40, 56)", Show(Layout::CentralMarkerBox(Layout::centralLeft, SIZE{93, 93}, image)));
+    EXPECT_EQ("(53, 36, 93, 56)", Show(Layout::CentralMarkerBox(Layout::centralRight, SIZE{93, 93}, image)));
+    EXPECT_EQ("(26, 73, 66, 93)", Show(Layout::CentralMarkerBox(Layout::centralBottom, SIZE{93, 93}, image)));
 }
 
 TEST(CVrxPSmartDockingLayoutTest, WhatADropOnAMarkerDoes)

@@ -69,8 +69,8 @@ Seen LookAtDrag(CVrxPFrameBarManager& manager, const CVrxPMiniFrameWnd* pDragged
     CVrxPDockHighlightWnd& highlight = pGuide->GetHighlight();
     seen.bTabbedHighlight = highlight.IsShown() && highlight.IsTabbed() && highlight.IsWindowVisible();
     for (int i = 0; i < 4; ++i)
-        seen.bMarkerShown |= pGuide->GetSideMarker(i).IsWindowVisible();
-    seen.bMarkerShown |= pGuide->GetCentralGroup().IsWindowVisible();
+        seen.bMarkerShown |= pGuide->GetSideMarkerWnd(i).IsWindowVisible();
+    seen.bMarkerShown |= pGuide->GetCentralGroupWnd().IsWindowVisible();
     return seen;
 }
 

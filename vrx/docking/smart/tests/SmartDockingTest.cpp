@@ -49,8 +49,8 @@ void CALLBACK LookAtGuide(HWND, UINT, UINT_PTR, DWORD)
         return;
     g_seen.nMarker = pGuide->GetCurrentMarker();
     for (int i = 0; i < 4; ++i)
-        g_seen.sideVisible[i] = pGuide->GetSideMarker(i).IsWindowVisible();
-    g_seen.bGroupVisible = pGuide->GetCentralGroup().IsWindowVisible();
+        g_seen.sideVisible[i] = pGuide->GetSideMarkerWnd(i).IsWindowVisible();
+    g_seen.bGroupVisible = pGuide->GetCentralGroupWnd().IsWindowVisible();
     g_seen.bHighlightShown = pGuide->GetHighlight().IsShown() && pGuide->GetHighlight().IsWindowVisible();
     pGuide->GetHighlight().GetWindowRect(&g_seen.rectHighlight);
     // Off the middle, clear of the diamond.
@@ -181,8 +181,8 @@ TEST_F(SmartDockingTest, ADropOnASideMarkerDocksAtThatEdge)
         CVrxPSmartDockingGuide* pGuide = frame.GetBarManager().GetSmartDockingGuide();
         ASSERT_NE(nullptr, pGuide);
         EXPECT_FALSE(pGuide->IsShown());
-        EXPECT_FALSE(pGuide->GetSideMarker(0).IsWindowVisible()) << "the markers go with the drag";
-        EXPECT_FALSE(pGuide->GetCentralGroup().IsWindowVisible());
+        EXPECT_FALSE(pGuide->GetSideMarkerWnd(0).IsWindowVisible()) << "the markers go with the drag";
+        EXPECT_FALSE(pGuide->GetCentralGroupWnd().IsWindowVisible());
         EXPECT_FALSE(pGuide->GetHighlight().IsWindowVisible());
     }
 }
@@ -234,7 +234,7 @@ TEST_F(SmartDockingTest, EscCancelsTheDrag)
     EXPECT_EQ(Layout::sideRight, g_seen.nMarker);
     EXPECT_FALSE(pBottom->IsFloating());
     EXPECT_EQ(rectBefore, InClient(pBottom));
-    EXPECT_FALSE(frame.GetBarManager().GetSmartDockingGuide()->GetSideMarker(Layout::sideRight).IsWindowVisible());
+    EXPECT_FALSE(frame.GetBarManager().GetSmartDockingGuide()->GetSideMarkerWnd(Layout::sideRight).IsWindowVisible());
 }
 
 // A pane that may not dock at the left shows no left marker, and a drop
@@ -261,14 +261,14 @@ TEST_F(SmartDockingTest, ALookChangeReplacesTheGuide)
 {
     CVrxPSmartDockingGuide* pGuide = frame.GetBarManager().GetSmartDockingGuide();
     ASSERT_NE(nullptr, pGuide);
-    const HWND hOldMarker = pGuide->GetSideMarker(0).GetSafeHwnd();
+    const HWND hOldMarker = pGuide->GetSideMarkerWnd(0).GetSafeHwnd();
     ASSERT_TRUE(::IsWindow(hOldMarker));
     EXPECT_EQ(pGuide, frame.GetBarManager().GetSmartDockingGuide()) << "kept while nothing changed";
     VrxPSmartDockingRebuild = 1;
     pGuide = frame.GetBarManager().GetSmartDockingGuide();
     ASSERT_NE(nullptr, pGuide);
     EXPECT_FALSE(::IsWindow(hOldMarker));
-    EXPECT_TRUE(::IsWindow(pGuide->GetSideMarker(0).GetSafeHwnd()));
+    EXPECT_TRUE(::IsWindow(pGuide->GetSideMarkerWnd(0).GetSafeHwnd()));
     EXPECT_EQ(0, VrxPSmartDockingRebuild);
 }
 // The diamond over the free area of an MDI frame with tabs: where the frame

@@ -56,8 +56,8 @@ void CALLBACK TakePicture(HWND, UINT, UINT_PTR, DWORD)
     g_probe.nMarker = pGuide->GetCurrentMarker();
     g_probe.bHighlightShown = pGuide->GetHighlight().IsWindowVisible();
     const RECT box = Layout::CentralMarkerBox(g_probe.nMarker);
-    g_probe.colorLitFrame = WindowPixel(pGuide->GetCentralGroup(), box.left + 5, box.bottom - 1);
-    CWnd& sideTop = pGuide->GetSideMarker(Layout::sideTop);
+    g_probe.colorLitFrame = WindowPixel(pGuide->GetCentralGroupWnd(), box.left + 5, box.bottom - 1);
+    CWnd& sideTop = pGuide->GetSideMarkerWnd(Layout::sideTop);
     CRect rectTop;
     sideTop.GetClientRect(&rectTop);
     g_probe.colorSideFace = WindowPixel(sideTop, rectTop.right - 3, rectTop.top + 2);
@@ -125,7 +125,7 @@ void ExpectMarkersSeen()
     ASSERT_TRUE(g_probe.bTaken) << "the guide never showed a marker under the cursor";
     EXPECT_EQ(Layout::centralLeft, g_probe.nMarker);
     EXPECT_TRUE(g_probe.bHighlightShown);
-    EXPECT_EQ(CVrxPMarkerWnd::highlightColor, g_probe.colorLitFrame) << "the lit marker's frame";
+    EXPECT_EQ(CVrxPSmartDockingMarker::highlightColor, g_probe.colorLitFrame) << "the lit marker's frame";
     EXPECT_EQ(RGB(0xF8, 0xF8, 0xF8), g_probe.colorSideFace) << "an unlit side marker's face";
     EXPECT_EQ(RGB(47, 103, 190), g_probe.colorSideArrow) << "its arrow";
 }
@@ -194,8 +194,8 @@ void CALLBACK TakeCaptionPicture(HWND, UINT, UINT_PTR, DWORD)
         return;
     g_captionProbe.bTaken = TRUE;
     for (int i = 0; i < 4; ++i)
-        g_captionProbe.bMarkerShown |= pGuide->GetSideMarker(i).IsWindowVisible();
-    g_captionProbe.bMarkerShown |= pGuide->GetCentralGroup().IsWindowVisible();
+        g_captionProbe.bMarkerShown |= pGuide->GetSideMarkerWnd(i).IsWindowVisible();
+    g_captionProbe.bMarkerShown |= pGuide->GetCentralGroupWnd().IsWindowVisible();
     windriver::save_screen(g_captionProbe.shot);
 }
 

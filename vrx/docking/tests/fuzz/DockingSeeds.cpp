@@ -196,7 +196,7 @@ TabsState::TabWindow Strip(int nTabs, RECT rect, int nEdge)
     return strip;
 }
 
-Bytes TabsStateSeed(const TabsState& state)
+Bytes TabsStateSeed(TabsState& state)
 {
     Bytes bytes = {1};
     const Bytes written = state.Bytes();
