@@ -3,5 +3,8 @@ set(PRINTING_TESTS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/printing/tests)
 korvo_add_test(framework_printing_tests
   SOURCES
     ${PRINTING_TESTS_DIR}/PreviewViewTest.cpp
-  LIBS framework)
+    ${PRINTING_TESTS_DIR}/PrintJobTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests/ModalDriver.cpp
+  LIBS framework windriver)
+target_include_directories(framework_printing_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests)
 korvo_test_uses_display(framework_printing_tests)

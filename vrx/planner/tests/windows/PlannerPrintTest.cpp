@@ -28,6 +28,8 @@
 #include "printing/CPrintDialog.h"
 #include "printing/CPrintInfo.h"
 
+#include "ModalDriver.h"
+
 namespace
 {
 const COLORREF green = RGB(0, 160, 0);
@@ -488,6 +490,39 @@ TEST(PlannerPrintPreviewTest, ThePreviewShowsTheControlsPageAndEndsItsJob)
     frame.DestroyWindow();
 }
 
+// Printing from the planner's view asks for a printer; without one (the
+// test prefix has none) the user reads why and the job leaves nothing.
+TEST(PlannerPrintJobTest, WithoutAPrinterTheUserIsToldAndNoPageObjectStays)
+{
+    CPrintDialog probe;
+    if (probe.GetDefaults())
+        GTEST_SKIP() << "a printer is installed: the dialog would print on it";
+    VrxPStartLibrary();
+    PreviewFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "planner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 800)));
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CVrxPPlannerManagerView);
+    auto* pView = static_cast<CVrxPPlannerManagerView*>(frame.CreateView(&context));
+    ASSERT_NE(pView, nullptr);
+    frame.SetActiveView(pView, FALSE);
+    frame.RecalcLayout();
+
+    CString strShown;
+    ModalDriver driver({[&] {
+        HWND hWndBox = FindMessageBox();
+        if (hWndBox == NULL)
+            return false;
+        strShown = MessageBoxText(hWndBox);
+        PressButton(hWndBox, IDOK);
+        return true;
+    }});
+    pView->OnFilePrint();
+    EXPECT_TRUE(driver.Finished());
+    EXPECT_STREQ(strShown, "No printer is installed. Add a printer, then print again.");
+    EXPECT_EQ(pView->ActiveControl().PrintObject(), nullptr);
+    frame.DestroyWindow();
+}
+
 class PlannerDayPrintTest : public PlannerPrintTest
 {
 protected:
@@ -570,12 +605,19 @@ TEST_F(PlannerDayPrintTest, AnAppointmentOverMidnightPrintsItsPartOfEachDay)
         AddAppointment(COleDateTime(2026, 5, 12, 22, 0, 0), COleDateTime(2026, 5, 13, 2, 0, 0), "night");
     CVrxPAppointment* pToMidnight =
         AddAppointment(COleDateTime(2026, 5, 12, 20, 0, 0), Day(2026, 5, 13), "late");
+    pToMidnight->SetBackgroundColor(green);
     CVrxPPlannerPrintDay* pPage = PrintDay();
     ASSERT_NE(pPage, nullptr);
     EXPECT_EQ(pNight->GetPrintRect(Day(2026, 5, 12)).top, RowTop(pPage, 22));
     EXPECT_EQ(pNight->GetPrintRect(Day(2026, 5, 12)).bottom, RowTop(pPage, 24));
+    const RECT late = pToMidnight->GetPrintRect(Day(2026, 5, 12));
+    EXPECT_EQ(late.top, RowTop(pPage, 20));
+    EXPECT_EQ(late.bottom, RowTop(pPage, 24));
     EXPECT_TRUE(pToMidnight->IsPrintVisibleOn(Day(2026, 5, 12)));
+    EXPECT_EQ(AtMiddle(late), green);
     ctrl->FinishPrinting();
+    const RECT page = {0, 0, pageWidth, pageHeight};
+    dc.FillSolidRect(&page, RGB(255, 255, 255));
 
     ctrl->GoToDate(Day(2026, 5, 13), false);
     pPage = PrintDay();
@@ -589,6 +631,12 @@ TEST_F(PlannerDayPrintTest, AnAppointmentOverMidnightPrintsItsPartOfEachDay)
         return pAppointment == pToMidnight && !::IsRectEmpty(&rect) && pAppointment->IsPrintVisibleOn(Day(2026, 5, 13));
     });
     EXPECT_FALSE(bLatePrinted);
+    // Nothing of it on the next day's page, not even in the midnight row.
+    const RECT& column = pPage->DayRects()[0];
+    int nLatePixels = 0;
+    for (int y = 0; y < pageHeight; ++y)
+        nLatePixels += At((column.left + column.right) / 2, y) == green ? 1 : 0;
+    EXPECT_EQ(nLatePixels, 0);
 }
 
 TEST_F(PlannerDayPrintTest, TheDurationBarMarksWhereInItsRowAnAppointmentRuns)
