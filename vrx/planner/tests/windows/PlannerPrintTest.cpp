@@ -21,6 +21,9 @@
 #include "printing/CPrintPreviewState.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
@@ -637,6 +640,73 @@ TEST_F(PlannerDayPrintTest, AnAppointmentOverMidnightPrintsItsPartOfEachDay)
     for (int y = 0; y < pageHeight; ++y)
         nLatePixels += At((column.left + column.right) / 2, y) == green ? 1 : 0;
     EXPECT_EQ(nLatePixels, 0);
+}
+
+namespace
+{
+// The texts a page drew, in drawing order, read back from a metafile.
+int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* pRecord, int, LPARAM lParam)
+{
+    auto& texts = *reinterpret_cast<std::vector<std::string>*>(lParam);
+    const auto* pText = reinterpret_cast<const EMREXTTEXTOUTW*>(pRecord);
+    const auto* pBytes = reinterpret_cast<const BYTE*>(pRecord) + pText->emrtext.offString;
+    std::string text;
+    if (pRecord->iType == EMR_EXTTEXTOUTW)
+    {
+        const auto* pWide = reinterpret_cast<const WCHAR*>(pBytes);
+        for (DWORD i = 0; i < pText->emrtext.nChars; ++i)
+            text += static_cast<char>(pWide[i] < 0x80 ? pWide[i] : '?');
+        texts.push_back(text);
+    }
+    else if (pRecord->iType == EMR_EXTTEXTOUTA)
+    {
+        texts.emplace_back(reinterpret_cast<const char*>(pBytes), pText->emrtext.nChars);
+    }
+    return 1;
+}
+} // namespace
+
+// The hours down the left of a day page, as the locale's clock reads them.
+TEST_F(PlannerDayPrintTest, TheTimeScaleNamesEachHourByTheLocalesClock)
+{
+    HDC hMetafile = ::CreateEnhMetaFileA(dc.GetSafeHdc(), nullptr, nullptr, nullptr);
+    ASSERT_NE(hMetafile, nullptr);
+    CDC page;
+    page.Attach(hMetafile);
+    Reload();
+    ASSERT_NE(ctrl->CreatePrintObject(&info), nullptr);
+    ctrl->StartPrinting(&page, &info);
+    ctrl->PrintPage(&page, &info);
+    HENHMETAFILE hPicture = ::CloseEnhMetaFile(page.Detach());
+    ASSERT_NE(hPicture, nullptr);
+    std::vector<std::string> texts;
+    ::EnumEnhMetaFile(nullptr, hPicture, CollectText, &texts, nullptr);
+    ::DeleteEnhMetaFile(hPicture);
+
+    std::vector<std::string> expected;
+    if (CVrxPPlannerView::LocaleUses24HourClock())
+    {
+        const char* hours[] = {" 0:00", " 1:00", " 2:00", " 3:00", " 4:00", " 5:00", " 6:00", " 7:00",
+                               " 8:00", " 9:00", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00",
+                               "16:00", "17:00", "18:00", "19:00", "20:00", "21:00", "22:00", "23:00"};
+        expected.assign(std::begin(hours), std::end(hours));
+    }
+    else
+    {
+        CString am = CVrxPPlannerView::LocaleAmPmDesignators(true);
+        CString pm = CVrxPPlannerView::LocaleAmPmDesignators(false);
+        am.MakeLower();
+        pm.MakeLower();
+        const char* morning[] = {" 1:00", " 2:00", " 3:00", " 4:00", " 5:00", " 6:00",
+                                 " 7:00", " 8:00", " 9:00", "10:00", "11:00"};
+        expected.push_back(std::string("12 ") + static_cast<const char*>(am));
+        expected.insert(expected.end(), std::begin(morning), std::end(morning));
+        expected.push_back(std::string("12 ") + static_cast<const char*>(pm));
+        expected.insert(expected.end(), std::begin(morning), std::end(morning));
+    }
+    // The 24 labels follow one another, after the header and footer texts.
+    const auto first = std::search(texts.begin(), texts.end(), expected.begin(), expected.end());
+    EXPECT_NE(first, texts.end()) << "labels drawn: " << texts.size();
 }
 
 TEST_F(PlannerDayPrintTest, TheDurationBarMarksWhereInItsRowAnAppointmentRuns)
