@@ -728,6 +728,32 @@ TEST_F(PlannerDayPrintTest, TheDurationBarMarksWhereInItsRowAnAppointmentRuns)
     EXPECT_EQ(At(x, rect.bottom - 1 - nHeight / 12), RGB(255, 255, 255));
 }
 
+TEST_F(PlannerDayPrintTest, AZeroLengthAppointmentGetsATriangleInsteadOfABar)
+{
+    CVrxPAppointment* pMoment =
+        AddAppointment(COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 9, 0, 0), "moment");
+    pMoment->SetDurationColor(green);
+    CVrxPPlannerPrintDay* pPage = PrintDay();
+    ASSERT_NE(pPage, nullptr);
+    const RECT rect = pMoment->GetPrintRect(Day(2026, 5, 12));
+    EXPECT_EQ(rect.top, RowTop(pPage, 9));
+    EXPECT_EQ(rect.bottom, RowTop(pPage, 10));
+    const int nSide = 6 * pPage->UnitX();
+    ASSERT_GT(rect.bottom - rect.top, 2 * nSide);
+    // The strip's top-right corner is filled down its diagonal; the rest of
+    // the strip stays white.
+    const struct
+    {
+        int dx;
+        int dy;
+        COLORREF colour;
+    } cases[] = {{nSide - 2, 1, green},
+                 {1, nSide - 2, RGB(255, 255, 255)},
+                 {nSide / 2, (rect.bottom - rect.top) / 2, RGB(255, 255, 255)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(At(rect.left + c.dx, rect.top + c.dy), c.colour) << c.dx << "," << c.dy;
+}
+
 TEST_F(PlannerPrintTest, ADayViewOfSeveralDaysPrintsTheDayBesideItsWeek)
 {
     CVrxPPlannerManagerCtrl::SetFirstWeekday(2);
