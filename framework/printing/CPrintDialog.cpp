@@ -33,7 +33,13 @@ INT_PTR CPrintDialog::DoModal()
         ::DeleteDC(m_pd.hDC);
         m_pd.hDC = NULL;
     }
-    return ::PrintDlg(&m_pd) ? IDOK : IDCANCEL;
+    // The platform keeps its error code through later successes and
+    // cancels: only a code that changed tells a failure from a cancel.
+    const DWORD dwBefore = ::CommDlgExtendedError();
+    const BOOL bChosen = ::PrintDlg(&m_pd);
+    const DWORD dwAfter = ::CommDlgExtendedError();
+    m_dwFailure = !bChosen && dwAfter != dwBefore ? dwAfter : 0;
+    return bChosen ? IDOK : IDCANCEL;
 }
 
 BOOL CPrintDialog::GetDefaults()
@@ -43,6 +49,8 @@ BOOL CPrintDialog::GetDefaults()
     const DWORD dwFlags = m_pd.Flags;
     m_pd.Flags |= PD_RETURNDEFAULT;
     const BOOL bFound = ::PrintDlg(&m_pd);
+    // Nothing can cancel it: a refusal is a failure.
+    m_dwFailure = bFound ? 0 : ::CommDlgExtendedError();
     m_pd.Flags = dwFlags;
     return bFound;
 }

@@ -21,14 +21,19 @@ public:
     CPrintDialog& operator=(const CPrintDialog&) = delete;
 
     // The platform's print dialog, owned by m_pd.hwndOwner: IDOK when the
-    // user chose to print, else IDCANCEL (CommDlgExtendedError tells a
-    // failure from a cancel).
+    // user chose to print, else IDCANCEL (GetFailure tells a failure from
+    // a cancel).
     INT_PTR DoModal();
     // The default printer's settings without a dialog (and its device
     // context with PD_RETURNDC); FALSE when there is no default printer.
     BOOL GetDefaults();
     HDC GetPrinterDC() const { return m_pd.hDC; }
+    // The platform's error code (PDERR_..., CDERR_...) when the last
+    // DoModal or GetDefaults failed; 0 after a success or a cancel.
+    DWORD GetFailure() const { return m_dwFailure; }
 
 private:
     void FreePrinterSettings();
+
+    DWORD m_dwFailure = 0;
 };

@@ -181,7 +181,7 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     // an empty dialog; the dialog then opens on the default printer.
     if (!dialog.GetDefaults())
     {
-        ReportPrintDialogFailure(::CommDlgExtendedError());
+        ReportPrintDialogFailure(dialog.GetFailure());
         return FALSE;
     }
     CFrameWnd* pFrame = GetTopLevelFrame();
@@ -189,9 +189,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     dialog.m_pd.Flags |= PD_RETURNDC;
     if (dialog.DoModal() != IDOK)
     {
-        const DWORD dwError = ::CommDlgExtendedError();
-        if (dwError != 0)
-            ReportPrintDialogFailure(dwError);
+        if (dialog.GetFailure() != 0)
+            ReportPrintDialogFailure(dialog.GetFailure());
         return FALSE;
     }
     if (dialog.GetPrinterDC() == NULL)
@@ -214,7 +213,7 @@ void CView::OnFilePrint()
         dialog.m_pd.Flags |= PD_RETURNDC;
         if (!dialog.GetDefaults() || dialog.GetPrinterDC() == NULL)
         {
-            ReportPrintDialogFailure(::CommDlgExtendedError());
+            ReportPrintDialogFailure(dialog.GetFailure());
             return;
         }
     }

@@ -1,6 +1,8 @@
-// A print job without a printer (the test prefix has none): the user is
-// told so in a message box and the job ends before it begins, whether the
-// view asked for the printer itself or left it to the print command.
+// The print command's job: without a printer the user is told so and the
+// job ends before it begins, whether the view asked for the printer itself
+// or left it to the print command; with one (a printer the test sets up,
+// writing into a file), the print dialog's choice prints every page, and a
+// cancel prints nothing.
 
 #include "frames/CCreateContext.h"
 #include "frames/CView.h"
@@ -9,8 +11,12 @@
 #include "printing/CPrintInfo.h"
 
 #include "ModalDriver.h"
+#include "TestPrinter.h"
+#include "WindowDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 class JobView : public CView
 {
@@ -19,9 +25,17 @@ public:
     BOOL asksForPrinter = TRUE;
     int preparations = 0;
     int beginnings = 0;
-    int pages = 0;
+    std::vector<UINT> pages;
     int endings = 0;
+    BOOL printedOnPrinter = TRUE;
+    CRect drawRect;
+    int printerDpi = 0;
 
+    void Forget()
+    {
+        preparations = beginnings = endings = 0;
+        pages.clear();
+    }
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override
     {
         preparations++;
@@ -29,7 +43,14 @@ public:
         return asksForPrinter ? DoPreparePrinting(pInfo) : TRUE;
     }
     void OnBeginPrinting(CDC*, CPrintInfo*) override { beginnings++; }
-    void OnPrint(CDC*, CPrintInfo*) override { pages++; }
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override
+    {
+        pages.push_back(pInfo->m_nCurPage);
+        printedOnPrinter = printedOnPrinter && pDC->IsPrinting();
+        drawRect = pInfo->m_rectDraw;
+        printerDpi = ::GetDeviceCaps(pDC->GetSafeHdc(), LOGPIXELSX);
+        ::TextOutA(pDC->GetSafeHdc(), 100, 100, "page", 4);
+    }
     void OnEndPrinting(CDC*, CPrintInfo*) override { endings++; }
 
 protected:
@@ -49,22 +70,11 @@ protected:
     void PostNcDestroy() override {}
 };
 
-namespace
-{
-bool HasDefaultPrinter()
-{
-    CPrintDialog dialog;
-    return dialog.GetDefaults() != FALSE;
-}
-} // namespace
-
 class PrintJobTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        if (HasDefaultPrinter())
-            GTEST_SKIP() << "a printer is installed: the dialog would print on it";
         ASSERT_TRUE(frame.Create(nullptr, "jobs", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 340)));
         CCreateContext context;
         context.m_pNewViewClass = RUNTIME_CLASS(JobView);
@@ -77,6 +87,12 @@ protected:
     {
         if (frame.GetSafeHwnd() != NULL)
             frame.DestroyWindow();
+    }
+
+    static bool HasDefaultPrinter()
+    {
+        CPrintDialog dialog;
+        return dialog.GetDefaults() != FALSE;
     }
 
     // Runs the print command; returns the message the user was shown.
@@ -102,15 +118,17 @@ protected:
 
 TEST_F(PrintJobTest, WithoutAPrinterTheUserIsToldAndNothingIsPrinted)
 {
+    if (HasDefaultPrinter())
+        GTEST_SKIP() << "a printer is installed: the dialog would print on it";
     for (const BOOL bAsks : {TRUE, FALSE})
     {
         view->asksForPrinter = bAsks;
-        view->preparations = view->beginnings = view->pages = view->endings = 0;
+        view->Forget();
         EXPECT_STREQ("No printer is installed. Add a printer, then print again.", PrintAndReadMessage())
             << "asks for the printer: " << bAsks;
         EXPECT_EQ(1, view->preparations);
         EXPECT_EQ(0, view->beginnings);
-        EXPECT_EQ(0, view->pages);
+        EXPECT_TRUE(view->pages.empty());
         EXPECT_EQ(0, view->endings);
         EXPECT_EQ(NULL, FindMessageBox());
     }
@@ -130,4 +148,45 @@ TEST_F(PrintJobTest, APreviewNeedsNoPrinter)
     EXPECT_TRUE(view->DoPreparePrinting(&info));
     EXPECT_EQ(NULL, info.m_pPD->GetPrinterDC());
     EXPECT_FALSE(driver.Finished()) << "a message was shown";
+}
+
+TEST_F(PrintJobTest, ThePrintDialogsChoicePrintsEveryPageOrNothing)
+{
+    TestPrinter printer;
+    if (!printer.Ready())
+        GTEST_SKIP() << "no printer could be set up";
+    const struct
+    {
+        int nButton;
+        std::vector<UINT> pages;
+        int nPagesOut;
+    } cases[] = {{IDCANCEL, {}, 0}, {IDOK, {1, 2}, 2}};
+    for (const auto& c : cases)
+    {
+        view->Forget();
+        bool bMessage = false;
+        ModalDriver driver({[&] {
+            bMessage = bMessage || FindMessageBox() != NULL;
+            HWND hWndDialog = windriver::find_dialog(0, "Print");
+            if (hWndDialog == NULL)
+                return false;
+            PressButton(hWndDialog, c.nButton);
+            return true;
+        }});
+        frame.SendMessage(WM_COMMAND, ID_FILE_PRINT);
+        EXPECT_TRUE(driver.Finished()) << c.nButton;
+        EXPECT_FALSE(bMessage) << c.nButton;
+        EXPECT_EQ(c.pages, view->pages) << c.nButton;
+        EXPECT_EQ(c.pages.empty() ? 0 : 1, view->beginnings) << c.nButton;
+        EXPECT_EQ(c.pages.empty() ? 0 : 1, view->endings) << c.nButton;
+        EXPECT_EQ(c.nPagesOut, printer.PageCount()) << c.nButton;
+    }
+    EXPECT_TRUE(view->printedOnPrinter);
+    EXPECT_EQ(300, view->printerDpi);
+    // The whole printable area the printer's description gives, in points
+    // from 18 to 577 across and from 18 to 824 down, at 300 dpi.
+    EXPECT_EQ(CPoint(0, 0), view->drawRect.TopLeft());
+    EXPECT_NEAR(view->drawRect.Width(), (577 - 18) * 300 / 72, 2);
+    EXPECT_NEAR(view->drawRect.Height(), (824 - 18) * 300 / 72, 2);
+    EXPECT_NE(std::string::npos, printer.Output().find("%%Title: jobs"));
 }

@@ -32,6 +32,8 @@
 #include "printing/CPrintInfo.h"
 
 #include "ModalDriver.h"
+#include "TestPrinter.h"
+#include "WindowDriver.h"
 
 namespace
 {
@@ -522,6 +524,38 @@ TEST(PlannerPrintJobTest, WithoutAPrinterTheUserIsToldAndNoPageObjectStays)
     pView->OnFilePrint();
     EXPECT_TRUE(driver.Finished());
     EXPECT_STREQ(strShown, "No printer is installed. Add a printer, then print again.");
+    EXPECT_EQ(pView->ActiveControl().PrintObject(), nullptr);
+    frame.DestroyWindow();
+}
+
+// With a printer (one the test sets up, writing into a file), the planner's
+// view prints its one page there and drops the page object after the job.
+TEST(PlannerPrintJobTest, ThePlannersPageReachesThePrinter)
+{
+    TestPrinter printer;
+    if (!printer.Ready())
+        GTEST_SKIP() << "no printer could be set up";
+    VrxPStartLibrary();
+    PreviewFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "planner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 800)));
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CVrxPPlannerManagerView);
+    auto* pView = static_cast<CVrxPPlannerManagerView*>(frame.CreateView(&context));
+    ASSERT_NE(pView, nullptr);
+    frame.SetActiveView(pView, FALSE);
+    frame.RecalcLayout();
+    pView->ActiveControl().SwitchView(CVrxPPlannerView::typeMonth, false);
+
+    ModalDriver driver({[&] {
+        HWND hWndDialog = windriver::find_dialog(0, "Print");
+        if (hWndDialog == NULL)
+            return false;
+        PressButton(hWndDialog, IDOK);
+        return true;
+    }});
+    pView->OnFilePrint();
+    EXPECT_TRUE(driver.Finished());
+    EXPECT_EQ(printer.PageCount(), 1);
     EXPECT_EQ(pView->ActiveControl().PrintObject(), nullptr);
     frame.DestroyWindow();
 }
