@@ -600,6 +600,34 @@ TEST_F(PlannerDayPrintTest, ATallPageStretchesTheTwentyFourRowsOverTheGrid)
     EXPECT_EQ(pPage->DayRects().size(), 1u);
 }
 
+// A tall page stretches the rows over the grid; a short one keeps their
+// height and draws only the rows that fit.
+TEST_F(PlannerDayPrintTest, TheGridDrawsTheRowsThatFitThePage)
+{
+    const struct
+    {
+        int nPageHeight;
+        bool bAllFit;
+    } cases[] = {{pageHeight, true}, {320, false}};
+    for (const auto& c : cases)
+    {
+        ctrl->FinishPrinting();
+        const RECT page = {0, 0, pageWidth, pageHeight};
+        dc.FillSolidRect(&page, RGB(255, 255, 255));
+        info.m_rectDraw = CRect(0, 0, pageWidth, c.nPageHeight);
+        CVrxPPlannerPrintDay* pPage = PrintDay();
+        ASSERT_NE(pPage, nullptr);
+        const RECT& grid = pPage->ClientRect();
+        const int nFit = (grid.bottom - grid.top) / pPage->RowHeight();
+        EXPECT_EQ(nFit >= 24, c.bAllFit) << c.nPageHeight;
+        const int x = (grid.left + grid.right) / 2;
+        int nLines = 0;
+        for (int y = grid.top; y < grid.bottom; ++y)
+            nLines += At(x, y) == RGB(0, 0, 0) ? 1 : 0;
+        EXPECT_EQ(nLines, std::min(nFit, 24)) << c.nPageHeight;
+    }
+}
+
 TEST_F(PlannerDayPrintTest, OverlappingAppointmentsShareTheWidthInColumns)
 {
     CVrxPAppointment* pFirst =
