@@ -628,6 +628,40 @@ TEST_F(PlannerDayPrintTest, TheGridDrawsTheRowsThatFitThePage)
     }
 }
 
+// Each all-day or long appointment of the day takes a row of its own in
+// the band above the grid, which grows to hold them all.
+TEST_F(PlannerDayPrintTest, AllDayAppointmentsStackInRowsOfTheBand)
+{
+    const COleDateTime day = Day(2026, 5, 12);
+    const std::vector<CVrxPAppointment*> allDay = {
+        AddAppointment(day, day, "holiday", true),
+        AddAppointment(COleDateTime(2026, 5, 11, 10, 0, 0), COleDateTime(2026, 5, 13, 10, 0, 0), "trip"),
+        AddAppointment(day, day, "fair", true)};
+    allDay[1]->SetDurationColor(green);
+    CVrxPPlannerPrintDay* pPage = PrintDay();
+    ASSERT_NE(pPage, nullptr);
+    const int nPitch = pPage->RowHeight() + 2 * pPage->UnitY();
+    EXPECT_GE(pPage->AllDayBandHeight(), 3 * nPitch);
+    const int nBandTop = pPage->ClientRect().top - pPage->AllDayBandHeight() + pPage->UnitY();
+    std::vector<int> rows;
+    for (CVrxPAppointment* pAppointment : allDay)
+    {
+        const RECT rect = pAppointment->GetPrintRect(day);
+        EXPECT_EQ((rect.top - nBandTop) % nPitch, 0) << pAppointment->GetDescription();
+        EXPECT_EQ(rect.bottom - rect.top, pPage->RowHeight()) << pAppointment->GetDescription();
+        EXPECT_TRUE(pAppointment->IsPrintVisibleOn(day)) << pAppointment->GetDescription();
+        rows.push_back((rect.top - nBandTop) / nPitch);
+    }
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, std::vector<int>({0, 1, 2}));
+    // The timed one of more than a day also fills the duration strip of
+    // the whole printed day, from midnight to midnight.
+    const RECT& grid = pPage->ClientRect();
+    const int x = grid.left + 3 * pPage->UnitX();
+    for (const int y : {grid.top + 2, (grid.top + grid.bottom) / 2, grid.bottom - 3})
+        EXPECT_EQ(At(x, y), green) << y;
+}
+
 TEST_F(PlannerDayPrintTest, OverlappingAppointmentsShareTheWidthInColumns)
 {
     CVrxPAppointment* pFirst =
