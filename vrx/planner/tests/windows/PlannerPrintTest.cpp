@@ -352,6 +352,26 @@ TEST_F(PlannerPrintTest, AStartedAgainPageLeaksNoOccurrences)
     EXPECT_EQ(PrintedAppointment::live, nLiveBefore);
 }
 
+// Day captions take the longest format whose every caption fits its day;
+// when none fits, the shortest stays.
+TEST_F(PlannerPrintTest, DayCaptionsTakeTheLongestFormatThatFits)
+{
+    ctrl->SwitchView(CVrxPPlannerView::typeWeek, false);
+    const struct
+    {
+        int nPageWidth;
+        const char* pszFormat;
+    } cases[] = {{pageWidth, "dddd d MMMM"}, {60, "ddd d"}};
+    for (const auto& c : cases)
+    {
+        ctrl->FinishPrinting();
+        info.m_rectDraw = CRect(0, 0, c.nPageWidth, pageHeight);
+        CVrxPPlannerPrint* pPage = Print();
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_STREQ(pPage->CaptionFormat(), c.pszFormat) << c.nPageWidth;
+    }
+}
+
 TEST_F(PlannerPrintTest, TheWeekPagePutsSevenDaysInSixBoxesFromTheFirstWeekday)
 {
     const struct
