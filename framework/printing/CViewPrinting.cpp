@@ -186,7 +186,8 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     }
     CFrameWnd* pFrame = GetTopLevelFrame();
     dialog.m_pd.hwndOwner = pFrame != nullptr ? pFrame->GetSafeHwnd() : GetSafeHwnd();
-    dialog.m_pd.Flags |= PD_RETURNDC;
+    // The job prints each page once: the printer makes the copies asked for.
+    dialog.m_pd.Flags |= PD_RETURNDC | PD_USEDEVMODECOPIESANDCOLLATE;
     if (dialog.DoModal() != IDOK)
     {
         if (dialog.GetFailure() != 0)

@@ -1,8 +1,8 @@
 // The print command's job: without a printer the user is told so and the
 // job ends before it begins, whether the view asked for the printer itself
 // or left it to the print command; with one (a printer the test sets up,
-// writing into a file), the print dialog's choice prints every page, and a
-// cancel prints nothing.
+// writing into a file), the print dialog's choice prints every page with
+// the copies asked for, and a cancel prints nothing.
 
 #include "frames/CCreateContext.h"
 #include "frames/CView.h"
@@ -63,6 +63,9 @@ IMPLEMENT_DYNCREATE(JobView, CView)
 BEGIN_MESSAGE_MAP(JobView, CView)
     ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
 END_MESSAGE_MAP()
+
+// The print dialog's "Number of copies" field.
+const int copiesEdit = 1154;
 
 class JobFrame : public CFrameWnd
 {
@@ -170,6 +173,7 @@ TEST_F(PrintJobTest, ThePrintDialogsChoicePrintsEveryPageOrNothing)
             HWND hWndDialog = windriver::find_dialog(0, "Print");
             if (hWndDialog == NULL)
                 return false;
+            windriver::set_edit_text(hWndDialog, copiesEdit, "3");
             PressButton(hWndDialog, c.nButton);
             return true;
         }});
@@ -189,4 +193,7 @@ TEST_F(PrintJobTest, ThePrintDialogsChoicePrintsEveryPageOrNothing)
     EXPECT_NEAR(view->drawRect.Width(), (577 - 18) * 300 / 72, 2);
     EXPECT_NEAR(view->drawRect.Height(), (824 - 18) * 300 / 72, 2);
     EXPECT_NE(std::string::npos, printer.Output().find("%%Title: jobs"));
+    // The copies asked for in the dialog are the printer's to make: its
+    // job ticket carries them.
+    EXPECT_NE(std::string::npos, printer.Output().find("copies=3"));
 }
