@@ -85,4 +85,16 @@ private:
     BOOL IsFrameActive() const;
 
     BOOL m_bInitialUpdated;
+
+public:
+    // Asks for the printer: the platform's print dialog, or for a preview
+    // nothing (its sheets are drawn at the screen's resolution). FALSE when
+    // the user cancels or there is no printer to print on; the user is told
+    // why unless they cancelled.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The command handler of ID_FILE_PRINT for views that map it: one print
+    // job on the chosen printer, page by page through OnPrepareDC and
+    // OnPrint. A view that does not know its page count prints page 1 only
+    // unless its OnPrepareDC keeps m_bContinuePrinting set.
+    afx_msg void OnFilePrint();
 };

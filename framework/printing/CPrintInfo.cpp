@@ -32,3 +32,13 @@ UINT CPrintInfo::GetMaxPage() const
 {
     return m_pPD->m_pd.nMaxPage;
 }
+
+UINT CPrintInfo::GetFromPage() const
+{
+    return (m_pPD->m_pd.Flags & PD_PAGENUMS) != 0 ? m_pPD->m_pd.nFromPage : GetMinPage();
+}
+
+UINT CPrintInfo::GetToPage() const
+{
+    return (m_pPD->m_pd.Flags & PD_PAGENUMS) != 0 ? m_pPD->m_pd.nToPage : GetMaxPage();
+}

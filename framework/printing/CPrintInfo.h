@@ -38,4 +38,9 @@ public:
     CString m_strPageDesc;
     CRect m_rectDraw;
     LPVOID m_lpUserData;
+
+    // The pages a print job prints: those the user chose in the print
+    // dialog, else all of them.
+    UINT GetFromPage() const;
+    UINT GetToPage() const;
 };

@@ -232,6 +232,14 @@ void CVrxPOutlookBarPane::LayoutButtons()
     const BOOL bRoomForScroll = rectClient.Width() >= scroll.cx + scrollButtonMargin &&
                                 rectClient.Height() >= scroll.cy + scrollButtonMargin;
 
+    // The buttons a scroll went past are gone (the bar deleted its buttons):
+    // the column starts at the top again.
+    if (m_nFirstVisible >= ButtonCount())
+    {
+        m_nFirstVisible = 0;
+        m_nScrollOffset = 0;
+    }
+
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(&VrxPGlobals().fontRegular);
     const int nAvailable = rectClient.Width() - 2;

@@ -944,3 +944,14 @@ LRESULT CVrxPTasksPane::OnGetObject(WPARAM wParam, LPARAM lParam)
     pFrame->SendMessage(VrxM_GETOBGECT, 0, reinterpret_cast<LPARAM>(&request));
     return globals.CallOptionalEntry2(&request, nullptr);
 }
+
+BOOL CVrxPTasksPane::GetRecentFileTitle(CRecentFileList* pList, int nIndex, CString& strTitle) const
+{
+    if (pList == nullptr || nIndex < 0 || nIndex >= pList->GetSize() || (*pList)[nIndex].IsEmpty())
+        return FALSE;
+    char szTitle[512] = "";
+    if (::GetFileTitle((*pList)[nIndex], szTitle, sizeof(szTitle)) != 0)
+        return FALSE;
+    strTitle = szTitle;
+    return TRUE;
+}

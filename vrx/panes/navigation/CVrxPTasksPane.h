@@ -8,6 +8,7 @@
 // taller than the pane scrolls by buttons drawn at its ends (or a scroll
 // bar), the wheel and the bar's keys; a group collapses and expands in steps.
 
+#include "app/CRecentFileList.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "panes/navigation/CTasksPaneTaskItem.h"
 #include "panes/navigation/CTasksPaneGroupItem.h"
@@ -207,6 +208,10 @@ public:
     CRect TasksArea() const;
     // Each group hosts one toolbox page.
     virtual BOOL IsToolBoxMode() const { return FALSE; }
+    // The title the platform gives the file of a recent-file entry; FALSE
+    // for an entry with no path (or none at that index) and for a path the
+    // platform cannot name.
+    virtual BOOL GetRecentFileTitle(CRecentFileList* pList, int nIndex, CString& strTitle) const;
     // Room between a group's frame and its hosted windows.
     CSize GetGroupInset() const;
 

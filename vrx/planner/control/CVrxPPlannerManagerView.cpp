@@ -140,9 +140,15 @@ void CVrxPPlannerManagerView::OnDraw(CDC*)
 {
 }
 
+// A job the user does not start leaves no page object behind.
 BOOL CVrxPPlannerManagerView::OnPreparePrinting(CPrintInfo* pInfo)
 {
-    return ActiveControl().CreatePrintObject(pInfo) != nullptr;
+    if (!HasControlWindow() || ActiveControl().CreatePrintObject(pInfo) == nullptr)
+        return FALSE;
+    if (DoPreparePrinting(pInfo))
+        return TRUE;
+    ActiveControl().FinishPrinting();
+    return FALSE;
 }
 
 void CVrxPPlannerManagerView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)

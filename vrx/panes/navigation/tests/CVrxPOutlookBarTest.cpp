@@ -759,6 +759,36 @@ TEST(CVrxPOutlookBarPane, ButtonsStackCentredAndScrollByWholeButtons)
     host.DestroyWindow();
 }
 
+// Buttons taken away while the column is scrolled leave no scroll behind:
+// the buttons added next start at the top, with no upper scroll button.
+TEST(CVrxPOutlookBarPane, ANewColumnAfterTheButtonsWentStartsAtTheTop)
+{
+    VrxPStartLibrary();
+    ClassicHost host;
+    ASSERT_TRUE(host.Open(CSize(120, 150)));
+    host.pages.HideSingleTab(TRUE);
+    CVrxPOutlookBarPane pane;
+    ASSERT_TRUE(pane.Create(&host.pages, CVrxPOutlookBar::customPageStyle, 5, 0));
+    host.pages.AppendTab(&pane, "Shortcuts");
+    host.pages.ArrangeTabs();
+    pane.SetWindowPos(nullptr, 0, 0, 120, 150, SWP_NOZORDER | SWP_NOACTIVATE);
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    for (UINT i = 0; i < 6; i++)
+        ASSERT_TRUE(pane.AddButton(hIcon, "Item", 500 + i));
+    pane.ScrollDown();
+    pane.ScrollDown();
+    ASSERT_EQ(2, pane.FirstVisibleButton());
+
+    CVrxPToolBar& bar = pane;
+    bar.DeleteAllButtons();
+    ASSERT_TRUE(pane.AddButton(hIcon, "Inbox", 600));
+    EXPECT_EQ(0, pane.FirstVisibleButton());
+    EXPECT_EQ(0, pane.ScrollOffset());
+    EXPECT_EQ(0, pane.ButtonAt(0)->rect.top);
+    EXPECT_FALSE(pane.UpperScrollButton().IsWindowVisible());
+    host.DestroyWindow();
+}
+
 // A background bitmap named by its resource id tiles the pane; the same id
 // keeps the loaded bitmap, a colour change loads it again, and an id that
 // names no bitmap leaves the plain colour.

@@ -875,3 +875,33 @@ TEST_F(TasksPaneRegistryTest, AFailedWriteIsReported)
     EXPECT_FALSE(pane.StoreToRegistry(longProfile, 300, -1));
 }
 } // namespace
+
+TEST(TasksPaneRecentFilesTest, AnEntrysTitleIsItsFileWithoutTheFolder)
+{
+    CRecentFileList list(5);
+    list.Add("C:\\plans\\");
+    list.Add("C:\\plans\\a*b.txt");
+    list.Add("C:\\plans\\alpha.txt");
+    // Newest first: 0 alpha, 1 a wildcard name, 2 a folder, 3 and 4 empty.
+    CVrxPTasksPane pane;
+    const struct
+    {
+        CRecentFileList* pList;
+        int nIndex;
+        BOOL bNamed;
+    } cases[] = {{&list, 0, TRUE},   {&list, 1, FALSE}, {&list, 2, FALSE},   {&list, 3, FALSE},
+                 {&list, -1, FALSE}, {&list, 5, FALSE}, {nullptr, 0, FALSE}};
+    for (const auto& c : cases)
+    {
+        CString strTitle = "untouched";
+        EXPECT_EQ(pane.GetRecentFileTitle(c.pList, c.nIndex, strTitle), c.bNamed) << c.nIndex;
+        if (!c.bNamed)
+        {
+            EXPECT_STREQ(strTitle, "untouched") << c.nIndex;
+        }
+    }
+    CString strTitle;
+    ASSERT_TRUE(pane.GetRecentFileTitle(&list, 0, strTitle));
+    // The platform may leave the extension out, as the shell shows names.
+    EXPECT_TRUE(strTitle == "alpha.txt" || strTitle == "alpha") << strTitle;
+}

@@ -21,12 +21,19 @@
 #include "printing/CPrintPreviewState.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
 #include "printing/CPrintDialog.h"
 #include "printing/CPrintInfo.h"
+
+#include "ModalDriver.h"
+#include "TestPrinter.h"
+#include "WindowDriver.h"
 
 namespace
 {
@@ -345,6 +352,26 @@ TEST_F(PlannerPrintTest, AStartedAgainPageLeaksNoOccurrences)
     EXPECT_EQ(PrintedAppointment::live, nLiveBefore);
 }
 
+// Day captions take the longest format whose every caption fits its day;
+// when none fits, the shortest stays.
+TEST_F(PlannerPrintTest, DayCaptionsTakeTheLongestFormatThatFits)
+{
+    ctrl->SwitchView(CVrxPPlannerView::typeWeek, false);
+    const struct
+    {
+        int nPageWidth;
+        const char* pszFormat;
+    } cases[] = {{pageWidth, "dddd d MMMM"}, {60, "ddd d"}};
+    for (const auto& c : cases)
+    {
+        ctrl->FinishPrinting();
+        info.m_rectDraw = CRect(0, 0, c.nPageWidth, pageHeight);
+        CVrxPPlannerPrint* pPage = Print();
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_STREQ(pPage->CaptionFormat(), c.pszFormat) << c.nPageWidth;
+    }
+}
+
 TEST_F(PlannerPrintTest, TheWeekPagePutsSevenDaysInSixBoxesFromTheFirstWeekday)
 {
     const struct
@@ -488,6 +515,71 @@ TEST(PlannerPrintPreviewTest, ThePreviewShowsTheControlsPageAndEndsItsJob)
     frame.DestroyWindow();
 }
 
+// Printing from the planner's view asks for a printer; without one (the
+// test prefix has none) the user reads why and the job leaves nothing.
+TEST(PlannerPrintJobTest, WithoutAPrinterTheUserIsToldAndNoPageObjectStays)
+{
+    CPrintDialog probe;
+    if (probe.GetDefaults())
+        GTEST_SKIP() << "a printer is installed: the dialog would print on it";
+    VrxPStartLibrary();
+    PreviewFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "planner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 800)));
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CVrxPPlannerManagerView);
+    auto* pView = static_cast<CVrxPPlannerManagerView*>(frame.CreateView(&context));
+    ASSERT_NE(pView, nullptr);
+    frame.SetActiveView(pView, FALSE);
+    frame.RecalcLayout();
+
+    CString strShown;
+    ModalDriver driver({[&] {
+        HWND hWndBox = FindMessageBox();
+        if (hWndBox == NULL)
+            return false;
+        strShown = MessageBoxText(hWndBox);
+        PressButton(hWndBox, IDOK);
+        return true;
+    }});
+    pView->OnFilePrint();
+    EXPECT_TRUE(driver.Finished());
+    EXPECT_STREQ(strShown, "No printer is installed. Add a printer, then print again.");
+    EXPECT_EQ(pView->ActiveControl().PrintObject(), nullptr);
+    frame.DestroyWindow();
+}
+
+// With a printer (one the test sets up, writing into a file), the planner's
+// view prints its one page there and drops the page object after the job.
+TEST(PlannerPrintJobTest, ThePlannersPageReachesThePrinter)
+{
+    TestPrinter printer;
+    if (!printer.Ready())
+        GTEST_SKIP() << "no printer could be set up";
+    VrxPStartLibrary();
+    PreviewFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "planner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 800)));
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CVrxPPlannerManagerView);
+    auto* pView = static_cast<CVrxPPlannerManagerView*>(frame.CreateView(&context));
+    ASSERT_NE(pView, nullptr);
+    frame.SetActiveView(pView, FALSE);
+    frame.RecalcLayout();
+    pView->ActiveControl().SwitchView(CVrxPPlannerView::typeMonth, false);
+
+    ModalDriver driver({[&] {
+        HWND hWndDialog = windriver::find_dialog(0, "Print");
+        if (hWndDialog == NULL)
+            return false;
+        PressButton(hWndDialog, IDOK);
+        return true;
+    }});
+    pView->OnFilePrint();
+    EXPECT_TRUE(driver.Finished());
+    EXPECT_EQ(printer.PageCount(), 1);
+    EXPECT_EQ(pView->ActiveControl().PrintObject(), nullptr);
+    frame.DestroyWindow();
+}
+
 class PlannerDayPrintTest : public PlannerPrintTest
 {
 protected:
@@ -526,6 +618,68 @@ TEST_F(PlannerDayPrintTest, ATallPageStretchesTheTwentyFourRowsOverTheGrid)
     EXPECT_EQ(pPage->CaptionBandHeight(), 0);
     EXPECT_EQ(pPage->TimeScaleRect().right, grid.left);
     EXPECT_EQ(pPage->DayRects().size(), 1u);
+}
+
+// A tall page stretches the rows over the grid; a short one keeps their
+// height and draws only the rows that fit.
+TEST_F(PlannerDayPrintTest, TheGridDrawsTheRowsThatFitThePage)
+{
+    const struct
+    {
+        int nPageHeight;
+        bool bAllFit;
+    } cases[] = {{pageHeight, true}, {320, false}};
+    for (const auto& c : cases)
+    {
+        ctrl->FinishPrinting();
+        const RECT page = {0, 0, pageWidth, pageHeight};
+        dc.FillSolidRect(&page, RGB(255, 255, 255));
+        info.m_rectDraw = CRect(0, 0, pageWidth, c.nPageHeight);
+        CVrxPPlannerPrintDay* pPage = PrintDay();
+        ASSERT_NE(pPage, nullptr);
+        const RECT& grid = pPage->ClientRect();
+        const int nFit = (grid.bottom - grid.top) / pPage->RowHeight();
+        EXPECT_EQ(nFit >= 24, c.bAllFit) << c.nPageHeight;
+        const int x = (grid.left + grid.right) / 2;
+        int nLines = 0;
+        for (int y = grid.top; y < grid.bottom; ++y)
+            nLines += At(x, y) == RGB(0, 0, 0) ? 1 : 0;
+        EXPECT_EQ(nLines, std::min(nFit, 24)) << c.nPageHeight;
+    }
+}
+
+// Each all-day or long appointment of the day takes a row of its own in
+// the band above the grid, which grows to hold them all.
+TEST_F(PlannerDayPrintTest, AllDayAppointmentsStackInRowsOfTheBand)
+{
+    const COleDateTime day = Day(2026, 5, 12);
+    const std::vector<CVrxPAppointment*> allDay = {
+        AddAppointment(day, day, "holiday", true),
+        AddAppointment(COleDateTime(2026, 5, 11, 10, 0, 0), COleDateTime(2026, 5, 13, 10, 0, 0), "trip"),
+        AddAppointment(day, day, "fair", true)};
+    allDay[1]->SetDurationColor(green);
+    CVrxPPlannerPrintDay* pPage = PrintDay();
+    ASSERT_NE(pPage, nullptr);
+    const int nPitch = pPage->RowHeight() + 2 * pPage->UnitY();
+    EXPECT_GE(pPage->AllDayBandHeight(), 3 * nPitch);
+    const int nBandTop = pPage->ClientRect().top - pPage->AllDayBandHeight() + pPage->UnitY();
+    std::vector<int> rows;
+    for (CVrxPAppointment* pAppointment : allDay)
+    {
+        const RECT rect = pAppointment->GetPrintRect(day);
+        EXPECT_EQ((rect.top - nBandTop) % nPitch, 0) << pAppointment->GetDescription();
+        EXPECT_EQ(rect.bottom - rect.top, pPage->RowHeight()) << pAppointment->GetDescription();
+        EXPECT_TRUE(pAppointment->IsPrintVisibleOn(day)) << pAppointment->GetDescription();
+        rows.push_back((rect.top - nBandTop) / nPitch);
+    }
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, std::vector<int>({0, 1, 2}));
+    // The timed one of more than a day also fills the duration strip of
+    // the whole printed day, from midnight to midnight.
+    const RECT& grid = pPage->ClientRect();
+    const int x = grid.left + 3 * pPage->UnitX();
+    for (const int y : {grid.top + 2, (grid.top + grid.bottom) / 2, grid.bottom - 3})
+        EXPECT_EQ(At(x, y), green) << y;
 }
 
 TEST_F(PlannerDayPrintTest, OverlappingAppointmentsShareTheWidthInColumns)
@@ -570,12 +724,19 @@ TEST_F(PlannerDayPrintTest, AnAppointmentOverMidnightPrintsItsPartOfEachDay)
         AddAppointment(COleDateTime(2026, 5, 12, 22, 0, 0), COleDateTime(2026, 5, 13, 2, 0, 0), "night");
     CVrxPAppointment* pToMidnight =
         AddAppointment(COleDateTime(2026, 5, 12, 20, 0, 0), Day(2026, 5, 13), "late");
+    pToMidnight->SetBackgroundColor(green);
     CVrxPPlannerPrintDay* pPage = PrintDay();
     ASSERT_NE(pPage, nullptr);
     EXPECT_EQ(pNight->GetPrintRect(Day(2026, 5, 12)).top, RowTop(pPage, 22));
     EXPECT_EQ(pNight->GetPrintRect(Day(2026, 5, 12)).bottom, RowTop(pPage, 24));
+    const RECT late = pToMidnight->GetPrintRect(Day(2026, 5, 12));
+    EXPECT_EQ(late.top, RowTop(pPage, 20));
+    EXPECT_EQ(late.bottom, RowTop(pPage, 24));
     EXPECT_TRUE(pToMidnight->IsPrintVisibleOn(Day(2026, 5, 12)));
+    EXPECT_EQ(AtMiddle(late), green);
     ctrl->FinishPrinting();
+    const RECT page = {0, 0, pageWidth, pageHeight};
+    dc.FillSolidRect(&page, RGB(255, 255, 255));
 
     ctrl->GoToDate(Day(2026, 5, 13), false);
     pPage = PrintDay();
@@ -589,6 +750,79 @@ TEST_F(PlannerDayPrintTest, AnAppointmentOverMidnightPrintsItsPartOfEachDay)
         return pAppointment == pToMidnight && !::IsRectEmpty(&rect) && pAppointment->IsPrintVisibleOn(Day(2026, 5, 13));
     });
     EXPECT_FALSE(bLatePrinted);
+    // Nothing of it on the next day's page, not even in the midnight row.
+    const RECT& column = pPage->DayRects()[0];
+    int nLatePixels = 0;
+    for (int y = 0; y < pageHeight; ++y)
+        nLatePixels += At((column.left + column.right) / 2, y) == green ? 1 : 0;
+    EXPECT_EQ(nLatePixels, 0);
+}
+
+namespace
+{
+// The texts a page drew, in drawing order, read back from a metafile.
+int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* pRecord, int, LPARAM lParam)
+{
+    auto& texts = *reinterpret_cast<std::vector<std::string>*>(lParam);
+    const auto* pText = reinterpret_cast<const EMREXTTEXTOUTW*>(pRecord);
+    const auto* pBytes = reinterpret_cast<const BYTE*>(pRecord) + pText->emrtext.offString;
+    std::string text;
+    if (pRecord->iType == EMR_EXTTEXTOUTW)
+    {
+        const auto* pWide = reinterpret_cast<const WCHAR*>(pBytes);
+        for (DWORD i = 0; i < pText->emrtext.nChars; ++i)
+            text += static_cast<char>(pWide[i] < 0x80 ? pWide[i] : '?');
+        texts.push_back(text);
+    }
+    else if (pRecord->iType == EMR_EXTTEXTOUTA)
+    {
+        texts.emplace_back(reinterpret_cast<const char*>(pBytes), pText->emrtext.nChars);
+    }
+    return 1;
+}
+} // namespace
+
+// The hours down the left of a day page, as the locale's clock reads them.
+TEST_F(PlannerDayPrintTest, TheTimeScaleNamesEachHourByTheLocalesClock)
+{
+    HDC hMetafile = ::CreateEnhMetaFileA(dc.GetSafeHdc(), nullptr, nullptr, nullptr);
+    ASSERT_NE(hMetafile, nullptr);
+    CDC page;
+    page.Attach(hMetafile);
+    Reload();
+    ASSERT_NE(ctrl->CreatePrintObject(&info), nullptr);
+    ctrl->StartPrinting(&page, &info);
+    ctrl->PrintPage(&page, &info);
+    HENHMETAFILE hPicture = ::CloseEnhMetaFile(page.Detach());
+    ASSERT_NE(hPicture, nullptr);
+    std::vector<std::string> texts;
+    ::EnumEnhMetaFile(nullptr, hPicture, CollectText, &texts, nullptr);
+    ::DeleteEnhMetaFile(hPicture);
+
+    std::vector<std::string> expected;
+    if (CVrxPPlannerView::LocaleUses24HourClock())
+    {
+        const char* hours[] = {" 0:00", " 1:00", " 2:00", " 3:00", " 4:00", " 5:00", " 6:00", " 7:00",
+                               " 8:00", " 9:00", "10:00", "11:00", "12:00", "13:00", "14:00", "15:00",
+                               "16:00", "17:00", "18:00", "19:00", "20:00", "21:00", "22:00", "23:00"};
+        expected.assign(std::begin(hours), std::end(hours));
+    }
+    else
+    {
+        CString am = CVrxPPlannerView::LocaleAmPmDesignators(true);
+        CString pm = CVrxPPlannerView::LocaleAmPmDesignators(false);
+        am.MakeLower();
+        pm.MakeLower();
+        const char* morning[] = {" 1:00", " 2:00", " 3:00", " 4:00", " 5:00", " 6:00",
+                                 " 7:00", " 8:00", " 9:00", "10:00", "11:00"};
+        expected.push_back(std::string("12 ") + static_cast<const char*>(am));
+        expected.insert(expected.end(), std::begin(morning), std::end(morning));
+        expected.push_back(std::string("12 ") + static_cast<const char*>(pm));
+        expected.insert(expected.end(), std::begin(morning), std::end(morning));
+    }
+    // The 24 labels follow one another, after the header and footer texts.
+    const auto first = std::search(texts.begin(), texts.end(), expected.begin(), expected.end());
+    EXPECT_NE(first, texts.end()) << "labels drawn: " << texts.size();
 }
 
 TEST_F(PlannerDayPrintTest, TheDurationBarMarksWhereInItsRowAnAppointmentRuns)
@@ -608,6 +842,32 @@ TEST_F(PlannerDayPrintTest, TheDurationBarMarksWhereInItsRowAnAppointmentRuns)
     EXPECT_EQ(At(x, rect.top + 1 + nHeight / 12), RGB(255, 255, 255));
     EXPECT_EQ(At(x, rect.top + nHeight / 2), green);
     EXPECT_EQ(At(x, rect.bottom - 1 - nHeight / 12), RGB(255, 255, 255));
+}
+
+TEST_F(PlannerDayPrintTest, AZeroLengthAppointmentGetsATriangleInsteadOfABar)
+{
+    CVrxPAppointment* pMoment =
+        AddAppointment(COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 9, 0, 0), "moment");
+    pMoment->SetDurationColor(green);
+    CVrxPPlannerPrintDay* pPage = PrintDay();
+    ASSERT_NE(pPage, nullptr);
+    const RECT rect = pMoment->GetPrintRect(Day(2026, 5, 12));
+    EXPECT_EQ(rect.top, RowTop(pPage, 9));
+    EXPECT_EQ(rect.bottom, RowTop(pPage, 10));
+    const int nSide = 6 * pPage->UnitX();
+    ASSERT_GT(rect.bottom - rect.top, 2 * nSide);
+    // The strip's top-right corner is filled down its diagonal; the rest of
+    // the strip stays white.
+    const struct
+    {
+        int dx;
+        int dy;
+        COLORREF colour;
+    } cases[] = {{nSide - 2, 1, green},
+                 {1, nSide - 2, RGB(255, 255, 255)},
+                 {nSide / 2, (rect.bottom - rect.top) / 2, RGB(255, 255, 255)}};
+    for (const auto& c : cases)
+        EXPECT_EQ(At(rect.left + c.dx, rect.top + c.dy), c.colour) << c.dx << "," << c.dy;
 }
 
 TEST_F(PlannerPrintTest, ADayViewOfSeveralDaysPrintsTheDayBesideItsWeek)
