@@ -10,3 +10,6 @@ korvo_add_test(framework_printing_tests
 target_include_directories(framework_printing_tests PRIVATE ${PRINTING_TESTS_DIR}
                                                             ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests)
 korvo_test_uses_display(framework_printing_tests)
+# The printing tests set up a printer of their own in the Wine prefix and
+# make it the default; two programs doing so at once would share it.
+set_property(TEST framework_printing_tests APPEND PROPERTY RESOURCE_LOCK test_printer)
