@@ -520,7 +520,7 @@ TEST_P(RibbonView, TheFramesCaptionDrawnByTheRibbon)
     CMDIChildWnd* pChild = frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0);
     ASSERT_NE(nullptr, pChild);
     pChild->SetWindowText(_T("Notes"));
-    frame.MDIMaximize(pChild);
+    pChild->ActivateFrame(SW_SHOWMAXIMIZED);
     LetTheDesktopCatchUp();
     EXPECT_EQ(3, inFrame.Bar().MDIButtonCount());
     windriver::save_screen(PictureName(GetParam(), "caption_maximised_child"));
