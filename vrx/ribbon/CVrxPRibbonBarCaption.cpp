@@ -4,10 +4,8 @@
 
 #include "ribbon/CVrxPRibbonBar.h"
 
-#include "foundation/CVrxPGlobals.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
 #include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
-#include "windows/FrameworkMessages.h"
 
 #include <algorithm>
 #include <vector>
@@ -74,6 +72,10 @@ void CVrxPRibbonBar::LayoutCaption(CDC* pDC, const CRect& rectClient)
         m_quickAccess.SetElementRect(CRect(nLeft, nTop, nLeft + nWidth, nTop + size.cy));
         m_quickAccess.EnsureTexts(pDC);
         nLeft += nWidth + tabGap;
+    }
+    else if (IsQuickAccessToolbarAbove())
+    {
+        m_quickAccess.SetElementRect(CRect(0, 0, 0, 0));
     }
     int nRight = m_rectCaption.right;
     if (m_frameButtons.GetCount() > 0)

@@ -14,6 +14,7 @@
 #include "gdi/CClientDC.h"
 #include "gdi/CRgn.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
+#include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
 #include "themes/CVrxPVisualManager.h"
 #include "windows/FrameworkMessages.h"
 
@@ -135,6 +136,29 @@ TEST_F(RibbonCaptionTest, AFrameWithoutAMinimiseBoxGetsNoMinimiseButton)
     frame.ModifyStyle(WS_MINIMIZEBOX, 0);
     bar.RecalcLayout();
     EXPECT_EQ((std::vector<UINT>{SC_MAXIMIZE, SC_CLOSE}), FrameButtonCommands());
+}
+
+TEST_F(RibbonCaptionTest, AToolbarAboveTheRibbonSitsInTheBandBeforeTheTitle)
+{
+    CList<UINT, UINT> ids;
+    ids.AddTail(801);
+    ASSERT_TRUE(bar.QuickAccessToolbar().LoadCommandList(&bar, ids, new CVrxPRibbonQuickAccessCustomizeButton));
+    bar.RecalcLayout();
+    const CRect rectBelow = bar.QuickAccessToolbar().GetElementRect();
+    EXPECT_GE(rectBelow.top, bar.GetCaptionHeight() + CVrxPRibbonBar::tabRowHeight) << "below the ribbon first";
+    const int nHeightBelow = bar.CalcHeight();
+    const int nBandBelow = bar.GetCaptionHeight();
+
+    bar.SetQuickAccessToolbarAbove(TRUE);
+    bar.RecalcLayout();
+    const CRect rectAbove = bar.QuickAccessToolbar().GetElementRect();
+    ASSERT_FALSE(rectAbove.IsRectEmpty());
+    CRect rectInBand;
+    EXPECT_TRUE(rectInBand.IntersectRect(rectAbove, bar.GetCaptionRect()) && rectInBand == rectAbove);
+    EXPECT_GE(bar.GetCaptionTextRect().left, rectAbove.right);
+    // The band grows to hold the toolbar; the row under the ribbon goes.
+    EXPECT_GE(bar.GetCaptionHeight(), rectAbove.Height());
+    EXPECT_EQ(nHeightBelow - rectBelow.Height() + bar.GetCaptionHeight() - nBandBelow, bar.CalcHeight());
 }
 
 TEST_F(RibbonCaptionTest, TheBandsButtonsSendTheFrameItsSystemCommands)
