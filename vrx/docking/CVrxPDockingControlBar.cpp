@@ -559,15 +559,20 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
     return bGone ? pTabbed : this;
 }
 
+// The stock font stays the same while the process runs: measured once, it
+// spares every layout, paint and hit test of a pane a device context.
 int CVrxPDockingControlBar::CaptionHeight() const
 {
-    TEXTMETRIC tm;
-    HDC hDC = ::GetDC(m_hWnd);
-    HGDIOBJ hOld = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
-    ::GetTextMetrics(hDC, &tm);
-    ::SelectObject(hDC, hOld);
-    ::ReleaseDC(m_hWnd, hDC);
-    return tm.tmHeight + 2 * captionMargin;
+    static const int nTextHeight = [] {
+        TEXTMETRIC tm;
+        HDC hDC = ::GetDC(NULL);
+        HGDIOBJ hOld = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
+        ::GetTextMetrics(hDC, &tm);
+        ::SelectObject(hDC, hOld);
+        ::ReleaseDC(NULL, hDC);
+        return static_cast<int>(tm.tmHeight);
+    }();
+    return nTextHeight + 2 * captionMargin;
 }
 
 CVrxPDockingControlBar::NonClientLayout CVrxPDockingControlBar::CurrentLayout() const

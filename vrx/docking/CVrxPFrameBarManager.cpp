@@ -540,6 +540,9 @@ void CVrxPFrameBarManager::ApplyState()
     };
     {
         const ApplyingFlag applying;
+        // Every pane put back would lay the frame out again: one layout,
+        // below, places them all.
+        const LayoutSuspension suspension;
         ApplyLoadedPlaces(pRecord.get());
     }
     if (m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)

@@ -1,4 +1,5 @@
-// Prints how long storing and restoring a frame's layout of 20 panes take:
+// Prints how long storing and restoring a frame's layout of 20 panes take
+// (reading, applying, and the whole restore with its repaint):
 // 14 docked at the four sides, 3 floating and 3 auto-hidden, as after a
 // restart (a fresh frame reads the stored value and puts its panes back).
 // Not run by ctest (it needs a display).
@@ -96,6 +97,7 @@ int main()
 
     const int nRuns = 30;
     std::vector<double> loadTimes;
+    std::vector<double> applyTimes;
     std::vector<double> restoreTimes;
     for (int i = 0; i < nRuns; i++)
     {
@@ -111,7 +113,9 @@ int main()
             return 1;
         }
         loadTimes.push_back(Since(start));
+        const auto applyStart = std::chrono::steady_clock::now();
         manager.ApplyState();
+        applyTimes.push_back(Since(applyStart));
         second.frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         restoreTimes.push_back(Since(start));
         VrxPPumpBenchmarkMessages();
@@ -129,6 +133,7 @@ int main()
         }
     }
     VrxPPrintRuns("read the stored layout of 20 panes", loadTimes);
+    VrxPPrintRuns("apply the read layout, no repaint", applyTimes);
     VrxPPrintRuns("restore 20 panes (read, apply, repaint)", restoreTimes);
     ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
     return 0;

@@ -1,6 +1,7 @@
 // Prints how long a full layout of a 20-pane container tree on a frame
-// resize, one slider drag step and one stretch of the tree's edge take,
-// repaint included, and beside them what the window system alone takes to
+// resize, one slider drag step (with a full repaint, and with only the
+// paint the move causes) and one stretch of the tree's edge take, repaint
+// included, and beside them what the window system alone takes to
 // resize as many plain windows; not run by ctest (it needs a display).
 
 #include "docking/containers/tests/ContainerTestSite.h"
@@ -70,6 +71,11 @@ int main()
         inner->MoveSlider(i % 2 == 0 ? CSize(6, 6) : CSize(-6, -6));
         site.site.UpdateWindow();
         Repaint(site.site);
+    });
+    // As a drag paints it: what the move left to paint, nothing more.
+    VrxPMeasureRuns("one inner slider drag step (layout and its paint)", 200, [&](int i) {
+        inner->MoveSlider(i % 2 == 0 ? CSize(6, 6) : CSize(-6, -6));
+        site.site.UpdateWindow();
     });
     VrxPMeasureRuns("one default slider drag step (layout and repaint)", 200, [&](int i) {
         site.defaultSlider->MoveSlider(i % 2 == 0 ? CSize(6, 0) : CSize(-6, 0));
