@@ -527,7 +527,9 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         // In a frame of several panes the group takes the target's place.
         CVrxPMultiMiniFrameWnd* pMulti =
             bFloating ? dynamic_cast<CVrxPMultiMiniFrameWnd*>(pTarget->GetMiniFrame()) : nullptr;
-        const BOOL bPlaced = pMulti != nullptr ? pMulti->TakeTabGroupFor(pTarget, pTabbed)
+        if (pMulti != nullptr)
+            pMulti->ReplaceHostedBar(pTarget, pTabbed);
+        const BOOL bPlaced = pMulti != nullptr ? pMulti->GetContainerManager().IsListed(pTabbed)
                              : bFloating       ? pTabbed->FloatPane(rectFloating)
                                                : pTarget->YieldPlaceTo(pTabbed);
         if (!bPlaced)
