@@ -427,4 +427,9 @@ public:
     virtual BOOL IsOverDockingArea() const;
     // pNew takes pOld's place as the frame's bar.
     virtual void ReplaceHostedBar(CVrxPBaseControlBar* pOld, CVrxPBaseControlBar* pNew);
+    // The hosted pane's registry state, stored or read with its frame's
+    // layout; TRUE without a pane (a toolbar's state goes with the
+    // toolbars').
+    virtual BOOL StoreHostedBarState(LPCTSTR lpszProfileName, int nIndex);
+    virtual BOOL RestoreHostedBarState(LPCTSTR lpszProfileName, int nIndex);
 };

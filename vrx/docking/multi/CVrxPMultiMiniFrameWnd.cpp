@@ -234,6 +234,20 @@ void CVrxPMultiMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
     ComputeMinTrackSize(sizeMin, lpMMI);
 }
 
+BOOL CVrxPMultiMiniFrameWnd::StoreHostedBarState(LPCTSTR lpszProfileName, int nIndex)
+{
+    for (CVrxPDockingControlBar* pPane : GetPanes())
+        pPane->StoreToRegistry(lpszProfileName, nIndex, -1);
+    return TRUE;
+}
+
+BOOL CVrxPMultiMiniFrameWnd::RestoreHostedBarState(LPCTSTR lpszProfileName, int nIndex)
+{
+    for (CVrxPDockingControlBar* pPane : GetPanes())
+        pPane->RestoreFromRegistry(lpszProfileName, nIndex, -1);
+    return TRUE;
+}
+
 BOOL CVrxPMultiMiniFrameWnd::StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const
 {
     if (m_manager.IsEmpty())

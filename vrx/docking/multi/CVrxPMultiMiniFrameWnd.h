@@ -169,6 +169,9 @@ public:
     // pNew, a tab group made for pOld, takes pOld's place in the tree
     // before pOld becomes its tab.
     void ReplaceHostedBar(CVrxPBaseControlBar* pOld, CVrxPBaseControlBar* pNew) override;
+    // Every pane's registry state; TRUE.
+    BOOL StoreHostedBarState(LPCTSTR lpszProfileName, int nIndex) override;
+    BOOL RestoreHostedBarState(LPCTSTR lpszProfileName, int nIndex) override;
 
 protected:
     CVrxPDockingControlBar* LeadPane() const override { return m_manager.GetFirstVisiblePane(); }
