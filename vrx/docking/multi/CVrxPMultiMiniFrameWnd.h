@@ -4,12 +4,15 @@
 // container tree with sliders between them, as a dock site shares a side of
 // its frame. A pane, or a frame of several, dropped on a floating pane's
 // body joins that pane's frame beside it; dropped on the own caption of a
-// pane of such a frame it joins that pane's tabs. While several panes show, each draws
-// its own caption and buttons and the frame's caption is empty; a pane
-// dragged by its caption leaves for a frame of its own, one closed by its
-// button hides alone, and one that docks again leaves the tree. With one
-// pane shown the frame's caption is that pane's. The frame hides while no
-// pane shows and goes with its last pane.
+// pane of such a frame it joins that pane's tabs. The frame dropped at a
+// frame side or beside a docked pane docks whole: its tree goes into the
+// tree there, and its hidden panes stay behind in the frame, which hides.
+// While several panes show, each draws its own caption and buttons and the
+// frame's caption is empty; a pane dragged by its caption leaves for a
+// frame of its own, one closed by its button hides alone, and one that
+// docks again leaves the tree. With one pane shown the frame's caption is
+// that pane's. The frame hides while no pane shows and goes with its last
+// pane.
 
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
