@@ -384,9 +384,16 @@ BOOL CVrxPDockingControlBar::DockAtRecentPlace()
     // The layout finds the side by the rectangle the pane had there.
     SetWindowPos(nullptr, entry.rect.left, entry.rect.top, entry.rect.Width(), entry.rect.Height(),
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+    const HWND hWnd = m_hWnd;
     CVrxPDockingControlBar* pPlaced = pSlider->AddPaneToRecentPlace(this);
     if (pPlaced == nullptr)
         return FALSE;
+    if (!::IsWindow(hWnd))
+    {
+        // A tab group gave its tabs to the group that took its side, and went.
+        pPlaced->RequestHostLayout(NULL);
+        return TRUE;
+    }
     if (pPlaced != this)
     {
         // The side was taken: this pane became a tab of what holds it.
@@ -527,7 +534,9 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         // In a frame of several panes the group takes the target's place.
         CVrxPMultiMiniFrameWnd* pMulti =
             bFloating ? dynamic_cast<CVrxPMultiMiniFrameWnd*>(pTarget->GetMiniFrame()) : nullptr;
-        const BOOL bPlaced = pMulti != nullptr ? pMulti->TakeTabGroupFor(pTarget, pTabbed)
+        if (pMulti != nullptr)
+            pMulti->ReplaceHostedBar(pTarget, pTabbed);
+        const BOOL bPlaced = pMulti != nullptr ? pMulti->GetContainerManager().IsListed(pTabbed)
                              : bFloating       ? pTabbed->FloatPane(rectFloating)
                                                : pTarget->YieldPlaceTo(pTabbed);
         if (!bPlaced)

@@ -16,6 +16,7 @@
 class CToolTipCtrl;
 class CVrxPAutoHideButton;
 class CVrxPAutoHideToolBar;
+class CVrxPBarContainerManager;
 class CVrxPBaseTabbedBar;
 class CVrxPMDIChildWnd;
 class CVrxPMDIFrameWnd;
@@ -280,6 +281,7 @@ protected:
 private:
     // A floating pane's frame drags it and plans its drop.
     friend class CVrxPMiniFrameWnd;
+    friend class CVrxPMultiMiniFrameWnd;
     // What a drop at a screen point does with the dragged pane.
     struct DropPlan
     {
@@ -445,4 +447,15 @@ public:
     // (CVrxPDockingControlBarAutoHide.cpp).
     BOOL IsBarVisible() const override;
     void SetBarShown(BOOL bShow, BOOL bDelay, BOOL bActivate) override;
+    // Whether the floating frame's panes may come beside this one: the
+    // frame's answer for this pane.
+    BOOL CanAcceptMiniFrame(const CVrxPMiniFrameWnd* pMiniFrame) const;
+    // The shown panes of another tree (a floating frame's) come into this
+    // docked pane's tree beside it at dwAlignment, keeping their
+    // arrangement, and dock at its side. FALSE, nothing moved, when the
+    // pane is not docked in a tree or the tree refuses them.
+    virtual BOOL TakeContainerManager(CVrxPBarContainerManager* pManager, DWORD dwAlignment);
+    // The floating frame that held the pane merged it into a docked tree:
+    // from now on it is docked there.
+    virtual void OnDockedByFrame();
 };

@@ -154,7 +154,7 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanMarkerDrop(CPoint p
     }
     else
     {
-        rectTarget = pManager->GetOuterRect();
+        pManager->GetClientAreaRect(rectTarget);
         DockFrame()->ClientToScreen(&rectTarget);
         guide.PlaceCentralGroup(rectTarget, CanBecomeTabbedDocument() ? 1 : 0, GetAllowedDocking());
     }

@@ -495,9 +495,13 @@ CString CVrxPFrameBarManager::BuildKeyPath(LPCTSTR lpszProfileName, int nIndex)
 
 BOOL CVrxPFrameBarManager::SaveState(LPCTSTR lpszProfileName, int nIndex)
 {
+    // A floating pane's state goes with its floating frame's.
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
-        if (CVrxPDockingControlBar* pPane = AsPane(m_bars.GetNext(pos)))
+        if (CVrxPDockingControlBar* pPane = AsPane(m_bars.GetNext(pos)); pPane != nullptr && !pPane->IsFloating())
             pPane->StoreToRegistry(lpszProfileName, -1, -1);
+    for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
+        if (auto* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos)))
+            pMiniFrame->StoreHostedBarState(lpszProfileName, -1);
     CVrxPRegistryHolder holder;
     CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
     if (!registry.MakeKey(BuildKeyPath(lpszProfileName, nIndex)))
@@ -508,8 +512,11 @@ BOOL CVrxPFrameBarManager::SaveState(LPCTSTR lpszProfileName, int nIndex)
 BOOL CVrxPFrameBarManager::LoadState(LPCTSTR lpszProfileName, int nIndex)
 {
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
-        if (CVrxPDockingControlBar* pPane = AsPane(m_bars.GetNext(pos)))
+        if (CVrxPDockingControlBar* pPane = AsPane(m_bars.GetNext(pos)); pPane != nullptr && !pPane->IsFloating())
             pPane->RestoreFromRegistry(lpszProfileName, -1, -1);
+    for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
+        if (auto* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos)))
+            pMiniFrame->RestoreHostedBarState(lpszProfileName, -1);
     CVrxPRegistryHolder holder;
     CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
     if (!registry.OpenKey(BuildKeyPath(lpszProfileName, nIndex)) || !registry.ValueExists(dockStateValueName))

@@ -375,4 +375,7 @@ public:
     // Where the strip's corner meets a strip of a crossing side, one of
     // the two keeps clear of the other's thickness along its edge.
     void ComputeAutoHideCornerOffsets(CVrxPAutoHideDockBar* pStrip) const;
+    // The area a dragged pane's markers stand over when no pane is under
+    // the cursor: the outer rectangle, in the frame's client coordinates.
+    void GetClientAreaRect(CRect& rect) const { rect = m_rectOuter; }
 };

@@ -12,6 +12,7 @@
 
 #include "collections/CList.h"
 #include "docking/CVrxPDockStateRecord.h"
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDragTracker.h"
 #include "frames/CMiniFrameWnd.h"
 
@@ -65,27 +66,6 @@ public:
     BOOL CreateForBar(CVrxPControlBar* pBar, CWnd* pOwnerFrame, const CRect& rectScreen);
     // The pane that the floating frame hosts.
     virtual CVrxPDockingControlBar* HostedBar() const { return m_pPane; }
-    // One step of docking the frame's panes as a group: pPane docks beside
-    // pBeside at dwSide (a CBRS_ALIGN_ bit), the first, without pBeside,
-    // where the drop says.
-    // nShare is the thousandths of their split that the left or upper side
-    // held in this frame (0: as the docking makes it); a hidden pane docks
-    // with the others and stays hidden.
-    struct DockStep
-    {
-        CVrxPDockingControlBar* pPane;
-        CVrxPDockingControlBar* pBeside;
-        DWORD dwSide;
-        int nShare = 0;
-        BOOL bHidden = FALSE;
-    };
-    // The panes in the order they dock, each beside one docked before it,
-    // so that they keep their arrangement; the first one, shown, plans the
-    // drop.
-    virtual std::vector<DockStep> DockingOrder() const;
-    // The panes dock at the frame's side as they lie in this frame, which
-    // goes with its last pane. FALSE when the first could not dock.
-    BOOL DockGroupAtSide(DWORD dwSide);
     CVrxPControlBar* HostedControlBar() const { return m_pBar; }
     // The hosted bar while the frame shows, else null.
     CVrxPControlBar* GetVisibleHostedBar() const;
@@ -329,10 +309,28 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+    CVrxPFrameBarManager* BarManager() const;
+    using DropPlan = CVrxPDockingControlBar::DropPlan;
+    // The pane whose drop the drag plans: the hosted pane, or the first
+    // shown pane of several.
+    virtual CVrxPDockingControlBar* LeadPane() const { return HostedBar(); }
+    // Where a drop at the point goes for pPane: beside or into the tabs of
+    // a pane of another floating frame, else where the pane's own plan
+    // (by the markers while they show) says.
+    DropPlan PlanDropAt(CVrxPDockingControlBar* pPane, CPoint pointScreen) const;
+    // The drop a request of nMode makes: 2 joins pTarget's tabs; 1 docks
+    // beside pTarget, or at a frame side without one, where the pending
+    // drop says, else where the cursor plans it now. FALSE when neither
+    // plans that request.
+    BOOL PendingDropFor(int nMode, CVrxPDockingControlBar* pTarget, DropPlan& plan) const;
+    // Where the last drag step or the release found the drop.
+    DropPlan m_pendingDrop;
+    // Whether the plan docks beside pTarget, or at a frame side without one.
+    static BOOL IsRequestOf(const DropPlan& plan, const CVrxPDockingControlBar* pTarget);
+
 private:
     // Back above the owner frame when that frame came over it.
     void KeepAboveOwner();
-    CVrxPFrameBarManager* BarManager() const;
     // The frame size that gives a client area of the size.
     CSize WindowSizeFor(CSize sizeClient) const;
 
@@ -362,17 +360,13 @@ private:
     BOOL DragStep(CPoint pointScreen, CPoint& pointLast);
     void MoveFrameUnderPreview(CSize offset);
     void PaintWindowsUnderPreview();
-    // The drop place of the pane's own plan shown; the pending dock mode.
-    int TrackDropPlan(CVrxPDockingControlBar* pPane, CPoint pointScreen);
+    // The drop at the point shown by the tracker, the markers following;
+    // the pending dock mode.
+    int TrackDropPlan(const CVrxPDockingControlBar::DropPlan& plan);
     void Drop(CPoint pointScreen);
-    // The panes after the first follow it once it docked: each beside the
-    // pane its step names, or into pTabTarget's tab group when given.
-    static void DockFollowers(const std::vector<DockStep>& order, CVrxPDockingControlBar* pTabTarget);
     void CancelDrag();
     // The drag's marker guide when the hosted pane docks by markers.
     CVrxPSmartDockingGuide* DragGuide() const;
-    // The pane whose drop plan the drag shows: the first to dock.
-    CVrxPDockingControlBar* LeadPane() const;
     // The hosted pane's docking style drags an outline, not the frame.
     BOOL IsOutlineDrag() const;
 
@@ -415,4 +409,29 @@ public:
     // Whether what the frame holds may join a pane as a tab: its bar's
     // answer; FALSE without one.
     virtual BOOL HostedBarCanJoinTabs() const;
+
+    // Whether pBar takes what the frame holds: its answer for the hosted
+    // bar.
+    virtual BOOL CanBeAcceptedBy(const CVrxPBaseControlBar* pBar) const;
+    // The frame's screen rectangle when its last drag began.
+    CRect GetRecentRect() const { return m_rectRecent; }
+    // The drop at the release: the pending drop is carried out. The bar
+    // that docked, or null; bDone when a dock or a join was completed.
+    virtual CVrxPBaseControlBar* DockHostedBarAtDrop(BOOL& bDone);
+    // The hosted pane docks where the pending drop says.
+    virtual CVrxPBaseControlBar* DockByTracker(BOOL& bDone);
+    // Docks at once on request: nMode 1 beside pTarget (at the frame side
+    // the drop names without one), 2 into pTarget's tabs; nHow is how the
+    // request came (5 the end of a drag). 0 when done, 1 when refused, with
+    // nothing changed.
+    virtual int DockHostedBarNow(int nMode, CVrxPDockingControlBar* pTarget, int nHow);
+    // Whether the pending drop docks somewhere; never while Ctrl is held.
+    virtual BOOL IsOverDockingArea() const;
+    // pNew takes pOld's place as the frame's bar.
+    virtual void ReplaceHostedBar(CVrxPBaseControlBar* pOld, CVrxPBaseControlBar* pNew);
+    // The hosted pane's registry state, stored or read with its frame's
+    // layout; TRUE without a pane (a toolbar's state goes with the
+    // toolbars').
+    virtual BOOL StoreHostedBarState(LPCTSTR lpszProfileName, int nIndex);
+    virtual BOOL RestoreHostedBarState(LPCTSTR lpszProfileName, int nIndex);
 };

@@ -143,20 +143,6 @@ void CVrxPMiniFrameWnd::OnCancelMode()
     CMiniFrameWnd::OnCancelMode();
 }
 
-std::vector<CVrxPMiniFrameWnd::DockStep> CVrxPMiniFrameWnd::DockingOrder() const
-{
-    std::vector<DockStep> order;
-    if (CVrxPDockingControlBar* pPane = HostedBar())
-        order.push_back({pPane, nullptr, 0});
-    return order;
-}
-
-CVrxPDockingControlBar* CVrxPMiniFrameWnd::LeadPane() const
-{
-    const std::vector<DockStep> order = DockingOrder();
-    return order.empty() ? nullptr : order.front().pPane;
-}
-
 CVrxPSmartDockingGuide* CVrxPMiniFrameWnd::DragGuide() const
 {
     const CVrxPDockingControlBar* pPane = LeadPane();
@@ -353,27 +339,8 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
             pBar->ResumeDragAfterDock();
         return FALSE;
     }
-    int nMode = 0;
-    CVrxPMultiMiniFrameWnd::JoinPlan join;
-    CVrxPSmartDockingGuide* pGuide = DragGuide();
-    const BOOL bMarkers = pGuide != nullptr && pGuide->IsShown();
-    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, bMarkers, join) && join.bTabs)
-    {
-        // The markers give way to the tabbed highlight.
-        if (pGuide != nullptr)
-            pGuide->ShowMarkers(FALSE);
-        m_tracker.PreviewTarget(join.rect);
-        nMode = 2;
-    }
-    else if (join.pTarget != nullptr)
-    {
-        if (pGuide != nullptr)
-            pGuide->ShowMarkers(TRUE);
-        m_tracker.TrackOutline(join.rect, TRUE);
-        nMode = 1;
-    }
-    else
-        nMode = TrackDropPlan(pPane, pointScreen);
+    m_pendingDrop = PlanDropAt(pPane, pointScreen);
+    const int nMode = TrackDropPlan(m_pendingDrop);
     if (nMode != pendingDockMode)
     {
         pendingDockMode = nMode;
@@ -403,69 +370,72 @@ void CVrxPMiniFrameWnd::MoveFrameUnderPreview(CSize offset)
     PaintWindowsUnderPreview();
 }
 
-int CVrxPMiniFrameWnd::TrackDropPlan(CVrxPDockingControlBar* pPane, CPoint pointScreen)
+CVrxPDockingControlBar::DropPlan CVrxPMiniFrameWnd::PlanDropAt(CVrxPDockingControlBar* pPane,
+                                                                CPoint pointScreen) const
 {
     CVrxPSmartDockingGuide* pGuide = DragGuide();
-    const CVrxPDockingControlBar::DropPlan plan =
-        pGuide != nullptr && pGuide->IsShown() ? pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
-                                               : pPane->PlanDrop(pointScreen, pointScreen);
-    int nMode = 0;
+    const BOOL bMarkers = pGuide != nullptr && pGuide->IsShown();
+    CVrxPMultiMiniFrameWnd::JoinPlan join;
+    if (!CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, bMarkers, join))
+        return bMarkers ? pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
+                        : pPane->PlanDrop(pointScreen, pointScreen);
+    // Over another floating frame the markers give way to the tabbed
+    // highlight, and show beside its panes.
+    if (pGuide != nullptr)
+        pGuide->ShowMarkers(!join.bTabs);
+    CVrxPDockingControlBar::DropPlan plan;
+    plan.kind = join.bTabs ? CVrxPDockingControlBar::DropPlan::joinTabs : CVrxPDockingControlBar::DropPlan::besidePane;
+    plan.pTarget = join.pTarget;
+    plan.dwSide = join.dwSide;
+    plan.rect = join.rect;
+    return plan;
+}
+
+int CVrxPMiniFrameWnd::TrackDropPlan(const CVrxPDockingControlBar::DropPlan& plan)
+{
     switch (plan.kind)
     {
     case CVrxPDockingControlBar::DropPlan::floatAt:
         m_tracker.TrackOutline(m_bOutlineDrag ? m_rectOutline : CRect(), FALSE);
-        break;
+        return 0;
     case CVrxPDockingControlBar::DropPlan::joinTabs:
         m_tracker.PreviewTarget(plan.rect);
-        nMode = 2;
-        break;
+        return 2;
     default:
         m_tracker.TrackOutline(plan.rect, TRUE);
-        nMode = 1;
-        break;
+        return 1;
     }
-    return nMode;
 }
 
 void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
 {
-    const std::vector<DockStep> order = DockingOrder();
-    if (order.empty())
+    CVrxPDockingControlBar* pPane = LeadPane();
+    if (pPane == nullptr)
     {
         LeaveDragMode();
         return;
     }
-    CVrxPDockingControlBar* pPane = order.front().pPane;
-    CVrxPSmartDockingGuide* pGuide = DragGuide();
-    const BOOL bMarkers = pGuide != nullptr && pGuide->IsShown();
-    CVrxPMultiMiniFrameWnd::JoinPlan join;
-    if (CVrxPMultiMiniFrameWnd::PlanJoin(pPane, pointScreen, bMarkers, join))
-    {
-        LeaveDragMode();
-        // Joining takes the panes out of this frame, which goes.
-        CVrxPMultiMiniFrameWnd::JoinGroup(order, join);
-        return;
-    }
-    const CVrxPDockingControlBar::DropPlan plan = bMarkers ? pPane->PlanMarkerDrop(pointScreen, pointScreen, *pGuide)
-                                                           : pPane->PlanDrop(pointScreen, pointScreen);
+    // The markers still show: the drop is planned as the last step showed it.
+    m_pendingDrop = PlanDropAt(pPane, pointScreen);
     const BOOL bOutlineDrag = m_bOutlineDrag;
     LeaveDragMode();
-    if (plan.kind == CVrxPDockingControlBar::DropPlan::floatAt)
+    switch (m_pendingDrop.kind)
     {
+    case CVrxPDockingControlBar::DropPlan::floatAt:
         if (bOutlineDrag)
             SetWindowPos(nullptr, m_rectOutline.left, m_rectOutline.top, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
-    }
-    if (plan.kind == CVrxPDockingControlBar::DropPlan::tabbedDocument)
-    {
+    case CVrxPDockingControlBar::DropPlan::tabbedDocument:
         MakeHostedPaneTabbedDocument();
         return;
-    }
-    // Docking takes the panes out of this frame, which goes with the last.
-    if (!pPane->ApplyDrop(plan))
+    default:
+    {
+        BOOL bDone = FALSE;
+        DockHostedBarAtDrop(bDone);
         return;
-    DockFollowers(order, plan.kind == CVrxPDockingControlBar::DropPlan::joinTabs ? plan.pTarget : nullptr);
+    }
+    }
 }
 
 // A tab group hands each tab over and may be gone with this frame.
@@ -478,35 +448,6 @@ void CVrxPMiniFrameWnd::MakeHostedPaneTabbedDocument()
     pPane->MakeTabbedDocument(FALSE);
     if (::IsWindow(hWnd))
         PostMessage(VrxPMSG_CHECKEMPTYMINIFRAME);
-}
-
-void CVrxPMiniFrameWnd::DockFollowers(const std::vector<DockStep>& order, CVrxPDockingControlBar* pTabTarget)
-{
-    for (size_t i = 1; i < order.size(); i++)
-    {
-        const DockStep& step = order[i];
-        if (pTabTarget != nullptr)
-            step.pPane->JoinIntoTabs(pTabTarget, FALSE);
-        else if (!step.pBeside->IsDocked() || !step.pPane->DockBesidePane(step.pBeside, step.dwSide))
-            continue;
-        else if (CVrxPSlider* pSite = step.pPane->GetDefaultSlider())
-        {
-            BOOL bFirst = FALSE;
-            if (CVrxPBarContainer* pNode = pSite->FindContainer(step.pPane, bFirst))
-                pNode->SetFirstShare(step.nShare);
-        }
-        if (step.bHidden)
-            step.pPane->ShowPane(FALSE);
-    }
-}
-
-BOOL CVrxPMiniFrameWnd::DockGroupAtSide(DWORD dwSide)
-{
-    const std::vector<DockStep> order = DockingOrder();
-    if (order.empty() || !order.front().pPane->DockAtFrameSide(dwSide, nullptr, 1, 0, -1, FALSE))
-        return FALSE;
-    DockFollowers(order, nullptr);
-    return TRUE;
 }
 
 void CVrxPMiniFrameWnd::CancelDrag()

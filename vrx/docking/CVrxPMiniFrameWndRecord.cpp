@@ -90,3 +90,13 @@ void CVrxPMiniFrameWnd::ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord&
         m_pPane->ShowPane(FALSE);
 }
 
+
+BOOL CVrxPMiniFrameWnd::StoreHostedBarState(LPCTSTR lpszProfileName, int nIndex)
+{
+    return m_pPane == nullptr || m_pPane->StoreToRegistry(lpszProfileName, nIndex, -1);
+}
+
+BOOL CVrxPMiniFrameWnd::RestoreHostedBarState(LPCTSTR lpszProfileName, int nIndex)
+{
+    return m_pPane == nullptr || m_pPane->RestoreFromRegistry(lpszProfileName, nIndex, -1);
+}

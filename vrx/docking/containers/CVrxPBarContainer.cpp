@@ -267,8 +267,11 @@ CVrxPDockingControlBar* CVrxPBarContainer::AddPaneAtRecentPlace(CVrxPDockingCont
         return pChild->AddPaneAtRecentPlace(pBar);
     if (CVrxPDockingControlBar* pThere = GetPane(bFirst))
     {
-        if (pBar->JoinIntoTabs(pThere, TRUE) == nullptr)
-            return nullptr;
+        // A tab group that joins gives its tabs away and goes: the group
+        // holding them answers for it.
+        CVrxPDockingControlBar* pJoined = pBar->JoinIntoTabs(pThere, TRUE);
+        if (pJoined == nullptr || pJoined != pBar)
+            return pJoined;
         return pBar->GetTabbedBar();
     }
     const int nShare = history.GetProportion(bDocked);

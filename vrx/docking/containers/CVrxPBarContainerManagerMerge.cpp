@@ -5,6 +5,8 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "foundation/VrxPFindOwnerFrame.h"
+#include "frames/CFrameWnd.h"
 
 #include <algorithm>
 
@@ -17,7 +19,8 @@ BOOL HoldsPane(CVrxPBarContainer* pTree, CVrxPDockingControlBar* pBar)
 }
 
 // Each window keeps its place on the screen, so that the tree it is part
-// of keeps its layout in the new parent, and its visibility.
+// of keeps its layout in the new parent, and its visibility. A slider lays
+// out the frame it now lives in: the one it was made in may go.
 void Reparent(const std::vector<CVrxPDockingControlBar*>& panes, const std::vector<CVrxPSlider*>& sliders,
               CWnd* pParent)
 {
@@ -31,6 +34,9 @@ void Reparent(const std::vector<CVrxPDockingControlBar*>& panes, const std::vect
         pParent->ScreenToClient(&rect);
         pWnd->SetWindowPos(nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    CFrameWnd* pFrame = dynamic_cast<CFrameWnd*>(pParent);
+    for (CVrxPSlider* pSlider : sliders)
+        pSlider->SetHostFrame(pFrame != nullptr ? pFrame : VrxPFindOwnerFrame(pParent));
 }
 
 void CollectCarried(const std::vector<CVrxPDockingControlBar*>& otherPanes,

@@ -15,6 +15,7 @@ BEGIN_MESSAGE_MAP(CVrxPMultiMiniFrameWnd, CVrxPMiniFrameWnd)
     ON_WM_WINDOWPOSCHANGED()
     ON_WM_SETFOCUS()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_REGISTERED_MESSAGE(VrxPMSG_CHECKEMPTYMINIFRAME, OnCheckEmptyMiniFrame)
 END_MESSAGE_MAP()
 
 namespace
@@ -119,18 +120,6 @@ BOOL CVrxPMultiMiniFrameWnd::RestorePaneToRecentContainer(CVrxPDockingControlBar
     return TRUE;
 }
 
-BOOL CVrxPMultiMiniFrameWnd::DockPaneByStep(const DockStep& step)
-{
-    if (!DockPaneBeside(step.pPane, step.pBeside, step.dwSide))
-        return FALSE;
-    BOOL bFirst = FALSE;
-    if (CVrxPBarContainer* pNode = m_manager.FindContainer(step.pPane, bFirst))
-        pNode->SetFirstShare(step.nShare);
-    if (step.bHidden)
-        step.pPane->ShowPane(FALSE);
-    return TRUE;
-}
-
 BOOL CVrxPMultiMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen)
 {
     CString caption;
@@ -175,7 +164,7 @@ CVrxPMultiMiniFrameWnd* CVrxPMultiMiniFrameWnd::CreateFromRecord(
     // rebuilt tab group float with it.
     for (CVrxPDockingControlBar* pPane : pFrame->GetPanes())
     {
-        BindPane(pPane, pFrame);
+        pFrame->RegisterPane(pPane);
         pPane->ShowWindow(SW_SHOW);
     }
     // Panes taken from the owner's sides give their room back.
@@ -245,6 +234,20 @@ void CVrxPMultiMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
     ComputeMinTrackSize(sizeMin, lpMMI);
 }
 
+BOOL CVrxPMultiMiniFrameWnd::StoreHostedBarState(LPCTSTR lpszProfileName, int nIndex)
+{
+    for (CVrxPDockingControlBar* pPane : GetPanes())
+        pPane->StoreToRegistry(lpszProfileName, nIndex, -1);
+    return TRUE;
+}
+
+BOOL CVrxPMultiMiniFrameWnd::RestoreHostedBarState(LPCTSTR lpszProfileName, int nIndex)
+{
+    for (CVrxPDockingControlBar* pPane : GetPanes())
+        pPane->RestoreFromRegistry(lpszProfileName, nIndex, -1);
+    return TRUE;
+}
+
 BOOL CVrxPMultiMiniFrameWnd::StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const
 {
     if (m_manager.IsEmpty())
@@ -280,65 +283,6 @@ void CVrxPMultiMiniFrameWnd::ReleaseHostedBar()
     PanesChanged();
     if (VisiblePanes().empty())
         ShowWindow(SW_HIDE);
-}
-
-CVrxPDockingControlBar* CVrxPMultiMiniFrameWnd::FirstPaneOf(const CVrxPBarContainer* pNode, BOOL bFirst,
-                                                             BOOL bShownOnly)
-{
-    CVrxPDockingControlBar* pPane = pNode->GetPane(bFirst);
-    if (pPane != nullptr)
-        return pPane->GetSafeHwnd() != NULL && (!bShownOnly || (pPane->GetStyle() & WS_VISIBLE) != 0) ? pPane
-                                                                                                      : nullptr;
-    const CVrxPBarContainer* pChild = pNode->GetChild(bFirst);
-    if (pChild == nullptr)
-        return nullptr;
-    CVrxPDockingControlBar* pFound = FirstPaneOf(pChild, TRUE, bShownOnly);
-    return pFound != nullptr ? pFound : FirstPaneOf(pChild, FALSE, bShownOnly);
-}
-
-// A side stands for itself by its first shown pane, else by its first.
-CVrxPDockingControlBar* CVrxPMultiMiniFrameWnd::LeadOf(const CVrxPBarContainer* pNode, BOOL bFirst)
-{
-    CVrxPDockingControlBar* pShown = FirstPaneOf(pNode, bFirst, TRUE);
-    return pShown != nullptr ? pShown : FirstPaneOf(pNode, bFirst, FALSE);
-}
-
-// The side whose lead stands for the node docks first; the other docks
-// beside it.
-void CVrxPMultiMiniFrameWnd::AppendDockSteps(const CVrxPBarContainer* pNode, std::vector<DockStep>& order)
-{
-    CVrxPDockingControlBar* pFirst = LeadOf(pNode, TRUE);
-    CVrxPDockingControlBar* pSecond = LeadOf(pNode, FALSE);
-    if (pFirst != nullptr && pSecond != nullptr)
-    {
-        const BOOL bFirstLeads = FirstPaneOf(pNode, TRUE, TRUE) != nullptr || FirstPaneOf(pNode, FALSE, TRUE) == nullptr;
-        const BOOL bStacked = pNode->IsSplitAlongY();
-        DockStep step{bFirstLeads ? pSecond : pFirst, bFirstLeads ? pFirst : pSecond,
-                      bFirstLeads ? (bStacked ? DWORD(CBRS_ALIGN_BOTTOM) : DWORD(CBRS_ALIGN_RIGHT))
-                                  : (bStacked ? DWORD(CBRS_ALIGN_TOP) : DWORD(CBRS_ALIGN_LEFT))};
-        step.nShare = pNode->FirstShare();
-        step.bHidden = (step.pPane->GetStyle() & WS_VISIBLE) == 0;
-        order.push_back(step);
-    }
-    for (BOOL bFirst : {TRUE, FALSE})
-        if (const CVrxPBarContainer* pChild = pNode->GetChild(bFirst))
-            AppendDockSteps(pChild, order);
-}
-
-std::vector<CVrxPMiniFrameWnd::DockStep> CVrxPMultiMiniFrameWnd::DockingOrder() const
-{
-    std::vector<DockStep> order;
-    const CVrxPBarContainer* pRoot = m_manager.GetRootContainer();
-    if (pRoot == nullptr)
-        return order;
-    CVrxPDockingControlBar* pLead = FirstPaneOf(pRoot, TRUE, TRUE);
-    if (pLead == nullptr)
-        pLead = FirstPaneOf(pRoot, FALSE, TRUE);
-    if (pLead == nullptr)
-        return order;
-    order.push_back({pLead, nullptr, 0});
-    AppendDockSteps(pRoot, order);
-    return order;
 }
 
 // Each pane that docks leaves the tree; the last takes the frame along.

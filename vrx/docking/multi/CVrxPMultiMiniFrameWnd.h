@@ -4,12 +4,15 @@
 // container tree with sliders between them, as a dock site shares a side of
 // its frame. A pane, or a frame of several, dropped on a floating pane's
 // body joins that pane's frame beside it; dropped on the own caption of a
-// pane of such a frame it joins that pane's tabs. While several panes show, each draws
-// its own caption and buttons and the frame's caption is empty; a pane
-// dragged by its caption leaves for a frame of its own, one closed by its
-// button hides alone, and one that docks again leaves the tree. With one
-// pane shown the frame's caption is that pane's. The frame hides while no
-// pane shows and goes with its last pane.
+// pane of such a frame it joins that pane's tabs. The frame dropped at a
+// frame side or beside a docked pane docks whole: its tree goes into the
+// tree there, and its hidden panes stay behind in the frame, which hides.
+// While several panes show, each draws its own caption and buttons and the
+// frame's caption is empty; a pane dragged by its caption leaves for a
+// frame of its own, one closed by its button hides alone, and one that
+// docks again leaves the tree. With one pane shown the frame's caption is
+// that pane's. The frame hides while no pane shows and goes with its last
+// pane.
 
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
@@ -40,10 +43,9 @@ public:
     // pPane joins the target's frame; a one-pane frame becomes a multi-pane
     // frame at its place first. FALSE when nothing changed.
     static BOOL ApplyJoin(CVrxPDockingControlBar* pPane, const JoinPlan& plan);
-    // A frame's panes, in their docking order, join the target's frame as
-    // they lay in theirs, its hidden panes staying hidden. FALSE when the
-    // first could not join.
-    static BOOL JoinGroup(const std::vector<DockStep>& order, const JoinPlan& plan);
+    // The frame pTarget floats in as a frame of several panes: a frame of
+    // one becomes one at its place. Null when pTarget does not float.
+    static CVrxPMultiMiniFrameWnd* MultiFrameOf(CVrxPDockingControlBar* pTarget);
 
     // The frame at rectScreen with its first pane, which leaves the place
     // it was at. FALSE on failure (the object has deleted itself then).
@@ -54,12 +56,6 @@ public:
     // side given by a CBRS_ALIGN_ bit. FALSE when pExisting is not in the
     // frame or pPane already is.
     BOOL DockPaneBeside(CVrxPDockingControlBar* pPane, CVrxPDockingControlBar* pExisting, DWORD dwAlignment);
-    // The step's pane joins the frame beside its pBeside, the split keeping
-    // the step's share.
-    BOOL DockPaneByStep(const DockStep& step);
-    // pGroup, a tab group made for pPane, takes pPane's place in the tree
-    // before pPane becomes its tab. FALSE when pPane is not in the frame.
-    BOOL TakeTabGroupFor(CVrxPDockingControlBar* pPane, CVrxPDockingControlBar* pGroup);
     // A frame made again from its stored entry with the panes findPane
     // gives, shown when it was; null, with no pane moved, when none of them
     // is found.
@@ -94,10 +90,6 @@ public:
     void ReleaseHostedBar() override;
     // Every pane docks where it was docked last.
     void DockToRecentPlace() override;
-    // Top down through the tree: a node's one side docks beside the other
-    // before the sides split further, as the tree split them, each split
-    // keeping its share.
-    std::vector<DockStep> DockingOrder() const override;
     // The one visible pane's title; empty while several show their own.
     CString GetCaptionText() const override;
     BOOL ShowsPaneCaptions() const override;
@@ -146,10 +138,6 @@ private:
     void RestoreSliderPlaces(const CVrxPDockStateRecord::ContainerRecord& record);
     // The visible panes, in the tree's order.
     std::vector<CVrxPDockingControlBar*> VisiblePanes() const;
-    // The first pane (shown, with bShownOnly) of a node's side, or null.
-    static CVrxPDockingControlBar* FirstPaneOf(const CVrxPBarContainer* pNode, BOOL bFirst, BOOL bShownOnly);
-    static CVrxPDockingControlBar* LeadOf(const CVrxPBarContainer* pNode, BOOL bFirst);
-    static void AppendDockSteps(const CVrxPBarContainer* pNode, std::vector<DockStep>& order);
 
     // Storing the tree lets its unused nodes go.
     mutable CVrxPBarContainerManager m_manager;
@@ -162,4 +150,53 @@ public:
     void RememberContainerOf(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pOther) override;
     // The panes join as a whole: each of them must be able to.
     BOOL HostedBarCanJoinTabs() const override { return m_manager.CanAllPanesBeTabbed(); }
+
+    // Some pane of the frame and pBar take each other.
+    BOOL CanBeAcceptedBy(const CVrxPBaseControlBar* pBar) const override;
+    // The whole group docks by its tree: beside pTarget (nMode 1) its
+    // panes keep their arrangement, at a frame side they make a new site;
+    // nMode 2 makes each pane a tab of pTarget. Hidden panes stay in the
+    // frame, which hides; it goes once empty. 0 when done, 1 when refused.
+    int DockHostedBarNow(int nMode, CVrxPDockingControlBar* pTarget, int nHow) override;
+    // Into another floating frame of several panes (AcceptMiniFrame), else
+    // as DockHostedBarNow docks; never a bar of its own to answer.
+    CVrxPBaseControlBar* DockByTracker(BOOL& bDone) override;
+    // pOther's panes join this frame as they lay in theirs: beside the pane
+    // its drag dropped them at (or the pane at the cursor), or into that
+    // pane's tabs. nHow 1 or 5 (a drag's move or its end). 0 when done, 1
+    // when refused.
+    int AcceptMiniFrame(CVrxPMultiMiniFrameWnd* pOther, int nHow);
+    // pPane floats in this frame from now on: it is found among the
+    // floating bars. TRUE.
+    BOOL RegisterPane(CVrxPDockingControlBar* pPane);
+    // pNew, a tab group made for pOld, takes pOld's place in the tree
+    // before pOld becomes its tab.
+    void ReplaceHostedBar(CVrxPBaseControlBar* pOld, CVrxPBaseControlBar* pNew) override;
+    // Every pane's registry state; TRUE.
+    BOOL StoreHostedBarState(LPCTSTR lpszProfileName, int nIndex) override;
+    BOOL RestoreHostedBarState(LPCTSTR lpszProfileName, int nIndex) override;
+
+protected:
+    CVrxPDockingControlBar* LeadPane() const override { return m_manager.GetFirstVisiblePane(); }
+    // The tree lets its unused nodes go: a frame left without panes goes, one
+    // whose panes are all hidden hides.
+    afx_msg LRESULT OnCheckEmptyMiniFrame(WPARAM wParam, LPARAM lParam);
+
+private:
+    // A split of two shown sides, named by the first shown pane of each,
+    // and the thousandths of it the first side holds.
+    struct SplitShare
+    {
+        CVrxPDockingControlBar* pFirst;
+        CVrxPDockingControlBar* pSecond;
+        int nShare;
+    };
+    static void CollectShares(CVrxPBarContainer* pNode, std::vector<SplitShare>& shares);
+    // Each split of the tree whose sides hold a share's two panes takes
+    // that share again.
+    static void ApplyShares(CVrxPBarContainer* pRoot, const std::vector<SplitShare>& shares);
+    // The panes, shown or hidden, now held by manager, taken over from this
+    // frame: they float here no more.
+    std::vector<CVrxPDockingControlBar*> ReleaseCarried(const std::vector<CVrxPDockingControlBar*>& panes,
+                                                      const CVrxPBarContainerManager& manager);
 };

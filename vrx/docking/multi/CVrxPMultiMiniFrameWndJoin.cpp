@@ -82,6 +82,19 @@ BOOL CVrxPMultiMiniFrameWnd::PlanCaptionJoin(const CVrxPDockingControlBar* pPane
     return TRUE;
 }
 
+CVrxPMultiMiniFrameWnd* CVrxPMultiMiniFrameWnd::MultiFrameOf(CVrxPDockingControlBar* pTarget)
+{
+    CVrxPMiniFrameWnd* pFrame = pTarget != nullptr ? pTarget->GetMiniFrame() : nullptr;
+    if (pFrame == nullptr)
+        return nullptr;
+    if (CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pFrame))
+        return pMulti;
+    CRect rect;
+    pFrame->GetWindowRect(&rect);
+    CVrxPMultiMiniFrameWnd* pMulti = new CVrxPMultiMiniFrameWnd;
+    return pMulti->CreateWithPane(pTarget, CWnd::FromHandle(pFrame->ownerFrame), rect) ? pMulti : nullptr;
+}
+
 BOOL CVrxPMultiMiniFrameWnd::ApplyJoin(CVrxPDockingControlBar* pPane, const JoinPlan& plan)
 {
     CVrxPMiniFrameWnd* pTargetFrame = plan.pTarget != nullptr ? plan.pTarget->GetMiniFrame() : nullptr;
@@ -89,49 +102,31 @@ BOOL CVrxPMultiMiniFrameWnd::ApplyJoin(CVrxPDockingControlBar* pPane, const Join
         return FALSE;
     if (plan.bTabs)
         return pPane->JoinIntoTabs(plan.pTarget, TRUE) != nullptr;
-    CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pTargetFrame);
-    if (pMulti == nullptr)
-    {
-        CRect rect;
-        pTargetFrame->GetWindowRect(&rect);
-        pMulti = new CVrxPMultiMiniFrameWnd;
-        if (!pMulti->CreateWithPane(plan.pTarget, CWnd::FromHandle(pTargetFrame->ownerFrame), rect))
-            return FALSE;
-    }
-    return pMulti->DockPaneBeside(pPane, plan.pTarget, plan.dwSide);
+    CVrxPMultiMiniFrameWnd* pMulti = MultiFrameOf(plan.pTarget);
+    return pMulti != nullptr && pMulti->DockPaneBeside(pPane, plan.pTarget, plan.dwSide);
 }
 
-BOOL CVrxPMultiMiniFrameWnd::JoinGroup(const std::vector<DockStep>& order, const JoinPlan& plan)
+void CVrxPMultiMiniFrameWnd::ReplaceHostedBar(CVrxPBaseControlBar* pOld, CVrxPBaseControlBar* pNew)
 {
-    if (order.empty() || !ApplyJoin(order.front().pPane, plan))
-        return FALSE;
-    if (plan.bTabs)
-    {
-        for (size_t i = 1; i < order.size(); i++)
-            if (order[i].pPane->JoinIntoTabs(plan.pTarget, FALSE) != nullptr && order[i].bHidden)
-                order[i].pPane->ShowPane(FALSE);
-        return TRUE;
-    }
-    CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(plan.pTarget->GetMiniFrame());
-    for (size_t i = 1; pMulti != nullptr && i < order.size(); i++)
-        pMulti->DockPaneByStep(order[i]);
-    return TRUE;
-}
-
-BOOL CVrxPMultiMiniFrameWnd::TakeTabGroupFor(CVrxPDockingControlBar* pPane, CVrxPDockingControlBar* pGroup)
-{
+    auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pOld);
+    auto* pGroup = dynamic_cast<CVrxPDockingControlBar*>(pNew);
     if (pGroup == nullptr || !m_manager.IsListed(pPane) || m_manager.IsListed(pGroup))
-        return FALSE;
+        return;
     CRect rect;
     pPane->GetWindowRect(&rect);
     ScreenToClient(&rect);
     pGroup->SetParent(this);
     pGroup->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     if (!m_manager.ReplacePane(pPane, pGroup))
-        return FALSE;
-    BindPane(pGroup, this);
+        return;
+    RegisterPane(pGroup);
     // The pane goes into the group's tabs, no longer a pane of the frame.
     UnbindPane(pPane, this);
     PanesChanged();
+}
+
+BOOL CVrxPMultiMiniFrameWnd::RegisterPane(CVrxPDockingControlBar* pPane)
+{
+    BindPane(pPane, this);
     return TRUE;
 }

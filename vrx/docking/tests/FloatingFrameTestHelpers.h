@@ -65,6 +65,21 @@ inline void DestroyIfOpen(CWnd& frame)
         frame.DestroyWindow();
 }
 
+// The cursor rests just inside the middle of the frame's side (a
+// CBRS_ALIGN_ bit) of the area its bar manager leaves to docking panes,
+// where a drop docks at that side.
+inline void PutCursorAtFrameSide(const CVrxPFrameBarManager& manager, const CWnd& frame, DWORD dwSide)
+{
+    CRect area = manager.GetOuterRect();
+    frame.ClientToScreen(&area);
+    const CPoint middle = area.CenterPoint();
+    const CPoint point = dwSide == CBRS_ALIGN_LEFT    ? CPoint(area.left + 2, middle.y)
+                         : dwSide == CBRS_ALIGN_RIGHT ? CPoint(area.right - 3, middle.y)
+                         : dwSide == CBRS_ALIGN_TOP   ? CPoint(middle.x, area.top + 2)
+                                                      : CPoint(middle.x, area.bottom - 3);
+    ::SetCursorPos(point.x, point.y);
+}
+
 // What the application's idle time sends its floating frames.
 inline void SendIdleToFloatingFrames(const CVrxPFrameBarManager& manager)
 {

@@ -16,7 +16,6 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "foundation/VrxPLibrary.h"
-#include "panes/CVrxPBaseTabWnd.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -336,12 +335,11 @@ private:
             return "no tab to take out";
         CVrxPBaseTabbedBar* pGroup = pTab->GetTabbedBar();
         const std::string what = "take " + Name(pTab) + " out of " + Name(pGroup);
-        // A group of one floats whole, never its only tab.
+        // A group of one floats whole, never its only tab. The tab is torn
+        // off as its tab window tears it off when dropped away from it.
         const BOOL bSeveral = pGroup->GetTabCount() > 1;
-        auto* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pGroup->GetTabWindow());
-        const int nIndex = pTabs != nullptr ? pTabs->TabIndexFromHwnd(pTab->GetSafeHwnd()) : -1;
         pTab->GetDockHistory().recentFloatRect = FloatingRect();
-        EXPECT_EQ(bSeveral, pGroup->DetachTabBar(pTab, nIndex, 0, FALSE));
+        EXPECT_EQ(bSeveral, pGroup->DetachTabOf(pTab, FALSE));
         return what;
     }
 

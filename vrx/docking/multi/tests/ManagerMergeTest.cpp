@@ -60,6 +60,7 @@ TEST_F(ManagerMergeTest, BesideSplitsTheTargetAndKeepsTheFloatingLayout)
     {
         EXPECT_EQ(docked, pSlider->GetContainerManager());
         EXPECT_EQ(&layout.frame, pSlider->GetParent());
+        EXPECT_EQ(&layout.frame, pSlider->GetHostFrame()) << "the floating frame it was made in may go";
     }
     const CRect toolsAfter = WindowRect(layout.tools);
     const CRect find = WindowRect(layout.find);
@@ -122,7 +123,8 @@ TEST_F(ManagerMergeTest, AnEmptySiteTakesTheShownPanes)
         EXPECT_NE(nullptr, layout.frame.GetBarManager().GetBarList().Find(pPane));
     }
     EXPECT_EQ(3, pManager->CountContainers()) << "the root and the copied tree";
-    EXPECT_EQ(1u, pManager->GetSliders().size());
+    ASSERT_EQ(1u, pManager->GetSliders().size());
+    EXPECT_EQ(&layout.frame, pManager->GetSliders().front()->GetHostFrame());
 }
 
 TEST_F(ManagerMergeTest, IntoTabsMakesOneGroup)

@@ -1,8 +1,8 @@
 // Random pane operations (dock, float, join a floating pane's frame alone or
-// with its whole frame or into its tabs, dock a whole frame back or at a
-// side, hide, show, resize, switch the shared-frame style) with the floating
-// frames' invariants checked after each one, and the layout stored and
-// restored at the end.
+// with its whole frame or into its tabs, dock a whole frame back, at a side,
+// beside a docked pane or into a pane's tabs, hide, show, resize, switch the
+// shared-frame style) with the floating frames' invariants checked after
+// each one, and the layout stored and restored at the end.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -61,6 +61,19 @@ int ClientTop(const CWnd& wnd)
     CPoint origin(0, 0);
     wnd.ClientToScreen(&origin);
     return origin.y;
+}
+
+// The cursor rests inside the pane, 4 pixels from the middle of its side
+// (a CBRS_ALIGN_ bit).
+void PutCursorInside(const CWnd& pane, DWORD dwSide)
+{
+    const CRect rect = WindowRect(pane);
+    const CPoint middle = rect.CenterPoint();
+    const CPoint point = dwSide == CBRS_ALIGN_LEFT    ? CPoint(rect.left + 4, middle.y)
+                         : dwSide == CBRS_ALIGN_RIGHT ? CPoint(rect.right - 5, middle.y)
+                         : dwSide == CBRS_ALIGN_TOP   ? CPoint(middle.x, rect.top + 4)
+                                                      : CPoint(middle.x, rect.bottom - 5);
+    ::SetCursorPos(point.x, point.y);
 }
 
 // What is wrong with the panes and the floating frames, empty when nothing
@@ -180,7 +193,7 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
         {
             CVrxPDockingControlBar& pane = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
             CVrxPDockingControlBar& other = *layout.panes[static_cast<size_t>(pick(0, kPanes - 1))];
-            const int nOperation = pick(0, 12);
+            const int nOperation = pick(0, 14);
             std::ostringstream what;
             switch (nOperation)
             {
@@ -225,7 +238,10 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
                 const DWORD dwSide = kSides[pick(0, 3)];
                 what << "dock its frame's shown panes at side " << dwSide;
                 if (CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame())
-                    pMiniFrame->DockGroupAtSide(dwSide);
+                {
+                    PutCursorAtFrameSide(layout.frame.GetBarManager(), layout.frame, dwSide);
+                    what << ": " << pMiniFrame->DockHostedBarNow(1, nullptr, 0);
+                }
                 break;
             }
             case 7:
@@ -238,9 +254,12 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
                 plan.pTarget = &other;
                 plan.dwSide = kSides[pick(0, 3)];
                 what << "join its whole frame to pane " << other.GetDlgCtrlID() << "'s at side " << plan.dwSide;
-                CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
-                if (pMiniFrame != nullptr && other.IsFloating() && other.GetMiniFrame() != pMiniFrame)
-                    CVrxPMultiMiniFrameWnd::JoinGroup(pMiniFrame->DockingOrder(), plan);
+                auto* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pane.GetMiniFrame());
+                if (pMulti == nullptr || !other.IsFloating() || other.GetMiniFrame() == pMulti)
+                    break;
+                PutCursorInside(other, plan.dwSide);
+                if (CVrxPMultiMiniFrameWnd* pTargetFrame = CVrxPMultiMiniFrameWnd::MultiFrameOf(&other))
+                    what << ": " << pTargetFrame->AcceptMiniFrame(pMulti, 5);
                 break;
             }
             case 9:
@@ -277,6 +296,27 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
                     break;
                 }
                 break;
+            case 12:
+            {
+                const DWORD dwSide = kSides[pick(0, 3)];
+                what << "dock its frame beside pane " << other.GetDlgCtrlID() << " at side " << dwSide;
+                CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
+                if (pMiniFrame == nullptr || !other.IsDocked() || !other.IsWindowVisible())
+                    break;
+                PutCursorInside(other, dwSide);
+                what << ": " << pMiniFrame->DockHostedBarNow(1, &other, 0);
+                break;
+            }
+            case 13:
+            {
+                what << "its frame's panes join pane " << other.GetDlgCtrlID() << "'s tabs";
+                if (CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame(); pMiniFrame != nullptr &&
+                                                                          other.GetMiniFrame() != pMiniFrame &&
+                                                                          other.GetTabbedBar() == nullptr &&
+                                                                          other.IsWindowVisible())
+                    what << ": " << pMiniFrame->DockHostedBarNow(2, &other, 0);
+                break;
+            }
             default:
             {
                 const int cx = pick(300, 800);

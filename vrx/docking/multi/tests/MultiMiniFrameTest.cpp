@@ -672,13 +672,15 @@ void MakeUnevenSplits(CVrxPMultiMiniFrameWnd& frame, Layout& layout)
 }
 } // namespace
 
-// A frame docked as a whole keeps the shares its splits had, and its hidden
-// panes dock with it and stay hidden, showing at their place in the group;
-// the floating frame goes.
-TEST_F(MultiMiniFrameTest, AGroupDockedAsAWholeKeepsItsSharesAndItsHiddenPanes)
+// A frame docked as a whole at a frame side keeps the shares its splits
+// had, and the frame goes. A hidden pane stays in the floating frame, which
+// hides and keeps the pane's place there: shown, it floats where the group
+// floated.
+TEST_F(MultiMiniFrameTest, AGroupDockedAsAWholeKeepsItsSharesAndLeavesItsHiddenPanesFloating)
 {
     for (BOOL bHideLog : {FALSE, TRUE})
     {
+        const std::string what = bHideLog ? "Log hidden" : "Log shown";
         Layout layout;
         ASSERT_TRUE(layout.Open());
         CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
@@ -691,31 +693,104 @@ TEST_F(MultiMiniFrameTest, AGroupDockedAsAWholeKeepsItsSharesAndItsHiddenPanes)
         if (bHideLog)
             layout.log.ShowPane(FALSE);
         const HWND hFrame = pFrame->GetSafeHwnd();
-        ASSERT_TRUE(pFrame->DockGroupAtSide(CBRS_ALIGN_RIGHT)) << "Log hidden: " << bHideLog;
-        EXPECT_FALSE(::IsWindow(hFrame)) << "Log hidden: " << bHideLog;
-        for (CVrxPDockingControlBar* pPane : {&layout.tools, &layout.find, &layout.log})
+        const CRect floating = WindowRect(*pFrame);
+        PutCursorAtFrameSide(layout.frame.GetBarManager(), layout.frame, CBRS_ALIGN_RIGHT);
+
+        ASSERT_EQ(0, pFrame->DockHostedBarNow(1, nullptr, 0)) << what;
+
+        for (CVrxPDockingControlBar* pPane : {&layout.tools, &layout.find})
         {
-            EXPECT_TRUE(pPane->IsDocked()) << "Log hidden: " << bHideLog;
-            EXPECT_EQ(DWORD(CBRS_ALIGN_RIGHT), pPane->GetDockSide()) << "Log hidden: " << bHideLog;
+            EXPECT_TRUE(pPane->IsDocked()) << what;
+            EXPECT_EQ(nullptr, pPane->GetMiniFrame()) << what;
+            EXPECT_EQ(DWORD(CBRS_ALIGN_RIGHT), pPane->GetDockSide()) << what;
         }
-        EXPECT_EQ(!bHideLog, layout.log.IsPaneVisible());
-        if (bHideLog)
+        EXPECT_NEAR(nToolsOverFind, ShareOf(layout.tools, layout.find, TRUE), kShareSlack) << what;
+        EXPECT_LE(WindowRect(layout.tools).bottom, WindowRect(layout.find).top) << what;
+        if (!bHideLog)
         {
-            layout.log.ShowPane(TRUE);
-            EXPECT_TRUE(layout.log.IsWindowVisible());
+            EXPECT_FALSE(::IsWindow(hFrame));
+            EXPECT_EQ(DWORD(CBRS_ALIGN_RIGHT), layout.log.GetDockSide());
+            EXPECT_NEAR(nToolsBesideLog, ShareOf(layout.tools, layout.log, FALSE), kShareSlack);
+            EXPECT_LE(WindowRect(layout.tools).right, WindowRect(layout.log).left);
+            EXPECT_EQ(0, layout.frame.GetBarManager().GetMiniFrames().GetCount());
+            continue;
         }
-        EXPECT_NEAR(nToolsOverFind, ShareOf(layout.tools, layout.find, TRUE), kShareSlack) << "Log hidden: " << bHideLog;
-        EXPECT_NEAR(nToolsBesideLog, ShareOf(layout.tools, layout.log, FALSE), kShareSlack) << "Log hidden: " << bHideLog;
-        EXPECT_LE(WindowRect(layout.tools).right, WindowRect(layout.log).left) << "Log hidden: " << bHideLog;
-        EXPECT_LE(WindowRect(layout.tools).bottom, WindowRect(layout.find).top) << "Log hidden: " << bHideLog;
-        EXPECT_EQ(0, layout.frame.GetBarManager().GetMiniFrames().GetCount()) << "Log hidden: " << bHideLog;
+        ASSERT_TRUE(::IsWindow(hFrame)) << "the frame keeps the hidden pane";
+        EXPECT_FALSE(pFrame->IsWindowVisible());
+        EXPECT_EQ(pFrame, layout.log.GetMiniFrame());
+        EXPECT_FALSE(layout.log.IsDocked());
+        layout.log.ShowPane(TRUE);
+        EXPECT_TRUE(pFrame->IsWindowVisible());
+        EXPECT_TRUE(layout.log.IsWindowVisible());
+        EXPECT_EQ(floating.TopLeft(), WindowRect(*pFrame).TopLeft()) << "it floats where the group floated";
+        ExpectTiled(*pFrame);
+    }
+}
+
+// A frame of several panes asked to dock beside a docked pane joins that
+// pane's tree at the side the cursor names, as it lay; asked to join a
+// pane's tabs, every pane becomes a tab of its group. Either way the frame
+// goes.
+TEST_F(MultiMiniFrameTest, AGroupDocksBesideADockedPaneOrIntoItsTabs)
+{
+    const struct
+    {
+        int nMode;
+        DWORD dwSide;
+    } cases[] = {{1, CBRS_ALIGN_BOTTOM}, {1, CBRS_ALIGN_RIGHT}, {2, 0}};
+    for (const auto& c : cases)
+    {
+        const std::string what = "mode " + std::to_string(c.nMode) + " side " + std::to_string(c.dwSide);
+        Layout layout;
+        ASSERT_TRUE(layout.Open());
+        CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
+        ASSERT_TRUE(pFrame->CreateWithPane(&layout.find, &layout.frame, CRect(300, 150, 600, 450))) << what;
+        ASSERT_TRUE(pFrame->DockPaneBeside(&layout.log, &layout.find, CBRS_ALIGN_BOTTOM)) << what;
+        const HWND hFrame = pFrame->GetSafeHwnd();
+        const CRect tools = WindowRect(layout.tools);
+        // Inside Tools, next to the edge the group goes to.
+        const CPoint cursor = c.dwSide == CBRS_ALIGN_BOTTOM ? CPoint(tools.CenterPoint().x, tools.bottom - 6)
+                                                            : CPoint(tools.right - 6, tools.CenterPoint().y + 20);
+        ::SetCursorPos(cursor.x, cursor.y);
+
+        EXPECT_EQ(1, pFrame->DockHostedBarNow(0, &layout.tools, 0)) << "mode 0 is no request";
+        ASSERT_EQ(0, pFrame->DockHostedBarNow(c.nMode, &layout.tools, 0)) << what;
+
+        EXPECT_FALSE(::IsWindow(hFrame)) << what;
+        EXPECT_EQ(0, layout.frame.GetBarManager().GetMiniFrames().GetCount()) << what;
+        if (c.nMode == 2)
+        {
+            CVrxPBaseTabbedBar* pGroup = layout.tools.GetTabbedBar();
+            ASSERT_NE(nullptr, pGroup);
+            EXPECT_EQ(3, pGroup->GetTabCount());
+            EXPECT_EQ(pGroup, layout.find.GetTabbedBar());
+            EXPECT_EQ(pGroup, layout.log.GetTabbedBar());
+            continue;
+        }
+        CVrxPSlider* pSite = layout.tools.GetDefaultSlider();
+        ASSERT_NE(nullptr, pSite) << what;
+        for (CVrxPDockingControlBar* pPane : {&layout.find, &layout.log})
+        {
+            EXPECT_TRUE(pPane->IsDocked()) << what;
+            EXPECT_EQ(pSite, pPane->GetDefaultSlider()) << what;
+            EXPECT_EQ(DWORD(CBRS_ALIGN_LEFT), pPane->GetDockSide()) << what;
+        }
+        const CRect toolsAfter = WindowRect(layout.tools);
+        const CRect find = WindowRect(layout.find);
+        const CRect log = WindowRect(layout.log);
+        EXPECT_LT(find.bottom, log.top) << "Log stays below Find, " << what;
+        if (c.dwSide == CBRS_ALIGN_BOTTOM)
+            EXPECT_LT(toolsAfter.bottom, find.top) << what;
+        else
+            EXPECT_LT(toolsAfter.right, find.left) << what;
     }
 }
 
 // With real input: a frame of two panes dragged by its caption onto the body
 // of another floating pane joins that pane's frame as it lay in its own,
-// its split keeping its share and a hidden pane staying hidden; the frame
-// that emptied goes.
+// its split keeping its share; the frame that emptied goes. A hidden pane
+// stays in the dragged frame, which hides where the drag began and shows
+// there again with the pane.
 TEST_F(MultiMiniFrameTest, AFrameDroppedOnAnotherFloatingFrameBecomesOneWithIt)
 {
     for (BOOL bHideFind : {FALSE, TRUE})
@@ -739,6 +814,7 @@ TEST_F(MultiMiniFrameTest, AFrameDroppedOnAnotherFloatingFrameBecomesOneWithIt)
         ASSERT_TRUE(layout.log.FloatPane(CRect(450, 140, 700, 380)));
         Idle(layout.frame);
         const HWND hDragged = pDragged->GetSafeHwnd();
+        const CRect dragged = WindowRect(*pDragged);
         const CRect logBody = WindowRect(layout.log);
         const CPoint from = OnFrameCaption(*pDragged);
         const CPoint to(logBody.left + 12, logBody.CenterPoint().y);
@@ -747,22 +823,30 @@ TEST_F(MultiMiniFrameTest, AFrameDroppedOnAnotherFloatingFrameBecomesOneWithIt)
               {InputStep::move, middle}, {InputStep::move, to}, {InputStep::move, to + CSize(1, 1)},
               {InputStep::rest, to}, {InputStep::release, to + CSize(1, 1)}});
         const std::string what = bHideFind ? "Find hidden" : "Find shown";
-        EXPECT_FALSE(::IsWindow(hDragged)) << what;
         CVrxPMultiMiniFrameWnd* pJoined = dynamic_cast<CVrxPMultiMiniFrameWnd*>(layout.log.GetMiniFrame());
         ASSERT_NE(nullptr, pJoined) << what;
         EXPECT_EQ(pJoined, layout.tools.GetMiniFrame()) << what;
-        EXPECT_EQ(pJoined, layout.find.GetMiniFrame()) << what;
-        EXPECT_EQ(3u, pJoined->GetPanes().size()) << what;
-        EXPECT_EQ(1, layout.frame.GetBarManager().GetMiniFrames().GetCount()) << what;
         EXPECT_EQ(logBody, ClientOnScreen(*pJoined)) << "the joined frame stands where Log's stood, " << what;
         EXPECT_LE(WindowRect(layout.tools).right, WindowRect(layout.log).left) << what;
-        EXPECT_EQ(!bHideFind, layout.find.IsPaneVisible()) << what;
         ExpectTiled(*pJoined);
-        if (bHideFind)
-            layout.find.ShowPane(TRUE);
-        EXPECT_LE(WindowRect(layout.tools).bottom, WindowRect(layout.find).top) << what;
-        EXPECT_NEAR(nToolsOverFind, ShareOf(layout.tools, layout.find, TRUE), kShareSlack) << what;
-        ExpectTiled(*pJoined);
+        if (!bHideFind)
+        {
+            EXPECT_FALSE(::IsWindow(hDragged));
+            EXPECT_EQ(pJoined, layout.find.GetMiniFrame());
+            EXPECT_EQ(3u, pJoined->GetPanes().size());
+            EXPECT_EQ(1, layout.frame.GetBarManager().GetMiniFrames().GetCount());
+            EXPECT_LE(WindowRect(layout.tools).bottom, WindowRect(layout.find).top);
+            EXPECT_NEAR(nToolsOverFind, ShareOf(layout.tools, layout.find, TRUE), kShareSlack);
+            continue;
+        }
+        ASSERT_TRUE(::IsWindow(hDragged)) << "the dragged frame keeps the hidden pane";
+        EXPECT_FALSE(pDragged->IsWindowVisible());
+        EXPECT_EQ(pDragged, layout.find.GetMiniFrame());
+        EXPECT_EQ(2u, pJoined->GetPanes().size());
+        layout.find.ShowPane(TRUE);
+        EXPECT_TRUE(pDragged->IsWindowVisible());
+        EXPECT_EQ(dragged.TopLeft(), WindowRect(*pDragged).TopLeft()) << "back where the drag began";
+        ExpectTiled(*pDragged);
     }
 }
 
