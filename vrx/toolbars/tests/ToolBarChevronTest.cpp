@@ -3,6 +3,7 @@
 // submenu shows, hides and brings back the bar's buttons.
 
 #include "docking/CVrxPDockBar.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPAccelFormatter.h"
@@ -546,6 +547,36 @@ TEST_F(ToolBarChevronTest, TheFrameFillsTheListAfterTheButtonsOnTheBar)
     const CVrxPCustomizeMenuButton* pReset = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(4));
     ASSERT_NE(nullptr, pReset);
     EXPECT_EQ(CVrxPCustomizeMenuButton::resetIndex, pReset->boundIndex);
+}
+
+// The frame fills only the list of one toolbar's buttons: two levels under
+// a toolbar's options menu, below its "Add or Remove Buttons" item.
+TEST_F(ToolBarChevronTest, TheFrameKnowsAToolbarsButtonListByItsPlaceInTheChain)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+    PumpMessages();
+    CVrxPPopupMenu* pButtons = OpenAddRemoveList();
+    ASSERT_NE(nullptr, pButtons);
+    CVrxPPopupMenu* pBars = pButtons->FindOwnerPopup();
+    ASSERT_NE(nullptr, pBars);
+    CVrxPPopupMenu* pOptions = pBars->FindOwnerPopup();
+    ASSERT_NE(nullptr, pOptions);
+    const CVrxPFrameHelper& helper = frame.GetFrameHelper();
+    const struct
+    {
+        const char* name;
+        CVrxPPopupMenu* popup;
+        BOOL listsButtons;
+    } cases[] = {
+        {"the toolbar's buttons", pButtons, TRUE},
+        {"the toolbars of the row", pBars, FALSE},
+        {"the options menu", pOptions, FALSE},
+        {"no popup", nullptr, FALSE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.listsButtons, helper.IsAddRemoveButtonsPopup(c.popup)) << c.name;
+    pOptions->toolbarOptionsMark = FALSE;
+    EXPECT_FALSE(helper.IsAddRemoveButtonsPopup(pButtons)) << "under a menu that is no toolbar's options";
 }
 
 TEST_F(ToolBarChevronTest, TheQuickCustomizeTargetGoesWithItsToolbar)
