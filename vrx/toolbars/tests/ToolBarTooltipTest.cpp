@@ -7,6 +7,8 @@
 #include "docking/VrxPBarStyles.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
+#include "foundation/CVrxPToolTipFactory.h"
+#include "foundation/VrxPMessages.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
@@ -392,4 +394,31 @@ TEST_F(BarToolTipsTest, HostedWindowsRegisterToolsOfTheirOwn)
     windriver::send_mouse(MOUSEEVENTF_MOVE, rectEdit.CenterPoint());
     EXPECT_TRUE(RunMessagesUntil([&] { return ShownTipText(other) == "Find what"; }, 5000))
         << "shown over the edit: \"" << ShownTipText(other) << "\"";
+}
+
+// Told that toolbars take a new kind of tooltip, a bar makes its tooltip
+// again with all its tools; news for other kinds leave it as it is.
+TEST_F(BarToolTipsTest, ANewKindOfToolbarTooltipIsMadeAgainWithItsTools)
+{
+    const struct
+    {
+        const char* name;
+        UINT kinds;
+        bool remade;
+    } cases[] = {
+        {"tabs only", CVrxPToolTipFactory::kindTab, false},
+        {"toolbars", CVrxPToolTipFactory::kindToolBar, true},
+        {"every kind", CVrxPToolTipFactory::allKinds, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const HWND hBefore = bar.GetToolTip()->GetSafeHwnd();
+        bar.SendMessage(VrxM_UPDATETOOLTIPS, c.kinds);
+        ASSERT_NE(nullptr, bar.GetToolTip());
+        EXPECT_EQ(c.remade, bar.GetToolTip()->GetSafeHwnd() != hBefore);
+        EXPECT_EQ(c.remade, !::IsWindow(hBefore)) << "the old one goes";
+        EXPECT_EQ(3, bar.GetToolTip()->GetToolCount());
+        EXPECT_EQ(bar.ButtonAt(3)->rect, ToolOf(bar, 4).rect);
+    }
 }
