@@ -117,6 +117,29 @@ TEST_F(ToolTipFactoryTest, DestroyingATipForgetsItsOwner)
     EXPECT_EQ(0, m_factory.Owners().GetCount());
 }
 
+// A tooltip's parent is the top-level window whatever window made it: the
+// factory forgets the window that made the tooltip, and only once it has
+// no other tooltip.
+TEST_F(ToolTipFactoryTest, DestroyingAChildsTipForgetsTheChildAlone)
+{
+    Owner child;
+    ASSERT_TRUE(child.CreateEx(0, VrxPMakeWindowClass("VrxPTest"), "", WS_CHILD, CRect(0, 0, 10, 10), &m_toolbar, 1));
+    CToolTipCtrl* pChildTip = nullptr;
+    CToolTipCtrl* pSecondTip = nullptr;
+    ASSERT_TRUE(CVrxPToolTipFactory::MakeToolTip(m_pToolbarTip, &m_toolbar, CVrxPToolTipFactory::kindToolBar));
+    ASSERT_TRUE(CVrxPToolTipFactory::MakeToolTip(pChildTip, &child, CVrxPToolTipFactory::kindButton));
+    ASSERT_TRUE(CVrxPToolTipFactory::MakeToolTip(pSecondTip, &child, CVrxPToolTipFactory::kindTab));
+    ASSERT_EQ(2, m_factory.Owners().GetCount());
+
+    CVrxPToolTipFactory::DestroyToolTip(pChildTip);
+    EXPECT_NE(nullptr, m_factory.Owners().Find(child.GetSafeHwnd())) << "its other tooltip stays";
+    CVrxPToolTipFactory::DestroyToolTip(pSecondTip);
+    EXPECT_EQ(nullptr, m_factory.Owners().Find(child.GetSafeHwnd()));
+    EXPECT_NE(nullptr, m_factory.Owners().Find(m_toolbar.GetSafeHwnd())) << "the top-level window keeps its own";
+    EXPECT_EQ(1, m_factory.Owners().GetCount());
+    child.DestroyWindow();
+}
+
 TEST_F(ToolTipFactoryTest, ToolTextAndDescriptionWithoutTabs)
 {
     m_factory.ApplyToolTipParams(CVrxPToolTipFactory::kindToolBar, RUNTIME_CLASS(CVrxPToolTipCtrl), nullptr);
