@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -144,16 +145,17 @@ void CVrxPToolTipFactory::RefreshAllToolTips()
     NotifyOwners(allKinds);
 }
 
-// Windows that went away in the meantime are skipped.
+// Windows that went away in the meantime are skipped. An owner told makes
+// its tooltip again, which takes it out of the list and puts it back at the
+// end: the owners told are those of the moment, each once.
 void CVrxPToolTipFactory::NotifyOwners(UINT nKindMask)
 {
-    POSITION pos = m_owners.GetHeadPosition();
-    while (pos != NULL)
-    {
-        const HWND hOwner = m_owners.GetNext(pos);
+    std::vector<HWND> owners;
+    for (POSITION pos = m_owners.GetHeadPosition(); pos != NULL;)
+        owners.push_back(m_owners.GetNext(pos));
+    for (const HWND hOwner : owners)
         if (IsWindow(hOwner))
             SendMessage(hOwner, VrxM_UPDATETOOLTIPS, nKindMask, 0);
-    }
 }
 
 BOOL CVrxPToolTipFactory::CreateTip(CToolTipCtrl*& pTip, UINT nIndex)

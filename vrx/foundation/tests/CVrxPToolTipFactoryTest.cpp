@@ -32,6 +32,22 @@ protected:
     }
 };
 
+// A window that makes its tooltip again whenever it is told, as the bars do.
+class RemakingOwner : public Owner
+{
+public:
+    CToolTipCtrl* tip = nullptr;
+    ~RemakingOwner() override { CVrxPToolTipFactory::DestroyToolTip(tip); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == VrxM_UPDATETOOLTIPS)
+            CVrxPToolTipFactory::MakeToolTip(tip, this, CVrxPToolTipFactory::kindToolBar);
+        return Owner::WindowProc(message, wParam, lParam);
+    }
+};
+
 class ToolTipFactoryTest : public ::testing::Test
 {
 protected:
@@ -138,6 +154,27 @@ TEST_F(ToolTipFactoryTest, DestroyingAChildsTipForgetsTheChildAlone)
     EXPECT_NE(nullptr, m_factory.Owners().Find(m_toolbar.GetSafeHwnd())) << "the top-level window keeps its own";
     EXPECT_EQ(1, m_factory.Owners().GetCount());
     child.DestroyWindow();
+}
+
+// Owners that make their tooltips again when told are each told once.
+TEST_F(ToolTipFactoryTest, OwnersThatRemakeTheirTipsAreToldOnce)
+{
+    RemakingOwner owners[2];
+    for (RemakingOwner& owner : owners)
+    {
+        ASSERT_TRUE(owner.CreateEx(0, VrxPMakeWindowClass("VrxPTest"), "", WS_CHILD, CRect(0, 0, 10, 10), &m_toolbar,
+                                   1));
+        ASSERT_TRUE(CVrxPToolTipFactory::MakeToolTip(owner.tip, &owner, CVrxPToolTipFactory::kindToolBar));
+    }
+    m_factory.RefreshAllToolTips();
+    for (RemakingOwner& owner : owners)
+    {
+        EXPECT_EQ(1u, owner.updates.size());
+        EXPECT_NE(nullptr, m_factory.Owners().Find(owner.GetSafeHwnd()));
+    }
+    EXPECT_EQ(2, m_factory.Owners().GetCount());
+    for (RemakingOwner& owner : owners)
+        owner.DestroyWindow();
 }
 
 TEST_F(ToolTipFactoryTest, ToolTextAndDescriptionWithoutTabs)
