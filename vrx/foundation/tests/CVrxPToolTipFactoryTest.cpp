@@ -156,16 +156,17 @@ TEST_F(ToolTipFactoryTest, DestroyingAChildsTipForgetsTheChildAlone)
     child.DestroyWindow();
 }
 
-// Owners that make their tooltips again when told are each told once.
+// Owners that make their tooltips again when told are each told once: a
+// child window (a bar) and a top-level one (a floating frame), whose
+// tooltip's parent is the owner itself.
 TEST_F(ToolTipFactoryTest, OwnersThatRemakeTheirTipsAreToldOnce)
 {
     RemakingOwner owners[2];
-    for (RemakingOwner& owner : owners)
-    {
-        ASSERT_TRUE(owner.CreateEx(0, VrxPMakeWindowClass("VrxPTest"), "", WS_CHILD, CRect(0, 0, 10, 10), &m_toolbar,
+    ASSERT_TRUE(owners[0].CreateEx(0, VrxPMakeWindowClass("VrxPTest"), "", WS_CHILD, CRect(0, 0, 10, 10), &m_toolbar,
                                    1));
+    ASSERT_TRUE(owners[1].CreateEx(0, VrxPMakeWindowClass("VrxPTest"), "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    for (RemakingOwner& owner : owners)
         ASSERT_TRUE(CVrxPToolTipFactory::MakeToolTip(owner.tip, &owner, CVrxPToolTipFactory::kindToolBar));
-    }
     m_factory.RefreshAllToolTips();
     for (RemakingOwner& owner : owners)
     {
