@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace
 {
@@ -61,8 +62,12 @@ BOOL CVrxPToolTipFactory::MakeToolTip(CToolTipCtrl*& pTip, CWnd* pParent, UINT n
     if (VrxPGlobals().maxTipWidth != -1)
         pTip->SetMaxTipWidth(VrxPGlobals().maxTipWidth);
     const HWND hParent = pParent->GetSafeHwnd();
-    if (hParent != NULL && pFactory != nullptr && pFactory->m_owners.Find(hParent) == NULL)
-        pFactory->m_owners.AddTail(hParent);
+    if (hParent != NULL && pFactory != nullptr)
+    {
+        pFactory->m_tipOwners[pTip] = hParent;
+        if (pFactory->m_owners.Find(hParent) == NULL)
+            pFactory->m_owners.AddTail(hParent);
+    }
     return TRUE;
 }
 
@@ -70,20 +75,28 @@ void CVrxPToolTipFactory::DestroyToolTip(CToolTipCtrl*& pTip)
 {
     if (pTip == nullptr)
         return;
+    if (CVrxPToolTipFactory* pFactory = Instance())
+        pFactory->ForgetTip(pTip);
     if (pTip->GetSafeHwnd() != NULL)
-    {
-        CVrxPToolTipFactory* pFactory = Instance();
-        const HWND hParent = ::GetParent(pTip->GetSafeHwnd());
-        if (pFactory != nullptr)
-        {
-            POSITION pos = pFactory->m_owners.Find(hParent);
-            if (pos != NULL)
-                pFactory->m_owners.RemoveAt(pos);
-        }
         pTip->DestroyWindow();
-    }
     delete pTip;
     pTip = nullptr;
+}
+
+// An owner with another tooltip still hears of new options.
+void CVrxPToolTipFactory::ForgetTip(const CToolTipCtrl* pTip)
+{
+    const auto found = m_tipOwners.find(pTip);
+    if (found == m_tipOwners.end())
+        return;
+    const HWND hOwner = found->second;
+    m_tipOwners.erase(found);
+    for (const auto& entry : m_tipOwners)
+        if (entry.second == hOwner)
+            return;
+    POSITION pos = m_owners.Find(hOwner);
+    if (pos != NULL)
+        m_owners.RemoveAt(pos);
 }
 
 void CVrxPToolTipFactory::SetToolText(TOOLINFO* pInfo, CToolTipCtrl* pTip, UINT nKind, const CString& label,
@@ -132,16 +145,17 @@ void CVrxPToolTipFactory::RefreshAllToolTips()
     NotifyOwners(allKinds);
 }
 
-// Windows that went away in the meantime are skipped.
+// Windows that went away in the meantime are skipped. An owner told makes
+// its tooltip again, which takes it out of the list and puts it back at the
+// end: the owners told are those of the moment, each once.
 void CVrxPToolTipFactory::NotifyOwners(UINT nKindMask)
 {
-    POSITION pos = m_owners.GetHeadPosition();
-    while (pos != NULL)
-    {
-        const HWND hOwner = m_owners.GetNext(pos);
+    std::vector<HWND> owners;
+    for (POSITION pos = m_owners.GetHeadPosition(); pos != NULL;)
+        owners.push_back(m_owners.GetNext(pos));
+    for (const HWND hOwner : owners)
         if (IsWindow(hOwner))
             SendMessage(hOwner, VrxM_UPDATETOOLTIPS, nKindMask, 0);
-    }
 }
 
 BOOL CVrxPToolTipFactory::CreateTip(CToolTipCtrl*& pTip, UINT nIndex)

@@ -12,6 +12,8 @@
 
 #include <commctrl.h>
 
+#include <map>
+
 class CToolTipCtrl;
 class CWnd;
 
@@ -64,4 +66,9 @@ private:
     CVrxPToolTipOptions m_options[kindCount];
     CRuntimeClass* m_classes[kindCount] = {};
     CList<HWND, HWND> m_owners;
+
+    // The window each tooltip was made for: a tooltip is a popup, whose
+    // parent is the top-level window, not a child that made it.
+    void ForgetTip(const CToolTipCtrl* pTip);
+    std::map<const CToolTipCtrl*, HWND> m_tipOwners;
 };

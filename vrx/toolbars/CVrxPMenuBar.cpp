@@ -291,16 +291,10 @@ BOOL CVrxPMenuBar::HandleMnemonicKey(UINT ch)
     return FALSE;
 }
 
+// The focus brings the highlight of the first menu and the keyboard mode.
 void CVrxPMenuBar::EnterKeyboardMode()
 {
-    // The child's icon is passed over: the first menu takes the keys.
-    const BOOL bIconFirst = dynamic_cast<CVrxPToolbarSystemMenuButton*>(ButtonAt(0)) != nullptr;
-    const int nFirst = NeighbourIndex(bIconFirst ? 0 : -1, 1);
-    if (nFirst < 0)
-        return;
-    m_bKeyboardMode = TRUE;
     SetFocus();
-    SetHotIndex(nFirst);
 }
 
 void CVrxPMenuBar::OnKillFocus(CWnd* pNewWnd)

@@ -2,6 +2,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "panes/navigation/CVrxPTasksPane.h"
+#include "toolbars/CVrxPToolbarSystemMenuButton.h"
 
 namespace
 {
@@ -27,11 +28,23 @@ LRESULT CVrxPMenuBar::OnGetObject(WPARAM wParam, LPARAM lParam)
 }
 
 // Accessibility hears that a menu session starts and which menu has the
-// focus; the bar then takes the focus as a toolbar does.
+// focus; the bar then takes the focus as a toolbar does. With no menu open
+// the status bar clears and the first menu (after a maximised child's
+// icon) is highlighted: the keys move through the menus from there.
 void CVrxPMenuBar::OnSetFocus(CWnd* pOldWnd)
 {
     const CVrxPGlobals& globals = VrxPGlobals();
     globals.CallOptionalEntry4(EVENT_SYSTEM_MENUSTART, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
     NotifyAccessibleFocus();
     CVrxPToolBar::OnSetFocus(pOldWnd);
+    if (FindOpenMenuButton() != nullptr)
+        return;
+    SendPrompt(idleMessageId);
+    if (GetHotIndex() < 0)
+    {
+        const BOOL bIconFirst =
+            m_bMdiButtonsShown && dynamic_cast<CVrxPToolbarSystemMenuButton*>(ButtonAt(0)) != nullptr;
+        SetHotIndex(NeighbourIndex(bIconFirst ? 0 : -1, 1));
+    }
+    m_bKeyboardMode = GetHotIndex() >= 0;
 }

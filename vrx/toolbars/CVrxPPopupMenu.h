@@ -432,4 +432,9 @@ public:
 protected:
     // Drawn over the finished frame; nothing here.
     virtual void PaintOverFrame(CDC&) {}
+
+public:
+    // The popup is a toolbar's options menu: its add-or-remove submenus
+    // are filled with a toolbar's buttons.
+    BOOL toolbarOptionsMark = FALSE;
 };

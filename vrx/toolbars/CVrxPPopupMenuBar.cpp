@@ -33,6 +33,7 @@ IMPLEMENT_SERIAL(CVrxPPopupMenuBar, CVrxPToolBar, 1)
 
 BEGIN_MESSAGE_MAP(CVrxPPopupMenuBar, CVrxPToolBar)
     ON_WM_PAINT()
+    ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -417,6 +418,7 @@ void CVrxPPopupMenuBar::LayoutButtons()
     if (paletteMode)
     {
         LayoutPalette();
+        RebuildTooltipTools();
         return;
     }
     CVrxPPopupMenuLayout layout(MeasureItems(), customizeMode != FALSE);
@@ -442,6 +444,7 @@ void CVrxPPopupMenuBar::LayoutButtons()
     const int nUnder = ButtonIndexAtPoint(pointCursor);
     if (nUnder >= 0 && (nUnder != nUnderBefore || ButtonAt(nUnder)->rect != rectUnderBefore))
         m_bButtonUpArmed = FALSE;
+    RebuildTooltipTools();
     Invalidate();
 }
 
@@ -449,6 +452,32 @@ void CVrxPPopupMenuBar::OnPaint()
 {
     CPaintDC dc(this);
     PaintItems(dc);
+}
+
+LRESULT CVrxPPopupMenuBar::OnPrintClient(WPARAM wParam, LPARAM lParam)
+{
+    const HDC hDC = reinterpret_cast<HDC>(wParam);
+    PaintItems(*CDC::FromHandle(hDC));
+    if ((lParam & PRF_CHILDREN) == 0)
+        return 0;
+    // A content popup's control (a calendar) is a window of its own, drawn
+    // over the bar at its place.
+    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        if ((::GetWindowLongPtr(hChild, GWL_STYLE) & WS_VISIBLE) == 0)
+            continue;
+        CRect rectChild;
+        ::GetClientRect(hChild, &rectChild);
+        CPoint origin(0, 0);
+        ::ClientToScreen(hChild, &origin);
+        ScreenToClient(&origin);
+        const int nSaved = ::SaveDC(hDC);
+        ::OffsetViewportOrgEx(hDC, origin.x, origin.y, nullptr);
+        ::IntersectClipRect(hDC, 0, 0, rectChild.Width(), rectChild.Height());
+        ::SendMessage(hChild, WM_PRINTCLIENT, wParam, lParam);
+        ::RestoreDC(hDC, nSaved);
+    }
+    return 0;
 }
 
 void CVrxPPopupMenuBar::PaintItems(CDC& dc)
@@ -536,7 +565,7 @@ INT_PTR CVrxPPopupMenuBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
         CString description;
         if (CFrameWnd* pFrame = GetParentFrame(); pFrame != nullptr && pItem->commandId != 0)
             pFrame->GetMessageString(pItem->commandId, description);
-        CVrxPToolTipFactory::SetToolText(pTI, nullptr, CVrxPToolTipFactory::kindToolBar, text, description);
+        CVrxPToolTipFactory::SetToolText(pTI, GetToolTip(), CVrxPToolTipFactory::kindToolBar, text, description);
     }
     return nIndex;
 }

@@ -71,8 +71,8 @@ public:
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
     int RowHeight() const { return m_nRowHeight; }
     // The background and the items in client coordinates of dc, as the bar
-    // paints itself (the popup's opening animation draws it off screen).
-    void PaintItems(CDC& dc);
+    // paints itself (the popup's opening animation prints it off screen).
+    virtual void PaintItems(CDC& dc);
 
     // Up, Down, Home, End, Tab, Enter and mnemonics, and Page Up and Page
     // Down in list mode; FALSE for other keys.
@@ -235,4 +235,9 @@ public:
     // of its command, named through its drop data (a drop-down button makes
     // a submenu of its commands). Null when the item would have no text.
     CVrxPToolbarButton* ButtonFromDropData(COleDataObject* pDataObject) override;
+
+protected:
+    // The bar and, with PRF_CHILDREN, its visible child windows drawn into
+    // the given DC at their places, though the bar is hidden.
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
 };

@@ -1,6 +1,7 @@
 #include "toolbars/CVrxPToolBar.h"
 
 #include "app/ResourceChain.h"
+#include "controls/CToolTipCtrl.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPReBar.h"
@@ -15,6 +16,7 @@
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPRegistryHolder.h"
+#include "foundation/CVrxPToolTipCtrl.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/CVrxPUserToolsManager.h"
@@ -87,6 +89,7 @@ BEGIN_MESSAGE_MAP(CVrxPToolBar, CVrxPBaseToolBar)
     ON_MESSAGE(TB_GETBUTTON, OnGetButton)
     ON_MESSAGE(TB_GETBUTTONTEXTA, OnGetButtonText)
     ON_REGISTERED_MESSAGE(VrxTOOLBAR_RESETRPROMPT, OnResetPrompt)
+    ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
     ON_COMMAND(VrxPIdResetButton, OnResetButton)
     ON_COMMAND(VrxPIdCopyButtonImage, OnCopyButtonImage)
     ON_COMMAND(VrxPIdDeleteButton, OnDeleteButton)
@@ -197,6 +200,7 @@ CVrxPToolBar::~CVrxPToolBar()
     // A bar deleted while its window lives never sees WM_DESTROY as a
     // toolbar: it must not stay listed for the looks and the hot tracking.
     Unlist();
+    CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
     DeleteButtons(m_buttons);
     DeleteButtons(m_resetButtons);
     DeleteButtons(m_originalItems);
@@ -427,7 +431,7 @@ int CVrxPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // Buttons added before the window make their hosted windows now.
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
         AsButton(m_buttons.GetNext(pos))->AttachToParent(this);
-    EnableToolTips(TRUE);
+    CreateBarToolTip();
     // Without OLE on this thread the bar simply takes no drops.
     m_dropTarget.RegisterOwner(this);
     UpdateWindowRegion();
@@ -436,6 +440,7 @@ int CVrxPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CVrxPToolBar::OnDestroy()
 {
+    CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
     Unlist();
     m_dropTarget.Revoke();
     ::KillTimer(m_hWnd, TME_LEAVE);
@@ -870,6 +875,7 @@ void CVrxPToolBar::LayoutButtons()
     }
     LayoutCustomizeButton(rectClient, bHorizontal);
     MarkButtonsWithoutRoom();
+    RebuildTooltipTools();
     Invalidate();
 }
 
@@ -1122,7 +1128,10 @@ INT_PTR CVrxPToolBar::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
         pTI->hwnd = m_hWnd;
         pTI->uId = nTool;
         pTI->rect = pButton->rect;
-        CVrxPToolTipFactory::SetToolText(pTI, nullptr, CVrxPToolTipFactory::kindToolBar, text, nullptr);
+        CString description;
+        if (CFrameWnd* pFrame = GetParentFrame(); pFrame != nullptr && nTool != 0)
+            pFrame->GetMessageString(nTool, description);
+        CVrxPToolTipFactory::SetToolText(pTI, m_pToolTip, CVrxPToolTipFactory::kindToolBar, text, description);
     }
     return static_cast<INT_PTR>(nTool);
 }
@@ -1684,6 +1693,8 @@ BOOL CVrxPToolBar::PreTranslateMessage(MSG* pMsg)
         ClearHighlight();
         return TRUE;
     }
+    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL && CVrxPToolTipCtrl::IsRelayedMessage(pMsg->message))
+        m_pToolTip->RelayEvent(pMsg);
     return CVrxPControlBar::PreTranslateMessage(pMsg);
 }
 

@@ -37,6 +37,7 @@ class CCmdTarget;
 class CCustomizeButton;
 class CDC;
 class CMenu;
+class CToolTipCtrl;
 class COleDataObject;
 class CVrxPToolbarButton;
 class CVrxPToolbarMenuButton;
@@ -795,4 +796,25 @@ private:
     void Unlist();
     void ApplyWindowRegion();
     BOOL m_bWindowRegion = FALSE;
+
+public:
+    // The bar's own tool set, after every layout: one tool per button but
+    // separators (id: index + 1, over the button, its text asked for when
+    // the tip shows), unless the button registers a tool of its own.
+    void RebuildTooltipTools();
+    CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
+    int GetToolTipToolCount() const { return m_nToolTipTools; }
+
+protected:
+    // The bar's tooltip asks for a tool's text: what OnToolHitTest gives at
+    // the cursor.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+    // A new kind of tooltip for toolbars: the control and its tools are
+    // made again.
+    afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
+
+private:
+    void CreateBarToolTip();
+    CToolTipCtrl* m_pToolTip = nullptr;
+    int m_nToolTipTools = 0;
 };

@@ -21,6 +21,19 @@ std::unique_ptr<CVrxPToolbarImageList>& LibrarySharedList(int nKind)
     return lists[nKind];
 }
 
+// The record of the loaders that take no large images.
+CVrxPToolBar::ImageParams SmallImageParams(UINT nImagesId, UINT nColdId, UINT nMenuId, UINT nDisabledId,
+                                           UINT nMenuDisabledId)
+{
+    CVrxPToolBar::ImageParams params;
+    params.images = nImagesId;
+    params.cold = nColdId;
+    params.menu = nMenuId;
+    params.disabled = nDisabledId;
+    params.menuDisabled = nMenuDisabledId;
+    return params;
+}
+
 // The shared list of a kind when there is one, without making it.
 CVrxPToolbarImageList* ExistingSharedList(CVrxPToolbarImageList* pSet, int nKind)
 {
@@ -119,13 +132,7 @@ BOOL CVrxPToolBar::LoadImagesFromParams(const ImageParams& params, BOOL bLocked)
 BOOL CVrxPToolBar::LoadImagesFromResources(UINT nImagesId, UINT nColdId, UINT nMenuId, BOOL bLocked, UINT nDisabledId,
                                            UINT nMenuDisabledId)
 {
-    ImageParams params;
-    params.images = nImagesId;
-    params.cold = nColdId;
-    params.menu = nMenuId;
-    params.disabled = nDisabledId;
-    params.menuDisabled = nMenuDisabledId;
-    return LoadImagesFromParams(params, bLocked);
+    return LoadImagesFromParams(SmallImageParams(nImagesId, nColdId, nMenuId, nDisabledId, nMenuDisabledId), bLocked);
 }
 
 BOOL CVrxPToolBar::LoadToolbarFromParams(UINT nToolbarId, const ImageParams& params, BOOL bLocked)
@@ -165,13 +172,8 @@ BOOL CVrxPToolBar::LoadToolbarFromParams(UINT nToolbarId, const ImageParams& par
 BOOL CVrxPToolBar::LoadToolbarResource(UINT nToolbarId, UINT nColdId, UINT nMenuId, BOOL bLocked, UINT nDisabledId,
                                        UINT nMenuDisabledId, UINT nImagesId)
 {
-    ImageParams params;
-    params.images = nImagesId;
-    params.cold = nColdId;
-    params.menu = nMenuId;
-    params.disabled = nDisabledId;
-    params.menuDisabled = nMenuDisabledId;
-    return LoadToolbarFromParams(nToolbarId, params, bLocked);
+    return LoadToolbarFromParams(nToolbarId,
+                                 SmallImageParams(nImagesId, nColdId, nMenuId, nDisabledId, nMenuDisabledId), bLocked);
 }
 
 void CVrxPToolBar::ReloadImageColours()

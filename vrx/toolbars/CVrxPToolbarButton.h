@@ -17,6 +17,7 @@ class CDC;
 class CMenu;
 class COleDataObject;
 class COleDataSource;
+class CToolTipCtrl;
 class CVrxPToolBar;
 class CVrxPToolbarImageList;
 class CWnd;
@@ -170,6 +171,13 @@ public:
     virtual BOOL HostedWindowHasFocus() const;
     // A tooltip text of the button's own; FALSE: the bar's command tooltip.
     virtual BOOL SupplyTooltipText(CString& text) { return FALSE; }
+    // A button hosting a window may put its own tool for the bar's tool
+    // nTool into pTip, with text when it has none of its own; FALSE: the bar
+    // adds its usual tool over the button.
+    virtual BOOL RegisterHostedTooltip(CWnd* pBar, UINT_PTR nTool, CToolTipCtrl* pTip, CString& text)
+    {
+        return FALSE;
+    }
     // The library frame over pWnd (with none, the thread's main window) may
     // fill the tool's record for the button; its answer, 0 from any other
     // frame.

@@ -225,6 +225,17 @@ private:
     static void DestroyBar(CVrxPToolBar* pBar);
     void DiscardBar(CVrxPToolBar* pBar);
     void DockRestoredBar(CVrxPToolBar* pBar);
+
+public:
+    // The popup lists one toolbar's buttons under "&Add or Remove Buttons"
+    // of a toolbar-options menu (CVrxPFrameHelperAddRemoveButtons.cpp).
+    BOOL IsAddRemoveButtonsPopup(CVrxPPopupMenu* pPopup) const;
+    // Its items: each button on the toolbar (checked while shown), what the
+    // frame adds, a separator after any button, and "&Reset Toolbar".
+    void FillAddRemoveButtonsMenu(CVrxPPopupMenu* pPopup);
+    // The frame adds to the list; FALSE from a frame that is not the
+    // library's.
+    BOOL DispatchFillCustomizeMenu(CVrxPPopupMenu* pPopup, UINT nToolbarId);
 };
 
 // While set, docking skips its layout passes (the workspace sets it while

@@ -112,6 +112,8 @@ BOOL CVrxPFrameHelper::PreparePopupMenu(CVrxPPopupMenu* pPopup)
         barManager->OnBarMenuShown();
         ::DestroyMenu(hBars);
     }
+    if (IsAddRemoveButtonsPopup(pPopup))
+        FillAddRemoveButtonsMenu(pPopup);
     if (CVrxPToolBar::customizeMode)
         return TRUE;
     // The docked bar whose button opened the menus takes the focus while

@@ -32,6 +32,22 @@ protected:
     }
 };
 
+// A window that makes its tooltip again whenever it is told, as the bars do.
+class RemakingOwner : public Owner
+{
+public:
+    CToolTipCtrl* tip = nullptr;
+    ~RemakingOwner() override { CVrxPToolTipFactory::DestroyToolTip(tip); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == VrxM_UPDATETOOLTIPS)
+            CVrxPToolTipFactory::MakeToolTip(tip, this, CVrxPToolTipFactory::kindToolBar);
+        return Owner::WindowProc(message, wParam, lParam);
+    }
+};
+
 class ToolTipFactoryTest : public ::testing::Test
 {
 protected:
@@ -115,6 +131,51 @@ TEST_F(ToolTipFactoryTest, DestroyingATipForgetsItsOwner)
     CVrxPToolTipFactory::DestroyToolTip(m_pTabTip);
     EXPECT_EQ(nullptr, m_pTabTip);
     EXPECT_EQ(0, m_factory.Owners().GetCount());
+}
+
+// A tooltip's parent is the top-level window whatever window made it: the
+// factory forgets the window that made the tooltip, and only once it has
+// no other tooltip.
+TEST_F(ToolTipFactoryTest, DestroyingAChildsTipForgetsTheChildAlone)
+{
+    Owner child;
+    ASSERT_TRUE(child.CreateEx(0, VrxPMakeWindowClass("VrxPTest"), "", WS_CHILD, CRect(0, 0, 10, 10), &m_toolbar, 1));
+    CToolTipCtrl* pChildTip = nullptr;
+    CToolTipCtrl* pSecondTip = nullptr;
+    ASSERT_TRUE(CVrxPToolTipFactory::MakeToolTip(m_pToolbarTip, &m_toolbar, CVrxPToolTipFactory::kindToolBar));
+    ASSERT_TRUE(CVrxPToolTipFactory::MakeToolTip(pChildTip, &child, CVrxPToolTipFactory::kindButton));
+    ASSERT_TRUE(CVrxPToolTipFactory::MakeToolTip(pSecondTip, &child, CVrxPToolTipFactory::kindTab));
+    ASSERT_EQ(2, m_factory.Owners().GetCount());
+
+    CVrxPToolTipFactory::DestroyToolTip(pChildTip);
+    EXPECT_NE(nullptr, m_factory.Owners().Find(child.GetSafeHwnd())) << "its other tooltip stays";
+    CVrxPToolTipFactory::DestroyToolTip(pSecondTip);
+    EXPECT_EQ(nullptr, m_factory.Owners().Find(child.GetSafeHwnd()));
+    EXPECT_NE(nullptr, m_factory.Owners().Find(m_toolbar.GetSafeHwnd())) << "the top-level window keeps its own";
+    EXPECT_EQ(1, m_factory.Owners().GetCount());
+    child.DestroyWindow();
+}
+
+// Owners that make their tooltips again when told are each told once: a
+// child window (a bar) and a top-level one (a floating frame), whose
+// tooltip's parent is the owner itself.
+TEST_F(ToolTipFactoryTest, OwnersThatRemakeTheirTipsAreToldOnce)
+{
+    RemakingOwner owners[2];
+    ASSERT_TRUE(owners[0].CreateEx(0, VrxPMakeWindowClass("VrxPTest"), "", WS_CHILD, CRect(0, 0, 10, 10), &m_toolbar,
+                                   1));
+    ASSERT_TRUE(owners[1].CreateEx(0, VrxPMakeWindowClass("VrxPTest"), "", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    for (RemakingOwner& owner : owners)
+        ASSERT_TRUE(CVrxPToolTipFactory::MakeToolTip(owner.tip, &owner, CVrxPToolTipFactory::kindToolBar));
+    m_factory.RefreshAllToolTips();
+    for (RemakingOwner& owner : owners)
+    {
+        EXPECT_EQ(1u, owner.updates.size());
+        EXPECT_NE(nullptr, m_factory.Owners().Find(owner.GetSafeHwnd()));
+    }
+    EXPECT_EQ(2, m_factory.Owners().GetCount());
+    for (RemakingOwner& owner : owners)
+        owner.DestroyWindow();
 }
 
 TEST_F(ToolTipFactoryTest, ToolTextAndDescriptionWithoutTabs)

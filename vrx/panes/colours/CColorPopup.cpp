@@ -24,9 +24,6 @@ CColorPopup::CColorPopup(const std::vector<COLORREF>& colorList, COLORREF colorS
                  nRowsWhenHorizontal, nColumnsWhenVertical, colorAutomatic, nCommand)
 {
     m_colorBar.useSystemDialog = bUseSystemDialog;
-    // The opening animation draws menu rows off screen; the grid paints as
-    // a toolbar does.
-    noAnimation = TRUE;
 }
 
 CVrxPColorMenuButton* CColorPopup::MenuButton() const

@@ -363,6 +363,7 @@ void CVrxPColorBar::LayoutButtons()
         }
         pItem->rect = rect;
     }
+    RebuildTooltipTools();
 }
 
 void CVrxPColorBar::SelectColor(COLORREF color)
@@ -709,6 +710,11 @@ void CVrxPColorBar::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 void CVrxPColorBar::OnPaint()
 {
     CVrxPBaseControlBar::OnPaint();
+}
+
+void CVrxPColorBar::PaintItems(CDC& dc)
+{
+    PaintBar(&dc);
 }
 
 namespace

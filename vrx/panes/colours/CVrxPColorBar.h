@@ -139,4 +139,8 @@ private:
     void MoveKeyboardHighlight(int nStep);
 
     HPALETTE m_hPalette;
+
+public:
+    // The grid paints as a toolbar does, wherever it is drawn.
+    void PaintItems(CDC& dc) override;
 };

@@ -389,6 +389,11 @@ void CVrxPCalculator::OnPaint()
     CVrxPBaseControlBar::OnPaint();
 }
 
+void CVrxPCalculator::PaintItems(CDC& dc)
+{
+    PaintBar(&dc);
+}
+
 // The keyboard stays with the calculator after a key is clicked.
 void CVrxPCalculator::OnSetFocus(CWnd* pOldWnd)
 {

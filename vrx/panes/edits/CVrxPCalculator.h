@@ -105,4 +105,8 @@ private:
     int rows;
     int columns;
     std::vector<CString> extraCommands;
+
+public:
+    // The keys paint as a toolbar's buttons, wherever they are drawn.
+    void PaintItems(CDC& dc) override;
 };

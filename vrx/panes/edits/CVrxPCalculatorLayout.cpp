@@ -90,4 +90,5 @@ void CVrxPCalculator::LayoutButtons()
     pDisplay->rect = rectDisplay;
     pBackspace->rect = rectBackspace;
     displayRect = rectDisplay;
+    RebuildTooltipTools();
 }

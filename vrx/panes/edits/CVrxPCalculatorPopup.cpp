@@ -17,9 +17,6 @@ const UINT calculatorId = 1;
 CVrxPCalculatorPopup::CVrxPCalculatorPopup(double dValue, UINT nCommand, CVrxPBrowseEdit* pOwnerEdit)
     : m_calculator(dValue, nCommand, pOwnerEdit)
 {
-    // The opening animation draws menu rows off screen; the keys paint
-    // their own way.
-    noAnimation = TRUE;
 }
 
 int CVrxPCalculatorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)

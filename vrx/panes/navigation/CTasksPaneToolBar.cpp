@@ -76,6 +76,7 @@ void CTasksPaneToolBar::LayoutButtons()
     CRect& rect = pMenu->rect;
     rect.right = std::max(rectClient.right - 1, rect.left + 3 * rect.Height());
     pMenu->OnPositionChanged();
+    RebuildTooltipTools();
 }
 
 CString CTasksPaneToolBar::TooltipText(const CVrxPToolbarButton& button) const

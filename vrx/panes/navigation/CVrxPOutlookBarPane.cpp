@@ -294,6 +294,7 @@ void CVrxPOutlookBarPane::LayoutButtons()
     for (CVrxPButton* pButton : {&m_scrollUp, &m_scrollDown})
         if (pButton->GetSafeHwnd() != NULL)
             pButton->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    RebuildTooltipTools();
 }
 
 void CVrxPOutlookBarPane::ScrollUp()

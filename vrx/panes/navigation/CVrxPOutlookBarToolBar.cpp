@@ -180,6 +180,7 @@ void CVrxPOutlookBarToolBar::LayoutButtons()
             pButton->OnPositionChanged();
         }
     }
+    RebuildTooltipTools();
 }
 
 void CVrxPOutlookBarToolBar::OnCustomizeModeChanged(BOOL bOn)

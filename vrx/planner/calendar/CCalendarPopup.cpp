@@ -26,9 +26,6 @@ constexpr UINT barId = 1;
 
 CCalendarPopup::CCalendarPopup(const COleDateTime& date, UINT nCommandId) : m_calendarBar(date, nCommandId)
 {
-    // The opening animation draws item rows off screen; the calendar is a
-    // window of its own.
-    noAnimation = TRUE;
 }
 
 CCalendarPopup::~CCalendarPopup() = default;

@@ -221,4 +221,12 @@ private:
     BOOL m_bMonthPickerOpen = FALSE;
     BOOL m_bNavigating = FALSE;
     BOOL m_bDeleteOnDestroy = FALSE;
+
+protected:
+    // The client area drawn into the given DC: a popup's opening animation
+    // pictures the calendar before it is shown.
+    afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+
+private:
+    void PaintCalendar(CDC& target);
 };

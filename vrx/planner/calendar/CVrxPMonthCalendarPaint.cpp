@@ -30,6 +30,18 @@ BOOL SameDay(const COleDateTime& a, const COleDateTime& b)
 
 void CVrxPMonthCalendar::OnPaint()
 {
+    CPaintDC paintDC(this);
+    PaintCalendar(paintDC);
+}
+
+LRESULT CVrxPMonthCalendar::OnPrintClient(WPARAM wParam, LPARAM)
+{
+    PaintCalendar(*CDC::FromHandle(reinterpret_cast<HDC>(wParam)));
+    return 0;
+}
+
+void CVrxPMonthCalendar::PaintCalendar(CDC& target)
+{
     CVrxPCalendarPalette palette = {};
     CVrxPVisualManager::Instance()->QueryCalendarPalette(ParentBar(), &palette);
     m_colors[captionBack] = palette.headerBack;
@@ -38,8 +50,7 @@ void CVrxPMonthCalendar::OnPaint()
     m_colors[selectionText] = palette.selectedText;
     m_colors[todayFrame] = palette.todayFrame;
 
-    CPaintDC paintDC(this);
-    CVrxPMemoryDC memoryDC(paintDC, this);
+    CVrxPMemoryDC memoryDC(target, this);
     CDC& dc = memoryDC.GetDC();
     const CVrxPGlobals& globals = VrxPGlobals();
     CRect client;

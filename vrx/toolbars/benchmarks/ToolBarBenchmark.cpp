@@ -43,6 +43,8 @@ int main()
     PumpMessages();
 
     VrxPMeasureRuns("200 buttons: measure and place", 200, [&](int) { bar.LayoutButtons(); });
+    // Part of every layout: the bar's own tooltip gets a tool per button.
+    VrxPMeasureRuns("200 buttons: tooltip tools rebuilt", 200, [&](int) { bar.RebuildTooltipTools(); });
     VrxPMeasureRuns("200 buttons: measure, place and paint", 200, [&](int) {
         bar.LayoutButtons();
         bar.UpdateWindow();

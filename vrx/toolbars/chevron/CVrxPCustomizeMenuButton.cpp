@@ -1,6 +1,5 @@
 #include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
 
-#include "docking/mdi/CVrxPFrameSlots.h"
 #include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/VrxPMessages.h"
 #include "themes/CVrxPVisualManager.h"
@@ -16,11 +15,9 @@ IMPLEMENT_SERIAL(CVrxPCustomizeMenuButton, CVrxPToolbarMenuButton, 1)
 
 CVrxPToolBar* CVrxPCustomizeMenuButton::target = nullptr;
 
-namespace
-{
-// What an item for the command shows: the button's text, else the tooltip
-// line of the command's string, else the command's first line.
-CString ItemText(const CVrxPToolbarButton& button)
+// The tooltip line of the command's string, else its first line, stands
+// in for a button without text.
+CString CVrxPCustomizeMenuButton::ItemText(const CVrxPToolbarButton& button)
 {
     CString text = button.text;
     CString loaded;
@@ -33,6 +30,8 @@ CString ItemText(const CVrxPToolbarButton& button)
     return nTab >= 0 ? text.Left(nTab) : text;
 }
 
+namespace
+{
 BOOL IsSeparatorAt(const CObList& items, int nIndex)
 {
     POSITION pos = nIndex < 0 ? NULL : items.FindIndex(nIndex);
@@ -196,38 +195,6 @@ void CVrxPCustomizeMenuButton::ShowState()
         style |= styleChecked;
     if (!enabled)
         style |= styleDisabled;
-}
-
-void CVrxPCustomizeMenuButton::FillToolbarMenu(CVrxPPopupMenuBar* pBar, CVrxPToolBar* pTarget)
-{
-    pBar->DeleteAllButtons();
-    target = pTarget;
-    // The items carry no command: the frame's command updates must not
-    // check or grey them, and choosing one is the item's own business.
-    for (int i = 0; i < pTarget->ButtonCount(); i++)
-    {
-        const CVrxPToolbarButton* pButton = pTarget->ButtonAt(i);
-        if (pButton == pTarget->GetCustomizeButton())
-            break;
-        if (pButton->IsSeparator())
-            continue;
-        CVrxPCustomizeMenuButton* pItem = new CVrxPCustomizeMenuButton(0, NULL, -1, ItemText(*pButton), FALSE);
-        const CVrxPToolbarButton* pNext = pTarget->ButtonAt(i + 1);
-        pItem->BindToToolbarButton(i, TRUE, pNext != nullptr && pNext->IsSeparator());
-        if (pBar->InsertButtonAt(pItem) == -1)
-            delete pItem;
-    }
-    const BOOL bAnyOnBar = pBar->ButtonCount() > 0;
-    if (CVrxPFrameSlots* pSlots = CVrxPFrameSlots::Of(pTarget))
-        pSlots->FillCustomizeMenu(pBar->Popup(), pTarget->GetResourceId());
-    if (bAnyOnBar)
-        pBar->InsertSeparatorAt(-1);
-    CString resetText;
-    resetText.LoadString(resetIndex);
-    CVrxPCustomizeMenuButton* pReset = new CVrxPCustomizeMenuButton(0, NULL, -1, resetText, FALSE);
-    pReset->BindToToolbarButton(resetIndex, FALSE, FALSE);
-    if (pBar->InsertButtonAt(pReset) == -1)
-        delete pReset;
 }
 
 void CVrxPCustomizeMenuButton::FillQuickCustomizeMenu(CVrxPPopupMenu* pPopup)

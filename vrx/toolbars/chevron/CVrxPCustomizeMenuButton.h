@@ -42,10 +42,9 @@ public:
     // stands for; 0 for the reset item and when there is none.
     UINT BoundCommand() const;
 
-    // pBar's items for pTarget, which becomes the target: each button on the
-    // bar, then what the frame adds (by default each original item missing
-    // from the bar), then the reset item.
-    static void FillToolbarMenu(CVrxPPopupMenuBar* pBar, CVrxPToolBar* pTarget);
+    // What an item for the button shows: the button's text without its
+    // shortcut, or the command's own name for it.
+    static CString ItemText(const CVrxPToolbarButton& button);
     // The target's original items that are not on it, each at its original
     // place in the popup (appended when the popup is shorter).
     static void FillQuickCustomizeMenu(CVrxPPopupMenu* pPopup);

@@ -3,7 +3,6 @@
 #include "foundation/VrxPLibrary.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/chevron/CCustomizeButton.h"
-#include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
 
 #include <cstdlib>
 
@@ -45,18 +44,17 @@ CVrxPToolBar* CVrxPToolbarOptionsPopup::PlaceholderToolBar(HMENU hMenu)
     return nullptr;
 }
 
+// A submenu holding a toolbar's placeholder is filled by the frame when it
+// is announced.
 BOOL CVrxPToolbarOptionsPopup::BuildItems()
 {
+    if (FindOwnerPopup() == nullptr)
+        toolbarOptionsMark = TRUE;
     // Opened by a floating frame's menu button, it shows the menu it was
     // given.
     CCustomizeButton* pChevron = dynamic_cast<CCustomizeButton*>(openingButton);
     if (FindOwnerPopup() == nullptr && pChevron != nullptr)
         return pChevron->FillOptionsMenu(MenuBar(), &m_hBuiltMenu);
-    if (CVrxPToolBar* pTarget = PlaceholderToolBar(MenuHandle()))
-    {
-        CVrxPCustomizeMenuButton::FillToolbarMenu(MenuBar(), pTarget);
-        return TRUE;
-    }
     return CVrxPPopupMenu::BuildItems();
 }
 

@@ -1,6 +1,7 @@
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
 
 #include "controls/CComboBox.h"
+#include "controls/CToolTipCtrl.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "toolbars/controls/VrxPHostedField.h"
@@ -66,6 +67,25 @@ BOOL CVrxPToolbarComboBoxButton::IsDisabled() const
 HWND CVrxPToolbarComboBoxButton::HostedWindowHandle() const
 {
     return m_pCombo != nullptr ? m_pCombo->GetSafeHwnd() : NULL;
+}
+
+// A drop-down combo's text field lies over the button: the tip belongs to
+// the field, which the bar's own tool could not see through.
+BOOL CVrxPToolbarComboBoxButton::RegisterHostedTooltip(CWnd* pBar, UINT_PTR nTool, CToolTipCtrl* pTip, CString& text)
+{
+    if (!m_bHorizontal)
+        return FALSE;
+    CString own;
+    if (SupplyTooltipText(own))
+        text = own;
+    if ((m_dwComboStyle & (CBS_DROPDOWN | CBS_SIMPLE)) == CBS_DROPDOWN)
+    {
+        if (m_pTextField != nullptr && m_pTextField->GetSafeHwnd() != NULL)
+            pTip->AddTool(m_pTextField, text);
+        return TRUE;
+    }
+    pTip->AddTool(pBar, text, &rect, nTool + 1);
+    return TRUE;
 }
 
 HBRUSH CVrxPToolbarComboBoxButton::HostedControlColor(CDC* pDC, UINT)

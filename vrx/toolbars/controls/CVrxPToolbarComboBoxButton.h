@@ -45,6 +45,7 @@ public:
     void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) override;
     HWND HostedWindowHandle() const override;
     HBRUSH HostedControlColor(CDC* pDC, UINT nCtlColor) override;
+    BOOL RegisterHostedTooltip(CWnd* pBar, UINT_PTR nTool, CToolTipCtrl* pTip, CString& text) override;
     void RefreshFonts() override;
     BOOL OnControlNotify(UINT nCode) override;
     // The combo paints its own border.

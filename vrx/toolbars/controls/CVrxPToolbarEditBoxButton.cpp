@@ -1,5 +1,6 @@
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
+#include "controls/CToolTipCtrl.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "toolbars/controls/VrxPHostedField.h"
@@ -36,6 +37,16 @@ CWnd* CVrxPToolbarEditBoxButton::EditWindow() const
 HWND CVrxPToolbarEditBoxButton::HostedWindowHandle() const
 {
     return m_pEdit != nullptr ? m_pEdit->GetSafeHwnd() : NULL;
+}
+
+// The edit covers the button, so the tip is the edit window's.
+BOOL CVrxPToolbarEditBoxButton::RegisterHostedTooltip(CWnd*, UINT_PTR, CToolTipCtrl* pTip, CString& text)
+{
+    if (m_pEdit == nullptr || m_pEdit->GetSafeHwnd() == NULL)
+        return FALSE;
+    CString own;
+    pTip->AddTool(m_pEdit, SupplyTooltipText(own) ? own : text);
+    return TRUE;
 }
 
 HBRUSH CVrxPToolbarEditBoxButton::HostedControlColor(CDC* pDC, UINT)

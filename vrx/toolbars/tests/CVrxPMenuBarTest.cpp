@@ -11,6 +11,7 @@
 #include "foundation/VrxPMessages.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "frames/CMDIChildWnd.h"
+#include "windows/FrameworkMessages.h"
 
 #include "MenuTestFrame.h"
 #include "TestMdiFrame.h"
@@ -84,6 +85,21 @@ TEST(MenuBarTextTest, FindsItemTextsDepthFirst)
     ::DestroyMenu(hMenu);
 }
 
+// A frame that notes the status prompts its bars send.
+class PromptNotingFrame : public TestMdiFrame
+{
+public:
+    std::vector<WPARAM> prompts;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETMESSAGESTRING)
+            prompts.push_back(wParam);
+        return TestMdiFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
 class MenuBarFrameTest : public ::testing::Test
 {
 protected:
@@ -108,7 +124,7 @@ protected:
 
     CPoint CentreOf(int nIndex) { return bar.ButtonAt(nIndex)->rect.CenterPoint(); }
 
-    TestMdiFrame frame;
+    PromptNotingFrame frame;
     CVrxPMenuBar bar;
     HMENU m_hMenu = NULL;
 };
@@ -250,6 +266,23 @@ TEST_F(MenuBarFrameTest, AccessibilityHearsTheMenuFocusAndGetsTheBarsObject)
     EXPECT_TRUE(HasEvent(EVENT_SYSTEM_MENUEND, CHILDID_SELF));
     globals.pfnOptional4 = nullptr;
     globals.pfnOptional2 = nullptr;
+}
+
+// The focus clears the status bar and highlights the first menu for the
+// arrow keys; leaving takes the highlight away.
+TEST_F(MenuBarFrameTest, TheFocusClearsTheStatusAndHighlightsTheFirstMenu)
+{
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    frame.SetFocus();
+    ASSERT_EQ(-1, bar.GetHotIndex());
+    frame.prompts.clear();
+    bar.SetFocus();
+    EXPECT_EQ(0, bar.GetHotIndex());
+    EXPECT_EQ(1, std::count(frame.prompts.begin(), frame.prompts.end(), WPARAM(CVrxPToolBar::idleMessageId)));
+    PressKey(VK_RIGHT);
+    EXPECT_TRUE(RunMessagesUntil([this] { return bar.GetHotIndex() == 1; }, 3000)) << "the arrows go on from there";
+    frame.SetFocus();
+    EXPECT_EQ(-1, bar.GetHotIndex());
 }
 
 TEST_F(MenuBarFrameTest, LiesAlongTheTopAboveTheClientArea)

@@ -1,7 +1,8 @@
 // Popups whose content is another bar than menu items (a colour grid, a
 // calculator, a calendar) open through the menu chain: each becomes the
 // active popup, sizes itself around its own bar's extent, keeps the keys
-// in its own control, and closes on Escape as any menu.
+// in its own control, opens with the menu animation and closes on Escape
+// as any menu.
 
 #include "MenuTestFrame.h"
 
@@ -10,7 +11,9 @@
 #include "planner/calendar/CCalendarPopup.h"
 #include "themes/CVrxPVisualManager.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace
 {
@@ -37,6 +40,51 @@ const ContentPopupCase contentPopupCases[] = {
     {"calendar", [] { return new CCalendarPopup(COleDateTime(2026, 5, 4, 0, 0, 0), 0x8203); },
      RUNTIME_CLASS(CVrxPCalendarBar), true},
 };
+// The bar's client area as WM_PRINTCLIENT draws it, children included.
+std::vector<COLORREF> PrintedPicture(CWnd& bar)
+{
+    CRect rect;
+    bar.GetClientRect(&rect);
+    HDC hScreen = ::GetDC(NULL);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, rect.Width(), rect.Height());
+    ::ReleaseDC(NULL, hScreen);
+    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+    bar.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hMemory), PRF_CLIENT | PRF_CHILDREN);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < rect.Height(); y++)
+        for (int x = 0; x < rect.Width(); x++)
+            pixels.push_back(::GetPixel(hMemory, x, y));
+    ::SelectObject(hMemory, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMemory);
+    return pixels;
+}
+
+// The pixels of the bar's client area on the screen.
+std::vector<COLORREF> ShownPicture(CWnd& bar)
+{
+    CRect rect;
+    bar.GetClientRect(&rect);
+    bar.ClientToScreen(&rect);
+    HDC hScreen = ::GetDC(NULL);
+    std::vector<COLORREF> pixels;
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            pixels.push_back(::GetPixel(hScreen, x, y));
+    ::ReleaseDC(NULL, hScreen);
+    return pixels;
+}
+
+size_t DifferingPixels(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
+{
+    if (a.size() != b.size())
+        return std::max(a.size(), b.size());
+    size_t nDiffering = 0;
+    for (size_t i = 0; i < a.size(); i++)
+        nDiffering += a[i] != b[i];
+    return nDiffering;
+}
 } // namespace
 
 class PopupContentTest : public MenuFrameTest<>
@@ -81,4 +129,33 @@ TEST_F(PopupContentTest, EachContentPopupIsAMenuOfTheChainSizedAroundItsOwnBar)
         EXPECT_FALSE(CVrxPPopupMenu::MenuHooksInstalled());
         EXPECT_TRUE(frame.commands.empty());
     }
+}
+
+// The picture a content popup unfolds is its bar printed while hidden, with
+// the calendar window in it: what the bar shows once the animation ends.
+TEST_F(PopupContentTest, EachContentPopupOpensWithTheMenuAnimationShowingItsOwnBar)
+{
+    const int nSavedAnimation = CVrxPToolBar::menuAnimation;
+    CVrxPToolBar::menuAnimation = CVrxPMenuAnimation::slide;
+    for (const ContentPopupCase& c : contentPopupCases)
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPPopupMenu* pPopup = c.make();
+        ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 110, NULL, FALSE, TRUE));
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        EXPECT_EQ(CVrxPMenuAnimation::slide, pPopup->AnimationType());
+        CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+        EXPECT_FALSE(pBar->IsWindowVisible()) << "hidden while the picture unfolds";
+        const std::vector<COLORREF> printed = PrintedPicture(*pBar);
+        ASSERT_TRUE(RunMessagesUntil([pPopup] { return pPopup->IsAnimationDone() != FALSE; }, 3000));
+        EXPECT_TRUE(pBar->IsWindowVisible());
+        // The screen may lag behind the last paint on a loaded machine.
+        size_t nDiffering = 0;
+        EXPECT_TRUE(RunMessagesUntil([&] { return (nDiffering = DifferingPixels(printed, ShownPicture(*pBar))) == 0; },
+                                     3000))
+            << nDiffering << " of " << printed.size() << " pixels differ";
+        TypeKey(VK_ESCAPE);
+        EXPECT_TRUE(RunMessagesUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
+    }
+    CVrxPToolBar::menuAnimation = nSavedAnimation;
 }

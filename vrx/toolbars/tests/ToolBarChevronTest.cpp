@@ -3,12 +3,20 @@
 // submenu shows, hides and brings back the bar's buttons.
 
 #include "docking/CVrxPDockBar.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPAccelFormatter.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPDialogHelper.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
+#include "themes/CVrxPVisualManager.h"
+#include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+#include "themes/winxp/CVrxPWinXPVisualManager.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -546,6 +554,81 @@ TEST_F(ToolBarChevronTest, TheFrameFillsTheListAfterTheButtonsOnTheBar)
     const CVrxPCustomizeMenuButton* pReset = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(4));
     ASSERT_NE(nullptr, pReset);
     EXPECT_EQ(CVrxPCustomizeMenuButton::resetIndex, pReset->boundIndex);
+}
+
+// The frame fills only the list of one toolbar's buttons: two levels under
+// a toolbar's options menu, below its "Add or Remove Buttons" item.
+TEST_F(ToolBarChevronTest, TheFrameKnowsAToolbarsButtonListByItsPlaceInTheChain)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+    PumpMessages();
+    CVrxPPopupMenu* pButtons = OpenAddRemoveList();
+    ASSERT_NE(nullptr, pButtons);
+    CVrxPPopupMenu* pBars = pButtons->FindOwnerPopup();
+    ASSERT_NE(nullptr, pBars);
+    CVrxPPopupMenu* pOptions = pBars->FindOwnerPopup();
+    ASSERT_NE(nullptr, pOptions);
+    const CVrxPFrameHelper& helper = frame.GetFrameHelper();
+    const struct
+    {
+        const char* name;
+        CVrxPPopupMenu* popup;
+        BOOL listsButtons;
+    } cases[] = {
+        {"the toolbar's buttons", pButtons, TRUE},
+        {"the toolbars of the row", pBars, FALSE},
+        {"the options menu", pOptions, FALSE},
+        {"no popup", nullptr, FALSE},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.listsButtons, helper.IsAddRemoveButtonsPopup(c.popup)) << c.name;
+    pOptions->toolbarOptionsMark = FALSE;
+    EXPECT_FALSE(helper.IsAddRemoveButtonsPopup(pButtons)) << "under a menu that is no toolbar's options";
+}
+
+// In every look a shown button's item has its check box whole: each pixel
+// the box paints by itself (the tick, and the pressed frame where the look
+// frames it, its light right edge too) is what the popup shows there,
+// nothing of the item's label part over it.
+TEST_F(ToolBarChevronTest, AnAddOrRemoveItemShowsItsWholeCheckBoxInEveryLook)
+{
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+    PumpMessages();
+    const COLORREF unpainted = RGB(255, 0, 255);
+    for (CRuntimeClass* pLook : {RUNTIME_CLASS(CVrxPVisualManager), RUNTIME_CLASS(CVrxPVisualManagerXP),
+                                 RUNTIME_CLASS(CVrxPWinXPVisualManager), RUNTIME_CLASS(CVrxPVisualManager2003),
+                                 RUNTIME_CLASS(CVrxPVisualManagerVS2005), RUNTIME_CLASS(CVrxPVisualManager2007)})
+    {
+        SCOPED_TRACE(pLook->m_lpszClassName);
+        CVrxPVisualManager::SelectClass(pLook);
+        CVrxPPopupMenu* pButtons = OpenAddRemoveList();
+        ASSERT_NE(nullptr, pButtons);
+        CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
+        CVrxPCustomizeMenuButton* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(0));
+        ASSERT_NE(nullptr, pItem);
+        ASSERT_TRUE(pItem->checked);
+        CRect rectClient;
+        pItems->GetClientRect(&rectClient);
+        TestCanvas shown(rectClient.Width(), rectClient.Height(), unpainted);
+        pItems->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(shown.DC().GetSafeHdc()), PRF_CLIENT);
+        TestCanvas alone(rectClient.Width(), rectClient.Height(), unpainted);
+        const CRect rectBox = CVrxPCustomizeMenuButton::CheckBoxRect(pItem->rect);
+        ASSERT_TRUE(pItem->DrawCheckBox(&alone.DC(), rectBox, FALSE));
+        int nPainted = 0, nCovered = 0;
+        for (int y = rectBox.top; y < rectBox.bottom; y++)
+            for (int x = rectBox.left; x < rectBox.right; x++)
+            {
+                if (alone.Pixel(x, y) == unpainted)
+                    continue;
+                nPainted++;
+                nCovered += shown.Pixel(x, y) != alone.Pixel(x, y);
+            }
+        EXPECT_GT(nPainted, 0);
+        EXPECT_EQ(0, nCovered) << "of " << nPainted << " pixels the box paints";
+        pButtons->TopOfChain()->CloseChain();
+        PumpMessages();
+    }
+    CVrxPVisualManager::SelectClass(nullptr);
 }
 
 TEST_F(ToolBarChevronTest, TheQuickCustomizeTargetGoesWithItsToolbar)

@@ -43,11 +43,9 @@ std::string ShownTooltip()
     {
         if (!::IsWindowVisible(hTip))
             continue;
+        // A bar's tools ask for their texts: the tip window holds the one shown.
         char text[80] = {};
-        TOOLINFO info = {};
-        info.cbSize = TTTOOLINFOA_V2_SIZE;
-        info.lpszText = text;
-        if (::SendMessage(hTip, TTM_GETCURRENTTOOL, 0, reinterpret_cast<LPARAM>(&info)))
+        if (::SendMessage(hTip, WM_GETTEXT, sizeof(text), reinterpret_cast<LPARAM>(text)) > 0)
             return text;
     }
     return std::string();
