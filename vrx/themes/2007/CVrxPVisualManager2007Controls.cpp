@@ -101,7 +101,8 @@ COLORREF CVrxPVisualManager2007::QueryButtonTextColor(CVrxPToolbarButton* pButto
 {
     if (!IsStyleInForce() || pButton == nullptr)
         return CVrxPVisualManager2003::QueryButtonTextColor(pButton, nState);
-    const BOOL bDisabled = (pButton->style & CVrxPToolbarButton::styleDisabled) != 0;
+    const BOOL bDisabled = CVrxPToolBar::customizeMode ? !pButton->AllowsEditing()
+                                                       : (pButton->style & CVrxPToolbarButton::styleDisabled) != 0;
     const BOOL bActive = nState == statePressed || nState == stateHighlighted;
     if (dynamic_cast<CVrxPMenuBar*>(pButton->parent) != nullptr)
     {

@@ -251,6 +251,41 @@ TEST_F(Look2007BarsTest, MenuButtonsTakeTheMenusStrips)
     }
 }
 
+// While the toolbars are customised a button is grey when it cannot be
+// edited, whatever its disabled bit says.
+TEST_F(Look2007BarsTest, CustomisingGreysTheButtonsThatCannotBeEdited)
+{
+    CVrxPMenuBar menuBar;
+    CVrxPToolBar toolbar;
+    const UINT disabled = CVrxPToolbarButton::styleDisabled;
+    struct Case
+    {
+        const char* name;
+        CWnd* owner;
+        BOOL editable;
+        UINT style;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"toolbar, not editable", &toolbar, FALSE, 0, RGB(141, 141, 141)},
+        {"toolbar, editable though disabled", &toolbar, TRUE, disabled, RGB(21, 66, 139)},
+        {"menu bar, not editable", &menuBar, FALSE, 0, RGB(141, 141, 141)},
+        {"menu bar, editable though disabled", &menuBar, TRUE, disabled, RGB(21, 66, 139)},
+    };
+    CVrxPToolBar::customizeMode = TRUE;
+    for (const Case& c : cases)
+    {
+        CCustomizeButton chevron;
+        CVrxPToolbarMenuButton menuButton;
+        CVrxPToolbarButton& button = c.editable ? static_cast<CVrxPToolbarButton&>(menuButton) : chevron;
+        ASSERT_EQ(c.editable, button.AllowsEditing()) << c.name;
+        button.style = c.style;
+        button.parent = c.owner;
+        EXPECT_EQ(c.expected, look.QueryButtonTextColor(&button, 0)) << c.name;
+    }
+    CVrxPToolBar::customizeMode = FALSE;
+}
+
 TEST_F(Look2007BarsTest, TheChevronAndOutlookButtonsKeepThe2003Face)
 {
     CVrxPToolBar toolbar;
