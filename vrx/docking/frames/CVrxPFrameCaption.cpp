@@ -63,8 +63,14 @@ CRect CVrxPFrameCaption::CaptionRect() const
 
 void CVrxPFrameCaption::LayoutCaptionButtons()
 {
+    if (PlaceCaptionButtons())
+        frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | RDW_NOCHILDREN);
+}
+
+BOOL CVrxPFrameCaption::PlaceCaptionButtons()
+{
     if (!Owned())
-        return;
+        return FALSE;
     const DWORD dwStyle = frame->GetStyle();
     if (captionButtons.IsEmpty() && ::GetSystemMenu(frame->GetSafeHwnd(), FALSE) != NULL && (dwStyle & WS_SYSMENU))
     {
@@ -85,7 +91,7 @@ void CVrxPFrameCaption::LayoutCaptionButtons()
         pButton->rect.SetRect(x - size.cx, y, x, y + size.cy);
         x -= size.cx;
     }
-    frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | RDW_NOCHILDREN);
+    return TRUE;
 }
 
 UINT CVrxPFrameCaption::HitTestNonClient(CPoint screenPoint) const
@@ -285,7 +291,10 @@ void CVrxPFrameCaption::ApplyVisualManager()
         frame->ShowWindow(SW_MINIMIZE);
         frame->ShowWindow(SW_MAXIMIZE);
     }
-    LayoutCaptionButtons();
+    // A look switch repaints every frame once all have changed; painting
+    // now would paint this one twice.
+    if (PlaceCaptionButtons())
+        frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
 }
 
 void CVrxPFrameCaption::PressCaptionButton()

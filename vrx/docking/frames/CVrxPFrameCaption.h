@@ -66,4 +66,9 @@ public:
     CRect updateRect;
     BOOL regionSet = FALSE;
     BOOL createdWithBorder = FALSE;
+
+private:
+    // The buttons' places in the caption band, nothing painted; FALSE
+    // while the look draws no caption.
+    BOOL PlaceCaptionButtons();
 };

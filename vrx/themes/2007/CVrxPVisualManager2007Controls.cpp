@@ -7,10 +7,12 @@
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "panes/navigation/CVrxPOutlookBarToolBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/chevron/CCustomizeButton.h"
 
 namespace
 {
@@ -36,7 +38,8 @@ int ToolbarFaceImage(UINT nStyle, int nState)
 
 void CVrxPVisualManager2007::PaintButtonFace(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, int nState)
 {
-    if (!IsStyleInForce() || pButton == nullptr)
+    // The chevron keeps the 2003 shaped face; the strip has no chevron image.
+    if (!IsStyleInForce() || pButton == nullptr || dynamic_cast<CCustomizeButton*>(pButton) != nullptr)
     {
         CVrxPVisualManager2003::PaintButtonFace(pDC, pButton, rect, nState);
         return;
@@ -77,6 +80,11 @@ void CVrxPVisualManager2007::PaintButtonFace(CDC* pDC, CVrxPToolbarButton* pButt
             CVrxPVisualManager2003::PaintButtonFace(pDC, pButton, rect, nState);
         return;
     }
+    if (dynamic_cast<CVrxPOutlookBarToolBar*>(pOwner) != nullptr)
+    {
+        CVrxPVisualManager2003::PaintButtonFace(pDC, pButton, rect, nState);
+        return;
+    }
     const int nImage = ToolbarFaceImage(pButton->style, nState);
     if (nImage >= 0)
         m_rndToolbarButton.Draw(pDC, rect, nImage);
@@ -93,7 +101,8 @@ COLORREF CVrxPVisualManager2007::QueryButtonTextColor(CVrxPToolbarButton* pButto
 {
     if (!IsStyleInForce() || pButton == nullptr)
         return CVrxPVisualManager2003::QueryButtonTextColor(pButton, nState);
-    const BOOL bDisabled = (pButton->style & CVrxPToolbarButton::styleDisabled) != 0;
+    const BOOL bDisabled = CVrxPToolBar::customizeMode ? !pButton->AllowsEditing()
+                                                       : (pButton->style & CVrxPToolbarButton::styleDisabled) != 0;
     const BOOL bActive = nState == statePressed || nState == stateHighlighted;
     if (dynamic_cast<CVrxPMenuBar*>(pButton->parent) != nullptr)
     {
@@ -112,6 +121,12 @@ void CVrxPVisualManager2007::PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBrush
 {
     COLORREF dark = static_cast<COLORREF>(-1);
     COLORREF light = static_cast<COLORREF>(-1);
+    const CCustomizeButton* pChevron = dynamic_cast<CCustomizeButton*>(pButton);
+    if (pChevron != nullptr && pChevron->IsPopupOpen())
+    {
+        dark = pressedGradientBottom;
+        light = pressedGradientTop;
+    }
     if (pBrush == &highlightBrush)
     {
         dark = hotGradientBottom;
@@ -132,7 +147,7 @@ void CVrxPVisualManager2007::PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBrush
         CVrxPVisualManager2003::PaintBrushFill(pDC, rect, pBrush, pButton);
         return;
     }
-    CVrxPPainter(*pDC).PaintGradient(rect, dark, light, TRUE);
+    CVrxPPainter(*pDC).PaintGradient(rect, dark, light, pButton == nullptr || pButton->horizontal);
 }
 
 void CVrxPVisualManager2007::PaintComboDropButton(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bDropped, BOOL bHot,

@@ -241,29 +241,36 @@ TEST_F(ShowcaseTest, GradientLooksDrawWhatTheirRulesSay)
 // The 2007 look with the showcase's blue style: the bars are painted in the
 // style's bar face, not the 2003 scheme's.
 // A look switch repaints every window at once and none twice: an MDI child
-// comes with its frame, not a second time on its own.
+// comes with its frame, not a second time on its own. The 2007 look also
+// takes the frames' non-client areas over as it comes and hands them back as
+// it goes.
 TEST_F(ShowcaseTest, ALookSwitchPaintsEachWindowOnce)
 {
     const ShowcaseLook& current = ShowcaseLookOfShot(g_shot);
-    if (current.lookClass == RUNTIME_CLASS(CVrxPVisualManager2007))
-        GTEST_SKIP() << "the 2007 look draws the frames' captions, which it redraws as it comes and goes";
-    const ShowcaseLook& next = ShowcaseLooks()[1];
-    ASSERT_EQ("xp", next.name);
     std::vector<HWND> children;
     for (HWND hChild = ::GetWindow(showcase.Frame().m_hWndMDIClient, GW_CHILD); hChild != NULL;
          hChild = ::GetWindow(hChild, GW_HWNDNEXT))
         children.push_back(hChild);
     ASSERT_FALSE(children.empty());
 
-    PaintCounter counter;
-    counter.Count([&] { SelectShowcaseLook(next); });
-    for (const HWND hChild : children)
-        EXPECT_EQ(1, counter.paintsPerWindow[hChild]) << "an MDI child";
-    for (const auto& painted : counter.paintsPerWindow)
-        EXPECT_LE(painted.second, 1) << CWnd::FromHandle(painted.first)->GetRuntimeClass()->m_lpszClassName;
-    EXPECT_GE(counter.paints, static_cast<int>(children.size()) + 1);
-    SelectShowcaseLook(current);
-    LetTheDesktopCatchUp();
+    for (const char* target : {"xp", "2007"})
+    {
+        const auto next = std::find_if(ShowcaseLooks().begin(), ShowcaseLooks().end(),
+                                       [target](const ShowcaseLook& look) { return look.name == target; });
+        ASSERT_NE(ShowcaseLooks().end(), next) << target;
+        if (next->lookClass == current.lookClass)
+            continue;
+        PaintCounter counter;
+        counter.Count([&] { SelectShowcaseLook(*next); });
+        for (const HWND hChild : children)
+            EXPECT_EQ(1, counter.paintsPerWindow[hChild]) << "an MDI child, to " << target;
+        for (const auto& painted : counter.paintsPerWindow)
+            EXPECT_LE(painted.second, 1)
+                << CWnd::FromHandle(painted.first)->GetRuntimeClass()->m_lpszClassName << ", to " << target;
+        EXPECT_GE(counter.paints, static_cast<int>(children.size()) + 1) << target;
+        SelectShowcaseLook(current);
+        LetTheDesktopCatchUp();
+    }
 }
 
 TEST_F(ShowcaseTest, The2007LookPaintsWithItsStyle)

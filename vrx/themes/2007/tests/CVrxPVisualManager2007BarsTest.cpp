@@ -19,6 +19,7 @@
 #include "toolbars/CVrxPStatusPaneInfo.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/chevron/CCustomizeButton.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,10 @@ public:
     void Paint2003Background(CDC* pDC, CWnd* pBar, CRect rect)
     {
         CVrxPVisualManager2003::PaintBarBackground(pDC, pBar, rect, CRect());
+    }
+    void Paint2003Face(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, int nState)
+    {
+        CVrxPVisualManager2003::PaintButtonFace(pDC, pButton, rect, nState);
     }
 };
 
@@ -243,6 +248,73 @@ TEST_F(Look2007BarsTest, MenuButtonsTakeTheMenusStrips)
         OffscreenBitmap canvas(40, 24, kBack);
         look.PaintButtonFace(canvas.Dc(), &button, CRect(0, 0, 40, 24), c.state);
         EXPECT_EQ(c.middle, canvas.At(20, 12)) << c.name;
+    }
+}
+
+// While the toolbars are customised a button is grey when it cannot be
+// edited, whatever its disabled bit says.
+TEST_F(Look2007BarsTest, CustomisingGreysTheButtonsThatCannotBeEdited)
+{
+    CVrxPMenuBar menuBar;
+    CVrxPToolBar toolbar;
+    const UINT disabled = CVrxPToolbarButton::styleDisabled;
+    struct Case
+    {
+        const char* name;
+        CWnd* owner;
+        BOOL editable;
+        UINT style;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"toolbar, not editable", &toolbar, FALSE, 0, RGB(141, 141, 141)},
+        {"toolbar, editable though disabled", &toolbar, TRUE, disabled, RGB(21, 66, 139)},
+        {"menu bar, not editable", &menuBar, FALSE, 0, RGB(141, 141, 141)},
+        {"menu bar, editable though disabled", &menuBar, TRUE, disabled, RGB(21, 66, 139)},
+    };
+    CVrxPToolBar::customizeMode = TRUE;
+    for (const Case& c : cases)
+    {
+        CCustomizeButton chevron;
+        CVrxPToolbarMenuButton menuButton;
+        CVrxPToolbarButton& button = c.editable ? static_cast<CVrxPToolbarButton&>(menuButton) : chevron;
+        ASSERT_EQ(c.editable, button.AllowsEditing()) << c.name;
+        button.style = c.style;
+        button.parent = c.owner;
+        EXPECT_EQ(c.expected, look.QueryButtonTextColor(&button, 0)) << c.name;
+    }
+    CVrxPToolBar::customizeMode = FALSE;
+}
+
+TEST_F(Look2007BarsTest, TheChevronAndOutlookButtonsKeepThe2003Face)
+{
+    CVrxPToolBar toolbar;
+    CVrxPOutlookBarToolBar outlook;
+    CCustomizeButton chevron;
+    chevron.parent = &toolbar;
+    CVrxPToolbarButton outlookButton;
+    outlookButton.parent = &outlook;
+    struct Case
+    {
+        const char* name;
+        CVrxPToolbarButton* button;
+        int state;
+    };
+    const Case cases[] = {
+        {"chevron, hot", &chevron, 2},
+        {"chevron, idle", &chevron, 0},
+        {"outlook button, hot", &outlookButton, 2},
+        {"outlook button, pressed", &outlookButton, 1},
+    };
+    for (const Case& c : cases)
+    {
+        OffscreenBitmap expected(40, 24, kBack), actual(40, 24, kBack);
+        look.Paint2003Face(expected.Dc(), c.button, CRect(0, 0, 40, 24), c.state);
+        look.PaintButtonFace(actual.Dc(), c.button, CRect(0, 0, 40, 24), c.state);
+        EXPECT_NE(kToolbarButton[1], expected.At(20, 12)) << c.name << ": the 2003 face is not the strip's";
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(expected.At(x, y), actual.At(x, y)) << c.name << " at " << x << "," << y;
     }
 }
 
@@ -546,6 +618,65 @@ TEST_F(Look2007BarsTest, BrushFillsBecomeTheirGradients)
     OffscreenBitmap plain(20, 40, kBack);
     look.PaintBrushFill(plain.Dc(), CRect(0, 0, 20, 40), &other, nullptr);
     EXPECT_EQ(RGB(10, 200, 30), plain.At(10, 20)) << "another brush fills as the 2003 look does";
+}
+
+TEST_F(Look2007BarsTest, BrushFillsFollowTheChevronsPopupAndTheButtonsLayout)
+{
+    CBrush other(RGB(10, 200, 30));
+    CCustomizeButton chevron;
+    CVrxPToolbarButton plain;
+    enum Expect
+    {
+        solid,
+        hotDown,
+        pressedDown,
+        hotAcross
+    };
+    struct Case
+    {
+        const char* name;
+        CVrxPToolbarButton* button;
+        BOOL open;
+        BOOL horizontal;
+        CBrush* brush;
+        Expect expect;
+    };
+    const Case cases[] = {
+        {"open chevron, any brush", &chevron, TRUE, TRUE, &other, pressedDown},
+        {"open chevron, the hot brush", &chevron, TRUE, TRUE, &look.highlightBrush, hotDown},
+        {"closed chevron", &chevron, FALSE, TRUE, &other, solid},
+        {"button laid out across", &plain, FALSE, FALSE, &look.highlightBrush, hotAcross},
+        {"button laid out along", &plain, FALSE, TRUE, &look.highlightBrush, hotDown},
+    };
+    for (const Case& c : cases)
+    {
+        chevron.popupOpen = c.open;
+        c.button->horizontal = c.horizontal;
+        OffscreenBitmap canvas(40, 40, kBack);
+        look.PaintBrushFill(canvas.Dc(), CRect(0, 0, 40, 40), c.brush, c.button);
+        const COLORREF topLeft = canvas.At(0, 0), bottomLeft = canvas.At(0, 39), topRight = canvas.At(39, 0);
+        switch (c.expect)
+        {
+        case solid:
+            EXPECT_EQ(RGB(10, 200, 30), topLeft) << c.name;
+            EXPECT_EQ(RGB(10, 200, 30), bottomLeft) << c.name;
+            break;
+        case hotDown:
+        case pressedDown:
+        {
+            const BOOL bHot = c.expect == hotDown;
+            EXPECT_TRUE(Near(bHot ? look.hotGradientTop : look.pressedGradientTop, topLeft, 4)) << c.name;
+            EXPECT_TRUE(Near(bHot ? look.hotGradientBottom : look.pressedGradientBottom, bottomLeft, 4)) << c.name;
+            EXPECT_TRUE(Near(topLeft, topRight, 4)) << c.name << ": bands run across";
+            break;
+        }
+        case hotAcross:
+            EXPECT_TRUE(Near(look.hotGradientBottom, topLeft, 4)) << c.name << std::hex << " " << topLeft;
+            EXPECT_TRUE(Near(look.hotGradientTop, topRight, 4)) << c.name << std::hex << " " << topRight;
+            EXPECT_TRUE(Near(topLeft, bottomLeft, 4)) << c.name << ": bands run down";
+            break;
+        }
+    }
 }
 
 } // namespace
