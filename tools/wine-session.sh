@@ -96,6 +96,9 @@ wine_prefix_create() {
     # Without a window manager, hiding a managed top-level window waits 2 s
     # for an answer that never comes; Wine then draws the frames itself.
     "$KORVO_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+    # A program that crashes prints its backtrace and ends, instead of
+    # waiting on a crash dialog that no test answers until its time is up.
+    "$KORVO_WINE" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1 </dev/null
     # The service manager that made the prefix keeps its database locked,
     # so the COM service could never start and every out-of-process
     # activation would wait for ever: the services are started afresh.
