@@ -16,14 +16,9 @@ CVrxPRibbonCategoryTabElement* CVrxPRibbonBar::TabAtPoint(CPoint point)
     return nullptr;
 }
 
-std::array<CVrxPRibbonButtonsGroup*, 3> CVrxPRibbonBar::RowGroups()
-{
-    return {&m_quickAccess, &m_tabRowElements, &m_frameButtons};
-}
-
 CVrxPBaseRibbonElement* CVrxPRibbonBar::RowElementAtPoint(CPoint point)
 {
-    for (CVrxPRibbonButtonsGroup* pGroup : RowGroups())
+    for (CVrxPRibbonButtonsGroup* pGroup : {static_cast<CVrxPRibbonButtonsGroup*>(&m_quickAccess), &m_tabRowElements})
     {
         if (CVrxPBaseRibbonElement* pElement = pGroup->ElementAtPoint(point))
         {
@@ -35,26 +30,14 @@ CVrxPBaseRibbonElement* CVrxPRibbonBar::RowElementAtPoint(CPoint point)
 
 CVrxPBaseRibbonElement* CVrxPRibbonBar::GetHighlightedElement()
 {
-    for (CVrxPRibbonButtonsGroup* pGroup : RowGroups())
-    {
-        if (CVrxPBaseRibbonElement* pFound = pGroup->FindHighlighted())
-        {
-            return pFound;
-        }
-    }
-    return nullptr;
+    CVrxPBaseRibbonElement* pFound = m_quickAccess.FindHighlighted();
+    return pFound != nullptr ? pFound : m_tabRowElements.FindHighlighted();
 }
 
 CVrxPBaseRibbonElement* CVrxPRibbonBar::GetPressedElement()
 {
-    for (CVrxPRibbonButtonsGroup* pGroup : RowGroups())
-    {
-        if (CVrxPBaseRibbonElement* pFound = pGroup->FindPressed())
-        {
-            return pFound;
-        }
-    }
-    return nullptr;
+    CVrxPBaseRibbonElement* pFound = m_quickAccess.FindPressed();
+    return pFound != nullptr ? pFound : m_tabRowElements.FindPressed();
 }
 
 void CVrxPRibbonBar::HighlightRowElement(CVrxPBaseRibbonElement* pElement)

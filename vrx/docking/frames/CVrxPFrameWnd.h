@@ -68,9 +68,7 @@ public:
     BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE)
     {
         m_helper.NoteRegisteredBar(pBar);
-        const BOOL bAdded = m_barManager.AddBar(pBar, bTail);
-        m_caption.OnBarRegistered(pBar);
-        return bAdded;
+        return m_barManager.AddBar(pBar, bTail);
     }
     BOOL UnregisterBar(CWnd* pBar) { return m_barManager.RemoveBarFromList(pBar); }
     CVrxPBaseControlBar* FindBarAtPoint(CPoint point, int nSensitivity, BOOL bExactBar, CRuntimeClass* pKind) const
