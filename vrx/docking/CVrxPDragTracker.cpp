@@ -17,49 +17,61 @@
 
 namespace
 {
-// XOR drawing: drawing the same outline again erases it. Within the frame
-// the preview belongs to it is drawn through the frame's own window, so it
-// reaches the screen in order with what the frame's windows paint; a window
-// that paints under a preview drawn over the screen would leave its trace
-// when it is erased.
-void DrawDragRect(HWND hFrame, const CRect* pNew, int nWidth, const CRect* pLast, int nLastWidth)
+// XOR drawing: drawing the same outline again erases it.
+void InvertOnScreen(const CRect* pNew, int nWidth, const CRect* pLast, int nLastWidth)
 {
-    CRect rectSpan;
-    for (const CRect* pRect : {pNew, pLast})
-        if (pRect != nullptr)
-            rectSpan.UnionRect(rectSpan, pRect);
-    CRect rectFrame;
-    HWND hTarget = ::GetDesktopWindow();
-    DWORD dwFlags = DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE;
-    if (hFrame != NULL && ::IsWindow(hFrame) && ::IsWindowVisible(hFrame) && ::GetWindowRect(hFrame, &rectFrame))
-    {
-        CRect rectInside;
-        rectInside.IntersectRect(rectFrame, rectSpan);
-        if (rectInside == rectSpan)
-        {
-            hTarget = hFrame;
-            dwFlags = DCX_WINDOW | DCX_CACHE;
-        }
-        else
-            rectFrame.SetRectEmpty();
-    }
-    else
-        rectFrame.SetRectEmpty();
-    const HDC hDC = ::GetDCEx(hTarget, NULL, dwFlags);
+    const HWND hDesktop = ::GetDesktopWindow();
+    const HDC hDC = ::GetDCEx(hDesktop, NULL, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
     if (hDC == NULL)
         return;
-    CRect rectNew = pNew != nullptr ? *pNew : CRect();
-    CRect rectLast = pLast != nullptr ? *pLast : CRect();
-    if (pNew != nullptr)
-        rectNew.OffsetRect(-rectFrame.TopLeft());
-    if (pLast != nullptr)
-        rectLast.OffsetRect(-rectFrame.TopLeft());
     CDC dc;
     dc.Attach(hDC);
-    dc.DrawDragRect(&rectNew, CSize(nWidth, nWidth), pLast != nullptr ? &rectLast : nullptr,
-                    CSize(nLastWidth, nLastWidth));
+    const CRect rectNone;
+    dc.DrawDragRect(pNew != nullptr ? pNew : &rectNone, CSize(nWidth, nWidth), pLast, CSize(nLastWidth, nLastWidth));
     dc.Detach();
-    ::ReleaseDC(hTarget, hDC);
+    ::ReleaseDC(hDesktop, hDC);
+}
+
+// An outline inside the frame is inverted through the frame's own window, so
+// it reaches the screen in order with what the frame's windows paint.
+void InvertInFrame(HWND hFrame, const CRect& rect, int nWidth)
+{
+    CRect rectFrame;
+    CRect rectInside;
+    if (!::IsWindowVisible(hFrame) || !::GetWindowRect(hFrame, &rectFrame) ||
+        !rectInside.IntersectRect(rectFrame, rect) || rectInside != rect)
+    {
+        InvertOnScreen(&rect, nWidth, nullptr, 0);
+        return;
+    }
+    const HDC hDC = ::GetDCEx(hFrame, NULL, DCX_WINDOW | DCX_CACHE);
+    if (hDC == NULL)
+        return;
+    CRect rectShown = rect;
+    rectShown.OffsetRect(-rectFrame.TopLeft());
+    CDC dc;
+    dc.Attach(hDC);
+    dc.DrawDragRect(&rectShown, CSize(nWidth, nWidth), nullptr, CSize(0, 0));
+    dc.Detach();
+    ::ReleaseDC(hFrame, hDC);
+}
+
+// With a frame given, each outline is inverted by itself, through the
+// frame's window when it lies inside: the screen shows a window's painting a
+// little after it is done, and an outline inverted straight onto the screen
+// under a window that has just painted leaves its trace when it is erased.
+// An outline is erased the way it was drawn.
+void DrawDragRect(HWND hFrame, const CRect* pNew, int nWidth, const CRect* pLast, int nLastWidth)
+{
+    if (hFrame == NULL || !::IsWindow(hFrame))
+    {
+        InvertOnScreen(pNew, nWidth, pLast, nLastWidth);
+        return;
+    }
+    if (pLast != nullptr && !pLast->IsRectEmpty())
+        InvertInFrame(hFrame, *pLast, nLastWidth);
+    if (pNew != nullptr && !pNew->IsRectEmpty())
+        InvertInFrame(hFrame, *pNew, nWidth);
 }
 } // namespace
 
@@ -149,7 +161,7 @@ void CVrxPDragTracker::TrackOutline(const CRect& rect, BOOL bDocks)
         EraseOutline();
         return;
     }
-    DrawDragRect(PreviewFrame(), &rect, nWidth, m_bDrawn ? &m_rectDrawn : nullptr, m_nWidth);
+    DrawDragRect(m_hPreviewFrame, &rect, nWidth, m_bDrawn ? &m_rectDrawn : nullptr, m_nWidth);
     m_rectDrawn = rect;
     m_nWidth = nWidth;
     m_bDrawn = TRUE;
@@ -158,7 +170,7 @@ void CVrxPDragTracker::TrackOutline(const CRect& rect, BOOL bDocks)
 void CVrxPDragTracker::EraseOutline()
 {
     if (m_bDrawn)
-        DrawDragRect(PreviewFrame(), nullptr, 0, &m_rectDrawn, m_nWidth);
+        DrawDragRect(m_hPreviewFrame, nullptr, 0, &m_rectDrawn, m_nWidth);
     m_bDrawn = FALSE;
     m_rectDrawn.SetRectEmpty();
 }
@@ -186,7 +198,7 @@ void CVrxPDragTracker::DrawTabOutline(const CRect& rectPane)
 {
     const TabOutline outline = ComputeTabOutline(rectPane, dockingDragWidth, TabStripHeight());
     for (const CRect* pRect : {&outline.tab, &outline.main, &outline.joint})
-        DrawDragRect(PreviewFrame(), pRect, dockingDragWidth, nullptr, 0);
+        DrawDragRect(m_hPreviewFrame, pRect, dockingDragWidth, nullptr, 0);
 }
 
 void CVrxPDragTracker::RemoveTabPreview()
@@ -199,14 +211,6 @@ void CVrxPDragTracker::RemoveTabPreview()
         DrawTabOutline(m_rectTabTarget);
     m_bTabPreview = FALSE;
     m_rectTabTarget.SetRectEmpty();
-}
-
-HWND CVrxPDragTracker::PreviewFrame() const
-{
-    if (m_hPreviewFrame != NULL)
-        return m_hPreviewFrame;
-    CFrameWnd* pFrame = m_pManager != nullptr ? m_pManager->GetOwnerFrame() : nullptr;
-    return pFrame != nullptr ? pFrame->GetSafeHwnd() : NULL;
 }
 
 BOOL CVrxPDragTracker::IsInvertedOnScreen() const
@@ -382,7 +386,7 @@ void CVrxPDragTracker::DrawOutline(const CRect& rectLast, const CRect& rectNew, 
         pGuide->ShowHighlight(rectNew);
         return;
     }
-    DrawDragRect(PreviewFrame(), &rectNew, nWidth, bFirst ? nullptr : &rectLast, nLastWidth);
+    DrawDragRect(m_hPreviewFrame, &rectNew, nWidth, bFirst ? nullptr : &rectLast, nLastWidth);
 }
 
 void CVrxPDragTracker::DrawTabOutline(CWnd* pPane, BOOL bErase)

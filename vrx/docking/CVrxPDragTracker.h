@@ -119,14 +119,13 @@ public:
     // An outline or tab shape inverted onto the screen, not the guide's
     // highlight windows.
     BOOL IsInvertedOnScreen() const;
-    // The frame whose dock sites the previews show; without one, the bar
-    // manager's frame.
+    // The frame whose dock sites a floating frame's drag previews: outlines
+    // inside it are drawn through its window.
     void SetPreviewFrame(HWND hFrame) { m_hPreviewFrame = hFrame; }
     const CRect& GetTabTarget() const { return m_rectTabTarget; }
 
 private:
     BOOL GuideShown() const;
-    HWND PreviewFrame() const;
     CVrxPSmartDockingGuide* ShownGuide() const;
     BOOL CreateTabPreviewBar();
     // Whether the tabbed bar shows its tabs, so a temporary one can join.
