@@ -18,14 +18,8 @@ BOOL CVrxPCentralGroupMarker::Prepare(int nCode, CVrxPSDCentralGroup* pGroup)
     m_penHighlight.DeleteObject();
     m_penNormal.CreatePen(PS_SOLID, 1, m_colorLook);
     m_penHighlight.CreatePen(PS_SOLID, 1, highlightColor);
-    DeleteRegion();
-    m_hRegion = MakeImageRegion();
-    if (m_hRegion == nullptr)
+    if (!TakeImageRegion())
         return FALSE;
-    CRect rectBox;
-    ::GetRgnBox(m_hRegion, &rectBox);
-    m_nWidth = rectBox.right;
-    m_nHeight = rectBox.bottom;
     const RECT box = CVrxPSmartDockingLayout::CentralMarkerBox(
         nCode, SIZE{options.m_nGroupWidth, options.m_nGroupHeight}, SIZE{m_nWidth, m_nHeight});
     m_pointOffset = CPoint(box.left, box.top);

@@ -30,14 +30,8 @@ BOOL CVrxPSmartDockingMarker::Create(int nCode, CWnd* pFrame)
 {
     m_nCode = nCode;
     LoadImages(CVrxPSmartDockingOptions::Get());
-    DeleteImageRegion();
-    m_hRegion = MakeImageRegion();
-    if (m_hRegion == nullptr)
+    if (!TakeImageRegion())
         return FALSE;
-    CRect rectBox;
-    ::GetRgnBox(m_hRegion, &rectBox);
-    m_nWidth = rectBox.right;
-    m_nHeight = rectBox.bottom;
     const CVrxPGlobals& globals = VrxPGlobals();
     m_bLayered = globals.layeredWindowsAvailable;
     if (!m_wnd.Create(this, pFrame, m_bLayered))
@@ -128,6 +122,19 @@ HRGN CVrxPSmartDockingMarker::MakeImageRegion() const
     if (m_hBitmapLit == nullptr)
         return nullptr;
     return CVrxPToolbarImageList::RegionFromBitmap(m_hBitmapLit, CVrxPSmartDockingOptions::Get().m_colorTransparent);
+}
+
+BOOL CVrxPSmartDockingMarker::TakeImageRegion()
+{
+    DeleteImageRegion();
+    m_hRegion = MakeImageRegion();
+    if (m_hRegion == nullptr)
+        return FALSE;
+    CRect rectBox;
+    ::GetRgnBox(m_hRegion, &rectBox);
+    m_nWidth = rectBox.right;
+    m_nHeight = rectBox.bottom;
+    return TRUE;
 }
 
 void CVrxPSmartDockingMarker::DeleteImageRegion()

@@ -48,6 +48,9 @@ protected:
     // corner; the caller owns it.
     HRGN MakeImageRegion() const;
     void DeleteImageRegion();
+    // The image's opaque pixels become the marker's region, and the
+    // region's extent its size; FALSE when no region could be made.
+    BOOL TakeImageRegion();
 
     int m_nCode = -1;
     CVrxPMarkerWnd m_wnd;
