@@ -36,3 +36,9 @@
 // The merged key of the WM_CTLCOLOR* family in message maps (the number the
 // family had before it was split by control type).
 #define WM_CTLCOLOR 0x0019
+
+// The desktop's composition went on or off. Newer than the system version
+// the build targets, so the headers leave it out.
+#ifndef WM_DWMCOMPOSITIONCHANGED
+#define WM_DWMCOMPOSITIONCHANGED 0x031E
+#endif

@@ -38,6 +38,8 @@ ON_WM_NCCALCSIZE()
 ON_WM_NCPAINT()
 ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 ON_MESSAGE(WM_GETFONT, OnGetFont)
+ON_WM_NCHITTEST()
+ON_MESSAGE(WM_DWMCOMPOSITIONCHANGED, OnCompositionChanged)
 END_MESSAGE_MAP()
 
 CVrxPRibbonBar::CVrxPRibbonBar()
@@ -58,6 +60,7 @@ CVrxPRibbonBar::CVrxPRibbonBar()
 {
     m_tabRowElements.SetHostWindow(this);
     m_quickAccess.SetHostWindow(this);
+    m_frameButtons.SetHostWindow(this);
 }
 
 CVrxPRibbonBar::~CVrxPRibbonBar()
@@ -359,11 +362,16 @@ void CVrxPRibbonBar::SetMainButton(CVrxPRibbonMainButton* pButton)
 
 void CVrxPRibbonBar::LayoutTabs(CDC* pDC)
 {
+    const int nTop = m_nCaptionHeight;
+    const int nBottom = nTop + tabRowHeight;
     int x = tabGap * 2;
     if (m_pMainButton != nullptr)
     {
-        m_pMainButton->SetElementRect(CRect(tabGap, 0, tabGap + tabRowHeight, tabRowHeight));
-        x = tabGap * 3 + tabRowHeight;
+        // In caption mode it reaches from the caption band into the tab row.
+        const int nSide = m_nCaptionHeight == 0 ? tabRowHeight : nBottom - 2;
+        const int nButtonTop = m_nCaptionHeight == 0 ? 0 : 1;
+        m_pMainButton->SetElementRect(CRect(tabGap, nButtonTop, tabGap + nSide, nButtonTop + nSide));
+        x = tabGap * 3 + nSide;
     }
     for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
     {
@@ -374,7 +382,7 @@ void CVrxPRibbonBar::LayoutTabs(CDC* pDC)
             continue;
         }
         CSize size = tab.RegularSize(pDC);
-        tab.SetElementRect(CRect(x, tabRowHeight - size.cy, x + size.cx, tabRowHeight));
+        tab.SetElementRect(CRect(x, nBottom - size.cy, x + size.cx, nBottom));
         tab.SetHostWindow(this);
         x += size.cx + tabGap;
     }
@@ -396,12 +404,17 @@ void CVrxPRibbonBar::LayoutRows(CDC* pDC, const CRect& rectClient)
     {
         CSize size = m_tabRowElements.RegularSize(pDC);
         const int nHeight = std::min(static_cast<int>(size.cy), tabRowHeight);
-        rectGroup = CRect(rectClient.right - size.cx - tabGap, (tabRowHeight - nHeight) / 2,
-                          rectClient.right - tabGap, (tabRowHeight - nHeight) / 2 + nHeight);
+        const int nTop = m_nCaptionHeight + (tabRowHeight - nHeight) / 2;
+        rectGroup = CRect(rectClient.right - size.cx - tabGap, nTop, rectClient.right - tabGap, nTop + nHeight);
     }
     m_tabRowElements.SetElementRect(rectGroup);
     m_tabRowElements.EnsureTexts(pDC);
 
+    // Above the ribbon the caption band places the toolbar.
+    if (IsQuickAccessToolbarAbove())
+    {
+        return;
+    }
     CRect rectQuick(0, 0, 0, 0);
     const int nQuickHeight = QuickAccessRowHeight(pDC);
     if (nQuickHeight > 0)
@@ -417,7 +430,7 @@ int CVrxPRibbonBar::CalcHeight()
 {
     CClientDC dc(this);
     SelectRibbonFont(dc);
-    int nHeight = tabRowHeight + QuickAccessRowHeight(&dc);
+    int nHeight = CalcCaptionHeight(&dc) + tabRowHeight + QuickAccessRowHeight(&dc);
     if (m_pActive != nullptr && !IsMinimised())
     {
         nHeight += m_pActive->PanelAreaHeight(&dc);
@@ -429,16 +442,18 @@ void CVrxPRibbonBar::RecalcLayout()
 {
     CClientDC dc(this);
     SelectRibbonFont(dc);
+    m_nCaptionHeight = CalcCaptionHeight(&dc);
     LayoutTabs(&dc);
     CRect rectClient;
     GetClientRect(rectClient);
     LayoutRows(&dc, rectClient);
+    LayoutCaption(&dc, rectClient);
     if (m_pActive == nullptr)
     {
         return;
     }
     CRect rectCategory = rectClient;
-    rectCategory.top = tabRowHeight;
+    rectCategory.top = m_nCaptionHeight + tabRowHeight;
     rectCategory.bottom -= QuickAccessRowHeight(&dc);
     m_pActive->SetRect(IsMinimised() || rectCategory.IsRectEmpty() ? CRect(0, 0, 0, 0) : rectCategory);
     m_pActive->ArrangePanels(&dc);
@@ -478,6 +493,12 @@ void CVrxPRibbonBar::OnPaint()
     GetClientRect(rectClient);
     // The category leaves its shade's strip to what is under it.
     dc.FillSolidRect(rectClient, VrxPGlobals().colorBarFace);
+    if (m_nCaptionHeight > 0)
+    {
+        CVrxPVisualManager::Instance()->PaintRibbonCaption(&dc, this, m_rectCaption, m_rectCaptionText);
+        SelectRibbonFont(dc);
+        m_frameButtons.Paint(&dc);
+    }
     for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
     {
         m_categories[i]->GetTab().Paint(&dc);

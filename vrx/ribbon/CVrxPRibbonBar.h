@@ -14,6 +14,8 @@
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 
+#include <array>
+
 class CToolTipCtrl;
 
 class CVrxPRibbonButton;
@@ -199,6 +201,35 @@ public:
     void SetMainButton(CVrxPRibbonMainButton* pButton);
     CVrxPRibbonMainButton* GetMainButton() const { return m_pMainButton; }
 
+    // In caption mode the bar's top band stands for its frame's caption:
+    // the main button reaches into it, the quick access toolbar may sit in
+    // it beside that button, the title fills the middle and the frame's own
+    // minimise, maximise and close buttons its right end. Its height, 0
+    // outside caption mode; the band and its title's part, in the bar's
+    // client coordinates.
+    int GetCaptionHeight() const { return m_nCaptionHeight; }
+    CRect GetCaptionRect() const { return m_rectCaption; }
+    CRect GetCaptionTextRect() const { return m_rectCaptionText; }
+    CVrxPRibbonButtonsGroup& FrameCaptionButtons() { return m_frameButtons; }
+    // HTCAPTION for a screen point on the band's free part, where the
+    // frame's caption would be; 0 elsewhere.
+    UINT HitTestCaption(CPoint screenPoint);
+
+protected:
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+    afx_msg LRESULT OnCompositionChanged(WPARAM wParam, LPARAM lParam);
+
 private:
+    // The groups the pointer reaches outside the categories.
+    std::array<CVrxPRibbonButtonsGroup*, 3> RowGroups();
+    // The frame's buttons follow its styles and its maximised state.
+    void SyncFrameCaptionButtons();
+    int CalcCaptionHeight(CDC* pDC);
+    void LayoutCaption(CDC* pDC, const CRect& rectClient);
+
     CVrxPRibbonMainButton* m_pMainButton = nullptr;
+    int m_nCaptionHeight = 0;
+    CRect m_rectCaption;
+    CRect m_rectCaptionText;
+    CVrxPRibbonButtonsGroup m_frameButtons;
 };

@@ -16,9 +16,14 @@ CVrxPRibbonCategoryTabElement* CVrxPRibbonBar::TabAtPoint(CPoint point)
     return nullptr;
 }
 
+std::array<CVrxPRibbonButtonsGroup*, 3> CVrxPRibbonBar::RowGroups()
+{
+    return {&m_quickAccess, &m_tabRowElements, &m_frameButtons};
+}
+
 CVrxPBaseRibbonElement* CVrxPRibbonBar::RowElementAtPoint(CPoint point)
 {
-    for (CVrxPRibbonButtonsGroup* pGroup : {static_cast<CVrxPRibbonButtonsGroup*>(&m_quickAccess), &m_tabRowElements})
+    for (CVrxPRibbonButtonsGroup* pGroup : RowGroups())
     {
         if (CVrxPBaseRibbonElement* pElement = pGroup->ElementAtPoint(point))
         {
@@ -30,14 +35,26 @@ CVrxPBaseRibbonElement* CVrxPRibbonBar::RowElementAtPoint(CPoint point)
 
 CVrxPBaseRibbonElement* CVrxPRibbonBar::GetHighlightedElement()
 {
-    CVrxPBaseRibbonElement* pFound = m_quickAccess.FindHighlighted();
-    return pFound != nullptr ? pFound : m_tabRowElements.FindHighlighted();
+    for (CVrxPRibbonButtonsGroup* pGroup : RowGroups())
+    {
+        if (CVrxPBaseRibbonElement* pFound = pGroup->FindHighlighted())
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
 }
 
 CVrxPBaseRibbonElement* CVrxPRibbonBar::GetPressedElement()
 {
-    CVrxPBaseRibbonElement* pFound = m_quickAccess.FindPressed();
-    return pFound != nullptr ? pFound : m_tabRowElements.FindPressed();
+    for (CVrxPRibbonButtonsGroup* pGroup : RowGroups())
+    {
+        if (CVrxPBaseRibbonElement* pFound = pGroup->FindPressed())
+        {
+            return pFound;
+        }
+    }
+    return nullptr;
 }
 
 void CVrxPRibbonBar::HighlightRowElement(CVrxPBaseRibbonElement* pElement)

@@ -4,6 +4,7 @@
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "ribbon/VrxPRibbonResources.h"
 
 #include <vector>
@@ -134,6 +135,9 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
 
     const HWND hWnd = pWnd->GetSafeHwnd();
     const HWND hBar = GetSafeHwnd();
+    // A menu of a popup's element: the popup goes once a choice is made.
+    CVrxPPopupMenu* pSurrounding = dynamic_cast<CVrxPPopupMenu*>(pWnd->GetParent());
+    const HWND hSurrounding = pSurrounding != nullptr ? pSurrounding->GetSafeHwnd() : NULL;
     const UINT nChosen = pManager->TrackPopup(menu.Handle(), x, y, pWnd, FALSE);
     if (!::IsWindow(hWnd) || !::IsWindow(hBar))
     {
@@ -154,6 +158,16 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
     if (pChosen == nullptr)
     {
         return FALSE;
+    }
+    if (pChosen->action == MenuAction::toggleCommand && LookupElementById(pChosen->nCommand, FALSE) == nullptr)
+    {
+        return FALSE;
+    }
+    // Posted: the popup's bar is still inside the message that asked for
+    // the menu.
+    if (::IsWindow(hSurrounding))
+    {
+        ::PostMessage(hSurrounding, WM_CLOSE, 0, 0);
     }
     CVrxPRibbonCategory* pCategory = m_pActive != nullptr ? m_pActive : CategoryAt(0);
     switch (pChosen->action)
@@ -188,10 +202,6 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
     case MenuAction::toggleCommand:
     {
         CVrxPBaseRibbonElement* pFound = LookupElementById(pChosen->nCommand, FALSE);
-        if (pFound == nullptr)
-        {
-            return FALSE;
-        }
         if (m_quickAccess.HoldsCommand(pChosen->nCommand))
         {
             m_quickAccess.RemoveElementById(pFound);

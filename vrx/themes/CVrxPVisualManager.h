@@ -459,4 +459,8 @@ public:
     // Whether tab strips of tabbed panes paint explicit edge bands and 3-D
     // outlines around their strip and content.
     virtual BOOL DrawsTabFrameEdges() { return TRUE; }
+
+    // The ribbon bar of a library frame (null: the thread's main window),
+    // or null for any other window or one without a handle.
+    static CVrxPRibbonBar* GetFrameRibbonBar(CWnd* pFrame);
 };

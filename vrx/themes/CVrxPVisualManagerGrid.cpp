@@ -165,11 +165,6 @@ BOOL CVrxPVisualManager::OwnsFrameNonClient()
 
 // Only a frame whose ribbon bar replaces its caption gets rounded top
 // corners; the library's frames carry no ribbon bar yet.
-BOOL CVrxPVisualManager::UpdateFrameRegion(CWnd*, int, int)
-{
-    return FALSE;
-}
-
 void CVrxPVisualManager::OnFrameActivateApp(CWnd*, BOOL)
 {
 }

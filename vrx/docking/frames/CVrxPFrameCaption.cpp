@@ -6,7 +6,9 @@
 #include "foundation/CVrxPGlobals.h"
 #include "strings/CPoint.h"
 #include "frames/CFrameWnd.h"
+#include "ribbon/CVrxPRibbonBar.h"
 #include "themes/CVrxPVisualManager.h"
+#include "windows/FrameworkMessages.h"
 #include "toolbars/CVrxPPopupMenu.h"
 
 #include <algorithm>
@@ -22,6 +24,21 @@ BOOL CVrxPFrameCaption::Owned()
 {
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     return pLook != nullptr && pLook->OwnsFrameNonClient();
+}
+
+CVrxPRibbonBar* CVrxPFrameCaption::CaptionRibbonBar() const
+{
+    CVrxPRibbonBar* pBar = CVrxPVisualManager::GetFrameRibbonBar(frame);
+    if (pBar == nullptr || (pBar->GetStyle() & WS_VISIBLE) == 0 || !pBar->IsCaptionMode())
+        return nullptr;
+    return pBar;
+}
+
+// A ribbon in caption mode takes the caption's place as soon as it joins.
+void CVrxPFrameCaption::OnBarRegistered(CWnd* pBar)
+{
+    if (pBar != nullptr && frame->GetSafeHwnd() != NULL && pBar == CaptionRibbonBar())
+        ApplyVisualManager();
 }
 
 CRect CVrxPFrameCaption::CaptionRect() const
@@ -79,6 +96,8 @@ BOOL CVrxPFrameCaption::PlaceCaptionButtons()
 
 UINT CVrxPFrameCaption::HitTestNonClient(CPoint screenPoint) const
 {
+    if (CVrxPRibbonBar* pRibbon = CaptionRibbonBar())
+        return pRibbon->HitTestCaption(screenPoint);
     if (!Owned())
         return 0;
     CPoint point = screenPoint;
@@ -126,23 +145,34 @@ BOOL CVrxPFrameCaption::PaintNonClient()
                                                                updateRect.right, updateRect.bottom);
 }
 
-// The caption band belongs to the non-client area; the default handling
-// then takes the borders off what is left.
-// An owned frame's borders are exactly the frame metrics, which the look
+// The caption band belongs to the non-client area, unless a ribbon draws
+// it in the client area; the default handling then takes the borders off
+// what is left.
+// Such a frame's borders are exactly the frame metrics, which the look
 // paints and the hit tests assume: the default handling would also keep
 // room for the frame's client edge, a strip that nobody paints.
 BOOL CVrxPFrameCaption::CalcNonClientSize(BOOL, NCCALCSIZE_PARAMS* pParams)
 {
-    const BOOL bOwned = Owned();
     RECT& rect = pParams->rgrc[0];
-    if (bOwned)
-        rect.top += ::GetSystemMetrics(SM_CYCAPTION);
-    if (frame->GetStyle() & WS_MAXIMIZE)
-        return bOwned;
-    if (!bOwned || frame->IsIconic())
-        return FALSE;
     const int cxFrame = ::GetSystemMetrics(SM_CXFRAME);
     const int cyFrame = ::GetSystemMetrics(SM_CYFRAME);
+    const BOOL bRibbon = CaptionRibbonBar() != nullptr;
+    // On glass the ribbon's band reaches up over the frame's top.
+    if (bRibbon && VrxPGlobals().DwmCompositionActive())
+    {
+        rect.left += cxFrame;
+        rect.right -= cxFrame;
+        rect.bottom -= cyFrame;
+        return TRUE;
+    }
+    const BOOL bOwned = Owned();
+    if (bOwned && !bRibbon)
+        rect.top += ::GetSystemMetrics(SM_CYCAPTION);
+    const BOOL bDrawn = bOwned || bRibbon;
+    if (frame->GetStyle() & WS_MAXIMIZE)
+        return bDrawn;
+    if (!bDrawn || frame->IsIconic())
+        return FALSE;
     ::InflateRect(&rect, -cxFrame, -cyFrame);
     return TRUE;
 }
@@ -152,7 +182,14 @@ BOOL CVrxPFrameCaption::OnNcActivateFrame(BOOL bActive)
     if (!frame->IsWindowVisible())
         return FALSE;
     const BOOL bHandled = CVrxPVisualManager::Instance()->HandleFrameNcActivate(frame, bActive);
-    if (Owned())
+    CVrxPRibbonBar* pRibbon = CaptionRibbonBar();
+    if (bHandled && pRibbon != nullptr)
+    {
+        pRibbon->RedrawWindow(nullptr, nullptr,
+                              RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME);
+    }
+    else if (Owned())
     {
         updateRect.SetRectEmpty();
         frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | RDW_NOCHILDREN);
@@ -166,16 +203,24 @@ void CVrxPFrameCaption::OnAppActivated(BOOL bActive)
 }
 
 // Windows repaints only a caption of its own for a new text; the look's
-// would keep the old one.
+// or the ribbon's would keep the old one.
 void CVrxPFrameCaption::OnTitleChanged()
 {
-    if (Owned() && frame->GetSafeHwnd() != NULL)
+    if (CVrxPRibbonBar* pRibbon = CaptionRibbonBar())
+        pRibbon->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    else if (Owned() && frame->GetSafeHwnd() != NULL)
         frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_FRAME | RDW_NOCHILDREN);
+}
+
+void CVrxPFrameCaption::OnCompositionChanged()
+{
+    if (CVrxPRibbonBar* pRibbon = CaptionRibbonBar())
+        pRibbon->SendMessage(WM_DWMCOMPOSITIONCHANGED);
 }
 
 void CVrxPFrameCaption::OnFramePosChanging(WINDOWPOS* pPos)
 {
-    if ((pPos->flags & SWP_NOSIZE) || !Owned())
+    if ((pPos->flags & SWP_NOSIZE) || (!Owned() && CVrxPVisualManager::GetFrameRibbonBar(frame) == nullptr))
         return;
     // The bars are laid out once the frame has its new size, not while the
     // look gives it its region.
@@ -210,9 +255,17 @@ void CVrxPFrameCaption::ComputeMaximizedBounds(MINMAXINFO* pInfo) const
 
 void CVrxPFrameCaption::ApplyVisualManager()
 {
+    if (CVrxPRibbonBar* pRibbon = CaptionRibbonBar())
+    {
+        pRibbon->RecalcLayout();
+        pRibbon->Invalidate();
+        // On glass the Windows caption stays, and the ribbon's band with it.
+        if (VrxPGlobals().DwmCompositionActive())
+            return;
+    }
     const DWORD dwStyle = frame->GetStyle();
     BOOL bChanged = FALSE;
-    if (Owned())
+    if (Owned() || CaptionRibbonBar() != nullptr)
     {
         if ((dwStyle & WS_BORDER) && createdWithBorder)
         {
@@ -370,6 +423,10 @@ BOOL CVrxPFrameCaption::HandleNonClient(UINT message, WPARAM wParam, LPARAM lPar
     case WM_ACTIVATEAPP:
         OnAppActivated(static_cast<BOOL>(wParam));
         return FALSE;
+    case WM_DWMCOMPOSITIONCHANGED:
+        OnCompositionChanged();
+        nResult = 0;
+        return TRUE;
     case WM_NCMOUSEMOVE:
         TrackNcMouse(static_cast<UINT>(wParam), point.x, point.y);
         return FALSE;

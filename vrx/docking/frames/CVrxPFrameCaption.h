@@ -5,13 +5,18 @@
 // caption (WS_BORDER), keeps the caption band in WM_NCCALCSIZE, and this
 // lays out its close, maximise and minimise buttons, hit-tests and tracks
 // them, posts their system commands, and lets the look paint and shape the
-// non-client area. With any other look everything here stands aside.
+// non-client area. A ribbon bar in caption mode draws the caption in the
+// frame's client area instead: the frame then loses its Windows caption
+// too, and the ribbon's free caption band answers as the caption. With any
+// other look and no such ribbon everything here stands aside.
 
 #include "collections/CObList.h"
 #include "strings/CRect.h"
 
 class CFrameWnd;
+class CWnd;
 class CVrxPFrameTitleButton;
+class CVrxPRibbonBar;
 
 class CVrxPFrameCaption
 {
@@ -37,6 +42,12 @@ public:
     void OnAppActivated(BOOL bActive);
     // After the frame's WM_SETTEXT.
     void OnTitleChanged();
+    // After WM_DWMCOMPOSITIONCHANGED.
+    void OnCompositionChanged();
+    // The frame's visible ribbon in caption mode, or null.
+    CVrxPRibbonBar* CaptionRibbonBar() const;
+    // After the frame listed a bar of its own.
+    void OnBarRegistered(CWnd* pBar);
     void OnFramePosChanging(WINDOWPOS* pPos);
     void ComputeMaximizedBounds(MINMAXINFO* pInfo) const;
     void ApplyVisualManager();

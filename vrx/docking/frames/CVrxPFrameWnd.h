@@ -68,7 +68,9 @@ public:
     BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE)
     {
         m_helper.NoteRegisteredBar(pBar);
-        return m_barManager.AddBar(pBar, bTail);
+        const BOOL bAdded = m_barManager.AddBar(pBar, bTail);
+        m_caption.OnBarRegistered(pBar);
+        return bAdded;
     }
     BOOL UnregisterBar(CWnd* pBar) { return m_barManager.RemoveBarFromList(pBar); }
     CVrxPBaseControlBar* FindBarAtPoint(CPoint point, int nSensitivity, BOOL bExactBar, CRuntimeClass* pKind) const

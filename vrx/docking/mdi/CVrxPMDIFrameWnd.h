@@ -85,7 +85,9 @@ public:
     BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE)
     {
         m_helper.NoteRegisteredBar(pBar);
-        return m_barManager.AddBar(pBar, bTail);
+        const BOOL bAdded = m_barManager.AddBar(pBar, bTail);
+        m_caption.OnBarRegistered(pBar);
+        return bAdded;
     }
     BOOL UnregisterBar(CWnd* pBar) { return m_barManager.RemoveBarFromList(pBar); }
     void ShowFrameBar(CVrxPBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate);

@@ -13,6 +13,7 @@
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCommandState.h"
 #include "ribbon/CVrxPRibbonLabel.h"
+#include "ribbon/status/CVrxPRibbonProgressBar.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
 
 #include "MouseInput.h"
@@ -342,5 +343,36 @@ TEST(RibbonTooltips, TheFramesShortcutFollowsTheTooltip)
     EXPECT_STREQ("Save &As && &Close", pOther->ComposeTooltip());
     pFrame->DestroyWindow();
     CVrxPKeyboardManager::ReleaseTables();
+}
+}
+
+namespace
+{
+TEST(RibbonProgressBar, ThePositionStaysInTheRangeAndFillsItsShareFromTheLeft)
+{
+    struct Case
+    {
+        int nMin, nMax, nPos;
+        BOOL bInfinite;
+        int nExpectedPos;
+        CRect filled;
+    };
+    const CRect bar(10, 5, 210, 21);
+    const Case cases[] = {{0, 100, 50, FALSE, 50, CRect(10, 5, 110, 21)},
+                          {0, 100, 150, FALSE, 100, bar},
+                          {0, 100, -5, FALSE, 0, CRect(0, 0, 0, 0)},
+                          {20, 20, 30, FALSE, 21, bar},
+                          {-50, 50, 0, FALSE, 0, CRect(10, 5, 110, 21)},
+                          {0, 100, 250, TRUE, 250, CRect(0, 0, 0, 0)}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.nMin << ".." << c.nMax << " at " << c.nPos);
+        CVrxPRibbonProgressBar progress;
+        progress.SetInfinite(c.bInfinite);
+        progress.SetRange(c.nMin, c.nMax);
+        progress.SetPos(c.nPos);
+        EXPECT_EQ(c.nExpectedPos, progress.GetPos());
+        EXPECT_EQ(c.filled, progress.FilledPart(bar));
+    }
 }
 }

@@ -11,6 +11,7 @@
 #include "foundation/VrxPLibrary.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonKeysDialog.h"
+#include "ribbon/VrxPRibbonResources.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
 #include "MouseInput.h"

@@ -5,6 +5,7 @@
 
 #include "RibbonTestFixtures.h"
 
+#include "controls/CToolTipCtrl.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 
@@ -290,5 +291,91 @@ TEST_F(RibbonPanelMenuTest, ACategoryPopupMeasuresExactlyWhatItWasMadeWith)
         EXPECT_EQ(size, bar.CalcMenuSize());
         EXPECT_EQ(pCategory->GetPanelCount(), bar.GetCategory()->GetPanelCount());
     }
+}
+
+TEST_F(RibbonPanelMenuTest, ARightClickInAPopupOffersTheElementToTheQuickAccessToolbarWhenAllowed)
+{
+    Narrow(170);
+    for (BOOL bAllowed : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bAllowed);
+        CVrxPRibbonPanel* pCollapsed = CollapsedPanel();
+        ASSERT_NE(nullptr, pCollapsed);
+        CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
+        ClickAt(host.ScreenPoint(button));
+        CVrxPRibbonPanelMenu* pPopup = WaitForPopup(button);
+        ASSERT_NE(nullptr, pPopup);
+        pPopup->PanelMenuBar().AllowContextMenu(bAllowed);
+        CVrxPBaseRibbonElement* pCopy = pPopup->PanelMenuBar().GetPanel()->GetElement(0);
+        const UINT nID = pCopy->GetSourceElement()->CommandId();
+
+        ChoosingMenuManager menus;
+        menus.choice = _T("Add to Quick Access Toolbar");
+        const CPoint point = PopupPoint(*pPopup, *pCopy);
+        windriver::send_mouse(0, point);
+        LetTheInputArrive();
+        windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+        windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
+        LetTheInputArrive();
+
+        CList<UINT, UINT> ids;
+        host.bar.GetQuickAccessIds(ids);
+        EXPECT_EQ(bAllowed ? 1 : 0, menus.shown);
+        EXPECT_EQ(bAllowed, ids.Find(nID) != NULL);
+        if (bAllowed)
+        {
+            EXPECT_TRUE(RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000))
+                << "the popup closes with the menu's choice";
+        }
+        else if (CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup())
+        {
+            pActive->CloseChain();
+            RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000);
+        }
+        Away();
+    }
+}
+
+TEST_F(RibbonPanelMenuTest, APopupsTipNamesTheElementUnderThePointerUnlessTipsAreOff)
+{
+    Narrow(170);
+    CVrxPRibbonPanel* pCollapsed = CollapsedPanel();
+    ASSERT_NE(nullptr, pCollapsed);
+    pCollapsed->GetElement(1)->AssignTooltip(_T("Copies the selection"));
+    CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
+    ClickAt(host.ScreenPoint(button));
+    CVrxPRibbonPanelMenu* pPopup = WaitForPopup(button);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanelMenuBar& bar = pPopup->PanelMenuBar();
+    ASSERT_NE(nullptr, bar.GetToolTip());
+    CVrxPBaseRibbonElement* pCopy = bar.GetPanel()->GetElement(1);
+    CRect rectBar;
+    bar.GetClientRect(rectBar);
+    bar.ClientToScreen(rectBar);
+    struct Case
+    {
+        BOOL bTipsOn;
+        CPoint pointer;
+        CString expected;
+        LRESULT nResult;
+    };
+    const Case cases[] = {{TRUE, PopupPoint(*pPopup, *pCopy), _T("Copies the selection"), 0},
+                          {TRUE, CPoint(rectBar.right - 2, rectBar.bottom - 2), CString(), 0},
+                          {FALSE, PopupPoint(*pPopup, *pCopy), CString(), 1}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.bTipsOn << " " << c.pointer.x << "," << c.pointer.y);
+        host.bar.showToolTips = c.bTipsOn;
+        windriver::send_mouse(0, c.pointer);
+        LetTheInputArrive();
+        NMTTDISPINFOA info = {};
+        info.hdr.hwndFrom = bar.GetToolTip()->GetSafeHwnd();
+        info.hdr.idFrom = 0;
+        info.hdr.code = TTN_NEEDTEXTA;
+        const LRESULT nResult = bar.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+        EXPECT_EQ(c.nResult, nResult);
+        EXPECT_EQ(c.expected, CString(info.lpszText != nullptr ? info.lpszText : ""));
+    }
+    host.bar.showToolTips = TRUE;
 }
 } // namespace

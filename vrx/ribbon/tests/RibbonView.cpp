@@ -9,6 +9,8 @@
 #include "ShowcaseLooks.h"
 #include "ShowcaseRibbon.h"
 
+#include "docking/mdi/CVrxPMDIChildWnd.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "themes/CVrxPVisualManager.h"
 #include "ribbon/CVrxPRibbonCustomize.h"
@@ -84,6 +86,12 @@ BOOL AnyShrunk(CVrxPRibbonCategory& category)
     }
     return FALSE;
 }
+
+class CaptionViewFrame : public CVrxPMDIFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
 
 class RibbonView : public ::testing::TestWithParam<std::string>
 {
@@ -492,6 +500,32 @@ TEST_P(RibbonView, AnEditWithItsSpinAndTheCustomiseDialogs)
     EXPECT_GT(keys.GetCommandList().GetCount(), 0);
     windriver::save_screen(PictureName(GetParam(), "keyboard"));
     keys.DestroyWindow();
+}
+
+// The ribbon standing for a library frame's caption, first with the frame
+// restored, then with a maximised child whose buttons join the tab row.
+TEST_P(RibbonView, TheFramesCaptionDrawnByTheRibbon)
+{
+    ribbon.ShowWindow(SW_HIDE);
+    // Declared first, so that the frame goes before the bar it lists.
+    ShowcaseRibbon inFrame;
+    CaptionViewFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, _T("Plans"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 700, 460)));
+    ASSERT_TRUE(inFrame.OpenInFrame(&frame));
+    LetTheDesktopCatchUp();
+    EXPECT_EQ(0u, frame.GetStyle() & WS_BORDER);
+    EXPECT_EQ(3, inFrame.Bar().FrameCaptionButtons().GetCount());
+    windriver::save_screen(PictureName(GetParam(), "caption"));
+
+    CMDIChildWnd* pChild = frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0);
+    ASSERT_NE(nullptr, pChild);
+    pChild->SetWindowText(_T("Notes"));
+    pChild->ActivateFrame(SW_SHOWMAXIMIZED);
+    LetTheDesktopCatchUp();
+    EXPECT_EQ(3, inFrame.Bar().MDIButtonCount());
+    EXPECT_NE(0u, pChild->GetStyle() & WS_MAXIMIZE);
+    windriver::save_screen(PictureName(GetParam(), "caption_maximised_child"));
+    frame.DestroyWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, RibbonView, ::testing::Values("base", "xp", "2003", "2007"));

@@ -556,4 +556,12 @@ private:
                               BOOL bHot, BOOL bMenuMode);
     COLORREF PaintPlainButton(CDC* pDC, CVrxPBaseRibbonElement* pElement, BOOL bDisabled, BOOL bPressed,
                               BOOL bChecked, BOOL bHot);
+
+public:
+    void PaintRibbonProgressBar(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rectBar, CRect rectProgress,
+                                BOOL bInfinite) override;
+
+private:
+    // The non-client part of a caption a ribbon draws; window coordinates.
+    void PaintRibbonFrameCaption(CDC* pDC, CVrxPRibbonBar* pRibbon, CRect rectCaption, BOOL bActive);
 };

@@ -8,6 +8,8 @@
 
 #include "docking/CVrxPFrameTitleButton.h"
 #include "docking/CVrxPStatusBar.h"
+#include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 #include "ribbon/CVrxPRibbonStatusBar.h"
 #include "docking/frames/CVrxPFrameCaption.h"
 #include "foundation/CVrxPGlobals.h"
@@ -118,6 +120,8 @@ BOOL CVrxPVisualManager2007::UpdateFrameRegion(CWnd* pFrame, int cx, int cy)
     int nCorner = kCornerFrame;
     if (dynamic_cast<CVrxPPopupMenu*>(pFrame) != nullptr)
         nCorner = kCornerPopup;
+    else if (dynamic_cast<CVrxPRibbonBar*>(pFrame) != nullptr)
+        return FALSE;
     else if ((pFrame->GetStyle() & WS_MAXIMIZE) != 0)
     {
         pFrame->SetWindowRgn(NULL, TRUE);
@@ -204,11 +208,28 @@ BOOL CVrxPVisualManager2007::PaintFrameNonClient(CWnd* pFrame, CObList* pCaption
 
     const BOOL bActive = IsFrameActive(pFrame);
     const int nImage = bActive ? 0 : 1;
-    const CSize sizeBorder = QueryFrameBorderSize2007(FALSE);
+    CVrxPRibbonBar* pRibbon = GetFrameRibbonBar(pFrame);
+    if (pRibbon != nullptr && ((pRibbon->GetStyle() & WS_VISIBLE) == 0 || !pRibbon->IsCaptionMode()))
+        pRibbon = nullptr;
+    const CSize sizeBorder = QueryFrameBorderSize2007(pRibbon != nullptr);
     const DWORD dwStyle = pFrame->GetStyle();
     const BOOL bMaximized = (dwStyle & WS_MAXIMIZE) != 0;
+    const int nCaptionHeight = pRibbon != nullptr ? pRibbon->GetCaptionHeight() : ::GetSystemMetrics(SM_CYCAPTION);
     CRect rectCaption(rectWindow.left, rectWindow.top, rectWindow.right,
-                      rectWindow.top + sizeBorder.cy + ::GetSystemMetrics(SM_CYCAPTION));
+                      rectWindow.top + sizeBorder.cy + nCaptionHeight);
+    if (pRibbon != nullptr)
+    {
+        if (!bMaximized)
+        {
+            PaintRibbonFrameCaption(pDC, pRibbon, rectCaption, bActive);
+            pDC->ExcludeClipRect(&rectCaption);
+            m_rndFrameBorder.Paint(pDC, rectWindow, nImage);
+            PaintStatusBorder(pDC, pFrame, rectWindow, rectClient, nImage, m_rndStatusBack, m_rndStatusBackExt);
+        }
+        pDC->SelectClipRgn(nullptr);
+        pFrame->ReleaseDC(pDC);
+        return TRUE;
+    }
     CString title;
     CString document;
     BOOL bDocumentFirst = FALSE;
@@ -231,6 +252,37 @@ BOOL CVrxPVisualManager2007::PaintFrameNonClient(CWnd* pFrame, CObList* pCaption
     pDC->SelectClipRgn(nullptr);
     pFrame->ReleaseDC(pDC);
     return TRUE;
+}
+
+// The frame's part of a caption the ribbon draws: the band's ground over
+// the frame's top border, and behind a toolbar in the caption on systems
+// that draw no glass.
+void CVrxPVisualManager2007::PaintRibbonFrameCaption(CDC* pDC, CVrxPRibbonBar* pRibbon, CRect rectCaption,
+                                                     BOOL bActive)
+{
+    const int nImage = bActive ? 0 : 1;
+    if (m_nStyleType == 1)
+    {
+        const RECT& sides = m_rndCaptionBorder.GetInfo().sides;
+        CRect rectInner(rectCaption.left + sides.left, rectCaption.top + sides.top, rectCaption.right - sides.right,
+                        rectCaption.bottom - sides.bottom);
+        const COLORREF start = bActive ? m_clrCaptionActiveStart : m_clrCaptionInactiveStart;
+        const COLORREF finish = bActive ? m_clrCaptionActiveFinish : m_clrCaptionInactiveFinish;
+        CVrxPPainter(*pDC).PaintGradientSplit(rectInner, start, finish, finish, start, FALSE, 50);
+        m_rndCaptionBorder.Paint(pDC, rectCaption, nImage);
+    }
+    else
+    {
+        m_rndCaptionBorder.Draw(pDC, rectCaption, nImage);
+    }
+    CVrxPRibbonQuickAccessToolbar& toolbar = pRibbon->QuickAccessToolbar();
+    const BOOL bToolbarInCaption = pRibbon->IsQuickAccessToolbarAbove() && (toolbar.GetCount() > 1 || m_nStyleType == 1);
+    if (!bToolbarInCaption || VrxPGlobals().isVistaOrLater)
+        return;
+    const int nRight = (m_nStyleType == 1 ? rectCaption.left + toolbar.GetElementRect().right
+                                          : toolbar.GetToolbarRect().right) +
+                       QueryQuickAccessTopAdjust();
+    m_rndRibbonCaptionQA.Draw(pDC, CRect(rectCaption.left, rectCaption.top, nRight, rectCaption.bottom), nImage);
 }
 
 void CVrxPVisualManager2007::PaintFrameCaption(CDC* pDC, CRect rectCaption, DWORD dwStyle, DWORD dwExStyle,

@@ -1,10 +1,14 @@
 #include "ShowcaseRibbon.h"
 
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/VrxPMakeWindowClass.h"
+#include "frames/FrameIds.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
 #include "ribbon/CVrxPRibbonLabel.h"
 #include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
+#include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
+#include "ribbon/mainpanel/CVrxPRibbonMainPanel.h"
 
 namespace
 {
@@ -35,7 +39,9 @@ enum : UINT
     idTextBox,
     idSymbol,
     idNewWindow,
-    idSplit
+    idSplit,
+    idNew,
+    idOpen
 };
 
 const int kSmallImages = 8;
@@ -102,6 +108,28 @@ BOOL ShowcaseRibbon::Open(CPoint point, int nWidth)
     Fill();
     ShowWindow(SW_SHOW);
     SetClientWidth(nWidth);
+    return TRUE;
+}
+
+BOOL ShowcaseRibbon::OpenInFrame(CVrxPMDIFrameWnd* pFrame)
+{
+    bar_.SetCaptionMode(TRUE);
+    bar_.SetQuickAccessToolbarAbove(TRUE);
+    if (!bar_.CreateBar(pFrame, AFX_IDW_CONTROLBAR_FIRST + 30))
+    {
+        return FALSE;
+    }
+    Fill();
+    CVrxPRibbonCategory* pMain = new CVrxPRibbonCategory;
+    bar_.SetMainCategory(pMain);
+    pMain->GetImages(FALSE).SetImageSize(CSize(16, 16));
+    AppendStrip(pMain->GetImages(TRUE), 32, kLargeImages);
+    CVrxPRibbonMainPanel* pPanel = static_cast<CVrxPRibbonMainPanel*>(pMain->AddPanel(new CVrxPRibbonMainPanel));
+    pPanel->AppendElement(new CVrxPRibbonButton(idNew, _T("&New"), -1, 0));
+    pPanel->AppendElement(new CVrxPRibbonButton(idOpen, _T("&Open..."), -1, 1));
+    bar_.SetMainButton(new CVrxPRibbonMainButton(pPanel));
+    pFrame->RegisterBar(&bar_);
+    pFrame->RecalcLayout();
     return TRUE;
 }
 

@@ -11,6 +11,8 @@
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonButton.h"
 
+class CVrxPMDIFrameWnd;
+
 class ShowcaseRibbon : public CWnd
 {
 public:
@@ -20,6 +22,10 @@ public:
     // Builds and shows it at the screen point; FALSE when a window cannot
     // be made.
     BOOL Open(CPoint point, int nWidth);
+    // Builds it in a library frame instead, standing for the frame's
+    // caption with the quick access toolbar in it and a main button; this
+    // window is not made. FALSE when the bar cannot be made.
+    BOOL OpenInFrame(CVrxPMDIFrameWnd* pFrame);
     // The window takes the client width; the bar lays out and repaints.
     void SetClientWidth(int nWidth);
     // The client width at which the category needs no shrinking.

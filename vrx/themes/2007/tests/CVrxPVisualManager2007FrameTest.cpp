@@ -8,6 +8,7 @@
 
 #include "docking/CVrxPFrameTitleButton.h"
 #include "docking/CVrxPStatusBar.h"
+#include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonStatusBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
@@ -111,6 +112,26 @@ TEST_F(Look2007FrameTest, TheLookOwnsTheFrameOnlyWhileItsStyleIsInForce)
     EXPECT_FALSE(look->OwnsFrameNonClient());
     EXPECT_FALSE(look->PaintFrameNonClient(&frame, nullptr, 0, 0, 0, 0)) << "the 2003 answer";
     EXPECT_FALSE(look->UpdateFrameRegion(&frame, 100, 100));
+}
+
+TEST_F(Look2007FrameTest, ARibbonDrawingTheCaptionLeavesTheFrameItsBorderUnderTheCaptionStrip)
+{
+    CVrxPRibbonBar bar;
+    bar.SetCaptionMode(TRUE);
+    ASSERT_TRUE(bar.CreateBar(&frame, AFX_IDW_CONTROLBAR_FIRST + 30));
+    ASSERT_TRUE(frame.RegisterBar(&bar));
+    frame.RecalcLayout();
+    Pump();
+    CRect rectWindow;
+    frame.GetWindowRect(&rectWindow);
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    frame.ClientToScreen(&rectClient);
+    EXPECT_EQ(::GetSystemMetrics(SM_CYFRAME), rectClient.top - rectWindow.top) << "no caption band outside";
+    EXPECT_EQ(kCaptionEdge[0], At(rectWindow.Width() / 2, 1)) << "the caption strip over the top border";
+    EXPECT_EQ(kBorderEdge[0], At(1, rectWindow.Height() / 2)) << "the border at the sides";
+    EXPECT_FALSE(look->UpdateFrameRegion(&bar, 100, 20)) << "the ribbon itself gets no region";
+    frame.DestroyWindow();
 }
 
 TEST_F(Look2007FrameTest, CaptionBorderAndButtonsComeFromTheStrips)

@@ -1,0 +1,123 @@
+// The band at the ribbon's top that stands for its frame's caption in
+// caption mode: laid out here, and answered for where the frame's caption
+// would answer.
+
+#include "ribbon/CVrxPRibbonBar.h"
+
+#include "ribbon/CVrxPRibbonCaptionButton.h"
+#include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+// Room above and below the toolbar and the title inside the band.
+constexpr int captionPadding = 2;
+} // namespace
+
+void CVrxPRibbonBar::SyncFrameCaptionButtons()
+{
+    std::vector<UINT> wanted;
+    CWnd* pFrame = GetParent();
+    const DWORD dwStyle = pFrame != nullptr ? pFrame->GetStyle() : 0;
+    if (m_bCaptionMode && (dwStyle & WS_SYSMENU) != 0)
+    {
+        if (dwStyle & WS_MINIMIZEBOX)
+            wanted.push_back(SC_MINIMIZE);
+        if (dwStyle & WS_MAXIMIZEBOX)
+            wanted.push_back((dwStyle & WS_MAXIMIZE) != 0 ? SC_RESTORE : SC_MAXIMIZE);
+        wanted.push_back(SC_CLOSE);
+    }
+    BOOL bSame = static_cast<size_t>(m_frameButtons.GetCount()) == wanted.size();
+    for (int i = 0; bSame && i < m_frameButtons.GetCount(); ++i)
+        bSame = m_frameButtons.GetElement(i)->CommandId() == wanted[i];
+    if (bSame)
+        return;
+    m_frameButtons.DeleteAllElements();
+    for (UINT nCommand : wanted)
+        m_frameButtons.AppendElement(new CVrxPRibbonCaptionButton(nCommand, NULL));
+    m_frameButtons.SetHostWindow(this);
+}
+
+int CVrxPRibbonBar::CalcCaptionHeight(CDC* pDC)
+{
+    if (!m_bCaptionMode)
+        return 0;
+    int nHeight = ::GetSystemMetrics(SM_CYCAPTION) + captionPadding;
+    if (IsQuickAccessToolbarAbove() && m_quickAccess.GetCount() > 0)
+        nHeight = std::max(nHeight, static_cast<int>(m_quickAccess.RegularSize(pDC).cy) + captionPadding);
+    return nHeight;
+}
+
+void CVrxPRibbonBar::LayoutCaption(CDC* pDC, const CRect& rectClient)
+{
+    SyncFrameCaptionButtons();
+    if (m_nCaptionHeight == 0)
+    {
+        m_rectCaption.SetRectEmpty();
+        m_rectCaptionText.SetRectEmpty();
+        m_frameButtons.SetElementRect(CRect(0, 0, 0, 0));
+        return;
+    }
+    m_rectCaption.SetRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top + m_nCaptionHeight);
+    int nLeft = m_rectCaption.left + tabGap;
+    if (m_pMainButton != nullptr)
+        nLeft = m_pMainButton->GetElementRect().right + tabGap;
+    if (IsQuickAccessToolbarAbove() && m_quickAccess.GetCount() > 0)
+    {
+        const CSize size = m_quickAccess.RegularSize(pDC);
+        const int nTop = m_rectCaption.top + (m_nCaptionHeight - size.cy) / 2;
+        const int nWidth = std::max(0, std::min(static_cast<int>(size.cx), static_cast<int>(m_rectCaption.right) - nLeft));
+        m_quickAccess.SetElementRect(CRect(nLeft, nTop, nLeft + nWidth, nTop + size.cy));
+        m_quickAccess.EnsureTexts(pDC);
+        nLeft += nWidth + tabGap;
+    }
+    else if (IsQuickAccessToolbarAbove())
+    {
+        m_quickAccess.SetElementRect(CRect(0, 0, 0, 0));
+    }
+    int nRight = m_rectCaption.right;
+    if (m_frameButtons.GetCount() > 0)
+    {
+        const CSize size = m_frameButtons.RegularSize(pDC);
+        const int nTop = m_rectCaption.top + (m_nCaptionHeight - size.cy) / 2;
+        nRight -= size.cx + tabGap;
+        m_frameButtons.SetElementRect(CRect(nRight, nTop, nRight + size.cx, nTop + size.cy));
+        m_frameButtons.EnsureTexts(pDC);
+    }
+    m_rectCaptionText.SetRect(nLeft + tabGap, m_rectCaption.top, std::max(nLeft + tabGap, nRight - tabGap),
+                              m_rectCaption.bottom);
+}
+
+UINT CVrxPRibbonBar::HitTestCaption(CPoint screenPoint)
+{
+    if (m_nCaptionHeight == 0 || GetSafeHwnd() == NULL || (GetStyle() & WS_VISIBLE) == 0)
+        return 0;
+    CPoint point = screenPoint;
+    ScreenToClient(&point);
+    if (!m_rectCaption.PtInRect(point))
+        return 0;
+    if (m_pMainButton != nullptr && m_pMainButton->GetElementRect().PtInRect(point))
+        return 0;
+    return RowElementAtPoint(point) == nullptr ? HTCAPTION : 0;
+}
+
+// The band's free part lets the pointer through to the frame, which answers
+// for it as its caption: dragging, double clicks and the system menu then
+// behave as on any caption.
+LRESULT CVrxPRibbonBar::OnNcHitTest(CPoint point)
+{
+    return HitTestCaption(point) != 0 ? HTTRANSPARENT : HTCLIENT;
+}
+
+// The glass under the caption came or went: the frame sizes its border
+// again and the band is drawn for the new ground.
+LRESULT CVrxPRibbonBar::OnCompositionChanged(WPARAM, LPARAM)
+{
+    if (CWnd* pFrame = GetParent())
+        pFrame->SetWindowPos(nullptr, 0, 0, 0, 0,
+                             SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RelayoutAfterChange();
+    return 0;
+}
