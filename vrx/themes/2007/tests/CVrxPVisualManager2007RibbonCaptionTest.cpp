@@ -5,13 +5,13 @@
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
-#include "frames/CFrameWnd.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 
 #include <gtest/gtest.h>
 
 #include "Style2007Fixture.h"
+#include "foundation/tests/TestFrame.h"
 
 namespace
 {
@@ -56,7 +56,7 @@ protected:
     }
 
     CaptionLook look;
-    CFrameWnd frame;
+    TestFrame frame;
     CVrxPRibbonBar bar;
 };
 
