@@ -286,15 +286,34 @@ void CVrxPFrameCaption::ApplyVisualManager()
     }
     // Windows computes a maximised frame's non-client area again only when
     // it is maximised again.
-    if (bChanged && (frame->GetStyle() & WS_MAXIMIZE) && !(frame->GetExStyle() & WS_EX_MDICHILD))
+    if (bChanged && (frame->GetStyle() & WS_MAXIMIZE))
     {
-        frame->ShowWindow(SW_MINIMIZE);
-        frame->ShowWindow(SW_MAXIMIZE);
+        if (frame->GetExStyle() & WS_EX_MDICHILD)
+            FitMaximizedChild();
+        else
+        {
+            frame->ShowWindow(SW_MINIMIZE);
+            frame->ShowWindow(SW_MAXIMIZE);
+        }
     }
     // A look switch repaints every frame once all have changed; painting
     // now would paint this one twice.
     if (PlaceCaptionButtons())
         frame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+}
+
+// A maximised child's frame lies outside its MDI area, placed for the border
+// it had when maximised; with the border changed its client would no longer
+// fill the area.
+void CVrxPFrameCaption::FitMaximizedChild() const
+{
+    CWnd* pArea = frame->GetParent();
+    if (pArea == nullptr)
+        return;
+    CRect rect;
+    pArea->GetClientRect(&rect);
+    ::AdjustWindowRectEx(&rect, frame->GetStyle(), FALSE, frame->GetExStyle());
+    frame->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CVrxPFrameCaption::PressCaptionButton()

@@ -71,4 +71,5 @@ private:
     // The buttons' places in the caption band, nothing painted; FALSE
     // while the look draws no caption.
     BOOL PlaceCaptionButtons();
+    void FitMaximizedChild() const;
 };

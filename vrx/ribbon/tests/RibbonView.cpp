@@ -524,6 +524,11 @@ TEST_P(RibbonView, TheFramesCaptionDrawnByTheRibbon)
     LetTheDesktopCatchUp();
     EXPECT_EQ(3, inFrame.Bar().MDIButtonCount());
     EXPECT_NE(0u, pChild->GetStyle() & WS_MAXIMIZE);
+    CRect rectChild;
+    CRect rectArea;
+    pChild->GetClientRect(rectChild);
+    ::GetClientRect(frame.m_hWndMDIClient, rectArea);
+    EXPECT_EQ(rectArea.Size(), rectChild.Size()) << "a maximised child fills the MDI area";
     windriver::save_screen(PictureName(GetParam(), "caption_maximised_child"));
     frame.DestroyWindow();
 }

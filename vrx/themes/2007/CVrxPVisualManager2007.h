@@ -564,4 +564,7 @@ public:
 private:
     // The non-client part of a caption a ribbon draws; window coordinates.
     void PaintRibbonFrameCaption(CDC* pDC, CVrxPRibbonBar* pRibbon, CRect rectCaption, BOOL bActive);
+    // The caption's ground, shared by the frame's own caption and the
+    // ribbon's.
+    void PaintCaptionBand(CDC* pDC, CRect rectCaption, BOOL bActive);
 };

@@ -254,6 +254,25 @@ BOOL CVrxPVisualManager2007::PaintFrameNonClient(CWnd* pFrame, CObList* pCaption
     return TRUE;
 }
 
+// The caption's ground: the border strip, over the style's gradient in
+// the styles that fill the caption with one.
+void CVrxPVisualManager2007::PaintCaptionBand(CDC* pDC, CRect rectCaption, BOOL bActive)
+{
+    const int nImage = bActive ? 0 : 1;
+    if (m_nStyleType != 1)
+    {
+        m_rndCaptionBorder.Draw(pDC, rectCaption, nImage);
+        return;
+    }
+    const RECT& sides = m_rndCaptionBorder.GetInfo().sides;
+    CRect rectInner(rectCaption.left + sides.left, rectCaption.top + sides.top, rectCaption.right - sides.right,
+                    rectCaption.bottom - sides.bottom);
+    const COLORREF start = bActive ? m_clrCaptionActiveStart : m_clrCaptionInactiveStart;
+    const COLORREF finish = bActive ? m_clrCaptionActiveFinish : m_clrCaptionInactiveFinish;
+    CVrxPPainter(*pDC).PaintGradientSplit(rectInner, start, finish, finish, start, FALSE, 50);
+    m_rndCaptionBorder.Paint(pDC, rectCaption, nImage);
+}
+
 // The frame's part of a caption the ribbon draws: the band's ground over
 // the frame's top border, and behind a toolbar in the caption on systems
 // that draw no glass.
@@ -261,20 +280,7 @@ void CVrxPVisualManager2007::PaintRibbonFrameCaption(CDC* pDC, CVrxPRibbonBar* p
                                                      BOOL bActive)
 {
     const int nImage = bActive ? 0 : 1;
-    if (m_nStyleType == 1)
-    {
-        const RECT& sides = m_rndCaptionBorder.GetInfo().sides;
-        CRect rectInner(rectCaption.left + sides.left, rectCaption.top + sides.top, rectCaption.right - sides.right,
-                        rectCaption.bottom - sides.bottom);
-        const COLORREF start = bActive ? m_clrCaptionActiveStart : m_clrCaptionInactiveStart;
-        const COLORREF finish = bActive ? m_clrCaptionActiveFinish : m_clrCaptionInactiveFinish;
-        CVrxPPainter(*pDC).PaintGradientSplit(rectInner, start, finish, finish, start, FALSE, 50);
-        m_rndCaptionBorder.Paint(pDC, rectCaption, nImage);
-    }
-    else
-    {
-        m_rndCaptionBorder.Draw(pDC, rectCaption, nImage);
-    }
+    PaintCaptionBand(pDC, rectCaption, bActive);
     CVrxPRibbonQuickAccessToolbar& toolbar = pRibbon->QuickAccessToolbar();
     const BOOL bToolbarInCaption = pRibbon->IsQuickAccessToolbarAbove() && (toolbar.GetCount() > 1 || m_nStyleType == 1);
     if (!bToolbarInCaption || VrxPGlobals().isVistaOrLater)
@@ -307,21 +313,7 @@ void CVrxPVisualManager2007::PaintFrameCaption(CDC* pDC, CRect rectCaption, DWOR
     // the window's, so the origin follows the caption.
     const CPoint oldOrigin = memory.SetWindowOrg(rectCaption.left, rectCaption.top);
 
-    const int nImage = bActive ? 0 : 1;
-    if (m_nStyleType == 1)
-    {
-        const RECT& sides = m_rndCaptionBorder.GetInfo().sides;
-        CRect rectInner(rectCaption.left + sides.left, rectCaption.top + sides.top, rectCaption.right - sides.right,
-                        rectCaption.bottom - sides.bottom);
-        const COLORREF start = bActive ? m_clrCaptionActiveStart : m_clrCaptionInactiveStart;
-        const COLORREF finish = bActive ? m_clrCaptionActiveFinish : m_clrCaptionInactiveFinish;
-        CVrxPPainter(memory).PaintGradientSplit(rectInner, start, finish, finish, start, FALSE, 50);
-        m_rndCaptionBorder.Paint(&memory, rectCaption, nImage);
-    }
-    else
-    {
-        m_rndCaptionBorder.Draw(&memory, rectCaption, nImage);
-    }
+    PaintCaptionBand(&memory, rectCaption, bActive);
 
     CRect rectText(rectCaption.left + nFrameY, rectCaption.top + (bMaximized ? nFrameX : 0),
                    rectCaption.right - nFrameY, rectCaption.bottom);
