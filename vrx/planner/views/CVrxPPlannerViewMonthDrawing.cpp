@@ -59,7 +59,7 @@ void CVrxPPlannerViewMonth::DrawDays(CDC* pDC, const RECT& rect)
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const COleDateTime today = DateOnly(CVrxPPlannerManagerCtrl::Now());
 
-    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerSeparatorColor(this) : RGB(0, 0, 0));
+    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerFrameColor(this) : RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&pen);
     int nSaturday = -1;
     for (int k = 0; k + 1 < 7; ++k)

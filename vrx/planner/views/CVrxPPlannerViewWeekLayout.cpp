@@ -103,7 +103,7 @@ void CVrxPPlannerViewWeek::DrawDays(CDC* pDC, const RECT& rect)
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const COleDateTime today = DateOnly(CVrxPPlannerManagerCtrl::Now());
 
-    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerSeparatorColor(this) : RGB(0, 0, 0));
+    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerFrameColor(this) : RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&pen);
     pDC->MoveTo(m_dayCells.front().right, rect.top);
     pDC->LineTo(m_dayCells.front().right, rect.bottom);

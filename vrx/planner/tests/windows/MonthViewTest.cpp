@@ -301,7 +301,7 @@ TEST_F(MonthViewTest, GridLinesInTheLookLineColour)
 {
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     ASSERT_NE(pLook, nullptr);
-    const COLORREF line = pLook->QueryPlannerSeparatorColor(View());
+    const COLORREF line = pLook->QueryPlannerFrameColor(View());
     Picture picture(ctrl);
     const std::vector<RECT>& cells = View()->DayCells();
     const RECT& second = cells[8];
