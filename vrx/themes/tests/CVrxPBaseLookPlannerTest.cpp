@@ -67,6 +67,7 @@ TEST_F(BaseLookPlannerTest, TimeCellsFollowTheViewTheColourAndTheWorkingTime)
     {
         SCOPED_TRACE(testing::Message() << "view " << c.nView << " working " << c.bWorking << " colour "
                                         << c.planner << " contrast " << c.bHighContrast);
+        planner.SwitchView(c.nView, false);
         planner.SetBackgroundColor(c.planner);
         g.highContrastBlack = c.bHighContrast;
         TestCanvas canvas(8, 8, kBack);
