@@ -203,6 +203,9 @@ protected:
 
     bool HasControlWindow() const;
     void RedrawControl() const;
+    // Repaints the shown days from first to last (dates of any time), with
+    // the margin an appointment's shade reaches beyond its day.
+    void RedrawDays(const COleDateTime& first, const COleDateTime& last) const;
     // The dragged copies count unless the control carries its own
     // appointments away as a move that has not left its anchor.
     bool CopiesTakePart() const;

@@ -269,28 +269,39 @@ public:
     virtual void PaintButtonBorder(CDC* pDC, CRect rect, CWnd* pButton);
     virtual BOOL UsesThemedCloseButton(CWnd* pButton);
 
-    // Planner.
+    // Planner. The views reach every look through these slots alone; a
+    // look's override may read a slot's arguments its own way (the 2007
+    // look's grid colour is a cell colour, its offset the planner look).
     virtual COLORREF PaintPlannerBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bShaded,
                                             BOOL bSelected, BOOL bNoLine);
     virtual void PaintPlannerCaption(CDC* pDC, CVrxPPlannerView* pView, CRect rect, CString& strText,
                                      COLORREF colorText, int nAlign, BOOL bSelected);
+    // A day cell: working time (or a month of one parity) or other time.
     virtual void PaintPlannerTimeArea(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bWorking);
     virtual COLORREF QueryAppointmentColors(CVrxPPlannerView* pView, BOOL bSelected, BOOL bTimed, UINT nFlags,
                                             COLORREF* pBack, COLORREF* pFill, COLORREF* pFrame,
                                             COLORREF* pFrame2, COLORREF* pText);
+    // The day view's row lines, by working time and hour line.
     virtual COLORREF QueryPlannerGridColor(CVrxPPlannerView* pView, int nFirst, int nSecond);
     virtual COLORREF PaintPlannerDayCaption(CDC* pDC, CVrxPPlannerView* pView, CRect rect, COLORREF* pLine);
+    // Also the day view's now marker.
     virtual void PaintPlannerHeaderBar(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    // Which planner look draws: 0 the system colours, 7 the 2007 style.
     virtual int QueryPlannerOffset();
     virtual COLORREF QueryPlannerHighlightColor();
+    // The weekday and caption strip, and the separators across it.
     virtual void PaintPlannerDayHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
     virtual void PaintPlannerDayHeaderBorder(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
+    // The all-day area, and each day's cell in it.
     virtual void PaintPlannerShadowArea(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
-    virtual BOOL PaintPlannerCellBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bFirst,
+    virtual BOOL PaintPlannerCellBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday,
                                             BOOL bFill);
     virtual COLORREF QueryPlannerSelectionColor(CVrxPPlannerView* pView);
+    // The grid's and the day view's separator lines.
     virtual COLORREF QueryPlannerFrameColor(CVrxPPlannerView* pView);
-    virtual void SetPlannerDrawDate(DATE date);
+    // The state of the day cell painted next; the base look paints every
+    // day alike and only forgets the last state.
+    virtual void SetPlannerCellState(BOOL bToday, BOOL bSelected);
     virtual void SetPlannerDrawFlag(BOOL bFlag);
 
     // Grid.
@@ -420,7 +431,6 @@ public:
     COLORREF plannerHighlightColor;
     COLORREF plannerGridColor;
     CBrush plannerPatternBrush;
-    DATE plannerDrawDate;
     BOOL plannerDrawFlag;
     // Set by the accessor for the manager it creates.
     BOOL autoDelete;
@@ -435,21 +445,8 @@ public:
                                                      int nImageWidth, BOOL bSelected);
 
     // Planner: appointment drawing flags (bit 0 gradient fill, bit 1
-    // rounded outline, bit 2 framed selection), day cells and header strips.
+    // rounded outline, bit 2 framed selection).
     virtual UINT QueryPlannerDrawFlags();
-    virtual void PaintPlannerDayBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate);
-    virtual void PaintPlannerHeaderBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
-    virtual void PaintPlannerHeaderFrame(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
-    // The state of the day cell painted next; the base look paints every
-    // day alike and only forgets the last state.
-    virtual void SetPlannerCellState(BOOL bToday, BOOL bSelected);
-    // The pen of the month and week views' grid lines.
-    virtual COLORREF QueryPlannerSeparatorColor(CVrxPPlannerView* pView);
-    // A day cell's colour: selected, another month's (alternate) or plain.
-    virtual COLORREF QueryPlannerCellColor(CVrxPPlannerView* pView, BOOL bAlternate, BOOL bSelected);
-    virtual COLORREF QueryPlannerHourLineColor(CVrxPPlannerView* pView);
-    // Which planner look draws: 0 the system colours, 7 the 2007 style.
-    virtual int QueryPlannerLook();
 
 protected:
     BOOL plannerDayToday = FALSE;

@@ -8,6 +8,7 @@
 #include "control/CVrxPPlannerManagerCtrl.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "gdi/CBitmap.h"
 #include "gdi/CBrush.h"
 #include "gdi/CPen.h"
 
@@ -110,8 +111,36 @@ void CVrxPVisualManager::PaintPlannerCaption(CDC* pDC, CVrxPPlannerView*, CRect 
     pDC->SetTextColor(oldColor);
 }
 
-void CVrxPVisualManager::PaintPlannerTimeArea(CDC*, CVrxPPlannerView*, CRect, BOOL)
+// The day and work-week views shade time with a checkerboard of the
+// planner's colour; the week and month views fill solid.
+void CVrxPVisualManager::PaintPlannerTimeArea(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bWorking)
 {
+    CVrxPGlobals& globals = VrxPGlobals();
+    const COLORREF planner =
+        globals.highContrastBlack || globals.highContrastWhite ? kDefault : PlannerColor(pView);
+    const COLORREF color = planner == kDefault ? plannerHighlightColor : planner;
+    if (!IsDayView(pView))
+    {
+        if (!bWorking)
+            pDC->FillRect(&rect, &globals.brushFace);
+        else if (planner == kDefault)
+            pDC->FillRect(&rect, &globals.brushWindow);
+        else
+            pDC->FillSolidRect(&rect, color);
+        return;
+    }
+    if (plannerPatternBrush.GetSafeHandle() == nullptr)
+    {
+        static const WORD rows[8] = {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
+        CBitmap pattern;
+        pattern.CreateBitmap(8, 8, 1, 1, rows);
+        plannerPatternBrush.CreatePatternBrush(&pattern);
+    }
+    const COLORREF oldText = pDC->SetTextColor(color);
+    const COLORREF oldBack = pDC->SetBkColor(bWorking ? RGB(255, 255, 255) : RGB(128, 128, 128));
+    pDC->FillRect(&rect, &plannerPatternBrush);
+    pDC->SetTextColor(oldText);
+    pDC->SetBkColor(oldBack);
 }
 
 COLORREF CVrxPVisualManager::QueryAppointmentColors(CVrxPPlannerView* pView, BOOL bSelected, BOOL bTimed,
@@ -258,12 +287,6 @@ COLORREF CVrxPVisualManager::QueryPlannerFrameColor(CVrxPPlannerView*)
     return VrxPGlobals().colorWindowFrame;
 }
 
-// The base look draws every date alike.
-void CVrxPVisualManager::SetPlannerDrawDate(DATE)
-{
-    plannerDrawDate = 0;
-}
-
 void CVrxPVisualManager::SetPlannerDrawFlag(BOOL bFlag)
 {
     plannerDrawFlag = bFlag;
@@ -274,52 +297,8 @@ UINT CVrxPVisualManager::QueryPlannerDrawFlags()
     return 0;
 }
 
-// Cells are window-coloured; the alternate ones (another month) take the
-// face colour.
-void CVrxPVisualManager::PaintPlannerDayBackground(CDC* pDC, CVrxPPlannerView*, CRect rect, BOOL bAlternate)
-{
-    CVrxPGlobals& globals = VrxPGlobals();
-    pDC->FillRect(&rect, bAlternate ? &globals.brushFace : &globals.brushWindow);
-}
-
-void CVrxPVisualManager::PaintPlannerHeaderBackground(CDC* pDC, CVrxPPlannerView*, CRect rect)
-{
-    CVrxPGlobals& globals = VrxPGlobals();
-    pDC->FillRect(&rect, &globals.brushFace);
-    BottomLine(pDC, CRect(rect.left, rect.top, rect.right, rect.bottom - 1), globals.colorShade);
-}
-
-void CVrxPVisualManager::PaintPlannerHeaderFrame(CDC* pDC, CVrxPPlannerView*, CRect rect)
-{
-    CVrxPGlobals& globals = VrxPGlobals();
-    pDC->Draw3dRect(&rect, globals.colorShade, globals.colorLightEdge);
-}
-
 void CVrxPVisualManager::SetPlannerCellState(BOOL, BOOL)
 {
     plannerDayToday = FALSE;
     plannerDaySelected = FALSE;
-}
-
-COLORREF CVrxPVisualManager::QueryPlannerSeparatorColor(CVrxPPlannerView*)
-{
-    return VrxPGlobals().colorWindowFrame;
-}
-
-COLORREF CVrxPVisualManager::QueryPlannerCellColor(CVrxPPlannerView* pView, BOOL bAlternate, BOOL bSelected)
-{
-    CVrxPGlobals& globals = VrxPGlobals();
-    if (bSelected)
-        return QueryPlannerSelectionColor(pView);
-    return bAlternate ? globals.colorFace : globals.colorWindow;
-}
-
-COLORREF CVrxPVisualManager::QueryPlannerHourLineColor(CVrxPPlannerView* pView)
-{
-    return QueryPlannerFrameColor(pView);
-}
-
-int CVrxPVisualManager::QueryPlannerLook()
-{
-    return 0;
 }

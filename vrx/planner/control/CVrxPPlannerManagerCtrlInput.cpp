@@ -104,17 +104,27 @@ void CVrxPPlannerManagerCtrl::OnPaint()
     RECT viewRect;
     ViewRect(viewRect);
     rect.right = viewRect.right;
+    // Only what was invalidated is painted and shown (a drag step
+    // repaints one day). The buffer keeps the client's coordinates: the
+    // views' clip regions are given in them.
+    CRect paint;
+    if (!paint.IntersectRect(&rect, &paintDC.m_ps.rcPaint))
+        return;
 
     CDC memoryDC;
     CBitmap bitmap;
     CBitmap* pOldBitmap = nullptr;
     CDC* pDC = &paintDC;
-    if (rect.Width() > 0 && rect.Height() > 0 && memoryDC.CreateCompatibleDC(&paintDC))
+    if (memoryDC.CreateCompatibleDC(&paintDC))
     {
         if (bitmap.CreateCompatibleBitmap(&paintDC, rect.Width(), rect.Height()))
         {
             pOldBitmap = memoryDC.SelectObject(&bitmap);
             memoryDC.SetWindowOrg(rect.left, rect.top);
+            memoryDC.IntersectClipRect(&paint);
+            // The views select clip regions of their own: they stay
+            // inside the painted part.
+            ::SetMetaRgn(memoryDC.GetSafeHdc());
             pDC = &memoryDC;
         }
         else
@@ -129,7 +139,8 @@ void CVrxPPlannerManagerCtrl::OnPaint()
         ::SelectObject(pDC->GetSafeHdc(), hOldFont);
     if (pDC == &memoryDC)
     {
-        paintDC.BitBlt(rect.left, rect.top, rect.Width(), rect.Height(), &memoryDC, rect.left, rect.top, SRCCOPY);
+        paintDC.BitBlt(paint.left, paint.top, paint.Width(), paint.Height(), &memoryDC, paint.left, paint.top,
+                       SRCCOPY);
         memoryDC.SelectObject(pOldBitmap);
     }
 }

@@ -124,6 +124,20 @@ TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
     planner.SwitchView(CVrxPPlannerView::typeDay);
     planner.GoToDate(CVrxPPlannerManagerCtrl::Now());
     shoot("_today");
+
+    // The time bar by a 24-hour locale; the user's format comes back after.
+    char szFormat[80] = {};
+    ASSERT_NE(::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, szFormat, sizeof szFormat), 0);
+    struct FormatBack
+    {
+        const char* pszFormat;
+        ~FormatBack() { ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, pszFormat); }
+    } formatBack{szFormat};
+    ASSERT_TRUE(::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, "HH:mm:ss"));
+    ASSERT_TRUE(CVrxPPlannerView::LocaleUses24HourClock());
+    planner.GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
+    planner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    shoot("_24hour");
     frame.DestroyWindow();
 }
 

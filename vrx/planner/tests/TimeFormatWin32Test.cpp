@@ -31,3 +31,26 @@ TEST(AppointmentTimeTextWin32, PicturesFormatAsTheSystemFormatsThem)
         EXPECT_STREQ(CVrxPAppointment::FormatTime(date, CVrxPAppointment::timeNoSeconds, twentyFour), text) << nMinute;
     }
 }
+
+// Designators may be longer than the few characters most locales use; they
+// are read whole, and the user's own come back after.
+TEST(AppointmentTimeTextWin32, LongLocaleValuesAreReadWhole)
+{
+    const struct
+    {
+        LCTYPE type;
+        const char* value;
+    } cases[] = {
+        {LOCALE_S1159, "before midday"},
+        {LOCALE_S2359, "after midday"},
+    };
+    for (const auto& c : cases)
+    {
+        char saved[80] = {};
+        ASSERT_NE(GetLocaleInfoA(LOCALE_USER_DEFAULT, c.type, saved, sizeof saved), 0);
+        ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, c.type, c.value));
+        const CVrxPTimeLocale locale = CVrxPTimeLocale::User();
+        EXPECT_STREQ(c.type == LOCALE_S1159 ? locale.strAm : locale.strPm, c.value);
+        ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, c.type, saved));
+    }
+}

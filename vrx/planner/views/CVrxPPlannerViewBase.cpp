@@ -60,6 +60,28 @@ void CVrxPPlannerView::RedrawControl() const
         m_pControl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+void CVrxPPlannerView::RedrawDays(const COleDateTime& first, const COleDateTime& last) const
+{
+    if (!HasControlWindow())
+        return;
+    const COleDateTime from = DateOnly(first);
+    const COleDateTime to = DateOnly(last);
+    CRect area;
+    for (size_t i = 0; i < m_dayCells.size(); ++i)
+    {
+        const COleDateTime day = m_dtRangeStart + COleDateTimeSpan(static_cast<int>(i), 0, 0, 0);
+        if (from <= day && day <= to)
+            area.UnionRect(&area, &m_dayCells[i]);
+    }
+    if (area.IsRectEmpty())
+    {
+        RedrawControl();
+        return;
+    }
+    area.InflateRect(8, 8);
+    m_pControl->RedrawWindow(&area, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
 void CVrxPPlannerView::AttachToControl(CVrxPPlannerManagerCtrl* pControl, CVrxPPlannerView*)
 {
     if (m_bAttached || pControl == nullptr)

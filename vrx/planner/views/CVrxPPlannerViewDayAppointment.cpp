@@ -51,6 +51,8 @@ void CVrxPPlannerViewDay::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointme
         return;
     const RECT piece = pPiece->GetRect();
     CRect R = piece;
+    CRect painted;
+    pDC->GetClipBox(&painted);
     const COleDateTime& start = pAppointment->GetStart();
     const COleDateTime& finish = pAppointment->GetFinish();
     const bool bTimed = IsTimed(pAppointment);
@@ -119,7 +121,10 @@ void CVrxPPlannerViewDay::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointme
                                       &frame2, &text);
 
     // 3. Shade and fill.
-    if (ShadesAppointments() && bTimed && !bSelected)
+    // A shade wholly outside what is being painted would not show, and
+    // shading is the dearest part of drawing an appointment.
+    CRect reach(R.left, R.top, R.right + 8, R.bottom + 9);
+    if (ShadesAppointments() && bTimed && !bSelected && reach.IntersectRect(&reach, &painted))
     {
         CRect shade(R.left, R.top, R.right, R.bottom + 1);
         int nDepth = 5;

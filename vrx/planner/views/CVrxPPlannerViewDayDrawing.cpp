@@ -89,7 +89,7 @@ void CVrxPPlannerViewDay::DrawDays(CDC* pDC, const RECT& rect)
     }
     PaintDayCell(pDC, rect, false);
     CBrush selection(pLook->QueryPlannerSelectionColor(this));
-    CPen separator(PS_SOLID, 0, pLook->QueryPlannerSeparatorColor(this));
+    CPen separator(PS_SOLID, 0, pLook->QueryPlannerFrameColor(this));
     CPen* pOldPen = pDC->SelectObject(&separator);
 
     const int nFirst = m_nScrollPosition;
@@ -191,7 +191,7 @@ void CVrxPPlannerViewDay::DrawAllDayArea(CDC* pDC, const RECT& rect)
     pLook->PaintPlannerShadowArea(pDC, this, rect);
     if (ShownDayCount() > 1)
     {
-        CPen pen(PS_SOLID, 0, pLook->QueryPlannerSeparatorColor(this));
+        CPen pen(PS_SOLID, 0, pLook->QueryPlannerFrameColor(this));
         CPen* pOldPen = pDC->SelectObject(&pen);
         for (size_t i = 1; i < m_dayCells.size(); ++i)
             Line(pDC, m_dayCells[i].left, rect.top, m_dayCells[i].left, rect.bottom - 1);

@@ -59,7 +59,7 @@ void CVrxPPlannerViewMonth::DrawDays(CDC* pDC, const RECT& rect)
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const COleDateTime today = DateOnly(CVrxPPlannerManagerCtrl::Now());
 
-    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerSeparatorColor(this) : RGB(0, 0, 0));
+    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerFrameColor(this) : RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&pen);
     int nSaturday = -1;
     for (int k = 0; k + 1 < 7; ++k)
@@ -107,7 +107,10 @@ void CVrxPPlannerViewMonth::DrawDays(CDC* pDC, const RECT& rect)
             pLook->SetPlannerDrawFlag(FALSE);
         const COLORREF color = PaintDayCaptionBack(pDC, caption, bToday, bSelected, true);
         DrawCaptionText(pDC, caption, strText, color, DT_RIGHT, bToday && bSelected);
-    }
+    }    // The look keeps a day's state until told otherwise: the last day's
+    // must not colour what other views paint next.
+    if (pLook != nullptr)
+        pLook->SetPlannerCellState(FALSE, FALSE);
 }
 
 void CVrxPPlannerViewMonth::DrawWeekdayHeader(CDC* pDC, const RECT& rect)

@@ -245,21 +245,23 @@ bool CVrxPPlannerView::OnMouseMove(UINT, POINT point)
     if (newStart == pAppointment->GetStart() && newFinish == pAppointment->GetFinish())
         return true;
     const bool bWasLong = pAppointment->IsLong();
+    const COleDateTime oldStart = pAppointment->GetStart();
+    const COleDateTime oldFinish = pAppointment->GetFinish();
     m_bResized = 1;
     pAppointment->SetInterval(newStart, newFinish);
     m_pControl->SortAppointments();
     if (!bWasLong && !pAppointment->IsLong())
     {
+        // Only the days the appointment covered or covers change.
         LayoutAppointments();
+        RedrawDays(oldStart < newStart ? oldStart : newStart, oldFinish > newFinish ? oldFinish : newFinish);
+        return true;
     }
-    else
-    {
-        m_pControl->RebuildLayout(false);
-        COleDateTime again;
-        DateFromPoint(again, point);
-        if (!IsZeroDate(again))
-            m_dtCapture = again;
-    }
+    m_pControl->RebuildLayout(false);
+    COleDateTime again;
+    DateFromPoint(again, point);
+    if (!IsZeroDate(again))
+        m_dtCapture = again;
     RedrawControl();
     return true;
 }

@@ -103,7 +103,7 @@ void CVrxPPlannerViewWeek::DrawDays(CDC* pDC, const RECT& rect)
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const COleDateTime today = DateOnly(CVrxPPlannerManagerCtrl::Now());
 
-    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerSeparatorColor(this) : RGB(0, 0, 0));
+    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerFrameColor(this) : RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&pen);
     pDC->MoveTo(m_dayCells.front().right, rect.top);
     pDC->LineTo(m_dayCells.front().right, rect.bottom);
@@ -133,5 +133,8 @@ void CVrxPPlannerViewWeek::DrawDays(CDC* pDC, const RECT& rect)
             pLook->SetPlannerDrawFlag(FALSE);
         const COLORREF color = PaintDayCaptionBack(pDC, caption, bToday, bSelected, false);
         DrawDateCaption(pDC, caption, day, color, DT_RIGHT, bToday && bSelected);
-    }
+    }    // The look keeps a day's state until told otherwise: the last day's
+    // must not colour what other views paint next.
+    if (pLook != nullptr)
+        pLook->SetPlannerCellState(FALSE, FALSE);
 }

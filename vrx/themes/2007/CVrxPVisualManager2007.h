@@ -357,18 +357,22 @@ public:
     void PaintPlannerCaption(CDC* pDC, CVrxPPlannerView* pView, CRect rect, CString& strText, COLORREF colorText,
                              int nAlign, BOOL bSelected) override;
     COLORREF PaintPlannerDayCaption(CDC* pDC, CVrxPPlannerView* pView, CRect rect, COLORREF* pLine) override;
-    void PaintPlannerDayBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate) override;
-    void PaintPlannerHeaderBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
-    void PaintPlannerHeaderFrame(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
+    // Selected month and week cells take the light-cell colour, today's a
+    // two-pixel border.
+    void PaintPlannerTimeArea(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bWorking) override;
+    void PaintPlannerDayHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
+    void PaintPlannerDayHeaderBorder(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
     void SetPlannerCellState(BOOL bToday, BOOL bSelected) override;
-    COLORREF QueryPlannerSeparatorColor(CVrxPPlannerView* pView) override;
-    // Selected time cells take the set's selected-cell colour.
+    // Selected time rows take the set's separator colour, the grid lines
+    // its hour-line colour.
     COLORREF QueryPlannerSelectionColor(CVrxPPlannerView* pView) override;
+    COLORREF QueryPlannerFrameColor(CVrxPPlannerView* pView) override;
     COLORREF QueryBarLightColor(CVrxPPlannerView* pView) override;
     COLORREF QueryBarDarkColor(CVrxPPlannerView* pView) override;
-    COLORREF QueryPlannerCellColor(CVrxPPlannerView* pView, BOOL bAlternate, BOOL bSelected) override;
-    COLORREF QueryPlannerHourLineColor(CVrxPPlannerView* pView) override;
-    int QueryPlannerLook() override;
+    // The day view's row lines take cell colours: (working, hour line)
+    // read as (alternate, selected).
+    COLORREF QueryPlannerGridColor(CVrxPPlannerView* pView, int nAlternate, int nSelected) override;
+    int QueryPlannerOffset() override;
     // The day view's all-day area takes the selected-cell colour.
     void PaintPlannerShadowArea(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
     BOOL PaintPlannerCellBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday,

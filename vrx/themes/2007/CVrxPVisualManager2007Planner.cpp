@@ -131,17 +131,17 @@ COLORREF CVrxPVisualManager2007::PaintPlannerDayCaption(CDC* pDC, CVrxPPlannerVi
     return m_clrPlannerNcText;
 }
 
-void CVrxPVisualManager2007::PaintPlannerDayBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate)
+void CVrxPVisualManager2007::PaintPlannerTimeArea(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bWorking)
 {
     if (!IsStyleInForce())
     {
-        CVrxPVisualManager2003::PaintPlannerDayBackground(pDC, pView, rect, bAlternate);
+        CVrxPVisualManager2003::PaintPlannerTimeArea(pDC, pView, rect, bWorking);
         return;
     }
     if (plannerDaySelected)
         pDC->FillSolidRect(&rect, PlannerSet().lightCell);
     else
-        CVrxPVisualManager2003::PaintPlannerDayBackground(pDC, pView, rect, bAlternate);
+        CVrxPVisualManager2003::PaintPlannerTimeArea(pDC, pView, rect, bWorking);
     if (!plannerDayToday || IsDayView(pView))
         return;
     CRect frame = rect;
@@ -151,21 +151,21 @@ void CVrxPVisualManager2007::PaintPlannerDayBackground(CDC* pDC, CVrxPPlannerVie
     pDC->Draw3dRect(&frame, m_clrPlannerTodayBorder, m_clrPlannerTodayBorder);
 }
 
-void CVrxPVisualManager2007::PaintPlannerHeaderBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+void CVrxPVisualManager2007::PaintPlannerDayHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
 {
     if (!IsStyleInForce())
     {
-        CVrxPVisualManager2003::PaintPlannerHeaderBackground(pDC, pView, rect);
+        CVrxPVisualManager2003::PaintPlannerDayHeader(pDC, pView, rect);
         return;
     }
     pDC->FillSolidRect(&rect, IsViewOfType(pView, CVrxPPlannerView::typeMonth) ? m_clrPlannerNcArea
                                                                                  : QueryBarBaseColor(pView));
 }
 
-void CVrxPVisualManager2007::PaintPlannerHeaderFrame(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+void CVrxPVisualManager2007::PaintPlannerDayHeaderBorder(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
 {
     if (!IsStyleInForce())
-        CVrxPVisualManager2003::PaintPlannerHeaderFrame(pDC, pView, rect);
+        CVrxPVisualManager2003::PaintPlannerDayHeaderBorder(pDC, pView, rect);
 }
 
 // Every look keeps the state; only this one paints by it.
@@ -175,18 +175,18 @@ void CVrxPVisualManager2007::SetPlannerCellState(BOOL bToday, BOOL bSelected)
     plannerDaySelected = bSelected;
 }
 
-COLORREF CVrxPVisualManager2007::QueryPlannerSeparatorColor(CVrxPPlannerView* pView)
-{
-    if (!IsStyleInForce())
-        return CVrxPVisualManager2003::QueryPlannerSeparatorColor(pView);
-    return PlannerSet().separator;
-}
-
 COLORREF CVrxPVisualManager2007::QueryPlannerSelectionColor(CVrxPPlannerView* pView)
 {
     if (!IsStyleInForce())
         return CVrxPVisualManager2003::QueryPlannerSelectionColor(pView);
-    return PlannerSet().selectedCell;
+    return PlannerSet().separator;
+}
+
+COLORREF CVrxPVisualManager2007::QueryPlannerFrameColor(CVrxPPlannerView* pView)
+{
+    if (!IsStyleInForce())
+        return CVrxPVisualManager2003::QueryPlannerFrameColor(pView);
+    return PlannerSet().hourLine;
 }
 
 COLORREF CVrxPVisualManager2007::QueryBarLightColor(CVrxPPlannerView* pView)
@@ -203,23 +203,16 @@ COLORREF CVrxPVisualManager2007::QueryBarDarkColor(CVrxPPlannerView* pView)
     return IsDayView(pView) ? PlannerSet().lightCell : PlannerSet().selectedCell;
 }
 
-COLORREF CVrxPVisualManager2007::QueryPlannerCellColor(CVrxPPlannerView* pView, BOOL bAlternate, BOOL bSelected)
+COLORREF CVrxPVisualManager2007::QueryPlannerGridColor(CVrxPPlannerView* pView, int nAlternate, int nSelected)
 {
     if (!IsStyleInForce())
-        return CVrxPVisualManager2003::QueryPlannerCellColor(pView, bAlternate, bSelected);
-    if (bSelected)
+        return CVrxPVisualManager2003::QueryPlannerGridColor(pView, nAlternate, nSelected);
+    if (nSelected)
         return PlannerSet().selectedCell;
-    return bAlternate ? PlannerSet().lightCell : PlannerSet().normalCell;
+    return nAlternate ? PlannerSet().lightCell : PlannerSet().normalCell;
 }
 
-COLORREF CVrxPVisualManager2007::QueryPlannerHourLineColor(CVrxPPlannerView* pView)
-{
-    if (!IsStyleInForce())
-        return CVrxPVisualManager2003::QueryPlannerHourLineColor(pView);
-    return PlannerSet().hourLine;
-}
-
-int CVrxPVisualManager2007::QueryPlannerLook()
+int CVrxPVisualManager2007::QueryPlannerOffset()
 {
     return IsStyleInForce() ? 7 : 0;
 }
@@ -231,7 +224,7 @@ void CVrxPVisualManager2007::PaintPlannerShadowArea(CDC* pDC, CVrxPPlannerView* 
         CVrxPVisualManager2003::PaintPlannerShadowArea(pDC, pView, rect);
         return;
     }
-    pDC->FillSolidRect(&rect, QueryPlannerCellColor(pView, FALSE, TRUE));
+    pDC->FillSolidRect(&rect, QueryPlannerGridColor(pView, FALSE, TRUE));
 }
 
 // Today's all-day cell gets the same two-pixel border as today's month cell.

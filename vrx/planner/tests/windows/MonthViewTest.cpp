@@ -9,6 +9,10 @@
 
 #include "themes/CVrxPVisualManager.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace
 {
 // Holds Shift down in the thread's key state for as long as it lives.
@@ -29,6 +33,22 @@ private:
     BYTE m_keys[256];
 };
 }
+
+// A look that keeps every day state it is told.
+class CDayStateLook : public CVrxPVisualManager
+{
+    DECLARE_DYNCREATE(CDayStateLook)
+
+public:
+    static std::vector<std::pair<BOOL, BOOL>> states;
+    void SetPlannerCellState(BOOL bToday, BOOL bSelected) override
+    {
+        states.emplace_back(bToday, bSelected);
+        CVrxPVisualManager::SetPlannerCellState(bToday, bSelected);
+    }
+};
+IMPLEMENT_DYNCREATE(CDayStateLook, CVrxPVisualManager)
+std::vector<std::pair<BOOL, BOOL>> CDayStateLook::states;
 
 class MonthViewTest : public PlannerWindowTest
 {
@@ -301,7 +321,7 @@ TEST_F(MonthViewTest, GridLinesInTheLookLineColour)
 {
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     ASSERT_NE(pLook, nullptr);
-    const COLORREF line = pLook->QueryPlannerSeparatorColor(View());
+    const COLORREF line = pLook->QueryPlannerFrameColor(View());
     Picture picture(ctrl);
     const std::vector<RECT>& cells = View()->DayCells();
     const RECT& second = cells[8];
@@ -309,4 +329,31 @@ TEST_F(MonthViewTest, GridLinesInTheLookLineColour)
     EXPECT_EQ(picture.At(second.left + 20, cells[0].bottom), line);
     // Inside a cell, below the caption: no grid line.
     EXPECT_NE(picture.At(second.left + 20, second.top + 30), line);
+}
+
+// The month and week views tell the look each day's state as they paint
+// it, and leave it cleared: the last day's selection must not colour the
+// cells another view paints next.
+TEST_F(MonthViewTest, PaintingLeavesNoDayStateBehind)
+{
+    struct LookBack
+    {
+        ~LookBack() { CVrxPVisualManager::SelectClass(nullptr); }
+    } lookBack;
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CDayStateLook));
+    ASSERT_NE(dynamic_cast<CDayStateLook*>(CVrxPVisualManager::Instance()), nullptr);
+    for (int nType : {CVrxPPlannerView::typeMonth, CVrxPPlannerView::typeWeek})
+    {
+        SCOPED_TRACE(nType);
+        ctrl->SwitchView(nType);
+        CVrxPPlannerView* pView = ctrl->CurrentView();
+        pView->SelectRange(CVrxPPlannerView::DateOnly(pView->RangeEnd()), pView->RangeEnd(), false);
+        CDayStateLook::states.clear();
+        Picture picture(ctrl);
+        ASSERT_FALSE(CDayStateLook::states.empty());
+        const auto selected = std::find_if(CDayStateLook::states.begin(), CDayStateLook::states.end(),
+                                           [](const std::pair<BOOL, BOOL>& state) { return state.second; });
+        EXPECT_NE(selected, CDayStateLook::states.end());
+        EXPECT_EQ(CDayStateLook::states.back(), std::make_pair(FALSE, FALSE));
+    }
 }

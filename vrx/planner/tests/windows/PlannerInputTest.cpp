@@ -5,9 +5,13 @@
 #include "PlannerWindowFixture.h"
 
 #include "CVrxPPlannerView.h"
+#include "gdi/CBitmap.h"
+#include "gdi/CClientDC.h"
+#include "gdi/CDC.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -240,4 +244,80 @@ TEST_F(PlannerInputTest, DraggingTheLowerEdgeInTheDayViewResizesByRows)
     EXPECT_FALSE(ctrl->IsCapturing());
     EXPECT_EQ(pAppointment->GetStart(), COleDateTime(2026, 5, 12, 9, 0, 0));
     EXPECT_EQ(pAppointment->GetFinish(), finish);
+}
+
+// A resize step repaints only the days the appointment touches; what the
+// window then shows is what a repaint of the whole window shows, also where
+// the shrunk appointment's shade lay and in the neighbouring day.
+TEST_F(PlannerInputTest, AResizeStepShowsWhatAWholeRepaintShows)
+{
+    ctrl->CurrentView()->SetShownRange(COleDateTime(2026, 5, 12, 0, 0, 0), COleDateTime(2026, 5, 14, 23, 59, 59));
+    CVrxPAppointment* pAppointment =
+        AddAppointment(COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 11, 0, 0), "stretch");
+    AddAppointment(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 12, 0, 0), "beside");
+    AddAppointment(COleDateTime(2026, 5, 13, 9, 0, 0), COleDateTime(2026, 5, 13, 12, 0, 0), "next day");
+    Reload();
+    ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const CVrxPPlannerView* pView = ctrl->CurrentView();
+    ASSERT_EQ(pView->DayCells().size(), 3u);
+    const RECT piece = pAppointment->GetDrawRect(COleDateTime(2026, 5, 12, 0, 0, 0));
+    const POINT edge = {(piece.left + piece.right) / 2, piece.bottom - 2};
+    ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentBottom);
+    RealMouseTo(ctrl, edge);
+    PumpFor(30);
+    RealButton(true);
+    PumpFor(60);
+    ASSERT_TRUE(ctrl->IsCapturing());
+    // Down two rows, then back up three: the end lands a row above its
+    // start, so the longer appointment's pixels must all be gone.
+    RealMouseTo(ctrl, POINT{edge.x, edge.y + 2 * pView->RowHeight()});
+    ASSERT_TRUE(PumpUntil([&] { return pAppointment->GetFinish() == COleDateTime(2026, 5, 12, 13, 0, 0); }, 2000));
+    RealMouseTo(ctrl, POINT{edge.x, edge.y - pView->RowHeight()});
+    ASSERT_TRUE(PumpUntil([&] { return pAppointment->GetFinish() == COleDateTime(2026, 5, 12, 10, 0, 0); }, 2000));
+    PumpFor(50);
+
+    CRect client;
+    ctrl->GetClientRect(&client);
+    const auto grab = [&](CBitmap& bitmap) {
+        CClientDC window(ctrl);
+        CDC dc;
+        dc.CreateCompatibleDC(&window);
+        bitmap.CreateCompatibleBitmap(&window, client.Width(), client.Height());
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        dc.BitBlt(0, 0, client.Width(), client.Height(), &window, 0, 0, SRCCOPY);
+        dc.SelectObject(pOld);
+    };
+    CBitmap stepped;
+    grab(stepped);
+    ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    CBitmap whole;
+    grab(whole);
+    RealButton(false);
+    PumpFor(100);
+
+    const auto pixels = [&](CBitmap& bitmap) {
+        std::vector<DWORD> bits(static_cast<size_t>(client.Width()) * client.Height());
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = client.Width();
+        info.bmiHeader.biHeight = -client.Height();
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        CClientDC window(ctrl);
+        ::GetDIBits(window.GetSafeHdc(), static_cast<HBITMAP>(bitmap.GetSafeHandle()), 0, client.Height(),
+                    bits.data(), &info, DIB_RGB_COLORS);
+        return bits;
+    };
+    const std::vector<DWORD> a = pixels(stepped);
+    const std::vector<DWORD> b = pixels(whole);
+    int nDiffering = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        nDiffering += a[i] != b[i] ? 1 : 0;
+    EXPECT_EQ(nDiffering, 0);
+    // The window showed the planner at all: the next day's appointment
+    // differs from the empty cell below it.
+    const RECT next = ctrl->Appointments().back()->GetDrawRect(COleDateTime(2026, 5, 13, 0, 0, 0));
+    const size_t inside = static_cast<size_t>((next.top + 4) * client.Width() + next.left + 20);
+    const size_t below = static_cast<size_t>((next.bottom + 20) * client.Width() + next.left + 20);
+    EXPECT_NE(b[inside], b[below]);
 }

@@ -7,6 +7,7 @@
 #include "CVrxPPlannerView.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -76,27 +77,27 @@ TEST_F(Look2007PlannerTest, TheBlackFlagSwitchesEveryFixedColour)
     for (const auto& c : cases)
     {
         look.SetBlack(c.bBlack);
-        EXPECT_EQ(look.QueryPlannerSeparatorColor(Month()), c.separator) << c.bBlack;
-        EXPECT_EQ(look.QueryPlannerHourLineColor(Month()), c.hourLine) << c.bBlack;
-        EXPECT_EQ(look.QueryPlannerCellColor(Month(), FALSE, FALSE), c.normalCell) << c.bBlack;
-        EXPECT_EQ(look.QueryPlannerCellColor(Month(), TRUE, FALSE), c.lightCell) << c.bBlack;
-        EXPECT_EQ(look.QueryPlannerCellColor(Month(), TRUE, TRUE), c.selectedCell) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerSelectionColor(Month()), c.separator) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerFrameColor(Month()), c.hourLine) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerGridColor(Month(), FALSE, FALSE), c.normalCell) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerGridColor(Month(), TRUE, FALSE), c.lightCell) << c.bBlack;
+        EXPECT_EQ(look.QueryPlannerGridColor(Month(), TRUE, TRUE), c.selectedCell) << c.bBlack;
         OffscreenBitmap band(30, 10, kBack);
         look.PaintPlannerShadowArea(band.Dc(), Month(), CRect(0, 0, 30, 10));
         EXPECT_EQ(band.Count(c.selectedCell), 30 * 10) << c.bBlack;
         EXPECT_EQ(look.QueryBarDarkColor(Month()), c.selectedCell) << c.bBlack;
-        EXPECT_EQ(look.QueryPlannerSelectionColor(Month()), c.selectedCell) << c.bBlack;
         EXPECT_EQ(look.QueryBarLightColor(Month()), RGB(255, 255, 255)) << c.bBlack;
         look.SetPlannerCellState(FALSE, TRUE);
         OffscreenBitmap cell(40, 30, kBack);
-        look.PaintPlannerDayBackground(cell.Dc(), Month(), CRect(0, 0, 40, 30), FALSE);
+        look.PaintPlannerTimeArea(cell.Dc(), Month(), CRect(0, 0, 40, 30), FALSE);
         EXPECT_EQ(cell.At(20, 15), c.lightCell) << c.bBlack;
     }
 }
 
 // The state given before a cell lasts until the next: a selected cell
-// takes the set's light colour, another the 2003 cell; today's cell gets a
-// two-pixel frame in today's border colour.
+// takes the set's light colour, another the 2003 cell (white, or the
+// selected-cell colour for a month of the other parity); today's cell gets
+// a two-pixel frame in today's border colour.
 TEST_F(Look2007PlannerTest, TheDayStateDecidesTheCellsFillAndFrame)
 {
     const COLORREF border = RGB(230, 140, 20);
@@ -104,20 +105,23 @@ TEST_F(Look2007PlannerTest, TheDayStateDecidesTheCellsFillAndFrame)
     {
         BOOL bToday;
         BOOL bSelected;
+        BOOL bWorking;
         COLORREF middle;
         COLORREF edge;
     } cases[] = {
-        {FALSE, TRUE, 0xF7EDE6, 0xF7EDE6},
-        {FALSE, FALSE, VrxPGlobals().colorWindow, VrxPGlobals().colorWindow},
-        {TRUE, FALSE, VrxPGlobals().colorWindow, border},
-        {TRUE, TRUE, 0xF7EDE6, border},
+        {FALSE, TRUE, TRUE, 0xF7EDE6, 0xF7EDE6},
+        {FALSE, TRUE, FALSE, 0xF7EDE6, 0xF7EDE6},
+        {FALSE, FALSE, TRUE, RGB(255, 255, 255), RGB(255, 255, 255)},
+        {FALSE, FALSE, FALSE, 0xE1BFA5, 0xE1BFA5},
+        {TRUE, FALSE, TRUE, RGB(255, 255, 255), border},
+        {TRUE, TRUE, FALSE, 0xF7EDE6, border},
     };
     for (const auto& c : cases)
     {
         look.SetPlannerCellState(c.bToday, c.bSelected);
         OffscreenBitmap cell(42, 32, kBack);
-        look.PaintPlannerDayBackground(cell.Dc(), Month(), CRect(1, 1, 41, 31), FALSE);
-        SCOPED_TRACE(c.bToday * 10 + c.bSelected);
+        look.PaintPlannerTimeArea(cell.Dc(), Month(), CRect(1, 1, 41, 31), c.bWorking);
+        SCOPED_TRACE(c.bToday * 100 + c.bSelected * 10 + c.bWorking);
         EXPECT_EQ(cell.At(20, 15), c.middle);
         EXPECT_EQ(cell.At(1, 15), c.edge);
         EXPECT_EQ(cell.At(0, 15), c.bToday ? border : kBack);
@@ -174,12 +178,16 @@ TEST_F(Look2007PlannerTest, AnAllDayCellIsFilledAndFramedByItsState)
     }
 }
 
+// Without the style every planner slot gives the 2003 look's answer.
 TEST_F(Look2007PlannerTest, ThePlannerLookIsSevenOnlyUnderTheStyle)
 {
-    EXPECT_EQ(look.QueryPlannerLook(), 7);
+    EXPECT_EQ(look.QueryPlannerOffset(), 7);
     VrxPGlobals().bitsPerPixel = 8;
     ASSERT_FALSE(look.IsStyleInForce());
-    EXPECT_EQ(look.QueryPlannerLook(), 0);
-    EXPECT_EQ(look.QueryPlannerCellColor(Month(), TRUE, FALSE), VrxPGlobals().colorFace);
-    EXPECT_EQ(look.QueryPlannerHourLineColor(Month()), VrxPGlobals().colorWindowFrame);
+    EXPECT_EQ(look.QueryPlannerOffset(), 0);
+    EXPECT_EQ(look.QueryPlannerGridColor(Month(), TRUE, FALSE),
+              CVrxPPainter::ScaleColor(look.QueryBarDarkColor(Month()), 95));
+    EXPECT_NE(look.QueryPlannerGridColor(Month(), TRUE, FALSE), 0xE1BFA5u);
+    EXPECT_EQ(look.QueryPlannerFrameColor(Month()), VrxPGlobals().colorWindowFrame);
+    EXPECT_EQ(look.QueryPlannerSelectionColor(Month()), VrxPGlobals().colorSelection);
 }
