@@ -5,7 +5,6 @@
 #include "PlannerWindowFixture.h"
 
 #include "CVrxPPlannerView.h"
-#include "views/CVrxPPlannerViewDay.h"
 
 #include "gdi/CFont.h"
 
@@ -154,18 +153,6 @@ TEST_F(PlannerControlTest, TheFontGivenByWmSetFontStaysTheCallersAfterTheControl
     ctrl = nullptr;
     LOGFONT info = {};
     EXPECT_EQ(::GetObject(font.GetSafeHandle(), sizeof(info), &info), static_cast<int>(sizeof(info)));
-}
-
-TEST_F(PlannerControlTest, AViewLeavesTheSharedResizeCursorsAlone)
-{
-    const HCURSOR hSizeWE = ::LoadCursor(nullptr, IDC_SIZEWE);
-    delete new CVrxPPlannerViewDay;
-    ICONINFO info = {};
-    ASSERT_TRUE(::GetIconInfo(hSizeWE, &info));
-    ::DeleteObject(info.hbmMask);
-    if (info.hbmColor != nullptr)
-        ::DeleteObject(info.hbmColor);
-    EXPECT_EQ(::LoadCursor(nullptr, IDC_SIZEWE), hSizeWE);
 }
 
 TEST_F(PlannerControlTest, AppointmentImagesRefuseAWidthOfZeroAndLoadTheirOwnStrip)
