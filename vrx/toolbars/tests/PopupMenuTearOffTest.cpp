@@ -44,7 +44,9 @@ class PopupMenuTearOffTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CVrxPTearOffIdPool::SetInstance(&pool);
+        // The library owns its pool and deletes it when switched off.
+        pool = new CVrxPTearOffIdPool(kFirstTearOffId, kFirstTearOffId + 9);
+        CVrxPTearOffIdPool::SetInstance(pool);
         HMENU hTools = ::CreatePopupMenu();
         ::AppendMenu(hTools, MF_STRING, 300, "&Hammer");
         ::AppendMenu(hTools, MF_SEPARATOR, 0, nullptr);
@@ -52,7 +54,7 @@ protected:
         hMenu = ::CreatePopupMenu();
         ::AppendMenu(hMenu, MF_STRING, 100, "&Copy");
         ::AppendMenu(hMenu, MF_POPUP | MF_MENUBARBREAK, reinterpret_cast<UINT_PTR>(hTools), "&Tools");
-        pool.TagTearOffPopups(hMenu);
+        pool->TagTearOffPopups(hMenu);
         ASSERT_TRUE(frame.Create(nullptr, "tear-off", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ::SetForegroundWindow(frame.GetSafeHwnd());
@@ -97,7 +99,7 @@ protected:
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointTo);
     }
 
-    CVrxPTearOffIdPool pool{kFirstTearOffId, kFirstTearOffId + 9};
+    CVrxPTearOffIdPool* pool = nullptr;
     TearOffFrame frame;
     HMENU hMenu = NULL;
 };

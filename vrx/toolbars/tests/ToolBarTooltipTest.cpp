@@ -16,6 +16,7 @@
 
 #include "MouseInput.h"
 #include "TestMdiFrame.h"
+#include "foundation/tests/TestFrame.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -144,7 +145,7 @@ TEST(ButtonFrameToolHitTest, TheLibraryFrameOverTheWindowAnswers)
 {
     HitTestFrame<TestMdiFrame> mdi;
     HitTestFrame<CVrxPFrameWnd> sdi;
-    CFrameWnd plain;
+    TestFrame plain;
     ASSERT_TRUE(mdi.Create(nullptr, "mdi", WS_OVERLAPPEDWINDOW, CRect(40, 40, 400, 300)));
     ASSERT_TRUE(sdi.Create(nullptr, "sdi", WS_OVERLAPPEDWINDOW, CRect(60, 60, 420, 320)));
     ASSERT_TRUE(plain.Create(nullptr, "plain", WS_OVERLAPPEDWINDOW, CRect(80, 80, 440, 340)));

@@ -44,7 +44,9 @@ protected:
         ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
         app.SetRegistryKey("korvo vrx torn-off tests");
         workspace.ChooseRegistryBase("Settings");
-        CVrxPTearOffIdPool::SetInstance(&pool);
+        // The library owns its pool and deletes it when switched off.
+        pool = new CVrxPTearOffIdPool(firstTearOffId, firstTearOffId + 9);
+        CVrxPTearOffIdPool::SetInstance(pool);
         HMENU hColours = ::CreatePopupMenu();
         ::AppendMenu(hColours, MF_STRING, 310, "&Red");
         ::AppendMenu(hColours, MF_STRING, 311, "&Blue");
@@ -56,7 +58,7 @@ protected:
         hMenu = ::CreatePopupMenu();
         ::AppendMenu(hMenu, MF_STRING, 100, "&Copy");
         ::AppendMenu(hMenu, MF_POPUP | MF_MENUBARBREAK, reinterpret_cast<UINT_PTR>(hTools), "&Tools");
-        pool.TagTearOffPopups(hMenu);
+        pool->TagTearOffPopups(hMenu);
     }
     void TearDown() override
     {
@@ -124,7 +126,7 @@ protected:
 
     CWinApp app{"korvo vrx test"};
     CVrxPWorkspace workspace{TRUE};
-    CVrxPTearOffIdPool pool{firstTearOffId, firstTearOffId + 9};
+    CVrxPTearOffIdPool* pool = nullptr;
     HMENU hMenu = NULL;
     std::vector<std::unique_ptr<OwnedFrame>> frames;
 };
