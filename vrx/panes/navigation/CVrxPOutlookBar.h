@@ -47,9 +47,9 @@ public:
     virtual BOOL AllowsPageActivation(int) { return TRUE; }
     virtual void OnPageActivated(int) {}
     virtual void OnScrollButton(int) {}
-    BOOL GetCaptionFollowsActiveTab() const override
+    BOOL ShowsActiveLabelAsCaption() const override
     {
-        return Mode2003 || CVrxPBaseTabbedBar::GetCaptionFollowsActiveTab();
+        return Mode2003 || CVrxPBaseTabbedBar::ShowsActiveLabelAsCaption();
     }
     // The pages' tab ids in the order they first had, noted on the first
     // call: the order "Reset" of the options dialog goes back to.
