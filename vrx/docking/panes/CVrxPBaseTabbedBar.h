@@ -42,7 +42,8 @@ public:
     // The pane of tab nIndex leaves the group and floats at its recent
     // floating rectangle with its caption again, named after its tab when
     // it has no text; the group goes when it was the last tab. nMode: 0
-    // asked by the group, 1 dragged out of the strip, 2 double click.
+    // asked by the group, 1 dragged out of the strip, 2 double click, which
+    // in a floating frame of several panes docks the pane back instead.
     // FALSE for a window that is no control bar.
     virtual BOOL DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag);
     // The pane's tab torn off by the tab window, as a drag out of the strip
