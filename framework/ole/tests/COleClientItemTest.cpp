@@ -71,6 +71,8 @@ protected:
 TEST_F(OleClientItemTest, TheObjectShowsInTheViewWithItsMenuAndWithoutBorder)
 {
     MakeItem();
+    CRect rectView;
+    view->GetClientRect(&rectView);
     ASSERT_TRUE(item->DoVerb(OLEIVERB_INPLACEACTIVATE, view));
 
     EXPECT_TRUE(item->IsInPlaceActive());
@@ -79,10 +81,10 @@ TEST_F(OleClientItemTest, TheObjectShowsInTheViewWithItsMenuAndWithoutBorder)
     ASSERT_NE(nullptr, item->GetInPlaceWindow());
     EXPECT_EQ(object.window, item->GetInPlaceWindow()->GetSafeHwnd());
     EXPECT_EQ(view->GetSafeHwnd(), ::GetParent(object.window));
-    CRect rectObject, rectView;
-    ::GetClientRect(object.window, &rectObject);
-    view->GetClientRect(&rectView);
-    EXPECT_EQ(rectView.Size(), rectObject.Size()) << "the object covers the view";
+    CRect rectObject;
+    ::GetWindowRect(object.window, &rectObject);
+    view->ScreenToClient(&rectObject);
+    EXPECT_EQ(rectView, rectObject) << "the object covers the view as it was when asked";
     EXPECT_EQ(INPLACE_E_NOTOOLSPACE, object.borderAnswer) << "the frame's own bars keep their room";
     EXPECT_EQ(object.sharedMenu, item->GetSharedMenu());
     EXPECT_EQ(object.sharedMenu, ::GetMenu(frame->GetSafeHwnd())) << "the frame shows the shared menu";
