@@ -1158,7 +1158,7 @@ BOOL CVrxPBaseTabWnd::DetachTabAt(int nMode, int nIndex, BOOL bFlag)
     // its caption back); a group that keeps the tab leaves it as it was.
     const CRect recent = pPane->GetDockHistory().recentFloatRect;
     pPane->GetDockHistory().recentFloatRect = rectFloat;
-    if (!pTabbed->DetachTabBar(pPane, nIndex, nMode, bFlag))
+    if (!pTabbed->ReleaseTabAsFloatingPane(pPane, nIndex, nMode, bFlag))
     {
         pPane->GetDockHistory().recentFloatRect = recent;
         if (bWasHidden)

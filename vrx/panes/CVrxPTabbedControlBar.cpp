@@ -254,9 +254,9 @@ BOOL CVrxPTabbedControlBar::RemoveTab(CWnd* pWnd)
     return nIndex >= 0 && m_pTabWnd->RemoveTabAt(nIndex);
 }
 
-BOOL CVrxPTabbedControlBar::DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag)
+BOOL CVrxPTabbedControlBar::ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag)
 {
     if (GetTabCount() < 2)
         return FALSE;
-    return CVrxPBaseTabbedBar::DetachTabBar(pWnd, nIndex, nMode, bFlag);
+    return CVrxPBaseTabbedBar::ReleaseTabAsFloatingPane(pWnd, nIndex, nMode, bFlag);
 }

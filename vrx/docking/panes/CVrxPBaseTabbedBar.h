@@ -45,11 +45,11 @@ public:
     // asked by the group, 1 dragged out of the strip, 2 double click, which
     // in a floating frame of several panes docks the pane back instead.
     // FALSE for a window that is no control bar.
-    virtual BOOL DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag);
+    virtual BOOL ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag);
     // The pane's tab torn off by the tab window, as a drag out of the strip
     // tears it (with bHow its way of placing the floating pane); FALSE when
     // the pane is no tab here or may not leave.
-    virtual BOOL DetachTabOf(CVrxPDockingControlBar* pBar, BOOL bHow);
+    virtual BOOL DetachPaneTab(CVrxPDockingControlBar* pBar, BOOL bHow);
     // The pane whose tab holds the point (screen), or null.
     virtual CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const = 0;
     virtual int GetVisibleTabCount() const;

@@ -67,7 +67,7 @@ public:
     void GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const override;
     BOOL DestroysWhenEmpty() const override { return CanFloat(); }
     // The last page stays: only one of several floats out.
-    BOOL DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag) override;
+    BOOL ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag) override;
     // Nothing joins a 2003-look bar; one that cannot float takes only
     // outlook panes and outlook bars.
     BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override;
