@@ -636,30 +636,9 @@ void CVrxPDockingControlBar::OnNcPaint()
 {
     if (FloatsWithoutCaption())
         return;
-    const NonClientLayout layout = CurrentLayout();
     HDC hDC = ::GetWindowDC(m_hWnd);
-
-    // The text ends where the leftmost right-hand button begins.
-    CRect rectButtons(layout.caption.right, layout.caption.top, layout.caption.right, layout.caption.bottom);
-    for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
-        if (!m_captionButtons[i]->hidden && !m_captionButtons[i]->leftSide)
-            rectButtons = m_captionButtons[i]->GetRect();
     CDC* pDC = CDC::FromHandle(hDC);
-    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    const COLORREF colorText = pLook->PaintBarCaption(pDC, this, FALSE, layout.caption, rectButtons);
-    HGDIOBJ hOld = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
-    ::SetBkMode(hDC, TRANSPARENT);
-    ::SetTextColor(hDC, colorText);
-    CRect rectText = layout.caption;
-    rectText.left += 2 * captionMargin;
-    for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
-        if (!m_captionButtons[i]->hidden && m_captionButtons[i]->leftSide)
-            rectText.left = std::max(rectText.left, static_cast<LONG>(m_captionButtons[i]->GetRect().right + captionMargin));
-    rectText.right = rectButtons.left - captionMargin;
-    CString caption;
-    GetWindowText(caption);
-    ::DrawText(hDC, caption, -1, &rectText, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);
-    ::SelectObject(hDC, hOld);
+    DrawCaptionArea(pDC, CurrentLayout().caption);
     for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
     {
         CVrxPMiniFrameTitleButton* pButton = m_captionButtons[i];
@@ -668,11 +647,39 @@ void CVrxPDockingControlBar::OnNcPaint()
             nState = 1;
         else if (pButton->HitCode() == CVrxPMiniFrameTitleButton::hitPin)
             nState = m_bAutoHide;
-        pButton->glyphColor = colorText;
         pButton->Draw(pDC, FALSE, IsAlignedHorizontally(), nState, FALSE);
         pButton->glyphColor = static_cast<COLORREF>(-1);
     }
     ::ReleaseDC(m_hWnd, hDC);
+}
+
+void CVrxPDockingControlBar::DrawCaptionArea(CDC* pDC, CRect rectCaption)
+{
+    // The text ends where the leftmost right-hand button begins.
+    CRect rectButtons(rectCaption.right, rectCaption.top, rectCaption.right, rectCaption.bottom);
+    for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
+        if (!m_captionButtons[i]->hidden && !m_captionButtons[i]->leftSide)
+            rectButtons = m_captionButtons[i]->GetRect();
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    const COLORREF colorText = pLook->PaintBarCaption(pDC, this, FALSE, rectCaption, rectButtons);
+    for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
+        m_captionButtons[i]->glyphColor = colorText;
+    const HDC hDC = pDC->GetSafeHdc();
+    HGDIOBJ hOld = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
+    const int nOldMode = ::SetBkMode(hDC, TRANSPARENT);
+    const COLORREF colorOld = ::SetTextColor(hDC, colorText);
+    CRect rectText = rectCaption;
+    rectText.left += 2 * captionMargin;
+    for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
+        if (!m_captionButtons[i]->hidden && m_captionButtons[i]->leftSide)
+            rectText.left = std::max(rectText.left, static_cast<LONG>(m_captionButtons[i]->GetRect().right + captionMargin));
+    rectText.right = rectButtons.left - captionMargin;
+    CString caption;
+    GetWindowText(caption);
+    ::DrawText(hDC, caption, -1, &rectText, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);
+    ::SetTextColor(hDC, colorOld);
+    ::SetBkMode(hDC, nOldMode);
+    ::SelectObject(hDC, hOld);
 }
 
 // The caption answers as client area, so that the pane's own drag runs.

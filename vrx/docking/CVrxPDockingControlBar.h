@@ -458,4 +458,8 @@ public:
     // The floating frame that held the pane merged it into a docked tree:
     // from now on it is docked there.
     virtual void OnDockedByFrame();
+    // The caption's band, text and glyph colour within rectCaption (window
+    // coordinates); the buttons draw themselves after it. Panes with
+    // buttons of their own settle their states here first.
+    virtual void DrawCaptionArea(CDC* pDC, CRect rectCaption);
 };

@@ -5,6 +5,7 @@
 #include "docking/ole/VrxPOleFrames.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/FrameIds.h"
+#include "ole/COleClientItem.h"
 #include "printing/CPrintPreviewState.h"
 #include "toolbars/CVrxPToolBar.h"
 
@@ -210,7 +211,14 @@ BOOL CVrxPFrameWnd::PreTranslateMessage(MSG* pMsg)
 void CVrxPFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 {
     CFrameWnd::OnUpdateFrameMenu(hMenuAlt);
-    m_helper.ReleaseWindowMenu();
+    const COleClientItem* pItem = ActiveInPlaceItem();
+    m_helper.ReleaseWindowMenu(pItem != nullptr && pItem->GetInPlaceWindow() != nullptr ? pItem->GetSharedMenu()
+                                                                                         : NULL);
+}
+
+COleClientItem* CVrxPFrameWnd::ActiveInPlaceItem()
+{
+    return CVrxPFrameHelper::InPlaceItemIn(GetActiveFrame());
 }
 
 void CVrxPFrameWnd::DelayUpdateFrameMenu(HMENU hMenuAlt)

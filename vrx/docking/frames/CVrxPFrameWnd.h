@@ -13,6 +13,7 @@
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "frames/CFrameWnd.h"
 
+class COleClientItem;
 class CRuntimeClass;
 class CVrxPBaseControlBar;
 
@@ -46,6 +47,8 @@ public:
     // The view takes the bar manager's outer rectangle less the border
     // space.
     virtual void AdjustClientArea();
+    // The item the active view shows in place; null for none.
+    virtual COleClientItem* ActiveInPlaceItem();
 
     // With no context while the context help runs, it starts again; else
     // the framework's help. The frame maps no command to it.

@@ -5,6 +5,8 @@
 #include "docking/mdi/VrxPFitPlacement.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "frames/CFrameWnd.h"
+#include "frames/CView.h"
+#include "ole/COleDocument.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "strings/CRect.h"
 #include "toolbars/CVrxPMenuBar.h"
@@ -233,9 +235,16 @@ CVrxPRibbonBar* CVrxPFrameHelper::VisibleRibbonBar() const
     return pRibbonBar != nullptr && pRibbonBar->IsWindowVisible() ? pRibbonBar : nullptr;
 }
 
-void CVrxPFrameHelper::ReleaseWindowMenu()
+void CVrxPFrameHelper::ReleaseWindowMenu(HMENU hInPlaceMenu)
 {
-    if (menuBar != nullptr && menuBar->GetSafeHwnd() != NULL && menuBar->IsWindowVisible() &&
-        frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL)
-        ::SetMenu(frameWindow->GetSafeHwnd(), NULL);
+    const BOOL bMenuBar = menuBar != nullptr && menuBar->GetSafeHwnd() != NULL && menuBar->IsWindowVisible();
+    if ((bMenuBar || VisibleRibbonBar() != nullptr) && frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL)
+        ::SetMenu(frameWindow->GetSafeHwnd(), hInPlaceMenu);
+}
+
+COleClientItem* CVrxPFrameHelper::InPlaceItemIn(CFrameWnd* pFrame)
+{
+    CView* pView = pFrame != nullptr ? pFrame->GetActiveView() : nullptr;
+    auto* pDocument = pView != nullptr ? dynamic_cast<COleDocument*>(pView->GetDocument()) : nullptr;
+    return pDocument != nullptr ? pDocument->GetInPlaceActiveItem(pView) : nullptr;
 }

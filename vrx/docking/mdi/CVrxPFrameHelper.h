@@ -18,6 +18,7 @@
 #include "strings/CString.h"
 
 class CDockState;
+class COleClientItem;
 class CFrameWnd;
 class CRuntimeClass;
 class CVrxPFrameBarManager;
@@ -95,8 +96,12 @@ public:
     // The menu bar shows the frame's menu, which the frame no longer does.
     void TakeOverFrameMenu(CVrxPMenuBar* pMenuBar);
     // After the framework gave the window its menu again: while the menu
-    // bar is shown the window keeps none.
-    void ReleaseWindowMenu();
+    // bar or the ribbon shows the menus the window keeps none, but the one
+    // an object active in place shares (null: none).
+    void ReleaseWindowMenu(HMENU hInPlaceMenu);
+    // The item the active view's document shows in place in that view,
+    // the view being pFrame's active one; null when there is none.
+    static COleClientItem* InPlaceItemIn(CFrameWnd* pFrame);
     // A key-down passing through the frame (CVrxPFrameHelperKeys.cpp):
     // TRUE when it was taken and must not be translated further. An open
     // popup takes it; a minimised frame swallows every key; an accelerator

@@ -8,6 +8,7 @@
 #include "foundation/VrxPMessages.h"
 #include "frames/CMDIChildWnd.h"
 #include "frames/FrameIds.h"
+#include "ole/COleClientItem.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -84,6 +85,8 @@ void CVrxPMDIFrameWnd::OnClose()
 {
     if (ClosePrintPreview())
         return;
+    if (COleClientItem* pItem = ActiveInPlaceItem())
+        pItem->Deactivate();
     m_helper.OnFrameClosing();
     CMDIFrameWnd::OnClose();
 }
@@ -268,8 +271,11 @@ BOOL CVrxPMDIFrameWnd::CreateClient(LPCREATESTRUCT lpCreateStruct, HMENU hWindow
     return CMDIFrameWnd::CreateClient(lpCreateStruct, hWindowMenu) && m_clientArea.SubclassWindow(m_hWndMDIClient);
 }
 
+// An object active in place shows its shared menu on the window instead.
 BOOL CVrxPMDIFrameWnd::ApplyMenuToMenuBar(HMENU hMenu)
 {
+    if (const COleClientItem* pItem = ActiveInPlaceItem(); pItem != nullptr && pItem->GetInPlaceWindow() != nullptr)
+        return FALSE;
     if (CVrxPRibbonBar* pRibbonBar = m_helper.VisibleRibbonBar())
     {
         ::SetMenu(m_hWnd, NULL);
@@ -303,7 +309,14 @@ void CVrxPMDIFrameWnd::UpdateMenuBarChildButtons()
 void CVrxPMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 {
     CMDIFrameWnd::OnUpdateFrameMenu(hMenuAlt);
-    m_helper.ReleaseWindowMenu();
+    const COleClientItem* pItem = ActiveInPlaceItem();
+    m_helper.ReleaseWindowMenu(pItem != nullptr && pItem->GetInPlaceWindow() != nullptr ? pItem->GetSharedMenu()
+                                                                                         : NULL);
+}
+
+COleClientItem* CVrxPMDIFrameWnd::ActiveInPlaceItem()
+{
+    return CVrxPFrameHelper::InPlaceItemIn(GetActiveFrame());
 }
 
 BOOL CVrxPMDIFrameWnd::PreTranslateMessage(MSG* pMsg)

@@ -17,6 +17,7 @@
 #include "strings/CRect.h"
 
 class CDC;
+class COleClientItem;
 class CRuntimeClass;
 class CVrxPBaseControlBar;
 class CVrxPDockingControlBar;
@@ -128,6 +129,8 @@ public:
     virtual CVrxPMDIChildWnd* OpenDocumentWindow(LPCTSTR, CObject*) { return nullptr; }
     // A further window on the active child's document (Window New).
     virtual CVrxPMDIChildWnd* OpenAnotherWindow(LPCTSTR lpszDocument, CObject* pObject);
+    // The item the active child's view shows in place; null for none.
+    virtual COleClientItem* ActiveInPlaceItem();
     BOOL SaveMDITabsState(LPCTSTR lpszProfileName) { return m_clientArea.SaveState(lpszProfileName, 0); }
     BOOL LoadMDITabsState(LPCTSTR lpszProfileName) { return m_clientArea.LoadState(lpszProfileName, 0); }
     // Lays out again after the look changed.

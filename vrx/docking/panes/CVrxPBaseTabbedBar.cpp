@@ -86,7 +86,7 @@ void CVrxPBaseTabbedBar::CloseEmptyBar()
 }
 
 // Only docking panes become tabs here (AddBarAsTab), so only they leave.
-BOOL CVrxPBaseTabbedBar::DetachTabBar(CWnd* pWnd, int nIndex, int /*nMode*/, BOOL /*bFlag*/)
+BOOL CVrxPBaseTabbedBar::ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL /*bFlag*/)
 {
     auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pWnd);
     if (pPane == nullptr || pPane->GetParent() != GetTabWindow())
@@ -97,6 +97,14 @@ BOOL CVrxPBaseTabbedBar::DetachTabBar(CWnd* pWnd, int nIndex, int /*nMode*/, BOO
     auto* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(GetTabWindow());
     if (text.IsEmpty() && pTabs != nullptr && pTabs->TabLabelAt(nIndex, label))
         pPane->SetWindowText(label);
+    // A double click in a floating frame of several panes sends the pane
+    // back to where it was docked, rather than into a frame of its own.
+    if (nMode == 2 && IsInMultiPaneFrame() && pPane->GetAllowedDocking() != 0)
+    {
+        pPane->RememberTabbedBarContainer();
+        pPane->DockPane();
+        return TRUE;
+    }
     if (!RemoveTab(pPane))
         return FALSE;
     pPane->SetCaptionShown(TRUE);
@@ -110,7 +118,7 @@ BOOL CVrxPBaseTabbedBar::DetachTabBar(CWnd* pWnd, int nIndex, int /*nMode*/, BOO
     return bFloated;
 }
 
-BOOL CVrxPBaseTabbedBar::DetachTabOf(CVrxPDockingControlBar* pBar, BOOL bHow)
+BOOL CVrxPBaseTabbedBar::DetachPaneTab(CVrxPDockingControlBar* pBar, BOOL bHow)
 {
     CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(GetTabWindow());
     if (pBar == nullptr || pTabs == nullptr)

@@ -266,6 +266,9 @@ protected:
     virtual void PaintPaneBackground(CDC* pDC, CRect rect);
     void CreateCaptionButtons() override;
     BOOL HidesCaptionButton(int nHitCode) const override;
+    // Back and Forward are drawn as the history allows them.
+    void DrawCaptionArea(CDC* pDC, CRect rectCaption) override;
+    void EnableHistoryCaptionButtons();
     // While the page menu shows, its button stays pressed.
     void TrackCaptionButtonHover(CPoint pointScreen) override;
     void ResetCaptionButtonStates() override;

@@ -48,15 +48,24 @@ void CVrxPTasksPane::CreateCaptionButtons()
 {
     CVrxPDockingControlBar::CreateCaptionButtons();
     for (const int nHitCode : {CVrxPMiniFrameTitleButton::hitBack, CVrxPMiniFrameTitleButton::hitForward})
-    {
-        auto* pButton = new CVrxPMiniFrameTitleButton(nHitCode, TRUE);
-        pButton->enabled = nHitCode == CVrxPMiniFrameTitleButton::hitBack ? history.CanGoBack()
-                                                                          : history.CanGoForward();
-        AppendCaptionButton(pButton);
-    }
+        AppendCaptionButton(new CVrxPMiniFrameTitleButton(nHitCode, TRUE));
     auto* pMenuButton = new CVrxPMiniFrameTitleMenuButton(CVrxPMiniFrameTitleButton::hitMenuButton, FALSE);
     pMenuButton->plainPopup = FALSE;
     AppendCaptionButton(pMenuButton);
+    EnableHistoryCaptionButtons();
+}
+
+void CVrxPTasksPane::EnableHistoryCaptionButtons()
+{
+    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitBack, history.CanGoBack());
+    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitForward, history.CanGoForward());
+}
+
+// The states are settled again as drawn, whatever moved the history since.
+void CVrxPTasksPane::DrawCaptionArea(CDC* pDC, CRect rectCaption)
+{
+    EnableHistoryCaptionButtons();
+    CVrxPDockingControlBar::DrawCaptionArea(pDC, rectCaption);
 }
 
 BOOL CVrxPTasksPane::HidesCaptionButton(int nHitCode) const
@@ -73,8 +82,7 @@ void CVrxPTasksPane::RebuildPageMenus()
         ::DestroyMenu(m_hPageMenu);
     m_hPageMenu = BuildPageMenu();
     toolBar.RefreshHistoryMenus();
-    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitBack, history.CanGoBack());
-    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitForward, history.CanGoForward());
+    EnableHistoryCaptionButtons();
     // The toolbar's buttons follow now rather than at the next idle pass.
     if (toolBar.GetSafeHwnd() != NULL)
         toolBar.OnUpdateCmdUI(this, FALSE);

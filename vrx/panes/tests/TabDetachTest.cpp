@@ -1,5 +1,5 @@
 // Taking a pane out of its tab group (asked for, by a double click on the
-// strip), plain windows wrapped so that they can leave, the move of a tab
+// strip, docked back from a floating frame of several panes), plain windows wrapped so that they can leave, the move of a tab
 // told to the frame, and saved tabs gathering their panes back.
 
 #include "docking/CVrxPDockingControlBar.h"
@@ -133,6 +133,24 @@ TEST_F(TabDetachTest, ADoubleClickOnTheStripFloatsTheActiveTab)
     EXPECT_TRUE(beta.IsFloating());
     EXPECT_EQ(nullptr, beta.GetTabbedBar());
     EXPECT_EQ(pGroup, alpha.GetTabbedBar());
+}
+
+// In a floating frame of several panes the double click docks the tab's
+// pane back instead; the group floats on with its other tab.
+TEST_F(TabDetachTest, ADoubleClickInAFrameOfSeveralPanesDocksTheTabBack)
+{
+    ASSERT_TRUE(pGroup->FloatPane());
+    ASSERT_TRUE(pGroup->IsInMultiPaneFrame());
+    pTabs->ActivateTab(1);
+    PumpMessages(100);
+    DoubleClick(OnTab(1));
+    EXPECT_FALSE(beta.IsFloating());
+    EXPECT_TRUE(beta.IsDockedInFrame());
+    EXPECT_EQ(nullptr, beta.GetTabbedBar());
+    EXPECT_TRUE(beta.IsCaptionShown());
+    EXPECT_EQ(pGroup, alpha.GetTabbedBar());
+    EXPECT_TRUE(pGroup->IsInMultiPaneFrame()) << "the group floats on";
+    EXPECT_EQ(1, pTabs->CountTabs());
 }
 
 // A plain window added as a detachable tab goes into a wrapper pane, which

@@ -636,6 +636,35 @@ TEST_F(TasksPaneTest, TheDockedCaptionsButtonsFollowAndDriveTheHistory)
     EXPECT_EQ((std::vector<int>{0, 1}), pane.GetHistory().Entries()) << "the history itself is unchanged";
 }
 
+// Painting the caption settles Back and Forward from the history, whatever
+// their flags said before.
+TEST_F(TasksPaneTest, TheCaptionIsDrawnWithTheHistorysButtonStates)
+{
+    CVrxPMiniFrameTitleButton* pBack = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitBack);
+    CVrxPMiniFrameTitleButton* pForward = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitForward);
+    ASSERT_NE(nullptr, pBack);
+    ASSERT_NE(nullptr, pForward);
+    const struct
+    {
+        std::function<void()> step;
+        BOOL bBack;
+        BOOL bForward;
+    } cases[] = {
+        {[] {}, FALSE, FALSE},
+        {[this] { pane.ShowPage(1); }, TRUE, FALSE},
+        {[this] { pane.GoBack(); }, FALSE, TRUE},
+    };
+    for (const auto& c : cases)
+    {
+        c.step();
+        pBack->enabled = !c.bBack;
+        pForward->enabled = !c.bForward;
+        pane.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(c.bBack, pBack->enabled) << "history position " << pane.GetHistory().Position();
+        EXPECT_EQ(c.bForward, pForward->enabled) << "history position " << pane.GetHistory().Position();
+    }
+}
+
 // The same with real clicks on the docked caption's buttons.
 TEST_F(TasksPaneTest, TheDockedCaptionsButtonsTakeRealClicks)
 {
