@@ -444,7 +444,7 @@ void CVrxPBaseTabWnd::ShowLabelInGroupCaption(LPCTSTR lpszLabel)
     CVrxPBaseTabbedBar* pGroup = dynamic_cast<CVrxPBaseTabbedBar*>(GetParent());
     if (pGroup == nullptr)
         return;
-    if (pGroup->ShowsActiveLabelAsCaption())
+    if (pGroup->GetCaptionFollowsActiveTab())
         pGroup->SetWindowText(lpszLabel);
     CWnd* pFramed = pGroup->FindMiniFrameParent();
     if (pFramed == nullptr)
@@ -1158,7 +1158,7 @@ BOOL CVrxPBaseTabWnd::DetachTabAt(int nMode, int nIndex, BOOL bFlag)
     // its caption back); a group that keeps the tab leaves it as it was.
     const CRect recent = pPane->GetDockHistory().recentFloatRect;
     pPane->GetDockHistory().recentFloatRect = rectFloat;
-    if (!pTabbed->ReleaseTabAsFloatingPane(pPane, nIndex, nMode, bFlag))
+    if (!pTabbed->DetachTabBar(pPane, nIndex, nMode, bFlag))
     {
         pPane->GetDockHistory().recentFloatRect = recent;
         if (bWasHidden)

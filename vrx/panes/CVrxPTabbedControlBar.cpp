@@ -193,7 +193,7 @@ LRESULT CVrxPTabbedControlBar::OnChangeActiveTab(WPARAM wParam, LPARAM)
 {
     const int nIndex = static_cast<int>(wParam);
     CString label;
-    if (m_pTabWnd != nullptr && m_pTabWnd->TabLabelAt(nIndex, label) && ShowsActiveLabelAsCaption())
+    if (m_pTabWnd != nullptr && m_pTabWnd->TabLabelAt(nIndex, label) && GetCaptionFollowsActiveTab())
     {
         SetWindowText(label);
         // A floating group's caption is drawn by its mini frame.
@@ -254,9 +254,9 @@ BOOL CVrxPTabbedControlBar::RemoveTab(CWnd* pWnd)
     return nIndex >= 0 && m_pTabWnd->RemoveTabAt(nIndex);
 }
 
-BOOL CVrxPTabbedControlBar::ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag)
+BOOL CVrxPTabbedControlBar::DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag)
 {
     if (GetTabCount() < 2)
         return FALSE;
-    return CVrxPBaseTabbedBar::ReleaseTabAsFloatingPane(pWnd, nIndex, nMode, bFlag);
+    return CVrxPBaseTabbedBar::DetachTabBar(pWnd, nIndex, nMode, bFlag);
 }

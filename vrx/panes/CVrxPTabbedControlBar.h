@@ -49,7 +49,7 @@ public:
     CWnd* GetTabWindow() const override;
     CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const override;
     // A group of one floats whole: its only tab is not taken out.
-    BOOL ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag) override;
+    BOOL DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag) override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -86,7 +86,7 @@ void CVrxPBaseTabbedBar::CloseEmptyBar()
 }
 
 // Only docking panes become tabs here (AddBarAsTab), so only they leave.
-BOOL CVrxPBaseTabbedBar::ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL /*bFlag*/)
+BOOL CVrxPBaseTabbedBar::DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL /*bFlag*/)
 {
     auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pWnd);
     if (pPane == nullptr || pPane->GetParent() != GetTabWindow())
@@ -118,7 +118,7 @@ BOOL CVrxPBaseTabbedBar::ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nM
     return bFloated;
 }
 
-BOOL CVrxPBaseTabbedBar::DetachPaneTab(CVrxPDockingControlBar* pBar, BOOL bHow)
+BOOL CVrxPBaseTabbedBar::DetachTabOf(CVrxPDockingControlBar* pBar, BOOL bHow)
 {
     CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(GetTabWindow());
     if (pBar == nullptr || pTabs == nullptr)

@@ -45,11 +45,11 @@ public:
     // asked by the group, 1 dragged out of the strip, 2 double click, which
     // in a floating frame of several panes docks the pane back instead.
     // FALSE for a window that is no control bar.
-    virtual BOOL ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag);
+    virtual BOOL DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag);
     // The pane's tab torn off by the tab window, as a drag out of the strip
     // tears it (with bHow its way of placing the floating pane); FALSE when
     // the pane is no tab here or may not leave.
-    virtual BOOL DetachPaneTab(CVrxPDockingControlBar* pBar, BOOL bHow);
+    virtual BOOL DetachTabOf(CVrxPDockingControlBar* pBar, BOOL bHow);
     // The pane whose tab holds the point (screen), or null.
     virtual CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const = 0;
     virtual int GetVisibleTabCount() const;
@@ -64,8 +64,8 @@ public:
     CWnd* GetFirstVisibleTab(int& nIndex) const;
     // Whether the bar's text becomes the active tab's label (at first it
     // does).
-    void SetActiveLabelAsCaption(BOOL bFollows) { m_bActiveLabelAsCaption = bFollows; }
-    virtual BOOL ShowsActiveLabelAsCaption() const { return m_bActiveLabelAsCaption; }
+    void SetCaptionFollowsActiveTab(BOOL bFollows) { m_bActiveLabelAsCaption = bFollows; }
+    virtual BOOL GetCaptionFollowsActiveTab() const { return m_bActiveLabelAsCaption; }
     // Appends each tab's docking pane, of the class when one is given
     // (IsKindOf); the tab count.
     int CollectTabbedBars(std::vector<CVrxPDockingControlBar*>& panes, CRuntimeClass* pClass = nullptr) const;

@@ -315,7 +315,7 @@ TEST_F(PaneDockHistoryTest, ATabTornFromADockedGroupComesBackIntoIt)
     } tears[] = {
         {"float", [](CVrxPBaseTabbedBar&, CVrxPDockingControlBar& pane) { return pane.FloatPane(); }},
         {"tear off", [](CVrxPBaseTabbedBar& group, CVrxPDockingControlBar& pane) {
-             return group.DetachPaneTab(&pane, FALSE);
+             return group.DetachTabOf(&pane, FALSE);
          }},
     };
     for (const auto& tear : tears)
@@ -350,7 +350,7 @@ TEST_F(PaneDockHistoryTest, ATabTornFromADockedGroupComesBackIntoIt)
         EXPECT_EQ(pGroup, middle.GetTabbedBar()) << "back among the group's tabs";
         EXPECT_EQ(2, pGroup->GetTabCount());
         EXPECT_EQ(0, Manager()->SumRefCounts());
-        EXPECT_FALSE(pGroup->DetachPaneTab(panes[0].get(), FALSE)) << "the left pane is no tab of the group";
+        EXPECT_FALSE(pGroup->DetachTabOf(panes[0].get(), FALSE)) << "the left pane is no tab of the group";
     }
 }
 

@@ -167,11 +167,11 @@ CVrxPDockingControlBar* CVrxPOutlookBar::TabBarAtPoint(CPoint point) const
     return dynamic_cast<CVrxPDockingControlBar*>(m_pPages->TabWindowAt(m_pPages->TabIndexFromPoint(point)));
 }
 
-BOOL CVrxPOutlookBar::ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag)
+BOOL CVrxPOutlookBar::DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag)
 {
     if (m_pPages == nullptr || m_pPages->CountTabs() < 2)
         return FALSE;
-    return CVrxPBaseTabbedBar::ReleaseTabAsFloatingPane(pWnd, nIndex, nMode, bFlag);
+    return CVrxPBaseTabbedBar::DetachTabBar(pWnd, nIndex, nMode, bFlag);
 }
 
 BOOL CVrxPOutlookBar::CanAcceptBar(const CVrxPBaseControlBar* pBar) const

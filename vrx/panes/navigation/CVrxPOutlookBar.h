@@ -47,9 +47,9 @@ public:
     virtual BOOL AllowsPageActivation(int) { return TRUE; }
     virtual void OnPageActivated(int) {}
     virtual void OnScrollButton(int) {}
-    BOOL ShowsActiveLabelAsCaption() const override
+    BOOL GetCaptionFollowsActiveTab() const override
     {
-        return Mode2003 || CVrxPBaseTabbedBar::ShowsActiveLabelAsCaption();
+        return Mode2003 || CVrxPBaseTabbedBar::GetCaptionFollowsActiveTab();
     }
     // The pages' tab ids in the order they first had, noted on the first
     // call: the order "Reset" of the options dialog goes back to.
@@ -67,7 +67,7 @@ public:
     void GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const override;
     BOOL DestroysWhenEmpty() const override { return CanFloat(); }
     // The last page stays: only one of several floats out.
-    BOOL ReleaseTabAsFloatingPane(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag) override;
+    BOOL DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag) override;
     // Nothing joins a 2003-look bar; one that cannot float takes only
     // outlook panes and outlook bars.
     BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override;

@@ -128,7 +128,7 @@ TEST_F(TabbedControlBarTest, OnlyATabOfSeveralFloatsOut)
     ASSERT_TRUE(pTabs->SetTabLabelAt(nIndex, "Second"));
     const CRect recent(300, 200, 520, 420);
     panes[1]->GetDockHistory().recentFloatRect = recent;
-    EXPECT_TRUE(pGroup->ReleaseTabAsFloatingPane(panes[1].get(), nIndex, 0, FALSE));
+    EXPECT_TRUE(pGroup->DetachTabBar(panes[1].get(), nIndex, 0, FALSE));
     ASSERT_TRUE(panes[1]->IsFloating());
     CString text;
     panes[1]->GetWindowText(text);
@@ -137,16 +137,16 @@ TEST_F(TabbedControlBarTest, OnlyATabOfSeveralFloatsOut)
     panes[1]->GetMiniFrame()->GetWindowRect(&rectFrame);
     EXPECT_EQ(recent.TopLeft(), rectFrame.TopLeft());
     ASSERT_EQ(pGroup, panes[0]->GetTabbedBar());
-    EXPECT_FALSE(pGroup->ReleaseTabAsFloatingPane(panes[0].get(), 0, 0, FALSE));
+    EXPECT_FALSE(pGroup->DetachTabBar(panes[0].get(), 0, 0, FALSE));
     const CRect kept = panes[0]->GetRecentFloatRect();
-    EXPECT_FALSE(pGroup->DetachPaneTab(panes[0].get(), FALSE));
+    EXPECT_FALSE(pGroup->DetachTabOf(panes[0].get(), FALSE));
     EXPECT_EQ(pGroup, panes[0]->GetTabbedBar());
     EXPECT_FALSE(panes[0]->IsFloating());
     EXPECT_FALSE(panes[0]->IsCaptionShown()) << "a refused tab keeps its place and look";
     EXPECT_EQ(kept, panes[0]->GetRecentFloatRect());
     // A window that is no tab of the group is refused.
-    EXPECT_FALSE(pGroup->DetachPaneTab(panes[1].get(), FALSE));
-    EXPECT_FALSE(pGroup->ReleaseTabAsFloatingPane(&frame, 0, 0, FALSE));
+    EXPECT_FALSE(pGroup->DetachTabOf(panes[1].get(), FALSE));
+    EXPECT_FALSE(pGroup->DetachTabBar(&frame, 0, 0, FALSE));
 }
 
 // A floating group rolls up while its active pane is one that rolls up: the

@@ -339,7 +339,7 @@ private:
         // off as its tab window tears it off when dropped away from it.
         const BOOL bSeveral = pGroup->GetTabCount() > 1;
         pTab->GetDockHistory().recentFloatRect = FloatingRect();
-        EXPECT_EQ(bSeveral, pGroup->DetachPaneTab(pTab, FALSE));
+        EXPECT_EQ(bSeveral, pGroup->DetachTabOf(pTab, FALSE));
         return what;
     }
 

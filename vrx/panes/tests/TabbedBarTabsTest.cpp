@@ -143,19 +143,19 @@ TEST_F(TabbedBarTabsTest, TheCaptionFollowsTheActiveTabWhileAsked)
 {
     CVrxPTabWnd* pTabs = pGroup->TabWindow();
     ASSERT_NE(nullptr, pTabs);
-    EXPECT_TRUE(pGroup->ShowsActiveLabelAsCaption());
+    EXPECT_TRUE(pGroup->GetCaptionFollowsActiveTab());
     pGroup->changes.clear();
     ASSERT_TRUE(pTabs->ActivateTab(0));
     PumpMessages(20);
     EXPECT_EQ("Alpha", Caption());
 
-    pGroup->SetActiveLabelAsCaption(FALSE);
+    pGroup->SetCaptionFollowsActiveTab(FALSE);
     ASSERT_TRUE(pTabs->ActivateTab(1));
     PumpMessages(20);
     EXPECT_EQ("Alpha", Caption()) << "the caption stays";
     EXPECT_EQ((std::vector<int>{0, 1}), pGroup->changes) << "the hook hears every change";
 
-    pGroup->SetActiveLabelAsCaption(TRUE);
+    pGroup->SetCaptionFollowsActiveTab(TRUE);
     ASSERT_TRUE(pTabs->ActivateTab(2));
     PumpMessages(20);
     EXPECT_EQ("Gamma", Caption());
@@ -166,7 +166,7 @@ TEST_F(TabbedBarTabsTest, TheCaptionFollowsTheActiveTabWhileAsked)
     EXPECT_EQ("Gamma", Caption());
     ASSERT_TRUE(pTabs->SetTabLabelAt(2, "Third"));
     EXPECT_EQ("Third", Caption());
-    pGroup->SetActiveLabelAsCaption(FALSE);
+    pGroup->SetCaptionFollowsActiveTab(FALSE);
     ASSERT_TRUE(pTabs->SetTabLabelAt(2, "Last"));
     EXPECT_EQ("Third", Caption());
 }
