@@ -27,6 +27,9 @@ public:
     // bar, or among its original items).
     void BindToToolbarButton(int nIndex, BOOL bOnBar, BOOL bSeparatorAfter);
     BOOL HandleMenuItemClick(CVrxPPopupMenuBar* pBar) override;
+    // Checked while its button shows and enabled unless it may not act,
+    // whatever the frame says of the command.
+    BOOL FollowsCommandState() const override { return FALSE; }
     // A column of its own holds the check mark, left of the menu item's
     // image and text, so that a button's image still shows beside it.
     void DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bCustomize, BOOL bHighlighted, BOOL bGreyDisabled,

@@ -919,3 +919,28 @@ TEST_F(ToolBarChevronTest, AddOrRemoveItemsCarryTheirButtonsCommandsAndImages)
         PumpMessages();
     }
 }
+
+// The items keep their own state: a frame that disables every command it
+// has no handler for greys none of them, and a hidden button's item stays
+// unchecked.
+TEST_F(ToolBarChevronTest, TheFramesCommandUpdatesLeaveTheItemsStateAlone)
+{
+    const UINT ids[] = {firstCommand, firstCommand + 1};
+    ASSERT_TRUE(bar.AssignButtons(ids, 2, TRUE));
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+    bar.ButtonAt(1)->visible = FALSE;
+    frame.m_bAutoMenuEnable = TRUE;
+    CVrxPPopupMenu* pButtons = OpenAddRemoveList();
+    ASSERT_NE(nullptr, pButtons);
+    CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
+    pItems->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    for (int i = 0; i < 2; i++)
+    {
+        const auto* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(i));
+        ASSERT_NE(nullptr, pItem) << i;
+        EXPECT_EQ(firstCommand + static_cast<UINT>(i), pItem->commandId) << i;
+        EXPECT_EQ(0u, pItem->style & CVrxPToolbarButton::styleDisabled) << i;
+        EXPECT_EQ(i == 0, (pItem->style & CVrxPToolbarButton::styleChecked) != 0) << i;
+    }
+    frame.m_bAutoMenuEnable = FALSE;
+}
