@@ -65,7 +65,7 @@ void CVrxPVisualManager::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rectClie
     }
     if (const CVrxPOutlookBarPane* pPane = dynamic_cast<CVrxPOutlookBarPane*>(pBar))
     {
-        pPane->PaintBackground(pDC, rectClient);
+        pPane->DrawBackground(pDC, rectClient);
         return;
     }
     if (const CVrxPCaptionBar* pCaptionBar = dynamic_cast<CVrxPCaptionBar*>(pBar))

@@ -2,6 +2,7 @@
 
 #include "app/CWinThread.h"
 #include "app/ResourceChain.h"
+#include "controls/CToolTipCtrl.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPGlobals.h"
@@ -717,8 +718,13 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
     {
         CloseOpenSubmenu();
     }
-    else if (nIDEvent == openSubmenuTimer && m_nPendingSubmenu >= 0)
+    else if (nIDEvent == openSubmenuTimer)
     {
+        // The submenu comes up over where a tip may still show.
+        if (CToolTipCtrl* pTip = GetToolTip(); pTip != nullptr && pTip->GetSafeHwnd() != NULL)
+            pTip->ShowWindow(SW_HIDE);
+        if (m_nPendingSubmenu < 0)
+            return;
         const int nIndex = m_nPendingSubmenu;
         m_nPendingSubmenu = -1;
         if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(ButtonAt(nIndex)))

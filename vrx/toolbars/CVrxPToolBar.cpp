@@ -1830,7 +1830,8 @@ void CVrxPToolBar::UpdateButtonCmdUI(int nIndex)
 void CVrxPToolBar::UpdateButtonCmdUI(int nIndex, CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 {
     const CVrxPToolbarButton* pButton = ButtonAt(nIndex);
-    if (pTarget == nullptr || pButton == nullptr || pButton->IsSeparator() || !IsUpdatedCommand(pButton->commandId))
+    if (pTarget == nullptr || pButton == nullptr || pButton->IsSeparator() || !IsUpdatedCommand(pButton->commandId) ||
+        !pButton->FollowsCommandState())
         return;
     const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
     CVrxPToolbarCmdUI state(this);

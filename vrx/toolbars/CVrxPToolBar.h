@@ -121,7 +121,7 @@ public:
     int InsertSeparatorAt(int nIndex = -1);
     // Also removes the separators it leaves at the end or doubled.
     virtual BOOL RemoveButtonAt(int nIndex);
-    void DeleteAllButtons();
+    virtual void DeleteAllButtons();
     // First index at or after nStart whose button has the command, else -1.
     int IndexOfCommand(UINT nID, int nStart = 0) const;
     // The button under a client point, or -1.
@@ -389,7 +389,7 @@ public:
     // saved: commands the resource dropped leave the bar, new ones come in
     // at their resource position. TRUE when the resource items differ from
     // the stored ones.
-    BOOL MergeOriginalItems(const CObList& stored);
+    virtual BOOL MergeOriginalItems(const CObList& stored);
     // "OriginalItems" is written only when the bar has resource items.
     BOOL SaveOriginalItems(CVrxPRegistry& registry);
     // The stored resource items merged into the bar; FALSE when none were
@@ -541,8 +541,8 @@ public:
 
     // The drop side of button drags, called by the bar's drop target.
     // Copy with Ctrl held, else move; none where nothing can go.
-    DROPEFFECT HandleDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
-    DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT HandleDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
+    virtual DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point);
     void HandleDragLeave();
     BOOL HandleDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, CPoint point);
     // Where a button dropped at the client point goes, and the 6-px mark

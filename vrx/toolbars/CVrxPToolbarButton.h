@@ -169,6 +169,9 @@ public:
     // The window is the hosted window or one of its children.
     virtual BOOL OwnsWindow(HWND hWnd) const;
     virtual BOOL HostedWindowHasFocus() const;
+    // The bar's command updates set the button's enabled and checked state;
+    // a button that keeps a state of its own answers FALSE.
+    virtual BOOL FollowsCommandState() const { return TRUE; }
     // A tooltip text of the button's own; FALSE: the bar's command tooltip.
     virtual BOOL SupplyTooltipText(CString& text) { return FALSE; }
     // A button hosting a window may put its own tool for the bar's tool

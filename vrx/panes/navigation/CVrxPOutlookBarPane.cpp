@@ -182,7 +182,6 @@ BOOL CVrxPOutlookBarPane::AddButtonWithImage(int nImage, LPCTSTR lpszLabel, UINT
     pButton->text = lpszLabel != nullptr ? lpszLabel : "";
     pButton->AssignImage(nImage);
     pButton->textShown = TRUE;
-    pButton->pane = this;
     if (InsertButtonAt(pButton.get(), nPosition) < 0)
         return FALSE;
     pButton.release();
@@ -201,6 +200,84 @@ CVrxPToolbarButton* CVrxPOutlookBarPane::ButtonFromDropData(COleDataObject* pDat
     if (dynamic_cast<CVrxPOutlookButton*>(pButton.get()) == nullptr)
         return nullptr;
     return pButton.release();
+}
+
+void CVrxPOutlookBarPane::DeleteAllButtons()
+{
+    CVrxPToolBar::DeleteAllButtons();
+    m_nScrollOffset = 0;
+    m_nFirstVisible = 0;
+    LayoutButtons();
+    if (m_hWnd != NULL)
+    {
+        UpdateWindow();
+        Invalidate();
+    }
+}
+
+BOOL CVrxPOutlookBarPane::RestoreOriginalState()
+{
+    if (m_originalItems.IsEmpty())
+        return FALSE;
+    DeleteAllButtons();
+    for (POSITION pos = m_originalItems.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPToolbarButton* pOriginal = static_cast<const CVrxPToolbarButton*>(m_originalItems.GetNext(pos));
+        std::unique_ptr<CVrxPToolbarButton> pCopy(
+            static_cast<CVrxPToolbarButton*>(pOriginal->GetRuntimeClass()->CreateObject()));
+        pCopy->AssignFrom(*pOriginal);
+        if (InsertButtonAt(pCopy.get()) >= 0)
+            pCopy.release();
+    }
+    if (m_hWnd != NULL)
+    {
+        RecalcBarLayout();
+        RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    }
+    return TRUE;
+}
+
+BOOL CVrxPOutlookBarPane::MergeOriginalItems(const CObList& stored)
+{
+    if (stored.IsEmpty())
+        return FALSE;
+    m_bOriginalsChanged = FALSE;
+    BOOL bDiffers = stored.GetCount() != m_originalItems.GetCount();
+    for (POSITION posStored = stored.GetHeadPosition(), pos = m_originalItems.GetHeadPosition();
+         !bDiffers && posStored != NULL && pos != NULL;)
+        bDiffers = !static_cast<const CVrxPToolbarButton*>(stored.GetNext(posStored))
+                        ->SameAs(*static_cast<const CVrxPToolbarButton*>(m_originalItems.GetNext(pos)));
+    if (!bDiffers)
+        return FALSE;
+    RestoreOriginalState();
+    return TRUE;
+}
+
+DROPEFFECT CVrxPOutlookBarPane::HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    const std::unique_ptr<CVrxPToolbarButton> pDropped(CVrxPToolbarButton::CreateFromDataObject(pDataObject));
+    if (dynamic_cast<CVrxPOutlookButton*>(pDropped.get()) == nullptr)
+        return DROPEFFECT_NONE;
+    CPoint screen = point;
+    ClientToScreen(&screen);
+    const auto isOver = [&](CVrxPButton& button) {
+        CRect rect;
+        if (button.GetSafeHwnd() == NULL || !button.IsWindowVisible())
+            return FALSE;
+        button.GetWindowRect(&rect);
+        return rect.PtInRect(screen);
+    };
+    if (isOver(m_scrollUp))
+    {
+        ScrollUp();
+        return DROPEFFECT_NONE;
+    }
+    if (isOver(m_scrollDown))
+    {
+        ScrollDown();
+        return DROPEFFECT_NONE;
+    }
+    return CVrxPToolBar::HandleDragOver(pDataObject, dwKeyState, point);
 }
 
 BOOL CVrxPOutlookBarPane::PrepareCustomizeMenu(CVrxPToolbarButton* pButton, CMenu* pMenu)
@@ -401,7 +478,7 @@ void CVrxPOutlookBarPane::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, C
                                bPressed);
 }
 
-void CVrxPOutlookBarPane::PaintBackground(CDC* pDC, const CRect& rect) const
+void CVrxPOutlookBarPane::DrawBackground(CDC* pDC, const CRect& rect) const
 {
     BITMAP info;
     if (backImage == NULL || ::GetObject(backImage, sizeof(info), &info) == 0 || info.bmWidth <= 0 ||

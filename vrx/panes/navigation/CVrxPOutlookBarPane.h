@@ -45,7 +45,7 @@ public:
 
     // The image (when set) tiled from the rectangle's top-left corner, else
     // the background colour.
-    void PaintBackground(CDC* pDC, const CRect& rect) const;
+    virtual void DrawBackground(CDC* pDC, const CRect& rect) const;
     BOOL HasHighColorBackground() const { return backImage != NULL && VrxPHighColorScreen(); }
     static BOOL VrxPHighColorScreen();
 
@@ -61,6 +61,18 @@ public:
     BOOL PrepareCustomizeMenu(CVrxPToolbarButton* pButton, CMenu* pMenu) override;
     void LayoutButtons() override;
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The column starts at the top again.
+    void DeleteAllButtons() override;
+    // A pane has no resource: its originals are the buttons the application
+    // listed with InsertOriginalItem.
+    BOOL CanRestoreOriginal() const override { return !m_originalItems.IsEmpty(); }
+    BOOL RestoreOriginalState() override;
+    // Stored originals that differ from the pane's in number or order bring
+    // the pane's originals back; TRUE then.
+    BOOL MergeOriginalItems(const CObList& stored) override;
+    // Only outlook buttons may come; over a scroll button the column
+    // scrolls one step instead of offering a drop there.
+    DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
 
     // The bitmap resource nID (0: none) tiled over the pane, owned by it
     // and made again when the system colours change; the same id again

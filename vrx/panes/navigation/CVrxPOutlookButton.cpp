@@ -97,3 +97,14 @@ void CVrxPOutlookButton::DrawInPane(CDC& dc, const CRect& rectButton, BOOL bHigh
     CString label = text;
     dc.DrawText(label, &rectLabel, labelFits ? DT_CENTER | DT_WORDBREAK : DT_WORDBREAK | DT_END_ELLIPSIS);
 }
+
+BOOL CVrxPOutlookButton::CanDropOnto(CVrxPToolBar* pBar)
+{
+    return dynamic_cast<CVrxPOutlookBarPane*>(pBar) != nullptr;
+}
+
+void CVrxPOutlookButton::AttachToParent(CWnd* pParent)
+{
+    CVrxPToolbarButton::AttachToParent(pParent);
+    pane = dynamic_cast<CVrxPOutlookBarPane*>(pParent);
+}

@@ -26,4 +26,9 @@ public:
     int imageWidth = 0;
     int imageHeight = 0;
     BOOL labelFits = TRUE;
+
+    // An outlook button belongs on an outlook bar pane only.
+    BOOL CanDropOnto(CVrxPToolBar* pBar) override;
+    // The pane it is attached to draws it; on any other bar it has none.
+    void AttachToParent(CWnd* pParent) override;
 };

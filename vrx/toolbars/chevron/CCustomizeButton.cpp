@@ -241,7 +241,7 @@ BOOL CCustomizeButton::FillOptionsMenu(CVrxPPopupMenuBar* pBar, HMENU* phBuilt)
         {
             CVrxPCustomizeMenuButton::SetTargetToolBar(toolBar);
             CVrxPCustomizeMenuButton* pRows = new CVrxPCustomizeMenuButton(
-                CVrxPCustomizeMenuButton::siblingRowsCommand, NULL, -1,
+                CVrxPCustomizeMenuButton::noCommand, NULL, -1,
                 LoadedString(toolBar->IsSiblingInSameRow() ? VrxPIdsButtonsOnTwoRows : VrxPIdsButtonsOnOneRow),
                 FALSE);
             pRows->siblingRowsItem = TRUE;

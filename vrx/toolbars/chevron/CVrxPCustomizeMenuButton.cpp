@@ -90,24 +90,23 @@ void CVrxPCustomizeMenuButton::BindToToolbarButton(int nIndex, BOOL bOnBar, BOOL
     ShowState();
 }
 
-UINT CVrxPCustomizeMenuButton::BoundCommand() const
+CVrxPCustomizeMenuButton* CVrxPCustomizeMenuButton::NewItemFor(const CVrxPToolbarButton& button, int nImage, BOOL bLocked)
 {
-    if (target == nullptr || boundIndex < 0 || boundIndex == resetIndex)
-        return 0;
-    if (onBar)
-    {
-        const CVrxPToolbarButton* pButton = target->ButtonAt(boundIndex);
-        return pButton != nullptr ? pButton->commandId : 0;
-    }
-    POSITION pos = target->OriginalItems().FindIndex(boundIndex);
-    return pos != NULL ? static_cast<const CVrxPToolbarButton*>(target->OriginalItems().GetAt(pos))->commandId : 0;
+    CVrxPCustomizeMenuButton* pItem = new CVrxPCustomizeMenuButton;
+    pItem->commandId = button.commandId == 0 || button.commandId == static_cast<UINT>(-1) ? noCommand : button.commandId;
+    pItem->userImage = button.userImage;
+    pItem->locked = bLocked;
+    pItem->AssignImage(nImage);
+    pItem->imageShown = pItem->GetEffectiveImage() >= 0;
+    pItem->text = ItemText(button);
+    return pItem;
 }
 
 // With the shortcut-keys option the item shows the shortcut of the command
 // it stands for, as the menus do: text, tab, shortcut.
 void CVrxPCustomizeMenuButton::ShowShortcut()
 {
-    const UINT nCommand = BoundCommand();
+    const UINT nCommand = commandId == noCommand ? 0 : commandId;
     const int nTab = text.Find('\t');
     if (nTab >= 0)
         text = text.Left(nTab);
@@ -209,7 +208,12 @@ void CVrxPCustomizeMenuButton::FillQuickCustomizeMenu(CVrxPPopupMenu* pPopup)
         const CVrxPToolbarButton* pOriginal = static_cast<const CVrxPToolbarButton*>(originals.GetNext(pos));
         if (pOriginal->commandId == 0 || target->IndexOfCommand(pOriginal->commandId) >= 0)
             continue;
-        CVrxPCustomizeMenuButton* pItem = new CVrxPCustomizeMenuButton(0, NULL, -1, ItemText(*pOriginal), FALSE);
+        // The original's own image index is the command's at the time the
+        // list was made, which means nothing in a locked bar's strip.
+        const BOOL bLocked = target->IsLocked();
+        const int nImage =
+            bLocked && !pOriginal->userImage ? target->ResourceImageOf(nOriginal) : pOriginal->GetEffectiveImage();
+        CVrxPCustomizeMenuButton* pItem = NewItemFor(*pOriginal, nImage, bLocked);
         pItem->BindToToolbarButton(nOriginal, FALSE, IsSeparatorAt(originals, nOriginal + 1));
         if (pBar->InsertButtonAt(pItem, nOriginal) == -1 && pBar->InsertButtonAt(pItem) == -1)
             delete pItem;

@@ -27,6 +27,9 @@ public:
     // bar, or among its original items).
     void BindToToolbarButton(int nIndex, BOOL bOnBar, BOOL bSeparatorAfter);
     BOOL HandleMenuItemClick(CVrxPPopupMenuBar* pBar) override;
+    // Checked while its button shows and enabled unless it may not act,
+    // whatever the frame says of the command.
+    BOOL FollowsCommandState() const override { return FALSE; }
     // A column of its own holds the check mark, left of the menu item's
     // image and text, so that a button's image still shows beside it.
     void DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bCustomize, BOOL bHighlighted, BOOL bGreyDisabled,
@@ -38,13 +41,13 @@ public:
     static CRect CheckBoxRect(const CRect& rectItem);
     // The check column widens the row.
     int ExtraItemWidth() const override;
-    // The command of the target's button (or original item) the item
-    // stands for; 0 for the reset item and when there is none.
-    UINT BoundCommand() const;
-
     // What an item for the button shows: the button's text without its
     // shortcut, or the command's own name for it.
     static CString ItemText(const CVrxPToolbarButton& button);
+    // An unbound item standing for button: its command, the image nImage
+    // and its text. A locked bar's image numbers the bar's own strip, which
+    // no command shares, so the item keeps it to itself.
+    static CVrxPCustomizeMenuButton* NewItemFor(const CVrxPToolbarButton& button, int nImage, BOOL bLocked);
     // The target's original items that are not on it, each at its original
     // place in the popup (appended when the popup is shorter).
     static void FillQuickCustomizeMenu(CVrxPPopupMenu* pPopup);
@@ -60,7 +63,10 @@ public:
     BOOL enabled;
     // The item puts the target toolbar and its sibling on one row, or on two.
     BOOL siblingRowsItem;
-    static constexpr UINT siblingRowsCommand = static_cast<UINT>(-20);
+    // The command of items that run none (the reset and sibling rows items,
+    // a button without a command): no command update reaches it and its
+    // prompt is the idle one.
+    static constexpr UINT noCommand = static_cast<UINT>(-20);
 
 private:
     // The popup draws the check mark and the greyed text from the style.

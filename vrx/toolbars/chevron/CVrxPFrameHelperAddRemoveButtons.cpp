@@ -60,9 +60,9 @@ void CVrxPFrameHelper::FillAddRemoveButtonsMenu(CVrxPPopupMenu* pPopup)
         return;
     CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
     pBar->DeleteAllButtons();
+    // A locked bar's items show images of its own strip.
+    pBar->relatedToolbar = pTarget;
     CVrxPCustomizeMenuButton::SetTargetToolBar(pTarget);
-    // The items carry no command: the frame's command updates must not
-    // check or grey them, and choosing one is the item's own business.
     int nListed = 0;
     for (int i = 0; i < pTarget->ButtonCount(); i++)
     {
@@ -70,9 +70,8 @@ void CVrxPFrameHelper::FillAddRemoveButtonsMenu(CVrxPPopupMenu* pPopup)
         if (pButton == pTarget->GetCustomizeButton() || pButton->IsSeparator())
             continue;
         CVrxPCustomizeMenuButton* pItem =
-            new CVrxPCustomizeMenuButton(0, NULL, -1, CVrxPCustomizeMenuButton::ItemText(*pButton), FALSE);
-        const CVrxPToolbarButton* pNext = pTarget->ButtonAt(i + 1);
-        pItem->BindToToolbarButton(i, TRUE, pNext != nullptr && pNext->IsSeparator());
+            CVrxPCustomizeMenuButton::NewItemFor(*pButton, pButton->GetEffectiveImage(), pTarget->IsLocked());
+        pItem->BindToToolbarButton(i, TRUE, FALSE);
         if (pBar->InsertButtonAt(pItem) == -1)
             delete pItem;
         else
@@ -84,7 +83,8 @@ void CVrxPFrameHelper::FillAddRemoveButtonsMenu(CVrxPPopupMenu* pPopup)
         pBar->InsertSeparatorAt(-1);
     CString resetText;
     resetText.LoadString(CVrxPCustomizeMenuButton::resetIndex);
-    CVrxPCustomizeMenuButton* pReset = new CVrxPCustomizeMenuButton(0, NULL, -1, resetText, FALSE);
+    CVrxPCustomizeMenuButton* pReset =
+        new CVrxPCustomizeMenuButton(CVrxPCustomizeMenuButton::noCommand, NULL, -1, resetText, FALSE);
     pReset->BindToToolbarButton(CVrxPCustomizeMenuButton::resetIndex, FALSE, FALSE);
     if (pBar->InsertButtonAt(pReset) == -1)
         delete pReset;

@@ -2,6 +2,7 @@
 // with the frame's text is its own tool, described by its command's prompt;
 // an item the frame says nothing about is its command's tool without text,
 // and a submenu item is no tool.
+#include "controls/CToolTipCtrl.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
@@ -69,4 +70,32 @@ TEST_F(PopupMenuTooltipTest, TheFrameGivesAnItemItsTip)
     const UINT submenu = static_cast<UINT>(-1);
     EXPECT_EQ((std::vector<UINT>{kCopy, kPaste, submenu}), frame.asked) << "the frame was asked for each";
     EXPECT_EQ(-1, bar.OnToolHitTest(CPoint(-5, -5), &paste)) << "no item there";
+}
+
+// A tip still up when the pointer's rest opens a submenu goes: the submenu
+// comes up over the item the tip was about.
+TEST_F(PopupMenuTooltipTest, ASubmenuOpenedByRestingHidesTheBarsTip)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, kCopy, "&Copy");
+    HMENU hMore = ::CreatePopupMenu();
+    ::AppendMenu(hMore, MF_STRING, 600, "&Deeper");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
+    CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, hMenu);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
+    CToolTipCtrl* pTip = bar.GetToolTip();
+    ASSERT_NE(nullptr, pTip);
+    ASSERT_NE(nullptr, pTip->GetSafeHwnd());
+
+    // The popup takes its first move for the one that came with it.
+    const CPoint more = ItemOnScreen(bar, 1).CenterPoint();
+    MoveMouseTo(CPoint(more.x - 4, more.y));
+    LetTheInputArrive();
+    MoveMouseTo(more);
+    ASSERT_TRUE(RunMessagesUntil([&] { return bar.GetHotIndex() == 1; }, 5000));
+    pTip->ShowWindow(SW_SHOWNOACTIVATE);
+    ASSERT_EQ(nullptr, pPopup->Submenu()) << "the tip shows while the submenu waits";
+    ASSERT_TRUE(RunMessagesUntil([&] { return pPopup->Submenu() != nullptr; }, 5000));
+    EXPECT_FALSE(pTip->IsWindowVisible());
 }

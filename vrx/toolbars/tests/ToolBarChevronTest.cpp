@@ -72,6 +72,24 @@ public:
     std::vector<UINT> handled;
 };
 
+// The shared image list while a test uses it; the lists go before the bars
+// that point at them.
+struct ImagesInUse
+{
+    ImagesInUse(CVrxPToolbarImageList* pShared, CVrxPToolBar& bar) : bar(bar)
+    {
+        CVrxPToolBar::ForgetDefaultImages();
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, pShared);
+    }
+    ~ImagesInUse()
+    {
+        bar.SetOwnImages(nullptr);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
+        CVrxPToolBar::ForgetDefaultImages();
+    }
+    CVrxPToolBar& bar;
+};
+
 const DWORD barStyle = 0x50402808 | CBRS_SIZE_DYNAMIC;
 const UINT firstCommand = 200;
 const int buttonCount = 12;
@@ -137,6 +155,20 @@ protected:
         return RunMessagesUntil([&] {
             return std::find(frame.commands.begin(), frame.commands.end(), nCommand) != frame.commands.end();
         }, 5000);
+    }
+
+    // The pointer clicks the item once the popup shows it.
+    static void ClickItem(CVrxPPopupMenuBar* pItems, int nIndex)
+    {
+        ASSERT_GE(nIndex, 0);
+        ASSERT_TRUE(RunMessagesUntil([&] {
+            return pItems->IsWindowVisible() && !pItems->ButtonAt(nIndex)->rect.IsRectEmpty();
+        }, 5000));
+        CPoint point = pItems->ButtonAt(nIndex)->rect.CenterPoint();
+        pItems->ClientToScreen(&point);
+        windriver::send_mouse(0, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
     }
 
     // The bar's own list under "Add or Remove Buttons", "Standard".
@@ -748,7 +780,7 @@ TEST_F(ToolBarChevronTest, AddOrRemoveItemsShowTheirButtonsShortcutsWithTheOptio
         const auto* pSave = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(1));
         ASSERT_NE(nullptr, pOpen);
         ASSERT_NE(nullptr, pSave);
-        EXPECT_EQ(firstCommand + 1, pSave->BoundCommand());
+        EXPECT_EQ(firstCommand + 1, pSave->commandId);
         EXPECT_STREQ("Open", pOpen->text) << "no shortcut, no tab";
         EXPECT_STREQ(bOption ? CString("Save\t") + ctrlS : CString("Save"), pSave->text);
         CVrxPPopupMenu::ActivePopup()->CloseChain();
@@ -765,22 +797,7 @@ TEST_F(ToolBarChevronTest, AddOrRemoveItemsShowTheirButtonsShortcutsWithTheOptio
 TEST_F(ToolBarChevronTest, AButtonBroughtBackShowsTheImageTheResourceGaveIt)
 {
     CVrxPToolbarImageList shared, own;
-    // The lists go before the bars that point at them.
-    struct ImagesInUse
-    {
-        ImagesInUse(CVrxPToolbarImageList* pShared, CVrxPToolBar& bar) : bar(bar)
-        {
-            CVrxPToolBar::ForgetDefaultImages();
-            CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, pShared);
-        }
-        ~ImagesInUse()
-        {
-            bar.SetOwnImages(nullptr);
-            CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
-            CVrxPToolBar::ForgetDefaultImages();
-        }
-        CVrxPToolBar& bar;
-    } inUse(&shared, bar);
+    ImagesInUse inUse(&shared, bar);
     // Another bar's resource puts the command third among the shared images.
     CVrxPToolBar other;
     ASSERT_TRUE(other.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED));
@@ -814,4 +831,116 @@ TEST_F(ToolBarChevronTest, AButtonBroughtBackShowsTheImageTheResourceGaveIt)
         CVrxPPopupMenu::ActivePopup()->CloseChain();
         PumpMessages();
     }
+}
+
+// Opened with the pointer, each item of the add-or-remove list carries the
+// command of the button it stands for and shows that button's image (a
+// locked bar's from its own strip, where the shared images give the command
+// another one); the reset item runs no command and shows none. Choosing an
+// item hides its button without sending the command, and the list stays.
+TEST_F(ToolBarChevronTest, AddOrRemoveItemsCarryTheirButtonsCommandsAndImages)
+{
+    const COLORREF red = RGB(255, 0, 0), green = RGB(0, 160, 0), blue = RGB(0, 0, 255);
+    CVrxPToolbarImageList shared, own;
+    ImagesInUse inUse(&shared, bar);
+    // Among the shared images Y is third (blue); in the test bar's own
+    // strip it is second (green).
+    CVrxPToolBar other;
+    ASSERT_TRUE(other.LoadToolbarResource(IDR_TEST_TOOLBAR_CHANGED));
+    for (const BOOL bLocked : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bLocked ? "locked" : "shared images");
+        bar.SetOwnImages(bLocked ? &own : nullptr);
+        ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR, 0, 0, bLocked));
+        bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+        PumpMessages();
+        frame.commands.clear();
+
+        CPoint point = Chevron().rect.CenterPoint();
+        bar.ClientToScreen(&point);
+        windriver::send_mouse(0, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+        ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
+        CVrxPPopupMenu* pOptions = CVrxPPopupMenu::ActivePopup();
+        ClickItem(pOptions->MenuBar(), ItemWithText(pOptions->MenuBar(), "&Add or Remove Buttons"));
+        ASSERT_TRUE(RunMessagesUntil([&] { return pOptions->Submenu() != nullptr; }, 5000));
+        CVrxPPopupMenu* pBars = pOptions->Submenu();
+        ClickItem(pBars->MenuBar(), ItemWithText(pBars->MenuBar(), "Standard"));
+        ASSERT_TRUE(RunMessagesUntil([&] { return pBars->Submenu() != nullptr; }, 5000));
+        CVrxPPopupMenu* pButtons = pBars->Submenu();
+        CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
+        ASSERT_EQ(4, pItems->ButtonCount()) << "X, Y, a separator, the reset item";
+        auto item = [&](int i) { return dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(i)); };
+
+        CRect rectClient;
+        pItems->GetClientRect(&rectClient);
+        TestCanvas shown(rectClient.Width(), rectClient.Height(), RGB(255, 255, 255));
+        pItems->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(shown.DC().GetSafeHdc()), PRF_CLIENT);
+        auto pixelsOf = [&](int nItem, COLORREF color) {
+            const CRect rect = pItems->ButtonAt(nItem)->rect;
+            int n = 0;
+            for (int y = rect.top; y < rect.bottom; y++)
+                for (int x = rect.left; x < rect.right; x++)
+                    n += shown.Pixel(x, y) == color;
+            return n;
+        };
+        struct Row
+        {
+            int item;
+            UINT command;
+            COLORREF image;
+            COLORREF other;
+        };
+        for (const Row& row : {Row{0, ID_TEST_X, red, green}, Row{1, ID_TEST_Y, green, blue}})
+        {
+            SCOPED_TRACE(row.item);
+            ASSERT_NE(nullptr, item(row.item));
+            EXPECT_EQ(row.command, item(row.item)->commandId);
+            EXPECT_TRUE(item(row.item)->checked);
+            EXPECT_GE(pixelsOf(row.item, row.image), 100) << "most of the button's 16 x 15 image";
+            EXPECT_EQ(0, pixelsOf(row.item, row.other));
+        }
+        ASSERT_NE(nullptr, item(3));
+        EXPECT_EQ(CVrxPCustomizeMenuButton::resetIndex, item(3)->boundIndex);
+        EXPECT_EQ(CVrxPCustomizeMenuButton::noCommand, item(3)->commandId);
+        for (const COLORREF color : {red, green, blue})
+            EXPECT_EQ(0, pixelsOf(3, color)) << "the reset item shows no image";
+
+        ClickItem(pItems, 1);
+        const int nY = bar.IndexOfCommand(ID_TEST_Y);
+        ASSERT_GE(nY, 0);
+        EXPECT_TRUE(RunMessagesUntil([&] { return !bar.ButtonAt(nY)->visible; }, 5000));
+        EXPECT_FALSE(item(1)->checked);
+        EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup()) << "the list stays open";
+        RunMessagesUntil([&] { return !frame.commands.empty(); }, 300);
+        EXPECT_TRUE(frame.commands.empty()) << "choosing an item runs no command";
+        pButtons->TopOfChain()->CloseChain();
+        PumpMessages();
+    }
+}
+
+// The items keep their own state: a frame that disables every command it
+// has no handler for greys none of them, and a hidden button's item stays
+// unchecked.
+TEST_F(ToolBarChevronTest, TheFramesCommandUpdatesLeaveTheItemsStateAlone)
+{
+    const UINT ids[] = {firstCommand, firstCommand + 1};
+    ASSERT_TRUE(bar.AssignButtons(ids, 2, TRUE));
+    bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+    bar.ButtonAt(1)->visible = FALSE;
+    frame.m_bAutoMenuEnable = TRUE;
+    CVrxPPopupMenu* pButtons = OpenAddRemoveList();
+    ASSERT_NE(nullptr, pButtons);
+    CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
+    pItems->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+    for (int i = 0; i < 2; i++)
+    {
+        const auto* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(i));
+        ASSERT_NE(nullptr, pItem) << i;
+        EXPECT_EQ(firstCommand + static_cast<UINT>(i), pItem->commandId) << i;
+        EXPECT_EQ(0u, pItem->style & CVrxPToolbarButton::styleDisabled) << i;
+        EXPECT_EQ(i == 0, (pItem->style & CVrxPToolbarButton::styleChecked) != 0) << i;
+    }
+    frame.m_bAutoMenuEnable = FALSE;
 }

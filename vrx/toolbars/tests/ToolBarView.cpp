@@ -18,6 +18,7 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/chevron/CCustomizeButton.h"
 
 #include "MouseInput.h"
 #include "WindowDriver.h"
@@ -292,6 +293,78 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     windriver::save_screen(shot);
 
     pPopup->CloseChain();
+    LetTheInputArrive();
+    frame.DestroyWindow();
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
+    CVrxPToolBar::ForgetDefaultImages();
+    CVrxPCommandManager::Get().Clear();
+}
+
+// The chevron's add-or-remove list, opened with the pointer, shows each
+// button's image beside its check; Yankee, chosen there, leaves the bar and
+// loses its check while the list stays open.
+TEST(ToolBarView, TheAddOrRemoveListShowsEachButtonsImageAndCheck)
+{
+    CVrxPCommandManager::Get().Clear();
+    CVrxPToolbarImageList images;
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
+    TestMdiFrame frame;
+    ASSERT_TRUE(OpenBarFrame(frame, "add or remove", CRect(40, 40, 440, 340)));
+    CVrxPToolBar bar;
+    ASSERT_TRUE(CreateBarOn(frame, bar));
+    ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
+    bar.SetWindowText("Standard");
+    bar.ShowCustomizeButton(TRUE, 5000, "Customize...", TRUE);
+    ASSERT_TRUE(DockAndShow(frame, bar));
+    frame.SetForegroundWindow();
+    LetTheInputArrive();
+    const COLORREF colourX = ImageCentre(images, bar.ButtonAt(0)->GetEffectiveImage());
+    const COLORREF colourY = ImageCentre(images, bar.ButtonAt(2)->GetEffectiveImage());
+
+    // Clicks the popup's item once it shows.
+    const auto clickIndex = [](CVrxPPopupMenu* pPopup, int nItem) {
+        CVrxPPopupMenuBar& items = *pPopup->MenuBar();
+        if (nItem < 0 || !RunMessagesUntil([&] { return items.IsWindowVisible(); }, 5000))
+            return false;
+        CPoint point = items.ButtonAt(nItem)->rect.CenterPoint();
+        items.ClientToScreen(&point);
+        windriver::send_mouse(0, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+        return true;
+    };
+    const auto clickItem = [&](CVrxPPopupMenu* pPopup, const char* text) {
+        CVrxPPopupMenuBar& items = *pPopup->MenuBar();
+        int nItem = items.ButtonCount() - 1;
+        while (nItem >= 0 && items.ButtonAt(nItem)->text != text)
+            nItem--;
+        return clickIndex(pPopup, nItem);
+    };
+    CPoint chevron = bar.GetCustomizeButton()->rect.CenterPoint();
+    bar.ClientToScreen(&chevron);
+    windriver::send_mouse(0, chevron);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, chevron);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, chevron);
+    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
+    CVrxPPopupMenu* pOptions = CVrxPPopupMenu::ActivePopup();
+    ASSERT_TRUE(clickItem(pOptions, "&Add or Remove Buttons"));
+    ASSERT_TRUE(RunMessagesUntil([&] { return pOptions->Submenu() != nullptr; }, 5000));
+    ASSERT_TRUE(clickItem(pOptions->Submenu(), "Standard"));
+    ASSERT_TRUE(RunMessagesUntil([&] { return pOptions->Submenu()->Submenu() != nullptr; }, 5000));
+    CVrxPPopupMenu* pList = pOptions->Submenu()->Submenu();
+    CVrxPPopupMenuBar& items = *pList->MenuBar();
+    ASSERT_EQ(4, items.ButtonCount()) << "X, Y, a separator, the reset item";
+    ASSERT_TRUE(clickIndex(pList, 1));
+    ASSERT_TRUE(RunMessagesUntil([&] { return !bar.ButtonAt(2)->visible; }, 5000));
+    items.UpdateWindow();
+    PumpMessages();
+    EXPECT_TRUE(RowShows(items, 0, colourX)) << "X's item shows X's image";
+    EXPECT_TRUE(RowShows(items, 1, colourY)) << "Y's item shows Y's image";
+    std::string shot = g_shot;
+    shot.insert(shot.size() - 4, "_add_or_remove");
+    windriver::save_screen(shot);
+
+    pList->TopOfChain()->CloseChain();
     LetTheInputArrive();
     frame.DestroyWindow();
     CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);

@@ -807,7 +807,7 @@ TEST(CVrxPOutlookBarPane, ABackgroundImageByIdTilesThePaneAndFollowsTheSystemCol
     ASSERT_NE(0, ::GetObject(hLoaded, sizeof(info), &info));
     pane.backColor = RGB(1, 2, 3);
     TestCanvas canvas(3 * info.bmWidth, 2 * info.bmHeight);
-    pane.PaintBackground(&canvas.DC(), CRect(0, 0, canvas.Width(), canvas.Height()));
+    pane.DrawBackground(&canvas.DC(), CRect(0, 0, canvas.Width(), canvas.Height()));
     int nDiffer = 0;
     for (int y = 0; y < info.bmHeight; y++)
         for (int x = 0; x < info.bmWidth; x++)
@@ -834,7 +834,7 @@ TEST(CVrxPOutlookBarPane, ABackgroundImageByIdTilesThePaneAndFollowsTheSystemCol
         EXPECT_EQ(HBITMAP(NULL), pane.backImage);
         pane.backColor = RGB(1, 2, 3);
         canvas.Fill(RGB(255, 255, 255));
-        pane.PaintBackground(&canvas.DC(), CRect(0, 0, canvas.Width(), canvas.Height()));
+        pane.DrawBackground(&canvas.DC(), CRect(0, 0, canvas.Width(), canvas.Height()));
         EXPECT_EQ(canvas.Width() * canvas.Height(),
                   canvas.Count(CRect(0, 0, canvas.Width(), canvas.Height()), RGB(1, 2, 3)));
     }
