@@ -73,8 +73,8 @@ void CVrxPTasksPane::RebuildPageMenus()
         ::DestroyMenu(m_hPageMenu);
     m_hPageMenu = BuildPageMenu();
     toolBar.RefreshHistoryMenus();
-    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitBack, history.CanGoBack());
-    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitForward, history.CanGoForward());
+    ShowCaptionButton(CVrxPMiniFrameTitleButton::hitBack, history.CanGoBack());
+    ShowCaptionButton(CVrxPMiniFrameTitleButton::hitForward, history.CanGoForward());
     // The toolbar's buttons follow now rather than at the next idle pass.
     if (toolBar.GetSafeHwnd() != NULL)
         toolBar.OnUpdateCmdUI(this, FALSE);
