@@ -622,3 +622,11 @@ void CVrxPDockBar::PostNcDestroy()
 {
     delete this;
 }
+
+BOOL CVrxPDockBar::SetDockBarPos(const CWnd* pInsertAfter, const CRect& rect, UINT nFlags)
+{
+    if (m_hWnd == NULL)
+        return FALSE;
+    PositionBar(pInsertAfter, rect.left, rect.top, rect.Width(), rect.Height(), nFlags | SWP_NOACTIVATE, NULL);
+    return TRUE;
+}

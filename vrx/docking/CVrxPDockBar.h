@@ -50,6 +50,9 @@ public:
     virtual CVrxPBaseControlBar* BarFromPoint(CPoint pointScreen) const;
     virtual void AdjustDockingLayout();
     virtual UINT GetDockBarId() const { return m_nDockBarId; }
+    // The dock bar's window at rect (parent client coordinates), never
+    // activated; FALSE without a window.
+    virtual BOOL SetDockBarPos(const CWnd* pInsertAfter, const CRect& rect, UINT nFlags);
     virtual BOOL Create(DWORD dwStyle, CWnd* pParentWnd, DWORD dwBarStyle);
 
     // A row of the given thickness before pBefore (at the end when null);

@@ -7,15 +7,18 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainer.h"
+#include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "foundation/CVrxPToolTipFactory.h"
+#include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
+#include "windows/FrameworkMessages.h"
 
 #include <algorithm>
 
@@ -41,6 +44,7 @@ BEGIN_MESSAGE_MAP(CVrxPDockingControlBar, CVrxPControlBar)
     ON_WM_CANCELMODE()
     ON_WM_CONTEXTMENU()
     ON_WM_TIMER()
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
     ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
 END_MESSAGE_MAP()
@@ -647,7 +651,7 @@ void CVrxPDockingControlBar::OnNcPaint()
             nState = 1;
         else if (pButton->HitCode() == CVrxPMiniFrameTitleButton::hitPin)
             nState = m_bAutoHide;
-        pButton->Draw(pDC, FALSE, IsAlignedHorizontally(), nState, FALSE);
+        pButton->Draw(pDC, m_bFocused, IsAlignedHorizontally(), nState, FALSE);
         pButton->glyphColor = static_cast<COLORREF>(-1);
     }
     ::ReleaseDC(m_hWnd, hDC);
@@ -661,7 +665,7 @@ void CVrxPDockingControlBar::DrawCaptionArea(CDC* pDC, CRect rectCaption)
         if (!m_captionButtons[i]->hidden && !m_captionButtons[i]->leftSide)
             rectButtons = m_captionButtons[i]->GetRect();
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    const COLORREF colorText = pLook->PaintBarCaption(pDC, this, FALSE, rectCaption, rectButtons);
+    const COLORREF colorText = pLook->PaintBarCaption(pDC, this, m_bFocused, rectCaption, rectButtons);
     for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
         m_captionButtons[i]->glyphColor = colorText;
     const HDC hDC = pDC->GetSafeHdc();
@@ -711,6 +715,24 @@ int CVrxPDockingControlBar::HitTestPane(CPoint point, BOOL bCaptionAsCaption) co
     if (rectCaption.PtInRect(point))
         return bCaptionAsCaption ? HTCAPTION : HTCLIENT;
     return hitDefault;
+}
+
+LRESULT CVrxPDockingControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
+{
+    OnUpdateCmdUI(GetOwner(), static_cast<BOOL>(wParam));
+    return 0;
+}
+
+void CVrxPDockingControlBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
+{
+    if (pTarget != nullptr)
+        UpdateDialogControls(pTarget, bDisableIfNoHndler);
+    const HWND hFocus = ::GetFocus();
+    const BOOL bFocused = hFocus != NULL && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus));
+    if (bFocused == m_bFocused)
+        return;
+    m_bFocused = bFocused;
+    RedrawCaption();
 }
 
 void CVrxPDockingControlBar::RedrawCaption()
@@ -872,7 +894,7 @@ void CVrxPDockingControlBar::OnLButtonUp(UINT, CPoint point)
         {
             CVrxPFrameSlots* pFrame = CVrxPFrameSlots::OwnerOf(this);
             if (pFrame == nullptr || pFrame->ConfirmBarClose(this))
-                ShowPane(FALSE);
+                HandleCloseButton();
         }
         else if (nPressed == CVrxPMiniFrameTitleButton::hitPin && ::GetKeyState(VK_CONTROL) < 0 &&
                  m_bAllowsAutoHideAll)
@@ -884,6 +906,14 @@ void CVrxPDockingControlBar::OnLButtonUp(UINT, CPoint point)
         else
             OnCaptionButtonClick(nPressed);
     }
+}
+
+void CVrxPDockingControlBar::HandleCloseButton()
+{
+    CFrameWnd* pFrame = VrxPFindOwnerFrame(this);
+    if (pFrame != nullptr && pFrame->SendMessage(VrxM_ON_PRESS_CLOSE_BUTTON, 0, reinterpret_cast<LPARAM>(this)) != 0)
+        return;
+    ShowPane(FALSE);
 }
 
 BOOL CVrxPDockingControlBar::FloatBar(const CRect& rectScreen, int, BOOL)
@@ -1022,12 +1052,47 @@ void CVrxPDockingControlBar::ShowPane(BOOL bShow)
         return;
     if (m_bAutoHide && !bShow)
         SwitchAutoHide(FALSE);
+    ShowInPlace(bShow, FALSE);
+}
+
+void CVrxPDockingControlBar::ShowInPlace(BOOL bShow, BOOL bDelay)
+{
+    CVrxPSlider* pSlider = IsFloating() ? nullptr : GetDefaultSlider();
+    // Measured while the pane is still hidden, so that the place it had does
+    // not count as covered.
+    if (bShow && pSlider != nullptr)
+        FitIntoSliderRect(pSlider);
     ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     if (IsFloating())
         m_pMiniFrame->ShowHostedBar(this, bShow);
-    else if (CVrxPSlider* pSlider = GetDefaultSlider())
+    else if (pSlider != nullptr)
+    {
+        if (bShow)
+            m_nContainerPercent = m_nContainerPercent >= 50 ? 50 : m_nContainerPercent + 1;
         pSlider->ShowPane(this, bShow);
-    RelayoutFrame();
+    }
+    if (!bDelay)
+        RelayoutFrame();
+}
+
+void CVrxPDockingControlBar::FitIntoSliderRect(CVrxPSlider* pSlider)
+{
+    CVrxPBarContainerManager* pManager = pSlider != nullptr ? pSlider->GetContainerManager() : nullptr;
+    CWnd* pParent = GetParent();
+    if (pManager == nullptr || pParent == nullptr)
+        return;
+    CRect rectFree;
+    pManager->GetFreeRect(rectFree);
+    if (rectFree.IsRectEmpty())
+        return;
+    CRect rectPane;
+    GetWindowRect(&rectPane);
+    CRect rectInside;
+    if (rectInside.IntersectRect(rectPane, rectFree) && rectInside == rectPane)
+        return;
+    pParent->ScreenToClient(&rectFree);
+    PositionBar(nullptr, rectFree.left, rectFree.top, rectFree.Width(), rectFree.Height(),
+                SWP_NOZORDER | SWP_NOACTIVATE, NULL);
 }
 
 BOOL CVrxPDockingControlBar::IsPaneVisible() const
@@ -1140,8 +1205,10 @@ BOOL CVrxPDockingControlBar::IsAttachableBar(const CVrxPBaseControlBar* pBar) co
     return dynamic_cast<const CVrxPDockingControlBar*>(pBar) != nullptr && m_pTabbedBarClass != nullptr;
 }
 
-void CVrxPDockingControlBar::SetCaptionButtonEnabled(int nHitCode, BOOL bEnabled)
+CVrxPMiniFrameTitleButton* CVrxPDockingControlBar::ShowCaptionButton(int nHitCode, BOOL bEnabled)
 {
-    if (CVrxPMiniFrameTitleButton* pButton = FindCaptionButton(nHitCode))
+    CVrxPMiniFrameTitleButton* pButton = FindCaptionButton(nHitCode);
+    if (pButton != nullptr)
         pButton->enabled = bEnabled;
+    return pButton;
 }

@@ -84,7 +84,9 @@ public:
     // The window-position menu's actions: float at rectScreen, hide, switch
     // auto-hide.
     BOOL FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow) override;
-    void HandleCloseButton() override { ShowPane(FALSE); }
+    // The owner frame may take the close ("VrxM_ON_PRESS_CLOSE_BUTTON"
+    // answered nonzero); else the pane hides, leaving auto-hide first.
+    void HandleCloseButton() override;
     void ToggleAutoHide() override
     {
         if (CanAutoHide())
@@ -169,6 +171,10 @@ public:
     // one first asks the old one to let the pane go.
     CVrxPSlider* GetDefaultSlider() const;
     void SetDefaultSlider(CVrxPSlider* pSlider);
+    // Shown again in pSlider's tree, the pane takes the room there that no
+    // shown pane or slider covers, unless it lies inside that room already;
+    // nothing when there is no such room.
+    virtual void FitIntoSliderRect(CVrxPSlider* pSlider);
 
     // What lies at the screen point: HTNOWHERE outside the window, a caption
     // button's hit code (none while the frame's updates are locked),
@@ -185,6 +191,9 @@ public:
     // Where the pane's tab strip lies on the screen, at its top or at its
     // bottom; both empty for a pane without tabs.
     virtual void GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const;
+    // Whether a tab strip lies at the pane's bottom; a pane without tabs
+    // answers TRUE.
+    virtual BOOL IsTabAreaAtBottom() const { return TRUE; }
     // Shown or not: a pane that is a tab hides its own caption.
     void SetCaptionShown(BOOL bShow);
     BOOL IsCaptionShown() const { return m_bCaptionShown; }
@@ -349,6 +358,10 @@ private:
     BOOL DropAutoHideButton();
     // ShowPane for an MDI tabbed document; FALSE for any other pane.
     BOOL ShowAsDocument(BOOL bShow);
+    // Shown or hidden where it is: in its floating frame, or in its default
+    // slider's tree, whose other panes take its room while it is hidden.
+    // The frame lays out again unless bDelay.
+    void ShowInPlace(BOOL bShow, BOOL bDelay);
 
     BOOL m_bDocked;
     int m_nHeight;
@@ -373,8 +386,9 @@ private:
 public:
     BOOL CanBeTabbed() const override { return TRUE; }
     BOOL CanLeaveTabs() const override { return TRUE; }
-    // Nothing when the pane has no button with the hit code.
-    void SetCaptionButtonEnabled(int nHitCode, BOOL bEnabled);
+    // The button with the hit code, enabled or not; null (nothing changed)
+    // when the pane has none.
+    CVrxPMiniFrameTitleButton* ShowCaptionButton(int nHitCode, BOOL bEnabled);
     // A tab of a group that is a docking pane remembers the node holding
     // the group, to come back into it: the floating frame records it, or
     // the group's default slider.
@@ -462,4 +476,16 @@ public:
     // coordinates); the buttons draw themselves after it. Panes with
     // buttons of their own settle their states here first.
     virtual void DrawCaptionArea(CDC* pDC, CRect rectCaption);
+
+    // The keyboard focus is in the pane: its caption shows as the active one.
+    BOOL IsCaptionFocused() const { return m_bFocused; }
+    // The idle update: the pane's child controls follow pTarget's handlers,
+    // and the caption follows the focus.
+    virtual void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler);
+
+protected:
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+
+private:
+    BOOL m_bFocused = FALSE;
 };

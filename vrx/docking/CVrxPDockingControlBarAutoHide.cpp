@@ -151,7 +151,8 @@ void CVrxPDockingControlBar::SetBarShown(BOOL bShow, BOOL bDelay, BOOL bActivate
 {
     if (!m_bAutoHide)
     {
-        CVrxPControlBar::SetBarShown(bShow, bDelay, bActivate);
+        if (!ShowAsDocument(bShow))
+            ShowInPlace(bShow, bDelay);
         return;
     }
     if (m_pAutoHideToolBar == nullptr || m_pAutoHideButton == nullptr)

@@ -119,7 +119,7 @@ void CVrxPTabbedControlBar::AddTab(CWnd* pWnd, LPCTSTR lpszLabel)
     }
 }
 
-BOOL CVrxPTabbedControlBar::HasTabsAtBottom() const
+BOOL CVrxPTabbedControlBar::IsTabAreaAtBottom() const
 {
     return m_pTabWnd != nullptr && m_pTabWnd->location == CVrxPBaseTabWnd::TabsAtBottom;
 }
@@ -133,7 +133,7 @@ void CVrxPTabbedControlBar::GetTabAreaScreenRects(CRect& rectTop, CRect& rectBot
         return;
     CRect rectStrip = m_pTabWnd->tabArea;
     m_pTabWnd->ClientToScreen(&rectStrip);
-    (HasTabsAtBottom() ? rectBottom : rectTop) = rectStrip;
+    (IsTabAreaAtBottom() ? rectBottom : rectTop) = rectStrip;
 }
 
 void CVrxPTabbedControlBar::HandleCloseButton()

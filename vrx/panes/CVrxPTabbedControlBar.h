@@ -36,7 +36,7 @@ public:
     // else the active tab hides, and with it the pane when it was the only
     // one shown.
     virtual void HandleCloseButton();
-    BOOL HasTabsAtBottom() const;
+    BOOL IsTabAreaAtBottom() const override;
     void GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const override;
 
     int GetTabCount() const override;

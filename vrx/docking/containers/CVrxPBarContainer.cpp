@@ -363,31 +363,53 @@ void CVrxPBarContainer::RemovePaneFromTree(CVrxPDockingControlBar* pBar)
         pSecondNode->RemovePane(pBar, 1);
 }
 
-namespace
+BOOL CVrxPBarContainer::StoreTabbedPane(BOOL bFirst, CVrxPTabbedPaneRecord& record) const
 {
-// A tab group made at run time is written as itself while it has tabs, and
-// as an empty side once it has none.
-int StoredPaneId(const CVrxPDockingControlBar* pBar, std::shared_ptr<CVrxPTabbedPaneRecord>& tabbed)
+    const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(GetPane(bFirst));
+    if (pTabbed == nullptr || pTabbed->GetSafeHwnd() == NULL ||
+        pTabbed->GetDlgCtrlID() != CVrxPDockStateRecord::tabbedPaneId)
+        return FALSE;
+    CVrxPTabbedPaneRecord stored;
+    if (!pTabbed->StoreRecord(stored))
+        return FALSE;
+    record = stored;
+    return TRUE;
+}
+
+BOOL CVrxPBarContainer::LoadTabbedPane(const CVrxPTabbedPaneRecord& record, BOOL bFirst,
+                                       const std::function<CVrxPDockingControlBar*(int)>& takePane)
+{
+    std::vector<int>& tabIds = bFirst ? m_lstFirstTabIds : m_lstSecondTabIds;
+    tabIds.clear();
+    CVrxPBaseTabbedBar* pGroup = CVrxPBaseTabbedBar::CreateFromRecord(
+        record, m_pManager != nullptr ? m_pManager->GetDockSite() : nullptr, takePane);
+    if (pGroup == nullptr)
+        return FALSE;
+    tabIds = record.tabIds;
+    SetPane(pGroup, bFirst);
+    return TRUE;
+}
+
+int CVrxPBarContainer::StoreSide(BOOL bFirst, std::shared_ptr<CVrxPTabbedPaneRecord>& tabbed) const
 {
     tabbed.reset();
+    const CVrxPDockingControlBar* pBar = GetPane(bFirst);
     if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
         return 0;
     const int nId = pBar->GetDlgCtrlID();
     if (nId != CVrxPDockStateRecord::tabbedPaneId)
         return nId;
-    const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pBar);
     tabbed = std::make_shared<CVrxPTabbedPaneRecord>();
-    if (pTabbed != nullptr && pTabbed->StoreRecord(*tabbed))
+    if (StoreTabbedPane(bFirst, *tabbed))
         return nId;
     tabbed.reset();
     return 0;
 }
-} // namespace
 
 void CVrxPBarContainer::StoreRecord(CVrxPDockStateRecord::ContainerRecord& record) const
 {
-    record.firstPaneId = StoredPaneId(m_pBarFirst, record.firstTabbed);
-    record.secondPaneId = StoredPaneId(m_pBarSecond, record.secondTabbed);
+    record.firstPaneId = StoreSide(TRUE, record.firstTabbed);
+    record.secondPaneId = StoreSide(FALSE, record.secondTabbed);
     record.sliderId = 0;
     record.slider.reset();
     if (m_pSlider != nullptr && m_pSlider->GetSafeHwnd() != NULL)

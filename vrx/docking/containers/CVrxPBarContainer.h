@@ -12,12 +12,14 @@
 #include "docking/CVrxPDockStateRecord.h"
 #include "strings/CRect.h"
 
+#include <functional>
 #include <vector>
 #include <windows.h>
 
 class CVrxPBarContainerManager;
 class CVrxPDockingControlBar;
 class CVrxPSlider;
+struct CVrxPTabbedPaneRecord;
 
 class CVrxPBarContainer : public CObject
 {
@@ -136,6 +138,16 @@ public:
         (bFirst ? m_lstFirstTabIds : m_lstSecondTabIds) = ids;
     }
     int GetSavedId(BOOL bFirst) const { return bFirst ? m_nSavedFirstId : m_nSavedSecondId; }
+    // The record of the tab group made at run time (id -1) on one side;
+    // FALSE, record untouched, when the side holds no such group or the
+    // group has no tab (the side is then stored empty).
+    BOOL StoreTabbedPane(BOOL bFirst, CVrxPTabbedPaneRecord& record) const;
+    // A stored tab group made again on one side, in the manager's dock
+    // site, with the panes takePane gives for its tab ids; the ids are kept
+    // for FindTabbedPaneByTabId. FALSE, side and ids left empty, when its
+    // window cannot be made or none of its tabs is found.
+    BOOL LoadTabbedPane(const CVrxPTabbedPaneRecord& record, BOOL bFirst,
+                        const std::function<CVrxPDockingControlBar*(int)>& takePane);
     int CountNodes() const;
     int SumRefCounts() const;
     // Called on the root: pNode takes the place of the pane it holds first
@@ -166,6 +178,9 @@ public:
 
 private:
     BOOL IsPaneShown(const CVrxPDockingControlBar* pBar) const;
+    // How one side is stored: its pane's id, and with id -1 its tab group's
+    // record; 0 for a free side or a group without tabs.
+    int StoreSide(BOOL bFirst, std::shared_ptr<CVrxPTabbedPaneRecord>& tabbed) const;
     BOOL IsChildShown(const CVrxPBarContainer* pChild) const;
     // The rectangle of one side: its pane's, else its child's; empty when
     // neither is shown.

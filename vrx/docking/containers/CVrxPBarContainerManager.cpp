@@ -60,8 +60,14 @@ BOOL CVrxPBarContainerManager::AddPane(CVrxPDockingControlBar* pBar)
     if (pBar == nullptr || m_pRootContainer == nullptr || !m_pRootContainer->IsEmpty() || IsListed(pBar))
         return FALSE;
     m_pRootContainer->SetPane(pBar, TRUE);
-    m_lstPanes.push_back(pBar);
+    AddPaneToList(pBar);
     return TRUE;
+}
+
+void CVrxPBarContainerManager::AddPaneToList(CVrxPDockingControlBar* pBar)
+{
+    if (pBar != nullptr && !IsListed(pBar))
+        m_lstPanes.push_back(pBar);
 }
 
 BOOL CVrxPBarContainerManager::IsRightToLeft() const
@@ -352,6 +358,31 @@ void CVrxPBarContainerManager::GetRootRect(CRect& rect) const
     rect.SetRectEmpty();
     if (m_pRootContainer != nullptr)
         m_pRootContainer->GetWindowRect(rect, FALSE);
+}
+
+void CVrxPBarContainerManager::GetFreeRect(CRect& rect) const
+{
+    rect.SetRectEmpty();
+    if (m_pRootContainer == nullptr)
+        return;
+    CRect rectRoot;
+    m_pRootContainer->GetWindowRect(rectRoot, TRUE);
+    CRect rectCovered;
+    const auto cover = [&rectCovered](const CWnd* pWnd) {
+        if (pWnd->GetSafeHwnd() == NULL || (pWnd->GetStyle() & WS_VISIBLE) == 0)
+            return;
+        CRect rectWnd;
+        pWnd->GetWindowRect(&rectWnd);
+        rectCovered.UnionRect(rectCovered, rectWnd);
+    };
+    for (const CVrxPDockingControlBar* pBar : m_lstPanes)
+        cover(pBar);
+    for (const CVrxPSlider* pSlider : m_lstSliders)
+        cover(pSlider);
+    if (rectCovered.IsRectEmpty())
+        rect = rectRoot;
+    else
+        ::SubtractRect(&rect, &rectRoot, &rectCovered);
 }
 
 void CVrxPBarContainerManager::StretchRoot(int nEdge, BOOL bGrow, int nAmount, HDWP& hdwp)

@@ -60,6 +60,10 @@ public:
     // could follow (their minimum sizes stop them).
     virtual int OnSliderMoved(CVrxPSlider* pSlider, int nDistance, HDWP& hdwp);
     virtual void GetRootRect(CRect& rect) const;
+    // The room the root holds (hidden panes' places included) that no shown
+    // pane or slider covers, on the screen; empty when that room is no
+    // rectangle.
+    virtual void GetFreeRect(CRect& rect) const;
     virtual void ShowPaneCaptions(BOOL bShow);
     // Every pane and slider window hidden.
     virtual void HideAll();
@@ -127,6 +131,8 @@ public:
     void CalcSplitRects(CRect& rectPane, CRect& rectContainer, CRect& rectSlider, DWORD& dwSliderStyle,
                         DWORD dwAlignment, CSize minContainer) const;
     BOOL IsEmpty() const { return m_lstPanes.empty(); }
+    // pBar joins the end of the pane list unless listed already.
+    void AddPaneToList(CVrxPDockingControlBar* pBar);
     // The tree's panes that are no longer valid leave their sides.
     void DropInvalidPanes();
     // A pane a layout can name: a live window of an id other than -1, or a

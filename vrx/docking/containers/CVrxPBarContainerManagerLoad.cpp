@@ -70,10 +70,7 @@ private:
     {
         if (nId != Record::tabbedPaneId || pTabbed == nullptr)
             return;
-        pNode->SetSavedTabIds(pTabbed->tabIds, bFirst);
-        if (CVrxPDockingControlBar* pGroup = CVrxPBaseTabbedBar::CreateFromRecord(
-                *pTabbed, m_manager.GetDockSite(), [this](int nTabId) { return Take(nTabId); }))
-            pNode->SetPane(pGroup, bFirst);
+        pNode->LoadTabbedPane(*pTabbed, bFirst, [this](int nTabId) { return Take(nTabId); });
     }
 
     BOOL WaitsFor(int nId) const
@@ -126,16 +123,12 @@ BOOL CVrxPBarContainerManager::LoadRecord(const CVrxPDockStateRecord::ManagerRec
     CVrxPBarContainer* pRoot = loader.Node(record.root);
     delete m_pRootContainer;
     m_pRootContainer = pRoot;
-    const auto list = [this](CVrxPDockingControlBar* pPane) {
-        if (pPane != nullptr && !IsListed(pPane))
-            m_lstPanes.push_back(pPane);
-    };
     for (const Record::PaneEntry& entry : record.panes)
     {
         if (entry.id == Record::tabbedPaneId)
-            list(pRoot->FindTabbedPaneByTabId(entry.firstTabId));
+            AddPaneToList(pRoot->FindTabbedPaneByTabId(entry.firstTabId));
         else
-            list(loader.Bind(pRoot, entry.id));
+            AddPaneToList(loader.Bind(pRoot, entry.id));
     }
     // The sides the list left out still get their panes, after it.
     for (CVrxPBarContainer* pNode : loader.Nodes())
@@ -143,7 +136,7 @@ BOOL CVrxPBarContainerManager::LoadRecord(const CVrxPDockStateRecord::ManagerRec
         {
             if (pNode->GetPane(bFirst) == nullptr)
                 loader.Bind(pRoot, pNode->GetSavedId(bFirst));
-            list(pNode->GetPane(bFirst));
+            AddPaneToList(pNode->GetPane(bFirst));
         }
     m_pRootContainer->ReleaseUnusedNodes();
     return TRUE;

@@ -75,6 +75,23 @@ TEST_F(DockBarTest, TheFrameHasOneEmptyDockBarPerSide)
 
 // Two bars share the first top row, a thicker third one takes a second row:
 // the rows stack from the frame edge and the dock bar is as thick as both.
+// The frame's layout may place a dock bar anywhere: its window goes there,
+// never activated, above the window named.
+TEST_F(DockBarTest, SetDockBarPosPlacesTheDockBarsWindow)
+{
+    CVrxPDockBar* pLeft = Site(CBRS_ALIGN_LEFT);
+    CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
+    ASSERT_NE(nullptr, pTop);
+    EXPECT_TRUE(pLeft->SetDockBarPos(nullptr, CRect(5, 30, 25, 200), SWP_NOZORDER));
+    EXPECT_EQ(CRect(5, 30, 25, 200), InFrame(*pLeft));
+    EXPECT_TRUE(pLeft->SetDockBarPos(pTop, CRect(5, 30, 45, 90), 0));
+    EXPECT_EQ(CRect(5, 30, 45, 90), InFrame(*pLeft));
+    EXPECT_EQ(pLeft->GetSafeHwnd(), ::GetWindow(pTop->GetSafeHwnd(), GW_HWNDNEXT)) << "just below the one named";
+
+    CVrxPDockBar unmade;
+    EXPECT_FALSE(unmade.SetDockBarPos(nullptr, CRect(0, 0, 10, 10), 0));
+}
+
 TEST_F(DockBarTest, ThreeBarsLieInTwoTopRows)
 {
     ToolbarLikeBar a;

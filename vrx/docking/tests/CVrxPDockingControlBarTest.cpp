@@ -8,9 +8,11 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/tests/DockingTestBars.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPInplaceToolTipCtrl.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMakeWindowClass.h"
+#include "windows/FrameworkMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -221,6 +223,54 @@ TEST_F(PaneInFrameTest, TheButtonsAnswerTheirHitCodes)
     frame.GetBarManager().LockUpdate(FALSE);
     EXPECT_EQ(HTCLIENT, nLockedPin);
     EXPECT_EQ(CVrxPMiniFrameTitleButton::hitPin, pane.HitTestPane(pin, FALSE));
+}
+
+// A pane's own code greys a caption button and brings it back by its hit
+// code; a code the pane has no button for changes nothing.
+TEST_F(PaneInFrameTest, ShowCaptionButtonSetsTheButtonsEnabledFlag)
+{
+    AddPane(CBRS_ALIGN_LEFT, 120);
+    for (const BOOL bEnabled : {FALSE, TRUE})
+        for (const int nHit : {CVrxPMiniFrameTitleButton::hitPaneClose, CVrxPMiniFrameTitleButton::hitPin,
+                               CVrxPMiniFrameTitleButton::hitMenu})
+        {
+            CVrxPMiniFrameTitleButton* pButton = pane.ShowCaptionButton(nHit, bEnabled);
+            ASSERT_EQ(pane.FindCaptionButton(nHit), pButton) << nHit;
+            EXPECT_EQ(bEnabled, pButton->enabled) << nHit;
+        }
+    EXPECT_EQ(nullptr, pane.ShowCaptionButton(CVrxPMiniFrameTitleButton::hitBack, FALSE));
+    EXPECT_TRUE(pane.IsTabAreaAtBottom()) << "a pane without tabs";
+}
+
+// The caption shows as the active one while the focus is in the pane, as
+// the idle update finds it.
+TEST_F(PaneInFrameTest, TheCaptionFollowsTheFocus)
+{
+    AddPane(CBRS_ALIGN_LEFT, 120);
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 20), &pane, 1));
+    const CVrxPGlobals& colors = VrxPGlobals();
+    const auto captionColor = [this]() {
+        HDC hDC = ::GetWindowDC(pane.GetSafeHwnd());
+        const COLORREF color = ::GetPixel(hDC, 3, 3);
+        ::ReleaseDC(pane.GetSafeHwnd(), hDC);
+        return color;
+    };
+    const struct
+    {
+        CWnd* focus;
+        BOOL focused;
+        COLORREF caption;
+    } cases[] = {{&edit, TRUE, colors.colorActiveCaption},
+                 {&frame, FALSE, colors.colorInactiveCaption},
+                 {&pane, TRUE, colors.colorActiveCaption}};
+    for (const auto& c : cases)
+    {
+        c.focus->SetFocus();
+        pane.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        EXPECT_EQ(c.focused, pane.IsCaptionFocused());
+        EXPECT_EQ(c.caption, captionColor()) << std::hex << captionColor();
+    }
 }
 
 // Hover, press, leave and come back: only a release on the pressed button

@@ -57,8 +57,8 @@ void CVrxPTasksPane::CreateCaptionButtons()
 
 void CVrxPTasksPane::EnableHistoryCaptionButtons()
 {
-    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitBack, history.CanGoBack());
-    SetCaptionButtonEnabled(CVrxPMiniFrameTitleButton::hitForward, history.CanGoForward());
+    ShowCaptionButton(CVrxPMiniFrameTitleButton::hitBack, history.CanGoBack());
+    ShowCaptionButton(CVrxPMiniFrameTitleButton::hitForward, history.CanGoForward());
 }
 
 // The states are settled again as drawn, whatever moved the history since.

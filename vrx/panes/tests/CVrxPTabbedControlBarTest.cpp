@@ -234,7 +234,7 @@ TEST_F(TabbedControlBarTest, OnePaneShowsNoStripAndEveryLiveBarTakesTheSharedSty
     EXPECT_EQ(0, bar.TabWindow()->TabAreaHeight());
     AddPages({"Q"});
     EXPECT_GT(bar.TabWindow()->TabAreaHeight(), 0);
-    EXPECT_TRUE(bar.HasTabsAtBottom());
+    EXPECT_TRUE(bar.IsTabAreaAtBottom());
 
     const auto& live = CVrxPTabbedControlBar::LiveBars();
     EXPECT_NE(live.end(), std::find(live.begin(), live.end(), bar.GetSafeHwnd()));
