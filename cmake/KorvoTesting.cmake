@@ -39,6 +39,12 @@ function(korvo_add_test name)
   # Only failures are printed: a failing test's message is then near the top
   # of what ctest shows, not buried in hundreds of passing lines.
   set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT GTEST_BRIEF=1)
+  # Wine checks the heap: a block freed twice or a pointer into a block
+  # handed to free fails the test, and freed memory is overwritten, so a
+  # read of it shows. Blocks Wine's own libraries free to the wrong heap
+  # are theirs, not ours.
+  set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all,warn+heap)
+  set_tests_properties(${entries} PROPERTIES FAIL_REGULAR_EXPRESSION "heap:unsafe_block_from_ptr[^\n]*(invalid|freed)")
   if(ARG_LABELS)
     set_tests_properties(${entries} PROPERTIES LABELS "${ARG_LABELS}")
   endif()

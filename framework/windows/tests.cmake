@@ -12,6 +12,9 @@ korvo_add_test(framework_windows_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests/WindowsTestResources.rc
   LIBS framework windriver)
 target_include_directories(framework_windows_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests)
+# Its handle-map tests count the heap's blocks in use, which Wine's heap
+# checks keep for a while after they are freed.
+set_property(TEST framework_windows_tests APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all)
 
 # Message dispatch figures: not a test, run by hand.
 add_executable(framework_windows_bench ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests/DispatchBenchmark.cpp)

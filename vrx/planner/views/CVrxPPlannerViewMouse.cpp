@@ -357,10 +357,11 @@ DWORD CVrxPPlannerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState
         m_bDragLayoutPending = IsCaptureUnmoved() != bWasUnmoved ? 1 : 0;
         return dwEffect;
     }
+    // The copies are looked at before the storage deletes those it holds.
+    ReleaseDraggedCopies();
     if (m_pDragStorage == nullptr)
         m_pDragStorage = new CVrxPAppointmentStorage;
     m_pDragStorage->RemoveAll();
-    ReleaseDraggedCopies();
     if (dwEffect == DROPEFFECT_NONE)
     {
         m_bDragLayoutPending = 1;

@@ -270,10 +270,12 @@ TEST_F(RibbonPanelMenuTest, KeysInAPopupMoveThroughItsElementsAndReturnFiresTheH
     EXPECT_TRUE(pSecond->FocusedFlag());
     EXPECT_TRUE(host.window.commands.empty());
 
+    // The popup and its elements go with the choice.
+    const UINT nCommand = pSecond->GetSourceElement()->CommandId();
     press(VK_RETURN);
     EXPECT_TRUE(RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000));
     LetTheInputArrive();
-    EXPECT_EQ(std::vector<UINT>({pSecond->GetSourceElement()->CommandId()}), host.window.commands);
+    EXPECT_EQ(std::vector<UINT>({nCommand}), host.window.commands);
 }
 
 TEST_F(RibbonPanelMenuTest, AnElementListWithNothingInItMeasuresTenByTen)
