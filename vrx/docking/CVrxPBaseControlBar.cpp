@@ -6,6 +6,7 @@
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "panes/CVrxPBaseTabWnd.h"
@@ -242,11 +243,20 @@ void CVrxPBaseControlBar::PaintBar(CDC* pDC)
     CVrxPVisualManager::Instance()->PaintBarBackground(pDC, this, rectClient, rectClip, FALSE);
 }
 
-void CVrxPBaseControlBar::RequestHostLayout(HDWP)
+// Only the docked bars and what the frame keeps for itself are placed
+// again: the frame's whole layout would also measure every bar anew.
+void CVrxPBaseControlBar::RequestHostLayout(HDWP hdwp)
 {
+    if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
+    {
+        pMiniFrame->LayoutHostedBar();
+        return;
+    }
     CFrameWnd* pFrame = GetHostFrame();
-    if (pFrame != nullptr && pFrame->GetSafeHwnd() != NULL)
-        pFrame->RecalcLayout();
+    if (pFrame == nullptr || pFrame->GetSafeHwnd() == NULL)
+        return;
+    if (CVrxPDockingFrameSlots* pSlots = dynamic_cast<CVrxPDockingFrameSlots*>(pFrame))
+        pSlots->ArrangeDockedBars(hdwp);
 }
 
 void CVrxPBaseControlBar::OnPaint()

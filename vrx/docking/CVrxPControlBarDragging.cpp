@@ -329,6 +329,8 @@ BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
     barStyle |= styleFloating;
     SetWindowPos(&CWnd::wndTop, 0, 0, size.cx, size.cy, SWP_NOACTIVATE);
     SyncLayoutRect();
+    if (bShow)
+        pMiniFrame->SyncHostedBarLayout();
 
     if (nMethod == dockByMouse)
     {
