@@ -172,14 +172,8 @@ void CVrxPControlBar::RestoreDockedPlace(CVrxPFrameBarManager* pManager)
         return;
     if (restoredFloating)
     {
-        // The stored rectangle is the floating frame's own, where a float
-        // places the bar's client area: the frame goes back to its corner.
-        const CRect rectFrame = history.recentFloatRect;
         if (!IsFloatingInMiniFrame())
-            FloatBar(rectFrame, dockWhileApplying, FALSE);
-        if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
-            pMiniFrame->SetWindowPos(nullptr, rectFrame.left, rectFrame.top, 0, 0,
-                                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            FloatBar(history.recentFloatRect, dockWhileApplying, FALSE);
         SetBarShown(GetSavedVisibility(), TRUE, FALSE);
         return;
     }

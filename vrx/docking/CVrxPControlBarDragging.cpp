@@ -331,6 +331,11 @@ BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
     SyncLayoutRect();
     if (bShow)
         pMiniFrame->SyncHostedBarLayout();
+    // Back to a remembered place, the rectangle is the floating frame's
+    // own: the frame, not the bar, goes back to its corner.
+    if (nMethod == dockToRecentPlace || nMethod == dockWhileApplying)
+        pMiniFrame->SetWindowPos(nullptr, rectScreen.left, rectScreen.top, 0, 0,
+                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     if (nMethod == dockByMouse)
     {

@@ -603,12 +603,16 @@ void CVrxPMiniFrameWnd::ShowHostedBar(CVrxPDockingControlBar*, BOOL bShow)
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
+// The bar floats here again when it leaves its dock the same way.
 void CVrxPMiniFrameWnd::DockToRecentPlace()
 {
     if (m_pPane != nullptr)
         m_pPane->DockPane();
     else if (m_pBar != nullptr)
+    {
+        RememberFloatRect();
         m_pBar->DockToTarget(nullptr, nullptr, CVrxPControlBar::dockToRecentPlace);
+    }
 }
 
 CVrxPBaseControlBar* CVrxPMiniFrameWnd::HostedBarAtPoint(CPoint point, BOOL bVisibleOnly) const

@@ -198,8 +198,8 @@ void CVrxPMiniFrameWnd::OnDragModeChanged(BOOL bEntering)
 void CVrxPMiniFrameWnd::RememberFloatRect()
 {
     GetWindowRect(&m_rectRecent);
-    if (m_pPane != nullptr)
-        m_pPane->GetDockHistory().recentFloatRect = m_rectRecent;
+    if (CVrxPControlBar* pBar = GetHostedBar())
+        pBar->GetDockHistory().recentFloatRect = m_rectRecent;
 }
 
 void CVrxPMiniFrameWnd::UpdateDragPreview()
