@@ -204,6 +204,31 @@ TEST_F(BarManagerTest, AToolbarGoesBackToThePlaceItStored)
     }
 }
 
+// A floating pane without an id of its own cannot be named in the stored
+// layout: its frame is left out of it, and the live frame keeps its pane.
+TEST_F(BarManagerTest, AnUnnamedFloatingPaneIsLeftOutOfTheLayoutAndStaysInItsFrame)
+{
+    AddPane(150);
+    ASSERT_TRUE(pane.FloatPane(CRect(200, 150, 600, 350)));
+    CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    CVrxPDockStateRecord named;
+    ASSERT_TRUE(frame.GetBarManager().SaveState(profile, frameIndex));
+    std::vector<BYTE> bytes = StoredStream();
+    ASSERT_TRUE(named.Read(bytes.data(), bytes.size(), TRUE));
+    ASSERT_EQ(1u, named.miniFrames.size()) << "named, the pane's frame is stored";
+
+    ::SetWindowLongPtr(pane.GetSafeHwnd(), GWLP_ID, -1);
+    ASSERT_TRUE(frame.GetBarManager().SaveState(profile, frameIndex));
+    bytes = StoredStream();
+    CVrxPDockStateRecord unnamed;
+    ASSERT_TRUE(unnamed.Read(bytes.data(), bytes.size(), TRUE));
+    EXPECT_TRUE(unnamed.miniFrames.empty());
+    EXPECT_EQ(pMiniFrame, pane.GetMiniFrame());
+    EXPECT_EQ(&pane, pMiniFrame->HostedBar());
+    EXPECT_TRUE(pMiniFrame->IsWindowVisible());
+}
+
 TEST_F(BarManagerTest, ThePaneKeepsItsPlaceUnderItsOwnKey)
 {
     AddPane(120);
