@@ -6,7 +6,6 @@
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
-#include "docking/mdi/CVrxPFrameSlots.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "panes/CVrxPBaseTabWnd.h"
@@ -243,20 +242,11 @@ void CVrxPBaseControlBar::PaintBar(CDC* pDC)
     CVrxPVisualManager::Instance()->PaintBarBackground(pDC, this, rectClient, rectClip, FALSE);
 }
 
-// Only the docked bars and what the frame keeps for itself are placed
-// again: the frame's whole layout would also measure every bar anew.
-void CVrxPBaseControlBar::RequestHostLayout(HDWP hdwp)
+void CVrxPBaseControlBar::RequestHostLayout(HDWP)
 {
-    if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
-    {
-        pMiniFrame->LayoutHostedBar();
-        return;
-    }
     CFrameWnd* pFrame = GetHostFrame();
-    if (pFrame == nullptr || pFrame->GetSafeHwnd() == NULL)
-        return;
-    if (CVrxPDockingFrameSlots* pSlots = dynamic_cast<CVrxPDockingFrameSlots*>(pFrame))
-        pSlots->ArrangeDockedBars(hdwp);
+    if (pFrame != nullptr && pFrame->GetSafeHwnd() != NULL)
+        pFrame->RecalcLayout();
 }
 
 void CVrxPBaseControlBar::OnPaint()

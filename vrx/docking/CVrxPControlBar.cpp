@@ -143,9 +143,7 @@ void CVrxPControlBar::UpdateBarSize(BOOL bRelayout)
     if (!bRelayout || dockRow == nullptr)
         return;
     dockRow->RepositionBars(this);
-    // The bar's new size reaches the frame's whole layout.
-    if (CFrameWnd* pFrame = GetHostFrame(); pFrame != nullptr && pFrame->GetSafeHwnd() != NULL)
-        pFrame->RecalcLayout();
+    RequestHostLayout(NULL);
 }
 
 BOOL CVrxPControlBar::Create(LPCTSTR lpszClassName, DWORD dwStyle, const CRect& rectWindow, CWnd* pParentWnd,
