@@ -243,4 +243,12 @@ public:
     virtual void ResumeDragAfterDock();
     // The insets are the rectangle's four sides.
     void SetBorderInsetsFromRect(const RECT& rect) { SetBorderInsets(rect.left, rect.top, rect.right, rect.bottom); }
+    // The size the bar's content is laid out to now; empty for a bar
+    // without a layout of its own (a floating frame sizes a toolbar by it).
+    virtual CSize CalcLayoutSize(BOOL /*bVertical*/) { return CSize(); }
+    // After a stored layout was read: a bar stored floating floats again
+    // where it floated; any other goes back into the dock bar of its
+    // recorded side at its recorded place (CVrxPControlBarDocking.cpp).
+    // Either way it shows as it was stored.
+    virtual void RestoreDockedPlace(CVrxPFrameBarManager* pManager);
 };

@@ -84,10 +84,17 @@ BOOL CVrxPControlBar::DockByMethod(CVrxPBaseControlBar* pTarget, const CRect* pR
         return FALSE;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
+    const CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
+    const BOOL bMoving = pMiniFrame == nullptr || pMiniFrame->IsMoving();
     if (!AttachToDockSite(pDockBar, nMethod))
         return FALSE;
     if (nMethod == dockByMouse)
+    {
         pDockBar->DockBar(this, dockByMouse, &rectWindow);
+        // The mouse that docked the bar goes on dragging it in its row.
+        if (bMoving && m_hWnd != NULL && dockSite != nullptr)
+            ResumeDragAfterDock();
+    }
     else if (nMethod == dockToRecentPlace || nMethod == dockAtRect)
         pDockBar->DockBar(this, nMethod, pRect);
     else
@@ -157,4 +164,27 @@ BOOL CVrxPControlBar::HitTestDropTarget(int nThreshold, CVrxPDockBar*& pDockBar)
     if (cursor.y < rectSite.top)
         return rectSite.top - cursor.y <= allowance(rectWindow.bottom - cursor.y, rectWindow.Height());
     return cursor.y - rectSite.bottom <= allowance(cursor.y - rectWindow.top, rectWindow.Height());
+}
+
+void CVrxPControlBar::RestoreDockedPlace(CVrxPFrameBarManager* pManager)
+{
+    if (pManager == nullptr || m_hWnd == NULL)
+        return;
+    if (restoredFloating)
+    {
+        if (!IsFloatingInMiniFrame())
+            FloatBar(history.recentFloatRect, dockWhileApplying, FALSE);
+        SetBarShown(GetSavedVisibility(), TRUE, FALSE);
+        return;
+    }
+    if (CVrxPDockBar* pDockBar = pManager->FindDockBar(history.recentAlignment, TRUE))
+    {
+        CRect rectPlace = history.recentDockedRect;
+        pDockBar->ClientToScreen(&rectPlace);
+        pManager->DockControlBar(this, pDockBar->GetDockBarId(), rectPlace.IsRectEmpty() ? nullptr : &rectPlace);
+    }
+    if (dockSite != nullptr)
+        dockSite->ShowBar(this, GetSavedVisibility(), TRUE, FALSE);
+    if (dockRow != nullptr)
+        dockRow->ExpandBars();
 }

@@ -329,6 +329,13 @@ BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
     barStyle |= styleFloating;
     SetWindowPos(&CWnd::wndTop, 0, 0, size.cx, size.cy, SWP_NOACTIVATE);
     SyncLayoutRect();
+    if (bShow)
+        pMiniFrame->SyncHostedBarLayout();
+    // Back to a remembered place, the rectangle is the floating frame's
+    // own: the frame, not the bar, goes back to its corner.
+    if (nMethod == dockToRecentPlace || nMethod == dockWhileApplying)
+        pMiniFrame->SetWindowPos(nullptr, rectScreen.left, rectScreen.top, 0, 0,
+                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     if (nMethod == dockByMouse)
     {

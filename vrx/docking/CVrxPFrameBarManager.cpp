@@ -558,6 +558,7 @@ void CVrxPFrameBarManager::ApplyState()
 
 void CVrxPFrameBarManager::ApplyLoadedPlaces(const CVrxPDockStateRecord* pRecord)
 {
+    RestoreControlBarPlaces();
     RebuildDockSites();
     for (POSITION pos = m_loadedPanes.GetHeadPosition(); pos != NULL;)
         AsPane(m_loadedPanes.GetNext(pos))->ApplyRestoredPlace();
@@ -567,6 +568,41 @@ void CVrxPFrameBarManager::ApplyLoadedPlaces(const CVrxPDockStateRecord* pRecord
     ApplyAutoHideRecords();
     ReapplyRestoredTabs();
     ReleaseEmptySitesAfterRestore();
+}
+
+// The bars of the dock bars and the frame's other bars that float (not the
+// panes, which the stored trees place), each by the place it read from the
+// registry; a bar that read none stays. A place read is put back once: a
+// later apply (leaving full screen) must not undo what the user moved since.
+void CVrxPFrameBarManager::RestoreControlBarPlaces()
+{
+    std::vector<CVrxPControlBar*> bars;
+    const auto collect = [&bars](CObject* pObject) {
+        CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(pObject);
+        if (pBar != nullptr && pBar->WasStateRestored() && dynamic_cast<CVrxPDockingControlBar*>(pBar) == nullptr &&
+            dynamic_cast<CVrxPBaseTabbedBar*>(pBar) == nullptr)
+            bars.push_back(pBar);
+    };
+    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
+    {
+        CObject* pItem = m_bars.GetNext(pos);
+        if (const CVrxPDockBar* pDockBar = dynamic_cast<const CVrxPDockBar*>(pItem))
+            for (POSITION posBar = pDockBar->GetDockedBars().GetHeadPosition(); posBar != NULL;)
+                collect(pDockBar->GetDockedBars().GetNext(posBar));
+        else if (const CVrxPControlBar* pBar = dynamic_cast<const CVrxPControlBar*>(pItem); pBar && pBar->CanFloat())
+            collect(pItem);
+    }
+    // Placing one bar changes the dock bars' lists: the bars go by handle.
+    std::vector<HWND> handles;
+    for (CVrxPControlBar* pBar : bars)
+        handles.push_back(pBar->GetSafeHwnd());
+    for (size_t i = 0; i < bars.size(); i++)
+        if (::IsWindow(handles[i]))
+        {
+            bars[i]->RestoreDockedPlace(this);
+            if (::IsWindow(handles[i]))
+                bars[i]->SetStateRestored(FALSE);
+        }
 }
 
 void CVrxPFrameBarManager::Serialize(CArchive& ar)

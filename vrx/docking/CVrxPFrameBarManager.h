@@ -174,8 +174,9 @@ public:
     // moves.
     void AdjustDockingLayout(HDWP hdwp = NULL);
     // The frame's own layout request: each listed bar adjusts its own
-    // layout, then the docking layout runs; nothing while the frame is
-    // sizing, while the layout is off or suspended, or from within.
+    // layout, each floating frame fits its bar, then the docking layout
+    // runs; nothing while the frame is sizing, while the layout is off or
+    // suspended, or from within.
     void RecalcLayout();
     // After the frame's size or move ends: each dock bar's rows take their
     // bars' rectangles from the windows again, then the layout runs.
@@ -201,7 +202,9 @@ public:
                            CWnd* pDragged) const;
     // Where the dragged bar, or the bar of a dragged floating frame, would
     // dock when dropped at the point: screen coordinates, empty for nowhere
-    // (always while Ctrl is held).
+    // (always while Ctrl is held). Over a floating frame of several panes,
+    // or a docked pane, their tree answers (pTargetBar the pane beside or
+    // into whose tabs it goes); elsewhere a frame side near the point.
     void CalcExpectedDockedRect(CWnd* pDragged, CPoint point, CRect& rect, BOOL& bDrawAsTab,
                                 CVrxPBaseControlBar*& pTargetBar) const;
     // Called on every move of a floating frame and by its timer while the
@@ -209,8 +212,9 @@ public:
     // cursor has rested over one dock bar for the toolbar delay. TRUE while
     // the frame keeps floating.
     BOOL OnMoveMiniFrame(CVrxPMiniFrameWnd* pMiniFrame);
-    // The first visible floating frame, other than pExclude, under the point.
-    CVrxPMiniFrameWnd* MiniFrameFromPoint(CPoint point, const CWnd* pExclude) const;
+    // The first visible floating frame, other than pExclude, under the
+    // point; only frames of several panes with bMultiPaneOnly.
+    CVrxPMiniFrameWnd* MiniFrameFromPoint(CPoint point, const CWnd* pExclude, BOOL bMultiPaneOnly = FALSE) const;
     // Docks the bar into the dock bar of that id (any with 0), at rect.
     void DockControlBar(CVrxPBaseControlBar* pBar, UINT nDockBarId, const CRect* pRect);
     void SetClientOverride(const CRect& rect) { m_rectClientOverride = rect; }
@@ -316,6 +320,9 @@ private:
     void LoadFixedTabbedBars(const CVrxPDockStateRecord& record);
     void ReapplyRestoredTabs();
     void ReleaseEmptySitesAfterRestore();
+    // The control bars that read their places from the registry go back
+    // there (CVrxPControlBar::RestoreDockedPlace).
+    void RestoreControlBarPlaces();
     // ApplyState's steps, run while the bars answer their stored
     // visibility.
     void ApplyLoadedPlaces(const CVrxPDockStateRecord* pRecord);

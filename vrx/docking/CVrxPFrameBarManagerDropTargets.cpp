@@ -9,6 +9,8 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "frames/CFrameWnd.h"
 
 #include <ctime>
@@ -39,13 +41,15 @@ BOOL MayShareFloatingFrame(const CVrxPBaseControlBar* pBar)
 }
 } // namespace
 
-CVrxPMiniFrameWnd* CVrxPFrameBarManager::MiniFrameFromPoint(CPoint point, const CWnd* pExclude) const
+CVrxPMiniFrameWnd* CVrxPFrameBarManager::MiniFrameFromPoint(CPoint point, const CWnd* pExclude,
+                                                            BOOL bMultiPaneOnly) const
 {
     for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
     {
         CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos));
         if (pMiniFrame == nullptr || pMiniFrame == pExclude || pMiniFrame->GetSafeHwnd() == NULL ||
-            !pMiniFrame->IsWindowVisible())
+            !pMiniFrame->IsWindowVisible() ||
+            (bMultiPaneOnly && dynamic_cast<CVrxPMultiMiniFrameWnd*>(pMiniFrame) == nullptr))
             continue;
         CRect rect;
         pMiniFrame->GetWindowRect(&rect);
@@ -86,6 +90,32 @@ void CVrxPFrameBarManager::CalcExpectedDockedRect(CWnd* pDragged, CPoint point, 
     pTargetBar = nullptr;
     if (IsCtrlDown() || pDragged == nullptr || m_pOwnerFrame == nullptr || m_pOwnerFrame->GetSafeHwnd() == NULL)
         return;
+    CVrxPDockingControlBar* pPaneTarget = nullptr;
+    if (CVrxPMiniFrameWnd* pMulti = MiniFrameFromPoint(point, pDragged, TRUE))
+    {
+        pMulti->FindDropRect(pDragged, point, rect, bDrawAsTab, pPaneTarget);
+        if (!rect.IsRectEmpty())
+        {
+            pTargetBar = pPaneTarget;
+            return;
+        }
+    }
+    // Over a docked pane its tree decides, with the markers' bar out of
+    // the search while they show.
+    CVrxPMiniFrameWnd* pDraggedFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pDragged);
+    const CVrxPBaseControlBar* pExclude =
+        pDraggedFrame != nullptr && IsSmartDockingGuideShown() ? pDraggedFrame->GetHostedBar() : nullptr;
+    CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(BarFromPoint(
+        point, CVrxPDockingUtils::dockSensitivity, TRUE, RUNTIME_CLASS(CVrxPDockingControlBar), TRUE, pExclude));
+    if (pPane != nullptr && pPane->GetDefaultSlider() != nullptr)
+    {
+        if (pDraggedFrame == nullptr || pPane->CanAcceptMiniFrame(pDraggedFrame))
+        {
+            pPane->GetDefaultSlider()->CalcExpectedDockRect(pDragged, point, rect, bDrawAsTab, pPaneTarget);
+            pTargetBar = pPaneTarget;
+        }
+        return;
+    }
     DWORD dwSide = 0;
     BOOL bInner = FALSE;
     if (!IsPointNearDockSite(point, dwSide, bInner))

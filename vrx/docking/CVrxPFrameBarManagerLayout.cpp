@@ -8,6 +8,7 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "frames/CFrameWnd.h"
 #include "frames/CMDIFrameWnd.h"
@@ -163,6 +164,10 @@ void CVrxPFrameBarManager::RecalcLayout()
         if (CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_bars.GetNext(pos)))
             if (pBar->GetSafeHwnd() != NULL)
                 pBar->AdjustBarLayout();
+    for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
+        if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos)))
+            if (pMiniFrame->GetSafeHwnd() != NULL)
+                pMiniFrame->SyncHostedBarLayout();
     AdjustDockingLayout();
     m_bRecalcBusy = FALSE;
 }

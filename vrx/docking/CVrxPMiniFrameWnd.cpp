@@ -143,6 +143,7 @@ int CVrxPMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_tracker.ResetTracking();
+    EnterMiniFrameList(m_hWnd);
     CreateCaptionTooltips();
     return 0;
 }
@@ -167,6 +168,7 @@ void CVrxPMiniFrameWnd::OnDestroy()
     m_bRollUpTimer = FALSE;
     if (CVrxPFrameBarManager* pManager = BarManager())
         pManager->RemoveMiniFrame(this);
+    LeaveMiniFrameList(m_hWnd);
     DestroyCaptionTooltips();
     // A pane outliving its frame (the owner went first) must not reach it.
     UnbindPane(m_pPane, this);
@@ -390,6 +392,25 @@ void CVrxPMiniFrameWnd::FitToHostedBar()
     FitClientTo(pBar->CalcBarSize(FALSE, TRUE));
 }
 
+void CVrxPMiniFrameWnd::SyncHostedBarLayout()
+{
+    CVrxPControlBar* pBar = GetHostedBar();
+    if (pBar == nullptr || pBar->GetSafeHwnd() == NULL)
+        return;
+    pBar->SyncLayoutRect();
+    // A rolled-up frame keeps its caption's height.
+    if (m_bRolledUp)
+        return;
+    FitToHostedBar();
+    // A pane fills the client area; a toolbar keeps its own size, which
+    // follows its layout here with the frame.
+    const CSize size = pBar->CalcBarSize(FALSE, TRUE);
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    if (m_pBar != nullptr && rectBar.Size() != size)
+        pBar->SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void CVrxPMiniFrameWnd::FitClientTo(CSize size)
 {
     const CSize sizeWindow = WindowSizeFor(size);
@@ -582,12 +603,16 @@ void CVrxPMiniFrameWnd::ShowHostedBar(CVrxPDockingControlBar*, BOOL bShow)
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
+// The bar floats here again when it leaves its dock the same way.
 void CVrxPMiniFrameWnd::DockToRecentPlace()
 {
     if (m_pPane != nullptr)
         m_pPane->DockPane();
     else if (m_pBar != nullptr)
+    {
+        RememberFloatRect();
         m_pBar->DockToTarget(nullptr, nullptr, CVrxPControlBar::dockToRecentPlace);
+    }
 }
 
 CVrxPBaseControlBar* CVrxPMiniFrameWnd::HostedBarAtPoint(CPoint point, BOOL bVisibleOnly) const

@@ -87,6 +87,9 @@ public:
     virtual BOOL HasHostedBar() const { return m_pPane != nullptr || m_pBar != nullptr; }
     // The frame's client area takes the hosted bar's computed size.
     void FitToHostedBar();
+    // The hosted bar takes its layout rectangle again and the frame fits
+    // it (the frame's layout pass asks every floating frame).
+    virtual void SyncHostedBarLayout();
     // The frame's client area takes the size.
     void FitClientTo(CSize size);
     // The hosted pane or bar docks where it was docked last.
@@ -224,6 +227,12 @@ public:
     // with bExpandTabbedBars a tab group gives its tabs instead.
     static void CollectFloatingBars(CObList& list, CRuntimeClass* pClass, BOOL bExpandTabbedBars);
 
+    // Every live floating frame of the process, oldest first.
+    static const std::vector<HWND>& AllMiniFrames();
+    // Each live floating frame redraws whole, frame and children (after a
+    // look change).
+    static void RedrawAllMiniFrames();
+
     // Place, pin, caption buttons and visibility as stored.
     virtual void ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record);
     // A one-pane frame of a loaded layout: its pane, or its tab group made
@@ -329,6 +338,9 @@ protected:
     static BOOL IsRequestOf(const DropPlan& plan, const CVrxPDockingControlBar* pTarget);
 
 private:
+    // A frame is listed from its WM_CREATE to its WM_DESTROY.
+    static void EnterMiniFrameList(HWND hWnd);
+    static void LeaveMiniFrameList(HWND hWnd);
     // Back above the owner frame when that frame came over it.
     void KeepAboveOwner();
     // The frame size that gives a client area of the size.
@@ -427,6 +439,11 @@ public:
     virtual int DockHostedBarNow(int nMode, CVrxPDockingControlBar* pTarget, int nHow);
     // Whether the pending drop docks somewhere; never while Ctrl is held.
     virtual BOOL IsOverDockingArea() const;
+    // Where pDragged would go among the frame's panes if dropped at the
+    // screen point (rect, screen; empty for nowhere), beside or as a tab of
+    // pTarget (bDrawAsTab). A frame of one pane takes no drop.
+    virtual void FindDropRect(CWnd* pDragged, CPoint point, CRect& rect, BOOL& bDrawAsTab,
+                              CVrxPDockingControlBar*& pTarget);
     // pNew takes pOld's place as the frame's bar.
     virtual void ReplaceHostedBar(CVrxPBaseControlBar* pOld, CVrxPBaseControlBar* pNew);
     // The hosted pane's registry state, stored or read with its frame's

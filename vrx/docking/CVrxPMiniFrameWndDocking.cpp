@@ -13,6 +13,14 @@ BOOL CVrxPMiniFrameWnd::IsRequestOf(const DropPlan& plan, const CVrxPDockingCont
            (plan.kind == DropPlan::besidePane || (pTarget == nullptr && plan.kind == DropPlan::frameSide));
 }
 
+void CVrxPMiniFrameWnd::FindDropRect(CWnd*, CPoint, CRect& rect, BOOL& bDrawAsTab,
+                                     CVrxPDockingControlBar*& pTarget)
+{
+    rect.SetRectEmpty();
+    bDrawAsTab = FALSE;
+    pTarget = nullptr;
+}
+
 BOOL CVrxPMiniFrameWnd::CanBeAcceptedBy(const CVrxPBaseControlBar* pBar) const
 {
     const CVrxPBaseControlBar* pHosted = GetHostedBar();

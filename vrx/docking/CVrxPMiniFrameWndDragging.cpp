@@ -198,8 +198,8 @@ void CVrxPMiniFrameWnd::OnDragModeChanged(BOOL bEntering)
 void CVrxPMiniFrameWnd::RememberFloatRect()
 {
     GetWindowRect(&m_rectRecent);
-    if (m_pPane != nullptr)
-        m_pPane->GetDockHistory().recentFloatRect = m_rectRecent;
+    if (CVrxPControlBar* pBar = GetHostedBar())
+        pBar->GetDockHistory().recentFloatRect = m_rectRecent;
 }
 
 void CVrxPMiniFrameWnd::UpdateDragPreview()
@@ -331,13 +331,9 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
     if (pPane == nullptr)
     {
         // A control bar docks by its bar manager's decision, after the
-        // cursor has rested over a dock bar; it then goes on dragging docked.
-        CVrxPControlBar* pBar = m_pBar;
-        if (pBar == nullptr || NotifyFrameOfMove())
-            return TRUE;
-        if (pBar->GetSafeHwnd() != NULL && pBar->GetDockSite() != nullptr)
-            pBar->ResumeDragAfterDock();
-        return FALSE;
+        // cursor has rested over a dock bar; it then goes on dragging docked
+        // (CVrxPControlBar::DockByMethod).
+        return m_pBar == nullptr || NotifyFrameOfMove();
     }
     m_pendingDrop = PlanDropAt(pPane, pointScreen);
     const int nMode = TrackDropPlan(m_pendingDrop);

@@ -27,11 +27,10 @@ void CVrxPMiniFrameWnd::OnSizing(UINT fwSide, LPRECT pRect)
     const CRect borders = GetBorderSize();
     const int nLength = bWidth ? rect.Width() - borders.left - borders.right
                                : rect.Height() - m_nCaptionHeight - borders.top - borders.bottom;
-    CRect rectBar;
-    pToolBar->GetWindowRect(&rectBar);
+    const CSize sizeNow = pToolBar->CalcLayoutSize(FALSE);
     const int nMode = CVrxPToolBar::layoutHorizontal | CVrxPToolBar::layoutCommit |
                       (bWidth ? 0 : CVrxPToolBar::layoutLengthIsHeight);
-    const CSize change = pToolBar->ComputeLayoutSize(nMode, nLength) - rectBar.Size();
+    const CSize change = pToolBar->ComputeLayoutSize(nMode, nLength) - sizeNow;
     if (change == CSize(0, 0))
     {
         *pRect = rectWindow;

@@ -29,15 +29,6 @@ BOOL IsPermanentWindow(CWnd* pWnd)
 {
     return pWnd != nullptr && pWnd->GetSafeHwnd() != NULL && CWnd::FromHandlePermanent(pWnd->GetSafeHwnd()) == pWnd;
 }
-
-// Floating frames are owned, not child, windows: a frame's redraw does not
-// reach them.
-BOOL CALLBACK CollectMiniFrame(HWND hWnd, LPARAM lParam)
-{
-    if (dynamic_cast<CVrxPMiniFrameWnd*>(CWnd::FromHandlePermanent(hWnd)) != nullptr)
-        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
-    return TRUE;
-}
 } // namespace
 
 namespace
@@ -131,12 +122,12 @@ void CVrxPVisualManager::RedrawAllLibraryWindows()
     }
     if (IsPermanentWindow(pMainWnd))
         add(pMainWnd->GetSafeHwnd());
-    std::vector<HWND> miniFrames;
-    ::EnumThreadWindows(::GetCurrentThreadId(), CollectMiniFrame, reinterpret_cast<LPARAM>(&miniFrames));
-    for (const HWND hMiniFrame : miniFrames)
-        add(hMiniFrame);
-    const auto covered = [&frames](HWND hWnd) {
-        return std::any_of(frames.begin(), frames.end(), [hWnd](HWND hFrame) { return ::IsChild(hFrame, hWnd); });
+    // A bar in a floating frame is redrawn with its frame, last.
+    const std::vector<HWND>& miniFrames = CVrxPMiniFrameWnd::AllMiniFrames();
+    const auto covered = [&frames, &miniFrames](HWND hWnd) {
+        const auto holds = [hWnd](HWND hFrame) { return ::IsChild(hFrame, hWnd) != FALSE; };
+        return std::any_of(frames.begin(), frames.end(), holds) ||
+               std::any_of(miniFrames.begin(), miniFrames.end(), holds);
     };
     for (const HWND hFrame : frames)
         if (!covered(hFrame))
@@ -155,6 +146,7 @@ void CVrxPVisualManager::RedrawAllLibraryWindows()
             bars.push_back(hBar);
         }
     }
+    CVrxPMiniFrameWnd::RedrawAllMiniFrames();
 }
 
 void CVrxPVisualManager::ApplyLook2000Option(BOOL bOn)

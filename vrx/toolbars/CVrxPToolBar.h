@@ -817,4 +817,9 @@ private:
     void CreateBarToolTip();
     CToolTipCtrl* m_pToolTip = nullptr;
     int m_nToolTipTools = 0;
+
+public:
+    // The buttons' layout as it stands (a floating bar's at its last
+    // width), unstretched.
+    CSize CalcLayoutSize(BOOL bVertical) override { return ComputeLayoutSize(bVertical ? 0 : layoutHorizontal, -1); }
 };

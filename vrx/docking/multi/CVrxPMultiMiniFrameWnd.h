@@ -98,6 +98,12 @@ public:
     void ShowHostedBar(CVrxPDockingControlBar* pPane, BOOL bShow) override;
     // The panes share the client area along the tree.
     void LayoutHostedBar() override;
+    // The panes' tree keeps the frame's size: nothing to fit.
+    void SyncHostedBarLayout() override {}
+    // Beside or into the tabs of the pane under the point; nowhere while
+    // rolled up.
+    void FindDropRect(CWnd* pDragged, CPoint point, CRect& rect, BOOL& bDrawAsTab,
+                      CVrxPDockingControlBar*& pTarget) override;
     // A pane's own caption comes or goes with the count of panes shown.
     void UpdatePaneCaptions() override;
     int GetVisibleBarCount() const override;

@@ -256,3 +256,15 @@ LRESULT CVrxPMultiMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM)
         PanesChanged();
     return 0;
 }
+
+void CVrxPMultiMiniFrameWnd::FindDropRect(CWnd* pDragged, CPoint point, CRect& rect, BOOL& bDrawAsTab,
+                                          CVrxPDockingControlBar*& pTarget)
+{
+    rect.SetRectEmpty();
+    bDrawAsTab = FALSE;
+    pTarget = nullptr;
+    if (IsRolledUp())
+        return;
+    CVrxPDockingUtils::CalcExpectedContainerRect(&m_manager, pDragged, point,
+                                                 rect, bDrawAsTab, pTarget);
+}

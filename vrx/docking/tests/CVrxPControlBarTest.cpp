@@ -1,6 +1,7 @@
 #include "docking/CVrxPControlBar.h"
 
 #include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/tests/DockingTestBars.h"
 #include "files/CArchive.h"
@@ -433,6 +434,32 @@ TEST_F(ControlBarTest, TheAllowanceBesideADockSiteScalesWithTheBarAndIsNoneWitho
         CVrxPDockBar* pSite = nullptr;
         EXPECT_EQ(c.reaches, floating.HitTestDropTarget(threshold, pSite)) << "a bar " << c.height << " high";
         EXPECT_EQ(Top(), pSite) << "a bar " << c.height << " high";
+    }
+}
+
+// Docked back by a double click on its floating frame's caption and floated
+// again by a double click on the bar, a bar's frame comes back where it
+// floated, however often.
+TEST_F(ControlBarTest, DoubleClicksFloatTheBarAgainWhereItFloated)
+{
+    ToolbarLikeBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, barId));
+    frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
+    CPoint corner(120, 140);
+    frame.ClientToScreen(&corner);
+    ASSERT_TRUE(bar.FloatBar(CRect(corner, CSize(100, 26)), CVrxPControlBar::dockByWindowMenu, TRUE));
+    ASSERT_NE(nullptr, bar.FindMiniFrameParent());
+    CRect rectFloated;
+    bar.FindMiniFrameParent()->GetWindowRect(&rectFloated);
+    for (int round = 1; round <= 2; round++)
+    {
+        bar.FindMiniFrameParent()->DockToRecentPlace();
+        ASSERT_EQ(Top(), bar.GetDockSite()) << "round " << round;
+        bar.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+        ASSERT_NE(nullptr, bar.FindMiniFrameParent()) << "round " << round;
+        CRect rect;
+        bar.FindMiniFrameParent()->GetWindowRect(&rect);
+        EXPECT_EQ(rectFloated, rect) << "round " << round;
     }
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "docking/CVrxPFrameBarManager.h"
 
+#include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/containers/CVrxPSlider.h"
@@ -136,6 +137,96 @@ TEST_F(BarManagerTest, AFloatingPaneFloatsAgainWhereItWas)
     CRect rect;
     pane.GetMiniFrame()->GetWindowRect(&rect);
     EXPECT_EQ(CRect(200, 150, 600, 350), rect);
+}
+
+// A toolbar's place read back from the registry after a restart: stored
+// floating, it floats again with its frame where it was; stored in another
+// dock bar, it goes back into that one. Once put back, a second apply
+// leaves where the user has moved it since.
+TEST_F(BarManagerTest, AToolbarGoesBackToThePlaceItStored)
+{
+    const UINT barId = 0xE901;
+    struct Case
+    {
+        const char* name;
+        BOOL bFloat;
+    };
+    for (const Case& c : {Case{"floating", TRUE}, Case{"docked at the left", FALSE}})
+    {
+        SCOPED_TRACE(c.name);
+        CRect rectFrameStored;
+        {
+            ToolbarLikeBar bar(120, 26, 40);
+            ASSERT_TRUE(bar.CreateIn(&frame, barId));
+            CVrxPFrameBarManager& manager = frame.GetBarManager();
+            manager.DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
+            if (c.bFloat)
+            {
+                ASSERT_TRUE(bar.FloatBar(CRect(300, 220, 0, 0), CVrxPControlBar::dockByWindowMenu, TRUE));
+                bar.FindMiniFrameParent()->GetWindowRect(&rectFrameStored);
+            }
+            else
+                manager.DockControlBar(&bar, CVrxPDockBar::idLeft, nullptr);
+            ASSERT_TRUE(bar.StoreToRegistry(profile, -1, -1));
+            ASSERT_TRUE(manager.SaveState(profile, frameIndex));
+            bar.DestroyWindow();
+        }
+
+        OwnedFrame restarted;
+        ASSERT_TRUE(restarted.Create(nullptr, "docking", WS_OVERLAPPEDWINDOW, CRect(10, 10, 610, 510)));
+        restarted.AllowDockingSides(CBRS_ALIGN_ANY);
+        ToolbarLikeBar bar(120, 26, 40);
+        ASSERT_TRUE(bar.CreateIn(&restarted, barId));
+        CVrxPFrameBarManager& manager = restarted.GetBarManager();
+        manager.DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
+        ASSERT_TRUE(bar.RestoreFromRegistry(profile, -1, -1));
+        ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+        manager.ApplyState();
+        if (c.bFloat)
+        {
+            ASSERT_TRUE(bar.IsFloatingInMiniFrame());
+            CRect rect;
+            bar.FindMiniFrameParent()->GetWindowRect(&rect);
+            EXPECT_EQ(rectFrameStored.TopLeft(), rect.TopLeft());
+            EXPECT_TRUE(bar.FindMiniFrameParent()->IsWindowVisible());
+        }
+        else
+        {
+            ASSERT_NE(nullptr, bar.GetDockSite());
+            EXPECT_EQ(CVrxPDockBar::idLeft, bar.GetDockSite()->GetDockBarId());
+        }
+
+        manager.DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
+        manager.ApplyState();
+        ASSERT_NE(nullptr, bar.GetDockSite()) << "the user's move stays";
+        EXPECT_EQ(CVrxPDockBar::idTop, bar.GetDockSite()->GetDockBarId());
+        restarted.DestroyWindow();
+    }
+}
+
+// A floating pane without an id of its own cannot be named in the stored
+// layout: its frame is left out of it, and the live frame keeps its pane.
+TEST_F(BarManagerTest, AnUnnamedFloatingPaneIsLeftOutOfTheLayoutAndStaysInItsFrame)
+{
+    AddPane(150);
+    ASSERT_TRUE(pane.FloatPane(CRect(200, 150, 600, 350)));
+    CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    CVrxPDockStateRecord named;
+    ASSERT_TRUE(frame.GetBarManager().SaveState(profile, frameIndex));
+    std::vector<BYTE> bytes = StoredStream();
+    ASSERT_TRUE(named.Read(bytes.data(), bytes.size(), TRUE));
+    ASSERT_EQ(1u, named.miniFrames.size()) << "named, the pane's frame is stored";
+
+    ::SetWindowLongPtr(pane.GetSafeHwnd(), GWLP_ID, -1);
+    ASSERT_TRUE(frame.GetBarManager().SaveState(profile, frameIndex));
+    bytes = StoredStream();
+    CVrxPDockStateRecord unnamed;
+    ASSERT_TRUE(unnamed.Read(bytes.data(), bytes.size(), TRUE));
+    EXPECT_TRUE(unnamed.miniFrames.empty());
+    EXPECT_EQ(pMiniFrame, pane.GetMiniFrame());
+    EXPECT_EQ(&pane, pMiniFrame->HostedBar());
+    EXPECT_TRUE(pMiniFrame->IsWindowVisible());
 }
 
 TEST_F(BarManagerTest, ThePaneKeepsItsPlaceUnderItsOwnKey)

@@ -109,4 +109,24 @@ TEST_F(MiniFrameSizingTest, AFrameWiderThanOneRowStaysAsItWas)
     EXPECT_EQ(before, SizeBy(WMSZ_RIGHT, proposed));
     EXPECT_TRUE(ClientFitsTheToolbar());
 }
+
+// Buttons added to a floating toolbar change its layout; the bar manager's
+// next layout pass fits the floating frame to it.
+TEST_F(MiniFrameSizingTest, TheFramesLayoutFitsAFloatingToolbarToItsLayout)
+{
+    const CSize before = toolBar.CalcLayoutSize(FALSE);
+    CRect rectBar;
+    toolBar.GetWindowRect(&rectBar);
+    ASSERT_EQ(rectBar.Size(), before) << "the layout the toolbar shows";
+    for (UINT i = 0; i < 4; i++)
+        toolBar.InsertButtonCopy(CVrxPToolbarButton(32820 + i, -1, "More"));
+    const CSize after = toolBar.CalcLayoutSize(FALSE);
+    ASSERT_NE(before, after);
+
+    frame.GetBarManager().RecalcLayout();
+    CRect rectClient;
+    pMiniFrame->GetClientRect(&rectClient);
+    EXPECT_EQ(after, rectClient.Size());
+    EXPECT_TRUE(ClientFitsTheToolbar());
+}
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/multi/tests/ThreePaneLayout.h"
@@ -159,5 +160,57 @@ TEST(ContainerTargetTest, TheExpectedRectIsTheSplitBesideTheTarget)
     pSlider->CalcExpectedDockRect(&layout.find, CPoint(toolsClient.CenterPoint().x, tools.bottom - 4), rect, bDrawAsTab,
                                   pTarget);
     EXPECT_TRUE(rect.IsRectEmpty()) << "Find may dock at the left only";
+}
+
+// The frame's bar manager answers a drag over a pane by that pane's tree:
+// a docked pane's slider, or the floating frame of several panes that
+// holds it, whichever the point lies over.
+TEST(ContainerTargetTest, TheBarManagerAsksTheTreeUnderThePoint)
+{
+    FloatingThree layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPFrameBarManager& manager = layout.frame.GetBarManager();
+    const auto nearBottomOfTools = [&layout] {
+        const CRect tools = WindowRect(layout.tools);
+        return CPoint(ClientOnScreen(layout.tools).CenterPoint().x, tools.bottom - 4);
+    };
+    struct Answer
+    {
+        CRect rect;
+        BOOL bDrawAsTab = TRUE;
+        CVrxPBaseControlBar* pTarget = nullptr;
+    };
+    const auto managerAnswer = [&manager](CWnd* pDragged, CPoint point) {
+        Answer answer;
+        manager.CalcExpectedDockedRect(pDragged, point, answer.rect, answer.bDrawAsTab, answer.pTarget);
+        return answer;
+    };
+
+    CRect rectSlider;
+    BOOL bSliderTab = TRUE;
+    CVrxPDockingControlBar* pSliderTarget = nullptr;
+    layout.tools.GetDefaultSlider()->CalcExpectedDockRect(&layout.find, nearBottomOfTools(), rectSlider, bSliderTab,
+                                                          pSliderTarget);
+    ASSERT_FALSE(rectSlider.IsRectEmpty());
+    const Answer docked = managerAnswer(&layout.find, nearBottomOfTools());
+    EXPECT_EQ(rectSlider, docked.rect);
+    EXPECT_EQ(&layout.tools, docked.pTarget);
+    EXPECT_FALSE(docked.bDrawAsTab);
+
+    // Find may share a floating frame with other panes.
+    layout.find.SetBarStyle(layout.find.GetBarStyle() | CVrxPBaseControlBar::styleFloatMulti);
+    CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
+    ASSERT_TRUE(pFrame->CreateWithPane(&layout.tools, &layout.frame, CRect(200, 150, 560, 450)));
+    ASSERT_TRUE(pFrame->DockPaneBeside(&layout.log, &layout.tools, CBRS_ALIGN_RIGHT));
+    CRect rectFrame;
+    BOOL bFrameTab = TRUE;
+    CVrxPDockingControlBar* pFrameTarget = nullptr;
+    pFrame->FindDropRect(&layout.find, nearBottomOfTools(), rectFrame, bFrameTab, pFrameTarget);
+    ASSERT_FALSE(rectFrame.IsRectEmpty());
+    EXPECT_EQ(&layout.tools, pFrameTarget);
+    const Answer floating = managerAnswer(&layout.find, nearBottomOfTools());
+    EXPECT_EQ(rectFrame, floating.rect);
+    EXPECT_EQ(&layout.tools, floating.pTarget);
+    EXPECT_FALSE(floating.bDrawAsTab);
 }
 } // namespace
