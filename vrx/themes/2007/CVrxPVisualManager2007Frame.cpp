@@ -217,32 +217,25 @@ BOOL CVrxPVisualManager2007::PaintFrameNonClient(CWnd* pFrame, CObList* pCaption
     const int nCaptionHeight = pRibbon != nullptr ? pRibbon->GetCaptionHeight() : ::GetSystemMetrics(SM_CYCAPTION);
     CRect rectCaption(rectWindow.left, rectWindow.top, rectWindow.right,
                       rectWindow.top + sizeBorder.cy + nCaptionHeight);
-    if (pRibbon != nullptr)
+    // A maximised frame's caption is the ribbon's alone.
+    if (pRibbon != nullptr && !bMaximized)
+        PaintRibbonFrameCaption(pDC, pRibbon, rectCaption, bActive);
+    else if (pRibbon == nullptr)
     {
-        if (!bMaximized)
+        CString title;
+        CString document;
+        BOOL bDocumentFirst = FALSE;
+        SplitFrameTitle(pFrame, title, document, bDocumentFirst);
+        if (bMaximized)
         {
-            PaintRibbonFrameCaption(pDC, pRibbon, rectCaption, bActive);
-            pDC->ExcludeClipRect(&rectCaption);
-            m_rndFrameBorder.Paint(pDC, rectWindow, nImage);
-            PaintStatusBorder(pDC, pFrame, rectWindow, rectClient, nImage, m_rndStatusBack, m_rndStatusBackExt);
+            rectCaption.left -= sizeBorder.cx;
+            rectCaption.right += sizeBorder.cx;
+            rectCaption.top -= sizeBorder.cy;
         }
-        pDC->SelectClipRgn(nullptr);
-        pFrame->ReleaseDC(pDC);
-        return TRUE;
+        const HICON hIcon = reinterpret_cast<HICON>(pFrame->SendMessage(WM_GETICON, ICON_SMALL, 0));
+        PaintFrameCaption(pDC, rectCaption, dwStyle, pFrame->GetExStyle(), title, document, hIcon, bDocumentFirst,
+                          bActive, m_bCaptionTextCenter, pCaptionButtons);
     }
-    CString title;
-    CString document;
-    BOOL bDocumentFirst = FALSE;
-    SplitFrameTitle(pFrame, title, document, bDocumentFirst);
-    if (bMaximized)
-    {
-        rectCaption.left -= sizeBorder.cx;
-        rectCaption.right += sizeBorder.cx;
-        rectCaption.top -= sizeBorder.cy;
-    }
-    const HICON hIcon = reinterpret_cast<HICON>(pFrame->SendMessage(WM_GETICON, ICON_SMALL, 0));
-    PaintFrameCaption(pDC, rectCaption, dwStyle, pFrame->GetExStyle(), title, document, hIcon, bDocumentFirst,
-                      bActive, m_bCaptionTextCenter, pCaptionButtons);
     if (!bMaximized)
     {
         pDC->ExcludeClipRect(&rectCaption);
