@@ -520,6 +520,10 @@ TEST_P(RibbonView, TheFramesCaptionDrawnByTheRibbon)
     CMDIChildWnd* pChild = frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0);
     ASSERT_NE(nullptr, pChild);
     pChild->SetWindowText(_T("Notes"));
+    // The child's view paints its whole client, as a document's would.
+    CWnd view;
+    ASSERT_TRUE(view.Create(_T("EDIT"), _T("Notes of the day"), WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 10, 10),
+                            pChild, AFX_IDW_PANE_FIRST));
     pChild->ActivateFrame(SW_SHOWMAXIMIZED);
     LetTheDesktopCatchUp();
     EXPECT_EQ(3, inFrame.Bar().MDIButtonCount());
