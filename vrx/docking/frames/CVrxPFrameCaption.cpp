@@ -284,17 +284,14 @@ void CVrxPFrameCaption::ApplyVisualManager()
         regionSet = FALSE;
         bChanged = TRUE;
     }
-    // Windows computes a maximised frame's non-client area again only when
-    // it is maximised again.
+    // Windows places a maximised frame for the border it had when maximised;
+    // minimising and maximising it again would flicker and animate.
     if (bChanged && (frame->GetStyle() & WS_MAXIMIZE))
     {
         if (frame->GetExStyle() & WS_EX_MDICHILD)
             FitMaximizedChild();
         else
-        {
-            frame->ShowWindow(SW_MINIMIZE);
-            frame->ShowWindow(SW_MAXIMIZE);
-        }
+            FitMaximizedFrame();
     }
     // A look switch repaints every frame once all have changed; painting
     // now would paint this one twice.
@@ -314,6 +311,34 @@ void CVrxPFrameCaption::FitMaximizedChild() const
     pArea->GetClientRect(&rect);
     ::AdjustWindowRectEx(&rect, frame->GetStyle(), FALSE, frame->GetExStyle());
     frame->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Windows' default maximised place keeps the caption on the work area and
+// puts the borders off it; the frame's own min-max answer has the last word,
+// given as for the primary monitor and moved onto the frame's own.
+void CVrxPFrameCaption::FitMaximizedFrame() const
+{
+    CRect rectWindow;
+    frame->GetWindowRect(&rectWindow);
+    CRect rectClient;
+    frame->GetClientRect(&rectClient);
+    frame->ClientToScreen(&rectClient);
+    const int cxBorder = rectClient.left - rectWindow.left;
+    const int cyBorder = rectWindow.bottom - rectClient.bottom;
+    CRect rectPrimary;
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectPrimary, 0);
+    CRect rectWork = rectPrimary;
+    MONITORINFO monitor = {};
+    monitor.cbSize = sizeof(monitor);
+    if (::GetMonitorInfo(::MonitorFromWindow(frame->GetSafeHwnd(), MONITOR_DEFAULTTONEAREST), &monitor))
+        rectWork = monitor.rcWork;
+    MINMAXINFO info = {};
+    info.ptMaxPosition = CPoint(rectPrimary.left - cxBorder, rectPrimary.top - cyBorder);
+    info.ptMaxSize = CPoint(rectWork.Width() + 2 * cxBorder, rectWork.Height() + 2 * cyBorder);
+    frame->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+    const CSize offset = rectWork.TopLeft() - rectPrimary.TopLeft();
+    frame->SetWindowPos(nullptr, info.ptMaxPosition.x + offset.cx, info.ptMaxPosition.y + offset.cy, info.ptMaxSize.x,
+                        info.ptMaxSize.y, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
 void CVrxPFrameCaption::PressCaptionButton()

@@ -72,4 +72,5 @@ private:
     // while the look draws no caption.
     BOOL PlaceCaptionButtons();
     void FitMaximizedChild() const;
+    void FitMaximizedFrame() const;
 };
