@@ -2208,6 +2208,8 @@ BOOL CVrxPToolBar::ReadLargeIconsOption(LPCTSTR lpszProfile)
     if (!registry.OpenKey(key) || !registry.ReadInt("LargeIcons", nLargeIcons))
         return FALSE;
     largeIcons = nLargeIcons != 0;
+    // The frame's bars are made next, at the sizes of the option.
+    MatchLargeSizesToOption();
     return TRUE;
 }
 

@@ -740,6 +740,8 @@ protected:
     static CSize menuButtonSize;
     static CSize menuImageSize;
     static CSize ScaleForLargeIcons(CSize size);
+    // The static large sizes: the scaled sizes with large icons on, else the normal ones.
+    static void MatchLargeSizesToOption();
     BOOL m_bFloatingInMiniFrame;
     // The wraps found by the last size computation, kept for the placing.
     std::vector<VrxPLaidButton> m_laid;
