@@ -1347,7 +1347,11 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     ChangeButtonStyle(nHit, pButton->style | CVrxPToolbarButton::stylePressed);
     ShowCommandPrompt(pButton->commandId);
     Invalidate();
-    if (!pButton->HandleClick(this, FALSE))
+    m_bHandlingPress = TRUE;
+    m_pressPoint = point;
+    const BOOL bTaken = pButton->HandleClick(this, FALSE);
+    m_bHandlingPress = FALSE;
+    if (!bTaken)
     {
         SetCapture();
         return;
@@ -1356,6 +1360,13 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     if (ButtonAt(nHit) == pButton)
         ChangeButtonStyle(nHit, pButton->style & ~CVrxPToolbarButton::stylePressed);
     SetHotIndex(-1);
+}
+
+BOOL CVrxPToolBar::GetPressPoint(CPoint& point) const
+{
+    if (m_bHandlingPress)
+        point = m_pressPoint;
+    return m_bHandlingPress;
 }
 
 // A double click on a button is the button's to answer, and then a press

@@ -824,4 +824,12 @@ public:
     // The buttons' layout as it stands (a floating bar's at its last
     // width), unstretched.
     CSize CalcLayoutSize(BOOL bVertical) override { return ComputeLayoutSize(bVertical ? 0 : layoutHorizontal, -1); }
+    // While a press of the mouse is being handled, the point it went down
+    // at (client coordinates): the cursor may already be elsewhere, or not
+    // yet there when the input came queued behind a busy moment.
+    BOOL GetPressPoint(CPoint& point) const;
+
+private:
+    BOOL m_bHandlingPress = FALSE;
+    CPoint m_pressPoint{0, 0};
 };
