@@ -1347,7 +1347,11 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     ChangeButtonStyle(nHit, pButton->style | CVrxPToolbarButton::stylePressed);
     ShowCommandPrompt(pButton->commandId);
     Invalidate();
-    if (!pButton->HandleClick(this, FALSE))
+    m_bHandlingPress = TRUE;
+    m_pressPoint = point;
+    const BOOL bTaken = pButton->HandleClick(this, FALSE);
+    m_bHandlingPress = FALSE;
+    if (!bTaken)
     {
         SetCapture();
         return;
@@ -1356,6 +1360,13 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     if (ButtonAt(nHit) == pButton)
         ChangeButtonStyle(nHit, pButton->style & ~CVrxPToolbarButton::stylePressed);
     SetHotIndex(-1);
+}
+
+BOOL CVrxPToolBar::GetPressPoint(CPoint& point) const
+{
+    if (m_bHandlingPress)
+        point = m_pressPoint;
+    return m_bHandlingPress;
 }
 
 // A double click on a button is the button's to answer, and then a press
@@ -2208,6 +2219,8 @@ BOOL CVrxPToolBar::ReadLargeIconsOption(LPCTSTR lpszProfile)
     if (!registry.OpenKey(key) || !registry.ReadInt("LargeIcons", nLargeIcons))
         return FALSE;
     largeIcons = nLargeIcons != 0;
+    // The frame's bars are made next, at the sizes of the option.
+    MatchLargeSizesToOption();
     return TRUE;
 }
 

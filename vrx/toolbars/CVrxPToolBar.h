@@ -740,6 +740,8 @@ protected:
     static CSize menuButtonSize;
     static CSize menuImageSize;
     static CSize ScaleForLargeIcons(CSize size);
+    // The static large sizes: the scaled sizes with large icons on, else the normal ones.
+    static void MatchLargeSizesToOption();
     BOOL m_bFloatingInMiniFrame;
     // The wraps found by the last size computation, kept for the placing.
     std::vector<VrxPLaidButton> m_laid;
@@ -822,4 +824,12 @@ public:
     // The buttons' layout as it stands (a floating bar's at its last
     // width), unstretched.
     CSize CalcLayoutSize(BOOL bVertical) override { return ComputeLayoutSize(bVertical ? 0 : layoutHorizontal, -1); }
+    // While a press of the mouse is being handled, the point it went down
+    // at (client coordinates): the cursor may already be elsewhere, or not
+    // yet there when the input came queued behind a busy moment.
+    BOOL GetPressPoint(CPoint& point) const;
+
+private:
+    BOOL m_bHandlingPress = FALSE;
+    CPoint m_pressPoint{0, 0};
 };

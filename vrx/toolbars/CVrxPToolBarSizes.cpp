@@ -29,8 +29,7 @@ void CVrxPToolBar::SetSizes(int cxButton, int cyButton, int cxImage, int cyImage
 {
     buttonSize = CSize(cxButton, cyButton);
     imageSize = CSize(cxImage, cyImage);
-    largeButtonSize = largeIcons ? ScaleForLargeIcons(buttonSize) : buttonSize;
-    largeImageSize = largeIcons ? ScaleForLargeIcons(imageSize) : imageSize;
+    MatchLargeSizesToOption();
     // The large lists hold images of the scaled size; without them the
     // others are drawn scaled.
     for (int i = 0; i < imageListKinds; i++)
@@ -108,14 +107,23 @@ int CVrxPToolBar::EffectiveButtonHeight() const
     return std::max(IsAlignedHorizontally() ? globals.textHeight : globals.verticalTextHeight, nButton);
 }
 
-void CVrxPToolBar::SetLargeIcons(BOOL bOn)
+void CVrxPToolBar::MatchLargeSizesToOption()
 {
-    // Reading the options must not lay the frame out before its bars are back.
-    if (largeIcons == (bOn != FALSE))
-        return;
-    largeIcons = bOn != FALSE;
     largeButtonSize = largeIcons ? ScaleForLargeIcons(buttonSize) : buttonSize;
     largeImageSize = largeIcons ? ScaleForLargeIcons(imageSize) : imageSize;
+}
+
+void CVrxPToolBar::SetLargeIcons(BOOL bOn)
+{
+    const BOOL bWasOn = largeIcons;
+    const CSize sizeWasButton = largeButtonSize;
+    const CSize sizeWasImage = largeImageSize;
+    largeIcons = bOn != FALSE;
+    MatchLargeSizesToOption();
+    // Reading the options must not lay the frame out before its bars are
+    // back; the option may have been read, or written, without its sizes.
+    if (largeIcons == bWasOn && largeButtonSize == sizeWasButton && largeImageSize == sizeWasImage)
+        return;
     CObList& all = AllToolbars();
     for (POSITION pos = all.GetHeadPosition(); pos != NULL;)
     {

@@ -9,6 +9,7 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPPopupMenuPlacement.h"
 #include "toolbars/CVrxPTearOffIdPool.h"
+#include "toolbars/CVrxPToolBar.h"
 #include "toolbars/menus/CVrxPStoredMenuButton.h"
 
 IMPLEMENT_SERIAL(CVrxPToolbarMenuButton, CVrxPToolbarButton, 1)
@@ -416,8 +417,12 @@ BOOL CVrxPToolbarMenuButton::HandleClick(CWnd* pBar, BOOL bDelayed)
         else
         {
             CPoint point;
-            ::GetCursorPos(&point);
-            pBar->ScreenToClient(&point);
+            const CVrxPToolBar* pToolBar = dynamic_cast<const CVrxPToolBar*>(pBar);
+            if (pToolBar == nullptr || !pToolBar->GetPressPoint(point))
+            {
+                ::GetCursorPos(&point);
+                pBar->ScreenToClient(&point);
+            }
             arrowClicked = arrowPart.PtInRect(point);
             if (!arrowClicked)
                 return FALSE;

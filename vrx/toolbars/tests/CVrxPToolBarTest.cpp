@@ -266,7 +266,8 @@ protected:
     {
         CVrxPToolBar::showTooltips = TRUE;
         CVrxPToolBar::showShortcutKeys = TRUE;
-        CVrxPToolBar::largeIcons = FALSE;
+        // Through the setter: the large sizes go back with the option.
+        CVrxPToolBar::SetLargeIcons(FALSE);
         CVrxPToolBar::menuAnimation = 0;
         CVrxPToolBar::menuShadows = TRUE;
         CVrxPToolBar::showAllMenusAfterDelay = TRUE;
@@ -365,6 +366,32 @@ TEST_F(GlobalOptionsTest, DamagedCommandUsageCountsFailTheReadAndLeaveTheCountsA
     EXPECT_EQ(1u, usage.GetCount(41002));
     EXPECT_EQ(2u, usage.GetTotal());
     usage.Reset();
+}
+
+// However the option came to be on, the large sizes agree with it: read
+// alone before the frame loads, then set again by the whole read; or
+// written straight into the field before the setter runs.
+TEST_F(GlobalOptionsTest, TheLargeSizesFollowTheOptionHoweverItIsSet)
+{
+    const CSize scaledButton(CVrxPToolBar::ButtonSize().cx * 2, CVrxPToolBar::ButtonSize().cy * 2);
+    CVrxPToolBar::largeIcons = TRUE;
+    ASSERT_TRUE(CVrxPToolBar::StoreGlobalOptions(profile));
+    CVrxPToolBar::largeIcons = FALSE;
+
+    ASSERT_TRUE(CVrxPToolBar::ReadLargeIconsOption(profile));
+    EXPECT_TRUE(CVrxPToolBar::largeIcons);
+    EXPECT_EQ(scaledButton, CVrxPToolBar::LargeButtonSize()) << "the option read alone";
+    ASSERT_TRUE(CVrxPToolBar::ReadGlobalOptions(profile));
+    EXPECT_EQ(scaledButton, CVrxPToolBar::LargeButtonSize()) << "then every option";
+
+    for (const BOOL bOn : {TRUE, FALSE})
+    {
+        CVrxPToolBar::SetLargeIcons(!bOn);
+        CVrxPToolBar::largeIcons = bOn;
+        CVrxPToolBar::SetLargeIcons(bOn);
+        EXPECT_EQ(bOn ? scaledButton : CVrxPToolBar::ButtonSize(), CVrxPToolBar::LargeButtonSize())
+            << "the option written straight into the field, then set to " << bOn;
+    }
 }
 
 TEST(BasicCommandsTest, ReplacingKeepsTheGivenOrder)

@@ -203,6 +203,44 @@ TEST_F(ToolbarMenuButtonDrawTest, TheSplitButtonsFaceRunsTheCommandAndItsArrowOp
     EXPECT_TRUE(frame.commands.empty());
 }
 
+// A press is judged where it went down, wherever the cursor is by the time
+// the bar handles it: on a busy machine the cursor still showed where an
+// earlier test had left it. Sent presses make the two points differ.
+TEST_F(ToolbarMenuButtonDrawTest, ASplitButtonPressIsJudgedWhereItWentDownNotWhereTheCursorIs)
+{
+    HMENU hMenu = MakeMenu();
+    CVrxPToolbarMenuButton* pSplit = Insert(CVrxPToolbarMenuButton(kOpen, hMenu, -1, "Open"));
+    ::DestroyMenu(hMenu);
+    ASSERT_NE(nullptr, pSplit);
+    ASSERT_FALSE(pSplit->arrowPart.IsRectEmpty());
+    const CPoint arrow = pSplit->arrowPart.CenterPoint();
+    const CPoint face(pSplit->rect.left + 3, pSplit->rect.CenterPoint().y);
+    const struct
+    {
+        const char* what;
+        CPoint press;
+        CPoint cursor;
+        bool opens;
+    } cases[] = {
+        {"pressed on the arrow, cursor on the face", arrow, face, true},
+        {"pressed on the face, cursor on the arrow", face, arrow, false},
+    };
+    for (const auto& c : cases)
+    {
+        frame.commands.clear();
+        CPoint cursor = c.cursor;
+        bar.ClientToScreen(&cursor);
+        ::SetCursorPos(cursor.x, cursor.y);
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.press.x, c.press.y));
+        bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(c.press.x, c.press.y));
+        EXPECT_EQ(c.opens, pSplit->IsPopupOpen() != FALSE) << c.what;
+        EXPECT_EQ(!c.opens, CommandArrived(kOpen)) << c.what;
+        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+            pOpen->CloseChain();
+        ASSERT_TRUE(RunMessagesUntil([&] { return !pSplit->IsPopupOpen(); }, 5000)) << c.what;
+    }
+}
+
 TEST_F(ToolbarMenuButtonDrawTest, AMenuOnlyButtonIsPressedWholeWhileItsMenuIsOpen)
 {
     HMENU hMenu = MakeMenu();
