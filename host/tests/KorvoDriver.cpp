@@ -1940,14 +1940,14 @@ TEST(KorvoAlone, AllCommandsListsTheCommandsByTheirTexts)
     const RECT all = list_row_rect(categories, "All Commands");
     ASSERT_FALSE(::IsRectEmpty(&all)) << list_rows(categories);
     click_at(centre_of(all));
+    // The list may be read while it is still being filled.
     RECT exit = {};
     EXPECT_TRUE(wait_until([&] {
         exit = list_row_rect(commands, "Exit");
-        return !::IsRectEmpty(&exit);
+        return !::IsRectEmpty(&exit) && list_rows(commands).find("VS2005") != std::string::npos;
     })) << list_rows(commands);
     const std::string rows = list_rows(commands);
     EXPECT_EQ(std::string::npos, rows.find("FileExit")) << rows;
-    EXPECT_NE(std::string::npos, rows.find("VS2005")) << rows;
     click_control(sheet, IDCANCEL);
     ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
     EXPECT_TRUE(korvo.close());

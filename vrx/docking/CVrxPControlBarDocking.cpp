@@ -85,7 +85,9 @@ BOOL CVrxPControlBar::DockByMethod(CVrxPBaseControlBar* pTarget, const CRect* pR
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     const CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
-    const BOOL bMoving = pMiniFrame == nullptr || pMiniFrame->IsMoving();
+    // Only a floating frame's drag goes on after the dock; a docked bar's
+    // own drag (an outline, say) has a tracker of its own.
+    const BOOL bMoving = pMiniFrame != nullptr && pMiniFrame->IsMoving();
     if (!AttachToDockSite(pDockBar, nMethod))
         return FALSE;
     if (nMethod == dockByMouse)
