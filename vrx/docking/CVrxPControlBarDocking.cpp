@@ -84,19 +84,10 @@ BOOL CVrxPControlBar::DockByMethod(CVrxPBaseControlBar* pTarget, const CRect* pR
         return FALSE;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    const CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
-    // Only a floating frame's drag goes on after the dock; a docked bar's
-    // own drag (an outline, say) has a tracker of its own.
-    const BOOL bMoving = pMiniFrame != nullptr && pMiniFrame->IsMoving();
     if (!AttachToDockSite(pDockBar, nMethod))
         return FALSE;
     if (nMethod == dockByMouse)
-    {
         pDockBar->DockBar(this, dockByMouse, &rectWindow);
-        // The mouse that docked the bar goes on dragging it in its row.
-        if (bMoving && m_hWnd != NULL && dockSite != nullptr)
-            ResumeDragAfterDock();
-    }
     else if (nMethod == dockToRecentPlace || nMethod == dockAtRect)
         pDockBar->DockBar(this, nMethod, pRect);
     else

@@ -331,9 +331,13 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
     if (pPane == nullptr)
     {
         // A control bar docks by its bar manager's decision, after the
-        // cursor has rested over a dock bar; it then goes on dragging docked
-        // (CVrxPControlBar::DockByMethod).
-        return m_pBar == nullptr || NotifyFrameOfMove();
+        // cursor has rested over a dock bar; it then goes on dragging docked.
+        CVrxPControlBar* pBar = m_pBar;
+        if (pBar == nullptr || NotifyFrameOfMove())
+            return TRUE;
+        if (pBar->GetSafeHwnd() != NULL && pBar->GetDockSite() != nullptr)
+            pBar->ResumeDragAfterDock();
+        return FALSE;
     }
     m_pendingDrop = PlanDropAt(pPane, pointScreen);
     const int nMode = TrackDropPlan(m_pendingDrop);
