@@ -115,7 +115,7 @@ void CVrxPControlBar::BeginDragFromCursor(BOOL bSetGrabOffset)
         {
         case WM_MOUSEMOVE:
             if (outlineDrag)
-                dragTracker.TrackMove(FALSE);
+                dragTracker.TrackMoveTo(msg.pt, FALSE);
             else
                 DragTo(msg.pt);
             break;

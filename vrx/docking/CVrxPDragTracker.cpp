@@ -300,12 +300,17 @@ void CVrxPDragTracker::ShowDraggedWindow(BOOL bShow)
 
 void CVrxPDragTracker::TrackMove(BOOL bForce)
 {
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    TrackMoveTo(cursor, bForce);
+}
+
+void CVrxPDragTracker::TrackMoveTo(CPoint cursor, BOOL bForce)
+{
     m_pPreviousTarget = nullptr;
     if (m_pDragged == nullptr || m_pManager == nullptr || !::IsWindow(m_hDragged))
         return;
     CreateTabPreviewBar();
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
     const CSize delta = cursor - m_lastCursor;
     if (std::abs(delta.cx) < ::GetSystemMetrics(SM_CXDRAG) && std::abs(delta.cy) < ::GetSystemMetrics(SM_CYDRAG) &&
         m_rectDrag.IsRectEmpty() && !bForce)

@@ -82,6 +82,9 @@ public:
     // One mouse move to the cursor. Moves below the system's drag
     // thresholds draw nothing before the first outline, unless bForce.
     void TrackMove(BOOL bForce);
+    // The same to where a mouse message put the pointer: on a busy machine
+    // the cursor's own position can still lag behind the queued move.
+    void TrackMoveTo(CPoint cursor, BOOL bForce);
     // Erases what the moves drew. bFinal ends the drag: the tab preview
     // goes, and the target becomes the previous target.
     void EndTracking(BOOL bFinal);
