@@ -7,6 +7,7 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/controls/CVrxPDropDownToolbarButton.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 
 #include <memory>
@@ -14,6 +15,7 @@
 IMPLEMENT_SERIAL(CVrxPCustomizeMenuButton, CVrxPToolbarMenuButton, 1)
 
 CVrxPToolBar* CVrxPCustomizeMenuButton::target = nullptr;
+std::set<UINT> CVrxPCustomizeMenuButton::presentCommands;
 
 // The tooltip line of the command's string, else its first line, stands
 // in for a button without text.
@@ -206,7 +208,8 @@ void CVrxPCustomizeMenuButton::FillQuickCustomizeMenu(CVrxPPopupMenu* pPopup)
     for (POSITION pos = originals.GetHeadPosition(); pos != NULL; nOriginal++)
     {
         const CVrxPToolbarButton* pOriginal = static_cast<const CVrxPToolbarButton*>(originals.GetNext(pos));
-        if (pOriginal->commandId == 0 || target->IndexOfCommand(pOriginal->commandId) >= 0)
+        if (pOriginal->commandId == 0 || dynamic_cast<const CCustomizeButton*>(pOriginal) != nullptr ||
+            IsOnTargetAlready(*pOriginal))
             continue;
         // The original's own image index is the command's at the time the
         // list was made, which means nothing in a locked bar's strip.
@@ -218,6 +221,30 @@ void CVrxPCustomizeMenuButton::FillQuickCustomizeMenu(CVrxPPopupMenu* pPopup)
         if (pBar->InsertButtonAt(pItem, nOriginal) == -1 && pBar->InsertButtonAt(pItem) == -1)
             delete pItem;
     }
+}
+
+BOOL CVrxPCustomizeMenuButton::IsOnTargetAlready(const CVrxPToolbarButton& original)
+{
+    if (presentCommands.count(original.commandId) != 0)
+        return TRUE;
+    if (const CVrxPDropDownToolbarButton* pDropDown = dynamic_cast<const CVrxPDropDownToolbarButton*>(&original))
+    {
+        const CVrxPToolBar* pSource = pDropDown->SourceToolBar();
+        for (UINT nCommand : presentCommands)
+            if (pSource != nullptr && pSource->IndexOfCommand(nCommand) >= 0)
+                return TRUE;
+        return FALSE;
+    }
+    const CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<const CVrxPToolbarMenuButton*>(&original);
+    if (pMenuButton == nullptr)
+        return FALSE;
+    for (POSITION pos = pMenuButton->SubItems().GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPToolbarButton* pItem = static_cast<const CVrxPToolbarButton*>(pMenuButton->SubItems().GetNext(pos));
+        if (presentCommands.count(pItem->commandId) != 0)
+            return TRUE;
+    }
+    return FALSE;
 }
 
 // The bar under the open menus changes: the first popup steps aside while

@@ -8,6 +8,8 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/VrxPToolBarResources.h"
 
+#include <set>
+
 class CVrxPPopupMenu;
 class CVrxPPopupMenuBar;
 class CVrxPToolBar;
@@ -67,8 +69,14 @@ public:
     // a button without a command): no command update reaches it and its
     // prompt is the idle one.
     static constexpr UINT noCommand = static_cast<UINT>(-20);
+    // The commands of the target's buttons when its list was filled.
+    static std::set<UINT> presentCommands;
 
 private:
+    // An original item is on the target when a present command is its own,
+    // one its drop-down toolbar offers or one of its menu's items: a
+    // drop-down or menu button shows the command last chosen from it.
+    static BOOL IsOnTargetAlready(const CVrxPToolbarButton& original);
     // The popup draws the check mark and the greyed text from the style.
     void ShowState();
     void ShowShortcut();

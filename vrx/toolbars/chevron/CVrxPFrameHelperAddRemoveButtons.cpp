@@ -63,12 +63,14 @@ void CVrxPFrameHelper::FillAddRemoveButtonsMenu(CVrxPPopupMenu* pPopup)
     // A locked bar's items show images of its own strip.
     pBar->relatedToolbar = pTarget;
     CVrxPCustomizeMenuButton::SetTargetToolBar(pTarget);
+    CVrxPCustomizeMenuButton::presentCommands.clear();
     int nListed = 0;
     for (int i = 0; i < pTarget->ButtonCount(); i++)
     {
         const CVrxPToolbarButton* pButton = pTarget->ButtonAt(i);
         if (pButton == pTarget->GetCustomizeButton() || pButton->IsSeparator())
             continue;
+        CVrxPCustomizeMenuButton::presentCommands.insert(pButton->commandId);
         CVrxPCustomizeMenuButton* pItem =
             CVrxPCustomizeMenuButton::NewItemFor(*pButton, pButton->GetEffectiveImage(), pTarget->IsLocked());
         pItem->BindToToolbarButton(i, TRUE, FALSE);

@@ -23,6 +23,8 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
+#include "toolbars/controls/CVrxPDropDownToolbarButton.h"
+#include "windows/CMenu.h"
 
 #include "ToolBarTestResources.h"
 
@@ -557,6 +559,66 @@ TEST_F(ToolBarChevronTest, AMissingButtonIsListedAtItsOriginalPlace)
     EXPECT_TRUE(pItems->ButtonAt(3)->IsSeparator());
     ASSERT_NE(nullptr, item(4));
     EXPECT_EQ(CVrxPCustomizeMenuButton::resetIndex, item(4)->boundIndex);
+}
+
+// A drop-down or menu button shows the command last chosen from it: under
+// another of its commands it is still on the bar and not offered again;
+// gone from the bar, it is offered at its original place.
+TEST_F(ToolBarChevronTest, ADropDownOrMenuButtonUnderAnotherCommandIsNotOfferedAgain)
+{
+    CVrxPToolBar source;
+    source.InsertButtonCopy(CVrxPToolbarButton(300, -1, "Left"));
+    source.InsertButtonCopy(CVrxPToolbarButton(301, -1, "Right"));
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 400, "Cut");
+    menu.AppendMenu(MF_STRING, 401, "Copy");
+    CVrxPDropDownToolbarButton dropDown("Align", &source);
+    dropDown.SetDefaultCommand(300);
+    const CVrxPToolbarMenuButton menuButton(400, menu.GetSafeHmenu(), -1, "Edit");
+
+    struct Case
+    {
+        const char* what;
+        bool onBar;
+        std::vector<int> offered;
+    };
+    const Case cases[] = {{"both on the bar", true, {}}, {"both gone", false, {1, 2}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const UINT ids[] = {firstCommand};
+        ASSERT_TRUE(bar.AssignButtons(ids, 1, TRUE));
+        ASSERT_EQ(1, bar.InsertOriginalItem(dropDown));
+        ASSERT_EQ(2, bar.InsertOriginalItem(menuButton));
+        if (c.onBar)
+        {
+            CVrxPDropDownToolbarButton* pDropDown = new CVrxPDropDownToolbarButton;
+            pDropDown->AssignFrom(dropDown);
+            pDropDown->SetDefaultCommand(301);
+            ASSERT_NE(-1, bar.InsertButtonAt(pDropDown, 1));
+            CVrxPToolbarMenuButton* pMenuButton = new CVrxPToolbarMenuButton;
+            pMenuButton->AssignFrom(menuButton);
+            pMenuButton->commandId = 401;
+            ASSERT_NE(-1, bar.InsertButtonAt(pMenuButton, 2));
+        }
+        bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
+        PumpMessages();
+
+        CVrxPPopupMenu* pButtons = OpenAddRemoveList();
+        ASSERT_NE(nullptr, pButtons);
+        std::vector<int> offered;
+        CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
+        for (int i = 0; i < pItems->ButtonCount(); i++)
+        {
+            const CVrxPCustomizeMenuButton* pItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pItems->ButtonAt(i));
+            if (pItem != nullptr && !pItem->onBar && pItem->boundIndex != CVrxPCustomizeMenuButton::resetIndex)
+                offered.push_back(pItem->boundIndex);
+        }
+        EXPECT_EQ(c.offered, offered) << "the original places of the buttons offered";
+        pButtons->CloseChain();
+        PumpMessages();
+    }
 }
 
 // The frame decides what follows the bar's own buttons: this one lists an
