@@ -67,6 +67,16 @@ DWORD_PTR ItemDataAt(HMENU hMenu, int nPosition)
     return ::GetMenuItemInfo(hMenu, static_cast<UINT>(nPosition), TRUE, &info) ? info.dwItemData : 0;
 }
 
+// The status bar names the command of the item that became hot; a
+// drop-down list's rows are values, so a list shows the idle prompt.
+void PromptForItem(const CVrxPPopupMenuBar& bar, int nIndex)
+{
+    const CVrxPToolbarButton* pItem = bar.ButtonAt(nIndex);
+    if (pItem == nullptr || pItem->commandId == CVrxPToolbarMenuButton::submenuId)
+        return;
+    bar.ShowCommandPrompt(bar.listMode ? CVrxPToolBar::idleMessageId : pItem->commandId);
+}
+
 template <typename LeaveOut>
 void ButtonsFromMenu(HMENU hMenu, CObList& buttons, LeaveOut leaveOut)
 {
@@ -629,6 +639,7 @@ void CVrxPPopupMenuBar::OnMouseMove(UINT, CPoint point)
     if (pButton->IsSeparator())
         return;
     SetHotIndex(nIndex);
+    PromptForItem(*this, nIndex);
     UpdateWindow();
     KillTimer(openSubmenuTimer);
     m_nPendingSubmenu = -1;
@@ -865,6 +876,7 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
         if (nNext != m_nHot)
         {
             SetHotIndex(nNext);
+            PromptForItem(*this, nNext);
             UpdateWindow();
         }
         return TRUE;
@@ -924,10 +936,12 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
     {
         SetHotIndex(nNext);
         BringIntoView(nNext);
+        PromptForItem(*this, nNext);
         UpdateWindow();
     }
     return TRUE;
 }
+
 
 BOOL CVrxPPopupMenuBar::MoveByPage(int nDirection)
 {

@@ -249,3 +249,58 @@ TEST_F(PopupMenuListModeTest, ALogoStripWidensThePopupAndTheFramePaintsIt)
 }
 
 } // namespace
+
+namespace
+{
+// A frame that notes the status prompts the menus send it.
+class PromptFrame : public TestMdiFrame
+{
+public:
+    std::vector<UINT> prompts;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETMESSAGESTRING)
+            prompts.push_back(static_cast<UINT>(wParam));
+        return TestMdiFrame::WindowProc(message, wParam, lParam);
+    }
+};
+
+using PopupMenuPromptTest = MenuFrameTest<PromptFrame>;
+} // namespace
+
+// The item the keys or the pointer make hot names its command in the
+// status bar; a drop-down list's rows are values, so it shows the idle
+// prompt instead.
+TEST_F(PopupMenuPromptTest, AHotItemPromptsItsCommandAndAListItemTheIdlePrompt)
+{
+    for (const BOOL bList : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bList ? "list" : "menu");
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->listMode = bList;
+        ASSERT_NE(nullptr, OpenPopup(pPopup, MakeLongMenu(5)));
+        CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+        frame.prompts.clear();
+        TypeKey(VK_DOWN);
+        TypeKey(VK_DOWN);
+        ASSERT_EQ(1, pBar->GetHotIndex());
+        // A popup lets the first pointer move pass: it may be the one that
+        // opened it.
+        const CPoint item3 = ItemOnScreen(*pBar, 3).CenterPoint();
+        MoveMouseTo(item3 - CPoint(1, 0));
+        LetTheInputArrive();
+        MoveMouseTo(item3);
+        ASSERT_TRUE(RunMessagesUntil([&] { return pBar->GetHotIndex() == 3; }, 5000));
+        const UINT idle = CVrxPToolBar::idleMessageId;
+        const std::vector<UINT> expected =
+            bList ? std::vector<UINT>{idle, idle, idle}
+                  : std::vector<UINT>{firstItemId, firstItemId + 1, firstItemId + 3};
+        EXPECT_EQ(expected, frame.prompts);
+        pPopup->CloseChain();
+        LetTheInputArrive();
+        ::DestroyMenu(m_hMenu);
+        m_hMenu = NULL;
+    }
+}
