@@ -14,6 +14,10 @@ namespace
 // popup draws the border.
 const DWORD barStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | 0x30;
 const UINT barId = 1;
+// A torn-off bar: WS_CHILD | WS_VISIBLE with a 3-D border, on top, with a
+// bottom border.
+const DWORD tearOffStyle = 0x50402808;
+const DWORD barTooltipsAndFlyBy = 0x0030;
 } // namespace
 
 CColorPopup::CColorPopup(const std::vector<COLORREF>& colorList, COLORREF colorSelected, LPCTSTR lpszAutomatic,
@@ -24,6 +28,15 @@ CColorPopup::CColorPopup(const std::vector<COLORREF>& colorList, COLORREF colorS
                  nRowsWhenHorizontal, nColumnsWhenVertical, colorAutomatic, nCommand)
 {
     m_colorBar.useSystemDialog = bUseSystemDialog;
+}
+
+CColorPopup::CColorPopup(CVrxPRibbonColorButton* pRibbonButton, const std::vector<COLORREF>& colorList,
+                         COLORREF colorSelected, LPCTSTR lpszAutomatic, LPCTSTR lpszOther, LPCTSTR lpszDocument,
+                         const std::vector<COLORREF>& documentList, int nColumns, COLORREF colorAutomatic,
+                         UINT nCommand)
+    : m_colorBar(colorList, colorSelected, lpszAutomatic, lpszOther, lpszDocument, documentList, nColumns,
+                 colorAutomatic, nCommand, pRibbonButton)
+{
 }
 
 CVrxPColorMenuButton* CColorPopup::MenuButton() const
@@ -49,4 +62,21 @@ BOOL CColorPopup::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL bLo
         return FALSE;
     m_colorBar.HighlightSelection();
     return TRUE;
+}
+
+CVrxPColorBar* CColorPopup::TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const
+{
+    const CVrxPColorMenuButton* pButton = MenuButton();
+    if (pButton == nullptr)
+        return nullptr;
+    CVrxPColorBar* pBar = new CVrxPColorBar(m_colorBar, pButton->commandId);
+    if (!pBar->CreateBar(pFrame, tearOffStyle, nID))
+    {
+        delete pBar;
+        return nullptr;
+    }
+    pBar->SetWindowText(title);
+    pBar->SetBarStyle(pBar->GetBarStyle() | barTooltipsAndFlyBy);
+    pBar->AllowDocking(CBRS_ALIGN_ANY);
+    return pBar;
 }

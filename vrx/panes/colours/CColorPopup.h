@@ -7,6 +7,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 
 class CVrxPColorMenuButton;
+class CVrxPRibbonColorButton;
 
 class CColorPopup : public CVrxPPopupMenu
 {
@@ -16,6 +17,10 @@ public:
                 LPCTSTR lpszOther, LPCTSTR lpszDocument, const std::vector<COLORREF>& documentList, int nColumns,
                 int nRowsWhenHorizontal, int nColumnsWhenVertical, COLORREF colorAutomatic, UINT nCommand,
                 BOOL bUseSystemDialog);
+    // The popup of a ribbon colour button, which takes the pick.
+    CColorPopup(CVrxPRibbonColorButton* pRibbonButton, const std::vector<COLORREF>& colorList, COLORREF colorSelected,
+                LPCTSTR lpszAutomatic, LPCTSTR lpszOther, LPCTSTR lpszDocument,
+                const std::vector<COLORREF>& documentList, int nColumns, COLORREF colorAutomatic, UINT nCommand);
 
     CVrxPPopupMenuBar* MenuBar() const override { return &m_colorBar; }
     CVrxPColorBar& ColorBar() { return m_colorBar; }
@@ -26,6 +31,9 @@ public:
                      BOOL bOwnReceiver = FALSE) override;
     // The colour menu button that opened the popup, or null.
     CVrxPColorMenuButton* MenuButton() const;
+    // Only a colour menu button's popup leaves a bar of its colours, for
+    // the button's command; null otherwise or when the bar fails.
+    CVrxPColorBar* TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

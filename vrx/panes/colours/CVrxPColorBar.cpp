@@ -42,8 +42,8 @@ CVrxPColorBar::CVrxPColorBar()
     : columns(0), rowsWhenHorizontal(0), columnsWhenVertical(0), cellWidth(menuImageSize + 1),
       cellHeight(menuImageSize + 1), textRowHeight((menuImageSize + 1) * 3 / 2), selectedColor(noColor),
       automaticColor(noColor), commandId(0), useSystemDialog(FALSE), enabled(TRUE), isToolbar(TRUE),
-      showDocumentColors(FALSE), offsetX(0), offsetY(0), acceptsMouseInCustomize(FALSE), marginV(defaultMargin),
-      marginH(defaultMargin), m_hPalette(NULL)
+      showDocumentColors(FALSE), ribbonButton(nullptr), offsetX(0), offsetY(0), acceptsMouseInCustomize(FALSE),
+      marginV(defaultMargin), marginH(defaultMargin), m_hPalette(NULL)
 {
 }
 
@@ -66,6 +66,16 @@ CVrxPColorBar::CVrxPColorBar(const std::vector<COLORREF>& colorList, COLORREF co
     commandId = nCommand;
     isToolbar = FALSE;
     showDocumentColors = TRUE;
+}
+
+CVrxPColorBar::CVrxPColorBar(const std::vector<COLORREF>& colorList, COLORREF colorSelected, LPCTSTR lpszAutomatic,
+                             LPCTSTR lpszOther, LPCTSTR lpszDocument, const std::vector<COLORREF>& documentList,
+                             int nColumns, COLORREF colorAutomatic, UINT nCommand,
+                             CVrxPRibbonColorButton* pRibbonButton)
+    : CVrxPColorBar(colorList, colorSelected, lpszAutomatic, lpszOther, lpszDocument, documentList, nColumns, 0, 0,
+                    colorAutomatic, nCommand)
+{
+    ribbonButton = pRibbonButton;
 }
 
 CVrxPColorBar::CVrxPColorBar(const CVrxPColorBar& source, UINT nCommand) : CVrxPColorBar()
@@ -576,16 +586,22 @@ BOOL CVrxPColorBar::HandleButtonCommand(CVrxPToolbarButton* pClicked)
     if (pButton->isOther)
     {
         const HWND hBar = m_hWnd;
+        // The popup's chain stays while the dialog takes the focus.
+        SetChainResult(TRUE);
         if (pPopup != nullptr)
             pPopup->ShowWindow(SW_HIDE);
+        InvalidateButtonAt(IndexOfButton(pButton));
         COLORREF colorChosen = 0;
         const BOOL bChosen =
             OpenColorDialog(selectedColor == noColor ? automaticColor : selectedColor, colorChosen);
         if (!::IsWindow(hBar))
             return TRUE;
+        SetChainResult(FALSE);
         if (!bChosen)
         {
-            if (pPopup != nullptr)
+            if (ribbonButton != nullptr)
+                GetParent()->PostMessage(WM_CLOSE);
+            else if (pPopup != nullptr)
                 pPopup->ExecuteCommand(0);
             else if (CWnd* pFrame = GetTopLevelFrame())
                 pFrame->SetFocus();
@@ -593,13 +609,11 @@ BOOL CVrxPColorBar::HandleButtonCommand(CVrxPToolbarButton* pClicked)
         }
         colorPick = colorChosen;
     }
-    // A ribbon colour button takes the pick and sends its command itself.
-    CVrxPRibbonColorButton* pRibbonButton =
-        pPopup != nullptr ? dynamic_cast<CVrxPRibbonColorButton*>(pPopup->RibbonElement()) : nullptr;
-    if (pRibbonButton != nullptr)
+    if (ribbonButton != nullptr)
     {
-        pPopup->ExecuteCommand(0);
-        pRibbonButton->ApplyPickedColor(colorPick);
+        ribbonButton->ApplyPickedColor(colorPick);
+        if (::IsWindow(m_hWnd))
+            GetParent()->PostMessage(WM_CLOSE);
         return TRUE;
     }
     if (pMenuButton != nullptr && pPopup != nullptr)
@@ -759,9 +773,39 @@ void CVrxPColorBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
 // mode for the toolbar to leave.
 BOOL CVrxPColorBar::PreTranslateMessage(MSG* pMsg)
 {
+    if (ribbonButton != nullptr && !commandInProgress && ClosesRibbonPopup(*pMsg))
+    {
+        GetParent()->PostMessage(WM_CLOSE);
+        return TRUE;
+    }
     if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && pMsg->hwnd == m_hWnd)
         return FALSE;
     return CVrxPPopupMenuBar::PreTranslateMessage(pMsg);
+}
+
+// A ribbon button's popup closes by its window on Escape, a press outside
+// the grid, a context menu or a system key.
+BOOL CVrxPColorBar::ClosesRibbonPopup(const MSG& msg) const
+{
+    switch (msg.message)
+    {
+    case WM_KEYDOWN:
+        return msg.wParam == VK_ESCAPE;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    {
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        ClientToScreen(&rectClient);
+        return !rectClient.PtInRect(msg.pt);
+    }
+    case WM_CONTEXTMENU:
+    case WM_SYSKEYDOWN:
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }
 
 UINT CVrxPColorBar::OnGetDlgCode() { return DLGC_WANTALLKEYS; }

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CVrxPColorMenuButton;
+class CVrxPRibbonColorButton;
 
 class CVrxPColorBar : public CVrxPPopupMenuBar
 {
@@ -37,6 +38,10 @@ public:
     CVrxPColorBar(const std::vector<COLORREF>& colorList, COLORREF colorSelected, LPCTSTR lpszAutomatic,
                   LPCTSTR lpszOther, LPCTSTR lpszDocument, const std::vector<COLORREF>& documentList, int nColumns,
                   int nRowsWhenHorizontal, int nColumnsWhenVertical, COLORREF colorAutomatic, UINT nCommand);
+    // The body of a ribbon colour button's popup: picks go to that button.
+    CVrxPColorBar(const std::vector<COLORREF>& colorList, COLORREF colorSelected, LPCTSTR lpszAutomatic,
+                  LPCTSTR lpszOther, LPCTSTR lpszDocument, const std::vector<COLORREF>& documentList, int nColumns,
+                  COLORREF colorAutomatic, UINT nCommand, CVrxPRibbonColorButton* pRibbonButton);
     // A torn-off copy of a popup's bar.
     CVrxPColorBar(const CVrxPColorBar& source, UINT nCommand);
     ~CVrxPColorBar() override;
@@ -102,6 +107,7 @@ public:
     BOOL enabled;
     BOOL isToolbar;
     BOOL showDocumentColors;
+    CVrxPRibbonColorButton* ribbonButton;
     int offsetX;
     int offsetY;
     // The bar keeps taking the mouse in customise mode (the image editor's).
@@ -134,6 +140,7 @@ protected:
 
 private:
     BOOL IgnoresMouse() const;
+    BOOL ClosesRibbonPopup(const MSG& msg) const;
     CWnd* CommandTarget() const;
     void FitCellsToWindow();
     void MoveKeyboardHighlight(int nStep);

@@ -109,10 +109,11 @@ void CVrxPRibbonColorButton::OpenPopup()
     CWnd* pShowing = m_pPanelMenuBar != nullptr ? static_cast<CWnd*>(m_pPanelMenuBar) : pOwner;
     CRect rectScreen = m_rect;
     pShowing->ClientToScreen(&rectScreen);
-    CColorPopup* pPopup = new CColorPopup(m_colors, m_color, m_bAutomaticButton ? static_cast<LPCTSTR>(m_strAutomatic) : nullptr,
-                                          m_bOtherButton ? static_cast<LPCTSTR>(m_strOther) : nullptr,
-                                          m_bDocumentColors ? static_cast<LPCTSTR>(m_strDocument) : nullptr,
-                                          documentColors, m_nColumns, -1, -1, m_colorAutomatic, m_nID, FALSE);
+    CColorPopup* pPopup =
+        new CColorPopup(this, m_colors, m_color, m_bAutomaticButton ? static_cast<LPCTSTR>(m_strAutomatic) : nullptr,
+                        m_bOtherButton ? static_cast<LPCTSTR>(m_strOther) : nullptr,
+                        m_bDocumentColors ? static_cast<LPCTSTR>(m_strDocument) : nullptr, documentColors, m_nColumns,
+                        m_colorAutomatic, m_nID);
     pPopup->AttachRibbonElement(this);
     // On failure the popup has deleted itself.
     if (!pPopup->CreatePopup(pOwner, rectScreen.left, rectScreen.bottom, nullptr, TRUE, FALSE))

@@ -7,6 +7,7 @@
 #include "panes/colours/CColorPopup.h"
 #include "panes/colours/CVrxPColorMenuButton.h"
 #include "panes/colours/CVrxPColorsDialog.h"
+#include "ribbon/pickers/CVrxPRibbonColorButton.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -571,6 +572,92 @@ TEST_F(ColorPopupTest, NoPopupInCustomizeModeAndAClickOutsideCloses)
     ClickAt(CPoint(rectFrame.right - 40, rectFrame.bottom - 40));
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
     EXPECT_EQ(buttons[0]->GetColor(), none);
+}
+
+// A ribbon colour button's popup has no menu button: a pick goes to the
+// ribbon button, and Escape or a right click outside closes the popup.
+TEST_F(ColorPopupTest, ARibbonPopupGivesThePickToItsButtonAndClosesOnEscapeOrAClickOutside)
+{
+    CVrxPRibbonColorButton ribbonButton(colorCommand, "Colour", -1, -1, RGB(1, 2, 3));
+    const std::vector<COLORREF> colors = MakeColors(12);
+    auto open = [&]() -> CColorPopup* {
+        CColorPopup* pPopup = new CColorPopup(&ribbonButton, colors, RGB(1, 2, 3), "Automatic", "More Colors...",
+                                              nullptr, {}, 4, RGB(0, 0, 0), colorCommand);
+        const CRect rectButton = ScreenRect(bars[0], buttons[0]->rect);
+        if (!pPopup->CreatePopup(&frame, rectButton.left, rectButton.bottom, NULL, TRUE, FALSE))
+            return nullptr;
+        PumpMessages(200);
+        return pPopup;
+    };
+    auto isOpen = [](HWND hPopup) { return ::IsWindow(hPopup) != FALSE; };
+
+    CColorPopup* pPopup = open();
+    ASSERT_NE(pPopup, nullptr);
+    CVrxPColorBar& bar = pPopup->ColorBar();
+    EXPECT_EQ(bar.ribbonButton, &ribbonButton);
+    EXPECT_EQ(bar.rowsWhenHorizontal, 0);
+    EXPECT_EQ(bar.columnsWhenVertical, 0);
+    EXPECT_EQ(CVrxPColorBar(bar, colorCommand).ribbonButton, nullptr) << "a torn-off copy belongs to no button";
+    const COLORREF third = bar.ColorButton(3)->color;
+    HWND hPopup = pPopup->GetSafeHwnd();
+    ClickAt(ScreenRect(bar, bar.ButtonAt(3)->rect).CenterPoint());
+    EXPECT_FALSE(isOpen(hPopup)) << "a pick closes the popup";
+    EXPECT_EQ(ribbonButton.GetColor(), third);
+    EXPECT_EQ(buttons[0]->GetColor(), none) << "no colour menu button takes it";
+
+    pPopup = open();
+    ASSERT_NE(pPopup, nullptr);
+    hPopup = pPopup->GetSafeHwnd();
+    PlayInput({KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE)});
+    PumpMessages(200);
+    EXPECT_FALSE(isOpen(hPopup)) << "Escape";
+
+    pPopup = open();
+    ASSERT_NE(pPopup, nullptr);
+    hPopup = pPopup->GetSafeHwnd();
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    const CPoint outside(rectFrame.right - 40, rectFrame.bottom - 40);
+    PlayInput({MoveTo(outside)});
+    windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, outside);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTUP, outside);
+    PumpMessages(200);
+    EXPECT_FALSE(isOpen(hPopup)) << "a right click outside";
+    EXPECT_EQ(ribbonButton.GetColor(), third) << "closing picks nothing";
+}
+
+// Torn off a colour menu button's popup, the colours live on as a toolbar
+// of the button's command that docks on any side; a popup no colour menu
+// button opened leaves no bar.
+TEST_F(ColorPopupTest, ATornOffPopupIsAToolbarOfTheButtonsCommand)
+{
+    CColorPopup* pPopup = OpenFirst();
+    ASSERT_NE(pPopup, nullptr);
+    CVrxPColorBar* pTorn = pPopup->TearOffToToolbar(&frame, 0xE870, "Fill");
+    ASSERT_NE(pTorn, nullptr);
+    CString title;
+    pTorn->GetWindowText(title);
+    EXPECT_STREQ(title, "Fill");
+    EXPECT_EQ(pTorn->commandId, colorCommand);
+    EXPECT_TRUE(pTorn->isToolbar);
+    EXPECT_FALSE(pTorn->showDocumentColors);
+    EXPECT_EQ(pTorn->colors, buttons[0]->colors);
+    EXPECT_STREQ(pTorn->automaticLabel, "Automatic");
+    EXPECT_EQ(pTorn->GetBarStyle() & 0x30u, 0x30u) << "tooltips and fly-by";
+    EXPECT_EQ(pTorn->GetAllowedDocking(), static_cast<DWORD>(CBRS_ALIGN_ANY));
+    EXPECT_EQ(pTorn->ButtonCount(), 52) << "automatic, 48 swatches, separator, other, slot";
+    pTorn->DestroyWindow();
+    delete pTorn;
+    pPopup->CloseChain();
+    PumpMessages(100);
+
+    CVrxPRibbonColorButton ribbonButton(colorCommand, "Colour", -1, -1, RGB(1, 2, 3));
+    CColorPopup* pRibbonPopup =
+        new CColorPopup(&ribbonButton, MakeColors(4), none, nullptr, nullptr, nullptr, {}, 2, none, colorCommand);
+    ASSERT_TRUE(pRibbonPopup->CreatePopup(&frame, 100, 100, NULL, TRUE, FALSE));
+    EXPECT_EQ(pRibbonPopup->TearOffToToolbar(&frame, 0xE871, "Colour"), nullptr);
+    pRibbonPopup->CloseChain();
+    PumpMessages(100);
 }
 
 TEST_F(ColorPopupTest, ALoadedButtonTakesTheColourOfItsCommand)
