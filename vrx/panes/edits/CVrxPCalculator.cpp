@@ -83,6 +83,14 @@ void CVrxPCalculator::SetExtraCommands(const std::vector<CString>& commands)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
+void CVrxPCalculator::TakeStateOf(const CVrxPCalculator& source)
+{
+    commandId = source.commandId;
+    m_arithmetic = source.m_arithmetic;
+    SetExtraCommands(source.extraCommands);
+    UpdateDisplay();
+}
+
 BOOL CVrxPCalculator::InDialog() const
 {
     CWnd* pParent = GetParent();

@@ -38,6 +38,9 @@ public:
     // Replaces the extra keys; a live calculator shows them at once.
     void SetExtraCommands(const std::vector<CString>& commands);
     const std::vector<CString>& ExtraCommands() const { return extraCommands; }
+    // A torn-off copy goes on where the source's calculation stands: its
+    // command, extra keys, value, operand, memory and display.
+    void TakeStateOf(const CVrxPCalculator& source);
 
     // The display key first, then the keys of the table, then the extras.
     virtual void RebuildButtons();

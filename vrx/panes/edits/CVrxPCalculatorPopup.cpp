@@ -12,6 +12,10 @@ namespace
 // popup draws the border.
 const DWORD calculatorStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | 0x30;
 const UINT calculatorId = 1;
+// A torn-off calculator: WS_CHILD | WS_VISIBLE with a 3-D border, on top,
+// with a bottom border.
+const DWORD tearOffStyle = 0x50402808;
+const DWORD barTooltipsAndFlyBy = 0x0030;
 } // namespace
 
 CVrxPCalculatorPopup::CVrxPCalculatorPopup(double dValue, UINT nCommand, CVrxPBrowseEdit* pOwnerEdit)
@@ -26,4 +30,18 @@ int CVrxPCalculatorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (!m_calculator.CreateWithDefaultStyle(this, MenuBarStyle(calculatorStyle), calculatorId))
         return -1;
     return 0;
+}
+
+CVrxPCalculator* CVrxPCalculatorPopup::TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const
+{
+    CVrxPCalculator* pCalculator = new CVrxPCalculator;
+    if (!pCalculator->CreateWithDefaultStyle(pFrame, tearOffStyle, nID))
+    {
+        delete pCalculator;
+        return nullptr;
+    }
+    pCalculator->TakeStateOf(m_calculator);
+    pCalculator->SetWindowText(title);
+    pCalculator->SetBarStyle(pCalculator->GetBarStyle() | barTooltipsAndFlyBy);
+    return pCalculator;
 }

@@ -17,6 +17,9 @@ public:
     CVrxPCalculator& Calculator() { return m_calculator; }
     // The calculator takes the typed digits and operators.
     BOOL HasFocusableControls() const override { return TRUE; }
+    // A floating calculator going on with this one's calculation; null
+    // when its window fails.
+    CVrxPCalculator* TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const override;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

@@ -480,3 +480,43 @@ TEST_F(CalculatorTest, AControlsCommandsGoToItsParentInsideAFrame)
     panel.DestroyWindow();
     frame.DestroyWindow();
 }
+
+// Torn off, the calculator floats on with the popup's calculation: its
+// display, extra keys and the operation still to finish.
+TEST_F(CalculatorTest, ATornOffCalculatorGoesOnWithThePopupsCalculation)
+{
+    OwnedFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "tear-off", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(80, 80, 600, 500)));
+    CommandEdit edit;
+    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "12,5", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                              CRect(20, 20, 220, 44), &host, editId));
+    const std::vector<CString> extras = {"&Tax"};
+    edit.UseCalculatorBrowse(&extras);
+    host.SetForegroundWindow();
+    LetTheInputArrive();
+    Click(ScreenCentre(edit, edit.GetButtonRect()));
+    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
+    CVrxPCalculatorPopup* pPopup = edit.CalculatorPopup();
+    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == pPopup->Calculator().GetSafeHwnd(); }, 5000));
+    SendKeys({VK_MULTIPLY, '3'});
+    ASSERT_TRUE(RunMessagesUntil([&] { return pPopup->Calculator().DisplayText() == "3"; }, 5000));
+
+    CVrxPCalculator* pTorn = pPopup->TearOffToToolbar(&frame, 0xE860, "Calculator");
+    ASSERT_NE(nullptr, pTorn);
+    CString title;
+    pTorn->GetWindowText(title);
+    EXPECT_EQ("Calculator", title);
+    EXPECT_EQ(0x30u, pTorn->GetBarStyle() & 0x30u) << "tooltips and fly-by";
+    EXPECT_EQ(0u, pTorn->GetAllowedDocking()) << "it floats: no side to dock on";
+    EXPECT_EQ("3", pTorn->DisplayText());
+    EXPECT_EQ("3", pTorn->Display()->text) << "the display key shows it";
+    EXPECT_EQ(6, pTorn->Rows()) << "with the extra key";
+    EXPECT_TRUE(pTorn->ProcessKey(VK_RETURN, TRUE));
+    EXPECT_EQ("37.5", pTorn->DisplayText()) << "12.5 * 3 finishes in the torn-off calculator";
+    EXPECT_EQ("3", pPopup->Calculator().DisplayText()) << "the popup's own calculation is left alone";
+    pTorn->DestroyWindow();
+    delete pTorn;
+    pPopup->CloseChain();
+    LetTheInputArrive();
+    frame.DestroyWindow();
+}
