@@ -12,6 +12,7 @@
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMessages.h"
@@ -572,20 +573,11 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
     return bGone ? pTabbed : this;
 }
 
-// The stock font stays the same while the process runs: measured once, it
-// spares every layout, paint and hit test of a pane a device context.
+// The library's text height with 2 pixels above and below it and one for
+// the caption's edge, and what the look adds.
 int CVrxPDockingControlBar::CaptionHeight() const
 {
-    static const int nTextHeight = [] {
-        TEXTMETRIC tm;
-        HDC hDC = ::GetDC(NULL);
-        HGDIOBJ hOld = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
-        ::GetTextMetrics(hDC, &tm);
-        ::SelectObject(hDC, hOld);
-        ::ReleaseDC(NULL, hDC);
-        return static_cast<int>(tm.tmHeight);
-    }();
-    return nTextHeight + 2 * captionMargin;
+    return VrxPGlobals().textHeight + 2 * 2 + 1 + CVrxPVisualManager::Instance()->QueryDockingCaptionExtraHeight();
 }
 
 CVrxPDockingControlBar::NonClientLayout CVrxPDockingControlBar::CurrentLayout() const
