@@ -17,9 +17,9 @@
 #include "gdi/CDC.h"
 #include "gdi/CRgn.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
+#include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
-#include "toolbars/CVrxPToolBar.h"
 
 namespace
 {
@@ -318,7 +318,7 @@ void CVrxPVisualManager::PaintCaptionBarBackground(CDC* pDC, CVrxPCaptionBar*, C
 COLORREF CVrxPVisualManager::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMiniFrameWnd* pFrame, BOOL bActive)
 {
     // A floating toolbar never looks inactive.
-    if (pFrame != nullptr && dynamic_cast<CVrxPToolBar*>(pFrame->GetHostedBar()) != nullptr)
+    if (pFrame != nullptr && dynamic_cast<CVrxPBaseToolBar*>(pFrame->HostedControlBar()) != nullptr)
         bActive = TRUE;
     CVrxPGlobals& globals = VrxPGlobals();
     FillWith(pDC, rect, bActive ? globals.colorActiveCaption : globals.colorInactiveCaption);

@@ -17,6 +17,7 @@
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonCategoryTabElement.h"
 #include "ribbon/CVrxPRibbonEdit.h"
+#include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -578,24 +579,32 @@ TEST_F(BaseLookTest, InCustomiseModeTextIsGreyWhereEditingIsNotAllowed)
     EXPECT_EQ(g.colorGrayText, look.QueryButtonTextColor(&editable, 0)) << "outside it: disabled";
 }
 
-// A floating toolbar's caption is always the active one.
+// A floating toolbar's caption is always the active one, for a toolbar of
+// any kind.
 TEST_F(BaseLookTest, AFloatingToolbarsCaptionIsAlwaysActive)
 {
     CWnd owner;
     ASSERT_TRUE(owner.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 200), nullptr, 0));
     CVrxPToolBar toolbar;
     ASSERT_TRUE(toolbar.CreateWithDefaultStyle(&owner, CBRS_ALIGN_TOP, 0xE800));
-    CVrxPMiniFrameWnd* pFrame = new CVrxPMiniFrameWnd;
-    ASSERT_TRUE(pFrame->CreateForBar(&toolbar, &owner, CRect(10, 10, 110, 50)));
-    TestCanvas canvas(40, 10, kBack);
-    const COLORREF text = look.PaintMiniFrameCaption(&canvas.DC(), CRect(0, 0, 40, 10), pFrame, FALSE);
-    EXPECT_EQ(g.colorActiveCaption, canvas.Pixel(20, 5));
-    EXPECT_EQ(g.colorCaptionText, text);
+    CVrxPBaseToolBar baseToolbar;
+    ASSERT_TRUE(baseToolbar.Create(nullptr, WS_CHILD | CBRS_ALIGN_TOP, CRect(0, 0, 100, 20), &owner, 0xE801, 0));
+    CVrxPControlBar* bars[] = {&toolbar, &baseToolbar};
+    for (CVrxPControlBar* pBar : bars)
+    {
+        CVrxPMiniFrameWnd* pFrame = new CVrxPMiniFrameWnd;
+        ASSERT_TRUE(pFrame->CreateForBar(pBar, &owner, CRect(10, 10, 110, 50)));
+        TestCanvas canvas(40, 10, kBack);
+        const COLORREF text = look.PaintMiniFrameCaption(&canvas.DC(), CRect(0, 0, 40, 10), pFrame, FALSE);
+        EXPECT_EQ(g.colorActiveCaption, canvas.Pixel(20, 5)) << pBar->GetRuntimeClass()->m_lpszClassName;
+        EXPECT_EQ(g.colorCaptionText, text);
+        pFrame->DestroyWindow();
+    }
     // Without a toolbar inside, an inactive frame looks inactive.
     TestCanvas plain(40, 10, kBack);
     look.PaintMiniFrameCaption(&plain.DC(), CRect(0, 0, 40, 10), nullptr, FALSE);
     EXPECT_EQ(g.colorInactiveCaption, plain.Pixel(20, 5));
-    pFrame->DestroyWindow();
+    baseToolbar.DestroyWindow();
     toolbar.DestroyWindow();
     owner.DestroyWindow();
 }

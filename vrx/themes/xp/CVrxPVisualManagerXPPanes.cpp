@@ -16,8 +16,8 @@
 #include "panes/navigation/CTasksPaneTaskItem.h"
 #include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
+#include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
-#include "toolbars/CVrxPToolBar.h"
 
 namespace
 {
@@ -85,7 +85,7 @@ void CVrxPVisualManagerXP::PaintCaptionButton(CDC* pDC, CVrxPMiniFrameTitleButto
 
 BOOL CVrxPVisualManagerXP::HostsToolbar(const CVrxPMiniFrameWnd* pFrame)
 {
-    return pFrame != nullptr && dynamic_cast<CVrxPToolBar*>(pFrame->HostedControlBar()) != nullptr;
+    return pFrame != nullptr && dynamic_cast<CVrxPBaseToolBar*>(pFrame->HostedControlBar()) != nullptr;
 }
 
 // A floating toolbar's caption looks the same active or not; a floating

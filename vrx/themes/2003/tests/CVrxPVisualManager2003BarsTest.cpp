@@ -16,6 +16,7 @@
 #include "gdi/CBrush.h"
 #include "gdi/CDC.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -276,24 +277,32 @@ TEST_F(Look2003BarsTest, AFloatingToolbarsCaptionIsTheSameActiveOrNot)
     ASSERT_TRUE(owner.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 100), nullptr, 0));
     CVrxPToolBar floating;
     ASSERT_TRUE(floating.CreateWithDefaultStyle(&owner, CBRS_ALIGN_TOP, 0xE801));
-    CVrxPMiniFrameWnd* pFrame = new CVrxPMiniFrameWnd;
-    ASSERT_TRUE(pFrame->CreateForBar(&floating, &owner, CRect(10, 10, 110, 50)));
+    CVrxPBaseToolBar baseFloating;
+    ASSERT_TRUE(baseFloating.Create(nullptr, WS_CHILD | CBRS_ALIGN_TOP, CRect(0, 0, 100, 20), &owner, 0xE802, 0));
     CVrxPVisualManagerVS2005 vs2005(TRUE);
     Reload(vs2005);
     const CRect rect(0, 0, 60, 16);
-    for (const BOOL bActive : {FALSE, TRUE})
+    CVrxPControlBar* bars[] = {&floating, &baseFloating};
+    for (CVrxPControlBar* pBar : bars)
     {
-        OffscreenBitmap xp(60, 16, kBack);
-        EXPECT_EQ(VrxPGlobals().colorCaptionText, look.PaintMiniFrameCaption(xp.Dc(), rect, pFrame, bActive));
-        EXPECT_EQ(60 * 16, xp.Count(BrushColor(look.floatingFrameBrush))) << bActive;
-        OffscreenBitmap shade(60, 16, kBack);
-        vs2005.PaintMiniFrameCaption(shade.Dc(), rect, pFrame, bActive);
-        EXPECT_EQ(60 * 16, shade.Count(::GetSysColor(COLOR_BTNSHADOW))) << bActive;
+        CVrxPMiniFrameWnd* pFrame = new CVrxPMiniFrameWnd;
+        ASSERT_TRUE(pFrame->CreateForBar(pBar, &owner, CRect(10, 10, 110, 50)));
+        const char* name = pBar->GetRuntimeClass()->m_lpszClassName;
+        for (const BOOL bActive : {FALSE, TRUE})
+        {
+            OffscreenBitmap xp(60, 16, kBack);
+            EXPECT_EQ(VrxPGlobals().colorCaptionText, look.PaintMiniFrameCaption(xp.Dc(), rect, pFrame, bActive));
+            EXPECT_EQ(60 * 16, xp.Count(BrushColor(look.floatingFrameBrush))) << name << bActive;
+            OffscreenBitmap shade(60, 16, kBack);
+            vs2005.PaintMiniFrameCaption(shade.Dc(), rect, pFrame, bActive);
+            EXPECT_EQ(60 * 16, shade.Count(::GetSysColor(COLOR_BTNSHADOW))) << name << bActive;
+        }
+        pFrame->DestroyWindow();
     }
     OffscreenBitmap pane(60, 16, kBack);
     vs2005.PaintMiniFrameCaption(pane.Dc(), rect, nullptr, TRUE);
     EXPECT_EQ(60 * 16, pane.Count(BrushColor(VrxPGlobals().brushActiveCaption)));
-    pFrame->DestroyWindow();
+    baseFloating.DestroyWindow();
     floating.DestroyWindow();
     owner.DestroyWindow();
 }
