@@ -87,17 +87,6 @@ BOOL CVrxPControlRenderer::IsSingleColumn() const
     return strip.bmHeight > m_images.GetImageSize().cy;
 }
 
-int CVrxPControlRenderer::GetImageCount() const
-{
-    if (!HasImages() || m_images.GetImageSize().cy <= 0)
-        return 0;
-    if (!IsSingleColumn())
-        return m_images.GetCount();
-    BITMAP strip = {};
-    GetObject(m_images.GetStrip(), sizeof(strip), &strip);
-    return strip.bmHeight / m_images.GetImageSize().cy;
-}
-
 CRect CVrxPControlRenderer::SourceOf(const CRect& rectInImage, int nIndex, int& nListIndex) const
 {
     CRect source = rectInImage;
@@ -117,7 +106,7 @@ void CVrxPControlRenderer::Draw(CDC* pDC, CRect rect, int nIndex, BYTE alpha)
     inner.top += m_info.sides.top;
     inner.right -= m_info.sides.right;
     inner.bottom -= m_info.sides.bottom;
-    PaintInterior(pDC, inner, nIndex, alpha);
+    FillInterior(pDC, inner, nIndex, alpha);
     Paint(pDC, rect, nIndex, alpha);
 }
 
@@ -187,8 +176,7 @@ void CVrxPControlRenderer::Paint(CDC* pDC, CRect rect, int nIndex, BYTE alpha)
                             CRect(rightFrom, s.bottom - c.bottom, rightFrom + c.right, s.bottom), alpha);
 }
 
-void CVrxPControlRenderer::PaintInteriorAligned(CDC* pDC, CRect rect, int nHorzAlign, int nVertAlign, int nIndex,
-                                                BYTE alpha)
+void CVrxPControlRenderer::FillInterior(CDC* pDC, CRect rect, int nIndex, BYTE alpha)
 {
     const CRect interior(m_info.interior);
     if (!HasImages() || interior.IsRectEmpty())
@@ -197,12 +185,7 @@ void CVrxPControlRenderer::PaintInteriorAligned(CDC* pDC, CRect rect, int nHorzA
     inImage.OffsetRect(m_info.partRect.left, m_info.partRect.top);
     int nList = 0;
     const CRect source = SourceOf(inImage, nIndex, nList);
-    m_images.DrawFitted(pDC, rect, nList, nHorzAlign, nVertAlign, source, alpha);
-}
-
-void CVrxPControlRenderer::PaintInterior(CDC* pDC, CRect rect, int nIndex, BYTE alpha)
-{
-    PaintInteriorAligned(pDC, rect, alignStretch, alignStretch, nIndex, alpha);
+    m_images.DrawFitted(pDC, rect, nList, alignStretch, alignStretch, source, alpha);
 }
 
 BOOL CVrxPControlRenderer::Reload()

@@ -32,9 +32,8 @@ public:
     virtual BOOL Create(const CVrxPRendererInfo& info, BOOL bFlipVertically = FALSE);
     virtual void Draw(CDC* pDC, CRect rect, int nIndex = 0, BYTE alpha = 255);
     virtual void Paint(CDC* pDC, CRect rect, int nIndex = 0, BYTE alpha = 255);
-    virtual void PaintInteriorAligned(CDC* pDC, CRect rect, int nHorzAlign, int nVertAlign, int nIndex = 0,
-                                      BYTE alpha = 255);
-    virtual void PaintInterior(CDC* pDC, CRect rect, int nIndex = 0, BYTE alpha = 255);
+    // The interior of image nIndex stretched over the rectangle.
+    virtual void FillInterior(CDC* pDC, CRect rect, int nIndex = 0, BYTE alpha = 255);
     // Image nIndex whole, at its own size, aligned in the rectangle.
     virtual void DrawImage(CDC* pDC, CRect rect, int nHorzAlign, int nVertAlign, int nIndex = 0, BYTE alpha = 255);
     virtual BOOL Reload();
@@ -42,11 +41,10 @@ public:
 
     const CVrxPRendererInfo& GetInfo() const { return m_info; }
     CVrxPToolbarImageList& GetImages() { return m_images; }
+    const CVrxPToolbarImageList& GetImages() const { return m_images; }
     BOOL HasImages() const { return m_images.GetStrip() != NULL; }
     BOOL IsMirrored() const { return m_mirrored; }
     CSize GetImageSize() const { return m_images.GetImageSize(); }
-    // The images of the strip, stacked or side by side; 0 when empty.
-    int GetImageCount() const;
 
 private:
     // Where image nIndex's part lies, and the image list index that reaches it.

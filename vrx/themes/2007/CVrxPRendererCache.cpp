@@ -3,6 +3,7 @@
 #include "foundation/VrxPPixelBuffer.h"
 #include "gdi/CDC.h"
 #include "themes/2007/CVrxPControlRenderer.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
 
 #include <algorithm>
 
@@ -65,7 +66,7 @@ int CVrxPRendererCache::Add(SIZE key, CVrxPControlRenderer& renderer)
     images.RemoveAllImages();
     images.SetImageSize(CSize(key));
     images.ChangeTransparentColor(static_cast<COLORREF>(-1));
-    const int nImages = renderer.GetImageCount();
+    const int nImages = CVrxPVisualManager2007::GetRendererImageCount(renderer);
     for (int i = 0; i < nImages; i++)
     {
         HBITMAP hImage = PaintImage(renderer, key, i);

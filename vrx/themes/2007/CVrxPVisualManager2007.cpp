@@ -41,6 +41,18 @@ BOOL CVrxPVisualManager2007::IsFrameActive(CWnd* pFrame) const
     return found == m_mapFrameActive.end() ? TRUE : found->second;
 }
 
+int CVrxPVisualManager2007::GetRendererImageCount(const CVrxPControlRenderer& renderer)
+{
+    const CVrxPToolbarImageList& images = renderer.GetImages();
+    if (images.GetCount() != 1)
+        return images.GetCount();
+    const int nPartHeight = CRect(renderer.GetInfo().partRect).Height();
+    BITMAP strip = {};
+    if (nPartHeight <= 0 || ::GetObject(images.GetStrip(), sizeof(strip), &strip) == 0)
+        return 0;
+    return strip.bmHeight / nPartHeight;
+}
+
 void CVrxPVisualManager2007::ReleaseStyleResources()
 {
     CVrxPControlRenderer* const renderers[] = {

@@ -166,6 +166,9 @@ public:
     static void PaintTwoPenLine(CDC* pDC, CRect rect, CPen* pFirst, CPen* pSecond, BOOL bHorizontal);
     // A 1-pixel frame in one colour.
     static void PaintThinFrame(CDC* pDC, const CRect& rect, COLORREF color);
+    // The images of the renderer's strip: a strip one image wide holds its
+    // images one below the other.
+    static int GetRendererImageCount(const CVrxPControlRenderer& renderer);
 
 protected:
     BOOL m_bStyleLoaded = FALSE;
@@ -437,6 +440,7 @@ public:
     void PaintRibbonMainPanelFrame(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect) override;
     void PaintRibbonRecentFilesArea(CDC* pDC, CVrxPRibbonPanel* pPanel, CRect rect) override;
     void PaintRibbonPaletteButtonFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect) override;
+    void PaintRibbonPaletteIcon(CDC* pDC, CVrxPRibbonPaletteIcon* pIcon) override;
     COLORREF PaintRibbonContextTabBackground(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
     COLORREF PaintRibbonHighlightFrame(CDC* pDC, CObject* pIgnored, CVrxPBaseRibbonElement* pElement) override;
     void PaintRibbonSliderZoomButton(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect, BOOL bMinus,
@@ -445,6 +449,7 @@ public:
     void PaintRibbonSliderThumb(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect, BOOL bHighlighted,
                                 BOOL bPressed, BOOL bDisabled) override;
     void PaintRibbonPanelMenuBackground(CDC* pDC, CVrxPRibbonPanelMenuBar* pMenuBar, CRect rect) override;
+    int QueryRibbonPanelMenuBorderSize(CVrxPPopupMenu* pMenu) override;
 
 protected:
     CVrxPControlRenderer m_rndRibbonCategoryBack;
@@ -529,6 +534,9 @@ protected:
 
 private:
     void ReleaseRibbonResources();
+    // The strip that frames the popup: a ribbon panel menu's by what it
+    // shows, every other popup's the popup border; null frames nothing.
+    CVrxPControlRenderer* MenuFrameRenderer(CVrxPPopupMenu* pMenu);
     // After COMBO, with or without its section: the ribbon edit's borders
     // and drop button start as the plain edit's and combo's.
     void TakeRibbonEditDefaults();

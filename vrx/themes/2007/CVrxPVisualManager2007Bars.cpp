@@ -180,7 +180,8 @@ void CVrxPVisualManager2007::PaintMenuFrame(CDC* pDC, CVrxPPopupMenu* pMenu, CRe
         CVrxPVisualManager2003::PaintMenuFrame(pDC, pMenu, rect);
         return;
     }
-    m_rndPopupBorder.Paint(pDC, rect);
+    if (CVrxPControlRenderer* pBorder = MenuFrameRenderer(pMenu))
+        pBorder->Paint(pDC, rect, 0, 255);
 }
 
 void CVrxPVisualManager2007::PaintBarGripper(CDC* pDC, CRect rect, BOOL bHorizontal, CVrxPBaseControlBar* pBar)

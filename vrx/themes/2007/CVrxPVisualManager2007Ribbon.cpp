@@ -4,11 +4,13 @@
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
+#include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonPanel.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenuBar.h"
 #include "windows/CWnd.h"
 
 void CVrxPVisualManager2007::PaintCachedThreeSlice(CDC* pDC, CVrxPControlRenderer& renderer,
@@ -77,10 +79,25 @@ void CVrxPVisualManager2007::PaintRibbonCategoryBackground(CDC* pDC, CVrxPRibbon
     }
     CVrxPControlRenderer* pRenderer = &m_rndRibbonCategoryBack;
     CVrxPRendererCache* pCache = &m_cacheRibbon[0];
-    if (CVrxPRibbonContextLook* pLook = ContextLookFor(pCategory, nullptr))
+    if (CVrxPRibbonContextLook* pLook =
+            ContextLookFor(pCategory, pCategory != nullptr ? pCategory->GetPopupOwnerElement() : nullptr))
     {
         pRenderer = &pLook->m_rndBack;
         pCache = &pLook->m_cache[0];
+    }
+    if (CVrxPRibbonPanelMenuBar* pBar = pCategory != nullptr ? pCategory->GetPopupWindow() : nullptr)
+    {
+        // A popup's ground reaching past its corner is no category strip.
+        if (pBar->IsElementsMode() && (rect.left < 0 || rect.top < 0))
+        {
+            CVrxPPainter(*pDC).PaintGradient(rect, faceGradientDark, faceGradientLight, TRUE, 0, 0);
+            return;
+        }
+        if (!pBar->IsElementsMode() && pBar->GetPanel() != nullptr && m_nStyleType == 1)
+        {
+            pRenderer->FillInterior(pDC, rect, 0, 255);
+            return;
+        }
     }
     PaintCachedThreeSlice(pDC, *pRenderer, *pCache, rect, 0);
 }

@@ -7,7 +7,6 @@
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
-#include "ribbon/CVrxPRibbonDefaultPanelButton.h"
 #include "ribbon/CVrxPRibbonEdit.h"
 
 namespace
@@ -34,8 +33,9 @@ COLORREF CVrxPVisualManager2007::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbon
     BOOL bPressed = pElement->PressedFlag() && !bMenuMode;
     BOOL bChecked = pElement->CheckedFlag();
     BOOL bHot = pElement->HighlightedFlag();
-    const BOOL bDefault =
-        dynamic_cast<CVrxPRibbonDefaultPanelButton*>(pElement) != nullptr && !pElement->IsQuickAccess();
+    CVrxPRibbonButton* pButton = dynamic_cast<CVrxPRibbonButton*>(pElement);
+    // A button that takes side margins is a collapsed panel's.
+    const BOOL bDefault = pButton != nullptr && pButton->AddsSideMargins() && !pElement->IsQuickAccess();
     if (pElement->PopupOpenFlag() && !bMenuMode)
     {
         bChecked = TRUE;
@@ -53,7 +53,6 @@ COLORREF CVrxPVisualManager2007::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbon
     if (bMenuMode)
         bChecked = FALSE;
 
-    CVrxPRibbonButton* pButton = dynamic_cast<CVrxPRibbonButton*>(pElement);
     const BOOL bSplit = pButton != nullptr && !pButton->GetMenuPartRect().IsRectEmpty();
     const int nPosition = pElement->GetGroupLocation();
     if (nPosition != CVrxPBaseRibbonElement::groupNone && pElement->IsShownInGroup())
@@ -228,7 +227,7 @@ COLORREF CVrxPVisualManager2007::PaintPlainButton(CDC* pDC, CVrxPBaseRibbonEleme
                                                                                     : m_rndRibbonBtnNormal[0];
     int nImage = -1;
     if (bDisabled)
-        nImage = renderer.GetImageCount() > 4 ? 4 : 0;
+        nImage = GetRendererImageCount(renderer) > 4 ? 4 : 0;
     else if (bPressed && bHot)
         nImage = 1;
     else if (!bPressed && bHot)

@@ -1,7 +1,7 @@
 // The 2007 look's ribbon elements from the RIBBON strips: category tabs,
 // panel captions, launch and collapsed-panel buttons, edits and their
 // borders, the main panel's parts, the quick access toolbar's background,
-// the default image and the palette's frame.
+// the default image and the palette's frame and navigation icons.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
@@ -16,6 +16,7 @@
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonPanel.h"
 #include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
+#include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
 
 #include <algorithm>
 
@@ -374,4 +375,21 @@ void CVrxPVisualManager2007::PaintRibbonPaletteButtonFrame(CDC* pDC, CVrxPBaseRi
     rect.bottom -= 5;
     const COLORREF color = VrxPGlobals().colorBarShade;
     pDC->Draw3dRect(rect, color, color);
+}
+
+void CVrxPVisualManager2007::PaintRibbonPaletteIcon(CDC* pDC, CVrxPRibbonPaletteIcon* pIcon)
+{
+    if (!IsStyleInForce() || pIcon == nullptr)
+    {
+        CVrxPVisualManager2003::PaintRibbonPaletteIcon(pDC, pIcon);
+        return;
+    }
+    const int nImage =
+        pIcon->DisabledFlag() ? 3 : HotPressedImage(pIcon->HighlightedFlag(), pIcon->PressedFlag());
+    // The icons stack at the gallery's right: scroll up at the top, the
+    // menu at the bottom, scroll down between them.
+    CVrxPControlRenderer& renderer = pIcon->IsMenuIcon()       ? m_rndRibbonBtnPanel[2]
+                                     : pIcon->IsScrollUpIcon() ? m_rndRibbonBtnPanel[0]
+                                                               : m_rndRibbonBtnPanel[1];
+    renderer.Draw(pDC, pIcon->GetElementRect(), nImage, 255);
 }

@@ -24,7 +24,7 @@ void CVrxPVisualManager2007::PaintRibbonProgressBar(CDC* pDC, CVrxPBaseRibbonEle
     const int nSteps = pBar->GetPos() - pBar->GetRangeMin();
     if (bInfinite)
     {
-        const int nCount = m_rndRibbonProgressInfinity.GetImageCount();
+        const int nCount = GetRendererImageCount(m_rndRibbonProgressInfinity);
         if (nSteps != 0 && nCount > 0)
             m_rndRibbonProgressInfinity.Draw(pDC, rectInner, nSteps % nCount, 255);
         return;

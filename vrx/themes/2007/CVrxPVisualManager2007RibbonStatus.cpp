@@ -1,11 +1,9 @@
 // The 2007 look's ribbon parts outside the categories: a context's caption
-// over the tabs, the ribbon status bar's pane buttons and zoom slider, and
-// the background of a panel shown in a popup.
+// over the tabs and the ribbon status bar's pane buttons and zoom slider.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
 #include "foundation/CVrxPGlobals.h"
-#include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPBaseRibbonElement.h"
 #include "ribbon/CVrxPRibbonBar.h"
@@ -99,17 +97,4 @@ void CVrxPVisualManager2007::PaintRibbonSliderThumb(CDC* pDC, CVrxPBaseRibbonEle
     const int nImage = bPressed ? 2 : (bHighlighted ? 1 : 0);
     m_rndRibbonSliderThumb.DrawImage(pDC, rect, CVrxPControlRenderer::alignCentre, CVrxPControlRenderer::alignCentre,
                                      nImage, 255);
-}
-
-void CVrxPVisualManager2007::PaintRibbonPanelMenuBackground(CDC* pDC, CVrxPRibbonPanelMenuBar* pMenuBar, CRect rect)
-{
-    if (!IsStyleInForce())
-    {
-        CVrxPVisualManager2003::PaintRibbonPanelMenuBackground(pDC, pMenuBar, rect);
-        return;
-    }
-    if (m_rndRibbonBorderQAT.HasImages())
-        m_rndRibbonBorderQAT.PaintInterior(pDC, rect, 0, 255);
-    else
-        CVrxPPainter(*pDC).PaintGradient(rect, faceGradientDark, faceGradientLight, TRUE, 0, 0);
 }

@@ -2,6 +2,7 @@
 // their own colour (see tools/make_style_strips.py), probed pixel by pixel.
 
 #include "themes/2007/CVrxPControlRenderer.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,26 @@ TEST(ControlRenderer, AFlippedStripPaintsItsBottomAtTheTop)
     EXPECT_EQ(RegionColor(top, 2), bitmap.At(20, 27));
     EXPECT_EQ(RegionColor(interior, 2), bitmap.At(20, 26));
     EXPECT_EQ(RegionColor(topRight, 2), bitmap.At(39, 29));
+}
+
+// The strip is 20 x 48: three 20 x 16 images one below the other.
+TEST(ControlRenderer, TheLookCountsAStripsImagesDownAOneImageWideStripAndAcrossAWiderOne)
+{
+    struct Case
+    {
+        RECT part;
+        int nImages;
+    };
+    const Case cases[] = {{{0, 0, 20, 16}, 3}, {{0, 0, 20, 48}, 1}, {{0, 0, 20, 20}, 2}, {{0, 0, 10, 16}, 2}};
+    for (const Case& c : cases)
+    {
+        CVrxPControlRenderer renderer;
+        ASSERT_TRUE(renderer.Create(CVrxPRendererInfo(IDB_RENDERER_TEST_STRIP, c.part)));
+        EXPECT_EQ(c.nImages, CVrxPVisualManager2007::GetRendererImageCount(renderer))
+            << c.part.right << " x " << c.part.bottom;
+    }
+    CVrxPControlRenderer empty;
+    EXPECT_EQ(0, CVrxPVisualManager2007::GetRendererImageCount(empty));
 }
 
 TEST(ControlRenderer, AMissingStripIsReportedAndPaintsNothing)

@@ -35,7 +35,7 @@ public:
                                                 &m_rndRibbonProgressNormalExt, &m_rndRibbonProgressInfinity})
             ASSERT_TRUE(pRenderer->Create(info));
     }
-    int InfinityImages() { return m_rndRibbonProgressInfinity.GetImageCount(); }
+    int InfinityImages() { return GetRendererImageCount(m_rndRibbonProgressInfinity); }
 };
 
 class Look2007RibbonProgressTest : public Style2007Test
