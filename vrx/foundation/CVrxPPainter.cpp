@@ -34,6 +34,34 @@ COLORREF BandColor(COLORREF colorStart, COLORREF colorEnd, int nBand)
     return RGB(mix(GetRValue(colorStart), GetRValue(colorEnd)), mix(GetGValue(colorStart), GetGValue(colorEnd)),
                mix(GetBValue(colorStart), GetBValue(colorEnd)));
 }
+
+// Darkened to nPercent, then tinted a quarter towards tint.
+DWORD ShadedPixel(DWORD pixel, int nPercent, COLORREF tint)
+{
+    COLORREF shaded = CVrxPPainter::ScaleColor(VrxPPixelToColor(pixel), nPercent);
+    if (tint != noColor)
+    {
+        auto tinted = [](int channel, int tintChannel) { return std::min((3 * channel + tintChannel) / 4, 255); };
+        shaded = RGB(tinted(GetRValue(shaded), GetRValue(tint)), tinted(GetGValue(shaded), GetGValue(tint)),
+                     tinted(GetBValue(shaded), GetBValue(tint)));
+    }
+    return VrxPColorToPixel(shaded);
+}
+
+// A strip of a drop shade, grown as needed and kept: the planner shades
+// every appointment, and making a DIB section each time cost more than the
+// shading. Painting runs on the windows' thread only.
+VrxPPixelBuffer* ShadeStrip(VrxPPixelBuffer*& pStrip, int nWidth, int nHeight)
+{
+    if (pStrip == nullptr || pStrip->Width() < nWidth || pStrip->Height() < nHeight)
+    {
+        const int nKeptWidth = pStrip != nullptr ? std::max(pStrip->Width(), nWidth) : nWidth;
+        const int nKeptHeight = pStrip != nullptr ? std::max(pStrip->Height(), nHeight) : nHeight;
+        delete pStrip;
+        pStrip = new VrxPPixelBuffer(nullptr, nKeptWidth, nKeptHeight);
+    }
+    return pStrip->IsValid() ? pStrip : nullptr;
+}
 } // namespace
 
 BOOL CVrxPPainter::CanBlendAlpha() const
@@ -64,23 +92,6 @@ void CVrxPPainter::AlphaCopy(CDC* pTarget, CRect rectTarget, CDC* pSource, CRect
     else
         pTarget->StretchBlt(rectTarget.left, rectTarget.top, rectTarget.Width(), rectTarget.Height(), pSource,
                             rectSource.left, rectSource.top, rectSource.Width(), rectSource.Height(), SRCCOPY);
-}
-
-void CVrxPPainter::ShadePixel(DWORD* pBits, CSize size, int x, int y, int nPercent, COLORREF tint, BOOL bMirrored)
-{
-    if (bMirrored)
-        x = size.cx - 1 - x;
-    if (x < 0 || y < 0 || x >= size.cx || y >= size.cy)
-        return;
-    DWORD& pixel = pBits[(size.cy - 1 - y) * size.cx + x];
-    COLORREF shaded = ScaleColor(VrxPPixelToColor(pixel), nPercent);
-    if (tint != noColor)
-    {
-        auto tinted = [](int channel, int tintChannel) { return std::min((3 * channel + tintChannel) / 4, 255); };
-        shaded = RGB(tinted(GetRValue(shaded), GetRValue(tint)), tinted(GetGValue(shaded), GetGValue(tint)),
-                     tinted(GetBValue(shaded), GetBValue(tint)));
-    }
-    pixel = VrxPColorToPixel(shaded);
 }
 
 void CVrxPPainter::PaintBandedGradient(CRect rect, COLORREF colorStart, COLORREF colorEnd, BOOL bVertical,
@@ -356,28 +367,44 @@ BOOL CVrxPPainter::PaintDropShade(CRect rect, int nDepth, int nLightPercent, int
         return TRUE;
     }
 
-    const CSize size(nWidth + d, nHeight + d);
-    VrxPPixelBuffer buffer(m_pDC, size.cx, size.cy);
-    if (!buffer.IsValid())
+    // Only the strips below and beside the rectangle change; the area
+    // they span is counted with x from the left of the bottom strip (from
+    // the right when the shade is on the left).
+    static VrxPPixelBuffer* pBottomStrip = nullptr;
+    static VrxPPixelBuffer* pSideStrip = nullptr;
+    VrxPPixelBuffer* pBottom = ShadeStrip(pBottomStrip, nWidth + d, d);
+    VrxPPixelBuffer* pSide = ShadeStrip(pSideStrip, d, nHeight);
+    if (pBottom == nullptr || pSide == nullptr)
         return FALSE;
-    buffer.CopyFrom(m_pDC, x0, rect.top);
-    DWORD* pBits = buffer.Bits();
-    const int nStep = (nDarkPercent - nLightPercent) / d;
+    pBottom->DC().BitBlt(0, 0, nWidth + d, d, m_pDC, x0, rect.bottom, SRCCOPY);
+    pSide->DC().BitBlt(0, 0, d, nHeight, m_pDC, xSide, rect.top, SRCCOPY);
+    GdiFlush();
     const BOOL bMirrored = !bOnRight;
+    auto shade = [&](int x, int y, int nPercent) {
+        if (bMirrored)
+            x = nWidth + d - 1 - x;
+        if (x < 0 || x >= nWidth + d || y >= nHeight + d)
+            return;
+        DWORD& pixel = y >= nHeight ? pBottom->Pixel(x, y - nHeight) : pSide->Pixel(bMirrored ? x : x - nWidth, y);
+        pixel = ShadedPixel(pixel, nPercent, tint);
+    };
+    const int nStep = (nDarkPercent - nLightPercent) / d;
     for (int k = 0; k < d; k++)
     {
         const int p1 = nDarkPercent - nStep * (d - k);
         const int p2 = nDarkPercent - nStep * k;
         for (int y = nHeight; y <= nHeight + d - k - 1; y++)
-            ShadePixel(pBits, size, d + k, y, p1, tint, bMirrored);
+            shade(d + k, y, p1);
         for (int x = 2 * d - k; x <= nWidth + k - 1; x++)
-            ShadePixel(pBits, size, x, nHeight + k, p2, tint, bMirrored);
+            shade(x, nHeight + k, p2);
         for (int y = 2 * d - k; y <= nHeight + k; y++)
-            ShadePixel(pBits, size, nWidth + k, y, p2, tint, bMirrored);
+            shade(nWidth + k, y, p2);
         for (int x = nWidth; x <= nWidth + d - k - 1; x++)
-            ShadePixel(pBits, size, x, d + k, p1, tint, bMirrored);
+            shade(x, d + k, p1);
     }
-    buffer.CopyTo(m_pDC, x0, rect.top);
+    GdiFlush();
+    m_pDC->BitBlt(x0, rect.bottom, nWidth + d, d, &pBottom->DC(), 0, 0, SRCCOPY);
+    m_pDC->BitBlt(xSide, rect.top, d, nHeight, &pSide->DC(), 0, 0, SRCCOPY);
 
     CDC stripDC;
     if ((pSideCache != nullptr || pBottomCache != nullptr) && stripDC.CreateCompatibleDC(m_pDC))

@@ -47,10 +47,6 @@ public:
     static HBITMAP MakeDibSection32(int nWidth, int nHeight, void** ppBits);
     // Blends a source with per-pixel alpha when the platform can, else copies it.
     static void AlphaCopy(CDC* pTarget, CRect rectTarget, CDC* pSource, CRect rectSource);
-    // Darkens one buffer pixel (x, y counted from the buffer's top-left) to
-    // nPercent, tinted a quarter towards tint; mirrored counts x from the
-    // right.
-    static void ShadePixel(DWORD* pBits, CSize size, int x, int y, int nPercent, COLORREF tint, BOOL bMirrored);
 
     // 64 bands from the start colour to the end colour: left to right, or
     // bottom to top when vertical; flat percentages cut solid bands first.

@@ -193,6 +193,33 @@ TEST(CVrxPPainter, DropShadeOnTheLeftIsTheMirrorImage)
             EXPECT_EQ(right.Pixel(10 + i, y), left.Pixel(39 - i, y));
 }
 
+// A shade painted after a larger, deeper one on another ground (and
+// another on the left) is the same as the first time: nothing of the
+// earlier shades comes along.
+TEST(CVrxPPainter, DropShadesOneAfterAnotherKeepToTheirOwnGround)
+{
+    const CRect rect(10, 12, 30, 27);
+    TestCanvas first(50, 50), large(120, 120, RGB(0, 0, 255)), again(50, 50);
+    for (int x = 0; x < 50; x++)
+    {
+        first.DC().FillSolidRect(x, 0, 1, 50, RGB(255, 4 * x, 200));
+        again.DC().FillSolidRect(x, 0, 1, 50, RGB(255, 4 * x, 200));
+    }
+    ASSERT_TRUE(CVrxPPainter(first.DC()).PaintDropShade(rect, 5));
+    ASSERT_TRUE(CVrxPPainter(large.DC()).PaintDropShade(CRect(20, 20, 100, 90), 8, 100, 60));
+    ASSERT_TRUE(CVrxPPainter(large.DC()).PaintDropShade(CRect(40, 5, 70, 15), 3, 100, 75, nullptr, nullptr,
+                                                        RGB(0, 255, 0), FALSE));
+    ASSERT_TRUE(CVrxPPainter(again.DC()).PaintDropShade(rect, 5));
+    int nShaded = 0;
+    for (int y = 0; y < 50; y++)
+        for (int x = 0; x < 50; x++)
+        {
+            EXPECT_EQ(first.Pixel(x, y), again.Pixel(x, y)) << x << "," << y;
+            nShaded += first.Pixel(x, y) != RGB(255, 4 * x, 200);
+        }
+    EXPECT_GT(nShaded, 100);
+}
+
 TEST(CVrxPPainter, SecondDropShadeComesFromTheCaches)
 {
     CBitmap bottom, side;

@@ -14,9 +14,51 @@
 #include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <vector>
+
+namespace
+{
+double Milliseconds(std::chrono::steady_clock::duration duration)
+{
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+// Lays out and paints the control's view 50 times after a first frame
+// that loads the images and clock icons; prints the mean of each half and
+// the spread of whole frames, so a slow run shows whether every frame or a
+// few were slow.
+void MeasureFrames(CVrxPPlannerManagerCtrl* pCtrl, CDC* pDC, const char* pszName)
+{
+    const int nFrames = 50;
+    double dLayout = 0;
+    double dPaint = 0;
+    std::vector<double> frames;
+    for (int nFrame = 0; nFrame < nFrames + 1; ++nFrame)
+    {
+        const auto t0 = std::chrono::steady_clock::now();
+        pCtrl->RebuildLayout(false);
+        const auto t1 = std::chrono::steady_clock::now();
+        pCtrl->DrawContents(pDC);
+        const auto t2 = std::chrono::steady_clock::now();
+        if (nFrame == 0)
+            continue;
+        dLayout += Milliseconds(t1 - t0);
+        dPaint += Milliseconds(t2 - t1);
+        frames.push_back(Milliseconds(t2 - t0));
+    }
+    std::sort(frames.begin(), frames.end());
+    std::printf("%s, %u appointments shown, %d frames\n", pszName, static_cast<unsigned>(pCtrl->Appointments().size()),
+                nFrames);
+    std::printf("layout   %.2f ms per frame\n", dLayout / nFrames);
+    std::printf("paint    %.2f ms per frame\n", dPaint / nFrames);
+    std::printf("together %.2f ms per frame (goal 16.7 ms); fastest %.2f, median %.2f, slowest %.2f\n",
+                (dLayout + dPaint) / nFrames, frames.front(), frames[frames.size() / 2], frames.back());
+}
+} // namespace
 
 int main()
 {
@@ -53,29 +95,10 @@ int main()
     bitmap.CreateCompatibleBitmap(&screen, 1000, 740);
     CBitmap* pOld = dc.SelectObject(&bitmap);
     dc.SetBkMode(TRANSPARENT);
-    const HGDIOBJ hOldFont = pCtrl->CurrentView()->SelectViewFont(&dc);
 
-    const int nFrames = 50;
-    double dLayout = 0;
-    double dPaint = 0;
-    for (int nFrame = 0; nFrame < nFrames + 1; ++nFrame)
-    {
-        const auto t0 = std::chrono::steady_clock::now();
-        pCtrl->RebuildLayout(false);
-        const auto t1 = std::chrono::steady_clock::now();
-        pCtrl->DrawContents(&dc);
-        const auto t2 = std::chrono::steady_clock::now();
-        // The first frame loads the images and clock icons.
-        if (nFrame == 0)
-            continue;
-        dLayout += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        dPaint += std::chrono::duration<double, std::milli>(t2 - t1).count();
-    }
+    const HGDIOBJ hOldFont = pCtrl->CurrentView()->SelectViewFont(&dc);
+    MeasureFrames(pCtrl, &dc, "month of 35 days");
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
-    std::printf("month of 35 days, %u appointments shown, %d frames\n", static_cast<unsigned>(pCtrl->Appointments().size()), nFrames);
-    std::printf("layout   %.2f ms per frame\n", dLayout / nFrames);
-    std::printf("paint    %.2f ms per frame\n", dPaint / nFrames);
-    std::printf("together %.2f ms per frame (goal 16.7 ms)\n", (dLayout + dPaint) / nFrames);
 
     // Three days of the day view holding 200 appointments, overlapping.
     pCtrl->DeleteAllAppointments(false);
@@ -95,27 +118,9 @@ int main()
     }
     pCtrl->ReloadAppointments();
     const HGDIOBJ hDayFont = pCtrl->CurrentView()->SelectViewFont(&dc);
-    dLayout = 0;
-    dPaint = 0;
-    for (int nFrame = 0; nFrame < nFrames + 1; ++nFrame)
-    {
-        const auto t0 = std::chrono::steady_clock::now();
-        pCtrl->RebuildLayout(false);
-        const auto t1 = std::chrono::steady_clock::now();
-        pCtrl->DrawContents(&dc);
-        const auto t2 = std::chrono::steady_clock::now();
-        if (nFrame == 0)
-            continue;
-        dLayout += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        dPaint += std::chrono::duration<double, std::milli>(t2 - t1).count();
-    }
+    MeasureFrames(pCtrl, &dc, "day view of 3 days");
     ::SelectObject(dc.GetSafeHdc(), hDayFont);
     dc.SelectObject(pOld);
-    std::printf("day view of 3 days, %u appointments shown, %d frames\n",
-                static_cast<unsigned>(pCtrl->Appointments().size()), nFrames);
-    std::printf("layout   %.2f ms per frame\n", dLayout / nFrames);
-    std::printf("paint    %.2f ms per frame\n", dPaint / nFrames);
-    std::printf("together %.2f ms per frame (goal 16.7 ms)\n", (dLayout + dPaint) / nFrames);
 
     // One drag step: the lower edge of an appointment in sight, held and
     // moved a row down and back, each move laid out and painted on screen.
@@ -147,8 +152,7 @@ int main()
         }
         const auto t1 = std::chrono::steady_clock::now();
         pCtrl->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(edge.x, edge.y));
-        std::printf("drag step %.2f ms (goal 16.7 ms)\n",
-                    std::chrono::duration<double, std::milli>(t1 - t0).count() / nSteps);
+        std::printf("drag step %.2f ms (goal 16.7 ms)\n", Milliseconds(t1 - t0) / nSteps);
     }
     pCtrl->DestroyWindow();
     delete pCtrl;

@@ -107,7 +107,8 @@ void CVrxPPlannerViewMonth::DrawDays(CDC* pDC, const RECT& rect)
             pLook->SetPlannerDrawFlag(FALSE);
         const COLORREF color = PaintDayCaptionBack(pDC, caption, bToday, bSelected, true);
         DrawCaptionText(pDC, caption, strText, color, DT_RIGHT, bToday && bSelected);
-    }    // The look keeps a day's state until told otherwise: the last day's
+    }
+    // The look keeps a day's state until told otherwise: the last day's
     // must not colour what other views paint next.
     if (pLook != nullptr)
         pLook->SetPlannerCellState(FALSE, FALSE);

@@ -133,7 +133,8 @@ void CVrxPPlannerViewWeek::DrawDays(CDC* pDC, const RECT& rect)
             pLook->SetPlannerDrawFlag(FALSE);
         const COLORREF color = PaintDayCaptionBack(pDC, caption, bToday, bSelected, false);
         DrawDateCaption(pDC, caption, day, color, DT_RIGHT, bToday && bSelected);
-    }    // The look keeps a day's state until told otherwise: the last day's
+    }
+    // The look keeps a day's state until told otherwise: the last day's
     // must not colour what other views paint next.
     if (pLook != nullptr)
         pLook->SetPlannerCellState(FALSE, FALSE);

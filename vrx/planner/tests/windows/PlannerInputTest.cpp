@@ -1,6 +1,7 @@
-// The planner under real mouse and keys: a click picks a day, a click on a
-// selected appointment's text opens its in-place edit (Enter keeps the
-// text, Esc drops it), and Esc while an edge is dragged puts the times back.
+// The planner under real mouse and keys: a click picks a day, a release
+// over a selected appointment's text (a click or a double click) opens its
+// in-place edit (Enter keeps the text, Esc drops it), and Esc while an edge
+// is dragged puts the times back.
 
 #include "PlannerWindowFixture.h"
 
@@ -153,6 +154,61 @@ TEST_F(PlannerInputTest, AVetoedEditPutsTheOldTextBack)
     PumpFor(100);
     EXPECT_EQ(pAppointment->GetDescription(), CString("talk"));
 }
+
+class PlannerDoubleClickTest : public PlannerInputTest,
+                               public ::testing::WithParamInterface<bool>
+{
+};
+
+// A real double click on an appointment's text: the parent hears of it
+// with the point; the second press drops the edit the first release
+// started (held down past its delay, no edit opens), and the second
+// release starts it again. Enter then keeps the typed text, Esc drops it.
+TEST_P(PlannerDoubleClickTest, ADoubleClickEditsAtTheSecondRelease)
+{
+    const bool bCommit = GetParam();
+    CVrxPAppointment* pAppointment =
+        AddAppointment(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 11, 0, 0), "talk");
+    Reload();
+    ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const RECT text = pAppointment->GetTextRect(COleDateTime(2026, 5, 12, 0, 0, 0));
+    const POINT point = {text.right - 20, (text.top + text.bottom) / 2};
+    RealMouseTo(ctrl, point);
+    PumpFor(60);
+    parent.notes.clear();
+    // Queued together, so the first release's timer cannot tick before the
+    // second press is handled.
+    RealButton(true);
+    RealButton(false);
+    RealButton(true);
+    // Three times the edit timer's delay.
+    PumpFor(::GetDoubleClickTime());
+    EXPECT_TRUE(pAppointment->IsSelected());
+    EXPECT_EQ(EditBox(), nullptr) << "the double click stops the first release's edit";
+    std::vector<PlannerNote> doubleClicks;
+    for (const PlannerNote& note : parent.notes)
+    {
+        if (note.name == "dblclk")
+            doubleClicks.push_back(note);
+    }
+    ASSERT_EQ(doubleClicks.size(), 1u);
+    EXPECT_EQ(doubleClicks.front().wParam & MK_LBUTTON, static_cast<WPARAM>(MK_LBUTTON));
+    EXPECT_EQ(doubleClicks.front().lParam, MAKELPARAM(point.x, point.y));
+    RealButton(false);
+    ASSERT_TRUE(PumpUntil([this] { return EditBox() != nullptr; }, 2000));
+    EXPECT_TRUE(pAppointment->IsEditing());
+    Key(VK_END);
+    Key('X');
+    Key('Y');
+    PumpFor(100);
+    Key(bCommit ? VK_RETURN : VK_ESCAPE);
+    PumpFor(100);
+    EXPECT_EQ(EditBox(), nullptr);
+    EXPECT_FALSE(pAppointment->IsEditing());
+    EXPECT_EQ(pAppointment->GetDescription(), CString(bCommit ? "talkxy" : "talk"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterOrEsc, PlannerDoubleClickTest, ::testing::Values(true, false));
 
 class PlannerResizeTest : public PlannerInputTest,
                           public ::testing::WithParamInterface<bool>
