@@ -3,6 +3,7 @@
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
+#include "ribbon/CVrxPRibbonCustomize.h"
 #include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "ribbon/VrxPRibbonResources.h"
@@ -194,11 +195,15 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
         m_bQuickAccessAbove = pChosen->action == MenuAction::showAbove;
         break;
     case MenuAction::customize:
-        if (CWnd* pParent = GetParent())
+    {
+        CWnd* pParent = GetParent();
+        if (pParent == nullptr || pParent->SendMessage(VrxM_ON_RIBBON_CUSTOMIZE, 0, reinterpret_cast<LPARAM>(this)) == 0)
         {
-            pParent->SendMessage(VrxM_ON_RIBBON_CUSTOMIZE, 0, reinterpret_cast<LPARAM>(this));
+            CVrxPRibbonCustomize sheet(pParent, this);
+            sheet.DoModal();
         }
         return TRUE;
+    }
     case MenuAction::toggleCommand:
     {
         CVrxPBaseRibbonElement* pFound = LookupElementById(pChosen->nCommand, FALSE);
