@@ -177,6 +177,8 @@ private:
     // Pops the tip when the pointer reached another element.
     void TrackTipElement(CPoint point);
     void ActivateNeighbourTab(int nStep);
+    // The ribbon's customise sheet, modal over the parent.
+    void ShowCustomizeSheet(CWnd* pParent);
     // The minimised ribbon shows the category in a popup below its tab.
     void OpenCategoryPopup(CVrxPRibbonCategory* pCategory);
 

@@ -75,6 +75,23 @@ private:
 };
 } // namespace
 
+// Modal: the frame takes no input until the sheet is closed.
+void CVrxPRibbonBar::ShowCustomizeSheet(CWnd* pParent)
+{
+    CVrxPRibbonCustomize sheet(pParent, this);
+    if (!sheet.Create(pParent))
+    {
+        return;
+    }
+    const HWND hParent = pParent != nullptr ? pParent->GetSafeHwnd() : NULL;
+    const BOOL bWasDisabled = hParent != NULL && ::EnableWindow(hParent, FALSE);
+    sheet.RunModalLoop();
+    if (hParent != NULL && !bWasDisabled)
+    {
+        ::EnableWindow(hParent, TRUE);
+    }
+}
+
 BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibbonElement* pElement)
 {
     CVrxPContextMenuManager* pManager = CVrxPContextMenuManager::Instance();
@@ -199,8 +216,7 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
         CWnd* pParent = GetParent();
         if (pParent == nullptr || pParent->SendMessage(VrxM_ON_RIBBON_CUSTOMIZE, 0, reinterpret_cast<LPARAM>(this)) == 0)
         {
-            CVrxPRibbonCustomize sheet(pParent, this);
-            sheet.DoModal();
+            ShowCustomizeSheet(pParent);
         }
         return TRUE;
     }
