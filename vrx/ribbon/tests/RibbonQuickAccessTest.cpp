@@ -316,9 +316,20 @@ BOOL g_bHostDisabled = FALSE;
 
 void CALLBACK CancelCustomiseSheet(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
-    HWND hSheet = ::GetWindow(g_hHost, GW_ENABLEDPOPUP);
-    CWnd* pSheet = CWnd::FromHandlePermanent(hSheet);
-    if (pSheet == nullptr || !pSheet->IsKindOf(RUNTIME_CLASS(CVrxPRibbonCustomize)))
+    HWND hSheet = NULL;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+            if (pWnd == nullptr || !pWnd->IsKindOf(RUNTIME_CLASS(CVrxPRibbonCustomize)))
+            {
+                return TRUE;
+            }
+            *reinterpret_cast<HWND*>(lParam) = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&hSheet));
+    if (hSheet == NULL)
     {
         return;
     }
