@@ -13,6 +13,7 @@
 #include "gdi/CPaintDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCommandState.h"
+#include "ribbon/CVrxPRibbonContextCaption.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
@@ -302,26 +303,81 @@ void CVrxPRibbonBar::AddTabRowElement(CVrxPBaseRibbonElement* pElement)
     pElement->SetHostWindow(this);
 }
 
-void CVrxPRibbonBar::AddContextCaption(UINT nContextId, LPCTSTR lpszName)
+void CVrxPRibbonBar::AddContextCaption(UINT nContextId, LPCTSTR lpszName, int nColor)
 {
-    CVrxPRibbonButton* pCaption = new CVrxPRibbonButton(0, lpszName);
+    CVrxPRibbonContextCaption* pCaption = new CVrxPRibbonContextCaption(nContextId, lpszName, nColor);
     pCaption->SetHostWindow(this);
     m_contextCaptions.Add(pCaption);
-    m_contextIds.Add(nContextId);
+}
+
+CVrxPRibbonContextCaption* CVrxPRibbonBar::FindContextCaption(UINT nContextId) const
+{
+    for (INT_PTR i = 0; i < m_contextCaptions.GetSize(); ++i)
+    {
+        if (m_contextCaptions[i]->GetContextId() == nContextId)
+        {
+            return m_contextCaptions[i];
+        }
+    }
+    return nullptr;
 }
 
 BOOL CVrxPRibbonBar::GetContextName(UINT nContextId, CString& strName) const
 {
-    if (nContextId == 0)
+    CVrxPRibbonContextCaption* pCaption = nContextId != 0 ? FindContextCaption(nContextId) : nullptr;
+    if (pCaption == nullptr)
     {
         return FALSE;
     }
-    for (INT_PTR i = 0; i < m_contextIds.GetSize(); ++i)
+    strName = pCaption->GetLabel();
+    return TRUE;
+}
+
+CVrxPRibbonCategory* CVrxPRibbonBar::AddContextCategory(CVrxPRibbonCategory* pCategory, UINT nContextId)
+{
+    pCategory->SetContextId(nContextId);
+    if (CVrxPRibbonContextCaption* pCaption = FindContextCaption(nContextId))
     {
-        if (m_contextIds[i] == nContextId)
+        pCategory->SetContextColor(pCaption->GetContextColor());
+    }
+    pCategory->SetVisible(FALSE);
+    return AddCategory(pCategory);
+}
+
+void CVrxPRibbonBar::ShowContextCategories(UINT nContextId, BOOL bShow)
+{
+    if (nContextId == 0)
+    {
+        return;
+    }
+    for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
+    {
+        if (m_categories[i]->GetContextId() == nContextId)
         {
-            strName = m_contextCaptions[i]->GetLabel();
-            return TRUE;
+            m_categories[i]->SetVisible(bShow);
+        }
+    }
+    if (m_pActive != nullptr && !m_pActive->IsVisible())
+    {
+        for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
+        {
+            if (m_categories[i]->IsVisible())
+            {
+                SetActiveCategory(m_categories[i]);
+                break;
+            }
+        }
+    }
+    RelayoutAfterChange();
+}
+
+BOOL CVrxPRibbonBar::ActivateContextCategory(UINT nContextId)
+{
+    for (INT_PTR i = 0; nContextId != 0 && i < m_categories.GetSize(); ++i)
+    {
+        if (m_categories[i]->GetContextId() == nContextId && m_categories[i]->IsVisible())
+        {
+            return SetActiveCategory(m_categories[i]);
         }
     }
     return FALSE;
@@ -498,6 +554,10 @@ void CVrxPRibbonBar::OnPaint()
         CVrxPVisualManager::Instance()->PaintRibbonCaption(&dc, this, m_rectCaption, m_rectCaptionText);
         SelectRibbonFont(dc);
         m_frameButtons.Paint(&dc);
+        for (INT_PTR i = 0; i < m_contextCaptions.GetSize(); ++i)
+        {
+            m_contextCaptions[i]->Paint(&dc);
+        }
     }
     for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
     {

@@ -19,6 +19,7 @@
 class CToolTipCtrl;
 
 class CVrxPRibbonButton;
+class CVrxPRibbonContextCaption;
 class CVrxPRibbonMainButton;
 
 class CVrxPRibbonBar : public CVrxPControlBar
@@ -78,9 +79,22 @@ public:
     void RetargetMDIButtons(CWnd* pChild);
     int MDIButtonCount() const { return m_nMdiButtonCount; }
 
-    // A context's caption: a button whose label names the context.
-    void AddContextCaption(UINT nContextId, LPCTSTR lpszName);
+    // Contexts: categories shown only while the application works on some
+    // kind of thing, their tabs tinted in the context's colour (1 to 7) and,
+    // in caption mode, named by the context's caption over them in the
+    // caption band. Outside caption mode only the tint shows them.
+    void AddContextCaption(UINT nContextId, LPCTSTR lpszName, int nColor);
     BOOL GetContextName(UINT nContextId, CString& strName) const;
+    // Null for a context without a caption.
+    CVrxPRibbonContextCaption* FindContextCaption(UINT nContextId) const;
+    // The category belongs to the context, takes its colour and stays
+    // hidden until the context shows; the bar takes it.
+    CVrxPRibbonCategory* AddContextCategory(CVrxPRibbonCategory* pCategory, UINT nContextId);
+    // Shows or hides the context's categories; a hidden active one gives
+    // way to the first visible category.
+    void ShowContextCategories(UINT nContextId, BOOL bShow);
+    // FALSE when the context has no visible category.
+    BOOL ActivateContextCategory(UINT nContextId);
 
     CVrxPRibbonQuickAccessToolbar& QuickAccessToolbar() { return m_quickAccess; }
     void GetQuickAccessIds(CList<UINT, UINT>& ids) const { m_quickAccess.ListCommandIds(ids); }
@@ -163,6 +177,8 @@ private:
     // Pops the tip when the pointer reached another element.
     void TrackTipElement(CPoint point);
     void ActivateNeighbourTab(int nStep);
+    // The ribbon's customise sheet, modal over the parent.
+    void ShowCustomizeSheet(CWnd* pParent);
     // The minimised ribbon shows the category in a popup below its tab.
     void OpenCategoryPopup(CVrxPRibbonCategory* pCategory);
 
@@ -180,8 +196,7 @@ private:
     int m_nMdiButtonCount;
     BOOL m_bMdiButtonsShown;
     BOOL m_bPrintPreview;
-    CArray<CVrxPRibbonButton*, CVrxPRibbonButton*> m_contextCaptions;
-    CArray<UINT, UINT> m_contextIds;
+    CArray<CVrxPRibbonContextCaption*, CVrxPRibbonContextCaption*> m_contextCaptions;
     CVrxPRibbonQuickAccessToolbar m_quickAccess;
     BOOL m_bTracking;
     BOOL m_bCaptured;
@@ -226,6 +241,10 @@ private:
     void SyncFrameCaptionButtons();
     int CalcCaptionHeight(CDC* pDC);
     void LayoutCaption(CDC* pDC, const CRect& rectClient);
+    // Each caption spans its context's visible tabs; answers the span of
+    // them all, empty when none shows.
+    CRect LayoutContextCaptions();
+    CVrxPRibbonContextCaption* ContextCaptionAtPoint(CPoint point) const;
 
     CVrxPRibbonMainButton* m_pMainButton = nullptr;
     int m_nCaptionHeight = 0;

@@ -5,6 +5,7 @@
 #include "ribbon/CVrxPRibbonBar.h"
 
 #include "ribbon/CVrxPRibbonCaptionButton.h"
+#include "ribbon/CVrxPRibbonContextCaption.h"
 #include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
 
 #include <algorithm>
@@ -58,6 +59,7 @@ void CVrxPRibbonBar::LayoutCaption(CDC* pDC, const CRect& rectClient)
         m_rectCaption.SetRectEmpty();
         m_rectCaptionText.SetRectEmpty();
         m_frameButtons.SetElementRect(CRect(0, 0, 0, 0));
+        LayoutContextCaptions();
         return;
     }
     m_rectCaption.SetRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top + m_nCaptionHeight);
@@ -86,8 +88,51 @@ void CVrxPRibbonBar::LayoutCaption(CDC* pDC, const CRect& rectClient)
         m_frameButtons.SetElementRect(CRect(nRight, nTop, nRight + size.cx, nTop + size.cy));
         m_frameButtons.EnsureTexts(pDC);
     }
+    // The title takes the wider free side of the context captions.
+    const CRect rectContexts = LayoutContextCaptions();
+    if (!rectContexts.IsRectEmpty())
+    {
+        if (rectContexts.left - nLeft >= nRight - rectContexts.right)
+            nRight = std::min(nRight, static_cast<int>(rectContexts.left));
+        else
+            nLeft = std::max(nLeft, static_cast<int>(rectContexts.right));
+    }
     m_rectCaptionText.SetRect(nLeft + tabGap, m_rectCaption.top, std::max(nLeft + tabGap, nRight - tabGap),
                               m_rectCaption.bottom);
+}
+
+CRect CVrxPRibbonBar::LayoutContextCaptions()
+{
+    CRect rectAll(0, 0, 0, 0);
+    for (INT_PTR i = 0; i < m_contextCaptions.GetSize(); ++i)
+    {
+        CVrxPRibbonContextCaption* pCaption = m_contextCaptions[i];
+        CRect rectTabs(0, 0, 0, 0);
+        for (INT_PTR j = 0; m_nCaptionHeight > 0 && j < m_categories.GetSize(); ++j)
+        {
+            const CRect rectTab = m_categories[j]->GetTab().GetElementRect();
+            if (m_categories[j]->GetContextId() == pCaption->GetContextId() && !rectTab.IsRectEmpty())
+                rectTabs.UnionRect(rectTabs, rectTab);
+        }
+        // Its foot meets the tabs' top, so the name stands over them.
+        const CRect rect = rectTabs.IsRectEmpty()
+                               ? CRect(0, 0, 0, 0)
+                               : CRect(rectTabs.left, m_rectCaption.top, rectTabs.right, m_rectCaption.bottom);
+        pCaption->SetElementRect(rect);
+        if (!rect.IsRectEmpty())
+            rectAll.UnionRect(rectAll, rect);
+    }
+    return rectAll;
+}
+
+CVrxPRibbonContextCaption* CVrxPRibbonBar::ContextCaptionAtPoint(CPoint point) const
+{
+    for (INT_PTR i = 0; i < m_contextCaptions.GetSize(); ++i)
+    {
+        if (m_contextCaptions[i]->GetElementRect().PtInRect(point))
+            return m_contextCaptions[i];
+    }
+    return nullptr;
 }
 
 UINT CVrxPRibbonBar::HitTestCaption(CPoint screenPoint)
@@ -100,7 +145,7 @@ UINT CVrxPRibbonBar::HitTestCaption(CPoint screenPoint)
         return 0;
     if (m_pMainButton != nullptr && m_pMainButton->GetElementRect().PtInRect(point))
         return 0;
-    return RowElementAtPoint(point) == nullptr ? HTCAPTION : 0;
+    return RowElementAtPoint(point) == nullptr && ContextCaptionAtPoint(point) == nullptr ? HTCAPTION : 0;
 }
 
 // The band's free part lets the pointer through to the frame, which answers

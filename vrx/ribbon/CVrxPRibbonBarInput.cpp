@@ -1,6 +1,7 @@
 #include "ribbon/CVrxPRibbonBar.h"
 
 #include "ribbon/CVrxPRibbonCategoryTabElement.h"
+#include "ribbon/CVrxPRibbonContextCaption.h"
 #include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
 
 CVrxPRibbonCategoryTabElement* CVrxPRibbonBar::TabAtPoint(CPoint point)
@@ -133,6 +134,11 @@ void CVrxPRibbonBar::OnLButtonDown(UINT nFlags, CPoint point)
     if (CVrxPRibbonCategoryTabElement* pTab = TabAtPoint(point))
     {
         pTab->OnPress(point);
+        return;
+    }
+    if (CVrxPRibbonContextCaption* pCaption = ContextCaptionAtPoint(point))
+    {
+        pCaption->OnPress(point);
         return;
     }
     if (CVrxPBaseRibbonElement* pRowElement = RowElementAtPoint(point))

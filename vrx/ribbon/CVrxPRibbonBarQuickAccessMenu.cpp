@@ -3,6 +3,7 @@
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
+#include "ribbon/CVrxPRibbonCustomize.h"
 #include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "ribbon/VrxPRibbonResources.h"
@@ -73,6 +74,23 @@ private:
     std::vector<MenuItem> m_items;
 };
 } // namespace
+
+// Modal: the frame takes no input until the sheet is closed.
+void CVrxPRibbonBar::ShowCustomizeSheet(CWnd* pParent)
+{
+    CVrxPRibbonCustomize sheet(pParent, this);
+    if (!sheet.Create(pParent))
+    {
+        return;
+    }
+    const HWND hParent = pParent != nullptr ? pParent->GetSafeHwnd() : NULL;
+    const BOOL bWasDisabled = hParent != NULL && ::EnableWindow(hParent, FALSE);
+    sheet.RunModalLoop();
+    if (hParent != NULL && !bWasDisabled)
+    {
+        ::EnableWindow(hParent, TRUE);
+    }
+}
 
 BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibbonElement* pElement)
 {
@@ -194,11 +212,14 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
         m_bQuickAccessAbove = pChosen->action == MenuAction::showAbove;
         break;
     case MenuAction::customize:
-        if (CWnd* pParent = GetParent())
+    {
+        CWnd* pParent = GetParent();
+        if (pParent == nullptr || pParent->SendMessage(VrxM_ON_RIBBON_CUSTOMIZE, 0, reinterpret_cast<LPARAM>(this)) == 0)
         {
-            pParent->SendMessage(VrxM_ON_RIBBON_CUSTOMIZE, 0, reinterpret_cast<LPARAM>(this));
+            ShowCustomizeSheet(pParent);
         }
         return TRUE;
+    }
     case MenuAction::toggleCommand:
     {
         CVrxPBaseRibbonElement* pFound = LookupElementById(pChosen->nCommand, FALSE);

@@ -332,6 +332,7 @@ void CVrxPRibbonCategory::CloneFrom(const CVrxPRibbonCategory& other)
     m_pRibbonBar = other.m_pRibbonBar;
     m_rect = other.m_rect;
     m_nContextColor = other.m_nContextColor;
+    m_nContextId = other.m_nContextId;
     m_pPopupWindow = other.m_pPopupWindow;
     m_tab.CloneStateFrom(other.m_tab);
     other.m_smallImages.CopyImagesFrom(m_smallImages);

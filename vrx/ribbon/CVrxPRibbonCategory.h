@@ -76,6 +76,10 @@ public:
     // 1 to 7: the category belongs to a context and takes its colour; 0 none.
     int GetContextColor() const { return m_nContextColor; }
     void SetContextColor(int nContext) { m_nContextColor = nContext; }
+    // The context the category belongs to (its tab shows under that
+    // context's caption); 0 none.
+    UINT GetContextId() const { return m_nContextId; }
+    void SetContextId(UINT nContextId) { m_nContextId = nContextId; }
     CVrxPRibbonCategoryTabElement& GetTab() { return m_tab; }
     int GetLaidOutWidth() const { return m_nLaidOutWidth; }
     // The bar of the popup that shows this category (a copy), or null.
@@ -100,6 +104,7 @@ private:
     BOOL m_bButtonDown;
     CRect m_rect;
     int m_nContextColor = 0;
+    UINT m_nContextId = 0;
     CVrxPRibbonCategoryTabElement m_tab;
     int m_nLaidOutWidth;
     CVrxPToolbarImageList m_smallImages;

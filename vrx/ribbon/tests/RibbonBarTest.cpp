@@ -7,6 +7,7 @@
 #include "foundation/VrxPMakeWindowClass.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
+#include "ribbon/CVrxPRibbonContextCaption.h"
 #include "themes/tests/LookTheme.h"
 
 #include "MouseInput.h"
@@ -142,13 +143,39 @@ TEST_F(RibbonBarTest, LookupsSearchTheMainCategoryFirstAndCollectEveryCategory)
 
 TEST_F(RibbonBarTest, AContextNameIsFoundOnlyForAnIdACaptionCarries)
 {
-    host.bar.AddContextCaption(7, _T("Picture Tools"));
+    host.bar.AddContextCaption(7, _T("Picture Tools"), 2);
     CString strName = _T("unchanged");
     EXPECT_FALSE(host.bar.GetContextName(0, strName));
     EXPECT_FALSE(host.bar.GetContextName(8, strName));
     EXPECT_EQ(_T("unchanged"), strName);
     EXPECT_TRUE(host.bar.GetContextName(7, strName));
     EXPECT_EQ(_T("Picture Tools"), strName);
+}
+
+TEST_F(RibbonBarTest, AContextsCategoriesTakeItsColourAndShowOnlyWithIt)
+{
+    host.bar.AddContextCaption(7, _T("Picture Tools"), 3);
+    CVrxPRibbonCategory* pFormat = host.bar.AddContextCategory(new CVrxPRibbonCategory(_T("Format")), 7);
+    CVrxPRibbonCategory* pLoose = host.bar.AddContextCategory(new CVrxPRibbonCategory(_T("Loose")), 9);
+    EXPECT_EQ(3, pFormat->GetContextColor());
+    EXPECT_EQ(7u, pFormat->GetContextId());
+    EXPECT_EQ(0, pLoose->GetContextColor()) << "a context without a caption has no colour";
+    EXPECT_FALSE(pFormat->IsVisible());
+    EXPECT_FALSE(host.bar.ActivateContextCategory(7));
+
+    host.bar.ShowContextCategories(7, TRUE);
+    EXPECT_TRUE(pFormat->IsVisible());
+    EXPECT_FALSE(pLoose->IsVisible());
+    EXPECT_FALSE(pFormat->GetTab().GetElementRect().IsRectEmpty());
+    EXPECT_TRUE(host.bar.FindContextCaption(7)->GetElementRect().IsRectEmpty()) << "no caption band to stand in";
+    EXPECT_EQ(pHome, host.bar.GetActiveCategory());
+    EXPECT_TRUE(host.bar.ActivateContextCategory(7));
+    EXPECT_EQ(pFormat, host.bar.GetActiveCategory());
+
+    host.bar.ShowContextCategories(7, FALSE);
+    EXPECT_FALSE(pFormat->IsVisible());
+    EXPECT_EQ(pHome, host.bar.GetActiveCategory()) << "the first visible category takes over";
+    EXPECT_TRUE(pFormat->GetTab().GetElementRect().IsRectEmpty());
 }
 
 TEST_F(RibbonBarTest, PrintPreviewOnAndOffRestoresTheVisibleCategoriesAndTheActiveOne)

@@ -1,7 +1,8 @@
 // A ribbon in caption mode standing for its frame's caption: the frame
 // gives up its Windows caption and rounds its top corners, the ribbon's top
 // band carries the frame's own buttons, answers as the caption where it is
-// free, shows the new title at once and hears of composition changes.
+// free, shows the new title at once and hears of composition changes, and
+// names the contexts over their tabs.
 
 #include "RibbonTestFixtures.h"
 
@@ -14,6 +15,7 @@
 #include "gdi/CClientDC.h"
 #include "gdi/CRgn.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
+#include "ribbon/CVrxPRibbonContextCaption.h"
 #include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
 #include "themes/CVrxPVisualManager.h"
 #include "windows/FrameworkMessages.h"
@@ -211,6 +213,61 @@ TEST_F(RibbonCaptionTest, TheBandsFreePartAnswersAsTheFramesCaption)
     RunMessagesUntil([&] { return !frame.sysCommands.empty(); }, 2000);
     ASSERT_FALSE(frame.sysCommands.empty());
     EXPECT_EQ(SC_MAXIMIZE, frame.sysCommands.back());
+}
+
+TEST_F(RibbonCaptionTest, AContextsCaptionStandsOverItsVisibleTabsAndTheTitleKeepsClear)
+{
+    bar.AddContextCaption(5, _T("Picture Tools"), 3);
+    bar.AddContextCaption(6, _T("Table Tools"), 4);
+    CVrxPRibbonCategory* pFormat = bar.AddContextCategory(new CVrxPRibbonCategory(_T("Format")), 5);
+    CVrxPRibbonCategory* pArrange = bar.AddContextCategory(new CVrxPRibbonCategory(_T("Arrange")), 5);
+    CVrxPRibbonCategory* pLayout = bar.AddContextCategory(new CVrxPRibbonCategory(_T("Layout")), 6);
+    CVrxPRibbonContextCaption* pPicture = bar.FindContextCaption(5);
+    CVrxPRibbonContextCaption* pTable = bar.FindContextCaption(6);
+    ASSERT_NE(nullptr, pPicture);
+    ASSERT_NE(nullptr, pTable);
+    bar.RecalcLayout();
+    EXPECT_TRUE(pPicture->GetElementRect().IsRectEmpty());
+    const CRect rectTitleAlone = bar.GetCaptionTextRect();
+
+    bar.ShowContextCategories(5, TRUE);
+    const CRect rectFormat = pFormat->GetTab().GetElementRect();
+    const CRect rectArrange = pArrange->GetTab().GetElementRect();
+    EXPECT_EQ(CRect(rectFormat.left, 0, rectArrange.right, bar.GetCaptionHeight()), pPicture->GetElementRect());
+    EXPECT_TRUE(pTable->GetElementRect().IsRectEmpty());
+    EXPECT_TRUE((pPicture->GetElementRect() & bar.GetCaptionTextRect()).IsRectEmpty());
+    EXPECT_LT(bar.GetCaptionTextRect().Width(), rectTitleAlone.Width());
+
+    bar.ShowContextCategories(6, TRUE);
+    const CRect rectLayout = pLayout->GetTab().GetElementRect();
+    EXPECT_EQ(CRect(rectLayout.left, 0, rectLayout.right, bar.GetCaptionHeight()), pTable->GetElementRect());
+    EXPECT_TRUE((pTable->GetElementRect() & bar.GetCaptionTextRect()).IsRectEmpty());
+
+    // The caption is the bar's, not the frame's: a press there reaches it.
+    const CPoint caption = ScreenPointOf(pPicture->GetElementRect().CenterPoint());
+    EXPECT_EQ(HTCLIENT, frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)));
+    EXPECT_EQ(bar.GetSafeHwnd(), ::WindowFromPoint(caption));
+    EXPECT_EQ(HTCAPTION, frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(FreeCaptionPoint().x, FreeCaptionPoint().y)));
+}
+
+TEST_F(RibbonCaptionTest, AClickOnAContextsCaptionShowsItsFirstCategoryUntilTheContextGoes)
+{
+    CVrxPRibbonCategory* pHome = bar.GetActiveCategory();
+    bar.AddContextCaption(5, _T("Picture Tools"), 2);
+    CVrxPRibbonCategory* pFormat = bar.AddContextCategory(new CVrxPRibbonCategory(_T("Format")), 5);
+    bar.AddContextCategory(new CVrxPRibbonCategory(_T("Arrange")), 5);
+    bar.ShowContextCategories(5, TRUE);
+    frame.UpdateWindow();
+    ASSERT_EQ(pHome, bar.GetActiveCategory());
+
+    ClickAt(ScreenPointOf(bar.FindContextCaption(5)->GetElementRect().CenterPoint()));
+    RunMessagesUntil([&] { return bar.GetActiveCategory() != pHome; }, 2000);
+    EXPECT_EQ(pFormat, bar.GetActiveCategory());
+    EXPECT_TRUE(frame.sysCommands.empty());
+
+    bar.ShowContextCategories(5, FALSE);
+    EXPECT_EQ(pHome, bar.GetActiveCategory());
+    EXPECT_TRUE(bar.FindContextCaption(5)->GetElementRect().IsRectEmpty());
 }
 
 TEST_F(RibbonCaptionTest, ANewTitleShowsAtOnce)

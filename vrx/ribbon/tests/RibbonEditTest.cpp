@@ -26,18 +26,6 @@ CString BoxText(CWnd* pWnd)
     return strText;
 }
 
-void TapKey(WORD vk)
-{
-    INPUT inputs[2] = {};
-    for (INPUT& input : inputs)
-    {
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = vk;
-    }
-    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, inputs, sizeof(INPUT));
-}
-
 // Digits and upper-case letters, as their keys (letters type lower case).
 void TypeOnKeys(const char* lpszKeys)
 {

@@ -1,12 +1,14 @@
 // The ribbon's popups under real input: a collapsed panel opens in a popup
 // whose copies fire their sources' commands once, a button's sub-elements
 // open as a list, the minimised ribbon shows a category in a popup, and the
-// popup outlives the click that closes it until the handler has returned.
+// popup outlives the click that closes it until the handler has returned;
+// a drop-down list keeps its choice.
 
 #include "RibbonTestFixtures.h"
 
 #include "controls/CToolTipCtrl.h"
 #include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/popups/CVrxPDropDownList.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 
 #include "MouseInput.h"
@@ -379,5 +381,47 @@ TEST_F(RibbonPanelMenuTest, APopupsTipNamesTheElementUnderThePointerUnlessTipsAr
         EXPECT_EQ(c.expected, CString(info.lpszText != nullptr ? info.lpszText : ""));
     }
     host.bar.showToolTips = TRUE;
+}
+// Keeps what was chosen in it where the test reads it after the list went.
+class ChoiceList : public CVrxPDropDownList
+{
+public:
+    explicit ChoiceList(std::vector<UINT>& chosen) : m_chosen(chosen) {}
+    void OnListItemChosen(UINT nID) override { m_chosen.push_back(nID); }
+
+private:
+    std::vector<UINT>& m_chosen;
+};
+
+TEST_F(RibbonPanelMenuTest, ADropDownListStopsAtItsEndsAndKeepsItsChoice)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    for (UINT nID : {801u, 802u, 803u})
+    {
+        CString strText;
+        strText.Format(_T("Item %u"), nID);
+        ::AppendMenu(hMenu, MF_STRING, nID, strText);
+    }
+    std::vector<UINT> chosen;
+    ChoiceList* pList = new ChoiceList(chosen);
+    CRect rect;
+    host.window.GetWindowRect(rect);
+    ASSERT_TRUE(pList->CreatePopup(&host.window, rect.left + 40, rect.top + 40, hMenu));
+    ::DestroyMenu(hMenu);
+    const HWND hList = pList->GetSafeHwnd();
+    ASSERT_TRUE(RunMessagesUntil([&] { return ::IsWindowVisible(hList) != FALSE; }, 2000));
+    CVrxPPopupMenuBar* pBar = pList->MenuBar();
+
+    TapKey(VK_END);
+    LetTheInputArrive();
+    ASSERT_EQ(2, pBar->GetHotIndex());
+    TapKey(VK_DOWN);
+    LetTheInputArrive();
+    EXPECT_EQ(2, pBar->GetHotIndex()) << "Down on the last item stays";
+    TapKey(VK_RETURN);
+    ASSERT_TRUE(RunMessagesUntil([&] { return !::IsWindow(hList); }, 2000));
+    LetTheInputArrive();
+    EXPECT_EQ(std::vector<UINT>({803}), chosen) << "the list's hook takes the choice";
+    EXPECT_TRUE(host.window.commands.empty()) << "and no command goes out";
 }
 } // namespace

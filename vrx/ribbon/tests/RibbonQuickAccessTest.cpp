@@ -8,6 +8,7 @@
 #include "controls/CToolTipCtrl.h"
 #include "gdi/CClientDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonCustomize.h"
 #include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
@@ -306,6 +307,80 @@ TEST_P(RibbonQuickAccessCollidingIdTest, ADefaultCommandChosenInTheCustomiseMenu
     EXPECT_FALSE(host.bar.IsQuickAccessToolbarAbove());
     EXPECT_EQ(0, host.window.customiseRequests);
     EXPECT_TRUE(host.window.commands.empty());
+}
+
+// The sheet the bar showed modally over the window: noted and cancelled.
+HWND g_hHost = NULL;
+HWND g_hSheetSeen = NULL;
+BOOL g_bHostDisabled = FALSE;
+
+void CALLBACK CancelCustomiseSheet(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    HWND hSheet = NULL;
+    ::EnumThreadWindows(
+        ::GetCurrentThreadId(),
+        [](HWND hWnd, LPARAM lParam) -> BOOL {
+            CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+            if (pWnd == nullptr || !pWnd->IsKindOf(RUNTIME_CLASS(CVrxPRibbonCustomize)))
+            {
+                return TRUE;
+            }
+            *reinterpret_cast<HWND*>(lParam) = hWnd;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&hSheet));
+    if (hSheet == NULL)
+    {
+        return;
+    }
+    ::KillTimer(NULL, nTimer);
+    g_hSheetSeen = hSheet;
+    g_bHostDisabled = !::IsWindowEnabled(g_hHost);
+    ::PostMessage(hSheet, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST_F(RibbonQuickAccessTest, TheCustomiseItemAsksTheWindowAndShowsTheSheetWhenTheWindowLeavesItToTheBar)
+{
+    struct Case
+    {
+        const char* name;
+        LPCTSTR lpszItem;
+        LRESULT answer;
+        BOOL bSheet;
+    };
+    const Case cases[] = {
+        {"customise button, window customises", _T("More Commands..."), 1, FALSE},
+        {"customise button, left to the bar", _T("More Commands..."), 0, TRUE},
+        {"element, left to the bar", _T("Customize Quick Access Toolbar..."), 0, TRUE},
+    };
+    ASSERT_TRUE(Load({601, 603}));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ChoosingMenuManager menus;
+        menus.choice = c.lpszItem;
+        host.window.customiseRequests = 0;
+        host.window.customiseAnswer = c.answer;
+        g_hHost = host.window.GetSafeHwnd();
+        g_hSheetSeen = NULL;
+        g_bHostDisabled = FALSE;
+        const UINT_PTR nTimer = ::SetTimer(NULL, 0, 50, CancelCustomiseSheet);
+        // The customise button's menu says "More Commands...", an element's the long form.
+        CVrxPBaseRibbonElement* pElement =
+            CString(c.lpszItem) == _T("More Commands...") ? static_cast<CVrxPBaseRibbonElement*>(Toolbar().CustomizeButton()) : pUndo;
+
+        EXPECT_TRUE(host.bar.ShowQuickAccessMenu(&host.bar, 0, 0, pElement));
+        ::KillTimer(NULL, nTimer);
+        EXPECT_TRUE(menus.Offers(c.lpszItem));
+        EXPECT_EQ(1, host.window.customiseRequests);
+        EXPECT_EQ(c.bSheet, g_hSheetSeen != NULL);
+        EXPECT_EQ(c.bSheet, g_bHostDisabled);
+        EXPECT_FALSE(::IsWindow(g_hSheetSeen));
+        EXPECT_TRUE(host.window.IsWindowEnabled());
+        EXPECT_EQ(std::vector<UINT>({601, 603}), Listed());
+        EXPECT_FALSE(pElement->HighlightedFlag());
+        EXPECT_FALSE(pElement->PressedFlag());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FixedItemIds, RibbonQuickAccessCollidingIdTest,

@@ -73,7 +73,7 @@ LRESULT CommandLogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == VrxM_ON_RIBBON_CUSTOMIZE)
     {
         ++customiseRequests;
-        return 1;
+        return customiseAnswer;
     }
     return CWnd::WindowProc(message, wParam, lParam);
 }
@@ -163,4 +163,16 @@ CPoint RibbonHost::ScreenPoint(const CVrxPBaseRibbonElement& element, CPoint off
     CPoint point = offset == CPoint(0, 0) ? rect.CenterPoint() : rect.TopLeft() + offset;
     bar.ClientToScreen(&point);
     return point;
+}
+
+void TapKey(WORD vk)
+{
+    INPUT inputs[2] = {};
+    for (INPUT& input : inputs)
+    {
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+    }
+    inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(2, inputs, sizeof(INPUT));
 }

@@ -32,6 +32,9 @@ void AppendStrip(CVrxPToolbarImageList& list, int nSize, int nCount);
 // Four small (16 x 16) and four large (32 x 32) images.
 void FillImages(CVrxPRibbonCategory& category);
 
+// The key goes down and up; it arrives with the next messages run.
+void TapKey(WORD vk);
+
 // An element of a fixed size that may refuse the column layout.
 class FixedElement : public CVrxPBaseRibbonElement
 {
@@ -58,6 +61,8 @@ public:
     std::vector<UINT> sysCommands;
     int categoryChanges = 0;
     int customiseRequests = 0;
+    // Non-zero: the window customises the ribbon itself.
+    LRESULT customiseAnswer = 1;
 
     BOOL Create(const CRect& rect);
 

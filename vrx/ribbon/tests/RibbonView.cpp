@@ -13,6 +13,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "themes/CVrxPVisualManager.h"
+#include "ribbon/CVrxPRibbonContextCaption.h"
 #include "ribbon/CVrxPRibbonCustomize.h"
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonEditSpin.h"
@@ -516,6 +517,15 @@ TEST_P(RibbonView, TheFramesCaptionDrawnByTheRibbon)
     EXPECT_EQ(0u, frame.GetStyle() & WS_BORDER);
     EXPECT_EQ(3, inFrame.Bar().FrameCaptionButtons().GetCount());
     windriver::save_screen(PictureName(GetParam(), "caption"));
+
+    inFrame.ShowPictureTools(TRUE);
+    ASSERT_TRUE(inFrame.Bar().ActivateContextCategory(ShowcaseRibbon::pictureContext));
+    LetTheDesktopCatchUp();
+    const CRect rectContext = inFrame.Bar().FindContextCaption(ShowcaseRibbon::pictureContext)->GetElementRect();
+    EXPECT_EQ(inFrame.Format().GetTab().GetElementRect().left, rectContext.left);
+    EXPECT_TRUE((rectContext & inFrame.Bar().GetCaptionTextRect()).IsRectEmpty());
+    windriver::save_screen(PictureName(GetParam(), "caption_context"));
+    inFrame.ShowPictureTools(FALSE);
 
     CMDIChildWnd* pChild = frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0);
     ASSERT_NE(nullptr, pChild);

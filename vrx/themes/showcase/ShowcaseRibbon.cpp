@@ -41,7 +41,10 @@ enum : UINT
     idNewWindow,
     idSplit,
     idNew,
-    idOpen
+    idOpen,
+    idBrightness,
+    idContrast,
+    idCrop
 };
 
 const int kSmallImages = 8;
@@ -179,7 +182,9 @@ void ShowcaseRibbon::Fill()
     home_ = bar_.AddCategory(new CVrxPRibbonCategory(_T("&Home")));
     insert_ = bar_.AddCategory(new CVrxPRibbonCategory(_T("&Insert")));
     view_ = bar_.AddCategory(new CVrxPRibbonCategory(_T("&View")));
-    for (CVrxPRibbonCategory* pCategory : {home_, insert_, view_})
+    bar_.AddContextCaption(pictureContext, _T("Picture Tools"), 2);
+    format_ = bar_.AddContextCategory(new CVrxPRibbonCategory(_T("&Format")), pictureContext);
+    for (CVrxPRibbonCategory* pCategory : {home_, insert_, view_, format_})
     {
         AppendStrip(pCategory->GetImages(FALSE), 16, kSmallImages);
         AppendStrip(pCategory->GetImages(TRUE), 32, kLargeImages);
@@ -206,6 +211,15 @@ void ShowcaseRibbon::AddOtherCategories()
     CVrxPRibbonPanel* pWindow = view_->AddPanel(new CVrxPRibbonPanel(_T("Window")));
     pWindow->AppendElement(new CVrxPRibbonButton(idNewWindow, _T("New Window"), 3, 5));
     pWindow->AppendElement(new CVrxPRibbonButton(idSplit, _T("Split"), 4, -1));
+    CVrxPRibbonPanel* pAdjust = format_->AddPanel(new CVrxPRibbonPanel(_T("Adjust")));
+    pAdjust->AppendElement(new CVrxPRibbonButton(idBrightness, _T("Brightness"), 5, 2));
+    pAdjust->AppendElement(new CVrxPRibbonButton(idContrast, _T("Contrast"), 6, -1));
+    pAdjust->AppendElement(new CVrxPRibbonButton(idCrop, _T("Crop"), 7, -1));
+}
+
+void ShowcaseRibbon::ShowPictureTools(BOOL bShow)
+{
+    bar_.ShowContextCategories(pictureContext, bShow);
 }
 
 void ShowcaseRibbon::AddClipboard()

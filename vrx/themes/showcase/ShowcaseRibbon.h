@@ -5,7 +5,8 @@
 // button with a menu, a pure popup button, a button with sub-elements, a
 // disabled and a checked button, a label, separators and a panel with a
 // launch button. "Insert" and "View" hold a panel each, and the quick
-// access toolbar under the ribbon holds Cut, Copy and Bold. Its width
+// access toolbar under the ribbon holds Cut, Copy and Bold. The "Picture
+// Tools" context's "Format" category shows only when asked for. Its width
 // chooses how far the panels shrink.
 
 #include "ribbon/CVrxPRibbonBar.h"
@@ -34,6 +35,9 @@ public:
     CVrxPRibbonBar& Bar() { return bar_; }
     CVrxPRibbonCategory& Home() { return *home_; }
     CVrxPRibbonCategory& Insert() { return *insert_; }
+    static constexpr UINT pictureContext = 1;
+    CVrxPRibbonCategory& Format() { return *format_; }
+    void ShowPictureTools(BOOL bShow);
     // The checked button of the "Font" panel.
     CVrxPRibbonButton& Bold() { return *bold_; }
     // The commands the window received.
@@ -49,7 +53,7 @@ private:
     void AddParagraph();
     void AddInsert();
     void AddView();
-    // Insert and View get a panel of their own each.
+    // Insert, View and Format get a panel of their own each.
     void AddOtherCategories();
     CVrxPRibbonPanel* AddPanel(LPCTSTR lpszName);
 
@@ -57,6 +61,7 @@ private:
     CVrxPRibbonCategory* home_ = nullptr;
     CVrxPRibbonCategory* insert_ = nullptr;
     CVrxPRibbonCategory* view_ = nullptr;
+    CVrxPRibbonCategory* format_ = nullptr;
     CVrxPRibbonButton* bold_ = nullptr;
     int commands_ = 0;
 };
