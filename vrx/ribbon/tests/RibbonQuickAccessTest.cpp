@@ -314,21 +314,21 @@ HWND g_hHost = NULL;
 HWND g_hSheetSeen = NULL;
 BOOL g_bHostDisabled = FALSE;
 
+BOOL CALLBACK FindCustomiseSheet(HWND hWnd, LPARAM lParam)
+{
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd == nullptr || !pWnd->IsKindOf(RUNTIME_CLASS(CVrxPRibbonCustomize)))
+    {
+        return TRUE;
+    }
+    *reinterpret_cast<HWND*>(lParam) = hWnd;
+    return FALSE;
+}
+
 void CALLBACK CancelCustomiseSheet(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
     HWND hSheet = NULL;
-    ::EnumThreadWindows(
-        ::GetCurrentThreadId(),
-        [](HWND hWnd, LPARAM lParam) -> BOOL {
-            CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-            if (pWnd == nullptr || !pWnd->IsKindOf(RUNTIME_CLASS(CVrxPRibbonCustomize)))
-            {
-                return TRUE;
-            }
-            *reinterpret_cast<HWND*>(lParam) = hWnd;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&hSheet));
+    ::EnumThreadWindows(::GetCurrentThreadId(), FindCustomiseSheet, reinterpret_cast<LPARAM>(&hSheet));
     if (hSheet == NULL)
     {
         return;
