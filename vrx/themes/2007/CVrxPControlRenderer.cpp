@@ -106,7 +106,7 @@ void CVrxPControlRenderer::Draw(CDC* pDC, CRect rect, int nIndex, BYTE alpha)
     inner.top += m_info.sides.top;
     inner.right -= m_info.sides.right;
     inner.bottom -= m_info.sides.bottom;
-    FillInterior(pDC, inner, nIndex, alpha);
+    PaintInterior(pDC, inner, nIndex, alpha);
     Paint(pDC, rect, nIndex, alpha);
 }
 
@@ -176,7 +176,8 @@ void CVrxPControlRenderer::Paint(CDC* pDC, CRect rect, int nIndex, BYTE alpha)
                             CRect(rightFrom, s.bottom - c.bottom, rightFrom + c.right, s.bottom), alpha);
 }
 
-void CVrxPControlRenderer::FillInterior(CDC* pDC, CRect rect, int nIndex, BYTE alpha)
+void CVrxPControlRenderer::PaintInteriorAligned(CDC* pDC, CRect rect, int nHorzAlign, int nVertAlign, int nIndex,
+                                                BYTE alpha)
 {
     const CRect interior(m_info.interior);
     if (!HasImages() || interior.IsRectEmpty())
@@ -185,7 +186,12 @@ void CVrxPControlRenderer::FillInterior(CDC* pDC, CRect rect, int nIndex, BYTE a
     inImage.OffsetRect(m_info.partRect.left, m_info.partRect.top);
     int nList = 0;
     const CRect source = SourceOf(inImage, nIndex, nList);
-    m_images.DrawFitted(pDC, rect, nList, alignStretch, alignStretch, source, alpha);
+    m_images.DrawFitted(pDC, rect, nList, nHorzAlign, nVertAlign, source, alpha);
+}
+
+void CVrxPControlRenderer::PaintInterior(CDC* pDC, CRect rect, int nIndex, BYTE alpha)
+{
+    PaintInteriorAligned(pDC, rect, alignStretch, alignStretch, nIndex, alpha);
 }
 
 BOOL CVrxPControlRenderer::Reload()

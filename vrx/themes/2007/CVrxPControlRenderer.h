@@ -32,8 +32,10 @@ public:
     virtual BOOL Create(const CVrxPRendererInfo& info, BOOL bFlipVertically = FALSE);
     virtual void Draw(CDC* pDC, CRect rect, int nIndex = 0, BYTE alpha = 255);
     virtual void Paint(CDC* pDC, CRect rect, int nIndex = 0, BYTE alpha = 255);
+    virtual void PaintInteriorAligned(CDC* pDC, CRect rect, int nHorzAlign, int nVertAlign, int nIndex = 0,
+                                      BYTE alpha = 255);
     // The interior of image nIndex stretched over the rectangle.
-    virtual void FillInterior(CDC* pDC, CRect rect, int nIndex = 0, BYTE alpha = 255);
+    virtual void PaintInterior(CDC* pDC, CRect rect, int nIndex = 0, BYTE alpha = 255);
     // Image nIndex whole, at its own size, aligned in the rectangle.
     virtual void DrawImage(CDC* pDC, CRect rect, int nHorzAlign, int nVertAlign, int nIndex = 0, BYTE alpha = 255);
     virtual BOOL Reload();

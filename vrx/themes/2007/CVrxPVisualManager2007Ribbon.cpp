@@ -95,7 +95,7 @@ void CVrxPVisualManager2007::PaintRibbonCategoryBackground(CDC* pDC, CVrxPRibbon
         }
         if (!pBar->IsElementsMode() && pBar->GetPanel() != nullptr && m_nStyleType == 1)
         {
-            pRenderer->FillInterior(pDC, rect, 0, 255);
+            pRenderer->PaintInterior(pDC, rect, 0, 255);
             return;
         }
     }

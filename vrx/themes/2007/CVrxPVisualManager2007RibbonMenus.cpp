@@ -69,7 +69,7 @@ void CVrxPVisualManager2007::PaintRibbonPanelMenuBackground(CDC* pDC, CVrxPRibbo
         return;
     }
     if (m_rndRibbonBorderQAT.HasImages())
-        m_rndRibbonBorderQAT.FillInterior(pDC, rect, 0, 255);
+        m_rndRibbonBorderQAT.PaintInterior(pDC, rect, 0, 255);
     else
         CVrxPPainter(*pDC).PaintGradient(rect, faceGradientDark, faceGradientLight, TRUE, 0, 0);
 }
