@@ -96,7 +96,8 @@ bool CVrxPPlannerClockIcons::Compose(CImageList& faces, CImageList& hands)
         }
     }
     memoryDC.SelectObject(pOld);
-    return m_icons.Create(m_nIconWidth, m_nIconHeight, ILC_MASK | ILC_COLOR24, iconCount, 0) &&
+    return m_strip.Take(composed, transparentColor) &&
+           m_icons.Create(m_nIconWidth, m_nIconHeight, ILC_MASK | ILC_COLOR24, iconCount, 0) &&
            m_icons.Add(&composed, transparentColor) >= 0;
 }
 
@@ -106,7 +107,7 @@ void CVrxPPlannerClockIcons::DrawIcon(CDC* pDC, POINT point, int nHour, int nMin
         return;
     const int nIndex = IconIndex(nHour, nMinute);
     if (nIndex >= 0 && nIndex < m_icons.GetImageCount())
-        m_icons.Draw(pDC, nIndex, point, ILD_NORMAL);
+        m_strip.Draw(pDC, point, nIndex * m_nIconWidth, SIZE{m_nIconWidth, m_nIconHeight});
 }
 
 void CVrxPPlannerClockIcons::DrawTime(CDC* pDC, POINT point, const COleDateTime& date)

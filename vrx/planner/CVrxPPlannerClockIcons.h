@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/CObject.h"
+#include "VrxPMaskedStrip.h"
 #include "gdi/CImageList.h"
 #include "ole/COleDateTime.h"
 
@@ -46,6 +47,8 @@ private:
     bool Compose(CImageList& faces, CImageList& hands);
 
     CImageList m_icons;
+    // What views draw from: the icons' strip, kept (many a frame).
+    VrxPMaskedStrip m_strip;
     int m_nIconWidth;
     int m_nIconHeight;
     int m_bBuilt;

@@ -116,6 +116,9 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
         {
             m_nMarkWidth = info.bmWidth / 2;
             m_nMarkHeight = info.bmHeight;
+            // Before the list is given the bitmap: adding it with a mask
+            // colour blackens those pixels.
+            m_markStrip.Take(marks, RGB(255, 0, 255));
             m_markImages.Add(&marks, RGB(255, 0, 255));
         }
     }
@@ -697,6 +700,12 @@ HICON CVrxPPlannerManagerCtrl::ScrollMarkIcon(int nIndex) const
     if (m_markImages.GetSafeHandle() == nullptr)
         return nullptr;
     return ::ImageList_GetIcon(m_markImages.GetSafeHandle(), nIndex, 0);
+}
+
+void CVrxPPlannerManagerCtrl::DrawScrollMark(CDC* pDC, int nIndex, POINT at) const
+{
+    if (nIndex >= 0 && nIndex < 2)
+        m_markStrip.Draw(pDC, at, nIndex * m_nMarkWidth, SIZE{m_nMarkWidth, m_nMarkHeight});
 }
 
 COleDateTime CVrxPPlannerManagerCtrl::Now()

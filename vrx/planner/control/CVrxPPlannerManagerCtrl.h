@@ -2,6 +2,7 @@
 
 #include "control/CVrxPPlannerDragSource.h"
 #include "control/CVrxPPlannerDragTarget.h"
+#include "VrxPMaskedStrip.h"
 #include "controls/CScrollBar.h"
 #include "gdi/CImageList.h"
 #include "ole/COleDateTime.h"
@@ -140,6 +141,9 @@ public:
     SIZE ClockIconSize() const;
     int AppointmentDrawFlags() const;
     HICON ScrollMarkIcon(int nIndex) const;
+    // Draws the mark as its icon would (DI_NORMAL) with its top-left corner
+    // at the point; nothing when the mark images are missing.
+    void DrawScrollMark(CDC* pDC, int nIndex, POINT at) const;
     int MarkImageWidth() const { return m_nMarkWidth; }
     int MarkImageHeight() const { return m_nMarkHeight; }
     CVrxPPlannerClockIcons* ClockIcons() const { return m_pClockIcons; }
@@ -260,6 +264,8 @@ private:
     std::vector<CVrxPAppointment*> m_selection;
     int m_nTimeScale;
     CImageList m_markImages;
+    // A view draws many marks a frame: from a kept strip, not an icon each.
+    VrxPMaskedStrip m_markStrip;
     int m_nMarkWidth;
     int m_nMarkHeight;
     CVrxPPlannerView* m_views[4];

@@ -168,13 +168,8 @@ void CVrxPPlannerView::DrawOverflowMarks(CDC* pDC)
     const std::vector<RECT>* lists[2] = {&m_upperMarks, &m_lowerMarks};
     for (int nIcon = 0; nIcon < 2; ++nIcon)
     {
-        const HICON hIcon = m_pControl->ScrollMarkIcon(nIcon);
-        if (hIcon == nullptr)
-            continue;
         for (const RECT& mark : *lists[nIcon])
-            ::DrawIconEx(pDC->GetSafeHdc(), mark.left, mark.top, hIcon, m_pControl->MarkImageWidth(),
-                         m_pControl->MarkImageHeight(), 0, nullptr, DI_NORMAL);
-        ::DestroyIcon(hIcon);
+            m_pControl->DrawScrollMark(pDC, nIcon, POINT{mark.left, mark.top});
     }
 }
 

@@ -7,6 +7,7 @@
 #include "CVrxPPlannerView.h"
 
 #include "controls/CToolTipCtrl.h"
+#include "foundation/VrxPPixelBuffer.h"
 
 class PlannerKeysAndMarksTest : public PlannerWindowTest
 {
@@ -84,6 +85,46 @@ TEST_P(PlannerMarkTest, TheLowerMarkOfAFullDayOpensThatDay)
 }
 
 INSTANTIATE_TEST_SUITE_P(ParentAnswers, PlannerMarkTest, ::testing::Values(LRESULT(0), LRESULT(1)));
+
+// The views draw marks from kept strips; every pixel must be what the
+// mark's own icon draws, over a dark and a light ground.
+TEST_F(PlannerKeysAndMarksTest, AMarkDrawsAsItsIconDoes)
+{
+    const int w = ctrl->MarkImageWidth();
+    const int h = ctrl->MarkImageHeight();
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    for (int nIndex = 0; nIndex < 2; ++nIndex)
+    {
+        for (COLORREF ground : {RGB(20, 40, 60), RGB(250, 240, 200)})
+        {
+            VrxPPixelBuffer kept(nullptr, w, h);
+            VrxPPixelBuffer icon(nullptr, w, h);
+            kept.DC().FillSolidRect(0, 0, w, h, ground);
+            icon.DC().FillSolidRect(0, 0, w, h, ground);
+            ctrl->DrawScrollMark(&kept.DC(), nIndex, POINT{0, 0});
+            const HICON hIcon = ctrl->ScrollMarkIcon(nIndex);
+            ASSERT_NE(hIcon, nullptr);
+            ::DrawIconEx(icon.DC().GetSafeHdc(), 0, 0, hIcon, w, h, 0, nullptr, DI_NORMAL);
+            ::DestroyIcon(hIcon);
+            GdiFlush();
+            int nDiffering = 0;
+            int nGround = 0;
+            for (int y = 0; y < h; ++y)
+            {
+                for (int x = 0; x < w; ++x)
+                {
+                    const DWORD pixel = kept.Pixel(x, y) & 0xFFFFFF;
+                    nDiffering += pixel != (icon.Pixel(x, y) & 0xFFFFFF);
+                    nGround += pixel == VrxPColorToPixel(ground);
+                }
+            }
+            EXPECT_EQ(nDiffering, 0) << "mark " << nIndex;
+            EXPECT_GT(nGround, 0) << "mark " << nIndex << ": its clear pixels show the ground";
+            EXPECT_LT(nGround, w * h) << "mark " << nIndex << ": something is drawn";
+        }
+    }
+}
 
 TEST_F(PlannerKeysAndMarksTest, PiecesThatDidNotShowAllGetATool)
 {
