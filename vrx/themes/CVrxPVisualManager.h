@@ -460,4 +460,5 @@ public:
     // The ribbon bar of a library frame (null: the thread's main window),
     // or null for any other window or one without a handle.
     static CVrxPRibbonBar* GetFrameRibbonBar(CWnd* pFrame);
+    static CVrxPRibbonBar* GetCaptionRibbonBar(CWnd* pFrame); // that bar when visible and standing for the caption
 };

@@ -40,12 +40,19 @@ CVrxPRibbonBar* CVrxPVisualManager::GetFrameRibbonBar(CWnd* pFrame)
     return nullptr;
 }
 
+CVrxPRibbonBar* CVrxPVisualManager::GetCaptionRibbonBar(CWnd* pFrame)
+{
+    CVrxPRibbonBar* pBar = GetFrameRibbonBar(pFrame);
+    if (pBar == nullptr || (pBar->GetStyle() & WS_VISIBLE) == 0 || !pBar->IsCaptionMode())
+        return nullptr;
+    return pBar;
+}
+
 BOOL CVrxPVisualManager::UpdateFrameRegion(CWnd* pFrame, int cx, int cy)
 {
     if (VrxPGlobals().DwmCompositionActive())
         return FALSE;
-    CVrxPRibbonBar* pBar = GetFrameRibbonBar(pFrame);
-    if (pFrame == nullptr || pBar == nullptr || (pBar->GetStyle() & WS_VISIBLE) == 0 || !pBar->IsCaptionMode())
+    if (pFrame == nullptr || GetCaptionRibbonBar(pFrame) == nullptr)
         return FALSE;
     CRgn region;
     if (!region.CreateRectRgn(0, 0, cx, cy))

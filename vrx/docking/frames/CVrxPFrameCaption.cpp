@@ -28,10 +28,7 @@ BOOL CVrxPFrameCaption::Owned()
 
 CVrxPRibbonBar* CVrxPFrameCaption::CaptionRibbonBar() const
 {
-    CVrxPRibbonBar* pBar = CVrxPVisualManager::GetFrameRibbonBar(frame);
-    if (pBar == nullptr || (pBar->GetStyle() & WS_VISIBLE) == 0 || !pBar->IsCaptionMode())
-        return nullptr;
-    return pBar;
+    return CVrxPVisualManager::GetCaptionRibbonBar(frame);
 }
 
 // A ribbon in caption mode takes the caption's place as soon as it joins.

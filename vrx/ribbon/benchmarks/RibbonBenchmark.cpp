@@ -3,9 +3,10 @@
 // bitmap, how long the shown bar takes to switch between two such
 // categories (layout and repaint on screen), and how long a window with the
 // bar takes to be resized with the bar following it: median, fastest and
-// slowest of 200 steps each; then the first figure again in the 2007 look
-// with the test style, whose ribbon parts are painted from strips. Not a
-// test.
+// slowest of 200 steps each, the resize also split into its three steps
+// and set beside the resize of a window without a bar; then the first
+// figure again in the 2007 look with the test style, whose ribbon parts
+// are painted from strips. Not a test.
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPMakeWindowClass.h"
@@ -129,18 +130,47 @@ int main()
     Report("switch the shown bar between two categories of 8 panels (layout and repaint)", times);
 
     times.clear();
+    std::vector<double> framing, following, repainting;
     for (int i = 0; i < 200; ++i)
     {
         const int nWidth = 500 + (i * 37) % 700;
         const auto begin = std::chrono::steady_clock::now();
         window.SetWindowPos(nullptr, 0, 0, nWidth + 16, 240, SWP_NOMOVE | SWP_NOZORDER);
+        const auto framed = std::chrono::steady_clock::now();
         bar.MoveWindow(0, 0, nWidth, bar.CalcHeight());
+        const auto followed = std::chrono::steady_clock::now();
         window.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        const auto end = std::chrono::steady_clock::now();
+        times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        framing.push_back(std::chrono::duration<double, std::milli>(framed - begin).count());
+        following.push_back(std::chrono::duration<double, std::milli>(followed - framed).count());
+        repainting.push_back(std::chrono::duration<double, std::milli>(end - followed).count());
+        PumpMessages();
+    }
+    Report("resize a window with the bar following it (layout and repaint)", times);
+    // Where that time goes: the window's own resize, the bar's move and
+    // layout, and the repaint of both.
+    Report("  of which the window's resize", framing);
+    Report("  of which the bar's move and layout", following);
+    Report("  of which the repaint", repainting);
+
+    // The window's own share without any bar, for comparison.
+    CWnd bare;
+    bare.CreateEx(0, VrxPMakeWindowClass(_T("VrxPRibbonBenchmark")), _T("bare"), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                  CRect(0, 300, 1300, 520), nullptr, 0);
+    PumpMessages();
+    times.clear();
+    for (int i = 0; i < 200; ++i)
+    {
+        const int nWidth = 500 + (i * 37) % 700;
+        const auto begin = std::chrono::steady_clock::now();
+        bare.SetWindowPos(nullptr, 0, 0, nWidth + 16, 240, SWP_NOMOVE | SWP_NOZORDER);
         const auto end = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
         PumpMessages();
     }
-    Report("resize a window with the bar following it (layout and repaint)", times);
+    Report("resize the same kind of window without a bar", times);
+    bare.DestroyWindow();
 
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager2007));
     const BOOL bStyled = static_cast<CVrxPVisualManager2007*>(CVrxPVisualManager::Instance())->IsStyleInForce();

@@ -46,10 +46,10 @@ CVrxPRibbonPanelMenu::CVrxPRibbonPanelMenu(CVrxPRibbonPaletteButton* pPalette) :
     {
         return;
     }
+    // Every look answers one border for all four sides, as the popup's own
+    // sizing reads it: split as a packed size, the height part was always 0.
     const int nBorder = CVrxPVisualManager::Instance()->QueryRibbonPanelMenuBorderSize(this);
-    const int nBorderWidth = static_cast<short>(LOWORD(static_cast<DWORD>(nBorder)));
-    const int nBorderHeight = static_cast<short>(HIWORD(static_cast<DWORD>(nBorder)));
-    EnableResizeGripper(sizeMenu.cx + 2 * nBorderWidth, sizeMenu.cy + 2 * nBorderHeight);
+    EnableResizeGripper(sizeMenu.cx + 2 * nBorder, sizeMenu.cy + 2 * nBorder);
 }
 
 CVrxPRibbonPanelMenu::~CVrxPRibbonPanelMenu() = default;

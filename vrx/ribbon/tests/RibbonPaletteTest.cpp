@@ -1,7 +1,8 @@
 // The palette button: its grid scrolls by rows and stops at the last one,
 // a pick outside the shown rows scrolls it in, a pick in its drop-down
 // sends the selection command once (then the palette's own command again),
-// and the drop-down's icons scroll by wheel notches and pages.
+// the drop-down's icons scroll by wheel notches and pages, and its gripper
+// stops at the grid's size with the popup's borders round it.
 
 #include "RibbonTestFixtures.h"
 
@@ -9,6 +10,7 @@
 #include "ribbon/pickers/CVrxPRibbonPaletteButton.h"
 #include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
+#include "themes/CVrxPVisualManager.h"
 
 #include "MouseInput.h"
 #include "WindowDriver.h"
@@ -219,5 +221,37 @@ TEST_F(RibbonPaletteTest, TheDropDownsIconsScrollByWholeWheelNotchesAndStopAtThe
                                            reinterpret_cast<LPARAM>(pScrollBar->GetSafeHwnd()));
     }
     EXPECT_EQ(info.nMax - static_cast<int>(info.nPage), pShown->GetPaletteScrollPosition());
+}
+
+TEST_F(RibbonPaletteTest, TheResizableDropDownShrinksNoSmallerThanItsGridWithTheBorderOnEverySide)
+{
+    AppendStrip(pPalette->GetImages(), imageSize, 40);
+    pPalette->SetResizableDropDown(TRUE);
+    host.Layout();
+    CVrxPRibbonPanelMenu* pPopup = OpenDropDown();
+    ASSERT_NE(nullptr, pPopup);
+    const CSize sizeGrid = pPopup->PanelMenuBar().GetPanel()->PaletteMenuSize();
+    ASSERT_GT(sizeGrid.cx, 0);
+    ASSERT_GT(sizeGrid.cy, 0);
+    ASSERT_FALSE(pPopup->Gripper().IsRectEmpty());
+    const int nBorder = CVrxPVisualManager::Instance()->QueryRibbonPanelMenuBorderSize(pPopup);
+    ASSERT_GT(nBorder, 0);
+
+    CRect rectGripper = pPopup->Gripper();
+    pPopup->ClientToScreen(&rectGripper);
+    const CPoint corner(rectGripper.right - rectGripper.Height() / 2, rectGripper.CenterPoint().y);
+    windriver::send_mouse(0, corner);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, corner);
+    for (int step = 1; step <= 4; step++)
+    {
+        windriver::send_mouse(0, CPoint(corner.x - 100 * step, corner.y - 100 * step));
+    }
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, CPoint(corner.x - 400, corner.y - 400));
+    LetTheInputArrive();
+
+    CRect rectWindow;
+    pPopup->GetWindowRect(&rectWindow);
+    EXPECT_EQ(sizeGrid.cx + 2 * nBorder, rectWindow.Width() - pPopup->ShadeDepth());
+    EXPECT_EQ(sizeGrid.cy + 2 * nBorder, rectWindow.Height() - pPopup->ShadeDepth());
 }
 } // namespace

@@ -208,9 +208,7 @@ BOOL CVrxPVisualManager2007::PaintFrameNonClient(CWnd* pFrame, CObList* pCaption
 
     const BOOL bActive = IsFrameActive(pFrame);
     const int nImage = bActive ? 0 : 1;
-    CVrxPRibbonBar* pRibbon = GetFrameRibbonBar(pFrame);
-    if (pRibbon != nullptr && ((pRibbon->GetStyle() & WS_VISIBLE) == 0 || !pRibbon->IsCaptionMode()))
-        pRibbon = nullptr;
+    CVrxPRibbonBar* pRibbon = GetCaptionRibbonBar(pFrame);
     const CSize sizeBorder = QueryFrameBorderSize2007(pRibbon != nullptr);
     const DWORD dwStyle = pFrame->GetStyle();
     const BOOL bMaximized = (dwStyle & WS_MAXIMIZE) != 0;

@@ -1,18 +1,16 @@
 // The 2007 look's ribbon part of the frame caption: the caption strip
 // widened over the frame's border, the quick access toolbar's background
-// when the toolbar sits in the caption, else the frame's icon, and the
-// title as the plain caption splits it.
+// when the toolbar sits in the caption, and the title as the plain caption
+// splits it. No frame icon: its corner is the main button's, and the bar
+// has no state that gives the corner up.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
-#include "docking/CVrxPDockingUtils.h"
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 #include "windows/CWnd.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -82,16 +80,6 @@ void CVrxPVisualManager2007::PaintRibbonCaption(CDC* pDC, CVrxPRibbonBar* pBar, 
             rectBack.DeflateRect(::GetSystemMetrics(SM_CXFRAME) / 2, ::GetSystemMetrics(SM_CYFRAME) / 2 + 1,
                                  ::GetSystemMetrics(SM_CXFRAME) / 2, 0);
         renderer.Draw(pDC, rectBack, nImage, 255);
-    }
-    else if (HICON hIcon = CVrxPDockingUtils::GetSmallWindowIcon(pFrame))
-    {
-        const int nIconWidth = ::GetSystemMetrics(SM_CXSMICON);
-        const int nIconHeight = ::GetSystemMetrics(SM_CYSMICON);
-        const int nWidth = std::min(::GetSystemMetrics(SM_CYCAPTION), rectCaption.Height());
-        const int x = rectCaption.left + std::max(0, (nWidth - nIconWidth) / 2);
-        const int y = rectCaption.top + std::max(0, (rectCaption.Height() - nIconHeight) / 2);
-        ::DrawIconEx(pDC->GetSafeHdc(), x, y, hIcon, nIconWidth, nIconHeight, 0, NULL, DI_NORMAL);
-        rectText.left = std::max(rectText.left, rectCaption.left + nWidth);
     }
 
     CFont* pOldFont = pDC->SelectObject(&m_fntCaption);

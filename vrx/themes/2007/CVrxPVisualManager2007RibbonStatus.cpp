@@ -25,14 +25,11 @@ COLORREF CVrxPVisualManager2007::PaintRibbonContextTabBackground(CDC* pDC, CVrxP
     CVrxPRibbonContextLook& look = m_ctxColors[nContext - 1];
     const CRect rect = pElement->GetElementRect();
     look.m_rndCaption.Draw(pDC, rect, 0, 255);
-    // The context's frame runs down from its caption to the caption's foot.
+    // The context's frame runs down from its caption to the caption band's
+    // foot, not into the tab row.
     CRect rectFrame = rect;
     if (CVrxPRibbonBar* pBar = dynamic_cast<CVrxPRibbonBar*>(pElement->GetHostWindow()))
-    {
-        CRect rectBar;
-        pBar->GetClientRect(rectBar);
-        rectFrame.bottom = std::max(rect.bottom, rectBar.top + CVrxPRibbonBar::tabRowHeight);
-    }
+        rectFrame.bottom = std::max(rect.top, pBar->GetCaptionRect().bottom);
     m_rndRibbonContextSeparator.Paint(pDC, rectFrame, 0, 255);
     return look.m_clrCaptionText;
 }

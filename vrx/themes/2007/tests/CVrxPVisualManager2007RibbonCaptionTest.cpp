@@ -1,14 +1,20 @@
 // The 2007 look's ribbon part of the frame caption with the blue test
 // style (type 1): the caption strip widened over the frame's border, its
 // gradient, the quick access toolbar's strip when the toolbar sits in the
-// caption, and the title after it.
+// caption, and the title after it; never the frame's icon; a context's
+// frame down to the caption band's foot; and the same caption on glass,
+// with the system's composition answer faked since Wine composes nothing.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
+#include "foundation/CVrxPGlobals.h"
 #include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "Style2007Fixture.h"
 #include "foundation/tests/TestFrame.h"
@@ -22,11 +28,40 @@ const COLORREF kBack = RGB(1, 2, 3);
 const COLORREF kCaptionEdge = RGB(59, 97, 156);
 const COLORREF kQuickAccessMiddle = RGB(240, 50, 100);
 const COLORREF kActiveStart = RGB(227, 239, 255);
+// RibbonContextSeparator18075.bmp's edge.
+const COLORREF kContextFrameEdge = RGB(125, 15, 40);
 
 class CaptionLook : public CVrxPVisualManager2007
 {
 public:
     COLORREF TitleColor() const { return m_clrCaptionActiveTitleText; }
+};
+
+HRESULT WINAPI CompositionOn(BOOL* pEnabled)
+{
+    *pEnabled = TRUE;
+    return S_OK;
+}
+
+// Desktop composition reported on while it lives.
+class FakeGlass
+{
+public:
+    FakeGlass()
+        : m_pfnWas(VrxPGlobals().pfnDwmCompositionQuery), m_bDisabledWas(VrxPGlobals().dwmDisabled)
+    {
+        VrxPGlobals().pfnDwmCompositionQuery = CompositionOn;
+        VrxPGlobals().dwmDisabled = FALSE;
+    }
+    ~FakeGlass()
+    {
+        VrxPGlobals().pfnDwmCompositionQuery = m_pfnWas;
+        VrxPGlobals().dwmDisabled = m_bDisabledWas;
+    }
+
+private:
+    CVrxPGlobals::DwmCompositionQueryProc m_pfnWas;
+    BOOL m_bDisabledWas;
 };
 
 class Look2007RibbonCaptionTest : public Style2007Test
@@ -96,6 +131,106 @@ TEST_F(Look2007RibbonCaptionTest, AQuickAccessToolbarInTheCaptionGetsItsStripAnd
     EXPECT_NE(kQuickAccessMiddle, canvas.At(nRight + 1, 24));
     EXPECT_EQ(0, Count(canvas, CRect(40, 10, 91, 36), look.TitleColor())) << "no title under the toolbar";
     EXPECT_GT(Count(canvas, CRect(91, 10, 300, 36), look.TitleColor()), 10);
+}
+
+TEST_F(Look2007RibbonCaptionTest, TheFramesIconNeverTakesTheToolbarsPlace)
+{
+    const COLORREF kIcon = RGB(20, 200, 40);
+    const CSize sizeIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
+    HDC hScreen = ::GetDC(NULL);
+    HBITMAP hColour = ::CreateCompatibleBitmap(hScreen, sizeIcon.cx, sizeIcon.cy);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);
+    HGDIOBJ hOld = ::SelectObject(hMemory, hColour);
+    CDC::FromHandle(hMemory)->FillSolidRect(0, 0, sizeIcon.cx, sizeIcon.cy, kIcon);
+    ::SelectObject(hMemory, hOld);
+    ::DeleteDC(hMemory);
+    ::ReleaseDC(NULL, hScreen);
+    const std::vector<BYTE> opaque(sizeIcon.cy * ((sizeIcon.cx + 15) / 16) * 2, 0);
+    HBITMAP hMask = ::CreateBitmap(sizeIcon.cx, sizeIcon.cy, 1, 1, opaque.data());
+    ICONINFO info = {TRUE, 0, 0, hMask, hColour};
+    HICON hIcon = ::CreateIconIndirect(&info);
+    ::DeleteObject(hMask);
+    ::DeleteObject(hColour);
+    ASSERT_NE(HICON(NULL), hIcon);
+    ::SendMessage(frame.GetSafeHwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+
+    struct Case
+    {
+        const char* name;
+        BOOL bCaptionMode;
+        BOOL bToolbarAbove;
+    };
+    for (const Case& c : {Case{"caption of its own", FALSE, TRUE}, Case{"toolbar below the ribbon", TRUE, FALSE},
+                          Case{"toolbar above but empty", TRUE, TRUE}})
+    {
+        SCOPED_TRACE(c.name);
+        bar.SetCaptionMode(c.bCaptionMode);
+        bar.SetQuickAccessToolbarAbove(c.bToolbarAbove);
+        bar.QuickAccessToolbar().SetElementRect(CRect());
+        OffscreenBitmap canvas(340, 40, kBack);
+        look.PaintRibbonCaption(canvas.Dc(), &bar, CRect(20, 10, 320, 36), CRect(40, 10, 300, 36));
+        EXPECT_EQ(0, canvas.Count(kIcon));
+        EXPECT_EQ(0, Count(canvas, CRect(0, 0, 340, 40), kQuickAccessMiddle));
+    }
+    ::SendMessage(frame.GetSafeHwnd(), WM_SETICON, ICON_SMALL, 0);
+    ::DestroyIcon(hIcon);
+}
+
+TEST_F(Look2007RibbonCaptionTest, AContextsFrameRunsFromItsCaptionToTheCaptionBandsFootAndNoFurther)
+{
+    bar.SetCaptionMode(TRUE);
+    bar.MoveWindow(0, 0, 400, 120);
+    bar.RecalcLayout();
+    const CRect band = bar.GetCaptionRect();
+    ASSERT_FALSE(band.IsRectEmpty());
+    struct Case
+    {
+        const char* name;
+        int nTop;
+        int nBottom;
+    };
+    for (const Case& c : {Case{"the whole band", band.top, band.bottom},
+                          Case{"the band's upper part", band.top + 2, band.top + 8}})
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPRibbonButton caption;
+        caption.SetHostWindow(&bar);
+        caption.SetContextColor(1);
+        caption.SetElementRect(CRect(40, c.nTop, 100, c.nBottom));
+        OffscreenBitmap canvas(140, band.bottom + 40, kBack);
+        look.PaintRibbonContextTabBackground(canvas.Dc(), &caption);
+        EXPECT_EQ(kContextFrameEdge, canvas.At(40, c.nTop));
+        EXPECT_EQ(kContextFrameEdge, canvas.At(40, band.bottom - 1));
+        EXPECT_EQ(kContextFrameEdge, canvas.At(99, band.bottom - 1));
+        for (int y = band.bottom; y < band.bottom + 40; y++)
+            ASSERT_EQ(kBack, canvas.At(40, y)) << "row " << y << " lies under the band";
+    }
+}
+
+TEST_F(Look2007RibbonCaptionTest, OnGlassTheStripKeepsItsEdgesOnlyAndTheToolbarTakesTheGlassStrip)
+{
+    FakeGlass glass;
+    bar.SetCaptionMode(TRUE);
+    bar.SetQuickAccessToolbarAbove(TRUE);
+    bar.QuickAccessToolbar().SetElementRect(CRect(30, 12, 90, 34));
+    ASSERT_TRUE(bar.IsCaptionOnGlass());
+    const CRect caption(20, 10, 320, 36);
+    OffscreenBitmap canvas(340, 40, kBack);
+    look.PaintRibbonCaption(canvas.Dc(), &bar, caption, CRect(40, 10, 300, 36));
+    const int nLeft = caption.left - (::GetSystemMetrics(SM_CYFRAME) - 1);
+    const int nTop = caption.top - (::GetSystemMetrics(SM_CXFRAME) - 1);
+    EXPECT_EQ(kCaptionEdge, canvas.At(nLeft, 20)) << "the strip's edges are painted";
+    EXPECT_EQ(kCaptionEdge, canvas.At(160, nTop)) << "raised by the frame's thickness, not by four";
+    EXPECT_EQ(kBack, canvas.At(160, nTop - 1));
+    EXPECT_EQ(kBack, canvas.At(nLeft + 4, 30)) << "no gradient over the glass";
+    // The test style has no glass strip for the toolbar: nothing, and not
+    // the plain strip.
+    EXPECT_EQ(0, Count(canvas, CRect(0, 0, 340, 40), kQuickAccessMiddle));
+    int nTitle = 0;
+    for (int y = 14; y < 32; y++)
+        for (int x = 91; x < 280; x++)
+            nTitle += canvas.At(x, y) != kBack;
+    EXPECT_GT(nTitle, 10) << "the title is written after the toolbar";
 }
 
 } // namespace
