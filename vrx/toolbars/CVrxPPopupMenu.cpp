@@ -324,11 +324,18 @@ BOOL CVrxPPopupMenu::BuildItems()
 
 BOOL CVrxPPopupMenu::AnnouncePopupToFrame(CWnd* pFrame, CVrxPPopupMenu* pPopup)
 {
-    if (pPopup == nullptr)
-        return TRUE;
-    pPopup->NotifyReceiverOfPopup(TRUE);
+    if (pPopup != nullptr)
+        pPopup->NotifyReceiverOfPopup(TRUE);
     CVrxPFrameSlots* pFrameSlots = CVrxPFrameSlots::Of(pFrame);
-    if (pFrameSlots != nullptr && !pFrameSlots->PreparePopupMenu(pPopup))
+    const BOOL bAccepted = pFrameSlots == nullptr || pFrameSlots->PreparePopupMenu(pPopup);
+    // Menus closing leave no popup active, even one kept hidden meanwhile
+    // (a dialog run from it): its keys and presses are the dialog's.
+    if (pPopup == nullptr)
+    {
+        s_pActivePopup = nullptr;
+        return TRUE;
+    }
+    if (!bAccepted)
         return FALSE;
     if (pPopup->HasOpeningItem())
         pPopup->MenuBar()->AppendShowAllItem();

@@ -54,7 +54,8 @@ public:
     // The frame learns that the popup opens: a receiving dialog or page is
     // told, the frame may change the items or refuse the popup (FALSE; the
     // caller closes it), and a shortened menu opened from an item gets its
-    // show-all item. Without a popup, TRUE.
+    // show-all item. Without a popup the frame learns that menus close and
+    // none stays active; TRUE.
     static BOOL AnnouncePopupToFrame(CWnd* pFrame, CVrxPPopupMenu* pPopup);
     // Every item's open submenu closes.
     void CloseItemDropDowns();
@@ -256,6 +257,12 @@ public:
     BOOL IsRightToLeft() const { return m_bRightToLeft; }
 
 protected:
+    // A popup's content torn off into a bar of its own kind: the bar takes
+    // the title, shows tooltips and fly-by prompts, and docks on the sides
+    // given (none: it floats).
+    static void FinishTornOffBar(CVrxPToolBar* pBar, const CString& title, DWORD dwDockAlign);
+    // WS_CHILD | WS_VISIBLE with the bar's border and alignment bits.
+    static constexpr DWORD tornOffBarStyle = 0x50402808;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Mouse messages reach the tear-off caption's tip first.
     BOOL PreTranslateMessage(MSG* pMsg) override;

@@ -67,6 +67,7 @@ void CVrxPPopupMenuBar::TakeMenuUserImage(CVrxPToolbarButton& item)
 BOOL CVrxPPopupMenuBar::DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, const CRect& rectImage,
                                       BOOL bDisabled)
 {
+    item.lastImageRect.SetRectEmpty();
     const UINT nID = item.commandId;
     if (item.IsSeparator() || nID == kTextOnlyCommand || nID == kImageAndTextCommand ||
         CVrxPCommandManager::Get().IsShownWithoutImage(nID))
@@ -107,6 +108,7 @@ BOOL CVrxPPopupMenuBar::DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, c
     const BOOL bDrawn =
         pImages->DrawImage(&dc, rectImage.left + (rectImage.Width() - size.cx) / 2,
                            rectImage.top + (rectImage.Height() - size.cy) / 2, nImage, FALSE, bDisabled);
+    item.lastImageRect = pImages->GetLastDrawRect();
     dc.RestoreDC(nSaved);
     pImages->EndDraw(state);
     return bDrawn;

@@ -18,6 +18,8 @@
 // A torn-off bar is made and floated as a user toolbar is.
 namespace
 {
+const DWORD barTooltipsAndFlyBy = 0x0030;
+
 CVrxPToolBar* FindTornOffBar(const CVrxPFrameHelper& helper, UINT nID)
 {
     for (POSITION pos = helper.tearOffBars.GetHeadPosition(); pos != NULL;)
@@ -175,6 +177,13 @@ CVrxPToolBar* CVrxPPopupMenu::TearOffToToolbar(CFrameWnd* pFrame, UINT nID, cons
     pBar->SetBarStyle(pBar->GetBarStyle() | CVrxPFrameHelper::userToolbarBarStyle);
     pBar->AllowDocking(CBRS_ALIGN_ANY);
     return pBar;
+}
+
+void CVrxPPopupMenu::FinishTornOffBar(CVrxPToolBar* pBar, const CString& title, DWORD dwDockAlign)
+{
+    pBar->SetWindowText(title);
+    pBar->SetBarStyle(pBar->GetBarStyle() | barTooltipsAndFlyBy);
+    pBar->AllowDocking(dwDockAlign);
 }
 
 void CVrxPPopupMenu::UpdateTearOffTip()

@@ -1222,6 +1222,13 @@ void CVrxPToolBar::SendPrompt(UINT nStringId) const
         pTarget->SendMessage(WM_SETMESSAGESTRING, nStringId, 0);
 }
 
+UINT CVrxPToolBar::SendOwnCommandPrompt(UINT nOwnCommand) const
+{
+    const UINT nStringId = nOwnCommand == static_cast<UINT>(-1) ? idleMessageId : nOwnCommand;
+    SendPrompt(nStringId);
+    return nStringId;
+}
+
 // While the hot-track hook is on a menu is open and owns the status bar.
 UINT CVrxPToolBar::ShowCommandPrompt(UINT nCommand) const
 {

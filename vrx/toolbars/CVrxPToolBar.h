@@ -282,8 +282,9 @@ public:
     // shows its text.
     void RebuildMnemonicMap();
     // The status-bar prompt for a command: the message id sent, or 0 while
-    // the hot-track hook is on (no prompt then).
-    UINT ShowCommandPrompt(UINT nCommand) const;
+    // the hot-track hook is on (no prompt then). A bar that stands for one
+    // command of its own shows that command's prompt instead.
+    virtual UINT ShowCommandPrompt(UINT nCommand) const;
     // The string id the status bar shows for a command: system commands
     // their own range, the idle message for none.
     static UINT PromptStringId(UINT nCommand);
@@ -607,6 +608,9 @@ protected:
     void SendIdlePrompt() const;
     // The wParam of a WM_SETMESSAGESTRING, to the owner (or the parent).
     void SendPrompt(UINT nStringId) const;
+    // A bar that stands for one command prompts it whatever button asks,
+    // the idle prompt when it has none (-1); the message id sent.
+    UINT SendOwnCommandPrompt(UINT nOwnCommand) const;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // A hosted window's notification goes to its button, and to the owner
     // when the button agrees; Return in a hosted window sends its button's

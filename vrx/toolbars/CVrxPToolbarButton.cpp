@@ -436,6 +436,7 @@ void CVrxPToolbarButton::DrawHotFrame(CDC* pDC, const CRect& rect, BOOL bCustomi
 void CVrxPToolbarButton::DrawImageAndText(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages,
                                           BOOL bCustomize, BOOL bShade, BOOL bFaded, BOOL bGreyDisabled)
 {
+    lastImageRect.SetRectEmpty();
     CRect rect = rectButton;
     const CSize padding = usesBarPadding ? CVrxPVisualManager::Instance()->QueryButtonExtraSize() : CSize(0, 0);
     rect.DeflateRect(padding.cx / 2, padding.cy / 2);
@@ -493,6 +494,7 @@ void CVrxPToolbarButton::DrawImageAndText(CDC* pDC, const CRect& rectButton, CVr
             }
             else
                 pImages->DrawImage(pDC, pointImage.x, pointImage.y, nImage, FALSE, bGreyDisabled);
+            lastImageRect = pImages->GetLastDrawRect();
             pImages->EndDraw(state);
         }
     }

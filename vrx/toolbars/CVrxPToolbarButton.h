@@ -235,6 +235,9 @@ public:
     CString customizeName;
     int reserved;
     CRect rect;
+    // Where the image list last drew the button's image, on a bar or as a
+    // menu item; empty when it drew none.
+    mutable CRect lastImageRect;
     int imageIndex;
     int userImageIndex;
     BOOL locked;

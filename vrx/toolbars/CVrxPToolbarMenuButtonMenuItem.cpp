@@ -35,6 +35,7 @@ void CVrxPToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bC
                                             BOOL bGreyDisabled, BOOL bNoHighlight)
 {
     itemArrowPart.SetRectEmpty();
+    lastImageRect.SetRectEmpty();
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     CVrxPGlobals& globals = VrxPGlobals();
     if (commandId == labelId)

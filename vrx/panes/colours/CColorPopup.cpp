@@ -14,10 +14,6 @@ namespace
 // popup draws the border.
 const DWORD barStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | 0x30;
 const UINT barId = 1;
-// A torn-off bar: WS_CHILD | WS_VISIBLE with a 3-D border, on top, with a
-// bottom border.
-const DWORD tearOffStyle = 0x50402808;
-const DWORD barTooltipsAndFlyBy = 0x0030;
 } // namespace
 
 CColorPopup::CColorPopup(const std::vector<COLORREF>& colorList, COLORREF colorSelected, LPCTSTR lpszAutomatic,
@@ -70,13 +66,11 @@ CVrxPColorBar* CColorPopup::TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const 
     if (pButton == nullptr)
         return nullptr;
     CVrxPColorBar* pBar = new CVrxPColorBar(m_colorBar, pButton->commandId);
-    if (!pBar->CreateBar(pFrame, tearOffStyle, nID))
+    if (!pBar->CreateBar(pFrame, tornOffBarStyle, nID))
     {
         delete pBar;
         return nullptr;
     }
-    pBar->SetWindowText(title);
-    pBar->SetBarStyle(pBar->GetBarStyle() | barTooltipsAndFlyBy);
-    pBar->AllowDocking(CBRS_ALIGN_ANY);
+    FinishTornOffBar(pBar, title, CBRS_ALIGN_ANY);
     return pBar;
 }

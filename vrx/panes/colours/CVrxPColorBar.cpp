@@ -469,19 +469,26 @@ HPALETTE CVrxPColorBar::Palette()
         }
         return NULL;
     }
-    if (m_hPalette == NULL && !colors.empty())
-    {
-        const int nCount = std::min(static_cast<int>(colors.size()), maxPaletteColors);
-        std::vector<BYTE> memory(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * static_cast<size_t>(nCount));
-        LOGPALETTE* pLog = reinterpret_cast<LOGPALETTE*>(memory.data());
-        pLog->palVersion = 0x300;
-        pLog->palNumEntries = static_cast<WORD>(nCount);
-        for (int i = 0; i < nCount; i++)
-            pLog->palPalEntry[i] = {GetRValue(colors[static_cast<size_t>(i)]), GetGValue(colors[static_cast<size_t>(i)]),
-                                    GetBValue(colors[static_cast<size_t>(i)]), 0};
-        m_hPalette = ::CreatePalette(pLog);
-    }
+    if (m_hPalette == NULL)
+        m_hPalette = CreateColorPalette(colors);
     return m_hPalette;
+}
+
+HPALETTE CVrxPColorBar::CreateColorPalette(const std::vector<COLORREF>& colorList)
+{
+    if (colorList.empty())
+        return NULL;
+    const int nCount = std::min(static_cast<int>(colorList.size()), maxPaletteColors);
+    std::vector<BYTE> memory(sizeof(LOGPALETTE) + sizeof(PALETTEENTRY) * static_cast<size_t>(nCount));
+    LOGPALETTE* pLog = reinterpret_cast<LOGPALETTE*>(memory.data());
+    pLog->palVersion = 0x300;
+    pLog->palNumEntries = static_cast<WORD>(nCount);
+    for (int i = 0; i < nCount; i++)
+    {
+        const COLORREF color = colorList[static_cast<size_t>(i)];
+        pLog->palPalEntry[i] = {GetRValue(color), GetGValue(color), GetBValue(color), 0};
+    }
+    return ::CreatePalette(pLog);
 }
 
 void CVrxPColorBar::PaintBar(CDC* pDC)
@@ -590,6 +597,7 @@ BOOL CVrxPColorBar::HandleButtonCommand(CVrxPToolbarButton* pClicked)
         SetChainResult(TRUE);
         if (pPopup != nullptr)
             pPopup->ShowWindow(SW_HIDE);
+        CVrxPPopupMenu::AnnouncePopupToFrame(GetTopLevelFrame(), nullptr);
         InvalidateButtonAt(IndexOfButton(pButton));
         COLORREF colorChosen = 0;
         const BOOL bChosen =

@@ -51,6 +51,9 @@ public:
     virtual BOOL CreateBar(CWnd* pParent, DWORD dwStyle, UINT nID, HPALETTE hPalette = NULL, int nColumns = 0,
                            int nRowsWhenHorizontal = 0, int nColumnsWhenVertical = 0);
     static int FillColorsFromPalette(HPALETTE hPalette, std::vector<COLORREF>& colorList);
+    // An 8-bit display's palette of the first colours of the list (at most
+    // maxPaletteColors); null for an empty list.
+    static HPALETTE CreateColorPalette(const std::vector<COLORREF>& colorList);
     // A fixed control in a dialog over the rectangle: square cells, the
     // grid centred, commands to the parent. Columns 0 or less: as many as
     // let the palette's (or the default palette's) colours fill the height.
@@ -82,6 +85,8 @@ public:
     // page like any toolbar.
     BOOL AllowsTextLabels() const override { return FALSE; }
     BOOL IsListedOnToolbarsPage() const override { return TRUE; }
+    // The bar's own command prompt, whatever button asks.
+    UINT ShowCommandPrompt(UINT) const override { return SendOwnCommandPrompt(commandId); }
     // The bar's command enabled or not greys every swatch.
     void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
 

@@ -27,7 +27,11 @@ CVrxPColorMenuButton::CVrxPColorMenuButton(UINT nID, LPCTSTR lpszText, int nImag
     AssignImage(nImage);
 }
 
-CVrxPColorMenuButton::~CVrxPColorMenuButton() = default;
+CVrxPColorMenuButton::~CVrxPColorMenuButton()
+{
+    if (palette != NULL)
+        ::DeleteObject(palette);
+}
 
 void CVrxPColorMenuButton::Serialize(CArchive& ar)
 {
@@ -116,13 +120,27 @@ COLORREF CVrxPColorMenuButton::StripColor() const
     return color == noColor ? automaticColor : color;
 }
 
-CRect CVrxPColorMenuButton::StripRect(const CRect& rectButton, CSize sizeImage) const
+CRect CVrxPColorMenuButton::StripRect(const CRect& rectImage) const
 {
-    const int nTop = rectButton.top + (rectButton.Height() - sizeImage.cy) / 2;
-    CRect rectStrip(rectButton.left, nTop, rectButton.left + sizeImage.cx, nTop + sizeImage.cy);
-    rectStrip.top = rectStrip.bottom - (CVrxPToolBar::largeIcons ? largeStripHeight : stripHeight);
+    CRect rectStrip = rectImage;
+    rectStrip.top = rectStrip.bottom - (CVrxPToolBar::largeIcons && !inPopup ? largeStripHeight : stripHeight);
     rectStrip.OffsetRect(0, 1);
     return rectStrip;
+}
+
+HPALETTE CVrxPColorMenuButton::Palette()
+{
+    if (VrxPGlobals().bitsPerPixel != 8)
+    {
+        if (palette != NULL)
+            ::DeleteObject(palette);
+        palette = NULL;
+    }
+    else if (palette == NULL)
+    {
+        palette = CVrxPColorBar::CreateColorPalette(colors);
+    }
+    return palette;
 }
 
 void CVrxPColorMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages,
@@ -131,15 +149,43 @@ void CVrxPColorMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarI
 {
     CVrxPToolbarMenuButton::Draw(pDC, rectButton, pImages, bHorizontal, bCustomize, bHighlighted, bDrawBorder,
                                  bGreyDisabled);
-    if (!imageShown || GetEffectiveImage() < 0 || pImages == nullptr)
+    if (pImages != nullptr)
+        DrawStrip(pDC, bCustomize, bHighlighted);
+}
+
+void CVrxPColorMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bCustomize, BOOL bHighlighted,
+                                          BOOL bGreyDisabled, BOOL bNoHighlight)
+{
+    CVrxPToolbarMenuButton::DrawAsMenuItem(pDC, rect, bCustomize, bHighlighted, bGreyDisabled, bNoHighlight);
+    DrawStrip(pDC, bCustomize, bHighlighted && !bNoHighlight);
+}
+
+void CVrxPColorMenuButton::DrawStrip(CDC* pDC, BOOL bCustomize, BOOL bHighlighted)
+{
+    if (!imageShown || GetEffectiveImage() < 0 || lastImageRect.IsRectEmpty())
         return;
-    const CRect rectStrip = StripRect(rectButton, pImages->GetImageSize());
-    pDC->FillSolidRect(&rectStrip, 0x02000000 | StripColor());
+    const HDC hDC = pDC->GetSafeHdc();
+    const HPALETTE hPalette = Palette();
+    const HPALETTE hOldPalette = hPalette != NULL ? ::SelectPalette(hDC, hPalette, FALSE) : NULL;
+    if (hPalette != NULL)
+        ::RealizePalette(hDC);
     const CVrxPGlobals& globals = VrxPGlobals();
+    CRect rectStrip = StripRect(lastImageRect);
+    // A lit image stands over its shade; the strip goes up with it.
+    const UINT plainStyle = styleChecked | stylePressed | styleDisabled;
+    if (bHighlighted && !bCustomize && CVrxPVisualManager::Instance()->shadeHotImages &&
+        !globals.highContrastBlack && !globals.highContrastWhite && (style & plainStyle) == 0)
+    {
+        pDC->FillSolidRect(&rectStrip, globals.colorShade);
+        rectStrip.OffsetRect(-1, -1);
+    }
+    pDC->FillSolidRect(&rectStrip, 0x02000000 | StripColor());
     if (!CVrxPVisualManager::Instance()->flatButtons)
         pDC->Draw3dRect(&rectStrip, globals.colorShade, globals.colorLight);
     else if (StripColor() == globals.colorFace)
         pDC->Draw3dRect(&rectStrip, globals.colorDarkShade, globals.colorDarkShade);
+    if (hPalette != NULL)
+        ::SelectPalette(hDC, hOldPalette, FALSE);
 }
 
 void CVrxPColorMenuButton::SetColor(COLORREF colorNew, BOOL bNotify)

@@ -36,6 +36,9 @@ public:
     BOOL IsDraggable() const override { return TRUE; }
     void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
               BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
+    // As a menu item too the strip shows under the image.
+    void DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bCustomize, BOOL bHighlighted, BOOL bGreyDisabled,
+                        BOOL bNoHighlight) override;
     // Its command-list row always ends in a drop-down arrow.
     void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) override;
     // Opens the popup under the button (or closes an open one) on the
@@ -58,8 +61,11 @@ public:
     // The strip's colour as drawn: the dark edge when disabled, the
     // automatic colour for -1.
     COLORREF StripColor() const;
-    // The strip's rectangle for the button rectangle and image size.
-    CRect StripRect(const CRect& rectButton, CSize sizeImage) const;
+    // The strip's rectangle under the image drawn at rectImage.
+    CRect StripRect(const CRect& rectImage) const;
+    // The strip's palette on an 8-bit display, made from the colours the
+    // first time; null (and any made before deleted) at other depths.
+    HPALETTE Palette();
 
     // Every colour menu button of the command but pExcept takes the colour,
     // and every colour bar of the command selects it.
@@ -84,4 +90,10 @@ public:
     CString otherLabel;
     CString documentLabel;
     BOOL useSystemDialog;
+
+private:
+    // The colour strip under the image last drawn.
+    void DrawStrip(CDC* pDC, BOOL bCustomize, BOOL bHighlighted);
+
+    HPALETTE palette = NULL;
 };

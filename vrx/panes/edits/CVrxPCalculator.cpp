@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CVrxPCalculator, CVrxPPopupMenuBar)
     ON_WM_PAINT()
     ON_WM_SETFOCUS()
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
@@ -412,6 +413,24 @@ void CVrxPCalculator::OnSetFocus(CWnd* pOldWnd)
 void CVrxPCalculator::OnMouseMove(UINT nFlags, CPoint point)
 {
     CVrxPToolBar::OnMouseMove(nFlags, point);
+}
+
+// A toolbar keeps the lit button of a focused bar for its keys; an edit's
+// calculator has the focus all along, so the key the mouse left goes dark.
+void CVrxPCalculator::OnMouseLeave()
+{
+    if (ownerEdit == nullptr || IsHotTrackHookInstalled() || ::GetFocus() != m_hWnd || m_nHot < 0 ||
+        m_nPressed >= 0 || KeepsHighlightWithoutFocus())
+    {
+        CVrxPPopupMenuBar::OnMouseLeave();
+        return;
+    }
+    m_bTrackingLeave = FALSE;
+    m_lastMouse = CPoint(-1, -1);
+    SetHotIndex(-1);
+    m_nKeyboard = -1;
+    UpdateWindow();
+    SendIdlePrompt();
 }
 
 void CVrxPCalculator::OnLButtonDown(UINT nFlags, CPoint point)

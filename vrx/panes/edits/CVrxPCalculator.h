@@ -58,6 +58,8 @@ public:
     BOOL AllowsTextLabels() const override { return FALSE; }
     // Torn off or fixed, it is listed with the toolbars.
     BOOL IsListedOnToolbarsPage() const override { return TRUE; }
+    // The calculator's own command prompt, whatever key asks.
+    UINT ShowCommandPrompt(UINT) const override { return SendOwnCommandPrompt(commandId); }
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void Serialize(CArchive& ar) override;
 
@@ -89,6 +91,7 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     // The mouse works the keys as a toolbar's buttons, not as menu rows.
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);

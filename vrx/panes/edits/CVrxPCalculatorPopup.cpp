@@ -12,10 +12,6 @@ namespace
 // popup draws the border.
 const DWORD calculatorStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | 0x30;
 const UINT calculatorId = 1;
-// A torn-off calculator: WS_CHILD | WS_VISIBLE with a 3-D border, on top,
-// with a bottom border.
-const DWORD tearOffStyle = 0x50402808;
-const DWORD barTooltipsAndFlyBy = 0x0030;
 } // namespace
 
 CVrxPCalculatorPopup::CVrxPCalculatorPopup(double dValue, UINT nCommand, CVrxPBrowseEdit* pOwnerEdit)
@@ -35,13 +31,12 @@ int CVrxPCalculatorPopup::OnCreate(LPCREATESTRUCT lpCreateStruct)
 CVrxPCalculator* CVrxPCalculatorPopup::TearOffToToolbar(CFrameWnd* pFrame, UINT nID, const CString& title) const
 {
     CVrxPCalculator* pCalculator = new CVrxPCalculator;
-    if (!pCalculator->CreateWithDefaultStyle(pFrame, tearOffStyle, nID))
+    if (!pCalculator->CreateWithDefaultStyle(pFrame, tornOffBarStyle, nID))
     {
         delete pCalculator;
         return nullptr;
     }
     pCalculator->TakeStateOf(m_calculator);
-    pCalculator->SetWindowText(title);
-    pCalculator->SetBarStyle(pCalculator->GetBarStyle() | barTooltipsAndFlyBy);
+    FinishTornOffBar(pCalculator, title, 0);
     return pCalculator;
 }

@@ -66,8 +66,6 @@ CVrxPCalendarBar* CCalendarPopup::TearOffToToolbar(CFrameWnd* pFrame, UINT nID, 
         delete pBar;
         return nullptr;
     }
-    pBar->SetWindowText(title);
-    pBar->SetBarStyle(pBar->GetBarStyle() | barTooltipsAndFlyBy);
-    pBar->AllowDocking(CBRS_ALIGN_ANY);
+    FinishTornOffBar(pBar, title, CBRS_ALIGN_ANY);
     return pBar;
 }

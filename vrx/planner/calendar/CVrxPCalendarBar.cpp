@@ -129,11 +129,9 @@ CWnd* CVrxPCalendarBar::OwnerOrParent() const
     return pOwner != nullptr ? pOwner : GetParent();
 }
 
-void CVrxPCalendarBar::ShowCommandPrompt()
+UINT CVrxPCalendarBar::ShowCommandPrompt(UINT) const
 {
-    if (CWnd* pOwner = OwnerOrParent())
-        pOwner->SendMessage(WM_SETMESSAGESTRING, m_nCommandId == static_cast<UINT>(-1) ? idleMessageId : m_nCommandId,
-                            0);
+    return SendOwnCommandPrompt(m_nCommandId);
 }
 
 void CVrxPCalendarBar::SetStyle(int nValue, int nMask)

@@ -36,8 +36,8 @@ public:
     int GetStyle() const { return m_nStyle; }
     // The size of the bar's content: the calendar's block and margins.
     CSize MeasureButtonsExtent(BOOL bVertical) override;
-    // Sends the bar's command prompt to the owner, whatever command asked.
-    void ShowCommandPrompt();
+    // The bar's own command prompt, whatever command asked.
+    UINT ShowCommandPrompt(UINT nCommand) const override;
 
     CVrxPMonthCalendar& Calendar() { return m_calendar; }
     UINT CommandId() const { return m_nCommandId; }

@@ -89,9 +89,15 @@ class AnnouncedFrame : public TestMdiFrame
 public:
     BOOL refuse = FALSE;
     int announced = 0;
+    int closingsAnnounced = 0;
 
     BOOL PreparePopupMenu(CVrxPPopupMenu* pPopup) override
     {
+        if (pPopup == nullptr)
+        {
+            closingsAnnounced++;
+            return !refuse;
+        }
         announced++;
         if (refuse)
             return FALSE;
@@ -116,6 +122,13 @@ TEST(PopupMenuAnnouncementTest, TheFrameMayChangeOrRefuseAPopup)
     EXPECT_EQ(1, frame.announced);
     ASSERT_EQ(5, pPopup->ItemCount());
     EXPECT_EQ(700u, pPopup->ItemAt(4)->commandId) << "the frame's own item";
+    // Menus closing: the frame hears of it and the popup, still there, is no
+    // longer the active one.
+    ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+    EXPECT_TRUE(CVrxPPopupMenu::AnnouncePopupToFrame(&frame, nullptr));
+    EXPECT_EQ(1, frame.closingsAnnounced);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_TRUE(::IsWindow(pPopup->GetSafeHwnd()));
     pPopup->CloseChain();
     LetTheInputArrive();
 
@@ -126,6 +139,7 @@ TEST(PopupMenuAnnouncementTest, TheFrameMayChangeOrRefuseAPopup)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(nOpenBefore, CVrxPPopupMenu::OpenPopupCount());
     EXPECT_TRUE(CVrxPPopupMenu::AnnouncePopupToFrame(&frame, nullptr)) << "menus closed: nothing to refuse";
+    EXPECT_EQ(2, frame.closingsAnnounced);
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
 }

@@ -2,12 +2,15 @@
 #include "app/CCmdUI.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
+#include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/tests/TestCanvas.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "panes/colours/CColorPopup.h"
 #include "panes/colours/CVrxPColorMenuButton.h"
 #include "panes/colours/CVrxPColorsDialog.h"
 #include "ribbon/pickers/CVrxPRibbonColorButton.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -134,6 +137,14 @@ class ColorCommandFrame : public TestMdiFrame
 public:
     static constexpr UINT colorCommand = 0x8102;
     BOOL allowed = TRUE;
+    std::vector<WPARAM> prompts;
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETMESSAGESTRING)
+            prompts.push_back(wParam);
+        return TestMdiFrame::WindowProc(message, wParam, lParam);
+    }
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
     {
@@ -175,6 +186,38 @@ TEST(ColorBar, TheBarsCommandStateGreysEverySwatchAndTheBarIsAToolbarWithoutLabe
         }
         EXPECT_GE(nSwatches, 5) << "automatic, three swatches and other";
     }
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+}
+
+// Whatever swatch the mouse is over, the status bar tells of the bar's
+// command.
+TEST(ColorBar, ASwatchUnderTheMousePromptsTheBarsCommand)
+{
+    ColorCommandFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "colour prompt", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 420, 320)));
+    CVrxPColorBar source(MakeColors(3), none, "Auto", "Other", "", {}, 4, 2, 3, RGB(0, 0, 0),
+                         ColorCommandFrame::colorCommand);
+    CVrxPColorBar bar(source, ColorCommandFrame::colorCommand);
+    ASSERT_TRUE(bar.CreateBar(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE860));
+    bar.SetOwner(&frame);
+    // Over the frame's client area, which lies above it.
+    bar.SetWindowPos(&CWnd::wndTop, 10, 10, 200, 120, SWP_NOACTIVATE);
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    PumpMessages(100);
+    int nSwatch = -1;
+    for (int i = 0; i < bar.ButtonCount() && nSwatch < 0; i++)
+        if (bar.ColorButton(i) != nullptr && !bar.ColorButton(i)->isAutomatic && !bar.ColorButton(i)->isLabel &&
+            !bar.ButtonAt(i)->rect.IsRectEmpty())
+            nSwatch = i;
+    ASSERT_GE(nSwatch, 0);
+    ASSERT_NE(ColorCommandFrame::colorCommand, bar.ButtonAt(nSwatch)->commandId) << "the swatch's own is another";
+    frame.prompts.clear();
+    const CPoint centre = ScreenRect(bar, bar.ButtonAt(nSwatch)->rect).CenterPoint();
+    PlayInput({MoveTo(centre)});
+    PumpMessages(200);
+    EXPECT_EQ(nSwatch, bar.GetHotIndex());
+    EXPECT_EQ(std::vector<WPARAM>{ColorCommandFrame::colorCommand}, frame.prompts);
     bar.DestroyWindow();
     frame.DestroyWindow();
 }
@@ -335,9 +378,150 @@ TEST(ColorMenuButton, StripShowsAutomaticAndDisabledColours)
     EXPECT_EQ(button.StripColor(), RGB(10, 20, 30));
     button.style |= CVrxPToolbarButton::styleDisabled;
     EXPECT_EQ(button.StripColor(), VrxPGlobals().colorShade);
-    // Under a 16 x 16 image centred in a 24-pixel button: its bottom five
-    // rows, one pixel lower.
-    EXPECT_EQ(button.StripRect(CRect(0, 0, 23, 24), CSize(16, 16)), CRect(0, 16, 16, 21));
+}
+
+// Under the image drawn at (4, 4, 20, 20): its bottom five rows, ten with
+// large icons unless the button is a menu item, one pixel lower.
+TEST(ColorMenuButton, TheStripTakesTheImagesBottomRows)
+{
+    const struct
+    {
+        BOOL largeIcons;
+        BOOL inPopup;
+        CRect expected;
+    } cases[] = {{FALSE, FALSE, CRect(4, 16, 20, 21)},
+                 {TRUE, FALSE, CRect(4, 11, 20, 21)},
+                 {TRUE, TRUE, CRect(4, 16, 20, 21)}};
+    const BOOL bLargeBefore = CVrxPToolBar::largeIcons;
+    for (const auto& c : cases)
+    {
+        CVrxPColorMenuButton button(10, "c");
+        CVrxPToolBar::largeIcons = c.largeIcons;
+        button.inPopup = c.inPopup;
+        EXPECT_EQ(c.expected, button.StripRect(CRect(4, 4, 20, 20))) << c.largeIcons << c.inPopup;
+    }
+    CVrxPToolBar::largeIcons = bLargeBefore;
+}
+
+namespace
+{
+// One 16 x 15 image of a solid colour.
+void FillSolidImage(CVrxPToolbarImageList& list, COLORREF color)
+{
+    list.SetImageSize(CSize(16, 15));
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = 16;
+    info.bmiHeader.biHeight = 15;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 24;
+    void* pBits = nullptr;
+    HBITMAP hImage = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(hDC, hImage);
+    HBRUSH hBrush = ::CreateSolidBrush(color);
+    RECT rect = {0, 0, 16, 15};
+    ::FillRect(hDC, &rect, hBrush);
+    ::DeleteObject(hBrush);
+    ::SelectObject(hDC, hOld);
+    ::DeleteDC(hDC);
+    list.AppendImage(hImage, TRUE);
+    ::DeleteObject(hImage);
+}
+} // namespace
+
+// Drawn on a 23 x 22 button, the 16 x 15 image sits at (3, 3): the strip
+// covers its bottom rows one pixel lower. Lit in a look that shades lit
+// images, the strip goes up and left a pixel over a one-pixel shade; not so
+// while customising, nor for a checked, pressed or disabled button.
+TEST(ColorMenuButton, ALitStripStandsOverItsShade)
+{
+    const COLORREF stripColor = RGB(10, 200, 90);
+    const COLORREF background = RGB(255, 255, 255);
+    const UINT checked = CVrxPToolbarButton::styleChecked;
+    const struct
+    {
+        const char* what;
+        BOOL highlighted;
+        BOOL customize;
+        UINT style;
+        BOOL shaded;
+    } cases[] = {{"plain", FALSE, FALSE, 0, FALSE},
+                 {"lit", TRUE, FALSE, 0, TRUE},
+                 {"lit while customising", TRUE, TRUE, 0, FALSE},
+                 {"lit and checked", TRUE, FALSE, checked, FALSE}};
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerXP));
+    ASSERT_TRUE(CVrxPVisualManager::Instance()->shadeHotImages);
+    CVrxPToolbarImageList images;
+    FillSolidImage(images, RGB(200, 30, 30));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CVrxPColorMenuButton button(10, "Fill", 0);
+        button.imageShown = TRUE;
+        button.textShown = FALSE;
+        button.color = stripColor;
+        button.style = c.style;
+        TestCanvas canvas(30, 30, background);
+        button.Draw(&canvas.DC(), CRect(0, 0, 23, 22), &images, TRUE, c.customize, c.highlighted, TRUE, TRUE);
+        ASSERT_FALSE(button.lastImageRect.IsRectEmpty());
+        CRect strip = button.StripRect(button.lastImageRect);
+        if (c.shaded)
+        {
+            EXPECT_EQ(VrxPGlobals().colorShade, canvas.Pixel(strip.right - 1, strip.bottom - 1)) << "the shade";
+            strip.OffsetRect(-1, -1);
+        }
+        // The flat look frames the strip only in the face colour.
+        EXPECT_EQ(strip.Width() * strip.Height(), canvas.Count(strip, stripColor));
+    }
+    CVrxPVisualManager::SelectClass(nullptr);
+}
+
+// As a menu item the strip lies under the item's image, five rows high
+// even with large icons.
+TEST(ColorMenuButton, AMenuItemShowsItsStripUnderItsImage)
+{
+    const COLORREF stripColor = RGB(10, 200, 90);
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerXP));
+    CVrxPToolbarImageList userImages;
+    FillSolidImage(userImages, RGB(200, 30, 30));
+    CVrxPToolBar::SetUserImageList(&userImages);
+    const BOOL bLargeBefore = CVrxPToolBar::largeIcons;
+    CVrxPToolBar::largeIcons = TRUE;
+    CVrxPPopupMenuBar menu;
+    CVrxPColorMenuButton button(10, "Fill");
+    button.userImage = TRUE;
+    button.userImageIndex = 0;
+    button.AttachToParent(&menu);
+    button.color = stripColor;
+    TestCanvas canvas(200, 30);
+    button.DrawAsMenuItem(&canvas.DC(), CRect(0, 0, 200, 26), FALSE, FALSE, TRUE, FALSE);
+    ASSERT_FALSE(button.lastImageRect.IsRectEmpty());
+    const CRect strip = button.StripRect(button.lastImageRect);
+    EXPECT_EQ(5, strip.Height());
+    EXPECT_EQ(strip.Width() * strip.Height(), canvas.Count(strip, stripColor));
+    CVrxPToolBar::largeIcons = bLargeBefore;
+    CVrxPToolBar::SetUserImageList(nullptr);
+    CVrxPVisualManager::SelectClass(nullptr);
+}
+
+// On an 8-bit display the strip draws through a palette of the button's
+// colours, made once; at other depths none is kept.
+TEST(ColorMenuButton, AnEightBitDisplayGivesTheStripAPaletteOfTheColours)
+{
+    CVrxPColorMenuButton button(10, "Fill");
+    button.colors = MakeColors(5);
+    const int nBitsBefore = VrxPGlobals().bitsPerPixel;
+    VrxPGlobals().bitsPerPixel = 8;
+    const HPALETTE hPalette = button.Palette();
+    ASSERT_NE(HPALETTE(NULL), hPalette);
+    EXPECT_EQ(hPalette, button.Palette()) << "made once";
+    PALETTEENTRY entries[8] = {};
+    ASSERT_EQ(5u, ::GetPaletteEntries(hPalette, 0, 8, entries));
+    EXPECT_EQ(button.colors[3], RGB(entries[3].peRed, entries[3].peGreen, entries[3].peBlue));
+    VrxPGlobals().bitsPerPixel = 32;
+    EXPECT_EQ(HPALETTE(NULL), button.Palette());
+    VrxPGlobals().bitsPerPixel = nBitsBefore;
 }
 
 // Menus show their items' text without images; a colour button keeps its
@@ -504,11 +688,13 @@ TEST_F(ColorPopupTest, MoreColorsOpensTheColorsDialogAndItsChoiceComesBack)
     CVrxPColorsDialog* pDialog = nullptr;
     COLORREF picked = none;
     BOOL bPopupHidden = FALSE;
+    CVrxPPopupMenu* pActiveWhileDialog = pPopup;
     auto pickCell = [&] {
         pDialog = OpenColorsDialog();
         if (pDialog == nullptr || pDialog->standardPage.hexagons.Cells().size() != 127)
             return;
         bPopupHidden = !pPopup->IsWindowVisible();
+        pActiveWhileDialog = CVrxPPopupMenu::ActivePopup();
         const CVrxPColorHexCell& cell = pDialog->standardPage.hexagons.Cells()[30];
         CPoint point(cell.x, cell.y);
         pDialog->standardPage.hexagons.ClientToScreen(&point);
@@ -527,6 +713,7 @@ TEST_F(ColorPopupTest, MoreColorsOpensTheColorsDialogAndItsChoiceComesBack)
     PumpMessages(200);
     ASSERT_NE(pDialog, nullptr);
     EXPECT_TRUE(bPopupHidden);
+    EXPECT_EQ(nullptr, pActiveWhileDialog) << "the frame was told that menus close";
     // Cell 30 lies in the second ring from the outside: a colour, not the
     // initial automatic black.
     EXPECT_NE(picked, none);

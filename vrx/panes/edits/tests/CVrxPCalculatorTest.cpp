@@ -29,7 +29,22 @@ const UINT calculatorId = 0x310;
 const UINT editId = 0x320;
 std::string g_shot = "vrx_calculator_popup.bmp";
 
-class HostWnd : public CWnd
+// Keeps the status prompts a window is sent.
+template <class Base> class PromptedWnd : public Base
+{
+public:
+    std::vector<WPARAM> prompts;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETMESSAGESTRING)
+            prompts.push_back(wParam);
+        return Base::WindowProc(message, wParam, lParam);
+    }
+};
+
+class HostWnd : public PromptedWnd<CWnd>
 {
 public:
     std::vector<UINT> codes;
@@ -51,7 +66,7 @@ public:
     void OnUserCommand(UINT nCommand) override { commands.push_back(nCommand); }
 };
 
-class CommandEdit : public CVrxPBrowseEdit
+class CommandEdit : public PromptedWnd<CVrxPBrowseEdit>
 {
 public:
     std::vector<UINT> commands;
@@ -519,4 +534,45 @@ TEST_F(CalculatorTest, ATornOffCalculatorGoesOnWithThePopupsCalculation)
     pPopup->CloseChain();
     LetTheInputArrive();
     frame.DestroyWindow();
+}
+
+// A key under the mouse prompts the calculator's own command, not the
+// key's; the mouse gone, an edit's calculator, which keeps the focus for its
+// keys, puts the key out and gives its edit the idle prompt.
+TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLeaves)
+{
+    CVrxPCalculator control;
+    ASSERT_TRUE(control.CreateControl(&host, CRect(300, 20, 560, 300), calculatorId));
+    LetTheInputArrive();
+    CCalculatorButton* pSeven = control.KeyWithText("7");
+    ASSERT_NE(nullptr, pSeven);
+    host.prompts.clear();
+    windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(control, pSeven->rect));
+    ASSERT_TRUE(RunMessagesUntil([&] { return control.GetHotIndex() == control.IndexOfButton(pSeven); }, 5000));
+    EXPECT_EQ(std::vector<WPARAM>{calculatorId}, host.prompts) << "the control's id, whatever key";
+    control.DestroyWindow();
+
+    CommandEdit edit;
+    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "4", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                              CRect(20, 20, 220, 44), &host, editId));
+    edit.UseCalculatorBrowse(nullptr);
+    LetTheInputArrive();
+    Click(ScreenCentre(edit, edit.GetButtonRect()));
+    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
+    CVrxPCalculator& calculator = edit.CalculatorPopup()->Calculator();
+    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000));
+    pSeven = calculator.KeyWithText("7");
+    ASSERT_NE(nullptr, pSeven);
+    windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(calculator, pSeven->rect));
+    ASSERT_TRUE(RunMessagesUntil([&] { return calculator.GetHotIndex() == calculator.IndexOfButton(pSeven); }, 5000));
+    edit.prompts.clear();
+    CRect hostClient;
+    host.GetClientRect(&hostClient);
+    windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(host, CRect(hostClient.right - 40, hostClient.bottom - 40,
+                                                                     hostClient.right - 20, hostClient.bottom - 20)));
+    EXPECT_TRUE(RunMessagesUntil([&] { return calculator.GetHotIndex() == -1; }, 3000)) << "the key goes dark";
+    EXPECT_EQ(std::vector<WPARAM>{CVrxPToolBar::idleMessageId}, edit.prompts);
+    EXPECT_EQ(calculator.GetSafeHwnd(), ::GetFocus()) << "the keys stay the calculator's";
+    edit.CalculatorPopup()->CloseChain();
+    LetTheInputArrive();
 }

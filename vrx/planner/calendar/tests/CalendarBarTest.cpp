@@ -223,7 +223,7 @@ TEST_F(CalendarBarTest, ThePromptIsTheBarsCommandOrTheIdleMessage)
         CVrxPCalendarBar bar(COleDateTime(2026, 5, 12, 0, 0, 0), c.nCommand);
         ASSERT_TRUE(bar.CreateEmbedded(&host, CRect(0, 0, 300, 260), c.nCommand, FALSE, WS_CHILD | WS_VISIBLE));
         host.prompts.clear();
-        bar.ShowCommandPrompt();
+        static_cast<CVrxPToolBar&>(bar).ShowCommandPrompt(c.nCommand + 1);
         EXPECT_EQ(host.prompts, std::vector<WPARAM>{c.expected}) << c.nCommand;
         bar.DestroyWindow();
     }
