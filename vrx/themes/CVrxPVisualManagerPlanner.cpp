@@ -11,21 +11,11 @@
 #include "gdi/CBitmap.h"
 #include "gdi/CBrush.h"
 #include "gdi/CPen.h"
+#include "themes/VrxPPlannerViewKinds.h"
 
 namespace
 {
 const COLORREF kDefault = CVrxPAppointment::defaultColor;
-
-bool IsViewOfType(CVrxPPlannerView* pView, int nType)
-{
-    return pView != nullptr && pView->Control() != nullptr && pView->Control()->ViewForType(nType) == pView;
-}
-
-// The work week is a day view too.
-bool IsDayView(CVrxPPlannerView* pView)
-{
-    return IsViewOfType(pView, CVrxPPlannerView::typeDay) || IsViewOfType(pView, CVrxPPlannerView::typeWorkWeek);
-}
 
 COLORREF PlannerColor(CVrxPPlannerView* pView)
 {
@@ -47,7 +37,7 @@ COLORREF CVrxPVisualManager::PaintPlannerBackground(CDC* pDC, CVrxPPlannerView* 
 {
     CVrxPGlobals& globals = VrxPGlobals();
     COLORREF result = globals.colorButtonText;
-    if (IsViewOfType(pView, CVrxPPlannerView::typeMonth) && !bShaded && !bSelected)
+    if (IsPlannerMonthView(pView) && !bShaded && !bSelected)
         return result;
     rect.DeflateRect(1, 1);
     COLORREF line;
@@ -119,7 +109,7 @@ void CVrxPVisualManager::PaintPlannerTimeArea(CDC* pDC, CVrxPPlannerView* pView,
     const COLORREF planner =
         globals.highContrastBlack || globals.highContrastWhite ? kDefault : PlannerColor(pView);
     const COLORREF color = planner == kDefault ? plannerHighlightColor : planner;
-    if (!IsDayView(pView))
+    if (!IsPlannerDayView(pView))
     {
         if (!bWorking)
             pDC->FillRect(&rect, &globals.brushFace);
@@ -151,7 +141,7 @@ COLORREF CVrxPVisualManager::QueryAppointmentColors(CVrxPPlannerView* pView, BOO
     const bool bColour = (nFlags & 1) != 0 && globals.bitsPerPixel > 8 && !globals.highContrastBlack &&
                          !globals.highContrastWhite;
     const bool bShown = bSelected && (nFlags & 4) == 0;
-    const bool bDayView = IsDayView(pView);
+    const bool bDayView = IsPlannerDayView(pView);
     COLORREF back = pBack != nullptr ? *pBack : kDefault;
     COLORREF text = pText != nullptr ? *pText : kDefault;
     bool bAutomatic = false;

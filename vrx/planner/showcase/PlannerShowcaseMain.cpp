@@ -125,6 +125,23 @@ TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
     planner.GoToDate(CVrxPPlannerManagerCtrl::Now());
     shoot("_today");
 
+    // The conference's three days: one line of the all-day area, clocks at
+    // its start and finish.
+    planner.CurrentView()->SetShownRange(COleDateTime(2026, 5, 19, 0, 0, 0), COleDateTime(2026, 5, 21, 23, 59, 59));
+    planner.SendMessage(WM_KEYDOWN, VK_HOME, 1);
+    LetTheDesktopCatchUp();
+    int nLong = 0;
+    for (CVrxPAppointment* pAppointment : planner.Appointments())
+    {
+        if (!pAppointment->IsLong())
+            continue;
+        ++nLong;
+        for (int nDay = 19; nDay <= 21; ++nDay)
+            EXPECT_TRUE(pAppointment->IsVisibleOn(COleDateTime(2026, 5, nDay, 0, 0, 0))) << nDay;
+    }
+    EXPECT_EQ(nLong, 1);
+    shoot("_allday");
+
     // The time bar by a 24-hour locale; the user's format comes back after.
     char szFormat[80] = {};
     ASSERT_NE(::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, szFormat, sizeof szFormat), 0);
@@ -135,7 +152,7 @@ TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
     } formatBack{szFormat};
     ASSERT_TRUE(::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, "HH:mm:ss"));
     ASSERT_TRUE(CVrxPPlannerView::LocaleUses24HourClock());
-    planner.GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
+    planner.CurrentView()->SetShownRange(COleDateTime(2026, 5, 12, 0, 0, 0), COleDateTime(2026, 5, 12, 23, 59, 59));
     planner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     shoot("_24hour");
     frame.DestroyWindow();

@@ -184,7 +184,7 @@ void CVrxPPlannerViewDay::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointme
             pDC->Draw3dRect(&part, frame1, frame1);
         }
         s = MinutesOfDay(start) / nStep;
-        e = bOneDay ? MinutesOfDay(finish) / nStep : e;
+        e = bOneDay ? MinutesOfDay(finish) / nStep : 1440.0 / nStep;
         t = std::floor(s);
         E = std::ceil(e);
         bOffGrid = s != t || e != E;

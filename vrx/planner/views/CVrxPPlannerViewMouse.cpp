@@ -306,6 +306,7 @@ void CVrxPPlannerView::EndCapture()
         SelectRange(pAppointment->GetStart(), finish - COleDateTimeSpan(0, 0, 0, 1), false);
         LayoutAppointments();
         RedrawControl();
+        m_pControl->PushBusyDaysToCalendar(nullptr);
     }
     m_dtCapturedStart = COleDateTime(0.0);
     m_pCapturedAppointment = nullptr;

@@ -3,11 +3,10 @@
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
-#include "CVrxPPlannerView.h"
-#include "control/CVrxPPlannerManagerCtrl.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
 #include "themes/2007/CVrxPStyleReader.h"
+#include "themes/VrxPPlannerViewKinds.h"
 
 namespace
 {
@@ -15,17 +14,6 @@ const CVrxPVisualManager2007::PlannerColors kBlueSet = {
     0xF7EDE6, 0xF1E1D5, 0xE1BFA5, 0x7A4C29, 0xC98C5D, {0xF1E2D6, 0xF6ECE4, 0xEFDED0, 0xEBD4C2}};
 const CVrxPVisualManager2007::PlannerColors kBlackSet = {
     0xECEAE8, 0xE3E0DD, 0xD1CBC7, 0x5C534C, 0xA49991, {0xDAD6D3, 0xE2DFDC, 0xD4CECB, 0xC1BAB4}};
-
-bool IsViewOfType(CVrxPPlannerView* pView, int nType)
-{
-    return pView != nullptr && pView->Control() != nullptr && pView->Control()->ViewForType(nType) == pView;
-}
-
-// The work week is a day view too.
-bool IsDayView(CVrxPPlannerView* pView)
-{
-    return IsViewOfType(pView, CVrxPPlannerView::typeDay) || IsViewOfType(pView, CVrxPPlannerView::typeWorkWeek);
-}
 }
 
 void CVrxPVisualManager2007::ReadPlanner(CVrxPStyleReader& style)
@@ -68,8 +56,8 @@ COLORREF CVrxPVisualManager2007::PaintPlannerBackground(CDC* pDC, CVrxPPlannerVi
 {
     if (!IsStyleInForce())
         return CVrxPVisualManager2003::PaintPlannerBackground(pDC, pView, rect, bToday, bSelected, bNoLine);
-    const bool bMonth = IsViewOfType(pView, CVrxPPlannerView::typeMonth);
-    const bool bDay = IsDayView(pView);
+    const bool bMonth = IsPlannerMonthView(pView);
+    const bool bDay = IsPlannerDayView(pView);
     if (bMonth && plannerDrawFlag)
         return m_clrPlannerNcText;
     if (bDay && !bToday)
@@ -142,7 +130,7 @@ void CVrxPVisualManager2007::PaintPlannerTimeArea(CDC* pDC, CVrxPPlannerView* pV
         pDC->FillSolidRect(&rect, PlannerSet().lightCell);
     else
         CVrxPVisualManager2003::PaintPlannerTimeArea(pDC, pView, rect, bWorking);
-    if (!plannerDayToday || IsDayView(pView))
+    if (!plannerDayToday || IsPlannerDayView(pView))
         return;
     CRect frame = rect;
     frame.right -= 1;
@@ -158,7 +146,7 @@ void CVrxPVisualManager2007::PaintPlannerDayHeader(CDC* pDC, CVrxPPlannerView* p
         CVrxPVisualManager2003::PaintPlannerDayHeader(pDC, pView, rect);
         return;
     }
-    pDC->FillSolidRect(&rect, IsViewOfType(pView, CVrxPPlannerView::typeMonth) ? m_clrPlannerNcArea
+    pDC->FillSolidRect(&rect, IsPlannerMonthView(pView) ? m_clrPlannerNcArea
                                                                                  : QueryBarBaseColor(pView));
 }
 
@@ -200,7 +188,7 @@ COLORREF CVrxPVisualManager2007::QueryBarDarkColor(CVrxPPlannerView* pView)
 {
     if (!IsStyleInForce())
         return CVrxPVisualManager2003::QueryBarDarkColor(pView);
-    return IsDayView(pView) ? PlannerSet().lightCell : PlannerSet().selectedCell;
+    return IsPlannerDayView(pView) ? PlannerSet().lightCell : PlannerSet().selectedCell;
 }
 
 COLORREF CVrxPVisualManager2007::QueryPlannerGridColor(CVrxPPlannerView* pView, int nAlternate, int nSelected)

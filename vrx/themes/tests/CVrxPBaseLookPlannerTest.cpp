@@ -8,6 +8,9 @@
 #include "control/CVrxPPlannerManagerCtrl.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/tests/TestCanvas.h"
+#include "views/CVrxPPlannerViewDay.h"
+#include "views/CVrxPPlannerViewMonth.h"
+#include "views/CVrxPPlannerViewWorkWeek.h"
 
 #include <gtest/gtest.h>
 
@@ -91,4 +94,37 @@ TEST_F(BaseLookPlannerTest, APatternFillLeavesTheDcColoursAsTheyWere)
                               FALSE);
     EXPECT_EQ(canvas.DC().GetTextColor(), RGB(7, 8, 9));
     EXPECT_EQ(canvas.DC().GetBkColor(), RGB(4, 5, 6));
+}
+
+// Views no control holds are told apart by their class: a month caption that
+// is neither shaded nor selected stays untouched, a day view's time cells are
+// the checkerboard.
+TEST_F(BaseLookPlannerTest, AViewIsJudgedByItsClass)
+{
+    CVrxPPlannerViewDay day;
+    CVrxPPlannerViewWorkWeek workWeek;
+    CVrxPPlannerViewMonth month;
+    const struct
+    {
+        const char* name;
+        CVrxPPlannerView* pView;
+        bool bDay;
+        bool bMonth;
+    } cases[] = {
+        {"lone day", &day, true, false},
+        {"lone work week", &workWeek, true, false},
+        {"lone month", &month, false, true},
+        {"none", nullptr, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TestCanvas caption(20, 10, kBack);
+        EXPECT_EQ(look.PaintPlannerBackground(&caption.DC(), c.pView, CRect(0, 0, 20, 10), FALSE, FALSE, FALSE),
+                  g.colorButtonText);
+        EXPECT_EQ(caption.Pixel(10, 5) == kBack, c.bMonth);
+        TestCanvas cell(8, 8, kBack);
+        look.PaintPlannerTimeArea(&cell.DC(), c.pView, CRect(0, 0, 8, 8), TRUE);
+        EXPECT_EQ(cell.Pixel(0, 0) != cell.Pixel(1, 0), c.bDay);
+    }
 }

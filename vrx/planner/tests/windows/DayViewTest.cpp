@@ -2,13 +2,16 @@
 // columns of overlapping appointments, long appointments stacked, the date
 // under the pointer, the current-time marker, row-snapped selection, keys
 // and the whole-day selection with the mouse; the duration strip and
-// handles of an appointment.
+// handles of an appointment, and the times written into one off the rows.
 
 #include "PlannerPicture.h"
 #include "PlannerWindowFixture.h"
 
+#include "foundation/CVrxPGlobals.h"
 #include "views/CVrxPPlannerViewDay.h"
 #include "views/CVrxPPlannerViewWorkWeek.h"
+
+#include <iterator>
 
 namespace
 {
@@ -355,4 +358,51 @@ TEST_F(DayViewTest, TheNowTimerRunsWhileTodayIsShown)
     ctrl->RebuildLayout(false);
     EXPECT_FALSE(View()->IsNowShown());
     EXPECT_FALSE(View()->IsNowTimerRunning());
+}
+
+// Times are written only into an appointment that lies off the rows' grid.
+// One that runs past midnight is judged by its start: its finish counts as
+// the end of the day on both of its days.
+TEST_F(DayViewTest, TimesShowWhenTheAppointmentLiesOffTheRows)
+{
+    ctrl->SetDrawFlagsFromLook(false);
+    ctrl->SetOwnDrawFlags(0);
+    Resize(900, 700);
+    const struct
+    {
+        int nStartHour;
+        int nStartMinute;
+        int nFinishHour;
+        int nFinishMinute;
+        bool bNextDay;
+        bool bTimes;
+    } cases[] = {
+        {9, 7, 9, 53, false, true}, {9, 0, 10, 0, false, false}, {22, 0, 2, 7, true, false}, {22, 7, 2, 0, true, true},
+    };
+    const COLORREF text = VrxPGlobals().colorWindowText;
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const auto& c = cases[i];
+        const int nDay = 1 + 2 * static_cast<int>(i);
+        AddAppointment(May(nDay, c.nStartHour, c.nStartMinute),
+                       May(nDay + (c.bNextDay ? 1 : 0), c.nFinishHour, c.nFinishMinute), "");
+    }
+    for (size_t i = 0; i < std::size(cases); ++i)
+    {
+        const auto& c = cases[i];
+        const int nDay = 1 + 2 * static_cast<int>(i);
+        View()->SetShownRange(May(nDay, 0), May(nDay + 1, 23, 59, 59));
+        Reload();
+        ASSERT_EQ(ctrl->Appointments().size(), 1u) << i;
+        CVrxPAppointment* pAppointment = ctrl->Appointments().front();
+        const Picture picture(ctrl);
+        for (int nShown = nDay; nShown <= nDay + (c.bNextDay ? 1 : 0); ++nShown)
+        {
+            SCOPED_TRACE(testing::Message() << "case " << i << " day " << nShown);
+            const RECT piece = pAppointment->GetDrawRect(May(nShown, 0));
+            ASSERT_GT(piece.bottom - piece.top, 4);
+            const RECT inside = {piece.left + 8, piece.top + 2, piece.right - 2, piece.bottom - 2};
+            EXPECT_EQ(picture.CountOf(inside, text) > 0, c.bTimes);
+        }
+    }
 }

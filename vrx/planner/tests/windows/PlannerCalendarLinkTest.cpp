@@ -1,5 +1,6 @@
 // A planner linked to a month calendar selects its shown days there and
-// marks the days that hold timed appointments.
+// marks the days that hold timed appointments, also after one is resized
+// with the mouse.
 
 #include "PlannerWindowFixture.h"
 
@@ -75,4 +76,38 @@ TEST_F(PlannerCalendarLinkTest, GoingToAnotherWeekSelectsItsDays)
     for (int i = 0; i < 7; ++i)
         EXPECT_TRUE(calendar.IsSelected(start + COleDateTimeSpan(i, 0, 0, 0))) << i;
     EXPECT_FALSE(calendar.IsSelected(start - COleDateTimeSpan(1, 0, 0, 0)));
+}
+
+// Dragging the start edge of an appointment back a day with the real mouse
+// marks the day it now reaches.
+TEST_F(PlannerCalendarLinkTest, AResizedAppointmentMarksTheDaysItNowCovers)
+{
+    parent.SetForegroundWindow();
+    ctrl->SetFocus();
+    const COleDateTime start(2026, 5, 12, 10, 0, 0);
+    CVrxPAppointment* pAppointment = AddAppointment(start, COleDateTime(2026, 5, 14, 15, 0, 0), "trip");
+    ctrl->SetCalendar(&calendar);
+    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
+    ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const COleDateTime day = CVrxPPlannerView::DateOnly(start);
+    const COleDateTime before = day - COleDateTimeSpan(1, 0, 0, 0);
+    ASSERT_TRUE(calendar.IsMarked(day));
+    ASSERT_FALSE(calendar.IsMarked(before));
+    const CVrxPPlannerView* pView = ctrl->CurrentView();
+    const int nDay = CVrxPPlannerView::DaysBetween(pView->RangeStart(), day);
+    ASSERT_GE(nDay, 1);
+    const RECT piece = pAppointment->GetDrawRect(day);
+    const POINT edge = {pAppointment->GetEditRect(day).left + 2, (piece.top + piece.bottom) / 2};
+    ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentLeft);
+
+    RealMouseTo(ctrl, edge);
+    Pump();
+    RealButton(true);
+    ASSERT_TRUE(PumpUntil([this] { return ctrl->IsCapturing(); }, 1000));
+    RealMouseTo(ctrl, Middle(pView->DayCells()[static_cast<size_t>(nDay - 1)]));
+    ASSERT_TRUE(PumpUntil([&] { return pAppointment->GetStart() == before; }, 1000));
+    RealButton(false);
+    ASSERT_TRUE(PumpUntil([this] { return !ctrl->IsCapturing(); }, 1000));
+    EXPECT_TRUE(calendar.IsMarked(before));
+    EXPECT_TRUE(calendar.IsMarked(day));
 }

@@ -1,11 +1,13 @@
 // A drag of an appointment inside one planner under real mouse input,
 // through the system's drag and drop: a move is told to the parent as an
-// update inside the drag's operation, and a refused move stays put.
+// update inside the drag's operation, a refused move stays put, and in the
+// day view a drag sets the day and the hour or makes the appointment all-day.
 
 #include "PlannerWindowFixture.h"
 
 #include "CVrxPAppointmentBaseStorage.h"
 #include "CVrxPPlannerView.h"
+#include "views/CVrxPPlannerViewDay.h"
 
 #include <functional>
 
@@ -88,4 +90,59 @@ TEST_F(PlannerOwnDragTest, ARefusedMoveLeavesTheAppointmentWhereItWas)
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_EQ(kept[0]->GetStart(), COleDateTime(2026, 5, 12, 10, 0, 0));
     EXPECT_EQ(kept[0]->GetFinish(), COleDateTime(2026, 5, 12, 11, 0, 0));
+}
+
+// Three days from 12 May: a drag from the 10:00 row on the 12th to the 15:00
+// row of the 14th moves it there; one onto the 13th's all-day rows makes it all-day.
+TEST_F(PlannerOwnDragTest, InTheDayViewADragSetsTheDayAndHourOrMakesItAllDay)
+{
+    ctrl->SwitchView(CVrxPPlannerView::typeDay, false);
+    ctrl->CurrentView()->SetShownRange(Day(2026, 5, 12), COleDateTime(2026, 5, 14, 23, 59, 59));
+    ctrl->CurrentView()->OnVScroll(SB_TOP, 0, nullptr);
+    const struct
+    {
+        const char* pszName;
+        int nDay;
+        bool bAllDay;
+        COleDateTime start;
+    } cases[] = {
+        {"to the 14th at 15:00", 14, false, COleDateTime(2026, 5, 14, 15, 0, 0)},
+        {"onto the 13th's all-day rows", 13, true, Day(2026, 5, 13)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        CVrxPAppointment* pAppointment =
+            AddAppointment(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 12, 0, 0), c.pszName);
+        Reload();
+        ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const auto* pView = static_cast<const CVrxPPlannerViewDay*>(ctrl->CurrentView());
+        ASSERT_EQ(pView->ScrollPosition(), 0);
+        // Pressed in its first row, well away from its lower edge.
+        const RECT text = pAppointment->GetTextRect(Day(2026, 5, 12));
+        const POINT from = {(text.left + text.right) / 2,
+                            pAppointment->GetDrawRect(Day(2026, 5, 12)).top + pView->RowHeight() / 2};
+        ASSERT_EQ(pView->HitTest(from), CVrxPPlannerView::hitAppointmentBody);
+        const int nCell = CVrxPPlannerView::DaysBetween(pView->RangeStart(), Day(2026, 5, c.nDay));
+        const RECT& cell = pView->DayCells()[static_cast<size_t>(nCell)];
+        POINT to = {(cell.left + cell.right) / 2, pView->CaptionHeight() + pView->AllDayHeight() / 2};
+        if (c.bAllDay)
+        {
+            ASSERT_EQ(ctrl->HitTestArea(to), 3);
+        }
+        else
+        {
+            to.y = cell.top + c.start.GetHour() * pView->RowHeight() + pView->RowHeight() / 2;
+            COleDateTime under;
+            pView->DateFromPoint(under, to);
+            ASSERT_EQ(under, c.start);
+        }
+        ASSERT_TRUE(RealDrag(from, to));
+        EXPECT_TRUE(StoredOn(12).empty());
+        const std::vector<CVrxPAppointment*> moved = StoredOn(c.nDay);
+        ASSERT_EQ(moved.size(), 1u);
+        EXPECT_EQ(moved[0]->GetStart(), c.start);
+        EXPECT_EQ(moved[0]->IsAllDay(), c.bAllDay);
+        EXPECT_EQ(moved[0]->GetDescription(), CString(c.pszName));
+    }
 }

@@ -8,6 +8,9 @@
 #include "control/CVrxPPlannerManagerCtrl.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "views/CVrxPPlannerViewDay.h"
+#include "views/CVrxPPlannerViewMonth.h"
+#include "views/CVrxPPlannerViewWorkWeek.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +179,49 @@ TEST_F(Look2007PlannerTest, AnAllDayCellIsFilledAndFramedByItsState)
         EXPECT_EQ(cell.At(1, 10), c.secondColumn);
         EXPECT_EQ(cell.At(20, 19), c.lastRow);
     }
+}
+
+// A view is a day or a month view by its class, whether a control holds it
+// or not: a day view takes the light colour as its dark one and no today
+// frame; a month view's caption is left to the header while the flag is set.
+TEST_F(Look2007PlannerTest, AViewIsJudgedByItsClass)
+{
+    const COLORREF border = RGB(230, 140, 20);
+    CVrxPPlannerViewDay day;
+    CVrxPPlannerViewWorkWeek workWeek;
+    CVrxPPlannerViewMonth month;
+    const struct
+    {
+        const char* name;
+        CVrxPPlannerView* pView;
+        bool bDay;
+        bool bMonth;
+    } cases[] = {
+        {"control's day", planner.ViewForType(CVrxPPlannerView::typeDay), true, false},
+        {"control's work week", planner.ViewForType(CVrxPPlannerView::typeWorkWeek), true, false},
+        {"control's week", planner.ViewForType(CVrxPPlannerView::typeWeek), false, false},
+        {"control's month", Month(), false, true},
+        {"lone day", &day, true, false},
+        {"lone work week", &workWeek, true, false},
+        {"lone month", &month, false, true},
+        {"none", nullptr, false, false},
+    };
+    look.SetPlannerDrawFlag(TRUE);
+    look.SetPlannerCellState(TRUE, FALSE);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(look.QueryBarDarkColor(c.pView), c.bDay ? 0xF7EDE6u : 0xE1BFA5u);
+        OffscreenBitmap cell(42, 32, kBack);
+        look.PaintPlannerTimeArea(cell.Dc(), c.pView, CRect(1, 1, 41, 31), TRUE);
+        EXPECT_EQ(cell.At(0, 15), c.bDay ? kBack : border);
+        OffscreenBitmap caption(60, 20, kBack);
+        const COLORREF result =
+            look.PaintPlannerBackground(caption.Dc(), c.pView, CRect(0, 0, 60, 20), FALSE, FALSE, FALSE);
+        EXPECT_EQ(result, c.bMonth ? RGB(21, 66, 139) : 0u);
+        EXPECT_EQ(caption.Count(kBack), c.bMonth ? 60 * 20 : c.bDay ? 60 * 2 + 18 * 2 : 0);
+    }
+    look.SetPlannerDrawFlag(FALSE);
 }
 
 // Without the style every planner slot gives the 2003 look's answer.
