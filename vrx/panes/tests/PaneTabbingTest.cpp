@@ -121,7 +121,8 @@ TEST_F(PaneTabbingTest, ACaptionDropJoinsTabsAndATabDraggedOutLeaves)
 }
 
 // While the torn-off tab's floating frame goes on with the drag (the
-// outline style, the frame's default), that frame has the keyboard.
+// outline style, the frame's default), that frame has the keyboard. The
+// frame's drag loop runs until the release, so the look is taken inside it.
 TEST_F(PaneTabbingTest, ATabDraggedOutOfTheStripGivesItsFloatingFrameTheKeyboard)
 {
     Drag(OnCaption(beta), OnCaption(alpha));
@@ -135,16 +136,20 @@ TEST_F(PaneTabbingTest, ATabDraggedOutOfTheStripGivesItsFloatingFrameTheKeyboard
     const CPoint from = rectTab.CenterPoint();
     const CPoint out = ClientPoint(300, 100);
     alpha.SetFocus();
-    PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(0, -10)), MoveTo(out), Wait()});
+    HWND hFrameMidDrag = NULL;
+    HWND hFocusMidDrag = NULL;
+    HWND hCaptureMidDrag = NULL;
+    PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(0, -10)), MoveTo(out), Wait(), Observe([&] {
+                   CVrxPMiniFrameWnd* pFloating = beta.GetMiniFrame();
+                   hFrameMidDrag = pFloating != nullptr ? pFloating->GetSafeHwnd() : NULL;
+                   hFocusMidDrag = ::GetFocus();
+                   hCaptureMidDrag = ::GetCapture();
+               }),
+               ReleaseAt(out), Wait()});
     PumpMessages(200);
-    ASSERT_TRUE(beta.IsFloating());
-    CVrxPMiniFrameWnd* pFloating = beta.GetMiniFrame();
-    ASSERT_NE(nullptr, pFloating);
-    const HWND hFocus = ::GetFocus();
-    EXPECT_TRUE(hFocus == pFloating->GetSafeHwnd() || ::IsChild(pFloating->GetSafeHwnd(), hFocus));
-    EXPECT_EQ(pFloating->GetSafeHwnd(), ::GetCapture()) << "the frame goes on with the drag";
-    PlayInput({ReleaseAt(out), Wait()});
-    PumpMessages(200);
+    ASSERT_NE(HWND(NULL), hFrameMidDrag) << "the tab floated while the button was held";
+    EXPECT_TRUE(hFocusMidDrag == hFrameMidDrag || ::IsChild(hFrameMidDrag, hFocusMidDrag));
+    EXPECT_EQ(hFrameMidDrag, hCaptureMidDrag) << "the frame goes on with the drag";
     EXPECT_TRUE(beta.IsFloating());
 }
 

@@ -198,6 +198,34 @@ TEST_F(TabDetachTest, TheLastPaneTakesTheGroupsPlaceWhenTheStripHidesASingleTab)
     }
 }
 
+// The pane that took the group's place may hide on its side's strip; the
+// torn-off tab docking back then finds its recent place held by a pane on
+// the strip, which it must not take as a tab: it docks at its side.
+TEST_F(TabDetachTest, ATabDockingBackDoesNotJoinAPaneOnTheStrip)
+{
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(pGroup->DetachTabOf(&beta, FALSE));
+    PumpMessages(50);
+    ASSERT_TRUE(beta.IsFloating());
+    ASSERT_EQ(nullptr, alpha.GetTabbedBar());
+    ASSERT_TRUE(alpha.SwitchAutoHide(TRUE));
+    ASSERT_FALSE(alpha.IsWindowVisible());
+
+    beta.DockPane();
+    PumpMessages(50);
+    EXPECT_EQ(nullptr, alpha.GetTabbedBar()) << "a pane on the strip became a tab";
+    EXPECT_EQ(nullptr, beta.GetTabbedBar());
+    EXPECT_TRUE(alpha.IsAutoHideMode());
+    EXPECT_FALSE(alpha.IsWindowVisible());
+    EXPECT_TRUE(beta.IsDocked());
+    EXPECT_TRUE(beta.IsWindowVisible());
+    EXPECT_TRUE(alpha.SwitchAutoHide(FALSE));
+    PumpMessages(50);
+    EXPECT_TRUE(alpha.IsDocked());
+    EXPECT_TRUE(alpha.IsWindowVisible());
+    EXPECT_EQ(nullptr, alpha.GetTabbedBar());
+}
+
 // A last tab the user closed stays closed in its group, which hides.
 TEST_F(TabDetachTest, AClosedLastTabStaysInItsHiddenGroup)
 {
