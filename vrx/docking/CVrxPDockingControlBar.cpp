@@ -525,6 +525,10 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         return nullptr;
     if (pTabbed != nullptr && !pTabbed->CanAcceptBar(this))
         return nullptr;
+    // A pane on its side's strip keeps its place in the slider while hidden;
+    // joining it there would leave a tab whose strip button still stands.
+    if (pTarget->IsAutoHideMode() || (pTabbed != nullptr && pTabbed->IsAutoHideMode()))
+        return nullptr;
     LeaveTabGroup();
     if (pTabbed == nullptr)
     {

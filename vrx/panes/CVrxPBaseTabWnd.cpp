@@ -19,7 +19,6 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CVrxPBaseTabWnd, CWnd)
@@ -1122,76 +1121,6 @@ void CVrxPBaseTabWnd::OnMouseMove(UINT, CPoint point)
         ClientToScreen(&cursor);
         ::SetCursorPos(cursor.x, cursor.y);
     }
-}
-
-BOOL CVrxPBaseTabWnd::DetachTabAt(int nMode, int nIndex, BOOL bFlag)
-{
-    nIndex = ResolveTabIndex(nIndex);
-    if (!IsValidIndex(nIndex) || !tabs[static_cast<size_t>(nIndex)].detachable)
-        return FALSE;
-    CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(tabs[static_cast<size_t>(nIndex)].window);
-    CRect rectFloat;
-    if (pBar == nullptr || !pBar->CanFloat() || !pBar->ConfirmDetach(rectFloat, nMode))
-        return FALSE;
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    if (nMode == 1 && std::abs(cursor.x - m_pressPoint.x) < ::GetSystemMetrics(SM_CXDRAG) &&
-        std::abs(cursor.y - m_pressPoint.y) < ::GetSystemMetrics(SM_CYDRAG))
-        return FALSE;
-    auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
-    auto* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(GetParent());
-    if (pPane == nullptr || !pPane->CanLeaveTabs() || pTabbed == nullptr)
-        return FALSE;
-    if (!pTabbed->CanFloat() && CountVisibleTabs() < 2)
-        return FALSE;
-    if (rectFloat.IsRectEmpty())
-        rectFloat = FloatingRectFor(*pPane, nMode, cursor);
-    const BOOL bWasHidden = nIndex != activeTab;
-    if (bWasHidden)
-        pPane->ShowWindow(SW_SHOWNOACTIVATE);
-    EndReorderDrag();
-    // The group may close itself, and this window with it, once its last
-    // tab has gone.
-    const HWND hSelf = m_hWnd;
-    const HWND hTabbed = pTabbed->GetSafeHwnd();
-    // The group floats the pane at its recent floating place (and gives it
-    // its caption back); a group that keeps the tab leaves it as it was.
-    const CRect recent = pPane->GetDockHistory().recentFloatRect;
-    pPane->GetDockHistory().recentFloatRect = rectFloat;
-    if (!pTabbed->DetachTabBar(pPane, nIndex, nMode, bFlag))
-    {
-        pPane->GetDockHistory().recentFloatRect = recent;
-        if (bWasHidden)
-            pPane->ShowWindow(SW_HIDE);
-        return FALSE;
-    }
-    if (::IsWindow(hSelf))
-    {
-        if (CountTabs() > 0 && CountVisibleTabs() == 0 && ::IsWindow(hTabbed))
-            pTabbed->SetBarShown(FALSE, FALSE, FALSE);
-        ArrangeTabs();
-    }
-    // A tab dragged out of the strip goes on being dragged in its floating
-    // frame.
-    if (CVrxPMiniFrameWnd* pMiniFrame = pPane->GetMiniFrame(); nMode == 1 && pMiniFrame != nullptr)
-    {
-        pMiniFrame->StartMoveDrag(nullptr);
-        pMiniFrame->UpdateDragPreview();
-    }
-    return TRUE;
-}
-
-// A tab dragged out floats under the cursor where it was held; otherwise
-// at its last floating place, or by the cursor when it has floated never.
-CRect CVrxPBaseTabWnd::FloatingRectFor(const CVrxPDockingControlBar& pane, int nMode, CPoint cursor) const
-{
-    const CRect& recent = pane.GetRecentFloatRect();
-    CSize size = recent.Size();
-    if (size.cx < tearOffMinimum.cx || size.cy < tearOffMinimum.cy)
-        size = tearOffMinimum;
-    if (nMode != 1 && !recent.IsRectEmpty())
-        return recent;
-    return CRect(CPoint(cursor.x - m_nCursorOffset, cursor.y), size);
 }
 
 void CVrxPBaseTabWnd::OnLButtonUp(UINT, CPoint point)

@@ -44,6 +44,7 @@ public:
 
 class CEdit;
 class CVrxPDockingControlBar;
+class CVrxPBaseTabbedBar;
 class COleDataObject;
 class CVrxPTabStripDropTarget;
 
@@ -293,6 +294,9 @@ protected:
     void EndReorderDrag();
     void GatherSavedPane(int nControlId);
     CRect FloatingRectFor(const CVrxPDockingControlBar& pane, int nMode, CPoint cursor) const;
+    // The single tab's pane takes the place of the group; may destroy the
+    // group and this window.
+    void HandGroupToLastPane(CVrxPBaseTabbedBar& group);
     // Every tab's window goes (with DestroyWindowsOnRemove) and every record
     // with it; no notification is sent.
     void ReleaseTabs();

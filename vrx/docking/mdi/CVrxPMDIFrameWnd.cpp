@@ -204,8 +204,9 @@ void CVrxPMDIFrameWnd::RecalcLayout(BOOL)
     if (!m_helper.IsFrameMinimized())
     {
         // The bar manager batches the moves itself: a batch handle may change
-        // with every move added, and it keeps the one it ends with.
-        m_barManager.AdjustDockingLayout(NULL);
+        // with every move added, and it keeps the one it ends with. Its own
+        // pass lets each bar and floating frame take its new size first.
+        m_barManager.RecalcLayout();
         AdjustClientArea();
     }
     m_bInRecalcLayout = FALSE;

@@ -1,5 +1,6 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "panes/CVrxPBaseTabWnd.h"
 
 #include <vector>
@@ -104,6 +105,18 @@ BOOL CVrxPBaseTabbedBar::DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL /*
         pPane->RememberTabbedBarContainer();
         pPane->DockPane();
         return TRUE;
+    }
+    // One that came out of such a frame goes back to its place there, while
+    // that frame and the group's own recent floating frame still stand.
+    const HWND hPaneFrame = pPane->GetDockHistory().recentMiniFrame;
+    auto* pPaneFrame = ::IsWindow(hPaneFrame)
+                           ? dynamic_cast<CVrxPMultiMiniFrameWnd*>(CWnd::FromHandlePermanent(hPaneFrame))
+                           : nullptr;
+    if (nMode == 2 && pPaneFrame != nullptr && ::IsWindow(GetDockHistory().recentMiniFrame))
+    {
+        pPane->RememberTabbedBarContainer();
+        if (pPaneFrame->RestorePaneToRecentContainer(pPane))
+            return TRUE;
     }
     if (!RemoveTab(pPane))
         return FALSE;

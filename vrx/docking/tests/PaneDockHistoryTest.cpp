@@ -9,6 +9,7 @@
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
+#include "panes/CVrxPBaseTabWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -329,6 +330,10 @@ TEST_F(PaneDockHistoryTest, ATabTornFromADockedGroupComesBackIntoIt)
         CVrxPBaseTabbedBar* pGroup = bottom.GetTabbedBar();
         ASSERT_NE(nullptr, pGroup);
         ASSERT_EQ(pGroup, middle.GetTabbedBar());
+        // With its strip shown the group of one stays for the tab to come back to.
+        auto* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pGroup->GetTabWindow());
+        ASSERT_NE(nullptr, pTabs);
+        pTabs->HideSingleTab(FALSE);
         BOOL bFirst = FALSE;
         CVrxPBarContainer* pNode = Manager()->FindContainer(pGroup, bFirst);
         ASSERT_NE(nullptr, pNode);

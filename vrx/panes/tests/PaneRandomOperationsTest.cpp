@@ -118,6 +118,8 @@ public:
                     fault << Name(pane.get()) << " shows its caption as a tab; ";
                 if (pane->IsFloating() || pane->IsDocked())
                     fault << Name(pane.get()) << " is a tab and docked or floating; ";
+                if (pane->IsAutoHideMode())
+                    fault << Name(pane.get()) << " is a tab and on a strip; ";
             }
         CRect rectClient;
         frame.GetClientRect(&rectClient);

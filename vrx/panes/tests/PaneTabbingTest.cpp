@@ -4,6 +4,7 @@
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/tests/DockingTestBars.h"
 #include "files/CArchive.h"
@@ -69,7 +70,8 @@ protected:
 // Beta dropped on Alpha's caption: a tabbed pane takes Alpha's place at the
 // bottom with both as tabs, Beta's side is free, the tabs hide their
 // captions. Beta's tab dragged up out of the strip floats Beta with its
-// caption again; Alpha stays the group's only tab.
+// caption again; the group's strip hides a single tab, so Alpha takes the
+// group's place as a pane of its own and the group goes.
 TEST_F(PaneTabbingTest, ACaptionDropJoinsTabsAndATabDraggedOutLeaves)
 {
     Drag(OnCaption(beta), OnCaption(alpha));
@@ -100,15 +102,55 @@ TEST_F(PaneTabbingTest, ACaptionDropJoinsTabsAndATabDraggedOutLeaves)
     CRect rectTab;
     ASSERT_TRUE(pTabs->TabRectAt(1, rectTab));
     pTabs->ClientToScreen(&rectTab);
+    const HWND hGroup = pGroup->GetSafeHwnd();
+    const CVrxPSlider* pSlider = pGroup->GetDefaultSlider();
     Drag(rectTab.CenterPoint(), ClientPoint(300, 100));
 
     EXPECT_TRUE(beta.IsFloating());
     EXPECT_TRUE(beta.IsCaptionShown());
     EXPECT_EQ(nullptr, beta.GetTabbedBar());
-    EXPECT_EQ(1, pGroup->GetTabCount());
-    EXPECT_EQ(pGroup, alpha.GetTabbedBar());
-    pGroup->GetWindowText(caption);
-    EXPECT_EQ(CString("Alpha"), caption) << "the caption follows the tab left showing";
+    EXPECT_FALSE(::IsWindow(hGroup));
+    EXPECT_EQ(nullptr, alpha.GetTabbedBar());
+    EXPECT_TRUE(alpha.IsDocked());
+    EXPECT_TRUE(alpha.IsCaptionShown());
+    EXPECT_TRUE(alpha.IsWindowVisible());
+    EXPECT_EQ(CBRS_ALIGN_BOTTOM, alpha.GetAlignment());
+    EXPECT_EQ(pSlider, alpha.GetDefaultSlider()) << "in the group's slider";
+    EXPECT_EQ(CRect(0, 280, 600, 400), RectInClient(alpha.GetSafeHwnd(), frame)) << "in the group's place";
+    EXPECT_EQ(&alpha, frame.GetBarManager().FindBarByID(201));
+}
+
+// While the torn-off tab's floating frame goes on with the drag (the
+// outline style, the frame's default), that frame has the keyboard. The
+// frame's drag loop runs until the release, so the look is taken inside it.
+TEST_F(PaneTabbingTest, ATabDraggedOutOfTheStripGivesItsFloatingFrameTheKeyboard)
+{
+    Drag(OnCaption(beta), OnCaption(alpha));
+    CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    CVrxPTabWnd* pTabs = dynamic_cast<CVrxPTabWnd*>(pGroup->GetTabWindow());
+    ASSERT_NE(nullptr, pTabs);
+    CRect rectTab;
+    ASSERT_TRUE(pTabs->TabRectAt(1, rectTab));
+    pTabs->ClientToScreen(&rectTab);
+    const CPoint from = rectTab.CenterPoint();
+    const CPoint out = ClientPoint(300, 100);
+    alpha.SetFocus();
+    HWND hFrameMidDrag = NULL;
+    HWND hFocusMidDrag = NULL;
+    HWND hCaptureMidDrag = NULL;
+    PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(0, -10)), MoveTo(out), Wait(), Observe([&] {
+                   CVrxPMiniFrameWnd* pFloating = beta.GetMiniFrame();
+                   hFrameMidDrag = pFloating != nullptr ? pFloating->GetSafeHwnd() : NULL;
+                   hFocusMidDrag = ::GetFocus();
+                   hCaptureMidDrag = ::GetCapture();
+               }),
+               ReleaseAt(out), Wait()});
+    PumpMessages(200);
+    ASSERT_NE(HWND(NULL), hFrameMidDrag) << "the tab floated while the button was held";
+    EXPECT_TRUE(hFocusMidDrag == hFrameMidDrag || ::IsChild(hFrameMidDrag, hFocusMidDrag));
+    EXPECT_EQ(hFrameMidDrag, hCaptureMidDrag) << "the frame goes on with the drag";
+    EXPECT_TRUE(beta.IsFloating());
 }
 
 // The frame's docking stream names a group made at run time by -1 and its

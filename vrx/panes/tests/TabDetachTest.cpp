@@ -3,6 +3,10 @@
 // told to the frame, and saved tabs gathering their panes back.
 
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPSlider.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "docking/tests/DockingTestBars.h"
@@ -94,6 +98,8 @@ protected:
 
 TEST_F(TabDetachTest, ATabLeavesOnlyWhenItAndItsPaneAllowIt)
 {
+    // With its strip shown a group of one stays a group.
+    pTabs->HideSingleTab(FALSE);
     struct Case
     {
         const char* name;
@@ -124,10 +130,14 @@ TEST_F(TabDetachTest, ATabLeavesOnlyWhenItAndItsPaneAllowIt)
     EXPECT_EQ(1, pTabs->CountTabs());
     EXPECT_FALSE(pTabs->DetachTabAt(0, 0, FALSE)) << "a group of one keeps its tab";
     EXPECT_EQ(pGroup, alpha.GetTabbedBar());
+    CString caption;
+    pGroup->GetWindowText(caption);
+    EXPECT_EQ(CString("Alpha"), caption) << "the caption follows the tab left showing";
 }
 
 TEST_F(TabDetachTest, ADoubleClickOnTheStripFloatsTheActiveTab)
 {
+    pTabs->HideSingleTab(FALSE);
     pTabs->ActivateTab(1);
     DoubleClick(OnTab(1));
     EXPECT_TRUE(beta.IsFloating());
@@ -135,10 +145,103 @@ TEST_F(TabDetachTest, ADoubleClickOnTheStripFloatsTheActiveTab)
     EXPECT_EQ(pGroup, alpha.GetTabbedBar());
 }
 
+// With its strip hidden, a group left with one tab would look like that
+// pane alone: the pane takes the group's place, docked or floating in a
+// frame of several panes, and the group goes.
+TEST_F(TabDetachTest, TheLastPaneTakesTheGroupsPlaceWhenTheStripHidesASingleTab)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bFloating;
+    };
+    const Case cases[] = {{"docked", FALSE}, {"floating", TRUE}};
+    for (const Case& c : cases)
+    {
+        if (alpha.GetTabbedBar() == nullptr)
+        {
+            ASSERT_NE(nullptr, beta.JoinIntoTabs(&alpha, TRUE)) << c.name;
+            pGroup = alpha.GetTabbedBar();
+            ASSERT_NE(nullptr, pGroup) << c.name;
+        }
+        if (c.bFloating)
+        {
+            ASSERT_TRUE(pGroup->FloatPane()) << c.name;
+        }
+        ASSERT_TRUE(pGroup->HidesSingleTab()) << c.name;
+        PumpMessages(50);
+        const HWND hGroup = pGroup->GetSafeHwnd();
+        const CRect rectGroup = RectInClient(pGroup->GetSafeHwnd(), frame);
+        const CVrxPSlider* pSlider = pGroup->GetDefaultSlider();
+        CVrxPMiniFrameWnd* pFrame = pGroup->GetMiniFrame();
+
+        ASSERT_TRUE(pGroup->DetachTabOf(&beta, FALSE)) << c.name;
+        PumpMessages(50);
+        EXPECT_TRUE(beta.IsFloating()) << c.name;
+        EXPECT_FALSE(::IsWindow(hGroup)) << c.name;
+        EXPECT_EQ(nullptr, alpha.GetTabbedBar()) << c.name;
+        EXPECT_TRUE(alpha.IsCaptionShown()) << c.name;
+        EXPECT_TRUE(alpha.IsWindowVisible()) << c.name;
+        EXPECT_EQ(rectGroup, RectInClient(alpha.GetSafeHwnd(), frame)) << c.name;
+        EXPECT_EQ(&alpha, frame.GetBarManager().FindBarByID(201)) << c.name;
+        if (c.bFloating)
+        {
+            EXPECT_EQ(pFrame, alpha.GetMiniFrame()) << c.name;
+            EXPECT_EQ(pFrame->GetSafeHwnd(), ::GetParent(alpha.GetSafeHwnd())) << c.name;
+        }
+        else
+        {
+            EXPECT_TRUE(alpha.IsDocked()) << c.name;
+            EXPECT_EQ(pSlider, alpha.GetDefaultSlider()) << c.name;
+            EXPECT_EQ(frame.GetSafeHwnd(), ::GetParent(alpha.GetSafeHwnd())) << c.name;
+        }
+    }
+}
+
+// The pane that took the group's place may hide on its side's strip; the
+// torn-off tab docking back then finds its recent place held by a pane on
+// the strip, which it must not take as a tab: it docks at its side.
+TEST_F(TabDetachTest, ATabDockingBackDoesNotJoinAPaneOnTheStrip)
+{
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(pGroup->DetachTabOf(&beta, FALSE));
+    PumpMessages(50);
+    ASSERT_TRUE(beta.IsFloating());
+    ASSERT_EQ(nullptr, alpha.GetTabbedBar());
+    ASSERT_TRUE(alpha.SwitchAutoHide(TRUE));
+    ASSERT_FALSE(alpha.IsWindowVisible());
+
+    beta.DockPane();
+    PumpMessages(50);
+    EXPECT_EQ(nullptr, alpha.GetTabbedBar()) << "a pane on the strip became a tab";
+    EXPECT_EQ(nullptr, beta.GetTabbedBar());
+    EXPECT_TRUE(alpha.IsAutoHideMode());
+    EXPECT_FALSE(alpha.IsWindowVisible());
+    EXPECT_TRUE(beta.IsDocked());
+    EXPECT_TRUE(beta.IsWindowVisible());
+    EXPECT_TRUE(alpha.SwitchAutoHide(FALSE));
+    PumpMessages(50);
+    EXPECT_TRUE(alpha.IsDocked());
+    EXPECT_TRUE(alpha.IsWindowVisible());
+    EXPECT_EQ(nullptr, alpha.GetTabbedBar());
+}
+
+// A last tab the user closed stays closed in its group, which hides.
+TEST_F(TabDetachTest, AClosedLastTabStaysInItsHiddenGroup)
+{
+    ASSERT_TRUE(pTabs->ShowTabAt(0, FALSE));
+    ASSERT_TRUE(pTabs->DetachTabAt(0, 1, FALSE));
+    EXPECT_TRUE(beta.IsFloating());
+    EXPECT_EQ(pGroup, alpha.GetTabbedBar());
+    EXPECT_FALSE(pGroup->IsWindowVisible());
+    EXPECT_FALSE(alpha.IsWindowVisible());
+}
+
 // In a floating frame of several panes the double click docks the tab's
 // pane back instead; the group floats on with its other tab.
 TEST_F(TabDetachTest, ADoubleClickInAFrameOfSeveralPanesDocksTheTabBack)
 {
+    pTabs->HideSingleTab(FALSE);
     ASSERT_TRUE(pGroup->FloatPane());
     ASSERT_TRUE(pGroup->IsInMultiPaneFrame());
     pTabs->ActivateTab(1);
@@ -151,6 +254,51 @@ TEST_F(TabDetachTest, ADoubleClickInAFrameOfSeveralPanesDocksTheTabBack)
     EXPECT_EQ(pGroup, alpha.GetTabbedBar());
     EXPECT_TRUE(pGroup->IsInMultiPaneFrame()) << "the group floats on";
     EXPECT_EQ(1, pTabs->CountTabs());
+}
+
+// A pane that joined a docked group from a floating frame of several panes
+// goes back to its place there on a double click, while that frame and the
+// group's own recent floating frame stand; otherwise it floats by itself.
+TEST_F(TabDetachTest, ADoubleClickSendsAPaneBackToTheFrameOfSeveralPanesItCameFrom)
+{
+    pTabs->HideSingleTab(FALSE);
+    CVrxPDockingControlBar gamma;
+    ASSERT_TRUE(gamma.Create("Gamma", &frame, CSize(150, 150), TRUE, 203, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             0x20, 0xF));
+    gamma.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(frame.PlaceBarDocked(&gamma));
+    auto* pMulti = new CVrxPMultiMiniFrameWnd;
+    ASSERT_TRUE(pMulti->CreateWithPane(&gamma, &frame, CRect(200, 150, 560, 450)));
+    ASSERT_TRUE(pMulti->DockPaneBeside(&beta, &gamma, CBRS_ALIGN_BOTTOM));
+    pMulti->RememberPaneContainer(&beta);
+    ASSERT_EQ(pMulti->GetSafeHwnd(), beta.GetDockHistory().recentMiniFrame);
+    const CVrxPDockHistoryEntry remembered = beta.GetDockHistory().floatingEntry;
+
+    struct Case
+    {
+        const char* name;
+        BOOL bGroupRemembersAFrame;
+        BOOL bBackInTheFrame;
+    };
+    const Case cases[] = {{"the group remembers no floating frame", FALSE, FALSE},
+                          {"the group remembers a floating frame", TRUE, TRUE}};
+    for (const Case& c : cases)
+    {
+        ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE)) << c.name;
+        ASSERT_EQ(pGroup, beta.GetTabbedBar()) << c.name;
+        beta.GetDockHistory().recentMiniFrame = pMulti->GetSafeHwnd();
+        beta.GetDockHistory().floatingEntry = remembered;
+        pGroup->GetDockHistory().recentMiniFrame = c.bGroupRemembersAFrame ? pMulti->GetSafeHwnd() : NULL;
+        ASSERT_EQ(1u, pMulti->GetPanes().size()) << c.name;
+
+        ASSERT_TRUE(pTabs->DetachTabAt(2, 1, FALSE)) << c.name;
+        EXPECT_EQ(nullptr, beta.GetTabbedBar()) << c.name;
+        EXPECT_TRUE(beta.IsFloating()) << c.name;
+        EXPECT_EQ(c.bBackInTheFrame, beta.GetMiniFrame() == pMulti) << c.name;
+        EXPECT_EQ(c.bBackInTheFrame ? 2u : 1u, pMulti->GetPanes().size()) << c.name;
+        EXPECT_EQ(pGroup, alpha.GetTabbedBar()) << c.name;
+    }
+    pMulti->DestroyWindow();
 }
 
 // A plain window added as a detachable tab goes into a wrapper pane, which
@@ -218,6 +366,7 @@ TEST_F(TabDetachTest, ATabMovedAlongTheStripIsToldToTheFrame)
 // bring it back in its place; stored with no tab shown, the group hides.
 TEST_F(TabDetachTest, SavedTabsGatherTheirPanesBackAndHideAGroupWithNoneShown)
 {
+    pTabs->HideSingleTab(FALSE);
     CMemFile file;
     {
         CArchive ar(&file, CArchive::store);
