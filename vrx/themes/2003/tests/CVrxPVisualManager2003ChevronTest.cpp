@@ -269,8 +269,12 @@ TEST_F(Look2003ChevronTest, AButtonJoinsItsOwnPopupWhileASubmenuIsOpen)
 
     CVrxPPopupMenu* pOther = new CVrxPPopupMenu;
     pOther->destroyMenuHandle = FALSE;
-    ASSERT_TRUE(pOther->CreatePopup(&parent, rectScreen.right + 200, rectScreen.top + 300, hMenu, FALSE, TRUE));
+    // Level with the button and right of it: joined, it would grow sideways.
+    ASSERT_TRUE(pOther->CreatePopup(&parent, rectScreen.right + 200, rectScreen.top, hMenu, FALSE, TRUE));
     ASSERT_EQ(pOther, CVrxPPopupMenu::ActivePopup());
+    CRect rectOther;
+    pOther->GetWindowRect(&rectOther);
+    ASSERT_LT(rectOther.top, rectScreen.bottom) << "not below the button";
     ASSERT_NE(nullptr, pOwn->GetSafeHwnd());
     CRect rectWithOther = button.rect;
     EXPECT_EQ(nAlone, xp.ComputeMenuJoinRect(&button, &rectWithOther));
