@@ -16,7 +16,9 @@ namespace
 {
 const COLORREF kNone = static_cast<COLORREF>(-1);
 
-void PaintFlatTab(CDC* pDC, CRect rect, BOOL bActive, CVrxPBaseTabWnd* pTabWnd, COLORREF color)
+// Answers the label's rectangle: the tab less the rows and columns its
+// outline takes.
+CRect PaintFlatTab(CDC* pDC, CRect rect, BOOL bActive, CVrxPBaseTabWnd* pTabWnd, COLORREF color)
 {
     const int h = pTabWnd->tabAreaHeight / 2;
     CBrush brush;
@@ -43,9 +45,11 @@ void PaintFlatTab(CDC* pDC, CRect rect, BOOL bActive, CVrxPBaseTabWnd* pTabWnd, 
                                  {rect.right, rect.bottom},
                                  {rect.right - h, rect.top + 1}};
         pDC->Polygon(points, 4);
+        rect.left += 2;
     }
     if (pOldBrush != nullptr)
         pDC->SelectObject(pOldBrush);
+    return rect;
 }
 
 void PolylineThrough(CDC* pDC, std::initializer_list<POINT> points)
@@ -295,7 +299,7 @@ void CVrxPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive
 
     if (pTabWnd->IsFlatTabStyle())
     {
-        PaintFlatTab(pDC, rect, bActive, pTabWnd, color);
+        rectLabel = PaintFlatTab(pDC, rect, bActive, pTabWnd, color);
     }
     else if (pTabWnd->IsRoundedTabStyle())
     {

@@ -4,6 +4,7 @@
 // XP drawing applies unless an operation says otherwise.
 
 #include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/VrxPMenuColumn.h"
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/frames/CVrxPCaptionBar.h"
@@ -23,6 +24,7 @@
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
+#include "planner/calendar/CVrxPCalendarBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -140,7 +142,7 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
         return;
     }
     if (!IsRichColor() || InDialog(pBar) || dynamic_cast<CVrxPColorBar*>(pBar) != nullptr ||
-        dynamic_cast<CVrxPCalculator*>(pBar) != nullptr)
+        dynamic_cast<CVrxPCalculator*>(pBar) != nullptr || dynamic_cast<CVrxPCalendarBar*>(pBar) != nullptr)
     {
         CVrxPVisualManagerXP::PaintBarBackground(pDC, pBar, rectClient, rectClip, bNonClient);
         return;
@@ -165,7 +167,8 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
         CRect column = rectClient;
         column.DeflateRect(0, 1);
         const int nImageWidth = MenuImageWidth();
-        column.right = column.left + 2 * QueryMenuTextMargin() + nImageWidth + 2;
+        const int nColumns = HasDoubleImageColumn(pBar) ? 2 : 1;
+        column.right = column.left + (2 * QueryMenuTextMargin() + nImageWidth + 2) * nColumns;
         Gradient(pDC, column, toolbarGradientLight, toolbarGradientDark, FALSE, 35);
         return;
     }

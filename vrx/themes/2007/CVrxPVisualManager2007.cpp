@@ -278,7 +278,8 @@ void CVrxPVisualManager2007::ReadCaptionButtons(CVrxPStyleReader& caption)
             }
         }
         m_rndCaptionButton[i].CleanUp();
-        CVrxPStyleReader::ParseRenderer(button.GetText(), m_rndCaptionButton[i], 18045u + i);
+        // Both sizes of button share one face strip; only their glyphs differ.
+        CVrxPStyleReader::ParseRenderer(button.GetText(), m_rndCaptionButton[i], captionButtonBitmap);
     }
 }
 

@@ -30,6 +30,7 @@ public:
     static constexpr int styleVersion = 2007;
     static constexpr UINT frameBorderBitmap = 18004;
     static constexpr UINT captionBorderBitmap = 18005;
+    static constexpr UINT captionButtonBitmap = 18045;
     static constexpr COLORREF noColor = 0xFF000000;
 
     explicit CVrxPVisualManager2007(BOOL bTemporary = FALSE);

@@ -3,6 +3,7 @@
 // draws, except where a menu title or rarely-used band is always ours.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
+#include "themes/VrxPMenuColumn.h"
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPStatusBar.h"
@@ -33,14 +34,6 @@ BOOL InDialog(CWnd* pBar)
 {
     const CVrxPBaseControlBar* pBase = dynamic_cast<CVrxPBaseControlBar*>(pBar);
     return pBase != nullptr && pBase->dialogParent;
-}
-
-// A popup menu of the plain kind shows two image columns.
-BOOL HasDoubleImageColumn(CWnd* pBar)
-{
-    CWnd* pParent = pBar != nullptr && pBar->GetSafeHwnd() != NULL ? pBar->GetParent() : nullptr;
-    const CVrxPPopupMenu* pMenu = dynamic_cast<CVrxPPopupMenu*>(pParent);
-    return pMenu != nullptr && pMenu->menuMode == 0;
 }
 
 BOOL IsDisabled(const CVrxPToolbarButton* pButton)
@@ -95,7 +88,7 @@ void CVrxPVisualManager2007::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
                                                 BOOL bNonClient)
 {
     if (!IsStyleInForce() || InDialog(pBar) || dynamic_cast<CVrxPColorBar*>(pBar) != nullptr ||
-        dynamic_cast<CVrxPCalculator*>(pBar) != nullptr)
+        dynamic_cast<CVrxPCalculator*>(pBar) != nullptr || dynamic_cast<CVrxPCalendarBar*>(pBar) != nullptr)
     {
         CVrxPVisualManager2003::PaintBarBackground(pDC, pBar, rectClient, rectClip, bNonClient);
         return;

@@ -15,7 +15,6 @@
 #include "panes/CVrxPButton.h"
 #include "panes/CVrxPTabWnd.h"
 #include "panes/navigation/CVrxPTasksPane.h"
-#include "toolbars/CVrxPToolBar.h"
 
 #include <algorithm>
 
@@ -315,8 +314,7 @@ COLORREF CVrxPVisualManager2007::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVr
     if (!IsStyleInForce())
         return CVrxPVisualManager2003::PaintMiniFrameCaption(pDC, rect, pFrame, bActive);
     CVrxPGlobals& globals = VrxPGlobals();
-    const BOOL bToolbar = pFrame != nullptr && dynamic_cast<CVrxPToolBar*>(pFrame->HostedControlBar()) != nullptr;
-    const BOOL bShownActive = bActive && !bToolbar;
+    const BOOL bShownActive = bActive && !HostsToolbar(pFrame);
     pDC->FillRect(&rect, bShownActive ? &globals.brushActiveCaption : &globals.brushInactiveCaption);
     return bShownActive ? globals.colorCaptionText : globals.colorInactiveCaptionText;
 }

@@ -692,6 +692,50 @@ TEST_F(TabLookTest, LabelNarrowerThanTheImageAndMarginsIsNotDrawn)
                        kGlyphBlack);
     EXPECT_EQ(60 * 24, CountIn(canvas, CRect(0, 0, 60, 24), kBack));
 }
+// A flat tab's label lies in the tab less its outline's rows: one at the
+// bottom for tabs at the bottom; one at the top and two at the left for
+// tabs at the top.
+TEST_F(TabLookTest, AFlatTabsLabelLiesInsideItsOutline)
+{
+    tabs.styleCode = 1;
+    tabs.tabs[0].label = "W";
+    const CRect rect(10, 2, 51, 22);
+    struct Case
+    {
+        const char* name;
+        CVrxPBaseTabWnd::TabLocation location;
+        CRect label;
+    };
+    const Case cases[] = {{"top", CVrxPBaseTabWnd::TabsAtTop, CRect(12, 3, 51, 22)},
+                          {"bottom", CVrxPBaseTabWnd::TabsAtBottom, CRect(10, 2, 51, 21)}};
+    // The label on the white of the tab's default fill, so that its
+    // smoothed edges blend alike.
+    const COLORREF white = RGB(255, 255, 255);
+    for (const Case& c : cases)
+    {
+        tabs.location = c.location;
+        TestCanvas byTab(70, 26, kBack);
+        byTab.DC().SetTextColor(kGlyphBlack);
+        look.PaintTab(&byTab.DC(), rect, 0, FALSE, &tabs);
+        TestCanvas byLabel(70, 26, white);
+        look.PaintTabLabel(&byLabel.DC(), c.label, 0, FALSE, &tabs, kGlyphBlack);
+        TestCanvas unshrunk(70, 26, white);
+        look.PaintTabLabel(&unshrunk.DC(), rect, 0, FALSE, &tabs, kGlyphBlack);
+        // Clear of the outline: its slanted sides run half the tab area's height in.
+        const CRect inside(rect.left + 11, rect.top + 3, rect.right - 11, rect.bottom - 3);
+        ASSERT_GT(CountIn(byLabel, inside, kGlyphBlack), 0) << c.name;
+        int nDiffer = 0;
+        for (int y = inside.top; y < inside.bottom; y++)
+            for (int x = inside.left; x < inside.right; x++)
+            {
+                EXPECT_EQ(byLabel.Pixel(x, y) == kGlyphBlack, byTab.Pixel(x, y) == kGlyphBlack)
+                    << c.name << " " << x << "," << y;
+                nDiffer += byLabel.Pixel(x, y) != unshrunk.Pixel(x, y);
+            }
+        EXPECT_GT(nDiffer, 0) << c.name << ": the shrunk label must sit elsewhere";
+    }
+}
+
 TEST_F(TabLookTest, SlantedTabFillsItsPolygonAndEdgesItsTop)
 {
     // Code 5 at the top, rect (10, 0, 110, 20): the slant runs from (12, 20)

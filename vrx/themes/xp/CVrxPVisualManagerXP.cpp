@@ -244,7 +244,8 @@ void CVrxPVisualManagerXP::CreateDitherBrush()
 
 int CVrxPVisualManagerXP::ComputeMenuJoinRect(CVrxPToolbarMenuButton* pButton, CRect* pRect)
 {
-    CVrxPPopupMenu* pPopup = pButton != nullptr && pButton->IsPopupOpen() ? CVrxPPopupMenu::ActivePopup() : nullptr;
+    // The button's own popup: a submenu opened from it is the newest popup.
+    CVrxPPopupMenu* pPopup = pButton != nullptr && pButton->IsPopupOpen() ? pButton->popup : nullptr;
     if (pPopup == nullptr || pPopup->GetSafeHwnd() == NULL)
         return 0;
     CRect rectPopup;

@@ -4,6 +4,7 @@
 
 #include "themes/xp/CVrxPVisualManagerXP.h"
 #include "themes/VrxPBarEdges.h"
+#include "themes/VrxPMenuColumn.h"
 
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPBaseControlBar.h"
@@ -13,23 +14,16 @@
 #include "foundation/CVrxPToolbarImageList.h"
 #include "gdi/CDC.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "panes/edits/CVrxPCalculator.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
+#include "planner/calendar/CVrxPCalendarBar.h"
 #include "toolbars/CVrxPMenuBar.h"
-#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
 #include <algorithm>
 
 namespace
 {
-// The owning popup's column mode, 2 (the popup's default) when there is none.
-int ColumnModeOf(CVrxPPopupMenuBar* pMenuBar)
-{
-    CWnd* pParent = pMenuBar->GetSafeHwnd() != NULL ? pMenuBar->GetParent() : nullptr;
-    const CVrxPPopupMenu* pPopup = dynamic_cast<CVrxPPopupMenu*>(pParent);
-    return pPopup != nullptr ? pPopup->menuMode : 2;
-}
-
 void FillStrips(CDC* pDC, CRect rect, CRect widths, CBrush* pBrush, int nShorten)
 {
     CBrush* pOld = pDC->SelectObject(pBrush);
@@ -86,13 +80,27 @@ void CVrxPVisualManagerXP::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rectCl
             pDC->FillRect(&rectClip, pColorBar->isToolbar ? &toolbarBrush : &menuBrush);
         return;
     }
+    // The calculator and the calendar are popup bars without an image column.
+    if (dynamic_cast<CVrxPCalculator*>(pBar) != nullptr)
+    {
+        if (bInDialog)
+            CVrxPVisualManager::PaintBarBackground(pDC, pBar, rectClient, rectClip, FALSE);
+        else
+            pDC->FillRect(&rectClip, &menuBrush);
+        return;
+    }
+    if (dynamic_cast<CVrxPCalendarBar*>(pBar) != nullptr)
+    {
+        pDC->FillRect(&rectClip, &menuBrush);
+        return;
+    }
     if (CVrxPPopupMenuBar* pMenuBar = dynamic_cast<CVrxPPopupMenuBar*>(pBar))
     {
         pDC->FillRect(&rectClip, &menuBrush);
         if (pMenuBar->noImageColumn)
             return;
         int nWidth = MenuImageWidth() + 2 * QueryMenuTextMargin() + 2;
-        if (ColumnModeOf(pMenuBar) == 0)
+        if (HasDoubleImageColumn(pMenuBar))
             nWidth *= 2;
         CRect rectColumn(rectClient.left, rectClient.top + 1, rectClient.left + nWidth, rectClient.bottom - 1);
         pDC->FillRect(&rectColumn, &toolbarBrush);
@@ -163,8 +171,10 @@ void CVrxPVisualManagerXP::PaintBarGripper(CDC* pDC, CRect rect, BOOL bHorizonta
         rectStrip = CRect(rect.left + 5, y - 1, rect.right - 5, y + 2);
     }
     const BOOL bRows = pPane != nullptr ? !bHorizontal : bHorizontal;
+    // Panes and menu bars lie on the bar face, toolbars on their own colour.
+    const BOOL bOnBarFace = pPane != nullptr || dynamic_cast<CVrxPMenuBar*>(pBar) != nullptr;
     PaintPattern(pDC, rectStrip, bRows ? &rowPatternBrush : &columnPatternBrush, gripperColor,
-                 pPane != nullptr ? globals.colorBarFace : toolbarColor);
+                 bOnBarFace ? globals.colorBarFace : toolbarColor);
     if (pPane == nullptr || pPane->GetSafeHwnd() == NULL)
         return;
 

@@ -91,9 +91,8 @@ void CVrxPVisualManagerXP::PaintButtonFrame(CDC* pDC, CVrxPToolbarButton* pButto
     const UINT nStyle = pButton != nullptr ? pButton->style : 0;
     COLORREF color = highlightFrameColor;
     BOOL bOpenMenu = FALSE;
-    CVrxPPopupMenu* pPopup = pMenuButton != nullptr && !bInMenu && pMenuButton->IsPopupOpen()
-                                 ? CVrxPPopupMenu::ActivePopup()
-                                 : nullptr;
+    CVrxPPopupMenu* pPopup =
+        pMenuButton != nullptr && !bInMenu && pMenuButton->IsPopupOpen() ? pMenuButton->popup : nullptr;
     if (pPopup != nullptr && pPopup->GetSafeHwnd() != NULL && pPopup->IsWindowVisible())
     {
         bOpenMenu = TRUE;
@@ -296,8 +295,8 @@ void CVrxPVisualManagerXP::PaintMenuButtonJoint(CDC* pDC, CVrxPPopupMenu* pMenu,
     if (CVrxPToolBar::customizeMode || !joinMenuToButton || pMenu == nullptr || pMenu->GetSafeHwnd() == NULL)
         return;
     const CVrxPToolbarMenuButton* pButton = pMenu->openingButton;
-    if (pButton == nullptr || pButton->parent == nullptr || pButton->parent->GetSafeHwnd() == NULL ||
-        dynamic_cast<CVrxPPopupMenuBar*>(pButton->parent) != nullptr)
+    if (pButton == nullptr || !pButton->ConnectsToMenu() || pButton->parent == nullptr ||
+        pButton->parent->GetSafeHwnd() == NULL || dynamic_cast<CVrxPPopupMenuBar*>(pButton->parent) != nullptr)
         return;
     CRect rectButton = pButton->rect;
     pButton->parent->ClientToScreen(&rectButton);

@@ -16,7 +16,10 @@
 #include "gdi/CBrush.h"
 #include "gdi/CDC.h"
 #include "panes/colours/CVrxPColorBar.h"
+#include "panes/edits/CVrxPCalculator.h"
+#include "planner/calendar/CVrxPCalendarBar.h"
 #include "toolbars/CVrxPBaseToolBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -167,6 +170,63 @@ TEST_F(Look2003BarsTest, ColourBarsKeepTheXPFills)
         const COLORREF expected = bToolbar ? look.toolbarColor : look.menuColor;
         EXPECT_EQ(60 * 20, bitmap.Count(expected)) << bToolbar;
     }
+}
+
+// The calculator and the calendar keep the XP fill, the menu colour with no
+// image column, in the 2003 look and in korvo's default look built on it.
+TEST_F(Look2003BarsTest, CalculatorAndCalendarKeepTheXPFill)
+{
+    CVrxPVisualManagerVS2005 vs2005(TRUE);
+    Reload(vs2005);
+    CVrxPCalculator calculator;
+    CVrxPCalendarBar calendar;
+    struct Case
+    {
+        const char* name;
+        CVrxPVisualManager2003* look;
+        CWnd* bar;
+    };
+    const Case cases[] = {{"2003 calculator", &look, &calculator},
+                          {"2003 calendar", &look, &calendar},
+                          {"VS2005 calculator", &vs2005, &calculator},
+                          {"VS2005 calendar", &vs2005, &calendar}};
+    for (const Case& c : cases)
+    {
+        OffscreenBitmap bitmap(60, 20, kBack);
+        c.look->PaintBarBackground(bitmap.Dc(), c.bar, CRect(0, 0, 60, 20), CRect(0, 0, 0, 0));
+        EXPECT_EQ(60 * 20, bitmap.Count(c.look->menuColor)) << c.name;
+    }
+}
+
+// A popup menu in its plain column mode doubles the image column.
+TEST_F(Look2003BarsTest, APlainModePopupMenuDoublesTheImageColumn)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 100), nullptr, 0));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 300, "Item");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    ASSERT_TRUE(pPopup->CreatePopup(&owner, 10, 10, hMenu, FALSE, TRUE));
+    CVrxPPopupMenuBar* pMenuBar = pPopup->MenuBar();
+    ASSERT_EQ(pPopup, pMenuBar->GetParent());
+    const int nSingle = 2 * look.QueryMenuTextMargin() + CVrxPVisualManagerXP::MenuImageWidth() + 2;
+    struct Case
+    {
+        int mode;
+        int column;
+    };
+    for (const Case& c : {Case{2, nSingle}, Case{0, 2 * nSingle}})
+    {
+        pPopup->menuMode = c.mode;
+        OffscreenBitmap canvas(200, 20, kBack);
+        look.PaintBarBackground(canvas.Dc(), pMenuBar, CRect(0, 0, 200, 20), CRect(0, 0, 200, 20), FALSE);
+        EXPECT_EQ(look.menuColor, canvas.At(c.column, 10)) << c.mode;
+        EXPECT_NE(look.menuColor, canvas.At(c.column - 1, 10)) << c.mode;
+    }
+    pPopup->CloseChain();
+    ::DestroyMenu(hMenu);
+    owner.DestroyWindow();
 }
 
 // Under a theme the themed status bar is the theme's STATUS background, and

@@ -12,6 +12,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/CVrxPToolbarSystemMenuButton.h"
 #include "toolbars/chevron/CCustomizeButton.h"
 #include "windows/CWnd.h"
 
@@ -213,4 +214,80 @@ TEST_F(Look2003ChevronTest, OnlyTheChevronsPopupOpensWithoutTheJoint)
     pPopup->CloseChain();
     ::DestroyMenu(hMenu);
 }
+// A button whose popup opens no joined frame (the system menu's icon) keeps
+// the popup's whole border.
+TEST_F(Look2003ChevronTest, ASystemMenuButtonsPopupKeepsItsBorder)
+{
+    CVrxPToolbarSystemMenuButton icon;
+    icon.AttachToParent(&bar);
+    icon.rect.SetRect(20, 0, 60, rectClient.bottom);
+    CRect rectScreen = icon.rect;
+    bar.ClientToScreen(&rectScreen);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 300, "Item");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    ASSERT_TRUE(pPopup->CreatePopup(&parent, rectScreen.left, rectScreen.bottom, hMenu, FALSE, TRUE));
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    const CRect rectFrame(0, 0, 120, 60);
+    const int xMeet = rectScreen.left - rectPopup.left + 10;
+    ASSERT_GT(xMeet, 1);
+    CVrxPVisualManagerXP xp(TRUE);
+    xp.ReloadPalette();
+    pPopup->openingButton = &icon;
+    OffscreenBitmap frame(rectFrame.Width(), rectFrame.Height(), kBack);
+    xp.PaintMenuFrame(frame.Dc(), pPopup, rectFrame);
+    EXPECT_EQ(xp.menuBorderColor, frame.At(xMeet, 0));
+    pPopup->openingButton = nullptr;
+    pPopup->CloseChain();
+    ::DestroyMenu(hMenu);
+}
+
+// While a submenu of a button's popup is open the newest popup is the
+// submenu; the button still joins its own popup.
+TEST_F(Look2003ChevronTest, AButtonJoinsItsOwnPopupWhileASubmenuIsOpen)
+{
+    CVrxPToolbarMenuButton button(200, NULL, -1, "File");
+    button.AttachToParent(&bar);
+    button.rect.SetRect(20, 0, 60, rectClient.bottom);
+    CRect rectScreen = button.rect;
+    bar.ClientToScreen(&rectScreen);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 300, "Item");
+    CVrxPPopupMenu* pOwn = new CVrxPPopupMenu;
+    pOwn->destroyMenuHandle = FALSE;
+    ASSERT_TRUE(pOwn->CreatePopup(&parent, rectScreen.left, rectScreen.bottom, hMenu, FALSE, TRUE));
+    pOwn->openingButton = &button;
+    button.popup = pOwn;
+    button.popupOpen = TRUE;
+    CVrxPVisualManagerXP xp(TRUE);
+    xp.ReloadPalette();
+    CRect rectAlone = button.rect;
+    const int nAlone = xp.ComputeMenuJoinRect(&button, &rectAlone);
+    ASSERT_NE(0, nAlone) << "the popup hangs below the button";
+
+    CVrxPPopupMenu* pOther = new CVrxPPopupMenu;
+    pOther->destroyMenuHandle = FALSE;
+    // Level with the button and right of it: joined, it would grow sideways.
+    ASSERT_TRUE(pOther->CreatePopup(&parent, rectScreen.right + 200, rectScreen.top, hMenu, FALSE, TRUE));
+    ASSERT_EQ(pOther, CVrxPPopupMenu::ActivePopup());
+    CRect rectOther;
+    pOther->GetWindowRect(&rectOther);
+    ASSERT_LT(rectOther.top, rectScreen.bottom) << "not below the button";
+    ASSERT_NE(nullptr, pOwn->GetSafeHwnd());
+    CRect rectWithOther = button.rect;
+    EXPECT_EQ(nAlone, xp.ComputeMenuJoinRect(&button, &rectWithOther));
+    EXPECT_EQ(rectAlone, rectWithOther);
+
+    button.popup = nullptr;
+    button.popupOpen = FALSE;
+    pOwn->openingButton = nullptr;
+    const HWND hOwn = pOwn->GetSafeHwnd();
+    pOther->CloseChain();
+    if (::IsWindow(hOwn))
+        pOwn->CloseChain();
+    ::DestroyMenu(hMenu);
+}
+
 } // namespace

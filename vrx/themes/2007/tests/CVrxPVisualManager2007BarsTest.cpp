@@ -147,13 +147,16 @@ TEST_F(Look2007BarsTest, APopupMenuHasAnImageColumnEndedByTwoLines)
     EXPECT_EQ(120 * 30, plain.Count(look.menuColor));
 }
 
-// Bars the style does not draw: hosted in a dialog, colour bars, and any
-// bar while the screen cannot show the style, all as the 2003 look draws.
+// Bars the style does not draw: hosted in a dialog, colour bars, the
+// calculator and the calendar, and any bar while the screen cannot show the
+// style, all as the 2003 look draws.
 TEST_F(Look2007BarsTest, BarsTheStyleLeavesAreDrawnAsThe2003Look)
 {
     CVrxPMenuBar inDialog;
     inDialog.dialogParent = TRUE;
     CVrxPColorBar colorBar;
+    CVrxPCalculator calculator;
+    CVrxPCalendarBar calendar;
     CVrxPMenuBar menuBar;
     struct Case
     {
@@ -161,7 +164,11 @@ TEST_F(Look2007BarsTest, BarsTheStyleLeavesAreDrawnAsThe2003Look)
         CWnd* bar;
         int bitsPerPixel;
     };
-    const Case cases[] = {{"in a dialog", &inDialog, 32}, {"colour bar", &colorBar, 32}, {"8 bits", &menuBar, 8}};
+    const Case cases[] = {{"in a dialog", &inDialog, 32},
+                          {"colour bar", &colorBar, 32},
+                          {"calculator", &calculator, 32},
+                          {"calendar", &calendar, 32},
+                          {"8 bits", &menuBar, 8}};
     for (const Case& c : cases)
     {
         VrxPGlobals().bitsPerPixel = c.bitsPerPixel;

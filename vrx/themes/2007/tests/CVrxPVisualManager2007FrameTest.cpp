@@ -12,6 +12,7 @@
 #include "ribbon/CVrxPRibbonStatusBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
+#include "gdi/CRgn.h"
 
 #include "foundation/VrxPMessages.h"
 #include "frames/FrameIds.h"
@@ -112,6 +113,41 @@ TEST_F(Look2007FrameTest, TheLookOwnsTheFrameOnlyWhileItsStyleIsInForce)
     EXPECT_FALSE(look->OwnsFrameNonClient());
     EXPECT_FALSE(look->PaintFrameNonClient(&frame, nullptr, 0, 0, 0, 0)) << "the 2003 answer";
     EXPECT_FALSE(look->UpdateFrameRegion(&frame, 100, 100));
+}
+
+// Under the style a frame's window has rounded corners (an ellipse of 9);
+// a maximised frame has no window region at all.
+TEST_F(Look2007FrameTest, AFrameHasRoundedCornersUnlessMaximised)
+{
+    CRect rectWindow;
+    frame.GetWindowRect(&rectWindow);
+    const int cx = rectWindow.Width();
+    const int cy = rectWindow.Height();
+    ASSERT_TRUE(look->UpdateFrameRegion(&frame, cx, cy));
+    CRgn region;
+    ASSERT_TRUE(region.CreateRectRgn(0, 0, 0, 0));
+    const HRGN hRegion = static_cast<HRGN>(region.GetSafeHandle());
+    ASSERT_NE(ERROR, ::GetWindowRgn(frame.GetSafeHwnd(), hRegion));
+    struct Probe
+    {
+        const char* name;
+        CPoint point;
+        bool inside;
+    };
+    const Probe probes[] = {
+        {"top-left corner", CPoint(0, 0), false},      {"top-right corner", CPoint(cx - 1, 0), false},
+        {"bottom-left corner", CPoint(0, cy - 1), false}, {"top edge", CPoint(cx / 2, 0), true},
+        {"left edge", CPoint(0, cy / 2), true},        {"right edge", CPoint(cx - 1, cy / 2), true},
+        {"bottom edge", CPoint(cx / 2, cy - 1), true},  {"inside the corner", CPoint(4, 4), true},
+    };
+    for (const Probe& probe : probes)
+        EXPECT_EQ(probe.inside, ::PtInRegion(hRegion, probe.point.x, probe.point.y) != 0) << probe.name;
+
+    frame.ShowWindow(SW_MAXIMIZE);
+    Pump();
+    ASSERT_NE(0u, frame.GetStyle() & WS_MAXIMIZE);
+    EXPECT_TRUE(look->UpdateFrameRegion(&frame, cx, cy));
+    EXPECT_EQ(ERROR, ::GetWindowRgn(frame.GetSafeHwnd(), hRegion)) << "no region left";
 }
 
 TEST_F(Look2007FrameTest, ARibbonDrawingTheCaptionLeavesTheFrameItsBorderUnderTheCaptionStrip)

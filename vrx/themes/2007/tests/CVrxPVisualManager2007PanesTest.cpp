@@ -284,6 +284,22 @@ TEST_F(Look2007PanesTest, TheOutlookPageButtonIsTheCaptionGradientBetweenTwoLine
     EXPECT_TRUE(Near(look.captionGradientDark, canvas.At(2, 38), 8)) << std::hex << canvas.At(2, 38);
 }
 
+// The main window's client area takes the style's MainClientArea colour,
+// and tooltips the style's TOOLTIP options.
+TEST_F(Look2007PanesTest, TheClientAreaAndTooltipsTakeTheStylesValues)
+{
+    OffscreenBitmap canvas(30, 20, kBack);
+    EXPECT_TRUE(look.PaintClientAreaBackground(canvas.Dc(), CRect(0, 0, 30, 20)));
+    EXPECT_EQ(30 * 20, canvas.Count(RGB(101, 147, 207)));
+    CVrxPToolTipOptions options;
+    EXPECT_TRUE(look.QueryToolTipOptions(&options, 0));
+    EXPECT_TRUE(options.roundedCorners);
+    EXPECT_EQ(RGB(255, 255, 255), options.fillColor);
+    EXPECT_EQ(RGB(228, 229, 240), options.gradientColor);
+    EXPECT_EQ(RGB(76, 76, 76), options.textColor);
+    EXPECT_EQ(RGB(118, 118, 118), options.borderColor);
+}
+
 // A caption too short for its expand glyph shows none.
 TEST_F(Look2007PanesTest, AnExpandGlyphThatDoesNotFitIsNotDrawn)
 {

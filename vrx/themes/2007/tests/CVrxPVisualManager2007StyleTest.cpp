@@ -34,6 +34,9 @@ public:
         RECT frameCorners, captionCorners;
         int frameBitmap, captionBitmap;
         BOOL frameImages, captionImages;
+        int buttonBitmap[2];
+        BOOL buttonImages[2];
+        SIZE buttonSize[2];
         CVrxPToolTipOptions tips;
         BOOL tipsLoaded;
         LONG fontWeight;
@@ -61,6 +64,13 @@ public:
         dump.captionBitmap = m_rndCaptionBorder.GetInfo().bitmapId;
         dump.frameImages = m_rndFrameBorder.HasImages();
         dump.captionImages = m_rndCaptionBorder.HasImages();
+        for (int i = 0; i < 2; i++)
+        {
+            dump.buttonBitmap[i] = m_rndCaptionButton[i].GetInfo().bitmapId;
+            dump.buttonImages[i] = m_rndCaptionButton[i].HasImages();
+        }
+        dump.buttonSize[0] = m_szCaptionButton;
+        dump.buttonSize[1] = m_szCaptionButtonSmall;
         dump.tips = m_toolTipOptions;
         dump.tipsLoaded = m_bToolTipOptionsLoaded;
         LOGFONT font = {};
@@ -123,6 +133,15 @@ TEST_F(Style2007Test, EveryValueOfTheMarkupLandsInItsMember)
     EXPECT_EQ(18005, dump.captionBitmap);
     EXPECT_EQ(0, dump.captionCorners.bottom);
     EXPECT_TRUE(dump.captionImages);
+    // Both caption button sizes take their face from the one button strip.
+    const SIZE buttonSizes[2] = {{25, 18}, {17, 15}};
+    for (int i = 0; i < 2; i++)
+    {
+        EXPECT_EQ(18045, dump.buttonBitmap[i]) << "button " << i;
+        EXPECT_TRUE(dump.buttonImages[i]) << "button " << i;
+        EXPECT_EQ(buttonSizes[i].cx, dump.buttonSize[i].cx) << "button " << i;
+        EXPECT_EQ(buttonSizes[i].cy, dump.buttonSize[i].cy) << "button " << i;
+    }
 
     EXPECT_TRUE(dump.tipsLoaded);
     EXPECT_TRUE(dump.tips.roundedCorners);

@@ -10,6 +10,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPPainter.h"
 #include "gdi/CPen.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/tests/TestCanvas.h"
@@ -25,6 +26,16 @@
 
 namespace
 {
+COLORREF Scale(COLORREF color, int nPercent)
+{
+    return CVrxPPainter::ScaleColor(color, nPercent);
+}
+
+COLORREF Mix(COLORREF a, COLORREF b, double dRatio, int wa, int wb)
+{
+    return CVrxPPainter::MixColorsHSV(a, b, dRatio, wa, wb);
+}
+
 COLORREF BrushColor(CBrush& brush)
 {
     LOGBRUSH logBrush = {};
@@ -83,6 +94,64 @@ TEST_F(LookVS2005Test, OnlyTheSilverSchemeKeepsTheThemeColours)
     Reload(silver);
     EXPECT_EQ(CVrxPVisualManager2003::schemeSilver, silver.vs2005Scheme);
     EXPECT_TRUE(silver.useThemeColors);
+}
+
+// The blue and olive schemes retint the palette the 2003 look makes when it
+// sees no scheme: the reference below is that palette, loaded alone.
+TEST_F(LookVS2005Test, BlueAndOliveSchemesRetintTheClassicPalette)
+{
+    struct Case
+    {
+        const wchar_t* colorName;
+        int scheme;
+    };
+    const Case cases[] = {{L"NormalColor", CVrxPVisualManager2003::schemeBlue},
+                          {L"HomeStead", CVrxPVisualManager2003::schemeOlive}};
+    const CVrxPGlobals& globals = VrxPGlobals();
+    for (const Case& c : cases)
+    {
+        UseTheme(L"Luna.msstyles", c.colorName);
+        CVrxPVisualManager2003::keepSchemeColors = 0;
+        CVrxPVisualManager2003 classic(TRUE);
+        Reload(classic);
+        CVrxPVisualManager2003::keepSchemeColors = 1;
+        CVrxPVisualManagerVS2005 look(TRUE);
+        Reload(look);
+        ASSERT_EQ(c.scheme, look.vs2005Scheme);
+        ASSERT_TRUE(look.IsRichColor());
+
+        const COLORREF toolbarDark = Scale(classic.toolbarGradientDark, 83);
+        const COLORREF toolbarLight = Mix(classic.QueryMenuHighlightColor(), LookTheme::window, 1.0, 3, 2);
+        const COLORREF chevronLight = Mix(classic.chevronGradientDark, globals.colorBarFace, 1.5, 1, 1);
+        ASSERT_NE(toolbarDark, classic.toolbarGradientDark) << "the retint must be visible";
+        EXPECT_EQ(toolbarDark, look.toolbarGradientDark);
+        EXPECT_EQ(toolbarLight, look.toolbarGradientLight);
+        EXPECT_EQ(Scale(toolbarLight, 95), look.faceGradientLight);
+        EXPECT_EQ(Scale(classic.faceGradientDark, 97), look.faceGradientDark);
+        EXPECT_EQ(Mix(toolbarDark, toolbarLight, 0.92, 1, 2), look.imageHighlightColor);
+        EXPECT_EQ(Scale(classic.toolbarColor, 107), BrushColor(look.openMenuBrush));
+        EXPECT_EQ(LookTheme::highlight, BrushColor(look.checkedItemBrush));
+        EXPECT_EQ(Mix(classic.menuBorderColor, globals.colorBarDarkShade, 0.8, 1, 2), look.pressedFrameColor);
+        if (c.scheme == CVrxPVisualManager2003::schemeBlue)
+        {
+            EXPECT_EQ(Scale(classic.chevronGradientDark, 90), look.chevronGradientDark);
+            EXPECT_EQ(Scale(chevronLight, 115), look.chevronGradientLight);
+            EXPECT_EQ(Scale(classic.toolbarShadowColor, 85), look.toolbarShadowColor);
+            EXPECT_EQ(classic.pressedColor, look.pressedColor) << "blue keeps the XP highlights";
+            EXPECT_EQ(classic.highlightColor, look.highlightColor);
+            continue;
+        }
+        const COLORREF shadow = Scale(classic.toolbarShadowColor, 110);
+        EXPECT_EQ(shadow, look.toolbarShadowColor);
+        EXPECT_EQ(shadow, look.chevronGradientDark);
+        EXPECT_EQ(Scale(chevronLight, 120), look.chevronGradientLight);
+        EXPECT_EQ(globals.colorSelection, look.pressedColor);
+        EXPECT_EQ(Scale(globals.colorSelection, 124), look.highlightColor);
+        EXPECT_EQ(Scale(LookTheme::gradientActiveCaption, 98), look.checkedColor);
+        EXPECT_EQ(look.pressedColor, BrushColor(look.pressedBrush));
+        EXPECT_EQ(look.highlightColor, BrushColor(look.highlightBrush));
+        EXPECT_EQ(look.checkedColor, BrushColor(look.checkedBrush));
+    }
 }
 
 TEST_F(LookVS2005Test, AnInactiveCaptionIsFlatWithTextReadableOnIt)
@@ -358,4 +427,37 @@ TEST_F(RoundedAutoHideTest, TheFaceFillsOnlyInsideTheOutlineAndOnlyWhenRounded)
     look.PaintAutoHideButtonFace(plain.Dc(), CRect(0, 0, 30, 10), &top.button);
     EXPECT_EQ(30 * 10, plain.Count(back)) << "without rounding the face is left unpainted";
 }
+// The rounded face is the bar gradient, dark at the bottom of a button on a
+// top or bottom strip and at the left of one on a side strip.
+TEST_F(RoundedAutoHideTest, TheRoundedFaceRunsFromTheBarGradientsDarkEndToItsLightEnd)
+{
+    CVrxPVisualManagerVS2005 look(TRUE);
+    Reload(look);
+    ASSERT_FALSE(Near(look.faceGradientDark, look.faceGradientLight, 30))
+        << std::hex << look.faceGradientDark << " " << look.faceGradientLight;
+    struct Case
+    {
+        DWORD side;
+        CSize size;
+        CPoint dark;
+        CPoint light;
+    };
+    const Case cases[] = {
+        {CBRS_ALIGN_TOP, CSize(30, 10), CPoint(15, 8), CPoint(15, 0)},
+        {CBRS_ALIGN_BOTTOM, CSize(30, 10), CPoint(15, 9), CPoint(15, 1)},
+        {CBRS_ALIGN_LEFT, CSize(10, 30), CPoint(0, 15), CPoint(8, 15)},
+        {CBRS_ALIGN_RIGHT, CSize(10, 30), CPoint(1, 15), CPoint(9, 15)},
+    };
+    for (const Case& c : cases)
+    {
+        SideButton button(c.side);
+        OffscreenBitmap face(c.size.cx, c.size.cy, RGB(1, 2, 3));
+        look.PaintAutoHideButtonFace(face.Dc(), CRect(CPoint(0, 0), c.size), &button.button);
+        const COLORREF dark = face.At(c.dark.x, c.dark.y);
+        const COLORREF light = face.At(c.light.x, c.light.y);
+        EXPECT_TRUE(Near(look.faceGradientDark, dark, 12)) << c.side << std::hex << " " << dark;
+        EXPECT_TRUE(Near(look.faceGradientLight, light, 12)) << c.side << std::hex << " " << light;
+    }
+}
+
 } // namespace

@@ -8,7 +8,10 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/tests/TestCanvas.h"
+#include "panes/edits/CVrxPCalculator.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
+#include "planner/calendar/CVrxPCalendarBar.h"
+#include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -120,6 +123,14 @@ TEST_F(XPLookTest, ToolbarGripperIsAThreePixelRowPattern)
     EXPECT_EQ(look.toolbarColor, vertical.Pixel(10, 5));
     EXPECT_EQ(look.gripperColor, vertical.Pixel(11, 5));
     EXPECT_EQ(kBack, vertical.Pixel(11, 3));
+
+    // A menu bar's gripper lies on the bar face.
+    ASSERT_NE(look.toolbarColor, g.colorBarFace);
+    CVrxPMenuBar menuBar;
+    TestCanvas onFace(10, 40, kBack);
+    look.PaintBarGripper(&onFace.DC(), CRect(0, 0, 10, 40), TRUE, &menuBar);
+    EXPECT_EQ(g.colorBarFace, onFace.Pixel(5, 6));
+    EXPECT_EQ(look.gripperColor, onFace.Pixel(5, 7));
 }
 
 TEST_F(XPLookTest, ToolbarsTakeTheToolbarColourAndDialogBarsTheBaseLook)
@@ -198,6 +209,36 @@ TEST_F(XPLookTest, PopupMenuBarShowsTheImageColumn)
     menuBar.noImageColumn = TRUE;
     look.PaintBarBackground(&canvas.DC(), &menuBar, CRect(0, 0, 80, 30), CRect());
     EXPECT_EQ(look.menuColor, canvas.Pixel(5, 10));
+}
+
+// The calculator and the calendar are popup bars with no image column: the
+// menu colour over the whole bar; a calculator in a dialog as the base look.
+TEST_F(XPLookTest, CalculatorAndCalendarAreTheMenuColourWithoutAnImageColumn)
+{
+    CVrxPCalculator calculator;
+    CVrxPCalendarBar calendar;
+    struct Case
+    {
+        const char* name;
+        CVrxPPopupMenuBar* bar;
+    };
+    const Case cases[] = {{"calculator", &calculator}, {"calendar", &calendar}};
+    const CRect rect(0, 0, 80, 30);
+    for (const Case& c : cases)
+    {
+        TestCanvas canvas(80, 30, kBack);
+        look.PaintBarBackground(&canvas.DC(), c.bar, rect, CRect());
+        EXPECT_EQ(80 * 30, canvas.Count(rect, look.menuColor)) << c.name;
+    }
+
+    calculator.dialogParent = TRUE;
+    TestCanvas inDialog(80, 30, kBack);
+    TestCanvas byBase(80, 30, kBack);
+    look.PaintBarBackground(&inDialog.DC(), &calculator, rect, CRect());
+    base.PaintBarBackground(&byBase.DC(), &calculator, rect, CRect());
+    ASSERT_NE(look.menuColor, byBase.Pixel(40, 15));
+    for (const CPoint point : {CPoint(0, 0), CPoint(5, 15), CPoint(40, 15), CPoint(79, 29)})
+        EXPECT_EQ(byBase.Pixel(point.x, point.y), inDialog.Pixel(point.x, point.y)) << point.x << "," << point.y;
 }
 
 // A submenu's border is erased beside the item that opened it, on the
