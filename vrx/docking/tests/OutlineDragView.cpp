@@ -70,6 +70,7 @@ TEST(OutlineDragView, AToolbarOutlineFloatingThenDocking)
                      {InputStep::move, middle},
                      {InputStep::rest, middle},
                      Picture("_floating", dragged, middle, rectFloating),
+                     {InputStep::move, edge + CSize(1, 0)},
                      {InputStep::move, edge},
                      {InputStep::rest, edge},
                      Picture("_docking", dragged, edge, rectDocking),
