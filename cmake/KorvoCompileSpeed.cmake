@@ -1,12 +1,5 @@
 # What makes a build cheaper in processor time.
 
-# Test programs carry line tables only (a failure's stack still names
-# functions and lines): full debug information made up a third of their
-# compile time and two thirds of their object files.
-function(korvo_test_program_flags target)
-  target_compile_options(${target} PRIVATE -g1)
-endfunction()
-
 # Precompiled headers. The Win32 headers and the C++ library (and googletest
 # in test programs) are most of what the compiler reads for any source, so
 # they are parsed once per build instead of once per source.
@@ -34,7 +27,6 @@ target_precompile_headers(korvo_precompiled PRIVATE ${KORVO_PRECOMPILED_HEADERS}
 add_library(korvo_precompiled_tests OBJECT ${CMAKE_BINARY_DIR}/precompiled/korvo_precompiled.cpp)
 target_precompile_headers(korvo_precompiled_tests PRIVATE ${KORVO_PRECOMPILED_HEADERS} <gtest/gtest.h>)
 target_link_libraries(korvo_precompiled_tests PRIVATE GTest::gtest)
-korvo_test_program_flags(korvo_precompiled_tests)
 
 # Every C++ target under <dir> reuses one of the two precompiled headers; call
 # it once, after all targets are declared. googletest's own build has flags of
@@ -58,7 +50,6 @@ function(korvo_speed_up_compiles dir)
     get_target_property(libraries ${target} LINK_LIBRARIES)
     if(libraries MATCHES "GTest::")
       set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_precompiled_tests)
-      korvo_test_program_flags(${target})
       get_target_property(unity ${target} UNITY_BUILD)
       if(NOT unity STREQUAL "unity-NOTFOUND")
         continue()
