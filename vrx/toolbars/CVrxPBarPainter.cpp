@@ -66,20 +66,12 @@ void CVrxPBarPainter::PaintNonClient(HRGN hRegion) const
     HDC hDC = ::GetWindowDC(m_pBar->GetSafeHwnd());
     if (hDC == NULL)
         return;
-    CDC* pDC = CDC::FromHandle(hDC);
-    CRect rectWindow;
-    m_pBar->GetWindowRect(&rectWindow);
-    CRect rectClient;
-    m_pBar->GetClientRect(&rectClient);
-    m_pBar->ClientToScreen(&rectClient);
-    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
-    ::ExcludeClipRect(hDC, rectClient.left, rectClient.top, rectClient.right, rectClient.bottom);
-    const CPoint origin = rectWindow.TopLeft();
-    rectWindow.OffsetRect(-origin.x, -origin.y);
-
     const BOOL bWholeWindow = hRegion == reinterpret_cast<HRGN>(1) || hRegion == NULL;
     if (!bWholeWindow)
     {
+        CRect rectWindow;
+        m_pBar->GetWindowRect(&rectWindow);
+        const CPoint origin = rectWindow.TopLeft();
         if ((m_pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0)
         {
             CRect box;
@@ -97,6 +89,30 @@ void CVrxPBarPainter::PaintNonClient(HRGN hRegion) const
             ::DeleteObject(hCopy);
         }
     }
+    PaintParts(hDC);
+    ::SelectClipRgn(hDC, NULL);
+    ::ReleaseDC(m_pBar->GetSafeHwnd(), hDC);
+}
+
+void CVrxPBarPainter::PaintNonClientInto(HDC hDC) const
+{
+    const int nSaved = ::SaveDC(hDC);
+    PaintParts(hDC);
+    ::RestoreDC(hDC, nSaved);
+}
+
+void CVrxPBarPainter::PaintParts(HDC hDC) const
+{
+    CDC* pDC = CDC::FromHandle(hDC);
+    CRect rectWindow;
+    m_pBar->GetWindowRect(&rectWindow);
+    CRect rectClient;
+    m_pBar->GetClientRect(&rectClient);
+    m_pBar->ClientToScreen(&rectClient);
+    rectClient.OffsetRect(-rectWindow.left, -rectWindow.top);
+    ::ExcludeClipRect(hDC, rectClient.left, rectClient.top, rectClient.right, rectClient.bottom);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     CRect rectBorder = rectWindow;
     pLook->PaintBarBorder(pDC, m_pBar, rectBorder);
@@ -109,6 +125,4 @@ void CVrxPBarPainter::PaintNonClient(HRGN hRegion) const
         GripperRect(&rectGripper, FALSE);
         pLook->PaintBarGripper(pDC, rectGripper, IsHorizontalStyle(dwBarStyle), m_pBar);
     }
-    ::SelectClipRgn(hDC, NULL);
-    ::ReleaseDC(m_pBar->GetSafeHwnd(), hDC);
 }

@@ -33,7 +33,14 @@ public:
     // The WM_NCPAINT step; hRegion is the message's region (1: the whole
     // window).
     void PaintNonClient(HRGN hRegion) const;
+    // The same parts drawn into a DC whose origin is the window's top-left
+    // corner: an off-screen picture of a bar that is not shown yet.
+    void PaintNonClientInto(HDC hDC) const;
 
 private:
+    // Borders, background and gripper in window coordinates, the client
+    // area left out; the DC's clipping is the caller's.
+    void PaintParts(HDC hDC) const;
+
     CVrxPControlBar* m_pBar;
 };

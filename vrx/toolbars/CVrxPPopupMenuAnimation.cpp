@@ -150,7 +150,9 @@ BOOL CVrxPPopupMenu::DrawMenuOffScreen()
     const int nSaved = ::SaveDC(memory.GetSafeHdc());
     ::SetViewportOrgEx(memory.GetSafeHdc(), rectBar.left, rectBar.top, nullptr);
     ::IntersectClipRect(memory.GetSafeHdc(), 0, 0, rectBar.Width(), rectBar.Height());
-    MenuBar()->SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()), PRF_CLIENT | PRF_CHILDREN);
+    // With its borders: a content popup's bar (a calendar) has its own.
+    MenuBar()->SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(memory.GetSafeHdc()),
+                           PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN);
     ::RestoreDC(memory.GetSafeHdc(), nSaved);
     memory.SelectObject(pOld);
     return TRUE;

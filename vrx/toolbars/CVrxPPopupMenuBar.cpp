@@ -35,6 +35,7 @@ IMPLEMENT_SERIAL(CVrxPPopupMenuBar, CVrxPToolBar, 1)
 BEGIN_MESSAGE_MAP(CVrxPPopupMenuBar, CVrxPToolBar)
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
+    ON_MESSAGE(WM_PRINT, OnPrint)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -488,6 +489,26 @@ LRESULT CVrxPPopupMenuBar::OnPrintClient(WPARAM wParam, LPARAM lParam)
         ::SendMessage(hChild, WM_PRINTCLIENT, wParam, lParam);
         ::RestoreDC(hDC, nSaved);
     }
+    return 0;
+}
+
+LRESULT CVrxPPopupMenuBar::OnPrint(WPARAM wParam, LPARAM lParam)
+{
+    const HDC hDC = reinterpret_cast<HDC>(wParam);
+    if ((lParam & PRF_NONCLIENT) != 0)
+        m_painter.PaintNonClientInto(hDC);
+    if ((lParam & PRF_CLIENT) == 0)
+        return 0;
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    ClientToScreen(&rectClient);
+    const int nSaved = ::SaveDC(hDC);
+    ::OffsetViewportOrgEx(hDC, rectClient.left - rectWindow.left, rectClient.top - rectWindow.top, nullptr);
+    ::IntersectClipRect(hDC, 0, 0, rectClient.Width(), rectClient.Height());
+    OnPrintClient(wParam, lParam);
+    ::RestoreDC(hDC, nSaved);
     return 0;
 }
 

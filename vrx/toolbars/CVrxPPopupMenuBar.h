@@ -240,4 +240,7 @@ protected:
     // The bar and, with PRF_CHILDREN, its visible child windows drawn into
     // the given DC at their places, though the bar is hidden.
     afx_msg LRESULT OnPrintClient(WPARAM wParam, LPARAM lParam);
+    // The same with the DC's origin at the window's corner: PRF_NONCLIENT
+    // adds the bar's borders, and the client area goes inside them.
+    afx_msg LRESULT OnPrint(WPARAM wParam, LPARAM lParam);
 };

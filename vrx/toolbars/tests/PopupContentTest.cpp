@@ -40,17 +40,17 @@ const ContentPopupCase contentPopupCases[] = {
     {"calendar", [] { return new CCalendarPopup(COleDateTime(2026, 5, 4, 0, 0, 0), 0x8203); },
      RUNTIME_CLASS(CVrxPCalendarBar), true},
 };
-// The bar's client area as WM_PRINTCLIENT draws it, children included.
+// The bar's window as WM_PRINT draws it, borders and children included.
 std::vector<COLORREF> PrintedPicture(CWnd& bar)
 {
     CRect rect;
-    bar.GetClientRect(&rect);
+    bar.GetWindowRect(&rect);
     HDC hScreen = ::GetDC(NULL);
     HDC hMemory = ::CreateCompatibleDC(hScreen);
     HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, rect.Width(), rect.Height());
     ::ReleaseDC(NULL, hScreen);
     HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-    bar.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(hMemory), PRF_CLIENT | PRF_CHILDREN);
+    bar.SendMessage(WM_PRINT, reinterpret_cast<WPARAM>(hMemory), PRF_NONCLIENT | PRF_CLIENT | PRF_CHILDREN);
     std::vector<COLORREF> pixels;
     for (int y = 0; y < rect.Height(); y++)
         for (int x = 0; x < rect.Width(); x++)
@@ -61,12 +61,11 @@ std::vector<COLORREF> PrintedPicture(CWnd& bar)
     return pixels;
 }
 
-// The pixels of the bar's client area on the screen.
+// The pixels of the bar's window on the screen.
 std::vector<COLORREF> ShownPicture(CWnd& bar)
 {
     CRect rect;
-    bar.GetClientRect(&rect);
-    bar.ClientToScreen(&rect);
+    bar.GetWindowRect(&rect);
     HDC hScreen = ::GetDC(NULL);
     std::vector<COLORREF> pixels;
     for (int y = rect.top; y < rect.bottom; y++)
@@ -132,7 +131,8 @@ TEST_F(PopupContentTest, EachContentPopupIsAMenuOfTheChainSizedAroundItsOwnBar)
 }
 
 // The picture a content popup unfolds is its bar printed while hidden, with
-// the calendar window in it: what the bar shows once the animation ends.
+// its borders (a calendar bar has its own) and the calendar window in it:
+// what the bar shows once the animation ends.
 TEST_F(PopupContentTest, EachContentPopupOpensWithTheMenuAnimationShowingItsOwnBar)
 {
     const int nSavedAnimation = CVrxPToolBar::menuAnimation;
