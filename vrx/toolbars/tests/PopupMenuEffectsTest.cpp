@@ -280,6 +280,66 @@ TEST_F(PopupMenuEffectsTest, EachAnimationEndsWithTheWholeMenuShownAndNoTimerLef
     CVrxPToolBar::menuAnimation = nSavedOption;
 }
 
+// Each relayout under open menus takes the shade's picture again: it must
+// be the windows under it, not the shade it showed before, or the shade
+// darkens with every relayout.
+TEST_F(PopupMenuEffectsTest, TheShadesOfAnOpenChainStayAsTheyAreThroughRelayouts)
+{
+    const int nSavedOption = CVrxPToolBar::menuAnimation;
+    CVrxPToolBar::menuAnimation = CVrxPMenuAnimation::none;
+    HMENU hSubmenu = MakeMenu(3);
+    hMenu = ::CreatePopupMenu();
+    for (int i = 0; i < 6; i++)
+        ::AppendMenu(hMenu, MF_STRING, static_cast<UINT>(900 + i), "&Item");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hSubmenu), "&More");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
+    PumpMessages();
+    pPopup->OpenSubmenu(6, TRUE);
+    CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
+    ASSERT_NE(nullptr, pSubmenu);
+    PumpMessages();
+
+    // Where each popup's shade lies over the frame alone: beside the first
+    // popup above its submenu, and below each.
+    struct Probe
+    {
+        CVrxPPopupMenu* pPopup;
+        CPoint point;
+    };
+    CRect rectFirst, rectSub;
+    pPopup->GetWindowRect(&rectFirst);
+    pSubmenu->GetWindowRect(&rectSub);
+    const int d = pPopup->ShadeDepth();
+    ASSERT_GT(d, 1);
+    ASSERT_GT(rectSub.top, rectFirst.top + 2 * d) << "the submenu opens beside its item";
+    const Probe probes[] = {{pPopup, CPoint(rectFirst.right - d + 1, rectFirst.top + d + 1)},
+                            {pPopup, CPoint(rectFirst.left + 2 * d, rectFirst.bottom - d + 1)},
+                            {pSubmenu, CPoint(rectSub.CenterPoint().x, rectSub.bottom - d + 1)}};
+    auto shown = [&] {
+        std::vector<COLORREF> colours;
+        for (const Probe& probe : probes)
+        {
+            probe.pPopup->UpdateWindow();
+            CPoint point = probe.point;
+            probe.pPopup->ScreenToClient(&point);
+            HDC hDC = ::GetDC(probe.pPopup->GetSafeHwnd());
+            colours.push_back(::GetPixel(hDC, point.x, point.y));
+            ::ReleaseDC(probe.pPopup->GetSafeHwnd(), hDC);
+        }
+        return colours;
+    };
+    const std::vector<COLORREF> before = shown();
+    for (int nRelayout = 1; nRelayout <= 3; nRelayout++)
+    {
+        CVrxPPopupMenu::RepaintShadesOfOpenChain(nullptr);
+        PumpMessages();
+        EXPECT_EQ(before, shown()) << "after relayout " << nRelayout;
+    }
+    CVrxPToolBar::menuAnimation = nSavedOption;
+}
+
 TEST_F(PopupMenuEffectsTest, ASubmenuTheKeyboardOpensShowsAtOnce)
 {
     const int nSavedOption = CVrxPToolBar::menuAnimation;

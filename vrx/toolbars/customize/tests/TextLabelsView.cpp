@@ -1,6 +1,7 @@
 // A toolbar with images whose text labels the customise sheet's Toolbars
 // page switches on, in a virtual desktop; the screen is kept with the
-// labels shown, and the bar alone with them and without.
+// labels shown, and the bar alone with them and without, and with them
+// under large images.
 
 #include "foundation/CVrxPToolbarImageList.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -78,6 +79,20 @@ TEST(TextLabelsView, TheToolbarsPageShowsLabelsUnderTheImages)
     PumpMessages();
     Redraw(frame);
     windriver::save_screen(ShotNamed("_on"));
+
+    // Large images keep their labels under them.
+    const CSize smallImage = standard.EffectiveImageSize(images);
+    const CRect smallButton = standard.ButtonAt(0)->rect;
+    CVrxPToolBar::SetLargeIcons(TRUE);
+    frame.RecalcLayout();
+    Redraw(frame);
+    const CSize largeImage = standard.EffectiveImageSize(images);
+    EXPECT_GT(largeImage.cy, smallImage.cy);
+    EXPECT_TRUE(standard.HasTextLabels());
+    // The padding grows with the images; the label row stays.
+    EXPECT_GE(standard.ButtonAt(0)->rect.Height(), smallButton.Height() + largeImage.cy - smallImage.cy);
+    windriver::save_screen(ShotNamed("_large"));
+    CVrxPToolBar::SetLargeIcons(FALSE);
     frame.DestroyWindow();
     CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
