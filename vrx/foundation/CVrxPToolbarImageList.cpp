@@ -291,12 +291,13 @@ BOOL CVrxPToolbarImageList::LoadFromFile(LPCTSTR lpszPath)
     return TRUE;
 }
 
-void CVrxPToolbarImageList::ReloadImages()
+BOOL CVrxPToolbarImageList::ReloadImages()
 {
     if (m_bBorrowed)
-        return;
+        return FALSE;
+    BOOL bReloaded = TRUE;
     if (m_bLoadedFromFile)
-        LoadFromFile(CString(m_strFileName));
+        bReloaded = LoadFromFile(CString(m_strFileName));
     else if (m_hStrip != nullptr)
     {
         // Each resource's images are drawn again in place: images appended
@@ -316,6 +317,7 @@ void CVrxPToolbarImageList::ReloadImages()
             {
                 if (hBitmap != NULL)
                     DeleteObject(hBitmap);
+                bReloaded = FALSE;
                 continue;
             }
             PrepareLoadedBitmap(hBitmap, nBitsPerPixel, FALSE);
@@ -329,6 +331,7 @@ void CVrxPToolbarImageList::ReloadImages()
     if (m_bGreyed)
         DesaturateAll(m_nGreyPercent);
     m_shadeTextColor = VrxPGlobals().colorShade;
+    return bReloaded;
 }
 
 int CVrxPToolbarImageList::AppendImage(HBITMAP hBitmap, BOOL bTakeDepth)

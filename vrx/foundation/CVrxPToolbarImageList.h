@@ -67,8 +67,9 @@ public:
     BOOL LoadFromResource(UINT nResourceId, HINSTANCE hModule = NULL, BOOL bAdd = FALSE);
     // A bare file name is taken from the program's directory.
     BOOL LoadFromFile(LPCTSTR lpszPath);
-    // After a system colour or look change.
-    void ReloadImages();
+    // After a system colour or look change. FALSE when nothing could be
+    // reloaded: a borrowed list, an unreadable file, a resource gone.
+    BOOL ReloadImages();
     // The index of the last image, or -1.
     int AppendImage(HBITMAP hBitmap, BOOL bTakeDepth = FALSE);
     int AppendIcon(HICON hIcon, BOOL bAlpha = FALSE);

@@ -5,8 +5,8 @@
 #include "gdi/CDC.h"
 #include "gdi/CWindowDC.h"
 #include "docking/CVrxPBaseControlBar.h"
+#include "frames/CFrameWnd.h"
 #include "foundation/VrxPFindOwnerFrame.h"
-#include "frames/CMiniFrameWnd.h"
 #include "panes/CVrxPButton.h"
 #include "windows/CWnd.h"
 
@@ -184,7 +184,7 @@ BOOL CVrxPThemeWrapper::PaintThemeRebarBackground(CDC* pDC, CWnd* pWnd, CRect re
         if (rectFrame.bottom > rect.bottom)
             rect.bottom = rectFrame.bottom;
         const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(pWnd);
-        if (pBar != nullptr && !pBar->IsFloatingInMiniFrame() && dynamic_cast<CMiniFrameWnd*>(pWnd->GetParent()) == nullptr)
+        if (pBar != nullptr && !pBar->IsFloatingInMiniFrame() && pBar->FindMiniFrameParent() == nullptr)
         {
             rect.left = rectFrame.left;
             rect.top = rectFrame.top;

@@ -66,8 +66,20 @@ TEST(CVrxPToolbarImageList, ReplacedStripSurvivesAReload)
     CVrxPToolbarImageList list;
     list.SetImageSize(CSize(9, 9));
     ASSERT_TRUE(list.LoadFromResource(VrxPIdbMenuGlyphs));
-    list.ReloadImages();
+    EXPECT_TRUE(list.ReloadImages());
     EXPECT_EQ(36, list.GetCount());
+}
+
+// A strip from a file is read again; once the file is gone the reload says so.
+TEST(CVrxPToolbarImageList, AReloadAnswersWhetherTheFileWasReadAgain)
+{
+    const std::string path = TempDirectory() + "vrx-test-reload.bmp";
+    ASSERT_TRUE(WriteStripFile(path, 2));
+    CVrxPToolbarImageList list;
+    ASSERT_TRUE(list.LoadFromFile(path.c_str()));
+    EXPECT_TRUE(list.ReloadImages());
+    DeleteFile(path.c_str());
+    EXPECT_FALSE(list.ReloadImages());
 }
 
 TEST(CVrxPToolbarImageList, AppendingThreeImagesToAnEmptyListGivesIndexTwo)
@@ -336,6 +348,7 @@ TEST_F(ImageListTest, BorrowedListRefusesChanges)
     EXPECT_EQ(-1, borrowed.AppendImage(hOne));
     DeleteObject(hOne);
     EXPECT_FALSE(borrowed.LoadFromResource(VrxPIdbMenuGlyphs));
+    EXPECT_FALSE(borrowed.ReloadImages());
     EXPECT_FALSE(borrowed.RecolorImages(FALSE, 0, RGB(1, 1, 1)));
     CVrxPToolbarImageList copy;
     EXPECT_FALSE(m_list.CopyImagesFrom(borrowed));

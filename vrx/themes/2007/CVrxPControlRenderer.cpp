@@ -198,6 +198,5 @@ BOOL CVrxPControlRenderer::Reload()
 {
     if (!HasImages())
         return FALSE;
-    m_images.ReloadImages();
-    return TRUE;
+    return m_images.ReloadImages();
 }

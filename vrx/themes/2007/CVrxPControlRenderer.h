@@ -38,6 +38,8 @@ public:
     virtual void PaintInterior(CDC* pDC, CRect rect, int nIndex = 0, BYTE alpha = 255);
     // Image nIndex whole, at its own size, aligned in the rectangle.
     virtual void DrawImage(CDC* pDC, CRect rect, int nHorzAlign, int nVertAlign, int nIndex = 0, BYTE alpha = 255);
+    // The strip again after a colour change; FALSE without one or when
+    // it could not be reloaded.
     virtual BOOL Reload();
     virtual void CleanUp();
 

@@ -1,5 +1,8 @@
 #include "themes/CVrxPThemeWrapper.h"
 
+#include "docking/CVrxPBaseControlBar.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "panes/CVrxPButton.h"
 #include "windows/CWnd.h"
@@ -301,6 +304,45 @@ TEST_F(ThemedPathTest, RebarBackgroundIsStretchedToTheFrame)
     EXPECT_EQ(200, g_drawn[0].rect.bottom);
     bar.DestroyWindow();
     parent.DestroyWindow();
+}
+
+// A docked bar's background starts at its frame's corner, so neighbouring
+// bars share one picture; a bar anywhere inside a mini frame keeps its own
+// corner, even with a window between them.
+TEST_F(ThemedPathTest, RebarBackgroundStartsAtTheFramesCornerOutsideAMiniFrame)
+{
+    struct Case
+    {
+        const char* name;
+        CFrameWnd* frame;
+        BOOL ownCorner;
+    };
+    const Case cases[] = {{"plain frame", new CFrameWnd, FALSE}, {"mini frame", new CVrxPMiniFrameWnd, TRUE}};
+    for (const Case& c : cases)
+    {
+        ASSERT_TRUE(c.frame->Create(NULL, "frame", WS_POPUP, CRect(100, 100, 400, 300), nullptr, 0)) << c.name;
+        CWnd holder;
+        ASSERT_TRUE(holder.CreateEx(0, "STATIC", "", WS_CHILD, CRect(20, 30, 220, 130), c.frame, 1));
+        CVrxPBaseControlBar bar;
+        ASSERT_TRUE(bar.CreateEx(0, "STATIC", "", WS_CHILD, CRect(5, 5, 105, 25), &holder, 2));
+        ASSERT_FALSE(bar.IsFloatingInMiniFrame()) << c.name << ": a frame hosting no bar is no floating frame";
+        g_drawn.clear();
+        EXPECT_TRUE(wrapper.PaintThemeRebarBackground(pDC, &bar, CRect(0, 0, 100, 20)));
+        ASSERT_EQ(1u, g_drawn.size());
+        CRect rectFrame;
+        c.frame->GetWindowRect(&rectFrame);
+        bar.ScreenToClient(&rectFrame);
+        ASSERT_LT(rectFrame.left, 0) << c.name;
+        ASSERT_LT(rectFrame.top, 0) << c.name;
+        const CRect drawn(g_drawn[0].rect);
+        EXPECT_EQ(c.ownCorner ? 0 : rectFrame.left, drawn.left) << c.name;
+        EXPECT_EQ(c.ownCorner ? 0 : rectFrame.top, drawn.top) << c.name;
+        EXPECT_EQ(rectFrame.right, drawn.right) << c.name;
+        EXPECT_EQ(rectFrame.bottom, drawn.bottom) << c.name;
+        bar.DestroyWindow();
+        holder.DestroyWindow();
+        c.frame->DestroyWindow();
+    }
 }
 
 TEST_F(ThemedPathTest, SchemeComesFromTheThemeNamesAndTheAccentHint)

@@ -14,6 +14,7 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
 #include <algorithm>
 
@@ -99,8 +100,11 @@ void CVrxPVisualManagerXP::PaintButtonFrame(CDC* pDC, CVrxPToolbarButton* pButto
         color = menuBorderColor;
         ComputeMenuJoinRect(pMenuButton, &rect);
         const BOOL bRightToLeft = (pPopup->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+        // A popup that casts no shade of its own (captioned, or its gripper
+        // dragged) leaves its button unshaded too.
         if (shadeOpenMenuButton && !bRightToLeft && CVrxPToolBar::menuShadows && !CVrxPToolBar::customizeMode &&
-            globals.bitsPerPixel > 8 && !globals.highContrastBlack && !globals.highContrastWhite)
+            globals.bitsPerPixel > 8 && !globals.highContrastBlack && !globals.highContrastWhite &&
+            pPopup->ShadeDepth() != 0)
             CVrxPPainter(*pDC).PaintDropShade(rect, menuShadeDepth, 100, 75, nullptr, nullptr, ribbonShadeColor);
     }
     if (nState == statePressed && !bOpenMenu && (nStyle & kChecked) == 0 && rect.Width() > 5 &&
@@ -244,9 +248,12 @@ void CVrxPVisualManagerXP::PaintComboBorder(CDC* pDC, CRect rect, BOOL, BOOL bDr
     Frame(pDC, rect, highlightFrameColor);
 }
 
-void CVrxPVisualManagerXP::PaintEditBorder(CDC* pDC, CRect rect, BOOL, BOOL bHighlighted, CVrxPToolbarEditBoxButton*)
+void CVrxPVisualManagerXP::PaintEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHighlighted,
+                                           CVrxPToolbarEditBoxButton* pEdit)
 {
-    if (bHighlighted)
+    if (!CVrxPToolbarEditBoxButton::flatStyle)
+        CVrxPVisualManager::PaintEditBorder(pDC, rect, bDisabled, bHighlighted, pEdit);
+    else if (bHighlighted)
         Frame(pDC, rect, highlightFrameColor);
 }
 

@@ -14,6 +14,8 @@
 
 IMPLEMENT_SERIAL(CVrxPToolbarEditBoxButton, CVrxPToolbarButton, 1)
 
+BOOL CVrxPToolbarEditBoxButton::flatStyle = TRUE;
+
 CVrxPToolbarEditBoxButton::CVrxPToolbarEditBoxButton()
     : m_dwEditStyle(CVrxPStoredEditBox::defaultEditStyle), m_pEdit(nullptr), m_bSettingText(FALSE),
       m_nWidth(CVrxPStoredEditBox::defaultWidth), m_bHorizontal(TRUE), m_bHot(FALSE),

@@ -17,6 +17,9 @@ class CVrxPToolbarEditBoxButton : public CVrxPToolbarButton
 public:
     // The edit keeps this far inside the button's sides.
     static constexpr int editInsetX = 3;
+    // Class-wide: the looks that draw flat frame a hot edit with a line
+    // instead of the sunken edge.
+    static BOOL flatStyle;
 
     CVrxPToolbarEditBoxButton();
     ~CVrxPToolbarEditBoxButton() override;

@@ -4,6 +4,8 @@
 #include "themes/2007/CVrxPControlRenderer.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
 
+#include "app/ResourceChain.h"
+
 #include <gtest/gtest.h>
 
 #include "themes/2007/tests/StyleTestResources.h"
@@ -169,6 +171,22 @@ TEST(ControlRenderer, AMissingStripIsReportedAndPaintsNothing)
     // No strip named: created, and nothing to paint.
     EXPECT_TRUE(renderer.Create(CVrxPRendererInfo(0, {0, 0, 20, 16})));
     EXPECT_FALSE(renderer.HasImages());
+}
+
+// A colour change reloads the strip; a strip no module of the resource
+// chain holds any more cannot come back, and the renderer says so.
+TEST(ControlRenderer, ReloadAnswersWhetherTheStripCameBack)
+{
+    CVrxPControlRenderer renderer;
+    EXPECT_FALSE(renderer.Reload()) << "no strip";
+    ASSERT_TRUE(renderer.Create(StripInfo()));
+    EXPECT_TRUE(renderer.Reload());
+    const HINSTANCE hResources = AfxGetResourceHandle();
+    AfxSetResourceHandle(::GetModuleHandle("kernel32.dll"));
+    const BOOL bReloaded = renderer.Reload();
+    AfxSetResourceHandle(hResources);
+    EXPECT_FALSE(bReloaded);
+    EXPECT_TRUE(renderer.Reload()) << "the chain restored";
 }
 
 TEST(ControlRenderer, CleanUpReturnsToTheEmptyDescription)

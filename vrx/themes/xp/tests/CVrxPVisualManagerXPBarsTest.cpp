@@ -17,6 +17,8 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
+#include "toolbars/customize/CVrxPMenuPage.h"
 
 #include <gtest/gtest.h>
 
@@ -288,6 +290,84 @@ TEST_F(XPLookTest, ASubmenuJoinsTheItemThatOpenedIt)
     pPopup->CloseChain();
     ::DestroyMenu(hMenu);
     parent.DestroyWindow();
+}
+
+// A button whose menu is open casts a drop shade beside the menu's own,
+// unless the menu casts none itself (a captioned popup is a framed window).
+TEST_F(XPLookTest, AnOpenMenuButtonIsShadedOnlyWhenItsPopupIsShaded)
+{
+    const BOOL bShadows = CVrxPToolBar::menuShadows;
+    CVrxPToolBar::menuShadows = TRUE;
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 100, 40), nullptr, 0));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 300, "Item");
+    CVrxPMenuPage page(nullptr, FALSE);
+    struct Case
+    {
+        const char* name;
+        CVrxPPopupMenu* popup;
+        BOOL shaded;
+    };
+    const Case cases[] = {{"plain popup", new CVrxPPopupMenu, TRUE},
+                          {"captioned popup", new CVrxPPopupMenu(&page, "Preview"), FALSE}};
+    const COLORREF kLight = RGB(200, 200, 200);
+    const CRect rectButton(5, 5, 35, 25);
+    for (const Case& c : cases)
+    {
+        c.popup->destroyMenuHandle = FALSE;
+        c.popup->noAnimation = TRUE;
+        ASSERT_TRUE(c.popup->CreatePopup(&parent, 400, 400, hMenu, FALSE, TRUE)) << c.name;
+        ASSERT_TRUE(c.popup->IsWindowVisible()) << c.name;
+        EXPECT_EQ(c.shaded, c.popup->ShadeDepth() != 0) << c.name;
+        CVrxPToolbarMenuButton button(200, NULL, -1, "File");
+        button.popup = c.popup;
+        button.popupOpen = TRUE;
+        TestCanvas canvas(60, 40, kLight);
+        look.PaintButtonFrame(&canvas.DC(), &button, rectButton, CVrxPVisualManager::stateHighlighted);
+        EXPECT_EQ(look.menuBorderColor, canvas.Pixel(rectButton.left, 15)) << c.name;
+        const COLORREF beside = canvas.Pixel(rectButton.right + 1, 15);
+        if (c.shaded)
+            EXPECT_LT(GetGValue(beside), GetGValue(kLight)) << c.name << ": shade on the right";
+        else
+            EXPECT_EQ(kLight, beside) << c.name;
+        button.popup = nullptr;
+        button.popupOpen = FALSE;
+        c.popup->DestroyWindow();
+    }
+    ::DestroyMenu(hMenu);
+    parent.DestroyWindow();
+    CVrxPToolBar::menuShadows = bShadows;
+}
+
+// The edit box buttons' class-wide flat flag: on, a hot edit gets a line
+// in the highlight frame colour; off, the base look's sunken edge.
+TEST_F(XPLookTest, AnEditBorderIsFlatOnlyWhileTheEditBoxesAreFlat)
+{
+    const BOOL bFlat = CVrxPToolbarEditBoxButton::flatStyle;
+    const CRect rect(0, 0, 40, 20);
+    const CPoint probes[] = {CPoint(0, 10), CPoint(20, 0), CPoint(39, 10), CPoint(20, 19), CPoint(1, 10)};
+    for (const BOOL bHot : {FALSE, TRUE})
+    {
+        CVrxPToolbarEditBoxButton::flatStyle = TRUE;
+        TestCanvas flat(40, 20, kBack);
+        look.PaintEditBorder(&flat.DC(), rect, FALSE, bHot, nullptr);
+        EXPECT_EQ(bHot ? look.highlightFrameColor : kBack, flat.Pixel(0, 10)) << bHot;
+        EXPECT_EQ(bHot ? look.highlightFrameColor : kBack, flat.Pixel(39, 19)) << bHot;
+        EXPECT_EQ(kBack, flat.Pixel(1, 10)) << bHot << ": one pixel wide";
+
+        CVrxPToolbarEditBoxButton::flatStyle = FALSE;
+        TestCanvas sunken(40, 20, kBack);
+        TestCanvas byBase(40, 20, kBack);
+        look.PaintEditBorder(&sunken.DC(), rect, FALSE, bHot, nullptr);
+        base.PaintEditBorder(&byBase.DC(), rect, FALSE, bHot, nullptr);
+        for (const CPoint point : probes)
+            EXPECT_EQ(byBase.Pixel(point.x, point.y), sunken.Pixel(point.x, point.y))
+                << bHot << " at " << point.x << "," << point.y;
+        if (bHot)
+            EXPECT_NE(look.highlightFrameColor, sunken.Pixel(0, 10));
+    }
+    CVrxPToolbarEditBoxButton::flatStyle = bFlat;
 }
 
 TEST_F(XPLookTest, MenuFrameAndHighlightedItem)
