@@ -143,6 +143,10 @@ BOOL CVrxPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize
                                     UINT nID, DWORD dwStyle, DWORD, DWORD dwPaneFlags)
 {
     m_bHasCaption = bHasGripper || (dwStyle & WS_CAPTION) != 0;
+    // The pane draws its caption itself; the style's bits would also read as
+    // the bar's gripper.
+    if (m_bHasCaption)
+        dwStyle &= ~WS_CAPTION;
     m_pDockFrame = pParentWnd;
     m_nHeight = sizeDefault.cy < minimumHeight ? minimumHeight : sizeDefault.cy;
     const DWORD dwSide = FirstSide(dwStyle);

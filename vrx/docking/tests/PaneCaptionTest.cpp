@@ -104,6 +104,7 @@ TEST_F(PaneCaptionTest, ComesWithAGripperOrTheCaptionStyleOnly)
         ASSERT_TRUE(frame.PlaceBarDocked(pPane.get()));
         const int nExpected = c.bCaption ? VrxPGlobals().textHeight + 5 : 0;
         EXPECT_EQ(0, pPane->GetStyle() & WS_CAPTION) << "the pane draws its caption itself";
+        EXPECT_EQ(0u, pPane->GetBarStyle() & CVrxPBaseControlBar::styleGripper) << "no gripper from the caption style";
         EXPECT_EQ(nExpected, pPane->GetCaptionHeight());
         EXPECT_EQ(nExpected, ClientOffsetOf(*pPane));
         EXPECT_EQ(c.bCaption, pPane->IsCaptionShown());
