@@ -7,6 +7,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "files/CArchive.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "foundation/VrxPBuildRegistryPath.h"
@@ -25,6 +26,7 @@ BEGIN_MESSAGE_MAP(CVrxPBaseControlBar, CWnd)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
+    ON_WM_SETTINGCHANGE()
     ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
 END_MESSAGE_MAP()
 
@@ -266,6 +268,12 @@ void CVrxPBaseControlBar::OnSize(UINT nType, int cx, int cy)
     CWnd::OnSize(nType, cx, cy);
     if (dockRow != nullptr)
         dockRow->OnBarSized(dynamic_cast<CVrxPControlBar*>(this));
+}
+
+void CVrxPBaseControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CWnd::OnSettingChange(uFlags, lpszSection);
+    VrxPGlobals().RefreshShellSettings();
 }
 
 LRESULT CVrxPBaseControlBar::OnHelpHitTest(WPARAM, LPARAM lParam)

@@ -208,6 +208,8 @@ protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // Work areas, task bar edges and menu effects are read again.
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     // The help context of a point in help mode: the tool there (as a
     // command's context), else the bar itself (as a control's), else none.
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);

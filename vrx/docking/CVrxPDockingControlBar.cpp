@@ -19,6 +19,7 @@
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "windows/FrameworkMessages.h"
 
 #include <algorithm>
@@ -44,6 +45,8 @@ BEGIN_MESSAGE_MAP(CVrxPDockingControlBar, CVrxPControlBar)
     ON_WM_LBUTTONUP()
     ON_WM_CANCELMODE()
     ON_WM_CONTEXTMENU()
+    ON_WM_RBUTTONDOWN()
+    ON_WM_SETTINGCHANGE()
     ON_WM_TIMER()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
@@ -136,9 +139,14 @@ CVrxPSlider* CVrxPDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd
     return pSlider;
 }
 
-BOOL CVrxPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL, UINT nID,
-                                    DWORD dwStyle, DWORD, DWORD dwPaneFlags)
+BOOL CVrxPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper,
+                                    UINT nID, DWORD dwStyle, DWORD, DWORD dwPaneFlags)
 {
+    m_bHasCaption = bHasGripper || (dwStyle & WS_CAPTION) != 0;
+    // The pane draws its caption itself; the style's bits would also read as
+    // the bar's gripper.
+    if (m_bHasCaption)
+        dwStyle &= ~WS_CAPTION;
     m_pDockFrame = pParentWnd;
     m_nHeight = sizeDefault.cy < minimumHeight ? minimumHeight : sizeDefault.cy;
     const DWORD dwSide = FirstSide(dwStyle);
@@ -452,6 +460,11 @@ void CVrxPDockingControlBar::SetCaptionShown(BOOL bShow)
     if (m_bCaptionShown == bShow)
         return;
     m_bCaptionShown = bShow;
+    RebuildNonClientArea();
+}
+
+void CVrxPDockingControlBar::RebuildNonClientArea()
+{
     if (m_hWnd != NULL)
         SetWindowPos(nullptr, 0, 0, 0, 0,
                      SWP_FRAMECHANGED | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -578,9 +591,12 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
 }
 
 // The library's text height with 2 pixels above and below it and one for
-// the caption's edge, and what the look adds.
-int CVrxPDockingControlBar::CaptionHeight() const
+// the caption's edge, and what the look adds. Measured each time, so a new
+// font shows at the pane's next measure.
+int CVrxPDockingControlBar::GetCaptionHeight() const
 {
+    if (FloatsWithoutCaption() || !IsCaptionShown())
+        return 0;
     return VrxPGlobals().textHeight + 2 * 2 + 1 + CVrxPVisualManager::Instance()->QueryDockingCaptionExtraHeight();
 }
 
@@ -588,7 +604,7 @@ CVrxPDockingControlBar::NonClientLayout CVrxPDockingControlBar::CurrentLayout() 
 {
     CRect rectWindow;
     GetWindowRect(&rectWindow);
-    return ComputeLayout(rectWindow.Size(), FloatsWithoutCaption() || !m_bCaptionShown ? 0 : CaptionHeight());
+    return ComputeLayout(rectWindow.Size(), GetCaptionHeight());
 }
 
 int CVrxPDockingControlBar::ClassifyDockPoint(CPoint point, int nInflate) const
@@ -623,8 +639,7 @@ void CVrxPDockingControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 {
     RECT& rect = lpncsp->rgrc[0];
     const NonClientLayout layout =
-        ComputeLayout(CSize(rect.right - rect.left, rect.bottom - rect.top),
-                      FloatsWithoutCaption() || !m_bCaptionShown ? 0 : CaptionHeight());
+        ComputeLayout(CSize(rect.right - rect.left, rect.bottom - rect.top), GetCaptionHeight());
     ArrangeCaptionButtons(layout.caption);
     const POINT origin = {rect.left, rect.top};
     rect = layout.client;
@@ -634,7 +649,7 @@ void CVrxPDockingControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 
 void CVrxPDockingControlBar::OnNcPaint()
 {
-    if (FloatsWithoutCaption())
+    if (GetCaptionHeight() == 0)
         return;
     HDC hDC = ::GetWindowDC(m_hWnd);
     CDC* pDC = CDC::FromHandle(hDC);
@@ -1154,12 +1169,28 @@ void CVrxPDockingControlBar::OnContextMenu(CWnd*, CPoint point)
         ShowBarContextMenu(GetTopLevelFrame(), point.x, point.y);
 }
 
+// The focus moves the active caption look here; an open popup's shade keeps
+// a picture of what lies under it, which is taken again.
+void CVrxPDockingControlBar::OnRButtonDown(UINT, CPoint)
+{
+    SetFocus();
+    CVrxPPopupMenu::RepaintShadesOfOpenChain(nullptr);
+    Default();
+}
+
+void CVrxPDockingControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CVrxPControlBar::OnSettingChange(uFlags, lpszSection);
+    if (IsCaptionShown())
+        RebuildNonClientArea();
+}
+
 LRESULT CVrxPDockingControlBar::OnSetText(WPARAM, LPARAM)
 {
     const LRESULT lResult = Default();
     if (!lResult)
         return lResult;
-    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RebuildNonClientArea();
     if (IsFloating())
         m_pMiniFrame->HostedBarTextChanged();
     // An auto-hidden pane's button is as long as its label.

@@ -58,7 +58,8 @@ public:
     static constexpr DWORD styleSharesFloatingFrame = 0x40;
 
     // The pane's window, sizeDefault.cy across its side; dwPaneFlags are the
-    // bar flags (float, auto-hide, dockable, close). Nonzero on success.
+    // bar flags (float, auto-hide, dockable, close). A caption strip only
+    // with bHasGripper or WS_CAPTION in dwStyle. Nonzero on success.
     virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper, UINT nID,
                         DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwPaneFlags);
     using CVrxPControlBar::Create;
@@ -194,9 +195,13 @@ public:
     // Whether a tab strip lies at the pane's bottom; a pane without tabs
     // answers TRUE.
     virtual BOOL IsTabAreaAtBottom() const { return TRUE; }
-    // Shown or not: a pane that is a tab hides its own caption.
+    // Shown or not: a pane that is a tab hides its own caption. A pane made
+    // without a caption never shows one.
     void SetCaptionShown(BOOL bShow);
-    BOOL IsCaptionShown() const { return m_bCaptionShown; }
+    BOOL IsCaptionShown() const { return m_bCaptionShown && m_bHasCaption; }
+    // The caption strip's height with the look's extra; 0 while the
+    // floating frame's caption stands for it or it shows none.
+    virtual int GetCaptionHeight() const;
     // The class of the tabbed pane a drop on this pane's caption makes;
     // panes start with the process-wide default (set by the library that
     // holds the tab windows).
@@ -278,6 +283,9 @@ protected:
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
+    // The caption follows a new text height.
+    afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     // The new title shows at once where it is drawn: the floating frame's
     // caption, the pane's own, or its auto-hide button.
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
@@ -325,7 +333,6 @@ private:
     // Pressed on its own caption in a frame of several panes and dragged,
     // the pane leaves for a frame of its own, which the drag goes on moving.
     void TearOutOfFrame(CPoint pointGrab);
-    int CaptionHeight() const;
     NonClientLayout CurrentLayout() const;
     void DeleteCaptionButtons();
     void CreateCaptionTooltips();
@@ -338,6 +345,8 @@ private:
     void RedrawCaption();
     void ShowWindowPositionMenuBelow(CVrxPMiniFrameTitleButton* pButton);
     void RelayoutFrame();
+    // The frame measures the caption and places the client area again.
+    void RebuildNonClientArea();
     // Floating alone: its frame's caption stands for its own.
     BOOL FloatsWithoutCaption() const;
     // Back in its frame from its floating frame, which goes.
@@ -376,6 +385,7 @@ private:
     BOOL m_bBeingSized = FALSE;
     HWND m_hDefaultSlider = NULL;
     BOOL m_bCaptionShown = TRUE;
+    BOOL m_bHasCaption = FALSE;
     CRuntimeClass* m_pTabbedBarClass = defaultTabbedBarClass;
     // The tab group the pane left to become a document or an auto-hidden
     // pane.

@@ -2073,7 +2073,6 @@ void CVrxPToolBar::RefreshButtonFonts()
 void CVrxPToolBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 {
     CVrxPControlBar::OnSettingChange(uFlags, lpszSection);
-    VrxPGlobals().RefreshShellSettings();
     if (uFlags != SPI_SETNONCLIENTMETRICS)
         return;
     VrxPGlobals().RefreshFonts();

@@ -1,10 +1,14 @@
 #include "docking/CVrxPDockingControlBar.h"
 
+#include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/RealInput.h"
 #include "foundation/CVrxPGlobals.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 // A look that gives docking captions three more pixels.
 class DeepPaneCaptionLook : public CVrxPVisualManager
@@ -34,12 +38,13 @@ protected:
         ASSERT_TRUE(frame.PlaceBarDocked(&pane));
     }
     // How far the client area starts below the window's top.
-    int ClientOffset()
+    int ClientOffset() { return ClientOffsetOf(pane); }
+    static int ClientOffsetOf(CWnd& wnd)
     {
         CRect rectWindow;
-        pane.GetWindowRect(&rectWindow);
+        wnd.GetWindowRect(&rectWindow);
         CPoint origin(0, 0);
-        pane.ClientToScreen(&origin);
+        wnd.ClientToScreen(&origin);
         return origin.y - rectWindow.top;
     }
 
@@ -70,5 +75,95 @@ TEST_F(PaneCaptionTest, IsTheTextHeightWithItsMarginsAndTheLooksExtra)
     CVrxPVisualManager::SelectClass(nullptr);
     pane.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
     EXPECT_EQ(nBase, ClientOffset()) << "and back with the base look";
+}
+
+// Only a pane made with a gripper or the caption style has a caption strip;
+// without one it shows neither strip nor buttons, even when a layout asks
+// for its caption again.
+TEST_F(PaneCaptionTest, ComesWithAGripperOrTheCaptionStyleOnly)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bHasGripper;
+        DWORD dwCaptionStyle;
+        BOOL bCaption;
+    };
+    const Case cases[] = {
+        {"gripper", TRUE, 0, TRUE},
+        {"caption style", FALSE, WS_CAPTION, TRUE},
+        {"neither", FALSE, 0, FALSE},
+    };
+    UINT nId = 500;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto pPane = std::make_unique<CVrxPDockingControlBar>();
+        ASSERT_TRUE(pPane->Create("Pane", &frame, CSize(200, 150), c.bHasGripper, nId++,
+                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | c.dwCaptionStyle, 32, 15));
+        ASSERT_TRUE(frame.PlaceBarDocked(pPane.get()));
+        const int nExpected = c.bCaption ? VrxPGlobals().textHeight + 5 : 0;
+        EXPECT_EQ(0, pPane->GetStyle() & WS_CAPTION) << "the pane draws its caption itself";
+        EXPECT_EQ(0u, pPane->GetBarStyle() & CVrxPBaseControlBar::styleGripper) << "no gripper from the caption style";
+        EXPECT_EQ(nExpected, pPane->GetCaptionHeight());
+        EXPECT_EQ(nExpected, ClientOffsetOf(*pPane));
+        EXPECT_EQ(c.bCaption, pPane->IsCaptionShown());
+        pPane->SetCaptionShown(FALSE);
+        pPane->SetCaptionShown(TRUE);
+        EXPECT_EQ(nExpected, ClientOffsetOf(*pPane)) << "shown again, as after leaving a tab group";
+        EXPECT_EQ(!c.bCaption, pPane->FindCaptionButton(CVrxPMiniFrameTitleButton::hitPaneClose)->hidden);
+        for (INT_PTR i = 0; i < pPane->GetCaptionButtonCount() && !c.bCaption; i++)
+            EXPECT_TRUE(pPane->GetCaptionButton(i)->hidden) << "button " << i;
+        pPane->DestroyWindow();
+    }
+}
+
+// Alone in a floating frame the frame's caption stands for the pane's.
+TEST_F(PaneCaptionTest, IsNoneWhileTheFloatingFrameDrawsIt)
+{
+    AddPane();
+    const int nBase = VrxPGlobals().textHeight + 5;
+    ASSERT_EQ(nBase, pane.GetCaptionHeight());
+    ASSERT_TRUE(pane.FloatPane(CRect(100, 100, 300, 300)));
+    EXPECT_EQ(0, pane.GetCaptionHeight());
+    EXPECT_EQ(0, ClientOffset());
+    pane.DockPane();
+    EXPECT_EQ(nBase, pane.GetCaptionHeight()) << "docked again";
+    EXPECT_EQ(nBase, ClientOffset());
+}
+
+// A new text height (a new menu font) reaches the pane through the setting
+// change: its caption is measured again and its client area moves.
+TEST_F(PaneCaptionTest, FollowsANewTextHeightOnASettingChange)
+{
+    AddPane();
+    CVrxPGlobals& globals = VrxPGlobals();
+    const int nSaved = globals.textHeight;
+    globals.textHeight = nSaved + 4;
+    pane.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    const int nTaller = ClientOffset();
+    globals.textHeight = nSaved;
+    pane.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
+    EXPECT_EQ(nSaved + 4 + 5, nTaller);
+    EXPECT_EQ(nSaved + 5, ClientOffset()) << "and back";
+}
+
+// A right click in the pane brings the keyboard focus there, so that its
+// caption shows as the active one.
+TEST_F(PaneCaptionTest, ARightClickTakesTheFocus)
+{
+    AddPane();
+    frame.SetForegroundWindow();
+    frame.UpdateWindow();
+    frame.SetFocus();
+    ASSERT_NE(pane.GetSafeHwnd(), ::GetFocus());
+    CRect rectClient;
+    pane.GetClientRect(&rectClient);
+    pane.ClientToScreen(&rectClient);
+    const CPoint point = rectClient.CenterPoint();
+    using realinput::InputStep;
+    realinput::Play({InputStep(InputStep::move, point), InputStep(InputStep::rightPress, point),
+                     InputStep(InputStep::rightRelease, point)});
+    EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
 }
 } // namespace

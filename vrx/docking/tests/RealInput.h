@@ -21,6 +21,8 @@ struct InputStep
         move,
         press,
         release,
+        rightPress,
+        rightRelease,
         escape,
         ctrlDown,
         ctrlUp,
@@ -77,6 +79,10 @@ inline void SendStep(const InputStep& step)
         input[0].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
     if (step.kind == InputStep::release)
         input[0].mi.dwFlags |= MOUSEEVENTF_LEFTUP;
+    if (step.kind == InputStep::rightPress)
+        input[0].mi.dwFlags |= MOUSEEVENTF_RIGHTDOWN;
+    if (step.kind == InputStep::rightRelease)
+        input[0].mi.dwFlags |= MOUSEEVENTF_RIGHTUP;
     ::SendInput(1, input, sizeof(INPUT));
 }
 
