@@ -21,6 +21,17 @@
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolBar.h"
 
+namespace
+{
+// The frame's bar is shown inside it, whether or not the frame is.
+BOOL HostsShownBar(const CVrxPMiniFrameWnd& frame)
+{
+    const CVrxPControlBar* pBar = frame.GetHostedBar();
+    return pBar != nullptr && pBar->GetSafeHwnd() != NULL && ::GetParent(pBar->GetSafeHwnd()) == frame.GetSafeHwnd() &&
+           (pBar->GetStyle() & WS_VISIBLE) != 0;
+}
+} // namespace
+
 void CVrxPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
     CPoint pointScreen = point;
@@ -422,21 +433,31 @@ void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
     switch (m_pendingDrop.kind)
     {
     case CVrxPDockingControlBar::DropPlan::floatAt:
-        if (bOutlineDrag)
-            SetWindowPos(nullptr, m_rectOutline.left, m_rectOutline.top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        return;
+        break;
     case CVrxPDockingControlBar::DropPlan::tabbedDocument:
         MakeHostedPaneTabbedDocument();
         return;
     default:
     {
+        const HWND hWnd = m_hWnd;
         BOOL bDone = FALSE;
         DockHostedBarAtDrop(bDone);
-        return;
+        if (bDone || !::IsWindow(hWnd))
+            return;
+        break;
     }
     }
+    // The pane floats on where the drag left it; a frame torn off hidden
+    // shows only now.
+    UINT nFlags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
+    if (!IsWindowVisible() && HostsShownBar(*this))
+        nFlags |= SWP_SHOWWINDOW;
+    if (bOutlineDrag)
+        SetWindowPos(nullptr, m_rectOutline.left, m_rectOutline.top, 0, 0, nFlags);
+    else if ((nFlags & SWP_SHOWWINDOW) != 0)
+        SetWindowPos(nullptr, 0, 0, 0, 0, nFlags | SWP_NOMOVE);
 }
+
 
 // A tab group hands each tab over and may be gone with this frame.
 void CVrxPMiniFrameWnd::MakeHostedPaneTabbedDocument()
@@ -454,6 +475,14 @@ void CVrxPMiniFrameWnd::CancelDrag()
 {
     LeaveDragMode();
     SetWindowPos(nullptr, m_rectRecent.left, m_rectRecent.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A bar torn off hidden never showed floating: it goes back where it
+    // was docked.
+    CVrxPControlBar* pBar = GetHostedBar();
+    if (IsWindowVisible() || !HostsShownBar(*this))
+        return;
+    DockToRecentPlace();
+    if (pBar->GetSafeHwnd() != NULL && !pBar->IsWindowVisible())
+        pBar->SetBarShown(TRUE, FALSE, FALSE);
 }
 
 // A right click on the caption offers the hosted bar's window-position menu,

@@ -35,6 +35,10 @@ BOOL CVrxPBaseTabWnd::DetachTabAt(int nMode, int nIndex, BOOL bFlag)
         return FALSE;
     const int nDockingStyle = pPane->GetDockingStyle();
     const BOOL bOutline = (nDockingStyle & 0x2) != 0;
+    // Dragged out in the outline style, the pane floats hidden: only the
+    // outline follows the cursor until the release.
+    if (nMode == 1 && bOutline)
+        bFlag = TRUE;
     if (rectFloat.IsRectEmpty())
         rectFloat = FloatingRectFor(*pPane, nMode, cursor);
     const BOOL bWasHidden = nIndex != activeTab;

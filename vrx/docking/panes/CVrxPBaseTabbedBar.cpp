@@ -87,7 +87,7 @@ void CVrxPBaseTabbedBar::CloseEmptyBar()
 }
 
 // Only docking panes become tabs here (AddBarAsTab), so only they leave.
-BOOL CVrxPBaseTabbedBar::DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL /*bFlag*/)
+BOOL CVrxPBaseTabbedBar::DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag)
 {
     auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pWnd);
     if (pPane == nullptr || pPane->GetParent() != GetTabWindow())
@@ -122,6 +122,10 @@ BOOL CVrxPBaseTabbedBar::DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL /*
         return FALSE;
     pPane->SetCaptionShown(TRUE);
     const BOOL bFloated = pPane->FloatPane();
+    // A tab dragged out hidden shows its frame where the drag ends.
+    if (bFloated && nMode == 1 && bFlag)
+        if (CVrxPMiniFrameWnd* pFrame = pPane->GetMiniFrame())
+            pFrame->ShowWindow(SW_HIDE);
     if (GetTabCount() == 0 && DestroysWhenEmpty())
     {
         CloseEmptyBar();

@@ -153,6 +153,72 @@ TEST_F(PaneTabbingTest, ATabDraggedOutOfTheStripGivesItsFloatingFrameTheKeyboard
     EXPECT_TRUE(beta.IsFloating());
 }
 
+// In the outline style a tab dragged out of the strip floats in a hidden
+// frame, and only the outline follows the cursor. At the release the frame
+// shows where the outline was; Esc gives the pane back docked, never having
+// shown floating.
+TEST_F(PaneTabbingTest, ATabDraggedOutInTheOutlineStyleFloatsHiddenUntilTheDragEnds)
+{
+    const struct
+    {
+        const char* name;
+        bool escape;
+    } cases[] = {{"released", false}, {"Esc pressed", true}};
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        if (beta.IsFloating())
+            beta.DockPane();
+        if (beta.GetTabbedBar() == nullptr)
+            Drag(OnCaption(beta), OnCaption(alpha));
+        CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
+        ASSERT_NE(nullptr, pGroup);
+        ASSERT_NE(0, beta.GetDockingStyle() & 0x2) << "the outline style";
+        CVrxPTabWnd* pTabs = dynamic_cast<CVrxPTabWnd*>(pGroup->GetTabWindow());
+        ASSERT_NE(nullptr, pTabs);
+        CRect rectTab;
+        ASSERT_TRUE(pTabs->TabRectAt(pTabs->TabIndexFromHwnd(beta.GetSafeHwnd()), rectTab));
+        pTabs->ClientToScreen(&rectTab);
+        const CPoint from = rectTab.CenterPoint();
+        const CPoint torn = from + CSize(0, -40);
+        const CPoint out = ClientPoint(300, 100);
+        HWND hFrame = NULL;
+        BOOL bShownMidDrag = TRUE;
+        CRect rectTorn;
+        std::vector<InputStep> steps = {MoveTo(from), PressAt(from), MoveTo(torn), Wait(), MoveTo(out), Wait(),
+                                        Observe([&] {
+                                            CVrxPMiniFrameWnd* pFloating = beta.GetMiniFrame();
+                                            if (pFloating == nullptr)
+                                                return;
+                                            hFrame = pFloating->GetSafeHwnd();
+                                            bShownMidDrag = pFloating->IsWindowVisible();
+                                            pFloating->GetWindowRect(&rectTorn);
+                                        })};
+        if (entry.escape)
+            steps.insert(steps.end(), {KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE), Wait()});
+        steps.insert(steps.end(), {ReleaseAt(out), Wait()});
+        PlayInput(steps);
+        PumpMessages(200);
+        ASSERT_NE(HWND(NULL), hFrame) << "the tab floated while the button was held";
+        EXPECT_FALSE(bShownMidDrag) << "only the outline follows the cursor";
+        EXPECT_TRUE(beta.IsWindowVisible());
+        if (entry.escape)
+        {
+            EXPECT_FALSE(beta.IsFloating());
+            EXPECT_TRUE(beta.IsDocked() || beta.GetTabbedBar() != nullptr) << "back where it was docked";
+            continue;
+        }
+        ASSERT_TRUE(beta.IsFloating());
+        CVrxPMiniFrameWnd* pFloating = beta.GetMiniFrame();
+        ASSERT_NE(nullptr, pFloating);
+        EXPECT_TRUE(pFloating->IsWindowVisible());
+        CRect rectDropped;
+        pFloating->GetWindowRect(&rectDropped);
+        EXPECT_EQ(rectTorn.TopLeft() + (out - torn), rectDropped.TopLeft()) << "where the outline was";
+        EXPECT_EQ(rectTorn.Size(), rectDropped.Size());
+    }
+}
+
 // The frame's docking stream names a group made at run time by -1 and its
 // first tab's pane, in the dock list and in its slider's pane list; the
 // stream is one the reader takes whole.

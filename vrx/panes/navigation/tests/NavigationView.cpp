@@ -2,7 +2,8 @@
 // the classic look docked at the left, one in the 2003 look at the right and
 // a tasks pane (one group collapsed by a click) at the bottom,
 // each page a pane of large buttons (icons kept with their alpha). A click on a page button switches the
-// classic bar's page; the screen is kept once per look.
+// classic bar's page to one that scrolls, and a click on its lower scroll
+// button scrolls it; the screen is kept once per look.
 
 #include "app/CWinApp.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
@@ -59,13 +60,15 @@ void FillBar(CVrxPOutlookBar& bar, std::vector<std::unique_ptr<CVrxPOutlookBarPa
                    {IDI_QUESTION, "Drafts"},
                    {IDI_APPLICATION, "A label too long for the column"},
                    {IDI_INFORMATION, "Sent items"}};
+    // "Contacts" holds more buttons than its page shows, so it scrolls.
+    const int counts[] = {6, 5, 14, 3};
     for (int i = 0; i < 4; i++)
     {
         auto pane = std::make_unique<CVrxPOutlookBarPane>();
         ASSERT_TRUE(pane->Create(&bar, CVrxPOutlookBar::customPageStyle, nFirstId + static_cast<UINT>(i), 0));
-        for (int j = 0; j < 6 - i; j++)
-            ASSERT_TRUE(pane->AddButton(::LoadIcon(NULL, buttons[j].icon), buttons[j].label,
-                                        40000 + static_cast<UINT>(10 * i + j), -1, TRUE));
+        for (int j = 0; j < counts[i]; j++)
+            ASSERT_TRUE(pane->AddButton(::LoadIcon(NULL, buttons[j % 6].icon), buttons[j % 6].label,
+                                        40000 + static_cast<UINT>(20 * i + j), -1, TRUE));
         bar.AddPage(pane.get(), pages[i]);
         panes.push_back(std::move(pane));
     }
@@ -125,6 +128,17 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     EXPECT_EQ(2, pages.ActiveTabIndex());
     EXPECT_TRUE(panes[2]->IsWindowVisible());
     EXPECT_FALSE(panes[0]->IsWindowVisible());
+    // Its buttons overflow: only the lower scroll button shows, and a click
+    // on it brings the upper one.
+    CVrxPButton& lower = panes[2]->LowerScrollButton();
+    CVrxPButton& upper = panes[2]->UpperScrollButton();
+    ASSERT_TRUE(lower.IsWindowVisible()) << "the page's lower scroll button";
+    EXPECT_FALSE(upper.IsWindowVisible());
+    CRect rectLower;
+    lower.GetWindowRect(&rectLower);
+    PlayInput({MoveTo(rectLower.CenterPoint()), PressAt(rectLower.CenterPoint()), ReleaseAt(rectLower.CenterPoint())});
+    PumpMessages(200);
+    EXPECT_TRUE(upper.IsWindowVisible()) << "scrolled down one step";
     // The 2003 bar's third button, then one scroll step in its page.
     CVrxPOutlookWnd& stack = *modern.PageWindow();
     CPoint third = stack.TabAt(1)->rect.CenterPoint();
