@@ -237,7 +237,10 @@ void CVrxPPopupMenu::RepaintUnderShade(const CRect* pRectScreen)
         pTop->ScreenToClient(&rect);
         pTop->RedrawWindow(&rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
-    // Taken while the strips are uncovered.
+    // Taken while the strips are uncovered, once the repaint's batched
+    // drawing has reached the screen: a picture of the old shade would
+    // darken the shade at every relayout.
+    ::GdiFlush();
     m_nShade = nShade;
     CaptureBackground(rectWindow);
     SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height(), nFlags);
