@@ -1,8 +1,10 @@
 // Prints how long switching between MDI tabs takes: the child activated and
 // the frame repainted, for four children shown as MDI tabs as korvo shows
 // its plug-in windows, then split into two tab groups; not run by ctest (it
-// needs a display).
+// needs a display). A bare MDI program's switch is printed last, as the
+// window system's share.
 
+#include "BareMdiReference.h"
 #include "docking/tests/KorvoLikeMdi.h"
 
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
@@ -83,5 +85,6 @@ int main()
         Repaint(frame);
     });
     frame.DestroyWindow();
+    MeasureBareMdiActivation();
     return 0;
 }
