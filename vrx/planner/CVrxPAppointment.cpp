@@ -187,7 +187,7 @@ void CVrxPAppointment::FormatTimeTexts() const
 {
     if (m_bTimeTextsFormatted)
         return;
-    const CVrxPTimeLocale locale = CVrxPTimeLocale::User();
+    const CVrxPTimeLocale& locale = CVrxPTimeLocale::User();
     m_strStartTime = FormatTime(m_dtStart, timeNoSeconds, locale);
     m_strStartTime.MakeLower();
     m_strFinishTime = FormatTime(m_dtFinish, timeNoSeconds, locale);

@@ -21,13 +21,13 @@ int CVrxPPlannerView::MinutesPerScaleStep(int nScale)
 
 bool CVrxPPlannerView::LocaleUses24HourClock()
 {
-    const CString strTime = CVrxPTimeLocale::User().strTime;
+    const CString& strTime = CVrxPTimeLocale::User().strTime;
     return !strTime.IsEmpty() && strTime[0] == '1';
 }
 
 CString CVrxPPlannerView::LocaleAmPmDesignators(bool bAm)
 {
-    const CVrxPTimeLocale locale = CVrxPTimeLocale::User();
+    const CVrxPTimeLocale& locale = CVrxPTimeLocale::User();
     return bAm ? locale.strAm : locale.strPm;
 }
 

@@ -42,9 +42,32 @@ CVrxPTimeLocale ReadUserLocale()
 
 #endif
 
+struct KeptLocale
+{
+    bool bRead = false;
+    CVrxPTimeLocale locale;
+};
+
+KeptLocale& Kept()
+{
+    static KeptLocale kept;
+    return kept;
+}
+
 } // namespace
 
-CVrxPTimeLocale CVrxPTimeLocale::User()
+const CVrxPTimeLocale& CVrxPTimeLocale::User()
 {
-    return ReadUserLocale();
+    KeptLocale& kept = Kept();
+    if (!kept.bRead)
+    {
+        kept.locale = ReadUserLocale();
+        kept.bRead = true;
+    }
+    return kept.locale;
+}
+
+void CVrxPTimeLocale::Forget()
+{
+    Kept().bRead = false;
 }

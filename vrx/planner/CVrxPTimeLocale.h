@@ -13,6 +13,11 @@ struct CVrxPTimeLocale
     CString strMarkPosition; // "0" marker after the time, "1" before it
 
     // The user's locale. Values that cannot be read are empty. The native
-    // build, which has no locales, answers a 24-hour clock with ":".
-    static CVrxPTimeLocale User();
+    // build, which has no locales, answers a 24-hour clock with ":". Read
+    // once and kept: a planner formats thousands of times at once, and six
+    // reads cost more than the formatting.
+    static const CVrxPTimeLocale& User();
+    // Drops the kept values, to be read again at the next User(): the
+    // planner control calls it when the system's settings change.
+    static void Forget();
 };

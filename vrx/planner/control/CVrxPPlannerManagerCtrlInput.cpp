@@ -34,6 +34,7 @@ BEGIN_MESSAGE_MAP(CVrxPPlannerManagerCtrl, CWnd)
     ON_WM_KEYDOWN()
     ON_WM_TIMER()
     ON_WM_TIMECHANGE()
+    ON_WM_SETTINGCHANGE()
     ON_WM_CANCELMODE()
     ON_WM_LBUTTONDBLCLK()
     ON_MESSAGE(WM_SETFONT, OnSetFont)
@@ -190,6 +191,14 @@ void CVrxPPlannerManagerCtrl::OnTimeChange()
     if (m_pCurrentView != nullptr &&
         (m_nViewType == CVrxPPlannerView::typeDay || m_nViewType == CVrxPPlannerView::typeWorkWeek))
         m_pCurrentView->OnTimer(CVrxPPlannerView::nowTimerId);
+}
+
+// The user's time format may have changed: time texts made from now on read
+// it again.
+void CVrxPPlannerManagerCtrl::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
+{
+    CVrxPTimeLocale::Forget();
+    CWnd::OnSettingChange(uFlags, lpszSection);
 }
 
 BOOL CVrxPPlannerManagerCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)

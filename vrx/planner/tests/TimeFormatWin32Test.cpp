@@ -33,7 +33,9 @@ TEST(AppointmentTimeTextWin32, PicturesFormatAsTheSystemFormatsThem)
 }
 
 // Designators may be longer than the few characters most locales use; they
-// are read whole, and the user's own come back after.
+// are read whole, and the user's own come back after. The values are kept
+// between reads, so each change is followed by what the planner control does
+// when the system's settings change.
 TEST(AppointmentTimeTextWin32, LongLocaleValuesAreReadWhole)
 {
     const struct
@@ -49,8 +51,12 @@ TEST(AppointmentTimeTextWin32, LongLocaleValuesAreReadWhole)
         char saved[80] = {};
         ASSERT_NE(GetLocaleInfoA(LOCALE_USER_DEFAULT, c.type, saved, sizeof saved), 0);
         ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, c.type, c.value));
-        const CVrxPTimeLocale locale = CVrxPTimeLocale::User();
-        EXPECT_STREQ(c.type == LOCALE_S1159 ? locale.strAm : locale.strPm, c.value);
+        CVrxPTimeLocale::Forget();
+        const CVrxPTimeLocale changed = CVrxPTimeLocale::User();
+        EXPECT_STREQ(c.type == LOCALE_S1159 ? changed.strAm : changed.strPm, c.value);
         ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, c.type, saved));
+        CVrxPTimeLocale::Forget();
+        const CVrxPTimeLocale restored = CVrxPTimeLocale::User();
+        EXPECT_STREQ(c.type == LOCALE_S1159 ? restored.strAm : restored.strPm, saved);
     }
 }

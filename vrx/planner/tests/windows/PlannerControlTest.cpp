@@ -5,6 +5,7 @@
 #include "PlannerWindowFixture.h"
 
 #include "CVrxPPlannerView.h"
+#include "CVrxPTimeLocale.h"
 
 #include "gdi/CFont.h"
 
@@ -180,4 +181,23 @@ TEST_F(PlannerControlTest, AppointmentsAtMidnightCoverTheirDays)
     empty.SetInterval(At(3, 0), At(3, 0));
     EXPECT_TRUE(CVrxPPlannerView::IsAppointmentOnDay(&empty, At(3, 0)));
     EXPECT_FALSE(CVrxPPlannerView::IsAppointmentOnDay(&empty, At(2, 0)));
+}
+
+// The user's time format is kept between time texts; a settings change the
+// control receives makes the next text read it again.
+TEST_F(PlannerControlTest, ASettingsChangeRereadsTheTimeFormat)
+{
+    char saved[80] = {};
+    ASSERT_NE(GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIME, saved, sizeof saved), 0);
+    const CString before = CVrxPTimeLocale::User().strSeparator;
+    const char* changed = before == "#" ? "!" : "#";
+    ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIME, changed));
+    const CString kept = CVrxPTimeLocale::User().strSeparator;
+    ctrl->SendMessage(WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("intl"));
+    const CString reread = CVrxPTimeLocale::User().strSeparator;
+    ASSERT_TRUE(SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIME, saved));
+    ctrl->SendMessage(WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("intl"));
+    EXPECT_STREQ(kept, before);
+    EXPECT_STREQ(reread, changed);
+    EXPECT_STREQ(CVrxPTimeLocale::User().strSeparator, saved);
 }
