@@ -152,9 +152,13 @@ void CVrxPMiniFrameWnd::DrawCaptionButtons(CDC* pDC, BOOL bActive)
     }
 }
 
-BOOL CVrxPMiniFrameWnd::OnNcActivate(BOOL bActive)
+// A frame whose activation follows its owner's draws its active caption
+// while the focus is inside it (the idle update), whatever the system says.
+BOOL CVrxPMiniFrameWnd::OnNcActivate(BOOL)
 {
-    UpdateActive(bActive);
+    if ((GetStyle() & syncActiveStyle) != 0)
+        return (m_nFlags & WF_KEEPMINIACTIVE) == 0;
+    UpdateActive(::GetFocus() == m_hWnd);
     return TRUE;
 }
 
