@@ -559,8 +559,11 @@ void CVrxPMiniFrameWnd::KeepAboveOwner()
 void CVrxPMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
 {
     CMiniFrameWnd::OnSetFocus(pOldWnd);
-    if (dynamic_cast<CVrxPToolBar*>(m_pBar) != nullptr)
-        m_hWndFocusBefore = pOldWnd != nullptr ? pOldWnd->GetSafeHwnd() : NULL;
+    // The focus passing between the frame and its toolbar is no focus
+    // taken from elsewhere.
+    const HWND hOld = pOldWnd != nullptr ? pOldWnd->GetSafeHwnd() : NULL;
+    if (dynamic_cast<CVrxPToolBar*>(m_pBar) != nullptr && hOld != m_hWnd && !::IsChild(m_hWnd, hOld))
+        m_hWndFocusBefore = hOld;
     if (CVrxPControlBar* pBar = GetVisibleHostedBar(); pBar != nullptr && pBar->TakesFocusWhenFloated())
         pBar->SetFocus();
     if (ownerFrame == NULL || !::IsWindow(ownerFrame))

@@ -3,6 +3,7 @@
 // the user has done sizing it; a move is reported to the owner; a right
 // click on the caption offers the owner's bars.
 
+#include "controls/CEdit.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
@@ -31,6 +32,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(frame.CreateWithClient(600, 400));
+        frame.EnableBarListMenu(TRUE, 0x4002, "Customize...", 32771);
         frame.SetForegroundWindow();
         ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(200, 100, 300, 130), &frame, 0x4001));
 
