@@ -87,6 +87,8 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
     CVrxPMiniFrameWnd* pMiniFrame = notes.GetMiniFrame();
     ASSERT_NE(nullptr, pMiniFrame);
     Harness::LetTheDesktopCatchUp();
+    const CRect rectMdiFloating = RectInClient(frame.m_hWndMDIClient, frame);
+    windriver::save_screen(Harness::ShotNamed("_floating"));
 
     CRect rectWindow;
     pMiniFrame->GetWindowRect(&rectWindow);
@@ -118,6 +120,10 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
     CRect rectDocument;
     pDocument->GetClientRect(&rectDocument);
     EXPECT_EQ(rectDocument, RectInClient(notes.GetSafeHwnd(), *pDocument)) << "the pane fills its document";
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    EXPECT_EQ(rectClient.left, rectMdiFloating.left) << "the floated pane left the MDI area its room";
+    EXPECT_EQ(rectMdiFloating, RectInClient(frame.m_hWndMDIClient, frame)) << "the drop kept the MDI area";
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Harness::LetTheDesktopCatchUp();
     windriver::save_screen(Harness::Shot());
