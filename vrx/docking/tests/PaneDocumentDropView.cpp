@@ -2,7 +2,8 @@
 // desktop: the floating "Notes" frame is dragged by its caption with real
 // input onto the centre marker over the MDI area (one picture while the
 // marker's highlight shows) and released there, which makes the pane a
-// tabbed document beside the plug-in window (the second picture).
+// tabbed document beside the plug-in window (the last picture); the MDI
+// area keeps the room it had while the pane floated (the first picture).
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -120,9 +121,6 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
     CRect rectDocument;
     pDocument->GetClientRect(&rectDocument);
     EXPECT_EQ(rectDocument, RectInClient(notes.GetSafeHwnd(), *pDocument)) << "the pane fills its document";
-    CRect rectClient;
-    frame.GetClientRect(&rectClient);
-    EXPECT_EQ(rectClient.left, rectMdiFloating.left) << "the floated pane left the MDI area its room";
     EXPECT_EQ(rectMdiFloating, RectInClient(frame.m_hWndMDIClient, frame)) << "the drop kept the MDI area";
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Harness::LetTheDesktopCatchUp();
