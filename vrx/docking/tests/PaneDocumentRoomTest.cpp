@@ -63,7 +63,8 @@ TEST_F(PaneDocumentRoomTest, TheSideThePaneLeftStaysWithTheMdiArea)
     const CRect rectWithoutNotes = MdiArea();
     notes->DockPane();
     frame.RecalcLayout();
-    ASSERT_LT(rectWithoutNotes.left + 100, MdiArea().left) << "Notes is docked at the left again";
+    const CRect rectDocked = MdiArea();
+    ASSERT_LT(rectWithoutNotes.left + 100, rectDocked.left) << "Notes is docked at the left again";
 
     struct Case
     {
@@ -90,9 +91,8 @@ TEST_F(PaneDocumentRoomTest, TheSideThePaneLeftStaysWithTheMdiArea)
         ASSERT_TRUE(notes->LeaveTabbedDocument());
         frame.RecalcLayout();
         ASSERT_EQ(nullptr, notes->GetDocumentChild());
-        if (!notes->IsDocked())
-            notes->DockPane();
-        frame.RecalcLayout();
+        EXPECT_TRUE(notes->IsDocked()) << "out of its document the pane docks where it was docked";
+        EXPECT_EQ(rectDocked, MdiArea());
     }
 }
 } // namespace
