@@ -64,7 +64,9 @@ void CVrxPDockingControlBar::LeavePlaceFor(CWnd* pFrame)
     else if (IsFloating())
     {
         m_hRecentTabbedBar = NULL;
-        LeaveFloatingFrame();
+        // Left listed, a pane out of its floating frame would be laid out
+        // at its side of the frame as if docked there.
+        DetachFromSite(TRUE);
     }
     else if (m_bDocked)
     {

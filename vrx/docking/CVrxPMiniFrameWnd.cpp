@@ -49,6 +49,9 @@ BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CMiniFrameWnd)
     ON_WM_SETTINGCHANGE()
     ON_WM_SETFOCUS()
     ON_WM_MOUSEACTIVATE()
+    ON_WM_EXITSIZEMOVE()
+    ON_WM_MOVING()
+    ON_MESSAGE(WM_FLOATSTATUS, OnFloatStatus)
     ON_WM_CONTEXTMENU()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
@@ -80,6 +83,7 @@ BOOL CVrxPMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
         return FALSE;
     // Floating frames do not show in the task bar.
     cs.dwExStyle |= WS_EX_TOOLWINDOW;
+    cs.style |= syncActiveStyle;
     return TRUE;
 }
 
@@ -555,6 +559,11 @@ void CVrxPMiniFrameWnd::KeepAboveOwner()
 void CVrxPMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
 {
     CMiniFrameWnd::OnSetFocus(pOldWnd);
+    // The focus passing between the frame and its toolbar is no focus
+    // taken from elsewhere.
+    const HWND hOld = pOldWnd != nullptr ? pOldWnd->GetSafeHwnd() : NULL;
+    if (dynamic_cast<CVrxPToolBar*>(m_pBar) != nullptr && hOld != m_hWnd && !::IsChild(m_hWnd, hOld))
+        m_hWndFocusBefore = hOld;
     if (CVrxPControlBar* pBar = GetVisibleHostedBar(); pBar != nullptr && pBar->TakesFocusWhenFloated())
         pBar->SetFocus();
     if (ownerFrame == NULL || !::IsWindow(ownerFrame))
@@ -585,6 +594,40 @@ int CVrxPMiniFrameWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT me
         return MA_NOACTIVATE;
     }
     return CMiniFrameWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+}
+
+void CVrxPMiniFrameWnd::OnExitSizeMove()
+{
+    const HWND hWndFocus = m_hWndFocusBefore;
+    m_hWndFocusBefore = NULL;
+    if (hWndFocus != NULL && ::IsWindow(hWndFocus))
+        ::SetFocus(hWndFocus);
+}
+
+void CVrxPMiniFrameWnd::OnMoving(UINT fwSide, LPRECT pRect)
+{
+    CMiniFrameWnd::OnMoving(fwSide, pRect);
+    NotifyFrameOfMove();
+}
+
+// The owner frame tells its floating frames to show, hide, be enabled or
+// look as active as it does.
+LRESULT CVrxPMiniFrameWnd::OnFloatStatus(WPARAM wParam, LPARAM)
+{
+    if ((wParam & (floatShow | floatHide)) != 0)
+        SetWindowPos(nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE |
+                         ((wParam & floatShow) != 0 ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+    if ((wParam & (floatEnable | floatDisable)) != 0)
+        EnableWindow((wParam & floatEnable) != 0);
+    const BOOL bSynced = (GetStyle() & syncActiveStyle) != 0;
+    if ((wParam & (floatActivate | floatDeactivate)) != 0 && bSynced)
+    {
+        ModifyStyle(syncActiveStyle, 0);
+        SendMessage(WM_NCACTIVATE, (wParam & floatActivate) != 0);
+        ModifyStyle(0, syncActiveStyle);
+    }
+    return bSynced && (wParam & floatSyncActive) != 0;
 }
 
 void CVrxPMiniFrameWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)

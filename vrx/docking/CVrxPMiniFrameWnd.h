@@ -53,6 +53,16 @@ public:
     static constexpr UINT rollUpPeriod = 250;
     // A frame hosting a toolbar has this border on every side.
     static constexpr int toolbarBorder = 3;
+    // The style bit of a frame whose activation follows its owner's, and
+    // the bits of the owner's WM_FLOATSTATUS that tells it.
+    static constexpr DWORD syncActiveStyle = 0x0100;
+    static constexpr WPARAM floatShow = 0x01;
+    static constexpr WPARAM floatHide = 0x02;
+    static constexpr WPARAM floatActivate = 0x04;
+    static constexpr WPARAM floatDeactivate = 0x08;
+    static constexpr WPARAM floatEnable = 0x10;
+    static constexpr WPARAM floatDisable = 0x20;
+    static constexpr WPARAM floatSyncActive = 0x40;
 
     CVrxPMiniFrameWnd();
     ~CVrxPMiniFrameWnd() override;
@@ -311,6 +321,11 @@ protected:
     // The owner frame comes to the top without being activated.
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
+    // A toolbar's frame gives the focus back to the window it took it from
+    // when the user has done sizing it.
+    afx_msg void OnExitSizeMove();
+    afx_msg void OnMoving(UINT fwSide, LPRECT pRect);
+    afx_msg LRESULT OnFloatStatus(WPARAM wParam, LPARAM lParam);
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
@@ -413,6 +428,8 @@ private:
     BOOL m_bDragStarted = FALSE;
     HWND m_hTemporaryDragWnd = NULL;
     CToolTipCtrl* m_pToolTip = nullptr;
+    // Where the focus was when a toolbar's frame took it.
+    HWND m_hWndFocusBefore = NULL;
 
 public:
     // The node holding pOther becomes pBar's remembered place; a frame of

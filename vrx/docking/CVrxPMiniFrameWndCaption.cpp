@@ -5,11 +5,15 @@
 
 #include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameTitleMenuButton.h"
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolBar.h"
 
 #include <algorithm>
 
@@ -66,8 +70,21 @@ private:
 };
 } // namespace
 
+namespace
+{
+// While a drag's outline is drawn over the screen nothing else may paint
+// there, or the outline's next inversion leaves a trail.
+BOOL IsPaintLocked(CVrxPMiniFrameWnd* pFrame)
+{
+    const CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pFrame);
+    return pManager != nullptr && pManager->IsUpdateLocked();
+}
+} // namespace
+
 void CVrxPMiniFrameWnd::OnNcPaint()
 {
+    if (IsPaintLocked(this))
+        return;
     WindowPaint paint(this);
     if (!paint.IsValid())
         return;
@@ -121,6 +138,8 @@ CRect CVrxPMiniFrameWnd::GetCaptionTextRect() const
 
 void CVrxPMiniFrameWnd::PaintCaption(CDC* pDC)
 {
+    if (IsPaintLocked(this))
+        return;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
@@ -146,15 +165,22 @@ void CVrxPMiniFrameWnd::DrawCaptionButtons(CDC* pDC, BOOL bActive)
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
     {
         CVrxPMiniFrameTitleButton* pButton = m_buttons.GetNext(pos);
+        // Customising, every button may be pointed at.
+        if (CVrxPToolBar::customizeMode)
+            pButton->enabled = TRUE;
         const int nState = pButton->HitCode() == hitPin && m_bPinned ? 0 : 1;
         pButton->Draw(pDC, bActive, TRUE, nState, FALSE);
         pButton->glyphColor = static_cast<COLORREF>(-1);
     }
 }
 
-BOOL CVrxPMiniFrameWnd::OnNcActivate(BOOL bActive)
+// A frame whose activation follows its owner's draws its active caption
+// while the focus is inside it (the idle update), whatever the system says.
+BOOL CVrxPMiniFrameWnd::OnNcActivate(BOOL)
 {
-    UpdateActive(bActive);
+    if ((GetStyle() & syncActiveStyle) != 0)
+        return (m_nFlags & WF_KEEPMINIACTIVE) == 0;
+    UpdateActive(::GetFocus() == m_hWnd);
     return TRUE;
 }
 
@@ -282,6 +308,8 @@ void CVrxPMiniFrameWnd::RepaintCaptionButton(const CVrxPMiniFrameTitleButton* pB
 
 void CVrxPMiniFrameWnd::TrackCaptionButtonHover(CPoint pointScreen)
 {
+    if (CVrxPPopupMenu::ActivePopup() != nullptr)
+        return;
     CVrxPMiniFrameTitleButton* pUnder = CaptionButtonAtPoint(pointScreen);
     const int nHot = pUnder != nullptr ? pUnder->HitCode() : 0;
     if (nHot == m_nHotButton)

@@ -1,0 +1,136 @@
+// A korvo-like MDI frame that takes panes as documents, in a virtual
+// desktop: the floating "Notes" frame is dragged by its caption with real
+// input onto the centre marker over the MDI area (one picture while the
+// marker's highlight shows) and released there, which makes the pane a
+// tabbed document beside the plug-in window (the last picture); the MDI
+// area keeps the room it had while the pane floated (the first picture).
+
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "docking/smart/CVrxPSmartDockingLayout.h"
+#include "docking/tests/DockingViewHarness.h"
+#include "docking/tests/KorvoLikeMdi.h"
+#include "docking/tests/RealInput.h"
+#include "foundation/VrxPLibrary.h"
+#include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+using Harness = DockingViewHarness;
+using Layout = CVrxPSmartDockingLayout;
+using realinput::InputStep;
+
+std::vector<std::string> Labels(CVrxPTabWnd& tabs)
+{
+    std::vector<std::string> labels;
+    for (int i = 0; i < tabs.CountTabs(); i++)
+    {
+        CString label;
+        tabs.TabLabelAt(i, label);
+        labels.emplace_back(static_cast<LPCTSTR>(label));
+    }
+    return labels;
+}
+
+// Once the guide shows the centre marker lit under the cursor, keeps a
+// picture of the screen.
+InputStep PictureOfTheMarker(CVrxPFrameBarManager& manager, int& nMarkerSeen)
+{
+    return InputStep(InputStep::hold, CPoint(), [&manager, &nMarkerSeen]() {
+        CVrxPSmartDockingGuide* pGuide = manager.GetSmartDockingGuide();
+        if (pGuide == nullptr || !pGuide->IsShown() || pGuide->GetCurrentMarker() != Layout::centre ||
+            !pGuide->GetHighlight().IsShown())
+            return false;
+        nMarkerSeen = pGuide->GetCurrentMarker();
+        windriver::save_screen(Harness::ShotNamed("_dragging"));
+        return true;
+    });
+}
+
+TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument)
+{
+    VrxPStartLibrary();
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerVS2005));
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle);
+    KorvoLikeFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "korvo", WS_OVERLAPPEDWINDOW, CRect(20, 20, 860, 640)));
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    frame.SetMDITabsOptions(TRUE, TRUE, 1, TRUE, 5, FALSE);
+    frame.AllowBarDocuments(TRUE);
+    CVrxPDockingControlBar output;
+    ASSERT_TRUE(output.Create("Output", &frame, CSize(140, 140), TRUE, 500,
+                              WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
+    output.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(frame.PlaceBarDocked(&output));
+    CVrxPDockingControlBar notes;
+    ASSERT_TRUE(notes.Create("Notes", &frame, CSize(180, 180), TRUE, 501,
+                             WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
+    notes.EnableDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(frame.PlaceBarDocked(&notes));
+
+    CMDIChildWnd* pPlugin = frame.CreateNewChild(RUNTIME_CLASS(KorvoLikeChild), 0);
+    ASSERT_NE(nullptr, pPlugin);
+    pPlugin->SetWindowText("COM connection");
+    ::CreateWindowEx(0, "EDIT", "COM connection plug-in window", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 2000,
+                     2000, pPlugin->GetSafeHwnd(), NULL, NULL, NULL);
+    pPlugin->ActivateFrame(SW_SHOWMAXIMIZED);
+    frame.ShowWindow(SW_SHOW);
+    frame.SetForegroundWindow();
+    Harness::LetTheDesktopCatchUp();
+    CPoint floatAt(560, 120);
+    frame.ClientToScreen(&floatAt);
+    ASSERT_TRUE(notes.FloatPane(CRect(floatAt, CSize(220, 200))));
+    CVrxPMiniFrameWnd* pMiniFrame = notes.GetMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    Harness::LetTheDesktopCatchUp();
+    const CRect rectMdiFloating = RectInClient(frame.m_hWndMDIClient, frame);
+    windriver::save_screen(Harness::ShotNamed("_floating"));
+
+    CRect rectWindow;
+    pMiniFrame->GetWindowRect(&rectWindow);
+    const CRect rectCaption = pMiniFrame->GetCaptionRect();
+    const CPoint grab(rectWindow.left + rectCaption.left + 20, rectWindow.top + rectCaption.CenterPoint().y);
+    CRect rectArea = frame.GetBarManager().GetOuterRect();
+    frame.ClientToScreen(&rectArea);
+    const RECT group = Layout::PlaceCentralGroup(rectArea);
+    const RECT box = Layout::CentralMarkerBox(Layout::centre);
+    const CPoint centre(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
+    const CPoint middle((grab.x + centre.x) / 2, (grab.y + centre.y) / 2);
+    int nMarkerSeen = Layout::none;
+    realinput::Play({{InputStep::move, grab},
+                     {InputStep::press, grab},
+                     {InputStep::move, grab + CSize(10, 10)},
+                     {InputStep::move, middle},
+                     {InputStep::move, centre},
+                     {InputStep::rest, centre},
+                     {InputStep::move, centre + CSize(1, 1)},
+                     PictureOfTheMarker(frame.GetBarManager(), nMarkerSeen),
+                     {InputStep::release, centre + CSize(1, 1)}});
+    Harness::LetTheDesktopCatchUp();
+
+    EXPECT_EQ(Layout::centre, nMarkerSeen) << "the centre marker was lit under the cursor";
+    EXPECT_FALSE(notes.IsFloating());
+    CVrxPMDIChildWnd* pDocument = notes.GetDocumentChild();
+    ASSERT_NE(nullptr, pDocument) << "Notes is a document";
+    EXPECT_EQ((std::vector<std::string>{"COM connection", "Notes"}), Labels(frame.GetClientArea().MainTabs()));
+    CRect rectDocument;
+    pDocument->GetClientRect(&rectDocument);
+    EXPECT_EQ(rectDocument, RectInClient(notes.GetSafeHwnd(), *pDocument)) << "the pane fills its document";
+    EXPECT_EQ(rectMdiFloating, RectInClient(frame.m_hWndMDIClient, frame)) << "the drop kept the MDI area";
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Harness::LetTheDesktopCatchUp();
+    windriver::save_screen(Harness::Shot());
+    frame.DestroyWindow();
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return DockingViewHarness::Run(argc, argv, "vrx_pane_document_drop.bmp");
+}
