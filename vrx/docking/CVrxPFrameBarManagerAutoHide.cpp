@@ -1,4 +1,5 @@
-// The auto-hidden panes in the frame's stored layout.
+// The auto-hidden panes: their sliders, placed apart from the laid-out
+// bars, and their records in the frame's stored layout.
 
 #include "docking/CVrxPFrameBarManager.h"
 
