@@ -46,7 +46,7 @@ void CVrxPBaseControlBar::RemoveFromFrame(CVrxPBaseControlBar* pBar, BOOL bDestr
                                           CVrxPBaseControlBar* pReplacement) const
 {
     if (CVrxPFrameBarManager* pManager = HostBarManager())
-        pManager->RemoveBarFromList(pBar, bDestroy, bRelayout, pReplacement);
+        pManager->RemoveBarFromList(pBar, bDestroy, bRelayout, FALSE, pReplacement);
 }
 
 CVrxPBaseControlBar* CVrxPBaseControlBar::FindBarAtPointInFrame(CPoint point, int nSensitivity, BOOL bExactBar,

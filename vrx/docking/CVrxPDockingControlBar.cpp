@@ -275,9 +275,11 @@ CSize CVrxPDockingControlBar::CalcBarSize(BOOL, BOOL)
     return rectWindow.Size();
 }
 
+// A docked or auto-hidden pane is as thick as its window, which its
+// slider sizes.
 int CVrxPDockingControlBar::GetHeight() const
 {
-    if (m_hWnd == NULL || !m_bDocked || IsFloating())
+    if (m_hWnd == NULL || !(m_bDocked || m_bAutoHide) || IsFloating())
         return m_nHeight;
     CRect rectWindow;
     GetWindowRect(&rectWindow);

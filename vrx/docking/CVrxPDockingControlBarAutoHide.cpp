@@ -30,6 +30,8 @@ BOOL CVrxPDockingControlBar::CanAutoHide() const
     return pManager != nullptr && (pManager->GetAutoHideSides() & pSlider->GetAlignment()) != 0;
 }
 
+// The pane leaves its place, remembering it, and hides in a slider of its
+// own that slides with it; a failure puts it back.
 BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
 {
     if (bOn == m_bAutoHide)
@@ -37,7 +39,8 @@ BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
     CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
     if (pManager == nullptr || IsFloating())
         return FALSE;
-    CVrxPAutoHideDockBar* pStrip = pManager->AutoHideBarFor(GetDockSide(), bOn);
+    const DWORD dwSide = GetDockSide();
+    CVrxPAutoHideDockBar* pStrip = pManager->AutoHideBarFor(dwSide, bOn);
     if (pStrip == nullptr)
         return FALSE;
     ResetCaptionButtonStates();
@@ -51,17 +54,42 @@ BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
             LeaveAutoHide(nullptr);
         return TRUE;
     }
+    CWnd* pFrame = DockFrame();
+    const int nThickness = GetHeight();
     m_bAutoHide = TRUE;
+    if (CVrxPSlider* pOld = GetDefaultSlider())
+        pOld->StoreRecentContainerOf(this);
+    DetachFromSite(FALSE);
     ShowWindow(SW_HIDE);
-    // The docked neighbours take the room while the pane slides.
-    if (CVrxPSlider* pSlider = GetDefaultSlider())
-        pSlider->ShowPane(this, FALSE);
-    if (pStrip->AddPane(this))
-        return TRUE;
+    m_nHeight = nThickness;
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const BOOL bVertical = dwSide == CBRS_ALIGN_LEFT || dwSide == CBRS_ALIGN_RIGHT;
+    SetWindowPos(nullptr, 0, 0, bVertical ? nThickness : rectWindow.Width(), bVertical ? rectWindow.Height() : nThickness,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CVrxPSlider* pSlider = CreateDefaultSlider(dwSide, pFrame);
+    if (pSlider != nullptr)
+    {
+        pSlider->SetAutoHideMode(TRUE);
+        pSlider->ShowWindow(SW_HIDE);
+        if (!pSlider->AddPane(this))
+            pSlider->DestroyWindow();
+        else
+        {
+            SetAlignment(dwSide);
+            if (pManager->SetAutoHideMode(this) != nullptr)
+            {
+                StartSlide(FALSE, FALSE);
+                SetWindowPos(nullptr, 0, 0, 0, 0,
+                             SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_FRAMECHANGED);
+                return TRUE;
+            }
+            pSlider->RemovePane(this);
+        }
+    }
     m_bAutoHide = FALSE;
-    ShowWindow(SW_SHOW);
-    if (CVrxPSlider* pSlider = GetDefaultSlider())
-        pSlider->ShowPane(this, TRUE);
+    if (!DockAtRecentPlace())
+        DockAtFrameSide(dwSide, nullptr, 1, 0, -1, FALSE);
     return FALSE;
 }
 
@@ -92,22 +120,22 @@ void CVrxPDockingControlBar::SwitchAutoHideAll()
     pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
+// The slider lets the pane go and goes; the pane joins the given pane's
+// tabs, or the tab group it came from, or docks at its remembered place,
+// else at its side.
 void CVrxPDockingControlBar::LeaveAutoHide(CVrxPDockingControlBar* pDockNextTo)
 {
     if (!m_bAutoHide)
         return;
     HideSlidOut();
+    m_nHeight = GetHeight();
+    const DWORD dwSide = GetDockSide();
     const BOOL bActive = DropAutoHideButton();
     ResetCaptionButtonStates();
+    if (CVrxPSlider* pSlider = GetDefaultSlider())
+        pSlider->RemovePane(this);
     if (pDockNextTo != nullptr && JoinIntoTabs(pDockNextTo, bActive) != nullptr)
         return;
-    if (CVrxPSlider* pSlider = GetDefaultSlider())
-    {
-        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
-        pSlider->ShowPane(this, TRUE);
-        RelayoutFrame();
-        return;
-    }
     CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(CWnd::FromHandlePermanent(m_hRecentTabbedBar));
     m_hRecentTabbedBar = NULL;
     // The group kept its place, hidden, while its tabs were out.
@@ -118,7 +146,7 @@ void CVrxPDockingControlBar::LeaveAutoHide(CVrxPDockingControlBar* pDockNextTo)
         return;
     }
     if (!DockAtRecentPlace())
-        DockAtFrameSide(GetDockSide(), nullptr, 1, 0, -1, FALSE);
+        DockAtFrameSide(dwSide, nullptr, 1, 0, -1, FALSE);
 }
 
 BOOL CVrxPDockingControlBar::DropAutoHideButton()

@@ -9,6 +9,7 @@
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPInplaceToolTipCtrl.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -27,18 +28,40 @@ int ThicknessAcross(const CRect& rect, DWORD dwSide)
     return IsSideVertical(dwSide) ? rect.Width() : rect.Height();
 }
 
-// The pane's own windows and the in-place tips over it keep it in.
-BOOL IsPartOfPane(HWND hWnd, HWND hPane)
+// The pane's own windows, its slider and the in-place tips over it keep
+// it in.
+BOOL IsPartOfPane(HWND hWnd, HWND hPane, HWND hSlider)
 {
     for (; hWnd != NULL; hWnd = ::GetParent(hWnd))
     {
-        if (hWnd == hPane)
+        if (hWnd == hPane || (hSlider != NULL && hWnd == hSlider))
             return TRUE;
         CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
         if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CVrxPInplaceToolTipCtrl)))
             return TRUE;
     }
     return FALSE;
+}
+
+// The slider along the pane's edge that faces the frame's middle, as long
+// as the pane.
+CRect SliderBeside(const CRect& rectPane, DWORD dwSide, int nThickness)
+{
+    CRect rect = rectPane;
+    switch (dwSide)
+    {
+    case CBRS_ALIGN_LEFT: rect.SetRect(rectPane.right, rectPane.top, rectPane.right + nThickness, rectPane.bottom); break;
+    case CBRS_ALIGN_TOP: rect.SetRect(rectPane.left, rectPane.bottom, rectPane.right, rectPane.bottom + nThickness); break;
+    case CBRS_ALIGN_RIGHT: rect.SetRect(rectPane.left - nThickness, rectPane.top, rectPane.left, rectPane.bottom); break;
+    default: rect.SetRect(rectPane.left, rectPane.top - nThickness, rectPane.right, rectPane.top); break;
+    }
+    return rect;
+}
+
+void HideSlider(CVrxPSlider* pSlider)
+{
+    if (pSlider != nullptr)
+        pSlider->ShowWindow(SW_HIDE);
 }
 } // namespace
 
@@ -128,6 +151,7 @@ BOOL CVrxPDockingControlBar::IsSlideFinished(BOOL bSlidingIn) const
     return bSlidingIn ? rectPane.bottom <= rectStrip.top : rectPane.top >= rectStrip.top;
 }
 
+// The pane and its slider move by the same step.
 void CVrxPDockingControlBar::SlideStep(BOOL bSlidingIn)
 {
     CWnd* pParent = GetParent();
@@ -138,13 +162,25 @@ void CVrxPDockingControlBar::SlideStep(BOOL bSlidingIn)
     CRect rect;
     GetWindowRect(&rect);
     pParent->ScreenToClient(&rect);
+    CVrxPSlider* pSlider = GetDefaultSlider();
+    CRect rectSlider;
+    if (pSlider != nullptr)
+    {
+        pSlider->GetWindowRect(&rectSlider);
+        pParent->ScreenToClient(&rectSlider);
+        SlideOffset(rectSlider, bSlidingIn, bRightToLeft);
+    }
     SlideOffset(rect, bSlidingIn, bRightToLeft);
     if (bSlidingIn)
     {
         const CSize overshoot = SlideOvershoot(rect, bRightToLeft);
         rect.OffsetRect(overshoot.cx, overshoot.cy);
+        rectSlider.OffsetRect(overshoot.cx, overshoot.cy);
     }
     PositionBar(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE, NULL);
+    if (pSlider != nullptr)
+        pSlider->SetWindowPos(nullptr, rectSlider.left, rectSlider.top, rectSlider.Width(), rectSlider.Height(),
+                              SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CVrxPDockingControlBar::EndSlide()
@@ -167,6 +203,7 @@ void CVrxPDockingControlBar::StartSlide(BOOL bShow, BOOL bAnimate)
     m_nCheckTimer = 0;
     const DWORD dwSide = GetDockSide();
     const BOOL bOneStep = !bAnimate || VrxPGlobals().isRemoteSession || CVrxPAutoHideDockBar::slideAnimationOff;
+    CVrxPSlider* pSlider = GetDefaultSlider();
     CRect rect;
     GetWindowRect(&rect);
     if (!bAnimate)
@@ -174,36 +211,35 @@ void CVrxPDockingControlBar::StartSlide(BOOL bShow, BOOL bAnimate)
         m_nSlideStep = ThicknessAcross(rect, dwSide);
         SlideStep(FALSE);
         ShowWindow(SW_HIDE);
+        HideSlider(pSlider);
         return;
     }
-    CVrxPAutoHideDockBar* pStrip = m_pAutoHideToolBar != nullptr ? m_pAutoHideToolBar->GetStrip() : nullptr;
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
+    // A hidden pane starts wholly under the strip, its slider along the
+    // strip's inner edge; one on its way out turns back where it is.
+    if (bShow && pManager != nullptr)
+    {
+        pManager->HideSlidingPanes(this, TRUE);
+        if (pSlider != nullptr && !IsWindowVisible())
+        {
+            pManager->AlignAutoHideSlider(pSlider, FALSE);
+            GetWindowRect(&rect);
+        }
+    }
     if (bShow)
     {
-        if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
-            pManager->HideSlidingPanes(this, TRUE);
-    }
-    // A hidden pane starts wholly under the strip, its inner edge on the
-    // strip's; one on its way out turns back where it is.
-    if (bShow && pStrip != nullptr && !IsWindowVisible())
-    {
-        CRect rectStart = pStrip->FullPaneRect(this);
-        const int nThickness = ThicknessAcross(rectStart, dwSide);
-        switch (dwSide)
-        {
-        case CBRS_ALIGN_LEFT: rectStart.OffsetRect(-nThickness, 0); break;
-        case CBRS_ALIGN_TOP: rectStart.OffsetRect(0, -nThickness); break;
-        case CBRS_ALIGN_RIGHT: rectStart.OffsetRect(nThickness, 0); break;
-        default: rectStart.OffsetRect(0, nThickness); break;
-        }
-        SetWindowPos(nullptr, rectStart.left, rectStart.top, rectStart.Width(), rectStart.Height(),
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_FRAMECHANGED);
-        GetWindowRect(&rect);
+        ShowWindow(SW_SHOWNOACTIVATE);
+        if (pSlider != nullptr)
+            pSlider->ShowWindow(SW_SHOWNOACTIVATE);
     }
     // Over the frame's middle, under the dock bars and the strip it comes
     // from.
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
+    if (pSlider != nullptr)
+        pSlider->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (pManager != nullptr)
         pManager->BringBarsToTop(0, TRUE);
+    CVrxPAutoHideDockBar* pStrip = m_pAutoHideToolBar != nullptr ? m_pAutoHideToolBar->GetStrip() : nullptr;
     if (pStrip != nullptr)
         pStrip->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     const int nThickness = ThicknessAcross(rect, dwSide);
@@ -220,6 +256,12 @@ void CVrxPDockingControlBar::ShowSlidIn(const CRect& rectFull)
     EndSlide();
     SetWindowPos(&CWnd::wndTop, rectFull.left, rectFull.top, rectFull.Width(), rectFull.Height(),
                  SWP_SHOWWINDOW | SWP_FRAMECHANGED);
+    if (CVrxPSlider* pSlider = GetDefaultSlider())
+    {
+        const CRect rect = SliderBeside(rectFull, GetDockSide(), pSlider->GetThickness());
+        pSlider->SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(),
+                              SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    }
     m_nCheckTimer = autoHideCheckTimerId;
     SetTimer(m_nCheckTimer, CVrxPAutoHideDockBar::checkInterval, nullptr);
 }
@@ -231,6 +273,7 @@ void CVrxPDockingControlBar::HideSlidOut()
         KillTimer(m_nCheckTimer);
     m_nCheckTimer = 0;
     ShowWindow(SW_HIDE);
+    HideSlider(GetDefaultSlider());
 }
 
 // It stays while it has the focus, is being sized, shows a tip of its
@@ -251,7 +294,15 @@ BOOL CVrxPDockingControlBar::CheckAutoHideCondition()
     ::GetCursorPos(&cursor);
     CRect rectPane;
     GetWindowRect(&rectPane);
-    if (rectPane.PtInRect(cursor) || IsPartOfPane(::WindowFromPoint(cursor), m_hWnd) || rectButton.PtInRect(cursor))
+    const CVrxPSlider* pSlider = GetDefaultSlider();
+    if (pSlider != nullptr)
+    {
+        CRect rectSlider;
+        pSlider->GetWindowRect(&rectSlider);
+        rectPane.UnionRect(&rectPane, &rectSlider);
+    }
+    if (rectPane.PtInRect(cursor) || IsPartOfPane(::WindowFromPoint(cursor), m_hWnd, pSlider->GetSafeHwnd()) ||
+        rectButton.PtInRect(cursor))
         return FALSE;
     StartSlide(FALSE, TRUE);
     return TRUE;
@@ -278,6 +329,7 @@ void CVrxPDockingControlBar::OnTimer(UINT_PTR nIDEvent)
         if (!bIn)
         {
             ShowWindow(SW_HIDE);
+            HideSlider(GetDefaultSlider());
             return;
         }
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);

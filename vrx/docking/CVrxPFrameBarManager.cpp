@@ -3,7 +3,6 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 
 #include "app/CCmdUI.h"
-#include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockStateRecord.h"
@@ -80,14 +79,15 @@ BOOL CVrxPFrameBarManager::Create(CFrameWnd* pFrame)
     return TRUE;
 }
 
-BOOL CVrxPFrameBarManager::AddBar(CWnd* pBar, BOOL bAtTail)
+BOOL CVrxPFrameBarManager::AddBar(CWnd* pBar, BOOL bAtTail, BOOL bToAutoHideList)
 {
-    if (pBar == nullptr || m_bars.Find(pBar) != NULL)
+    CObList& list = bToAutoHideList ? m_autoHideSliders : m_bars;
+    if (pBar == nullptr || list.Find(pBar) != NULL)
         return FALSE;
     if (bAtTail)
-        m_bars.AddTail(pBar);
+        list.AddTail(pBar);
     else
-        m_bars.AddHead(pBar);
+        list.AddHead(pBar);
     return TRUE;
 }
 
@@ -105,21 +105,23 @@ BOOL CVrxPFrameBarManager::InsertBar(CWnd* pBar, CWnd* pTarget, BOOL bAfter)
     return TRUE;
 }
 
-BOOL CVrxPFrameBarManager::RemoveBarFromList(CWnd* pBar, BOOL bDestroy, BOOL bRelayout, CWnd* pReplacement)
+BOOL CVrxPFrameBarManager::RemoveBarFromList(CWnd* pBar, BOOL bDestroy, BOOL bRelayout, BOOL bFromAutoHideList,
+                                             CWnd* pReplacement)
 {
-    POSITION pos = m_bars.Find(pBar);
-    if (pReplacement != nullptr && m_bars.Find(pReplacement) == NULL)
+    CObList& list = bFromAutoHideList ? m_autoHideSliders : m_bars;
+    POSITION pos = list.Find(pBar);
+    if (pReplacement != nullptr && list.Find(pReplacement) == NULL)
     {
         if (pos == NULL)
         {
-            m_bars.AddTail(pReplacement);
+            list.AddTail(pReplacement);
             return FALSE;
         }
-        m_bars.InsertAfter(pos, pReplacement);
+        list.InsertAfter(pos, pReplacement);
     }
     if (pos == NULL)
         return FALSE;
-    m_bars.RemoveAt(pos);
+    list.RemoveAt(pos);
     if (POSITION loaded = m_loadedPanes.Find(pBar))
         m_loadedPanes.RemoveAt(loaded);
     if (bDestroy && pBar->GetSafeHwnd() != NULL)
@@ -131,6 +133,13 @@ BOOL CVrxPFrameBarManager::RemoveBarFromList(CWnd* pBar, BOOL bDestroy, BOOL bRe
 
 CWnd* CVrxPFrameBarManager::FindBarByID(UINT nID, BOOL bSearchMiniFrames) const
 {
+    for (POSITION pos = m_autoHideSliders.GetHeadPosition(); pos != NULL;)
+    {
+        const CVrxPSlider* pSlider = static_cast<const CVrxPSlider*>(m_autoHideSliders.GetNext(pos));
+        CVrxPDockingControlBar* pPane = pSlider->GetFirstPane();
+        if (pPane != nullptr && pPane->GetSafeHwnd() != NULL && static_cast<UINT>(pPane->GetDlgCtrlID()) == nID)
+            return pPane;
+    }
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
     {
         CWnd* pBar = static_cast<CWnd*>(m_bars.GetNext(pos));
@@ -347,12 +356,8 @@ void CVrxPFrameBarManager::CollectBars(CObList& list, BOOL bWithAutoHide, CRunti
         add(pItem);
     }
     if (bWithAutoHide)
-        for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
-        {
-            const CVrxPAutoHideDockBar* pStrip = static_cast<const CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
-            for (int i = 0; i < pStrip->GetButtonCount(); i++)
-                add(pStrip->GetButton(i)->GetPane());
-        }
+        for (POSITION pos = m_autoHideSliders.GetHeadPosition(); pos != NULL;)
+            add(static_cast<const CVrxPSlider*>(m_autoHideSliders.GetNext(pos))->GetFirstPane());
     // This frame's floating frames only: another frame's bars are no bars
     // of this one's.
     for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)

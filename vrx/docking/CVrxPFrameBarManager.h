@@ -31,6 +31,7 @@ class CVrxPSmartDockingGuide;
 class CVrxPDockStateRecord;
 class CCmdUI;
 class CVrxPAutoHideDockBar;
+class CVrxPAutoHideToolBar;
 class CFrameWnd;
 struct AFX_CMDHANDLERINFO;
 class CRuntimeClass;
@@ -40,6 +41,7 @@ class CVrxPDockBar;
 class CVrxPDockingControlBar;
 class CVrxPMiniFrameWnd;
 class CVrxPReBar;
+class CVrxPSlider;
 class CWnd;
 
 class CVrxPFrameBarManager : public CObject
@@ -76,8 +78,9 @@ public:
     BOOL Create(CFrameWnd* pFrame);
     CFrameWnd* GetOwnerFrame() const { return m_pOwnerFrame; }
 
-    // FALSE when the bar is listed already.
-    BOOL AddBar(CWnd* pBar, BOOL bAtTail = TRUE);
+    // FALSE when the bar is listed already. bToAutoHideList: the list of
+    // the sliders of auto-hidden panes, which the layout does not place.
+    BOOL AddBar(CWnd* pBar, BOOL bAtTail = TRUE, BOOL bToAutoHideList = FALSE);
     // Next to a listed bar, after it or before it (the layout hands the
     // edges out in list order). FALSE when the bar is listed already or
     // pTarget is not.
@@ -86,8 +89,11 @@ public:
     // happens, when the bar is not listed); then the bar leaves the list,
     // its window is destroyed with bDestroy and the bars are laid out
     // again with bRelayout. FALSE when the bar was not listed.
-    BOOL RemoveBarFromList(CWnd* pBar, BOOL bDestroy = FALSE, BOOL bRelayout = FALSE, CWnd* pReplacement = nullptr);
+    BOOL RemoveBarFromList(CWnd* pBar, BOOL bDestroy = FALSE, BOOL bRelayout = FALSE, BOOL bFromAutoHideList = FALSE,
+                           CWnd* pReplacement = nullptr);
     const CObList& GetBarList() const { return m_bars; }
+    // The default sliders of the auto-hidden panes, one pane each.
+    const CObList& GetAutoHideSliders() const { return m_autoHideSliders; }
     // A bar by its control id wherever it is: listed, a tab of a listed
     // tabbed pane, docked in a dock bar's row, a band of a rebar, and (with
     // bSearchMiniFrames) held by a floating frame.
@@ -120,6 +126,15 @@ public:
     // The strip of a side that hides panes (null when the side does not);
     // made on first use when bCreate.
     CVrxPAutoHideDockBar* AutoHideBarFor(DWORD dwSide, BOOL bCreate);
+    // The pane, out of its place and in a slider of its own, gets a button
+    // on the strip of its side; its slider joins the auto-hide sliders. The
+    // pane's toolbar, null when the side has no strip or it refused.
+    CVrxPAutoHideToolBar* SetAutoHideMode(CVrxPDockingControlBar* pPane);
+    // The slider at the inner rectangle's edge of its side: with
+    // bUseCalculatedSize by its measured size, alone; otherwise with its
+    // pane beside it, both along the inner rectangle's length, the pane
+    // outside it (under the strip), where a slide in starts.
+    void AlignAutoHideSlider(CVrxPSlider* pSlider, BOOL bUseCalculatedSize);
 
     // The bars' frames are drawn again (after a change of look).
     void RefreshBarFrames();
@@ -341,6 +356,7 @@ private:
     BOOL m_bUpdateLocked = FALSE;
     // The auto-hide strips, owned.
     CObList m_autoHideBars;
+    CObList m_autoHideSliders;
     // Panes found by the last load, waiting for ApplyState.
     CObList m_loadedPanes;
     // Tabbed bars whose tab windows read their stored tabs, by window: a

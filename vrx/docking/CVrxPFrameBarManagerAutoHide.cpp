@@ -1,4 +1,5 @@
-// The auto-hidden panes in the frame's stored layout.
+// The auto-hidden panes: their sliders, placed apart from the laid-out
+// bars, and their records in the frame's stored layout.
 
 #include "docking/CVrxPFrameBarManager.h"
 
@@ -88,17 +89,85 @@ void CVrxPFrameBarManager::ApplyAutoHideRecords()
 
 void CVrxPFrameBarManager::HideSlidingPanes(const CVrxPDockingControlBar* pExcept, BOOL bImmediately)
 {
-    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
+    for (POSITION pos = m_autoHideSliders.GetHeadPosition(); pos != NULL;)
     {
-        CVrxPAutoHideDockBar* pStrip = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
-        CVrxPDockingControlBar* pShown = pStrip->GetShownPane();
-        if (pShown == nullptr || pShown == pExcept || pShown->GetSafeHwnd() == NULL || !pShown->IsWindowVisible())
+        CVrxPDockingControlBar* pPane = static_cast<CVrxPSlider*>(m_autoHideSliders.GetNext(pos))->GetFirstPane();
+        if (pPane == nullptr || pPane == pExcept || pPane->GetSafeHwnd() == NULL || !pPane->IsWindowVisible())
             continue;
         if (bImmediately)
-            pStrip->ShowPane(pShown, FALSE);
+            pPane->HideSlidOut();
         else
-            pShown->StartSlide(FALSE, TRUE);
+            pPane->StartSlide(FALSE, TRUE);
     }
+}
+
+CVrxPAutoHideToolBar* CVrxPFrameBarManager::SetAutoHideMode(CVrxPDockingControlBar* pPane)
+{
+    CVrxPAutoHideDockBar* pStrip = AutoHideBarFor(pPane->GetDockSide(), FALSE);
+    CVrxPSlider* pSlider = pPane->GetDefaultSlider();
+    if (pStrip == nullptr || pSlider == nullptr || !pStrip->AddPane(pPane))
+        return nullptr;
+    AdjustDockingLayout();
+    AddBar(pSlider, TRUE, TRUE);
+    AlignAutoHideSlider(pSlider, TRUE);
+    pPane->BringWindowToTop();
+    pSlider->BringWindowToTop();
+    return pStrip->ToolBarOf(pPane);
+}
+
+void CVrxPFrameBarManager::AlignAutoHideSlider(CVrxPSlider* pSlider, BOOL bUseCalculatedSize)
+{
+    CWnd* pParent = pSlider->GetParent();
+    CVrxPDockingControlBar* pPane = pSlider->GetFirstPane();
+    if (pParent == nullptr || pPane == nullptr)
+        return;
+    const DWORD dwSide = pSlider->GetAlignment() & CBRS_ALIGN_ANY;
+    const BOOL bHorizontal = pSlider->IsAlignedHorizontally();
+    if (bUseCalculatedSize)
+    {
+        const CSize size = pSlider->CalcBarSize(TRUE, bHorizontal);
+        CRect rect(0, 0, size.cx, size.cy);
+        AlignRectToArea(m_rectInner, rect, dwSide, bHorizontal, TRUE);
+        pParent->ClientToScreen(&rect);
+        pSlider->RepositionPanes(rect, NULL);
+        return;
+    }
+    CRect rectSlider;
+    CRect rectPane;
+    pSlider->GetWindowRect(&rectSlider);
+    pPane->GetWindowRect(&rectPane);
+    pParent->ScreenToClient(&rectSlider);
+    pParent->ScreenToClient(&rectPane);
+    if (bHorizontal)
+    {
+        rectSlider.left = rectPane.left = m_rectInner.left;
+        rectSlider.right = rectPane.right = m_rectInner.right;
+    }
+    else
+    {
+        rectSlider.top = rectPane.top = m_rectInner.top;
+        rectSlider.bottom = rectPane.bottom = m_rectInner.bottom;
+    }
+    const BOOL bRightToLeft = (pParent->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    CSize offset(0, 0);
+    switch (dwSide)
+    {
+    case CBRS_ALIGN_LEFT:
+        offset.cx = bRightToLeft ? m_rectInner.right - rectSlider.right : m_rectInner.left - rectSlider.left;
+        break;
+    case CBRS_ALIGN_RIGHT:
+        offset.cx = bRightToLeft ? m_rectInner.left - rectSlider.left : m_rectInner.right - rectSlider.right;
+        break;
+    case CBRS_ALIGN_TOP: offset.cy = m_rectInner.top - rectSlider.top; break;
+    default: offset.cy = m_rectInner.bottom - rectSlider.bottom; break;
+    }
+    rectSlider.OffsetRect(offset);
+    rectPane.OffsetRect(offset);
+    pSlider->PositionBar(nullptr, rectSlider.left, rectSlider.top, rectSlider.Width(), rectSlider.Height(),
+                         SWP_NOZORDER | SWP_NOACTIVATE, NULL);
+    pPane->PositionBar(nullptr, rectPane.left, rectPane.top, rectPane.Width(), rectPane.Height(),
+                       SWP_NOZORDER | SWP_NOACTIVATE, NULL);
+    pPane->SyncLayoutRect();
 }
 
 void CVrxPFrameBarManager::BringBarsToTop(DWORD dwSide, BOOL bSkipTrailingBars) const

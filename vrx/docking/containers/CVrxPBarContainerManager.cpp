@@ -328,8 +328,9 @@ BOOL CVrxPBarContainerManager::RemovePane(CVrxPDockingControlBar* pBar)
     m_pRootContainer->UpdateSliderVisibility();
     if (CVrxPSlider* pSlider = pNode->GetSlider(); pSlider != nullptr && !pSlider->IsDefault())
         pSlider->ShowWindow(SW_HIDE);
-    // The pane comes back after the nearest of these still listed.
-    if (IsListed(pBar))
+    // The pane comes back after the nearest of these still listed; an
+    // auto-hide slider's one pane has no neighbours to come back after.
+    if (IsListed(pBar) && (m_pDefaultSlider == nullptr || !m_pDefaultSlider->IsAutoHidden()))
         pBar->GetDockHistory().SetIdList(GetPaneIds(), KeepsDockedEntries());
     m_lstPanes.erase(std::remove(m_lstPanes.begin(), m_lstPanes.end(), pBar), m_lstPanes.end());
     // Nodes that nothing remembers collapse: a node left with one part

@@ -533,7 +533,7 @@ void CVrxPSlider::OnNcDestroy()
 {
     if (m_bDefaultSlider)
         if (CVrxPFrameBarManager* pBarManager = CVrxPDockingUtils::LocateBarManager(GetParent()))
-            pBarManager->RemoveBarFromList(this);
+            pBarManager->RemoveBarFromList(this, FALSE, FALSE, m_bAutoHideMode);
     if (CVrxPBarContainerManager* pManager = m_pContainerManager)
     {
         pManager->RemoveSlider(this);

@@ -44,8 +44,6 @@ BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn)
         pTab->SetAlignment(dwSide);
         pTab->SetHeight(nHeight);
         pTab->RememberRecentTabbedBar(this);
-        // Listed while hidden, so that the stored layout names it.
-        pManager->AddBar(pTab);
         if (pTab->SwitchAutoHide(TRUE))
         {
             hidden.push_back(pTab);

@@ -4,6 +4,7 @@
 
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/PaneButtonPoint.h"
@@ -151,13 +152,15 @@ TEST_F(AutoHideAllTest, ThePinOnAnAutoHiddenPaneWithCtrlBringsBackTheWholeStrip)
         EXPECT_EQ(bCtrl ? "" : "Output Find", Hidden());
         EXPECT_EQ(bCtrl ? 0 : 2, pStrip->GetToolBarCount());
         EXPECT_TRUE(tools.IsWindowVisible());
-        EXPECT_EQ(output.GetDefaultSlider(), tools.GetDefaultSlider()) << "back in its slider";
+        ASSERT_NE(nullptr, tools.GetDefaultSlider());
+        EXPECT_FALSE(tools.GetDefaultSlider()->IsAutoHidden()) << "docked, out of its auto-hide slider";
         for (CVrxPDockingControlBar* pPane : {&output, &find})
         {
             if (pPane->IsAutoHideMode())
             {
                 ASSERT_TRUE(pPane->SwitchAutoHide(FALSE));
             }
+            EXPECT_EQ(tools.GetDefaultSlider(), pPane->GetDefaultSlider()) << "back in one slider";
         }
     }
 }

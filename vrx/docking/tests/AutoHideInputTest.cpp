@@ -8,6 +8,7 @@
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/PaneButtonPoint.h"
 #include "docking/tests/RealInput.h"
@@ -104,6 +105,37 @@ TEST_F(AutoHideInputTest, RestingOnTheButtonSlidesThePaneInBesideTheStrip)
 
 // With a pane hidden at the bottom too, the left pane slides in above the
 // bottom strip and leaves that pane's button to be seen and reached.
+// The slid-in pane's own slider lies along its right edge; dragging it
+// sizes the pane, which stays in while sized and next slides in as wide.
+TEST_F(AutoHideInputTest, DraggingTheSlidInPanesSliderResizesIt)
+{
+    ASSERT_TRUE(HoverIn());
+    CVrxPSlider* pSlider = pane.GetDefaultSlider();
+    ASSERT_NE(nullptr, pSlider);
+    ASSERT_TRUE(pSlider->IsWindowVisible());
+    const CRect rectSlider = RectInClient(pSlider->GetSafeHwnd(), frame);
+    ASSERT_EQ(PaneRect().right, rectSlider.left);
+    CRect rectScreen;
+    pSlider->GetWindowRect(&rectScreen);
+    const CPoint grab = rectScreen.CenterPoint();
+    const CPoint drop = grab + CPoint(60, 0);
+    Play({{InputStep::move, grab},
+          {InputStep::press, grab},
+          {InputStep::move, grab + CPoint(20, 0)},
+          {InputStep::move, drop},
+          {InputStep::release, drop}});
+    ASSERT_TRUE(RunMessagesUntil([this] { return PaneRect().Width() != 150; }, 5000)) << "the drag sized the pane";
+    const CRect rectStrip = StripRect();
+    EXPECT_EQ(CRect(rectStrip.right, rectStrip.top, rectStrip.right + 210, rectStrip.bottom), PaneRect());
+    EXPECT_EQ(PaneRect().right, RectInClient(pSlider->GetSafeHwnd(), frame).left) << "the slider went with it";
+    EXPECT_TRUE(SlidIn()) << "still in: the mouse is on its slider";
+
+    Play({{InputStep::move, AwayPoint()}});
+    ASSERT_TRUE(RunMessagesUntil([this] { return !pane.IsWindowVisible(); }, 5000)) << "slid out";
+    ASSERT_TRUE(HoverIn());
+    EXPECT_EQ(210, PaneRect().Width()) << "in again as wide as it was sized";
+}
+
 TEST_F(AutoHideInputTest, ASlidInPaneLeavesTheOtherStripsButtonsClear)
 {
     CVrxPDockingControlBar bottom;

@@ -7,6 +7,7 @@
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/RealInput.h"
@@ -55,6 +56,11 @@ TEST(AutoHideView, APaneSlidInByHoveringItsButton)
     }
     EXPECT_TRUE(tools.IsWindowVisible()) << "slid in";
     EXPECT_FALSE(pStrip->IsSliding());
+    // Its own slider along its right edge, to size it by.
+    ASSERT_NE(nullptr, tools.GetDefaultSlider());
+    EXPECT_TRUE(tools.GetDefaultSlider()->IsWindowVisible());
+    EXPECT_EQ(RectInClient(tools.GetSafeHwnd(), frame).right,
+              RectInClient(tools.GetDefaultSlider()->GetSafeHwnd(), frame).left);
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     // The desktop shows what the windows painted only while their messages
     // run.

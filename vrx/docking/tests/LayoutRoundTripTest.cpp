@@ -8,6 +8,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/StoredDockState.h"
@@ -172,6 +173,46 @@ TEST_F(LayoutRoundTripTest, DockedFloatingAndAutoHiddenPanesComeBackAfterARestar
     ASSERT_NE(nullptr, pStrip);
     ASSERT_EQ(1, pStrip->GetButtonCount());
     EXPECT_EQ(&second.output, pStrip->GetButton(0)->GetPane());
+}
+
+// Streams stored while an auto-hidden pane stayed in its docked tree name it
+// there and in its auto-hide record: read now, the pane docks there first
+// and then goes to a slider of its own.
+TEST_F(LayoutRoundTripTest, AStreamThatKeptTheAutoHiddenPaneInItsTreeStillLoads)
+{
+    std::vector<BYTE> docked;
+    {
+        Layout first;
+        ASSERT_TRUE(first.Open());
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+        docked = StoredStream();
+    }
+    StoreALayout();
+    const std::vector<BYTE> hidden = StoredStream();
+    CVrxPDockStateRecord old;
+    CVrxPDockStateRecord withAutoHide;
+    ASSERT_TRUE(old.Read(docked.data(), docked.size(), TRUE));
+    ASSERT_TRUE(withAutoHide.Read(hidden.data(), hidden.size(), TRUE));
+    ASSERT_EQ(1u, withAutoHide.autoHide.size());
+    old.autoHide = withAutoHide.autoHide;
+    StoreStream(old.Write());
+
+    Layout second;
+    ASSERT_TRUE(second.Open());
+    CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    ASSERT_TRUE(second.output.IsAutoHideMode());
+    CVrxPSlider* pOwn = second.output.GetDefaultSlider();
+    ASSERT_NE(nullptr, pOwn);
+    EXPECT_TRUE(pOwn->IsAutoHidden());
+    EXPECT_EQ(1, manager.GetAutoHideSliders().GetCount());
+    EXPECT_EQ(nullptr, manager.GetBarList().Find(&second.output));
+    EXPECT_FALSE(second.log.IsFloating());
+    ASSERT_TRUE(second.output.SwitchAutoHide(FALSE));
+    EXPECT_TRUE(second.output.IsDocked());
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_BOTTOM), second.output.GetDockSide());
+    EXPECT_TRUE(manager.GetAutoHideSliders().IsEmpty());
 }
 
 // The floating frame's own state: pinned, or closed by its close button,

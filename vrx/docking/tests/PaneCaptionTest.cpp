@@ -5,6 +5,7 @@
 #include "docking/tests/RealInput.h"
 #include "foundation/CVrxPGlobals.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPPopupMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -165,5 +166,60 @@ TEST_F(PaneCaptionTest, ARightClickTakesTheFocus)
     realinput::Play({InputStep(InputStep::move, point), InputStep(InputStep::rightPress, point),
                      InputStep(InputStep::rightRelease, point)});
     EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
+}
+
+// With a popup open over the pane, a right click in the pane takes the
+// popup's shade again: what the pane shows under it by then comes through.
+TEST_F(PaneCaptionTest, ARightClickRetakesTheShadeOfAnOpenPopup)
+{
+    AddPane();
+    frame.UpdateWindow();
+    CRect rectClient;
+    pane.GetClientRect(&rectClient);
+    pane.ClientToScreen(&rectClient);
+    const HMENU hMenu = ::CreatePopupMenu();
+    for (UINT i = 0; i < 4; i++)
+        ::AppendMenu(hMenu, MF_STRING, 1000 + i, "Item");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, rectClient.left + 10, rectClient.top + 10, hMenu, FALSE, TRUE));
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    const int d = pPopup->ShadeDepth();
+    ASSERT_GT(d, 1);
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    // The top of the shade's right strip shows what lies under it.
+    const CPoint probe(rectPopup.right - d + 1, rectPopup.top);
+    ASSERT_TRUE(rectClient.PtInRect(probe)) << "the shade lies over the pane";
+    const auto probeColour = [&] {
+        pPopup->UpdateWindow();
+        CPoint point = probe;
+        pPopup->ScreenToClient(&point);
+        const HDC hDC = ::GetDC(hPopup);
+        const COLORREF colour = ::GetPixel(hDC, point.x, point.y);
+        ::ReleaseDC(hPopup, hDC);
+        return colour;
+    };
+    const COLORREF before = probeColour();
+    CPoint corner(probe.x - 4, probe.y - 4);
+    pane.ScreenToClient(&corner);
+    const HWND hDark = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_BLACKRECT, corner.x, corner.y, 24,
+                                        24, pane.GetSafeHwnd(), NULL, NULL, NULL);
+    ASSERT_NE(static_cast<HWND>(NULL), hDark);
+    ::UpdateWindow(hDark);
+    const HDC hDarkDC = ::GetDC(hDark);
+    const COLORREF dark = ::GetPixel(hDarkDC, 4, 4);
+    ::ReleaseDC(hDark, hDarkDC);
+    ASSERT_NE(before, dark) << "the window differs from what lay there";
+    ASSERT_EQ(before, probeColour()) << "the shade still shows its old picture";
+
+    CPoint away(rectClient.right - 5, rectClient.bottom - 5);
+    pane.ScreenToClient(&away);
+    pane.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(away.x, away.y));
+    ASSERT_TRUE(::IsWindow(hPopup)) << "the popup stays open";
+    EXPECT_EQ(dark, probeColour()) << "the dark window shows through the shade";
+    pPopup->CloseChain();
+    ::DestroyWindow(hDark);
+    ::DestroyMenu(hMenu);
 }
 } // namespace

@@ -104,7 +104,10 @@ TEST_F(PaneDockHistoryTest, APaneComesBackToItsSideAndShare)
              pane.DockPane();
              pane.ShowPane(TRUE);
          }},
+        {"auto-hide", [](CVrxPDockingControlBar& pane) { ASSERT_TRUE(pane.SwitchAutoHide(TRUE)); },
+         [](CVrxPDockingControlBar& pane) { ASSERT_TRUE(pane.SwitchAutoHide(FALSE)); }},
     };
+    ASSERT_TRUE(frame.CreateAutoHideSites(CBRS_ALIGN_ANY));
     for (const Case& c : cases)
         for (size_t i : {size_t(1), size_t(2)})
         {

@@ -6,6 +6,7 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/tests/DockingTestBars.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,17 @@ public:
 
     CRect Pane() const { return RectInClient(pane.GetSafeHwnd(), frame); }
     CRect Strip() const { return RectInClient(pStrip->GetSafeHwnd(), frame); }
+    CRect Slider() const { return RectInClient(pane.GetDefaultSlider()->GetSafeHwnd(), frame); }
+    // The slider lies along the pane's inner edge, as long as the pane.
+    bool SliderBesidePane(DWORD side) const
+    {
+        const CRect rectPane = Pane();
+        const CRect rectSlider = Slider();
+        const bool bVertical = side == CBRS_ALIGN_LEFT || side == CBRS_ALIGN_RIGHT;
+        return Inner(rectPane, side) == Leading(rectSlider, side) &&
+               (bVertical ? rectPane.top == rectSlider.top && rectPane.bottom == rectSlider.bottom
+                          : rectPane.left == rectSlider.left && rectPane.right == rectSlider.right);
+    }
     // The pane's edge that faces the frame's middle, and the strip's.
     static int Inner(const CRect& rect, DWORD side)
     {
@@ -78,7 +90,8 @@ const SlideCase kSides[] = {
 
 // A slide in starts with the pane wholly under its strip and moves it a
 // twelfth of its thickness a step, the last step stopping with its edge on
-// the strip's inner edge; the slide out takes it back the same way.
+// the strip's inner edge; the slide out takes it back the same way. Its
+// slider moves with it, and hides with it.
 TEST(PaneSlideTest, APaneSlidesInAndOutATwelfthOfItsThicknessAStep)
 {
     for (const SlideCase& c : kSides)
@@ -98,6 +111,9 @@ TEST(PaneSlideTest, APaneSlidesInAndOutATwelfthOfItsThicknessAStep)
         EXPECT_EQ(SlidingPane::Inner(s.Strip(), c.side), SlidingPane::Inner(s.Pane(), c.side))
             << c.side << ": wholly under the strip";
         EXPECT_TRUE(s.pane.IsSlideFinished(FALSE));
+        ASSERT_NE(nullptr, s.pane.GetDefaultSlider());
+        EXPECT_TRUE(s.pane.GetDefaultSlider()->IsWindowVisible()) << c.side;
+        EXPECT_TRUE(s.SliderBesidePane(c.side)) << c.side;
 
         std::vector<int> moves;
         for (int i = 0; i < 40 && !s.pane.IsSlideFinished(TRUE); i++)
@@ -105,6 +121,7 @@ TEST(PaneSlideTest, APaneSlidesInAndOutATwelfthOfItsThicknessAStep)
             const int nBefore = SlidingPane::Leading(s.Pane(), c.side);
             s.pane.SlideStep(TRUE);
             moves.push_back(std::abs(SlidingPane::Leading(s.Pane(), c.side) - nBefore));
+            EXPECT_TRUE(s.SliderBesidePane(c.side)) << c.side << " step " << i;
         }
         ASSERT_TRUE(s.pane.IsSlideFinished(TRUE)) << c.side;
         EXPECT_EQ((nThickness + nStep - 1) / nStep, static_cast<int>(moves.size())) << c.side;
@@ -116,7 +133,10 @@ TEST(PaneSlideTest, APaneSlidesInAndOutATwelfthOfItsThicknessAStep)
         EXPECT_FALSE(s.pane.IsNotSlidingOut());
         int nSteps = 0;
         for (; nSteps < 40 && !s.pane.IsSlideFinished(FALSE); nSteps++)
+        {
             s.pane.SlideStep(FALSE);
+            EXPECT_TRUE(s.SliderBesidePane(c.side)) << c.side << " step out " << nSteps;
+        }
         EXPECT_EQ((nThickness + nStep - 1) / nStep, nSteps) << c.side;
         EXPECT_EQ(SlidingPane::Inner(s.Strip(), c.side),
                   SlidingPane::Inner(s.Pane(), c.side) + (c.side == CBRS_ALIGN_LEFT || c.side == CBRS_ALIGN_TOP
@@ -178,6 +198,7 @@ TEST(PaneSlideTest, WithoutAnimationASlideIsOneStep)
 
     s.pane.StartSlide(FALSE, FALSE);
     EXPECT_FALSE(s.pane.IsWindowVisible());
+    EXPECT_FALSE(s.pane.GetDefaultSlider()->IsWindowVisible());
     EXPECT_FALSE(s.pane.IsSliding());
     EXPECT_EQ(s.Strip().right, s.Pane().right) << "back under the strip";
 }

@@ -142,6 +142,23 @@ public:
                 else if (pMovable->IsWindowVisible() != pMiniFrame->IsWindowVisible())
                     fault << name << " and its floating frame differ in visibility; ";
             }
+            else if (pMovable->IsAutoHideMode())
+            {
+                // Out of every docked tree, alone in a slider of its own
+                // that the manager keeps apart from the laid-out bars.
+                CVrxPSlider* pSlider = pMovable->GetDefaultSlider();
+                if (pMovable->IsDocked())
+                    fault << name << " is auto-hidden and docked; ";
+                if (pSlider == nullptr || !pSlider->IsAutoHidden() || pSlider->GetFirstPane() != pMovable ||
+                    !pSlider->GetContainerManager()->IsListed(pMovable) ||
+                    pSlider->GetContainerManager()->GetPaneIds().size() != 1)
+                    fault << name << " is auto-hidden without a slider of its own; ";
+                else if (barManager.GetAutoHideSliders().Find(pSlider) == NULL ||
+                         barManager.GetBarList().Find(pSlider) != NULL)
+                    fault << name << "'s slider is not listed as an auto-hide slider only; ";
+                if (pMovable->GetParent() != &frame)
+                    fault << name << " is auto-hidden outside the frame; ";
+            }
             else if (pMovable->IsDocked())
             {
                 CVrxPSlider* pSlider = pMovable->GetDefaultSlider();
@@ -183,6 +200,15 @@ public:
                 if (pHeld->GetDefaultSlider() != pSlider || !pHeld->IsDocked())
                     fault << "a tree holds " << Name(pHeld) << ", which is not docked in it; ";
         }
+        const CObList& autoHideSliders = barManager.GetAutoHideSliders();
+        for (POSITION pos = autoHideSliders.GetHeadPosition(); pos != NULL;)
+        {
+            const CVrxPSlider* pSlider = static_cast<const CVrxPSlider*>(autoHideSliders.GetNext(pos));
+            const CVrxPDockingControlBar* pHeld = pSlider->GetFirstPane();
+            if (!::IsWindow(pSlider->GetSafeHwnd()) || pHeld == nullptr || !pHeld->IsAutoHideMode() ||
+                pHeld->GetDefaultSlider() != pSlider)
+                fault << "an auto-hide slider holds no auto-hidden pane of its own; ";
+        }
         return fault.str();
     }
 
@@ -205,6 +231,7 @@ public:
     }
 
     DockingTestFrame frame;
+    CVrxPFrameBarManager& barManager = frame.GetBarManager();
     // How many panes went to a strip.
     int autoHidden = 0;
 

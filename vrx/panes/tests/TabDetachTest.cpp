@@ -199,8 +199,9 @@ TEST_F(TabDetachTest, TheLastPaneTakesTheGroupsPlaceWhenTheStripHidesASingleTab)
 }
 
 // The pane that took the group's place may hide on its side's strip; the
-// torn-off tab docking back then finds its recent place held by a pane on
-// the strip, which it must not take as a tab: it docks at its side.
+// torn-off tab docking back must not take a pane on the strip as a tab: it
+// docks in the place the hidden pane left. That pane, back from the strip,
+// finds its remembered place taken and joins the tab there.
 TEST_F(TabDetachTest, ATabDockingBackDoesNotJoinAPaneOnTheStrip)
 {
     frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
@@ -221,9 +222,10 @@ TEST_F(TabDetachTest, ATabDockingBackDoesNotJoinAPaneOnTheStrip)
     EXPECT_TRUE(beta.IsWindowVisible());
     EXPECT_TRUE(alpha.SwitchAutoHide(FALSE));
     PumpMessages(50);
-    EXPECT_TRUE(alpha.IsDocked());
+    EXPECT_FALSE(alpha.IsAutoHideMode());
     EXPECT_TRUE(alpha.IsWindowVisible());
-    EXPECT_EQ(nullptr, alpha.GetTabbedBar());
+    ASSERT_NE(nullptr, alpha.GetTabbedBar());
+    EXPECT_EQ(beta.GetTabbedBar(), alpha.GetTabbedBar());
 }
 
 // A last tab the user closed stays closed in its group, which hides.
