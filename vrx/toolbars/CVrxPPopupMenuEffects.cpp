@@ -4,6 +4,7 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/VrxPScreenSection.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,15 +24,8 @@ std::vector<DWORD> ScreenPixels(const CRect* pRects, int nRects)
     for (int i = 0; i < nRects && hMemory != NULL; i++)
     {
         const CRect& rect = pRects[i];
-        BITMAPINFO info = {};
-        info.bmiHeader.biSize = sizeof(info.bmiHeader);
-        info.bmiHeader.biWidth = rect.Width();
-        info.bmiHeader.biHeight = -rect.Height();
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
         void* pBits = nullptr;
-        HBITMAP hBitmap = ::CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+        HBITMAP hBitmap = VrxPCreateScreenSection(hScreen, rect.Width(), rect.Height(), &pBits);
         if (hBitmap == NULL)
             continue;
         HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
