@@ -4,6 +4,7 @@
 // screen showed under the window (unfold, slide) or blends the two (fade).
 // The last step shows the bar and leaves no timer.
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/VrxPScreenSection.h"
 
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
@@ -12,20 +13,6 @@
 
 namespace
 {
-// A 32-bit top-down section, so that a fade can mix its pixels directly.
-HBITMAP CreateSection(HDC hDC, int cx, int cy)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = cx;
-    info.bmiHeader.biHeight = -cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    return ::CreateDIBSection(hDC, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
-}
-
 DWORD* SectionBits(CBitmap& bitmap)
 {
     DIBSECTION section = {};
@@ -71,7 +58,7 @@ void CVrxPPopupMenu::StartAnimation()
     // Taken before the window shows: the parts not yet unfolded, and the
     // fade's background, are what lay there.
     HDC hScreen = ::GetDC(NULL);
-    HBITMAP hBitmap = CreateSection(hScreen, rectWindow.Width(), rectWindow.Height());
+    HBITMAP hBitmap = VrxPCreateScreenSection(hScreen, rectWindow.Width(), rectWindow.Height());
     HDC hMemory = ::CreateCompatibleDC(hScreen);
     if (hBitmap != NULL && hMemory != NULL)
     {
@@ -132,7 +119,7 @@ BOOL CVrxPPopupMenu::DrawMenuOffScreen()
     CRect rectClient;
     GetClientRect(&rectClient);
     HDC hScreen = ::GetDC(NULL);
-    HBITMAP hBitmap = CreateSection(hScreen, rectClient.Width(), rectClient.Height());
+    HBITMAP hBitmap = VrxPCreateScreenSection(hScreen, rectClient.Width(), rectClient.Height());
     ::ReleaseDC(NULL, hScreen);
     CDC memory;
     if (hBitmap == NULL || !memory.CreateCompatibleDC(nullptr))
@@ -175,7 +162,7 @@ void CVrxPPopupMenu::DrawAnimationFrame(CDC& dc)
     if (m_animation.type == CVrxPMenuAnimation::fade)
     {
         if (m_blendImage.GetSafeHandle() == NULL)
-            m_blendImage.Attach(CreateSection(dc.GetSafeHdc(), cx, cy));
+            m_blendImage.Attach(VrxPCreateScreenSection(dc.GetSafeHdc(), cx, cy));
         const DWORD* pMenu = SectionBits(m_menuImage);
         const DWORD* pScreen = SectionBits(m_screenImage);
         DWORD* pBlend = SectionBits(m_blendImage);

@@ -1037,8 +1037,13 @@ void CVrxPPopupMenuBar::ExecuteItemCommand(UINT nID, int nIndex)
     if (CVrxPToolBar* pOpener = pPopup->TopOfChain()->OpeningToolbar())
         pOpener->ClearHighlight();
     lastChosenIndex = nIndex;
+    // The chain stays open through the choice: a hook that takes the
+    // activation away does not close it under the hook.
     if (nID != 0)
+    {
+        SetChainResult(TRUE);
         RequestMenuSound(CVrxPMenuSound::command);
+    }
     // A drop-down list takes its choice while it is still open.
     if (nID != 0 && listMode)
     {
@@ -1046,15 +1051,15 @@ void CVrxPPopupMenuBar::ExecuteItemCommand(UINT nID, int nIndex)
         pPopup->ExecuteCommand(0);
         return;
     }
-    if (nID != 0)
+    // Only a command sent out is a use: a tracked menu hands its choice back
+    // to the caller, which may do anything or nothing with it.
+    if (nID != 0 && !pPopup->trackMode)
     {
         CVrxPCommandUsage::Context context;
         context.customizeMode = customizeMode;
         context.basicCommands = &BasicCommands();
         CVrxPCommandUsage::Global().AddCommandUsage(nID, context);
     }
-    if (nID != 0)
-        SetChainResult(TRUE);
     pPopup->ExecuteCommand(nID);
 }
 

@@ -4,8 +4,44 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/VrxPScreenSection.h"
 
 #include <algorithm>
+#include <vector>
+
+namespace
+{
+// The longest wait for the window system to show what a shrunk popup
+// uncovered.
+constexpr DWORD uncoverMilliseconds = 250;
+
+// The screen's pixels in the rectangles, one after the other.
+std::vector<DWORD> ScreenPixels(const CRect* pRects, int nRects)
+{
+    std::vector<DWORD> pixels;
+    HDC hScreen = ::GetDC(NULL);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);
+    for (int i = 0; i < nRects && hMemory != NULL; i++)
+    {
+        const CRect& rect = pRects[i];
+        void* pBits = nullptr;
+        HBITMAP hBitmap = VrxPCreateScreenSection(hScreen, rect.Width(), rect.Height(), &pBits);
+        if (hBitmap == NULL)
+            continue;
+        HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+        ::BitBlt(hMemory, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+        ::GdiFlush();
+        const DWORD* pFirst = static_cast<const DWORD*>(pBits);
+        pixels.insert(pixels.end(), pFirst, pFirst + static_cast<size_t>(rect.Width()) * rect.Height());
+        ::SelectObject(hMemory, hOld);
+        ::DeleteObject(hBitmap);
+    }
+    if (hMemory != NULL)
+        ::DeleteDC(hMemory);
+    ::ReleaseDC(NULL, hScreen);
+    return pixels;
+}
+} // namespace
 
 CRect CVrxPPopupMenu::MenuRect() const
 {
@@ -228,19 +264,29 @@ void CVrxPPopupMenu::RepaintUnderShade(const CRect* pRectScreen)
     if (pRectScreen != nullptr && !rectMeet.IntersectRect(&strips[0], pRectScreen) &&
         !rectMeet.IntersectRect(&strips[1], pRectScreen))
         return;
+    const std::vector<DWORD> shaded = ScreenPixels(strips, 2);
     const int nShade = m_nShade;
     const UINT nFlags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOSENDCHANGING;
     m_nShade = 0;
     SetWindowPos(NULL, 0, 0, rectWindow.Width() - nShade, rectWindow.Height() - nShade, nFlags);
-    for (CRect rect : strips)
+    CRect stripsInTop[2] = {strips[0], strips[1]};
+    for (CRect& rect : stripsInTop)
     {
         pTop->ScreenToClient(&rect);
         pTop->RedrawWindow(&rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     }
-    // Taken while the strips are uncovered, once the repaint's batched
-    // drawing has reached the screen: a picture of the old shade would
-    // darken the shade at every relayout.
-    ::GdiFlush();
+    // The picture is taken once the screen no longer shows the old shade: a
+    // picture of it would darken the shade at every relayout. A window
+    // system that composes the screen apart from the program (a display
+    // server) shows the shrunk window and the repaint under it only after
+    // the calls returned, once it has had its events.
+    const DWORD dwStart = ::GetTickCount();
+    while (ScreenPixels(strips, 2) == shaded && ::GetTickCount() - dwStart < uncoverMilliseconds)
+    {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+        for (const CRect& rect : stripsInTop)
+            pTop->RedrawWindow(&rect, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
     m_nShade = nShade;
     CaptureBackground(rectWindow);
     SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height(), nFlags);

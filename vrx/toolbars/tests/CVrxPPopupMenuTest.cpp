@@ -1,6 +1,7 @@
 #include "toolbars/CVrxPPopupMenu.h"
 
 #include "app/AfxRegisterWndClass.h"
+#include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPTearOffIdPool.h"
@@ -595,6 +596,30 @@ TEST_F(PopupMenuTest, KeepsTheChosenCommandInTrackMode)
     PumpMessages();
     EXPECT_EQ(100u, CVrxPPopupMenu::TrackedCommand());
     EXPECT_TRUE(frame.commands.empty());
+}
+
+// The usage counter behind the shortened menus counts a command the popup
+// sends out, not one it hands back to the caller of a tracked menu.
+TEST_F(PopupMenuTest, OnlyACommandSentOutCountsAsAUse)
+{
+    const struct
+    {
+        BOOL track;
+        UINT uses;
+    } cases[] = {{FALSE, 1}, {TRUE, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.track ? "tracked" : "sent out");
+        const UINT nBefore = CVrxPCommandUsage::Global().GetCount(100);
+        ASSERT_NE(nullptr, Open(100, 100, c.track));
+        PressKey(VK_DOWN);
+        PressKey(VK_RETURN);
+        ASSERT_TRUE(PumpUntil(NoPopup));
+        PumpMessages();
+        EXPECT_EQ(nBefore + c.uses, CVrxPCommandUsage::Global().GetCount(100));
+        ::DestroyMenu(m_hMenu);
+        m_hMenu = NULL;
+    }
 }
 
 TEST(PopupMenuBarTest, LeavesNoLeadingTrailingOrDoubledSeparator)

@@ -61,18 +61,53 @@ std::vector<COLORREF> PrintedPicture(CWnd& bar)
     return pixels;
 }
 
-// The pixels of the bar's window on the screen.
-std::vector<COLORREF> ShownPicture(CWnd& bar)
+// The screen's pixels in the rectangle, row by row, copied in one go:
+// reading them one by one from the screen is slow.
+std::vector<COLORREF> ScreenPixels(const CRect& rect)
+{
+    HDC hScreen = ::GetDC(NULL);
+    HDC hMemory = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, rect.Width(), rect.Height());
+    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+    ::BitBlt(hMemory, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
+    ::ReleaseDC(NULL, hScreen);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < rect.Height(); y++)
+        for (int x = 0; x < rect.Width(); x++)
+            pixels.push_back(::GetPixel(hMemory, x, y));
+    ::SelectObject(hMemory, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hMemory);
+    return pixels;
+}
+
+// Runs the thread's messages except its timers, so that an animation stays
+// at the step it shows, until the condition holds or the time is up.
+bool RunMessagesButTimersUntil(const std::function<bool()>& done, DWORD dwMilliseconds)
+{
+    const DWORD dwStart = ::GetTickCount();
+    for (;;)
+    {
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, WM_TIMER - 1, PM_REMOVE) ||
+               ::PeekMessage(&msg, NULL, WM_TIMER + 1, ~0u, PM_REMOVE))
+        {
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+        }
+        if (done())
+            return true;
+        if (::GetTickCount() - dwStart > dwMilliseconds)
+            return false;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    }
+}
+
+CRect WindowRectOf(CWnd& window)
 {
     CRect rect;
-    bar.GetWindowRect(&rect);
-    HDC hScreen = ::GetDC(NULL);
-    std::vector<COLORREF> pixels;
-    for (int y = rect.top; y < rect.bottom; y++)
-        for (int x = rect.left; x < rect.right; x++)
-            pixels.push_back(::GetPixel(hScreen, x, y));
-    ::ReleaseDC(NULL, hScreen);
-    return pixels;
+    window.GetWindowRect(&rect);
+    return rect;
 }
 
 size_t DifferingPixels(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b)
@@ -151,11 +186,69 @@ TEST_F(PopupContentTest, EachContentPopupOpensWithTheMenuAnimationShowingItsOwnB
         EXPECT_TRUE(pBar->IsWindowVisible());
         // The screen may lag behind the last paint on a loaded machine.
         size_t nDiffering = 0;
-        EXPECT_TRUE(RunMessagesUntil([&] { return (nDiffering = DifferingPixels(printed, ShownPicture(*pBar))) == 0; },
+        EXPECT_TRUE(RunMessagesUntil([&] { return (nDiffering = DifferingPixels(printed, ScreenPixels(WindowRectOf(*pBar)))) == 0; },
                                      3000))
             << nDiffering << " of " << printed.size() << " pixels differ";
         TypeKey(VK_ESCAPE);
         EXPECT_TRUE(RunMessagesUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
     }
+    CVrxPToolBar::menuAnimation = nSavedAnimation;
+}
+
+// The first step of a sliding calendar popup, as a user sees it: the
+// menu's far edge, the foot of the calendar bar, drawn as the finished
+// popup shows it there, row for row. The screen is read while the
+// animation's timer is held back.
+TEST_F(PopupContentTest, TheFirstStepOfTheCalendarsSlideShowsTheFootOfItsBarAsTheFinishedPopupDoes)
+{
+    const int nSavedAnimation = CVrxPToolBar::menuAnimation;
+    CVrxPToolBar::menuAnimation = CVrxPMenuAnimation::slide;
+    const ContentPopupCase& calendar = contentPopupCases[2];
+    CVrxPPopupMenu* pPopup = calendar.make();
+    CRect rectBefore(120, 110, 420, 290);
+    const std::vector<COLORREF> before = ScreenPixels(rectBefore);
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 110, NULL, FALSE, TRUE));
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    ASSERT_EQ(CVrxPMenuAnimation::slide, pPopup->AnimationType());
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    ASSERT_TRUE(pBar->IsKindOf(calendar.barClass));
+
+    CRect rectClient;
+    pPopup->GetClientRect(&rectClient);
+    pPopup->ClientToScreen(&rectClient);
+    CRect rectBar;
+    pBar->GetWindowRect(&rectBar);
+    // Opened downwards, the slide's first step shows the picture's last row
+    // of items at the popup's top.
+    const int nShown = std::min(std::max(pBar->RowHeight(), 1), rectClient.Height());
+    const int yFirstShown = rectClient.bottom - nShown;
+    ASSERT_LT(yFirstShown, rectBar.bottom - 1) << "the first step reaches into the bar";
+    // The bar's rows within that step: where the first step shows them, and
+    // where the finished popup does.
+    const CRect rectFinished(rectBar.left, std::max(yFirstShown, static_cast<int>(rectBar.top)), rectBar.right,
+                             rectBar.bottom);
+    CRect rectFirstStep = rectFinished;
+    rectFirstStep.OffsetRect(0, rectClient.top - yFirstShown);
+
+    std::vector<COLORREF> firstStep;
+    EXPECT_TRUE(RunMessagesButTimersUntil(
+        [&] {
+            const std::vector<COLORREF> shown = ScreenPixels(rectFirstStep);
+            const bool bSteady = shown == firstStep && ScreenPixels(rectBefore) != before;
+            firstStep = shown;
+            return bSteady;
+        },
+        3000))
+        << "the first step reached the screen";
+    EXPECT_FALSE(pPopup->IsAnimationDone());
+
+    ASSERT_TRUE(RunMessagesUntil([pPopup] { return pPopup->IsAnimationDone() != FALSE; }, 3000));
+    size_t nDiffering = 0;
+    EXPECT_TRUE(
+        RunMessagesUntil([&] { return (nDiffering = DifferingPixels(firstStep, ScreenPixels(rectFinished))) == 0; },
+                         3000))
+        << nDiffering << " of " << firstStep.size() << " pixels differ";
+    TypeKey(VK_ESCAPE);
+    EXPECT_TRUE(RunMessagesUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
     CVrxPToolBar::menuAnimation = nSavedAnimation;
 }

@@ -29,12 +29,19 @@ HMENU MakeLongMenu(int nItems)
     return hMenu;
 }
 
-// A drop-down list that keeps what was chosen in it.
+// A drop-down list that keeps what was chosen in it, and whether its chain
+// had a command in progress meanwhile.
 class ChoiceList : public CVrxPPopupMenu
 {
 public:
     std::vector<UINT>* chosen = nullptr;
-    void OnListItemChosen(UINT nID) override { chosen->push_back(nID); }
+    std::vector<BOOL>* inProgress = nullptr;
+    void OnListItemChosen(UINT nID) override
+    {
+        chosen->push_back(nID);
+        if (inProgress != nullptr)
+            inProgress->push_back(MenuBarResult());
+    }
 };
 
 // A frame that paints popup logo strips in one colour and notes where.
@@ -90,8 +97,10 @@ protected:
 TEST_F(PopupMenuListModeTest, AListStopsAtItsEndsPagesByItsRowsAndKeepsItsChoice)
 {
     std::vector<UINT> chosen;
+    std::vector<BOOL> inProgress;
     ChoiceList* pList = new ChoiceList;
     pList->chosen = &chosen;
+    pList->inProgress = &inProgress;
     pList->listMode = TRUE;
     pList->maxHeight = 200;
     ASSERT_NE(nullptr, OpenPopup(pList, MakeLongMenu(30)));
@@ -127,6 +136,7 @@ TEST_F(PopupMenuListModeTest, AListStopsAtItsEndsPagesByItsRowsAndKeepsItsChoice
     ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
     LetTheInputArrive();
     EXPECT_EQ((std::vector<UINT>{firstItemId + 28}), chosen) << "the list's hook takes the choice";
+    EXPECT_EQ((std::vector<BOOL>{TRUE}), inProgress) << "while a command is in progress in the chain";
     EXPECT_TRUE(frame.commands.empty()) << "and no command is sent";
 }
 
