@@ -273,6 +273,9 @@ LRESULT CVrxPMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
         const LRESULT lResult = CMDIChildWnd::WindowProc(message, wParam, lParam);
         UpdateClientTabs(TRUE);
+        // Windows repaints only a caption of its own.
+        if (LookDrawsNonClient())
+            m_caption.OnTitleChanged();
         return lResult;
     }
     case WM_SETICON:
