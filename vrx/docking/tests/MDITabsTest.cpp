@@ -261,6 +261,39 @@ TEST_F(MDITabsTest, WindowMenuListsNineChildrenThenTheWindowsCommand)
     ::DestroyMenu(hMenu);
 }
 
+// The options no caller chooses: children stay the MDI machinery's, and
+// labels that do not fit end in an ellipsis.
+TEST_F(MDITabsTest, EveryStripTakesTheClientAreasFixedOptions)
+{
+    ASSERT_NE(nullptr, AddChild("first"));
+    ASSERT_NE(nullptr, AddChild("second"));
+    std::vector<std::pair<std::string, CVrxPTabWnd*>> strips{{"MDI tabs", &Tabs()}};
+    frame.GetClientArea().EnableTabGroups(TRUE, CVrxPMDITabOptions());
+    Pump();
+    ASSERT_FALSE(frame.GetClientArea().TabGroups().empty());
+    for (CVrxPTabWnd* pGroup : frame.GetClientArea().TabGroups())
+        strips.emplace_back("tab group", pGroup);
+    for (const auto& [name, pStrip] : strips)
+    {
+        const struct
+        {
+            const char* option;
+            BOOL value;
+            BOOL expected;
+        } options[] = {
+            {"label ellipsis", pStrip->UsesLabelEllipsis(), TRUE},
+            {"activate on right click", pStrip->ActivateOnRightClick, TRUE},
+            {"activate last on remove", pStrip->ActivateLastOnRemove, TRUE},
+            {"hide inactive windows", pStrip->HideInactiveWindows, FALSE},
+            {"destroy windows on remove", pStrip->DestroyWindowsOnRemove, FALSE},
+            {"skip background erase", pStrip->SkipBackgroundErase, TRUE},
+            {"top frame line", pStrip->DrawTopFrameLine, TRUE},
+        };
+        for (const auto& o : options)
+            EXPECT_EQ(o.expected, o.value) << name << ": " << o.option;
+    }
+}
+
 TEST_F(MDITabsTest, ClickedTabActivatesItsChild)
 {
     CMDIChildWnd* pFirst = AddChild("first");
