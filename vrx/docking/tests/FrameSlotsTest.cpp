@@ -137,6 +137,63 @@ protected:
 using Frames = ::testing::Types<SdiFrame, MdiFrame>;
 TYPED_TEST_SUITE(FrameSlotsTest, Frames);
 
+// Counts the idle updates a window is sent while it is installed.
+class IdleUpdateCounter
+{
+public:
+    explicit IdleUpdateCounter(HWND hWnd)
+    {
+        s_hWnd = hWnd;
+        s_nCount = 0;
+        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, Hook, NULL, ::GetCurrentThreadId());
+    }
+    ~IdleUpdateCounter() { ::UnhookWindowsHookEx(m_hHook); }
+    int Count() const { return s_nCount; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pMsg->hwnd == s_hWnd && pMsg->message == WM_IDLEUPDATECMDUI)
+            s_nCount++;
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static inline HWND s_hWnd = NULL;
+    static inline int s_nCount = 0;
+    HHOOK m_hHook;
+};
+
+// A floating toolbar goes while another application is active and comes
+// back with this one, and its buttons are updated with the frame's.
+TYPED_TEST(FrameSlotsTest, AFloatingToolbarFollowsTheApplicationAndTheIdleUpdates)
+{
+    ASSERT_TRUE(this->bar.FloatBar(CRect(300, 300, 0, 0), CVrxPControlBar::dockByWindowMenu, TRUE));
+    CVrxPMiniFrameWnd* pMiniFrame = this->bar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
+    const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindowVisible(hMiniFrame));
+    const struct
+    {
+        BOOL active;
+        BOOL shown;
+    } steps[] = {{FALSE, FALSE}, {TRUE, TRUE}};
+    for (const auto& step : steps)
+    {
+        this->frame.SendMessage(WM_ACTIVATEAPP, static_cast<WPARAM>(step.active), 0);
+        EXPECT_EQ(step.shown, ::IsWindowVisible(hMiniFrame)) << "application active: " << step.active;
+    }
+    int nIdleUpdates = 0;
+    {
+        const IdleUpdateCounter counter(hMiniFrame);
+        this->frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        nIdleUpdates = counter.Count();
+    }
+    EXPECT_GE(nIdleUpdates, 1);
+    // The bar is the test's: the floating frame lets go of it before it goes.
+    this->bar.SetParent(&this->frame);
+    pMiniFrame->ReleaseHostedBar();
+}
+
 TYPED_TEST(FrameSlotsTest, AllBarsHideAndComeBackWithTheClientFollowing)
 {
     ASSERT_TRUE(this->bar.IsWindowVisible());
