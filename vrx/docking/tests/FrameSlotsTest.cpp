@@ -10,6 +10,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/SentMessageCounter.h"
 #include "frames/FrameIds.h"
 #include "gdi/CClientDC.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -137,32 +138,6 @@ protected:
 using Frames = ::testing::Types<SdiFrame, MdiFrame>;
 TYPED_TEST_SUITE(FrameSlotsTest, Frames);
 
-// Counts the idle updates a window is sent while it is installed.
-class IdleUpdateCounter
-{
-public:
-    explicit IdleUpdateCounter(HWND hWnd)
-    {
-        s_hWnd = hWnd;
-        s_nCount = 0;
-        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, Hook, NULL, ::GetCurrentThreadId());
-    }
-    ~IdleUpdateCounter() { ::UnhookWindowsHookEx(m_hHook); }
-    int Count() const { return s_nCount; }
-
-private:
-    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && pMsg->hwnd == s_hWnd && pMsg->message == WM_IDLEUPDATECMDUI)
-            s_nCount++;
-        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
-    }
-    static inline HWND s_hWnd = NULL;
-    static inline int s_nCount = 0;
-    HHOOK m_hHook;
-};
-
 // A floating toolbar goes while another application is active and comes
 // back with this one, and its buttons are updated with the frame's.
 TYPED_TEST(FrameSlotsTest, AFloatingToolbarFollowsTheApplicationAndTheIdleUpdates)
@@ -184,7 +159,7 @@ TYPED_TEST(FrameSlotsTest, AFloatingToolbarFollowsTheApplicationAndTheIdleUpdate
     }
     int nIdleUpdates = 0;
     {
-        const IdleUpdateCounter counter(hMiniFrame);
+        const SentMessageCounter counter(hMiniFrame, WM_IDLEUPDATECMDUI);
         this->frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
         nIdleUpdates = counter.Count();
     }

@@ -1,6 +1,7 @@
 #include "frames/FrameIds.h"
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/RealInput.h"
+#include "docking/tests/SentMessageCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -310,34 +311,6 @@ TEST_F(MDITabsTest, ClickedTabActivatesItsChild)
     EXPECT_EQ(pFirst->GetSafeHwnd(), Active());
     EXPECT_EQ(0, Tabs().ActiveTabIndex());
 }
-// Counts the paints a window is sent while it is installed.
-class PaintCounter
-{
-public:
-    explicit PaintCounter(HWND hWnd)
-    {
-        s_hWnd = hWnd;
-        s_nCount = 0;
-        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, Hook, NULL, ::GetCurrentThreadId());
-    }
-    ~PaintCounter() { ::UnhookWindowsHookEx(m_hHook); }
-    int Count() const { return s_nCount; }
-
-private:
-    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && pMsg->hwnd == s_hWnd && pMsg->message == WM_PAINT)
-            s_nCount++;
-        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
-    }
-    static HWND s_hWnd;
-    static int s_nCount;
-    HHOOK m_hHook;
-};
-HWND PaintCounter::s_hWnd = NULL;
-int PaintCounter::s_nCount = 0;
-
 // The strip shows the new active tab at once, painted once.
 TEST_F(MDITabsTest, ChoosingATabPaintsTheStripOnce)
 {
@@ -348,7 +321,7 @@ TEST_F(MDITabsTest, ChoosingATabPaintsTheStripOnce)
     Pump();
     int nPaints = 0;
     {
-        const PaintCounter counter(Tabs().GetSafeHwnd());
+        const SentMessageCounter counter(Tabs().GetSafeHwnd(), WM_PAINT);
         ASSERT_TRUE(Tabs().ActivateTab(0));
         nPaints = counter.Count();
     }

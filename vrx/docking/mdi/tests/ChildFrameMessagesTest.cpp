@@ -1,13 +1,15 @@
 // The messages an MDI child answers as a frame of its own: Escape ends a
 // drag of a tab group's tabs while the child has the keyboard, its floating
-// frames show only while it is the active child and go with it, and the
-// resizes of its destruction by the client area lay nothing out.
+// frames show only while it is the active child, are updated with it and go
+// with it, and the resizes of its destruction by the client area lay nothing
+// out.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMainClientAreaWnd.h"
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/RealInput.h"
+#include "docking/tests/SentMessageCounter.h"
 #include "frames/FrameIds.h"
 #include "toolbars/tests/MouseInput.h"
 
@@ -163,6 +165,13 @@ TEST_F(ChildFrameMessagesTest, AChildsFloatingFramesShowOnlyWhileItIsActiveAndGo
     pFirst->MDIActivate();
     Pump();
     EXPECT_TRUE(::IsWindowVisible(hMiniFrame)) << "its child is active again";
+    int nIdleUpdates = 0;
+    {
+        const SentMessageCounter counter(hMiniFrame, WM_IDLEUPDATECMDUI);
+        pFirst->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        nIdleUpdates = counter.Count();
+    }
+    EXPECT_GE(nIdleUpdates, 1) << "its buttons are updated with the child's";
 
     pFirst->MDIDestroy();
     Pump();
