@@ -6,6 +6,7 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/frames/CVrxPFullScreenState.h"
 #include "docking/mdi/CVrxPMainClientAreaWnd.h"
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/RealInput.h"
@@ -14,7 +15,9 @@
 #include "toolbars/tests/MouseInput.h"
 
 #include <gtest/gtest.h>
+#include <shlwapi.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,45 @@ TEST_F(ChildFrameMessagesTest, AChildsFloatingFramesShowOnlyWhileItIsActiveAndGo
     pFirst->MDIDestroy();
     Pump();
     EXPECT_FALSE(::IsWindow(hMiniFrame)) << "the floating frame goes with its child";
+}
+
+// A child of a full-screen frame may grow over the whole screen with its
+// own frame, unless tabs place it.
+TEST_F(ChildFrameMessagesTest, InFullScreenAChildWithoutTabsMayGrowToTheFullScreenRectangle)
+{
+    const char testRoot[] = "Software\\korvo vrx child frame messages tests";
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+    CVrxPMDIChildWnd* pChild = AddChild("full screen");
+    ASSERT_NE(nullptr, pChild);
+    CVrxPFullScreenState& state = frame.GetFrameHelper().fullScreen;
+    ASSERT_TRUE(state.EnterFullScreen(&frame, CString(testRoot) + "\\", 0xE8F0, 0x8301));
+    const CSize fullScreen = CRect(state.fullScreenRect).Size();
+    const struct
+    {
+        const char* name;
+        std::function<void()> mode;
+        bool fullScreenLimits;
+    } cases[] = {
+        {"MDI tabs", [&] { frame.SetMDITabsOptions(TRUE, TRUE, 1, TRUE, 5, FALSE); }, false},
+        {"tab groups", [&] { frame.GetClientArea().EnableTabGroups(TRUE, CVrxPMDITabOptions()); }, false},
+        {"no tabs",
+         [&] {
+             frame.GetClientArea().EnableTabGroups(FALSE, CVrxPMDITabOptions());
+             frame.SetMDITabsOptions(FALSE, TRUE, 1, TRUE, 5, FALSE);
+         },
+         true},
+    };
+    for (const auto& c : cases)
+    {
+        c.mode();
+        Pump();
+        MINMAXINFO info = {};
+        pChild->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+        EXPECT_EQ(c.fullScreenLimits, CSize(info.ptMaxSize) == fullScreen) << c.name;
+        EXPECT_EQ(c.fullScreenLimits, CSize(info.ptMaxTrackSize) == fullScreen) << c.name;
+    }
+    state.LeaveFullScreen(&frame);
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
 }
 
 // The client area marks the child closing before it destroys it.
