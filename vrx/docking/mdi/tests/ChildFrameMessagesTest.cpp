@@ -1,8 +1,8 @@
 // The messages an MDI child answers as a frame of its own: Escape ends a
 // drag of a tab group's tabs while the child has the keyboard, its floating
 // frames show only while it is the active child, are updated with it and go
-// with it, and the resizes of its destruction by the client area lay nothing
-// out.
+// with it, it erases nothing, and the resizes of its destruction by the
+// client area lay nothing out.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
@@ -218,6 +218,30 @@ TEST_F(ChildFrameMessagesTest, InFullScreenAChildWithoutTabsMayGrowToTheFullScre
     }
     state.LeaveFullScreen(&frame);
     ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+}
+
+// The child's view paints all of it: erasing would only flash.
+TEST_F(ChildFrameMessagesTest, AChildErasesNothing)
+{
+    CVrxPMDIChildWnd* pChild = AddChild("erase");
+    ASSERT_NE(nullptr, pChild);
+    const COLORREF before = RGB(255, 0, 255);
+    HDC hScreen = ::GetDC(NULL);
+    HDC hDC = ::CreateCompatibleDC(hScreen);
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, 40, 40);
+    ::ReleaseDC(NULL, hScreen);
+    HGDIOBJ hOld = ::SelectObject(hDC, hBitmap);
+    const RECT rect = {0, 0, 40, 40};
+    HBRUSH hBrush = ::CreateSolidBrush(before);
+    ::FillRect(hDC, &rect, hBrush);
+    ::DeleteObject(hBrush);
+
+    EXPECT_NE(0, pChild->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC))) << "erased, as far as Windows knows";
+    EXPECT_EQ(before, ::GetPixel(hDC, 20, 20)) << "and nothing painted";
+
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hBitmap);
+    ::DeleteDC(hDC);
 }
 
 // The client area marks the child closing before it destroys it.
