@@ -3,6 +3,7 @@
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/frames/VrxPContextHelp.h"
 #include "docking/ole/VrxPOleFrames.h"
+#include "docking/preview/VrxPPreviewBars.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/FrameIds.h"
 #include "ole/COleClientItem.h"
@@ -168,7 +169,7 @@ void CVrxPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
     // The library's bars are the bar manager's to hide and show.
     const DWORD dwStates = pState->dwStates;
     CFrameWnd::OnSetPreviewMode(bPreview, pState);
-    pState->dwStates = dwStates;
+    pState->dwStates = bPreview ? dwStates | VrxPKeepLibraryBarsForPreview(this, pState->dwStates) : dwStates;
     ArrangeDockedBars(NULL);
     RecalcLayout(TRUE);
     // The ribbon in the caption is laid out again once the preview's

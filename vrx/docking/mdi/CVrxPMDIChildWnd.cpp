@@ -231,14 +231,11 @@ void CVrxPMDIChildWnd::UpdateClientTabs(BOOL bEnsureVisible)
 
 void CVrxPMDIChildWnd::OnSystemMenuChanged(DWORD dwOldStyle, DWORD dwNewStyle)
 {
-    if (m_pMDIFrame == nullptr)
-        return;
-    // In tab groups the client area owns the children's frames and places.
-    const BOOL bGroups = m_pMDIFrame->GetClientArea().AreTabGroupsOn();
     CWnd* pClient = GetParent();
     if (dwNewStyle & WS_SYSMENU)
     {
-        if (bGroups)
+        // In tab groups the client area owns the children's frames and places.
+        if (m_pMDIFrame == nullptr || m_pMDIFrame->GetClientArea().AreTabGroupsOn())
             return;
         pClient->ModifyStyleEx(0, WS_EX_CLIENTEDGE, SWP_FRAMECHANGED);
         if (!m_rectNormal.IsRectEmpty())
@@ -273,6 +270,9 @@ LRESULT CVrxPMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     {
         const LRESULT lResult = CMDIChildWnd::WindowProc(message, wParam, lParam);
         UpdateClientTabs(TRUE);
+        // Windows repaints only a caption of its own.
+        if (LookDrawsNonClient())
+            m_caption.OnTitleChanged();
         return lResult;
     }
     case WM_SETICON:

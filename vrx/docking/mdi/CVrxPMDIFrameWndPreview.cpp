@@ -1,6 +1,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 
 #include "docking/preview/CVrxPPrintPreviewView.h"
+#include "docking/preview/VrxPPreviewBars.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/FrameIds.h"
 #include "printing/CPrintPreviewState.h"
@@ -16,7 +17,7 @@ void CVrxPMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pStat
     // The library's bars are the bar manager's to hide and show.
     const DWORD dwStates = pState->dwStates;
     CMDIFrameWnd::OnSetPreviewMode(bPreview, pState);
-    pState->dwStates = dwStates;
+    pState->dwStates = bPreview ? dwStates | VrxPKeepLibraryBarsForPreview(this, pState->dwStates) : dwStates;
     ArrangeDockedBars(NULL);
     RecalcLayout(TRUE);
     // The ribbon in the caption is laid out again once the preview's

@@ -119,6 +119,7 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
     // The children cover the content: erasing it would only flash.
     pTabWnd->SkipBackgroundErase = TRUE;
     pTabWnd->DrawTopFrameLine = TRUE;
+    pTabWnd->UseLabelEllipsis(TRUE, FALSE);
     // In tab groups only the active group's strip shows it.
     pTabWnd->UseBoldActiveTab(TRUE);
     pTabWnd->ActivateLastOnRemove = TRUE;

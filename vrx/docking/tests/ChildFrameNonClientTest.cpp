@@ -18,6 +18,7 @@ public:
     BOOL PaintFrameNonClient(CWnd* pFrame, CObList*, int, int, int, int) override
     {
         ++paints[pFrame->GetSafeHwnd()];
+        pFrame->GetWindowText(titles[pFrame->GetSafeHwnd()]);
         return TRUE;
     }
     BOOL UpdateFrameRegion(CWnd* pFrame, int cx, int cy) override
@@ -27,9 +28,12 @@ public:
     }
 
     static std::map<HWND, int> paints;
+    // The window text each frame had when its caption was last painted.
+    static std::map<HWND, CString> titles;
 };
 IMPLEMENT_DYNCREATE(CountingFrameLook, CVrxPVisualManager)
 std::map<HWND, int> CountingFrameLook::paints;
+std::map<HWND, CString> CountingFrameLook::titles;
 
 namespace
 {
@@ -91,6 +95,20 @@ TEST_F(ChildFrameNonClientTest, TheLookPaintsAPlainChildsFrameWithItsCaptionBand
     child->GetClientRect(&rectClient);
     child->ClientToScreen(&rectClient);
     EXPECT_GE(rectClient.top - rectWindow.top, ::GetSystemMetrics(SM_CYCAPTION));
+}
+
+TEST_F(ChildFrameNonClientTest, ANewTitleShowsInTheLooksCaptionAtOnce)
+{
+    CountingFrameLook::paints.clear();
+    child->SetWindowText("renamed");
+    EXPECT_GT(CountingFrameLook::paints[child->GetSafeHwnd()], 0) << "the caption is painted again";
+    EXPECT_STREQ("renamed", CountingFrameLook::titles[child->GetSafeHwnd()]);
+
+    child->MDIMaximize();
+    Pump();
+    CountingFrameLook::paints.clear();
+    child->SetWindowText("maximised");
+    EXPECT_EQ(0, CountingFrameLook::paints[child->GetSafeHwnd()]) << "Windows draws a maximised child's frame";
 }
 
 TEST_F(ChildFrameNonClientTest, MaximisedOrInATabGroupTheChildIsLeftToWindows)

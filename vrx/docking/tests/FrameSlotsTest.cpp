@@ -10,6 +10,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/SentMessageCounter.h"
 #include "frames/FrameIds.h"
 #include "gdi/CClientDC.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -136,6 +137,37 @@ protected:
 
 using Frames = ::testing::Types<SdiFrame, MdiFrame>;
 TYPED_TEST_SUITE(FrameSlotsTest, Frames);
+
+// A floating toolbar goes while another application is active and comes
+// back with this one, and its buttons are updated with the frame's.
+TYPED_TEST(FrameSlotsTest, AFloatingToolbarFollowsTheApplicationAndTheIdleUpdates)
+{
+    ASSERT_TRUE(this->bar.FloatBar(CRect(300, 300, 0, 0), CVrxPControlBar::dockByWindowMenu, TRUE));
+    CVrxPMiniFrameWnd* pMiniFrame = this->bar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
+    const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
+    ASSERT_TRUE(::IsWindowVisible(hMiniFrame));
+    const struct
+    {
+        BOOL active;
+        BOOL shown;
+    } steps[] = {{FALSE, FALSE}, {TRUE, TRUE}};
+    for (const auto& step : steps)
+    {
+        this->frame.SendMessage(WM_ACTIVATEAPP, static_cast<WPARAM>(step.active), 0);
+        EXPECT_EQ(step.shown, ::IsWindowVisible(hMiniFrame)) << "application active: " << step.active;
+    }
+    int nIdleUpdates = 0;
+    {
+        const SentMessageCounter counter(hMiniFrame, WM_IDLEUPDATECMDUI);
+        this->frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+        nIdleUpdates = counter.Count();
+    }
+    EXPECT_GE(nIdleUpdates, 1);
+    // The bar is the test's: the floating frame lets go of it before it goes.
+    this->bar.SetParent(&this->frame);
+    pMiniFrame->ReleaseHostedBar();
+}
 
 TYPED_TEST(FrameSlotsTest, AllBarsHideAndComeBackWithTheClientFollowing)
 {

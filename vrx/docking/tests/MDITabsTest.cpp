@@ -1,6 +1,7 @@
 #include "frames/FrameIds.h"
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/RealInput.h"
+#include "docking/tests/SentMessageCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -261,6 +262,39 @@ TEST_F(MDITabsTest, WindowMenuListsNineChildrenThenTheWindowsCommand)
     ::DestroyMenu(hMenu);
 }
 
+// The options no caller chooses: children stay the MDI machinery's, and
+// labels that do not fit end in an ellipsis.
+TEST_F(MDITabsTest, EveryStripTakesTheClientAreasFixedOptions)
+{
+    ASSERT_NE(nullptr, AddChild("first"));
+    ASSERT_NE(nullptr, AddChild("second"));
+    std::vector<std::pair<std::string, CVrxPTabWnd*>> strips{{"MDI tabs", &Tabs()}};
+    frame.GetClientArea().EnableTabGroups(TRUE, CVrxPMDITabOptions());
+    Pump();
+    ASSERT_FALSE(frame.GetClientArea().TabGroups().empty());
+    for (CVrxPTabWnd* pGroup : frame.GetClientArea().TabGroups())
+        strips.emplace_back("tab group", pGroup);
+    for (const auto& [name, pStrip] : strips)
+    {
+        const struct
+        {
+            const char* option;
+            BOOL value;
+            BOOL expected;
+        } options[] = {
+            {"label ellipsis", pStrip->UsesLabelEllipsis(), TRUE},
+            {"activate on right click", pStrip->ActivateOnRightClick, TRUE},
+            {"activate last on remove", pStrip->ActivateLastOnRemove, TRUE},
+            {"hide inactive windows", pStrip->HideInactiveWindows, FALSE},
+            {"destroy windows on remove", pStrip->DestroyWindowsOnRemove, FALSE},
+            {"skip background erase", pStrip->SkipBackgroundErase, TRUE},
+            {"top frame line", pStrip->DrawTopFrameLine, TRUE},
+        };
+        for (const auto& o : options)
+            EXPECT_EQ(o.expected, o.value) << name << ": " << o.option;
+    }
+}
+
 TEST_F(MDITabsTest, ClickedTabActivatesItsChild)
 {
     CMDIChildWnd* pFirst = AddChild("first");
@@ -277,34 +311,6 @@ TEST_F(MDITabsTest, ClickedTabActivatesItsChild)
     EXPECT_EQ(pFirst->GetSafeHwnd(), Active());
     EXPECT_EQ(0, Tabs().ActiveTabIndex());
 }
-// Counts the paints a window is sent while it is installed.
-class PaintCounter
-{
-public:
-    explicit PaintCounter(HWND hWnd)
-    {
-        s_hWnd = hWnd;
-        s_nCount = 0;
-        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, Hook, NULL, ::GetCurrentThreadId());
-    }
-    ~PaintCounter() { ::UnhookWindowsHookEx(m_hHook); }
-    int Count() const { return s_nCount; }
-
-private:
-    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && pMsg->hwnd == s_hWnd && pMsg->message == WM_PAINT)
-            s_nCount++;
-        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
-    }
-    static HWND s_hWnd;
-    static int s_nCount;
-    HHOOK m_hHook;
-};
-HWND PaintCounter::s_hWnd = NULL;
-int PaintCounter::s_nCount = 0;
-
 // The strip shows the new active tab at once, painted once.
 TEST_F(MDITabsTest, ChoosingATabPaintsTheStripOnce)
 {
@@ -315,7 +321,7 @@ TEST_F(MDITabsTest, ChoosingATabPaintsTheStripOnce)
     Pump();
     int nPaints = 0;
     {
-        const PaintCounter counter(Tabs().GetSafeHwnd());
+        const SentMessageCounter counter(Tabs().GetSafeHwnd(), WM_PAINT);
         ASSERT_TRUE(Tabs().ActivateTab(0));
         nPaints = counter.Count();
     }

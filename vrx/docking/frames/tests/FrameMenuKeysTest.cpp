@@ -178,6 +178,19 @@ TYPED_TEST(FrameMenuKeysTest, AMenuBarMnemonicOpensItsMenuAndAnswersTheMenuChara
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 }
 
+// Another window taking the activation closes no menu by itself; the menu
+// bar at least shows no title as chosen any more.
+TYPED_TEST(FrameMenuKeysTest, DeactivatedWhileAMenuIsOpenTheMenuBarLetsGoOfItsTitle)
+{
+    this->Open(TRUE);
+    ASSERT_EQ(static_cast<LRESULT>(0xFFFF0002u),
+              this->frame.SendMessage(WM_MENUCHAR, MAKEWPARAM('e', MF_POPUP), reinterpret_cast<LPARAM>(this->hMenu)));
+    ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
+    ASSERT_EQ(this->menuBar.ButtonAt(1), this->menuBar.HotButton());
+    this->frame.SendMessage(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
+    EXPECT_EQ(nullptr, this->menuBar.HotButton());
+}
+
 TYPED_TEST(FrameMenuKeysTest, AMinimisedFrameSwallowsEveryKey)
 {
     this->Open(FALSE);

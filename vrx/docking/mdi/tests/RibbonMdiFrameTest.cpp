@@ -1,15 +1,20 @@
 // An MDI frame with a ribbon in its caption: the ribbon becomes the frame's
 // ribbon when it registers, carries a maximised child's caption buttons,
-// points them at the child that becomes active, and the frame keeps no
-// menu of its own. A ribbon below the caption is not the frame's.
+// points them at the child that becomes active, is told when a preview's
+// windows are in place, and the frame keeps no menu of its own. A ribbon
+// below the caption is not the frame's.
 
+#include "docking/preview/CVrxPPrintPreviewView.h"
 #include "docking/preview/tests/PreviewTestFrame.h"
 #include "docking/tests/KorvoLikeMdi.h"
+#include "foundation/VrxPMessages.h"
+#include "printing/CPrintPreviewState.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -103,5 +108,47 @@ TEST_F(RibbonMdiFrameTest, ARibbonBelowTheCaptionIsNotTheFramesRibbon)
     frame.MDIMaximize(pChild);
     EXPECT_TRUE(CaptionButtons().empty());
     EXPECT_EQ(0, ribbon.MDIButtonCount());
+}
+
+// The ribbon in the caption stays through a preview (the bar manager keeps
+// it for the preview's commands, whatever its id) and lays itself out again
+// once the preview's windows are in place, on the way in and on the way out.
+TEST_F(RibbonMdiFrameTest, ACaptionRibbonStaysThroughAPreviewAndIsToldOnceItsWindowsAreInPlace)
+{
+    ASSERT_TRUE(AddRibbon(TRUE));
+    ASSERT_TRUE(ribbon.IsWindowVisible());
+    CVrxPMDIChildWnd* pChild = OpenChild("pages");
+    ASSERT_NE(nullptr, pChild);
+    const auto posted = [&](WPARAM& wParam) {
+        MSG msg;
+        if (!::PeekMessage(&msg, frame.GetSafeHwnd(), VrxM_POSTSETPREVIEWFRAME, VrxM_POSTSETPREVIEWFRAME, PM_REMOVE))
+            return false;
+        wParam = msg.wParam;
+        return true;
+    };
+    const struct
+    {
+        const char* step;
+        std::function<void()> act;
+        BOOL preview;
+    } steps[] = {
+        {"into the preview",
+         [&] {
+             CView* pView = pChild->GetActiveView();
+             pView->DoPrintPreview(pView, RUNTIME_CLASS(CVrxPPrintPreviewView), new CPrintPreviewState);
+         },
+         TRUE},
+        {"out of it", [&] { frame.SendMessage(WM_CLOSE); }, FALSE},
+    };
+    for (const auto& s : steps)
+    {
+        s.act();
+        EXPECT_EQ(s.preview, frame.GetBarManager().IsPrintPreview()) << s.step;
+        EXPECT_TRUE(ribbon.IsWindowVisible()) << s.step;
+        WPARAM wParam = 2;
+        EXPECT_TRUE(posted(wParam)) << s.step;
+        EXPECT_EQ(static_cast<WPARAM>(s.preview), wParam) << s.step;
+    }
+    EXPECT_TRUE(::IsWindow(frame.GetSafeHwnd())) << "the frame stays";
 }
 } // namespace

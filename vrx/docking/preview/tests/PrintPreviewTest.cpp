@@ -3,6 +3,7 @@
 // follows the pages shown, the page text reaches the frame's status bar or
 // message line, and closing puts the frame's bars back.
 
+#include "docking/CVrxPStatusBar.h"
 #include "docking/preview/CVrxPPrintPreviewView.h"
 #include "printing/CPreviewBar.h"
 #include "printing/CPrintPreviewState.h"
@@ -105,6 +106,29 @@ TEST_F(PrintPreviewTest, ThePreviewToolbarHeadsTheBarListAndTheFramesBarsComeBac
     EXPECT_EQ(nullptr, frame.GetBarManager().GetBarList().Find(&toolbar)) << "the preview toolbar left the list";
     EXPECT_EQ(nullptr, frame.previewingFrame);
     EXPECT_EQ(CRect(0, barBefore.bottom, rectClient.right, rectClient.bottom), RectInFrame(*frame.view));
+}
+
+// A bar the bar manager keeps for the preview stays under any id, and a
+// plain window under a bar id comes back after the preview.
+TEST_F(PrintPreviewTest, ABarKeptForThePreviewStaysAndAPlainOneComesBack)
+{
+    CVrxPStatusBar kept;
+    ASSERT_TRUE(kept.CreateBar(&frame, AFX_IDW_CONTROLBAR_FIRST + 20));
+    frame.GetBarManager().AddBar(&kept);
+    CWnd plain;
+    ASSERT_TRUE(plain.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), &frame,
+                             AFX_IDW_CONTROLBAR_FIRST + 21));
+    frame.RecalcLayout();
+    ASSERT_TRUE(kept.IsWindowVisible());
+
+    ASSERT_TRUE(OpenPreview());
+    EXPECT_TRUE(kept.IsWindowVisible()) << "in the preview";
+    EXPECT_FALSE(plain.IsWindowVisible()) << "in the preview";
+    frame.SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    ASSERT_EQ(nullptr, CVrxPPrintPreviewView::ActivePreview());
+    EXPECT_TRUE(kept.IsWindowVisible()) << "after it";
+    EXPECT_TRUE(plain.IsWindowVisible()) << "after it";
+    frame.GetBarManager().RemoveBarFromList(&kept);
 }
 
 TEST_F(PrintPreviewTest, ThePageCountButtonShowsTheOtherChoice)
