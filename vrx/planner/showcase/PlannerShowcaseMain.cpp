@@ -143,14 +143,21 @@ TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
     shoot("_allday");
 
     // The time bar by a 24-hour locale; the user's format comes back after.
+    // The frame hears of each change as the system tells a changed setting;
+    // at the end it is gone, so the kept format is dropped directly.
     char szFormat[80] = {};
     ASSERT_NE(::GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, szFormat, sizeof szFormat), 0);
     struct FormatBack
     {
         const char* pszFormat;
-        ~FormatBack() { ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, pszFormat); }
+        ~FormatBack()
+        {
+            ::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, pszFormat);
+            CVrxPTimeLocale::Forget();
+        }
     } formatBack{szFormat};
     ASSERT_TRUE(::SetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_STIMEFORMAT, "HH:mm:ss"));
+    frame.SendMessage(WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("intl"));
     ASSERT_TRUE(CVrxPPlannerView::LocaleUses24HourClock());
     planner.CurrentView()->SetShownRange(COleDateTime(2026, 5, 12, 0, 0, 0), COleDateTime(2026, 5, 12, 23, 59, 59));
     planner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
