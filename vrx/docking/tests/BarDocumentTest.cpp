@@ -9,6 +9,7 @@
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/StoredDockState.h"
+#include "docking/tests/TabLabels.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/CVrxPWorkspace.h"
 
@@ -82,15 +83,7 @@ protected:
     }
     std::vector<std::string> TabLabels()
     {
-        std::vector<std::string> labels;
-        CVrxPTabWnd& tabs = frame.GetClientArea().MainTabs();
-        for (int i = 0; i < tabs.CountTabs(); i++)
-        {
-            CString label;
-            tabs.TabLabelAt(i, label);
-            labels.emplace_back(static_cast<LPCTSTR>(label));
-        }
-        return labels;
+        return ::TabLabels(frame.GetClientArea().MainTabs());
     }
     CVrxPMDIChildWnd* ActiveChild() { return dynamic_cast<CVrxPMDIChildWnd*>(frame.MDIGetActive()); }
     std::vector<std::string> BarListItems()

@@ -4,6 +4,7 @@
 #include "docking/VrxPDockingResources.h"
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/RealInput.h"
+#include "docking/tests/TabLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -52,14 +53,7 @@ protected:
     HWND Active() const { return reinterpret_cast<HWND>(::SendMessage(frame.m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0)); }
     static std::vector<std::string> Labels(CVrxPTabWnd* pGroup)
     {
-        std::vector<std::string> labels;
-        for (int i = 0; i < pGroup->CountTabs(); i++)
-        {
-            CString label;
-            pGroup->TabLabelAt(i, label);
-            labels.emplace_back(static_cast<LPCTSTR>(label));
-        }
-        return labels;
+        return ::TabLabels(*pGroup);
     }
     static CRect ScreenRect(CWnd* pWnd)
     {

@@ -5,6 +5,7 @@
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/RealInput.h"
+#include "docking/tests/TabLabels.h"
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 
 #include <algorithm>
@@ -15,18 +16,6 @@ namespace
 {
 using Harness = DockingViewHarness;
 using realinput::InputStep;
-
-std::vector<std::string> Labels(CVrxPTabWnd& tabs)
-{
-    std::vector<std::string> labels;
-    for (int i = 0; i < tabs.CountTabs(); i++)
-    {
-        CString label;
-        tabs.TabLabelAt(i, label);
-        labels.emplace_back(static_cast<LPCTSTR>(label));
-    }
-    return labels;
-}
 
 TEST(MDITabGroupsView, FourPluginWindowsAsTabsThenTwoGroupsSideBySide)
 {
@@ -50,7 +39,7 @@ TEST(MDITabGroupsView, FourPluginWindowsAsTabsThenTwoGroupsSideBySide)
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
     Harness::LetTheDesktopCatchUp();
-    EXPECT_EQ(titles, Labels(frame.GetClientArea().MainTabs()));
+    EXPECT_EQ(titles, TabLabels(frame.GetClientArea().MainTabs()));
     windriver::save_screen(Harness::ShotNamed("_tabs"));
 
     CVrxPMainClientAreaWnd& client = frame.GetClientArea();
@@ -59,7 +48,7 @@ TEST(MDITabGroupsView, FourPluginWindowsAsTabsThenTwoGroupsSideBySide)
     ASSERT_EQ(1u, client.TabGroups().size());
     CVrxPTabWnd* pGroup = client.TabGroups().front();
     // The group takes the children in their Z order.
-    const std::vector<std::string> grouped = Labels(*pGroup);
+    const std::vector<std::string> grouped = TabLabels(*pGroup);
     ASSERT_EQ(titles.size(), grouped.size());
     // "TAILOR" is dragged into the strip along the group's right edge.
     const auto tailor = std::find(grouped.begin(), grouped.end(), "TAILOR");
@@ -83,8 +72,8 @@ TEST(MDITabGroupsView, FourPluginWindowsAsTabsThenTwoGroupsSideBySide)
     ASSERT_EQ(2u, client.TabGroups().size());
     std::vector<std::string> left = grouped;
     left.erase(std::find(left.begin(), left.end(), "TAILOR"));
-    EXPECT_EQ(left, Labels(*client.TabGroups()[0]));
-    EXPECT_EQ((std::vector<std::string>{"TAILOR"}), Labels(*client.TabGroups()[1]));
+    EXPECT_EQ(left, TabLabels(*client.TabGroups()[0]));
+    EXPECT_EQ((std::vector<std::string>{"TAILOR"}), TabLabels(*client.TabGroups()[1]));
     EXPECT_EQ(1, client.TabGroupArrangement());
     windriver::save_screen(Harness::Shot());
     frame.DestroyWindow();

@@ -4,6 +4,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/mdi/CVrxPMDITabsState.h"
 #include "docking/tests/KorvoLikeMdi.h"
+#include "docking/tests/TabLabels.h"
 #include "foundation/VrxPMessages.h"
 
 #include <gtest/gtest.h>
@@ -107,14 +108,7 @@ protected:
     }
     std::vector<std::string> Labels()
     {
-        std::vector<std::string> labels;
-        for (int i = 0; i < Tabs().CountTabs(); i++)
-        {
-            CString label;
-            Tabs().TabLabelAt(i, label);
-            labels.emplace_back(static_cast<LPCTSTR>(label));
-        }
-        return labels;
+        return ::TabLabels(Tabs());
     }
     std::string ActiveTitle()
     {
@@ -142,15 +136,7 @@ protected:
     {
         std::vector<std::vector<std::string>> groups;
         for (CVrxPTabWnd* pGroup : client.TabGroups())
-        {
-            groups.emplace_back();
-            for (int i = 0; i < pGroup->CountTabs(); i++)
-            {
-                CString label;
-                pGroup->TabLabelAt(i, label);
-                groups.back().emplace_back(static_cast<LPCTSTR>(label));
-            }
-        }
+            groups.push_back(::TabLabels(*pGroup));
         return groups;
     }
     static std::vector<int> GroupWidths(CVrxPMainClientAreaWnd& client)

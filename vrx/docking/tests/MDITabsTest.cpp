@@ -2,6 +2,7 @@
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/RealInput.h"
 #include "docking/tests/SentMessageCounter.h"
+#include "docking/tests/TabLabels.h"
 
 #include <gtest/gtest.h>
 
@@ -42,14 +43,7 @@ protected:
     CVrxPTabWnd& Tabs() { return frame.GetClientArea().MainTabs(); }
     std::vector<std::string> Labels()
     {
-        std::vector<std::string> labels;
-        for (int i = 0; i < Tabs().CountTabs(); i++)
-        {
-            CString label;
-            Tabs().TabLabelAt(i, label);
-            labels.emplace_back(static_cast<LPCTSTR>(label));
-        }
-        return labels;
+        return ::TabLabels(Tabs());
     }
     HWND Active() const { return reinterpret_cast<HWND>(::SendMessage(frame.m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0)); }
     static CRect ScreenClientRect(HWND hWnd)
@@ -208,14 +202,7 @@ TEST_F(MDITabsTest, TabGroupsTakeOverTheTabsInTheirOrder)
     Pump();
     ASSERT_EQ(1u, frame.GetClientArea().TabGroups().size());
     CVrxPTabWnd* pGroup = frame.GetClientArea().TabGroups().front();
-    std::vector<std::string> labels;
-    for (int i = 0; i < pGroup->CountTabs(); i++)
-    {
-        CString label;
-        pGroup->TabLabelAt(i, label);
-        labels.emplace_back(static_cast<LPCTSTR>(label));
-    }
-    EXPECT_EQ((std::vector<std::string>{"one", "two", "three"}), labels);
+    EXPECT_EQ((std::vector<std::string>{"one", "two", "three"}), TabLabels(*pGroup));
     EXPECT_EQ(hActive, Active());
     EXPECT_EQ(0, pGroup->ActiveTabIndex());
 }

@@ -13,6 +13,7 @@
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/RealInput.h"
+#include "docking/tests/TabLabels.h"
 #include "foundation/VrxPLibrary.h"
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 
@@ -24,18 +25,6 @@ namespace
 using Harness = DockingViewHarness;
 using Layout = CVrxPSmartDockingLayout;
 using realinput::InputStep;
-
-std::vector<std::string> Labels(CVrxPTabWnd& tabs)
-{
-    std::vector<std::string> labels;
-    for (int i = 0; i < tabs.CountTabs(); i++)
-    {
-        CString label;
-        tabs.TabLabelAt(i, label);
-        labels.emplace_back(static_cast<LPCTSTR>(label));
-    }
-    return labels;
-}
 
 // Once the guide shows the centre marker lit under the cursor, keeps a
 // picture of the screen.
@@ -117,7 +106,7 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
     EXPECT_FALSE(notes.IsFloating());
     CVrxPMDIChildWnd* pDocument = notes.GetDocumentChild();
     ASSERT_NE(nullptr, pDocument) << "Notes is a document";
-    EXPECT_EQ((std::vector<std::string>{"COM connection", "Notes"}), Labels(frame.GetClientArea().MainTabs()));
+    EXPECT_EQ((std::vector<std::string>{"COM connection", "Notes"}), TabLabels(frame.GetClientArea().MainTabs()));
     CRect rectDocument;
     pDocument->GetClientRect(&rectDocument);
     EXPECT_EQ(rectDocument, RectInClient(notes.GetSafeHwnd(), *pDocument)) << "the pane fills its document";

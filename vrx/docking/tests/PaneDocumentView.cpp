@@ -8,6 +8,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/KorvoLikeMdi.h"
+#include "docking/tests/TabLabels.h"
 #include "foundation/VrxPLibrary.h"
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 
@@ -19,18 +20,6 @@ namespace
 {
 using Harness = DockingViewHarness;
 const int t = CVrxPSlider::defaultThickness;
-
-std::vector<std::string> Labels(CVrxPTabWnd& tabs)
-{
-    std::vector<std::string> labels;
-    for (int i = 0; i < tabs.CountTabs(); i++)
-    {
-        CString label;
-        tabs.TabLabelAt(i, label);
-        labels.emplace_back(static_cast<LPCTSTR>(label));
-    }
-    return labels;
-}
 
 TEST(PaneDocumentView, PanesSplitBySlidersATabPairAndAPaneAsADocument)
 {
@@ -90,7 +79,7 @@ TEST(PaneDocumentView, PanesSplitBySlidersATabPairAndAPaneAsADocument)
     CVrxPMDIChildWnd* pDocument = notes->GetDocumentChild();
     ASSERT_NE(nullptr, pDocument) << "Notes is a document";
     EXPECT_EQ(pDocument, frame.MDIGetActive());
-    EXPECT_EQ((std::vector<std::string>{"COM connection", "Notes"}), Labels(frame.GetClientArea().MainTabs()));
+    EXPECT_EQ((std::vector<std::string>{"COM connection", "Notes"}), TabLabels(frame.GetClientArea().MainTabs()));
     CRect rectDocument;
     pDocument->GetClientRect(&rectDocument);
     EXPECT_EQ(rectDocument, RectInClient(notes->GetSafeHwnd(), *pDocument)) << "the pane fills its document";

@@ -11,6 +11,7 @@
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/RealInput.h"
 #include "docking/tests/SentMessageCounter.h"
+#include "docking/tests/TabLabels.h"
 #include "frames/FrameIds.h"
 #include "toolbars/tests/MouseInput.h"
 
@@ -62,14 +63,7 @@ protected:
     CVrxPTabWnd& Tabs() { return *frame.GetClientArea().TabGroups().front(); }
     std::vector<std::string> Labels()
     {
-        std::vector<std::string> labels;
-        for (int i = 0; i < Tabs().CountTabs(); i++)
-        {
-            CString label;
-            Tabs().TabLabelAt(i, label);
-            labels.emplace_back(static_cast<LPCTSTR>(label));
-        }
-        return labels;
+        return ::TabLabels(Tabs());
     }
     CPoint TabCentre(int nIndex)
     {

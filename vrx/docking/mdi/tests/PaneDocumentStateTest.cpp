@@ -7,6 +7,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDITabsState.h"
 #include "docking/tests/KorvoLikeMdi.h"
+#include "docking/tests/TabLabels.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -77,15 +78,7 @@ protected:
     }
     std::vector<std::string> TabLabels()
     {
-        std::vector<std::string> labels;
-        CVrxPTabWnd& tabs = frame.GetClientArea().MainTabs();
-        for (int i = 0; i < tabs.CountTabs(); i++)
-        {
-            CString label;
-            tabs.TabLabelAt(i, label);
-            labels.emplace_back(static_cast<LPCTSTR>(label));
-        }
-        return labels;
+        return ::TabLabels(frame.GetClientArea().MainTabs());
     }
     static std::vector<BYTE> StoredBytes()
     {
