@@ -504,6 +504,10 @@ BOOL CVrxPFrameBarManager::SaveState(LPCTSTR lpszProfileName, int nIndex)
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
         if (CVrxPDockingControlBar* pPane = AsPane(m_bars.GetNext(pos)); pPane != nullptr && !pPane->IsFloating())
             pPane->StoreToRegistry(lpszProfileName, -1, -1);
+    // An auto-hidden pane sits in a slider of its own, off the bar list.
+    for (POSITION pos = m_autoHideSliders.GetHeadPosition(); pos != NULL;)
+        if (CVrxPDockingControlBar* pPane = static_cast<CVrxPSlider*>(m_autoHideSliders.GetNext(pos))->GetFirstPane())
+            pPane->StoreToRegistry(lpszProfileName, -1, -1);
     for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
         if (auto* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos)))
             pMiniFrame->StoreHostedBarState(lpszProfileName, -1);
@@ -518,6 +522,9 @@ BOOL CVrxPFrameBarManager::LoadState(LPCTSTR lpszProfileName, int nIndex)
 {
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
         if (CVrxPDockingControlBar* pPane = AsPane(m_bars.GetNext(pos)); pPane != nullptr && !pPane->IsFloating())
+            pPane->RestoreFromRegistry(lpszProfileName, -1, -1);
+    for (POSITION pos = m_autoHideSliders.GetHeadPosition(); pos != NULL;)
+        if (CVrxPDockingControlBar* pPane = static_cast<CVrxPSlider*>(m_autoHideSliders.GetNext(pos))->GetFirstPane())
             pPane->RestoreFromRegistry(lpszProfileName, -1, -1);
     for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
         if (auto* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos)))

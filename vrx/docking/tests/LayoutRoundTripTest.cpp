@@ -12,6 +12,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/StoredDockState.h"
+#include "foundation/CVrxPRegistryHolder.h"
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
 
@@ -173,6 +174,22 @@ TEST_F(LayoutRoundTripTest, DockedFloatingAndAutoHiddenPanesComeBackAfterARestar
     ASSERT_NE(nullptr, pStrip);
     ASSERT_EQ(1, pStrip->GetButtonCount());
     EXPECT_EQ(&second.output, pStrip->GetButton(0)->GetPane());
+}
+
+// An auto-hidden pane is off the bar list, in a slider of its own; its own
+// state (recent places, size, visibility) is stored with the layout all the
+// same.
+TEST_F(LayoutRoundTripTest, TheAutoHiddenPanesOwnStateIsStoredWithTheLayout)
+{
+    StoreALayout();
+    Layout second;
+    ASSERT_TRUE(second.Open());
+    for (CVrxPDockingControlBar* pPane : {&second.tools, &second.log, &second.output})
+    {
+        CVrxPRegistryHolder holder;
+        CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
+        EXPECT_TRUE(registry.OpenKey(pPane->BuildKeyPath(profile, -1, -1))) << pPane->GetDlgCtrlID();
+    }
 }
 
 // Streams stored while an auto-hidden pane stayed in its docked tree name it
