@@ -186,8 +186,10 @@ TEST_F(PortlinkView, TheBaudDialogRefusesARateOutOfRangeAndAddsANewOne)
   };
   std::future<Outcome> answered = std::async(std::launch::async, [] {
     Outcome outcome{"", "", false};
+    // A modal dialog exists before it shows: a choice posted to it then
+    // can be handled while it is still hidden.
     HWND dialog = NULL;
-    for (int poll = 0; poll < 2000 && dialog == NULL; ++poll) {
+    for (int poll = 0; poll < 2000 && (dialog == NULL || !IsWindowVisible(dialog)); ++poll) {
       dialog = FindWindowA("#32770", kBaudDialogTitle);
       Sleep(10);
     }
