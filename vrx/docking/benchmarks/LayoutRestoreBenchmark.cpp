@@ -134,6 +134,16 @@ int main()
     }
     VrxPPrintRuns("read the stored layout of 20 panes", loadTimes);
     VrxPPrintRuns("apply the read layout, no repaint", applyTimes);
+    {
+        Layout counted;
+        if (!counted.Open() || !counted.frame.GetBarManager().LoadState(profile, frameIndex))
+            return 1;
+        VrxPPumpBenchmarkMessages();
+        VrxPWindowMessageCounter counter;
+        counted.frame.GetBarManager().ApplyState();
+        VrxPPumpBenchmarkMessages();
+        counter.Print(1);
+    }
     VrxPPrintRuns("restore 20 panes (read, apply, repaint)", restoreTimes);
     ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
     return 0;

@@ -32,6 +32,104 @@ inline void VrxPPrintRuns(const char* name, std::vector<double> times)
            times.front(), times[times.size() * 9 / 10], times.back(), static_cast<int>(times.size()));
 }
 
+// What a step asks of the window system, counted by the messages its
+// windows receive: unlike times, the counts do not vary with the machine's
+// load, so they tell at once whether a change saved window operations.
+struct VrxPWindowMessageCounts
+{
+    long moved = 0;     // WM_WINDOWPOSCHANGED: a window moved, sized, shown or hidden
+    long painted = 0;   // WM_PAINT
+    long erased = 0;    // WM_ERASEBKGND
+    long framed = 0;    // WM_NCPAINT
+    long created = 0;   // WM_NCCREATE
+    long destroyed = 0; // WM_NCDESTROY
+
+    void Count(UINT message)
+    {
+        switch (message)
+        {
+        case WM_WINDOWPOSCHANGED: moved++; break;
+        case WM_PAINT: painted++; break;
+        case WM_ERASEBKGND: erased++; break;
+        case WM_NCPAINT: framed++; break;
+        case WM_NCCREATE: created++; break;
+        case WM_NCDESTROY: destroyed++; break;
+        default: break;
+        }
+    }
+};
+
+inline VrxPWindowMessageCounts& VrxPCountedMessages()
+{
+    static VrxPWindowMessageCounts counts;
+    return counts;
+}
+
+inline LRESULT CALLBACK VrxPCountSentMessage(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HC_ACTION)
+        VrxPCountedMessages().Count(reinterpret_cast<const CWPSTRUCT*>(lParam)->message);
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+inline LRESULT CALLBACK VrxPCountPostedMessage(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HC_ACTION && wParam == PM_REMOVE)
+        VrxPCountedMessages().Count(reinterpret_cast<const MSG*>(lParam)->message);
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+// Counts the messages of this thread's windows while it lives.
+class VrxPWindowMessageCounter
+{
+public:
+    VrxPWindowMessageCounter()
+    {
+        VrxPCountedMessages() = VrxPWindowMessageCounts();
+        const DWORD thread = ::GetCurrentThreadId();
+        m_hSent = ::SetWindowsHookEx(WH_CALLWNDPROC, VrxPCountSentMessage, NULL, thread);
+        m_hPosted = ::SetWindowsHookEx(WH_GETMESSAGE, VrxPCountPostedMessage, NULL, thread);
+    }
+    ~VrxPWindowMessageCounter()
+    {
+        if (m_hPosted != NULL)
+            ::UnhookWindowsHookEx(m_hPosted);
+        if (m_hSent != NULL)
+            ::UnhookWindowsHookEx(m_hSent);
+    }
+    VrxPWindowMessageCounter(const VrxPWindowMessageCounter&) = delete;
+    VrxPWindowMessageCounter& operator=(const VrxPWindowMessageCounter&) = delete;
+
+    // Prints the counts so far as the mean of nSteps steps.
+    static void Print(int nSteps)
+    {
+        const VrxPWindowMessageCounts& c = VrxPCountedMessages();
+        const double n = nSteps;
+        printf("%-48s a step: %.1f moved, %.1f painted, %.1f erased, %.1f frames painted, %.1f made, %.1f "
+               "destroyed\n",
+               "", double(c.moved) / n, double(c.painted) / n, double(c.erased) / n, double(c.framed) / n,
+               double(c.created) / n, double(c.destroyed) / n);
+    }
+
+private:
+    HHOOK m_hSent = NULL;
+    HHOOK m_hPosted = NULL;
+};
+
+// Runs a few more steps, untimed, and prints what one step sent to its
+// windows, the messages it left for the next pump included.
+inline void VrxPPrintWindowMessages(int firstRun, const std::function<void(int)>& run)
+{
+    const int nCountedRuns = 4;
+    VrxPWindowMessageCounter counter;
+    for (int i = 0; i < nCountedRuns; i++)
+    {
+        run(firstRun + i);
+        VrxPPumpBenchmarkMessages();
+    }
+    counter.Print(nCountedRuns);
+}
+
 inline void VrxPMeasureRuns(const char* name, int nRuns, const std::function<void(int)>& run)
 {
     std::vector<double> times;
@@ -43,4 +141,5 @@ inline void VrxPMeasureRuns(const char* name, int nRuns, const std::function<voi
         VrxPPumpBenchmarkMessages();
     }
     VrxPPrintRuns(name, times);
+    VrxPPrintWindowMessages(nRuns, run);
 }
