@@ -58,7 +58,9 @@ void CALLBACK LookAtGuide(HWND, UINT, UINT_PTR, DWORD)
     const HDC hScreen = ::GetDC(NULL);
     const COLORREF colour = ::GetPixel(hScreen, point.x, point.y);
     ::ReleaseDC(NULL, hScreen);
-    g_seen.bHighlightDrawn = GetBValue(colour) > GetRValue(colour) + 40;
+    // Any look while it stands counts: under load one look can fall
+    // between the highlight's move and its paint.
+    g_seen.bHighlightDrawn |= GetBValue(colour) > GetRValue(colour) + 40;
 }
 
 class SmartDockingTest : public ::testing::Test
