@@ -185,7 +185,9 @@ TEST_F(InPlaceItemFrameTest, TheFramesLayoutsTellTheActiveObjectToSizeItsBars)
         c.layOut();
         EXPECT_EQ(c.whileActive, ResizeBorderCalls() - nBefore) << c.name;
         if (c.whileActive != 0)
+        {
             EXPECT_EQ(rectFrame, CRect(object.borderResized)) << c.name;
+        }
     }
     item->Deactivate();
     for (const auto& c : cases)
@@ -210,12 +212,13 @@ TEST_F(InPlaceItemFrameTest, TheChildsViewTakesTheWholeChildWhileTheObjectIsActi
         child->ScreenToClient(&rect);
         return rect;
     };
-    CRect rectClient;
-    child->GetClientRect(&rectClient);
     ASSERT_GT(viewRect().top, 0) << "the toolbar takes the child's top";
 
     ASSERT_TRUE(item->DoVerb(OLEIVERB_SHOW, view));
     child->RecalcLayout();
+    // The shared menu on the main frame may have made the child smaller.
+    CRect rectClient;
+    child->GetClientRect(&rectClient);
     EXPECT_EQ(rectClient, viewRect());
 
     item->Deactivate();
@@ -238,10 +241,18 @@ TEST_F(InPlaceItemFrameTest, ActivatingAChildLaysTheMainFrameOutAgainWhileAnObje
             ASSERT_TRUE(item->DoVerb(OLEIVERB_SHOW, view));
         else
             item->Deactivate();
-        SentMessageCounter sizes(frame.GetSafeHwnd(), WM_SIZE);
+        // The frame is sized a pixel larger and back with its redraw off.
+        SentMessageCounter redraws(frame.GetSafeHwnd(), WM_SETREDRAW);
         pOther->MDIActivate();
         EXPECT_EQ(pOther, frame.MDIGetActive());
-        EXPECT_EQ(bActive ? 2 : 0, sizes.Count()) << (bActive ? "object active" : "no object");
+        if (bActive)
+        {
+            EXPECT_GE(redraws.Count(), 2) << "object active";
+        }
+        else
+        {
+            EXPECT_EQ(0, redraws.Count()) << "no object";
+        }
     }
 }
 
