@@ -13,6 +13,7 @@
 
 class CDockState;
 class CDocument;
+class COleFrameHook;
 class CView;
 struct CPrintPreviewState;
 
@@ -46,6 +47,9 @@ public:
     CRect m_rectBorder;
     // Set while RecalcLayout runs; a nested call returns at once.
     BOOL m_bInRecalcLayout;
+    // Held while an object is active in place in one of the frame's views
+    // (the object's item sets and clears it); null while none is.
+    COleFrameHook* m_pNotifyHook = nullptr;
 
     // Menu (when the resource has one), accelerators, icon and title from
     // the resources of id nIDResource, found through the resource chain. The

@@ -9,7 +9,7 @@
 IMPLEMENT_DYNAMIC(COleClientItem, CObject)
 
 COleClientItem::COleClientItem(COleDocument* pContainerDoc)
-    : m_pDocument(pContainerDoc), m_clientSite(this), m_inPlaceSite(this), m_inPlaceFrame(this)
+    : m_pDocument(pContainerDoc), m_frameHook(this), m_clientSite(this), m_inPlaceSite(this), m_inPlaceFrame(this)
 {
     if (m_pDocument != nullptr)
         m_pDocument->AddItem(this);
@@ -72,6 +72,7 @@ void COleClientItem::Close()
     pObject->Release();
     // An object that never ended its activation leaves nothing behind.
     ReleaseActiveObject();
+    UnhookFrames();
     m_hSharedMenu = NULL;
     m_bInPlaceActive = FALSE;
     m_pView = nullptr;
@@ -107,6 +108,39 @@ HRESULT COleClientItem::QueryItemInterface(REFIID riid, void** ppv)
         return E_NOINTERFACE;
     static_cast<IUnknown*>(*ppv)->AddRef();
     return S_OK;
+}
+
+void COleClientItem::HookFrames()
+{
+    CFrameWnd* pViewFrame = m_pView->GetParentFrame();
+    m_hViewFrame = pViewFrame != nullptr ? pViewFrame->GetSafeHwnd() : NULL;
+    for (const HWND hFrame : {m_hContainerFrame, m_hViewFrame})
+    {
+        if (CFrameWnd* pFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(hFrame)))
+            pFrame->m_pNotifyHook = &m_frameHook;
+    }
+}
+
+// Frames already gone, or hooked since by another item, are left alone.
+void COleClientItem::UnhookFrames()
+{
+    for (const HWND hFrame : {m_hContainerFrame, m_hViewFrame})
+    {
+        CFrameWnd* pFrame = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(hFrame));
+        if (pFrame != nullptr && pFrame->m_pNotifyHook == &m_frameHook)
+            pFrame->m_pNotifyHook = nullptr;
+    }
+    m_hViewFrame = NULL;
+}
+
+void COleClientItem::ResizeActiveObjectBorder()
+{
+    CFrameWnd* pFrame = GetContainerFrame();
+    if (m_pActiveObject == nullptr || pFrame == nullptr)
+        return;
+    CRect rectBorder;
+    pFrame->GetClientRect(&rectBorder);
+    m_pActiveObject->ResizeBorder(&rectBorder, &m_inPlaceFrame, TRUE);
 }
 
 void COleClientItem::ReleaseActiveObject()
@@ -148,6 +182,7 @@ STDMETHODIMP COleClientItem::InPlaceSite::OnInPlaceActivate()
         return E_UNEXPECTED;
     item->m_hContainerFrame = pFrame->GetSafeHwnd();
     item->m_bInPlaceActive = TRUE;
+    item->HookFrames();
     return S_OK;
 }
 
@@ -180,6 +215,7 @@ STDMETHODIMP COleClientItem::InPlaceSite::GetWindowContext(IOleInPlaceFrame** pp
 
 STDMETHODIMP COleClientItem::InPlaceSite::OnInPlaceDeactivate()
 {
+    item->UnhookFrames();
     item->m_bInPlaceActive = FALSE;
     item->m_pView = nullptr;
     item->m_hContainerFrame = NULL;

@@ -5,9 +5,12 @@
 // object's client site and in-place site, and stands for the view's
 // top-level frame. That frame lays out bars of its own, so the object gets
 // no border space for its bars; the menu the object shares is kept for the
-// frame to show (a frame asks for it when its menu is updated).
+// frame to show (a frame asks for it when its menu is updated). While the
+// object is active, the container frame and the view's own frame hold the
+// item's frame hook.
 
 #include "core/CObject.h"
+#include "ole/COleFrameHook.h"
 
 #include <ole2.h>
 
@@ -53,8 +56,13 @@ public:
     // The frame standing for the container: the view's top-level frame,
     // kept while the object is active (the view may go first).
     CFrameWnd* GetContainerFrame() const;
+    // The hook the frames hold while the object is active in place; null
+    // while it is not.
+    COleFrameHook* GetInPlaceFrame() { return m_bInPlaceActive ? &m_frameHook : nullptr; }
 
 private:
+    friend class COleFrameHook;
+
     class ClientSite : public IOleClientSite
     {
     public:
@@ -123,6 +131,13 @@ private:
     // The interfaces of this item that the object may ask any of them for.
     HRESULT QueryItemInterface(REFIID riid, void** ppv);
     void ReleaseActiveObject();
+    // The container frame and, when it is another, the view's own frame
+    // hold the hook from the activation to its end.
+    void HookFrames();
+    void UnhookFrames();
+    // The active object sizes its bars over the container frame's client
+    // area again.
+    void ResizeActiveObjectBorder();
 
     COleDocument* m_pDocument;
     IOleObject* m_pObject = nullptr;
@@ -131,6 +146,8 @@ private:
     IOleInPlaceActiveObject* m_pActiveObject = nullptr;
     HMENU m_hSharedMenu = NULL;
     HWND m_hContainerFrame = NULL;
+    HWND m_hViewFrame = NULL;
+    COleFrameHook m_frameHook;
     ClientSite m_clientSite;
     InPlaceSite m_inPlaceSite;
     InPlaceFrame m_inPlaceFrame;

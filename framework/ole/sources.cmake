@@ -9,6 +9,7 @@ list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/ole/COleDispatchException.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ole/COleDocument.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ole/COleDocIPFrameWnd.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ole/COleFrameHook.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ole/COleDropSource.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ole/COleDropTarget.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ole/COleException.cpp

@@ -1,19 +1,22 @@
 // An object embedded in a document and shown in place in one of its views:
 // the item is its site, the view's frame stands for the container (no
 // border for the object's bars, the object's shared menu shown), the
-// document tells which item is active in which view, and the end of the
-// activation, closing the item or deleting the document lets the object go.
+// document tells which item is active in which view, the frame holds the
+// item's hook while the object is active, and the end of the activation,
+// closing the item or deleting the document lets the object go.
 
 #include "frames/CCreateContext.h"
 #include "frames/CFrameWnd.h"
 #include "frames/CView.h"
 #include "ole/COleClientItem.h"
 #include "ole/COleDocument.h"
+#include "ole/COleFrameHook.h"
 
 #include "TestEmbeddedObject.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,6 +97,49 @@ TEST_F(OleClientItemTest, TheObjectShowsInTheViewWithItsMenuAndWithoutBorder)
     EXPECT_EQ(item, doc.GetInPlaceActiveItem(view));
     EXPECT_EQ(nullptr, doc.GetInPlaceActiveItem(frame));
     EXPECT_EQ(nullptr, doc.GetInPlaceActiveItem(nullptr));
+}
+
+// Through the hook the frame has the object size its bars over the frame's
+// client area; however the activation ends, the frame lets go of the hook,
+// which would otherwise outlive the item.
+TEST_F(OleClientItemTest, TheFrameHoldsTheItemsHookWhileTheObjectIsActive)
+{
+    MakeItem();
+    EXPECT_EQ(nullptr, item->GetInPlaceFrame());
+    ASSERT_TRUE(item->DoVerb(OLEIVERB_SHOW, view));
+    COleFrameHook* pHook = item->GetInPlaceFrame();
+    ASSERT_NE(nullptr, pHook);
+    EXPECT_EQ(pHook, frame->m_pNotifyHook);
+    EXPECT_EQ(item, pHook->GetActiveItem());
+
+    frame->SetWindowPos(nullptr, 0, 0, 360, 280, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pHook->OnRecalcLayout();
+    EXPECT_EQ("ResizeBorder", object.calls.back());
+    CRect rectClient;
+    frame->GetClientRect(&rectClient);
+    EXPECT_EQ(rectClient, CRect(object.borderResized));
+
+    const struct
+    {
+        const char* name;
+        std::function<void()> end;
+    } endings[] = {
+        {"deactivated", [&] { item->Deactivate(); }},
+        {"closed", [&] { item->Close(); }},
+        {"deleted", [&] {
+             delete item;
+             item = nullptr;
+         }},
+    };
+    for (const auto& ending : endings)
+    {
+        delete item;
+        MakeItem();
+        ASSERT_TRUE(item->DoVerb(OLEIVERB_SHOW, view)) << ending.name;
+        ASSERT_NE(nullptr, frame->m_pNotifyHook) << ending.name;
+        ending.end();
+        EXPECT_EQ(nullptr, frame->m_pNotifyHook) << ending.name;
+    }
 }
 
 TEST_F(OleClientItemTest, DeactivatingGivesTheViewAndTheMenuBack)

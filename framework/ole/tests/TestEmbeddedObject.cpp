@@ -71,6 +71,19 @@ STDMETHODIMP TestEmbeddedObject::GetWindow(HWND* phwnd)
     return window != NULL ? S_OK : E_FAIL;
 }
 
+// Only the frame it was given counts: a border of another window would
+// not be the one it lays its bars in.
+STDMETHODIMP TestEmbeddedObject::ResizeBorder(LPCRECT prcBorder, IOleInPlaceUIWindow* pUIWindow, BOOL fFrameWindow)
+{
+    if (prcBorder == nullptr || pUIWindow == nullptr)
+        return E_POINTER;
+    if (!fFrameWindow || static_cast<IOleInPlaceUIWindow*>(m_pFrame) != pUIWindow)
+        return E_INVALIDARG;
+    borderResized = *prcBorder;
+    calls.push_back("ResizeBorder");
+    return S_OK;
+}
+
 HRESULT TestEmbeddedObject::Activate(IOleClientSite* pClientSite)
 {
     if (m_pSite != nullptr)

@@ -4,8 +4,8 @@
 // protocol from the object's side through the site its container gives.
 // Active, it is a child window over the site window's given place; it asks
 // its frame for border space, shares a menu holding its own "&Object"
-// popup, and logs what the container answers. Hide, and Close while
-// active, take it out of place again.
+// popup, and logs what the container answers and tells it. Hide, and
+// Close while active, take it out of place again.
 
 #include <ole2.h>
 
@@ -26,6 +26,8 @@ public:
     BOOL failVerbs = FALSE;
 
     std::vector<std::string> calls;
+    // The border of the last ResizeBorder from the frame.
+    RECT borderResized = {};
     HWND window = NULL;
     HMENU sharedMenu = NULL;
     HRESULT borderAnswer = S_OK;
@@ -64,7 +66,7 @@ public:
     STDMETHODIMP TranslateAccelerator(LPMSG) override { return S_FALSE; }
     STDMETHODIMP OnFrameWindowActivate(BOOL) override { return S_OK; }
     STDMETHODIMP OnDocWindowActivate(BOOL) override { return S_OK; }
-    STDMETHODIMP ResizeBorder(LPCRECT, IOleInPlaceUIWindow*, BOOL) override { return S_OK; }
+    STDMETHODIMP ResizeBorder(LPCRECT prcBorder, IOleInPlaceUIWindow* pUIWindow, BOOL fFrameWindow) override;
     STDMETHODIMP EnableModeless(BOOL) override { return S_OK; }
 
 private:

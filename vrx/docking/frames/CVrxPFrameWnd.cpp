@@ -114,15 +114,25 @@ void CVrxPFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
     m_caption.ComputeMaximizedBounds(lpMMI);
 }
 
-void CVrxPFrameWnd::RecalcLayout(BOOL)
+void CVrxPFrameWnd::RecalcLayout(BOOL bNotify)
 {
     if (m_bInRecalcLayout || !m_barManager.IsLayoutEnabled())
         return;
     m_bInRecalcLayout = TRUE;
     if (!m_helper.IsFrameMinimized())
     {
-        m_barManager.RecalcLayout();
-        AdjustClientArea();
+        // An object active in place sizes its own bars over the frame first.
+        if (HostsInPlaceItem(this) && !m_barManager.IsPrintPreview())
+        {
+            if (bNotify)
+                RelayoutInPlaceItem(ActiveInPlaceItem());
+            ArrangeDockedBars(NULL);
+        }
+        else
+        {
+            m_barManager.RecalcLayout();
+            AdjustClientArea();
+        }
     }
     m_bInRecalcLayout = FALSE;
 }

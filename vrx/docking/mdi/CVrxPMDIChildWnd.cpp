@@ -1,6 +1,8 @@
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 
+#include "docking/CVrxPDockingUtils.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CDocument.h"
 #include "panes/CVrxPBaseTabWnd.h"
@@ -111,6 +113,8 @@ void CVrxPMDIChildWnd::OnSize(UINT nType, int cx, int cy)
         CMDIChildWnd::OnSize(nType, cx, cy);
         if (nType == SIZE_MAXIMIZED || (nType == SIZE_RESTORED && m_bWasMaximized))
             RecalcLayout(TRUE);
+        if (nType == SIZE_RESTORED && m_bWasMaximized)
+            RestoreInPlaceHostFrame();
         m_bWasMaximized = nType == SIZE_MAXIMIZED;
     }
     else
@@ -179,6 +183,24 @@ void CVrxPMDIChildWnd::OnMDIActivateChild(WPARAM wParam, LPARAM lParam)
         m_pMDIFrame->UpdateMenuBarChildButtons();
     }
     s_bInMDIActivate = FALSE;
+    // An object active in place sizes its bars by the frame's layout, which
+    // the change of child did not run.
+    CVrxPFrameBarManager* pFrameBars = m_pMDIFrame != nullptr ? &m_pMDIFrame->GetBarManager() : nullptr;
+    if (m_bActive && pFrameBars != nullptr &&
+        (HostsInPlaceItem(pFrameBars->GetOwnerFrame()) || HostsInPlaceItem(m_barManager.GetOwnerFrame())))
+        CVrxPDockingUtils::ForceFrameRecalc(pFrameBars, TRUE);
+}
+
+// A child that hosts an object active in place gets its whole frame back
+// when restored, unless the client area's tabs stand for its caption.
+void CVrxPMDIChildWnd::RestoreInPlaceHostFrame()
+{
+    if (!HostsInPlaceItem(this))
+        return;
+    if (m_pMDIFrame != nullptr &&
+        (m_pMDIFrame->GetClientArea().AreMDITabsOn() || m_pMDIFrame->GetClientArea().AreTabGroupsOn()))
+        return;
+    ModifyStyle(0, WS_OVERLAPPEDWINDOW);
 }
 
 void CVrxPMDIChildWnd::CoverMDIClient()

@@ -128,6 +128,7 @@ protected:
 private:
     void CoverMDIClient();
     void OnMDIActivateChild(WPARAM wParam, LPARAM lParam);
+    void RestoreInPlaceHostFrame();
     // A print preview of the MDI frame ends (the preview may show this
     // child's view).
     void EndFramePreview();
@@ -136,7 +137,7 @@ private:
     void OnSystemMenuChanged(DWORD dwOldStyle, DWORD dwNewStyle);
     void UpdateClientTabs(BOOL bEnsureVisible);
     void ReleaseHostedBar();
-    BOOL PlacePreviewView();
+    BOOL PlaceViewAlone(BOOL bNotify);
     // TRUE when the message needs nothing more; nResult is its answer.
     BOOL HandleNonClient(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& nResult);
 

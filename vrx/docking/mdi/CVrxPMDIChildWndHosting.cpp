@@ -2,6 +2,7 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "docking/preview/CVrxPPrintPreviewView.h"
 #include "frames/FrameIds.h"
 
@@ -17,12 +18,12 @@ void CVrxPMDIChildWnd::HostBar(CVrxPDockingControlBar* pBar)
     AdjustDocumentArea();
 }
 
-void CVrxPMDIChildWnd::RecalcLayout(BOOL)
+void CVrxPMDIChildWnd::RecalcLayout(BOOL bNotify)
 {
     if (m_bInRecalcLayout || m_bMinimized || m_hWnd == NULL)
         return;
     m_bInRecalcLayout = TRUE;
-    if (m_barManager.IsPrintPreview() && PlacePreviewView())
+    if ((m_barManager.IsPrintPreview() || HostsInPlaceItem(this)) && PlaceViewAlone(bNotify))
     {
         m_bInRecalcLayout = FALSE;
         return;
@@ -32,9 +33,10 @@ void CVrxPMDIChildWnd::RecalcLayout(BOOL)
     m_bInRecalcLayout = FALSE;
 }
 
-// While the bars step aside for a preview, the preview view takes what the
-// bar manager leaves, or the view the whole client area: TRUE then.
-BOOL CVrxPMDIChildWnd::PlacePreviewView()
+// While the bars step aside for a preview or for an object active in place,
+// the preview view takes what the bar manager leaves, or the view the whole
+// client area (the object in it sizes its own bars first): TRUE then.
+BOOL CVrxPMDIChildWnd::PlaceViewAlone(BOOL bNotify)
 {
     CView* pView = GetActiveView();
     if (pView == nullptr || pView->GetSafeHwnd() == NULL)
@@ -48,6 +50,8 @@ BOOL CVrxPMDIChildWnd::PlacePreviewView()
     }
     if (pView->GetParentFrame() != this || !m_bActive)
         return FALSE;
+    if (bNotify)
+        RelayoutInPlaceItem(CVrxPFrameHelper::InPlaceItemIn(this));
     CRect rect;
     GetClientRect(&rect);
     pView->SetWindowPos(nullptr, 0, 0, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);

@@ -5,6 +5,7 @@
 #include "docking/frames/VrxPContextHelp.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPWindowsDialog.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CMDIChildWnd.h"
 #include "frames/FrameIds.h"
@@ -196,17 +197,28 @@ void CVrxPMDIFrameWnd::SetMDITabsOptions(BOOL bEnable, BOOL bIcons, int nLocatio
     m_clientArea.EnableMDITabs(bEnable, options);
 }
 
-void CVrxPMDIFrameWnd::RecalcLayout(BOOL)
+void CVrxPMDIFrameWnd::RecalcLayout(BOOL bNotify)
 {
     if (m_bInRecalcLayout || m_bClosing)
         return;
     m_bInRecalcLayout = TRUE;
     if (!m_helper.IsFrameMinimized())
     {
-        // The bar manager batches the moves itself: a batch handle may change
-        // with every move added, and it keeps the one it ends with. Its own
-        // pass lets each bar and floating frame take its new size first.
-        m_barManager.RecalcLayout();
+        // An object active in place sizes its own bars over the frame; the
+        // frame's bars stay where they are meanwhile.
+        if (HostsInPlaceItem(this) && !m_barManager.IsPrintPreview())
+        {
+            if (bNotify)
+                RelayoutInPlaceItem(ActiveInPlaceItem());
+        }
+        else
+        {
+            // The bar manager batches the moves itself: a batch handle may
+            // change with every move added, and it keeps the one it ends
+            // with. Its own pass lets each bar and floating frame take its
+            // new size first.
+            m_barManager.RecalcLayout();
+        }
         AdjustClientArea();
     }
     m_bInRecalcLayout = FALSE;
@@ -218,6 +230,8 @@ void CVrxPMDIFrameWnd::ArrangeDockedBars(HDWP hdwp)
         return;
     m_barManager.AdjustDockingLayout(hdwp);
     AdjustClientArea();
+    if (HostsInPlaceItem(m_barManager.GetOwnerFrame()))
+        RecalcLayout(TRUE);
 }
 
 BOOL CVrxPMDIFrameWnd::NegotiateBorderSpace(UINT nBorderCmd, LPRECT lpRectBorder)

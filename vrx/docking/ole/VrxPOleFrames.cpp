@@ -3,6 +3,7 @@
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/ole/CVrxPOleDocIPFrameWnd.h"
 #include "docking/ole/CVrxPOleIPFrameWnd.h"
+#include "ole/COleClientItem.h"
 
 CFrameWnd* ResolveTopLevelFrame(CWnd* pWnd)
 {
@@ -20,4 +21,16 @@ CVrxPFrameBarManager* OleFrameBarManager(CWnd* pWnd)
     if (CVrxPOleCntrFrameWnd* pFrame = dynamic_cast<CVrxPOleCntrFrameWnd*>(pWnd))
         return &pFrame->GetBarManager();
     return nullptr;
+}
+
+BOOL HostsInPlaceItem(const CWnd* pFrame)
+{
+    const CFrameWnd* pFrameWnd = dynamic_cast<const CFrameWnd*>(pFrame);
+    return pFrameWnd != nullptr && pFrameWnd->GetSafeHwnd() != NULL && pFrameWnd->m_pNotifyHook != nullptr;
+}
+
+void RelayoutInPlaceItem(COleClientItem* pItem)
+{
+    if (pItem != nullptr && pItem->GetInPlaceWindow() != nullptr)
+        pItem->GetInPlaceFrame()->OnRecalcLayout();
 }

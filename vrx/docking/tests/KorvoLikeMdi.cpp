@@ -1,5 +1,7 @@
 #include "KorvoLikeMdi.h"
 
+#include "toolbars/tests/TestMdiFrame.h"
+
 IMPLEMENT_DYNCREATE(KorvoLikeChild, CVrxPMDIChildWnd)
 
 BOOL KorvoLikeChild::PreCreateWindow(CREATESTRUCT& cs)
@@ -8,4 +10,15 @@ BOOL KorvoLikeChild::PreCreateWindow(CREATESTRUCT& cs)
         return FALSE;
     cs.style &= ~WS_SYSMENU;
     return TRUE;
+}
+
+CVrxPMDIChildWnd* KorvoLikeFrame::OpenChild(const char* title)
+{
+    CVrxPMDIChildWnd* pChild = dynamic_cast<CVrxPMDIChildWnd*>(CreateNewChild(RUNTIME_CLASS(KorvoLikeChild), 0));
+    if (pChild == nullptr)
+        return nullptr;
+    pChild->SetWindowText(title);
+    pChild->ActivateFrame(SW_SHOWMAXIMIZED);
+    PumpMessages();
+    return pChild;
 }

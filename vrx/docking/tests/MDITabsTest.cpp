@@ -3,6 +3,7 @@
 #include "docking/tests/RealInput.h"
 #include "docking/tests/SentMessageCounter.h"
 #include "docking/tests/TabLabels.h"
+#include "toolbars/tests/TestMdiFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -21,25 +22,6 @@ protected:
     }
     void TearDown() override { frame.DestroyWindow(); }
 
-    CMDIChildWnd* AddChild(const char* title, CRuntimeClass* pClass = RUNTIME_CLASS(KorvoLikeChild))
-    {
-        CMDIChildWnd* pChild = frame.CreateNewChild(pClass, 0);
-        if (pChild == nullptr)
-            return nullptr;
-        pChild->SetWindowText(title);
-        pChild->ActivateFrame(SW_SHOWMAXIMIZED);
-        Pump();
-        return pChild;
-    }
-    static void Pump()
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-    }
     CVrxPTabWnd& Tabs() { return frame.GetClientArea().MainTabs(); }
     std::vector<std::string> Labels()
     {
@@ -59,8 +41,8 @@ protected:
 
 TEST_F(MDITabsTest, ChildrenWithoutSystemMenuFillTheClientUnderTheirTabs)
 {
-    CMDIChildWnd* pFirst = AddChild("COM connection");
-    CMDIChildWnd* pSecond = AddChild("ZIM");
+    CMDIChildWnd* pFirst = frame.OpenChild("COM connection");
+    CMDIChildWnd* pSecond = frame.OpenChild("ZIM");
     ASSERT_NE(nullptr, pFirst);
     ASSERT_NE(nullptr, pSecond);
     frame.RecalcLayout();
@@ -94,7 +76,7 @@ TEST_F(MDITabsTest, SystemMenuAddedBackRestoresTheRectAndTheClientEdge)
     ASSERT_NE(nullptr, pChild);
     pChild->ShowWindow(SW_SHOWNORMAL);
     pChild->SetWindowPos(nullptr, 30, 20, 200, 150, SWP_NOZORDER | SWP_NOACTIVATE);
-    Pump();
+    PumpMessages();
 
     pChild->ModifyStyle(WS_SYSMENU, 0, SWP_FRAMECHANGED);
     EXPECT_EQ(ScreenClientRect(frame.m_hWndMDIClient), ScreenClientRect(pChild->GetSafeHwnd()));
@@ -113,7 +95,7 @@ TEST_F(MDITabsTest, NextWindowGoesInTabOrderAndWraps)
     std::vector<HWND> children;
     for (const char* title : {"one", "two", "three"})
     {
-        CMDIChildWnd* pChild = AddChild(title);
+        CMDIChildWnd* pChild = frame.OpenChild(title);
         ASSERT_NE(nullptr, pChild);
         children.push_back(pChild->GetSafeHwnd());
     }
@@ -130,30 +112,30 @@ TEST_F(MDITabsTest, NextWindowGoesInTabOrderAndWraps)
 
 TEST_F(MDITabsTest, HiddenChildLosesItsTabAndComesBackLast)
 {
-    CMDIChildWnd* pFirst = AddChild("one");
-    CMDIChildWnd* pSecond = AddChild("two");
-    ASSERT_NE(nullptr, AddChild("three"));
+    CMDIChildWnd* pFirst = frame.OpenChild("one");
+    CMDIChildWnd* pSecond = frame.OpenChild("two");
+    ASSERT_NE(nullptr, frame.OpenChild("three"));
     ASSERT_NE(nullptr, pSecond);
 
     pFirst->ShowWindow(SW_HIDE);
-    Pump();
+    PumpMessages();
     EXPECT_EQ((std::vector<std::string>{"two", "three"}), Labels());
     pFirst->ShowWindow(SW_SHOW);
-    Pump();
+    PumpMessages();
     EXPECT_EQ((std::vector<std::string>{"two", "three", "one"}), Labels());
     EXPECT_EQ(2, Tabs().ActiveTabIndex()) << "the new last tab is made active";
 
     pSecond->SetWindowText("renamed");
     EXPECT_EQ((std::vector<std::string>{"renamed", "three", "one"}), Labels());
     pSecond->MDIDestroy();
-    Pump();
+    PumpMessages();
     EXPECT_EQ((std::vector<std::string>{"three", "one"}), Labels());
 }
 
 TEST_F(MDITabsTest, AnIconSetOnAChildShowsOnItsTabAtOnceAndAnIconMetBeforeKeepsItsImage)
 {
-    CMDIChildWnd* pFirst = AddChild("one");
-    CMDIChildWnd* pSecond = AddChild("two");
+    CMDIChildWnd* pFirst = frame.OpenChild("one");
+    CMDIChildWnd* pSecond = frame.OpenChild("two");
     ASSERT_NE(nullptr, pFirst);
     ASSERT_NE(nullptr, pSecond);
     const HICON hApplication = ::LoadIcon(NULL, IDI_APPLICATION);
@@ -189,17 +171,17 @@ TEST_F(MDITabsTest, AnIconSetOnAChildShowsOnItsTabAtOnceAndAnIconMetBeforeKeepsI
 // first), is the one a group takes over.
 TEST_F(MDITabsTest, TabGroupsTakeOverTheTabsInTheirOrder)
 {
-    CMDIChildWnd* pFirst = AddChild("one");
-    ASSERT_NE(nullptr, AddChild("two"));
-    ASSERT_NE(nullptr, AddChild("three"));
+    CMDIChildWnd* pFirst = frame.OpenChild("one");
+    ASSERT_NE(nullptr, frame.OpenChild("two"));
+    ASSERT_NE(nullptr, frame.OpenChild("three"));
     ASSERT_NE(nullptr, pFirst);
     pFirst->MDIActivate();
-    Pump();
+    PumpMessages();
     ASSERT_EQ((std::vector<std::string>{"one", "two", "three"}), Labels());
     const HWND hActive = Active();
 
     frame.GetClientArea().EnableTabGroups(TRUE, frame.GetClientArea().Options());
-    Pump();
+    PumpMessages();
     ASSERT_EQ(1u, frame.GetClientArea().TabGroups().size());
     CVrxPTabWnd* pGroup = frame.GetClientArea().TabGroups().front();
     EXPECT_EQ((std::vector<std::string>{"one", "two", "three"}), TabLabels(*pGroup));
@@ -209,10 +191,10 @@ TEST_F(MDITabsTest, TabGroupsTakeOverTheTabsInTheirOrder)
 
 TEST_F(MDITabsTest, TurnedOffKeepsTheTabsHiddenAndTheChildrenCovering)
 {
-    CMDIChildWnd* pChild = AddChild("one");
-    ASSERT_NE(nullptr, AddChild("two"));
+    CMDIChildWnd* pChild = frame.OpenChild("one");
+    ASSERT_NE(nullptr, frame.OpenChild("two"));
     frame.SetMDITabsOptions(FALSE, TRUE, 1, TRUE, 5, FALSE);
-    Pump();
+    PumpMessages();
     EXPECT_FALSE(Tabs().IsWindowVisible());
     EXPECT_EQ(2, Tabs().CountTabs());
     EXPECT_EQ(ScreenClientRect(frame.m_hWndMDIClient), ScreenClientRect(pChild->GetSafeHwnd()));
@@ -231,7 +213,7 @@ TEST_F(MDITabsTest, WindowMenuListsNineChildrenThenTheWindowsCommand)
     frame.MDISetMenu(hMenu, hWindow);
 
     for (int i = 0; i < 10; i++)
-        ASSERT_NE(nullptr, AddChild(("child " + std::to_string(i)).c_str()));
+        ASSERT_NE(nullptr, frame.OpenChild(("child " + std::to_string(i)).c_str()));
     ::SendMessage(frame.m_hWndMDIClient, WM_MDIREFRESHMENU, 0, 0);
 
     std::vector<UINT> childEntries;
@@ -253,11 +235,11 @@ TEST_F(MDITabsTest, WindowMenuListsNineChildrenThenTheWindowsCommand)
 // labels that do not fit end in an ellipsis.
 TEST_F(MDITabsTest, EveryStripTakesTheClientAreasFixedOptions)
 {
-    ASSERT_NE(nullptr, AddChild("first"));
-    ASSERT_NE(nullptr, AddChild("second"));
+    ASSERT_NE(nullptr, frame.OpenChild("first"));
+    ASSERT_NE(nullptr, frame.OpenChild("second"));
     std::vector<std::pair<std::string, CVrxPTabWnd*>> strips{{"MDI tabs", &Tabs()}};
     frame.GetClientArea().EnableTabGroups(TRUE, CVrxPMDITabOptions());
-    Pump();
+    PumpMessages();
     ASSERT_FALSE(frame.GetClientArea().TabGroups().empty());
     for (CVrxPTabWnd* pGroup : frame.GetClientArea().TabGroups())
         strips.emplace_back("tab group", pGroup);
@@ -284,11 +266,11 @@ TEST_F(MDITabsTest, EveryStripTakesTheClientAreasFixedOptions)
 
 TEST_F(MDITabsTest, ClickedTabActivatesItsChild)
 {
-    CMDIChildWnd* pFirst = AddChild("first");
-    ASSERT_NE(nullptr, AddChild("second"));
+    CMDIChildWnd* pFirst = frame.OpenChild("first");
+    ASSERT_NE(nullptr, frame.OpenChild("second"));
     frame.SetForegroundWindow();
     frame.RecalcLayout();
-    Pump();
+    PumpMessages();
     CRect rectTab;
     ASSERT_TRUE(Tabs().TabRectAt(0, rectTab));
     Tabs().ClientToScreen(&rectTab);
@@ -301,11 +283,11 @@ TEST_F(MDITabsTest, ClickedTabActivatesItsChild)
 // The strip shows the new active tab at once, painted once.
 TEST_F(MDITabsTest, ChoosingATabPaintsTheStripOnce)
 {
-    CMDIChildWnd* pFirst = AddChild("first");
+    CMDIChildWnd* pFirst = frame.OpenChild("first");
     ASSERT_NE(nullptr, pFirst);
-    ASSERT_NE(nullptr, AddChild("second"));
+    ASSERT_NE(nullptr, frame.OpenChild("second"));
     frame.RecalcLayout();
-    Pump();
+    PumpMessages();
     int nPaints = 0;
     {
         const SentMessageCounter counter(Tabs().GetSafeHwnd(), WM_PAINT);

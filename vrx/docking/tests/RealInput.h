@@ -23,6 +23,9 @@ struct InputStep
         release,
         rightPress,
         rightRelease,
+        // Both clicks of a double click, stamped with one time: however
+        // late they arrive, they lie within the system's double-click time.
+        doubleClick,
         escape,
         ctrlDown,
         ctrlUp,
@@ -75,6 +78,18 @@ inline void SendStep(const InputStep& step)
     input[0].mi.dx = (step.point.x * 65536 + cx - 1) / cx;
     input[0].mi.dy = (step.point.y * 65536 + cy - 1) / cy;
     input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    if (step.kind == InputStep::doubleClick)
+    {
+        const DWORD dwTime = ::GetTickCount();
+        INPUT clicks[4] = {input[0], input[0], input[0], input[0]};
+        for (int i = 0; i < 4; i++)
+        {
+            clicks[i].mi.dwFlags |= i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+            clicks[i].mi.time = dwTime;
+        }
+        ::SendInput(4, clicks, sizeof(INPUT));
+        return;
+    }
     if (step.kind == InputStep::press)
         input[0].mi.dwFlags |= MOUSEEVENTF_LEFTDOWN;
     if (step.kind == InputStep::release)

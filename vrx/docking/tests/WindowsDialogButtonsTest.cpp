@@ -73,11 +73,12 @@ void CALLBACK EndLeftDialog(HWND, UINT, UINT_PTR, DWORD)
         ::PostMessage(hDialog, WM_COMMAND, IDCANCEL, 0);
 }
 
-// Runs the test's work once the dialog is up.
+// Runs the test's work once the dialog is up. A modal dialog exists
+// before it shows: clicks meant for it would reach the frame under it.
 void CALLBACK ReachDialog(HWND, UINT, UINT_PTR nTimer, DWORD)
 {
     HWND hDialog = ::FindWindow("#32770", "Windows");
-    if (hDialog == NULL)
+    if (hDialog == NULL || !::IsWindowVisible(hDialog))
         return;
     ::KillTimer(NULL, nTimer);
     g_fallbackTimer = ::SetTimer(NULL, 0, 4000, EndLeftDialog);
@@ -218,12 +219,7 @@ TEST_F(WindowsDialogButtonsTest, ADoubleClickOnAnItemActivatesItsWindowAndEndsTh
     AddChild("second");
     ASSERT_NE(hFirst, Active());
     const INT_PTR nResult = Run([](HWND hDialog) {
-        const CPoint point = ItemCentre(hDialog, "first");
-        for (int i = 0; i < 2; i++)
-        {
-            realinput::SendStep({realinput::InputStep::press, point});
-            realinput::SendStep({realinput::InputStep::release, point});
-        }
+        realinput::SendStep({realinput::InputStep::doubleClick, ItemCentre(hDialog, "first")});
     });
     EXPECT_EQ(IDOK, nResult);
     EXPECT_EQ(hFirst, Active());

@@ -12,6 +12,7 @@
 #include "docking/tests/RealInput.h"
 #include "docking/tests/SentMessageCounter.h"
 #include "docking/tests/TabLabels.h"
+#include "toolbars/tests/TestMdiFrame.h"
 #include "frames/FrameIds.h"
 #include "toolbars/tests/MouseInput.h"
 
@@ -38,26 +39,6 @@ protected:
     {
         if (frame.GetSafeHwnd() != NULL)
             frame.DestroyWindow();
-    }
-    CVrxPMDIChildWnd* AddChild(const char* title)
-    {
-        CVrxPMDIChildWnd* pChild =
-            dynamic_cast<CVrxPMDIChildWnd*>(frame.CreateNewChild(RUNTIME_CLASS(KorvoLikeChild), 0));
-        if (pChild == nullptr)
-            return nullptr;
-        pChild->SetWindowText(title);
-        pChild->ActivateFrame(SW_SHOWMAXIMIZED);
-        Pump();
-        return pChild;
-    }
-    static void Pump()
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
     }
     // The strip of the first tab group.
     CVrxPTabWnd& Tabs() { return *frame.GetClientArea().TabGroups().front(); }
@@ -106,13 +87,13 @@ TEST_F(ChildFrameMessagesTest, EscapeEndsADragOfATabGroupsTabs)
     };
     for (const auto& c : cases)
     {
-        CVrxPMDIChildWnd* pFirst = AddChild("first");
-        CVrxPMDIChildWnd* pSecond = AddChild("second");
+        CVrxPMDIChildWnd* pFirst = frame.OpenChild("first");
+        CVrxPMDIChildWnd* pSecond = frame.OpenChild("second");
         ASSERT_NE(nullptr, pFirst);
         ASSERT_NE(nullptr, pSecond);
         frame.SetForegroundWindow();
         frame.RecalcLayout();
-        Pump();
+        PumpMessages();
         ASSERT_EQ(1u, frame.GetClientArea().TabGroups().size()) << c.name;
         ASSERT_EQ(&Tabs(), pSecond->TabWindow()) << c.name;
         ASSERT_EQ((std::vector<std::string>{"first", "second"}), Labels()) << c.name;
@@ -136,13 +117,13 @@ TEST_F(ChildFrameMessagesTest, EscapeEndsADragOfATabGroupsTabs)
 
         pFirst->MDIDestroy();
         pSecond->MDIDestroy();
-        Pump();
+        PumpMessages();
     }
 }
 
 TEST_F(ChildFrameMessagesTest, AChildsFloatingFramesShowOnlyWhileItIsActiveAndGoWithIt)
 {
-    CVrxPMDIChildWnd* pFirst = AddChild("first");
+    CVrxPMDIChildWnd* pFirst = frame.OpenChild("first");
     ASSERT_NE(nullptr, pFirst);
     ASSERT_TRUE(pFirst->AllowDockingSides(CBRS_ALIGN_ANY));
     CVrxPDockingControlBar pane;
@@ -156,11 +137,11 @@ TEST_F(ChildFrameMessagesTest, AChildsFloatingFramesShowOnlyWhileItIsActiveAndGo
     const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
     EXPECT_TRUE(::IsWindowVisible(hMiniFrame));
 
-    CVrxPMDIChildWnd* pSecond = AddChild("second");
+    CVrxPMDIChildWnd* pSecond = frame.OpenChild("second");
     ASSERT_NE(nullptr, pSecond);
     EXPECT_FALSE(::IsWindowVisible(hMiniFrame)) << "another child is active";
     pFirst->MDIActivate();
-    Pump();
+    PumpMessages();
     EXPECT_TRUE(::IsWindowVisible(hMiniFrame)) << "its child is active again";
     int nIdleUpdates = 0;
     {
@@ -171,7 +152,7 @@ TEST_F(ChildFrameMessagesTest, AChildsFloatingFramesShowOnlyWhileItIsActiveAndGo
     EXPECT_GE(nIdleUpdates, 1) << "its buttons are updated with the child's";
 
     pFirst->MDIDestroy();
-    Pump();
+    PumpMessages();
     EXPECT_FALSE(::IsWindow(hMiniFrame)) << "the floating frame goes with its child";
 }
 
@@ -181,7 +162,7 @@ TEST_F(ChildFrameMessagesTest, InFullScreenAChildWithoutTabsMayGrowToTheFullScre
 {
     const char testRoot[] = "Software\\korvo vrx child frame messages tests";
     ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
-    CVrxPMDIChildWnd* pChild = AddChild("full screen");
+    CVrxPMDIChildWnd* pChild = frame.OpenChild("full screen");
     ASSERT_NE(nullptr, pChild);
     CVrxPFullScreenState& state = frame.GetFrameHelper().fullScreen;
     ASSERT_TRUE(state.EnterFullScreen(&frame, CString(testRoot) + "\\", 0xE8F0, 0x8301));
@@ -204,7 +185,7 @@ TEST_F(ChildFrameMessagesTest, InFullScreenAChildWithoutTabsMayGrowToTheFullScre
     for (const auto& c : cases)
     {
         c.mode();
-        Pump();
+        PumpMessages();
         MINMAXINFO info = {};
         pChild->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
         EXPECT_EQ(c.fullScreenLimits, CSize(info.ptMaxSize) == fullScreen) << c.name;
@@ -217,7 +198,7 @@ TEST_F(ChildFrameMessagesTest, InFullScreenAChildWithoutTabsMayGrowToTheFullScre
 // The child's view paints all of it: erasing would only flash.
 TEST_F(ChildFrameMessagesTest, AChildErasesNothing)
 {
-    CVrxPMDIChildWnd* pChild = AddChild("erase");
+    CVrxPMDIChildWnd* pChild = frame.OpenChild("erase");
     ASSERT_NE(nullptr, pChild);
     const COLORREF before = RGB(255, 0, 255);
     HDC hScreen = ::GetDC(NULL);
@@ -241,10 +222,10 @@ TEST_F(ChildFrameMessagesTest, AChildErasesNothing)
 // The client area marks the child closing before it destroys it.
 TEST_F(ChildFrameMessagesTest, AClosingChildLaysNothingOutWhenResized)
 {
-    CVrxPMDIChildWnd* pChild = AddChild("closing");
+    CVrxPMDIChildWnd* pChild = frame.OpenChild("closing");
     ASSERT_NE(nullptr, pChild);
     pChild->MDIRestore();
-    Pump();
+    PumpMessages();
     CWnd view;
     ASSERT_TRUE(view.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pChild, AFX_IDW_PANE_FIRST));
     const struct
