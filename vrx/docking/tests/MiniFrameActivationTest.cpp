@@ -7,6 +7,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingBuildToolbar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -40,25 +41,16 @@ protected:
         frame.SetForegroundWindow();
         ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(200, 100, 300, 130), &frame, 0x4001));
 
-        ASSERT_TRUE(toolBar.CreateWithDefaultStyle(
-            &frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC, 0xE861));
-        toolBar.SetWindowText("Build");
-        for (UINT i = 0; i < 4; i++)
-            toolBar.InsertButtonCopy(CVrxPToolbarButton(32801 + i, -1, "Step"));
-        toolBar.AllowDocking(CBRS_ALIGN_ANY);
-        frame.GetBarManager().AddBar(&toolBar);
-        frame.GetBarManager().DockControlBar(&toolBar, 0, nullptr);
-        CPoint point(100, 150);
-        frame.ClientToScreen(&point);
-        toolBar.FloatBar(CRect(point, CSize(120, 40)), CVrxPControlBar::dockByWindowMenu, TRUE);
-        pToolbarFrame = toolBar.FindMiniFrameParent();
+        pToolbarFrame = FloatBuildToolbar(frame, toolBar, 4);
         ASSERT_NE(nullptr, pToolbarFrame);
 
         ASSERT_TRUE(pane.Create("Pane", &frame, CSize(150, 150), TRUE, 0x300,
                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
         pane.EnableDocking(CBRS_ALIGN_ANY);
         ASSERT_TRUE(frame.PlaceBarDocked(&pane));
-        ASSERT_TRUE(pane.FloatPane(CRect(point + CSize(0, 120), CSize(200, 150))));
+        CPoint point(100, 270);
+        frame.ClientToScreen(&point);
+        ASSERT_TRUE(pane.FloatPane(CRect(point, CSize(200, 150))));
         pPaneFrame = pane.GetMiniFrame();
         ASSERT_NE(nullptr, pPaneFrame);
     }
