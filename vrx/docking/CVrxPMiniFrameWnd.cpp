@@ -23,6 +23,7 @@ const UINT kRunStartedDrag = ::RegisterWindowMessage("VrxPMiniFrameRunStartedDra
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CMiniFrameWnd)
+    ON_WM_NCCREATE()
     ON_WM_CREATE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
@@ -140,6 +141,24 @@ void CVrxPMiniFrameWnd::AddHostedBar(CVrxPBaseControlBar* pBar)
     RegisterFloatingBar(pControlBar, TRUE);
     RebuildCaptionButtons(CaptionButtonFlagsFor(pControlBar));
     EnableRollUp();
+}
+
+BOOL CVrxPMiniFrameWnd::OnNcCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (!CMiniFrameWnd::OnNcCreate(lpCreateStruct))
+        return FALSE;
+    if ((GetStyle() & syncActiveStyle) == 0)
+        return TRUE;
+    // The owner counts as in front while one of its own windows that
+    // syncs with it (a floating frame, a dialog) is.
+    CWnd* pTop = GetTopLevelParent();
+    const HWND hForeground = ::GetForegroundWindow();
+    BOOL bActive = pTop != nullptr && pTop->GetSafeHwnd() == hForeground;
+    if (!bActive && pTop != nullptr && hForeground != NULL && hForeground != m_hWnd &&
+        ::GetLastActivePopup(pTop->GetSafeHwnd()) == hForeground)
+        bActive = ::SendMessage(hForeground, WM_FLOATSTATUS, floatSyncActive, 0) != 0;
+    SendMessage(WM_FLOATSTATUS, bActive ? floatActivate : floatDeactivate);
+    return TRUE;
 }
 
 int CVrxPMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -26,6 +26,7 @@ class CVrxPControlBar;
 class CVrxPDockingControlBar;
 class CVrxPFrameBarManager;
 class CVrxPMiniFrameTitleButton;
+class CVrxPPopupMenu;
 class CVrxPSmartDockingGuide;
 
 class CVrxPMiniFrameWnd : public CMiniFrameWnd
@@ -192,10 +193,11 @@ public:
     void SetPinned(BOOL bPinned);
     BOOL IsActive() const { return m_bActive; }
     BOOL IsMoving() const { return m_bMoving; }
-    // Goes on with a drag begun elsewhere (a menu torn off with the button
-    // still down): the frame follows the cursor from pointStart as when
-    // dragged by its caption.
-    void RunFloatingDrag(CPoint pointStart) { RunCaptionDrag(pointStart); }
+    // A menu torn off with the button still down: the popup hides and the
+    // frame of the new bar follows the mouse. The release keeps the bar
+    // there and closes the popup (1); Esc, a right press or a lost capture
+    // throws the bar away and shows the popup again (0).
+    int RunFloatingDrag(CVrxPPopupMenu* pPopupMenu);
     // The frame goes on with a drag the mouse began in another window (a
     // tab dragged out of its strip, a pane torn out of another frame): it
     // takes the capture now and follows the cursor from the next message
@@ -289,6 +291,8 @@ protected:
     virtual void TrackCaptionButtonHover(CPoint pointScreen);
     virtual void ResetCaptionButtonStates();
 
+    // A synced frame starts looking as active as its owner does.
+    afx_msg BOOL OnNcCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);

@@ -132,12 +132,13 @@ BOOL CVrxPPopupMenu::TearOffAtPoint(CPoint point)
     }
     pFrame->RecalcLayout();
     CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
-    // The menu's commands now have their own bar: the menus go, and this
-    // object with them.
-    CloseChain();
-    // The button still down: the new bar goes on with the user's drag.
+    // The button still down: the new bar follows the mouse, and its drag
+    // closes the menus or, cancelled, shows them again. Either way this
+    // object may be gone.
     if (pMiniFrame != nullptr && (::GetKeyState(VK_LBUTTON) & 0x8000) != 0)
-        pMiniFrame->RunFloatingDrag(point);
+        pMiniFrame->RunFloatingDrag(this);
+    else
+        CloseChain();
     return TRUE;
 }
 

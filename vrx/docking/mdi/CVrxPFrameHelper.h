@@ -189,6 +189,9 @@ public:
     void StoreUserToolbars(BOOL bThisFrameOnly);
     void RememberTearOffBar(CVrxPToolBar* pBar);
     void ForgetTearOffBar(CVrxPToolBar* pBar);
+    // The bar leaves its dock site or floating frame and the bar list, and
+    // goes.
+    void DiscardBar(CVrxPToolBar* pBar);
     void RestoreTearOffBars();
     void StoreTearOffBars(BOOL bThisFrameOnly);
 
@@ -228,7 +231,6 @@ private:
     BOOL IsOwnBar(CWnd* pBar, BOOL bThisFrameOnly) const;
     CVrxPToolBar* CreateBar(CRuntimeClass* pClass, UINT nID);
     static void DestroyBar(CVrxPToolBar* pBar);
-    void DiscardBar(CVrxPToolBar* pBar);
     void DockRestoredBar(CVrxPToolBar* pBar);
 
 public:

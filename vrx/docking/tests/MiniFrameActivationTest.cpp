@@ -7,11 +7,16 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingBuildToolbar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -36,25 +41,16 @@ protected:
         frame.SetForegroundWindow();
         ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(200, 100, 300, 130), &frame, 0x4001));
 
-        ASSERT_TRUE(toolBar.CreateWithDefaultStyle(
-            &frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC, 0xE861));
-        toolBar.SetWindowText("Build");
-        for (UINT i = 0; i < 4; i++)
-            toolBar.InsertButtonCopy(CVrxPToolbarButton(32801 + i, -1, "Step"));
-        toolBar.AllowDocking(CBRS_ALIGN_ANY);
-        frame.GetBarManager().AddBar(&toolBar);
-        frame.GetBarManager().DockControlBar(&toolBar, 0, nullptr);
-        CPoint point(100, 150);
-        frame.ClientToScreen(&point);
-        toolBar.FloatBar(CRect(point, CSize(120, 40)), CVrxPControlBar::dockByWindowMenu, TRUE);
-        pToolbarFrame = toolBar.FindMiniFrameParent();
+        pToolbarFrame = FloatBuildToolbar(frame, toolBar, 4);
         ASSERT_NE(nullptr, pToolbarFrame);
 
         ASSERT_TRUE(pane.Create("Pane", &frame, CSize(150, 150), TRUE, 0x300,
                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
         pane.EnableDocking(CBRS_ALIGN_ANY);
         ASSERT_TRUE(frame.PlaceBarDocked(&pane));
-        ASSERT_TRUE(pane.FloatPane(CRect(point + CSize(0, 120), CSize(200, 150))));
+        CPoint point(100, 270);
+        frame.ClientToScreen(&point);
+        ASSERT_TRUE(pane.FloatPane(CRect(point, CSize(200, 150))));
         pPaneFrame = pane.GetMiniFrame();
         ASSERT_NE(nullptr, pPaneFrame);
     }
@@ -71,6 +67,8 @@ protected:
     CVrxPDockingControlBar pane;
     CVrxPMiniFrameWnd* pToolbarFrame = nullptr;
     CVrxPMiniFrameWnd* pPaneFrame = nullptr;
+    // Panes a test floats; they go with the frame.
+    std::vector<std::unique_ptr<CVrxPDockingControlBar>> morePanes;
 };
 
 TEST_F(MiniFrameActivationTest, TheOwnersFloatStatusShowsHidesEnablesAndAnswersTheSync)
@@ -193,6 +191,91 @@ TEST_F(MiniFrameActivationTest, ARightClickOnTheCaptionOffersTheBarsList)
         EXPECT_EQ(c.bOffered, pPopup != nullptr);
         if (pPopup != nullptr)
             pPopup->CloseChain();
+    }
+}
+
+// A frame made while its owner is in front looks active from the start; so
+// does one made while a window of the owner's is in front that says it
+// syncs with the owner.
+namespace floatstatus
+{
+std::vector<std::pair<HWND, WPARAM>> g_sent;
+LRESULT g_answer = 0;
+
+LRESULT CALLBACK RecordFloatStatus(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pInfo = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pInfo->message == WM_FLOATSTATUS)
+        g_sent.emplace_back(pInfo->hwnd, pInfo->wParam);
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+LRESULT CALLBACK AnsweringProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_FLOATSTATUS)
+        return g_answer;
+    return ::DefWindowProcA(hWnd, message, wParam, lParam);
+}
+} // namespace floatstatus
+
+TEST_F(MiniFrameActivationTest, ANewFrameLooksAsActiveAsItsOwner)
+{
+    using F = CVrxPMiniFrameWnd;
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = floatstatus::AnsweringProc;
+    wc.hInstance = ::GetModuleHandleA(nullptr);
+    wc.lpszClassName = "korvo float status window";
+    ::RegisterClassA(&wc);
+    struct Case
+    {
+        const char* name;
+        // The window in front: none for the owner itself; owned by it or
+        // not; what it answers when asked whether it syncs.
+        bool bOtherInFront;
+        bool bOwned;
+        LRESULT answer;
+        WPARAM expected;
+    };
+    const Case cases[] = {
+        {"owner in front", false, false, 0, F::floatActivate},
+        {"another program's window in front", true, false, 1, F::floatDeactivate},
+        {"the owner's synced window in front", true, true, 1, F::floatActivate},
+        {"the owner's other window in front", true, true, 0, F::floatDeactivate},
+    };
+    UINT nId = 0x310;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        floatstatus::g_answer = c.answer;
+        HWND hOther = NULL;
+        if (c.bOtherInFront)
+        {
+            hOther = ::CreateWindowExA(0, wc.lpszClassName, "in front", WS_POPUP | WS_VISIBLE | WS_CAPTION, 500, 500,
+                                       120, 80, c.bOwned ? frame.GetSafeHwnd() : NULL, NULL, wc.hInstance, nullptr);
+            ASSERT_NE(HWND(NULL), hOther);
+        }
+        ::SetForegroundWindow(hOther != NULL ? hOther : frame.GetSafeHwnd());
+        ASSERT_EQ(hOther != NULL ? hOther : frame.GetSafeHwnd(), ::GetForegroundWindow());
+
+        morePanes.push_back(std::make_unique<CVrxPDockingControlBar>());
+        CVrxPDockingControlBar& newPane = *morePanes.back();
+        ASSERT_TRUE(newPane.Create("New", &frame, CSize(120, 120), TRUE, nId++,
+                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
+        newPane.EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(&newPane));
+        floatstatus::g_sent.clear();
+        HHOOK hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, floatstatus::RecordFloatStatus, NULL, ::GetCurrentThreadId());
+        const BOOL bFloated = newPane.FloatPane(CRect(CPoint(300, 300), CSize(150, 120)));
+        ::UnhookWindowsHookEx(hHook);
+        ASSERT_TRUE(bFloated);
+        const HWND hNewFrame = newPane.GetMiniFrame()->GetSafeHwnd();
+        std::vector<WPARAM> toNewFrame;
+        for (const auto& [hWnd, status] : floatstatus::g_sent)
+            if (hWnd == hNewFrame)
+                toNewFrame.push_back(status);
+        EXPECT_EQ(std::vector<WPARAM>{c.expected}, toNewFrame);
+        if (hOther != NULL)
+            ::DestroyWindow(hOther);
     }
 }
 } // namespace

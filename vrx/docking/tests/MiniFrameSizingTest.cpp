@@ -4,6 +4,7 @@
 
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingBuildToolbar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
@@ -17,18 +18,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(frame.CreateWithClient(600, 400));
-        ASSERT_TRUE(toolBar.CreateWithDefaultStyle(
-            &frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_GRIPPER | CBRS_SIZE_DYNAMIC, 0xE861));
-        toolBar.SetWindowText("Build");
-        for (UINT i = 0; i < 8; i++)
-            toolBar.InsertButtonCopy(CVrxPToolbarButton(32801 + i, -1, "Step"));
-        toolBar.AllowDocking(CBRS_ALIGN_ANY);
-        frame.GetBarManager().AddBar(&toolBar);
-        frame.GetBarManager().DockControlBar(&toolBar, 0, nullptr);
-        CPoint point(100, 150);
-        frame.ClientToScreen(&point);
-        toolBar.FloatBar(CRect(point, CSize(120, 40)), CVrxPControlBar::dockByWindowMenu, TRUE);
-        pMiniFrame = toolBar.FindMiniFrameParent();
+        pMiniFrame = FloatBuildToolbar(frame, toolBar, 8);
         ASSERT_NE(nullptr, pMiniFrame);
     }
     void TearDown() override { frame.DestroyWindow(); }

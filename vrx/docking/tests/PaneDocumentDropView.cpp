@@ -11,7 +11,7 @@
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/smart/CVrxPSmartDockingLayout.h"
 #include "docking/tests/DockingViewHarness.h"
-#include "docking/tests/KorvoLikeMdi.h"
+#include "docking/tests/KorvoLikePlugin.h"
 #include "docking/tests/RealInput.h"
 #include "docking/tests/TabLabels.h"
 #include "foundation/VrxPLibrary.h"
@@ -62,12 +62,7 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
     notes.EnableDocking(CBRS_ALIGN_ANY);
     ASSERT_TRUE(frame.PlaceBarDocked(&notes));
 
-    CMDIChildWnd* pPlugin = frame.CreateNewChild(RUNTIME_CLASS(KorvoLikeChild), 0);
-    ASSERT_NE(nullptr, pPlugin);
-    pPlugin->SetWindowText("COM connection");
-    ::CreateWindowEx(0, "EDIT", "COM connection plug-in window", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 2000,
-                     2000, pPlugin->GetSafeHwnd(), NULL, NULL, NULL);
-    pPlugin->ActivateFrame(SW_SHOWMAXIMIZED);
+    ASSERT_NE(nullptr, OpenKorvoLikePlugin(frame, "COM connection", "COM connection plug-in window"));
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
     Harness::LetTheDesktopCatchUp();

@@ -7,7 +7,7 @@
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingViewHarness.h"
-#include "docking/tests/KorvoLikeMdi.h"
+#include "docking/tests/KorvoLikePlugin.h"
 #include "docking/tests/TabLabels.h"
 #include "foundation/VrxPLibrary.h"
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
@@ -50,12 +50,7 @@ TEST(PaneDocumentView, PanesSplitBySlidersATabPairAndAPaneAsADocument)
     ASSERT_TRUE(tools->DockBesidePane(log, CBRS_ALIGN_BOTTOM));
     ASSERT_EQ(find, find->JoinIntoTabs(output, TRUE));
 
-    CMDIChildWnd* pPlugin = frame.CreateNewChild(RUNTIME_CLASS(KorvoLikeChild), 0);
-    ASSERT_NE(nullptr, pPlugin);
-    pPlugin->SetWindowText("COM connection");
-    ::CreateWindowEx(0, "EDIT", "COM connection plug-in window", WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 2000,
-                     2000, pPlugin->GetSafeHwnd(), NULL, NULL, NULL);
-    pPlugin->ActivateFrame(SW_SHOWMAXIMIZED);
+    ASSERT_NE(nullptr, OpenKorvoLikePlugin(frame, "COM connection", "COM connection plug-in window"));
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
     Harness::LetTheDesktopCatchUp();

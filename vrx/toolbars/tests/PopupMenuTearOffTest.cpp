@@ -213,13 +213,17 @@ TEST_F(PopupMenuTearOffTest, TheNewBarFollowsTheMouseUntilTheButtonGoesUp)
         });
         if (hDragged != NULL)
         {
-            ::GetWindowRect(hDragged, &rectTornOff);
+            // The frame keeps the cursor at the middle of its top, 5 pixels
+            // down.
+            ::GetWindowRect(::GetAncestor(hDragged, GA_ROOT), &rectTornOff);
+            const CSize grab(rectTornOff.Width() / 2, 5);
             windriver::send_mouse(MOUSEEVENTF_MOVE, pointTornOff + CSize(drag.cx / 2, drag.cy / 2));
             windriver::send_mouse(MOUSEEVENTF_MOVE, pointTornOff + drag);
             bFollowed = windriver::wait_until(
                 [&] {
                     CRect rect;
-                    return ::GetWindowRect(hDragged, &rect) && rect.TopLeft() == rectTornOff.TopLeft() + drag;
+                    return ::GetWindowRect(::GetAncestor(hDragged, GA_ROOT), &rect) &&
+                           rect.TopLeft() == pointTornOff + drag - grab;
                 },
                 5000);
         }
@@ -232,11 +236,12 @@ TEST_F(PopupMenuTearOffTest, TheNewBarFollowsTheMouseUntilTheButtonGoesUp)
     CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(tornOff.GetHead());
     CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
     ASSERT_NE(nullptr, pMiniFrame) << "the bar still floats";
-    EXPECT_EQ(pMiniFrame->GetSafeHwnd(), hDragged) << "the bar's frame took the mouse while the button was down";
-    EXPECT_TRUE(bFollowed) << "and moved with it";
+    EXPECT_EQ(pBar->GetSafeHwnd(), hDragged) << "the new bar took the mouse while the button was down";
+    EXPECT_TRUE(bFollowed) << "and its frame moved with it";
     CRect rectFrame;
     pMiniFrame->GetWindowRect(&rectFrame);
-    EXPECT_EQ(rectTornOff.TopLeft() + drag, rectFrame.TopLeft()) << "it stays where the button went up";
+    EXPECT_EQ(pointTornOff + drag - CSize(rectTornOff.Width() / 2, 5), rectFrame.TopLeft())
+        << "it stays where the button went up";
     EXPECT_FALSE(pMiniFrame->IsMoving()) << "the release ended the drag";
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 }

@@ -1,0 +1,177 @@
+// A menu torn off with the button held: the new toolbar's frame follows the
+// mouse, its top just above the cursor, while the menus hide. The release
+// keeps the bar where it is and closes the menus; Esc or a right press
+// throws the bar away and shows the menus again. Real mouse input.
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
+#include "docking/tests/RealInput.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPTearOffIdPool.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/tests/MouseInput.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace
+{
+const UINT firstTearOffId = 0xE840;
+
+class OwnedFrame : public CVrxPMDIFrameWnd
+{
+protected:
+    void PostNcDestroy() override {}
+};
+
+class TornOffMenuDragTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // The library owns its pool and deletes it when switched off.
+        CVrxPTearOffIdPool* pPool = new CVrxPTearOffIdPool(firstTearOffId, firstTearOffId + 9);
+        CVrxPTearOffIdPool::SetInstance(pPool);
+        HMENU hTools = ::CreatePopupMenu();
+        ::AppendMenu(hTools, MF_STRING, 300, "&Hammer");
+        ::AppendMenu(hTools, MF_STRING, 301, "&Saw");
+        hMenu = ::CreatePopupMenu();
+        ::AppendMenu(hMenu, MF_STRING, 100, "&Copy");
+        ::AppendMenu(hMenu, MF_POPUP | MF_MENUBARBREAK, reinterpret_cast<UINT_PTR>(hTools), "&Tools");
+        pPool->TagTearOffPopups(hMenu);
+        ASSERT_TRUE(frame.Create(nullptr, "torn off", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        ::SetForegroundWindow(frame.GetSafeHwnd());
+        LetTheInputArrive();
+    }
+    void TearDown() override
+    {
+        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+            pOpen->CloseChain();
+        std::vector<CVrxPToolBar*> bars;
+        CObList& tornOff = frame.GetFrameHelper().tearOffBars;
+        while (!tornOff.IsEmpty())
+            bars.push_back(static_cast<CVrxPToolBar*>(tornOff.RemoveHead()));
+        frame.DestroyWindow();
+        for (CVrxPToolBar* pBar : bars)
+            delete pBar;
+        ::DestroyMenu(hMenu);
+        CVrxPTearOffIdPool::SetInstance(nullptr);
+    }
+
+    // Opens the menu and its Tools submenu; the submenu.
+    CVrxPPopupMenu* OpenTools()
+    {
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        if (!pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE))
+            return nullptr;
+        pPopup->OpenSubmenu(1, FALSE);
+        LetTheInputArrive();
+        return pPopup->Submenu();
+    }
+
+    OwnedFrame frame;
+    HMENU hMenu = NULL;
+};
+
+TEST_F(TornOffMenuDragTest, TheReleaseKeepsTheBarAndACancelShowsTheMenuAgain)
+{
+    using realinput::InputStep;
+    struct Case
+    {
+        const char* name;
+        std::vector<InputStep::Kind> end;
+        bool bKept;
+    };
+    const Case cases[] = {
+        {"released", {InputStep::release}, true},
+        {"Esc", {InputStep::escape, InputStep::release}, false},
+        {"right press", {InputStep::rightPress, InputStep::rightRelease, InputStep::release}, false},
+    };
+    const CPoint pointTornOff(420, 340);
+    const CPoint pointReleased(470, 390);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const size_t nFramesBefore = CVrxPMiniFrameWnd::AllMiniFrames().size();
+        CVrxPPopupMenu* pTools = OpenTools();
+        ASSERT_NE(nullptr, pTools);
+        const HWND hTools = pTools->GetSafeHwnd();
+        const HWND hOwner = pTools->FindOwnerPopup()->GetSafeHwnd();
+        CPoint pointCaption = pTools->TearOffCaption().CenterPoint();
+        pTools->ClientToScreen(&pointCaption);
+        CObList& tornOff = frame.GetFrameHelper().tearOffBars;
+        // Seen while the bar follows the mouse.
+        HWND hBar = NULL;
+        HWND hCapture = NULL;
+        BOOL bMenusHidden = FALSE;
+        CRect rectDragged;
+        std::vector<InputStep> steps = {
+            InputStep(InputStep::move, pointCaption),
+            InputStep(InputStep::press, pointCaption),
+            InputStep(InputStep::move, pointCaption + CSize(3, 1)),
+            InputStep(InputStep::move, pointTornOff),
+            InputStep(InputStep::hold, pointTornOff,
+                      [&] { return !tornOff.IsEmpty() && ::GetCapture() != NULL && ::GetCapture() != hTools; }),
+            InputStep(InputStep::move, pointReleased),
+            InputStep(InputStep::hold, pointReleased,
+                      [&] {
+                          if (tornOff.IsEmpty())
+                              return false;
+                          CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(tornOff.GetHead());
+                          CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
+                          if (pMiniFrame == nullptr)
+                              return false;
+                          hBar = pBar->GetSafeHwnd();
+                          hCapture = ::GetCapture();
+                          bMenusHidden = !::IsWindowVisible(hTools) && !::IsWindowVisible(hOwner);
+                          rectDragged = WindowRect(*pMiniFrame);
+                          return rectDragged.PtInRect(pointReleased) != FALSE;
+                      }),
+        };
+        for (InputStep::Kind kind : c.end)
+            steps.emplace_back(kind, pointReleased);
+        realinput::Play(steps);
+        LetTheInputArrive();
+
+        ASSERT_NE(nullptr, hBar) << "the menu was torn off";
+        EXPECT_EQ(hBar, hCapture) << "the new bar held the mouse";
+        EXPECT_TRUE(bMenusHidden) << "the menus hid during the drag";
+        const CSize sizeFrame = rectDragged.Size();
+        EXPECT_EQ(CPoint(pointReleased.x - sizeFrame.cx / 2, pointReleased.y - 5), rectDragged.TopLeft())
+            << "the frame's top just above the cursor, the cursor at its middle";
+        EXPECT_EQ(nullptr, ::GetCapture());
+        if (c.bKept)
+        {
+            ASSERT_EQ(1, tornOff.GetCount());
+            CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(tornOff.GetHead());
+            CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
+            ASSERT_NE(nullptr, pMiniFrame) << "the bar floats";
+            EXPECT_EQ(rectDragged, WindowRect(*pMiniFrame)) << "where the button went up";
+            EXPECT_TRUE(pMiniFrame->IsWindowVisible());
+            EXPECT_FALSE(::IsWindow(hTools)) << "the menus closed";
+            EXPECT_FALSE(::IsWindow(hOwner));
+            EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+            EXPECT_EQ(nFramesBefore + 1, CVrxPMiniFrameWnd::AllMiniFrames().size());
+            frame.GetFrameHelper().ForgetTearOffBar(pBar);
+            frame.GetFrameHelper().DiscardBar(pBar);
+        }
+        else
+        {
+            EXPECT_TRUE(tornOff.IsEmpty()) << "the frame forgot the bar";
+            EXPECT_FALSE(::IsWindow(hBar));
+            EXPECT_EQ(nFramesBefore, CVrxPMiniFrameWnd::AllMiniFrames().size()) << "the bar and its frame went";
+            EXPECT_TRUE(::IsWindowVisible(hTools)) << "the menu shows again";
+            EXPECT_TRUE(::IsWindowVisible(hOwner));
+            CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup();
+            ASSERT_NE(nullptr, pActive);
+            EXPECT_EQ(hTools, pActive->GetSafeHwnd());
+            pActive->CloseChain();
+        }
+        LetTheInputArrive();
+    }
+}
+} // namespace
