@@ -7,6 +7,7 @@
 
 #include "app/AfxRegisterWndClass.h"
 #include "dialogs/CDataExchange.h"
+#include "docking/VrxPDockingResources.h"
 #include "docking/tests/DockingTestBars.h"
 #include "foundation/VrxPLibrary.h"
 #include "windows/FrameworkMessages.h"
@@ -180,7 +181,7 @@ TEST(BarDialogTemplateTest, ABarIsMadeFromADialogTemplate)
     DockingTestFrame frame;
     ASSERT_TRUE(frame.CreateWithClient(600, 400));
     TemplateBar bar;
-    bar.dialogTemplate = "VrxPIdsWindowsDialog";
+    bar.dialogTemplate = MAKEINTRESOURCE(VrxPIdsWindowsDialog);
     ASSERT_TRUE(bar.Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 10, 10), &frame, barId, 0));
     EXPECT_EQ(static_cast<int>(barId), bar.GetDlgCtrlID());
     EXPECT_NE(nullptr, bar.GetWindow(GW_CHILD)) << "the template's controls";
