@@ -1,17 +1,23 @@
 #include "docking/CVrxPBaseControlBar.h"
 
+#include "app/ResourceChain.h"
 #include "dialogs/CDialog.h"
 #include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/frames/CVrxPAppBarWnd.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "foundation/VrxPFindOwnerFrame.h"
+#include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
@@ -28,10 +34,60 @@ BEGIN_MESSAGE_MAP(CVrxPBaseControlBar, CWnd)
     ON_WM_SIZE()
     ON_WM_SETTINGCHANGE()
     ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
+    ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+    ON_MESSAGE(WM_INITDIALOG, HandleInitDialog)
+    ON_MESSAGE(WM_SETICON, OnSetIcon)
 END_MESSAGE_MAP()
 
 BOOL CVrxPBaseControlBar::applyingState = FALSE;
 BOOL CVrxPBaseControlBar::barsOutsideFrame = FALSE;
+
+namespace
+{
+// The tab window the bar is a tab of (directly or through its wrapper
+// pane), with the window its tab holds; null when it is no tab.
+CVrxPBaseTabWnd* FindTabWindow(const CVrxPBaseControlBar* pBar, CWnd*& pTab)
+{
+    pTab = const_cast<CVrxPBaseControlBar*>(pBar);
+    if (pBar->GetSafeHwnd() == NULL)
+        return nullptr;
+    if (CVrxPDockingCBWrapper* pWrapper = dynamic_cast<CVrxPDockingCBWrapper*>(pBar->GetParent()))
+        pTab = pWrapper;
+    CWnd* pParent = pTab->GetParent();
+    if (CVrxPBaseTabWnd* pTabWindow = dynamic_cast<CVrxPBaseTabWnd*>(pParent))
+        return pTabWindow;
+    if (CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pParent))
+        return dynamic_cast<CVrxPBaseTabWnd*>(pTabbed->GetTabWindow());
+    return nullptr;
+}
+
+// A tooltip text request is answered when the owner gave a text (or a
+// resource to load it from); any other notification counts as answered.
+BOOL OwnerGaveToolTipText(const NMHDR* pHeader)
+{
+    if (pHeader == nullptr)
+        return TRUE;
+    if (pHeader->code == TTN_NEEDTEXTA)
+    {
+        const NMTTDISPINFOA* pInfo = reinterpret_cast<const NMTTDISPINFOA*>(pHeader);
+        return pInfo->hinst != NULL || (pInfo->lpszText != nullptr && pInfo->lpszText[0] != '\0') ||
+               pInfo->szText[0] != '\0';
+    }
+    if (pHeader->code == TTN_NEEDTEXTW)
+    {
+        const NMTTDISPINFOW* pInfo = reinterpret_cast<const NMTTDISPINFOW*>(pHeader);
+        return pInfo->hinst != NULL || (pInfo->lpszText != nullptr && pInfo->lpszText[0] != L'\0') ||
+               pInfo->szText[0] != L'\0';
+    }
+    return TRUE;
+}
+
+// The index of the bar's tab, -1 when it is no tab there.
+int TabIndexOf(const CVrxPBaseTabWnd* pTabWindow, const CWnd* pTab)
+{
+    return pTabWindow != nullptr ? pTabWindow->TabIndexFromHwnd(pTab->GetSafeHwnd()) : -1;
+}
+} // namespace
 
 BOOL CVrxPBaseControlBar::IsDockedInFrame() const
 {
@@ -49,16 +105,36 @@ CVrxPMiniFrameWnd* CVrxPBaseControlBar::FindMiniFrameParent() const
     return nullptr;
 }
 
+// A tab answers for its tab: its window is hidden whenever another tab is
+// the active one.
 BOOL CVrxPBaseControlBar::IsBarVisible() const
 {
+    CWnd* pTab = nullptr;
+    if (const CVrxPBaseTabWnd* pTabWindow = FindTabWindow(this, pTab))
+    {
+        if (!pTabWindow->IsWindowVisible())
+            return FALSE;
+        return pTabWindow->IsTabVisibleAt(TabIndexOf(pTabWindow, pTab));
+    }
     if (applyingState)
         return GetSavedVisibility();
     return m_hWnd != NULL && (GetStyle() & WS_VISIBLE) != 0;
 }
 
+BOOL CVrxPBaseControlBar::CanFloat() const
+{
+    CWnd* pTab = nullptr;
+    const CVrxPBaseTabWnd* pTabWindow = FindTabWindow(this, pTab);
+    const int nIndex = TabIndexOf(pTabWindow, pTab);
+    if (nIndex >= 0)
+        return pTabWindow->IsTabDetachable(nIndex);
+    return (barFlags & flagFloat) != 0;
+}
+
 CFrameWnd* CVrxPBaseControlBar::GetHostFrame() const
 {
-    if (hostFrame == nullptr && m_hWnd != NULL && dynamic_cast<CDialog*>(GetParent()) != nullptr)
+    if (hostFrame == nullptr && m_hWnd != NULL &&
+        (dynamic_cast<CDialog*>(GetParent()) != nullptr || dynamic_cast<CVrxPAppBarWnd*>(GetParent()) != nullptr))
         barsOutsideFrame = TRUE;
     return hostFrame;
 }
@@ -77,15 +153,27 @@ CSize CVrxPBaseControlBar::CalcBarSize(BOOL bStretch, BOOL bHorizontal)
 
 void CVrxPBaseControlBar::SetBarShown(BOOL bShow, BOOL bDelay, BOOL)
 {
-    if (IsFloatingInMiniFrame())
+    CWnd* pTab = nullptr;
+    CVrxPBaseTabWnd* pTabWindow = FindTabWindow(this, pTab);
+    if (IsFloatingInMiniFrame() && !IsInTabWindow())
     {
         CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
         ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
         pMiniFrame->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+        pMiniFrame->PostMessage(VrxPMSG_CHECKEMPTYMINIFRAME);
     }
     else if (dockSite != nullptr)
     {
         dockSite->ShowBar(this, bShow, bDelay, FALSE);
+    }
+    else if (CVrxPBaseTabbedBar* pTabbed = GetParentTabbedBar())
+    {
+        // The tabbed bar shows while one of its tabs does.
+        pTabbed->ShowTab(pTab, bShow);
+    }
+    else if (pTabWindow != nullptr)
+    {
+        pTabWindow->ShowTabAt(TabIndexOf(pTabWindow, pTab), bShow, !bDelay);
     }
     else
     {
@@ -158,8 +246,8 @@ BOOL CVrxPBaseControlBar::RestoreFromRegistry(LPCTSTR lpszProfileName, int nInde
     return TRUE;
 }
 
-// The stored alignment replaces the bits it stands for; a damaged record
-// leaves the bar as it was.
+// The stored alignment joins the bits the bar has; a damaged record leaves
+// the bar as it was.
 void CVrxPBaseControlBar::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
@@ -170,7 +258,7 @@ void CVrxPBaseControlBar::Serialize(CArchive& ar)
     DWORD dwAlignment = 0;
     BOOL bVisible = savedVisibility;
     CVrxPStoredBarRecord::LoadDockingState(ar, dwAlignment, bVisible);
-    barStyle = (barStyle & ~alignmentMask) | dwAlignment;
+    barStyle |= dwAlignment;
     savedVisibility = bVisible;
 }
 
@@ -226,12 +314,42 @@ BOOL CVrxPBaseControlBar::CreateBarWindow(DWORD dwExStyle, LPCTSTR lpszClassName
     extraStyle &= 0x10000000;
     SetBarStyle(dwStyle | GetBarStyle());
     barFlags = dwBarFlags;
-    if (!CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rectWindow, pParentWnd, nID, pContext))
+    const BOOL bCreated = dialogTemplate != nullptr
+                              ? CreateFromDialogTemplate(lpszClassName, lpszWindowName, dwStyle, pParentWnd, nID)
+                              : CWnd::CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rectWindow,
+                                               pParentWnd, nID, pContext);
+    if (!bCreated)
         return FALSE;
     hostFrame = dynamic_cast<CFrameWnd*>(pParentWnd);
     if (hostFrame == nullptr && pParentWnd != nullptr)
         hostFrame = dynamic_cast<CFrameWnd*>(VrxPFindOwnerFrame(pParentWnd));
     dialogParent = dynamic_cast<CDialog*>(pParentWnd) != nullptr;
+    return TRUE;
+}
+
+BOOL CVrxPBaseControlBar::CreateFromDialogTemplate(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle,
+                                                   CWnd* pParentWnd, UINT nID)
+{
+    CREATESTRUCT cs = {};
+    cs.lpszClass = lpszClassName;
+    cs.lpszName = lpszWindowName;
+    cs.style = static_cast<LONG>(dwStyle | WS_CHILD);
+    cs.hwndParent = pParentWnd->GetSafeHwnd();
+    cs.hInstance = AfxGetInstanceHandle();
+    if (!PreCreateWindow(cs))
+        return FALSE;
+    HINSTANCE hInst = AfxFindResourceHandle(dialogTemplate, RT_DIALOG);
+    HRSRC hResource = ::FindResource(hInst, dialogTemplate, RT_DIALOG);
+    HGLOBAL hTemplate = hResource != NULL ? ::LoadResource(hInst, hResource) : NULL;
+    LPCDLGTEMPLATE lpTemplate = hTemplate != NULL ? static_cast<LPCDLGTEMPLATE>(::LockResource(hTemplate)) : NULL;
+    if (lpTemplate == NULL || !CreateDlgIndirect(lpTemplate, pParentWnd, hInst))
+        return FALSE;
+    // Drawn in the dialogs' face colour, as any template window.
+    ::SetClassLongPtr(m_hWnd, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(::GetSysColorBrush(COLOR_BTNFACE)));
+    SetDlgCtrlID(static_cast<int>(nID));
+    CRect rectMade;
+    GetWindowRect(&rectMade);
+    dialogSize = rectMade.Size();
     return TRUE;
 }
 
@@ -244,11 +362,69 @@ void CVrxPBaseControlBar::PaintBar(CDC* pDC)
     CVrxPVisualManager::Instance()->PaintBarBackground(pDC, this, rectClient, rectClip, FALSE);
 }
 
-void CVrxPBaseControlBar::RequestHostLayout(HDWP)
+void CVrxPBaseControlBar::RequestHostLayout(HDWP hdwp)
 {
+    if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
+    {
+        pMiniFrame->LayoutHostedBar();
+        return;
+    }
     CFrameWnd* pFrame = GetHostFrame();
-    if (pFrame != nullptr && pFrame->GetSafeHwnd() != NULL)
-        pFrame->RecalcLayout();
+    if (pFrame == nullptr || pFrame->GetSafeHwnd() == NULL)
+        return;
+    if (CVrxPDockingFrameSlots* pSlots = dynamic_cast<CVrxPDockingFrameSlots*>(pFrame))
+        pSlots->ArrangeDockedBars(hdwp);
+}
+
+void CVrxPBaseControlBar::MoveWindowTo(const CRect& rectWindow, BOOL bRepaint)
+{
+    MoveWindow(rectWindow.left, rectWindow.top, rectWindow.Width(), rectWindow.Height(), bRepaint);
+}
+
+LRESULT CVrxPBaseControlBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message)
+    {
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_COMPAREITEM:
+    case WM_NOTIFY:
+    case WM_COMMAND:
+        break;
+    default:
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    LRESULT lResult = 0;
+    if (OnWndMsg(message, wParam, lParam, &lResult))
+        return lResult;
+    CWnd* pOwner = GetOwner();
+    if (pOwner == nullptr || pOwner->GetSafeHwnd() == NULL)
+        return CWnd::WindowProc(message, wParam, lParam);
+    lResult = pOwner->SendMessage(message, wParam, lParam);
+    if (message == WM_NOTIFY && !OwnerGaveToolTipText(reinterpret_cast<const NMHDR*>(lParam)))
+        return CWnd::WindowProc(message, wParam, lParam);
+    return lResult;
+}
+
+BOOL CVrxPBaseControlBar::PreTranslateMessage(MSG* pMsg)
+{
+    if (CWnd::PreTranslateMessage(pMsg))
+        return TRUE;
+    const CFrameWnd* pTopFrame = GetTopLevelFrame();
+    if (pTopFrame != nullptr && pTopFrame->m_bHelpMode)
+        return FALSE;
+    const HWND hBar = m_hWnd;
+    for (CWnd* pWnd = GetOwner(); pWnd != nullptr; pWnd = pWnd->GetParentFrame())
+    {
+        if (pWnd->PreTranslateMessage(pMsg))
+            return TRUE;
+        if (!::IsWindow(hBar) || pWnd->GetSafeHwnd() == NULL)
+            return FALSE;
+    }
+    return PreTranslateInput(pMsg);
 }
 
 void CVrxPBaseControlBar::OnPaint()
@@ -284,6 +460,40 @@ LRESULT CVrxPBaseControlBar::OnHelpHitTest(WPARAM, LPARAM lParam)
         return helpContextCommand + nTool;
     const LRESULT nId = GetDlgCtrlID() & 0xFFFF;
     return nId != 0 ? helpContextControl + nId : 0;
+}
+
+// The owner answers idle updates for what the bar shows, when it is a
+// frame; else the frame above the bar.
+LRESULT CVrxPBaseControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
+{
+    if ((GetStyle() & WS_VISIBLE) == 0)
+        return 0;
+    if (dockSite != nullptr && (dockSite->GetStyle() & WS_VISIBLE) == 0)
+        return 0;
+    CWnd* pTarget = GetOwner();
+    if (dynamic_cast<CFrameWnd*>(pTarget) == nullptr)
+        pTarget = VrxPFindOwnerFrame(this);
+    if (pTarget != nullptr)
+        OnUpdateCmdUI(pTarget, static_cast<BOOL>(wParam));
+    return 0;
+}
+
+LRESULT CVrxPBaseControlBar::HandleInitDialog(WPARAM, LPARAM)
+{
+    if (dialogTemplate == nullptr)
+        return Default();
+    if (!ExecuteDlgInit(dialogTemplate))
+        return FALSE;
+    return UpdateData(FALSE);
+}
+
+LRESULT CVrxPBaseControlBar::OnSetIcon(WPARAM, LPARAM)
+{
+    const LRESULT lResult = Default();
+    CWnd* pTab = nullptr;
+    if (CVrxPBaseTabWnd* pTabWindow = FindTabWindow(this, pTab))
+        pTabWindow->SetTabIconAt(TabIndexOf(pTabWindow, pTab), GetBarIcon(FALSE));
+    return lResult;
 }
 
 BOOL CVrxPBaseControlBar::IsInTabWindow() const

@@ -87,7 +87,8 @@ public:
     virtual DWORD GetBarStyle() const { return barStyle; }
     virtual DWORD GetBarFlags() const { return barFlags; }
     virtual BOOL CanClose() const { return (barFlags & flagClose) != 0; }
-    virtual BOOL CanFloat() const { return (barFlags & flagFloat) != 0; }
+    // A tab of a tab window floats when its tab is detachable.
+    virtual BOOL CanFloat() const;
     virtual BOOL IsDockable() const { return (barFlags & flagDockable) != 0; }
     virtual BOOL CanAutoHide() const { return (barFlags & flagAutoHide) != 0; }
     virtual BOOL IsAutoHidden() const { return FALSE; }
@@ -141,6 +142,13 @@ public:
     virtual BOOL StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex);
     virtual BOOL RestoreFromRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex);
     void Serialize(CArchive& ar) override;
+    // Child controls' commands, notifications and owner-draw requests the
+    // bar does not handle itself go to its owner.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The owner and the frames above it see the bar's messages first.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Idle-time command states of what the bar shows; the base shows none.
+    virtual void OnUpdateCmdUI(CCmdTarget* /*pTarget*/, BOOL /*bDisableIfNoHndler*/) {}
 
     // Moves the window to rect (parent client coordinates); with a deferral
     // handle the move joins that batch. Returns the handle to go on with.
@@ -176,6 +184,9 @@ public:
     // of the frame above its window.
     void DockToFrame(BOOL bUseHostFrame);
 
+    // rect gives left, top, right and bottom.
+    void MoveWindowTo(const CRect& rectWindow, BOOL bRepaint);
+
     CString BuildBaseKeyPath(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) const;
     void SetDockSite(CVrxPDockBar* pSite) { dockSite = pSite; }
     CVrxPDockBarRow* GetDockBarRow() const { return dockRow; }
@@ -196,6 +207,10 @@ public:
     BOOL dialogParent = FALSE;
     // The bar lives as an MDI tabbed document.
     BOOL tabbedDocument = FALSE;
+    // Set before creation: the window is made from this dialog template,
+    // whose size it keeps.
+    LPCTSTR dialogTemplate = nullptr;
+    CSize dialogSize{0, 0};
 
     // Set while the bar manager applies a loaded docking state: bars then
     // answer their saved visibility.
@@ -213,6 +228,11 @@ protected:
     // The help context of a point in help mode: the tool there (as a
     // command's context), else the bar itself (as a control's), else none.
     afx_msg LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
+    // A template's initial control data, then the members into the controls.
+    afx_msg LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+    // A bar that is a tab shows its new icon on the tab.
+    afx_msg LRESULT OnSetIcon(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -226,6 +246,10 @@ public:
 protected:
     // The bar manager of the frame that hosts the bar, or null.
     CVrxPFrameBarManager* HostBarManager() const;
+    // The window made from the dialog template as a modeless dialog of the
+    // parent, with the id and the template's size.
+    BOOL CreateFromDialogTemplate(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, CWnd* pParentWnd,
+                                  UINT nID);
 
     CVrxPDockBar* dockSite = nullptr;
     CVrxPDockBarRow* dockRow = nullptr;

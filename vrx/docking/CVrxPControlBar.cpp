@@ -3,12 +3,15 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "frames/CFrameWnd.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPTabbedToolbar.h"
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolBar.h"
 
 #include <algorithm>
 
@@ -322,4 +325,38 @@ BOOL CVrxPControlBar::IsInTabWindow() const
         return FALSE;
     CWnd* pOwner = pParent->GetParent();
     return dynamic_cast<CVrxPBaseTabbedBar*>(pOwner) != nullptr || dynamic_cast<CVrxPTabbedToolbar*>(pOwner) != nullptr;
+}
+
+void CVrxPControlBar::OnNcDestroy()
+{
+    CVrxPMiniFrameWnd::RegisterFloatingBar(this, FALSE);
+    CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
+    if (pMiniFrame != nullptr && (pMiniFrame->HostedControlBar() == this || pMiniFrame->HostedBar() == this))
+        pMiniFrame->RemoveHostedBar(this, FALSE, FALSE);
+    CVrxPBaseControlBar::OnNcDestroy();
+}
+
+void CVrxPControlBar::OnContextMenu(CWnd*, CPoint point)
+{
+    if (CVrxPPopupMenu::ActivePopup() != nullptr || CVrxPToolBar::customizeMode)
+        return;
+    if (ShowWindowPositionMenu(point.x, point.y))
+        return;
+    CFrameWnd* pFrame = GetHostFrame();
+    if (pFrame == nullptr)
+        pFrame = VrxPTopLevelFrameOverride;
+    if (pFrame == nullptr)
+        pFrame = GetTopLevelFrame();
+    if (pFrame != nullptr)
+        ShowBarContextMenu(pFrame, point.x, point.y);
+}
+
+void CVrxPControlBar::OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct)
+{
+    CVrxPBaseControlBar::OnStyleChanged(nStyleType, lpStyleStruct);
+    const BOOL bMirrorChanged =
+        nStyleType == GWL_EXSTYLE && ((lpStyleStruct->styleOld ^ lpStyleStruct->styleNew) & WS_EX_LAYOUTRTL) != 0;
+    if (bMirrorChanged && dockSite != nullptr && IsAlignedHorizontally())
+        PositionBar(nullptr, savedRect.left, savedRect.top, savedRect.Width(), savedRect.Height(), SWP_NOZORDER,
+                    NULL);
 }

@@ -195,6 +195,13 @@ protected:
     // A bar that goes ends its drag and leaves its dock bar, which would
     // read it again.
     afx_msg void OnDestroy();
+    // The bar leaves the floating-bar map and the floating frame that holds it.
+    afx_msg void OnNcDestroy();
+    // The window-position menu, else the list of bars.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
+    // A mirrored or unmirrored frame: a horizontal docked bar goes back to
+    // its saved place.
+    afx_msg void OnStyleChanged(int nStyleType, LPSTYLESTRUCT lpStyleStruct);
 
     DECLARE_MESSAGE_MAP()
 

@@ -179,7 +179,10 @@ void CVrxPDockingControlBar::SetBarShown(BOOL bShow, BOOL bDelay, BOOL bActivate
 {
     if (!m_bAutoHide)
     {
-        if (!ShowAsDocument(bShow))
+        // A tab is shown and hidden by its tabbed bar.
+        if (IsInTabWindow())
+            CVrxPControlBar::SetBarShown(bShow, bDelay, bActivate);
+        else if (!ShowAsDocument(bShow))
             ShowInPlace(bShow, bDelay);
         return;
     }

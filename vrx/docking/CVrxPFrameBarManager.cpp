@@ -79,11 +79,24 @@ BOOL CVrxPFrameBarManager::Create(CFrameWnd* pFrame)
     return TRUE;
 }
 
-BOOL CVrxPFrameBarManager::AddBar(CWnd* pBar, BOOL bAtTail, BOOL bToAutoHideList)
+BOOL CVrxPFrameBarManager::AddBar(CWnd* pBar, BOOL bAtTail, BOOL bToAutoHideList, BOOL bBeforeFloatable)
 {
     CObList& list = bToAutoHideList ? m_autoHideSliders : m_bars;
     if (pBar == nullptr || list.Find(pBar) != NULL)
         return FALSE;
+    if (!bAtTail && bBeforeFloatable)
+    {
+        for (POSITION pos = list.GetHeadPosition(); pos != NULL; list.GetNext(pos))
+        {
+            const CVrxPBaseControlBar* pListed = dynamic_cast<const CVrxPBaseControlBar*>(list.GetAt(pos));
+            if (pListed != nullptr && pListed->IsFloatAllowed())
+            {
+                list.InsertBefore(pos, pBar);
+                return TRUE;
+            }
+        }
+        bAtTail = TRUE;
+    }
     if (bAtTail)
         list.AddTail(pBar);
     else
@@ -176,7 +189,9 @@ CWnd* CVrxPFrameBarManager::FindBarByID(UINT nID, BOOL bSearchMiniFrames) const
                 static_cast<UINT>(pHosted->GetDlgCtrlID()) == nID)
                 return pHosted;
     }
-    return nullptr;
+    // A bar floating in a frame this manager does not list (one of another
+    // frame's, or of several panes).
+    return CVrxPMiniFrameWnd::FindFloatingBarById(nID);
 }
 
 CVrxPBaseControlBar* CVrxPFrameBarManager::FindBarAndSideAtPoint(CPoint point, int nSensitivity, DWORD& dwSide,
@@ -313,12 +328,13 @@ void CVrxPFrameBarManager::SetBarContextMenu(BOOL bEnable, UINT nCustomizeComman
     m_bBarMenuToolbarsOnly = bToolbarsOnly;
 }
 
+// A tab answers for its tab, which the tabbed bar shows and hides.
 BOOL CVrxPFrameBarManager::IsBarVisible(CWnd* pBar)
 {
     if (pBar->GetSafeHwnd() == NULL)
         return FALSE;
     if (CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar))
-        return pPane->IsPaneVisible();
+        return pPane->IsInTabWindow() ? pPane->IsBarVisible() : pPane->IsPaneVisible();
     return (pBar->GetStyle() & WS_VISIBLE) != 0;
 }
 
@@ -326,7 +342,10 @@ void CVrxPFrameBarManager::SetBarShown(CWnd* pBar, BOOL bShow)
 {
     if (CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar))
     {
-        pPane->ShowPane(bShow);
+        if (pPane->IsInTabWindow())
+            pPane->SetBarShown(bShow, FALSE, TRUE);
+        else
+            pPane->ShowPane(bShow);
         return;
     }
     pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
@@ -453,7 +472,7 @@ BOOL CVrxPFrameBarManager::ShowBarListMenu(int x, int y)
     pPopup->destroyMenuHandle = FALSE;
     // The popup does not wait for its choice: the frame clears the flag
     // when it closes (OnBarMenuClosed), so idle updates check its items.
-    m_bBarMenuShown = TRUE;
+    OnBarMenuShown(pPopup);
     pPopup->CreatePopup(pOwner, x, y, hMenu, FALSE, FALSE);
     return ::DestroyMenu(hMenu);
 }
@@ -479,6 +498,21 @@ BOOL CVrxPFrameBarManager::OnBarMenuCommand(UINT nID, int nCode, void* pExtra, A
     SetBarShown(pBar, !IsBarVisible(pBar));
     m_barMenuItems.RemoveAll();
     return TRUE;
+}
+
+void CVrxPFrameBarManager::OnBarMenuShown(const CVrxPPopupMenu* pPopup)
+{
+    m_bBarMenuShown = TRUE;
+    m_pBarMenuPopup = pPopup;
+}
+
+// Another popup of the frame closing leaves the bars' popup open.
+void CVrxPFrameBarManager::OnBarMenuClosed(const CVrxPPopupMenu* pPopup)
+{
+    if (pPopup != m_pBarMenuPopup)
+        return;
+    m_bBarMenuShown = FALSE;
+    m_pBarMenuPopup = nullptr;
 }
 
 void CVrxPFrameBarManager::SetGlobalDockStyle(int nStyle)

@@ -40,6 +40,7 @@ class CVrxPControlBar;
 class CVrxPDockBar;
 class CVrxPDockingControlBar;
 class CVrxPMiniFrameWnd;
+class CVrxPPopupMenu;
 class CVrxPReBar;
 class CVrxPSlider;
 class CWnd;
@@ -80,7 +81,10 @@ public:
 
     // FALSE when the bar is listed already. bToAutoHideList: the list of
     // the sliders of auto-hidden panes, which the layout does not place.
-    BOOL AddBar(CWnd* pBar, BOOL bAtTail = TRUE, BOOL bToAutoHideList = FALSE);
+    // Not at the tail, bBeforeFloatable puts it ahead of the first listed
+    // bar that may float (at the tail when none may), so that the layout
+    // gives it the frame's edge before them; else it goes to the head.
+    BOOL AddBar(CWnd* pBar, BOOL bAtTail = TRUE, BOOL bToAutoHideList = FALSE, BOOL bBeforeFloatable = FALSE);
     // Next to a listed bar, after it or before it (the layout hands the
     // edges out in list order). FALSE when the bar is listed already or
     // pTarget is not.
@@ -284,8 +288,10 @@ public:
                      BOOL bWithTabs = FALSE) const;
     // The frame's routing ends here: a bar item's update and command.
     BOOL OnBarMenuCommand(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo);
-    void OnBarMenuShown() { m_bBarMenuShown = TRUE; }
-    void OnBarMenuClosed() { m_bBarMenuShown = FALSE; }
+    // The popup that shows the bars' items; only its own closing ends the
+    // answers to update queries.
+    void OnBarMenuShown(const CVrxPPopupMenu* pPopup);
+    void OnBarMenuClosed(const CVrxPPopupMenu* pPopup);
     static BOOL IsBarVisible(CWnd* pBar);
     void SetBarShown(CWnd* pBar, BOOL bShow);
 
@@ -381,6 +387,7 @@ private:
     BOOL m_bLoadFailed;
     BOOL m_bBarMenuEnabled;
     BOOL m_bBarMenuShown;
+    const CVrxPPopupMenu* m_pBarMenuPopup = nullptr;
     // Command id (the bar's control id) of each listed bar.
     CMap<UINT, UINT, CWnd*, CWnd*> m_barMenuItems;
     BOOL m_bBarMenuToolbarsOnly;

@@ -109,7 +109,7 @@ BOOL CVrxPFrameHelper::PreparePopupMenu(CVrxPPopupMenu* pPopup)
         HMENU hBars = ::CreatePopupMenu();
         barManager->BuildBarMenu(hBars, barListToolbarsOnly);
         pPopup->MenuBar()->FillFromMenu(hBars, TRUE);
-        barManager->OnBarMenuShown();
+        barManager->OnBarMenuShown(pPopup);
         ::DestroyMenu(hBars);
     }
     if (IsAddRemoveButtonsPopup(pPopup))

@@ -84,7 +84,7 @@ CVrxPDockingFrameSlots* CVrxPDockingFrameSlots::Of(CWnd* pWnd)
 void CVrxPFrameSlots::OnPopupMenuClosed(CVrxPPopupMenu* pPopup)
 {
     m_slotHelper.OnPopupMenuClosed(pPopup);
-    m_slotBarManager.OnBarMenuClosed();
+    m_slotBarManager.OnBarMenuClosed(pPopup);
 }
 
 BOOL CVrxPFrameSlots::PreparePopupMenu(CVrxPPopupMenu* pPopup)

@@ -269,8 +269,8 @@ TEST_F(ControlBarTest, AMissingValueLeavesItsMember)
 }
 
 // The docking archive stores the alignment and the visibility; loading
-// replaces the alignment bits instead of adding to them.
-TEST(BaseBarArchiveTest, TheStoredAlignmentReplacesTheBarsOwn)
+// adds the stored alignment bits to those the bar has.
+TEST(BaseBarArchiveTest, TheStoredAlignmentJoinsTheBarsOwn)
 {
     CVrxPBaseControlBar stored;
     stored.SetBarStyle(CBRS_ALIGN_TOP | CBRS_GRIPPER);
@@ -293,7 +293,7 @@ TEST(BaseBarArchiveTest, TheStoredAlignmentReplacesTheBarsOwn)
     file.SeekToBegin();
     CArchive ar(&file, CArchive::load);
     loaded.Serialize(ar);
-    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_TOP | CBRS_BORDER_TOP), loaded.GetBarStyle());
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_LEFT | CBRS_ALIGN_TOP | CBRS_BORDER_TOP), loaded.GetBarStyle());
     EXPECT_TRUE(loaded.GetSavedVisibility());
 }
 
