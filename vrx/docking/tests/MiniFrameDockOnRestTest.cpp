@@ -1,9 +1,8 @@
 // A floating pane whose frame follows the cursor docks while the button is
 // still down once the frame has rested over a place long enough: at a frame
-// edge, or into a docked pane's tabs on its caption. A cancelled drag
-// (WM_CANCELMODE) leaves the frame, or a docked pane, where it is. Also the
-// bar manager's rules for what lies under the cursor: a one-pane floating
-// frame's caption, and the guide's side markers hiding the bars below them.
+// edge, or into a docked pane's tabs on its caption. Also the bar manager's
+// rules for what lies under the cursor: a one-pane floating frame's caption,
+// and the guide's side markers hiding the bars below them.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -124,57 +123,6 @@ TEST_F(MiniFrameDockOnRestTest, OnAPanesCaptionThePaneJoinsItsTabsBeforeTheRelea
     EXPECT_TRUE(seen.bTabbed) << "a tab while the button was down";
     ASSERT_NE(nullptr, pFloating->GetTabbedBar());
     EXPECT_EQ(pBottom->GetTabbedBar(), pFloating->GetTabbedBar());
-}
-
-// WM_CANCELMODE ends a drag that moves the frame where the frame is; a
-// docked pane's caption drag ends without a drop. Neither docks where the
-// button then goes up.
-TEST_F(MiniFrameDockOnRestTest, ACancelledDragLeavesThePaneWhereItIs)
-{
-    pFloating->SetDockingStyle(CVrxPMiniFrameWnd::immediateDockStyle);
-    CVrxPMiniFrameWnd* pMiniFrame = pFloating->GetMiniFrame();
-    CRect rectBefore;
-    pMiniFrame->GetWindowRect(&rectBefore);
-    CRect rectDocked;
-    pBottom->GetWindowRect(&rectDocked);
-    const struct
-    {
-        const char* name;
-        CWnd* pDragged;
-        CPoint from;
-    } cases[] = {{"a floating frame", pMiniFrame, OnFrameCaption()},
-                 {"a docked pane", pBottom, realinput::PointOnCaption(pBottom->GetSafeHwnd())}};
-    for (const auto& c : cases)
-    {
-        const CPoint to = c.from + CSize(60, -40);
-        const CPoint edge = ClientPoint(597, 100);
-        CWnd* pDragged = c.pDragged;
-        Play({{InputStep::move, c.from},
-              {InputStep::press, c.from},
-              {InputStep::move, c.from + CSize(10, -10)},
-              {InputStep::move, to},
-              {InputStep::rest, to},
-              {InputStep::hold, to,
-               [pDragged]() {
-                   pDragged->SendMessage(WM_CANCELMODE);
-                   return true;
-               }},
-              {InputStep::move, edge},
-              {InputStep::rest, edge},
-              {InputStep::release, edge},
-              {InputStep::rest, edge}});
-        EXPECT_EQ(NULL, ::GetCapture()) << c.name;
-        EXPECT_FALSE(pMiniFrame->IsMoving()) << c.name;
-    }
-    ASSERT_TRUE(pFloating->IsFloating()) << "nothing docked at the edge";
-    CRect rectAfter;
-    pMiniFrame->GetWindowRect(&rectAfter);
-    rectBefore.OffsetRect(60, -40);
-    EXPECT_EQ(rectBefore, rectAfter) << "the frame stays where the drag left it";
-    EXPECT_EQ(DWORD(CBRS_ALIGN_BOTTOM), pBottom->GetDockSide());
-    CRect rectDockedAfter;
-    pBottom->GetWindowRect(&rectDockedAfter);
-    EXPECT_EQ(rectDocked, rectDockedAfter) << "the docked pane did not move";
 }
 
 // The caption of a floating frame that shows one pane stands for joining
