@@ -193,7 +193,7 @@ BOOL CVrxPFrameBarManager::OnMoveMiniFrame(CVrxPMiniFrameWnd* pMiniFrame)
         pMiniFrame->SetWindowPos(nullptr, rectFrame.left, rectFrame.top, 0, 0,
                                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    CVrxPControlBar* pBar = pMiniFrame->GetVisibleHostedBar();
+    CVrxPControlBar* pBar = pMiniFrame->GetHostedBar();
     CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
     // Rested long enough over another floating frame of the same owner,
     // the frame joins it.
@@ -266,5 +266,6 @@ BOOL CVrxPFrameBarManager::OnMoveMiniFrame(CVrxPMiniFrameWnd* pMiniFrame)
         AdjustDockingLayout();
         return nResult;
     }
-    return pMiniFrame->DockHostedBarNow(0, pTargetPane, 1);
+    // Any other answer asks for nothing to dock: the frame keeps floating.
+    return TRUE;
 }

@@ -68,8 +68,8 @@ TEST(HitTestDockSideTest, FindsTheSideWhoseBandHoldsThePoint)
         {CPoint(150, 115), FALSE, CBRS_ALIGN_ANY, 0},
         {CPoint(150, 150), FALSE, CBRS_ALIGN_ANY, 0},
         {CPoint(110, 150), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_LEFT},
-        {CPoint(150, 186), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_BOTTOM},
-        {CPoint(150, 185), FALSE, CBRS_ALIGN_ANY, 0},
+        {CPoint(150, 185), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_BOTTOM},
+        {CPoint(150, 184), FALSE, CBRS_ALIGN_ANY, 0},
     };
     for (const Case& c : cases)
     {

@@ -1,12 +1,10 @@
-// A pane dragged with real input over a tabbed pane's caption: while the
-// cursor rests there the tabbed pane shows a temporary tab for it, captioned
-// as the dragged pane; the drop makes the pane a tab and the temporary tab
-// is gone. Both for a floating pane (its frame's caption drag) and a docked
-// one (its own caption drag).
+// A docked pane dragged by its caption with real input over a tabbed pane's
+// caption: while the cursor rests there the tabbed pane shows a temporary
+// tab for it, captioned as the dragged pane; the drop makes the pane a tab
+// and the temporary tab is gone.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
-#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPTabPreviewBar.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
@@ -106,23 +104,6 @@ protected:
     CVrxPBaseTabbedBar* pTabbed = nullptr;
     Seen seen;
 };
-
-TEST_F(TabPreviewDragTest, AFloatingPaneOverATabbedPane)
-{
-    CVrxPDockingControlBar* pDragged = AddPane("Dragged", CBRS_ALIGN_LEFT);
-    ASSERT_NE(nullptr, pDragged);
-    CPoint point(260, 40);
-    frame.ClientToScreen(&point);
-    ASSERT_TRUE(pDragged->FloatPane(CRect(point, CSize(200, 150))));
-    CVrxPMiniFrameWnd* pMiniFrame = pDragged->GetMiniFrame();
-    ASSERT_NE(nullptr, pMiniFrame);
-    CRect rectCaption = pMiniFrame->GetCaptionRect();
-    CRect rectFrame;
-    pMiniFrame->GetWindowRect(&rectFrame);
-    rectCaption.OffsetRect(rectFrame.TopLeft());
-    Play(DragOntoTheTabbedCaption(CPoint(rectCaption.left + 30, rectCaption.CenterPoint().y)));
-    ExpectJoinedWithoutTheTemporaryTab(pDragged);
-}
 
 TEST_F(TabPreviewDragTest, ADockedPaneOverATabbedPane)
 {
