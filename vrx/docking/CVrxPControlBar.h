@@ -136,8 +136,9 @@ public:
     virtual BOOL DockByMethod(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod);
     virtual void RememberRecentDockPlace();
     // Whether the bar should change place: a docked bar pulled out of its
-    // dock bar, a floating one over a dock bar it may dock to.
-    virtual BOOL HitTestDropTarget(int nThreshold, CVrxPDockBar*& pDockBar);
+    // dock bar, a floating one over a dock bar it may dock to (pTarget).
+    // A docking pane answers the kind of its target instead.
+    virtual BOOL HitTestDropTarget(int nThreshold, CVrxPBaseControlBar*& pTarget);
     virtual void OnBecameFloating();
     // Captures the mouse and runs the drag until the button is released,
     // Esc is pressed or the capture is lost. A docked bar whose docking

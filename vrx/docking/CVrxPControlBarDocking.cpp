@@ -112,17 +112,18 @@ void CVrxPControlBar::RememberRecentDockPlace()
     RememberDockedRect();
 }
 
-BOOL CVrxPControlBar::HitTestDropTarget(int nThreshold, CVrxPDockBar*& pDockBar)
+BOOL CVrxPControlBar::HitTestDropTarget(int nThreshold, CVrxPBaseControlBar*& pTarget)
 {
     CPoint cursor;
     ::GetCursorPos(&cursor);
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     const CRect rectSaved = GetSavedRectScreen();
-    pDockBar = nullptr;
+    CVrxPDockBar* pDockBar = nullptr;
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(GetHostFrame()))
         pDockBar = dynamic_cast<CVrxPDockBar*>(
             pManager->BarFromPoint(cursor, nThreshold, FALSE, RUNTIME_CLASS(CVrxPDockBar), FALSE, nullptr));
+    pTarget = pDockBar;
 
     if (dockSite != nullptr)
     {

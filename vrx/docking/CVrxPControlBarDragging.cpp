@@ -324,6 +324,7 @@ BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
         return FALSE;
     if (nMethod != dockByMouse && !applyingState)
         RememberRecentDockPlace();
+    pMiniFrame->SetRecentRect(history.recentFloatRect);
     CWnd* pOldParent = GetParent();
     LeaveCurrentSite(pMiniFrame, FALSE);
     SetParent(pMiniFrame);
@@ -348,6 +349,13 @@ BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
         ClientToScreen(&grabPoint);
         CRect rectFrame;
         pMiniFrame->GetWindowRect(&rectFrame);
+        // A grab point beyond the floating frame, smaller than the docked
+        // bar, is taken at its middle and half its caption down, so that the
+        // frame comes under the cursor.
+        if (grabPoint.x < rectFrame.left || grabPoint.x >= rectFrame.right)
+            grabPoint.x = rectFrame.left + rectFrame.Width() / 2;
+        if (grabPoint.y < rectFrame.top || grabPoint.y >= rectFrame.bottom)
+            grabPoint.y = rectFrame.top + pMiniFrame->GetCaptionHeight() / 2;
         pMiniFrame->SetWindowPos(nullptr, rectFrame.left + cursor.x - grabPoint.x,
                                  rectFrame.top + cursor.y - grabPoint.y, 0, 0,
                                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

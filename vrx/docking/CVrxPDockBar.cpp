@@ -479,7 +479,7 @@ BOOL CVrxPDockBar::MoveBar(CVrxPControlBar* pBar, int dx, int dy)
     rectNew.OffsetRect(dx, dy);
     const CRect rectRow = pRow->GetRowScreenRect();
 
-    CVrxPDockBar* pUnderCursor = nullptr;
+    CVrxPBaseControlBar* pUnderCursor = nullptr;
     if (pBar->HitTestDropTarget(tearOffThreshold, pUnderCursor))
     {
         pBar->OffsetSavedRect(dx, dy);

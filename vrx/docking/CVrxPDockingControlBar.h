@@ -85,6 +85,10 @@ public:
     // The window-position menu's actions: float at rectScreen, hide, switch
     // auto-hide.
     BOOL FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow) override;
+    // The kind of drop the cursor is over, as the frame's bar manager
+    // classifies it: 2 beside a pane or at a frame edge, 3 into a pane's
+    // tabs (or a floating frame's caption), 0 nothing.
+    BOOL HitTestDropTarget(int nThreshold, CVrxPBaseControlBar*& pTarget) override;
     // The owner frame may take the close ("VrxM_ON_PRESS_CLOSE_BUTTON"
     // answered nonzero); else the pane hides, leaving auto-hide first.
     void HandleCloseButton() override;
@@ -316,6 +320,8 @@ private:
         CVrxPDockingControlBar* pTarget = nullptr;
         // Where the pane would go, on the screen.
         CRect rect;
+        // The same as the drag tracker shows it.
+        CVrxPDragTracker::ExpectedDrop Expected() const;
     };
     DropPlan PlanDrop(CPoint pointScreen, CPoint pointGrab) const;
     // The same in marker style: the guide's marker under the cursor decides,

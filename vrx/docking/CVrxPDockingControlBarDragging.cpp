@@ -130,8 +130,10 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanMarkerDrop(CPoint p
         guide.HitTestMarkers(CPoint(INT_MIN, INT_MIN));
         return plan;
     }
-    // The diamond stands over the docked pane under the cursor, else over
-    // the free area, where its centre has nothing to join.
+    // The marker under the cursor first: a side marker hides the bars
+    // below it. The diamond stands over the docked pane under the cursor,
+    // else over the free area, where its centre has nothing to join.
+    guide.HitTestMarkers(pointScreen);
     CVrxPBaseControlBar* pBar =
         pManager->BarFromPoint(pointScreen, 0, TRUE, RUNTIME_CLASS(CVrxPDockingControlBar), TRUE, this);
     CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
@@ -240,6 +242,30 @@ BOOL CVrxPDockingControlBar::ApplyDrop(const DropPlan& plan)
     }
 }
 
+CVrxPDragTracker::ExpectedDrop CVrxPDockingControlBar::DropPlan::Expected() const
+{
+    CVrxPDragTracker::ExpectedDrop drop;
+    if (kind == floatAt)
+        return drop;
+    drop.rect = rect;
+    drop.bDrawAsTab = kind == joinTabs;
+    drop.pTarget = pTarget;
+    return drop;
+}
+
+BOOL CVrxPDockingControlBar::HitTestDropTarget(int nThreshold, CVrxPBaseControlBar*& pTarget)
+{
+    pTarget = nullptr;
+    CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
+    CVrxPFrameBarManager* pManager =
+        CVrxPDockingUtils::LocateBarManager(pMiniFrame != nullptr ? static_cast<CWnd*>(pMiniFrame) : GetParent());
+    if (pManager == nullptr)
+        return FALSE;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    return pManager->ClassifyDockTarget(cursor, nThreshold, GetAllowedDocking(), pTarget, this);
+}
+
 void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
 {
     const HWND hWnd = m_hWnd;
@@ -250,8 +276,14 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
     CVrxPSmartDockingGuide* pGuide = nullptr;
     if ((GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) != 0 && pManager != nullptr)
         pGuide = pManager->ShowSmartDockingGuide(this, GetAllowedDocking());
-    CVrxPDragTracker tracker;
-    tracker.AttachGuide(pGuide);
+    // The floating outline has the size the pane floats with.
+    CRect& rectRecent = GetDockHistory().recentFloatRect;
+    const CSize sizeFloat = FloatRectAt(pointGrab, pointGrab).Size();
+    rectRecent.right = rectRecent.left + sizeFloat.cx;
+    rectRecent.bottom = rectRecent.top + sizeFloat.cy;
+    dragTracker.ResetTracking();
+    dragTracker.AttachDraggedWindow(this);
+    dragTracker.SetLastCursor(pointGrab);
     BOOL bMoved = FALSE;
     BOOL bDrop = FALSE;
     DropPlan planDrop;
@@ -273,10 +305,7 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
                 continue;
             bMoved = TRUE;
             const DropPlan plan = pGuide != nullptr ? PlanMarkerDrop(msg.pt, pointGrab, *pGuide) : PlanDrop(msg.pt, pointGrab);
-            if (plan.kind == DropPlan::joinTabs)
-                tracker.PreviewTarget(plan.rect);
-            else
-                tracker.TrackOutline(plan.rect, plan.kind != DropPlan::floatAt);
+            dragTracker.TrackMoveTo(msg.pt, FALSE, plan.Expected());
         }
         else if (msg.message == WM_LBUTTONUP)
         {
@@ -295,7 +324,10 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
             ::DispatchMessage(&msg);
         }
     }
-    tracker.EndTracking();
+    // A floating drop lands where its outline was shown.
+    if (planDrop.kind == DropPlan::floatAt && !dragTracker.GetDragRect().IsRectEmpty())
+        planDrop.rect = dragTracker.GetDragRect();
+    dragTracker.EndTracking(TRUE);
     if (pGuide != nullptr)
         pGuide->Hide();
     if (::GetCapture() == hWnd)

@@ -13,6 +13,8 @@
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "docking/smart/CVrxPSmartDockingLayout.h"
 #include "frames/CFrameWnd.h"
 #include "panes/CVrxPBaseTabWnd.h"
 
@@ -46,15 +48,43 @@ CVrxPFrameBarManager* CVrxPDockingUtils::LocateBarManager(CWnd* pWnd)
     return nullptr;
 }
 
-BOOL CVrxPDockingUtils::HitTestDockSide(CPoint point, const CRect& rect, int s, BOOL bOutside, DWORD& dwSide,
-                                        DWORD dwAllowedSides, int nCaptionHeight, int nTabAreaHeight)
+BOOL CVrxPDockingUtils::HitTestDockSide(CPoint point, CWnd* pWnd, int s, CVrxPFrameBarManager* pManager,
+                                        BOOL bOutside, DWORD& dwSide, DWORD dwAllowedSides, const CRect* pRect)
 {
+    if (pManager == nullptr && pWnd != nullptr)
+        pManager = LocateBarManager(pWnd->GetParent());
+    if (pManager != nullptr && pManager->IsSmartDockingGuideShown())
+    {
+        // The marker under the cursor decides, whatever the sides allow.
+        const int nMarker = pManager->GetSmartDockingGuide()->GetCurrentMarker();
+        const int nFirst = bOutside ? CVrxPSmartDockingLayout::sideLeft : CVrxPSmartDockingLayout::centralLeft;
+        if (nMarker < nFirst || nMarker > nFirst + 3)
+            return FALSE;
+        dwSide = CVrxPSmartDockingLayout::SideOf(nMarker);
+        return TRUE;
+    }
+    CRect r;
+    if (pWnd != nullptr && pWnd->GetSafeHwnd() != NULL)
+        pWnd->GetWindowRect(&r);
+    else if (pRect != nullptr)
+        r = *pRect;
+    else
+        return FALSE;
+    int nCaptionHeight = 0;
+    int nTabAreaHeight = 0;
+    if (const CVrxPDockingControlBar* pPane = dynamic_cast<const CVrxPDockingControlBar*>(pWnd))
+    {
+        nCaptionHeight = pPane->GetCaptionHeight();
+        CRect rectTop;
+        CRect rectBottom;
+        pPane->GetTabAreaScreenRects(rectTop, rectBottom);
+        nTabAreaHeight = rectBottom.Height();
+    }
     struct Band
     {
         DWORD side;
         CRect rect;
     };
-    const CRect& r = rect;
     const Band bands[] = {
         {CBRS_ALIGN_TOP, bOutside ? CRect(r.left - s, r.top - s, r.right + s, r.top)
                                   : CRect(r.left - s, r.top - s, r.right + s, r.top + nCaptionHeight + s)},
@@ -259,7 +289,7 @@ BOOL CVrxPDockingUtils::FindContainerTarget(CVrxPBarContainerManager* pManager, 
     // into them.
     CRect rectPane;
     pBar->GetWindowRect(&rectPane);
-    if (!HitTestDockSide(point, rectPane, dockSensitivity, FALSE, dwSide, CBRS_ALIGN_ANY))
+    if (!HitTestDockSide(point, nullptr, dockSensitivity, nullptr, FALSE, dwSide, CBRS_ALIGN_ANY, &rectPane))
         pBar = nullptr;
     return TRUE;
 }

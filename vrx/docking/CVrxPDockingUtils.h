@@ -24,11 +24,15 @@ public:
     // owner; null for anything else (a dialog sets the bars-outside-a-frame
     // flag).
     static CVrxPFrameBarManager* LocateBarManager(CWnd* pWnd);
-    // The side (CBRS_ALIGN_* bit) whose band around rect holds the point:
-    // bands just outside the edges (bOutside) or straddling them. Only the
-    // allowed sides are tested, in the order top, left, bottom, right.
-    static BOOL HitTestDockSide(CPoint point, const CRect& rect, int nSensitivity, BOOL bOutside, DWORD& dwSide,
-                                DWORD dwAllowedSides, int nCaptionHeight = 0, int nTabAreaHeight = 0);
+    // The side (CBRS_ALIGN_* bit) whose band around the window (pRect when
+    // no window is given) holds the point: bands just outside the edges
+    // (bOutside) or straddling them, a pane's caption and tab strip inside
+    // its bands. Only the allowed sides are tested, in the order top, left,
+    // bottom, right. While the marker guide of the manager (the window's
+    // parent's when none is given) shows, its marker alone answers: the side
+    // markers outside, the diamond's across.
+    static BOOL HitTestDockSide(CPoint point, CWnd* pWnd, int nSensitivity, CVrxPFrameBarManager* pManager,
+                                BOOL bOutside, DWORD& dwSide, DWORD dwAllowedSides, const CRect* pRect);
     // The pane of the manager's tree a drop at the point (screen) would go
     // to: the pane of a floating frame's caption (bOnCaption), a pane whose
     // tab area or caption holds the point, or a pane near one of whose sides

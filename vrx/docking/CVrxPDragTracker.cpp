@@ -1,6 +1,7 @@
 #include "docking/CVrxPDragTracker.h"
 
 #include "docking/CVrxPControlBar.h"
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
@@ -101,7 +102,8 @@ CVrxPDragTracker::CVrxPDragTracker() : m_nLastOutlineWidth(VrxPGlobals().dragWid
 
 CVrxPDragTracker::~CVrxPDragTracker()
 {
-    EndTracking();
+    if (m_bTracking || m_nPreviewTabIndex != -1)
+        EndTracking(TRUE);
     if (m_pTabPreviewBar != nullptr)
     {
         m_pTabPreviewBar->DestroyWindow();
@@ -111,8 +113,6 @@ CVrxPDragTracker::~CVrxPDragTracker()
 
 CVrxPSmartDockingGuide* CVrxPDragTracker::ShownGuide() const
 {
-    if (m_pGuide != nullptr && m_pGuide->IsShown())
-        return m_pGuide;
     if (m_pManager != nullptr && m_pManager->IsSmartDockingGuideShown())
         return m_pManager->GetSmartDockingGuide();
     return nullptr;
@@ -133,98 +133,12 @@ void CVrxPDragTracker::ResetTracking()
     m_bTabPreviewPending = FALSE;
     m_bTracking = FALSE;
     m_nPreviewTabIndex = -1;
-    m_rectDrawn.SetRectEmpty();
-    m_nWidth = 0;
-    m_bDrawn = FALSE;
-    m_rectTabTarget.SetRectEmpty();
-    m_bTabPreview = FALSE;
-}
-
-void CVrxPDragTracker::TrackOutline(const CRect& rect, BOOL bDocks)
-{
-    RemoveTabPreview();
-    const int nWidth = bDocks ? dockingDragWidth : normalDragWidth;
-    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
-    {
-        if (bDocks && !rect.IsRectEmpty())
-            pGuide->ShowHighlight(rect);
-        else
-            pGuide->HideHighlight();
-        m_rectDrawn = bDocks ? rect : CRect();
-        m_nWidth = nWidth;
-        return;
-    }
-    if (rect == m_rectDrawn && nWidth == m_nWidth && m_bDrawn)
-        return;
-    if (rect.IsRectEmpty())
-    {
-        EraseOutline();
-        return;
-    }
-    DrawDragRect(m_hPreviewFrame, &rect, nWidth, m_bDrawn ? &m_rectDrawn : nullptr, m_nWidth);
-    m_rectDrawn = rect;
-    m_nWidth = nWidth;
-    m_bDrawn = TRUE;
-}
-
-void CVrxPDragTracker::EraseOutline()
-{
-    if (m_bDrawn)
-        DrawDragRect(m_hPreviewFrame, nullptr, 0, &m_rectDrawn, m_nWidth);
-    m_bDrawn = FALSE;
-    m_rectDrawn.SetRectEmpty();
-}
-
-void CVrxPDragTracker::PreviewTarget(const CRect& rectPane)
-{
-    if (m_bTabPreview && rectPane == m_rectTabTarget)
-        return;
-    RemoveTabPreview();
-    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
-    {
-        const TabOutline outline = ComputeTabOutline(rectPane, dockingDragWidth, TabStripHeight());
-        pGuide->ShowTabbedHighlight(outline.main, outline.tab);
-    }
-    else
-    {
-        EraseOutline();
-        DrawTabOutline(rectPane);
-    }
-    m_rectTabTarget = rectPane;
-    m_bTabPreview = TRUE;
-}
-
-void CVrxPDragTracker::DrawTabOutline(const CRect& rectPane)
-{
-    const TabOutline outline = ComputeTabOutline(rectPane, dockingDragWidth, TabStripHeight());
-    for (const CRect* pRect : {&outline.tab, &outline.main, &outline.joint})
-        DrawDragRect(m_hPreviewFrame, pRect, dockingDragWidth, nullptr, 0);
-}
-
-void CVrxPDragTracker::RemoveTabPreview()
-{
-    if (!m_bTabPreview)
-        return;
-    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
-        pGuide->HideHighlight();
-    else
-        DrawTabOutline(m_rectTabTarget);
-    m_bTabPreview = FALSE;
-    m_rectTabTarget.SetRectEmpty();
+    m_bTemporaryTab = FALSE;
 }
 
 BOOL CVrxPDragTracker::IsInvertedOnScreen() const
 {
-    return ShownGuide() == nullptr && (m_bDrawn || m_bTabPreview);
-}
-
-void CVrxPDragTracker::EndTracking()
-{
-    RemoveTabPreview();
-    if (CVrxPSmartDockingGuide* pGuide = ShownGuide())
-        pGuide->HideHighlight();
-    EraseOutline();
-    ResetTracking();
+    return ShownGuide() == nullptr && (m_bTracking || (m_nPreviewTabIndex != -1 && !m_bTemporaryTab));
 }
 
 CVrxPFrameBarManager* CVrxPDragTracker::AttachDraggedWindow(CWnd* pWnd)
@@ -282,8 +196,8 @@ CString CVrxPDragTracker::DraggedCaption() const
     CString caption;
     CWnd* pSource = m_pDragged;
     if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(m_pDragged))
-        if (pMiniFrame->HostedBar() != nullptr)
-            pSource = pMiniFrame->HostedBar();
+        if (pMiniFrame->GetVisibleHostedBar() != nullptr)
+            pSource = pMiniFrame->GetVisibleHostedBar();
     if (pSource != nullptr && pSource->GetSafeHwnd() != NULL)
         pSource->GetWindowText(caption);
     return caption;
@@ -307,6 +221,14 @@ void CVrxPDragTracker::TrackMove(BOOL bForce)
 
 void CVrxPDragTracker::TrackMoveTo(CPoint cursor, BOOL bForce)
 {
+    ExpectedDrop drop;
+    if (m_pManager != nullptr && m_pDragged != nullptr && ::IsWindow(m_hDragged))
+        m_pManager->CalcExpectedDockedRect(m_pDragged, cursor, drop.rect, drop.bDrawAsTab, drop.pTarget);
+    TrackMoveTo(cursor, bForce, drop);
+}
+
+void CVrxPDragTracker::TrackMoveTo(CPoint cursor, BOOL bForce, const ExpectedDrop& drop)
+{
     m_pPreviousTarget = nullptr;
     if (m_pDragged == nullptr || m_pManager == nullptr || !::IsWindow(m_hDragged))
         return;
@@ -316,10 +238,10 @@ void CVrxPDragTracker::TrackMoveTo(CPoint cursor, BOOL bForce)
         m_rectDrag.IsRectEmpty() && !bForce)
         return;
 
-    m_bTracking = TRUE;
-    m_pManager->LockUpdate(TRUE);
+    // Only what is on the screen is erased: an earlier end or a tab preview
+    // took the outline off.
+    BOOL bFirst = !m_bTracking;
     const CRect rectLast = !m_rectDockedPreview.IsRectEmpty() ? m_rectDockedPreview : m_rectDrag;
-    BOOL bFirst = FALSE;
     if (m_rectDrag.IsRectEmpty())
     {
         m_pDragged->GetWindowRect(&m_rectDrag);
@@ -335,10 +257,13 @@ void CVrxPDragTracker::TrackMoveTo(CPoint cursor, BOOL bForce)
         bFirst = TRUE;
     }
 
-    CRect rectExpected;
-    BOOL bDrawAsTab = FALSE;
-    CVrxPBaseControlBar* pTarget = nullptr;
-    m_pManager->CalcExpectedDockedRect(m_pDragged, cursor, rectExpected, bDrawAsTab, pTarget);
+    const CRect rectExpected = drop.rect;
+    const BOOL bDrawAsTab = drop.bDrawAsTab;
+    CVrxPBaseControlBar* pTarget = drop.pTarget;
+    // A pane that is a tab of a tabbed pane is joined through that pane.
+    if (CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pTarget))
+        if (bDrawAsTab && pPane->GetTabbedBar() != nullptr)
+            pTarget = pPane->GetTabbedBar();
 
     if (m_nPreviewTabIndex != -1 && (pTarget != m_pCurrentTarget || !bDrawAsTab))
     {
@@ -358,6 +283,7 @@ void CVrxPDragTracker::TrackMoveTo(CPoint cursor, BOOL bForce)
             return;
         if (!bFirst)
             EndTracking(FALSE);
+        LockWhileDrawn();
         DrawTabOutline(pTarget, FALSE);
         m_pTabTarget = pTarget;
         m_nPreviewTabIndex = 1;
@@ -377,9 +303,12 @@ void CVrxPDragTracker::TrackMoveTo(CPoint cursor, BOOL bForce)
             // No floating outline in marker style: only a drop that docks
             // shows.
             pGuide->HideHighlight();
+            m_bTracking = FALSE;
             return;
         }
+    LockWhileDrawn();
     DrawOutline(rectLast, rectNew, bFirst, nWidth, m_nLastOutlineWidth);
+    m_bTracking = TRUE;
     m_nLastOutlineWidth = nWidth;
 }
 
@@ -430,6 +359,7 @@ void CVrxPDragTracker::ShowTabPreview(CVrxPBaseTabbedBar* pTabbed, BOOL bKeepOut
     for (int i = 0; i < pTabbed->GetTabCount(); i++)
         if (pTabbed->GetTabBar(i) == m_pTabPreviewBar)
             m_nPreviewTabIndex = i;
+    m_bTemporaryTab = m_nPreviewTabIndex != -1;
     m_pTabTarget = pTabbed;
 }
 
@@ -440,8 +370,12 @@ void CVrxPDragTracker::RemoveTabPreview(CVrxPBaseControlBar* pTarget)
     if (pTarget == nullptr || m_nPreviewTabIndex == -1)
         return;
     CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pTarget);
-    if (pTabbed != nullptr && m_pTabPreviewBar != nullptr && m_pTabPreviewBar->GetSafeHwnd() != NULL &&
-        pTarget->GetSafeHwnd() != NULL)
+    if (!m_bTemporaryTab)
+    {
+        DrawTabOutline(pTarget, TRUE);
+    }
+    else if (pTabbed != nullptr && m_pTabPreviewBar != nullptr && m_pTabPreviewBar->GetSafeHwnd() != NULL &&
+             pTarget->GetSafeHwnd() != NULL)
     {
         m_pTabPreviewBar->ShowWindow(SW_HIDE);
         const BOOL bSmart = GuideShown();
@@ -451,13 +385,10 @@ void CVrxPDragTracker::RemoveTabPreview(CVrxPBaseControlBar* pTarget)
         if (pTabbed->GetTabBar(m_nPreviewTabIndex) == m_pTabPreviewBar)
             pTabbed->RemoveTabOf(m_pTabPreviewBar);
         if (!bSmart && m_pManager != nullptr && m_bTracking)
-            m_pManager->LockUpdate(TRUE);
-    }
-    else if (pTabbed == nullptr)
-    {
-        DrawTabOutline(pTarget, TRUE);
+            LockWhileDrawn();
     }
     ShowDraggedWindow(TRUE);
+    m_bTemporaryTab = FALSE;
     m_nPreviewTabIndex = -1;
     m_pTabTarget = nullptr;
 }
@@ -497,8 +428,15 @@ void CVrxPDragTracker::EndTracking(BOOL bFinal)
         m_pPreviousTarget = m_pCurrentTarget;
         m_pCurrentTarget = nullptr;
     }
-    const BOOL bWasTracking = m_bTracking;
     m_bTracking = FALSE;
-    if (!bSmart && bWasTracking && m_pManager != nullptr)
+    if (!bSmart && m_pManager != nullptr && m_pManager->IsUpdateLocked())
         m_pManager->LockUpdate(FALSE);
+}
+
+// The frame paints nothing over an inverted outline while it is drawn; a
+// temporary tab, which the frame must paint, is shown unlocked.
+void CVrxPDragTracker::LockWhileDrawn()
+{
+    if (!m_pManager->IsUpdateLocked())
+        m_pManager->LockUpdate(TRUE);
 }

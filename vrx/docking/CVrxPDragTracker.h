@@ -58,19 +58,8 @@ public:
     CVrxPDragTracker(const CVrxPDragTracker&) = delete;
     CVrxPDragTracker& operator=(const CVrxPDragTracker&) = delete;
 
-    // The guide whose highlight shows the drop while it is shown, or null.
-    void AttachGuide(CVrxPSmartDockingGuide* pGuide) { m_pGuide = pGuide; }
     // Forgets what was drawn, without erasing.
     void ResetTracking();
-    // One step: the outline moves to rect (screen), a tab preview goes.
-    // An empty rect draws nothing.
-    void TrackOutline(const CRect& rect, BOOL bDocks);
-    // One step: the tabbed shape over the pane's window rectangle (screen)
-    // replaces any outline.
-    void PreviewTarget(const CRect& rectPane);
-    void RemoveTabPreview();
-    // Erases everything drawn.
-    void EndTracking();
 
     // The window whose drag is tracked, with the bar manager of its frame
     // (a floating frame's owner, a floating bar's floating frame, a docked
@@ -85,6 +74,17 @@ public:
     // The same to where a mouse message put the pointer: on a busy machine
     // the cursor's own position can still lag behind the queued move.
     void TrackMoveTo(CPoint cursor, BOOL bForce);
+    // Where a drop at the cursor would land: the docked rectangle (empty
+    // when it floats), whether it joins the target's tabs, and the target.
+    struct ExpectedDrop
+    {
+        CRect rect;
+        BOOL bDrawAsTab = FALSE;
+        CVrxPBaseControlBar* pTarget = nullptr;
+    };
+    // The step with the drop given by a drag that plans its own drops (a
+    // pane's caption, a floating frame's markers) instead of the manager's.
+    void TrackMoveTo(CPoint cursor, BOOL bForce, const ExpectedDrop& drop);
     // Erases what the moves drew. bFinal ends the drag: the tab preview
     // goes, and the target becomes the previous target.
     void EndTracking(BOOL bFinal);
@@ -115,17 +115,14 @@ public:
     CVrxPTabPreviewBar* GetTabPreviewBar() const { return m_pTabPreviewBar; }
     BOOL IsTracking() const { return m_bTracking; }
 
-    BOOL IsDrawn() const { return m_bDrawn; }
-    const CRect& GetOutline() const { return m_rectDrawn; }
-    int GetOutlineWidth() const { return m_nWidth; }
-    BOOL HasTabPreview() const { return m_bTabPreview; }
+    // The width the last outline was drawn with.
+    int GetLastOutlineWidth() const { return m_nLastOutlineWidth; }
     // An outline or tab shape inverted onto the screen, not the guide's
     // highlight windows.
     BOOL IsInvertedOnScreen() const;
     // The frame whose dock sites a floating frame's drag previews: outlines
     // inside it are drawn through its window.
     void SetPreviewFrame(HWND hFrame) { m_hPreviewFrame = hFrame; }
-    const CRect& GetTabTarget() const { return m_rectTabTarget; }
 
 private:
     BOOL GuideShown() const;
@@ -136,15 +133,7 @@ private:
     BOOL DraggedCanJoinTabs() const;
     CString DraggedCaption() const;
     void ShowDraggedWindow(BOOL bShow);
-    void EraseOutline();
-    void DrawTabOutline(const CRect& rectPane);
-
-    CVrxPSmartDockingGuide* m_pGuide = nullptr;
-    CRect m_rectDrawn;
-    int m_nWidth = 0;
-    BOOL m_bDrawn = FALSE;
-    CRect m_rectTabTarget;
-    BOOL m_bTabPreview = FALSE;
+    void LockWhileDrawn();
 
     CPoint m_lastCursor{0, 0};
     CRect m_rectDrag;
@@ -154,6 +143,9 @@ private:
     BOOL m_bTabPreviewPending = FALSE;
     BOOL m_bTracking = FALSE;
     int m_nPreviewTabIndex = -1;
+    // The preview is the temporary tab, not the tabbed outline: the index
+    // alone cannot tell, the temporary tab may well be the second one.
+    BOOL m_bTemporaryTab = FALSE;
     int m_nLastOutlineWidth;
     CVrxPFrameBarManager* m_pManager = nullptr;
     CWnd* m_pDragged = nullptr;

@@ -14,6 +14,7 @@
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "docking/smart/CVrxPSmartDockingLayout.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "files/CArchive.h"
@@ -205,7 +206,8 @@ CVrxPBaseControlBar* CVrxPFrameBarManager::FindBarAndSideAtPoint(CPoint point, i
     CRect rectBar;
     pBar->GetWindowRect(&rectBar);
     // Bands across the edges: the point lies on the bar, never outside it.
-    if (!CVrxPDockingUtils::HitTestDockSide(point, rectBar, nSensitivity, FALSE, dwSide, CBRS_ALIGN_ANY))
+    if (!CVrxPDockingUtils::HitTestDockSide(point, nullptr, nSensitivity, nullptr, FALSE, dwSide, CBRS_ALIGN_ANY,
+                                            &rectBar))
         return nullptr;
     return pBar;
 }
@@ -238,6 +240,11 @@ CVrxPBaseControlBar* CVrxPFrameBarManager::BarFromPoint(CPoint point, int nSensi
                                                          CRuntimeClass* pClass, BOOL bVisibleOnly,
                                                          const CVrxPBaseControlBar* pExclude) const
 {
+    // A side marker under the cursor docks at the frame's edge, over
+    // whatever bar lies below it.
+    if (IsSmartDockingGuideShown() && m_pSmartDockingGuide->GetCurrentMarker() >= CVrxPSmartDockingLayout::sideLeft &&
+        m_pSmartDockingGuide->GetCurrentMarker() <= CVrxPSmartDockingLayout::sideBottom)
+        return nullptr;
     const CWnd* pExcludeFrame = pExclude != nullptr ? pExclude->FindMiniFrameParent() : nullptr;
     if (CVrxPMiniFrameWnd* pMiniFrame = MiniFrameFromPoint(point, pExcludeFrame))
     {

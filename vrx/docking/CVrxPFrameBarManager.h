@@ -384,6 +384,8 @@ private:
     CObject* m_pHoverTarget = nullptr;
     int m_nHoverKind = 0;
     long m_nHoverStart = 0;
+    // The floating frame of several panes a moving one has rested over.
+    CVrxPMiniFrameWnd* m_pHoverMultiFrame = nullptr;
     BOOL m_bLoadFailed;
     BOOL m_bBarMenuEnabled;
     BOOL m_bBarMenuShown;

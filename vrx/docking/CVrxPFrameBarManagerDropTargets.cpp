@@ -64,6 +64,20 @@ int CVrxPFrameBarManager::ClassifyDockTarget(CPoint point, int nSensitivity, DWO
 {
     const CVrxPBaseControlBar* pDraggedBar = DraggedBar(pDragged);
     pBar = BarFromPoint(point, nSensitivity, TRUE, RUNTIME_CLASS(CVrxPDockingControlBar), TRUE, pDraggedBar);
+    if (pBar == nullptr)
+    {
+        // The caption of a floating frame that shows one pane joins that
+        // pane.
+        const CWnd* pOwnFrame =
+            pDraggedBar != nullptr ? static_cast<CWnd*>(pDraggedBar->FindMiniFrameParent()) : nullptr;
+        CVrxPMiniFrameWnd* pMulti = MiniFrameFromPoint(point, pOwnFrame, TRUE);
+        if (pMulti != nullptr && pMulti != pDragged && pMulti->HitTest(point, TRUE) == HTCAPTION &&
+            pMulti->GetVisibleBarCount() == 1)
+        {
+            pBar = pMulti->GetVisibleHostedBar();
+            return 3;
+        }
+    }
     CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
     if (pPane != nullptr)
     {
@@ -167,8 +181,9 @@ BOOL CVrxPFrameBarManager::OnMoveMiniFrame(CVrxPMiniFrameWnd* pMiniFrame)
 {
     if (pMiniFrame == nullptr || IsCtrlDown())
         return TRUE;
+    const BOOL bSmart = IsSmartDockingGuideShown();
 
-    const int nCaptionHeight = ::GetSystemMetrics(SM_CYSMCAPTION);
+    const int nCaptionHeight = pMiniFrame->GetCaptionHeight();
     const CRect margins(nCaptionHeight, nCaptionHeight, nCaptionHeight, nCaptionHeight);
     CRect rectFrame;
     pMiniFrame->GetWindowRect(&rectFrame);
@@ -178,29 +193,58 @@ BOOL CVrxPFrameBarManager::OnMoveMiniFrame(CVrxPMiniFrameWnd* pMiniFrame)
         pMiniFrame->SetWindowPos(nullptr, rectFrame.left, rectFrame.top, 0, 0,
                                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    // A floating pane docks through its own frame's drag; here only the
-    // bars that dock into dock bars are decided.
-    CVrxPControlBar* pBar = pMiniFrame->HostedControlBar();
+    CVrxPControlBar* pBar = pMiniFrame->GetHostedBar();
+    CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
+    // Rested long enough over another floating frame of the same owner,
+    // the frame joins it.
+    if (pBar == nullptr || (!bSmart && pPane != nullptr && MayShareFloatingFrame(pPane)))
+    {
+        CPoint cursor;
+        ::GetCursorPos(&cursor);
+        CVrxPMultiMiniFrameWnd* pCandidate =
+            dynamic_cast<CVrxPMultiMiniFrameWnd*>(MiniFrameFromPoint(cursor, pMiniFrame, TRUE));
+        if (pCandidate != nullptr && pCandidate->ownerFrame == pMiniFrame->ownerFrame)
+        {
+            if (m_pHoverMultiFrame == nullptr)
+            {
+                m_nHoverStart = static_cast<long>(std::clock());
+                m_pHoverMultiFrame = pCandidate;
+                pMiniFrame->StartMoveNotifyTimer(paneDockDelay);
+            }
+            if (pCandidate != m_pHoverMultiFrame || static_cast<long>(std::clock()) - m_nHoverStart <= paneDockDelay)
+                return TRUE;
+            m_pHoverMultiFrame = nullptr;
+            m_nHoverStart = static_cast<long>(std::clock());
+            pMiniFrame->StopMoveNotifyTimer();
+            CVrxPMultiMiniFrameWnd* pDraggedMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pMiniFrame);
+            return pDraggedMulti == nullptr || pCandidate->AcceptMiniFrame(pDraggedMulti, 1);
+        }
+    }
+    m_pHoverMultiFrame = nullptr;
     if (pBar == nullptr || (pBar->GetAllowedDocking() & CBRS_ALIGN_ANY) == 0)
         return TRUE;
 
-    CVrxPDockBar* pTarget = nullptr;
-    int nKind = pBar->HitTestDropTarget(CVrxPDockingUtils::dockSensitivity, pTarget) ? 1 : 0;
+    CVrxPBaseControlBar* pTarget = nullptr;
+    int nKind = pBar->HitTestDropTarget(CVrxPDockingUtils::dockSensitivity, pTarget);
     if (static_cast<CObject*>(pTarget) == static_cast<CObject*>(pBar))
         nKind = 0;
-    if (nKind == 0)
-        pTarget = nullptr;
+    if (pPane == nullptr && nKind != 0)
+        nKind = 1;
 
-    if (pTarget != nullptr)
+    if (!bSmart && (pTarget != nullptr || nKind == 2))
     {
+        const int nDelay = dynamic_cast<CVrxPDockBar*>(pTarget) != nullptr ? toolbarDockDelay
+                           : dynamic_cast<CVrxPDockingControlBar*>(pTarget) != nullptr || pTarget == nullptr
+                               ? paneDockDelay
+                               : 0;
         if (pTarget != m_pHoverTarget || nKind != m_nHoverKind)
         {
             m_pHoverTarget = pTarget;
             m_nHoverKind = nKind;
             m_nHoverStart = static_cast<long>(std::clock());
-            pMiniFrame->StartMoveNotifyTimer(toolbarDockDelay);
+            pMiniFrame->StartMoveNotifyTimer(nDelay);
         }
-        if (static_cast<long>(std::clock()) - m_nHoverStart < toolbarDockDelay)
+        if (static_cast<long>(std::clock()) - m_nHoverStart < nDelay)
             return TRUE;
     }
     m_pHoverTarget = nullptr;
@@ -208,7 +252,20 @@ BOOL CVrxPFrameBarManager::OnMoveMiniFrame(CVrxPMiniFrameWnd* pMiniFrame)
     m_nHoverStart = static_cast<long>(std::clock());
     pMiniFrame->StopMoveNotifyTimer();
 
-    if (nKind == 1 && pTarget != nullptr && pBar->DockByMouse(pTarget))
-        return FALSE;
+    CVrxPDockingControlBar* pTargetPane = dynamic_cast<CVrxPDockingControlBar*>(pTarget);
+    if (nKind == 1 && pTarget != nullptr)
+    {
+        CVrxPDockBar* pDockBar = dynamic_cast<CVrxPDockBar*>(pTarget);
+        return pDockBar == nullptr || !pBar->DockByMouse(pDockBar);
+    }
+    if (nKind == 2 && !bSmart)
+        return pMiniFrame->DockHostedBarNow(1, pTargetPane, 1);
+    if (nKind == 3 && !bSmart)
+    {
+        const int nResult = pMiniFrame->DockHostedBarNow(2, pTargetPane, 1);
+        AdjustDockingLayout();
+        return nResult;
+    }
+    // Any other answer asks for nothing to dock: the frame keeps floating.
     return TRUE;
 }

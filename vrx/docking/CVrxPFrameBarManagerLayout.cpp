@@ -304,8 +304,8 @@ BOOL CVrxPFrameBarManager::IsPointNearDockSite(CPoint point, DWORD& dwSide, BOOL
         return FALSE;
     CRect rectInner = m_rectInner;
     m_pOwnerFrame->ClientToScreen(&rectInner);
-    if (CVrxPDockingUtils::HitTestDockSide(point, rectInner, CVrxPDockingUtils::dockSensitivity, TRUE, dwSide,
-                                           m_dwDockSides))
+    if (CVrxPDockingUtils::HitTestDockSide(point, nullptr, CVrxPDockingUtils::dockSensitivity, nullptr, TRUE, dwSide,
+                                           m_dwDockSides, &rectInner))
     {
         bInner = TRUE;
         return TRUE;
@@ -313,8 +313,8 @@ BOOL CVrxPFrameBarManager::IsPointNearDockSite(CPoint point, DWORD& dwSide, BOOL
     CRect rectOuter = m_rectOuter;
     m_pOwnerFrame->ClientToScreen(&rectOuter);
     bInner = FALSE;
-    return CVrxPDockingUtils::HitTestDockSide(point, rectOuter, CVrxPDockingUtils::dockSensitivity, FALSE, dwSide,
-                                              m_dwDockSides);
+    return CVrxPDockingUtils::HitTestDockSide(point, nullptr, CVrxPDockingUtils::dockSensitivity, nullptr, FALSE,
+                                              dwSide, m_dwDockSides, &rectOuter);
 }
 
 void CVrxPFrameBarManager::DockControlBar(CVrxPBaseControlBar* pBar, UINT nDockBarId, const CRect* pRect)

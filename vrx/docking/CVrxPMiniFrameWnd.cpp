@@ -809,9 +809,9 @@ LRESULT CVrxPMiniFrameWnd::OnRunStartedDrag(WPARAM, LPARAM)
 {
     if (!m_bMoving)
         return 0;
-    if (m_tracker.IsDrawn() || m_tracker.HasTabPreview())
+    if (m_tracker.IsInvertedOnScreen())
     {
-        m_tracker.EndTracking();
+        TakePreviewOffScreen();
         UpdateDragPreview();
         if (!::IsWindow(m_hWnd) || !m_bMoving)
             return 0;

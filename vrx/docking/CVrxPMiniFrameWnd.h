@@ -387,13 +387,17 @@ private:
     void LeaveDragMode();
     // The drag that StartMoveDrag set up runs.
     afx_msg LRESULT OnRunStartedDrag(WPARAM wParam, LPARAM lParam);
-    // One cursor step; FALSE when the frame went (its bar docked).
-    BOOL DragStep(CPoint pointScreen, CPoint& pointLast);
+    // One cursor step; FALSE when the frame went (its bar docked). bForce
+    // draws the preview even below the drag thresholds.
+    BOOL DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bForce);
     void MoveFrameUnderPreview(CSize offset);
+    // The preview inverted onto the screen goes while the windows under it
+    // paint; the drag goes on and the next step draws it again.
+    void TakePreviewOffScreen();
     void PaintWindowsUnderPreview();
     // The drop at the point shown by the tracker, the markers following;
     // the pending dock mode.
-    int TrackDropPlan(const CVrxPDockingControlBar::DropPlan& plan);
+    int TrackDropPlan(const CVrxPDockingControlBar::DropPlan& plan, CPoint pointScreen, BOOL bForce);
     void Drop(CPoint pointScreen);
     void CancelDrag();
     // The drag's marker guide when the hosted pane docks by markers.
@@ -421,10 +425,9 @@ private:
     BOOL m_bHideWhenEmpty = FALSE;
     // The frame's screen rectangle when the last drag began.
     CRect m_rectRecent;
-    // Set while an outline drag runs: where the frame goes if dropped to
-    // float.
+    // Set while an outline drag runs: the tracker's outline shows where the
+    // frame goes if dropped to float.
     BOOL m_bOutlineDrag = FALSE;
-    CRect m_rectOutline;
     CVrxPDragTracker m_tracker;
     // The drag: where the cursor was last, whether it has moved yet, and
     // the window that goes when it ends.
@@ -448,6 +451,7 @@ public:
     virtual BOOL CanBeAcceptedBy(const CVrxPBaseControlBar* pBar) const;
     // The frame's screen rectangle when its last drag began.
     CRect GetRecentRect() const { return m_rectRecent; }
+    void SetRecentRect(const CRect& rect) { m_rectRecent = rect; }
     // The drop at the release: the pending drop is carried out. The bar
     // that docked, or null; bDone when a dock or a join was completed.
     virtual CVrxPBaseControlBar* DockHostedBarAtDrop(BOOL& bDone);

@@ -178,7 +178,6 @@ void CVrxPMiniFrameWnd::EnterDragMode(CWnd* pTemporaryWindow)
     if (m_bMoving)
         return;
     RememberFloatRect();
-    m_rectOutline = m_rectRecent;
     m_bOutlineDrag = IsOutlineDrag();
     SetCapture();
     if (m_hTemporaryDragWnd == NULL && pTemporaryWindow != nullptr)
@@ -189,7 +188,8 @@ void CVrxPMiniFrameWnd::EnterDragMode(CWnd* pTemporaryWindow)
     ::GetCursorPos(&m_pointDragLast);
     m_tracker.ResetTracking();
     m_tracker.SetPreviewFrame(ownerFrame);
-    m_tracker.AttachGuide(DragGuide());
+    m_tracker.AttachDraggedWindow(this);
+    m_tracker.SetLastCursor(m_pointDragLast);
     if (CVrxPFrameBarManager* pManager = BarManager())
         pManager->SortMiniFramesByZOrder();
 }
@@ -220,16 +220,15 @@ void CVrxPMiniFrameWnd::UpdateDragPreview()
     PaintWindowsUnderPreview();
     CPoint cursor;
     ::GetCursorPos(&cursor);
-    DragStep(cursor, m_pointDragLast);
+    DragStep(cursor, m_pointDragLast, TRUE);
 }
 
 void CVrxPMiniFrameWnd::LeaveDragMode()
 {
     m_bDragStarted = FALSE;
-    m_tracker.EndTracking();
+    m_tracker.EndTracking(TRUE);
     if (CVrxPSmartDockingGuide* pGuide = DragGuide())
         pGuide->Hide();
-    m_tracker.AttachGuide(nullptr);
     m_bMoving = FALSE;
     m_bOutlineDrag = FALSE;
     if (::GetCapture() == m_hWnd)
@@ -248,6 +247,7 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
     const HWND hWnd = m_hWnd;
     EnterDragMode(nullptr);
     m_pointDragLast = pointStart;
+    m_tracker.SetLastCursor(pointStart);
     for (;;)
     {
         MSG msg;
@@ -258,7 +258,9 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
             ::PostQuitMessage(static_cast<int>(msg.wParam));
             return;
         }
-        if (!::IsWindow(hWnd))
+        // A dock on the frame's own request (its rest over a target) ended
+        // the drag meanwhile.
+        if (!::IsWindow(hWnd) || !m_bMoving)
             return;
         if (::GetCapture() != hWnd)
         {
@@ -271,7 +273,7 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
             // A press that does not move is no drag.
             if (!m_bDragStarted && msg.pt.x == pointStart.x && msg.pt.y == pointStart.y)
                 break;
-            if (!DragStep(msg.pt, m_pointDragLast))
+            if (!DragStep(msg.pt, m_pointDragLast, FALSE))
                 return;
             break;
         case WM_LBUTTONUP:
@@ -304,7 +306,7 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
             {
                 CPoint cursor;
                 ::GetCursorPos(&cursor);
-                if (!DragStep(cursor, m_pointDragLast))
+                if (!DragStep(cursor, m_pointDragLast, TRUE))
                     return;
             }
             break;
@@ -325,7 +327,7 @@ void CVrxPMiniFrameWnd::OffsetFrame(CWnd*, int dx, int dy)
     SetWindowPos(nullptr, rect.left + dx, rect.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
+BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bForce)
 {
     if (!m_bDragStarted)
     {
@@ -333,9 +335,7 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
         if (DragGuide() != nullptr)
             BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
     }
-    if (m_bOutlineDrag)
-        m_rectOutline.OffsetRect(pointScreen - pointLast);
-    else if (pointScreen != pointLast)
+    if (!m_bOutlineDrag && pointScreen != pointLast)
         MoveFrameUnderPreview(pointScreen - pointLast);
     pointLast = pointScreen;
     CVrxPDockingControlBar* pPane = LeadPane();
@@ -351,13 +351,15 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast)
         return FALSE;
     }
     m_pendingDrop = PlanDropAt(pPane, pointScreen);
-    const int nMode = TrackDropPlan(m_pendingDrop);
+    const int nMode = TrackDropPlan(m_pendingDrop, pointScreen, bForce);
     if (nMode != pendingDockMode)
     {
         pendingDockMode = nMode;
         SendMessage(WM_NCPAINT);
     }
-    return TRUE;
+    // A frame that follows the cursor docks once it has rested over a
+    // target long enough, as its bar manager decides.
+    return m_bOutlineDrag || NotifyFrameOfMove();
 }
 
 // The preview is inverted onto the screen: the windows under it finish
@@ -375,10 +377,17 @@ void CVrxPMiniFrameWnd::PaintWindowsUnderPreview()
 // preview again once what the frame uncovered has painted.
 void CVrxPMiniFrameWnd::MoveFrameUnderPreview(CSize offset)
 {
-    if (m_tracker.IsInvertedOnScreen())
-        m_tracker.EndTracking();
+    TakePreviewOffScreen();
     OffsetFrame(GetHostedBar(), offset.cx, offset.cy);
     PaintWindowsUnderPreview();
+}
+
+void CVrxPMiniFrameWnd::TakePreviewOffScreen()
+{
+    if (!m_tracker.IsInvertedOnScreen())
+        return;
+    m_tracker.RemoveTabPreview(nullptr);
+    m_tracker.EndTracking(FALSE);
 }
 
 CVrxPDockingControlBar::DropPlan CVrxPMiniFrameWnd::PlanDropAt(CVrxPDockingControlBar* pPane,
@@ -402,19 +411,19 @@ CVrxPDockingControlBar::DropPlan CVrxPMiniFrameWnd::PlanDropAt(CVrxPDockingContr
     return plan;
 }
 
-int CVrxPMiniFrameWnd::TrackDropPlan(const CVrxPDockingControlBar::DropPlan& plan)
+// The frame that follows the cursor shows no floating outline, only a drop
+// that docks; the step after the frame moved draws that again at once.
+int CVrxPMiniFrameWnd::TrackDropPlan(const CVrxPDockingControlBar::DropPlan& plan, CPoint pointScreen, BOOL bForce)
 {
+    if (plan.kind == DropPlan::floatAt && !m_bOutlineDrag)
+        m_tracker.EndTracking(TRUE);
+    else
+        m_tracker.TrackMoveTo(pointScreen, bForce || !m_bOutlineDrag, plan.Expected());
     switch (plan.kind)
     {
-    case CVrxPDockingControlBar::DropPlan::floatAt:
-        m_tracker.TrackOutline(m_bOutlineDrag ? m_rectOutline : CRect(), FALSE);
-        return 0;
-    case CVrxPDockingControlBar::DropPlan::joinTabs:
-        m_tracker.PreviewTarget(plan.rect);
-        return 2;
-    default:
-        m_tracker.TrackOutline(plan.rect, TRUE);
-        return 1;
+    case DropPlan::floatAt: return 0;
+    case DropPlan::joinTabs: return 2;
+    default: return 1;
     }
 }
 
@@ -429,6 +438,7 @@ void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
     // The markers still show: the drop is planned as the last step showed it.
     m_pendingDrop = PlanDropAt(pPane, pointScreen);
     const BOOL bOutlineDrag = m_bOutlineDrag;
+    const CRect rectOutline = m_tracker.GetDragRect();
     LeaveDragMode();
     switch (m_pendingDrop.kind)
     {
@@ -452,8 +462,8 @@ void CVrxPMiniFrameWnd::Drop(CPoint pointScreen)
     UINT nFlags = SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE;
     if (!IsWindowVisible() && HostsShownBar(*this))
         nFlags |= SWP_SHOWWINDOW;
-    if (bOutlineDrag)
-        SetWindowPos(nullptr, m_rectOutline.left, m_rectOutline.top, 0, 0, nFlags);
+    if (bOutlineDrag && !rectOutline.IsRectEmpty())
+        SetWindowPos(nullptr, rectOutline.left, rectOutline.top, 0, 0, nFlags);
     else if ((nFlags & SWP_SHOWWINDOW) != 0)
         SetWindowPos(nullptr, 0, 0, 0, 0, nFlags | SWP_NOMOVE);
 }

@@ -54,7 +54,8 @@ BOOL CVrxPMultiMiniFrameWnd::PlanJoin(const CVrxPDockingControlBar* pPane, CPoin
         DWORD dwSide = 0;
         int nBand = 1;
         while (nBand <= nReach &&
-               !CVrxPDockingUtils::HitTestDockSide(pointScreen, rectTarget, nBand, FALSE, dwSide, CBRS_ALIGN_ANY))
+               !CVrxPDockingUtils::HitTestDockSide(pointScreen, nullptr, nBand, nullptr, FALSE, dwSide, CBRS_ALIGN_ANY,
+                                                   &rectTarget))
             nBand++;
         if (nBand > nReach)
             return FALSE;

@@ -431,7 +431,7 @@ TEST_F(ControlBarTest, TheAllowanceBesideADockSiteScalesWithTheBarAndIsNoneWitho
         floating.SetWindowPos(nullptr, rectBar.left, rectBar.top, rectBar.Width(), rectBar.Height(),
                               SWP_NOZORDER | SWP_NOACTIVATE);
         ASSERT_TRUE(::SetCursorPos(cursor.x, cursor.y));
-        CVrxPDockBar* pSite = nullptr;
+        CVrxPBaseControlBar* pSite = nullptr;
         EXPECT_EQ(c.reaches, floating.HitTestDropTarget(threshold, pSite)) << "a bar " << c.height << " high";
         EXPECT_EQ(Top(), pSite) << "a bar " << c.height << " high";
     }

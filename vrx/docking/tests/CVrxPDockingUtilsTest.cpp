@@ -43,8 +43,7 @@ TEST(KeepRectOnScreenTest, BringsALostRectangleBackByItsMargins)
     EXPECT_EQ(work.left, noMargins.right);
 }
 
-// Bands of 15 pixels just outside the rectangle's edges, or across them;
-// a caption and a tab area widen the top and bottom bands inside.
+// Bands of 15 pixels just outside the rectangle's edges, or across them.
 TEST(HitTestDockSideTest, FindsTheSideWhoseBandHoldsThePoint)
 {
     const CRect rect(100, 100, 300, 200);
@@ -65,18 +64,29 @@ TEST(HitTestDockSideTest, FindsTheSideWhoseBandHoldsThePoint)
         {CPoint(305, 150), TRUE, CBRS_ALIGN_LEFT, 0},
         {CPoint(90, 90), TRUE, CBRS_ALIGN_ANY, CBRS_ALIGN_TOP},
         {CPoint(90, 90), TRUE, CBRS_ALIGN_LEFT, CBRS_ALIGN_LEFT},
-        {CPoint(150, 130), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_TOP},
+        {CPoint(150, 114), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_TOP},
+        {CPoint(150, 115), FALSE, CBRS_ALIGN_ANY, 0},
         {CPoint(150, 150), FALSE, CBRS_ALIGN_ANY, 0},
         {CPoint(110, 150), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_LEFT},
-        {CPoint(150, 170), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_BOTTOM},
+        {CPoint(150, 185), FALSE, CBRS_ALIGN_ANY, CBRS_ALIGN_BOTTOM},
+        {CPoint(150, 184), FALSE, CBRS_ALIGN_ANY, 0},
     };
     for (const Case& c : cases)
     {
         DWORD side = 0;
-        const BOOL hit = CVrxPDockingUtils::HitTestDockSide(c.point, rect, 15, c.outside, side, c.allowed, 20, 20);
+        const BOOL hit =
+            CVrxPDockingUtils::HitTestDockSide(c.point, nullptr, 15, nullptr, c.outside, side, c.allowed, &rect);
         EXPECT_EQ(c.side != 0, hit != FALSE) << c.point.x << "," << c.point.y;
         EXPECT_EQ(c.side, hit ? side : 0u) << c.point.x << "," << c.point.y;
     }
+}
+
+// Without a window or a rectangle there is nothing to be near.
+TEST(HitTestDockSideTest, NothingToTestGivesNoSide)
+{
+    DWORD side = 0;
+    EXPECT_FALSE(CVrxPDockingUtils::HitTestDockSide(CPoint(0, 0), nullptr, 15, nullptr, TRUE, side, CBRS_ALIGN_ANY,
+                                                    nullptr));
 }
 
 TEST(RotateRectTest, TurnsTheEdges)

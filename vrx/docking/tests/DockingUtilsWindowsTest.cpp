@@ -6,7 +6,10 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "docking/smart/CVrxPSmartDockingLayout.h"
 #include "docking/tests/DockingTestBars.h"
 
 #include <gtest/gtest.h>
@@ -124,6 +127,58 @@ TEST_F(DockingUtilsWindowsTest, AForcedRecalcLaysEveryChildOutAgain)
     CVrxPDockingUtils::ForceFrameRecalc(&frame.GetBarManager(), TRUE);
     EXPECT_EQ(nHiddenLayouts, strip.layouts) << "nothing for a hidden frame";
     strip.DestroyWindow();
+}
+
+// A pane's caption widens its top band across its edge; while the guide
+// shows, the marker under the cursor alone names the side, wherever the
+// point is and whatever the sides allow: the side markers outside, the
+// diamond's across.
+TEST_F(DockingUtilsWindowsTest, ThePanesSidesOrTheGuidesMarker)
+{
+    CVrxPDockingControlBar pane;
+    ASSERT_TRUE(pane.Create("Pane", &frame, CSize(150, 150), TRUE, 104, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32,
+                            15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    CRect rectPane;
+    pane.GetWindowRect(&rectPane);
+    const int nCaption = pane.GetCaptionHeight();
+    ASSERT_GT(nCaption, 0);
+    const CPoint pointInCaption(rectPane.CenterPoint().x, rectPane.top + CVrxPDockingUtils::dockSensitivity +
+                                                             nCaption - 1);
+    DWORD side = 0;
+    EXPECT_TRUE(CVrxPDockingUtils::HitTestDockSide(pointInCaption, &pane, CVrxPDockingUtils::dockSensitivity, nullptr,
+                                                   FALSE, side, CBRS_ALIGN_ANY, nullptr));
+    EXPECT_EQ(DWORD(CBRS_ALIGN_TOP), side);
+    EXPECT_FALSE(CVrxPDockingUtils::HitTestDockSide(pointInCaption, nullptr, CVrxPDockingUtils::dockSensitivity,
+                                                    nullptr, FALSE, side, CBRS_ALIGN_ANY, &rectPane))
+        << "a bare rectangle has no caption";
+
+    CVrxPFrameBarManager& manager = frame.GetBarManager();
+    CVrxPSmartDockingGuide* pGuide = manager.ShowSmartDockingGuide(&frame, CBRS_ALIGN_ANY);
+    ASSERT_NE(nullptr, pGuide);
+    CRect rectArea = manager.GetInnerRect();
+    frame.ClientToScreen(&rectArea);
+    const RECT marker = CVrxPSmartDockingLayout::PlaceSideMarker(CVrxPSmartDockingLayout::sideBottom, rectArea);
+    ASSERT_EQ(CVrxPSmartDockingLayout::sideBottom, pGuide->HitTestMarkers(CPoint(marker.left + 10, marker.top + 10)));
+    const CPoint pointFar(rectPane.CenterPoint());
+    const struct
+    {
+        BOOL outside;
+        BOOL hit;
+    } cases[] = {{TRUE, TRUE}, {FALSE, FALSE}};
+    for (const auto& c : cases)
+    {
+        side = 0;
+        EXPECT_EQ(c.hit, CVrxPDockingUtils::HitTestDockSide(pointFar, &pane, CVrxPDockingUtils::dockSensitivity,
+                                                            nullptr, c.outside, side, 0, nullptr))
+            << "outside " << c.outside;
+        EXPECT_EQ(c.hit ? DWORD(CBRS_ALIGN_BOTTOM) : 0u, side) << "outside " << c.outside;
+    }
+    pGuide->Hide();
+    EXPECT_FALSE(CVrxPDockingUtils::HitTestDockSide(pointFar, &pane, CVrxPDockingUtils::dockSensitivity, nullptr,
+                                                    TRUE, side, CBRS_ALIGN_ANY, nullptr))
+        << "without the guide the geometry answers";
+    pane.DestroyWindow();
 }
 
 TEST_F(DockingUtilsWindowsTest, ASmallIconFromTheWindowOrItsBigOne)

@@ -2,9 +2,12 @@
 // draws or hands to the marker guide's highlight.
 
 #include "docking/CVrxPDragTracker.h"
+
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingTestBars.h"
+#include "foundation/CVrxPGlobals.h"
 
 #include <gtest/gtest.h>
 
@@ -37,68 +40,124 @@ TEST(DragTrackerTabOutline, TheTabbedShapeOverAPane)
     }
 }
 
-// On the desktop a floating drop gets the wide outline, a docking one the
-// narrow one; a tab preview replaces the outline and the end takes all away.
-TEST(DragTracker, OutlineWidthsAndTheTabPreview)
+// A tracker following a docked pane's drag over a frame with one more pane.
+class DragTrackerTest : public ::testing::Test
 {
+protected:
+    using Drop = CVrxPDragTracker::ExpectedDrop;
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(600, 400));
+        for (CVrxPDockingControlBar* pPane : {&dragged, &other})
+        {
+            ASSERT_TRUE(pPane->Create("Pane", &frame, CSize(150, 150), TRUE, pPane == &dragged ? 601u : 602u,
+                                      WS_CHILD | WS_VISIBLE | (pPane == &dragged ? CBRS_ALIGN_LEFT : CBRS_ALIGN_RIGHT),
+                                      32, 15));
+            ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+        }
+        ASSERT_EQ(&frame.GetBarManager(), tracker.AttachDraggedWindow(&dragged));
+        tracker.ResetTracking();
+        CRect rect;
+        dragged.GetWindowRect(&rect);
+        start = rect.TopLeft() + CSize(20, 10);
+        tracker.SetLastCursor(start);
+    }
+    void TearDown() override
+    {
+        tracker.EndTracking(TRUE);
+        frame.DestroyWindow();
+    }
+    Drop Docked(const CRect& rect) const
+    {
+        Drop drop;
+        drop.rect = rect;
+        return drop;
+    }
+    Drop IntoTabsOf(CVrxPDockingControlBar& pane) const
+    {
+        Drop drop;
+        pane.GetWindowRect(&drop.rect);
+        drop.bDrawAsTab = TRUE;
+        drop.pTarget = &pane;
+        return drop;
+    }
+
+    DockingTestFrame frame;
+    CVrxPDockingControlBar dragged;
+    CVrxPDockingControlBar other;
     CVrxPDragTracker tracker;
-    tracker.TrackOutline(CRect(10, 10, 110, 60), FALSE);
-    EXPECT_TRUE(tracker.IsDrawn());
-    EXPECT_EQ(CVrxPDragTracker::normalDragWidth, tracker.GetOutlineWidth());
-    tracker.TrackOutline(CRect(20, 10, 120, 60), TRUE);
-    EXPECT_EQ(CRect(20, 10, 120, 60), tracker.GetOutline());
-    EXPECT_EQ(CVrxPDragTracker::dockingDragWidth, tracker.GetOutlineWidth());
+    CPoint start;
+};
 
-    tracker.PreviewTarget(CRect(200, 200, 400, 300));
-    EXPECT_TRUE(tracker.HasTabPreview());
-    EXPECT_FALSE(tracker.IsDrawn()) << "the outline went";
-    EXPECT_EQ(CRect(200, 200, 400, 300), tracker.GetTabTarget());
+// A floating drop gets the wide outline, a docking one the narrow one; a
+// tab preview replaces the outline and the end takes all away, naming the
+// target the drag ended over.
+TEST_F(DragTrackerTest, OutlineWidthsAndTheTabPreview)
+{
+    tracker.TrackMoveTo(start + CSize(1, 0), FALSE, Drop());
+    EXPECT_FALSE(tracker.IsTracking()) << "a move below the drag thresholds draws nothing";
+    tracker.TrackMoveTo(start + CSize(1, 0), TRUE, Drop());
+    EXPECT_TRUE(tracker.IsTracking()) << "unless forced";
+    EXPECT_EQ(VrxPGlobals().dragWidthFirst, tracker.GetLastOutlineWidth());
+    EXPECT_FALSE(tracker.GetDragRect().IsRectEmpty());
 
-    tracker.TrackOutline(CRect(30, 10, 130, 60), TRUE);
-    EXPECT_FALSE(tracker.HasTabPreview());
-    EXPECT_TRUE(tracker.IsDrawn());
-    tracker.TrackOutline(CRect(), FALSE);
-    EXPECT_FALSE(tracker.IsDrawn()) << "an empty drop draws nothing";
+    const CRect rectDocked(300, 100, 400, 300);
+    tracker.TrackMoveTo(start + CSize(40, 30), FALSE, Docked(rectDocked));
+    EXPECT_EQ(rectDocked, tracker.GetDockedPreviewRect());
+    EXPECT_EQ(VrxPGlobals().dragWidthNext, tracker.GetLastOutlineWidth());
 
-    tracker.PreviewTarget(CRect(200, 200, 400, 300));
-    tracker.EndTracking();
-    EXPECT_FALSE(tracker.HasTabPreview());
-    EXPECT_FALSE(tracker.IsDrawn());
+    tracker.TrackMoveTo(start + CSize(50, 30), FALSE, IntoTabsOf(other));
+    EXPECT_EQ(1, tracker.GetPreviewTabIndex()) << "the tabbed outline over a plain pane";
+    EXPECT_EQ(&other, tracker.GetTabTargetBar());
+    EXPECT_FALSE(tracker.IsTracking()) << "the outline went";
+    EXPECT_TRUE(tracker.IsInvertedOnScreen());
+
+    tracker.TrackMoveTo(start + CSize(60, 30), FALSE, Docked(rectDocked));
+    EXPECT_EQ(-1, tracker.GetPreviewTabIndex());
+    EXPECT_TRUE(tracker.IsTracking());
+
+    tracker.TrackMoveTo(start + CSize(70, 30), FALSE, IntoTabsOf(other));
+    tracker.EndTracking(TRUE);
+    EXPECT_TRUE(tracker.IsTabPreviewPending());
+    EXPECT_EQ(&other, tracker.GetPreviousTarget());
+    EXPECT_EQ(-1, tracker.GetPreviewTabIndex());
+    EXPECT_FALSE(tracker.IsInvertedOnScreen());
+    EXPECT_TRUE(tracker.GetDragRect().IsRectEmpty());
+    EXPECT_TRUE(tracker.GetDockedPreviewRect().IsRectEmpty());
 }
 
 // While the guide is shown its highlight shows a docking drop, none for a
-// floating one, and a tab preview in the tabbed shape.
-TEST(DragTracker, TheGuidesHighlightShowsTheDropInMarkerStyle)
+// floating one, and a tab preview in the tabbed shape; nothing is inverted
+// on the desktop.
+TEST_F(DragTrackerTest, TheGuidesHighlightShowsTheDropInMarkerStyle)
 {
-    DockingTestFrame frame;
-    ASSERT_TRUE(frame.CreateWithClient(600, 400));
-    CVrxPSmartDockingGuide* pGuide = frame.GetBarManager().ShowSmartDockingGuide(&frame, CBRS_ALIGN_ANY);
+    CVrxPSmartDockingGuide* pGuide = frame.GetBarManager().ShowSmartDockingGuide(&dragged, CBRS_ALIGN_ANY);
     ASSERT_NE(nullptr, pGuide);
-    CVrxPDragTracker tracker;
-    tracker.AttachGuide(pGuide);
     CRect rectArea = frame.GetBarManager().GetInnerRect();
     frame.ClientToScreen(&rectArea);
     const RECT marker = CVrxPSmartDockingLayout::PlaceSideMarker(CVrxPSmartDockingLayout::sideTop, rectArea);
     ASSERT_EQ(CVrxPSmartDockingLayout::sideTop, pGuide->HitTestMarkers(CPoint(marker.left + 10, marker.top + 10)));
 
     const CRect rectTop(rectArea.left, rectArea.top, rectArea.right, rectArea.top + 80);
-    tracker.TrackOutline(rectTop, TRUE);
-    EXPECT_FALSE(tracker.IsDrawn()) << "nothing on the desktop";
+    tracker.TrackMoveTo(start + CSize(40, 30), FALSE, Docked(rectTop));
+    EXPECT_FALSE(tracker.IsInvertedOnScreen()) << "nothing on the desktop";
     EXPECT_TRUE(pGuide->GetHighlight().IsShown());
     EXPECT_EQ(rectTop, pGuide->GetHighlight().GetRect());
 
-    tracker.TrackOutline(CRect(10, 10, 200, 200), FALSE);
-    EXPECT_FALSE(pGuide->GetHighlight().IsShown());
+    tracker.TrackMoveTo(start + CSize(50, 30), FALSE, Drop());
+    EXPECT_FALSE(pGuide->GetHighlight().IsShown()) << "no floating outline";
+    EXPECT_FALSE(tracker.IsInvertedOnScreen());
 
-    const CRect rectPane(rectArea.left + 20, rectArea.top + 20, rectArea.left + 220, rectArea.top + 170);
-    tracker.PreviewTarget(rectPane);
+    tracker.TrackMoveTo(start + CSize(60, 30), FALSE, IntoTabsOf(other));
+    CRect rectOther;
+    other.GetWindowRect(&rectOther);
     EXPECT_TRUE(pGuide->GetHighlight().IsShown());
     EXPECT_TRUE(pGuide->GetHighlight().IsTabbed());
-    EXPECT_EQ(rectPane, pGuide->GetHighlight().GetRect());
-    tracker.EndTracking();
+    EXPECT_EQ(rectOther, pGuide->GetHighlight().GetRect());
+    EXPECT_FALSE(tracker.IsInvertedOnScreen());
+    tracker.EndTracking(TRUE);
     EXPECT_FALSE(pGuide->GetHighlight().IsShown());
     EXPECT_FALSE(pGuide->GetHighlight().IsTabbed());
     pGuide->Hide();
-    frame.DestroyWindow();
 }
 } // namespace

@@ -289,12 +289,13 @@ TEST_F(MiniFrameMoveDragTest, ThePreviewShowsTheDropAtTheCursorAtOnce)
         EXPECT_EQ(0, pMiniFrame->pendingDockMode) << c.name << ": nothing shown before the preview";
         pMiniFrame->UpdateDragPreview();
         EXPECT_EQ(c.nMode, pMiniFrame->pendingDockMode) << c.name;
-        EXPECT_EQ(c.nMode == 1, pMiniFrame->GetDragTracker().GetOutlineWidth() == CVrxPDragTracker::dockingDragWidth &&
-                                    pMiniFrame->GetDragTracker().IsDrawn())
+        EXPECT_EQ(c.nMode == 1,
+                  pMiniFrame->GetDragTracker().GetLastOutlineWidth() == CVrxPDragTracker::dockingDragWidth &&
+                      pMiniFrame->GetDragTracker().IsTracking())
             << c.name;
         Play({{InputStep::rest, c.cursor}, {InputStep::escape, c.cursor}, {InputStep::rest, c.cursor}});
         ASSERT_TRUE(pPane->IsFloating()) << c.name << ": Esc docks nothing";
-        EXPECT_FALSE(pMiniFrame->GetDragTracker().IsDrawn()) << c.name;
+        EXPECT_FALSE(pMiniFrame->GetDragTracker().IsInvertedOnScreen()) << c.name;
     }
 }
 

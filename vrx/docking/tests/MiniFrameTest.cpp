@@ -46,17 +46,26 @@ struct Seen
 };
 Seen g_seen;
 
+// The outline the tracker has on the screen: where the drop would dock, else
+// the floating frame's; none while it draws nothing.
+CRect DrawnOutline(const CVrxPDragTracker& tracker)
+{
+    if (!tracker.IsTracking())
+        return CRect();
+    return !tracker.GetDockedPreviewRect().IsRectEmpty() ? tracker.GetDockedPreviewRect() : tracker.GetDragRect();
+}
+
 void CALLBACK LookAtDrag(HWND, UINT, UINT_PTR, DWORD)
 {
     CVrxPMiniFrameWnd* pMiniFrame = g_seen.pMiniFrame;
     if (pMiniFrame == nullptr || !::IsWindow(pMiniFrame->GetSafeHwnd()) || !pMiniFrame->IsMoving())
         return;
     g_seen.bMoving = TRUE;
-    g_seen.bTabPreview |= pMiniFrame->GetDragTracker().HasTabPreview();
-    g_seen.bOutline |= !pMiniFrame->GetDragTracker().GetOutline().IsRectEmpty();
+    g_seen.bTabPreview |= pMiniFrame->GetDragTracker().GetPreviewTabIndex() != -1;
+    g_seen.bOutline |= !DrawnOutline(pMiniFrame->GetDragTracker()).IsRectEmpty();
     g_seen.nPendingMode = pMiniFrame->pendingDockMode;
     pMiniFrame->GetWindowRect(&g_seen.frameRect);
-    g_seen.outline = pMiniFrame->GetDragTracker().GetOutline();
+    g_seen.outline = DrawnOutline(pMiniFrame->GetDragTracker());
     CVrxPSmartDockingGuide* pGuide = g_seen.pManager->GetSmartDockingGuide();
     if (pGuide != nullptr && pGuide->IsShown())
     {
@@ -350,7 +359,7 @@ TEST_P(DragStyleTest, TheFrameOrItsOutlineFollowsTheCursor)
     ASSERT_TRUE(pFloating->IsFloating());
     moved.OffsetRect(-1, -1);
     EXPECT_EQ(moved, FrameRect()) << "the frame ends where it was dropped";
-    EXPECT_FALSE(MiniFrame()->GetDragTracker().IsDrawn()) << "no outline is left on the screen";
+    EXPECT_FALSE(MiniFrame()->GetDragTracker().IsInvertedOnScreen()) << "no outline is left on the screen";
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, DragStyleTest,

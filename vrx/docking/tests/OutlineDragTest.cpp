@@ -414,6 +414,40 @@ TEST_F(TabPreviewTest, AReorderedTabWindowIsLeftAlone)
     EXPECT_EQ(-1, tracker.GetPreviewTabIndex());
 }
 
+// The screen's pixels along the left edge of a pane, where the tabbed
+// outline over it runs.
+std::vector<COLORREF> LeftEdgePixels(const CRect& rectPane)
+{
+    std::vector<COLORREF> pixels;
+    const HDC hDC = ::GetDC(NULL);
+    for (int y = rectPane.top + 20; y < rectPane.top + 28; y++)
+        for (int x = rectPane.left; x < rectPane.left + 3; x++)
+            pixels.push_back(::GetPixel(hDC, x, y));
+    ::ReleaseDC(NULL, hDC);
+    return pixels;
+}
+
+// The tabbed outline drawn over a tabbed pane that shows no tab strip is
+// erased when the preview goes, like the one over a plain pane: the
+// temporary tab's way of going is not its way.
+TEST_F(TabPreviewTest, TheTabbedOutlineOverATabbedPaneIsErased)
+{
+    ASSERT_TRUE(second.RemoveTabOf(&delta));
+    auto* pTabWnd = dynamic_cast<CVrxPBaseTabWnd*>(second.GetTabWindow());
+    ASSERT_NE(nullptr, pTabWnd);
+    pTabWnd->HideSingleTab(TRUE);
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CRect rectPane;
+    second.GetWindowRect(&rectPane);
+    const std::vector<COLORREF> before = LeftEdgePixels(rectPane);
+    tracker.PreviewTarget(&second);
+    ASSERT_EQ(1, tracker.GetPreviewTabIndex());
+    EXPECT_NE(before, LeftEdgePixels(rectPane)) << "the outline shows";
+    tracker.RemoveTabPreview(&second);
+    EXPECT_EQ(before, LeftEdgePixels(rectPane)) << "and is gone again";
+    EXPECT_FALSE(tracker.IsInvertedOnScreen());
+}
+
 // A pane that shows no tab strip (one tab, hidden alone) gets the tabbed
 // outline over it instead of a temporary tab.
 TEST_F(TabPreviewTest, APaneWithoutATabStripGetsTheTabbedOutline)

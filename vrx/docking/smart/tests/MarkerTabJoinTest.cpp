@@ -6,6 +6,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPTabPreviewBar.h"
 #include "docking/multi/tests/TabGroupStrip.h"
 #include "docking/multi/tests/ThreePaneLayout.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
@@ -137,6 +138,10 @@ TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
           {InputStep::hold, to,
            [&] {
                seen = LookAtDrag(layout.frame.GetBarManager(), pDraggedFrame);
+               // A tabbed target shows the new tab itself, as a temporary one.
+               if (auto* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pTarget))
+                   for (int i = 0; i < pTabbed->GetTabCount(); i++)
+                       seen.bTabbedHighlight |= dynamic_cast<CVrxPTabPreviewBar*>(pTabbed->GetTabBar(i)) != nullptr;
                return true;
            }},
           {InputStep::release, to + CSize(1, 0)}});

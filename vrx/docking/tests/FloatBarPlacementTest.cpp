@@ -1,0 +1,79 @@
+// Where a bar's floating frame comes when the bar floats: torn off by the
+// mouse, under the cursor even when the frame is narrower than the docked
+// bar was; and with the bar's recent floating place as the frame's own.
+
+#include "docking/CVrxPControlBar.h"
+#include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/tests/DockingTestBars.h"
+#include "docking/tests/RealInput.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace
+{
+using realinput::InputStep;
+using realinput::Play;
+
+class FloatBarPlacementTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.CreateWithClient(500, 300));
+        frame.SetForegroundWindow();
+        ASSERT_TRUE(bar.CreateIn(&frame, 101));
+        bar.SetDockingStyle(CVrxPFrameBarManager::moveAtOnceStyle);
+        frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
+        ASSERT_EQ(frame.GetBarManager().FindDockBar(CBRS_ALIGN_TOP, TRUE), bar.GetDockSite());
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    DockingTestFrame frame;
+    ToolbarLikeBar bar{300};
+};
+
+// Grabbed near its right end, a bar whose floating frame is far narrower
+// than the docked bar tears off with the frame's middle under the cursor:
+// the grab point lies beyond the frame.
+TEST_F(FloatBarPlacementTest, ATearOffBeyondTheFramesWidthPutsTheFrameUnderTheCursor)
+{
+    CPoint grab(280, 10);
+    bar.ClientToScreen(&grab);
+    const CPoint to = grab + CSize(0, 120);
+    Play({{InputStep::press, grab},
+          {InputStep::hold, grab,
+           [this]() {
+               bar.length = 80;
+               return true;
+           }},
+          {InputStep::move, grab + CSize(0, 60)},
+          {InputStep::move, to},
+          {InputStep::rest, to},
+          {InputStep::release, to}});
+
+    CVrxPMiniFrameWnd* pMiniFrame = bar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame) << "the bar was torn off";
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(&rectFrame);
+    EXPECT_TRUE(rectFrame.PtInRect(to)) << "the frame lies under the cursor";
+    EXPECT_LE(std::abs(rectFrame.left + rectFrame.Width() / 2 - to.x), 1) << "with its middle there";
+}
+
+// The floating frame takes the bar's recent floating place as its own
+// recent place, where a cancelled drag of it goes back to.
+TEST_F(FloatBarPlacementTest, TheFramesRecentPlaceIsTheBarsRecentFloatingPlace)
+{
+    CPoint corner(120, 150);
+    frame.ClientToScreen(&corner);
+    const CRect rectRecent(corner, CSize(80, 40));
+    bar.GetDockHistory().recentFloatRect = rectRecent;
+    ASSERT_TRUE(bar.FloatBar(CRect(corner + CSize(40, 20), CSize(300, 26)), CVrxPControlBar::dockAtRect, TRUE));
+    CVrxPMiniFrameWnd* pMiniFrame = bar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
+    EXPECT_EQ(rectRecent, pMiniFrame->GetRecentRect());
+}
+} // namespace
