@@ -482,4 +482,44 @@ TEST_F(PopupMenuItemDrawTest, ACommandListRowOfAMenuShowsTheDropDownArrow)
     ::DestroyMenu(hMenu);
     CVrxPVisualManager::SelectClass(nullptr);
 }
+
+// A submenu item of a popup points its arrow the way the popup runs.
+TEST_F(PopupMenuItemDrawTest, ASubmenuArrowPointsLeftInARightToLeftPopup)
+{
+    HMENU hMore = ::CreatePopupMenu();
+    ::AppendMenu(hMore, MF_STRING, kShort, "&Deeper");
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
+    CClientDC screen(&frame);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+    HBITMAP hBitmap = ::CreateCompatibleBitmap(screen.GetSafeHdc(), 200, 24);
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    dc.SetBkMode(TRANSPARENT);
+    const CRect rect(0, 0, 200, 24);
+    const COLORREF paper = RGB(1, 2, 3);
+    for (BOOL bRightToLeft : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bRightToLeft ? "right to left" : "left to right");
+        frame.ModifyStyleEx(bRightToLeft ? 0 : WS_EX_LAYOUTRTL, bRightToLeft ? WS_EX_LAYOUTRTL : 0);
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        ASSERT_TRUE(pPopup->CreatePopup(&frame, 300, 100, hMenu, FALSE, TRUE));
+        PumpMessages();
+        auto* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->MenuBar()->ButtonAt(0));
+        ASSERT_NE(nullptr, pItem);
+        dc.FillSolidRect(&rect, paper);
+        pItem->DrawAsMenuItem(&dc, rect, FALSE, FALSE, TRUE, FALSE);
+        const COLORREF text = CVrxPVisualManager::Instance()->QueryHighlightedMenuTextColor(pPopup->MenuBar(), nullptr,
+                                                                                          FALSE);
+        const CRect rectArrow(rect.right - 24, rect.top, rect.right, rect.bottom);
+        EXPECT_EQ(bRightToLeft ? -1 : 1, ArrowTipSide(dc.GetSafeHdc(), rectArrow, text));
+        pPopup->CloseChain();
+        PumpMessages();
+    }
+    frame.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    ::DeleteObject(hBitmap);
+    ::DestroyMenu(hMenu);
+}
 } // namespace
