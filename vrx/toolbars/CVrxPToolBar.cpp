@@ -2052,18 +2052,6 @@ BOOL CVrxPToolBar::RemoveStateFromRegistry(LPCTSTR lpszProfile, int nIndex, int 
     return holder.Open(FALSE, FALSE).RemoveKey(BuildToolbarKeyPath(lpszProfile, nIndex, nID), FALSE);
 }
 
-namespace
-{
-// A menu button's items, and theirs, take their default images too.
-void RestoreDefaultImages(CVrxPToolbarButton& button)
-{
-    button.RestoreDefaultImage();
-    if (const CVrxPToolbarMenuButton* pMenu = dynamic_cast<const CVrxPToolbarMenuButton*>(&button))
-        for (POSITION pos = pMenu->SubItems().GetHeadPosition(); pos != NULL;)
-            RestoreDefaultImages(*static_cast<CVrxPToolbarButton*>(pMenu->SubItems().GetNext(pos)));
-}
-} // namespace
-
 // A locked bar's images are its own; the others follow the default
 // image map again.
 void CVrxPToolBar::RefreshButtonImages()
@@ -2071,7 +2059,7 @@ void CVrxPToolBar::RefreshButtonImages()
     if (m_bLocked)
         return;
     for (int i = 0; i < ButtonCount(); i++)
-        RestoreDefaultImages(*ButtonAt(i));
+        ButtonAt(i)->RestoreDefaultImage();
     if (m_hWnd != NULL && (GetStyle() & WS_VISIBLE) != 0)
         RecalcBarLayout();
 }

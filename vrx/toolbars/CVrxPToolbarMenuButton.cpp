@@ -225,6 +225,13 @@ void CVrxPToolbarMenuButton::AssignFrom(const CVrxPToolbarButton& other)
     }
 }
 
+void CVrxPToolbarMenuButton::RestoreDefaultImage()
+{
+    CVrxPToolbarButton::RestoreDefaultImage();
+    for (POSITION pos = m_subItems.GetHeadPosition(); pos != NULL;)
+        static_cast<CVrxPToolbarButton*>(m_subItems.GetNext(pos))->RestoreDefaultImage();
+}
+
 BOOL CVrxPToolbarMenuButton::SameAs(const CVrxPToolbarButton& other) const
 {
     const CVrxPToolbarMenuButton* pOther = dynamic_cast<const CVrxPToolbarMenuButton*>(&other);

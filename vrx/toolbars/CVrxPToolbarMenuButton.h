@@ -61,6 +61,10 @@ public:
     int DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL bSelected) override;
     // The popup around the button writes its items back up its chain.
     void OnAltDragDropped() override;
+    // The button's own default image, then its items'.
+    void RestoreDefaultImage() override;
+    // The button frames itself in Draw, split buttons part by part.
+    BOOL DrawsHotBorder() const override { return FALSE; }
     // Outside popups the button is longer by the look's menu margins less 2;
     // a menu-mode button on an ordinary toolbar by its arrow part instead.
     CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;

@@ -79,6 +79,8 @@ void CVrxPToolbarMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolba
             style &= ~styleChecked;
         CVrxPToolbarButton::Draw(pDC, rectButton, pImages, bHorizontal, bCustomize, bHighlighted || popup != nullptr,
                                  bDrawBorder, bGreyDisabled);
+        if (!bCustomize)
+            DrawStateFrame(pDC, rectButton, bHighlighted || popup != nullptr);
         style = nStyle;
         return;
     }

@@ -523,3 +523,46 @@ TEST_F(PopupMenuItemDrawTest, ASubmenuArrowPointsLeftInARightToLeftPopup)
     ::DestroyMenu(hMenu);
 }
 } // namespace
+
+// A menu button draws no hot border through the plain button's path: it
+// frames itself, once, for its state.
+TEST_F(PopupMenuItemDrawTest, AMenuButtonOnABarFramesItselfOnceForItsState)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CRecordingMenuLook));
+    CClientDC screen(&frame);
+    const CRect rect(0, 0, 60, 22);
+    struct Case
+    {
+        const char* why;
+        UINT nStyle;
+        BOOL bHighlighted;
+        BOOL bCustomize;
+        int nFrames;
+        int nState;
+    };
+    const Case cases[] = {
+        {"hot", 0, TRUE, FALSE, 1, CVrxPVisualManager::stateHighlighted},
+        {"checked", CVrxPToolbarButton::styleChecked, FALSE, FALSE, 1, CVrxPVisualManager::statePressed},
+        {"at rest", 0, FALSE, FALSE, 0, 0},
+        {"hot while customising", 0, TRUE, TRUE, 0, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        CVrxPToolbarMenuButton button(kShort, NULL, -1, "Menu");
+        EXPECT_FALSE(button.DrawsHotBorder());
+        button.style |= c.nStyle;
+        CRecordingMenuLook::calls.clear();
+        button.Draw(&screen, rect, nullptr, TRUE, c.bCustomize, c.bHighlighted, TRUE, TRUE);
+        int nFrames = 0;
+        for (const CRecordingMenuLook::Call& call : CRecordingMenuLook::calls)
+            if (call.what == "frame")
+            {
+                nFrames++;
+                EXPECT_EQ(rect, call.rect);
+                EXPECT_EQ(c.nState, call.nState);
+            }
+        EXPECT_EQ(c.nFrames, nFrames);
+    }
+    CVrxPVisualManager::SelectClass(nullptr);
+}
