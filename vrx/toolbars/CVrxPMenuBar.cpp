@@ -379,7 +379,11 @@ void CVrxPMenuBar::OpenItem(int nIndex, BOOL bSelectFirst)
         CloseOpenMenu();
         if (m_bKeyboardMode && m_pOwnerFrame != nullptr)
             m_pOwnerFrame->SetFocus();
-        CVrxPToolBar::OnClickButton(nIndex);
+        // The keyboard runs a command as a menu does, with its sound.
+        if (bSelectFirst)
+            ExecuteByKeyboard(pButton);
+        else
+            CVrxPToolBar::OnClickButton(nIndex);
         return;
     }
     m_bSwitching = TRUE;
@@ -492,6 +496,9 @@ BOOL CVrxPMenuBar::PreTranslateMessage(MSG* pMsg)
     UINT nKey = static_cast<UINT>(pMsg->wParam);
     if (nKey == VK_TAB)
         nKey = ::GetKeyState(VK_SHIFT) < 0 ? VK_LEFT : VK_RIGHT;
+    // A mirrored bar runs from right to left: the keys follow what is seen.
+    if ((GetExStyle() & WS_EX_LAYOUTRTL) != 0 && (nKey == VK_LEFT || nKey == VK_RIGHT))
+        nKey = nKey == VK_LEFT ? VK_RIGHT : VK_LEFT;
     switch (nKey)
     {
     case VK_LEFT:

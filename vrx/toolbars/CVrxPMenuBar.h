@@ -17,6 +17,7 @@
 
 class CDocTemplate;
 class CFrameWnd;
+class CVrxPMenuPage;
 class CVrxPToolbarMenuButton;
 class CVrxPToolbarMenuButtonsButton;
 
@@ -52,6 +53,9 @@ public:
     // application added shows its own items again, and the menu of the
     // active document (else the default menu) is shown.
     BOOL RestoreOriginalState() override;
+    // The customise dialog's Menu page while it is open: a reset has it
+    // pick the active document type's menu again.
+    CVrxPMenuPage* menuPage = nullptr;
     // The images of every kept menu, not only the one shown.
     void RefreshButtonImages() override;
     // One toolbar state per menu under "VrxMenuBar" (the profile when
@@ -86,8 +90,9 @@ public:
     // Keyboard mode: the bar takes the focus with its first item hot.
     void EnterKeyboardMode();
     // Opens item nIndex's popup (with its first item selected when
-    // bSelectFirst), closing any other; a plain command item runs its
-    // command.
+    // bSelectFirst, the keyboard's way), closing any other; a plain command
+    // item runs its command (from the keyboard as a menu command, with the
+    // menu sound).
     void OpenItem(int nIndex, BOOL bSelectFirst);
     // The item whose popup is open, or -1.
     int GetOpenItem() const { return m_nTracking; }

@@ -12,6 +12,7 @@
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/customize/CVrxPMenuPage.h"
 
 #include <algorithm>
 
@@ -58,6 +59,8 @@ BOOL CVrxPMenuBar::RestoreOriginalState()
 {
     if (m_hMenu != NULL)
         StoreMenuButtons(m_hMenu);
+    // Rebuilding the menus deletes every button; the chevron comes back last.
+    CCustomizeButton* pChevron = DetachCustomizeButton();
     if (CVrxPTearOffIdPool* pPool = CVrxPTearOffIdPool::Instance())
         pPool->ReleaseMenuIds(NULL);
     const BOOL bMdiButtons = TakeOffMdiChildButtons();
@@ -117,7 +120,12 @@ BOOL CVrxPMenuBar::RestoreOriginalState()
     if (CVrxPMDIFrameWnd* pFrame = dynamic_cast<CVrxPMDIFrameWnd*>(m_pOwnerFrame))
         if (pFrame->GetSafeHwnd() != NULL)
             pFrame->OnUpdateFrameMenu(m_hMenu);
-    ShowRebuiltMenu(bMdiButtons);
+    if (bMdiButtons)
+        RestoreMdiChildButtons(FALSE);
+    if (menuPage != nullptr && menuPage->GetSafeHwnd() != NULL)
+        menuPage->SelectDocTemplate(const_cast<CDocTemplate*>(pActive), FALSE);
+    ReattachCustomizeButton(pChevron);
+    ShowRebuiltMenu(FALSE);
     return TRUE;
 }
 

@@ -598,8 +598,10 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
     MenuBar()->ClientToScreen(&rectItem);
     // A mirrored window's rectangle comes back with its sides swapped.
     rectItem.NormalizeRect();
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
+    // Beside the bar, so that the submenu overlaps this popup's border and
+    // shade.
+    CRect rectBar;
+    MenuBar()->GetWindowRect(&rectBar);
     // An item with no menu of its own (a calendar, a colour grid) brings
     // the popup that shows its content.
     CVrxPPopupMenu* pSubmenu = hMenu == NULL ? pItem->AllocatePopupMenu() : NewSubmenu();
@@ -608,7 +610,8 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
     // A submenu the keyboard opened shows at once.
     pSubmenu->noAnimation = bSelectFirst;
     pSubmenu->m_rectOpeningItem = rectItem;
-    pSubmenu->dropDirection = CVrxPPopupMenuPlacement::directionRight;
+    pSubmenu->dropDirection =
+        m_bRightToLeft ? CVrxPPopupMenuPlacement::directionLeft : CVrxPPopupMenuPlacement::directionRight;
     pSubmenu->openingButton = pItem;
     pItem->popup = pSubmenu;
     pItem->popupOpen = TRUE;
@@ -617,7 +620,7 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
     const int nOffset = CVrxPVisualManager::Instance()->QueryMenuOffset();
     CWnd* pReceiver = pItem->messageReceiver != nullptr ? pItem->messageReceiver : Receiver();
     // A submenu that fails to open has deleted itself and its menu.
-    const int x = m_bRightToLeft ? rectWindow.left - nOffset : rectWindow.right + nOffset;
+    const int x = m_bRightToLeft ? rectBar.left - nOffset : rectBar.right + nOffset;
     if (!pSubmenu->CreatePopup(pReceiver, x, rectItem.top - 2, hMenu))
     {
         m_pSubmenu = nullptr;
@@ -729,10 +732,14 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
     case VK_RIGHT:
     {
         const int nHot = MenuBar()->GetHotIndex();
-        const CVrxPToolbarMenuButton* pItem = dynamic_cast<const CVrxPToolbarMenuButton*>(MenuBar()->ButtonAt(nHot));
-        if (pItem != nullptr && pItem->OpensPopup() &&
-            (pItem->style & CVrxPToolbarButton::styleDisabled) == 0)
+        CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(MenuBar()->ButtonAt(nHot));
+        const BOOL bEnabled = pItem != nullptr && (pItem->style & CVrxPToolbarButton::styleDisabled) == 0;
+        if (bEnabled && pItem->OpensPopup())
             OpenSubmenu(nHot, TRUE);
+        // An id-0 item without a submenu (the show-all item) acts on being
+        // opened.
+        else if (bEnabled && pItem->commandId == 0 && pItem->DropDownPopup(MenuBar()))
+            return TRUE;
         else if (CVrxPMenuBar* pBar = OpeningMenuBar())
             pBar->OpenNeighbour(1);
         return TRUE;

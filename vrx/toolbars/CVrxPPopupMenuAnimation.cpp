@@ -179,15 +179,13 @@ void CVrxPPopupMenu::DrawAnimationFrame(CDC& dc)
     }
     CBitmap* pOld = memory.SelectObject(&m_screenImage);
     dc.BitBlt(0, 0, cx, cy, &memory, 0, 0, SRCCOPY);
-    // The menu's far edge comes in first, as if it slid out from behind
-    // its anchor.
+    // The menu is uncovered in place from the corner it opens from: each
+    // step shows more of it where it will stay.
     const int nShownX = std::min(static_cast<int>(m_animation.animatedSize.cx), cx);
     const int nShownY = std::min(static_cast<int>(m_animation.animatedSize.cy), cy);
-    const int xSource = m_bAnimateFromLeft ? cx - nShownX : 0;
-    const int ySource = m_bAnimateFromTop ? cy - nShownY : 0;
-    const int xTarget = m_bAnimateFromLeft ? 0 : cx - nShownX;
-    const int yTarget = m_bAnimateFromTop ? 0 : cy - nShownY;
+    const int x = m_bAnimateFromLeft ? 0 : cx - nShownX;
+    const int y = m_bAnimateFromTop ? 0 : cy - nShownY;
     memory.SelectObject(&m_menuImage);
-    dc.BitBlt(xTarget, yTarget, nShownX, nShownY, &memory, xSource, ySource, SRCCOPY);
+    dc.BitBlt(x, y, nShownX, nShownY, &memory, x, y, SRCCOPY);
     memory.SelectObject(pOld);
 }

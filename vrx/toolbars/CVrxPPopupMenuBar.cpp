@@ -384,10 +384,11 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
         item.columnBreak = (pButton->style & styleColumnBreak) != 0;
         // A label names the items below it; the keyboard passes over it.
         item.selectable = !item.separator && pButton->visible && pButton->commandId != labelId;
-        if (dynamic_cast<const CVrxPShowAllButton*>(pButton) != nullptr)
+        if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(ButtonAt(i)))
         {
-            item.cx = CVrxPShowAllButton::itemWidth;
-            item.cy = CVrxPShowAllButton::ItemHeight();
+            const CSize size = pShowAll->MeasureSize(&dc, CSize(0, 0), TRUE);
+            item.cx = size.cx;
+            item.cy = size.cy;
         }
         else if (!item.separator)
         {
@@ -545,7 +546,7 @@ void CVrxPPopupMenuBar::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVr
     }
     if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(pButton))
     {
-        pShowAll->DrawItem(pDC, pButton->rect, bHighlighted);
+        pShowAll->Draw(pDC, pButton->rect, nullptr, TRUE, customizeMode, bHighlighted, TRUE, FALSE);
         return;
     }
     if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(pButton))

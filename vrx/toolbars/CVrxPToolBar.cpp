@@ -2052,8 +2052,14 @@ BOOL CVrxPToolBar::RemoveStateFromRegistry(LPCTSTR lpszProfile, int nIndex, int 
     return holder.Open(FALSE, FALSE).RemoveKey(BuildToolbarKeyPath(lpszProfile, nIndex, nID), FALSE);
 }
 
+// A locked bar's images are its own; the others follow the default
+// image map again.
 void CVrxPToolBar::RefreshButtonImages()
 {
+    if (m_bLocked)
+        return;
+    for (int i = 0; i < ButtonCount(); i++)
+        ButtonAt(i)->RestoreDefaultImage();
     if (m_hWnd != NULL && (GetStyle() & WS_VISIBLE) != 0)
         RecalcBarLayout();
 }

@@ -305,8 +305,10 @@ BOOL CVrxPToolBar::HandleDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect
     }
     if (InsertButtonAt(pNew.get(), nDropIndex) < 0)
         return FALSE;
-    pNew.release();
+    CVrxPToolbarButton* pInserted = pNew.release();
     RecalcBarLayout();
+    if (altCustomizing)
+        pInserted->OnAltDragDropped();
     SelectButton(-1);
     RedrawWindow(nullptr, nullptr, fullRedraw);
     return TRUE;

@@ -423,6 +423,11 @@ void CVrxPToolbarButton::DrawHotFrame(CDC* pDC, const CRect& rect, BOOL bCustomi
 {
     if (bCustomize || !bDrawBorder || !DrawsHotBorder())
         return;
+    DrawStateFrame(pDC, rect, bHighlighted);
+}
+
+void CVrxPToolbarButton::DrawStateFrame(CDC* pDC, const CRect& rect, BOOL bHighlighted)
+{
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     if ((style & (styleChecked | stylePressed)) != 0)
         pLook->PaintButtonFrame(pDC, this, rect, CVrxPVisualManager::statePressed);

@@ -192,7 +192,7 @@ public:
     // The bar adds the look's extra button size around this button.
     BOOL UsesBarPadding() const { return usesBarPadding; }
     // The command's resource image comes back; without one the text shows.
-    void RestoreDefaultImage();
+    virtual void RestoreDefaultImage();
     // Stores the rectangle and tells the button when it changed.
     void MoveTo(const CRect& rectNew);
 
@@ -267,6 +267,8 @@ protected:
     // The look's frame around a checked, pressed or highlighted button,
     // outside customise mode, when the button draws one and bDrawBorder.
     void DrawHotFrame(CDC* pDC, const CRect& rect, BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder);
+    // That frame for the button's state, whether or not it draws one itself.
+    void DrawStateFrame(CDC* pDC, const CRect& rect, BOOL bHighlighted);
 
 private:
     // AssignImage hid the image for want of one: an image that comes later

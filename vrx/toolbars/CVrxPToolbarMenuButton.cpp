@@ -225,6 +225,13 @@ void CVrxPToolbarMenuButton::AssignFrom(const CVrxPToolbarButton& other)
     }
 }
 
+void CVrxPToolbarMenuButton::RestoreDefaultImage()
+{
+    CVrxPToolbarButton::RestoreDefaultImage();
+    for (POSITION pos = m_subItems.GetHeadPosition(); pos != NULL;)
+        static_cast<CVrxPToolbarButton*>(m_subItems.GetNext(pos))->RestoreDefaultImage();
+}
+
 BOOL CVrxPToolbarMenuButton::SameAs(const CVrxPToolbarButton& other) const
 {
     const CVrxPToolbarMenuButton* pOther = dynamic_cast<const CVrxPToolbarMenuButton*>(&other);
@@ -293,14 +300,14 @@ void CVrxPToolbarMenuButton::PopupPosition(CWnd* pWindow, const CVrxPPopupMenu& 
     }
     else
     {
-        // The popup's top meets the button's bottom, where the looks join
-        // the two.
+        // The popup overlaps the button's last row (or column), where the
+        // looks join the two.
         if (opensRight)
-            point = CPoint(rect.right, rect.top);
+            point = CPoint(rect.right - 1, rect.top);
         else if (popupMenu.placementFlag)
-            point = CPoint(rect.right, rect.bottom);
+            point = CPoint(rect.right - 1, rect.bottom - 1);
         else
-            point = CPoint(rect.left, rect.bottom);
+            point = CPoint(rect.left, rect.bottom - 1);
         nDirection = CVrxPPopupMenuPlacement::directionBelow;
     }
     if (pWindow != nullptr && pWindow->GetSafeHwnd() != NULL)
@@ -454,4 +461,18 @@ void CVrxPToolbarMenuButton::OnSetRadio()
     const CVrxPPopupMenuBar* pBar = dynamic_cast<const CVrxPPopupMenuBar*>(parent);
     CRect rectImage = pBar != nullptr ? pBar->ItemImageRect(rect) : rect;
     parent->RedrawWindow(&rectImage, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+BOOL CVrxPToolbarMenuButton::HandleContextHelp(CWnd* pBar)
+{
+    return HandleClick(pBar, FALSE);
+}
+
+// The popup window around the bar writes its items back, and each popup up
+// its chain does the same.
+void CVrxPToolbarMenuButton::OnAltDragDropped()
+{
+    const CVrxPPopupMenuBar* pBar = dynamic_cast<const CVrxPPopupMenuBar*>(parent);
+    if (CVrxPPopupMenu* pPopup = pBar != nullptr ? pBar->Popup() : nullptr)
+        pPopup->SaveItemsToOpeningButton();
 }

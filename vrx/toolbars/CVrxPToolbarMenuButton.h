@@ -21,6 +21,9 @@ public:
     static constexpr UINT stateChecked = 0x10000;
     // From a menu break: the item starts a new column.
     static constexpr UINT styleColumnBreak = 0x20000000;
+    // Set on a highlighted, checked item while its check cell is framed, in
+    // a look that marks such checks (markCheckedMenuImages).
+    static constexpr UINT styleMarkedCheck = 0x800000;
     static constexpr UINT maxItemText = 1024;
     // The command id of an item that holds a submenu.
     static constexpr UINT submenuId = static_cast<UINT>(-1);
@@ -52,7 +55,18 @@ public:
     // one. The menu bar and popup menus open their items themselves.
     BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
     void OnSetRadio() override;
-    // On an ordinary toolbar a menu-mode button is longer by its arrow part.
+    // Help mode still opens the menu.
+    BOOL HandleContextHelp(CWnd* pBar) override;
+    // The command-list row shows a drop-down arrow for a menu.
+    int DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL bSelected) override;
+    // The popup around the button writes its items back up its chain.
+    void OnAltDragDropped() override;
+    // The button's own default image, then its items'.
+    void RestoreDefaultImage() override;
+    // The button frames itself in Draw, split buttons part by part.
+    BOOL DrawsHotBorder() const override { return FALSE; }
+    // Outside popups the button is longer by the look's menu margins less 2;
+    // a menu-mode button on an ordinary toolbar by its arrow part instead.
     CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
     // In a popup: as a menu item. On an ordinary toolbar in menu mode: the
     // face, the content and the drop-down arrow part; a split button frames

@@ -42,12 +42,17 @@ BOOL CVrxPToolbarMenuButton::OnOrdinaryToolBar() const
 CSize CVrxPToolbarMenuButton::MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal)
 {
     CSize size = CVrxPToolbarButton::MeasureSize(pDC, sizePlain, bHorizontal);
-    if (!menuMode || !visible || !OnOrdinaryToolBar())
+    if (!visible || dynamic_cast<const CVrxPPopupMenuBar*>(parent) != nullptr)
         return size;
+    // Beside the look's margins a button is 2 px shorter than they are; the
+    // arrow part of a drop-down button adds its glyph.
+    const int nExtra = menuMode && OnOrdinaryToolBar()
+                           ? ArrowPartLength()
+                           : 2 * CVrxPVisualManager::Instance()->QueryMenuTextMargin() - 2;
     if (bHorizontal)
-        size.cx += ArrowPartLength();
+        size.cx += nExtra;
     else
-        size.cy += ArrowPartLength();
+        size.cy += nExtra;
     return size;
 }
 
@@ -74,6 +79,8 @@ void CVrxPToolbarMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolba
             style &= ~styleChecked;
         CVrxPToolbarButton::Draw(pDC, rectButton, pImages, bHorizontal, bCustomize, bHighlighted || popup != nullptr,
                                  bDrawBorder, bGreyDisabled);
+        if (!bCustomize)
+            DrawStateFrame(pDC, rectButton, bHighlighted || popup != nullptr);
         style = nStyle;
         return;
     }
@@ -146,4 +153,12 @@ void CVrxPToolbarMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolba
     const int nGlyph = bHorizontal && !menuOnly ? CVrxPMenuGlyphs::arrowDown : CVrxPMenuGlyphs::arrowRight;
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, rectArrow,
                                        bDisabled ? CVrxPMenuGlyphs::grey : CVrxPMenuGlyphs::black);
+}
+
+int CVrxPToolbarMenuButton::DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL bSelected)
+{
+    CVrxPToolbarButton::DrawInCommandList(pDC, rectRow, bSelected);
+    if (commandId == 0 || HasSubItems() || ForcesMenuArrow())
+        CVrxPVisualManager::Instance()->PaintDropDownArrow(pDC, rectRow, bSelected);
+    return rectRow.Width();
 }

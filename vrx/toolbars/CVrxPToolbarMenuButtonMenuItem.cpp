@@ -12,12 +12,27 @@ namespace
 // A label item: a title inside the menu that cannot be chosen.
 constexpr UINT labelId = static_cast<UINT>(-2);
 constexpr char ellipsis[] = "...";
+// Arrow characters of the symbol font: right, left (right to left) and down
+// (a submenu joined to its item).
+constexpr char arrowRight[] = "4";
+constexpr char arrowLeft[] = "3";
+constexpr char arrowAttached[] = "6";
 
 int TextExtent(CDC* pDC, const CString& text)
 {
     CRect rect(0, 0, 0, 0);
     pDC->DrawText(text, &rect, DT_SINGLELINE | DT_CALCRECT);
     return rect.Width();
+}
+
+void DrawLabelAndAccelerator(CDC* pDC, const CString& label, const CString& accelerator, const CRect& rectText)
+{
+    CRect rectLabel = rectText;
+    pDC->DrawText(label, &rectLabel, DT_SINGLELINE | DT_VCENTER);
+    if (accelerator.IsEmpty())
+        return;
+    CRect rectAccelerator = rectText;
+    pDC->DrawText(accelerator, &rectAccelerator, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
 }
 } // namespace
 
@@ -56,18 +71,31 @@ void CVrxPToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bC
                                             : CRect(rect.left + nMargin, rect.top,
                                                     rect.left + 2 * nMargin + CVrxPToolBar::EffectiveMenuImageSize().cx,
                                                     rect.bottom);
-    const CRect rectCheck(rectImage.left - 1, rectImage.top + 1, rectImage.right + 1, rectImage.bottom - 1);
+    const CRect rectCheck = bFullWidth ? CRect(rect.left + 2, rect.top + 1, rectImage.right, rect.bottom - 2)
+                                       : CRect(rectImage.left - 1, rectImage.top + 1, rectImage.right + 1,
+                                               rectImage.bottom - 1);
 
     COLORREF colorText = pLook->QueryHighlightedMenuTextColor(pBar, bHot ? this : nullptr, bDisabled);
     if (bHighlight && bFullWidth)
         pLook->PaintMenuItemHighlight(pDC, this, rect, &colorText);
+    // Where the highlight leaves the image column alone, and for checks the
+    // look frames, the check cell shows as a button of its own.
+    const BOOL bCellFace = !bFullWidth || (bChecked && !pLook->OmitsCheckedImageFrame());
+    if (bCellFace && !bNoHighlight)
+        DrawBorder(pDC, rectCheck, bHot);
     const BOOL bImage = pBar != nullptr && pBar->DrawItemImage(*pDC, *this, rectImage, bDisabled && bGreyDisabled);
-    // With an image the check shows as a pressed frame around it.
-    if (bChecked && bImage && !pLook->OmitsCheckedImageFrame())
+    if (bChecked && bCellFace)
+    {
+        const UINT nStyle = style;
+        style |= styleChecked;
+        if (bHot && pLook->markCheckedMenuImages)
+            style |= styleMarkedCheck;
         pLook->PaintButtonFrame(pDC, this, rectCheck, CVrxPVisualManager::statePressed);
-    else if (bChecked && !bImage)
+        style = nStyle;
+    }
+    if (bChecked && !bImage)
         pLook->PaintMenuCheckMark(pDC, this, rectCheck, bHot, radio);
-    else if (!bChecked && bImage && bHighlight && !bFullWidth)
+    else if (!bChecked && bImage && bHighlight && bCellFace)
         pLook->PaintButtonFrame(pDC, this, rectCheck, CVrxPVisualManager::stateHighlighted);
     if (bHot && bNoHighlight)
         colorText = pLook->QueryMenuItemTextColor(this);
@@ -87,24 +115,33 @@ void CVrxPToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bC
                    rect.bottom);
     if (!textFits)
         label = FitLabel(pDC, label, rectText.Width());
+    // Etched: a light copy one pixel down and right shows under the grey.
+    if (bDisabled && !bHot && pLook->embossDisabled)
+    {
+        CRect rectEtch = rectText;
+        rectEtch.OffsetRect(1, 1);
+        pDC->SetTextColor(globals.colorLightEdge);
+        DrawLabelAndAccelerator(pDC, label, accelerator, rectEtch);
+    }
     pDC->SetTextColor(colorText);
-    pDC->DrawText(label, &rectText, DT_SINGLELINE | DT_VCENTER);
-    if (!accelerator.IsEmpty())
-        pDC->DrawText(accelerator, &rectText, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+    DrawLabelAndAccelerator(pDC, label, accelerator, rectText);
     if (hOldFont != NULL)
         ::SelectObject(pDC->GetSafeHdc(), hOldFont);
 
-    if (commandId != submenuId && !menuOnly && !OpensPopup() && !ForcesMenuArrow())
+    if (commandId != submenuId && !menuMode && !menuOnly && !OpensPopup() && !ForcesMenuArrow())
         return;
-    CRect rectArrow(rect.right - CVrxPMenuGlyphs::glyphSize - 4, rect.top, rect.right - 2, rect.bottom);
+    const BOOL bRightToLeft = pBar != nullptr && (pBar->GetExStyle() & WS_EX_LAYOUTRTL) != 0;
+    const char* arrow = attachedSubmenu ? arrowAttached : bRightToLeft ? arrowLeft : arrowRight;
+    const HGDIOBJ hOldSymbol = ::SelectObject(pDC->GetSafeHdc(), globals.fontSymbol.GetSafeHandle());
+    CRect rectArrow = rect;
     if (ForcesMenuArrow())
     {
-        itemArrowPart.SetRect(rectArrow.left, rect.top, rect.right, rect.bottom);
+        CRect rectExtent(0, 0, 0, 0);
+        pDC->DrawText(arrow, &rectExtent, DT_SINGLELINE | DT_CALCRECT);
+        itemArrowPart.SetRect(rect.right - rectExtent.Width(), rect.top, rect.right, rect.bottom);
         pLook->PaintSplitMenuSeparator(pDC, this, itemArrowPart, bHot, bDisabled);
     }
-    CVrxPMenuGlyphs::DrawGlyphCentered(pDC, attachedSubmenu ? CVrxPMenuGlyphs::arrowDown : CVrxPMenuGlyphs::arrowRight,
-                                       rectArrow,
-                                       bHot && !bDisabled ? CVrxPMenuGlyphs::white
-                                       : bDisabled        ? CVrxPMenuGlyphs::grey
-                                                          : CVrxPMenuGlyphs::black);
+    pDC->SetTextColor(colorText);
+    pDC->DrawText(arrow, &rectArrow, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
+    ::SelectObject(pDC->GetSafeHdc(), hOldSymbol);
 }

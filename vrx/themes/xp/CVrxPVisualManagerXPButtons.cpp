@@ -23,7 +23,7 @@ namespace
 const UINT kChecked = CVrxPToolbarButton::styleChecked;
 const UINT kPressed = CVrxPToolbarButton::stylePressed;
 const UINT kDisabled = CVrxPToolbarButton::styleDisabled;
-const UINT kRadioItem = 0x800000;
+const UINT kMarkedCheck = CVrxPToolbarMenuButton::styleMarkedCheck;
 const COLORREF kNone = static_cast<COLORREF>(-1);
 
 BOOL IsDark(COLORREF color)
@@ -112,7 +112,7 @@ void CVrxPVisualManagerXP::PaintButtonFrame(CDC* pDC, CVrxPToolbarButton* pButto
         color = pressedFrameColor;
     if (bInMenu && (nStyle & kChecked))
     {
-        if ((nStyle & kRadioItem) && pressedFrameColor != kNone)
+        if ((nStyle & kMarkedCheck) && pressedFrameColor != kNone)
             color = pressedFrameColor;
         rect.bottom++;
     }

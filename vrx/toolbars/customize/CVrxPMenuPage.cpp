@@ -85,6 +85,7 @@ BOOL CVrxPMenuPage::OnInitDialog()
         m_pMenuBar = FrameMenuBar(m_pFrame);
     if (m_pMenuBar != nullptr)
     {
+        m_pMenuBar->menuPage = this;
         m_hStartingMenu = m_pMenuBar->GetCurrentMenu();
         m_pMenuBar->SetHighlightedIndex(-1);
         CVrxPMenuStore::Global().Store(m_hStartingMenu, m_pMenuBar);
@@ -430,6 +431,8 @@ void CVrxPMenuPage::OnDestroy()
         StoreShownMenu();
         ShowOnBar(m_hStartingMenu);
     }
+    if (m_pMenuBar != nullptr && m_pMenuBar->menuPage == this)
+        m_pMenuBar->menuPage = nullptr;
     if (m_pPreview != nullptr)
     {
         StorePreview();

@@ -12,35 +12,47 @@
 
 IMPLEMENT_SERIAL(CVrxPShowAllButton, CVrxPToolbarMenuButton, 1)
 
-BOOL CVrxPShowAllButton::HandleClick(CVrxPPopupMenuBar* pBar, BOOL bDelayed)
+BOOL CVrxPShowAllButton::HandleClick(CWnd* pBar, BOOL bDelayed)
 {
-    if (pBar == nullptr || parent != pBar)
+    CVrxPPopupMenuBar* pPopupBar = dynamic_cast<CVrxPPopupMenuBar*>(pBar);
+    if (pPopupBar == nullptr || parent != pPopupBar)
         return FALSE;
     if (bDelayed)
     {
         if (CVrxPToolBar::showAllMenusAfterDelay)
-            pBar->ScheduleSubmenu(this, hoverDelayFactor);
+            pPopupBar->ScheduleSubmenu(this, hoverDelayFactor);
         return TRUE;
     }
-    CVrxPPopupMenu* pPopup = dynamic_cast<CVrxPPopupMenu*>(pBar->GetParent());
+    CVrxPPopupMenu* pPopup = dynamic_cast<CVrxPPopupMenu*>(pPopupBar->GetParent());
     if (pPopup == nullptr)
         return FALSE;
     pPopup->ShowAllItems();
     return TRUE;
 }
 
-void CVrxPShowAllButton::DrawItem(CDC* pDC, const CRect& rect, BOOL bHighlighted)
+BOOL CVrxPShowAllButton::DropDownPopup(CWnd* pWindow)
+{
+    return HandleClick(pWindow, FALSE);
+}
+
+void CVrxPShowAllButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList*, BOOL, BOOL,
+                              BOOL bHighlighted, BOOL, BOOL)
 {
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const BOOL bPressed = (style & (styleChecked | stylePressed)) != 0;
-    CRect rectInner = rect;
+    DrawBorder(pDC, rectButton, bHighlighted);
+    CRect rectInner = rectButton;
     rectInner.DeflateRect(1, 1);
-    if (bHighlighted)
-    {
-        COLORREF colorText = 0;
-        pLook->PaintMenuItemHighlight(pDC, this, rectInner, &colorText);
-    }
     pLook->PaintShowAllButton(pDC, rectInner, bHighlighted ? 2 : bPressed ? 1 : 0);
+    if (bPressed)
+        pLook->PaintButtonFrame(pDC, this, rectInner, CVrxPVisualManager::statePressed);
+    else if (bHighlighted)
+        pLook->PaintButtonFrame(pDC, this, rectInner, CVrxPVisualManager::stateHighlighted);
+}
+
+CSize CVrxPShowAllButton::MeasureSize(CDC*, CSize, BOOL)
+{
+    return CSize(itemWidth, ItemHeight());
 }
 
 int CVrxPShowAllButton::ItemHeight()

@@ -7,8 +7,6 @@
 
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
-class CVrxPPopupMenuBar;
-
 class CVrxPShowAllButton : public CVrxPToolbarMenuButton
 {
     DECLARE_SERIAL(CVrxPShowAllButton)
@@ -22,9 +20,13 @@ public:
     // FALSE when the item sits in no popup menu bar or the bar in no popup.
     // Delayed: the bar schedules the expansion instead, when the option is
     // on; TRUE either way.
-    BOOL HandleClick(CVrxPPopupMenuBar* pBar, BOOL bDelayed);
-    // The look's glyph, framed as a hot or pressed item.
-    void DrawItem(CDC* pDC, const CRect& rect, BOOL bHighlighted);
+    BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
+    // Opened as a submenu (the Right key), the item expands its popup.
+    BOOL DropDownPopup(CWnd* pWindow) override;
+    // A button face, the look's glyph, and a frame while hot or pressed.
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
+    CSize MeasureSize(CDC* pDC, CSize sizePlain, BOOL bHorizontal) override;
     static int ItemHeight();
     // "Expand (Ctrl+Down)": the tooltip names the key that expands too.
     static CString TooltipText();

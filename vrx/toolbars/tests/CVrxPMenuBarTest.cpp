@@ -1,4 +1,5 @@
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPMenuSound.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuPlacement.h"
 
@@ -7,6 +8,8 @@
 
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "foundation/CVrxPGlobals.h"
+#include "gdi/CClientDC.h"
+#include "themes/CVrxPVisualManager.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 #include "panes/navigation/CVrxPTasksPane.h"
@@ -19,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -285,6 +290,69 @@ TEST_F(MenuBarFrameTest, TheFocusClearsTheStatusAndHighlightsTheFirstMenu)
     EXPECT_EQ(-1, bar.GetHotIndex());
 }
 
+// The arrows and Tab move the highlight as the titles are seen: a mirrored
+// bar runs from right to left.
+TEST_F(MenuBarFrameTest, TheArrowKeysFollowTheBarsDirection)
+{
+    struct Case
+    {
+        const char* why;
+        BOOL bRightToLeft;
+        WORD key;
+        int nExpected;
+    };
+    const Case cases[] = {
+        {"Right, left to right", FALSE, VK_RIGHT, 1},
+        {"Left, left to right", FALSE, VK_LEFT, 2},
+        {"Right, right to left", TRUE, VK_RIGHT, 2},
+        {"Left, right to left", TRUE, VK_LEFT, 1},
+        {"Tab, right to left", TRUE, VK_TAB, 2},
+    };
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.why);
+        bar.ModifyStyleEx(c.bRightToLeft ? 0 : WS_EX_LAYOUTRTL, c.bRightToLeft ? WS_EX_LAYOUTRTL : 0);
+        frame.SetFocus();
+        bar.SetFocus();
+        ASSERT_EQ(0, bar.GetHotIndex());
+        PressKey(c.key);
+        EXPECT_TRUE(RunMessagesUntil([&] { return bar.GetHotIndex() == c.nExpected; }, 3000));
+    }
+    bar.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
+    frame.SetFocus();
+}
+
+std::atomic<int> g_commandSounds{0};
+
+void CountCommandSound(const char* lpszAlias)
+{
+    if (lpszAlias != nullptr && std::strcmp(lpszAlias, CVrxPMenuSound::commandAlias) == 0)
+        g_commandSounds++;
+}
+
+// Enter on a top-level command runs it as a menu command does: with the
+// menu sound.
+TEST_F(MenuBarFrameTest, EnterOnATopLevelCommandRunsItWithTheMenuSound)
+{
+    CVrxPMenuSound& sounds = CVrxPMenuSound::Shared();
+    const CVrxPMenuSound::Player savedPlayer = sounds.player;
+    const BOOL bSavedOn = sounds.soundsOn;
+    sounds.player = CountCommandSound;
+    sounds.soundsOn = TRUE;
+    g_commandSounds = 0;
+    ::SetForegroundWindow(frame.GetSafeHwnd());
+    bar.SetFocus();
+    PressKey(VK_LEFT);
+    ASSERT_TRUE(RunMessagesUntil([this] { return bar.GetHotIndex() == 2; }, 3000)) << "Go, the command";
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(RunMessagesUntil([this] { return !frame.commands.empty(); }, 3000));
+    EXPECT_EQ((std::vector<UINT>{kGo}), frame.commands);
+    EXPECT_TRUE(RunMessagesUntil([] { return g_commandSounds > 0; }, 3000)) << "the menu command's sound";
+    sounds.player = savedPlayer;
+    sounds.soundsOn = bSavedOn;
+}
+
 TEST_F(MenuBarFrameTest, LiesAlongTheTopAboveTheClientArea)
 {
     CRect rectBar;
@@ -458,6 +526,29 @@ TEST_F(MenuBarFrameTest, TitlesTakeTheMenuButtonSizeLessTwoUntilOneShowsAnImage)
         EXPECT_EQ(c.expected.cy, bar.ButtonAt(0)->rect.Height()) << "the File title";
     }
     CVrxPToolBar::SetMenuSizes(CSize(-1, -1), CSize(-1, -1));
+}
+
+// A title measures as the plain button of its text, longer by the look's
+// menu margins on both sides less 2.
+TEST_F(MenuBarFrameTest, ATitleIsLongerThanItsTextByTheMenuMarginsLessTwo)
+{
+    CClientDC dc(&bar);
+    const int m = CVrxPVisualManager::Instance()->QueryMenuTextMargin();
+    const CSize sizeDefault(bar.EffectiveButtonWidth(), bar.EffectiveButtonHeight());
+    for (BOOL bHorizontal : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bHorizontal ? "horizontal" : "vertical");
+        CVrxPToolbarButton* pTitle = bar.ButtonAt(0);
+        ASSERT_NE(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(pTitle));
+        CVrxPToolbarButton plain(0, -1, pTitle->text);
+        plain.parent = &bar;
+        plain.textShown = pTitle->textShown;
+        plain.imageShown = pTitle->imageShown;
+        const CSize sizePlain = plain.MeasureSize(&dc, sizeDefault, bHorizontal);
+        const CSize sizeTitle = pTitle->MeasureSize(&dc, sizeDefault, bHorizontal);
+        EXPECT_EQ(bHorizontal ? sizePlain.cx + 2 * m - 2 : sizePlain.cx, sizeTitle.cx);
+        EXPECT_EQ(bHorizontal ? sizePlain.cy : sizePlain.cy + 2 * m - 2, sizeTitle.cy);
+    }
 }
 
 // A button without text takes its command's item text from the menu the

@@ -10,6 +10,7 @@
 #include "toolbars/menus/CVrxPStoredMenuBar.h"
 
 #include "docking/VrxPBarStyles.h"
+#include "themes/CVrxPVisualManager.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 
@@ -373,10 +374,11 @@ TEST_F(PopupMenuTest, RightOpensTheSubmenuAndItsCommandComesAfterEveryPopupClose
     frame.popups.push_back(pSubmenu->GetSafeHwnd());
     EXPECT_EQ(pSubmenu, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(0, pSubmenu->MenuBar()->GetHotIndex()) << "the submenu opens with its first item chosen";
-    CRect rectOwner, rectSub;
-    pPopup->GetWindowRect(&rectOwner);
+    CRect rectOwnerItems, rectSub;
+    pPopup->MenuBar()->GetWindowRect(&rectOwnerItems);
     pSubmenu->GetWindowRect(&rectSub);
-    EXPECT_GE(rectSub.left, rectOwner.right - 1) << "the submenu opens to the right of its owner";
+    EXPECT_EQ(rectOwnerItems.right + CVrxPVisualManager::Instance()->QueryMenuOffset(), rectSub.left)
+        << "the submenu opens to the right of its owner's items";
 
     PressKey(VK_RETURN);
     ASSERT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }));

@@ -448,3 +448,36 @@ TEST(ToolbarButtonDefaultImageTest, TheResourceImageComesBackOrTheTextShows)
     CVrxPToolBar::ForgetDefaultImages();
     CVrxPCommandManager::Get().Clear();
 }
+
+// After the image lists changed, a bar's buttons and the items of its menus
+// take the resource images of their commands again.
+TEST(ToolbarButtonDefaultImageTest, RefreshingABarsImagesRestoresThemOnItsButtonsAndTheirMenus)
+{
+    CVrxPToolBar::ForgetDefaultImages();
+    CVrxPCommandManager::Get().Clear();
+    {
+        CVrxPToolBar source;
+        const UINT ids[] = {ID_TEST_Z, ID_TEST_X};
+        ASSERT_TRUE(source.AssignButtons(ids, 2, TRUE));
+    }
+    const int nDefault = CVrxPToolBar::DefaultImageOf(ID_TEST_X);
+    ASSERT_GE(nDefault, 0);
+
+    CVrxPToolBar bar;
+    ASSERT_GE(bar.InsertButtonCopy(CVrxPToolbarButton(ID_TEST_X, nDefault + 5, "X", FALSE, TRUE)), 0);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, ID_TEST_X, "X");
+    CVrxPToolbarMenuButton menu(0, hMenu, -1, "&Menu");
+    ::DestroyMenu(hMenu);
+    menu.SubItem(0)->AssignImage(nDefault + 5);
+    ASSERT_GE(bar.InsertButtonCopy(menu), 0);
+    auto* pMenu = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(1));
+    ASSERT_NE(nullptr, pMenu);
+    ASSERT_EQ(nDefault + 5, pMenu->SubItem(0)->imageIndex);
+
+    bar.RefreshButtonImages();
+    EXPECT_EQ(nDefault, bar.ButtonAt(0)->imageIndex) << "a button";
+    EXPECT_EQ(nDefault, pMenu->SubItem(0)->imageIndex) << "an item of a button's menu";
+    CVrxPToolBar::ForgetDefaultImages();
+    CVrxPCommandManager::Get().Clear();
+}

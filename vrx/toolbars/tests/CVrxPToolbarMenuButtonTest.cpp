@@ -4,6 +4,7 @@
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPWorkspace.h"
+#include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -345,7 +346,7 @@ TEST_F(MenuButtonOnToolBarTest, DropDownOpensThePopupOfTheSubItemsBelowTheButton
     CRect rectPopup;
     pPopup->GetWindowRect(&rectPopup);
     EXPECT_EQ(rectButton.left, rectPopup.left);
-    EXPECT_EQ(rectButton.bottom, rectPopup.top);
+    EXPECT_EQ(rectButton.bottom - 1, rectPopup.top) << "the popup overlaps the button's last row";
 
     EXPECT_FALSE(pButton->DropDownPopup(nullptr)) << "one popup per button";
     EXPECT_EQ(1, pButton->allocated);
@@ -359,8 +360,20 @@ TEST_F(MenuButtonOnToolBarTest, DropDownOpensThePopupOfTheSubItemsBelowTheButton
     pButton->opensRight = TRUE;
     ASSERT_TRUE(pButton->DropDownPopup(nullptr));
     pButton->popup->GetWindowRect(&rectPopup);
-    EXPECT_EQ(rectButton.right, rectPopup.left);
+    EXPECT_EQ(rectButton.right - 1, rectPopup.left);
     EXPECT_EQ(rectButton.top, rectPopup.top);
+}
+
+// In help mode the toolbar asks the button first: a menu still opens.
+TEST_F(MenuButtonOnToolBarTest, AHelpModeClickStillOpensTheMenu)
+{
+    HMENU hMenu = MakeMenu();
+    CVrxPToolbarMenuButton* pButton = Insert(CVrxPToolbarMenuButton(0, hMenu, -1, "&File"));
+    ::DestroyMenu(hMenu);
+    ASSERT_NE(nullptr, pButton);
+    EXPECT_TRUE(pButton->HandleContextHelp(&bar));
+    EXPECT_TRUE(pButton->IsPopupOpen());
+    EXPECT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
 }
 
 TEST_F(MenuButtonOnToolBarTest, OnlyAButtonThatFillsItsPopupItselfOpensWithoutSubItems)
@@ -399,17 +412,43 @@ TEST_F(MenuButtonOnToolBarTest, ASubmenuItemOpensItsSubmenuInThePopupChain)
     EXPECT_EQ(4, pPopup->OpenSubmenuIndex());
     ASSERT_EQ(1, pSubmenu->MenuBar()->ButtonCount());
     EXPECT_EQ(kDeep, pSubmenu->MenuBar()->ButtonAt(0)->commandId);
-    CRect rectPopup;
+    CRect rectItems;
     CRect rectSubmenu;
-    pPopup->GetWindowRect(&rectPopup);
+    pPopup->MenuBar()->GetWindowRect(&rectItems);
     pSubmenu->GetWindowRect(&rectSubmenu);
-    EXPECT_GE(rectSubmenu.left, rectPopup.right - 1) << "the submenu hangs right of its owner";
+    EXPECT_EQ(rectItems.right + CVrxPVisualManager::Instance()->QueryMenuOffset(), rectSubmenu.left)
+        << "the submenu hangs right of its owner's items, over the owner's border and shade";
+    EXPECT_EQ(CVrxPPopupMenuPlacement::directionRight, pSubmenu->dropDirection);
 
     pMore->CloseDropDown();
     PumpMessages();
     EXPECT_EQ(nullptr, pPopup->Submenu());
     EXPECT_EQ(nullptr, pMore->popup);
     EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "closing the submenu leaves its owner open";
+}
+
+// Right to left, a submenu hangs left of its owner's items, its right edge
+// the offset away from them.
+TEST_F(MenuButtonOnToolBarTest, ARightToLeftPopupOpensItsSubmenusToTheLeftOfItsItems)
+{
+    frame.ModifyStyleEx(0, WS_EX_LAYOUTRTL);
+    HMENU hMenu = MakeMenu();
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 500, 150, hMenu, FALSE, TRUE));
+    PumpMessages();
+    pPopup->OpenSubmenu(4, TRUE);
+    CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
+    ASSERT_NE(nullptr, pSubmenu);
+    EXPECT_EQ(CVrxPPopupMenuPlacement::directionLeft, pSubmenu->dropDirection);
+    CRect rectItems;
+    CRect rectSubmenu;
+    pPopup->MenuBar()->GetWindowRect(&rectItems);
+    pSubmenu->GetWindowRect(&rectSubmenu);
+    EXPECT_EQ(rectItems.left - CVrxPVisualManager::Instance()->QueryMenuOffset(), rectSubmenu.right);
+    pPopup->CloseChain();
+    PumpMessages();
+    ::DestroyMenu(hMenu);
 }
 
 namespace
@@ -470,6 +509,33 @@ TEST_F(MenuButtonOnToolBarTest, ItemsEditedInCustomiseModeGoBackUpThePopupChain)
             EXPECT_EQ(kSave, static_cast<CVrxPToolbarButton*>(pMoreItem->SubItems().GetTail())->commandId);
         }
     }
+}
+
+// A menu dropped into an open popup by an Alt-drag: the items of the
+// outermost popup go back to its button at once, not only when it closes.
+TEST_F(MenuButtonOnToolBarTest, AMenuDroppedIntoAPopupWritesTheItemsBackAtOnce)
+{
+    HMENU hMenu = MakeMenu();
+    CVrxPToolbarMenuButton* pButton = Insert(CVrxPToolbarMenuButton(0, hMenu, -1, "&File"));
+    ::DestroyMenu(hMenu);
+    ASSERT_NE(nullptr, pButton);
+    CustomizingFor mode(TRUE);
+    ASSERT_TRUE(pButton->DropDownPopup(nullptr));
+    CVrxPPopupMenu* pPopup = pButton->popup;
+    auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->MenuBar()->ButtonAt(4));
+    ASSERT_NE(nullptr, pMore);
+    ASSERT_TRUE(pMore->DropDownPopup(nullptr));
+    CVrxPPopupMenuBar* pInner = pPopup->Submenu()->MenuBar();
+    const int nDropped = pInner->InsertButtonCopy(CVrxPToolbarMenuButton(0, NULL, -1, "&Dropped"));
+    ASSERT_GE(nDropped, 0);
+    const INT_PTR nBefore = pButton->SubItems().GetCount();
+    pInner->ButtonAt(nDropped)->OnAltDragDropped();
+    ASSERT_EQ(nBefore, pButton->SubItems().GetCount());
+    auto* pMoreItem = dynamic_cast<CVrxPToolbarMenuButton*>(pButton->SubItems().GetTail());
+    ASSERT_NE(nullptr, pMoreItem);
+    ASSERT_EQ(2, pMoreItem->SubItems().GetCount()) << "the dropped menu is among More's items";
+    EXPECT_EQ(CString("&Dropped"), static_cast<CVrxPToolbarButton*>(pMoreItem->SubItems().GetTail())->text);
+    EXPECT_TRUE(pButton->IsPopupOpen()) << "the popups stay open";
 }
 
 namespace

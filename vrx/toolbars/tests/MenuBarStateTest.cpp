@@ -14,6 +14,7 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarMenuButtonsButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
+#include "toolbars/chevron/CCustomizeButton.h"
 
 #include "TestMdiFrame.h"
 #include "ToolBarTestResources.h"
@@ -457,6 +458,20 @@ TEST_F(MenuBarStateTest, TheChildsButtonsComeBackOnceByItsCurrentStyle)
     run->bar.RestoreMdiChildButtons(TRUE);
     EXPECT_FALSE(run->bar.MdiButtonsShown());
     EXPECT_EQ(m_default, Items(run->bar)) << "a restored child's buttons stay away";
+}
+
+// A chevron on the menu bar survives the reset and stays its last entry.
+TEST_F(MenuBarStateTest, TheResetKeepsTheCustomiseButtonLast)
+{
+    auto run = Start(LoadTestMenu(IDR_TEST_MENU), IDR_TEST_MENU);
+    ASSERT_NE(nullptr, run);
+    CVrxPMenuBar& bar = run->bar;
+    bar.ShowCustomizeButton(TRUE, kExtra, "Options");
+    ASSERT_NE(nullptr, bar.GetCustomizeButton());
+    ASSERT_TRUE(bar.RestoreOriginalState());
+    ASSERT_NE(nullptr, bar.GetCustomizeButton());
+    EXPECT_EQ(static_cast<CVrxPToolbarButton*>(bar.GetCustomizeButton()), bar.ButtonAt(bar.ButtonCount() - 1));
+    run->hMenu = NULL;
 }
 
 // The reset takes every menu back to its resource: the default menu and a

@@ -110,7 +110,7 @@ TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
     LetTheInputArrive();
     ASSERT_EQ(0, bar.GetOpenItem()) << "Alt+F opens File";
     EXPECT_EQ(ItemOnScreen(bar, 0).left, OpenPopupRect().left);
-    EXPECT_EQ(ItemOnScreen(bar, 0).bottom, OpenPopupRect().top);
+    EXPECT_EQ(ItemOnScreen(bar, 0).bottom - 1, OpenPopupRect().top) << "the menu overlaps its title's last row";
     EXPECT_NE(bar.GetSafeHwnd(), ::GetFocus()) << "the Alt that came with F does not take the keyboard";
     // The popup draws the border: its item bar has none of a toolbar's, so
     // every item, accelerators included, lies inside what is shown.
@@ -126,7 +126,7 @@ TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
     LetTheInputArrive();
     ASSERT_EQ(1, bar.GetOpenItem()) << "Right moves to Edit";
     EXPECT_EQ(ItemOnScreen(bar, 1).left, OpenPopupRect().left);
-    EXPECT_EQ(ItemOnScreen(bar, 1).bottom, OpenPopupRect().top);
+    EXPECT_EQ(ItemOnScreen(bar, 1).bottom - 1, OpenPopupRect().top);
     windriver::save_screen(g_shot);
 
     PressKey(VK_LEFT);
@@ -178,28 +178,31 @@ TEST_F(MenuBarViewTest, TheChosenCommandArrivesAfterTheMenuClosed)
 
 TEST_F(MenuBarViewTest, ThePointerSwitchesMenusAndAClickOutsideClosesThem)
 {
+    // Each step waits, within a limit, until the menu it brings is there.
+    const auto openItemBecomes = [this](int nItem) {
+        return RunMessagesUntil(
+            [this, nItem] {
+                return bar.GetOpenItem() == nItem &&
+                       (nItem < 0) == (CVrxPPopupMenu::ActivePopup() == nullptr);
+            },
+            3000);
+    };
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    LetTheInputArrive();
-    ASSERT_EQ(0, bar.GetOpenItem());
+    ASSERT_TRUE(openItemBecomes(0)) << "a click opens File";
     MoveMouseTo(ItemOnScreen(bar, 2).CenterPoint());
-    LetTheInputArrive();
-    EXPECT_EQ(2, bar.GetOpenItem()) << "pointing at Help opens it";
+    EXPECT_TRUE(openItemBecomes(2)) << "pointing at Help opens it";
     EXPECT_EQ(ItemOnScreen(bar, 2).left, OpenPopupRect().left);
 
     ClickAt(ItemOnScreen(bar, 2).CenterPoint());
-    LetTheInputArrive();
-    EXPECT_EQ(-1, bar.GetOpenItem()) << "a click on the open title closes it";
-    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_TRUE(openItemBecomes(-1)) << "a click on the open title closes it";
 
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    LetTheInputArrive();
-    ASSERT_EQ(0, bar.GetOpenItem());
+    ASSERT_TRUE(openItemBecomes(0));
     CRect rectOutput;
     output.GetWindowRect(&rectOutput);
     ClickAt(rectOutput.CenterPoint());
+    EXPECT_TRUE(openItemBecomes(-1)) << "a click elsewhere closes the menu";
     LetTheInputArrive();
-    EXPECT_EQ(-1, bar.GetOpenItem()) << "a click elsewhere closes the menu";
-    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_TRUE(frame.commands.empty());
 }
 

@@ -196,10 +196,9 @@ TEST_F(PopupContentTest, EachContentPopupOpensWithTheMenuAnimationShowingItsOwnB
 }
 
 // The first step of a sliding calendar popup, as a user sees it: the
-// menu's far edge, the foot of the calendar bar, drawn as the finished
-// popup shows it there, row for row. The screen is read while the
-// animation's timer is held back.
-TEST_F(PopupContentTest, TheFirstStepOfTheCalendarsSlideShowsTheFootOfItsBarAsTheFinishedPopupDoes)
+// top of the menu, uncovered where the finished popup shows it, row for
+// row. The screen is read while the animation's timer is held back.
+TEST_F(PopupContentTest, TheFirstStepOfTheCalendarsSlideShowsTheTopOfItsBarWhereTheFinishedPopupDoes)
 {
     const int nSavedAnimation = CVrxPToolBar::menuAnimation;
     CVrxPToolBar::menuAnimation = CVrxPMenuAnimation::slide;
@@ -218,22 +217,19 @@ TEST_F(PopupContentTest, TheFirstStepOfTheCalendarsSlideShowsTheFootOfItsBarAsTh
     pPopup->ClientToScreen(&rectClient);
     CRect rectBar;
     pBar->GetWindowRect(&rectBar);
-    // Opened downwards, the slide's first step shows the picture's last row
-    // of items at the popup's top.
+    // Opened downwards, the slide's first step shows the popup's top rows.
     const int nShown = std::min(std::max(pBar->RowHeight(), 1), rectClient.Height());
-    const int yFirstShown = rectClient.bottom - nShown;
-    ASSERT_LT(yFirstShown, rectBar.bottom - 1) << "the first step reaches into the bar";
-    // The bar's rows within that step: where the first step shows them, and
-    // where the finished popup does.
-    const CRect rectFinished(rectBar.left, std::max(yFirstShown, static_cast<int>(rectBar.top)), rectBar.right,
-                             rectBar.bottom);
-    CRect rectFirstStep = rectFinished;
-    rectFirstStep.OffsetRect(0, rectClient.top - yFirstShown);
+    const int yLastShown = rectClient.top + nShown;
+    ASSERT_GT(yLastShown, rectBar.top + 1) << "the first step reaches into the bar";
+    // The bar's rows within that step: the first step and the finished
+    // popup show them at the same place.
+    const CRect rectShown(rectBar.left, rectBar.top, rectBar.right,
+                          std::min(yLastShown, static_cast<int>(rectBar.bottom)));
 
     std::vector<COLORREF> firstStep;
     EXPECT_TRUE(RunMessagesButTimersUntil(
         [&] {
-            const std::vector<COLORREF> shown = ScreenPixels(rectFirstStep);
+            const std::vector<COLORREF> shown = ScreenPixels(rectShown);
             const bool bSteady = shown == firstStep && ScreenPixels(rectBefore) != before;
             firstStep = shown;
             return bSteady;
@@ -245,7 +241,7 @@ TEST_F(PopupContentTest, TheFirstStepOfTheCalendarsSlideShowsTheFootOfItsBarAsTh
     ASSERT_TRUE(RunMessagesUntil([pPopup] { return pPopup->IsAnimationDone() != FALSE; }, 3000));
     size_t nDiffering = 0;
     EXPECT_TRUE(
-        RunMessagesUntil([&] { return (nDiffering = DifferingPixels(firstStep, ScreenPixels(rectFinished))) == 0; },
+        RunMessagesUntil([&] { return (nDiffering = DifferingPixels(firstStep, ScreenPixels(rectShown))) == 0; },
                          3000))
         << nDiffering << " of " << firstStep.size() << " pixels differ";
     TypeKey(VK_ESCAPE);

@@ -166,7 +166,10 @@ TEST_F(PopupMenuItemsTest, RightToLeftThePopupAndItsSubmenusOpenLeftwards)
     CRect rectSubmenu;
     pSubmenu->GetWindowRect(&rectSubmenu);
     EXPECT_LT(rectSubmenu.left, rectPopup.left) << "to the left of its owner";
-    EXPECT_LE(rectSubmenu.right, rectPopup.left + CVrxPVisualManager::Instance()->QueryMenuOffset() + 1);
+    CRect rectItems;
+    pPopup->MenuBar()->GetWindowRect(&rectItems);
+    EXPECT_EQ(rectItems.left - CVrxPVisualManager::Instance()->QueryMenuOffset(), rectSubmenu.right)
+        << "its right edge the offset away from its owner's items";
 
     TypeKey(VK_RIGHT);
     EXPECT_EQ(nullptr, pPopup->Submenu()) << "Right goes back to the owner";

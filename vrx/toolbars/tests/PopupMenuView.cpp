@@ -10,6 +10,11 @@
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CBrush.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
+#include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+#include "themes/winxp/CVrxPWinXPVisualManager.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPCommandUsage.h"
@@ -143,6 +148,57 @@ std::string ShotNamed(const char* pszSuffix)
     std::string name = g_shot;
     name.insert(name.size() - (name.size() >= 4 ? 4 : 0), pszSuffix);
     return name;
+}
+
+// The same menu in every look, its submenu open by the keyboard with the
+// first item (one with an image) hot: a picture each.
+TEST(PopupMenuView, TheMenuInEachLook)
+{
+    CVrxPToolbarImageList images;
+    for (const auto& entry : {std::make_pair(200u, RGB(40, 120, 220)), std::make_pair(202u, RGB(230, 160, 30)),
+                              std::make_pair(210u, RGB(60, 170, 60))})
+    {
+        HBITMAP hImage = MakeImage(images.GetImageSize(), entry.second);
+        CVrxPCommandManager::Get().AssignImage(entry.first, images.AppendImage(hImage), FALSE);
+        ::DeleteObject(hImage);
+    }
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
+    const struct
+    {
+        const char* suffix;
+        CRuntimeClass* look;
+    } looks[] = {{"_look_base", nullptr},
+                 {"_look_xp", RUNTIME_CLASS(CVrxPVisualManagerXP)},
+                 {"_look_winxp", RUNTIME_CLASS(CVrxPWinXPVisualManager)},
+                 {"_look_2003", RUNTIME_CLASS(CVrxPVisualManager2003)},
+                 {"_look_vs2005", RUNTIME_CLASS(CVrxPVisualManagerVS2005)},
+                 {"_look_2007", RUNTIME_CLASS(CVrxPVisualManager2007)}};
+    HMENU hMenu = MakeMenu();
+    for (const auto& look : looks)
+    {
+        SCOPED_TRACE(look.suffix);
+        CVrxPVisualManager::SelectClass(look.look);
+        TestMdiFrame frame;
+        ASSERT_TRUE(frame.Create(nullptr, "Popup menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
+        frame.m_bAutoMenuEnable = FALSE;
+        ::SetForegroundWindow(frame.GetSafeHwnd());
+        PumpFor(200);
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
+        PressKey('Z');
+        EXPECT_TRUE(PumpUntil([pPopup] { return pPopup->Submenu() != nullptr; }, 3000));
+        PumpFor(300);
+        windriver::save_screen(ShotNamed(look.suffix));
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 3000));
+        frame.DestroyWindow();
+    }
+    CVrxPVisualManager::SelectClass(nullptr);
+    ::DestroyMenu(hMenu);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
+    CVrxPCommandManager::Get().Clear();
 }
 
 TEST(PopupMenuView, ShortenedThenExpandedMenu)

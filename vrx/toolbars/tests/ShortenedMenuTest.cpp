@@ -371,3 +371,16 @@ TEST_F(ShortenedPopupTest, TheShowAllItemsTooltipNamesTheKeyThatExpands)
         << "an ordinary item is its command's tool";
     EXPECT_EQ(nullptr, none.lpszText) << "without a text of the frame's";
 }
+
+// Right opens a highlighted submenu item; on the show-all item it expands
+// the popup, whatever the popup was opened from.
+TEST_F(ShortenedPopupTest, RightOnTheShowAllItemExpandsThePopup)
+{
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_TRUE(EndsWithShowAll(pPopup));
+    pPopup->MenuBar()->SetHotItem(pPopup->MenuBar()->ButtonCount() - 1);
+    PressKeys({VK_RIGHT});
+    EXPECT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "the popup stays open";
+}

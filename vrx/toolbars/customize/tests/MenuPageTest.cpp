@@ -369,3 +369,25 @@ TEST_F(MenuPageTest, AMenuTheListLacksStaysOnTheBarWithTheButtonsDroppedThere)
     bar.DestroyWindow();
     ::DestroyMenu(hOwn);
 }
+
+// A reset of the menu bar while the page is open: the page shows the menu of
+// the active document type again (none is active: the default menu).
+TEST_F(MenuPageTest, AResetOfTheMenuBarHasThePagePickTheActiveDocumentsMenuAgain)
+{
+    CWinApp app("korvo vrx menu page test");
+    CMultiDocTemplate* pFirst = new CMultiDocTemplate(IDR_MENU_PAGE_DOCUMENT, nullptr, nullptr, nullptr);
+    app.AddDocTemplate(pFirst);
+    AddMenuBar();
+    bar.BuildFromMenu(pFirst->m_hMenuShared, FALSE, FALSE);
+    CVrxPMenuPage* pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_EQ(pPage, bar.menuPage) << "the open page is known to the bar";
+    ASSERT_EQ(0, Combo(*pPage, VrxPIdcApplicationMenus).GetCurSel());
+
+    ASSERT_TRUE(bar.RestoreOriginalState());
+    PumpMessages();
+    EXPECT_EQ(1, Combo(*pPage, VrxPIdcApplicationMenus).GetCurSel()) << "the default menu";
+    EXPECT_EQ(bar.GetDefaultMenu(), bar.GetCurrentMenu());
+    Close();
+    EXPECT_EQ(nullptr, bar.menuPage) << "a closed page is forgotten";
+}
