@@ -203,6 +203,47 @@ TEST(PaneSlideTest, WithoutAnimationASlideIsOneStep)
     EXPECT_EQ(s.Strip().right, s.Pane().right) << "back under the strip";
 }
 
+// The pin (the window-position menu's auto-hide) takes a docked pane to its
+// strip in sight: shown where a slid-in pane sits, it slides out a twelfth
+// a step with its slider beside it, and the focus leaves it for the frame.
+TEST(PaneSlideTest, ThePinSlidesADockedPaneOutFromTheFramesEdge)
+{
+    for (const SlideCase& c : kSides)
+    {
+        SlidingPane s(c);
+        ASSERT_TRUE(s.created) << c.side;
+        ASSERT_TRUE(s.pane.SwitchAutoHide(FALSE));
+        s.pane.SetFocus();
+
+        s.pane.ToggleAutoHide();
+        ASSERT_TRUE(s.pane.IsAutoHideMode()) << c.side;
+        EXPECT_TRUE(s.pane.IsWindowVisible()) << c.side << ": seen on its way out";
+        ASSERT_TRUE(s.pane.IsSliding()) << c.side;
+        EXPECT_FALSE(s.pane.IsNotSlidingOut()) << c.side;
+        EXPECT_EQ(s.frame.GetSafeHwnd(), ::GetFocus()) << c.side;
+        ASSERT_NE(nullptr, s.pane.GetDefaultSlider());
+        EXPECT_TRUE(s.pane.GetDefaultSlider()->IsWindowVisible()) << c.side;
+        EXPECT_TRUE(s.SliderBesidePane(c.side)) << c.side;
+        EXPECT_EQ(SlidingPane::Inner(s.Strip(), c.side), SlidingPane::Leading(s.Pane(), c.side))
+            << c.side << ": starts beside its strip";
+
+        const CRect rectStart = s.Pane();
+        const int nThickness = c.side == CBRS_ALIGN_LEFT || c.side == CBRS_ALIGN_RIGHT ? rectStart.Width()
+                                                                                        : rectStart.Height();
+        const int nStep = std::max(1, nThickness / 12);
+        EXPECT_EQ(nStep, s.pane.GetSlideStep()) << c.side;
+        int nSteps = 0;
+        for (; nSteps < 40 && !s.pane.IsSlideFinished(FALSE); nSteps++)
+        {
+            const int nBefore = SlidingPane::Leading(s.Pane(), c.side);
+            s.pane.SlideStep(FALSE);
+            EXPECT_EQ(nStep, std::abs(SlidingPane::Leading(s.Pane(), c.side) - nBefore)) << c.side << " step " << nSteps;
+            EXPECT_TRUE(s.SliderBesidePane(c.side)) << c.side << " step " << nSteps;
+        }
+        EXPECT_EQ((nThickness + nStep - 1) / nStep, nSteps) << c.side;
+    }
+}
+
 // A pane that is not auto-hidden has nothing to slide.
 TEST(PaneSlideTest, ADockedPaneDoesNotSlide)
 {
