@@ -1,5 +1,6 @@
 #include "docking/CVrxPFrameBarManager.h"
 
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
@@ -12,6 +13,7 @@
 #include "foundation/CVrxPWorkspace.h"
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "frames/CFrameWnd.h"
+#include "toolbars/CVrxPBaseToolBar.h"
 
 #include <vector>
 
@@ -20,6 +22,44 @@ namespace
 CVrxPDockingControlBar* AsPane(CObject* pObject)
 {
     return dynamic_cast<CVrxPDockingControlBar*>(pObject);
+}
+
+// The listed bars that keep their own place in the registry: the panes and
+// the control bars but the toolbars, whose state the workspace keeps.
+CVrxPControlBar* KeepsOwnState(CObject* pObject)
+{
+    CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(pObject);
+    return pBar != nullptr && pBar->GetSafeHwnd() != NULL && dynamic_cast<CVrxPBaseToolBar*>(pBar) == nullptr ? pBar
+                                                                                                            : nullptr;
+}
+
+// A bar that cannot float keeps its place: it takes back its rectangle and
+// whether it was shown.
+void RestoreFixedBar(CVrxPControlBar* pBar)
+{
+    const CRect rect = pBar->GetRestoredDockedRect();
+    if (!rect.IsRectEmpty())
+        pBar->PositionBar(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                          SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED, NULL);
+    pBar->SetBarShown(pBar->GetSavedVisibility(), TRUE, FALSE);
+    pBar->SetStateRestored(FALSE);
+}
+
+// The stored layout says where every pane goes, a pane now on a strip too:
+// each group on a strip comes back whole before the layout is applied.
+void LeaveStrips(const CObList& autoHideSliders)
+{
+    std::vector<CVrxPDockingControlBar*> firsts;
+    for (POSITION pos = autoHideSliders.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPDockingControlBar* pPane = static_cast<CVrxPSlider*>(autoHideSliders.GetNext(pos))->GetFirstPane();
+        const CVrxPAutoHideToolBar* pToolBar = pPane != nullptr ? pPane->GetAutoHideToolBar() : nullptr;
+        if (pToolBar != nullptr && pToolBar->firstInGroup != 0)
+            firsts.push_back(pPane);
+    }
+    for (CVrxPDockingControlBar* pPane : firsts)
+        if (pPane->IsAutoHideMode())
+            pPane->SwitchAutoHide(FALSE);
 }
 
 } // namespace
@@ -33,10 +73,9 @@ CString CVrxPFrameBarManager::BuildKeyPath(LPCTSTR lpszProfileName, int nIndex)
 
 BOOL CVrxPFrameBarManager::SaveState(LPCTSTR lpszProfileName, int nIndex)
 {
-    // A floating pane's state goes with its floating frame's.
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
-        if (CVrxPDockingControlBar* pPane = AsPane(m_bars.GetNext(pos)); pPane != nullptr && !pPane->IsFloating())
-            pPane->StoreToRegistry(lpszProfileName, -1, -1);
+        if (CVrxPControlBar* pBar = KeepsOwnState(m_bars.GetNext(pos)))
+            pBar->StoreToRegistry(lpszProfileName, -1, -1);
     // An auto-hidden pane sits in a slider of its own, off the bar list.
     for (POSITION pos = m_autoHideSliders.GetHeadPosition(); pos != NULL;)
         if (CVrxPDockingControlBar* pPane = static_cast<CVrxPSlider*>(m_autoHideSliders.GetNext(pos))->GetFirstPane())
@@ -54,8 +93,8 @@ BOOL CVrxPFrameBarManager::SaveState(LPCTSTR lpszProfileName, int nIndex)
 BOOL CVrxPFrameBarManager::LoadState(LPCTSTR lpszProfileName, int nIndex)
 {
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
-        if (CVrxPDockingControlBar* pPane = AsPane(m_bars.GetNext(pos)); pPane != nullptr && !pPane->IsFloating())
-            pPane->RestoreFromRegistry(lpszProfileName, -1, -1);
+        if (CVrxPControlBar* pBar = KeepsOwnState(m_bars.GetNext(pos)))
+            pBar->RestoreFromRegistry(lpszProfileName, -1, -1);
     for (POSITION pos = m_autoHideSliders.GetHeadPosition(); pos != NULL;)
         if (CVrxPDockingControlBar* pPane = static_cast<CVrxPSlider*>(m_autoHideSliders.GetNext(pos))->GetFirstPane())
             pPane->RestoreFromRegistry(lpszProfileName, -1, -1);
@@ -90,34 +129,39 @@ void CVrxPFrameBarManager::ApplyState()
         ApplyingFlag() { CVrxPBaseControlBar::applyingState = TRUE; }
         ~ApplyingFlag() { CVrxPBaseControlBar::applyingState = was; }
     };
+    const ApplyingFlag applying;
     {
-        const ApplyingFlag applying;
         // Every pane put back would lay the frame out again: one layout,
         // below, places them all.
         const LayoutSuspension suspension;
         ApplyLoadedPlaces(pRecord.get());
     }
+    // The auto-hidden panes are placed against the inner rectangle of the
+    // layout just applied.
+    AdjustDockingLayout();
+    ApplyAutoHideRecords();
+    ReapplyRestoredTabs();
+    ReleaseEmptySitesAfterRestore();
     if (m_pOwnerFrame != nullptr && m_pOwnerFrame->GetSafeHwnd() != NULL)
         m_pOwnerFrame->RecalcLayout();
 }
 
 void CVrxPFrameBarManager::ApplyLoadedPlaces(const CVrxPDockStateRecord* pRecord)
 {
+    LeaveStrips(m_autoHideSliders);
+    if (pRecord != nullptr)
+        ApplyMiniFrameRecords(*pRecord);
     RestoreControlBarPlaces();
     RebuildDockSites();
     for (POSITION pos = m_loadedPanes.GetHeadPosition(); pos != NULL;)
         AsPane(m_loadedPanes.GetNext(pos))->ApplyRestoredPlace();
     m_loadedPanes.RemoveAll();
-    if (pRecord != nullptr)
-        ApplyMiniFrameRecords(*pRecord);
-    ApplyAutoHideRecords();
-    ReapplyRestoredTabs();
-    ReleaseEmptySitesAfterRestore();
 }
 
 // The bars of the dock bars and the frame's other bars that float (not the
 // panes, which the stored trees place), each by the place it read from the
-// registry; a bar that read none stays. A place read is put back once: a
+// registry, and the listed bars that cannot float; a bar that read none
+// stays. A place read is put back once: a
 // later apply (leaving full screen) must not undo what the user moved since.
 void CVrxPFrameBarManager::RestoreControlBarPlaces()
 {
@@ -134,8 +178,10 @@ void CVrxPFrameBarManager::RestoreControlBarPlaces()
         if (const CVrxPDockBar* pDockBar = dynamic_cast<const CVrxPDockBar*>(pItem))
             for (POSITION posBar = pDockBar->GetDockedBars().GetHeadPosition(); posBar != NULL;)
                 collect(pDockBar->GetDockedBars().GetNext(posBar));
-        else if (const CVrxPControlBar* pBar = dynamic_cast<const CVrxPControlBar*>(pItem); pBar && pBar->CanFloat())
+        else if (CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(pItem); pBar && pBar->CanFloat())
             collect(pItem);
+        else if (pBar != nullptr && pBar->WasStateRestored() && AsPane(pBar) == nullptr)
+            RestoreFixedBar(pBar);
     }
     // Placing one bar changes the dock bars' lists: the bars go by handle.
     std::vector<HWND> handles;
