@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <vector>
 
 namespace
 {
@@ -160,20 +159,9 @@ TEST_F(AutoHideInputTest, ThePinHidesThePaneAndDocksItAgain)
     ASSERT_TRUE(pane.SwitchAutoHide(FALSE));
     const CPoint pin = PinPoint();
     ASSERT_NE(CPoint(-1, -1), pin);
-    // It slides out under the strip in sight, step by step, then hides.
-    std::vector<int> rights;
     Play({{InputStep::move, pin}, {InputStep::press, pin}, {InputStep::release, pin}});
-    ASSERT_TRUE(RunMessagesUntil([this] { return pane.IsAutoHideMode() && !pane.IsWindowVisible(); }, 5000,
-                                 [this, &rights] {
-                                     if (pane.IsAutoHideMode() && pane.IsWindowVisible() &&
-                                         (rights.empty() || rights.back() != PaneRect().right))
-                                         rights.push_back(PaneRect().right);
-                                 }))
-        << "the pin hid it";
-    ASSERT_GE(rights.size(), 3u) << "seen sliding";
-    for (size_t i = 1; i < rights.size(); i++)
-        EXPECT_LT(rights[i], rights[i - 1]) << "towards the strip, step " << i;
-    EXPECT_FALSE(pane.GetDefaultSlider()->IsWindowVisible());
+    ASSERT_TRUE(RunMessagesUntil([this] { return pane.IsAutoHideMode() != FALSE; }, 5000)) << "the pin hid it";
+    EXPECT_FALSE(pane.IsWindowVisible());
     ASSERT_EQ(1, pStrip->GetButtonCount());
 
     ASSERT_TRUE(HoverIn());

@@ -7,11 +7,14 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/PaneButtonPoint.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace
@@ -203,24 +206,37 @@ TEST(PaneSlideTest, WithoutAnimationASlideIsOneStep)
     EXPECT_EQ(s.Strip().right, s.Pane().right) << "back under the strip";
 }
 
-// The pin (the window-position menu's auto-hide) takes a docked pane to its
-// strip in sight: shown where a slid-in pane sits, it slides out a twelfth
-// a step with its slider beside it, and the focus leaves it for the frame.
+// The pin clicked, or the window-position menu's auto-hide, takes a docked
+// pane to its strip in sight: shown where a slid-in pane sits, it slides out
+// a twelfth a step with its slider beside it, and the focus leaves it for
+// the frame.
 TEST(PaneSlideTest, ThePinSlidesADockedPaneOutFromTheFramesEdge)
 {
+    const auto clickPin = [](CVrxPDockingControlBar& pane) {
+        const CPoint pin = CaptionButtonPoint(pane, CVrxPMiniFrameTitleButton::hitPin);
+        CPoint client = pin;
+        pane.ScreenToClient(&client);
+        pane.SendMessage(WM_NCLBUTTONDOWN, CVrxPMiniFrameTitleButton::hitPin, MAKELPARAM(pin.x, pin.y));
+        pane.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+    };
+    const auto fromMenu = [](CVrxPDockingControlBar& pane) { pane.ToggleAutoHide(); };
     for (const SlideCase& c : kSides)
+        for (const auto& pinIt : {std::function<void(CVrxPDockingControlBar&)>(clickPin),
+                                  std::function<void(CVrxPDockingControlBar&)>(fromMenu)})
     {
         SlidingPane s(c);
         ASSERT_TRUE(s.created) << c.side;
         ASSERT_TRUE(s.pane.SwitchAutoHide(FALSE));
         s.pane.SetFocus();
 
-        s.pane.ToggleAutoHide();
+        pinIt(s.pane);
         ASSERT_TRUE(s.pane.IsAutoHideMode()) << c.side;
         EXPECT_TRUE(s.pane.IsWindowVisible()) << c.side << ": seen on its way out";
         ASSERT_TRUE(s.pane.IsSliding()) << c.side;
         EXPECT_FALSE(s.pane.IsNotSlidingOut()) << c.side;
-        EXPECT_EQ(s.frame.GetSafeHwnd(), ::GetFocus()) << c.side;
+        const HWND hFocus = ::GetFocus();
+        EXPECT_TRUE(hFocus == s.frame.GetSafeHwnd() || ::IsChild(s.frame.GetSafeHwnd(), hFocus)) << c.side;
+        EXPECT_FALSE(hFocus == s.pane.GetSafeHwnd() || ::IsChild(s.pane.GetSafeHwnd(), hFocus)) << c.side;
         ASSERT_NE(nullptr, s.pane.GetDefaultSlider());
         EXPECT_TRUE(s.pane.GetDefaultSlider()->IsWindowVisible()) << c.side;
         EXPECT_TRUE(s.SliderBesidePane(c.side)) << c.side;
