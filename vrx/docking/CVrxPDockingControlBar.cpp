@@ -913,7 +913,7 @@ void CVrxPDockingControlBar::OnLButtonUp(UINT, CPoint point)
                  m_bAllowsAutoHideAll)
             SwitchAutoHideAll();
         else if (nPressed == CVrxPMiniFrameTitleButton::hitPin)
-            SwitchAutoHide(!m_bAutoHide);
+            SwitchAutoHide(!m_bAutoHide, TRUE);
         else if (nPressed == CVrxPMiniFrameTitleButton::hitMenu)
             ShowWindowPositionMenuBelow(FindCaptionButton(nPressed));
         else

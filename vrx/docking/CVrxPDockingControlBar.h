@@ -95,7 +95,7 @@ public:
     void ToggleAutoHide() override
     {
         if (CanAutoHide())
-            SwitchAutoHide(!m_bAutoHide);
+            SwitchAutoHide(!m_bAutoHide, TRUE);
     }
 
     // The side the pane docks at: the first of bottom, top, left, right
@@ -125,8 +125,9 @@ public:
     BOOL IsFloating() const { return m_pMiniFrame != nullptr; }
     // Hidden at its side with a button on the frame's auto-hide strip, or
     // docked again with the panes of its button's group. FALSE when the
-    // frame keeps no strip on that side.
-    virtual BOOL SwitchAutoHide(BOOL bOn);
+    // frame keeps no strip on that side. With bAnimate the pane slides out
+    // from where it was instead of vanishing.
+    virtual BOOL SwitchAutoHide(BOOL bOn, BOOL bAnimate = FALSE);
     // Out of auto-hide alone: a tab of pDockNextTo's group when given, else
     // back in its slider, else in the tab group it was taken from, else at
     // its recent place or its side.
@@ -371,6 +372,8 @@ private:
     // Its button leaves the auto-hide strip and the pane is no longer
     // auto-hidden; TRUE when the button was its group's active member.
     BOOL DropAutoHideButton();
+    // Just put in its auto-hide slider: shown there, then sliding out.
+    void SlideOutFromPlace(CVrxPSlider* pSlider, CWnd* pFrame);
     // ShowPane for an MDI tabbed document; FALSE for any other pane.
     BOOL ShowAsDocument(BOOL bShow);
     // Shown or hidden where it is: in its floating frame, or in its default

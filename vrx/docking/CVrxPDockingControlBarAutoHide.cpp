@@ -32,7 +32,7 @@ BOOL CVrxPDockingControlBar::CanAutoHide() const
 
 // The pane leaves its place, remembering it, and hides in a slider of its
 // own that slides with it; a failure puts it back.
-BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
+BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
 {
     if (bOn == m_bAutoHide)
         return TRUE;
@@ -79,7 +79,10 @@ BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
             SetAlignment(dwSide);
             if (pManager->SetAutoHideMode(this) != nullptr)
             {
-                StartSlide(FALSE, FALSE);
+                if (bAnimate)
+                    SlideOutFromPlace(pSlider, pFrame);
+                else
+                    StartSlide(FALSE, FALSE);
                 SetWindowPos(nullptr, 0, 0, 0, 0,
                              SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_FRAMECHANGED);
                 return TRUE;
@@ -91,6 +94,21 @@ BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn)
     if (!DockAtRecentPlace())
         DockAtFrameSide(dwSide, nullptr, 1, 0, -1, FALSE);
     return FALSE;
+}
+
+// The user sees the pane go under its strip from the frame's edge, where
+// its slider has just placed it; the focus must not stay in a window that
+// is on its way out.
+void CVrxPDockingControlBar::SlideOutFromPlace(CVrxPSlider* pSlider, CWnd* pFrame)
+{
+    ShowWindow(SW_SHOWNOACTIVATE);
+    pSlider->ShowWindow(SW_SHOWNOACTIVATE);
+    const UINT nRedraw = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME;
+    pSlider->RedrawWindow(nullptr, nullptr, nRedraw);
+    RedrawWindow(nullptr, nullptr, nRedraw);
+    pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    StartSlide(FALSE, TRUE);
+    pFrame->SetFocus();
 }
 
 void CVrxPDockingControlBar::SwitchAutoHideAll()

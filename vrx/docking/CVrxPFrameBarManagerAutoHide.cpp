@@ -8,9 +8,13 @@
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "frames/CFrameWnd.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 static_assert(CVrxPDockStateRecord::alignLeft == CBRS_ALIGN_LEFT && CVrxPDockStateRecord::alignTop == CBRS_ALIGN_TOP &&
@@ -18,60 +22,74 @@ static_assert(CVrxPDockStateRecord::alignLeft == CBRS_ALIGN_LEFT && CVrxPDockSta
                   CVrxPDockStateRecord::alignBottom == CBRS_ALIGN_BOTTOM,
               "stored sides are the bar styles' sides");
 
-// One record per auto-hidden pane, strip by strip in the order of their
-// buttons, so that the members of a group follow each other; each carries
-// its toolbar's group flags. A pane without an id of its own could not be
-// found again and is left out.
+// One record per auto-hide slider, in the order the panes went to their
+// strips (a group's members follow each other), each with its toolbar's
+// group flags. A pane without an id of its own could not be found again and
+// is left out. While the bars are hidden or shown together, a pane is
+// stored as its button then reads, so that it is not brought back shown.
 void CVrxPFrameBarManager::StoreAutoHideRecords(CVrxPDockStateRecord& record)
 {
-    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
+    for (POSITION pos = m_autoHideSliders.GetHeadPosition(); pos != NULL;)
     {
-        const CVrxPAutoHideDockBar* pStrip = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
-        for (int i = 0; i < pStrip->GetToolBarCount(); i++)
-        {
-            const CVrxPAutoHideToolBar* pToolBar = pStrip->GetToolBar(i);
-            for (int j = 0; j < pToolBar->GetButtonCount(); j++)
-            {
-                CVrxPDockingControlBar* pPane = pToolBar->GetButton(j)->GetPane();
-                if (pPane == nullptr || pPane->GetSafeHwnd() == NULL || !pPane->IsAutoHideMode())
-                    continue;
-                const int nId = pPane->GetDlgCtrlID();
-                if (nId == -1 || nId == 0)
-                    continue;
-                CVrxPDockStateRecord::AutoHideRecord stored;
-                stored.id = nId;
-                stored.alignment = static_cast<int>(pPane->GetDockSide());
-                stored.visible = TRUE;
-                CRect rect;
-                pPane->GetWindowRect(&rect);
-                if (rect.IsRectEmpty())
-                    rect = pPane->GetRecentDockedRect();
-                stored.rect = rect;
-                stored.state[0] = pToolBar->firstInGroup;
-                stored.state[1] = pToolBar->lastInGroup;
-                stored.state[2] = pToolBar->activeInGroup;
-                record.autoHide.push_back(stored);
-            }
-        }
+        CVrxPDockingControlBar* pPane = static_cast<CVrxPSlider*>(m_autoHideSliders.GetNext(pos))->GetFirstPane();
+        const CVrxPAutoHideToolBar* pToolBar = pPane != nullptr ? pPane->GetAutoHideToolBar() : nullptr;
+        if (pToolBar == nullptr || pPane->GetSafeHwnd() == NULL || !pPane->IsAutoHideMode())
+            continue;
+        const int nId = pPane->GetDlgCtrlID();
+        if (nId == -1 || nId == 0)
+            continue;
+        CVrxPDockStateRecord::AutoHideRecord stored;
+        stored.id = nId;
+        stored.alignment = static_cast<int>(pPane->GetDockSide());
+        stored.visible = IsBarsVisibilityChanging() ? pPane->IsBarVisible() : TRUE;
+        CRect rect;
+        pPane->GetWindowRect(&rect);
+        if (rect.IsRectEmpty())
+            rect = pPane->GetRecentDockedRect();
+        stored.rect = rect;
+        stored.state[0] = pToolBar->firstInGroup;
+        stored.state[1] = pToolBar->lastInGroup;
+        stored.state[2] = pToolBar->activeInGroup;
+        record.autoHide.push_back(stored);
     }
 }
 
-// The panes hide in the order of their records; their toolbars then take
-// the stored group flags, mended where they make no whole groups.
+// Each named pane is docked at the record's side first, at the record's
+// size, then hides there; the toolbars take the stored group flags, mended
+// where they make no whole groups. While the bars are hidden or shown
+// together, each takes the stored visibility.
 void CVrxPFrameBarManager::ApplyAutoHideRecords()
 {
     std::vector<CVrxPAutoHideDockBar*> strips;
+    std::vector<std::pair<CVrxPDockingControlBar*, BOOL>> applied;
     for (INT_PTR i = 0; i < m_autoHideRecords.GetSize(); i++)
     {
         const AutoHideRecord& stored = *m_autoHideRecords[i];
         CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(FindBarByID(static_cast<UINT>(stored.id)));
         const DWORD dwSide = static_cast<DWORD>(stored.alignment);
-        if (pPane == nullptr || pPane->GetSafeHwnd() == NULL || pPane->IsAutoHideMode() ||
-            (m_dwAutoHideSides & dwSide) == 0)
+        if (pPane == nullptr || pPane->GetSafeHwnd() == NULL || (m_dwAutoHideSides & dwSide) == 0)
             continue;
+        if (pPane->IsAutoHideMode())
+            pPane->SwitchAutoHide(FALSE);
+        // A tab hides alone; leaving the strip it joins its group again.
+        if (CVrxPBaseTabbedBar* pGroup = pPane->GetTabbedBar())
+        {
+            pPane->RememberRecentTabbedBar(pGroup);
+            CVrxPBarContainerManager::TakePane(pPane, m_pOwnerFrame);
+            pPane->DockAtFrameSide(dwSide, nullptr, 1, 0, -1, FALSE);
+        }
         if (pPane->IsFloating() || pPane->GetDockSide() != dwSide)
             pPane->DockAtFrameSide(dwSide, nullptr, 1, 0, -1, FALSE);
-        if (pPane->IsFloating() || pPane->GetDockSide() != dwSide || !pPane->SwitchAutoHide(TRUE))
+        if (pPane->IsFloating() || pPane->GetDockSide() != dwSide)
+            continue;
+        if (CWnd* pParent = pPane->GetParent(); pParent != nullptr && !stored.rect.IsRectEmpty())
+        {
+            CRect rect = stored.rect;
+            pParent->ScreenToClient(&rect);
+            pPane->PositionBar(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE,
+                               NULL);
+        }
+        if (!pPane->SwitchAutoHide(TRUE))
             continue;
         CVrxPAutoHideDockBar* pStrip = AutoHideBarFor(dwSide, FALSE);
         CVrxPAutoHideToolBar* pToolBar = pStrip != nullptr ? pStrip->ToolBarOf(pPane) : nullptr;
@@ -80,11 +98,15 @@ void CVrxPFrameBarManager::ApplyAutoHideRecords()
         pToolBar->firstInGroup = stored.state[0] != 0;
         pToolBar->lastInGroup = stored.state[1] != 0;
         pToolBar->CVrxPControlBar::SetActiveInGroup(stored.state[2] != 0);
+        applied.emplace_back(pPane, stored.visible);
         if (std::find(strips.begin(), strips.end(), pStrip) == strips.end())
             strips.push_back(pStrip);
     }
     for (CVrxPAutoHideDockBar* pStrip : strips)
         pStrip->MendGroups();
+    if (IsBarsVisibilityChanging())
+        for (const auto& [pPane, bVisible] : applied)
+            pPane->SetBarShown(bVisible, FALSE, FALSE);
 }
 
 void CVrxPFrameBarManager::HideSlidingPanes(const CVrxPDockingControlBar* pExcept, BOOL bImmediately)

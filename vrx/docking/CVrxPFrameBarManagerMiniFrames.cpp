@@ -17,10 +17,8 @@ void CVrxPFrameBarManager::StoreMiniFrameRecords(CVrxPDockStateRecord& record)
     }
 }
 
-// The panes have taken their own restored places; a pane the layout had
-// floating that did not float by its own state floats now, and a stored
-// floating tab group or multi-pane frame takes its panes from wherever they
-// are.
+// Before the panes take their own places: a pane a stored floating frame
+// holds is placed by that frame, taken from wherever it is.
 void CVrxPFrameBarManager::ApplyMiniFrameRecords(const CVrxPDockStateRecord& record)
 {
     for (const CVrxPDockStateRecord::MiniFrameRecord& frame : record.miniFrames)
@@ -28,9 +26,18 @@ void CVrxPFrameBarManager::ApplyMiniFrameRecords(const CVrxPDockStateRecord& rec
         const auto findPane = [this](int nId) {
             return dynamic_cast<CVrxPDockingControlBar*>(FindBarByID(static_cast<UINT>(nId)));
         };
-        if (frame.multi)
-            CVrxPMultiMiniFrameWnd::CreateFromRecord(m_pOwnerFrame, frame, findPane);
-        else
-            CVrxPMiniFrameWnd::FloatFromRecord(m_pOwnerFrame, frame, findPane);
+        const CWnd* pMiniFrame = frame.multi
+                                     ? static_cast<CWnd*>(
+                                           CVrxPMultiMiniFrameWnd::CreateFromRecord(m_pOwnerFrame, frame, findPane))
+                                     : CVrxPMiniFrameWnd::FloatFromRecord(m_pOwnerFrame, frame, findPane);
+        if (pMiniFrame == nullptr || pMiniFrame->GetSafeHwnd() == NULL)
+            continue;
+        for (POSITION pos = m_loadedPanes.GetHeadPosition(); pos != NULL;)
+        {
+            const POSITION posPane = pos;
+            const CWnd* pPane = static_cast<CWnd*>(m_loadedPanes.GetNext(pos));
+            if (::IsChild(pMiniFrame->GetSafeHwnd(), pPane->GetSafeHwnd()))
+                m_loadedPanes.RemoveAt(posPane);
+        }
     }
 }

@@ -5,6 +5,8 @@
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPDockingControlBar.h"
+#include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "frames/CFrameWnd.h"
@@ -163,6 +165,9 @@ int CVrxPFrameBarManager::HideBars(BOOL bRestore)
     return 0;
 }
 
+// The auto-hidden panes go first: one slid in goes back under its strip at
+// once (it is not shown again after, as after any layout change), and the
+// strips themselves hide with the bars.
 void CVrxPFrameBarManager::SetPrintPreviewMode(BOOL bPreview)
 {
     if (bPreview == m_bPrintPreview)
@@ -184,14 +189,7 @@ void CVrxPFrameBarManager::SetPrintPreviewMode(BOOL bPreview)
         return;
     }
     m_previewHidden.RemoveAll();
-    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
-    {
-        CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_bars.GetNext(pos));
-        if (pBar != nullptr && pBar->GetSafeHwnd() != NULL && pBar->IsBarVisible() && pBar->CanHideInPreview())
-        {
-            pBar->SetBarShown(FALSE, TRUE, FALSE);
-            AddOnce(m_previewHidden, pBar->GetSafeHwnd());
-        }
+    const auto hideMiniFrames = [this] {
         for (POSITION frame = m_miniFrames.GetHeadPosition(); frame != NULL;)
         {
             CWnd* pMiniFrame = static_cast<CWnd*>(m_miniFrames.GetNext(frame));
@@ -201,6 +199,34 @@ void CVrxPFrameBarManager::SetPrintPreviewMode(BOOL bPreview)
                 AddOnce(m_previewHidden, pMiniFrame->GetSafeHwnd());
             }
         }
+    };
+    for (POSITION pos = m_autoHideSliders.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPDockingControlBar* pPane = static_cast<CVrxPSlider*>(m_autoHideSliders.GetNext(pos))->GetFirstPane();
+        if (pPane != nullptr && pPane->GetSafeHwnd() != NULL && pPane->IsWindowVisible() && pPane->CanHideInPreview())
+        {
+            pPane->HideSlidOut();
+            hideMiniFrames();
+        }
+    }
+    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
+    {
+        CWnd* pStrip = static_cast<CWnd*>(m_autoHideBars.GetNext(pos));
+        if (pStrip->GetSafeHwnd() != NULL && pStrip->IsWindowVisible())
+        {
+            pStrip->ShowWindow(SW_HIDE);
+            AddOnce(m_previewHidden, pStrip->GetSafeHwnd());
+        }
+    }
+    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_bars.GetNext(pos));
+        if (pBar != nullptr && pBar->GetSafeHwnd() != NULL && pBar->IsBarVisible() && pBar->CanHideInPreview())
+        {
+            pBar->SetBarShown(FALSE, TRUE, FALSE);
+            AddOnce(m_previewHidden, pBar->GetSafeHwnd());
+        }
+        hideMiniFrames();
     }
     m_bPrintPreview = TRUE;
     AdjustDockingLayout();

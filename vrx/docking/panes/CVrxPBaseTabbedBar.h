@@ -92,7 +92,7 @@ public:
     // its own, their buttons one group on the strip, the active tab's the
     // active member; the group keeps its place hidden until they come back
     // as its tabs. FALSE, nothing changed, when no tab could go.
-    BOOL SwitchAutoHide(BOOL bOn) override;
+    BOOL SwitchAutoHide(BOOL bOn, BOOL bAnimate = FALSE) override;
 
     // The tab whose pane shows; -1 when none does.
     virtual int GetActiveTab() const;

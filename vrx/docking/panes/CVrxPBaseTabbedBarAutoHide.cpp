@@ -10,10 +10,10 @@
 
 #include <vector>
 
-BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn)
+BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
 {
     if (!bOn || IsAutoHideMode())
-        return CVrxPDockingControlBar::SwitchAutoHide(bOn);
+        return CVrxPDockingControlBar::SwitchAutoHide(bOn, bAnimate);
     CWnd* pSite = GetParent();
     CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pSite);
     const DWORD dwSide = GetDockSide();
@@ -44,7 +44,7 @@ BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn)
         pTab->SetAlignment(dwSide);
         pTab->SetHeight(nHeight);
         pTab->RememberRecentTabbedBar(this);
-        if (pTab->SwitchAutoHide(TRUE))
+        if (pTab->SwitchAutoHide(TRUE, bAnimate && pTab == pActive))
         {
             hidden.push_back(pTab);
             continue;

@@ -197,6 +197,38 @@ TEST_F(FrameBarManagerServicesTest, APaneInOverTheFrameGoesBackWhenTheDockSitesC
     EXPECT_TRUE(tools.IsAutoHideMode());
 }
 
+// Print preview hides an auto-hidden pane that is in, and the strips with
+// the bars, giving their room back; leaving it shows the strips again, the
+// pane staying under its strip until it is called.
+TEST_F(FrameBarManagerServicesTest, PrintPreviewHidesTheAutoHiddenPanesAndTheirStrips)
+{
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    CVrxPDockingControlBar tools;
+    ASSERT_TRUE(tools.Create("Tools", &frame, CSize(160, 160), TRUE, 310, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             0x20, 0xF));
+    ASSERT_TRUE(frame.PlaceBarDocked(&tools));
+    ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
+    CVrxPAutoHideDockBar* pStrip = Manager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+    ASSERT_NE(nullptr, pStrip);
+    pStrip->ShowPane(&tools, TRUE);
+    ASSERT_TRUE(tools.IsWindowVisible());
+    ASSERT_TRUE(pStrip->IsWindowVisible());
+    const int nInnerLeft = Manager().GetInnerRect().left;
+
+    Manager().SetPrintPreviewMode(TRUE);
+    EXPECT_FALSE(tools.IsWindowVisible());
+    EXPECT_FALSE(tools.GetDefaultSlider()->IsWindowVisible());
+    EXPECT_FALSE(pStrip->IsWindowVisible());
+    EXPECT_LT(Manager().GetInnerRect().left, nInnerLeft) << "the strip's room is given back";
+
+    Manager().SetPrintPreviewMode(FALSE);
+    EXPECT_TRUE(pStrip->IsWindowVisible());
+    EXPECT_EQ(nInnerLeft, Manager().GetInnerRect().left);
+    EXPECT_TRUE(tools.IsAutoHideMode());
+    EXPECT_FALSE(tools.IsWindowVisible()) << "under its strip";
+    EXPECT_EQ(1, pStrip->GetButtonCount());
+}
+
 // The bar is the listed one under the point (the dock bar for a docked
 // toolbar); the side, the edge band of it that holds the point.
 TEST_F(FrameBarManagerServicesTest, FindsTheBarAndTheSideNearAPoint)

@@ -4,12 +4,14 @@
 
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideDockBar.h"
+#include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/StoredDockState.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -19,7 +21,9 @@
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace
@@ -311,6 +315,162 @@ TEST_F(LayoutRoundTripTest, ADamagedAutoHideRecordChangesNothing)
         EXPECT_FALSE(second.log.IsFloating());
         EXPECT_EQ(outputRect, WindowRect(second.output));
     }
+}
+// A pane on a strip when a layout that docks it is applied leaves the strip
+// first, and takes its stored place.
+TEST_F(LayoutRoundTripTest, APaneOnAStripLeavesItForALayoutThatDocksIt)
+{
+    {
+        Layout first;
+        ASSERT_TRUE(first.Open());
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+    }
+    const std::vector<CVrxPDockingControlBar Layout::*> cases[] = {
+        {&Layout::output}, {&Layout::output, &Layout::log}, {&Layout::tools, &Layout::output}};
+    for (const auto& hidden : cases)
+    {
+        Layout second;
+        ASSERT_TRUE(second.Open());
+        std::vector<CRect> docked;
+        for (CVrxPDockingControlBar Layout::*pPane : hidden)
+            docked.push_back(WindowRect(second.*pPane));
+        for (CVrxPDockingControlBar Layout::*pPane : hidden)
+            ASSERT_TRUE((second.*pPane).SwitchAutoHide(TRUE));
+        CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+        ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+        manager.ApplyState();
+        for (size_t i = 0; i < hidden.size(); i++)
+        {
+            CVrxPDockingControlBar& pane = second.*hidden[i];
+            EXPECT_FALSE(pane.IsAutoHideMode()) << pane.GetDlgCtrlID();
+            EXPECT_TRUE(pane.IsDocked()) << pane.GetDlgCtrlID();
+            EXPECT_TRUE(pane.IsWindowVisible()) << pane.GetDlgCtrlID();
+            EXPECT_EQ(docked[i], WindowRect(pane)) << pane.GetDlgCtrlID();
+        }
+        EXPECT_TRUE(manager.GetAutoHideSliders().IsEmpty());
+    }
+}
+
+// One record per auto-hidden pane, in the order the panes went to their
+// strips whatever their sides; read back and stored again, the same bytes.
+TEST_F(LayoutRoundTripTest, AutoHideRecordsFollowTheOrderThePanesWentToTheirStrips)
+{
+    std::vector<BYTE> stream;
+    {
+        Layout first;
+        ASSERT_TRUE(first.Open());
+        ASSERT_TRUE(first.log.SwitchAutoHide(TRUE));
+        ASSERT_TRUE(first.tools.SwitchAutoHide(TRUE));
+        ASSERT_TRUE(first.output.SwitchAutoHide(TRUE));
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+        stream = StoredStream();
+    }
+    CVrxPDockStateRecord record;
+    ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
+    std::vector<int> ids;
+    for (const CVrxPDockStateRecord::AutoHideRecord& stored : record.autoHide)
+        ids.push_back(stored.id);
+    EXPECT_EQ((std::vector<int>{static_cast<int>(logId), static_cast<int>(toolsId), static_cast<int>(outputId)}), ids);
+
+    Layout second;
+    ASSERT_TRUE(second.Open());
+    CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    for (const CVrxPDockingControlBar* pPane : {&second.log, &second.tools, &second.output})
+        EXPECT_TRUE(pPane->IsAutoHideMode()) << pPane->GetDlgCtrlID();
+    ASSERT_TRUE(manager.SaveState(profile, frameIndex));
+    EXPECT_EQ(stream, StoredStream());
+}
+
+// A bar that cannot float and is not a toolbar keeps its own state with the
+// layout: hidden when stored, it comes back hidden.
+TEST_F(LayoutRoundTripTest, AFrameBarThatCannotFloatComesBackAsStored)
+{
+    const UINT barId = 420;
+    const auto addBar = [](Layout& layout, ToolbarLikeBar& bar) {
+        return bar.Create(nullptr, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(0, 0, 100, 26), &layout.frame, barId,
+                          0) &&
+               layout.frame.GetBarManager().AddBar(&bar);
+    };
+    {
+        ToolbarLikeBar bar;
+        Layout first;
+        ASSERT_TRUE(first.Open());
+        ASSERT_TRUE(addBar(first, bar));
+        bar.SetBarShown(FALSE, FALSE, FALSE);
+        ASSERT_FALSE(bar.IsBarVisible());
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+        CVrxPRegistryHolder holder;
+        EXPECT_TRUE(holder.Open(FALSE, TRUE).OpenKey(bar.BuildKeyPath(profile, -1, -1)));
+    }
+    ToolbarLikeBar bar;
+    Layout second;
+    ASSERT_TRUE(second.Open());
+    ASSERT_TRUE(addBar(second, bar));
+    ASSERT_TRUE(bar.IsWindowVisible());
+    CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    manager.ApplyState();
+    EXPECT_FALSE(bar.IsWindowVisible());
+}
+
+// A pane whose SetBarShown runs a step of the test, as a bar does that
+// answers the frame's hiding or showing all its bars together.
+class HookedPane : public CVrxPDockingControlBar
+{
+public:
+    void SetBarShown(BOOL bShow, BOOL bDelay, BOOL bActivate) override
+    {
+        CVrxPDockingControlBar::SetBarShown(bShow, bDelay, bActivate);
+        if (afterShown)
+            std::exchange(afterShown, nullptr)();
+    }
+    std::function<void()> afterShown;
+};
+
+// Stored while the frame hides its bars together, the auto-hidden panes are
+// stored hidden; applied while it shows them again, they stay hidden.
+TEST_F(LayoutRoundTripTest, PanesHiddenWithAllTheBarsAreStoredAndAppliedHidden)
+{
+    CVrxPDockingControlBar tools;
+    HookedPane output;
+    OwnedFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "hide all", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 710, 560)));
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    const PaneToDock panes[] = {{&tools, "Tools", toolsId, CBRS_ALIGN_LEFT, CSize(160, 160)},
+                                {&output, "Output", outputId, CBRS_ALIGN_BOTTOM, CSize(130, 130)}};
+    for (const PaneToDock& pane : panes)
+    {
+        ASSERT_TRUE(CreateDockedPane(frame, pane, 0));
+        pane.pPane->SetBarStyle(pane.pPane->GetBarStyle() | CBRS_HIDE_INPLACE);
+        ASSERT_TRUE(pane.pPane->SwitchAutoHide(TRUE));
+    }
+    CVrxPFrameBarManager& manager = frame.GetBarManager();
+    BOOL bSaved = FALSE;
+    output.afterShown = [&] { bSaved = manager.SaveState(profile, frameIndex); };
+    manager.HideBars(FALSE);
+    ASSERT_TRUE(bSaved);
+    CVrxPDockStateRecord record;
+    const std::vector<BYTE> stream = StoredStream();
+    ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
+    ASSERT_EQ(2u, record.autoHide.size());
+    for (const CVrxPDockStateRecord::AutoHideRecord& stored : record.autoHide)
+        EXPECT_FALSE(stored.visible) << stored.id;
+
+    output.afterShown = [&] {
+        ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+        manager.ApplyState();
+    };
+    manager.HideBars(TRUE);
+    for (const CVrxPDockingControlBar* pPane : {&tools, static_cast<CVrxPDockingControlBar*>(&output)})
+    {
+        ASSERT_TRUE(pPane->IsAutoHideMode()) << pPane->GetDlgCtrlID();
+        ASSERT_NE(nullptr, pPane->GetAutoHideToolBar());
+        EXPECT_FALSE(pPane->GetAutoHideToolBar()->IsWindowVisible()) << pPane->GetDlgCtrlID();
+    }
+    DestroyIfOpen(frame);
 }
 } // namespace
 

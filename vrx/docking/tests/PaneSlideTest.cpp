@@ -7,11 +7,14 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/PaneButtonPoint.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace
@@ -201,6 +204,60 @@ TEST(PaneSlideTest, WithoutAnimationASlideIsOneStep)
     EXPECT_FALSE(s.pane.GetDefaultSlider()->IsWindowVisible());
     EXPECT_FALSE(s.pane.IsSliding());
     EXPECT_EQ(s.Strip().right, s.Pane().right) << "back under the strip";
+}
+
+// The pin clicked, or the window-position menu's auto-hide, takes a docked
+// pane to its strip in sight: shown where a slid-in pane sits, it slides out
+// a twelfth a step with its slider beside it, and the focus leaves it for
+// the frame.
+TEST(PaneSlideTest, ThePinSlidesADockedPaneOutFromTheFramesEdge)
+{
+    const auto clickPin = [](CVrxPDockingControlBar& pane) {
+        const CPoint pin = CaptionButtonPoint(pane, CVrxPMiniFrameTitleButton::hitPin);
+        CPoint client = pin;
+        pane.ScreenToClient(&client);
+        pane.SendMessage(WM_NCLBUTTONDOWN, CVrxPMiniFrameTitleButton::hitPin, MAKELPARAM(pin.x, pin.y));
+        pane.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
+    };
+    const auto fromMenu = [](CVrxPDockingControlBar& pane) { pane.ToggleAutoHide(); };
+    for (const SlideCase& c : kSides)
+        for (const auto& pinIt : {std::function<void(CVrxPDockingControlBar&)>(clickPin),
+                                  std::function<void(CVrxPDockingControlBar&)>(fromMenu)})
+    {
+        SlidingPane s(c);
+        ASSERT_TRUE(s.created) << c.side;
+        ASSERT_TRUE(s.pane.SwitchAutoHide(FALSE));
+        s.pane.SetFocus();
+
+        pinIt(s.pane);
+        ASSERT_TRUE(s.pane.IsAutoHideMode()) << c.side;
+        EXPECT_TRUE(s.pane.IsWindowVisible()) << c.side << ": seen on its way out";
+        ASSERT_TRUE(s.pane.IsSliding()) << c.side;
+        EXPECT_FALSE(s.pane.IsNotSlidingOut()) << c.side;
+        const HWND hFocus = ::GetFocus();
+        EXPECT_TRUE(hFocus == s.frame.GetSafeHwnd() || ::IsChild(s.frame.GetSafeHwnd(), hFocus)) << c.side;
+        EXPECT_FALSE(hFocus == s.pane.GetSafeHwnd() || ::IsChild(s.pane.GetSafeHwnd(), hFocus)) << c.side;
+        ASSERT_NE(nullptr, s.pane.GetDefaultSlider());
+        EXPECT_TRUE(s.pane.GetDefaultSlider()->IsWindowVisible()) << c.side;
+        EXPECT_TRUE(s.SliderBesidePane(c.side)) << c.side;
+        EXPECT_EQ(SlidingPane::Inner(s.Strip(), c.side), SlidingPane::Leading(s.Pane(), c.side))
+            << c.side << ": starts beside its strip";
+
+        const CRect rectStart = s.Pane();
+        const int nThickness = c.side == CBRS_ALIGN_LEFT || c.side == CBRS_ALIGN_RIGHT ? rectStart.Width()
+                                                                                        : rectStart.Height();
+        const int nStep = std::max(1, nThickness / 12);
+        EXPECT_EQ(nStep, s.pane.GetSlideStep()) << c.side;
+        int nSteps = 0;
+        for (; nSteps < 40 && !s.pane.IsSlideFinished(FALSE); nSteps++)
+        {
+            const int nBefore = SlidingPane::Leading(s.Pane(), c.side);
+            s.pane.SlideStep(FALSE);
+            EXPECT_EQ(nStep, std::abs(SlidingPane::Leading(s.Pane(), c.side) - nBefore)) << c.side << " step " << nSteps;
+            EXPECT_TRUE(s.SliderBesidePane(c.side)) << c.side << " step " << nSteps;
+        }
+        EXPECT_EQ((nThickness + nStep - 1) / nStep, nSteps) << c.side;
+    }
 }
 
 // A pane that is not auto-hidden has nothing to slide.
