@@ -172,6 +172,12 @@ void CVrxPFrameBarManager::SetPrintPreviewMode(BOOL bPreview)
 {
     if (bPreview == m_bPrintPreview)
         return;
+    // An object active in place owns the frame's bars meanwhile.
+    if (m_pOwnerFrame != nullptr && m_pOwnerFrame->m_pNotifyHook != nullptr)
+    {
+        m_bPrintPreview = bPreview;
+        return;
+    }
     if (!bPreview)
     {
         for (POSITION pos = m_previewHidden.GetHeadPosition(); pos != NULL;)

@@ -12,6 +12,7 @@
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingTestBars.h"
+#include "ole/COleFrameHook.h"
 #include "panes/CVrxPTabbedControlBar.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,28 @@ TEST_F(FrameBarManagerServicesTest, PrintPreviewHidesTheAutoHiddenPanesAndTheirS
     EXPECT_TRUE(tools.IsAutoHideMode());
     EXPECT_FALSE(tools.IsWindowVisible()) << "under its strip";
     EXPECT_EQ(1, pStrip->GetButtonCount());
+}
+
+// While an object is active in place the frame's bars are the object's
+// business: print preview only notes that it is on.
+TEST_F(FrameBarManagerServicesTest, PrintPreviewLeavesTheBarsAloneWhileAnObjectIsActiveInPlace)
+{
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    CVrxPDockingControlBar tools;
+    ASSERT_TRUE(tools.Create("Tools", &frame, CSize(160, 160), TRUE, 310, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             0x20, 0xF));
+    ASSERT_TRUE(frame.PlaceBarDocked(&tools));
+    ASSERT_TRUE(tools.IsWindowVisible());
+    COleFrameHook hook(nullptr);
+    frame.m_pNotifyHook = &hook;
+
+    Manager().SetPrintPreviewMode(TRUE);
+    EXPECT_TRUE(Manager().IsPrintPreview());
+    EXPECT_TRUE(tools.IsWindowVisible());
+    Manager().SetPrintPreviewMode(FALSE);
+    EXPECT_FALSE(Manager().IsPrintPreview());
+    EXPECT_TRUE(tools.IsWindowVisible());
+    frame.m_pNotifyHook = nullptr;
 }
 
 // The bar is the listed one under the point (the dock bar for a docked
