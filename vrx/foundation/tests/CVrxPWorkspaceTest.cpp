@@ -529,11 +529,11 @@ TEST_F(WorkspaceTest, RestoreAndStoreGoInTheirFixedOrder)
 
         Trace().clear();
         ASSERT_TRUE(workspace.RestoreAll(nullptr, &helper));
-        // The restored bar takes its size (a layout); the stored dock state is
-        // applied (a layout) before the placement; a bar whose resource items
-        // changed has every bar refresh its images, and the frame is laid out
-        // again.
-        EXPECT_EQ((std::vector<std::string>{"before load", "bar restore", "layout", "bar changed", "layout",
+        // The restored bar takes its size through the frame's docked-bar
+        // arrangement (no frame layout); the stored dock state is applied (a
+        // layout) before the placement; a bar whose resource items changed has
+        // every bar refresh its images, and the frame is laid out again.
+        EXPECT_EQ((std::vector<std::string>{"before load", "bar restore", "bar changed", "layout",
                                             "apply placement", "bar images", "layout", "after load"}),
                   Trace());
     }

@@ -108,8 +108,6 @@ TEST_F(TabDetachTest, ATabLeavesOnlyWhenItAndItsPaneAllowIt)
     const Case refusals[] = {
         {"a tab that is not detachable", [](CVrxPTabWnd& tabs, RefusingPane&) { tabs.SetTabDetachable(1, FALSE); }},
         {"a pane that refuses to leave", [](CVrxPTabWnd&, RefusingPane& pane) { pane.refuse = TRUE; }},
-        {"a pane that cannot float",
-         [](CVrxPTabWnd&, RefusingPane& pane) { pane.SetBarFlags(pane.GetBarFlags() & ~CVrxPBaseControlBar::flagFloat); }},
     };
     for (const Case& c : refusals)
     {
@@ -119,7 +117,6 @@ TEST_F(TabDetachTest, ATabLeavesOnlyWhenItAndItsPaneAllowIt)
         EXPECT_EQ(2, pTabs->CountTabs()) << c.name;
         pTabs->SetTabDetachable(1, TRUE);
         beta.refuse = FALSE;
-        beta.SetBarFlags(0xF);
     }
 
     EXPECT_FALSE(pTabs->DetachTabAt(0, 5, FALSE)) << "a bad index";

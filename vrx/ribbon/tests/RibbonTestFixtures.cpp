@@ -57,7 +57,10 @@ LRESULT CommandLogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_COMMAND)
     {
-        commands.push_back(LOWORD(wParam));
+        // A control's notification the bar passes on to its owner is no
+        // command: only menu, accelerator and click codes are noted.
+        if (HIWORD(wParam) <= 1)
+            commands.push_back(LOWORD(wParam));
         return 0;
     }
     if (message == WM_SYSCOMMAND)

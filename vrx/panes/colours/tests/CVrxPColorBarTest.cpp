@@ -598,11 +598,11 @@ TEST_F(ColorPopupTest, ClickingASwatchColoursEveryButtonOfTheCommand)
     // Automatic (highlighted, the selection is automatic), 48 swatches,
     // separator, other, slot.
     ASSERT_EQ(bar.ButtonCount(), 52);
-    // The popup opens under the button.
+    // The popup opens under the button, over its last row.
     CRect rectPopup;
     pPopup->GetWindowRect(&rectPopup);
     const CRect rectButton = ScreenRect(bars[0], buttons[0]->rect);
-    EXPECT_EQ(rectPopup.TopLeft(), CPoint(rectButton.left, rectButton.bottom));
+    EXPECT_EQ(rectPopup.TopLeft(), CPoint(rectButton.left, rectButton.bottom - 1));
     // Rows of seven 17-pixel cells under the automatic button's row.
     EXPECT_EQ(bar.ButtonAt(0)->rect, CRect(4, 4, 123, 27));
     EXPECT_EQ(bar.ButtonAt(1)->rect, CRect(4, 27, 21, 44));

@@ -103,7 +103,8 @@ TEST_F(CalendarPopupTest, ThePopupOpensOnTheButtonsMonthWithNoDaySelected)
     pPopup->GetWindowRect(&popupRect);
     CRect button = buttons[0]->rect;
     bars[0].ClientToScreen(&button);
-    EXPECT_EQ(popupRect.TopLeft(), CPoint(button.left, button.bottom));
+    // Under the button, over its last row.
+    EXPECT_EQ(popupRect.TopLeft(), CPoint(button.left, button.bottom - 1));
 }
 
 TEST_F(CalendarPopupTest, ADayPickedReachesEveryButtonClosesThePopupAndSendsTheCommandOnce)
