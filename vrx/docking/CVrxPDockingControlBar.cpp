@@ -1197,7 +1197,7 @@ LRESULT CVrxPDockingControlBar::OnSetText(WPARAM, LPARAM)
         m_pMiniFrame->HostedBarTextChanged();
     // An auto-hidden pane's button is as long as its label.
     CVrxPFrameBarManager* pManager = m_bAutoHide ? CVrxPDockingUtils::LocateBarManager(DockFrame()) : nullptr;
-    if (CVrxPAutoHideDockBar* pStrip = pManager != nullptr ? pManager->AutoHideBarFor(GetDockSide(), FALSE) : nullptr)
+    if (CVrxPAutoHideDockBar* pStrip = pManager != nullptr ? pManager->AutoHideBarFor(GetDockSide()) : nullptr)
         pStrip->LayoutToolBars();
     return lResult;
 }

@@ -40,7 +40,7 @@ BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
     if (pManager == nullptr || IsFloating())
         return FALSE;
     const DWORD dwSide = GetDockSide();
-    CVrxPAutoHideDockBar* pStrip = pManager->AutoHideBarFor(dwSide, bOn);
+    CVrxPAutoHideDockBar* pStrip = pManager->AutoHideBarFor(dwSide);
     if (pStrip == nullptr)
         return FALSE;
     ResetCaptionButtonStates();
@@ -117,7 +117,7 @@ void CVrxPDockingControlBar::SwitchAutoHideAll()
     CWnd* pFrame = DockFrame();
     if (pManager == nullptr || pFrame == nullptr || IsFloating())
         return;
-    CVrxPAutoHideDockBar* pStrip = m_bAutoHide ? pManager->AutoHideBarFor(GetDockSide(), FALSE) : nullptr;
+    CVrxPAutoHideDockBar* pStrip = m_bAutoHide ? pManager->AutoHideBarFor(GetDockSide()) : nullptr;
     std::vector<CVrxPDockingControlBar*> panes;
     if (CVrxPSlider* pSlider = m_bAutoHide ? nullptr : GetDefaultSlider())
         pSlider->CollectPanes(panes);
@@ -170,7 +170,7 @@ void CVrxPDockingControlBar::LeaveAutoHide(CVrxPDockingControlBar* pDockNextTo)
 BOOL CVrxPDockingControlBar::DropAutoHideButton()
 {
     CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
-    CVrxPAutoHideDockBar* pStrip = pManager != nullptr ? pManager->AutoHideBarFor(GetDockSide(), FALSE) : nullptr;
+    CVrxPAutoHideDockBar* pStrip = pManager != nullptr ? pManager->AutoHideBarFor(GetDockSide()) : nullptr;
     CVrxPAutoHideToolBar* pToolBar = pStrip != nullptr ? pStrip->ToolBarOf(this) : nullptr;
     const BOOL bActive = pToolBar == nullptr || pToolBar->activeInGroup;
     if (pStrip != nullptr)

@@ -44,6 +44,7 @@ class CVrxPPopupMenu;
 class CVrxPReBar;
 class CVrxPSlider;
 class CWnd;
+struct CPrintPreviewState;
 
 class CVrxPFrameBarManager : public CObject
 {
@@ -117,8 +118,11 @@ public:
                                       BOOL bVisibleOnly, const CVrxPBaseControlBar* pExclude) const;
 
     // Creates a dock bar for each requested side that has none yet, in the
-    // order top, bottom, left, right; FALSE at the first that fails.
+    // order top, bottom, left, right, at the list's tail; FALSE at the first
+    // that fails.
     BOOL EnableDocking(DWORD dwSides);
+    // The same for the auto-hide strips, each after its side's dock bar (a
+    // side without one gets it first).
     BOOL EnableAutoHideBars(DWORD dwSides);
     DWORD GetDockSides() const { return m_dwDockSides; }
     DWORD GetAutoHideSides() const { return m_dwAutoHideSides; }
@@ -127,9 +131,9 @@ public:
     // back under its strip: at once with bImmediately, else sliding. The
     // layout does it at once whenever the inner rectangle changes.
     void HideSlidingPanes(const CVrxPDockingControlBar* pExcept, BOOL bImmediately);
-    // The strip of a side that hides panes (null when the side does not);
-    // made on first use when bCreate.
-    CVrxPAutoHideDockBar* AutoHideBarFor(DWORD dwSide, BOOL bCreate);
+    // The strip of a side that hides panes: the side's last dock bar when it
+    // is a strip, else null.
+    CVrxPAutoHideDockBar* AutoHideBarFor(DWORD dwSide) const;
     // The pane, out of its place and in a slider of its own, gets a button
     // on the strip of its side; its slider joins the auto-hide sliders. The
     // pane's toolbar, null when the side has no strip or it refused.
@@ -160,8 +164,8 @@ public:
     int HideBars(BOOL bRestore);
     BOOL AreBarsHidden() const { return m_bBarsHidden; }
     // Print preview hides every visible bar and floating frame; leaving it
-    // shows them again.
-    void SetPrintPreviewMode(BOOL bPreview);
+    // shows them again. The framework's preview state is not needed.
+    void SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState* pState);
     BOOL IsPrintPreview() const { return m_bPrintPreview; }
     // The frame stops drawing while locked; its bars and floating frames
     // are brought up to date first. No lock while the marker guide shows:
@@ -186,11 +190,11 @@ public:
     BOOL IsUpdateLocked() const { return m_bUpdateLocked; }
 
     // Gives the frame's client area (or the override) to the frame's bars
-    // that size themselves (WM_SIZEPARENT), then the dock bars, the auto-hide
-    // strips and the other listed bars; what is left is the outer rectangle,
-    // the room after the strips the inner one (frame client coordinates).
-    // With the layout off, the outer rectangle is the whole area and no bar
-    // moves.
+    // that size themselves (WM_SIZEPARENT), then to the listed bars in list
+    // order, each taking its edge of what the earlier ones left; what is left
+    // is the outer rectangle, the room after the last dock bar or strip the
+    // inner one (frame client coordinates). With the layout off, the outer
+    // rectangle is the whole area and no bar moves.
     void AdjustDockingLayout(HDWP hdwp = NULL);
     // The frame's own layout request: each listed bar adjusts its own
     // layout, each floating frame fits its bar, then the docking layout
@@ -360,8 +364,6 @@ private:
     BOOL m_bBarsHidden = FALSE;
     BOOL m_bPrintPreview = FALSE;
     BOOL m_bUpdateLocked = FALSE;
-    // The auto-hide strips, owned.
-    CObList m_autoHideBars;
     CObList m_autoHideSliders;
     // Panes found by the last load, waiting for ApplyState.
     CObList m_loadedPanes;

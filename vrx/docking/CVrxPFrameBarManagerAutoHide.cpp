@@ -91,7 +91,7 @@ void CVrxPFrameBarManager::ApplyAutoHideRecords()
         }
         if (!pPane->SwitchAutoHide(TRUE))
             continue;
-        CVrxPAutoHideDockBar* pStrip = AutoHideBarFor(dwSide, FALSE);
+        CVrxPAutoHideDockBar* pStrip = AutoHideBarFor(dwSide);
         CVrxPAutoHideToolBar* pToolBar = pStrip != nullptr ? pStrip->ToolBarOf(pPane) : nullptr;
         if (pToolBar == nullptr)
             continue;
@@ -125,7 +125,7 @@ void CVrxPFrameBarManager::HideSlidingPanes(const CVrxPDockingControlBar* pExcep
 
 CVrxPAutoHideToolBar* CVrxPFrameBarManager::SetAutoHideMode(CVrxPDockingControlBar* pPane)
 {
-    CVrxPAutoHideDockBar* pStrip = AutoHideBarFor(pPane->GetDockSide(), FALSE);
+    CVrxPAutoHideDockBar* pStrip = AutoHideBarFor(pPane->GetDockSide());
     CVrxPSlider* pSlider = pPane->GetDefaultSlider();
     if (pStrip == nullptr || pSlider == nullptr || !pStrip->AddPane(pPane))
         return nullptr;

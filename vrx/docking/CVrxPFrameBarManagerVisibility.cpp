@@ -168,7 +168,7 @@ int CVrxPFrameBarManager::HideBars(BOOL bRestore)
 // The auto-hidden panes go first: one slid in goes back under its strip at
 // once (it is not shown again after, as after any layout change), and the
 // strips themselves hide with the bars.
-void CVrxPFrameBarManager::SetPrintPreviewMode(BOOL bPreview)
+void CVrxPFrameBarManager::SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState*)
 {
     if (bPreview == m_bPrintPreview)
         return;

@@ -175,7 +175,7 @@ void CVrxPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
 {
     if (CVrxPFrameWnd* pTop = dynamic_cast<CVrxPFrameWnd*>(ResolveTopLevelFrame(this)))
         pTop->previewingFrame = bPreview ? this : nullptr;
-    m_barManager.SetPrintPreviewMode(bPreview);
+    m_barManager.SetPrintPreviewMode(bPreview, pState);
     // The library's bars are the bar manager's to hide and show.
     const DWORD dwStates = pState->dwStates;
     CFrameWnd::OnSetPreviewMode(bPreview, pState);

@@ -29,7 +29,7 @@ void CVrxPMDIChildWnd::PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId
 // top-level frame, so a child previews only where it is one.)
 void CVrxPMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
 {
-    m_barManager.SetPrintPreviewMode(bPreview);
+    m_barManager.SetPrintPreviewMode(bPreview, pState);
     const DWORD dwStates = pState->dwStates;
     CMDIChildWnd::OnSetPreviewMode(bPreview, pState);
     pState->dwStates = dwStates;

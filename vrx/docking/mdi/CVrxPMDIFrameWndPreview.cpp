@@ -13,7 +13,7 @@ void CVrxPMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pStat
     CVrxPTabWnd& tabs = m_clientArea.MainTabs();
     if (m_clientArea.AreTabsShown() && tabs.GetSafeHwnd() != NULL)
         tabs.ShowWindow(bPreview ? SW_HIDE : SW_SHOWNOACTIVATE);
-    m_barManager.SetPrintPreviewMode(bPreview);
+    m_barManager.SetPrintPreviewMode(bPreview, pState);
     // The library's bars are the bar manager's to hide and show.
     const DWORD dwStates = pState->dwStates;
     CMDIFrameWnd::OnSetPreviewMode(bPreview, pState);

@@ -53,7 +53,7 @@ public:
     }
     void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override
     {
-        m_core.barManager.SetPrintPreviewMode(bPreview);
+        m_core.barManager.SetPrintPreviewMode(bPreview, pState);
         Base::OnSetPreviewMode(bPreview, pState);
         this->RecalcLayout(TRUE);
     }

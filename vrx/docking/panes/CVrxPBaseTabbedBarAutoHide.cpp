@@ -18,7 +18,7 @@ BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
     CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pSite);
     const DWORD dwSide = GetDockSide();
     if (IsFloating() || !IsDocked() || !CanAutoHide() || pManager == nullptr ||
-        pManager->AutoHideBarFor(dwSide, TRUE) == nullptr)
+        pManager->AutoHideBarFor(dwSide) == nullptr)
         return FALSE;
     std::vector<CVrxPDockingControlBar*> tabs;
     CVrxPDockingControlBar* pActive = nullptr;
@@ -59,7 +59,7 @@ BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
         }
     if (hidden.empty())
         return FALSE;
-    CVrxPAutoHideDockBar* pStrip = pManager->AutoHideBarFor(dwSide, FALSE);
+    CVrxPAutoHideDockBar* pStrip = pManager->AutoHideBarFor(dwSide);
     if (pActive == nullptr || pActive->IsAutoHideMode() == FALSE)
         pActive = hidden.back();
     for (size_t i = 0; i < hidden.size(); i++)

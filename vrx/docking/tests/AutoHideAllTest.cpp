@@ -55,7 +55,7 @@ protected:
         frame.DestroyWindow();
     }
 
-    CVrxPAutoHideDockBar* Strip(DWORD dwSide) { return frame.GetBarManager().AutoHideBarFor(dwSide, FALSE); }
+    CVrxPAutoHideDockBar* Strip(DWORD dwSide) { return frame.GetBarManager().AutoHideBarFor(dwSide); }
     // A click on the pin, with Ctrl held around it or not.
     void ClickPin(const CVrxPDockingControlBar& pane, bool bCtrl)
     {

@@ -55,7 +55,7 @@ protected:
                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
         ASSERT_TRUE(frame.PlaceBarDocked(&pane));
         ASSERT_TRUE(pane.SwitchAutoHide(TRUE));
-        pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+        pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT);
         ASSERT_NE(nullptr, pStrip);
         ASSERT_EQ(1, pStrip->GetButtonCount());
         ASSERT_FALSE(pane.IsWindowVisible());
@@ -143,7 +143,7 @@ TEST_F(AutoHideInputTest, ASlidInPaneLeavesTheOtherStripsButtonsClear)
                               WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32, 15));
     ASSERT_TRUE(frame.PlaceBarDocked(&bottom));
     ASSERT_TRUE(bottom.SwitchAutoHide(TRUE));
-    CVrxPAutoHideDockBar* pBottom = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE);
+    CVrxPAutoHideDockBar* pBottom = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM);
     ASSERT_NE(nullptr, pBottom);
     ASSERT_TRUE(HoverIn());
     const CRect rectBottom = RectInClient(pBottom->GetSafeHwnd(), frame);

@@ -117,7 +117,7 @@ protected:
         EXPECT_TRUE(pane.SwitchAutoHide(TRUE));
         return pane;
     }
-    CVrxPAutoHideDockBar* Strip(DWORD dwSide) { return frame.GetBarManager().AutoHideBarFor(dwSide, FALSE); }
+    CVrxPAutoHideDockBar* Strip(DWORD dwSide) { return frame.GetBarManager().AutoHideBarFor(dwSide); }
 
     DockingTestFrame frame;
     std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;

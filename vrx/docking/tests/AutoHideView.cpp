@@ -40,7 +40,7 @@ TEST(AutoHideView, APaneSlidInByHoveringItsButton)
     // side, Output along the bottom.
     for (CVrxPDockingControlBar* pPane : {&tools, &properties, &output})
         ASSERT_TRUE(pPane->SwitchAutoHide(TRUE));
-    CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+    CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT);
     ASSERT_NE(nullptr, pStrip);
     Harness::LetTheDesktopCatchUp();
 
@@ -69,7 +69,7 @@ TEST(AutoHideView, APaneSlidInByHoveringItsButton)
     EXPECT_TRUE(tools.IsWindowVisible()) << "the mouse on the button keeps it in";
     // The bottom strip's background, away from its button, read through its
     // own window.
-    CVrxPAutoHideDockBar* pBottom = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE);
+    CVrxPAutoHideDockBar* pBottom = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM);
     ASSERT_NE(nullptr, pBottom);
     ASSERT_TRUE(pBottom->IsWindowVisible());
     CRect rectBottom;
@@ -118,7 +118,7 @@ TEST(AutoHideView, ATabGroupHiddenAsOneGroupOfButtons)
     ASSERT_NE(nullptr, output.GetTabbedBar());
     ASSERT_TRUE(output.GetTabbedBar()->SwitchAutoHide(TRUE));
     ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
-    CVrxPAutoHideDockBar* pBottom = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE);
+    CVrxPAutoHideDockBar* pBottom = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM);
     ASSERT_NE(nullptr, pBottom);
     ASSERT_EQ(3, pBottom->GetToolBarCount());
     EXPECT_TRUE(pBottom->GetToolBar(0)->firstInGroup);

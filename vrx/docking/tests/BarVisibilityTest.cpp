@@ -120,13 +120,13 @@ TEST_F(BarVisibilityTest, PrintPreviewClearsTheFrameAndGivesEverythingBack)
     ASSERT_NE(nullptr, pToolbarFrame);
     ASSERT_NE(rectClient, Outer()) << "the pane takes its room";
 
-    Manager().SetPrintPreviewMode(TRUE);
+    Manager().SetPrintPreviewMode(TRUE, nullptr);
     EXPECT_TRUE(Manager().IsPrintPreview());
     EXPECT_FALSE(pane.IsWindowVisible());
     EXPECT_FALSE(pToolbarFrame->IsWindowVisible());
     EXPECT_EQ(rectClient, Outer()) << "no bar and no dock bar keeps room";
 
-    Manager().SetPrintPreviewMode(FALSE);
+    Manager().SetPrintPreviewMode(FALSE, nullptr);
     EXPECT_FALSE(Manager().IsPrintPreview());
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_TRUE(pToolbarFrame->IsWindowVisible());

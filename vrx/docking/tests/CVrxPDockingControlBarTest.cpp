@@ -329,7 +329,7 @@ TEST_F(PaneInFrameTest, HidesAtItsSideAndSlidesInFromTheStrip)
     EXPECT_TRUE(pane.IsAutoHideMode());
     EXPECT_FALSE(pane.IsWindowVisible());
     EXPECT_TRUE(pane.IsPaneVisible()) << "an auto-hidden pane counts as shown";
-    CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE);
+    CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM);
     ASSERT_NE(nullptr, pStrip);
     ASSERT_EQ(1, pStrip->GetButtonCount());
     CRect rectClient, rectStrip;
@@ -380,7 +380,7 @@ TEST_F(PaneInFrameTest, APaneDeletedBeforeItsFrameIsForgotten)
         EXPECT_EQ(nullptr, frame.GetBarManager().FindBarByID(32805));
         BOOL bFirst = FALSE;
         EXPECT_EQ(nullptr, pSlider->FindContainer(pGone, bFirst)) << "the container tree let it go";
-        CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+        CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT);
         EXPECT_TRUE(pStrip == nullptr || pStrip->GetButtonCount() == 0) << "no button left for it";
         frame.RecalcLayout();
         CRect rectClient;
@@ -463,7 +463,7 @@ protected:
         frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
         AddPane(CBRS_ALIGN_BOTTOM, 120);
         ASSERT_TRUE(pane.SwitchAutoHide(TRUE));
-        pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE);
+        pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM);
         ASSERT_NE(nullptr, pStrip);
     }
     void SlideIn()

@@ -40,7 +40,7 @@ TEST(DockingView, PanesAtTheSidesAndOneFloating)
     Harness::LetTheDesktopCatchUp();
     ASSERT_TRUE(log.FloatPane(CRect(420, 200, 720, 360)));
     ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
-    CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+    CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT);
     ASSERT_NE(nullptr, pStrip);
     pStrip->ShowPane(&tools, TRUE);
     // The slid-in pane stays while the mouse rests on it.

@@ -182,7 +182,7 @@ TEST_F(FrameBarManagerServicesTest, APaneInOverTheFrameGoesBackWhenTheDockSitesC
                              0x20, 0xF));
     ASSERT_TRUE(frame.PlaceBarDocked(&tools));
     ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
-    CVrxPAutoHideDockBar* pStrip = Manager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+    CVrxPAutoHideDockBar* pStrip = Manager().AutoHideBarFor(CBRS_ALIGN_LEFT);
     ASSERT_NE(nullptr, pStrip);
     pStrip->ShowPane(&tools, TRUE);
     ASSERT_TRUE(tools.IsWindowVisible());
@@ -209,20 +209,20 @@ TEST_F(FrameBarManagerServicesTest, PrintPreviewHidesTheAutoHiddenPanesAndTheirS
                              0x20, 0xF));
     ASSERT_TRUE(frame.PlaceBarDocked(&tools));
     ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
-    CVrxPAutoHideDockBar* pStrip = Manager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+    CVrxPAutoHideDockBar* pStrip = Manager().AutoHideBarFor(CBRS_ALIGN_LEFT);
     ASSERT_NE(nullptr, pStrip);
     pStrip->ShowPane(&tools, TRUE);
     ASSERT_TRUE(tools.IsWindowVisible());
     ASSERT_TRUE(pStrip->IsWindowVisible());
     const int nInnerLeft = Manager().GetInnerRect().left;
 
-    Manager().SetPrintPreviewMode(TRUE);
+    Manager().SetPrintPreviewMode(TRUE, nullptr);
     EXPECT_FALSE(tools.IsWindowVisible());
     EXPECT_FALSE(tools.GetDefaultSlider()->IsWindowVisible());
     EXPECT_FALSE(pStrip->IsWindowVisible());
     EXPECT_LT(Manager().GetInnerRect().left, nInnerLeft) << "the strip's room is given back";
 
-    Manager().SetPrintPreviewMode(FALSE);
+    Manager().SetPrintPreviewMode(FALSE, nullptr);
     EXPECT_TRUE(pStrip->IsWindowVisible());
     EXPECT_EQ(nInnerLeft, Manager().GetInnerRect().left);
     EXPECT_TRUE(tools.IsAutoHideMode());
@@ -243,10 +243,10 @@ TEST_F(FrameBarManagerServicesTest, PrintPreviewLeavesTheBarsAloneWhileAnObjectI
     COleFrameHook hook(nullptr);
     frame.m_pNotifyHook = &hook;
 
-    Manager().SetPrintPreviewMode(TRUE);
+    Manager().SetPrintPreviewMode(TRUE, nullptr);
     EXPECT_TRUE(Manager().IsPrintPreview());
     EXPECT_TRUE(tools.IsWindowVisible());
-    Manager().SetPrintPreviewMode(FALSE);
+    Manager().SetPrintPreviewMode(FALSE, nullptr);
     EXPECT_FALSE(Manager().IsPrintPreview());
     EXPECT_TRUE(tools.IsWindowVisible());
     frame.m_pNotifyHook = nullptr;

@@ -70,7 +70,7 @@ protected:
 
 TEST_F(FrameLayoutOrderTest, MenuBarAndStripSpanTheFrameAndPanesFitInside)
 {
-    CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
+    CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT);
     ASSERT_NE(nullptr, pStrip);
     ASSERT_TRUE(pStrip->IsWindowVisible());
 

@@ -174,7 +174,7 @@ TEST_F(LayoutRoundTripTest, DockedFloatingAndAutoHiddenPanesComeBackAfterARestar
     EXPECT_EQ(logFrameRect, WindowRect(*second.log.GetMiniFrame()));
     EXPECT_TRUE(second.output.IsAutoHideMode());
     EXPECT_FALSE(second.output.IsWindowVisible());
-    CVrxPAutoHideDockBar* pStrip = manager.AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE);
+    CVrxPAutoHideDockBar* pStrip = manager.AutoHideBarFor(CBRS_ALIGN_BOTTOM);
     ASSERT_NE(nullptr, pStrip);
     ASSERT_EQ(1, pStrip->GetButtonCount());
     EXPECT_EQ(&second.output, pStrip->GetButton(0)->GetPane());

@@ -38,7 +38,7 @@ public:
         created = pane.Create("Output", &frame, CSize(c.thickness, c.thickness), TRUE, 32804,
                               WS_CHILD | WS_VISIBLE | c.side, 32, 15) &&
                   frame.PlaceBarDocked(&pane) && pane.SwitchAutoHide(TRUE);
-        pStrip = frame.GetBarManager().AutoHideBarFor(c.side, FALSE);
+        pStrip = frame.GetBarManager().AutoHideBarFor(c.side);
         created = created && pStrip != nullptr;
     }
     ~SlidingPane() { frame.DestroyWindow(); }
@@ -334,8 +334,8 @@ TEST(PaneSlideTest, CrossingStripsKeepTheirButtonsClearOfTheCorner)
         ASSERT_TRUE(frame.PlaceBarDocked(&top));
         ASSERT_TRUE((bLeftFirst ? left : top).SwitchAutoHide(TRUE));
         ASSERT_TRUE((bLeftFirst ? top : left).SwitchAutoHide(TRUE));
-        CVrxPAutoHideDockBar* pLeft = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT, FALSE);
-        CVrxPAutoHideDockBar* pTop = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_TOP, FALSE);
+        CVrxPAutoHideDockBar* pLeft = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT);
+        CVrxPAutoHideDockBar* pTop = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_TOP);
         ASSERT_TRUE(pLeft != nullptr && pTop != nullptr);
         const CRect rectLeft = RectInClient(pLeft->GetSafeHwnd(), frame);
         const CRect rectTop = RectInClient(pTop->GetSafeHwnd(), frame);

@@ -60,7 +60,7 @@ struct Layout
             return false;
         return delta.SwitchAutoHide(TRUE) && alpha.GetTabbedBar()->SwitchAutoHide(TRUE);
     }
-    CVrxPAutoHideDockBar* Strip() { return frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE); }
+    CVrxPAutoHideDockBar* Strip() { return frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM); }
     ~Layout()
     {
         if (frame.GetSafeHwnd() != NULL)

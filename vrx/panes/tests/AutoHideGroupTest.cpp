@@ -61,7 +61,7 @@ protected:
         frame.DestroyWindow();
     }
 
-    CVrxPAutoHideDockBar* Strip() { return frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM, FALSE); }
+    CVrxPAutoHideDockBar* Strip() { return frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM); }
 
     DockingTestFrame frame;
     CVrxPDockingControlBar panes[4];
