@@ -1,26 +1,22 @@
 #include "docking/CVrxPAutoHideDockBar.h"
 
-#include "app/AfxRegisterWndClass.h"
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPDockingControlBar.h"
-#include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPAutoHideToolBar.h"
+#include "docking/CVrxPDockBarRow.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/VrxPLibrary.h"
-#include "frames/CFrameWnd.h"
 #include "gdi/CPaintDC.h"
 #include "themes/CVrxPVisualManager.h"
-#include "windows/FrameworkMessages.h"
 
 #include <algorithm>
 
-IMPLEMENT_DYNAMIC(CVrxPAutoHideDockBar, CWnd)
+IMPLEMENT_DYNCREATE(CVrxPAutoHideDockBar, CVrxPDockBar)
 
 BOOL CVrxPAutoHideDockBar::slideAnimationOff = FALSE;
 
-BEGIN_MESSAGE_MAP(CVrxPAutoHideDockBar, CWnd)
-    ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+BEGIN_MESSAGE_MAP(CVrxPAutoHideDockBar, CVrxPDockBar)
     ON_WM_PAINT()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
@@ -33,18 +29,55 @@ BOOL IsVertical(DWORD dwSide)
 }
 } // namespace
 
-CVrxPAutoHideDockBar::CVrxPAutoHideDockBar() : m_dwSide(CBRS_ALIGN_BOTTOM)
-{
-}
-
 CVrxPAutoHideDockBar::~CVrxPAutoHideDockBar() = default;
 
-BOOL CVrxPAutoHideDockBar::Create(CWnd* pFrame, DWORD dwSide)
+BOOL CVrxPAutoHideDockBar::CanAcceptBar(const CVrxPBaseControlBar* pBar) const
 {
-    m_dwSide = dwSide;
-    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW),
-                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    return CreateEx(0, lpszClass, "", WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), pFrame, 0);
+    return dynamic_cast<const CVrxPAutoHideToolBar*>(pBar) != nullptr;
+}
+
+BOOL CVrxPAutoHideDockBar::HasVisibleToolBar() const
+{
+    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
+        if ((static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos))->GetStyle() & WS_VISIBLE) != 0)
+            return TRUE;
+    return FALSE;
+}
+
+CSize CVrxPAutoHideDockBar::CalcBarSize(BOOL, BOOL)
+{
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const int nThickness = HasVisibleToolBar() ? GetThickness() : 0;
+    return IsVertical(GetAlignment()) ? CSize(nThickness, rectWindow.Height())
+                                      : CSize(rectWindow.Width(), nThickness);
+}
+
+BOOL CVrxPAutoHideDockBar::DockBar(CVrxPControlBar* pBar, int, const CRect*)
+{
+    CVrxPAutoHideToolBar* pToolBar = dynamic_cast<CVrxPAutoHideToolBar*>(pBar);
+    if (pToolBar == nullptr || m_toolBars.Find(pToolBar) != NULL)
+        return pToolBar != nullptr;
+    m_toolBars.AddTail(pToolBar);
+    ShowWindow(SW_SHOW);
+    AdjustDockingLayout();
+    AdjustLayout(CRect());
+    return FALSE;
+}
+
+void CVrxPAutoHideDockBar::RemoveBar(CVrxPControlBar* pBar)
+{
+    if (POSITION pos = m_toolBars.Find(pBar))
+        m_toolBars.RemoveAt(pos);
+}
+
+BOOL CVrxPAutoHideDockBar::ShowBar(CVrxPBaseControlBar* pBar, BOOL bShow, BOOL, BOOL)
+{
+    if (m_toolBars.Find(pBar) == NULL)
+        return FALSE;
+    pBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
+    AdjustLayout(CRect());
+    return TRUE;
 }
 
 // Room for a label or a small icon across, whichever is thicker, so that
@@ -52,8 +85,8 @@ BOOL CVrxPAutoHideDockBar::Create(CWnd* pFrame, DWORD dwSide)
 int CVrxPAutoHideDockBar::GetThickness() const
 {
     const CVrxPGlobals& globals = VrxPGlobals();
-    const int nText = (IsVertical(m_dwSide) ? globals.verticalTextHeight : globals.textHeight) + 2;
-    const int nIcon = IsVertical(m_dwSide) ? globals.smallIconWidth : globals.smallIconHeight;
+    const int nText = (IsVertical(GetAlignment()) ? globals.verticalTextHeight : globals.textHeight) + 2;
+    const int nIcon = IsVertical(GetAlignment()) ? globals.smallIconWidth : globals.smallIconHeight;
     return CVrxPAutoHideButton::margin + 2 * CVrxPAutoHideButton::border + std::max(nText, nIcon) + rowGap;
 }
 
@@ -103,16 +136,12 @@ BOOL CVrxPAutoHideDockBar::AddPane(CVrxPDockingControlBar* pPane)
         delete pObject;
         return FALSE;
     }
-    m_toolBars.AddTail(pToolBar);
-    if (pToolBar->AddButton(pPane, m_dwSide) == nullptr)
+    if (pToolBar->AddButton(pPane, GetAlignment()) == nullptr)
     {
-        RemoveToolBar(pToolBar);
         pToolBar->DestroyWindow();
         return FALSE;
     }
-    ShowWindow(SW_SHOW);
-    LayoutToolBars();
-    RelayoutFrame();
+    DockBar(pToolBar, 0, nullptr);
     return TRUE;
 }
 
@@ -126,30 +155,19 @@ BOOL CVrxPAutoHideDockBar::RemovePane(CVrxPDockingControlBar* pPane)
     pToolBar->RemoveButton(pPane);
     if (m_toolBars.IsEmpty())
         ShowWindow(SW_HIDE);
-    LayoutToolBars();
-    RelayoutFrame();
+    AdjustLayout(CRect());
+    AdjustDockingLayout();
     return TRUE;
 }
 
-void CVrxPAutoHideDockBar::RemoveToolBar(CVrxPAutoHideToolBar* pToolBar)
+void CVrxPAutoHideDockBar::AdjustLayout(const CRect&)
 {
-    if (POSITION pos = m_toolBars.Find(pToolBar))
-        m_toolBars.RemoveAt(pos);
-}
-
-void CVrxPAutoHideDockBar::ShowToolBar(CVrxPAutoHideToolBar* pToolBar, BOOL bShow)
-{
-    pToolBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
-    LayoutToolBars();
-}
-
-void CVrxPAutoHideDockBar::LayoutToolBars()
-{
-    const BOOL bVertical = IsVertical(m_dwSide);
+    const DWORD dwSide = GetAlignment();
+    const BOOL bVertical = IsVertical(dwSide);
     const BOOL bAsTabs = CVrxPVisualManager::Instance()->DrawsAutoHideButtonsAsTabs();
     const int nThickness = GetThickness();
     // The buttons lie against the frame's edge.
-    const int nAcross = m_dwSide == CBRS_ALIGN_RIGHT || m_dwSide == CBRS_ALIGN_BOTTOM ? rowGap : 0;
+    const int nAcross = dwSide == CBRS_ALIGN_RIGHT || dwSide == CBRS_ALIGN_BOTTOM ? rowGap : 0;
     int nPosition = m_nStartOffset + firstOffset;
     for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
     {
@@ -215,7 +233,7 @@ void CVrxPAutoHideDockBar::MendGroups()
             pActive = pToolBar;
         pToolBar->CVrxPControlBar::SetActiveInGroup(bActive);
     }
-    LayoutToolBars();
+    AdjustLayout(CRect());
 }
 
 void CVrxPAutoHideDockBar::DeactivateGroupPeers(CVrxPAutoHideToolBar* pToolBar)
@@ -257,26 +275,6 @@ void CVrxPAutoHideDockBar::UnhideGroup(CVrxPAutoHideToolBar* pToolBar)
         if (pFirst == nullptr)
             pFirst = pMemberPane;
     }
-}
-
-void CVrxPAutoHideDockBar::RelayoutFrame()
-{
-    if (CFrameWnd* pFrame = dynamic_cast<CFrameWnd*>(GetParent()))
-        pFrame->RecalcLayout();
-}
-
-LRESULT CVrxPAutoHideDockBar::OnSizeParent(WPARAM, LPARAM lParam)
-{
-    if ((GetStyle() & WS_VISIBLE) == 0)
-        return 0;
-    AFX_SIZEPARENTPARAMS* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
-    CRect rectArea = pLayout->rect;
-    const CRect rect = CVrxPDockingUtils::CutSide(rectArea, m_dwSide, GetThickness());
-    pLayout->rect = rectArea;
-    if (pLayout->hDWP != NULL)
-        pLayout->hDWP = ::DeferWindowPos(pLayout->hDWP, m_hWnd, NULL, rect.left, rect.top, rect.Width(),
-                                         rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    return 0;
 }
 
 void CVrxPAutoHideDockBar::OnPaint()
@@ -367,7 +365,7 @@ CRect CVrxPAutoHideDockBar::FullPaneRect(CVrxPDockingControlBar* pPane) const
         CRect rectOther;
         pOther->GetWindowRect(&rectOther);
         pFrame->ScreenToClient(&rectOther);
-        switch (pOther->m_dwSide)
+        switch (pOther->GetAlignment())
         {
         case CBRS_ALIGN_TOP: rectFrame.top = std::max(rectFrame.top, rectOther.bottom); break;
         case CBRS_ALIGN_LEFT: rectFrame.left = std::max(rectFrame.left, rectOther.right); break;
@@ -377,7 +375,7 @@ CRect CVrxPAutoHideDockBar::FullPaneRect(CVrxPDockingControlBar* pPane) const
     }
     CRect rect = rectStrip;
     const int nSize = pPane->GetHeight();
-    switch (m_dwSide)
+    switch (GetAlignment())
     {
     case CBRS_ALIGN_TOP:
         rect.SetRect(rectStrip.left, rectStrip.bottom, rectStrip.right, rectStrip.bottom + nSize);
@@ -400,5 +398,5 @@ CRect CVrxPAutoHideDockBar::FullPaneRect(CVrxPDockingControlBar* pPane) const
 void CVrxPAutoHideDockBar::OnDestroy()
 {
     m_toolBars.RemoveAll();
-    CWnd::OnDestroy();
+    CVrxPDockBar::OnDestroy();
 }

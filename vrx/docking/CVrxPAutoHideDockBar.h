@@ -1,12 +1,14 @@
 #pragma once
 
 // The strip along one side of a frame that holds the auto-hide toolbars of
-// the panes hidden at that side, one row of them end to end. A pane slides
-// out from under the strip over the frame's middle (the pane's own slide);
-// a click on its button shows it at once and a second click hides it.
+// the panes hidden at that side, one row of them end to end. It is a dock
+// bar of the frame's bar list, so the frame's layout gives it its edge in
+// list order. A pane slides out from under the strip over the frame's middle
+// (the pane's own slide); a click on its button shows it at once and a
+// second click hides it.
 
 #include "collections/CPtrList.h"
-#include "windows/CWnd.h"
+#include "docking/CVrxPDockBar.h"
 
 #include <vector>
 
@@ -15,9 +17,9 @@ class CVrxPAutoHideButton;
 class CVrxPAutoHideToolBar;
 class CVrxPDockingControlBar;
 
-class CVrxPAutoHideDockBar : public CWnd
+class CVrxPAutoHideDockBar : public CVrxPDockBar
 {
-    DECLARE_DYNAMIC(CVrxPAutoHideDockBar)
+    DECLARE_DYNCREATE(CVrxPAutoHideDockBar)
 public:
     // Room between the buttons and the frame's middle.
     static constexpr int rowGap = 2;
@@ -32,13 +34,21 @@ public:
     // Set: every slide is done in one step.
     static BOOL slideAnimationOff;
 
-    CVrxPAutoHideDockBar();
+    CVrxPAutoHideDockBar() = default;
     ~CVrxPAutoHideDockBar() override;
 
-    // The strip's window along dwSide of the frame (one CBRS_ALIGN_* bit).
-    BOOL Create(CWnd* pFrame, DWORD dwSide);
-    DWORD GetSide() const { return m_dwSide; }
-    // The strip's thickness across its side.
+    // Only auto-hide toolbars dock here.
+    BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override;
+    // Thickness across the side while a toolbar shows, else none.
+    CSize CalcBarSize(BOOL bStretch, BOOL bHorizontal) override;
+    // The toolbar joins the row after the last one (once); the strip shows.
+    BOOL DockBar(CVrxPControlBar* pBar, int nMethod, const CRect* pRect) override;
+    void RemoveBar(CVrxPControlBar* pBar) override;
+    BOOL ShowBar(CVrxPBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate) override;
+    // The toolbars end to end from the start offset, groups apart, members
+    // of a group overlapping; the rectangle is not needed.
+    void AdjustLayout(const CRect& rectNewClient) override;
+    // The strip's thickness across its side with a toolbar in it.
     int GetThickness() const;
 
     // The pane gets a toolbar of its own, with its button.
@@ -50,11 +60,6 @@ public:
     int GetToolBarCount() const { return static_cast<int>(m_toolBars.GetCount()); }
     CVrxPAutoHideToolBar* GetToolBar(int nIndex) const;
     CVrxPAutoHideToolBar* ToolBarOf(const CVrxPDockingControlBar* pPane) const;
-    // The toolbars end to end from the start, groups apart, members of a
-    // group overlapping.
-    void LayoutToolBars();
-    void RemoveToolBar(CVrxPAutoHideToolBar* pToolBar);
-    void ShowToolBar(CVrxPAutoHideToolBar* pToolBar, BOOL bShow);
     // The other members of the toolbar's group stop being active.
     void DeactivateGroupPeers(CVrxPAutoHideToolBar* pToolBar);
     // The toolbar's group, from its member flagged first to the one flagged
@@ -92,16 +97,14 @@ public:
     void SetEndOffset(int nOffset) { m_nEndOffset = nOffset; }
 
 protected:
-    afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
     afx_msg void OnPaint();
     afx_msg void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    void RelayoutFrame();
+    BOOL HasVisibleToolBar() const;
 
-    DWORD m_dwSide;
     // The toolbar windows delete themselves.
     CPtrList m_toolBars;
     int m_nStartOffset = 0;

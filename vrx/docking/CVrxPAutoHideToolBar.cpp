@@ -30,7 +30,7 @@ CVrxPAutoHideToolBar::~CVrxPAutoHideToolBar()
 
 BOOL CVrxPAutoHideToolBar::Create(CVrxPAutoHideDockBar* pStrip, UINT nID)
 {
-    return CVrxPControlBar::Create(nullptr, WS_CHILD | WS_VISIBLE | pStrip->GetSide(), CRect(0, 0, 0, 0), pStrip, nID,
+    return CVrxPControlBar::Create(nullptr, WS_CHILD | WS_VISIBLE | pStrip->GetAlignment(), CRect(0, 0, 0, 0), pStrip, nID,
                                    0);
 }
 
@@ -78,7 +78,7 @@ BOOL CVrxPAutoHideToolBar::RemoveButton(CVrxPDockingControlBar* pPane)
         if (m_buttons.IsEmpty())
         {
             if (CVrxPAutoHideDockBar* pStrip = GetStrip())
-                pStrip->RemoveToolBar(this);
+                pStrip->RemoveBar(this);
             DestroyWindow();
         }
         return TRUE;
@@ -104,7 +104,7 @@ void CVrxPAutoHideToolBar::UpdateVisibility()
     const BOOL bShown = (GetStyle() & WS_VISIBLE) != 0;
     const BOOL bWanted = CountVisibleButtons() > 0;
     if (bShown != bWanted)
-        pStrip->ShowToolBar(this, bWanted);
+        pStrip->ShowBar(this, bWanted, FALSE, bWanted);
 }
 
 int CVrxPAutoHideToolBar::CountVisibleButtons() const
@@ -203,7 +203,7 @@ void CVrxPAutoHideToolBar::SetActiveInGroup(int nActive)
         return;
     if (nActive)
         pStrip->DeactivateGroupPeers(this);
-    pStrip->LayoutToolBars();
+    pStrip->AdjustLayout(CRect());
 }
 
 // Further moves while the delay runs do not restart it.

@@ -1198,7 +1198,7 @@ LRESULT CVrxPDockingControlBar::OnSetText(WPARAM, LPARAM)
     // An auto-hidden pane's button is as long as its label.
     CVrxPFrameBarManager* pManager = m_bAutoHide ? CVrxPDockingUtils::LocateBarManager(DockFrame()) : nullptr;
     if (CVrxPAutoHideDockBar* pStrip = pManager != nullptr ? pManager->AutoHideBarFor(GetDockSide()) : nullptr)
-        pStrip->LayoutToolBars();
+        pStrip->AdjustLayout(CRect());
     return lResult;
 }
 

@@ -43,30 +43,11 @@ CVrxPFrameBarManager::CVrxPFrameBarManager()
 CVrxPFrameBarManager::~CVrxPFrameBarManager()
 {
     ForgetLoad();
-    while (!m_autoHideBars.IsEmpty())
-        delete m_autoHideBars.RemoveHead();
 }
 
-CVrxPAutoHideDockBar* CVrxPFrameBarManager::AutoHideBarFor(DWORD dwSide, BOOL bCreate)
+CVrxPAutoHideDockBar* CVrxPFrameBarManager::AutoHideBarFor(DWORD dwSide) const
 {
-    if ((m_dwAutoHideSides & dwSide) == 0)
-        return nullptr;
-    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
-    {
-        CVrxPAutoHideDockBar* pStrip = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
-        if (pStrip->GetSide() == dwSide)
-            return pStrip;
-    }
-    if (!bCreate || m_pOwnerFrame == nullptr || m_pOwnerFrame->GetSafeHwnd() == NULL)
-        return nullptr;
-    CVrxPAutoHideDockBar* pStrip = new CVrxPAutoHideDockBar;
-    if (!pStrip->Create(m_pOwnerFrame, dwSide))
-    {
-        delete pStrip;
-        return nullptr;
-    }
-    m_autoHideBars.AddTail(pStrip);
-    return pStrip;
+    return dynamic_cast<CVrxPAutoHideDockBar*>(FindDockBar(dwSide, FALSE));
 }
 
 BOOL CVrxPFrameBarManager::Create(CFrameWnd* pFrame)
@@ -97,6 +78,8 @@ BOOL CVrxPFrameBarManager::AddBar(CWnd* pBar, BOOL bAtTail, BOOL bToAutoHideList
         list.AddTail(pBar);
     else
         list.AddHead(pBar);
+    if (CVrxPBaseControlBar* pListed = dynamic_cast<CVrxPBaseControlBar*>(pBar))
+        pListed->SetHostFrame(m_pOwnerFrame);
     return TRUE;
 }
 
@@ -295,10 +278,23 @@ BOOL CVrxPFrameBarManager::EnableAutoHideBars(DWORD dwSides)
     {
         if ((dwSides & dwSide) == 0)
             continue;
+        if ((m_dwAutoHideSides & dwSide) != 0)
+            continue;
         if ((m_dwDockSides & dwSide) == 0 && !EnableDocking(dwSide))
             return FALSE;
+        CVrxPAutoHideDockBar* pStrip =
+            static_cast<CVrxPAutoHideDockBar*>(RUNTIME_CLASS(CVrxPAutoHideDockBar)->CreateObject());
+        if (pStrip == nullptr)
+            return FALSE;
+        if (!pStrip->Create(WS_CHILD | dwSide, m_pOwnerFrame, 0))
+        {
+            delete pStrip;
+            return FALSE;
+        }
+        m_bars.AddTail(pStrip);
         m_dwAutoHideSides |= dwSide;
     }
+    AdjustDockingLayout();
     return TRUE;
 }
 

@@ -211,14 +211,16 @@ void CVrxPFrameBarManager::BringBarsToTop(DWORD dwSide, BOOL bSkipTrailingBars) 
 
 void CVrxPFrameBarManager::ComputeAutoHideCornerOffsets(CVrxPAutoHideDockBar* pStrip) const
 {
-    const DWORD dwSide = pStrip->GetSide();
+    const DWORD dwSide = pStrip->GetAlignment();
     const BOOL bVertical = dwSide == CBRS_ALIGN_LEFT || dwSide == CBRS_ALIGN_RIGHT;
     CRect ra;
     pStrip->GetWindowRect(&ra);
-    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
+    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
     {
-        CVrxPAutoHideDockBar* pOther = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
-        const DWORD dwOther = pOther->GetSide();
+        CVrxPAutoHideDockBar* pOther = dynamic_cast<CVrxPAutoHideDockBar*>(m_bars.GetNext(pos));
+        if (pOther == nullptr)
+            continue;
+        const DWORD dwOther = pOther->GetAlignment();
         if (pOther == pStrip || !pOther->IsWindowVisible() ||
             (dwOther == CBRS_ALIGN_LEFT || dwOther == CBRS_ALIGN_RIGHT) == bVertical)
             continue;

@@ -13,6 +13,7 @@
 #include "frames/CFrameWnd.h"
 #include "frames/CMDIFrameWnd.h"
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -88,7 +89,7 @@ void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
     if (!m_rectClientOverride.IsRectEmpty())
         rectClient = m_rectClientOverride;
     m_rectOuter = rectClient;
-    if (!m_bLayoutEnabled)
+    if (!m_bLayoutEnabled || m_bars.IsEmpty())
         return;
     CFrameWnd* pTopFrame = m_pOwnerFrame->GetTopLevelFrame();
     if (pTopFrame == nullptr)
@@ -96,60 +97,71 @@ void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
     if (pTopFrame->IsIconic())
         return;
 
+    const CRect rectInnerBefore = m_rectInner;
     m_bLayoutBusy = TRUE;
-    const BOOL bOwnBatch = hdwp == NULL;
+    const BOOL bOwnBatch = hdwp == NULL && !m_bPrintPreview;
     if (bOwnBatch)
-        hdwp = ::BeginDeferWindowPos(static_cast<int>(m_bars.GetCount() + m_autoHideBars.GetCount()) + 1);
+        hdwp = ::BeginDeferWindowPos(static_cast<int>(m_bars.GetCount()) + 1);
     CRect rectFree = rectClient;
     m_pOwnerFrame->ClientToScreen(&rectFree);
-
-    // The frame's edges go, in turn, to the bars that size themselves, the
-    // dock bars, the auto-hide strips and then the panes, so that the
-    // earlier ones span the frame and the later ones fit inside them.
+    // The framework's own bars keep the frame's outermost edges.
     hdwp = LayoutSelfSizingBars(rectFree, hdwp);
-    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
+
+    // The panes docked at the frame edge and the auto-hidden ones line up
+    // with the room left after the last dock site; a lone site at the head
+    // leaves them the room after every bar.
+    POSITION posLastSite = NULL;
+    for (POSITION pos = m_bars.GetTailPosition(); pos != NULL && posLastSite == NULL;)
     {
-        CVrxPDockBar* pDockBar = dynamic_cast<CVrxPDockBar*>(m_bars.GetNext(pos));
-        if (pDockBar != nullptr)
-            hdwp = LayoutBarAtEdge(pDockBar, rectFree, hdwp);
+        const POSITION current = pos;
+        if (dynamic_cast<CVrxPDockBar*>(m_bars.GetPrev(pos)) != nullptr)
+            posLastSite = current;
     }
-    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
-        hdwp = SendSizeParent(static_cast<CWnd*>(m_autoHideBars.GetNext(pos)), rectFree, hdwp);
-    CRect rectInner = rectFree;
+    if (posLastSite == m_bars.GetHeadPosition())
+        posLastSite = NULL;
+    CRect rectInner;
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
     {
+        const POSITION current = pos;
         CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_bars.GetNext(pos));
-        if (pBar != nullptr && dynamic_cast<CVrxPDockBar*>(pBar) == nullptr)
+        if (pBar != nullptr)
             hdwp = LayoutBarAtEdge(pBar, rectFree, hdwp);
+        if (current == posLastSite)
+            rectInner = rectFree;
     }
     m_rectOuter = rectFree;
+    if (rectInner.IsRectEmpty() || m_pOwnerFrame->m_pNotifyHook != nullptr)
+        rectInner = rectFree;
     m_pOwnerFrame->ScreenToClient(&m_rectOuter);
     m_pOwnerFrame->ScreenToClient(&rectInner);
-    // A pane in over the frame would stand where the docked bars now lie.
-    const BOOL bInnerChanged = rectInner != m_rectInner;
     m_rectInner = rectInner;
-    if (bInnerChanged)
+    // A pane in over the frame would stand where the docked bars now lie.
+    if (m_rectInner != rectInnerBefore)
         HideSlidingPanes(nullptr, TRUE);
     if (bOwnBatch && hdwp != NULL)
         ::EndDeferWindowPos(hdwp);
-    // The strips stand where they go now; their buttons keep clear of the
-    // corners they share, and move only when that changed.
-    std::vector<CPoint> offsets;
-    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
+    // Where strips of crossing sides meet, one keeps its buttons clear of
+    // the other (read from where the strips now stand). A strip sets its
+    // neighbours' offsets too, so each lays its buttons out again, when
+    // they changed, only after all are known.
+    std::vector<std::pair<CVrxPAutoHideDockBar*, CPoint>> strips;
+    for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
     {
-        CVrxPAutoHideDockBar* pStrip = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
-        offsets.emplace_back(pStrip->GetStartOffset(), pStrip->GetEndOffset());
+        CVrxPAutoHideDockBar* pStrip = dynamic_cast<CVrxPAutoHideDockBar*>(m_bars.GetNext(pos));
+        if (pStrip != nullptr && pStrip->GetSafeHwnd() != NULL)
+            strips.emplace_back(pStrip, CPoint(pStrip->GetStartOffset(), pStrip->GetEndOffset()));
+    }
+    for (const auto& [pStrip, before] : strips)
+    {
         pStrip->SetStartOffset(0);
         pStrip->SetEndOffset(0);
         ComputeAutoHideCornerOffsets(pStrip);
     }
-    size_t nStrip = 0;
-    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL; nStrip++)
-    {
-        CVrxPAutoHideDockBar* pStrip = static_cast<CVrxPAutoHideDockBar*>(m_autoHideBars.GetNext(pos));
-        if (offsets[nStrip] != CPoint(pStrip->GetStartOffset(), pStrip->GetEndOffset()) && pStrip->IsWindowVisible())
-            pStrip->LayoutToolBars();
-    }
+    for (const auto& [pStrip, before] : strips)
+        if (before != CPoint(pStrip->GetStartOffset(), pStrip->GetEndOffset()) && pStrip->IsWindowVisible())
+            pStrip->AdjustLayout(CRect());
+    if (m_pOwnerFrame->m_pNotifyHook != nullptr)
+        m_pOwnerFrame->RecalcLayout(TRUE);
     m_bLayoutBusy = FALSE;
 }
 
@@ -190,7 +202,7 @@ HDWP CVrxPFrameBarManager::LayoutSelfSizingBars(CRect& rectFree, HDWP hdwp)
     {
         CWnd* pChild = CWnd::FromHandlePermanent(hWndChild);
         if (pChild == nullptr || hWndChild == hWndMdiClient || hWndChild == hWndView ||
-            dynamic_cast<CVrxPBaseControlBar*>(pChild) != nullptr || m_autoHideBars.Find(pChild) != NULL)
+            dynamic_cast<CVrxPBaseControlBar*>(pChild) != nullptr)
             continue;
         hdwp = SendSizeParent(pChild, rectFree, hdwp);
     }
@@ -218,10 +230,13 @@ HDWP CVrxPFrameBarManager::LayoutBarAtEdge(CVrxPBaseControlBar* pBar, CRect& rec
 {
     if (pBar->GetSafeHwnd() == NULL)
         return hdwp;
-    const BOOL bDockBar = dynamic_cast<CVrxPDockBar*>(pBar) != nullptr;
     // A hidden dock bar keeps its room, except while the bars are hidden
-    // for print preview or with the in-place bars.
-    if ((pBar->GetStyle() & WS_VISIBLE) == 0 && (!bDockBar || m_bPrintPreview || m_bBarsHidden))
+    // for print preview or with the in-place bars, or an object active in
+    // place owns the frame's bars; a hidden bar or slider takes none.
+    if ((pBar->GetStyle() & WS_VISIBLE) == 0 &&
+        (dynamic_cast<CVrxPControlBar*>(pBar) != nullptr || dynamic_cast<CVrxPSlider*>(pBar) != nullptr ||
+         (dynamic_cast<CVrxPDockBar*>(pBar) != nullptr &&
+          (m_bPrintPreview || m_bBarsHidden || m_pOwnerFrame->m_pNotifyHook != nullptr))))
         return hdwp;
     // A floating or auto-hidden pane stays listed but takes no room; a pane
     // held by a default slider is laid out by that slider.

@@ -166,8 +166,8 @@ int CVrxPFrameBarManager::HideBars(BOOL bRestore)
 }
 
 // The auto-hidden panes go first: one slid in goes back under its strip at
-// once (it is not shown again after, as after any layout change), and the
-// strips themselves hide with the bars.
+// once (it is not shown again after, as after any layout change); the
+// strips are listed bars and hide with the others.
 void CVrxPFrameBarManager::SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState*)
 {
     if (bPreview == m_bPrintPreview)
@@ -213,15 +213,6 @@ void CVrxPFrameBarManager::SetPrintPreviewMode(BOOL bPreview, CPrintPreviewState
         {
             pPane->HideSlidOut();
             hideMiniFrames();
-        }
-    }
-    for (POSITION pos = m_autoHideBars.GetHeadPosition(); pos != NULL;)
-    {
-        CWnd* pStrip = static_cast<CWnd*>(m_autoHideBars.GetNext(pos));
-        if (pStrip->GetSafeHwnd() != NULL && pStrip->IsWindowVisible())
-        {
-            pStrip->ShowWindow(SW_HIDE);
-            AddOnce(m_previewHidden, pStrip->GetSafeHwnd());
         }
     }
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)

@@ -69,6 +69,6 @@ BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
         pToolBar->lastInGroup = i + 1 == hidden.size();
         pToolBar->CVrxPControlBar::SetActiveInGroup(hidden[i] == pActive);
     }
-    pStrip->LayoutToolBars();
+    pStrip->AdjustLayout(CRect());
     return TRUE;
 }

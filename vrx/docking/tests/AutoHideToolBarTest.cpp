@@ -289,7 +289,7 @@ TEST_F(AutoHideToolBarTest, AnIconTakesRoomBeforeTheLabel)
     const int nWithout = RectInStrip(pStrip->GetToolBar(0), pStrip).Width();
     HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
     output.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
-    pStrip->LayoutToolBars();
+    pStrip->AdjustLayout(CRect());
     const int nWith = RectInStrip(pStrip->GetToolBar(0), pStrip).Width();
     EXPECT_EQ(2 * VrxPGlobals().smallIconWidth + CVrxPAutoHideButton::iconGap - CVrxPAutoHideButton::lengthWithoutIcon,
               nWith - nWithout);

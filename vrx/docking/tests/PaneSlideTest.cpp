@@ -341,18 +341,11 @@ TEST(PaneSlideTest, CrossingStripsKeepTheirButtonsClearOfTheCorner)
         const CRect rectTop = RectInClient(pTop->GetSafeHwnd(), frame);
         const CRect rectLeftButtons = RectInClient(pLeft->GetToolBar(0)->GetSafeHwnd(), *pLeft);
         const CRect rectTopButtons = RectInClient(pTop->GetToolBar(0)->GetSafeHwnd(), *pTop);
-        if (bLeftFirst)
-        {
-            ASSERT_EQ(rectLeft.right, rectTop.left) << "the left strip runs the frame's height";
-            EXPECT_EQ(rectTop.Height(), pLeft->GetStartOffset());
-            EXPECT_EQ(0, pTop->GetStartOffset());
-        }
-        else
-        {
-            ASSERT_EQ(rectTop.bottom, rectLeft.top) << "the top strip runs the frame's width";
-            EXPECT_EQ(rectLeft.Width(), pTop->GetStartOffset());
-            EXPECT_EQ(0, pLeft->GetStartOffset());
-        }
+        // The top strip is listed before the left one, whichever pane went
+        // to its strip first.
+        ASSERT_EQ(rectTop.bottom, rectLeft.top) << "the top strip runs the frame's width";
+        EXPECT_EQ(rectLeft.Width(), pTop->GetStartOffset()) << bLeftFirst;
+        EXPECT_EQ(0, pLeft->GetStartOffset()) << bLeftFirst;
         EXPECT_EQ(pLeft->GetStartOffset() + CVrxPAutoHideDockBar::firstOffset, rectLeftButtons.top) << bLeftFirst;
         EXPECT_EQ(pTop->GetStartOffset() + CVrxPAutoHideDockBar::firstOffset, rectTopButtons.left) << bLeftFirst;
         frame.DestroyWindow();
