@@ -160,8 +160,6 @@ void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
     for (const auto& [pStrip, before] : strips)
         if (before != CPoint(pStrip->GetStartOffset(), pStrip->GetEndOffset()) && pStrip->IsWindowVisible())
             pStrip->AdjustLayout(CRect());
-    if (m_pOwnerFrame->m_pNotifyHook != nullptr)
-        m_pOwnerFrame->RecalcLayout(TRUE);
     m_bLayoutBusy = FALSE;
 }
 
