@@ -113,11 +113,14 @@ TEST(OutlineDragView, AFloatingPaneOverATabbedPaneShowsATemporaryTab)
     ASSERT_EQ(&find, find.JoinIntoTabs(&output, TRUE));
     CVrxPBaseTabbedBar* pTabbed = output.GetTabbedBar();
     ASSERT_NE(nullptr, pTabbed);
+    // The pane floats from a frame on the screen, as a user floats it: the
+    // desktop may put a frame shown only afterwards above its floating frames.
+    frame.ShowWindow(SW_SHOW);
+    frame.SetForegroundWindow();
+    Harness::LetTheDesktopCatchUp();
     CPoint corner(300, 60);
     frame.ClientToScreen(&corner);
     ASSERT_TRUE(dragged.FloatPane(CRect(corner, CSize(220, 160))));
-    frame.ShowWindow(SW_SHOW);
-    frame.SetForegroundWindow();
     Harness::LetTheDesktopCatchUp();
 
     CVrxPMiniFrameWnd* pMiniFrame = dragged.GetMiniFrame();
@@ -127,6 +130,10 @@ TEST(OutlineDragView, AFloatingPaneOverATabbedPaneShowsATemporaryTab)
     pMiniFrame->GetWindowRect(&rectFrame);
     rectCaption.OffsetRect(rectFrame.TopLeft());
     const CPoint grab(rectCaption.left + 30, rectCaption.CenterPoint().y);
+    pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    Harness::LetTheDesktopCatchUp();
+    ASSERT_EQ(pMiniFrame->GetSafeHwnd(), ::GetAncestor(::WindowFromPoint(grab), GA_ROOT))
+        << "the press goes to the floating frame's caption";
     const CPoint to = realinput::PointOnCaption(pTabbed->GetSafeHwnd());
     // The picture waits one more look after the temporary tab came, so that
     // the tab window has painted it.
