@@ -1,8 +1,9 @@
 // A floating pane whose frame follows the cursor docks while the button is
 // still down once the frame has rested over a place long enough: at a frame
-// edge, or into a docked pane's tabs on its caption. Also the bar manager's
-// rule for what lies under the cursor: the caption of a shared floating
-// frame.
+// edge, or into a docked pane's tabs on its caption. A cancelled drag
+// (WM_CANCELMODE) leaves the frame, or a docked pane, where it is; Esc gives
+// a floating toolbar back to its dock. Also the bar manager's rule for what
+// lies under the cursor: the caption of a shared floating frame.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -10,6 +11,7 @@
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingBuildToolbar.h"
 #include "docking/tests/RealInput.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,7 @@ protected:
 
     DockingTestFrame frame;
     std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+    CVrxPToolBar toolBar;
     CVrxPDockingControlBar* pBottom = nullptr;
     CVrxPDockingControlBar* pFloating = nullptr;
     Seen seen;
@@ -135,6 +138,84 @@ TEST_F(MiniFrameDockOnRestTest, OnAPanesCaptionThePaneJoinsItsTabsBeforeTheRelea
     EXPECT_TRUE(seen.bTabbed) << "a tab while the button was down";
     ASSERT_NE(nullptr, pFloating->GetTabbedBar());
     EXPECT_EQ(pBottom->GetTabbedBar(), pFloating->GetTabbedBar());
+}
+
+// WM_CANCELMODE ends a drag that moves the frame where the frame is; a
+// docked pane's caption drag ends without a drop. Neither docks where the
+// button then goes up.
+TEST_F(MiniFrameDockOnRestTest, ACancelledDragLeavesThePaneWhereItIs)
+{
+    pFloating->SetDockingStyle(CVrxPMiniFrameWnd::immediateDockStyle);
+    CVrxPMiniFrameWnd* pMiniFrame = pFloating->GetMiniFrame();
+    CRect rectBefore;
+    pMiniFrame->GetWindowRect(&rectBefore);
+    CRect rectDocked;
+    pBottom->GetWindowRect(&rectDocked);
+    const struct
+    {
+        const char* name;
+        CWnd* pDragged;
+        CPoint from;
+    } cases[] = {{"a floating frame", pMiniFrame, OnFrameCaption()},
+                 {"a docked pane", pBottom, realinput::PointOnCaption(pBottom->GetSafeHwnd())}};
+    for (const auto& c : cases)
+    {
+        const CPoint to = c.from + CSize(60, -40);
+        const CPoint edge = ClientPoint(597, 100);
+        CWnd* pDragged = c.pDragged;
+        Play({{InputStep::move, c.from},
+              {InputStep::hold, c.from, [pDragged, c]() { return OnTopAt(pDragged, c.from); }},
+              {InputStep::press, c.from},
+              {InputStep::move, c.from + CSize(10, -10)},
+              {InputStep::move, to},
+              {InputStep::rest, to},
+              {InputStep::hold, to,
+               [pDragged]() {
+                   pDragged->SendMessage(WM_CANCELMODE);
+                   return true;
+               }},
+              {InputStep::move, edge},
+              {InputStep::rest, edge},
+              {InputStep::release, edge},
+              {InputStep::rest, edge}});
+        EXPECT_EQ(NULL, ::GetCapture()) << c.name;
+        EXPECT_FALSE(pMiniFrame->IsMoving()) << c.name;
+    }
+    ASSERT_TRUE(pFloating->IsFloating()) << "nothing docked at the edge";
+    CRect rectAfter;
+    pMiniFrame->GetWindowRect(&rectAfter);
+    rectBefore.OffsetRect(60, -40);
+    EXPECT_EQ(rectBefore, rectAfter) << "the frame stays where the drag left it";
+    EXPECT_EQ(DWORD(CBRS_ALIGN_BOTTOM), pBottom->GetDockSide());
+    CRect rectDockedAfter;
+    pBottom->GetWindowRect(&rectDockedAfter);
+    EXPECT_EQ(rectDocked, rectDockedAfter) << "the docked pane did not move";
+}
+
+// Esc while the frame of a floating toolbar follows the cursor gives the
+// toolbar back to its dock, to float where the drag began next time.
+TEST_F(MiniFrameDockOnRestTest, EscGivesAFloatingToolbarBackToItsDock)
+{
+    CVrxPMiniFrameWnd* pMiniFrame = FloatBuildToolbar(frame, toolBar, 4);
+    ASSERT_NE(nullptr, pMiniFrame);
+    CRect rectBefore;
+    pMiniFrame->GetWindowRect(&rectBefore);
+    const CPoint grab = OnCaptionOf(pMiniFrame);
+    const CPoint to = grab + CSize(60, 40);
+    Play({{InputStep::move, grab},
+          {InputStep::hold, grab, [pMiniFrame, grab]() { return OnTopAt(pMiniFrame, grab); }},
+          {InputStep::press, grab},
+          {InputStep::move, grab + CSize(10, 10)},
+          {InputStep::move, to},
+          {InputStep::rest, to},
+          {InputStep::escape, to},
+          {InputStep::rest, to},
+          {InputStep::release, to},
+          {InputStep::rest, to}});
+    EXPECT_EQ(NULL, ::GetCapture());
+    EXPECT_EQ(nullptr, toolBar.FindMiniFrameParent()) << "docked back";
+    EXPECT_NE(nullptr, toolBar.GetDockSite());
+    EXPECT_EQ(rectBefore, toolBar.GetDockHistory().recentFloatRect) << "floats where the drag began next time";
 }
 
 // The caption of a frame of several panes that shows one of them stands for
