@@ -591,9 +591,14 @@ void CVrxPMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
     KeepAboveOwner();
 }
 
+// A frame of several panes stands for the one it shows.
 CVrxPControlBar* CVrxPMiniFrameWnd::GetVisibleHostedBar() const
 {
-    return GetVisibleBarCount() == 1 ? GetHostedBar() : nullptr;
+    if (GetVisibleBarCount() != 1)
+        return nullptr;
+    if (CVrxPDockingControlBar* pPane = HostedBar())
+        return pPane;
+    return GetHostedBar();
 }
 
 int CVrxPMiniFrameWnd::GetVisibleBarCount() const

@@ -145,7 +145,8 @@ void CVrxPMiniFrameWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     CMiniFrameWnd::OnLButtonDblClk(nFlags, point);
 }
 
-// The drag's loop notices the lost capture and puts the frame back.
+// The drag's loop notices the lost capture and ends the drag where the
+// frame is.
 void CVrxPMiniFrameWnd::OnCancelMode()
 {
     ResetCaptionButtonStates();
@@ -292,13 +293,19 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
         case WM_SYSKEYDOWN:
             if (msg.wParam == VK_ESCAPE && msg.message != WM_KEYUP)
             {
-                // Where the frame itself followed the cursor, Esc gives the
-                // pane back to the place it was docked at; an outline drag
-                // only ends.
+                // Where the frame itself followed the cursor, Esc gives a bar
+                // that may dock back to the place it was docked at, with the
+                // place the drag began as its floating place; an outline
+                // drag only ends.
                 const BOOL bFrameFollowed = !m_bOutlineDrag;
                 CancelDrag();
-                if (bFrameFollowed && m_pPane != nullptr && m_pPane->GetAllowedDocking() != 0)
-                    DockToRecentPlace();
+                CVrxPControlBar* pBar = GetHostedBar();
+                if (!bFrameFollowed || !::IsWindow(hWnd) || pBar == nullptr ||
+                    (pBar->GetAllowedDocking() & CBRS_ALIGN_ANY) == 0)
+                    return;
+                SetWindowPos(nullptr, m_rectRecent.left, m_rectRecent.top, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+                DockToRecentPlace();
                 return;
             }
             // Ctrl pressed or let go changes the drop at once.
@@ -481,10 +488,10 @@ void CVrxPMiniFrameWnd::MakeHostedPaneTabbedDocument()
         PostMessage(VrxPMSG_CHECKEMPTYMINIFRAME);
 }
 
+// The frame stays where the drag left it.
 void CVrxPMiniFrameWnd::CancelDrag()
 {
     LeaveDragMode();
-    SetWindowPos(nullptr, m_rectRecent.left, m_rectRecent.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     // A bar torn off hidden never showed floating: it goes back where it
     // was docked.
     CVrxPControlBar* pBar = GetHostedBar();

@@ -1,10 +1,15 @@
 // A toolbar dragged in the outline style with real input, in a virtual
 // desktop: one picture while the floating outline follows the cursor over
 // the frame's middle, one while the outline shows where the bar would dock
-// at the left side; then the drop docks it there.
+// at the left side; then the drop docks it there. And a floating pane
+// dragged onto a tabbed pane's caption: a picture of the temporary tab.
 
 #include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPTabPreviewBar.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/RealInput.h"
 
@@ -83,6 +88,78 @@ TEST(OutlineDragView, AToolbarOutlineFloatingThenDocking)
     EXPECT_EQ(frame.GetBarManager().FindDockBar(CBRS_ALIGN_LEFT, TRUE), dragged.GetDockSite());
     Harness::LetTheDesktopCatchUp();
     windriver::save_screen(Harness::Shot());
+    frame.DestroyWindow();
+}
+TEST(OutlineDragView, AFloatingPaneOverATabbedPaneShowsATemporaryTab)
+{
+    DockingTestFrame frame;
+    ASSERT_TRUE(Harness::OpenFrame(frame, "Tab preview"));
+    CVrxPDockingControlBar output;
+    CVrxPDockingControlBar find;
+    CVrxPDockingControlBar dragged;
+    const struct
+    {
+        CVrxPDockingControlBar* pPane;
+        const char* caption;
+        UINT id;
+    } panes[] = {{&output, "Output", 511}, {&find, "Find", 512}, {&dragged, "Watch", 513}};
+    for (const auto& p : panes)
+    {
+        ASSERT_TRUE(p.pPane->Create(p.caption, &frame, CSize(180, 180), TRUE, p.id,
+                                    WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
+        p.pPane->EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(p.pPane));
+    }
+    ASSERT_EQ(&find, find.JoinIntoTabs(&output, TRUE));
+    CVrxPBaseTabbedBar* pTabbed = output.GetTabbedBar();
+    ASSERT_NE(nullptr, pTabbed);
+    // The pane floats from a frame on the screen, as a user floats it: the
+    // desktop may put a frame shown only afterwards above its floating frames.
+    frame.ShowWindow(SW_SHOW);
+    frame.SetForegroundWindow();
+    Harness::LetTheDesktopCatchUp();
+    CPoint corner(300, 60);
+    frame.ClientToScreen(&corner);
+    ASSERT_TRUE(dragged.FloatPane(CRect(corner, CSize(220, 160))));
+    Harness::LetTheDesktopCatchUp();
+
+    CVrxPMiniFrameWnd* pMiniFrame = dragged.GetMiniFrame();
+    ASSERT_NE(nullptr, pMiniFrame);
+    CRect rectCaption = pMiniFrame->GetCaptionRect();
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(&rectFrame);
+    rectCaption.OffsetRect(rectFrame.TopLeft());
+    const CPoint grab(rectCaption.left + 30, rectCaption.CenterPoint().y);
+    pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    Harness::LetTheDesktopCatchUp();
+    ASSERT_EQ(pMiniFrame->GetSafeHwnd(), ::GetAncestor(::WindowFromPoint(grab), GA_ROOT))
+        << "the press goes to the floating frame's caption";
+    const CPoint to = realinput::PointOnCaption(pTabbed->GetSafeHwnd());
+    // The picture waits one more look after the temporary tab came, so that
+    // the tab window has painted it.
+    int nLooksWithTab = 0;
+    realinput::Play({{InputStep::move, grab},
+                     {InputStep::press, grab},
+                     {InputStep::move, grab + CSize(10, 10)},
+                     {InputStep::move, to},
+                     {InputStep::rest, to},
+                     {InputStep::hold, to,
+                      [pTabbed, &nLooksWithTab]() {
+                          for (int i = 0; i < pTabbed->GetTabCount(); i++)
+                              if (dynamic_cast<CVrxPTabPreviewBar*>(pTabbed->GetTabBar(i)) != nullptr)
+                              {
+                                  nLooksWithTab++;
+                                  break;
+                              }
+                          if (nLooksWithTab < 2)
+                              return false;
+                          windriver::save_screen(Harness::ShotNamed("_tab_preview"));
+                          return true;
+                      }},
+                     {InputStep::release, to}});
+    const BOOL bTemporaryTab = nLooksWithTab >= 2;
+    EXPECT_TRUE(bTemporaryTab) << "the tabbed pane showed a temporary tab";
+    EXPECT_EQ(pTabbed, dragged.GetTabbedBar()) << "the drop made the pane a tab";
     frame.DestroyWindow();
 }
 } // namespace
