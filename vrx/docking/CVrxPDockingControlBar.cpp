@@ -185,9 +185,14 @@ void CVrxPDockingControlBar::OnDestroy()
     if (m_bAutoHide)
         DropAutoHideButton();
     // A floating pane is listed too: it leaves the list without leaving
-    // its frame, which its caller may still be tearing down.
+    // its frame, which its caller may still be tearing down. A docked one
+    // leaves a gap the others close at once, unless the frame itself is
+    // going (hidden before its children are destroyed).
     if (!IsFloating())
-        DetachFromSite(TRUE);
+    {
+        const CWnd* pFrame = DockFrame();
+        DetachFromSite(pFrame == nullptr || !pFrame->IsWindowVisible());
+    }
     else if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
         pManager->RemoveBarFromList(this);
     GetDockHistory().dockedEntry.Forget();

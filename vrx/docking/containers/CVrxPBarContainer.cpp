@@ -258,28 +258,6 @@ void CVrxPBarContainer::ReleaseUnusedBelow(int nDepth)
         DetachIfUnused();
 }
 
-CVrxPDockingControlBar* CVrxPBarContainer::AddPaneAtRecentPlace(CVrxPDockingControlBar* pBar)
-{
-    const CVrxPDockHistory& history = pBar->GetDockHistory();
-    const BOOL bDocked = m_pManager == nullptr || m_pManager->KeepsDockedEntries();
-    const BOOL bFirst = history.IsFirstPaneEntry(bDocked);
-    if (CVrxPBarContainer* pChild = GetChild(bFirst))
-        return pChild->AddPaneAtRecentPlace(pBar);
-    if (CVrxPDockingControlBar* pThere = GetPane(bFirst))
-    {
-        // A tab group that joins gives its tabs away and goes: the group
-        // holding them answers for it.
-        CVrxPDockingControlBar* pJoined = pBar->JoinIntoTabs(pThere, TRUE);
-        if (pJoined == nullptr || pJoined != pBar)
-            return pJoined;
-        return pBar->GetTabbedBar();
-    }
-    const int nShare = history.GetProportion(bDocked);
-    pBar->SetContainerPercent(nShare == 0 || nShare == 100 ? 50 : nShare);
-    SetPane(pBar, bFirst);
-    return pBar;
-}
-
 void CVrxPBarContainer::StoreAsRecentContainer(CVrxPDockingControlBar* pBar)
 {
     if (pBar == nullptr)

@@ -202,6 +202,13 @@ private:
     // The size of one side's pane or child, hidden ones included.
     CSize SideExtent(BOOL bFirst) const;
     BOOL IsRoot() const { return m_pParentContainer == nullptr; }
+    // A pane placed in an empty node at rectPart (site client coordinates):
+    // the nearest ancestor splitting it from a filled side moves its slider
+    // next to the pane and shrinks that side.
+    void MakeRoomInAncestor(const CRect& rectPart, HDWP& hdwp);
+    // A removed pane (at rectPart, screen) left this node empty: the nearest
+    // ancestor holding something stretches over its room.
+    void GiveRoomToAncestor(const CRect& rectPart, HDWP& hdwp);
     void ReleaseUnusedBelow(int nDepth);
 
     CVrxPDockingControlBar* m_pBarFirst = nullptr;

@@ -335,32 +335,6 @@ int CVrxPBarContainer::ResizeBySlider(int nDelta, HDWP& hdwp)
     return nDelta;
 }
 
-void CVrxPBarContainer::RemovePane(CVrxPDockingControlBar* pBar, int nSide)
-{
-    const BOOL bFirst = nSide == 0;
-    if (pBar == nullptr || GetPane(bFirst) != pBar)
-        return;
-    // The space goes to the nearest node that still shows something once
-    // the pane is out; its rectangle is taken while the pane still fills
-    // its part of it.
-    CVrxPBarContainer* pHolder = this;
-    SetPane(nullptr, bFirst);
-    while (pHolder != nullptr && !pHolder->IsVisible())
-        pHolder = pHolder->m_pParentContainer;
-    SetPane(pBar, bFirst);
-    CRect rectHolder;
-    if (pHolder != nullptr)
-        pHolder->GetWindowRect(rectHolder, FALSE);
-    SetPane(nullptr, bFirst);
-    if (pHolder == nullptr)
-        return;
-
-    HDWP hdwp = ::BeginDeferWindowPos(10);
-    pHolder->ResizeContainer(rectHolder, hdwp, TRUE);
-    if (hdwp != NULL)
-        ::EndDeferWindowPos(hdwp);
-}
-
 void CVrxPBarContainer::StorePercentages()
 {
     const BOOL bFirstShown = !IsFirstSideEmpty(TRUE);

@@ -5,6 +5,7 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/tests/DockingTestBars.h"
@@ -125,10 +126,20 @@ TEST_P(AutoHideSliderTest, TheManagerAlignsTheSliderToTheInnerEdge)
     EXPECT_EQ(Band(rectInner, c.side, -nThickness, nThickness), InClient(&second)) << c.side;
 }
 
+// The pane comes back at its remembered share p of the node, a whole
+// percent: on the second side its extent is N - N x (100 - p) / 100 - the
+// slider's thickness, N the node's extent across the split, so it may come
+// back a pixel or two larger than it left (at the top: the node is 600
+// wide, p is 16, 600 - 504 - 4 = 92 where it was 90).
 TEST_P(AutoHideSliderTest, LeavingAutoHideForgetsTheSliderAndDocksAtTheRememberedPlace)
 {
     const CRect rectBefore = InClient(&second);
+    CRect rectNode;
+    rectNode.UnionRect(InClient(&first), rectBefore);
     ASSERT_TRUE(second.SwitchAutoHide(TRUE));
+    const int nShare = second.GetDockHistory().GetProportion(TRUE);
+    ASSERT_GT(nShare, 0);
+    ASSERT_LT(nShare, 50);
     const HWND hOwn = second.GetDefaultSlider()->GetSafeHwnd();
     ASSERT_TRUE(second.SwitchAutoHide(FALSE));
     frame.RecalcLayout();
@@ -137,7 +148,16 @@ TEST_P(AutoHideSliderTest, LeavingAutoHideForgetsTheSliderAndDocksAtTheRemembere
     EXPECT_EQ(pDocked, second.GetDefaultSlider()) << "back in the tree it left";
     EXPECT_TRUE(pDocked->GetContainerManager()->IsListed(&second));
     EXPECT_TRUE(second.IsDocked());
-    EXPECT_EQ(rectBefore, InClient(&second));
+    const BOOL bAlongY = IsVerticalSide(GetParam().side);
+    const int nExtent = bAlongY ? rectNode.Height() : rectNode.Width();
+    BOOL bFirst = TRUE;
+    CVrxPBarContainer* pNode = pDocked->GetContainerManager()->FindContainer(&second, bFirst);
+    ASSERT_NE(nullptr, pNode);
+    ASSERT_NE(nullptr, pNode->GetSlider());
+    const int nPart = nExtent - nExtent * (100 - nShare) / 100 - pNode->GetSlider()->GetThickness();
+    CRect rectExpected = rectBefore;
+    (bAlongY ? rectExpected.top : rectExpected.left) = (bAlongY ? rectNode.bottom : rectNode.right) - nPart;
+    EXPECT_EQ(rectExpected, InClient(&second));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, AutoHideSliderTest, ::testing::ValuesIn(kSides));

@@ -81,7 +81,8 @@ protected:
 };
 
 // Middle and Bottom in turn float and dock again, or close and show again:
-// all three lie where they lay, in the same container sides and list order.
+// all three lie in the same container sides and list order, at the shares
+// they had.
 TEST_F(PaneDockHistoryTest, APaneComesBackToItsSideAndShare)
 {
     struct Case
@@ -89,12 +90,15 @@ TEST_F(PaneDockHistoryTest, APaneComesBackToItsSideAndShare)
         const char* name;
         std::function<void(CVrxPDockingControlBar&)> leave;
         std::function<void(CVrxPDockingControlBar&)> comeBack;
+        // Out of the tree, it comes back by its remembered share; closed, it
+        // never left its place.
+        bool byShare;
     };
     const Case cases[] = {
         {"float", [](CVrxPDockingControlBar& pane) { ASSERT_TRUE(pane.FloatPane()); },
-         [](CVrxPDockingControlBar& pane) { pane.DockPane(); }},
+         [](CVrxPDockingControlBar& pane) { pane.DockPane(); }, true},
         {"close", [](CVrxPDockingControlBar& pane) { pane.HandleCloseButton(); },
-         [](CVrxPDockingControlBar& pane) { pane.ShowPane(TRUE); }},
+         [](CVrxPDockingControlBar& pane) { pane.ShowPane(TRUE); }, false},
         {"float hidden",
          [](CVrxPDockingControlBar& pane) {
              ASSERT_TRUE(pane.FloatPane());
@@ -103,9 +107,10 @@ TEST_F(PaneDockHistoryTest, APaneComesBackToItsSideAndShare)
          [](CVrxPDockingControlBar& pane) {
              pane.DockPane();
              pane.ShowPane(TRUE);
-         }},
+         },
+         true},
         {"auto-hide", [](CVrxPDockingControlBar& pane) { ASSERT_TRUE(pane.SwitchAutoHide(TRUE)); },
-         [](CVrxPDockingControlBar& pane) { ASSERT_TRUE(pane.SwitchAutoHide(FALSE)); }},
+         [](CVrxPDockingControlBar& pane) { ASSERT_TRUE(pane.SwitchAutoHide(FALSE)); }, true},
     };
     ASSERT_TRUE(frame.CreateAutoHideSites(CBRS_ALIGN_ANY));
     for (const Case& c : cases)
@@ -132,7 +137,19 @@ TEST_F(PaneDockHistoryTest, APaneComesBackToItsSideAndShare)
             BOOL bFirstAfter = !bFirst;
             EXPECT_EQ(pNode, Manager()->FindContainer(&pane, bFirstAfter));
             EXPECT_EQ(bFirst, bFirstAfter);
-            EXPECT_EQ(before, PaneRects());
+            // Middle and Bottom share their node by whole percents: Middle
+            // had 79 of 163 (48 %), so it comes back 163 x 48 / 100 = 78
+            // high, or Bottom 163 - 163 x 48 / 100 - 4 = 81, a pixel off
+            // where they were.
+            std::vector<CRect> expected = before;
+            if (c.byShare)
+            {
+                const int nNode = before[2].bottom - before[1].top;
+                const int nFirstShare = before[1].Height() * 100 / nNode;
+                expected[1].bottom = before[1].top + nNode * nFirstShare / 100;
+                expected[2].top = expected[1].bottom + CVrxPSlider::defaultThickness;
+            }
+            EXPECT_EQ(expected, PaneRects());
             EXPECT_EQ(idsBefore, ListedIds());
             EXPECT_EQ(0, Manager()->SumRefCounts()) << "nothing remembers a place once the pane is back";
         }

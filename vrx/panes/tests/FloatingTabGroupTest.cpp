@@ -196,8 +196,13 @@ TEST_F(FloatingTabGroupTest, DockingTheFloatingGroupSendsEachPaneBack)
     }
     ASSERT_NE(nullptr, alpha.GetDefaultSlider());
     EXPECT_EQ(alpha.GetDefaultSlider(), beta.GetDefaultSlider());
-    EXPECT_EQ(alphaDocked, RectInClient(alpha.GetSafeHwnd(), frame));
-    EXPECT_EQ(betaDocked, RectInClient(beta.GetSafeHwnd(), frame));
+    // Beta goes back by its share of their 400-pixel node, a whole percent:
+    // Alpha had 246 (61 %), so Beta gets 400 - 400 x 61 / 100 - 4 = 152
+    // where it had 150, and Alpha the rest above the slider.
+    ASSERT_EQ(CRect(0, 0, 150, 246), alphaDocked);
+    ASSERT_EQ(CRect(0, 250, 150, 400), betaDocked);
+    EXPECT_EQ(CRect(0, 0, 150, 244), RectInClient(alpha.GetSafeHwnd(), frame));
+    EXPECT_EQ(CRect(0, 248, 150, 400), RectInClient(beta.GetSafeHwnd(), frame));
 }
 
 // Gamma was never docked: the group keeps together and docks at a side.

@@ -197,6 +197,7 @@ private:
         EXPECT_TRUE(site.defaultSlider->RemovePane(pane));
         pane->ShowWindow(SW_HIDE);
         docked.erase(std::find(docked.begin(), docked.end(), pane));
+        LayOutAfterRemoval();
         return "remove " + std::to_string(pane->GetDlgCtrlID());
     }
 
@@ -212,8 +213,14 @@ private:
         EXPECT_TRUE(site.defaultSlider->RemovePane(pane));
         pane->ShowWindow(SW_HIDE);
         docked.erase(std::find(docked.begin(), docked.end(), pane));
+        LayOutAfterRemoval();
         return "leave " + std::to_string(pane->GetDlgCtrlID());
     }
+
+    // A removal only gives the room back near its end (the ancestor's slider
+    // moves half the way); the frame lays out after every pane that leaves,
+    // as here.
+    void LayOutAfterRemoval() { site.Layout(SiteRect()); }
 
     // A pane away goes back to its side of the node it left, with its share;
     // when that place is gone it docks beside any pane.

@@ -8,6 +8,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/multi/tests/ThreePaneLayout.h"
@@ -343,7 +344,7 @@ TEST_F(MultiMiniFrameTest, APaneDraggedByItsOwnCaptionLeavesForAFrameOfItsOwn)
 
 // With real input: a double click on Find's caption in the frame docks it
 // where it was docked; one on its docked caption brings it back to its node
-// and side in the frame, at the rectangle it had there.
+// and side in the frame, at the share of the node it had there.
 TEST_F(MultiMiniFrameTest, APaneDoubleClickedOutComesBackToItsPlaceInTheFrame)
 {
     Layout layout;
@@ -366,6 +367,23 @@ TEST_F(MultiMiniFrameTest, APaneDoubleClickedOutComesBackToItsPlaceInTheFrame)
     EXPECT_EQ(2u, pFrame->GetPanes().size());
     EXPECT_EQ(pNode, layout.find.GetDockHistory().floatingEntry.GetContainer()) << "its node is remembered";
 
+    // Find comes back at its remembered share p of the node, a whole
+    // percent: on the second side its height is N - N x (100 - p) / 100 -
+    // the slider's thickness, N the node's height, so it may come back a
+    // pixel or two taller than it left.
+    const int nShare = layout.find.GetDockHistory().floatingEntry.proportion;
+    CRect rectNode;
+    pNode->GetWindowRect(rectNode, FALSE);
+    ASSERT_NE(nullptr, pNode->GetSlider());
+    ASSERT_TRUE(pNode->IsSplitAlongY());
+    const int nThickness = pNode->GetSlider()->GetThickness();
+    CRect findExpected = findBefore;
+    if (bFirst)
+        findExpected.bottom = rectNode.top + rectNode.Height() * nShare / 100;
+    else
+        findExpected.top =
+            rectNode.bottom - (rectNode.Height() - rectNode.Height() * (100 - nShare) / 100 - nThickness);
+
     layout.frame.SetForegroundWindow();
     LetTheInputArrive();
     doubleClick(realinput::PointOnCaption(layout.find.GetSafeHwnd()));
@@ -375,7 +393,7 @@ TEST_F(MultiMiniFrameTest, APaneDoubleClickedOutComesBackToItsPlaceInTheFrame)
     BOOL bFirstAfter = !bFirst;
     EXPECT_EQ(pNode, pFrame->GetContainerManager().FindContainer(&layout.find, bFirstAfter));
     EXPECT_EQ(bFirst, bFirstAfter);
-    EXPECT_EQ(findBefore, WindowRect(layout.find));
+    EXPECT_EQ(findExpected, WindowRect(layout.find));
     EXPECT_EQ(nullptr, layout.find.GetDockHistory().floatingEntry.GetContainer()) << "back, it forgets the node";
     ExpectTiled(*pFrame);
 }
