@@ -66,7 +66,9 @@ int main()
     VrxPMeasureRuns("full layout of 20 panes, no repaint", 200, layout);
     PrintMessagesByKind(site.site, layout);
     // The twenty panes and nineteen inner sliders a layout moves, as plain
-    // windows in one batch: the share no container code can save.
+    // windows in one batch: the share no container code can save. They
+    // never overlap, so none is erased again by a later move, as placed
+    // panes are when the batch is applied one window at a time.
     const int nMovedWindows = 39;
     std::vector<HWND> plain;
     for (int k = 0; k < nMovedWindows; k++)
