@@ -3,7 +3,7 @@
 // virtual desktop; the screen is kept after each.
 
 #include "docking/tests/DockingViewHarness.h"
-#include "docking/tests/KorvoLikeMdi.h"
+#include "docking/tests/KorvoLikePlugin.h"
 #include "docking/tests/RealInput.h"
 #include "docking/tests/TabLabels.h"
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
@@ -26,15 +26,8 @@ TEST(MDITabGroupsView, FourPluginWindowsAsTabsThenTwoGroupsSideBySide)
     const std::vector<std::string> titles = {"COM connection", "Seedvaults", "TAILOR", "ZIM"};
     for (const std::string& title : titles)
     {
-        CMDIChildWnd* pChild = frame.CreateNewChild(RUNTIME_CLASS(KorvoLikeChild), 0);
-        ASSERT_NE(nullptr, pChild);
-        pChild->SetWindowText(title.c_str());
-        CRect rect;
-        pChild->GetClientRect(&rect);
         const std::string text = title + " plug-in window\r\nsecond line";
-        ::CreateWindowEx(0, "EDIT", text.c_str(), WS_CHILD | WS_VISIBLE | ES_MULTILINE, 0, 0, 2000, 2000,
-                         pChild->GetSafeHwnd(), NULL, NULL, NULL);
-        pChild->ActivateFrame(SW_SHOWMAXIMIZED);
+        ASSERT_NE(nullptr, OpenKorvoLikePlugin(frame, title.c_str(), text.c_str()));
     }
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();

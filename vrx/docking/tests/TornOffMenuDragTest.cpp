@@ -3,78 +3,24 @@
 // keeps the bar where it is and closes the menus; Esc or a right press
 // throws the bar away and shows the menus again. Real mouse input.
 #include "docking/CVrxPMiniFrameWnd.h"
-#include "docking/mdi/CVrxPFrameHelper.h"
-#include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
-#include "docking/tests/RealInput.h"
-#include "toolbars/CVrxPPopupMenu.h"
-#include "toolbars/CVrxPTearOffIdPool.h"
-#include "toolbars/CVrxPToolBar.h"
-#include "toolbars/tests/MouseInput.h"
-
-#include <gtest/gtest.h>
+#include "toolbars/tests/TornOffMenuFixture.h"
 
 #include <vector>
 
 namespace
 {
-const UINT firstTearOffId = 0xE840;
-
-class OwnedFrame : public CVrxPMDIFrameWnd
-{
-protected:
-    void PostNcDestroy() override {}
-};
-
-class TornOffMenuDragTest : public ::testing::Test
+class TornOffMenuDragTest : public TornOffMenuFixture
 {
 protected:
     void SetUp() override
     {
-        // The library owns its pool and deletes it when switched off.
-        CVrxPTearOffIdPool* pPool = new CVrxPTearOffIdPool(firstTearOffId, firstTearOffId + 9);
-        CVrxPTearOffIdPool::SetInstance(pPool);
-        HMENU hTools = ::CreatePopupMenu();
-        ::AppendMenu(hTools, MF_STRING, 300, "&Hammer");
-        ::AppendMenu(hTools, MF_STRING, 301, "&Saw");
-        hMenu = ::CreatePopupMenu();
-        ::AppendMenu(hMenu, MF_STRING, 100, "&Copy");
-        ::AppendMenu(hMenu, MF_POPUP | MF_MENUBARBREAK, reinterpret_cast<UINT_PTR>(hTools), "&Tools");
-        pPool->TagTearOffPopups(hMenu);
-        ASSERT_TRUE(frame.Create(nullptr, "torn off", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
-        frame.AllowDockingSides(CBRS_ALIGN_ANY);
-        ::SetForegroundWindow(frame.GetSafeHwnd());
-        LetTheInputArrive();
-    }
-    void TearDown() override
-    {
-        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
-            pOpen->CloseChain();
-        std::vector<CVrxPToolBar*> bars;
-        CObList& tornOff = frame.GetFrameHelper().tearOffBars;
-        while (!tornOff.IsEmpty())
-            bars.push_back(static_cast<CVrxPToolBar*>(tornOff.RemoveHead()));
-        frame.DestroyWindow();
-        for (CVrxPToolBar* pBar : bars)
-            delete pBar;
-        ::DestroyMenu(hMenu);
-        CVrxPTearOffIdPool::SetInstance(nullptr);
+        TornOffMenuFixture::SetUp();
+        frame = MakeFrame();
+        ASSERT_NE(nullptr, frame);
     }
 
-    // Opens the menu and its Tools submenu; the submenu.
-    CVrxPPopupMenu* OpenTools()
-    {
-        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
-        pPopup->destroyMenuHandle = FALSE;
-        if (!pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE))
-            return nullptr;
-        pPopup->OpenSubmenu(1, FALSE);
-        LetTheInputArrive();
-        return pPopup->Submenu();
-    }
-
-    OwnedFrame frame;
-    HMENU hMenu = NULL;
+    TearOffFrame* frame = nullptr;
 };
 
 TEST_F(TornOffMenuDragTest, TheReleaseKeepsTheBarAndACancelShowsTheMenuAgain)
@@ -97,13 +43,13 @@ TEST_F(TornOffMenuDragTest, TheReleaseKeepsTheBarAndACancelShowsTheMenuAgain)
     {
         SCOPED_TRACE(c.name);
         const size_t nFramesBefore = CVrxPMiniFrameWnd::AllMiniFrames().size();
-        CVrxPPopupMenu* pTools = OpenTools();
+        CVrxPPopupMenu* pTools = OpenTools(*frame);
         ASSERT_NE(nullptr, pTools);
         const HWND hTools = pTools->GetSafeHwnd();
         const HWND hOwner = pTools->FindOwnerPopup()->GetSafeHwnd();
         CPoint pointCaption = pTools->TearOffCaption().CenterPoint();
         pTools->ClientToScreen(&pointCaption);
-        CObList& tornOff = frame.GetFrameHelper().tearOffBars;
+        CObList& tornOff = frame->GetFrameHelper().tearOffBars;
         // Seen while the bar follows the mouse.
         HWND hBar = NULL;
         HWND hCapture = NULL;
@@ -156,8 +102,8 @@ TEST_F(TornOffMenuDragTest, TheReleaseKeepsTheBarAndACancelShowsTheMenuAgain)
             EXPECT_FALSE(::IsWindow(hOwner));
             EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
             EXPECT_EQ(nFramesBefore + 1, CVrxPMiniFrameWnd::AllMiniFrames().size());
-            frame.GetFrameHelper().ForgetTearOffBar(pBar);
-            frame.GetFrameHelper().DiscardBar(pBar);
+            frame->GetFrameHelper().ForgetTearOffBar(pBar);
+            frame->GetFrameHelper().DiscardBar(pBar);
         }
         else
         {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <utility>
 #include <vector>
 
 inline void VrxPPumpBenchmarkMessages()
@@ -65,27 +66,49 @@ inline VrxPWindowMessageCounts& VrxPCountedMessages()
     return counts;
 }
 
+// Which windows are counted: every one when empty.
+inline std::function<bool(HWND)>& VrxPCountedWindows()
+{
+    static std::function<bool(HWND)> accepts;
+    return accepts;
+}
+
+inline void VrxPCountMessage(HWND hWnd, UINT message)
+{
+    const std::function<bool(HWND)>& accepts = VrxPCountedWindows();
+    if (!accepts || accepts(hWnd))
+        VrxPCountedMessages().Count(message);
+}
+
 inline LRESULT CALLBACK VrxPCountSentMessage(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HC_ACTION)
-        VrxPCountedMessages().Count(reinterpret_cast<const CWPSTRUCT*>(lParam)->message);
+    {
+        const CWPSTRUCT* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        VrxPCountMessage(pMessage->hwnd, pMessage->message);
+    }
     return ::CallNextHookEx(NULL, nCode, wParam, lParam);
 }
 
 inline LRESULT CALLBACK VrxPCountPostedMessage(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HC_ACTION && wParam == PM_REMOVE)
-        VrxPCountedMessages().Count(reinterpret_cast<const MSG*>(lParam)->message);
+    {
+        const MSG* pMessage = reinterpret_cast<const MSG*>(lParam);
+        VrxPCountMessage(pMessage->hwnd, pMessage->message);
+    }
     return ::CallNextHookEx(NULL, nCode, wParam, lParam);
 }
 
-// Counts the messages of this thread's windows while it lives.
+// Counts the messages of this thread's windows that the filter accepts
+// (all of them without one) while it lives.
 class VrxPWindowMessageCounter
 {
 public:
-    VrxPWindowMessageCounter()
+    explicit VrxPWindowMessageCounter(std::function<bool(HWND)> accepts = nullptr)
     {
         VrxPCountedMessages() = VrxPWindowMessageCounts();
+        VrxPCountedWindows() = std::move(accepts);
         const DWORD thread = ::GetCurrentThreadId();
         m_hSent = ::SetWindowsHookEx(WH_CALLWNDPROC, VrxPCountSentMessage, NULL, thread);
         m_hPosted = ::SetWindowsHookEx(WH_GETMESSAGE, VrxPCountPostedMessage, NULL, thread);
@@ -96,18 +119,20 @@ public:
             ::UnhookWindowsHookEx(m_hPosted);
         if (m_hSent != NULL)
             ::UnhookWindowsHookEx(m_hSent);
+        VrxPCountedWindows() = nullptr;
     }
     VrxPWindowMessageCounter(const VrxPWindowMessageCounter&) = delete;
     VrxPWindowMessageCounter& operator=(const VrxPWindowMessageCounter&) = delete;
 
-    // Prints the counts so far as the mean of nSteps steps.
-    static void Print(int nSteps)
+    // Prints the counts so far as the mean of nSteps steps, after what
+    // was counted (empty for every window).
+    static void Print(int nSteps, const char* what = "")
     {
         const VrxPWindowMessageCounts& c = VrxPCountedMessages();
         const double n = nSteps;
-        printf("%-48s a step: %.1f moved, %.1f painted, %.1f erased, %.1f frames painted, %.1f made, %.1f "
+        printf("%48s a step: %.1f moved, %.1f painted, %.1f erased, %.1f frames painted, %.1f made, %.1f "
                "destroyed\n",
-               "", double(c.moved) / n, double(c.painted) / n, double(c.erased) / n, double(c.framed) / n,
+               what, double(c.moved) / n, double(c.painted) / n, double(c.erased) / n, double(c.framed) / n,
                double(c.created) / n, double(c.destroyed) / n);
     }
 
@@ -117,17 +142,19 @@ private:
 };
 
 // Runs a few more steps, untimed, and prints what one step sent to its
-// windows, the messages it left for the next pump included.
-inline void VrxPPrintWindowMessages(int firstRun, const std::function<void(int)>& run)
+// windows (those the filter accepts, named what), the messages it left
+// for the next pump included.
+inline void VrxPPrintWindowMessages(int firstRun, const std::function<void(int)>& run,
+                                    std::function<bool(HWND)> accepts = nullptr, const char* what = "")
 {
     const int nCountedRuns = 4;
-    VrxPWindowMessageCounter counter;
+    VrxPWindowMessageCounter counter(std::move(accepts));
     for (int i = 0; i < nCountedRuns; i++)
     {
         run(firstRun + i);
         VrxPPumpBenchmarkMessages();
     }
-    counter.Print(nCountedRuns);
+    counter.Print(nCountedRuns, what);
 }
 
 inline void VrxPMeasureRuns(const char* name, int nRuns, const std::function<void(int)>& run)

@@ -5,91 +5,30 @@
 // down the new bar follows the mouse until it goes up. A frame may refuse
 // the new bar, which then goes. Real mouse input.
 #include "docking/CVrxPMiniFrameWnd.h"
-#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
-#include "toolbars/CVrxPTearOffIdPool.h"
-#include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
+#include "toolbars/tests/TornOffMenuFixture.h"
 
-#include "MouseInput.h"
-#include "TestMdiFrame.h"
 #include "WindowDriver.h"
 
-#include <gtest/gtest.h>
-
 #include <thread>
-#include <vector>
 
 namespace
 {
-const UINT kFirstTearOffId = 0xE900;
-
-// A frame that may refuse a torn-off bar.
-class TearOffFrame : public TestMdiFrame
-{
-public:
-    BOOL refuseTearOff = FALSE;
-    int tearOffsAsked = 0;
-
-    BOOL ConfirmMenuTearOff(CVrxPPopupMenu*, CVrxPControlBar*) override
-    {
-        tearOffsAsked++;
-        return !refuseTearOff;
-    }
-};
-
-class PopupMenuTearOffTest : public ::testing::Test
+class PopupMenuTearOffTest : public TornOffMenuFixture
 {
 protected:
     void SetUp() override
     {
-        // The library owns its pool and deletes it when switched off.
-        pool = new CVrxPTearOffIdPool(kFirstTearOffId, kFirstTearOffId + 9);
-        CVrxPTearOffIdPool::SetInstance(pool);
-        HMENU hTools = ::CreatePopupMenu();
-        ::AppendMenu(hTools, MF_STRING, 300, "&Hammer");
-        ::AppendMenu(hTools, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenu(hTools, MF_STRING, 301, "&Saw\tCtrl+S");
-        hMenu = ::CreatePopupMenu();
-        ::AppendMenu(hMenu, MF_STRING, 100, "&Copy");
-        ::AppendMenu(hMenu, MF_POPUP | MF_MENUBARBREAK, reinterpret_cast<UINT_PTR>(hTools), "&Tools");
-        pool->TagTearOffPopups(hMenu);
-        ASSERT_TRUE(frame.Create(nullptr, "tear-off", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
-        frame.AllowDockingSides(CBRS_ALIGN_ANY);
-        ::SetForegroundWindow(frame.GetSafeHwnd());
-        PumpMessages();
-    }
-    void TearDown() override
-    {
-        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
-            pOpen->CloseChain();
-        PumpMessages();
-        std::vector<CVrxPToolBar*> bars;
-        CObList& tornOff = frame.GetFrameHelper().tearOffBars;
-        while (!tornOff.IsEmpty())
-            bars.push_back(static_cast<CVrxPToolBar*>(tornOff.RemoveHead()));
-        frame.DestroyWindow();
-        for (CVrxPToolBar* pBar : bars)
-            delete pBar;
-        ::DestroyMenu(hMenu);
-        CVrxPTearOffIdPool::SetInstance(nullptr);
+        TornOffMenuFixture::SetUp();
+        frame = MakeFrame();
+        ASSERT_NE(nullptr, frame);
     }
 
-    // Opens the menu and its Tools submenu; the submenu.
-    CVrxPPopupMenu* OpenTools()
-    {
-        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
-        pPopup->destroyMenuHandle = FALSE;
-        if (!pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE))
-            return nullptr;
-        pPopup->OpenSubmenu(1, FALSE);
-        PumpMessages();
-        return pPopup->Submenu();
-    }
-
-    // Presses on the caption and moves off it to the point.
-    static void DragCaption(CVrxPPopupMenu* pSubmenu, CPoint pointTo)
+    // The whole gesture is sent at once: the button is up before the menu
+    // is torn off, so the bar is placed at the point rather than following.
+    static void ThrowCaptionTo(CVrxPPopupMenu* pSubmenu, CPoint pointTo)
     {
         CPoint point = pSubmenu->TearOffCaption().CenterPoint();
         pSubmenu->ClientToScreen(&point);
@@ -99,17 +38,15 @@ protected:
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointTo);
     }
 
-    CVrxPTearOffIdPool* pool = nullptr;
-    TearOffFrame frame;
-    HMENU hMenu = NULL;
+    TearOffFrame* frame = nullptr;
 };
 } // namespace
 
 TEST_F(PopupMenuTearOffTest, OnlyAMenuWithATearOffIdHasACaption)
 {
-    CVrxPPopupMenu* pSubmenu = OpenTools();
+    CVrxPPopupMenu* pSubmenu = OpenTools(*frame);
     ASSERT_NE(nullptr, pSubmenu);
-    EXPECT_EQ(kFirstTearOffId, pSubmenu->TearOffId());
+    EXPECT_EQ(firstTearOffId, pSubmenu->TearOffId());
     const CRect rectCaption = pSubmenu->TearOffCaption();
     EXPECT_EQ(CVrxPPopupMenu::tearOffCaptionHeight, rectCaption.Height());
     CRect rectItems;
@@ -137,33 +74,34 @@ TEST_F(PopupMenuTearOffTest, OnlyAMenuWithATearOffIdHasACaption)
 
 TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu)
 {
-    CVrxPPopupMenu* pSubmenu = OpenTools();
+    CVrxPPopupMenu* pSubmenu = OpenTools(*frame);
     ASSERT_NE(nullptr, pSubmenu);
     const CPoint pointTo(420, 330);
-    DragCaption(pSubmenu, pointTo);
-    CObList& tornOff = frame.GetFrameHelper().tearOffBars;
+    ThrowCaptionTo(pSubmenu, pointTo);
+    CObList& tornOff = frame->GetFrameHelper().tearOffBars;
     ASSERT_TRUE(RunMessagesUntil([&] { return !tornOff.IsEmpty(); }, 5000));
     EXPECT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000))
         << "the menus closed";
     CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(tornOff.GetHead());
-    EXPECT_EQ(static_cast<int>(kFirstTearOffId), pBar->GetDlgCtrlID());
+    EXPECT_EQ(static_cast<int>(firstTearOffId), pBar->GetDlgCtrlID());
     CString title;
     pBar->GetWindowText(title);
     EXPECT_STREQ("Tools", title) << "named after the item, without its ampersand";
-    ASSERT_EQ(3, pBar->ButtonCount());
+    ASSERT_EQ(4, pBar->ButtonCount());
     EXPECT_EQ(300u, pBar->ButtonAt(0)->commandId);
     EXPECT_TRUE(pBar->ButtonAt(1)->IsSeparator());
     EXPECT_EQ(301u, pBar->ButtonAt(2)->commandId);
     EXPECT_STREQ("&Saw", pBar->ButtonAt(2)->text) << "the accelerator stays in the menu";
+    EXPECT_NE(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(pBar->ButtonAt(3))) << "the submenu becomes a menu button";
     CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
     ASSERT_NE(nullptr, pMiniFrame) << "the bar floats";
     EXPECT_TRUE(pMiniFrame->IsWindowVisible());
 
     // Torn off again: the same bar, moved to the new place.
-    pSubmenu = OpenTools();
+    pSubmenu = OpenTools(*frame);
     ASSERT_NE(nullptr, pSubmenu);
     const CPoint pointAgain(200, 380);
-    DragCaption(pSubmenu, pointAgain);
+    ThrowCaptionTo(pSubmenu, pointAgain);
     ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000));
     EXPECT_EQ(1, tornOff.GetCount());
     CRect rectFrame;
@@ -173,19 +111,19 @@ TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu
 
 TEST_F(PopupMenuTearOffTest, AFrameThatRefusesTheBarKeepsNoneOfIt)
 {
-    frame.refuseTearOff = TRUE;
-    CVrxPPopupMenu* pSubmenu = OpenTools();
+    frame->refuseTearOff = TRUE;
+    CVrxPPopupMenu* pSubmenu = OpenTools(*frame);
     ASSERT_NE(nullptr, pSubmenu);
-    DragCaption(pSubmenu, CPoint(420, 330));
-    ASSERT_TRUE(RunMessagesUntil([&] { return frame.tearOffsAsked > 0; }, 5000));
+    ThrowCaptionTo(pSubmenu, CPoint(420, 330));
+    ASSERT_TRUE(RunMessagesUntil([&] { return frame->tearOffsAsked > 0; }, 5000));
     PumpMessages();
-    EXPECT_TRUE(frame.GetFrameHelper().tearOffBars.IsEmpty());
-    EXPECT_EQ(NULL, ::FindWindowExA(frame.GetSafeHwnd(), NULL, NULL, "Tools")) << "the refused bar is gone";
+    EXPECT_TRUE(frame->GetFrameHelper().tearOffBars.IsEmpty());
+    EXPECT_EQ(NULL, ::FindWindowExA(frame->GetSafeHwnd(), NULL, NULL, "Tools")) << "the refused bar is gone";
 }
 
 TEST_F(PopupMenuTearOffTest, TheNewBarFollowsTheMouseUntilTheButtonGoesUp)
 {
-    CVrxPPopupMenu* pSubmenu = OpenTools();
+    CVrxPPopupMenu* pSubmenu = OpenTools(*frame);
     ASSERT_NE(nullptr, pSubmenu);
     const HWND hSubmenu = pSubmenu->GetSafeHwnd();
     CPoint pointCaption = pSubmenu->TearOffCaption().CenterPoint();
@@ -229,7 +167,7 @@ TEST_F(PopupMenuTearOffTest, TheNewBarFollowsTheMouseUntilTheButtonGoesUp)
         }
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointTornOff + drag);
     });
-    CObList& tornOff = frame.GetFrameHelper().tearOffBars;
+    CObList& tornOff = frame->GetFrameHelper().tearOffBars;
     const bool bTornOff = RunMessagesUntil([&] { return !tornOff.IsEmpty() && ::GetCapture() == NULL; }, 8000);
     input.join();
     ASSERT_TRUE(bTornOff);

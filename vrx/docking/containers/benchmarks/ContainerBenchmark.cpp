@@ -8,6 +8,7 @@
 
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -15,6 +16,20 @@ namespace
 void Repaint(CWnd& site)
 {
     site.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// What the step asked of the panes, the sliders and the site apart.
+void PrintMessagesByKind(const CWnd& site, const std::function<void(int)>& run)
+{
+    VrxPPrintWindowMessages(
+        0, run,
+        [](HWND hWnd) { return dynamic_cast<CVrxPDockingControlBar*>(CWnd::FromHandlePermanent(hWnd)) != nullptr; },
+        "of which the panes");
+    VrxPPrintWindowMessages(
+        0, run, [](HWND hWnd) { return dynamic_cast<CVrxPSlider*>(CWnd::FromHandlePermanent(hWnd)) != nullptr; },
+        "the sliders");
+    const HWND hSite = site.GetSafeHwnd();
+    VrxPPrintWindowMessages(0, run, [hSite](HWND hWnd) { return hWnd == hSite; }, "the site");
 }
 } // namespace
 
@@ -45,11 +60,15 @@ int main()
         site.site.UpdateWindow();
         Repaint(site.site);
     });
-    VrxPMeasureRuns("full layout of 20 panes, no repaint", 200, [&](int i) {
+    const auto layout = [&](int i) {
         site.Layout(CRect(0, 0, (i % 2 == 0 ? 760 : 800) + ContainerTestSite::thickness, i % 2 == 0 ? 860 : 900));
-    });
+    };
+    VrxPMeasureRuns("full layout of 20 panes, no repaint", 200, layout);
+    PrintMessagesByKind(site.site, layout);
     // The twenty panes and nineteen inner sliders a layout moves, as plain
-    // windows in one batch: the share no container code can save.
+    // windows in one batch: the share no container code can save. They
+    // never overlap, so none is erased again by a later move, as placed
+    // panes are when the batch is applied one window at a time.
     const int nMovedWindows = 39;
     std::vector<HWND> plain;
     for (int k = 0; k < nMovedWindows; k++)
@@ -73,10 +92,12 @@ int main()
         Repaint(site.site);
     });
     // As a drag paints it: what the move left to paint, nothing more.
-    VrxPMeasureRuns("one inner slider drag step (layout and its paint)", 200, [&](int i) {
+    const auto innerStep = [&](int i) {
         inner->MoveSlider(i % 2 == 0 ? CSize(6, 6) : CSize(-6, -6));
         site.site.UpdateWindow();
-    });
+    };
+    VrxPMeasureRuns("one inner slider drag step (layout and its paint)", 200, innerStep);
+    PrintMessagesByKind(site.site, innerStep);
     VrxPMeasureRuns("one default slider drag step (layout and repaint)", 200, [&](int i) {
         site.defaultSlider->MoveSlider(i % 2 == 0 ? CSize(6, 0) : CSize(-6, 0));
         site.site.UpdateWindow();

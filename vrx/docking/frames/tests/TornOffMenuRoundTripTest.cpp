@@ -2,41 +2,22 @@
 // when the frame closes and comes back, with its buttons, in the frame made
 // next. Real mouse input.
 #include "app/CWinApp.h"
-#include "docking/CVrxPMiniFrameWnd.h"
-#include "docking/mdi/CVrxPFrameHelper.h"
-#include "docking/mdi/CVrxPMDIFrameWnd.h"
-#include "docking/tests/RealInput.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "foundation/VrxPMessages.h"
-#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
-#include "toolbars/CVrxPTearOffIdPool.h"
-#include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
-#include "toolbars/tests/MouseInput.h"
+#include "toolbars/tests/TornOffMenuFixture.h"
 
-#include <gtest/gtest.h>
 #include <shlwapi.h>
-
-#include <memory>
-#include <vector>
 
 namespace
 {
 const char testRoot[] = "Software\\korvo vrx torn-off tests";
 const UINT firstUserId = 0xE828;
 const UINT lastUserId = 0xE831;
-// Clear of the frame's own windows' ids (0xE900 is the MDI client's).
-const UINT firstTearOffId = 0xE840;
 
-class OwnedFrame : public CVrxPMDIFrameWnd
-{
-protected:
-    void PostNcDestroy() override {}
-};
-
-class TornOffMenuRoundTripTest : public ::testing::Test
+class TornOffMenuRoundTripTest : public TornOffMenuFixture
 {
 protected:
     void SetUp() override
@@ -44,96 +25,31 @@ protected:
         ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
         app.SetRegistryKey("korvo vrx torn-off tests");
         workspace.ChooseRegistryBase("Settings");
-        // The library owns its pool and deletes it when switched off.
-        pool = new CVrxPTearOffIdPool(firstTearOffId, firstTearOffId + 9);
-        CVrxPTearOffIdPool::SetInstance(pool);
-        HMENU hColours = ::CreatePopupMenu();
-        ::AppendMenu(hColours, MF_STRING, 310, "&Red");
-        ::AppendMenu(hColours, MF_STRING, 311, "&Blue");
-        HMENU hTools = ::CreatePopupMenu();
-        ::AppendMenu(hTools, MF_STRING, 300, "&Hammer");
-        ::AppendMenu(hTools, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenu(hTools, MF_STRING, 301, "&Saw\tCtrl+S");
-        ::AppendMenu(hTools, MF_POPUP, reinterpret_cast<UINT_PTR>(hColours), "&Colours");
-        hMenu = ::CreatePopupMenu();
-        ::AppendMenu(hMenu, MF_STRING, 100, "&Copy");
-        ::AppendMenu(hMenu, MF_POPUP | MF_MENUBARBREAK, reinterpret_cast<UINT_PTR>(hTools), "&Tools");
-        pool->TagTearOffPopups(hMenu);
+        TornOffMenuFixture::SetUp();
     }
     void TearDown() override
     {
-        if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
-            pOpen->CloseChain();
-        for (auto& pFrame : frames)
-            DestroyFrame(*pFrame);
-        ::DestroyMenu(hMenu);
-        CVrxPTearOffIdPool::SetInstance(nullptr);
+        TornOffMenuFixture::TearDown();
         ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
     }
 
     // A frame as a program makes it: user toolbars declared when it is
     // created, then the stored state restored.
-    OwnedFrame* MakeFrame()
+    TearOffFrame* MakeProgramFrame()
     {
-        frames.push_back(std::make_unique<OwnedFrame>());
-        OwnedFrame& frame = *frames.back();
-        if (!frame.Create(nullptr, "torn off", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)))
-            return nullptr;
-        frame.AllowDockingSides(CBRS_ALIGN_ANY);
-        frame.GetFrameHelper().PrepareUserToolbars(nullptr, firstUserId, lastUserId);
-        frame.GetFrameHelper().RestoreStateAfterLoad();
-        ::SetForegroundWindow(frame.GetSafeHwnd());
-        LetTheInputArrive();
-        return &frame;
-    }
-
-    // The frame's window goes first, while the bars' own destruction
-    // handlers still run; then the bars the helper made.
-    static void DestroyFrame(OwnedFrame& frame)
-    {
-        std::vector<CVrxPToolBar*> bars;
-        CVrxPFrameHelper& helper = frame.GetFrameHelper();
-        for (CObList* pList : {&helper.userToolbars, &helper.tearOffBars})
-            while (!pList->IsEmpty())
-                bars.push_back(static_cast<CVrxPToolBar*>(pList->RemoveHead()));
-        if (frame.GetSafeHwnd() != NULL)
-            frame.DestroyWindow();
-        for (CVrxPToolBar* pBar : bars)
-            delete pBar;
-    }
-
-    // Opens the menu and its Tools submenu in the frame; the submenu.
-    CVrxPPopupMenu* OpenTools(OwnedFrame& frame)
-    {
-        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
-        pPopup->destroyMenuHandle = FALSE;
-        if (!pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE))
-            return nullptr;
-        pPopup->OpenSubmenu(1, FALSE);
-        LetTheInputArrive();
-        return pPopup->Submenu();
-    }
-
-    static void DragCaptionTo(CVrxPPopupMenu* pSubmenu, CPoint pointTo)
-    {
-        CPoint point = pSubmenu->TearOffCaption().CenterPoint();
-        pSubmenu->ClientToScreen(&point);
-        using realinput::InputStep;
-        realinput::Play({InputStep(InputStep::move, point), InputStep(InputStep::press, point),
-                         InputStep(InputStep::move, CPoint(point.x + 3, point.y + 1)),
-                         InputStep(InputStep::move, pointTo), InputStep(InputStep::release, pointTo)});
+        return MakeFrame([](TearOffFrame& frame) {
+            frame.GetFrameHelper().PrepareUserToolbars(nullptr, firstUserId, lastUserId);
+            frame.GetFrameHelper().RestoreStateAfterLoad();
+        });
     }
 
     CWinApp app{"korvo vrx test"};
     CVrxPWorkspace workspace{TRUE};
-    CVrxPTearOffIdPool* pool = nullptr;
-    HMENU hMenu = NULL;
-    std::vector<std::unique_ptr<OwnedFrame>> frames;
 };
 
 TEST_F(TornOffMenuRoundTripTest, AMenuTornOffByTheMouseComesBackWithItsButtonsInTheNextFrame)
 {
-    OwnedFrame* pFirst = MakeFrame();
+    TearOffFrame* pFirst = MakeProgramFrame();
     ASSERT_NE(nullptr, pFirst);
     CVrxPToolBar* pUserBar = reinterpret_cast<CVrxPToolBar*>(
         pFirst->SendMessage(VrxTOOLBAR_CREATE, 0, reinterpret_cast<LPARAM>("Mine")));
@@ -152,7 +68,7 @@ TEST_F(TornOffMenuRoundTripTest, AMenuTornOffByTheMouseComesBackWithItsButtonsIn
     pFirst->SendMessage(WM_CLOSE);
     ASSERT_FALSE(::IsWindow(pFirst->GetSafeHwnd())) << "the frame closed";
 
-    OwnedFrame* pSecond = MakeFrame();
+    TearOffFrame* pSecond = MakeProgramFrame();
     ASSERT_NE(nullptr, pSecond);
     CVrxPFrameHelper& helper = pSecond->GetFrameHelper();
     ASSERT_EQ(1, helper.userToolbars.GetCount()) << "the user toolbar came back";
