@@ -1,6 +1,5 @@
 #include "docking/CVrxPDockingControlBar.h"
 
-#include "app/AfxRegisterWndClass.h"
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -92,6 +91,16 @@ DWORD FirstSide(DWORD dwAlignment)
             return dwSide;
     return 0;
 }
+// Moved to another side, a pane changes both its size and its place: it is
+// painted whole there, none of its old bits kept.
+void TakeSide(CVrxPDockingControlBar& pane, DWORD dwAlignment)
+{
+    const BOOL bOtherSide = pane.GetAlignment() != (dwAlignment & CBRS_ALIGN_ANY);
+    pane.SetAlignment(dwAlignment);
+    if (bOtherSide && pane.GetSafeHwnd() != NULL)
+        pane.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 } // namespace
 
 CVrxPDockingControlBar::CVrxPDockingControlBar()
@@ -151,11 +160,7 @@ BOOL CVrxPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize
     m_nHeight = sizeDefault.cy < minimumHeight ? minimumHeight : sizeDefault.cy;
     const DWORD dwSide = FirstSide(dwStyle);
     SetBarStyle((dwStyle & kPaneBarStyle & ~CBRS_ALIGN_ANY) | (dwSide != 0 ? dwSide : CBRS_ALIGN_BOTTOM));
-    // Moved to another side the pane changes both its size and its place:
-    // its whole area is painted again, none of the old bits kept.
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
-                                            reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    if (!CreateEx(0, lpszClass, dwStyle & (WS_CHILD | WS_VISIBLE), CRect(0, 0, sizeDefault.cx, m_nHeight),
+    if (!CreateEx(0, nullptr, dwStyle & (WS_CHILD | WS_VISIBLE), CRect(0, 0, sizeDefault.cx, m_nHeight),
                   pParentWnd, nID, dwPaneFlags))
         return FALSE;
     SetWindowText(lpszCaption);
@@ -337,7 +342,7 @@ BOOL CVrxPDockingControlBar::DockAtFrameSide(DWORD dwAlignment, const CRect* pRe
         ShowWindow(SW_SHOW);
         return FALSE;
     }
-    SetAlignment(dwSide);
+    TakeSide(*this, dwSide);
     GetDockHistory().recentAlignment = dwSide;
     if (pRect != nullptr && !pRect->IsRectEmpty())
         m_nHeight = IsVertical(dwSide) ? pRect->Width() : pRect->Height();
@@ -382,7 +387,7 @@ BOOL CVrxPDockingControlBar::DockBesidePane(CVrxPDockingControlBar* pOther, DWOR
         ShowWindow(SW_SHOW);
         return FALSE;
     }
-    SetAlignment(pSlider->GetAlignment());
+    TakeSide(*this, pSlider->GetAlignment());
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
         pManager->AddBar(this);
     m_bDocked = TRUE;
@@ -421,7 +426,7 @@ BOOL CVrxPDockingControlBar::DockAtRecentPlace()
         RelayoutFrame();
         return TRUE;
     }
-    SetAlignment(pSlider->GetAlignment());
+    TakeSide(*this, pSlider->GetAlignment());
     GetDockHistory().recentAlignment = pSlider->GetAlignment();
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
         pManager->AddBar(this);
@@ -1148,7 +1153,7 @@ void CVrxPDockingControlBar::ApplyRestoredPlace()
 void CVrxPDockingControlBar::TakeRebuiltPlace(CVrxPSlider* pSlider)
 {
     m_hDefaultSlider = pSlider->GetSafeHwnd();
-    SetAlignment(pSlider->GetAlignment());
+    TakeSide(*this, pSlider->GetAlignment());
     GetDockHistory().recentAlignment = pSlider->GetAlignment();
     GetDockHistory().dockedEntry.Forget();
     m_bDocked = TRUE;

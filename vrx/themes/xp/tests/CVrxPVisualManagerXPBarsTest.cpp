@@ -365,7 +365,9 @@ TEST_F(XPLookTest, AnEditBorderIsFlatOnlyWhileTheEditBoxesAreFlat)
             EXPECT_EQ(byBase.Pixel(point.x, point.y), sunken.Pixel(point.x, point.y))
                 << bHot << " at " << point.x << "," << point.y;
         if (bHot)
+        {
             EXPECT_NE(look.highlightFrameColor, sunken.Pixel(0, 10));
+        }
     }
     CVrxPToolbarEditBoxButton::flatStyle = bFlat;
 }
