@@ -72,7 +72,8 @@ CRect ShareOf(const CRect& rect, BOOL bAlongY, BOOL bFirst, int nShare, int nThi
     if (bFirst)
         FarEdge(rectSide, bAlongY) = NearEdge(rectSide, bAlongY) + nExtent * nShare / 100;
     else
-        NearEdge(rectSide, bAlongY) = FarEdge(rectSide, bAlongY) - (nExtent - nExtent * (100 - nShare) / 100 - nThickness);
+        NearEdge(rectSide, bAlongY) =
+            FarEdge(rectSide, bAlongY) - (nExtent - nExtent * (100 - nShare) / 100 - nThickness);
     return rectSide;
 }
 
