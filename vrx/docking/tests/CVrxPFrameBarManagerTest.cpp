@@ -340,6 +340,45 @@ TEST_F(BarManagerTest, AutoHideSidesAlsoDock)
     other.DestroyWindow();
 }
 
+struct AddBarCase
+{
+    const char* name;
+    BOOL atTail;
+    BOOL beforeFloatable;
+    bool floatableListed;
+    // Whether the bar records the manager's frame as its own.
+    bool recorded;
+};
+
+class AddBarHostTest : public BarManagerTest, public ::testing::WithParamInterface<AddBarCase>
+{
+};
+
+TEST_P(AddBarHostTest, AListedBarRecordsTheFrameUnlessItWentBeforeAFloatableOne)
+{
+    const AddBarCase& c = GetParam();
+    CVrxPFrameBarManager& manager = frame.GetBarManager();
+    ToolbarLikeBar floatable;
+    ASSERT_TRUE(floatable.CreateIn(&frame, 0x121));
+    if (c.floatableListed)
+        ASSERT_TRUE(manager.AddBar(&floatable));
+    ToolbarLikeBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 0x122));
+    bar.SetHostFrame(nullptr);
+    ASSERT_TRUE(manager.AddBar(&bar, c.atTail, FALSE, c.beforeFloatable));
+    EXPECT_EQ(c.recorded ? static_cast<CFrameWnd*>(&frame) : nullptr, bar.GetHostFrame());
+    EXPECT_FALSE(manager.AddBar(&bar, c.atTail, FALSE, c.beforeFloatable)) << "a listed bar is not listed twice";
+    manager.RemoveBarFromList(&bar);
+    manager.RemoveBarFromList(&floatable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, AddBarHostTest,
+                         ::testing::Values(AddBarCase{"head", FALSE, FALSE, true, true},
+                                           AddBarCase{"tail", TRUE, FALSE, true, true},
+                                           AddBarCase{"beforeTheFloatable", FALSE, TRUE, true, false},
+                                           AddBarCase{"beforeNoFloatableSoAtTheTail", FALSE, TRUE, false, true}),
+                         [](const ::testing::TestParamInfo<AddBarCase>& info) { return std::string(info.param.name); });
+
 struct LayoutFlagsCase
 {
     BOOL enabled;
