@@ -11,6 +11,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,6 +57,28 @@ inline bool CreateDockedPane(CVrxPMDIFrameWnd& frame, const PaneToDock& pane, DW
         return false;
     pane.pPane->EnableDocking(dwDocking);
     return frame.PlaceBarDocked(pane.pPane) != FALSE;
+}
+
+// nCount panes titled "Pane" (ids from 300) in a column at the frame's left
+// edge, each docked below the one before; the frame laid out.
+inline bool DockPaneColumn(CVrxPMDIFrameWnd& frame, std::vector<std::unique_ptr<CVrxPDockingControlBar>>& panes,
+                           int nCount)
+{
+    for (int i = 0; i < nCount; i++)
+    {
+        auto pane = std::make_unique<CVrxPDockingControlBar>();
+        if (!pane->Create("Pane", &frame, CSize(200, 200), TRUE, UINT(300 + i), WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                          0x20, 0xF))
+            return false;
+        pane->EnableDocking(CBRS_ALIGN_ANY);
+        const BOOL bDocked = i == 0 ? frame.PlaceBarDocked(pane.get())
+                                    : pane->DockBesidePane(panes.back().get(), CBRS_ALIGN_BOTTOM);
+        panes.push_back(std::move(pane));
+        if (!bDocked)
+            return false;
+    }
+    frame.RecalcLayout();
+    return true;
 }
 
 // Called before the test's panes go, so that none outlives its window.

@@ -6,6 +6,7 @@
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -22,19 +23,7 @@ public:
     void Open()
     {
         ASSERT_TRUE(frame.CreateWithClient(600, 400));
-        for (int i = 0; i < 3; i++)
-        {
-            auto pane = std::make_unique<CVrxPDockingControlBar>();
-            ASSERT_TRUE(pane->Create("Pane", &frame, CSize(200, 200), TRUE, UINT(300 + i),
-                                     WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
-            pane->EnableDocking(CBRS_ALIGN_ANY);
-            if (i == 0)
-                ASSERT_TRUE(frame.PlaceBarDocked(pane.get()));
-            else
-                ASSERT_TRUE(pane->DockBesidePane(panes.back().get(), CBRS_ALIGN_BOTTOM));
-            panes.push_back(std::move(pane));
-        }
-        frame.RecalcLayout();
+        ASSERT_TRUE(DockPaneColumn(frame, panes, 3));
         manager = panes.front()->GetDefaultSlider()->GetContainerManager();
     }
     ~Column() { frame.DestroyWindow(); }

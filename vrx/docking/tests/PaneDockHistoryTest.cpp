@@ -9,6 +9,7 @@
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 #include "panes/CVrxPBaseTabWnd.h"
 
 #include <gtest/gtest.h>
@@ -37,19 +38,7 @@ protected:
     // split the new panes were given.
     void BuildPanes()
     {
-        for (int i = 0; i < 3; i++)
-        {
-            auto pane = std::make_unique<CVrxPDockingControlBar>();
-            ASSERT_TRUE(pane->Create("Pane", &frame, CSize(200, 200), TRUE, UINT(300 + i),
-                                     WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
-            pane->EnableDocking(CBRS_ALIGN_ANY);
-            if (i == 0)
-                ASSERT_TRUE(frame.PlaceBarDocked(pane.get()));
-            else
-                ASSERT_TRUE(pane->DockBesidePane(panes.back().get(), CBRS_ALIGN_BOTTOM));
-            panes.push_back(std::move(pane));
-        }
-        frame.RecalcLayout();
+        ASSERT_TRUE(DockPaneColumn(frame, panes, 3));
         CVrxPSlider* pSlider = Manager()->GetSliders().front();
         HDWP hdwp = ::BeginDeferWindowPos(4);
         Manager()->OnSliderMoved(pSlider, 37, hdwp);

@@ -8,6 +8,7 @@
 #include "docking/CVrxPTabPreviewBar.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
 
 #include <gtest/gtest.h>
@@ -52,11 +53,8 @@ protected:
     CVrxPDockingControlBar* AddPane(const char* pszCaption, DWORD dwSide)
     {
         auto pane = std::make_unique<CVrxPDockingControlBar>();
-        const UINT nId = UINT(500 + panes.size());
-        if (!pane->Create(pszCaption, &frame, CSize(140, 140), TRUE, nId, WS_CHILD | WS_VISIBLE | dwSide, 0x20, 0xF))
-            return nullptr;
-        pane->EnableDocking(CBRS_ALIGN_ANY);
-        if (!frame.PlaceBarDocked(pane.get()))
+        if (!CreateDockedPane(frame, {pane.get(), pszCaption, UINT(500 + panes.size()), dwSide, CSize(140, 140)},
+                              CBRS_ALIGN_ANY))
             return nullptr;
         panes.push_back(std::move(pane));
         return panes.back().get();

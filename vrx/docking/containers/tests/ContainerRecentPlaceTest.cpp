@@ -3,7 +3,7 @@
 // side takes the rest. A pane that leaves a node empty gives its room to the
 // nearest ancestor still holding something.
 
-#include "docking/containers/tests/ContainerTestSite.h"
+#include "docking/containers/tests/TwoPaneSplitTest.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +11,16 @@ namespace
 {
 const int t = ContainerTestSite::thickness;
 
-// Two panes in the site's left 304 pixels: upper (0, 0, 300, 296) and lower
-// (0, 300, 300, 600) split by a horizontal slider.
-class ContainerRecentPlaceTest : public ::testing::Test
+class ContainerRecentPlaceTest : public TwoPaneSplitTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(site.Create(800, 600));
-        upper = site.NewPane(CSize(10, 100));
-        ASSERT_NE(nullptr, upper);
-        ASSERT_TRUE(site.defaultSlider->AddPane(upper));
-        site.Layout(CRect(0, 0, 300 + t, 600));
-        lower = site.NewPane(CSize(10, 150), CRect(0, 0, 300, 300));
-        ASSERT_NE(nullptr, lower);
-        ASSERT_TRUE(site.defaultSlider->InsertPaneBeside(lower, upper, CBRS_ALIGN_BOTTOM));
-        BOOL bFirst = FALSE;
-        node = site.Manager()->FindContainer(lower, bFirst);
-        ASSERT_NE(nullptr, node);
+        TwoPaneSplitTest::SetUp();
+        if (HasFatalFailure())
+            return;
         slider = node->GetSlider();
         ASSERT_NE(nullptr, slider);
-        ASSERT_EQ(CRect(0, 0, 300, 296), site.InSite(upper));
-        ASSERT_EQ(CRect(0, 300, 300, 600), site.InSite(lower));
     }
 
     // The pane leaves remembering its node, as a pane that floats.
@@ -43,10 +31,6 @@ protected:
         pane->ShowWindow(SW_HIDE);
     }
 
-    ContainerTestSite site;
-    TestPane* upper = nullptr;
-    TestPane* lower = nullptr;
-    CVrxPBarContainer* node = nullptr;
     CVrxPSlider* slider = nullptr;
 };
 
@@ -132,7 +116,9 @@ TEST(ContainerEmptiedNodeTest, ItsRoomGoesToItsParentAndComesBack)
         ASSERT_TRUE(site.defaultSlider->RemovePane(pane));
         pane->ShowWindow(SW_HIDE);
         if (pane == upper)
+        {
             EXPECT_EQ(CRect(150, 0, 300, 600), site.InSite(lower)) << "the lower pane takes the node";
+        }
     }
     ASSERT_EQ(node, lower->GetDockHistory().dockedEntry.GetContainer()) << "the node stays remembered";
     ASSERT_TRUE(node->IsEmpty());

@@ -96,3 +96,4 @@ public:
     CVrxPSlider* defaultSlider = nullptr;
     std::vector<std::unique_ptr<TestPane>> panes;
 };
+
