@@ -169,8 +169,7 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanMarkerDrop(CPoint p
         if (CanBecomeTabbedDocument())
         {
             plan.kind = DropPlan::tabbedDocument;
-            plan.rect = pManager->GetInnerRect();
-            DockFrame()->ClientToScreen(&plan.rect);
+            plan.rect = rectTarget;
         }
         return plan;
     }

@@ -27,15 +27,16 @@ using Layout = CVrxPSmartDockingLayout;
 using realinput::InputStep;
 
 // Once the guide shows the centre marker lit under the cursor, keeps a
-// picture of the screen.
-InputStep PictureOfTheMarker(CVrxPFrameBarManager& manager, int& nMarkerSeen)
+// picture of the screen and where the highlight stands.
+InputStep PictureOfTheMarker(CVrxPFrameBarManager& manager, int& nMarkerSeen, CRect& rectHighlight)
 {
-    return InputStep(InputStep::hold, CPoint(), [&manager, &nMarkerSeen]() {
+    return InputStep(InputStep::hold, CPoint(), [&manager, &nMarkerSeen, &rectHighlight]() {
         CVrxPSmartDockingGuide* pGuide = manager.GetSmartDockingGuide();
         if (pGuide == nullptr || !pGuide->IsShown() || pGuide->GetCurrentMarker() != Layout::centre ||
             !pGuide->GetHighlight().IsShown())
             return false;
         nMarkerSeen = pGuide->GetCurrentMarker();
+        pGuide->GetHighlight().GetWindowRect(&rectHighlight);
         windriver::save_screen(Harness::ShotNamed("_dragging"));
         return true;
     });
@@ -86,6 +87,7 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
     const CPoint centre(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
     const CPoint middle((grab.x + centre.x) / 2, (grab.y + centre.y) / 2);
     int nMarkerSeen = Layout::none;
+    CRect rectHighlight;
     realinput::Play({{InputStep::move, grab},
                      {InputStep::press, grab},
                      {InputStep::move, grab + CSize(10, 10)},
@@ -93,11 +95,19 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
                      {InputStep::move, centre},
                      {InputStep::rest, centre},
                      {InputStep::move, centre + CSize(1, 1)},
-                     PictureOfTheMarker(frame.GetBarManager(), nMarkerSeen),
+                     PictureOfTheMarker(frame.GetBarManager(), nMarkerSeen, rectHighlight),
                      {InputStep::release, centre + CSize(1, 1)}});
     Harness::LetTheDesktopCatchUp();
 
     EXPECT_EQ(Layout::centre, nMarkerSeen) << "the centre marker was lit under the cursor";
+    CRect rectMdiArea;
+    ::GetWindowRect(frame.m_hWndMDIClient, &rectMdiArea);
+    CRect rectCovered;
+    EXPECT_TRUE(rectCovered.IntersectRect(&rectHighlight, &rectMdiArea) && rectCovered == rectMdiArea)
+        << "the highlight covers the document area";
+    CRect rectOutput;
+    output.GetWindowRect(&rectOutput);
+    EXPECT_FALSE(rectCovered.IntersectRect(&rectHighlight, &rectOutput)) << "but not the docked Output";
     EXPECT_FALSE(notes.IsFloating());
     CVrxPMDIChildWnd* pDocument = notes.GetDocumentChild();
     ASSERT_NE(nullptr, pDocument) << "Notes is a document";

@@ -289,8 +289,6 @@ TEST_F(SmartDockingTest, TheCentreOverTheFreeAreaMakesATabbedDocument)
         const RECT group = Layout::PlaceCentralGroup(rectArea);
         const RECT box = Layout::CentralMarkerBox(Layout::centre);
         const CPoint centre(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
-        CRect rectFree = frame.GetBarManager().GetInnerRect();
-        frame.ClientToScreen(&rectFree);
         g_seen = Seen();
         g_seen.pManager = &frame.GetBarManager();
         PlayWatched(Drag(OnCaption(pBottom), centre));
@@ -304,7 +302,7 @@ TEST_F(SmartDockingTest, TheCentreOverTheFreeAreaMakesATabbedDocument)
         }
         EXPECT_EQ(Layout::centre, g_seen.nMarker);
         EXPECT_TRUE(g_seen.bHighlightShown);
-        EXPECT_EQ(rectFree, g_seen.rectHighlight) << "the highlight covers the free area";
+        EXPECT_EQ(rectArea, g_seen.rectHighlight) << "the highlight covers the document area the panes leave";
         EXPECT_FALSE(pBottom->IsFloating());
         EXPECT_NE(nullptr, pBottom->GetDocumentChild());
     }
