@@ -91,6 +91,7 @@ DWORD FirstSide(DWORD dwAlignment)
             return dwSide;
     return 0;
 }
+
 // Moved to another side, a pane changes both its size and its place: it is
 // painted whole there, none of its old bits kept.
 void TakeSide(CVrxPDockingControlBar& pane, DWORD dwAlignment)
