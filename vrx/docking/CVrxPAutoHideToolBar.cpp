@@ -30,8 +30,8 @@ CVrxPAutoHideToolBar::~CVrxPAutoHideToolBar()
 
 BOOL CVrxPAutoHideToolBar::Create(CVrxPAutoHideDockBar* pStrip, UINT nID)
 {
-    return CVrxPControlBar::Create(nullptr, WS_CHILD | WS_VISIBLE | pStrip->GetAlignment(), CRect(0, 0, 0, 0), pStrip, nID,
-                                   0);
+    return CVrxPControlBar::Create(nullptr, WS_CHILD | WS_VISIBLE | pStrip->GetAlignment(), CRect(0, 0, 0, 0),
+                                   pStrip, nID, 0);
 }
 
 CVrxPAutoHideDockBar* CVrxPAutoHideToolBar::GetStrip() const
