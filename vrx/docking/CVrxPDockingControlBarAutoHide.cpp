@@ -59,7 +59,9 @@ BOOL CVrxPDockingControlBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
     m_bAutoHide = TRUE;
     if (CVrxPSlider* pOld = GetDefaultSlider())
         pOld->StoreRecentContainerOf(this);
-    DetachFromSite(FALSE);
+    // The strip's own layout below closes the room the pane leaves: a
+    // layout here too would move every docked window twice.
+    DetachFromSite(TRUE);
     ShowWindow(SW_HIDE);
     m_nHeight = nThickness;
     CRect rectWindow;

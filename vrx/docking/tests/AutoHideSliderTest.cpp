@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace
 {
 struct SideCase
@@ -124,6 +127,27 @@ TEST_P(AutoHideSliderTest, TheManagerAlignsTheSliderToTheInnerEdge)
     Manager().AlignAutoHideSlider(pOwn, FALSE);
     EXPECT_EQ(Band(rectInner, c.side, 0, nSlider), InClient(pOwn)) << c.side;
     EXPECT_EQ(Band(rectInner, c.side, -nThickness, nThickness), InClient(&second)) << c.side;
+}
+
+// The pane's going and its strip's coming cost one layout between them:
+// what it leaves is the frame as a fresh layout places it, the pane left in
+// the tree taking the whole node along the split.
+TEST_P(AutoHideSliderTest, TheSwitchLeavesTheFrameAsAFreshLayoutPlacesIt)
+{
+    CRect rectNode;
+    rectNode.UnionRect(InClient(&first), InClient(&second));
+    ASSERT_TRUE(second.SwitchAutoHide(TRUE));
+    const BOOL bAlongY = IsVerticalSide(GetParam().side);
+    const CRect rectFirst = InClient(&first);
+    EXPECT_EQ(bAlongY ? rectNode.Height() : rectNode.Width(), bAlongY ? rectFirst.Height() : rectFirst.Width());
+
+    std::vector<std::pair<HWND, CRect>> placed;
+    for (HWND hChild = ::GetWindow(frame.GetSafeHwnd(), GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        placed.emplace_back(hChild, RectInClient(hChild, frame));
+    frame.RecalcLayout();
+    for (const auto& [hChild, rect] : placed)
+        EXPECT_EQ(rect, RectInClient(hChild, frame)) << "window " << ::GetDlgCtrlID(hChild);
 }
 
 // The pane comes back at its remembered share p of the node, a whole
