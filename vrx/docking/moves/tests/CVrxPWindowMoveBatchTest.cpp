@@ -52,7 +52,8 @@ public:
             const HWND hWnd = children[i];
             const CRect rect = PlaceOf(int(i));
             int nDepth = 0;
-            for (HWND hAbove = ::GetWindow(hWnd, GW_HWNDPREV); hAbove != NULL; hAbove = ::GetWindow(hAbove, GW_HWNDPREV))
+            for (HWND hAbove = ::GetWindow(hWnd, GW_HWNDPREV); hAbove != NULL;
+                 hAbove = ::GetWindow(hAbove, GW_HWNDPREV))
                 nDepth++;
             text += std::to_string(rect.left) + "," + std::to_string(rect.top) + "," + std::to_string(rect.right) +
                     "," + std::to_string(rect.bottom) + (::IsWindowVisible(hWnd) ? " shown" : " hidden") + " depth " +

@@ -80,7 +80,8 @@ TEST(VrxPMoveOrderTest, AWindowLeavesAPlaceBeforeAnotherMovesIn)
         // Only the second and fourth restack; the third goes first.
         {"a move that does not restack goes where its places allow",
          {Move(CRect(0, 0, 10, 10), CRect(0, 0, 10, 10)), Move(CRect(0, 20, 100, 30), CRect(0, 20, 150, 30), true),
-          Move(CRect(100, 20, 200, 30), CRect(150, 20, 200, 30)), Move(CRect(0, 40, 10, 50), CRect(0, 50, 10, 60), true)},
+          Move(CRect(100, 20, 200, 30), CRect(150, 20, 200, 30)),
+          Move(CRect(0, 40, 10, 50), CRect(0, 50, 10, 60), true)},
          {0, 2, 1, 3}},
     };
     for (const auto& c : cases)
