@@ -9,6 +9,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/frames/CVrxPAppBarWnd.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "files/CArchive.h"
@@ -274,8 +275,8 @@ HDWP CVrxPBaseControlBar::MoveBarWindow(const CRect& rectTarget, BOOL bRepaint, 
     if (rectWindow == rectTarget)
         return hdwp;
     if (hdwp != NULL)
-        return ::DeferWindowPos(hdwp, m_hWnd, NULL, rectTarget.left, rectTarget.top, rectTarget.Width(),
-                                rectTarget.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        return CVrxPWindowMoveBatch::Defer(hdwp, m_hWnd, NULL, rectTarget.left, rectTarget.top, rectTarget.Width(),
+                                           rectTarget.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     MoveWindow(&rectTarget, bRepaint);
     return NULL;
 }
@@ -287,7 +288,7 @@ HDWP CVrxPBaseControlBar::PositionBar(const CWnd* pInsertAfter, int x, int y, in
         SetWindowPos(pInsertAfter, x, y, cx, cy, nFlags);
         return NULL;
     }
-    HDWP hNext = ::DeferWindowPos(hdwp, m_hWnd, AfxGetSafeHwnd(pInsertAfter), x, y, cx, cy, nFlags);
+    HDWP hNext = CVrxPWindowMoveBatch::Defer(hdwp, m_hWnd, AfxGetSafeHwnd(pInsertAfter), x, y, cx, cy, nFlags);
     if (hNext != NULL)
         return hNext;
     PositionBar(pInsertAfter, x, y, cx, cy, nFlags, NULL);

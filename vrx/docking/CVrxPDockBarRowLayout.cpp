@@ -6,6 +6,7 @@
 
 #include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPDockBar.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
@@ -72,7 +73,8 @@ void CVrxPDockBarRow::LoadFitRects()
 
 void CVrxPDockBarRow::ApplyFitRects()
 {
-    HDWP hdwp = ::BeginDeferWindowPos(static_cast<int>(m_lstBars.GetCount()));
+    CVrxPWindowMoveBatch batch(static_cast<int>(m_lstBars.GetCount()));
+    HDWP hdwp = batch.GetHandle();
     for (POSITION pos = m_lstBars.GetHeadPosition(); pos != NULL;)
     {
         CVrxPControlBar* pBar = m_lstBars.GetNext(pos);
@@ -83,8 +85,7 @@ void CVrxPDockBarRow::ApplyFitRects()
         if (rectWindow != pBar->rect)
             hdwp = MoveBarTo(pBar, pBar->rect.left, pBar->rect.top, pBar->rect.right, pBar->rect.bottom, hdwp);
     }
-    if (hdwp != NULL)
-        ::EndDeferWindowPos(hdwp);
+    batch.Apply(hdwp);
 }
 
 HDWP CVrxPDockBarRow::MoveBarTo(CVrxPControlBar* pBar, int nLeft, int nTop, int nRight, int nBottom, HDWP hdwp)

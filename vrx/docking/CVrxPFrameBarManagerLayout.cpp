@@ -10,9 +10,11 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "frames/CFrameWnd.h"
 #include "frames/CMDIFrameWnd.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -99,9 +101,9 @@ void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
 
     const CRect rectInnerBefore = m_rectInner;
     m_bLayoutBusy = TRUE;
-    const BOOL bOwnBatch = hdwp == NULL && !m_bPrintPreview;
-    if (bOwnBatch)
-        hdwp = ::BeginDeferWindowPos(static_cast<int>(m_bars.GetCount()) + 1);
+    std::optional<CVrxPWindowMoveBatch> batch;
+    if (hdwp == NULL && !m_bPrintPreview)
+        hdwp = batch.emplace(static_cast<int>(m_bars.GetCount()) + 1).GetHandle();
     CRect rectFree = rectClient;
     m_pOwnerFrame->ClientToScreen(&rectFree);
     // The framework's own bars keep the frame's outermost edges.
@@ -138,8 +140,8 @@ void CVrxPFrameBarManager::AdjustDockingLayout(HDWP hdwp)
     // A pane in over the frame would stand where the docked bars now lie.
     if (m_rectInner != rectInnerBefore)
         HideSlidingPanes(nullptr, TRUE);
-    if (bOwnBatch && hdwp != NULL)
-        ::EndDeferWindowPos(hdwp);
+    if (batch)
+        batch->Apply(hdwp);
     // Where strips of crossing sides meet, one keeps its buttons clear of
     // the other (read from where the strips now stand). A strip sets its
     // neighbours' offsets too, so each lays its buttons out again, when

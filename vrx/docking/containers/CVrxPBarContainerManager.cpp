@@ -7,6 +7,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 
 #include <algorithm>
@@ -219,10 +220,10 @@ void CVrxPBarContainerManager::OnPaneHidden(CVrxPDockingControlBar* pBar)
     pBar->GetWindowRect(&rectPane);
     rectHolder.SetRect(std::min(rectHolder.left, rectPane.left), std::min(rectHolder.top, rectPane.top),
                        std::max(rectHolder.right, rectPane.right), std::max(rectHolder.bottom, rectPane.bottom));
-    HDWP hdwp = ::BeginDeferWindowPos(10);
+    CVrxPWindowMoveBatch batch(10);
+    HDWP hdwp = batch.GetHandle();
     pHolder->ResizeContainer(rectHolder, hdwp, TRUE);
-    if (hdwp != NULL)
-        ::EndDeferWindowPos(hdwp);
+    batch.Apply(hdwp);
 }
 
 std::vector<UINT> CVrxPBarContainerManager::GetPaneIds() const

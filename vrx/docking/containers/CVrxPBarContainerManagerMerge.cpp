@@ -5,6 +5,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "frames/CFrameWnd.h"
 
@@ -227,10 +228,10 @@ BOOL CVrxPBarContainerManager::AddPaneBySplit(CVrxPDockingControlBar* pBar, CVrx
     pBar->MoveBarWindow(rectPane, TRUE, NULL);
     CRect rectContainerScreen = rectContainer;
     m_pDockSite->ClientToScreen(&rectContainerScreen);
-    HDWP hdwp = ::BeginDeferWindowPos(10);
+    CVrxPWindowMoveBatch batch(10);
+    HDWP hdwp = batch.GetHandle();
     pContainer->ResizeContainer(rectContainerScreen, hdwp, TRUE);
-    if (hdwp != NULL)
-        ::EndDeferWindowPos(hdwp);
+    batch.Apply(hdwp);
     pContainer->MoveTo(rectContainer.left, rectContainer.top);
     // The pane keeps the side the container does not take.
     const BOOL bPaneFirst = SplitsAtFarEdge(dwAlignment);

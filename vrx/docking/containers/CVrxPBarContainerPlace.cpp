@@ -8,6 +8,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 
 #include <algorithm>
@@ -193,7 +194,8 @@ CVrxPDockingControlBar* CVrxPBarContainer::AddPaneAtRecentPlace(CVrxPDockingCont
     if (bHadPart && m_pSlider != nullptr)
         rectPane = ShareOf(rectPlace, IsSplitAlongY(), bFirst, nShare, m_pSlider->GetThickness());
 
-    HDWP hdwp = ::BeginDeferWindowPos(10);
+    CVrxPWindowMoveBatch batch(10);
+    HDWP hdwp = batch.GetHandle();
     hdwp = pBar->MoveBarWindow(rectPane, FALSE, hdwp);
     pBar->SetContainerPercent(nShare);
     SetPane(pBar, bFirst);
@@ -201,8 +203,7 @@ CVrxPDockingControlBar* CVrxPBarContainer::AddPaneAtRecentPlace(CVrxPDockingCont
         PlaceBesidePart(this, bFirst, rectPane, rectPlace, pSite, hdwp);
     if (!bHadPart)
         MakeRoomInAncestor(rectPane, hdwp);
-    if (hdwp != NULL)
-        ::EndDeferWindowPos(hdwp);
+    batch.Apply(hdwp);
     return pBar;
 }
 
@@ -257,7 +258,8 @@ void CVrxPBarContainer::RemovePane(CVrxPDockingControlBar* pBar, int nSide)
     const BOOL bShown = IsPaneShown(pBar);
     SetPane(nullptr, bFirst);
 
-    HDWP hdwp = ::BeginDeferWindowPos(10);
+    CVrxPWindowMoveBatch batch(10);
+    HDWP hdwp = batch.GetHandle();
     CVrxPBarContainer* pOtherChild = GetChild(!bFirst);
     if (CVrxPDockingControlBar* pOther = GetPane(!bFirst))
     {
@@ -268,8 +270,7 @@ void CVrxPBarContainer::RemovePane(CVrxPDockingControlBar* pBar, int nSide)
         pOtherChild->ResizeContainer(rectNode, hdwp, TRUE);
     else if (bShown)
         GiveRoomToAncestor(rectPane, hdwp);
-    if (hdwp != NULL)
-        ::EndDeferWindowPos(hdwp);
+    batch.Apply(hdwp);
 }
 
 void CVrxPBarContainer::GiveRoomToAncestor(const CRect& rectPart, HDWP& hdwp)

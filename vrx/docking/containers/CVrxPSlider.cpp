@@ -7,6 +7,7 @@
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/VrxPFindOwnerFrame.h"
@@ -277,12 +278,12 @@ void CVrxPSlider::MoveSlider(CSize offset)
     else
         return;
 
-    HDWP hdwp = ::BeginDeferWindowPos(50);
+    CVrxPWindowMoveBatch batch(50);
+    HDWP hdwp = batch.GetHandle();
     // The slider goes only as far as the panes could follow.
     if (m_pContainerManager != nullptr)
         nDistance = m_pContainerManager->OnSliderMoved(this, nDistance, hdwp);
-    if (hdwp != NULL)
-        ::EndDeferWindowPos(hdwp);
+    batch.Apply(hdwp);
     CRect rect;
     GetWindowRect(&rect);
     if (CWnd* pParent = GetParent())

@@ -3,6 +3,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "foundation/VrxPMessages.h"
 
 #include <algorithm>
@@ -474,8 +475,8 @@ void CVrxPMultiMiniFrameWnd::LayoutHostedBar()
     CRect rectClient;
     GetClientRect(&rectClient);
     ClientToScreen(&rectClient);
-    HDWP hdwp = ::BeginDeferWindowPos(20);
+    CVrxPWindowMoveBatch batch(20);
+    HDWP hdwp = batch.GetHandle();
     m_manager.ResizeRoot(rectClient, hdwp);
-    if (hdwp != NULL)
-        ::EndDeferWindowPos(hdwp);
+    batch.Apply(hdwp);
 }

@@ -11,6 +11,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "foundation/VrxPMessages.h"
 
 #include <algorithm>
@@ -135,10 +136,10 @@ int CVrxPMultiMiniFrameWnd::DockHostedBarNow(int nMode, CVrxPDockingControlBar* 
         CRect rectRoot;
         m_manager.GetRootRect(rectRoot);
         pBarManager->LimitDockedSize(rectRoot, plan.dwSide);
-        HDWP hdwp = ::BeginDeferWindowPos(20);
+        CVrxPWindowMoveBatch batch(20);
+        HDWP hdwp = batch.GetHandle();
         m_manager.ResizeRoot(rectRoot, hdwp);
-        if (hdwp != NULL)
-            ::EndDeferWindowPos(hdwp);
+        batch.Apply(hdwp);
         if (!pSlider->MergeManager(&m_manager, FALSE))
         {
             pSlider->DestroyWindow();

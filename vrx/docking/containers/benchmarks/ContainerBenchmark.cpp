@@ -5,6 +5,7 @@
 // resize as many plain windows; not run by ctest (it needs a display).
 
 #include "docking/containers/tests/ContainerTestSite.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 
@@ -104,10 +105,10 @@ int main()
         Repaint(site.site);
     });
     VrxPMeasureRuns("stretch of the tree's right edge by 8 px (panes and repaint)", 200, [&](int i) {
-        HDWP hdwp = ::BeginDeferWindowPos(40);
+        CVrxPWindowMoveBatch batch(40);
+        HDWP hdwp = batch.GetHandle();
         site.Manager()->StretchRoot(WMSZ_RIGHT, i % 2 == 0, 8, hdwp);
-        if (hdwp != NULL)
-            ::EndDeferWindowPos(hdwp);
+        batch.Apply(hdwp);
         site.site.UpdateWindow();
         Repaint(site.site);
     });

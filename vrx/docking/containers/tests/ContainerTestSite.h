@@ -9,6 +9,7 @@
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "docking/tests/DockingTestBars.h"
 
 #include <memory>
@@ -77,10 +78,10 @@ public:
     {
         CRect rectScreen = rect;
         site.ClientToScreen(&rectScreen);
-        HDWP hdwp = ::BeginDeferWindowPos(20);
+        CVrxPWindowMoveBatch batch(20);
+        HDWP hdwp = batch.GetHandle();
         hdwp = defaultSlider->RepositionPanes(rectScreen, hdwp);
-        if (hdwp != NULL)
-            ::EndDeferWindowPos(hdwp);
+        batch.Apply(hdwp);
     }
 
     CRect InSite(HWND hWnd) const
