@@ -12,6 +12,19 @@
 #include "strings/CRect.h"
 #include "toolbars/CVrxPToolBar.h"
 
+namespace
+{
+// The first test of the bar's own restore, made on the key the bar would
+// read once its window had the id.
+BOOL HasStoredButtons(const CVrxPToolBar& keyProbe, LPCTSTR lpszProfile, UINT nID)
+{
+    CVrxPRegistryHolder holder;
+    CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
+    return registry.OpenKey(keyProbe.BuildToolbarKeyPath(lpszProfile, static_cast<int>(nID), -1)) &&
+           registry.ValueExists("Buttons");
+}
+} // namespace
+
 void CVrxPFrameHelper::PrepareUserToolbars(LPCTSTR lpszProfile, UINT nFirstId, UINT nLastId)
 {
     if (nFirstId == noUserToolbarId || nLastId == noUserToolbarId)
@@ -152,8 +165,13 @@ void CVrxPFrameHelper::RecreateUserToolbars()
         userToolbarLastId < userToolbarFirstId || frameWindow == nullptr)
         return;
     LPCTSTR lpszProfile = UserToolbarProfile();
+    // A bar without stored buttons fails its restore: its window, made only
+    // to be destroyed again, costs every start about ten milliseconds a bar.
+    const CVrxPToolBar keyProbe;
     for (UINT nID = userToolbarFirstId; nID <= userToolbarLastId; nID++)
     {
+        if (!HasStoredButtons(keyProbe, lpszProfile, nID))
+            continue;
         CVrxPToolBar* pBar = CreateBar(userToolbarClass, nID);
         if (pBar == nullptr)
             continue;

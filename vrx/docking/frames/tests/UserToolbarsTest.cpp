@@ -249,6 +249,61 @@ TEST_F(UserToolbarsTest, StoredUserToolbarsComeBackWithTheirButtons)
     EXPECT_EQ(57603u, nCommand);
 }
 
+namespace
+{
+// Windows made on the thread whose control id lies in the user-toolbar range.
+int g_userToolbarWindowsMade = 0;
+
+LRESULT CALLBACK CountUserToolbarWindows(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_CREATEWND)
+    {
+        const CREATESTRUCT* pCreate = reinterpret_cast<CBT_CREATEWND*>(lParam)->lpcs;
+        const UINT_PTR nID = reinterpret_cast<UINT_PTR>(pCreate->hMenu);
+        if ((pCreate->style & WS_CHILD) != 0 && nID >= firstId && nID <= lastId)
+            g_userToolbarWindowsMade++;
+    }
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+} // namespace
+
+TEST_F(UserToolbarsTest, OnlyUserToolbarsWithStoredButtonsGetAWindowWhenMadeAgain)
+{
+    CVrxPToolBar* pFirst = CreateThroughFrame("First");
+    CVrxPToolBar* pSecond = CreateThroughFrame("Second");
+    CVrxPToolBar* pThird = CreateThroughFrame("Third");
+    ASSERT_NE(nullptr, pThird);
+    for (CVrxPToolBar* pBar : {pFirst, pSecond, pThird})
+        pBar->InsertButtonCopy(CVrxPToolbarButton(57600, -1, "New"));
+    helper().StoreUserToolbars(FALSE);
+    ASSERT_TRUE(helper().DeleteUserToolbar(pSecond));
+    // A key left without its buttons is no stored bar either.
+    const std::string emptyKey = std::string(settingsPath) + "VrxToolBar-" + std::to_string(firstId + 4);
+    HKEY hKey;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyExA(HKEY_CURRENT_USER, emptyKey.c_str(), 0, nullptr, 0, KEY_WRITE,
+                                               nullptr, &hKey, nullptr));
+    ::RegCloseKey(hKey);
+
+    OwnedFrame again;
+    ASSERT_TRUE(again.Create(nullptr, "again", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(10, 10, 610, 410)));
+    again.AllowDockingSides(CBRS_ALIGN_ANY);
+    CVrxPFrameHelper& restored = again.GetFrameHelper();
+    restored.PrepareUserToolbars(nullptr, firstId, lastId);
+    g_userToolbarWindowsMade = 0;
+    const HHOOK hHook = ::SetWindowsHookExA(WH_CBT, CountUserToolbarWindows, NULL, ::GetCurrentThreadId());
+    ASSERT_NE(nullptr, hHook);
+    restored.RecreateUserToolbars();
+    ::UnhookWindowsHookEx(hHook);
+    std::vector<UINT> ids;
+    for (POSITION pos = restored.userToolbars.GetHeadPosition(); pos != NULL;)
+        ids.push_back(static_cast<UINT>(static_cast<CVrxPToolBar*>(restored.userToolbars.GetNext(pos))->GetDlgCtrlID()));
+    again.DestroyWindow();
+    while (!restored.userToolbars.IsEmpty())
+        delete restored.userToolbars.RemoveHead();
+    EXPECT_EQ((std::vector<UINT>{firstId, firstId + 2}), ids);
+    EXPECT_EQ(2, g_userToolbarWindowsMade) << "a window for each stored bar and none for the other ids";
+}
+
 TEST_F(UserToolbarsTest, StoringFewerTornOffBarsLeavesNoKeysBeyondThem)
 {
     std::vector<CVrxPToolBar*> bars;
