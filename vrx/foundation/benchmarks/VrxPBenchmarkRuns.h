@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -66,6 +67,13 @@ inline VrxPWindowMessageCounts& VrxPCountedMessages()
     return counts;
 }
 
+// The same counts, window by window.
+inline std::map<HWND, VrxPWindowMessageCounts>& VrxPCountedMessagesPerWindow()
+{
+    static std::map<HWND, VrxPWindowMessageCounts> counts;
+    return counts;
+}
+
 // Which windows are counted: every one when empty.
 inline std::function<bool(HWND)>& VrxPCountedWindows()
 {
@@ -77,7 +85,10 @@ inline void VrxPCountMessage(HWND hWnd, UINT message)
 {
     const std::function<bool(HWND)>& accepts = VrxPCountedWindows();
     if (!accepts || accepts(hWnd))
+    {
         VrxPCountedMessages().Count(message);
+        VrxPCountedMessagesPerWindow()[hWnd].Count(message);
+    }
 }
 
 inline LRESULT CALLBACK VrxPCountSentMessage(int nCode, WPARAM wParam, LPARAM lParam)
@@ -108,6 +119,7 @@ public:
     explicit VrxPWindowMessageCounter(std::function<bool(HWND)> accepts = nullptr)
     {
         VrxPCountedMessages() = VrxPWindowMessageCounts();
+        VrxPCountedMessagesPerWindow().clear();
         VrxPCountedWindows() = std::move(accepts);
         const DWORD thread = ::GetCurrentThreadId();
         m_hSent = ::SetWindowsHookEx(WH_CALLWNDPROC, VrxPCountSentMessage, NULL, thread);

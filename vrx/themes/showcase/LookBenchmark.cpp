@@ -3,11 +3,13 @@
 
 #include "LookBenchmark.h"
 
-#include "PaintCounter.h"
+#include "BareRepaintReference.h"
 #include "Showcase.h"
 #include "ShowcaseLooks.h"
 
 #include "foundation/VrxPPixelBuffer.h"
+#include "foundation/benchmarks/VrxPBenchmarkRuns.h"
+#include "foundation/benchmarks/VrxPGdiCallCounter.h"
 #include "themes/2007/CVrxPRendererCache.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
 #include "themes/CVrxPVisualManager.h"
@@ -16,17 +18,11 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace
 {
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        ::DispatchMessage(&msg);
-}
-
 // Figures go to the console and to "looks_benchmark.txt": a program run in
 // a virtual desktop has no console to show.
 FILE* g_pFigures = nullptr;
@@ -38,32 +34,130 @@ void Print(const char* lpszLine)
         fputs(lpszLine, g_pFigures);
 }
 
-// A window painted twice in one step is named under its figures.
-void CountPaintsOnce(const char* name, const std::function<void()>& run)
-{
-    PaintCounter counter;
-    counter.Count(run);
-    char line[200];
-    snprintf(line, sizeof(line), "%-44s %d WM_PAINT, %d WM_NCPAINT\n", name, counter.paints, counter.ncPaints);
-    Print(line);
-    for (const auto& painted : counter.paintsPerWindow)
-    {
-        if (painted.second < 2)
-            continue;
-        char className[64] = "";
-        ::GetClassNameA(painted.first, className, sizeof(className));
-        CWnd* pWnd = CWnd::FromHandlePermanent(painted.first);
-        snprintf(line, sizeof(line), "  painted %d times: %s (%s)\n", painted.second, className,
-                 pWnd != nullptr ? pWnd->GetRuntimeClass()->m_lpszClassName : "not a library window");
-        Print(line);
-    }
-}
-
 double TimeOnce(const std::function<void()>& run)
 {
     const auto start = std::chrono::steady_clock::now();
     run();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// What one step asked of the windows and of GDI, what it left queued
+// included.
+struct StepCounts
+{
+    VrxPWindowMessageCounts messages;
+    std::map<HWND, VrxPWindowMessageCounts> messagesPerWindow;
+    VrxPGdiCallCounts gdi;
+};
+
+StepCounts CountOnce(const std::function<void()>& run)
+{
+    StepCounts counts;
+    VrxPWindowMessageCounter messages;
+    VrxPGdiCallCounter gdi;
+    run();
+    VrxPPumpBenchmarkMessages();
+    counts.messages = VrxPCountedMessages();
+    counts.messagesPerWindow = VrxPCountedMessagesPerWindow();
+    counts.gdi = gdi.Counts();
+    return counts;
+}
+
+void PrintWindowName(char* line, size_t nSize, HWND hWnd)
+{
+    char className[64] = "";
+    ::GetClassNameA(hWnd, className, sizeof(className));
+    CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    snprintf(line, nSize, "%s (%s)", className,
+             pWnd != nullptr ? pWnd->GetRuntimeClass()->m_lpszClassName : "not a library window");
+}
+
+// A window painted twice in one step is named under its figures.
+void CountPaintsOnce(const char* name, const std::function<void()>& run)
+{
+    const StepCounts counts = CountOnce(run);
+    char line[200];
+    snprintf(line, sizeof(line), "%-44s %ld WM_PAINT, %ld WM_NCPAINT\n", name, counts.messages.painted,
+             counts.messages.framed);
+    Print(line);
+    for (const auto& window : counts.messagesPerWindow)
+    {
+        if (window.second.painted < 2)
+            continue;
+        char windowName[160];
+        PrintWindowName(windowName, sizeof(windowName), window.first);
+        snprintf(line, sizeof(line), "  painted %ld times: %s\n", window.second.painted, windowName);
+        Print(line);
+    }
+}
+
+void PrintDrawing(const char* where, const VrxPGdiDrawing& drawing)
+{
+    char line[240];
+    snprintf(line, sizeof(line),
+             "  %-14s %4ld fills %6.0f kpx (%ld erases left to the system), %3ld blits %5.0f kpx, %3ld lines, "
+             "%3ld pixels, %3ld texts\n",
+             where, drawing.fills, drawing.fillPixels / 1000, drawing.erases, drawing.blits,
+             drawing.blitPixels / 1000, drawing.lines, drawing.pixels, drawing.texts);
+    Print(line);
+}
+
+// One window drawn again whole, frame included, without its children.
+const UINT kRedrawOne = RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_NOCHILDREN;
+
+double MedianOf(int nRuns, const std::function<void()>& run)
+{
+    std::vector<double> times;
+    for (int i = 0; i < nRuns; i++)
+    {
+        VrxPPumpBenchmarkMessages();
+        times.push_back(TimeOnce(run));
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// A line per look of what its full repaint asks: windows painted, erased
+// and framed, GDI objects made, and the drawing in memory and on the
+// windows; then the windows one by one with their client areas, so that a
+// window filled over more than once shows beside its size.
+StepCounts CountRepaint(const char* lookName, Showcase& showcase)
+{
+    const StepCounts counts = CountOnce([&] { showcase.Repaint(); });
+    const VrxPGdiCallCounts& gdi = counts.gdi;
+    char line[300];
+    snprintf(line, sizeof(line),
+             "one full repaint (%s) asks: %ld painted, %ld erased, %ld frames; made %ld DCs, %ld bitmaps, "
+             "%ld brushes, %ld pens, %ld fonts, %ld regions\n",
+             lookName, counts.messages.painted, counts.messages.erased, counts.messages.framed, gdi.dcs, gdi.bitmaps,
+             gdi.brushes, gdi.pens, gdi.fonts, gdi.regions);
+    Print(line);
+    PrintDrawing("in memory", gdi.inMemory);
+    PrintDrawing("on windows", gdi.OnAllWindows());
+    PrintDrawing("elsewhere", gdi.elsewhere);
+    std::map<HWND, VrxPGdiDrawing> windows = gdi.onWindows;
+    for (const auto& window : counts.messagesPerWindow)
+        if (window.second.painted + window.second.erased > 0)
+            windows[window.first];
+    for (const auto& window : windows)
+    {
+        char windowName[160];
+        PrintWindowName(windowName, sizeof(windowName), window.first);
+        CRect rect;
+        ::GetClientRect(window.first, &rect);
+        const auto messages = counts.messagesPerWindow.find(window.first);
+        const VrxPWindowMessageCounts none;
+        const VrxPWindowMessageCounts& m = messages != counts.messagesPerWindow.end() ? messages->second : none;
+        const VrxPGdiDrawing& d = window.second;
+        const double ms = MedianOf(20, [&] { ::RedrawWindow(window.first, nullptr, nullptr, kRedrawOne); });
+        snprintf(line, sizeof(line),
+                 "    %-44.44s %4d x %-4d %5.2f ms alone; %ld painted, %ld erased: %3ld fills %5.0f kpx (%ld by "
+                 "the system), %2ld blits %4.0f kpx, %3ld lines, %3ld pixels, %3ld texts\n",
+                 windowName, rect.Width(), rect.Height(), ms, m.painted, m.erased, d.fills, d.fillPixels / 1000,
+                 d.erases, d.blits, d.blitPixels / 1000, d.lines, d.pixels, d.texts);
+        Print(line);
+    }
+    return counts;
 }
 
 void Report(const char* name, std::vector<double> times)
@@ -81,11 +175,43 @@ void Measure(const char* name, int nRuns, const std::function<void(int)>& run)
     std::vector<double> times;
     for (int i = 0; i < nRuns; i++)
     {
-        Pump();
+        VrxPPumpBenchmarkMessages();
         times.push_back(TimeOnce([&] { run(i); }));
     }
     Report(name, times);
 }
+// The same windows and drawing with nothing of the library in them, timed
+// as the showcase is, and counted to show they ask the same.
+void MeasureBareRepaint(const char* lookName, const StepCounts& counts)
+{
+    std::vector<HWND> painted;
+    for (const auto& window : counts.messagesPerWindow)
+        if (window.second.painted + window.second.erased > 0)
+            painted.push_back(window.first);
+    {
+        BareRepaintReference bare(BareLoadsOf(counts.gdi, painted), counts.gdi.inMemory);
+        if (!bare.IsOpen())
+        {
+            Print("the bare reference could not be opened\n");
+            return;
+        }
+        for (int i = 0; i < 10; i++)
+            VrxPPumpBenchmarkMessages();
+        char name[80];
+        snprintf(name, sizeof(name), "bare windows, the same drawing (%s)", lookName);
+        Measure(name, 50, [&](int) { bare.Repaint(); });
+        const StepCounts bareCounts = CountOnce([&] { bare.Repaint(); });
+        char line[200];
+        snprintf(line, sizeof(line), "  the bare repaint asks: %ld painted, %ld erased, %ld frames\n",
+                 bareCounts.messages.painted, bareCounts.messages.erased, bareCounts.messages.framed);
+        Print(line);
+        PrintDrawing("in memory", bareCounts.gdi.inMemory);
+        PrintDrawing("on windows", bareCounts.gdi.OnAllWindows());
+    }
+    for (int i = 0; i < 10; i++)
+        VrxPPumpBenchmarkMessages();
+}
+
 // The first full repaint after the 2007 look is made, while its style's
 // strips and every cache they feed are fresh, against the repaints after it.
 void MeasureShowcaseColdAndWarm(Showcase& showcase)
@@ -101,17 +227,17 @@ void MeasureShowcaseColdAndWarm(Showcase& showcase)
     for (int i = 0; i < 20; i++)
     {
         SelectShowcaseLook(baseLook);
-        Pump();
+        VrxPPumpBenchmarkMessages();
         SelectShowcaseLook(*pLook2007);
         CVrxPVisualManager::Instance();
         cold.push_back(TimeOnce([&] { showcase.Repaint(); }));
-        Pump();
+        VrxPPumpBenchmarkMessages();
         warm.push_back(TimeOnce([&] { showcase.Repaint(); }));
     }
     Report("full repaint (2007), first after the switch", cold);
     Report("full repaint (2007), the next one", warm);
     SelectShowcaseLook(baseLook);
-    Pump();
+    VrxPPumpBenchmarkMessages();
 }
 
 // The showcase paints nothing through a renderer cache (no window of it is
@@ -172,15 +298,16 @@ int RunLookBenchmark()
         return 1;
     }
     for (int i = 0; i < 10; i++)
-        Pump();
+        VrxPPumpBenchmarkMessages();
     char name[80];
     for (const ShowcaseLook& look : ShowcaseLooks())
     {
         SelectShowcaseLook(look);
         for (int i = 0; i < 10; i++)
-            Pump();
+            VrxPPumpBenchmarkMessages();
         snprintf(name, sizeof(name), "full repaint of the showcase (%s)", look.name.c_str());
         Measure(name, 50, [&](int) { showcase.Repaint(); });
+        MeasureBareRepaint(look.name.c_str(), CountRepaint(look.name.c_str(), showcase));
         const ShowcaseLook& baseLook = ShowcaseLooks().front();
         // The switch as a user makes it: the old look goes, the new one is
         // made and every library window repaints at once.
@@ -189,9 +316,9 @@ int RunLookBenchmark()
             SelectShowcaseLook(i % 2 == 0 ? look : baseLook);
             CVrxPVisualManager::Instance();
         });
-        Pump();
+        VrxPPumpBenchmarkMessages();
         SelectShowcaseLook(baseLook);
-        Pump();
+        VrxPPumpBenchmarkMessages();
         snprintf(name, sizeof(name), "paints of one switch base -> %s", look.name.c_str());
         CountPaintsOnce(name, [&] { SelectShowcaseLook(look); });
         snprintf(name, sizeof(name), "paints of one full repaint (%s)", look.name.c_str());

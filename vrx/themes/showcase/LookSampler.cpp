@@ -9,7 +9,6 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
-#include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
@@ -428,8 +427,21 @@ LRESULT LookSampler::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         // Drawn off screen and put on it at once: every call on the
         // window's own DC costs a trip to the display.
         CPaintDC dc(this);
-        CVrxPMemoryDC memory(dc, this);
-        PaintSamples(&memory.GetDC());
+        if (m_offscreen.GetSafeHdc() == NULL)
+        {
+            if (!m_offscreen.CreateCompatibleDC(&dc) || !m_offscreenBitmap.CreateCompatibleBitmap(&dc, width, height))
+            {
+                m_offscreen.DeleteDC();
+                PaintSamples(&dc);
+                return 0;
+            }
+            m_offscreen.SelectObject(&m_offscreenBitmap);
+        }
+        // Each paint starts from the DC's first state, as on a fresh one.
+        const int nSaved = m_offscreen.SaveDC();
+        PaintSamples(&m_offscreen);
+        m_offscreen.RestoreDC(nSaved);
+        dc.BitBlt(0, 0, width, height, &m_offscreen, 0, 0, SRCCOPY);
         return 0;
     }
     if (message == WM_ERASEBKGND)

@@ -8,10 +8,10 @@
 // a check can probe. Where the look answers a text colour, the cell shows
 // a text in it.
 
+#include "gdi/CBitmap.h"
+#include "gdi/CDC.h"
 #include "strings/CRect.h"
 #include "windows/CWnd.h"
-
-class CDC;
 
 class LookSampler : public CWnd
 {
@@ -36,4 +36,11 @@ public:
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    // The off-screen picture is kept from paint to paint: a buffer made
+    // afresh for each paint cost more than all the drawing into it. The
+    // DC goes first, the bitmap selected into it after.
+    CBitmap m_offscreenBitmap;
+    CDC m_offscreen;
 };

@@ -5,7 +5,6 @@
 #include "Showcase.h"
 
 #include "LookBenchmark.h"
-#include "PaintCounter.h"
 #include "ScreenPicture.h"
 #include "ShowcaseLooks.h"
 #include "docking/CVrxPFrameTitleButton.h"
@@ -14,6 +13,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/VrxPLibrary.h"
+#include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
 #include "themes/CVrxPVisualManager.h"
@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -260,14 +261,21 @@ TEST_F(ShowcaseTest, ALookSwitchPaintsEachWindowOnce)
         ASSERT_NE(ShowcaseLooks().end(), next) << target;
         if (next->lookClass == current.lookClass)
             continue;
-        PaintCounter counter;
-        counter.Count([&] { SelectShowcaseLook(*next); });
+        std::map<HWND, VrxPWindowMessageCounts> perWindow;
+        long nPaints = 0;
+        {
+            VrxPWindowMessageCounter counter;
+            SelectShowcaseLook(*next);
+            VrxPPumpBenchmarkMessages();
+            perWindow = VrxPCountedMessagesPerWindow();
+            nPaints = VrxPCountedMessages().painted;
+        }
         for (const HWND hChild : children)
-            EXPECT_EQ(1, counter.paintsPerWindow[hChild]) << "an MDI child, to " << target;
-        for (const auto& painted : counter.paintsPerWindow)
-            EXPECT_LE(painted.second, 1)
-                << CWnd::FromHandle(painted.first)->GetRuntimeClass()->m_lpszClassName << ", to " << target;
-        EXPECT_GE(counter.paints, static_cast<int>(children.size()) + 1) << target;
+            EXPECT_EQ(1, perWindow[hChild].painted) << "an MDI child, to " << target;
+        for (const auto& window : perWindow)
+            EXPECT_LE(window.second.painted, 1)
+                << CWnd::FromHandle(window.first)->GetRuntimeClass()->m_lpszClassName << ", to " << target;
+        EXPECT_GE(nPaints, static_cast<long>(children.size()) + 1) << target;
         SelectShowcaseLook(current);
         LetTheDesktopCatchUp();
     }
