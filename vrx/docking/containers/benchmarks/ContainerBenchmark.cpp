@@ -37,22 +37,8 @@ void PrintMessagesByKind(const CWnd& site, const std::function<void(int)>& run)
 int main()
 {
     ContainerTestSite site;
-    if (!site.Create(1200, 900))
+    if (!site.BuildTwentyPanes())
         return 1;
-    TestPane* first = site.NewPane(CSize(20, 20));
-    if (first == nullptr || !site.defaultSlider->AddPane(first))
-        return 1;
-    site.Layout(CRect(0, 0, 800 + ContainerTestSite::thickness, 900));
-    // Twenty panes: each new one splits an earlier one, across and along
-    // by turns, so the tree is several levels deep.
-    static const DWORD sides[] = {CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP};
-    for (int i = 1; i < 20; i++)
-    {
-        TestPane* existing = site.panes[size_t((i * 7) % i)].get();
-        TestPane* pane = site.NewPane(CSize(20, 20), CRect(0, 0, 200, 200));
-        if (pane == nullptr || !site.defaultSlider->InsertPaneBeside(pane, existing, sides[i % 4]))
-            return 1;
-    }
     Repaint(site.site);
     VrxPPumpBenchmarkMessages();
 

@@ -11,27 +11,6 @@
 
 namespace
 {
-// Each new pane splits an earlier one, across and along by turns, so the
-// tree is several levels deep.
-bool BuildTwentyPanes(ContainerTestSite& site)
-{
-    if (!site.Create(1200, 900))
-        return false;
-    TestPane* first = site.NewPane(CSize(20, 20));
-    if (first == nullptr || !site.defaultSlider->AddPane(first))
-        return false;
-    site.Layout(CRect(0, 0, 800 + ContainerTestSite::thickness, 900));
-    static const DWORD sides[] = {CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP};
-    for (int i = 1; i < 20; i++)
-    {
-        TestPane* existing = site.panes[size_t((i * 7) % i)].get();
-        TestPane* pane = site.NewPane(CSize(20, 20), CRect(0, 0, 200, 200));
-        if (pane == nullptr || !site.defaultSlider->InsertPaneBeside(pane, existing, sides[i % 4]))
-            return false;
-    }
-    return true;
-}
-
 std::string Describe(const ContainerTestSite& site)
 {
     std::string text;
@@ -51,8 +30,8 @@ TEST(ContainerLayoutOrderTest, EveryPaneAndSliderEndsWhereTheLayoutsOwnOrderEnds
 {
     ContainerTestSite given;
     ContainerTestSite ordered;
-    ASSERT_TRUE(BuildTwentyPanes(given));
-    ASSERT_TRUE(BuildTwentyPanes(ordered));
+    ASSERT_TRUE(given.BuildTwentyPanes());
+    ASSERT_TRUE(ordered.BuildTwentyPanes());
     ASSERT_EQ(Describe(given), Describe(ordered));
 
     using Step = std::function<void(ContainerTestSite&, HDWP&)>;

@@ -70,6 +70,27 @@ public:
         return panes.back().get();
     }
 
+    // Twenty panes in a site of 1200 x 900: each new one splits an earlier
+    // one, across and along by turns, so the tree is several levels deep.
+    bool BuildTwentyPanes()
+    {
+        if (!Create(1200, 900))
+            return false;
+        TestPane* first = NewPane(CSize(20, 20));
+        if (first == nullptr || !defaultSlider->AddPane(first))
+            return false;
+        Layout(CRect(0, 0, 800 + thickness, 900));
+        static const DWORD sides[] = {CBRS_ALIGN_RIGHT, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_LEFT, CBRS_ALIGN_TOP};
+        for (int i = 1; i < 20; i++)
+        {
+            TestPane* existing = panes[size_t((i * 7) % i)].get();
+            TestPane* pane = NewPane(CSize(20, 20), CRect(0, 0, 200, 200));
+            if (pane == nullptr || !defaultSlider->InsertPaneBeside(pane, existing, sides[i % 4]))
+                return false;
+        }
+        return true;
+    }
+
     CVrxPBarContainerManager* Manager() const { return defaultSlider->GetContainerManager(); }
     CVrxPBarContainer* Root() const { return Manager()->GetRootContainer(); }
 
