@@ -361,7 +361,9 @@ TEST_P(AddBarHostTest, AListedBarRecordsTheFrameUnlessItWentBeforeAFloatableOne)
     ToolbarLikeBar floatable;
     ASSERT_TRUE(floatable.CreateIn(&frame, 0x121));
     if (c.floatableListed)
+    {
         ASSERT_TRUE(manager.AddBar(&floatable));
+    }
     ToolbarLikeBar bar;
     ASSERT_TRUE(bar.CreateIn(&frame, 0x122));
     bar.SetHostFrame(nullptr);
