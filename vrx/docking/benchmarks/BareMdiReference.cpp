@@ -66,13 +66,17 @@ void MeasureBareMdiActivation()
     }
     if (!children.empty())
     {
-        VrxPMeasureRuns("bare MDI child activated, repaint (no library)", 200, [&](int i) {
+        const auto activateAndRepaint = [&](int i) {
             ::SendMessage(g_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(children[i % children.size()]), 0);
             ::RedrawWindow(hFrame, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        });
-        VrxPMeasureRuns("bare MDI child activated, no repaint (no library)", 200, [&](int i) {
+        };
+        VrxPMeasureRuns("bare MDI child activated, repaint (no library)", 200, activateAndRepaint);
+        VrxPPrintWindowMessagesPerWindow(0, activateAndRepaint);
+        const auto activate = [&](int i) {
             ::SendMessage(g_hClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(children[i % children.size()]), 0);
-        });
+        };
+        VrxPMeasureRuns("bare MDI child activated, no repaint (no library)", 200, activate);
+        VrxPPrintWindowMessagesPerWindow(0, activate);
     }
     ::DestroyWindow(hFrame);
     VrxPPumpBenchmarkMessages();

@@ -9,6 +9,7 @@
 
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 
+#include <string>
 #include <vector>
 
 namespace
@@ -16,6 +17,15 @@ namespace
 void Repaint(CWnd& frame)
 {
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+// A library window by its run-time class, another by its window class.
+std::string WindowName(HWND hWnd)
+{
+    const CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd == nullptr)
+        return VrxPWindowClassAndText(hWnd);
+    return std::string(pWnd->GetRuntimeClass()->m_lpszClassName) + " '" + VrxPWindowTextStart(hWnd) + "'";
 }
 } // namespace
 
@@ -44,21 +54,27 @@ int main()
     VrxPPumpBenchmarkMessages();
 
     CVrxPTabWnd& tabs = frame.GetClientArea().MainTabs();
-    VrxPMeasureRuns("MDI tab chosen in the strip (activation and repaint)", 200, [&](int i) {
+    const auto chooseAndRepaint = [&](int i) {
         tabs.ActivateTab(i % tabs.CountTabs());
         frame.UpdateWindow();
         Repaint(frame);
-    });
-    VrxPMeasureRuns("child activated through the MDI client (tabs follow, repaint)", 200, [&](int i) {
+    };
+    VrxPMeasureRuns("MDI tab chosen in the strip (activation and repaint)", 200, chooseAndRepaint);
+    VrxPPrintWindowMessagesPerWindow(0, chooseAndRepaint, WindowName);
+    const auto activateAndRepaint = [&](int i) {
         ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(children[i % children.size()]),
                       0);
         Repaint(frame);
-    });
+    };
+    VrxPMeasureRuns("child activated through the MDI client (tabs follow, repaint)", 200, activateAndRepaint);
+    VrxPPrintWindowMessagesPerWindow(0, activateAndRepaint, WindowName);
     VrxPMeasureRuns("next MDI window (Ctrl+F6 path, repaint)", 200, [&](int) {
         ::SendMessage(frame.m_hWndMDIClient, WM_MDINEXT, 0, 0);
         Repaint(frame);
     });
-    VrxPMeasureRuns("MDI tab chosen, no repaint", 200, [&](int i) { tabs.ActivateTab(i % tabs.CountTabs()); });
+    const auto choose = [&](int i) { tabs.ActivateTab(i % tabs.CountTabs()); };
+    VrxPMeasureRuns("MDI tab chosen, no repaint", 200, choose);
+    VrxPPrintWindowMessagesPerWindow(0, choose, WindowName);
 
     // Two tab groups side by side, the last two children in the right one.
     CVrxPMainClientAreaWnd& client = frame.GetClientArea();
@@ -75,11 +91,8 @@ int main()
     frame.RecalcLayout();
     Repaint(frame);
     VrxPPumpBenchmarkMessages();
-    VrxPMeasureRuns("child activated in one of two tab groups (repaint)", 200, [&](int i) {
-        ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(children[i % children.size()]),
-                      0);
-        Repaint(frame);
-    });
+    VrxPMeasureRuns("child activated in one of two tab groups (repaint)", 200, activateAndRepaint);
+    VrxPPrintWindowMessagesPerWindow(0, activateAndRepaint, WindowName);
     VrxPMeasureRuns("next MDI window across two tab groups (repaint)", 200, [&](int) {
         ::SendMessage(frame.m_hWndMDIClient, WM_MDINEXT, 0, 0);
         Repaint(frame);

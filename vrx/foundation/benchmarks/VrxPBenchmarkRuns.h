@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -167,6 +168,52 @@ inline void VrxPPrintWindowMessages(int firstRun, const std::function<void(int)>
         VrxPPumpBenchmarkMessages();
     }
     counter.Print(nCountedRuns, what);
+}
+
+// The first line of a window's text, cut short.
+inline std::string VrxPWindowTextStart(HWND hWnd)
+{
+    char text[24] = "";
+    ::GetWindowTextA(hWnd, text, sizeof(text));
+    std::string start(text);
+    return start.substr(0, start.find_first_of("\r\n"));
+}
+
+// A window's class and the start of its text, to tell windows apart in a
+// list of counts.
+inline std::string VrxPWindowClassAndText(HWND hWnd)
+{
+    char className[64] = "";
+    ::GetClassNameA(hWnd, className, sizeof(className));
+    return std::string(className) + " '" + VrxPWindowTextStart(hWnd) + "'";
+}
+
+// Runs a few more steps, untimed, and prints, window by window, what one
+// step sent to each window it moved, painted, erased or framed, named by
+// name, the messages it left for the next pump included.
+inline void VrxPPrintWindowMessagesPerWindow(int firstRun, const std::function<void(int)>& run,
+                                             const std::function<std::string(HWND)>& name = VrxPWindowClassAndText)
+{
+    const int nCountedRuns = 4;
+    std::map<HWND, VrxPWindowMessageCounts> perWindow;
+    {
+        VrxPWindowMessageCounter counter;
+        for (int i = 0; i < nCountedRuns; i++)
+        {
+            run(firstRun + i);
+            VrxPPumpBenchmarkMessages();
+        }
+        perWindow = VrxPCountedMessagesPerWindow();
+    }
+    const double n = nCountedRuns;
+    for (const auto& window : perWindow)
+    {
+        const VrxPWindowMessageCounts& c = window.second;
+        if (c.moved + c.painted + c.erased + c.framed == 0)
+            continue;
+        printf("%48s %.1f moved, %.1f painted, %.1f erased, %.1f frames painted: %s\n", "", double(c.moved) / n,
+               double(c.painted) / n, double(c.erased) / n, double(c.framed) / n, name(window.first).c_str());
+    }
 }
 
 inline void VrxPMeasureRuns(const char* name, int nRuns, const std::function<void(int)>& run)
