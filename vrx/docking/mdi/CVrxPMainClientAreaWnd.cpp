@@ -290,8 +290,10 @@ void CVrxPMainClientAreaWnd::ActivateChild(HWND hChild)
             pWasActive->RepaintTab(pWasActive->ActiveTabIndex());
         }
         pGroup->ActiveTabGroup = TRUE;
-        pGroup->ActivateTab(nTab);
-        pGroup->RepaintTab(pGroup->ActiveTabIndex());
+        // A tab that becomes active repaints its strip, flag included.
+        const BOOL bWasActiveTab = pGroup->ActiveTabIndex() == nTab;
+        if (!pGroup->ActivateTab(nTab) || bWasActiveTab)
+            pGroup->RepaintTab(pGroup->ActiveTabIndex());
         return;
     }
     if (!m_tabsShown || m_mainTabs.GetSafeHwnd() == NULL)

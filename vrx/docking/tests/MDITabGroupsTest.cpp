@@ -5,10 +5,12 @@
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/RealInput.h"
 #include "docking/tests/TabLabels.h"
+#include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -345,6 +347,40 @@ TEST_F(MDITabGroupsTest, NextWindowWalksEveryGroupAndWraps)
         EXPECT_EQ(step.expected, Active());
     }
     EXPECT_TRUE(Groups()[1]->ActiveTabGroup);
+}
+
+// A strip whose active tab or active-group flag changes is painted once;
+// the other group's strip only when it loses the flag.
+TEST_F(MDITabGroupsTest, ActivatingAChildPaintsEachStripItChangesOnce)
+{
+    SplitBeside();
+    CVrxPTabWnd* pLeft = Groups()[0];
+    CVrxPTabWnd* pRight = Groups()[1];
+    const HWND hOne = pLeft->TabWindowAt(0)->GetSafeHwnd();
+    const HWND hTwo = pLeft->TabWindowAt(1)->GetSafeHwnd();
+    const HWND hThree = pRight->TabWindowAt(0)->GetSafeHwnd();
+    ASSERT_EQ(hThree, Active());
+    struct Step
+    {
+        const char* what;
+        HWND child;
+        long leftPaints;
+        long rightPaints;
+    };
+    for (const Step& step : {Step{"another group's inactive tab", hOne, 1, 1}, Step{"its group's other tab", hTwo, 1, 0},
+                             Step{"another group's active tab", hThree, 1, 1}})
+    {
+        std::map<HWND, VrxPWindowMessageCounts> counts;
+        {
+            const VrxPWindowMessageCounter counter;
+            ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(step.child), 0);
+            Pump();
+            counts = VrxPCountedMessagesPerWindow();
+        }
+        EXPECT_EQ(step.child, Active()) << step.what;
+        EXPECT_EQ(step.leftPaints, counts[pLeft->GetSafeHwnd()].painted) << step.what;
+        EXPECT_EQ(step.rightPaints, counts[pRight->GetSafeHwnd()].painted) << step.what;
+    }
 }
 
 TEST_F(MDITabGroupsTest, ClosingTheLastChildOfTheActiveGroupActivatesTheNextGroup)
