@@ -61,6 +61,14 @@ int main()
     };
     VrxPMeasureRuns("MDI tab chosen in the strip (activation and repaint)", 200, chooseAndRepaint);
     VrxPPrintWindowMessagesPerWindow(0, chooseAndRepaint, WindowName);
+    // The bare program's step: what the activation invalidated is painted
+    // with the full repaint, not before it.
+    const auto chooseThenRepaint = [&](int i) {
+        tabs.ActivateTab(i % tabs.CountTabs());
+        Repaint(frame);
+    };
+    VrxPMeasureRuns("MDI tab chosen, repaint without an update first", 200, chooseThenRepaint);
+    VrxPPrintWindowMessagesPerWindow(0, chooseThenRepaint, WindowName);
     const auto activateAndRepaint = [&](int i) {
         ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(children[i % children.size()]),
                       0);
