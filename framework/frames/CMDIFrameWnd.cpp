@@ -202,7 +202,10 @@ void CMDIFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
         HMENU hMenu = hMenuAlt != NULL ? hMenuAlt : m_hMenuDefault;
         MDISetMenu(hMenu, GetWindowMenuPopup(hMenu));
     }
-    DrawMenuBar();
+    // Without a menu there is none to redraw, and the call would still lay
+    // out and repaint the whole frame.
+    if (::GetMenu(m_hWnd) != NULL)
+        DrawMenuBar();
 }
 
 void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)

@@ -259,7 +259,15 @@ void CVrxPFrameHelper::ReleaseWindowMenu(HMENU hInPlaceMenu)
 {
     const BOOL bMenuBar = menuBar != nullptr && menuBar->GetSafeHwnd() != NULL && menuBar->IsWindowVisible();
     if ((bMenuBar || VisibleRibbonBar() != nullptr) && frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL)
-        ::SetMenu(frameWindow->GetSafeHwnd(), hInPlaceMenu);
+        SetWindowMenu(frameWindow->GetSafeHwnd(), hInPlaceMenu);
+}
+
+// The window system lays the whole frame out again at every menu set, the
+// same menu included: every child activated would move the frame twice.
+void CVrxPFrameHelper::SetWindowMenu(HWND hFrame, HMENU hMenu)
+{
+    if (::GetMenu(hFrame) != hMenu)
+        ::SetMenu(hFrame, hMenu);
 }
 
 COleClientItem* CVrxPFrameHelper::InPlaceItemIn(CFrameWnd* pFrame)

@@ -104,6 +104,8 @@ public:
     // bar or the ribbon shows the menus the window keeps none, but the one
     // an object active in place shares (null: none).
     void ReleaseWindowMenu(HMENU hInPlaceMenu);
+    // Gives the window the menu unless it has it already.
+    static void SetWindowMenu(HWND hFrame, HMENU hMenu);
     // The item the active view's document shows in place in that view,
     // the view being pFrame's active one; null when there is none.
     static COleClientItem* InPlaceItemIn(CFrameWnd* pFrame);

@@ -299,14 +299,14 @@ BOOL CVrxPMDIFrameWnd::ApplyMenuToMenuBar(HMENU hMenu)
         return FALSE;
     if (CVrxPRibbonBar* pRibbonBar = m_helper.VisibleRibbonBar())
     {
-        ::SetMenu(m_hWnd, NULL);
+        CVrxPFrameHelper::SetWindowMenu(m_hWnd, NULL);
         pRibbonBar->RetargetMDIButtons(MDIGetActive());
         return TRUE;
     }
     CVrxPMenuBar* pMenuBar = m_helper.menuBar;
     if (pMenuBar == nullptr || pMenuBar->GetSafeHwnd() == NULL)
         return FALSE;
-    ::SetMenu(m_hWnd, NULL);
+    CVrxPFrameHelper::SetWindowMenu(m_hWnd, NULL);
     pMenuBar->BuildFromMenu(hMenu != NULL ? hMenu : m_helper.defaultMenu, FALSE, FALSE);
     return TRUE;
 }
