@@ -18,6 +18,7 @@ BOOL CVrxPAutoHideDockBar::slideAnimationOff = FALSE;
 
 BEGIN_MESSAGE_MAP(CVrxPAutoHideDockBar, CVrxPDockBar)
     ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
@@ -284,6 +285,11 @@ void CVrxPAutoHideDockBar::OnPaint()
     GetClientRect(&rectClient);
     CVrxPMemoryDC memory(dc, this);
     CVrxPVisualManager::Instance()->PaintBarBackground(&memory.GetDC(), this, rectClient, rectClient, FALSE);
+}
+
+BOOL CVrxPAutoHideDockBar::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
 }
 
 void CVrxPAutoHideDockBar::ClickPane(CVrxPDockingControlBar* pPane)

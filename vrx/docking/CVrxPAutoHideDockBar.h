@@ -98,6 +98,9 @@ public:
 
 protected:
     afx_msg void OnPaint();
+    // The paint covers the whole strip: an erase first would draw its
+    // background twice.
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnDestroy();
 
     DECLARE_MESSAGE_MAP()

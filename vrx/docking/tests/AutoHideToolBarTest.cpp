@@ -17,6 +17,22 @@
 #include <memory>
 #include <vector>
 
+// A look that counts the strip backgrounds it paints.
+class StripBackgroundCountingLook : public CVrxPVisualManager
+{
+    DECLARE_DYNCREATE(StripBackgroundCountingLook)
+public:
+    static int stripBackgrounds;
+    void PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rectClient, CRect rectClip, BOOL bNonClient) override
+    {
+        if (dynamic_cast<CVrxPAutoHideDockBar*>(pBar) != nullptr)
+            stripBackgrounds++;
+        CVrxPVisualManager::PaintBarBackground(pDC, pBar, rectClient, rectClip, bNonClient);
+    }
+};
+IMPLEMENT_DYNCREATE(StripBackgroundCountingLook, CVrxPVisualManager)
+int StripBackgroundCountingLook::stripBackgrounds = 0;
+
 namespace
 {
 struct SideCase
@@ -329,5 +345,19 @@ TEST_F(AutoHideToolBarTest, AHiddenButtonHidesItsToolBarAndTheOthersCloseUp)
     ASSERT_TRUE(pOutput->SetPaneButtonVisible(&output, TRUE));
     EXPECT_TRUE(pOutput->IsWindowVisible());
     EXPECT_LT(RectInStrip(pOutput, pStrip).right, RectInStrip(pTasks, pStrip).left);
+}
+
+TEST_F(AutoHideToolBarTest, ARepaintOfTheStripPaintsItsBackgroundOnce)
+{
+    HiddenPane("Output", CBRS_ALIGN_LEFT);
+    CVrxPAutoHideDockBar* pStrip = Strip(CBRS_ALIGN_LEFT);
+    ASSERT_TRUE(pStrip->IsWindowVisible());
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(StripBackgroundCountingLook));
+    CVrxPVisualManager::Instance();
+    pStrip->UpdateWindow();
+    StripBackgroundCountingLook::stripBackgrounds = 0;
+    pStrip->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOCHILDREN);
+    EXPECT_EQ(1, StripBackgroundCountingLook::stripBackgrounds);
+    CVrxPVisualManager::SelectClass(nullptr);
 }
 } // namespace
