@@ -486,8 +486,9 @@ void CFrameWnd::OnClose()
 void CFrameWnd::OnDestroy()
 {
     // A menu shown now may belong to someone else (a child's shared menu):
-    // the window must not take it along. The default menu is ours.
-    if ((GetStyle() & WS_CHILD) == 0)
+    // the window must not take it along. The default menu is ours. Taking
+    // away no menu would still change the frame (a window move).
+    if ((GetStyle() & WS_CHILD) == 0 && ::GetMenu(m_hWnd) != NULL)
         ::SetMenu(m_hWnd, NULL);
     if (m_hMenuDefault != NULL)
     {

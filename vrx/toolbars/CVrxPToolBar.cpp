@@ -434,7 +434,7 @@ int CVrxPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     CreateBarToolTip();
     // Without OLE on this thread the bar simply takes no drops.
     m_dropTarget.RegisterOwner(this);
-    UpdateWindowRegion();
+    RefreshWindowRegion(TRUE);
     return 0;
 }
 
@@ -953,7 +953,7 @@ void CVrxPToolBar::ResizeToLayout()
 
 void CVrxPToolBar::OnSize(UINT nType, int cx, int cy)
 {
-    ApplyWindowRegion();
+    ApplyWindowRegion(TRUE);
     CVrxPControlBar::OnSize(nType, cx, cy);
     LayoutButtons();
 }
@@ -2260,17 +2260,27 @@ LRESULT CVrxPToolBar::OnResetPrompt(WPARAM, LPARAM)
 
 void CVrxPToolBar::UpdateWindowRegion()
 {
-    m_bWindowRegion = CVrxPVisualManager::Instance()->UsesToolbarWindowRegion(this);
-    ApplyWindowRegion();
+    RefreshWindowRegion(FALSE);
 }
 
-void CVrxPToolBar::ApplyWindowRegion()
+void CVrxPToolBar::RefreshWindowRegion(BOOL bFrameCurrent)
+{
+    m_bWindowRegion = CVrxPVisualManager::Instance()->UsesToolbarWindowRegion(this);
+    ApplyWindowRegion(bFrameCurrent);
+}
+
+// Removing a region that is not there still changes the frame: the window
+// is moved once more, for nothing when its frame is current and it is not
+// showing (a bar being made, or sized inside a hidden popup).
+void CVrxPToolBar::ApplyWindowRegion(BOOL bFrameCurrent)
 {
     if (GetSafeHwnd() == NULL)
         return;
     if (!m_bWindowRegion || GetDockSite() == nullptr)
     {
-        SetWindowRgn(NULL, TRUE);
+        CRect rectRegion;
+        if (!bFrameCurrent || IsWindowVisible() || ::GetWindowRgnBox(m_hWnd, &rectRegion) != ERROR)
+            SetWindowRgn(NULL, TRUE);
         return;
     }
     CRect rectWindow;

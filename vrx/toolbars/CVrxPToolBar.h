@@ -800,7 +800,10 @@ public:
 private:
     // Takes the bar out of every list of live bars.
     void Unlist();
-    void ApplyWindowRegion();
+    // bFrameCurrent: the frame was computed for the bar as it is now (it was
+    // just made or sized).
+    void RefreshWindowRegion(BOOL bFrameCurrent);
+    void ApplyWindowRegion(BOOL bFrameCurrent);
     BOOL m_bWindowRegion = FALSE;
 
 public:

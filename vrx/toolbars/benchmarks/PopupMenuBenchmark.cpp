@@ -4,12 +4,73 @@
 // their command states, and painting the open popup; not run by ctest (it
 // needs a display).
 
+#include "controls/CToolTipCtrl.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/tests/TestMdiFrame.h"
 
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
+
+#include <map>
+#include <string>
+
+namespace
+{
+// The popup's windows are gone by the time the counts are printed: they are
+// named while they live, and a window counted but never named shows so.
+std::map<HWND, std::string> s_namesOfPopupWindows;
+
+void NamePopupWindows(CVrxPPopupMenu& popup)
+{
+    s_namesOfPopupWindows[popup.GetSafeHwnd()] = "the popup";
+    CVrxPPopupMenuBar* pBar = popup.MenuBar();
+    s_namesOfPopupWindows[pBar->GetSafeHwnd()] = "its bar";
+    if (pBar->GetToolTip() != nullptr)
+        s_namesOfPopupWindows[pBar->GetToolTip()->GetSafeHwnd()] = "the bar's tooltip";
+}
+
+std::string PopupWindowName(HWND hWnd)
+{
+    const auto named = s_namesOfPopupWindows.find(hWnd);
+    if (named != s_namesOfPopupWindows.end())
+        return named->second;
+    return ::IsWindow(hWnd) ? VrxPWindowClassAndText(hWnd) : "a window gone unnamed";
+}
+
+// What one opening sent to each window, the popup's windows of every run
+// added up under their names.
+void PrintOpeningPerWindow(const std::function<void(int)>& open)
+{
+    const int nCountedRuns = 4;
+    std::map<std::string, VrxPWindowMessageCounts> perName;
+    {
+        VrxPWindowMessageCounter counter;
+        for (int i = 0; i < nCountedRuns; i++)
+        {
+            open(i);
+            VrxPPumpBenchmarkMessages();
+        }
+        for (const auto& window : VrxPCountedMessagesPerWindow())
+        {
+            VrxPWindowMessageCounts& sum = perName[PopupWindowName(window.first)];
+            sum.moved += window.second.moved;
+            sum.painted += window.second.painted;
+            sum.erased += window.second.erased;
+            sum.framed += window.second.framed;
+        }
+    }
+    const double n = nCountedRuns;
+    for (const auto& window : perName)
+    {
+        const VrxPWindowMessageCounts& c = window.second;
+        if (c.moved + c.painted + c.erased + c.framed == 0)
+            continue;
+        printf("%48s %.1f moved, %.1f painted, %.1f erased, %.1f frames painted: %s\n", "", double(c.moved) / n,
+               double(c.painted) / n, double(c.erased) / n, double(c.framed) / n, window.first.c_str());
+    }
+}
+} // namespace
 
 int main()
 {
@@ -30,15 +91,18 @@ int main()
     for (const BOOL bShadows : {FALSE, TRUE})
     {
         CVrxPToolBar::menuShadows = bShadows;
+        const auto open = [&](int) {
+            CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+            pPopup->destroyMenuHandle = FALSE;
+            pPopup->CreatePopup(&frame, 100, 20, hMenu, FALSE, TRUE);
+            pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            NamePopupWindows(*pPopup);
+            pPopup->DestroyWindow();
+        };
         VrxPMeasureRuns(bShadows ? "40-item popup: create, lay out, paint (shade)"
                                  : "40-item popup: create, lay out, paint (no shade)",
-                        100, [&](int) {
-                            CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
-                            pPopup->destroyMenuHandle = FALSE;
-                            pPopup->CreatePopup(&frame, 100, 20, hMenu, FALSE, TRUE);
-                            pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-                            pPopup->DestroyWindow();
-                        });
+                        100, open);
+        PrintOpeningPerWindow(open);
     }
     CVrxPToolBar::menuShadows = FALSE;
     VrxPMeasureRuns("section: created, shown and closed, no shade", 100, [&](int) {

@@ -14,12 +14,15 @@
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 
+#include "foundation/benchmarks/VrxPBenchmarkRuns.h"
+
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace
@@ -470,6 +473,41 @@ TEST_F(PopupMenuTest, NearTheScreensCornerThePopupStaysInTheWorkArea)
     pPopup->Submenu()->GetWindowRect(&rectSub);
     EXPECT_LE(rectSub.right, rect.left + 1) << "the submenu flips to the left of its owner";
     EXPECT_LE(rectSub.bottom, work.bottom);
+}
+
+// Each move is a round trip to the window system: the popup is placed and
+// shown, its bar placed, and on closing the popup is hidden, nothing more.
+TEST_F(PopupMenuTest, OpeningAndClosingMoveThePopupAndItsBarOnlyWhereTheyGo)
+{
+    std::map<HWND, VrxPWindowMessageCounts> opening;
+    CVrxPPopupMenu* pPopup = nullptr;
+    {
+        const VrxPWindowMessageCounter counter;
+        pPopup = Open(100, 100);
+        opening = VrxPCountedMessagesPerWindow();
+    }
+    ASSERT_NE(nullptr, pPopup);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    const HWND hBar = pPopup->MenuBar()->GetSafeHwnd();
+    std::map<HWND, VrxPWindowMessageCounts> closing;
+    {
+        const VrxPWindowMessageCounter counter;
+        pPopup->DestroyWindow();
+        PumpMessages();
+        closing = VrxPCountedMessagesPerWindow();
+    }
+    ASSERT_TRUE(NoPopup());
+    struct Expected
+    {
+        const char* what;
+        long moved;
+        long counted;
+    };
+    for (const Expected& expected : {Expected{"the popup opening", 2, opening[hPopup].moved},
+                                     Expected{"its bar while the popup opens", 1, opening[hBar].moved},
+                                     Expected{"the popup closing", 1, closing[hPopup].moved},
+                                     Expected{"its bar while the popup closes", 0, closing[hBar].moved}})
+        EXPECT_EQ(expected.moved, expected.counted) << expected.what;
 }
 
 TEST_F(PopupMenuTest, AMenuTallerThanTheWorkAreaScrollsToTheChosenItem)
