@@ -188,6 +188,17 @@ inline std::string VrxPWindowClassAndText(HWND hWnd)
     return std::string(className) + " '" + VrxPWindowTextStart(hWnd) + "'";
 }
 
+// A window's counts over nRuns steps, as a line under the step's figures;
+// nothing for a window the steps left alone.
+inline void VrxPPrintWindowCounts(const VrxPWindowMessageCounts& c, int nRuns, const std::string& name)
+{
+    if (c.moved + c.painted + c.erased + c.framed == 0)
+        return;
+    const double n = nRuns;
+    printf("%48s %.1f moved, %.1f painted, %.1f erased, %.1f frames painted: %s\n", "", double(c.moved) / n,
+           double(c.painted) / n, double(c.erased) / n, double(c.framed) / n, name.c_str());
+}
+
 // Runs a few more steps, untimed, and prints, window by window, what one
 // step sent to each window it moved, painted, erased or framed, named by
 // name, the messages it left for the next pump included.
@@ -205,15 +216,8 @@ inline void VrxPPrintWindowMessagesPerWindow(int firstRun, const std::function<v
         }
         perWindow = VrxPCountedMessagesPerWindow();
     }
-    const double n = nCountedRuns;
     for (const auto& window : perWindow)
-    {
-        const VrxPWindowMessageCounts& c = window.second;
-        if (c.moved + c.painted + c.erased + c.framed == 0)
-            continue;
-        printf("%48s %.1f moved, %.1f painted, %.1f erased, %.1f frames painted: %s\n", "", double(c.moved) / n,
-               double(c.painted) / n, double(c.erased) / n, double(c.framed) / n, name(window.first).c_str());
-    }
+        VrxPPrintWindowCounts(window.second, nCountedRuns, name(window.first));
 }
 
 inline void VrxPMeasureRuns(const char* name, int nRuns, const std::function<void(int)>& run)

@@ -60,15 +60,8 @@ void PrintOpeningPerWindow(const std::function<void(int)>& open)
             sum.framed += window.second.framed;
         }
     }
-    const double n = nCountedRuns;
     for (const auto& window : perName)
-    {
-        const VrxPWindowMessageCounts& c = window.second;
-        if (c.moved + c.painted + c.erased + c.framed == 0)
-            continue;
-        printf("%48s %.1f moved, %.1f painted, %.1f erased, %.1f frames painted: %s\n", "", double(c.moved) / n,
-               double(c.painted) / n, double(c.erased) / n, double(c.framed) / n, window.first.c_str());
-    }
+        VrxPPrintWindowCounts(window.second, nCountedRuns, window.first);
 }
 } // namespace
 
