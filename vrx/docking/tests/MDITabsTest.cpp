@@ -299,10 +299,10 @@ TEST_F(MDITabsTest, ChoosingATabPaintsTheStripOnce)
     EXPECT_EQ(1, nPaints);
 }
 
-// The frame erases nothing under its MDI client: there a mark stays until
-// the client paints itself; with the children hidden the frame's
+// The frame erases only what its children leave uncovered: under them a
+// mark stays until they paint themselves; with them hidden the frame's
 // background goes over it.
-TEST_F(MDITabsTest, TheFrameErasesNothingUnderItsMDIClient)
+TEST_F(MDITabsTest, TheFrameErasesOnlyWhereNoChildCoversIt)
 {
     ASSERT_NE(nullptr, frame.OpenChild("first"));
     frame.RecalcLayout();
