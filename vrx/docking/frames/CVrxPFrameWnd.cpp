@@ -83,7 +83,7 @@ void CVrxPFrameWnd::OnDestroy()
 
 BOOL CVrxPFrameWnd::OnEraseBkgnd(CDC* pDC)
 {
-    return m_helper.EraseBesideClient(pDC, ::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST));
+    return m_helper.EraseBesideChildren(pDC);
 }
 
 void CVrxPFrameWnd::OnSize(UINT nType, int cx, int cy)

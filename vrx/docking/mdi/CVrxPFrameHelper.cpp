@@ -135,17 +135,19 @@ void CVrxPFrameHelper::ReadLargeIconsOption()
         CVrxPToolBar::ReadLargeIconsOption(pWorkspace->BuildSectionPath());
 }
 
-BOOL CVrxPFrameHelper::EraseBesideClient(CDC* pDC, HWND hClient) const
+BOOL CVrxPFrameHelper::EraseBesideChildren(CDC* pDC) const
 {
     const HWND hFrame = frameWindow->GetSafeHwnd();
     const int nSaved = pDC->SaveDC();
-    if (hClient != NULL && (::GetWindowLong(hClient, GWL_STYLE) & WS_VISIBLE) != 0)
+    for (HWND hChild = ::GetWindow(hFrame, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
     {
-        CRect rectClient;
-        ::GetWindowRect(hClient, &rectClient);
-        ::MapWindowPoints(NULL, hFrame, reinterpret_cast<LPPOINT>(&rectClient), 2);
-        rectClient.NormalizeRect();
-        pDC->ExcludeClipRect(&rectClient);
+        if ((::GetWindowLong(hChild, GWL_STYLE) & WS_VISIBLE) == 0)
+            continue;
+        CRect rectChild;
+        ::GetWindowRect(hChild, &rectChild);
+        ::MapWindowPoints(NULL, hFrame, reinterpret_cast<LPPOINT>(&rectChild), 2);
+        rectChild.NormalizeRect();
+        pDC->ExcludeClipRect(&rectChild);
     }
     const LRESULT lResult = ::DefWindowProc(hFrame, WM_ERASEBKGND, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()), 0);
     pDC->RestoreDC(nSaved);

@@ -65,11 +65,10 @@ public:
     void OnFrameClosing();
     // The frame's bar manager has stepped aside for a print preview.
     BOOL IsPrintPreviewActive() const;
-    // The frame has no WS_CLIPCHILDREN, and its MDI client or view, most
-    // of its area, paints itself: only the rest is erased. The bars are
-    // not looked up: under some window systems each lookup costs more than
-    // filling the bar's small area. Answers as the default erase does.
-    BOOL EraseBesideClient(CDC* pDC, HWND hClient) const;
+    // The frame has no WS_CLIPCHILDREN, and its bars and its view or MDI
+    // client paint their own areas: only what they leave uncovered is
+    // erased. Answers as the default erase does.
+    BOOL EraseBesideChildren(CDC* pDC) const;
     // How a frame lays out after a WM_SIZE.
     enum SizeLayout
     {

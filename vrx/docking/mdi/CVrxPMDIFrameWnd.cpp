@@ -107,7 +107,7 @@ void CVrxPMDIFrameWnd::OnDestroy()
 
 BOOL CVrxPMDIFrameWnd::OnEraseBkgnd(CDC* pDC)
 {
-    return m_helper.EraseBesideClient(pDC, m_hWndMDIClient);
+    return m_helper.EraseBesideChildren(pDC);
 }
 
 void CVrxPMDIFrameWnd::OnSize(UINT nType, int cx, int cy)
