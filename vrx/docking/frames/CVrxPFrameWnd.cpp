@@ -17,7 +17,6 @@ BEGIN_MESSAGE_MAP(CVrxPFrameWnd, CFrameWnd)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
-    ON_WM_ERASEBKGND()
     ON_WM_SIZING()
     ON_WM_GETMINMAXINFO()
 END_MESSAGE_MAP()
@@ -79,11 +78,6 @@ void CVrxPFrameWnd::OnDestroy()
     m_helper.OnFrameDestroying(NULL);
     CVrxPFrameHelper::UnregisterFrame(this);
     CFrameWnd::OnDestroy();
-}
-
-BOOL CVrxPFrameWnd::OnEraseBkgnd(CDC* pDC)
-{
-    return m_helper.EraseBesideChildren(pDC);
 }
 
 void CVrxPFrameWnd::OnSize(UINT nType, int cx, int cy)

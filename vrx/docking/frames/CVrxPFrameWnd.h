@@ -105,7 +105,6 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnSizing(UINT nSide, LPRECT lpRect);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
 

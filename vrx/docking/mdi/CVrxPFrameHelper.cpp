@@ -6,7 +6,6 @@
 #include "foundation/CVrxPWorkspace.h"
 #include "frames/CFrameWnd.h"
 #include "frames/CView.h"
-#include "gdi/CDC.h"
 #include "ole/COleDocument.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "strings/CRect.h"
@@ -133,25 +132,6 @@ void CVrxPFrameHelper::ReadLargeIconsOption()
 {
     if (CVrxPWorkspace* pWorkspace = VrxPWorkspaceInstance())
         CVrxPToolBar::ReadLargeIconsOption(pWorkspace->BuildSectionPath());
-}
-
-BOOL CVrxPFrameHelper::EraseBesideChildren(CDC* pDC) const
-{
-    const HWND hFrame = frameWindow->GetSafeHwnd();
-    const int nSaved = pDC->SaveDC();
-    for (HWND hChild = ::GetWindow(hFrame, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-    {
-        if ((::GetWindowLong(hChild, GWL_STYLE) & WS_VISIBLE) == 0)
-            continue;
-        CRect rectChild;
-        ::GetWindowRect(hChild, &rectChild);
-        ::MapWindowPoints(NULL, hFrame, reinterpret_cast<LPPOINT>(&rectChild), 2);
-        rectChild.NormalizeRect();
-        pDC->ExcludeClipRect(&rectChild);
-    }
-    const LRESULT lResult = ::DefWindowProc(hFrame, WM_ERASEBKGND, reinterpret_cast<WPARAM>(pDC->GetSafeHdc()), 0);
-    pDC->RestoreDC(nSaved);
-    return lResult != 0;
 }
 
 BOOL CVrxPFrameHelper::IsPrintPreviewActive() const

@@ -17,7 +17,6 @@
 #include "strings/CPoint.h"
 #include "strings/CString.h"
 
-class CDC;
 class CDockState;
 class COleClientItem;
 class CFrameWnd;
@@ -65,10 +64,6 @@ public:
     void OnFrameClosing();
     // The frame's bar manager has stepped aside for a print preview.
     BOOL IsPrintPreviewActive() const;
-    // The frame has no WS_CLIPCHILDREN, and its bars and its view or MDI
-    // client paint their own areas: only what they leave uncovered is
-    // erased. Answers as the default erase does.
-    BOOL EraseBesideChildren(CDC* pDC) const;
     // How a frame lays out after a WM_SIZE.
     enum SizeLayout
     {

@@ -21,7 +21,6 @@ BEGIN_MESSAGE_MAP(CVrxPMDIFrameWnd, CMDIFrameWnd)
     ON_WM_CLOSE()
     ON_WM_DESTROY()
     ON_WM_SIZE()
-    ON_WM_ERASEBKGND()
     ON_COMMAND(ID_CONTEXT_HELP, OnContextHelpCommand)
     ON_COMMAND(ID_WINDOW_NEW, OnNewWindow)
 END_MESSAGE_MAP()
@@ -103,11 +102,6 @@ void CVrxPMDIFrameWnd::OnDestroy()
     m_helper.OnFrameDestroying(m_clientArea.GetSafeHwnd());
     CVrxPFrameHelper::UnregisterFrame(this);
     CMDIFrameWnd::OnDestroy();
-}
-
-BOOL CVrxPMDIFrameWnd::OnEraseBkgnd(CDC* pDC)
-{
-    return m_helper.EraseBesideChildren(pDC);
 }
 
 void CVrxPMDIFrameWnd::OnSize(UINT nType, int cx, int cy)

@@ -178,7 +178,6 @@ protected:
     afx_msg void OnClose();
     afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
-    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnContextHelpCommand();
     afx_msg void OnNewWindow();
     // A right click on the MDI tabs or on the client area; FALSE when the

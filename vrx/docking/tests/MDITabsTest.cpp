@@ -3,7 +3,6 @@
 #include "docking/tests/RealInput.h"
 #include "docking/tests/SentMessageCounter.h"
 #include "docking/tests/TabLabels.h"
-#include "gdi/CClientDC.h"
 #include "toolbars/tests/TestMdiFrame.h"
 
 #include <gtest/gtest.h>
@@ -297,47 +296,5 @@ TEST_F(MDITabsTest, ChoosingATabPaintsTheStripOnce)
     }
     EXPECT_EQ(pFirst->GetSafeHwnd(), Active());
     EXPECT_EQ(1, nPaints);
-}
-
-// The frame erases only what its children leave uncovered: under them a
-// mark stays until they paint themselves; with them hidden the frame's
-// background goes over it.
-TEST_F(MDITabsTest, TheFrameErasesOnlyWhereNoChildCoversIt)
-{
-    ASSERT_NE(nullptr, frame.OpenChild("first"));
-    frame.RecalcLayout();
-    frame.UpdateWindow();
-    PumpMessages();
-    std::vector<HWND> shown;
-    for (HWND hChild = ::GetWindow(frame.GetSafeHwnd(), GW_CHILD); hChild != NULL;
-         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-        if (::IsWindowVisible(hChild))
-            shown.push_back(hChild);
-    CRect rectClient;
-    ::GetWindowRect(frame.m_hWndMDIClient, &rectClient);
-    frame.ScreenToClient(&rectClient);
-    const CPoint mark = rectClient.CenterPoint();
-    const COLORREF markColour = RGB(255, 0, 255);
-    const COLORREF background = ::GetSysColor(COLOR_WINDOW);
-    ASSERT_NE(markColour, background);
-    struct Case
-    {
-        const char* what;
-        BOOL childrenShown;
-        COLORREF expected;
-    };
-    for (const Case& c : {Case{"under the children", TRUE, markColour}, Case{"uncovered", FALSE, background}})
-    {
-        for (HWND hChild : shown)
-            ::ShowWindow(hChild, c.childrenShown ? SW_SHOWNA : SW_HIDE);
-        PumpMessages();
-        CClientDC dc(&frame);
-        dc.SetPixel(mark, markColour);
-        ASSERT_EQ(markColour, dc.GetPixel(mark)) << c.what;
-        frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ERASENOW | RDW_NOCHILDREN);
-        EXPECT_EQ(c.expected, dc.GetPixel(mark)) << c.what;
-    }
-    for (HWND hChild : shown)
-        ::ShowWindow(hChild, SW_SHOWNA);
 }
 } // namespace
