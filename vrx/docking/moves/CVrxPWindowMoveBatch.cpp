@@ -112,12 +112,14 @@ void CVrxPWindowMoveBatch::Apply(HDWP hdwp)
         for (const Request* pRequest : requestsOf[i])
         {
             const Request& r = *pRequest;
-            const HDWP hNext = hdwp != NULL ? ::DeferWindowPos(hdwp, r.hWnd, r.hWndInsertAfter, r.x, r.y, r.cx,
-                                                               r.cy, r.nFlags)
-                                            : NULL;
+            // What the moves uncover is erased once, at the parent's next paint, not after each window.
+            const UINT nFlags = r.nFlags | SWP_DEFERERASE;
+            const HDWP hNext = hdwp != NULL
+                                   ? ::DeferWindowPos(hdwp, r.hWnd, r.hWndInsertAfter, r.x, r.y, r.cx, r.cy, nFlags)
+                                   : NULL;
             // The system could not hold it: the window moves at once.
             if (hNext == NULL)
-                ::SetWindowPos(r.hWnd, r.hWndInsertAfter, r.x, r.y, r.cx, r.cy, r.nFlags);
+                ::SetWindowPos(r.hWnd, r.hWndInsertAfter, r.x, r.y, r.cx, r.cy, nFlags);
             hdwp = hNext;
         }
     }

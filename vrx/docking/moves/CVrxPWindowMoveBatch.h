@@ -1,7 +1,8 @@
 #pragma once
 
 // A batch of window moves, applied at once in the order VrxPOrderMoves gives
-// (a window leaves a place before another moves into it). The layout code
+// (a window leaves a place before another moves into it), the areas they
+// uncover erased at the parent's next paint. The layout code
 // defers into the batch's handle as into any: the library's bars through
 // Defer, which gathers their moves; anything else (a bar of the framework
 // answering WM_SIZEPARENT) straight into the system's batch, applied first.

@@ -1,6 +1,7 @@
 // A batch of moves gathered and applied in its order ends every window
 // where the system's batch in the given order ends it: place, size, shown
-// state and stacking; moves outside a batch and a batch never applied.
+// state and stacking; moves outside a batch and a batch never applied; what
+// the moves uncover erased once, at the parent's paint.
 
 #include "docking/moves/CVrxPWindowMoveBatch.h"
 
@@ -61,6 +62,8 @@ public:
         }
         return text;
     }
+
+    HWND Parent() const { return m_hParent; }
 
     std::vector<HWND> children;
 
@@ -171,5 +174,39 @@ TEST(CVrxPWindowMoveBatchTest, MovesGoWhereverTheirBatchIsApplied)
     ::DestroyWindow(windows.children[0]);
     batch.Apply(hdwp);
     EXPECT_EQ(CRect(100, 60, 150, 110), windows.PlaceOf(3));
+}
+
+int parentErasures = 0;
+WNDPROC parentProc = nullptr;
+
+LRESULT CALLBACK CountingErasures(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == WM_ERASEBKGND)
+        parentErasures++;
+    return ::CallWindowProc(parentProc, hWnd, nMessage, wParam, lParam);
+}
+
+TEST(CVrxPWindowMoveBatchTest, WhatTheMovesUncoverIsErasedOnceAtTheParentsPaint)
+{
+    const CRect initial[nWindows] = {CRect(0, 0, 50, 50), CRect(50, 0, 100, 50), CRect(100, 0, 150, 50),
+                                     CRect(150, 0, 200, 50)};
+    SiblingWindows windows(initial);
+    parentProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtr(windows.Parent(), GWLP_WNDPROC,
+                                                              reinterpret_cast<LONG_PTR>(&CountingErasures)));
+    // The parent's first paint done, only the moves leave anything to erase.
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        ::DispatchMessage(&msg);
+    parentErasures = 0;
+
+    CVrxPWindowMoveBatch batch(nWindows);
+    HDWP hdwp = batch.GetHandle();
+    for (int i = 0; i < nWindows; i++)
+        hdwp = CVrxPWindowMoveBatch::Defer(hdwp, windows.children[size_t(i)], NULL, 60 * i, 100, 60, 40, plain);
+    batch.Apply(hdwp);
+    EXPECT_EQ(0, parentErasures) << "erased while the windows moved";
+    ::UpdateWindow(windows.Parent());
+    EXPECT_EQ(1, parentErasures) << "erased at the parent's paint";
+    EXPECT_EQ(CRect(180, 100, 240, 140), windows.PlaceOf(3));
 }
 } // namespace
