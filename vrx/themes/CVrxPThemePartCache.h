@@ -1,0 +1,82 @@
+#pragma once
+
+// Theme parts kept as 32-bit bitmaps of the size they were drawn at, so
+// that a part drawn again is one copy instead of the theme's own stretches
+// and tiles. An entry holds only what has been asked of it: a part drawn
+// under a clip is drawn into the entry under that clip, and only the
+// pixels not yet drawn there are drawn later. Only parts that cover every
+// pixel of their rectangle, independently of what lies under them, may be
+// drawn through it. The entries stay within a byte budget; the one used
+// longest ago goes first.
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <tuple>
+
+class CVrxPThemePartCache
+{
+public:
+    struct Key
+    {
+        int themeClass;
+        int part;
+        int state;
+        SIZE size;
+        // The stretch mode of the DC drawn on, which the theme's stretches may follow.
+        int stretchMode;
+
+        bool operator<(const Key& other) const
+        {
+            return std::tie(themeClass, part, state, size.cx, size.cy, stretchMode) <
+                   std::tie(other.themeClass, other.part, other.state, other.size.cx, other.size.cy,
+                            other.stretchMode);
+        }
+    };
+    // Draws the part over the rectangle on the DC, as the theme would.
+    typedef std::function<HRESULT(HDC, const RECT&)> DrawPart;
+
+    static constexpr size_t defaultBudgetBytes = 8 * 1024 * 1024;
+
+    explicit CVrxPThemePartCache(size_t nBudgetBytes = defaultBudgetBytes);
+    ~CVrxPThemePartCache();
+    CVrxPThemePartCache(const CVrxPThemePartCache&) = delete;
+    CVrxPThemePartCache& operator=(const CVrxPThemePartCache&) = delete;
+
+    // Whether a copy from a cache bitmap gives the pixels a draw on the DC
+    // would: a 32-bit raster DC, neither scaled nor mirrored.
+    static bool CanCopyTo(HDC hDC);
+    static Key KeyOf(int nThemeClass, int nPart, int nState, HDC hDC, const RECT& rect);
+    // Copies the part's pixels within the DC's clip from the entry of the
+    // key, drawing those it lacks first. FALSE, with nothing drawn, when the
+    // part has no room in the budget or its entry could not be made; the
+    // caller then draws it itself. hResult is the draw's result.
+    BOOL Draw(const Key& key, HDC hDC, const RECT& rect, const DrawPart& draw, HRESULT& hResult);
+    void Clear();
+
+    size_t GetBytesUsed() const { return m_nBytesUsed; }
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
+
+private:
+    struct Entry
+    {
+        HDC hDC = NULL;
+        HBITMAP hBitmap = NULL;
+        HGDIOBJ hOldBitmap = NULL;
+        // What of the part has been drawn, in the bitmap's coordinates.
+        HRGN hDrawn = NULL;
+        size_t nBytes = 0;
+        unsigned long long nLastUse = 0;
+    };
+
+    Entry* FindOrMake(const Key& key);
+    static bool Make(const Key& key, Entry& entry);
+    static void Free(Entry& entry);
+    void EvictUntilRoomFor(size_t nBytes);
+
+    std::map<Key, Entry> m_entries;
+    size_t m_nBudgetBytes;
+    size_t m_nBytesUsed = 0;
+    unsigned long long m_nUses = 0;
+};
