@@ -1,8 +1,14 @@
 #include "themes/CVrxPThemePartCache.h"
 
+#include <algorithm>
+
 namespace
 {
 const int kBytesPerPixel = 4;
+// Parts asked for once, and parts shown not to be opaque, kept apart from
+// the entries: past this many of either the set starts again.
+const size_t kMaxRememberedParts = 4096;
+const DWORD kColorBits = 0xFFFFFF;
 
 int BitsPerPixelOf(HDC hDC)
 {
@@ -37,7 +43,8 @@ CVrxPThemePartCache::Key CVrxPThemePartCache::KeyOf(int nThemeClass, int nPart, 
                ::GetStretchBltMode(hDC)};
 }
 
-BOOL CVrxPThemePartCache::Draw(const Key& key, HDC hDC, const RECT& rect, const DrawPart& draw, HRESULT& hResult)
+BOOL CVrxPThemePartCache::Draw(const Key& key, HDC hDC, const RECT& rect, const DrawPart& draw, BOOL bSaidOpaque,
+                               HRESULT& hResult)
 {
     RECT rectClip;
     const int nClip = ::GetClipBox(hDC, &rectClip);
@@ -49,31 +56,39 @@ BOOL CVrxPThemePartCache::Draw(const Key& key, HDC hDC, const RECT& rect, const 
         hResult = S_OK;
         return TRUE;
     }
-    Entry* pEntry = FindOrMake(key);
+    Entry* pEntry = bSaidOpaque ? FindOrMake(key) : FindOrCheck(key, draw);
     if (pEntry == nullptr)
         return FALSE;
     RECT rectInPart = rectVisible;
     ::OffsetRect(&rectInPart, -rect.left, -rect.top);
-    HRGN hMissing = ::CreateRectRgnIndirect(&rectInPart);
-    if (::CombineRgn(hMissing, hMissing, pEntry->hDrawn, RGN_DIFF) != NULLREGION)
-    {
-        ::SelectClipRgn(pEntry->hDC, hMissing);
-        const RECT rectPart = {0, 0, key.size.cx, key.size.cy};
-        hResult = draw(pEntry->hDC, rectPart);
-        ::SelectClipRgn(pEntry->hDC, NULL);
-        if (FAILED(hResult))
-        {
-            ::DeleteObject(hMissing);
-            return TRUE;
-        }
-        ::CombineRgn(pEntry->hDrawn, pEntry->hDrawn, hMissing, RGN_OR);
-    }
-    else
-        hResult = S_OK;
-    ::DeleteObject(hMissing);
+    hResult = pEntry->bWhole ? S_OK : DrawMissing(key, *pEntry, rectInPart, draw);
+    if (FAILED(hResult))
+        return TRUE;
     ::BitBlt(hDC, rectVisible.left, rectVisible.top, rectVisible.right - rectVisible.left,
              rectVisible.bottom - rectVisible.top, pEntry->hDC, rectInPart.left, rectInPart.top, SRCCOPY);
     return TRUE;
+}
+
+HRESULT CVrxPThemePartCache::DrawMissing(const Key& key, Entry& entry, const RECT& rectInPart, const DrawPart& draw)
+{
+    HRGN hMissing = ::CreateRectRgnIndirect(&rectInPart);
+    HRESULT hResult = S_OK;
+    if (::CombineRgn(hMissing, hMissing, entry.hDrawn, RGN_DIFF) != NULLREGION)
+    {
+        ::SelectClipRgn(entry.hDC, hMissing);
+        const RECT rectPart = {0, 0, key.size.cx, key.size.cy};
+        hResult = draw(entry.hDC, rectPart);
+        ::SelectClipRgn(entry.hDC, NULL);
+        if (SUCCEEDED(hResult) && ::CombineRgn(entry.hDrawn, entry.hDrawn, hMissing, RGN_OR) == SIMPLEREGION)
+        {
+            RECT rectDrawn;
+            ::GetRgnBox(entry.hDrawn, &rectDrawn);
+            entry.bWhole = rectDrawn.left == 0 && rectDrawn.top == 0 && rectDrawn.right == key.size.cx &&
+                           rectDrawn.bottom == key.size.cy;
+        }
+    }
+    ::DeleteObject(hMissing);
+    return hResult;
 }
 
 CVrxPThemePartCache::Entry* CVrxPThemePartCache::FindOrMake(const Key& key)
@@ -91,10 +106,69 @@ CVrxPThemePartCache::Entry* CVrxPThemePartCache::FindOrMake(const Key& key)
     Entry entry;
     if (!Make(key, entry))
         return nullptr;
-    entry.nBytes = nBytes;
-    entry.nLastUse = ++m_nUses;
-    m_nBytesUsed += nBytes;
-    return &m_entries.emplace(key, entry).first->second;
+    return Add(key, entry);
+}
+
+CVrxPThemePartCache::Entry* CVrxPThemePartCache::FindOrCheck(const Key& key, const DrawPart& draw)
+{
+    const auto found = m_entries.find(key);
+    if (found != m_entries.end())
+    {
+        found->second.nLastUse = ++m_nUses;
+        return &found->second;
+    }
+    const long nPixels = static_cast<long>(key.size.cx) * key.size.cy;
+    if (key.size.cx <= 0 || key.size.cy <= 0 || nPixels > maxCheckedPixels ||
+        static_cast<size_t>(nPixels) * kBytesPerPixel > m_nBudgetBytes || m_notOpaque.count(key) != 0)
+        return nullptr;
+    if (m_askedOnce.size() >= kMaxRememberedParts)
+        m_askedOnce.clear();
+    if (m_askedOnce.insert(key).second)
+        return nullptr;
+    m_askedOnce.erase(key);
+    EvictUntilRoomFor(static_cast<size_t>(nPixels) * kBytesPerPixel);
+    Entry entry;
+    if (!Make(key, entry))
+        return nullptr;
+    if (!CoversItsRectangle(key, entry, draw))
+    {
+        Free(entry);
+        if (m_notOpaque.size() >= kMaxRememberedParts)
+            m_notOpaque.clear();
+        m_notOpaque.insert(key);
+        return nullptr;
+    }
+    ::SetRectRgn(entry.hDrawn, 0, 0, key.size.cx, key.size.cy);
+    entry.bWhole = true;
+    return Add(key, entry);
+}
+
+CVrxPThemePartCache::Entry* CVrxPThemePartCache::Add(const Key& key, const Entry& entry)
+{
+    Entry& added = m_entries.emplace(key, entry).first->second;
+    added.nBytes = static_cast<size_t>(key.size.cx) * static_cast<size_t>(key.size.cy) * kBytesPerPixel;
+    added.nLastUse = ++m_nUses;
+    m_nBytesUsed += added.nBytes;
+    return &added;
+}
+
+// The part drawn into the entry over black and into a second bitmap over
+// white: a pixel it leaves, or blends with what lies under it, differs.
+bool CVrxPThemePartCache::CoversItsRectangle(const Key& key, Entry& entry, const DrawPart& draw)
+{
+    Entry overWhite;
+    if (!Make(key, overWhite))
+        return false;
+    const size_t nPixels = static_cast<size_t>(key.size.cx) * static_cast<size_t>(key.size.cy);
+    std::fill(entry.pBits, entry.pBits + nPixels, 0u);
+    std::fill(overWhite.pBits, overWhite.pBits + nPixels, kColorBits);
+    const RECT rectPart = {0, 0, key.size.cx, key.size.cy};
+    bool bCovers = SUCCEEDED(draw(entry.hDC, rectPart)) && SUCCEEDED(draw(overWhite.hDC, rectPart));
+    ::GdiFlush();
+    for (size_t i = 0; bCovers && i < nPixels; i++)
+        bCovers = (entry.pBits[i] & kColorBits) == (overWhite.pBits[i] & kColorBits);
+    Free(overWhite);
+    return bCovers;
 }
 
 bool CVrxPThemePartCache::Make(const Key& key, Entry& entry)
@@ -109,6 +183,7 @@ bool CVrxPThemePartCache::Make(const Key& key, Entry& entry)
     void* pBits = nullptr;
     entry.hDC = ::CreateCompatibleDC(NULL);
     entry.hBitmap = ::CreateDIBSection(NULL, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+    entry.pBits = static_cast<DWORD*>(pBits);
     entry.hDrawn = ::CreateRectRgn(0, 0, 0, 0);
     if (entry.hDC == NULL || entry.hBitmap == NULL || entry.hDrawn == NULL)
     {
@@ -152,5 +227,7 @@ void CVrxPThemePartCache::Clear()
     for (auto& entry : m_entries)
         Free(entry.second);
     m_entries.clear();
+    m_askedOnce.clear();
+    m_notOpaque.clear();
     m_nBytesUsed = 0;
 }

@@ -2,17 +2,20 @@
 
 // Theme parts kept as 32-bit bitmaps of the size they were drawn at, so
 // that a part drawn again is one copy instead of the theme's own stretches
-// and tiles. An entry holds only what has been asked of it: a part drawn
-// under a clip is drawn into the entry under that clip, and only the
-// pixels not yet drawn there are drawn later. Only parts that cover every
-// pixel of their rectangle, independently of what lies under them, may be
-// drawn through it. The entries stay within a byte budget; the one used
-// longest ago goes first.
+// and tiles. A part the theme says covers its rectangle is drawn into its
+// entry only where asked: under a clip, within the clip, and later only
+// the pixels not drawn there yet. Any other part is left to its caller the
+// first time it is asked for at a size; the second time it is drawn whole
+// over black and over white, and kept only when both came out the same,
+// that is when it covers its rectangle at that size whatever lies under
+// it. The entries stay within a byte budget; the one used longest ago goes
+// first.
 
 #include <windows.h>
 
 #include <functional>
 #include <map>
+#include <set>
 #include <tuple>
 
 class CVrxPThemePartCache
@@ -38,6 +41,8 @@ public:
     typedef std::function<HRESULT(HDC, const RECT&)> DrawPart;
 
     static constexpr size_t defaultBudgetBytes = 8 * 1024 * 1024;
+    // Parts the theme does not say are opaque are tried up to this size.
+    static constexpr long maxCheckedPixels = 256 * 256;
 
     explicit CVrxPThemePartCache(size_t nBudgetBytes = defaultBudgetBytes);
     ~CVrxPThemePartCache();
@@ -50,9 +55,11 @@ public:
     static Key KeyOf(int nThemeClass, int nPart, int nState, HDC hDC, const RECT& rect);
     // Copies the part's pixels within the DC's clip from the entry of the
     // key, drawing those it lacks first. FALSE, with nothing drawn, when the
-    // part has no room in the budget or its entry could not be made; the
-    // caller then draws it itself. hResult is the draw's result.
-    BOOL Draw(const Key& key, HDC hDC, const RECT& rect, const DrawPart& draw, HRESULT& hResult);
+    // part has no entry to copy from (no room in the budget, not opaque, or
+    // not asked for before); the caller then draws it itself. hResult is
+    // the draw's result.
+    BOOL Draw(const Key& key, HDC hDC, const RECT& rect, const DrawPart& draw, BOOL bSaidOpaque,
+              HRESULT& hResult);
     void Clear();
 
     size_t GetBytesUsed() const { return m_nBytesUsed; }
@@ -66,16 +73,28 @@ private:
         HGDIOBJ hOldBitmap = NULL;
         // What of the part has been drawn, in the bitmap's coordinates.
         HRGN hDrawn = NULL;
+        // Drawn over all of it: copied without looking at hDrawn.
+        bool bWhole = false;
+        DWORD* pBits = nullptr;
         size_t nBytes = 0;
         unsigned long long nLastUse = 0;
     };
 
     Entry* FindOrMake(const Key& key);
+    // Draws into the entry what of the area it lacks and adds it to hDrawn.
+    static HRESULT DrawMissing(const Key& key, Entry& entry, const RECT& rectInPart, const DrawPart& draw);
+    // The entry of a part the theme does not say is opaque: made whole once
+    // it is shown to cover its rectangle.
+    Entry* FindOrCheck(const Key& key, const DrawPart& draw);
+    Entry* Add(const Key& key, const Entry& entry);
     static bool Make(const Key& key, Entry& entry);
+    static bool CoversItsRectangle(const Key& key, Entry& entry, const DrawPart& draw);
     static void Free(Entry& entry);
     void EvictUntilRoomFor(size_t nBytes);
 
     std::map<Key, Entry> m_entries;
+    std::set<Key> m_askedOnce;
+    std::set<Key> m_notOpaque;
     size_t m_nBudgetBytes;
     size_t m_nBytesUsed = 0;
     unsigned long long m_nUses = 0;

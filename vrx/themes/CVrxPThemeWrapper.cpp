@@ -119,16 +119,16 @@ HRESULT CVrxPThemeWrapper::DrawThemePart(ThemeClass nClass, HDC hDC, int nPart, 
         return m_entries.drawThemeBackground(hTheme, hTarget, nPart, nState, &rectPart, nullptr);
     };
     HRESULT hResult = S_OK;
-    if (IsOpaquePart(nClass, nPart, nState) && CVrxPThemePartCache::CanCopyTo(hDC) &&
-        m_partCache.Draw(CVrxPThemePartCache::KeyOf(nClass, nPart, nState, hDC, rect), hDC, rect, draw, hResult))
+    // Without the theme's word on which parts are opaque every part is drawn straight.
+    if (m_entries.isThemeBackgroundPartiallyTransparent != nullptr && CVrxPThemePartCache::CanCopyTo(hDC) &&
+        m_partCache.Draw(CVrxPThemePartCache::KeyOf(nClass, nPart, nState, hDC, rect), hDC, rect, draw,
+                         IsOpaquePart(nClass, nPart, nState), hResult))
         return hResult;
     return draw(hDC, rect);
 }
 
 bool CVrxPThemeWrapper::IsOpaquePart(ThemeClass nClass, int nPart, int nState)
 {
-    if (m_entries.isThemeBackgroundPartiallyTransparent == nullptr)
-        return false;
     const auto key = std::make_tuple(static_cast<int>(nClass), nPart, nState);
     const auto found = m_opaqueParts.find(key);
     if (found != m_opaqueParts.end())

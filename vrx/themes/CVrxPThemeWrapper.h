@@ -125,8 +125,8 @@ protected:
     BOOL ReadThemeColor(ThemeClass nClass, int nPart, int nState, int nProperty, COLORREF& color) const;
 
 private:
-    // DrawThemeBackground without a clip rectangle; an opaque part is
-    // copied from the part cache.
+    // DrawThemeBackground without a clip rectangle, through the part cache
+    // where the DC takes its copies.
     HRESULT DrawThemePart(ThemeClass nClass, HDC hDC, int nPart, int nState, const RECT& rect);
     // Whether the theme says the part covers its whole rectangle; asked
     // once a part and state while the handles stay open.

@@ -10,6 +10,7 @@
 #include "windows/CWnd.h"
 
 #include <cwchar>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -479,9 +480,12 @@ TEST_F(ThemePartCacheTest, CopiesGiveTheThemesPixelsAndSpareItsDraws)
         int drawsWhole;
         int drawsTwiceMore;
     };
+    // A part not said to be opaque is drawn straight the first time, whole
+    // over two backgrounds the second, and copied from then on only when
+    // it covered its rectangle; otherwise it is drawn straight again.
     const Case cases[] = {{"opaque", FALSE, TRUE, 1, 1, 0},
-                          {"said partly transparent, covering", TRUE, TRUE, 1, 1, 2},
-                          {"partly transparent", TRUE, FALSE, 1, 1, 2}};
+                          {"said partly transparent, covering", TRUE, TRUE, 1, 2, 0},
+                          {"partly transparent", TRUE, FALSE, 1, 3, 2}};
     const CRect rect(7, 5, 44, 28);
     const CRect clip(15, 9, 60, 40);
     for (const Case& c : cases)
@@ -525,7 +529,8 @@ TEST(ThemePartCacheBudgetTest, TheLeastRecentlyUsedPartGoesFirst)
     };
     auto drawPart = [&](int nPart) {
         HRESULT hResult = E_FAIL;
-        EXPECT_TRUE(cache.Draw(CVrxPThemePartCache::KeyOf(0, nPart, 1, hDC, rect), hDC, rect, draw, hResult));
+        EXPECT_TRUE(
+            cache.Draw(CVrxPThemePartCache::KeyOf(0, nPart, 1, hDC, rect), hDC, rect, draw, TRUE, hResult));
         EXPECT_EQ(S_OK, hResult);
     };
     drawPart(1);
@@ -541,34 +546,69 @@ TEST(ThemePartCacheBudgetTest, TheLeastRecentlyUsedPartGoesFirst)
     EXPECT_EQ(4, nDraws) << "part 2 was pushed out";
     HRESULT hResult = S_OK;
     const CRect rectTooLarge(0, 0, 20, 20);
-    EXPECT_FALSE(cache.Draw(CVrxPThemePartCache::KeyOf(0, 4, 1, hDC, rectTooLarge), hDC, rectTooLarge, draw, hResult))
+    EXPECT_FALSE(
+        cache.Draw(CVrxPThemePartCache::KeyOf(0, 4, 1, hDC, rectTooLarge), hDC, rectTooLarge, draw, TRUE, hResult))
         << "a part larger than the budget is left to its caller";
 }
 
-// The theme of this desktop, when one is on: its parts copied at an odd
-// place under a clip give what the theme draws there itself.
+// The theme of this desktop, when one is on: its parts drawn three times at
+// an odd place under a clip, so that they are copied where they can be,
+// give what the theme draws there itself. Some of these parts the theme
+// calls opaque, some not; the radio button leaves pixels under it.
 TEST(ThemePartCacheRealThemeTest, CopiesOfTheDesktopsPartsEqualItsDraws)
 {
     CVrxPThemeWrapper wrapper;
     if (wrapper.GetThemeHandle(CVrxPThemeWrapper::themeProgress) == NULL ||
+        wrapper.GetThemeHandle(CVrxPThemeWrapper::themeHeader) == NULL ||
+        wrapper.GetThemeHandle(CVrxPThemeWrapper::themeButton) == NULL ||
         wrapper.GetEntryPoints().isThemeBackgroundPartiallyTransparent == nullptr)
         GTEST_SKIP() << "no theme on this desktop";
-    const CRect rect(9, 7, 9 + 121, 7 + 19);
-    const CRect clip(30, 0, 100, 22);
-    VrxPPixelBuffer cached(nullptr, 150, 40);
-    VrxPPixelBuffer direct(nullptr, 150, 40);
-    for (VrxPPixelBuffer* pCanvas : {&cached, &direct})
-        ::IntersectClipRect(pCanvas->DC().GetSafeHdc(), clip.left, clip.top, clip.right, clip.bottom);
-    for (int i = 0; i < 3; i++)
-        wrapper.PaintThemeProgress(&cached.DC(), nullptr, rect, 0, 0, 0, 0, 0, FALSE);
-    wrapper.GetEntryPoints().drawThemeBackground(wrapper.GetThemeHandle(CVrxPThemeWrapper::themeProgress),
-                                                 direct.DC().GetSafeHdc(), 1, 0, &rect, nullptr);
-    ::GdiFlush();
-    int nDiffer = 0;
-    for (int y = 0; y < cached.Height(); y++)
-        for (int x = 0; x < cached.Width(); x++)
-            if ((cached.Pixel(x, y) & 0xFFFFFF) != (direct.Pixel(x, y) & 0xFFFFFF))
-                nDiffer++;
-    EXPECT_EQ(0, nDiffer);
+    struct Case
+    {
+        const char* name;
+        CVrxPThemeWrapper::ThemeClass themeClass;
+        int part;
+        int state;
+        CRect rect;
+        std::function<void(CDC*, const CRect&)> paint;
+    };
+    const Case cases[] = {
+        {"progress bar", CVrxPThemeWrapper::themeProgress, 1, 0, CRect(9, 7, 130, 26),
+         [&](CDC* pDC, const CRect& rect) { wrapper.PaintThemeProgress(pDC, nullptr, rect, 0, 0, 0, 0, 0, FALSE); }},
+        {"header item", CVrxPThemeWrapper::themeHeader, 1, 1, CRect(11, 5, 112, 26),
+         [&](CDC* pDC, const CRect& rect) { wrapper.PaintThemeHeaderItem(pDC, rect, FALSE, FALSE); }},
+        {"check box", CVrxPThemeWrapper::themeButton, 3, 5, CRect(33, 9, 46, 22),
+         [&](CDC* pDC, const CRect& rect) { wrapper.PaintThemeCheckBox(pDC, rect, FALSE, 1, TRUE, FALSE); }},
+        {"radio button", CVrxPThemeWrapper::themeButton, 2, 1, CRect(33, 9, 46, 22),
+         [&](CDC* pDC, const CRect& rect) { wrapper.PaintThemeRadioButton(pDC, rect, FALSE, FALSE, TRUE, FALSE); }}};
+    const CRect clip(37, 0, 100, 20);
+    for (const Case& c : cases)
+    {
+        VrxPPixelBuffer cached(nullptr, 150, 40);
+        VrxPPixelBuffer direct(nullptr, 150, 40);
+        HBRUSH hBrush = ::CreateSolidBrush(RGB(200, 30, 90));
+        for (VrxPPixelBuffer* pCanvas : {&cached, &direct})
+        {
+            const RECT rectAll = {0, 0, pCanvas->Width(), pCanvas->Height()};
+            ::FillRect(pCanvas->DC().GetSafeHdc(), &rectAll, hBrush);
+            ::IntersectClipRect(pCanvas->DC().GetSafeHdc(), clip.left, clip.top, clip.right, clip.bottom);
+        }
+        ::DeleteObject(hBrush);
+        // A part that blends with what lies under it shows how often it
+        // was drawn, so the theme draws as often.
+        for (int i = 0; i < 3; i++)
+        {
+            c.paint(&cached.DC(), c.rect);
+            wrapper.GetEntryPoints().drawThemeBackground(wrapper.GetThemeHandle(c.themeClass),
+                                                         direct.DC().GetSafeHdc(), c.part, c.state, &c.rect, nullptr);
+        }
+        ::GdiFlush();
+        int nDiffer = 0;
+        for (int y = 0; y < cached.Height(); y++)
+            for (int x = 0; x < cached.Width(); x++)
+                if ((cached.Pixel(x, y) & 0xFFFFFF) != (direct.Pixel(x, y) & 0xFFFFFF))
+                    nDiffer++;
+        EXPECT_EQ(0, nDiffer) << c.name;
+    }
 }
 } // namespace
