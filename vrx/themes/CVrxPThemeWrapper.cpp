@@ -56,6 +56,8 @@ CVrxPThemeWrapper::CVrxPThemeWrapper() : m_themes(), themeModule(::LoadLibrary("
     entries.getThemeSysColor = Entry<GetThemeSysColorFn>(themeModule, "GetThemeSysColor");
     entries.getCurrentThemeName = Entry<GetCurrentThemeNameFn>(themeModule, "GetCurrentThemeName");
     entries.getWindowTheme = Entry<GetWindowThemeFn>(themeModule, "GetWindowTheme");
+    entries.isThemeBackgroundPartiallyTransparent =
+        Entry<IsThemeBackgroundPartiallyTransparentFn>(themeModule, "IsThemeBackgroundPartiallyTransparent");
     BindEntryPoints(entries);
 }
 
@@ -87,8 +89,11 @@ void CVrxPThemeWrapper::OpenThemes()
 }
 
 // Closed handles are not used again before OpenThemes overwrites them.
+// The parts drawn with them go too: a new theme draws them differently.
 void CVrxPThemeWrapper::CloseThemes()
 {
+    m_partCache.Clear();
+    m_opaqueParts.clear();
     if (m_entries.closeThemeData == nullptr)
         return;
     for (HTHEME& hTheme : m_themes)
@@ -103,9 +108,34 @@ BOOL CVrxPThemeWrapper::PaintPart(ThemeClass nClass, CDC* pDC, int nPart, int nS
 {
     if (m_themes[nClass] == NULL || m_entries.drawThemeBackground == nullptr)
         return FALSE;
-    m_entries.drawThemeBackground(m_themes[nClass], pDC != nullptr ? pDC->GetSafeHdc() : NULL, nPart, nState, &rect,
-                             nullptr);
+    DrawThemePart(nClass, pDC != nullptr ? pDC->GetSafeHdc() : NULL, nPart, nState, rect);
     return TRUE;
+}
+
+HRESULT CVrxPThemeWrapper::DrawThemePart(ThemeClass nClass, HDC hDC, int nPart, int nState, const RECT& rect)
+{
+    const HTHEME hTheme = m_themes[nClass];
+    const CVrxPThemePartCache::DrawPart draw = [&](HDC hTarget, const RECT& rectPart) {
+        return m_entries.drawThemeBackground(hTheme, hTarget, nPart, nState, &rectPart, nullptr);
+    };
+    HRESULT hResult = S_OK;
+    // Without the theme's word on which parts are opaque every part is drawn straight.
+    if (m_entries.isThemeBackgroundPartiallyTransparent != nullptr && CVrxPThemePartCache::CanCopyTo(hDC) &&
+        m_partCache.Draw(CVrxPThemePartCache::KeyOf(nClass, nPart, nState, hDC, rect), hDC, rect, draw,
+                         IsOpaquePart(nClass, nPart, nState), hResult))
+        return hResult;
+    return draw(hDC, rect);
+}
+
+bool CVrxPThemeWrapper::IsOpaquePart(ThemeClass nClass, int nPart, int nState)
+{
+    const auto key = std::make_tuple(static_cast<int>(nClass), nPart, nState);
+    const auto found = m_opaqueParts.find(key);
+    if (found != m_opaqueParts.end())
+        return found->second;
+    const bool bOpaque = !m_entries.isThemeBackgroundPartiallyTransparent(m_themes[nClass], nPart, nState);
+    m_opaqueParts[key] = bOpaque;
+    return bOpaque;
 }
 
 BOOL CVrxPThemeWrapper::ReadThemeColor(ThemeClass nClass, int nPart, int nState, int nProperty, COLORREF& color) const
@@ -190,7 +220,7 @@ BOOL CVrxPThemeWrapper::PaintThemeRebarBackground(CDC* pDC, CWnd* pWnd, CRect re
             rect.top = rectFrame.top;
         }
     }
-    return m_entries.drawThemeBackground(m_themes[themeRebar], pDC->GetSafeHdc(), 0, 0, &rect, nullptr) == S_OK;
+    return DrawThemePart(themeRebar, pDC->GetSafeHdc(), 0, 0, rect) == S_OK;
 }
 
 int CVrxPThemeWrapper::ComboButtonState(BOOL bDisabled, BOOL bDropped, BOOL bHot)

@@ -7,8 +7,12 @@
 
 #include "core/CObject.h"
 #include "strings/CRect.h"
+#include "themes/CVrxPThemePartCache.h"
 
 #include <uxtheme.h>
+
+#include <map>
+#include <tuple>
 
 class CDC;
 class CVrxPButton;
@@ -48,6 +52,7 @@ public:
     typedef COLORREF(WINAPI* GetThemeSysColorFn)(HTHEME, int);
     typedef HRESULT(WINAPI* GetCurrentThemeNameFn)(LPWSTR, int, LPWSTR, int, LPWSTR, int);
     typedef HTHEME(WINAPI* GetWindowThemeFn)(HWND);
+    typedef BOOL(WINAPI* IsThemeBackgroundPartiallyTransparentFn)(HTHEME, int, int);
     // The visual-styles entry points, each null when missing.
     struct EntryPoints
     {
@@ -58,6 +63,7 @@ public:
         GetThemeSysColorFn getThemeSysColor = nullptr;
         GetCurrentThemeNameFn getCurrentThemeName = nullptr;
         GetWindowThemeFn getWindowTheme = nullptr;
+        IsThemeBackgroundPartiallyTransparentFn isThemeBackgroundPartiallyTransparent = nullptr;
     };
 
     CVrxPThemeWrapper();
@@ -119,8 +125,16 @@ protected:
     BOOL ReadThemeColor(ThemeClass nClass, int nPart, int nState, int nProperty, COLORREF& color) const;
 
 private:
+    // DrawThemeBackground without a clip rectangle, through the part cache
+    // where the DC takes its copies.
+    HRESULT DrawThemePart(ThemeClass nClass, HDC hDC, int nPart, int nState, const RECT& rect);
+    // Whether the theme says the part covers its whole rectangle; asked
+    // once a part and state while the handles stay open.
+    bool IsOpaquePart(ThemeClass nClass, int nPart, int nState);
 
     HTHEME m_themes[themeClassCount];
     HMODULE themeModule;
     EntryPoints m_entries;
+    CVrxPThemePartCache m_partCache;
+    std::map<std::tuple<int, int, int>, bool> m_opaqueParts;
 };

@@ -2,12 +2,15 @@
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "foundation/VrxPPixelBuffer.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "panes/CVrxPButton.h"
+#include "themes/CVrxPThemePartCache.h"
 #include "windows/CWnd.h"
 
 #include <cwchar>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -367,5 +370,245 @@ TEST(UnboundThemeTest, WithoutEntryPointsNothingIsThemed)
     EXPECT_FALSE(wrapper.PaintThemeComboFrame(pDC, CRect(0, 0, 13, 13), FALSE, TRUE, TRUE));
     EXPECT_EQ(-1, wrapper.DetectThemeScheme());
     ::DeleteDC(hDC);
+}
+// A part of the fake theme below: every pixel's colour follows its place in
+// the part's rectangle, so a copy put at another place or cut elsewhere
+// shows. A part that does not cover its rectangle draws a frame only.
+int g_partDraws = 0;
+int g_transparencyAsked = 0;
+BOOL g_partTransparent = FALSE;
+BOOL g_partCoversAll = TRUE;
+const int kFrameWidth = 3;
+
+HRESULT WINAPI DrawPatternPart(HTHEME, HDC hDC, int nPart, int nState, const RECT* pRect, const RECT*)
+{
+    g_partDraws++;
+    for (int y = pRect->top; y < pRect->bottom; y++)
+        for (int x = pRect->left; x < pRect->right; x++)
+        {
+            const int dx = x - pRect->left;
+            const int dy = y - pRect->top;
+            const bool bInFrame = dx < kFrameWidth || dy < kFrameWidth || pRect->right - x <= kFrameWidth ||
+                                  pRect->bottom - y <= kFrameWidth;
+            if (g_partCoversAll || bInFrame)
+                ::SetPixelV(hDC, x, y, RGB(dx * 6 % 256, dy * 10 % 256, (nPart * 40 + nState * 20) % 256));
+        }
+    return S_OK;
+}
+BOOL WINAPI FakeIsPartiallyTransparent(HTHEME, int, int)
+{
+    g_transparencyAsked++;
+    return g_partTransparent;
+}
+
+// Two 32-bit canvases in one grey: one drawn on through the wrapper, the
+// other straight by the fake theme, each under the same clip.
+class ThemePartCacheTest : public ::testing::Test
+{
+protected:
+    static const COLORREF background = RGB(90, 120, 150);
+
+    void SetUp() override { Reset(); }
+    // The fake theme bound anew and both canvases grey again.
+    void Reset()
+    {
+        g_partDraws = 0;
+        g_transparencyAsked = 0;
+        g_partTransparent = FALSE;
+        g_partCoversAll = TRUE;
+        g_opened.clear();
+        CVrxPThemeWrapper::EntryPoints entries;
+        entries.openThemeData = FakeOpenThemeData;
+        entries.closeThemeData = FakeCloseThemeData;
+        entries.drawThemeBackground = DrawPatternPart;
+        entries.isThemeBackgroundPartiallyTransparent = FakeIsPartiallyTransparent;
+        wrapper.BindEntryPoints(entries);
+        HBRUSH hBrush = ::CreateSolidBrush(background);
+        for (VrxPPixelBuffer* pCanvas : {&cached, &direct})
+        {
+            ASSERT_TRUE(pCanvas->IsValid());
+            ::SelectClipRgn(pCanvas->DC().GetSafeHdc(), NULL);
+            const RECT rectAll = {0, 0, pCanvas->Width(), pCanvas->Height()};
+            ::FillRect(pCanvas->DC().GetSafeHdc(), &rectAll, hBrush);
+        }
+        ::DeleteObject(hBrush);
+    }
+    // Through the wrapper (a combo button is part 1 of its class) and
+    // straight, the draws of the wrapper counted.
+    int DrawBoth(const CRect& rect, const CRect* pClip)
+    {
+        for (VrxPPixelBuffer* pCanvas : {&cached, &direct})
+        {
+            ::SelectClipRgn(pCanvas->DC().GetSafeHdc(), NULL);
+            if (pClip != nullptr)
+                ::IntersectClipRect(pCanvas->DC().GetSafeHdc(), pClip->left, pClip->top, pClip->right, pClip->bottom);
+        }
+        const int nBefore = g_partDraws;
+        EXPECT_TRUE(wrapper.PaintThemeComboButton(&cached.DC(), rect, FALSE, FALSE, FALSE));
+        const int nDraws = g_partDraws - nBefore;
+        DrawPatternPart(NULL, direct.DC().GetSafeHdc(), 1, 1, &rect, nullptr);
+        g_partDraws--;
+        return nDraws;
+    }
+    int PixelsThatDiffer()
+    {
+        ::GdiFlush();
+        int nDiffer = 0;
+        for (int y = 0; y < cached.Height(); y++)
+            for (int x = 0; x < cached.Width(); x++)
+                if ((cached.Pixel(x, y) & 0xFFFFFF) != (direct.Pixel(x, y) & 0xFFFFFF))
+                    nDiffer++;
+        return nDiffer;
+    }
+
+    CVrxPThemeWrapper wrapper;
+    VrxPPixelBuffer cached{nullptr, 80, 60};
+    VrxPPixelBuffer direct{nullptr, 80, 60};
+};
+
+// At an odd place, first under a clip that cuts the part, then whole: the
+// copies give the theme's pixels, and an opaque part is drawn by the theme
+// only where it was not drawn before.
+TEST_F(ThemePartCacheTest, CopiesGiveTheThemesPixelsAndSpareItsDraws)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL transparent;
+        BOOL coversAll;
+        int drawsClipped;
+        int drawsWhole;
+        int drawsTwiceMore;
+    };
+    // A part not said to be opaque is drawn straight the first time, whole
+    // over two backgrounds the second, and copied from then on only when
+    // it covered its rectangle; otherwise it is drawn straight again.
+    const Case cases[] = {{"opaque", FALSE, TRUE, 1, 1, 0},
+                          {"said partly transparent, covering", TRUE, TRUE, 1, 2, 0},
+                          {"partly transparent", TRUE, FALSE, 1, 3, 2}};
+    const CRect rect(7, 5, 44, 28);
+    const CRect clip(15, 9, 60, 40);
+    for (const Case& c : cases)
+    {
+        Reset();
+        g_partTransparent = c.transparent;
+        g_partCoversAll = c.coversAll;
+        EXPECT_EQ(c.drawsClipped, DrawBoth(rect, &clip)) << c.name;
+        EXPECT_EQ(0, PixelsThatDiffer()) << c.name << ", clipped";
+        EXPECT_EQ(c.drawsWhole, DrawBoth(rect, nullptr)) << c.name;
+        EXPECT_EQ(0, PixelsThatDiffer()) << c.name << ", whole";
+        const int nDraws = DrawBoth(rect, nullptr) + DrawBoth(rect, nullptr);
+        EXPECT_EQ(c.drawsTwiceMore, nDraws) << c.name;
+        EXPECT_EQ(0, PixelsThatDiffer()) << c.name << ", twice more";
+        EXPECT_EQ(1, g_transparencyAsked) << c.name << ": asked once a part and state";
+    }
+}
+
+TEST_F(ThemePartCacheTest, ReopenedThemesDrawTheirPartsAgain)
+{
+    const CRect rect(3, 3, 30, 20);
+    EXPECT_EQ(1, DrawBoth(rect, nullptr));
+    EXPECT_EQ(0, DrawBoth(rect, nullptr));
+    wrapper.OpenThemes();
+    EXPECT_EQ(1, DrawBoth(rect, nullptr)) << "the copies of the closed themes are gone";
+    EXPECT_EQ(2, g_transparencyAsked);
+    EXPECT_EQ(0, PixelsThatDiffer());
+}
+
+// With room for two parts, a third pushes out the one used longest ago.
+TEST(ThemePartCacheBudgetTest, TheLeastRecentlyUsedPartGoesFirst)
+{
+    const CRect rect(0, 0, 10, 10);
+    CVrxPThemePartCache cache(2 * 10 * 10 * 4);
+    VrxPPixelBuffer canvas(nullptr, 10, 10);
+    HDC hDC = canvas.DC().GetSafeHdc();
+    int nDraws = 0;
+    const CVrxPThemePartCache::DrawPart draw = [&](HDC hTarget, const RECT& rectPart) {
+        nDraws++;
+        return DrawPatternPart(NULL, hTarget, 1, 1, &rectPart, nullptr);
+    };
+    auto drawPart = [&](int nPart) {
+        HRESULT hResult = E_FAIL;
+        EXPECT_TRUE(
+            cache.Draw(CVrxPThemePartCache::KeyOf(0, nPart, 1, hDC, rect), hDC, rect, draw, TRUE, hResult));
+        EXPECT_EQ(S_OK, hResult);
+    };
+    drawPart(1);
+    drawPart(2);
+    drawPart(1);
+    drawPart(3);
+    EXPECT_EQ(3, nDraws);
+    EXPECT_EQ(2, cache.GetCount());
+    EXPECT_EQ(static_cast<size_t>(2 * 10 * 10 * 4), cache.GetBytesUsed());
+    drawPart(1);
+    EXPECT_EQ(3, nDraws) << "part 1 was used after part 2";
+    drawPart(2);
+    EXPECT_EQ(4, nDraws) << "part 2 was pushed out";
+    HRESULT hResult = S_OK;
+    const CRect rectTooLarge(0, 0, 20, 20);
+    EXPECT_FALSE(
+        cache.Draw(CVrxPThemePartCache::KeyOf(0, 4, 1, hDC, rectTooLarge), hDC, rectTooLarge, draw, TRUE, hResult))
+        << "a part larger than the budget is left to its caller";
+}
+
+// The theme of this desktop, when one is on: its parts drawn three times at
+// an odd place under a clip, so that they are copied where they can be,
+// give what the theme draws there itself. Some of these parts the theme
+// calls opaque, some not; the radio button leaves pixels under it.
+TEST(ThemePartCacheRealThemeTest, CopiesOfTheDesktopsPartsEqualItsDraws)
+{
+    CVrxPThemeWrapper wrapper;
+    if (wrapper.GetThemeHandle(CVrxPThemeWrapper::themeProgress) == NULL ||
+        wrapper.GetThemeHandle(CVrxPThemeWrapper::themeHeader) == NULL ||
+        wrapper.GetThemeHandle(CVrxPThemeWrapper::themeButton) == NULL ||
+        wrapper.GetEntryPoints().isThemeBackgroundPartiallyTransparent == nullptr)
+        GTEST_SKIP() << "no theme on this desktop";
+    struct Case
+    {
+        const char* name;
+        CVrxPThemeWrapper::ThemeClass themeClass;
+        int part;
+        int state;
+        CRect rect;
+        std::function<void(CDC*, const CRect&)> paint;
+    };
+    const Case cases[] = {
+        {"progress bar", CVrxPThemeWrapper::themeProgress, 1, 0, CRect(9, 7, 130, 26),
+         [&](CDC* pDC, const CRect& rect) { wrapper.PaintThemeProgress(pDC, nullptr, rect, 0, 0, 0, 0, 0, FALSE); }},
+        {"header item", CVrxPThemeWrapper::themeHeader, 1, 1, CRect(11, 5, 112, 26),
+         [&](CDC* pDC, const CRect& rect) { wrapper.PaintThemeHeaderItem(pDC, rect, FALSE, FALSE); }},
+        {"check box", CVrxPThemeWrapper::themeButton, 3, 5, CRect(33, 9, 46, 22),
+         [&](CDC* pDC, const CRect& rect) { wrapper.PaintThemeCheckBox(pDC, rect, FALSE, 1, TRUE, FALSE); }},
+        {"radio button", CVrxPThemeWrapper::themeButton, 2, 1, CRect(33, 9, 46, 22),
+         [&](CDC* pDC, const CRect& rect) { wrapper.PaintThemeRadioButton(pDC, rect, FALSE, FALSE, TRUE, FALSE); }}};
+    const CRect clip(37, 0, 100, 20);
+    for (const Case& c : cases)
+    {
+        VrxPPixelBuffer cached(nullptr, 150, 40);
+        VrxPPixelBuffer direct(nullptr, 150, 40);
+        HBRUSH hBrush = ::CreateSolidBrush(RGB(200, 30, 90));
+        for (VrxPPixelBuffer* pCanvas : {&cached, &direct})
+        {
+            const RECT rectAll = {0, 0, pCanvas->Width(), pCanvas->Height()};
+            ::FillRect(pCanvas->DC().GetSafeHdc(), &rectAll, hBrush);
+            ::IntersectClipRect(pCanvas->DC().GetSafeHdc(), clip.left, clip.top, clip.right, clip.bottom);
+        }
+        ::DeleteObject(hBrush);
+        // A part that blends with what lies under it shows how often it
+        // was drawn, so the theme draws as often.
+        for (int i = 0; i < 3; i++)
+        {
+            c.paint(&cached.DC(), c.rect);
+            wrapper.GetEntryPoints().drawThemeBackground(wrapper.GetThemeHandle(c.themeClass),
+                                                         direct.DC().GetSafeHdc(), c.part, c.state, &c.rect, nullptr);
+        }
+        ::GdiFlush();
+        int nDiffer = 0;
+        for (int y = 0; y < cached.Height(); y++)
+            for (int x = 0; x < cached.Width(); x++)
+                if ((cached.Pixel(x, y) & 0xFFFFFF) != (direct.Pixel(x, y) & 0xFFFFFF))
+                    nDiffer++;
+        EXPECT_EQ(0, nDiffer) << c.name;
+    }
 }
 } // namespace
