@@ -1,8 +1,9 @@
 // Prints how long a bar drag step (moving the bar, or moving the outline),
 // a full frame layout with 20 docked bars and a slider step between two
 // panes docked beside those bars and four toolbars of 20 buttons take,
-// repaint included, in an MDI frame and in a single-document one; not run
-// by ctest (it needs a display).
+// repaint included, in an MDI frame and in a single-document one, and
+// beside the frame's resize the same resize of as many plain windows; not
+// run by ctest (it needs a display).
 
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockBarRow.h"
@@ -12,6 +13,7 @@
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
 
+#include "foundation/benchmarks/VrxPBareLayoutReference.h"
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -22,9 +24,11 @@
 
 namespace
 {
+const UINT repaintFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
+
 void Repaint(CWnd& frame)
 {
-    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    frame.RedrawWindow(nullptr, nullptr, repaintFlags);
 }
 
 class OwnedSdiFrame : public CVrxPFrameWnd
@@ -151,10 +155,12 @@ int main()
                tracker.GetDockedPreviewRect().IsRectEmpty() ? "a floating outline" : "a docked rectangle");
     }
     tracker.EndTracking(TRUE);
-    VrxPMeasureRuns("full layout with 20 bars (frame resized)", 200, [&](int i) {
+    const auto resizeAndRepaint = [&](int i) {
         frame.SetClientSize(i % 2 == 0 ? 880 : 900, 700);
         Repaint(frame);
-    });
+    };
+    VrxPMeasureRuns("full layout with 20 bars (frame resized)", 200, resizeAndRepaint);
+    VrxPMeasureBareLayout("bare reference: frame resized", frame.GetSafeHwnd(), resizeAndRepaint, repaintFlags);
     VrxPMeasureRuns("full layout with 20 bars (same size)", 200, [&](int) {
         frame.RecalcLayout();
         Repaint(frame);

@@ -1,11 +1,13 @@
 // Prints how long laying out and painting a docked 200-button toolbar and
-// one hot-tracking step take; not run by ctest (it needs a display).
+// one hot-tracking step take, and beside the frame's resize the same resize
+// of as many plain windows; not run by ctest (it needs a display).
 
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarLayout.h"
 #include "toolbars/tests/TestMdiFrame.h"
 
+#include "foundation/benchmarks/VrxPBareLayoutReference.h"
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 
 #include <vector>
@@ -49,11 +51,14 @@ int main()
         bar.LayoutButtons();
         bar.UpdateWindow();
     });
-    VrxPMeasureRuns("200 buttons: frame resized, rows wrap, repaint", 200, [&](int i) {
+    const UINT repaintFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
+    const auto resizeAndRepaint = [&](int i) {
         frame.SetWindowPos(NULL, 0, 0, i % 2 == 0 ? 900 : 1000, 700, SWP_NOMOVE | SWP_NOZORDER);
         frame.RecalcLayout();
-        frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    });
+        frame.RedrawWindow(nullptr, nullptr, repaintFlags);
+    };
+    VrxPMeasureRuns("200 buttons: frame resized, rows wrap, repaint", 200, resizeAndRepaint);
+    VrxPMeasureBareLayout("bare reference: frame resized", frame.GetSafeHwnd(), resizeAndRepaint, repaintFlags);
     // The same without painting: what the layout itself costs.
     VrxPMeasureRuns("200 buttons: frame resized, rows wrap, no repaint", 200, [&](int i) {
         frame.SetWindowPos(NULL, 0, 0, i % 2 == 0 ? 900 : 1000, 700, SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW);
