@@ -21,7 +21,8 @@ int BitsPerPixelOf(HDC hDC)
 }
 } // namespace
 
-CVrxPThemePartCache::CVrxPThemePartCache(size_t nBudgetBytes) : m_nBudgetBytes(nBudgetBytes)
+CVrxPThemePartCache::CVrxPThemePartCache(size_t nBudgetBytes, size_t nMaxEntries)
+    : m_nBudgetBytes(nBudgetBytes), m_nMaxEntries(nMaxEntries)
 {
 }
 
@@ -210,7 +211,7 @@ void CVrxPThemePartCache::Free(Entry& entry)
 
 void CVrxPThemePartCache::EvictUntilRoomFor(size_t nBytes)
 {
-    while (!m_entries.empty() && m_nBytesUsed + nBytes > m_nBudgetBytes)
+    while (!m_entries.empty() && (m_nBytesUsed + nBytes > m_nBudgetBytes || m_entries.size() >= m_nMaxEntries))
     {
         auto oldest = m_entries.begin();
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it)

@@ -8,8 +8,8 @@
 // first time it is asked for at a size; the second time it is drawn whole
 // over black and over white, and kept only when both came out the same,
 // that is when it covers its rectangle at that size whatever lies under
-// it. The entries stay within a byte budget; the one used longest ago goes
-// first.
+// it. The entries stay within a byte budget and a count; the one used
+// longest ago goes first.
 
 #include <windows.h>
 
@@ -41,10 +41,12 @@ public:
     typedef std::function<HRESULT(HDC, const RECT&)> DrawPart;
 
     static constexpr size_t defaultBudgetBytes = 8 * 1024 * 1024;
+    // Each entry holds a DC, a bitmap and a region of the process's GDI objects.
+    static constexpr size_t defaultMaxEntries = 256;
     // Parts the theme does not say are opaque are tried up to this size.
     static constexpr long maxCheckedPixels = 256 * 256;
 
-    explicit CVrxPThemePartCache(size_t nBudgetBytes = defaultBudgetBytes);
+    explicit CVrxPThemePartCache(size_t nBudgetBytes = defaultBudgetBytes, size_t nMaxEntries = defaultMaxEntries);
     ~CVrxPThemePartCache();
     CVrxPThemePartCache(const CVrxPThemePartCache&) = delete;
     CVrxPThemePartCache& operator=(const CVrxPThemePartCache&) = delete;
@@ -96,6 +98,7 @@ private:
     std::set<Key> m_askedOnce;
     std::set<Key> m_notOpaque;
     size_t m_nBudgetBytes;
+    size_t m_nMaxEntries;
     size_t m_nBytesUsed = 0;
     unsigned long long m_nUses = 0;
 };

@@ -549,6 +549,12 @@ TEST(ThemePartCacheBudgetTest, TheLeastRecentlyUsedPartGoesFirst)
     EXPECT_FALSE(
         cache.Draw(CVrxPThemePartCache::KeyOf(0, 4, 1, hDC, rectTooLarge), hDC, rectTooLarge, draw, TRUE, hResult))
         << "a part larger than the budget is left to its caller";
+
+    CVrxPThemePartCache fewEntries(1024 * 1024, 2);
+    for (int nPart = 1; nPart <= 3; nPart++)
+        EXPECT_TRUE(fewEntries.Draw(CVrxPThemePartCache::KeyOf(0, nPart, 1, hDC, rect), hDC, rect, draw, TRUE,
+                                    hResult));
+    EXPECT_EQ(2, fewEntries.GetCount()) << "past its count of entries the oldest goes, whatever room is left";
 }
 
 // The theme of this desktop, when one is on: its parts drawn three times at
