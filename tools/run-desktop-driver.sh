@@ -11,8 +11,10 @@ artifacts=$3
 name=$4
 driver=$5
 
-# Seconds a run may take before it counts as hung.
+# Seconds a run may take before it counts as hung, and seconds after which a
+# driver that printed nothing yet must at least be running.
 limit=${KORVO_DRIVER_TIME_LIMIT:-300}
+start_limit=${KORVO_DRIVER_START_LIMIT:-30}
 
 cd "$bin"
 
@@ -71,6 +73,16 @@ end_hung_driver() {
     fi
 }
 
+# A desktop whose driver never started: Wine's explorer keeps such a desktop
+# for ever, waiting for a program that will not come.
+end_empty_desktop() {
+    echo "the desktop did not start the driver $driver within $start_limit s; ending the desktop"
+    pid=$(wine_process_id explorer.exe)
+    if [ -n "$pid" ]; then
+        "$wine_run" taskkill /f /pid "$((0x$pid))" >/dev/null 2>&1 || true
+    fi
+}
+
 # Waits up to $1 tenths of a second for the desktop to end by itself, then
 # ends its start.
 end_desktop_within() {
@@ -82,11 +94,13 @@ end_desktop_within() {
     kill "$desktop" 2>/dev/null || true
 }
 
-# Sets status and seconds for the run.
+# Sets status, seconds and never_started for the run.
 run_driver() {
     rm -f "${name}_results.xml" "${name}_driver.log" "${name}_hang.txt" "$name.bmp" "$name"_*.bmp
     started=$(date +%s)
     status=0
+    never_started=
+    start_checked=
     "$wine_run" explorer "/desktop=$name,1024x768" "$driver" \
         --gtest_output="xml:${name}_results.xml" --shot="$name.bmp" >"${name}_driver.log" 2>&1 &
     desktop=$!
@@ -99,6 +113,16 @@ run_driver() {
             end_desktop_within 100
             break
         fi
+        if [ -z "$start_checked" ] && [ "$elapsed" -ge "$start_limit" ]; then
+            start_checked=1
+            if [ ! -s "${name}_driver.log" ] && [ -z "$(wine_process_id "$driver")" ]; then
+                end_empty_desktop >&2
+                never_started=1
+                status=124
+                end_desktop_within 100
+                break
+            fi
+        fi
         sleep 0.5
     done
     ended=0
@@ -108,10 +132,11 @@ run_driver() {
 }
 
 run_driver
-# A driver that left nothing within moments never ran its tests: Wine, loaded,
-# now and then fails to start it ("ShellExecuteEx failed: Internal error").
-# One more start, said, not hidden.
-if [ ! -f "${name}_results.xml" ] && [ "$seconds" -lt 5 ]; then
+# A driver that left nothing within moments, or that its desktop never
+# started, never ran its tests: Wine, loaded, now and then fails to start a
+# program ("ShellExecuteEx failed: Internal error"). One more start, said, not
+# hidden.
+if [ ! -f "${name}_results.xml" ] && { [ "$seconds" -lt 5 ] || [ -n "$never_started" ]; }; then
     echo "the driver $driver did not start (status $status after $seconds s); its output:"
     tail -n 5 "${name}_driver.log"
     echo "starting it once more"
