@@ -11,23 +11,132 @@ artifacts=$3
 name=$4
 driver=$5
 
+# Seconds a run may take before it counts as hung, and seconds after which a
+# driver that printed nothing yet must at least be running.
+limit=${KORVO_DRIVER_TIME_LIMIT:-300}
+start_limit=${KORVO_DRIVER_START_LIMIT:-30}
+
 cd "$bin"
 
-# Sets status and seconds for the run.
+# The Windows process id (hex) of the first process named $1 in Wine's list,
+# started by another process (a desktop's explorer, not the prefix's own).
+wine_process_id() {
+    "$wine_run" winedbg --command "info proc" 2>/dev/null |
+        awk -v exe="'$1'" '$NF == exe && $3 == "\\_" { print $1; exit }'
+}
+
+# Function, file and line of an address in the driver, by the MinGW tools of
+# either architecture; nothing when neither knows it.
+driver_source_of() {
+    for tool in x86_64-w64-mingw32-addr2line i686-w64-mingw32-addr2line; do
+        where=$("$tool" -f -C -p -e "$driver" "$1" 2>/dev/null) || continue
+        case $where in
+        "??"*) ;;
+        *)
+            echo "$where"
+            return
+            ;;
+        esac
+    done
+}
+
+# Winedbg names no function of our modules: the driver's frames get theirs.
+name_driver_frames() {
+    while IFS= read -r line; do
+        case $line in
+        *" in ${driver%.exe} (+0x"*)
+            printf '%s = %s\n' "$line" "$(driver_source_of "$(printf '%s\n' "$line" | awk '{ print $2 }')")"
+            ;;
+        *) printf '%s\n' "$line" ;;
+        esac
+    done
+}
+
+# A hung driver: every thread of the prefix's processes into ${name}_hang.txt,
+# those of the driver printed (or of its desktop, when the driver never
+# started), then that process ended, so that neither the driver nor its
+# desktop stays behind on the display slot for the next test.
+end_hung_driver() {
+    stuck=$driver
+    pid=$(wine_process_id "$stuck")
+    if [ -z "$pid" ]; then
+        stuck=explorer.exe
+        pid=$(wine_process_id "$stuck")
+    fi
+    timeout 120 "$wine_run" winedbg --command "bt all" "0x$pid" >"${name}_hang.txt" 2>&1 || true
+    echo "the driver $driver did not finish within $limit s; where the threads of $stuck wait" \
+        "(all processes: $bin/${name}_hang.txt):"
+    awk -v exe="$stuck" '/^Backtracing for thread/ { shown = index($0, "\\" exe "):") > 0 } shown' "${name}_hang.txt" |
+        name_driver_frames
+    if [ -n "$pid" ]; then
+        "$wine_run" taskkill /f /pid "$((0x$pid))" >/dev/null 2>&1 || true
+    fi
+}
+
+# A desktop whose driver never started: Wine's explorer keeps such a desktop
+# for ever, waiting for a program that will not come.
+end_empty_desktop() {
+    echo "the desktop did not start the driver $driver within $start_limit s; ending the desktop"
+    pid=$(wine_process_id explorer.exe)
+    if [ -n "$pid" ]; then
+        "$wine_run" taskkill /f /pid "$((0x$pid))" >/dev/null 2>&1 || true
+    fi
+}
+
+# Waits up to $1 tenths of a second for the desktop to end by itself, then
+# ends its start.
+end_desktop_within() {
+    waited=0
+    while kill -0 "$desktop" 2>/dev/null && [ $waited -lt "$1" ]; do
+        sleep 0.2
+        waited=$((waited + 2))
+    done
+    kill "$desktop" 2>/dev/null || true
+}
+
+# Sets status, seconds and never_started for the run.
 run_driver() {
-    rm -f "${name}_results.xml" "${name}_driver.log" "$name.bmp" "$name"_*.bmp
+    rm -f "${name}_results.xml" "${name}_driver.log" "${name}_hang.txt" "$name.bmp" "$name"_*.bmp
     started=$(date +%s)
     status=0
-    timeout 300 "$wine_run" explorer "/desktop=$name,1024x768" "$driver" \
-        --gtest_output="xml:${name}_results.xml" --shot="$name.bmp" >"${name}_driver.log" 2>&1 || status=$?
+    never_started=
+    start_checked=
+    "$wine_run" explorer "/desktop=$name,1024x768" "$driver" \
+        --gtest_output="xml:${name}_results.xml" --shot="$name.bmp" >"${name}_driver.log" 2>&1 &
+    desktop=$!
+    while kill -0 "$desktop" 2>/dev/null; do
+        elapsed=$(($(date +%s) - started))
+        if [ "$elapsed" -ge "$limit" ]; then
+            end_hung_driver >&2
+            status=124
+            # The desktop ends by itself once its last program has gone.
+            end_desktop_within 100
+            break
+        fi
+        if [ -z "$start_checked" ] && [ "$elapsed" -ge "$start_limit" ]; then
+            start_checked=1
+            if [ ! -s "${name}_driver.log" ] && [ -z "$(wine_process_id "$driver")" ]; then
+                end_empty_desktop >&2
+                never_started=1
+                status=124
+                end_desktop_within 100
+                break
+            fi
+        fi
+        sleep 0.5
+    done
+    ended=0
+    wait "$desktop" || ended=$?
+    [ "$status" -ne 0 ] || status=$ended
     seconds=$(($(date +%s) - started))
 }
 
 run_driver
-# A driver that left nothing within moments never ran its tests: Wine, loaded,
-# now and then fails to start it ("ShellExecuteEx failed: Internal error").
-# One more start, said, not hidden.
-if [ ! -f "${name}_results.xml" ] && [ "$seconds" -lt 5 ]; then
+# A driver that left nothing within moments, or that its desktop never
+# started, never ran its tests: Wine, loaded, now and then fails to start a
+# program ("ShellExecuteEx failed: Internal error"). One more start, said, not
+# hidden.
+if [ ! -f "${name}_results.xml" ] && { [ "$seconds" -lt 5 ] || [ -n "$never_started" ]; }; then
     echo "the driver $driver did not start (status $status after $seconds s); its output:"
     tail -n 5 "${name}_driver.log"
     echo "starting it once more"
