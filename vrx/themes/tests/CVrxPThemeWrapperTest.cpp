@@ -403,6 +403,17 @@ BOOL WINAPI FakeIsPartiallyTransparent(HTHEME, int, int)
 
 // Two 32-bit canvases in one grey: one drawn on through the wrapper, the
 // other straight by the fake theme, each under the same clip.
+int PixelsThatDifferBetween(VrxPPixelBuffer& cached, VrxPPixelBuffer& direct)
+{
+    ::GdiFlush();
+    int nDiffer = 0;
+    for (int y = 0; y < cached.Height(); y++)
+        for (int x = 0; x < cached.Width(); x++)
+            if ((cached.Pixel(x, y) & 0xFFFFFF) != (direct.Pixel(x, y) & 0xFFFFFF))
+                nDiffer++;
+    return nDiffer;
+}
+
 class ThemePartCacheTest : public ::testing::Test
 {
 protected:
@@ -450,16 +461,7 @@ protected:
         g_partDraws--;
         return nDraws;
     }
-    int PixelsThatDiffer()
-    {
-        ::GdiFlush();
-        int nDiffer = 0;
-        for (int y = 0; y < cached.Height(); y++)
-            for (int x = 0; x < cached.Width(); x++)
-                if ((cached.Pixel(x, y) & 0xFFFFFF) != (direct.Pixel(x, y) & 0xFFFFFF))
-                    nDiffer++;
-        return nDiffer;
-    }
+    int PixelsThatDiffer() { return PixelsThatDifferBetween(cached, direct); }
 
     CVrxPThemeWrapper wrapper;
     VrxPPixelBuffer cached{nullptr, 80, 60};
@@ -608,13 +610,7 @@ TEST(ThemePartCacheRealThemeTest, CopiesOfTheDesktopsPartsEqualItsDraws)
             wrapper.GetEntryPoints().drawThemeBackground(wrapper.GetThemeHandle(c.themeClass),
                                                          direct.DC().GetSafeHdc(), c.part, c.state, &c.rect, nullptr);
         }
-        ::GdiFlush();
-        int nDiffer = 0;
-        for (int y = 0; y < cached.Height(); y++)
-            for (int x = 0; x < cached.Width(); x++)
-                if ((cached.Pixel(x, y) & 0xFFFFFF) != (direct.Pixel(x, y) & 0xFFFFFF))
-                    nDiffer++;
-        EXPECT_EQ(0, nDiffer) << c.name;
+        EXPECT_EQ(0, PixelsThatDifferBetween(cached, direct)) << c.name;
     }
 }
 } // namespace
