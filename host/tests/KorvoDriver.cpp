@@ -1783,35 +1783,6 @@ TEST(KorvoAlone, KorvosFourPluginWindowsAsMDITabs)
     EXPECT_TRUE(korvo.close());
 }
 
-// Each windowed plug-in's child is activated and maximised once as korvo
-// opens it, and the connection window once more at the end: adding a child's
-// tab hands neither to another child and back.
-TEST(KorvoAlone, OpeningThePluginsActivatesAndMaximisesEachChildOnce)
-{
-    const std::string folder = make_plugin_folder(
-        "korvo-opening", {"korvo_test_com", "korvo_test_zim", "korvo_test_seed", "korvo_test_quiet"});
-    KorvoProcess korvo;
-    ASSERT_TRUE(korvo.start(kKorvoExe, folder));
-    ASSERT_NE(nullptr, korvo.wait_for_main_window());
-    // The frame shows once every plug-in is open.
-    ASSERT_TRUE(wait_until([&korvo] {
-        return ::IsWindowVisible(korvo.main_window()) && korvo.active_child_title() == "COM connection";
-    }));
-    // The plug-in opened first counted the changes of every child opened.
-    std::string first_title;
-    for (const std::string& library : scan_order(folder))
-        if (first_title.empty())
-            first_title = title_of_plugin(library);
-    HWND form = ::GetDlgItem(korvo.child_titled(first_title), 0xE900);
-    ASSERT_NE(nullptr, form) << first_title;
-    DWORD_PTR counts = 0;
-    ASSERT_NE(0, ::SendMessageTimeoutA(form, WM_TEST_PLUGIN_COUNT_CHILD_CHANGES, 0, 0, SMTO_NORMAL, 10000, &counts));
-    const int windowed_plugins = 3;
-    EXPECT_EQ(windowed_plugins + 1, LOWORD(counts)) << "activations";
-    EXPECT_EQ(windowed_plugins + 1, HIWORD(counts)) << "maximisations";
-    EXPECT_TRUE(korvo.close());
-}
-
 TEST(KorvoAlone, ExitDuringAConsoleFloodEndsKorvoAsItsCloseBoxDoes)
 {
     const std::string folder = make_plugin_folder("korvo-exit", {"korvo_test_com", "korvo_test_zim"});

@@ -218,11 +218,8 @@ void CVrxPBaseTabWnd::InsertTabAt(CWnd* pWnd, LPCTSTR lpszLabel, int nIndex, int
     {
         pWnd->ShowWindow(SW_HIDE);
     }
-    // Raised without activation: an MDI child raised with it takes the MDI
-    // activation, and the maximised state, from the child just added, which
-    // the MDI client area activates again at once.
     if (!HideInactiveWindows && pActiveWnd != nullptr && pActiveWnd->GetSafeHwnd() != NULL)
-        pActiveWnd->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        pActiveWnd->BringWindowToTop();
 }
 
 BOOL CVrxPBaseTabWnd::RemoveTabAt(int nIndex, BOOL bReactivate)

@@ -727,9 +727,7 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
     CWnd* pWnd = ActiveTabWindow();
     if (pWnd == nullptr || pWnd->GetSafeHwnd() == NULL)
         return FALSE;
-    // Showing a shown window again would restore a maximised MDI child.
-    if ((pWnd->GetStyle() & WS_VISIBLE) == 0)
-        pWnd->ShowWindow(SW_SHOWNOACTIVATE);
+    pWnd->ShowWindow(SW_SHOWNOACTIVATE);
     if (!HideInactiveWindows)
         pWnd->BringWindowToTop();
     if (PositionTabWindows)

@@ -1,8 +1,7 @@
 // A plug-in for korvo's window tests. Its title, whether it wants a window
 // and what dll_init answers are fixed when it is built. It keeps a marker
 // file "<title>.events" in the working directory with one line per entry
-// point call, so a test can read the order of start and shut-down, and
-// counts how often korvo's active and maximised MDI child changes.
+// point call, so a test can read the order of start and shut-down.
 #include "BusMessage.h"
 #include "Component.h"
 #include "HostSystem.h"
@@ -71,64 +70,6 @@ private:
 
 HostSystem* host_system = nullptr;
 
-// Watches the messages korvo's user-interface thread sends, from the first
-// question korvo asks the plug-in, for the MDI child that is activated or
-// maximised changing.
-class ChildChangeCounter {
-public:
-  void start()
-  {
-    if (hook_ == nullptr) {
-      hook_ = ::SetWindowsHookEx(WH_CALLWNDPROC, &ChildChangeCounter::watch, nullptr, ::GetCurrentThreadId());
-    }
-  }
-
-  void stop()
-  {
-    if (hook_ != nullptr) {
-      ::UnhookWindowsHookEx(hook_);
-      hook_ = nullptr;
-    }
-  }
-
-  LRESULT counts() const { return MAKELRESULT(activations_, maximisations_); }
-
-private:
-  static LRESULT CALLBACK watch(int code, WPARAM wParam, LPARAM lParam);
-
-  void seen(const CWPSTRUCT& sent)
-  {
-    if ((::GetWindowLong(sent.hwnd, GWL_EXSTYLE) & WS_EX_MDICHILD) == 0) {
-      return;
-    }
-    if (sent.message == WM_MDIACTIVATE && reinterpret_cast<HWND>(sent.lParam) == sent.hwnd &&
-        sent.hwnd != activated_) {
-      activated_ = sent.hwnd;
-      ++activations_;
-    }
-    if (sent.message == WM_SIZE && sent.wParam == SIZE_MAXIMIZED && sent.hwnd != maximised_) {
-      maximised_ = sent.hwnd;
-      ++maximisations_;
-    }
-  }
-
-  HHOOK hook_ = nullptr;
-  HWND activated_ = nullptr;
-  HWND maximised_ = nullptr;
-  WORD activations_ = 0;
-  WORD maximisations_ = 0;
-};
-
-ChildChangeCounter child_changes;
-
-LRESULT CALLBACK ChildChangeCounter::watch(int code, WPARAM wParam, LPARAM lParam)
-{
-  if (code == HC_ACTION) {
-    child_changes.seen(*reinterpret_cast<const CWPSTRUCT*>(lParam));
-  }
-  return ::CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 void send_console(Component* sender, int32_t type, const std::string& text)
 {
   BusMessage message = {type, static_cast<int32_t>(text.size()), const_cast<char*>(text.data())};
@@ -142,9 +83,6 @@ public:
 protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
   {
-    if (message == WM_TEST_PLUGIN_COUNT_CHILD_CHANGES) {
-      return child_changes.counts();
-    }
     if (message != WM_TEST_PLUGIN_SPEAK) {
       return CFormView::WindowProc(message, wParam, lParam);
     }
@@ -182,7 +120,6 @@ bool view_created = false;
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
 {
   if (reason == DLL_PROCESS_DETACH) {
-    child_changes.stop();
     record_event("library freed");
   }
   return AfxExtensionDllMain(extension_module, instance, reason);
@@ -220,7 +157,6 @@ __declspec(dllexport) const char* dll_get_title()
 
 __declspec(dllexport) int32_t dll_is_gui()
 {
-  child_changes.start();
   return PLUGIN_IS_GUI;
 }
 

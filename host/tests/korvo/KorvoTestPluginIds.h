@@ -10,9 +10,3 @@
 // a thread of its own floods the console, as a connector's worker receiving
 // a chatty target would, until the plug-in's components are deleted.
 #define WM_TEST_PLUGIN_SPEAK (WM_APP + 1)
-
-// Sent to a test plug-in's form: answers MAKELRESULT (activations,
-// maximisations) of korvo's MDI children since korvo first asked the
-// plug-in whether it wants a window, each counted when it passes to another
-// child.
-#define WM_TEST_PLUGIN_COUNT_CHILD_CHANGES (WM_APP + 2)
