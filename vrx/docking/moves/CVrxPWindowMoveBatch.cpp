@@ -3,6 +3,7 @@
 #include "docking/moves/VrxPMoveOrder.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace
 {
@@ -43,6 +44,30 @@ template <typename Request> VrxPPlannedMove PlanMove(HWND hWnd, const std::vecto
         move.rectAfter = rectWindow;
     }
     return move;
+}
+
+// Requests that keep the window's place, size, turn in the Z order, frame and
+// visibility change nothing on the screen.
+template <typename Request> bool LeavesWindowAsItIs(HWND hWnd, const std::vector<const Request*>& requests)
+{
+    const UINT changes = SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED;
+    CRect rectWindow;
+    ::GetWindowRect(hWnd, &rectWindow);
+    const HWND hWndSpace = (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) != 0 ? ::GetParent(hWnd) : NULL;
+    ::MapWindowPoints(NULL, hWndSpace, reinterpret_cast<POINT*>(&rectWindow), 2);
+    rectWindow.NormalizeRect();
+    for (const Request* pRequest : requests)
+    {
+        if ((pRequest->nFlags & SWP_NOZORDER) == 0 || (pRequest->nFlags & changes) != 0)
+            return false;
+        const bool bKeepsPlace = (pRequest->nFlags & SWP_NOMOVE) != 0 ||
+                                 (pRequest->x == rectWindow.left && pRequest->y == rectWindow.top);
+        const bool bKeepsSize = (pRequest->nFlags & SWP_NOSIZE) != 0 ||
+                                (pRequest->cx == rectWindow.Width() && pRequest->cy == rectWindow.Height());
+        if (!bKeepsPlace || !bKeepsSize)
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -102,6 +127,15 @@ void CVrxPWindowMoveBatch::Apply(HDWP hdwp)
             requestsOf.emplace_back();
         }
         requestsOf[k].push_back(&request);
+    }
+    // A layout run again with nothing changed asks every window to stay where it is.
+    for (size_t i = windows.size(); i-- > 0;)
+    {
+        if (LeavesWindowAsItIs(windows[i], requestsOf[i]))
+        {
+            windows.erase(windows.begin() + std::ptrdiff_t(i));
+            requestsOf.erase(requestsOf.begin() + std::ptrdiff_t(i));
+        }
     }
     std::vector<VrxPPlannedMove> moves;
     for (size_t i = 0; i < windows.size(); i++)

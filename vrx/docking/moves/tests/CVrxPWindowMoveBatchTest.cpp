@@ -1,7 +1,8 @@
 // A batch of moves gathered and applied in its order ends every window
 // where the system's batch in the given order ends it: place, size, shown
 // state and stacking; moves outside a batch and a batch never applied; what
-// the moves uncover erased once, at the parent's paint.
+// the moves uncover erased once, at the parent's paint; a window asked to stay
+// where it stands, as it is, left alone.
 
 #include "docking/moves/CVrxPWindowMoveBatch.h"
 
@@ -9,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -208,5 +211,59 @@ TEST(CVrxPWindowMoveBatchTest, WhatTheMovesUncoverIsErasedOnceAtTheParentsPaint)
     ::UpdateWindow(windows.Parent());
     EXPECT_EQ(1, parentErasures) << "erased at the parent's paint";
     EXPECT_EQ(CRect(180, 100, 240, 140), windows.PlaceOf(3));
+}
+int positionChanges[nWindows] = {};
+std::vector<HWND> countedWindows;
+WNDPROC childProc = nullptr;
+
+LRESULT CALLBACK CountingPositionChanges(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == WM_WINDOWPOSCHANGING)
+        for (size_t i = 0; i < countedWindows.size(); i++)
+            if (countedWindows[i] == hWnd)
+                positionChanges[i]++;
+    return ::CallWindowProc(childProc, hWnd, nMessage, wParam, lParam);
+}
+
+TEST(CVrxPWindowMoveBatchTest, AWindowAskedToStayAsItIsIsNotMoved)
+{
+    const CRect initial[nWindows] = {CRect(0, 0, 50, 50), CRect(50, 0, 100, 50), CRect(100, 0, 150, 50),
+                                     CRect(150, 0, 200, 50)};
+    const struct
+    {
+        const char* name;
+        HWND hWndInsertAfter;
+        CRect rect;
+        UINT nFlags;
+        int nExpectedChanges;
+    } cases[] = {
+        {"to where it stands", NULL, CRect(50, 0, 100, 50), plain, 0},
+        {"neither moved nor sized", NULL, CRect(), plain | SWP_NOMOVE | SWP_NOSIZE, 0},
+        {"sized as it is, not moved", NULL, CRect(0, 0, 50, 50), plain | SWP_NOMOVE, 0},
+        {"moved elsewhere", NULL, CRect(50, 60, 100, 110), plain, 1},
+        {"sized", NULL, CRect(50, 0, 120, 50), plain, 1},
+        {"where it stands, its frame drawn again", NULL, CRect(50, 0, 100, 50), plain | SWP_FRAMECHANGED, 1},
+        {"where it stands, hidden", NULL, CRect(50, 0, 100, 50), plain | SWP_HIDEWINDOW, 1},
+        {"where it stands, brought to the top", HWND_TOP, CRect(50, 0, 100, 50), SWP_NOACTIVATE, 1},
+    };
+    for (const auto& c : cases)
+    {
+        SiblingWindows windows(initial);
+        countedWindows = windows.children;
+        for (HWND hWnd : windows.children)
+            childProc = reinterpret_cast<WNDPROC>(
+                ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingPositionChanges)));
+        std::fill(std::begin(positionChanges), std::end(positionChanges), 0);
+        CVrxPWindowMoveBatch batch(2);
+        HDWP hdwp = CVrxPWindowMoveBatch::Defer(batch.GetHandle(), windows.children[1], c.hWndInsertAfter,
+                                                c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height(), c.nFlags);
+        // A neighbour's move in the same batch still goes.
+        hdwp = CVrxPWindowMoveBatch::Defer(hdwp, windows.children[3], NULL, 150, 60, 50, 50, plain);
+        batch.Apply(hdwp);
+        EXPECT_EQ(c.nExpectedChanges, positionChanges[1]) << c.name;
+        EXPECT_EQ(1, positionChanges[3]) << c.name;
+        EXPECT_EQ(CRect(150, 60, 200, 110), windows.PlaceOf(3)) << c.name;
+        countedWindows.clear();
+    }
 }
 } // namespace
