@@ -9,6 +9,7 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPToolTipCtrl.h"
 #include "foundation/CVrxPToolTipFactory.h"
+#include "foundation/VrxPChildStandsAt.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
@@ -351,17 +352,24 @@ void CVrxPTabWnd::PositionButtons(int x, int y, int nSize, BOOL bHidden)
             continue;
         if (bHidden || (kind == buttonClose && !HasCloseButton) || (m_bListMode && kind == m_buttonOrder.front()))
         {
-            button.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE);
+            PlaceButton(button, CRect(0, 0, 0, 0));
             continue;
         }
         if (kind == buttonPrevious && styleCode >= TabStyleSlanted && !m_bFlat)
         {
-            button.SetWindowPos(nullptr, tabArea.left - nSize - 1, y, nSize, nSize, SWP_NOZORDER | SWP_NOACTIVATE);
+            PlaceButton(button, CRect(CPoint(tabArea.left - nSize - 1, y), CSize(nSize, nSize)));
             continue;
         }
-        button.SetWindowPos(nullptr, x, y, nSize, nSize, SWP_NOZORDER | SWP_NOACTIVATE);
+        PlaceButton(button, CRect(CPoint(x, y), CSize(nSize, nSize)));
         x += nSize + buttonSpacing;
     }
+}
+
+// The strip lays its buttons out at every change of its tabs, mostly to where they stand.
+void CVrxPTabWnd::PlaceButton(CWnd& button, const CRect& rect)
+{
+    if (!VrxPChildStandsAt(button.GetSafeHwnd(), rect))
+        button.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void CVrxPTabWnd::RecalcTabRects()

@@ -206,6 +206,7 @@ protected:
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void ApplyButtonGlyphs();
     void PositionButtons(int x, int y, int nSize, BOOL bHidden);
+    void PlaceButton(CWnd& button, const CRect& rect);
     void UpdateButtonStates();
     // Overlap of two neighbouring tabs in the slanted and stepped styles.
     int WholeTabOverlap() const;

@@ -2,6 +2,7 @@
 
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/VrxPChildStandsAt.h"
 #include "foundation/VrxPMessages.h"
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
@@ -371,8 +372,13 @@ void CVrxPMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustTyp
 void CVrxPMainClientAreaWnd::CoverClientArea(CWnd* pChild, const CRect& rect, UINT nFlags)
 {
     const CRect borders = FrameBorders(pChild->GetSafeHwnd());
-    pChild->SetWindowPos(&CWnd::wndTop, rect.left - borders.left, rect.top - borders.top,
-                         rect.Width() + borders.left + borders.right, rect.Height() + borders.top + borders.bottom,
+    const CRect rectWindow(rect.left - borders.left, rect.top - borders.top, rect.right + borders.right,
+                           rect.bottom + borders.bottom);
+    // Every layout of the frame covers the area again, mostly with the children where they are.
+    const BOOL bOnTop = (nFlags & SWP_NOZORDER) != 0 || ::GetWindow(pChild->GetSafeHwnd(), GW_HWNDPREV) == NULL;
+    if (bOnTop && VrxPChildStandsAt(pChild->GetSafeHwnd(), rectWindow))
+        return;
+    pChild->SetWindowPos(&CWnd::wndTop, rectWindow.left, rectWindow.top, rectWindow.Width(), rectWindow.Height(),
                          nFlags);
 }
 
