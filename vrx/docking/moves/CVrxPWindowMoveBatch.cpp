@@ -7,17 +7,28 @@
 
 namespace
 {
+// A child's requests are in its parent's client coordinates.
+HWND RequestSpaceOf(HWND hWnd)
+{
+    return (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) != 0 ? ::GetParent(hWnd) : NULL;
+}
+
+CRect PlaceIn(HWND hWndSpace, HWND hWnd)
+{
+    CRect rectWindow;
+    ::GetWindowRect(hWnd, &rectWindow);
+    ::MapWindowPoints(NULL, hWndSpace, reinterpret_cast<POINT*>(&rectWindow), 2);
+    rectWindow.NormalizeRect();
+    return rectWindow;
+}
+
 // Where a window stands and where its requests take it, on the screen.
 // Several requests for one window fold as the system folds them.
 template <typename Request> VrxPPlannedMove PlanMove(HWND hWnd, const std::vector<const Request*>& requests)
 {
     VrxPPlannedMove move;
-    CRect rectWindow;
-    ::GetWindowRect(hWnd, &rectWindow);
-    // A child's requests are in its parent's client coordinates.
-    const HWND hWndSpace = (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) != 0 ? ::GetParent(hWnd) : NULL;
-    ::MapWindowPoints(NULL, hWndSpace, reinterpret_cast<POINT*>(&rectWindow), 2);
-    rectWindow.NormalizeRect();
+    const HWND hWndSpace = RequestSpaceOf(hWnd);
+    CRect rectWindow = PlaceIn(hWndSpace, hWnd);
     bool bShown = ::IsWindowVisible(hWnd) != FALSE;
     if (bShown)
         ::GetWindowRect(hWnd, &move.rectBefore);
@@ -51,11 +62,7 @@ template <typename Request> VrxPPlannedMove PlanMove(HWND hWnd, const std::vecto
 template <typename Request> bool LeavesWindowAsItIs(HWND hWnd, const std::vector<const Request*>& requests)
 {
     const UINT changes = SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED;
-    CRect rectWindow;
-    ::GetWindowRect(hWnd, &rectWindow);
-    const HWND hWndSpace = (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) != 0 ? ::GetParent(hWnd) : NULL;
-    ::MapWindowPoints(NULL, hWndSpace, reinterpret_cast<POINT*>(&rectWindow), 2);
-    rectWindow.NormalizeRect();
+    const CRect rectWindow = PlaceIn(RequestSpaceOf(hWnd), hWnd);
     for (const Request* pRequest : requests)
     {
         if ((pRequest->nFlags & SWP_NOZORDER) == 0 || (pRequest->nFlags & changes) != 0)
