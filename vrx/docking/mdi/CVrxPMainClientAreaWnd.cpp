@@ -2,8 +2,8 @@
 
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
-#include "foundation/VrxPChildStandsAt.h"
 #include "foundation/VrxPMessages.h"
+#include "foundation/VrxPWindowPlace.h"
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
 

@@ -1,34 +1,21 @@
 #include "docking/moves/CVrxPWindowMoveBatch.h"
 
 #include "docking/moves/VrxPMoveOrder.h"
+#include "foundation/VrxPWindowPlace.h"
 
 #include <algorithm>
 #include <cstddef>
 
 namespace
 {
-// A child's requests are in its parent's client coordinates.
-HWND RequestSpaceOf(HWND hWnd)
-{
-    return (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD) != 0 ? ::GetParent(hWnd) : NULL;
-}
-
-CRect PlaceIn(HWND hWndSpace, HWND hWnd)
-{
-    CRect rectWindow;
-    ::GetWindowRect(hWnd, &rectWindow);
-    ::MapWindowPoints(NULL, hWndSpace, reinterpret_cast<POINT*>(&rectWindow), 2);
-    rectWindow.NormalizeRect();
-    return rectWindow;
-}
-
 // Where a window stands and where its requests take it, on the screen.
 // Several requests for one window fold as the system folds them.
 template <typename Request> VrxPPlannedMove PlanMove(HWND hWnd, const std::vector<const Request*>& requests)
 {
     VrxPPlannedMove move;
-    const HWND hWndSpace = RequestSpaceOf(hWnd);
-    CRect rectWindow = PlaceIn(hWndSpace, hWnd);
+    // A child's requests are in its parent's client coordinates.
+    const HWND hWndSpace = VrxPMoveSpaceOf(hWnd);
+    CRect rectWindow = VrxPWindowPlace(hWnd);
     bool bShown = ::IsWindowVisible(hWnd) != FALSE;
     if (bShown)
         ::GetWindowRect(hWnd, &move.rectBefore);
@@ -62,7 +49,7 @@ template <typename Request> VrxPPlannedMove PlanMove(HWND hWnd, const std::vecto
 template <typename Request> bool LeavesWindowAsItIs(HWND hWnd, const std::vector<const Request*>& requests)
 {
     const UINT changes = SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED;
-    const CRect rectWindow = PlaceIn(RequestSpaceOf(hWnd), hWnd);
+    const CRect rectWindow = VrxPWindowPlace(hWnd);
     for (const Request* pRequest : requests)
     {
         if ((pRequest->nFlags & SWP_NOZORDER) == 0 || (pRequest->nFlags & changes) != 0)

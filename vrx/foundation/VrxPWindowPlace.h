@@ -1,6 +1,15 @@
 #pragma once
 
+#include "strings/CRect.h"
+
 #include <windows.h>
+
+// The window whose client coordinates a window's moves are given in: its
+// parent for a child, none (the screen) for a top-level window.
+HWND VrxPMoveSpaceOf(HWND hWnd);
+
+// Where the window stands, in the coordinates of its moves.
+CRect VrxPWindowPlace(HWND hWnd);
 
 // Whether the child window already has the rectangle, in its parent's client
 // coordinates. A move to where a window stands changes nothing on the screen,
