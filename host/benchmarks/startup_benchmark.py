@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """korvo's start-up against a bare Win32 window program, side by side under
-the same Wine: the time from starting each until its first window is shown,
-the processor time its process spent until then (what the machine's other
-load does not stretch), and the process's peak resident memory over its
-start and its first second of idling. Run inside a Wine session of the build (tools/wine-session.sh):
+the same Wine: the time from starting each until its first window is mapped
+on the X display, the processor time its process spent until then (what the
+machine's other load does not stretch), and the process's peak resident
+memory over its start and its first second of idling. Run inside a Wine
+session of the build (tools/wine-session.sh):
 
     python3 host/benchmarks/startup_benchmark.py BUILD [RUNS]
 
@@ -11,7 +12,10 @@ korvo starts in dist/ with every plug-in, as a user starts it. Prints each
 run and the medians, and the ratios against the goals (3x the time, 3x
 the memory)."""
 
+import ctypes
+import ctypes.util
 import os
+import select
 import statistics
 import subprocess
 import sys
@@ -21,12 +25,76 @@ WINDOW_LIMIT_SECONDS = 60
 IDLE_SECONDS = 1.0
 
 
-def shown_window(pid):
-    """A visible X window that the process owns, or None."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                           capture_output=True, text=True)
-    ids = found.stdout.split()
-    return ids[0] if ids else None
+class MapWatcher:
+    """Sees top-level windows mapped on the display as the X server maps
+    them: no polling that would share the processor with the program timed,
+    or round its time up to the next poll."""
+
+    SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+    MAP_NOTIFY = 19
+    XA_CARDINAL = 6
+
+    class Event(ctypes.Structure):
+        # The head of XMapEvent; the union XEvent is 24 longs.
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                    ("rest", ctypes.c_long * 18)]
+
+    def __init__(self):
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        x11.XPending.argtypes = [ctypes.c_void_p]
+        x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        x11.XInternAtom.restype = ctypes.c_ulong
+        x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x11.XGetWindowProperty.argtypes = [
+            ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long, ctypes.c_long, ctypes.c_int,
+            ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+            ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_void_p)]
+        x11.XFree.argtypes = [ctypes.c_void_p]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11 = x11
+        self.display = x11.XOpenDisplay(None)
+        if not self.display:
+            raise RuntimeError("cannot open the X display %s" % os.environ.get("DISPLAY", ""))
+        x11.XSelectInput(self.display, x11.XDefaultRootWindow(self.display), self.SUBSTRUCTURE_NOTIFY_MASK)
+        x11.XSync(self.display, 0)
+        self.pid_atom = x11.XInternAtom(self.display, b"_NET_WM_PID", 0)
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+    def window_pid(self, window):
+        kind, unit = ctypes.c_ulong(), ctypes.c_int()
+        count, left, data = ctypes.c_ulong(), ctypes.c_ulong(), ctypes.c_void_p()
+        self.x11.XGetWindowProperty(self.display, window, self.pid_atom, 0, 1, 0, self.XA_CARDINAL,
+                                    ctypes.byref(kind), ctypes.byref(unit), ctypes.byref(count),
+                                    ctypes.byref(left), ctypes.byref(data))
+        if not data.value:
+            return None
+        pid = ctypes.cast(data, ctypes.POINTER(ctypes.c_ulong))[0] if count.value == 1 else None
+        self.x11.XFree(data)
+        return pid
+
+    def wait_for_window_of(self, process, start):
+        """The perf_counter time at which a window of the process was mapped."""
+        event = self.Event()
+        while True:
+            while self.x11.XPending(self.display):
+                self.x11.XNextEvent(self.display, ctypes.byref(event))
+                if event.type == self.MAP_NOTIFY and self.window_pid(event.window) == process.pid:
+                    return time.perf_counter()
+            if process.poll() is not None:
+                raise RuntimeError("%s ended before it showed a window" % process.args[-1])
+            if time.perf_counter() - start > WINDOW_LIMIT_SECONDS:
+                raise RuntimeError("%s showed no window" % process.args[-1])
+            select.select([self.x11.XConnectionNumber(self.display)], [], [], 0.5)
 
 
 def peak_kib(pid):
@@ -46,24 +114,21 @@ def cpu_seconds(pid):
 
 
 def measure(wine_run, program, folder):
-    """(seconds to the first shown window, processor seconds until then,
+    """(seconds to the first mapped window, processor seconds until then,
     peak KiB) of one start."""
+    watcher = MapWatcher()
     start = time.perf_counter()
-    # wine-run execs the Wine loader, which becomes the program's process.
+    # wine-run execs the Wine loader, which becomes the program's process
+    # and names itself on its windows.
     process = subprocess.Popen([wine_run, program], cwd=folder, stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        while shown_window(process.pid) is None:
-            if process.poll() is not None:
-                raise RuntimeError("%s ended before it showed a window" % program)
-            if time.perf_counter() - start > WINDOW_LIMIT_SECONDS:
-                raise RuntimeError("%s showed no window" % program)
-            time.sleep(0.005)
-        seconds = time.perf_counter() - start
+        seconds = watcher.wait_for_window_of(process, start) - start
         cpu = cpu_seconds(process.pid)
         time.sleep(IDLE_SECONDS)
         return seconds, cpu, peak_kib(process.pid)
     finally:
+        watcher.close()
         process.terminate()
         try:
             process.wait(10)
