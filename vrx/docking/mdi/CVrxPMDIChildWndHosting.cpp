@@ -3,6 +3,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
+#include "foundation/VrxPWindowPlace.h"
 #include "docking/preview/CVrxPPrintPreviewView.h"
 #include "frames/FrameIds.h"
 
@@ -71,6 +72,11 @@ void CVrxPMDIChildWnd::AdjustDocumentArea()
     pDocument->ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
     CRect rect = m_barManager.GetOuterRect();
     rect.DeflateRect(m_rectBorder.left, m_rectBorder.top, m_rectBorder.right, m_rectBorder.bottom);
+    // Each layout of the child frame comes here, mostly with the document
+    // already where it goes.
+    const HWND hDocument = pDocument->GetSafeHwnd();
+    if (VrxPChildStandsAt(hDocument, rect) && ::GetWindow(hDocument, GW_HWNDNEXT) == NULL)
+        return;
     pDocument->SetWindowPos(&CWnd::wndBottom, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
 }
 

@@ -337,8 +337,9 @@ void CVrxPMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustTyp
         CRect rect(lpClientRect);
         if (m_mdiTabsOn)
         {
-            m_mainTabs.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                                    SWP_NOZORDER | SWP_NOACTIVATE);
+            if (!VrxPChildStandsAt(m_mainTabs.GetSafeHwnd(), rect))
+                m_mainTabs.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
+                                        SWP_NOZORDER | SWP_NOACTIVATE);
             CRect rectTabsClient;
             m_mainTabs.GetClientRect(&rectTabsClient);
             const CRect& content = m_mainTabs.ContentRect();
@@ -349,17 +350,23 @@ void CVrxPMainClientAreaWnd::CalcWindowRect(LPRECT lpClientRect, UINT nAdjustTyp
                 rect.right -= rectTabsClient.right - content.right;
                 rect.bottom -= rectTabsClient.bottom - content.bottom;
             }
-            m_mainTabs.ShowWindow(SW_SHOWNA);
+            if ((m_mainTabs.GetStyle() & WS_VISIBLE) == 0)
+                m_mainTabs.ShowWindow(SW_SHOWNA);
         }
         else
         {
             m_mainTabs.ShowWindow(SW_HIDE);
         }
-        CRect rectOld;
-        GetWindowRect(&rectOld);
-        GetParent()->ScreenToClient(&rectOld);
-        SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-        if (CVrxPMDIFrameWnd* pFrame = MDIFrame())
+        const CRect rectOld = VrxPWindowPlace(m_hWnd);
+        CVrxPMDIFrameWnd* pFrame = MDIFrame();
+        // Every layout of the frame comes here; one that leaves the client
+        // where it stands still brings the menu bar's child buttons up to
+        // date, as the client's move would have.
+        if (rectOld != rect)
+            SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        else if (pFrame != nullptr)
+            pFrame->UpdateMenuBarChildButtons();
+        if (pFrame != nullptr)
             pFrame->OnClientAreaMoved(rectOld, rect);
         if (!m_mdiTabsOn)
             KeepMinimisedAtBottom(rect.Height() - rectOld.Height());

@@ -111,6 +111,12 @@ public:
         return text;
     }
 
+    int CountOf(HWND hWnd) const
+    {
+        const auto found = s_moves.find(hWnd);
+        return found == s_moves.end() ? 0 : found->second;
+    }
+
     int CountChildrenOf(HWND hParent) const
     {
         int nCount = 0;
@@ -155,8 +161,23 @@ TEST(MdiFrameLayoutTest, ALayoutThatChangesNothingMovesNoBarTabButtonOrDocument)
     {
         MovedWindows moved;
         frame.RecalcLayout();
-        // The client and its tab strip are placed as the area's layout gives, moved or not.
-        EXPECT_EQ("", moved.Describe(frame.m_hWndMDIClient, hTabs));
+        EXPECT_EQ("", moved.Describe(NULL, NULL));
+    }
+    {
+        // A document (the child's first pane), laid out by its child frame again.
+        CVrxPMDIChildWnd* pChild = frame.OpenChild("document");
+        ASSERT_NE(nullptr, pChild);
+        CWnd document;
+        ASSERT_TRUE(document.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pChild,
+                                    AFX_IDW_PANE_FIRST));
+        pChild->RecalcLayout();
+        CRect rectDocument;
+        document.GetClientRect(&rectDocument);
+        EXPECT_FALSE(rectDocument.IsRectEmpty()) << "the first layout places the document";
+        MovedWindows moved;
+        pChild->RecalcLayout();
+        frame.RecalcLayout();
+        EXPECT_EQ("", moved.Describe(NULL, NULL));
     }
     {
         // A tab added lays the strip out again, its buttons where they stand.
@@ -172,6 +193,7 @@ TEST(MdiFrameLayoutTest, ALayoutThatChangesNothingMovesNoBarTabButtonOrDocument)
         MovedWindows moved;
         frame.SetWindowPos(nullptr, 0, 0, 500, 300, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         EXPECT_NE("", moved.Describe(frame.m_hWndMDIClient, hTabs));
+        EXPECT_LT(0, moved.CountOf(frame.m_hWndMDIClient)) << "the client itself";
     }
     frame.DestroyWindow();
 }
