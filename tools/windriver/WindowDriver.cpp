@@ -82,12 +82,21 @@ std::string text_of(HWND window)
     DWORD_PTR length = 0;
     if (!::SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kWaitLimit, &length))
         return "";
-    std::string text(length + 1, '\0');
-    DWORD_PTR copied = 0;
-    ::SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
-                          kWaitLimit, &copied);
-    text.resize(copied);
-    return text;
+    // The program may set a longer text between the two messages: a copy
+    // that fills the room it was given is read again with more.
+    for (size_t room = length + 2;; room *= 2)
+    {
+        std::string text(room, '\0');
+        DWORD_PTR copied = 0;
+        if (!::SendMessageTimeoutA(window, WM_GETTEXT, room, reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
+                                   kWaitLimit, &copied))
+            return "";
+        if (copied + 1 < room)
+        {
+            text.resize(copied);
+            return text;
+        }
+    }
 }
 
 std::string class_of(HWND window)

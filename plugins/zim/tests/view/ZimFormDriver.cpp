@@ -185,7 +185,10 @@ protected:
     if (!wait_until([&] { return enabled(IDC_UPGRADE_BLOCK); }, kOperationLimit)) {
       return nullptr;
     }
-    EXPECT_EQ("Get Slave block info,please select upgrade block operation", text_of(item(IDC_BLOCK_STATUS)));
+    // The status line follows the buttons by a message or two.
+    const char* const block_status = "Get Slave block info,please select upgrade block operation";
+    EXPECT_TRUE(wait_until([&] { return text_of(item(IDC_BLOCK_STATUS)) == block_status; }))
+        << text_of(item(IDC_BLOCK_STATUS));
     // The read-back button stays hidden in the form: it is pressed as its
     // click would arrive.
     press_button(form_, read ? IDC_READ_BLOCK : IDC_UPGRADE_BLOCK);
