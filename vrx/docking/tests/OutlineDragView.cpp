@@ -25,7 +25,7 @@ using realinput::InputStep;
 // picture of the screen.
 InputStep Picture(const char* lpszSuffix, CVrxPControlBar& bar, CPoint point, CRect& rectSeen)
 {
-    return InputStep(InputStep::hold, CPoint(), [lpszSuffix, &bar, point, &rectSeen]() {
+    return InputStep(InputStep::holdFollowing, point, [lpszSuffix, &bar, point, &rectSeen]() {
         const CVrxPDragTracker& tracker = bar.GetDragTracker();
         // Absolute input may land a pixel off the point, and the cursor and
         // the drag's own record of it need not agree to the pixel.

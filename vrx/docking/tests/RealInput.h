@@ -34,7 +34,11 @@ struct InputStep
         // One timer tick (40 ms) without input.
         rest,
         // No input until the condition holds (within the play's time).
-        hold
+        hold,
+        // As hold, but the cursor is moved to the point again every 200 ms
+        // meanwhile, a pixel to its right every other time: a drag that took
+        // the cursor up after its last move sees where it is.
+        holdFollowing
     };
     InputStep(Kind kindOfStep, CPoint pointOfStep, std::function<bool()> condition = {})
         : kind(kindOfStep), point(pointOfStep), until(std::move(condition))
@@ -50,7 +54,7 @@ inline size_t g_nextStep = 0;
 
 inline void SendStep(const InputStep& step)
 {
-    if (step.kind == InputStep::rest || step.kind == InputStep::hold)
+    if (step.kind == InputStep::rest || step.kind == InputStep::hold || step.kind == InputStep::holdFollowing)
         return;
     INPUT input[2] = {};
     if (step.kind == InputStep::ctrlDown || step.kind == InputStep::ctrlUp || step.kind == InputStep::altDown ||
@@ -102,17 +106,27 @@ inline void SendStep(const InputStep& step)
 }
 
 inline DWORD g_holdSince = 0;
+inline DWORD g_lastFollow = 0;
+inline int g_follows = 0;
 
 // A condition that never comes gives up after a while: the steps after it
 // (the release above all) still go out, so a drag loop waiting for them
 // ends and the test fails on what it saw instead of hanging.
 inline void CALLBACK SendNextStep(HWND, UINT, UINT_PTR, DWORD)
 {
-    if (g_nextStep < g_steps.size() && g_steps[g_nextStep].kind == InputStep::hold && !g_steps[g_nextStep].until())
+    if (g_nextStep < g_steps.size() &&
+        (g_steps[g_nextStep].kind == InputStep::hold || g_steps[g_nextStep].kind == InputStep::holdFollowing) &&
+        !g_steps[g_nextStep].until())
     {
+        const DWORD dwNow = ::GetTickCount();
         if (g_holdSince == 0)
-            g_holdSince = ::GetTickCount();
-        if (::GetTickCount() - g_holdSince < 5000)
+            g_holdSince = g_lastFollow = dwNow;
+        if (g_steps[g_nextStep].kind == InputStep::holdFollowing && dwNow - g_lastFollow >= 200)
+        {
+            g_lastFollow = dwNow;
+            SendStep(InputStep(InputStep::move, g_steps[g_nextStep].point + CSize(++g_follows % 2, 0)));
+        }
+        if (dwNow - g_holdSince < 5000)
             return;
     }
     g_holdSince = 0;

@@ -97,7 +97,7 @@ CPoint LeftMarkerOver(const CVrxPDockingControlBar& pane)
     return CPoint(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
 }
 
-// Drags from grab to target and rests there until rested() holds.
+// Drags from grab to target and stays there until rested() holds.
 void DragRestingUntil(CPoint grab, CPoint target, std::function<bool()> rested)
 {
     realinput::Play({{InputStep::move, grab},
@@ -105,7 +105,7 @@ void DragRestingUntil(CPoint grab, CPoint target, std::function<bool()> rested)
                      {InputStep::move, grab + CSize(12, -12)},
                      {InputStep::move, CPoint((grab.x + target.x) / 2, (grab.y + target.y) / 2)},
                      {InputStep::move, target},
-                     {InputStep::hold, target, std::move(rested)},
+                     {InputStep::holdFollowing, target, std::move(rested)},
                      {InputStep::release, target}});
 }
 
