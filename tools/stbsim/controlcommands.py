@@ -6,7 +6,7 @@ import termios
 from faults import FAULTS
 
 HELP = ("ok commands: reset | say TEXT | keys-echo on|off | garbage COUNT | fault NAME [COUNT] (%s)"
-        " | faults | line-rate | poke ADDRESS HEX"
+        " | faults | line-rate | pace BAUD|off | poke ADDRESS HEX"
         " | save [PATH] | state | quit" % ", ".join(sorted(FAULTS)))
 
 
@@ -26,11 +26,12 @@ def line_rate(path):
 
 
 class ControlCommands:
-    def __init__(self, box, save_flash, stop, host_end=None):
+    def __init__(self, box, save_flash, stop, host_end=None, set_pace=None):
         self.box = box
         self.save_flash = save_flash
         self.stop = stop
         self.host_end = host_end
+        self.set_pace = set_pace
 
     def execute(self, line, now):
         """Runs one command; returns (reply text, bytes for the serial line)."""
@@ -62,6 +63,11 @@ class ControlCommands:
             return "ok", self.box.garbage(int(arguments[0]))
         if command == "line-rate":
             return "ok %d" % line_rate(self.host_end), b""
+        if command == "pace":
+            if self.set_pace is None:
+                raise ValueError("this line cannot be paced")
+            self.set_pace(None if arguments[0] == "off" else int(arguments[0]))
+            return "ok", b""
         if command == "faults":
             return "ok %s" % " ".join("%s=%d" % item for item in sorted(self.box.faults.armed().items())), b""
         if command == "poke":

@@ -42,7 +42,7 @@ class SerialLoop:
         self.log = log
         self.control_path = control_path
         self.control_port = control_port
-        self.commands = ControlCommands(box, save_flash, self.stop, host_end)
+        self.commands = ControlCommands(box, save_flash, self.stop, host_end, self.set_pace)
         self.running = False
         self._outgoing = bytearray()
         self._clients = {}
@@ -54,6 +54,13 @@ class SerialLoop:
 
     def stop(self):
         self.running = False
+
+    def set_pace(self, pace):
+        """The line's rate from now on, in baud, or None for as fast as the
+        pty; bytes the paced side had seen waiting are read at the new rate."""
+        self._sending = LinePacer(pace) if pace else None
+        self._receiving = LinePacer(pace) if pace else None
+        self._incoming = 0
 
     def run(self):
         port = os.open(self.port_path, os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK)

@@ -86,3 +86,18 @@ class PacedLoopTest(unittest.TestCase):
         self.turn_at(5.0)
         self.turn_at(5.0 + 3 * BYTE)
         self.assertEqual(bytes(self.box.received), b"firstsec")
+
+    def test_a_pace_command_changes_the_rate_at_once(self):
+        sent = bytes(range(200)) * 5
+        os.write(self.host, sent)
+        self.turn_at(1.0)
+        self.turn_at(1.0 + 300 * BYTE)
+        self.assertEqual(self.loop.commands.execute("pace off", self.now), ("ok", b""))
+        self.turn_at(1.0 + 300 * BYTE)
+        self.assertEqual(bytes(self.box.received), sent)
+        self.assertEqual(self.loop.commands.execute("pace 115200", self.now), ("ok", b""))
+        self.box.to_say = bytes(range(100))
+        self.turn_at(3.0)
+        self.turn_at(3.0 + 40 * BYTE)
+        self.assertEqual(self.host_reads(), bytes(range(40)))
+        self.assertEqual(self.loop.commands.execute("pace", self.now)[0][:5], "error")

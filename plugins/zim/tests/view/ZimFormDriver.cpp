@@ -438,6 +438,12 @@ TEST_F(ZimForm, TargetSilentMidTransferEndsTheUpgradeUnburnt)
 // burnt, and the port opens again for what follows.
 TEST_F(ZimForm, PortClosedMidTransferEndsTheUpgradeUnburnt)
 {
+  // At the line's real rate the image takes long enough to go out that the
+  // close lands in the middle of it, however slow the machine.
+  struct PacedLine {
+    PacedLine() { EXPECT_EQ(0u, simulator("pace 115200").find("ok")); }
+    ~PacedLine() { simulator("pace off"); }
+  } paced;
   std::string before = target_flash("flash-before-close.bin");
   write_file(work("close-image.bin"), pattern(kImageSize, 98));
   press_button(form_, IDC_BROWSE_IMAGE);
