@@ -3,8 +3,8 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
-#include "foundation/VrxPWindowPlace.h"
 #include "docking/preview/CVrxPPrintPreviewView.h"
+#include "foundation/VrxPWindowPlace.h"
 #include "frames/FrameIds.h"
 
 void CVrxPMDIChildWnd::HostBar(CVrxPDockingControlBar* pBar)
