@@ -218,8 +218,10 @@ void CVrxPBaseTabWnd::InsertTabAt(CWnd* pWnd, LPCTSTR lpszLabel, int nIndex, int
     {
         pWnd->ShowWindow(SW_HIDE);
     }
+    // Raised only: activating it would activate an MDI child the caller may
+    // be about to leave again.
     if (!HideInactiveWindows && pActiveWnd != nullptr && pActiveWnd->GetSafeHwnd() != NULL)
-        pActiveWnd->BringWindowToTop();
+        pActiveWnd->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 BOOL CVrxPBaseTabWnd::RemoveTabAt(int nIndex, BOOL bReactivate)

@@ -735,7 +735,8 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
     CWnd* pWnd = ActiveTabWindow();
     if (pWnd == nullptr || pWnd->GetSafeHwnd() == NULL)
         return FALSE;
-    pWnd->ShowWindow(SW_SHOWNOACTIVATE);
+    if (!TakesMaximisedState(pWnd))
+        pWnd->ShowWindow(SW_SHOWNOACTIVATE);
     if (!HideInactiveWindows)
         pWnd->BringWindowToTop();
     if (PositionTabWindows)
@@ -1222,6 +1223,18 @@ void CVrxPTabWnd::SetResizeEdge(int nEdge)
 BOOL CVrxPTabWnd::IsInMdiClientArea() const
 {
     return GetSafeHwnd() != NULL && dynamic_cast<CVrxPMainClientAreaWnd*>(GetParent()) != nullptr;
+}
+
+// An MDI child activated while the active child is maximised is maximised by
+// the MDI client: restoring it first would lay it out twice.
+BOOL CVrxPTabWnd::TakesMaximisedState(CWnd* pWnd) const
+{
+    const DWORD dwStyle = pWnd->GetStyle();
+    if ((pWnd->GetExStyle() & WS_EX_MDICHILD) == 0 || (dwStyle & WS_VISIBLE) == 0 || (dwStyle & WS_MINIMIZE) != 0)
+        return FALSE;
+    BOOL bMaximized = FALSE;
+    ::SendMessage(::GetParent(pWnd->GetSafeHwnd()), WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized));
+    return bMaximized;
 }
 
 void CVrxPTabWnd::ActivateAndFocus(int nIndex)

@@ -69,6 +69,29 @@ TEST_F(MDITabsTest, ChildrenWithoutSystemMenuFillTheClientUnderTheirTabs)
     EXPECT_EQ(rectTabs.top + Tabs().StripRect().bottom, rectClientWindow.top - Tabs().TabBorderSize());
 }
 
+// The new child takes the maximised state from the one before; that one is
+// only restored and made to cover the client again.
+TEST_F(MDITabsTest, AChildOpenedBesideAMaximisedOneOnlyRestoresThatOne)
+{
+    ASSERT_NE(nullptr, frame.OpenChild("first"));
+    CMDIChildWnd* pSecond = frame.OpenChild("second");
+    ASSERT_NE(nullptr, pSecond);
+    ASSERT_TRUE(pSecond->IsZoomed());
+    CMDIChildWnd* pThird = nullptr;
+    int nSizes = 0;
+    {
+        const SentMessageCounter counter(pSecond->GetSafeHwnd(), WM_SIZE);
+        pThird = frame.OpenChild("third");
+        nSizes = counter.Count();
+    }
+    ASSERT_NE(nullptr, pThird);
+    EXPECT_EQ(2, nSizes);
+    EXPECT_FALSE(pSecond->IsZoomed());
+    EXPECT_TRUE(pThird->IsZoomed());
+    EXPECT_EQ(pThird->GetSafeHwnd(), Active());
+    EXPECT_EQ(2, Tabs().ActiveTabIndex());
+}
+
 TEST_F(MDITabsTest, SystemMenuAddedBackRestoresTheRectAndTheClientEdge)
 {
     frame.SetMDITabsOptions(FALSE, TRUE, 1, TRUE, 5, FALSE);
