@@ -6,6 +6,7 @@
 #include "app/CWinThread.h"
 
 #include <deque>
+#include <vector>
 
 namespace
 {
@@ -15,6 +16,24 @@ HWND ParentOrOwner(HWND hWnd)
     if (::GetWindowLong(hWnd, GWL_STYLE) & WS_CHILD)
         return ::GetParent(hWnd);
     return ::GetWindow(hWnd, GW_OWNER);
+}
+
+struct DescendantMessage
+{
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+    BOOL bOnlyPerm;
+};
+
+BOOL CALLBACK DeliverToDescendant(HWND hWnd, LPARAM lParam)
+{
+    const DescendantMessage& sent = *reinterpret_cast<const DescendantMessage*>(lParam);
+    if (!sent.bOnlyPerm)
+        ::SendMessage(hWnd, sent.message, sent.wParam, sent.lParam);
+    else if (CWnd* pWnd = CWnd::FromHandlePermanent(hWnd))
+        AfxCallWndProc(pWnd, hWnd, sent.message, sent.wParam, sent.lParam);
+    return TRUE;
 }
 } // namespace
 
@@ -174,15 +193,21 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
                                     BOOL bOnlyPerm)
 {
-    for (HWND hWndChild = ::GetTopWindow(hWnd); hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+    const DescendantMessage sent{message, wParam, lParam, bOnlyPerm};
+    // The window system lists each window's children once, before the
+    // messages go: a handler that makes or destroys windows neither cuts the
+    // round short nor lengthens it.
+    if (bDeep)
     {
-        if (!bOnlyPerm)
-            ::SendMessage(hWndChild, message, wParam, lParam);
-        else if (CWnd* pChild = FromHandlePermanent(hWndChild))
-            AfxCallWndProc(pChild, hWndChild, message, wParam, lParam);
-        if (bDeep && ::GetTopWindow(hWndChild) != NULL)
-            SendMessageToDescendants(hWndChild, message, wParam, lParam, bDeep, bOnlyPerm);
+        ::EnumChildWindows(hWnd, DeliverToDescendant, reinterpret_cast<LPARAM>(&sent));
+        return;
     }
+    std::vector<HWND> children;
+    for (HWND hWndChild = ::GetTopWindow(hWnd); hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+        children.push_back(hWndChild);
+    for (HWND hWndChild : children)
+        if (::IsWindow(hWndChild))
+            DeliverToDescendant(hWndChild, reinterpret_cast<LPARAM>(&sent));
 }
 
 CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace
 {
 class FrameProbe : public CWnd
@@ -186,5 +190,64 @@ TEST_F(ToolTipsTest, TheFilterKeepsOneToolForTheControlUnderTheMouse)
     EXPECT_EQ(1, ::SendMessage(hWndTip, TTM_GETTOOLCOUNT, 0, 0));
     m_parent.EnableToolTips(FALSE);
     EXPECT_EQ(0, ::SendMessage(hWndTip, TTM_GETTOOLCOUNT, 0, 0));
+}
+
+// Records the probe message it gets; one may destroy itself on it.
+class DescendantProbe : public CWnd
+{
+public:
+    static constexpr UINT probeMessage = WM_APP + 7;
+    std::vector<std::string>* received = nullptr;
+    BOOL destroyOnProbe = FALSE;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != probeMessage)
+            return CWnd::WindowProc(message, wParam, lParam);
+        CString text;
+        GetWindowText(text);
+        received->push_back(static_cast<LPCTSTR>(text));
+        if (destroyOnProbe)
+            DestroyWindow();
+        return 0;
+    }
+};
+
+// Every descendant in its place, its own children right after it, and a
+// handler that destroys its window stops nobody after it.
+TEST(CWndRelatives, DescendantsGetTheMessageInOrderWhateverAHandlerDestroys)
+{
+    std::vector<std::string> received;
+    DescendantProbe top, first, firstsChild, second, third;
+    for (DescendantProbe* pProbe : {&top, &first, &firstsChild, &second, &third})
+        pProbe->received = &received;
+    second.destroyOnProbe = TRUE;
+    ASSERT_TRUE(top.CreateEx(0, NULL, "top", WS_POPUP, 0, 0, 200, 200, NULL, NULL));
+    ASSERT_TRUE(first.Create(NULL, "first", WS_VISIBLE, CRect(0, 0, 50, 50), &top, 1));
+    ASSERT_TRUE(firstsChild.Create(NULL, "first's child", WS_VISIBLE, CRect(0, 0, 10, 10), &first, 2));
+    ASSERT_TRUE(second.Create(NULL, "second", WS_VISIBLE, CRect(0, 0, 50, 50), &top, 3));
+    ASSERT_TRUE(third.Create(NULL, "third", WS_VISIBLE, CRect(0, 0, 50, 50), &top, 4));
+    std::vector<std::string> expected;
+    for (HWND hChild = ::GetTopWindow(top.m_hWnd); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+    {
+        CString text;
+        CWnd::FromHandle(hChild)->GetWindowText(text);
+        expected.push_back(static_cast<LPCTSTR>(text));
+        if (hChild == first.m_hWnd)
+            expected.push_back("first's child");
+    }
+    ASSERT_EQ(4u, expected.size());
+
+    top.SendMessageToDescendants(DescendantProbe::probeMessage, 0, 0, TRUE, TRUE);
+    EXPECT_EQ(expected, received);
+    EXPECT_EQ(NULL, second.GetSafeHwnd());
+
+    received.clear();
+    top.SendMessageToDescendants(DescendantProbe::probeMessage, 0, 0, FALSE, FALSE);
+    expected.erase(std::find(expected.begin(), expected.end(), "second"));
+    expected.erase(std::find(expected.begin(), expected.end(), "first's child"));
+    EXPECT_EQ(expected, received) << "the children alone";
+    top.DestroyWindow();
 }
 } // namespace
