@@ -8,14 +8,48 @@
 #include "windows/ThreadWindowState.h"
 
 #include <exception>
+#include <mutex>
+#include <unordered_map>
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 
 namespace
 {
-// The window procedure a subclassed window had before ours, kept with the
-// window so that it outlives the object (Detach, then Attach to another).
-const TCHAR kOriginalProcProperty[] = "CWnd original procedure";
+// The window procedure a subclassed window had before ours, kept by window
+// so that it outlives the object (Detach, then Attach to another). The
+// process keeps it, not the window: a window property is a round trip to
+// the window system for every message a detached window gets.
+class OriginalProcs
+{
+public:
+    WNDPROC Find(HWND hWnd)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const auto found = m_procs.find(hWnd);
+        return found != m_procs.end() ? found->second : NULL;
+    }
+    void Keep(HWND hWnd, WNDPROC pfnProc)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_procs[hWnd] = pfnProc;
+    }
+    void Forget(HWND hWnd)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_procs.erase(hWnd);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::unordered_map<HWND, WNDPROC> m_procs;
+};
+
+// Never destroyed: windows may still go while the library unloads.
+OriginalProcs& TheOriginalProcs()
+{
+    static OriginalProcs* procs = new OriginalProcs;
+    return *procs;
+}
 
 using TemporaryWrapper = CTemporaryWrapper<HWND, CWnd, &CWnd::m_hWnd>;
 
@@ -27,7 +61,7 @@ CHandleMap<HWND, CWnd>& WindowMap()
 
 WNDPROC OriginalProc(HWND hWnd)
 {
-    return reinterpret_cast<WNDPROC>(reinterpret_cast<LONG_PTR>(::GetProp(hWnd, kOriginalProcProperty)));
+    return TheOriginalProcs().Find(hWnd);
 }
 
 // Puts the framework's procedure in front of the window's own.
@@ -36,12 +70,12 @@ BOOL InstallFrameworkProc(HWND hWnd)
     if (OriginalProc(hWnd) != NULL)
         return TRUE;
     WNDPROC pfnOld = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWLP_WNDPROC));
-    HANDLE hOld = reinterpret_cast<HANDLE>(reinterpret_cast<LONG_PTR>(pfnOld));
-    if (pfnOld == NULL || !::SetProp(hWnd, kOriginalProcProperty, hOld))
+    if (pfnOld == NULL)
         return FALSE;
+    TheOriginalProcs().Keep(hWnd, pfnOld);
     if (::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(AfxWndProc)) == 0)
     {
-        ::RemoveProp(hWnd, kOriginalProcProperty);
+        TheOriginalProcs().Forget(hWnd);
         return FALSE;
     }
     return TRUE;
@@ -57,7 +91,7 @@ void RemoveFrameworkProc(HWND hWnd)
     if (reinterpret_cast<WNDPROC>(::GetWindowLongPtr(hWnd, GWLP_WNDPROC)) != AfxWndProc)
         return;
     ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(pfnOriginal));
-    ::RemoveProp(hWnd, kOriginalProcProperty);
+    TheOriginalProcs().Forget(hWnd);
 }
 
 BOOL IsWindowOfClass(HWND hWnd, LPCTSTR lpszClass)
@@ -101,7 +135,7 @@ LRESULT CALLBACK CreationHook(int nCode, WPARAM wParam, LPARAM lParam)
 // After WM_NCDESTROY the window is gone: its object lets go of it.
 void FinishDestroyedWindow(HWND hWnd)
 {
-    ::RemoveProp(hWnd, kOriginalProcProperty);
+    TheOriginalProcs().Forget(hWnd);
     if (CWnd* pWnd = CWnd::FromHandlePermanent(hWnd))
     {
         pWnd->Detach();
@@ -396,6 +430,6 @@ LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
     LRESULT lResult = pfnOriginal != NULL ? ::CallWindowProc(pfnOriginal, hWnd, nMsg, wParam, lParam)
                                           : ::DefWindowProc(hWnd, nMsg, wParam, lParam);
     if (nMsg == WM_NCDESTROY)
-        ::RemoveProp(hWnd, kOriginalProcProperty);
+        TheOriginalProcs().Forget(hWnd);
     return lResult;
 }
