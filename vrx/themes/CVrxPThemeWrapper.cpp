@@ -86,12 +86,33 @@ void CVrxPThemeWrapper::OpenThemes()
     HWND hWnd = pMainWnd != nullptr ? pMainWnd->GetSafeHwnd() : NULL;
     for (int i = 0; i < themeClassCount; i++)
         m_themes[i] = m_entries.openThemeData(hWnd, kClassNames[i]);
+    m_openedThemeKey = CurrentThemeKey();
+    m_themesOpened = true;
+}
+
+void CVrxPThemeWrapper::RefreshThemes()
+{
+    if (!m_themesOpened || CurrentThemeKey() != m_openedThemeKey)
+        OpenThemes();
+}
+
+std::wstring CVrxPThemeWrapper::CurrentThemeKey() const
+{
+    if (m_entries.getCurrentThemeName == nullptr)
+        return std::wstring();
+    WCHAR file[kThemeNameLength + 1] = L"";
+    WCHAR color[kThemeNameLength + 1] = L"";
+    WCHAR size[kThemeNameLength + 1] = L"";
+    if (FAILED(m_entries.getCurrentThemeName(file, kThemeNameLength, color, kThemeNameLength, size, kThemeNameLength)))
+        return std::wstring();
+    return std::wstring(file) + L'|' + color + L'|' + size;
 }
 
 // Closed handles are not used again before OpenThemes overwrites them.
 // The parts drawn with them go too: a new theme draws them differently.
 void CVrxPThemeWrapper::CloseThemes()
 {
+    m_themesOpened = false;
     m_partCache.Clear();
     m_opaqueParts.clear();
     if (m_entries.closeThemeData == nullptr)

@@ -12,6 +12,7 @@
 #include <uxtheme.h>
 
 #include <map>
+#include <string>
 #include <tuple>
 
 class CDC;
@@ -73,6 +74,9 @@ public:
 
     // Closes the handles and opens them again for the current theme.
     void OpenThemes();
+    // Opens them again only when the theme, its colours or its size changed
+    // since they were opened: opening is costly.
+    void RefreshThemes();
     void CloseThemes();
     HTHEME GetThemeHandle(ThemeClass nClass) const { return m_themes[nClass]; }
     const EntryPoints& GetEntryPoints() const { return m_entries; }
@@ -131,8 +135,12 @@ private:
     // Whether the theme says the part covers its whole rectangle; asked
     // once a part and state while the handles stay open.
     bool IsOpaquePart(ThemeClass nClass, int nPart, int nState);
+    // The theme file, colour and size names; empty without a theme.
+    std::wstring CurrentThemeKey() const;
 
     HTHEME m_themes[themeClassCount];
+    bool m_themesOpened = false;
+    std::wstring m_openedThemeKey;
     HMODULE themeModule;
     EntryPoints m_entries;
     CVrxPThemePartCache m_partCache;

@@ -233,7 +233,7 @@ void CVrxPVisualManager2003::ComputeBaseColors()
 
 void CVrxPVisualManager2003::ReloadPalette()
 {
-    OpenThemes();
+    RefreshThemes();
     themeScheme = DetectScheme();
     useThemeColors = themeScheme >= schemeBlue && themeScheme <= schemeSilver;
     ComputeBaseColors();

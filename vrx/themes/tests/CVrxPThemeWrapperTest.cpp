@@ -209,6 +209,34 @@ TEST_F(ThemedPathTest, OpensTheSeventeenClassesInTheirOrder)
     EXPECT_EQ(17, g_closed) << "reopening closes every handle first";
 }
 
+// Opening is costly: the handles are opened again only for another theme,
+// colour scheme or size.
+TEST_F(ThemedPathTest, RefreshingOpensAgainOnlyWhenTheThemeChanged)
+{
+    const wchar_t* const oldFile = g_themeFile;
+    const wchar_t* const oldColor = g_colorName;
+    g_themeFile = L"luna.msstyles";
+    g_colorName = L"NormalColor";
+    wrapper.OpenThemes();
+    g_opened.clear();
+    g_closed = 0;
+    wrapper.RefreshThemes();
+    EXPECT_TRUE(g_opened.empty());
+    EXPECT_EQ(0, g_closed);
+
+    g_colorName = L"Metallic";
+    wrapper.RefreshThemes();
+    EXPECT_EQ(17u, g_opened.size()) << "another colour scheme";
+    EXPECT_EQ(17, g_closed);
+
+    wrapper.CloseThemes();
+    g_opened.clear();
+    wrapper.RefreshThemes();
+    EXPECT_EQ(17u, g_opened.size()) << "closed handles are opened again";
+    g_themeFile = oldFile;
+    g_colorName = oldColor;
+}
+
 struct ThemedCheckCase
 {
     int state;

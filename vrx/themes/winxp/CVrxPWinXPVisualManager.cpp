@@ -40,7 +40,7 @@ void CVrxPWinXPVisualManager::ReloadPalette()
 {
     CVrxPVisualManagerXP::ReloadPalette();
     shadeHotImages = TRUE;
-    OpenThemes();
+    RefreshThemes();
     // Hot images get no shade under a theme.
     if (IsOpen(themeWindow))
         shadeHotImages = FALSE;
