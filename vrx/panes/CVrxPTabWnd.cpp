@@ -1225,12 +1225,14 @@ BOOL CVrxPTabWnd::IsInMdiClientArea() const
     return GetSafeHwnd() != NULL && dynamic_cast<CVrxPMainClientAreaWnd*>(GetParent()) != nullptr;
 }
 
-// An MDI child activated while the active child is maximised is maximised by
-// the MDI client: restoring it first would lay it out twice.
+// In the frame's strip an MDI child activated while the active child is
+// maximised is maximised by the MDI client: restoring it first would lay it
+// out twice. A tab group, in the client area, shows its children restored.
 BOOL CVrxPTabWnd::TakesMaximisedState(CWnd* pWnd) const
 {
     const DWORD dwStyle = pWnd->GetStyle();
-    if ((pWnd->GetExStyle() & WS_EX_MDICHILD) == 0 || (dwStyle & WS_VISIBLE) == 0 || (dwStyle & WS_MINIMIZE) != 0)
+    if (IsInMdiClientArea() || (pWnd->GetExStyle() & WS_EX_MDICHILD) == 0 || (dwStyle & WS_VISIBLE) == 0 ||
+        (dwStyle & WS_MINIMIZE) != 0)
         return FALSE;
     BOOL bMaximized = FALSE;
     ::SendMessage(::GetParent(pWnd->GetSafeHwnd()), WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&bMaximized));

@@ -212,7 +212,8 @@ protected:
     int WholeTabOverlap() const;
     void AfterScroll(int nOldOffset);
     void ActivateNeighbour(BOOL bForward);
-    // TRUE for a shown MDI child that its activation maximises.
+    // TRUE for a shown MDI child of the frame's strip that its activation
+    // maximises.
     BOOL TakesMaximisedState(CWnd* pWnd) const;
     // Sends the press or double click on to the window outside the tabs;
     // FALSE when there is none.

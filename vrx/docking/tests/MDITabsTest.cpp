@@ -212,6 +212,39 @@ TEST_F(MDITabsTest, TabGroupsTakeOverTheTabsInTheirOrder)
     EXPECT_EQ(0, pGroup->ActiveTabIndex());
 }
 
+// In two tab groups side by side a child whose tab becomes its group's
+// active one is shown restored in its group.
+TEST_F(MDITabsTest, ChildrenActivatedInTabGroupsStayRestored)
+{
+    std::vector<HWND> children;
+    for (const char* title : {"one", "two", "three", "four"})
+    {
+        CMDIChildWnd* pChild = frame.OpenChild(title);
+        ASSERT_NE(nullptr, pChild);
+        children.push_back(pChild->GetSafeHwnd());
+    }
+    CVrxPMainClientAreaWnd& client = frame.GetClientArea();
+    client.EnableTabGroups(TRUE, client.Options());
+    CVrxPTabWnd* pLeft = client.TabGroups().front();
+    CRect rectLeft;
+    pLeft->GetWindowRect(&rectLeft);
+    CVrxPTabWnd* pRight =
+        client.CreateTabGroup(pLeft, CRect(rectLeft.CenterPoint().x, rectLeft.top, rectLeft.right, rectLeft.bottom), TRUE);
+    ASSERT_NE(nullptr, pRight);
+    for (size_t i = 2; i < children.size(); i++)
+        ASSERT_TRUE(client.MoveTabToGroup(pLeft, pRight, pLeft->TabIndexFromHwnd(children[i])));
+    frame.RecalcLayout();
+    PumpMessages();
+    for (HWND hChild : {children[0], children[1], children[2], children[3], children[0]})
+    {
+        ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hChild), 0);
+        PumpMessages();
+        EXPECT_EQ(hChild, Active());
+        for (HWND hAny : children)
+            EXPECT_FALSE(::IsZoomed(hAny));
+    }
+}
+
 TEST_F(MDITabsTest, TurnedOffKeepsTheTabsHiddenAndTheChildrenCovering)
 {
     CMDIChildWnd* pChild = frame.OpenChild("one");
