@@ -1,5 +1,7 @@
 #include "toolbars/CVrxPMenuSound.h"
 
+#include "foundation/VrxPEntryPoint.h"
+
 #include <windows.h>
 
 #include <mmsystem.h>
@@ -7,12 +9,19 @@
 
 namespace
 {
+typedef BOOL(WINAPI* PlaySoundProc)(LPCSTR, HMODULE, DWORD);
+
+// The sound library is loaded with the first sound, on the sound thread:
+// loading it with the program would lengthen every start.
 void PlaySystemSound(const char* lpszAlias)
 {
+    static const PlaySoundProc playSound = VrxPEntryPoint<PlaySoundProc>(::LoadLibraryA("winmm.dll"), "PlaySoundA");
+    if (playSound == nullptr)
+        return;
     if (lpszAlias == nullptr)
-        ::PlaySoundA(nullptr, nullptr, SND_PURGE);
+        playSound(nullptr, nullptr, SND_PURGE);
     else
-        ::PlaySoundA(lpszAlias, nullptr, SND_ALIAS | SND_NOWAIT | SND_NODEFAULT);
+        playSound(lpszAlias, nullptr, SND_ALIAS | SND_NOWAIT | SND_NODEFAULT);
 }
 
 uintptr_t BeginThread(void (*pThreadMain)(void*), void* pArgument)
