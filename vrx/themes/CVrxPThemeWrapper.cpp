@@ -24,7 +24,6 @@ const int kComboDropPart = 1;
 const int kProgressBarPart = 1;
 const int kProgressChunkPart = 3;
 const int kProgressInset = 3;
-const int kThemeNameLength = 255;
 const int kScrollSizeBoxPart = 10;
 const int kSizeBoxRightAlign = 1;
 const int kHeaderItemPart = 1;
@@ -96,16 +95,19 @@ void CVrxPThemeWrapper::RefreshThemes()
         OpenThemes();
 }
 
+BOOL CVrxPThemeWrapper::ReadCurrentThemeName(ThemeName& name) const
+{
+    return m_entries.getCurrentThemeName != nullptr &&
+           SUCCEEDED(m_entries.getCurrentThemeName(name.file, themeNameLength, name.color, themeNameLength,
+                                                   name.size, themeNameLength));
+}
+
 std::wstring CVrxPThemeWrapper::CurrentThemeKey() const
 {
-    if (m_entries.getCurrentThemeName == nullptr)
+    ThemeName name;
+    if (!ReadCurrentThemeName(name))
         return std::wstring();
-    WCHAR file[kThemeNameLength + 1] = L"";
-    WCHAR color[kThemeNameLength + 1] = L"";
-    WCHAR size[kThemeNameLength + 1] = L"";
-    if (FAILED(m_entries.getCurrentThemeName(file, kThemeNameLength, color, kThemeNameLength, size, kThemeNameLength)))
-        return std::wstring();
-    return std::wstring(file) + L'|' + color + L'|' + size;
+    return std::wstring(name.file) + L'|' + name.color + L'|' + name.size;
 }
 
 // Closed handles are not used again before OpenThemes overwrites them.
@@ -362,16 +364,13 @@ int CVrxPThemeWrapper::SchemeOf(LPCWSTR lpszThemeFile, LPCWSTR lpszColorName, BO
 
 int CVrxPThemeWrapper::DetectThemeScheme()
 {
-    if (m_entries.getCurrentThemeName == nullptr)
-        return -1;
-    WCHAR file[kThemeNameLength + 1] = L"";
-    WCHAR color[kThemeNameLength + 1] = L"";
-    if (FAILED(m_entries.getCurrentThemeName(file, kThemeNameLength, color, kThemeNameLength, nullptr, 0)))
+    ThemeName name;
+    if (!ReadCurrentThemeName(name))
         return -1;
     COLORREF accent = 0;
     BOOL bAccentRead = TRUE;
     if (m_entries.getThemeColor != nullptr && m_themes[themeButton] != NULL)
         bAccentRead = SUCCEEDED(m_entries.getThemeColor(m_themes[themeButton], kButtonPushPart, 0, accentColorProperty,
                                                    &accent));
-    return SchemeOf(file, color, bAccentRead, accent);
+    return SchemeOf(name.file, name.color, bAccentRead, accent);
 }

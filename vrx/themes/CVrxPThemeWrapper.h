@@ -135,7 +135,16 @@ private:
     // Whether the theme says the part covers its whole rectangle; asked
     // once a part and state while the handles stay open.
     bool IsOpaquePart(ThemeClass nClass, int nPart, int nState);
-    // The theme file, colour and size names; empty without a theme.
+    static constexpr int themeNameLength = 255;
+    struct ThemeName
+    {
+        WCHAR file[themeNameLength + 1] = L"";
+        WCHAR color[themeNameLength + 1] = L"";
+        WCHAR size[themeNameLength + 1] = L"";
+    };
+    // FALSE without a theme.
+    BOOL ReadCurrentThemeName(ThemeName& name) const;
+    // The theme file, colour and size names in one; empty without a theme.
     std::wstring CurrentThemeKey() const;
 
     HTHEME m_themes[themeClassCount];
