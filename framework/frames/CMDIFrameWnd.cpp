@@ -13,6 +13,7 @@ IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
     ON_WM_CLOSE()
+    ON_WM_SIZE()
     ON_COMMAND_EX_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
     ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
     ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
@@ -30,6 +31,14 @@ BOOL CMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
     // The client area has the sunken edge, not the frame.
     cs.dwExStyle &= ~static_cast<DWORD>(WS_EX_CLIENTEDGE);
     return TRUE;
+}
+
+// The MDI frame procedure would stretch the client area, and a maximised
+// child with it, over the whole client first; the layout places it once.
+void CMDIFrameWnd::OnSize(UINT nType, int, int)
+{
+    if (nType != SIZE_MINIMIZED)
+        RecalcLayout();
 }
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext*)

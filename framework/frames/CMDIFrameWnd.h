@@ -58,6 +58,7 @@ public:
 protected:
     // The children are destroyed before the frame.
     afx_msg void OnClose();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnMDIWindowCmd(UINT nID);
     afx_msg void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
     // A second frame on the active child's document.

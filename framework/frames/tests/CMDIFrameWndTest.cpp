@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -221,6 +222,83 @@ TEST_F(MDIFrameTest, WindowCommandsNeedAnActiveChild)
     ASSERT_NE(nullptr, pChild);
     m_pFrame->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hWindowMenu), 1);
     EXPECT_EQ(0u, ::GetMenuState(hWindowMenu, ID_WINDOW_CASCADE, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+// A bar across the top: the frame's layout gives it a strip and the client
+// area what is left.
+class MDITopBar : public CWnd
+{
+public:
+    static constexpr int height = 20;
+
+protected:
+    afx_msg LRESULT OnSizeParent(WPARAM, LPARAM lParam)
+    {
+        AFX_SIZEPARENTPARAMS* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+        const CRect rect = pLayout->rect;
+        if (pLayout->hDWP != NULL)
+            pLayout->hDWP = ::DeferWindowPos(pLayout->hDWP, m_hWnd, NULL, rect.left, rect.top, rect.Width(), height,
+                                             SWP_NOZORDER | SWP_NOACTIVATE);
+        pLayout->rect.top += height;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(MDITopBar, CWnd)
+    ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+END_MESSAGE_MAP()
+
+// The tops the client area is moved to while it is installed.
+class ClientMoves
+{
+public:
+    explicit ClientMoves(HWND hWndClient)
+    {
+        s_hWndClient = hWndClient;
+        s_tops.clear();
+        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, Hook, NULL, ::GetCurrentThreadId());
+    }
+    ~ClientMoves() { ::UnhookWindowsHookEx(m_hHook); }
+    const std::vector<int>& Tops() const { return s_tops; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPRETSTRUCT* pMsg = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pMsg->hwnd == s_hWndClient && pMsg->message == WM_WINDOWPOSCHANGED)
+        {
+            const WINDOWPOS* pPos = reinterpret_cast<const WINDOWPOS*>(pMsg->lParam);
+            if ((pPos->flags & SWP_NOSIZE) == 0)
+                s_tops.push_back(pPos->y);
+        }
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static HWND s_hWndClient;
+    static std::vector<int> s_tops;
+    HHOOK m_hHook;
+};
+HWND ClientMoves::s_hWndClient = NULL;
+std::vector<int> ClientMoves::s_tops;
+
+// The client area goes straight to the place the layout leaves it: it is
+// not first stretched over the whole frame, with every maximised child in it.
+TEST_F(MDIFrameTest, AResizedFrameMovesItsClientAreaOnlyToItsPlaceInTheLayout)
+{
+    MDITopBar bar;
+    ASSERT_TRUE(bar.Create(NULL, "bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), m_pFrame,
+                           AFX_IDW_CONTROLBAR_FIRST + 1));
+    m_pFrame->RecalcLayout();
+    std::vector<int> tops;
+    {
+        const ClientMoves moves(m_pFrame->m_hWndMDIClient);
+        m_pFrame->SetWindowPos(nullptr, 0, 0, 520, 410, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        tops = moves.Tops();
+    }
+    ASSERT_FALSE(tops.empty());
+    for (const int nTop : tops)
+        EXPECT_EQ(MDITopBar::height, nTop);
+    bar.DestroyWindow();
 }
 
 TEST_F(MDIFrameTest, CascadeAndTileArrangeTheChildren)
