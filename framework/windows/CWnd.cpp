@@ -114,9 +114,20 @@ ATOM ClassAtom(HINSTANCE hInstance, LPCTSTR lpszClass)
     return static_cast<ATOM>(::GetClassInfoEx(hInstance, lpszClass, &wc));
 }
 
+// Every hook call is a round trip to the window server: the hook stays only
+// until it has attached its window, not through the children the window
+// or a dialog template creates after it.
+void RemoveCreationHook(ThreadWindowState& state)
+{
+    if (state.hHookCreate != NULL)
+        ::UnhookWindowsHookEx(state.hHookCreate);
+    state.hHookCreate = NULL;
+}
+
 LRESULT CALLBACK CreationHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     ThreadWindowState& state = AfxGetThreadWindowState();
+    const LRESULT lResult = ::CallNextHookEx(state.hHookCreate, nCode, wParam, lParam);
     if (nCode == HCBT_CREATEWND && state.pWndInit != nullptr)
     {
         HWND hWnd = reinterpret_cast<HWND>(wParam);
@@ -126,10 +137,11 @@ LRESULT CALLBACK CreationHook(int nCode, WPARAM wParam, LPARAM lParam)
         {
             CWnd* pWnd = state.pWndInit;
             state.pWndInit = nullptr;
+            RemoveCreationHook(state);
             pWnd->SubclassWindow(hWnd);
         }
     }
-    return ::CallNextHookEx(state.hHookCreate, nCode, wParam, lParam);
+    return lResult;
 }
 
 // After WM_NCDESTROY the window is gone: its object lets go of it.
@@ -274,6 +286,7 @@ void AfxHookWindowCreate(CWnd* pWnd)
 BOOL AfxUnhookWindowCreate()
 {
     ThreadWindowState& state = AfxGetThreadWindowState();
+    RemoveCreationHook(state);
     BOOL bAttached = state.pWndInit == nullptr;
     state.pWndInit = nullptr;
     state.atomClassInit = 0;
@@ -283,7 +296,7 @@ BOOL AfxUnhookWindowCreate()
 BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (cs.lpszClass == NULL)
-        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW));
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, AfxArrowCursor());
     return TRUE;
 }
 
