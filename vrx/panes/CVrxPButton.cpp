@@ -562,7 +562,7 @@ void CVrxPButton::OnLButtonDown(UINT, CPoint)
     }
     RedrawNow();
     if (m_nRepeatDelay > 0)
-        SetTimer(repeatTimer, static_cast<UINT>(m_nRepeatDelay), nullptr);
+        m_bRepeating = SetTimer(repeatTimer, static_cast<UINT>(m_nRepeatDelay), nullptr) != 0;
     Default();
 }
 
@@ -649,8 +649,7 @@ void CVrxPButton::OnLButtonUp(UINT, CPoint)
     if (captured || ::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     captured = FALSE;
-    if (m_nRepeatDelay > 0)
-        KillTimer(repeatTimer);
+    StopRepeating();
     if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL)
     {
         m_pToolTip->Pop();
@@ -684,7 +683,14 @@ void CVrxPButton::OnCancelMode()
         pushed = pressedInside = highlighted = captured = mouseInside = FALSE;
         RedrawNow();
     }
-    KillTimer(repeatTimer);
+    StopRepeating();
+}
+
+void CVrxPButton::StopRepeating()
+{
+    if (m_bRepeating)
+        KillTimer(repeatTimer);
+    m_bRepeating = FALSE;
 }
 
 void CVrxPButton::OnKillFocus(CWnd*)

@@ -164,10 +164,14 @@ protected:
     int m_nRepeatDelay;
 
 private:
+    // Every timer call is a round trip to the window system; cancelling a
+    // button that is not repeating costs none.
+    void StopRepeating();
     CVrxPToolbarImageList& ImageList(BOOL bCheckedSet, int nKind) { return m_images[(bCheckedSet ? 3 : 0) + nKind]; }
     void SetListTransparentColor(CVrxPToolbarImageList& list, COLORREF color);
     void ChooseAndDrawImage(CDC* pDC, const CRect& rectImage, UINT nState);
     // The icon BM_GETIMAGE gives for the plain normal image: made once per
     // image set and destroyed with it.
     HICON m_hImageIcon;
+    BOOL m_bRepeating = FALSE;
 };

@@ -571,7 +571,9 @@ void CVrxPTabWnd::UpdateButtonStates()
     {
         if (!entry.second)
             entry.first->SendMessage(WM_CANCELMODE);
-        entry.first->EnableWindow(entry.second);
+        // Disabling a disabled button would only cancel it a second time.
+        if ((entry.first->IsWindowEnabled() != FALSE) != (entry.second != FALSE))
+            entry.first->EnableWindow(entry.second);
     }
 }
 
