@@ -45,3 +45,9 @@ BOOL AfxRegisterClass(WNDCLASS* lpWndClass)
     // Another thread may have registered it since.
     return RegisterClass(lpWndClass) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
 }
+
+HCURSOR AfxArrowCursor()
+{
+    static const HCURSOR hArrow = ::LoadCursor(NULL, IDC_ARROW);
+    return hArrow;
+}

@@ -11,6 +11,10 @@
 FRAMEWORK_API LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = 0, HBRUSH hbrBackground = 0,
                                           HICON hIcon = 0);
 
+// The system's arrow cursor. It is loaded once: every load is a round trip
+// to the window system.
+FRAMEWORK_API HCURSOR AfxArrowCursor();
+
 // Registers the class unless its instance already has a class of that name;
 // TRUE when the class exists afterwards.
 FRAMEWORK_API BOOL AfxRegisterClass(WNDCLASS* lpWndClass);

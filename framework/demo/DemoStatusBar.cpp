@@ -17,7 +17,7 @@ const int kTextMargin = 4;
 
 BOOL CDemoStatusBar::Create(CWnd* pParentWnd)
 {
-    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW),
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, AfxArrowCursor(),
                                             reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     return CreateEx(0, lpszClass, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), pParentWnd, AFX_IDW_STATUS_BAR);
 }

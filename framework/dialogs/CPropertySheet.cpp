@@ -79,7 +79,7 @@ BOOL CPropertySheet::Create(CWnd* pParentWnd, DWORD dwStyle, DWORD dwExStyle)
         dwStyle = kDefaultStyle;
     m_bChildForm = FALSE;
     LPCTSTR lpszClass =
-        AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+        AfxRegisterWndClass(0, AfxArrowCursor(), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     if (!CreateEx(dwExStyle | WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT, lpszClass, m_strCaption,
                   dwStyle & ~WS_VISIBLE, CRect(0, 0, 100, 100), m_pParentWnd, 0))
         return FALSE;
@@ -104,7 +104,7 @@ BOOL CPropertySheet::CreateChild(CWnd* pParentWnd, const CRect& rect, UINT nID)
     ::InitCommonControlsEx(&init);
     m_pParentWnd = pParentWnd;
     m_bChildForm = TRUE;
-    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE));
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, AfxArrowCursor(), ::GetSysColorBrush(COLOR_BTNFACE));
     if (!CreateEx(WS_EX_CONTROLPARENT, lpszClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, rect,
                   pParentWnd, nID))
         return FALSE;

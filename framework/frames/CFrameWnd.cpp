@@ -51,7 +51,7 @@ BOOL HasResource(UINT nID, LPCTSTR lpszType)
 // Frames redraw whole when sized: bars and panes move with the edges.
 LPCTSTR FrameWndClass(HICON hIcon)
 {
-    return AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
+    return AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, AfxArrowCursor(),
                                reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), hIcon);
 }
 

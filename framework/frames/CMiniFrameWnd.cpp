@@ -16,7 +16,7 @@ BOOL CMiniFrameWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD 
 BOOL CMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (cs.lpszClass == NULL)
-        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(NULL, IDC_ARROW));
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, AfxArrowCursor());
     cs.dwExStyle &= ~WS_EX_CLIENTEDGE;
     return TRUE;
 }

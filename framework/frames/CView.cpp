@@ -33,7 +33,7 @@ CDocument* CView::GetDocument() const
 BOOL CView::PreCreateWindow(CREATESTRUCT& cs)
 {
     if (cs.lpszClass == NULL)
-        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, ::LoadCursor(NULL, IDC_ARROW),
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, AfxArrowCursor(),
                                            reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
     // A view's border is the sunken edge.
     if (cs.style & WS_BORDER)

@@ -18,7 +18,7 @@ CPreviewBar::CPreviewBar() : m_sizeDefault(0, 0) {}
 
 BOOL CPreviewBar::Create(CWnd* pParentFrame, UINT nID)
 {
-    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, AfxArrowCursor(), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     return CWnd::Create(lpszClass, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0),
                         pParentFrame, nID);
 }

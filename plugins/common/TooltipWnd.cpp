@@ -45,7 +45,7 @@ TooltipWnd::~TooltipWnd()
 bool TooltipWnd::create(CWnd* owner)
 {
   owner_ = owner;
-  LPCTSTR window_class = AfxRegisterWndClass(CS_SAVEBITS | CS_CLASSDC, LoadCursor(nullptr, IDC_ARROW));
+  LPCTSTR window_class = AfxRegisterWndClass(CS_SAVEBITS | CS_CLASSDC, AfxArrowCursor());
   if (!CreateEx(WS_EX_TOPMOST, window_class, nullptr, WS_POPUP, 0, 0, 10, 10, owner->GetSafeHwnd(), nullptr))
     return false;
   take_status_font();

@@ -1,5 +1,6 @@
 #include "foundation/VrxPMakeWindowClass.h"
 
+#include "app/AfxRegisterWndClass.h"
 #include "app/ResourceChain.h"
 #include "core/CException.h"
 
@@ -15,7 +16,7 @@ CString VrxPMakeWindowClass(LPCTSTR lpszPrefix)
 {
     const HINSTANCE hInstance = AfxGetInstanceHandle();
     const UINT nStyle = CS_DBLCLKS;
-    const HCURSOR hCursor = LoadCursor(NULL, IDC_ARROW);
+    const HCURSOR hCursor = AfxArrowCursor();
     const HBRUSH hBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
     CString name;
     // Handles whole: a 64-bit handle cut to its low word could name another

@@ -1,5 +1,7 @@
 #include "docking/frames/CVrxPAppBarWnd.h"
 
+#include "app/AfxRegisterWndClass.h"
+
 #include "docking/CVrxPBaseControlBar.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -464,7 +466,7 @@ void CVrxPAppBarWnd::OnLButtonUp(UINT nFlags, CPoint point)
         return;
     }
     ::ReleaseCapture();
-    ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+    ::SetCursor(AfxArrowCursor());
     m_dragging = FALSE;
     if (!m_dockedInDrag)
         Float();

@@ -3,6 +3,7 @@
 
 #include "docking/mdi/CVrxPMainClientAreaWnd.h"
 
+#include "app/AfxRegisterWndClass.h"
 #include "app/ResourceChain.h"
 #include "docking/VrxPDockingResources.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
@@ -485,7 +486,7 @@ LRESULT CVrxPMainClientAreaWnd::OnTabGroupMouseMove(CPoint point)
         return 0;
     if (pSource->StripRect().PtInRect(point))
     {
-        ::SetCursor(::LoadCursor(NULL, IDC_ARROW));
+        ::SetCursor(AfxArrowCursor());
         EraseDropFeedback();
         return 0;
     }

@@ -32,7 +32,7 @@ BOOL CVrxPMarkerWnd::Create(CVrxPSmartDockingMarker* pMarker, CWnd* pFrame, BOOL
     DWORD dwExStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
     if (bLayered)
         dwExStyle |= WS_EX_LAYERED;
-    LPCTSTR lpszClass = AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC, ::LoadCursor(NULL, IDC_ARROW));
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_SAVEBITS | CS_OWNDC, AfxArrowCursor());
     return CreateEx(dwExStyle, lpszClass, "", WS_POPUP, CRect(0, 0, size.cx, size.cy), pFrame, 0);
 }
 

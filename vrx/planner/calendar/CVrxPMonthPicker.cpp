@@ -57,7 +57,7 @@ int CVrxPMonthPicker::ScrollDelay(int nRowHeight, int nDistance)
 
 BOOL CVrxPMonthPicker::Create(int x, int y)
 {
-    LPCTSTR lpszClass = AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW));
+    LPCTSTR lpszClass = AfxRegisterWndClass(0, AfxArrowCursor());
     return CWnd::CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_WINDOWEDGE, lpszClass, "", WS_POPUP,
                           CRect(x, y, x, y), nullptr, 0);
 }

@@ -75,7 +75,7 @@ BOOL CVrxPDropDownFrame::CreateDropDown(CWnd* pBar, int x, int y, CVrxPToolBar* 
 {
     RequestMenuSound(CVrxPMenuSound::popup);
     static LPCTSTR lpszClass =
-        AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(NULL, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+        AfxRegisterWndClass(CS_SAVEBITS, AfxArrowCursor(), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     m_pSource = pSource;
     m_pBar = pBar;
     CPoint point(x, y);
