@@ -158,15 +158,26 @@ void CScrollView::UpdateBars()
     info.nMax = bNeedH ? m_totalDev.cx - 1 : 0;
     info.nPage = bNeedH ? static_cast<UINT>(sizeClient.cx) : 0;
     info.nPos = ptNew.x;
-    SetScrollInfo(SB_HORZ, &info, TRUE);
+    SetBarState(SB_HORZ, info, bNeedH);
     info.nMax = bNeedV ? m_totalDev.cy - 1 : 0;
     info.nPage = bNeedV ? static_cast<UINT>(sizeClient.cy) : 0;
     info.nPos = ptNew.y;
-    SetScrollInfo(SB_VERT, &info, TRUE);
-    ShowScrollBar(SB_HORZ, bNeedH);
-    ShowScrollBar(SB_VERT, bNeedV);
+    SetBarState(SB_VERT, info, bNeedV);
 
     m_bInsideUpdate = FALSE;
+}
+
+// Every resize of the view comes through here, mostly with the bars as they
+// are; each change of a bar costs its window a repaint.
+void CScrollView::SetBarState(int nBar, SCROLLINFO info, BOOL bShow)
+{
+    SCROLLINFO current = {};
+    if (!GetScrollInfo(nBar, &current, info.fMask) || current.nMin != info.nMin || current.nMax != info.nMax ||
+        current.nPage != info.nPage || current.nPos != info.nPos)
+        SetScrollInfo(nBar, &info, TRUE);
+    const DWORD dwBarStyle = nBar == SB_HORZ ? WS_HSCROLL : WS_VSCROLL;
+    if (((GetStyle() & dwBarStyle) != 0) != (bShow != FALSE))
+        ShowScrollBar(static_cast<UINT>(nBar), bShow);
 }
 
 BOOL CScrollView::OnScrollBy(CSize sizeScroll, BOOL bDoScroll)

@@ -55,6 +55,9 @@ private:
     int ScrollTarget(int nBar, UINT nSBCode, int nPage, int nLine);
     // The client size the view would have without scroll bars.
     CSize FullClientSize() const;
+    // One bar's range, page and position, and whether it shows; unchanged
+    // parts are left alone.
+    void SetBarState(int nBar, SCROLLINFO info, BOOL bShow);
 
     BOOL m_bInsideUpdate;
 };
