@@ -168,7 +168,14 @@ TEST(ModalLoop, RunsPreTranslationAndIdleUntilEndModalLoop)
     ASSERT_TRUE(wnd.CreateEx(0, NULL, "modal", WS_POPUP, 0, 0, 10, 10, NULL, NULL));
     wnd.PostMessage(WM_KEYDOWN, 'Q', 0);
     EXPECT_EQ(42, wnd.RunModalLoop(MLF_SHOWONIDLE));
-    EXPECT_EQ((std::vector<LPARAM>{0, 1, 2}), wnd.m_idleCounts);
+    // The window shown at the first idle may get messages of its own from
+    // the window system; each starts the count again.
+    ASSERT_GE(wnd.m_idleCounts.size(), 3u);
+    for (size_t i = 0; i < wnd.m_idleCounts.size(); i++)
+        EXPECT_TRUE(wnd.m_idleCounts[i] == 0 || (i > 0 && wnd.m_idleCounts[i] == wnd.m_idleCounts[i - 1] + 1))
+            << "idle " << i << " counted " << wnd.m_idleCounts[i];
+    EXPECT_EQ((std::vector<LPARAM>{0, 1, 2}),
+              std::vector<LPARAM>(wnd.m_idleCounts.end() - 3, wnd.m_idleCounts.end()));
     EXPECT_EQ((std::vector<WPARAM>{'Q'}), wnd.m_keysSeen);
     EXPECT_TRUE(wnd.IsWindowVisible());
     EXPECT_FALSE(wnd.m_nFlags & (WF_MODALLOOP | WF_CONTINUEMODAL));
