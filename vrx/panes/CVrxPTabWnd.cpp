@@ -340,7 +340,9 @@ void CVrxPTabWnd::ArrangeTabs()
     PositionSharedScrollBar();
     RecalcTabRects();
     UpdateScrollState();
-    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // A strip out of sight is painted whole when it comes into sight.
+    if (IsWindowVisible())
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CVrxPTabWnd::PositionButtons(int x, int y, int nSize, BOOL bHidden)
