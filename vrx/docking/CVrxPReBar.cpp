@@ -4,6 +4,23 @@
 
 IMPLEMENT_DYNAMIC(CVrxPReBar, CWnd)
 
+std::atomic<int> CVrxPReBar::s_nObjects{0};
+
+CVrxPReBar::CVrxPReBar()
+{
+    ++s_nObjects;
+}
+
+CVrxPReBar::~CVrxPReBar()
+{
+    --s_nObjects;
+}
+
+BOOL CVrxPReBar::AnyExists()
+{
+    return s_nObjects.load() > 0;
+}
+
 std::vector<CWnd*> CVrxPReBar::GetBandWindows() const
 {
     std::vector<CWnd*> windows;

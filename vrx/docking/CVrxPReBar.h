@@ -5,12 +5,22 @@
 
 #include "windows/CWnd.h"
 
+#include <atomic>
 #include <vector>
 
 class CVrxPReBar : public CWnd
 {
     DECLARE_DYNAMIC(CVrxPReBar)
 public:
+    CVrxPReBar();
+    ~CVrxPReBar() override;
+
     // The windows the bands hold, in band order.
     std::vector<CWnd*> GetBandWindows() const;
+    // While no rebar object exists no window is one, and the stored rebar
+    // state need not look through a frame's windows for them.
+    static BOOL AnyExists();
+
+private:
+    static std::atomic<int> s_nObjects;
 };

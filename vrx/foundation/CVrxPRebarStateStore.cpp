@@ -160,8 +160,11 @@ BOOL CALLBACK VisitChild(HWND hWnd, LPARAM lParam)
 }
 } // namespace
 
+// Listing a frame's windows asks the window system about each of them.
 BOOL CVrxPRebarStateStore::StoreRebars(LPCTSTR lpszProfile, CWnd* pFrame)
 {
+    if (!CVrxPReBar::AnyExists())
+        return TRUE;
     Enumeration enumeration{lpszProfile, TRUE, TRUE};
     EnumChildWindows(pFrame->GetSafeHwnd(), &VisitChild, reinterpret_cast<LPARAM>(&enumeration));
     return enumeration.bResult;
@@ -169,6 +172,8 @@ BOOL CVrxPRebarStateStore::StoreRebars(LPCTSTR lpszProfile, CWnd* pFrame)
 
 void CVrxPRebarStateStore::RestoreRebars(LPCTSTR lpszProfile, CWnd* pFrame)
 {
+    if (!CVrxPReBar::AnyExists())
+        return;
     Enumeration enumeration{lpszProfile, FALSE, TRUE};
     EnumChildWindows(pFrame->GetSafeHwnd(), &VisitChild, reinterpret_cast<LPARAM>(&enumeration));
 }
