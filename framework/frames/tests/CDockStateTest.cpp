@@ -5,6 +5,8 @@
 #include "files/CMemFile.h"
 #include "frames/CFrameWnd.h"
 
+#include "FramesTestWindows.h"
+
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
@@ -17,30 +19,7 @@ namespace
 {
 const char kRegistryKey[] = "korvo frames dock state tests";
 const char kProfile[] = "Settings\\ControlBars";
-const int kBarHeight = 16;
-
-// A bar that takes a strip at the top while it is shown.
-class ShowableBar : public CWnd
-{
-protected:
-    afx_msg LRESULT OnSizeParent(WPARAM, LPARAM lParam)
-    {
-        if ((GetStyle() & WS_VISIBLE) == 0)
-            return 0;
-        AFX_SIZEPARENTPARAMS* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
-        if (pLayout->hDWP != NULL)
-            pLayout->hDWP = ::DeferWindowPos(pLayout->hDWP, m_hWnd, NULL, pLayout->rect.left, pLayout->rect.top,
-                                             pLayout->rect.right - pLayout->rect.left, kBarHeight,
-                                             SWP_NOZORDER | SWP_NOACTIVATE);
-        pLayout->rect.top += kBarHeight;
-        return 0;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(ShowableBar, CWnd)
-    ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
-END_MESSAGE_MAP()
+const int kBarHeight = TopStripBar::height;
 
 std::vector<BYTE> Stored(const CDockState& state)
 {
@@ -207,8 +186,8 @@ protected:
     CFrameWnd* m_pFrame = nullptr;
     HWND m_hWndFrame = NULL;
     CWnd m_pane;
-    ShowableBar m_shown;
-    ShowableBar m_hidden;
+    TopStripBar m_shown;
+    TopStripBar m_hidden;
     CWnd m_other;
 };
 

@@ -224,31 +224,6 @@ TEST_F(MDIFrameTest, WindowCommandsNeedAnActiveChild)
     EXPECT_EQ(0u, ::GetMenuState(hWindowMenu, ID_WINDOW_CASCADE, MF_BYCOMMAND) & MF_GRAYED);
 }
 
-// A bar across the top: the frame's layout gives it a strip and the client
-// area what is left.
-class MDITopBar : public CWnd
-{
-public:
-    static constexpr int height = 20;
-
-protected:
-    afx_msg LRESULT OnSizeParent(WPARAM, LPARAM lParam)
-    {
-        AFX_SIZEPARENTPARAMS* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
-        const CRect rect = pLayout->rect;
-        if (pLayout->hDWP != NULL)
-            pLayout->hDWP = ::DeferWindowPos(pLayout->hDWP, m_hWnd, NULL, rect.left, rect.top, rect.Width(), height,
-                                             SWP_NOZORDER | SWP_NOACTIVATE);
-        pLayout->rect.top += height;
-        return 0;
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(MDITopBar, CWnd)
-    ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
-END_MESSAGE_MAP()
-
 // The tops the client area is moved to while it is installed.
 class ClientMoves
 {
@@ -285,7 +260,7 @@ std::vector<int> ClientMoves::s_tops;
 // not first stretched over the whole frame, with every maximised child in it.
 TEST_F(MDIFrameTest, AResizedFrameMovesItsClientAreaOnlyToItsPlaceInTheLayout)
 {
-    MDITopBar bar;
+    TopStripBar bar;
     ASSERT_TRUE(bar.Create(NULL, "bar", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), m_pFrame,
                            AFX_IDW_CONTROLBAR_FIRST + 1));
     m_pFrame->RecalcLayout();
@@ -297,7 +272,7 @@ TEST_F(MDIFrameTest, AResizedFrameMovesItsClientAreaOnlyToItsPlaceInTheLayout)
     }
     ASSERT_FALSE(tops.empty());
     for (const int nTop : tops)
-        EXPECT_EQ(MDITopBar::height, nTop);
+        EXPECT_EQ(TopStripBar::height, nTop);
     bar.DestroyWindow();
 }
 

@@ -183,3 +183,20 @@ void TestChild::OnDestroy()
     TestLog().push_back("destroy " + std::string(strTitle));
     CMDIChildWnd::OnDestroy();
 }
+
+BEGIN_MESSAGE_MAP(TopStripBar, CWnd)
+    ON_MESSAGE(WM_SIZEPARENT, OnSizeParent)
+END_MESSAGE_MAP()
+
+LRESULT TopStripBar::OnSizeParent(WPARAM, LPARAM lParam)
+{
+    if ((GetStyle() & WS_VISIBLE) == 0)
+        return 0;
+    AFX_SIZEPARENTPARAMS* pLayout = reinterpret_cast<AFX_SIZEPARENTPARAMS*>(lParam);
+    if (pLayout->hDWP != NULL)
+        pLayout->hDWP = ::DeferWindowPos(pLayout->hDWP, m_hWnd, NULL, pLayout->rect.left, pLayout->rect.top,
+                                         pLayout->rect.right - pLayout->rect.left, height,
+                                         SWP_NOZORDER | SWP_NOACTIVATE);
+    pLayout->rect.top += height;
+    return 0;
+}

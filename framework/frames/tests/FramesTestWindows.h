@@ -100,3 +100,14 @@ protected:
     afx_msg void OnDestroy();
     DECLARE_MESSAGE_MAP()
 };
+
+// A bar that takes a strip at the top of its frame's layout while it is shown.
+class TopStripBar : public CWnd
+{
+public:
+    static constexpr int height = 16;
+
+protected:
+    afx_msg LRESULT OnSizeParent(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
+};
