@@ -21,14 +21,6 @@ CString WindowText(HWND hWnd)
     return strText;
 }
 
-// Unchanged text is not set again: the control would flicker and lose its
-// selection.
-void SetWindowTextIfChanged(HWND hWnd, LPCTSTR lpszText)
-{
-    if (WindowText(hWnd) != lpszText)
-        ::SetWindowText(hWnd, lpszText);
-}
-
 [[noreturn]] void FailWithMessage(CDataExchange* pDX, const CString& strMessage)
 {
     AfxMessageBox(strMessage, MB_ICONEXCLAMATION);
@@ -80,7 +72,7 @@ void ExchangeInteger(CDataExchange* pDX, int nIDC, TValue& value, IntegerKind ki
     {
         CString strText;
         strText.Format("%I64d", static_cast<long long>(value));
-        SetWindowTextIfChanged(hWndCtrl, strText);
+        AfxSetWindowText(hWndCtrl, strText);
         return;
     }
     CString strText = WindowText(hWndCtrl);
@@ -107,7 +99,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, CString& value)
     if (pDX->m_bSaveAndValidate)
         value = WindowText(hWndCtrl);
     else
-        SetWindowTextIfChanged(hWndCtrl, value);
+        AfxSetWindowText(hWndCtrl, value);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int& value)
@@ -147,7 +139,7 @@ void DDX_Text(CDataExchange* pDX, int nIDC, double& value)
     {
         CString strText;
         strText.Format("%.15g", value);
-        SetWindowTextIfChanged(hWndCtrl, strText);
+        AfxSetWindowText(hWndCtrl, strText);
         return;
     }
     if (AfxParseReal(WindowText(hWndCtrl), value) != NumberParse::ok)
@@ -242,7 +234,7 @@ void ExchangeComboString(CDataExchange* pDX, int nIDC, CString& value, BOOL bExa
     if (nIndex != CB_ERR)
         ::SendMessage(hWndCtrl, CB_SETCURSEL, static_cast<WPARAM>(nIndex), 0);
     else if (bEdit)
-        SetWindowTextIfChanged(hWndCtrl, value);
+        AfxSetWindowText(hWndCtrl, value);
     else
         ::SendMessage(hWndCtrl, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 }

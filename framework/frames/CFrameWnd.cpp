@@ -54,15 +54,6 @@ LPCTSTR FrameWndClass(HICON hIcon)
     return AfxRegisterWndClass(CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW, AfxArrowCursor(),
                                reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1), hIcon);
 }
-
-// Setting the same text again would only make the caption flicker.
-void SetWindowTextIfChanged(CWnd& wnd, LPCTSTR lpszNew)
-{
-    CString strOld;
-    wnd.GetWindowText(strOld);
-    if (strOld != lpszNew)
-        wnd.SetWindowText(lpszNew);
-}
 } // namespace
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
@@ -351,7 +342,7 @@ void CFrameWnd::UpdateFrameTitleForDocument(LPCTSTR lpszDocName)
         strText = strDocument + kTitleSeparator + m_strTitle;
     else
         strText = m_strTitle + kTitleSeparator + strDocument;
-    SetWindowTextIfChanged(*this, strText);
+    AfxSetWindowText(m_hWnd, strText);
 }
 
 void CFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)

@@ -532,3 +532,7 @@ FRAMEWORK_API BOOL AfxWalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
 FRAMEWORK_API void AfxHookWindowCreate(CWnd* pWnd);
 // Ends that; FALSE when no window was attached to it.
 FRAMEWORK_API BOOL AfxUnhookWindowCreate();
+// Sets a window's text unless it already reads so: setting it again would
+// make a caption flicker, an edit lose its selection, and a maximised MDI
+// child lay its frame out again.
+FRAMEWORK_API void AfxSetWindowText(HWND hWnd, LPCTSTR lpszNew);

@@ -22,14 +22,27 @@ HWND ScrollTarget(const CWnd* pWnd, int& nBar)
     nBar = SB_CTL;
     return reinterpret_cast<CWnd*>(pScrollBar)->m_hWnd;
 }
+
+void ReadWindowText(HWND hWnd, CString& rString)
+{
+    int nLength = ::GetWindowTextLength(hWnd);
+    LPTSTR pszBuffer = rString.GetBuffer(nLength);
+    int nCopied = ::GetWindowText(hWnd, pszBuffer, nLength + 1);
+    rString.ReleaseBuffer(nCopied);
+}
 } // namespace
 
 void CWnd::GetWindowText(CString& rString) const
 {
-    int nLength = ::GetWindowTextLength(m_hWnd);
-    LPTSTR pszBuffer = rString.GetBuffer(nLength);
-    int nCopied = ::GetWindowText(m_hWnd, pszBuffer, nLength + 1);
-    rString.ReleaseBuffer(nCopied);
+    ReadWindowText(m_hWnd, rString);
+}
+
+void AfxSetWindowText(HWND hWnd, LPCTSTR lpszNew)
+{
+    CString strOld;
+    ReadWindowText(hWnd, strOld);
+    if (strOld != lpszNew)
+        ::SetWindowText(hWnd, lpszNew);
 }
 
 int CWnd::GetDlgItemText(int nID, CString& rString) const

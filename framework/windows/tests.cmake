@@ -9,6 +9,7 @@ korvo_add_test(framework_windows_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests/ModalDriver.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests/MessageRoutingTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests/PreTranslateTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests/WindowTextTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests/WindowsTestResources.rc
   LIBS framework windriver)
 target_include_directories(framework_windows_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests)

@@ -432,7 +432,7 @@ BOOL CVrxPBaseTabWnd::SetTabLabelAt(int nIndex, LPCTSTR lpszLabel)
     Tab& tab = tabs[static_cast<size_t>(nIndex)];
     tab.label = lpszLabel;
     if (tab.window != nullptr && tab.window->GetSafeHwnd() != NULL)
-        tab.window->SetWindowText(lpszLabel);
+        AfxSetWindowText(tab.window->GetSafeHwnd(), lpszLabel);
     ArrangeTabs();
     if (nIndex == activeTab)
         ShowLabelInGroupCaption(lpszLabel);
