@@ -42,6 +42,7 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarResource.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
+#include "toolbars/VrxPTextMeasureDC.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/chevron/CCustomizeButton.h"
@@ -666,9 +667,8 @@ std::vector<VrxPLaidButton> CVrxPToolBar::MeasureButtons()
     m_sizeDefault = CSize(EffectiveButtonWidth(), m_nButtonHeight);
     std::vector<VrxPLaidButton> laid;
     laid.reserve(static_cast<size_t>(ButtonCount()));
-    HDC hDC = ::GetDC(m_hWnd);
-    CDC* pDC = CDC::FromHandle(hDC);
-    HGDIOBJ hOldFont = ::SelectObject(hDC, VrxPGlobals().fontRegular.GetSafeHandle());
+    const VrxPTextMeasureDC measure;
+    CDC* pDC = measure.GetDC();
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
     {
         CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
@@ -684,8 +684,6 @@ std::vector<VrxPLaidButton> CVrxPToolBar::MeasureButtons()
             m_nButtonHeight = std::max(m_nButtonHeight, static_cast<int>(size.cy));
         laid.push_back(button);
     }
-    ::SelectObject(hDC, hOldFont);
-    ::ReleaseDC(m_hWnd, hDC);
     for (VrxPLaidButton& button : laid)
         if (!button.separator && bHorizontal)
             button.cy = m_nButtonHeight;

@@ -9,6 +9,7 @@
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarLayout.h"
+#include "toolbars/VrxPTextMeasureDC.h"
 
 #include <algorithm>
 
@@ -148,9 +149,8 @@ int CVrxPToolBar::ComputeTextLabelHeight()
     if (!m_bTextLabels || !IsAlignedHorizontally() || m_hWnd == NULL)
         return 0;
     const CSize sizeButton = GetEffectiveButtonSize();
-    HDC hDC = ::GetDC(m_hWnd);
-    CDC* pDC = CDC::FromHandle(hDC);
-    HGDIOBJ hOldFont = ::SelectObject(hDC, VrxPGlobals().fontRegular.GetSafeHandle());
+    const VrxPTextMeasureDC measure;
+    CDC* pDC = measure.GetDC();
     int nHeight = 0;
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
     {
@@ -162,8 +162,6 @@ int CVrxPToolBar::ComputeTextLabelHeight()
             LoadButtonTextFromResource(*pButton);
         nHeight = std::max(nHeight, static_cast<int>(pButton->MeasureSize(pDC, sizeButton, TRUE).cy));
     }
-    ::SelectObject(hDC, hOldFont);
-    ::ReleaseDC(m_hWnd, hDC);
     m_nLabelRowHeight = nHeight;
     m_bTallLabelRows = nHeight > sizeButton.cy;
     return nHeight;
