@@ -57,6 +57,17 @@ public:
         return it == m_permanent.end() ? nullptr : it->second;
     }
 
+    // Every handle with a permanent object, read under the lock.
+    std::vector<THandle> PermanentHandles() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::vector<THandle> handles;
+        handles.reserve(m_permanent.size());
+        for (const auto& entry : m_permanent)
+            handles.push_back(entry.first);
+        return handles;
+    }
+
     // The permanent object of h, else this thread's temporary wrapper of it
     // (made now when there is none). NULL for a NULL handle.
     TObject* FromHandle(THandle h)

@@ -209,6 +209,16 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
     return hWnd != NULL ? WindowMap().LookupPermanent(hWnd) : nullptr;
 }
 
+std::vector<CWnd*> CWnd::PermanentChildren(HWND hWndParent)
+{
+    std::vector<CWnd*> children;
+    for (HWND hWnd : WindowMap().PermanentHandles())
+        if (::GetAncestor(hWnd, GA_PARENT) == hWndParent)
+            if (CWnd* pChild = FromHandlePermanent(hWnd))
+                children.push_back(pChild);
+    return children;
+}
+
 void CWnd::DeleteTempMap()
 {
     WindowMap().DeleteTemporary();

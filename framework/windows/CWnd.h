@@ -30,6 +30,8 @@
 
 #include <commctrl.h>
 
+#include <vector>
+
 // The window-relative macro of the same name would take this class's member.
 #undef GetNextWindow
 
@@ -88,6 +90,10 @@ public:
     // Handle maps.
     static CWnd* FromHandle(HWND hWnd);
     static CWnd* FromHandlePermanent(HWND hWnd);
+    // The permanent objects of the window's direct children, in no set
+    // order. Found from what the process knows of its own windows: unlike a
+    // walk through the children, it asks the window system nothing.
+    static std::vector<CWnd*> PermanentChildren(HWND hWndParent);
     // Frees the calling thread's temporary objects.
     static void DeleteTempMap();
 

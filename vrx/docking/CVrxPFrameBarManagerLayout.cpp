@@ -13,7 +13,9 @@
 #include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "frames/CFrameWnd.h"
 #include "frames/CMDIFrameWnd.h"
+#include "panes/CVrxPBaseTabWnd.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -194,17 +196,24 @@ void CVrxPFrameBarManager::RefreshDockBarRows()
 
 HDWP CVrxPFrameBarManager::LayoutSelfSizingBars(CRect& rectFree, HDWP hdwp)
 {
+    const HWND hWndFrame = m_pOwnerFrame->GetSafeHwnd();
     const CMDIFrameWnd* pMdiFrame = dynamic_cast<const CMDIFrameWnd*>(m_pOwnerFrame);
     const HWND hWndMdiClient = pMdiFrame != nullptr ? pMdiFrame->m_hWndMDIClient : NULL;
-    const HWND hWndView = ::GetDlgItem(m_pOwnerFrame->GetSafeHwnd(), AFX_IDW_PANE_FIRST);
-    for (HWND hWndChild = ::GetTopWindow(m_pOwnerFrame->GetSafeHwnd()); hWndChild != NULL;
-         hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
+    // The frame places the library's bars and tab strips itself.
+    std::vector<CWnd*> bars;
+    for (CWnd* pChild : CWnd::PermanentChildren(hWndFrame))
+        if (pChild->m_hWnd != hWndMdiClient && pChild->GetDlgCtrlID() != AFX_IDW_PANE_FIRST &&
+            dynamic_cast<CVrxPBaseControlBar*>(pChild) == nullptr && dynamic_cast<CVrxPBaseTabWnd*>(pChild) == nullptr)
+            bars.push_back(pChild);
+    // Most frames have none; the walk in the window system's order, a
+    // request for each child, is for those that have.
+    if (bars.empty())
+        return hdwp;
+    for (HWND hWndChild = ::GetTopWindow(hWndFrame); hWndChild != NULL; hWndChild = ::GetWindow(hWndChild, GW_HWNDNEXT))
     {
         CWnd* pChild = CWnd::FromHandlePermanent(hWndChild);
-        if (pChild == nullptr || hWndChild == hWndMdiClient || hWndChild == hWndView ||
-            dynamic_cast<CVrxPBaseControlBar*>(pChild) != nullptr)
-            continue;
-        hdwp = SendSizeParent(pChild, rectFree, hdwp);
+        if (std::find(bars.begin(), bars.end(), pChild) != bars.end())
+            hdwp = SendSizeParent(pChild, rectFree, hdwp);
     }
     return hdwp;
 }

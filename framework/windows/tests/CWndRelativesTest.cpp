@@ -49,6 +49,29 @@ TEST(CWndRelatives, FindsTheFramesAboveAWindow)
     mainFrame.DestroyWindow();
 }
 
+TEST(CWndRelatives, PermanentChildrenAreTheDirectChildrenWithObjects)
+{
+    CWnd top;
+    CWnd first;
+    CWnd second;
+    CWnd grandchild;
+    ASSERT_TRUE(top.CreateEx(0, NULL, "top", WS_POPUP, 0, 0, 100, 100, NULL, NULL));
+    ASSERT_TRUE(first.Create(NULL, "first", WS_VISIBLE, CRect(0, 0, 50, 50), &top, 1));
+    ASSERT_TRUE(second.Create(NULL, "second", WS_VISIBLE, CRect(0, 0, 50, 50), &top, 2));
+    ASSERT_TRUE(grandchild.Create(NULL, "grandchild", WS_VISIBLE, CRect(0, 0, 20, 20), &first, 3));
+    const HWND hWndBare = ::CreateWindowEx(0, "STATIC", "bare", WS_CHILD, 0, 0, 10, 10, top.m_hWnd, NULL, NULL, NULL);
+    ASSERT_NE(static_cast<HWND>(NULL), hWndBare);
+
+    std::vector<CWnd*> children = CWnd::PermanentChildren(top.m_hWnd);
+    std::sort(children.begin(), children.end(), [](CWnd* a, CWnd* b) { return a->GetDlgCtrlID() < b->GetDlgCtrlID(); });
+    EXPECT_EQ((std::vector<CWnd*>{&first, &second}), children);
+    EXPECT_EQ(std::vector<CWnd*>{&grandchild}, CWnd::PermanentChildren(first.m_hWnd));
+
+    second.DestroyWindow();
+    EXPECT_EQ(std::vector<CWnd*>{&first}, CWnd::PermanentChildren(top.m_hWnd));
+    top.DestroyWindow();
+}
+
 TEST(CWndRelatives, ADialogsSafeOwnerIsTheTopLevelWindowAboveTheParent)
 {
     CWnd top;
