@@ -563,6 +563,12 @@ bool CVrxPPlannerManagerCtrl::DeleteSelectedAppointments(bool bReload, bool bRed
         m_pStorage->Remove(pRemoved);
     }
 
+    // Before the orphans go: a kept occurrence of a series removed by a
+    // later answer is one of them.
+    m_selection.clear();
+    for (CVrxPAppointment* pAppointment : kept)
+        pAppointment->SetSelected(false);
+
     // Occurrences of a removed series have lost their master: they leave
     // the array so no walk meets them.
     for (CVrxPAppointment*& pAppointment : m_appointments)
@@ -570,16 +576,10 @@ bool CVrxPPlannerManagerCtrl::DeleteSelectedAppointments(bool bReload, bool bRed
         if (pAppointment == nullptr || !pAppointment->IsOccurrence() || !inSeries(pAppointment))
             continue;
         raise(pAppointment);
-        if (pAppointment->IsSelected())
-            pAppointment->SetSelected(false);
         delete pAppointment;
         pAppointment = nullptr;
     }
     m_appointments.erase(std::remove(m_appointments.begin(), m_appointments.end(), nullptr), m_appointments.end());
-
-    m_selection.clear();
-    for (CVrxPAppointment* pAppointment : kept)
-        pAppointment->SetSelected(false);
 
     if (bReload)
         ReloadAppointments();

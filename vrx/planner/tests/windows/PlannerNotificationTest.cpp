@@ -10,6 +10,7 @@
 #include "CVrxPRecurrenceRuleDaily.h"
 
 #include <algorithm>
+#include <new>
 
 namespace
 {
@@ -24,15 +25,37 @@ bool HasNull(const std::vector<CVrxPAppointment*>& list)
 {
     return std::find(list.begin(), list.end(), nullptr) != list.end();
 }
+
+// An appointment whose memory is never given back: once deleted its page
+// can no longer be touched, so a use after the deletion faults at once. Its
+// occurrences are made of its class.
+class GuardedAppointment : public CVrxPAppointment
+{
+    DECLARE_DYNCREATE(GuardedAppointment)
+public:
+    static void* operator new(size_t nSize)
+    {
+        void* p = ::VirtualAlloc(nullptr, nSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        if (p == nullptr)
+            throw std::bad_alloc();
+        return p;
+    }
+    static void operator delete(void* p, size_t nSize)
+    {
+        DWORD dwOld = 0;
+        ::VirtualProtect(p, nSize, PAGE_NOACCESS, &dwOld);
+    }
+};
+
+IMPLEMENT_DYNCREATE(GuardedAppointment, CVrxPAppointment)
 }
 
 class PlannerNotificationTest : public PlannerWindowTest
 {
 protected:
     // A daily series from 12 May, 8:00 to 9:00.
-    CVrxPAppointment* AddDailySeries()
+    CVrxPAppointment* AddDailySeries(CVrxPAppointment* pMaster)
     {
-        CVrxPAppointment* pMaster = new CVrxPAppointment;
         pMaster->SetInterval(COleDateTime(2026, 5, 12, 8, 0, 0), COleDateTime(2026, 5, 12, 9, 0, 0));
         pMaster->SetDescription("daily");
         CVrxPRecurrence* pRecurrence = new CVrxPRecurrence;
@@ -106,7 +129,7 @@ TEST_F(PlannerNotificationTest, RemovalAsksForEachSelectedAndMinusOneKeepsOne)
 TEST_F(PlannerNotificationTest, AnsweringOneRemovesTheWholeSeriesWithOneQuestion)
 {
     ctrl->SwitchView(CVrxPPlannerView::typeWeek);
-    AddDailySeries();
+    AddDailySeries(new CVrxPAppointment);
     Reload();
     std::vector<CVrxPAppointment*> occurrences = Occurrences();
     ASSERT_GE(occurrences.size(), 2u);
@@ -124,10 +147,34 @@ TEST_F(PlannerNotificationTest, AnsweringOneRemovesTheWholeSeriesWithOneQuestion
     EXPECT_FALSE(HasNull(ctrl->Appointments()));
 }
 
+TEST_F(PlannerNotificationTest, AnOccurrenceKeptBeforeItsSeriesWentLeavesWithIt)
+{
+    ctrl->SwitchView(CVrxPPlannerView::typeWeek);
+    AddDailySeries(new GuardedAppointment);
+    Reload();
+    std::vector<CVrxPAppointment*> occurrences = Occurrences();
+    ASSERT_GE(occurrences.size(), 3u);
+    CVrxPAppointment* pKept = occurrences[0];
+    CVrxPAppointment* pWhole = occurrences[1];
+    ctrl->SetAppointmentSelected(pKept, true, false);
+    ctrl->SetAppointmentSelected(pWhole, true, false);
+    parent.notes.clear();
+    parent.answer = [pKept](const PlannerNote& note) {
+        return note.lParam == reinterpret_cast<LPARAM>(pKept) ? -1 : 1;
+    };
+    EXPECT_TRUE(ctrl->DeleteSelectedAppointments(false, true));
+    EXPECT_EQ(parent.Names(), (Names{"remove", "remove"}));
+    EXPECT_TRUE(ctrl->Selection().empty());
+    std::vector<CVrxPAppointment*> all;
+    ctrl->Storage()->GetAll(all);
+    EXPECT_TRUE(all.empty());
+    EXPECT_TRUE(ctrl->Appointments().empty());
+}
+
 TEST_F(PlannerNotificationTest, AnsweringZeroRemovesOnlyThatOccurrence)
 {
     ctrl->SwitchView(CVrxPPlannerView::typeWeek);
-    AddDailySeries();
+    AddDailySeries(new CVrxPAppointment);
     Reload();
     const size_t nBefore = Occurrences().size();
     ASSERT_GE(nBefore, 2u);
