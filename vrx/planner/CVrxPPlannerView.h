@@ -31,7 +31,9 @@ public:
     enum HitCode
     {
         hitNowhere = 0,
+        hitTimeBar = 1,
         hitHeader = 2,
+        hitAllDayArea = 3,
         hitDay = 4,
         hitDayCaption = 5,
         hitUpperMark = 6,
@@ -136,7 +138,9 @@ public:
     // The drop effect at the point; keeps copies of the dragged
     // appointments where they would land.
     virtual DWORD OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT point);
-    bool IsDragLayoutPending() const { return m_bDragLayoutPending != 0; }
+    // What a drag-over left to lay out: 0 nothing, 1 the appointments, 2
+    // everything (the day views' all-day area changes with the copies).
+    int DragLayoutPending() const { return m_nDragLayoutPending; }
     // The font is the caller's: the view never deletes it.
     virtual HFONT SetFont(HFONT hFont);
 
@@ -210,6 +214,15 @@ protected:
     // appointments away as a move that has not left its anchor.
     bool CopiesTakePart() const;
     int ComputeRowHeight(CDC* pDC) const;
+    // The steps of a drag-over: the date under the point becomes the
+    // capture date (true when it changed); the copies go; the dragged
+    // appointments are read, placed for the capture date (false when the
+    // data holds none of the planner's format; an unreadable file reads as
+    // none); the read ones become the copies.
+    bool TakeCaptureDateAt(POINT point);
+    void EmptyDragStorage();
+    bool ReadDraggedAppointments(COleDataObject* pDataObject, std::vector<CVrxPAppointment*>& read) const;
+    void StoreDraggedCopies(const std::vector<CVrxPAppointment*>& read);
 
     // What the month and week views share: whole-day selection, scrolling
     // by weeks, the arrow keys' move and the day caption's hit code.
@@ -236,7 +249,7 @@ protected:
     std::vector<RECT> m_lowerMarks;
     COleDateTime m_dtCaptureAnchor;
     COleDateTime m_dtCapture;
-    int m_bDragLayoutPending;
+    int m_nDragLayoutPending;
     CVrxPPlannerManagerCtrl* m_pControl;
     CString m_strCaptionFormat;
     HFONT m_hFont;

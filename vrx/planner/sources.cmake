@@ -67,6 +67,7 @@ set(VRX_PLANNER_WINDOW_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewDay.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewDayAppointment.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewDayDrawing.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewDayDrag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewDayInput.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewDayLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/views/CVrxPPlannerViewLayout.cpp

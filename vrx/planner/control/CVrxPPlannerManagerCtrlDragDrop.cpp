@@ -107,11 +107,11 @@ DROPEFFECT CVrxPPlannerManagerCtrl::HandleDragOver(COleDataObject* pDataObject, 
     if (m_bReadOnly || m_pCurrentView == nullptr)
         return DROPEFFECT_NONE;
     const DROPEFFECT effect = m_pCurrentView->OnDragOver(pDataObject, dwKeyState, point);
-    const bool bPending = m_pCurrentView->IsDragLayoutPending();
-    if (m_bOwnDrag && !bPending)
+    const int nPending = m_pCurrentView->DragLayoutPending();
+    if (m_bOwnDrag && nPending == 0)
         return m_dwLastDragEffect;
     m_dwLastDragEffect = effect;
-    if (bPending)
+    if (nPending == 1)
         m_pCurrentView->LayoutAppointments();
     else
         m_pCurrentView->RebuildLayout(false);

@@ -40,6 +40,7 @@ public:
     bool OnTimer(UINT_PTR nId) override;
     void ViewRect(RECT& rect) const override;
     DWORD OnDragScroll(DWORD dwKeyState, POINT point) override;
+    DWORD OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT point) override;
     void AttachToControl(CVrxPPlannerManagerCtrl* pControl, CVrxPPlannerView* pPrevious) override;
     void DetachFromControl(CVrxPPlannerManagerCtrl* pControl) override;
     void ResizeStep(COleDateTimeSpan& step) const override;

@@ -170,7 +170,7 @@ void CVrxPPlannerView::BeginCapture()
     const POINT cursor = CursorIn(m_pControl);
     DateFromPoint(m_dtCaptureAnchor, cursor);
     m_dtCapture = m_dtCaptureAnchor;
-    m_bDragLayoutPending = 0;
+    m_nDragLayoutPending = 0;
     m_pCapturedAppointment = nullptr;
     m_bResized = 0;
     const int nCode = HitTest(cursor);
@@ -270,7 +270,7 @@ void CVrxPPlannerView::EndCapture()
 {
     m_dtCaptureAnchor = COleDateTime(0.0);
     m_dtCapture = COleDateTime(0.0);
-    m_bDragLayoutPending = 0;
+    m_nDragLayoutPending = 0;
     m_nCaptureAnchorArea = 0;
     m_nCaptureArea = 0;
     CVrxPAppointment* pAppointment = m_pCapturedAppointment;
@@ -341,56 +341,72 @@ DWORD CVrxPPlannerView::OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState
     const DWORD dwEffect = DropEffectAt(dwKeyState, point);
     const bool bEffectChanged = dwEffect != ControlDropEffect();
     const bool bWasUnmoved = IsCaptureUnmoved();
-    m_bDragLayoutPending = 0;
-    bool bDateChanged = false;
-    if (dwEffect != DROPEFFECT_NONE)
-    {
-        COleDateTime day;
-        DateFromPoint(day, point);
-        if (!IsZeroDate(day) && !SameDate(day, m_dtCapture))
-        {
-            m_dtCapture = day;
-            bDateChanged = true;
-        }
-    }
+    m_nDragLayoutPending = 0;
+    const bool bDateChanged = dwEffect != DROPEFFECT_NONE && TakeCaptureDateAt(point);
     if (!bEffectChanged && !bDateChanged)
     {
-        m_bDragLayoutPending = IsCaptureUnmoved() != bWasUnmoved ? 1 : 0;
+        m_nDragLayoutPending = IsCaptureUnmoved() != bWasUnmoved ? 1 : 0;
         return dwEffect;
     }
-    // The copies are looked at before the storage deletes those it holds.
+    EmptyDragStorage();
+    if (dwEffect == DROPEFFECT_NONE)
+    {
+        m_nDragLayoutPending = 1;
+        return DROPEFFECT_NONE;
+    }
+    std::vector<CVrxPAppointment*> read;
+    if (!ReadDraggedAppointments(pDataObject, read))
+        return DROPEFFECT_NONE;
+    StoreDraggedCopies(read);
+    m_nDragLayoutPending = 1;
+    return dwEffect;
+}
+
+bool CVrxPPlannerView::TakeCaptureDateAt(POINT point)
+{
+    COleDateTime day;
+    DateFromPoint(day, point);
+    if (IsZeroDate(day) || SameDate(day, m_dtCapture))
+        return false;
+    m_dtCapture = day;
+    return true;
+}
+
+// The copies are looked at before the storage deletes those it holds.
+void CVrxPPlannerView::EmptyDragStorage()
+{
     ReleaseDraggedCopies();
     if (m_pDragStorage == nullptr)
         m_pDragStorage = new CVrxPAppointmentStorage;
     m_pDragStorage->RemoveAll();
-    if (dwEffect == DROPEFFECT_NONE)
-    {
-        m_bDragLayoutPending = 1;
-        return DROPEFFECT_NONE;
-    }
+}
+
+bool CVrxPPlannerView::ReadDraggedAppointments(COleDataObject* pDataObject,
+                                               std::vector<CVrxPAppointment*>& read) const
+{
     const UINT nFormat = CVrxPPlannerManagerCtrl::ClipboardFormat();
     std::unique_ptr<CFile> pFile(pDataObject != nullptr && nFormat != 0
                                      ? pDataObject->GetFileData(static_cast<CLIPFORMAT>(nFormat))
                                      : nullptr);
     if (pFile == nullptr)
-        return DROPEFFECT_NONE;
+        return false;
     const bool bOwn = IsControlDragging();
-    std::vector<CVrxPAppointment*> read;
     if (CVrxPPlannerManagerCtrl::ReadAppointmentsFromFile(pFile.get(), read, m_pControl->ViewType(),
-                                                          bOwn ? COleDateTime(0.0) : m_dtCapture))
+                                                          bOwn ? COleDateTime(0.0) : m_dtCapture) &&
+        bOwn)
+        CVrxPPlannerManagerCtrl::ShiftAppointments(read, m_dtCapture - m_dtCaptureAnchor, true);
+    return true;
+}
+
+void CVrxPPlannerView::StoreDraggedCopies(const std::vector<CVrxPAppointment*>& read)
+{
+    for (CVrxPAppointment* pAppointment : read)
     {
-        if (bOwn)
-            CVrxPPlannerManagerCtrl::ShiftAppointments(read, m_dtCapture - m_dtCaptureAnchor, true);
-        for (CVrxPAppointment* pAppointment : read)
-        {
-            pAppointment->SetSelected(true);
-            if (!m_pDragStorage->Add(pAppointment))
-                delete pAppointment;
-        }
-        m_pDragStorage->Query(m_draggedCopies, m_dtRangeStart, m_dtRangeEnd);
+        pAppointment->SetSelected(true);
+        if (!m_pDragStorage->Add(pAppointment))
+            delete pAppointment;
     }
-    m_bDragLayoutPending = 1;
-    return dwEffect;
+    m_pDragStorage->Query(m_draggedCopies, m_dtRangeStart, m_dtRangeEnd);
 }
 
 bool CVrxPPlannerView::IsCaptureUnmoved() const

@@ -85,7 +85,7 @@ void PlannerWindowTest::SetUp()
     VrxPStartLibrary();
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "planner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 720, 520),
                                 nullptr, 0));
-    ctrl = new CVrxPPlannerManagerCtrl;
+    ctrl = NewControl();
     ASSERT_TRUE(ctrl->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 720, 520), &parent, 100));
     ctrl->GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
     Pump();
@@ -144,7 +144,7 @@ bool PlannerWindowTest::PumpUntil(const std::function<bool()>& done, DWORD dwMil
     return done();
 }
 
-bool PlannerWindowTest::RealDrag(POINT from, POINT to)
+bool PlannerWindowTest::RealDrag(POINT from, const std::vector<POINT>& path)
 {
     RealMouseTo(ctrl, from);
     PumpUntil([] { return false; }, 50);
@@ -156,21 +156,27 @@ bool PlannerWindowTest::RealDrag(POINT from, POINT to)
     }
     parent.notes.clear();
     CWnd* pCtrl = ctrl;
-    std::thread mover([pCtrl, from, to] {
+    std::thread mover([pCtrl, from, path] {
         ::Sleep(300);
-        for (int i = 1; i <= 10; ++i)
+        POINT at = from;
+        for (const POINT& to : path)
         {
-            RealMouseTo(pCtrl, POINT{from.x + (to.x - from.x) * i / 10, from.y + (to.y - from.y) * i / 10});
-            ::Sleep(40);
+            for (int i = 1; i <= 10; ++i)
+            {
+                RealMouseTo(pCtrl, POINT{at.x + (to.x - at.x) * i / 10, at.y + (to.y - at.y) * i / 10});
+                ::Sleep(40);
+            }
+            at = to;
+            ::Sleep(150);
         }
-        ::Sleep(300);
+        ::Sleep(150);
         RealButton(false);
     });
     // Out of the drag box: the system's drag loop runs from here.
     RealMouseTo(ctrl, POINT{from.x + 12, from.y + 6});
     PumpUntil([this] { return !parent.notes.empty() && parent.notes.back().name == "end" &&
                               parent.notes.back().wParam == CVrxPPlannerManagerCtrl::operationDrag; },
-              5000);
+              5000 + 1000 * static_cast<DWORD>(path.size()));
     mover.join();
     Pump();
     return true;

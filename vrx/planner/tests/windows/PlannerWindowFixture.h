@@ -65,10 +65,14 @@ protected:
     // Runs messages until done answers true or the time is up; done's last answer.
     static bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds);
     // Presses at a client point of the control, leaves the drag box, and lets
-    // a second thread carry the pointer to another client point and release
-    // it while the system's drag loop runs on this one; waits for the drag's
-    // end notification. FALSE when the press took no capture.
-    bool RealDrag(POINT from, POINT to);
+    // a second thread carry the pointer through the client points of the path
+    // and release it at the last while the system's drag loop runs on this
+    // one; waits for the drag's end notification. FALSE when the press took
+    // no capture.
+    bool RealDrag(POINT from, const std::vector<POINT>& path);
+    bool RealDrag(POINT from, POINT to) { return RealDrag(from, std::vector<POINT>{to}); }
+    // The control the fixture makes.
+    virtual CVrxPPlannerManagerCtrl* NewControl() { return new CVrxPPlannerManagerCtrl; }
 
     NotedParent parent;
     CVrxPPlannerManagerCtrl* ctrl = nullptr;
