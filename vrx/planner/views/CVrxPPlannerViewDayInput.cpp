@@ -53,13 +53,9 @@ void CVrxPPlannerViewDay::SelectRange(const COleDateTime& start, const COleDateT
         return;
     const int nStep = Step();
     const bool bEqual = start == end;
-    COleDateTime a = start;
-    COleDateTime b = end;
-    if (!bEqual)
-    {
-        a = SnapToRow(a, nStep);
-        b = SnapToRow(b, nStep);
-    }
+    // Equal ends are snapped too: one off the rows would end past its hour.
+    COleDateTime a = SnapToRow(start, nStep);
+    COleDateTime b = SnapToRow(end, nStep);
     if (a <= b)
     {
         const int nMinute = bEqual ? a.GetMinute() : b.GetMinute();

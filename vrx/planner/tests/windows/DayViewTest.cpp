@@ -209,6 +209,9 @@ TEST_F(DayViewTest, SelectionSnapsToRows)
         {May(12, 9, 40), May(12, 9, 10), May(12, 9, 59, 59), May(12, 9)},
         {May(12, 0), May(12, 23, 30), May(12, 0), May(12, 23, 59, 59)},
         {May(12, 14, 29, 59), May(12, 14, 29, 59), May(12, 14), May(12, 14, 29, 59)},
+        // Equal ends off the rows still give their whole row.
+        {May(12, 9, 40), May(12, 9, 40), May(12, 9, 30), May(12, 9, 59, 59)},
+        {May(12, 9, 40, 59), May(12, 9, 40, 59), May(12, 9, 30), May(12, 9, 59, 59)},
     };
     for (const auto& c : cases)
     {
