@@ -498,7 +498,7 @@ int CVrxPAppointment::HitTest(POINT point) const
             if (InBand(point.y, rect.bottom - edgeBand, rect.bottom))
                 return hitBottomEdge;
         }
-        return point.x >= rect.left && point.x < textRect.left ? hitMoveGrip : hitBody;
+        return point.x >= rect.left && point.x <= textRect.left ? hitMoveGrip : hitBody;
     }
     int nResult = hitBody;
     if (bHorizontal)
@@ -515,7 +515,7 @@ int CVrxPAppointment::HitTest(POINT point) const
         if ((nKind & CVrxPAppointmentPiece::kindFinish) && InBand(point.y, rect.bottom - edgeBand, rect.bottom))
             nResult = hitBottomEdge;
     }
-    if (nResult == hitBody && point.x >= rect.left && point.x < textRect.left)
+    if (nResult == hitBody && point.x >= rect.left && point.x <= textRect.left)
         nResult = hitMoveGrip;
     return nResult;
 }
@@ -535,6 +535,9 @@ void CVrxPAppointment::ClearRecurrence()
 
 void CVrxPAppointment::SetRecurrence(CVrxPRecurrence* pRecurrence)
 {
+    // Handed its own recurrence again, the appointment keeps it.
+    if (pRecurrence == m_pRecurrence)
+        m_pRecurrence = nullptr;
     ClearRecurrence();
     if (pRecurrence == nullptr)
         return;

@@ -178,6 +178,24 @@ TEST(Appointment, OccurrenceOfAMasterCrossingMidnight)
     EXPECT_TRUE(pOccurrence->IsChanged());
 }
 
+TEST(Appointment, AMasterHandedItsOwnRecurrenceAgainKeepsIt)
+{
+    CVrxPAppointment master;
+    auto* pRule = new CVrxPRecurrenceRuleDaily;
+    pRule->SetStart(DateOf(2025, 6, 1));
+    pRule->SetOffsets(COleDateTimeSpan(9.0 / 24), COleDateTimeSpan(10.0 / 24));
+    auto* pRecurrence = new CVrxPRecurrence;
+    pRecurrence->SetRule(pRule);
+    master.SetRecurrence(pRecurrence);
+    master.SetRecurrence(master.GetRecurrence());
+    EXPECT_EQ(master.GetRecurrence(), pRecurrence);
+    EXPECT_TRUE(master.IsRecurring());
+    EXPECT_EQ(pRecurrence->GetOwner(), &master);
+    EXPECT_EQ(pRecurrence->GetRule(), pRule);
+    EXPECT_EQ(master.GetStart(), DateOf(2025, 6, 1, 9));
+    EXPECT_EQ(master.GetFinish(), DateOf(2025, 6, 1, 10));
+}
+
 TEST(AppointmentPieces, DaysMergeWhileTheyShareARow)
 {
     CVrxPAppointment appointment;
@@ -248,6 +266,7 @@ TEST(AppointmentHitTest, EdgesGripAndBody)
         LONG x, y;
         int nPart;
     } points[] = {{50, 150, CVrxPAppointment::hitBody}, {12, 150, CVrxPAppointment::hitMoveGrip},
+                  {20, 150, CVrxPAppointment::hitMoveGrip}, {21, 150, CVrxPAppointment::hitBody},
                   {50, 100, CVrxPAppointment::hitTopEdge}, {50, 104, CVrxPAppointment::hitTopEdge},
                   {50, 196, CVrxPAppointment::hitBottomEdge}, {50, 105, CVrxPAppointment::hitBody},
                   {5, 150, CVrxPAppointment::hitNone}, {50, 200, CVrxPAppointment::hitNone}};
