@@ -41,6 +41,12 @@ bool FitsId(int nId, const CVrxPAppointmentBaseProperty* pProperty)
            static_cast<const CVrxPAppointmentProperty*>(pProperty)->GetValue().vt == vt;
 }
 
+// A position is the address of the entry it gives next.
+POSITION PositionOf(const std::pair<const int, CVrxPAppointmentBaseProperty*>& entry)
+{
+    return reinterpret_cast<POSITION>(const_cast<std::pair<const int, CVrxPAppointmentBaseProperty*>*>(&entry));
+}
+
 } // namespace
 
 CVrxPAppointmentPropertyList::~CVrxPAppointmentPropertyList()
@@ -76,6 +82,25 @@ void CVrxPAppointmentPropertyList::RemoveAll()
     for (auto& entry : m_properties)
         delete entry.second;
     m_properties.clear();
+}
+
+POSITION CVrxPAppointmentPropertyList::GetStartPosition() const
+{
+    return m_properties.empty() ? NULL : PositionOf(*m_properties.begin());
+}
+
+void CVrxPAppointmentPropertyList::GetNextProperty(POSITION& rPosition, int& rId,
+                                                   CVrxPAppointmentBaseProperty*& rProperty) const
+{
+    auto it = m_properties.begin();
+    while (it != m_properties.end() && PositionOf(*it) != rPosition)
+        ++it;
+    if (rPosition == NULL || it == m_properties.end())
+        AfxThrowInvalidArgException();
+    rId = it->first;
+    rProperty = it->second;
+    ++it;
+    rPosition = it != m_properties.end() ? PositionOf(*it) : NULL;
 }
 
 void CVrxPAppointmentPropertyList::CopyFrom(const CVrxPAppointmentPropertyList& list)

@@ -2,6 +2,8 @@
 
 #include "CVrxPAppointmentBaseProperty.h"
 
+#include "collections/Position.h"
+
 #include <map>
 
 // Maps a property id to a property the list owns. Ids 0..7 are an
@@ -11,8 +13,6 @@ class CVrxPAppointmentPropertyList : public CObject
 {
     DECLARE_SERIAL(CVrxPAppointmentPropertyList)
 public:
-    typedef std::map<int, CVrxPAppointmentBaseProperty*>::const_iterator POSITION_TYPE;
-
     CVrxPAppointmentPropertyList() = default;
     ~CVrxPAppointmentPropertyList() override;
 
@@ -25,7 +25,11 @@ public:
     bool Has(int nId) const;
     int GetCount() const { return static_cast<int>(m_properties.size()); }
     void RemoveAll();
-    const std::map<int, CVrxPAppointmentBaseProperty*>& GetProperties() const { return m_properties; }
+    // A walk in id order: GetStartPosition, then GetNextProperty until the
+    // position is NULL; a position the list did not give throws
+    // CInvalidArgException.
+    POSITION GetStartPosition() const;
+    void GetNextProperty(POSITION& rPosition, int& rId, CVrxPAppointmentBaseProperty*& rProperty) const;
 
     void CopyFrom(const CVrxPAppointmentPropertyList& list);
     virtual bool IsEqual(const CVrxPAppointmentPropertyList& list) const;

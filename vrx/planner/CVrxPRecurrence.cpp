@@ -182,26 +182,32 @@ void CVrxPRecurrence::SetException(const COleDateTime& date, const CVrxPAppointm
         if (pRecord != nullptr)
         {
             bTimesChanged = bTimesChanged || pRecord->changes.Has(idStart) || pRecord->changes.Has(idFinish);
-            for (const auto& entry : pRecord->changes.GetProperties())
+            for (POSITION pos = pRecord->changes.GetStartPosition(); pos != NULL;)
             {
-                if (entry.first == idStart || entry.first == idFinish || entry.second == nullptr)
+                int nId = 0;
+                CVrxPAppointmentBaseProperty* pChange = nullptr;
+                pRecord->changes.GetNextProperty(pos, nId, pChange);
+                if (nId == idStart || nId == idFinish || pChange == nullptr)
                     continue;
-                if (CVrxPAppointmentBaseProperty* pMaster = master.Get(entry.first))
-                    pMaster->CopyFrom(entry.second);
+                if (CVrxPAppointmentBaseProperty* pMaster = master.Get(nId))
+                    pMaster->CopyFrom(pChange);
             }
         }
-        for (const auto& entry : master.GetProperties())
+        for (POSITION pos = master.GetStartPosition(); pos != NULL;)
         {
-            const bool bTime = entry.first == idStart || entry.first == idFinish;
+            int nId = 0;
+            CVrxPAppointmentBaseProperty* pMaster = nullptr;
+            master.GetNextProperty(pos, nId, pMaster);
+            const bool bTime = nId == idStart || nId == idFinish;
             if (bTime && !bTimesChanged)
                 continue;
-            const CVrxPAppointmentBaseProperty* pNew = properties.Get(entry.first);
-            if (pNew == nullptr || entry.second == nullptr)
+            const CVrxPAppointmentBaseProperty* pNew = properties.Get(nId);
+            if (pNew == nullptr || pMaster == nullptr)
                 continue;
-            if (bTime || entry.second->IsDifferent(pNew))
+            if (bTime || pMaster->IsDifferent(pNew))
             {
                 if (CVrxPAppointmentBaseProperty* pCopy = pNew->Clone())
-                    changes.Add(entry.first, pCopy);
+                    changes.Add(nId, pCopy);
             }
         }
         if (changes.GetCount() == 0)
@@ -221,12 +227,15 @@ void CVrxPRecurrence::SetException(const COleDateTime& date, const CVrxPAppointm
     }
     pRecord->dtStart = start;
     pRecord->dtFinish = finish;
-    for (const auto& entry : changes.GetProperties())
+    for (POSITION pos = changes.GetStartPosition(); pos != NULL;)
     {
-        if (CVrxPAppointmentBaseProperty* pPresent = pRecord->changes.Get(entry.first))
-            pPresent->CopyFrom(entry.second);
-        else if (CVrxPAppointmentBaseProperty* pCopy = entry.second->Clone())
-            pRecord->changes.Add(entry.first, pCopy);
+        int nId = 0;
+        CVrxPAppointmentBaseProperty* pChange = nullptr;
+        changes.GetNextProperty(pos, nId, pChange);
+        if (CVrxPAppointmentBaseProperty* pPresent = pRecord->changes.Get(nId))
+            pPresent->CopyFrom(pChange);
+        else if (CVrxPAppointmentBaseProperty* pCopy = pChange->Clone())
+            pRecord->changes.Add(nId, pCopy);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "CVrxPRecurrenceRuleDaily.h"
 #include "PlannerTestSupport.h"
 
+#include "core/CException.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -150,6 +152,43 @@ TEST(Appointment, PropertiesRoundTrip)
 
     CVrxPAppointmentPropertyList empty;
     EXPECT_EQ(copy.SetProperties(empty), 0);
+}
+
+TEST(AppointmentPropertyList, AWalkGoesInIdOrderAndRefusesAForeignPosition)
+{
+    CVrxPAppointmentPropertyList list;
+    for (const int nId : {100, 5, 1})
+        list.Add(nId, new CVrxPAppointmentProperty(nId));
+    // An empty slot that At made is walked too.
+    list.At(7);
+    std::vector<int> ids;
+    std::vector<int> values;
+    for (POSITION pos = list.GetStartPosition(); pos != NULL;)
+    {
+        int nId = 0;
+        CVrxPAppointmentBaseProperty* pProperty = nullptr;
+        list.GetNextProperty(pos, nId, pProperty);
+        ids.push_back(nId);
+        values.push_back(pProperty != nullptr ? static_cast<CVrxPAppointmentProperty*>(pProperty)->AsInt() : -1);
+    }
+    EXPECT_EQ(ids, (std::vector<int>{1, 5, 7, 100}));
+    EXPECT_EQ(values, (std::vector<int>{1, 5, -1, 100}));
+    EXPECT_EQ(CVrxPAppointmentPropertyList().GetStartPosition(), nullptr);
+
+    POSITION foreign = reinterpret_cast<POSITION>(&ids);
+    int nId = 0;
+    CVrxPAppointmentBaseProperty* pProperty = nullptr;
+    bool bRefused = false;
+    try
+    {
+        list.GetNextProperty(foreign, nId, pProperty);
+    }
+    catch (CException* e)
+    {
+        bRefused = e->IsKindOf(RUNTIME_CLASS(CInvalidArgException));
+        e->Delete();
+    }
+    EXPECT_TRUE(bRefused);
 }
 
 TEST(Appointment, OccurrenceOfAMasterCrossingMidnight)
