@@ -295,9 +295,9 @@ bool CVrxPAppointmentStorage::RemoveRecurrence(CVrxPAppointment* pAppointment)
         delete pAppointment;
         return true;
     }
-    // Only the master registered under the id leaves: another object that
-    // merely carries the id is not the storage's to delete.
-    if (pMaster == pAppointment)
+    // The master registered under the id leaves, whichever object carrying
+    // the id asked: the one asking is not the storage's to delete.
+    if (pMaster != nullptr)
     {
         m_masters.erase(found);
         if (m_bOwnsAppointments)

@@ -160,6 +160,21 @@ TEST(AppointmentStorage, RemovingAnOccurrenceSkipsItsDate)
     EXPECT_EQ(may4.items.size(), 1u);
 }
 
+// Removing a master removes the series registered under its id, even when
+// given another object that carries the id; that object stays the caller's.
+TEST(AppointmentStorage, RemovingAMasterRemovesTheSeriesOfItsId)
+{
+    CVrxPAppointmentStorage storage;
+    storage.Add(DailyMaster(10, 11, 4).release());
+    std::unique_ptr<CVrxPAppointment> pCopy = DailyMaster(10, 11, 4);
+    EXPECT_TRUE(storage.Remove(pCopy.get()));
+    EXPECT_EQ(storage.FindRecurrence(4), nullptr);
+    QueryResult may3;
+    storage.Query(may3.items, DateOf(2025, 5, 3), DateOf(2025, 5, 3, 23, 59, 59));
+    EXPECT_TRUE(may3.items.empty());
+    EXPECT_EQ(pCopy->GetRecurrenceId(), 4);
+}
+
 // An occurrence whose series is not stored is indexed as a plain
 // appointment, which the storage then owns alone.
 TEST(AppointmentStorage, AnOccurrenceWithoutItsMasterBecomesPlain)
