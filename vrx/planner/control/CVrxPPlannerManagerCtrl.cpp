@@ -133,7 +133,7 @@ CVrxPPlannerManagerCtrl::CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass, C
 
 CVrxPPlannerManagerCtrl::~CVrxPPlannerManagerCtrl()
 {
-    FinishPrinting();
+    delete m_pPrinter;
     for (CVrxPPlannerView*& pView : m_views)
     {
         delete pView;

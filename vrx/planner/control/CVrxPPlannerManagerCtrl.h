@@ -87,13 +87,13 @@ public:
     // Clipboard: the selection in the planner's format (ClipboardFormat),
     // its descriptions as text beside it. An open in-place edit takes the
     // commands as WM_COPY, WM_CUT and WM_PASTE instead.
-    BOOL CanCopySelection() const;
-    BOOL CanCutSelection() const;
-    BOOL CanPasteClipboard() const;
-    virtual BOOL CopySelection();
     virtual BOOL CutSelection();
+    virtual BOOL CanCutSelection() const;
+    virtual BOOL CopySelection();
+    virtual BOOL CanCopySelection() const;
     // The null date pastes at the view's selection.
     virtual BOOL PasteAtDate(const COleDateTime& date);
+    virtual BOOL CanPasteClipboard() const;
     static BOOL WriteAppointments(CArchive& ar, const std::vector<CVrxPAppointment*>& appointments);
     static BOOL WriteAppointmentsToFile(CFile* pFile, const std::vector<CVrxPAppointment*>& appointments);
     BOOL WriteSelectionToFile(CFile* pFile) const;
@@ -130,9 +130,12 @@ public:
     // Printing: one page object per job, of the named class (derived from
     // the page base) or of the kind the current view asks for.
     virtual CVrxPPlannerPrint* CreatePrintObject(CPrintInfo* pInfo, CRuntimeClass* pPageClass = nullptr);
-    virtual void StartPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Makes the page object, of the named class or the view's kind, when
+    // the job has none yet.
+    virtual void StartPrinting(CDC* pDC, CPrintInfo* pInfo, CRuntimeClass* pPageClass = nullptr);
     virtual void PrintPage(CDC* pDC, CPrintInfo* pInfo);
-    virtual void FinishPrinting();
+    // Deletes the page object and lays the view out again.
+    virtual void FinishPrinting(CDC* pDC = nullptr, CPrintInfo* pInfo = nullptr);
     CVrxPPlannerPrint* PrintObject() const { return m_pPrinter; }
     // The page class of the current view's kind; null for none.
     CRuntimeClass* PageClassForView() const;

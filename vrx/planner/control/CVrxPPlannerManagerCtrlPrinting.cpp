@@ -10,10 +10,10 @@ CVrxPPlannerPrint* CVrxPPlannerManagerCtrl::CreatePrintObject(CPrintInfo* pInfo,
 {
     if (pPageClass == nullptr || !pPageClass->IsDerivedFrom(RUNTIME_CLASS(CVrxPPlannerPrint)))
         pPageClass = PageClassForView();
-    FinishPrinting();
-    if (pPageClass == nullptr)
-        return nullptr;
-    m_pPrinter = static_cast<CVrxPPlannerPrint*>(pPageClass->CreateObject());
+    CVrxPPlannerPrint* pPrinter =
+        pPageClass != nullptr ? static_cast<CVrxPPlannerPrint*>(pPageClass->CreateObject()) : nullptr;
+    delete m_pPrinter;
+    m_pPrinter = pPrinter;
     if (m_pPrinter != nullptr)
         m_pPrinter->SetupPrintDialog(pInfo);
     return m_pPrinter;
@@ -35,10 +35,10 @@ CRuntimeClass* CVrxPPlannerManagerCtrl::PageClassForView() const
     }
 }
 
-void CVrxPPlannerManagerCtrl::StartPrinting(CDC* pDC, CPrintInfo* pInfo)
+void CVrxPPlannerManagerCtrl::StartPrinting(CDC* pDC, CPrintInfo* pInfo, CRuntimeClass* pPageClass)
 {
     if (m_pPrinter == nullptr)
-        CreatePrintObject(pInfo);
+        CreatePrintObject(pInfo, pPageClass);
     if (m_pPrinter != nullptr)
         m_pPrinter->StartPrinting(pDC, pInfo, this);
 }
@@ -49,8 +49,11 @@ void CVrxPPlannerManagerCtrl::PrintPage(CDC* pDC, CPrintInfo* pInfo)
         m_pPrinter->PrintPage(pDC, pInfo);
 }
 
-void CVrxPPlannerManagerCtrl::FinishPrinting()
+// The page laid out the appointments' print pieces; the screen is laid
+// out afresh after it.
+void CVrxPPlannerManagerCtrl::FinishPrinting(CDC*, CPrintInfo*)
 {
     delete m_pPrinter;
     m_pPrinter = nullptr;
+    RebuildLayout(true);
 }

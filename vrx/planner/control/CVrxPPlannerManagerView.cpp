@@ -147,7 +147,7 @@ BOOL CVrxPPlannerManagerView::OnPreparePrinting(CPrintInfo* pInfo)
         return FALSE;
     if (DoPreparePrinting(pInfo))
         return TRUE;
-    ActiveControl().FinishPrinting();
+    ActiveControl().FinishPrinting(nullptr, pInfo);
     return FALSE;
 }
 
@@ -161,9 +161,9 @@ void CVrxPPlannerManagerView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
     ActiveControl().PrintPage(pDC, pInfo);
 }
 
-void CVrxPPlannerManagerView::OnEndPrinting(CDC*, CPrintInfo*)
+void CVrxPPlannerManagerView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
-    ActiveControl().FinishPrinting();
+    ActiveControl().FinishPrinting(pDC, pInfo);
 }
 
 int CVrxPPlannerManagerView::HitTest(POINT point)

@@ -352,6 +352,22 @@ TEST_F(PlannerPrintTest, AStartedAgainPageLeaksNoOccurrences)
     EXPECT_EQ(PrintedAppointment::live, nLiveBefore);
 }
 
+// A finished job lays the screen out again: what came in while it printed
+// shows at once.
+TEST_F(PlannerPrintTest, FinishingAJobLaysTheViewOutAgain)
+{
+    ASSERT_NE(Print(), nullptr);
+    CVrxPAppointment* pAppointment =
+        AddAppointment(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 11, 0, 0), "meanwhile");
+    ctrl->ReloadAppointments();
+    RECT before = pAppointment->GetDrawRect(Day(2026, 5, 12));
+    ASSERT_TRUE(::IsRectEmpty(&before));
+    ctrl->FinishPrinting(&dc, &info);
+    EXPECT_EQ(ctrl->PrintObject(), nullptr);
+    RECT after = pAppointment->GetDrawRect(Day(2026, 5, 12));
+    EXPECT_FALSE(::IsRectEmpty(&after));
+}
+
 // Day captions take the longest format whose every caption fits its day;
 // when none fits, the shortest stays.
 TEST_F(PlannerPrintTest, DayCaptionsTakeTheLongestFormatThatFits)
