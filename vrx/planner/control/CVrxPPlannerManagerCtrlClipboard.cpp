@@ -128,8 +128,11 @@ BOOL CVrxPPlannerManagerCtrl::CopySelection()
             if (!bPlaced && hData != nullptr)
                 ::GlobalFree(hData);
         }
-        // Text goes only beside the planner's data, and only when there is
-        // some: an announced format nobody renders would fail every reader.
+        // Beside the planner's data the owner announces its own display of
+        // it; text goes only when there is some: an announced text nobody
+        // renders would fail every reader.
+        if (bPlaced)
+            ::SetClipboardData(CF_OWNERDISPLAY, nullptr);
         if (bPlaced && !text.IsEmpty())
             PutTextOnClipboard(text);
     }

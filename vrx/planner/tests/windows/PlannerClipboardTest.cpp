@@ -87,7 +87,7 @@ TEST_F(PlannerClipboardTest, ACopyPutsTheCountTheObjectsAndTheDescriptionsAsText
     EXPECT_EQ(header, std::string("\xFF\xFF\x01\x00\x10\x00", 6)) << "new class, schema 1, a 16-letter name";
     const std::vector<BYTE> text = ClipboardBytes(CF_TEXT);
     EXPECT_STREQ(reinterpret_cast<const char*>(text.data()), "stand-up\r\nreview");
-    EXPECT_FALSE(::IsClipboardFormatAvailable(CF_OWNERDISPLAY));
+    EXPECT_TRUE(::IsClipboardFormatAvailable(CF_OWNERDISPLAY)) << "the owner offers its own display";
     EXPECT_TRUE(parent.notes.empty()) << "a copy changes nothing";
 }
 
