@@ -9,6 +9,7 @@
 #include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPPopupMenu.h"
 
 IMPLEMENT_DYNAMIC(CVrxPMonthCalendar, CWnd)
 
@@ -153,7 +154,8 @@ BOOL CVrxPMonthCalendar::PreTranslateMessage(MSG* pMsg)
             m_pOwnerDateTimeCtrl->CloseDropDown(NullDate());
             return TRUE;
         }
-        if (m_pPlanner != nullptr && m_pPlanner->GetSafeHwnd() != NULL)
+        // An open menu of the library keeps its keys.
+        if (m_pPlanner != nullptr && m_pPlanner->GetSafeHwnd() != NULL && CVrxPPopupMenu::ActivePopup() == nullptr)
         {
             m_pPlanner->SendMessage(WM_KEYDOWN, pMsg->wParam, pMsg->lParam);
             return TRUE;

@@ -4,6 +4,7 @@
 #include "CalendarWindowFixture.h"
 
 #include "control/CVrxPPlannerManagerCtrl.h"
+#include "toolbars/CVrxPPopupMenu.h"
 
 #include <vector>
 
@@ -40,6 +41,43 @@ TEST_F(CalendarWindowTest, KeysPressedInALinkedCalendarGoToThePlanner)
     EXPECT_TRUE(PumpUntil([pPlanner] { return pPlanner->keys.size() >= 2; }, 2000));
     EXPECT_EQ(pPlanner->keys, (std::vector<WPARAM>{VK_RIGHT, VK_DOWN}));
     EXPECT_EQ(::GetFocus(), calendar.GetSafeHwnd());
+    calendar.SetPlanner(nullptr);
+    pPlanner->DestroyWindow();
+    delete pPlanner;
+}
+
+// While a menu of the library is open the keys stay with it: the calendar
+// hands none to the planner.
+TEST_F(CalendarWindowTest, KeysStayWithAnOpenMenuOfTheLibrary)
+{
+    KeyNotingPlanner* pPlanner = new KeyNotingPlanner;
+    ASSERT_TRUE(pPlanner->Create(WS_CHILD | WS_VISIBLE, CRect(300, 0, 660, 400), &parent, 9));
+    ShowGrid(1, 1, 5, 2026);
+    calendar.SetPlanner(pPlanner);
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 301, "Item");
+    CVrxPPopupMenu* pMenu = new CVrxPPopupMenu;
+    pMenu->noAnimation = TRUE;
+    const struct
+    {
+        const char* pszName;
+        bool bMenuOpen;
+    } cases[] = {{"no menu", false}, {"a menu open", true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        if (c.bMenuOpen)
+        {
+            ASSERT_TRUE(pMenu->CreatePopup(&parent, 40, 300, hMenu, FALSE, TRUE));
+        }
+        ASSERT_EQ(CVrxPPopupMenu::ActivePopup() != nullptr, c.bMenuOpen);
+        pPlanner->keys.clear();
+        MSG msg = {calendar.GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 1};
+        EXPECT_EQ(calendar.PreTranslateMessage(&msg) != FALSE, !c.bMenuOpen);
+        EXPECT_EQ(pPlanner->keys.empty(), c.bMenuOpen);
+    }
+    pMenu->DestroyWindow();
+    PumpFor(50);
     calendar.SetPlanner(nullptr);
     pPlanner->DestroyWindow();
     delete pPlanner;
