@@ -48,12 +48,16 @@ BOOL CVrxPMonthCalendar::Create(DWORD dwStyle, const RECT& rect, CWnd* pParentWn
     const CString className = VrxPMakeWindowClass("VrxPCalendar");
     if ((dwStyle & WS_POPUP) == 0)
         return CWnd::CreateEx(0, className, "", dwStyle, rect, pParentWnd, nID);
-    m_bDeleteOnDestroy = TRUE;
     m_pOwnerDateTimeCtrl = pParentWnd != nullptr && pParentWnd->IsKindOf(RUNTIME_CLASS(CVrxPDateTimeCtrl))
                                ? static_cast<CVrxPDateTimeCtrl*>(pParentWnd)
                                : nullptr;
-    return CWnd::CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_WINDOWEDGE, className, "", dwStyle | WS_BORDER,
-                          rect, nullptr, 0);
+    // Only a popup that opened deletes itself: one that failed is still its
+    // creator's, whichever way the creation failed.
+    if (!CWnd::CreateEx(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_WINDOWEDGE, className, "", dwStyle | WS_BORDER,
+                        rect, nullptr, 0))
+        return FALSE;
+    m_bDeleteOnDestroy = TRUE;
+    return TRUE;
 }
 
 int CVrxPMonthCalendar::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -6,6 +6,46 @@
 
 #include "CVrxPDateTimeCtrl.h"
 
+#include <cstring>
+
+namespace
+{
+// Makes every calendar window created while it lives fail its WM_CREATE,
+// as a window the system cannot finish does.
+class FailingCalendarCreation
+{
+public:
+    FailingCalendarCreation() { s_hHook = ::SetWindowsHookEx(WH_CBT, Hook, nullptr, ::GetCurrentThreadId()); }
+    ~FailingCalendarCreation() { ::UnhookWindowsHookEx(s_hHook); }
+    FailingCalendarCreation(const FailingCalendarCreation&) = delete;
+    FailingCalendarCreation& operator=(const FailingCalendarCreation&) = delete;
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        char szClass[64] = {};
+        const HWND hWnd = reinterpret_cast<HWND>(wParam);
+        if (nCode == HCBT_CREATEWND && ::GetClassNameA(hWnd, szClass, sizeof(szClass)) > 0 &&
+            std::strncmp(szClass, "VrxPCalendar", 12) == 0)
+            s_pOriginal = reinterpret_cast<WNDPROC>(
+                ::SetWindowLongPtr(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FailingProc)));
+        return ::CallNextHookEx(s_hHook, nCode, wParam, lParam);
+    }
+    static LRESULT CALLBACK FailingProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message == WM_CREATE)
+            return -1;
+        return ::CallWindowProc(s_pOriginal, hWnd, message, wParam, lParam);
+    }
+
+    static HHOOK s_hHook;
+    static WNDPROC s_pOriginal;
+};
+
+HHOOK FailingCalendarCreation::s_hHook = nullptr;
+WNDPROC FailingCalendarCreation::s_pOriginal = nullptr;
+}
+
 class CountingDateTimeCtrl : public CVrxPDateTimeCtrl
 {
 public:
@@ -120,4 +160,18 @@ TEST_F(DateTimeDropDownTest, TheNullDateUnchecksAFieldWithACheckBox)
     EXPECT_EQ(field.GetDate(), 0.0);
     field.SetDate(COleDateTime(2026, 5, 12, 14, 35, 20));
     EXPECT_TRUE(field.IsChecked());
+}
+
+// A drop-down whose window cannot be made is deleted once, and the field
+// stays without one.
+TEST_F(DateTimeDropDownTest, ADropDownThatCannotOpenLeavesNothingBehind)
+{
+    {
+        const FailingCalendarCreation failing;
+        EXPECT_FALSE(field.OpenDropDown());
+    }
+    EXPECT_EQ(field.DropDown(), nullptr);
+    CVrxPMonthCalendar* pDropDown = OpenDropDown();
+    ASSERT_NE(pDropDown, nullptr);
+    EXPECT_EQ(pDropDown->OwnerDateTimeCtrl(), &field);
 }
