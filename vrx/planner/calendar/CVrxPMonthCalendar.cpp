@@ -2,6 +2,7 @@
 
 #include "CVrxPCalendarBar.h"
 #include "CVrxPDateTimeCtrl.h"
+#include "CVrxPMonthPicker.h"
 #include "VrxPWeekCursor.h"
 
 #include "control/CVrxPPlannerManagerCtrl.h"
@@ -74,6 +75,9 @@ int CVrxPMonthCalendar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CVrxPMonthCalendar::OnDestroy()
 {
+    // An open picker would go on working on a calendar that is gone.
+    if (m_pMonthPicker != nullptr)
+        m_pMonthPicker->DestroyWindow();
     m_dropTarget.Revoke();
     CWnd::OnDestroy();
 }
@@ -145,7 +149,7 @@ void CVrxPMonthCalendar::OnKillFocus(CWnd* pNewWnd)
     CWnd::OnKillFocus(pNewWnd);
     if (pNewWnd != nullptr && pNewWnd->GetSafeHwnd() == m_todayButton.GetSafeHwnd())
         return;
-    if (!m_bMonthPickerOpen && m_pOwnerDateTimeCtrl != nullptr)
+    if (m_pMonthPicker == nullptr && m_pOwnerDateTimeCtrl != nullptr)
         m_pOwnerDateTimeCtrl->CloseDropDown(NullDate());
 }
 

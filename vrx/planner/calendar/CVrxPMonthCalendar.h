@@ -15,6 +15,7 @@
 
 class CVrxPCalendarBar;
 class CVrxPDateTimeCtrl;
+class CVrxPMonthPicker;
 class CVrxPPlannerManagerCtrl;
 
 using CVrxPDateSet = CMap<COleDateTime, const COleDateTime&, int, int>;
@@ -123,8 +124,10 @@ public:
     int BlockWeekNumber(int nIndex) const;
     CButton& TodayButton() { return m_todayButton; }
     BOOL TodayButtonShown() const { return m_bTodayButtonShown; }
-    BOOL IsMonthPickerOpen() const { return m_bMonthPickerOpen; }
-    void SetMonthPickerOpen(BOOL bOpen) { m_bMonthPickerOpen = bOpen; }
+    BOOL IsMonthPickerOpen() const { return m_pMonthPicker != nullptr; }
+    // The open month picker, which the calendar closes when it goes; null
+    // when none is open.
+    void SetMonthPicker(CVrxPMonthPicker* pPicker) { m_pMonthPicker = pPicker; }
     void SetNavigating(BOOL bNavigating) { m_bNavigating = bNavigating; }
     CVrxPDateTimeCtrl* OwnerDateTimeCtrl() const { return m_pOwnerDateTimeCtrl; }
     CVrxPPlannerDragTarget& DropTarget() { return m_dropTarget; }
@@ -218,7 +221,7 @@ private:
     CArray<int, int> m_blockWeekNumbers;
     CVrxPDateTimeCtrl* m_pOwnerDateTimeCtrl = nullptr;
     CRect m_calendarArea;
-    BOOL m_bMonthPickerOpen = FALSE;
+    CVrxPMonthPicker* m_pMonthPicker = nullptr;
     BOOL m_bNavigating = FALSE;
     BOOL m_bDeleteOnDestroy = FALSE;
 

@@ -37,12 +37,12 @@ CVrxPMonthPicker::CVrxPMonthPicker(CVrxPMonthCalendar* pCalendar, int nBlockInde
     const int nTop = MonthNumber(pCalendar->FirstMonth(), pCalendar->FirstYear()) + nBlockIndex - middleRow;
     m_nTopMonth = nTop % 12 + 1;
     m_nTopYear = nTop / 12;
-    m_pCalendar->SetMonthPickerOpen(TRUE);
+    m_pCalendar->SetMonthPicker(this);
 }
 
 CVrxPMonthPicker::~CVrxPMonthPicker()
 {
-    m_pCalendar->SetMonthPickerOpen(FALSE);
+    m_pCalendar->SetMonthPicker(nullptr);
 }
 
 int CVrxPMonthPicker::HotRowAt(int y, int nRowHeight)

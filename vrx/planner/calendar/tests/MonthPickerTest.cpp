@@ -4,6 +4,30 @@
 
 #include "CVrxPMonthPicker.h"
 
+#include <new>
+
+namespace
+{
+// A calendar whose memory is never given back: once deleted its page can
+// no longer be touched, so a use after the deletion faults at once.
+class GuardedCalendar : public CVrxPMonthCalendar
+{
+public:
+    static void* operator new(size_t nSize)
+    {
+        void* p = ::VirtualAlloc(nullptr, nSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        if (p == nullptr)
+            throw std::bad_alloc();
+        return p;
+    }
+    static void operator delete(void* p, size_t nSize)
+    {
+        DWORD dwOld = 0;
+        ::VirtualProtect(p, nSize, PAGE_NOACCESS, &dwOld);
+    }
+};
+}
+
 class MonthPickerTest : public CalendarWindowTest
 {
 protected:
@@ -99,4 +123,27 @@ TEST_F(MonthPickerTest, APointerBelowTheListScrollsItOnward)
     ReleaseAt(POINT{list.CenterPoint().x, list.bottom + 5 * pPicker->RowHeight()});
     EXPECT_EQ(calendar.FirstMonth(), 3);
     EXPECT_EQ(calendar.FirstYear(), 2026);
+}
+
+// A calendar that goes while its month list is open closes the list: the
+// release that follows touches nothing of it.
+TEST_F(MonthPickerTest, ACalendarThatGoesClosesItsOpenList)
+{
+    calendar.DestroyWindow();
+    GuardedCalendar* pGuarded = new GuardedCalendar;
+    ASSERT_TRUE(pGuarded->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 500), &parent, 8));
+    Pump();
+    CRect block;
+    pGuarded->GetMonthRect(0, &block);
+    MouseTo(pGuarded, POINT{block.CenterPoint().x, block.top + pGuarded->CellSize().cy / 2 + 1});
+    PumpFor(20);
+    Button(true);
+    ASSERT_TRUE(PumpUntil([pGuarded] { return pGuarded->IsMonthPickerOpen() != FALSE; }, 2000));
+    const HWND hList = ::GetCapture();
+    ASSERT_NE(hList, nullptr);
+    pGuarded->DestroyWindow();
+    delete pGuarded;
+    EXPECT_FALSE(::IsWindow(hList));
+    Button(false);
+    PumpFor(100);
 }
