@@ -5,9 +5,28 @@
 
 #include "files/CArchive.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 
 IMPLEMENT_SERIAL(CVrxPCalendarMenuButton, CVrxPToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
+
+namespace
+{
+// The button's command, hidden from the menu button's drawing for as long
+// as it lives.
+class HiddenCommand
+{
+public:
+    explicit HiddenCommand(UINT& rCommand) : m_rCommand(rCommand), m_nCommand(rCommand) { rCommand = 0; }
+    ~HiddenCommand() { m_rCommand = m_nCommand; }
+    HiddenCommand(const HiddenCommand&) = delete;
+    HiddenCommand& operator=(const HiddenCommand&) = delete;
+
+private:
+    UINT& m_rCommand;
+    const UINT m_nCommand;
+};
+}
 
 CVrxPCalendarMenuButton::CVrxPCalendarMenuButton()
 {
@@ -107,6 +126,31 @@ BOOL CVrxPCalendarMenuButton::HandleClick(CWnd* pBar, BOOL bDelayed)
     rectButton.InflateRect(4, 4);
     pBar->InvalidateRect(&rectButton);
     return TRUE;
+}
+
+void CVrxPCalendarMenuButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages,
+                                   BOOL bHorizontal, BOOL bCustomize, BOOL bHighlighted, BOOL bDrawBorder,
+                                   BOOL bGreyDisabled)
+{
+    // In a menu it is an item like any other.
+    if (dynamic_cast<const CVrxPPopupMenuBar*>(parent) != nullptr)
+    {
+        CVrxPToolbarMenuButton::Draw(pDC, rectButton, pImages, bHorizontal, bCustomize, bHighlighted, bDrawBorder,
+                                     bGreyDisabled);
+        return;
+    }
+    {
+        const HiddenCommand hidden(commandId);
+        CVrxPToolbarMenuButton::Draw(pDC, rectButton, pImages, bHorizontal, bCustomize, bHighlighted, bDrawBorder,
+                                     bGreyDisabled);
+    }
+    arrowPart.SetRectEmpty();
+}
+
+int CVrxPCalendarMenuButton::DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL bSelected)
+{
+    const HiddenCommand hidden(commandId);
+    return CVrxPToolbarMenuButton::DrawInCommandList(pDC, rectRow, bSelected);
 }
 
 CVrxPPopupMenu* CVrxPCalendarMenuButton::AllocatePopupMenu()

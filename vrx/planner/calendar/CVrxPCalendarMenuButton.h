@@ -34,6 +34,12 @@ public:
     // On a toolbar a press anywhere on the button opens the calendar, or
     // closes the open one; menu bars and menus open it as any menu.
     BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
+    // Drawn as a menu button without a command, whatever its own: no split
+    // between face and arrow, no arrow part kept, and the arrow shown in
+    // the customise dialog's command list.
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
+    int DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL bSelected) override;
     CVrxPPopupMenu* AllocatePopupMenu() override;
     // The open calendar popup, or null.
     CCalendarPopup* OpenPopup() const;

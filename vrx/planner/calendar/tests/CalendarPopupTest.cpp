@@ -10,15 +10,41 @@
 #include "CVrxPCalendarMenuButton.h"
 
 #include "docking/VrxPBarStyles.h"
+#include "gdi/CBitmap.h"
+#include "gdi/CClientDC.h"
+#include "gdi/CDC.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/tests/TestMdiFrame.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace
 {
 constexpr UINT popupCommand = 0x8131;
 constexpr UINT otherCommand = 0x8133;
+
+// The pixels a drawing leaves in a small memory bitmap.
+std::vector<COLORREF> Pixels(CWnd* pWnd, const CRect& rect, const std::function<void(CDC*)>& draw)
+{
+    CClientDC screen(pWnd);
+    CDC dc;
+    dc.CreateCompatibleDC(&screen);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&screen, rect.right, rect.bottom);
+    CBitmap* pOld = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(&rect, RGB(250, 250, 250));
+    draw(&dc);
+    std::vector<COLORREF> pixels;
+    for (int y = rect.top; y < rect.bottom; ++y)
+    {
+        for (int x = rect.left; x < rect.right; ++x)
+            pixels.push_back(::GetPixel(dc.GetSafeHdc(), x, y));
+    }
+    dc.SelectObject(pOld);
+    return pixels;
+}
 }
 
 // Puts a copy of its calendar item at the top of every menu opened from a
@@ -248,4 +274,49 @@ TEST_F(CalendarPopupTest, TheButtonIsLongerByItsDropDownArrow)
     PumpFor(50);
     EXPECT_TRUE(buttons[0]->menuMode);
     EXPECT_EQ(buttons[0]->rect.Width() - pPlain->rect.Width(), CVrxPToolbarMenuButton::ArrowPartLength());
+}
+
+// On a toolbar a calendar button draws, hot or pressed, as a menu button
+// without a command: no split between its face and its arrow, none of its
+// area kept as an arrow part. In the customise dialog's command list it
+// shows the drop-down arrow. A menu button that carries the command is
+// drawn beside it to show what a split looks like.
+TEST_F(CalendarPopupTest, TheButtonDrawsAsAMenuButtonWithoutACommand)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, otherCommand, "Other");
+    CVrxPToolbarMenuButton split(popupCommand, hMenu, -1, "Date");
+    CVrxPToolbarMenuButton plain(0, hMenu, -1, "Date");
+    ::DestroyMenu(hMenu);
+    CVrxPToolbarButton noArrow(popupCommand, -1, "Date");
+    CVrxPCalendarMenuButton& calendarButton = *buttons[0];
+    calendarButton.text = "Date";
+    for (CVrxPToolbarButton* pButton : {static_cast<CVrxPToolbarButton*>(&split), static_cast<CVrxPToolbarButton*>(&plain),
+                                        &noArrow})
+        pButton->AttachToParent(&bars[0]);
+    const CRect rect(0, 0, 64, 24);
+    for (const BOOL bPressed : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bPressed ? "pressed" : "hot");
+        const auto face = [&](CVrxPToolbarButton& button) {
+            return Pixels(&bars[0], rect, [&](CDC* pDC) {
+                const UINT nStyle = button.style;
+                if (bPressed)
+                    button.style |= CVrxPToolbarButton::stylePressed;
+                button.Draw(pDC, rect, nullptr, TRUE, FALSE, TRUE, TRUE, TRUE);
+                button.style = nStyle;
+            });
+        };
+        const std::vector<COLORREF> drawn = face(calendarButton);
+        EXPECT_EQ(drawn, face(plain));
+        EXPECT_NE(face(split), face(plain)) << "a split shows";
+        EXPECT_TRUE(calendarButton.arrowPart.IsRectEmpty());
+    }
+    const CRect row(0, 0, 160, 20);
+    const auto listed = [&](CVrxPToolbarButton& button) {
+        return Pixels(&bars[0], row, [&](CDC* pDC) { button.DrawInCommandList(pDC, row, FALSE); });
+    };
+    EXPECT_EQ(listed(calendarButton), listed(plain));
+    EXPECT_NE(listed(noArrow), listed(plain)) << "the arrow shows";
+    EXPECT_EQ(calendarButton.commandId, popupCommand);
 }
