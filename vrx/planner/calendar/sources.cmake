@@ -32,7 +32,8 @@ korvo_add_test(vrx_calendar_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarPopupTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarPlannerKeysTest.cpp
   LIBS vrx)
-target_include_directories(vrx_calendar_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/tests)
+target_include_directories(vrx_calendar_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/tests
+                                                  ${CMAKE_CURRENT_LIST_DIR}/../tests/windows)
 korvo_test_uses_display(vrx_calendar_tests)
 
 # The showcase photographed in a virtual desktop, once per look

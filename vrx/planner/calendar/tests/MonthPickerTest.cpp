@@ -3,28 +3,16 @@
 #include "CalendarWindowFixture.h"
 
 #include "CVrxPMonthPicker.h"
-
-#include <new>
+#include "GuardedMemory.h"
 
 namespace
 {
-// A calendar whose memory is never given back: once deleted its page can
-// no longer be touched, so a use after the deletion faults at once.
+// A calendar in guarded memory.
 class GuardedCalendar : public CVrxPMonthCalendar
 {
 public:
-    static void* operator new(size_t nSize)
-    {
-        void* p = ::VirtualAlloc(nullptr, nSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-        if (p == nullptr)
-            throw std::bad_alloc();
-        return p;
-    }
-    static void operator delete(void* p, size_t nSize)
-    {
-        DWORD dwOld = 0;
-        ::VirtualProtect(p, nSize, PAGE_NOACCESS, &dwOld);
-    }
+    static void* operator new(size_t nSize) { return GuardedAlloc(nSize); }
+    static void operator delete(void* p, size_t nSize) { GuardedFree(p, nSize); }
 };
 }
 

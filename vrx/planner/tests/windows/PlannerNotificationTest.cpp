@@ -8,9 +8,9 @@
 #include "CVrxPPlannerView.h"
 #include "CVrxPRecurrence.h"
 #include "CVrxPRecurrenceRuleDaily.h"
+#include "GuardedMemory.h"
 
 #include <algorithm>
-#include <new>
 
 namespace
 {
@@ -26,25 +26,13 @@ bool HasNull(const std::vector<CVrxPAppointment*>& list)
     return std::find(list.begin(), list.end(), nullptr) != list.end();
 }
 
-// An appointment whose memory is never given back: once deleted its page
-// can no longer be touched, so a use after the deletion faults at once. Its
-// occurrences are made of its class.
+// An appointment in guarded memory; its occurrences are made of its class.
 class GuardedAppointment : public CVrxPAppointment
 {
     DECLARE_DYNCREATE(GuardedAppointment)
 public:
-    static void* operator new(size_t nSize)
-    {
-        void* p = ::VirtualAlloc(nullptr, nSize, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
-        if (p == nullptr)
-            throw std::bad_alloc();
-        return p;
-    }
-    static void operator delete(void* p, size_t nSize)
-    {
-        DWORD dwOld = 0;
-        ::VirtualProtect(p, nSize, PAGE_NOACCESS, &dwOld);
-    }
+    static void* operator new(size_t nSize) { return GuardedAlloc(nSize); }
+    static void operator delete(void* p, size_t nSize) { GuardedFree(p, nSize); }
 };
 
 IMPLEMENT_DYNCREATE(GuardedAppointment, CVrxPAppointment)
