@@ -3,28 +3,17 @@
 namespace {
 
 const unsigned kLettersInName = 26;
-const unsigned kLastNamedColumn = kLettersInName * (kLettersInName + 1);
-
-char letter(unsigned number)
-{
-  return char('A' + number - 1);
-}
 
 }
 
 std::string cell_name(unsigned column, unsigned row)
 {
-  if (column == 0 || row == 0 || column > kLastNamedColumn)
+  if (column == 0 || row == 0)
     return std::string();
-  std::string name;
-  if (column > kLettersInName) {
-    // A multiple of 26 ends in Z: 52 is AZ, not B followed by nothing.
-    unsigned first = column % kLettersInName == 0 ? column / kLettersInName - 1 : column / kLettersInName;
-    unsigned last = column % kLettersInName == 0 ? kLettersInName : column % kLettersInName;
-    name += letter(first);
-    name += letter(last);
-  } else {
-    name += letter(column);
-  }
-  return name + std::to_string(row);
+  // The letters count from 1, not 0: a multiple of 26 ends in Z (52 is AZ,
+  // not B followed by nothing), and ZZ is followed by AAA.
+  std::string letters;
+  for (unsigned rest = column; rest > 0; rest = (rest - 1) / kLettersInName)
+    letters.insert(letters.begin(), char('A' + (rest - 1) % kLettersInName));
+  return letters + std::to_string(row);
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include <string>
 
-// The A1 form of a cell: columns 1 to 702 ("A" to "ZZ") and rows from 1.
-// Empty when the column or row has no name.
+// The A1 form of a cell, columns and rows counted from 1: "A" to "Z", "AA"
+// to "ZZ", then three letters. Empty for a column or row 0.
 std::string cell_name(unsigned column, unsigned row);

@@ -1,6 +1,5 @@
 #include "ExcelWorkbookExchange.h"
 #include "CellName.h"
-#include "CellTable.h"
 #include "PresetBlock.h"
 #include "SheetApplier.h"
 #include "TailorResult.h"
@@ -72,24 +71,28 @@ COleDispatchDriver range_of(COleDispatchDriver& worksheet, const std::string& fi
   return COleDispatchDriver(range);
 }
 
-// Puts the gathered cells into worksheet in one call. False when the
-// block reaches past the columns a cell can be named by.
-bool write_cells(COleDispatchDriver& worksheet, const CellTable& table)
+void put_text(COleDispatchDriver& cells, unsigned long row, unsigned long column, const std::string& text)
 {
-  if (table.rows() == 0)
-    return true;
-  std::string last_cell = cell_name(unsigned(table.columns()), unsigned(table.rows()));
-  if (last_cell.empty())
-    return false;
-  VARIANT values = table.to_array();
-  try {
-    range_of(worksheet, kFirstCell, last_cell).SetProperty(kDispidValue2, VT_VARIANT, &values);
-  } catch (...) {
-    VariantClear(&values);
-    throw;
-  }
-  VariantClear(&values);
-  return true;
+  cells.InvokeHelper(kDispidItem, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parameters(VTS_UI4 VTS_UI4 VTS_BSTR), row,
+                     column, text.c_str());
+}
+
+void put_wide_text(COleDispatchDriver& cells, unsigned long row, unsigned long column, const std::u16string& text)
+{
+  cells.InvokeHelper(kDispidItem, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parameters(VTS_UI4 VTS_UI4 VTS_WBSTR), row,
+                     column, reinterpret_cast<LPCOLESTR>(text.c_str()));
+}
+
+void put_value(COleDispatchDriver& cells, unsigned long row, unsigned long column, ULONGLONG value)
+{
+  cells.InvokeHelper(kDispidItem, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parameters(VTS_UI4 VTS_UI4 VTS_UI8), row,
+                     column, value);
+}
+
+void put_unsigned(COleDispatchDriver& cells, unsigned long row, unsigned long column, unsigned long value)
+{
+  cells.InvokeHelper(kDispidItem, DISPATCH_PROPERTYPUT, VT_EMPTY, nullptr, parameters(VTS_UI4 VTS_UI4 VTS_UI4), row,
+                     column, value);
 }
 
 // The program's windows go to the user, who then owns the instance.
@@ -164,9 +167,14 @@ std::string reason_of(CException* failure)
 
 }
 
+bool start_excel(COleDispatchDriver& application)
+{
+  return application.CreateDispatch(kExcelProgId) != FALSE;
+}
+
 ExcelWorkbookExchange::ExcelWorkbookExchange(std::vector<BlockRecord>& records, ScriptSheet* sheets,
-                                             PresetPacker& packer, ExchangeMessageSink show)
-  : records_(records), sheets_(sheets), packer_(packer), show_(std::move(show))
+                                             PresetPacker& packer, ExchangeMessageSink show, ApplicationStarter start)
+  : records_(records), sheets_(sheets), packer_(packer), show_(std::move(show)), start_(std::move(start))
 {
   VariantInit(&missing_);
   missing_.vt = VT_ERROR;
@@ -182,7 +190,7 @@ int ExcelWorkbookExchange::export_to_excel(const std::string& folder)
   DeleteFileA(workbook_path_.c_str());
 
   COleDispatchDriver application;
-  if (!application.CreateDispatch(kExcelProgId)) {
+  if (!start_(application)) {
     show_(kExcelStartFailedMessage, MessageCaption::Program);
     return 0;
   }
@@ -208,10 +216,7 @@ int ExcelWorkbookExchange::export_to_excel(const std::string& folder)
     for (std::size_t i = 0; i < kScriptSheetCount; ++i) {
       COleDispatchDriver worksheet = sheet_named(worksheets, kNewWorkbookSheetNames[i]);
       worksheet.SetProperty(kDispidName, VT_BSTR, kWorkbookSheetNames[i + 1]);
-      if (!write_script_sheet(worksheet, sheets_[i], program_columns)) {
-        hand_to_user(application);
-        return 0;
-      }
+      write_script_sheet(worksheet, sheets_[i], program_columns);
     }
 
     hand_to_user(application);
@@ -249,72 +254,59 @@ bool ExcelWorkbookExchange::write_program_sheet(COleDispatchDriver& worksheet, l
     return false;
   }
   columns = long(sheet.columns);
-  CellTable cells;
+  COleDispatchDriver cells = object_of(worksheet, kDispidCells);
   for (const PresetSheetCell& cell : sheet.cells)
-    cells.put_wide_text(static_cast<unsigned long>(cell.row), static_cast<unsigned long>(cell.column), cell.text);
-  if (!write_cells(worksheet, cells)) {
-    show_failure(std::string("sheet ") + kWorkbookSheetNames[0] + " reaches past column ZZ");
-    return false;
-  }
+    put_wide_text(cells, static_cast<unsigned long>(cell.row), static_cast<unsigned long>(cell.column), cell.text);
   for (std::size_t row : sheet.marked_rows)
     colour_row(long(row), columns, kMarkedRowColourIndex, worksheet);
   return true;
 }
 
-bool ExcelWorkbookExchange::write_script_sheet(COleDispatchDriver& worksheet, const ScriptSheet& sheet,
+void ExcelWorkbookExchange::write_script_sheet(COleDispatchDriver& worksheet, const ScriptSheet& sheet,
                                                long colour_columns)
 {
   // Without a preset table the block rows are coloured across the titles.
   if (colour_columns <= 0)
     colour_columns = std::max<long>(kFirstColumn, long(sheet.columns.size()));
-  CellTable cells;
-  std::vector<unsigned long> block_rows;
+  COleDispatchDriver cells = object_of(worksheet, kDispidCells);
   for (std::size_t i = 0; i < sheet.columns.size(); ++i)
-    cells.put_text(kFirstRow, static_cast<unsigned long>(kFirstColumn + i), sheet.columns[i]);
-  bool colour_blocks = name_of(worksheet) != kWorkbookSheetNames[3];
+    put_text(cells, kFirstRow, static_cast<unsigned long>(kFirstColumn + i), sheet.columns[i]);
   unsigned long row = kFirstRow;
   for (const SheetBlock& block : sheet.blocks) {
     ++row;
-    cells.put_text(row, kFirstColumn, "*" + block.name);
-    if (colour_blocks)
-      block_rows.push_back(row);
+    put_text(cells, row, kFirstColumn, "*" + block.name);
+    if (name_of(worksheet) != kWorkbookSheetNames[3])
+      colour_row(long(row), colour_columns, kMarkedRowColourIndex, worksheet);
     for (const SheetField& field : block.fields) {
       ++row;
-      cells.put_text(row, kFirstColumn, field.name);
+      put_text(cells, row, kFirstColumn, field.name);
       long description_column = kDescriptionColumn;
       switch (field.type) {
       case SheetField::Number:
-        cells.put_value(row, kValueColumn, field.value);
+        put_value(cells, row, kValueColumn, field.value);
         break;
       case SheetField::Text:
-        cells.put_text(row, kValueColumn, field.text_value);
+        put_text(cells, row, kValueColumn, field.text_value);
         break;
       case SheetField::Choice:
-        cells.put_value(row, kValueColumn, field.value);
-        cells.put_unsigned(row, kMinimumColumn, field.minimum);
-        cells.put_unsigned(row, kMaximumColumn, field.maximum);
+        put_value(cells, row, kValueColumn, field.value);
+        put_unsigned(cells, row, kMinimumColumn, field.minimum);
+        put_unsigned(cells, row, kMaximumColumn, field.maximum);
         break;
       default:
         description_column = kUntypedDescriptionColumn;
         break;
       }
       if (block.em == SheetBlock::DescribedFields)
-        cells.put_text(row, description_column, field.description);
+        put_text(cells, row, description_column, field.description);
     }
   }
-  if (!write_cells(worksheet, cells)) {
-    show_failure("sheet " + name_of(worksheet) + " reaches past column ZZ");
-    return false;
-  }
-  for (unsigned long block_row : block_rows)
-    colour_row(long(block_row), colour_columns, kMarkedRowColourIndex, worksheet);
-  return true;
 }
 
 int ExcelWorkbookExchange::read_workbook(const std::string& path)
 {
   COleDispatchDriver application;
-  if (!application.CreateDispatch(kExcelProgId)) {
+  if (!start_(application)) {
     show_(kExcelStartFailedMessage, MessageCaption::Program);
     return -1;
   }
@@ -354,15 +346,10 @@ int ExcelWorkbookExchange::read_workbook(const std::string& path)
       get_used_range(worksheet, rows, columns);
       if (rows <= 1 && columns <= 1)
         continue;
-      std::string last_cell = cell_name(unsigned(columns), unsigned(rows));
-      if (last_cell.empty()) {
-        show_failure("sheet " + std::string(kWorkbookSheetNames[which]) + " reaches past column ZZ");
-        result = -1;
-        break;
-      }
       VARIANT values;
       VariantInit(&values);
-      range_of(worksheet, kFirstCell, last_cell).GetProperty(kDispidValue2, VT_VARIANT, &values);
+      range_of(worksheet, kFirstCell, cell_name(unsigned(columns), unsigned(rows)))
+        .GetProperty(kDispidValue2, VT_VARIANT, &values);
       PresetTable table;
       bool read = table_of(values, table);
       VariantClear(&values);

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,7 @@ const DISPID kDispidSaveAs = 284;
 const DISPID kDispidClose = 277;
 const DISPID kDispidItem = 170;
 const DISPID kDispidName = 110;
+const DISPID kDispidCells = 238;
 const DISPID kDispidRange = 197;
 const DISPID kDispidUsedRange = 412;
 const DISPID kDispidValue2 = 1388;
@@ -47,6 +49,11 @@ const DISPID kDispidCount = 118;
 const DISPID kDispidInterior = 129;
 const DISPID kDispidColorIndex = 97;
 
+// Starts the spreadsheet program and attaches its application object to
+// application: false when it does not start.
+using ApplicationStarter = std::function<bool(COleDispatchDriver& application)>;
+bool start_excel(COleDispatchDriver& application);
+
 // The workbook exchange with the spreadsheet program: the image's preset
 // table and the three script sheets go out to a workbook the user edits,
 // and come back into the block records.
@@ -54,7 +61,7 @@ class ExcelWorkbookExchange {
 public:
   // sheets: the three script sheets, in the script's order.
   ExcelWorkbookExchange(std::vector<BlockRecord>& records, ScriptSheet* sheets, PresetPacker& packer,
-                        ExchangeMessageSink show);
+                        ExchangeMessageSink show, ApplicationStarter start = start_excel);
 
   // Writes "preset.xls" in folder, hidden, and leaves the visible program
   // to the user: 1, or 0 after the failure was shown.
@@ -70,10 +77,13 @@ public:
   static void colour_row(long row, long last_column, long colour_index, COleDispatchDriver& worksheet);
 
 private:
-  // Both write a sheet's cells in one call, then colour its marked rows:
-  // false when the sheet was not written, its reason shown where it has one.
+  // Each cell goes in by a call of its own, as the sheet is read: nothing
+  // is gathered, whatever the sheet's size. The preset table's cells, then its
+  // marked rows coloured; false when the table could not be read, its reason
+  // shown where it has one.
   bool write_program_sheet(COleDispatchDriver& worksheet, long& columns);
-  bool write_script_sheet(COleDispatchDriver& worksheet, const ScriptSheet& sheet, long colour_columns);
+  // The titles, then each block's row, coloured, and its fields' rows.
+  void write_script_sheet(COleDispatchDriver& worksheet, const ScriptSheet& sheet, long colour_columns);
   int apply_sheet(std::size_t which, const PresetTable& values);
   void show_failure(const std::string& reason);
 
@@ -81,6 +91,7 @@ private:
   ScriptSheet* sheets_;
   PresetPacker& packer_;
   ExchangeMessageSink show_;
+  ApplicationStarter start_;
   std::string workbook_path_;
   VARIANT missing_;
 };

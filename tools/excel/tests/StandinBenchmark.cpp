@@ -1,7 +1,7 @@
 // Timings of the workbook server, run by hand; prints figures.
 //   the .xls form of a large sheet, written and read in process;
-//   calls into the server process: one cell at a time, and whole blocks
-//   through Value2, as the exchange's export writes a sheet.
+//   calls into the server process: one cell at a time, as the exchange's
+//   export writes, and whole blocks through Value2.
 #include "AutomationClient.h"
 #include "DispatchIds.h"
 #include "WorkbookFile.h"
