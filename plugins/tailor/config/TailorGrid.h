@@ -23,5 +23,6 @@ int grid_cell_id(int row, int column);
 // The column header's rectangle moved down by one row height per row, and
 // one row high.
 GridRect grid_cell_rect(const GridRect& header, int row);
-// The text of a block's cell: id, size, CRC word, name, version, time.
+// The text of a block's cell: id, size, CRC word, name, version, time (all
+// 16 characters of it, so that a time's minutes show).
 std::string grid_cell_text(const FlashBlockEntry& entry, int column);
