@@ -1,5 +1,4 @@
 """The target's flash memory and the block table it reports from it."""
-import random
 import struct
 
 from jamcrc import jamcrc
@@ -147,44 +146,3 @@ class FlashImage:
             return []
         return [BlockEntry(self.data[first + ENTRY_SIZE * k:first + ENTRY_SIZE * (k + 1)],
                            first + ENTRY_SIZE * k, 0) for k in range(count)]
-
-
-# The chip a simulator starts with when no image is given: one DM header at
-# the start and a few blocks, each on a 64 KB boundary.
-DEFAULT_BLOCKS = (
-    # id, name, offset, length, carries a check value
-    (1, "boot", 0x010000, 0x8000, True),
-    (2, "ssdata", 0x020000, 0x100, True),
-    (3, "kernel", 0x030000, 0x40000, True),
-    (4, "rootfs", 0x080000, 0x50000, True),
-    (5, "userdb", 0x0E0000, 0x10000, False),
-)
-DEFAULT_VERSION_TEXT = b"STBSIM-SW 1.0.0"
-
-
-def build_default_image(size=0x100000, seed=1):
-    blocks = [b for b in DEFAULT_BLOCKS if b[2] + b[3] <= size]
-    rng = random.Random(seed)
-    image = bytearray([ERASED]) * size
-    header = bytearray(DM_HEADER_SIZE)
-    header[0:len(DM_MARKER)] = DM_MARKER
-    struct.pack_into("<I", header, DM_FLASH_SIZE_OFFSET, size)
-    header[DM_COUNT_OFFSET] = len(blocks)
-    header[DM_FORM_OFFSET] = DM_FORM_BYTE
-    image[0:DM_HEADER_SIZE] = header
-    for k, (block_id, name, offset, length, checked) in enumerate(blocks):
-        if name == "ssdata":
-            payload = DEFAULT_VERSION_TEXT.ljust(20, b"\0") + bytes(length - 20)
-        else:
-            payload = rng.randbytes(length)
-        image[offset:offset + length] = payload
-        entry = bytearray(ENTRY_SIZE)
-        entry[0] = block_id
-        entry[1] = 1
-        struct.pack_into("<IIII", entry, 4, offset, length,
-                         jamcrc(payload) if checked else NO_CRC, 0x00010000)
-        entry[24:24 + len(name)] = name.encode("latin-1")
-        entry[32:48] = b"2024-01-01 00:00"
-        at = DM_HEADER_SIZE + ENTRY_SIZE * k
-        image[at:at + ENTRY_SIZE] = entry
-    return image

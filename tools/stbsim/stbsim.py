@@ -6,6 +6,7 @@
     stbsim.py --control /tmp/stb.sock --command "reset"    (or --control-port N --command ...)
     stbsim.py --control-port N --probe      (exit status 0 while a simulator answers there)
     stbsim.py --write-clients FOLDER        (the client programs zim uploads, for korvo's folder)
+    stbsim.py --write-flash FILE [--flash-size N]   (the built-in flash image)
 """
 import argparse
 import os
@@ -19,7 +20,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from clientprograms import write_clients  # noqa: E402
 from eventlog import EventLog  # noqa: E402
-from flashimage import FlashImage, build_default_image  # noqa: E402
+from boximage import build_box_image  # noqa: E402
+from flashimage import FlashImage  # noqa: E402
 from serialloop import SerialLoop  # noqa: E402
 from settopbox import SetTopBox  # noqa: E402
 
@@ -42,6 +44,8 @@ def parse_arguments(argv):
                         help="only find out whether a simulator answers on --control-port")
     parser.add_argument("--write-clients", metavar="FOLDER",
                         help="write the client programs zim uploads (zimclient.bin, shell.img) into FOLDER")
+    parser.add_argument("--write-flash", metavar="FILE",
+                        help="write the built-in flash image (of --flash-size) into FILE")
     parser.add_argument("--boot", action="store_true", help="power the target on at start (sync bytes, then boot text)")
     parser.add_argument("--big-endian", action="store_true", help="'#' frames carry big-endian words")
     parser.add_argument("--sync-window", type=float, default=2.0, help="seconds the boot code offers the sync byte")
@@ -50,7 +54,7 @@ def parse_arguments(argv):
                         help="pace the target's side of the line to this rate, 10 bits a byte, both ways")
     parser.add_argument("--burn-step", type=float, default=0.02, help="seconds between burn progress reports")
     arguments = parser.parse_args(argv)
-    if not (arguments.command or arguments.probe or arguments.write_clients or arguments.port):
+    if not (arguments.command or arguments.probe or arguments.write_clients or arguments.write_flash or arguments.port):
         parser.error("--port is required")
     if arguments.pace is not None and arguments.pace <= 0:
         parser.error("--pace needs a positive rate")
@@ -105,7 +109,7 @@ def send_command(arguments, line):
 
 def serve(arguments):
     log = EventLog(arguments.log)
-    flash = FlashImage.load(arguments.flash) if arguments.flash else FlashImage(build_default_image(arguments.flash_size))
+    flash = FlashImage.load(arguments.flash) if arguments.flash else FlashImage(build_box_image(arguments.flash_size))
 
     def save_flash(path=None):
         target = path or arguments.flash_out
@@ -140,6 +144,9 @@ def main(argv=None):
     arguments = parse_arguments(sys.argv[1:] if argv is None else argv)
     if arguments.write_clients:
         write_clients(arguments.write_clients)
+        return 0
+    if arguments.write_flash:
+        FlashImage(build_box_image(arguments.flash_size)).save(arguments.write_flash)
         return 0
     if arguments.probe:
         return probe(arguments)

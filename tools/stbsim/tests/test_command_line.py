@@ -1,5 +1,6 @@
-"""What tools/run.sh asks of the simulator from the command line: the client
-programs for korvo's folder, and its control line over TCP."""
+"""What tools/run.sh and the tests ask of the simulator from the command line:
+the client programs for korvo's folder, its flash image, and its control line
+over TCP."""
 import os
 import shutil
 import socket
@@ -8,6 +9,7 @@ import sys
 import tempfile
 import unittest
 
+from boximage import build_box_image
 from clientprograms import CLIENT_FILES
 from flashimage import FlashImage
 from settopbox import SetTopBox
@@ -43,6 +45,18 @@ class ClientProgramsTest(unittest.TestCase):
                 box.feed(b"\x60" + upload(program), 1.1)
                 box.poll(2.0)
                 self.assertEqual((box.upgrade.state, box.upgrade.client), ("client", kind))
+
+
+class FlashImageFileTest(unittest.TestCase):
+    def test_the_written_image_is_the_one_the_box_starts_with(self):
+        folder = tempfile.mkdtemp(prefix="stbsim-flash-")
+        self.addCleanup(shutil.rmtree, folder)
+        for size, arguments in ((0x100000, ()), (0x80000, ("--flash-size", "0x80000"))):
+            with self.subTest(size=size):
+                path = os.path.join(folder, "flash-%x.bin" % size)
+                self.assertEqual(run("--write-flash", path, *arguments).returncode, 0)
+                with open(path, "rb") as file:
+                    self.assertEqual(file.read(), bytes(build_box_image(size)))
 
 
 class ControlPortTest(unittest.TestCase):

@@ -3,7 +3,8 @@
 // configuration, edits a block's fields, chooses a file row and the output,
 // generates, and compares the new image with one the test builds from the
 // same inputs through the cores. --shot=<file.bmp> names the picture of the
-// main view; the customer configuration's picture goes beside it.
+// main view; the customer configuration's and the simulated box's pictures
+// go beside it.
 
 #include "BlockFieldEditor.h"
 #include "BlockScript.h"
@@ -12,6 +13,7 @@
 #include "HiddenProgram.h"
 #include "ImageBuilder.h"
 #include "NewFlashImage.h"
+#include "PresetPacker.h"
 #include "KorvoProcess.h"
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
@@ -56,6 +58,10 @@ const char kScript[] =
     "ID=0x11\nname=logo\nEM=1\nOFFSET=0\n"
     "ID=0\nname=serial\nEM=3\nOFFSET=32\n"
     "##[serial][0][0][16][Serial number\\nof the box]##\n";
+
+// The simulated set-top box's flash as zim's dump brings it home; the
+// driver's script writes it beside the driver.
+const char kBoxImage[] = "stbsim-flash.bin";
 
 const char kSheetScript[] =
     "CFGHEADER=toolcfg\n"
@@ -422,6 +428,70 @@ TEST_F(TailorInKorvo, TheImagesSpreadsheetScriptIsUnpackedParsedAndHandedOn)
   } else {
     EXPECT_EQ("Couldn't start Excel and get Application object.", answer_message_box(process));
     EXPECT_EQ("Wrong binary file, can not create xls!", answer_message_box(process));
+  }
+}
+
+// The box's own image carries its spreadsheet script and preset table: the
+// workbook goes out through the spreadsheet program and comes back unchanged,
+// so the new image holds the same blocks, the preset table packed anew.
+TEST_F(TailorInKorvo, TheSimulatedBoxsImageGoesThroughTheWorkbookIntoANewImage)
+{
+  const std::string path = s_folder + "box-dump.bin";
+  ASSERT_TRUE(::CopyFileA((program_folder() + kBoxImage).c_str(), path.c_str(), FALSE)) << "no image of the box";
+  clear_view();
+  set_edit_text(m_view, kImagePath, path);
+  press_button(m_view, kAnalyse);
+  ASSERT_TRUE(wait_until([this] { return cell(10, 5) != NULL; })) << "no grid after the analysis";
+  EXPECT_EQ(NULL, cell(11, 0));
+  EXPECT_EQ("11", item_text(m_view, kBlockCount));
+  EXPECT_EQ("STBSIM-SW 1.0.0", item_text(m_view, kSoftwareVersion));
+  const char* names[] = { "boot", "ssdata", "toolcfg", "preset", "irkey", "syscfg",
+                          "hwinfo", "logo", "kernel", "rootfs", "userdb" };
+  for (int row = 0; row < 11; ++row) {
+    EXPECT_EQ(names[row], text_of(cell(row, 3))) << row;
+    EXPECT_EQ("2024-03-18 09:42", text_of(cell(row, 5))) << row;
+  }
+  ::Sleep(300);
+  EXPECT_TRUE(save_screen(sibling_shot("_box")));
+
+  press_button(m_view, kStart);
+  const DWORD process = s_korvo->process_id();
+  HWND dialog = wait_for([process] {
+    HWND made = find_top_window(process, "#32770", "New Format");
+    return made != NULL ? made : find_dialog(process);
+  }, 60000);
+  ASSERT_NE(nullptr, dialog) << "neither the New Format dialog nor a message";
+  ASSERT_EQ("New Format", text_of(dialog)) << message_box_text(dialog);
+
+  const std::string output_path = s_folder + "box-new.bin";
+  ::DeleteFileA(output_path.c_str());
+  set_edit_text(dialog, 2000, output_path);
+  press_button(dialog, 2001);
+  EXPECT_EQ("The New Flash File Created Successful!", answer_message_box_over(process, dialog, 60000));
+  press_button(dialog, IDCANCEL);
+
+  FlashImageAnalysis before;
+  FlashImageAnalysis after;
+  ASSERT_TRUE(before.analyse(read_bytes(path), path, false).ok());
+  ASSERT_TRUE(after.analyse(read_bytes(output_path), output_path, false).ok());
+  ASSERT_EQ(before.records.size(), after.records.size());
+  PresetPacker packer(s_folder, run_hidden_and_wait);
+  for (std::size_t i = 0; i < before.records.size(); ++i) {
+    const BlockRecord& old_block = before.records[i];
+    const BlockRecord& new_block = after.records[i];
+    EXPECT_EQ(old_block.entry.name_text(), new_block.entry.name_text());
+    EXPECT_EQ(old_block.header_position, new_block.header_position) << old_block.entry.name_text();
+    EXPECT_EQ(old_block.entry.offset, new_block.entry.offset) << old_block.entry.name_text();
+    if (old_block.entry.name_text() != "preset") {
+      EXPECT_TRUE(old_block.data == new_block.data) << old_block.entry.name_text();
+      EXPECT_EQ(old_block.entry.crc, new_block.entry.crc) << old_block.entry.name_text();
+      continue;
+    }
+    std::vector<uint8_t> old_table;
+    std::vector<uint8_t> new_table;
+    ASSERT_TRUE(packer.unpack_preset(old_block.data.bytes(), old_table).ok());
+    ASSERT_TRUE(packer.unpack_preset(new_block.data.bytes(), new_table).ok());
+    EXPECT_TRUE(old_table == new_table) << "the preset table changed on its way through the workbook";
   }
 }
 
