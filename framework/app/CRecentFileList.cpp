@@ -13,10 +13,12 @@ void CRecentFileList::Add(LPCTSTR lpszPathName)
     {
         return;
     }
+    // The text may be one of the entries, which the shift overwrites.
+    const CString strPathName(lpszPathName);
     int nFound = GetSize() - 1;
     for (int i = 0; i < GetSize(); ++i)
     {
-        if (m_names[i].CompareNoCase(lpszPathName) == 0)
+        if (m_names[i].CompareNoCase(strPathName) == 0)
         {
             nFound = i;
             break;
@@ -26,7 +28,7 @@ void CRecentFileList::Add(LPCTSTR lpszPathName)
     {
         m_names[i] = m_names[i - 1];
     }
-    m_names[0] = lpszPathName;
+    m_names[0] = strPathName;
 }
 
 void CRecentFileList::Remove(int nIndex)

@@ -22,6 +22,39 @@ TEST(CRecentFileListTest, AddPutsThePathFirstMovingARepeatAndDroppingTheOldest)
     EXPECT_TRUE(list[2].IsEmpty());
 }
 
+// A caller may hand back the text of one of the entries: the shift must not
+// change what is added.
+TEST(CRecentFileListTest, AnEntrysOwnTextMovesThatEntryFirst)
+{
+    const struct
+    {
+        int nIndex;
+        const TCHAR* order[3];
+    } cases[] = {
+        {0, {_T("C:\\c.txt"), _T("C:\\b.txt"), _T("C:\\a.txt")}},
+        {1, {_T("C:\\b.txt"), _T("C:\\c.txt"), _T("C:\\a.txt")}},
+        {2, {_T("C:\\a.txt"), _T("C:\\c.txt"), _T("C:\\b.txt")}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nIndex);
+        CRecentFileList list(3);
+        list.Add(_T("C:\\a.txt"));
+        list.Add(_T("C:\\b.txt"));
+        list.Add(_T("C:\\c.txt"));
+        list.Add(list[c.nIndex]);
+        for (int i = 0; i < 3; i++)
+            EXPECT_EQ(CString(c.order[i]), list[i]) << i;
+    }
+    // A shorter entry's buffer is freed when a longer one moves into it.
+    CRecentFileList list(2);
+    list.Add(_T("C:\\x"));
+    list.Add(_T("C:\\long\\folder\\name.txt"));
+    list.Add(list[1]);
+    EXPECT_EQ(CString(_T("C:\\x")), list[0]);
+    EXPECT_EQ(CString(_T("C:\\long\\folder\\name.txt")), list[1]);
+}
+
 TEST(CRecentFileListTest, TheDisplayNameLeavesOutTheCurrentFolderAndIsNeverEmpty)
 {
     CRecentFileList list(5);
