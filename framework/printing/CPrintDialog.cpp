@@ -33,12 +33,16 @@ INT_PTR CPrintDialog::DoModal()
         ::DeleteDC(m_pd.hDC);
         m_pd.hDC = NULL;
     }
-    // The platform keeps its error code through later successes and
-    // cancels: only a code that changed tells a failure from a cancel.
-    const DWORD dwBefore = ::CommDlgExtendedError();
+    // The platform keeps its error code through a cancel, and a failure the
+    // same as the last one leaves the code as it was. So a code is set
+    // first, by a request refused for its size: one these settings, of the
+    // right size, never get. A cancel leaves it (or clears it).
+    PRINTDLG refused = {};
+    ::PrintDlg(&refused);
     const BOOL bChosen = ::PrintDlg(&m_pd);
     const DWORD dwAfter = ::CommDlgExtendedError();
-    m_dwFailure = !bChosen && dwAfter != dwBefore ? dwAfter : 0;
+    const BOOL bFailed = dwAfter != 0 && (dwAfter != CDERR_STRUCTSIZE || m_pd.lStructSize != sizeof(m_pd));
+    m_dwFailure = !bChosen && bFailed ? dwAfter : 0;
     return bChosen ? IDOK : IDCANCEL;
 }
 

@@ -21,7 +21,9 @@ public:
     CPrintInfo(const CPrintInfo&) = delete;
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 
-    // The range lives in the print dialog's settings.
+    // The range lives in the print dialog's settings, whose fields hold 16
+    // bits: a larger page number is kept here, and the dialog gets 0xFFFF.
+    // A number written into the dialog's settings directly counts.
     void SetMinPage(UINT nMinPage);
     // 0xFFFF: the count is not known.
     void SetMaxPage(UINT nMaxPage);
@@ -43,4 +45,8 @@ public:
     // dialog, else all of them.
     UINT GetFromPage() const;
     UINT GetToPage() const;
+
+private:
+    UINT m_nMinPage;
+    UINT m_nMaxPage;
 };

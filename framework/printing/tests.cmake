@@ -2,6 +2,8 @@ set(PRINTING_TESTS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/printing/tests)
 
 korvo_add_test(framework_printing_tests
   SOURCES
+    ${PRINTING_TESTS_DIR}/CPrintDialogTest.cpp
+    ${PRINTING_TESTS_DIR}/CPrintInfoTest.cpp
     ${PRINTING_TESTS_DIR}/PreviewViewTest.cpp
     ${PRINTING_TESTS_DIR}/PrintJobTest.cpp
     ${PRINTING_TESTS_DIR}/TestPrinter.cpp

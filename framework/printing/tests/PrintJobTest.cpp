@@ -197,3 +197,30 @@ TEST_F(PrintJobTest, ThePrintDialogsChoicePrintsEveryPageOrNothing)
     // job ticket carries them.
     EXPECT_NE(std::string::npos, printer.Output().find("copies=3"));
 }
+
+// A cancel is no failure, even right after one.
+TEST_F(PrintJobTest, ACancelAfterAFailureIsNoFailure)
+{
+    TestPrinter printer;
+    if (!printer.Ready())
+        GTEST_SKIP() << "no printer could be set up";
+    CPrintDialog dialog;
+    dialog.m_pd.hwndOwner = frame.GetSafeHwnd();
+    dialog.m_pd.Flags |= PD_ENABLEPRINTTEMPLATE;
+    dialog.m_pd.hInstance = ::GetModuleHandle(NULL);
+    dialog.m_pd.lpPrintTemplateName = "NO SUCH TEMPLATE";
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_NE(0u, dialog.GetFailure());
+
+    dialog.m_pd.Flags &= ~PD_ENABLEPRINTTEMPLATE;
+    ModalDriver driver({[] {
+        HWND hWndDialog = windriver::find_dialog(0, "Print");
+        if (hWndDialog == NULL)
+            return false;
+        PressButton(hWndDialog, IDCANCEL);
+        return true;
+    }});
+    EXPECT_EQ(IDCANCEL, dialog.DoModal());
+    EXPECT_TRUE(driver.Finished());
+    EXPECT_EQ(0u, dialog.GetFailure());
+}
