@@ -58,6 +58,13 @@ void COleClientItem::Deactivate()
     if (hView != NULL)
         m_pView->GetClientRect(&rect);
     m_pObject->DoVerb(OLEIVERB_HIDE, nullptr, &m_clientSite, 0, hView, &rect);
+    // An object that does not end its activation is taken out of the view
+    // here all the same: the view may be on its way out.
+    if (m_bInPlaceActive)
+    {
+        m_inPlaceFrame.SetMenu(NULL, NULL, NULL);
+        m_inPlaceSite.OnInPlaceDeactivate();
+    }
 }
 
 void COleClientItem::Close()

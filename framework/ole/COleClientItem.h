@@ -39,8 +39,9 @@ public:
     // client area. FALSE without an object or a view window, or when the
     // object did not carry the verb out.
     BOOL DoVerb(LONG nVerb, CView* pView);
-    // The object leaves the view (it is asked to hide); also when the view
-    // goes while the object is active in it.
+    // The object leaves the view (it is asked to hide, and one that does
+    // not answer is let go of all the same); also when the view goes while
+    // the object is active in it.
     void Deactivate();
     // Deactivated, closed without saving, and let go.
     void Close();

@@ -1,8 +1,10 @@
 #include "ole/COleDataObject.h"
 
+#include "core/CException.h"
 #include "files/CSharedFile.h"
 
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -87,12 +89,23 @@ HGLOBAL COleDataObject::GetGlobalData(CLIPFORMAT cfFormat) const
     return hCopy;
 }
 
+// A block that cannot be locked (an empty one is discarded from the start)
+// holds no file.
 CFile* COleDataObject::GetFileData(CLIPFORMAT cfFormat) const
 {
     HGLOBAL hData = GetGlobalData(cfFormat);
     if (hData == NULL)
         return NULL;
-    CSharedFile* pFile = new CSharedFile;
-    pFile->SetHandle(hData, FALSE);
-    return pFile;
+    std::unique_ptr<CSharedFile> pFile(new CSharedFile);
+    try
+    {
+        pFile->SetHandle(hData, FALSE);
+    }
+    catch (CMemoryException* e)
+    {
+        e->Delete();
+        ::GlobalFree(hData);
+        return NULL;
+    }
+    return pFile.release();
 }

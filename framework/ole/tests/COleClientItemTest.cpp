@@ -174,6 +174,38 @@ TEST_F(OleClientItemTest, TheViewGoingEndsTheActivation)
     EXPECT_EQ(nullptr, object.sharedMenu);
 }
 
+// An object that does not answer the hide is taken out of the view all the
+// same, so that the item never keeps a view that has gone.
+TEST_F(OleClientItemTest, AnObjectThatIgnoresTheHideStillLeavesTheView)
+{
+    MakeItem();
+    ASSERT_TRUE(item->DoVerb(OLEIVERB_SHOW, view));
+    object.failVerbs = TRUE;
+    item->Deactivate();
+    EXPECT_EQ("DoVerb -3", object.calls.back()) << "it was asked";
+    EXPECT_FALSE(item->IsInPlaceActive());
+    EXPECT_EQ(nullptr, item->GetActiveView());
+    EXPECT_EQ(nullptr, item->GetSharedMenu());
+    EXPECT_EQ(nullptr, ::GetMenu(frame->GetSafeHwnd()));
+    EXPECT_EQ(nullptr, frame->m_pNotifyHook);
+    EXPECT_EQ(nullptr, doc.GetInPlaceActiveItem(view));
+
+    object.failVerbs = FALSE;
+    delete item;
+    MakeItem();
+    ASSERT_TRUE(item->DoVerb(OLEIVERB_SHOW, view));
+    object.failVerbs = TRUE;
+    frame->DestroyWindow();
+    frame = nullptr;
+    EXPECT_FALSE(item->IsInPlaceActive());
+    EXPECT_EQ(nullptr, item->GetActiveView());
+    EXPECT_EQ(nullptr, item->GetContainerFrame());
+    // Closing asks nothing more of the view that went.
+    delete item;
+    item = nullptr;
+    EXPECT_EQ(0, object.References());
+}
+
 // Refusals leave the item inactive and the view free.
 TEST_F(OleClientItemTest, AVerbNotCarriedOutLeavesNothingActive)
 {

@@ -2,6 +2,7 @@
 // format, as copies the receiver owns; and a drop target that a window
 // without a handle cannot register.
 
+#include "files/CFile.h"
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
 #include "ole/COleDropSource.h"
@@ -30,6 +31,43 @@ std::string TextOf(HGLOBAL hGlobal)
     ::GlobalUnlock(hGlobal);
     return text;
 }
+
+// Hands the receiver a block of its own that holds nothing, as a source
+// with an empty item does.
+class EmptyBlockSource : public IDataObject
+{
+public:
+    HGLOBAL hGiven = NULL;
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** ppv) override
+    {
+        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IDataObject))
+        {
+            *ppv = nullptr;
+            return E_NOINTERFACE;
+        }
+        *ppv = static_cast<IDataObject*>(this);
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 1; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP GetData(FORMATETC*, STGMEDIUM* pMedium) override
+    {
+        hGiven = ::GlobalAlloc(GMEM_MOVEABLE, 0);
+        pMedium->tymed = TYMED_HGLOBAL;
+        pMedium->hGlobal = hGiven;
+        pMedium->pUnkForRelease = nullptr;
+        return S_OK;
+    }
+    STDMETHODIMP GetDataHere(FORMATETC*, STGMEDIUM*) override { return E_NOTIMPL; }
+    STDMETHODIMP QueryGetData(FORMATETC*) override { return S_OK; }
+    STDMETHODIMP GetCanonicalFormatEtc(FORMATETC*, FORMATETC*) override { return E_NOTIMPL; }
+    STDMETHODIMP SetData(FORMATETC*, STGMEDIUM*, BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP EnumFormatEtc(DWORD, IEnumFORMATETC**) override { return E_NOTIMPL; }
+    STDMETHODIMP DAdvise(FORMATETC*, DWORD, IAdviseSink*, DWORD*) override { return OLE_E_ADVISENOTSUPPORTED; }
+    STDMETHODIMP DUnadvise(DWORD) override { return OLE_E_ADVISENOTSUPPORTED; }
+    STDMETHODIMP EnumDAdvise(IEnumSTATDATA**) override { return OLE_E_ADVISENOTSUPPORTED; }
+};
 } // namespace
 
 TEST(COleDataTransferTest, TheReceiverGetsItsOwnCopyOfEachCachedFormat)
@@ -58,6 +96,33 @@ TEST(COleDataTransferTest, TheReceiverGetsItsOwnCopyOfEachCachedFormat)
     FORMATETC format = {CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_ISTREAM};
     source.CacheGlobalData(CF_TEXT, GlobalText("memory only"));
     EXPECT_NE(S_OK, data.GetIDataObject()->QueryGetData(&format)) << "only global memory is offered";
+}
+
+TEST(COleDataTransferTest, TheDataAsAFileComesBackAsTheSourcesBytes)
+{
+    COleDataSource source;
+    source.CacheGlobalData(CF_TEXT, GlobalText("as a file"));
+    COleDataObject data;
+    data.Attach(&source, FALSE);
+    CFile* pFile = data.GetFileData(CF_TEXT);
+    ASSERT_NE(nullptr, pFile);
+    char text[16] = {};
+    EXPECT_EQ(10u, pFile->Read(text, sizeof(text)));
+    EXPECT_STREQ("as a file", text);
+    delete pFile;
+    EXPECT_EQ(nullptr, data.GetFileData(CF_BITMAP));
+}
+
+// An empty block cannot be locked, so it holds no file; the receiver's
+// block is freed.
+TEST(COleDataTransferTest, AnEmptyBlockIsNoFileAndLeavesNothingBehind)
+{
+    EmptyBlockSource source;
+    COleDataObject data;
+    data.Attach(&source, FALSE);
+    EXPECT_EQ(nullptr, data.GetFileData(CF_TEXT));
+    ASSERT_NE(HGLOBAL(NULL), source.hGiven);
+    EXPECT_EQ(UINT(GMEM_INVALID_HANDLE), ::GlobalFlags(source.hGiven)) << "the block was freed";
 }
 
 TEST(COleDataTransferTest, AnEmptyDataObjectOffersNothing)
