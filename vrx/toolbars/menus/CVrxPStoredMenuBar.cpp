@@ -32,9 +32,19 @@ bool CVrxPStoredMenuBar::FieldsInRange() const
            mruLength >= 0;
 }
 
+void CVrxPStoredMenuBar::Clear()
+{
+    alignment = 0;
+    visible = 0;
+    DeleteButtons();
+    textLabels = 0;
+    title.Empty();
+    mruLength = 0;
+}
+
 bool CVrxPStoredMenuBar::Load(const BYTE* pData, size_t nBytes, const CRuntimeClass* pBase)
 {
-    DeleteButtons();
+    Clear();
     if (pData == nullptr || nBytes == 0 || nBytes > maxBytes)
         return false;
     std::vector<BYTE> copy(pData, pData + nBytes);
@@ -54,6 +64,6 @@ bool CVrxPStoredMenuBar::Load(const BYTE* pData, size_t nBytes, const CRuntimeCl
         pError->Delete();
     }
     if (!bLoaded)
-        DeleteButtons();
+        Clear();
     return bLoaded;
 }

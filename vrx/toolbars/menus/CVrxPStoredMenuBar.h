@@ -42,5 +42,7 @@ public:
     int mruLength = 0;
 
 private:
+    // Back to a new record's values.
+    void Clear();
     bool FieldsInRange() const;
 };

@@ -51,6 +51,17 @@ void FillSample(CVrxPStoredMenuBar& bar)
     bar.mruLength = 0x7FFF;
 }
 
+// A refused record keeps nothing of what was read before the refusal.
+void ExpectNothingKept(const CVrxPStoredMenuBar& bar)
+{
+    EXPECT_EQ(0, bar.alignment);
+    EXPECT_EQ(0, bar.visible);
+    EXPECT_TRUE(bar.buttons.IsEmpty());
+    EXPECT_EQ(0, bar.textLabels);
+    EXPECT_TRUE(bar.title.IsEmpty());
+    EXPECT_EQ(0, bar.mruLength);
+}
+
 // The menu store's files always carry the newest button layout.
 class StoredMenuBarTest : public ::testing::Test
 {
@@ -118,7 +129,7 @@ TEST_F(StoredMenuBarTest, EveryCutLengthIsRefusedAndLeavesNothing)
         const Bytes part(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(nLength));
         CVrxPStoredMenuBar read;
         EXPECT_FALSE(read.Load(part.data(), part.size(), RUNTIME_CLASS(CSampleButton)));
-        EXPECT_TRUE(read.buttons.IsEmpty());
+        ExpectNothingKept(read);
     }
 }
 
@@ -144,7 +155,7 @@ TEST_F(StoredMenuBarTest, DamagedValuesAreRefused)
         const Bytes bytes = StoredBytes(bar);
         CVrxPStoredMenuBar read;
         EXPECT_FALSE(read.Load(bytes.data(), bytes.size(), RUNTIME_CLASS(CSampleButton)));
-        EXPECT_TRUE(read.buttons.IsEmpty());
+        ExpectNothingKept(read);
     }
 }
 
@@ -161,7 +172,7 @@ TEST_F(StoredMenuBarTest, TrailingBytesAWrongCountAndOversizedFilesAreRefused)
     {
         CVrxPStoredMenuBar read;
         EXPECT_FALSE(read.Load(pBytes->data(), pBytes->size(), RUNTIME_CLASS(CSampleButton)));
-        EXPECT_TRUE(read.buttons.IsEmpty());
+        ExpectNothingKept(read);
     }
     CVrxPStoredMenuBar read;
     EXPECT_FALSE(read.Load(nullptr, whole.size(), RUNTIME_CLASS(CSampleButton)));
@@ -174,5 +185,5 @@ TEST_F(StoredMenuBarTest, AFailedLoadDropsWhatAnEarlierLoadKept)
     ASSERT_TRUE(read.Load(whole.data(), whole.size(), RUNTIME_CLASS(CSampleButton)));
     ASSERT_FALSE(read.buttons.IsEmpty());
     EXPECT_FALSE(read.Load(whole.data(), whole.size() - 1, RUNTIME_CLASS(CSampleButton)));
-    EXPECT_TRUE(read.buttons.IsEmpty());
+    ExpectNothingKept(read);
 }
