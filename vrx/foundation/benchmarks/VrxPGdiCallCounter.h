@@ -6,9 +6,10 @@
 // apart by where they land (a memory DC stays in the process; a window's DC
 // is the display's work), say which paint code is wasteful under any load.
 
+#include "ImportSlot.h"
+
 #include <windows.h>
 
-#include <cstring>
 #include <map>
 #include <utility>
 #include <vector>
@@ -301,38 +302,6 @@ inline const std::vector<VrxPGdiImport>& VrxPGdiImports()
     return imports;
 }
 
-// The import slot of dll!name in hModule, or null when it imports no such
-// function by name.
-inline FARPROC* VrxPFindImportSlot(HMODULE hModule, const char* dll, const char* name)
-{
-    BYTE* base = reinterpret_cast<BYTE*>(hModule);
-    const IMAGE_NT_HEADERS* pHeaders =
-        reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& directory = pHeaders->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    if (directory.VirtualAddress == 0)
-        return nullptr;
-    for (const IMAGE_IMPORT_DESCRIPTOR* pImport =
-             reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
-         pImport->Name != 0; pImport++)
-    {
-        if (::lstrcmpiA(reinterpret_cast<const char*>(base + pImport->Name), dll) != 0 ||
-            pImport->OriginalFirstThunk == 0)
-            continue;
-        const IMAGE_THUNK_DATA* pName = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + pImport->OriginalFirstThunk);
-        IMAGE_THUNK_DATA* pSlot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + pImport->FirstThunk);
-        for (; pName->u1.AddressOfData != 0; pName++, pSlot++)
-        {
-            if (IMAGE_SNAP_BY_ORDINAL(pName->u1.Ordinal))
-                continue;
-            const IMAGE_IMPORT_BY_NAME* pByName =
-                reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + pName->u1.AddressOfData);
-            if (strcmp(reinterpret_cast<const char*>(pByName->Name), name) == 0)
-                return reinterpret_cast<FARPROC*>(&pSlot->u1.Function);
-        }
-    }
-    return nullptr;
-}
-
 // Counts the GDI calls of the program and of the framework DLL while it
 // lives; one at a time.
 class VrxPGdiCallCounter
@@ -347,11 +316,11 @@ public:
                 continue;
             for (const VrxPGdiImport& import : VrxPGdiImports())
             {
-                FARPROC* pSlot = VrxPFindImportSlot(hModule, import.dll, import.name);
+                FARPROC* pSlot = windriver::import_slot(hModule, import.dll, import.name);
                 if (pSlot == nullptr)
                     continue;
                 *import.original = ::GetProcAddress(::GetModuleHandleA(import.dll), import.name);
-                Patch(pSlot, import.counting);
+                windriver::patch_import_slot(pSlot, import.counting);
                 m_patched.push_back({pSlot, *import.original});
             }
         }
@@ -359,7 +328,7 @@ public:
     ~VrxPGdiCallCounter()
     {
         for (const auto& patched : m_patched)
-            Patch(patched.first, patched.second);
+            windriver::patch_import_slot(patched.first, patched.second);
     }
     VrxPGdiCallCounter(const VrxPGdiCallCounter&) = delete;
     VrxPGdiCallCounter& operator=(const VrxPGdiCallCounter&) = delete;
@@ -367,13 +336,5 @@ public:
     const VrxPGdiCallCounts& Counts() const { return VrxPCountedGdiCalls(); }
 
 private:
-    static void Patch(FARPROC* pSlot, FARPROC target)
-    {
-        DWORD dwOld = 0;
-        ::VirtualProtect(pSlot, sizeof(*pSlot), PAGE_READWRITE, &dwOld);
-        *pSlot = target;
-        ::VirtualProtect(pSlot, sizeof(*pSlot), dwOld, &dwOld);
-    }
-
     std::vector<std::pair<FARPROC*, FARPROC>> m_patched;
 };
