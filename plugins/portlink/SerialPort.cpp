@@ -302,8 +302,11 @@ int32_t SerialPort::high_baud()
   return port != nullptr ? port->high_baud : 0;
 }
 
+// The reads let a lost device go, and take it again, under the write lock:
+// held, it keeps the handle from being closed or replaced while in use.
 bool SerialPort::set_baud(bool high)
 {
+  SectionGuard write_guard(write_lock_);
   HANDLE handle = handle_;
   const PortInfo* port = current_port();
   if (handle == nullptr || port == nullptr) {
@@ -320,6 +323,7 @@ bool SerialPort::set_baud(bool high)
 
 bool SerialPort::high_speed_usable()
 {
+  SectionGuard write_guard(write_lock_);
   const PortInfo* port = current_port();
   return handle_ != nullptr && port != nullptr && port->usb_or_pci != 0 && port->high_speed != 0;
 }

@@ -7,6 +7,7 @@
 #include "ComponentSystem.h"
 #include "Crc32.h"
 #include "ErrorManager.h"
+#include "HeldRateSwitch.h"
 #include "SerialPort.h"
 #include "TransportFrame.h"
 #include "TransportProtocol.h"
@@ -106,6 +107,36 @@ TEST(SerialPortWhoseFarEndRestarts, TakesTheLineAgainOnceItIsBack)
     }
   }
   EXPECT_NE(std::string::npos, received.find("\rback again\r\n")) << received;
+  port.close();
+}
+
+// A switch to the high rate under way when the simulator ends: the reading
+// thread lets the lost device go, but not the handle the switch is using.
+TEST(SerialPortWhoseFarEndRestarts, ARateSwitchUnderWayKeepsItsHandleOpen)
+{
+  SerialPort port;
+  int index = index_of(port, environment("KORVO_TEST_PORT"));
+  ASSERT_GE(index, 0) << "the port is not listed";
+  ASSERT_TRUE(port.open(static_cast<uint8_t>(index)));
+  HeldRateSwitch held;
+  ASSERT_TRUE(held.ready()) << "the port's calls could not be led through the holder";
+  std::thread switcher([&] {
+    held.hold_this_thread();
+    port.set_baud(true);
+  });
+  EXPECT_TRUE(held.wait_for_switch(10000)) << "the switch did not come to the handle";
+  std::FILE* opened = std::fopen(environment("KORVO_TEST_LINE_OPENED").c_str(), "w");
+  EXPECT_NE(nullptr, opened);
+  if (opened != nullptr) {
+    std::fclose(opened);
+  }
+  uint8_t buffer[256];
+  for (int attempt = 0; attempt < 600 && !held.handle_closed(); ++attempt) {
+    port.read(buffer, sizeof buffer, 100);
+  }
+  switcher.join();
+  EXPECT_TRUE(held.handle_closed()) << "the lost device was not let go";
+  EXPECT_FALSE(held.used_after_close()) << "the switch went on with a closed handle";
   port.close();
 }
 

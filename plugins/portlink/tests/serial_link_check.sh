@@ -47,21 +47,25 @@ if [ $status -ne 0 ]; then
   tail -n 40 "$log" || true
 fi
 
-# The simulator goes and comes back under a port the check keeps open.
+# The simulator goes and comes back under a port each check keeps open,
+# once for each.
 opened="$WINEPREFIX/line-opened"
 back="$WINEPREFIX/line-back"
-rm -f "$opened" "$back"
-WINEPATH="$dist_windows" KORVO_TEST_PORT="COM$number" KORVO_TEST_LINE_OPENED="$(windows_path "$opened")" \
-  KORVO_TEST_LINE_BACK="$(windows_path "$back")" timeout 120 "$KORVO_WINE" "$check" --gtest_filter="$restarts" &
-restart_check=$!
-for _ in $(seq 300); do
-  [ -e "$opened" ] || ! kill -0 "$restart_check" 2>/dev/null && break
-  sleep 0.1
+for restart in TakesTheLineAgainOnceItIsBack ARateSwitchUnderWayKeepsItsHandleOpen; do
+  rm -f "$opened" "$back"
+  WINEPATH="$dist_windows" KORVO_TEST_PORT="COM$number" KORVO_TEST_LINE_OPENED="$(windows_path "$opened")" \
+    KORVO_TEST_LINE_BACK="$(windows_path "$back")" timeout 120 "$KORVO_WINE" "$check" \
+    --gtest_filter="${restarts%\*}$restart" &
+  restart_check=$!
+  for _ in $(seq 300); do
+    [ -e "$opened" ] || ! kill -0 "$restart_check" 2>/dev/null && break
+    sleep 0.1
+  done
+  wine_stop_com_port "$number"
+  sleep 1
+  wine_serve_com_port "$number"
+  touch "$back"
+  wait "$restart_check" || status=$?
 done
-wine_stop_com_port "$number"
-sleep 1
-wine_serve_com_port "$number"
-touch "$back"
-wait "$restart_check" || status=$?
 
 exit $status
