@@ -1,11 +1,17 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
+#include <vector>
 
 namespace windriver
 {
 // Saves the whole screen as a 24-bit .bmp.
 bool save_screen(const std::string& path);
+// What the screen shows in the rectangle (screen coordinates), row by row
+// from the top, each pixel as 0x00RRGGBB.
+std::vector<DWORD> screen_pixels(const RECT& rect);
 // The value of a --shot=<file> argument, or the fallback.
 std::string shot_path(int argc, char** argv, const std::string& fallback);
 } // namespace windriver

@@ -42,13 +42,6 @@ BOOL CALLBACK find_matching_child(HWND window, LPARAM lParam)
     return FALSE;
 }
 
-HWND find_descendant_where(HWND parent, std::function<bool(HWND)> matches)
-{
-    DescendantSearch search = {std::move(matches), NULL};
-    ::EnumChildWindows(parent, find_matching_child, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 BOOL CALLBACK collect_static_text(HWND window, LPARAM lParam)
 {
     if (::lstrcmpiA(class_of(window).c_str(), "Static") == 0)
@@ -56,6 +49,13 @@ BOOL CALLBACK collect_static_text(HWND window, LPARAM lParam)
     return TRUE;
 }
 } // namespace
+
+HWND find_descendant_where(HWND parent, std::function<bool(HWND)> matches)
+{
+    DescendantSearch search = {std::move(matches), NULL};
+    ::EnumChildWindows(parent, find_matching_child, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
 
 HWND wait_for(const std::function<HWND()>& find, DWORD limit_ms)
 {

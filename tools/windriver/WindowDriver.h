@@ -29,6 +29,8 @@ HWND find_top_window(DWORD process_id, const std::string& class_name, const std:
 // A descendant of parent, at any depth, by control id / by its text.
 HWND find_descendant(HWND parent, int id);
 HWND find_descendant_titled(HWND parent, const std::string& text);
+// The first descendant of parent, at any depth, that matches.
+HWND find_descendant_where(HWND parent, std::function<bool(HWND)> matches);
 
 // A dialog box class window ("#32770") of the process: message boxes and
 // modal dialogs.
