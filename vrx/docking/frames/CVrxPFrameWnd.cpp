@@ -2,6 +2,7 @@
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/frames/VrxPContextHelp.h"
+#include "docking/frames/VrxPDocumentClipping.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "docking/preview/VrxPPreviewBars.h"
 #include "foundation/VrxPMessages.h"
@@ -153,7 +154,7 @@ void CVrxPFrameWnd::AdjustClientArea()
     CRect rect = m_barManager.GetOuterRect();
     rect.DeflateRect(m_rectBorder.left, m_rectBorder.top, m_rectBorder.right, m_rectBorder.bottom);
     pView->CalcWindowRect(&rect, CWnd::adjustBorder);
-    pView->ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    VrxPClipDocument(pView);
     pView->SetWindowPos(&CWnd::wndBottom, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOACTIVATE);
 }
 

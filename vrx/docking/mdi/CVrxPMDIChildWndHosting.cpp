@@ -1,6 +1,7 @@
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/frames/VrxPDocumentClipping.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "docking/preview/CVrxPPrintPreviewView.h"
@@ -69,7 +70,7 @@ void CVrxPMDIChildWnd::AdjustDocumentArea()
         pDocument = GetDlgItem(AFX_IDW_PANE_FIRST);
     if (pDocument == nullptr || pDocument->GetSafeHwnd() == NULL)
         return;
-    pDocument->ModifyStyle(0, WS_CLIPSIBLINGS | WS_CLIPCHILDREN);
+    VrxPClipDocument(pDocument);
     CRect rect = m_barManager.GetOuterRect();
     rect.DeflateRect(m_rectBorder.left, m_rectBorder.top, m_rectBorder.right, m_rectBorder.bottom);
     // Each layout of the child frame comes here, mostly with the document
