@@ -94,6 +94,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
   if (CVrxPMDIFrameWnd::OnCreate(lpCreateStruct) == -1) {
     return -1;
   }
+  show_children_as_tabs();
   OnLook(static_cast<UINT>(look_));
   CVrxPToolBar::AltDragEnabled = TRUE;
   CList<UINT, UINT> basic_commands;
@@ -232,9 +233,7 @@ void CMainFrame::OnLook(UINT nID)
     break;
   case ID_LOOK_VS2005:
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerVS2005));
-    SetMDITabsOptions(TRUE, TRUE, 1, TRUE, 5, FALSE);
-    GetClientArea().MainTabs().UseAutoTabColors(FALSE);
-    GetClientArea().MainTabs().UseTabListButton(TRUE);
+    show_children_as_tabs();
     CVrxPFrameBarManager::SetGlobalDockStyle(kDockStyle);
     break;
   case ID_LOOK_2007:
@@ -249,6 +248,16 @@ void CMainFrame::OnLook(UINT nID)
   RecalcLayout();
   RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
   theApp.StoreInt(kApplicationLookName, look_);
+}
+
+// No look takes the tabs away once they show, so a start in any look shows
+// them too: otherwise a restart in another look than VS2005 left the plug-in
+// windows without tabs, and without the Windows dialog their menu offers.
+void CMainFrame::show_children_as_tabs()
+{
+  SetMDITabsOptions(TRUE, TRUE, 1, TRUE, 5, FALSE);
+  GetClientArea().MainTabs().UseAutoTabColors(FALSE);
+  GetClientArea().MainTabs().UseTabListButton(TRUE);
 }
 
 void CMainFrame::OnUpdateLook(CCmdUI* pCmdUI)

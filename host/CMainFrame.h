@@ -41,6 +41,7 @@ protected:
 
 private:
   void activate_plugin(int index);
+  void show_children_as_tabs();
 
   CVrxPMenuBar menu_bar_;
   OutputBar output_;
