@@ -435,13 +435,15 @@ BOOL CVrxPToolbarCustomize::OnInitDialog()
     CRect close;
     pClose->GetWindowRect(&close);
     ScreenToClient(&close);
+    // The sheet already ends in its row of buttons: it grows only by what
+    // the Close button moves down, so the margin under it stays the sheet's.
     CRect window;
     GetWindowRect(&window);
-    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + close.Height() + closeButtonGrowth,
+    SetWindowPos(nullptr, 0, 0, window.Width(), window.Height() + closeButtonDrop,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     CRect client;
     GetClientRect(&client);
-    pClose->SetWindowPos(nullptr, client.Width() - close.Width() - 8, close.top + 4, 0, 0,
+    pClose->SetWindowPos(nullptr, client.Width() - close.Width() - 8, close.top + closeButtonDrop, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     SetUpHelpButton(close);

@@ -52,7 +52,7 @@ public:
     static constexpr UINT optionNoLargeIcons = 0x0200;
     static constexpr UINT maxItemText = 1024;
     static constexpr const char closeText[] = "Close";
-    static constexpr int closeButtonGrowth = 16;
+    static constexpr int closeButtonDrop = 4;
 
     // Construction alone changes nothing library-wide: the frame's menus
     // are read (with bAutoFill) but customise mode starts with Create. The
