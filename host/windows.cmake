@@ -51,8 +51,20 @@ add_test(NAME korvo_windows
   COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
           ${CMAKE_BINARY_DIR}/artifacts korvo korvo_window_tests.exe)
 # One of the longest checks: started first even where no timings are recorded.
-set_tests_properties(korvo_windows PROPERTIES COST 70)
+set_tests_properties(korvo_windows PROPERTIES COST 70 ENVIRONMENT GTEST_FILTER=-KorvoViews.*:KorvoRestarts.*)
 korvo_test_uses_display(korvo_windows)
+# Runs of the same driver of their own, side by side with the rest, each
+# well within the driver's time limit: the views korvo ships and its sheets
+# as they are drawn, and korvo started again and again.
+function(korvo_window_tests_run name suite)
+  add_test(NAME ${name}
+    COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
+            ${CMAKE_BINARY_DIR}/artifacts ${name} korvo_window_tests.exe)
+  set_tests_properties(${name} PROPERTIES COST 60 ENVIRONMENT GTEST_FILTER=${suite}.*)
+  korvo_test_uses_display(${name})
+endfunction()
+korvo_window_tests_run(korvo_views KorvoViews)
+korvo_window_tests_run(korvo_restarts KorvoRestarts)
 
 # Prints the console's figures against a running korvo.exe; not run by ctest.
 add_executable(korvo_console_benchmark benchmarks/ConsoleBenchmark.cpp)

@@ -627,18 +627,23 @@ void drag_with_mouse(POINT from, POINT to)
     send_mouse(MOUSEEVENTF_LEFTUP, to);
 }
 
-HWND open_customize_sheet(const KorvoProcess& korvo)
+// The customise sheet once it shows, or NULL after the limit.
+HWND wait_for_customize_sheet(DWORD process_id)
 {
-    ::PostMessage(korvo.main_window(), WM_COMMAND, kCustomizeCommand, 0);
-    const DWORD id = korvo.process_id();
-    return wait_for([id] {
-        for (HWND window : top_windows(id))
+    return wait_for([process_id] {
+        for (HWND window : top_windows(process_id))
         {
             if (text_of(window) == "Customize" && ::IsWindowVisible(window))
                 return window;
         }
         return HWND(NULL);
     });
+}
+
+HWND open_customize_sheet(const KorvoProcess& korvo)
+{
+    ::PostMessage(korvo.main_window(), WM_COMMAND, kCustomizeCommand, 0);
+    return wait_for_customize_sheet(korvo.process_id());
 }
 
 // As a user would: the look commands are found under "Looks", one is dragged
@@ -1416,37 +1421,49 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
 // As a user would: a look dragged from the customise sheet onto the menu
 // bar is still there, beside the same menus, when korvo starts again, and
 // runs its command there.
+// As a user does it: the look's command dragged from the customise sheet's
+// "Looks" onto the end of the menu bar, and the sheet closed. True once the
+// menu bar holds the command with its text.
+bool drop_look_on_menu_bar(const KorvoProcess& korvo, const std::string& text, int command)
+{
+    const HWND menu_bar = find_descendant(korvo.main_window(), kMenuBarId);
+    const int items = static_cast<int>(::SendMessage(menu_bar, TB_BUTTONCOUNT, 0, 0));
+    const HWND sheet = open_customize_sheet(korvo);
+    if (menu_bar == NULL || items < 1 || sheet == NULL)
+        return false;
+    const HWND categories = find_descendant(sheet, kCategoriesId);
+    const HWND commands = find_descendant(sheet, kCommandsId);
+    click_at(centre_of(list_row_rect(categories, "Looks")));
+    RECT row = {};
+    RECT last = {};
+    if (!wait_until([&] {
+            row = list_row_rect(commands, text);
+            return !::IsRectEmpty(&row);
+        }) ||
+        !ask_korvo(korvo.process_id(), menu_bar, TB_GETITEMRECT, static_cast<WPARAM>(items - 1), last))
+        return false;
+    ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&last), 2);
+    drag_with_mouse(centre_of(row), POINT{last.right - 2, (last.top + last.bottom) / 2});
+    const LRESULT length = static_cast<LRESULT>(text.size());
+    const bool dropped = wait_until(
+        [menu_bar, command, length] { return ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, command, 0) == length; });
+    click_control(sheet, IDCANCEL);
+    return wait_until([sheet] { return !::IsWindow(sheet); }) && dropped;
+}
+
 TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
 {
     const std::string folder = make_plugin_folder("korvo-menu-bar-state", {"korvo_test_zim"});
     ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
     KorvoProcess korvo;
     ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
-    const DWORD id = korvo.process_id();
     const HWND menu_bar = find_descendant(korvo.main_window(), kMenuBarId);
     ASSERT_NE(nullptr, menu_bar);
     const LRESULT items = ::SendMessage(menu_bar, TB_BUTTONCOUNT, 0, 0);
     ASSERT_GT(items, 0);
     ASSERT_EQ(-1, ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, kLookVS2005, 0)) << "no look on the menu bar yet";
 
-    const HWND sheet = open_customize_sheet(korvo);
-    ASSERT_NE(nullptr, sheet);
-    const HWND categories = find_descendant(sheet, kCategoriesId);
-    const HWND commands = find_descendant(sheet, kCommandsId);
-    click_at(centre_of(list_row_rect(categories, "Looks")));
-    RECT row = {};
-    ASSERT_TRUE(wait_until([&] {
-        row = list_row_rect(commands, "VS2005");
-        return !::IsRectEmpty(&row);
-    })) << "choosing Looks lists its commands";
-    RECT last = {};
-    ASSERT_TRUE(ask_korvo(id, menu_bar, TB_GETITEMRECT, static_cast<WPARAM>(items - 1), last));
-    ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&last), 2);
-    drag_with_mouse(centre_of(row), POINT{last.right - 2, (last.top + last.bottom) / 2});
-    ASSERT_TRUE(wait_until([menu_bar] { return ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, kLookVS2005, 0) == 6; }))
-        << "the menu bar holds the VS2005 command";
-    click_control(sheet, IDCANCEL);
-    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+    ASSERT_TRUE(drop_look_on_menu_bar(korvo, "VS2005", kLookVS2005)) << "the menu bar holds the VS2005 command";
     ASSERT_TRUE(korvo.close());
 
     KorvoProcess again;
@@ -1537,8 +1554,8 @@ ChildView view_of_child(const KorvoProcess& korvo, const std::string& title)
 }
 
 // As a user tried it: the plug-in window looks the same when korvo starts
-// again as at its first start, in the look without MDI tabs and in the one
-// with them, whatever the menu bar and the layout restored.
+// again as at its first start, in the 2003 look and in the default one,
+// whatever the menu bar and the layout restored.
 TEST(KorvoAlone, ThePluginWindowLooksTheSameAfterARestart)
 {
     const std::string folder = make_plugin_folder("korvo-child-restart", {"korvo_test_zim"});
@@ -1573,7 +1590,7 @@ TEST(KorvoAlone, ThePluginWindowLooksTheSameAfterARestart)
         }
         if (look == kLook2003)
         {
-            EXPECT_TRUE(seen[0].maximised) << "without MDI tabs the plug-in window is maximised";
+            EXPECT_TRUE(seen[0].maximised) << "the plug-in window is maximised";
         }
         EXPECT_EQ(seen[0].maximised, seen[1].maximised) << look;
         EXPECT_EQ(seen[0].menu_bar_items, seen[1].menu_bar_items) << look;
@@ -1869,6 +1886,355 @@ TEST(KorvoAlone, AMaximisedKorvoComesBackMaximisedWithItsFloatingOutputInside)
     EXPECT_TRUE(save_screen(shot));
     EXPECT_TRUE(korvo.close());
 }
+// korvo with the four plug-ins it ships, started from fresh settings: the
+// default look shows their windows as MDI tabs.
+bool start_with_shipped_plugins(KorvoProcess& korvo, const std::string& folder_name)
+{
+    std::vector<std::string> plugins;
+    for (const char* name : {"portlink", "zim", "tailor", "seedvaults"})
+        plugins.push_back(program_folder() + "..\\dist\\" + name + ".dll");
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    if (!korvo.start(kKorvoExe, make_folder(program_folder() + folder_name, plugins)) ||
+        korvo.wait_for_main_window() == NULL)
+        return false;
+    const bool opened = wait_until([&korvo] {
+        for (const char* title : {"COM connection", "Seedvaults", "TAILOR", "ZIM"})
+            if (korvo.child_titled(title) == NULL)
+                return false;
+        return korvo.active_child_title() == "COM connection";
+    });
+    ::SetForegroundWindow(korvo.main_window());
+    ::Sleep(300);
+    return opened;
+}
+
+// The part of the active plug-in's view the user sees, on the screen.
+RECT active_view_on_screen(const KorvoProcess& korvo)
+{
+    const HWND child = reinterpret_cast<HWND>(::SendMessage(korvo.mdi_client(), WM_MDIGETACTIVE, 0, 0));
+    RECT view = {};
+    RECT client = {};
+    const HWND form = ::GetDlgItem(child, 0xE900);
+    if (form == NULL)
+        return view;
+    ::GetClientRect(form, &view);
+    ::MapWindowPoints(form, NULL, reinterpret_cast<POINT*>(&view), 2);
+    ::GetClientRect(korvo.mdi_client(), &client);
+    ::MapWindowPoints(korvo.mdi_client(), NULL, reinterpret_cast<POINT*>(&client), 2);
+    ::IntersectRect(&view, &view, &client);
+    return view;
+}
+
+// What the screen shows in the rectangle once two looks a moment apart agree.
+std::vector<DWORD> settled_pixels(const RECT& rect)
+{
+    std::vector<DWORD> seen = screen_pixels(rect);
+    wait_until([&rect, &seen] {
+        ::Sleep(250);
+        std::vector<DWORD> again = screen_pixels(rect);
+        const bool same = again == seen;
+        seen = std::move(again);
+        return same;
+    });
+    return seen;
+}
+
+// The pixels that differ between two looks at the same rectangle, leaving
+// out those inside the excluded rectangle (screen coordinates).
+std::size_t differing_pixels(const RECT& rect, const std::vector<DWORD>& one, const std::vector<DWORD>& other,
+                             const RECT& excluded = RECT{})
+{
+    if (one.size() != other.size())
+        return std::max(one.size(), other.size());
+    const int width = rect.right - rect.left;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < one.size(); i++)
+    {
+        const POINT point = {rect.left + static_cast<int>(i % static_cast<std::size_t>(width)),
+                             rect.top + static_cast<int>(i / static_cast<std::size_t>(width))};
+        if (one[i] != other[i] && !::PtInRect(&excluded, point))
+            count++;
+    }
+    return count;
+}
+
+// A view that paints all of itself looks the same however it came to the
+// front: nothing of the window shown there before shows through it. Only
+// an edit's caret may blink in between.
+const std::size_t kCaretPixels = 64;
+
+// The MDI tab strip: the visible window beside the plug-in windows that
+// holds them and its row of tabs above them; NULL while no tabs show.
+HWND mdi_tab_strip(const KorvoProcess& korvo)
+{
+    RECT client = {};
+    ::GetWindowRect(korvo.mdi_client(), &client);
+    for (HWND window = ::GetWindow(korvo.main_window(), GW_CHILD); window != NULL;
+         window = ::GetWindow(window, GW_HWNDNEXT))
+    {
+        RECT rect = {};
+        ::GetWindowRect(window, &rect);
+        if (window != korvo.mdi_client() && ::IsWindowVisible(window) && rect.left <= client.left &&
+            rect.right >= client.right && rect.top < client.top && rect.bottom >= client.bottom)
+            return window;
+    }
+    return NULL;
+}
+
+// Where each plug-in window's tab lies in the strip: the strip is clicked along its
+// left part, as a user runs the eye along it, and each window a click
+// activates is noted at the middle of the run of points that activated it.
+std::map<std::string, POINT> tab_points(const KorvoProcess& korvo, HWND strip)
+{
+    RECT rect = {};
+    ::GetWindowRect(strip, &rect);
+    RECT client = {};
+    ::GetWindowRect(korvo.mdi_client(), &client);
+    const int y = (rect.top + client.top) / 2;
+    std::map<std::string, std::pair<int, int>> runs;
+    for (int x = rect.left + 4; x < rect.left + (rect.right - rect.left) * 3 / 5; x += 8)
+    {
+        click_at(POINT{x, y});
+        ::Sleep(150);
+        const std::string title = korvo.active_child_title();
+        auto found = runs.find(title);
+        if (found == runs.end())
+            runs[title] = {x, x};
+        else
+            found->second.second = x;
+    }
+    // A click past the last tab changes nothing, so a run ends where the
+    // next one starts, or anywhere after its tab: a point a little past
+    // its start is on the tab.
+    std::map<std::string, POINT> points;
+    for (const auto& run : runs)
+        points[run.first] =
+            POINT{std::min(run.second.first + 12, (run.second.first + run.second.second) / 2) - rect.left,
+                  y - rect.top};
+    return points;
+}
+
+// The tab's window comes to the front by a click on its tab.
+bool click_tab(const KorvoProcess& korvo, const std::map<std::string, POINT>& tabs, const std::string& title)
+{
+    const auto tab = tabs.find(title);
+    RECT strip = {};
+    if (tab == tabs.end() || !::GetWindowRect(mdi_tab_strip(korvo), &strip))
+        return false;
+    click_at(POINT{strip.left + tab->second.x, strip.top + tab->second.y});
+    return wait_until([&korvo, &title] { return korvo.active_child_title() == title; });
+}
+
+// The active view as the user sees it once it has settled.
+std::vector<DWORD> seen_view(const KorvoProcess& korvo, RECT& view)
+{
+    view = active_view_on_screen(korvo);
+    return settled_pixels(view);
+}
+
+std::string shot_named(const std::string& name)
+{
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_" + name);
+    return shot;
+}
+
+// Each plug-in view, reached by a click on its tab from each of the other
+// three, looks the same each time.
+TEST(KorvoViews, EachPluginViewLooksTheSameWhicheverTabWasBefore)
+{
+    KorvoProcess korvo;
+    ASSERT_TRUE(start_with_shipped_plugins(korvo, "korvo-views-tabs"));
+    const HWND strip = mdi_tab_strip(korvo);
+    ASSERT_NE(nullptr, strip) << "the MDI tabs show";
+    const std::map<std::string, POINT> tabs = tab_points(korvo, strip);
+    const std::vector<std::string> titles = {"COM connection", "Seedvaults", "TAILOR", "ZIM"};
+    for (const std::string& to : titles)
+    {
+        std::vector<DWORD> first;
+        std::string first_from;
+        for (const std::string& from : titles)
+        {
+            if (to == from)
+                continue;
+            ASSERT_TRUE(click_tab(korvo, tabs, from)) << from;
+            settled_pixels(active_view_on_screen(korvo));
+            ASSERT_TRUE(click_tab(korvo, tabs, to)) << to;
+            RECT view = {};
+            const std::vector<DWORD> seen = seen_view(korvo, view);
+            if (first_from.empty())
+            {
+                first = seen;
+                first_from = from;
+                continue;
+            }
+            const std::size_t differing = differing_pixels(view, first, seen);
+            EXPECT_LE(differing, kCaretPixels) << to << " after " << from << " against after " << first_from;
+            if (differing > kCaretPixels)
+                save_screen(shot_named("tab_" + to + "_after_" + from.substr(0, 3)));
+        }
+    }
+    EXPECT_TRUE(korvo.close());
+}
+
+// TAILOR's view as the user sees it now, against how it looks once ZIM's
+// tab and its own were clicked: the same where the view is not covered.
+std::size_t tailor_view_changes_on_return(const KorvoProcess& korvo, const std::map<std::string, POINT>& tabs,
+                                          HWND cover, const std::string& picture)
+{
+    RECT view = {};
+    const std::vector<DWORD> seen = seen_view(korvo, view);
+    save_screen(shot_named(picture));
+    if (!click_tab(korvo, tabs, "ZIM") || !click_tab(korvo, tabs, "TAILOR"))
+        return seen.size();
+    RECT covered = {};
+    if (cover != NULL)
+        ::GetWindowRect(cover, &covered);
+    RECT again = {};
+    const std::vector<DWORD> returned = seen_view(korvo, again);
+    return ::EqualRect(&view, &again) ? differing_pixels(view, seen, returned, covered) : seen.size();
+}
+
+// As a user found it with TAILOR in front: "Output" dragged by its caption
+// into the view floats there; its frame dragged further down uncovers the
+// view; dropped on the guide's left marker it docks at the left and narrows
+// the view. Each time the view paints all of itself: it looks as it does
+// once brought to the front again.
+TEST(KorvoViews, TheTailorViewPaintsItsWholeAreaAsTheOutputPaneMoves)
+{
+    KorvoProcess korvo;
+    ASSERT_TRUE(start_with_shipped_plugins(korvo, "korvo-views-output"));
+    const HWND strip = mdi_tab_strip(korvo);
+    ASSERT_NE(nullptr, strip);
+    const std::map<std::string, POINT> tabs = tab_points(korvo, strip);
+    ASSERT_TRUE(click_tab(korvo, tabs, "TAILOR"));
+    const HWND main = korvo.main_window();
+    const HWND pane = find_descendant(main, kOutputPaneId);
+    ASSERT_NE(nullptr, pane);
+    RECT docked = {};
+    ::GetWindowRect(pane, &docked);
+    RECT view = {};
+    seen_view(korvo, view);
+
+    drag_with_mouse(POINT{docked.left + 150, docked.top + 8}, centre_of(view));
+    HWND frame = wait_for([&korvo] { return output_frame(korvo); });
+    ASSERT_NE(nullptr, frame) << "the pane floats";
+    EXPECT_LE(tailor_view_changes_on_return(korvo, tabs, frame, "output_floated"), kCaretPixels)
+        << "the view grown under the pane";
+
+    RECT floating = {};
+    ::GetWindowRect(frame, &floating);
+    const POINT caption = {floating.left + 40, floating.top + ::GetSystemMetrics(SM_CYFRAME) + 6};
+    drag_with_mouse(caption, POINT{caption.x, caption.y + 250});
+    EXPECT_TRUE(wait_until([frame, &floating] {
+        RECT moved = {};
+        ::GetWindowRect(frame, &moved);
+        return moved.top > floating.top + 100;
+    })) << "the floating frame moved down";
+    EXPECT_LE(tailor_view_changes_on_return(korvo, tabs, frame, "output_moved"), kCaretPixels)
+        << "the view the frame uncovered";
+
+    ::GetWindowRect(frame, &floating);
+    const POINT grab = {floating.left + 40, floating.top + ::GetSystemMetrics(SM_CYFRAME) + 6};
+    seen_view(korvo, view);
+    const POINT middle = centre_of(view);
+    press_and_move(grab, middle);
+    std::vector<RECT> markers;
+    ASSERT_TRUE(wait_until([&markers, &korvo] {
+        markers = docking_markers(korvo.process_id());
+        return !markers.empty();
+    })) << "the guide shows while the frame is dragged";
+    const RECT left_marker = *std::min_element(markers.begin(), markers.end(),
+                                               [](const RECT& a, const RECT& b) { return a.left < b.left; });
+    const POINT on_marker = centre_of(left_marker);
+    send_mouse(MOUSEEVENTF_MOVE, POINT{(middle.x + on_marker.x) / 2, on_marker.y});
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_MOVE, on_marker);
+    ::Sleep(300);
+    send_mouse(MOUSEEVENTF_LEFTUP, on_marker);
+    ASSERT_TRUE(wait_until([&korvo, pane, main] {
+        RECT rect = {};
+        RECT mdi = {};
+        ::GetWindowRect(pane, &rect);
+        ::GetWindowRect(korvo.mdi_client(), &mdi);
+        return ::GetAncestor(pane, GA_ROOT) == main && ::IsWindowVisible(pane) && rect.right <= mdi.left;
+    })) << "docked at the left";
+    EXPECT_LE(tailor_view_changes_on_return(korvo, tabs, NULL, "output_left"), kCaretPixels)
+        << "the view narrowed by the pane";
+    EXPECT_TRUE(korvo.close());
+}
+
+// As a user found it: from fresh settings each start chooses a look from a
+// button dropped on the menu bar and ends as the close box ends it. The
+// next start, in that look, shows the plug-in windows as MDI tabs again.
+TEST(KorvoRestarts, TheMDITabsComeBackAfterARestartInEveryLook)
+{
+    const std::string folder = make_plugin_folder("korvo-tabs-restart", {"korvo_test_com", "korvo_test_zim"});
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    const std::pair<const char*, int> looks[] = {{"2007", kLook2007}, {"2003", kLook2003}, {"Base", kLookBase}};
+    std::string started_in = "VS2005";
+    for (const auto& look : looks)
+    {
+        KorvoProcess korvo;
+        ASSERT_TRUE(korvo.start(kKorvoExe, folder));
+        ASSERT_NE(nullptr, korvo.wait_for_main_window());
+        ASSERT_TRUE(wait_until([&korvo] { return korvo.active_child_title() == "COM connection"; }));
+        EXPECT_NE(nullptr, wait_for([&korvo] { return mdi_tab_strip(korvo); })) << "tabs in " << started_in;
+        ::SetForegroundWindow(korvo.main_window());
+        ::Sleep(300);
+        ASSERT_TRUE(drop_look_on_menu_bar(korvo, look.first, look.second)) << look.first;
+        const RECT button = bar_button_rect(korvo.process_id(), find_descendant(korvo.main_window(), kMenuBarId),
+                                            look.second);
+        click_at(centre_of(button));
+        ASSERT_TRUE(wait_until([&look] { return stored_look() == look.second; })) << look.first;
+        EXPECT_NE(nullptr, mdi_tab_strip(korvo)) << "tabs once " << look.first << " is chosen";
+        ASSERT_TRUE(korvo.close()) << look.first;
+        started_in = look.first;
+    }
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(kKorvoExe, folder));
+    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    ASSERT_TRUE(wait_until([&korvo] { return korvo.active_child_title() == "COM connection"; }));
+    EXPECT_NE(nullptr, wait_for([&korvo] { return mdi_tab_strip(korvo); })) << "tabs in " << started_in;
+    ::SetForegroundWindow(korvo.main_window());
+    ::Sleep(300);
+    EXPECT_TRUE(save_screen(shot_named("tabs_after_restart")));
+    EXPECT_TRUE(korvo.close());
+}
+
+// The customise sheet opened from the bar list's "Customize..." ends a
+// margin below its Close button, and "<shot>_customize_sheet.bmp" shows it.
+TEST(KorvoViews, TheCustomizeSheetEndsAMarginBelowItsCloseButton)
+{
+    const std::string folder = make_plugin_folder("korvo-customize-sheet", {"korvo_test_zim"});
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    KorvoProcess korvo;
+    ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
+    const HWND menu = open_bar_list(korvo);
+    ASSERT_NE(nullptr, menu);
+    RECT item = {};
+    BYTE state = 0;
+    ASSERT_TRUE(popup_item(korvo.process_id(), menu, kCustomizeCommand, item, state));
+    click_at(centre_of(item));
+    const HWND sheet = wait_for_customize_sheet(korvo.process_id());
+    ASSERT_NE(nullptr, sheet);
+    ::Sleep(500);
+    RECT client = {};
+    ::GetClientRect(sheet, &client);
+    ::MapWindowPoints(sheet, NULL, reinterpret_cast<POINT*>(&client), 2);
+    RECT close = {};
+    ::GetWindowRect(::GetDlgItem(sheet, IDCANCEL), &close);
+    RECT tabs = {};
+    ::GetWindowRect(::FindWindowExA(sheet, NULL, "SysTabControl32", NULL), &tabs);
+    EXPECT_EQ(close.right + 8, client.right);
+    EXPECT_LE(client.bottom - close.bottom, close.top - tabs.bottom) << "no wider band below Close than above it";
+    EXPECT_GE(client.bottom - close.bottom, 4) << "Close clear of the edge";
+    EXPECT_TRUE(save_screen(shot_named("customize_sheet")));
+    click_control(sheet, IDCANCEL);
+    EXPECT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+    EXPECT_TRUE(korvo.close());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
