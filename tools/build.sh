@@ -3,6 +3,8 @@
 #   tools/build.sh i686|x86_64 [folder [build tool arguments...]]
 #       (default folder: build/<architecture>; e.g. "-n -d explain" asks ninja
 #       what it would do and why, without doing it)
+# KORVO_BUILD_TESTS=OFF builds only what ships (dist/); the tests, benchmarks
+# and showcases stay declared and target korvo_tests builds them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 arch=${1:?"which architecture: i686 (the shipped one) or x86_64"}
@@ -12,18 +14,12 @@ case $arch in
 esac
 build=${2:-$root/build/$arch}
 shift $(( $# < 2 ? $# : 2 ))
-# A compiler cache shared by every checkout: paths under the checkout are
-# hashed relative to it, so a second worktree reuses the first one's objects.
-# The cache takes sources compiled with a precompiled header only when told
-# that the header's macros and __TIME__ may be ignored in the hash: the
-# header's own file is hashed instead.
-launcher=()
-if command -v ccache >/dev/null; then
-  export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1 CCACHE_SLOPPINESS=pch_defines,time_macros
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
+KORVO_ROOT=$root
+# shellcheck source=tools/compiler-cache.sh
+. "$root/tools/compiler-cache.sh"
 # Configured every time: a module folder that appeared since is picked up.
-cmake -S "$root" -B "$build" -G Ninja "${launcher[@]}" \
+cmake -S "$root" -B "$build" -G Ninja "${compiler_cache_launcher[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-$arch.cmake" \
-  -DCMAKE_BUILD_TYPE="${KORVO_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
+  -DCMAKE_BUILD_TYPE="${KORVO_BUILD_TYPE:-RelWithDebInfo}" \
+  -DKORVO_TESTS="${KORVO_BUILD_TESTS:-ON}" >/dev/null
 cmake --build "$build" -j"${KORVO_BUILD_JOBS:-$(nproc)}" -- "$@"

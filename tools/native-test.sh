@@ -7,7 +7,11 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${KORVO_BUILD_DIR:-$root/build}/native
 jobs=$(( $(nproc) < 4 ? $(nproc) : 4 ))
-cmake -S "$root/native" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+KORVO_ROOT=$root
+# shellcheck source=tools/compiler-cache.sh
+. "$root/tools/compiler-cache.sh"
+cmake -S "$root/native" -B "$build" -G Ninja "${compiler_cache_launcher[@]}" \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j"$jobs"
 echo "Native tests and fuzz seed runs ($build):"
 ctest --test-dir "$build" --output-on-failure -j"$jobs" "$@"

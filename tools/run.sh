@@ -50,7 +50,8 @@ if ! wine_win32_runs; then
   echo "This machine does not run 32-bit programs: korvo runs from the 64-bit build."
 fi
 build=$builds/$arch
-"$root/tools/build.sh" "$arch" "$build"
+# What ships, and no test: the tests are tools/test.sh's.
+KORVO_BUILD_TESTS=OFF "$root/tools/build.sh" "$arch" "$build"
 
 # Probes the simulator's control line; a connection refused means it ended.
 simulator_answers() { python3 "$root/tools/stbsim/stbsim.py" --control-port "$1" --probe; }

@@ -7,18 +7,21 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 builds=${KORVO_BUILD_DIR:-$root/build}
 "$root/tools/setup.sh"
-# The 32-bit deliverable is always built, so it never stops compiling.
-"$root/tools/build.sh" i686 "$builds/i686"
-"$root/tools/build.sh" x86_64 "$builds/x86_64"
 # shellcheck source=tools/wine-session.sh
 . "$root/tools/wine-session.sh"
 
 architectures=(x86_64)
 if wine_win32_runs; then
   architectures+=(i686)
+  i686_tests=ON
 else
   echo "This machine does not run 32-bit programs: the tests run on the 64-bit build only."
+  i686_tests=OFF
 fi
+# The 32-bit deliverable is always built, so it never stops compiling; its
+# tests only where they can run.
+KORVO_BUILD_TESTS=$i686_tests "$root/tools/build.sh" i686 "$builds/i686"
+KORVO_BUILD_TESTS=ON "$root/tools/build.sh" x86_64 "$builds/x86_64"
 
 # Window tests run side by side, each on a display slot of its own (an Xvfb
 # display and a Wine prefix): KORVO_TEST_JOBS tests at a time (default: one a
