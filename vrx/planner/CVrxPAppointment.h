@@ -136,20 +136,24 @@ public:
 
     void Serialize(CArchive& ar) override;
 
+#ifdef _WIN32
     // Drawing (the view paints each visible piece) and the in-place edit
-    // of the description; these need windows.
-    void Draw(CDC* pDC, CVrxPPlannerView* pView, const COleDateTime& date);
-    void DrawAllPieces(CDC* pDC, CVrxPPlannerView* pView);
+    // of the description. They need the library's windows: the window-free
+    // build leaves them out.
+    // Enter, Tab and the focus leaving keep the text; Esc cancels.
+    virtual bool EndInPlaceEdit(bool bCancel);
+    virtual void Draw(CDC* pDC, CVrxPPlannerView* pView, const COleDateTime& date);
+    virtual void DrawAllPieces(CDC* pDC, CVrxPPlannerView* pView);
+    // Paints the visible print pieces through the linked page.
+    virtual void DrawForPrint(CDC* pDC);
+    virtual bool BeginInPlaceEdit(CWnd* pParent);
+    virtual CVrxPAppointmentEditBox* CreateEditWindow(CWnd* pParent);
+    virtual void DestroyEditWindow();
+#endif
     // Printing: the page being printed, linked while the appointment paints
     // its visible print pieces through it.
     void SetPrinter(CVrxPPlannerPrint* pPrinter) { m_pPrinter = pPrinter; }
     CVrxPPlannerPrint* Printer() const { return m_pPrinter; }
-    void DrawForPrint(CDC* pDC);
-    bool BeginInPlaceEdit(CWnd* pParent);
-    CVrxPAppointmentEditBox* CreateEditWindow(CWnd* pParent);
-    // Enter, Tab and the focus leaving keep the text; Esc cancels.
-    bool EndInPlaceEdit(bool bCancel);
-    void DestroyEditWindow();
     bool IsEditing() const { return m_pEditWindow != nullptr; }
     CVrxPAppointmentEditBox* GetEditWindow() const;
 

@@ -5,11 +5,13 @@
 
 #include "PlannerWindowFixture.h"
 
+#include "CVrxPAppointmentBaseStorage.h"
 #include "CVrxPPlannerView.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +27,45 @@ void Key(WORD wKey)
     ::SendInput(2, input, sizeof(INPUT));
 }
 }
+
+// Notes each of its drawing and edit operations the planner reaches, and
+// does the base's work.
+class NotingAppointment : public CVrxPAppointment
+{
+public:
+    std::vector<std::string> calls;
+
+    bool EndInPlaceEdit(bool bCancel) override
+    {
+        calls.push_back("end");
+        return CVrxPAppointment::EndInPlaceEdit(bCancel);
+    }
+    void Draw(CDC* pDC, CVrxPPlannerView* pView, const COleDateTime& date) override
+    {
+        calls.push_back("draw");
+        CVrxPAppointment::Draw(pDC, pView, date);
+    }
+    void DrawAllPieces(CDC* pDC, CVrxPPlannerView* pView) override
+    {
+        calls.push_back("all pieces");
+        CVrxPAppointment::DrawAllPieces(pDC, pView);
+    }
+    bool BeginInPlaceEdit(CWnd* pParent) override
+    {
+        calls.push_back("begin");
+        return CVrxPAppointment::BeginInPlaceEdit(pParent);
+    }
+    CVrxPAppointmentEditBox* CreateEditWindow(CWnd* pParent) override
+    {
+        calls.push_back("create");
+        return CVrxPAppointment::CreateEditWindow(pParent);
+    }
+    void DestroyEditWindow() override
+    {
+        calls.push_back("destroy");
+        CVrxPAppointment::DestroyEditWindow();
+    }
+};
 
 class PlannerInputTest : public PlannerWindowTest
 {
@@ -109,6 +150,33 @@ TEST_F(PlannerInputTest, EnterInTheInPlaceEditKeepsTheTextThroughTheParent)
     EXPECT_FALSE(pAppointment->IsEditing());
     EXPECT_EQ(pAppointment->GetDescription(), CString("talkxy"));
     EXPECT_EQ(parent.Names(), (std::vector<std::string>{"before-update", "update"}));
+}
+
+// An appointment of a class of its own is asked to draw itself, and to
+// open, end and close its edit.
+TEST_F(PlannerInputTest, AnAppointmentOfItsOwnClassDrawsAndEditsItself)
+{
+    auto* pAppointment = new NotingAppointment;
+    pAppointment->SetInterval(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 11, 0, 0));
+    pAppointment->SetDescription("talk");
+    ctrl->Storage()->Add(pAppointment);
+    Reload();
+    ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    EXPECT_EQ(pAppointment->calls, (std::vector<std::string>{"draw", "all pieces"}));
+    pAppointment->calls.clear();
+    const RECT text = pAppointment->GetTextRect(COleDateTime(2026, 5, 12, 0, 0, 0));
+    Click(POINT{text.right - 20, (text.top + text.bottom) / 2});
+    ASSERT_TRUE(PumpUntil([this] { return EditBox() != nullptr; }, 2000));
+    Key(VK_RETURN);
+    PumpFor(100);
+    EXPECT_EQ(EditBox(), nullptr);
+    // The repaints between draw it again. The focus loss of the closing edit
+    // box asks for an end once more, which finds no edit.
+    std::vector<std::string> edit = pAppointment->calls;
+    edit.erase(std::remove_if(edit.begin(), edit.end(),
+                              [](const std::string& call) { return call == "draw" || call == "all pieces"; }),
+               edit.end());
+    EXPECT_EQ(edit, (std::vector<std::string>{"begin", "create", "end", "destroy", "end"}));
 }
 
 // While the edit is open the clipboard commands are the edit's own: a copy

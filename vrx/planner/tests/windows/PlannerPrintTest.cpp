@@ -52,14 +52,21 @@ CString DateText(const COleDateTime& date, const char* pszPicture)
 
 } // namespace
 
-// Counts its live objects: the occurrences a series makes are of its class.
+// Counts its live objects (the occurrences a series makes are of its
+// class) and the times a page had it print itself.
 class PrintedAppointment : public CVrxPAppointment
 {
     DECLARE_SERIAL(PrintedAppointment)
 public:
     PrintedAppointment() { ++live; }
     ~PrintedAppointment() override { --live; }
+    void DrawForPrint(CDC* pDC) override
+    {
+        ++printed;
+        CVrxPAppointment::DrawForPrint(pDC);
+    }
     static int live;
+    int printed = 0;
 };
 int PrintedAppointment::live = 0;
 IMPLEMENT_SERIAL(PrintedAppointment, CVrxPAppointment, 1 | VERSIONABLE_SCHEMA)
@@ -350,6 +357,17 @@ TEST_F(PlannerPrintTest, AStartedAgainPageLeaksNoOccurrences)
     EXPECT_EQ(PrintedAppointment::live - nLiveBefore, nOccurrences);
     ctrl->FinishPrinting();
     EXPECT_EQ(PrintedAppointment::live, nLiveBefore);
+}
+
+// A page has an appointment print itself, through its own class's printing.
+TEST_F(PlannerPrintTest, AnAppointmentOfItsOwnClassPrintsItself)
+{
+    auto* pAppointment = new PrintedAppointment;
+    pAppointment->SetInterval(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 11, 0, 0));
+    pAppointment->SetDescription("own");
+    ctrl->Storage()->Add(pAppointment);
+    ASSERT_NE(Print(), nullptr);
+    EXPECT_GT(pAppointment->printed, 0);
 }
 
 // A finished job lays the screen out again: what came in while it printed
