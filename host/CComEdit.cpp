@@ -191,13 +191,11 @@ void CComEdit::clear_all()
 BOOL CComEdit::PreTranslateMessage(MSG* pMsg)
 {
   // The line end is shown at once; the carriage return still goes to the
-  // target as the key's character. The daily log keeps the line end too, so
-  // that its lines are the console's: a box that echoes Enter as a bare
-  // carriage return would otherwise join each command to its reply there.
+  // target as the key's character. The daily log keeps only what the target
+  // sent.
   if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
     gathered_ += "\r\n";
     show_gathered();
-    log_.write("\n", 1);
   }
   return CEdit::PreTranslateMessage(pMsg);
 }

@@ -1609,16 +1609,11 @@ TEST(KorvoAlone, APluginWhoseInitFailsIsNamedAndKorvoEnds)
     EXPECT_TRUE(korvo.ends_within_limit());
 }
 
-std::string without_carriage_returns(std::string text)
-{
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    return text;
-}
-
-// A typed command and the box's reply stand on lines of their own in the
-// daily log, as they do in the console; the box echoes Enter as a bare
-// carriage return.
-TEST(KorvoAlone, TheDailyLogHasTheLinesTheConsoleShows)
+// The daily log holds what the box sent and nothing else: Enter shows a
+// line end in the console but writes none to the log. The log is a text
+// file, so each received line feed is stored after a carriage return of its
+// own.
+TEST(KorvoAlone, TheDailyLogHoldsOnlyTheReceivedBytes)
 {
     KorvoProcess korvo;
     ASSERT_TRUE(korvo.start(kKorvoExe, make_plugin_folder("korvo-log", {"korvo_test_zim"})));
@@ -1633,8 +1628,7 @@ TEST(KorvoAlone, TheDailyLogHasTheLinesTheConsoleShows)
     EXPECT_EQ("Connector is .zZzZ", answer_message_box(korvo.process_id()));
     const std::string reply = command.substr(5);
     korvo.copy_data("\r" + reply + "\r\nstb> ");
-    const std::string shown = korvo.console_text();
-    EXPECT_EQ(command + "\r\n" + reply + "\r\nstb> ", shown);
+    EXPECT_EQ(command + "\r\n" + reply + "\r\nstb> ", korvo.console_text());
     ASSERT_TRUE(korvo.close());
 
     char name[32];
@@ -1642,7 +1636,8 @@ TEST(KorvoAlone, TheDailyLogHasTheLinesTheConsoleShows)
     const std::string log = read_file(program_folder() + "..\\dist\\" + name);
     const std::size_t start = log.rfind(command);
     ASSERT_NE(std::string::npos, start) << name;
-    EXPECT_EQ(without_carriage_returns(shown), without_carriage_returns(log.substr(start)));
+    const std::string logged = command + "\r" + reply + "\r\r\nstb> ";
+    EXPECT_EQ(logged, log.substr(start, logged.size()));
 }
 
 // korvo's window away from the middle of the screen: a message box opens
