@@ -1,7 +1,6 @@
 #include "CKorvoApp.h"
 #include "AboutDialog.h"
 #include "CMainFrame.h"
-#include "CustomizeHelp.h"
 #include "HostMessage.h"
 #include "HostSystem.h"
 #include "KorvoResources.h"
@@ -113,13 +112,6 @@ BOOL CKorvoApp::InitInstance()
 void CKorvoApp::BeforeLoadState()
 {
   AcquireContextMenuManager()->RegisterMenu(kContextMenuName, IDR_CONTEXT_MENU);
-}
-
-void CKorvoApp::ShowHelpContextMenu(CWnd* pWnd, DWORD_PTR dwData)
-{
-  if (!show_customize_help_menu(pWnd, reinterpret_cast<const DWORD*>(dwData))) {
-    CVrxPWorkspace::ShowHelpContextMenu(pWnd, dwData);
-  }
 }
 
 int CKorvoApp::ExitInstance()

@@ -18,9 +18,6 @@ public:
   int ExitInstance() override;
   // Before the saved user-interface state is read: the edit context menu.
   void BeforeLoadState() override;
-  // korvo has no help file: the customise sheet's controls get korvo's own
-  // "What's This?" texts.
-  void ShowHelpContextMenu(CWnd* pWnd, DWORD_PTR dwData) override;
 
 protected:
   afx_msg void OnAppAbout();

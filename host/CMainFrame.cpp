@@ -1,7 +1,6 @@
 #include "CMainFrame.h"
 #include "CChildFrame.h"
 #include "CKorvoApp.h"
-#include "CustomizeHelp.h"
 #include "HostMessage.h"
 #include "HostSystem.h"
 #include "KorvoResources.h"
@@ -48,12 +47,9 @@ constexpr char kCustomizeLabel[] = "Customize...";
 constexpr char kLooksCategory[] = "Looks";
 constexpr UINT kLookCommands[] = {ID_LOOK_BASE, ID_LOOK_XP, ID_LOOK_2003, ID_LOOK_WINXP, ID_LOOK_VS2005, ID_LOOK_2007};
 // What every toolbar offers, whatever its resource holds, in this order.
-// Menus never hide these. korvo's Exit is its own command, not the usual
-// exit (57665): it is basic too, or a first run shows a File menu whose
-// only item is hidden behind the show-all item.
+// Menus never hide these.
 constexpr UINT kBasicCommands[] = {32771, 57600, 57665, 57635, 57637, 57643, 59650, 59649, 57664,
-                                   59392, 32770, 57651, 32826, 32827, 32828, 32831, 32830, 32829,
-                                   ID_APP_EXIT_KORVO};
+                                   59392, 32770, 57651, 32826, 32827, 32828, 32831, 32830, 32829};
 
 }  // namespace
 
@@ -185,13 +181,7 @@ BOOL CMainFrame::OnCopyData(CWnd*, COPYDATASTRUCT* pCopyDataStruct)
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
   // Registered at start, so not known when the message map is built.
-  if (message == VrxTOOLBAR_RESETTOOLBAR) {
-    return 0;
-  }
-  if (message == VrxTOOLBAR_CUSTOMIZEHELP) {
-    if (CPropertySheet* sheet = reinterpret_cast<CPropertySheet*>(lParam)) {
-      show_customize_page_help(*sheet, static_cast<int>(wParam));
-    }
+  if (message == VrxTOOLBAR_RESETTOOLBAR || message == VrxTOOLBAR_CUSTOMIZEHELP) {
     return 0;
   }
   return CVrxPMDIFrameWnd::WindowProc(message, wParam, lParam);
@@ -272,14 +262,4 @@ void CMainFrame::OnDestroy()
   }
   HostSystem::instance()->stop();
   CVrxPMDIFrameWnd::OnDestroy();
-}
-
-// The customise sheet's control topics are korvo's own texts: there is no
-// help file to show them from.
-void CMainFrame::WinHelp(DWORD_PTR dwData, UINT nCmd)
-{
-  if (nCmd == HELP_CONTEXTPOPUP && show_customize_control_help(CVrxPToolbarCustomize::ActiveSheet(), dwData)) {
-    return;
-  }
-  CVrxPMDIFrameWnd::WinHelp(dwData, nCmd);
 }

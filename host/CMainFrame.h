@@ -25,7 +25,6 @@ public:
   BOOL PreTranslateMessage(MSG* pMsg) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   CWnd* create_plugin_frame(const char* title) override;
-  void WinHelp(DWORD_PTR dwData, UINT nCmd = HELP_CONTEXT) override;
 
   int look() const { return look_; }
 

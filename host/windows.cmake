@@ -12,7 +12,6 @@ korvo_add_gui_exe(korvo
   CFilterInputDlg.cpp
   CKorvoApp.cpp
   CMainFrame.cpp
-  CustomizeHelp.cpp
   OutputBar.cpp
   OutputComponent.cpp
   korvo.rc

@@ -1488,11 +1488,20 @@ TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
     EXPECT_TRUE(again.close());
 }
 
-// As a new user types it: Alt held, F pressed and released, then Alt
-// released, each key a moment after the other. The File menu stays open
-// and shows Exit (a first run has counted no command yet), which Down and
-// Enter run.
-TEST(KorvoAlone, OnAFirstRunAltFOpensFileWhoseExitEndsKorvo)
+// The popup's bars that hold items, in the popup's order.
+std::vector<HWND> popup_bars(HWND popup)
+{
+    std::vector<HWND> bars;
+    for (HWND bar = ::GetWindow(popup, GW_CHILD); bar != NULL; bar = ::GetWindow(bar, GW_HWNDNEXT))
+        if (::SendMessage(bar, TB_BUTTONCOUNT, 0, 0) > 0)
+            bars.push_back(bar);
+    return bars;
+}
+
+// A new user clicks File. A first run has counted no command yet and Exit
+// is not one of the basic commands, so the menu shows only its show-all
+// item; clicked, that item shows Exit, which ends korvo.
+TEST(KorvoAlone, OnAFirstRunFileShowsOnlyItsShowAllItemWhichShowsExit)
 {
     const std::string folder = make_plugin_folder("korvo-first-run-menu", {"korvo_test_zim"});
     ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
@@ -1500,21 +1509,28 @@ TEST(KorvoAlone, OnAFirstRunAltFOpensFileWhoseExitEndsKorvo)
     ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
     const DWORD id = korvo.process_id();
     const HWND main_window = korvo.main_window();
-    type_keys({{VK_MENU, true}});
-    ::Sleep(150);
-    type_keys({{'F', true}});
+    const HWND menu_bar = find_descendant(main_window, kMenuBarId);
+    RECT title = {};
+    ASSERT_TRUE(ask_korvo(id, menu_bar, TB_GETITEMRECT, 0, title));
+    ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&title), 2);
+    click_at(centre_of(title));
     HWND file = wait_for([id, main_window] { return open_menu_of(id, main_window); });
-    ASSERT_NE(nullptr, file) << "Alt+F opens File";
-    ::Sleep(150);
-    type_keys({{'F', false}});
-    ::Sleep(150);
-    type_keys({{VK_MENU, false}});
-    ::Sleep(400);
-    EXPECT_TRUE(::IsWindow(file) && ::IsWindowVisible(file)) << "releasing Alt leaves the menu open";
-    type_keys({{VK_DOWN, true}, {VK_DOWN, false}});
-    ::Sleep(200);
-    type_keys({{VK_RETURN, true}, {VK_RETURN, false}});
-    EXPECT_TRUE(korvo.ends_within_limit()) << "Exit is the File menu's first item";
+    ASSERT_NE(nullptr, file) << "a click on File opens it";
+    RECT exit = {};
+    BYTE state = 0;
+    EXPECT_FALSE(popup_item(id, file, kExitCommand, exit, state)) << "Exit is hidden";
+    const std::vector<HWND> bars = popup_bars(file);
+    ASSERT_EQ(1u, bars.size());
+    const HWND items = bars.front();
+    ASSERT_EQ(1, ::SendMessage(items, TB_BUTTONCOUNT, 0, 0)) << "the show-all item alone";
+    RECT show_all = {};
+    ASSERT_TRUE(ask_korvo(id, items, TB_GETITEMRECT, 0, show_all));
+    ::MapWindowPoints(items, NULL, reinterpret_cast<POINT*>(&show_all), 2);
+    click_at(centre_of(show_all));
+    ASSERT_TRUE(wait_until([id, file, &exit, &state] { return popup_item(id, file, kExitCommand, exit, state); }))
+        << "the show-all item shows Exit";
+    click_at(centre_of(exit));
+    EXPECT_TRUE(korvo.ends_within_limit()) << "Exit ends korvo";
 }
 
 void store_look(int look)
@@ -2239,48 +2255,19 @@ int main(int argc, char** argv)
     return RUN_ALL_TESTS();
 }
 
-// korvo has no help file: the sheet's Help button and F1 on one of its
-// controls show korvo's own text for the page.
-TEST(KorvoAlone, TheCustomizeSheetsHelpExplainsThePageTheUserIsOn)
+// korvo's sheet offers context help: the caption's help button (korvo's
+// flag 0x20) and a Help button drawn as an image.
+TEST(KorvoAlone, TheCustomizeSheetOffersContextHelp)
 {
     const std::string folder = make_plugin_folder("korvo-customize-help", {"korvo_test_zim"});
-    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
     KorvoProcess korvo;
     ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
-    const DWORD id = korvo.process_id();
     const HWND sheet = open_customize_sheet(korvo);
     ASSERT_NE(nullptr, sheet);
-    EXPECT_NE(0, ::GetWindowLong(sheet, GWL_EXSTYLE) & WS_EX_CONTEXTHELP) << "korvo's flag 0x20";
+    EXPECT_NE(0, ::GetWindowLong(sheet, GWL_EXSTYLE) & WS_EX_CONTEXTHELP);
     const HWND help = ::GetDlgItem(sheet, IDHELP);
     ASSERT_TRUE(::IsWindowVisible(help));
     EXPECT_EQ("", text_of(help)) << "an image instead of the text";
-
-    ASSERT_TRUE(click_sheet_tab(id, sheet, 1));
-    click_control(sheet, IDHELP);
-    std::string text = answer_message_box(id);
-    EXPECT_NE(std::string::npos, text.find("Show text labels")) << text;
-
-    ASSERT_TRUE(click_sheet_tab(id, sheet, 0));
-    const HWND categories = find_descendant(sheet, kCategoriesId);
-    // The click gives the list the focus.
-    click_at(centre_of(list_row_rect(categories, "Looks")));
-    ::Sleep(200);
-    type_keys({{VK_F1, true}, {VK_F1, false}});
-    text = answer_message_box(id);
-    EXPECT_EQ(0u, text.find("Choose a category")) << text;
-
-    // A right click offers "What's This?" for the control.
-    const POINT on_list = centre_of(list_row_rect(categories, "Looks"));
-    send_mouse(MOUSEEVENTF_MOVE, on_list);
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_RIGHTDOWN, on_list);
-    send_mouse(MOUSEEVENTF_RIGHTUP, on_list);
-    const HWND menu = wait_for([id] { return find_top_window(id, "#32768"); });
-    ASSERT_NE(nullptr, menu) << "the What's This? menu";
-    type_keys({{VK_DOWN, true}, {VK_DOWN, false}, {VK_RETURN, true}, {VK_RETURN, false}});
-    text = answer_message_box(id);
-    EXPECT_EQ(0u, text.find("Choose a category")) << text;
-
     click_control(sheet, IDCANCEL);
     ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
     EXPECT_TRUE(korvo.close());
