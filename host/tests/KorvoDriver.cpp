@@ -761,6 +761,28 @@ HWND open_menu_of(DWORD process_id, HWND main_window)
     return NULL;
 }
 
+// The item of the library popup's bars that runs the command: its screen
+// rectangle and its button state. FALSE when no bar of the popup has it.
+bool popup_item(DWORD process_id, HWND popup, int command, RECT& rect, BYTE& state)
+{
+    for (HWND bar = ::GetWindow(popup, GW_CHILD); bar != NULL; bar = ::GetWindow(bar, GW_HWNDNEXT))
+    {
+        const int count = static_cast<int>(::SendMessage(bar, TB_BUTTONCOUNT, 0, 0));
+        for (int i = 0; i < count; i++)
+        {
+            TBBUTTON button = {};
+            if (!ask_korvo(process_id, bar, TB_GETBUTTON, static_cast<WPARAM>(i), button) ||
+                button.idCommand != command ||
+                !ask_korvo(process_id, bar, TB_GETITEMRECT, static_cast<WPARAM>(i), rect))
+                continue;
+            ::MapWindowPoints(bar, NULL, reinterpret_cast<POINT*>(&rect), 2);
+            state = button.fsState;
+            return true;
+        }
+    }
+    return false;
+}
+
 TEST_F(KorvoWithPlugins, AltAndAMnemonicOpenTheMenuAndEnterRunsItsCommand)
 {
     const HWND main_window = s_korvo->main_window();
@@ -789,7 +811,20 @@ TEST_F(KorvoWithPlugins, AltAndAMnemonicOpenTheMenuAndEnterRunsItsCommand)
     menu_shot.insert(menu_shot.size() - (menu_shot.size() >= 4 ? 4 : 0), "_menu");
     EXPECT_TRUE(save_screen(menu_shot));
 
-    type_keys({{VK_RIGHT, true}, {VK_RIGHT, false}, {VK_DOWN, true}, {VK_DOWN, false}});
+    // File shows only its show-all item, which Right shows all of; the
+    // next Right goes on to Help.
+    type_keys({{VK_RIGHT, true}, {VK_RIGHT, false}});
+    RECT exit = {};
+    BYTE state = 0;
+    ASSERT_TRUE(wait_until([id, file, &exit, &state] { return popup_item(id, file, kExitCommand, exit, state); }))
+        << "Right on the show-all item shows Exit";
+    type_keys({{VK_RIGHT, true}, {VK_RIGHT, false}});
+    const HWND help_again = wait_for([id, main_window, file] {
+        const HWND open = open_menu_of(id, main_window);
+        return open != file ? open : HWND(NULL);
+    });
+    ASSERT_NE(nullptr, help_again) << "then Right goes on to Help";
+    type_keys({{VK_DOWN, true}, {VK_DOWN, false}});
     ::Sleep(300);
     type_keys({{VK_RETURN, true}, {VK_RETURN, false}});
     HWND about = wait_for([id] { return find_dialog(id, "About korvo"); });
@@ -977,28 +1012,6 @@ TEST_F(KorvoWithPlugins, TheOutputPaneDraggedOntoTheRightMarkerDocksAtTheRight)
     std::string shot = g_shot_path;
     shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_output_right");
     EXPECT_TRUE(save_screen(shot));
-}
-
-// The item of the library popup's bars that runs the command: its screen
-// rectangle and its button state. FALSE when no bar of the popup has it.
-bool popup_item(DWORD process_id, HWND popup, int command, RECT& rect, BYTE& state)
-{
-    for (HWND bar = ::GetWindow(popup, GW_CHILD); bar != NULL; bar = ::GetWindow(bar, GW_HWNDNEXT))
-    {
-        const int count = static_cast<int>(::SendMessage(bar, TB_BUTTONCOUNT, 0, 0));
-        for (int i = 0; i < count; i++)
-        {
-            TBBUTTON button = {};
-            if (!ask_korvo(process_id, bar, TB_GETBUTTON, static_cast<WPARAM>(i), button) ||
-                button.idCommand != command ||
-                !ask_korvo(process_id, bar, TB_GETITEMRECT, static_cast<WPARAM>(i), rect))
-                continue;
-            ::MapWindowPoints(bar, NULL, reinterpret_cast<POINT*>(&rect), 2);
-            state = button.fsState;
-            return true;
-        }
-    }
-    return false;
 }
 
 // A right click on the menu bar past its last button, as a user asks for
