@@ -5,6 +5,7 @@
 #include "CVrxPPlannerView.h"
 
 #include "CVrxPAppointment.h"
+#include "VrxPPlannerDates.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "gdi/CDC.h"
@@ -14,11 +15,6 @@
 
 namespace
 {
-bool IsZeroDate(const COleDateTime& date)
-{
-    return date.GetStatus() == COleDateTime::valid && date.m_dt == 0.0;
-}
-
 bool IsEmptyRect(const RECT& rect)
 {
     return rect.right <= rect.left || rect.bottom <= rect.top;
@@ -30,7 +26,7 @@ int CVrxPPlannerView::DrawAppointments(CDC* pDC, const RECT& rect, const COleDat
     const std::vector<CVrxPAppointment*>* pOwn = ControlAppointments();
     if ((pOwn == nullptr || pOwn->empty()) && m_draggedCopies.empty())
         return 0;
-    const bool bAllDays = IsZeroDate(day);
+    const bool bAllDays = VrxPIsZeroDate(day);
     const bool bDragging = IsControlDragging() && ControlDropEffect() != DROPEFFECT_NONE;
     const bool bKeepsOriginals = (ControlDropEffect() & DROPEFFECT_COPY) != 0 || IsCaptureUnmoved();
     int nFlags = 0;
@@ -74,7 +70,7 @@ int CVrxPPlannerView::DrawAppointments(CDC* pDC, const RECT& rect, const COleDat
 
 void CVrxPPlannerView::ClipAppointmentsToDay(const COleDateTime& day, const RECT& area, bool bWholeOnly)
 {
-    const bool bAllDays = IsZeroDate(day);
+    const bool bAllDays = VrxPIsZeroDate(day);
     const auto clip = [&](CVrxPAppointment* pAppointment) {
         if (pAppointment == nullptr || (!bAllDays && !IsAppointmentOnDay(pAppointment, day)))
             return;
