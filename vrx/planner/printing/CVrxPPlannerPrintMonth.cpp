@@ -15,11 +15,6 @@ IMPLEMENT_DYNCREATE(CVrxPPlannerPrintMonth, CVrxPPlannerPrint)
 
 namespace
 {
-bool IsEmpty(const RECT& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
-
 bool HasPrintPieces(const CVrxPAppointment* pAppointment)
 {
     return pAppointment->GetPrintPieces().GetCount() > 0;
@@ -178,7 +173,7 @@ void CVrxPPlannerPrintMonth::LayoutAppointments()
             if (i > 0 && bSameTop && bLong && HasPrintPieces(pAppointment))
             {
                 const RECT previous = pAppointment->GetPrintRect(day - VrxPOneDay);
-                if (!IsEmpty(previous) && previous.top != rect.top)
+                if (!::IsRectEmpty(&previous) && previous.top != rect.top)
                 {
                     rect.top = previous.top;
                     rect.bottom = previous.bottom;

@@ -13,14 +13,6 @@
 
 #include <ole2.h>
 
-namespace
-{
-bool IsEmptyRect(const RECT& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
-}
-
 int CVrxPPlannerView::DrawAppointments(CDC* pDC, const RECT& rect, const COleDateTime& day)
 {
     const std::vector<CVrxPAppointment*>* pOwn = ControlAppointments();
@@ -40,7 +32,7 @@ int CVrxPPlannerView::DrawAppointments(CDC* pDC, const RECT& rect, const COleDat
                 return;
             if (!pAppointment->IsVisibleOn(day))
             {
-                if (IsEmptyRect(rect))
+                if (::IsRectEmpty(&rect))
                     nFlags |= 1;
                 else
                     nFlags |= rect.top < pAppointment->GetDrawRect(day).bottom ? 2 : 1;
@@ -130,7 +122,7 @@ void CVrxPPlannerView::UpdateOverflowMarks(bool bAllBelow)
                 nFlags |= 2;
                 return;
             }
-            if (IsEmptyRect(cell))
+            if (::IsRectEmpty(&cell))
                 return;
             const RECT drawn = pAppointment->GetDrawRect(date);
             if (cell.top >= drawn.bottom)
