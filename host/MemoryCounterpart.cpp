@@ -1,5 +1,4 @@
 #include "MemoryCounterpart.h"
-#include "BusMessage.h"
 #include "ComponentNames.h"
 #include "ComponentSystem.h"
 #include "Crc32.h"
@@ -11,6 +10,11 @@ namespace {
 bool is_marker(uint32_t n)
 {
   return n >= kMarkerAttachedBuffers && n <= kMarkerEnd;
+}
+
+bool is_os_query(int32_t type)
+{
+  return type >= BUS_OS_APPS && type <= BUS_OS_MEMORY;
 }
 
 }  // namespace
@@ -58,7 +62,7 @@ int32_t MemoryCounterpart::request(BusMessage* message)
   if (!connector_ready() && message->type != BUS_RESET) {
     return 0;
   }
-  if (message->type == BUS_MEMORY_READ || is_os_state_type(message->type)) {
+  if (message->type == BUS_MEMORY_READ || is_os_query(message->type)) {
     // What the connector frames is read from the record: never past its end.
     if (message->data == nullptr || message->len < 0 ||
         static_cast<std::size_t>(message->len) > kMemoryRequestSentBytes) {
@@ -130,7 +134,7 @@ int32_t MemoryCounterpart::notify(BusMessage* message)
     } else {
       append(message->data, n);
     }
-  } else if (is_os_state_type(message->type)) {
+  } else if (is_os_query(message->type)) {
     if (n == kMarkerEnd) {
       remaining_ = 0;
     } else if (!is_marker(n)) {

@@ -46,12 +46,11 @@ CGdiObject* NewTemporaryObject(HGDIOBJ hObject)
     return pObject;
 }
 
-using TemporaryGdiObject = CTemporaryWrapper<HGDIOBJ, CGdiObject, &CGdiObject::m_hObject>;
+using TemporaryWrapper = CTemporaryWrapper<HGDIOBJ, CGdiObject, &CGdiObject::m_hObject>;
 
 CHandleMap<HGDIOBJ, CGdiObject>& GdiObjectMap()
 {
-    static CHandleMap<HGDIOBJ, CGdiObject> map(NewTemporaryObject, TemporaryGdiObject::Release,
-                                               TemporaryGdiObject::HandleOf);
+    static CHandleMap<HGDIOBJ, CGdiObject> map(NewTemporaryObject, TemporaryWrapper::Release, TemporaryWrapper::HandleOf);
     return map;
 }
 

@@ -9,12 +9,11 @@ IMPLEMENT_DYNCREATE(CImageList, CObject)
 
 namespace {
 
-using TemporaryImageList = CTemporaryWrapper<HIMAGELIST, CImageList, &CImageList::m_hImageList>;
+using TemporaryWrapper = CTemporaryWrapper<HIMAGELIST, CImageList, &CImageList::m_hImageList>;
 
 CHandleMap<HIMAGELIST, CImageList>& ImageListMap()
 {
-    static CHandleMap<HIMAGELIST, CImageList> map(TemporaryImageList::New, TemporaryImageList::Release,
-                                                  TemporaryImageList::HandleOf);
+    static CHandleMap<HIMAGELIST, CImageList> map(TemporaryWrapper::New, TemporaryWrapper::Release, TemporaryWrapper::HandleOf);
     return map;
 }
 

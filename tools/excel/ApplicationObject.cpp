@@ -5,7 +5,7 @@
 
 namespace {
 
-const DispatchMember kApplicationMembers[] = {
+const DispatchMember kMembers[] = {
   {L"Workbooks", kDispidWorkbooks},
   {L"Visible", kDispidVisible},
   {L"UserControl", kDispidUserControl},
@@ -25,8 +25,7 @@ void access_flag(bool& flag, bool put, const DispatchArguments& arguments, VARIA
 
 }
 
-ApplicationObject::ApplicationObject()
-  : DispatchObject(kApplicationMembers), state_(std::make_shared<ApplicationState>())
+ApplicationObject::ApplicationObject() : DispatchObject(kMembers), state_(std::make_shared<ApplicationState>())
 {
   ServerLifetime::application_started();
 }

@@ -3,14 +3,14 @@
 
 namespace {
 
-const DispatchMember kInteriorMembers[] = {
+const DispatchMember kMembers[] = {
   {L"ColorIndex", kDispidColorIndex},
 };
 
 }
 
 InteriorObject::InteriorObject(std::shared_ptr<OpenWorkbook> workbook)
-  : DispatchObject(kInteriorMembers), workbook_(std::move(workbook))
+  : DispatchObject(kMembers), workbook_(std::move(workbook))
 {
 }
 

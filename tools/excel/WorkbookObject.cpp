@@ -7,7 +7,7 @@
 
 namespace {
 
-const DispatchMember kWorkbookMembers[] = {
+const DispatchMember kMembers[] = {
   {L"Worksheets", kDispidWorksheets},
   {L"SaveAs", kDispidSaveAs},
   {L"Close", kDispidClose},
@@ -16,7 +16,7 @@ const DispatchMember kWorkbookMembers[] = {
 }
 
 WorkbookObject::WorkbookObject(std::shared_ptr<ApplicationState> state, std::shared_ptr<OpenWorkbook> workbook)
-  : DispatchObject(kWorkbookMembers), state_(std::move(state)), workbook_(std::move(workbook))
+  : DispatchObject(kMembers), state_(std::move(state)), workbook_(std::move(workbook))
 {
 }
 

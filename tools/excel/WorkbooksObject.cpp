@@ -6,7 +6,7 @@
 
 namespace {
 
-const DispatchMember kWorkbooksMembers[] = {
+const DispatchMember kMembers[] = {
   {L"Add", kDispidAdd},
   {L"Open", kDispidOpen},
 };
@@ -14,7 +14,7 @@ const DispatchMember kWorkbooksMembers[] = {
 }
 
 WorkbooksObject::WorkbooksObject(std::shared_ptr<ApplicationState> state)
-  : DispatchObject(kWorkbooksMembers), state_(std::move(state))
+  : DispatchObject(kMembers), state_(std::move(state))
 {
 }
 

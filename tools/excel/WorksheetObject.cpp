@@ -8,7 +8,7 @@
 
 namespace {
 
-const DispatchMember kWorksheetMembers[] = {
+const DispatchMember kMembers[] = {
   {L"Name", kDispidName},
   {L"Cells", kDispidCells},
   {L"Range", kDispidRange},
@@ -18,7 +18,7 @@ const DispatchMember kWorksheetMembers[] = {
 }
 
 WorksheetObject::WorksheetObject(std::shared_ptr<OpenWorkbook> workbook, std::shared_ptr<SheetModel> sheet)
-  : DispatchObject(kWorksheetMembers), workbook_(std::move(workbook)), sheet_(std::move(sheet))
+  : DispatchObject(kMembers), workbook_(std::move(workbook)), sheet_(std::move(sheet))
 {
 }
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-const DispatchMember kWorksheetsMembers[] = {
+const DispatchMember kMembers[] = {
   {L"Add", kDispidAdd},
   {L"Item", kDispidItem},
 };
@@ -12,7 +12,7 @@ const DispatchMember kWorksheetsMembers[] = {
 }
 
 WorksheetsObject::WorksheetsObject(std::shared_ptr<OpenWorkbook> workbook)
-  : DispatchObject(kWorksheetsMembers), workbook_(std::move(workbook))
+  : DispatchObject(kMembers), workbook_(std::move(workbook))
 {
 }
 

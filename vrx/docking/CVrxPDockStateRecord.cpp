@@ -1,7 +1,5 @@
 #include "docking/CVrxPDockStateRecord.h"
 
-#include "docking/CVrxPStoredBarRecord.h"
-
 #include <string>
 
 namespace
@@ -141,6 +139,12 @@ private:
     bool m_bSound = true;
 };
 
+bool IsOneSide(int nAlignment)
+{
+    return nAlignment == Record::alignLeft || nAlignment == Record::alignTop || nAlignment == Record::alignRight ||
+           nAlignment == Record::alignBottom;
+}
+
 bool ReadManager(Cursor& in, Record::ManagerRecord& manager, int nDepth);
 
 bool ReadPaneEntry(Cursor& in, Record::PaneEntry& entry)
@@ -244,7 +248,7 @@ bool ReadAutoHide(Cursor& in, Record::AutoHideRecord& record)
     int nIds = 0;
     if (!in.Number(record.id) || !in.Number(record.alignment) || !in.Flag(record.visible) || !in.Count(nIds))
         return false;
-    if (!CVrxPStoredBarRecord::IsOneSide(record.alignment))
+    if (!IsOneSide(record.alignment))
         return in.Refuse();
     record.ids.resize(static_cast<size_t>(nIds));
     for (int& nId : record.ids)

@@ -55,12 +55,13 @@ Outcome ReadRectangle(const CVrxPStoredBarRecord::Stored& value, RECT& rect)
     rect.bottom = edges[3];
     return Outcome::accepted;
 }
-} // namespace
 
-bool CVrxPStoredBarRecord::IsOneSide(int nAlignment)
+bool IsOneSide(int nAlignment)
 {
-    return nAlignment == alignLeft || nAlignment == alignTop || nAlignment == alignRight || nAlignment == alignBottom;
+    return nAlignment == CVrxPStoredBarRecord::alignLeft || nAlignment == CVrxPStoredBarRecord::alignTop ||
+           nAlignment == CVrxPStoredBarRecord::alignRight || nAlignment == CVrxPStoredBarRecord::alignBottom;
 }
+} // namespace
 
 BOOL CVrxPStoredBarRecord::ReadNumber(const std::vector<BYTE>& bytes, DWORD& dwNumber)
 {

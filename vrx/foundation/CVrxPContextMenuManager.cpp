@@ -18,7 +18,7 @@
 
 namespace
 {
-CVrxPContextMenuManager* s_pContextMenuManager = nullptr;
+CVrxPContextMenuManager* s_pManager = nullptr;
 
 const int ownerCornerOffset = 5;
 
@@ -45,7 +45,7 @@ public:
 CVrxPContextMenuManager::CVrxPContextMenuManager()
     : keepOtherPopups(FALSE), m_nChosenCommand(0), m_bTracking(FALSE)
 {
-    s_pContextMenuManager = this;
+    s_pManager = this;
 }
 
 CVrxPContextMenuManager::~CVrxPContextMenuManager()
@@ -59,13 +59,13 @@ CVrxPContextMenuManager::~CVrxPContextMenuManager()
         DestroyMenu(hMenu);
     }
     DeleteAllResetItems();
-    if (s_pContextMenuManager == this)
-        s_pContextMenuManager = nullptr;
+    if (s_pManager == this)
+        s_pManager = nullptr;
 }
 
 CVrxPContextMenuManager* CVrxPContextMenuManager::Instance()
 {
-    return s_pContextMenuManager;
+    return s_pManager;
 }
 
 BOOL CVrxPContextMenuManager::RegisterMenu(LPCTSTR lpszName, UINT nMenuId)

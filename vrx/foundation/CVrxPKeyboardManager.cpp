@@ -22,7 +22,7 @@
 
 namespace
 {
-CVrxPKeyboardManager* s_pKeyboardManager = nullptr;
+CVrxPKeyboardManager* s_pManager = nullptr;
 
 // A copy of a frame's accelerator table, kept while the frame uses it.
 struct TableCopy
@@ -58,18 +58,18 @@ const int numberPadLast = 0x69;
 
 CVrxPKeyboardManager::CVrxPKeyboardManager()
 {
-    s_pKeyboardManager = this;
+    s_pManager = this;
 }
 
 CVrxPKeyboardManager::~CVrxPKeyboardManager()
 {
-    if (s_pKeyboardManager == this)
-        s_pKeyboardManager = nullptr;
+    if (s_pManager == this)
+        s_pManager = nullptr;
 }
 
 CVrxPKeyboardManager* CVrxPKeyboardManager::Instance()
 {
-    return s_pKeyboardManager;
+    return s_pManager;
 }
 
 void CVrxPKeyboardManager::ReleaseTables()

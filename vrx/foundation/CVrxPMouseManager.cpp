@@ -13,23 +13,23 @@ IMPLEMENT_SERIAL(CVrxPMouseManager, CObject, 1)
 
 namespace
 {
-CVrxPMouseManager* s_pMouseManager = nullptr;
+CVrxPMouseManager* s_pManager = nullptr;
 } // namespace
 
 CVrxPMouseManager::CVrxPMouseManager()
 {
-    s_pMouseManager = this;
+    s_pManager = this;
 }
 
 CVrxPMouseManager::~CVrxPMouseManager()
 {
-    if (s_pMouseManager == this)
-        s_pMouseManager = nullptr;
+    if (s_pManager == this)
+        s_pManager = nullptr;
 }
 
 CVrxPMouseManager* CVrxPMouseManager::Instance()
 {
-    return s_pMouseManager;
+    return s_pManager;
 }
 
 BOOL CVrxPMouseManager::AddView(int nViewId, LPCTSTR lpszViewName, UINT nIconId)

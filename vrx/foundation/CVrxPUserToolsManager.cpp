@@ -14,7 +14,7 @@
 
 namespace
 {
-CVrxPUserToolsManager* s_pUserToolsManager = nullptr;
+CVrxPUserToolsManager* s_pManager = nullptr;
 } // namespace
 
 CVrxPUserToolsManager::CVrxPUserToolsManager(UINT nToolsMenuCommand, UINT nFirstId, UINT nLastId,
@@ -23,23 +23,23 @@ CVrxPUserToolsManager::CVrxPUserToolsManager(UINT nToolsMenuCommand, UINT nFirst
       toolClass(pToolClass != nullptr ? pToolClass : RUNTIME_CLASS(CVrxPUserTool)), argumentsMenuId(nArgumentsMenuId),
       directoryMenuId(nDirectoryMenuId)
 {
-    s_pUserToolsManager = this;
+    s_pManager = this;
     CVrxPCommandUsage::userToolsPlaceholder = nToolsMenuCommand;
 }
 
 CVrxPUserToolsManager::~CVrxPUserToolsManager()
 {
     DeleteAllTools();
-    if (s_pUserToolsManager == this)
+    if (s_pManager == this)
     {
-        s_pUserToolsManager = nullptr;
+        s_pManager = nullptr;
         CVrxPCommandUsage::userToolsPlaceholder = 0;
     }
 }
 
 CVrxPUserToolsManager* CVrxPUserToolsManager::Instance()
 {
-    return s_pUserToolsManager;
+    return s_pManager;
 }
 
 void CVrxPUserToolsManager::DeleteAllTools()

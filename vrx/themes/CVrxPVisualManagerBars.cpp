@@ -17,7 +17,6 @@
 #include "gdi/CDC.h"
 #include "gdi/CRgn.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
-#include "themes/VrxPLookDrawing.h"
 #include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
@@ -48,6 +47,11 @@ int GlyphVariantFor(COLORREF colorText, BOOL bActive)
     return bLight ? CVrxPMenuGlyphs::white : CVrxPMenuGlyphs::black;
 }
 
+void FillWith(CDC* pDC, const CRect& rect, COLORREF color)
+{
+    CBrush brush(color);
+    pDC->FillRect(&rect, &brush);
+}
 } // namespace
 
 void CVrxPVisualManager::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rectClient, CRect rectClip, BOOL)
@@ -157,7 +161,7 @@ COLORREF CVrxPVisualManager::PaintBarCaption(CDC* pDC, CVrxPDockingControlBar*, 
                                              CRect)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    VrxPFillWith(pDC, rectCaption, bActive ? globals.colorActiveCaption : globals.colorInactiveCaption);
+    FillWith(pDC, rectCaption, bActive ? globals.colorActiveCaption : globals.colorInactiveCaption);
     return bActive ? globals.colorCaptionText : globals.colorInactiveCaptionText;
 }
 
@@ -257,7 +261,7 @@ void CVrxPVisualManager::PaintStatusProgress(CDC* pDC, CVrxPStatusBar*, CRect re
     CRect rectFilled = rect;
     rectFilled.right = rect.left + static_cast<int>(static_cast<long long>(rect.Width()) * nPos / nRange);
     if (colorFillEnd == static_cast<COLORREF>(-1))
-        VrxPFillWith(pDC, rectFilled, colorFill);
+        FillWith(pDC, rectFilled, colorFill);
     else
         CVrxPPainter(*pDC).PaintGradient(rectFilled, colorFill, colorFillEnd, FALSE, 0, 0);
     if (!bShowPercent)
@@ -306,7 +310,7 @@ void CVrxPVisualManager::PaintCaptionBarBackground(CDC* pDC, CVrxPCaptionBar*, C
     if (colorBack == static_cast<COLORREF>(-1))
         pDC->FillRect(&rect, &globals.brushBarFace);
     else
-        VrxPFillWith(pDC, rect, colorBack);
+        FillWith(pDC, rect, colorBack);
     if (!bFlat)
         pDC->Draw3dRect(&rect, globals.colorBarLightEdge, globals.colorBarShade);
 }
@@ -317,7 +321,7 @@ COLORREF CVrxPVisualManager::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMi
     if (pFrame != nullptr && dynamic_cast<CVrxPBaseToolBar*>(pFrame->HostedControlBar()) != nullptr)
         bActive = TRUE;
     CVrxPGlobals& globals = VrxPGlobals();
-    VrxPFillWith(pDC, rect, bActive ? globals.colorActiveCaption : globals.colorInactiveCaption);
+    FillWith(pDC, rect, bActive ? globals.colorActiveCaption : globals.colorInactiveCaption);
     return bActive ? globals.colorCaptionText : globals.colorInactiveCaptionText;
 }
 

@@ -8,20 +8,25 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
-#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CWindowDC.h"
 #include "panes/CVrxPButton.h"
-#include "themes/VrxPLookDrawing.h"
 
 namespace
 {
+const COLORREF kNone = static_cast<COLORREF>(-1);
+
 BOOL UsesBarColors(CWnd* pControl)
 {
     const CVrxPButton* pButton = dynamic_cast<CVrxPButton*>(pControl);
     return pButton != nullptr && pButton->useBarColors;
 }
 
+void FillWith(CDC* pDC, const CRect& rect, COLORREF color)
+{
+    CBrush brush(color);
+    pDC->FillRect(&rect, &brush);
+}
 } // namespace
 
 COLORREF CVrxPVisualManager::QueryControlBackColor(CWnd* pControl)
@@ -55,7 +60,7 @@ void CVrxPVisualManager::PaintControlFace(CDC* pDC, CWnd*, CRect rect)
 COLORREF CVrxPVisualManager::PaintInactiveCaptionArea(CDC* pDC, CRect rect)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    VrxPFillWith(pDC, rect, globals.colorInactiveCaption);
+    FillWith(pDC, rect, globals.colorInactiveCaption);
     pDC->Draw3dRect(&rect, globals.colorInactiveBorder, globals.colorInactiveBorder);
     return globals.colorInactiveCaptionText;
 }
@@ -171,7 +176,7 @@ void CVrxPVisualManager::PaintSpinButton(CDC* pDC, CRect rect, UINT nStateFlags,
     {
         const BOOL bPressed = nPressed == i;
         if (VrxPAlphaDrawing)
-            painter.StrokeRect(halves[i], VrxPNoColor, bPressed ? globals.colorBarShade : globals.colorBarLightEdge);
+            painter.StrokeRect(halves[i], kNone, bPressed ? globals.colorBarShade : globals.colorBarLightEdge);
         else if (bPressed)
             pDC->Draw3dRect(&halves[i], globals.colorBarShade, globals.colorBarLightEdge);
         else
@@ -207,7 +212,7 @@ void CVrxPVisualManager::PaintControlRaisedFrame(CDC* pDC, CRect rect)
 COLORREF CVrxPVisualManager::PaintActiveCaptionArea(CDC* pDC, CRect rect, CObject*)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    VrxPFillWith(pDC, rect, globals.colorActiveCaption);
+    FillWith(pDC, rect, globals.colorActiveCaption);
     return globals.colorCaptionText;
 }
 

@@ -10,7 +10,6 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
-#include "foundation/VrxPNoColor.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
@@ -28,6 +27,7 @@
 
 namespace
 {
+const COLORREF kNone = static_cast<COLORREF>(-1);
 constexpr int kGlyphLauncher = 35;
 constexpr int kGlyphArrowDown = 0;
 constexpr int kGlyphArrowSmallRight = 1;
@@ -106,7 +106,7 @@ COLORREF CVrxPVisualManager::PaintRibbonCategorySeparator(CDC* pDC, CObject*, in
     pDC->MoveTo(x1, y);
     pDC->LineTo(x2, y);
     pDC->SelectObject(pOld);
-    return VrxPNoColor;
+    return kNone;
 }
 
 void CVrxPVisualManager::PaintRibbonMainButton(CDC* pDC, CVrxPRibbonButton* pButton)
@@ -174,7 +174,7 @@ COLORREF CVrxPVisualManager::PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategor
             pDC->SelectClipRgn(&region);
             CRect rectFill(rect.left, rect.top, rect.right - 2, rect.bottom);
             const COLORREF context = QueryRibbonContextColor(pCategory != nullptr ? pCategory->GetContextColor() : 0);
-            if (context != VrxPNoColor)
+            if (context != kNone)
             {
                 pDC->FillSolidRect(rectFill, context);
             }
@@ -308,13 +308,13 @@ COLORREF CVrxPVisualManager::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElem
     if (pElement->IsKindOf(RUNTIME_CLASS(CVrxPRibbonEdit)))
     {
         PaintRibbonEditBox(pDC, pElement, rect);
-        return VrxPNoColor;
+        return kNone;
     }
     if (pElement->IsShownInPanelMenu())
     {
         if (!pElement->HighlightedFlag())
         {
-            return VrxPNoColor;
+            return kNone;
         }
         pDC->FillRect(rect, &globals.brushSelection);
         return globals.colorSelectionText;
@@ -330,7 +330,7 @@ COLORREF CVrxPVisualManager::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElem
             pDC->FillRect(rect, &globals.brushHalftone);
         }
     }
-    return VrxPNoColor;
+    return kNone;
 }
 
 void CVrxPVisualManager::PaintRibbonEdit(CDC* pDC, CVrxPRibbonEdit*, CRect rect, BOOL bHighlighted, BOOL,
@@ -370,7 +370,7 @@ void CVrxPVisualManager::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement
     CRect rect = pElement->GetElementRect();
     if (VrxPAlphaDrawing)
     {
-        CVrxPPainter(*pDC).StrokeRect(rect, VrxPNoColor, globals.colorBarShade);
+        CVrxPPainter(*pDC).StrokeRect(rect, kNone, globals.colorBarShade);
     }
     else if (pElement->PressedFlag() || bChecked || bDroppedDown)
     {
@@ -466,7 +466,7 @@ void CVrxPVisualManager::PaintRibbonCaption(CDC* pDC, CVrxPRibbonBar* pBar, CRec
                                           : DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
         if (pBar->IsCaptionOnGlass())
         {
-            PaintRibbonCaptionText(pDC, strTitle, rectText, nFormat, 10, VrxPNoColor);
+            PaintRibbonCaptionText(pDC, strTitle, rectText, nFormat, 10, kNone);
         }
         else
         {
@@ -520,7 +520,7 @@ void CVrxPVisualManager::PaintRibbonCaptionButton(CDC* pDC, CVrxPRibbonCaptionBu
 
 COLORREF CVrxPVisualManager::PaintRibbonButtonGroupFrame(CDC*, CVrxPRibbonButtonsGroup*, CRect)
 {
-    return VrxPNoColor;
+    return kNone;
 }
 
 void CVrxPVisualManager::PaintRibbonDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled, int, int)
@@ -596,7 +596,7 @@ COLORREF CVrxPVisualManager::QueryRibbonContextColor(int nContext)
                                      RGB(0, 0, 255), RGB(0, 0, 128), RGB(255, 0, 255)};
     if (nContext < 1 || nContext > 7)
     {
-        return VrxPNoColor;
+        return kNone;
     }
     CVrxPGlobals& globals = VrxPGlobals();
     BOOL bRich = globals.bitsPerPixel > 8 && !globals.highContrastBlack && !globals.highContrastWhite;
@@ -606,7 +606,7 @@ COLORREF CVrxPVisualManager::QueryRibbonContextColor(int nContext)
 COLORREF CVrxPVisualManager::PaintRibbonContextTabBackground(CDC* pDC, CVrxPBaseRibbonElement* pElement)
 {
     const COLORREF context = QueryRibbonContextColor(pElement->GetContextColor());
-    if (context != VrxPNoColor)
+    if (context != kNone)
     {
         pDC->FillSolidRect(pElement->GetElementRect(), context);
     }
@@ -617,7 +617,7 @@ COLORREF CVrxPVisualManager::PaintRibbonHighlightFrame(CDC* pDC, CObject*, CVrxP
 {
     if (pElement == nullptr || !pElement->HighlightedFlag())
     {
-        return VrxPNoColor;
+        return kNone;
     }
     CRect rect = pElement->GetElementRect();
     rect.DeflateRect(1, 1);
@@ -629,7 +629,7 @@ COLORREF CVrxPVisualManager::PaintRibbonHighlightFrame(CDC* pDC, CObject*, CVrxP
     {
         Raised(pDC, rect);
     }
-    return VrxPNoColor;
+    return kNone;
 }
 
 void CVrxPVisualManager::QueryRibbonSliderColors(CVrxPBaseRibbonElement*, BOOL bHighlighted, BOOL bPressed,
@@ -650,8 +650,8 @@ void CVrxPVisualManager::QueryRibbonSliderColors(CVrxPBaseRibbonElement*, BOOL b
 void CVrxPVisualManager::PaintRibbonSliderZoomButton(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect,
                                                      BOOL bMinus, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
 {
-    COLORREF colorFrame = VrxPNoColor;
-    COLORREF colorFill = VrxPNoColor;
+    COLORREF colorFrame = kNone;
+    COLORREF colorFill = kNone;
     QueryRibbonSliderColors(pElement, bHighlighted, bPressed, bDisabled, &colorFrame, &colorFill);
     PaintZoomGlyph(pDC, rect, colorFill, colorFrame, bMinus);
 }
@@ -661,7 +661,7 @@ void CVrxPVisualManager::PaintRibbonSliderChannel(CDC* pDC, CVrxPBaseRibbonEleme
     rect.InflateRect(0, 1);
     if (VrxPAlphaDrawing)
     {
-        CVrxPPainter(*pDC).StrokeRect(rect, VrxPNoColor, VrxPGlobals().colorBarShade);
+        CVrxPPainter(*pDC).StrokeRect(rect, kNone, VrxPGlobals().colorBarShade);
         return;
     }
     Sunken(pDC, rect);
@@ -670,8 +670,8 @@ void CVrxPVisualManager::PaintRibbonSliderChannel(CDC* pDC, CVrxPBaseRibbonEleme
 void CVrxPVisualManager::PaintRibbonSliderThumb(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect,
                                                 BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
 {
-    COLORREF colorFrame = VrxPNoColor;
-    COLORREF colorFill = VrxPNoColor;
+    COLORREF colorFrame = kNone;
+    COLORREF colorFill = kNone;
     QueryRibbonSliderColors(pElement, bHighlighted, bPressed, bDisabled, &colorFrame, &colorFill);
     rect.DeflateRect(1, 2);
     int m = rect.CenterPoint().y;
@@ -708,7 +708,7 @@ void CVrxPVisualManager::PaintRibbonProgressBar(CDC* pDC, CVrxPBaseRibbonElement
         {
             painter.StrokeRect(rectProgress, globals.colorSelection);
         }
-        painter.StrokeRect(rectBar, VrxPNoColor, globals.colorBarShade);
+        painter.StrokeRect(rectBar, kNone, globals.colorBarShade);
         return;
     }
     if (!rectProgress.IsRectEmpty())
@@ -732,7 +732,7 @@ void CVrxPVisualManager::PaintRibbonSeparator(CDC* pDC, CVrxPRibbonSeparator*, C
 {
     if (VrxPAlphaDrawing)
     {
-        CVrxPPainter(*pDC).StrokeRect(rect, VrxPNoColor, VrxPGlobals().colorShade);
+        CVrxPPainter(*pDC).StrokeRect(rect, kNone, VrxPGlobals().colorShade);
         return;
     }
     Sunken(pDC, rect);

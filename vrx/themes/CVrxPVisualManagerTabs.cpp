@@ -4,7 +4,6 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include "foundation/CVrxPGlobals.h"
-#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
@@ -15,6 +14,8 @@
 
 namespace
 {
+const COLORREF kNone = static_cast<COLORREF>(-1);
+
 // Answers the label's rectangle: the tab less the rows and columns its
 // outline takes.
 CRect PaintFlatTab(CDC* pDC, CRect rect, BOOL bActive, CVrxPBaseTabWnd* pTabWnd, COLORREF color)
@@ -22,7 +23,7 @@ CRect PaintFlatTab(CDC* pDC, CRect rect, BOOL bActive, CVrxPBaseTabWnd* pTabWnd,
     const int h = pTabWnd->tabAreaHeight / 2;
     CBrush brush;
     CBrush* pOldBrush = nullptr;
-    if (!bActive && color != VrxPNoColor)
+    if (!bActive && color != kNone)
     {
         brush.CreateSolidBrush(color);
         pOldBrush = pDC->SelectObject(&brush);
@@ -112,7 +113,7 @@ CRect PaintSteppedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
     region.CreatePolygonRgn(outline.data(), nPoints, WINDING);
     const int nSaved = pDC->SaveDC();
     pDC->SelectClipRgn(&region, RGN_AND);
-    CBrush brush(color != VrxPNoColor ? color : globals.colorFace);
+    CBrush brush(color != kNone ? color : globals.colorFace);
     pLook->PaintTabInterior(pDC, rect, &brush, nIndex, bActive, pTabWnd);
     pDC->RestoreDC(nSaved);
     CPen pen(PS_SOLID, 1, globals.colorBarShade);
@@ -172,7 +173,7 @@ CRect PaintSlantedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
     region.GetRgnBox(&rectBounds);
     const int nSaved = pDC->SaveDC();
     pDC->SelectClipRgn(&region, RGN_AND);
-    CBrush brush(color != VrxPNoColor ? color : globals.colorFace);
+    CBrush brush(color != kNone ? color : globals.colorFace);
     pLook->PaintTabInterior(pDC, rectBounds, &brush, nIndex, bActive, pTabWnd);
     pDC->RestoreDC(nSaved);
 
@@ -204,7 +205,7 @@ CRect PaintSlantedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
     {
         CRect rectBand(bCode5 ? l + 3 : l + 1, bTop ? b : t - 2, bCode5 ? r : r + 1, 0);
         rectBand.bottom = rectBand.top + 2;
-        pDC->FillSolidRect(&rectBand, color != VrxPNoColor ? color : globals.colorWindow);
+        pDC->FillSolidRect(&rectBand, color != kNone ? color : globals.colorWindow);
     }
 
     CRect rectLabel = rect;
@@ -224,9 +225,9 @@ void Paint3dTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, int nInd
     CVrxPGlobals& globals = VrxPGlobals();
     const CRect& area = pTabWnd->tabArea;
     const BOOL bTop = pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop;
-    if (color != VrxPNoColor || pLook->fillPlainTabs)
+    if (color != kNone || pLook->fillPlainTabs)
     {
-        CBrush brush(color != VrxPNoColor ? color : globals.colorFace);
+        CBrush brush(color != kNone ? color : globals.colorFace);
         CRect rectInterior = rect;
         rectInterior.DeflateRect(1, 0);
         if (bTop)
@@ -281,7 +282,7 @@ void Paint3dTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, int nInd
         // The active tab runs on into the page under it.
         CRect rectBand(rect.left, bTop ? rect.bottom : rect.top - 2, rect.right, 0);
         rectBand.bottom = rectBand.top + 2;
-        if (color != VrxPNoColor)
+        if (color != kNone)
             pDC->FillSolidRect(&rectBand, color);
         else
             pDC->FillRect(&rectBand, &globals.brushBarFace);
@@ -321,11 +322,11 @@ void CVrxPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive
 
     const CVrxPBaseTabWnd::Tab* pTab = pTabWnd->TabAt(nIndex);
     const COLORREF colorOldText = pDC->GetTextColor();
-    if (!bActive && pTab != nullptr && pTab->textColor != VrxPNoColor)
+    if (!bActive && pTab != nullptr && pTab->textColor != kNone)
         pDC->SetTextColor(pTab->textColor);
     const int nSaved = pDC->SaveDC();
     pDC->IntersectClipRect(rectClip);
-    PaintTabLabel(pDC, rectLabel, nIndex, bActive, pTabWnd, VrxPNoColor);
+    PaintTabLabel(pDC, rectLabel, nIndex, bActive, pTabWnd, kNone);
     pDC->RestoreDC(nSaved);
     pDC->SetTextColor(colorOldText);
 }
@@ -336,7 +337,7 @@ void CVrxPVisualManager::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBrush, 
     CVrxPGlobals& globals = VrxPGlobals();
     const BOOL bShaped =
         pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle() || pTabWnd->IsRoundedTabStyle();
-    if (bActive && bShaped && pTabWnd->TabColor(nIndex) == VrxPNoColor && !globals.highContrastBlack &&
+    if (bActive && bShaped && pTabWnd->TabColor(nIndex) == kNone && !globals.highContrastBlack &&
         !globals.highContrastWhite)
         pDC->FillRect(&rect, &globals.brushWindow);
     else
@@ -376,11 +377,11 @@ void CVrxPVisualManager::PaintTabLabel(CDC* pDC, CRect rect, int nIndex, BOOL bA
     if (rectText.Width() < 2 * w && !pTabWnd->IsRoundedTabStyle())
         rectText.right -= 3;
     COLORREF colorUsed = colorText;
-    if (colorUsed == VrxPNoColor)
+    if (colorUsed == kNone)
         colorUsed = QueryTabTextColor(pTabWnd, nIndex, bActive);
     const COLORREF colorOld = pDC->GetTextColor();
     // A look answers 0xFF000000 where its style gave no colour.
-    if (colorUsed != VrxPNoColor && (colorUsed & 0xFF000000) == 0)
+    if (colorUsed != kNone && (colorUsed & 0xFF000000) == 0)
         pDC->SetTextColor(colorUsed);
     UINT nFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | nNoPrefix;
     if (pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle())
@@ -397,7 +398,7 @@ void CVrxPVisualManager::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF* pSha
     CVrxPGlobals& globals = VrxPGlobals();
     const BOOL bButtons = pTabWnd->buttonColors;
     const COLORREF colorActive = pTabWnd->TabColor(pTabWnd->activeTab);
-    if (pTabWnd->styleCode == 4 && colorActive != VrxPNoColor)
+    if (pTabWnd->styleCode == 4 && colorActive != kNone)
         *pFace = colorActive;
     else
         *pFace = bButtons ? globals.colorFace : globals.colorBarFace;
@@ -426,7 +427,7 @@ void CVrxPVisualManager::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF* pSha
 BOOL CVrxPVisualManager::PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd)
 {
     const COLORREF color = pTabWnd->TabColor(pTabWnd->activeTab);
-    if (color == VrxPNoColor)
+    if (color == kNone)
         return FALSE;
     pDC->FillSolidRect(&rect, color);
     return TRUE;

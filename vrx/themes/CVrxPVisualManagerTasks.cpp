@@ -6,7 +6,6 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
-#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CImageList.h"
 #include "gdi/CPen.h"
@@ -18,6 +17,8 @@
 
 namespace
 {
+const COLORREF kNone = static_cast<COLORREF>(-1);
+
 int PaneValueOr(int nPaneValue, int nLookValue)
 {
     return nPaneValue != -1 ? nPaneValue : nLookValue;
@@ -70,7 +71,7 @@ void CVrxPVisualManager::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* pG
     COLORREF colorText = pGroup->textColor;
     if (bWithButton && bHot)
         colorText = pGroup->hotTextColor;
-    if (colorText == VrxPNoColor)
+    if (colorText == kNone)
         colorText = pGroup->special ? globals.colorWindow : globals.colorWindowText;
     if (bToolBox)
         colorText = globals.colorWindow;
@@ -150,7 +151,7 @@ void CVrxPVisualManager::PaintTask(CDC* pDC, CTasksPaneTaskItem* pTask, CImageLi
         pDC->SelectObject(pOldPen);
         return;
     }
-    PaintTaskImageAndText(pDC, pTask, pImages, bHot, VrxPNoColor);
+    PaintTaskImageAndText(pDC, pTask, pImages, bHot, kNone);
 }
 
 void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot,
@@ -169,8 +170,8 @@ void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CTasksPaneTaskItem* pTa
     }
 
     const COLORREF colorDefault =
-        pTask->HasCommand() && colorCommand != VrxPNoColor ? colorCommand : globals.colorWindowText;
-    const COLORREF colorPlain = pTask->textColor != VrxPNoColor ? pTask->textColor : colorDefault;
+        pTask->HasCommand() && colorCommand != kNone ? colorCommand : globals.colorWindowText;
+    const COLORREF colorPlain = pTask->textColor != kNone ? pTask->textColor : colorDefault;
     CFont* pFont = &globals.fontRegular;
     COLORREF colorText = colorPlain;
     if (!pTask->HasCommand())
@@ -185,9 +186,9 @@ void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CTasksPaneTaskItem* pTa
     else if (bHot)
     {
         pFont = &globals.fontUnderline;
-        colorText = pTask->hotTextColor != VrxPNoColor ? pTask->hotTextColor
-                    : colorCommand != VrxPNoColor  ? colorCommand
-                    : colorHot != VrxPNoColor      ? colorHot
+        colorText = pTask->hotTextColor != kNone ? pTask->hotTextColor
+                    : colorCommand != kNone  ? colorCommand
+                    : colorHot != kNone      ? colorHot
                                              : colorPlain;
     }
     const BOOL bWrap = pPane != nullptr && (pTask->HasCommand() ? pPane->wrapTasks : pPane->wrapLabels);

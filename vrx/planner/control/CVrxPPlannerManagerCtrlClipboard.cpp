@@ -7,7 +7,6 @@
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentBaseStorage.h"
 #include "CVrxPPlannerView.h"
-#include "VrxPPlannerDates.h"
 #include "VrxPPlannerStream.h"
 
 #include "app/AfxMessageBox.h"
@@ -24,6 +23,13 @@
 
 namespace
 {
+const int kFileBufferSize = 4096;
+
+bool IsNullDate(const COleDateTime& date)
+{
+    return date.GetStatus() == COleDateTime::valid && date.m_dt == 0.0;
+}
+
 void ShowInternalError()
 {
     CVrxPResourceScope scope;
@@ -102,7 +108,7 @@ BOOL CVrxPPlannerManagerCtrl::CopySelection()
     BOOL bPlaced = FALSE;
     try
     {
-        CSharedFile file(GMEM_DDESHARE | GMEM_MOVEABLE, fileBufferSize);
+        CSharedFile file(GMEM_DDESHARE | GMEM_MOVEABLE, kFileBufferSize);
         CString text;
         if (WriteSelectionToFile(&file))
         {
@@ -180,7 +186,7 @@ BOOL CVrxPPlannerManagerCtrl::PasteAtDate(const COleDateTime& date)
             CMemFile file;
             file.Attach(pBytes, static_cast<UINT>(::GlobalSize(hData)), 0);
             COleDateTime target = date;
-            if (VrxPIsZeroDate(target) && m_pCurrentView != nullptr)
+            if (IsNullDate(target) && m_pCurrentView != nullptr)
                 target = m_pCurrentView->SelectionStart();
             bResult = InsertFromFile(&file, target);
             if (bResult)
@@ -208,7 +214,7 @@ BOOL CVrxPPlannerManagerCtrl::WriteAppointmentsToFile(CFile* pFile,
 {
     if (pFile == nullptr)
         return FALSE;
-    CArchive ar(pFile, CArchive::store, fileBufferSize);
+    CArchive ar(pFile, CArchive::store, kFileBufferSize);
     const BOOL bResult = WriteAppointments(ar, appointments);
     try
     {
@@ -238,7 +244,7 @@ BOOL CVrxPPlannerManagerCtrl::ReadAppointmentsFromFile(CFile* pFile, std::vector
 {
     if (pFile == nullptr)
         return FALSE;
-    CArchive ar(pFile, CArchive::load, fileBufferSize);
+    CArchive ar(pFile, CArchive::load, kFileBufferSize);
     return ReadAppointments(ar, appointments, nViewType, target);
 }
 

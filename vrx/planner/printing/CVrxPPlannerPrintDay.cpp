@@ -3,7 +3,6 @@
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentPiece.h"
 #include "CVrxPPlannerView.h"
-#include "VrxPPlannerDates.h"
 
 #include "gdi/CDC.h"
 
@@ -14,6 +13,13 @@ IMPLEMENT_DYNCREATE(CVrxPPlannerPrintDay, CVrxPPlannerPrint)
 
 namespace
 {
+const COleDateTimeSpan oneDay(1, 0, 0, 0);
+
+int MinutesOf(const COleDateTime& date)
+{
+    return date.GetHour() * 60 + date.GetMinute();
+}
+
 bool Intersects(const RECT& a, const RECT& b)
 {
     RECT overlap = {};
@@ -77,7 +83,7 @@ void CVrxPPlannerPrintDay::ReserveBands(CDC*, RECT& clientRect)
     // A row for each all-day or long appointment of the fullest day.
     int nAllDayRows = 1;
     COleDateTime day = m_dtRangeStart;
-    for (int i = 0; i < nDays; ++i, day += VrxPOneDay)
+    for (int i = 0; i < nDays; ++i, day += oneDay)
     {
         int nLong = 0;
         for (const CVrxPAppointment* pAppointment : m_appointments)
@@ -139,7 +145,7 @@ void CVrxPPlannerPrintDay::LayoutTimedOnDay(const COleDateTime& day, const RECT&
         const COleDateTime& finish = pAppointment->GetFinish();
         const bool bStartsToday = CVrxPPlannerView::IsSameDay(start, day);
         RECT rect = column;
-        rect.top = nGridTop + VrxPMinutesOfDay(start) / nStep * m_nRowHeight;
+        rect.top = nGridTop + MinutesOf(start) / nStep * m_nRowHeight;
         rect.right = column.right - 2 * nInset;
         if (start == finish)
         {
@@ -147,7 +153,7 @@ void CVrxPPlannerPrintDay::LayoutTimedOnDay(const COleDateTime& day, const RECT&
         }
         else
         {
-            int nMinutes = VrxPMinutesOfDay(finish);
+            int nMinutes = MinutesOf(finish);
             if (!CVrxPPlannerView::IsSameDay(start, finish))
             {
                 if (bStartsToday)
@@ -256,7 +262,7 @@ void CVrxPPlannerPrintDay::LayoutAppointments()
         pAppointment->ClearPrintRects();
     std::vector<CVrxPAppointment*> allDay;
     COleDateTime day = m_dtRangeStart;
-    for (int i = 0; i < nDays; ++i, day += VrxPOneDay)
+    for (int i = 0; i < nDays; ++i, day += oneDay)
     {
         for (CVrxPAppointment* pAppointment : m_appointments)
         {
@@ -273,7 +279,7 @@ void CVrxPPlannerPrintDay::LayoutAppointments()
     {
         const int nTop = m_rectClient.top - m_nAllDayBandHeight - m_nCaptionBandHeight + m_nUnitY;
         day = m_dtRangeStart;
-        for (int i = 0; i < nDays; ++i, day += VrxPOneDay)
+        for (int i = 0; i < nDays; ++i, day += oneDay)
         {
             const RECT row = {m_dayRects[i].left, nTop, m_dayRects[i].right, nTop + m_nRowHeight};
             for (CVrxPAppointment* pAppointment : allDay)
@@ -285,7 +291,7 @@ void CVrxPPlannerPrintDay::LayoutAppointments()
         StackAllDay(allDay);
     }
     day = m_dtRangeStart;
-    for (int i = 0; i < nDays; ++i, day += VrxPOneDay)
+    for (int i = 0; i < nDays; ++i, day += oneDay)
         ClipAppointmentsToDay(day, m_rectClient, false);
 }
 

@@ -5,7 +5,6 @@
 #include "CVrxPPlannerView.h"
 
 #include "CVrxPAppointment.h"
-#include "VrxPPlannerDates.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "gdi/CDC.h"
@@ -13,12 +12,25 @@
 
 #include <ole2.h>
 
+namespace
+{
+bool IsZeroDate(const COleDateTime& date)
+{
+    return date.GetStatus() == COleDateTime::valid && date.m_dt == 0.0;
+}
+
+bool IsEmptyRect(const RECT& rect)
+{
+    return rect.right <= rect.left || rect.bottom <= rect.top;
+}
+}
+
 int CVrxPPlannerView::DrawAppointments(CDC* pDC, const RECT& rect, const COleDateTime& day)
 {
     const std::vector<CVrxPAppointment*>* pOwn = ControlAppointments();
     if ((pOwn == nullptr || pOwn->empty()) && m_draggedCopies.empty())
         return 0;
-    const bool bAllDays = VrxPIsZeroDate(day);
+    const bool bAllDays = IsZeroDate(day);
     const bool bDragging = IsControlDragging() && ControlDropEffect() != DROPEFFECT_NONE;
     const bool bKeepsOriginals = (ControlDropEffect() & DROPEFFECT_COPY) != 0 || IsCaptureUnmoved();
     int nFlags = 0;
@@ -32,7 +44,7 @@ int CVrxPPlannerView::DrawAppointments(CDC* pDC, const RECT& rect, const COleDat
                 return;
             if (!pAppointment->IsVisibleOn(day))
             {
-                if (::IsRectEmpty(&rect))
+                if (IsEmptyRect(rect))
                     nFlags |= 1;
                 else
                     nFlags |= rect.top < pAppointment->GetDrawRect(day).bottom ? 2 : 1;
@@ -62,7 +74,7 @@ int CVrxPPlannerView::DrawAppointments(CDC* pDC, const RECT& rect, const COleDat
 
 void CVrxPPlannerView::ClipAppointmentsToDay(const COleDateTime& day, const RECT& area, bool bWholeOnly)
 {
-    const bool bAllDays = VrxPIsZeroDate(day);
+    const bool bAllDays = IsZeroDate(day);
     const auto clip = [&](CVrxPAppointment* pAppointment) {
         if (pAppointment == nullptr || (!bAllDays && !IsAppointmentOnDay(pAppointment, day)))
             return;
@@ -122,7 +134,7 @@ void CVrxPPlannerView::UpdateOverflowMarks(bool bAllBelow)
                 nFlags |= 2;
                 return;
             }
-            if (::IsRectEmpty(&cell))
+            if (IsEmptyRect(cell))
                 return;
             const RECT drawn = pAppointment->GetDrawRect(date);
             if (cell.top >= drawn.bottom)

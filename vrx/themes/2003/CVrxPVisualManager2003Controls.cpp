@@ -8,17 +8,26 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
-#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "panes/CVrxPButton.h"
 #include "panes/navigation/CTasksPaneTaskItem.h"
 #include "panes/navigation/CVrxPToolBoxButton.h"
-#include "themes/VrxPLookDrawing.h"
 
 namespace
 {
+const COLORREF kNone = static_cast<COLORREF>(-1);
 const COLORREF kThemeCalendarBack = RGB(251, 230, 148);
 const COLORREF kPlannerNone = 0xFF000000;
+
+void Gradient(CDC* pDC, CRect rect, COLORREF c1, COLORREF c2, BOOL bHorizontal)
+{
+    CVrxPPainter(*pDC).PaintGradient(rect, c1, c2, bHorizontal);
+}
+
+void Frame(CDC* pDC, const CRect& rect, COLORREF color)
+{
+    pDC->Draw3dRect(&rect, color, color);
+}
 
 void Line(CDC* pDC, CPen& pen, int x1, int y1, int x2, int y2)
 {
@@ -50,11 +59,11 @@ BOOL CVrxPVisualManager2003::PaintBrowseButton(CDC* pDC, CRect rect, CVrxPEditBr
     if (nState == statePressed || nState == stateHighlighted)
     {
         PaintBrushFill(pDC, rect, nState == statePressed ? &pressedBrush : &highlightBrush, nullptr);
-        VrxPFrameRect(pDC, CRect(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1), toolbarGradientDark);
+        Frame(pDC, CRect(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1), toolbarGradientDark);
         return TRUE;
     }
-    VrxPGradient(pDC, rect, globals.colorFace, globals.colorLightEdge, TRUE);
-    VrxPFrameRect(pDC, rect, globals.colorBarLightEdge);
+    Gradient(pDC, rect, globals.colorFace, globals.colorLightEdge, TRUE);
+    Frame(pDC, rect, globals.colorBarLightEdge);
     return TRUE;
 }
 
@@ -68,7 +77,7 @@ BOOL CVrxPVisualManager2003::PaintToolItemFace(CDC* pDC, CRect rect, CVrxPToolBo
 BOOL CVrxPVisualManager2003::PaintToolItemBorder(CDC* pDC, CRect* pRect, CVrxPToolBoxButton* pItem, int)
 {
     if (pItem->highlighted || pItem->checked)
-        VrxPFrameRect(pDC, *pRect, highlightFrameColor);
+        Frame(pDC, *pRect, highlightFrameColor);
     return TRUE;
 }
 
@@ -80,7 +89,7 @@ void CVrxPVisualManager2003::QueryCalendarPalette(CVrxPCalendarBar*, CVrxPCalend
     if (useThemeColors)
         pPalette->calendarBack = kThemeCalendarBack;
     else
-        pPalette->calendarBack = menuHotColor != VrxPNoColor ? menuHotColor : highlightColor;
+        pPalette->calendarBack = menuHotColor != kNone ? menuHotColor : highlightColor;
     pPalette->selectedText = globals.colorBarText;
     pPalette->todayFrame = todayFrameColor;
 }
@@ -89,7 +98,7 @@ COLORREF CVrxPVisualManager2003::PaintActiveCaptionArea(CDC* pDC, CRect rect, CO
 {
     if (!IsRichColor())
         return CVrxPVisualManagerXP::PaintActiveCaptionArea(pDC, rect, nullptr);
-    VrxPGradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
+    Gradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
     return VrxPGlobals().colorBarLightEdge;
 }
 
@@ -104,9 +113,9 @@ void CVrxPVisualManager2003::PaintButtonBackground(CDC* pDC, CRect rect, CWnd* p
     const BOOL bPushed = pLibraryButton != nullptr && pLibraryButton->pushed;
     const BOOL bHighlighted = pLibraryButton != nullptr && pLibraryButton->highlighted;
     if (bPushed && bHighlighted)
-        pDC->FillSolidRect(&rect, pressedGradientTop != VrxPNoColor ? pressedGradientTop : pressedColor);
+        pDC->FillSolidRect(&rect, pressedGradientTop != kNone ? pressedGradientTop : pressedColor);
     else if (bPushed || bHighlighted)
-        pDC->FillSolidRect(&rect, menuHotColor != VrxPNoColor ? menuHotColor : highlightColor);
+        pDC->FillSolidRect(&rect, menuHotColor != kNone ? menuHotColor : highlightColor);
     else
         PaintBackgroundBehindButton(pDC, rect, pButton);
 }
@@ -122,12 +131,12 @@ void CVrxPVisualManager2003::PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, 
     {
         COLORREF fill = globals.colorWindow;
         if (IsRichColor())
-            fill = menuHotColor != VrxPNoColor ? menuHotColor : highlightColor;
+            fill = menuHotColor != kNone ? menuHotColor : highlightColor;
         pDC->FillSolidRect(pRect, fill);
-        VrxPFrameRect(pDC, *pRect, highlightFrameColor);
+        Frame(pDC, *pRect, highlightFrameColor);
     }
     else
-        VrxPFrameRect(pDC, *pRect, globals.colorBarShade);
+        Frame(pDC, *pRect, globals.colorBarShade);
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, *pRect, CVrxPMenuGlyphs::black);
 }
 
@@ -207,6 +216,6 @@ COLORREF CVrxPVisualManager2003::QueryPlannerGridColor(CVrxPPlannerView* pView, 
 
 void CVrxPVisualManager2003::PaintPlannerHeaderBar(CDC* pDC, CVrxPPlannerView*, CRect rect)
 {
-    VrxPGradient(pDC, rect, headerColor, VrxPGlobals().colorFace, TRUE);
+    Gradient(pDC, rect, headerColor, VrxPGlobals().colorFace, TRUE);
     Line(pDC, headerPen, rect.left, rect.bottom, rect.right, rect.bottom);
 }

@@ -9,20 +9,30 @@
 #include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
-#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPButton.h"
 #include "panes/CVrxPTabWnd.h"
-#include "themes/VrxPLookDrawing.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace
 {
+const COLORREF kNone = static_cast<COLORREF>(-1);
+
+void Gradient(CDC* pDC, CRect rect, COLORREF c1, COLORREF c2, BOOL bHorizontal)
+{
+    CVrxPPainter(*pDC).PaintGradient(rect, c1, c2, bHorizontal);
+}
+
+void Frame(CDC* pDC, const CRect& rect, COLORREF color)
+{
+    pDC->Draw3dRect(&rect, color, color);
+}
+
 BOOL IsTop(const CVrxPBaseTabWnd* pTabWnd)
 {
     return pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop;
@@ -63,9 +73,9 @@ void CVrxPVisualManager2003::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPB
         return;
     }
     if (IsTop(pTabWnd))
-        VrxPGradient(pDC, rect, toolbarGradientLight, toolbarGradientDark, TRUE);
+        Gradient(pDC, rect, toolbarGradientLight, toolbarGradientDark, TRUE);
     else
-        VrxPGradient(pDC, rect, toolbarGradientDark, toolbarGradientLight, TRUE);
+        Gradient(pDC, rect, toolbarGradientDark, toolbarGradientLight, TRUE);
 }
 
 BOOL CVrxPVisualManager2003::PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd)
@@ -73,12 +83,12 @@ BOOL CVrxPVisualManager2003::PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBa
     if (pTabWnd->IsFlatTabStyle() || pTabWnd->buttonColors || !IsRichColor())
         return CVrxPVisualManagerXP::PaintTabAreaColorFill(pDC, rect, pTabWnd);
     COLORREF color = pTabWnd->TabColor(pTabWnd->activeTab);
-    if (color == VrxPNoColor && (pTabWnd->styleCode == 4 || pTabWnd->styleCode == 5))
+    if (color == kNone && (pTabWnd->styleCode == 4 || pTabWnd->styleCode == 5))
     {
         pDC->FillRect(&rect, &VrxPGlobals().brushWindow);
         return TRUE;
     }
-    if (color == VrxPNoColor)
+    if (color == kNone)
         color = faceGradientDark;
     const COLORREF light = CVrxPPainter::ScaleColor(color, 130);
     if (IsTop(pTabWnd))
@@ -104,7 +114,7 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
         return;
     const BOOL bHighlighted = nIndex == pTabWnd->highlightedTab;
     COLORREF color = pTabWnd->TabColor(nIndex);
-    if (color == VrxPNoColor && bActive)
+    if (color == kNone && bActive)
         color = globals.colorWindow;
     const BOOL bTop = IsTop(pTabWnd);
     if (!bTop)
@@ -136,7 +146,7 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
     pDC->ExcludeClipRect(0, t - 1, area.left, b + 1);
     COLORREF c1 = bHighlighted ? menuHotColor : color;
     COLORREF c2;
-    if (c1 == VrxPNoColor)
+    if (c1 == kNone)
     {
         c1 = toolbarGradientDark;
         c2 = toolbarGradientLight;
@@ -149,7 +159,7 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
         rectFill.top++;
         std::swap(c1, c2);
     }
-    VrxPGradient(pDC, rectFill, c1, c2, TRUE);
+    Gradient(pDC, rectFill, c1, c2, TRUE);
     pDC->RestoreDC(nSaved);
 
     const int nOutline = pDC->SaveDC();
@@ -192,9 +202,9 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
     rectLabel.right = std::min<int>(rectLabel.right, area.right - 2);
     const CVrxPBaseTabWnd::Tab* pTab = pTabWnd->TabAt(nIndex);
     const COLORREF colorOldText = pDC->GetTextColor();
-    if (!bActive && pTab != nullptr && pTab->textColor != VrxPNoColor)
+    if (!bActive && pTab != nullptr && pTab->textColor != kNone)
         pDC->SetTextColor(pTab->textColor);
-    PaintTabLabel(pDC, rectLabel, nIndex, bActive, pTabWnd, VrxPNoColor);
+    PaintTabLabel(pDC, rectLabel, nIndex, bActive, pTabWnd, kNone);
     pDC->SetTextColor(colorOldText);
 }
 
@@ -209,7 +219,7 @@ void CVrxPVisualManager2003::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBru
     CVrxPGlobals& globals = VrxPGlobals();
     COLORREF b = CVrxPPainter::ScaleColor(faceGradientDark, 105);
     const COLORREF own = pTabWnd->TabColor(nIndex);
-    if (own != VrxPNoColor)
+    if (own != kNone)
     {
         b = own;
         if (own == globals.colorWindow && bActive)
@@ -238,9 +248,9 @@ void CVrxPVisualManager2003::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBru
         return;
     const COLORREF d = CVrxPPainter::ScaleColor(b, 120);
     if (IsTop(pTabWnd))
-        VrxPGradient(pDC, rect, b, d, TRUE);
+        Gradient(pDC, rect, b, d, TRUE);
     else
-        VrxPGradient(pDC, rect, d, b, TRUE);
+        Gradient(pDC, rect, d, b, TRUE);
 }
 
 void CVrxPVisualManager2003::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd* pButton, CVrxPBaseTabWnd* pTabWnd)
@@ -256,9 +266,9 @@ void CVrxPVisualManager2003::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd
         pLibraryButton->highlighted)
     {
         if (pLibraryButton->pushed)
-            VrxPGradient(pDC, rect, pressedGradientBottom, pressedGradientTop, TRUE);
+            Gradient(pDC, rect, pressedGradientBottom, pressedGradientTop, TRUE);
         else
-            VrxPGradient(pDC, rect, hotGradientBottom, hotGradientTop, TRUE);
+            Gradient(pDC, rect, hotGradientBottom, hotGradientTop, TRUE);
         return;
     }
     if (pTabWnd->GetSafeHwnd() == NULL || pButton == nullptr || pButton->GetSafeHwnd() == NULL)
@@ -282,7 +292,7 @@ void CVrxPVisualManager2003::PaintTabScrollButtonFrame(CDC* pDC, CRect* pRect, C
 {
     const CVrxPButton* pLibraryButton = dynamic_cast<CVrxPButton*>(pButton);
     if (pLibraryButton != nullptr && (pLibraryButton->pushed || pLibraryButton->highlighted))
-        VrxPFrameRect(pDC, *pRect, highlightFrameColor);
+        Frame(pDC, *pRect, highlightFrameColor);
 }
 
 void CVrxPVisualManager2003::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF* pShadow, COLORREF* pText,
@@ -297,7 +307,7 @@ void CVrxPVisualManager2003::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF* 
     *pShadow = globals.colorBarShade;
     *pText = globals.colorBarDarkShade;
     *pHighlight = pTabWnd->styleCode == 5 ? globals.colorBarShade : globals.colorBarLight;
-    if (pTabWnd->TabColor(pTabWnd->activeTab) == VrxPNoColor)
+    if (pTabWnd->TabColor(pTabWnd->activeTab) == kNone)
         *pFace = globals.colorWindow;
     *pDarkShadow = globals.colorBarShade;
     *pLight = globals.colorBarFace;
@@ -310,7 +320,7 @@ void CVrxPVisualManager2003::PaintOutlookPageButton(CDC* pDC, CRect rect)
         CVrxPVisualManagerXP::PaintOutlookPageButton(pDC, rect);
         return;
     }
-    VrxPGradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
+    Gradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
     const int h = rect.Height() - 3;
     const int o = h / 2;
     int x = (rect.left + rect.right) / 2 - h * 10 / 2;
@@ -328,7 +338,7 @@ void CVrxPVisualManager2003::PaintOutlookPageCaption(CDC* pDC, CRect rect, COLOR
         CVrxPVisualManagerXP::PaintOutlookPageCaption(pDC, rect, pText);
         return;
     }
-    VrxPGradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
+    Gradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
     if (pText != nullptr)
         *pText = VrxPGlobals().colorBarLightEdge;
 }
@@ -343,8 +353,8 @@ void CVrxPVisualManager2003::PaintAutoHideButtonFace(CDC* pDC, CRect rect, CVrxP
     }
     const CVrxPAutoHideToolBar* pToolBar = pButton->GetToolBar();
     const BOOL bActive = pToolBar != nullptr && pToolBar->activeInGroup;
-    VrxPGradient(pDC, rect, bActive ? hotGradientTop : faceGradientLight,
-                 bActive ? hotGradientBottom : faceGradientDark, pButton->IsHorizontal());
+    Gradient(pDC, rect, bActive ? hotGradientTop : faceGradientLight, bActive ? hotGradientBottom : faceGradientDark,
+             pButton->IsHorizontal());
 }
 
 void CVrxPVisualManager2003::PaintTasksPaneBackground(CDC* pDC, CRect rect)
@@ -354,7 +364,7 @@ void CVrxPVisualManager2003::PaintTasksPaneBackground(CDC* pDC, CRect rect)
         CVrxPVisualManagerXP::PaintTasksPaneBackground(pDC, rect);
         return;
     }
-    VrxPGradient(pDC, rect, paneGradientBottom, paneGradientTop, TRUE);
+    Gradient(pDC, rect, paneGradientBottom, paneGradientTop, TRUE);
 }
 
 void CVrxPVisualManager2003::PaintTaskGroupBackground(CDC* pDC, CRect rect, BOOL bSpecial)
@@ -365,9 +375,9 @@ void CVrxPVisualManager2003::PaintTaskGroupBackground(CDC* pDC, CRect rect, BOOL
         return;
     }
     if (bSpecial)
-        VrxPGradient(pDC, rect, specialGroupBottomColor, specialGroupTopColor, TRUE);
+        Gradient(pDC, rect, specialGroupBottomColor, specialGroupTopColor, TRUE);
     else
-        VrxPGradient(pDC, rect, normalGroupBottomColor, normalGroupTopColor, TRUE);
+        Gradient(pDC, rect, normalGroupBottomColor, normalGroupTopColor, TRUE);
 }
 
 CPen* CVrxPVisualManager2003::PaintTaskGroupFrame(CDC* pDC, CRect rect, BOOL, BOOL)
@@ -390,12 +400,12 @@ void CVrxPVisualManager2003::PaintControlBackground(CDC* pDC, CRect rect)
         CVrxPVisualManagerXP::PaintControlBackground(pDC, rect);
         return;
     }
-    VrxPGradient(pDC, rect, faceGradientDark, faceGradientLight, TRUE);
+    Gradient(pDC, rect, faceGradientDark, faceGradientLight, TRUE);
 }
 
 void CVrxPVisualManager2003::PaintControlRaisedFrame(CDC* pDC, CRect rect)
 {
-    VrxPFrameRect(pDC, rect, highlightFrameColor);
+    Frame(pDC, rect, highlightFrameColor);
 }
 
 COLORREF CVrxPVisualManager2003::QueryGridLineColor()

@@ -5,7 +5,6 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
-#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
@@ -14,6 +13,8 @@
 
 namespace
 {
+const COLORREF kNone = static_cast<COLORREF>(-1);
+
 int PaneValueOr(int nPaneValue, int nLookValue)
 {
     return nPaneValue != -1 ? nPaneValue : nLookValue;
@@ -76,7 +77,7 @@ void CVrxPVisualManager2003::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem
     if (!bToolBox)
     {
         colorText = bHot && bWithButton ? pGroup->hotTextColor : pGroup->textColor;
-        if (colorText == VrxPNoColor)
+        if (colorText == kNone)
             colorText = pGroup->special ? groupBorderColor : globals.colorSelection;
     }
     const int nIndentH = PaneValueOr(pPane != nullptr ? pPane->captionIndentH : -1, taskCaptionIndentH);

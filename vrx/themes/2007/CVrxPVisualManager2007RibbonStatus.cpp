@@ -7,7 +7,15 @@
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPBaseRibbonElement.h"
 #include "ribbon/CVrxPRibbonBar.h"
-#include "themes/VrxPLookDrawing.h"
+
+namespace
+{
+// 0 idle, 1 hot, 2 pressed while hot.
+int HotPressedImage(BOOL bHot, BOOL bPressed)
+{
+    return !bHot ? 0 : (bPressed ? 2 : 1);
+}
+} // namespace
 
 COLORREF CVrxPVisualManager2007::PaintRibbonContextTabBackground(CDC* pDC, CVrxPBaseRibbonElement* pElement)
 {
@@ -57,7 +65,7 @@ void CVrxPVisualManager2007::PaintRibbonSliderZoomButton(CDC* pDC, CVrxPBaseRibb
     }
     CVrxPControlRenderer& renderer = bMinus ? m_rndRibbonSliderMinus : m_rndRibbonSliderPlus;
     renderer.DrawImage(pDC, rect, CVrxPControlRenderer::alignCentre, CVrxPControlRenderer::alignCentre,
-                       VrxPHotPressedImage(bHighlighted, bPressed), 255);
+                       HotPressedImage(bHighlighted, bPressed), 255);
 }
 
 void CVrxPVisualManager2007::PaintRibbonSliderChannel(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect)

@@ -10,7 +10,6 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
-#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
 #include "panes/CVrxPBaseTabWnd.h"
@@ -28,6 +27,8 @@
 
 namespace
 {
+const COLORREF kNone = static_cast<COLORREF>(-1);
+
 // A text in the colour the look answered for its cell.
 void Label(CDC* pDC, const char* lpszText, CRect rect, COLORREF color, UINT nFormat = DT_CENTER)
 {
@@ -74,7 +75,7 @@ void PaintBarSamples(CVrxPVisualManager* pLook, CDC* pDC)
     pLook->PaintBarBackground(pDC, &captionBar, rectBar, rectBar);
     Label(pDC, "Caption bar", rectBar, pLook->QueryCaptionBarTextColor(&captionBar));
     const CRect rectRaised(310, 32, 500, 50);
-    pLook->PaintCaptionBarBackground(pDC, &captionBar, rectRaised, VrxPNoColor, FALSE);
+    pLook->PaintCaptionBarBackground(pDC, &captionBar, rectRaised, kNone, FALSE);
     Label(pDC, "Caption bar, raised", rectRaised, globals.colorBarText);
 
     CVrxPPopupMenuBar whiteMenu;
@@ -134,8 +135,7 @@ void PaintControlSamples(CVrxPVisualManager* pLook, CDC* pDC)
     pLook->PaintStatusPaneBorder(pDC, nullptr, LookSampler::ProgressRect(), 0, 0);
     CRect rectProgress = LookSampler::ProgressRect();
     rectProgress.DeflateRect(1, 1);
-    pLook->PaintStatusProgress(pDC, nullptr, rectProgress, 100, 60, globals.colorSelection, VrxPNoColor, VrxPNoColor,
-                               TRUE);
+    pLook->PaintStatusProgress(pDC, nullptr, rectProgress, 100, 60, globals.colorSelection, kNone, kNone, TRUE);
     CVrxPStatusPaneInfo pane;
     const CRect rectReady(300, 80, 400, 96);
     pLook->PaintStatusPaneBorder(pDC, nullptr, rectReady, 0, pane.style);

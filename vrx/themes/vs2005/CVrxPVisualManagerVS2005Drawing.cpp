@@ -11,11 +11,9 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
-#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CRgn.h"
 #include "panes/CVrxPBaseTabWnd.h"
-#include "themes/VrxPLookDrawing.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -24,6 +22,13 @@
 
 namespace
 {
+const COLORREF kNone = static_cast<COLORREF>(-1);
+
+BOOL AllChannelsAtMost(COLORREF color, int nLimit)
+{
+    return GetRValue(color) <= nLimit && GetGValue(color) <= nLimit && GetBValue(color) <= nLimit;
+}
+
 BOOL IsSchemeColored(int nScheme)
 {
     return nScheme >= CVrxPVisualManager2003::schemeBlue && nScheme <= CVrxPVisualManager2003::schemeSilver;
@@ -42,7 +47,7 @@ COLORREF CVrxPVisualManagerVS2005::PaintBarCaption(CDC* pDC, CVrxPDockingControl
         const COLORREF fill = CVrxPPainter::ScaleColor(faceGradientDark, 87);
         pDC->FillSolidRect(&rectCaption, fill);
         pDC->Draw3dRect(&rectCaption, globals.colorBarShade, globals.colorBarShade);
-        return VrxPAllChannelsAtMost(fill, 192) ? RGB(255, 255, 255) : RGB(0, 0, 0);
+        return AllChannelsAtMost(fill, 192) ? RGB(255, 255, 255) : RGB(0, 0, 0);
     }
     if (IsSchemeColored(vs2005Scheme))
     {
@@ -116,7 +121,7 @@ void CVrxPVisualManagerVS2005::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL b
             pDC->SelectObject(pOldPen);
         return;
     }
-    if (!bActive || pTabWnd->TabColorAt(nIndex) != VrxPNoColor)
+    if (!bActive || pTabWnd->TabColorAt(nIndex) != kNone)
     {
         CVrxPVisualManagerXP::PaintTab(pDC, rect, nIndex, bActive, pTabWnd);
         return;
@@ -125,7 +130,7 @@ void CVrxPVisualManagerVS2005::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL b
     const COLORREF colorOldText = pDC->SetTextColor(VrxPGlobals().colorWindowText);
     pTabWnd->SetTabColorAt(nIndex, VrxPGlobals().colorWindow);
     CVrxPVisualManagerXP::PaintTab(pDC, rect, nIndex, bActive, pTabWnd);
-    pTabWnd->SetTabColorAt(nIndex, VrxPNoColor);
+    pTabWnd->SetTabColorAt(nIndex, kNone);
     pDC->SetTextColor(colorOldText);
 }
 
@@ -136,7 +141,7 @@ void CVrxPVisualManagerVS2005::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF
     CVrxPVisualManager2003::QueryTabColors(pTabWnd, pShadow, pText, pHighlight, pFace, pDarkShadow, pLight,
                                            ppFaceBrush, ppDarkShadowBrush);
     *pText = *pDarkShadow;
-    if (pTabWnd != nullptr && pTabWnd->styleCode == 5 && captionBorderColor != VrxPNoColor)
+    if (pTabWnd != nullptr && pTabWnd->styleCode == 5 && captionBorderColor != kNone)
         *pHighlight = captionBorderColor;
 }
 

@@ -7,11 +7,9 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
-#include "foundation/VrxPNoColor.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
-#include "themes/VrxPLookDrawing.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -26,6 +24,7 @@ const UINT kChecked = CVrxPToolbarButton::styleChecked;
 const UINT kPressed = CVrxPToolbarButton::stylePressed;
 const UINT kDisabled = CVrxPToolbarButton::styleDisabled;
 const UINT kMarkedCheck = CVrxPToolbarMenuButton::styleMarkedCheck;
+const COLORREF kNone = static_cast<COLORREF>(-1);
 
 BOOL IsDark(COLORREF color)
 {
@@ -35,6 +34,11 @@ BOOL IsDark(COLORREF color)
 BOOL IsLightAbove128(COLORREF color)
 {
     return GetRValue(color) > 128 && GetGValue(color) > 128 && GetBValue(color) > 128;
+}
+
+void Frame(CDC* pDC, const CRect& rect, COLORREF color)
+{
+    pDC->Draw3dRect(&rect, color, color);
 }
 
 // A toolbar menu button, when the button is one, and whether it sits in a
@@ -104,15 +108,15 @@ void CVrxPVisualManagerXP::PaintButtonFrame(CDC* pDC, CVrxPToolbarButton* pButto
             CVrxPPainter(*pDC).PaintDropShade(rect, menuShadeDepth, 100, 75, nullptr, nullptr, ribbonShadeColor);
     }
     if (nState == statePressed && !bOpenMenu && (nStyle & kChecked) == 0 && rect.Width() > 5 &&
-        rect.Height() > 5 && pressedFrameColor != VrxPNoColor)
+        rect.Height() > 5 && pressedFrameColor != kNone)
         color = pressedFrameColor;
     if (bInMenu && (nStyle & kChecked))
     {
-        if ((nStyle & kMarkedCheck) && pressedFrameColor != VrxPNoColor)
+        if ((nStyle & kMarkedCheck) && pressedFrameColor != kNone)
             color = pressedFrameColor;
         rect.bottom++;
     }
-    VrxPFrameRect(pDC, rect, color);
+    Frame(pDC, rect, color);
 }
 
 void CVrxPVisualManagerXP::PaintMenuButtonFrame(CDC* pDC, CVrxPToolbarMenuButton*, CRect rect, int, BOOL bHorizontal)
@@ -147,7 +151,7 @@ COLORREF CVrxPVisualManagerXP::PaintCustomizeSelection(CDC* pDC, CRect rect, BOO
         if (halftoneCheckedButtons)
             rect.left = 0;
         pDC->FillRect(&rect, &highlightBrush);
-        VrxPFrameRect(pDC, rect, highlightFrameColor);
+        Frame(pDC, rect, highlightFrameColor);
         return IsLightAbove128(highlightColor) ? RGB(0, 0, 0) : RGB(255, 255, 255);
     }
     pDC->FillRect(&rect, &menuBrush);
@@ -195,7 +199,7 @@ void CVrxPVisualManagerXP::PaintMdiControlButton(CDC* pDC, CRect rect, UINT nCom
     if (bHighlighted && !bDisabled)
     {
         PaintBrushFill(pDC, rect, (nStyle & kPressed) ? &pressedBrush : &highlightBrush, nullptr);
-        VrxPFrameRect(pDC, rect, highlightFrameColor);
+        Frame(pDC, rect, highlightFrameColor);
         nVariant = CVrxPMenuGlyphs::white;
     }
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, rect, nVariant);
@@ -215,7 +219,7 @@ void CVrxPVisualManagerXP::PaintComboDropButton(CDC* pDC, CRect rect, BOOL bDisa
         else
         {
             pDC->FillRect(&rect, &globals.brushBarFace);
-            VrxPFrameRect(pDC, rect, globals.colorWindow);
+            Frame(pDC, rect, globals.colorWindow);
         }
     }
     else
@@ -241,7 +245,7 @@ void CVrxPVisualManagerXP::PaintComboBorder(CDC* pDC, CRect rect, BOOL, BOOL bDr
     if (!bDropped && !bHot)
         return;
     rect.DeflateRect(1, 1);
-    VrxPFrameRect(pDC, rect, highlightFrameColor);
+    Frame(pDC, rect, highlightFrameColor);
 }
 
 void CVrxPVisualManagerXP::PaintEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHighlighted,
@@ -250,15 +254,15 @@ void CVrxPVisualManagerXP::PaintEditBorder(CDC* pDC, CRect rect, BOOL bDisabled,
     if (!CVrxPToolbarEditBoxButton::flatStyle)
         CVrxPVisualManager::PaintEditBorder(pDC, rect, bDisabled, bHighlighted, pEdit);
     else if (bHighlighted)
-        VrxPFrameRect(pDC, rect, highlightFrameColor);
+        Frame(pDC, rect, highlightFrameColor);
 }
 
 void CVrxPVisualManagerXP::PaintMenuFrame(CDC* pDC, CVrxPPopupMenu* pMenu, CRect rect)
 {
     const CRect rectOuter = rect;
-    VrxPFrameRect(pDC, rect, menuBorderColor);
+    Frame(pDC, rect, menuBorderColor);
     rect.DeflateRect(1, 1);
-    VrxPFrameRect(pDC, rect, menuColor);
+    Frame(pDC, rect, menuColor);
     CRect rectColumn(rectOuter.left + 1, rectOuter.top + 1, rectOuter.left + 2, rect.bottom - 1);
     pDC->FillRect(&rectColumn, &toolbarBrush);
     PaintSubmenuJoint(pDC, pMenu, rectOuter);
@@ -370,7 +374,7 @@ void CVrxPVisualManagerXP::PaintMenuItemHighlight(CDC* pDC, CVrxPToolbarButton* 
     rect.DeflateRect(1, 0);
     const BOOL bDisabled = pButton != nullptr && (pButton->style & kDisabled) != 0;
     PaintBrushFill(pDC, rect, bDisabled ? &menuBrush : &highlightBrush, pButton);
-    VrxPFrameRect(pDC, rect, highlightFrameColor);
+    Frame(pDC, rect, highlightFrameColor);
     if (pText != nullptr)
         *pText = QueryMenuItemTextColor(pButton);
 }
@@ -409,7 +413,7 @@ void CVrxPVisualManagerXP::PaintTearOffCaption(CDC* pDC, CRect rect, BOOL bHighl
     else
         PaintPattern(pDC, rectGrip, &rowPatternBrush, globals.colorBarShade, toolbarColor);
     if (bHighlighted)
-        VrxPFrameRect(pDC, rect, globals.colorBarDarkShade);
+        Frame(pDC, rect, globals.colorBarDarkShade);
 }
 
 void CVrxPVisualManagerXP::PaintMenuResizeGripper(CDC* pDC, CRect rect, BOOL bWidthToo)

@@ -6,12 +6,13 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
-#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
 
 namespace
 {
+const COLORREF kNone = static_cast<COLORREF>(-1);
+
 // A split button whose menu part has been placed, or null.
 CVrxPRibbonButton* SplitButton(CVrxPBaseRibbonElement* pElement)
 {
@@ -36,7 +37,7 @@ COLORREF CVrxPVisualManagerXP::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonEl
     BOOL bChecked = pElement->CheckedFlag();
     if (!bHot && !bPressed && !bChecked)
     {
-        return VrxPNoColor;
+        return kNone;
     }
     CBrush* pBrush = &checkedBrush;
     if (bHot)
@@ -48,13 +49,13 @@ COLORREF CVrxPVisualManagerXP::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonEl
     if (pSplit == nullptr || !bHot || pElement->PopupOpenFlag())
     {
         PaintBrushFill(pDC, rect, pBrush, nullptr);
-        return VrxPNoColor;
+        return kNone;
     }
     CRect rectHot = pSplit->MenuPartHighlighted() ? pSplit->GetMenuPartRect() : pSplit->GetCommandPartRect();
     CRect rectOther = pSplit->MenuPartHighlighted() ? pSplit->GetCommandPartRect() : pSplit->GetMenuPartRect();
     PaintBrushFill(pDC, rectHot, pBrush, nullptr);
     CVrxPPainter(*pDC).LightenRect(rectOther, -1);
-    return VrxPNoColor;
+    return kNone;
 }
 
 void CVrxPVisualManagerXP::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement)
@@ -64,7 +65,7 @@ void CVrxPVisualManagerXP::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonEleme
     {
         return;
     }
-    COLORREF color = bPressed && pressedFrameColor != VrxPNoColor ? pressedFrameColor : highlightFrameColor;
+    COLORREF color = bPressed && pressedFrameColor != kNone ? pressedFrameColor : highlightFrameColor;
     CRect rect = pElement->GetElementRect();
     CVrxPRibbonButton* pSplit = SplitButton(pElement);
     CRect rectLine;
@@ -77,7 +78,7 @@ void CVrxPVisualManagerXP::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonEleme
     if (VrxPAlphaDrawing)
     {
         CVrxPPainter painter(*pDC);
-        painter.StrokeRect(rect, VrxPNoColor, color);
+        painter.StrokeRect(rect, kNone, color);
         if (pSplit != nullptr)
         {
             painter.StrokeLine(rectLine, highlightFrameColor);
