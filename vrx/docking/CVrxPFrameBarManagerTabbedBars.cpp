@@ -4,8 +4,17 @@
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "foundation/CVrxPArchivedValue.h"
+#include "panes/CVrxPBaseTabWnd.h"
 
 #include <vector>
+
+namespace
+{
+CVrxPBaseTabWnd* TabWindowOf(const CVrxPBaseTabbedBar* pBar)
+{
+    return pBar != nullptr ? dynamic_cast<CVrxPBaseTabWnd*>(pBar->GetTabWindow()) : nullptr;
+}
+} // namespace
 
 // A tabbed bar that cannot float never leaves its dock site, so only its
 // tabs' labels, order and visibility need keeping.
@@ -13,13 +22,14 @@ void CVrxPFrameBarManager::StoreFixedTabbedBars(CVrxPDockStateRecord& record) co
 {
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
     {
-        CVrxPBaseTabbedBar* pBar = dynamic_cast<CVrxPBaseTabbedBar*>(m_bars.GetNext(pos));
-        if (pBar == nullptr || pBar->CanFloat() || pBar->GetTabWindow() == nullptr || pBar->GetSafeHwnd() == NULL)
+        const CVrxPBaseTabbedBar* pBar = dynamic_cast<const CVrxPBaseTabbedBar*>(m_bars.GetNext(pos));
+        CVrxPBaseTabWnd* pTabs = TabWindowOf(pBar);
+        if (pBar == nullptr || pBar->CanFloat() || pTabs == nullptr || pBar->GetSafeHwnd() == NULL)
             continue;
         CVrxPDockStateRecord::FixedTabbedBar stored;
         stored.id = pBar->GetDlgCtrlID();
         if (CVrxPArchivedValue::Store(stored.tabData, CVrxPArchivedValue::growBytes,
-                                      [pBar](CArchive& ar) { pBar->SerializeTabWindow(ar); }))
+                                      [pTabs](CArchive& ar) { pTabs->Serialize(ar); }))
             record.fixedTabbedBars.push_back(std::move(stored));
     }
 }
@@ -32,9 +42,10 @@ void CVrxPFrameBarManager::LoadFixedTabbedBars(const CVrxPDockStateRecord& recor
     {
         CVrxPBaseTabbedBar* pBar =
             dynamic_cast<CVrxPBaseTabbedBar*>(FindBarByID(static_cast<UINT>(stored.id), TRUE));
-        if (pBar == nullptr || pBar->GetTabWindow() == nullptr || stored.tabData.empty() ||
+        CVrxPBaseTabWnd* pTabs = TabWindowOf(pBar);
+        if (pTabs == nullptr || stored.tabData.empty() ||
             !CVrxPArchivedValue::Load(stored.tabData.data(), static_cast<UINT>(stored.tabData.size()),
-                                      [pBar](CArchive& ar) { pBar->SerializeTabWindow(ar); }, TRUE))
+                                      [pTabs](CArchive& ar) { pTabs->Serialize(ar); }, TRUE))
             continue;
         if (m_restoredTabbedBars.Find(pBar->GetSafeHwnd()) == NULL)
             m_restoredTabbedBars.AddTail(pBar->GetSafeHwnd());
@@ -46,8 +57,8 @@ void CVrxPFrameBarManager::ReapplyRestoredTabs()
     for (POSITION pos = m_restoredTabbedBars.GetHeadPosition(); pos != NULL;)
     {
         const HWND hBar = m_restoredTabbedBars.GetNext(pos);
-        if (auto* pBar = dynamic_cast<CVrxPBaseTabbedBar*>(CWnd::FromHandlePermanent(hBar)))
-            pBar->ReapplySavedTabs(TRUE);
+        if (CVrxPBaseTabWnd* pTabs = TabWindowOf(dynamic_cast<CVrxPBaseTabbedBar*>(CWnd::FromHandlePermanent(hBar))))
+            pTabs->ReapplySavedTabs(TRUE);
     }
     m_restoredTabbedBars.RemoveAll();
 }

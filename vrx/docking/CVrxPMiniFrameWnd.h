@@ -346,9 +346,6 @@ protected:
     // a pane of another floating frame, else where the pane's own plan
     // (by the markers while they show) says.
     DropPlan PlanDropAt(CVrxPDockingControlBar* pPane, CPoint pointScreen) const;
-    // In the marker style a frame that follows the cursor stays still while
-    // the drop shows as a join or at a marker.
-    BOOL HoldsStillFor(const DropPlan& plan) const;
     // The drop a request of nMode makes: 2 joins pTarget's tabs; 1 docks
     // beside pTarget, or at a frame side without one, where the pending
     // drop says, else where the cursor plans it now. FALSE when neither

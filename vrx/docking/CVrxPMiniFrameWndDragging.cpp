@@ -297,14 +297,11 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
                 // that may dock back to the place it was docked at, with the
                 // place the drag began as its floating place; an outline
                 // drag only ends.
-                // A pane just torn out of its tabs goes back there as the drag
-                // is cancelled, and this frame goes with it.
                 const BOOL bFrameFollowed = !m_bOutlineDrag;
                 CancelDrag();
-                if (!bFrameFollowed || !::IsWindow(hWnd))
-                    return;
                 CVrxPControlBar* pBar = GetHostedBar();
-                if (pBar == nullptr || (pBar->GetAllowedDocking() & CBRS_ALIGN_ANY) == 0)
+                if (!bFrameFollowed || !::IsWindow(hWnd) || pBar == nullptr ||
+                    (pBar->GetAllowedDocking() & CBRS_ALIGN_ANY) == 0)
                     return;
                 SetWindowPos(nullptr, m_rectRecent.left, m_rectRecent.top, 0, 0,
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -345,12 +342,12 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bFo
         if (DragGuide() != nullptr)
             BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
     }
+    if (!m_bOutlineDrag && pointScreen != pointLast)
+        MoveFrameUnderPreview(pointScreen - pointLast);
+    pointLast = pointScreen;
     CVrxPDockingControlBar* pPane = LeadPane();
     if (pPane == nullptr)
     {
-        if (!m_bOutlineDrag && pointScreen != pointLast)
-            MoveFrameUnderPreview(pointScreen - pointLast);
-        pointLast = pointScreen;
         // A control bar docks by its bar manager's decision, after the
         // cursor has rested over a dock bar; it then goes on dragging docked.
         CVrxPControlBar* pBar = m_pBar;
@@ -361,14 +358,6 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bFo
         return FALSE;
     }
     m_pendingDrop = PlanDropAt(pPane, pointScreen);
-    // While the markers show a join or a marker's drop, the frame stays
-    // where it is and catches up with the cursor once they no longer do.
-    if (m_bOutlineDrag || !HoldsStillFor(m_pendingDrop))
-    {
-        if (!m_bOutlineDrag && pointScreen != pointLast)
-            MoveFrameUnderPreview(pointScreen - pointLast);
-        pointLast = pointScreen;
-    }
     const int nMode = TrackDropPlan(m_pendingDrop, pointScreen, bForce);
     if (nMode != pendingDockMode)
     {
@@ -378,14 +367,6 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bFo
     // A frame that follows the cursor docks once it has rested over a
     // target long enough, as its bar manager decides.
     return m_bOutlineDrag || NotifyFrameOfMove();
-}
-
-BOOL CVrxPMiniFrameWnd::HoldsStillFor(const DropPlan& plan) const
-{
-    const CVrxPSmartDockingGuide* pGuide = DragGuide();
-    if (pGuide == nullptr || !pGuide->IsShown() || ::GetKeyState(VK_CONTROL) < 0)
-        return FALSE;
-    return plan.kind == DropPlan::joinTabs || pGuide->GetCurrentMarker() != -1;
 }
 
 // The preview is inverted onto the screen: the windows under it finish

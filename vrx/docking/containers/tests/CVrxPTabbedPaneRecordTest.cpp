@@ -32,14 +32,12 @@ const std::vector<int> golden = {
     301,                                                           // 17 root: first pane
     -1, 2, 302, 303,                                               // 18 a tab group and its tabs
     0x4000, 1, 0, 0, 0, 0, 440, 150, 640, 316,                     // 22 its side, visible, rectangles
-    1,                                                             // 32 it deletes itself
-    0x50000000, 1,                                                 // 33 its style and active tab
-    0, 0, 0,                                                       // 35 its tab window: no tabs
-    7, 0, 1, 7, -1, 440, 146, 640, 150, 1, 1, 4, 0, 0, 0,          // 38 inner slider 7
-    0, 0,                                                          // 53 no children
-    2, 301, -1, 302,                                               // 55 the manager's panes
-    0, 0,                                                          // 59 mini frames, auto-hide records
-    0};                                                            // 61 closed panes
+    0x50000000, 1,                                                 // 32 its style and active tab
+    7, 0, 1, 7, -1, 440, 146, 640, 150, 1, 1, 4, 0, 0, 0,          // 34 inner slider 7
+    0, 0,                                                          // 49 no children
+    2, 301, -1, 302,                                               // 51 the manager's panes
+    0, 0,                                                          // 55 mini frames, auto-hide records
+    0};                                                            // 57 closed panes
 
 Record GoldenRecord()
 {
@@ -115,8 +113,6 @@ TEST(TabbedPaneRecordTest, ReadsTheGroupBack)
     EXPECT_EQ(640, root.secondTabbed->dockedRect.right);
     EXPECT_EQ(DWORD(0x50000000), root.secondTabbed->style);
     EXPECT_EQ(1, root.secondTabbed->activeTab);
-    EXPECT_TRUE(root.secondTabbed->autoDestroy);
-    EXPECT_EQ(StreamOf({0, 0, 0}), root.secondTabbed->tabData);
     EXPECT_EQ(bytes, record.Write());
 }
 
@@ -125,7 +121,7 @@ TEST(TabbedPaneRecordTest, AGroupWithoutItsRecordIsWrittenAsAnEmptySide)
     Record record = GoldenRecord();
     record.dockList[0].slider.manager->root.secondTabbed.reset();
     std::vector<int> numbers = golden;
-    numbers.erase(numbers.begin() + 19, numbers.begin() + 38);
+    numbers.erase(numbers.begin() + 19, numbers.begin() + 34);
     numbers[18] = 0;
     EXPECT_EQ(StreamOf(numbers), record.Write());
 }
@@ -158,11 +154,8 @@ TEST(TabbedPaneRecordTest, RefusesADamagedGroupWhole)
         {"a visible flag of 2", 23, 2},
         {"a floating rectangle that runs backwards", 26, -5},
         {"a docked rectangle that runs backwards", 30, 100},
-        {"an auto-destroy flag of 2", 32, 2},
-        {"an active tab past the last one", 34, 2},
-        {"an active tab below none", 34, -2},
-        {"a tab window with a negative tab count", 35, -1},
-        {"a tab window's tab count beyond the end", 35, 1000},
+        {"an active tab past the last one", 33, 2},
+        {"an active tab below none", 33, -2},
     };
     for (const auto& fault : damage)
     {
@@ -181,7 +174,7 @@ TEST(TabbedPaneRecordTest, AcceptsEveryActiveTabOfTheGroup)
     for (int nActive : {-1, 0, 1})
     {
         std::vector<int> numbers = golden;
-        numbers[34] = nActive;
+        numbers[33] = nActive;
         const Bytes bytes = StreamOf(numbers);
         Record record;
         ASSERT_TRUE(record.Read(bytes.data(), bytes.size(), TRUE)) << nActive;
