@@ -93,7 +93,8 @@ protected:
     s_folder = environment("KORVO_TEST_RUN_FOLDER");
     if (s_folder.empty()) {
       std::string dist = program_folder() + "..\\dist\\";
-      s_folder = make_folder(program_folder() + "zim-run",
+      // In the work folder: each share of the tests runs a korvo of its own.
+      s_folder = make_folder(environment("KORVO_TEST_WORK") + "\\korvo",
                              {dist + "korvo.exe", dist + "portlink.dll", dist + "zim.dll", dist + "gzip.exe"});
       write_file(s_folder + "zimclient.bin", "upgrade client program");
       write_file(s_folder + "shell.img", "dump client program");
@@ -407,12 +408,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ZimForm, DumpPieceWithAWrongCheckValueIsReadAgain)
 {
+  std::string dump = work("crc-dump.bin");
+  DeleteFileA(dump.c_str());
+  press_button(form_, IDC_BROWSE_DUMP);
+  ASSERT_TRUE(choose_file("Save As", dump));
   ASSERT_EQ(0u, simulator("fault reply-crc").find("ok"));
   press_button(form_, IDC_DUMP);
   ASSERT_TRUE(wait_until([&] { return !enabled(IDC_DUMP); }));
   reset_target();
   ASSERT_TRUE(wait_until([&] { return enabled(IDC_DUMP); }, kOperationLimit)) << s_korvo->console_text();
-  EXPECT_TRUE(read_file(work("dump.bin")) == target_flash("flash-after-crc.bin").substr(0, kDumpSize));
+  EXPECT_TRUE(read_file(dump) == target_flash("flash-after-crc.bin").substr(0, kDumpSize));
 }
 
 // The target falls silent in the middle of the data: the user retries once,

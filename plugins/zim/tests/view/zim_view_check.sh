@@ -5,22 +5,21 @@
 # Wine lists its COM ports when the wineserver starts, so the pty pair is
 # made before this prefix's wineserver.
 #
-#   zim_view_check.sh ROOT BUILD DRIVER_EXE [GTEST_FILTER [run-path]]
+#   zim_view_check.sh ROOT BUILD DRIVER_EXE SHARE GTEST_FILTER [run-path]
 #
-# With run-path, korvo runs from a folder made as tools/run.sh makes its
-# own, with the client programs the simulator gives it.
+# Each SHARE of the driver's tests runs in a session of its own, so shares
+# run side by side. With run-path, korvo runs from a folder made as
+# tools/run.sh makes its own, with the client programs the simulator gives it.
 set -euo pipefail
 root=$1
 build=$2
 driver=$3
-filter=${4:-*}
-mode=${5:-}
+share=$4
+filter=$5
+mode=${6:-}
 number=5
-session="$build/zim-view-check"
-if [ "$mode" = run-path ]; then
-  number=11
-  session="$build/zim-run-path-check"
-fi
+[ "$mode" = run-path ] && number=11
+session="$build/zim-view-check-$share"
 
 # shellcheck source=/dev/null
 . "$root/tools/wine-session.sh"
