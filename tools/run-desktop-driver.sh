@@ -3,13 +3,15 @@
 # their frames drawn, then checks the driver's results and keeps its picture
 # of the screen as a PNG.
 # Arguments: the build's wine-run script, the test-bin folder, the folder for
-# the picture, a name for the desktop, results and picture, the driver.
+# the picture, a name for the desktop, results and picture, the driver, and
+# any further arguments for the driver.
 set -eu
 wine_run=$1
 bin=$2
 artifacts=$3
 name=$4
 driver=$5
+shift 5
 
 # Seconds a run may take before it counts as hung, and seconds after which a
 # driver that printed nothing yet must at least be running.
@@ -94,7 +96,8 @@ end_desktop_within() {
     kill "$desktop" 2>/dev/null || true
 }
 
-# Sets status, seconds and never_started for the run.
+# Sets status, seconds and never_started for the run; its arguments go to
+# the driver.
 run_driver() {
     rm -f "${name}_results.xml" "${name}_driver.log" "${name}_hang.txt" "$name.bmp" "$name"_*.bmp
     started=$(date +%s)
@@ -102,7 +105,7 @@ run_driver() {
     never_started=
     start_checked=
     "$wine_run" explorer "/desktop=$name,1024x768" "$driver" \
-        --gtest_output="xml:${name}_results.xml" --shot="$name.bmp" >"${name}_driver.log" 2>&1 &
+        --gtest_output="xml:${name}_results.xml" --shot="$name.bmp" "$@" >"${name}_driver.log" 2>&1 &
     desktop=$!
     while kill -0 "$desktop" 2>/dev/null; do
         elapsed=$(($(date +%s) - started))
@@ -131,7 +134,7 @@ run_driver() {
     seconds=$(($(date +%s) - started))
 }
 
-run_driver
+run_driver "$@"
 # A driver that left nothing within moments, or that its desktop never
 # started, never ran its tests: Wine, loaded, now and then fails to start a
 # program ("ShellExecuteEx failed: Internal error"). One more start, said, not
@@ -140,7 +143,7 @@ if [ ! -f "${name}_results.xml" ] && { [ "$seconds" -lt 5 ] || [ -n "$never_star
     echo "the driver $driver did not start (status $status after $seconds s); its output:"
     tail -n 5 "${name}_driver.log"
     echo "starting it once more"
-    run_driver
+    run_driver "$@"
 fi
 if [ ! -f "${name}_results.xml" ]; then
     echo "the driver $driver left no results (status $status after $seconds s); its last output:" >&2

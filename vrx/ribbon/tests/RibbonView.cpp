@@ -8,6 +8,7 @@
 #include "WindowDriver.h"
 #include "ShowcaseLooks.h"
 #include "ShowcaseRibbon.h"
+#include "StyleRibbonStrips.h"
 
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
@@ -36,9 +37,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -58,10 +63,12 @@ void LetTheDesktopCatchUp()
     }
 }
 
+// Beside the run's own picture, whichever looks the run takes.
 std::string PictureName(const std::string& look, const char* width)
 {
-    const std::string::size_type nDot = g_shot.rfind(".bmp");
-    return g_shot.substr(0, nDot) + "_" + look + "_" + width + ".bmp";
+    const std::string::size_type nSlash = g_shot.find_last_of("/\\");
+    const std::string folder = nSlash == std::string::npos ? "" : g_shot.substr(0, nSlash + 1);
+    return folder + "ribbon_" + look + "_" + width + ".bmp";
 }
 
 BOOL AnyCollapsed(CVrxPRibbonCategory& category)
@@ -86,6 +93,55 @@ BOOL AnyShrunk(CVrxPRibbonCategory& category)
         }
     }
     return FALSE;
+}
+
+// The relative luminance of a colour, its channels taken out of sRGB.
+double Luminance(COLORREF color)
+{
+    const auto linear = [](BYTE channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(GetRValue(color)) + 0.7152 * linear(GetGValue(color)) + 0.0722 * linear(GetBValue(color));
+}
+
+// How well a text reads: the most frequent colour of the pixels is its
+// ground, the one furthest from it in luminance its ink; the ratio of their
+// luminances, each lifted by the 0.05 of a screen's flare.
+struct Legibility
+{
+    COLORREF ground;
+    double ratio;
+};
+
+Legibility InkContrast(const std::vector<COLORREF>& pixels)
+{
+    std::map<COLORREF, int> counts;
+    for (COLORREF color : pixels)
+    {
+        ++counts[color];
+    }
+    COLORREF ground = 0;
+    int nMost = 0;
+    for (const auto& entry : counts)
+    {
+        if (entry.second > nMost)
+        {
+            ground = entry.first;
+            nMost = entry.second;
+        }
+    }
+    const double groundLuminance = Luminance(ground);
+    double inkLuminance = groundLuminance;
+    for (const auto& entry : counts)
+    {
+        const double luminance = Luminance(entry.first);
+        if (std::fabs(luminance - groundLuminance) > std::fabs(inkLuminance - groundLuminance))
+        {
+            inkLuminance = luminance;
+        }
+    }
+    return {ground, (std::max(inkLuminance, groundLuminance) + 0.05) / (std::min(inkLuminance, groundLuminance) + 0.05)};
 }
 
 class CaptionViewFrame : public CVrxPMDIFrameWnd
@@ -129,6 +185,82 @@ protected:
         ::ReleaseDC(ribbon.Bar().GetSafeHwnd(), hDC);
         return color;
     }
+    // The bar's pixels in a client rectangle, as it paints them now.
+    std::vector<COLORREF> BarPixels(const CRect& rect)
+    {
+        CVrxPRibbonBar& bar = ribbon.Bar();
+        bar.UpdateWindow();
+        HDC hBar = ::GetDC(bar.GetSafeHwnd());
+        HDC hMemory = ::CreateCompatibleDC(hBar);
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = rect.Width();
+        info.bmiHeader.biHeight = -rect.Height();
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        void* pBits = nullptr;
+        HBITMAP hBitmap = ::CreateDIBSection(hBar, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
+        HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
+        ::BitBlt(hMemory, 0, 0, rect.Width(), rect.Height(), hBar, rect.left, rect.top, SRCCOPY);
+        ::GdiFlush();
+        std::vector<COLORREF> pixels;
+        const DWORD* pPixel = static_cast<const DWORD*>(pBits);
+        for (int i = 0; i < rect.Width() * rect.Height(); ++i)
+        {
+            pixels.push_back(RGB(GetBValue(pPixel[i]), GetGValue(pPixel[i]), GetRValue(pPixel[i])));
+        }
+        ::SelectObject(hMemory, hOld);
+        ::DeleteObject(hBitmap);
+        ::DeleteDC(hMemory);
+        ::ReleaseDC(bar.GetSafeHwnd(), hBar);
+        return pixels;
+    }
+    // Where a text drawn centred in the rectangle has the body of its
+    // letters: as wide as the text, the middle half of its height.
+    CRect TextBody(const CRect& rect, const CString& strText)
+    {
+        CClientDC dc(&ribbon.Bar());
+        CFont* pOld = dc.SelectObject(ribbon.Bar().GetFont());
+        CRect rectText(0, 0, 0, 0);
+        dc.DrawText(strText, rectText, DT_CALCRECT | DT_SINGLELINE);
+        dc.SelectObject(pOld);
+        const CPoint centre = rect.CenterPoint();
+        return CRect(centre.x - rectText.Width() / 2, centre.y - rectText.Height() / 4,
+                     centre.x + rectText.Width() / 2, centre.y + rectText.Height() / 4);
+    }
+    // Every tab name and panel caption of the shown category reads: its ink
+    // stands out from its ground by a luminance ratio of at least 3.
+    void ProbeLegibleTexts()
+    {
+        std::vector<std::pair<CString, CRect>> texts;
+        for (int i = 0; i < ribbon.Bar().CategoryCount(); ++i)
+        {
+            CVrxPRibbonCategoryTabElement& tab = ribbon.Bar().CategoryAt(i)->GetTab();
+            if (!tab.GetElementRect().IsRectEmpty())
+            {
+                texts.emplace_back(ribbon.Bar().CategoryAt(i)->GetName(), tab.GetElementRect());
+            }
+        }
+        CVrxPRibbonCategory& home = ribbon.Home();
+        for (int i = 0; i < home.GetPanelCount(); ++i)
+        {
+            if (!home.GetPanel(i)->GetCaptionRect().IsRectEmpty())
+            {
+                texts.emplace_back(home.GetPanel(i)->GetName(), home.GetPanel(i)->GetCaptionRect());
+            }
+        }
+        ASSERT_FALSE(texts.empty());
+        for (const auto& text : texts)
+        {
+            const CRect body = TextBody(text.second, text.first);
+            ASSERT_FALSE(body.IsRectEmpty()) << static_cast<LPCTSTR>(text.first);
+            const Legibility legibility = InkContrast(BarPixels(body));
+            // A caption in the system's colours of an inactive title is as
+            // dim as the system makes such titles.
+            const double minimum = legibility.ground == VrxPGlobals().colorInactiveCaption ? 1.5 : 3.0;
+            EXPECT_GE(legibility.ratio, minimum) << static_cast<LPCTSTR>(text.first);
+        }
+    }
     // The XP look's checked button: filled with the checked colour and
     // framed in the highlight frame colour.
     void ProbeCheckedButton()
@@ -145,7 +277,7 @@ protected:
     }
     // The 2007 look with the test style: the active tab from the tab
     // strip's fourth image, panels from the panel strip, a collapsed panel
-    // from the collapsed-panel strip (make_style_strips.py's colours).
+    // from the collapsed-panel strip (StyleRibbonStrips.h).
     void ProbeStyledRibbon()
     {
         if (GetParam() != "2007")
@@ -153,7 +285,7 @@ protected:
             return;
         }
         CRect tab = ribbon.Home().GetTab().GetElementRect();
-        EXPECT_EQ(RGB(120, 5, 70), BarPixel(CPoint(tab.left, tab.CenterPoint().y))) << "tab edge, image 3";
+        EXPECT_EQ(StyleRibbonEdge(240, 10, 3), BarPixel(CPoint(tab.left, tab.CenterPoint().y))) << "tab edge, image 3";
         CVrxPRibbonCategory& home = ribbon.Home();
         for (int i = 0; i < home.GetPanelCount(); ++i)
         {
@@ -162,10 +294,10 @@ protected:
             const int nImage = pPanel->IsHot() ? 1 : 0;
             if (pPanel->IsShownAsButton())
             {
-                EXPECT_EQ(RGB(100, 25, 40 + 10 * nImage), BarPixel(CPoint(rect.left, rect.CenterPoint().y))) << i;
+                EXPECT_EQ(StyleRibbonEdge(200, 50, nImage), BarPixel(CPoint(rect.left, rect.CenterPoint().y))) << i;
                 continue;
             }
-            EXPECT_EQ(RGB(100, 10, 40 + 10 * nImage), BarPixel(CPoint(rect.left + 5, rect.top))) << i;
+            EXPECT_EQ(StyleRibbonEdge(200, 20, nImage), BarPixel(CPoint(rect.left + 5, rect.top))) << i;
         }
     }
     // The base look's panel: an etched frame and a caption in the inactive
@@ -212,6 +344,7 @@ TEST_P(RibbonView, OneCategoryAtThreeWidths)
     EXPECT_FALSE(AnyShrunk(ribbon.Home()));
     EXPECT_FALSE(AnyCollapsed(ribbon.Home()));
     ProbePanels();
+    ProbeLegibleTexts();
 
     int nWidth = nFull;
     while (nWidth > 100 && !AnyShrunk(ribbon.Home()))
@@ -547,7 +680,8 @@ TEST_P(RibbonView, TheFramesCaptionDrawnByTheRibbon)
     frame.DestroyWindow();
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, RibbonView, ::testing::Values("base", "xp", "2003", "2007"));
+INSTANTIATE_TEST_SUITE_P(Looks, RibbonView, ::testing::Values("base", "xp", "2003", "2007"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 }
 
 int main(int argc, char** argv)

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Style2007Fixture.h"
+#include "StyleRibbonStrips.h"
 #include "foundation/tests/TestFrame.h"
 
 namespace
@@ -26,10 +27,10 @@ const COLORREF kBack = RGB(1, 2, 3);
 // CaptionBorder18005.bmp's active edge, and the caption strip's middle
 // (RibbonCaptionQA18036.bmp).
 const COLORREF kCaptionEdge = RGB(59, 97, 156);
-const COLORREF kQuickAccessMiddle = RGB(240, 50, 100);
+const COLORREF kQuickAccessMiddle = StyleRibbonMiddle(240, 50, 0);
 const COLORREF kActiveStart = RGB(227, 239, 255);
 // RibbonContextSeparator18075.bmp's edge.
-const COLORREF kContextFrameEdge = RGB(125, 15, 40);
+const COLORREF kContextFrameEdge = StyleRibbonEdge(250, 30, 0);
 
 class CaptionLook : public CVrxPVisualManager2007
 {

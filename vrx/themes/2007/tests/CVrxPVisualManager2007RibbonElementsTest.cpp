@@ -1,9 +1,7 @@
 // The 2007 look with the blue test style drawing the ribbon's elements:
 // tabs, launch and collapsed-panel buttons, edits, context categories and
-// the status bar's parts, probed in an off-screen bitmap. Each ribbon strip
-// of make_style_strips.py has images with a middle of (red, green,
-// 100 + 10 k) around a 3-pixel edge of (red / 2, green / 2, 40 + 10 k), the
-// (red, green) pair naming the strip.
+// the status bar's parts, probed in an off-screen bitmap (strip colours as
+// StyleRibbonStrips.h gives them).
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
@@ -22,6 +20,7 @@
 #include <cstdlib>
 
 #include "Style2007Fixture.h"
+#include "StyleRibbonStrips.h"
 
 namespace
 {
@@ -54,12 +53,12 @@ const Strip kContextBack = {250, 70};
 
 COLORREF Middle(Strip strip, int nImage)
 {
-    return RGB(strip.red, strip.green, 100 + 10 * nImage);
+    return StyleRibbonMiddle(strip.red, strip.green, nImage);
 }
 
 COLORREF Edge(Strip strip, int nImage)
 {
-    return RGB(strip.red / 2, strip.green / 2, 40 + 10 * nImage);
+    return StyleRibbonEdge(strip.red, strip.green, nImage);
 }
 
 // The launch icon's middles: idle, hot, pressed.

@@ -1,8 +1,7 @@
 // The 2007 look with the blue test style framing the ribbon's popups: which
 // strip frames each kind of panel menu, how wide that frame is said to be,
-// and the category ground behind a panel shown in a popup. Strip colours as
-// in make_style_strips.py: image k has a middle of (red, green, 100 + 10 k)
-// around a 3-pixel edge of (red / 2, green / 2, 40 + 10 k).
+// and the category ground behind a panel shown in a popup (strip colours as
+// StyleRibbonStrips.h gives them).
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
@@ -20,6 +19,7 @@
 #include <memory>
 
 #include "Style2007Fixture.h"
+#include "StyleRibbonStrips.h"
 
 namespace
 {
@@ -27,19 +27,10 @@ namespace
 const COLORREF kBack = RGB(1, 2, 3);
 const COLORREF kPopupBorder = RGB(134, 134, 134);
 
-COLORREF Edge(int red, int green, int nImage)
-{
-    return RGB(red / 2, green / 2, 40 + 10 * nImage);
-}
 
-COLORREF Middle(int red, int green, int nImage)
-{
-    return RGB(red, green, 100 + 10 * nImage);
-}
-
-const COLORREF kCategoryBackEdge = Edge(200, 10, 0);
-const COLORREF kMainBackEdge = Edge(200, 40, 0);
-const COLORREF kBorderQATEdge = Edge(240, 130, 0);
+const COLORREF kCategoryBackEdge = StyleRibbonEdge(200, 10, 0);
+const COLORREF kMainBackEdge = StyleRibbonEdge(200, 40, 0);
+const COLORREF kBorderQATEdge = StyleRibbonEdge(240, 130, 0);
 
 class MenusLook : public CVrxPVisualManager2007
 {
@@ -146,8 +137,8 @@ TEST_F(Look2007RibbonMenusTest, APanelsPopupLiesOnItsCategorysGround)
         look.SetStyleType(nType);
         OffscreenBitmap canvas(60, 40, kBack);
         look.PaintRibbonCategoryBackground(canvas.Dc(), &category, CRect(0, 0, 60, 40));
-        EXPECT_EQ(nType == 1 ? Middle(200, 10, 0) : kCategoryBackEdge, canvas.At(0, 20)) << "type " << nType;
-        EXPECT_EQ(Middle(200, 10, 0), canvas.At(30, 20)) << "type " << nType;
+        EXPECT_EQ(nType == 1 ? StyleRibbonMiddle(200, 10, 0) : kCategoryBackEdge, canvas.At(0, 20)) << "type " << nType;
+        EXPECT_EQ(StyleRibbonMiddle(200, 10, 0), canvas.At(30, 20)) << "type " << nType;
     }
 
     // An element list's ground reaching past the popup's corner is the bar
@@ -166,7 +157,7 @@ TEST_F(Look2007RibbonMenusTest, APanelsPopupLiesOnItsCategorysGround)
         look.PaintRibbonCategoryBackground(canvas.Dc(), &category, CRect(-3, -3, 57, 37));
         for (int y : {0, 20, 36})
             EXPECT_EQ(expected.At(30, y), canvas.At(30, y)) << "type " << nType << " at " << y;
-        EXPECT_NE(Middle(200, 10, 0), canvas.At(30, 20));
+        EXPECT_NE(StyleRibbonMiddle(200, 10, 0), canvas.At(30, 20));
     }
     category.SetPopupWindow(nullptr);
 }
@@ -202,8 +193,8 @@ TEST_F(Look2007RibbonMenusTest, APalettesNavigationIconsTakeTheirPlacesStrip)
         icon.SetDisabled((c.nState & disabled) != 0);
         OffscreenBitmap canvas(16, 20, kBack);
         look.PaintRibbonPaletteIcon(canvas.Dc(), &icon);
-        EXPECT_EQ(Middle(240, c.nGreen, c.nImage), canvas.At(8, 10)) << c.nIndex << " state " << c.nState;
-        EXPECT_EQ(Edge(240, c.nGreen, c.nImage), canvas.At(0, 10)) << c.nIndex << " state " << c.nState;
+        EXPECT_EQ(StyleRibbonMiddle(240, c.nGreen, c.nImage), canvas.At(8, 10)) << c.nIndex << " state " << c.nState;
+        EXPECT_EQ(StyleRibbonEdge(240, c.nGreen, c.nImage), canvas.At(0, 10)) << c.nIndex << " state " << c.nState;
     }
 }
 

@@ -1,8 +1,6 @@
 // The 2007 look with the blue test style drawing the ribbon: category and
-// panel backgrounds and button faces, probed in an off-screen bitmap. Each
-// ribbon strip of make_style_strips.py has images with a middle of
-// (red, green, 100 + 10 k) around a 3-pixel edge of (red / 2, green / 2,
-// 40 + 10 k), the (red, green) pair naming the strip.
+// panel backgrounds and button faces, probed in an off-screen bitmap (strip
+// colours as StyleRibbonStrips.h gives them).
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
@@ -16,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "Style2007Fixture.h"
+#include "StyleRibbonStrips.h"
 
 namespace
 {
@@ -52,12 +51,12 @@ const Strip kMenuVM = {230, 40};
 
 COLORREF Middle(Strip strip, int nImage)
 {
-    return RGB(strip.red, strip.green, 100 + 10 * nImage);
+    return StyleRibbonMiddle(strip.red, strip.green, nImage);
 }
 
 COLORREF Edge(Strip strip, int nImage)
 {
-    return RGB(strip.red / 2, strip.green / 2, 40 + 10 * nImage);
+    return StyleRibbonEdge(strip.red, strip.green, nImage);
 }
 
 // The plain buttons' strips, made for the sheet lists: three images each.

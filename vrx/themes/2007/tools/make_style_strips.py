@@ -207,9 +207,11 @@ STRIPS = {
 
 
 
-# The ribbon's strips: image k of a strip has a middle of (red, green,
-# 100 + 10 k) around an edge of (red / 2, green / 2, 40 + 10 k), the (red,
-# green) pair naming the strip: id: (file, red, green, images).
+# The ribbon's strips: image k of a strip has a light blue middle of
+# (150 + green / 2, 210 + 4 k, 130 + red / 2) around a dark blue edge of
+# (green / 2, 60 + 4 k, red - 100), the (red, green) pair naming the strip,
+# so that the style's dark blue texts read on them: id: (file, red, green,
+# images).
 RIBBON_STRIPS = {
     18037: ("RibbonCategoryBack", 200, 10, 1),
     18041: ("RibbonPanelBackTop", 200, 20, 2),
@@ -257,7 +259,7 @@ RIBBON_STRIPS = {
 }
 
 for _id, (_name, _red, _green, _count) in RIBBON_STRIPS.items():
-    STRIPS[_id] = (_name, [((_red // 2, _green // 2, 40 + 10 * k), (_red, _green, 100 + 10 * k))
+    STRIPS[_id] = (_name, [((_green // 2, 60 + 4 * k, _red - 100), (150 + _green // 2, 210 + 4 * k, 130 + _red // 2))
                            for k in range(_count)])
 
 TAB_SEPARATOR = (20, 40, 200)
