@@ -14,6 +14,8 @@ builds=${KORVO_BUILD_DIR:-$root/build}
 
 # The simulator's control line, where a second tools/run.sh finds it.
 control_file() { echo "$1/run/stbsim-control-port"; }
+# The process id of the tools/run.sh that serves BUILD's simulated box.
+runner_file() { echo "$1/run/run-sh.pid"; }
 
 # The build a running tools/run.sh serves the simulated box for.
 running_build() {
@@ -81,18 +83,29 @@ if [ -n "${KORVO_PORT:-}" ]; then
   wine_list_com_port 1 "$KORVO_PORT"
   trap wine_session_stop EXIT
 else
+  if [ -s "$(runner_file "$build")" ] && kill -0 "$(cat "$(runner_file "$build")")" 2>/dev/null; then
+    echo "korvo already runs from tools/run.sh (process $(cat "$(runner_file "$build")")): close it first." >&2
+    exit 1
+  fi
+  # What a run that was killed left behind: its simulated box still serves COM1.
+  wine_stop_com_port 1
   program_folder=$build/run
   korvo_run_folder "$build" "$program_folder"
+  echo $$ >"$(runner_file "$build")"
   control_port=$(free_tcp_port)
   wine_serve_com_port 1 --control-port "$control_port"
   echo "$control_port" >"$(control_file "$build")"
   keep_simulator_running "$control_port" &
   watcher=$!
-  trap 'kill "$watcher" 2>/dev/null; rm -f "$(control_file "$build")"; wine_stop_com_port 1; wine_session_stop' EXIT
+  trap 'kill "$watcher" 2>/dev/null; rm -f "$(control_file "$build")" "$(runner_file "$build")"; wine_stop_com_port 1; wine_session_stop' EXIT
   echo "COM1 is the simulated set-top box. When zim asks to reset it: tools/run.sh reset"
 fi
+# Killed, the script still ends its session and simulated box.
+trap 'exit 130' INT TERM HUP
 wine_session_start "$build"
 echo "Running korvo from $program_folder ($arch)."
 
 cd "$program_folder"
-"$build/wine-run" "$program_folder/korvo.exe"
+# Waited for in the background, so that a signal ends the run at once.
+"$build/wine-run" "$program_folder/korvo.exe" &
+wait $!
