@@ -3,7 +3,10 @@
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+# GoogleTest looks for Python only for its own tests, which are not built.
+set(CMAKE_DISABLE_FIND_PACKAGE_Python ON)
 add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+unset(CMAKE_DISABLE_FIND_PACKAGE_Python)
 
 # korvo_add_test(<name> SOURCES <files...> [LIBS <targets...>] [LABELS <labels...>]
 #                [TIMEOUT <seconds>] [SHARDS <count>])

@@ -11,10 +11,16 @@ packages=(
   libz-mingw-w64-dev lzma-dev python3 python3-xlrd python3-xlwt python3-olefile gzip xz-utils ccache
 )
 
+# One query for all: each reads the whole package database.
 missing() {
-  local package
+  local line package
+  local -A installed=()
+  while read -r line; do
+    installed[$line]=1
+  done < <(dpkg-query -W -f='${Package} ${Package}:${Architecture} ${Status}\n' "${packages[@]}" 2>/dev/null |
+    sed -n 's/ install ok installed$//p' | tr ' ' '\n')
   for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || echo "$package"
+    [ -n "${installed[$package]:-}" ] || echo "$package"
   done
 }
 
