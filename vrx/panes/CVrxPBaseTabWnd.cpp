@@ -320,7 +320,7 @@ BOOL CVrxPBaseTabWnd::ShowTabAt(int nIndex, BOOL bShow, BOOL bRearrange, BOOL bA
         ArrangeTabs();
     if ((bLeftNoActive && nCandidate != -1) || bActivate || nVisibleBefore == 0)
     {
-        ActivateTab(bActivate && bShow ? nIndex : nCandidate);
+        ActivateTab(nCandidate);
         NotifyActiveTabChanged(activeTab);
     }
     return TRUE;
@@ -477,11 +477,12 @@ BOOL CVrxPBaseTabWnd::SetTabIconAt(int nIndex, HICON hIcon)
     return TRUE;
 }
 
-BOOL CVrxPBaseTabWnd::HideTabLabel(int nIndex, BOOL bHide)
+BOOL CVrxPBaseTabWnd::HideTabLabel(int nIndex, BOOL bHide, BOOL bTooltipAlways)
 {
     if (!IsValidIndex(nIndex))
         return FALSE;
     tabs[static_cast<size_t>(nIndex)].labelHidden = bHide;
+    tabs[static_cast<size_t>(nIndex)].tooltipAlways = bTooltipAlways;
     ArrangeTabs();
     return TRUE;
 }
@@ -530,8 +531,12 @@ int CVrxPBaseTabWnd::TabIndexFromPoint(CPoint point) const
 int CVrxPBaseTabWnd::TabIndexFromHwnd(HWND hWnd) const
 {
     for (int i = 0; i < CountTabs(); i++)
-        if (TabAt(i)->window != nullptr && TabAt(i)->window->GetSafeHwnd() == hWnd)
+    {
+        const CWnd* pContent = TabContentAt(i);
+        if ((TabAt(i)->window != nullptr && TabAt(i)->window->GetSafeHwnd() == hWnd) ||
+            (pContent != nullptr && pContent->GetSafeHwnd() == hWnd))
             return i;
+    }
     return -1;
 }
 

@@ -8,6 +8,7 @@
 //
 // The looks read the public state below when they draw a tab.
 
+#include "gdi/CFont.h"
 #include "gdi/CImageList.h"
 #include "ole/DropEffect.h"
 #include "panes/CVrxPStoredTabs.h"
@@ -39,6 +40,8 @@ public:
     COLORREF color = static_cast<COLORREF>(-1);
     COLORREF textColor = static_cast<COLORREF>(-1);
     BOOL labelHidden = FALSE;
+    // The tab's tip shows even where its label fits.
+    BOOL tooltipAlways = FALSE;
     BOOL detachable = FALSE;
 };
 
@@ -87,6 +90,8 @@ public:
                                      BOOL bDetachable = FALSE);
     virtual BOOL RemoveTabAt(int nIndex, BOOL bReactivate = TRUE);
     virtual void ClearTabs();
+    // bActivate activates the active tab again (the first shown one when
+    // none was visible) and tells of it.
     virtual BOOL ShowTabAt(int nIndex, BOOL bShow, BOOL bRearrange = TRUE, BOOL bActivate = FALSE);
     // FALSE, and nothing moved, for a bad index or without an active tab.
     virtual BOOL MoveTabTo(int nIndex, int nNewIndex);
@@ -110,7 +115,9 @@ public:
     BOOL SetTabImageAt(int nIndex, int nImage);
     BOOL SetTabIconAt(int nIndex, HICON hIcon);
     BOOL IsTabVisibleAt(int nIndex) const { return IsValidIndex(nIndex) && TabAt(nIndex)->visible; }
-    BOOL HideTabLabel(int nIndex, BOOL bHide);
+    // A tab without its label (an icon only) may keep its tip whatever its
+    // width: bTooltipAlways.
+    BOOL HideTabLabel(int nIndex, BOOL bHide, BOOL bTooltipAlways = FALSE);
     BOOL IsTabLabelHidden(int nIndex) const { return IsValidIndex(nIndex) && TabAt(nIndex)->labelHidden; }
     // The tab's window, or the window a docking wrapper pane holds for it.
     CWnd* TabContentAt(int nIndex) const;
@@ -138,6 +145,8 @@ public:
     BOOL TabHasIcon(int nIndex) const;
     // The visible tab whose rectangle holds the client point; -1 none.
     virtual int TabIndexFromPoint(CPoint point) const;
+    // The tab whose window, or the window its wrapper pane holds, has the
+    // handle; -1 none.
     int TabIndexFromHwnd(HWND hWnd) const;
     int TabIndexFromId(int nId) const;
     // The first tab whose window has the control id; -1 none.
@@ -346,6 +355,9 @@ protected:
     BOOL m_bStackedPages = FALSE;
     BOOL m_bLabelEllipsis = FALSE;
     CImageList m_ownImages;
+    // The flat styles' label fonts, made with their strip height.
+    CFont m_tabFont;
+    CFont m_boldTabFont;
     // Kept by the caller.
     CImageList* m_pAssignedImages = nullptr;
 

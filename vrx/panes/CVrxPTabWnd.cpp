@@ -2,6 +2,7 @@
 
 #include "controls/CToolTipCtrl.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/VrxPDockingResources.h"
 #include "docking/mdi/CVrxPMainClientAreaWnd.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/CVrxPGlobals.h"
@@ -19,6 +20,7 @@
 #include "gdi/CWindowDC.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "panes/CVrxPTabbedToolbar.h"
+#include "panes/VrxPTabsResources.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
@@ -36,6 +38,7 @@ BEGIN_MESSAGE_MAP(CVrxPTabWnd, CVrxPBaseTabWnd)
     ON_WM_PAINT()
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
+    ON_WM_SETTINGCHANGE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
@@ -65,6 +68,13 @@ const int glyphListWithHidden = 33;
 const int scrollRepeatDelay = 50;
 // Width of the resize edge and of the splitter before the shared scroll bar.
 const int edgeWidth = 5;
+
+CString TabStripString(UINT nId)
+{
+    CString text;
+    text.LoadString(nId);
+    return text;
+}
 } // namespace
 
 CVrxPTabWnd::CVrxPTabWnd()
@@ -146,9 +156,9 @@ int CVrxPTabWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
         else
         {
             ApplyButtonGlyphs();
-            m_buttons[buttonClose].AssignTooltipText("Close");
-            m_buttons[buttonPrevious].AssignTooltipText("Scroll Left");
-            m_buttons[buttonNext].AssignTooltipText("Scroll Right");
+            m_buttons[buttonClose].AssignTooltipText(TabStripString(VrxPIdsPaneClose));
+            m_buttons[buttonPrevious].AssignTooltipText(TabStripString(VrxPIdsScrollLeft));
+            m_buttons[buttonNext].AssignTooltipText(TabStripString(VrxPIdsScrollRight));
         }
     }
     if (styleCode == TabStyleFlatSharedScroll &&
@@ -187,11 +197,37 @@ void CVrxPTabWnd::RecalcTabHeight()
 {
     const CVrxPGlobals& globals = VrxPGlobals();
     if (m_bFlat)
+    {
         tabAreaHeight = ::GetSystemMetrics(SM_CYHSCROLL) + TabTextMargin / 2;
+        MakeFlatTabFonts();
+    }
     else if (m_bSlantedNarrow)
         tabAreaHeight = std::max(globals.textHeight + 2, imageSize.cy > 0 ? static_cast<int>(imageSize.cy) + 4 : 0);
     else
         CVrxPBaseTabWnd::RecalcTabHeight();
+}
+
+void CVrxPTabWnd::MakeFlatTabFonts()
+{
+    LOGFONT logFont = {};
+    VrxPGlobals().fontRegular.GetLogFont(&logFont);
+    strcpy(logFont.lfFaceName, "Arial");
+    CClientDC dc(nullptr);
+    for (;;)
+    {
+        m_tabFont.DeleteObject();
+        m_tabFont.CreateFontIndirect(&logFont);
+        HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), m_tabFont.GetSafeHandle());
+        TEXTMETRIC metrics = {};
+        ::GetTextMetrics(dc.GetSafeHdc(), &metrics);
+        ::SelectObject(dc.GetSafeHdc(), hOld);
+        if (metrics.tmHeight + TabTextMargin / 2 <= tabAreaHeight || logFont.lfHeight == 0)
+            break;
+        logFont.lfHeight += logFont.lfHeight < 0 ? 1 : -1;
+    }
+    logFont.lfWeight = FW_BOLD;
+    m_boldTabFont.DeleteObject();
+    m_boldTabFont.CreateFontIndirect(&logFont);
 }
 
 // The flat styles draw no images.
@@ -320,6 +356,16 @@ void CVrxPTabWnd::ArrangeTabs()
         m_rectContent.top = strip.bottom + b;
     else
         m_rectContent.bottom = m_bFlat ? strip.top : strip.top - b;
+    // A flat strip without a border keeps a pixel of outline at the left and
+    // the far side.
+    if (m_bFlat && b == 0)
+    {
+        m_rectContent.left++;
+        if (location == TabsAtTop)
+            m_rectContent.bottom--;
+        else
+            m_rectContent.top++;
+    }
 
     // Windows already in place are left alone: moving a hundred of them is
     // most of a layout's time.
@@ -382,8 +428,11 @@ void CVrxPTabWnd::RecalcTabRects()
 
 HFONT CVrxPTabWnd::MeasuringFont(int nIndex) const
 {
+    // Flat tabs are measured for the active tab's bold label.
+    if (m_bFlat)
+        return static_cast<HFONT>(m_boldTabFont.GetSafeHandle());
     const CVrxPGlobals& globals = VrxPGlobals();
-    const BOOL bBold = m_bFlat || (m_bBoldActiveTab && (m_bSlanted || m_bSlantedNarrow || nIndex == activeTab));
+    const BOOL bBold = m_bBoldActiveTab && (m_bSlanted || m_bSlantedNarrow || nIndex == activeTab);
     return static_cast<HFONT>(bBold ? globals.fontBold.GetSafeHandle() : globals.fontRegular.GetSafeHandle());
 }
 
@@ -902,14 +951,34 @@ void CVrxPTabWnd::OnSize(UINT, int cx, int)
     }
     if (styleCode >= TabStyleSlanted)
     {
+        // Laid out from the first tab, then scrolled to the active one: a
+        // window shown meanwhile would flash the first tabs.
+        const BOOL bVisible = IsWindowVisible();
+        if (bVisible)
+            SetRedraw(FALSE);
         m_nScrollOffset = firstShownTab = 0;
         ArrangeTabs();
         EnsureTabVisible(activeTab);
+        if (bVisible)
+        {
+            SetRedraw(TRUE);
+            RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        }
     }
     else
     {
         ArrangeTabs();
     }
+    SyncSharedScrollBar();
+}
+
+void CVrxPTabWnd::OnSettingChange(UINT nFlags, LPCTSTR lpszSection)
+{
+    CVrxPBaseTabWnd::OnSettingChange(nFlags, lpszSection);
+    if (!m_bFlat)
+        return;
+    RecalcTabHeight();
+    ArrangeTabs();
     SyncSharedScrollBar();
 }
 
@@ -954,11 +1023,13 @@ void CVrxPTabWnd::DrawFlatTab(CDC* pDC, const Tab& tab, BOOL bActive)
 void CVrxPTabWnd::PaintStrip(CDC* pDC)
 {
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    COLORREF colorShadow, colorText, colorHighlight, colorFrame, colorDark, colorLight;
-    CBrush* pBackground = nullptr;
-    CBrush* pFlatBackground = nullptr;
-    pLook->QueryTabColors(this, &colorShadow, &colorText, &colorHighlight, &colorFrame, &colorDark, &colorLight,
-                          &pBackground, &pFlatBackground);
+    StripColors colors;
+    pLook->QueryTabColors(this, &colors.shadow, &colors.text, &colors.highlight, &colors.frame, &colors.dark,
+                          &colors.light, &colors.background, &colors.flatBackground);
+    const COLORREF colorShadow = colors.shadow;
+    const COLORREF colorHighlight = colors.highlight;
+    const COLORREF colorDark = colors.dark;
+    CBrush* pBackground = colors.background;
     CRect rectClient;
     GetClientRect(&rectClient);
     const int b = TabBorderSize();
@@ -970,7 +1041,7 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
         band.top = tabArea.top;
 
     CPen penShadow(PS_SOLID, 1, colorShadow);
-    CPen penText(PS_SOLID, 1, colorText);
+    CPen penText(PS_SOLID, 1, colors.text);
     const int nSaved = pDC->SaveDC();
     if (pBackground != nullptr)
         pDC->SelectObject(pBackground);
@@ -978,39 +1049,14 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
     if (!tabs.empty() && activeTab >= 0)
         pDC->ExcludeClipRect(&m_rectContent);
     // With edge bands the frame's own fill covers what lies beside the strip.
-    const BOOL bColorFill = pLook->PaintTabAreaColorFill(pDC, rectClient, this);
-    const BOOL bEdgeBands = frameEdges && !bColorFill && b > 0 && pBackground != nullptr;
-    if (!bColorFill && !bEdgeBands && pBackground != nullptr)
+    colors.colorFill = pLook->PaintTabAreaColorFill(pDC, rectClient, this);
+    const BOOL bEdgeBands = frameEdges && !colors.colorFill && b > 0 && pBackground != nullptr;
+    if (!colors.colorFill && !bEdgeBands && pBackground != nullptr)
         pDC->FillRect(&rectClient, pBackground);
     if (bStripShown)
         pLook->PaintTabAreaBackground(pDC, band, this);
-
-    if (b > 0 && hasContentFrame)
-    {
-        CRect rectFrame = rectClient;
-        if (location == TabsAtTop)
-            rectFrame.top = band.bottom;
-        else
-            rectFrame.bottom = band.top;
-        if (bEdgeBands)
-            pDC->FillRect(&rectFrame, pBackground);
-        pDC->Draw3dRect(&rectFrame, colorFrame, colorFrame);
-        if (bStripShown)
-            pDC->Draw3dRect(&rectFrame, colorShadow, colorShadow);
-    }
-    else if (b > 0 && bEdgeBands)
-    {
-        CRect rectFrame = rectClient;
-        pDC->FillRect(&rectFrame, pBackground);
-        pDC->Draw3dRect(&rectFrame, colorHighlight, colorDark);
-        rectFrame.DeflateRect(1, 1);
-        pDC->Draw3dRect(&rectFrame, colorLight, colorShadow);
-        if (b > 2)
-        {
-            rectFrame.DeflateRect(b - 2, b - 2);
-            pDC->Draw3dRect(&rectFrame, colorDark, colorHighlight);
-        }
-    }
+    PaintContentFrame(pDC, band, colors);
+    pDC->SelectObject(&penShadow);
     if (DrawTopFrameLine && location == TabsAtTop)
     {
         pDC->MoveTo(rectClient.left, band.bottom);
@@ -1024,7 +1070,7 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
         CRect rectClip = tabArea;
         rectClip.InflateRect(1, b);
         pDC->IntersectClipRect(&rectClip);
-        HGDIOBJ hOldFont = ::SelectObject(pDC->GetSafeHdc(), m_bFlat ? VrxPGlobals().fontBold.GetSafeHandle()
+        HGDIOBJ hOldFont = ::SelectObject(pDC->GetSafeHdc(), m_bFlat ? m_tabFont.GetSafeHandle()
                                                                      : VrxPGlobals().fontRegular.GetSafeHandle());
         pDC->SetBkMode(TRANSPARENT);
         pDC->SetTextColor(VrxPGlobals().colorButtonText);
@@ -1048,6 +1094,7 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
             {
                 activeBrush.CreateSolidBrush(ActiveTabBackground());
                 pDC->SelectObject(&activeBrush);
+                ::SelectObject(pDC->GetSafeHdc(), m_boldTabFont.GetSafeHandle());
                 pDC->SetTextColor(ActiveTabForeground());
             }
             else if (m_bBoldActiveTab && (!IsInMdiClientArea() || ActiveTabGroup))
@@ -1055,6 +1102,17 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
                 ::SelectObject(pDC->GetSafeHdc(), VrxPGlobals().fontBold.GetSafeHandle());
             }
             draw(activeTab, TRUE);
+            const Tab& active = tabs[static_cast<size_t>(activeTab)];
+            // The active flat tab is open toward the content.
+            if (m_bFlat && active.visible && !active.rect.IsRectEmpty())
+            {
+                CPen penJoin(PS_SOLID, 1, ActiveTabBackground());
+                CPen* pOldPen = pDC->SelectObject(&penJoin);
+                const int y = location == TabsAtTop ? active.rect.bottom : active.rect.top;
+                pDC->MoveTo(std::max(active.rect.left + 1, tabArea.left + 1), y);
+                pDC->LineTo(active.rect.right, y);
+                pDC->SelectObject(pOldPen);
+            }
             if (pBackground != nullptr)
                 pDC->SelectObject(pBackground);
         }
@@ -1071,6 +1129,13 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
         pDC->Draw3dRect(&rectSplitter, colorDark, colorShadow);
         rectSplitter.DeflateRect(1, 1);
         pDC->Draw3dRect(&rectSplitter, colorShadow, colorHighlight);
+    }
+    // Tabs scrolled out to the left leave a mark at the strip's start.
+    if (m_bFlat && m_nScrollOffset > 0 && bStripShown)
+    {
+        pDC->SelectObject(&penShadow);
+        pDC->MoveTo(tabArea.left - 1, location == TabsAtTop ? tabArea.top : tabArea.top + 2);
+        pDC->LineTo(tabArea.left - 1, location == TabsAtTop ? tabArea.bottom - 2 : tabArea.bottom);
     }
     if (!m_rectResizeEdge.IsRectEmpty())
     {
@@ -1091,12 +1156,76 @@ void CVrxPTabWnd::PaintStrip(CDC* pDC)
     pDC->RestoreDC(nSaved);
 }
 
+void CVrxPTabWnd::PaintContentFrame(CDC* pDC, const CRect& band, const StripColors& colors)
+{
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const int b = TabBorderSize();
+    const BOOL bStripShown = TabAreaHeight() > 0;
+    const BOOL bEdgeBands = frameEdges && !colors.colorFill && colors.background != nullptr;
+    CPen penText(PS_SOLID, 1, colors.text);
+    CPen penHighlight(PS_SOLID, 1, colors.highlight);
+    if (b > 0 && hasContentFrame)
+    {
+        CRect rectFrame = rectClient;
+        if (location == TabsAtTop)
+            rectFrame.top = band.bottom;
+        else
+            rectFrame.bottom = band.top;
+        if (bEdgeBands)
+            pDC->FillRect(&rectFrame, colors.background);
+        if (m_bFlat)
+        {
+            const int y = location == TabsAtTop ? tabArea.bottom : tabArea.top;
+            pDC->SelectObject(&penText);
+            pDC->MoveTo(rectFrame.left, y);
+            pDC->LineTo(rectFrame.right, y);
+        }
+        pDC->Draw3dRect(&rectFrame, colors.frame, colors.frame);
+        if (bStripShown && frameEdges)
+            pDC->Draw3dRect(&rectFrame, colors.shadow, colors.shadow);
+        if (styleCode != TabStyleSlanted)
+        {
+            const int y = location == TabsAtTop ? rectFrame.top : rectFrame.bottom - 1;
+            pDC->SelectObject(location == TabsAtTop ? &penHighlight : &penText);
+            pDC->MoveTo(rectFrame.left, y);
+            pDC->LineTo(rectFrame.right, y);
+        }
+    }
+    else if (b > 0 && bEdgeBands)
+    {
+        CRect rectFrame = rectClient;
+        pDC->FillRect(&rectFrame, colors.background);
+        pDC->Draw3dRect(&rectFrame, colors.highlight, colors.dark);
+        rectFrame.DeflateRect(1, 1);
+        pDC->Draw3dRect(&rectFrame, colors.light, colors.shadow);
+        if (b > 2)
+        {
+            rectFrame.DeflateRect(b - 2, b - 2);
+            pDC->Draw3dRect(&rectFrame, colors.dark, colors.highlight);
+        }
+    }
+    else if (b == 0)
+    {
+        // Without a border the window keeps a one-pixel outline, reaching a
+        // pixel into the strip.
+        CRect rectOutline = rectClient;
+        if (location == TabsAtTop)
+            rectOutline.top = band.bottom - 1;
+        else
+            rectOutline.bottom = band.top + 1;
+        CBrush* pBrush = m_bFlat ? colors.flatBackground : colors.background;
+        if (pBrush != nullptr)
+            pDC->FrameRect(&rectOutline, pBrush);
+    }
+}
+
 void CVrxPTabWnd::UseTabListButton(BOOL bOn)
 {
     if (!m_bScrollButtons || m_bFlat)
         return;
     m_bListMode = bOn;
-    NextButton().AssignTooltipText(bOn ? "Active Files" : "Scroll Right");
+    NextButton().AssignTooltipText(TabStripString(bOn ? VrxPIdsActiveFiles : VrxPIdsScrollRight));
     ApplyButtonGlyphs();
     // The tabs are laid out from the strip's start in either mode.
     m_nScrollOffset = firstShownTab = 0;
@@ -1287,7 +1416,8 @@ void CVrxPTabWnd::SyncToolRects()
         const BOOL bCut = i < m_tabsCut.size() && m_tabsCut[i];
         CRect rectTool(0, 0, 0, 0);
         if (tab.visible && !tab.rect.IsRectEmpty() &&
-            (bCut || m_bCallbackTooltips || tab.rect.left < tabArea.left || tab.rect.right > tabArea.right))
+            (bCut || tab.tooltipAlways || m_bCallbackTooltips || tab.rect.left < tabArea.left ||
+             tab.rect.right > tabArea.right))
             rectTool = tab.rect;
         m_pToolTip->SetToolRect(this, static_cast<UINT_PTR>(tab.id), &rectTool);
     }

@@ -221,6 +221,21 @@ protected:
     void DropTabList();
     void LayTabRects();
     HFONT MeasuringFont(int nIndex) const;
+    // "Arial" at the library font's height, shrunk until its text fits the
+    // flat strip, and its bold form.
+    void MakeFlatTabFonts();
+    // What the look gives a paint of the strip.
+    struct StripColors
+    {
+        COLORREF shadow = 0, text = 0, highlight = 0, frame = 0, dark = 0, light = 0;
+        CBrush* background = nullptr;
+        CBrush* flatBackground = nullptr;
+        // The look filled the whole window itself.
+        BOOL colorFill = FALSE;
+    };
+    // The frame around the content, the line along the strip and the
+    // window's outline where the border is 0.
+    void PaintContentFrame(CDC* pDC, const CRect& band, const StripColors& colors);
     void SyncToolRects();
     void DrawResizeTracker(const CRect& rect, const CRect& rectLast);
     void EndResizeDrag(BOOL bCancelled);
@@ -236,6 +251,7 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSettingChange(UINT nFlags, LPCTSTR lpszSection);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

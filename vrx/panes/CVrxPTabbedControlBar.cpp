@@ -234,8 +234,11 @@ BOOL CVrxPTabbedControlBar::InsertTab(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bVisib
 {
     if (GetTabWindow() == nullptr)
         return FALSE;
+    const int nIndex = m_pTabWnd->CountTabs();
     m_pTabWnd->AppendTab(pWnd, lpszLabel, -1, bDetachable);
-    const int nIndex = m_pTabWnd->CountTabs() - 1;
+    // The strip refuses a window whose control id is -1.
+    if (m_pTabWnd->CountTabs() == nIndex)
+        return FALSE;
     // The tab shows the window's own small icon, when it has one.
     if (const HICON hIcon = reinterpret_cast<HICON>(pWnd->SendMessage(WM_GETICON, ICON_SMALL, 0)))
         m_pTabWnd->SetTabIconAt(nIndex, hIcon);

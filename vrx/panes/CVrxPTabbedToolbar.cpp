@@ -76,8 +76,11 @@ BOOL CVrxPTabbedToolbar::AddBar(CVrxPBaseControlBar* pBar, BOOL bVisible, BOOL b
     pBar->SetBarStyle(pBar->GetBarStyle() & ~styleGripper);
     CString label;
     pBar->GetWindowText(label);
+    const int nLast = m_pTabWnd->CountTabs();
     m_pTabWnd->AppendTab(pBar, label, -1, bDetachable);
-    const int nLast = m_pTabWnd->CountTabs() - 1;
+    // The strip refuses a bar whose control id is -1.
+    if (m_pTabWnd->CountTabs() == nLast)
+        return FALSE;
     if (bActivate)
         m_pTabWnd->ActivateTab(nLast);
     m_pTabWnd->ShowTabAt(nLast, bVisible, TRUE, FALSE);

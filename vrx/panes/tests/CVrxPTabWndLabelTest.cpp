@@ -118,6 +118,32 @@ INSTANTIATE_TEST_SUITE_P(ShrinkingAndScrolling, TabTooltipTest,
                          ::testing::Values(CVrxPTabWnd::TabStyleRectangular,
                                            CVrxPTabWnd::TabStyleRectangularScrolled));
 
+// A tab without its label keeps its tip when asked to, however wide the
+// strip.
+TEST(TabTooltipAlwaysTest, AHiddenLabelsTipShowsOnlyWhenAskedFor)
+{
+    TabTestHost host;
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::TabsAtTop, CSize(600, 120)));
+    host.AddTabs({"Documents", "Pictures", "Music"});
+    const struct
+    {
+        int index;
+        BOOL hidden;
+        BOOL always;
+        BOOL tip;
+    } cases[] = {{0, TRUE, TRUE, TRUE}, {1, TRUE, FALSE, FALSE}, {2, FALSE, TRUE, TRUE}};
+    for (const auto& c : cases)
+        ASSERT_TRUE(host.strip.HideTabLabel(c.index, c.hidden, c.always));
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(c.hidden, host.strip.IsTabLabelHidden(c.index));
+        const CRect& rect = host.strip.TabAt(c.index)->rect;
+        ASSERT_FALSE(rect.IsRectEmpty());
+        EXPECT_EQ(c.tip ? rect : CRect(0, 0, 0, 0), ToolOf(host.strip, host.strip.TabIdAt(c.index)).rect);
+    }
+}
+
 TEST(TabTooltipFlatTest, TheFlatStylesHaveNoTabTooltips)
 {
     TabTestHost host;

@@ -204,3 +204,99 @@ TEST(TabWndActivationTest, AChosenTabsViewBecomesTheFramesActiveViewAndTheStripP
     frame.DestroyWindow();
 }
 } // namespace
+
+// The content frame's outline and its line along the strip, by where the
+// tabs lie and whether the frame edges are drawn: the outer outline is the
+// frame colour, and colour 1 over it only with frame edges; the line along
+// the strip is colour 3 above the content, colour 2 below it.
+TEST(TabWndFramePaintTest, TheOutlineAndTheStripSideLineTakeTheirColours)
+{
+    const struct
+    {
+        CVrxPBaseTabWnd::TabLocation location;
+        BOOL frameEdges;
+    } cases[] = {{CVrxPBaseTabWnd::TabsAtTop, TRUE},
+                 {CVrxPBaseTabWnd::TabsAtTop, FALSE},
+                 {CVrxPBaseTabWnd::TabsAtBottom, TRUE},
+                 {CVrxPBaseTabWnd::TabsAtBottom, FALSE}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "at top " << c.location << ", edges " << c.frameEdges);
+        TabTestHost host;
+        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, c.location, CSize(400, 200)));
+        host.AddTabs({"Console", "Symbols"});
+        host.strip.frameEdges = c.frameEdges;
+        ASSERT_EQ(2, host.strip.TabBorderSize());
+        COLORREF colour1, colour2, colour3, frame, colour5, colour6;
+        CBrush* pFace = nullptr;
+        CBrush* pDark = nullptr;
+        CVrxPVisualManager::Instance()->QueryTabColors(&host.strip, &colour1, &colour2, &colour3, &frame, &colour5,
+                                                       &colour6, &pFace, &pDark);
+        CRect client;
+        host.strip.GetClientRect(&client);
+        TestCanvas canvas(client.Width(), client.Height());
+        host.strip.PaintStrip(&canvas.DC());
+        const CRect strip = host.strip.StripRect();
+        const BOOL bTop = c.location == CVrxPBaseTabWnd::TabsAtTop;
+        const int yMiddle = bTop ? (strip.bottom + client.bottom) / 2 : strip.top / 2;
+        EXPECT_EQ(c.frameEdges ? colour1 : frame, canvas.Pixel(0, yMiddle)) << "the outline";
+        EXPECT_EQ(bTop ? colour3 : colour2, canvas.Pixel(client.Width() / 2, bTop ? strip.bottom : strip.top - 1))
+            << "the line along the strip";
+        host.DestroyWindow();
+    }
+}
+
+// Without a border a flat strip's content leaves a pixel at the left and at
+// the far side from the tabs for the window's outline.
+TEST(TabWndFlatLayoutTest, WithoutABorderTheContentLeavesThePixelsOfTheOutline)
+{
+    for (const auto location : {CVrxPBaseTabWnd::TabsAtTop, CVrxPBaseTabWnd::TabsAtBottom})
+    {
+        SCOPED_TRACE(location);
+        TabTestHost host;
+        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlat, location, CSize(400, 200)));
+        host.AddTabs({"Console", "Symbols"});
+        host.strip.SetTabBorderSize(0);
+        host.strip.ArrangeTabs();
+        CRect client;
+        host.strip.GetClientRect(&client);
+        const CRect strip = host.strip.StripRect();
+        const CRect expected = location == CVrxPBaseTabWnd::TabsAtTop
+                                   ? CRect(client.left + 1, strip.bottom, client.right, client.bottom - 1)
+                                   : CRect(client.left + 1, client.top + 1, client.right, strip.top);
+        EXPECT_EQ(expected, host.strip.ContentRect());
+        host.DestroyWindow();
+    }
+}
+
+// A flat strip is measured for bold labels but draws only the active one
+// bold; a change of the system's settings gives it its height again, which
+// the other styles keep.
+TEST(TabWndFlatFontTest, OnlyTheActiveFlatTabIsBoldAndSettingsRestoreTheHeight)
+{
+    TabTestHost host;
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlat, CVrxPBaseTabWnd::TabsAtBottom, CSize(500, 120)));
+    host.AddTabs({"Documents", "Pictures"});
+    const int nInactiveInk = InkOfTab(host.strip, 1);
+    const int nWidth = host.strip.TabAt(1)->rect.Width();
+    ASSERT_TRUE(host.strip.ActivateTab(1));
+    EXPECT_EQ(nWidth, host.strip.TabAt(1)->rect.Width()) << "the same width either way";
+    EXPECT_GT(InkOfTab(host.strip, 1), nInactiveInk) << "bold once active";
+
+    const struct
+    {
+        int style;
+        BOOL restored;
+    } cases[] = {{CVrxPTabWnd::TabStyleFlat, TRUE}, {CVrxPTabWnd::TabStyleRectangularScrolled, FALSE}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.style);
+        TabTestHost other;
+        ASSERT_TRUE(other.Open(c.style, CVrxPBaseTabWnd::TabsAtBottom));
+        const int nHeight = other.strip.tabAreaHeight;
+        other.strip.tabAreaHeight = 5;
+        other.strip.SendMessage(WM_SETTINGCHANGE, 0, 0);
+        EXPECT_EQ(c.restored ? nHeight : 5, other.strip.tabAreaHeight);
+        other.DestroyWindow();
+    }
+}

@@ -135,6 +135,14 @@ TEST_F(TabListTest, HidingTheActiveTabActivatesTheNextVisibleElseTheOneBefore)
     EXPECT_EQ(0, host.VisiblePageCount());
     host.strip.ShowTabAt(2, TRUE);
     EXPECT_EQ(2, host.strip.ActiveTabIndex()) << "the first shown again becomes active";
+    // Shown with activation, a tab leaves the active one as it is and the
+    // change is told again.
+    host.activeChanges.clear();
+    host.strip.ShowTabAt(1, TRUE, TRUE, TRUE);
+    EXPECT_EQ(2, host.strip.ActiveTabIndex());
+    ASSERT_FALSE(host.activeChanges.empty());
+    EXPECT_EQ(2, host.activeChanges.back());
+    EXPECT_EQ(1, host.VisiblePageCount());
 }
 
 TEST_F(TabListTest, BadMovesAndReordersAreRefusedAndTheActiveTabFollowsAGoodOne)

@@ -93,6 +93,25 @@ TEST_F(TabbedControlBarTest, TheCloseButtonHidesOnlyTheActiveTab)
     EXPECT_EQ(reinterpret_cast<LPARAM>(&bar), frame.closePresses.back()) << "asked once more for the whole pane";
 }
 
+// A plain window added as a detachable tab is shown in a wrapper pane; the
+// bar still finds its tab by the window itself.
+TEST_F(TabbedControlBarTest, APlainWindowsTabIsFoundThroughItsWrapper)
+{
+    AddPages({"P"});
+    pages.push_back(std::make_unique<CWnd>());
+    CWnd& plain = *pages.back();
+    ASSERT_TRUE(plain.CreateEx(0, "STATIC", "Q", WS_CHILD, CRect(0, 0, 10, 10), bar.TabWindow(), 310));
+    CVrxPTabWnd* pTabs = bar.TabWindow();
+    pTabs->AppendTab(&plain, "Q", -1, TRUE);
+    ASSERT_EQ(2, pTabs->CountTabs());
+    ASSERT_NE(&plain, pTabs->TabWindowAt(1)) << "wrapped";
+    EXPECT_EQ(1, pTabs->TabIndexFromHwnd(plain.GetSafeHwnd()));
+    EXPECT_EQ(1, pTabs->TabIndexFromHwnd(pTabs->TabWindowAt(1)->GetSafeHwnd()));
+    EXPECT_TRUE(bar.ShowTab(&plain, FALSE));
+    EXPECT_FALSE(pTabs->IsTabVisibleAt(1));
+    EXPECT_TRUE(pTabs->IsTabVisibleAt(0));
+}
+
 TEST_F(TabbedControlBarTest, AFrameThatTakesTheCloseKeepsEveryTab)
 {
     AddPages({"P", "Q"});
