@@ -19,6 +19,8 @@ public:
     BOOL separator = FALSE;
     int image = -1;
     UINT commandId = 0;
+    // Handed to the pane's ExecuteTask with the command.
+    DWORD userData = 0;
     BOOL enabled = TRUE;
     BOOL visible = TRUE;
     // A label drawn in the bold font.

@@ -2,6 +2,7 @@
 
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPRegistry.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -36,10 +37,26 @@ CVrxPOutlookBar::~CVrxPOutlookBar()
     for (CVrxPOutlookBarPane* pPage : m_customPages)
     {
         if (pPage->GetSafeHwnd() != NULL)
-            pPage->DestroyWindow();
+            DestroyCustomPage(*pPage);
         delete pPage;
     }
     delete m_pPages;
+}
+
+// A page carried off in its wrapper pane (joined to another bar, or
+// floating) takes the wrapper along, which would go on showing the page
+// after the bar deleted it.
+void CVrxPOutlookBar::DestroyCustomPage(CVrxPOutlookBarPane& page)
+{
+    auto* pWrapper = dynamic_cast<CVrxPDockingCBWrapper*>(page.GetParent());
+    if (pWrapper == nullptr || pWrapper->GetWrappedWindow() != &page)
+    {
+        page.DestroyWindow();
+        return;
+    }
+    pWrapper->LeaveTabGroup();
+    pWrapper->DetachFromSite(FALSE);
+    pWrapper->DestroyWindow();
 }
 
 BOOL CVrxPOutlookBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, UINT nID, DWORD dwStyle,
@@ -94,19 +111,21 @@ void CVrxPOutlookBar::OnPaint()
     CVrxPVisualManager::Instance()->PaintBarBackground(&memory.GetDC(), this, rect, rect, FALSE);
 }
 
-void CVrxPOutlookBar::AddPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bDetachable)
+BOOL CVrxPOutlookBar::AddPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bDetachable)
 {
     if (m_pPages == nullptr || pWnd == nullptr || pWnd->GetSafeHwnd() == NULL)
-        return;
+        return FALSE;
     pWnd->SetParent(m_pPages);
-    AppendPage(pWnd, lpszLabel, nImage, TRUE, FALSE, bDetachable);
+    return AppendPage(pWnd, lpszLabel, nImage, TRUE, FALSE, bDetachable);
 }
 
-void CVrxPOutlookBar::AppendPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bVisible, BOOL bActivate,
+BOOL CVrxPOutlookBar::AppendPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bVisible, BOOL bActivate,
                                  BOOL bDetachable)
 {
+    const int nIndex = m_pPages->CountTabs();
     m_pPages->AppendTab(pWnd, lpszLabel, nImage, bDetachable);
-    const int nIndex = m_pPages->CountTabs() - 1;
+    if (m_pPages->CountTabs() == nIndex)
+        return FALSE;
     if (!bVisible)
         m_pPages->ShowTabAt(nIndex, FALSE);
     // The first page was made active by the append itself and stays shown.
@@ -115,6 +134,7 @@ void CVrxPOutlookBar::AppendPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL
     else if (m_pPages->ActiveTabIndex() != nIndex)
         pWnd->ShowWindow(SW_HIDE);
     m_pPages->ArrangeTabs();
+    return TRUE;
 }
 
 const std::vector<int>& CVrxPOutlookBar::RememberTabOrder()
@@ -146,17 +166,49 @@ CWnd* CVrxPOutlookBar::GetTabWindow() const
 }
 
 // The page buttons are the bar's tabs: a pane dropped on them becomes a
-// page.
+// page. A bar that cannot float is all tab area.
 void CVrxPOutlookBar::GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const
 {
     rectTop.SetRectEmpty();
     rectBottom.SetRectEmpty();
+    if (!CanFloat())
+    {
+        GetClientRect(&rectTop);
+        ClientToScreen(&rectTop);
+        return;
+    }
     if (GetTabWindow() == nullptr)
         return;
     m_pPages->GetTabAreaRects(rectTop, rectBottom);
     for (CRect* pRect : {&rectTop, &rectBottom})
         if (!pRect->IsRectEmpty())
             m_pPages->ClientToScreen(pRect);
+}
+
+// A bar without a page shown takes any pane as a page; the caption and the
+// page buttons (reaching nInflate further toward the page) are tab places
+// too. Beside a bar that cannot float nothing docks.
+int CVrxPOutlookBar::ClassifyDockPoint(CPoint point, int nInflate) const
+{
+    if (GetTabWindow() == nullptr)
+        return 0;
+    if (m_pPages->CountVisibleTabs() == 0)
+        return 3;
+    if (HitTestPane(point, TRUE) == HTCAPTION)
+        return 3;
+    CRect rectTop, rectBottom;
+    GetTabAreaScreenRects(rectTop, rectBottom);
+    rectTop.bottom += nInflate;
+    rectBottom.top -= nInflate;
+    if (rectTop.PtInRect(point) || rectBottom.PtInRect(point))
+        return 3;
+    const int nPlace = CVrxPBaseTabbedBar::ClassifyDockPoint(point, nInflate);
+    return nPlace == 2 && !CanFloat() ? 0 : nPlace;
+}
+
+void CVrxPOutlookBar::GetBarCaption(CString& text) const
+{
+    text = caption;
 }
 
 CVrxPDockingControlBar* CVrxPOutlookBar::TabBarAtPoint(CPoint point) const
@@ -189,8 +241,7 @@ BOOL CVrxPOutlookBar::InsertTab(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bVisible, BO
 {
     if (GetTabWindow() == nullptr || pWnd == nullptr)
         return FALSE;
-    AppendPage(pWnd, lpszLabel, -1, bVisible, bActivate, bDetachable);
-    return TRUE;
+    return AppendPage(pWnd, lpszLabel, -1, bVisible, bActivate, bDetachable);
 }
 
 BOOL CVrxPOutlookBar::RemoveTab(CWnd* pWnd)
@@ -211,8 +262,12 @@ CVrxPOutlookBarPane* CVrxPOutlookBar::AddCustomPage(UINT nID, LPCTSTR lpszCaptio
     pPage->SetOwner(GetOwner() != nullptr ? GetOwner() : GetParent());
     // The caption is the page's own text too: it is what is stored again.
     pPage->SetWindowText(lpszCaption);
-    m_customPages.push_back(pPage.get());
-    AddPage(pPage.release(), lpszCaption, -1, TRUE);
+    if (!AddPage(pPage.get(), lpszCaption, -1, TRUE))
+    {
+        pPage->DestroyWindow();
+        return nullptr;
+    }
+    m_customPages.push_back(pPage.release());
     return m_customPages.back();
 }
 

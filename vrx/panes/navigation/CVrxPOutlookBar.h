@@ -36,10 +36,11 @@ public:
                 DWORD dwBarFlags);
 
     CVrxPOutlookWnd* PageWindow() const { return m_pPages; }
-    // The window becomes a page, its label lpszLabel.
-    void AddPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage = -1, BOOL bDetachable = FALSE);
+    // The window becomes a page, its label lpszLabel; FALSE when the page
+    // window refuses it (control id -1).
+    BOOL AddPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage = -1, BOOL bDetachable = FALSE);
     // A new button pane the bar owns and keeps with its state; null when its
-    // window cannot be made.
+    // window cannot be made or the page window refuses it.
     CVrxPOutlookBarPane* AddCustomPage(UINT nID, LPCTSTR lpszCaption);
     const std::vector<CVrxPOutlookBarPane*>& CustomPages() const { return m_customPages; }
 
@@ -63,8 +64,12 @@ public:
     BOOL IsTabVisible(int nIndex) const override;
     CWnd* GetTabWindow() const override;
     CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const override;
-    // The upper and the lower stack of page buttons.
+    // The upper and the lower stack of page buttons; for a bar that cannot
+    // float, its whole client area as the upper.
     void GetTabAreaScreenRects(CRect& rectTop, CRect& rectBottom) const override;
+    int ClassifyDockPoint(CPoint point, int nInflate) const override;
+    // The caption given to Create, whatever page the window text names.
+    void GetBarCaption(CString& text) const override;
     BOOL DestroysWhenEmpty() const override { return CanFloat(); }
     // The last page stays: only one of several floats out.
     BOOL DetachTabBar(CWnd* pWnd, int nIndex, int nMode, BOOL bFlag) override;
@@ -98,8 +103,10 @@ protected:
     BOOL RemoveTab(CWnd* pWnd) override;
 
 private:
-    // pWnd, already the page window's child, becomes the last page.
-    void AppendPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bVisible, BOOL bActivate, BOOL bDetachable);
+    // pWnd, already the page window's child, becomes the last page; FALSE,
+    // no page changed, when the page window refuses it.
+    BOOL AppendPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL bVisible, BOOL bActivate, BOOL bDetachable);
+    void DestroyCustomPage(CVrxPOutlookBarPane& page);
     CString CustomPagesKey(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) const;
 
     CVrxPOutlookWnd* m_pPages = nullptr;

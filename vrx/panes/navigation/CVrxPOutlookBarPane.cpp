@@ -1,13 +1,17 @@
 #include "panes/navigation/CVrxPOutlookBarPane.h"
 
 #include "app/ResourceChain.h"
+#include "docking/CVrxPDockingUtils.h"
+#include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "gdi/CBrush.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
+#include "panes/navigation/CVrxPOutlookBar.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
+#include "panes/navigation/CVrxPOutlookWnd.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "windows/CMenu.h"
 
@@ -20,6 +24,7 @@ BEGIN_MESSAGE_MAP(CVrxPOutlookBarPane, CVrxPToolBar)
     ON_WM_CREATE()
     ON_WM_ERASEBKGND()
     ON_WM_SIZE()
+    ON_WM_NCCALCSIZE()
     ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
 
@@ -441,6 +446,10 @@ BOOL CVrxPOutlookBarPane::OnCommand(WPARAM wParam, LPARAM lParam)
 void CVrxPOutlookBarPane::OnSize(UINT nType, int cx, int cy)
 {
     CVrxPToolBar::OnSize(nType, cx, cy);
+    if (layoutOnlyResize)
+        LayoutButtons();
+    else
+        RecalcBarLayout();
     // A taller pane scrolls back until the last button ends at the bottom.
     while (m_nScrollOffset > 0 && ButtonCount() > 0 && ButtonAt(ButtonCount() - 1)->rect.bottom < cy)
     {
@@ -449,6 +458,77 @@ void CVrxPOutlookBarPane::OnSize(UINT nType, int cx, int cy)
         if (m_nScrollOffset == nBefore)
             break;
     }
+}
+
+void CVrxPOutlookBarPane::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
+{
+    CRect rect(lpncsp->rgrc[0]);
+    ApplyBorderInsets(rect, IsAlignedHorizontally());
+    lpncsp->rgrc[0] = rect;
+}
+
+BOOL CVrxPOutlookBarPane::HitTestDropTarget(int, CVrxPBaseControlBar*& pTarget)
+{
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    pTarget = FindBarAtPointInFrame(cursor, CVrxPDockingUtils::dockSensitivity, TRUE, RUNTIME_CLASS(CVrxPOutlookBar));
+    return pTarget != nullptr;
+}
+
+BOOL CVrxPOutlookBarPane::OnBeforeDock(CVrxPBaseControlBar*, const CRect*, int nMethod)
+{
+    if (nMethod != dockByMouse)
+        return TRUE;
+    CWnd* pParent = GetParent();
+    if (pParent == nullptr)
+        return TRUE;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    CRect rectParent;
+    pParent->GetWindowRect(&rectParent);
+    if (rectParent.PtInRect(cursor))
+        return FALSE;
+    // The page window, or the wrapper pane of a detachable page, lies
+    // between the pane and its outlook bar.
+    CWnd* pHome = pParent;
+    while (pHome != nullptr && dynamic_cast<CVrxPOutlookBar*>(pHome) == nullptr)
+        pHome = pHome->GetParent();
+    m_hHomeOutlookBar = pHome != nullptr ? pHome->GetSafeHwnd() : NULL;
+    return TRUE;
+}
+
+BOOL CVrxPOutlookBarPane::DockByMethod(CVrxPBaseControlBar* pTarget, const CRect*, int nMethod)
+{
+    if (nMethod == dockToRecentPlace)
+        pTarget = dynamic_cast<CVrxPBaseControlBar*>(CWnd::FromHandlePermanent(m_hHomeOutlookBar));
+    else if (nMethod != dockByMouse)
+        return FALSE;
+    CVrxPOutlookBar* pOutlook = dynamic_cast<CVrxPOutlookBar*>(pTarget);
+    if (pOutlook == nullptr || pOutlook->PageWindow() == nullptr)
+        return FALSE;
+    // The page the pane leaves goes, and the wrapper pane that showed it.
+    CVrxPBaseTabWnd* pOldPages = nullptr;
+    for (CWnd* pAncestor = GetParent(); pAncestor != nullptr && pOldPages == nullptr;
+         pAncestor = pAncestor->GetParent())
+        pOldPages = dynamic_cast<CVrxPBaseTabWnd*>(pAncestor);
+    const HWND hOldWrapper =
+        dynamic_cast<CVrxPDockingCBWrapper*>(GetParent()) != nullptr ? GetParent()->GetSafeHwnd() : NULL;
+    MoveIntoParent(pOutlook->PageWindow(), nMethod);
+    if (pOldPages != nullptr)
+    {
+        const int nOld = pOldPages->TabIndexFromHwnd(m_hWnd);
+        if (nOld >= 0)
+            pOldPages->RemoveTabAt(nOld);
+    }
+    if (hOldWrapper != NULL && ::IsWindow(hOldWrapper))
+        ::DestroyWindow(hOldWrapper);
+    CString label;
+    GetWindowText(label);
+    if (!pOutlook->AddPage(this, label, -1, TRUE))
+        return FALSE;
+    CVrxPOutlookWnd* pPages = pOutlook->PageWindow();
+    pPages->ActivateTab(pPages->CountTabs() - 1);
+    return TRUE;
 }
 
 void CVrxPOutlookBarPane::OnSysColorChange()
@@ -474,8 +554,8 @@ void CVrxPOutlookBarPane::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, C
     }
     const BOOL bPressed = nIndex == m_nPressed && nIndex == m_nHot;
     const BOOL bHot = nIndex == m_nHot;
-    pOutlookButton->DrawInPane(*pDC, pOutlookButton->rect, !customizeMode && bHot && (m_nPressed < 0 || bPressed),
-                               bPressed);
+    pOutlookButton->Draw(pDC, pOutlookButton->rect, pImages, FALSE, customizeMode,
+                         !customizeMode && bHot && (m_nPressed < 0 || bPressed), TRUE, TRUE);
 }
 
 void CVrxPOutlookBarPane::DrawBackground(CDC* pDC, const CRect& rect) const

@@ -73,6 +73,17 @@ public:
     // Only outlook buttons may come; over a scroll button the column
     // scrolls one step instead of offering a drop there.
     DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    // A pane is a page, not one of the frame's toolbars.
+    BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+
+    // Dragged itself, a pane goes to the outlook bar under the cursor as a
+    // new page.
+    BOOL HitTestDropTarget(int nThreshold, CVrxPBaseControlBar*& pTarget) override;
+    // A mouse drag leaves the page only once the cursor is outside it; the
+    // outlook bar it leaves is its home, where method 2 brings it back.
+    BOOL OnBeforeDock(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod) override;
+    BOOL DockByMethod(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod) override;
+    HWND HomeOutlookBar() const { return m_hHomeOutlookBar; }
 
     // The bitmap resource nID (0: none) tiled over the pane, owned by it
     // and made again when the system colours change; the same id again
@@ -93,6 +104,9 @@ public:
     // The pane keeps its own colour or image in the looks that otherwise
     // paint it as a toolbar.
     BOOL ownBackground = FALSE;
+    // A resize lays the buttons out without the bar's whole relayout (the
+    // page window raises it while a command changes its pages' room).
+    BOOL layoutOnlyResize = FALSE;
 
 protected:
     void DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList* pImages, BOOL bHighlighted,
@@ -102,6 +116,7 @@ protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnSysColorChange();
 
     DECLARE_MESSAGE_MAP()
@@ -116,4 +131,5 @@ private:
     int m_nScrollOffset = 0;
     int m_nFirstVisible = 0;
     BOOL m_bCanScrollDown = FALSE;
+    HWND m_hHomeOutlookBar = NULL;
 };

@@ -43,13 +43,21 @@ CSize CVrxPOutlookButton::Measure(CDC& dc, int nWidth, int nImageHeight, BOOL bV
     return CSize(nWidth + rectLabel.Width() + 10, std::max(imageHeight, std::min(nImageHeight, rectLabel.Height())));
 }
 
-void CVrxPOutlookButton::DrawInPane(CDC& dc, const CRect& rectButton, BOOL bHighlighted, BOOL bPressed)
+void CVrxPOutlookButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList*, BOOL bHorizontal,
+                              BOOL bCustomize, BOOL bHighlighted, BOOL, BOOL)
 {
+    CDC& dc = *pDC;
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    const BOOL bCustomizing = CVrxPToolBar::customizeMode;
     const BOOL bHighColor = pane != nullptr && pane->HasHighColorBackground();
+    const BOOL bPressed = (style & stylePressed) != 0;
+    const int nShift = !bCustomize && bHighlighted && bPressed ? 1 : 0;
     CRect rect = rectButton;
-    const int nShift = !bCustomizing && bHighlighted && bPressed ? 1 : 0;
+    CSize extra(0, 0);
+    if (UsesBarPadding())
+    {
+        extra = pLook->QueryButtonExtraSize();
+        rect.DeflateRect(extra.cx / 2 + 1, extra.cy / 2 + 1);
+    }
 
     CVrxPToolbarImageList* pImages = CVrxPOutlookBarPane::PaneImages();
     const int nImage = GetEffectiveImage();
@@ -57,13 +65,35 @@ void CVrxPOutlookButton::DrawInPane(CDC& dc, const CRect& rectButton, BOOL bHigh
     CRect rectLabel = rect;
     if (pImages != nullptr && nImage >= 0 && nImage < pImages->GetCount())
     {
-        const CRect rectImage(CPoint(rect.left + (rect.Width() - imageWidth) / 2 + nShift, rect.top + imageMargin + nShift),
-                              CSize(imageWidth, imageHeight));
-        rectLabel.top = rect.top + imageMargin + imageHeight + labelGap;
+        CPoint ptImage;
+        if (bHorizontal)
+        {
+            ptImage = CPoint(rect.left + imageMargin + extra.cx, rect.top + (rect.Height() - imageHeight) / 2);
+            rectLabel.left = rect.left + imageWidth + 10;
+            const int nLabelHeight = std::min(static_cast<int>(rect.Height()), LabelHeight(dc, rectLabel.Width()));
+            rectLabel.top = rect.top + (rect.Height() - nLabelHeight) / 2;
+            rectLabel.bottom = rectLabel.top + nLabelHeight;
+        }
+        else
+        {
+            ptImage = CPoint(rect.left + (rect.Width() - imageWidth) / 2, rect.top + imageMargin + extra.cy);
+            rectLabel.top = rect.top + imageMargin + imageHeight + labelGap;
+        }
+        ptImage.Offset(nShift, nShift);
+        const CRect rectImage(ptImage, CSize(imageWidth, imageHeight));
         rectFrame = rectImage;
         rectFrame.InflateRect(2, 2);
-        if (bHighColor && bHighlighted && !bCustomizing)
-            CVrxPPainter(dc).LightenRect(rectFrame, 85);
+        if (bHighColor)
+        {
+            if (bHighlighted && !bCustomize)
+                CVrxPPainter(dc).LightenRect(rectFrame, 85);
+        }
+        else
+        {
+            if (UsesBarPadding())
+                rectFrame.InflateRect(extra.cx / 2 - 1, extra.cy / 2 - 1);
+            DrawBorder(&dc, rectFrame, bHighlighted);
+        }
         CVrxPImageDrawState state;
         if (pImages->BeginDraw(state))
         {
@@ -71,12 +101,12 @@ void CVrxPOutlookButton::DrawInPane(CDC& dc, const CRect& rectButton, BOOL bHigh
             pImages->EndDraw(state);
         }
     }
-    else if (bHighColor && bHighlighted && !bCustomizing)
+    else if (bHighColor && bHighlighted && !bCustomize)
     {
         CVrxPPainter(dc).LightenRect(rectFrame, 85);
     }
     const BOOL bChecked = (style & styleChecked) != 0;
-    if (!bCustomizing && (bHighlighted || bChecked || bPressed))
+    if (!bCustomize && (bHighlighted || bChecked || bPressed))
         pLook->PaintButtonFrame(&dc, this, rectFrame,
                                 (bPressed && bHighlighted) || bChecked ? CVrxPVisualManager::statePressed
                                                                       : CVrxPVisualManager::stateHighlighted);
@@ -96,6 +126,13 @@ void CVrxPOutlookButton::DrawInPane(CDC& dc, const CRect& rectButton, BOOL bHigh
     rectLabel.OffsetRect(nShift, nShift);
     CString label = text;
     dc.DrawText(label, &rectLabel, labelFits ? DT_CENTER | DT_WORDBREAK : DT_WORDBREAK | DT_END_ELLIPSIS);
+}
+
+int CVrxPOutlookButton::LabelHeight(CDC& dc, int nWidth) const
+{
+    CString label = text;
+    CRect rectLabel(0, 0, std::max(nWidth, 1), 0);
+    return dc.DrawText(label, &rectLabel, DT_CALCRECT | DT_WORDBREAK);
 }
 
 BOOL CVrxPOutlookButton::CanDropOnto(CVrxPToolBar* pBar)

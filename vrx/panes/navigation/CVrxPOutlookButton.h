@@ -20,7 +20,11 @@ public:
     // The size in a column (bVertical) or a row against the available width
     // and the image height; also says whether the label fits.
     CSize Measure(CDC& dc, int nWidth, int nImageHeight, BOOL bVertical);
-    void DrawInPane(CDC& dc, const CRect& rectButton, BOOL bHighlighted, BOOL bPressed);
+    // In a column the image stands centred above the label, in a row left of
+    // it; on a high-colour background a highlighted image is lightened,
+    // else it gets the button's border.
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
 
     CVrxPOutlookBarPane* pane = nullptr;
     int imageWidth = 0;
@@ -31,4 +35,8 @@ public:
     BOOL CanDropOnto(CVrxPToolBar* pBar) override;
     // The pane it is attached to draws it; on any other bar it has none.
     void AttachToParent(CWnd* pParent) override;
+
+private:
+    // The wrapped label's height at the width.
+    int LabelHeight(CDC& dc, int nWidth) const;
 };

@@ -1,6 +1,7 @@
 #include "panes/navigation/CVrxPOutlookWnd.h"
 
 #include "app/CCmdUI.h"
+#include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPMenuGlyphs.h"
@@ -10,6 +11,7 @@
 #include "gdi/CPaintDC.h"
 #include "gdi/CPen.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
+#include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
 #include "panes/navigation/CVrxPPageOrderDialog.h"
 #include "themes/CVrxPVisualManager.h"
@@ -176,10 +178,23 @@ void CVrxPOutlookWnd::ArrangeTabs()
         PlaceScrollButton(lowerScroll, R.right - H + 1, R.bottom - H + 1, H);
     }
 
-    for (Tab& tab : tabs)
-        if (tab.visible && tab.window != nullptr && tab.window->GetSafeHwnd() != NULL)
-            tab.window->SetWindowPos(nullptr, pageRect.left, pageRect.top, pageRect.Width(), pageRect.Height(),
-                                     SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int i = 0; i < CountTabs(); i++)
+    {
+        Tab& tab = tabs[static_cast<size_t>(i)];
+        if (!tab.visible || tab.window == nullptr || tab.window->GetSafeHwnd() == NULL)
+            continue;
+        // A button pane moved by a command only lays its buttons out again.
+        CVrxPOutlookBarPane* pPane = dynamic_cast<CVrxPDockingCBWrapper*>(tab.window) != nullptr
+                                         ? dynamic_cast<CVrxPOutlookBarPane*>(TabContentAt(i))
+                                         : nullptr;
+        const BOOL bLayoutOnly = pPane != nullptr && layoutFromCommand;
+        if (bLayoutOnly)
+            pPane->layoutOnlyResize = TRUE;
+        tab.window->SetWindowPos(nullptr, pageRect.left, pageRect.top, pageRect.Width(), pageRect.Height(),
+                                 SWP_NOZORDER | SWP_NOACTIVATE);
+        if (bLayoutOnly)
+            pPane->layoutOnlyResize = FALSE;
+    }
 
     if (!b2003 && pageIcons.GetSafeHwnd() != NULL)
         pageIcons.ShowWindow(SW_HIDE);
@@ -547,6 +562,13 @@ void CVrxPOutlookWnd::OnPaint()
         CVrxPVisualManager::Instance()->PaintOutlookPageButton(&dc, splitterRect);
     if (!iconRowRect.IsRectEmpty())
         CVrxPVisualManager::Instance()->PaintBarBackground(&dc, this, iconRowRect, iconRowRect, FALSE);
+    // Under the last page the lower scroll button stands on its own.
+    if (!IsIn2003Mode() && scrollButtonsShown && activeTab >= 0 && activeTab == CountTabs() - 1)
+    {
+        CRect rectStrip = rect;
+        rectStrip.top = rectStrip.bottom - TabAreaHeight();
+        dc.FillRect(&rectStrip, &globals.brushFace);
+    }
     dc.SelectObject(pOldFont);
 }
 
@@ -661,7 +683,7 @@ void CVrxPOutlookWnd::OpenPageOrderDialog()
 {
     CVrxPPageOrderDialog dialog(this);
     if (dialog.DoModal() == IDOK)
-        ArrangeTabs();
+        RelayoutFromCommand();
 }
 
 void CVrxPOutlookWnd::OnUpdateStackCommand(CCmdUI* pCmdUI)

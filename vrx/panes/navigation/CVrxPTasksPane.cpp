@@ -45,7 +45,6 @@ BEGIN_MESSAGE_MAP(CVrxPTasksPane, CVrxPDockingControlBar)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
-    ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
     ON_WM_VSCROLL()
     ON_WM_MOUSEWHEEL()
@@ -436,9 +435,9 @@ CTasksPaneTaskItem* CVrxPTasksPane::AddWindow(CTasksPaneGroupItem* pGroup, HWND 
     return pTask;
 }
 
-CSize CVrxPTasksPane::GetGroupInset() const
+void CVrxPTasksPane::GetGroupInset(SIZE& inset) const
 {
-    return IsToolBoxMode() ? CSize(0, 0) : CSize(1, 1);
+    inset = IsToolBoxMode() ? CSize(0, 0) : CSize(1, 1);
 }
 
 CTasksPaneGroupItem* CVrxPTasksPane::GroupAt(int nIndex) const
@@ -589,7 +588,8 @@ int CVrxPTasksPane::LayoutTasks(BOOL bCalculateOnly)
 void CVrxPTasksPane::LayoutHostedTask(CTasksPaneTaskItem& task, const CRect& R, const CRect& area, int& y,
                                       BOOL& bSpacingBefore, BOOL bCalculateOnly)
 {
-    const CSize inset = GetGroupInset();
+    CSize inset;
+    GetGroupInset(inset);
     const int nGapX = hostedWindowsSpaced ? TaskIndent() : static_cast<int>(inset.cx);
     const int nGapY = hostedWindowsSpaced ? TaskSpacing() : static_cast<int>(inset.cy);
     if (task.visible && bSpacingBefore)
@@ -663,14 +663,15 @@ CTasksPaneGroupItem* CVrxPTasksPane::GroupCaptionAtPoint(CPoint point) const
     return nullptr;
 }
 
-void CVrxPTasksPane::PaintTasks(CDC& dc)
+void CVrxPTasksPane::PaintTasks(CDC* pDC, CRect rect)
 {
+    CDC& dc = *pDC;
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    CRect rectBackground;
-    GetClientRect(&rectBackground);
+    CRect rectBackground = rect;
     rectBackground.top -= lineHeight * scroll.position;
     PaintPaneBackground(&dc, rectBackground);
-    const CSize inset = GetGroupInset();
+    CSize inset;
+    GetGroupInset(inset);
     dc.SetBkMode(TRANSPARENT);
     for (const auto& group : groups)
     {
@@ -707,7 +708,14 @@ void CVrxPTasksPane::OnPaint()
 {
     CPaintDC paintDC(this);
     CVrxPMemoryDC memory(paintDC, this);
-    PaintTasks(memory.GetDC());
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    CRect rect = rectClient;
+    if (IsToolBoxMode())
+        rect.DeflateRect(1, 1);
+    PaintTasks(&memory.GetDC(), rect);
+    if (IsToolBoxMode())
+        CVrxPVisualManager::Instance()->PaintTasksPaneBorder(&memory.GetDC(), &rectClient);
 }
 
 void CVrxPTasksPane::OnSize(UINT nType, int cx, int cy)
@@ -755,16 +763,16 @@ void CVrxPTasksPane::OnMouseMove(UINT nFlags, CPoint point)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
-void CVrxPTasksPane::OnLButtonDown(UINT, CPoint point)
+void CVrxPTasksPane::OnLButtonDown(UINT nFlags, CPoint point)
 {
     pressedGroup = GroupCaptionAtPoint(point);
     pressedTask = pressedGroup == nullptr ? TaskAtPoint(point) : nullptr;
-}
-
-// A quick second click on a caption or a task is a second press.
-void CVrxPTasksPane::OnLButtonDblClk(UINT nFlags, CPoint point)
-{
-    OnLButtonDown(nFlags, point);
+    CRect client;
+    GetClientRect(&client);
+    if (!client.PtInRect(point) || toolBarRect.PtInRect(point))
+        CVrxPDockingControlBar::OnLButtonDown(nFlags, point);
+    else if (IsToolBoxMode())
+        SetFocus();
 }
 
 void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
@@ -788,8 +796,21 @@ void CVrxPTasksPane::OnLButtonUp(UINT nFlags, CPoint point)
     }
     hotTask = nullptr;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    if (pClickedTask != nullptr)
-        ExecuteTask(*pClickedTask);
+    if (pClickedTask == nullptr || !pClickedTask->enabled)
+        return;
+    int nGroup = -1;
+    int nTask = -1;
+    for (int i = 0; i < CountGroups() && nTask < 0; i++)
+    {
+        const auto& tasks = groups[static_cast<size_t>(i)]->tasks;
+        for (int j = 0; j < static_cast<int>(tasks.size()); j++)
+            if (tasks[static_cast<size_t>(j)].get() == pClickedTask)
+            {
+                nGroup = i;
+                nTask = j;
+            }
+    }
+    ExecuteTask(nGroup, nTask, pClickedTask->commandId, pClickedTask->userData);
 }
 
 void CVrxPTasksPane::ReleaseHoverCapture()
@@ -832,6 +853,7 @@ void CVrxPTasksPane::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
             state.DoUpdate(pTarget, bDisableIfNoHndler);
         }
     }
+    CVrxPDockingControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
 }
 
 LRESULT CVrxPTasksPane::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
@@ -901,20 +923,14 @@ BOOL CVrxPTasksPane::OnCommand(WPARAM wParam, LPARAM lParam)
     return CVrxPDockingControlBar::OnCommand(wParam, lParam);
 }
 
-void CVrxPTasksPane::ExecuteTask(const CTasksPaneTaskItem& task)
+void CVrxPTasksPane::ExecuteTask(int nGroup, int nTask, UINT nCommand, DWORD /*dwUserData*/)
 {
-    if (task.commandId == 0 || !task.enabled)
+    if (nCommand == 0)
         return;
     CWnd* pTarget = GetOwner() != nullptr ? GetOwner() : GetParent();
     if (pTarget != nullptr)
-        pTarget->PostMessage(WM_COMMAND, task.commandId, 0);
-    for (size_t nGroup = 0; nGroup < groups.size(); nGroup++)
-    {
-        const auto& tasks = groups[nGroup]->tasks;
-        for (size_t nTask = 0; nTask < tasks.size(); nTask++)
-            if (tasks[nTask].get() == &task)
-                NotifyAccessibleTaskFocus(static_cast<int>(nGroup), static_cast<int>(nTask));
-    }
+        pTarget->PostMessage(WM_COMMAND, nCommand, 0);
+    NotifyAccessibleTaskFocus(nGroup, nTask);
 }
 
 void CVrxPTasksPane::NotifyAccessibleTaskFocus(int nGroup, int nTask)

@@ -185,7 +185,7 @@ public:
 
     // Lays the current page out in the tasks area; the content's height.
     // With bCalculateOnly nothing is moved.
-    int LayoutTasks(BOOL bCalculateOnly);
+    virtual int LayoutTasks(BOOL bCalculateOnly);
     void RelayoutTasks(BOOL bRedraw);
     // The pane's own font (WM_SETFONT; none: the default GUI font) measures
     // the tasks, its bold copy the line height.
@@ -204,7 +204,9 @@ public:
         return animation && &group == animatedGroup && animationOffset > 0;
     }
     CTasksPaneTaskItem* TaskAtPoint(CPoint point) const;
-    CTasksPaneGroupItem* GroupCaptionAtPoint(CPoint point) const;
+    // The current page's group whose caption holds the point; none when
+    // groups do not collapse or the point is outside the tasks area.
+    virtual CTasksPaneGroupItem* GroupCaptionAtPoint(CPoint point) const;
     CRect TasksArea() const;
     // Each group hosts one toolbox page.
     virtual BOOL IsToolBoxMode() const { return FALSE; }
@@ -213,7 +215,7 @@ public:
     // platform cannot name.
     virtual BOOL GetRecentFileTitle(CRecentFileList* pList, int nIndex, CString& strTitle) const;
     // Room between a group's frame and its hosted windows.
-    CSize GetGroupInset() const;
+    virtual void GetGroupInset(SIZE& inset) const;
 
     // The metrics: -1 takes the look's value.
     int MarginV() const;
@@ -275,17 +277,21 @@ protected:
     // In toolbox mode: the layout cut nHiddenAbove pixels off the top of
     // the hosted window.
     virtual void OnHostedWindowScrolled(HWND /*hWnd*/, int /*nHiddenAbove*/) {}
-    void PaintTasks(CDC& dc);
-    void ExecuteTask(const CTasksPaneTaskItem& task);
+    // The page's groups and tasks in rect, the background reaching over
+    // what is scrolled off.
+    virtual void PaintTasks(CDC* pDC, CRect rect);
+    // A click on the task (its group's index and its own, -1 when not
+    // found): its command goes to the owner, or the parent without one.
+    virtual void ExecuteTask(int nGroup, int nTask, UINT nCommand, DWORD dwUserData);
     // Tells the accessibility entry (when one is loaded) that the task has
     // the focus, and keeps it for WM_GETOBJECT.
-    void NotifyAccessibleTaskFocus(int nGroup, int nTask);
+    virtual void NotifyAccessibleTaskFocus(int nGroup, int nTask);
     // The command again, to the direct child that holds the focus; FALSE
     // when the focus is outside the pane.
     BOOL ForwardToFocusedChild(WPARAM wParam, LPARAM lParam);
     // The status text for the command (-1: the idle text) goes to the
     // owner, or the parent without one.
-    void ShowTaskPrompt(UINT nCommand) const;
+    virtual void ShowTaskPrompt(UINT nCommand) const;
     BOOL IsShownCollapsed(const CTasksPaneGroupItem& group) const;
 
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
@@ -298,8 +304,8 @@ protected:
     // IDOK and IDCANCEL (the command message's wParam and lParam) go to the
     // child holding the focus, as a dialog would have them; Cancel then
     // gives the focus back to the frame.
-    void ForwardOk(WPARAM wParam, LPARAM lParam);
-    void ForwardCancel(WPARAM wParam, LPARAM lParam);
+    virtual void ForwardOk(WPARAM wParam, LPARAM lParam);
+    virtual void ForwardCancel(WPARAM wParam, LPARAM lParam);
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg void OnBack();
@@ -315,13 +321,12 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
-    afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
-    afx_msg LRESULT OnGetFont(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(m_hPaneFont); }
+    afx_msg LRESULT OnGetFont(WPARAM, LPARAM);
     afx_msg void OnSettingChange(UINT nFlags, LPCTSTR lpszSection);
     afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
 

@@ -33,3 +33,8 @@ void CVrxPTasksPane::OnSettingChange(UINT nFlags, LPCTSTR lpszSection)
     CVrxPDockingControlBar::OnSettingChange(nFlags, lpszSection);
     RelayoutTasks(TRUE);
 }
+
+LRESULT CVrxPTasksPane::OnGetFont(WPARAM, LPARAM)
+{
+    return reinterpret_cast<LRESULT>(m_hPaneFont != NULL ? m_hPaneFont : ::GetStockObject(DEFAULT_GUI_FONT));
+}

@@ -72,6 +72,19 @@ void CVrxPTasksPane::UpdateCaptionTooltipRects()
 // it places its tools.
 BOOL CVrxPTasksPane::PreTranslateMessage(MSG* pMsg)
 {
+    // The second click of a double click is no second press: a caption
+    // would fold and unfold again, a task run its command twice. The
+    // scroll bar and the toolbar keep theirs, a rapid second click there is
+    // a press.
+    if (pMsg->message == WM_LBUTTONDBLCLK && pMsg->hwnd == m_hWnd)
+    {
+        CRect client;
+        GetClientRect(&client);
+        if (IsToolBoxMode())
+            client.DeflateRect(1, 1);
+        if (client.PtInRect(CPoint(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam)))))
+            return TRUE;
+    }
     if (captionTips != nullptr && captionTips->GetSafeHwnd() != NULL && pMsg->hwnd == m_hWnd)
     {
         switch (pMsg->message)

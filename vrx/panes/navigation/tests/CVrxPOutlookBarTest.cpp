@@ -1,4 +1,5 @@
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
@@ -17,6 +18,8 @@
 #include "panes/navigation/VrxPNavigationResources.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarCustomize.h"
+#include "toolbars/customize/CVrxPToolbarsPage.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "windows/CMenu.h"
 #include "foundation/CVrxPToolbarImageList.h"
@@ -501,6 +504,90 @@ TEST_F(OutlookBarTest, APaneDroppedOnThePageButtonsBecomesAPage)
     }
 }
 
+// A bar with no page takes a pane dropped anywhere on it as its first
+// page.
+TEST_F(OutlookBarTest, APaneDroppedOnAnEmptyBarBecomesItsFirstPage)
+{
+    frame.SetForegroundWindow();
+    frame.RecalcLayout();
+    CRect rectBar;
+    bar.GetWindowRect(&rectBar);
+    const CPoint to = rectBar.CenterPoint();
+    ASSERT_EQ(3, bar.ClassifyDockPoint(to, -1));
+    CVrxPDockingControlBar pane;
+    DragFloatingPaneTo(pane, "Search", 401, to);
+    EXPECT_EQ(&bar, pane.GetTabbedBar());
+    EXPECT_EQ(1, bar.GetTabCount());
+}
+
+// Where a dragged pane would go over the bar: the caption and the page
+// buttons are tab places, the pages' area docks beside a bar that floats,
+// and a bar that cannot float is all tab place with nothing docking
+// beside it.
+TEST_F(OutlookBarTest, DropPlacesFollowThePagesAndWhetherTheBarFloats)
+{
+    AddPages({"Mail", "Calendar"});
+    CVrxPOutlookWnd& pages = *bar.PageWindow();
+    frame.RecalcLayout();
+    pages.ArrangeTabs();
+    CRect rectPages;
+    pages.GetWindowRect(&rectPages);
+    CRect upper, lower;
+    pages.GetTabAreaRects(upper, lower);
+    pages.ClientToScreen(&upper);
+    pages.ClientToScreen(&lower);
+    ASSERT_LT(upper.bottom + 20, lower.top);
+    const CPoint button = upper.CenterPoint();
+    const CPoint nearButtons(upper.CenterPoint().x, upper.bottom + 2);
+    const CPoint middle(upper.CenterPoint().x, (upper.bottom + lower.top) / 2);
+    CRect rectBar;
+    bar.GetWindowRect(&rectBar);
+    // Past the bar's edge by more than the inflation: the docking pane's
+    // own answer is 2, docking beside it.
+    const CPoint outside(rectBar.right + 25, rectBar.CenterPoint().y);
+    const DWORD dwFloating = bar.GetBarFlags();
+    const struct
+    {
+        BOOL floats;
+        CPoint point;
+        int inflate;
+        int place;
+    } cases[] = {
+        {TRUE, button, -1, 3},  {TRUE, middle, -1, 2},  {TRUE, nearButtons, 5, 3},
+        {TRUE, outside, 15, 2}, {FALSE, middle, -1, 3}, {FALSE, outside, 15, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << "floats " << c.floats << ", at " << c.point.x << "," << c.point.y
+                                          << ", inflated " << c.inflate);
+        bar.SetBarFlags(c.floats ? dwFloating : dwFloating & ~CVrxPBaseControlBar::flagFloat);
+        EXPECT_EQ(c.place, bar.ClassifyDockPoint(c.point, c.inflate));
+    }
+    bar.SetBarFlags(dwFloating & ~CVrxPBaseControlBar::flagFloat);
+    CRect top, bottom, client;
+    bar.GetTabAreaScreenRects(top, bottom);
+    bar.GetClientRect(&client);
+    bar.ClientToScreen(&client);
+    EXPECT_EQ(client, top) << "a bar that cannot float is all tab area";
+    EXPECT_TRUE(bottom.IsRectEmpty());
+    bar.SetBarFlags(dwFloating);
+}
+
+// The bar's caption for its lists is the one it was made with, though in
+// the 2003 look its window text follows the active page.
+TEST_F(OutlookBarTest, TheBarsCaptionIsTheOneItWasMadeWith)
+{
+    bar.Mode2003 = TRUE;
+    AddPages({"Mail", "Calendar"});
+    ASSERT_TRUE(bar.PageWindow()->ActivateTab(1));
+    CString text;
+    bar.GetWindowText(text);
+    EXPECT_EQ(CString("Calendar"), text);
+    CString caption;
+    bar.GetBarCaption(caption);
+    EXPECT_EQ(CString("Shortcuts"), caption);
+}
+
 // In the 2003 look nothing joins the bar: a pane dropped on its page
 // buttons stays out of its pages.
 TEST_F(OutlookBarTest, NothingDroppedOnA2003BarBecomesAPage)
@@ -558,6 +645,124 @@ TEST_F(OutlookBarTest, TheBarAcceptsPanesByItsLookAndWhetherItFloats)
     bar.Mode2003 = FALSE;
     other.DestroyWindow();
     plain.DestroyWindow();
+}
+
+// A bar whose custom page went over to another bar in its wrapper pane
+// takes the page and its wrapper along when it is destroyed: the other bar
+// is left no tab showing a deleted page.
+TEST_F(OutlookBarTest, ACustomPageCarriedOffGoesWithItsBar)
+{
+    AddPages({"Mail"});
+    auto pDonor = std::make_unique<CVrxPOutlookBar>();
+    ASSERT_TRUE(OpenBar(*pDonor));
+    CVrxPOutlookBarPane* pPage = pDonor->AddCustomPage(5, "Shortcuts");
+    ASSERT_NE(nullptr, pPage);
+    ASSERT_NE(pPage, pDonor->PageWindow()->TabWindowAt(0)) << "a custom page is shown through a wrapper pane";
+    ASSERT_EQ(pPage, pDonor->PageWindow()->TabContentAt(0));
+    ASSERT_NE(nullptr, pDonor->JoinIntoTabs(&bar, TRUE));
+    ASSERT_EQ(2, bar.GetTabCount());
+    ASSERT_EQ(pPage, bar.PageWindow()->TabContentAt(1));
+    const HWND hWrapper = bar.PageWindow()->TabWindowAt(1)->GetSafeHwnd();
+
+    pDonor->DestroyWindow();
+    pDonor.reset();
+    EXPECT_FALSE(::IsWindow(hWrapper));
+    ASSERT_EQ(1, bar.GetTabCount());
+    EXPECT_EQ(windows[0].get(), bar.PageWindow()->TabContentAt(0));
+    frame.RecalcLayout();
+    bar.PageWindow()->ArrangeTabs();
+}
+
+// A pane that counts its bar's whole relayouts.
+class RelayoutCountingPane : public CVrxPOutlookBarPane
+{
+public:
+    int relayouts = 0;
+    void RecalcBarLayout() override
+    {
+        relayouts++;
+        CVrxPOutlookBarPane::RecalcBarLayout();
+    }
+};
+
+// A button pane whose page a stack command resizes only lays its buttons
+// out again; any other resize relays the whole bar out.
+TEST_F(OutlookBarTest, APaneResizedByAStackCommandOnlyLaysOutItsButtons)
+{
+    bar.Mode2003 = TRUE;
+    AddPages({"Mail", "Calendar", "Contacts"});
+    auto pOwned = std::make_unique<RelayoutCountingPane>();
+    RelayoutCountingPane& pane = *pOwned;
+    ASSERT_TRUE(pane.Create(&frame, CVrxPOutlookBar::customPageStyle, 450, 0));
+    windows.push_back(std::move(pOwned));
+    ASSERT_TRUE(bar.AddPage(&pane, "Buttons", -1, TRUE));
+    CVrxPOutlookWnd& pages = *bar.PageWindow();
+    ASSERT_EQ(&pane, pages.TabContentAt(3)) << "shown through a wrapper pane";
+    ASSERT_TRUE(pages.ActivateTab(3));
+    pages.ArrangeTabs();
+    ASSERT_TRUE(pages.CanShrinkButtonStack());
+    CRect before;
+    pane.GetClientRect(&before);
+
+    pane.relayouts = 0;
+    pages.ShrinkButtonStack();
+    CRect after;
+    pane.GetClientRect(&after);
+    EXPECT_GT(after.Height(), before.Height());
+    EXPECT_EQ(0, pane.relayouts);
+    EXPECT_FALSE(pane.layoutOnlyResize) << "raised only for the move";
+
+    CRect rectBar;
+    bar.GetWindowRect(&rectBar);
+    bar.SetWindowPos(nullptr, 0, 0, rectBar.Width(), rectBar.Height() - 20, SWP_NOMOVE | SWP_NOZORDER);
+    EXPECT_GT(pane.relayouts, 0);
+}
+
+// Button panes are pages of the bar, not toolbars of the frame: the
+// customise sheet does not list them.
+TEST_F(OutlookBarTest, TheCustomiseSheetDoesNotListAButtonPane)
+{
+    CVrxPOutlookBarPane* pPage = bar.AddCustomPage(5, "Shortcuts");
+    ASSERT_NE(nullptr, pPage);
+    CVrxPToolbarCustomize* pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
+    ASSERT_TRUE(pSheet->Create());
+    pSheet->SetActivePage(1);
+    PumpMessages(100);
+    CVrxPBarCheckList& list = pSheet->GetToolbarsPage()->GetToolbarList();
+    EXPECT_EQ(LB_ERR, list.FindStringExact(-1, "Shortcuts"));
+    pSheet->DestroyWindow();
+}
+
+// A button pane dragged away from its page goes to the outlook bar it is
+// dropped on as a new, active page; dragged within its page it stays.
+TEST_F(OutlookBarTest, AButtonPaneDroppedOnAnotherBarBecomesItsActivePage)
+{
+    AddPages({"Mail"});
+    CVrxPOutlookBar other;
+    ASSERT_TRUE(other.Create("Other", &frame, CSize(180, 180), 102, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 15));
+    ASSERT_TRUE(frame.PlaceBarDocked(&other));
+    CVrxPOutlookBarPane* pPane = bar.AddCustomPage(5, "Shortcuts");
+    ASSERT_NE(nullptr, pPane);
+    frame.RecalcLayout();
+    CRect rectOther, rectPage;
+    other.GetWindowRect(&rectOther);
+    pPane->GetParent()->GetWindowRect(&rectPage);
+
+    ::SetCursorPos(rectPage.CenterPoint().x, rectPage.CenterPoint().y);
+    EXPECT_FALSE(pPane->DockByMouse(&other)) << "still inside its page";
+    ::SetCursorPos(rectOther.CenterPoint().x, rectOther.CenterPoint().y);
+    CVrxPBaseControlBar* pTarget = nullptr;
+    ASSERT_TRUE(pPane->HitTestDropTarget(CVrxPDockingUtils::dockSensitivity, pTarget));
+    EXPECT_EQ(&other, pTarget);
+    ASSERT_TRUE(pPane->DockByMouse(pTarget));
+    EXPECT_EQ(bar.GetSafeHwnd(), pPane->HomeOutlookBar());
+    ASSERT_EQ(1, other.GetTabCount());
+    EXPECT_EQ(pPane, other.PageWindow()->TabContentAt(0));
+    EXPECT_EQ(0, other.PageWindow()->ActiveTabIndex());
+    CString label;
+    other.PageWindow()->TabLabelAt(0, label);
+    EXPECT_EQ(CString("Shortcuts"), label);
+    other.DestroyWindow();
 }
 
 class OutlookRegistryTest : public OutlookBarTest

@@ -78,6 +78,32 @@ protected:
     void PostNcDestroy() override {}
 };
 
+// A pane that notes what each task click hands its ExecuteTask.
+class NotingTasksPane : public CVrxPTasksPane
+{
+public:
+    struct Executed
+    {
+        int group;
+        int task;
+        UINT command;
+        DWORD userData;
+        bool operator==(const Executed& other) const
+        {
+            return group == other.group && task == other.task && command == other.command &&
+                   userData == other.userData;
+        }
+    };
+    std::vector<Executed> executed;
+
+protected:
+    void ExecuteTask(int nGroup, int nTask, UINT nCommand, DWORD dwUserData) override
+    {
+        executed.push_back({nGroup, nTask, nCommand, dwUserData});
+        CVrxPTasksPane::ExecuteTask(nGroup, nTask, nCommand, dwUserData);
+    }
+};
+
 class TasksPaneTest : public ::testing::Test
 {
 protected:
@@ -134,7 +160,7 @@ protected:
     }
 
     CommandFrame frame;
-    CVrxPTasksPane pane;
+    NotingTasksPane pane;
     CTasksPaneGroupItem* files = nullptr;
     CTasksPaneGroupItem* other = nullptr;
 };
@@ -180,7 +206,9 @@ TEST_F(TasksPaneTest, ACaptionClickCollapsesAndATaskClickPostsItsCommand)
     EXPECT_EQ(files->captionRect.bottom + 15, other->captionRect.top);
     EXPECT_LT(other->captionRect.top, nOtherTop);
 
-    // Expanded again, then a task and a disabled task clicked.
+    // Expanded again by a click of its own (not the second of a double
+    // click), then a task and a disabled task clicked.
+    PumpMessages(::GetDoubleClickTime());
     PlayInput({MoveTo(caption), PressAt(caption), ReleaseAt(caption)});
     EXPECT_FALSE(files->collapsed);
     ASSERT_TRUE(WaitForAnimation(files));
@@ -193,6 +221,44 @@ TEST_F(TasksPaneTest, ACaptionClickCollapsesAndATaskClickPostsItsCommand)
     PumpMessages(100);
     EXPECT_EQ(std::vector<UINT>{33002}, frame.commands)
         << "a disabled task does nothing, nor a press released elsewhere";
+}
+
+// A click hands the task's place, command and user data to ExecuteTask.
+TEST_F(TasksPaneTest, AClickedTaskGoesThroughExecuteTaskWithItsUserData)
+{
+    other->tasks[0]->userData = 0x1234;
+    const CPoint desktop = OnScreen(other->tasks[0]->rect.CenterPoint());
+    PlayInput({MoveTo(desktop), PressAt(desktop), ReleaseAt(desktop)});
+    PumpMessages(100);
+    const std::vector<NotingTasksPane::Executed> expected = {{1, 0, 33010, 0x1234}};
+    EXPECT_EQ(expected, pane.executed);
+    EXPECT_EQ(std::vector<UINT>{33010}, frame.commands);
+}
+
+// A double click is one click: a caption folds once, a task runs its
+// command once, even when the mouse moved a little between the clicks.
+TEST_F(TasksPaneTest, ADoubleClickIsOneClick)
+{
+    const CPoint move = OnScreen(files->tasks[1]->rect.CenterPoint());
+    const CPoint caption = OnScreen(other->captionRect.CenterPoint());
+    const struct
+    {
+        const char* what;
+        CPoint point;
+        std::vector<UINT> commands;
+        BOOL collapsed;
+    } cases[] = {{"task", move, {33002}, FALSE}, {"caption", caption, {}, TRUE}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        frame.commands.clear();
+        PlayInput({MoveTo(c.point), PressAt(c.point), ReleaseAt(c.point), MoveTo(c.point + CSize(1, 0)),
+                   PressAt(c.point + CSize(1, 0)), ReleaseAt(c.point + CSize(1, 0))});
+        ASSERT_TRUE(WaitForAnimation(other));
+        PumpMessages(100);
+        EXPECT_EQ(c.commands, frame.commands);
+        EXPECT_EQ(c.collapsed, other->collapsed);
+    }
 }
 
 // What an accessibility entry would be told and asked.
@@ -475,11 +541,13 @@ TEST_F(TasksPaneTest, TheEndOfTheContentIsReachable)
 }
 
 // The pane's own font sets the scroll line: a taller font makes fewer,
-// longer lines of the same content; without one the default comes back.
+// longer lines of the same content; without one the default GUI font
+// comes back.
 TEST_F(TasksPaneTest, ThePanesFontSetsTheScrollLine)
 {
     FillOtherPlaces();
-    EXPECT_EQ(0, pane.SendMessage(WM_GETFONT));
+    const LRESULT nDefaultFont = reinterpret_cast<LRESULT>(::GetStockObject(DEFAULT_GUI_FONT));
+    EXPECT_EQ(nDefaultFont, pane.SendMessage(WM_GETFONT));
     const int nDefaultMaximum = pane.GetScroll().maximum;
     ASSERT_GT(nDefaultMaximum, 0);
     CFont tall;
@@ -489,6 +557,7 @@ TEST_F(TasksPaneTest, ThePanesFontSetsTheScrollLine)
     EXPECT_LT(pane.GetScroll().maximum, nDefaultMaximum);
     pane.SendMessage(WM_SETFONT, 0, TRUE);
     EXPECT_EQ(nDefaultMaximum, pane.GetScroll().maximum);
+    EXPECT_EQ(nDefaultFont, pane.SendMessage(WM_GETFONT));
 }
 
 TEST_F(TasksPaneTest, RestingOnTheDownButtonScrollsUntilThePointerLeaves)

@@ -70,7 +70,9 @@ protected:
 TEST_F(ToolBoxExTest, EachPageIsAGroupAsTallAsItsToolsNeed)
 {
     EXPECT_FALSE(toolbox.scrollButtons) << "the form scrolls with its bar";
-    EXPECT_EQ(CSize(0, 0), toolbox.GetGroupInset());
+    CSize inset(-1, -1);
+    toolbox.GetGroupInset(inset);
+    EXPECT_EQ(CSize(0, 0), inset);
     ASSERT_EQ(2, toolbox.CountGroups());
     EXPECT_EQ(0, toolbox.PageIndexOf(grid));
     EXPECT_EQ(1, toolbox.PageIndexOf(list));
