@@ -8,6 +8,7 @@
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/tests/TestCanvas.h"
+#include "gdi/CClientDC.h"
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
@@ -128,6 +129,28 @@ TEST(CVrxPOutlookWnd, ClassicLookStacksButtonsAroundTheActivePage)
     EXPECT_EQ(TRUE, pages.ActivateTab(0)) << "the active page again changes nothing";
     EXPECT_FALSE(pages.ActivateTab(4));
     EXPECT_FALSE(pages.ActivateTab(-1));
+    host.DestroyWindow();
+}
+
+// With the scroll buttons shown and the last page active, the strip under
+// that page, where only the lower scroll button stands, is plain face: the
+// frame's bottom edge does not show through beside the button.
+TEST(CVrxPOutlookWnd, UnderTheLastPageTheScrollButtonsStripIsPlainFace)
+{
+    VrxPStartLibrary();
+    ClassicHost host;
+    ASSERT_TRUE(host.Open(CSize(200, 300)));
+    host.AddPages({"Mail", "Calendar", "Contacts"});
+    CVrxPOutlookWnd& pages = host.pages;
+    pages.ShowScrollButtons(TRUE, TRUE, TRUE);
+    ASSERT_TRUE(pages.ActivateTab(2));
+    pages.UpdateWindow();
+    const int H = pages.TabAreaHeight();
+    const CVrxPGlobals& globals = VrxPGlobals();
+    CClientDC dc(&pages);
+    for (int y : {299, 299 - H + 1})
+        EXPECT_EQ(globals.colorFace, dc.GetPixel(5, y)) << "row " << y;
+    EXPECT_EQ(globals.colorShade, dc.GetPixel(0, 150)) << "the frame's left edge stays";
     host.DestroyWindow();
 }
 
