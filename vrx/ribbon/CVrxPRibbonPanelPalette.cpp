@@ -273,8 +273,12 @@ void CVrxPRibbonPanel::PaintPalette(CDC* pDC)
     {
         if (m_pPanelMenuBar != nullptr)
         {
+            // The commands show their images in a column, as menu items do.
+            const BOOL bNoImageColumn = m_pPanelMenuBar->noImageColumn;
+            m_pPanelMenuBar->noImageColumn = FALSE;
             CVrxPVisualManager::Instance()->PaintBarBackground(pDC, m_pPanelMenuBar, m_rectPaletteCommands,
                                                                m_rectPaletteCommands);
+            m_pPanelMenuBar->noImageColumn = bNoImageColumn;
         }
         rectIcons.bottom = m_rectPaletteCommands.top - 1;
     }
@@ -303,6 +307,7 @@ void CVrxPRibbonPanel::PaintPalette(CDC* pDC)
     {
         CRect rectLine(m_rectPaletteCommands.left, m_rectPaletteCommands.top, m_rectPaletteCommands.right,
                        m_rectPaletteCommands.top + 1);
-        CVrxPVisualManager::Instance()->PaintSeparator(pDC, m_pPanelMenuBar, rectLine, TRUE);
+        // The flag names the bar's direction: a line across a vertical bar.
+        CVrxPVisualManager::Instance()->PaintSeparator(pDC, m_pPanelMenuBar, rectLine, FALSE);
     }
 }

@@ -2,7 +2,8 @@
 // a pick outside the shown rows scrolls it in, a pick in its drop-down
 // sends the selection command once (then the palette's own command again),
 // the drop-down's icons scroll by wheel notches and pages, and its gripper
-// stops at the grid's size with the popup's borders round it.
+// stops at the grid's size with the popup's borders round it; its commands
+// lie under a line across it, in a menu's image column.
 
 #include "RibbonTestFixtures.h"
 
@@ -11,6 +12,7 @@
 #include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 #include "themes/CVrxPVisualManager.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 
 #include "MouseInput.h"
 #include "WindowDriver.h"
@@ -253,5 +255,38 @@ TEST_F(RibbonPaletteTest, TheResizableDropDownShrinksNoSmallerThanItsGridWithThe
     pPopup->GetWindowRect(&rectWindow);
     EXPECT_EQ(sizeGrid.cx + 2 * nBorder, rectWindow.Width() - pPopup->ShadeDepth());
     EXPECT_EQ(sizeGrid.cy + 2 * nBorder, rectWindow.Height() - pPopup->ShadeDepth());
+}
+
+// The XP look for one test.
+class XPLook
+{
+public:
+    XPLook() { CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerXP)); }
+    ~XPLook() { CVrxPVisualManager::SelectClass(nullptr); }
+    CVrxPVisualManagerXP& Look() const { return *static_cast<CVrxPVisualManagerXP*>(CVrxPVisualManager::Instance()); }
+};
+
+TEST_F(RibbonPaletteTest, TheDropDownsCommandsLieUnderALineAcrossItInAMenusImageColumn)
+{
+    XPLook xp;
+    AppendStrip(pPalette->GetImages(), imageSize, 10);
+    pPalette->AppendSubElement(new CVrxPRibbonButton(952, _T("Clear Style"), -1, -1));
+    host.Layout();
+    CVrxPRibbonPanelMenu* pPopup = OpenDropDown();
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanelMenuBar& bar = pPopup->PanelMenuBar();
+    // A bar without an image column of its own still gives its commands one.
+    bar.noImageColumn = TRUE;
+    const CRect rectCommands = bar.GetPanel()->GetPaletteCommandArea();
+    ASSERT_FALSE(rectCommands.IsRectEmpty());
+    bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    HDC hDC = ::GetDC(bar.GetSafeHwnd());
+    const COLORREF line = ::GetPixel(hDC, rectCommands.left + rectCommands.Width() / 4, rectCommands.top);
+    const COLORREF column = ::GetPixel(hDC, rectCommands.left + 1, rectCommands.CenterPoint().y);
+    const COLORREF icons = ::GetPixel(hDC, rectCommands.left + 1, rectCommands.top - 3);
+    ::ReleaseDC(bar.GetSafeHwnd(), hDC);
+    EXPECT_EQ(xp.Look().separatorColor, line);
+    EXPECT_EQ(xp.Look().toolbarColor, column);
+    EXPECT_EQ(xp.Look().menuColor, icons);
 }
 } // namespace
