@@ -4,15 +4,14 @@
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/VrxPFollowFaceColor.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CVrxPRibbonButtonsGroup, CVrxPBaseRibbonElement)
 
-CVrxPRibbonButtonsGroup::CVrxPRibbonButtonsGroup() : m_colorFaceSeen(static_cast<COLORREF>(-1))
-{
-}
+CVrxPRibbonButtonsGroup::CVrxPRibbonButtonsGroup() = default;
 
 CVrxPRibbonButtonsGroup::~CVrxPRibbonButtonsGroup()
 {
@@ -395,19 +394,10 @@ BOOL CVrxPRibbonButtonsGroup::PaintChildImage(CDC* pDC, CRect rect, CVrxPBaseRib
     {
         return FALSE;
     }
-    const COLORREF colorFace = VrxPGlobals().colorBarFace;
-    if (colorFace != m_colorFaceSeen)
-    {
-        m_colorFaceSeen = colorFace;
-        for (CVrxPToolbarImageList* pList : {&normalImages, &hotImages, &disabledImages})
-        {
-            if (pList->GetCount() > 0)
-            {
-                pList->BuildDerivedImage(CVrxPToolbarImageList::dropShadeImage);
-                pList->BuildDerivedImage(CVrxPToolbarImageList::fadedImage);
-            }
-        }
-    }
+    COLORREF& colorBuiltFor = pStrip == &normalImages ? m_normalImagesFace
+                              : pStrip == &hotImages  ? m_hotImagesFace
+                                                      : m_disabledImagesFace;
+    VrxPFollowFaceColor(*pStrip, colorBuiltFor, VrxPGlobals().colorBarFace);
     const BOOL bGreyed = pElement->DisabledFlag() && disabledImages.GetCount() == 0;
     CVrxPImageDrawState state;
     if (!pStrip->BeginDraw(state))

@@ -64,5 +64,8 @@ protected:
     CVrxPRibbonElementArray m_buttons;
 
 private:
-    COLORREF m_colorFaceSeen;
+    // The face colours each strip last built its derived images for.
+    COLORREF m_normalImagesFace = static_cast<COLORREF>(-1);
+    COLORREF m_hotImagesFace = static_cast<COLORREF>(-1);
+    COLORREF m_disabledImagesFace = static_cast<COLORREF>(-1);
 };

@@ -5,19 +5,13 @@
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonBar.h"
+#include "ribbon/VrxPFollowFaceColor.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CVrxPRibbonCategory, CObject)
-
-namespace
-{
-// The button-face colour the category's lists last built their derived
-// images for.
-COLORREF listsFaceColor = static_cast<COLORREF>(-1);
-}
 
 CVrxPRibbonCategory::CVrxPRibbonCategory(LPCTSTR lpszName)
     : m_strName(lpszName != nullptr ? lpszName : _T("")),
@@ -292,19 +286,7 @@ BOOL CVrxPRibbonCategory::PaintElementImage(CDC* pDC, CRect rect, CVrxPBaseRibbo
         point.x += std::max(0, static_cast<int>((rect.Width() - sizeImage.cx) / 2));
         point.y += std::max(0, static_cast<int>((rect.Height() - sizeImage.cy) / 2));
     }
-    COLORREF colorFace = VrxPGlobals().colorFace;
-    if (colorFace != listsFaceColor)
-    {
-        listsFaceColor = colorFace;
-        for (CVrxPToolbarImageList* pList : {&m_smallImages, &m_largeImages})
-        {
-            if (pList->GetCount() > 0)
-            {
-                pList->BuildDerivedImage(CVrxPToolbarImageList::dropShadeImage);
-                pList->BuildDerivedImage(CVrxPToolbarImageList::fadedImage);
-            }
-        }
-    }
+    VrxPFollowFaceColor(images, bLarge ? m_largeImagesFace : m_smallImagesFace, VrxPGlobals().colorFace);
     CVrxPImageDrawState state;
     if (!images.BeginDraw(state))
     {

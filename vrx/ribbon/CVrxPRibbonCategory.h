@@ -109,5 +109,8 @@ private:
     int m_nLaidOutWidth;
     CVrxPToolbarImageList m_smallImages;
     CVrxPToolbarImageList m_largeImages;
+    // The face colours each list last built its derived images for.
+    COLORREF m_smallImagesFace = static_cast<COLORREF>(-1);
+    COLORREF m_largeImagesFace = static_cast<COLORREF>(-1);
     CVrxPRibbonElementArray m_elements;
 };

@@ -5,6 +5,7 @@
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonLabel.h"
+#include "ribbon/VrxPFollowFaceColor.h"
 #include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 #include "themes/CVrxPVisualManager.h"
@@ -416,6 +417,7 @@ void CVrxPRibbonPaletteButton::BeginIconDrawing()
         return;
     }
     m_images.ChangeTransparentColor(VrxPGlobals().colorFace);
+    VrxPFollowFaceColor(m_images, m_imagesFace, VrxPGlobals().colorFace);
     m_bDrawingReady = m_images.BeginDraw(m_drawState);
 }
 

@@ -94,6 +94,8 @@ private:
     // Mutable: reading the command id consumes it.
     mutable BOOL m_bReportSelection = FALSE;
     CVrxPToolbarImageList m_images;
+    // The face colour the images last built their derived images for.
+    COLORREF m_imagesFace = static_cast<COLORREF>(-1);
     int m_nColumns = 0;
     int m_nRows = 0;
     BOOL m_bFlatCells = FALSE;

@@ -1,8 +1,9 @@
 // A category's shrink loop over panels with given width steps, its insets
-// and gaps, and its lookups.
+// and gaps, its lookups, and its images' drop shades after a colour change.
 
 #include "RibbonTestFixtures.h"
 
+#include "foundation/CVrxPGlobals.h"
 #include "ribbon/CVrxPRibbonButton.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +162,50 @@ TEST(RibbonCategory, APanelIndexOutsideTheRangeThrows)
             pException->Delete();
         }
         EXPECT_TRUE(bThrown) << nIndex;
+    }
+}
+
+// The drop shade of a list's first image at its top-left pixel, a colour of
+// the image itself when the face colour drawn on is that colour.
+COLORREF FirstDropShadePixel(CVrxPToolbarImageList& images)
+{
+    BITMAP info = {};
+    const HBITMAP hShade = images.GetDerivedImage(CVrxPToolbarImageList::dropShadeImage);
+    if (hShade == nullptr || ::GetObject(hShade, sizeof(info), &info) == 0 || info.bmBits == nullptr)
+    {
+        return static_cast<COLORREF>(-1);
+    }
+    const DWORD pixel = static_cast<const DWORD*>(info.bmBits)[(info.bmHeight - 1) * info.bmWidth];
+    return RGB(GetBValue(pixel), GetGValue(pixel), GetRValue(pixel));
+}
+
+// Every category's lists follow a change of the face colour, not only the
+// first one painted after it.
+TEST(RibbonCategoryImages, EveryCategoryBuildsItsDropShadesAgainForANewFaceColour)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    const COLORREF faceWas = globals.colorFace;
+    // AppendStrip's first image is all this colour.
+    const COLORREF firstImage = RGB(0, 100, 200);
+    CVrxPRibbonCategory home(_T("Home"));
+    CVrxPRibbonCategory insert(_T("Insert"));
+    FillImages(home);
+    FillImages(insert);
+    FixedElement element(CSize(16, 16));
+    FixedFontDC dc;
+    for (const COLORREF face : {RGB(1, 2, 3), firstImage})
+    {
+        globals.colorFace = face;
+        for (CVrxPRibbonCategory* pCategory : {&home, &insert})
+        {
+            EXPECT_TRUE(pCategory->PaintElementImage(&dc, CRect(0, 0, 16, 16), &element, FALSE, 0, FALSE));
+        }
+    }
+    globals.colorFace = faceWas;
+    for (CVrxPRibbonCategory* pCategory : {&home, &insert})
+    {
+        EXPECT_EQ(firstImage, FirstDropShadePixel(pCategory->GetImages(FALSE)))
+            << static_cast<LPCTSTR>(pCategory->GetName());
     }
 }
 }
