@@ -114,6 +114,8 @@ BOOL CVrxPRibbonQuickAccessToolbar::LoadCommandList(CVrxPRibbonBar* pBar, const 
         m_buttons.RemoveAt(m_buttons.GetSize() - 1);
     }
     DeleteAllElements();
+    // What the next layout leaves out; until then nothing is known hidden.
+    pCustomize->HiddenElements().RemoveAll();
     m_pRibbonBar = pBar;
     SetHostWindow(pBar);
     for (POSITION pos = ids.GetHeadPosition(); pos != nullptr;)

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace
@@ -196,6 +197,43 @@ TEST_F(RibbonQuickAccessTest, ElementsThatDoNotFitAreListedForTheCustomiseButton
         EXPECT_FALSE(pCustomize->GetElementRect().IsRectEmpty());
         EXPECT_EQ(hidden.GetSize() > 0, pCustomize->ComposeTooltip() == _T("More Buttons"));
         EXPECT_EQ(pCustomize->GetElementRect().left, toolbar.GetToolbarRect().right);
+    }
+}
+
+// The customise button lists only elements the toolbar still holds after
+// a change that deleted some, before the bar lays the toolbar out again.
+TEST_F(RibbonQuickAccessTest, TheCustomiseButtonListsNoDeletedElement)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"reload", [this] { Load({601, 602}, FALSE); }},
+        {"remove", [this] { Toolbar().RemoveElementById(Toolbar().GetElement(0)); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Load({601, 602, 603}));
+        CVrxPRibbonQuickAccessToolbar& toolbar = Toolbar();
+        CVrxPRibbonQuickAccessCustomizeButton* pCustomize = toolbar.CustomizeButton();
+        FixedFontDC dc;
+        toolbar.SetElementRect(CRect(10, 100, 12 + pCustomize->CompactSize(&dc).cx, 126));
+        toolbar.EnsureTexts(&dc);
+        ASSERT_EQ(4, pCustomize->HiddenElements().GetSize());
+        c.change();
+        const CVrxPRibbonElementArray& hidden = pCustomize->HiddenElements();
+        for (INT_PTR i = 0; i < hidden.GetSize(); ++i)
+        {
+            BOOL bHeld = FALSE;
+            for (int j = 0; j < toolbar.GetCount(); ++j)
+            {
+                bHeld = bHeld || toolbar.GetElement(j) == hidden[i];
+            }
+            EXPECT_TRUE(bHeld) << i;
+        }
     }
 }
 
@@ -426,6 +464,7 @@ TEST_F(RibbonQuickAccessTest, ARightClickOnAPanelsElementOffersToAddItAndAddsIt)
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
     EXPECT_TRUE(RunMessagesUntil([&] { return menus.shown > 0; }, 3000));
     EXPECT_TRUE(menus.Offers(kAdd));
+    EXPECT_FALSE(menus.keptOtherPopups) << "outside a popup the menu closes any open one";
     EXPECT_EQ(std::vector<UINT>({601, 603}), Listed());
     EXPECT_FALSE(Toolbar().GetElement(1)->GetElementRect().IsRectEmpty());
     EXPECT_TRUE(host.window.commands.empty());
