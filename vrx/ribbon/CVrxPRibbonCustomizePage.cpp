@@ -115,10 +115,25 @@ void CVrxPRibbonCustomizePage::FillCategories()
         add(CVrxPToolbarButton::TextWithoutMnemonics(pMain->GetName()), pMain);
         add(kCategorySeparator, nullptr);
     }
+    CArray<CVrxPRibbonCategory*, CVrxPRibbonCategory*> contextCategories;
     for (int i = 0; i < m_pRibbonBar->CategoryCount(); ++i)
     {
         CVrxPRibbonCategory* pCategory = m_pRibbonBar->CategoryAt(i);
-        add(CVrxPToolbarButton::TextWithoutMnemonics(pCategory->GetName()), pCategory);
+        if (pCategory->GetContextId() != 0)
+            contextCategories.Add(pCategory);
+        else
+            add(CVrxPToolbarButton::TextWithoutMnemonics(pCategory->GetName()), pCategory);
+    }
+    if (contextCategories.GetSize() > 0)
+        add(kCategorySeparator, nullptr);
+    for (INT_PTR i = 0; i < contextCategories.GetSize(); ++i)
+    {
+        CVrxPRibbonCategory* pCategory = contextCategories[i];
+        CString strText = CVrxPToolbarButton::TextWithoutMnemonics(pCategory->GetName());
+        CString strContext;
+        if (m_pRibbonBar->GetContextName(pCategory->GetContextId(), strContext))
+            strText = CVrxPToolbarButton::TextWithoutMnemonics(strContext) + _T(" | ") + strText;
+        add(strText, pCategory);
     }
 }
 

@@ -1,8 +1,9 @@
 // The ribbon's customise sheet driven through its controls with real
 // input: a command already on the toolbar cannot be added again while a
 // separator can any number of times, OK hands the list to the toolbar in
-// order, Cancel changes nothing, the show-below box moves the toolbar, and
-// a "----------" line stands for the category after it.
+// order, Cancel changes nothing, the show-below box moves the toolbar, a
+// "----------" line stands for the category after it, and context categories
+// come last under their contexts' names.
 
 #include "RibbonTestFixtures.h"
 
@@ -124,6 +125,28 @@ TEST_F(RibbonCustomizeTest, CategoriesAreListedWithoutTheirMnemonicMarks)
         pCombo->SendMessage(CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(szName));
         EXPECT_EQ(CString(names[i]), CString(szName)) << i;
     }
+}
+
+// A context's categories come last, after a line, each named with its
+// context; one whose context has no name keeps its own alone.
+TEST_F(RibbonCustomizeTest, ContextCategoriesFollowALineUnderTheirContextsName)
+{
+    host.bar.AddContextCaption(7, _T("Picture Tools"), 1);
+    host.bar.AddContextCategory(new CVrxPRibbonCategory(_T("&Format")), 7);
+    host.bar.AddContextCategory(new CVrxPRibbonCategory(_T("Layout")), 8);
+    host.AddCategory(_T("&Insert"));
+    Open();
+    CComboBox& combo = Page().GetCategoryCombo();
+    const LPCTSTR names[] = {_T("Home"), _T("Insert"), _T("----------"), _T("Picture Tools | Format"), _T("Layout")};
+    ASSERT_EQ(5, combo.GetCount());
+    for (int i = 0; i < 5; i++)
+    {
+        CString strName;
+        combo.GetLBText(i, strName);
+        EXPECT_EQ(CString(names[i]), strName) << i;
+    }
+    EXPECT_EQ(0u, combo.GetItemData(2));
+    EXPECT_EQ(reinterpret_cast<DWORD_PTR>(host.bar.CategoryAt(1)), combo.GetItemData(3));
 }
 
 TEST_F(RibbonCustomizeTest, ACommandGoesOnOnceSeparatorsAnyNumberOfTimesAndOKHandsTheListOver)
