@@ -10,6 +10,7 @@ IMPLEMENT_DYNAMIC(CVrxPRibbonPanelMenu, CVrxPPopupMenu)
 
 BEGIN_MESSAGE_MAP(CVrxPRibbonPanelMenu, CVrxPPopupMenu)
     ON_WM_CREATE()
+    ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 namespace
@@ -86,6 +87,22 @@ BOOL CVrxPRibbonPanelMenu::IsRibbonMainPanelMenu() const
 {
     CVrxPRibbonPanel* pPanel = m_panelMenuBar.GetPanel();
     return pPanel != nullptr && pPanel->ServesAsMainPanel();
+}
+
+// The main panel hears of presses beside its bar too: one on the main
+// button, which the popup may cover, closes it.
+void CVrxPRibbonPanelMenu::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    const HWND hWnd = GetSafeHwnd();
+    CVrxPPopupMenu::OnLButtonDown(nFlags, point);
+    CVrxPRibbonPanel* pPanel = m_panelMenuBar.GetPanel();
+    if (!::IsWindow(hWnd) || !IsRibbonMainPanelMenu() || pPanel == nullptr)
+    {
+        return;
+    }
+    ClientToScreen(&point);
+    m_panelMenuBar.ScreenToClient(&point);
+    pPanel->PressAt(point);
 }
 
 int CVrxPRibbonPanelMenu::VisualManagerOption() const

@@ -32,6 +32,7 @@ public:
 protected:
     void PaintOverFrame(CDC& dc) override;
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
 
     DECLARE_MESSAGE_MAP()
 

@@ -249,6 +249,47 @@ TEST_F(RibbonMainPanelPopupTest, TheMainButtonOpensTheMainPanelWhereARecentFileI
     EXPECT_FALSE(pButton->PopupOpenFlag());
 }
 
+// A press that reaches the main panel's popup beside its items: on the main
+// button it closes the popup, elsewhere it leaves it open.
+TEST_F(RibbonMainPanelPopupTest, APressOnTheMainButtonThatReachesThePopupClosesIt)
+{
+    host.bar.SetMainButton(new CVrxPRibbonMainButton(pPanel));
+    host.Layout();
+    CVrxPRibbonMainButton* pButton = host.bar.GetMainButton();
+    ASSERT_NE(nullptr, pButton);
+    struct Case
+    {
+        const char* name;
+        bool bOnButton;
+        bool bCloses;
+    };
+    for (const Case& c : {Case{"popup's corner", false, false}, Case{"main button", true, true}})
+    {
+        SCOPED_TRACE(c.name);
+        pButton->OpenPopup();
+        ASSERT_TRUE(pButton->PopupOpenFlag());
+        CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(pButton->GetPopupMenu());
+        ASSERT_NE(nullptr, pPopup);
+        hPopup = pPopup->GetSafeHwnd();
+        CPoint point(1, 1);
+        if (c.bOnButton)
+        {
+            point = host.ScreenPoint(*pButton);
+            pPopup->ScreenToClient(&point);
+        }
+        pPopup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON,
+                            MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+        LetTheInputArrive();
+        EXPECT_EQ(c.bCloses, !::IsWindow(hPopup));
+        EXPECT_EQ(c.bCloses, !pButton->PopupOpenFlag());
+        if (pButton->PopupOpenFlag())
+        {
+            pButton->ClosePopup();
+            LetTheInputArrive();
+        }
+    }
+}
+
 TEST_F(RibbonMainPanelPopupTest, AnItemsListStaysOpenWhenThePointerComesBackBeforeTheCloseDelay)
 {
     CVrxPRibbonPanelMenu* pPopup = Open();
