@@ -229,10 +229,10 @@ BOOL CVrxPRibbonBar::SetActiveCategory(CVrxPRibbonCategory* pCategory, BOOL bPop
         }
         RecalcLayout();
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        if (CWnd* pParent = GetParent())
-        {
-            pParent->SendMessage(VrxM_ON_CHANGE_RIBBON_CATEGORY, 0, reinterpret_cast<LPARAM>(this));
-        }
+    }
+    if (CWnd* pParent = GetParent())
+    {
+        pParent->SendMessage(VrxM_ON_CHANGE_RIBBON_CATEGORY, 0, reinterpret_cast<LPARAM>(this));
     }
     return TRUE;
 }

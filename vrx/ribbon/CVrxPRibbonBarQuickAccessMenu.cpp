@@ -156,7 +156,11 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
     // A menu of a popup's element: the popup goes once a choice is made.
     CVrxPPopupMenu* pSurrounding = dynamic_cast<CVrxPPopupMenu*>(pWnd->GetParent());
     const HWND hSurrounding = pSurrounding != nullptr ? pSurrounding->GetSafeHwnd() : NULL;
+    // Inside a popup the menu must not close the popup it comes from.
+    const BOOL bKeptOthers = pManager->keepOtherPopups;
+    pManager->keepOtherPopups = bKeptOthers || pSurrounding != nullptr;
     const UINT nChosen = pManager->TrackPopup(menu.Handle(), x, y, pWnd, FALSE);
+    pManager->keepOtherPopups = bKeptOthers;
     if (!::IsWindow(hWnd) || !::IsWindow(hBar))
     {
         return FALSE;

@@ -328,6 +328,7 @@ TEST_F(RibbonPanelMenuTest, ARightClickInAPopupOffersTheElementToTheQuickAccessT
         EXPECT_EQ(bAllowed, ids.Find(nID) != NULL);
         if (bAllowed)
         {
+            EXPECT_TRUE(menus.keptOtherPopups) << "the menu leaves the popup it comes from open";
             EXPECT_TRUE(RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000))
                 << "the popup closes with the menu's choice";
         }

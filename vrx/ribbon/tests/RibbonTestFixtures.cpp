@@ -84,6 +84,7 @@ LRESULT CommandLogWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 UINT ChoosingMenuManager::TrackPopup(HMENU hPopup, int, int, CWnd*, BOOL)
 {
     ++shown;
+    keptOtherPopups = keepOtherPopups;
     items.clear();
     UINT nChosen = 0;
     for (int i = 0; i < ::GetMenuItemCount(hPopup); ++i)

@@ -88,8 +88,9 @@ public:
 };
 
 // Stands in for the library's context menus: notes the items of the menu it
-// is asked to show and chooses the one with the given text (none when no
-// item has it), without a loop of its own.
+// is asked to show and whether it was to keep other popups open, and
+// chooses the one with the given text (none when no item has it), without a
+// loop of its own.
 class ChoosingMenuManager : public CVrxPContextMenuManager
 {
 public:
@@ -105,4 +106,6 @@ public:
     std::vector<Item> items;
     CString choice;
     int shown = 0;
+    // Whether the last menu was to leave other open popups alone.
+    BOOL keptOtherPopups = FALSE;
 };
