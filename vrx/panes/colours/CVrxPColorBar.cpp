@@ -36,6 +36,33 @@ namespace
 int CeilDiv(int n, int d) { return d > 0 ? (n + d - 1) / d : 0; }
 // Menu images are this size; a cell is one pixel more.
 const int menuImageSize = 16;
+
+int ColourLabelWidth(const CString& strLabel)
+{
+    if (strLabel.IsEmpty())
+        return 0;
+    HDC hDC = ::GetDC(NULL);
+    HGDIOBJ hOld = ::SelectObject(hDC, VrxPGlobals().fontRegular.GetSafeHandle());
+    SIZE size = {};
+    ::GetTextExtentPoint32(hDC, strLabel, strLabel.GetLength(), &size);
+    ::SelectObject(hDC, hOld);
+    ::ReleaseDC(NULL, hDC);
+    return size.cx;
+}
+
+// A computed grid is made wide enough for the whole text of each text row:
+// the automatic button's after its colour sample, the other-colours
+// button's beside the custom slot. The labels are never cut short.
+int ColumnsForColourLabels(const CVrxPColorBar& bar)
+{
+    const int nBorders = 4 * ::GetSystemMetrics(SM_CXBORDER) + 4;
+    int nWidth = 0;
+    if (!bar.automaticLabel.IsEmpty())
+        nWidth = ColourLabelWidth(bar.automaticLabel) + bar.textRowHeight + nBorders;
+    if (!bar.otherLabel.IsEmpty())
+        nWidth = std::max(nWidth, ColourLabelWidth(bar.otherLabel) + bar.marginH + bar.cellWidth + nBorders);
+    return CeilDiv(nWidth, bar.cellWidth);
+}
 } // namespace
 
 CVrxPColorBar::CVrxPColorBar()
@@ -269,7 +296,8 @@ CSize CVrxPColorBar::GridSize(BOOL bVertical) const
     if (bDocked && columnsWhenVertical > 0)
         nColumns = columnsWhenVertical;
     else
-        nColumns = columns > 0 ? columns : static_cast<int>(std::sqrt(static_cast<double>(n))) + 1;
+        nColumns = columns > 0 ? columns
+                               : std::max(static_cast<int>(std::sqrt(static_cast<double>(n))) + 1, ColumnsForColourLabels(*this));
     return CSize(nColumns, CeilDiv(n, nColumns));
 }
 

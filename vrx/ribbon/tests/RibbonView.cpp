@@ -30,6 +30,8 @@
 #include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
 #include "ribbon/mainpanel/CVrxPRibbonMainPanel.h"
 #include "ribbon/mainpanel/CVrxPRibbonRecentFilesList.h"
+#include "panes/colours/CColorButton.h"
+#include "panes/colours/CColorPopup.h"
 #include "ribbon/pickers/CVrxPRibbonColorButton.h"
 #include "ribbon/pickers/CVrxPRibbonPaletteButton.h"
 #include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
@@ -498,6 +500,31 @@ void FillStrip(CVrxPToolbarImageList& list, int nSize, int nCount)
     list.AppendImage(static_cast<HBITMAP>(strip.GetSafeHandle()));
 }
 
+// The picker's text rows show their labels whole: each fits in its
+// button's inside, after the automatic button's colour sample.
+void ExpectWholeLabels(CVrxPColorBar& bar)
+{
+    CClientDC dc(&bar);
+    CFont* pOld = dc.SelectObject(&VrxPGlobals().fontRegular);
+    int nLabels = 0;
+    for (int i = 0; i < bar.ButtonCount(); ++i)
+    {
+        CColorButton* pButton = bar.ColorButton(i);
+        if (pButton == nullptr || !(pButton->isAutomatic || pButton->isOther) || pButton->rect.IsRectEmpty())
+        {
+            continue;
+        }
+        ++nLabels;
+        CRect rectInside = pButton->rect;
+        rectInside.DeflateRect(2 * ::GetSystemMetrics(SM_CXBORDER), 2 * ::GetSystemMetrics(SM_CYBORDER));
+        const int nSample = pButton->isAutomatic ? rectInside.Height() : 0;
+        EXPECT_LE(dc.GetTextExtent(pButton->text).cx, rectInside.Width() - nSample)
+            << static_cast<LPCTSTR>(pButton->text);
+    }
+    dc.SelectObject(pOld);
+    EXPECT_EQ(2, nLabels);
+}
+
 // Clicks the centre of a client rectangle of wnd and waits for done.
 BOOL ClickAndWait(CWnd& wnd, const CRect& rect, const std::function<bool()>& done)
 {
@@ -552,6 +579,9 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
     LetTheDesktopCatchUp();
     windriver::save_screen(PictureName(GetParam(), "colour_popup"));
+    CColorPopup* pPicker = dynamic_cast<CColorPopup*>(pColour->GetPopupMenu());
+    ASSERT_NE(nullptr, pPicker);
+    ExpectWholeLabels(pPicker->ColorBar());
     pColour->ClosePopup();
     LetTheDesktopCatchUp();
 
