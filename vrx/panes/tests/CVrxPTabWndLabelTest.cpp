@@ -201,3 +201,24 @@ TEST(TabCallbackTooltipTest, InCallbackModeEveryTabHasATipTheParentWritesWhenItS
     EXPECT_STREQ("Two", ToolOf(host.strip, host.strip.TabIdAt(1)).text);
 }
 } // namespace
+
+// The strip buttons' tips are the library's texts, the next button's
+// following the list mode.
+TEST(TabStripButtonTipTest, TheButtonsTipsAreTheLibrarysTexts)
+{
+    TabTestHost host;
+    ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::TabsAtTop, CSize(400, 120), TRUE));
+    const auto Tip = [](CVrxPTabStripButton& button) {
+        CString text;
+        if (button.GetToolTip() != nullptr)
+            button.GetToolTip()->GetText(text, &button, 0);
+        return text;
+    };
+    EXPECT_STREQ("Close", Tip(host.strip.CloseButton()));
+    EXPECT_STREQ("Scroll Left", Tip(host.strip.PreviousButton()));
+    EXPECT_STREQ("Scroll Right", Tip(host.strip.NextButton()));
+    host.strip.UseTabListButton(TRUE);
+    EXPECT_STREQ("Active Files", Tip(host.strip.NextButton()));
+    host.strip.UseTabListButton(FALSE);
+    EXPECT_STREQ("Scroll Right", Tip(host.strip.NextButton()));
+}
