@@ -207,7 +207,9 @@ void CVrxPColorBar::FitCellsToWindow()
                 follow();
                 return;
             }
-            if ((nStep < 0 && extent() < nClient) || (nStep < 0 && nCell <= 1))
+            // A bar without swatches does not grow with its cells, and no
+            // cell need be larger than the window.
+            if ((nStep < 0 && extent() < nClient) || (nStep < 0 && nCell <= 1) || (nStep > 0 && nCell >= nClient))
                 return;
             nCell += nStep;
             follow();

@@ -271,6 +271,34 @@ TEST(ColorBar, AControlHasSquareCellsCentredInItsRectangle)
     frame.DestroyWindow();
 }
 
+// A palette that cannot be read leaves the bar with no swatches, whose
+// height no cell size changes: fitting must still come to an end.
+TEST(ColorBar, AControlWithAnUnreadablePaletteStillFitsItsRectangle)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "colour control", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 520, 420)));
+    LOGPALETTE logPalette = {0x300, 1, {{10, 20, 30, 0}}};
+    const HPALETTE hGone = ::CreatePalette(&logPalette);
+    ASSERT_NE(nullptr, hGone);
+    ::DeleteObject(hGone);
+    const CRect rect(10, 10, 170, 130);
+    for (int nColumns : {0, 5})
+    {
+        SCOPED_TRACE(testing::Message() << "columns " << nColumns);
+        CVrxPColorBar bar;
+        ASSERT_TRUE(bar.CreateControl(&frame, rect, 0x4321, nColumns, hGone));
+        for (int i = 0; i < bar.ButtonCount(); i++)
+            EXPECT_EQ(nullptr, bar.ColorButton(i)) << "no swatch at " << i;
+        CRect client;
+        bar.GetClientRect(&client);
+        EXPECT_EQ(rect.Size(), client.Size());
+        EXPECT_EQ(bar.cellWidth, bar.cellHeight);
+        EXPECT_LT(bar.cellHeight, client.Height()) << "no cell larger than the window";
+        bar.DestroyWindow();
+    }
+    frame.DestroyWindow();
+}
+
 TEST(ColorBar, TornOffBarArchiveKeepsNoSelectionNorDocumentColours)
 {
     // Stored and read back as the workspace does: in the current version.
