@@ -44,6 +44,9 @@ public:
     HMENU GetCurrentMenu() const { return m_hMenu; }
     HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
     CFrameWnd* GetOwnerFrame() const { return m_pOwnerFrame; }
+    // The owner frame falls back on its default menu when it is given none,
+    // so it must learn each new one before the old one is destroyed.
+    void HandDefaultMenuToFrame(HMENU hMenu);
     // The user cannot hide the menu bar.
     BOOL CanBeClosed() const override { return FALSE; }
     // Every menu the bar shows can be reset to its resource.

@@ -55,6 +55,14 @@ const CDocTemplate* CVrxPMenuBar::ActiveTemplate() const
 // Document types and the default menu get fresh menus from their resources
 // (their children take the new shared menu); a menu the application added
 // keeps its handle and shows its own items again.
+void CVrxPMenuBar::HandDefaultMenuToFrame(HMENU hMenu)
+{
+    if (m_pOwnerFrame != nullptr)
+        m_pOwnerFrame->m_hMenuDefault = hMenu;
+    if (CVrxPMDIFrameWnd* pFrame = dynamic_cast<CVrxPMDIFrameWnd*>(m_pOwnerFrame))
+        pFrame->GetFrameHelper().defaultMenu = hMenu;
+}
+
 BOOL CVrxPMenuBar::RestoreOriginalState()
 {
     if (m_hMenu != NULL)
@@ -101,10 +109,7 @@ BOOL CVrxPMenuBar::RestoreOriginalState()
         StoreMenuButtons(hNewDefault);
         if (hTarget == NULL)
             hTarget = hNewDefault;
-        if (m_pOwnerFrame != nullptr)
-            m_pOwnerFrame->m_hMenuDefault = hNewDefault;
-        if (CVrxPMDIFrameWnd* pFrame = dynamic_cast<CVrxPMDIFrameWnd*>(m_pOwnerFrame))
-            pFrame->GetFrameHelper().defaultMenu = hNewDefault;
+        HandDefaultMenuToFrame(hNewDefault);
         if (hOld != NULL && hOld != hNewDefault)
         {
             ForgetMenu(hOld);

@@ -289,8 +289,7 @@ HMENU CVrxPMenuPage::ResetDefaultMenu(HMENU hOld)
     m_pMenuBar->OnDefaultMenuLoaded(hNew);
     m_pMenuBar->BuildFromMenu(hNew, TRUE, FALSE);
     TellMenuReset(nMenuId);
-    if (m_pFrame != nullptr)
-        m_pFrame->m_hMenuDefault = hNew;
+    m_pMenuBar->HandDefaultMenuToFrame(hNew);
     CVrxPMenuStore::Global().Store(hNew, m_pMenuBar);
     if (m_bDefaultShownFirst || hOld == m_hStartingMenu)
         m_hStartingMenu = hNew;

@@ -79,6 +79,7 @@ protected:
         bar.SetDefaultMenuId(IDR_MENU_PAGE_DEFAULT);
         bar.BuildFromMenu(m_hDefault, TRUE, FALSE);
         frame.m_hMenuDefault = m_hDefault;
+        frame.GetFrameHelper().defaultMenu = m_hDefault;
     }
 
     // The sheet open on its Menu page; null when it has none.
@@ -283,6 +284,7 @@ TEST_F(MenuPageTest, ResettingTheDefaultMenuGivesTheFrameAFreshCopy)
     const HMENU hNew = frame.m_hMenuDefault;
     EXPECT_EQ(hNew, bar.GetDefaultMenu());
     EXPECT_EQ(hNew, bar.GetCurrentMenu());
+    EXPECT_EQ(hNew, frame.GetFrameHelper().defaultMenu) << "the frame falls back on the fresh copy";
     EXPECT_FALSE(::IsMenu(hOld)) << "the old copy is gone";
     EXPECT_EQ(1, ::GetMenuItemCount(::GetSubMenu(hNew, 0))) << "the item removed from the old copy is back";
     EXPECT_FALSE(CVrxPMenuStore::Global().HasStored(hOld));
