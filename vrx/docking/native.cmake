@@ -30,6 +30,10 @@ korvo_fuzz_target(mdi_tabs_state_fuzz
   SOURCES tests/fuzz/MDITabsStateFuzz.cpp
   LIBS vrx_docking_native
   CORPUS tests/fuzz/corpus/mdi_tabs_state_fuzz)
+# A stored value may name any class the product has: all of the
+# framework's are linked in, not only those the harness names.
+target_link_options(mdi_tabs_state_fuzz PRIVATE
+  "LINKER:--whole-archive" "$<TARGET_FILE:framework_native>" "LINKER:--no-whole-archive")
 
 # An application bar's stored settings; docking_seeds writes its seeds too.
 korvo_fuzz_target(app_bar_record_fuzz

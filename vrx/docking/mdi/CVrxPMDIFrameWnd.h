@@ -131,6 +131,11 @@ public:
     virtual CVrxPMDIChildWnd* OpenAnotherWindow(LPCTSTR lpszDocument, CObject* pObject);
     // The item the active child's view shows in place; null for none.
     virtual COleClientItem* ActiveInPlaceItem();
+    // The class of the objects the children's DocumentName hands over (a
+    // common base for several): the saved tab arrangement stores and reads
+    // back objects of it and its derived classes only; none without one.
+    void RegisterDocumentClass(const CRuntimeClass* pClass) { m_pDocumentClass = pClass; }
+    const CRuntimeClass* RegisteredDocumentClass() const { return m_pDocumentClass; }
     BOOL SaveMDITabsState(LPCTSTR lpszProfileName) { return m_clientArea.SaveState(lpszProfileName, 0); }
     BOOL LoadMDITabsState(LPCTSTR lpszProfileName) { return m_clientArea.LoadState(lpszProfileName, 0); }
     // Lays out again after the look changed.
@@ -208,4 +213,5 @@ private:
     BOOL m_bBarDocuments = FALSE;
     BOOL m_bClosing = FALSE;
     BOOL m_bContextHelp = FALSE;
+    const CRuntimeClass* m_pDocumentClass = nullptr;
 };

@@ -86,7 +86,7 @@ void StoreDocument(CArchive& ar, const State::Document& document)
         ar.WriteObject(document.object.get());
 }
 
-State::Document LoadDocument(CArchive& ar)
+State::Document LoadDocument(CArchive& ar, const CRuntimeClass* pDocumentClass)
 {
     State::Document document;
     ar >> document.name;
@@ -94,7 +94,10 @@ State::Document LoadDocument(CArchive& ar)
     Check(IsFlag(hasObject));
     if (hasObject)
     {
-        document.object.reset(ar.ReadObject(nullptr));
+        // No object of a class the application did not name is made, and a
+        // second reference to one read before would give it two owners.
+        Check(pDocumentClass != nullptr);
+        document.object.reset(ar.ReadOwnedObject(pDocumentClass));
         Check(document.object != nullptr);
     }
     return document;
@@ -111,7 +114,8 @@ int LoadPaneId(CArchive& ar, BOOL bWithPaneIds)
 
 } // namespace
 
-void CVrxPMDITabsState::SerializeTabWindow(CArchive& ar, TabWindow& window, BOOL bWithPaneIds)
+void CVrxPMDITabsState::SerializeTabWindow(CArchive& ar, TabWindow& window, BOOL bWithPaneIds,
+                                           const CRuntimeClass* pDocumentClass)
 {
     if (ar.IsStoring())
     {
@@ -137,7 +141,7 @@ void CVrxPMDITabsState::SerializeTabWindow(CArchive& ar, TabWindow& window, BOOL
     for (int i = 0; i < nTabs; i++)
     {
         Tab tab;
-        tab.document = LoadDocument(ar);
+        tab.document = LoadDocument(ar, pDocumentClass);
         ar >> tab.label;
         tab.resizeEdge = ReadInt(ar);
         Check(tab.resizeEdge >= 0 && tab.resizeEdge <= 2);
@@ -166,7 +170,7 @@ void CVrxPMDITabsState::SerializeTabWindow(CArchive& ar, TabWindow& window, BOOL
     window = std::move(read);
 }
 
-void CVrxPMDITabsState::SerializeMDIChildren(CArchive& ar, BOOL bWithPaneIds)
+void CVrxPMDITabsState::SerializeMDIChildren(CArchive& ar, BOOL bWithPaneIds, const CRuntimeClass* pDocumentClass)
 {
     if (ar.IsStoring())
     {
@@ -188,7 +192,7 @@ void CVrxPMDITabsState::SerializeMDIChildren(CArchive& ar, BOOL bWithPaneIds)
     for (int i = 0; i < nChildren; i++)
     {
         Child child;
-        child.document = LoadDocument(ar);
+        child.document = LoadDocument(ar, pDocumentClass);
         child.flags = ReadInt(ar);
         child.length = ReadInt(ar);
         Check(child.length == placementLength);
@@ -228,7 +232,7 @@ void CVrxPMDITabsState::Store(CArchive& ar)
     SerializeMDIChildren(ar, TRUE);
 }
 
-void CVrxPMDITabsState::Load(CArchive& ar, BOOL bWithPaneIds)
+void CVrxPMDITabsState::Load(CArchive& ar, BOOL bWithPaneIds, const CRuntimeClass* pDocumentClass)
 {
     CVrxPMDITabsState state;
     Options& read = state.options;
@@ -246,7 +250,7 @@ void CVrxPMDITabsState::Load(CArchive& ar, BOOL bWithPaneIds)
     if (state.mdiTabsOn)
     {
         state.tabWindows.emplace_back();
-        SerializeTabWindow(ar, state.tabWindows.back(), bWithPaneIds);
+        SerializeTabWindow(ar, state.tabWindows.back(), bWithPaneIds, pDocumentClass);
     }
     else if (state.groupsOn)
     {
@@ -255,19 +259,19 @@ void CVrxPMDITabsState::Load(CArchive& ar, BOOL bWithPaneIds)
         for (int i = 0; i < nGroups; i++)
         {
             state.tabWindows.emplace_back();
-            SerializeTabWindow(ar, state.tabWindows.back(), bWithPaneIds);
+            SerializeTabWindow(ar, state.tabWindows.back(), bWithPaneIds, pDocumentClass);
             nActive += state.tabWindows.back().activeGroup;
         }
         Check(nActive <= 1);
     }
     else
-        state.SerializeMDIChildren(ar, bWithPaneIds);
+        state.SerializeMDIChildren(ar, bWithPaneIds, pDocumentClass);
     BYTE extra = 0;
     Check(ar.Read(&extra, 1) == 0);
     *this = std::move(state);
 }
 
-BOOL CVrxPMDITabsState::Read(const std::vector<BYTE>& bytes, BOOL bWithPaneIds)
+BOOL CVrxPMDITabsState::Read(const std::vector<BYTE>& bytes, BOOL bWithPaneIds, const CRuntimeClass* pDocumentClass)
 {
     if (bytes.empty())
         return FALSE;
@@ -276,7 +280,7 @@ BOOL CVrxPMDITabsState::Read(const std::vector<BYTE>& bytes, BOOL bWithPaneIds)
     try
     {
         CArchive ar(&file, CArchive::load);
-        Load(ar, bWithPaneIds);
+        Load(ar, bWithPaneIds, pDocumentClass);
     }
     catch (CException* e)
     {

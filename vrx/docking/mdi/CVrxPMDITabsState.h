@@ -4,7 +4,9 @@
 // written without a window: the tab options, the client area's mode and
 // either the single strip of MDI tabs, the tab groups, or the plain MDI
 // children with their placements. Reading takes the whole state or nothing,
-// so that a damaged value is found before any child is closed.
+// so that a damaged value is found before any child is closed. A document's
+// object may only be of the class the application named for them (or one
+// derived from it), and only once: the state owns it.
 
 #include "core/CObject.h"
 #include "strings/CString.h"
@@ -13,6 +15,7 @@
 #include <vector>
 
 class CArchive;
+struct CRuntimeClass;
 
 class CVrxPMDITabsState
 {
@@ -102,15 +105,19 @@ public:
     // One tab window's record, and the plain MDI children's (count, then
     // each child bottom-most first); reading fills the record only once
     // the whole of it was read and found sound.
-    static void SerializeTabWindow(CArchive& ar, TabWindow& window, BOOL bWithPaneIds);
-    void SerializeMDIChildren(CArchive& ar, BOOL bWithPaneIds);
+    // pDocumentClass: the class (with its derived ones) the documents'
+    // objects may have; a state with any other object, or with one when
+    // it is null, is refused whole.
+    static void SerializeTabWindow(CArchive& ar, TabWindow& window, BOOL bWithPaneIds,
+                                   const CRuntimeClass* pDocumentClass = nullptr);
+    void SerializeMDIChildren(CArchive& ar, BOOL bWithPaneIds, const CRuntimeClass* pDocumentClass = nullptr);
     // Reads the state to its end; throws the archive's exception, leaving
     // this state as it was, when the bytes are short, damaged or followed by
     // more. bWithPaneIds: the entries hold the hosted pane's id (state of
     // this system always does; older state does not).
-    void Load(CArchive& ar, BOOL bWithPaneIds);
+    void Load(CArchive& ar, BOOL bWithPaneIds, const CRuntimeClass* pDocumentClass);
 
     // The same over the registry value's bytes; FALSE leaves this state.
-    BOOL Read(const std::vector<BYTE>& bytes, BOOL bWithPaneIds);
+    BOOL Read(const std::vector<BYTE>& bytes, BOOL bWithPaneIds, const CRuntimeClass* pDocumentClass);
     std::vector<BYTE> Bytes();
 };

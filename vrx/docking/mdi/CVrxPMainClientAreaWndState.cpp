@@ -134,7 +134,7 @@ CVrxPMDITabsState CVrxPMainClientAreaWnd::CurrentState()
 
 BOOL CVrxPMainClientAreaWnd::SaveState(LPCTSTR lpszProfileName, int nId)
 {
-    if (GetSafeHwnd() == NULL)
+    if (GetSafeHwnd() == NULL || MDIFrame() == nullptr)
         return FALSE;
     std::vector<BYTE> bytes;
     // An object a child handed over may refuse to be written, and memory may
@@ -152,6 +152,10 @@ BOOL CVrxPMainClientAreaWnd::SaveState(LPCTSTR lpszProfileName, int nId)
     {
         return FALSE;
     }
+    // An object of a class the application did not name would make the
+    // stored value one that never loads.
+    if (!State().Read(bytes, TRUE, MDIFrame()->RegisteredDocumentClass()))
+        return FALSE;
     CVrxPRegistryHolder holder;
     CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
     return registry.MakeKey(StateKey(lpszProfileName, nId)) &&
@@ -181,7 +185,8 @@ BOOL CVrxPMainClientAreaWnd::LoadState(LPCTSTR lpszProfileName, int nId)
     // Without a workspace, or without a stored version, nothing tells which
     // layout the entries have, and this system always writes pane ids: the
     // layout the version names is tried first, then the other one.
-    if (!state.Read(bytes, bWithPaneIds) && !state.Read(bytes, !bWithPaneIds))
+    const CRuntimeClass* pDocumentClass = MDIFrame()->RegisteredDocumentClass();
+    if (!state.Read(bytes, bWithPaneIds, pDocumentClass) && !state.Read(bytes, !bWithPaneIds, pDocumentClass))
         return FALSE;
     ApplyState(state);
     return TRUE;

@@ -9,10 +9,24 @@
 #include <string>
 #include <vector>
 
+// Counts how many were made: a class no application named must never be.
+class CountedDocumentObject : public CObject
+{
+    DECLARE_SERIAL(CountedDocumentObject)
+public:
+    CountedDocumentObject() { made++; }
+    static int made;
+};
+IMPLEMENT_SERIAL(CountedDocumentObject, CObject, 1)
+int CountedDocumentObject::made = 0;
+
 namespace
 {
 using State = CVrxPMDITabsState;
 using Bytes = std::vector<BYTE>;
+
+// The class the application of these tests names for its documents.
+const CRuntimeClass* const documentClass = RUNTIME_CLASS(CStringArray);
 
 void PutInt(Bytes& bytes, int n)
 {
@@ -96,7 +110,7 @@ State PlainChildren()
 TEST(MDITabsStateTest, ReadsAStripOfTabsWrittenByHandAndWritesTheSameBytes)
 {
     State state;
-    ASSERT_TRUE(state.Read(OneTabStrip(), TRUE));
+    ASSERT_TRUE(state.Read(OneTabStrip(), TRUE, documentClass));
     EXPECT_EQ(1, state.options.location);
     EXPECT_EQ(3, state.options.style);
     EXPECT_EQ(3, state.options.borderSize);
@@ -121,7 +135,7 @@ TEST(MDITabsStateTest, GroupsAndPlainChildrenComeBackAsTheyWereWritten)
 {
     State groups = TwoGroups();
     State read;
-    ASSERT_TRUE(read.Read(groups.Bytes(), TRUE));
+    ASSERT_TRUE(read.Read(groups.Bytes(), TRUE, documentClass));
     EXPECT_EQ(groups.Bytes(), read.Bytes());
     EXPECT_EQ(-1, read.options.borderSize) << "the base look's border size, left to the tab window";
     ASSERT_EQ(2u, read.tabWindows.size());
@@ -132,7 +146,7 @@ TEST(MDITabsStateTest, GroupsAndPlainChildrenComeBackAsTheyWereWritten)
     EXPECT_EQ(32804, read.tabWindows[1].tabs[1].paneId);
 
     State plain = PlainChildren();
-    ASSERT_TRUE(read.Read(plain.Bytes(), TRUE));
+    ASSERT_TRUE(read.Read(plain.Bytes(), TRUE, documentClass));
     EXPECT_EQ(plain.Bytes(), read.Bytes());
     EXPECT_TRUE(read.tabWindows.empty()) << "nothing of the earlier state stays";
     ASSERT_EQ(3u, read.children.size());
@@ -150,12 +164,12 @@ TEST(MDITabsStateTest, OlderStateWithoutPaneIdsReadsThemAsNone)
     // state is as an older writer left it.
     const Bytes older(current.begin(), current.end() - 4);
     State read;
-    ASSERT_TRUE(read.Read(older, FALSE));
+    ASSERT_TRUE(read.Read(older, FALSE, documentClass));
     ASSERT_EQ(1u, read.children.size());
     EXPECT_EQ(State::noPane, read.children[0].paneId);
     EXPECT_STREQ("file0", read.children[0].document.name);
-    EXPECT_FALSE(read.Read(current, FALSE)) << "pane ids are more than an older reader takes";
-    EXPECT_FALSE(read.Read(older, TRUE)) << "and an older state is short for a current reader";
+    EXPECT_FALSE(read.Read(current, FALSE, documentClass)) << "pane ids are more than an older reader takes";
+    EXPECT_FALSE(read.Read(older, TRUE, documentClass)) << "and an older state is short for a current reader";
     EXPECT_EQ(State::noPane, read.children[0].paneId) << "a refused read leaves the state";
 }
 
@@ -200,14 +214,14 @@ TEST(MDITabsStateTest, DamagedStateIsRefusedWholeAndLeavesTheStateAsItWas)
         Bytes bytes = good;
         one.damage(bytes);
         State state;
-        ASSERT_TRUE(state.Read(good, TRUE));
-        EXPECT_FALSE(state.Read(bytes, TRUE)) << one.what;
+        ASSERT_TRUE(state.Read(good, TRUE, documentClass));
+        EXPECT_FALSE(state.Read(bytes, TRUE, documentClass)) << one.what;
         EXPECT_EQ(good, state.Bytes()) << one.what;
     }
     for (size_t n = 0; n < good.size(); n++)
     {
         State state;
-        EXPECT_FALSE(state.Read(Bytes(good.begin(), good.begin() + n), TRUE)) << "cut at " << n;
+        EXPECT_FALSE(state.Read(Bytes(good.begin(), good.begin() + n), TRUE, documentClass)) << "cut at " << n;
         EXPECT_EQ(State().Bytes(), state.Bytes()) << "cut at " << n;
     }
 }
@@ -249,7 +263,47 @@ TEST(MDITabsStateTest, DamageAcrossEntriesIsRefused)
         State damaged = TwoGroups();
         one.damage(damaged);
         State state;
-        EXPECT_FALSE(state.Read(damaged.Bytes(), TRUE)) << one.what;
+        EXPECT_FALSE(state.Read(damaged.Bytes(), TRUE, documentClass)) << one.what;
         EXPECT_TRUE(state.tabWindows.empty() && state.children.empty()) << one.what;
     }
+}
+
+TEST(MDITabsStateTest, ADocumentsObjectIsOfTheNamedClassAndHasOneOwner)
+{
+    // The second group's first document holds the same object as the first
+    // group's second: written once, then as a reference back to it.
+    State shared = TwoGroups();
+    CObject* pNames = shared.tabWindows[0].tabs[1].document.object.get();
+    shared.tabWindows[1].tabs[0].document.object.reset(pNames);
+    const Bytes backReference = shared.Bytes();
+    shared.tabWindows[1].tabs[0].document.object.release();
+
+    State counted = TwoGroups();
+    counted.tabWindows[0].tabs[1].document.object.reset(new CountedDocumentObject);
+    const Bytes foreign = counted.Bytes();
+    CountedDocumentObject::made = 0;
+    const Bytes withNames = TwoGroups().Bytes();
+
+    struct Case
+    {
+        const char* what;
+        const Bytes& bytes;
+        const CRuntimeClass* pClass;
+    };
+    const std::vector<Case> cases = {
+        {"one object for two documents", backReference, documentClass},
+        {"an object of a class no one named", foreign, documentClass},
+        {"an object while no class is named", withNames, nullptr},
+    };
+    for (const Case& one : cases)
+    {
+        State state;
+        ASSERT_TRUE(state.Read(OneTabStrip(), TRUE, documentClass));
+        EXPECT_FALSE(state.Read(one.bytes, TRUE, one.pClass)) << one.what;
+        EXPECT_EQ(OneTabStrip(), state.Bytes()) << one.what << ": the state is as it was";
+    }
+    EXPECT_EQ(0, CountedDocumentObject::made) << "refused before one was made";
+    State named;
+    EXPECT_TRUE(named.Read(foreign, TRUE, RUNTIME_CLASS(CObject))) << "a base names its derived classes";
+    EXPECT_EQ(1, CountedDocumentObject::made);
 }

@@ -1,6 +1,7 @@
 // The MDI tabs saved to the registry and brought back, with documents that
 // the test's frame opens by name.
 
+#include "collections/CStringArray.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/mdi/CVrxPMDITabsState.h"
 #include "docking/tests/KorvoLikeMdi.h"
@@ -33,12 +34,29 @@ public:
 };
 IMPLEMENT_DYNCREATE(NamedChild, KorvoLikeChild)
 
+// Hands over the title's words with the name, as a string array.
+class WordsChild : public NamedChild
+{
+    DECLARE_DYNCREATE(WordsChild)
+public:
+    CString DocumentName(CObject** ppObject) override
+    {
+        auto* pWords = new CStringArray;
+        pWords->Add("words of " + NamedChild::DocumentName(nullptr));
+        *ppObject = pWords;
+        return NamedChild::DocumentName(nullptr);
+    }
+};
+IMPLEMENT_DYNCREATE(WordsChild, NamedChild)
+
 class DocumentFrame : public CVrxPMDIFrameWnd
 {
 public:
-    CVrxPMDIChildWnd* OpenDocumentWindow(LPCTSTR lpszDocument, CObject*) override
+    CVrxPMDIChildWnd* OpenDocumentWindow(LPCTSTR lpszDocument, CObject* pObject) override
     {
         opened.emplace_back(lpszDocument);
+        if (const auto* pWords = dynamic_cast<const CStringArray*>(pObject))
+            words.emplace_back(static_cast<LPCTSTR>(pWords->GetAt(0)));
         return OpenNamed(lpszDocument);
     }
     CVrxPMDIChildWnd* OpenAnotherWindow(LPCTSTR lpszDocument, CObject*) override
@@ -52,6 +70,9 @@ public:
     std::vector<std::string> another;
     // Documents that no longer open, as a file deleted since the save.
     std::set<std::string> refused;
+    // The first word of each string array handed over with a document.
+    std::vector<std::string> words;
+    CRuntimeClass* childClass = RUNTIME_CLASS(NamedChild);
 
 protected:
     void PostNcDestroy() override {}
@@ -61,7 +82,7 @@ private:
     {
         if (refused.count(lpszDocument) != 0)
             return nullptr;
-        auto* pChild = dynamic_cast<CVrxPMDIChildWnd*>(CreateNewChild(RUNTIME_CLASS(NamedChild), 0));
+        auto* pChild = dynamic_cast<CVrxPMDIChildWnd*>(CreateNewChild(childClass, 0));
         if (pChild != nullptr)
         {
             pChild->SetWindowText(lpszDocument);
@@ -191,7 +212,7 @@ TEST_F(MDITabsSavedStateTest, TheTabsComeBackInTheirOrderWithTheActiveOneAndThei
     Tabs().SetTabColorAt(2, RGB(0, 128, 255));
     ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
     CVrxPMDITabsState stored;
-    ASSERT_TRUE(stored.Read(StoredBytes(), TRUE)) << "the value holds what the reader takes";
+    ASSERT_TRUE(stored.Read(StoredBytes(), TRUE, nullptr)) << "the value holds what the reader takes";
 
     frame.GetClientArea().CloseAllChildren();
     UseTabListButton(FALSE);
@@ -342,4 +363,19 @@ TEST_F(MDITabsSavedStateTest, ADamagedOrMissingValueKeepsTheOpenWindows)
     EXPECT_FALSE(frame.LoadMDITabsState(kProfile)) << "no value";
     EXPECT_TRUE(::IsWindow(hOne) && ::IsWindow(hTwo));
 }
+TEST_F(MDITabsSavedStateTest, ObjectsHandedOverWithDocumentsAreKeptOnlyForTheClassTheFrameNames)
+{
+    frame.childClass = RUNTIME_CLASS(WordsChild);
+    Open({"alpha", "beta"});
+    EXPECT_FALSE(frame.SaveMDITabsState(kProfile)) << "a value holding objects no one named would never load";
+    EXPECT_TRUE(StoredBytes().empty());
+
+    frame.RegisterDocumentClass(RUNTIME_CLASS(CStringArray));
+    ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
+    ASSERT_TRUE(frame.LoadMDITabsState(kProfile));
+    Pump();
+    EXPECT_EQ((std::vector<std::string>{"alpha", "beta"}), frame.opened);
+    EXPECT_EQ((std::vector<std::string>{"words of alpha", "words of beta"}), frame.words);
+}
+
 } // namespace

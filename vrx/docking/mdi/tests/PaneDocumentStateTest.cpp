@@ -112,7 +112,7 @@ TEST_F(PaneDocumentStateTest, APaneShownAsADocumentIsSavedAndShownAsOneAgain)
     ASSERT_EQ(std::vector<std::string>{"Output"}, TabLabels());
     ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
     CVrxPMDITabsState stored;
-    ASSERT_TRUE(stored.Read(StoredBytes(), TRUE));
+    ASSERT_TRUE(stored.Read(StoredBytes(), TRUE, nullptr));
     ASSERT_EQ(1u, stored.tabWindows.size());
     ASSERT_EQ(1u, stored.tabWindows.front().tabs.size());
     EXPECT_EQ(static_cast<int>(kOutputId), stored.tabWindows.front().tabs.front().paneId);

@@ -5,6 +5,7 @@
 // and then the values in the same form; a dock_state_fuzz seed is a byte 1 (closed panes carried)
 // or 0 and the stream; for mdi_tabs_state_fuzz a byte 1 (pane ids held)
 // comes before the state.
+#include "collections/CStringArray.h"
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPStoredBarRecord.h"
 #include "docking/frames/CVrxPAppBarRecord.h"
@@ -233,6 +234,19 @@ void WriteMdiTabsSeeds(const std::string& root)
         plain.children.push_back(std::move(child));
     }
     Write(root, "plain-children", TabsStateSeed(plain), harness);
+
+    // Documents with objects of the class the harness names.
+    TabsState objects;
+    objects.mdiTabsOn = TRUE;
+    objects.tabsShown = TRUE;
+    objects.tabWindows.push_back(Strip(2, {0, 0, 800, 560}, 0));
+    for (TabsState::Tab& tab : objects.tabWindows.back().tabs)
+    {
+        auto* pViews = new CStringArray;
+        pViews->Add(tab.label);
+        tab.document.object.reset(pViews);
+    }
+    Write(root, "document-objects", TabsStateSeed(objects), harness);
 }
 // A 1280 x 800 screen and the bar's values, those in leftOut missing.
 Bytes AppBarSeed(const CVrxPAppBarRecord::Settings& settings, std::initializer_list<CVrxPAppBarRecord::Value> leftOut = {})
