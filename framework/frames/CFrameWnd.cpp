@@ -6,6 +6,7 @@
 #include "app/ResourceChain.h"
 #include "frames/CDocument.h"
 #include "frames/CView.h"
+#include "printing/CPreviewView.h"
 #include "windows/CMenu.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -471,7 +472,8 @@ void CFrameWnd::OnSetFocus(CWnd* pOldWnd)
 
 void CFrameWnd::OnClose()
 {
-    DestroyWindow();
+    if (!AfxClosePrintPreview(this))
+        DestroyWindow();
 }
 
 void CFrameWnd::OnDestroy()

@@ -6,6 +6,7 @@
 #include "frames/CDocTemplate.h"
 #include "frames/CDocument.h"
 #include "frames/CMDIChildWnd.h"
+#include "printing/CPreviewView.h"
 
 #include <vector>
 
@@ -234,6 +235,9 @@ LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CMDIFrameWnd::OnClose()
 {
+    // In preview only the preview closes.
+    if (AfxClosePrintPreview(this))
+        return;
     // Collected first: each destruction changes the list of children.
     std::vector<HWND> children;
     if (m_hWndMDIClient != NULL)

@@ -1,5 +1,7 @@
 #include "frames/CFrameWnd.h"
 
+#include "frames/FrameIds.h"
+#include "printing/CPreviewView.h"
 #include "printing/CPrintPreviewState.h"
 
 namespace
@@ -61,4 +63,14 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
             ::SetFocus(pState->hWndFocus);
     }
     RecalcLayout();
+}
+
+// The preview's own close command, so that a preview view of another class
+// ends as it ends itself.
+BOOL AfxClosePrintPreview(CFrameWnd* pFrame)
+{
+    if (dynamic_cast<CPreviewView*>(pFrame->GetActiveView()) == nullptr)
+        return FALSE;
+    pFrame->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
+    return TRUE;
 }

@@ -14,6 +14,7 @@
 
 #include "frames/CScrollView.h"
 
+class CFrameWnd;
 class CPreviewBar;
 class CPrintInfo;
 struct CPrintPreviewState;
@@ -88,3 +89,8 @@ private:
     void ShowPage(UINT nPage);
     void UpdateScrollSizes();
 };
+
+// Ends the print preview the frame shows (its active view is a preview
+// view); FALSE when it shows none. A frame closed in preview does this
+// instead.
+FRAMEWORK_API BOOL AfxClosePrintPreview(CFrameWnd* pFrame);

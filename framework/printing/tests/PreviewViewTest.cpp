@@ -233,4 +233,18 @@ TEST_F(PreviewViewTest, AViewThatRefusesLeavesTheFrameAsItWas)
         << "a preview view must be a CPreviewView";
     EXPECT_EQ(view, frame.GetDlgItem(AFX_IDW_PANE_FIRST));
 }
+
+TEST_F(PreviewViewTest, ClosingTheFrameInPreviewClosesThePreviewOnly)
+{
+    ASSERT_TRUE(view->DoPrintPreview(view, RUNTIME_CLASS(CPreviewView), new CPrintPreviewState));
+    ASSERT_NE(nullptr, Preview());
+    frame.SendMessage(WM_CLOSE);
+    ASSERT_TRUE(::IsWindow(frame.GetSafeHwnd()));
+    EXPECT_EQ(view, frame.GetActiveView());
+    EXPECT_TRUE(view->IsWindowVisible());
+    EXPECT_EQ(1, view->endings);
+    EXPECT_FALSE(AfxClosePrintPreview(&frame)) << "no preview is left to close";
+    frame.SendMessage(WM_CLOSE);
+    EXPECT_FALSE(::IsWindow(frame.GetSafeHwnd())) << "closed outside the preview, the frame goes";
+}
 } // namespace

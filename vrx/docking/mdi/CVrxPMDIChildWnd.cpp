@@ -1,5 +1,6 @@
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 
+#include "app/CWinThread.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
@@ -72,6 +73,10 @@ void CVrxPMDIChildWnd::EndFramePreview()
 void CVrxPMDIChildWnd::OnDestroy()
 {
     EndFramePreview();
+    // A child destroyed in its own preview leaves the frame nothing to close.
+    auto* pMain = dynamic_cast<CVrxPMDIFrameWnd*>(AfxGetMainWnd());
+    if (pMain != nullptr && pMain->PreviewingChild() == this)
+        pMain->SetPreviewingChild(nullptr);
     ReleaseHostedBar();
     CVrxPFrameHelper::UnregisterFrame(this);
     // Nothing the going windows ask for lays the child out again.

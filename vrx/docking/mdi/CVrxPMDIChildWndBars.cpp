@@ -1,6 +1,8 @@
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 
+#include "app/CWinThread.h"
 #include "docking/CVrxPBaseControlBar.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "printing/CPrintPreviewState.h"
 
 void CVrxPMDIChildWnd::ArrangeDockedBars(HDWP hdwp)
@@ -29,6 +31,8 @@ void CVrxPMDIChildWnd::PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId
 // top-level frame, so a child previews only where it is one.)
 void CVrxPMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
 {
+    if (auto* pMain = dynamic_cast<CVrxPMDIFrameWnd*>(AfxGetMainWnd()))
+        pMain->SetPreviewingChild(bPreview ? this : nullptr);
     m_barManager.SetPrintPreviewMode(bPreview, pState);
     const DWORD dwStates = pState->dwStates;
     CMDIChildWnd::OnSetPreviewMode(bPreview, pState);

@@ -84,11 +84,26 @@ int CVrxPMDIFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 void CVrxPMDIFrameWnd::OnClose()
 {
-    if (ClosePrintPreview())
+    // A child going while the frame closes may ask again: the frame goes
+    // once.
+    if (m_bClosing)
         return;
-    if (COleClientItem* pItem = ActiveInPlaceItem())
-        pItem->Deactivate();
-    m_helper.OnFrameClosing();
+    if (m_pPreviewingChild != nullptr)
+    {
+        CVrxPMDIChildWnd* pChild = m_pPreviewingChild;
+        m_pPreviewingChild = nullptr;
+        pChild->SendMessage(WM_CLOSE);
+        return;
+    }
+    // In print preview the framework closes the preview alone, and nothing
+    // of the preview's layout is stored.
+    if (!m_barManager.IsPrintPreview())
+    {
+        m_bClosing = TRUE;
+        if (COleClientItem* pItem = ActiveInPlaceItem())
+            pItem->Deactivate();
+        m_helper.OnFrameClosing();
+    }
     CMDIFrameWnd::OnClose();
 }
 

@@ -166,9 +166,13 @@ public:
     BOOL WindowsManagerOnTabs();
     // Bit 0x10 when the active child shows a pane, outside full screen.
     DWORD DocumentTabMenuFlags();
-    // Set once the frame's window is going: its children's panes go too,
-    // and nothing is laid out.
+    // Set once the frame closes (or its window goes without a close): its
+    // children's panes go too, and nothing is laid out.
     BOOL IsClosing() const { return m_bClosing; }
+    // The child whose own print preview shows; closing the frame then
+    // closes that preview alone. The child sets and clears it.
+    CVrxPMDIChildWnd* PreviewingChild() const { return m_pPreviewingChild; }
+    void SetPreviewingChild(CVrxPMDIChildWnd* pChild) { m_pPreviewingChild = pChild; }
     // As the last WM_SIZE left them.
     BOOL WasMaximized() const { return m_helper.WasFrameMaximized(); }
     BOOL IsMinimized() const { return m_helper.IsFrameMinimized(); }
@@ -196,8 +200,6 @@ private:
     // as it is and the library's preview view takes what the bars leave:
     // TRUE then.
     BOOL PlacePreviewView();
-    // Closing the frame during a preview closes the preview: TRUE then.
-    BOOL ClosePrintPreview();
 
     CVrxPFrameHelper m_helper;
     CVrxPMainClientAreaWnd m_clientArea;
@@ -213,5 +215,6 @@ private:
     BOOL m_bBarDocuments = FALSE;
     BOOL m_bClosing = FALSE;
     BOOL m_bContextHelp = FALSE;
+    CVrxPMDIChildWnd* m_pPreviewingChild = nullptr;
     const CRuntimeClass* m_pDocumentClass = nullptr;
 };

@@ -38,11 +38,3 @@ BOOL CVrxPMDIFrameWnd::PlacePreviewView()
     pPreview->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
     return TRUE;
 }
-
-BOOL CVrxPMDIFrameWnd::ClosePrintPreview()
-{
-    if (!m_barManager.IsPrintPreview() || dynamic_cast<CVrxPPrintPreviewView*>(GetActiveView()) == nullptr)
-        return FALSE;
-    SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE);
-    return TRUE;
-}

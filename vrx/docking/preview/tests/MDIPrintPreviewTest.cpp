@@ -12,7 +12,13 @@
 
 #include "PreviewTestFrame.h"
 
+#include "app/CWinApp.h"
+#include "printing/CPreviewView.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace
 {
@@ -146,6 +152,65 @@ TEST_P(MDIPrintPreviewTest, ClosingTheFrameDuringThePreviewClosesOnlyThePreview)
     EXPECT_TRUE(::IsWindowVisible(frame.m_hWndMDIClient));
     EXPECT_EQ(clientBefore, RectInFrame(frame.m_hWndMDIClient));
     EXPECT_TRUE(::IsWindow(child->GetSafeHwnd())) << "the document stays open";
+}
+
+// The framework's own preview view, as a view's default preview command
+// shows it: the frame's close and a child opened meanwhile end the preview
+// and keep the frame.
+TEST_P(MDIPrintPreviewTest, TheFrameworksPreviewEndsWhenTheFrameClosesOrAChildOpens)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+    };
+    CMDIChildWnd* pOpened = nullptr;
+    const std::vector<Case> cases = {
+        {"the frame closes", [&] { frame.SendMessage(WM_CLOSE); }},
+        {"a child opens", [&] { pOpened = frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0); }},
+    };
+    for (const Case& one : cases)
+    {
+        ASSERT_TRUE(view->DoPrintPreview(view, RUNTIME_CLASS(CPreviewView), new CPrintPreviewState)) << one.what;
+        ASSERT_TRUE(frame.GetBarManager().IsPrintPreview()) << one.what;
+        one.act();
+        ASSERT_TRUE(::IsWindow(frame.GetSafeHwnd())) << one.what << ": the frame stays";
+        EXPECT_FALSE(frame.GetBarManager().IsPrintPreview()) << one.what;
+        EXPECT_EQ(nullptr, dynamic_cast<CPreviewView*>(frame.GetActiveView())) << one.what;
+        EXPECT_TRUE(::IsWindowVisible(frame.m_hWndMDIClient)) << one.what;
+        EXPECT_TRUE(::IsWindow(child->GetSafeHwnd())) << one.what << ": the document stays open";
+    }
+    ASSERT_NE(nullptr, pOpened);
+    EXPECT_TRUE(::IsWindow(pOpened->GetSafeHwnd())) << "the new child is there";
+}
+
+// A child that shows a preview of its own is the main frame's previewing
+// child: the frame's close goes to that child alone, once.
+TEST_P(MDIPrintPreviewTest, ClosingTheFrameWhileAChildPreviewsClosesThatChildOnly)
+{
+    // The frame is the program's main window meanwhile.
+    struct MainWindow
+    {
+        CWinApp app{"korvo vrx previewing child test"};
+        explicit MainWindow(CWnd* pMain) { app.m_pMainWnd = pMain; }
+        ~MainWindow() { app.m_pMainWnd = nullptr; }
+    } main(&frame);
+    CMDIChildWnd* pOther = frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0);
+    ASSERT_NE(nullptr, pOther);
+    const HWND hPreviewing = child->GetSafeHwnd();
+    CPrintPreviewState state;
+    child->OnSetPreviewMode(TRUE, &state);
+    EXPECT_EQ(child, frame.PreviewingChild());
+    frame.SendMessage(WM_CLOSE);
+    EXPECT_TRUE(::IsWindow(frame.GetSafeHwnd())) << "the frame stays";
+    EXPECT_FALSE(::IsWindow(hPreviewing)) << "the child showing no preview view closed";
+    EXPECT_TRUE(::IsWindow(pOther->GetSafeHwnd()));
+    EXPECT_EQ(nullptr, frame.PreviewingChild());
+
+    // A previewing child destroyed without a close leaves nothing behind.
+    static_cast<CVrxPMDIChildWnd*>(pOther)->OnSetPreviewMode(TRUE, &state);
+    pOther->DestroyWindow();
+    EXPECT_EQ(nullptr, frame.PreviewingChild());
 }
 
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutTabs, MDIPrintPreviewTest, ::testing::Values(FALSE, TRUE),
