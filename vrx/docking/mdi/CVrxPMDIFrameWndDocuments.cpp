@@ -111,7 +111,15 @@ BOOL CVrxPMDIFrameWnd::OnMDIAreaContextMenu(HWND hWnd, CPoint point)
         return FALSE;
     if (CVrxPPopupMenu::ActivePopup() != nullptr || ::GetKeyState(VK_LBUTTON) < 0)
         return TRUE;
-    CVrxPTabWnd* pTabs = bMainTabs ? &mainTabs : m_clientArea.TabGroupFromScreenPoint(point);
+    // Groups switched off stay listed, hidden: only a shown group is the
+    // client area's window under the point.
+    CPoint pointInClient = point;
+    m_clientArea.ScreenToClient(&pointInClient);
+    CWnd* pUnder =
+        CWnd::FromHandlePermanent(::ChildWindowFromPointEx(m_clientArea.GetSafeHwnd(), pointInClient, CWP_SKIPINVISIBLE));
+    CVrxPTabWnd* pTabs = bMainTabs ? &mainTabs
+                         : m_clientArea.IsTabGroup(pUnder) ? static_cast<CVrxPTabWnd*>(pUnder)
+                                                           : nullptr;
     if (pTabs == nullptr)
     {
         if (SendMessage(VrxTOOLBAR_POPUPMENU, reinterpret_cast<WPARAM>(m_hWnd), MAKELPARAM(point.x, point.y)) != 0)

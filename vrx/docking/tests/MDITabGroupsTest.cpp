@@ -6,6 +6,7 @@
 #include "docking/tests/RealInput.h"
 #include "docking/tests/TabLabels.h"
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
+#include "toolbars/CVrxPPopupMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -456,4 +457,30 @@ TEST_F(MDITabGroupsTest, AHiddenChildLosesItsTabAndGetsOneAgainWhenShown)
     EXPECT_EQ("one", labels.back()) << "the last tab of the active group";
     EXPECT_EQ(3u, Labels(Groups()[0]).size() + Labels(Groups()[1]).size()) << "one tab each";
 }
+// Groups switched off keep their windows, hidden, where they were: a right
+// click there on the bare client area is a click on the client area, which
+// offers the bar list, and reaches no hidden tab.
+TEST_F(MDITabGroupsTest, ARightClickWhereAHiddenGroupLiesOffersTheBarListAndActivatesNoTab)
+{
+    SplitBeside();
+    frame.EnableBarListMenu(TRUE, 0, "Customize...", 0);
+    const CPoint onOne = TabCentre(Groups()[0], 0);
+    Client().EnableTabGroups(FALSE, Client().Options());
+    Pump();
+    const HWND hActive = Active();
+    ASSERT_NE(Groups()[0]->TabWindowAt(0)->GetSafeHwnd(), hActive);
+    // The children, framed again, step out of the way.
+    for (HWND hChild = ::GetWindow(Client().GetSafeHwnd(), GW_CHILD); hChild != NULL;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        ::ShowWindow(hChild, SW_HIDE);
+    Pump();
+    ASSERT_EQ(Client().GetSafeHwnd(), ::WindowFromPoint(onOne)) << "the bare client area is under the point";
+    frame.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Client().GetSafeHwnd()), MAKELPARAM(onOne.x, onOne.y));
+    EXPECT_EQ(hActive, Active()) << "no hidden tab was chosen";
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pPopup) << "the bar list shows";
+    pPopup->SendMessage(WM_CLOSE);
+    Pump();
+}
+
 } // namespace
