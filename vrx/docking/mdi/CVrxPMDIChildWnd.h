@@ -92,7 +92,14 @@ public:
     {
         return m_barManager.InsertBar(pBar, pExisting, bAfter);
     }
-    BOOL UnregisterBar(CWnd* pBar) { return m_barManager.RemoveBarFromList(pBar); }
+    // The bar leaves the frame's bars (the auto-hide sliders' list with
+    // bFromAutoHideList), pReplacement taking its place; bDestroy destroys
+    // its window, bRelayout lays the bars out again.
+    BOOL UnregisterBar(CWnd* pBar, BOOL bDestroy = FALSE, BOOL bRelayout = FALSE, BOOL bFromAutoHideList = FALSE,
+                       CWnd* pReplacement = nullptr)
+    {
+        return m_barManager.RemoveBarFromList(pBar, bDestroy, bRelayout, bFromAutoHideList, pReplacement);
+    }
     CVrxPBaseControlBar* FindBarAtPoint(CPoint point, int nSensitivity, BOOL bExactBar, CRuntimeClass* pKind) const
     {
         return m_barManager.BarFromPoint(point, nSensitivity, bExactBar, pKind, FALSE, nullptr);

@@ -90,7 +90,14 @@ public:
         m_caption.OnBarRegistered(pBar);
         return bAdded;
     }
-    BOOL UnregisterBar(CWnd* pBar) { return m_barManager.RemoveBarFromList(pBar); }
+    // The bar leaves the frame's bars (the auto-hide sliders' list with
+    // bFromAutoHideList), pReplacement taking its place; bDestroy destroys
+    // its window, bRelayout lays the bars out again.
+    BOOL UnregisterBar(CWnd* pBar, BOOL bDestroy = FALSE, BOOL bRelayout = FALSE, BOOL bFromAutoHideList = FALSE,
+                       CWnd* pReplacement = nullptr)
+    {
+        return m_barManager.RemoveBarFromList(pBar, bDestroy, bRelayout, bFromAutoHideList, pReplacement);
+    }
     void ShowFrameBar(CVrxPBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate);
     CVrxPBaseControlBar* FindBarAtPoint(CPoint point, int nSensitivity, BOOL bExactBar, CRuntimeClass* pKind) const
     {

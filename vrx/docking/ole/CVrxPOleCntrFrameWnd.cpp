@@ -69,9 +69,10 @@ void CVrxPOleCntrFrameWnd::OnSizing(UINT nSide, LPRECT lpRect)
         ArrangeDockedBars(NULL);
 }
 
-BOOL CVrxPOleCntrFrameWnd::UnregisterBar(CWnd* pBar)
+BOOL CVrxPOleCntrFrameWnd::UnregisterBar(CWnd* pBar, BOOL bDestroy, BOOL bRelayout, BOOL bFromAutoHideList,
+                                         CWnd* pReplacement)
 {
-    const BOOL bResult = m_barManager.RemoveBarFromList(pBar);
+    const BOOL bResult = m_barManager.RemoveBarFromList(pBar, bDestroy, bRelayout, bFromAutoHideList, pReplacement);
     ArrangeDockedBars(NULL);
     return bResult;
 }

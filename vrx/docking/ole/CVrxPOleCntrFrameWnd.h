@@ -31,7 +31,8 @@ public:
 
     // The bar leaves the bar manager's list, or docks; the border is
     // negotiated again either way.
-    BOOL UnregisterBar(CWnd* pBar);
+    BOOL UnregisterBar(CWnd* pBar, BOOL bDestroy = FALSE, BOOL bRelayout = FALSE, BOOL bFromAutoHideList = FALSE,
+                       CWnd* pReplacement = nullptr);
     void PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId = 0, const CRect* pRect = nullptr);
 
     CVrxPFrameBarManager& GetBarManager() { return m_barManager; }

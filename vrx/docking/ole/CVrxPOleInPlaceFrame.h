@@ -90,7 +90,14 @@ public:
     {
         return m_core.barManager.InsertBar(pBar, pExisting, bAfter);
     }
-    BOOL UnregisterBar(CWnd* pBar) { return m_core.barManager.RemoveBarFromList(pBar); }
+    // The bar leaves the frame's bars (the auto-hide sliders' list with
+    // bFromAutoHideList), pReplacement taking its place; bDestroy destroys
+    // its window, bRelayout lays the bars out again.
+    BOOL UnregisterBar(CWnd* pBar, BOOL bDestroy = FALSE, BOOL bRelayout = FALSE, BOOL bFromAutoHideList = FALSE,
+                       CWnd* pReplacement = nullptr)
+    {
+        return m_core.barManager.RemoveBarFromList(pBar, bDestroy, bRelayout, bFromAutoHideList, pReplacement);
+    }
     void PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId = 0, const CRect* pRect = nullptr)
     {
         m_core.barManager.DockControlBar(pBar, nDockBarId, pRect);

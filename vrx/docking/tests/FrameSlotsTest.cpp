@@ -183,6 +183,29 @@ TYPED_TEST(FrameSlotsTest, AllBarsHideAndComeBackWithTheClientFollowing)
     EXPECT_EQ(nTopWithBar, this->ClientTop());
 }
 
+// The frame's bars leave its list as the bar manager's callers ask: in
+// another's place, and destroyed.
+TYPED_TEST(FrameSlotsTest, ABarLeavesTheFramesBarsWithWhatItsCallerAsks)
+{
+    CWnd other;
+    ASSERT_TRUE(other.Create("STATIC", "other", WS_CHILD, CRect(0, 0, 10, 10), &this->frame, 0xE8A0));
+    const CObList& bars = this->frame.GetBarManager().GetBarList();
+    POSITION posBar = bars.Find(&this->bar);
+    ASSERT_NE(nullptr, posBar);
+    bars.GetNext(posBar);
+    const CObject* pAfter = posBar != NULL ? bars.GetAt(posBar) : nullptr;
+
+    EXPECT_TRUE(this->frame.UnregisterBar(&this->bar, TRUE, FALSE, FALSE, &other));
+    EXPECT_EQ(nullptr, bars.Find(&this->bar));
+    POSITION posOther = bars.Find(&other);
+    ASSERT_NE(nullptr, posOther) << "the replacement is listed";
+    bars.GetNext(posOther);
+    EXPECT_EQ(pAfter, posOther != NULL ? bars.GetAt(posOther) : nullptr) << "where the bar was";
+    EXPECT_EQ(NULL, this->bar.GetSafeHwnd()) << "destroyed";
+    EXPECT_TRUE(this->frame.UnregisterBar(&other));
+    EXPECT_FALSE(this->frame.UnregisterBar(&other)) << "listed no more";
+}
+
 TYPED_TEST(FrameSlotsTest, APopupInTheFrameMayBeRefusedAndIsHeardClosing)
 {
     EXPECT_EQ(&this->frame, CVrxPFrameSlots::Of(&this->bar));
