@@ -119,6 +119,9 @@ public:
     BOOL resizing = FALSE;
     // A command chosen in this popup's chain is being carried out.
     BOOL commandInProgress = FALSE;
+    // While set, keys the frame passes to the popup are not reported as
+    // taken, so they go on to the window they were meant for as well.
+    BOOL passKeys = FALSE;
     // Sets commandInProgress here and in the bars of every owner popup.
     void SetChainResult(BOOL bInProgress);
     // A label item: it names the items below it and cannot be chosen.

@@ -68,7 +68,7 @@ BOOL CVrxPFrameHelper::HandleMenuKey(UINT vk, BOOL* pProcessAccelerators)
             return FALSE;
         }
         pPopup->OnMenuKey(vk);
-        return TRUE;
+        return !pPopup->MenuBar()->passKeys;
     }
     if (frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL && frameWindow->IsIconic())
         return TRUE;

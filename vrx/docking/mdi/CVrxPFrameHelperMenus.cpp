@@ -212,8 +212,9 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
     if (OpeningButtonRect(pPopup).PtInRect(point))
     {
         // The button toggles its menu itself; the click must not open it
-        // again.
-        pPopup->SendMessage(WM_CLOSE);
+        // again. A popup carrying out its chosen command closes itself.
+        if (!pPopup->MenuBarResult())
+            pPopup->SendMessage(WM_CLOSE);
         return TRUE;
     }
     if (CVrxPPopupMenu* pOwner = pPopup->FindOwnerPopup())
@@ -224,7 +225,7 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
             return ownerPress == shadeTaken;
         pPopup = pOwner;
     }
-    if (::IsWindow(pPopup->GetSafeHwnd()))
+    if (::IsWindow(pPopup->GetSafeHwnd()) && !pPopup->MenuBarResult())
         pPopup->CloseChain();
     if (dynamic_cast<CVrxPToolBar*>(CWnd::FromHandlePermanent(::GetFocus())) != nullptr && frameWindow != nullptr &&
         frameWindow->GetSafeHwnd() != NULL)

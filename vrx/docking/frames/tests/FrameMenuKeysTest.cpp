@@ -302,6 +302,29 @@ TYPED_TEST(FrameMenuKeysTest, AKeyOutsideAPopupWithControlsClosesItAndGoesOn)
     ::DestroyMenu(hPopup);
 }
 
+// An item bar that passes keys on gets them and does not say it took them.
+TYPED_TEST(FrameMenuKeysTest, APopupWhoseItemsPassKeysOnStillGetsThem)
+{
+    this->Open(FALSE);
+    HMENU hPopup = ::CreatePopupMenu();
+    ::AppendMenu(hPopup, MF_STRING, firstCommand + 7, "First");
+    ::AppendMenu(hPopup, MF_STRING, firstCommand + 8, "Second");
+    for (const BOOL bPass : {FALSE, TRUE})
+    {
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        ASSERT_TRUE(pPopup->CreatePopup(&this->frame, 100, 100, hPopup));
+        pPopup->MenuBar()->passKeys = bPass;
+        this->view.SetFocus();
+        const int nHotBefore = pPopup->MenuBar()->GetHotIndex();
+        EXPECT_EQ(!bPass, this->PassKey(VK_DOWN)) << "passes keys: " << bPass;
+        EXPECT_NE(nHotBefore, pPopup->MenuBar()->GetHotIndex()) << "the popup moved its choice; passes keys: " << bPass;
+        pPopup->CloseChain();
+        LetTheInputArrive();
+    }
+    ::DestroyMenu(hPopup);
+}
+
 template <class Frame>
 class FrameMouseRoutingTest : public FrameMenuKeysTest<Frame>
 {
@@ -344,6 +367,13 @@ TYPED_TEST(FrameMouseRoutingTest, TheMouseMeetsAnOpenMenuFirst)
     EXPECT_FALSE(pass(pPopup->GetSafeHwnd(), WM_MOUSEMOVE, 0, pointOnPopup)) << "a move over the menu";
     EXPECT_TRUE(pass(hView, WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), rectView.TopLeft()));
     ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+
+    // A menu carrying out its chosen command closes itself when done.
+    pPopup->MenuBar()->commandInProgress = TRUE;
+    EXPECT_FALSE(pass(hView, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(5, 5))) << "the press goes on to the view";
+    LetTheInputArrive();
+    ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "a menu with a command pending stays";
+    pPopup->MenuBar()->commandInProgress = FALSE;
 
     EXPECT_FALSE(pass(hView, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(5, 5))) << "the press goes on to the view";
     LetTheInputArrive();
