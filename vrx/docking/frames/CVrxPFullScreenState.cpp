@@ -4,8 +4,10 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "foundation/CVrxPWorkspace.h"
+#include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "strings/CRect.h"
+#include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -112,6 +114,10 @@ void CVrxPFullScreenState::LeaveFullScreen(CFrameWnd* pFrame)
         if (pMenuBar->FindMiniFrameParent() != nullptr)
             pMenuBar->SetFocus();
     }
+    // A ribbon in the caption's place lays the caption out again for the
+    // frame's own size.
+    if (CVrxPVisualManager::GetCaptionRibbonBar(pFrame) != nullptr && VrxM_CHANGEVISUALMANAGER != 0)
+        pFrame->SendMessage(VrxM_CHANGEVISUALMANAGER);
 }
 
 BOOL CVrxPFullScreenState::FullScreenLimits(MINMAXINFO* pInfo) const

@@ -13,6 +13,7 @@
 #include "ribbon/CVrxPRibbonCaptionButton.h"
 
 #include <gtest/gtest.h>
+#include <shlwapi.h>
 
 #include <functional>
 #include <vector>
@@ -151,4 +152,44 @@ TEST_F(RibbonMdiFrameTest, ACaptionRibbonStaysThroughAPreviewAndIsToldOnceItsWin
     }
     EXPECT_TRUE(::IsWindow(frame.GetSafeHwnd())) << "the frame stays";
 }
+// The look reaches the frame again when it leaves full screen, so that a
+// ribbon standing for the caption lays it out for the frame's own size.
+TEST(RibbonFullScreenTest, LeavingFullScreenAppliesTheLookAgainUnderACaptionRibbon)
+{
+    class LookCountingFrame : public KorvoLikeFrame
+    {
+    public:
+        int looksApplied = 0;
+
+    protected:
+        LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+        {
+            if (message != 0 && message == VrxM_CHANGEVISUALMANAGER)
+                looksApplied++;
+            return KorvoLikeFrame::WindowProc(message, wParam, lParam);
+        }
+    };
+    for (const BOOL bCaptionMode : {TRUE, FALSE})
+    {
+        LookCountingFrame frame;
+        ASSERT_TRUE(frame.Create(nullptr, "ribbon full screen", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(30, 30, 730, 560)));
+        CVrxPRibbonBar ribbon;
+        ASSERT_TRUE(ribbon.CreateBar(&frame, AFX_IDW_CONTROLBAR_FIRST + 30));
+        ribbon.AddCategory(new CVrxPRibbonCategory("Home"));
+        ribbon.SetCaptionMode(bCaptionMode);
+        frame.RegisterBar(&ribbon);
+        frame.RecalcLayout();
+        CVrxPFullScreenState& state = frame.GetFrameHelper().fullScreen;
+        ASSERT_TRUE(state.EnterFullScreen(&frame, "Software\\korvo-tests\\ribbon-full-screen\\", 0xE8F0, 0x8400));
+        MSG msg;
+        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+            ::DispatchMessage(&msg);
+        frame.looksApplied = 0;
+        state.LeaveFullScreen(&frame);
+        EXPECT_EQ(bCaptionMode ? 1 : 0, frame.looksApplied) << "ribbon in the caption: " << bCaptionMode;
+        frame.DestroyWindow();
+    }
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\korvo-tests\\ribbon-full-screen");
+}
+
 } // namespace
