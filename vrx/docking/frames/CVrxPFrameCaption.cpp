@@ -474,19 +474,12 @@ BOOL CVrxPFrameCaption::HandleNonClient(UINT message, WPARAM wParam, LPARAM lPar
     case WM_MOUSEMOVE:
         TrackCaptionMouse(point.x, point.y);
         return FALSE;
+    // The mouse's buttons go on to the window's own handling as well.
     case WM_LBUTTONDOWN:
-        if (hotButton != 0)
-        {
-            PressCaptionButton();
-            return TRUE;
-        }
+        PressCaptionButton();
         return FALSE;
     case WM_LBUTTONUP:
-        if (pressedButton != 0)
-        {
-            ClickCaptionButton();
-            return TRUE;
-        }
+        ClickCaptionButton();
         return FALSE;
     default:
         return FALSE;

@@ -91,6 +91,8 @@ public:
     std::vector<UINT> commands;
     // Non-client moves that reached the default handling.
     int ncMovesPassedOn = 0;
+    // Left-button presses and releases that reached it.
+    int buttonsPassedOn = 0;
 
 protected:
     void PostNcDestroy() override {}
@@ -98,6 +100,8 @@ protected:
     {
         if (message == WM_NCMOUSEMOVE)
             ncMovesPassedOn++;
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
+            buttonsPassedOn++;
         return Frame::DefWindowProc(message, wParam, lParam);
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -251,6 +255,7 @@ TYPED_TEST(FrameCaptionTest, ClicksOnTheButtonsPostTheirSystemCommands)
     for (const ClickCase& c : cases)
     {
         this->frame.commands.clear();
+        this->frame.buttonsPassedOn = 0;
         const CPoint point = this->OnButton(c.button);
         realinput::Play({{InputStep::move, point}, {InputStep::move, point}});
         EXPECT_EQ(c.button, this->caption().hotButton);
@@ -258,6 +263,7 @@ TYPED_TEST(FrameCaptionTest, ClicksOnTheButtonsPostTheirSystemCommands)
         realinput::Play({{InputStep::press, point}, {InputStep::release, point}});
         EXPECT_EQ(std::vector<UINT>{c.command}, this->frame.commands) << c.button;
         EXPECT_EQ(0, this->caption().pressedButton);
+        EXPECT_EQ(2, this->frame.buttonsPassedOn) << c.button << ": the press and the release go on";
     }
 }
 
