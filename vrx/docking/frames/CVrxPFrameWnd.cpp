@@ -180,7 +180,7 @@ void CVrxPFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState)
     // The library's bars are the bar manager's to hide and show.
     const DWORD dwStates = pState->dwStates;
     CFrameWnd::OnSetPreviewMode(bPreview, pState);
-    pState->dwStates = bPreview ? dwStates | VrxPKeepLibraryBarsForPreview(this, pState->dwStates) : dwStates;
+    pState->dwStates = VrxPPreviewStatesAfter(this, bPreview, dwStates, pState->dwStates);
     ArrangeDockedBars(NULL);
     RecalcLayout(TRUE);
     // The ribbon in the caption is laid out again once the preview's

@@ -3,6 +3,7 @@
 #include "app/CWinThread.h"
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/preview/VrxPPreviewBars.h"
 #include "printing/CPrintPreviewState.h"
 
 void CVrxPMDIChildWnd::ArrangeDockedBars(HDWP hdwp)
@@ -36,7 +37,7 @@ void CVrxPMDIChildWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pStat
     m_barManager.SetPrintPreviewMode(bPreview, pState);
     const DWORD dwStates = pState->dwStates;
     CMDIChildWnd::OnSetPreviewMode(bPreview, pState);
-    pState->dwStates = dwStates;
+    pState->dwStates = VrxPPreviewStatesAfter(this, bPreview, dwStates, pState->dwStates);
     ArrangeDockedBars(NULL);
     RecalcLayout(TRUE);
 }

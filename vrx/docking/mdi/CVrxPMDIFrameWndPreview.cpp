@@ -17,7 +17,7 @@ void CVrxPMDIFrameWnd::OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pStat
     // The library's bars are the bar manager's to hide and show.
     const DWORD dwStates = pState->dwStates;
     CMDIFrameWnd::OnSetPreviewMode(bPreview, pState);
-    pState->dwStates = bPreview ? dwStates | VrxPKeepLibraryBarsForPreview(this, pState->dwStates) : dwStates;
+    pState->dwStates = VrxPPreviewStatesAfter(this, bPreview, dwStates, pState->dwStates);
     ArrangeDockedBars(NULL);
     RecalcLayout(TRUE);
     // The ribbon in the caption is laid out again once the preview's
@@ -30,11 +30,6 @@ BOOL CVrxPMDIFrameWnd::PlacePreviewView()
 {
     if (!m_barManager.IsPrintPreview())
         return FALSE;
-    CVrxPPrintPreviewView* pPreview = dynamic_cast<CVrxPPrintPreviewView*>(GetActiveView());
-    if (pPreview == nullptr || pPreview->GetSafeHwnd() == NULL)
-        return TRUE;
-    CRect rect = m_barManager.GetOuterRect();
-    rect.DeflateRect(m_rectBorder.left, m_rectBorder.top, m_rectBorder.right, m_rectBorder.bottom);
-    pPreview->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    CVrxPPrintPreviewView::PlaceInFrame(this, m_barManager);
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "docking/ole/CVrxPOleCntrFrameWnd.h"
 
+#include "docking/preview/CVrxPPrintPreviewView.h"
 #include "ole/COleIPFrameWnd.h"
 #include "windows/FrameworkMessages.h"
 
@@ -86,6 +87,8 @@ void CVrxPOleCntrFrameWnd::PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockB
 void CVrxPOleCntrFrameWnd::RecalcLayout(BOOL bNotify)
 {
     ArrangeDockedBars(NULL);
+    m_barManager.RecalcLayout();
+    CVrxPPrintPreviewView::PlaceInFrame(this, m_barManager);
     if (m_pInPlaceFrame != nullptr && m_pInPlaceFrame->GetSafeHwnd() != NULL)
         m_pInPlaceFrame->RecalcLayout(bNotify);
 }

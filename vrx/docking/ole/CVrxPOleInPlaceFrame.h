@@ -11,6 +11,8 @@
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/ole/CVrxPOleCntrFrameWnd.h"
 #include "docking/ole/CVrxPOleInPlaceFrameCore.h"
+#include "docking/preview/VrxPPreviewBars.h"
+#include "printing/CPrintPreviewState.h"
 
 template <class Base>
 class CVrxPOleInPlaceFrame : public Base, public CVrxPFrameSlots
@@ -51,10 +53,14 @@ public:
                RouteViewBarCommand(nID, nCode, pExtra, pHandlerInfo) ||
                m_core.barManager.OnBarMenuCommand(nID, nCode, pExtra, pHandlerInfo);
     }
+    // The bar manager hides its bars for a preview and shows them after;
+    // the framework leaves the library's bars alone.
     void OnSetPreviewMode(BOOL bPreview, CPrintPreviewState* pState) override
     {
         m_core.barManager.SetPrintPreviewMode(bPreview, pState);
+        const DWORD dwStates = pState->dwStates;
         Base::OnSetPreviewMode(bPreview, pState);
+        pState->dwStates = VrxPPreviewStatesAfter(this, bPreview, dwStates, pState->dwStates);
         this->RecalcLayout(TRUE);
     }
     BOOL OnCreateControlBars(CFrameWnd* pWndFrame, CFrameWnd*) override
@@ -123,7 +129,7 @@ protected:
         return result;
     }
     // The framework's layout, then (unless nested) the docked bars' when
-    // bDockedBars, and the view's place.
+    // bDockedBars, the bar manager's whole layout and the view's place.
     void LayoutFrame(BOOL bNotify, BOOL bDockedBars)
     {
         if (this->m_bInRecalcLayout)
@@ -132,6 +138,7 @@ protected:
         this->m_bInRecalcLayout = TRUE;
         if (bDockedBars)
             ArrangeDockedBars(NULL);
+        m_core.barManager.RecalcLayout();
         m_core.PlaceView(bDockedBars);
         this->m_bInRecalcLayout = FALSE;
     }

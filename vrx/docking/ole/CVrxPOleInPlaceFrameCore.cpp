@@ -119,10 +119,10 @@ BOOL CVrxPOleInPlaceFrameCore::PreTranslate(const MSG* pMsg)
 
 void CVrxPOleInPlaceFrameCore::PlaceView(BOOL bAlways)
 {
-    const BOOL bPreview =
-        barManager.IsPrintPreview() && dynamic_cast<CVrxPPrintPreviewView*>(m_pFrame->GetActiveView()) != nullptr;
+    if (CVrxPPrintPreviewView::PlaceInFrame(m_pFrame, barManager) || !bAlways)
+        return;
     CWnd* pView = m_pFrame->GetDlgItem(AFX_IDW_PANE_FIRST);
-    if ((!bAlways && !bPreview) || pView == nullptr || pView->GetSafeHwnd() == NULL)
+    if (pView == nullptr || pView->GetSafeHwnd() == NULL)
         return;
     CRect rect = barManager.GetOuterRect();
     const CRect& border = m_pFrame->m_rectBorder;

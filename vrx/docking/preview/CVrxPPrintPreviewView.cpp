@@ -227,3 +227,17 @@ void CVrxPPrintPreviewView::ShowPageCountChoice(UINT nShown)
     pButton->imageIndex = nImage;
     m_toolbar.InvalidateRect(&pButton->rect);
 }
+
+BOOL CVrxPPrintPreviewView::PlaceInFrame(CFrameWnd* pFrame, const CVrxPFrameBarManager& barManager)
+{
+    if (!barManager.IsPrintPreview())
+        return FALSE;
+    CVrxPPrintPreviewView* pPreview = dynamic_cast<CVrxPPrintPreviewView*>(pFrame->GetActiveView());
+    if (pPreview == nullptr || pPreview->GetSafeHwnd() == NULL)
+        return FALSE;
+    CRect rect = barManager.GetOuterRect();
+    rect.DeflateRect(pFrame->m_rectBorder.left, pFrame->m_rectBorder.top, pFrame->m_rectBorder.right,
+                     pFrame->m_rectBorder.bottom);
+    pPreview->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    return TRUE;
+}

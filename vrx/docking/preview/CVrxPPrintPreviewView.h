@@ -13,6 +13,8 @@
 #include "printing/CPreviewView.h"
 #include "strings/CSize.h"
 
+class CFrameWnd;
+class CVrxPFrameBarManager;
 class CVrxPRibbonBar;
 class CVrxPStatusBar;
 
@@ -34,6 +36,10 @@ public:
 
     // The preview showing now, or null.
     static CVrxPPrintPreviewView* ActivePreview() { return activePreview; }
+    // While the bar manager previews and the frame's active view is the
+    // library's preview, that view takes the room the bars leave, less the
+    // frame's border space: TRUE then.
+    static BOOL PlaceInFrame(CFrameWnd* pFrame, const CVrxPFrameBarManager& barManager);
 
     CVrxPPrintPreviewToolBar& GetToolBar() { return m_toolbar; }
     // The toolbar spans the owner frame's client width in its preview strip.

@@ -26,3 +26,11 @@ inline DWORD VrxPKeepLibraryBarsForPreview(CWnd* pFrame, DWORD dwHidden)
     }
     return dwOthers;
 }
+
+// The preview state's word after the framework's own preview step
+// (dwHidden: what it left there): the word the frame was given, and on
+// the way in the windows the framework hid that are not the library's bars.
+inline DWORD VrxPPreviewStatesAfter(CWnd* pFrame, BOOL bPreview, DWORD dwGiven, DWORD dwHidden)
+{
+    return bPreview ? dwGiven | VrxPKeepLibraryBarsForPreview(pFrame, dwHidden) : dwGiven;
+}

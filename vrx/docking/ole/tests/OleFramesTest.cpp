@@ -7,7 +7,9 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
+#include "frames/FrameIds.h"
 #include "ole/COleServerDoc.h"
+#include "printing/CPrintPreviewState.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
@@ -372,6 +374,73 @@ TYPED_TEST(OleFramesTest, TheViewBarItemsShowAndHideTheFramesBars)
     }
     EXPECT_TRUE(pFrame->UnregisterBar(&bar));
     bar.DestroyWindow();
+}
+
+// A bar that counts the whole layouts reaching it and may be one the bar
+// manager keeps through a preview.
+class MeasuredBar : public CVrxPToolBar
+{
+public:
+    int layouts = 0;
+    BOOL keptInPreview = FALSE;
+    void AdjustBarLayout() override
+    {
+        layouts++;
+        CVrxPToolBar::AdjustBarLayout();
+    }
+    BOOL CanHideInPreview() const override { return !keptInPreview; }
+};
+
+// The frames' layouts run the bar manager's whole layout, which lets each
+// bar take its size before the edges are handed out.
+TYPED_TEST(OleFramesTest, TheFramesLayoutsLetTheirBarsTakeTheirSizesFirst)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPOleCntrFrameWnd* pContainer = dynamic_cast<CVrxPOleCntrFrameWnd*>(pFrame->GetContainerFrame());
+    ASSERT_NE(nullptr, pContainer);
+    MeasuredBar inPlaceBar;
+    ASSERT_TRUE(inPlaceBar.CreateWithDefaultStyle(pFrame, CVrxPFrameHelper::userToolbarStyle & ~WS_VISIBLE, 0xE8B0));
+    ASSERT_TRUE(pFrame->RegisterBar(&inPlaceBar));
+    MeasuredBar containerBar;
+    ASSERT_TRUE(
+        containerBar.CreateWithDefaultStyle(pContainer, CVrxPFrameHelper::userToolbarStyle & ~WS_VISIBLE, 0xE8B1));
+    ASSERT_TRUE(pContainer->GetBarManager().AddBar(&containerBar));
+
+    pFrame->RecalcLayout();
+    EXPECT_GE(inPlaceBar.layouts, 1) << "the in-place frame's";
+    pContainer->RecalcLayout();
+    EXPECT_GE(containerBar.layouts, 1) << "the container frame's";
+    EXPECT_TRUE(pFrame->UnregisterBar(&inPlaceBar, TRUE));
+    EXPECT_TRUE(pContainer->UnregisterBar(&containerBar, TRUE));
+}
+
+// The framework hides the windows under its control-bar ids for a preview;
+// a library bar that the bar manager keeps through the preview stays.
+TYPED_TEST(OleFramesTest, APreviewInTheInPlaceFrameKeepsTheBarsTheBarManagerKeeps)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    MeasuredBar kept;
+    kept.keptInPreview = TRUE;
+    ASSERT_TRUE(kept.CreateWithDefaultStyle(pFrame, CVrxPFrameHelper::userToolbarStyle, AFX_IDW_CONTROLBAR_FIRST + 5));
+    ASSERT_TRUE(pFrame->RegisterBar(&kept));
+    CWnd other;
+    ASSERT_TRUE(other.Create("STATIC", "other", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pFrame,
+                             AFX_IDW_CONTROLBAR_FIRST + 6));
+    ASSERT_TRUE(kept.IsWindowVisible());
+
+    CPrintPreviewState state;
+    pFrame->OnSetPreviewMode(TRUE, &state);
+    EXPECT_TRUE(kept.IsWindowVisible()) << "the bar manager's bar stays";
+    EXPECT_FALSE(other.IsWindowVisible()) << "another window steps aside";
+    EXPECT_EQ(1u << 6, state.dwStates) << "the framework shows only that one again";
+    pFrame->OnSetPreviewMode(FALSE, &state);
+    EXPECT_TRUE(kept.IsWindowVisible());
+    EXPECT_TRUE(other.IsWindowVisible());
+    EXPECT_TRUE(pFrame->UnregisterBar(&kept, TRUE));
 }
 
 // All bars of the container's frame hide with the in-place bars and come
