@@ -128,4 +128,22 @@ TEST_F(ChildFrameNonClientTest, MaximisedOrInATabGroupTheChildIsLeftToWindows)
     EXPECT_EQ(0, PaintsOfARedraw()) << "in a tab group";
     EXPECT_FALSE(HasRegion()) << "the look's region goes with its frame";
 }
+
+// A child in a tab group has no frame: the band where its caption and
+// buttons would lie is its document's, not a caption to drag or close.
+TEST_F(ChildFrameNonClientTest, InATabGroupTheTopOfTheDocumentIsClientArea)
+{
+    frame.GetClientArea().EnableTabGroups(TRUE, CVrxPMDITabOptions());
+    Pump();
+    CRect rectClient;
+    child->GetClientRect(&rectClient);
+    ASSERT_GT(rectClient.Width(), 100);
+    const int y = ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
+    for (const int x : {4, rectClient.Width() / 2, rectClient.Width() - 8, rectClient.Width() - 30})
+    {
+        CPoint point(x, y);
+        child->ClientToScreen(&point);
+        EXPECT_EQ(HTCLIENT, child->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y))) << "x " << x;
+    }
+}
 } // namespace
