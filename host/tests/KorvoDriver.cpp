@@ -834,6 +834,54 @@ TEST_F(KorvoWithPlugins, AltAndAMnemonicOpenTheMenuAndEnterRunsItsCommand)
     EXPECT_TRUE(wait_until([about] { return !::IsWindow(about); }));
 }
 
+// Whether a top-level window lies above another in the z-order.
+bool lies_above(HWND upper, HWND lower)
+{
+    for (HWND above = ::GetWindow(lower, GW_HWNDPREV); above != NULL; above = ::GetWindow(above, GW_HWNDPREV))
+        if (above == upper)
+            return true;
+    return false;
+}
+
+// The window the point shows, as the user sees it: the top-level window
+// WindowFromPoint finds there.
+HWND shown_at(POINT point)
+{
+    const HWND window = ::WindowFromPoint(point);
+    return window != NULL ? ::GetAncestor(window, GA_ROOT) : NULL;
+}
+
+// As a user types it, Alt held while F goes down and up, then let go: the
+// File menu shows in front of korvo's window and stays open.
+TEST_F(KorvoWithPlugins, AltFShowsTheFileMenuInFrontAndKeepsItOpenWhenAltIsReleased)
+{
+    const HWND main_window = s_korvo->main_window();
+    const DWORD id = s_korvo->process_id();
+    ::SetForegroundWindow(main_window);
+    ::Sleep(300);
+    for (const auto& key : {std::make_pair(WORD(VK_MENU), true), std::make_pair(WORD('F'), true),
+                            std::make_pair(WORD('F'), false), std::make_pair(WORD(VK_MENU), false)})
+    {
+        type_keys({key});
+        ::Sleep(150);
+    }
+    const HWND file = wait_for([id, main_window] { return open_menu_of(id, main_window); });
+    ASSERT_NE(nullptr, file) << "Alt+F opens File";
+    ::Sleep(800);
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_file_menu");
+    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(::IsWindow(file) && ::IsWindowVisible(file)) << "File stays open after Alt is released";
+    RECT file_rect;
+    ::GetWindowRect(file, &file_rect);
+    const POINT middle = {(file_rect.left + file_rect.right) / 2, (file_rect.top + file_rect.bottom) / 2};
+    EXPECT_EQ(file, shown_at(middle)) << "the menu is in front of korvo's window";
+    EXPECT_TRUE(lies_above(file, main_window));
+    type_keys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+    type_keys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+    EXPECT_TRUE(wait_until([file] { return !::IsWindow(file); }));
+}
+
 bool hot_key_is_free(int digit)
 {
     if (!::RegisterHotKey(NULL, 1, MOD_CONTROL, '0' + digit))
@@ -865,15 +913,6 @@ TEST_F(KorvoWithPlugins, TheConsolesContextMenuIsALibraryPopupWhoseClearEmptiesI
     type_keys({{VK_END, true}, {VK_END, false}, {VK_RETURN, true}, {VK_RETURN, false}});
     EXPECT_TRUE(wait_until([this] { return text_of(m_console).empty(); })) << "Clear reached the console";
     EXPECT_TRUE(wait_until([menu] { return !::IsWindow(menu); }));
-}
-
-// Whether a top-level window lies above another in the z-order.
-bool lies_above(HWND upper, HWND lower)
-{
-    for (HWND above = ::GetWindow(lower, GW_HWNDPREV); above != NULL; above = ::GetWindow(above, GW_HWNDPREV))
-        if (above == upper)
-            return true;
-    return false;
 }
 
 // The frame that holds the "Output" pane while it floats, or NULL.

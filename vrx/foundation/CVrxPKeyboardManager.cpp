@@ -295,6 +295,15 @@ BOOL CVrxPKeyboardManager::LookupShortcutText(UINT nCommand, CString& text, CFra
     return FALSE;
 }
 
+BOOL CVrxPKeyboardManager::LookupFrameShortcutText(UINT nCommand, CString& text, CFrameWnd* pFrame)
+{
+    if (LookupShortcutText(nCommand, text, pFrame, FALSE))
+        return TRUE;
+    pFrame = FrameOrMainWindow(pFrame);
+    CFrameWnd* pActive = pFrame != nullptr ? pFrame->GetActiveFrame() : nullptr;
+    return pActive != nullptr && pActive != pFrame && LookupShortcutText(nCommand, text, pActive, TRUE);
+}
+
 BOOL CVrxPKeyboardManager::ProducesCharacter(UINT nVirtualKey)
 {
     BYTE keyState[256] = {};

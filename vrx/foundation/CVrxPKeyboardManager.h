@@ -57,6 +57,9 @@ public:
     static BOOL IsKeyBound(WORD key, BYTE fVirt, CFrameWnd* pFrame, BOOL bOtherCache);
     // The text of the command's first shortcut.
     static BOOL LookupShortcutText(UINT nCommand, CString& text, CFrameWnd* pFrame, BOOL bOtherCache);
+    // The same in the frame's table (null: the main window's), else in its
+    // active frame's.
+    static BOOL LookupFrameShortcutText(UINT nCommand, CString& text, CFrameWnd* pFrame);
     static BOOL ProducesCharacter(UINT nVirtualKey);
     static UINT UpperCaseKey(UINT nCode);
     // Frees the two table copies.

@@ -121,6 +121,12 @@ BOOL CVrxPUserToolsManager::ShiftToolDown(CVrxPUserTool* pTool)
     return TRUE;
 }
 
+CVrxPUserTool* CVrxPUserToolsManager::ToolForCommand(UINT nCommand)
+{
+    const CVrxPUserToolsManager* pTools = Instance();
+    return pTools != nullptr && pTools->IsToolCommandId(nCommand) ? pTools->LookupTool(nCommand) : nullptr;
+}
+
 CVrxPUserTool* CVrxPUserToolsManager::LookupTool(UINT nId) const
 {
     if (!IsToolCommandId(nId))

@@ -31,6 +31,9 @@ public:
     BOOL ShiftToolUp(CVrxPUserTool* pTool);
     BOOL ShiftToolDown(CVrxPUserTool* pTool);
     CVrxPUserTool* LookupTool(UINT nId) const;
+    // The tool a command runs, when there is a manager and the command is
+    // one of its tools'; NULL otherwise.
+    static CVrxPUserTool* ToolForCommand(UINT nCommand);
     BOOL LaunchTool(UINT nId) const;
     const CObList& GetTools() const { return m_tools; }
 

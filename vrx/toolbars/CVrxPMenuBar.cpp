@@ -321,6 +321,11 @@ void CVrxPMenuBar::OnDestroy()
 void CVrxPMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     const int nIndex = ButtonIndexAtPoint(point);
+    if (customizeMode || (AltDragEnabled && AllowsAltDrag() && ::GetKeyState(VK_MENU) < 0))
+    {
+        PressToCustomize(nFlags, point, nIndex);
+        return;
+    }
     if (m_nTracking >= 0 && nIndex == m_nTracking)
     {
         CloseOpenMenu();
@@ -333,6 +338,18 @@ void CVrxPMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
     }
     CloseOpenMenu();
     CVrxPToolBar::OnLButtonDown(nFlags, point);
+}
+
+// A title is selected and dragged as any button; one left where it was
+// opens (a second press closes it), so that items can be dropped into it.
+void CVrxPMenuBar::PressToCustomize(UINT nFlags, CPoint point, int nIndex)
+{
+    const BOOL bWasOpen = m_nTracking >= 0 && m_nTracking == nIndex;
+    CloseOpenMenu();
+    CVrxPToolBar::OnLButtonDown(nFlags, point);
+    if (!bWasOpen && customizeMode && m_hWnd != NULL && GetSelectedIndex() == nIndex &&
+        dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(nIndex)) != nullptr)
+        OpenItem(nIndex, FALSE);
 }
 
 // The press on a title opened its menu: the release that ends the same

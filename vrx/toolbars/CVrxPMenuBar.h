@@ -82,7 +82,7 @@ public:
     BOOL KeepsInState(const CVrxPToolbarButton& button) const override;
     // A maximised child's icon stays first and its caption buttons last: a
     // drop before the icon is refused, one past the buttons lands before
-    // them.
+    // them. Nor does a drop pass a help combo.
     int DropIndexAtPoint(CPoint point, CRect* pMark) const override;
     // Docked, the bar spans its row: the row's length, and the height of the
     // buttons wrapped to it.
@@ -189,6 +189,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    int DropIndexBeforeMdiButtons(int nIndex, CRect* pMark) const;
+    void PressToCustomize(UINT nFlags, CPoint point, int nIndex);
     // The bar's buttons kept for the menu in the menu store; FALSE when
     // the bar has none or the store failed.
     BOOL StoreMenuButtons(HMENU hMenu);

@@ -9,6 +9,7 @@
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarMenuButtonsButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
+#include "toolbars/menus/CHelpComboBoxButton.h"
 
 namespace
 {
@@ -214,15 +215,27 @@ void CVrxPMenuBar::CloseChildFromIcon()
 
 int CVrxPMenuBar::DropIndexAtPoint(CPoint point, CRect* pMark) const
 {
-    const int nIndex = CVrxPToolBar::DropIndexAtPoint(point, pMark);
-    if (!m_bMdiButtonsShown || nIndex < 0)
+    int nIndex = CVrxPToolBar::DropIndexAtPoint(point, pMark);
+    if (nIndex < 0)
         return nIndex;
+    if (m_bMdiButtonsShown)
+        nIndex = DropIndexBeforeMdiButtons(nIndex, pMark);
+    // The help combo stands at the far end: nothing goes past it.
+    for (int i = 0; i < nIndex; i++)
+        if (dynamic_cast<const CHelpComboBoxButton*>(ButtonAt(i)) != nullptr)
+            return i;
+    return nIndex;
+}
+
+int CVrxPMenuBar::DropIndexBeforeMdiButtons(int nIndex, CRect* pMark) const
+{
     if (nIndex == 0 && dynamic_cast<const CVrxPToolbarSystemMenuButton*>(ButtonAt(0)) != nullptr)
     {
         pMark->SetRectEmpty();
         return -1;
     }
-    const int nRegularEnd = ButtonCount() - m_nMdiButtonCount;
+    // The chevron, when there is one, stands after the MDI buttons.
+    const int nRegularEnd = ButtonCount() - m_nMdiButtonCount - (GetCustomizeButton() != nullptr ? 1 : 0);
     if (nIndex <= nRegularEnd || nRegularEnd <= 0)
         return nIndex;
     // The mark keeps the toolbar's thickness, at the far edge of the last

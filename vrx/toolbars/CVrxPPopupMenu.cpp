@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CVrxPPopupMenu, CMiniFrameWnd)
 
@@ -89,6 +90,7 @@ BEGIN_MESSAGE_MAP(CVrxPPopupMenu, CMiniFrameWnd)
     ON_WM_NCHITTEST()
     ON_WM_NCLBUTTONDOWN()
     ON_WM_VSCROLL()
+    ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 namespace
@@ -360,6 +362,14 @@ void CVrxPPopupMenu::ShowAllItems()
     PlaceWindow();
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void CVrxPPopupMenu::FitToItems()
+{
+    if (m_hWnd == NULL || MenuBar()->GetSafeHwnd() == NULL)
+        return;
+    PlaceWindow();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 // The shade is placed with the menu: all of the window stays in the work
@@ -878,7 +888,14 @@ LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM l
             CVrxPMenuBar* pBar = pMsg->wParam == VK_MENU ? s_pActivePopup->OpeningMenuBar() : nullptr;
             CFrameWnd* pFrame = pBar != nullptr ? pBar->GetParentFrame() : nullptr;
             if (pFrame != nullptr && ::GetFocus() == pBar->GetSafeHwnd())
+            {
+                CVrxPPopupMenu* pActive = s_pActivePopup;
                 pFrame->SetFocus();
+                // The frame taking the focus may come in front of the menus
+                // it owns (Wine raises it so): they go back in front of it.
+                if (pActive == s_pActivePopup && ::IsWindow(pActive->GetSafeHwnd()))
+                    pActive->BringChainToFront();
+            }
             pMsg->message = WM_NULL;
             break;
         }
@@ -892,6 +909,16 @@ LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM l
         }
     }
     return ::CallNextHookEx(s_hKeyboardHook, nCode, wParam, lParam);
+}
+
+void CVrxPPopupMenu::BringChainToFront()
+{
+    std::vector<CVrxPPopupMenu*> chain;
+    for (CVrxPPopupMenu* pPopup = this; pPopup != nullptr; pPopup = pPopup->m_pOwnerPopup)
+        chain.push_back(pPopup);
+    // The outermost first: each submenu ends in front of its owner.
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        (*it)->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 // A press outside the chain closes it and goes on to the window under it.

@@ -98,6 +98,9 @@ public:
     CVrxPToolBar* OpeningToolbar() const;
     // The outermost popup of this popup's chain.
     CVrxPPopupMenu* TopOfChain();
+    // This popup and its owner popups go in front of every other window
+    // of the z-order they share, without being activated.
+    void BringChainToFront();
     // A platform copy of the items, kept until DestroyNativeMenu or the
     // popup goes: the frames read it while they prepare the popup. FALSE
     // when it could not be made.
@@ -209,6 +212,9 @@ public:
     // Places the bar between the scroll buttons that its first visible row
     // and its last item call for.
     void UpdateScrollButtons();
+    // Placed and sized again around the bar's items (they changed), and
+    // repainted.
+    void FitToItems();
 
     // The id of the bar this popup tears off into: its opening button's or
     // its owner's item's; 0 when it cannot be torn off.
@@ -282,6 +288,7 @@ protected:
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+    afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
 
     // The items from the menu handle (a popup opened from a point shows
     // all), with the user tools in place of their placeholder item.

@@ -6,6 +6,7 @@
 #include "files/CArchive.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "foundation/CVrxPToolTipFactory.h"
@@ -369,6 +370,25 @@ int CVrxPPopupMenuBar::TextLeft(const CRect& rectItem) const
     return ItemImageRect(rectItem).right + 1 + nMargin + 2 + 3;
 }
 
+namespace
+{
+// The accelerator column shows the shortcut the command has now (the user
+// may have given it another), not the one the menu was written with.
+void TakeCurrentShortcut(CVrxPToolbarMenuButton& item, CFrameWnd* pFrame)
+{
+    const UINT nID = item.commandId;
+    if (CVrxPKeyboardManager::Instance() == nullptr || nID == 0 || nID == CVrxPToolbarMenuButton::submenuId ||
+        nID == CVrxPPopupMenuBar::labelId || (nID >= 0xF000 && nID <= 0xF1EF))
+        return;
+    const int nTab = item.text.Find('\t');
+    if (nTab >= 0)
+        item.text = item.text.Left(nTab);
+    CString shortcut;
+    if (CVrxPKeyboardManager::LookupFrameShortcutText(nID, shortcut, pFrame))
+        item.text += "\t" + shortcut;
+}
+} // namespace
+
 std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
 {
     CClientDC dc(this);
@@ -376,9 +396,15 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), globals.fontRegular.GetSafeHandle());
     m_nRowHeight = std::max(static_cast<int>(ItemImageSize().cy) + 2, globals.textHeight) + 4;
     std::vector<VrxPMenuItemMetrics> items;
+    // The frame the menu serves holds the shortcuts.
+    const CVrxPPopupMenu* pPopup = Popup();
+    CWnd* pReceiver = pPopup != nullptr ? pPopup->Receiver() : nullptr;
+    CFrameWnd* pFrame = pReceiver != nullptr ? pReceiver->GetTopLevelFrame() : nullptr;
     for (int i = 0; i < ButtonCount(); i++)
     {
-        const CVrxPToolbarButton* pButton = ButtonAt(i);
+        CVrxPToolbarButton* pButton = ButtonAt(i);
+        if (CVrxPToolbarMenuButton* pMenuItem = dynamic_cast<CVrxPToolbarMenuButton*>(pButton))
+            TakeCurrentShortcut(*pMenuItem, pFrame);
         VrxPMenuItemMetrics item;
         item.separator = pButton->IsSeparator() != FALSE;
         item.columnBreak = (pButton->style & styleColumnBreak) != 0;
@@ -424,6 +450,109 @@ CSize CVrxPPopupMenuBar::MeasureButtonsExtent(BOOL)
     return size;
 }
 
+int CVrxPPopupMenuBar::DropIndexAtPoint(CPoint point, CRect* pMark) const
+{
+    pMark->SetRectEmpty();
+    if (paletteMode)
+        return -1;
+    constexpr int nMarkHeight = 6;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    const int y = std::max<int>(point.y, 0);
+    int nIndex = ButtonCount();
+    int nEdge = rectClient.bottom;
+    if (ButtonCount() == 0)
+    {
+        nIndex = 0;
+        nEdge = rectClient.top + nMarkHeight / 2;
+    }
+    for (int i = 0; i < ButtonCount(); i++)
+    {
+        const CRect& rect = ButtonAt(i)->rect;
+        if (rect.bottom < y)
+            continue;
+        const BOOL bAfter = y >= rect.top && rect.bottom - y < y - rect.top;
+        nIndex = bAfter ? i + 1 : i;
+        nEdge = bAfter ? rect.bottom : rect.top;
+        break;
+    }
+    pMark->SetRect(rectClient.left, nEdge - nMarkHeight / 2, rectClient.right, nEdge + nMarkHeight / 2);
+    return nIndex;
+}
+
+void CVrxPPopupMenuBar::DrawInsertMark(CDC* pDC) const
+{
+    const CRect& mark = GetInsertMark();
+    if (paletteMode || mark.IsRectEmpty())
+    {
+        CVrxPToolBar::DrawInsertMark(pDC);
+        return;
+    }
+    CPen pen(PS_SOLID, 1, VrxPGlobals().colorBarText);
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    const int yMiddle = mark.CenterPoint().y;
+    for (int i = 0; i < 2; i++)
+    {
+        pDC->MoveTo(mark.left, yMiddle + i - 1);
+        pDC->LineTo(mark.right, yMiddle + i - 1);
+        pDC->MoveTo(mark.left + i, mark.top + i);
+        pDC->LineTo(mark.left + i, mark.bottom - i);
+        pDC->MoveTo(mark.right - i - 1, mark.top + i);
+        pDC->LineTo(mark.right - i - 1, mark.bottom - i);
+    }
+    pDC->SelectObject(pOldPen);
+}
+
+DROPEFFECT CVrxPPopupMenuBar::HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point)
+{
+    const CVrxPPopupMenu* pPopup = Popup();
+    const CVrxPToolBar* pOpener = pPopup != nullptr ? pPopup->OpeningToolbar() : nullptr;
+    if ((dwKeyState & MK_CONTROL) == 0 && pOpener != nullptr && pPopup->openingButton != nullptr &&
+        pOpener->DraggedButton() == pPopup->openingButton)
+        return DROPEFFECT_NONE;
+    return CVrxPToolBar::HandleDragOver(pDataObject, dwKeyState, point);
+}
+
+void CVrxPPopupMenuBar::ChangeButtonStyle(int nIndex, UINT nStyle)
+{
+    CVrxPToolbarButton* pItem = ButtonAt(nIndex);
+    if (pItem == nullptr)
+        return;
+    const UINT nOld = pItem->style;
+    pItem->ApplyStyle(nStyle);
+    if (m_hWnd == NULL || (nOld & nStyle & CVrxPToolbarButton::stylePressed) != 0)
+        return;
+    const UINT nChanged = nOld ^ nStyle;
+    if (dynamic_cast<CVrxPToolbarMenuButton*>(pItem) != nullptr && (nChanged & CVrxPToolbarButton::styleChecked) != 0)
+    {
+        CRect rectImage = ItemImageRect(pItem->rect);
+        rectImage.InflateRect(2 * ::GetSystemMetrics(SM_CXBORDER), 2 * ::GetSystemMetrics(SM_CYBORDER));
+        InvalidateRect(&rectImage);
+        UpdateWindow();
+    }
+    else if ((nChanged & ~CVrxPToolbarButton::styleCheckBox) != 0)
+        InvalidateRect(&pItem->rect);
+}
+
+void CVrxPPopupMenuBar::RecalcBarLayout()
+{
+    if (m_hWnd == NULL)
+        return;
+    LayoutButtons();
+    Invalidate();
+    UpdateWindow();
+    if (customizeMode)
+        if (CVrxPPopupMenu* pPopup = Popup())
+            pPopup->FitToItems();
+}
+
+void CVrxPPopupMenuBar::RefreshLayoutNow()
+{
+    RecalcBarLayout();
+    if (m_hWnd != NULL)
+        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
 void CVrxPPopupMenuBar::LayoutButtons()
 {
     if (m_hWnd == NULL)
@@ -449,7 +578,7 @@ void CVrxPPopupMenuBar::LayoutButtons()
     const CRect rectUnderBefore = nUnderBefore >= 0 ? ButtonAt(nUnderBefore)->rect : CRect();
     for (int i = 0; i < ButtonCount(); i++)
     {
-        ButtonAt(i)->rect = rects[static_cast<size_t>(i)];
+        ButtonAt(i)->MoveTo(rects[static_cast<size_t>(i)]);
         ButtonAt(i)->textFits = layout.TextFits(static_cast<size_t>(i));
     }
     // An item that arrived under the pointer is not chosen by the release
@@ -530,6 +659,7 @@ void CVrxPPopupMenuBar::PaintItems(CDC& dc)
     for (int i = 0; i < ButtonCount(); i++)
         DrawOneButton(&dc, ButtonAt(i), nullptr, i == m_nHot || i == m_nClosingSubmenu, FALSE);
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
+    PaintCustomizeMarks(dc);
 }
 
 // Items draw themselves as menu items; an item of another kind (one
@@ -644,11 +774,17 @@ void CVrxPPopupMenuBar::PaintBehindButtons(CDC& dc)
     }
 }
 
-void CVrxPPopupMenuBar::OnMouseMove(UINT, CPoint point)
+void CVrxPPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
 {
     if (m_bSkipFirstMove)
     {
         m_bSkipFirstMove = FALSE;
+        return;
+    }
+    // Customising, items are selected by presses, not by pointing.
+    if (customizeMode)
+    {
+        CVrxPToolBar::OnMouseMove(nFlags, point);
         return;
     }
     CVrxPPopupMenu* pPopup = Popup();
@@ -774,10 +910,31 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
     }
 }
 
-void CVrxPPopupMenuBar::OnLButtonDown(UINT, CPoint point)
+void CVrxPPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     m_bButtonUpArmed = TRUE;
+    if (customizeMode)
+    {
+        PressToCustomize(nFlags, point);
+        return;
+    }
     m_nPressed = ButtonIndexAtPoint(point);
+}
+
+// An item is selected and dragged as any button; a submenu item left where
+// it was opens its submenu (a second press closes it), so that items can be
+// dropped into it.
+void CVrxPPopupMenuBar::PressToCustomize(UINT nFlags, CPoint point)
+{
+    const int nIndex = ButtonIndexAtPoint(point);
+    CVrxPPopupMenu* pPopup = Popup();
+    const BOOL bWasOpen = pPopup != nullptr && nIndex >= 0 && pPopup->OpenSubmenuIndex() == nIndex;
+    if (pPopup != nullptr)
+        pPopup->CloseSubmenu();
+    CVrxPToolBar::OnLButtonDown(nFlags, point);
+    if (!bWasOpen && m_hWnd != NULL && pPopup != nullptr && GetSelectedIndex() == nIndex &&
+        OpensSubmenu(ButtonAt(nIndex)))
+        pPopup->OpenSubmenu(nIndex, FALSE);
 }
 
 // A press made on the menu bar and released on an item chooses it; a

@@ -63,6 +63,24 @@ public:
     // bar (a colour grid, a calculator, a calendar) gives its own.
     virtual CSize MeasureButtonsExtent(BOOL bVertical);
     void LayoutButtons() override;
+    // The items are placed again; in customise mode, where items come and
+    // go, the popup then sizes itself around them.
+    void RecalcBarLayout() override;
+    // The popup, not the bar, decides the bar's size.
+    void ResizeToLayout() override {}
+    // Drops go between rows: before the item whose upper half is under
+    // the point, after it for its lower half, at the end below all items.
+    // None in palette mode.
+    int DropIndexAtPoint(CPoint point, CRect* pMark) const override;
+    // A line across the bar with a bar down each end.
+    void DrawInsertMark(CDC* pDC) const override;
+    // The item that opened this popup, being dragged (not copied), cannot
+    // go into its own menu.
+    DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
+    // A changed check mark repaints the item's image cell at once.
+    void ChangeButtonStyle(int nIndex, UINT nStyle) override;
+    // Laid out again and repainted at once.
+    void RefreshLayoutNow() override;
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
     // The items are menu items: always with their text.
     BOOL ShowsButtonAsMenuItem(const CVrxPToolbarButton*) const override { return TRUE; }
@@ -197,6 +215,7 @@ private:
     // The item about to close its submenu (-1: none) is marked so and
     // stays drawn highlighted.
     void MarkClosingSubmenu(int nIndex);
+    void PressToCustomize(UINT nFlags, CPoint point);
     void BringIntoView(int nIndex);
     // Page Up (-1) or Page Down (+1) in list mode; FALSE outside it.
     BOOL MoveByPage(int nDirection);

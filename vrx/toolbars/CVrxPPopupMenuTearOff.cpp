@@ -212,3 +212,17 @@ BOOL CVrxPPopupMenu::PreTranslateMessage(MSG* pMsg)
         m_pTearOffTip->RelayEvent(pMsg);
     return CMiniFrameWnd::PreTranslateMessage(pMsg);
 }
+
+// The tear-off caption is the popup's handle.
+BOOL CVrxPPopupMenu::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    if (!m_rectTearOff.IsRectEmpty() && m_rectTearOff.PtInRect(point))
+    {
+        ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
+        return TRUE;
+    }
+    return CMiniFrameWnd::OnSetCursor(pWnd, nHitTest, message);
+}

@@ -27,6 +27,7 @@
 #include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
+#include "frames/CMiniFrameWnd.h"
 #include "gdi/CPaintDC.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPCommandUsage.h"
@@ -455,6 +456,7 @@ void CVrxPToolBar::Unlist()
     if (selectedBar == this)
         selectedBar = nullptr;
     CVrxPCustomizeMenuButton::ForgetToolBar(this);
+    CVrxPDropDownToolbarButton::ForgetSourceToolBar(this);
     CObList& all = VrxPAllToolBars();
     if (POSITION pos = all.Find(this))
         all.RemoveAt(pos);
@@ -822,6 +824,22 @@ int CVrxPToolBar::WrapLength(const CRect& rectClient) const
     return m_bFloatingInMiniFrame ? rectClient.Width() - firstPosition : CVrxPToolbarLayout::unlimited;
 }
 
+namespace
+{
+// The row's buttons move right by half the room left; the row is then done.
+void CentreToolbarRow(std::vector<CVrxPToolbarButton*>& row, int nRoomLeft)
+{
+    if (nRoomLeft / 2 > 0)
+        for (CVrxPToolbarButton* pButton : row)
+        {
+            CRect rect = pButton->rect;
+            rect.OffsetRect(nRoomLeft / 2, 0);
+            pButton->MoveTo(rect);
+        }
+    row.clear();
+}
+} // namespace
+
 void CVrxPToolBar::LayoutButtons()
 {
     if (m_hWnd == NULL)
@@ -836,6 +854,9 @@ void CVrxPToolBar::LayoutButtons()
     int nPosition = firstPosition;
     int nRowTop = 0;
     BOOL bRowStart = TRUE;
+    // A floating bar with text labels centres each row it finishes.
+    const BOOL bCentreRows = bHorizontal && m_bTextLabels && IsFloatingInMiniFrame();
+    std::vector<CVrxPToolbarButton*> row;
     int i = 0;
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL; i++)
     {
@@ -845,6 +866,8 @@ void CVrxPToolBar::LayoutButtons()
         if (!laid.visible)
         {
             pButton->MoveTo(CRect());
+            if (bCentreRows && pos == NULL)
+                CentreToolbarRow(row, rectClient.Width() - (nPosition - firstPosition) - firstPosition);
             continue;
         }
         // A separator that starts a row takes no room.
@@ -864,6 +887,10 @@ void CVrxPToolBar::LayoutButtons()
             nPosition += nHeight;
         }
         bRowStart = FALSE;
+        if (bCentreRows)
+            row.push_back(pButton);
+        if (bCentreRows && (pButton->wrap || pos == NULL))
+            CentreToolbarRow(row, rectClient.Width() - (nPosition - firstPosition) - firstPosition);
         if (pButton->wrap)
         {
             nPosition = firstPosition;
@@ -953,7 +980,26 @@ void CVrxPToolBar::OnSize(UINT nType, int cx, int cy)
 {
     ApplyWindowRegion(TRUE);
     CVrxPControlBar::OnSize(nType, cx, cy);
+    if (customizeMode && !m_bLocked && m_pStretched != nullptr)
+        EndStretch(CPoint(), FALSE);
     LayoutButtons();
+    FitMiniFrameSystemMenu();
+}
+
+// A framework mini frame holding the bar offers no sizing, minimising or
+// maximising, and no closing of a bar that cannot be closed.
+void CVrxPToolBar::FitMiniFrameSystemMenu()
+{
+    CWnd* pParent = GetParent();
+    if (dynamic_cast<CMiniFrameWnd*>(pParent) == nullptr || (pParent->GetStyle() & WS_SYSMENU) == 0)
+        return;
+    HMENU hSystemMenu = ::GetSystemMenu(pParent->GetSafeHwnd(), FALSE);
+    if (hSystemMenu == NULL)
+        return;
+    for (UINT nCommand : {static_cast<UINT>(SC_SIZE), static_cast<UINT>(SC_MINIMIZE), static_cast<UINT>(SC_MAXIMIZE)})
+        ::DeleteMenu(hSystemMenu, nCommand, MF_BYCOMMAND);
+    if (!CanBeClosed())
+        ::EnableMenuItem(hSystemMenu, SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
 }
 
 void CVrxPToolBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
@@ -1016,14 +1062,19 @@ void CVrxPToolBar::PaintBar(CDC* pDC)
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL; i++)
     {
         CVrxPToolbarButton* pButton = AsButton(m_buttons.GetNext(pos));
+        if (pButton->IsSeparator())
+        {
+            // A separator that ends a row is a line across the gap below it.
+            CRect rectFull;
+            ButtonFullRect(pButton, &rectFull, bHorizontal);
+            if (pButton->visible && !pButton->hiddenForLackOfRoom && !rectFull.IsRectEmpty() &&
+                rectShared.IntersectRect(&rectFull, &rectUpdate))
+                DrawSeparator(dc, rectFull, bHorizontal && !pButton->wrap);
+            continue;
+        }
         if (!pButton->visible || pButton->hiddenForLackOfRoom || pButton->rect.IsRectEmpty() ||
             !rectShared.IntersectRect(&pButton->rect, &rectUpdate))
             continue;
-        if (pButton->IsSeparator())
-        {
-            DrawSeparator(dc, pButton->rect, bHorizontal);
-            continue;
-        }
         BOOL bFromDisabledList = FALSE;
         CVrxPToolbarImageList* pImages = PaintListFor(lists, i, &bFromDisabledList);
         DrawOneButton(&dc, pButton, pImages, IsButtonHighlighted(i), bFromDisabledList);
@@ -1270,9 +1321,13 @@ void CVrxPToolBar::OnMouseMove(UINT, CPoint point)
         hoveredBar = this;
     }
     int nHit = ButtonIndexAtPoint(point);
-    // The keyboard highlight stays while the mouse is over no button.
+    // The keyboard highlight stays while the mouse is over no button, and
+    // while an open menu keeps the keys to itself.
     if (nHit < 0 && m_nKeyboard >= 0 && ::GetFocus() == m_hWnd)
         return;
+    if (const CVrxPToolbarMenuButton* pOpen = FindOpenMenuButton())
+        if (pOpen->CapturesKeyboard())
+            return;
     const CVrxPToolbarButton* pHit = ButtonAt(nHit);
     if (pHit != nullptr && (pHit->style & CVrxPToolbarButton::styleDisabled) != 0 && !HighlightsDisabledItems())
         nHit = -1;
@@ -1295,7 +1350,7 @@ void CVrxPToolBar::OnMouseMove(UINT, CPoint point)
         ChangeButtonStyle(m_nPressed, nStyle);
     }
     SetHotIndex(nHit);
-    m_nKeyboard = nHit;
+    SetHighlightedIndex(nHit);
     UpdateWindow();
 }
 
@@ -1499,16 +1554,73 @@ void CVrxPToolBar::RestoreSavedFocus()
         ::SetFocus(hSaved);
 }
 
+// With a menu of the bar open, the highlight carries the menu along: the
+// open one closes and a newly highlighted menu button opens.
 void CVrxPToolBar::SetHighlightedIndex(int nIndex)
 {
-    if (nIndex == m_nKeyboard || ButtonAt(nIndex) == nullptr)
+    if (nIndex == m_nKeyboard)
         nIndex = -1;
+    int nOpen = -1;
+    CVrxPToolbarMenuButton* pOpen = FindOpenMenuButton(&nOpen);
+    if (pOpen != nullptr && pOpen->CapturesKeyboard())
+        return;
+    // Without a menu open the hot button simply follows.
+    if (!customizeMode && pOpen == nullptr)
+    {
+        m_nKeyboard = ButtonAt(nIndex) != nullptr ? nIndex : -1;
+        SetHotIndex(m_nKeyboard);
+        if (m_hWnd != NULL)
+            UpdateWindow();
+        return;
+    }
+    if (ButtonAt(nIndex) == nullptr)
+    {
+        m_nKeyboard = -1;
+        if (customizeMode && !altCustomizing && pOpen != nullptr)
+            pOpen->CloseDropDown();
+        return;
+    }
     m_nKeyboard = nIndex;
-    if (m_nKeyboard == m_nHot)
+    if (nIndex == nOpen)
+    {
+        if (customizeMode)
+            pOpen->CloseDropDown();
+    }
+    else
+        OpenHighlightedMenu(nIndex, pOpen);
+    if (m_nKeyboard == m_nHot || ButtonAt(m_nKeyboard) == nullptr)
         return;
     SetHotIndex(m_nKeyboard);
     if (m_hWnd != NULL)
         UpdateWindow();
+}
+
+void CVrxPToolBar::OpenHighlightedMenu(int nIndex, CVrxPToolbarMenuButton* pOpen)
+{
+    if (pOpen != nullptr)
+    {
+        if (!customizeMode)
+            SetHotIndex(-1);
+        pOpen->CloseDropDown();
+    }
+    CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(nIndex));
+    if (pMenuButton != nullptr &&
+        !(customizeMode && dynamic_cast<CVrxPToolbarSystemMenuButton*>(pMenuButton) != nullptr))
+    {
+        // One menu replacing another shows at once.
+        if (pOpen != nullptr)
+        {
+            const MenuAnimationPause pause;
+            pMenuButton->HandleClick(this, TRUE);
+        }
+        else
+            pMenuButton->HandleClick(this, TRUE);
+    }
+    if (customizeMode && m_nDropIndex < 0)
+    {
+        const CVrxPToolbarButton* pButton = ButtonAt(nIndex);
+        SelectButton(pButton != nullptr && !pButton->IsSeparator() ? nIndex : -1);
+    }
 }
 
 BOOL CVrxPToolBar::HighlightButton(CVrxPToolbarButton* pButton)
@@ -1833,6 +1945,8 @@ void CVrxPToolBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)
         return;
     for (int i = 0; i < ButtonCount(); i++)
         UpdateButtonCmdUI(i, pTarget, bDisableIfNoHndler);
+    if (m_hWnd != NULL)
+        UpdateDialogControls(pTarget, bDisableIfNoHndler && updatesDialogControls);
 }
 
 // A frame disables unhandled commands as it does in its menus.
@@ -2017,12 +2131,14 @@ BOOL CVrxPToolBar::StoreToRegistry(LPCTSTR lpszProfile, int nIndex, int nID)
 // the changes of the resource since they were saved.
 BOOL CVrxPToolBar::RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex, int nID)
 {
+    BOOL bButtonsRead = FALSE;
     {
         CVrxPRegistryHolder holder;
         CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
         if (!registry.OpenKey(BuildToolbarKeyPath(lpszProfile, nIndex, nID)) || !registry.ValueExists("Buttons"))
             return FALSE;
-        if (!registry.ReadArchived("Buttons", *this))
+        bButtonsRead = registry.ReadArchived("Buttons", *this);
+        if (!bButtonsRead)
         {
             // The chevron is the bar's own and was never part of the state.
             CCustomizeButton* pChevron = DetachCustomizeButton();
@@ -2031,17 +2147,18 @@ BOOL CVrxPToolBar::RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex, int nID)
             // The bar's own resource, not a subclass's wider reset: a menu
             // bar rebuilds the one menu being loaded itself.
             CVrxPToolBar::RestoreOriginalState();
-            return FALSE;
         }
         LoadResetItems(registry);
-        LoadOriginalItems(registry);
+        if (bButtonsRead)
+            LoadOriginalItems(registry);
     }
     if (m_hWnd == NULL)
-        return TRUE;
-    // A bar whose place was never stored keeps where it is.
+        return bButtonsRead;
+    // A bar whose place was never stored keeps where it is; one whose
+    // buttons were damaged still goes back there, and says it failed.
     CVrxPControlBar::RestoreFromRegistry(lpszProfile, nIndex, nID);
     RecalcBarLayout();
-    return TRUE;
+    return bButtonsRead;
 }
 
 BOOL CVrxPToolBar::RemoveStateFromRegistry(LPCTSTR lpszProfile, int nIndex, int nID)
@@ -2090,6 +2207,7 @@ void CVrxPToolBar::OnSysColorChange()
     CVrxPControlBar::OnSysColorChange();
     VrxPGlobals().RefreshSysColors();
     CVrxPVisualManager::Instance()->ReloadPalette();
+    ReloadImageColours();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 

@@ -179,6 +179,9 @@ public:
     CWnd* GetOwnerForCommands() const;
     // Off: they go to the owner even when it is no frame.
     BOOL commandsToFrame = TRUE;
+    // Off: the idle update leaves a command nobody handles enabled on the
+    // bar's child controls.
+    BOOL updatesDialogControls = TRUE;
     // The chevron: on, the bar ends with one (an existing one takes the
     // command and label); off, it goes. With bQuickCustomize its popup
     // offers the bars' add-or-remove-buttons submenus.
@@ -532,7 +535,7 @@ public:
     void ButtonFullRect(const CVrxPToolbarButton* pButton, RECT* pRect, BOOL bWrapGap) const;
     // A floating bar lays itself out again; a docked one is resized and its
     // dock row and frame follow.
-    void RefreshLayoutNow();
+    virtual void RefreshLayoutNow();
     // Every button of the command on every live toolbar, in bar order; the
     // list is emptied first. Its count.
     static int CollectButtonsByCommand(UINT nCommand, CObList& buttons);
@@ -550,8 +553,10 @@ public:
     // that shows it; -1 and an empty mark where nothing can go.
     virtual int DropIndexAtPoint(CPoint point, CRect* pMark) const;
     int GetDropIndex() const { return m_nDropIndex; }
+    // The button a customise drag started from this bar carries, or null.
+    CVrxPToolbarButton* DraggedButton() const { return m_pDragged; }
     const CRect& GetInsertMark() const { return m_rectInsertMark; }
-    void DrawInsertMark(CDC* pDC) const;
+    virtual void DrawInsertMark(CDC* pDC) const;
     // The button the drop brings, ready for this bar, or null.
     virtual CVrxPToolbarButton* ButtonFromDropData(COleDataObject* pDataObject);
     // A button dropped a little forwards of its place starts a group; a
@@ -633,6 +638,10 @@ protected:
     void MarkButtonsWithoutRoom();
     // The open popup moves nStep menu buttons along the bar.
     void MoveOpenMenu(int nStep);
+    void FitMiniFrameSystemMenu();
+    // The open menu (pOpen, or null) closes and the menu button at nIndex
+    // opens; in customise mode the selection follows.
+    void OpenHighlightedMenu(int nIndex, CVrxPToolbarMenuButton* pOpen);
     // The chevron leaves the list while the buttons are replaced, and comes
     // back as the last entry.
     CCustomizeButton* DetachCustomizeButton();

@@ -23,12 +23,6 @@ namespace
 // A menu asked for from the keyboard opens this far into the bar.
 constexpr int kKeyboardMenuOffset = 5;
 
-CVrxPUserTool* UserToolOf(UINT nCommand)
-{
-    const CVrxPUserToolsManager* pTools = CVrxPUserToolsManager::Instance();
-    return pTools != nullptr && pTools->IsToolCommandId(nCommand) ? pTools->LookupTool(nCommand) : nullptr;
-}
-
 BOOL HasImage(const CVrxPToolbarButton& button)
 {
     return button.GetEffectiveImage() >= 0;
@@ -176,7 +170,7 @@ void CVrxPToolBar::AfterButtonEdit()
 void CVrxPToolBar::OnResetButton()
 {
     CVrxPToolbarButton* pButton = ButtonAt(m_nSelected);
-    if (pButton == nullptr || UserToolOf(pButton->commandId) != nullptr)
+    if (pButton == nullptr || CVrxPUserToolsManager::ToolForCommand(pButton->commandId) != nullptr)
         return;
     const int nDefault = DefaultImageOf(pButton->commandId);
     if (nDefault >= 0)
@@ -195,7 +189,7 @@ void CVrxPToolBar::OnCopyButtonImage()
     const CVrxPToolbarButton* pButton = ButtonAt(m_nSelected);
     if (pButton == nullptr)
         return;
-    if (CVrxPUserTool* pTool = UserToolOf(pButton->commandId))
+    if (CVrxPUserTool* pTool = CVrxPUserToolsManager::ToolForCommand(pButton->commandId))
     {
         pTool->PutIconOnClipboard();
         return;

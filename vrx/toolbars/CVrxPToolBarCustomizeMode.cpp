@@ -15,6 +15,7 @@
 #include "toolbars/CVrxPButtonDragSource.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
+#include "toolbars/chevron/CCustomizeButton.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,8 +76,8 @@ BOOL CVrxPToolBar::SetCustomizeMode(BOOL bOn)
     return TRUE;
 }
 
-// Hosted windows wait while customising: a press on one goes to the bar,
-// which drags or stretches its button.
+// Open menus close, and hosted windows wait while customising: a press on
+// one goes to the bar, which drags or stretches its button.
 void CVrxPToolBar::OnCustomizeModeChanged(BOOL bOn)
 {
     m_nPressed = -1;
@@ -85,6 +86,7 @@ void CVrxPToolBar::OnCustomizeModeChanged(BOOL bOn)
     for (int i = 0; i < ButtonCount(); i++)
     {
         CVrxPToolbarButton* pButton = ButtonAt(i);
+        pButton->CloseDropDown();
         if ((pButton->style & CVrxPToolbarButton::styleDisabled) == 0)
             pButton->EnableHostedWindow(!bOn);
     }
@@ -315,7 +317,8 @@ BOOL CVrxPToolBar::HandleDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect
 }
 
 // A button from the commands list shows its image; one that has neither an
-// image nor a text has nothing to show and is refused.
+// image nor a text is given them in the appearance dialog first (Cancel
+// drops it).
 CVrxPToolbarButton* CVrxPToolBar::ButtonFromDropData(COleDataObject* pDataObject)
 {
     std::unique_ptr<CVrxPToolbarButton> pButton(CVrxPToolbarButton::CreateFromDataObject(pDataObject));
@@ -328,7 +331,7 @@ CVrxPToolbarButton* CVrxPToolBar::ButtonFromDropData(COleDataObject* pDataObject
     {
         pButton->textShown = FALSE;
         pButton->imageShown = TRUE;
-        if (pButton->GetEffectiveImage() < 0 && pButton->text.IsEmpty())
+        if (pButton->GetEffectiveImage() < 0 && pButton->text.IsEmpty() && !OnButtonAppearance(pButton.get()))
             return nullptr;
     }
     if (pButton->GetEffectiveImage() < 0)
@@ -349,7 +352,8 @@ int CVrxPToolBar::DropIndexAtPoint(CPoint point, CRect* pMark) const
     int nIndex = -1;
     int nEdge = 0;
     CRect rectAcross;
-    if (ButtonCount() == 0)
+    const int nItems = ButtonCount() - (m_pCustomizeButton != nullptr ? 1 : 0);
+    if (nItems == 0)
     {
         nIndex = 0;
         nEdge = bHorizontal ? rectClient.left : rectClient.top;
@@ -428,6 +432,14 @@ int CVrxPToolBar::DropIndexAtPoint(CPoint point, CRect* pMark) const
     pMark->SetRectEmpty();
     if (nIndex < 0)
         return -1;
+    // Nothing goes after the chevron, and the mark stays before it.
+    if (nIndex > nItems)
+    {
+        nIndex = nItems;
+        const CRect& rectChevron = m_pCustomizeButton->rect;
+        if (!rectChevron.IsRectEmpty())
+            nEdge = bHorizontal ? rectChevron.left : rectChevron.top;
+    }
     const int nHalf = kInsertMarkThickness / 2;
     if (bHorizontal)
     {

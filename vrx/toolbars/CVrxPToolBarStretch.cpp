@@ -100,5 +100,13 @@ BOOL CVrxPToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         ::SetCursor(StretchCursor());
         return TRUE;
     }
+    // The gripper is the bar's handle.
+    CRect rectGripper;
+    m_painter.GripperRect(&rectGripper, TRUE);
+    if (!rectGripper.IsRectEmpty() && rectGripper.PtInRect(point))
+    {
+        ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
+        return TRUE;
+    }
     return CVrxPControlBar::OnSetCursor(pWnd, nHitTest, message);
 }

@@ -9,6 +9,7 @@
 #include "files/CSharedFile.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPUserTool.h"
 #include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/CVrxPWorkspace.h"
@@ -446,7 +447,10 @@ void CVrxPToolbarButton::DrawImageAndText(CDC* pDC, const CRect& rectButton, CVr
     const CSize padding = usesBarPadding ? CVrxPVisualManager::Instance()->QueryButtonExtraSize() : CSize(0, 0);
     rect.DeflateRect(padding.cx / 2, padding.cy / 2);
     const int nImage = GetEffectiveImage();
-    const BOOL bHasImage = imageShown && pImages != nullptr && nImage >= 0 && nImage < pImages->GetCount();
+    // A user tool's command shows the tool's icon in the image's place.
+    CVrxPUserTool* pTool = imageShown ? CVrxPUserToolsManager::ToolForCommand(commandId) : nullptr;
+    const BOOL bHasImage =
+        imageShown && pImages != nullptr && (pTool != nullptr || (nImage >= 0 && nImage < pImages->GetCount()));
     CSize sizeImage(0, 0);
     if (bHasImage)
     {
@@ -481,7 +485,12 @@ void CVrxPToolbarButton::DrawImageAndText(CDC* pDC, const CRect& rectButton, CVr
         else
             pointImage.y -= imageInset;
     }
-    if (bHasImage)
+    if (bHasImage && pTool != nullptr)
+    {
+        lastImageRect = CRect(pointImage, sizeImage);
+        pTool->PaintIcon(pDC, lastImageRect);
+    }
+    else if (bHasImage)
     {
         CVrxPImageDrawState state;
         if (pImages->BeginDraw(state, sizeImage.cx, sizeImage.cy, bFaded))

@@ -2,20 +2,43 @@
 
 #include "toolbars/CVrxPToolbarButton.h"
 
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/CVrxPUserTool.h"
+#include "foundation/CVrxPUserToolsManager.h"
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolBar.h"
+
+namespace
+{
+// The user's images for user images; else the menu images when they match
+// the toolbar images one for one, else the toolbar images.
+CVrxPToolbarImageList* CommandListImages(BOOL bUserImage)
+{
+    if (bUserImage)
+        return CVrxPToolBar::UserImageList();
+    CVrxPToolbarImageList* pImages = CVrxPToolBar::SharedImages();
+    CVrxPToolbarImageList* pMenuImages = CVrxPToolBar::SharedList(CVrxPToolBar::listMenu);
+    if (pImages != nullptr && pMenuImages != nullptr && pMenuImages->GetCount() == pImages->GetCount())
+        return pMenuImages;
+    return pImages;
+}
+} // namespace
 
 // The selection is painted first, so the highlighted image column stays
 // visible on a selected row.
 int CVrxPToolbarButton::DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL bSelected)
 {
+    const BOOL bTextShown = textShown;
+    textShown = FALSE;
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    const CVrxPGlobals& globals = VrxPGlobals();
     const CSize sizeImage = CVrxPToolBar::EffectiveMenuImageSize();
-    CVrxPToolbarImageList* pImages = userImage ? CVrxPToolBar::UserImageList() : CVrxPToolBar::SharedImages();
+    CVrxPToolbarImageList* pImages = CommandListImages(userImage);
+    CVrxPUserTool* pTool = CVrxPUserToolsManager::ToolForCommand(commandId);
     const int nImage = GetEffectiveImage();
-    const BOOL bHasImage = pImages != nullptr && nImage >= 0 && nImage < pImages->GetCount();
+    const BOOL bHasImage = pTool != nullptr || (pImages != nullptr && nImage >= 0 && nImage < pImages->GetCount());
     const COLORREF colorText = pLook->PaintCustomizeSelection(pDC, rectRow, bSelected);
     if (bSelected && bHasImage && !pLook->UsesFullWidthMenuHighlight())
     {
@@ -24,12 +47,24 @@ int CVrxPToolbarButton::DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL b
         pLook->PaintButtonFace(pDC, this, rectColumn, CVrxPVisualManager::stateHighlighted);
         pLook->PaintButtonFrame(pDC, this, rectColumn, CVrxPVisualManager::stateHighlighted);
     }
-    if (bHasImage)
+    const BOOL bShade =
+        bSelected && pLook->shadeHotImages && !globals.highContrastBlack && !globals.highContrastWhite;
+    if (pTool != nullptr)
+        pTool->PaintIcon(pDC, CRect(rectRow.TopLeft() + CSize(imageInset, imageInset), sizeImage));
+    else if (bHasImage)
     {
+        const BOOL bFaded = !bSelected && pLook->fadeInactiveImages;
         CVrxPImageDrawState state;
-        if (pImages->BeginDraw(state, sizeImage.cx, sizeImage.cy))
+        if (pImages->BeginDraw(state, sizeImage.cx, sizeImage.cy, bFaded))
         {
-            pImages->DrawImage(pDC, rectRow.left + imageInset, rectRow.top + imageInset, nImage);
+            if (bShade)
+            {
+                pImages->DrawImage(pDC, rectRow.left + 4, rectRow.top + 4, nImage, FALSE, FALSE, FALSE, TRUE);
+                pImages->DrawImage(pDC, rectRow.left + 2, rectRow.top + 2, nImage);
+            }
+            else
+                pImages->DrawImage(pDC, rectRow.left + imageInset, rectRow.top + imageInset, nImage, FALSE, FALSE,
+                                   FALSE, FALSE, bFaded);
             pImages->EndDraw(state);
         }
     }
@@ -40,5 +75,6 @@ int CVrxPToolbarButton::DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL b
     pDC->DrawText(text, &rectText, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
     CRect rectUsed = rectText;
     pDC->DrawText(text, &rectUsed, DT_SINGLELINE | DT_LEFT | DT_CALCRECT);
+    textShown = bTextShown;
     return rectUsed.right - rectRow.left;
 }

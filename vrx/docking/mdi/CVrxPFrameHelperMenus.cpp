@@ -253,10 +253,17 @@ BOOL CVrxPFrameHelper::RouteFrameMouse(const MSG* pMsg)
             pMsg->message, CPoint(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam))),
             pMsg->hwnd);
     case WM_MOUSEMOVE:
-        // The menu bar follows the pointer from one open title to the next
-        // by its own moves.
-        return CVrxPPopupMenu::ActivePopup() != nullptr && !CVrxPToolBar::customizeMode &&
-               !IsOverMenuBar(pMsg->hwnd) && IsOutsideOpenPopups(ScreenPointOf(pMsg));
+    {
+        // The bar that opened the menus (the menu bar, or a toolbar's menu
+        // button) follows the pointer from one of its menus to the next by
+        // its own moves.
+        CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup();
+        if (pActive == nullptr || CVrxPToolBar::customizeMode || IsOverMenuBar(pMsg->hwnd))
+            return FALSE;
+        const CVrxPToolBar* pOpener = pActive->TopOfChain()->OpeningToolbar();
+        return (pOpener == nullptr || pOpener->GetSafeHwnd() != pMsg->hwnd) &&
+               IsOutsideOpenPopups(ScreenPointOf(pMsg));
+    }
     case WM_LBUTTONDBLCLK:
         // A double click on a title shows all its items, one on a child's
         // icon closes the child: the menu bar's to take, open menu or not.

@@ -115,11 +115,7 @@ void CVrxPCustomizeMenuButton::ShowShortcut()
     if (!CVrxPToolBar::showShortcutKeys || nCommand == 0 || (nCommand >= 0xF000 && nCommand <= 0xF1EF))
         return;
     CString shortcut;
-    CFrameWnd* pFrame = target->GetTopLevelFrame();
-    CFrameWnd* pActive = pFrame != nullptr ? pFrame->GetActiveFrame() : nullptr;
-    if (CVrxPKeyboardManager::LookupShortcutText(nCommand, shortcut, pFrame, FALSE) ||
-        (pActive != nullptr && pActive != pFrame &&
-         CVrxPKeyboardManager::LookupShortcutText(nCommand, shortcut, pActive, TRUE)))
+    if (CVrxPKeyboardManager::LookupFrameShortcutText(nCommand, shortcut, target->GetTopLevelFrame()))
         text += "\t" + shortcut;
 }
 

@@ -10,12 +10,22 @@
 #include "toolbars/controls/CVrxPDropDownFrame.h"
 #include "windows/CMenu.h"
 
+#include <set>
+
 IMPLEMENT_SERIAL(CVrxPDropDownToolbarButton, CVrxPToolbarButton, 1)
 
 CVrxPDropDownToolbarButton* CVrxPDropDownToolbarButton::pendingButton = nullptr;
 
 namespace
 {
+// Every drop-down button alive, on a bar or not, so that the buttons of a
+// source toolbar going away can forget it.
+std::set<CVrxPDropDownToolbarButton*>& VrxPLiveDropDownButtons()
+{
+    static std::set<CVrxPDropDownToolbarButton*> buttons;
+    return buttons;
+}
+
 // The button shows its current command's image for one measurement or
 // draw, then takes its own image fields back.
 class CurrentImageShown
@@ -54,6 +64,7 @@ CVrxPDropDownToolbarButton::CVrxPDropDownToolbarButton()
       m_bCurrentUserImage(FALSE)
 {
     locked = TRUE;
+    VrxPLiveDropDownButtons().insert(this);
 }
 
 CVrxPDropDownToolbarButton::CVrxPDropDownToolbarButton(LPCTSTR lpszName, CVrxPToolBar* pSource)
@@ -67,13 +78,31 @@ CVrxPDropDownToolbarButton::CVrxPDropDownToolbarButton(LPCTSTR lpszName, CVrxPTo
 // neither pointing at it.
 CVrxPDropDownToolbarButton::~CVrxPDropDownToolbarButton()
 {
+    VrxPLiveDropDownButtons().erase(this);
     StopTimer();
-    if (m_pFrame != nullptr)
+    CloseFrameAtOnce();
+}
+
+void CVrxPDropDownToolbarButton::CloseFrameAtOnce()
+{
+    if (m_pFrame == nullptr)
+        return;
+    CVrxPDropDownFrame* pFrame = m_pFrame;
+    m_pFrame = nullptr;
+    pFrame->ForgetOpener();
+    pFrame->DestroyWindow();
+}
+
+void CVrxPDropDownToolbarButton::ForgetSourceToolBar(const CVrxPToolBar* pBar)
+{
+    for (CVrxPDropDownToolbarButton* pButton : VrxPLiveDropDownButtons())
     {
-        CVrxPDropDownFrame* pFrame = m_pFrame;
-        m_pFrame = nullptr;
-        pFrame->ForgetOpener();
-        pFrame->DestroyWindow();
+        if (pButton->m_pSource != pBar)
+            continue;
+        pButton->CloseFrameAtOnce();
+        pButton->m_pSource = nullptr;
+        pButton->m_nCurrentImage = 0;
+        pButton->m_bCurrentUserImage = FALSE;
     }
 }
 

@@ -54,11 +54,15 @@ public:
     BOOL CurrentIsUserImage() const { return m_bCurrentUserImage; }
     // The button whose timer runs, or null.
     static CVrxPDropDownToolbarButton* PendingButton() { return pendingButton; }
+    // Every button standing for this toolbar, which is going away, closes
+    // its frame and is left without a source (a plain button of image 0).
+    static void ForgetSourceToolBar(const CVrxPToolBar* pBar);
 
 private:
     friend class CVrxPDropDownFrame;
     void DropDown(CWnd* pBar);
     void StopTimer();
+    void CloseFrameAtOnce();
     static void CALLBACK OnTimerTick(HWND hWnd, UINT nMessage, UINT_PTR nId, DWORD dwTime);
 
     CVrxPToolBar* m_pSource;

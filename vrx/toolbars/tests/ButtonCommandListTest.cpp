@@ -3,6 +3,8 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/CVrxPUserTool.h"
+#include "foundation/CVrxPUserToolsManager.h"
 #include "gdi/CDC.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -19,6 +21,7 @@ namespace
 {
 const COLORREF standardColor = RGB(200, 0, 0);
 const COLORREF userColor = RGB(0, 0, 200);
+const COLORREF menuColor = RGB(0, 160, 0);
 
 HBITMAP SolidImage(CSize size, COLORREF color)
 {
@@ -63,6 +66,12 @@ public:
     int Draw(CVrxPToolbarButton& button, BOOL bSelected)
     {
         return button.DrawInCommandList(CDC::FromHandle(m_hDC), CRect(0, 0, width, height), bSelected);
+    }
+    // As a button of a horizontal bar, at the row's left end.
+    void DrawOnBar(CVrxPToolbarButton& button, CVrxPToolbarImageList& images)
+    {
+        ::PatBlt(m_hDC, 0, 0, width, height, WHITENESS);
+        button.Draw(CDC::FromHandle(m_hDC), CRect(0, 0, height, height), &images, TRUE, FALSE, FALSE, FALSE, FALSE);
     }
     COLORREF At(int x, int y) const { return ::GetPixel(m_hDC, x, y); }
     int Count(COLORREF color) const
@@ -160,6 +169,50 @@ TEST_F(ButtonCommandListTest, ImageAtTheCornerTextAfterTheColumnAndTheWidthUsed)
         EXPECT_GE(nText, sizeImage.cx + 10) << c.name << ": nothing between the column and the text";
         EXPECT_LT(nText, sizeImage.cx + 14) << c.name << ": the text starts at the offset";
     }
+}
+
+// The menu images stand for the toolbar images when they match them one for
+// one; a user tool's command shows the tool's icon, in the list and on a bar.
+TEST_F(ButtonCommandListTest, MenuImagesWhenTheyMatchAndAToolsIconForItsCommand)
+{
+    const UINT toolCommand = 0x7F10;
+    CVrxPUserToolsManager tools(0x7F00, toolCommand, toolCommand + 9);
+    CVrxPUserTool* pTool = tools.AppendTool();
+    ASSERT_NE(nullptr, pTool);
+    ASSERT_EQ(toolCommand, pTool->commandId);
+    pTool->ChangeCommand("no such program.exe");
+    ASSERT_NE(nullptr, pTool->GetIcon());
+    CVrxPToolbarImageList menu;
+    HBITMAP hMenu = SolidImage(menu.GetImageSize(), menuColor);
+    ASSERT_EQ(0, menu.AppendImage(hMenu));
+    ::DeleteObject(hMenu);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listMenu, &menu);
+    const CSize sizeImage = CVrxPToolBar::EffectiveMenuImageSize();
+    const struct
+    {
+        const char* name;
+        UINT command;
+        COLORREF shown;
+    } cases[] = {
+        {"a command with a menu image", 0x8100, menuColor},
+        {"a user tool's command", toolCommand, CLR_INVALID},
+    };
+    for (const auto& c : cases)
+    {
+        CVrxPToolbarButton button(c.command, 0, "Open", FALSE, TRUE);
+        RowPicture row;
+        row.Draw(button, FALSE);
+        EXPECT_EQ(0, row.Count(standardColor)) << c.name << ": not the toolbar image";
+        if (c.shown != CLR_INVALID)
+            EXPECT_EQ(sizeImage.cx * sizeImage.cy, row.Count(c.shown)) << c.name;
+        else
+            EXPECT_LT(row.FirstInkFrom(0), sizeImage.cx + 6) << c.name << ": the icon is drawn in the image column";
+        RowPicture bar;
+        bar.DrawOnBar(button, standard);
+        EXPECT_EQ(c.command == toolCommand ? 0 : sizeImage.cx * sizeImage.cy, bar.Count(standardColor))
+            << c.name << " on a bar";
+    }
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listMenu, nullptr);
 }
 
 // Selected, the image column is drawn highlighted over the selection: its

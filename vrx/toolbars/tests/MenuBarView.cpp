@@ -14,6 +14,7 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/CVrxPToolbarMenuButtonsButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
+#include "toolbars/menus/CHelpComboBoxButton.h"
 
 #include "MenuTestFrame.h"
 #include "ScreenPicture.h"
@@ -225,6 +226,26 @@ TEST_F(MenuBarViewTest, AClickOnATitleOpensItsMenuOnce)
     LetTheInputArrive();
 }
 
+// In customise mode a title is a button to select and drag: a click selects
+// it and opens its menu (to drop items into), a second click closes it.
+TEST_F(MenuBarViewTest, InCustomiseModeAClickOnATitleSelectsAndOpensIt)
+{
+    ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
+    ClickAt(ItemOnScreen(bar, 1).CenterPoint());
+    EXPECT_TRUE(RunMessagesUntil([&] { return bar.GetOpenItem() == 1; }, 3000)) << "Edit opens";
+    EXPECT_EQ(1, bar.GetSelectedIndex()) << "and is selected";
+    ClickAt(ItemOnScreen(bar, 1).CenterPoint());
+    EXPECT_TRUE(RunMessagesUntil([&] { return bar.GetOpenItem() == -1; }, 3000)) << "the second click closes it";
+    EXPECT_EQ(1, bar.GetSelectedIndex());
+    ClickAt(ItemOnScreen(bar, 2).CenterPoint());
+    EXPECT_TRUE(RunMessagesUntil([&] { return bar.GetOpenItem() == 2; }, 3000)) << "Help opens";
+    EXPECT_EQ(2, bar.GetSelectedIndex());
+    ClickAt(ItemOnScreen(bar, 2).CenterPoint());
+    EXPECT_TRUE(RunMessagesUntil([&] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 3000));
+    ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(FALSE));
+    EXPECT_TRUE(frame.commands.empty());
+}
+
 // Alt held while a mnemonic is typed, then let go a moment later, as a
 // person types it: the menu stays open.
 TEST_F(MenuBarViewTest, ReleasingAltAfterItsMnemonicLeavesTheMenuOpen)
@@ -424,6 +445,30 @@ TEST_F(MdiChildButtonsTest, ADropBesideTheChildsIconOrButtonsLandsAmongTheTitles
     EXPECT_EQ(nAfterHelp, bar.DropIndexAtPoint(CPoint(rectClose.right - 1, rectClose.CenterPoint().y), &mark))
         << "a drop right of Close lands after Help";
     EXPECT_EQ(rectHelp.right, mark.CenterPoint().x) << "and the mark says so";
+
+    // A chevron after the caption buttons, or a help combo after the titles,
+    // does not let such a drop pass them.
+    struct Case
+    {
+        const char* name;
+        BOOL bChevron;
+        BOOL bHelpCombo;
+    };
+    const Case cases[] = {{"with a chevron", TRUE, FALSE}, {"with a help combo", FALSE, TRUE}};
+    for (const Case& k : cases)
+    {
+        bar.ShowCustomizeButton(k.bChevron, 0, nullptr);
+        if (k.bHelpCombo)
+            ASSERT_EQ(nAfterHelp, bar.InsertButtonCopy(CHelpComboBoxButton(777, 60, "Ask"), nAfterHelp)) << k.name;
+        bar.RecalcBarLayout();
+        const CRect rectLastCaption = bar.ButtonAt(nAfterHelp + (k.bHelpCombo ? 1 : 0) + bar.MdiButtonCount() - 1)->rect;
+        EXPECT_EQ(nAfterHelp, bar.DropIndexAtPoint(CPoint(rectLastCaption.right - 1, rectLastCaption.CenterPoint().y), &mark))
+            << k.name;
+        if (k.bHelpCombo)
+            ASSERT_TRUE(bar.RemoveButtonAt(nAfterHelp)) << k.name;
+        bar.ShowCustomizeButton(FALSE, 0, nullptr);
+    }
+    ASSERT_EQ(nCount, bar.ButtonCount());
 
     // A button that stands among the caption buttons all the same (a state
     // stored before) takes none of them along when the child is restored.

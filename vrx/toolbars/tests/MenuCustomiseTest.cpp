@@ -8,7 +8,9 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
+#include "MouseInput.h"
 #include "TestMdiFrame.h"
+#include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -110,6 +112,147 @@ TEST_F(MenuCustomiseTest, ANewMenuDroppedIntoAPopupKeepsItsTextAcrossARestart)
     });
     EXPECT_EQ("&Options New Menu>[]", Picture(Tools()));
     EXPECT_EQ("&Tools: &Options New Menu>[]", PictureAfterRestart());
+}
+
+// Items put into an open popup (a drop, a delete, a change of look) lay the
+// popup out again: one item per row, all of them inside the bar, and the
+// popup sized around them.
+TEST_F(MenuCustomiseTest, AnOpenPopupEditedKeepsOneItemPerRowAndGrowsAroundThem)
+{
+    EditToolsMenu([](CVrxPPopupMenuBar& items) {
+        CRect rectBefore;
+        items.Popup()->GetWindowRect(&rectBefore);
+        for (const char* text : {"&Alpha", "&Bravo", "&Charlie"})
+            ASSERT_GE(items.InsertButtonCopy(CVrxPToolbarButton(600 + static_cast<UINT>(text[1]), -1, text)), 0);
+        items.RecalcBarLayout();
+        CRect rectClient;
+        items.GetClientRect(&rectClient);
+        ASSERT_EQ(4, items.ButtonCount());
+        for (int i = 1; i < items.ButtonCount(); i++)
+        {
+            const CRect& rect = items.ButtonAt(i)->rect;
+            EXPECT_EQ(items.ButtonAt(i - 1)->rect.bottom, rect.top) << i;
+            EXPECT_EQ(items.ButtonAt(0)->rect.left, rect.left) << i;
+        }
+        EXPECT_LE(items.ButtonAt(3)->rect.bottom, rectClient.bottom) << "the last item shows whole";
+        CRect rectAfter;
+        items.Popup()->GetWindowRect(&rectAfter);
+        EXPECT_EQ(rectBefore.TopLeft(), rectAfter.TopLeft());
+        EXPECT_EQ(rectBefore.Height() + items.ButtonAt(3)->rect.bottom - items.ButtonAt(0)->rect.bottom,
+                  rectAfter.Height())
+            << "taller by the rows added";
+    });
+}
+
+// A drop goes between rows: before an item over its upper half, after it
+// over its lower half, at the end below every item; the mark is a 6-px
+// strip across the bar on that edge.
+TEST_F(MenuCustomiseTest, DropsInAnOpenPopupGoBetweenItsRows)
+{
+    EditToolsMenu([](CVrxPPopupMenuBar& items) {
+        ASSERT_GE(items.InsertButtonCopy(CVrxPToolbarButton(601, -1, "&Second")), 0);
+        items.RecalcBarLayout();
+        CRect rectClient;
+        items.GetClientRect(&rectClient);
+        const CRect first = items.ButtonAt(0)->rect;
+        const CRect second = items.ButtonAt(1)->rect;
+        struct Case
+        {
+            const char* name;
+            CPoint point;
+            int index;
+            int edge;
+        };
+        const Case cases[] = {
+            {"upper half of the first", CPoint(5, first.top + 2), 0, first.top},
+            {"lower half of the first", CPoint(5, first.bottom - 2), 1, first.bottom},
+            {"above the bar counts as its top", CPoint(5, -30), 0, first.top},
+            {"below every item", CPoint(5, second.bottom + 40), 2, rectClient.bottom},
+        };
+        for (const Case& k : cases)
+        {
+            CRect mark;
+            EXPECT_EQ(k.index, items.DropIndexAtPoint(k.point, &mark)) << k.name;
+            EXPECT_EQ(CRect(rectClient.left, k.edge - 3, rectClient.right, k.edge + 3), mark) << k.name;
+        }
+        items.DeleteAllButtons();
+        CRect mark;
+        EXPECT_EQ(0, items.DropIndexAtPoint(CPoint(5, 5), &mark)) << "an emptied popup";
+        EXPECT_EQ(CRect(rectClient.left, rectClient.top, rectClient.right, rectClient.top + 6), mark);
+    });
+}
+
+// In customise mode a click selects a popup's item, and a submenu item
+// opens its submenu so that buttons can be dropped into it.
+TEST_F(MenuCustomiseTest, AClickInAnOpenPopupSelectsTheItemAndOpensASubmenu)
+{
+    HMENU hMore = ::CreatePopupMenu();
+    ::AppendMenu(hMore, MF_STRING, 501, "&Deeper");
+    HMENU hTools = ::CreatePopupMenu();
+    ::AppendMenu(hTools, MF_STRING, 500, "&Options");
+    ::AppendMenu(hTools, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
+    Tools().LoadItemsFromMenu(hTools);
+    ::DestroyMenu(hTools);
+    frame.SetForegroundWindow();
+    EditToolsMenu([](CVrxPPopupMenuBar& items) {
+        CVrxPPopupMenu* pPopup = items.Popup();
+        for (int nIndex : {0, 1})
+        {
+            CPoint point = items.ButtonAt(nIndex)->rect.CenterPoint();
+            items.ClientToScreen(&point);
+            windriver::send_mouse(0, point);
+            windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+            windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+            EXPECT_TRUE(RunMessagesUntil([&] { return items.GetSelectedIndex() == nIndex; }, 3000)) << nIndex;
+        }
+        EXPECT_TRUE(RunMessagesUntil([&] { return pPopup->OpenSubmenuIndex() == 1; }, 3000)) << "More opens";
+        pPopup->CloseSubmenu();
+    });
+}
+
+// Customise mode ending (or starting) closes the bars' open menus; what was
+// edited in one stays in its button.
+TEST_F(MenuCustomiseTest, LeavingCustomiseModeClosesAnOpenMenuAndKeepsItsEdits)
+{
+    ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
+    ASSERT_TRUE(Tools().DropDownPopup(&bar));
+    ASSERT_NE(nullptr, Tools().popup);
+    PumpMessages();
+    Tools().popup->MenuBar()->InsertButtonCopy(CVrxPToolbarButton(602, -1, "&Added"));
+    ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(FALSE));
+    PumpMessages();
+    EXPECT_EQ(nullptr, Tools().popup);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_EQ("&Options &Added", Picture(Tools()));
+}
+
+namespace
+{
+// Counts the places it is moved to: a control it held would follow.
+class PlacedItem : public CVrxPToolbarMenuButton
+{
+public:
+    explicit PlacedItem(int& nMoves) : CVrxPToolbarMenuButton(603, NULL, -1, "&Placed"), m_nMoves(nMoves) {}
+    void OnPositionChanged() override { m_nMoves++; }
+
+private:
+    int& m_nMoves;
+};
+} // namespace
+
+// A popup's items are moved as a toolbar's buttons are: told when their
+// place changes, and only then.
+TEST_F(MenuCustomiseTest, APopupsItemsHearOfTheirNewPlaces)
+{
+    EditToolsMenu([](CVrxPPopupMenuBar& items) {
+        int nMoves = 0;
+        ASSERT_EQ(0, items.InsertButtonAt(new PlacedItem(nMoves), 0));
+        items.RecalcBarLayout();
+        EXPECT_EQ(1, nMoves) << "placed once";
+        items.LayoutButtons();
+        EXPECT_EQ(1, nMoves) << "not moved by a layout that leaves it where it is";
+        ASSERT_TRUE(items.RemoveButtonAt(0));
+    });
 }
 
 TEST_F(MenuCustomiseTest, AnEmptiedSubmenuStaysASubmenuThroughTwoEdits)

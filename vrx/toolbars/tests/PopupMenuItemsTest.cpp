@@ -12,6 +12,7 @@
 
 #include "app/CRecentFileList.h"
 #include "app/CWinApp.h"
+#include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/CVrxPUserTool.h"
 #include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/VrxPMessages.h"
@@ -80,6 +81,31 @@ TEST_F(PopupMenuItemsTest, TheReceiverUpdatesTheMenuBeforeItsItemsAreRead)
     EXPECT_NE(0u, pPopup->ItemAt(1)->style & CVrxPToolbarButton::styleChecked) << "Wrap was checked by the frame";
     EXPECT_NE(0u, pPopup->ItemAt(2)->style & CVrxPToolbarButton::styleDisabled) << "Paste was greyed by the frame";
     EXPECT_EQ(0u, pPopup->ItemAt(0)->style & (CVrxPToolbarButton::styleChecked | CVrxPToolbarButton::styleDisabled));
+}
+
+// With a keyboard manager, an item shows the shortcut its command has in
+// the frame's table now, whatever the menu was written with; an item whose
+// command has none shows none.
+TEST_F(PopupMenuItemsTest, ItemsShowTheShortcutTheirCommandHasNow)
+{
+    CVrxPKeyboardManager keyboard;
+    ACCEL keys[] = {{FVIRTKEY | FCONTROL, 'Q', copyId}};
+    frame.m_hAccelTable = ::CreateAcceleratorTable(keys, 1);
+    CVrxPKeyboardManager::ReleaseTables();
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, copyId, "&Copy\tCtrl+C");
+    ::AppendMenu(hMenu, MF_STRING, wrapId, "&Wrap\tCtrl+W");
+    CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, hMenu);
+    ASSERT_NE(nullptr, pPopup);
+    CString shortcut;
+    ASSERT_TRUE(CVrxPKeyboardManager::LookupShortcutText(copyId, shortcut, &frame, FALSE));
+    EXPECT_STREQ((LPCTSTR)(CString("&Copy\t") + shortcut), (LPCTSTR)pPopup->ItemAt(0)->text);
+    EXPECT_STREQ("&Wrap", (LPCTSTR)pPopup->ItemAt(1)->text);
+    pPopup->CloseChain();
+    LetTheInputArrive();
+    ::DestroyAcceleratorTable(frame.m_hAccelTable);
+    frame.m_hAccelTable = NULL;
+    CVrxPKeyboardManager::ReleaseTables();
 }
 
 // A frame that refuses popups while told to, and otherwise puts an item of

@@ -70,6 +70,15 @@ TEST_F(PopupMenuTearOffTest, OnlyAMenuWithATearOffIdHasACaption)
     ASSERT_TRUE(pTip->SendMessage(TTM_GETTOOLINFO, 0, reinterpret_cast<LPARAM>(&info)));
     EXPECT_EQ(rectCaption, CRect(info.rect)) << "over the caption";
     EXPECT_EQ(nullptr, pSubmenu->FindOwnerPopup()->TearOffTip());
+
+    // The caption is the menu's handle: the size-all cursor shows over it.
+    CPoint pointCaption = rectCaption.CenterPoint();
+    pSubmenu->ClientToScreen(&pointCaption);
+    const HCURSOR hSizeAll = ::LoadCursor(NULL, IDC_SIZEALL);
+    ::SetCursorPos(pointCaption.x, pointCaption.y);
+    pSubmenu->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(pSubmenu->GetSafeHwnd()),
+                          MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(hSizeAll, ::GetCursor());
 }
 
 TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu)

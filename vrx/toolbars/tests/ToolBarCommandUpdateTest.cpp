@@ -174,3 +174,30 @@ TEST_F(ToolBarCommandUpdateTest, APressAsksTheHandlersAgainSoADisabledCommandDoe
     EXPECT_NE(0u, StyleOf(unhandledCommand) & CVrxPToolbarButton::styleDisabled) << "nobody handles it";
     EXPECT_EQ(std::vector<UINT>{handledCommand}, frame.commands);
 }
+
+// The bar's own child windows (a push button it holds) are updated with
+// it: a command nobody handles disables them, unless the bar keeps its
+// controls out of that.
+TEST_F(ToolBarCommandUpdateTest, TheBarsChildControlsAreUpdatedWithIt)
+{
+    const int childCommand = 907;
+    const HWND hChild = ::CreateWindowEx(0, "BUTTON", "Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 0, 0, 20, 20,
+                                         bar.GetSafeHwnd(), reinterpret_cast<HMENU>(childCommand), NULL, NULL);
+    ASSERT_NE(nullptr, hChild);
+    struct Case
+    {
+        BOOL bUpdatesControls;
+        BOOL bDisableIfNoHandler;
+        BOOL bEnabled;
+    };
+    const Case cases[] = {{TRUE, TRUE, FALSE}, {FALSE, TRUE, TRUE}, {TRUE, FALSE, TRUE}};
+    for (const Case& k : cases)
+    {
+        ::EnableWindow(hChild, TRUE);
+        bar.updatesDialogControls = k.bUpdatesControls;
+        bar.OnUpdateCmdUI(&frame, k.bDisableIfNoHandler);
+        EXPECT_EQ(k.bEnabled, ::IsWindowEnabled(hChild) != FALSE)
+            << "updates controls " << k.bUpdatesControls << ", disable if no handler " << k.bDisableIfNoHandler;
+    }
+    ::DestroyWindow(hChild);
+}

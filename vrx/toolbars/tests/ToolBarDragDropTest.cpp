@@ -305,6 +305,85 @@ TEST_F(ToolBarDragDropTest, InsertionPointsAndMarksFollowTheRowsAndEnds)
     EXPECT_EQ(CRect(rectEmpty.left, rectEmpty.top, rectEmpty.left + 6, rectEmpty.bottom), mark);
 }
 
+// A docked bar's chevron takes no place in customise mode: a bar left with
+// only its chevron still takes a drop at its start, and a drop past the
+// last button goes before the chevron.
+TEST_F(ToolBarDragDropTest, TheChevronIsNeverADropPlace)
+{
+    for (CVrxPToolBar* pBar : {&first, &second})
+        pBar->ShowCustomizeButton(TRUE, 32770, "Customize...");
+    ASSERT_TRUE(second.RemoveButtonAt(0));
+    ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
+    for (CVrxPToolBar* pBar : {&first, &second})
+        pBar->RecalcBarLayout();
+    ASSERT_EQ(1, second.ButtonCount()) << "only the chevron is left";
+    CRect rectEmpty;
+    second.GetClientRect(&rectEmpty);
+    const CRect c = first.ButtonAt(2)->rect;
+    struct Case
+    {
+        const char* name;
+        CVrxPToolBar* pBar;
+        CPoint point;
+        int index;
+        CRect mark;
+    };
+    const Case cases[] = {
+        {"a bar holding only its chevron", &second, CPoint(20, 2), 0,
+         CRect(rectEmpty.left, rectEmpty.top, rectEmpty.left + 6, rectEmpty.bottom)},
+        {"right of the last button", &first, CPoint(c.right + 30, c.top + 2), 3,
+         CRect(c.right - 3, c.top, c.right + 3, c.bottom)},
+    };
+    for (const Case& k : cases)
+    {
+        CRect mark;
+        EXPECT_EQ(k.index, k.pBar->DropIndexAtPoint(k.point, &mark)) << k.name;
+        EXPECT_EQ(k.mark, mark) << k.name;
+    }
+}
+
+namespace
+{
+// Answers the appearance dialog as told, naming the button on OK.
+class AppearanceBar : public CVrxPToolBar
+{
+public:
+    BOOL OnButtonAppearance(CVrxPToolbarButton* pButton) override
+    {
+        asked++;
+        if (answer)
+            pButton->text = "Named";
+        return answer;
+    }
+    BOOL answer = FALSE;
+    int asked = 0;
+};
+} // namespace
+
+// A command of the customise dialog's list with neither image nor text is
+// given them in the appearance dialog before it lands; Cancel drops it.
+TEST(ToolBarDropDataTest, AListedCommandWithoutImageOrTextGoesThroughTheAppearanceDialog)
+{
+    ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+    CVrxPToolbarButton listed(0x8124, -1);
+    listed.reserved = 1;
+    COleDataSource source;
+    ASSERT_TRUE(listed.PutOnDataSource(source));
+    for (BOOL bAnswer : {FALSE, TRUE})
+    {
+        AppearanceBar bar;
+        bar.answer = bAnswer;
+        COleDataObject data;
+        data.Attach(&source, FALSE);
+        std::unique_ptr<CVrxPToolbarButton> pButton(bar.ButtonFromDropData(&data));
+        EXPECT_EQ(1, bar.asked) << bAnswer;
+        ASSERT_EQ(bAnswer, pButton != nullptr) << bAnswer;
+        if (pButton != nullptr)
+            EXPECT_STREQ("Named", (LPCTSTR)pButton->text);
+    }
+    ::OleUninitialize();
+}
+
 // A button dropped on a menu becomes one of its items: a menu item as it
 // is, any other button an item of its command named by its text or, without
 // one, by its command's tooltip; an item left without a text is refused.

@@ -3,6 +3,7 @@
 // while a menu is open, mnemonics and the status prompts; and its buttons
 // painted by the current look.
 
+#include "frames/CMiniFrameWnd.h"
 #include "themes/CVrxPVisualManager.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPCommandUsage.h"
@@ -319,6 +320,48 @@ TEST_F(ToolBarInputTest, ADisabledMenuButtonStillOpensItsMenu)
     PumpMessages();
 }
 
+// With one menu button's menu open, pointing at another menu button of
+// the same bar opens that one's menu instead; pointing at a plain button
+// closes the menu.
+TEST_F(ToolBarInputTest, PointingAtAnotherMenuButtonWhileAMenuIsOpenSwitchesMenus)
+{
+    const int nFirst = InsertToolsMenu(second, 0);
+    const int nSecond = InsertToolsMenu(second, 0);
+    second.RecalcBarLayout();
+    frame.RecalcLayout();
+    PumpMessages();
+    Click(second, nFirst);
+    ASSERT_TRUE(RunMessagesUntil([&] { return second.FindOpenMenuButton() == second.ButtonAt(nFirst); }, 3000));
+    windriver::send_mouse(0, Centre(second, nSecond));
+    ASSERT_TRUE(RunMessagesUntil([&] { return second.FindOpenMenuButton() == second.ButtonAt(nSecond); }, 3000))
+        << "the second menu opens";
+    EXPECT_FALSE(static_cast<CVrxPToolbarMenuButton*>(second.ButtonAt(nFirst))->IsPopupOpen());
+    EXPECT_EQ(nSecond, second.GetHotIndex());
+    windriver::send_mouse(0, Centre(second, 0));
+    EXPECT_TRUE(RunMessagesUntil([&] { return second.FindOpenMenuButton() == nullptr; }, 3000))
+        << "a plain button closes it";
+    if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+        pOpen->CloseChain();
+    PumpMessages();
+}
+
+// The gripper of a docked bar is its handle: the size-all cursor shows
+// over it, the arrow over the buttons.
+TEST_F(ToolBarInputTest, TheSizeAllCursorShowsOverTheGripper)
+{
+    CRect rectWindow;
+    first.GetWindowRect(&rectWindow);
+    CRect rectClient;
+    first.GetClientRect(&rectClient);
+    first.ClientToScreen(&rectClient);
+    ASSERT_GT(rectClient.left - rectWindow.left, 3) << "a gripper before the buttons";
+    const HCURSOR hSizeAll = ::LoadCursor(NULL, IDC_SIZEALL);
+    windriver::send_mouse(0, CPoint(rectWindow.left + 2, rectClient.CenterPoint().y));
+    EXPECT_TRUE(RunMessagesUntil([&] { return ::GetCursor() == hSizeAll; }, 2000));
+    windriver::send_mouse(0, Centre(first, 2));
+    EXPECT_TRUE(RunMessagesUntil([&] { return ::GetCursor() != hSizeAll; }, 2000));
+}
+
 TEST_F(ToolBarInputTest, TheHotButtonIsFramedByTheCurrentLook)
 {
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerXP));
@@ -472,4 +515,47 @@ TEST_F(ToolBarInputTest, ADoubleClickIsTheButtonsAndPressesItAgain)
     EXPECT_EQ(1, CDoubleClickedTestButton::doubleClicks);
     EXPECT_EQ(&second, CDoubleClickedTestButton::clickedOn);
     EXPECT_EQ((std::vector<UINT>{otherCommand + 1, otherCommand + 1}), frame.commands);
+}
+
+namespace
+{
+class UnclosableBar : public CVrxPToolBar
+{
+public:
+    BOOL CanBeClosed() const override { return FALSE; }
+};
+} // namespace
+
+// A bar held by a framework mini frame with a system menu: the frame offers
+// no sizing, minimising or maximising, and no closing of a bar that cannot
+// be closed.
+TEST(ToolBarMiniFrameTest, TheMiniFramesSystemMenuFitsTheBar)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bClosable;
+    };
+    for (const Case& k : {Case{"a bar that can be closed", TRUE}, Case{"a bar that cannot", FALSE}})
+    {
+        CMiniFrameWnd* pMini = new CMiniFrameWnd;
+        ASSERT_TRUE(pMini->Create(nullptr, "mini", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+                                  CRect(100, 100, 300, 200), nullptr))
+            << k.name;
+        CVrxPToolBar closable;
+        UnclosableBar unclosable;
+        CVrxPToolBar& bar = k.bClosable ? closable : unclosable;
+        ASSERT_TRUE(bar.CreateWithDefaultStyle(pMini, barStyle, 0xE830)) << k.name;
+        bar.InsertButtonCopy(CVrxPToolbarButton(saveCommand, -1, "Save"));
+        bar.SetWindowPos(nullptr, 0, 0, 120, 30, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        HMENU hSystemMenu = ::GetSystemMenu(pMini->GetSafeHwnd(), FALSE);
+        ASSERT_NE(nullptr, hSystemMenu) << k.name;
+        for (UINT nGone : {static_cast<UINT>(SC_SIZE), static_cast<UINT>(SC_MINIMIZE), static_cast<UINT>(SC_MAXIMIZE)})
+            EXPECT_EQ(static_cast<UINT>(-1), ::GetMenuState(hSystemMenu, nGone, MF_BYCOMMAND)) << k.name << " " << nGone;
+        const UINT nClose = ::GetMenuState(hSystemMenu, SC_CLOSE, MF_BYCOMMAND);
+        ASSERT_NE(static_cast<UINT>(-1), nClose) << k.name;
+        EXPECT_EQ(!k.bClosable, (nClose & MF_GRAYED) != 0) << k.name;
+        bar.DestroyWindow();
+        pMini->DestroyWindow();
+    }
 }

@@ -9,6 +9,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/chevron/CCustomizeButton.h"
 
+#include "TestMdiFrame.h"
 #include "ToolBarTestResources.h"
 
 #include <gtest/gtest.h>
@@ -153,6 +154,39 @@ TEST_F(ToolBarResourceStateTest, ADamagedStateFailsAndTheBarComesBackFromItsReso
     bar.RemoveButtonAt(2);
     EXPECT_FALSE(bar.RestoreFromRegistry(profile, barKey));
     EXPECT_EQ((std::vector<UINT>{ID_TEST_X, 0, ID_TEST_Y}), Commands(bar));
+}
+
+// A bar on a frame whose stored buttons are damaged still takes its stored
+// place: its resource's buttons, where the user had put them.
+TEST_F(ToolBarResourceStateTest, ADamagedStateStillRestoresThePlace)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "state", WS_OVERLAPPEDWINDOW, CRect(40, 40, 440, 300)));
+    CString key;
+    {
+        CVrxPToolBar bar;
+        ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, barKey));
+        ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
+        bar.SetMruWidth(123);
+        ASSERT_TRUE(bar.StoreToRegistry(profile, barKey));
+        key = bar.BuildToolbarKeyPath(profile, barKey, -1);
+        bar.DestroyWindow();
+    }
+    {
+        CVrxPRegistryHolder holder;
+        CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
+        ASSERT_TRUE(registry.OpenKey(key));
+        const BYTE damaged[] = {0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0xFF, 0xFF};
+        ASSERT_TRUE(registry.WriteBinary("Buttons", damaged, sizeof(damaged)));
+    }
+    CVrxPToolBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, barKey));
+    ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
+    EXPECT_FALSE(bar.RestoreFromRegistry(profile, barKey)) << "the damage is reported";
+    EXPECT_EQ(123, bar.GetMruWidth()) << "the place came back";
+    EXPECT_EQ((std::vector<UINT>{ID_TEST_X, 0, ID_TEST_Y}), Commands(bar));
+    bar.DestroyWindow();
+    frame.DestroyWindow();
 }
 
 // The chevron is not part of the stored buttons, so a damaged list must not

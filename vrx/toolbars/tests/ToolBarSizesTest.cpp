@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -348,6 +349,27 @@ TEST_F(TextLabelRowsTest, LabelsMakeTallerRowsWithButtonsAtExactPlaces)
     PumpMessages();
     EXPECT_EQ(nHeight, bar.EffectiveButtonHeight());
     EXPECT_EQ(button.cx, bar.ButtonAt(0)->rect.Width()) << "the image alone again";
+}
+
+// Floating with text labels, a row shorter than the bar stands in its middle.
+TEST_F(TextLabelRowsTest, AFloatingBarWithLabelsCentresItsRows)
+{
+    bar.ShowTextLabels(TRUE);
+    bar.SetBarStyle(bar.GetBarStyle() | CBRS_SIZE_DYNAMIC);
+    ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 200, 200), CVrxPControlBar::dockToRecentPlace, TRUE));
+    PumpMessages();
+    bar.SizeForLength(bar.ButtonAt(0)->rect.Width() + 4, FALSE);
+    bar.RecalcBarLayout();
+    PumpMessages();
+    CRect rectClient;
+    bar.GetClientRect(&rectClient);
+    const CRect connect = bar.ButtonAt(0)->rect;
+    const CRect up = bar.ButtonAt(2)->rect;
+    ASSERT_GT(up.top, connect.top) << "two rows";
+    ASSERT_LT(up.Width() + 4, connect.Width());
+    const int nLeft = up.left - (rectClient.left + 1);
+    const int nRight = rectClient.right - up.right;
+    EXPECT_LE(std::abs(nLeft - nRight), 1) << "left " << nLeft << ", right " << nRight;
 }
 
 // A bar in a rebar leaves its size to its band: the band learns the least

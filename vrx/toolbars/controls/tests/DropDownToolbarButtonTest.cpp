@@ -183,6 +183,40 @@ TEST_F(DropDownToolbarButtonTest, AButtonRemovedWhileItsTimerRunsLeavesNoPending
     EXPECT_EQ(1, bar.ButtonCount());
 }
 
+// A user's toolbar that a drop-down button stands for may be deleted: the
+// button, and a copy of it kept off any bar, are left without a source and
+// still measure and draw; a frame dropped down from it closes.
+TEST_F(DropDownToolbarButtonTest, ASourceToolbarDeletedLeavesItsButtonsWithoutSource)
+{
+    CVrxPToolBar* pUser = new CVrxPToolBar;
+    ASSERT_TRUE(pUser->CreateWithDefaultStyle(&frame, barStyle, 0xE852));
+    pUser->InsertButtonCopy(CVrxPToolbarButton(711, -1, "Mine"));
+    pUser->AllowDocking(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(frame.PlaceBarDocked(pUser));
+    CVrxPDropDownToolbarButton* pButton = new CVrxPDropDownToolbarButton("Mine", pUser);
+    ASSERT_EQ(2, bar.InsertButtonAt(pButton));
+    CVrxPDropDownToolbarButton kept;
+    kept.AssignFrom(*pButton);
+    frame.RecalcLayout();
+    EXPECT_FALSE(pButton->HandleClick(&bar, FALSE));
+    EXPECT_FALSE(pButton->HandleClick(&bar, FALSE));
+    ASSERT_NE(nullptr, pButton->DropDownFrame()) << "the second call drops it down";
+
+    pUser->DestroyWindow();
+    delete pUser;
+    EXPECT_EQ(nullptr, pButton->DropDownFrame());
+    const CVrxPDropDownToolbarButton* const left[] = {pButton, &kept};
+    for (const CVrxPDropDownToolbarButton* pLeft : left)
+    {
+        EXPECT_EQ(nullptr, pLeft->SourceToolBar());
+        EXPECT_EQ(0, pLeft->CurrentImage()) << "a plain button of image 0";
+        EXPECT_FALSE(pLeft->CurrentIsUserImage());
+    }
+    // Measured and drawn without its source.
+    bar.RecalcBarLayout();
+    bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
 TEST_F(DropDownToolbarButtonTest, TheDroppedBarDrawsFromTheSourcesOwnImagesAndKeepsItsTextLabels)
 {
     CVrxPToolbarImageList own;
