@@ -73,6 +73,17 @@ protected:
     }
 
     CVrxPToolbarMenuButton& Tools() { return *static_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0)); }
+    // Tools holds Options and a submenu More holding Deeper.
+    void LoadToolsWithSubmenu()
+    {
+        HMENU hMore = ::CreatePopupMenu();
+        ::AppendMenu(hMore, MF_STRING, 501, "&Deeper");
+        HMENU hTools = ::CreatePopupMenu();
+        ::AppendMenu(hTools, MF_STRING, 500, "&Options");
+        ::AppendMenu(hTools, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
+        Tools().LoadItemsFromMenu(hTools);
+        ::DestroyMenu(hTools);
+    }
 
     // Opens the Tools popup in customise mode, lets edit() change its items
     // as the user's drops would, and closes it.
@@ -186,13 +197,7 @@ TEST_F(MenuCustomiseTest, DropsInAnOpenPopupGoBetweenItsRows)
 // opens its submenu so that buttons can be dropped into it.
 TEST_F(MenuCustomiseTest, AClickInAnOpenPopupSelectsTheItemAndOpensASubmenu)
 {
-    HMENU hMore = ::CreatePopupMenu();
-    ::AppendMenu(hMore, MF_STRING, 501, "&Deeper");
-    HMENU hTools = ::CreatePopupMenu();
-    ::AppendMenu(hTools, MF_STRING, 500, "&Options");
-    ::AppendMenu(hTools, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
-    Tools().LoadItemsFromMenu(hTools);
-    ::DestroyMenu(hTools);
+    LoadToolsWithSubmenu();
     frame.SetForegroundWindow();
     EditToolsMenu([](CVrxPPopupMenuBar& items) {
         CVrxPPopupMenu* pPopup = items.Popup();
@@ -257,13 +262,7 @@ TEST_F(MenuCustomiseTest, APopupsItemsHearOfTheirNewPlaces)
 
 TEST_F(MenuCustomiseTest, AnEmptiedSubmenuStaysASubmenuThroughTwoEdits)
 {
-    HMENU hMore = ::CreatePopupMenu();
-    ::AppendMenu(hMore, MF_STRING, 501, "&Deeper");
-    HMENU hTools = ::CreatePopupMenu();
-    ::AppendMenu(hTools, MF_STRING, 500, "&Options");
-    ::AppendMenu(hTools, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
-    Tools().LoadItemsFromMenu(hTools);
-    ::DestroyMenu(hTools);
+    LoadToolsWithSubmenu();
     ASSERT_EQ("&Options &More>[&Deeper]", Picture(Tools()));
 
     // The submenu's only item goes; the submenu itself stays, empty.

@@ -39,6 +39,17 @@ std::vector<UINT> Commands(const CObList& list)
     return commands;
 }
 
+// The stored "Buttons" under the key are made unreadable.
+::testing::AssertionResult DamageStoredButtons(const CString& key)
+{
+    CVrxPRegistryHolder holder;
+    CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
+    const BYTE damaged[] = {0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0xFF, 0xFF};
+    if (!registry.OpenKey(key) || !registry.WriteBinary("Buttons", damaged, sizeof(damaged)))
+        return ::testing::AssertionFailure() << "cannot write " << (LPCTSTR)key;
+    return ::testing::AssertionSuccess();
+}
+
 class ToolBarResourceStateTest : public ::testing::Test
 {
 protected:
@@ -142,13 +153,7 @@ TEST_F(ToolBarResourceStateTest, ADamagedStateFailsAndTheBarComesBackFromItsReso
         CVrxPToolBar bar;
         key = bar.BuildToolbarKeyPath(profile, barKey, -1);
     }
-    {
-        CVrxPRegistryHolder holder;
-        CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-        ASSERT_TRUE(registry.OpenKey(key));
-        const BYTE damaged[] = {0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0xFF, 0xFF};
-        ASSERT_TRUE(registry.WriteBinary("Buttons", damaged, sizeof(damaged)));
-    }
+    ASSERT_TRUE(DamageStoredButtons(key));
     CVrxPToolBar bar;
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
     bar.RemoveButtonAt(2);
@@ -172,13 +177,7 @@ TEST_F(ToolBarResourceStateTest, ADamagedStateStillRestoresThePlace)
         key = bar.BuildToolbarKeyPath(profile, barKey, -1);
         bar.DestroyWindow();
     }
-    {
-        CVrxPRegistryHolder holder;
-        CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-        ASSERT_TRUE(registry.OpenKey(key));
-        const BYTE damaged[] = {0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0xFF, 0xFF};
-        ASSERT_TRUE(registry.WriteBinary("Buttons", damaged, sizeof(damaged)));
-    }
+    ASSERT_TRUE(DamageStoredButtons(key));
     CVrxPToolBar bar;
     ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, barKey));
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
@@ -209,13 +208,7 @@ TEST_F(ToolBarResourceStateTest, ADamagedStateLeavesTheChevronAtTheEnd)
         bar.InsertButtonCopy(CVrxPToolbarButton(9, -1, "mine"));
         bar.ShowCustomizeButton(TRUE, 77, "Customize...");
         ASSERT_TRUE(bar.StoreToRegistry(profile, barKey));
-        {
-            CVrxPRegistryHolder holder;
-            CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-            ASSERT_TRUE(registry.OpenKey(bar.BuildToolbarKeyPath(profile, barKey, -1)));
-            const BYTE damaged[] = {0, 0, 0, 0, 1, 0, 0, 0, 5, 0, 0xFF, 0xFF};
-            ASSERT_TRUE(registry.WriteBinary("Buttons", damaged, sizeof(damaged)));
-        }
+        ASSERT_TRUE(DamageStoredButtons(bar.BuildToolbarKeyPath(profile, barKey, -1)));
         EXPECT_FALSE(bar.RestoreFromRegistry(profile, barKey));
         CCustomizeButton* pChevron = bar.GetCustomizeButton();
         ASSERT_NE(nullptr, pChevron) << c.resource;
