@@ -232,6 +232,7 @@ BOOL CVrxPDialogHelper::FilterCommand(WPARAM wParam)
 {
     if (HIWORD(wParam) != 1)
         return FALSE;
+    CVrxPToolBar::RecordCommandUse(LOWORD(wParam));
     if (CVrxPPopupMenu* pPopup = OpenPopup())
     {
         pPopup->SendMessage(WM_KEYDOWN, VK_ESCAPE);

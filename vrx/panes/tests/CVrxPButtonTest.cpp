@@ -7,6 +7,7 @@
 #include "panes/CVrxPDialogHelper.h"
 #include "tests/ButtonTestDialog.h"
 #include "tests/RealInput.h"
+#include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolBar.h"
 
@@ -565,6 +566,28 @@ TEST(DialogTest, PaintsItsBrushAndPlacesItsBitmapAtTheCornerAsked)
     EXPECT_EQ(nullptr, dialog.backgroundBitmap);
     BITMAP info;
     EXPECT_EQ(0, ::GetObject(hBitmap, sizeof(info), &info)) << "the dialog deleted its bitmap";
+}
+
+// Shortened menus keep what the user runs by its accelerator in a dialog.
+TEST(DialogTest, AnAcceleratorsCommandIsCountedAsUsed)
+{
+    VrxPStartLibrary();
+    ButtonTestDialog dialog;
+    ASSERT_TRUE(dialog.Create(IDD_TEST_BUTTONS, nullptr));
+    const struct
+    {
+        WORD source;
+        UINT added;
+    } cases[] = {{1, 1}, {0, 0}};
+    const UINT nCommand = 33017;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "source " << c.source);
+        const UINT nBefore = CVrxPCommandUsage::Global().GetCount(nCommand);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(nCommand, c.source), 0);
+        EXPECT_EQ(nBefore + c.added, CVrxPCommandUsage::Global().GetCount(nCommand));
+    }
+    dialog.DestroyWindow();
 }
 
 TEST(DialogTest, ADialogGoingAwayWithItsPopupOpenTakesTheGuardAndTheHookWithIt)
