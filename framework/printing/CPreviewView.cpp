@@ -33,9 +33,11 @@ namespace
 // Room around and between the sheets, and the sheets' shadow.
 const int kMargin = 8;
 const int kShadow = 3;
-// An A4 sheet in tenths of a millimetre.
+// An A4 sheet in tenths of a millimetre, and the edge of it a printer
+// cannot reach (about a quarter inch), which stays paper.
 const int kSheetWidth = 2100;
 const int kSheetHeight = 2970;
+const int kUnprintableEdge = 64;
 } // namespace
 
 CPreviewView::CPreviewView()
@@ -56,8 +58,7 @@ BOOL CPreviewView::SetPrintView(CView* pPrintView)
     m_pPrintView = pPrintView;
     m_pPreviewInfo = new CPrintInfo;
     m_pPreviewInfo->m_bPreview = TRUE;
-    const CSize page = PageSize();
-    m_pPreviewInfo->m_rectDraw.SetRect(0, 0, page.cx, page.cy);
+    m_pPreviewInfo->m_rectDraw = CRect(CPoint(0, 0), PrintableArea().Size());
     if (!pPrintView->OnPreparePrinting(m_pPreviewInfo))
         return FALSE;
     m_nPages = m_pPreviewInfo->m_nNumPreviewPages == 2 ? 2 : 1;
@@ -77,6 +78,16 @@ CSize CPreviewView::PageSize() const
                      ::MulDiv(kSheetHeight, ::GetDeviceCaps(hScreen, LOGPIXELSY), 254));
     ::ReleaseDC(NULL, hScreen);
     return size;
+}
+
+CRect CPreviewView::PrintableArea() const
+{
+    HDC hScreen = ::GetDC(NULL);
+    const int cx = ::MulDiv(kUnprintableEdge, ::GetDeviceCaps(hScreen, LOGPIXELSX), 254);
+    const int cy = ::MulDiv(kUnprintableEdge, ::GetDeviceCaps(hScreen, LOGPIXELSY), 254);
+    ::ReleaseDC(NULL, hScreen);
+    const CSize page = PageSize();
+    return CRect(cx, cy, page.cx - cx, page.cy - cy);
 }
 
 BOOL CPreviewView::HasPage(UINT nPage) const
@@ -111,8 +122,22 @@ CRect CPreviewView::PageRect(UINT nIndex) const
     return CRect(x, y, x + cx, y + cy);
 }
 
-// Each page is printed at full size into a bitmap, whatever mapping the
-// printing view chooses, and the bitmap is shrunk onto its sheet.
+CRect CPreviewView::PrintableRect(UINT nIndex) const
+{
+    const CRect rectSheet = PageRect(nIndex);
+    if (rectSheet.IsRectEmpty())
+        return rectSheet;
+    const CSize page = PageSize();
+    const CRect area = PrintableArea();
+    return CRect(rectSheet.left + ::MulDiv(area.left, rectSheet.Width(), page.cx),
+                 rectSheet.top + ::MulDiv(area.top, rectSheet.Height(), page.cy),
+                 rectSheet.left + ::MulDiv(area.right, rectSheet.Width(), page.cx),
+                 rectSheet.top + ::MulDiv(area.bottom, rectSheet.Height(), page.cy));
+}
+
+// Each page is printed at full size into a bitmap of the sheet's printable
+// area, whatever mapping the printing view chooses, and the bitmap is
+// shrunk onto that area of its sheet.
 void CPreviewView::OnDraw(CDC* pDC)
 {
     HDC hDC = pDC->GetSafeHdc();
@@ -123,7 +148,7 @@ void CPreviewView::OnDraw(CDC* pDC)
     ::FillRect(hDC, &rectAll, ::GetSysColorBrush(COLOR_APPWORKSPACE));
     if (m_pPrintView == nullptr || m_pPreviewInfo == nullptr)
         return;
-    const CSize page = PageSize();
+    const CSize printable = PrintableArea().Size();
     for (UINT i = 0; i < m_nPages; i++)
     {
         const CRect rectSheet = PageRect(i);
@@ -132,12 +157,13 @@ void CPreviewView::OnDraw(CDC* pDC)
         CRect rectShadow = rectSheet;
         rectShadow.OffsetRect(kShadow, kShadow);
         ::FillRect(hDC, &rectShadow, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
+        ::FillRect(hDC, &rectSheet, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
 
         CDC dcPage;
         dcPage.CreateCompatibleDC(pDC);
-        HBITMAP hBitmap = ::CreateCompatibleBitmap(hDC, page.cx, page.cy);
+        HBITMAP hBitmap = ::CreateCompatibleBitmap(hDC, printable.cx, printable.cy);
         HGDIOBJ hOld = ::SelectObject(dcPage.GetSafeHdc(), hBitmap);
-        const CRect rectPage(CPoint(0, 0), page);
+        const CRect rectPage(CPoint(0, 0), printable);
         ::FillRect(dcPage.GetSafeHdc(), &rectPage, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
         dcPage.m_bPrinting = TRUE;
         m_pPreviewInfo->m_nCurPage = m_nCurrentPage + i;
@@ -146,9 +172,10 @@ void CPreviewView::OnDraw(CDC* pDC)
         m_pPrintView->OnPrepareDC(&dcPage, m_pPreviewInfo);
         m_pPrintView->OnPrint(&dcPage, m_pPreviewInfo);
         ::RestoreDC(dcPage.GetSafeHdc(), nSaved);
+        const CRect rectInk = PrintableRect(i);
         ::SetStretchBltMode(hDC, HALFTONE);
-        ::StretchBlt(hDC, rectSheet.left, rectSheet.top, rectSheet.Width(), rectSheet.Height(), dcPage.GetSafeHdc(), 0,
-                     0, page.cx, page.cy, SRCCOPY);
+        ::StretchBlt(hDC, rectInk.left, rectInk.top, rectInk.Width(), rectInk.Height(), dcPage.GetSafeHdc(), 0, 0,
+                     printable.cx, printable.cy, SRCCOPY);
         ::SelectObject(dcPage.GetSafeHdc(), hOld);
         ::DeleteObject(hBitmap);
         ::FrameRect(hDC, &rectSheet, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));

@@ -38,6 +38,9 @@ public:
     BOOL IsZoomedIn() const { return m_bZoomedIn; }
     // The page's sheet in client coordinates; empty when it is not shown.
     CRect PageRect(UINT nIndex) const;
+    // The part of that sheet a printer reaches, where the printing view's
+    // page (its print information's draw rectangle) is shown.
+    CRect PrintableRect(UINT nIndex) const;
 
     // The preview's page text, formatted from the print information's
     // description, goes to the frame's message line.
@@ -85,6 +88,9 @@ private:
     // The sheet's size in the printing view's units: an A4 page at the
     // screen's resolution.
     CSize PageSize() const;
+    // The printable part of the sheet in the same units: the sheet less a
+    // printer's unprintable edge.
+    CRect PrintableArea() const;
     BOOL HasPage(UINT nPage) const;
     void ShowPage(UINT nPage);
     void UpdateScrollSizes();

@@ -151,6 +151,14 @@ TEST_F(PreviewViewTest, ThePreviewStandsInForTheFrameMenuBarAndView)
     const int y = sheet.CenterPoint().y;
     EXPECT_EQ(inkColour, PixelOf(pPreview, CPoint(sheet.left + sheet.Width() / 4, y))) << "the page's ink";
     EXPECT_EQ(RGB(255, 255, 255), PixelOf(pPreview, CPoint(sheet.left + sheet.Width() * 3 / 4, y))) << "paper";
+    // The page is shown where a printer reaches: its edges stay paper.
+    const CRect printable = pPreview->PrintableRect(0);
+    ASSERT_GT(printable.left, sheet.left + 4);
+    ASSERT_GT(printable.top, sheet.top + 4);
+    EXPECT_EQ(RGB(255, 255, 255), PixelOf(pPreview, CPoint(sheet.left + 2, y))) << "the left edge";
+    EXPECT_EQ(inkColour, PixelOf(pPreview, CPoint(printable.left + 2, y)));
+    EXPECT_EQ(RGB(255, 255, 255), PixelOf(pPreview, CPoint(printable.left + 2, sheet.top + 2))) << "the top edge";
+    EXPECT_EQ(inkColour, PixelOf(pPreview, CPoint(printable.left + 2, printable.top + 2)));
     EXPECT_EQ(::GetSysColor(COLOR_APPWORKSPACE), PixelOf(pPreview, CPoint(rectClient.left + 2, rectClient.top + 2)));
     ASSERT_FALSE(view->printed.empty());
     EXPECT_EQ(1u, view->printed.back());
