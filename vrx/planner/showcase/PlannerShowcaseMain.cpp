@@ -17,6 +17,7 @@
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
 
+#include "controls/CToolTipCtrl.h"
 #include "frames/CCreateContext.h"
 #include "frames/CFrameWnd.h"
 #include "printing/CPreviewView.h"
@@ -112,11 +113,25 @@ TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
     for (CVrxPAppointment* pAppointment : planner.Appointments())
     {
         const COleDateTime day = CVrxPPlannerView::DateOnly(pAppointment->GetStart());
-        if (pAppointment->GetDescription() != "Design" || !pAppointment->IsVisibleOn(day))
+        if (!pAppointment->IsVisibleOn(day))
             continue;
         const RECT piece = pAppointment->GetDrawRect(day);
-        EXPECT_EQ(ScreenAt(planner, POINT{piece.right - 4, (piece.top + piece.bottom) / 2}),
-                  pAppointment->GetBackgroundColor());
+        if (pAppointment->GetDescription() == "Design")
+        {
+            EXPECT_EQ(ScreenAt(planner, POINT{piece.right - 4, (piece.top + piece.bottom) / 2}),
+                      pAppointment->GetBackgroundColor());
+            EXPECT_EQ(pAppointment->GetDrawStateOn(day), 0) << "its text fits";
+        }
+        // Its times and text run on one row past its half of the day and
+        // are cut there: the piece is marked, and its tip shows all of it.
+        if (pAppointment->GetDescription() == "Tea")
+        {
+            EXPECT_EQ(pAppointment->GetDrawStateOn(day), 1);
+            TOOLINFO tool = {};
+            tool.cbSize = sizeof tool;
+            const CPoint inText = CRect(pAppointment->GetTextRect(day)).CenterPoint();
+            EXPECT_TRUE(planner.ToolTip()->HitTest(&planner, inText, &tool)) << "a tip over its text";
+        }
     }
     shoot("_day");
     planner.SwitchView(CVrxPPlannerView::typeWorkWeek);

@@ -529,10 +529,11 @@ TEST(PlannerPrintPreviewTest, ThePreviewShowsTheControlsPageAndEndsItsJob)
     EXPECT_EQ(pPreview->GetPrintInfo()->GetMaxPage(), 1u);
 
     pPreview->UpdateWindow();
-    const CRect sheet = pPreview->PageRect(0);
+    const CRect sheet = pPreview->PrintableRect(0);
     ASSERT_FALSE(sheet.IsRectEmpty());
     // The header box, grey under a black frame, is scaled down at the top
-    // of the sheet; the days below it were laid out on the preview's page.
+    // of the sheet's printable part; the days below it were laid out on the
+    // preview's page.
     EXPECT_EQ(planner.PrintObject()->DayRects().size(), 35u);
     HDC hDC = ::GetDC(pPreview->GetSafeHwnd());
     int nGrey = 0;
