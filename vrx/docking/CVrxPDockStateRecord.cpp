@@ -80,16 +80,59 @@ public:
         m_nAt += nCount * nUnit;
         return true;
     }
-    size_t Offset() const { return m_nAt; }
-    // The bytes read since nStart.
-    std::vector<BYTE> Since(size_t nStart) const
+    // A tab window's archived state, kept as its bytes: the count of tabs,
+    // each its label and five numbers, then the active tab and the location.
+    bool TabData(std::vector<BYTE>& data)
     {
-        return std::vector<BYTE>(m_pBytes + nStart, m_pBytes + m_nAt);
+        const int kNumbersPerTab = 5;
+        const size_t nStart = m_nAt;
+        int nTabs = 0;
+        int nValue = 0;
+        if (!Count(nTabs))
+            return false;
+        for (int i = 0; i < nTabs; i++)
+        {
+            if (!SkipArchivedText())
+                return false;
+            for (int j = 0; j < kNumbersPerTab; j++)
+                if (!Number(nValue))
+                    return false;
+        }
+        if (!Number(nValue) || !Number(nValue))
+            return false;
+        data.assign(m_pBytes + nStart, m_pBytes + m_nAt);
+        return true;
     }
     bool Refuse() { return m_bSound = false; }
     bool AtEnd() const { return m_bSound && m_nAt == m_nSize; }
 
 private:
+    // A label in the archive's string form; the wide marker comes once.
+    bool SkipArchivedText()
+    {
+        const int kLongLength = 0xFF;
+        const int kWideMarker = 0xFFFE;
+        const int kLongerLength = 0xFFFF;
+        size_t nUnit = 1;
+        for (;;)
+        {
+            int nLength = 0;
+            if (!Byte(nLength))
+                return false;
+            if (nLength < kLongLength)
+                return Skip(static_cast<size_t>(nLength), nUnit);
+            if (!Word(nLength))
+                return false;
+            if (nLength < kWideMarker)
+                return Skip(static_cast<size_t>(nLength), nUnit);
+            if (nLength == kLongerLength)
+                return Number(nLength) && (nLength >= 0 || Refuse()) && Skip(static_cast<size_t>(nLength), nUnit);
+            if (nUnit != 1)
+                return Refuse();
+            nUnit = 2;
+        }
+    }
+
     const BYTE* m_pBytes;
     size_t m_nSize;
     size_t m_nAt = 0;
@@ -306,55 +349,9 @@ bool ReadMiniFrame(Cursor& in, Record::MiniFrameRecord& frame, std::vector<Index
     return ReadManager(in, *frame.manager, 0);
 }
 
-// A label in the archive's string form; the wide marker comes once.
-bool SkipArchivedText(Cursor& in)
-{
-    const int kLongLength = 0xFF;
-    const int kWideMarker = 0xFFFE;
-    const int kLongerLength = 0xFFFF;
-    size_t nUnit = 1;
-    for (;;)
-    {
-        int nLength = 0;
-        if (!in.Byte(nLength))
-            return false;
-        if (nLength < kLongLength)
-            return in.Skip(static_cast<size_t>(nLength), nUnit);
-        if (!in.Word(nLength))
-            return false;
-        if (nLength < kWideMarker)
-            return in.Skip(static_cast<size_t>(nLength), nUnit);
-        if (nLength == kLongerLength)
-            return in.Number(nLength) && (nLength >= 0 || in.Refuse()) &&
-                   in.Skip(static_cast<size_t>(nLength), nUnit);
-        if (nUnit != 1)
-            return in.Refuse();
-        nUnit = 2;
-    }
-}
-
 bool ReadFixedTabbedBar(Cursor& in, Record::FixedTabbedBar& bar)
 {
-    const int kNumbersPerTab = 5;
-    if (!in.Number(bar.id))
-        return false;
-    const size_t nStart = in.Offset();
-    int nTabs = 0;
-    int nValue = 0;
-    if (!in.Count(nTabs))
-        return false;
-    for (int i = 0; i < nTabs; i++)
-    {
-        if (!SkipArchivedText(in))
-            return false;
-        for (int j = 0; j < kNumbersPerTab; j++)
-            if (!in.Number(nValue))
-                return false;
-    }
-    if (!in.Number(nValue) || !in.Number(nValue))
-        return false;
-    bar.tabData = in.Since(nStart);
-    return true;
+    return in.Number(bar.id) && in.TabData(bar.tabData);
 }
 
 class Writer

@@ -587,10 +587,12 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         pTabbed->AddBarAsTab(pTarget, TRUE, bActivate, TRUE);
     }
     const HWND hWnd = m_hWnd;
-    if (!pTabbed->AddBarAsTab(this, TRUE, bActivate, TRUE))
-        return nullptr;
-    // A group that joined gave its tabs away and is gone.
+    // A group that joins gives its tabs away and is gone: the group that
+    // took them answers.
+    const BOOL bAdded = pTabbed->AddBarAsTab(this, TRUE, bActivate, TRUE);
     const BOOL bGone = !::IsWindow(hWnd);
+    if (!bAdded && !bGone)
+        return nullptr;
     // In a floating group each pane keeps the place it was docked at, to go
     // back there when the group docks.
     if (!bGone && !pTabbed->IsFloating())

@@ -417,8 +417,9 @@ public:
     // several panes.
     BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override;
 
-    // A pane the mouse docked is not dragged on.
-    void ResumeDragAfterDock() override {}
+    // A docked pane's caption drag from where the cursor is, as a press on
+    // its caption starts it; nothing for a pane that is not docked.
+    void BeginDragFromCursor(BOOL bSetGrabOffset) override;
     // Sliding in and out from under the auto-hide strip
     // (CVrxPDockingControlBarSlide.cpp). Timers of the pane's window: one
     // step out, one step in, the check whether a slid-in pane may go.

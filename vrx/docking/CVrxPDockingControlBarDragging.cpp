@@ -265,6 +265,15 @@ BOOL CVrxPDockingControlBar::HitTestDropTarget(int nThreshold, CVrxPBaseControlB
     return pManager->ClassifyDockTarget(cursor, nThreshold, GetAllowedDocking(), pTarget, this);
 }
 
+void CVrxPDockingControlBar::BeginDragFromCursor(BOOL)
+{
+    if (!m_bDocked || IsFloating() || m_bAutoHide || !CanFloat())
+        return;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    RunCaptionDrag(cursor);
+}
+
 void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
 {
     const HWND hWnd = m_hWnd;

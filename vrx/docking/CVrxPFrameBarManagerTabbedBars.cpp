@@ -4,17 +4,8 @@
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "foundation/CVrxPArchivedValue.h"
-#include "panes/CVrxPBaseTabWnd.h"
 
 #include <vector>
-
-namespace
-{
-CVrxPBaseTabWnd* TabWindowOf(const CVrxPBaseTabbedBar* pBar)
-{
-    return pBar != nullptr ? dynamic_cast<CVrxPBaseTabWnd*>(pBar->GetTabWindow()) : nullptr;
-}
-} // namespace
 
 // A tabbed bar that cannot float never leaves its dock site, so only its
 // tabs' labels, order and visibility need keeping.
@@ -22,14 +13,13 @@ void CVrxPFrameBarManager::StoreFixedTabbedBars(CVrxPDockStateRecord& record) co
 {
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
     {
-        const CVrxPBaseTabbedBar* pBar = dynamic_cast<const CVrxPBaseTabbedBar*>(m_bars.GetNext(pos));
-        CVrxPBaseTabWnd* pTabs = TabWindowOf(pBar);
-        if (pBar == nullptr || pBar->CanFloat() || pTabs == nullptr || pBar->GetSafeHwnd() == NULL)
+        CVrxPBaseTabbedBar* pBar = dynamic_cast<CVrxPBaseTabbedBar*>(m_bars.GetNext(pos));
+        if (pBar == nullptr || pBar->CanFloat() || pBar->GetTabWindow() == nullptr || pBar->GetSafeHwnd() == NULL)
             continue;
         CVrxPDockStateRecord::FixedTabbedBar stored;
         stored.id = pBar->GetDlgCtrlID();
         if (CVrxPArchivedValue::Store(stored.tabData, CVrxPArchivedValue::growBytes,
-                                      [pTabs](CArchive& ar) { pTabs->Serialize(ar); }))
+                                      [pBar](CArchive& ar) { pBar->SerializeTabWindow(ar); }))
             record.fixedTabbedBars.push_back(std::move(stored));
     }
 }
@@ -42,10 +32,9 @@ void CVrxPFrameBarManager::LoadFixedTabbedBars(const CVrxPDockStateRecord& recor
     {
         CVrxPBaseTabbedBar* pBar =
             dynamic_cast<CVrxPBaseTabbedBar*>(FindBarByID(static_cast<UINT>(stored.id), TRUE));
-        CVrxPBaseTabWnd* pTabs = TabWindowOf(pBar);
-        if (pTabs == nullptr || stored.tabData.empty() ||
+        if (pBar == nullptr || pBar->GetTabWindow() == nullptr || stored.tabData.empty() ||
             !CVrxPArchivedValue::Load(stored.tabData.data(), static_cast<UINT>(stored.tabData.size()),
-                                      [pTabs](CArchive& ar) { pTabs->Serialize(ar); }, TRUE))
+                                      [pBar](CArchive& ar) { pBar->SerializeTabWindow(ar); }, TRUE))
             continue;
         if (m_restoredTabbedBars.Find(pBar->GetSafeHwnd()) == NULL)
             m_restoredTabbedBars.AddTail(pBar->GetSafeHwnd());
@@ -57,8 +46,8 @@ void CVrxPFrameBarManager::ReapplyRestoredTabs()
     for (POSITION pos = m_restoredTabbedBars.GetHeadPosition(); pos != NULL;)
     {
         const HWND hBar = m_restoredTabbedBars.GetNext(pos);
-        if (CVrxPBaseTabWnd* pTabs = TabWindowOf(dynamic_cast<CVrxPBaseTabbedBar*>(CWnd::FromHandlePermanent(hBar))))
-            pTabs->ReapplySavedTabs(TRUE);
+        if (auto* pBar = dynamic_cast<CVrxPBaseTabbedBar*>(CWnd::FromHandlePermanent(hBar)))
+            pBar->ReapplySavedTabs(TRUE);
     }
     m_restoredTabbedBars.RemoveAll();
 }

@@ -136,8 +136,9 @@ void CVrxPMiniFrameWnd::AddHostedBar(CVrxPBaseControlBar* pBar)
     CString text;
     pControlBar->GetWindowText(text);
     SetWindowText(text);
+    // A tab group without an icon of its own shows its active tab's.
     for (const WPARAM nKind : {WPARAM(ICON_SMALL), WPARAM(ICON_BIG)})
-        SendMessage(WM_SETICON, nKind, pControlBar->SendMessage(WM_GETICON, nKind));
+        SendMessage(WM_SETICON, nKind, reinterpret_cast<LPARAM>(pControlBar->GetBarIcon(nKind == ICON_BIG)));
     RegisterFloatingBar(pControlBar, TRUE);
     RebuildCaptionButtons(CaptionButtonFlagsFor(pControlBar));
     EnableRollUp();

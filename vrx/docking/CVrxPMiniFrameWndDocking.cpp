@@ -4,6 +4,7 @@
 
 #include "docking/CVrxPMiniFrameWnd.h"
 
+#include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 
@@ -93,7 +94,8 @@ int CVrxPMiniFrameWnd::DockHostedBarNow(int nMode, CVrxPDockingControlBar* pTarg
     if (pPane == nullptr || (nMode == 2 && (pTarget == nullptr || !pTarget->CanBeTabbed())) ||
         (pTarget != nullptr && pTarget->IsFloating()) || !PendingDropFor(nMode, pTarget, plan))
         return 1;
-    if (m_bMoving)
+    const BOOL bWasMoving = m_bMoving;
+    if (bWasMoving)
         LeaveDragMode();
     m_pendingDrop = plan;
     BOOL bDone = FALSE;
@@ -101,6 +103,9 @@ int CVrxPMiniFrameWnd::DockHostedBarNow(int nMode, CVrxPDockingControlBar* pTarg
     if (pDocked == nullptr)
         return bDone ? 0 : 1;
     pDocked->RequestHostLayout(NULL);
+    // The button is still down: the pane goes on being dragged, docked now.
+    if (auto* pBar = dynamic_cast<CVrxPControlBar*>(pDocked); bWasMoving && pBar != nullptr)
+        pBar->ResumeDragAfterDock();
     return 0;
 }
 

@@ -297,11 +297,14 @@ void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
                 // that may dock back to the place it was docked at, with the
                 // place the drag began as its floating place; an outline
                 // drag only ends.
+                // A pane just torn out of its tabs goes back there as the drag
+                // is cancelled, and this frame goes with it.
                 const BOOL bFrameFollowed = !m_bOutlineDrag;
                 CancelDrag();
+                if (!bFrameFollowed || !::IsWindow(hWnd))
+                    return;
                 CVrxPControlBar* pBar = GetHostedBar();
-                if (!bFrameFollowed || !::IsWindow(hWnd) || pBar == nullptr ||
-                    (pBar->GetAllowedDocking() & CBRS_ALIGN_ANY) == 0)
+                if (pBar == nullptr || (pBar->GetAllowedDocking() & CBRS_ALIGN_ANY) == 0)
                     return;
                 SetWindowPos(nullptr, m_rectRecent.left, m_rectRecent.top, 0, 0,
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -19,7 +19,7 @@ BOOL CVrxPMiniFrameWnd::StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& recor
     record.tabbed.reset();
     if (record.pane.id == CVrxPDockStateRecord::tabbedPaneId)
     {
-        const CVrxPBaseTabbedBar* pGroup = dynamic_cast<const CVrxPBaseTabbedBar*>(m_pPane);
+        CVrxPBaseTabbedBar* pGroup = dynamic_cast<CVrxPBaseTabbedBar*>(m_pPane);
         auto tabbed = std::make_shared<CVrxPTabbedPaneRecord>();
         if (pGroup == nullptr || !pGroup->StoreRecord(*tabbed))
             return FALSE;
@@ -51,8 +51,10 @@ CVrxPMiniFrameWnd* CVrxPMiniFrameWnd::FloatFromRecord(CWnd* pOwnerFrame,
         return nullptr;
     if (!pPane->IsFloating() && !pPane->FloatPane(CRect(record.rect)))
     {
+        // The application's panes are the group's tabs by now: a group made
+        // again that cannot float keeps them, docked at its side.
         if (record.tabbed)
-            pPane->DestroyWindow();
+            pPane->DockAtFrameSide(pPane->GetDockSide(), nullptr, 0, 0, 0, FALSE);
         return nullptr;
     }
     if (record.tabbed)

@@ -214,21 +214,6 @@ BOOL CVrxPTabbedControlBar::HidesSingleTab() const
     return m_pTabWnd != nullptr && m_pTabWnd->HidesSingleTab();
 }
 
-BOOL CVrxPTabbedControlBar::ShowTab(CWnd* pBar, BOOL bShow)
-{
-    const int nIndex =
-        GetTabWindow() != nullptr && pBar != nullptr ? m_pTabWnd->TabIndexFromHwnd(pBar->GetSafeHwnd()) : -1;
-    if (nIndex < 0)
-        return FALSE;
-    m_pTabWnd->ShowTabAt(nIndex, bShow);
-    const BOOL bAnyVisible = m_pTabWnd->CountVisibleTabs() > 0;
-    if (bAnyVisible)
-        m_pTabWnd->ShowWindow(SW_SHOWNOACTIVATE);
-    if (bAnyVisible != IsPaneVisible())
-        ShowPane(bAnyVisible);
-    return TRUE;
-}
-
 BOOL CVrxPTabbedControlBar::InsertTab(CWnd* pWnd, LPCTSTR lpszLabel, BOOL bVisible, BOOL bActivate,
                                       BOOL bDetachable)
 {

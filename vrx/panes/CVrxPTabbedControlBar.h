@@ -45,7 +45,6 @@ public:
     BOOL IsTabDetachable(int nIndex) const override;
     int GetVisibleTabCount() const override;
     BOOL HidesSingleTab() const override;
-    BOOL ShowTab(CWnd* pBar, BOOL bShow) override;
     CWnd* GetTabWindow() const override;
     CVrxPDockingControlBar* TabBarAtPoint(CPoint point) const override;
     // A group of one floats whole: its only tab is not taken out.

@@ -343,7 +343,7 @@ void CVrxPBarContainer::RemovePaneFromTree(CVrxPDockingControlBar* pBar)
 
 BOOL CVrxPBarContainer::StoreTabbedPane(BOOL bFirst, CVrxPTabbedPaneRecord& record) const
 {
-    const CVrxPBaseTabbedBar* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(GetPane(bFirst));
+    CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(GetPane(bFirst));
     if (pTabbed == nullptr || pTabbed->GetSafeHwnd() == NULL ||
         pTabbed->GetDlgCtrlID() != CVrxPDockStateRecord::tabbedPaneId)
         return FALSE;

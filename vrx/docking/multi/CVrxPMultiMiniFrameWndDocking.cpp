@@ -12,6 +12,7 @@
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/moves/CVrxPWindowMoveBatch.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "foundation/VrxPMessages.h"
 
 #include <algorithm>
@@ -28,6 +29,23 @@ CVrxPDockingControlBar* ShownPaneOf(CVrxPBarContainer* pNode, BOOL bFirst)
         return nullptr;
     CVrxPDockingControlBar* pFound = ShownPaneOf(pChild, TRUE);
     return pFound != nullptr ? pFound : ShownPaneOf(pChild, FALSE);
+}
+
+// The panes that become tabs when a pane joins a group: a group's own tabs,
+// else the pane itself.
+std::vector<HWND> JoiningPanes(CVrxPDockingControlBar* pPane)
+{
+    std::vector<HWND> joining;
+    if (const auto* pGroup = dynamic_cast<const CVrxPBaseTabbedBar*>(pPane))
+    {
+        std::vector<CVrxPDockingControlBar*> tabs;
+        pGroup->CollectTabbedBars(tabs);
+        for (CVrxPDockingControlBar* pTab : tabs)
+            joining.push_back(pTab->GetSafeHwnd());
+    }
+    else
+        joining.push_back(pPane->GetSafeHwnd());
+    return joining;
 }
 
 BOOL SideHolds(CVrxPBarContainer* pNode, BOOL bFirst, CVrxPDockingControlBar* pPane)
@@ -105,13 +123,20 @@ int CVrxPMultiMiniFrameWnd::DockHostedBarNow(int nMode, CVrxPDockingControlBar* 
     const std::vector<CVrxPDockingControlBar*> panes = GetPanes();
     if (nMode == 2)
     {
-        // Each pane leaving may end the frame; a hidden one stays hidden
-        // among the tabs.
+        // Each pane leaving may end the frame, and a tab group that joins
+        // ends itself; what was hidden stays hidden among the tabs.
         for (CVrxPDockingControlBar* pPane : panes)
         {
             const BOOL bHidden = (pPane->GetStyle() & WS_VISIBLE) == 0;
-            if (pPane->JoinIntoTabs(pTarget, FALSE) != nullptr && bHidden)
-                pPane->ShowPane(FALSE);
+            const std::vector<HWND> joining = JoiningPanes(pPane);
+            if (pPane->JoinIntoTabs(pTarget, FALSE) == nullptr || !bHidden)
+                continue;
+            for (HWND hJoined : joining)
+                if (auto* pJoined = ::IsWindow(hJoined) ? dynamic_cast<CVrxPDockingControlBar*>(
+                                                              CWnd::FromHandlePermanent(hJoined))
+                                                        : nullptr)
+                    if (CVrxPBaseTabbedBar* pGroup = pJoined->GetTabbedBar())
+                        pGroup->ShowTab(pJoined, FALSE);
         }
         if (::IsWindow(hWnd))
             SendMessage(VrxPMSG_CHECKEMPTYMINIFRAME);

@@ -7,6 +7,10 @@
 
 IMPLEMENT_DYNAMIC(CVrxPBaseTabbedBar, CVrxPDockingControlBar)
 
+BEGIN_MESSAGE_MAP(CVrxPBaseTabbedBar, CVrxPDockingControlBar)
+    ON_WM_SETFOCUS()
+END_MESSAGE_MAP()
+
 CVrxPBaseTabbedBar::CVrxPBaseTabbedBar(BOOL bAutoDestroy) : m_bAutoDestroy(bAutoDestroy)
 {
     AllowDocking(CBRS_ALIGN_ANY);
@@ -41,7 +45,8 @@ BOOL CVrxPBaseTabbedBar::AddBarAsTab(CVrxPDockingControlBar* pBar, BOOL bVisible
         }
         pDonor->CloseEmptyBar();
         RequestHostLayout(NULL);
-        return TRUE;
+        // The bar itself became no tab: its tabs did, and it went.
+        return FALSE;
     }
     CString label;
     pBar->GetWindowText(label);
@@ -155,9 +160,19 @@ int CVrxPBaseTabbedBar::GetVisibleTabCount() const
     return nVisible;
 }
 
-BOOL CVrxPBaseTabbedBar::ShowTab(CWnd*, BOOL)
+BOOL CVrxPBaseTabbedBar::ShowTab(CWnd* pBar, BOOL bShow)
 {
-    return FALSE;
+    CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(GetTabWindow());
+    const int nIndex = pTabs != nullptr && pBar != nullptr ? pTabs->TabIndexFromHwnd(pBar->GetSafeHwnd()) : -1;
+    if (nIndex < 0)
+        return FALSE;
+    pTabs->ShowTabAt(nIndex, bShow);
+    const BOOL bAnyVisible = pTabs->CountVisibleTabs() > 0;
+    if (bAnyVisible)
+        pTabs->ShowWindow(SW_SHOWNOACTIVATE);
+    if (bAnyVisible != IsPaneVisible())
+        SetBarShown(bAnyVisible, FALSE, FALSE);
+    return TRUE;
 }
 
 CWnd* CVrxPBaseTabbedBar::FindTabById(UINT nID) const
@@ -199,4 +214,48 @@ void CVrxPBaseTabbedBar::PostNcDestroy()
     CVrxPDockingControlBar::PostNcDestroy();
     if (m_bAutoDestroy)
         delete this;
+}
+
+BOOL CVrxPBaseTabbedBar::StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex)
+{
+    if (!CVrxPDockingControlBar::StoreToRegistry(lpszProfileName, nIndex, nSubIndex))
+        return FALSE;
+    for (int i = 0; i < GetTabCount(); i++)
+        if (auto* pTab = dynamic_cast<CVrxPBaseControlBar*>(GetTabBar(i)))
+            if (!pTab->StoreToRegistry(lpszProfileName, nIndex, nSubIndex))
+                return FALSE;
+    return TRUE;
+}
+
+BOOL CVrxPBaseTabbedBar::RestoreFromRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex)
+{
+    CVrxPDockingControlBar::RestoreFromRegistry(lpszProfileName, nIndex, nSubIndex);
+    for (int i = 0; i < GetTabCount(); i++)
+        if (auto* pTab = dynamic_cast<CVrxPBaseControlBar*>(GetTabBar(i)))
+            pTab->RestoreFromRegistry(lpszProfileName, nIndex, nSubIndex);
+    return TRUE;
+}
+
+HICON CVrxPBaseTabbedBar::GetBarIcon(BOOL bBig) const
+{
+    if (const HICON hOwn = CVrxPDockingControlBar::GetBarIcon(bBig))
+        return hOwn;
+    CWnd* pActive = GetTabBar(GetActiveTab());
+    return pActive != nullptr && pActive->GetSafeHwnd() != NULL
+               ? reinterpret_cast<HICON>(pActive->SendMessage(WM_GETICON, bBig ? ICON_BIG : ICON_SMALL, 0))
+               : NULL;
+}
+
+void CVrxPBaseTabbedBar::SyncLayoutRect()
+{
+    CVrxPDockingControlBar::SyncLayoutRect();
+    if (CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(GetTabWindow()))
+        pTabs->ArrangeTabs();
+}
+
+void CVrxPBaseTabbedBar::OnSetFocus(CWnd* pOldWnd)
+{
+    CVrxPDockingControlBar::OnSetFocus(pOldWnd);
+    if (CWnd* pTabs = GetTabWindow())
+        pTabs->SetFocus();
 }

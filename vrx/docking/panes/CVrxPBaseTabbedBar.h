@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+class CArchive;
 struct CVrxPTabbedPaneRecord;
 
 class CVrxPBaseTabbedBar : public CVrxPDockingControlBar
@@ -34,7 +35,8 @@ public:
 
     // The pane becomes the last tab: it leaves its site, hides its caption
     // and moves into the tab window. A tabbed bar's tabs move here one by
-    // one and the emptied donor goes.
+    // one and the emptied donor goes; the answer is then FALSE, as the bar
+    // itself became no tab.
     virtual BOOL AddBarAsTab(CVrxPDockingControlBar* pBar, BOOL bVisible, BOOL bActivate, BOOL bDetachable);
     // The pane's tab goes (the window stays). FALSE when it is no tab, or
     // when it was the last one and the bar went.
@@ -97,15 +99,33 @@ public:
     // The tab whose pane shows; -1 when none does.
     virtual int GetActiveTab() const;
 
-    // The group as a container's record holds it; FALSE for a group
-    // without tabs, which no record holds.
-    BOOL StoreRecord(CVrxPTabbedPaneRecord& record) const;
+    // The tab window's archived state: its tabs' labels, order, panes and
+    // which of them show. Nothing for a bar without a tab window.
+    virtual void SerializeTabWindow(CArchive& ar);
+    // The state the tab window last read given to its tabs; FALSE without
+    // a tab window, or when no tab shows afterwards.
+    virtual BOOL ReapplySavedTabs(BOOL bReorder);
+
+    // The bar's own state, then each tab's pane's with the same arguments;
+    // storing stops at the first that fails.
+    BOOL StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) override;
+    BOOL RestoreFromRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) override;
+
+    // The group as a container's record holds it, its tab window's state
+    // with it; FALSE for a group without tabs, which no record holds.
+    BOOL StoreRecord(CVrxPTabbedPaneRecord& record);
     // A group made again in pDockSite from its record, of the panes'
     // default tabbed-bar class: its tabs are the panes findPane gives for
-    // the record's ids, in order (the others are left out). Null, with no
-    // pane moved, when no tab is found or the window cannot be made.
+    // the record's ids, in order (the others are left out), labelled, shown
+    // or closed and ordered as the stored tab window's state says. Null,
+    // with no pane moved, when no tab is found or the window cannot be made.
     static CVrxPBaseTabbedBar* CreateFromRecord(const CVrxPTabbedPaneRecord& record, CWnd* pDockSite,
                                                 const std::function<CVrxPDockingControlBar*(int)>& findPane);
+
+    // The bar's own icon, else its active tab's.
+    HICON GetBarIcon(BOOL bBig) const override;
+    // Its own layout rectangle, then its tabs arranged again.
+    void SyncLayoutRect() override;
 
     BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
     void SetAutoDestroy(BOOL bAutoDestroy) { m_bAutoDestroy = bAutoDestroy; }
@@ -117,6 +137,10 @@ protected:
     virtual BOOL RemoveTab(CWnd* pWnd) = 0;
 
     void PostNcDestroy() override;
+    // The focus goes on to the tab window.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     void CloseEmptyBar();

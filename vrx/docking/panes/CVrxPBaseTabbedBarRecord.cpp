@@ -1,6 +1,7 @@
 #include "docking/containers/CVrxPTabbedPaneRecord.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
-
+#include "foundation/CVrxPArchivedValue.h"
+#include "panes/CVrxPBaseTabWnd.h"
 
 int CVrxPBaseTabbedBar::GetActiveTab() const
 {
@@ -11,7 +12,7 @@ int CVrxPBaseTabbedBar::GetActiveTab() const
     return -1;
 }
 
-BOOL CVrxPBaseTabbedBar::StoreRecord(CVrxPTabbedPaneRecord& record) const
+BOOL CVrxPBaseTabbedBar::StoreRecord(CVrxPTabbedPaneRecord& record)
 {
     record = CVrxPTabbedPaneRecord();
     for (int i = 0; i < GetTabCount(); i++)
@@ -23,9 +24,23 @@ BOOL CVrxPBaseTabbedBar::StoreRecord(CVrxPTabbedPaneRecord& record) const
     record.barVisible = (GetStyle() & WS_VISIBLE) != 0;
     record.floatRect = GetDockHistory().recentFloatRect;
     record.dockedRect = GetDockHistory().recentDockedRect;
+    record.autoDestroy = m_bAutoDestroy;
     record.style = GetStyle();
     record.activeTab = GetActiveTab();
-    return TRUE;
+    return CVrxPArchivedValue::Store(record.tabData, CVrxPArchivedValue::growBytes,
+                                     [this](CArchive& ar) { SerializeTabWindow(ar); });
+}
+
+void CVrxPBaseTabbedBar::SerializeTabWindow(CArchive& ar)
+{
+    if (CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(GetTabWindow()))
+        pTabs->Serialize(ar);
+}
+
+BOOL CVrxPBaseTabbedBar::ReapplySavedTabs(BOOL bReorder)
+{
+    CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(GetTabWindow());
+    return pTabs != nullptr && pTabs->ReapplySavedTabs(bReorder);
 }
 
 CVrxPBaseTabbedBar* CVrxPBaseTabbedBar::CreateFromRecord(const CVrxPTabbedPaneRecord& record, CWnd* pDockSite,
@@ -37,7 +52,7 @@ CVrxPBaseTabbedBar* CVrxPBaseTabbedBar::CreateFromRecord(const CVrxPTabbedPaneRe
     CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pClass->CreateObject());
     if (pTabbed == nullptr)
         return nullptr;
-    pTabbed->SetAutoDestroy(TRUE);
+    pTabbed->SetAutoDestroy(record.autoDestroy);
     const CRect rectDocked(record.dockedRect);
     const DWORD dwSide = record.barAlignment != 0 ? record.barAlignment : CBRS_ALIGN_LEFT;
     if (!pTabbed->Create(_T(""), pDockSite, rectDocked.Size(), TRUE, UINT(-1),
@@ -67,5 +82,13 @@ CVrxPBaseTabbedBar* CVrxPBaseTabbedBar::CreateFromRecord(const CVrxPTabbedPaneRe
         return nullptr;
     }
     pTabbed->ShowWindow(record.barVisible ? SW_SHOW : SW_HIDE);
+    // A tab the user closed stays closed; a record whose tab window held
+    // no tabs leaves them as added.
+    const CVrxPBaseTabWnd* pTabs = dynamic_cast<const CVrxPBaseTabWnd*>(pTabbed->GetTabWindow());
+    if (pTabs != nullptr &&
+        CVrxPArchivedValue::Load(record.tabData.data(), static_cast<UINT>(record.tabData.size()),
+                                 [pTabbed](CArchive& ar) { pTabbed->SerializeTabWindow(ar); }, TRUE) &&
+        !pTabs->SavedTabs().empty())
+        pTabbed->ReapplySavedTabs(TRUE);
     return pTabbed;
 }

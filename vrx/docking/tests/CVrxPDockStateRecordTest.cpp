@@ -130,7 +130,12 @@ Builder MiniFrameStream(const std::string& firstClass = Record::miniFrameClass, 
         .Numbers({0, 0, 0, 1, 411, 412, 2, 0, 1, 2, -1, 0, 150, 300, 154, 1, 1, 4, 0, 0, 0, 0, 0, 0, 2, 411, 412});
     out.Word(nThirdTag) // frame 5
         .Numbers({frameStyle, 700, 100, 900, 300, 1, -1})
-        .Numbers({2, 403, 404, 0, 1, 700, 100, 900, 300, 0, 0, 0, 0, 0, 1})
+        .Numbers({2, 403, 404, 0, 1, 700, 100, 900, 300, 0, 0, 0, 0, 1, 0, 1})
+        .Numbers({2})
+        .Raw({6, 'O', 'u', 't', 'p', 'u', 't'})
+        .Numbers({1, 403, 1, -1, -1})
+        .Raw({4, 'F', 'i', 'n', 'd'})
+        .Numbers({0, 404, 1, -1, -1, 0, 0})
         .Numbers({2, 0});
     out.Numbers({0, 0});
     return out;
@@ -318,6 +323,8 @@ TEST(DockStateRecordTest, MiniFramesAreObjectsOfTheirTwoClasses)
     ASSERT_NE(nullptr, output.tabbed);
     EXPECT_EQ((std::vector<int>{403, 404}), output.tabbed->tabIds);
     EXPECT_EQ(1, output.tabbed->activeTab);
+    EXPECT_TRUE(output.tabbed->autoDestroy);
+    EXPECT_EQ(64u, output.tabbed->tabData.size()) << "the group's tab data, Find closed in it";
     EXPECT_EQ(bytes, record.Write()) << "the writer numbers classes and frames as the reader does";
 }
 

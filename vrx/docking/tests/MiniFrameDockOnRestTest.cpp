@@ -128,6 +128,35 @@ TEST_F(MiniFrameDockOnRestTest, AtTheFramesEdgeThePaneDocksBeforeTheRelease)
     EXPECT_EQ(DWORD(CBRS_ALIGN_RIGHT), pFloating->GetDockSide());
 }
 
+// Docked by its rest at the right edge, the pane goes on being dragged
+// while the button is down: released at the left edge it docks there.
+TEST_F(MiniFrameDockOnRestTest, ThePaneDockedByItsRestGoesOnBeingDragged)
+{
+    pFloating->SetDockingStyle(CVrxPMiniFrameWnd::immediateDockStyle);
+    std::vector<InputStep> steps = DragAndRest(ClientPoint(597, 100));
+    steps.erase(steps.end() - 2, steps.end());
+    BOOL bDraggedDocked = FALSE;
+    const CPoint left = ClientPoint(3, 150);
+    CVrxPDockingControlBar* pPane = pFloating;
+    steps.insert(steps.end(), {{InputStep::hold, ClientPoint(597, 100),
+                                [pPane, &bDraggedDocked]() {
+                                    bDraggedDocked = !pPane->IsFloating() && ::GetCapture() == pPane->GetSafeHwnd();
+                                    return true;
+                                }},
+                               {InputStep::move, ClientPoint(560, 120)},
+                               {InputStep::move, ClientPoint(300, 140)},
+                               {InputStep::move, left},
+                               {InputStep::rest, left},
+                               {InputStep::release, left},
+                               {InputStep::rest, left}});
+    Play(steps);
+    ASSERT_TRUE(seen.bLooked);
+    EXPECT_FALSE(seen.bFloating) << "docked while the button was down";
+    EXPECT_TRUE(bDraggedDocked) << "the docked pane held the mouse for its own drag";
+    ASSERT_FALSE(pFloating->IsFloating());
+    EXPECT_EQ(DWORD(CBRS_ALIGN_LEFT), pFloating->GetDockSide());
+}
+
 TEST_F(MiniFrameDockOnRestTest, OnAPanesCaptionThePaneJoinsItsTabsBeforeTheRelease)
 {
     pFloating->SetDockingStyle(CVrxPMiniFrameWnd::immediateDockStyle);

@@ -193,6 +193,42 @@ INSTANTIATE_TEST_SUITE_P(Styles, TabDragOutTest,
                                            StyleCase{"Immediate", CVrxPMiniFrameWnd::immediateDockStyle}),
                          [](const ::testing::TestParamInfo<StyleCase>& info) { return info.param.name; });
 
+// A tab torn out in the outline style floats hidden until the release; Esc
+// before it puts the pane back among its tabs, and its frame goes.
+TEST_F(MiniFrameMoveDragTest, EscDuringTheOutlineDragOfATabJustTornOutPutsItBackAmongItsTabs)
+{
+    HookedPane* pAlpha = AddPane("Alpha", CBRS_ALIGN_BOTTOM, CVrxPMiniFrameWnd::outlineDockStyle);
+    HookedPane* pBeta = AddPane("Beta", CBRS_ALIGN_BOTTOM, CVrxPMiniFrameWnd::outlineDockStyle);
+    HookedPane* pGamma = AddPane("Gamma", CBRS_ALIGN_BOTTOM, CVrxPMiniFrameWnd::outlineDockStyle);
+    ASSERT_NE(nullptr, pGamma);
+    ASSERT_EQ(pBeta, pBeta->JoinIntoTabs(pAlpha, TRUE));
+    ASSERT_EQ(pGamma, pGamma->JoinIntoTabs(pAlpha, FALSE));
+    CVrxPBaseTabbedBar* pGroup = pAlpha->GetTabbedBar();
+    auto* pTabs = dynamic_cast<CVrxPTabWnd*>(pGroup->GetTabWindow());
+    ASSERT_NE(nullptr, pTabs);
+    CRect rectTab;
+    pTabs->TabRectAt(1, rectTab);
+    pTabs->ClientToScreen(&rectTab);
+    const CPoint onTab = rectTab.CenterPoint();
+    const CPoint out = ClientPoint(300, 150);
+    Play({{InputStep::move, onTab},
+          {InputStep::press, onTab},
+          {InputStep::move, onTab + CSize(6, 0)},
+          {InputStep::move, out},
+          {InputStep::hold, out, [pBeta] { return pBeta->GetMiniFrame() != nullptr && pBeta->IsInDragMode(); }},
+          {InputStep::move, out + CSize(20, 15)},
+          {InputStep::rest, out + CSize(20, 15)},
+          {InputStep::escape, out + CSize(20, 15)},
+          {InputStep::rest, out + CSize(20, 15)},
+          {InputStep::release, out + CSize(20, 15)},
+          {InputStep::rest, out + CSize(20, 15)}});
+    EXPECT_FALSE(pBeta->IsFloating());
+    EXPECT_EQ(pGroup, pBeta->GetTabbedBar());
+    EXPECT_EQ(3, pGroup->GetTabCount());
+    EXPECT_EQ(0, frame.GetBarManager().GetMiniFrames().GetCount()) << "the frame it floated in went";
+    EXPECT_FALSE(pBeta->IsInDragMode());
+}
+
 // Taken over from another window, the drag holds the mouse at once; Esc
 // ends it with the frame where it was, and the temporary window goes.
 TEST_F(MiniFrameMoveDragTest, AStartedDragHoldsTheMouseAndEndsWithItsTemporaryWindow)

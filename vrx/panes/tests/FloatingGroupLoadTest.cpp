@@ -6,6 +6,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/StoredDockState.h"
@@ -90,6 +91,38 @@ protected:
     std::map<int, std::unique_ptr<CVrxPDockingControlBar>> panes;
 };
 
+// While it is set, no window can float over the frame: a popup window it
+// owns is refused.
+class FloatingFramesRefused
+{
+public:
+    explicit FloatingFramesRefused(const CWnd& owner)
+        : m_hHook(::SetWindowsHookExA(WH_CBT, Refuse, NULL, ::GetCurrentThreadId()))
+    {
+        s_hOwner = owner.GetSafeHwnd();
+    }
+    ~FloatingFramesRefused()
+    {
+        ::UnhookWindowsHookEx(m_hHook);
+        s_hOwner = NULL;
+    }
+    bool IsSet() const { return m_hHook != NULL; }
+
+private:
+    static LRESULT CALLBACK Refuse(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode == HCBT_CREATEWND)
+        {
+            const CREATESTRUCTA* pCreate = reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
+            if ((pCreate->style & WS_POPUP) != 0 && pCreate->hwndParent == s_hOwner)
+                return 1;
+        }
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static inline HWND s_hOwner = NULL;
+    HHOOK m_hHook;
+};
+
 TEST_F(FloatingGroupLoadTest, AFloatingGroupAndADockedGroupComeBackAsThemselves)
 {
     // 304 and 305 a docked group at the right; 301 and 302 a floating group.
@@ -132,6 +165,118 @@ TEST_F(FloatingGroupLoadTest, AFloatingGroupAndADockedGroupComeBackAsThemselves)
     EXPECT_EQ(storedFloating, FrameRect(loadedFloating));
     EXPECT_TRUE(loadedFloating->GetMiniFrame()->IsWindowVisible());
 }
+struct TabSeen
+{
+    int id;
+    CString label;
+    BOOL visible;
+};
+
+std::vector<TabSeen> TabsSeen(const CVrxPTabbedControlBar* pGroup)
+{
+    std::vector<TabSeen> seen;
+    const CVrxPTabWnd* pTabs = pGroup != nullptr ? pGroup->TabWindow() : nullptr;
+    for (int i = 0; pTabs != nullptr && i < pTabs->CountTabs(); i++)
+    {
+        TabSeen tab{pTabs->TabWindowAt(i)->GetDlgCtrlID(), CString(), pTabs->IsTabVisibleAt(i)};
+        pTabs->TabLabelAt(i, tab.label);
+        seen.push_back(tab);
+    }
+    return seen;
+}
+
+// A group made by the user, docked or floating, comes back after a restart
+// with the tab the user closed still closed, and its tabs' labels, order
+// and active tab as they were.
+TEST_F(FloatingGroupLoadTest, AGroupMadeByTheUserKeepsItsClosedTabsClosed)
+{
+    for (BOOL bFloating : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bFloating ? "floating" : "docked");
+        if (bFloating)
+            ASSERT_TRUE(Pane(301).FloatPane(CRect(120, 120, 320, 300)));
+        ASSERT_EQ(&Pane(302), Pane(302).JoinIntoTabs(&Pane(301), TRUE));
+        ASSERT_EQ(&Pane(303), Pane(303).JoinIntoTabs(&Pane(301), TRUE));
+        auto* pGroup = dynamic_cast<CVrxPTabbedControlBar*>(Pane(301).GetTabbedBar());
+        ASSERT_NE(nullptr, pGroup);
+        CVrxPTabWnd& tabs = *pGroup->TabWindow();
+        ASSERT_TRUE(tabs.ActivateTab(1));
+        pGroup->HandleCloseButton();
+        ASSERT_FALSE(tabs.IsTabVisibleAt(1)) << "the close button closed Pane 302";
+        ASSERT_TRUE(tabs.SetTabLabelAt(2, "Renamed"));
+        ASSERT_TRUE(tabs.MoveTabTo(2, 0));
+        ASSERT_TRUE(tabs.ActivateTab(0));
+        const std::vector<TabSeen> stored = TabsSeen(pGroup);
+        ASSERT_EQ(3u, stored.size());
+        ASSERT_EQ(303, stored[0].id);
+        ASSERT_TRUE(frame->GetBarManager().SaveState(profile, frameIndex));
+
+        TearDownFrame();
+        NewFrame();
+        CVrxPFrameBarManager& manager = frame->GetBarManager();
+        ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+        manager.ApplyState();
+        PumpMessages(100);
+
+        auto* pLoaded = dynamic_cast<CVrxPTabbedControlBar*>(Pane(301).GetTabbedBar());
+        ASSERT_NE(nullptr, pLoaded);
+        EXPECT_EQ(bFloating, pLoaded->IsFloating());
+        const std::vector<TabSeen> restored = TabsSeen(pLoaded);
+        ASSERT_EQ(stored.size(), restored.size());
+        for (size_t i = 0; i < stored.size(); i++)
+        {
+            EXPECT_EQ(stored[i].id, restored[i].id) << "tab " << i;
+            EXPECT_STREQ(stored[i].label, restored[i].label) << "tab " << i;
+            EXPECT_EQ(stored[i].visible, restored[i].visible) << "tab " << i;
+        }
+        EXPECT_EQ(0, pLoaded->TabWindow()->ActiveTabIndex());
+        EXPECT_FALSE(Pane(302).IsWindowVisible());
+        TearDownFrame();
+        NewFrame();
+    }
+}
+
+// A stored frame floating a group of 301 and 302: made again, the group
+// cannot float, as its floating frame's window is refused. It keeps the
+// application's panes as its tabs, docked at its side.
+TEST_F(FloatingGroupLoadTest, AGroupThatCannotFloatAgainKeepsItsPanes)
+{
+    using Record = CVrxPDockStateRecord;
+    Record record;
+    Record::MiniFrameRecord floating;
+    CPoint origin(150, 120);
+    frame->ClientToScreen(&origin);
+    floating.rect = CRect(origin, CSize(220, 200));
+    floating.pane = {Record::tabbedPaneId, 301};
+    floating.tabbed = std::make_shared<CVrxPTabbedPaneRecord>();
+    floating.tabbed->tabIds = {301, 302};
+    floating.tabbed->barAlignment = Record::alignLeft;
+    floating.tabbed->barVisible = TRUE;
+    floating.tabbed->floatRect = floating.rect;
+    floating.tabbed->activeTab = 0;
+    record.miniFrames.push_back(floating);
+    WriteStoredDockState(profile, frameIndex, record.Write());
+
+    CVrxPFrameBarManager& manager = frame->GetBarManager();
+    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    {
+        const FloatingFramesRefused refused(*frame);
+        ASSERT_TRUE(refused.IsSet());
+        manager.ApplyState();
+    }
+    PumpMessages(100);
+
+    for (int nId : {301, 302})
+        ASSERT_TRUE(::IsWindow(Pane(nId).GetSafeHwnd())) << nId << " was destroyed with the group";
+    CVrxPBaseTabbedBar* pGroup = Pane(301).GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    EXPECT_EQ((std::vector<int>{301, 302}), TabIds(pGroup));
+    EXPECT_FALSE(pGroup->IsFloating());
+    EXPECT_TRUE(pGroup->IsDocked());
+    EXPECT_EQ(DWORD(CBRS_ALIGN_LEFT), pGroup->GetDockSide());
+    EXPECT_EQ(0, manager.GetMiniFrames().GetCount());
+}
+
 // A layout that names only the two groups, each without an id of its own:
 // the docked group of 304 and 305 at the right, and a frame floating the
 // group of 301 and 302. Neither is taken for the other.

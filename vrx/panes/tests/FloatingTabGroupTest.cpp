@@ -98,6 +98,56 @@ TEST_F(FloatingTabGroupTest, TheFrameCaptionFollowsTheActiveTabAtOnce)
     }
 }
 
+// A group without an icon of its own answers its active tab's.
+TEST_F(FloatingTabGroupTest, AGroupAnswersItsActiveTabsIcon)
+{
+    const HICON hIcon = ::LoadIcon(NULL, IDI_INFORMATION);
+    beta.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_EQ(1, pGroup->GetActiveTab());
+    EXPECT_EQ(hIcon, pGroup->GetBarIcon(FALSE));
+    static_cast<CVrxPTabbedControlBar*>(pGroup)->TabWindow()->ActivateTab(0);
+    EXPECT_EQ(NULL, pGroup->GetBarIcon(FALSE)) << "Alpha has none";
+}
+
+// Told to refresh its layout rectangle, a group arranges its tabs again:
+// a tab hidden without arranging gives its place to the next.
+TEST_F(FloatingTabGroupTest, AGroupArrangesItsTabsAsItsLayoutIsRefreshed)
+{
+    ASSERT_TRUE(gamma.DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 1, 0, -1, FALSE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, TRUE));
+    auto* pGroup = static_cast<CVrxPTabbedControlBar*>(alpha.GetTabbedBar());
+    ASSERT_NE(nullptr, pGroup);
+    CVrxPTabWnd& tabs = *pGroup->TabWindow();
+    CRect rectBeta;
+    ASSERT_TRUE(tabs.TabRectAt(1, rectBeta));
+    ASSERT_TRUE(tabs.ShowTabAt(1, FALSE, FALSE, FALSE));
+    CRect rectGamma;
+    ASSERT_TRUE(tabs.TabRectAt(2, rectGamma));
+    ASSERT_NE(rectBeta.left, rectGamma.left) << "nothing arranged yet";
+
+    pGroup->SyncLayoutRect();
+
+    ASSERT_TRUE(tabs.TabRectAt(2, rectGamma));
+    EXPECT_EQ(rectBeta.left, rectGamma.left);
+}
+
+// The focus given to a group goes on to its tab window.
+TEST_F(FloatingTabGroupTest, AGroupPassesTheFocusToItsTabWindow)
+{
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    frame.SetForegroundWindow();
+    pGroup->SetFocus();
+    const HWND hFocus = ::GetFocus();
+    const HWND hTabs = pGroup->GetTabWindow()->GetSafeHwnd();
+    EXPECT_TRUE(hFocus == hTabs || ::IsChild(hTabs, hFocus)) << "the focus stayed on the group";
+}
+
 // No message runs between the last tab leaving and the check: the group
 // is gone, and the panes it held live on where they went.
 TEST_F(FloatingTabGroupTest, AGroupWhoseLastTabLeavesGoesAtOnce)
@@ -144,6 +194,29 @@ TEST_F(FloatingTabGroupTest, AGroupThatJoinsAnotherGivesItsTabsAndGoesAtOnce)
     EXPECT_EQ(pGroup, beta.GetTabbedBar());
     PumpMessages(50);
     EXPECT_EQ(3, pGroup->GetTabCount());
+}
+
+// A group added as a tab gives its tabs, not itself: the answer is FALSE,
+// and the donor is gone.
+TEST_F(FloatingTabGroupTest, AGroupAddedAsATabGivesItsTabsAndIsNoTabItself)
+{
+    ASSERT_TRUE(gamma.DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 1, 0, -1, FALSE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    CVrxPBaseTabbedBar* pDonor = alpha.GetTabbedBar();
+    ASSERT_NE(nullptr, pDonor);
+    const HWND hDonor = pDonor->GetSafeHwnd();
+    CVrxPTabbedControlBar group;
+    ASSERT_TRUE(group.Create("Group", &frame, CSize(150, 150), TRUE, 250, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
+                             0x20, 0xF));
+    ASSERT_TRUE(group.AddBarAsTab(&gamma, TRUE, TRUE, TRUE));
+
+    EXPECT_FALSE(group.AddBarAsTab(pDonor, TRUE, TRUE, TRUE));
+
+    EXPECT_FALSE(::IsWindow(hDonor));
+    ASSERT_EQ(3, group.GetTabCount());
+    EXPECT_EQ(&alpha, group.GetTabBar(1));
+    EXPECT_EQ(&beta, group.GetTabBar(2));
+    group.DestroyWindow();
 }
 
 // The donor's tabs keep their own states in the group they join: one the

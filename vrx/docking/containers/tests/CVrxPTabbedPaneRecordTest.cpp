@@ -32,12 +32,14 @@ const std::vector<int> golden = {
     301,                                                           // 17 root: first pane
     -1, 2, 302, 303,                                               // 18 a tab group and its tabs
     0x4000, 1, 0, 0, 0, 0, 440, 150, 640, 316,                     // 22 its side, visible, rectangles
-    0x50000000, 1,                                                 // 32 its style and active tab
-    7, 0, 1, 7, -1, 440, 146, 640, 150, 1, 1, 4, 0, 0, 0,          // 34 inner slider 7
-    0, 0,                                                          // 49 no children
-    2, 301, -1, 302,                                               // 51 the manager's panes
-    0, 0,                                                          // 55 mini frames, auto-hide records
-    0};                                                            // 57 closed panes
+    1,                                                             // 32 it deletes itself
+    0x50000000, 1,                                                 // 33 its style and active tab
+    0, 0, 0,                                                       // 35 its tab window: no tabs
+    7, 0, 1, 7, -1, 440, 146, 640, 150, 1, 1, 4, 0, 0, 0,          // 38 inner slider 7
+    0, 0,                                                          // 53 no children
+    2, 301, -1, 302,                                               // 55 the manager's panes
+    0, 0,                                                          // 59 mini frames, auto-hide records
+    0};                                                            // 61 closed panes
 
 Record GoldenRecord()
 {
@@ -113,7 +115,50 @@ TEST(TabbedPaneRecordTest, ReadsTheGroupBack)
     EXPECT_EQ(640, root.secondTabbed->dockedRect.right);
     EXPECT_EQ(DWORD(0x50000000), root.secondTabbed->style);
     EXPECT_EQ(1, root.secondTabbed->activeTab);
+    EXPECT_TRUE(root.secondTabbed->autoDestroy);
+    EXPECT_EQ(StreamOf({0, 0, 0}), root.secondTabbed->tabData);
     EXPECT_EQ(bytes, record.Write());
+}
+
+// Layouts stored by earlier builds hold a group without its auto-delete flag
+// and its tab window's data; they load, and are written in the current form.
+TEST(TabbedPaneRecordTest, ReadsBothFormsOfAGroup)
+{
+    std::vector<int> firstForm = golden;
+    firstForm.erase(firstForm.begin() + 35, firstForm.begin() + 38);
+    firstForm.erase(firstForm.begin() + 32);
+    std::vector<int> kept = golden;
+    kept[32] = 0;
+    const struct
+    {
+        const char* what;
+        std::vector<int> numbers;
+        BOOL bAutoDestroy;
+        Bytes tabData;
+    } forms[] = {
+        {"first form", firstForm, TRUE, {}},
+        {"current form, deletes itself", golden, TRUE, StreamOf({0, 0, 0})},
+        {"current form, kept", kept, FALSE, StreamOf({0, 0, 0})},
+    };
+    for (const auto& form : forms)
+    {
+        SCOPED_TRACE(form.what);
+        const Bytes bytes = StreamOf(form.numbers);
+        Record record;
+        ASSERT_TRUE(record.Read(bytes.data(), bytes.size(), TRUE));
+        const std::shared_ptr<CVrxPTabbedPaneRecord>& group = record.dockList[0].slider.manager->root.secondTabbed;
+        ASSERT_TRUE(group);
+        EXPECT_EQ((std::vector<int>{302, 303}), group->tabIds);
+        EXPECT_EQ(640, group->dockedRect.right);
+        EXPECT_EQ(DWORD(0x50000000), group->style);
+        EXPECT_EQ(1, group->activeTab);
+        EXPECT_EQ(form.bAutoDestroy, group->autoDestroy);
+        EXPECT_EQ(form.tabData, group->tabData);
+        EXPECT_EQ(7, record.dockList[0].slider.manager->root.sliderId) << "the inner slider after the group";
+        std::vector<int> written = golden;
+        written[32] = form.bAutoDestroy ? 1 : 0;
+        EXPECT_EQ(StreamOf(written), record.Write());
+    }
 }
 
 TEST(TabbedPaneRecordTest, AGroupWithoutItsRecordIsWrittenAsAnEmptySide)
@@ -121,7 +166,7 @@ TEST(TabbedPaneRecordTest, AGroupWithoutItsRecordIsWrittenAsAnEmptySide)
     Record record = GoldenRecord();
     record.dockList[0].slider.manager->root.secondTabbed.reset();
     std::vector<int> numbers = golden;
-    numbers.erase(numbers.begin() + 19, numbers.begin() + 34);
+    numbers.erase(numbers.begin() + 19, numbers.begin() + 38);
     numbers[18] = 0;
     EXPECT_EQ(StreamOf(numbers), record.Write());
 }
@@ -154,8 +199,11 @@ TEST(TabbedPaneRecordTest, RefusesADamagedGroupWhole)
         {"a visible flag of 2", 23, 2},
         {"a floating rectangle that runs backwards", 26, -5},
         {"a docked rectangle that runs backwards", 30, 100},
-        {"an active tab past the last one", 33, 2},
-        {"an active tab below none", 33, -2},
+        {"an auto-destroy flag of 2", 32, 2},
+        {"an active tab past the last one", 34, 2},
+        {"an active tab below none", 34, -2},
+        {"a tab window with a negative tab count", 35, -1},
+        {"a tab window's tab count beyond the end", 35, 1000},
     };
     for (const auto& fault : damage)
     {
@@ -174,7 +222,7 @@ TEST(TabbedPaneRecordTest, AcceptsEveryActiveTabOfTheGroup)
     for (int nActive : {-1, 0, 1})
     {
         std::vector<int> numbers = golden;
-        numbers[33] = nActive;
+        numbers[34] = nActive;
         const Bytes bytes = StreamOf(numbers);
         Record record;
         ASSERT_TRUE(record.Read(bytes.data(), bytes.size(), TRUE)) << nActive;

@@ -804,6 +804,36 @@ TEST_F(MultiMiniFrameTest, AGroupDocksBesideADockedPaneOrIntoItsTabs)
     }
 }
 
+// A frame whose only pane is a tab group the user closed joins a docked
+// pane's tabs with its tabs closed there too: they come with the group but
+// do not show.
+TEST_F(MultiMiniFrameTest, AClosedTabGroupJoiningAPanesTabsKeepsItsTabsClosed)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
+    ASSERT_TRUE(pFrame->CreateWithPane(&layout.find, &layout.frame, CRect(300, 150, 600, 450)));
+    ASSERT_TRUE(pFrame->DockPaneBeside(&layout.log, &layout.find, CBRS_ALIGN_BOTTOM));
+    ASSERT_NE(nullptr, layout.log.JoinIntoTabs(&layout.find, TRUE));
+    CVrxPBaseTabbedBar* pClosed = layout.find.GetTabbedBar();
+    ASSERT_NE(nullptr, pClosed);
+    ASSERT_EQ(pClosed, layout.log.GetTabbedBar());
+    pClosed->ShowPane(FALSE);
+    const HWND hFrame = pFrame->GetSafeHwnd();
+
+    ASSERT_EQ(0, pFrame->DockHostedBarNow(2, &layout.tools, 0));
+
+    EXPECT_FALSE(::IsWindow(hFrame));
+    CVrxPBaseTabbedBar* pGroup = layout.tools.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_EQ(3, pGroup->GetTabCount());
+    EXPECT_EQ(pGroup, layout.find.GetTabbedBar());
+    EXPECT_EQ(pGroup, layout.log.GetTabbedBar());
+    EXPECT_EQ(1, pGroup->GetVisibleTabCount()) << "only Tools shows";
+    EXPECT_EQ(&layout.tools, pGroup->GetTabBar(pGroup->GetActiveTab()));
+    EXPECT_TRUE(pGroup->IsWindowVisible());
+}
+
 // With real input: a frame of two panes dragged by its caption onto the body
 // of another floating pane joins that pane's frame as it lay in its own,
 // its split keeping its share; the frame that emptied goes. A hidden pane

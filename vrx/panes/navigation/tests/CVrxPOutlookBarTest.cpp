@@ -372,6 +372,37 @@ TEST_F(OutlookBarTest, TheFirstPageAddedIsShownAndLaterOnesWaitHidden)
     EXPECT_FALSE(windows[2]->IsWindowVisible());
 }
 
+// A page shown or hidden as a bar shows or hides its page button; the bar
+// hides with its last shown page and shows again with the first.
+TEST_F(OutlookBarTest, APageShownOrHiddenAsABarShowsOrHidesItsButton)
+{
+    CVrxPOutlookBarPane* pMail = bar.AddCustomPage(401, "Mail");
+    CVrxPOutlookBarPane* pNotes = bar.AddCustomPage(402, "Notes");
+    ASSERT_NE(nullptr, pNotes);
+    CVrxPOutlookWnd& pages = *bar.PageWindow();
+    const struct
+    {
+        CVrxPOutlookBarPane* pPage;
+        BOOL bShow;
+        BOOL bMailShown;
+        BOOL bNotesShown;
+        BOOL bBarShown;
+    } steps[] = {{pNotes, FALSE, TRUE, FALSE, TRUE},
+                 {pNotes, TRUE, TRUE, TRUE, TRUE},
+                 {pMail, FALSE, FALSE, TRUE, TRUE},
+                 {pNotes, FALSE, FALSE, FALSE, FALSE},
+                 {pMail, TRUE, TRUE, FALSE, TRUE}};
+    int nStep = 0;
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(::testing::Message() << "step " << nStep++);
+        step.pPage->SetBarShown(step.bShow, FALSE, FALSE);
+        EXPECT_EQ(step.bMailShown, pages.IsTabVisibleAt(0));
+        EXPECT_EQ(step.bNotesShown, pages.IsTabVisibleAt(1));
+        EXPECT_EQ(step.bBarShown, bar.IsPaneVisible());
+    }
+}
+
 // Only an outlook button dragged over a page button opens that page; the
 // drop would move it, or copy it with Ctrl held.
 TEST_F(OutlookBarTest, AnOutlookButtonDraggedOverAPageButtonOpensThePage)
