@@ -84,6 +84,9 @@ BOOL CVrxPMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
         return FALSE;
     // Floating frames do not show in the task bar.
     cs.dwExStyle |= WS_EX_TOOLWINDOW;
+    // A frame laid out right to left has its floating frames so too.
+    if (cs.hwndParent != NULL && (::GetWindowLongPtr(cs.hwndParent, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0)
+        cs.dwExStyle |= WS_EX_LAYOUTRTL;
     cs.style |= syncActiveStyle;
     return TRUE;
 }
@@ -517,10 +520,18 @@ LRESULT CVrxPMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM)
     return 0;
 }
 
+// A size change that leaves the frame wholly off the work area (its place
+// kept) brings it back to the area's edge.
 void CVrxPMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
     CMiniFrameWnd::OnSize(nType, cx, cy);
     LayoutHostedBar();
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    CRect rectKept = rectWindow;
+    CVrxPDockingUtils::KeepRectOnScreen(rectKept, nullptr);
+    if (rectKept.TopLeft() != rectWindow.TopLeft())
+        SetWindowPos(nullptr, rectKept.left, rectKept.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ArrangeCaptionButtons();
     SendMessage(WM_NCPAINT);
 }

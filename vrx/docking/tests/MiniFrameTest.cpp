@@ -539,4 +539,34 @@ TEST_F(MiniFrameTest, TheCaptionIsActiveWhileTheFocusIsInside)
     Idle();
     EXPECT_FALSE(MiniFrame()->IsActive());
 }
+
+// A frame laid out right to left floats its panes in frames laid out so too.
+TEST_F(MiniFrameTest, AFloatingFrameTakesItsOwnersLayoutDirection)
+{
+    for (const BOOL bRightToLeft : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bRightToLeft ? "right to left" : "left to right");
+        frame.ModifyStyleEx(bRightToLeft ? 0 : WS_EX_LAYOUTRTL, bRightToLeft ? WS_EX_LAYOUTRTL : 0);
+        ASSERT_TRUE(pBottom->FloatPane(FloatRect()));
+        ASSERT_NE(nullptr, pBottom->GetMiniFrame());
+        EXPECT_EQ(bRightToLeft, (pBottom->GetMiniFrame()->GetExStyle() & WS_EX_LAYOUTRTL) != 0);
+        pBottom->DockPane();
+        ASSERT_FALSE(pBottom->IsFloating());
+    }
+}
+
+// Made narrower in place until it lies wholly left of the work area, the
+// frame comes back with its caption's end on the area.
+TEST_F(MiniFrameTest, AFrameSizedOffTheWorkAreaComesBackOntoIt)
+{
+    CRect work;
+    ASSERT_TRUE(::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0));
+    CVrxPMiniFrameWnd* pMiniFrame = MiniFrame();
+    pMiniFrame->SetWindowPos(nullptr, work.left - 160, work.top + 100, 220, 160, SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_EQ(work.left + 60, FrameRect().right) << "a caption's end on the area may stay";
+    pMiniFrame->SetWindowPos(nullptr, 0, 0, 70, 160, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_LT(FrameRect().Width(), 160);
+    EXPECT_EQ(work.left + pMiniFrame->GetCaptionHeight(), FrameRect().right);
+    EXPECT_EQ(work.top + 100, FrameRect().top);
+}
 } // namespace
