@@ -227,8 +227,19 @@ BOOL CVrxPBaseTabbedBar::StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, in
     return TRUE;
 }
 
+int CVrxPBaseTabbedBar::RememberTabOrder()
+{
+    m_tabOrder.clear();
+    if (const CVrxPBaseTabWnd* pTabs = dynamic_cast<const CVrxPBaseTabWnd*>(GetTabWindow()))
+        for (int i = 0; i < pTabs->CountTabs(); i++)
+            m_tabOrder.push_back(pTabs->TabIdAt(i));
+    return static_cast<int>(m_tabOrder.size());
+}
+
+// The order is taken before the stored state may change it.
 BOOL CVrxPBaseTabbedBar::RestoreFromRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex)
 {
+    RememberTabOrder();
     CVrxPDockingControlBar::RestoreFromRegistry(lpszProfileName, nIndex, nSubIndex);
     for (int i = 0; i < GetTabCount(); i++)
         if (auto* pTab = dynamic_cast<CVrxPBaseControlBar*>(GetTabBar(i)))

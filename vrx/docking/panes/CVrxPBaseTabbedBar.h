@@ -71,6 +71,11 @@ public:
     // Appends each tab's docking pane, of the class when one is given
     // (IsKindOf); the tab count.
     int CollectTabbedBars(std::vector<CVrxPDockingControlBar*>& panes, CRuntimeClass* pClass = nullptr) const;
+    // Notes the tab window's tab ids in tab order; their count.
+    int RememberTabOrder();
+    // The order the last RememberTabOrder found: the tabs as they were
+    // before a stored layout reordered them.
+    const std::vector<int>& GetTabOrder() const { return m_tabOrder; }
     // Called after another tab became the active one.
     virtual void OnActiveTabChanged(int /*nIndex*/) {}
     // Whether the pane may join the group as a tab: any pane, unless a
@@ -147,4 +152,5 @@ private:
 
     BOOL m_bAutoDestroy;
     BOOL m_bActiveLabelAsCaption = TRUE;
+    std::vector<int> m_tabOrder;
 };

@@ -137,14 +137,6 @@ BOOL CVrxPOutlookBar::AppendPage(CWnd* pWnd, LPCTSTR lpszLabel, int nImage, BOOL
     return TRUE;
 }
 
-const std::vector<int>& CVrxPOutlookBar::RememberTabOrder()
-{
-    if (m_tabOrder.empty() && m_pPages != nullptr)
-        for (int i = 0; i < m_pPages->CountTabs(); i++)
-            m_tabOrder.push_back(m_pPages->TabIdAt(i));
-    return m_tabOrder;
-}
-
 int CVrxPOutlookBar::GetTabCount() const
 {
     return m_pPages != nullptr ? m_pPages->CountTabs() : 0;

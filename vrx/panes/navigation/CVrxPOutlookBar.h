@@ -52,9 +52,6 @@ public:
     {
         return Mode2003 || CVrxPBaseTabbedBar::GetCaptionFollowsActiveTab();
     }
-    // The pages' tab ids in the order they first had, noted on the first
-    // call: the order "Reset" of the options dialog goes back to.
-    const std::vector<int>& RememberTabOrder();
 
     // The pages as the tabs of a tab group: panes joined with an outlook
     // docking pane become pages. Only a bar that can float goes with its
@@ -111,5 +108,4 @@ private:
 
     CVrxPOutlookWnd* m_pPages = nullptr;
     std::vector<CVrxPOutlookBarPane*> m_customPages;
-    std::vector<int> m_tabOrder;
 };

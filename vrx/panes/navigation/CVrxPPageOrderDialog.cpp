@@ -71,14 +71,17 @@ void CVrxPPageOrderDialog::MoveSelection(int nStep)
     UpdateMoveButtons();
 }
 
-// The bar's remembered order up to the first page it no longer has.
+// The bar's remembered order (noted now when it has none) up to the first
+// page it no longer has.
 void CVrxPPageOrderDialog::Reset()
 {
     CVrxPOutlookBar* pBar = m_pPages->OutlookBar();
     if (pBar == nullptr)
         return;
+    if (pBar->GetTabOrder().empty())
+        pBar->RememberTabOrder();
     std::vector<int> pages;
-    for (const int nId : pBar->RememberTabOrder())
+    for (const int nId : pBar->GetTabOrder())
     {
         const int nPage = m_pPages->TabIndexFromId(nId);
         if (nPage < 0)

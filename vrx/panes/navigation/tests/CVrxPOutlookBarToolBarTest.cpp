@@ -282,6 +282,32 @@ TEST_F(OutlookIconRowTest, NavigationPaneOptionsReordersAndHidesPages)
         << "the active page stays active";
 }
 
+// The bar notes its pages' order as its stored state is read, before that
+// state changes anything: Reset goes back to that order, not to the one the
+// user made since.
+TEST_F(OutlookIconRowTest, ResetGoesBackToTheOrderTheBarHadWhenItsStateWasRead)
+{
+    AddPages(3);
+    const char profile[] = "Software\\korvo vrx outlook order tests\\";
+    bar.RestoreFromRegistry(profile, 0, -1);
+    ASSERT_EQ(3u, bar.GetTabOrder().size());
+    ASSERT_TRUE(Pages().ReorderTabs({2, 0, 1}));
+    CVrxPPageOrderDialog dialog(&Pages());
+    ASSERT_TRUE(dialog.Create(VrxPIddPageOrder, &frame));
+    CVrxPBarCheckList& list = dialog.PageList();
+    ::SendMessage(::GetDlgItem(dialog.m_hWnd, VrxPIdcPageReset), BM_CLICK, 0, 0);
+    std::vector<CString> lines;
+    for (int i = 0; i < list.GetCount(); i++)
+    {
+        CString text;
+        list.GetText(i, text);
+        lines.push_back(text);
+    }
+    EXPECT_EQ((std::vector<CString>{"Mail", "Calendar", "Contacts"}), lines);
+    ::SendMessage(::GetDlgItem(dialog.m_hWnd, IDCANCEL), BM_CLICK, 0, 0);
+    dialog.DestroyWindow();
+}
+
 // Run modeless: the move buttons follow the selection, Reset goes back to
 // the order the bar first had with every page checked, Cancel changes
 // nothing.
