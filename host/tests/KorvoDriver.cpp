@@ -2325,9 +2325,9 @@ TEST(KorvoAlone, TheCustomizeSheetOffersContextHelp)
     EXPECT_TRUE(korvo.close());
 }
 
-// A user reads the commands by the texts of their menus: "Exit", not the
-// path name "FileExit".
-TEST(KorvoAlone, AllCommandsListsTheCommandsByTheirTexts)
+// All Commands holds every menu command once, so it names each by its menu
+// path: "FileExit", where the File category shows "Exit".
+TEST(KorvoAlone, AllCommandsListsTheCommandsByTheirPathNames)
 {
     const std::string folder = make_plugin_folder("korvo-all-commands", {"korvo_test_zim"});
     ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
@@ -2343,11 +2343,11 @@ TEST(KorvoAlone, AllCommandsListsTheCommandsByTheirTexts)
     // The list may be read while it is still being filled.
     RECT exit = {};
     EXPECT_TRUE(wait_until([&] {
-        exit = list_row_rect(commands, "Exit");
+        exit = list_row_rect(commands, "FileExit");
         return !::IsRectEmpty(&exit) && list_rows(commands).find("VS2005") != std::string::npos;
     })) << list_rows(commands);
-    const std::string rows = list_rows(commands);
-    EXPECT_EQ(std::string::npos, rows.find("FileExit")) << rows;
+    const RECT plain_exit = list_row_rect(commands, "Exit");
+    EXPECT_TRUE(::IsRectEmpty(&plain_exit)) << list_rows(commands);
     click_control(sheet, IDCANCEL);
     ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
     EXPECT_TRUE(korvo.close());

@@ -331,7 +331,7 @@ void CVrxPToolbarCustomize::ListAllCommands(CListBox& list) const
         const CVrxPToolbarButton* pButton = static_cast<CVrxPToolbarButton*>(pList->GetNext(pos));
         if (pButton->commandId == 0 || pButton->commandId == static_cast<UINT>(-1))
             continue;
-        const int nRow = list.AddString(CVrxPCustomizePage::RowText(*pButton, *pList));
+        const int nRow = list.AddString(CVrxPCustomizePage::RowText(*pButton, *pList, TRUE));
         if (nRow >= 0)
             list.SetItemData(nRow, pButton->commandId);
     }

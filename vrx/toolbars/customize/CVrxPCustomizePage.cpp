@@ -30,11 +30,11 @@ BOOL CVrxPCustomizePage::OnInitDialog()
     return TRUE;
 }
 
-CString CVrxPCustomizePage::RowText(const CVrxPToolbarButton& button, const CObList& category)
+CString CVrxPCustomizePage::RowText(const CVrxPToolbarButton& button, const CObList& category, BOOL bAllCommands)
 {
     if (button.customizeName.IsEmpty())
         return button.text;
-    if (CVrxPToolbarCustomize::CountCommandsNamed(button.text, category) > 1)
+    if (bAllCommands || CVrxPToolbarCustomize::CountCommandsNamed(button.text, category) > 1)
         return button.customizeName;
     return button.text;
 }
@@ -64,7 +64,7 @@ void CVrxPCustomizePage::SelectCategory()
             if (nStandard >= 0)
                 pButton->imageIndex = nStandard;
         }
-        const CString text = RowText(*pButton, *pCategory);
+        const CString text = RowText(*pButton, *pCategory, bAll);
         int nAt = m_commands.GetCount();
         if (bAll)
             for (int i = 0; i < m_commands.GetCount(); i++)

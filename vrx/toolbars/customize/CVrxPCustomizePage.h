@@ -25,9 +25,10 @@ public:
     CVrxPToolbarButton* GetSelectedButton() const { return m_pSelected; }
 
     // The text the row of the button shows in the category: its menu path
-    // name only where another command of the list has the same text, so a
-    // user reads "Exit" rather than "FileExit".
-    static CString RowText(const CVrxPToolbarButton& button, const CObList& category);
+    // name in the list of all commands, elsewhere only where another command
+    // of the list has the same text, so a user reads "Exit" rather than
+    // "FileExit".
+    static CString RowText(const CVrxPToolbarButton& button, const CObList& category, BOOL bAllCommands);
 
     void SelectCategory();
     void ShowCommandDescription(CVrxPToolbarButton* pButton);

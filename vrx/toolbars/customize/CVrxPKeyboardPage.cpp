@@ -145,12 +145,15 @@ void CVrxPKeyboardPage::SelectKeyCategory()
     m_commands.ResetContent();
     m_shortcuts.ResetContent();
     const CObList* pCategory = static_cast<const CObList*>(m_categories.GetItemDataPtr(nCategory));
+    CString name;
+    m_categories.GetLBText(nCategory, name);
+    const BOOL bAll = name == CVrxPToolbarCustomize::allCommandsName;
     for (POSITION pos = pCategory != nullptr ? pCategory->GetHeadPosition() : NULL; pos != NULL;)
     {
         CVrxPToolbarButton* pButton = static_cast<CVrxPToolbarButton*>(pCategory->GetNext(pos));
         if (pButton->commandId == 0 || pButton->commandId == static_cast<UINT>(-1))
             continue;
-        const int nRow = m_commands.AddString(CVrxPCustomizePage::RowText(*pButton, *pCategory));
+        const int nRow = m_commands.AddString(CVrxPCustomizePage::RowText(*pButton, *pCategory, bAll));
         m_commands.SetItemDataPtr(nRow, pButton);
     }
     m_keyEdit.EnableWindow(FALSE);

@@ -262,10 +262,10 @@ TEST_F(CustomizeSheetPagesTest, CategoriesFollowTheMenusAndAllCommandsIsSorted)
     EXPECT_EQ((std::vector<std::string>{"Open", "Close"}), Rows(Commands().GetCommandList()))
         << "a single Open shows its plain text";
     ChooseCategory("All Commands");
-    EXPECT_EQ((std::vector<std::string>{"Apply", "Close", "FileOpen", "Help", "New Menu", "VS2005", "ViewOpen",
-                                        "ViewRecentOpen"}),
+    EXPECT_EQ((std::vector<std::string>{"FileClose", "FileOpen", "Help", "New Menu", "ViewApply", "ViewOpen",
+                                        "ViewRecentOpen", "ViewVS2005"}),
               Rows(Commands().GetCommandList()))
-        << "the commands' texts in ascending order; only the three Opens show their path names";
+        << "in ascending order, every command that has a path name shows it";
 }
 
 TEST_F(CustomizeSheetPagesTest, ACommandDraggedFromTheListLandsOnTheBarAndStaysListed)

@@ -159,6 +159,12 @@ TEST_F(KeyboardPageTest, ThePageListsRealCommandsAndTheDefaultTable)
     }
     EXPECT_EQ((std::vector<std::string>{"File", "All Commands"}), names) << "\"New Menu\" holds no real command";
     EXPECT_EQ((std::vector<std::string>{"Close", "Open"}), Rows(Page().GetCommandList())) << "sorted";
+    categories.SetCurSel(1);
+    Page().SelectKeyCategory();
+    EXPECT_EQ((std::vector<std::string>{"FileClose", "FileOpen"}), Rows(Page().GetCommandList()))
+        << "all commands show their path names";
+    categories.SetCurSel(0);
+    Page().SelectKeyCategory();
     ASSERT_EQ(1, Page().GetTableList().GetCount());
     CString table;
     Page().GetTableList().GetLBText(0, table);

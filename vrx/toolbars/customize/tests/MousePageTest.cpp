@@ -46,7 +46,9 @@ protected:
     CVrxPMousePage& Open()
     {
         pSheet = new CVrxPToolbarCustomize(&frame, FALSE, 0);
-        pSheet->RegisterCommand("Edit", CVrxPToolbarButton(copyCommand, -1, "Copy"));
+        CVrxPToolbarButton copy(copyCommand, -1, "Copy");
+        copy.customizeName = "EditCopy";
+        pSheet->RegisterCommand("Edit", copy);
         pSheet->RegisterCommand("Edit", CVrxPToolbarButton(pasteCommand, -1, "Paste"));
         EXPECT_TRUE(pSheet->Create());
         EXPECT_NE(nullptr, pSheet->GetMousePage());
@@ -98,6 +100,8 @@ TEST_F(MousePageTest, ViewsAreSortedByNameWithTheirIcons)
     EXPECT_GT(views.GetColumnWidth(0), views.GetStringWidth("Breakpoints"));
 
     EXPECT_EQ(2, page.CommandList().GetCount()) << "every command, New Menu's none left out";
+    for (const char* row : {"EditCopy", "Paste"})
+        EXPECT_GE(page.CommandList().FindStringExact(-1, row), 0) << "a command's path name where it has one: " << row;
     EXPECT_EQ(0, views.GetNextItem(-1, LVNI_SELECTED)) << "the first view starts chosen";
     EXPECT_EQ(9, page.GetCurrentView());
     EXPECT_TRUE(Checked(page, VrxPIdcNoDoubleClick));
