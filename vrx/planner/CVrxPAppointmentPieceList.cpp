@@ -17,7 +17,7 @@ void CVrxPAppointmentPieceList::SetRect(const COleDateTime& date, const RECT& re
         CVrxPAppointmentPiece* pRecord = CreateRecord();
         pRecord->SetKind(CVrxPAppointmentPiece::kindStart);
         pRecord->SetRect(rect);
-        m_entries.push_back(Entry{date, date, pRecord});
+        m_entries.push_back(CVrxPAppointmentPieceEntry{date, date, pRecord});
         return;
     }
     if (CVrxPAppointmentPiece* pFound = FindByDate(date))
@@ -25,7 +25,7 @@ void CVrxPAppointmentPieceList::SetRect(const COleDateTime& date, const RECT& re
         pFound->SetRect(rect);
         return;
     }
-    Entry& last = m_entries.back();
+    CVrxPAppointmentPieceEntry& last = m_entries.back();
     CVrxPAppointmentPiece* pLast = last.pRecord;
     const COleDateTimeSpan gap = date - last.lastDay;
     const bool bNextDay = last.lastDay < date && gap.GetStatus() == COleDateTimeSpan::valid &&
@@ -43,12 +43,12 @@ void CVrxPAppointmentPieceList::SetRect(const COleDateTime& date, const RECT& re
     CVrxPAppointmentPiece* pRecord = CreateRecord();
     pRecord->SetKind(CVrxPAppointmentPiece::kindFinish);
     pRecord->SetRect(rect);
-    m_entries.push_back(Entry{date, date, pRecord});
+    m_entries.push_back(CVrxPAppointmentPieceEntry{date, date, pRecord});
 }
 
 CVrxPAppointmentPiece* CVrxPAppointmentPieceList::FindByDate(const COleDateTime& date) const
 {
-    for (const Entry& entry : m_entries)
+    for (const CVrxPAppointmentPieceEntry& entry : m_entries)
     {
         if (entry.firstDay <= date && date <= entry.lastDay)
             return entry.pRecord;
@@ -58,7 +58,7 @@ CVrxPAppointmentPiece* CVrxPAppointmentPieceList::FindByDate(const COleDateTime&
 
 CVrxPAppointmentPiece* CVrxPAppointmentPieceList::FindAtPoint(POINT point) const
 {
-    for (const Entry& entry : m_entries)
+    for (const CVrxPAppointmentPieceEntry& entry : m_entries)
     {
         if (entry.pRecord->IsVisible() && PtInRect(&entry.pRecord->GetRect(), point))
             return entry.pRecord;
@@ -68,7 +68,7 @@ CVrxPAppointmentPiece* CVrxPAppointmentPieceList::FindAtPoint(POINT point) const
 
 void CVrxPAppointmentPieceList::RemoveAll()
 {
-    for (Entry& entry : m_entries)
+    for (CVrxPAppointmentPieceEntry& entry : m_entries)
         delete entry.pRecord;
     m_entries.clear();
 }
@@ -80,7 +80,7 @@ CVrxPAppointmentPiece* CVrxPAppointmentScreenPieceList::CreateRecord() const
 
 bool CVrxPAppointmentScreenPieceList::TextContainsPoint(POINT point) const
 {
-    for (const Entry& entry : m_entries)
+    for (const CVrxPAppointmentPieceEntry& entry : m_entries)
     {
         const auto* pPiece = static_cast<const CVrxPAppointmentScreenPiece*>(entry.pRecord);
         if (pPiece->IsVisible() && PtInRect(&pPiece->GetTextRect(), point))

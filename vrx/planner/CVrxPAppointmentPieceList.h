@@ -6,19 +6,21 @@
 
 #include <vector>
 
+// One piece of an appointment and the days it covers, both included; the
+// list owns the record.
+struct CVrxPAppointmentPieceEntry
+{
+    COleDateTime firstDay;
+    COleDateTime lastDay;
+    CVrxPAppointmentPiece* pRecord;
+};
+
 // The pieces of one appointment, each over a run of consecutive days, in
 // the order they were made. Days registered in date order merge into one
 // piece while they are consecutive and keep the same top and bottom.
 class CVrxPAppointmentPieceList
 {
 public:
-    struct Entry
-    {
-        COleDateTime firstDay;
-        COleDateTime lastDay;
-        CVrxPAppointmentPiece* pRecord;
-    };
-
     CVrxPAppointmentPieceList() = default;
     virtual ~CVrxPAppointmentPieceList();
     CVrxPAppointmentPieceList(const CVrxPAppointmentPieceList&) = delete;
@@ -32,10 +34,10 @@ public:
     bool ContainsPoint(POINT point) const { return FindAtPoint(point) != nullptr; }
     void RemoveAll();
     int GetCount() const { return static_cast<int>(m_entries.size()); }
-    const Entry& GetEntry(int nIndex) const { return m_entries[nIndex]; }
+    const CVrxPAppointmentPieceEntry& GetEntry(int nIndex) const { return m_entries[nIndex]; }
 
 protected:
-    std::vector<Entry> m_entries;
+    std::vector<CVrxPAppointmentPieceEntry> m_entries;
 };
 
 class CVrxPAppointmentScreenPieceList : public CVrxPAppointmentPieceList
