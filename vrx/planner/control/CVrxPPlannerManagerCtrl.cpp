@@ -712,16 +712,24 @@ COleDateTime CVrxPPlannerManagerCtrl::Now()
 {
     const __time64_t now = _time64(nullptr);
     const tm* pLocal = _localtime64(&now);
-    if (pLocal == nullptr)
-        return COleDateTime();
     SYSTEMTIME time = {};
-    time.wYear = static_cast<WORD>(pLocal->tm_year + 1900);
-    time.wMonth = static_cast<WORD>(pLocal->tm_mon + 1);
-    time.wDay = static_cast<WORD>(pLocal->tm_mday);
-    time.wHour = static_cast<WORD>(pLocal->tm_hour);
-    time.wMinute = static_cast<WORD>(pLocal->tm_min);
-    time.wSecond = static_cast<WORD>(pLocal->tm_sec);
-    return COleDateTime(time);
+    DATE value = 0;
+    if (pLocal != nullptr)
+    {
+        time.wYear = static_cast<WORD>(pLocal->tm_year + 1900);
+        time.wMonth = static_cast<WORD>(pLocal->tm_mon + 1);
+        time.wDay = static_cast<WORD>(pLocal->tm_mday);
+        time.wHour = static_cast<WORD>(pLocal->tm_hour);
+        time.wMinute = static_cast<WORD>(pLocal->tm_min);
+        time.wSecond = static_cast<WORD>(pLocal->tm_sec);
+    }
+    if (pLocal == nullptr || !::SystemTimeToVariantTime(&time, &value))
+    {
+        COleDateTime invalid;
+        invalid.SetStatus(COleDateTime::invalid);
+        return invalid;
+    }
+    return COleDateTime(value);
 }
 
 void CVrxPPlannerManagerCtrl::SetFirstWeekday(int nWeekday)
