@@ -278,6 +278,84 @@ TEST_F(DayViewTest, ArrowsAtTheEdgesOfTheShownDays)
     EXPECT_EQ(ctrl->FirstShownDate(), May(14, 0));
 }
 
+// A page key moves the selection a page of rows while the rows scroll;
+// where they cannot, to the first or the last row of the day.
+TEST_F(DayViewTest, PageKeysMoveAPageAndStopAtTheEndsOfTheDay)
+{
+    ctrl->SetTimeScale(1);
+    ctrl->SetWorkingHours(9.00, 17.00);
+    // Too low for the day's 48 rows.
+    Resize(400, 300);
+    Key(VK_HOME);
+    ASSERT_EQ(View()->SelectionStart(), May(12, 9));
+    const int nPage = View()->ScrollPage();
+    const int nPosition = View()->ScrollPosition();
+    ASSERT_GT(nPage, 0);
+    ASSERT_LT(nPosition, View()->ScrollMaximum() - nPage + 1) << "the rows can scroll down";
+    Key(VK_NEXT);
+    EXPECT_GT(View()->ScrollPosition(), nPosition);
+    EXPECT_EQ(View()->SelectionStart(), May(12, 9) + COleDateTimeSpan(0, 0, 30 * nPage, 0));
+    const struct
+    {
+        UINT nKey;
+        COleDateTime row;
+    } ends[] = {{VK_NEXT, May(12, 23, 30)}, {VK_PRIOR, May(12, 0)}};
+    for (const auto& c : ends)
+    {
+        for (int i = 0; i < 48 && View()->SelectionStart() != c.row; ++i)
+            Key(c.nKey);
+        EXPECT_EQ(View()->SelectionStart(), c.row) << c.nKey;
+        EXPECT_EQ(View()->SelectionEnd(), c.row + COleDateTimeSpan(0, 0, 29, 59)) << c.nKey;
+        Key(c.nKey);
+        EXPECT_EQ(View()->SelectionStart(), c.row) << "pressed again at the end: " << c.nKey;
+    }
+}
+
+// With Shift an arrow moves only the selection's end inside the shown
+// days; from the last shown day it moves the whole selection and the range.
+TEST_F(DayViewTest, ShiftArrowsStretchTheSelectionInsideTheShownDays)
+{
+    ctrl->SetTimeScale(1);
+    ShowDays(3);
+    View()->SelectRange(May(12, 10), May(12, 10), false);
+    ShiftHeld shift;
+    const struct
+    {
+        COleDateTime start;
+        COleDateTime end;
+        COleDateTime rangeStart;
+    } steps[] = {
+        {May(12, 10), May(13, 10, 29, 59), May(12, 0)},
+        {May(12, 10), May(14, 10, 29, 59), May(12, 0)},
+        {May(13, 10), May(15, 10, 29, 59), May(13, 0)},
+    };
+    for (const auto& c : steps)
+    {
+        Key(VK_RIGHT);
+        EXPECT_EQ(View()->SelectionStart(), c.start);
+        EXPECT_EQ(View()->SelectionEnd(), c.end);
+        EXPECT_EQ(View()->RangeStart(), c.rangeStart);
+        EXPECT_EQ(View()->CurrentDate(), CVrxPPlannerView::DateOnly(c.end));
+    }
+    EXPECT_EQ(View()->ShownDayCount(), 3);
+}
+
+// A Shift-click on the caption of an earlier day selects from that day's
+// start to the end of the day the selection started on.
+TEST_F(DayViewTest, AShiftClickOnAnEarlierCaptionSelectsTheDaysBetween)
+{
+    ShowDays(3);
+    View()->SelectRange(May(14, 10), May(14, 10), false);
+    const RECT cell = CellOf(12);
+    const LPARAM at = MAKELPARAM((cell.left + cell.right) / 2, View()->CaptionHeight() / 2);
+    ctrl->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, at);
+    ctrl->SendMessage(WM_LBUTTONUP, MK_SHIFT, at);
+    EXPECT_EQ(View()->SelectionStart(), May(14, 23, 59, 59));
+    EXPECT_EQ(View()->SelectionEnd(), May(12, 0));
+    EXPECT_EQ(View()->CurrentDate(), May(12, 0));
+    EXPECT_EQ(View()->WholeDayFlags(), (std::vector<int>{1, 1, 1}));
+}
+
 // Pressing on the caption of the first day and moving over the third
 // selects the three whole days, shown in the all-day area.
 TEST_F(DayViewTest, DraggingOverTheCaptionsSelectsWholeDays)

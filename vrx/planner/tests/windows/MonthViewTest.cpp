@@ -13,27 +13,6 @@
 #include <utility>
 #include <vector>
 
-namespace
-{
-// Holds Shift down in the thread's key state for as long as it lives.
-class ShiftHeld
-{
-public:
-    ShiftHeld()
-    {
-        ::GetKeyboardState(m_keys);
-        BYTE keys[256];
-        ::memcpy(keys, m_keys, sizeof(keys));
-        keys[VK_SHIFT] = 0x80;
-        ::SetKeyboardState(keys);
-    }
-    ~ShiftHeld() { ::SetKeyboardState(m_keys); }
-
-private:
-    BYTE m_keys[256];
-};
-}
-
 // A look that keeps every day state it is told.
 class CDayStateLook : public CVrxPVisualManager
 {

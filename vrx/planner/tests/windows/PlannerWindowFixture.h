@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,24 @@ inline COleDateTime Day(int nYear, int nMonth, int nDay)
 // left button.
 void RealMouseTo(const CWnd* pWnd, POINT point);
 void RealButton(bool bDown);
+
+// Holds Shift down in the thread's key state for as long as it lives.
+class ShiftHeld
+{
+public:
+    ShiftHeld()
+    {
+        ::GetKeyboardState(m_keys);
+        BYTE keys[256];
+        ::memcpy(keys, m_keys, sizeof(keys));
+        keys[VK_SHIFT] = 0x80;
+        ::SetKeyboardState(keys);
+    }
+    ~ShiftHeld() { ::SetKeyboardState(m_keys); }
+
+private:
+    BYTE m_keys[256];
+};
 
 inline POINT Middle(const RECT& rect)
 {
