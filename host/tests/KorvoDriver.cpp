@@ -2298,14 +2298,6 @@ TEST(KorvoViews, TheCustomizeSheetEndsAMarginBelowItsCloseButton)
     EXPECT_TRUE(korvo.close());
 }
 
-} // namespace
-
-int main(int argc, char** argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    g_shot_path = shot_path(argc, argv, g_shot_path);
-    return RUN_ALL_TESTS();
-}
 
 // korvo's sheet offers context help: the caption's help button (korvo's
 // flag 0x20) and a Help button drawn as an image.
@@ -2351,4 +2343,13 @@ TEST(KorvoAlone, AllCommandsListsTheCommandsByTheirPathNames)
     click_control(sheet, IDCANCEL);
     ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
     EXPECT_TRUE(korvo.close());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    g_shot_path = shot_path(argc, argv, g_shot_path);
+    return RUN_ALL_TESTS();
 }
