@@ -7,11 +7,15 @@
 #include "PlannerPicture.h"
 #include "PlannerWindowFixture.h"
 
+#include "CVrxPTimeLocale.h"
+
 #include "foundation/CVrxPGlobals.h"
+#include "themes/CVrxPVisualManager.h"
 #include "views/CVrxPPlannerViewDay.h"
 #include "views/CVrxPPlannerViewWorkWeek.h"
 
 #include <iterator>
+#include <string>
 
 namespace
 {
@@ -19,6 +23,29 @@ COleDateTime May(int nDay, int nHour, int nMinute = 0, int nSecond = 0)
 {
     return COleDateTime(2026, 5, nDay, nHour, nMinute, nSecond);
 }
+
+// Sets one value of the user's locale for as long as it lives; the user's
+// own comes back after. The planner reads the values again each time, as
+// when the system tells of a changed setting.
+class DayViewLocaleValue
+{
+public:
+    DayViewLocaleValue(LCTYPE type, const char* pszValue) : m_type(type)
+    {
+        ::GetLocaleInfoA(LOCALE_USER_DEFAULT, type, m_szSaved, sizeof m_szSaved);
+        ::SetLocaleInfoA(LOCALE_USER_DEFAULT, type, pszValue);
+        CVrxPTimeLocale::Forget();
+    }
+    ~DayViewLocaleValue()
+    {
+        ::SetLocaleInfoA(LOCALE_USER_DEFAULT, m_type, m_szSaved);
+        CVrxPTimeLocale::Forget();
+    }
+
+private:
+    LCTYPE m_type;
+    char m_szSaved[80] = {};
+};
 }
 
 class DayViewTest : public PlannerWindowTest
@@ -276,6 +303,63 @@ TEST_F(DayViewTest, ArrowsAtTheEdgesOfTheShownDays)
     EXPECT_EQ(View()->SelectionStart(), May(16, 23, 30));
     EXPECT_EQ(View()->RangeStart(), May(14, 0));
     EXPECT_EQ(ctrl->FirstShownDate(), May(14, 0));
+}
+
+// With hour rows, each hour's box in the time bar shows its label as the
+// view's font draws it: "%2d:00" on a 24-hour clock; on a 12-hour clock the
+// two twelves as "12" and the lower-case designator, the other hours
+// counted from 1 to 11 twice. Each box is compared with the expected text
+// drawn over the look's time bar, and with another hour's text.
+TEST_F(DayViewTest, HourLabelsFollowTheClock)
+{
+    ctrl->SetTimeScale(0);
+    Resize(400, 560);
+    const DayViewLocaleValue am(LOCALE_S1159, "AM");
+    const DayViewLocaleValue pm(LOCALE_S2359, "PM");
+    const struct
+    {
+        const char* pszTimeFormat;
+        int nHour;
+        const char* pszLabel;
+        const char* pszOther;
+    } cases[] = {
+        {"HH:mm:ss", 0, " 0:00", "12 am"}, {"HH:mm:ss", 13, "13:00", " 1:00"},
+        {"h:mm:ss tt", 0, "12 am", " 0:00"}, {"h:mm:ss tt", 12, "12 pm", "12:00"},
+        {"h:mm:ss tt", 13, " 1:00", "13:00"},
+    };
+    for (const auto& c : cases)
+    {
+        const DayViewLocaleValue format(LOCALE_STIMEFORMAT, c.pszTimeFormat);
+        ASSERT_EQ(CVrxPPlannerView::LocaleUses24HourClock(), c.pszTimeFormat[0] == 'H');
+        ASSERT_EQ(View()->ScrollPosition(), 0);
+        const CRect bar = View()->TimeBarRect();
+        const int top0 = bar.top + View()->CaptionHeight() + View()->AllDayHeight();
+        const int y = top0 - 1 + c.nHour * View()->RowHeight();
+        const CRect box(bar.left + 5, y, bar.right - 5, y + View()->RowHeight());
+        // The hour lines lie on the box's top row.
+        const CRect compared(box.left, box.top + 1, box.right, box.bottom);
+        Picture picture(ctrl);
+        const auto differences = [&](const char* pszText) {
+            Picture expected(ctrl);
+            COLORREF line = VrxPGlobals().colorShade;
+            const COLORREF ink = CVrxPVisualManager::Instance()->PaintPlannerDayCaption(&expected.dc, View(), bar, &line);
+            expected.dc.SetTextColor(ink);
+            const HGDIOBJ hOldFont = View()->SelectViewFont(&expected.dc);
+            CRect label = box;
+            expected.dc.DrawText(pszText, -1, &label, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
+            ::SelectObject(expected.dc.GetSafeHdc(), hOldFont);
+            int n = 0;
+            for (int py = compared.top; py < compared.bottom; ++py)
+            {
+                for (int px = compared.left; px < compared.right; ++px)
+                    n += picture.At(px, py) != expected.At(px, py) ? 1 : 0;
+            }
+            return n;
+        };
+        SCOPED_TRACE(std::string(c.pszTimeFormat) + " " + std::to_string(c.nHour));
+        EXPECT_EQ(differences(c.pszLabel), 0);
+        EXPECT_GT(differences(c.pszOther), 0);
+    }
 }
 
 // A page key moves the selection a page of rows while the rows scroll;
