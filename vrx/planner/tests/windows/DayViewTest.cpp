@@ -485,6 +485,27 @@ TEST_F(DayViewTest, TheWorkWeekShowsMondayToFriday)
     EXPECT_EQ(View()->RangeStart(), May(11, 0));
 }
 
+// Attached after a day view that stood on a Thursday, the work week shows
+// that week and selects the first working row of its Monday.
+TEST_F(DayViewTest, TheWorkWeekAttachedAfterAThursdaySelectsMondaysFirstWorkingRow)
+{
+    ctrl->SetWorkingHours(8.30, 17.00);
+    ctrl->SetTimeScale(1);
+    ctrl->GoToDate(May(14, 0));
+    ctrl->CurrentView()->SelectRange(May(14, 15), May(14, 15), false);
+    CVrxPPlannerView* pDay = ctrl->CurrentView();
+    CVrxPPlannerView* pWorkWeek = ctrl->ViewForType(CVrxPPlannerView::typeWorkWeek);
+    pDay->DetachFromControl(ctrl);
+    pWorkWeek->AttachToControl(ctrl, pDay);
+    EXPECT_EQ(pWorkWeek->CurrentDate(), May(14, 0));
+    EXPECT_EQ(pWorkWeek->RangeStart(), May(11, 0));
+    EXPECT_EQ(pWorkWeek->ShownDayCount(), 5);
+    EXPECT_EQ(pWorkWeek->SelectionStart(), May(11, 8, 30));
+    EXPECT_EQ(pWorkWeek->SelectionEnd(), May(11, 8, 59, 59));
+    pWorkWeek->DetachFromControl(ctrl);
+    pDay->AttachToControl(ctrl, pWorkWeek);
+}
+
 
 // The duration strip of a zero-length appointment is a triangle at its
 // top; a selected one shows handles above and below in its duration colour.

@@ -94,6 +94,35 @@ TEST_F(PlannerControlTest, GoToDateInTheWeekStaysOnTheShownRangeAndSelectsTheDay
     EXPECT_EQ(ctrl->ShownDayCount(), 7);
 }
 
+// In the work week a shown day only becomes the current one, a weekend day
+// of the same week changes nothing, and a day of another week moves the
+// range to that week; each is told as a date change.
+TEST_F(PlannerControlTest, GoToDateInTheWorkWeek)
+{
+    ctrl->SwitchView(CVrxPPlannerView::typeWorkWeek);
+    ASSERT_EQ(ctrl->FirstShownDate(), At(11, 0));
+    const struct
+    {
+        COleDateTime date;
+        COleDateTime current;
+        COleDateTime first;
+    } cases[] = {
+        {At(14, 10), At(14, 0), At(11, 0)},
+        {At(16, 10), At(14, 0), At(11, 0)},
+        {At(20, 10), At(20, 0), At(18, 0)},
+    };
+    for (const auto& c : cases)
+    {
+        parent.notes.clear();
+        ctrl->GoToDate(c.date);
+        SCOPED_TRACE(c.date.GetDay());
+        EXPECT_EQ(ctrl->CurrentDate(), c.current);
+        EXPECT_EQ(ctrl->FirstShownDate(), c.first);
+        EXPECT_EQ(ctrl->ShownDayCount(), 5);
+        EXPECT_EQ(parent.Names(), std::vector<std::string>{"date"});
+    }
+}
+
 TEST_F(PlannerControlTest, GoToDateInTheDayViewKeepsTheSelectionsTimeOfDay)
 {
     ctrl->SetTimeScale(1);
