@@ -305,6 +305,73 @@ TEST_F(DayViewTest, ArrowsAtTheEdgesOfTheShownDays)
     EXPECT_EQ(ctrl->FirstShownDate(), May(14, 0));
 }
 
+// A selection of whole days highlights no time cell: the all-day area shows
+// those days as selected instead.
+TEST_F(DayViewTest, WholeDaysShowAsSelectedInTheAllDayArea)
+{
+    ShowDays(3);
+    ASSERT_GT(View()->AllDayHeight(), 2);
+    const COLORREF selection = CVrxPVisualManager::Instance()->QueryPlannerSelectionColor(View());
+    const COLORREF window = VrxPGlobals().colorWindow;
+    ASSERT_NE(selection, window);
+    const struct
+    {
+        COleDateTime start;
+        COleDateTime end;
+        bool bCellsHighlighted;
+        bool bAllDaySelected;
+    } cases[] = {
+        {May(13, 0), May(13, 23, 59, 59), false, true},
+        {May(13, 10), May(13, 10, 59, 59), true, false},
+    };
+    for (const auto& c : cases)
+    {
+        View()->SelectRange(c.start, c.end, false);
+        Picture picture(ctrl);
+        RECT view = {};
+        ctrl->ViewRect(view);
+        const RECT cell = CellOf(13);
+        const CRect rows(cell.left + 7, view.top, cell.right, view.bottom);
+        const CRect allDay(cell.left + 1, view.top - View()->AllDayHeight(), cell.right, view.top - 1);
+        SCOPED_TRACE(c.start.GetHour());
+        EXPECT_EQ(picture.CountOf(rows, selection) > 0, c.bCellsHighlighted);
+        EXPECT_EQ(picture.CountOf(allDay, window) == allDay.Width() * allDay.Height(), c.bAllDaySelected);
+    }
+}
+
+// A long appointment fills the strip at the left of each day it covers in
+// its duration colour, from its start on its first day to its finish on its
+// last.
+TEST_F(DayViewTest, ALongAppointmentsDurationBarFillsTheTimeItTakesOfEachDay)
+{
+    const COLORREF green = RGB(0, 160, 0);
+    ctrl->SetTimeScale(0);
+    ShowDays(3);
+    CVrxPAppointment* pLong = AddAppointment(May(13, 10), May(14, 14), "long");
+    pLong->SetDurationColor(green);
+    Reload();
+    ctrl->RebuildLayout(false);
+    ASSERT_EQ(View()->ScrollPosition(), 0);
+    Picture picture(ctrl);
+    RECT view = {};
+    ctrl->ViewRect(view);
+    const int nRow = View()->RowHeight();
+    const struct
+    {
+        int nDay;
+        int nHour;
+        bool bFilled;
+    } probes[] = {
+        {12, 12, false}, {13, 9, false}, {13, 10, true}, {13, 23, true},
+        {14, 0, true},   {14, 13, true}, {14, 14, false},
+    };
+    for (const auto& p : probes)
+    {
+        const int y = view.top - 1 + p.nHour * nRow + nRow / 2;
+        EXPECT_EQ(picture.At(CellOf(p.nDay).left + 3, y) == green, p.bFilled) << p.nDay << " " << p.nHour << ":00";
+    }
+}
+
 // With hour rows, each hour's box in the time bar shows its label as the
 // view's font draws it: "%2d:00" on a 24-hour clock; on a 12-hour clock the
 // two twelves as "12" and the lower-case designator, the other hours
