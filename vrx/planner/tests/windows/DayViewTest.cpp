@@ -14,6 +14,7 @@
 #include "views/CVrxPPlannerViewDay.h"
 #include "views/CVrxPPlannerViewWorkWeek.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -426,6 +427,88 @@ TEST_F(DayViewTest, HourLabelsFollowTheClock)
         SCOPED_TRACE(std::string(c.pszTimeFormat) + " " + std::to_string(c.nHour));
         EXPECT_EQ(differences(c.pszLabel), 0);
         EXPECT_GT(differences(c.pszOther), 0);
+    }
+}
+
+// The wheel scrolls a line for each whole 120 of its turn, up for a
+// positive turn.
+TEST_F(DayViewTest, TheWheelScrollsALinePerWholeNotch)
+{
+    ctrl->SetTimeScale(1);
+    Resize(400, 300);
+    ASSERT_GT(View()->ScrollMaximum() - View()->ScrollPage() + 1, 20);
+    const struct
+    {
+        short nDelta;
+        int nLines;
+    } turns[] = {{119, 0}, {120, -1}, {240, -2}, {-240, 2}, {-119, 0}, {-359, 2}};
+    for (const auto& t : turns)
+    {
+        View()->OnVScroll(SB_THUMBPOSITION, 10, nullptr);
+        ASSERT_EQ(View()->ScrollPosition(), 10);
+        POINT screen = {50, 100};
+        ctrl->ClientToScreen(&screen);
+        ctrl->SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(t.nDelta)), MAKELPARAM(screen.x, screen.y));
+        EXPECT_EQ(View()->ScrollPosition(), 10 + t.nLines) << t.nDelta;
+    }
+}
+
+// Each scroll code moves the rows within 0 and the last full page; the end
+// of a scroll, and codes after SB_BOTTOM, are not handled.
+TEST_F(DayViewTest, ScrollCodesKeepTheRowsWithinTheDay)
+{
+    ctrl->SetTimeScale(1);
+    Resize(400, 300);
+    const int nPage = View()->ScrollPage();
+    const int nLast = View()->ScrollMaximum() - nPage + 1;
+    ASSERT_GT(nLast, 10 + nPage);
+    const struct
+    {
+        UINT nCode;
+        UINT nPosition;
+        bool bHandled;
+        int nScrolledTo;
+    } codes[] = {
+        {SB_LINEUP, 0, true, 9},
+        {SB_LINEDOWN, 0, true, 11},
+        {SB_PAGEUP, 0, true, std::max(0, 10 - nPage)},
+        {SB_PAGEDOWN, 0, true, 10 + nPage},
+        {SB_TOP, 0, true, 0},
+        {SB_BOTTOM, 0, true, nLast},
+        {SB_THUMBTRACK, 5, true, 5},
+        {SB_THUMBPOSITION, 1000, true, nLast},
+        {SB_ENDSCROLL, 0, false, 10},
+    };
+    for (const auto& c : codes)
+    {
+        View()->OnVScroll(SB_THUMBPOSITION, 10, nullptr);
+        ASSERT_EQ(View()->ScrollPosition(), 10);
+        EXPECT_EQ(View()->OnVScroll(c.nCode, c.nPosition, nullptr), c.bHandled) << c.nCode;
+        EXPECT_EQ(View()->ScrollPosition(), c.nScrolledTo) << c.nCode;
+    }
+}
+
+// A wheel turn or a right click while the left button holds a capture ends
+// the capture first.
+TEST_F(DayViewTest, AWheelTurnOrARightClickEndsACapture)
+{
+    RECT view = {};
+    ctrl->ViewRect(view);
+    const RECT cell = CellOf(12);
+    const LPARAM at = MAKELPARAM(cell.left + 20, view.top + 30);
+    const struct
+    {
+        UINT message;
+        WPARAM wParam;
+    } interruptions[] = {{WM_MOUSEWHEEL, MAKEWPARAM(MK_LBUTTON, 120)}, {WM_RBUTTONDOWN, MK_LBUTTON | MK_RBUTTON}};
+    for (const auto& i : interruptions)
+    {
+        ctrl->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        ASSERT_TRUE(ctrl->IsCapturing()) << i.message;
+        ctrl->SendMessage(i.message, i.wParam, at);
+        EXPECT_FALSE(ctrl->IsCapturing()) << i.message;
+        EXPECT_NE(::GetCapture(), ctrl->GetSafeHwnd()) << i.message;
+        ctrl->SendMessage(WM_LBUTTONUP, 0, at);
     }
 }
 
