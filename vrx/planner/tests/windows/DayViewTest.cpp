@@ -7,8 +7,6 @@
 #include "PlannerPicture.h"
 #include "PlannerWindowFixture.h"
 
-#include "CVrxPTimeLocale.h"
-
 #include "foundation/CVrxPGlobals.h"
 #include "themes/CVrxPVisualManager.h"
 #include "views/CVrxPPlannerViewDay.h"
@@ -25,28 +23,6 @@ COleDateTime May(int nDay, int nHour, int nMinute = 0, int nSecond = 0)
     return COleDateTime(2026, 5, nDay, nHour, nMinute, nSecond);
 }
 
-// Sets one value of the user's locale for as long as it lives; the user's
-// own comes back after. The planner reads the values again each time, as
-// when the system tells of a changed setting.
-class DayViewLocaleValue
-{
-public:
-    DayViewLocaleValue(LCTYPE type, const char* pszValue) : m_type(type)
-    {
-        ::GetLocaleInfoA(LOCALE_USER_DEFAULT, type, m_szSaved, sizeof m_szSaved);
-        ::SetLocaleInfoA(LOCALE_USER_DEFAULT, type, pszValue);
-        CVrxPTimeLocale::Forget();
-    }
-    ~DayViewLocaleValue()
-    {
-        ::SetLocaleInfoA(LOCALE_USER_DEFAULT, m_type, m_szSaved);
-        CVrxPTimeLocale::Forget();
-    }
-
-private:
-    LCTYPE m_type;
-    char m_szSaved[80] = {};
-};
 }
 
 class DayViewTest : public PlannerWindowTest
@@ -382,8 +358,8 @@ TEST_F(DayViewTest, HourLabelsFollowTheClock)
 {
     ctrl->SetTimeScale(0);
     Resize(400, 560);
-    const DayViewLocaleValue am(LOCALE_S1159, "AM");
-    const DayViewLocaleValue pm(LOCALE_S2359, "PM");
+    const UserLocaleValue am(LOCALE_S1159, "AM");
+    const UserLocaleValue pm(LOCALE_S2359, "PM");
     const struct
     {
         const char* pszTimeFormat;
@@ -397,7 +373,7 @@ TEST_F(DayViewTest, HourLabelsFollowTheClock)
     };
     for (const auto& c : cases)
     {
-        const DayViewLocaleValue format(LOCALE_STIMEFORMAT, c.pszTimeFormat);
+        const UserLocaleValue format(LOCALE_STIMEFORMAT, c.pszTimeFormat);
         ASSERT_EQ(CVrxPPlannerView::LocaleUses24HourClock(), c.pszTimeFormat[0] == 'H');
         ASSERT_EQ(View()->ScrollPosition(), 0);
         const CRect bar = View()->TimeBarRect();

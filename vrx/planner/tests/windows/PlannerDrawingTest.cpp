@@ -1,6 +1,7 @@
 // Appointment drawing of the week and month views probed pixel by pixel:
 // the fill and frame forms the drawing flags choose, times left out of
-// narrow cells, clock icons on long appointments.
+// narrow cells and midnight written for an appointment that crosses it,
+// clock icons on long appointments.
 
 #include "PlannerPicture.h"
 #include "PlannerWindowFixture.h"
@@ -157,4 +158,70 @@ TEST_F(PlannerDrawingTest, ALongTimedAppointmentShowsTheClockOfItsStart)
     expected.SelectObject(pOld);
     EXPECT_GT(nInk, 10);
     EXPECT_EQ(nDifferent, 0);
+}
+
+// A 22:00-02:00 appointment shows its start and midnight on its first day
+// and midnight and its finish on its second, each right-aligned in a box as
+// wide as the widest time; one of no length shows its start alone. Each box
+// is compared with the expected time drawn alone on the appointment's fill.
+TEST_F(PlannerDrawingTest, TimesAcrossMidnightShowMidnightOnEachSide)
+{
+    UseFlags(0);
+    const UserLocaleValue format(LOCALE_STIMEFORMAT, "HH:mm:ss");
+    const COLORREF navy = RGB(0, 0, 128);
+    const auto add = [&](const COleDateTime& start, const COleDateTime& finish) {
+        CVrxPAppointment* pAppointment = AddAppointment(start, finish, "");
+        pAppointment->SetBackgroundColor(green);
+        pAppointment->SetForegroundColor(navy);
+        return pAppointment;
+    };
+    CVrxPAppointment* pNight = add(COleDateTime(2026, 5, 12, 22, 0, 0), COleDateTime(2026, 5, 13, 2, 0, 0));
+    CVrxPAppointment* pZero = add(COleDateTime(2026, 5, 14, 9, 15, 0), COleDateTime(2026, 5, 14, 9, 15, 0));
+    Reload();
+    Picture picture(ctrl);
+    const HGDIOBJ hOldFont = ctrl->CurrentView()->SelectViewFont(&picture.dc);
+    const int T = picture.dc.GetTextExtent(CString("23:59")).cx;
+    const int B = picture.dc.GetTextExtent(CString(" ")).cx;
+    ::SelectObject(picture.dc.GetSafeHdc(), hOldFont);
+    const struct
+    {
+        CVrxPAppointment* pAppointment;
+        int nDay;
+        const char* pszStart;
+        const char* pszFinish;
+    } cases[] = {
+        {pNight, 12, "22:00", "00:00"},
+        {pNight, 13, "00:00", "02:00"},
+        {pZero, 14, "09:15", ""},
+    };
+    for (const auto& c : cases)
+    {
+        const COleDateTime day(2026, 5, c.nDay, 0, 0, 0);
+        CRect R = c.pAppointment->GetDrawRect(day);
+        R.DeflateRect(5, 0);
+        ASSERT_GT(R.Width(), 3 * T) << c.nDay;
+        const CRect boxes[] = {CRect(R.left, R.top + 1, R.left + T, R.bottom),
+                               CRect(R.left + T + B, R.top + 1, R.left + 2 * T + B, R.bottom)};
+        const char* texts[] = {c.pszStart, c.pszFinish};
+        for (int i = 0; i < 2; ++i)
+        {
+            Picture expected(ctrl);
+            expected.dc.FillSolidRect(&boxes[i], green);
+            const HGDIOBJ hFont = ctrl->CurrentView()->SelectViewFont(&expected.dc);
+            expected.dc.SetTextColor(navy);
+            CRect text = boxes[i];
+            expected.dc.DrawText(texts[i], -1, &text, DT_RIGHT | DT_NOPREFIX);
+            ::SelectObject(expected.dc.GetSafeHdc(), hFont);
+            int nDifferent = 0;
+            for (int y = boxes[i].top; y < boxes[i].bottom; ++y)
+            {
+                for (int x = boxes[i].left; x < boxes[i].right; ++x)
+                    nDifferent += picture.At(x, y) != expected.At(x, y) ? 1 : 0;
+            }
+            EXPECT_EQ(nDifferent, 0) << c.nDay << " box " << i << " \"" << texts[i] << "\"";
+            // The box holds ink exactly when a time goes there.
+            const int nInk = boxes[i].Width() * boxes[i].Height() - expected.CountOf(boxes[i], green);
+            EXPECT_EQ(nInk > 10, *texts[i] != '\0') << c.nDay << " box " << i;
+        }
+    }
 }

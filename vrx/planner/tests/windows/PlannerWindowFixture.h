@@ -4,6 +4,7 @@
 // notification it receives and answers them as the test says.
 
 #include "CVrxPAppointment.h"
+#include "CVrxPTimeLocale.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "windows/CWnd.h"
@@ -42,6 +43,29 @@ public:
 
 private:
     BYTE m_keys[256];
+};
+
+// Sets one value of the user's locale for as long as it lives; the user's
+// own comes back after. The planner reads the values again each time, as
+// when the system tells of a changed setting.
+class UserLocaleValue
+{
+public:
+    UserLocaleValue(LCTYPE type, const char* pszValue) : m_type(type)
+    {
+        ::GetLocaleInfoA(LOCALE_USER_DEFAULT, type, m_szSaved, sizeof m_szSaved);
+        ::SetLocaleInfoA(LOCALE_USER_DEFAULT, type, pszValue);
+        CVrxPTimeLocale::Forget();
+    }
+    ~UserLocaleValue()
+    {
+        ::SetLocaleInfoA(LOCALE_USER_DEFAULT, m_type, m_szSaved);
+        CVrxPTimeLocale::Forget();
+    }
+
+private:
+    LCTYPE m_type;
+    char m_szSaved[80] = {};
 };
 
 inline POINT Middle(const RECT& rect)
