@@ -1,7 +1,8 @@
 // The planner under real mouse and keys: a click picks a day, a release
 // over a selected appointment's text (a click or a double click) opens its
-// in-place edit (Enter keeps the text, Esc drops it), and Esc while an edge
-// is dragged puts the times back.
+// in-place edit (Enter and Tab keep the text, Esc drops it, and an
+// appointment deleted meanwhile keeps nothing), and Esc while an edge is
+// dragged puts the times back.
 
 #include "PlannerWindowFixture.h"
 
@@ -141,15 +142,31 @@ TEST_F(PlannerInputTest, AClickOnADayMakesItTheCurrentAndSelectedDay)
     EXPECT_EQ(parent.notes.front().name, "date");
 }
 
-TEST_F(PlannerInputTest, EnterInTheInPlaceEditKeepsTheTextThroughTheParent)
+TEST_F(PlannerInputTest, EnterAndTabInTheInPlaceEditKeepTheTextThroughTheParentEscDropsIt)
 {
-    CVrxPAppointment* pAppointment = OpenEditAndType();
-    Key(VK_RETURN);
-    PumpFor(100);
-    EXPECT_EQ(EditBox(), nullptr);
-    EXPECT_FALSE(pAppointment->IsEditing());
-    EXPECT_EQ(pAppointment->GetDescription(), CString("talkxy"));
-    EXPECT_EQ(parent.Names(), (std::vector<std::string>{"before-update", "update"}));
+    const struct
+    {
+        WORD wKey;
+        const char* pszText;
+        std::vector<std::string> notes;
+    } keys[] = {
+        {VK_RETURN, "talkxy", {"before-update", "update"}},
+        {VK_TAB, "talkxy", {"before-update", "update"}},
+        {VK_ESCAPE, "talk", {}},
+    };
+    for (const auto& k : keys)
+    {
+        CVrxPAppointment* pAppointment = OpenEditAndType();
+        Key(k.wKey);
+        PumpFor(100);
+        EXPECT_EQ(EditBox(), nullptr) << k.wKey;
+        EXPECT_FALSE(pAppointment->IsEditing()) << k.wKey;
+        EXPECT_EQ(pAppointment->GetDescription(), CString(k.pszText)) << k.wKey;
+        EXPECT_EQ(parent.Names(), k.notes) << k.wKey;
+        ctrl->DeleteAllAppointments(true);
+        // The next click is not the second of a double click.
+        PumpFor(::GetDoubleClickTime());
+    }
 }
 
 // An appointment of a class of its own is asked to draw itself, and to
@@ -204,14 +221,15 @@ TEST_F(PlannerInputTest, TheClipboardCommandsGoToAnOpenInPlaceEdit)
     EXPECT_TRUE(parent.notes.empty()) << "no change operation runs";
 }
 
-TEST_F(PlannerInputTest, EscInTheInPlaceEditDropsTheText)
+// An appointment that goes while its edit is open closes the edit without
+// committing it: its focus loss finds no edit in progress.
+TEST_F(PlannerInputTest, AnAppointmentDeletedWhileEditedCommitsNothing)
 {
-    CVrxPAppointment* pAppointment = OpenEditAndType();
-    Key(VK_ESCAPE);
+    OpenEditAndType();
+    EXPECT_TRUE(ctrl->DeleteAllAppointments(true));
     PumpFor(100);
     EXPECT_EQ(EditBox(), nullptr);
-    EXPECT_EQ(pAppointment->GetDescription(), CString("talk"));
-    EXPECT_TRUE(parent.notes.empty());
+    EXPECT_EQ(parent.Names(), (std::vector<std::string>{"remove-all"}));
 }
 
 TEST_F(PlannerInputTest, AVetoedEditPutsTheOldTextBack)
