@@ -1,7 +1,7 @@
 // Appointment drawing of the week and month views probed pixel by pixel:
 // the fill and frame forms the drawing flags choose, times left out of
 // narrow cells and midnight written for an appointment that crosses it,
-// clock icons on long appointments.
+// clock icons on long appointments, images that leave no room for the text.
 
 #include "PlannerPicture.h"
 #include "PlannerWindowFixture.h"
@@ -224,4 +224,47 @@ TEST_F(PlannerDrawingTest, TimesAcrossMidnightShowMidnightOnEachSide)
             EXPECT_EQ(nInk > 10, *texts[i] != '\0') << c.nDay << " box " << i;
         }
     }
+}
+
+// An all-day appointment with four images in a rectangle with room for
+// three shows the three that fit and no description; the piece is marked
+// as not all shown.
+TEST_F(PlannerDrawingTest, ImagesThatDoNotFitLeaveOutTheRestAndTheDescription)
+{
+    UseFlags(0);
+    CVrxPPlannerManagerCtrl::EnsureAppointmentImages();
+    const int c = CVrxPPlannerManagerCtrl::AppointmentImageSize().cx;
+    ASSERT_GT(c, 0);
+    const COleDateTime day(2026, 5, 12, 0, 0, 0);
+    CVrxPAppointment* pAppointment = AddAppointment(day, day, "a description");
+    pAppointment->SetAllDay(true);
+    pAppointment->SetBackgroundColor(green);
+    pAppointment->SetImages({2, 3, 4, 5});
+    Reload();
+    // The narrowest control whose day cell leaves room for three icons and
+    // a few pixels more: the rectangle less its insets of 3 and the first
+    // pixel.
+    CRect R;
+    for (int cx = 60; cx < 1200; cx += 2)
+    {
+        ctrl->SetWindowPos(nullptr, 0, 0, cx, 520, SWP_NOZORDER | SWP_NOMOVE);
+        ctrl->RebuildLayout(false);
+        R = pAppointment->GetDrawRect(day);
+        R.DeflateRect(3, 0);
+        if (R.Width() - 1 > 3 * c + 4)
+            break;
+    }
+    ASSERT_GT(R.Width() - 1, 3 * c + 4);
+    ASSERT_LE(R.Width() - 1, 4 * c);
+    Picture picture(ctrl);
+    EXPECT_EQ(pAppointment->GetDrawStateOn(day), 1);
+    const int nTop = R.top + 1;
+    for (int k = 0; k < 3; ++k)
+    {
+        const CRect icon(R.left + 1 + k * c, nTop, R.left + 1 + (k + 1) * c, nTop + c);
+        EXPECT_LT(picture.CountOf(icon, green), icon.Width() * icon.Height()) << "icon " << k;
+    }
+    // Inside the frame drawn around the rectangle.
+    const CRect after(R.left + 1 + 3 * c, R.top + 1, R.right - 1, R.bottom - 1);
+    EXPECT_EQ(picture.CountOf(after, green), after.Width() * after.Height()) << "no fourth icon, no description";
 }
