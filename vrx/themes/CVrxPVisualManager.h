@@ -286,7 +286,8 @@ public:
     virtual COLORREF PaintPlannerDayCaption(CDC* pDC, CVrxPPlannerView* pView, CRect rect, COLORREF* pLine);
     // Also the day view's now marker.
     virtual void PaintPlannerHeaderBar(CDC* pDC, CVrxPPlannerView* pView, CRect rect);
-    // Which planner look draws: 0 the system colours, 7 the 2007 style.
+    // The planner look's appointment drawing flags: 0 the system colours,
+    // 7 the 2007 style (gradient fill, rounded outline, framed selection).
     virtual int QueryPlannerOffset();
     virtual COLORREF QueryPlannerHighlightColor();
     // The weekday and caption strip, and the separators across it.
@@ -445,8 +446,9 @@ public:
                                                      int nImageWidth, BOOL bSelected);
 
     // Planner: appointment drawing flags (bit 0 gradient fill, bit 1
-    // rounded outline, bit 2 framed selection).
-    virtual UINT QueryPlannerDrawFlags();
+    // rounded outline, bit 2 framed selection), as the look's planner
+    // offset gives them.
+    UINT QueryPlannerDrawFlags();
 
 protected:
     BOOL plannerDayToday = FALSE;

@@ -284,7 +284,7 @@ void CVrxPVisualManager::SetPlannerDrawFlag(BOOL bFlag)
 
 UINT CVrxPVisualManager::QueryPlannerDrawFlags()
 {
-    return 0;
+    return static_cast<UINT>(QueryPlannerOffset());
 }
 
 void CVrxPVisualManager::SetPlannerCellState(BOOL, BOOL)

@@ -13,6 +13,7 @@
 #include "printing/CVrxPPlannerPrint.h"
 #include "CVrxPPlannerView.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/CVrxPPainter.h"
 #include "foundation/VrxPLibrary.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace
@@ -69,6 +71,27 @@ COLORREF ScreenAt(const CWnd& wnd, POINT point)
     return color;
 }
 
+// An appointment's fill where a pixel of it shows: its own colour, or,
+// where the look asks for gradients (the 2007 style), a shade running from
+// that colour to its light tint.
+void ExpectAppointmentFill(COLORREF seen, COLORREF colour, const char* pszWhat)
+{
+    if ((CVrxPVisualManager::Instance()->QueryPlannerDrawFlags() & 1) == 0)
+    {
+        EXPECT_EQ(seen, colour) << pszWhat;
+        return;
+    }
+    const COLORREF tint = CVrxPPainter::BlendColors(colour, RGB(255, 255, 255), 25);
+    const auto between = [seen, colour, tint](int nShift) {
+        const int nSeen = (seen >> nShift) & 0xFF;
+        const int nColour = (colour >> nShift) & 0xFF;
+        const int nTint = (tint >> nShift) & 0xFF;
+        return nSeen >= std::min(nColour, nTint) && nSeen <= std::max(nColour, nTint);
+    };
+    EXPECT_TRUE(between(0) && between(8) && between(16)) << pszWhat << std::hex << " " << seen;
+    EXPECT_NE(seen, colour) << pszWhat << ": a gradient, not the flat colour";
+}
+
 TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
 {
     OwnedFrame frame;
@@ -91,8 +114,8 @@ TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
         const COleDateTime day = CVrxPPlannerView::DateOnly(pAppointment->GetStart());
         const RECT piece = pAppointment->GetDrawRect(day);
         const POINT inside = {piece.right - 8, piece.bottom - 3};
-        EXPECT_EQ(ScreenAt(planner, inside), pAppointment->GetBackgroundColor())
-            << static_cast<const char*>(pAppointment->GetDescription());
+        ExpectAppointmentFill(ScreenAt(planner, inside), pAppointment->GetBackgroundColor(),
+                              static_cast<const char*>(pAppointment->GetDescription()));
     }
     windriver::save_screen(g_shot);
 
@@ -118,8 +141,8 @@ TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
         const RECT piece = pAppointment->GetDrawRect(day);
         if (pAppointment->GetDescription() == "Design")
         {
-            EXPECT_EQ(ScreenAt(planner, POINT{piece.right - 4, (piece.top + piece.bottom) / 2}),
-                      pAppointment->GetBackgroundColor());
+            ExpectAppointmentFill(ScreenAt(planner, POINT{piece.right - 4, (piece.top + piece.bottom) / 2}),
+                                  pAppointment->GetBackgroundColor(), "Design");
             EXPECT_EQ(pAppointment->GetDrawStateOn(day), 0) << "its text fits";
         }
         // Its times and text run on one row past its half of the day and

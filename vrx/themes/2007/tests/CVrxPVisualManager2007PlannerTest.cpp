@@ -237,3 +237,40 @@ TEST_F(Look2007PlannerTest, ThePlannerLookIsSevenOnlyUnderTheStyle)
     EXPECT_EQ(look.QueryPlannerFrameColor(Month()), VrxPGlobals().colorWindowFrame);
     EXPECT_EQ(look.QueryPlannerSelectionColor(Month()), VrxPGlobals().colorSelection);
 }
+
+// The planner draws its appointments with the current look's flags:
+// gradient, rounded and framed under the style, plain without it.
+TEST_F(Style2007Test, ThePlannerTakesItsAppointmentFlagsFromTheCurrentLook)
+{
+    const struct
+    {
+        const char* name;
+        CRuntimeClass* pLookClass;
+        int nBitsPerPixel;
+        BOOL bHighContrast;
+        int nFlags;
+    } cases[] = {
+        {"2007 look with its style", RUNTIME_CLASS(CVrxPVisualManager2007), 32, FALSE, 7},
+        {"2007 look at 8 bits per pixel", RUNTIME_CLASS(CVrxPVisualManager2007), 8, FALSE, 0},
+        {"2007 look in high contrast", RUNTIME_CLASS(CVrxPVisualManager2007), 32, TRUE, 0},
+        {"base look", RUNTIME_CLASS(CVrxPVisualManager), 32, FALSE, 0},
+    };
+    CVrxPPlannerManagerCtrl planner;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPVisualManager::SelectClass(c.pLookClass);
+        ASSERT_TRUE(CVrxPVisualManager::Instance()->IsKindOf(c.pLookClass));
+        VrxPGlobals().bitsPerPixel = c.nBitsPerPixel;
+        VrxPGlobals().highContrastWhite = c.bHighContrast;
+        EXPECT_EQ(planner.AppointmentDrawFlags(), c.nFlags);
+        planner.SetDrawFlagsFromLook(false);
+        planner.SetOwnDrawFlags(2);
+        EXPECT_EQ(planner.AppointmentDrawFlags(), 2);
+        planner.SetDrawFlagsFromLook(true);
+        VrxPGlobals().bitsPerPixel = 32;
+        VrxPGlobals().highContrastWhite = FALSE;
+    }
+    CVrxPVisualManager::SelectClass(nullptr);
+    CVrxPVisualManager::DestroyInstance(FALSE);
+}
