@@ -441,9 +441,10 @@ public:
     // interface's ribbon slots.
     // The check behind a checked image of a button in a panel menu.
     virtual void PaintRibbonCheckedImage(CDC* pDC, CVrxPBaseRibbonElement* pButton, CRect rectImage);
-    // The drop-down mark of a collapsed panel's button in a command list.
-    virtual void PaintRibbonDefaultPanelButtonInList(CDC* pDC, CVrxPBaseRibbonElement* pButton, CRect rect,
-                                                     int nImageWidth, BOOL bSelected);
+    // The drop-down mark of a collapsed panel's button in a command list:
+    // the look's default panel arrow at the row's right end.
+    void PaintRibbonDefaultPanelButtonInList(CDC* pDC, CVrxPBaseRibbonElement* pButton, CRect rect,
+                                             int nImageWidth, BOOL bSelected);
 
     // Planner: appointment drawing flags (bit 0 gradient fill, bit 1
     // rounded outline, bit 2 framed selection), as the look's planner

@@ -30,7 +30,6 @@ namespace
 const COLORREF kNone = static_cast<COLORREF>(-1);
 constexpr int kGlyphLauncher = 35;
 constexpr int kGlyphArrowDown = 0;
-constexpr int kGlyphArrowSmallRight = 1;
 constexpr int kVariantBlack = 0;
 constexpr int kVariantGrey = 1;
 constexpr int kVariantWhite = 3;
@@ -758,19 +757,7 @@ void CVrxPVisualManager::PaintRibbonCheckedImage(CDC* pDC, CVrxPBaseRibbonElemen
 }
 
 void CVrxPVisualManager::PaintRibbonDefaultPanelButtonInList(CDC* pDC, CVrxPBaseRibbonElement* pButton, CRect rect,
-                                                             int, BOOL bSelected)
+                                                             int nImageWidth, BOOL bSelected)
 {
-    if (!CVrxPMenuGlyphs::EnsureLoaded())
-    {
-        return;
-    }
-    CRect rectArrow = rect;
-    rectArrow.left = rect.right - rect.Height();
-    COLORREF colorHighlight = VrxPGlobals().colorSelectionText;
-    BOOL bLight = GetRValue(colorHighlight) > 128 && GetGValue(colorHighlight) > 128 && GetBValue(colorHighlight) > 128;
-    CRect rectShade = rectArrow;
-    rectShade.OffsetRect(0, 1);
-    CVrxPMenuGlyphs::DrawGlyphCentered(pDC, kGlyphArrowSmallRight, rectShade, bSelected && bLight ? kVariantBlack : kVariantWhite);
-    CVrxPMenuGlyphs::DrawGlyphCentered(pDC, kGlyphArrowSmallRight, rectArrow,
-                                       pButton->DisabledFlag() ? kVariantGrey : (bSelected && bLight ? kVariantWhite : kVariantBlack));
+    PaintRibbonDefaultPanelArrow(pDC, pButton, rect, nImageWidth, bSelected);
 }

@@ -536,3 +536,49 @@ TEST_F(Look2007RibbonElementsTest, TheQuickAccessTopAdjustIsTheCaptionStripsRigh
 }
 
 } // namespace
+
+// A collapsed panel's button listed among the commands (customise page,
+// keyboard dialog) ends its row in the current look's drop-down mark: the
+// style's default icon, or a framed square on the bar face without it.
+TEST_F(Style2007Test, ACollapsedPanelsButtonInAListEndsInTheLooksDropDownMark)
+{
+    CVrxPRibbonCategory category(_T("Home"));
+    CVrxPRibbonPanel* pPanel = category.AddPanel(new CVrxPRibbonPanel(_T("Clipboard")));
+    CVrxPRibbonDefaultPanelButton& button = pPanel->GetDefaultButton();
+    const struct
+    {
+        const char* name;
+        CRuntimeClass* pLookClass;
+        BOOL bStyled;
+    } cases[] = {{"2007 look", RUNTIME_CLASS(CVrxPVisualManager2007), TRUE},
+                 {"base look", RUNTIME_CLASS(CVrxPVisualManager), FALSE}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPVisualManager::SelectClass(c.pLookClass);
+        const CVrxPGlobals& globals = VrxPGlobals();
+        for (BOOL bSelected : {FALSE, TRUE})
+        {
+            OffscreenBitmap row(200, 20, kBack);
+            button.DrawInList(row.Dc(), _T("Clipboard"), 16, CRect(0, 0, 200, 20), bSelected);
+            if (c.bStyled)
+            {
+                // The 20 x 16 icon stretched over the row's last 20 pixels.
+                EXPECT_EQ(Edge(kDefaultIcon, 0), row.At(199, 10));
+                EXPECT_EQ(Edge(kDefaultIcon, 0), row.At(180, 10));
+                EXPECT_EQ(Middle(kDefaultIcon, 0), row.At(184, 4));
+                EXPECT_EQ(kBack, row.At(179, 10));
+            }
+            else
+            {
+                // The square (180, 0, 200, 20) less a pixel: face in a shadow ring.
+                EXPECT_EQ(globals.colorBarShade, row.At(198, 10));
+                EXPECT_EQ(globals.colorBarShade, row.At(181, 10));
+                EXPECT_EQ(globals.colorBarFace, row.At(183, 3));
+                EXPECT_EQ(kBack, row.At(180, 10));
+            }
+        }
+    }
+    CVrxPVisualManager::SelectClass(nullptr);
+    CVrxPVisualManager::DestroyInstance(FALSE);
+}
