@@ -62,7 +62,10 @@ void CVrxPVisualManager::SelectClass(CRuntimeClass* pLookClass)
         return;
     s_pSelectedClass = pLookClass;
     // The look answers for itself until its destructor is done: what it
-    // releases may still ask for the current look.
+    // releases may still ask for the current look. A manager the
+    // application made stays the application's to delete.
+    if (s_pCurrent != nullptr && !s_pCurrent->autoDelete)
+        s_pCurrent = nullptr;
     delete s_pCurrent;
     VrxPGlobals().RefreshSysColors();
     CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);

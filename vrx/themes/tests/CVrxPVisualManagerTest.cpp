@@ -136,6 +136,22 @@ TEST_F(LookSelectionTest, ShutDownLeavesAManagerTheApplicationMade)
     EXPECT_TRUE(pMade->autoDelete);
 }
 
+// Selecting a look replaces a manager the application made without
+// deleting it: its owner still does.
+TEST_F(LookSelectionTest, SelectingALookLeavesAManagerTheApplicationMade)
+{
+    CVrxPVisualManager::DestroyInstance();
+    CVrxPVisualManager2003* pOwn = new CVrxPVisualManager2003;
+    ASSERT_EQ(pOwn, CVrxPVisualManager::Instance());
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerXP));
+    EXPECT_EQ(1, frame.changes);
+    CVrxPVisualManager* pMade = CVrxPVisualManager::Instance();
+    EXPECT_STREQ("CVrxPVisualManagerXP", pMade->GetRuntimeClass()->m_lpszClassName);
+    EXPECT_EQ(3, pOwn->menuShadeDepth) << "still alive";
+    delete pOwn;
+    EXPECT_EQ(pMade, CVrxPVisualManager::Instance()) << "its destructor leaves the current look alone";
+}
+
 TEST_F(LookSelectionTest, ALookThatCannotBeMadeFallsBackToTheBaseLook)
 {
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CUncreatableLook));
