@@ -135,8 +135,8 @@ COLORREF CVrxPVisualManagerXP::QueryButtonTextColor(CVrxPToolbarButton* pButton,
     CVrxPGlobals& globals = VrxPGlobals();
     if (globals.highContrastBlack || globals.highContrastWhite)
         return CVrxPVisualManager::QueryButtonTextColor(pButton, nState);
-    // In customise mode every button of today's bars allows editing.
-    const BOOL bDisabled = !CVrxPToolBar::customizeMode && (pButton->style & kDisabled) != 0;
+    const BOOL bDisabled =
+        CVrxPToolBar::customizeMode ? !pButton->AllowsEditing() : (pButton->style & kDisabled) != 0;
     if (dynamic_cast<CVrxPOutlookButton*>(pButton) != nullptr)
         return bDisabled ? globals.colorGrayText : globals.colorBarText;
     if (nState == stateHighlighted && (pButton->style & (kChecked | kPressed)) != 0)

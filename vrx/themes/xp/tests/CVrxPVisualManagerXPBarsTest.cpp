@@ -10,6 +10,7 @@
 #include "foundation/tests/TestCanvas.h"
 #include "panes/edits/CVrxPCalculator.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
+#include "panes/navigation/CVrxPOutlookButton.h"
 #include "planner/calendar/CVrxPCalendarBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -430,3 +431,34 @@ TEST_F(XPLookTest, ComboDropButtonIdleAndHot)
     EXPECT_EQ(look.highlightColor, canvas.Pixel(13, 0)) << "no frame but the left line";
 }
 } // namespace
+
+// In customise mode an outlook button's text is grey exactly when its
+// command cannot be edited (a system command), whatever its style says.
+TEST_F(XPLookTest, AnOutlookButtonInCustomiseModeIsGreyWhenItCannotBeEdited)
+{
+    const struct
+    {
+        const char* name;
+        BOOL bCustomize;
+        UINT nCommand;
+        UINT nStyle;
+        bool bGrey;
+    } cases[] = {
+        {"customising, editable", TRUE, 100, 0, false},
+        {"customising, editable though disabled", TRUE, 100, CVrxPToolbarButton::styleDisabled, false},
+        {"customising, a system command", TRUE, SC_CLOSE, 0, true},
+        {"not customising, disabled", FALSE, 100, CVrxPToolbarButton::styleDisabled, true},
+        {"not customising, a system command", FALSE, SC_CLOSE, 0, false},
+    };
+    const BOOL bWasCustomizing = CVrxPToolBar::customizeMode;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPToolBar::customizeMode = c.bCustomize;
+        CVrxPOutlookButton button;
+        button.commandId = c.nCommand;
+        button.style = c.nStyle;
+        EXPECT_EQ(look.QueryButtonTextColor(&button, 0), c.bGrey ? g.colorGrayText : g.colorBarText);
+    }
+    CVrxPToolBar::customizeMode = bWasCustomizing;
+}
