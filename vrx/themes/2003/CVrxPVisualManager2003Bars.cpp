@@ -570,7 +570,7 @@ void CVrxPVisualManager2003::PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBrush
         }
     }
     if (c != kNone && b != kNone)
-        Gradient(pDC, rect, c, b, TRUE);
+        Gradient(pDC, rect, c, b, pButton != nullptr ? pButton->horizontal : TRUE);
     else
         CVrxPVisualManagerXP::PaintBrushFill(pDC, rect, pBrush, pButton);
 }

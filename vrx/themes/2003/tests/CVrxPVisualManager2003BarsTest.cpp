@@ -366,4 +366,39 @@ TEST_F(Look2003BarsTest, AFloatingToolbarsCaptionIsTheSameActiveOrNot)
     floating.DestroyWindow();
     owner.DestroyWindow();
 }
+
+// With the theme's colours a hot button's gradient runs the way its bar
+// lays it out: down a button of a horizontal bar, across one of a vertical
+// bar, down when no button is given.
+TEST_F(Look2003BarsTest, AHotButtonsGradientFollowsItsLayout)
+{
+    UseTheme(L"C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles", L"NormalColor");
+    Reload(look);
+    ASSERT_TRUE(look.useThemeColors);
+    const struct
+    {
+        const char* name;
+        bool bButton;
+        BOOL bHorizontal;
+        bool bDown;
+    } cases[] = {{"horizontal bar", true, TRUE, true}, {"vertical bar", true, FALSE, false}, {"no button", false, TRUE, true}};
+    const auto isEnd = [this](COLORREF color) {
+        return Near(look.hotGradientTop, color, 6) || Near(look.hotGradientBottom, color, 6);
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPToolbarButton button;
+        button.horizontal = c.bHorizontal;
+        OffscreenBitmap face(30, 30, kBack);
+        look.PaintBrushFill(face.Dc(), CRect(0, 0, 30, 30), &look.highlightBrush, c.bButton ? &button : nullptr);
+        const COLORREF first = c.bDown ? face.At(15, 0) : face.At(0, 15);
+        const COLORREF last = c.bDown ? face.At(15, 29) : face.At(29, 15);
+        EXPECT_TRUE(isEnd(first)) << std::hex << first;
+        EXPECT_TRUE(isEnd(last)) << std::hex << last;
+        EXPECT_FALSE(Near(first, last, 6));
+        // Across the gradient's run the colour stays.
+        EXPECT_EQ(c.bDown ? face.At(0, 15) : face.At(15, 0), c.bDown ? face.At(29, 15) : face.At(15, 29));
+    }
+}
 } // namespace
