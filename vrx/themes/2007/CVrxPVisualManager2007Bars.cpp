@@ -461,8 +461,8 @@ BOOL CVrxPVisualManager2007::TracksHotTabAlways()
     return IsStyleInForce();
 }
 
-// A label colour the style never gave is no colour at all (-1), so that
-// the tab keeps its own rather than taking the placeholder as a colour.
+// A label colour the style never gave is no colour at all (0xFF000000), so
+// that the tab keeps its own rather than taking the placeholder as a colour.
 COLORREF CVrxPVisualManager2007::QueryTabTextColor(CVrxPBaseTabWnd*, int, BOOL bActive)
 {
     return bActive ? m_clrTabTextActive : m_clrTabTextInactive;
