@@ -14,6 +14,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "gdi/CDC.h"
 #include "gdi/CRgn.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
@@ -23,6 +24,11 @@
 
 namespace
 {
+// The least luminance ratios at which a caption's title and a disabled
+// caption glyph still read.
+constexpr double kCaptionTextContrast = 3.0;
+constexpr double kDisabledGlyphContrast = 1.5;
+
 BOOL HasDialogParent(CWnd* pBar)
 {
     const CVrxPBaseControlBar* pBase = dynamic_cast<CVrxPBaseControlBar*>(pBar);
@@ -45,6 +51,18 @@ int GlyphVariantFor(COLORREF colorText, BOOL bActive)
         return bActive ? CVrxPMenuGlyphs::white : CVrxPMenuGlyphs::black;
     const BOOL bLight = GetRValue(colorText) > 192 && GetGValue(colorText) > 192 && GetBValue(colorText) > 192;
     return bLight ? CVrxPMenuGlyphs::white : CVrxPMenuGlyphs::black;
+}
+
+// A disabled glyph is grey, unless grey hardly shows on the caption: then
+// the silver or dark grey one, whichever shows better.
+int DisabledGlyphVariantOn(COLORREF colorCaption)
+{
+    if (VrxPContrastRatio(CVrxPMenuGlyphs::greyColor, colorCaption) >= kDisabledGlyphContrast)
+        return CVrxPMenuGlyphs::grey;
+    return VrxPContrastRatio(CVrxPMenuGlyphs::silverColor, colorCaption) >=
+                   VrxPContrastRatio(CVrxPMenuGlyphs::darkGreyColor, colorCaption)
+               ? CVrxPMenuGlyphs::silver
+               : CVrxPMenuGlyphs::darkGrey;
 }
 
 void FillWith(CDC* pDC, const CRect& rect, COLORREF color)
@@ -161,8 +179,12 @@ COLORREF CVrxPVisualManager::PaintBarCaption(CDC* pDC, CVrxPDockingControlBar*, 
                                              CRect)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    FillWith(pDC, rectCaption, bActive ? globals.colorActiveCaption : globals.colorInactiveCaption);
-    return bActive ? globals.colorCaptionText : globals.colorInactiveCaptionText;
+    const COLORREF colorCaption = bActive ? globals.colorActiveCaption : globals.colorInactiveCaption;
+    FillWith(pDC, rectCaption, colorCaption);
+    // A desktop scheme whose caption text hardly shows on its caption still
+    // gets a title that reads.
+    return VrxPReadableInk(bActive ? globals.colorCaptionText : globals.colorInactiveCaptionText,
+                                     colorCaption, kCaptionTextContrast);
 }
 
 int CVrxPVisualManager::QueryDockingCaptionExtraHeight()
@@ -181,7 +203,9 @@ void CVrxPVisualManager::PaintCaptionButton(CDC* pDC, CVrxPMiniFrameTitleButton*
     CRect rectGlyph = rect;
     if (bPressed)
         rectGlyph.OffsetRect(1, 1);
-    const int nVariant = bDisabled ? CVrxPMenuGlyphs::grey : GlyphVariantFor(pButton->glyphColor, bActive);
+    const int nVariant = bDisabled ? DisabledGlyphVariantOn(bActive ? globals.colorActiveCaption
+                                                                     : globals.colorInactiveCaption)
+                                   : GlyphVariantFor(pButton->glyphColor, bActive);
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, rectGlyph, nVariant);
     if (bDisabled)
         return;

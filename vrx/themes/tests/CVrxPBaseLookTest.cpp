@@ -9,6 +9,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPHeaderCtrl.h"
@@ -179,6 +180,8 @@ TEST_F(BaseLookTest, StatusProgressGradientRunsFromFillToFillEnd)
 
 TEST_F(BaseLookTest, CaptionButtonsByState)
 {
+    // An inactive caption on which the grey glyph reads.
+    g.colorInactiveCaption = RGB(212, 208, 200);
     // The record's standard size with the base look: 15 x 17.
     for (int nCase = 0; nCase < 4; nCase++)
     {
@@ -225,6 +228,48 @@ TEST_F(BaseLookTest, CaptionButtonsByState)
         case 3:
             EXPECT_EQ(kBack, canvas.Pixel(0, 0)) << "look 2000: flat until touched";
             break;
+        }
+    }
+}
+
+// A pane caption's title and a disabled caption glyph keep the desktop's
+// colours where they read on the caption, and turn to what reads best
+// where they would hardly show.
+TEST_F(BaseLookTest, CaptionTextAndDisabledGlyphsReadOnTheirCaption)
+{
+    const struct
+    {
+        const char* name;
+        COLORREF caption;
+        COLORREF text;
+        COLORREF titleSeen;
+        COLORREF disabledGlyph;
+    } cases[] = {
+        {"navy caption, white title", RGB(10, 36, 106), RGB(255, 255, 255), RGB(255, 255, 255),
+         CVrxPMenuGlyphs::greyColor},
+        {"light blue caption, black title", RGB(50, 150, 250), RGB(0, 0, 0), RGB(0, 0, 0),
+         CVrxPMenuGlyphs::darkGreyColor},
+        {"mid grey caption, light grey title", RGB(128, 128, 128), RGB(200, 200, 200), RGB(0, 0, 0),
+         CVrxPMenuGlyphs::darkGreyColor},
+        {"darker grey caption, grey title", RGB(108, 108, 108), RGB(128, 128, 128), RGB(255, 255, 255),
+         CVrxPMenuGlyphs::silverColor},
+        {"pale caption, white title", RGB(240, 240, 240), RGB(255, 255, 255), RGB(0, 0, 0),
+         CVrxPMenuGlyphs::greyColor},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (BOOL bActive : {TRUE, FALSE})
+        {
+            (bActive ? g.colorActiveCaption : g.colorInactiveCaption) = c.caption;
+            (bActive ? g.colorCaptionText : g.colorInactiveCaptionText) = c.text;
+            TestCanvas canvas(60, 17, kBack);
+            EXPECT_EQ(c.titleSeen, look.PaintBarCaption(&canvas.DC(), nullptr, bActive, CRect(0, 0, 60, 17), CRect()));
+            EXPECT_EQ(c.caption, canvas.Pixel(30, 8));
+            CVrxPMiniFrameTitleButton button(CVrxPMiniFrameTitleButton::hitPaneClose, FALSE);
+            look.PaintCaptionButton(&canvas.DC(), &button, bActive, TRUE, FALSE, TRUE);
+            EXPECT_GT(CountIn(canvas, CRect(0, 0, 15, 17), c.disabledGlyph), 0);
+            EXPECT_GE(VrxPContrastRatio(c.disabledGlyph, c.caption), 1.5);
         }
     }
 }
