@@ -94,6 +94,7 @@ void CVrxPVisualManager2007::ReleaseStyleResources()
         &m_clrTabTextActive, &m_clrTabTextInactive, &m_clrTabFlatBlack, &m_clrTabFlatHighlight,
         &m_clrTaskGroupCaptionDarkHighlighted, &m_clrTaskGroupCaptionLightHighlighted,
         &m_clrTaskSpecialCaptionDarkHighlighted, &m_clrTaskSpecialCaptionLightHighlighted,
+        &m_clrTaskSpecialCaptionDarkNormal, &m_clrTaskSpecialCaptionLightNormal,
         &m_clrTaskSpecialCaptionTextNormal, &m_clrTaskSpecialCaptionTextHighlighted,
         &m_clrTaskGroupCaptionTextNormal, &m_clrTaskGroupCaptionTextHighlighted, &m_clrHeaderNormalStart,
         &m_clrHeaderNormalFinish, &m_clrHeaderNormalBorder, &m_clrHeaderHighlightedStart,

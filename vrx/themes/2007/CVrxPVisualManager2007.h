@@ -278,6 +278,10 @@ protected:
     COLORREF m_clrTaskGroupCaptionLightHighlighted = noColor;
     COLORREF m_clrTaskSpecialCaptionDarkHighlighted = noColor;
     COLORREF m_clrTaskSpecialCaptionLightHighlighted = noColor;
+    // A special group's caption keeps its own pair: the 2003 look's one pair
+    // holds the special group's area.
+    COLORREF m_clrTaskSpecialCaptionDarkNormal = noColor;
+    COLORREF m_clrTaskSpecialCaptionLightNormal = noColor;
     COLORREF m_clrTaskSpecialCaptionTextNormal = noColor;
     COLORREF m_clrTaskSpecialCaptionTextHighlighted = noColor;
     COLORREF m_clrTaskGroupCaptionTextNormal = noColor;

@@ -8,21 +8,11 @@
 #include "themes/2007/CVrxPStyleReader.h"
 #include "themes/VrxPLookObjects.h"
 
-namespace
-{
-
-// A nested section two levels down, e.g. GROUP / NORMAL.
-BOOL ReadNested(CVrxPStyleReader& parent, LPCTSTR lpszOuter, LPCTSTR lpszInner, CVrxPStyleReader& inner)
-{
-    CVrxPStyleReader outer;
-    return parent.ReadSection(lpszOuter, outer) && outer.ReadSection(lpszInner, inner);
-}
-
-} // namespace
-
 void CVrxPVisualManager2007::ReadTask(CVrxPStyleReader& style)
 {
     paneGradientBottom = paneGradientTop = faceGradientLight;
+    m_clrTaskSpecialCaptionDarkNormal = specialGroupBottomColor;
+    m_clrTaskSpecialCaptionLightNormal = specialGroupTopColor;
     CVrxPStyleReader section;
     if (!style.ReadSection("TASK", section))
         return;
@@ -54,17 +44,26 @@ void CVrxPVisualManager2007::ReadTask(CVrxPStyleReader& style)
                 area.ReadColor("LightNormal", normalGroupTopColor);
             }
         }
-        // The 2003 look paints a special group's caption and area with one
-        // pair of colours: the caption's.
+        // SPECIAL is read once for both its caption and its area.
         CVrxPStyleReader special;
-        if (ReadNested(group, "SPECIAL", "CAPTION", special))
+        if (group.ReadSection("SPECIAL", special))
         {
-            special.ReadColor("DarkNormal", specialGroupBottomColor);
-            special.ReadColor("LightNormal", specialGroupTopColor);
-            special.ReadColor("DarkHighlighted", m_clrTaskSpecialCaptionDarkHighlighted);
-            special.ReadColor("LightHighlighted", m_clrTaskSpecialCaptionLightHighlighted);
-            special.ReadColor("TextNormal", m_clrTaskSpecialCaptionTextNormal);
-            special.ReadColor("TextHighlighted", m_clrTaskSpecialCaptionTextHighlighted);
+            CVrxPStyleReader caption;
+            if (special.ReadSection("CAPTION", caption))
+            {
+                caption.ReadColor("DarkNormal", m_clrTaskSpecialCaptionDarkNormal);
+                caption.ReadColor("LightNormal", m_clrTaskSpecialCaptionLightNormal);
+                caption.ReadColor("DarkHighlighted", m_clrTaskSpecialCaptionDarkHighlighted);
+                caption.ReadColor("LightHighlighted", m_clrTaskSpecialCaptionLightHighlighted);
+                caption.ReadColor("TextNormal", m_clrTaskSpecialCaptionTextNormal);
+                caption.ReadColor("TextHighlighted", m_clrTaskSpecialCaptionTextHighlighted);
+            }
+            CVrxPStyleReader area;
+            if (special.ReadSection("AREA", area))
+            {
+                area.ReadColor("DarkNormal", specialGroupBottomColor);
+                area.ReadColor("LightNormal", specialGroupTopColor);
+            }
         }
         if (group.ReadColor("BORDER", groupBorderColor))
             RemakePen(groupBorderPen, groupBorderColor);

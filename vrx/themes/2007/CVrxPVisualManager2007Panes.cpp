@@ -506,8 +506,8 @@ void CVrxPVisualManager2007::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem
     }
     else
     {
-        COLORREF colorLight = pGroup->special ? specialGroupTopColor : normalCaptionLeftColor;
-        COLORREF colorDark = pGroup->special ? specialGroupBottomColor : normalCaptionRightColor;
+        COLORREF colorLight = pGroup->special ? m_clrTaskSpecialCaptionLightNormal : normalCaptionLeftColor;
+        COLORREF colorDark = pGroup->special ? m_clrTaskSpecialCaptionDarkNormal : normalCaptionRightColor;
         if (bHot)
         {
             colorLight =

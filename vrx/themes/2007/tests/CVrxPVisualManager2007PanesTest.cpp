@@ -47,6 +47,8 @@ public:
     COLORREF PopupDark() const { return m_clrPopupFillDark; }
     COLORREF HotCaptionLight() const { return m_clrTaskGroupCaptionLightHighlighted; }
     COLORREF HotCaptionDark() const { return m_clrTaskGroupCaptionDarkHighlighted; }
+    COLORREF SpecialCaptionDark() const { return m_clrTaskSpecialCaptionDarkNormal; }
+    COLORREF SpecialCaptionLight() const { return m_clrTaskSpecialCaptionLightNormal; }
 };
 
 class Look2007PanesTest : public Style2007Test
@@ -86,7 +88,11 @@ TEST_F(Look2007PanesTest, TheSectionsGiveColoursAndTheirDefaults)
         {"grid sub-line", RGB(101, 147, 207), look.GridSubLine()},
         {"task pane dark", RGB(214, 223, 247), look.paneGradientBottom},
         {"task caption light", RGB(196, 218, 250), look.normalCaptionLeftColor},
-        {"special caption dark", RGB(50, 100, 190), look.specialGroupBottomColor},
+        // A special group's caption and its area each keep their own pair.
+        {"special caption dark", RGB(50, 100, 190), look.SpecialCaptionDark()},
+        {"special caption light", RGB(90, 135, 215), look.SpecialCaptionLight()},
+        {"special area dark", RGB(200, 215, 245), look.specialGroupBottomColor},
+        {"special area light", RGB(225, 235, 252), look.specialGroupTopColor},
         {"task group border", RGB(101, 147, 207), look.groupBorderColor},
         {"outlook pressed text", RGB(122, 44, 0), look.OutlookPressedText()},
         {"flat tab black", RGB(0, 21, 110), look.TabFlatBlack()},
