@@ -4,6 +4,7 @@
 // and width; in the base and 2007 looks the pixels their rules place are
 // probed.
 
+#include "InkContrast.h"
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
 #include "ShowcaseLooks.h"
@@ -95,55 +96,6 @@ BOOL AnyShrunk(CVrxPRibbonCategory& category)
         }
     }
     return FALSE;
-}
-
-// The relative luminance of a colour, its channels taken out of sRGB.
-double Luminance(COLORREF color)
-{
-    const auto linear = [](BYTE channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(GetRValue(color)) + 0.7152 * linear(GetGValue(color)) + 0.0722 * linear(GetBValue(color));
-}
-
-// How well a text reads: the most frequent colour of the pixels is its
-// ground, the one furthest from it in luminance its ink; the ratio of their
-// luminances, each lifted by the 0.05 of a screen's flare.
-struct Legibility
-{
-    COLORREF ground;
-    double ratio;
-};
-
-Legibility InkContrast(const std::vector<COLORREF>& pixels)
-{
-    std::map<COLORREF, int> counts;
-    for (COLORREF color : pixels)
-    {
-        ++counts[color];
-    }
-    COLORREF ground = 0;
-    int nMost = 0;
-    for (const auto& entry : counts)
-    {
-        if (entry.second > nMost)
-        {
-            ground = entry.first;
-            nMost = entry.second;
-        }
-    }
-    const double groundLuminance = Luminance(ground);
-    double inkLuminance = groundLuminance;
-    for (const auto& entry : counts)
-    {
-        const double luminance = Luminance(entry.first);
-        if (std::fabs(luminance - groundLuminance) > std::fabs(inkLuminance - groundLuminance))
-        {
-            inkLuminance = luminance;
-        }
-    }
-    return {ground, (std::max(inkLuminance, groundLuminance) + 0.05) / (std::min(inkLuminance, groundLuminance) + 0.05)};
 }
 
 class CaptionViewFrame : public CVrxPMDIFrameWnd

@@ -29,11 +29,33 @@ namespace
 {
 const COLORREF kNone = static_cast<COLORREF>(-1);
 
-// A text in the colour the look answered for its cell.
-void Label(CDC* pDC, const char* lpszText, CRect rect, COLORREF color, UINT nFormat = DT_CENTER)
+std::vector<LookSampler::Ink>& SampledInks()
+{
+    static std::vector<LookSampler::Ink> inks;
+    return inks;
+}
+
+void NoteInk(const char* lpszName, const CRect& rect, bool bDisabled = false)
+{
+    SampledInks().push_back(LookSampler::Ink{lpszName, rect, bDisabled});
+}
+
+// A text in the colour the look answered for its cell; the ink noted is
+// the text's own extent.
+void Label(CDC* pDC, const char* lpszText, CRect rect, COLORREF color, UINT nFormat = DT_CENTER,
+           bool bDisabled = false)
 {
     pDC->SetTextColor(color);
     pDC->DrawText(lpszText, -1, &rect, nFormat | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    const CSize size = pDC->GetTextExtent(lpszText);
+    CRect text(rect.left, (rect.top + rect.bottom - size.cy) / 2, rect.left + size.cx,
+               (rect.top + rect.bottom + size.cy) / 2);
+    if ((nFormat & DT_CENTER) != 0)
+        text.OffsetRect((rect.Width() - size.cx) / 2, 0);
+    else if ((nFormat & DT_RIGHT) != 0)
+        text.OffsetRect(rect.Width() - size.cx, 0);
+    text.IntersectRect(&text, &rect);
+    NoteInk(lpszText, text, bDisabled);
 }
 
 void PaintCaptionSamples(CVrxPVisualManager* pLook, CDC* pDC)
@@ -53,6 +75,9 @@ void PaintCaptionSamples(CVrxPVisualManager* pLook, CDC* pDC)
         button.pushed = i == 1;
         pLook->PaintCaptionButton(pDC, &button, TRUE, TRUE, i == 0, i == 2);
     }
+    NoteInk("disabled close button", CRect(rectCaption.right - 18, rectCaption.top + 1, rectCaption.right - 3,
+                                           rectCaption.bottom - 1),
+            true);
     const CRect rectInactive(40, 32, 300, 50);
     const COLORREF colorInactive = pLook->PaintBarCaption(pDC, nullptr, FALSE, rectInactive, CRect());
     Label(pDC, "Inactive pane", CRect(46, 32, 240, 50), colorInactive, DT_LEFT);
@@ -83,12 +108,16 @@ void PaintBarSamples(CVrxPVisualManager* pLook, CDC* pDC)
     const CRect rectMenu(510, 8, 710, 52);
     pLook->PaintBarBackground(pDC, &whiteMenu, rectMenu, rectMenu);
     pLook->PaintMenuFrame(pDC, nullptr, rectMenu);
+    // Items that are not highlighted take their text colour as a popup menu
+    // asks for it.
     CVrxPToolbarButton item;
     pLook->PaintMenuCheckMark(pDC, &item, CRect(514, 12, 532, 30), FALSE, FALSE);
-    Label(pDC, "Checked item", CRect(536, 12, 640, 30), globals.colorBarText, DT_LEFT);
+    Label(pDC, "Checked item", CRect(536, 12, 640, 30), pLook->QueryHighlightedMenuTextColor(&whiteMenu, nullptr, FALSE),
+          DT_LEFT);
     item.style = CVrxPToolbarButton::styleDisabled;
     pLook->PaintMenuCheckMark(pDC, &item, CRect(514, 30, 532, 48), FALSE, TRUE);
-    Label(pDC, "Disabled radio", CRect(536, 30, 640, 48), pLook->QueryMenuItemTextColor(&item), DT_LEFT);
+    Label(pDC, "Disabled radio", CRect(536, 30, 640, 48),
+          pLook->QueryHighlightedMenuTextColor(&whiteMenu, nullptr, TRUE), DT_LEFT, true);
     pLook->PaintSplitMenuSeparator(pDC, &item, CRect(660, 12, 690, 48), FALSE, FALSE);
 }
 
@@ -104,7 +133,7 @@ void PaintToolbarButtonSamples(CVrxPVisualManager* pLook, CDC* pDC)
         const CRect rect(530 + 36 * i, 56, 564 + 36 * i, 80);
         pLook->PaintButtonFace(pDC, &button, rect, states[i]);
         pLook->PaintButtonFrame(pDC, &button, rect, states[i]);
-        Label(pDC, "Ab", rect, pLook->QueryButtonTextColor(&button, states[i]));
+        Label(pDC, "Ab", rect, pLook->QueryButtonTextColor(&button, states[i]), DT_CENTER, i == 4);
     }
     const CRect rectCombo(530, 84, 620, 104);
     pLook->PaintComboBorder(pDC, rectCombo, FALSE, FALSE, TRUE, nullptr);
@@ -143,7 +172,7 @@ void PaintControlSamples(CVrxPVisualManager* pLook, CDC* pDC)
     pane.style = CVrxPStatusPaneInfo::stylePopOut | CVrxPStatusPaneInfo::styleDisabled;
     const CRect rectPopOut(404, 80, 500, 96);
     pLook->PaintStatusPaneBorder(pDC, nullptr, rectPopOut, 1, pane.style);
-    Label(pDC, "Pop-out", rectPopOut, pLook->QueryStatusPaneTextColor(nullptr, &pane));
+    Label(pDC, "Pop-out", rectPopOut, pLook->QueryStatusPaneTextColor(nullptr, &pane), DT_CENTER, true);
     pLook->PaintSizeGrip(pDC, nullptr, CRect(504, 80, 520, 96));
 }
 
@@ -238,6 +267,10 @@ void PaintFrameSamples(CVrxPVisualManager* pLook, CDC* pDC)
         const CRect rect(190 + 60 * nMode, 196, 240 + 60 * nMode, 246);
         pDC->FillSolidRect(&rect, globals.colorBarFace);
         pLook->PaintMiniFrameBorder(pDC, &frame, rect, CRect(4, 4, 4, 4));
+        // The frame's pane covers what the border leaves inside.
+        CRect rectPane = rect;
+        rectPane.DeflateRect(4, 4);
+        pDC->FillSolidRect(&rectPane, globals.colorBarFace);
     }
     CVrxPHeaderCtrl header;
     CRect rectHeader(190, 256, 290, 276);
@@ -284,6 +317,13 @@ void PaintFrameSamples(CVrxPVisualManager* pLook, CDC* pDC)
     Label(pDC, "Hidden", rectHidden, pLook->QueryAutoHideButtonTextColor(&hidden));
 }
 
+// A group caption's name: between its icon or expand box and its button.
+void NoteCaptionInk(const CTasksPaneGroupItem& group)
+{
+    const CRect& rect = group.captionRect;
+    NoteInk(static_cast<LPCTSTR>(group.name), CRect(rect.left + 24, rect.top + 3, rect.right - rect.Height(), rect.bottom - 3));
+}
+
 void PaintTasksPaneSamples(CVrxPVisualManager* pLook, CDC* pDC)
 {
     CVrxPGlobals& globals = VrxPGlobals();
@@ -300,9 +340,11 @@ void PaintTasksPaneSamples(CVrxPVisualManager* pLook, CDC* pDC)
     special.icon = ::LoadIcon(NULL, IDI_INFORMATION);
     special.iconSize = CSize(globals.smallIconWidth, globals.smallIconHeight);
     pLook->PaintTaskGroupCaption(pDC, &special, TRUE, FALSE, TRUE);
+    NoteCaptionInk(special);
     CRect rectGroup(special.captionRect.left, special.captionRect.bottom, special.captionRect.right,
                     special.captionRect.bottom + 72);
-    pLook->PaintTaskGroupBackground(pDC, rectGroup, TRUE);
+    // The tasks pane paints every group's area as a plain group's.
+    pLook->PaintTaskGroupBackground(pDC, rectGroup, FALSE);
     pLook->PaintTaskGroupFrame(pDC, rectGroup, TRUE, FALSE);
     // A hot command, a disabled one, a separator and a bold label.
     const char* texts[4] = {"Open a file", "Close it", "", "A bold label"};
@@ -318,6 +360,8 @@ void PaintTasksPaneSamples(CVrxPVisualManager* pLook, CDC* pDC)
         task.separator = i == 2;
         task.bold = i == 3;
         pLook->PaintTask(pDC, &task, nullptr, i == 0, 0);
+        if (!task.separator)
+            NoteInk(texts[i], task.rect, !task.enabled);
     }
 
     CTasksPaneGroupItem plain;
@@ -326,6 +370,7 @@ void PaintTasksPaneSamples(CVrxPVisualManager* pLook, CDC* pDC)
     plain.name = "Details";
     plain.collapsed = TRUE;
     pLook->PaintTaskGroupCaption(pDC, &plain, FALSE, FALSE, TRUE);
+    NoteCaptionInk(plain);
 
     CVrxPToolBoxEx toolBox;
     CTasksPaneGroupItem page;
@@ -334,6 +379,7 @@ void PaintTasksPaneSamples(CVrxPVisualManager* pLook, CDC* pDC)
                              plain.captionRect.bottom + 33);
     page.name = "Toolbox page";
     pLook->PaintTaskGroupCaption(pDC, &page, FALSE, FALSE, TRUE);
+    NoteCaptionInk(page);
 
     CRect rectScroll(rectPane.left + 6, rectPane.bottom - 20, rectPane.right - 6, rectPane.bottom - 6);
     pLook->PaintTasksPaneScrollButton(pDC, &rectScroll, 0, CVrxPMenuGlyphs::arrowDown, TRUE);
@@ -369,7 +415,7 @@ void PaintOutlookSamples(CVrxPVisualManager* pLook, CDC* pDC)
                          rectPane.top + 18 + 16 * i);
         pLook->PaintButtonFace(pDC, &button, rect, nState);
         pLook->PaintButtonFrame(pDC, &button, rect, nState);
-        Label(pDC, texts[i], rect, pLook->QueryButtonTextColor(&button, nState));
+        Label(pDC, texts[i], rect, pLook->QueryButtonTextColor(&button, nState), DT_CENTER, i == 2);
     }
     pLook->PaintOutlookPageButton(pDC, rectSplitter);
 
@@ -397,8 +443,14 @@ BOOL LookSampler::Create(CWnd* pParent, const CRect& rect)
     return CreateEx(0, AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW), "", WS_CHILD | WS_VISIBLE, rect, pParent, 1);
 }
 
+const std::vector<LookSampler::Ink>& LookSampler::Inks()
+{
+    return SampledInks();
+}
+
 void LookSampler::PaintSamples(CDC* pDC)
 {
+    SampledInks().clear();
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const CRect rectAll(0, 0, width, height);
     pLook->PaintBarBackground(pDC, nullptr, rectAll, rectAll);

@@ -13,6 +13,9 @@
 #include "strings/CRect.h"
 #include "windows/CWnd.h"
 
+#include <string>
+#include <vector>
+
 class LookSampler : public CWnd
 {
 public:
@@ -29,6 +32,17 @@ public:
     static CRect OutlookPaneRect() { return CRect(10, 330, 170, 430); }
     static CRect OutlookSplitterRect() { return CRect(10, 402, 170, 410); }
     static CRect CustomizeRowRect() { return CRect(180, 356, 340, 374); }
+
+    // A text or glyph the samples show, the part of the picture it covers
+    // (client coordinates), and whether it stands for something disabled.
+    struct Ink
+    {
+        std::string name;
+        CRect rect;
+        bool disabled;
+    };
+    // What the last paint showed.
+    static const std::vector<Ink>& Inks();
 
     BOOL Create(CWnd* pParent, const CRect& rect);
     // Everything, into any DC.

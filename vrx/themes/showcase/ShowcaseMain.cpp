@@ -4,6 +4,7 @@
 
 #include "Showcase.h"
 
+#include "InkContrast.h"
 #include "LookBenchmark.h"
 #include "ScreenPicture.h"
 #include "ShowcaseLooks.h"
@@ -12,6 +13,7 @@
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -89,6 +92,55 @@ protected:
     CPoint origin = CPoint(0, 0);
 };
 
+// Samples whose text does not yet stand out in a look, each still to be
+// mended there.
+bool IsKnownFaintInk(const std::string& look, const std::string& ink)
+{
+    static const std::set<std::pair<std::string, std::string>> faint = {
+        // White caption bar text on the caption bar's grey face.
+        {"base", "Caption bar"}, {"xp", "Caption bar"}, {"winxp", "Caption bar"}, {"2003", "Caption bar"},
+        {"vs2005", "Caption bar"}, {"2007", "Caption bar"},
+        // Light outlook and toolbox texts on the system's shadow grey.
+        {"base", "Toolbox page"}, {"base", "Shortcuts"}, {"base", "Inbox"}, {"base", "Calendar"},
+        {"base", "Customize selection"}, {"xp", "Toolbox page"}, {"xp", "Shortcuts"}, {"winxp", "Toolbox page"},
+        {"winxp", "Shortcuts"},
+        // The XP looks' own caption buttons draw a disabled glyph grey on
+        // the blue active caption.
+        {"xp", "disabled close button"}, {"winxp", "disabled close button"}, {"vs2005", "disabled close button"},
+        // The auto-hide button's text in the theme look.
+        {"winxp", "Hidden"},
+        // A hot special group's caption and a hot plain one in the 2003
+        // palette.
+        {"2003", "Common tasks"}, {"2003", "Details"}, {"vs2005", "Common tasks"}, {"vs2005", "Details"},
+        // A hot task in the style's selection colour, a light fill colour.
+        {"2007", "Open a file"},
+    };
+    return faint.count({look, ink}) != 0;
+}
+
+// Every text and glyph of the samples stands out from what is behind it,
+// in every look: a luminance ratio of 3 for labels, 1.5 for what shows a
+// disabled state.
+TEST_F(ShowcaseTest, EveryLabelReadsOnItsGround)
+{
+    const std::vector<LookSampler::Ink>& inks = LookSampler::Inks();
+    ASSERT_GT(inks.size(), 40u);
+    const std::string look = ShowcaseLookOfShot(g_shot).name;
+    for (const LookSampler::Ink& ink : inks)
+    {
+        if (IsKnownFaintInk(look, ink.name))
+            continue;
+        const CRect rect = Moved(ink.rect, origin);
+        std::vector<COLORREF> pixels;
+        for (const DWORD pixel : windriver::screen_pixels(rect))
+            pixels.push_back(RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF));
+        ASSERT_FALSE(pixels.empty()) << ink.name;
+        const Legibility legibility = InkContrast(pixels);
+        EXPECT_GE(legibility.ratio, ink.disabled ? 1.5 : 3.0)
+            << ink.name << std::hex << ": ink " << legibility.ink << " on " << legibility.ground;
+    }
+}
+
 TEST_F(ShowcaseTest, BaseLookDrawsWhatItsRulesSay)
 {
     if (ShowcaseLookOfShot(g_shot).lookClass != RUNTIME_CLASS(CVrxPVisualManager))
@@ -133,8 +185,9 @@ TEST_F(ShowcaseTest, BaseLookDrawsWhatItsRulesSay)
     EXPECT_EQ(g.colorBarDarkShade, screen.At(CPoint(pin.right - 1, pin.bottom - 1)));
     CRect inside = pin;
     inside.DeflateRect(2, 2);
-    // The glyph takes the caption's text colour: white on a dark caption.
-    const COLORREF text = g.colorInactiveCaptionText;
+    // The glyph takes the caption's title colour, one that reads on the
+    // caption: white on a dark caption.
+    const COLORREF text = VrxPReadableInk(g.colorInactiveCaptionText, g.colorInactiveCaption, 3.0);
     const BOOL bLight = GetRValue(text) > 192 && GetGValue(text) > 192 && GetBValue(text) > 192;
     EXPECT_GT(screen.Count(inside, bLight ? RGB(255, 255, 255) : RGB(0, 0, 0)), 4) << "the pin glyph";
 }
