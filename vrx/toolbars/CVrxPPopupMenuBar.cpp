@@ -671,7 +671,7 @@ void CVrxPPopupMenuBar::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVr
         return;
     if (pButton->IsSeparator())
     {
-        CVrxPVisualManager::Instance()->PaintSeparator(pDC, nullptr, pButton->rect, FALSE);
+        CVrxPVisualManager::Instance()->PaintSeparator(pDC, this, pButton->rect, FALSE);
         return;
     }
     if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(pButton))

@@ -20,6 +20,7 @@
 #include "panes/navigation/CVrxPToolBoxPage.h"
 #include "planner/calendar/CVrxPCalendarBar.h"
 #include "ribbon/CVrxPRibbonStatusBar.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenuBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -229,7 +230,8 @@ void CVrxPVisualManager2007::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar,
                                          CVrxPControlRenderer::alignStretch);
         return;
     }
-    if (dynamic_cast<CVrxPRibbonBar*>(pBar) != nullptr)
+    const BOOL bPanelMenu = dynamic_cast<CVrxPRibbonPanelMenuBar*>(pBar) != nullptr;
+    if (dynamic_cast<CVrxPRibbonBar*>(pBar) != nullptr || (bPanelMenu && bHorizontal))
     {
         // A line narrower than the separator image takes the image's width
         // leftwards from its right edge.
@@ -255,27 +257,13 @@ void CVrxPVisualManager2007::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar,
         PaintTwoPenLine(pDC, rect, &m_penToolbarBottomLineLight, &barHiliteLinePen, TRUE);
         return;
     }
-    // The pickers lay their own separators out: their line keeps its rectangle.
-    const BOOL bPicker = dynamic_cast<CVrxPColorBar*>(pBar) != nullptr ||
-                         dynamic_cast<CVrxPCalculator*>(pBar) != nullptr ||
-                         dynamic_cast<CVrxPCalendarBar*>(pBar) != nullptr;
-    if (!bPicker)
-    {
-        const int nGiven = rect.left;
-        const int nImageWidth = MenuImageWidth();
-        rect.left += nImageWidth + QueryMenuTextMargin() + 1;
-        if (pBar->GetSafeHwnd() != NULL)
-        {
-            CRect client;
-            pBar->GetClientRect(&client);
-            if (client.right - rect.right < 50)
-                rect.right = client.right;
-        }
-        if (pPopupBar->noImageColumn)
-            rect.left = 0;
-        if (HasDoubleImageColumn(pBar))
-            rect.left = nGiven + 3 * QueryMenuTextMargin() + 2 * nImageWidth + 2;
-    }
+    // Ribbon panel menus and the pickers lay their own separators out:
+    // their line keeps its rectangle.
+    const BOOL bOwnLayout = bPanelMenu || dynamic_cast<CVrxPColorBar*>(pBar) != nullptr ||
+                            dynamic_cast<CVrxPCalculator*>(pBar) != nullptr ||
+                            dynamic_cast<CVrxPCalendarBar*>(pBar) != nullptr;
+    if (!bOwnLayout)
+        FitSeparatorToMenu(pPopupBar, rect, QueryMenuTextMargin(), MenuImageWidth());
     PaintTwoPenLine(pDC, rect, &separatorPen, &m_penMenuSeparator2, TRUE);
 }
 

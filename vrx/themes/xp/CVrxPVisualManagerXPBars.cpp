@@ -17,6 +17,7 @@
 #include "panes/edits/CVrxPCalculator.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "planner/calendar/CVrxPCalendarBar.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenuBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
@@ -33,6 +34,18 @@ void FillStrips(CDC* pDC, CRect rect, CRect widths, CBrush* pBrush, int nShorten
     pDC->PatBlt(rect.left + nShorten, rect.bottom - widths.bottom, rect.Width() - 2 * nShorten, widths.bottom,
                 PATCOPY);
     pDC->SelectObject(pOld);
+}
+
+// A menu's separator starts after its image column and runs to the menu's
+// edge; colour, calculator, calendar and ribbon panel menus keep theirs.
+CVrxPPopupMenuBar* XPSeparatedMenuBar(CVrxPBaseControlBar* pBar)
+{
+    CVrxPPopupMenuBar* pMenuBar = dynamic_cast<CVrxPPopupMenuBar*>(pBar);
+    if (pMenuBar == nullptr || dynamic_cast<CVrxPRibbonPanelMenuBar*>(pBar) != nullptr ||
+        dynamic_cast<CVrxPColorBar*>(pBar) != nullptr || dynamic_cast<CVrxPCalculator*>(pBar) != nullptr ||
+        dynamic_cast<CVrxPCalendarBar*>(pBar) != nullptr)
+        return nullptr;
+    return pMenuBar;
 }
 } // namespace
 
@@ -221,10 +234,13 @@ void CVrxPVisualManagerXP::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar, C
         return;
     }
     const int y = (rect.top + rect.bottom) / 2;
+    if (CVrxPPopupMenuBar* pMenuBar = XPSeparatedMenuBar(pBar))
+        FitSeparatorToMenu(pMenuBar, rect, QueryMenuTextMargin(), MenuImageWidth());
     pDC->MoveTo(rect.left, y);
     pDC->LineTo(rect.right, y);
     pDC->SelectObject(pOldPen);
 }
+
 
 COLORREF CVrxPVisualManagerXP::PaintMenuTitle(CDC* pDC, CRect rect)
 {

@@ -14,6 +14,7 @@
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonPanel.h"
 #include "ribbon/CVrxPRibbonStatusBar.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenuBar.h"
 
 #include <gtest/gtest.h>
 
@@ -509,13 +510,28 @@ TEST_F(Look2007RibbonElementsTest, TheMainPanelsButtonsAndContextCaptionsAnswerT
 TEST_F(Look2007RibbonElementsTest, SeparatorsOnARibbonAndOnItsStatusBarComeFromTheirImages)
 {
     CVrxPRibbonBar bar;
-    OffscreenBitmap ribbon(40, 50, kBack);
-    // A one-pixel line takes the image's two columns leftwards.
-    look.PaintSeparator(ribbon.Dc(), &bar, CRect(20, 5, 21, 45), TRUE);
-    EXPECT_EQ(RGB(130, 60, 150), ribbon.At(19, 25));
-    EXPECT_EQ(RGB(245, 230, 250), ribbon.At(20, 25));
-    EXPECT_EQ(kBack, ribbon.At(18, 25));
-    EXPECT_EQ(kBack, ribbon.At(21, 25));
+    CVrxPRibbonPanel panel(_T("Clipboard"));
+    CVrxPRibbonPanelMenuBar panelMenu(&panel);
+    // On the ribbon, and across a ribbon panel's menu, a one-pixel line
+    // takes the image's two columns leftwards.
+    for (CVrxPBaseControlBar* pBar : {static_cast<CVrxPBaseControlBar*>(&bar),
+                                      static_cast<CVrxPBaseControlBar*>(&panelMenu)})
+    {
+        SCOPED_TRACE(pBar->GetRuntimeClass()->m_lpszClassName);
+        OffscreenBitmap ribbon(40, 50, kBack);
+        look.PaintSeparator(ribbon.Dc(), pBar, CRect(20, 5, 21, 45), TRUE);
+        EXPECT_EQ(RGB(130, 60, 150), ribbon.At(19, 25));
+        EXPECT_EQ(RGB(245, 230, 250), ribbon.At(20, 25));
+        EXPECT_EQ(kBack, ribbon.At(18, 25));
+        EXPECT_EQ(kBack, ribbon.At(21, 25));
+    }
+    // Down a ribbon panel's menu the line keeps the rectangle the panel
+    // laid out: no image column before it.
+    OffscreenBitmap menu(40, 10, kBack);
+    look.PaintSeparator(menu.Dc(), &panelMenu, CRect(5, 4, 35, 6), FALSE);
+    EXPECT_EQ(kBack, menu.At(4, 4));
+    EXPECT_EQ(kBack, menu.At(4, 5));
+    EXPECT_TRUE(menu.At(5, 4) != kBack || menu.At(5, 5) != kBack) << "the line starts at the given left";
 
     CVrxPRibbonStatusBar status;
     OffscreenBitmap pane(40, 50, kBack);

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 const COLORREF kBack = RGB(1, 2, 3);
@@ -461,4 +463,48 @@ TEST_F(XPLookTest, AnOutlookButtonInCustomiseModeIsGreyWhenItCannotBeEdited)
         EXPECT_EQ(look.QueryButtonTextColor(&button, 0), c.bGrey ? g.colorGrayText : g.colorBarText);
     }
     CVrxPToolBar::customizeMode = bWasCustomizing;
+}
+
+// A menu's separator, as the menu paints it, starts right of the tinted
+// image column and runs to the menu's right edge.
+TEST_F(XPLookTest, AMenuSeparatorRunsFromTheImageColumnToTheEdge)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerXP));
+    CVrxPVisualManagerXP* pLook = dynamic_cast<CVrxPVisualManagerXP*>(CVrxPVisualManager::Instance());
+    ASSERT_NE(nullptr, pLook);
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 100), nullptr, 0));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 301, "First");
+    ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenu(hMenu, MF_STRING, 302, "Second");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->noAnimation = TRUE;
+    ASSERT_TRUE(pPopup->CreatePopup(&parent, 100, 100, hMenu, FALSE, TRUE));
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    pBar->UpdateWindow();
+    ASSERT_TRUE(pPopup->ItemAt(1)->IsSeparator());
+    const CRect rectSeparator = pPopup->ItemAt(1)->rect;
+    CRect rectClient;
+    pBar->GetClientRect(&rectClient);
+    int nColumn = CVrxPVisualManagerXP::MenuImageWidth() + 2 * pLook->QueryMenuTextMargin() + 2;
+    if (pPopup->menuMode == 0)
+        nColumn *= 2;
+    int nFirst = -1;
+    int nLast = -1;
+    CDC* pDC = pBar->GetDC();
+    for (int y = rectSeparator.top; y < rectSeparator.bottom; y++)
+        for (int x = 0; x < rectClient.right; x++)
+            if (pDC->GetPixel(x, y) == pLook->separatorColor)
+            {
+                nFirst = nFirst < 0 ? x : std::min(nFirst, x);
+                nLast = std::max(nLast, x);
+            }
+    pBar->ReleaseDC(pDC);
+    EXPECT_GE(nFirst, nColumn) << "not inside the image column";
+    EXPECT_EQ(rectClient.right - 1, nLast) << "to the menu's edge";
+    pPopup->CloseChain();
+    ::DestroyMenu(hMenu);
+    parent.DestroyWindow();
+    CVrxPVisualManager::SelectClass(nullptr);
 }
