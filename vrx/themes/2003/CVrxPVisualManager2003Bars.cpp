@@ -25,6 +25,7 @@
 #include "panes/navigation/CVrxPToolBox.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
 #include "planner/calendar/CVrxPCalendarBar.h"
+#include "ribbon/CVrxPRibbonStatusBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -277,8 +278,15 @@ void CVrxPVisualManager2003::PaintBarGripper(CDC* pDC, CRect rect, BOOL bHorizon
 
 void CVrxPVisualManager2003::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar, CRect rect, BOOL bHorizontal)
 {
-    if (!IsRichColor() || InDialog(pBar) || dynamic_cast<CVrxPPopupMenuBar*>(pBar) != nullptr ||
-        dynamic_cast<CVrxPToolBar*>(pBar) == nullptr)
+    const BOOL bRich = IsRichColor() && !InDialog(pBar) && dynamic_cast<CVrxPPopupMenuBar*>(pBar) == nullptr;
+    if (bRich && dynamic_cast<CVrxPRibbonStatusBar*>(pBar) != nullptr)
+    {
+        // The status bar theme's pane border, nothing while it is closed.
+        rect.InflateRect(1, 5);
+        PaintPart(themeStatus, pDC, 1, 0, rect);
+        return;
+    }
+    if (!bRich || dynamic_cast<CVrxPToolBar*>(pBar) == nullptr)
     {
         CVrxPVisualManagerXP::PaintSeparator(pDC, pBar, rect, bHorizontal);
         return;

@@ -200,6 +200,11 @@ void CVrxPVisualManager2003::PaintRibbonSeparator(CDC* pDC, CVrxPRibbonSeparator
 
 void CVrxPVisualManager2003::PaintPlannerTimeArea(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bWorking)
 {
+    if (!IsRichColor())
+    {
+        CVrxPVisualManagerXP::PaintPlannerTimeArea(pDC, pView, rect, bWorking);
+        return;
+    }
     COLORREF color = bWorking ? QueryBarLightColor(pView) : QueryBarDarkColor(pView);
     if (color == kPlannerNone)
         color = QueryBarBaseColor(pView);
@@ -208,14 +213,21 @@ void CVrxPVisualManager2003::PaintPlannerTimeArea(CDC* pDC, CVrxPPlannerView* pV
 
 COLORREF CVrxPVisualManager2003::QueryPlannerGridColor(CVrxPPlannerView* pView, int nDark, int nStrong)
 {
+    if (!IsRichColor())
+        return CVrxPVisualManagerXP::QueryPlannerGridColor(pView, nDark, nStrong);
     COLORREF color = nDark ? QueryBarDarkColor(pView) : QueryBarLightColor(pView);
     if (color == kPlannerNone)
         color = QueryBarBaseColor(pView);
     return CVrxPPainter::ScaleColor(color, nStrong ? 85 : 95);
 }
 
-void CVrxPVisualManager2003::PaintPlannerHeaderBar(CDC* pDC, CVrxPPlannerView*, CRect rect)
+void CVrxPVisualManager2003::PaintPlannerHeaderBar(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
 {
+    if (!IsRichColor())
+    {
+        CVrxPVisualManagerXP::PaintPlannerHeaderBar(pDC, pView, rect);
+        return;
+    }
     Gradient(pDC, rect, headerColor, VrxPGlobals().colorFace, TRUE);
     Line(pDC, headerPen, rect.left, rect.bottom, rect.right, rect.bottom);
 }

@@ -93,7 +93,7 @@ void CVrxPVisualManager2003::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem
 COLORREF CVrxPVisualManager2003::PaintPlannerBackground(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bShaded,
                                                         BOOL bSelected, BOOL bNoLine)
 {
-    if (!bShaded)
+    if (!bShaded || !IsRichColor())
         return CVrxPVisualManagerXP::PaintPlannerBackground(pDC, pView, rect, bShaded, bSelected, bNoLine);
     rect.DeflateRect(1, 1);
     CVrxPPainter(*pDC).PaintGradient(rect, headerColor, VrxPGlobals().colorFace, TRUE);

@@ -18,6 +18,7 @@
 #include "panes/colours/CVrxPColorBar.h"
 #include "panes/edits/CVrxPCalculator.h"
 #include "planner/calendar/CVrxPCalendarBar.h"
+#include "ribbon/CVrxPRibbonStatusBar.h"
 #include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -253,6 +254,24 @@ TEST_F(Look2003BarsTest, AThemedStatusBarIsTheStatusThemesBackground)
         }
     }
     CVrxPVisualManager2003::themedStatusBar = nOldThemed;
+}
+
+// A separator on a ribbon's status bar is the status theme's pane border
+// and nothing of the look's own lines; a plain toolbar keeps its lines.
+TEST_F(Look2003BarsTest, ARibbonStatusBarSeparatorIsTheStatusThemesPaneBorder)
+{
+    CVrxPRibbonStatusBar status;
+    LookTheme::Drawn().clear();
+    OffscreenBitmap pane(20, 40, kBack);
+    look.PaintSeparator(pane.Dc(), &status, CRect(8, 10, 10, 30), TRUE);
+    EXPECT_EQ(std::vector<Part>{Part(LookTheme::statusClass, 1, 0)}, LookTheme::Drawn());
+    EXPECT_EQ(20 * 40, pane.Count(kBack));
+
+    LookTheme::Drawn().clear();
+    OffscreenBitmap toolbar(20, 40, kBack);
+    look.PaintSeparator(toolbar.Dc(), &bar, CRect(8, 10, 10, 30), TRUE);
+    EXPECT_TRUE(LookTheme::Drawn().empty());
+    EXPECT_LT(toolbar.Count(kBack), 20 * 40);
 }
 
 // The themed combo frame: a selection-coloured ring one pixel in, only

@@ -104,4 +104,63 @@ TEST_F(Look2003TasksTest, AShadedPlannerBackgroundAndItsLine)
         EXPECT_EQ(faceBrush.lbColor, plain.At(30, 10));
     }
 }
+
+// The planner's shaded background, header bar, time area and grid colour
+// are the 2003 look's only in rich mode; with 256 colours they are the XP
+// look's.
+TEST_F(Look2003TasksTest, ThePlannerRowsTakeTheXPBodyOutsideRichMode)
+{
+    const CRect rect(0, 0, 60, 30);
+    using Operation = COLORREF (*)(CVrxPVisualManager2003&, CDC*, const CRect&, bool bXP);
+    const struct
+    {
+        const char* name;
+        Operation operation;
+    } cases[] = {
+        {"shaded background",
+         [](CVrxPVisualManager2003& l, CDC* pDC, const CRect& r, bool bXP) {
+             return bXP ? l.CVrxPVisualManagerXP::PaintPlannerBackground(pDC, nullptr, r, TRUE, FALSE, FALSE)
+                        : l.PaintPlannerBackground(pDC, nullptr, r, TRUE, FALSE, FALSE);
+         }},
+        {"header bar",
+         [](CVrxPVisualManager2003& l, CDC* pDC, const CRect& r, bool bXP) {
+             bXP ? l.CVrxPVisualManagerXP::PaintPlannerHeaderBar(pDC, nullptr, r)
+                 : l.PaintPlannerHeaderBar(pDC, nullptr, r);
+             return COLORREF(0);
+         }},
+        {"time area",
+         [](CVrxPVisualManager2003& l, CDC* pDC, const CRect& r, bool bXP) {
+             bXP ? l.CVrxPVisualManagerXP::PaintPlannerTimeArea(pDC, nullptr, r, FALSE)
+                 : l.PaintPlannerTimeArea(pDC, nullptr, r, FALSE);
+             return COLORREF(0);
+         }},
+        {"grid colour",
+         [](CVrxPVisualManager2003& l, CDC* pDC, const CRect& r, bool bXP) {
+             const COLORREF color = bXP ? l.CVrxPVisualManagerXP::QueryPlannerGridColor(nullptr, 1, 0)
+                                        : l.QueryPlannerGridColor(nullptr, 1, 0);
+             pDC->FillSolidRect(&r, color);
+             return color;
+         }},
+    };
+    const auto sameAsXP = [&](const Operation operation) {
+        OffscreenBitmap own(60, 30, kBack);
+        OffscreenBitmap xpBody(60, 30, kBack);
+        if (operation(look, own.Dc(), rect, false) != operation(look, xpBody.Dc(), rect, true))
+            return false;
+        for (int y = 0; y < 30; y++)
+            for (int x = 0; x < 60; x++)
+                if (own.At(x, y) != xpBody.At(x, y))
+                    return false;
+        return true;
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        VrxPGlobals().bitsPerPixel = 32;
+        ASSERT_TRUE(CVrxPVisualManager2003::IsRichColor());
+        EXPECT_FALSE(sameAsXP(c.operation)) << "rich mode: the 2003 look's own";
+        VrxPGlobals().bitsPerPixel = 8;
+        EXPECT_TRUE(sameAsXP(c.operation)) << "256 colours: the XP look's";
+    }
+}
 } // namespace

@@ -224,15 +224,15 @@ TEST_F(Look2007PlannerTest, AViewIsJudgedByItsClass)
     look.SetPlannerDrawFlag(FALSE);
 }
 
-// Without the style every planner slot gives the 2003 look's answer.
+// Without the style every planner slot gives the 2003 look's answer, which
+// with 256 colours is the XP look's.
 TEST_F(Look2007PlannerTest, ThePlannerLookIsSevenOnlyUnderTheStyle)
 {
     EXPECT_EQ(look.QueryPlannerOffset(), 7);
     VrxPGlobals().bitsPerPixel = 8;
     ASSERT_FALSE(look.IsStyleInForce());
     EXPECT_EQ(look.QueryPlannerOffset(), 0);
-    EXPECT_EQ(look.QueryPlannerGridColor(Month(), TRUE, FALSE),
-              CVrxPPainter::ScaleColor(look.QueryBarDarkColor(Month()), 95));
+    EXPECT_EQ(look.QueryPlannerGridColor(Month(), TRUE, FALSE), look.plannerGridColor);
     EXPECT_NE(look.QueryPlannerGridColor(Month(), TRUE, FALSE), 0xE1BFA5u);
     EXPECT_EQ(look.QueryPlannerFrameColor(Month()), VrxPGlobals().colorWindowFrame);
     EXPECT_EQ(look.QueryPlannerSelectionColor(Month()), VrxPGlobals().colorSelection);
