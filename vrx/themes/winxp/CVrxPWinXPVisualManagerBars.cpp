@@ -14,6 +14,7 @@
 #include "gdi/CDC.h"
 #include "panes/CVrxPButton.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
+#include "ribbon/CVrxPRibbonStatusBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -87,7 +88,8 @@ void PaintPaneTitle(CDC* pDC, CVrxPDockingControlBar* pPane, const CRect& rect, 
 void CVrxPWinXPVisualManager::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rectClient, CRect rectClip,
                                                  BOOL bNonClient)
 {
-    if (dynamic_cast<CVrxPStatusBar*>(pBar) != nullptr && IsOpen(themeStatus))
+    if ((dynamic_cast<CVrxPStatusBar*>(pBar) != nullptr || dynamic_cast<CVrxPRibbonStatusBar*>(pBar) != nullptr) &&
+        IsOpen(themeStatus))
     {
         PaintPart(themeStatus, pDC, 0, 0, rectClient);
         return;
@@ -155,7 +157,8 @@ void CVrxPWinXPVisualManager::PaintBarGripper(CDC* pDC, CRect rect, BOOL bHorizo
 
 void CVrxPWinXPVisualManager::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar, CRect rect, BOOL bHorizontal)
 {
-    if (!IsOpen(themeToolbar) || (pBar != nullptr && pBar->dialogParent))
+    const BOOL bOfficeMenu = themeOfficeMenus && dynamic_cast<CVrxPPopupMenuBar*>(pBar) != nullptr;
+    if (!IsOpen(themeToolbar) || (pBar != nullptr && pBar->dialogParent) || bOfficeMenu)
     {
         CVrxPVisualManagerXP::PaintSeparator(pDC, pBar, rect, bHorizontal);
         return;

@@ -13,7 +13,9 @@
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/navigation/CTasksPaneTaskItem.h"
+#include "ribbon/CVrxPRibbonStatusBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
@@ -325,19 +327,57 @@ TEST_F(WinXPLookTest, ToolbarButtonsTakeTheirThemeStates)
     EXPECT_TRUE(g_drawn.empty());
 }
 
-// A status bar under the theme is its STATUS background, nothing else.
+// A status bar, the plain one or a ribbon's, under the theme is its STATUS
+// background, nothing else.
 TEST_F(WinXPLookTest, AStatusBarTakesTheStatusBackground)
 {
     CVrxPStatusBar status;
-    TestCanvas plain(60, 20, kBack);
-    look.PaintBarBackground(&plain.DC(), &status, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
-    EXPECT_TRUE(g_drawn.empty()) << "no theme: the XP look's fill";
-    EXPECT_EQ(0, plain.Count(CRect(0, 0, 60, 20), kBack));
+    CVrxPRibbonStatusBar ribbonStatus;
+    for (CWnd* pBar : {static_cast<CWnd*>(&status), static_cast<CWnd*>(&ribbonStatus)})
+    {
+        SCOPED_TRACE(pBar->GetRuntimeClass()->m_lpszClassName);
+        look.BindEntryPoints(CVrxPThemeWrapper::EntryPoints());
+        g_drawn.clear();
+        TestCanvas plain(60, 20, kBack);
+        look.PaintBarBackground(&plain.DC(), pBar, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
+        EXPECT_TRUE(g_drawn.empty()) << "no theme: the XP look's drawing";
+        if (pBar == &status)
+            EXPECT_EQ(0, plain.Count(CRect(0, 0, 60, 20), kBack));
+        UseThemeDouble();
+        TestCanvas themed(60, 20, kBack);
+        look.PaintBarBackground(&themed.DC(), pBar, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
+        EXPECT_EQ(std::vector<Drawn>({{L"STATUS", 0, 0}}), g_drawn);
+        EXPECT_EQ(60 * 20, themed.Count(CRect(0, 0, 60, 20), kBack));
+    }
+}
+
+// Under the theme a separator is the toolbar theme's, except in a popup
+// menu drawn with the XP look's menus: the XP look's line there.
+TEST_F(WinXPLookTest, AMenuSeparatorIsTheXPLooksLineWithTheXPMenus)
+{
+    CVrxPPopupMenuBar menuBar;
+    CVrxPToolBar toolbar;
     UseThemeDouble();
-    TestCanvas themed(60, 20, kBack);
-    look.PaintBarBackground(&themed.DC(), &status, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
-    EXPECT_EQ(std::vector<Drawn>({{L"STATUS", 0, 0}}), g_drawn);
-    EXPECT_EQ(60 * 20, themed.Count(CRect(0, 0, 60, 20), kBack));
+    const struct
+    {
+        const char* name;
+        CVrxPBaseControlBar* pBar;
+        BOOL bOfficeMenus;
+        bool bThemed;
+    } cases[] = {{"menu", &menuBar, FALSE, true},
+                 {"menu with the XP look's menus", &menuBar, TRUE, false},
+                 {"toolbar with the XP look's menus", &toolbar, TRUE, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        look.themeOfficeMenus = c.bOfficeMenus;
+        g_drawn.clear();
+        TestCanvas canvas(40, 10, kBack);
+        look.PaintSeparator(&canvas.DC(), c.pBar, CRect(0, 2, 40, 8), FALSE);
+        EXPECT_EQ(c.bThemed, !g_drawn.empty());
+        EXPECT_EQ(c.bThemed, canvas.Count(CRect(0, 0, 40, 10), kBack) == 40 * 10);
+    }
+    look.themeOfficeMenus = FALSE;
 }
 
 // Under the theme a command task without colours of its own is a link in
