@@ -131,7 +131,7 @@ void CVrxPVisualManagerVS2005::ComputeRichRetint(COLORREF& colorOpenMenu, COLORR
         faceGradientDark = Scale(faceGradientDark, 97);
     }
     imageHighlightColor = Mix(toolbarGradientDark, toolbarGradientLight, 0.92, 1, 2);
-    pressedFrameColor = Mix(menuBorderColor, globals.colorBarDarkShade, 0.8, 1, 2);
+    pressedFrameColor = Mix(highlightFrameColor, globals.colorBarDarkShade, 0.8, 1, 2);
     RemakePen(toolbarShadowPen, toolbarShadowColor);
 }
 

@@ -18,6 +18,7 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace
@@ -311,9 +312,13 @@ void CVrxPVisualManagerVS2005::PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBru
 void CVrxPVisualManagerVS2005::PaintSeparator(CDC* pDC, CVrxPBaseControlBar* pBar, CRect rect, BOOL bHorizontal)
 {
     // A toolbar's separator starts level with its images, not its buttons.
-    if (bHorizontal)
-        rect.top += ButtonPaddingInset(pBar, TRUE);
-    else
-        rect.left += ButtonPaddingInset(pBar, FALSE);
+    if (const CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pBar))
+    {
+        const CSize image = pToolBar->GetEffectiveImageSize();
+        if (bHorizontal)
+            rect.top += std::max(0, (pToolBar->EffectiveButtonHeight() - static_cast<int>(image.cy)) / 2);
+        else
+            rect.left += std::max(0, (pToolBar->EffectiveButtonWidth() - static_cast<int>(image.cx)) / 2);
+    }
     CVrxPVisualManagerXP::PaintSeparator(pDC, pBar, rect, bHorizontal);
 }

@@ -58,7 +58,9 @@ TEST_F(LookVS2005Test, WithoutAThemeTheClassicPaletteIsRetinted)
     EXPECT_EQ(look.toolbarGradientDark, look.toolbarShadowColor) << "no scheme: the toolbar's dark end";
     EXPECT_EQ(RGB(255, 243, 210), look.imageHighlightColor);
     EXPECT_EQ(look.imageHighlightColor, look.QueryImageHighlightColor());
-    EXPECT_EQ(RGB(90, 88, 80), look.pressedFrameColor);
+    // Mixed from the menu item border (the highlight frame), not the menu's own border.
+    ASSERT_NE(look.highlightFrameColor, look.menuBorderColor);
+    EXPECT_EQ(Mix(look.highlightFrameColor, VrxPGlobals().colorBarDarkShade, 0.8, 1, 2), look.pressedFrameColor);
     EXPECT_EQ(RGB(198, 195, 181), PenColor(look.separatorPen));
     EXPECT_EQ(RGB(238, 236, 222), look.toolbarColor);
     EXPECT_EQ(RGB(254, 252, 237), BrushColor(look.openMenuBrush));
@@ -131,7 +133,7 @@ TEST_F(LookVS2005Test, BlueAndOliveSchemesRetintTheClassicPalette)
         EXPECT_EQ(Mix(toolbarDark, toolbarLight, 0.92, 1, 2), look.imageHighlightColor);
         EXPECT_EQ(Scale(classic.toolbarColor, 107), BrushColor(look.openMenuBrush));
         EXPECT_EQ(LookTheme::highlight, BrushColor(look.checkedItemBrush));
-        EXPECT_EQ(Mix(classic.menuBorderColor, globals.colorBarDarkShade, 0.8, 1, 2), look.pressedFrameColor);
+        EXPECT_EQ(Mix(look.highlightFrameColor, globals.colorBarDarkShade, 0.8, 1, 2), look.pressedFrameColor);
         if (c.scheme == CVrxPVisualManager2003::schemeBlue)
         {
             EXPECT_EQ(Scale(classic.chevronGradientDark, 90), look.chevronGradientDark);
@@ -273,15 +275,22 @@ TEST_F(LookVS2005Test, AToolbarSeparatorIsOneLineFromTheImageTopToTheBottom)
     EXPECT_EQ(back, upright.At(4, 29)) << "the line stops one short of the bottom";
     EXPECT_EQ(30 - 1 - nInset, upright.Count(line)) << "one line, no light edge";
 
-    // Across a vertical bar the line starts after the padding at the left.
-    OffscreenBitmap flat(30, 8, back);
-    look.PaintSeparator(flat.Dc(), &bar, CRect(0, 0, 30, 8), FALSE);
-    const int nLeft = CVrxPToolBar::buttonPaddingX;
-    EXPECT_EQ(back, flat.At(nLeft - 1, 4));
-    EXPECT_EQ(line, flat.At(nLeft, 4));
-    EXPECT_EQ(line, flat.At(29, 4));
-    EXPECT_EQ(30 - nLeft, flat.Count(line));
-    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
+    // Across a vertical bar the line starts level with the images, from
+    // the toolbar's own button and image widths, with or without a shared
+    // image list.
+    const int nLeft = (bar.EffectiveButtonWidth() - bar.GetEffectiveImageSize().cx) / 2;
+    ASSERT_GT(nLeft, 0);
+    for (const bool bSharedList : {true, false})
+    {
+        SCOPED_TRACE(bSharedList);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, bSharedList ? &images : nullptr);
+        OffscreenBitmap flat(30, 8, back);
+        look.PaintSeparator(flat.Dc(), &bar, CRect(0, 0, 30, 8), FALSE);
+        EXPECT_EQ(back, flat.At(nLeft - 1, 4));
+        EXPECT_EQ(line, flat.At(nLeft, 4));
+        EXPECT_EQ(line, flat.At(29, 4));
+        EXPECT_EQ(30 - nLeft, flat.Count(line));
+    }
 }
 
 struct OutlineCase
