@@ -176,6 +176,57 @@ TEST_F(DayViewTest, DateFromPointOverSeveralDays)
     }
 }
 
+// The areas of the day view under a point: the time bar's corner down to
+// the rows' top line is nowhere, the time bar below it is the time bar (an
+// appointment level with it is not looked for), then the caption row, the
+// all-day area with its appointments, and the rows.
+TEST_F(DayViewTest, HitCodesOfTheTimeBarTheCaptionsAndTheAllDayArea)
+{
+    ShowDays(2);
+    CVrxPAppointment* pNine = AddAppointment(May(12, 9), May(12, 10), "nine");
+    CVrxPAppointment* pTrip = AddAppointment(May(12, 0), May(12, 0), "trip", true);
+    Reload();
+    ASSERT_TRUE(pNine->IsVisibleOn(May(12, 0)));
+    const RECT bar = View()->TimeBarRect();
+    RECT rows = {};
+    ctrl->CurrentView()->ViewRect(rows);
+    const int nCaption = View()->CaptionHeight();
+    const int nAllDay = View()->AllDayHeight();
+    ASSERT_GT(nAllDay, 0);
+    const int nRowsTop = bar.top + nCaption + nAllDay;
+    ASSERT_EQ(rows.top, nRowsTop);
+    const RECT nine = pNine->GetDrawRect(May(12, 0));
+    const RECT trip = pTrip->GetDrawRect(May(12, 0));
+    const int xBar = (bar.left + bar.right) / 2;
+    const int nRow = View()->RowHeight();
+    const struct
+    {
+        const char* name;
+        POINT point;
+        int nArea;
+        int nCode;
+    } cases[] = {
+        {"corner", {xBar, bar.top + 1}, CVrxPPlannerView::hitNowhere, CVrxPPlannerView::hitNowhere},
+        {"corner at the rows' top line", {xBar, nRowsTop}, CVrxPPlannerView::hitNowhere, CVrxPPlannerView::hitNowhere},
+        {"time bar", {xBar, nRowsTop + 1}, CVrxPPlannerView::hitTimeBar, CVrxPPlannerView::hitTimeBar},
+        {"time bar level with an appointment", {xBar, (nine.top + nine.bottom) / 2}, CVrxPPlannerView::hitTimeBar,
+         CVrxPPlannerView::hitTimeBar},
+        {"caption", {rows.right - 5, nCaption / 2}, CVrxPPlannerView::hitHeader, CVrxPPlannerView::hitHeader},
+        {"all-day area", {rows.right - 5, nCaption + 1}, CVrxPPlannerView::hitAllDayArea,
+         CVrxPPlannerView::hitAllDayArea},
+        {"all-day appointment", Middle(trip), CVrxPPlannerView::hitAllDayArea, CVrxPPlannerView::hitAppointmentBody},
+        {"rows", {rows.right - 5, rows.top + nRow / 2}, CVrxPPlannerView::hitDay, CVrxPPlannerView::hitDay},
+        {"appointment", Middle(nine), CVrxPPlannerView::hitDay, CVrxPPlannerView::hitAppointmentBody},
+        {"right of the rows", {rows.right + 1, rows.top + nRow / 2}, CVrxPPlannerView::hitNowhere,
+         CVrxPPlannerView::hitNowhere},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(View()->HitTestArea(c.point), c.nArea) << c.name;
+        EXPECT_EQ(View()->HitTest(c.point), c.nCode) << c.name;
+    }
+}
+
 // 10:30 with 30-minute rows of 20 pixels: 2 x 10.5 x 20 = 420 pixels below
 // hour 0, 10 pixels high; with hour rows 5 pixels high.
 TEST_F(DayViewTest, TheNowMarkerSitsAtItsTime)

@@ -126,6 +126,67 @@ protected:
     }
 };
 
+// The pointer over an appointment shows what a press there would do: its
+// grip the move cursor, an edge the view resizes by the resize cursor across
+// that edge, anything else the control's own cursor.
+TEST_F(PlannerInputTest, ThePointerShowsWhatAPressOnAnAppointmentWouldDo)
+{
+    const COleDateTime day(2026, 5, 12, 0, 0, 0);
+    CVrxPAppointment* pTimed =
+        AddAppointment(COleDateTime(2026, 5, 12, 9, 0, 0), COleDateTime(2026, 5, 12, 11, 0, 0), "timed");
+    CVrxPAppointment* pLong =
+        AddAppointment(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 14, 15, 0, 0), "long");
+    HCURSOR hOwn = reinterpret_cast<HCURSOR>(::GetClassLongPtr(ctrl->GetSafeHwnd(), GCLP_HCURSOR));
+    ASSERT_NE(hOwn, nullptr);
+    const auto system = [](LPCTSTR pszId) { return ::LoadCursor(nullptr, pszId); };
+    const struct
+    {
+        int nView;
+        CVrxPAppointment* pAppointment;
+        int nCode;
+        HCURSOR hCursor;
+    } cases[] = {
+        {CVrxPPlannerView::typeDay, pTimed, CVrxPPlannerView::hitAppointmentGrip, system(IDC_SIZEALL)},
+        {CVrxPPlannerView::typeDay, pTimed, CVrxPPlannerView::hitAppointmentTop, system(IDC_SIZENS)},
+        {CVrxPPlannerView::typeDay, pTimed, CVrxPPlannerView::hitAppointmentBottom, system(IDC_SIZENS)},
+        {CVrxPPlannerView::typeDay, pTimed, CVrxPPlannerView::hitAppointmentBody, hOwn},
+        {CVrxPPlannerView::typeWeek, pTimed, CVrxPPlannerView::hitAppointmentGrip, system(IDC_SIZEALL)},
+        {CVrxPPlannerView::typeWeek, pTimed, CVrxPPlannerView::hitAppointmentTop, hOwn},
+        {CVrxPPlannerView::typeWeek, pLong, CVrxPPlannerView::hitAppointmentLeft, system(IDC_SIZEWE)},
+        {CVrxPPlannerView::typeMonth, pLong, CVrxPPlannerView::hitAppointmentRight, system(IDC_SIZEWE)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "view " << c.nView << ", code " << c.nCode);
+        ctrl->SwitchView(c.nView);
+        ctrl->GoToDate(day);
+        Reload();
+        ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        const CVrxPPlannerView* pView = ctrl->CurrentView();
+        // The finish edge lies in the long appointment's last piece.
+        const COleDateTime pieceDay = CVrxPPlannerView::DateOnly(
+            c.nCode == CVrxPPlannerView::hitAppointmentRight ? c.pAppointment->GetFinish() : c.pAppointment->GetStart());
+        const RECT piece = c.pAppointment->GetDrawRect(pieceDay);
+        // A point whose neighbours give the code too.
+        const auto gives = [&](int x, int y) { return pView->HitTest(POINT{x, y}) == c.nCode; };
+        POINT point = {-1, -1};
+        for (int y = piece.top; y < piece.bottom && point.x < 0; ++y)
+        {
+            for (int x = piece.left; x < piece.right && point.x < 0; ++x)
+            {
+                if (gives(x, y) && gives(x - 1, y - 1) && gives(x + 1, y + 1))
+                    point = POINT{x, y};
+            }
+        }
+        ASSERT_GE(point.x, 0) << "no point of the appointment gives the code";
+        ctrl->ClientToScreen(&point);
+        ::SetCursorPos(point.x, point.y);
+        ::SetCursor(nullptr);
+        ctrl->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(ctrl->GetSafeHwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        EXPECT_EQ(::GetCursor(), c.hCursor);
+    }
+}
+
 TEST_F(PlannerInputTest, AClickOnADayMakesItTheCurrentAndSelectedDay)
 {
     ctrl->SwitchView(CVrxPPlannerView::typeWeek);
