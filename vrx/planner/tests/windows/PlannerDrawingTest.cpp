@@ -1,17 +1,23 @@
 // Appointment drawing of the week and month views probed pixel by pixel:
 // the fill and frame forms the drawing flags choose, times left out of
 // narrow cells and midnight written for an appointment that crosses it,
-// clock icons on long appointments, images that leave no room for the text.
+// clock icons on long appointments, images that leave no room for the text;
+// the pieces an appointment hands its view.
 
 #include "PlannerPicture.h"
 #include "PlannerWindowFixture.h"
 
+#include "CVrxPAppointmentPiece.h"
 #include "CVrxPPlannerClockIcons.h"
 #include "CVrxPPlannerView.h"
+#include "views/CVrxPPlannerViewMonth.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "gdi/CDC.h"
 
+#include <iterator>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -267,4 +273,79 @@ TEST_F(PlannerDrawingTest, ImagesThatDoNotFitLeaveOutTheRestAndTheDescription)
     // Inside the frame drawn around the rectangle.
     const CRect after(R.left + 1 + 3 * c, R.top + 1, R.right - 1, R.bottom - 1);
     EXPECT_EQ(picture.CountOf(after, green), after.Width() * after.Height()) << "no fourth icon, no description";
+}
+
+// Takes the pieces an appointment hands it, and writes into each what a
+// drawing would: its edit and text rectangles and that it did not all fit.
+class PieceTakingView : public CVrxPPlannerViewMonth
+{
+public:
+    std::vector<CRect> pieces;
+    std::vector<int> kinds;
+
+    void DrawAppointment(CDC*, CVrxPAppointment*, CVrxPAppointmentScreenPiece* pPiece) override
+    {
+        CRect rect(pPiece->GetRect());
+        pieces.push_back(rect);
+        kinds.push_back(pPiece->GetKind());
+        rect.DeflateRect(2, 2);
+        pPiece->SetEditRect(rect);
+        rect.left += 5;
+        pPiece->SetTextRect(rect);
+        pPiece->SetDrawState(1);
+    }
+};
+
+// An appointment hands the view the visible piece of the day asked for,
+// every visible piece for the zero date, and, without pieces, its one
+// rectangle as a whole piece whose drawing it keeps.
+TEST(PlannerAppointmentDrawing, EachVisiblePieceGoesToTheViewAndAWholeOneIsKept)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    const COleDateTime zero;
+    const COleDateTime days[] = {Day(2026, 5, 12), Day(2026, 5, 13), Day(2026, 5, 14)};
+    // Each day on a row of its own: days in one row would be one piece.
+    const CRect rects[] = {CRect(10, 10, 100, 30), CRect(110, 40, 200, 60), CRect(210, 70, 300, 90)};
+    CVrxPAppointment trip;
+    trip.SetInterval(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 14, 15, 0, 0));
+    for (size_t i = 0; i < std::size(days); ++i)
+    {
+        trip.SetDrawRect(rects[i], days[i]);
+        trip.SetVisibleOn(i != 1, days[i]);
+    }
+    const struct
+    {
+        const char* name;
+        COleDateTime date;
+        std::vector<CRect> drawn;
+    } cases[] = {
+        {"its first day", days[0], {rects[0]}},
+        {"its hidden day", days[1], {}},
+        {"a day it does not cover", Day(2026, 5, 20), {}},
+        {"the zero date", zero, {rects[0], rects[2]}},
+    };
+    for (const auto& c : cases)
+    {
+        PieceTakingView view;
+        trip.Draw(&dc, &view, c.date);
+        EXPECT_EQ(view.pieces, c.drawn) << c.name;
+    }
+    EXPECT_EQ(trip.GetDrawStateOn(days[2]), 1);
+    EXPECT_EQ(CRect(trip.GetTextRect(days[2])), CRect(217, 72, 298, 88));
+
+    CVrxPAppointment call;
+    call.SetInterval(COleDateTime(2026, 5, 12, 10, 0, 0), COleDateTime(2026, 5, 12, 11, 0, 0));
+    call.SetDrawRect(rects[1], zero);
+    PieceTakingView view;
+    call.SetVisibleOn(false, zero);
+    call.Draw(&dc, &view, days[0]);
+    EXPECT_TRUE(view.pieces.empty()) << "hidden";
+    call.SetVisibleOn(true, zero);
+    call.Draw(&dc, &view, days[0]);
+    ASSERT_EQ(view.pieces, std::vector<CRect>{rects[1]});
+    EXPECT_EQ(view.kinds.front(), CVrxPAppointmentPiece::kindStart | CVrxPAppointmentPiece::kindFinish);
+    EXPECT_EQ(CRect(call.GetEditRect(zero)), CRect(112, 42, 198, 58));
+    EXPECT_EQ(CRect(call.GetTextRect(zero)), CRect(117, 42, 198, 58));
+    EXPECT_EQ(call.GetDrawStateOn(zero), 1);
 }
