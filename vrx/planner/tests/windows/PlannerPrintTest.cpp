@@ -542,8 +542,28 @@ TEST(PlannerPrintPreviewTest, ThePreviewShowsTheControlsPageAndEndsItsJob)
         const COLORREF colour = ::GetPixel(hDC, x, sheet.top + 6);
         nGrey += GetRValue(colour) > 200 && GetRValue(colour) < 240 && GetGValue(colour) == GetRValue(colour) ? 1 : 0;
     }
+    // The footer's print date ends at the printable part's right edge, in
+    // its last rows; the sheet's edge around it stays paper.
+    const CRect paper = pPreview->PageRect(0);
+    const auto inkIn = [hDC](const CRect& area) {
+        int nInk = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+        {
+            for (int x = area.left; x < area.right; ++x)
+                nInk += ::GetPixel(hDC, x, y) != RGB(255, 255, 255) ? 1 : 0;
+        }
+        return nInk;
+    };
+    const int nFooterInk = inkIn(CRect(sheet.right - sheet.Width() / 4, sheet.bottom - 12, sheet.right, sheet.bottom));
+    // Inside the sheet's black outline.
+    const int nEdgeInk = inkIn(CRect(sheet.right, paper.top + 1, paper.right - 1, paper.bottom - 1)) +
+                         inkIn(CRect(paper.left + 1, sheet.bottom, paper.right - 1, paper.bottom - 1));
     ::ReleaseDC(pPreview->GetSafeHwnd(), hDC);
     EXPECT_GT(nGrey, sheet.Width() / 2);
+    ASSERT_GT(paper.right, sheet.right);
+    ASSERT_GT(paper.bottom, sheet.bottom);
+    EXPECT_GT(nFooterInk, 0) << "the print date";
+    EXPECT_EQ(nEdgeInk, 0) << "the sheet's edge";
 
     pPreview->ClosePreview();
     EXPECT_EQ(planner.PrintObject(), nullptr);
