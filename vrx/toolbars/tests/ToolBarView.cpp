@@ -12,6 +12,10 @@
 #include "foundation/CVrxPToolbarImageList.h"
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
+#include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+#include "themes/winxp/CVrxPWinXPVisualManager.h"
 #include "themes/CVrxPVisualManager.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -31,6 +35,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -443,6 +448,68 @@ TEST(ToolBarView, TheHotButtonStandsOverItsDropShade)
     frame.DestroyWindow();
     CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
+    CVrxPVisualManager::SelectClass(nullptr);
+}
+
+// In every look a separator is drawn in its own place on a bar docked at
+// the top and on one docked at the side.
+TEST(ToolBarView, SeparatorsInEveryLook)
+{
+    const struct
+    {
+        const char* suffix;
+        CRuntimeClass* look;
+    } looks[] = {{"_separators_base", nullptr},
+                 {"_separators_xp", RUNTIME_CLASS(CVrxPVisualManagerXP)},
+                 {"_separators_winxp", RUNTIME_CLASS(CVrxPWinXPVisualManager)},
+                 {"_separators_2003", RUNTIME_CLASS(CVrxPVisualManager2003)},
+                 {"_separators_vs2005", RUNTIME_CLASS(CVrxPVisualManagerVS2005)},
+                 {"_separators_2007", RUNTIME_CLASS(CVrxPVisualManager2007)}};
+    for (const auto& look : looks)
+    {
+        SCOPED_TRACE(look.suffix);
+        CVrxPVisualManager::SelectClass(look.look);
+        TestMdiFrame frame;
+        ASSERT_TRUE(OpenBarFrame(frame, "separators", CRect(40, 40, 480, 400)));
+        CVrxPToolBar bars[2];
+        for (CVrxPToolBar& bar : bars)
+        {
+            ASSERT_TRUE(CreateBarOn(frame, bar, dockedBarStyle, &bar == &bars[0] ? dockedBarId : dockedBarId + 1));
+            for (int i = 0; i < 6; i++)
+            {
+                CString text;
+                text.Format("B%d", i);
+                bar.InsertButtonCopy(CVrxPToolbarButton(600 + i, -1, text));
+                if (i % 2 == 1 && i < 5)
+                    bar.InsertSeparatorAt();
+            }
+        }
+        ASSERT_TRUE(DockAndShow(frame, bars[0]));
+        frame.GetBarManager().DockControlBar(&bars[1], CVrxPDockBar::idLeft, nullptr);
+        frame.RecalcLayout();
+        PumpMessages();
+        for (CVrxPToolBar& bar : bars)
+            for (int i = 0; i < bar.ButtonCount(); i++)
+            {
+                if (!bar.ButtonAt(i)->IsSeparator())
+                    continue;
+                // The separator's line differs from the face around it.
+                const CRect rect = bar.ButtonAt(i)->rect;
+                std::vector<COLORREF> colours;
+                for (int y = rect.top; y < rect.bottom; y++)
+                    for (int x = rect.left; x < rect.right; x++)
+                    {
+                        const COLORREF colour = BarPixel(bar, x, y);
+                        if (std::find(colours.begin(), colours.end(), colour) == colours.end())
+                            colours.push_back(colour);
+                    }
+                EXPECT_GE(colours.size(), 2u) << i;
+            }
+        std::string shot = g_shot;
+        shot.insert(shot.size() - 4, look.suffix);
+        windriver::save_screen(shot);
+        frame.DestroyWindow();
+    }
     CVrxPVisualManager::SelectClass(nullptr);
 }
 
