@@ -488,8 +488,7 @@ void CVrxPPopupMenuBar::DrawInsertMark(CDC* pDC) const
         CVrxPToolBar::DrawInsertMark(pDC);
         return;
     }
-    CPen pen(PS_SOLID, 1, VrxPGlobals().colorBarText);
-    CPen* pOldPen = pDC->SelectObject(&pen);
+    CPen* pOldPen = pDC->SelectObject(CPen::FromHandle(MarkPen()));
     const int yMiddle = mark.CenterPoint().y;
     for (int i = 0; i < 2; i++)
     {

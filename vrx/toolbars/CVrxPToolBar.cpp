@@ -433,6 +433,8 @@ int CVrxPToolBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // Buttons added before the window make their hosted windows now.
     for (POSITION pos = m_buttons.GetHeadPosition(); pos != NULL;)
         AsButton(m_buttons.GetNext(pos))->AttachToParent(this);
+    LoadBarCursors();
+    CreateMarkPen();
     CreateBarToolTip();
     // Without OLE on this thread the bar simply takes no drops.
     m_dropTarget.RegisterOwner(this);
@@ -715,7 +717,14 @@ CSize CVrxPToolBar::ComputeLayoutSize(int nMode, int nLength)
 {
     const BOOL bHorizontal = (nMode & layoutHorizontal) != 0;
     const CRect insets = BorderInsets(bHorizontal);
+    // A chevron with no command and nothing hidden takes no room.
+    const BOOL bCollapse = m_pCustomizeButton != nullptr && m_pCustomizeButton->customizeCommand == 0 &&
+                           m_pCustomizeButton->hiddenButtons.empty();
+    if (bCollapse)
+        m_pCustomizeButton->collapsed = TRUE;
     std::vector<VrxPLaidButton> measured = MeasureButtons();
+    if (bCollapse)
+        m_pCustomizeButton->collapsed = FALSE;
     CVrxPToolbarLayout layout(std::move(measured), EffectiveButtonWidth(), m_nButtonHeight, bHorizontal != FALSE);
     const DWORD dwStyle = GetBarStyle();
     const int nUnlimited = CVrxPToolbarLayout::unlimited;
@@ -950,30 +959,6 @@ void CVrxPToolBar::OnWindowPosChanging(WINDOWPOS* lpwndpos)
     m_bFittingRebarBand = TRUE;
     RecalcBarLayout();
     m_bFittingRebarBand = FALSE;
-}
-
-void CVrxPToolBar::ResizeToLayout()
-{
-    const CSize size = CalcBarSize(FALSE, IsAlignedHorizontally());
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    if (rectWindow.Size() == size)
-        return;
-    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    RecomputeLayoutRect();
-    if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(GetParent()))
-    {
-        pMiniFrame->FitClientTo(size);
-        SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    else if (dockRow != nullptr)
-    {
-        UpdateBarSize(TRUE);
-    }
-    else
-    {
-        RequestHostLayout(NULL);
-    }
 }
 
 void CVrxPToolBar::OnSize(UINT nType, int cx, int cy)
@@ -1392,7 +1377,7 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     {
         // Between and after the buttons the bar is its own handle.
         if (CanFloat())
-            ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
+            ::SetCursor(VrxPGlobals().cursorMove);
         CVrxPControlBar::OnLButtonDown(nFlags, point);
         return;
     }
@@ -2158,6 +2143,7 @@ BOOL CVrxPToolBar::RestoreFromRegistry(LPCTSTR lpszProfile, int nIndex, int nID)
     // buttons were damaged still goes back there, and says it failed.
     CVrxPControlBar::RestoreFromRegistry(lpszProfile, nIndex, nID);
     RecalcBarLayout();
+    FitDockRowExtent(CalcBarSize(TRUE, IsAlignedHorizontally()));
     return bButtonsRead;
 }
 
@@ -2208,7 +2194,15 @@ void CVrxPToolBar::OnSysColorChange()
     VrxPGlobals().RefreshSysColors();
     CVrxPVisualManager::Instance()->ReloadPalette();
     ReloadImageColours();
+    CreateMarkPen();
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+}
+
+// In the button-text colour; made again when the system colours change.
+void CVrxPToolBar::CreateMarkPen()
+{
+    m_penMark.DeleteObject();
+    m_penMark.CreatePen(PS_SOLID, 1, VrxPGlobals().colorBarText);
 }
 
 void CVrxPToolBar::ReplaceResetButtons(CObList& buttons)
@@ -2374,9 +2368,13 @@ LRESULT CVrxPToolBar::OnResetPrompt(WPARAM, LPARAM)
     return 0;
 }
 
+// A new look may pad buttons differently and colour images anew.
 void CVrxPToolBar::UpdateWindowRegion()
 {
     RefreshWindowRegion(FALSE);
+    if (!m_bLocked && !IsInTabWindow())
+        RefreshLayoutNow();
+    ReloadImageColours();
 }
 
 void CVrxPToolBar::RefreshWindowRegion(BOOL bFrameCurrent)

@@ -23,6 +23,7 @@
 #include "collections/CList.h"
 #include "collections/CObList.h"
 #include "docking/VrxPBarStyles.h"
+#include "gdi/CPen.h"
 #include "strings/CRect.h"
 #include "toolbars/CVrxPBarPainter.h"
 #include "toolbars/CVrxPBaseToolBar.h"
@@ -157,13 +158,21 @@ public:
     // The window takes its computed size (in a rebar, its band does), the
     // frame or mini frame lays out again and the buttons are placed.
     virtual void RecalcBarLayout();
+    CSize StretchedToParent(CSize size) const;
+    // A docked bar's row takes the thickness of a bar of that size.
+    void FitDockRowExtent(CSize size);
     // The bar's band in the rebar takes its least size (a button's width,
     // the label rows' height) and its ideal width.
     void FitRebarBand(CWnd& rebar);
-    // The window takes the size its buttons need; when it changed, its
-    // floating frame fits it, its dock row refits it, or the frame lays out
-    // again.
+    // The window takes the size its buttons need (a bar that is not docked
+    // stretched along its parent, in a tab window the tab window's page size,
+    // outside customise mode at least its minimum size); when it changed,
+    // its floating frame fits it, its dock row takes its thickness, or the
+    // frame lays out again.
     virtual void ResizeToLayout();
+    // 0: a stretched bar may take its parent's whole length; otherwise at
+    // most this length.
+    int maxStretchLength = 0;
     // The buttons take the states their commands' update handlers give; with
     // bDisableIfNoHndler a command nobody handles is disabled (a user tool
     // never is).
@@ -187,6 +196,10 @@ public:
     // offers the bars' add-or-remove-buttons submenus.
     void ShowCustomizeButton(BOOL bOn, UINT nCommand, LPCTSTR lpszLabel, BOOL bQuickCustomize = FALSE);
     CCustomizeButton* GetCustomizeButton() const { return m_pCustomizeButton; }
+    // One of its top-level frame's user-defined toolbars; a server's bar on
+    // the container's frame belongs to the in-place frame while that frame
+    // is active.
+    BOOL IsUserDefinedToolbar() const;
     BOOL IsQuickCustomize() const { return m_bQuickCustomize; }
 
     // A second toolbar that may share this bar's dock row: joining moves
@@ -556,6 +569,8 @@ public:
     // The button a customise drag started from this bar carries, or null.
     CVrxPToolbarButton* DraggedButton() const { return m_pDragged; }
     const CRect& GetInsertMark() const { return m_rectInsertMark; }
+    // The pen the insert mark is drawn with.
+    HPEN MarkPen() const { return m_penMark; }
     virtual void DrawInsertMark(CDC* pDC) const;
     // The button the drop brings, ready for this bar, or null.
     virtual CVrxPToolbarButton* ButtonFromDropData(COleDataObject* pDataObject);
@@ -715,6 +730,10 @@ protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     afx_msg void OnSysColorChange();
+    void CreateMarkPen();
+    // The stretch, second split and size-all cursors, loaded once for all
+    // bars.
+    static void LoadBarCursors();
     afx_msg LRESULT OnButtonCount(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetItemRect(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnGetButton(WPARAM wParam, LPARAM lParam);
@@ -779,6 +798,7 @@ protected:
     int m_nSelected;
     int m_nDropIndex;
     CRect m_rectInsertMark;
+    CPen m_penMark;
     // The button being dragged from this bar, and where the drag began.
     CVrxPToolbarButton* m_pDragged;
     CPoint m_dragStart;
@@ -803,7 +823,9 @@ public:
     static const std::map<UINT, int>& DefaultImageMap();
 
     // Asks the look whether a docked bar has rounded corners; the answer is
-    // kept, so the region follows the bar's later sizes.
+    // kept, so the region follows the bar's later sizes. The bar (unless
+    // locked or in a tab window) is then laid out for the look's button
+    // padding, and its images take the system colours.
     virtual void UpdateWindowRegion();
 
 private:

@@ -466,8 +466,7 @@ void CVrxPToolBar::DrawInsertMark(CDC* pDC) const
 {
     if (m_rectInsertMark.IsRectEmpty())
         return;
-    CPen pen(PS_SOLID, 1, VrxPGlobals().colorBarText);
-    CPen* pOldPen = pDC->SelectObject(&pen);
+    CPen* pOldPen = pDC->SelectObject(CPen::FromHandle(m_penMark));
     const CRect& mark = m_rectInsertMark;
     const CPoint centre = mark.CenterPoint();
     for (int i = 0; i < 2; i++)

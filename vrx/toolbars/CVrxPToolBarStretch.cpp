@@ -5,6 +5,8 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
+#include "app/ResourceChain.h"
+#include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
 
 #include <cstdlib>
@@ -16,11 +18,32 @@ const int outlineWidth = 2;
 // A button hosting a window is outlined round the window's frame.
 const int hostedOutlineGrowth = 2;
 
+// The library's cursor where a module holds it, else the system's.
+HCURSOR LibraryCursor(UINT nId, LPCTSTR lpszFallback)
+{
+    const LPCTSTR lpszName = MAKEINTRESOURCE(nId);
+    if (HINSTANCE hModule = AfxFindResourceHandle(lpszName, RT_GROUP_CURSOR))
+        if (HCURSOR hCursor = ::LoadCursor(hModule, lpszName))
+            return hCursor;
+    return ::LoadCursor(NULL, lpszFallback);
+}
+
 HCURSOR StretchCursor()
 {
-    return ::LoadCursor(NULL, IDC_SIZEWE);
+    return VrxPGlobals().cursorSplitHorz;
 }
 } // namespace
+
+void CVrxPToolBar::LoadBarCursors()
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    if (globals.cursorSplitHorz == NULL)
+        globals.cursorSplitHorz = LibraryCursor(CVrxPGlobals::idCursorSplitHorz, IDC_SIZEWE);
+    if (globals.cursorSplitVert == NULL)
+        globals.cursorSplitVert = LibraryCursor(CVrxPGlobals::idCursorSplitVert, IDC_SIZENS);
+    if (globals.cursorMove == NULL)
+        globals.cursorMove = ::LoadCursor(NULL, IDC_SIZEALL);
+}
 
 BOOL CVrxPToolBar::IsOnStretchEdge(const CVrxPToolbarButton& button, CPoint point) const
 {
@@ -105,7 +128,7 @@ BOOL CVrxPToolBar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     m_painter.GripperRect(&rectGripper, TRUE);
     if (!rectGripper.IsRectEmpty() && rectGripper.PtInRect(point))
     {
-        ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
+        ::SetCursor(VrxPGlobals().cursorMove);
         return TRUE;
     }
     return CVrxPControlBar::OnSetCursor(pWnd, nHitTest, message);

@@ -187,6 +187,8 @@ void CVrxPOutlookWnd::ArrangeTabs()
         CVrxPOutlookBarPane* pPane = dynamic_cast<CVrxPDockingCBWrapper*>(tab.window) != nullptr
                                          ? dynamic_cast<CVrxPOutlookBarPane*>(TabContentAt(i))
                                          : nullptr;
+        if (pPane != nullptr)
+            pPane->maxStretchLength = pageRect.Height();
         const BOOL bLayoutOnly = pPane != nullptr && layoutFromCommand;
         if (bLayoutOnly)
             pPane->layoutOnlyResize = TRUE;

@@ -58,6 +58,7 @@ void CCustomizeButton::AssignFrom(const CVrxPToolbarButton& other)
         label = pChevron->label;
         rightAlignedPopup = pChevron->rightAlignedPopup;
         lookShape = pChevron->lookShape;
+        collapsed = pChevron->collapsed;
     }
 }
 
@@ -66,6 +67,7 @@ void CCustomizeButton::AttachToParent(CWnd* pParent)
     CVrxPToolbarMenuButton::AttachToParent(pParent);
     toolBar = dynamic_cast<CVrxPToolBar*>(pParent);
     textShown = FALSE;
+    collapsed = FALSE;
     inRebar = pParent != nullptr && pParent->GetSafeHwnd() != NULL &&
               dynamic_cast<CVrxPReBar*>(pParent->GetParent()) != nullptr;
 }
@@ -77,6 +79,8 @@ int CCustomizeButton::GlyphScale() const
 
 CSize CCustomizeButton::MeasureSize(CDC*, CSize sizePlain, BOOL bHorizontal)
 {
+    if (collapsed)
+        return CSize(0, 0);
     if (label.IsEmpty())
         label = LoadedString(VrxPIdsToolbarOptions);
     if (toolBar != nullptr && toolBar->IsFloatingInMiniFrame())

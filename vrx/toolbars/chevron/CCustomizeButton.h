@@ -62,6 +62,9 @@ public:
     BOOL lookShape;
     // The bar lives in a rebar, which draws its own chevron.
     BOOL inRebar;
+    // The chevron measures 0 x 0: the bar's size leaves no room for a
+    // chevron that has nothing to show.
+    BOOL collapsed = FALSE;
     // How far the look painted the chevron beyond its rectangle, to the
     // bar's window edge.
     CSize extraExtent;

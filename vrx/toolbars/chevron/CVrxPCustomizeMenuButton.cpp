@@ -8,7 +8,6 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/controls/CVrxPDropDownToolbarButton.h"
-#include "toolbars/customize/CVrxPToolbarsPage.h"
 
 #include <memory>
 
@@ -85,7 +84,7 @@ void CVrxPCustomizeMenuButton::BindToToolbarButton(int nIndex, BOOL bOnBar, BOOL
     else
     {
         checked = FALSE;
-        if (nIndex == resetIndex && target != nullptr && CVrxPToolbarsPage::IsUserDefinedToolbar(target))
+        if (nIndex == resetIndex && target != nullptr && target->IsUserDefinedToolbar())
             enabled = FALSE;
     }
     ShowShortcut();

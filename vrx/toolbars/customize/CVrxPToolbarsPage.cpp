@@ -1,9 +1,5 @@
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 
-#include "docking/frames/CVrxPFrameWnd.h"
-#include "docking/mdi/CVrxPMDIFrameWnd.h"
-#include "docking/ole/CVrxPOleIPFrameWnd.h"
-#include "docking/ole/VrxPOleFrames.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/VrxPLibrary.h"
@@ -27,17 +23,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-CVrxPFrameHelper* HelperOf(CFrameWnd* pFrame)
-{
-    if (CVrxPMDIFrameWnd* pMdi = dynamic_cast<CVrxPMDIFrameWnd*>(pFrame))
-        return &pMdi->GetFrameHelper();
-    if (CVrxPFrameWnd* pSdi = dynamic_cast<CVrxPFrameWnd*>(pFrame))
-        return &pSdi->GetFrameHelper();
-    if (CVrxPOleIPFrameWnd* pInPlace = dynamic_cast<CVrxPOleIPFrameWnd*>(pFrame))
-        return &pInPlace->GetFrameHelper();
-    return nullptr;
-}
-
 CString NameOf(CVrxPToolBar* pBar)
 {
     CString name;
@@ -57,15 +42,6 @@ CVrxPToolbarsPage::CVrxPToolbarsPage(CFrameWnd* pFrame)
     : CPropertyPage(VrxPIddToolbarsPage), m_pSelected(nullptr), m_pFrame(pFrame), m_bUserDefined(FALSE),
       m_bTextLabelsOption(FALSE)
 {
-}
-
-BOOL CVrxPToolbarsPage::IsUserDefinedToolbar(CVrxPToolBar* pBar)
-{
-    // A server's bar on the container's frame belongs to the in-place frame
-    // while that frame is active.
-    CFrameWnd* pFrame = pBar != nullptr && pBar->GetSafeHwnd() != NULL ? ResolveTopLevelFrame(pBar) : nullptr;
-    CVrxPFrameHelper* pHelper = HelperOf(pFrame);
-    return pHelper != nullptr && pHelper->IsUserToolbar(pBar);
 }
 
 BOOL CVrxPToolbarsPage::IsListed(CVrxPToolBar* pBar) const
@@ -141,7 +117,7 @@ void CVrxPToolbarsPage::OnSelectionChange()
 {
     const int nRow = m_list.GetCurSel();
     m_pSelected = nRow >= 0 ? static_cast<CVrxPToolBar*>(m_list.GetItemDataPtr(nRow)) : nullptr;
-    const BOOL bUser = m_pSelected != nullptr && IsUserDefinedToolbar(m_pSelected);
+    const BOOL bUser = m_pSelected != nullptr && m_pSelected->IsUserDefinedToolbar();
     EnableButton(VrxPIdcResetToolbar, m_pSelected != nullptr && m_pSelected->CanRestoreOriginal());
     EnableButton(VrxPIdcDeleteToolbar, bUser);
     EnableButton(VrxPIdcRenameToolbar, bUser);

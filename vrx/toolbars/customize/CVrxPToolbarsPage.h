@@ -31,8 +31,6 @@ public:
     void SetToolbarCheck(CVrxPToolBar* pBar, BOOL bShown);
     CVrxPToolBar* GetSelectedToolbar() const { return m_pSelected; }
     CVrxPBarCheckList& GetToolbarList() { return m_list; }
-    // One of the frame's user-defined toolbars.
-    static BOOL IsUserDefinedToolbar(CVrxPToolBar* pBar);
 
 protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -276,6 +276,31 @@ TEST_F(ToolBarChevronTest, ADockedBarTooShortHidesItsOverflowInTheChevron)
     EXPECT_TRUE(Chevron().rect.IsRectEmpty());
 }
 
+// The docked bar leaves its chevron room only while the chevron has
+// something to show: its customise command, or buttons that did not fit.
+TEST_F(ToolBarChevronTest, AChevronWithNothingToShowTakesNoRoomInTheBarsSize)
+{
+    const int nPlain = bar.CalcBarSize(FALSE, TRUE).cx;
+    struct Case
+    {
+        UINT command;
+        BOOL narrow;
+        BOOL counted;
+    } const cases[] = {{0, FALSE, FALSE}, {customizeCommand, FALSE, TRUE}, {0, TRUE, TRUE}};
+    for (const Case& c : cases)
+    {
+        bar.ShowCustomizeButton(TRUE, c.command, nullptr);
+        PumpMessages();
+        if (c.narrow)
+            NarrowTheBar(260);
+        ASSERT_EQ(c.narrow, !Chevron().hiddenButtons.empty()) << c.command;
+        EXPECT_EQ(nPlain + (c.counted ? ChevronWidth() : 0), bar.CalcBarSize(FALSE, TRUE).cx)
+            << c.command << " " << c.narrow;
+        EXPECT_FALSE(Chevron().collapsed) << "measured in full again for the layout";
+        bar.ShowCustomizeButton(FALSE, 0, nullptr);
+    }
+}
+
 // A user clicks the chevron of the short bar and then a hidden button's
 // item: its command reaches the frame.
 TEST_F(ToolBarChevronTest, ChoosingAHiddenButtonFromThePopupRunsItsCommand)

@@ -2,7 +2,9 @@
 // column at a side, wrapped rows in a floating frame, and the menu bar in a
 // row of its own across the frame.
 
+#include "app/AfxRegisterWndClass.h"
 #include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "toolbars/CVrxPMenuBar.h"
@@ -196,5 +198,60 @@ TEST_F(ToolBarDockingTest, TheMenuBarSpansItsOwnRow)
     EXPECT_EQ(menuBar.CalcBarSize(FALSE, TRUE).cy, WindowRect(menuBar).Height());
     menuBar.DestroyWindow();
     ::DestroyMenu(hMenu);
+}
+
+// Outside the dock bars a bar stretches along its parent, no longer than its
+// maximum stretch length when that is set and shorter.
+TEST_F(ToolBarDockingTest, ABarOutsideTheDockBarsStretchesAlongItsParentUpToItsLimit)
+{
+    CWnd holder;
+    ASSERT_TRUE(holder.CreateEx(0, AfxRegisterWndClass(0), "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 80), &frame,
+                                0x1234));
+    CVrxPToolBar loose;
+    ASSERT_TRUE(loose.CreateWithDefaultStyle(&holder, barStyle, 0xE821));
+    for (int i = 0; i < 3; i++)
+        loose.InsertButtonCopy(CVrxPToolbarButton(300 + i, -1, "Loose"));
+    const struct
+    {
+        int limit;
+        int width;
+    } cases[] = {{0, 600}, {250, 250}, {900, 600}};
+    for (const auto& c : cases)
+    {
+        loose.maxStretchLength = c.limit;
+        loose.RecalcBarLayout();
+        EXPECT_EQ(c.width, WindowRect(loose).Width()) << c.limit;
+        EXPECT_EQ(loose.CalcBarSize(FALSE, TRUE).cy, WindowRect(loose).Height()) << c.limit;
+    }
+    loose.DestroyWindow();
+    holder.DestroyWindow();
+}
+
+// A docked bar is never shorter than its minimum size outside customise
+// mode, and its dock row takes its new thickness at once.
+TEST_F(ToolBarDockingTest, ADockedBarKeepsItsMinimumAndItsRowFollowsItsThickness)
+{
+    bar.DeleteAllButtons();
+    bar.InsertButtonCopy(CVrxPToolbarButton(200, -1, ""));
+    bar.RecalcBarLayout();
+    const int nNeeded = bar.CalcBarSize(FALSE, TRUE).cx;
+    ASSERT_LT(nNeeded, bar.GetMinimumSize().cx) << "one button needs less than the minimum";
+    EXPECT_EQ(bar.GetMinimumSize().cx, WindowRect(bar).Width());
+    frame.RecalcLayout();
+    EXPECT_EQ(bar.GetMinimumSize().cx, WindowRect(bar).Width()) << "the frame's layout keeps it";
+
+    ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
+    bar.RecalcBarLayout();
+    EXPECT_EQ(nNeeded, WindowRect(bar).Width()) << "in customise mode the bar shows what it holds";
+    CVrxPToolBar::SetCustomizeMode(FALSE);
+
+    bar.InsertButtonCopy(CVrxPToolbarButton(201, -1, "Settings"));
+    bar.RecalcBarLayout();
+    const int nThin = WindowRect(bar).Height();
+    bar.ShowTextLabels(TRUE);
+    const int nThick = WindowRect(bar).Height();
+    ASSERT_GT(nThick, nThin);
+    ASSERT_NE(nullptr, bar.GetDockBarRow());
+    EXPECT_EQ(nThick, bar.GetDockBarRow()->GetExtent());
 }
 } // namespace

@@ -3,6 +3,7 @@
 // while a menu is open, mnemonics and the status prompts; and its buttons
 // painted by the current look.
 
+#include "foundation/CVrxPGlobals.h"
 #include "frames/CMiniFrameWnd.h"
 #include "themes/CVrxPVisualManager.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
@@ -355,7 +356,10 @@ TEST_F(ToolBarInputTest, TheSizeAllCursorShowsOverTheGripper)
     first.GetClientRect(&rectClient);
     first.ClientToScreen(&rectClient);
     ASSERT_GT(rectClient.left - rectWindow.left, 3) << "a gripper before the buttons";
-    const HCURSOR hSizeAll = ::LoadCursor(NULL, IDC_SIZEALL);
+    const HCURSOR hSizeAll = VrxPGlobals().cursorMove;
+    ASSERT_EQ(::LoadCursor(NULL, IDC_SIZEALL), hSizeAll) << "loaded when the bar was made";
+    ASSERT_NE(HCURSOR(NULL), VrxPGlobals().cursorSplitHorz);
+    ASSERT_NE(HCURSOR(NULL), VrxPGlobals().cursorSplitVert);
     windriver::send_mouse(0, CPoint(rectWindow.left + 2, rectClient.CenterPoint().y));
     EXPECT_TRUE(RunMessagesUntil([&] { return ::GetCursor() == hSizeAll; }, 2000));
     windriver::send_mouse(0, Centre(first, 2));

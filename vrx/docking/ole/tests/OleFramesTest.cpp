@@ -12,7 +12,6 @@
 #include "printing/CPrintPreviewState.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPPopupMenu.h"
-#include "toolbars/customize/CVrxPToolbarsPage.h"
 
 #include "../../../../framework/ole/tests/TestInPlaceContainer.h"
 #include "OleTestServer.h"
@@ -532,9 +531,9 @@ TEST_F(InPlaceFrameTest, AUserToolbarOnTheContainersFrameBelongsToTheActiveInPla
     pFrame->GetFrameHelper().PrepareUserToolbars(nullptr, kToolbarId, kToolbarId);
     ASSERT_EQ(pFrame, VrxPTopLevelFrameOverride);
     ASSERT_NE(pFrame, pFrame->toolbar.GetTopLevelFrame()) << "the bar's own top-level frame is the container's";
-    EXPECT_TRUE(CVrxPToolbarsPage::IsUserDefinedToolbar(&pFrame->toolbar));
+    EXPECT_TRUE(pFrame->toolbar.IsUserDefinedToolbar());
 
     VrxPTopLevelFrameOverride = nullptr;
-    EXPECT_FALSE(CVrxPToolbarsPage::IsUserDefinedToolbar(&pFrame->toolbar)) << "no frame of its own claims it";
+    EXPECT_FALSE(pFrame->toolbar.IsUserDefinedToolbar()) << "no frame of its own claims it";
 }
 } // namespace

@@ -765,6 +765,9 @@ TEST_F(OutlookBarTest, APaneResizedByAStackCommandOnlyLaysOutItsButtons)
     EXPECT_GT(after.Height(), before.Height());
     EXPECT_EQ(0, pane.relayouts);
     EXPECT_FALSE(pane.layoutOnlyResize) << "raised only for the move";
+    CRect rectPage;
+    pane.GetParent()->GetWindowRect(&rectPage);
+    EXPECT_EQ(rectPage.Height(), pane.maxStretchLength) << "the pane stretches no longer than its page";
 
     CRect rectBar;
     bar.GetWindowRect(&rectBar);
