@@ -50,6 +50,10 @@ public:
     virtual void GetMinSizeFirst(CSize& size) const;
     virtual void GetMinSizeSecond(CSize& size) const;
     virtual int GetResizeStep() const;
+    // The pane was just hidden: its room goes to what the node still
+    // shows, or, with nothing left to show, to its parent's other part.
+    // Nothing with bDone.
+    virtual void OnPaneHidden(CVrxPDockingControlBar* pBar, BOOL bDone);
     virtual void RemovePaneFromTree(CVrxPDockingControlBar* pBar);
     virtual void RemovePane(CVrxPDockingControlBar* pBar, int nSide);
     // pBar back at the side its dock history names, with the share it had:

@@ -6,6 +6,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 
 #include <algorithm>
 
@@ -75,6 +76,33 @@ void CVrxPBarContainer::GetWindowRect(CRect& rect, BOOL bIncludeHidden) const
         m_pSlider->GetWindowRect(&rectSlider);
         Unite(rect, rectSlider, bAny);
     }
+}
+
+// The hidden pane counts with what shows: a pane hidden earlier may lie
+// where the layout no longer is, and its room went to the others already.
+void CVrxPBarContainer::OnPaneHidden(CVrxPDockingControlBar* pBar, BOOL bDone)
+{
+    if (bDone)
+        return;
+    if (!IsVisible())
+    {
+        if (m_pParentContainer != nullptr)
+            m_pParentContainer->OnPaneHidden(pBar, FALSE);
+        return;
+    }
+    CRect rect;
+    GetWindowRect(rect, FALSE);
+    if (pBar != nullptr && pBar->GetSafeHwnd() != NULL)
+    {
+        CRect rectPane;
+        pBar->GetWindowRect(&rectPane);
+        BOOL bAny = TRUE;
+        Unite(rect, rectPane, bAny);
+    }
+    CVrxPWindowMoveBatch batch(10);
+    HDWP hdwp = batch.GetHandle();
+    ResizeContainer(rect, hdwp, TRUE);
+    batch.Apply(hdwp);
 }
 
 CSize CVrxPBarContainer::SideMinSize(BOOL bFirst) const

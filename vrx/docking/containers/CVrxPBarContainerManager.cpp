@@ -7,7 +7,6 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
-#include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 
 #include <algorithm>
@@ -203,27 +202,6 @@ void CVrxPBarContainerManager::InsertPane(CVrxPDockingControlBar* pExisting, CVr
         pNode->ResizeContainer(rectPlace, hdwp, TRUE);
     }
     pNode->StorePercentages();
-}
-
-void CVrxPBarContainerManager::OnPaneHidden(CVrxPDockingControlBar* pBar)
-{
-    BOOL bFirst = FALSE;
-    CVrxPBarContainer* pHolder = FindContainer(pBar, bFirst);
-    while (pHolder != nullptr && !pHolder->IsVisible())
-        pHolder = pHolder->GetParentContainer();
-    if (pHolder == nullptr)
-        return;
-    // The slider between them lies inside the bounds of both.
-    CRect rectHolder;
-    pHolder->GetWindowRect(rectHolder, FALSE);
-    CRect rectPane;
-    pBar->GetWindowRect(&rectPane);
-    rectHolder.SetRect(std::min(rectHolder.left, rectPane.left), std::min(rectHolder.top, rectPane.top),
-                       std::max(rectHolder.right, rectPane.right), std::max(rectHolder.bottom, rectPane.bottom));
-    CVrxPWindowMoveBatch batch(10);
-    HDWP hdwp = batch.GetHandle();
-    pHolder->ResizeContainer(rectHolder, hdwp, TRUE);
-    batch.Apply(hdwp);
 }
 
 std::vector<UINT> CVrxPBarContainerManager::GetPaneIds() const

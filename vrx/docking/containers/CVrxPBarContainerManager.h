@@ -112,9 +112,6 @@ public:
     // Which dock history entry holds a pane's place in this tree: a
     // floating frame's panes keep theirs in the floating entry (FALSE).
     BOOL KeepsDockedEntries() const;
-    // A pane just hidden gives its room to what shows nearest to it, as a
-    // removed pane does; its window keeps the rectangle it comes back to.
-    void OnPaneHidden(CVrxPDockingControlBar* pBar);
     // The control ids of the listed panes, in list order.
     std::vector<UINT> GetPaneIds() const;
 

@@ -473,8 +473,9 @@ void CVrxPSlider::ShowPane(CVrxPDockingControlBar* pBar, BOOL bShow)
     if (m_pContainerManager == nullptr || m_bAutoHideMode || pBar == nullptr)
         return;
     m_pContainerManager->UpdateVisibility();
-    if (!bShow)
-        m_pContainerManager->OnPaneHidden(pBar);
+    BOOL bFirst = FALSE;
+    if (CVrxPBarContainer* pNode = bShow ? nullptr : m_pContainerManager->FindContainer(pBar, bFirst))
+        pNode->OnPaneHidden(pBar, FALSE);
     ShowWindow(bShow || m_pContainerManager->IsRootVisible() ? SW_SHOW : SW_HIDE);
 }
 

@@ -6,9 +6,28 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 const int t = ContainerTestSite::thickness;
+
+// A node that notes being told that a pane of its was hidden.
+class HidingContainer : public CVrxPBarContainer
+{
+    DECLARE_DYNCREATE(HidingContainer)
+public:
+    void OnPaneHidden(CVrxPDockingControlBar* pBar, BOOL bDone) override
+    {
+        told.push_back(this);
+        CVrxPBarContainer::OnPaneHidden(pBar, bDone);
+    }
+    static std::vector<const CVrxPBarContainer*> told;
+};
+
+IMPLEMENT_DYNCREATE(HidingContainer, CVrxPBarContainer)
+
+std::vector<const CVrxPBarContainer*> HidingContainer::told;
 
 class ContainerTest : public ::testing::Test
 {
@@ -194,6 +213,38 @@ TEST_F(ContainerTest, RemovedPanesGiveTheirSpaceBack)
     const HWND hDefault = site.defaultSlider->GetSafeHwnd();
     ASSERT_TRUE(site.defaultSlider->RemovePane(c));
     EXPECT_FALSE(::IsWindow(hDefault));
+}
+
+// Three panes: A | B over C. C hidden, the node holding it is told and B
+// takes C's room; B hidden too, that node has nothing left to show and A
+// fills the docked area.
+TEST(ContainerHidingTest, AHiddenPanesRoomGoesToWhatItsNodeStillShows)
+{
+    ContainerTestSite site;
+    ASSERT_TRUE(site.Create(800, 600));
+    ASSERT_TRUE(site.Manager()->Create(&site.site, site.defaultSlider, RUNTIME_CLASS(HidingContainer)));
+    TestPane* a = site.NewPane(CSize(10, 10));
+    ASSERT_NE(nullptr, a);
+    ASSERT_TRUE(site.defaultSlider->AddPane(a));
+    site.Layout(CRect(0, 0, 300 + t, 600));
+    TestPane* b = site.NewPane(CSize(10, 10), CRect(0, 0, 400, 100));
+    TestPane* c = site.NewPane(CSize(10, 10), CRect(0, 0, 100, 200));
+    ASSERT_TRUE(site.defaultSlider->InsertPaneBeside(b, a, CBRS_ALIGN_RIGHT));
+    ASSERT_TRUE(site.defaultSlider->InsertPaneBeside(c, b, CBRS_ALIGN_BOTTOM));
+    ASSERT_EQ(CRect(150, 400, 300, 600), site.InSite(c));
+    BOOL bFirst = FALSE;
+    const CVrxPBarContainer* pNode = site.Manager()->FindContainer(c, bFirst);
+    HidingContainer::told.clear();
+
+    c->ShowPane(FALSE);
+    EXPECT_EQ(std::vector<const CVrxPBarContainer*>{pNode}, HidingContainer::told);
+    EXPECT_EQ(CRect(150, 0, 300, 600), site.InSite(b));
+    EXPECT_EQ(CRect(0, 0, 146, 600), site.InSite(a));
+
+    b->ShowPane(FALSE);
+    ASSERT_EQ(3u, HidingContainer::told.size());
+    EXPECT_EQ(pNode, HidingContainer::told[1]) << "B's node hands its room on";
+    EXPECT_EQ(CRect(0, 0, 300, 600), site.InSite(a));
 }
 
 // Minimum heights 50 and 60: the slider's top stops 51 pixels below the
