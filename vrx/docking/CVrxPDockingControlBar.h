@@ -318,6 +318,9 @@ private:
         };
         Kind kind = floatAt;
         DWORD dwSide = 0;
+        // A frame side hit at the edge the panes leave inside the toolbars
+        // (else at the edge of the free area).
+        BOOL bInner = FALSE;
         CVrxPDockingControlBar* pTarget = nullptr;
         // Where the pane would go, on the screen.
         CRect rect;

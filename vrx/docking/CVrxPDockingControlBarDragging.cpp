@@ -113,6 +113,7 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanDrop(CPoint pointSc
         return plan;
     plan.kind = DropPlan::frameSide;
     plan.dwSide = dwSide;
+    plan.bInner = bInner;
     plan.rect = FrameSideRect(*pManager, DockFrame(), dwSide, GetHeight());
     return plan;
 }
@@ -181,6 +182,9 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanMarkerDrop(CPoint p
             break;
         plan.kind = DropPlan::frameSide;
         plan.dwSide = dwSide;
+        // The side markers stand for the edges inside the toolbars, the
+        // diamond's arrows for the edges of the free area.
+        plan.bInner = nMarker <= Layout::sideBottom;
         plan.rect = FrameSideRect(*pManager, DockFrame(), dwSide, GetHeight());
         break;
     case Layout::dropBesideTarget:

@@ -94,7 +94,7 @@ BOOL CVrxPBarContainerManager::MergeManager(CVrxPBarContainerManager* pOther, BO
         pBar->SetDefaultSlider(m_pDefaultSlider);
         if (m_pDefaultSlider != nullptr)
             pBar->SetAlignment(m_pDefaultSlider->GetAlignment());
-        pBarManager->AddBar(pBar, !bFlag);
+        pBarManager->AddBar(pBar, !bFlag, FALSE, bFlag);
         pBar->SetCaptionShown(TRUE);
     }
     m_pRootContainer->UpdateSliderVisibility();

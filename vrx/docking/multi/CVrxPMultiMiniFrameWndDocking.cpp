@@ -165,12 +165,18 @@ int CVrxPMultiMiniFrameWnd::DockHostedBarNow(int nMode, CVrxPDockingControlBar* 
         HDWP hdwp = batch.GetHandle();
         m_manager.ResizeRoot(rectRoot, hdwp);
         batch.Apply(hdwp);
-        if (!pSlider->MergeManager(&m_manager, FALSE))
+        // At the edge inside the toolbars the group goes before every
+        // pane docked there; at the free area's edge, after them.
+        if (plan.bInner)
+            pBarManager->AddBar(pSlider, FALSE, FALSE, TRUE);
+        if (!pSlider->MergeManager(&m_manager, plan.bInner))
         {
+            pBarManager->RemoveBarFromList(pSlider);
             pSlider->DestroyWindow();
             return 1;
         }
-        pBarManager->AddBar(pSlider);
+        if (!plan.bInner)
+            pBarManager->AddBar(pSlider, TRUE, FALSE, FALSE);
         pDocked = pSlider->GetContainerManager();
     }
     const std::vector<CVrxPDockingControlBar*> carried = ReleaseCarried(panes, *pDocked);

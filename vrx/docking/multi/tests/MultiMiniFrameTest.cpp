@@ -745,6 +745,48 @@ TEST_F(MultiMiniFrameTest, AGroupDockedAsAWholeKeepsItsSharesAndLeavesItsHiddenP
     }
 }
 
+// A group docked at the side where Tools lies: at the edge inside the
+// frame's toolbars it goes outside Tools, at the free area's edge inside.
+TEST_F(MultiMiniFrameTest, AGroupAtTheInnerEdgeDocksOutsideThePanesOfThatSide)
+{
+    for (const BOOL bInner : {TRUE, FALSE})
+    {
+        const std::string what = bInner ? "inner edge" : "free area's edge";
+        Layout layout;
+        ASSERT_TRUE(layout.Open());
+        CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
+        ASSERT_TRUE(pFrame->CreateWithPane(&layout.find, &layout.frame, CRect(300, 150, 600, 450))) << what;
+        ASSERT_TRUE(pFrame->DockPaneBeside(&layout.log, &layout.find, CBRS_ALIGN_BOTTOM)) << what;
+        const CVrxPFrameBarManager& manager = layout.frame.GetBarManager();
+        if (bInner)
+        {
+            CRect inner = manager.GetInnerRect();
+            layout.frame.ClientToScreen(&inner);
+            ::SetCursorPos(inner.left - 3, inner.CenterPoint().y);
+        }
+        else
+            PutCursorAtFrameSide(manager, layout.frame, CBRS_ALIGN_LEFT);
+
+        ASSERT_EQ(0, pFrame->DockHostedBarNow(1, nullptr, 0)) << what;
+
+        ASSERT_TRUE(layout.find.IsDocked()) << what;
+        EXPECT_EQ(DWORD(CBRS_ALIGN_LEFT), layout.find.GetDockSide()) << what;
+        const CRect client = ClientOnScreen(layout.frame);
+        const CRect tools = WindowRect(layout.tools);
+        const CRect find = WindowRect(layout.find);
+        if (bInner)
+        {
+            EXPECT_EQ(client.left, find.left) << what;
+            EXPECT_LT(find.right, tools.left) << what;
+        }
+        else
+        {
+            EXPECT_EQ(client.left, tools.left) << what;
+            EXPECT_LT(tools.right, find.left) << what;
+        }
+    }
+}
+
 // A frame of several panes asked to dock beside a docked pane joins that
 // pane's tree at the side the cursor names, as it lay; asked to join a
 // pane's tabs, every pane becomes a tab of its group. Either way the frame
