@@ -994,16 +994,12 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
     const HWND hGroup = pGroup != nullptr ? pGroup->GetSafeHwnd() : NULL;
     const BOOL bActiveTab = pGroup != nullptr && pGroup->GetActiveTab() >= 0 &&
                             pGroup->GetTabBar(pGroup->GetActiveTab()) == this;
-    RememberTabbedBarContainer();
+    RememberRecentDockPlace();
     LeaveTabGroup();
     m_pDockFrame = DockFrame();
     const BOOL bWasDocked = m_bDocked;
     if (bWasDocked)
-    {
-        if (CVrxPSlider* pSlider = GetDefaultSlider())
-            pSlider->StoreRecentContainerOf(this);
         DetachFromSite(TRUE);
-    }
     CVrxPMiniFrameWnd* pMiniFrame = static_cast<CVrxPMiniFrameWnd*>(FloatingFrameClass()->CreateObject());
     m_pMiniFrame = pMiniFrame;
     // A frame whose window was refused deleted itself; the pane goes back

@@ -415,6 +415,9 @@ public:
     // the group, to come back into it: the floating frame records it, or
     // the group's default slider.
     void RememberTabbedBarContainer();
+    // The node that holds the pane, or the group it is a tab of, becomes its
+    // remembered place: its floating frame's, else its default slider's.
+    void RememberRecentDockPlace() override;
     // Another docking pane may dock beside this one while it lies in a
     // container tree: docked at a frame side, or in a floating frame of
     // several panes.

@@ -15,6 +15,16 @@ void CVrxPDockingControlBar::RememberTabbedBarContainer()
         pSlider->StoreRecentContainer(this, pGroup);
 }
 
+void CVrxPDockingControlBar::RememberRecentDockPlace()
+{
+    if (GetTabbedBar() != nullptr)
+        RememberTabbedBarContainer();
+    else if (CVrxPMiniFrameWnd* pFrame = FindMiniFrameParent())
+        pFrame->RememberPaneContainer(this);
+    else if (CVrxPSlider* pSlider = m_bDocked ? GetDefaultSlider() : nullptr)
+        pSlider->StoreRecentContainerOf(this);
+}
+
 BOOL CVrxPDockingControlBar::CanAcceptBar(const CVrxPBaseControlBar* pBar) const
 {
     return dynamic_cast<const CVrxPDockingControlBar*>(pBar) != nullptr && (IsDockedInFrame() || IsInMultiPaneFrame());

@@ -442,6 +442,8 @@ public:
     // The node holding pOther becomes pBar's remembered place; a frame of
     // one pane keeps no tree to remember.
     virtual void RememberContainerOf(CVrxPDockingControlBar* /*pBar*/, CVrxPDockingControlBar* /*pOther*/) {}
+    // The node holding pPane becomes its remembered place.
+    virtual void RememberPaneContainer(CVrxPDockingControlBar* /*pPane*/) {}
     // Whether what the frame holds may join a pane as a tab: its bar's
     // answer; FALSE without one.
     virtual BOOL HostedBarCanJoinTabs() const;

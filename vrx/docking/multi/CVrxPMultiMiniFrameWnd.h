@@ -65,7 +65,7 @@ public:
 
     // pPane's node and side in this frame's tree are kept in its floating
     // history entry, to come back to.
-    void RememberPaneContainer(CVrxPDockingControlBar* pPane);
+    void RememberPaneContainer(CVrxPDockingControlBar* pPane) override;
     // pPane, remembering its place here, docks back where it was docked.
     void DockPaneBack(CVrxPDockingControlBar* pPane);
     // pPane leaves where it is for the node its floating history entry

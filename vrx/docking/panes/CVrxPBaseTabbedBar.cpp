@@ -264,6 +264,15 @@ void CVrxPBaseTabbedBar::SyncLayoutRect()
         pTabs->ArrangeTabs();
 }
 
+void CVrxPBaseTabbedBar::RememberRecentDockPlace()
+{
+    std::vector<CVrxPDockingControlBar*> tabs;
+    CollectTabbedBars(tabs);
+    for (CVrxPDockingControlBar* pTab : tabs)
+        pTab->RememberTabbedBarContainer();
+    CVrxPDockingControlBar::RememberRecentDockPlace();
+}
+
 void CVrxPBaseTabbedBar::OnSetFocus(CWnd* pOldWnd)
 {
     CVrxPDockingControlBar::OnSetFocus(pOldWnd);

@@ -131,6 +131,8 @@ public:
     HICON GetBarIcon(BOOL bBig) const override;
     // Its own layout rectangle, then its tabs arranged again.
     void SyncLayoutRect() override;
+    // Every tab remembers the node holding the group, then the group its own.
+    void RememberRecentDockPlace() override;
 
     BOOL IsAutoDestroy() const { return m_bAutoDestroy; }
     void SetAutoDestroy(BOOL bAutoDestroy) { m_bAutoDestroy = bAutoDestroy; }

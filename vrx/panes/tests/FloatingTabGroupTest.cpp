@@ -4,6 +4,8 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/containers/CVrxPBarContainer.h"
+#include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/tests/DockingTestBars.h"
 #include "foundation/VrxPLibrary.h"
@@ -310,5 +312,24 @@ TEST_F(FloatingTabGroupTest, ADockedGroupFloatedDocksBackWhole)
     EXPECT_FALSE(pGroup->IsFloating());
     EXPECT_EQ(2, pGroup->GetTabCount());
     EXPECT_EQ(rectDocked, RectInClient(pGroup->GetSafeHwnd(), frame));
+}
+
+// A docked group floated: each of its tabs remembers the node that held the
+// group, to come back into it.
+TEST_F(FloatingTabGroupTest, ADockedGroupFloatedLeavesItsTabsTheNodeThatHeldIt)
+{
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    BOOL bFirst = FALSE;
+    CVrxPBarContainer* pNode = pGroup->GetDefaultSlider()->GetContainerManager()->FindContainer(pGroup, bFirst);
+    ASSERT_NE(nullptr, pNode);
+    for (CVrxPDockingControlBar* pTab : {&alpha, &beta})
+        pTab->GetDockHistory().dockedEntry.Forget();
+
+    ASSERT_TRUE(pGroup->FloatPane(CRect(200, 150, 420, 330)));
+
+    for (CVrxPDockingControlBar* pTab : {&alpha, &beta})
+        EXPECT_EQ(pNode, pTab->GetDockHistory().GetTabbedContainer(TRUE));
 }
 } // namespace
