@@ -1,6 +1,7 @@
 #include "docking/CVrxPAutoHideButton.h"
 
 #include "docking/CVrxPAutoHideToolBar.h"
+#include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "foundation/CVrxPGlobals.h"
@@ -106,10 +107,11 @@ CSize CVrxPAutoHideButton::CalcSize() const
         nExtra = lengthWithoutIcon;
     CSize size = bHorizontal ? CSize(nStart + text.cx + nExtra + icon.cx, nStart + std::max(icon.cy, text.cy))
                              : CSize(nStart + std::max(icon.cx, text.cx), nStart + text.cy + icon.cy + nExtra);
-    if (m_pToolBar != nullptr)
+    // Every button of a strip's row is as thick as the thickest one.
+    if (const CVrxPDockBarRow* pRow = m_pToolBar != nullptr ? m_pToolBar->GetDockBarRow() : nullptr)
     {
         LONG& nAcross = bHorizontal ? size.cy : size.cx;
-        nAcross = std::max(nAcross, static_cast<LONG>(m_pToolBar->RowThickness()));
+        nAcross = std::max(nAcross, static_cast<LONG>(pRow->MaxBarThickness(TRUE) - pRow->m_nExtraSpace));
     }
     return size;
 }

@@ -4,7 +4,6 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockBarRow.h"
-#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/VrxPLibrary.h"
 #include "gdi/CPaintDC.h"
@@ -22,14 +21,6 @@ BEGIN_MESSAGE_MAP(CVrxPAutoHideDockBar, CVrxPDockBar)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-namespace
-{
-BOOL IsVertical(DWORD dwSide)
-{
-    return dwSide == CBRS_ALIGN_LEFT || dwSide == CBRS_ALIGN_RIGHT;
-}
-} // namespace
-
 CVrxPAutoHideDockBar::~CVrxPAutoHideDockBar() = default;
 
 BOOL CVrxPAutoHideDockBar::CanAcceptBar(const CVrxPBaseControlBar* pBar) const
@@ -37,73 +28,56 @@ BOOL CVrxPAutoHideDockBar::CanAcceptBar(const CVrxPBaseControlBar* pBar) const
     return dynamic_cast<const CVrxPAutoHideToolBar*>(pBar) != nullptr;
 }
 
-BOOL CVrxPAutoHideDockBar::HasVisibleToolBar() const
+CVrxPAutoHideToolBar* CVrxPAutoHideDockBar::ToolBarAt(POSITION& pos) const
 {
-    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
-        if ((static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos))->GetStyle() & WS_VISIBLE) != 0)
-            return TRUE;
-    return FALSE;
+    return static_cast<CVrxPAutoHideToolBar*>(m_lstDockedBars.GetNext(pos));
 }
 
-CSize CVrxPAutoHideDockBar::CalcBarSize(BOOL, BOOL)
-{
-    CRect rectWindow;
-    GetWindowRect(&rectWindow);
-    const int nThickness = HasVisibleToolBar() ? GetThickness() : 0;
-    return IsVertical(GetAlignment()) ? CSize(nThickness, rectWindow.Height())
-                                      : CSize(rectWindow.Width(), nThickness);
-}
-
-BOOL CVrxPAutoHideDockBar::DockBar(CVrxPControlBar* pBar, int, const CRect*)
+// The buttons lie against the frame's edge: the row's gap to the frame's
+// middle is on the side away from it.
+BOOL CVrxPAutoHideDockBar::DockBar(CVrxPControlBar* pBar, int, const CRect* pRect)
 {
     CVrxPAutoHideToolBar* pToolBar = dynamic_cast<CVrxPAutoHideToolBar*>(pBar);
-    if (pToolBar == nullptr || m_toolBars.Find(pToolBar) != NULL)
-        return pToolBar != nullptr;
-    m_toolBars.AddTail(pToolBar);
+    if (pToolBar == nullptr)
+        return FALSE;
+    const BOOL bHorizontal = IsAlignedHorizontally();
+    const CSize size = pToolBar->CalcBarSize(FALSE, bHorizontal);
+    const int nThickness = (bHorizontal ? size.cy : size.cx) + rowGap;
+    if (m_lstDockedBars.Find(pToolBar) != NULL)
+        return TRUE;
+    CVrxPDockBarRow* pRow = nullptr;
+    if (m_lstRows.IsEmpty())
+    {
+        pRow = InsertRow(nullptr, nThickness);
+        if (pRow == nullptr)
+            return FALSE;
+        pRow->m_nExtraSpace = rowGap;
+        pRow->m_bExtraSpaceFirst = GetAlignment() == CBRS_ALIGN_RIGHT || GetAlignment() == CBRS_ALIGN_BOTTOM;
+    }
+    else
+        pRow = m_lstRows.GetHead();
+    pToolBar->SetDockSite(this);
+    pRow->PlaceBar(pToolBar, CVrxPControlBar::dockAtRect, pRect != nullptr ? *pRect : CRect(), TRUE);
     ShowWindow(SW_SHOW);
+    m_lstDockedBars.AddTail(pToolBar);
     AdjustDockingLayout();
     AdjustLayout(CRect());
     return FALSE;
 }
 
-void CVrxPAutoHideDockBar::RemoveBar(CVrxPControlBar* pBar)
-{
-    if (POSITION pos = m_toolBars.Find(pBar))
-        m_toolBars.RemoveAt(pos);
-}
-
-BOOL CVrxPAutoHideDockBar::ShowBar(CVrxPBaseControlBar* pBar, BOOL bShow, BOOL, BOOL)
-{
-    if (m_toolBars.Find(pBar) == NULL)
-        return FALSE;
-    pBar->ShowWindow(bShow ? SW_SHOWNOACTIVATE : SW_HIDE);
-    AdjustLayout(CRect());
-    return TRUE;
-}
-
-// Room for a label or a small icon across, whichever is thicker, so that
-// every button of the strip is equally thick.
-int CVrxPAutoHideDockBar::GetThickness() const
-{
-    const CVrxPGlobals& globals = VrxPGlobals();
-    const int nText = (IsVertical(GetAlignment()) ? globals.verticalTextHeight : globals.textHeight) + 2;
-    const int nIcon = IsVertical(GetAlignment()) ? globals.smallIconWidth : globals.smallIconHeight;
-    return CVrxPAutoHideButton::margin + 2 * CVrxPAutoHideButton::border + std::max(nText, nIcon) + rowGap;
-}
-
 int CVrxPAutoHideDockBar::GetButtonCount() const
 {
     int nCount = 0;
-    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
-        nCount += static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos))->GetButtonCount();
+    for (POSITION pos = m_lstDockedBars.GetHeadPosition(); pos != NULL;)
+        nCount += ToolBarAt(pos)->GetButtonCount();
     return nCount;
 }
 
 CVrxPAutoHideButton* CVrxPAutoHideDockBar::GetButton(int nIndex) const
 {
-    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL && nIndex >= 0;)
+    for (POSITION pos = m_lstDockedBars.GetHeadPosition(); pos != NULL && nIndex >= 0;)
     {
-        CVrxPAutoHideToolBar* pToolBar = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));
+        CVrxPAutoHideToolBar* pToolBar = ToolBarAt(pos);
         if (nIndex < pToolBar->GetButtonCount())
             return pToolBar->GetButton(nIndex);
         nIndex -= pToolBar->GetButtonCount();
@@ -113,15 +87,15 @@ CVrxPAutoHideButton* CVrxPAutoHideDockBar::GetButton(int nIndex) const
 
 CVrxPAutoHideToolBar* CVrxPAutoHideDockBar::GetToolBar(int nIndex) const
 {
-    const POSITION pos = nIndex < 0 ? NULL : m_toolBars.FindIndex(nIndex);
-    return pos == NULL ? nullptr : static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetAt(pos));
+    const POSITION pos = nIndex < 0 ? NULL : m_lstDockedBars.FindIndex(nIndex);
+    return pos == NULL ? nullptr : static_cast<CVrxPAutoHideToolBar*>(m_lstDockedBars.GetAt(pos));
 }
 
 CVrxPAutoHideToolBar* CVrxPAutoHideDockBar::ToolBarOf(const CVrxPDockingControlBar* pPane) const
 {
-    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
+    for (POSITION pos = m_lstDockedBars.GetHeadPosition(); pos != NULL;)
     {
-        CVrxPAutoHideToolBar* pToolBar = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));
+        CVrxPAutoHideToolBar* pToolBar = ToolBarAt(pos);
         if (pToolBar->ButtonOf(pPane) != nullptr)
             return pToolBar;
     }
@@ -154,7 +128,7 @@ BOOL CVrxPAutoHideDockBar::RemovePane(CVrxPDockingControlBar* pPane)
     if (GetShownPane() == pPane)
         ShowPane(pPane, FALSE);
     pToolBar->RemoveButton(pPane);
-    if (m_toolBars.IsEmpty())
+    if (m_lstDockedBars.IsEmpty())
         ShowWindow(SW_HIDE);
     AdjustLayout(CRect());
     AdjustDockingLayout();
@@ -163,61 +137,37 @@ BOOL CVrxPAutoHideDockBar::RemovePane(CVrxPDockingControlBar* pPane)
 
 void CVrxPAutoHideDockBar::AdjustLayout(const CRect&)
 {
-    const DWORD dwSide = GetAlignment();
-    const BOOL bVertical = IsVertical(dwSide);
-    const BOOL bAsTabs = CVrxPVisualManager::Instance()->DrawsAutoHideButtonsAsTabs();
-    const int nThickness = GetThickness();
-    // The buttons lie against the frame's edge.
-    const int nAcross = dwSide == CBRS_ALIGN_RIGHT || dwSide == CBRS_ALIGN_BOTTOM ? rowGap : 0;
-    int nPosition = m_nStartOffset + firstOffset;
-    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
-    {
-        CVrxPAutoHideToolBar* pToolBar = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));
-        if ((pToolBar->GetStyle() & WS_VISIBLE) == 0)
-            continue;
-        if (!pToolBar->firstInGroup)
-        {
-            nPosition -= CVrxPAutoHideButton::border + groupSpacing;
-            if (bAsTabs)
-                nPosition -= (nThickness - rowGap) / 2;
-        }
-        const CSize size = pToolBar->CalcSizeForLength(0, bVertical);
-        pToolBar->SetWindowPos(nullptr, bVertical ? nAcross : nPosition, bVertical ? nPosition : nAcross, 0, 0,
-                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        pToolBar->Invalidate();
-        nPosition += (bVertical ? size.cy : size.cx) + groupSpacing;
-    }
-    Invalidate();
+    if (m_lstRows.IsEmpty())
+        return;
+    CVrxPDockBarRow* pRow = m_lstRows.GetHead();
+    pRow->ArrangeBars(m_nStartOffset + firstOffset, groupSpacing);
+    if (CVrxPVisualManager::Instance()->DrawsAutoHideButtonsAsTabs())
+        pRow->RedrawBars();
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 std::vector<CVrxPAutoHideToolBar*> CVrxPAutoHideDockBar::CollectGroup(CVrxPAutoHideToolBar* pToolBar) const
 {
     std::vector<CVrxPAutoHideToolBar*> group;
-    POSITION first = m_toolBars.Find(pToolBar);
-    if (first == NULL)
+    CVrxPDockBarRow* pRow = pToolBar != nullptr ? pToolBar->GetDockBarRow() : nullptr;
+    if (pRow == nullptr || pRow->GetDockBar() != this)
         return group;
-    for (POSITION back = first; !static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetAt(back))->firstInGroup;)
-    {
-        m_toolBars.GetPrev(back);
-        if (back == NULL)
-            break;
-        first = back;
-    }
-    for (POSITION walk = first; walk != NULL;)
-    {
-        CVrxPAutoHideToolBar* pMember = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(walk));
-        group.push_back(pMember);
-        if (pMember->lastInGroup)
-            break;
-    }
+    CList<CVrxPControlBar*, CVrxPControlBar*> members;
+    pRow->CollectBarGroup(pToolBar, members);
+    for (POSITION pos = members.GetHeadPosition(); pos != NULL;)
+        group.push_back(static_cast<CVrxPAutoHideToolBar*>(members.GetNext(pos)));
+    if (group.empty())
+        group.push_back(pToolBar);
     return group;
 }
 
 void CVrxPAutoHideDockBar::MendGroups()
 {
+    // In the row's order, which groups follow.
     std::vector<CVrxPAutoHideToolBar*> toolBars;
-    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
-        toolBars.push_back(static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos)));
+    if (!m_lstRows.IsEmpty())
+        for (POSITION pos = m_lstRows.GetHead()->GetBars().GetHeadPosition(); pos != NULL;)
+            toolBars.push_back(static_cast<CVrxPAutoHideToolBar*>(m_lstRows.GetHead()->GetBars().GetNext(pos)));
     std::vector<BOOL> starts(toolBars.size() + 1, TRUE);
     for (size_t i = 1; i < toolBars.size(); i++)
         starts[i] = toolBars[i]->firstInGroup || toolBars[i - 1]->lastInGroup;
@@ -251,14 +201,14 @@ void CVrxPAutoHideDockBar::UnhideGroup(CVrxPAutoHideToolBar* pToolBar)
     if (pToolBar == nullptr)
     {
         std::vector<CVrxPAutoHideToolBar*> firsts;
-        for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
+        for (POSITION pos = m_lstDockedBars.GetHeadPosition(); pos != NULL;)
         {
-            CVrxPAutoHideToolBar* pMember = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));
+            CVrxPAutoHideToolBar* pMember = ToolBarAt(pos);
             if (pMember->firstInGroup)
                 firsts.push_back(pMember);
         }
         for (CVrxPAutoHideToolBar* pFirst : firsts)
-            if (m_toolBars.Find(pFirst) != NULL)
+            if (m_lstDockedBars.Find(pFirst) != NULL)
                 UnhideGroup(pFirst);
         return;
     }
@@ -314,9 +264,9 @@ void CVrxPAutoHideDockBar::ClickPane(CVrxPDockingControlBar* pPane)
 
 CVrxPDockingControlBar* CVrxPAutoHideDockBar::GetShownPane() const
 {
-    for (POSITION pos = m_toolBars.GetHeadPosition(); pos != NULL;)
+    for (POSITION pos = m_lstDockedBars.GetHeadPosition(); pos != NULL;)
     {
-        const CVrxPAutoHideToolBar* pToolBar = static_cast<CVrxPAutoHideToolBar*>(m_toolBars.GetNext(pos));
+        const CVrxPAutoHideToolBar* pToolBar = ToolBarAt(pos);
         for (int i = 0; i < pToolBar->GetButtonCount(); i++)
         {
             CVrxPDockingControlBar* pPane = pToolBar->GetButton(i)->GetPane();
@@ -401,8 +351,15 @@ CRect CVrxPAutoHideDockBar::FullPaneRect(CVrxPDockingControlBar* pPane) const
 }
 
 
+// The toolbars go with the strip: none leaves its row on the way.
 void CVrxPAutoHideDockBar::OnDestroy()
 {
-    m_toolBars.RemoveAll();
+    for (POSITION pos = m_lstDockedBars.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPBaseControlBar* pBar = m_lstDockedBars.GetNext(pos);
+        pBar->SetDockSite(nullptr);
+        pBar->SetDockBarRow(nullptr);
+    }
+    m_lstDockedBars.RemoveAll();
     CVrxPDockBar::OnDestroy();
 }

@@ -1,13 +1,12 @@
 #pragma once
 
 // The strip along one side of a frame that holds the auto-hide toolbars of
-// the panes hidden at that side, one row of them end to end. It is a dock
-// bar of the frame's bar list, so the frame's layout gives it its edge in
-// list order. A pane slides out from under the strip over the frame's middle
+// the panes hidden at that side, in one dock-bar row end to end. It is a
+// dock bar of the frame's bar list, so the frame's layout gives it its edge
+// in list order. A pane slides out from under the strip over the frame's middle
 // (the pane's own slide); a click on its button shows it at once and a
 // second click hides it.
 
-#include "collections/CPtrList.h"
 #include "docking/CVrxPDockBar.h"
 
 #include <vector>
@@ -39,17 +38,13 @@ public:
 
     // Only auto-hide toolbars dock here.
     BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override;
-    // Thickness across the side while a toolbar shows, else none.
-    CSize CalcBarSize(BOOL bStretch, BOOL bHorizontal) override;
-    // The toolbar joins the row after the last one (once); the strip shows.
+    // The toolbar joins the strip's one row after its last one (once), the
+    // row as thick as the toolbar and the gap to the frame's middle; the
+    // strip shows.
     BOOL DockBar(CVrxPControlBar* pBar, int nMethod, const CRect* pRect) override;
-    void RemoveBar(CVrxPControlBar* pBar) override;
-    BOOL ShowBar(CVrxPBaseControlBar* pBar, BOOL bShow, BOOL bDelay, BOOL bActivate) override;
-    // The toolbars end to end from the start offset, groups apart, members
-    // of a group overlapping; the rectangle is not needed.
+    // The row's toolbars end to end from the start offset, groups apart,
+    // members of a group overlapping; the rectangle is not needed.
     void AdjustLayout(const CRect& rectNewClient) override;
-    // The strip's thickness across its side with a toolbar in it.
-    int GetThickness() const;
 
     // The pane gets a toolbar of its own, with its button.
     BOOL AddPane(CVrxPDockingControlBar* pPane);
@@ -57,13 +52,13 @@ public:
     int GetButtonCount() const;
     // Counting the buttons of every toolbar in order.
     CVrxPAutoHideButton* GetButton(int nIndex) const;
-    int GetToolBarCount() const { return static_cast<int>(m_toolBars.GetCount()); }
+    int GetToolBarCount() const { return static_cast<int>(m_lstDockedBars.GetCount()); }
     CVrxPAutoHideToolBar* GetToolBar(int nIndex) const;
     CVrxPAutoHideToolBar* ToolBarOf(const CVrxPDockingControlBar* pPane) const;
     // The other members of the toolbar's group stop being active.
     void DeactivateGroupPeers(CVrxPAutoHideToolBar* pToolBar);
-    // The toolbar's group, from its member flagged first to the one flagged
-    // last, in strip order; empty for a toolbar the strip does not hold.
+    // The toolbar's group in its row, from its member flagged first to the
+    // one flagged last; the toolbar alone when no member is flagged first.
     std::vector<CVrxPAutoHideToolBar*> CollectGroup(CVrxPAutoHideToolBar* pToolBar) const;
     // Group flags from elsewhere (a stored layout) made whole: a toolbar
     // starts a group when it is the strip's first, is flagged first, or
@@ -106,10 +101,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    BOOL HasVisibleToolBar() const;
+    CVrxPAutoHideToolBar* ToolBarAt(POSITION& pos) const;
 
-    // The toolbar windows delete themselves.
-    CPtrList m_toolBars;
     int m_nStartOffset = 0;
     int m_nEndOffset = 0;
 };

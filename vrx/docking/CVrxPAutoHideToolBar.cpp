@@ -155,12 +155,6 @@ void CVrxPAutoHideToolBar::DeleteAllButtons()
         delete static_cast<CVrxPAutoHideButton*>(m_buttons.RemoveHead());
 }
 
-int CVrxPAutoHideToolBar::RowThickness() const
-{
-    const CVrxPAutoHideDockBar* pStrip = GetStrip();
-    return pStrip == nullptr ? 0 : pStrip->GetThickness() - CVrxPAutoHideDockBar::rowGap;
-}
-
 CSize CVrxPAutoHideToolBar::CalcBarSize(BOOL, BOOL)
 {
     CRect rect;

@@ -42,8 +42,6 @@ public:
     CVrxPAutoHideButton* ButtonAtPoint(int x, int y) const;
     void DeleteAllButtons();
     CVrxPAutoHideDockBar* GetStrip() const;
-    // The thickness every button of the strip takes across it.
-    int RowThickness() const;
 
     CSize CalcBarSize(BOOL bStretch, BOOL bHorizontal) override;
     CSize CalcSizeForLength(int nLength, BOOL bVertical) override;

@@ -155,6 +155,9 @@ TEST_F(AutoHideToolBarTest, EachPaneGetsAToolBarLaidOutAlongItsSideWithItsLabel)
         CVrxPAutoHideToolBar* pSecond = pStrip->GetToolBar(1);
         EXPECT_EQ(&output, pFirst->GetFirstPane());
         EXPECT_EQ(&find, pSecond->GetFirstPane());
+        ASSERT_EQ(1, pStrip->GetRows().GetCount()) << "one row of the strip holds them";
+        EXPECT_EQ(pStrip->GetRows().GetHead(), pFirst->GetDockBarRow());
+        EXPECT_EQ(pStrip->GetRows().GetHead(), pSecond->GetDockBarRow());
 
         const CRect rectFirst = RectInStrip(pFirst, pStrip);
         const CRect rectSecond = RectInStrip(pSecond, pStrip);
