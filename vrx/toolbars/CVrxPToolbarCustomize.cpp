@@ -8,6 +8,8 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/ole/CVrxPOleDocIPFrameWnd.h"
+#include "docking/ole/CVrxPOleIPFrameWnd.h"
 #include "docking/CVrxPReBar.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/CVrxPGlobals.h"
@@ -20,6 +22,7 @@
 #include "frames/CMultiDocTemplate.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -618,13 +621,17 @@ void CVrxPToolbarCustomize::DisableFloatingFrames()
         pManager = &pMdiFrame->GetBarManager();
     else if (CVrxPFrameWnd* pPlainFrame = dynamic_cast<CVrxPFrameWnd*>(m_pFrame))
         pManager = &pPlainFrame->GetBarManager();
+    else if (CVrxPOleIPFrameWnd* pInPlaceFrame = dynamic_cast<CVrxPOleIPFrameWnd*>(m_pFrame))
+        pManager = &pInPlaceFrame->GetBarManager();
+    else if (CVrxPOleDocIPFrameWnd* pDocInPlaceFrame = dynamic_cast<CVrxPOleDocIPFrameWnd*>(m_pFrame))
+        pManager = &pDocInPlaceFrame->GetBarManager();
     if (pManager == nullptr)
         return;
     for (POSITION pos = pManager->GetMiniFrames().GetHeadPosition(); pos != NULL;)
     {
         CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pManager->GetMiniFrames().GetNext(pos));
         if (pMiniFrame == nullptr || pMiniFrame->GetSafeHwnd() == NULL || !pMiniFrame->IsWindowEnabled() ||
-            dynamic_cast<CVrxPToolBar*>(pMiniFrame->GetHostedBar()) != nullptr)
+            dynamic_cast<CVrxPBaseToolBar*>(pMiniFrame->GetHostedBar()) != nullptr)
             continue;
         pMiniFrame->EnableWindow(FALSE);
         m_disabled.AddTail(pMiniFrame->GetSafeHwnd());

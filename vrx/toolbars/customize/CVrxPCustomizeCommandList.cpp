@@ -55,7 +55,9 @@ void CVrxPCustomizeCommandList::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
     GetText(nIndex, label);
     const CString own = pButton->text;
     pButton->text = label;
-    const int nUsed = pButton->DrawInCommandList(pDC, row, (lpDrawItemStruct->itemState & ODS_SELECTED) != 0);
+    // A list that lost the focus keeps its selection unmarked.
+    const UINT nSelected = ODS_SELECTED | ODS_FOCUS;
+    const int nUsed = pButton->DrawInCommandList(pDC, row, (lpDrawItemStruct->itemState & nSelected) == nSelected);
     pButton->text = own;
     pButton->DrawCommandListPicture(pDC, row, nUsed);
 }

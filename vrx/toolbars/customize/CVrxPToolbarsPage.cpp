@@ -5,6 +5,7 @@
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 #include "toolbars/CVrxPToolBar.h"
+#include "toolbars/controls/CVrxPDropDownFrame.h"
 #include "toolbars/customize/CVrxPToolbarTitleDialog.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
@@ -46,8 +47,9 @@ CVrxPToolbarsPage::CVrxPToolbarsPage(CFrameWnd* pFrame)
 
 BOOL CVrxPToolbarsPage::IsListed(CVrxPToolBar* pBar) const
 {
+    // A drop-down bar lives only while its button's menu is open.
     if (pBar->GetSafeHwnd() == NULL || CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) != pBar ||
-        !pBar->IsListedOnToolbarsPage())
+        dynamic_cast<CVrxPDropDownToolBar*>(pBar) != nullptr || !pBar->IsListedOnToolbarsPage())
         return FALSE;
     CFrameWnd* pOwn = m_pFrame != nullptr ? m_pFrame->GetTopLevelFrame() : nullptr;
     if (pOwn == nullptr)

@@ -287,6 +287,7 @@ TEST(CustomizeCommandListTest, RowsAreTheirButtonsDrawnUnderTheRowsText)
 
     list.SetCurSel(nRow);
     list.UpdateWindow();
-    EXPECT_TRUE(button.selected.back()) << "a selected row is drawn selected";
+    EXPECT_EQ(::GetFocus() == list.GetSafeHwnd(), button.selected.back())
+        << "a selected row is drawn selected while the list has the focus";
     frame.DestroyWindow();
 }

@@ -8,6 +8,9 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
+#include "toolbars/appearance/CVrxPImagePicker.h"
+#include "toolbars/controls/CVrxPDropDownFrame.h"
+#include "toolbars/customize/CVrxPCustomizeCommandList.h"
 #include "toolbars/customize/CVrxPCustomizePage.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
@@ -18,6 +21,7 @@
 #include "toolbars/tests/ToolBarTestResources.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "foundation/tests/TestCanvas.h"
 #include "docking/tests/RealInput.h"
 
 #include <gtest/gtest.h>
@@ -311,6 +315,45 @@ TEST_F(CustomizeSheetPagesTest, TheToolbarsPageShowsAndHidesBarsByTheirChecks)
     Click(OnCheckBox(nStandard));
     EXPECT_TRUE(windriver::wait_until([&] { return standard.IsWindowVisible() != FALSE; }, 5000));
     EXPECT_EQ(1, Toolbars().GetToolbarList().GetCheck(nStandard));
+}
+
+// A drop-down bar lives only while its button's menu is open.
+TEST_F(CustomizeSheetPagesTest, TheToolbarsPageLeavesDropDownBarsOut)
+{
+    CVrxPDropDownToolBar dropDown;
+    ASSERT_TRUE(dropDown.CreateWithDefaultStyle(&frame, barStyle, 0xE829));
+    dropDown.SetWindowText("Drop-down");
+    pSheet->SetActivePage(1);
+    PumpMessages();
+    EXPECT_EQ((std::vector<std::string>{"<Untitled>", "Standard"}), Rows(Toolbars().GetToolbarList()));
+    pSheet->DestroyWindow();
+    dropDown.DestroyWindow();
+}
+
+// A row is drawn selected only while the list has the focus.
+TEST_F(CustomizeSheetPagesTest, ACommandRowIsDrawnSelectedOnlyWithTheFocus)
+{
+    ChooseCategory("File");
+    CVrxPCustomizeCommandList& list = Commands().GetCommandList();
+    ASSERT_GT(list.GetCount(), 0);
+    CRect row;
+    list.GetItemRect(0, &row);
+    row.OffsetRect(-row.left, -row.top);
+    const auto picture = [&](UINT nState) {
+        TestCanvas canvas(row.Width(), row.Height());
+        DRAWITEMSTRUCT item = {ODT_LISTBOX, 0, 0, ODA_DRAWENTIRE, nState, list.GetSafeHwnd(),
+                               canvas.DC().GetSafeHdc(), row, 0};
+        list.DrawItem(&item);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < row.Height(); y++)
+            for (int x = 0; x < row.Width(); x++)
+                pixels.push_back(canvas.Pixel(x, y));
+        return pixels;
+    };
+    const auto plain = picture(0);
+    EXPECT_EQ(plain, picture(ODS_SELECTED)) << "selected, the focus elsewhere";
+    EXPECT_EQ(plain, picture(ODS_FOCUS));
+    EXPECT_NE(plain, picture(ODS_SELECTED | ODS_FOCUS));
 }
 
 TEST_F(CustomizeSheetPagesTest, TheTextLabelsBoxFollowsTheSelectedToolbarAndSwitchesItsLabels)
