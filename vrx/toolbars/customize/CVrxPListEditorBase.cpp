@@ -180,21 +180,25 @@ BOOL CVrxPListEditorBase::AddStandardButtons(UINT nMask)
         UINT nKey;
         UINT nModifiers;
         int nCode;
+        UINT nBitmapHighColor;
         UINT nBitmap;
     };
     static const Standard standards[] = {
-        {buttonNew, VrxPIdsListNew, VK_INSERT, 0, codeNew, VrxPIdbListNew},
-        {buttonDelete, VrxPIdsListDelete, VK_DELETE, 0, codeDelete, VrxPIdbListDelete},
-        {buttonMoveUp, VrxPIdsListMoveUp, VK_UP, FALT, codeMoveUp, VrxPIdbListMoveUp},
-        {buttonMoveDown, VrxPIdsListMoveDown, VK_DOWN, FALT, codeMoveDown, VrxPIdbListMoveDown},
+        {buttonNew, VrxPIdsListNew, VK_INSERT, 0, codeNew, VrxPIdbListNewHighColor, VrxPIdbListNew},
+        {buttonDelete, VrxPIdsListDelete, VK_DELETE, 0, codeDelete, VrxPIdbListDeleteHighColor, VrxPIdbListDelete},
+        {buttonMoveUp, VrxPIdsListMoveUp, VK_UP, FALT, codeMoveUp, VrxPIdbListMoveUpHighColor, VrxPIdbListMoveUp},
+        {buttonMoveDown, VrxPIdsListMoveDown, VK_DOWN, FALT, codeMoveDown, VrxPIdbListMoveDownHighColor,
+         VrxPIdbListMoveDown},
     };
+    const BOOL bHighColor = VrxPGlobals().CanShowHighColorImages();
     for (const Standard& standard : standards)
     {
         if ((nMask & standard.nBit) == 0)
             continue;
         CString tip;
         tip.LoadString(standard.nTooltip);
-        if (!AddCaptionButton(standard.nBitmap, tip, standard.nKey, standard.nModifiers, standard.nCode))
+        if (!AddCaptionButton(bHighColor ? standard.nBitmapHighColor : standard.nBitmap, tip, standard.nKey,
+                              standard.nModifiers, standard.nCode))
             return FALSE;
     }
     m_nStandardButtons |= nMask;

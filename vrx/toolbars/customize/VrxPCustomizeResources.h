@@ -57,7 +57,8 @@
 // The description shares the Keyboard page's control id.
 #define VrxPIdcMouseDescription VrxPIdcKeyDescription
 
-// The list editor's caption buttons.
+// The list editor's caption buttons, for displays with few colours and
+// with many.
 #define VrxPIdsListNew 16017
 #define VrxPIdsListDelete 16020
 #define VrxPIdsListMoveUp 16021
@@ -66,6 +67,10 @@
 #define VrxPIdbListDelete 16930
 #define VrxPIdbListMoveUp 16931
 #define VrxPIdbListMoveDown 16932
+#define VrxPIdbListNewHighColor 17053
+#define VrxPIdbListDeleteHighColor 17054
+#define VrxPIdbListMoveUpHighColor 17055
+#define VrxPIdbListMoveDownHighColor 17057
 
 // The sheet's Help button, for displays with many colours and with few.
 #define VrxPIdbHelpButton 17067

@@ -2,6 +2,7 @@
 // carries a "..." button that runs the list's row browse and gives the
 // focus back to the edit; without one it has none.
 
+#include "foundation/CVrxPGlobals.h"
 #include "panes/CVrxPButton.h"
 #include "toolbars/customize/CVrxPListEditor.h"
 
@@ -11,6 +12,8 @@
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace
 {
@@ -72,6 +75,13 @@ TEST_F(ListEditorRowBrowseTest, TheButtonRunsTheRowBrowseAndTheEditKeepsTheFocus
     editor.GetClientRect(&client);
     editor.ClientToScreen(&client);
     ASSERT_GE(window.right - client.right, editor.GetButtonWidth()) << "the button's strip right of the text";
+    // Its frame worked out again while editing keeps the strip.
+    editor.SetWindowPos(nullptr, 0, 0, 0, 0,
+                        SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect clientAgain;
+    editor.GetClientRect(&clientAgain);
+    editor.ClientToScreen(&clientAgain);
+    EXPECT_EQ(client, clientAgain);
 
     const CPoint button(client.right + editor.GetButtonWidth() / 2, client.CenterPoint().y);
     windriver::send_mouse(MOUSEEVENTF_MOVE, button);
@@ -201,4 +211,49 @@ TEST_F(ListEditorRowBrowseTest, DisablingGreysTheButtonsAndTheGreyButtonsFieldKe
         }
         EXPECT_TRUE(list.List().IsWindowEnabled());
     }
+}
+
+// The caption buttons take the many-colour images where the display shows
+// them, else images of the sixteen standard colours.
+TEST_F(ListEditorRowBrowseTest, TheCaptionButtonsImagesFollowTheDisplaysColours)
+{
+    const std::set<COLORREF> sixteen = {
+        RGB(0, 0, 0),     RGB(128, 0, 0),     RGB(0, 128, 0),   RGB(128, 128, 0), RGB(0, 0, 128),   RGB(128, 0, 128),
+        RGB(0, 128, 128), RGB(192, 192, 192), RGB(128, 128, 128), RGB(255, 0, 0), RGB(0, 255, 0),   RGB(255, 255, 0),
+        RGB(0, 0, 255),   RGB(255, 0, 255),   RGB(0, 255, 255), RGB(255, 255, 255)};
+    const CVrxPGlobals& globals = VrxPGlobals();
+    const std::set<COLORREF> face = {globals.colorFace, globals.colorShade, globals.colorLight,
+                                     globals.colorDarkShade, globals.colorLightEdge};
+    const BOOL bAllowed = VrxPGlobals().highColorImagesAllowed;
+    for (const BOOL bHighColor : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bHighColor ? "many colours" : "sixteen colours");
+        VrxPGlobals().highColorImagesAllowed = bHighColor;
+        ASSERT_EQ(bHighColor, VrxPGlobals().CanShowHighColorImages()) << "the display shows many colours";
+        BrowsingList editor;
+        ASSERT_TRUE(editor.Create("Items:", WS_CHILD | WS_VISIBLE, CRect(10, 210, 300, 280), &frame, 101));
+        ASSERT_TRUE(editor.AddStandardButtons(CVrxPListEditorBase::buttonNew | CVrxPListEditorBase::buttonDelete));
+        int nOthers = 0;
+        for (int i = 0; i < editor.ButtonCount(); i++)
+        {
+            CVrxPButton& button = *editor.CaptionButton(i);
+            button.UpdateWindow();
+            CRect client;
+            button.GetClientRect(&client);
+            HDC hDC = ::GetDC(button.GetSafeHwnd());
+            for (int y = client.top; y < client.bottom; y++)
+                for (int x = client.left; x < client.right; x++)
+                {
+                    const COLORREF colour = ::GetPixel(hDC, x, y);
+                    nOthers += sixteen.count(colour) == 0 && face.count(colour) == 0;
+                }
+            ::ReleaseDC(button.GetSafeHwnd(), hDC);
+        }
+        if (bHighColor)
+            EXPECT_GT(nOthers, 0);
+        else
+            EXPECT_EQ(0, nOthers);
+        editor.DestroyWindow();
+    }
+    VrxPGlobals().highColorImagesAllowed = bAllowed;
 }
