@@ -350,20 +350,23 @@ void CVrxPButtonLookDialog::OnPaint()
         m_pUserTool->PaintIcon(&dc, m_rectDefaultImage);
         return;
     }
-    // A locked button shows its own image, whatever it shows on its bar.
-    CVrxPToolbarImageList* pImages = nullptr;
-    int nImage = -1;
+    // A locked button draws itself as its bar does, image only, whatever
+    // it shows there.
     if (m_pButton->locked)
     {
         const CVrxPToolBar* pBar = dynamic_cast<const CVrxPToolBar*>(m_pButton->parent);
-        pImages = pBar != nullptr ? pBar->ImagesFor(*m_pButton) : nullptr;
-        nImage = m_pButton->GetEffectiveImage();
+        const BOOL bTextShown = m_pButton->textShown;
+        const BOOL bImageShown = m_pButton->imageShown;
+        m_pButton->textShown = FALSE;
+        m_pButton->imageShown = TRUE;
+        m_pButton->Draw(&dc, m_rectDefaultImage, pBar != nullptr ? pBar->ImagesFor(*m_pButton) : nullptr, TRUE, FALSE,
+                        FALSE, FALSE, TRUE);
+        m_pButton->textShown = bTextShown;
+        m_pButton->imageShown = bImageShown;
+        return;
     }
-    else if (m_bShowImage)
-    {
-        pImages = CVrxPToolBar::SharedImages();
-        nImage = CVrxPToolBar::DefaultImageOf(m_pButton->commandId);
-    }
+    CVrxPToolbarImageList* pImages = m_bShowImage ? CVrxPToolBar::SharedImages() : nullptr;
+    const int nImage = CVrxPToolBar::DefaultImageOf(m_pButton->commandId);
     if (pImages == nullptr || nImage < 0)
         return;
     CVrxPImageDrawState state;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The image editor's tool palette: a fixed bar of the dialog with its own
-// (locked) images, whose buttons wrap three to a row.
+// (locked) images, whose buttons wrap three to a row. Its frame in the
+// dialog is sized for unpadded buttons, whatever the look adds.
 
 #include "toolbars/CVrxPToolBar.h"
 
@@ -10,6 +11,8 @@ class CVrxPEditorToolBar : public CVrxPToolBar
     DECLARE_DYNAMIC(CVrxPEditorToolBar)
 public:
     static constexpr int buttonsPerRow = 3;
+
+    BOOL AllowsButtonPadding() const override { return FALSE; }
 
 protected:
     int WrapLength(const CRect& rectClient) const override;

@@ -3,6 +3,7 @@
 #include "foundation/CVrxPToolbarImageList.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
+#include "ole/COleDataSource.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
@@ -20,6 +21,7 @@ BEGIN_MESSAGE_MAP(CVrxPImagePicker, CButton)
     ON_WM_ENABLE()
     ON_WM_SYSCOLORCHANGE()
     ON_WM_SIZE()
+    ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
 
 CVrxPImagePicker::CVrxPImagePicker()
@@ -277,9 +279,34 @@ void CVrxPImagePicker::OnLButtonDown(UINT, CPoint point)
         if (ScrolledRect(*pButton).PtInRect(point))
         {
             Select(pButton);
+            if (dragAllowed)
+                DragButton(*pButton);
             return;
         }
     }
+}
+
+void CVrxPImagePicker::DragButton(CVrxPToolbarButton& button)
+{
+    COleDataSource source;
+    if (button.PutOnDataSource(source))
+        source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+}
+
+// A control a listed button hosts takes that button's colours.
+HBRUSH CVrxPImagePicker::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    for (POSITION pos = m_buttons.GetHeadPosition(); pos != nullptr && pWnd != nullptr;)
+    {
+        CVrxPToolbarButton* pButton = m_buttons.GetNext(pos);
+        if (pButton->OwnsWindow(pWnd->m_hWnd))
+        {
+            if (HBRUSH hBrush = pButton->HostedControlColor(pDC, nCtlColor))
+                return hBrush;
+            break;
+        }
+    }
+    return CButton::OnCtlColor(pDC, pWnd, nCtlColor);
 }
 
 void CVrxPImagePicker::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)

@@ -47,6 +47,10 @@ public:
     CSize GetCellSize() const { return m_sizeCell; }
     CScrollBar* GetScrollBarCtrl(int nBar) const override;
 
+    // A click on a button also starts an OLE drag of it (copy, move or
+    // link).
+    BOOL dragAllowed = FALSE;
+
 protected:
     void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
     void RedrawSelected();
@@ -54,6 +58,7 @@ protected:
     // Row steps of WM_VSCROLL.
     int ScrollStep() const { return m_sizeCell.cy + rowGap; }
     void ScrollTo(int nOffset);
+    void DragButton(CVrxPToolbarButton& button);
 
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
@@ -63,6 +68,7 @@ protected:
     afx_msg void OnEnable(BOOL bEnable);
     afx_msg void OnSysColorChange();
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
     DECLARE_MESSAGE_MAP()
 

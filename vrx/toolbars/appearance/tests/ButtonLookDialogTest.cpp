@@ -3,6 +3,7 @@
 // and keys, the checks OK makes, and the controls it offers per button.
 
 #include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/tests/TestBitmaps.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -11,6 +12,9 @@
 #include "gdi/CDC.h"
 #include "toolbars/appearance/CVrxPButtonLookDialog.h"
 #include "toolbars/appearance/CVrxPImageCanvas.h"
+#include "toolbars/appearance/CVrxPImagePicker.h"
+#include "controls/CEdit.h"
+#include "gdi/CBrush.h"
 #include "toolbars/appearance/VrxPAppearanceResources.h"
 #include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
@@ -21,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace
@@ -395,6 +400,88 @@ TEST_F(ButtonLookDialogTest, TheDefaultImagePreviewIsAtMost16PixelsSquare)
     EXPECT_GT(rect.Width(), 0);
     EXPECT_LE(rect.Width(), CVrxPButtonLookDialog::defaultImageLimit);
     EXPECT_LE(rect.Height(), CVrxPButtonLookDialog::defaultImageLimit);
+}
+
+// A locked button's preview is the button as its bar draws it, so a
+// disabled one shows greyed.
+TEST_F(ButtonLookDialogTest, ALockedButtonsPreviewIsTheButtonAsItsBarDrawsIt)
+{
+    CVrxPToolbarButton* pButton = bar.ButtonAt(bar.IndexOfCommand(ID_TEST_Y));
+    ASSERT_NE(nullptr, pButton);
+    pButton->locked = TRUE;
+    CVrxPToolbarImageList* pImages = bar.ImagesFor(*pButton);
+    ASSERT_NE(nullptr, pImages);
+    const CVrxPGlobals& globals = VrxPGlobals();
+    const std::set<COLORREF> greys = {globals.colorFace, globals.colorShade, globals.colorLight,
+                                      globals.colorDarkShade, globals.colorLightEdge};
+    std::set<COLORREF> imageColours;
+    const CSize size = pImages->GetImageSize();
+    for (int y = 0; y < size.cy; y++)
+        for (int x = 0; x < size.cx; x++)
+            if (greys.count(ImagePixel(*pImages, pButton->GetEffectiveImage(), x, y)) == 0)
+                imageColours.insert(ImagePixel(*pImages, pButton->GetEffectiveImage(), x, y));
+    ASSERT_FALSE(imageColours.empty());
+    for (const BOOL bDisabled : {FALSE, TRUE})
+    {
+        if (bDisabled)
+            pButton->style |= CVrxPToolbarButton::styleDisabled;
+        int nInColour = 0;
+        RunDialog(*pButton, {{[] { return Look() != NULL; },
+                              [&] {
+                                  pDialog->UpdateWindow();
+                                  const CRect rect = pDialog->DefaultImageRect();
+                                  HDC hDC = ::GetDC(pDialog->GetSafeHwnd());
+                                  for (int y = rect.top; y < rect.bottom; y++)
+                                      for (int x = rect.left; x < rect.right; x++)
+                                          nInColour += imageColours.count(::GetPixel(hDC, x, y)) != 0;
+                                  ::ReleaseDC(pDialog->GetSafeHwnd(), hDC);
+                                  Click(IDCANCEL);
+                              }}});
+        ASSERT_TRUE(scriptFinished);
+        if (bDisabled)
+            EXPECT_EQ(0, nInColour) << "greyed";
+        else
+            EXPECT_GT(nInColour, 0);
+    }
+    pButton->style &= ~CVrxPToolbarButton::styleDisabled;
+    pButton->locked = FALSE;
+}
+
+// A button hosting a control, whose colours it gives.
+class ColouringHostButton : public CVrxPToolbarButton
+{
+public:
+    HWND hosted = NULL;
+    HBRUSH brush = NULL;
+    HWND HostedWindowHandle() const override { return hosted; }
+    HBRUSH HostedControlColor(CDC*, UINT) override { return brush; }
+};
+
+TEST(ImagePickerTest, AHostedControlTakesItsButtonsColoursAndOthersThePickersOwn)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "picker colours", WS_OVERLAPPEDWINDOW, CRect(30, 30, 330, 230)));
+    CVrxPImagePicker picker;
+    ASSERT_TRUE(picker.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 200, 150), &frame, 1));
+    CEdit hosted;
+    ASSERT_TRUE(hosted.Create(WS_CHILD, CRect(0, 0, 40, 20), &picker, 2));
+    CEdit other;
+    ASSERT_TRUE(other.Create(WS_CHILD, CRect(0, 30, 40, 50), &picker, 3));
+    CBrush brush(RGB(10, 200, 30));
+    ColouringHostButton button;
+    button.hosted = hosted.GetSafeHwnd();
+    button.brush = static_cast<HBRUSH>(brush.GetSafeHandle());
+    picker.AddButton(&button);
+    HDC hDC = ::GetDC(hosted.GetSafeHwnd());
+    const auto colourFor = [&](CEdit& edit) {
+        return reinterpret_cast<HBRUSH>(
+            picker.SendMessage(WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(hDC), reinterpret_cast<LPARAM>(edit.GetSafeHwnd())));
+    };
+    EXPECT_EQ(button.brush, colourFor(hosted));
+    EXPECT_NE(button.brush, colourFor(other));
+    ::ReleaseDC(hosted.GetSafeHwnd(), hDC);
+    picker.Clear();
+    frame.DestroyWindow();
 }
 
 TEST_F(ButtonLookDialogTest, AnImageEditedWithTheRectangleToolIsWrittenBackToTheUserImages)

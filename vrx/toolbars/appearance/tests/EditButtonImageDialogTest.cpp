@@ -5,6 +5,7 @@
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
+#include "themes/CVrxPVisualManager.h"
 #include "panes/colours/CColorButton.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/appearance/CVrxPEditButtonImageDialog.h"
@@ -20,6 +21,15 @@
 #include <cstring>
 #include <functional>
 #include <vector>
+
+// A look that pads every toolbar button.
+class EditorPaddingLook : public CVrxPVisualManager
+{
+    DECLARE_DYNCREATE(EditorPaddingLook)
+public:
+    CSize QueryButtonExtraSize() override { return CSize(8, 8); }
+};
+IMPLEMENT_DYNCREATE(EditorPaddingLook, CVrxPVisualManager)
 
 namespace
 {
@@ -347,4 +357,34 @@ TEST_F(EditButtonImageDialogTest, ThePreviewShowsTheWholeImage)
     ASSERT_EQ(static_cast<size_t>(imageHeight), shown.size());
     for (int y = 0; y < imageHeight; y++)
         EXPECT_EQ(y >= imageHeight - 2 ? blue : red, shown[y]) << "row " << y;
+}
+
+// The palette's frame holds three tools a row whatever the look pads.
+TEST_F(EditButtonImageDialogTest, TheToolPaletteTakesNoPaddingFromTheLook)
+{
+    const auto paletteRow = [this] {
+        std::vector<CRect> rects;
+        CRect rectClient;
+        Run({{[this] { return EditorOpen(); },
+              [&] {
+                  CVrxPEditorToolBar& palette = pDialog->ToolPalette();
+                  palette.GetClientRect(&rectClient);
+                  for (int i = 0; i < CVrxPEditorToolBar::buttonsPerRow; i++)
+                      rects.push_back(palette.ButtonAt(i)->rect);
+                  Ok();
+              }}});
+        EXPECT_TRUE(scriptFinished);
+        return std::make_pair(rects, rectClient);
+    };
+    const auto plain = paletteRow();
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(EditorPaddingLook));
+    const auto padded = paletteRow();
+    CVrxPVisualManager::SelectClass(nullptr);
+    ASSERT_EQ(plain.first.size(), padded.first.size());
+    for (size_t i = 0; i < plain.first.size(); i++)
+    {
+        EXPECT_EQ(plain.first[i], padded.first[i]) << "tool " << i;
+        EXPECT_EQ(plain.first[0].top, padded.first[i].top) << "tool " << i << " is on the first row";
+        EXPECT_LE(padded.first[i].right, padded.second.right) << "tool " << i;
+    }
 }

@@ -297,6 +297,38 @@ TEST_F(CustomizeSheetPagesTest, ACommandDraggedFromTheListLandsOnTheBarAndStaysL
     EXPECT_EQ(520u, Commands().GetSelectedButton() != nullptr ? Commands().GetSelectedButton()->commandId : 0u);
 }
 
+// A picker that allows dragging hands a pressed button to an OLE drag.
+TEST_F(CustomizeSheetPagesTest, APickerThatAllowsDraggingDragsItsButtonOntoABar)
+{
+    CVrxPImagePicker picker;
+    ASSERT_TRUE(picker.Create("", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(10, 10, 150, 90), pSheet, 0x4000));
+    picker.SetImages(&images);
+    CVrxPToolbarButton button(530, -1, "Picked");
+    picker.AddButton(&button);
+    picker.dragAllowed = TRUE;
+    picker.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    picker.Layout();
+    picker.UpdateWindow();
+    ASSERT_FALSE(picker.ScrolledRect(button).IsRectEmpty());
+    CPoint from = picker.ScrolledRect(button).CenterPoint();
+    picker.ClientToScreen(&from);
+    CPoint to(standard.ButtonAt(0)->rect.right - 2, standard.ButtonAt(0)->rect.CenterPoint().y);
+    standard.ClientToScreen(&to);
+    std::vector<InputStep> steps = {{InputStep::move, from}, {InputStep::press, from}};
+    for (int i = 1; i <= 6; i++)
+        steps.push_back({InputStep::move, CPoint(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6)});
+    steps.push_back({InputStep::rest, to});
+    steps.push_back({InputStep::move, to});
+    steps.push_back({InputStep::release, to});
+    realinput::Play(steps);
+
+    EXPECT_EQ(&button, picker.GetSelected());
+    ASSERT_EQ(2, standard.ButtonCount());
+    EXPECT_EQ(530u, standard.ButtonAt(1)->commandId);
+    picker.Clear();
+    picker.DestroyWindow();
+}
+
 TEST_F(CustomizeSheetPagesTest, TheToolbarsPageShowsAndHidesBarsByTheirChecks)
 {
     pSheet->SetActivePage(1);
