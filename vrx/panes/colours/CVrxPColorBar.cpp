@@ -29,6 +29,8 @@ BEGIN_MESSAGE_MAP(CVrxPColorBar, CVrxPPopupMenuBar)
     ON_WM_QUERYNEWPALETTE()
     ON_WM_PALETTECHANGED()
     ON_WM_PAINT()
+    ON_WM_NCCALCSIZE()
+    ON_MESSAGE(WM_NCPAINT, OnNcPaintRegion)
 END_MESSAGE_MAP()
 
 namespace
@@ -401,7 +403,10 @@ void CVrxPColorBar::LayoutButtons()
             if (!pButton->isCustom && pButton->color == selectedColor)
                 bPending = FALSE;
         }
+        const BOOL bMoved = rect != pItem->rect;
         pItem->rect = rect;
+        if (bMoved)
+            pItem->OnPositionChanged();
     }
     RebuildTooltipTools();
 }
@@ -730,12 +735,7 @@ void CVrxPColorBar::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     switch (nChar)
     {
     case VK_RETURN:
-        if (m_nHot >= 0)
-        {
-            if (CWnd* pTarget = CommandTarget())
-                pTarget->SendMessage(WM_SETMESSAGESTRING, 0xE001);
-            HandleButtonCommand(ColorButton(m_nHot));
-        }
+        HandleNavigationKey(nChar);
         return;
     case VK_ESCAPE:
         if (CColorPopup* pPopup = dynamic_cast<CColorPopup*>(GetParent()))
@@ -756,6 +756,30 @@ void CVrxPColorBar::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
     default:
         CVrxPPopupMenuBar::OnKeyDown(nChar, nRepCnt, nFlags);
     }
+}
+
+// Enter picks the highlighted item; with nothing highlighted it is the
+// menu's key as any other.
+BOOL CVrxPColorBar::HandleNavigationKey(UINT nKey)
+{
+    if (nKey != VK_RETURN || m_nHot < 0)
+        return CVrxPPopupMenuBar::HandleNavigationKey(nKey);
+    if (CWnd* pTarget = CommandTarget())
+        pTarget->SendMessage(WM_SETMESSAGESTRING, 0xE001);
+    HandleButtonCommand(ColorButton(m_nHot));
+    return TRUE;
+}
+
+// A torn-off bar has a toolbar's borders; a popup's body has none.
+void CVrxPColorBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    if (isToolbar)
+        CVrxPToolBar::OnNcCalcSize(bCalcValidRects, lpncsp);
+}
+
+LRESULT CVrxPColorBar::OnNcPaintRegion(WPARAM wParam, LPARAM lParam)
+{
+    return isToolbar ? CVrxPToolBar::OnNcPaintRegion(wParam, lParam) : 0;
 }
 
 // The grid paints as a toolbar does, not as a menu's rows.

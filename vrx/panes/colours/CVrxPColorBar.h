@@ -70,6 +70,8 @@ public:
     virtual void RebuildButtons();
     // What a click on the item does; FALSE: nothing.
     BOOL HandleButtonCommand(CVrxPToolbarButton* pButton) override;
+    // Keys that reach the bar itself (a torn-off bar, a control).
+    BOOL HandleNavigationKey(UINT nKey);
     // The selected item becomes the keyboard highlight.
     void HighlightSelection();
 
@@ -140,6 +142,8 @@ protected:
     afx_msg BOOL OnQueryNewPalette();
     afx_msg void OnPaletteChanged(CWnd* pFocusWnd);
     afx_msg void OnPaint();
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg LRESULT OnNcPaintRegion(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 

@@ -8,6 +8,8 @@
 #include "panes/colours/CColorPopup.h"
 #include "panes/colours/CVrxPColorsDialog.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 
 IMPLEMENT_SERIAL(CVrxPColorMenuButton, CVrxPToolbarMenuButton, VERSIONABLE_SCHEMA | 1)
@@ -111,6 +113,8 @@ void CVrxPColorMenuButton::AttachToParent(CWnd* pParent)
 {
     CVrxPToolbarMenuButton::AttachToParent(pParent);
     imageShown = TRUE;
+    if (dynamic_cast<CVrxPMenuBar*>(pParent) == nullptr && dynamic_cast<CVrxPPopupMenuBar*>(pParent) == nullptr)
+        menuMode = TRUE;
 }
 
 COLORREF CVrxPColorMenuButton::StripColor() const

@@ -50,7 +50,8 @@ public:
     CVrxPPopupMenu* AllocatePopupMenu() override;
     BOOL OpensWithoutMenu() const override { return TRUE; }
     // The menu button's form for the host, but the image, and with it the
-    // colour strip, stays shown in menus too.
+    // colour strip, stays shown in menus too. On a toolbar the button
+    // shows its drop-down arrow.
     void AttachToParent(CWnd* pParent) override;
 
     // With bNotify every other button and torn-off bar of the command

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 const COLORREF none = static_cast<COLORREF>(-1);
@@ -222,6 +224,97 @@ TEST(ColorBar, ASwatchUnderTheMousePromptsTheBarsCommand)
     frame.DestroyWindow();
 }
 
+// A torn-off bar takes a toolbar's borders and gripper outside its client
+// area; a popup's body has none.
+TEST(ColorBar, OnlyATornOffBarHasANonClientBorder)
+{
+    ColorCommandFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "colour border", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 420, 320)));
+    for (BOOL bToolbar : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bToolbar ? "torn off" : "popup body");
+        CVrxPColorBar source(MakeColors(3), none, "Auto", "Other", "", {}, 4, 2, 3, RGB(0, 0, 0),
+                             ColorCommandFrame::colorCommand);
+        CVrxPColorBar bar(source, ColorCommandFrame::colorCommand);
+        bar.isToolbar = bToolbar;
+        // A docked toolbar's style: a border at the bottom and a gripper.
+        ASSERT_TRUE(bar.CreateBar(&frame, 0x50402808, 0xE862));
+        bar.SetWindowPos(nullptr, 10, 10, 200, 120, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+        CRect rectWindow;
+        bar.GetWindowRect(&rectWindow);
+        CRect rectClient;
+        bar.GetClientRect(&rectClient);
+        if (bToolbar)
+            EXPECT_LT(rectClient.Width() * rectClient.Height(), rectWindow.Width() * rectWindow.Height());
+        else
+            EXPECT_EQ(rectWindow.Size(), rectClient.Size());
+        bar.DestroyWindow();
+    }
+    frame.DestroyWindow();
+}
+
+// Enter on the bar picks the highlighted colour; with nothing highlighted
+// it picks nothing.
+TEST(ColorBar, EnterPicksOnlyAHighlightedColour)
+{
+    ColorCommandFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "colour keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 420, 320)));
+    CVrxPColorBar source(MakeColors(3), none, nullptr, nullptr, nullptr, {}, 4, 2, 3, RGB(0, 0, 0),
+                         ColorCommandFrame::colorCommand);
+    CVrxPColorBar bar(source, ColorCommandFrame::colorCommand);
+    ASSERT_TRUE(bar.CreateBar(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE863));
+    bar.SetOwner(&frame);
+    bar.SetWindowPos(&CWnd::wndTop, 10, 10, 200, 120, SWP_NOACTIVATE);
+    PumpMessages(100);
+    const auto idlePrompted = [&frame] {
+        return std::find(frame.prompts.begin(), frame.prompts.end(), 0xE001) != frame.prompts.end();
+    };
+    ASSERT_EQ(-1, bar.GetHotIndex());
+    frame.prompts.clear();
+    bar.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(none, bar.GetSelectedColor());
+    EXPECT_FALSE(idlePrompted());
+
+    bar.SendMessage(WM_KEYDOWN, VK_RIGHT, 0);
+    ASSERT_GE(bar.GetHotIndex(), 0);
+    const COLORREF highlighted = bar.ColorButton(bar.GetHotIndex())->color;
+    frame.prompts.clear();
+    bar.SendMessage(WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(highlighted, bar.GetSelectedColor());
+    EXPECT_TRUE(idlePrompted());
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+}
+
+// Items the layout moves hear of it once; a layout that moves nothing
+// tells nothing.
+TEST(ColorBar, TheLayoutTellsTheItemsItMoves)
+{
+    class MoveCountingButton : public CColorButton
+    {
+    public:
+        MoveCountingButton() : CColorButton(RGB(1, 2, 3), FALSE, FALSE) {}
+        void OnPositionChanged() override { moves++; }
+        int moves = 0;
+    };
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "colour layout", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 420, 320)));
+    CVrxPColorBar source(MakeColors(3), none, nullptr, nullptr, nullptr, {}, 4, 2, 3, RGB(0, 0, 0), 0x8103);
+    CVrxPColorBar bar(source, 0x8103);
+    ASSERT_TRUE(bar.CreateBar(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE864));
+    bar.SetWindowPos(nullptr, 10, 10, 200, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+    auto* pButton = new MoveCountingButton;
+    ASSERT_GE(bar.InsertButtonAt(pButton), 0);
+    pButton->rect.SetRectEmpty();
+    bar.LayoutButtons();
+    EXPECT_FALSE(pButton->rect.IsRectEmpty());
+    EXPECT_EQ(1, pButton->moves);
+    bar.LayoutButtons();
+    EXPECT_EQ(1, pButton->moves) << "nothing moved";
+    bar.DestroyWindow();
+    frame.DestroyWindow();
+}
+
 // A control in a dialog: square cells fill the rectangle as far as they
 // can, the grid centred in it, and commands go to the parent.
 TEST(ColorBar, AControlHasSquareCellsCentredInItsRectangle)
@@ -239,9 +332,11 @@ TEST(ColorBar, AControlHasSquareCellsCentredInItsRectangle)
         CVrxPColorBar bar;
         ASSERT_TRUE(bar.CreateControl(&frame, c.rect, 0x4321, c.columns));
         EXPECT_EQ(bar.cellWidth, bar.cellHeight) << "square cells";
+        CRect window;
+        bar.GetWindowRect(&window);
+        EXPECT_EQ(c.rect.Size(), window.Size());
         CRect client;
         bar.GetClientRect(&client);
-        EXPECT_EQ(c.rect.Size(), client.Size());
         const CSize extent = bar.MeasureButtonsExtent(FALSE);
         EXPECT_LE(extent.cx, client.Width());
         EXPECT_LE(extent.cy, client.Height());
@@ -291,7 +386,9 @@ TEST(ColorBar, AControlWithAnUnreadablePaletteStillFitsItsRectangle)
             EXPECT_EQ(nullptr, bar.ColorButton(i)) << "no swatch at " << i;
         CRect client;
         bar.GetClientRect(&client);
-        EXPECT_EQ(rect.Size(), client.Size());
+        CRect window;
+        bar.GetWindowRect(&window);
+        EXPECT_EQ(rect.Size(), window.Size());
         EXPECT_EQ(bar.cellWidth, bar.cellHeight);
         EXPECT_LT(bar.cellHeight, client.Height()) << "no cell larger than the window";
         bar.DestroyWindow();
@@ -617,6 +714,16 @@ protected:
     CVrxPToolBar bars[2];
     CVrxPColorMenuButton* buttons[2] = {};
 };
+
+TEST_F(ColorPopupTest, OnAToolbarTheButtonShowsItsDropDownArrow)
+{
+    bars[0].UpdateWindow();
+    const CRect rectArrow = buttons[0]->arrowPart;
+    ASSERT_FALSE(rectArrow.IsRectEmpty()) << "the button is drawn with its drop-down arrow";
+    EXPECT_EQ(buttons[0]->rect.right, rectArrow.right);
+    EXPECT_GT(rectArrow.left, buttons[0]->rect.left);
+    EXPECT_NE(nullptr, OpenFirst()) << "a click anywhere on it opens the colours";
+}
 
 TEST_F(ColorPopupTest, ClickingASwatchColoursEveryButtonOfTheCommand)
 {
