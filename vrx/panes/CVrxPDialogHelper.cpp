@@ -220,7 +220,7 @@ BOOL CVrxPDialogHelper::FilterMessage(MSG* pMsg)
         return ClosePopupOnClick(point) || !::IsWindow(pMsg->hwnd);
     }
     case WM_MOUSEWHEEL:
-        if (pPopup != nullptr)
+        if (pPopup != nullptr && pPopup->IsScrolling())
             pPopup->SendMessage(WM_MOUSEWHEEL, pMsg->wParam, pMsg->lParam);
         return FALSE;
     default:

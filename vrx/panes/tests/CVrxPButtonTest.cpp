@@ -590,6 +590,53 @@ TEST(DialogTest, AnAcceleratorsCommandIsCountedAsUsed)
     dialog.DestroyWindow();
 }
 
+// Counts the wheel turns that reach the popup's window.
+class WheelCountingPopup : public CVrxPPopupMenu
+{
+public:
+    int wheels = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        wheels += message == WM_MOUSEWHEEL;
+        return CVrxPPopupMenu::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(DialogTest, TheWheelReachesAnOpenPopupOnlyWhileItScrolls)
+{
+    VrxPStartLibrary();
+    CWinApp app("korvo panes test");
+    ButtonTestDialog dialog;
+    ASSERT_TRUE(dialog.Open());
+    const struct
+    {
+        int items;
+        bool scrolls;
+    } cases[] = {{40, true}, {3, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.items << " items");
+        HMENU hMenu = ::CreatePopupMenu();
+        for (int i = 0; i < c.items; i++)
+            ::AppendMenu(hMenu, MF_STRING, 500 + static_cast<UINT>(i), "Item");
+        WheelCountingPopup* pPopup = new WheelCountingPopup;
+        pPopup->maxHeight = 200;
+        pPopup->noAnimation = TRUE;
+        ASSERT_TRUE(pPopup->CreatePopup(&dialog, 100, 100, hMenu, FALSE, TRUE));
+        dialog.SetCurrentPopupMenu(pPopup);
+        ASSERT_EQ(c.scrolls, static_cast<bool>(pPopup->IsScrolling()));
+        MSG msg = {dialog.GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(120, 120), 0, {0, 0}};
+        dialog.PreTranslateMessage(&msg);
+        EXPECT_EQ(c.scrolls ? 1 : 0, pPopup->wheels);
+        pPopup->SendMessage(WM_CLOSE);
+        PumpMessages(50);
+        dialog.SetCurrentPopupMenu(nullptr);
+    }
+    dialog.DestroyWindow();
+}
+
 TEST(DialogTest, ADialogGoingAwayWithItsPopupOpenTakesTheGuardAndTheHookWithIt)
 {
     VrxPStartLibrary();
