@@ -46,14 +46,14 @@ public:
     CVrxPToolBoxPage* ActivePage() const;
 
     virtual void OnToolClicked(int nPage, int nItem);
+    // The page window's scroll buttons shown for the page: the upper one
+    // enabled while rows are scrolled out at its top, the lower one while
+    // rows lie below its bottom.
+    virtual void UpdateScrollButtons(int nPage);
     // TRUE when the pane showed a menu of its own.
     virtual BOOL OnShowContextMenu(int, int, CVrxPToolBoxPage*, int) { return FALSE; }
     // The active page one row further down, or back up.
     virtual void ScrollActivePage(BOOL bDown);
-    // The page window's scroll buttons shown for the page: the upper one
-    // enabled while rows are scrolled out at its top, the lower one while
-    // rows lie below its bottom.
-    void UpdateScrollButtons(int nPage);
     // The bar fills the client area; the active page's scroll buttons follow.
     void RecalcBarLayout();
 

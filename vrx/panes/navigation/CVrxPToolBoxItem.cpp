@@ -1,10 +1,10 @@
 #include "panes/navigation/CVrxPToolBoxItem.h"
 
 #include "gdi/CDC.h"
-#include "gdi/CImageList.h"
+#include "foundation/CVrxPToolbarImageList.h"
 #include "themes/CVrxPVisualManager.h"
 
-void CVrxPToolBoxItem::Draw(CDC* pDC, CImageList* pImages, CSize imageSize, BOOL bWithLabel)
+void CVrxPToolBoxItem::Draw(CDC* pDC, CVrxPToolbarImageList* pImages, CSize imageSize, BOOL bWithLabel)
 {
     if (rect.IsRectEmpty())
         return;
@@ -15,7 +15,7 @@ void CVrxPToolBoxItem::Draw(CDC* pDC, CImageList* pImages, CSize imageSize, BOOL
     const int x = bWithLabel ? rect.left + 4 : rect.left + (rect.Width() - imageSize.cx) / 2;
     const int y = rect.top + (rect.Height() - imageSize.cy) / 2;
     if (pImages != nullptr && image >= 0)
-        pImages->Draw(pDC, image, CPoint(x, y), ILD_TRANSPARENT);
+        pImages->DrawImage(pDC, x, y, image);
     if (bWithLabel)
     {
         CRect rectLabel(x + imageSize.cx + 4, rect.top, rect.right - 2, rect.bottom);

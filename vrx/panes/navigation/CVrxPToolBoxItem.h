@@ -8,7 +8,7 @@
 #include "strings/CString.h"
 
 class CDC;
-class CImageList;
+class CVrxPToolbarImageList;
 
 class CVrxPToolBoxItem : public CVrxPToolBoxButton
 {
@@ -17,8 +17,9 @@ public:
     ~CVrxPToolBoxItem() override = default;
 
     // In the rectangle: the look's face and border, the image, and in the
-    // list form the label right of the image.
-    virtual void Draw(CDC* pDC, CImageList* pImages, CSize imageSize, BOOL bWithLabel);
+    // list form the label right of the image. The page has begun drawing
+    // from the images.
+    virtual void Draw(CDC* pDC, CVrxPToolbarImageList* pImages, CSize imageSize, BOOL bWithLabel);
 
     CString label;
     // Page client coordinates; empty while the item is scrolled out.

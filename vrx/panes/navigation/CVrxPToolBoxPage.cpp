@@ -284,9 +284,16 @@ void CVrxPToolBoxPage::PaintBar(CDC* pDC)
     CVrxPVisualManager::Instance()->PaintBarBackground(&dc, this, client, client, FALSE);
     dc.SetBkMode(TRANSPARENT);
     CFont* pOldFont = dc.SelectObject(&VrxPGlobals().fontRegular);
-    CImageList* pImages = images.GetSafeHandle() != NULL ? &images : nullptr;
+    // The images stand on the button face whatever the look paints.
+    const COLORREF colorFace = ::GetSysColor(COLOR_BTNFACE);
+    if (images.GetTransparentColor() != colorFace)
+        images.ChangeTransparentColor(colorFace);
+    CVrxPImageDrawState state;
+    const BOOL bDrawing = images.GetCount() > 0 && images.BeginDraw(state);
     for (CVrxPToolBoxItem* pItem : m_items)
-        pItem->Draw(&dc, pImages, itemSize, mode != modeGrid);
+        pItem->Draw(&dc, bDrawing ? &images : nullptr, itemSize, mode != modeGrid);
+    if (bDrawing)
+        images.EndDraw(state);
     dc.SelectObject(pOldFont);
 }
 

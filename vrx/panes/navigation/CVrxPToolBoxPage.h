@@ -6,7 +6,7 @@
 // itself when its window goes.
 
 #include "docking/CVrxPControlBar.h"
-#include "gdi/CImageList.h"
+#include "foundation/CVrxPToolbarImageList.h"
 #include "panes/navigation/CVrxPToolBoxItem.h"
 
 #include <vector>
@@ -65,7 +65,7 @@ public:
 
     int mode = modeList;
     CSize itemSize;
-    CImageList images;
+    CVrxPToolbarImageList images;
     // The pane the page tells of clicks and context menus: a toolbox or
     // its tasks-pane form.
     CVrxPToolBox* toolbox = nullptr;
@@ -75,6 +75,8 @@ public:
     // tool id, over the item's cell (none while it is scrolled out).
     CToolTipCtrl* ToolTip() const { return m_pToolTip; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // A page is part of its toolbox: the frame's bar list never offers it.
+    BOOL IsListedInBarMenu() const override { return FALSE; }
 
 protected:
     void PaintBar(CDC* pDC) override;

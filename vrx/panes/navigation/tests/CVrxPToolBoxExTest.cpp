@@ -36,9 +36,9 @@ protected:
         const char* const names[] = {"Pointer", "Button", "Check box", "Edit", "List", "Combo", "Slider"};
         for (CVrxPToolBoxPage* pPage : {grid, list})
         {
-            pPage->images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 4, 0);
+            pPage->images.SetImageSize(CSize(16, 16));
             for (LPCTSTR icon : {IDI_APPLICATION, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION})
-                pPage->images.Add(::LoadIcon(NULL, icon));
+                pPage->images.AppendIcon(::LoadIcon(NULL, icon), TRUE);
             for (int i = 0; i < 7; i++)
                 pPage->AddItem(new CVrxPToolBoxItem(names[i], 100 + i, i % 4));
         }

@@ -31,8 +31,15 @@ public:
         asked.push_back({pPage, nItem});
         return showsMenu;
     }
+    void UpdateScrollButtons(int nPage) override
+    {
+        updated.push_back(nPage);
+        CVrxPToolBox::UpdateScrollButtons(nPage);
+    }
     BOOL showsMenu = FALSE;
     std::vector<std::pair<CVrxPToolBoxPage*, int>> asked;
+    // The pages whose scroll buttons were brought up to date, in order.
+    std::vector<int> updated;
 };
 
 class ToolBoxTest : public ::testing::Test
@@ -52,9 +59,9 @@ protected:
         ASSERT_NE(nullptr, list);
         for (CVrxPToolBoxPage* pPage : {grid, list})
         {
-            pPage->images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 4, 0);
+            pPage->images.SetImageSize(CSize(16, 16));
             for (LPCTSTR icon : {IDI_APPLICATION, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION})
-                pPage->images.Add(::LoadIcon(NULL, icon));
+                pPage->images.AppendIcon(::LoadIcon(NULL, icon), TRUE);
             for (int i = 0; i < 7; i++)
                 pPage->AddItem(new CVrxPToolBoxItem(toolNames[i], 100 + i, i % 4));
         }
@@ -160,8 +167,11 @@ TEST_F(ToolBoxTest, TheScrollButtonsScrollAnOverflowingPageByRows)
     CRect button = pages.TabAt(1)->rect;
     pages.ClientToScreen(&button);
     const CPoint second(button.left + 20, button.CenterPoint().y);
+    toolbox.updated.clear();
     PlayInput({MoveTo(second), PressAt(second), ReleaseAt(second)});
     ASSERT_EQ(list, toolbox.ActivePage());
+    EXPECT_NE(toolbox.updated.end(), std::find(toolbox.updated.begin(), toolbox.updated.end(), 1))
+        << "the toolbox's own update ran for the page shown";
     EXPECT_TRUE(pages.ScrollButtonsShown());
     EXPECT_FALSE(upper.IsWindowEnabled());
     EXPECT_FALSE(lower.IsWindowEnabled());

@@ -76,9 +76,9 @@ void FillToolBox(CVrxPToolBox& toolbox)
     {
         CVrxPToolBoxPage* pPage = toolbox.AddToolsPage(page.label, page.mode, CSize(16, 16));
         ASSERT_NE(nullptr, pPage);
-        pPage->images.Create(16, 16, ILC_COLOR32 | ILC_MASK, 4, 0);
+        pPage->images.SetImageSize(CSize(16, 16));
         for (LPCTSTR icon : {IDI_APPLICATION, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION})
-            pPage->images.Add(::LoadIcon(NULL, icon));
+            pPage->images.AppendIcon(::LoadIcon(NULL, icon), TRUE);
         for (int i = 0; i < 7; i++)
             pPage->AddItem(new CVrxPToolBoxItem(names[i], 100 + static_cast<UINT>(i), i % 4));
     }
