@@ -38,3 +38,33 @@ wine_win32_runs() {
   timeout 30 /usr/lib/wine/wine --version >/dev/null 2>&1 || return 1
   ! grep -qs '^enabled' /proc/sys/fs/binfmt_misc/qemu-i386
 }
+
+# Runs the Wine loader on ARGS, copying the program's output to ours until
+# the program ends, and exits with its status. Wine leaves its console server
+# (conhost.exe) running after a program gave a child a new console, and that
+# server holds on to the output it inherited: a caller reading a pipe to its
+# end (ctest) would wait for the prefix to shut down. So the program writes
+# to files that are relayed while it runs. A signal ends the program.
+wine_run_program() {
+  wine_out=$(mktemp) && wine_err=$(mktemp) || return 1
+  # A job started with & would read /dev/null: it reads our input through 3.
+  exec 3<&0
+  "$KORVO_WINE" "$@" <&3 >"$wine_out" 2>"$wine_err" 3<&- &
+  wine_program=$!
+  exec 3<&-
+  trap 'kill "$wine_program" 2>/dev/null' INT TERM HUP
+  tail -s 0.1 --pid="$wine_program" -f "$wine_out" &
+  wine_out_relay=$!
+  tail -s 0.1 --pid="$wine_program" -f "$wine_err" >&2 &
+  wine_err_relay=$!
+  wine_status=0
+  wait "$wine_program" || wine_status=$?
+  # A trapped signal ends the wait early: wait again for the real status.
+  while kill -0 "$wine_program" 2>/dev/null; do
+    wine_status=0
+    wait "$wine_program" || wine_status=$?
+  done
+  wait "$wine_out_relay" "$wine_err_relay"
+  rm -f "$wine_out" "$wine_err"
+  return "$wine_status"
+}

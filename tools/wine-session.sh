@@ -254,7 +254,7 @@ export WINEPREFIX='$WINEPREFIX' WINEDEBUG='$WINEDEBUG' WINEDLLOVERRIDES='$WINEDL
 export WINEPATH='$(windows_path "$build/dist")'
 . '$KORVO_ROOT/tools/wine-arch.sh'
 wine_arch_select $WINEARCH
-exec "\$KORVO_WINE" "\$@"
+wine_run_program "\$@"
 RUNNER
   chmod +x "$session/wine-run"
 }
