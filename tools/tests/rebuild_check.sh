@@ -6,6 +6,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 arch=$1
 build=$2
+# Without its stamp the build folder is configured again, as after a change.
+rm -f "$build/configured-with"
 explained=$("$root/tools/build.sh" "$arch" "$build" -n -d explain 2>&1)
 if ! grep -q "^ninja: no work to do" <<<"$explained"; then
   echo "FAIL: with nothing changed, a second build would still do work:" >&2
