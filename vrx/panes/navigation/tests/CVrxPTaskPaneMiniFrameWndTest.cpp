@@ -122,6 +122,9 @@ TEST_F(TaskPaneFrameTest, BackAndForwardOnTheCaptionMoveThroughTheHistory)
     EXPECT_EQ(1, pane.CurrentPage());
     Click(23);
     EXPECT_EQ(0, pane.CurrentPage());
+    // Soon after the last click this one would be a double click, and a
+    // double click on the caption where no button takes it docks the pane.
+    ::Sleep(::GetDoubleClickTime() + 100);
     Click(23);
     EXPECT_EQ(0, pane.GetHistory().Position()) << "a disabled Back takes no click";
     Click(24);
