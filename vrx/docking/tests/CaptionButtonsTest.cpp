@@ -137,7 +137,7 @@ private:
 };
 
 // With the base look an enabled button has a raised frame whose top-left
-// pixel is bar light; a disabled one has no frame and a grey glyph.
+// pixel is bar light; a disabled one has no frame and a glyph in a disabled ink.
 TEST(CaptionButtonDrawing, DisabledByTheRecordOrByTheCaller)
 {
     CVrxPVisualManager::SelectClass(nullptr);
@@ -165,7 +165,11 @@ TEST(CaptionButtonDrawing, DisabledByTheRecordOrByTheCaller)
         button.Draw(canvas.DC(), TRUE, TRUE, 0, c.forceDisabled);
         const char* what = c.menuButton ? "menu button" : "button";
         EXPECT_EQ(c.drawnDisabled ? ButtonCanvas::background : light, canvas.At(5, 5)) << what;
-        EXPECT_EQ(c.drawnDisabled, canvas.Count(CVrxPMenuGlyphs::greyColor) > 0) << what;
+        // The look takes whichever disabled ink reads on its caption.
+        const int nDisabledInk = canvas.Count(CVrxPMenuGlyphs::greyColor) +
+                                 canvas.Count(CVrxPMenuGlyphs::silverColor) +
+                                 canvas.Count(CVrxPMenuGlyphs::darkGreyColor);
+        EXPECT_EQ(c.drawnDisabled, nDisabledInk > 0) << what;
     }
 }
 
