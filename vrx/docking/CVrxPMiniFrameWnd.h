@@ -390,7 +390,6 @@ private:
     // One cursor step; FALSE when the frame went (its bar docked). bForce
     // draws the preview even below the drag thresholds.
     BOOL DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bForce);
-    BOOL HoldsStillFor(const CVrxPDockingControlBar::DropPlan& plan) const;
     void MoveFrameUnderPreview(CSize offset);
     // The preview inverted onto the screen goes while the windows under it
     // paint; the drag goes on and the next step draws it again.

@@ -345,12 +345,12 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bFo
         if (DragGuide() != nullptr)
             BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
     }
+    if (!m_bOutlineDrag && pointScreen != pointLast)
+        MoveFrameUnderPreview(pointScreen - pointLast);
+    pointLast = pointScreen;
     CVrxPDockingControlBar* pPane = LeadPane();
     if (pPane == nullptr)
     {
-        if (!m_bOutlineDrag && pointScreen != pointLast)
-            MoveFrameUnderPreview(pointScreen - pointLast);
-        pointLast = pointScreen;
         // A control bar docks by its bar manager's decision, after the
         // cursor has rested over a dock bar; it then goes on dragging docked.
         CVrxPControlBar* pBar = m_pBar;
@@ -361,12 +361,6 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bFo
         return FALSE;
     }
     m_pendingDrop = PlanDropAt(pPane, pointScreen);
-    // A frame held still catches up with the cursor at its next move.
-    if (!m_bOutlineDrag && pointScreen != pointLast && !HoldsStillFor(m_pendingDrop))
-    {
-        MoveFrameUnderPreview(pointScreen - pointLast);
-        pointLast = pointScreen;
-    }
     const int nMode = TrackDropPlan(m_pendingDrop, pointScreen, bForce);
     if (nMode != pendingDockMode)
     {
@@ -376,17 +370,6 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bFo
     // A frame that follows the cursor docks once it has rested over a
     // target long enough, as its bar manager decides.
     return m_bOutlineDrag || NotifyFrameOfMove();
-}
-
-// While a marker names the drop, or a tab join shows, the frame stays where
-// it is, clear of what the highlight shows.
-BOOL CVrxPMiniFrameWnd::HoldsStillFor(const CVrxPDockingControlBar::DropPlan& plan) const
-{
-    const CVrxPSmartDockingGuide* pGuide = DragGuide();
-    if (pGuide == nullptr || !pGuide->IsShown() || ::GetKeyState(VK_CONTROL) < 0)
-        return FALSE;
-    return pGuide->GetCurrentMarker() != CVrxPSmartDockingLayout::none ||
-           plan.kind == CVrxPDockingControlBar::DropPlan::joinTabs;
 }
 
 // The preview is inverted onto the screen: the windows under it finish
