@@ -203,7 +203,10 @@ TEST_F(LookSelectionTest, ALookChangeRefreshesTheToolbarRegions)
 
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager2003));
     ASSERT_EQ(COMPLEXREGION, regionBox(box));
-    EXPECT_EQ(CRect(0, 0, 200, 30), box);
+    // The new look lays the bar out again, which may change its size.
+    CRect rectBar;
+    toolbar.GetWindowRect(&rectBar);
+    EXPECT_EQ(CRect(CPoint(0, 0), rectBar.Size()), box);
     HRGN hRegion = ::CreateRectRgn(0, 0, 0, 0);
     ::GetWindowRgn(toolbar.GetSafeHwnd(), hRegion);
     EXPECT_FALSE(::PtInRegion(hRegion, 0, 0)) << "a rounded corner";
