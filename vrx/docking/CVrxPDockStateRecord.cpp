@@ -339,6 +339,9 @@ bool ReadMiniFrame(Cursor& in, Record::MiniFrameRecord& frame, std::vector<Index
     if (!in.Number(nStyle) || !in.Rectangle(frame.rect) || !in.Flag(frame.visible) ||
         !ReadPaneField(in, frame.pane.id, frame.tabbed) || !in.Number(nFlags) || !in.Flag(frame.pinned))
         return false;
+    // A multi-pane frame's panes are in its manager; it names none itself.
+    if (frame.multi && frame.pane.id != 0)
+        return in.Refuse();
     frame.style = static_cast<DWORD>(nStyle);
     frame.buttonFlags = static_cast<DWORD>(nFlags);
     if (frame.tabbed)

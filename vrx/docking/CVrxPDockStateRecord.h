@@ -39,7 +39,7 @@
 // Read takes the whole stream or nothing: a count past the end, a kind,
 // flag, side or style that is none of the stored ones, an edge pair that
 // runs backwards, a tree nested deeper than any dock site, a frame class
-// other than the two mini frames, or bytes left after the last section
+// other than the two mini frames, a multi-pane frame naming a pane, or bytes left after the last section
 // refuse it and leave the record as it was.
 
 #include "core/Platform.h"

@@ -380,6 +380,9 @@ TEST(DockStateRecordTest, AMiniFrameOfAnotherClassOrIndexIsRefused)
                                    .Numbers({0, 0, 0, 10, 10, 1, 402, 0, 2, 0, 0}).bytes},
         {"a frame rectangle that runs backwards", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass)
                                                       .Numbers({0, 20, 0, 10, 10, 1, 402, 0, 0, 0, 0}).bytes},
+        {"a multi-pane frame naming a pane", Builder().Numbers({0, 0, 1}).NewClass(Record::multiMiniFrameClass)
+                                                 .Numbers({0, 0, 0, 10, 10, 1, 402, 0, 0})
+                                                 .Numbers({0, 0, 0, 0, 0, 0, 0, 0}).bytes},
         {"a tab group of no tabs", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass)
                                        .Numbers({0, 0, 0, 10, 10, 1, -1, 0, 0, 0}).bytes},
     };
