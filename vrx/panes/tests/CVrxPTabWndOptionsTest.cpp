@@ -300,3 +300,103 @@ TEST(TabWndFlatFontTest, OnlyTheActiveFlatTabIsBoldAndSettingsRestoreTheHeight)
         other.DestroyWindow();
     }
 }
+
+// Marks a flat strip draws in its own colours: without a border the window
+// keeps a one-pixel outline in the dark shade, at the left and on the far
+// side from the tabs; tabs scrolled out to the left leave a line in colour 1
+// where the strip starts, and nothing there while none is.
+TEST(TabWndFlatPaintTest, TheBorderlessOutlineAndTheScrolledMarkTakeTheirColours)
+{
+    for (const auto location : {CVrxPBaseTabWnd::TabsAtTop, CVrxPBaseTabWnd::TabsAtBottom})
+    {
+        const BOOL bTop = location == CVrxPBaseTabWnd::TabsAtTop;
+        SCOPED_TRACE(bTop ? "at the top" : "at the bottom");
+        TabTestHost host;
+        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlat, location, CSize(260, 160)));
+        host.AddTabs({"Documents", "Pictures", "Music", "Videos", "Downloads", "Templates"});
+        host.strip.SetTabBorderSize(0);
+        host.strip.ArrangeTabs();
+        COLORREF colour1, colour2, colour3, frame, colour5, colour6;
+        CBrush* pFace = nullptr;
+        CBrush* pDark = nullptr;
+        CVrxPVisualManager::Instance()->QueryTabColors(&host.strip, &colour1, &colour2, &colour3, &frame, &colour5,
+                                                       &colour6, &pFace, &pDark);
+        LOGBRUSH dark = {};
+        ASSERT_NE(0, ::GetObject(pDark->GetSafeHandle(), sizeof(dark), &dark));
+        CRect client;
+        host.strip.GetClientRect(&client);
+        const CRect strip = host.strip.StripRect();
+        const CRect content = host.strip.ContentRect();
+        const auto Paint = [&](TestCanvas& canvas) { host.strip.PaintStrip(&canvas.DC()); };
+
+        TestCanvas before(client.Width(), client.Height());
+        Paint(before);
+        EXPECT_EQ(dark.lbColor, before.Pixel(0, content.CenterPoint().y)) << "the outline's left side";
+        EXPECT_EQ(dark.lbColor, before.Pixel(content.CenterPoint().x, bTop ? client.bottom - 1 : 0))
+            << "the outline's far side";
+        const CPoint mark(strip.left - 1, strip.CenterPoint().y);
+        EXPECT_NE(colour1, before.Pixel(mark.x, mark.y)) << "nothing scrolled, no mark";
+
+        ASSERT_GT(host.strip.LargestOffset(), 0) << "the tabs do not fit";
+        host.strip.ScrollNext();
+        ASSERT_GT(host.strip.ScrollOffset(), 0);
+        TestCanvas after(client.Width(), client.Height());
+        Paint(after);
+        EXPECT_EQ(colour1, after.Pixel(mark.x, mark.y)) << "the scrolled mark";
+        host.DestroyWindow();
+    }
+}
+
+namespace
+{
+// A tab's window that notes, whenever it is moved or sized, whether its
+// strip was drawing then.
+class RedrawNotingPage : public CWnd
+{
+public:
+    std::vector<BOOL> stripDrawing;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_WINDOWPOSCHANGED &&
+            (reinterpret_cast<WINDOWPOS*>(lParam)->flags & (SWP_NOMOVE | SWP_NOSIZE)) != (SWP_NOMOVE | SWP_NOSIZE))
+            stripDrawing.push_back((GetParent()->GetStyle() & WS_VISIBLE) != 0);
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+} // namespace
+
+// A slanted strip resized lays its tabs out from the first and scrolls back
+// to the active one with drawing off, so no first tabs flash on the way; a
+// strip that was hidden stays hidden.
+TEST(TabWndResizeTest, ASlantedStripRelaysOutUnseenAndComesBackAsItWas)
+{
+    for (const BOOL bShown : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bShown ? "shown" : "hidden");
+        TabTestHost host;
+        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleSlanted, CVrxPBaseTabWnd::TabsAtTop, CSize(300, 150)));
+        host.AddTabs({"Documents", "Pictures", "Music", "Videos", "Downloads"});
+        RedrawNotingPage last;
+        ASSERT_TRUE(last.CreateEx(0, "STATIC", "", WS_CHILD, CRect(0, 0, 10, 10), &host.strip, 150));
+        host.strip.AppendTab(&last, "Templates");
+        ASSERT_TRUE(host.strip.ActivateTab(host.strip.CountTabs() - 1));
+        if (!bShown)
+            host.strip.ShowWindow(SW_HIDE);
+        last.stripDrawing.clear();
+        host.strip.SetWindowPos(nullptr, 0, 0, 280, 140, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        ASSERT_FALSE(last.stripDrawing.empty()) << "the active tab's window was placed again";
+        if (bShown)
+        {
+            EXPECT_EQ(std::vector<BOOL>(last.stripDrawing.size(), FALSE), last.stripDrawing);
+        }
+        EXPECT_EQ(bShown, host.strip.IsWindowVisible() != FALSE);
+        const CRect strip = host.strip.StripRect();
+        const CRect active = host.strip.TabAt(host.strip.ActiveTabIndex())->rect;
+        EXPECT_GT(host.strip.FirstShownTab(), 0) << "scrolled to the active tab";
+        EXPECT_GE(active.left, strip.left);
+        EXPECT_LE(active.left, strip.right);
+        host.DestroyWindow();
+    }
+}

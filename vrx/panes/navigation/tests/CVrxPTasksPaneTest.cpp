@@ -346,6 +346,52 @@ TEST_F(TasksPaneTest, TasksFollowTheirCommandsUpdateHandlers)
     EXPECT_TRUE(pSystem->enabled);
 }
 
+// After its tasks the pane brings its own controls up to date as any
+// docking pane does: a hosted push button follows its command's handler.
+TEST_F(TasksPaneTest, AHostedButtonFollowsItsCommandsUpdateHandlerToo)
+{
+    CWnd button;
+    ASSERT_TRUE(button.CreateEx(0, "BUTTON", "Search", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 0, 80, 24),
+                                &pane, 33030));
+    ASSERT_NE(nullptr, pane.AddWindow(other, button.GetSafeHwnd(), 24));
+    pane.RelayoutTasks(TRUE);
+    for (const BOOL bEnabled : {FALSE, TRUE})
+    {
+        frame.states = {{33030, bEnabled}};
+        pane.SendMessage(WM_IDLEUPDATECMDUI, FALSE);
+        EXPECT_EQ(bEnabled, button.IsWindowEnabled() != FALSE);
+    }
+    button.DestroyWindow();
+    pane.RelayoutTasks(TRUE);
+}
+
+// A press on the pane's caption moves it as any docking pane's does; a
+// drag started among the tasks leaves it where it is.
+TEST_F(TasksPaneTest, TheCaptionDragsThePaneAndTheTasksAreaDoesNot)
+{
+    CRect rectWindow;
+    pane.GetWindowRect(&rectWindow);
+    const CPoint caption(rectWindow.CenterPoint().x, rectWindow.top + 6);
+    ASSERT_EQ(pane.GetSafeHwnd(), ::WindowFromPoint(caption));
+    ASSERT_EQ(nullptr, pane.CaptionButtonAtPoint(caption)) << "on the caption itself";
+    CRect client;
+    pane.GetClientRect(&client);
+    const CPoint tasksArea = OnScreen(CPoint(client.CenterPoint().x, other->tasksRect.bottom + 20));
+    ASSERT_TRUE(client.PtInRect(CPoint(client.CenterPoint().x, other->tasksRect.bottom + 20)));
+    CRect rectFrame;
+    frame.GetClientRect(&rectFrame);
+    frame.ClientToScreen(&rectFrame);
+    const CPoint middle = rectFrame.CenterPoint();
+    const auto Drag = [&](CPoint from) {
+        PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(10, 10)), MoveTo(middle), Wait(),
+                   ReleaseAt(middle), Wait()});
+    };
+    Drag(tasksArea);
+    EXPECT_FALSE(pane.IsFloating()) << "the tasks area is no handle";
+    Drag(caption);
+    EXPECT_TRUE(pane.IsFloating()) << "dragged off by its caption";
+}
+
 // The hand shows over an enabled task with a command and over a caption
 // that collapses its group; nowhere else.
 TEST_F(TasksPaneTest, TheHandShowsOverTasksThatActAndCaptionsThatCollapse)

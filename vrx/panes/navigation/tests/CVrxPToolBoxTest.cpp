@@ -11,6 +11,7 @@
 #include "RefusedCreation.h"
 #include "ToolFrame.h"
 #include "WindowDriver.h"
+#include "SmallSystemIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -60,8 +61,7 @@ protected:
         for (CVrxPToolBoxPage* pPage : {grid, list})
         {
             pPage->images.SetImageSize(CSize(16, 16));
-            for (LPCTSTR icon : {IDI_APPLICATION, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION})
-                pPage->images.AppendIcon(::LoadIcon(NULL, icon), TRUE);
+            AppendSmallSystemIcons(pPage->images);
             for (int i = 0; i < 7; i++)
                 pPage->AddItem(new CVrxPToolBoxItem(toolNames[i], 100 + i, i % 4));
         }

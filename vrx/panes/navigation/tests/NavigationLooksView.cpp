@@ -23,6 +23,7 @@
 #include "themes/2007/CVrxPVisualManager2007.h"
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
+#include "SmallSystemIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -77,8 +78,7 @@ void FillToolBox(CVrxPToolBox& toolbox)
         CVrxPToolBoxPage* pPage = toolbox.AddToolsPage(page.label, page.mode, CSize(16, 16));
         ASSERT_NE(nullptr, pPage);
         pPage->images.SetImageSize(CSize(16, 16));
-        for (LPCTSTR icon : {IDI_APPLICATION, IDI_INFORMATION, IDI_WARNING, IDI_QUESTION})
-            pPage->images.AppendIcon(::LoadIcon(NULL, icon), TRUE);
+        AppendSmallSystemIcons(pPage->images);
         for (int i = 0; i < 7; i++)
             pPage->AddItem(new CVrxPToolBoxItem(names[i], 100 + static_cast<UINT>(i), i % 4));
     }
