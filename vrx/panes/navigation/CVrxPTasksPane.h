@@ -115,6 +115,8 @@ public:
     virtual void ShowOtherPanesMenu(CVrxPMiniFrameTitleMenuButton* pButton, CWnd* pOwner);
     // Floating, the pane's frame carries its navigation buttons.
     CRuntimeClass* FloatingFrameClass() const override;
+    // Dragged, the pane moves at once, whatever the frames' docking style.
+    int GetDockingStyle() const override;
     // Docked, Back, Forward and the page menu's button sit in the caption
     // while there is more than one page.
     void OnCaptionButtonClick(int nHitCode) override;

@@ -3,6 +3,7 @@
 
 #include "panes/navigation/CVrxPTasksPane.h"
 
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleMenuButton.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
@@ -42,6 +43,11 @@ CRuntimeClass* CVrxPTasksPane::FloatingFrameClass() const
     if ((GetBarStyle() & styleSharesFloatingFrame) != 0)
         return RUNTIME_CLASS(CVrxPMultiMiniFrameWnd);
     return RUNTIME_CLASS(CVrxPTaskPaneMiniFrameWnd);
+}
+
+int CVrxPTasksPane::GetDockingStyle() const
+{
+    return CVrxPFrameBarManager::moveAtOnceStyle;
 }
 
 void CVrxPTasksPane::CreateCaptionButtons()

@@ -268,6 +268,8 @@ TEST(CVrxPOutlookWnd, ClickingAPageButtonSwitchesOnRelease)
     EXPECT_TRUE(offButton.held);
     EXPECT_EQ(-1, pages.stackedPressTab);
     EXPECT_NE(hPages, ::GetCapture());
+    // So soon at the same place the press comes as a double click: after a
+    // click taken back it still counts.
     PlayInput({MoveTo(second), PressAt(second), ReleaseAt(second)});
     EXPECT_EQ(2, pages.ActiveTabIndex());
     EXPECT_EQ(-1, pages.stackedPressTab);

@@ -1,4 +1,6 @@
 #include "docking/CVrxPMiniFrameTitleMenuButton.h"
+#include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "app/CCmdUI.h"
 #include "windows/FrameworkMessages.h"
@@ -365,9 +367,10 @@ TEST_F(TasksPaneTest, AHostedButtonFollowsItsCommandsUpdateHandlerToo)
     pane.RelayoutTasks(TRUE);
 }
 
-// A press on the pane's caption moves it as any docking pane's does; a
-// drag started among the tasks leaves it where it is.
-TEST_F(TasksPaneTest, TheCaptionDragsThePaneAndTheTasksAreaDoesNot)
+// A press on the pane's caption moves it as any docking pane's does, at
+// once even where the frames' panes drag with markers; a drag started
+// among the tasks leaves it where it is.
+TEST_F(TasksPaneTest, TheCaptionMovesThePaneAtOnceAndTheTasksAreaDoesNot)
 {
     CRect rectWindow;
     pane.GetWindowRect(&rectWindow);
@@ -376,20 +379,30 @@ TEST_F(TasksPaneTest, TheCaptionDragsThePaneAndTheTasksAreaDoesNot)
     ASSERT_EQ(nullptr, pane.CaptionButtonAtPoint(caption)) << "on the caption itself";
     CRect client;
     pane.GetClientRect(&client);
-    const CPoint tasksArea = OnScreen(CPoint(client.CenterPoint().x, other->tasksRect.bottom + 20));
-    ASSERT_TRUE(client.PtInRect(CPoint(client.CenterPoint().x, other->tasksRect.bottom + 20)));
+    const CPoint below(client.CenterPoint().x, other->tasksRect.bottom + 20);
+    ASSERT_TRUE(client.PtInRect(below));
+    const CPoint tasksArea = OnScreen(below);
     CRect rectFrame;
     frame.GetClientRect(&rectFrame);
     frame.ClientToScreen(&rectFrame);
     const CPoint middle = rectFrame.CenterPoint();
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(&frame);
+    ASSERT_NE(nullptr, pManager);
+    BOOL bMarkers = FALSE;
     const auto Drag = [&](CPoint from) {
         PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(10, 10)), MoveTo(middle), Wait(),
-                   ReleaseAt(middle), Wait()});
+                   Observe([&] { bMarkers = bMarkers || pManager->IsSmartDockingGuideShown(); }), ReleaseAt(middle),
+                   Wait()});
     };
+    const int nGlobal = CVrxPFrameBarManager::GetGlobalDockStyle();
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle);
     Drag(tasksArea);
-    EXPECT_FALSE(pane.IsFloating()) << "the tasks area is no handle";
+    const BOOL bMovedByTasksArea = pane.IsFloating();
     Drag(caption);
+    CVrxPFrameBarManager::SetGlobalDockStyle(nGlobal);
+    EXPECT_FALSE(bMovedByTasksArea) << "the tasks area is no handle";
     EXPECT_TRUE(pane.IsFloating()) << "dragged off by its caption";
+    EXPECT_FALSE(bMarkers) << "moved at once, without markers";
 }
 
 // The hand shows over an enabled task with a command and over a caption
