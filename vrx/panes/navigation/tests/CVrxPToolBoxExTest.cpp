@@ -133,6 +133,16 @@ TEST_F(ToolBoxExTest, AClickOnAToolLeavesOnlyItsPageSelected)
     EXPECT_EQ(-1, grid->HotItem());
 }
 
+// A press on a page's caption gives the toolbox the keyboard focus.
+TEST_F(ToolBoxExTest, APressOnAPagesCaptionTakesTheFocus)
+{
+    ASSERT_NE(toolbox.GetSafeHwnd(), ::GetFocus());
+    const CPoint caption = OnScreen(toolbox, toolbox.GroupAt(1)->captionRect.CenterPoint());
+    HWND hPressed = NULL;
+    PlayInput({MoveTo(caption), PressAt(caption), Observe([&] { hPressed = ::GetFocus(); }), ReleaseAt(caption)});
+    EXPECT_EQ(toolbox.GetSafeHwnd(), hPressed);
+}
+
 TEST_F(ToolBoxExTest, APageCutAtTheTopShowsFromALaterRow)
 {
     for (int i = 0; i < 30; i++)
