@@ -290,6 +290,15 @@ void CVrxPRibbonPanel::AfterArrange(CDC* pDC)
     m_launchButton.EnsureTexts(pDC);
 }
 
+void CVrxPRibbonPanel::StretchTo(const CRect& rect)
+{
+    if (!m_rectCaption.IsRectEmpty())
+    {
+        m_rectCaption.SetRect(rect.left, m_rectCaption.top, rect.right, rect.bottom);
+    }
+    m_rect = rect;
+}
+
 void CVrxPRibbonPanel::ShowElements(BOOL bShown)
 {
     for (INT_PTR i = 0; i < m_elements.GetSize(); ++i)

@@ -106,6 +106,9 @@ public:
     void SetQuickAccessOverflow(BOOL bOn) { m_bQuickAccessOverflow = bOn; }
     void SetMargins(int nHorz, int nVert);
     void SetRect(const CRect& rect) { m_rect = rect; }
+    // A popup frames the panel wider than its layout; the caption keeps to
+    // the new foot and sides, where the looks draw the caption strip.
+    void StretchTo(const CRect& rect);
     // The popup's bar that shows this panel (a copy) becomes the panel menu
     // bar of the panel, its two buttons and its elements.
     void SetPanelMenuBar(CVrxPRibbonPanelMenuBar* pMenuBar);

@@ -279,7 +279,7 @@ void CVrxPRibbonPanelMenuBar::LayoutButtons()
     resizing = FALSE;
     CRect rectPanel = m_pPanel->GetRect();
     rectPanel.InflateRect(2, 2, 2, 3);
-    m_pPanel->SetRect(rectPanel);
+    m_pPanel->StretchTo(rectPanel);
     m_pPanel->AfterArrange(dc.Get());
 }
 

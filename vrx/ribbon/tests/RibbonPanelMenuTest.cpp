@@ -136,6 +136,12 @@ TEST_F(RibbonPanelMenuTest, ACollapsedPanelOpensInAPopupAndAClickedCopyFiresItsS
         EXPECT_EQ(pCollapsed->GetElement(i), pShown->GetElement(i)->GetSourceElement());
         EXPECT_FALSE(pShown->GetElement(i)->GetElementRect().IsRectEmpty());
     }
+    // The popup frames the panel wider than its layout; the caption goes
+    // along to the foot, where the looks draw the caption strip.
+    const CRect rectShown = pShown->GetRect();
+    const CRect rectCaption = pShown->GetCaptionRect();
+    EXPECT_FALSE(rectCaption.IsRectEmpty());
+    EXPECT_EQ(CRect(rectShown.left, rectCaption.top, rectShown.right, rectShown.bottom), rectCaption);
     // The popup hangs from the button's bottom-left corner.
     CRect rectButton = button.GetElementRect();
     host.bar.ClientToScreen(&rectButton);
