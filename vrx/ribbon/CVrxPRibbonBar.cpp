@@ -429,6 +429,13 @@ void CVrxPRibbonBar::LayoutTabs(CDC* pDC)
         m_pMainButton->SetElementRect(CRect(tabGap, nButtonTop, tabGap + nSide, nButtonTop + nSide));
         x = tabGap * 3 + nSide;
     }
+    std::vector<int> widths(static_cast<size_t>(m_categories.GetSize()), 0);
+    for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
+    {
+        if (m_categories[i]->IsVisible())
+            widths[static_cast<size_t>(i)] = m_categories[i]->GetTab().RegularSize(pDC).cx;
+    }
+    WidenContextTabs(pDC, widths);
     for (INT_PTR i = 0; i < m_categories.GetSize(); ++i)
     {
         CVrxPRibbonCategoryTabElement& tab = m_categories[i]->GetTab();
@@ -437,10 +444,10 @@ void CVrxPRibbonBar::LayoutTabs(CDC* pDC)
             tab.SetElementRect(CRect(0, 0, 0, 0));
             continue;
         }
-        CSize size = tab.RegularSize(pDC);
-        tab.SetElementRect(CRect(x, nBottom - size.cy, x + size.cx, nBottom));
+        const int nWidth = widths[static_cast<size_t>(i)];
+        tab.SetElementRect(CRect(x, nBottom - tab.RegularSize(pDC).cy, x + nWidth, nBottom));
         tab.SetHostWindow(this);
-        x += size.cx + tabGap;
+        x += nWidth + tabGap;
     }
 }
 

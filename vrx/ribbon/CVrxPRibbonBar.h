@@ -15,6 +15,7 @@
 #include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 
 #include <array>
+#include <vector>
 
 class CToolTipCtrl;
 
@@ -244,6 +245,9 @@ private:
     // Each caption spans its context's visible tabs; answers the span of
     // them all, empty when none shows.
     CRect LayoutContextCaptions();
+    // Widens the tab widths of each context whose name would not fit over
+    // its tabs, the missing width shared among them.
+    void WidenContextTabs(CDC* pDC, std::vector<int>& widths) const;
     CVrxPRibbonContextCaption* ContextCaptionAtPoint(CPoint point) const;
 
     CVrxPRibbonMainButton* m_pMainButton = nullptr;

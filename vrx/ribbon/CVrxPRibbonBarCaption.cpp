@@ -101,6 +101,29 @@ void CVrxPRibbonBar::LayoutCaption(CDC* pDC, const CRect& rectClient)
                               m_rectCaption.bottom);
 }
 
+void CVrxPRibbonBar::WidenContextTabs(CDC* pDC, std::vector<int>& widths) const
+{
+    if (m_nCaptionHeight == 0)
+        return;
+    for (INT_PTR i = 0; i < m_contextCaptions.GetSize(); ++i)
+    {
+        std::vector<size_t> tabs;
+        int nSpan = -tabGap;
+        for (size_t j = 0; j < widths.size(); ++j)
+        {
+            if (widths[j] > 0 && m_categories[j]->GetContextId() == m_contextCaptions[i]->GetContextId())
+            {
+                tabs.push_back(j);
+                nSpan += widths[j] + tabGap;
+            }
+        }
+        const int nMissing = m_contextCaptions[i]->NameWidth(pDC) - nSpan;
+        const int nTabs = static_cast<int>(tabs.size());
+        for (int k = 0; nMissing > 0 && k < nTabs; ++k)
+            widths[tabs[k]] += nMissing / nTabs + (k < nMissing % nTabs ? 1 : 0);
+    }
+}
+
 CRect CVrxPRibbonBar::LayoutContextCaptions()
 {
     CRect rectAll(0, 0, 0, 0);

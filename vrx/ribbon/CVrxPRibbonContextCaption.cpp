@@ -36,6 +36,13 @@ void CVrxPRibbonContextCaption::Paint(CDC* pDC)
     PaintLabelText(pDC, m_strLabel, rectText, DT_SINGLELINE | DT_VCENTER | DT_CENTER | DT_END_ELLIPSIS, colorText);
 }
 
+int CVrxPRibbonContextCaption::NameWidth(CDC* pDC) const
+{
+    CRect rectText(0, 0, 0, 0);
+    pDC->DrawText(m_strLabel, rectText, DT_CALCRECT | DT_SINGLELINE);
+    return rectText.Width() + 2 * m_nHorzMargin;
+}
+
 void CVrxPRibbonContextCaption::OnPress(CPoint)
 {
     if (CVrxPRibbonBar* pBar = dynamic_cast<CVrxPRibbonBar*>(m_pHostWnd))

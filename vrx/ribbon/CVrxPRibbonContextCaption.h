@@ -20,6 +20,8 @@ public:
     BOOL CanFocus() const override;
     void Paint(CDC* pDC) override;
     void OnPress(CPoint point) override;
+    // The width its name takes whole, margins included.
+    int NameWidth(CDC* pDC) const;
 
 private:
     UINT m_nContextId;

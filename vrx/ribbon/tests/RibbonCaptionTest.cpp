@@ -10,6 +10,7 @@
 #include "WindowDriver.h"
 
 #include "docking/frames/CVrxPFrameWnd.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 #include "gdi/CClientDC.h"
@@ -248,6 +249,38 @@ TEST_F(RibbonCaptionTest, AContextsCaptionStandsOverItsVisibleTabsAndTheTitleKee
     EXPECT_EQ(HTCLIENT, frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)));
     EXPECT_EQ(bar.GetSafeHwnd(), ::WindowFromPoint(caption));
     EXPECT_EQ(HTCAPTION, frame.SendMessage(WM_NCHITTEST, 0, MAKELPARAM(FreeCaptionPoint().x, FreeCaptionPoint().y)));
+}
+
+// A context's name shows whole over its tabs: tabs too narrow for it widen
+// together just enough; wide enough ones, and other tabs, keep their width.
+TEST_F(RibbonCaptionTest, AContextsTabsWidenUntilItsNameFitsOverThem)
+{
+    bar.AddContextCaption(5, _T("Picture Tools and Effects"), 3);
+    bar.AddContextCaption(6, _T("Ink"), 4);
+    CVrxPRibbonCategory* pFormat = bar.AddContextCategory(new CVrxPRibbonCategory(_T("Format")), 5);
+    CVrxPRibbonCategory* pArrange = bar.AddContextCategory(new CVrxPRibbonCategory(_T("Arrange")), 5);
+    CVrxPRibbonCategory* pPens = bar.AddContextCategory(new CVrxPRibbonCategory(_T("Pens and Highlighters")), 6);
+    bar.ShowContextCategories(5, TRUE);
+    bar.ShowContextCategories(6, TRUE);
+    CClientDC dc(&bar);
+    CFont* pOld = dc.SelectObject(&VrxPGlobals().fontRegular);
+    struct Shown
+    {
+        CVrxPRibbonCategory* pCategory;
+        BOOL bWidened;
+    };
+    for (const Shown& shown : {Shown{bar.GetActiveCategory(), FALSE}, Shown{pFormat, TRUE}, Shown{pArrange, TRUE},
+                               Shown{pPens, FALSE}})
+    {
+        CVrxPRibbonCategoryTabElement& tab = shown.pCategory->GetTab();
+        EXPECT_EQ(shown.bWidened, tab.GetElementRect().Width() > tab.RegularSize(&dc).cx)
+            << static_cast<LPCTSTR>(shown.pCategory->GetName());
+    }
+    CVrxPRibbonContextCaption* pPicture = bar.FindContextCaption(5);
+    EXPECT_EQ(pPicture->NameWidth(&dc), pPicture->GetElementRect().Width());
+    CVrxPRibbonContextCaption* pInk = bar.FindContextCaption(6);
+    EXPECT_LT(pInk->NameWidth(&dc), pInk->GetElementRect().Width());
+    dc.SelectObject(pOld);
 }
 
 TEST_F(RibbonCaptionTest, AClickOnAContextsCaptionShowsItsFirstCategoryUntilTheContextGoes)
