@@ -10,6 +10,8 @@
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/popups/CVrxPDropDownList.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
+#include "toolbars/CVrxPToolbarButton.h"
+#include "windows/CMenu.h"
 
 #include "MouseInput.h"
 #include "WindowDriver.h"
@@ -157,6 +159,41 @@ TEST_F(RibbonPanelMenuTest, ACollapsedPanelOpensInAPopupAndAClickedCopyFiresItsS
     EXPECT_EQ(std::vector<UINT>({nID}), host.window.commands);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_FALSE(button.PressedFlag());
+}
+
+// A command chosen from the menu of a button in a collapsed panel's popup
+// closes that popup too, wherever the pointer is.
+TEST_F(RibbonPanelMenuTest, AMenuCommandChosenInAPanelsPopupClosesThePopup)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    menu.AppendMenu(MF_STRING, 720, _T("First choice"));
+    menu.AppendMenu(MF_STRING, 721, _T("Second choice"));
+    for (int i = 0; i < pCategory->GetPanelCount(); ++i)
+    {
+        CVrxPRibbonButton* pMenuButton = new CVrxPRibbonButton(710, _T("Choices"), 0, 0);
+        pMenuButton->SetSplit(FALSE);
+        pMenuButton->SetMenu(menu.GetSafeHmenu());
+        pCategory->GetPanel(i)->AppendElement(pMenuButton);
+    }
+    Narrow(170);
+    CVrxPRibbonPanel* pCollapsed = CollapsedPanel();
+    ASSERT_NE(nullptr, pCollapsed);
+    CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
+    ClickAt(host.ScreenPoint(button));
+    CVrxPRibbonPanelMenu* pPanelPopup = WaitForPopup(button);
+    ASSERT_NE(nullptr, pPanelPopup);
+    CVrxPBaseRibbonElement* pCopy = CopyOf(*pPanelPopup->PanelMenuBar().GetPanel(), 710);
+    ASSERT_NE(nullptr, pCopy);
+    ClickAt(PopupPoint(*pPanelPopup, *pCopy));
+    ASSERT_TRUE(RunMessagesUntil([pCopy] { return pCopy->GetPopupMenu() != nullptr; }, 2000));
+    CVrxPPopupMenu* pMenu = pCopy->GetPopupMenu();
+    CRect rectItem = pMenu->MenuBar()->ButtonAt(1)->rect;
+    pMenu->MenuBar()->ClientToScreen(rectItem);
+    ClickAt(rectItem.CenterPoint());
+    EXPECT_TRUE(RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000));
+    EXPECT_EQ(std::vector<UINT>({721}), host.window.commands);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 }
 
 TEST_F(RibbonPanelMenuTest, AButtonsSubElementsOpenAsACompactListThatFiresTheChosenOne)
