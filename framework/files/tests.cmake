@@ -15,3 +15,12 @@ korvo_add_test(framework_files_tests
 # Its fixtures live in an anonymous namespace, which gcc warns about in a
 # source compiled inside a batch: its sources compile one by one.
 set_target_properties(framework_files_tests PROPERTIES UNITY_BUILD OFF)
+# The big-index test stores and loads some 32,000 objects; with Wine's heap
+# checks, which walk the heap at every allocation, it took minutes. It runs
+# as an entry of its own without them; the other tests keep them on the same
+# archive code.
+set(big_indexes ArchiveObjectTest.LargeMapsUseTheBigIndexEscape)
+set_property(TEST framework_files_tests APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-${big_indexes})
+add_test(NAME framework_files_big_indexes COMMAND framework_files_tests WORKING_DIRECTORY ${KORVO_TEST_BIN_DIR})
+set_tests_properties(framework_files_big_indexes PROPERTIES TIMEOUT 300
+  ENVIRONMENT "GTEST_FILTER=${big_indexes};WINEDEBUG=-all")
