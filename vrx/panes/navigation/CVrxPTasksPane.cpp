@@ -883,7 +883,7 @@ BOOL CVrxPTasksPane::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     return CVrxPDockingControlBar::OnSetCursor(pWnd, nHitTest, message);
 }
 
-BOOL CVrxPTasksPane::ForwardToFocusedChild(WPARAM wParam, LPARAM lParam)
+BOOL CVrxPTasksPane::ForwardToFocusedChild()
 {
     HWND hFocus = ::GetFocus();
     if (hFocus == NULL || !::IsChild(m_hWnd, hFocus))
@@ -891,18 +891,18 @@ BOOL CVrxPTasksPane::ForwardToFocusedChild(WPARAM wParam, LPARAM lParam)
     HWND hChild = hFocus;
     while (::GetParent(hChild) != m_hWnd)
         hChild = ::GetParent(hChild);
-    ::SendMessage(hChild, WM_COMMAND, wParam, lParam);
+    ::SendMessage(hChild, WM_COMMAND, m_forwardedCommand.wParam, m_forwardedCommand.lParam);
     return TRUE;
 }
 
-void CVrxPTasksPane::ForwardOk(WPARAM wParam, LPARAM lParam)
+void CVrxPTasksPane::ForwardOk()
 {
-    ForwardToFocusedChild(wParam, lParam);
+    ForwardToFocusedChild();
 }
 
-void CVrxPTasksPane::ForwardCancel(WPARAM wParam, LPARAM lParam)
+void CVrxPTasksPane::ForwardCancel()
 {
-    if (!ForwardToFocusedChild(wParam, lParam))
+    if (!ForwardToFocusedChild())
         return;
     if (CWnd* pFrame = GetTopLevelFrame())
         pFrame->SetFocus();
@@ -910,14 +910,11 @@ void CVrxPTasksPane::ForwardCancel(WPARAM wParam, LPARAM lParam)
 
 BOOL CVrxPTasksPane::OnCommand(WPARAM wParam, LPARAM lParam)
 {
-    if (LOWORD(wParam) == IDOK && HIWORD(wParam) == 0)
+    const BOOL bOk = LOWORD(wParam) == IDOK;
+    if ((bOk || LOWORD(wParam) == IDCANCEL) && HIWORD(wParam) == 0)
     {
-        ForwardOk(wParam, lParam);
-        return TRUE;
-    }
-    if (LOWORD(wParam) == IDCANCEL && HIWORD(wParam) == 0)
-    {
-        ForwardCancel(wParam, lParam);
+        m_forwardedCommand = {wParam, lParam};
+        bOk ? ForwardOk() : ForwardCancel();
         return TRUE;
     }
     return CVrxPDockingControlBar::OnCommand(wParam, lParam);

@@ -288,9 +288,9 @@ protected:
     // Tells the accessibility entry (when one is loaded) that the task has
     // the focus, and keeps it for WM_GETOBJECT.
     virtual void NotifyAccessibleTaskFocus(int nGroup, int nTask);
-    // The command again, to the direct child that holds the focus; FALSE
-    // when the focus is outside the pane.
-    BOOL ForwardToFocusedChild(WPARAM wParam, LPARAM lParam);
+    // The command being forwarded, again, to the direct child that holds
+    // the focus; FALSE when the focus is outside the pane.
+    BOOL ForwardToFocusedChild();
     // The status text for the command (-1: the idle text) goes to the
     // owner, or the parent without one.
     virtual void ShowTaskPrompt(UINT nCommand) const;
@@ -303,11 +303,11 @@ protected:
     afx_msg LRESULT OnUpdateToolTips(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
-    // IDOK and IDCANCEL (the command message's wParam and lParam) go to the
-    // child holding the focus, as a dialog would have them; Cancel then
-    // gives the focus back to the frame.
-    virtual void ForwardOk(WPARAM wParam, LPARAM lParam);
-    virtual void ForwardCancel(WPARAM wParam, LPARAM lParam);
+    // IDOK and IDCANCEL go again, as they came, to the child holding the
+    // focus, as a dialog would have them; Cancel then gives the focus back
+    // to the frame.
+    virtual void ForwardOk();
+    virtual void ForwardCancel();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     afx_msg void OnBack();
@@ -362,6 +362,12 @@ private:
     static BOOL WorkspaceAtLeast(int nVersion);
 
     CVrxPTasksPaneHistory history;
+    // The IDOK or IDCANCEL message ForwardOk or ForwardCancel hands on.
+    struct
+    {
+        WPARAM wParam;
+        LPARAM lParam;
+    } m_forwardedCommand = {0, 0};
     // Owned; made again at every page change.
     HMENU m_hPageMenu = NULL;
     CTasksPaneToolBar toolBar;

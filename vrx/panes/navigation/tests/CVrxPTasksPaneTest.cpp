@@ -80,7 +80,8 @@ protected:
     void PostNcDestroy() override {}
 };
 
-// A pane that notes what each task click hands its ExecuteTask.
+// A pane that notes what each task click hands its ExecuteTask, and how
+// often its OK hook ran.
 class NotingTasksPane : public CVrxPTasksPane
 {
 public:
@@ -97,8 +98,14 @@ public:
         }
     };
     std::vector<Executed> executed;
+    int oks = 0;
 
 protected:
+    void ForwardOk() override
+    {
+        oks++;
+        CVrxPTasksPane::ForwardOk();
+    }
     void ExecuteTask(int nGroup, int nTask, UINT nCommand, DWORD dwUserData) override
     {
         executed.push_back({nGroup, nTask, nCommand, dwUserData});
@@ -459,6 +466,7 @@ TEST_F(TasksPaneTest, OkAndCancelGoToTheHostedWindowHoldingTheFocus)
 
     pane.SendMessage(WM_COMMAND, IDOK);
     EXPECT_TRUE(sink.commands.empty()) << "the focus is elsewhere";
+    EXPECT_EQ(1, pane.oks) << "through the overridable hook";
     edit.SetFocus();
     pane.SendMessage(WM_COMMAND, IDOK);
     EXPECT_EQ(std::vector<WPARAM>{IDOK}, sink.commands);
