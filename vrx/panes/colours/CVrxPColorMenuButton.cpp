@@ -37,9 +37,7 @@ CVrxPColorMenuButton::~CVrxPColorMenuButton()
 
 void CVrxPColorMenuButton::Serialize(CArchive& ar)
 {
-    // Colour buttons were always stored with the plain button record; the
-    // menu part (tear-off id, sub-items) would leave stored bars unreadable.
-    CVrxPToolbarButton::Serialize(ar);
+    CVrxPToolbarMenuButton::Serialize(ar);
     if (ar.IsStoring())
     {
         ar << static_cast<int>(colors.size());

@@ -453,9 +453,12 @@ TEST(ColorBar, TornOffBarArchiveKeepsNoSelectionNorDocumentColours)
     EXPECT_THROW(refused.Serialize(ar), CArchiveException*);
 }
 
-TEST(ColorMenuButton, ArchiveWritesItsFieldsAfterTheButtonRecord)
+// The menu button's record comes first, so a colour button that can be torn
+// off still can after its bar was stored and restored.
+TEST(ColorMenuButton, ArchiveWritesItsFieldsAfterTheMenuButtonRecord)
 {
     CVrxPColorMenuButton button(0x1234, "ab");
+    button.AssignTearOffId(0x8765);
     button.colors = {RGB(255, 0, 0), RGB(0, 255, 0)};
     button.columns = 3;
     button.showAutomatic = TRUE;
@@ -468,8 +471,10 @@ TEST(ColorMenuButton, ArchiveWritesItsFieldsAfterTheButtonRecord)
         CArchive ar(&file, CArchive::store);
         button.Serialize(ar);
     }
-    // The button record (seven int32 and "ab"), then the colour fields.
-    const BYTE tail[] = {2, 0, 0, 0,    0xFF, 0, 0, 0,    0, 0xFF, 0, 0,    3, 0, 0, 0,
+    // The button record (seven int32 and "ab"), the tear-off id and no
+    // sub-items, then the colour fields.
+    const BYTE tail[] = {0x65, 0x87, 0, 0,    0, 0,
+                         2, 0, 0, 0,    0xFF, 0, 0, 0,    0, 0xFF, 0, 0,    3, 0, 0, 0,
                          0xFF, 0xFF, 0xFF, 0xFF,    0xFF, 0xFF, 0xFF, 0xFF,
                          1, 0, 0, 0,    1, 0, 0, 0,    0, 0, 0, 0,
                          1, 'A',    1, 'O',    0,
@@ -487,6 +492,7 @@ TEST(ColorMenuButton, ArchiveWritesItsFieldsAfterTheButtonRecord)
         loaded.Serialize(ar);
     }
     EXPECT_EQ(loaded.commandId, 0x1234u);
+    EXPECT_EQ(loaded.TearOffId(), 0x8765u);
     EXPECT_EQ(loaded.colors, button.colors);
     EXPECT_EQ(loaded.columns, 3);
     EXPECT_TRUE(loaded.showAutomatic);
