@@ -245,7 +245,14 @@ TEST(ColorBar, OnlyATornOffBarHasANonClientBorder)
         CRect rectClient;
         bar.GetClientRect(&rectClient);
         if (bToolbar)
+        {
             EXPECT_LT(rectClient.Width() * rectClient.Height(), rectWindow.Width() * rectWindow.Height());
+            frame.SetForegroundWindow();
+            bar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            bar.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+            PumpMessages(200);
+            SaveWindowPicture(bar.GetSafeHwnd(), "colour_bar_torn_off");
+        }
         else
             EXPECT_EQ(rectWindow.Size(), rectClient.Size());
         bar.DestroyWindow();
