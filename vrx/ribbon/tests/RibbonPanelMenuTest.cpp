@@ -87,6 +87,19 @@ protected:
         }
         return nullptr;
     }
+    // Narrows the bar until a panel collapses, then opens that panel's popup
+    // with a click on its button.
+    CVrxPRibbonPanelMenu* OpenCollapsedPanel()
+    {
+        Narrow(170);
+        CVrxPRibbonPanel* pCollapsed = CollapsedPanel();
+        if (pCollapsed == nullptr)
+        {
+            return nullptr;
+        }
+        ClickAt(host.ScreenPoint(pCollapsed->GetDefaultButton()));
+        return WaitForPopup(pCollapsed->GetDefaultButton());
+    }
     // The popup an element opened, once it shows.
     CVrxPRibbonPanelMenu* WaitForPopup(CVrxPBaseRibbonElement& element)
     {
@@ -119,14 +132,10 @@ protected:
 
 TEST_F(RibbonPanelMenuTest, ACollapsedPanelOpensInAPopupAndAClickedCopyFiresItsSourceOnce)
 {
-    Narrow(170);
-    CVrxPRibbonPanel* pCollapsed = CollapsedPanel();
-    ASSERT_NE(nullptr, pCollapsed);
-    CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
-
-    ClickAt(host.ScreenPoint(button));
-    CVrxPRibbonPanelMenu* pPopup = WaitForPopup(button);
+    CVrxPRibbonPanelMenu* pPopup = OpenCollapsedPanel();
     ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanel* pCollapsed = CollapsedPanel();
+    CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
     CVrxPRibbonPanel* pShown = pPopup->PanelMenuBar().GetPanel();
     ASSERT_NE(nullptr, pShown);
     ASSERT_NE(pCollapsed, pShown);
@@ -176,13 +185,9 @@ TEST_F(RibbonPanelMenuTest, AMenuCommandChosenInAPanelsPopupClosesThePopup)
         pMenuButton->SetMenu(menu.GetSafeHmenu());
         pCategory->GetPanel(i)->AppendElement(pMenuButton);
     }
-    Narrow(170);
-    CVrxPRibbonPanel* pCollapsed = CollapsedPanel();
-    ASSERT_NE(nullptr, pCollapsed);
-    CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
-    ClickAt(host.ScreenPoint(button));
-    CVrxPRibbonPanelMenu* pPanelPopup = WaitForPopup(button);
+    CVrxPRibbonPanelMenu* pPanelPopup = OpenCollapsedPanel();
     ASSERT_NE(nullptr, pPanelPopup);
+    CVrxPRibbonDefaultPanelButton& button = CollapsedPanel()->GetDefaultButton();
     CVrxPBaseRibbonElement* pCopy = CopyOf(*pPanelPopup->PanelMenuBar().GetPanel(), 710);
     ASSERT_NE(nullptr, pCopy);
     ClickAt(PopupPoint(*pPanelPopup, *pCopy));
