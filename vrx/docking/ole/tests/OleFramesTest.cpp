@@ -4,7 +4,9 @@
 // from the in-place frame and goes with the activation; the in-place frame
 // is the top-level frame toolbars resolve to while it is active.
 
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "frames/FrameIds.h"
@@ -12,6 +14,7 @@
 #include "printing/CPrintPreviewState.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPToolbarCustomize.h"
 
 #include "../../../../framework/ole/tests/TestInPlaceContainer.h"
 #include "OleTestServer.h"
@@ -167,6 +170,30 @@ TYPED_TEST(OleFramesTest, AnAcceleratorsCommandCountsAsUsedAndNoneRunsWhileCusto
     pFrame->SendMessage(WM_COMMAND, MAKEWPARAM(kEnabledCommand, 0), 0);
     CVrxPToolBar::customizeMode = FALSE;
     EXPECT_EQ(0u, pFrame->lastCommand);
+}
+
+// The customise sheet over the in-place frame makes its floating panes wait,
+// as over any other frame, and gives them back when it closes.
+TYPED_TEST(OleFramesTest, ItsFloatingPanesWaitWhileTheCustomiseSheetIsOpen)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPDockingControlBar pane;
+    ASSERT_TRUE(pane.Create("Pane", pFrame, CSize(120, 120), TRUE, 402, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32,
+                            15));
+    auto* pMiniFrame = new CVrxPMiniFrameWnd;
+    ASSERT_TRUE(pMiniFrame->CreateFor(&pane, pFrame, CRect(100, 300, 300, 450)));
+    ASSERT_NE(nullptr, pFrame->GetBarManager().GetMiniFrames().Find(pMiniFrame));
+
+    auto* pSheet = new CVrxPToolbarCustomize(pFrame, FALSE, 0x2F);
+    ASSERT_TRUE(pSheet->Create());
+    this->PumpMessages();
+    EXPECT_FALSE(pMiniFrame->IsWindowEnabled());
+    pSheet->DestroyWindow();
+    this->PumpMessages();
+    EXPECT_TRUE(pMiniFrame->IsWindowEnabled());
+    pMiniFrame->DestroyWindow();
 }
 
 TYPED_TEST(OleFramesTest, TheActiveInPlaceFrameIsTheTopLevelFrameUntilItGoes)
