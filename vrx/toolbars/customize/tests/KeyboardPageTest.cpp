@@ -199,6 +199,30 @@ TEST_F(KeyboardPageTest, CtrlKAssignedToACommandRunsItThroughTheFrame)
         << "Ctrl+K runs Close";
 }
 
+// Tab alone and Escape alone are no shortcuts: the edit stays empty, Escape
+// does not close the sheet, and Tab still takes the focus on.
+TEST_F(KeyboardPageTest, TabOrEscapeAloneLeavesTheKeyEditEmpty)
+{
+    const struct
+    {
+        WORD key;
+        bool focusMoves;
+    } cases[] = {{VK_ESCAPE, false}, {VK_TAB, true}};
+    CVrxPKeyCaptureEdit& edit = Page().GetKeyEdit();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        ClickOn(edit);
+        ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == edit.GetSafeHwnd(); }, 5000));
+        Keys({{c.key, true}, {c.key, false}});
+        RunMessagesUntil([&] { return ::GetFocus() != edit.GetSafeHwnd(); }, 1000);
+        EXPECT_FALSE(edit.IsKeyCaptured());
+        EXPECT_EQ("", windriver::text_of(edit.GetSafeHwnd()));
+        EXPECT_EQ(c.focusMoves, ::GetFocus() != edit.GetSafeHwnd());
+        ASSERT_NE(nullptr, CVrxPToolbarCustomize::ActiveSheet()) << "the sheet stays open";
+    }
+}
+
 TEST_F(KeyboardPageTest, AKeyAlreadyBoundNamesItsCommandAndCannotBeAssigned)
 {
     Capture('O');
