@@ -19,8 +19,6 @@ public:
     explicit CVrxPVisualManagerXP(BOOL bTemporary = FALSE);
     ~CVrxPVisualManagerXP() override;
 
-    static constexpr int defaultMenuImageWidth = 16;
-
     void ReloadPalette() override;
 
     // Bars.
@@ -147,7 +145,7 @@ public:
     // 1 pixel when the popup is narrower than the button, else 4.
     static int JoinExtension(const CRect& rectPopup, int nDirection, CRect* pRect);
 
-    // The width of the images in menus.
+    // The width of the images in menus, as the toolbars size them.
     static int MenuImageWidth();
 
     // The colour-set of the menu-glyph store for a caption button's glyph.
@@ -203,6 +201,9 @@ public:
     // pressed and checked brushes, and the status bar slider's colours.
     COLORREF PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
     void PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement) override;
+    // A highlighted element tinted in a highlight frame, with a shadow line
+    // at its right edge.
+    COLORREF PaintRibbonHighlightFrame(CDC* pDC, CObject* pIgnored, CVrxPBaseRibbonElement* pElement) override;
     void QueryRibbonSliderColors(CVrxPBaseRibbonElement* pElement, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled,
                                  COLORREF* pFrame, COLORREF* pFill) override;
 };

@@ -11,7 +11,6 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPReBar.h"
 #include "foundation/CVrxPGlobals.h"
-#include "foundation/CVrxPToolbarImageList.h"
 #include "gdi/CDC.h"
 #include "panes/colours/CVrxPColorBar.h"
 #include "panes/edits/CVrxPCalculator.h"
@@ -51,8 +50,7 @@ CVrxPPopupMenuBar* XPSeparatedMenuBar(CVrxPBaseControlBar* pBar)
 
 int CVrxPVisualManagerXP::MenuImageWidth()
 {
-    const CVrxPToolbarImageList* pImages = CVrxPToolBar::SharedImages();
-    return pImages != nullptr && pImages->GetImageSize().cx > 0 ? pImages->GetImageSize().cx : defaultMenuImageWidth;
+    return CVrxPToolBar::EffectiveMenuImageSize().cx;
 }
 
 void CVrxPVisualManagerXP::PaintFramedStrips(CDC* pDC, CRect rect, CRect widths, CBrush* pOuter, CBrush* pInner)

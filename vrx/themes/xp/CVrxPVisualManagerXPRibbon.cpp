@@ -1,6 +1,7 @@
 // The XP look's ribbon elements: a hot, pressed or checked element is
 // filled with the look's brush of that state and framed in its highlight
-// frame colour; a split element tints its hot part only.
+// frame colour; a split element tints its hot part only; an edit keeps the
+// base look's box.
 
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
@@ -8,6 +9,7 @@
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonEdit.h"
 
 namespace
 {
@@ -32,6 +34,8 @@ void FrameRect(CDC* pDC, const CRect& rect, COLORREF color)
 
 COLORREF CVrxPVisualManagerXP::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElement* pElement)
 {
+    if (pElement->IsKindOf(RUNTIME_CLASS(CVrxPRibbonEdit)))
+        return CVrxPVisualManager::PaintRibbonButtonFace(pDC, pElement);
     BOOL bHot = pElement->HighlightedFlag();
     BOOL bPressed = pElement->PressedFlag() || pElement->PopupOpenFlag();
     BOOL bChecked = pElement->CheckedFlag();
@@ -122,4 +126,20 @@ void CVrxPVisualManagerXP::QueryRibbonSliderColors(CVrxPBaseRibbonElement*, BOOL
     {
         *pFill = bHighlighted ? highlightColor : globals.colorBarFace;
     }
+}
+
+COLORREF CVrxPVisualManagerXP::PaintRibbonHighlightFrame(CDC* pDC, CObject*, CVrxPBaseRibbonElement* pElement)
+{
+    if (pElement == nullptr)
+        return kNone;
+    CRect rect = pElement->GetElementRect();
+    if (pElement->HighlightedFlag())
+    {
+        CRect rectInside = rect;
+        rectInside.DeflateRect(1, 1);
+        PaintBrushFill(pDC, rectInside, pElement->PressedFlag() ? &pressedBrush : &highlightBrush, nullptr);
+        FrameRect(pDC, rectInside, highlightFrameColor);
+    }
+    pDC->FillSolidRect(rect.right - 1, rect.top + 2, 1, rect.Height() - 4, VrxPGlobals().colorBarShade);
+    return kNone;
 }

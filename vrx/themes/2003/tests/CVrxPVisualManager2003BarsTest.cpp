@@ -107,12 +107,12 @@ TEST_F(Look2003BarsTest, ToolbarGrippersAndSeparatorsStopShortOfTheButtonPadding
 }
 
 // The image column is as wide as the images the menu items show, as in
-// the XP look.
+// the XP look: the menus' own image size.
 TEST_F(Look2003BarsTest, APopupMenusImageColumnFitsTheMenuImages)
 {
     for (const int nImage : {16, 24})
     {
-        images.SetImageSize(CSize(nImage, 15));
+        CVrxPToolBar::SetMenuSizes(CSize(nImage + 7, 22), CSize(nImage, 15));
         CVrxPPopupMenuBar menuBar;
         OffscreenBitmap canvas(100, 20, kBack);
         look.PaintBarBackground(canvas.Dc(), &menuBar, CRect(0, 0, 100, 20), CRect(0, 0, 100, 20), FALSE);
@@ -122,6 +122,7 @@ TEST_F(Look2003BarsTest, APopupMenusImageColumnFitsTheMenuImages)
         EXPECT_TRUE(Near(look.toolbarGradientDark, canvas.At(nRight - 1, 10), 8))
             << nImage << std::hex << " " << canvas.At(nRight - 1, 10);
     }
+    CVrxPToolBar::SetMenuSizes(CSize(-1, -1), CSize(-1, -1));
 }
 
 TEST_F(Look2003BarsTest, ADockedToolbarsEdgesContinueItsClientGradient)

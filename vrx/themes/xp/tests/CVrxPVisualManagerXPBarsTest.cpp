@@ -12,6 +12,8 @@
 #include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
 #include "planner/calendar/CVrxPCalendarBar.h"
+#include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonEdit.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -203,12 +205,19 @@ TEST_F(XPLookTest, PopupMenuBarShowsTheImageColumn)
 {
     CVrxPPopupMenuBar menuBar;
     TestCanvas canvas(80, 30, kBack);
-    look.PaintBarBackground(&canvas.DC(), &menuBar, CRect(0, 0, 80, 30), CRect());
-    // Image width 16 + two margins of 3 + 2.
-    const int nColumn = CVrxPVisualManagerXP::MenuImageWidth() + 2 * 3 + 2;
-    EXPECT_EQ(look.toolbarColor, canvas.Pixel(0, 10));
-    EXPECT_EQ(look.toolbarColor, canvas.Pixel(nColumn - 1, 10));
-    EXPECT_EQ(look.menuColor, canvas.Pixel(nColumn, 10));
+    // The menus' own image size decides the column.
+    for (const int nImageWidth : {20, 24})
+    {
+        CVrxPToolBar::SetMenuSizes(CSize(nImageWidth + 7, nImageWidth + 6), CSize(nImageWidth, nImageWidth));
+        canvas.Fill(kBack);
+        look.PaintBarBackground(&canvas.DC(), &menuBar, CRect(0, 0, 80, 30), CRect());
+        // The image width, two margins of 3 and 2.
+        const int nColumn = nImageWidth + 2 * 3 + 2;
+        EXPECT_EQ(look.toolbarColor, canvas.Pixel(0, 10)) << nImageWidth;
+        EXPECT_EQ(look.toolbarColor, canvas.Pixel(nColumn - 1, 10)) << nImageWidth;
+        EXPECT_EQ(look.menuColor, canvas.Pixel(nColumn, 10)) << nImageWidth;
+    }
+    CVrxPToolBar::SetMenuSizes(CSize(-1, -1), CSize(-1, -1));
     EXPECT_EQ(look.menuColor, canvas.Pixel(5, 0)) << "the column stops a pixel short at the top";
     EXPECT_EQ(look.menuColor, canvas.Pixel(5, 29));
     menuBar.noImageColumn = TRUE;
@@ -507,4 +516,46 @@ TEST_F(XPLookTest, AMenuSeparatorRunsFromTheImageColumnToTheEdge)
     ::DestroyMenu(hMenu);
     parent.DestroyWindow();
     CVrxPVisualManager::SelectClass(nullptr);
+}
+
+// A ribbon edit keeps the base look's box: the window colour while hot, in
+// a shadow ring, never the hot tint of the other elements.
+TEST_F(XPLookTest, ARibbonEditIsABoxInAShadowRing)
+{
+    CVrxPRibbonEdit edit(1, 40);
+    edit.SetElementRect(CRect(0, 0, 40, 20));
+    edit.SetHighlighted(TRUE);
+    TestCanvas canvas(40, 20, kBack);
+    EXPECT_EQ(static_cast<COLORREF>(-1), look.PaintRibbonButtonFace(&canvas.DC(), &edit));
+    EXPECT_EQ(g.colorWindow, canvas.Pixel(20, 10));
+    EXPECT_EQ(g.colorBarShade, canvas.Pixel(0, 10));
+}
+
+// A highlighted element is tinted inside a highlight frame, and every
+// element gets a shadow line at its right edge, two pixels short each end.
+TEST_F(XPLookTest, TheRibbonHighlightFrameTintsAHotElementBesideAShadowLine)
+{
+    const struct
+    {
+        BOOL hot;
+        BOOL pressed;
+        COLORREF inside;
+        COLORREF frame;
+    } cases[] = {{FALSE, FALSE, kBack, kBack},
+                 {TRUE, FALSE, look.highlightColor, look.highlightFrameColor},
+                 {TRUE, TRUE, look.pressedColor, look.highlightFrameColor}};
+    for (const auto& c : cases)
+    {
+        CVrxPRibbonButton pane;
+        pane.SetElementRect(CRect(0, 0, 40, 20));
+        pane.SetHighlighted(c.hot);
+        pane.SetPressed(c.pressed);
+        TestCanvas canvas(40, 20, kBack);
+        EXPECT_EQ(static_cast<COLORREF>(-1), look.PaintRibbonHighlightFrame(&canvas.DC(), nullptr, &pane));
+        EXPECT_EQ(c.inside, canvas.Pixel(20, 10)) << c.hot << c.pressed;
+        EXPECT_EQ(c.frame, canvas.Pixel(1, 10)) << c.hot << c.pressed;
+        EXPECT_EQ(g.colorBarShade, canvas.Pixel(39, 2)) << c.hot << c.pressed;
+        EXPECT_EQ(g.colorBarShade, canvas.Pixel(39, 17)) << c.hot << c.pressed;
+        EXPECT_NE(g.colorBarShade, canvas.Pixel(39, 1)) << c.hot << c.pressed;
+    }
 }
