@@ -129,6 +129,7 @@ void CVrxPRibbonEdit::DrawInList(CDC* pDC, const CString& strText, int nImageWid
     {
         rectMark.DeflateRect(2, 2);
         CVrxPToolbarComboBoxButton combo;
+        combo.ribbonEdit = TRUE;
         pLook->PaintComboDropButton(pDC, rectMark, FALSE, FALSE, FALSE, &combo);
     }
     else

@@ -70,9 +70,9 @@ public:
     COLORREF QueryStatusPaneTextColor(CVrxPStatusBar* pBar, const CVrxPStatusPaneInfo* pPane) override;
     void PaintSizeGrip(CDC* pDC, CVrxPStatusBar* pBar, CRect rect) override;
     void PaintStatusPaneBorder(CDC* pDC, CVrxPStatusBar* pBar, CRect rect, int nPane, UINT nStyle) override;
-    // The status strip, image 1 while the bar's frame is inactive, and the
-    // extended area's strip beside it.
-    void PaintStatusBarBackground(CDC* pDC, CVrxPStatusBar* pBar, CRect rect);
+    // The status strip of a plain or ribbon status bar, image 1 while the
+    // bar's frame is inactive, and the extended area's strip beside it.
+    void PaintStatusBarBackground(CDC* pDC, CWnd* pBar, CRect rect, const CRect* pExtended);
     // The divider before a menu button's arrow: one line in the menu item
     // border colour, across the bar.
     void PaintMenuButtonFrame(CDC* pDC, CVrxPToolbarMenuButton* pButton, CRect rect, int nState,

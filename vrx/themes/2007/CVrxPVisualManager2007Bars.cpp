@@ -121,9 +121,17 @@ void CVrxPVisualManager2007::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
                         &m_penMenuSeparator2, FALSE);
         return;
     }
-    if (CVrxPStatusBar* pStatusBar = dynamic_cast<CVrxPStatusBar*>(pBar))
+    CRect extended(0, 0, 0, 0);
+    if (const CVrxPStatusBar* pStatusBar = dynamic_cast<CVrxPStatusBar*>(pBar))
     {
-        PaintStatusBarBackground(pDC, pStatusBar, rectClient);
+        const BOOL bExtended = pStatusBar->GetExtendedArea(&extended) != 0;
+        PaintStatusBarBackground(pDC, pBar, rectClient, bExtended ? &extended : nullptr);
+        return;
+    }
+    if (const CVrxPRibbonStatusBar* pRibbonStatusBar = dynamic_cast<CVrxPRibbonStatusBar*>(pBar))
+    {
+        const BOOL bExtended = pRibbonStatusBar->GetExtendedArea(&extended) != 0;
+        PaintStatusBarBackground(pDC, pBar, rectClient, bExtended ? &extended : nullptr);
         return;
     }
     if (dynamic_cast<CVrxPOutlookBarToolBar*>(pBar) != nullptr)
@@ -143,13 +151,11 @@ void CVrxPVisualManager2007::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
     CVrxPVisualManager2003::PaintBarBackground(pDC, pBar, rectClient, rectClip, bNonClient);
 }
 
-void CVrxPVisualManager2007::PaintStatusBarBackground(CDC* pDC, CVrxPStatusBar* pBar, CRect rect)
+void CVrxPVisualManager2007::PaintStatusBarBackground(CDC* pDC, CWnd* pBar, CRect rect, const CRect* pExtended)
 {
-    CRect extended(0, 0, 0, 0);
-    const BOOL bExtended = pBar->GetExtendedArea(&extended) != 0;
     CRect main = rect;
-    if (bExtended)
-        main.right = extended.left;
+    if (pExtended != nullptr)
+        main.right = pExtended->left;
     const int nImage = IsFrameActive(pBar->GetParentFrame()) ? 0 : 1;
     // Across the bar the frame's vertical thickness, down it the horizontal
     // one, so the strip runs on under the frame's border.
@@ -159,8 +165,9 @@ void CVrxPVisualManager2007::PaintStatusBarBackground(CDC* pDC, CVrxPStatusBar* 
     main.right += nAcross;
     main.bottom += nDown;
     m_rndStatusBack.Draw(pDC, main, nImage);
-    if (!bExtended)
+    if (pExtended == nullptr)
         return;
+    CRect extended = *pExtended;
     extended.right += nAcross;
     extended.bottom += nDown;
     extended.left -= m_rndStatusBackExt.GetInfo().corners.left;

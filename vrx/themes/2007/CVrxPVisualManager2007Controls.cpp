@@ -13,6 +13,7 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
 
 namespace
 {
@@ -158,38 +159,44 @@ void CVrxPVisualManager2007::PaintComboDropButton(CDC* pDC, CRect rect, BOOL bDi
         CVrxPVisualManager2003::PaintComboDropButton(pDC, rect, bDisabled, bDropped, bHot, pCombo);
         return;
     }
-    if (m_rndComboButtonImage.HasImages())
+    // A ribbon edit's drop mark has its own set; only the combo's frame
+    // stays away for a disabled border colour of -1.
+    const BOOL bRibbonEdit = pCombo != nullptr && pCombo->ribbonEdit;
+    CVrxPControlRenderer& image = bRibbonEdit ? m_rndRibbonEditButtonImage : m_rndComboButtonImage;
+    if (image.HasImages())
     {
         const int nImage = bDisabled ? 3 : (bDropped ? 2 : (bHot ? 1 : 0));
-        m_rndComboButtonImage.Draw(pDC, CRect(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1), nImage);
+        image.Draw(pDC, CRect(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1), nImage);
     }
     else
     {
-        COLORREF start = m_clrComboButtonGradientStartNormal;
-        COLORREF finish = m_clrComboButtonGradientFinishNormal;
-        COLORREF border = m_clrComboButtonBorderNormal;
+        COLORREF start = bRibbonEdit ? m_clrRibbonEditButtonGradientStartNormal : m_clrComboButtonGradientStartNormal;
+        COLORREF finish = bRibbonEdit ? m_clrRibbonEditButtonGradientFinishNormal : m_clrComboButtonGradientFinishNormal;
+        COLORREF border = bRibbonEdit ? m_clrRibbonEditButtonBorderNormal : m_clrComboButtonBorderNormal;
         if (bDisabled)
         {
-            start = m_clrComboButtonGradientStartDisabled;
-            finish = m_clrComboButtonGradientFinishDisabled;
-            border = m_clrComboButtonBorderDisabled;
+            start = bRibbonEdit ? m_clrRibbonEditButtonGradientStartDisabled : m_clrComboButtonGradientStartDisabled;
+            finish = bRibbonEdit ? m_clrRibbonEditButtonGradientFinishDisabled : m_clrComboButtonGradientFinishDisabled;
+            border = bRibbonEdit ? m_clrRibbonEditButtonBorderDisabled : m_clrComboButtonBorderDisabled;
         }
         else if (bDropped)
         {
-            start = m_clrComboButtonGradientStartPressed;
-            finish = m_clrComboButtonGradientFinishPressed;
-            border = m_clrComboButtonBorderPressed;
+            start = bRibbonEdit ? m_clrRibbonEditButtonGradientStartPressed : m_clrComboButtonGradientStartPressed;
+            finish = bRibbonEdit ? m_clrRibbonEditButtonGradientFinishPressed : m_clrComboButtonGradientFinishPressed;
+            border = bRibbonEdit ? m_clrRibbonEditButtonBorderPressed : m_clrComboButtonBorderPressed;
         }
         else if (bHot)
         {
-            start = m_clrComboButtonGradientStartHighlighted;
-            finish = m_clrComboButtonGradientFinishHighlighted;
-            border = m_clrComboButtonBorderHighlighted;
+            start = bRibbonEdit ? m_clrRibbonEditButtonGradientStartHighlighted
+                                : m_clrComboButtonGradientStartHighlighted;
+            finish = bRibbonEdit ? m_clrRibbonEditButtonGradientFinishHighlighted
+                                 : m_clrComboButtonGradientFinishHighlighted;
+            border = bRibbonEdit ? m_clrRibbonEditButtonBorderHighlighted : m_clrComboButtonBorderHighlighted;
         }
         CRect fill = rect;
         if (bDisabled)
         {
-            if (border != static_cast<COLORREF>(-1))
+            if (bRibbonEdit || border != static_cast<COLORREF>(-1))
                 PaintThinFrame(pDC, rect, border);
             fill.DeflateRect(0, 1, 1, 1);
         }

@@ -26,6 +26,9 @@ public:
     static constexpr int textFieldInsetX = 4;
     static constexpr int textFieldInsetY = 3;
 
+    // Set on the combo through which a ribbon edit draws its drop mark.
+    BOOL ribbonEdit = FALSE;
+
     CVrxPToolbarComboBoxButton();
     // A width of 0 is the default width.
     CVrxPToolbarComboBoxButton(UINT nID, int nImage, DWORD dwComboStyle = CBS_DROPDOWNLIST, int nWidth = 0);

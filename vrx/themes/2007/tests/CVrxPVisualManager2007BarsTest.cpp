@@ -14,12 +14,14 @@
 #include "panes/navigation/CVrxPOutlookBarToolBar.h"
 #include "panes/navigation/CVrxPToolBox.h"
 #include "planner/calendar/CVrxPCalendarBar.h"
+#include "ribbon/CVrxPRibbonStatusBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/chevron/CCustomizeButton.h"
+#include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +50,11 @@ public:
     COLORREF MenuBarSide(BOOL bLight) const { return bLight ? m_clrMenuBarGradientLight : m_clrMenuBarGradientDark; }
     COLORREF Separator1() const { return m_clrMenuSeparator1; }
     COLORREF Separator2() const { return m_clrMenuSeparator2; }
+    void SetRibbonEditButtonNormal(COLORREF fill, COLORREF border)
+    {
+        m_clrRibbonEditButtonGradientStartNormal = m_clrRibbonEditButtonGradientFinishNormal = fill;
+        m_clrRibbonEditButtonBorderNormal = border;
+    }
     void Paint2003Background(CDC* pDC, CWnd* pBar, CRect rect)
     {
         CVrxPVisualManager2003::PaintBarBackground(pDC, pBar, rect, CRect());
@@ -414,6 +421,22 @@ TEST_F(Look2007BarsTest, AComboDropButtonIsAFramedGradientWithAnArrow)
     }
 }
 
+TEST_F(Look2007BarsTest, ARibbonEditsDropMarkTakesTheRibbonEditButtonColours)
+{
+    const COLORREF ribbonFill = RGB(20, 200, 20);
+    const COLORREF ribbonBorder = RGB(200, 20, 20);
+    look.SetRibbonEditButtonNormal(ribbonFill, ribbonBorder);
+    for (const BOOL bRibbonEdit : {FALSE, TRUE})
+    {
+        CVrxPToolbarComboBoxButton combo;
+        combo.ribbonEdit = bRibbonEdit;
+        OffscreenBitmap canvas(20, 24, kBack);
+        look.PaintComboDropButton(canvas.Dc(), CRect(2, 2, 16, 22), FALSE, FALSE, FALSE, &combo);
+        EXPECT_EQ(bRibbonEdit ? ribbonBorder : RGB(171, 193, 222), canvas.At(8, 1)) << bRibbonEdit;
+        EXPECT_EQ(bRibbonEdit, canvas.At(4, 12) == ribbonFill) << bRibbonEdit;
+    }
+}
+
 TEST_F(Look2007BarsTest, TextColoursFollowTheOwnerAndState)
 {
     CVrxPMenuBar menuBar;
@@ -564,7 +587,8 @@ TEST_F(Look2007BarsTest, PopupWindowsTakeThePopupGradientAndGridsTheBarFace)
     EXPECT_EQ(20 * 10, grid.Count(RGB(191, 219, 255)));
 }
 
-class ExtendedStatusBar : public CVrxPStatusBar
+template <class Bar>
+class ExtendedStatusBar : public Bar
 {
 public:
     int GetExtendedArea(RECT* pRect) const override
@@ -575,22 +599,31 @@ public:
 };
 
 // A status bar outside an active frame shows image 1 of the status strips;
-// its extended area takes the extended strip.
+// its extended area takes the extended strip. A ribbon's status bar is one.
 TEST_F(Look2007BarsTest, StatusBarsTakeTheStatusStripsAndTheExtendedOne)
 {
     const COLORREF backInactive = RGB(226, 230, 238);
     const COLORREF extendedInactive = RGB(200, 206, 216);
     CVrxPStatusBar plain;
-    OffscreenBitmap whole(100, 20, kBack);
-    look.PaintBarBackground(whole.Dc(), &plain, CRect(0, 0, 100, 20), CRect(0, 0, 100, 20));
-    EXPECT_EQ(backInactive, whole.At(50, 10));
-    EXPECT_EQ(backInactive, whole.At(95, 10));
-
-    ExtendedStatusBar extended;
-    OffscreenBitmap split(100, 20, kBack);
-    look.PaintBarBackground(split.Dc(), &extended, CRect(0, 0, 100, 20), CRect(0, 0, 100, 20));
-    EXPECT_EQ(backInactive, split.At(40, 10));
-    EXPECT_EQ(extendedInactive, split.At(85, 10));
+    ExtendedStatusBar<CVrxPStatusBar> extended;
+    CVrxPRibbonStatusBar ribbon;
+    ExtendedStatusBar<CVrxPRibbonStatusBar> ribbonExtended;
+    const struct
+    {
+        const char* name;
+        CWnd* bar;
+        COLORREF right;
+    } cases[] = {{"plain", &plain, backInactive},
+                 {"extended", &extended, extendedInactive},
+                 {"ribbon", &ribbon, backInactive},
+                 {"ribbon extended", &ribbonExtended, extendedInactive}};
+    for (const auto& c : cases)
+    {
+        OffscreenBitmap canvas(100, 20, kBack);
+        look.PaintBarBackground(canvas.Dc(), c.bar, CRect(0, 0, 100, 20), CRect(0, 0, 100, 20));
+        EXPECT_EQ(backInactive, canvas.At(40, 10)) << c.name;
+        EXPECT_EQ(c.right, canvas.At(85, 10)) << c.name;
+    }
 }
 
 // Outlook bars without a strip, and tool boxes, take the toolbar gradient:
