@@ -98,6 +98,10 @@ public:
     BOOL IsColumnLayout() const { return m_bColumns; }
     BOOL IsMenuMode() const { return m_bMenuMode; }
     void SetMenuMode(BOOL bOn) { m_bMenuMode = bOn; }
+    // A floaty panel floats by the pointer as a small toolbar; the looks
+    // frame its popup with a border of its own.
+    BOOL IsFloaty() const { return m_bFloaty; }
+    void SetFloaty(BOOL bOn) { m_bFloaty = bOn; }
     void SetInPanelMenu(BOOL bOn) { m_bInPanelMenu = bOn; }
     void SetWrap(BOOL bVertical, BOOL bHorizontal);
     void SetJustify(BOOL bOn) { m_bJustify = bOn; }
@@ -168,6 +172,7 @@ protected:
     CVrxPBaseRibbonElement* m_pHighlighted;
     BOOL m_bColumns;
     BOOL m_bMenuMode;
+    BOOL m_bFloaty = FALSE;
     BOOL m_bInPanelMenu;
     BOOL m_bQuickAccessOverflow;
     BOOL m_bWrapVertical;

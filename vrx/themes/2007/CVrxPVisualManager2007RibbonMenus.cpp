@@ -25,6 +25,11 @@ BOOL InMenuMode(const CVrxPRibbonPanelMenuBar& bar)
 {
     return bar.GetPanel() != nullptr && bar.GetPanel()->IsMenuMode();
 }
+
+BOOL ShowsFloatyPanel(const CVrxPRibbonPanelMenuBar& bar)
+{
+    return !bar.IsElementsMode() && bar.GetPanel() != nullptr && bar.GetPanel()->IsFloaty();
+}
 } // namespace
 
 CVrxPControlRenderer* CVrxPVisualManager2007::MenuFrameRenderer(CVrxPPopupMenu* pMenu)
@@ -38,6 +43,8 @@ CVrxPControlRenderer* CVrxPVisualManager2007::MenuFrameRenderer(CVrxPPopupMenu* 
         return &m_rndPopupBorder;
     if (pBar->IsQuickAccessOverflow() && m_rndRibbonBorderQAT.HasImages())
         return &m_rndRibbonBorderQAT;
+    if (ShowsFloatyPanel(*pBar) && m_rndRibbonBorderFloaty.HasImages())
+        return &m_rndRibbonBorderFloaty;
     if (!pBar->IsElementsMode() && pBar->GetPanel() == nullptr)
         return &m_rndPopupBorder;
     // A panel's or an element list's popup lies on the category's own ground:
@@ -56,6 +63,9 @@ int CVrxPVisualManager2007::QueryRibbonPanelMenuBorderSize(CVrxPPopupMenu* pMenu
         return m_rndRibbonBorderQAT.HasImages() ? m_rndRibbonBorderQAT.GetInfo().sides.left : QueryMenuBorderSize();
     if (pBar->IsElementsMode())
         return 0;
+    if (ShowsFloatyPanel(*pBar))
+        return m_rndRibbonBorderFloaty.HasImages() ? m_rndRibbonBorderFloaty.GetInfo().sides.left
+                                                   : QueryMenuBorderSize();
     if (pBar->GetPanel() != nullptr && m_nStyleType != 1)
         return 0;
     return QueryMenuBorderSize();

@@ -31,6 +31,7 @@ const COLORREF kPopupBorder = RGB(134, 134, 134);
 const COLORREF kCategoryBackEdge = StyleRibbonEdge(200, 10, 0);
 const COLORREF kMainBackEdge = StyleRibbonEdge(200, 40, 0);
 const COLORREF kBorderQATEdge = StyleRibbonEdge(240, 130, 0);
+const COLORREF kBorderFloatyEdge = StyleRibbonEdge(240, 170, 0);
 
 class MenusLook : public CVrxPVisualManager2007
 {
@@ -82,6 +83,11 @@ TEST_F(Look2007RibbonMenusTest, EachPanelMenuIsFramedAndMeasuredByWhatItShows)
         pMenu->PanelMenuBar().GetPanel()->SetMenuMode(TRUE);
         return pMenu;
     };
+    const PopupMaker floaty = [this] {
+        auto pMenu = std::make_unique<CVrxPRibbonPanelMenu>(&panel);
+        pMenu->PanelMenuBar().GetPanel()->SetFloaty(TRUE);
+        return pMenu;
+    };
     const PopupMaker quickAccess = [] { return ElementList(TRUE); };
     const PopupMaker elements = [] { return ElementList(FALSE); };
     const PopupMaker categoryMenu = [this] { return std::make_unique<CVrxPRibbonPanelMenu>(&category, 200, 90); };
@@ -97,6 +103,8 @@ TEST_F(Look2007RibbonMenusTest, EachPanelMenuIsFramedAndMeasuredByWhatItShows)
         {"element list", 2, elements, kBack, 0},
         {"collapsed panel", 1, panelMenu, kCategoryBackEdge, -1},
         {"collapsed panel", 2, panelMenu, kBack, 0},
+        {"floaty panel", 1, floaty, kBorderFloatyEdge, 4},
+        {"floaty panel", 2, floaty, kBorderFloatyEdge, 4},
         {"minimised ribbon's category", 1, categoryMenu, kPopupBorder, -1},
         {"minimised ribbon's category", 2, categoryMenu, kPopupBorder, -1},
     };

@@ -245,6 +245,7 @@ RIBBON_STRIPS = {
     18202: ("RibbonSliderPlus", 240, 110, 3),
     18203: ("RibbonSliderMinus", 240, 120, 3),
     18209: ("RibbonBorderQAT", 240, 130, 1),
+    18210: ("RibbonBorderFloaty", 240, 170, 1),
     18070: ("RibbonPaletteTop", 240, 140, 4),
     18071: ("RibbonPaletteMiddle", 240, 150, 4),
     18072: ("RibbonPaletteBottom", 240, 160, 4),
