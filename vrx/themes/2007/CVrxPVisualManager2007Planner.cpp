@@ -33,6 +33,8 @@ void CVrxPVisualManager2007::ReadPlanner(CVrxPStyleReader& style)
     if (!style.ReadSection("PLANNER", section))
         return;
     section.ReadBool("BLACK", m_bPlannerBlack);
+    // The working hours' colour, which the 2003 look keeps as its planner base.
+    section.ReadColor("WorkColor", plannerHighlightColor);
     section.ReadColor("NcAreaColor", m_clrPlannerNcArea);
     section.ReadColor("NcLineColor", m_clrPlannerNcLine);
     section.ReadColor("NcTextColor", m_clrPlannerNcText);

@@ -58,6 +58,7 @@ TEST_F(Look2007PlannerTest, ThePlannerSectionGivesItsColours)
     EXPECT_EQ(look.NcText(), RGB(21, 66, 139));
     EXPECT_EQ(look.TodayBorder(), RGB(230, 140, 20));
     EXPECT_EQ(look.TodayCaption2Start(), RGB(240, 155, 30));
+    EXPECT_EQ(look.QueryBarBaseColor(Month()), RGB(255, 244, 188)) << "the working hours' colour";
     COLORREF line = kBack;
     OffscreenBitmap bar(20, 20, kBack);
     EXPECT_EQ(look.PaintPlannerDayCaption(bar.Dc(), Month(), CRect(0, 0, 20, 20), &line), RGB(21, 66, 139));
