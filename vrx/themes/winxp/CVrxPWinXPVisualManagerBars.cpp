@@ -342,9 +342,8 @@ void CVrxPWinXPVisualManager::PaintMenuFrame(CDC* pDC, CVrxPPopupMenu* pMenu, CR
     const BOOL bSavedJoin = joinMenuToButton;
     if (IsOpen(themeWindow))
     {
-        const CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup();
-        const BOOL bFromMenuBar = pActive != nullptr && pActive == pMenu && pMenu->GetSafeHwnd() != NULL &&
-                                  dynamic_cast<CVrxPMenuBar*>(pMenu->GetParent()) != nullptr;
+        const CVrxPToolbarMenuButton* pOpener = pMenu != nullptr ? pMenu->openingButton : nullptr;
+        const BOOL bFromMenuBar = pOpener != nullptr && dynamic_cast<CVrxPMenuBar*>(pOpener->parent) != nullptr;
         joinMenuToButton = !CVrxPToolBar::customizeMode && bFromMenuBar;
     }
     else

@@ -11,9 +11,12 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/tests/TestCanvas.h"
+#include "docking/VrxPBarStyles.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/navigation/CTasksPaneTaskItem.h"
 #include "ribbon/CVrxPRibbonStatusBar.h"
+#include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -536,3 +539,51 @@ TEST_F(WinXPLookTest, HotAndBottomTabsThroughAMirroringBuffer)
     EXPECT_EQ(kBack, bottom.Pixel(60, 28)) << "nothing below the pane";
 }
 } // namespace
+
+// Under the theme with the XP look's menus, a popup joins its button only
+// when that button sits on the menu bar: the popup's border stays open where
+// a menu bar's button meets it, and closed under a toolbar's.
+TEST_F(WinXPLookTest, WithTheXPMenusOnlyAMenuBarsButtonJoinsItsPopup)
+{
+    UseThemeDouble();
+    look.ReloadPalette();
+    look.themeOfficeMenus = TRUE;
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 300, 100), nullptr, 0));
+    CVrxPMenuBar menuBar;
+    CVrxPToolBar toolbar;
+    ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&parent, CBRS_ALIGN_TOP | WS_VISIBLE, 0xE801));
+    ASSERT_TRUE(toolbar.CreateWithDefaultStyle(&parent, CBRS_ALIGN_TOP | WS_VISIBLE, 0xE802));
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 300, "Item");
+    for (CVrxPToolBar* pBar : {static_cast<CVrxPToolBar*>(&menuBar), &toolbar})
+    {
+        const bool bMenuBar = pBar == &menuBar;
+        pBar->MoveWindow(0, 0, 200, 30);
+        CVrxPToolbarMenuButton button(200, NULL, -1, "File");
+        button.AttachToParent(pBar);
+        button.rect.SetRect(20, 0, 60, 30);
+        CRect rectScreen = button.rect;
+        pBar->ClientToScreen(&rectScreen);
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        ASSERT_TRUE(pPopup->CreatePopup(&parent, rectScreen.left, rectScreen.bottom, hMenu, FALSE, TRUE));
+        pPopup->openingButton = &button;
+        CRect rectPopup;
+        pPopup->GetWindowRect(&rectPopup);
+        const CRect rectFrame(0, 0, 120, 60);
+        const int xMeet = rectScreen.left - rectPopup.left + 10;
+        TestCanvas canvas(rectFrame.Width(), rectFrame.Height(), kBack);
+        look.PaintMenuFrame(&canvas.DC(), pPopup, rectFrame);
+        EXPECT_EQ(bMenuBar ? look.toolbarColor : look.menuBorderColor, canvas.Pixel(xMeet, 0))
+            << (bMenuBar ? "menu bar" : "toolbar");
+        EXPECT_EQ(look.menuBorderColor, canvas.Pixel(rectFrame.right - 2, 0)) << "beyond the button";
+        pPopup->openingButton = nullptr;
+        pPopup->CloseChain();
+    }
+    ::DestroyMenu(hMenu);
+    look.themeOfficeMenus = FALSE;
+    toolbar.DestroyWindow();
+    menuBar.DestroyWindow();
+    parent.DestroyWindow();
+}
