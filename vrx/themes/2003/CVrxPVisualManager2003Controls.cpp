@@ -5,6 +5,8 @@
 
 #include "themes/2003/CVrxPVisualManager2003.h"
 
+#include "docking/CVrxPBaseControlBar.h"
+#include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
@@ -94,11 +96,18 @@ void CVrxPVisualManager2003::QueryCalendarPalette(CVrxPCalendarBar*, CVrxPCalend
     pPalette->todayFrame = todayFrameColor;
 }
 
-COLORREF CVrxPVisualManager2003::PaintActiveCaptionArea(CDC* pDC, CRect rect, CObject*)
+COLORREF CVrxPVisualManager2003::PaintActiveCaptionArea(CDC* pDC, CRect rect, CObject* pOwner)
 {
     if (!IsRichColor())
-        return CVrxPVisualManagerXP::PaintActiveCaptionArea(pDC, rect, nullptr);
+        return CVrxPVisualManagerXP::PaintActiveCaptionArea(pDC, rect, pOwner);
     Gradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
+    // An owner that has a gripper shows it in the caption's middle.
+    const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(pOwner);
+    if (pBar != nullptr && (pBar->GetBarStyle() & CBRS_GRIPPER) != 0)
+    {
+        const CPoint centre = rect.CenterPoint();
+        PaintBarGripper(pDC, CRect(centre.x - 20, centre.y - 4, centre.x + 20, centre.y + 2), FALSE, nullptr);
+    }
     return VrxPGlobals().colorBarLightEdge;
 }
 

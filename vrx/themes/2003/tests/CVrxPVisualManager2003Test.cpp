@@ -6,6 +6,8 @@
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 
+#include "docking/CVrxPBaseControlBar.h"
+#include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
@@ -185,6 +187,28 @@ TEST_F(Look2003Test, GripperDotsAreDrawnWhereTheirOffsetsSay)
             EXPECT_EQ(light, bitmap.At(8, nOffset + 2));
         }
     }
+}
+
+// A caption area whose owner has a gripper shows the gripper's dots in its
+// middle, 40 pixels wide; other owners leave the gradient bare.
+TEST_F(Look2003Test, ACaptionAreaShowsItsOwnersGripperInItsMiddle)
+{
+    UseTheme(L"", L"");
+    CVrxPVisualManager2003 look(TRUE);
+    Reload(look);
+    CVrxPBaseControlBar withGripper;
+    withGripper.SetBarStyle(CBRS_GRIPPER);
+    CVrxPBaseControlBar without;
+    auto dotPixels = [&look](CVrxPBaseControlBar* pOwner) {
+        OffscreenBitmap bitmap(100, 20, RGB(1, 2, 3));
+        look.PaintActiveCaptionArea(bitmap.Dc(), CRect(0, 0, 100, 20), pOwner);
+        return bitmap.Count(look.frameColor);
+    };
+    const int nBare = dotPixels(nullptr);
+    const int nDots = static_cast<int>(CVrxPVisualManager2003::GripperDotOffsets(40).size());
+    ASSERT_GT(nDots, 0);
+    EXPECT_EQ(nBare + 4 * nDots, dotPixels(&withGripper));
+    EXPECT_EQ(nBare, dotPixels(&without));
 }
 
 TEST_F(Look2003Test, GradientBarsEndInTheirColours)
