@@ -121,7 +121,7 @@ COLORREF CVrxPVisualManager2007::PaintRibbonPanel(CDC* pDC, CVrxPRibbonPanel* pP
     CVrxPControlRenderer* pBottom = &m_rndRibbonPanelBackBottom;
     CVrxPRendererCache* pTopCache = &m_cacheRibbon[1];
     CVrxPRendererCache* pBottomCache = &m_cacheRibbon[2];
-    if (ContextLookFor(pPanel->GetCategory(), nullptr) != nullptr)
+    if (ContextLookFor(pPanel->GetCategory(), pPanel->GetPopupOwnerElement()) != nullptr)
     {
         pTop = &m_rndRibbonContextPanelBackTop;
         pBottom = &m_rndRibbonContextPanelBackBottom;
