@@ -4,6 +4,7 @@
 // XP drawing applies unless an operation says otherwise.
 
 #include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/VrxPClipToPolygon.h"
 #include "themes/VrxPMenuColumn.h"
 
 #include "docking/CVrxPBaseControlBar.h"
@@ -17,7 +18,6 @@
 #include "foundation/CVrxPToolbarImageList.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
-#include "gdi/CRgn.h"
 #include "panes/CVrxPButton.h"
 #include "panes/colours/CVrxPColorBar.h"
 #include "panes/edits/CVrxPCalculator.h"
@@ -601,9 +601,7 @@ void CVrxPVisualManager2003::PaintGradientButtonFace(CDC* pDC, CRect rect, BOOL 
                                 {rect.right, rect.top},     {rect.right, rect.bottom},     {rect.left, rect.bottom}};
         std::copy(shape, shape + 6, points);
     }
-    CRgn region;
-    region.CreatePolygonRgn(points, 6, ALTERNATE);
-    pDC->SelectClipRgn(&region);
+    const VrxPClipToPolygon clip(pDC, points, 6, ALTERNATE);
     Gradient(pDC, rect, c1, c2, bHorizontal);
 
     if (bHorizontal)
@@ -645,5 +643,4 @@ void CVrxPVisualManager2003::PaintGradientButtonFace(CDC* pDC, CRect rect, BOOL 
         }
         PaintEngravedGlyph(pDC, kChevronCustomizeGlyphs[nOrientation], box);
     }
-    pDC->SelectClipRgn(nullptr);
 }

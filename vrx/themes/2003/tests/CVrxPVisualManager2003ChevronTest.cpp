@@ -169,6 +169,19 @@ TEST_F(Look2003ChevronTest, TheClientPassDrawsTheFaceByStateAndNoFrame)
     EXPECT_EQ(look.highlightFrameColor, client.At(chevron->rect.left, chevron->rect.top + 3));
 }
 
+// The chevron's face stays inside the clip its caller set and leaves it set.
+TEST_F(Look2003ChevronTest, TheChevronFaceKeepsTheCallersClip)
+{
+    OffscreenBitmap bitmap(60, 40, kBack);
+    bitmap.Dc()->ExcludeClipRect(0, 0, 40, 20);
+    look.PaintGradientButtonFace(bitmap.Dc(), CRect(5, 5, 35, 35), TRUE, 0, FALSE, FALSE);
+    EXPECT_EQ(kBack, bitmap.At(20, 10)) << "where the caller clipped";
+    EXPECT_NE(kBack, bitmap.At(20, 30));
+    bitmap.Dc()->FillSolidRect(0, 0, 60, 40, RGB(9, 9, 9));
+    EXPECT_EQ(kBack, bitmap.At(20, 10)) << "the caller's clip is back";
+    EXPECT_EQ(RGB(9, 9, 9), bitmap.At(20, 30));
+}
+
 // A popup hung below a toolbar button: the XP look erases the border where
 // the two meet; the 2003 look does not for the chevron's popup.
 TEST_F(Look2003ChevronTest, OnlyTheChevronsPopupOpensWithoutTheJoint)
