@@ -3,6 +3,7 @@
 
 #include "themes/2003/CVrxPVisualManager2003.h"
 
+#include "themes/VrxPGlobalColorsKeeper.h"
 #include "themes/VrxPLookObjects.h"
 
 #include "CVrxPAppointment.h"
@@ -233,6 +234,7 @@ void CVrxPVisualManager2003::ComputeBaseColors()
 
 void CVrxPVisualManager2003::ReloadPalette()
 {
+    const VrxPGlobalColorsKeeper keep(temporary);
     RefreshThemes();
     themeScheme = DetectScheme();
     useThemeColors = themeScheme >= schemeBlue && themeScheme <= schemeSilver;

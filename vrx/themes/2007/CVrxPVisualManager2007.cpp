@@ -4,6 +4,7 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "gdi/CFont.h"
 #include "themes/2007/CVrxPStyleReader.h"
+#include "themes/VrxPGlobalColorsKeeper.h"
 #include "themes/VrxPLookObjects.h"
 #include "windows/CWnd.h"
 
@@ -141,6 +142,7 @@ void CVrxPVisualManager2007::ClearRendererCaches()
 
 void CVrxPVisualManager2007::ReloadPalette()
 {
+    const VrxPGlobalColorsKeeper keep(temporary);
     ReleaseStyleResources();
     CVrxPVisualManager2003::ReloadPalette();
     // Disabled text is answered with or without a style: the 2003 answer

@@ -5,6 +5,7 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/VrxPMessages.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
@@ -18,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 
 // A look class without dynamic creation: CreateObject answers null.
 class CUncreatableLook : public CVrxPVisualManager
@@ -248,16 +251,40 @@ TEST(BaseLookAnswersTest, TooltipOptionsAreTheBaseLooksDefaults)
     EXPECT_EQ(0, std::memcmp(expected, &options, sizeof(expected)));
 }
 
+// A temporary look neither becomes the current one nor leaves its colours in
+// the library's: the bars keep the face the current look gave them.
 TEST_F(LookSelectionTest, ATemporaryLookStaysOutOfTheWay)
 {
     CVrxPVisualManager* pCurrent = CVrxPVisualManager::Instance();
     CVrxPFrameBarManager::SetGlobalDockStyle(7);
+    CVrxPGlobals& globals = VrxPGlobals();
+    const COLORREF face = RGB(1, 2, 3);
+    const COLORREF shade = RGB(4, 5, 6);
+    globals.colorBarFace = face;
+    globals.colorBarShade = globals.colorBarDarkShade = shade;
+    globals.brushBarFace.DeleteObject();
+    globals.brushBarFace.CreateSolidBrush(face);
+    auto makeVS2005 = [] { return std::unique_ptr<CVrxPVisualManager>(new CVrxPVisualManagerVS2005(TRUE)); };
+    auto make2003 = [] { return std::unique_ptr<CVrxPVisualManager>(new CVrxPVisualManager2003(TRUE)); };
+    auto make2007 = [] { return std::unique_ptr<CVrxPVisualManager>(new CVrxPVisualManager2007(TRUE)); };
+    for (const auto& make : {std::function<std::unique_ptr<CVrxPVisualManager>()>(makeVS2005),
+                             std::function<std::unique_ptr<CVrxPVisualManager>()>(make2003),
+                             std::function<std::unique_ptr<CVrxPVisualManager>()>(make2007)})
     {
-        CVrxPVisualManagerVS2005 temporary(TRUE);
+        std::unique_ptr<CVrxPVisualManager> pTemporary = make();
+        pTemporary->ReloadPalette();
+        SCOPED_TRACE(pTemporary->GetRuntimeClass()->m_lpszClassName);
         EXPECT_EQ(pCurrent, CVrxPVisualManager::Instance());
+        EXPECT_EQ(face, globals.colorBarFace);
+        EXPECT_EQ(shade, globals.colorBarShade);
+        EXPECT_EQ(shade, globals.colorBarDarkShade);
+        LOGBRUSH brush = {};
+        ASSERT_NE(0, ::GetObject(globals.brushBarFace, sizeof(brush), &brush));
+        EXPECT_EQ(face, brush.lbColor);
     }
     EXPECT_EQ(pCurrent, CVrxPVisualManager::Instance());
     EXPECT_EQ(7, CVrxPFrameBarManager::GetGlobalDockStyle());
+    globals.RefreshSysColors();
 }
 
 struct LookFlags

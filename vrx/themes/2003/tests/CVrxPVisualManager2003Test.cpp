@@ -88,7 +88,8 @@ TEST_P(Look2003SchemeTest, ThemeSchemesRewriteTheBarColours)
 {
     const SchemeColours& c = GetParam();
     UseTheme(L"C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles", c.colorName);
-    CVrxPVisualManager2003 look(TRUE);
+    // A look made for good rewrites them; a temporary one would leave them.
+    CVrxPVisualManager2003 look;
     Reload(look);
     CVrxPGlobals& g = VrxPGlobals();
     EXPECT_EQ(c.scheme, look.themeScheme);
