@@ -13,7 +13,6 @@
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
-#include "gdi/CRgn.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
@@ -21,6 +20,7 @@
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
 #include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
+#include "themes/VrxPClipToPolygon.h"
 #include "themes/VrxPZoomGlyph.h"
 
 #include <algorithm>
@@ -168,9 +168,7 @@ COLORREF CVrxPVisualManager::PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategor
                            {rect.right - 3, rect.bottom - 1}, {rect.right - 2, rect.bottom}};
         if (bDrawn)
         {
-            CRgn region;
-            region.CreatePolygonRgn(points, 8, WINDING);
-            pDC->SelectClipRgn(&region);
+            const VrxPClipToPolygon clip(pDC, points, 8, WINDING);
             CRect rectFill(rect.left, rect.top, rect.right - 2, rect.bottom);
             const COLORREF context = QueryRibbonContextColor(pCategory != nullptr ? pCategory->GetContextColor() : 0);
             if (context != kNone)
@@ -181,7 +179,6 @@ COLORREF CVrxPVisualManager::PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategor
             {
                 pDC->FillRect(rectFill, bHot ? &globals.brushWindow : &globals.brushBarFace);
             }
-            pDC->SelectClipRgn(nullptr);
         }
         CPen pen(PS_SOLID, 1, globals.colorBarShade);
         CPen* pOld = pDC->SelectObject(&pen);

@@ -3,6 +3,7 @@
 // applies unless an operation draws alike in every mode.
 
 #include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/VrxPClipToPolygon.h"
 
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/CVrxPAutoHideToolBar.h"
@@ -274,9 +275,7 @@ void CVrxPVisualManager2003::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd
     if (pTabWnd->GetSafeHwnd() == NULL || pButton == nullptr || pButton->GetSafeHwnd() == NULL)
         return;
     // The button shows the tab area behind it.
-    CRgn clip;
-    clip.CreateRectRgnIndirect(&rect);
-    pDC->SelectClipRgn(&clip);
+    const VrxPClipToPolygon clip(pDC, rect);
     CRect rectArea;
     pTabWnd->GetClientRect(&rectArea);
     if (IsTop(pTabWnd))
@@ -285,7 +284,6 @@ void CVrxPVisualManager2003::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd
         rectArea.top = pTabWnd->tabArea.top;
     pTabWnd->MapWindowPoints(pButton, &rectArea);
     PaintTabAreaBackground(pDC, rectArea, pTabWnd);
-    pDC->SelectClipRgn(nullptr);
 }
 
 void CVrxPVisualManager2003::PaintTabScrollButtonFrame(CDC* pDC, CRect* pRect, CWnd* pButton, UINT, int)

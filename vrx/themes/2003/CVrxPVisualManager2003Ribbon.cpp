@@ -4,12 +4,12 @@
 // visual-styles theme where its class is open.
 
 #include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/VrxPClipToPolygon.h"
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
-#include "gdi/CRgn.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonButtonsGroup.h"
 #include "ribbon/CVrxPRibbonCategory.h"
@@ -69,11 +69,10 @@ COLORREF CVrxPVisualManager2003::PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCat
         c1 = bContext ? context : hotGradientBottom;
         c2 = bContext ? CVrxPPainter::ScaleColor(context, 120) : hotGradientTop;
     }
-    CRgn region;
-    region.CreatePolygonRgn(outline, 8, WINDING);
-    pDC->SelectClipRgn(&region);
-    CVrxPPainter(*pDC).PaintGradient(CRect(L, T, R - 2, B), c1, c2, TRUE);
-    pDC->SelectClipRgn(nullptr);
+    {
+        const VrxPClipToPolygon clip(pDC, outline, 8, WINDING);
+        CVrxPPainter(*pDC).PaintGradient(CRect(L, T, R - 2, B), c1, c2, TRUE);
+    }
     CPen pen(PS_SOLID, 1, globals.colorBarShade);
     CPen* pOldPen = pDC->SelectObject(&pen);
     pDC->Polyline(outline, 8);

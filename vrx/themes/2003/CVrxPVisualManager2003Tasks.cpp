@@ -2,12 +2,12 @@
 // gradients in rich colour, the XP drawing otherwise.
 
 #include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/VrxPClipToPolygon.h"
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
-#include "gdi/CRgn.h"
 #include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 
@@ -58,14 +58,11 @@ void CVrxPVisualManager2003::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem
         const int b = rectCaption.bottom;
         // The top-left corner is rounded.
         const POINT outline[7] = {{l, b}, {l, t + 4}, {l + 1, t + 2}, {l + 2, t + 1}, {l + 4, t}, {r, t}, {r, b}};
-        CRgn region;
-        region.CreatePolygonRgn(outline, 7, ALTERNATE);
-        pDC->SelectClipRgn(&region);
+        const VrxPClipToPolygon clip(pDC, outline, 7, ALTERNATE);
         if (pGroup->special)
             painter.PaintGradient(rectCaption, specialGroupBottomColor, specialGroupTopColor, FALSE);
         else
             painter.PaintGradient(rectCaption, normalCaptionLeftColor, normalCaptionRightColor, FALSE);
-        pDC->SelectClipRgn(nullptr);
     }
 
     if (pGroup->icon != NULL && pGroup->iconSize.cx < rectCaption.Width() - rectCaption.Height())

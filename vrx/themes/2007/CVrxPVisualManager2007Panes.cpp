@@ -3,6 +3,7 @@
 // otherwise the 2003 look draws.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
+#include "themes/VrxPClipToPolygon.h"
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
@@ -10,7 +11,6 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
-#include "gdi/CRgn.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPButton.h"
 #include "panes/CVrxPTabWnd.h"
@@ -179,12 +179,9 @@ void CVrxPVisualManager2007::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
     if (pTabWnd->IsFlatTabStyle())
     {
         const int L = rect.left, T = rect.top, R = rect.right, B = rect.bottom, H = B - T;
-        const int nSaved = pDC->SaveDC();
         const POINT top[4] = {{L, B + 1}, {L, T}, {R - H + 1, T}, {R + 1, B + 1}};
         const POINT bottom[4] = {{L, B + 2}, {L, T}, {R + 1, T}, {R - H, B + 2}};
-        CRgn clip;
-        clip.CreatePolygonRgn(nKind == 0 ? top : bottom, 4, WINDING);
-        pDC->SelectClipRgn(&clip);
+        const VrxPClipToPolygon clip(pDC, nKind == 0 ? top : bottom, 4, WINDING);
         const CRect rectTab = nKind == 0 ? rect : CRect(L, T + 1, R, B + 1);
         m_rndTabFlat[nKind].Draw(pDC, rectTab, bActive || bHot ? 2 : 1);
         const int nState = bActive ? 1 : 0;
@@ -199,8 +196,6 @@ void CVrxPVisualManager2007::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
         else
             Line(pDC, R - 1, T + 1, R - H, B);
         pDC->SelectObject(pOldPen);
-        pDC->SelectClipRgn(nullptr);
-        pDC->RestoreDC(nSaved);
         colorText = globals.colorBarText;
     }
     else

@@ -3,6 +3,7 @@
 // buttons as outlines and the fills of menu buttons.
 
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+#include "themes/VrxPClipToPolygon.h"
 
 #include "docking/CVrxPAutoHideButton.h"
 #include "docking/VrxPBarStyles.h"
@@ -12,7 +13,6 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CDC.h"
-#include "gdi/CRgn.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -238,15 +238,12 @@ void CVrxPVisualManagerVS2005::PaintAutoHideButtonFace(CDC* pDC, CRect rect, CVr
         return;
     const DWORD dwSide = pButton->GetDockSide();
     const std::vector<POINT> outline = AutoHideOutline(rect, dwSide, TRUE);
-    CRgn region;
-    region.CreatePolygonRgn(outline.data(), static_cast<int>(outline.size()), WINDING);
-    pDC->SelectClipRgn(&region);
+    const VrxPClipToPolygon clip(pDC, outline.data(), static_cast<int>(outline.size()), WINDING);
     if (!IsRichColor())
         CVrxPVisualManager2003::PaintAutoHideButtonFace(pDC, rect, pButton);
     else
         CVrxPPainter(*pDC).PaintGradient(rect, faceGradientDark, faceGradientLight,
                                          dwSide != CBRS_ALIGN_LEFT && dwSide != CBRS_ALIGN_RIGHT);
-    pDC->SelectClipRgn(nullptr);
 }
 
 void CVrxPVisualManagerVS2005::PaintAutoHideButtonFrame(CDC* pDC, CRect rect, CRect, CVrxPAutoHideButton* pButton)

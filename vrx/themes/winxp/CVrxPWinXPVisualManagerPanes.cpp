@@ -2,13 +2,13 @@
 // the theme's parts where the class is open, else the XP (or base) look.
 
 #include "themes/winxp/CVrxPWinXPVisualManager.h"
+#include "themes/VrxPClipToPolygon.h"
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
-#include "gdi/CRgn.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPButton.h"
 #include "panes/navigation/CTasksPaneTaskItem.h"
@@ -152,9 +152,7 @@ void CVrxPWinXPVisualManager::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWn
         return;
     }
     // The button shows the tab pane behind it.
-    CRgn clip;
-    clip.CreateRectRgnIndirect(&rect);
-    pDC->SelectClipRgn(&clip);
+    const VrxPClipToPolygon clip(pDC, rect);
     CRect rectPane;
     pTabWnd->GetClientRect(&rectPane);
     if (pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop)
@@ -168,7 +166,6 @@ void CVrxPWinXPVisualManager::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWn
     }
     pTabWnd->MapWindowPoints(pButton, &rectPane);
     PaintTabAreaBackground(pDC, rectPane, pTabWnd);
-    pDC->SelectClipRgn(nullptr);
 }
 
 void CVrxPWinXPVisualManager::PaintTabScrollButtonFrame(CDC* pDC, CRect* pRect, CWnd* pButton, UINT nState,
