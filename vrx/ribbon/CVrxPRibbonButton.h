@@ -48,6 +48,8 @@ public:
     void OnPointerMove(CPoint point) override;
 
     virtual BOOL AddsSideMargins() const;
+    // The looks give a collapsed panel's button a face of its own.
+    virtual BOOL IsDefaultPanelButton() const { return FALSE; }
     virtual BOOL IsPlainImage() const;
     virtual BOOL CommandPartHighlighted() const;
     virtual BOOL MenuPartHighlighted() const;

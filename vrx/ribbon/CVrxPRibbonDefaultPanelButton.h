@@ -23,6 +23,7 @@ public:
     void CloneStateFrom(const CVrxPBaseRibbonElement& other) override;
     void DrawInList(CDC* pDC, const CString& strText, int nImageWidth, CRect rect, BOOL bSelected) override;
     void Paint(CDC* pDC) override;
+    BOOL IsDefaultPanelButton() const override { return TRUE; }
     void OnPress(CPoint point) override;
     BOOL AddsSideMargins() const override;
     void Activate(CPoint point) override;

@@ -35,7 +35,7 @@ COLORREF CVrxPVisualManager2007::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbon
     BOOL bHot = pElement->HighlightedFlag();
     CVrxPRibbonButton* pButton = dynamic_cast<CVrxPRibbonButton*>(pElement);
     // A button that takes side margins is a collapsed panel's.
-    const BOOL bDefault = pButton != nullptr && pButton->AddsSideMargins() && !pElement->IsQuickAccess();
+    const BOOL bDefault = pButton != nullptr && pButton->IsDefaultPanelButton() && !pElement->IsQuickAccess();
     if (pElement->PopupOpenFlag() && !bMenuMode)
     {
         bChecked = TRUE;
