@@ -131,7 +131,11 @@ inline HRESULT WINAPI GetCurrentThemeName(LPWSTR lpszFile, int nFile, LPWSTR lps
 class LookThemeTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { UseThemeSystemColours(); }
+    void TearDown() override { VrxPGlobals().RefreshSysColors(); }
+
+    // Again after a look made for good has read the real ones.
+    static void UseThemeSystemColours()
     {
         CVrxPGlobals& g = VrxPGlobals();
         g.bitsPerPixel = 32;
@@ -145,7 +149,6 @@ protected:
         g.colorSelection = LookTheme::highlight;
         g.colorActiveCaption = LookTheme::activeCaption;
     }
-    void TearDown() override { VrxPGlobals().RefreshSysColors(); }
 
     // Without a file name there is no current theme.
     static void UseTheme(const wchar_t* lpszFile, const wchar_t* lpszColor)

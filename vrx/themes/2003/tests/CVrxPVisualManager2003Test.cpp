@@ -90,6 +90,7 @@ TEST_P(Look2003SchemeTest, ThemeSchemesRewriteTheBarColours)
     UseTheme(L"C:\\WINDOWS\\Resources\\Themes\\Luna\\Luna.msstyles", c.colorName);
     // A look made for good rewrites them; a temporary one would leave them.
     CVrxPVisualManager2003 look;
+    UseThemeSystemColours();
     Reload(look);
     CVrxPGlobals& g = VrxPGlobals();
     EXPECT_EQ(c.scheme, look.themeScheme);
