@@ -35,6 +35,12 @@ enum BusMessageType : int32_t {
   TRANSPORT_IDLE = 32,
 };
 
+// The requests for one of the target's operating-system state blocks.
+inline bool is_os_state_type(int32_t type)
+{
+  return type >= BUS_OS_APPS && type <= BUS_OS_MEMORY;
+}
+
 // Crosses module boundaries as it is: plain, 32-bit fields. The sender owns it
 // and what it points to for the duration of the call only.
 struct BusMessage {

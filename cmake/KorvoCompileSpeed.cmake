@@ -32,10 +32,11 @@ target_link_libraries(korvo_precompiled_tests PRIVATE GTest::gtest)
 # it once, after all targets are declared. googletest's own build has flags of
 # its own, and the C sources of the LZMA SDK have none to share.
 #
-# A test program also compiles its sources in batches of eight, each batch one
-# translation unit, so each names its file-scope helpers apart from those of
-# the other sources of the program. One whose sources still share such names
-# says so with UNITY_BUILD OFF.
+# Every target also compiles its sources in batches of eight, each batch one
+# translation unit, so the framework's and Vrx's own headers are parsed once a
+# batch rather than once a source. The sources of a target name their
+# file-scope helpers apart; a test program whose sources still share such
+# names says so with UNITY_BUILD OFF.
 function(korvo_speed_up_compiles dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
@@ -50,13 +51,12 @@ function(korvo_speed_up_compiles dir)
     get_target_property(libraries ${target} LINK_LIBRARIES)
     if(libraries MATCHES "GTest::")
       set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_precompiled_tests)
-      get_target_property(unity ${target} UNITY_BUILD)
-      if(NOT unity STREQUAL "unity-NOTFOUND")
-        continue()
-      endif()
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     else()
       set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_precompiled)
+    endif()
+    get_target_property(unity ${target} UNITY_BUILD)
+    if(unity STREQUAL "unity-NOTFOUND")
+      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
     endif()
   endforeach()
   get_property(folders DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)

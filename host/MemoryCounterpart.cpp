@@ -1,4 +1,5 @@
 #include "MemoryCounterpart.h"
+#include "BusMessage.h"
 #include "ComponentNames.h"
 #include "ComponentSystem.h"
 #include "Crc32.h"
@@ -10,11 +11,6 @@ namespace {
 bool is_marker(uint32_t n)
 {
   return n >= kMarkerAttachedBuffers && n <= kMarkerEnd;
-}
-
-bool is_os_query(int32_t type)
-{
-  return type >= BUS_OS_APPS && type <= BUS_OS_MEMORY;
 }
 
 }  // namespace
@@ -62,7 +58,7 @@ int32_t MemoryCounterpart::request(BusMessage* message)
   if (!connector_ready() && message->type != BUS_RESET) {
     return 0;
   }
-  if (message->type == BUS_MEMORY_READ || is_os_query(message->type)) {
+  if (message->type == BUS_MEMORY_READ || is_os_state_type(message->type)) {
     // What the connector frames is read from the record: never past its end.
     if (message->data == nullptr || message->len < 0 ||
         static_cast<std::size_t>(message->len) > kMemoryRequestSentBytes) {
@@ -134,7 +130,7 @@ int32_t MemoryCounterpart::notify(BusMessage* message)
     } else {
       append(message->data, n);
     }
-  } else if (is_os_query(message->type)) {
+  } else if (is_os_state_type(message->type)) {
     if (n == kMarkerEnd) {
       remaining_ = 0;
     } else if (!is_marker(n)) {

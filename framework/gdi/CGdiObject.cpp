@@ -46,11 +46,12 @@ CGdiObject* NewTemporaryObject(HGDIOBJ hObject)
     return pObject;
 }
 
-using TemporaryWrapper = CTemporaryWrapper<HGDIOBJ, CGdiObject, &CGdiObject::m_hObject>;
+using TemporaryGdiObject = CTemporaryWrapper<HGDIOBJ, CGdiObject, &CGdiObject::m_hObject>;
 
 CHandleMap<HGDIOBJ, CGdiObject>& GdiObjectMap()
 {
-    static CHandleMap<HGDIOBJ, CGdiObject> map(NewTemporaryObject, TemporaryWrapper::Release, TemporaryWrapper::HandleOf);
+    static CHandleMap<HGDIOBJ, CGdiObject> map(NewTemporaryObject, TemporaryGdiObject::Release,
+                                               TemporaryGdiObject::HandleOf);
     return map;
 }
 

@@ -9,11 +9,12 @@ IMPLEMENT_DYNCREATE(CImageList, CObject)
 
 namespace {
 
-using TemporaryWrapper = CTemporaryWrapper<HIMAGELIST, CImageList, &CImageList::m_hImageList>;
+using TemporaryImageList = CTemporaryWrapper<HIMAGELIST, CImageList, &CImageList::m_hImageList>;
 
 CHandleMap<HIMAGELIST, CImageList>& ImageListMap()
 {
-    static CHandleMap<HIMAGELIST, CImageList> map(TemporaryWrapper::New, TemporaryWrapper::Release, TemporaryWrapper::HandleOf);
+    static CHandleMap<HIMAGELIST, CImageList> map(TemporaryImageList::New, TemporaryImageList::Release,
+                                                  TemporaryImageList::HandleOf);
     return map;
 }
 

@@ -10,8 +10,7 @@ namespace {
 // 1 January 100 and the last moment of 31 December 9999.
 const double minDate = -657434.0;
 const double maxDate = 2958466.0;
-const double secondsPerDay = 24.0 * 60 * 60;
-const double halfSecond = 0.5 / secondsPerDay;
+const double halfSecond = 0.5 / COleDateTimeSpan::secondsPerDay;
 // Days from 1 March of year 0 (proleptic Gregorian) to 30 December 1899.
 const long epochDay = 693899;
 
@@ -71,7 +70,7 @@ bool PartsOf(const COleDateTime& date, DateParts& parts)
     const double rounded = date.m_dt + (date.m_dt > 0 ? halfSecond : -halfSecond);
     const long days = static_cast<long>(std::trunc(rounded));
     const double absolute = std::fabs(rounded);
-    long seconds = static_cast<long>((absolute - std::floor(absolute)) * secondsPerDay);
+    long seconds = static_cast<long>((absolute - std::floor(absolute)) * COleDateTimeSpan::secondsPerDay);
     if (seconds >= 86400)
         seconds = 86399;
     const long dayNumber = days + epochDay;
@@ -149,7 +148,7 @@ int COleDateTime::SetDateTime(int nYear, int nMonth, int nDay, int nHour, int nM
         return 1;
     }
     const double days = static_cast<double>(DayNumberOf(nYear, nMonth, nDay) - epochDay);
-    const double time = ((nHour * 60.0 + nMin) * 60.0 + nSec) / secondsPerDay;
+    const double time = ((nHour * 60.0 + nMin) * 60.0 + nSec) / COleDateTimeSpan::secondsPerDay;
     m_dt = days >= 0 ? days + time : days - time;
     m_status = valid;
     return 0;

@@ -8,7 +8,6 @@
 namespace {
 
 const double maxSpanDays = 3615897.0;
-const double secondsPerDay = 24.0 * 60 * 60;
 
 } // namespace
 
@@ -50,7 +49,7 @@ namespace {
 LONG SecondsOfDay(double span)
 {
     const double fraction = std::fabs(span - std::trunc(span));
-    return static_cast<LONG>(std::floor(fraction * secondsPerDay + 0.5));
+    return static_cast<LONG>(std::floor(fraction * COleDateTimeSpan::secondsPerDay + 0.5));
 }
 
 } // namespace

@@ -11,6 +11,8 @@ class FRAMEWORK_API COleDateTimeSpan
 public:
     enum DateTimeSpanStatus { valid = 0, invalid = 1, null = 2 };
 
+    static constexpr double secondsPerDay = 24.0 * 60 * 60;
+
     COleDateTimeSpan();
     COleDateTimeSpan(double dblSpanSrc);
     COleDateTimeSpan(LONG lDays, int nHours, int nMins, int nSecs);

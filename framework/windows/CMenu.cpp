@@ -12,11 +12,11 @@ namespace
 // The system commands (SC_SIZE and up) are the window's own.
 const UINT kFirstSystemCommand = 0xF000;
 
-using TemporaryWrapper = CTemporaryWrapper<HMENU, CMenu, &CMenu::m_hMenu>;
+using TemporaryMenu = CTemporaryWrapper<HMENU, CMenu, &CMenu::m_hMenu>;
 
 CHandleMap<HMENU, CMenu>& MenuMap()
 {
-    static CHandleMap<HMENU, CMenu> map(TemporaryWrapper::New, TemporaryWrapper::Release, TemporaryWrapper::HandleOf);
+    static CHandleMap<HMENU, CMenu> map(TemporaryMenu::New, TemporaryMenu::Release, TemporaryMenu::HandleOf);
     return map;
 }
 } // namespace

@@ -51,11 +51,11 @@ OriginalProcs& TheOriginalProcs()
     return *procs;
 }
 
-using TemporaryWrapper = CTemporaryWrapper<HWND, CWnd, &CWnd::m_hWnd>;
+using TemporaryWindow = CTemporaryWrapper<HWND, CWnd, &CWnd::m_hWnd>;
 
 CHandleMap<HWND, CWnd>& WindowMap()
 {
-    static CHandleMap<HWND, CWnd> map(TemporaryWrapper::New, TemporaryWrapper::Release, TemporaryWrapper::HandleOf);
+    static CHandleMap<HWND, CWnd> map(TemporaryWindow::New, TemporaryWindow::Release, TemporaryWindow::HandleOf);
     return map;
 }
 

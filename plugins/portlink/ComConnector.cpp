@@ -13,11 +13,6 @@
 
 namespace {
 
-bool is_os_state_type(int32_t type)
-{
-  return type >= BUS_OS_APPS && type <= BUS_OS_MEMORY;
-}
-
 // What acquire hands out for a missing component belongs to the module that
 // carries the map, so it is told by its name.
 bool is_available(Component* component)

@@ -6,11 +6,6 @@
 
 namespace {
 
-bool is_os_state_type(int32_t type)
-{
-  return type >= BUS_OS_APPS && type <= BUS_OS_MEMORY;
-}
-
 bool is_marker(uint32_t length)
 {
   return length >= kReplyMarkerFirst && length <= kReplyMarkerLast;

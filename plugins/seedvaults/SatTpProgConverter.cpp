@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr const char* kMessageGenerated = "Preset Data generated! %d Satallite %d Tp %d Pro have been generated!";
+constexpr const char* kMessageProgramsGenerated =
+  "Preset Data generated! %d Satallite %d Tp %d Pro have been generated!";
 constexpr char kProgramNone[] = "NONE"; // with its terminating zero
 
 }
@@ -139,6 +140,6 @@ void SatTpProgConverter::result_message(std::string& message) const
     return;
   }
   char text[160];
-  std::snprintf(text, sizeof text, kMessageGenerated, satellites_, unique_transponders_, programs_);
+  std::snprintf(text, sizeof text, kMessageProgramsGenerated, satellites_, unique_transponders_, programs_);
   message = text;
 }

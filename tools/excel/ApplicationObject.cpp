@@ -5,7 +5,7 @@
 
 namespace {
 
-const DispatchMember kMembers[] = {
+const DispatchMember kApplicationMembers[] = {
   {L"Workbooks", kDispidWorkbooks},
   {L"Visible", kDispidVisible},
   {L"UserControl", kDispidUserControl},
@@ -25,7 +25,8 @@ void access_flag(bool& flag, bool put, const DispatchArguments& arguments, VARIA
 
 }
 
-ApplicationObject::ApplicationObject() : DispatchObject(kMembers), state_(std::make_shared<ApplicationState>())
+ApplicationObject::ApplicationObject()
+  : DispatchObject(kApplicationMembers), state_(std::make_shared<ApplicationState>())
 {
   ServerLifetime::application_started();
 }

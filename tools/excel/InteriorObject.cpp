@@ -3,14 +3,14 @@
 
 namespace {
 
-const DispatchMember kMembers[] = {
+const DispatchMember kInteriorMembers[] = {
   {L"ColorIndex", kDispidColorIndex},
 };
 
 }
 
 InteriorObject::InteriorObject(std::shared_ptr<OpenWorkbook> workbook)
-  : DispatchObject(kMembers), workbook_(std::move(workbook))
+  : DispatchObject(kInteriorMembers), workbook_(std::move(workbook))
 {
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const DispatchMember kMembers[] = {
+const DispatchMember kRangeMembers[] = {
   {L"Item", kDispidItem},       {L"Value2", kDispidValue2}, {L"Rows", kDispidRows},
   {L"Columns", kDispidColumns}, {L"Count", kDispidCount},   {L"Interior", kDispidInterior},
 };
@@ -49,7 +49,7 @@ std::wstring size_text(uint32_t rows, uint32_t columns)
 
 RangeObject::RangeObject(std::shared_ptr<OpenWorkbook> workbook, std::shared_ptr<SheetModel> sheet, CellRange range,
                          RangeCounting counting)
-  : DispatchObject(kMembers), workbook_(std::move(workbook)), sheet_(std::move(sheet)), range_(range),
+  : DispatchObject(kRangeMembers), workbook_(std::move(workbook)), sheet_(std::move(sheet)), range_(range),
     counting_(counting)
 {
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-const DispatchMember kMembers[] = {
+const DispatchMember kWorkbookMembers[] = {
   {L"Worksheets", kDispidWorksheets},
   {L"SaveAs", kDispidSaveAs},
   {L"Close", kDispidClose},
@@ -16,7 +16,7 @@ const DispatchMember kMembers[] = {
 }
 
 WorkbookObject::WorkbookObject(std::shared_ptr<ApplicationState> state, std::shared_ptr<OpenWorkbook> workbook)
-  : DispatchObject(kMembers), state_(std::move(state)), workbook_(std::move(workbook))
+  : DispatchObject(kWorkbookMembers), state_(std::move(state)), workbook_(std::move(workbook))
 {
 }
 

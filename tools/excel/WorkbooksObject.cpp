@@ -6,7 +6,7 @@
 
 namespace {
 
-const DispatchMember kMembers[] = {
+const DispatchMember kWorkbooksMembers[] = {
   {L"Add", kDispidAdd},
   {L"Open", kDispidOpen},
 };
@@ -14,7 +14,7 @@ const DispatchMember kMembers[] = {
 }
 
 WorkbooksObject::WorkbooksObject(std::shared_ptr<ApplicationState> state)
-  : DispatchObject(kMembers), state_(std::move(state))
+  : DispatchObject(kWorkbooksMembers), state_(std::move(state))
 {
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-const DispatchMember kMembers[] = {
+const DispatchMember kWorksheetMembers[] = {
   {L"Name", kDispidName},
   {L"Cells", kDispidCells},
   {L"Range", kDispidRange},
@@ -18,7 +18,7 @@ const DispatchMember kMembers[] = {
 }
 
 WorksheetObject::WorksheetObject(std::shared_ptr<OpenWorkbook> workbook, std::shared_ptr<SheetModel> sheet)
-  : DispatchObject(kMembers), workbook_(std::move(workbook)), sheet_(std::move(sheet))
+  : DispatchObject(kWorksheetMembers), workbook_(std::move(workbook)), sheet_(std::move(sheet))
 {
 }
 

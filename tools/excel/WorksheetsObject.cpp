@@ -4,7 +4,7 @@
 
 namespace {
 
-const DispatchMember kMembers[] = {
+const DispatchMember kWorksheetsMembers[] = {
   {L"Add", kDispidAdd},
   {L"Item", kDispidItem},
 };
@@ -12,7 +12,7 @@ const DispatchMember kMembers[] = {
 }
 
 WorksheetsObject::WorksheetsObject(std::shared_ptr<OpenWorkbook> workbook)
-  : DispatchObject(kMembers), workbook_(std::move(workbook))
+  : DispatchObject(kWorksheetsMembers), workbook_(std::move(workbook))
 {
 }
 

@@ -1,5 +1,7 @@
 #include "docking/CVrxPDockStateRecord.h"
 
+#include "docking/CVrxPStoredBarRecord.h"
+
 #include <string>
 
 namespace
@@ -139,12 +141,6 @@ private:
     bool m_bSound = true;
 };
 
-bool IsOneSide(int nAlignment)
-{
-    return nAlignment == Record::alignLeft || nAlignment == Record::alignTop || nAlignment == Record::alignRight ||
-           nAlignment == Record::alignBottom;
-}
-
 bool ReadManager(Cursor& in, Record::ManagerRecord& manager, int nDepth);
 
 bool ReadPaneEntry(Cursor& in, Record::PaneEntry& entry)
@@ -248,7 +244,7 @@ bool ReadAutoHide(Cursor& in, Record::AutoHideRecord& record)
     int nIds = 0;
     if (!in.Number(record.id) || !in.Number(record.alignment) || !in.Flag(record.visible) || !in.Count(nIds))
         return false;
-    if (!IsOneSide(record.alignment))
+    if (!CVrxPStoredBarRecord::IsOneSide(record.alignment))
         return in.Refuse();
     record.ids.resize(static_cast<size_t>(nIds));
     for (int& nId : record.ids)

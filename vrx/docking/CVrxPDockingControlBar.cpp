@@ -56,7 +56,6 @@ namespace
 {
 // Sides in the order a style naming several is read.
 const DWORD kSideOrder[] = {CBRS_ALIGN_BOTTOM, CBRS_ALIGN_TOP, CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT};
-const int kFloatingWidth = 400;
 
 // A floating frame lies wholly in the work area of the monitor it is
 // mostly on, shrunk to that area when it is larger.
@@ -981,10 +980,10 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
     if (rect.IsRectEmpty())
     {
         rect = GetDockHistory().recentFloatRect;
-        if (rect.Width() < kFloatingWidth / 2 || rect.Height() < minimumHeight)
+        if (rect.Width() < floatingWidth / 2 || rect.Height() < minimumHeight)
         {
             GetWindowRect(&rect);
-            rect.right = rect.left + kFloatingWidth;
+            rect.right = rect.left + floatingWidth;
             rect.OffsetRect(minimumHeight, -minimumHeight);
         }
     }

@@ -30,6 +30,8 @@ class CVrxPDockingControlBar : public CVrxPControlBar
     DECLARE_DYNAMIC(CVrxPDockingControlBar)
 public:
     static constexpr int minimumHeight = 40;
+    // A pane floated without a usable recent floating rectangle is this wide.
+    static constexpr int floatingWidth = 400;
     // The room around the caption's text.
     static constexpr int captionMargin = 3;
     // Between two caption buttons and after the last one.

@@ -17,7 +17,6 @@
 
 namespace
 {
-const int kFloatingWidth = 400;
 // The side of rect whose edge lies nearest the point.
 DWORD NearestSide(const CRect& rect, CPoint point)
 {
@@ -71,9 +70,9 @@ CRect CVrxPDockingControlBar::FloatRectAt(CPoint pointScreen, CPoint pointGrab) 
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     const CRect& rectRecent = GetDockHistory().recentFloatRect;
-    const CSize sizeFloat = rectRecent.Width() >= kFloatingWidth / 2 && rectRecent.Height() >= minimumHeight
+    const CSize sizeFloat = rectRecent.Width() >= floatingWidth / 2 && rectRecent.Height() >= minimumHeight
                                 ? rectRecent.Size()
-                                : CSize(kFloatingWidth, rectWindow.Height());
+                                : CSize(floatingWidth, rectWindow.Height());
     return CRect(CPoint(pointScreen.x - (pointGrab.x - rectWindow.left), pointScreen.y - (pointGrab.y - rectWindow.top)),
                  sizeFloat);
 }

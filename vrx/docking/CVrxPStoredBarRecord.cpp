@@ -55,13 +55,12 @@ Outcome ReadRectangle(const CVrxPStoredBarRecord::Stored& value, RECT& rect)
     rect.bottom = edges[3];
     return Outcome::accepted;
 }
-
-bool IsOneSide(int nAlignment)
-{
-    return nAlignment == CVrxPStoredBarRecord::alignLeft || nAlignment == CVrxPStoredBarRecord::alignTop ||
-           nAlignment == CVrxPStoredBarRecord::alignRight || nAlignment == CVrxPStoredBarRecord::alignBottom;
-}
 } // namespace
+
+bool CVrxPStoredBarRecord::IsOneSide(int nAlignment)
+{
+    return nAlignment == alignLeft || nAlignment == alignTop || nAlignment == alignRight || nAlignment == alignBottom;
+}
 
 BOOL CVrxPStoredBarRecord::ReadNumber(const std::vector<BYTE>& bytes, DWORD& dwNumber)
 {

@@ -40,6 +40,7 @@ public:
     static constexpr int alignTop = 0x2000;
     static constexpr int alignRight = 0x4000;
     static constexpr int alignBottom = 0x8000;
+    static bool IsOneSide(int nAlignment);
 
     // The registry's name of each value, in the order of Value.
     static const char* const valueNames[valueCount];

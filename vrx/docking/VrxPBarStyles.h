@@ -19,3 +19,6 @@
 #define CBRS_HIDE_INPLACE 0x0008L
 #define CBRS_BORDER_BOTTOM 0x0800L
 #endif
+#ifndef CBRS_BORDER_3D
+#define CBRS_BORDER_3D 0x0100L
+#endif

@@ -15,8 +15,10 @@
 #include "core/CException.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
+#include "strings/CString.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 class CVrxPArchivedValue
@@ -45,6 +47,12 @@ public:
     static BOOL StoreWordArray(std::vector<BYTE>& bytes, const CWordArray& words);
     // The array holds what was read so far when it fails.
     static BOOL LoadWordArray(const BYTE* pData, UINT nSize, CWordArray& words);
+
+    // An archived string compares whole: it may hold a 0 character.
+    static std::string_view WholeText(const CString& string)
+    {
+        return std::string_view(string, static_cast<size_t>(string.GetLength()));
+    }
 
     // The archive's end-of-file exception: the value ended too soon.
     [[noreturn]] static void ThrowShortData();

@@ -18,7 +18,7 @@
 
 namespace
 {
-CVrxPContextMenuManager* s_pManager = nullptr;
+CVrxPContextMenuManager* s_pContextMenuManager = nullptr;
 
 const int ownerCornerOffset = 5;
 
@@ -45,7 +45,7 @@ public:
 CVrxPContextMenuManager::CVrxPContextMenuManager()
     : keepOtherPopups(FALSE), m_nChosenCommand(0), m_bTracking(FALSE)
 {
-    s_pManager = this;
+    s_pContextMenuManager = this;
 }
 
 CVrxPContextMenuManager::~CVrxPContextMenuManager()
@@ -59,13 +59,13 @@ CVrxPContextMenuManager::~CVrxPContextMenuManager()
         DestroyMenu(hMenu);
     }
     DeleteAllResetItems();
-    if (s_pManager == this)
-        s_pManager = nullptr;
+    if (s_pContextMenuManager == this)
+        s_pContextMenuManager = nullptr;
 }
 
 CVrxPContextMenuManager* CVrxPContextMenuManager::Instance()
 {
-    return s_pManager;
+    return s_pContextMenuManager;
 }
 
 BOOL CVrxPContextMenuManager::RegisterMenu(LPCTSTR lpszName, UINT nMenuId)

@@ -22,7 +22,7 @@
 
 namespace
 {
-CVrxPKeyboardManager* s_pManager = nullptr;
+CVrxPKeyboardManager* s_pKeyboardManager = nullptr;
 
 // A copy of a frame's accelerator table, kept while the frame uses it.
 struct TableCopy
@@ -58,18 +58,18 @@ const int numberPadLast = 0x69;
 
 CVrxPKeyboardManager::CVrxPKeyboardManager()
 {
-    s_pManager = this;
+    s_pKeyboardManager = this;
 }
 
 CVrxPKeyboardManager::~CVrxPKeyboardManager()
 {
-    if (s_pManager == this)
-        s_pManager = nullptr;
+    if (s_pKeyboardManager == this)
+        s_pKeyboardManager = nullptr;
 }
 
 CVrxPKeyboardManager* CVrxPKeyboardManager::Instance()
 {
-    return s_pManager;
+    return s_pKeyboardManager;
 }
 
 void CVrxPKeyboardManager::ReleaseTables()

@@ -13,23 +13,23 @@ IMPLEMENT_SERIAL(CVrxPMouseManager, CObject, 1)
 
 namespace
 {
-CVrxPMouseManager* s_pManager = nullptr;
+CVrxPMouseManager* s_pMouseManager = nullptr;
 } // namespace
 
 CVrxPMouseManager::CVrxPMouseManager()
 {
-    s_pManager = this;
+    s_pMouseManager = this;
 }
 
 CVrxPMouseManager::~CVrxPMouseManager()
 {
-    if (s_pManager == this)
-        s_pManager = nullptr;
+    if (s_pMouseManager == this)
+        s_pMouseManager = nullptr;
 }
 
 CVrxPMouseManager* CVrxPMouseManager::Instance()
 {
-    return s_pManager;
+    return s_pMouseManager;
 }
 
 BOOL CVrxPMouseManager::AddView(int nViewId, LPCTSTR lpszViewName, UINT nIconId)

@@ -2,6 +2,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/VrxPNoColor.h"
 #include "foundation/VrxPPixelBuffer.h"
 #include "gdi/CBrush.h"
 
@@ -12,7 +13,6 @@ int VrxPAlphaDrawing = 0;
 
 namespace
 {
-const COLORREF noColor = static_cast<COLORREF>(-1);
 const double fullTurn = 6.2831852;
 const int ringSteps = 360;
 const int halfRingSteps = ringSteps / 2;
@@ -39,7 +39,7 @@ COLORREF BandColor(COLORREF colorStart, COLORREF colorEnd, int nBand)
 DWORD ShadedPixel(DWORD pixel, int nPercent, COLORREF tint)
 {
     COLORREF shaded = CVrxPPainter::ScaleColor(VrxPPixelToColor(pixel), nPercent);
-    if (tint != noColor)
+    if (tint != VrxPNoColor)
     {
         auto tinted = [](int channel, int tintChannel) { return std::min((3 * channel + tintChannel) / 4, 255); };
         shaded = RGB(tinted(GetRValue(shaded), GetRValue(tint)), tinted(GetGValue(shaded), GetGValue(tint)),
@@ -281,7 +281,7 @@ BOOL CVrxPPainter::PaintRingGradient(CRect rect, COLORREF color1, COLORREF color
     {
         const int nRadius = std::min(rect.Width(), rect.Height()) / 2;
         const int nStraight = rect.Width() - rect.Height();
-        if (nRing == 0 && colorCentre != noColor)
+        if (nRing == 0 && colorCentre != VrxPNoColor)
         {
             CDC& dc = buffer.DC();
             CBrush brush(colorCentre);
@@ -314,7 +314,7 @@ BOOL CVrxPPainter::PaintRingGradient(CRect rect, COLORREF color1, COLORREF color
         for (double angle = a0; angle < a1; angle += radiansPerDegree, nStep++)
         {
             DWORD pixel;
-            if (nRing == 0 && colorRing != noColor)
+            if (nRing == 0 && colorRing != VrxPNoColor)
                 pixel = VrxPColorToPixel(colorRing);
             else
             {
@@ -443,7 +443,7 @@ BOOL CVrxPPainter::LightenRect(CRect rect, int nPercent, COLORREF transparent, i
         m_pDC->FillRect(&rect, &globals.brushHalftone);
         return TRUE;
     }
-    if (blend != noColor && nPercent > 100)
+    if (blend != VrxPNoColor && nPercent > 100)
         return FALSE;
     VrxPPixelBuffer buffer(m_pDC, rect.Width(), rect.Height());
     if (!buffer.IsValid())
@@ -455,7 +455,7 @@ BOOL CVrxPPainter::LightenRect(CRect rect, int nPercent, COLORREF transparent, i
     for (int i = 0; i < rect.Width() * rect.Height(); i++)
     {
         const DWORD pixel = pBits[i] & 0xFFFFFF;
-        if (transparent != noColor)
+        if (transparent != VrxPNoColor)
         {
             if (nTolerance <= 0 && pixel == key)
                 continue;
@@ -472,7 +472,7 @@ BOOL CVrxPPainter::LightenRect(CRect rect, int nPercent, COLORREF transparent, i
             result = RGB(mix(GetRValue(lightEdge), GetRValue(color)), mix(GetGValue(lightEdge), GetGValue(color)),
                          mix(GetBValue(lightEdge), GetBValue(color)));
         }
-        else if (blend == noColor)
+        else if (blend == VrxPNoColor)
             result = ScaleColorChannels(color, nPercent * 0.01, nPercent * 0.01, nPercent * 0.01);
         else
         {
@@ -498,7 +498,7 @@ BOOL CVrxPPainter::DesaturateRect(CRect rect, int nPercent, COLORREF transparent
         m_pDC->FillRect(&rect, &globals.brushHalftone);
         return TRUE;
     }
-    if (blend == noColor)
+    if (blend == VrxPNoColor)
         blend = globals.colorLightEdge;
     VrxPPixelBuffer buffer(m_pDC, rect.Width(), rect.Height());
     if (!buffer.IsValid())
@@ -509,7 +509,7 @@ BOOL CVrxPPainter::DesaturateRect(CRect rect, int nPercent, COLORREF transparent
     for (int i = 0; i < rect.Width() * rect.Height(); i++)
     {
         const DWORD pixel = pBits[i] & 0xFFFFFF;
-        if (transparent != noColor && pixel == key)
+        if (transparent != VrxPNoColor && pixel == key)
             continue;
         double h, s, l;
         ColorToHLS(VrxPPixelToColor(pixel), h, s, l);

@@ -1,5 +1,6 @@
 #include "foundation/CVrxPPainter.h"
 
+#include "foundation/VrxPNoColor.h"
 #include "foundation/VrxPPixelBuffer.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 
 namespace
 {
-const COLORREF noColor = static_cast<COLORREF>(-1);
 const DWORD opaque = 0xFF000000;
 
 // The buffer of a shape: transparent, for blending over what the DC holds;
@@ -117,9 +117,9 @@ void CVrxPPainter::StrokeLine(CRect points, COLORREF color)
 // 45 degrees, the other along y where it is steeper.
 void CVrxPPainter::StrokeEllipse(CRect rect, COLORREF colorFill, COLORREF colorBorder)
 {
-    if (colorFill == noColor && colorBorder == noColor)
+    if (colorFill == VrxPNoColor && colorBorder == VrxPNoColor)
         return;
-    if (colorBorder == noColor)
+    if (colorBorder == VrxPNoColor)
         colorBorder = colorFill;
     rect.NormalizeRect();
     if (rect.IsRectEmpty())
@@ -132,7 +132,7 @@ void CVrxPPainter::StrokeEllipse(CRect rect, COLORREF colorFill, COLORREF colorB
     const double cx = rx;
     const double cy = ry;
 
-    if (colorFill != noColor)
+    if (colorFill != VrxPNoColor)
     {
         const BOOL bScanX = rx >= ry;
         const double rScan = bScanX ? rx : ry;
@@ -163,7 +163,7 @@ void CVrxPPainter::StrokeEllipse(CRect rect, COLORREF colorFill, COLORREF colorB
         auto put = [&](int index, COLORREF color, double weight, BOOL bInner) {
             const int x = bAlongColumn ? fixed : index;
             const int y = bAlongColumn ? index : fixed;
-            if (bInner && colorFill != noColor)
+            if (bInner && colorFill != VrxPNoColor)
                 canvas.SetOpaque(x, y, Mix(colorFill, colorBorder, weight));
             else
                 canvas.Cover(x, y, color, weight);
@@ -206,9 +206,9 @@ void CVrxPPainter::StrokeEllipse(CRect rect, COLORREF colorFill, COLORREF colorB
 // otherwise be copied from the empty buffer as a black frame.
 void CVrxPPainter::StrokeRect(CRect rect, COLORREF colorFill, COLORREF colorBorder)
 {
-    if (colorFill == noColor && colorBorder == noColor)
+    if (colorFill == VrxPNoColor && colorBorder == VrxPNoColor)
         return;
-    if (colorBorder == noColor)
+    if (colorBorder == VrxPNoColor)
         colorBorder = colorFill;
     rect.NormalizeRect();
     if (rect.IsRectEmpty())
@@ -223,12 +223,12 @@ void CVrxPPainter::StrokeRect(CRect rect, COLORREF colorFill, COLORREF colorBord
         for (int x = 0; x < nWidth; x++)
         {
             const BOOL bEdge = x == 0 || y == 0 || x == nWidth - 1 || y == nHeight - 1;
-            if (bEdge && colorBorder != noColor)
+            if (bEdge && colorBorder != VrxPNoColor)
                 canvas.SetOpaque(x, y, colorBorder);
-            else if (!bEdge && colorFill != noColor)
+            else if (!bEdge && colorFill != VrxPNoColor)
                 canvas.SetOpaque(x, y, colorFill);
         }
-    if (colorFill == noColor)
+    if (colorFill == VrxPNoColor)
         AlphaCopy(m_pDC, rect, &buffer.DC(), CRect(0, 0, nWidth, nHeight));
     else
         buffer.CopyTo(m_pDC, rect.left, rect.top);

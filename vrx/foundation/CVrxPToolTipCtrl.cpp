@@ -8,6 +8,7 @@
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/VrxPNoColor.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -51,7 +52,6 @@ END_MESSAGE_MAP()
 
 namespace
 {
-const COLORREF noColor = static_cast<COLORREF>(-1);
 const int defaultGradientAngle = 90;
 const int roundCorner = 4;
 
@@ -161,9 +161,9 @@ BOOL CVrxPToolTipCtrl::OnEraseBkgnd(CDC*)
 
 void CVrxPToolTipCtrl::PaintBackground(CDC* pDC, CRect rect, COLORREF&, COLORREF&)
 {
-    if (m_options.fillColor == noColor)
+    if (m_options.fillColor == VrxPNoColor)
         pDC->FillRect(&rect, CBrush::FromHandle(GetSysColorBrush(COLOR_INFOBK)));
-    else if (m_options.gradientColor == noColor)
+    else if (m_options.gradientColor == VrxPNoColor)
         pDC->FillSolidRect(&rect, m_options.fillColor);
     else
         CVrxPPainter(*pDC).PaintDirectionalGradient(
@@ -318,8 +318,8 @@ void CVrxPToolTipCtrl::OnPaint()
     text.DeflateRect(margin.left, margin.top, margin.right, margin.bottom);
     text.DeflateRect(m_nMarginX, m_nMarginY);
 
-    COLORREF colorFrame = m_options.borderColor != noColor ? m_options.borderColor : GetSysColor(COLOR_INFOTEXT);
-    COLORREF colorText = m_options.textColor != noColor ? m_options.textColor : GetSysColor(COLOR_INFOTEXT);
+    COLORREF colorFrame = m_options.borderColor != VrxPNoColor ? m_options.borderColor : GetSysColor(COLOR_INFOTEXT);
+    COLORREF colorText = m_options.textColor != VrxPNoColor ? m_options.textColor : GetSysColor(COLOR_INFOTEXT);
     PaintBackground(&dc, client, colorText, colorFrame);
     CPen pen(PS_SOLID, 1, colorFrame);
     CPen* pOldPen = dc.SelectObject(&pen);

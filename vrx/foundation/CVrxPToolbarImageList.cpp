@@ -6,6 +6,7 @@
 #include "foundation/CVrxPPainter.h"
 #include "foundation/VrxPEntryPoint.h"
 #include "foundation/VrxPImageBitmaps.h"
+#include "foundation/VrxPNoColor.h"
 #include "foundation/VrxPPixelBuffer.h"
 #include "themes/CVrxPVisualManager.h"
 
@@ -21,8 +22,6 @@ HMODULE s_hMsimg32 = NULL;
 CVrxPToolbarImageList::AlphaBlendProc s_pfnAlphaBlend = nullptr;
 CVrxPToolbarImageList::TransparentBltProc s_pfnTransparentBlt = nullptr;
 BOOL s_bRightToLeft = FALSE;
-
-const COLORREF noColor = static_cast<COLORREF>(-1);
 
 int BitmapBitsPerPixel(HBITMAP hBitmap, BITMAP* pInfo = nullptr)
 {
@@ -185,7 +184,7 @@ void CVrxPToolbarImageList::SetImageSize(CSize size)
 
 COLORREF CVrxPToolbarImageList::KeyColor() const
 {
-    return m_nBitsPerPixel >= 32 && s_pfnAlphaBlend != nullptr ? noColor : m_transparentColor;
+    return m_nBitsPerPixel >= 32 && s_pfnAlphaBlend != nullptr ? VrxPNoColor : m_transparentColor;
 }
 
 int CVrxPToolbarImageList::FirstIndexOfResource(UINT nResourceId) const
@@ -213,7 +212,7 @@ void CVrxPToolbarImageList::PrepareLoadedBitmap(HBITMAP& hBitmap, int nBitsPerPi
         PremultiplyAlpha(hBitmap, m_bPremultiplyOnlyWhenNeeded);
     else if (bLoadedFromFile ? nBitsPerPixel > 8
                              : (nBitsPerPixel > 8 && m_bMapButtonColors) || VrxPGlobals().highContrastBlack)
-        VrxPRecolorBitmap(hBitmap, FALSE, noColor, noColor);
+        VrxPRecolorBitmap(hBitmap, FALSE, VrxPNoColor, VrxPNoColor);
 }
 
 BOOL CVrxPToolbarImageList::LoadFromResource(UINT nResourceId, HINSTANCE hModule, BOOL bAdd)
@@ -451,7 +450,7 @@ BOOL CVrxPToolbarImageList::BuildDerivedImage(DerivedImage kind)
     HBITMAP hCopy = VrxPCopyAs32Bit(m_hStrip);
     if (hCopy == NULL)
         return FALSE;
-    const COLORREF key = KeyColor() == noColor ? globals.colorFace : KeyColor();
+    const COLORREF key = KeyColor() == VrxPNoColor ? globals.colorFace : KeyColor();
     BITMAP info = {};
     GetObject(hCopy, sizeof(info), &info);
     if (kind == dropShadeImage)
@@ -518,7 +517,7 @@ BOOL CVrxPToolbarImageList::DesaturateAll(int nPercent)
             return FALSE;
         }
         HGDIOBJ hOld = dc.SelectObject(static_cast<HGDIOBJ>(hCopy));
-        const COLORREF transparent = m_transparentColor == noColor ? globals.colorFace : m_transparentColor;
+        const COLORREF transparent = m_transparentColor == VrxPNoColor ? globals.colorFace : m_transparentColor;
         CVrxPPainter(dc).DesaturateRect(CRect(0, 0, info.bmWidth, info.bmHeight), m_nGreyPercent, transparent);
         dc.SelectObject(hOld);
     }
@@ -562,7 +561,8 @@ void CVrxPToolbarImageList::ShiftImageHues(COLORREF colorFrom, COLORREF colorTo)
         return;
     BITMAP info = {};
     GetObject(hCopy, sizeof(info), &info);
-    const DWORD keyPixel = VrxPColorToPixel(m_transparentColor == noColor ? VrxPGlobals().colorFace : m_transparentColor);
+    const DWORD keyPixel =
+        VrxPColorToPixel(m_transparentColor == VrxPNoColor ? VrxPGlobals().colorFace : m_transparentColor);
     DWORD* pBits = static_cast<DWORD*>(info.bmBits);
     for (int i = 0; i < info.bmWidth * info.bmHeight; i++)
         if ((pBits[i] & 0xFFFFFF) != keyPixel)

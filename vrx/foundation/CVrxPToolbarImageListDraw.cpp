@@ -3,6 +3,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
 #include "foundation/VrxPImageBitmaps.h"
+#include "foundation/VrxPNoColor.h"
 #include "foundation/VrxPPixelBuffer.h"
 #include "gdi/CBrush.h"
 #include "themes/CVrxPVisualManager.h"
@@ -12,7 +13,6 @@
 
 namespace
 {
-const COLORREF noColor = static_cast<COLORREF>(-1);
 // Paints the selected brush where the monochrome source is black and keeps
 // the target where it is white.
 const DWORD ropBrushWhereBlack = 0x00B8074A;
@@ -57,7 +57,7 @@ BOOL CVrxPToolbarImageList::BeginDraw(CVrxPImageDrawState& state, int nWidth, in
     // Images blended with their own alpha go straight to the target, also
     // when stretched: a keyed copy through the face-filled pass DC would
     // leave face-coloured fringes on any other background.
-    if (KeyColor() == noColor)
+    if (KeyColor() == VrxPNoColor)
         return TRUE;
     CDC screen;
     screen.Attach(GetDC(NULL));
@@ -101,7 +101,8 @@ void CVrxPToolbarImageList::PrepareMask(int nIndex, BOOL bWithLightEdge, BOOL bS
     CDC* pImage = ImageDC();
     const CVrxPGlobals& globals = VrxPGlobals();
     pMask->PatBlt(0, 0, m_nImageWidth + 2, m_nImageHeight + 2, WHITENESS);
-    const COLORREF key = KeyColor() == noColor || m_transparentColor == noColor ? globals.colorFace : m_transparentColor;
+    const COLORREF key =
+        KeyColor() == VrxPNoColor || m_transparentColor == VrxPNoColor ? globals.colorFace : m_transparentColor;
     const int xSource = nIndex * m_nImageWidth + m_rectSource.left;
     pImage->SetBkColor(key);
     pMask->BitBlt(0, 0, m_nImageWidth, m_nImageHeight, pImage, xSource, m_rectSource.top, SRCCOPY);
@@ -131,7 +132,7 @@ BOOL CVrxPToolbarImageList::DrawImage(CDC* pDC, int x, int y, int nIndex, BOOL b
 
     const AlphaBlendProc pfnAlphaBlend = AlphaBlendEntry();
     const BOOL bBlend = (m_nBitsPerPixel >= 32 || VrxPAlphaDrawing != 0) && pfnAlphaBlend != nullptr;
-    COLORREF key = bBlend ? noColor : m_transparentColor;
+    COLORREF key = bBlend ? VrxPNoColor : m_transparentColor;
     const BOOL bUsePass = m_passDC.GetSafeHdc() != nullptr && !bBlend;
     CDC* pTarget = bUsePass ? &m_passDC : pDC;
     const int xTarget = bUsePass ? 0 : x;
@@ -140,7 +141,7 @@ BOOL CVrxPToolbarImageList::DrawImage(CDC* pDC, int x, int y, int nIndex, BOOL b
     if (bUsePass)
     {
         CRect area(0, 0, m_nImageWidth + 2, m_nImageHeight + 2);
-        if (key != noColor && key != globals.colorFace)
+        if (key != VrxPNoColor && key != globals.colorFace)
         {
             CBrush brush(key);
             m_passDC.FillRect(&area, &brush);
@@ -198,7 +199,7 @@ BOOL CVrxPToolbarImageList::DrawImage(CDC* pDC, int x, int y, int nIndex, BOOL b
                         const DWORD keyPixel = VrxPColorToPixel(m_transparentColor);
                         DWORD* pBits = buffer.Bits();
                         for (int i = 0; i < slice.Width() * slice.Height(); i++)
-                            pBits[i] = m_transparentColor != noColor && (pBits[i] & 0xFFFFFF) == keyPixel
+                            pBits[i] = m_transparentColor != VrxPNoColor && (pBits[i] & 0xFFFFFF) == keyPixel
                                            ? 0
                                            : (pBits[i] | 0xFF000000);
                         bDrawn = pfnAlphaBlend(pTarget->GetSafeHdc(), xTarget, yTarget, nDrawWidth, nDrawHeight,
@@ -218,7 +219,7 @@ BOOL CVrxPToolbarImageList::DrawImage(CDC* pDC, int x, int y, int nIndex, BOOL b
             // belong to whatever the caller drew there.
             if (bGreyed)
             {
-                const COLORREF transparent = key == noColor ? globals.colorFace : key;
+                const COLORREF transparent = key == VrxPNoColor ? globals.colorFace : key;
                 CVrxPPainter(*pTarget).DesaturateRect(CRect(xTarget, yTarget, xTarget + nDrawWidth, yTarget + nDrawHeight),
                                                       -1, transparent,
                                                       CVrxPVisualManager::Instance()->QueryImageHighlightColor());
@@ -264,7 +265,7 @@ BOOL CVrxPToolbarImageList::DrawImage(CDC* pDC, int x, int y, int nIndex, BOOL b
 
     if (bUsePass)
         BlitWithKeyColor(pDC, x, y, slice.Width(), slice.Height(), &m_passDC, 0, 0,
-                         key == noColor ? globals.colorFace : key, m_nDrawWidth, m_nDrawHeight);
+                         key == VrxPNoColor ? globals.colorFace : key, m_nDrawWidth, m_nDrawHeight);
     if (hFadedSelected != nullptr)
         ImageDC()->SelectObject(hFadedSelected);
     return TRUE;

@@ -14,7 +14,7 @@
 
 namespace
 {
-CVrxPUserToolsManager* s_pManager = nullptr;
+CVrxPUserToolsManager* s_pUserToolsManager = nullptr;
 } // namespace
 
 CVrxPUserToolsManager::CVrxPUserToolsManager(UINT nToolsMenuCommand, UINT nFirstId, UINT nLastId,
@@ -23,23 +23,23 @@ CVrxPUserToolsManager::CVrxPUserToolsManager(UINT nToolsMenuCommand, UINT nFirst
       toolClass(pToolClass != nullptr ? pToolClass : RUNTIME_CLASS(CVrxPUserTool)), argumentsMenuId(nArgumentsMenuId),
       directoryMenuId(nDirectoryMenuId)
 {
-    s_pManager = this;
+    s_pUserToolsManager = this;
     CVrxPCommandUsage::userToolsPlaceholder = nToolsMenuCommand;
 }
 
 CVrxPUserToolsManager::~CVrxPUserToolsManager()
 {
     DeleteAllTools();
-    if (s_pManager == this)
+    if (s_pUserToolsManager == this)
     {
-        s_pManager = nullptr;
+        s_pUserToolsManager = nullptr;
         CVrxPCommandUsage::userToolsPlaceholder = 0;
     }
 }
 
 CVrxPUserToolsManager* CVrxPUserToolsManager::Instance()
 {
-    return s_pManager;
+    return s_pUserToolsManager;
 }
 
 void CVrxPUserToolsManager::DeleteAllTools()

@@ -2,6 +2,7 @@
 
 #include "foundation/CVrxPPainter.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/VrxPNoColor.h"
 #include "foundation/VrxPPixelBuffer.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 
 namespace
 {
-const COLORREF noColor = static_cast<COLORREF>(-1);
-
 COLORREF SwapRedBlue(COLORREF color)
 {
     return RGB(GetBValue(color), GetGValue(color), GetRValue(color));
@@ -113,7 +112,7 @@ HBITMAP VrxPCopyAs32Bit(HBITMAP hSource)
 // 24-bit strip saved to its file again stays a 24-bit file).
 BOOL VrxPRecolorBitmap(HBITMAP& hBitmap, BOOL bSwapped, COLORREF colorFrom, COLORREF colorTo)
 {
-    if (colorFrom != noColor && colorTo == noColor)
+    if (colorFrom != VrxPNoColor && colorTo == VrxPNoColor)
         return FALSE;
     BITMAP bitmap = {};
     if (GetObject(hBitmap, sizeof(bitmap), &bitmap) == 0)
@@ -136,7 +135,7 @@ BOOL VrxPRecolorBitmap(HBITMAP& hBitmap, BOOL bSwapped, COLORREF colorFrom, COLO
         for (DWORD& pixel : pixels)
         {
             const COLORREF color = VrxPPixelToColor(pixel);
-            const COLORREF mapped = colorFrom == noColor ? CVrxPToolbarImageList::SubstituteSysColor(color, FALSE)
+            const COLORREF mapped = colorFrom == VrxPNoColor ? CVrxPToolbarImageList::SubstituteSysColor(color, FALSE)
                                                          : (color == from ? to : color);
             if (mapped != color)
                 pixel = (pixel & 0xFF000000) | VrxPColorToPixel(mapped);

@@ -8,6 +8,7 @@
 #include "CVrxPRecurrenceBaseRule.h"
 
 #include "VrxPPlannerArchive.h"
+#include "VrxPPlannerDates.h"
 
 #include "core/CException.h"
 #include "files/CArchive.h"
@@ -54,11 +55,6 @@ COleDateTime DayAtTimeOf(const COleDateTime& day, const COleDateTime& time)
     }
     return COleDateTime(dayParts.wYear, dayParts.wMonth, dayParts.wDay, timeParts.wHour, timeParts.wMinute,
                         timeParts.wSecond);
-}
-
-bool IsZeroDate(const COleDateTime& date)
-{
-    return date == COleDateTime();
 }
 
 RECT EmptyRect()
@@ -268,14 +264,14 @@ int CVrxPAppointment::SetProperties(const CVrxPAppointmentPropertyList& list)
 
 const CVrxPAppointmentScreenPiece* CVrxPAppointment::ScreenPieceOn(const COleDateTime& date) const
 {
-    if (IsZeroDate(date) || m_screenPieces.GetCount() == 0)
+    if (VrxPIsZeroDate(date) || m_screenPieces.GetCount() == 0)
         return nullptr;
     return static_cast<const CVrxPAppointmentScreenPiece*>(m_screenPieces.FindByDate(date));
 }
 
 const CVrxPAppointmentPiece* CVrxPAppointment::PrintPieceOn(const COleDateTime& date) const
 {
-    if (IsZeroDate(date) || m_printPieces.GetCount() == 0)
+    if (VrxPIsZeroDate(date) || m_printPieces.GetCount() == 0)
         return nullptr;
     return m_printPieces.FindByDate(date);
 }
@@ -351,7 +347,7 @@ void CVrxPAppointment::SetPrintRect(const RECT& rect, const COleDateTime& date)
 void CVrxPAppointment::RegisterDayRect(CVrxPAppointmentPieceList& pieces, RECT& singleRect, const RECT& rect,
                                        const COleDateTime& date)
 {
-    if (IsZeroDate(date) || CVrxPPlannerView::IsSameDay(m_dtStart, m_dtFinish))
+    if (VrxPIsZeroDate(date) || CVrxPPlannerView::IsSameDay(m_dtStart, m_dtFinish))
     {
         singleRect = rect;
         return;

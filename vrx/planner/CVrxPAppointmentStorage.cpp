@@ -4,17 +4,13 @@
 #include "CVrxPAppointmentPropertyList.h"
 #include "CVrxPPlannerView.h"
 #include "CVrxPRecurrence.h"
+#include "VrxPPlannerDates.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CVrxPAppointmentStorage, CVrxPAppointmentBaseStorage)
 
 namespace {
-
-bool IsZeroDate(const COleDateTime& date)
-{
-    return date == COleDateTime();
-}
 
 int HourOf(const COleDateTime& date)
 {
@@ -149,7 +145,7 @@ bool CVrxPAppointmentStorage::Update(CVrxPAppointment* pAppointment, const COleD
     OwnershipSuspended suspended(*this);
     const COleDateTime start = pAppointment->GetStart();
     const COleDateTime finish = pAppointment->GetFinish();
-    if (!IsZeroDate(dtOldStart))
+    if (!VrxPIsZeroDate(dtOldStart))
         pAppointment->SetInterval(dtOldStart, dtOldStart);
     const bool bRemoved = Remove(pAppointment);
     pAppointment->SetInterval(start, finish);

@@ -5,6 +5,7 @@
 #include "CVrxPPlannerView.h"
 #include "CVrxPRecurrenceBaseRule.h"
 #include "VrxPPlannerArchive.h"
+#include "VrxPPlannerDates.h"
 
 #include "core/CException.h"
 #include "files/CArchive.h"
@@ -19,11 +20,6 @@ namespace {
 
 const int idStart = 0;
 const int idFinish = 1;
-
-bool IsZeroDate(const COleDateTime& date)
-{
-    return date == COleDateTime();
-}
 
 // Lends the owner's properties to OccurrenceAt for one expansion.
 class OwnerPropertiesScope
@@ -139,7 +135,7 @@ void CVrxPRecurrence::GenerateOccurrences(std::vector<CVrxPAppointment*>& result
         day = m_pRule->FirstOccurrenceFrom(from);
     }
 
-    while (day.GetStatus() == COleDateTime::valid && !IsZeroDate(day) && day <= to)
+    while (day.GetStatus() == COleDateTime::valid && !VrxPIsZeroDate(day) && day <= to)
     {
         if (handled.count(day.m_dt) == 0 && ExceptionAt(day) == nullptr)
         {

@@ -3,6 +3,7 @@
 #include "CVrxPAppointmentProperty.h"
 #include "CVrxPAppointmentPropertyList.h"
 #include "CVrxPPlannerView.h"
+#include "VrxPPlannerDates.h"
 
 #include "core/CException.h"
 #include "files/CArchive.h"
@@ -29,11 +30,6 @@ namespace VrxPRecurrenceDates
 COleDateTime Zero()
 {
     return COleDateTime();
-}
-
-bool IsZero(const COleDateTime& date)
-{
-    return date == COleDateTime();
 }
 
 int MondayBasedWeekday(const COleDateTime& date)
@@ -124,7 +120,7 @@ COleDateTime CVrxPRecurrenceBaseRule::FirstOccurrenceFrom(const COleDateTime& da
     if (m_dtStart > date)
         return Zero();
     COleDateTime day = m_dtStart;
-    while (day.GetStatus() == COleDateTime::valid && !IsZero(day) && day < date)
+    while (day.GetStatus() == COleDateTime::valid && !VrxPIsZeroDate(day) && day < date)
         day = NextOccurrence(day);
     return day;
 }

@@ -18,6 +18,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CRgn.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
+#include "themes/VrxPLookDrawing.h"
 #include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
@@ -65,11 +66,6 @@ int DisabledGlyphVariantOn(COLORREF colorCaption)
                : CVrxPMenuGlyphs::darkGrey;
 }
 
-void FillWith(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    CBrush brush(color);
-    pDC->FillRect(&rect, &brush);
-}
 } // namespace
 
 void CVrxPVisualManager::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rectClient, CRect rectClip, BOOL)
@@ -180,7 +176,7 @@ COLORREF CVrxPVisualManager::PaintBarCaption(CDC* pDC, CVrxPDockingControlBar*, 
 {
     CVrxPGlobals& globals = VrxPGlobals();
     const COLORREF colorCaption = bActive ? globals.colorActiveCaption : globals.colorInactiveCaption;
-    FillWith(pDC, rectCaption, colorCaption);
+    VrxPFillWith(pDC, rectCaption, colorCaption);
     // A desktop scheme whose caption text hardly shows on its caption still
     // gets a title that reads.
     return VrxPReadableInk(bActive ? globals.colorCaptionText : globals.colorInactiveCaptionText,
@@ -285,7 +281,7 @@ void CVrxPVisualManager::PaintStatusProgress(CDC* pDC, CVrxPStatusBar*, CRect re
     CRect rectFilled = rect;
     rectFilled.right = rect.left + static_cast<int>(static_cast<long long>(rect.Width()) * nPos / nRange);
     if (colorFillEnd == static_cast<COLORREF>(-1))
-        FillWith(pDC, rectFilled, colorFill);
+        VrxPFillWith(pDC, rectFilled, colorFill);
     else
         CVrxPPainter(*pDC).PaintGradient(rectFilled, colorFill, colorFillEnd, FALSE, 0, 0);
     if (!bShowPercent)
@@ -334,7 +330,7 @@ void CVrxPVisualManager::PaintCaptionBarBackground(CDC* pDC, CVrxPCaptionBar*, C
     if (colorBack == static_cast<COLORREF>(-1))
         pDC->FillRect(&rect, &globals.brushBarFace);
     else
-        FillWith(pDC, rect, colorBack);
+        VrxPFillWith(pDC, rect, colorBack);
     if (!bFlat)
         pDC->Draw3dRect(&rect, globals.colorBarLightEdge, globals.colorBarShade);
 }
@@ -345,7 +341,7 @@ COLORREF CVrxPVisualManager::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMi
     if (pFrame != nullptr && dynamic_cast<CVrxPBaseToolBar*>(pFrame->HostedControlBar()) != nullptr)
         bActive = TRUE;
     CVrxPGlobals& globals = VrxPGlobals();
-    FillWith(pDC, rect, bActive ? globals.colorActiveCaption : globals.colorInactiveCaption);
+    VrxPFillWith(pDC, rect, bActive ? globals.colorActiveCaption : globals.colorInactiveCaption);
     return bActive ? globals.colorCaptionText : globals.colorInactiveCaptionText;
 }
 

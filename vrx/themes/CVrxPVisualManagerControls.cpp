@@ -8,25 +8,20 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CWindowDC.h"
 #include "panes/CVrxPButton.h"
+#include "themes/VrxPLookDrawing.h"
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
 BOOL UsesBarColors(CWnd* pControl)
 {
     const CVrxPButton* pButton = dynamic_cast<CVrxPButton*>(pControl);
     return pButton != nullptr && pButton->useBarColors;
 }
 
-void FillWith(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    CBrush brush(color);
-    pDC->FillRect(&rect, &brush);
-}
 } // namespace
 
 COLORREF CVrxPVisualManager::QueryControlBackColor(CWnd* pControl)
@@ -60,7 +55,7 @@ void CVrxPVisualManager::PaintControlFace(CDC* pDC, CWnd*, CRect rect)
 COLORREF CVrxPVisualManager::PaintInactiveCaptionArea(CDC* pDC, CRect rect)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    FillWith(pDC, rect, globals.colorInactiveCaption);
+    VrxPFillWith(pDC, rect, globals.colorInactiveCaption);
     pDC->Draw3dRect(&rect, globals.colorInactiveBorder, globals.colorInactiveBorder);
     return globals.colorInactiveCaptionText;
 }
@@ -176,7 +171,7 @@ void CVrxPVisualManager::PaintSpinButton(CDC* pDC, CRect rect, UINT nStateFlags,
     {
         const BOOL bPressed = nPressed == i;
         if (VrxPAlphaDrawing)
-            painter.StrokeRect(halves[i], kNone, bPressed ? globals.colorBarShade : globals.colorBarLightEdge);
+            painter.StrokeRect(halves[i], VrxPNoColor, bPressed ? globals.colorBarShade : globals.colorBarLightEdge);
         else if (bPressed)
             pDC->Draw3dRect(&halves[i], globals.colorBarShade, globals.colorBarLightEdge);
         else
@@ -212,7 +207,7 @@ void CVrxPVisualManager::PaintControlRaisedFrame(CDC* pDC, CRect rect)
 COLORREF CVrxPVisualManager::PaintActiveCaptionArea(CDC* pDC, CRect rect, CObject*)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    FillWith(pDC, rect, globals.colorActiveCaption);
+    VrxPFillWith(pDC, rect, globals.colorActiveCaption);
     return globals.colorCaptionText;
 }
 

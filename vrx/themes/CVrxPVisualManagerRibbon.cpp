@@ -10,6 +10,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
@@ -27,7 +28,6 @@
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
 constexpr int kGlyphLauncher = 35;
 constexpr int kGlyphArrowDown = 0;
 constexpr int kVariantBlack = 0;
@@ -105,7 +105,7 @@ COLORREF CVrxPVisualManager::PaintRibbonCategorySeparator(CDC* pDC, CObject*, in
     pDC->MoveTo(x1, y);
     pDC->LineTo(x2, y);
     pDC->SelectObject(pOld);
-    return kNone;
+    return VrxPNoColor;
 }
 
 void CVrxPVisualManager::PaintRibbonMainButton(CDC* pDC, CVrxPRibbonButton* pButton)
@@ -171,7 +171,7 @@ COLORREF CVrxPVisualManager::PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCategor
             const VrxPClipToPolygon clip(pDC, points, 8, WINDING);
             CRect rectFill(rect.left, rect.top, rect.right - 2, rect.bottom);
             const COLORREF context = QueryRibbonContextColor(pCategory != nullptr ? pCategory->GetContextColor() : 0);
-            if (context != kNone)
+            if (context != VrxPNoColor)
             {
                 pDC->FillSolidRect(rectFill, context);
             }
@@ -304,13 +304,13 @@ COLORREF CVrxPVisualManager::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElem
     if (pElement->IsKindOf(RUNTIME_CLASS(CVrxPRibbonEdit)))
     {
         PaintRibbonEditBox(pDC, pElement, rect);
-        return kNone;
+        return VrxPNoColor;
     }
     if (pElement->IsShownInPanelMenu())
     {
         if (!pElement->HighlightedFlag())
         {
-            return kNone;
+            return VrxPNoColor;
         }
         pDC->FillRect(rect, &globals.brushSelection);
         return globals.colorSelectionText;
@@ -326,7 +326,7 @@ COLORREF CVrxPVisualManager::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElem
             pDC->FillRect(rect, &globals.brushHalftone);
         }
     }
-    return kNone;
+    return VrxPNoColor;
 }
 
 void CVrxPVisualManager::PaintRibbonEdit(CDC* pDC, CVrxPRibbonEdit*, CRect rect, BOOL bHighlighted, BOOL,
@@ -366,7 +366,7 @@ void CVrxPVisualManager::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement
     CRect rect = pElement->GetElementRect();
     if (VrxPAlphaDrawing)
     {
-        CVrxPPainter(*pDC).StrokeRect(rect, kNone, globals.colorBarShade);
+        CVrxPPainter(*pDC).StrokeRect(rect, VrxPNoColor, globals.colorBarShade);
     }
     else if (pElement->PressedFlag() || bChecked || bDroppedDown)
     {
@@ -462,7 +462,7 @@ void CVrxPVisualManager::PaintRibbonCaption(CDC* pDC, CVrxPRibbonBar* pBar, CRec
                                           : DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS;
         if (pBar->IsCaptionOnGlass())
         {
-            PaintRibbonCaptionText(pDC, strTitle, rectText, nFormat, 10, kNone);
+            PaintRibbonCaptionText(pDC, strTitle, rectText, nFormat, 10, VrxPNoColor);
         }
         else
         {
@@ -516,7 +516,7 @@ void CVrxPVisualManager::PaintRibbonCaptionButton(CDC* pDC, CVrxPRibbonCaptionBu
 
 COLORREF CVrxPVisualManager::PaintRibbonButtonGroupFrame(CDC*, CVrxPRibbonButtonsGroup*, CRect)
 {
-    return kNone;
+    return VrxPNoColor;
 }
 
 void CVrxPVisualManager::PaintRibbonDefaultImage(CDC* pDC, CRect rect, BOOL bDisabled, int, int)
@@ -592,7 +592,7 @@ COLORREF CVrxPVisualManager::QueryRibbonContextColor(int nContext)
                                      RGB(0, 0, 255), RGB(0, 0, 128), RGB(255, 0, 255)};
     if (nContext < 1 || nContext > 7)
     {
-        return kNone;
+        return VrxPNoColor;
     }
     CVrxPGlobals& globals = VrxPGlobals();
     BOOL bRich = globals.bitsPerPixel > 8 && !globals.highContrastBlack && !globals.highContrastWhite;
@@ -602,7 +602,7 @@ COLORREF CVrxPVisualManager::QueryRibbonContextColor(int nContext)
 COLORREF CVrxPVisualManager::PaintRibbonContextTabBackground(CDC* pDC, CVrxPBaseRibbonElement* pElement)
 {
     const COLORREF context = QueryRibbonContextColor(pElement->GetContextColor());
-    if (context != kNone)
+    if (context != VrxPNoColor)
     {
         pDC->FillSolidRect(pElement->GetElementRect(), context);
     }
@@ -613,7 +613,7 @@ COLORREF CVrxPVisualManager::PaintRibbonHighlightFrame(CDC* pDC, CObject*, CVrxP
 {
     if (pElement == nullptr || !pElement->HighlightedFlag())
     {
-        return kNone;
+        return VrxPNoColor;
     }
     CRect rect = pElement->GetElementRect();
     rect.DeflateRect(1, 1);
@@ -625,7 +625,7 @@ COLORREF CVrxPVisualManager::PaintRibbonHighlightFrame(CDC* pDC, CObject*, CVrxP
     {
         Raised(pDC, rect);
     }
-    return kNone;
+    return VrxPNoColor;
 }
 
 void CVrxPVisualManager::QueryRibbonSliderColors(CVrxPBaseRibbonElement*, BOOL bHighlighted, BOOL bPressed,
@@ -646,8 +646,8 @@ void CVrxPVisualManager::QueryRibbonSliderColors(CVrxPBaseRibbonElement*, BOOL b
 void CVrxPVisualManager::PaintRibbonSliderZoomButton(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect,
                                                      BOOL bMinus, BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
 {
-    COLORREF colorFrame = kNone;
-    COLORREF colorFill = kNone;
+    COLORREF colorFrame = VrxPNoColor;
+    COLORREF colorFill = VrxPNoColor;
     QueryRibbonSliderColors(pElement, bHighlighted, bPressed, bDisabled, &colorFrame, &colorFill);
     PaintZoomGlyph(pDC, rect, colorFill, colorFrame, bMinus);
 }
@@ -657,7 +657,7 @@ void CVrxPVisualManager::PaintRibbonSliderChannel(CDC* pDC, CVrxPBaseRibbonEleme
     rect.InflateRect(0, 1);
     if (VrxPAlphaDrawing)
     {
-        CVrxPPainter(*pDC).StrokeRect(rect, kNone, VrxPGlobals().colorBarShade);
+        CVrxPPainter(*pDC).StrokeRect(rect, VrxPNoColor, VrxPGlobals().colorBarShade);
         return;
     }
     Sunken(pDC, rect);
@@ -666,8 +666,8 @@ void CVrxPVisualManager::PaintRibbonSliderChannel(CDC* pDC, CVrxPBaseRibbonEleme
 void CVrxPVisualManager::PaintRibbonSliderThumb(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect,
                                                 BOOL bHighlighted, BOOL bPressed, BOOL bDisabled)
 {
-    COLORREF colorFrame = kNone;
-    COLORREF colorFill = kNone;
+    COLORREF colorFrame = VrxPNoColor;
+    COLORREF colorFill = VrxPNoColor;
     QueryRibbonSliderColors(pElement, bHighlighted, bPressed, bDisabled, &colorFrame, &colorFill);
     rect.DeflateRect(1, 2);
     int m = rect.CenterPoint().y;
@@ -704,7 +704,7 @@ void CVrxPVisualManager::PaintRibbonProgressBar(CDC* pDC, CVrxPBaseRibbonElement
         {
             painter.StrokeRect(rectProgress, globals.colorSelection);
         }
-        painter.StrokeRect(rectBar, kNone, globals.colorBarShade);
+        painter.StrokeRect(rectBar, VrxPNoColor, globals.colorBarShade);
         return;
     }
     if (!rectProgress.IsRectEmpty())
@@ -728,7 +728,7 @@ void CVrxPVisualManager::PaintRibbonSeparator(CDC* pDC, CVrxPRibbonSeparator*, C
 {
     if (VrxPAlphaDrawing)
     {
-        CVrxPPainter(*pDC).StrokeRect(rect, kNone, VrxPGlobals().colorShade);
+        CVrxPPainter(*pDC).StrokeRect(rect, VrxPNoColor, VrxPGlobals().colorShade);
         return;
     }
     Sunken(pDC, rect);

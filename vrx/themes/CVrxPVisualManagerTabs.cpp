@@ -4,6 +4,7 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
@@ -14,8 +15,6 @@
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
 // Answers the label's rectangle: the tab less the rows and columns its
 // outline takes.
 CRect PaintFlatTab(CDC* pDC, CRect rect, BOOL bActive, CVrxPBaseTabWnd* pTabWnd, COLORREF color)
@@ -23,7 +22,7 @@ CRect PaintFlatTab(CDC* pDC, CRect rect, BOOL bActive, CVrxPBaseTabWnd* pTabWnd,
     const int h = pTabWnd->tabAreaHeight / 2;
     CBrush brush;
     CBrush* pOldBrush = nullptr;
-    if (!bActive && color != kNone)
+    if (!bActive && color != VrxPNoColor)
     {
         brush.CreateSolidBrush(color);
         pOldBrush = pDC->SelectObject(&brush);
@@ -113,7 +112,7 @@ CRect PaintSteppedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
     region.CreatePolygonRgn(outline.data(), nPoints, WINDING);
     const int nSaved = pDC->SaveDC();
     pDC->SelectClipRgn(&region, RGN_AND);
-    CBrush brush(color != kNone ? color : globals.colorFace);
+    CBrush brush(color != VrxPNoColor ? color : globals.colorFace);
     pLook->PaintTabInterior(pDC, rect, &brush, nIndex, bActive, pTabWnd);
     pDC->RestoreDC(nSaved);
     CPen pen(PS_SOLID, 1, globals.colorBarShade);
@@ -173,7 +172,7 @@ CRect PaintSlantedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
     region.GetRgnBox(&rectBounds);
     const int nSaved = pDC->SaveDC();
     pDC->SelectClipRgn(&region, RGN_AND);
-    CBrush brush(color != kNone ? color : globals.colorFace);
+    CBrush brush(color != VrxPNoColor ? color : globals.colorFace);
     pLook->PaintTabInterior(pDC, rectBounds, &brush, nIndex, bActive, pTabWnd);
     pDC->RestoreDC(nSaved);
 
@@ -205,7 +204,7 @@ CRect PaintSlantedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
     {
         CRect rectBand(bCode5 ? l + 3 : l + 1, bTop ? b : t - 2, bCode5 ? r : r + 1, 0);
         rectBand.bottom = rectBand.top + 2;
-        pDC->FillSolidRect(&rectBand, color != kNone ? color : globals.colorWindow);
+        pDC->FillSolidRect(&rectBand, color != VrxPNoColor ? color : globals.colorWindow);
     }
 
     CRect rectLabel = rect;
@@ -225,9 +224,9 @@ void Paint3dTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, int nInd
     CVrxPGlobals& globals = VrxPGlobals();
     const CRect& area = pTabWnd->tabArea;
     const BOOL bTop = pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop;
-    if (color != kNone || pLook->fillPlainTabs)
+    if (color != VrxPNoColor || pLook->fillPlainTabs)
     {
-        CBrush brush(color != kNone ? color : globals.colorFace);
+        CBrush brush(color != VrxPNoColor ? color : globals.colorFace);
         CRect rectInterior = rect;
         rectInterior.DeflateRect(1, 0);
         if (bTop)
@@ -282,7 +281,7 @@ void Paint3dTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, int nInd
         // The active tab runs on into the page under it.
         CRect rectBand(rect.left, bTop ? rect.bottom : rect.top - 2, rect.right, 0);
         rectBand.bottom = rectBand.top + 2;
-        if (color != kNone)
+        if (color != VrxPNoColor)
             pDC->FillSolidRect(&rectBand, color);
         else
             pDC->FillRect(&rectBand, &globals.brushBarFace);
@@ -322,11 +321,11 @@ void CVrxPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive
 
     const CVrxPBaseTabWnd::Tab* pTab = pTabWnd->TabAt(nIndex);
     const COLORREF colorOldText = pDC->GetTextColor();
-    if (!bActive && pTab != nullptr && pTab->textColor != kNone)
+    if (!bActive && pTab != nullptr && pTab->textColor != VrxPNoColor)
         pDC->SetTextColor(pTab->textColor);
     const int nSaved = pDC->SaveDC();
     pDC->IntersectClipRect(rectClip);
-    PaintTabLabel(pDC, rectLabel, nIndex, bActive, pTabWnd, kNone);
+    PaintTabLabel(pDC, rectLabel, nIndex, bActive, pTabWnd, VrxPNoColor);
     pDC->RestoreDC(nSaved);
     pDC->SetTextColor(colorOldText);
 }
@@ -337,7 +336,7 @@ void CVrxPVisualManager::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBrush, 
     CVrxPGlobals& globals = VrxPGlobals();
     const BOOL bShaped =
         pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle() || pTabWnd->IsRoundedTabStyle();
-    if (bActive && bShaped && pTabWnd->TabColor(nIndex) == kNone && !globals.highContrastBlack &&
+    if (bActive && bShaped && pTabWnd->TabColor(nIndex) == VrxPNoColor && !globals.highContrastBlack &&
         !globals.highContrastWhite)
         pDC->FillRect(&rect, &globals.brushWindow);
     else
@@ -377,11 +376,11 @@ void CVrxPVisualManager::PaintTabLabel(CDC* pDC, CRect rect, int nIndex, BOOL bA
     if (rectText.Width() < 2 * w && !pTabWnd->IsRoundedTabStyle())
         rectText.right -= 3;
     COLORREF colorUsed = colorText;
-    if (colorUsed == kNone)
+    if (colorUsed == VrxPNoColor)
         colorUsed = QueryTabTextColor(pTabWnd, nIndex, bActive);
     const COLORREF colorOld = pDC->GetTextColor();
     // A look answers 0xFF000000 where its style gave no colour.
-    if (colorUsed != kNone && (colorUsed & 0xFF000000) == 0)
+    if (colorUsed != VrxPNoColor && (colorUsed & 0xFF000000) == 0)
         pDC->SetTextColor(colorUsed);
     UINT nFormat = DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | nNoPrefix;
     if (pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle())
@@ -398,7 +397,7 @@ void CVrxPVisualManager::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF* pSha
     CVrxPGlobals& globals = VrxPGlobals();
     const BOOL bButtons = pTabWnd->buttonColors;
     const COLORREF colorActive = pTabWnd->TabColor(pTabWnd->activeTab);
-    if (pTabWnd->styleCode == 4 && colorActive != kNone)
+    if (pTabWnd->styleCode == 4 && colorActive != VrxPNoColor)
         *pFace = colorActive;
     else
         *pFace = bButtons ? globals.colorFace : globals.colorBarFace;
@@ -427,7 +426,7 @@ void CVrxPVisualManager::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF* pSha
 BOOL CVrxPVisualManager::PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd)
 {
     const COLORREF color = pTabWnd->TabColor(pTabWnd->activeTab);
-    if (color == kNone)
+    if (color == VrxPNoColor)
         return FALSE;
     pDC->FillSolidRect(&rect, color);
     return TRUE;

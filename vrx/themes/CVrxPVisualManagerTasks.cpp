@@ -6,6 +6,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CImageList.h"
 #include "gdi/CPen.h"
@@ -17,8 +18,6 @@
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
 int PaneValueOr(int nPaneValue, int nLookValue)
 {
     return nPaneValue != -1 ? nPaneValue : nLookValue;
@@ -71,7 +70,7 @@ void CVrxPVisualManager::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* pG
     COLORREF colorText = pGroup->textColor;
     if (bWithButton && bHot)
         colorText = pGroup->hotTextColor;
-    if (colorText == kNone)
+    if (colorText == VrxPNoColor)
         colorText = pGroup->special ? globals.colorWindow : globals.colorWindowText;
     if (bToolBox)
         colorText = globals.colorWindow;
@@ -151,7 +150,7 @@ void CVrxPVisualManager::PaintTask(CDC* pDC, CTasksPaneTaskItem* pTask, CImageLi
         pDC->SelectObject(pOldPen);
         return;
     }
-    PaintTaskImageAndText(pDC, pTask, pImages, bHot, kNone);
+    PaintTaskImageAndText(pDC, pTask, pImages, bHot, VrxPNoColor);
 }
 
 void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot,
@@ -170,8 +169,8 @@ void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CTasksPaneTaskItem* pTa
     }
 
     const COLORREF colorDefault =
-        pTask->HasCommand() && colorCommand != kNone ? colorCommand : globals.colorWindowText;
-    const COLORREF colorPlain = pTask->textColor != kNone ? pTask->textColor : colorDefault;
+        pTask->HasCommand() && colorCommand != VrxPNoColor ? colorCommand : globals.colorWindowText;
+    const COLORREF colorPlain = pTask->textColor != VrxPNoColor ? pTask->textColor : colorDefault;
     CFont* pFont = &globals.fontRegular;
     COLORREF colorText = colorPlain;
     if (!pTask->HasCommand())
@@ -186,9 +185,9 @@ void CVrxPVisualManager::PaintTaskImageAndText(CDC* pDC, CTasksPaneTaskItem* pTa
     else if (bHot)
     {
         pFont = &globals.fontUnderline;
-        colorText = pTask->hotTextColor != kNone ? pTask->hotTextColor
-                    : colorCommand != kNone  ? colorCommand
-                    : colorHot != kNone      ? colorHot
+        colorText = pTask->hotTextColor != VrxPNoColor ? pTask->hotTextColor
+                    : colorCommand != VrxPNoColor  ? colorCommand
+                    : colorHot != VrxPNoColor      ? colorHot
                                              : colorPlain;
     }
     const BOOL bWrap = pPane != nullptr && (pTask->HasCommand() ? pPane->wrapTasks : pPane->wrapLabels);

@@ -1,12 +1,6 @@
 #include "BusEventRecorder.h"
+#include "HangGuard.h"
 #include "TransportState.h"
-#include <chrono>
-
-namespace {
-
-constexpr std::chrono::seconds kHangGuard(20);
-
-}  // namespace
 
 BusEventRecorder::BusEventRecorder(const std::string& name, ComponentSystem* system) : Component(name, system)
 {

@@ -1,14 +1,8 @@
 #include "FakeSerialDevice.h"
+#include "HangGuard.h"
 #include <algorithm>
 #include <chrono>
 #include <cstring>
-
-namespace {
-
-// Long enough for any step of the connector; only a broken test waits it out.
-constexpr std::chrono::seconds kHangGuard(20);
-
-}  // namespace
 
 void FakeSerialDevice::receive(const std::string& bytes)
 {

@@ -11,7 +11,7 @@ const COLORREF kTipBackColor = 0xACF7BB;
 const int kTipWidth = 200;
 const int kFieldsPerRow = 4;
 const int kColumnWidth = 220;
-const int kRowHeight = 25;
+const int kFieldRowHeight = 25;
 
 // The one open editor. OK and Cancel destroy its window from inside its own
 // handlers, so the object itself goes at the next open or close.
@@ -77,7 +77,7 @@ void TailorNewButtonDialog::build_controls()
   for (std::size_t i = 0; i < loaded_; ++i) {
     const ScriptField& field = block_.fields[i];
     const int x = kColumnWidth * static_cast<int>(i % kFieldsPerRow);
-    const int y = kRowHeight * static_cast<int>(i / kFieldsPerRow);
+    const int y = kFieldRowHeight * static_cast<int>(i / kFieldsPerRow);
     const UINT index = static_cast<UINT>(i);
     labels_.emplace_back(create_field_static(this, kFieldLabelIdBase + index, field.name.c_str(),
                                              CRect(x + 10, y + 10, x + 100, y + 30)));

@@ -6,6 +6,7 @@
 #include "TailorDialog.h"
 #include "TailorIds.h"
 #include "TailorNewButtonDialog.h"
+#include "TextOf.h"
 #include "dialogs/CDataExchange.h"
 #include "dialogs/CFileDialog.h"
 
@@ -39,11 +40,6 @@ bool is_button_block(const ScriptBlock& block)
 bool is_file_row(const ScriptBlock& block)
 {
   return block.em == ScriptBlock::RawFile || block.em == ScriptBlock::HardwareInfoFile;
-}
-
-std::string text_of(const CString& text)
-{
-  return std::string(static_cast<LPCTSTR>(text));
 }
 
 }  // namespace

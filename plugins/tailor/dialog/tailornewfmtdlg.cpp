@@ -6,6 +6,7 @@
 #include "TailorDialog.h"
 #include "TailorIds.h"
 #include "TailorResult.h"
+#include "TextOf.h"
 #include "app/AfxMessageBox.h"
 #include "dialogs/CDataExchange.h"
 #include "dialogs/CFileDialog.h"
@@ -29,11 +30,6 @@ const char kSaveFilter[] = "BIN files(*.bin)|*.bin|All   files   (*.*)|*.*||";
 const int kBlockControls[] = { IDC_NF_BLOCK_GROUP, IDC_NF_SELECT_LABEL,     IDC_NF_BLOCKS,
                                IDC_NF_ID_LABEL,    IDC_NF_BLOCK_ID,         IDC_NF_BLOCK_FILE_LABEL,
                                IDC_NF_BLOCK_PATH,  IDC_NF_BROWSE_BLOCK,     IDC_NF_SAVE_BLOCK };
-
-std::string text_of(const CString& text)
-{
-  return std::string(static_cast<LPCTSTR>(text));
-}
 
 bool write_bytes(const std::string& path, const uint8_t* bytes, std::size_t count, bool& created)
 {

@@ -1,5 +1,6 @@
 #include "ExcelWorkbookExchange.h"
 #include "CellName.h"
+#include "ExchangeMessage.h"
 #include "PresetBlock.h"
 #include "SheetApplier.h"
 #include "TailorResult.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const std::size_t kMessageLength = 1100;
 const long kFirstRow = 1;
 const long kFirstColumn = 1;
 const long kValueColumn = 2;

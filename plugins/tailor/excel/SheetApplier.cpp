@@ -1,4 +1,5 @@
 #include "SheetApplier.h"
+#include "ExchangeMessage.h"
 #include "FieldBits.h"
 #include "HardwareInfo.h"
 #include "TailorResult.h"
@@ -14,7 +15,6 @@ namespace {
 const double kTwoTo63 = 9223372036854775808.0;
 const double kTwoTo64 = 18446744073709551616.0;
 const uint64_t kChoiceLimit = uint64_t(1) << 32;
-const std::size_t kMessageLength = 1100;
 
 std::string ansi_text(const std::u16string& text)
 {

@@ -7,9 +7,7 @@ const char* const CVrxPAppBarRecord::valueNames[valueCount] = {
 
 namespace
 {
-using Record = CVrxPAppBarRecord;
-
-bool ReadInt(const Record::Stored& value, int& nValue)
+bool ReadInt(const CVrxPAppBarRecord::Stored& value, int& nValue)
 {
     DWORD dwRead = 0;
     if (!value.present || !CVrxPStoredBarRecord::ReadNumber(value.bytes, dwRead))
@@ -18,7 +16,7 @@ bool ReadInt(const Record::Stored& value, int& nValue)
     return true;
 }
 
-bool ReadFlag(const Record::Stored& value, BOOL& bFlag)
+bool ReadFlag(const CVrxPAppBarRecord::Stored& value, BOOL& bFlag)
 {
     int nRead = 0;
     if (!ReadInt(value, nRead) || (nRead != 0 && nRead != 1))
@@ -27,7 +25,7 @@ bool ReadFlag(const Record::Stored& value, BOOL& bFlag)
     return true;
 }
 
-bool ReadRect(const Record::Stored& value, RECT& rect)
+bool ReadRect(const CVrxPAppBarRecord::Stored& value, RECT& rect)
 {
     if (!value.present || value.bytes.size() != 16)
         return false;
@@ -60,18 +58,18 @@ void ClampSpan(LONG& nLow, LONG& nHigh, int nScreen)
 }
 } // namespace
 
-BOOL Record::IsSide(int nSide)
+BOOL CVrxPAppBarRecord::IsSide(int nSide)
 {
     return nSide == sideFloating || (nSide >= sideLeft && nSide <= sideBottom);
 }
 
-int Record::ClampDockDim(int nSide, int nDim, int cxScreen, int cyScreen)
+int CVrxPAppBarRecord::ClampDockDim(int nSide, int nDim, int cxScreen, int cyScreen)
 {
     const int nExtent = nSide == sideLeft || nSide == sideRight ? cxScreen : cyScreen;
     return std::clamp(nDim, 1, std::max(nExtent / maxDockShareDivisor, 1));
 }
 
-RECT Record::ClampFloatRect(const RECT& rect, int cxScreen, int cyScreen)
+RECT CVrxPAppBarRecord::ClampFloatRect(const RECT& rect, int cxScreen, int cyScreen)
 {
     RECT clamped = rect;
     ClampSpan(clamped.left, clamped.right, cxScreen);
@@ -79,7 +77,7 @@ RECT Record::ClampFloatRect(const RECT& rect, int cxScreen, int cyScreen)
     return clamped;
 }
 
-int Record::Read(const Stored (&values)[valueCount], int cxScreen, int cyScreen, Settings& settings)
+int CVrxPAppBarRecord::Read(const Stored (&values)[valueCount], int cxScreen, int cyScreen, Settings& settings)
 {
     int nTaken = 0;
     if (ReadFlag(values[isAutoHide], settings.autoHide))
@@ -110,7 +108,7 @@ int Record::Read(const Stored (&values)[valueCount], int cxScreen, int cyScreen,
     return nTaken;
 }
 
-std::vector<BYTE> Record::ValueBytes(Value value, const Settings& settings)
+std::vector<BYTE> CVrxPAppBarRecord::ValueBytes(Value value, const Settings& settings)
 {
     switch (value)
     {

@@ -19,11 +19,6 @@ namespace
 const UINT moveActive = SWP_NOACTIVATE;
 const UINT moveInactive = SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOZORDER;
 
-CVrxPMDIChildWnd* LibraryChild(HWND hWnd)
-{
-    return dynamic_cast<CVrxPMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd));
-}
-
 // The client rectangle's distance from the window rectangle on each side.
 CRect FrameBorders(HWND hWnd)
 {
@@ -55,6 +50,11 @@ CVrxPMainClientAreaWnd::~CVrxPMainClientAreaWnd()
 CVrxPMDIFrameWnd* CVrxPMainClientAreaWnd::MDIFrame() const
 {
     return GetSafeHwnd() != NULL ? dynamic_cast<CVrxPMDIFrameWnd*>(GetParent()) : nullptr;
+}
+
+CVrxPMDIChildWnd* CVrxPMainClientAreaWnd::LibraryChild(HWND hWnd)
+{
+    return dynamic_cast<CVrxPMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd));
 }
 
 void CVrxPMainClientAreaWnd::PreSubclassWindow()

@@ -120,6 +120,8 @@ private:
     };
 
     CVrxPMDIFrameWnd* MDIFrame() const;
+    // The library's own MDI child of that window; null for any other window.
+    static CVrxPMDIChildWnd* LibraryChild(HWND hWnd);
     // The MDI children in the order the groups take new ones in.
     std::vector<HWND> ChildrenInTabOrder() const;
     LRESULT OnMDINext(HWND hChild, BOOL bPrevious);

@@ -19,11 +19,6 @@ namespace
 const DWORD frameStyles = WS_CAPTION | WS_THICKFRAME | WS_SYSMENU;
 const int dropFrameThickness = 4;
 
-CVrxPMDIChildWnd* LibraryChild(HWND hWnd)
-{
-    return dynamic_cast<CVrxPMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd));
-}
-
 CRect WindowRectIn(CWnd* pWnd, HWND hParent)
 {
     CRect rect;

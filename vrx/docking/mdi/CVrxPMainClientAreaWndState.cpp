@@ -31,11 +31,6 @@ CString StateKey(LPCTSTR lpszProfileName, int nId)
     return key;
 }
 
-CVrxPMDIChildWnd* LibraryChild(HWND hWnd)
-{
-    return dynamic_cast<CVrxPMDIChildWnd*>(CWnd::FromHandlePermanent(hWnd));
-}
-
 // The control id of the docking pane the child shows as its document.
 int HostedPaneId(CVrxPMDIChildWnd* pChild)
 {

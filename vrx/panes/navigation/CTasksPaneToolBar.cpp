@@ -11,12 +11,6 @@ BEGIN_MESSAGE_MAP(CTasksPaneToolBar, CVrxPToolBar)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
-namespace
-{
-// Close is the navigate button with the last image.
-constexpr int closeImage = 3;
-} // namespace
-
 CTasksPaneToolBar::CTasksPaneToolBar() : m_buttonSize(0, 0)
 {
     SetOwnImages(&m_images);

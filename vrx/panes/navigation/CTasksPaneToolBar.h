@@ -13,6 +13,15 @@ class CTasksPaneToolBar : public CVrxPToolBar
 {
     DECLARE_SERIAL(CTasksPaneToolBar)
 public:
+    // The images' order in the navigation strip.
+    enum NavigationImage
+    {
+        backImage,
+        forwardImage,
+        homeImage,
+        closeImage
+    };
+
     CTasksPaneToolBar();
     ~CTasksPaneToolBar() override;
 

@@ -4,23 +4,14 @@
 #include "foundation/CVrxPArchivedValue.h"
 
 #include <cstdint>
-#include <string_view>
 #include <utility>
-
-namespace
-{
-// Captions are compared whole: an archived caption may hold a 0 character.
-std::string_view Text(const CString& string)
-{
-    return std::string_view(string, static_cast<size_t>(string.GetLength()));
-}
-} // namespace
 
 const char CVrxPOutlookCustomPages::valueName[] = "VrxPOutlookCustomPages";
 
 bool CVrxPOutlookCustomPage::operator==(const CVrxPOutlookCustomPage& other) const
 {
-    return controlId == other.controlId && Text(caption) == Text(other.caption);
+    return controlId == other.controlId &&
+           CVrxPArchivedValue::WholeText(caption) == CVrxPArchivedValue::WholeText(other.caption);
 }
 
 CVrxPOutlookCustomPages::CVrxPOutlookCustomPages(std::vector<CVrxPOutlookCustomPage> pages, int nShownButtons)

@@ -4,17 +4,7 @@
 #include "foundation/CVrxPArchivedValue.h"
 
 #include <cstdint>
-#include <string_view>
 #include <utility>
-
-namespace
-{
-// Names are compared whole: an archived name may hold a 0 character.
-std::string_view Text(const CString& string)
-{
-    return std::string_view(string, static_cast<size_t>(string.GetLength()));
-}
-} // namespace
 
 const char CVrxPTasksPaneState::valueName[] = "Settings";
 
@@ -93,10 +83,11 @@ BOOL CVrxPTasksPaneState::Write(std::vector<BYTE>& bytes) const
 bool CVrxPTasksPaneState::operator==(const CVrxPTasksPaneState& other) const
 {
     if (alignment != other.alignment || visible != other.visible || metrics != other.metrics || page != other.page ||
-        Text(caption) != Text(other.caption) || pageNames.size() != other.pageNames.size())
+        CVrxPArchivedValue::WholeText(caption) != CVrxPArchivedValue::WholeText(other.caption) ||
+        pageNames.size() != other.pageNames.size())
         return false;
     for (size_t i = 0; i < pageNames.size(); i++)
-        if (Text(pageNames[i]) != Text(other.pageNames[i]))
+        if (CVrxPArchivedValue::WholeText(pageNames[i]) != CVrxPArchivedValue::WholeText(other.pageNames[i]))
             return false;
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPResourceScope.h"
+#include "panes/navigation/CTasksPaneToolBar.h"
 #include "panes/navigation/CTasksPaneToolBarButtons.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
 #include "panes/navigation/VrxPNavigationResources.h"
@@ -24,14 +25,6 @@ constexpr UINT toolBarId = 1;
 // WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM | CBRS_TOOLTIPS
 // | CBRS_FLYBY | CBRS_HIDE_INPLACE | CBRS_GRIPPER; the gripper goes after.
 constexpr DWORD toolBarStyle = 0x50402838;
-// The images' order in the strip.
-enum
-{
-    backImage,
-    forwardImage,
-    homeImage,
-    closeImage
-};
 } // namespace
 
 BOOL CVrxPTasksPane::NeedsNavigationToolBar() const
@@ -94,9 +87,9 @@ BOOL CVrxPTasksPane::CreateNavigationToolBar()
         }
         pHistory = pButton;
     };
-    AddStep(idBack, backImage, backText, toolBar.backButton);
-    AddStep(idForward, forwardImage, forwardText, toolBar.forwardButton);
-    toolBar.InsertButtonAt(new CTasksPaneNavigateButton(idHome, homeImage, homeText));
+    AddStep(idBack, CTasksPaneToolBar::backImage, backText, toolBar.backButton);
+    AddStep(idForward, CTasksPaneToolBar::forwardImage, forwardText, toolBar.forwardButton);
+    toolBar.InsertButtonAt(new CTasksPaneNavigateButton(idHome, CTasksPaneToolBar::homeImage, homeText));
     toolBar.InsertSeparatorAt();
     const HMENU hPageMenu = BuildPageMenu();
     auto* pMenu = new CTasksPaneMenuButton(hPageMenu);
@@ -108,7 +101,7 @@ BOOL CVrxPTasksPane::CreateNavigationToolBar()
     pMenu->text = defaultCaption;
     pMenu->messageReceiver = this;
     toolBar.InsertButtonAt(pMenu);
-    toolBar.InsertButtonAt(new CTasksPaneNavigateButton(idClose, closeImage, closeText));
+    toolBar.InsertButtonAt(new CTasksPaneNavigateButton(idClose, CTasksPaneToolBar::closeImage, closeText));
     return TRUE;
 }
 

@@ -13,11 +13,10 @@ END_MESSAGE_MAP()
 namespace
 {
 // The bar's 3-D edge, bottom border, tooltips and fly-by prompts.
-constexpr DWORD barBorder3D = 0x0100;
 constexpr DWORD barTooltipsAndFlyBy = 0x0030;
-constexpr DWORD barStyle = WS_CHILD | WS_VISIBLE | barBorder3D | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM |
+constexpr DWORD barStyle = WS_CHILD | WS_VISIBLE | CBRS_BORDER_3D | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM |
                            CBRS_HIDE_INPLACE | barTooltipsAndFlyBy;
-constexpr DWORD tearOffStyle = WS_CHILD | WS_VISIBLE | barBorder3D | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM |
+constexpr DWORD tearOffStyle = WS_CHILD | WS_VISIBLE | CBRS_BORDER_3D | CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM |
                                CBRS_HIDE_INPLACE;
 // Neither week numbers nor multiple selection.
 constexpr int popupStyle = 24;

@@ -19,9 +19,8 @@ END_MESSAGE_MAP()
 
 namespace
 {
-// The bar's border styles: any side, and the 3-D edge.
+// The bar's border styles on any side.
 constexpr DWORD barBorderAny = 0x0F00;
-constexpr DWORD barBorder3D = 0x0100;
 }
 
 CVrxPCalendarBar::CVrxPCalendarBar()
@@ -67,7 +66,7 @@ BOOL CVrxPCalendarBar::CreateEmbedded(CWnd* pParent, const RECT& rect, UINT nID,
     m_bBordered = TRUE;
     if (!Create(pParent, dwStyle | CBRS_ALIGN_TOP, nID, bMultiple))
         return FALSE;
-    SetBarStyle(GetBarStyle() & ~(barBorderAny | barBorder3D));
+    SetBarStyle(GetBarStyle() & ~(barBorderAny | CBRS_BORDER_3D));
     MoveBarWindow(CRect(rect), TRUE, NULL);
     SetOwner(pParent);
     m_nCommandId = nID;

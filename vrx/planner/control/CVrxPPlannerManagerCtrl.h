@@ -36,6 +36,9 @@ public:
     enum Operation { operationNone, operationCut, operationPaste, operationDrag, operationDrop };
     static constexpr UINT scrollBarId = 1;
     static constexpr UINT editWindowId = 2;
+    // The buffer of the files and archives that carry appointments to the
+    // clipboard or a drag.
+    static constexpr int fileBufferSize = 4096;
 
     explicit CVrxPPlannerManagerCtrl(CRuntimeClass* pStorageClass = nullptr, CRuntimeClass* pClockIconsClass = nullptr);
     ~CVrxPPlannerManagerCtrl() override;

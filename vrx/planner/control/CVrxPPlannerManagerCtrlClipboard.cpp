@@ -7,6 +7,7 @@
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentBaseStorage.h"
 #include "CVrxPPlannerView.h"
+#include "VrxPPlannerDates.h"
 #include "VrxPPlannerStream.h"
 
 #include "app/AfxMessageBox.h"
@@ -23,13 +24,6 @@
 
 namespace
 {
-const int kFileBufferSize = 4096;
-
-bool IsNullDate(const COleDateTime& date)
-{
-    return date.GetStatus() == COleDateTime::valid && date.m_dt == 0.0;
-}
-
 void ShowInternalError()
 {
     CVrxPResourceScope scope;
@@ -108,7 +102,7 @@ BOOL CVrxPPlannerManagerCtrl::CopySelection()
     BOOL bPlaced = FALSE;
     try
     {
-        CSharedFile file(GMEM_DDESHARE | GMEM_MOVEABLE, kFileBufferSize);
+        CSharedFile file(GMEM_DDESHARE | GMEM_MOVEABLE, fileBufferSize);
         CString text;
         if (WriteSelectionToFile(&file))
         {
@@ -186,7 +180,7 @@ BOOL CVrxPPlannerManagerCtrl::PasteAtDate(const COleDateTime& date)
             CMemFile file;
             file.Attach(pBytes, static_cast<UINT>(::GlobalSize(hData)), 0);
             COleDateTime target = date;
-            if (IsNullDate(target) && m_pCurrentView != nullptr)
+            if (VrxPIsZeroDate(target) && m_pCurrentView != nullptr)
                 target = m_pCurrentView->SelectionStart();
             bResult = InsertFromFile(&file, target);
             if (bResult)
@@ -214,7 +208,7 @@ BOOL CVrxPPlannerManagerCtrl::WriteAppointmentsToFile(CFile* pFile,
 {
     if (pFile == nullptr)
         return FALSE;
-    CArchive ar(pFile, CArchive::store, kFileBufferSize);
+    CArchive ar(pFile, CArchive::store, fileBufferSize);
     const BOOL bResult = WriteAppointments(ar, appointments);
     try
     {
@@ -244,7 +238,7 @@ BOOL CVrxPPlannerManagerCtrl::ReadAppointmentsFromFile(CFile* pFile, std::vector
 {
     if (pFile == nullptr)
         return FALSE;
-    CArchive ar(pFile, CArchive::load, kFileBufferSize);
+    CArchive ar(pFile, CArchive::load, fileBufferSize);
     return ReadAppointments(ar, appointments, nViewType, target);
 }
 

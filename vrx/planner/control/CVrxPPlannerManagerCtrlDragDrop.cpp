@@ -23,7 +23,6 @@
 
 namespace
 {
-const int kFileBufferSize = 4096;
 // One second, as a day fraction: a selection ends just before its last row.
 const double kOneSecond = 1.1574074074074073e-05;
 
@@ -45,7 +44,7 @@ void CVrxPPlannerManagerCtrl::StartDragging()
     COleDataSource source;
     try
     {
-        CSharedFile file(GMEM_DDESHARE | GMEM_MOVEABLE, kFileBufferSize);
+        CSharedFile file(GMEM_DDESHARE | GMEM_MOVEABLE, fileBufferSize);
         m_bOwnDrag = WriteSelectionToFile(&file);
         if (m_bOwnDrag)
         {

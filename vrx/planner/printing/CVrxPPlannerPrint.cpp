@@ -13,11 +13,6 @@ IMPLEMENT_DYNCREATE(CVrxPPlannerPrint, CObject)
 
 namespace
 {
-bool IsEmpty(const RECT& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
-
 const RECT emptyRect = {0, 0, 0, 0};
 } // namespace
 
@@ -191,13 +186,13 @@ void CVrxPPlannerPrint::LayoutPage(CDC* pDC, CPrintInfo* pInfo)
     if (m_bShowPageHeader)
     {
         LayoutPageHeader(pDC);
-        if (!IsEmpty(m_rectPageHeader))
+        if (!::IsRectEmpty(&m_rectPageHeader))
             m_rectClient.top = m_rectPageHeader.bottom + 6 * m_nUnitY;
     }
     if (m_bShowPageFooter)
     {
         LayoutPageFooter(pDC);
-        if (!IsEmpty(m_rectPageFooter))
+        if (!::IsRectEmpty(&m_rectPageFooter))
             m_rectClient.bottom = m_rectPageFooter.top - 6 * m_nUnitY;
     }
     CFont* pOldFont = pDC->SelectObject(&m_fontBase);
@@ -295,14 +290,14 @@ bool CVrxPPlannerPrint::IsShownIn(const RECT& rect, const RECT& area, bool bWhol
     RECT visible = emptyRect;
     ::IntersectRect(&visible, &rect, &area);
     if (bWholeOnly)
-        return !IsEmpty(visible) && visible.bottom - visible.top == rect.bottom - rect.top &&
+        return !::IsRectEmpty(&visible) && visible.bottom - visible.top == rect.bottom - rect.top &&
                visible.bottom < area.bottom;
     return visible.bottom - visible.top >= 2;
 }
 
 void CVrxPPlannerPrint::PaintPageHeader(CDC* pDC)
 {
-    if (IsEmpty(m_rectPageHeader))
+    if (::IsRectEmpty(&m_rectPageHeader))
         return;
     CPen* pOldPen = pDC->SelectObject(&m_penLine);
     CBrush* pOldBrush = pDC->SelectObject(&m_brushCaption);
@@ -325,7 +320,7 @@ void CVrxPPlannerPrint::PaintPageHeader(CDC* pDC)
 
 void CVrxPPlannerPrint::PaintPageFooter(CDC* pDC)
 {
-    if (IsEmpty(m_rectPageFooter))
+    if (::IsRectEmpty(&m_rectPageFooter))
         return;
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     CFont* pOldFont = pDC->SelectObject(&m_fontFooter);

@@ -3,6 +3,7 @@
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentPiece.h"
 #include "CVrxPPlannerView.h"
+#include "VrxPPlannerDates.h"
 
 #include "gdi/CDC.h"
 
@@ -13,13 +14,6 @@ IMPLEMENT_DYNCREATE(CVrxPPlannerPrintDay, CVrxPPlannerPrint)
 
 namespace
 {
-const COleDateTimeSpan oneDay(1, 0, 0, 0);
-
-int MinutesOf(const COleDateTime& date)
-{
-    return date.GetHour() * 60 + date.GetMinute();
-}
-
 bool Intersects(const RECT& a, const RECT& b)
 {
     RECT overlap = {};
@@ -83,7 +77,7 @@ void CVrxPPlannerPrintDay::ReserveBands(CDC*, RECT& clientRect)
     // A row for each all-day or long appointment of the fullest day.
     int nAllDayRows = 1;
     COleDateTime day = m_dtRangeStart;
-    for (int i = 0; i < nDays; ++i, day += oneDay)
+    for (int i = 0; i < nDays; ++i, day += VrxPOneDay)
     {
         int nLong = 0;
         for (const CVrxPAppointment* pAppointment : m_appointments)
@@ -145,7 +139,7 @@ void CVrxPPlannerPrintDay::LayoutTimedOnDay(const COleDateTime& day, const RECT&
         const COleDateTime& finish = pAppointment->GetFinish();
         const bool bStartsToday = CVrxPPlannerView::IsSameDay(start, day);
         RECT rect = column;
-        rect.top = nGridTop + MinutesOf(start) / nStep * m_nRowHeight;
+        rect.top = nGridTop + VrxPMinutesOfDay(start) / nStep * m_nRowHeight;
         rect.right = column.right - 2 * nInset;
         if (start == finish)
         {
@@ -153,7 +147,7 @@ void CVrxPPlannerPrintDay::LayoutTimedOnDay(const COleDateTime& day, const RECT&
         }
         else
         {
-            int nMinutes = MinutesOf(finish);
+            int nMinutes = VrxPMinutesOfDay(finish);
             if (!CVrxPPlannerView::IsSameDay(start, finish))
             {
                 if (bStartsToday)
@@ -262,7 +256,7 @@ void CVrxPPlannerPrintDay::LayoutAppointments()
         pAppointment->ClearPrintRects();
     std::vector<CVrxPAppointment*> allDay;
     COleDateTime day = m_dtRangeStart;
-    for (int i = 0; i < nDays; ++i, day += oneDay)
+    for (int i = 0; i < nDays; ++i, day += VrxPOneDay)
     {
         for (CVrxPAppointment* pAppointment : m_appointments)
         {
@@ -279,7 +273,7 @@ void CVrxPPlannerPrintDay::LayoutAppointments()
     {
         const int nTop = m_rectClient.top - m_nAllDayBandHeight - m_nCaptionBandHeight + m_nUnitY;
         day = m_dtRangeStart;
-        for (int i = 0; i < nDays; ++i, day += oneDay)
+        for (int i = 0; i < nDays; ++i, day += VrxPOneDay)
         {
             const RECT row = {m_dayRects[i].left, nTop, m_dayRects[i].right, nTop + m_nRowHeight};
             for (CVrxPAppointment* pAppointment : allDay)
@@ -291,7 +285,7 @@ void CVrxPPlannerPrintDay::LayoutAppointments()
         StackAllDay(allDay);
     }
     day = m_dtRangeStart;
-    for (int i = 0; i < nDays; ++i, day += oneDay)
+    for (int i = 0; i < nDays; ++i, day += VrxPOneDay)
         ClipAppointmentsToDay(day, m_rectClient, false);
 }
 

@@ -3,7 +3,9 @@
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentPiece.h"
 #include "CVrxPPlannerView.h"
+#include "VrxPPlannerDates.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPDrawLine.h"
 
 #include "gdi/CDC.h"
 #include "gdi/CRgn.h"
@@ -13,23 +15,11 @@
 
 namespace
 {
-const COleDateTimeSpan oneDay(1, 0, 0, 0);
-
-int MinutesOf(const COleDateTime& date)
-{
-    return date.GetHour() * 60 + date.GetMinute();
-}
-
 COleDateTime DayOf(const COleDateTime& date)
 {
     return COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), 0, 0, 0);
 }
 
-void Line(CDC* pDC, int x1, int y1, int x2, int y2)
-{
-    pDC->MoveTo(x1, y1);
-    pDC->LineTo(x2, y2);
-}
 } // namespace
 
 void CVrxPPlannerPrintDay::PaintPageHeader(CDC* pDC)
@@ -70,7 +60,7 @@ void CVrxPPlannerPrintDay::PaintDays(CDC* pDC)
         for (int r = 0; r < nRows; ++r)
         {
             const int y = column.top + m_nRowHeight - m_nUnitY + r * m_nRowHeight;
-            Line(pDC, column.left + 7 * m_nUnitX, y, column.right, y);
+            VrxPDrawLine(pDC, column.left + 7 * m_nUnitX, y, column.right, y);
         }
     }
     for (size_t i = 0; i < m_dayRects.size(); ++i)
@@ -79,8 +69,8 @@ void CVrxPPlannerPrintDay::PaintDays(CDC* pDC)
         const RECT strip = {column.left, column.top, column.left + 6 * m_nUnitX, column.bottom};
         ::FillRect(pDC->GetSafeHdc(), &strip, VrxPGlobals().sysBrushWindow);
         if (i > 0)
-            Line(pDC, column.left, column.top, column.left, column.bottom);
-        Line(pDC, strip.right, column.top, strip.right, column.bottom);
+            VrxPDrawLine(pDC, column.left, column.top, column.left, column.bottom);
+        VrxPDrawLine(pDC, strip.right, column.top, strip.right, column.bottom);
     }
     pDC->SelectObject(pOldPen);
 }
@@ -90,8 +80,8 @@ void CVrxPPlannerPrintDay::PaintAllDayBand(CDC* pDC, const RECT& band)
     pDC->FillRect(&band, &m_brushCaption);
     CPen* pOldPen = pDC->SelectObject(&m_penLine);
     for (size_t i = 1; i < m_dayRects.size(); ++i)
-        Line(pDC, m_dayRects[i].left, band.top, m_dayRects[i].left, band.bottom - m_nUnitY);
-    Line(pDC, band.left, band.bottom - m_nUnitY, band.right, band.bottom - m_nUnitY);
+        VrxPDrawLine(pDC, m_dayRects[i].left, band.top, m_dayRects[i].left, band.bottom - m_nUnitY);
+    VrxPDrawLine(pDC, band.left, band.bottom - m_nUnitY, band.right, band.bottom - m_nUnitY);
     pDC->SelectObject(pOldPen);
 }
 
@@ -105,7 +95,7 @@ void CVrxPPlannerPrintDay::PaintDayCaptions(CDC* pDC, const RECT& band)
     {
         const RECT caption = {column.left, band.top, column.right, band.bottom};
         PaintDateCaption(pDC, caption, day, true, true, &m_brushCaption);
-        day += oneDay;
+        day += VrxPOneDay;
     }
 }
 
@@ -138,9 +128,9 @@ void CVrxPPlannerPrintDay::PaintTimeScale(CDC* pDC, const RECT& rect)
         if (nRowsPerHour > 2)
         {
             for (int k = 1; k < nRowsPerHour; ++k)
-                Line(pDC, box.right - nMarkWidth, y + k * m_nRowHeight, box.right, y + k * m_nRowHeight);
+                VrxPDrawLine(pDC, box.right - nMarkWidth, y + k * m_nRowHeight, box.right, y + k * m_nRowHeight);
         }
-        Line(pDC, box.left, box.bottom, box.right, box.bottom);
+        VrxPDrawLine(pDC, box.left, box.bottom, box.right, box.bottom);
         int nLabel = nHour;
         if (!b24Hour)
             nLabel = nHour == 0 || nHour == 12 ? 12 : (nHour > 12 ? nHour - 12 : nHour);
@@ -168,8 +158,8 @@ void CVrxPPlannerPrintDay::PaintTimeScale(CDC* pDC, const RECT& rect)
     }
     const RECT beside = {rect.left, rect.top, rect.right, rect.top + m_nCaptionBandHeight + m_nAllDayBandHeight};
     pDC->FillRect(&beside, &m_brushCaption);
-    Line(pDC, rect.left, beside.bottom - m_nUnitY, rect.right - 5 * m_nUnitX, beside.bottom - m_nUnitY);
-    Line(pDC, rect.right - m_nUnitX, rect.top, rect.right - m_nUnitX, rect.bottom);
+    VrxPDrawLine(pDC, rect.left, beside.bottom - m_nUnitY, rect.right - 5 * m_nUnitX, beside.bottom - m_nUnitY);
+    VrxPDrawLine(pDC, rect.right - m_nUnitX, rect.top, rect.right - m_nUnitX, rect.bottom);
     pDC->SelectObject(pOldPen);
 }
 
@@ -200,9 +190,10 @@ void CVrxPPlannerPrintDay::PaintMultiDayBars(CDC* pDC)
                         column.top - m_nUnitY + m_nRowHeight * TimeRows()};
             if (j == nLast - 1 && !bEndClipped)
                 bar.bottom = bar.top + CVrxPPlannerView::RoundToNearest(
-                                           MinutesOf(pAppointment->GetFinish()) / dStep * m_nRowHeight);
+                                           VrxPMinutesOfDay(pAppointment->GetFinish()) / dStep * m_nRowHeight);
             if (j == nFirst && !bStartClipped)
-                bar.top += CVrxPPlannerView::RoundToNearest(MinutesOf(pAppointment->GetStart()) / dStep * m_nRowHeight);
+                bar.top +=
+                    CVrxPPlannerView::RoundToNearest(VrxPMinutesOfDay(pAppointment->GetStart()) / dStep * m_nRowHeight);
             bar.left += m_nUnitX;
             bar.right -= m_nUnitX;
             RECT clipped = {};
@@ -238,8 +229,8 @@ void CVrxPPlannerPrintDay::PaintAppointment(CDC* pDC, CVrxPAppointment* pAppoint
         const double dStep = Step();
         // A piece of an appointment over midnight runs to or from that midnight.
         const bool bFromMidnight = !bSameDay && nKind == CVrxPAppointmentPiece::kindFinish;
-        const int nStartMinutes = bFromMidnight ? 0 : MinutesOf(start);
-        const int nFinishMinutes = bSameDay || bFromMidnight ? MinutesOf(finish) : 1440;
+        const int nStartMinutes = bFromMidnight ? 0 : VrxPMinutesOfDay(start);
+        const int nFinishMinutes = bSameDay || bFromMidnight ? VrxPMinutesOfDay(finish) : 1440;
         const double t = nStartMinutes / dStep;
         const double e = nFinishMinutes / dStep;
         const double t0 = std::floor(t);
@@ -262,12 +253,12 @@ void CVrxPPlannerPrintDay::PaintAppointment(CDC* pDC, CVrxPAppointment* pAppoint
             bar.bottom -= static_cast<int>((e1 - e) * p);
             pDC->FillRect(&bar, &barBrush);
         }
-        const double dOwnFinish = (bSameDay ? MinutesOf(finish) : 1440) / dStep;
-        const double dOwnStart = MinutesOf(start) / dStep;
+        const double dOwnFinish = (bSameDay ? VrxPMinutesOfDay(finish) : 1440) / dStep;
+        const double dOwnStart = VrxPMinutesOfDay(start) / dStep;
         bShowTimes = dOwnStart != std::floor(dOwnStart) || dOwnFinish != std::floor(dOwnFinish);
         CPen framePen(PS_SOLID, 0, m_clrFrame);
         CPen* pOldPen = pDC->SelectObject(&framePen);
-        Line(pDC, strip.right, strip.top, strip.right, strip.bottom);
+        VrxPDrawLine(pDC, strip.right, strip.top, strip.right, strip.bottom);
         pDC->SelectObject(pOldPen);
         rect.left = strip.right + m_nUnitX;
     }
@@ -316,12 +307,12 @@ void CVrxPPlannerPrintDay::PaintAppointment(CDC* pDC, CVrxPAppointment* pAppoint
     CGdiObject* pOldBrush = pDC->SelectStockObject(HOLLOW_BRUSH);
     if (bLong && nKind != (CVrxPAppointmentPiece::kindStart | CVrxPAppointmentPiece::kindFinish))
     {
-        Line(pDC, rect.left, rect.top, rect.right, rect.top);
-        Line(pDC, rect.left, rect.bottom - m_nUnitY, rect.right, rect.bottom - m_nUnitY);
+        VrxPDrawLine(pDC, rect.left, rect.top, rect.right, rect.top);
+        VrxPDrawLine(pDC, rect.left, rect.bottom - m_nUnitY, rect.right, rect.bottom - m_nUnitY);
         if (nKind & CVrxPAppointmentPiece::kindStart)
-            Line(pDC, rect.left, rect.top, rect.left, rect.bottom);
+            VrxPDrawLine(pDC, rect.left, rect.top, rect.left, rect.bottom);
         if (nKind & CVrxPAppointmentPiece::kindFinish)
-            Line(pDC, rect.right - m_nUnitX, rect.top, rect.right - m_nUnitX, rect.bottom);
+            VrxPDrawLine(pDC, rect.right - m_nUnitX, rect.top, rect.right - m_nUnitX, rect.bottom);
     }
     else
     {

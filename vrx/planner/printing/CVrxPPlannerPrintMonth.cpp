@@ -2,6 +2,7 @@
 
 #include "CVrxPAppointment.h"
 #include "CVrxPPlannerView.h"
+#include "VrxPPlannerDates.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 #include "foundation/CVrxPGlobals.h"
 
@@ -14,13 +15,6 @@ IMPLEMENT_DYNCREATE(CVrxPPlannerPrintMonth, CVrxPPlannerPrint)
 
 namespace
 {
-const COleDateTimeSpan oneDay(1, 0, 0, 0);
-
-bool IsEmpty(const RECT& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
-
 bool HasPrintPieces(const CVrxPAppointment* pAppointment)
 {
     return pAppointment->GetPrintPieces().GetCount() > 0;
@@ -156,7 +150,7 @@ void CVrxPPlannerPrintMonth::LayoutAppointments()
     for (CVrxPAppointment* pAppointment : m_appointments)
         pAppointment->ClearPrintRects();
     COleDateTime day = m_dtRangeStart;
-    for (int i = 0; i < nDays; ++i, day += oneDay)
+    for (int i = 0; i < nDays; ++i, day += VrxPOneDay)
     {
         const RECT& cell = m_dayRects[i];
         RECT area = cell;
@@ -178,8 +172,8 @@ void CVrxPPlannerPrintMonth::LayoutAppointments()
             // A bar keeps its row along a week row.
             if (i > 0 && bSameTop && bLong && HasPrintPieces(pAppointment))
             {
-                const RECT previous = pAppointment->GetPrintRect(day - oneDay);
-                if (!IsEmpty(previous) && previous.top != rect.top)
+                const RECT previous = pAppointment->GetPrintRect(day - VrxPOneDay);
+                if (!::IsRectEmpty(&previous) && previous.top != rect.top)
                 {
                     rect.top = previous.top;
                     rect.bottom = previous.bottom;
@@ -243,7 +237,7 @@ void CVrxPPlannerPrintMonth::PaintDays(CDC* pDC)
 
     const HDC hAttrib = pDC->m_hAttribDC != nullptr ? pDC->m_hAttribDC : pDC->m_hDC;
     COleDateTime day = m_dtRangeStart;
-    for (int i = 0; i < nCells; ++i, day += oneDay)
+    for (int i = 0; i < nCells; ++i, day += VrxPOneDay)
     {
         const RECT& cell = m_dayRects[i];
         const bool bOtherMonth = day.GetMonth() != m_dtCurrent.GetMonth();
@@ -273,14 +267,14 @@ void CVrxPPlannerPrintMonth::PaintWeekdayNames(CDC* pDC, const RECT& band)
     COleDateTime day = CVrxPPlannerView::WeekStartOf(m_dtCurrent, WeekStartWeekday());
     const int nNames = m_bWeekendShares ? 6 : 7;
     RECT rect = {band.left, band.top, band.left + nWidth, band.bottom};
-    for (int i = 0; i < nNames; ++i, day += oneDay)
+    for (int i = 0; i < nNames; ++i, day += VrxPOneDay)
     {
         CString name;
         // GetDayOfWeek: 1 Sunday .. 7 Saturday.
         if (m_bWeekendShares && day.GetDayOfWeek() == 7)
         {
-            name = FormatDate(day, "ddd") + "/" + FormatDate(day + oneDay, "ddd");
-            day += oneDay;
+            name = FormatDate(day, "ddd") + "/" + FormatDate(day + VrxPOneDay, "ddd");
+            day += VrxPOneDay;
         }
         else
         {

@@ -2,16 +2,12 @@
 
 #include "CVrxPAppointment.h"
 #include "CVrxPPlannerView.h"
+#include "VrxPPlannerDates.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "gdi/CDC.h"
 
 IMPLEMENT_DYNCREATE(CVrxPPlannerPrintWeek, CVrxPPlannerPrint)
-
-namespace
-{
-const COleDateTimeSpan oneDay(1, 0, 0, 0);
-} // namespace
 
 CVrxPPlannerPrintWeek::CVrxPPlannerPrintWeek() : m_bOptionFlag(1)
 {
@@ -93,7 +89,7 @@ void CVrxPPlannerPrintWeek::LayoutAppointments()
         pAppointment->ClearPrintRects();
     const int nPitch = m_nRowHeight + 2 * m_nUnitY;
     COleDateTime day = m_dtRangeStart;
-    for (int i = 0; i < nDays; ++i, day += oneDay)
+    for (int i = 0; i < nDays; ++i, day += VrxPOneDay)
     {
         RECT area = m_dayRects[i];
         area.top += m_nRowHeight + 2 * m_nUnitY;
@@ -119,7 +115,7 @@ void CVrxPPlannerPrintWeek::PaintDays(CDC* pDC)
     if (static_cast<int>(m_dayRects.size()) != nDays)
         return;
     COleDateTime day = m_dtRangeStart;
-    for (int i = 0; i < nDays; ++i, day += oneDay)
+    for (int i = 0; i < nDays; ++i, day += VrxPOneDay)
     {
         const RECT& box = m_dayRects[i];
         const RECT caption = {box.left, box.top, box.right, box.top + m_nRowHeight};

@@ -4,22 +4,15 @@
 #include "CVrxPAppointment.h"
 
 #include "CVrxPPlannerView.h"
+#include "VrxPPlannerDates.h"
 
 #include "gdi/CDC.h"
-
-namespace
-{
-bool IsZeroDate(const COleDateTime& date)
-{
-    return date.GetStatus() == COleDateTime::valid && date.m_dt == 0.0;
-}
-}
 
 void CVrxPAppointment::Draw(CDC* pDC, CVrxPPlannerView* pView, const COleDateTime& date)
 {
     if (pDC == nullptr || pDC->GetSafeHdc() == nullptr || pView == nullptr)
         return;
-    if (m_screenPieces.GetCount() > 0 && !IsZeroDate(date))
+    if (m_screenPieces.GetCount() > 0 && !VrxPIsZeroDate(date))
     {
         CVrxPAppointmentPiece* pPiece = m_screenPieces.FindByDate(date);
         if (pPiece != nullptr && pPiece->IsVisible())

@@ -5,10 +5,12 @@
 #include "CVrxPPlannerView.h"
 
 #include "CVrxPAppointment.h"
+#include "VrxPPlannerDates.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPDrawLine.h"
 #include "gdi/CBrush.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
@@ -16,20 +18,6 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include <ctime>
-
-namespace
-{
-bool HasTimeOfDay(const COleDateTime& date)
-{
-    return date.GetHour() != 0 || date.GetMinute() != 0 || date.GetSecond() != 0;
-}
-
-void Line(CDC* pDC, int x1, int y1, int x2, int y2)
-{
-    pDC->MoveTo(x1, y1);
-    pDC->LineTo(x2, y2);
-}
-}
 
 CString CVrxPPlannerView::WidestTime()
 {
@@ -184,26 +172,26 @@ void CVrxPPlannerView::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointment,
             CPen* pOldPen = pDC->SelectObject(&pen);
             if (bWhole)
             {
-                Line(pDC, r.left, r.top, r.right - 1, r.top);
-                Line(pDC, r.right - 1, r.top, r.right - 1, r.bottom - 1);
-                Line(pDC, r.right - 1, r.bottom - 1, r.left, r.bottom - 1);
-                Line(pDC, r.left, r.bottom - 1, r.left, r.top);
+                VrxPDrawLine(pDC, r.left, r.top, r.right - 1, r.top);
+                VrxPDrawLine(pDC, r.right - 1, r.top, r.right - 1, r.bottom - 1);
+                VrxPDrawLine(pDC, r.right - 1, r.bottom - 1, r.left, r.bottom - 1);
+                VrxPDrawLine(pDC, r.left, r.bottom - 1, r.left, r.top);
             }
             else
             {
-                Line(pDC, r.left, r.top, r.right, r.top);
-                Line(pDC, r.left, r.bottom - 1, r.right, r.bottom - 1);
+                VrxPDrawLine(pDC, r.left, r.top, r.right, r.top);
+                VrxPDrawLine(pDC, r.left, r.bottom - 1, r.right, r.bottom - 1);
                 if (bStartEdge)
-                    Line(pDC, r.left, r.top, r.left, r.bottom);
+                    VrxPDrawLine(pDC, r.left, r.top, r.left, r.bottom);
                 if (bFinishEdge)
-                    Line(pDC, r.right - 1, r.top, r.right - 1, r.bottom);
+                    VrxPDrawLine(pDC, r.right - 1, r.top, r.right - 1, r.bottom);
             }
             if (bSelected)
             {
                 const int nLeft = bStartEdge ? r.left : r.left - 1;
                 const int nRight = bFinishEdge ? r.right : r.right + 1;
-                Line(pDC, nLeft, r.top - 1, nRight, r.top - 1);
-                Line(pDC, nLeft, r.bottom, nRight, r.bottom);
+                VrxPDrawLine(pDC, nLeft, r.top - 1, nRight, r.top - 1);
+                VrxPDrawLine(pDC, nLeft, r.bottom, nRight, r.bottom);
             }
             pDC->SelectObject(pOldPen);
         }
@@ -229,12 +217,12 @@ void CVrxPPlannerView::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointment,
         const int w = clock.cx;
         if (bLong)
         {
-            if (bStartEdge && HasTimeOfDay(start))
+            if (bStartEdge && VrxPHasTimeOfDay(start))
             {
                 DrawClockIcon(pDC, POINT{r.left + 1, r.top + 1}, start);
                 r.left += w + 3;
             }
-            if (bFinishEdge && HasTimeOfDay(finish))
+            if (bFinishEdge && VrxPHasTimeOfDay(finish))
             {
                 DrawClockIcon(pDC, POINT{r.right - w - 1, r.top + 1}, finish);
                 r.right -= w + 3;

@@ -6,10 +6,12 @@
 
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentPiece.h"
+#include "VrxPPlannerDates.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPDrawLine.h"
 #include "gdi/CBrush.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
@@ -23,17 +25,6 @@ namespace
 double MinutesOfDay(const COleDateTime& date)
 {
     return date.GetHour() * 60.0 + date.GetMinute();
-}
-
-bool HasTimeOfDay(const COleDateTime& date)
-{
-    return date.GetHour() != 0 || date.GetMinute() != 0 || date.GetSecond() != 0;
-}
-
-void Line(CDC* pDC, int x1, int y1, int x2, int y2)
-{
-    pDC->MoveTo(x1, y1);
-    pDC->LineTo(x2, y2);
 }
 
 void AddRect(CRgn& region, int l, int t, int r, int b)
@@ -172,7 +163,7 @@ void CVrxPPlannerViewDay::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointme
             CRgn shape;
             shape.CreatePolygonRgn(triangle, 3, WINDING);
             pDC->FillRgn(&shape, &brush);
-            Line(pDC, R.left, R.top, R.left + 6, R.top + 6);
+            VrxPDrawLine(pDC, R.left, R.top, R.left + 6, R.top + 6);
         }
         else if (E - t > 0)
         {
@@ -188,7 +179,7 @@ void CVrxPPlannerViewDay::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointme
         t = std::floor(s);
         E = std::ceil(e);
         bOffGrid = s != t || e != E;
-        Line(pDC, R.left + 6, R.top, R.left + 6, R.bottom);
+        VrxPDrawLine(pDC, R.left + 6, R.top, R.left + 6, R.bottom);
         pDC->SelectObject(pOldPen);
         R.left += 7;
     }
@@ -198,12 +189,12 @@ void CVrxPPlannerViewDay::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointme
     const SIZE clock = ClockIconSize();
     if (!bTimed && !pAppointment->IsAllDay() && (clock.cx != 0 || clock.cy != 0))
     {
-        if (bStarts && HasTimeOfDay(start))
+        if (bStarts && VrxPHasTimeOfDay(start))
         {
             DrawClockIcon(pDC, POINT{R.left + 1, R.top + 1}, start);
             R.left += clock.cx + 3;
         }
-        if (bEnds && HasTimeOfDay(finish))
+        if (bEnds && VrxPHasTimeOfDay(finish))
         {
             DrawClockIcon(pDC, POINT{R.right - clock.cx - 1, R.top + 1}, finish);
             R.right -= clock.cx + 3;
@@ -361,19 +352,19 @@ void CVrxPPlannerViewDay::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointme
         }
         else
         {
-            Line(pDC, framed.left, framed.top, framed.right, framed.top);
-            Line(pDC, framed.left, framed.bottom - 1, framed.right, framed.bottom - 1);
+            VrxPDrawLine(pDC, framed.left, framed.top, framed.right, framed.top);
+            VrxPDrawLine(pDC, framed.left, framed.bottom - 1, framed.right, framed.bottom - 1);
             if (bStarts)
-                Line(pDC, framed.left, framed.top, framed.left, framed.bottom);
+                VrxPDrawLine(pDC, framed.left, framed.top, framed.left, framed.bottom);
             if (bEnds)
-                Line(pDC, framed.right - 1, framed.top, framed.right - 1, framed.bottom);
+                VrxPDrawLine(pDC, framed.right - 1, framed.top, framed.right - 1, framed.bottom);
         }
         if (bSelected)
         {
             const int nLeft = bStarts ? framed.left : framed.left - 1;
             const int nRight = bEnds ? framed.right : framed.right + 1;
-            Line(pDC, nLeft, framed.top - 1, nRight, framed.top - 1);
-            Line(pDC, nLeft, framed.bottom, nRight, framed.bottom);
+            VrxPDrawLine(pDC, nLeft, framed.top - 1, nRight, framed.top - 1);
+            VrxPDrawLine(pDC, nLeft, framed.bottom, nRight, framed.bottom);
         }
         pDC->SelectObject(pOldPen);
     }

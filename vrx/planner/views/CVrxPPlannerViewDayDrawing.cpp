@@ -5,9 +5,11 @@
 #include "views/CVrxPPlannerViewDay.h"
 
 #include "CVrxPAppointment.h"
+#include "VrxPPlannerDates.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPDrawLine.h"
 #include "gdi/CBrush.h"
 #include "gdi/CDC.h"
 #include "gdi/CFont.h"
@@ -19,11 +21,6 @@
 
 namespace
 {
-int MinutesOfDay(const COleDateTime& date)
-{
-    return date.GetHour() * 60 + date.GetMinute();
-}
-
 bool IsWeekend(const COleDateTime& date)
 {
     const int nWeekday = date.GetDayOfWeek();
@@ -39,11 +36,6 @@ bool IsWholeSelection(const COleDateTime& a, const COleDateTime& b)
     return (at(a, 0, 0, 0) && at(b, 23, 59, 59)) || (at(b, 0, 0, 0) && at(a, 23, 59, 59));
 }
 
-void Line(CDC* pDC, int x1, int y1, int x2, int y2)
-{
-    pDC->MoveTo(x1, y1);
-    pDC->LineTo(x2, y2);
-}
 }
 
 void CVrxPPlannerViewDay::Draw(CDC* pDC, const RECT& rect)
@@ -112,7 +104,7 @@ void CVrxPPlannerViewDay::DrawDays(CDC* pDC, const RECT& rect)
             else if (bWorking)
                 PaintDayCell(pDC, row, true);
             pDC->SelectObject(&pens[bWorking ? 1 : 0][(r + 1) % nRowsPerHour == 0 ? 1 : 0]);
-            Line(pDC, row.left, row.bottom, row.right, row.bottom);
+            VrxPDrawLine(pDC, row.left, row.bottom, row.right, row.bottom);
             ::OffsetRect(&row, 0, m_nRowHeight);
         }
     }
@@ -122,8 +114,8 @@ void CVrxPPlannerViewDay::DrawDays(CDC* pDC, const RECT& rect)
         const RECT& cell = m_dayCells[i];
         pDC->FillRect(CRect(cell.left, cell.top, cell.left + 6, cell.bottom), &VrxPGlobals().brushWindow);
         if (i != 0)
-            Line(pDC, cell.left, cell.top, cell.left, cell.bottom);
-        Line(pDC, cell.left + 6, cell.top, cell.left + 6, cell.bottom);
+            VrxPDrawLine(pDC, cell.left, cell.top, cell.left, cell.bottom);
+        VrxPDrawLine(pDC, cell.left + 6, cell.top, cell.left + 6, cell.bottom);
     }
     pDC->SelectObject(pOldPen);
 }
@@ -164,10 +156,10 @@ void CVrxPPlannerViewDay::DrawLongAppointmentBars(CDC* pDC)
             {
                 rect.OffsetRect(0, -m_nScrollPosition * m_nRowHeight);
                 if (i == i1 - 1 && !bCutLast)
-                    rect.bottom = rect.top + RoundToNearest(MinutesOfDay(pAppointment->GetFinish()) /
+                    rect.bottom = rect.top + RoundToNearest(VrxPMinutesOfDay(pAppointment->GetFinish()) /
                                                             static_cast<double>(nStep) * m_nRowHeight);
                 if (i == i0 && !bCutFirst)
-                    rect.top += RoundToNearest(MinutesOfDay(pAppointment->GetStart()) / static_cast<double>(nStep) *
+                    rect.top += RoundToNearest(VrxPMinutesOfDay(pAppointment->GetStart()) / static_cast<double>(nStep) *
                                                m_nRowHeight);
                 rect.IntersectRect(&rect, &cell);
             }
@@ -194,7 +186,7 @@ void CVrxPPlannerViewDay::DrawAllDayArea(CDC* pDC, const RECT& rect)
         CPen pen(PS_SOLID, 0, pLook->QueryPlannerFrameColor(this));
         CPen* pOldPen = pDC->SelectObject(&pen);
         for (size_t i = 1; i < m_dayCells.size(); ++i)
-            Line(pDC, m_dayCells[i].left, rect.top, m_dayCells[i].left, rect.bottom - 1);
+            VrxPDrawLine(pDC, m_dayCells[i].left, rect.top, m_dayCells[i].left, rect.bottom - 1);
         pDC->SelectObject(pOldPen);
     }
     const COleDateTime today = DateOnly(CVrxPPlannerManagerCtrl::Now());
@@ -288,10 +280,10 @@ void CVrxPPlannerViewDay::DrawTimeBar(CDC* pDC, const RECT& rect, bool bNowShown
             {
                 const int ty = box.top + k * m_nRowHeight;
                 if (ty >= top0)
-                    Line(pDC, rect.right - 5 - 18, ty, rect.right - 5, ty);
+                    VrxPDrawLine(pDC, rect.right - 5 - 18, ty, rect.right - 5, ty);
             }
         }
-        Line(pDC, rect.left + 5, box.bottom, rect.right - 5, box.bottom);
+        VrxPDrawLine(pDC, rect.left + 5, box.bottom, rect.right - 5, box.bottom);
         if (!(box.top >= top0 || box.bottom > top0))
             continue;
         bool bFirstVisible = false;
@@ -326,8 +318,8 @@ void CVrxPPlannerViewDay::DrawTimeBar(CDC* pDC, const RECT& rect, bool bNowShown
         ::SelectObject(pDC->GetSafeHdc(), hOldFont);
     // Labels running into the area above the rows are covered again.
     pLook->PaintPlannerDayCaption(pDC, this, CRect(rect.left, rect.top, rect.right, top0), &line);
-    Line(pDC, rect.left, top0 - 1, rect.right - 5, top0 - 1);
-    Line(pDC, rect.right - 1, rect.top, rect.right - 1, rect.bottom);
+    VrxPDrawLine(pDC, rect.left, top0 - 1, rect.right - 5, top0 - 1);
+    VrxPDrawLine(pDC, rect.right - 1, rect.top, rect.right - 1, rect.bottom);
     pDC->SelectObject(pOldPen);
     DrawOverflowMarks(pDC);
     pDC->SetTextColor(oldText);

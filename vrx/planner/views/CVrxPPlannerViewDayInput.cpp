@@ -4,6 +4,7 @@
 #include "views/CVrxPPlannerViewDay.h"
 
 #include "CVrxPAppointment.h"
+#include "VrxPPlannerDates.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 namespace
@@ -11,11 +12,6 @@ namespace
 COleDateTime At(const COleDateTime& date, int nHour, int nMinute, int nSecond)
 {
     return COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), nHour, nMinute, nSecond);
-}
-
-int MinutesOfDay(const COleDateTime& date)
-{
-    return date.GetHour() * 60 + date.GetMinute();
 }
 
 // An end with seconds 59 is the end of its row; any other its start.
@@ -201,7 +197,7 @@ bool CVrxPPlannerViewDay::OnKeyDown(UINT nKey, UINT, UINT)
         }
         if (!bShift)
             start = end;
-        const int g = MinutesOfDay(end) / nStep;
+        const int g = VrxPMinutesOfDay(end) / nStep;
         if (g < m_nScrollPosition || g > m_nScrollPosition + m_nScrollPage)
             OnVScroll(SB_THUMBPOSITION, static_cast<UINT>(nKey == VK_HOME ? g : g + 1 - m_nScrollPage), nullptr);
         SelectRange(start, end, true);
@@ -225,9 +221,9 @@ bool CVrxPPlannerViewDay::OnKeyDown(UINT nKey, UINT, UINT)
             COleDateTime bottom;
             DateFromPoint(top, POINT{m_rectView.left, m_rectView.top});
             DateFromPoint(bottom, POINT{m_rectView.right, m_rectView.bottom});
-            if (nKey == VK_UP && MinutesOfDay(start) < MinutesOfDay(top))
+            if (nKey == VK_UP && VrxPMinutesOfDay(start) < VrxPMinutesOfDay(top))
                 OnVScroll(SB_LINEUP, 0, nullptr);
-            else if (nKey != VK_UP && MinutesOfDay(end) >= MinutesOfDay(bottom))
+            else if (nKey != VK_UP && VrxPMinutesOfDay(end) >= VrxPMinutesOfDay(bottom))
                 OnVScroll(SB_LINEDOWN, 0, nullptr);
         }
         return true;

@@ -5,6 +5,7 @@
 #include "views/CVrxPPlannerViewDay.h"
 
 #include "CVrxPAppointment.h"
+#include "VrxPPlannerDates.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include <algorithm>
@@ -42,10 +43,6 @@ int WholeDays(const COleDateTimeSpan& span)
     return static_cast<int>(span.GetTotalDays() + 0.5 / 86400.0);
 }
 
-int MinutesOfDay(const COleDateTime& date)
-{
-    return date.GetHour() * 60 + date.GetMinute();
-}
 }
 
 void CVrxPPlannerViewDay::LayoutHeader(CDC*, const RECT& clientRect)
@@ -283,14 +280,14 @@ void CVrxPPlannerViewDay::LayoutAppointments()
                 }
                 const COleDateTime& start = pAppointment->GetStart();
                 const COleDateTime& finish = pAppointment->GetFinish();
-                RECT rect = {cell.left, (MinutesOfDay(start) / nStep) * m_nRowHeight + top0 - 1, cell.right - 6, 0};
+                RECT rect = {cell.left, (VrxPMinutesOfDay(start) / nStep) * m_nRowHeight + top0 - 1, cell.right - 6, 0};
                 if (start == finish)
                 {
                     rect.bottom = rect.top + m_nRowHeight;
                 }
                 else
                 {
-                    int f = MinutesOfDay(finish);
+                    int f = VrxPMinutesOfDay(finish);
                     const bool bOneDay = IsSameDay(start, finish);
                     if (!bOneDay && IsSameDay(day, start))
                         f = 1440;

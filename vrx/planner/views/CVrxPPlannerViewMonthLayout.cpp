@@ -14,11 +14,6 @@ bool IsLongAppointment(const CVrxPAppointment* pAppointment)
     return pAppointment->IsAllDay() || pAppointment->IsLong();
 }
 
-bool IsEmpty(const RECT& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
-
 bool Contains(const RECT& outer, const RECT& inner)
 {
     return inner.left >= outer.left && inner.right <= outer.right && inner.top >= outer.top &&
@@ -131,7 +126,7 @@ void CVrxPPlannerViewMonth::LayoutAppointments()
             if (i > 0 && bSameTop && bLong && bHasPieces)
             {
                 const RECT before = pAppointment->GetDrawRect(day - oneDay);
-                if (!IsEmpty(before) && before.top != rect.top)
+                if (!::IsRectEmpty(&before) && before.top != rect.top)
                 {
                     rect.top = before.top;
                     rect.bottom = before.bottom;

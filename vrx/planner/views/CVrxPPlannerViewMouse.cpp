@@ -7,6 +7,7 @@
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentProperty.h"
 #include "CVrxPAppointmentStorage.h"
+#include "VrxPPlannerDates.h"
 #include "VrxPPlannerStream.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
@@ -18,11 +19,6 @@
 
 namespace
 {
-bool IsZeroDate(const COleDateTime& date)
-{
-    return date.GetStatus() == COleDateTime::valid && date.m_dt == 0.0;
-}
-
 bool SameDate(const COleDateTime& a, const COleDateTime& b)
 {
     if (a.GetStatus() != b.GetStatus())
@@ -79,7 +75,7 @@ bool CVrxPPlannerView::OnLButtonDown(UINT nFlags, POINT point)
     }
     COleDateTime day;
     DateFromPoint(day, point);
-    if (!IsZeroDate(day) && (!SameDate(day, m_dtCurrent) || !SameDate(day, m_dtSelectionStart) ||
+    if (!VrxPIsZeroDate(day) && (!SameDate(day, m_dtCurrent) || !SameDate(day, m_dtSelectionStart) ||
                              !SameDate(day, m_dtSelectionEnd)))
     {
         m_dtCurrent = DateOnly(day);
@@ -106,7 +102,7 @@ bool CVrxPPlannerView::OnRButtonDown(UINT, POINT point)
     m_pControl->SetAppointmentSelected(pAppointment, true, false);
     COleDateTime day;
     DateFromPoint(day, point);
-    if (!IsZeroDate(day) && (!SameDate(day, m_dtCurrent) || !SameDate(day, m_dtSelectionStart) ||
+    if (!VrxPIsZeroDate(day) && (!SameDate(day, m_dtCurrent) || !SameDate(day, m_dtSelectionStart) ||
                              !SameDate(day, m_dtSelectionEnd)))
     {
         m_dtCurrent = DateOnly(day);
@@ -200,7 +196,7 @@ bool CVrxPPlannerView::OnMouseMove(UINT, POINT point)
     m_nCaptureArea = nArea;
     COleDateTime day;
     DateFromPoint(day, point);
-    if (IsZeroDate(day) || SameDate(day, m_dtCapture))
+    if (VrxPIsZeroDate(day) || SameDate(day, m_dtCapture))
         return true;
     m_dtCapture = day;
     if (!IsControlDragging() && m_pCapturedAppointment == nullptr)
@@ -260,7 +256,7 @@ bool CVrxPPlannerView::OnMouseMove(UINT, POINT point)
     m_pControl->RebuildLayout(false);
     COleDateTime again;
     DateFromPoint(again, point);
-    if (!IsZeroDate(again))
+    if (!VrxPIsZeroDate(again))
         m_dtCapture = again;
     RedrawControl();
     return true;
@@ -366,7 +362,7 @@ bool CVrxPPlannerView::TakeCaptureDateAt(POINT point)
 {
     COleDateTime day;
     DateFromPoint(day, point);
-    if (IsZeroDate(day) || SameDate(day, m_dtCapture))
+    if (VrxPIsZeroDate(day) || SameDate(day, m_dtCapture))
         return false;
     m_dtCapture = day;
     return true;

@@ -5,6 +5,7 @@
 #include "CVrxPPlannerView.h"
 
 #include "CVrxPAppointment.h"
+#include "VrxPPlannerDates.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "gdi/CDC.h"
@@ -12,25 +13,12 @@
 
 #include <ole2.h>
 
-namespace
-{
-bool IsZeroDate(const COleDateTime& date)
-{
-    return date.GetStatus() == COleDateTime::valid && date.m_dt == 0.0;
-}
-
-bool IsEmptyRect(const RECT& rect)
-{
-    return rect.right <= rect.left || rect.bottom <= rect.top;
-}
-}
-
 int CVrxPPlannerView::DrawAppointments(CDC* pDC, const RECT& rect, const COleDateTime& day)
 {
     const std::vector<CVrxPAppointment*>* pOwn = ControlAppointments();
     if ((pOwn == nullptr || pOwn->empty()) && m_draggedCopies.empty())
         return 0;
-    const bool bAllDays = IsZeroDate(day);
+    const bool bAllDays = VrxPIsZeroDate(day);
     const bool bDragging = IsControlDragging() && ControlDropEffect() != DROPEFFECT_NONE;
     const bool bKeepsOriginals = (ControlDropEffect() & DROPEFFECT_COPY) != 0 || IsCaptureUnmoved();
     int nFlags = 0;
@@ -44,7 +32,7 @@ int CVrxPPlannerView::DrawAppointments(CDC* pDC, const RECT& rect, const COleDat
                 return;
             if (!pAppointment->IsVisibleOn(day))
             {
-                if (IsEmptyRect(rect))
+                if (::IsRectEmpty(&rect))
                     nFlags |= 1;
                 else
                     nFlags |= rect.top < pAppointment->GetDrawRect(day).bottom ? 2 : 1;
@@ -74,7 +62,7 @@ int CVrxPPlannerView::DrawAppointments(CDC* pDC, const RECT& rect, const COleDat
 
 void CVrxPPlannerView::ClipAppointmentsToDay(const COleDateTime& day, const RECT& area, bool bWholeOnly)
 {
-    const bool bAllDays = IsZeroDate(day);
+    const bool bAllDays = VrxPIsZeroDate(day);
     const auto clip = [&](CVrxPAppointment* pAppointment) {
         if (pAppointment == nullptr || (!bAllDays && !IsAppointmentOnDay(pAppointment, day)))
             return;
@@ -134,7 +122,7 @@ void CVrxPPlannerView::UpdateOverflowMarks(bool bAllBelow)
                 nFlags |= 2;
                 return;
             }
-            if (IsEmptyRect(cell))
+            if (::IsRectEmpty(&cell))
                 return;
             const RECT drawn = pAppointment->GetDrawRect(date);
             if (cell.top >= drawn.bottom)

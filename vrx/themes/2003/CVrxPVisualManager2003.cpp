@@ -14,6 +14,7 @@
 #include "windows/CWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 
 IMPLEMENT_DYNCREATE(CVrxPVisualManager2003, CVrxPVisualManagerXP)
 
@@ -23,7 +24,6 @@ int CVrxPVisualManager2003::themedStatusBar = 1;
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
 // Theme colour properties and parts read by the palette.
 const int kAccentColor = 3823;
 const int kFillColor = 3802;
@@ -56,11 +56,11 @@ CVrxPVisualManager2003::CVrxPVisualManager2003(BOOL bTemporary)
     : CVrxPVisualManagerXP(bTemporary), themeScheme(schemeNone), faceGradientDark(0), faceGradientLight(0),
       toolbarGradientDark(0), toolbarGradientLight(0), imageHighlightColor(0), verticalGradientLight(0),
       verticalGradientDark(0), chevronGradientDark(0), chevronGradientLight(0), toolbarShadowColor(0),
-      menuHotColor(kNone), hotGradientTop(0), hotGradientBottom(0), pressedGradientTop(0), pressedGradientBottom(0),
-      checkedGradientTop(0), checkedGradientBottom(0), frameColor(0), captionGradientLight(0), captionGradientDark(0),
-      paneGradientBottom(0), paneGradientTop(0), normalCaptionRightColor(0), normalCaptionLeftColor(0),
-      specialGroupBottomColor(0), specialGroupTopColor(0), normalGroupTopColor(0), normalGroupBottomColor(0),
-      groupBorderColor(0), headerColor(0), useThemeColors(FALSE)
+      menuHotColor(VrxPNoColor), hotGradientTop(0), hotGradientBottom(0), pressedGradientTop(0),
+      pressedGradientBottom(0), checkedGradientTop(0), checkedGradientBottom(0), frameColor(0), captionGradientLight(0),
+      captionGradientDark(0), paneGradientBottom(0), paneGradientTop(0), normalCaptionRightColor(0),
+      normalCaptionLeftColor(0), specialGroupBottomColor(0), specialGroupTopColor(0), normalGroupTopColor(0),
+      normalGroupBottomColor(0), groupBorderColor(0), headerColor(0), useThemeColors(FALSE)
 {
     const CVrxPGlobals& globals = VrxPGlobals();
     faceGradientDark = faceGradientLight = toolbarGradientDark = toolbarGradientLight = globals.colorBarFace;
@@ -346,7 +346,7 @@ void CVrxPVisualManager2003::ComputeThemeModeColors(COLORREF base, COLORREF& col
 void CVrxPVisualManager2003::ComputeClassicModeColors(COLORREF& colorSeparator, COLORREF& colorHeaderPen)
 {
     const CVrxPGlobals& globals = VrxPGlobals();
-    menuHotColor = kNone;
+    menuHotColor = VrxPNoColor;
     hotGradientTop = highlightColor;
     hotGradientBottom = pressedColor;
     pressedGradientTop = Scale(highlightColor, 120);

@@ -5,6 +5,7 @@
 
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/VrxPClipToPolygon.h"
+#include "themes/VrxPLookDrawing.h"
 #include "themes/VrxPMenuColumn.h"
 
 #include "docking/CVrxPBaseControlBar.h"
@@ -16,6 +17,7 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "panes/CVrxPButton.h"
@@ -37,7 +39,6 @@
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
 // The smart-docking colours of rich mode and the markers' scheme colours.
 const COLORREF kSmartDockingBase = RGB(228, 228, 228);
 const COLORREF kSmartDockingHighlight = RGB(181, 181, 181);
@@ -49,16 +50,6 @@ const int kChevronCustomizeGlyphs[2] = {CVrxPMenuGlyphs::twoArrowsRight, CVrxPMe
 
 // From c2 at the top to c1 at the bottom when horizontal, else from c1 at
 // the left to c2 at the right.
-void Gradient(CDC* pDC, CRect rect, COLORREF c1, COLORREF c2, BOOL bHorizontal, int nStartFlat = 0)
-{
-    CVrxPPainter(*pDC).PaintGradient(rect, c1, c2, bHorizontal, nStartFlat);
-}
-
-void Frame(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    pDC->Draw3dRect(&rect, color, color);
-}
-
 BOOL InDialog(CWnd* pBar)
 {
     const CVrxPBaseControlBar* pBase = dynamic_cast<CVrxPBaseControlBar*>(pBar);
@@ -157,7 +148,7 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
         rectClip = rectClient;
     if (dynamic_cast<CVrxPCaptionBar*>(pBar) != nullptr)
     {
-        Gradient(pDC, rectClient, captionGradientDark, captionGradientLight, TRUE);
+        VrxPGradient(pDC, rectClient, captionGradientDark, captionGradientLight, TRUE);
         return;
     }
     if (const CVrxPPopupMenuBar* pMenuBar = dynamic_cast<CVrxPPopupMenuBar*>(pBar))
@@ -170,7 +161,7 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
         const int nImageWidth = MenuImageWidth();
         const int nColumns = HasDoubleImageColumn(pBar) ? 2 : 1;
         column.right = column.left + (2 * QueryMenuTextMargin() + nImageWidth + 2) * nColumns;
-        Gradient(pDC, column, toolbarGradientLight, toolbarGradientDark, FALSE, 35);
+        VrxPGradient(pDC, column, toolbarGradientLight, toolbarGradientDark, FALSE, 35);
         return;
     }
     const DWORD dwStyle = BarStyleOf(pBar);
@@ -198,7 +189,7 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
         bNonClient = FALSE;
     if (!IsDockedToolbar(pBar))
     {
-        Gradient(pDC, rectClient, c1, c2, bHorizontal, nStartFlat);
+        VrxPGradient(pDC, rectClient, c1, c2, bHorizontal, nStartFlat);
         return;
     }
     if (bNonClient)
@@ -211,7 +202,7 @@ void CVrxPVisualManager2003::PaintBarBackground(CDC* pDC, CWnd* pBar, CRect rect
     CRect rectWindow;
     pBar->GetWindowRect(&rectWindow);
     pBar->ScreenToClient(&rectWindow);
-    Gradient(pDC, rectWindow, c1, c2, bHorizontal, nStartFlat);
+    VrxPGradient(pDC, rectWindow, c1, c2, bHorizontal, nStartFlat);
 }
 
 // The window of a docked toolbar, drawn over what its parent shows behind it
@@ -233,10 +224,10 @@ void CVrxPVisualManager2003::PaintDockedToolbarEdges(CDC* pDC, CVrxPToolBar* pTo
     }
     CRect rectInner = rectWindow;
     rectInner.DeflateRect(1, 0);
-    Gradient(pDC, rectInner, c1, c2, bHorizontal, nStartFlat);
-    Gradient(pDC, CRect(rectWindow.left, rectWindow.top + 1, rectWindow.left + 1, rectWindow.bottom), c1, c2,
+    VrxPGradient(pDC, rectInner, c1, c2, bHorizontal, nStartFlat);
+    VrxPGradient(pDC, CRect(rectWindow.left, rectWindow.top + 1, rectWindow.left + 1, rectWindow.bottom), c1, c2,
              bHorizontal);
-    Gradient(pDC, CRect(rectWindow.right - 1, rectWindow.top, rectWindow.right, rectWindow.bottom), c1, c2,
+    VrxPGradient(pDC, CRect(rectWindow.right - 1, rectWindow.top, rectWindow.right, rectWindow.bottom), c1, c2,
              bHorizontal);
     PaintChevronEdge(pDC, pToolBar, rectWindow, bHorizontal);
 }
@@ -323,9 +314,9 @@ COLORREF CVrxPVisualManager2003::PaintBarCaption(CDC* pDC, CVrxPDockingControlBa
     if (!IsRichColor())
         return CVrxPVisualManagerXP::PaintBarCaption(pDC, pBar, bActive, rectCaption, rectButtons);
     if (bActive)
-        Gradient(pDC, rectCaption, hotGradientBottom, hotGradientTop, TRUE);
+        VrxPGradient(pDC, rectCaption, hotGradientBottom, hotGradientTop, TRUE);
     else
-        Gradient(pDC, rectCaption, toolbarGradientDark, toolbarGradientLight, TRUE);
+        VrxPGradient(pDC, rectCaption, toolbarGradientDark, toolbarGradientLight, TRUE);
     return VrxPGlobals().colorBarText;
 }
 
@@ -349,8 +340,8 @@ void CVrxPVisualManager2003::PaintComboDropButton(CDC* pDC, CRect rect, BOOL bDi
     }
     else
     {
-        Gradient(pDC, rect, toolbarGradientDark, toolbarGradientLight, TRUE);
-        Frame(pDC, rect, VrxPGlobals().colorWindow);
+        VrxPGradient(pDC, rect, toolbarGradientDark, toolbarGradientLight, TRUE);
+        VrxPFrameRect(pDC, rect, VrxPGlobals().colorWindow);
     }
     PaintGlyph(pDC, CVrxPMenuGlyphs::arrowDown, rect, nVariant);
 }
@@ -366,7 +357,7 @@ void CVrxPVisualManager2003::PaintComboBorder(CDC* pDC, CRect rect, BOOL bDisabl
     if (!bDisabled && !bDropped && !bHot)
         return;
     rect.DeflateRect(1, 1);
-    Frame(pDC, rect, bDisabled ? VrxPGlobals().colorShade : highlightFrameColor);
+    VrxPFrameRect(pDC, rect, bDisabled ? VrxPGlobals().colorShade : highlightFrameColor);
 }
 
 void CVrxPVisualManager2003::PaintTearOffCaption(CDC* pDC, CRect rect, BOOL bHighlighted)
@@ -384,7 +375,7 @@ void CVrxPVisualManager2003::PaintTearOffCaption(CDC* pDC, CRect rect, BOOL bHig
         pDC->FillRect(&rect, &barFaceBrush);
     PaintBarGripper(pDC, rect, FALSE, nullptr);
     if (bHighlighted)
-        Frame(pDC, rect, menuBorderColor);
+        VrxPFrameRect(pDC, rect, menuBorderColor);
 }
 
 void CVrxPVisualManager2003::PaintRarelyUsedBand(CDC* pDC, CRect rect)
@@ -392,7 +383,7 @@ void CVrxPVisualManager2003::PaintRarelyUsedBand(CDC* pDC, CRect rect)
     const int nImageWidth = MenuImageWidth();
     CRect band(rect.left - 1, rect.top, rect.left + nImageWidth + 2 * QueryMenuTextMargin() + 1, rect.bottom);
     if (IsRichColor())
-        Gradient(pDC, band, rarelyUsedColor, toolbarGradientDark, FALSE);
+        VrxPGradient(pDC, band, rarelyUsedColor, toolbarGradientDark, FALSE);
     else
         CVrxPVisualManagerXP::PaintRarelyUsedBand(pDC, band);
 }
@@ -405,7 +396,7 @@ BOOL CVrxPVisualManager2003::UsesToolbarWindowRegion(CVrxPToolBar* pToolBar)
 void CVrxPVisualManager2003::PaintCaptionBarBackground(CDC* pDC, CVrxPCaptionBar*, CRect rect, COLORREF colorBack,
                                                        BOOL bFlat)
 {
-    pDC->FillSolidRect(&rect, colorBack == kNone ? VrxPGlobals().colorBarFace : colorBack);
+    pDC->FillSolidRect(&rect, colorBack == VrxPNoColor ? VrxPGlobals().colorBarFace : colorBack);
     if (!bFlat)
         pDC->Draw3dRect(&rect, faceGradientLight, toolbarShadowColor);
 }
@@ -419,11 +410,11 @@ void CVrxPVisualManager2003::PaintPushButtonFace(CDC* pDC, CRect* pRect, BOOL bH
         return;
     }
     if (bPushed)
-        Gradient(pDC, *pRect, pressedGradientBottom, pressedGradientTop, TRUE);
+        VrxPGradient(pDC, *pRect, pressedGradientBottom, pressedGradientTop, TRUE);
     else if (bHighlighted)
-        Gradient(pDC, *pRect, hotGradientBottom, hotGradientTop, TRUE);
+        VrxPGradient(pDC, *pRect, hotGradientBottom, hotGradientTop, TRUE);
     else
-        Gradient(pDC, *pRect, faceGradientDark, faceGradientLight, TRUE);
+        VrxPGradient(pDC, *pRect, faceGradientDark, faceGradientLight, TRUE);
     if (pText != nullptr)
         *pText = VrxPGlobals().colorButtonText;
 }
@@ -446,16 +437,16 @@ COLORREF CVrxPVisualManager2003::PaintCustomizeSelection(CDC* pDC, CRect rect, B
     if (bSelected)
     {
         rect.left = 0;
-        const COLORREF fill = menuHotColor != kNone ? menuHotColor : highlightColor;
+        const COLORREF fill = menuHotColor != VrxPNoColor ? menuHotColor : highlightColor;
         pDC->FillSolidRect(&rect, fill);
-        Frame(pDC, rect, highlightFrameColor);
+        VrxPFrameRect(pDC, rect, highlightFrameColor);
         const BOOL bLight = GetRValue(fill) > 128 && GetGValue(fill) > 128 && GetBValue(fill) > 128;
         return bLight ? RGB(0, 0, 0) : RGB(255, 255, 255);
     }
     pDC->FillRect(&rect, &menuBrush);
     CRect column = rect;
     column.right = column.left + QueryMenuTextMargin() + nImageWidth + 2;
-    Gradient(pDC, column, toolbarGradientLight, toolbarGradientDark, FALSE);
+    VrxPGradient(pDC, column, toolbarGradientLight, toolbarGradientDark, FALSE);
     return VrxPGlobals().colorBarText;
 }
 
@@ -521,8 +512,8 @@ void CVrxPVisualManager2003::PaintShowAllButton(CDC* pDC, CRect rect, int nIgnor
     {
         const int x = (rect.left + rect.right) / 2;
         const int y = (rect.top + rect.bottom) / 2;
-        CVrxPPainter(*pDC).PaintRingGradient(CRect(x - 7, y - 7, x + 9, y + 9), toolbarGradientDark, menuColor, kNone,
-                                             45, 8, kNone);
+        CVrxPPainter(*pDC).PaintRingGradient(CRect(x - 7, y - 7, x + 9, y + 9), toolbarGradientDark, menuColor,
+                                             VrxPNoColor, 45, 8, VrxPNoColor);
     }
     CVrxPVisualManager::PaintShowAllButton(pDC, rect, nIgnored);
 }
@@ -534,7 +525,7 @@ void CVrxPVisualManager2003::PaintMenuImageBack(CDC* pDC, CVrxPToolbarMenuButton
         pDC->FillRect(&rect, &toolbarBrush);
     else
         pDC->FillSolidRect(&rect, toolbarGradientLight);
-    Frame(pDC, rect, menuBorderColor);
+    VrxPFrameRect(pDC, rect, menuBorderColor);
 }
 
 void CVrxPVisualManager2003::PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBrush, CVrxPToolbarButton* pButton)
@@ -546,14 +537,14 @@ void CVrxPVisualManager2003::PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBrush
     }
     CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<CVrxPToolbarMenuButton*>(pButton);
     const BOOL bInMenu = pMenuButton != nullptr && dynamic_cast<CVrxPPopupMenuBar*>(pMenuButton->parent) != nullptr;
-    if (bInMenu && pBrush == &highlightBrush && menuHotColor != kNone)
+    if (bInMenu && pBrush == &highlightBrush && menuHotColor != VrxPNoColor)
     {
         CBrush brush(menuHotColor);
         CVrxPVisualManagerXP::PaintBrushFill(pDC, rect, &brush, pButton);
         return;
     }
-    COLORREF c = kNone;
-    COLORREF b = kNone;
+    COLORREF c = VrxPNoColor;
+    COLORREF b = VrxPNoColor;
     if (pMenuButton != nullptr && !bInMenu && pMenuButton->IsPopupOpen())
     {
         c = CVrxPPainter::ScaleColor(toolbarGradientDark, useThemeColors ? 101 : 120);
@@ -577,8 +568,8 @@ void CVrxPVisualManager2003::PaintBrushFill(CDC* pDC, CRect rect, CBrush* pBrush
             c = bInMenu ? checkedGradientTop : checkedGradientBottom;
         }
     }
-    if (c != kNone && b != kNone)
-        Gradient(pDC, rect, c, b, pButton != nullptr ? pButton->horizontal : TRUE);
+    if (c != VrxPNoColor && b != VrxPNoColor)
+        VrxPGradient(pDC, rect, c, b, pButton != nullptr ? pButton->horizontal : TRUE);
     else
         CVrxPVisualManagerXP::PaintBrushFill(pDC, rect, pBrush, pButton);
 }
@@ -602,7 +593,7 @@ void CVrxPVisualManager2003::PaintGradientButtonFace(CDC* pDC, CRect rect, BOOL 
         std::copy(shape, shape + 6, points);
     }
     const VrxPClipToPolygon clip(pDC, points, 6, ALTERNATE);
-    Gradient(pDC, rect, c1, c2, bHorizontal);
+    VrxPGradient(pDC, rect, c1, c2, bHorizontal);
 
     if (bHorizontal)
     {

@@ -10,26 +10,17 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "panes/CVrxPButton.h"
 #include "panes/navigation/CTasksPaneTaskItem.h"
 #include "panes/navigation/CVrxPToolBoxButton.h"
+#include "themes/VrxPLookDrawing.h"
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
 const COLORREF kThemeCalendarBack = RGB(251, 230, 148);
 const COLORREF kPlannerNone = 0xFF000000;
-
-void Gradient(CDC* pDC, CRect rect, COLORREF c1, COLORREF c2, BOOL bHorizontal)
-{
-    CVrxPPainter(*pDC).PaintGradient(rect, c1, c2, bHorizontal);
-}
-
-void Frame(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    pDC->Draw3dRect(&rect, color, color);
-}
 
 void Line(CDC* pDC, CPen& pen, int x1, int y1, int x2, int y2)
 {
@@ -61,11 +52,11 @@ BOOL CVrxPVisualManager2003::PaintBrowseButton(CDC* pDC, CRect rect, CVrxPEditBr
     if (nState == statePressed || nState == stateHighlighted)
     {
         PaintBrushFill(pDC, rect, nState == statePressed ? &pressedBrush : &highlightBrush, nullptr);
-        Frame(pDC, CRect(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1), toolbarGradientDark);
+        VrxPFrameRect(pDC, CRect(rect.left, rect.top - 1, rect.right + 1, rect.bottom + 1), toolbarGradientDark);
         return TRUE;
     }
-    Gradient(pDC, rect, globals.colorFace, globals.colorLightEdge, TRUE);
-    Frame(pDC, rect, globals.colorBarLightEdge);
+    VrxPGradient(pDC, rect, globals.colorFace, globals.colorLightEdge, TRUE);
+    VrxPFrameRect(pDC, rect, globals.colorBarLightEdge);
     return TRUE;
 }
 
@@ -79,7 +70,7 @@ BOOL CVrxPVisualManager2003::PaintToolItemFace(CDC* pDC, CRect rect, CVrxPToolBo
 BOOL CVrxPVisualManager2003::PaintToolItemBorder(CDC* pDC, CRect* pRect, CVrxPToolBoxButton* pItem, int)
 {
     if (pItem->highlighted || pItem->checked)
-        Frame(pDC, *pRect, highlightFrameColor);
+        VrxPFrameRect(pDC, *pRect, highlightFrameColor);
     return TRUE;
 }
 
@@ -91,7 +82,7 @@ void CVrxPVisualManager2003::QueryCalendarPalette(CVrxPCalendarBar*, CVrxPCalend
     if (useThemeColors)
         pPalette->calendarBack = kThemeCalendarBack;
     else
-        pPalette->calendarBack = menuHotColor != kNone ? menuHotColor : highlightColor;
+        pPalette->calendarBack = menuHotColor != VrxPNoColor ? menuHotColor : highlightColor;
     pPalette->selectedText = globals.colorBarText;
     pPalette->todayFrame = todayFrameColor;
 }
@@ -100,7 +91,7 @@ COLORREF CVrxPVisualManager2003::PaintActiveCaptionArea(CDC* pDC, CRect rect, CO
 {
     if (!IsRichColor())
         return CVrxPVisualManagerXP::PaintActiveCaptionArea(pDC, rect, pOwner);
-    Gradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
+    VrxPGradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
     // An owner that has a gripper shows it in the caption's middle.
     const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(pOwner);
     if (pBar != nullptr && (pBar->GetBarStyle() & CBRS_GRIPPER) != 0)
@@ -122,9 +113,9 @@ void CVrxPVisualManager2003::PaintButtonBackground(CDC* pDC, CRect rect, CWnd* p
     const BOOL bPushed = pLibraryButton != nullptr && pLibraryButton->pushed;
     const BOOL bHighlighted = pLibraryButton != nullptr && pLibraryButton->highlighted;
     if (bPushed && bHighlighted)
-        pDC->FillSolidRect(&rect, pressedGradientTop != kNone ? pressedGradientTop : pressedColor);
+        pDC->FillSolidRect(&rect, pressedGradientTop != VrxPNoColor ? pressedGradientTop : pressedColor);
     else if (bPushed || bHighlighted)
-        pDC->FillSolidRect(&rect, menuHotColor != kNone ? menuHotColor : highlightColor);
+        pDC->FillSolidRect(&rect, menuHotColor != VrxPNoColor ? menuHotColor : highlightColor);
     else
         PaintBackgroundBehindButton(pDC, rect, pButton);
 }
@@ -140,12 +131,12 @@ void CVrxPVisualManager2003::PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, 
     {
         COLORREF fill = globals.colorWindow;
         if (IsRichColor())
-            fill = menuHotColor != kNone ? menuHotColor : highlightColor;
+            fill = menuHotColor != VrxPNoColor ? menuHotColor : highlightColor;
         pDC->FillSolidRect(pRect, fill);
-        Frame(pDC, *pRect, highlightFrameColor);
+        VrxPFrameRect(pDC, *pRect, highlightFrameColor);
     }
     else
-        Frame(pDC, *pRect, globals.colorBarShade);
+        VrxPFrameRect(pDC, *pRect, globals.colorBarShade);
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, *pRect, CVrxPMenuGlyphs::black);
 }
 
@@ -237,6 +228,6 @@ void CVrxPVisualManager2003::PaintPlannerHeaderBar(CDC* pDC, CVrxPPlannerView* p
         CVrxPVisualManagerXP::PaintPlannerHeaderBar(pDC, pView, rect);
         return;
     }
-    Gradient(pDC, rect, headerColor, VrxPGlobals().colorFace, TRUE);
+    VrxPGradient(pDC, rect, headerColor, VrxPGlobals().colorFace, TRUE);
     Line(pDC, headerPen, rect.left, rect.bottom, rect.right, rect.bottom);
 }

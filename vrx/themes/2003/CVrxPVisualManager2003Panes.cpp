@@ -10,30 +10,20 @@
 #include "docking/VrxPBarStyles.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPButton.h"
 #include "panes/CVrxPTabWnd.h"
+#include "themes/VrxPLookDrawing.h"
 
 #include <algorithm>
 #include <utility>
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
-void Gradient(CDC* pDC, CRect rect, COLORREF c1, COLORREF c2, BOOL bHorizontal)
-{
-    CVrxPPainter(*pDC).PaintGradient(rect, c1, c2, bHorizontal);
-}
-
-void Frame(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    pDC->Draw3dRect(&rect, color, color);
-}
-
 BOOL IsTop(const CVrxPBaseTabWnd* pTabWnd)
 {
     return pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop;
@@ -74,9 +64,9 @@ void CVrxPVisualManager2003::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxPB
         return;
     }
     if (IsTop(pTabWnd))
-        Gradient(pDC, rect, toolbarGradientLight, toolbarGradientDark, TRUE);
+        VrxPGradient(pDC, rect, toolbarGradientLight, toolbarGradientDark, TRUE);
     else
-        Gradient(pDC, rect, toolbarGradientDark, toolbarGradientLight, TRUE);
+        VrxPGradient(pDC, rect, toolbarGradientDark, toolbarGradientLight, TRUE);
 }
 
 BOOL CVrxPVisualManager2003::PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBaseTabWnd* pTabWnd)
@@ -84,12 +74,12 @@ BOOL CVrxPVisualManager2003::PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBa
     if (pTabWnd->IsFlatTabStyle() || pTabWnd->buttonColors || !IsRichColor())
         return CVrxPVisualManagerXP::PaintTabAreaColorFill(pDC, rect, pTabWnd);
     COLORREF color = pTabWnd->TabColor(pTabWnd->activeTab);
-    if (color == kNone && (pTabWnd->styleCode == 4 || pTabWnd->styleCode == 5))
+    if (color == VrxPNoColor && (pTabWnd->styleCode == 4 || pTabWnd->styleCode == 5))
     {
         pDC->FillRect(&rect, &VrxPGlobals().brushWindow);
         return TRUE;
     }
-    if (color == kNone)
+    if (color == VrxPNoColor)
         color = faceGradientDark;
     const COLORREF light = CVrxPPainter::ScaleColor(color, 130);
     if (IsTop(pTabWnd))
@@ -115,7 +105,7 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
         return;
     const BOOL bHighlighted = nIndex == pTabWnd->highlightedTab;
     COLORREF color = pTabWnd->TabColor(nIndex);
-    if (color == kNone && bActive)
+    if (color == VrxPNoColor && bActive)
         color = globals.colorWindow;
     const BOOL bTop = IsTop(pTabWnd);
     if (!bTop)
@@ -147,7 +137,7 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
     pDC->ExcludeClipRect(0, t - 1, area.left, b + 1);
     COLORREF c1 = bHighlighted ? menuHotColor : color;
     COLORREF c2;
-    if (c1 == kNone)
+    if (c1 == VrxPNoColor)
     {
         c1 = toolbarGradientDark;
         c2 = toolbarGradientLight;
@@ -160,7 +150,7 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
         rectFill.top++;
         std::swap(c1, c2);
     }
-    Gradient(pDC, rectFill, c1, c2, TRUE);
+    VrxPGradient(pDC, rectFill, c1, c2, TRUE);
     pDC->RestoreDC(nSaved);
 
     const int nOutline = pDC->SaveDC();
@@ -203,9 +193,9 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
     rectLabel.right = std::min<int>(rectLabel.right, area.right - 2);
     const CVrxPBaseTabWnd::Tab* pTab = pTabWnd->TabAt(nIndex);
     const COLORREF colorOldText = pDC->GetTextColor();
-    if (!bActive && pTab != nullptr && pTab->textColor != kNone)
+    if (!bActive && pTab != nullptr && pTab->textColor != VrxPNoColor)
         pDC->SetTextColor(pTab->textColor);
-    PaintTabLabel(pDC, rectLabel, nIndex, bActive, pTabWnd, kNone);
+    PaintTabLabel(pDC, rectLabel, nIndex, bActive, pTabWnd, VrxPNoColor);
     pDC->SetTextColor(colorOldText);
 }
 
@@ -220,7 +210,7 @@ void CVrxPVisualManager2003::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBru
     CVrxPGlobals& globals = VrxPGlobals();
     COLORREF b = CVrxPPainter::ScaleColor(faceGradientDark, 105);
     const COLORREF own = pTabWnd->TabColor(nIndex);
-    if (own != kNone)
+    if (own != VrxPNoColor)
     {
         b = own;
         if (own == globals.colorWindow && bActive)
@@ -249,9 +239,9 @@ void CVrxPVisualManager2003::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBru
         return;
     const COLORREF d = CVrxPPainter::ScaleColor(b, 120);
     if (IsTop(pTabWnd))
-        Gradient(pDC, rect, b, d, TRUE);
+        VrxPGradient(pDC, rect, b, d, TRUE);
     else
-        Gradient(pDC, rect, d, b, TRUE);
+        VrxPGradient(pDC, rect, d, b, TRUE);
 }
 
 void CVrxPVisualManager2003::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd* pButton, CVrxPBaseTabWnd* pTabWnd)
@@ -267,9 +257,9 @@ void CVrxPVisualManager2003::PaintTabScrollButtonFace(CDC* pDC, CRect rect, CWnd
         pLibraryButton->highlighted)
     {
         if (pLibraryButton->pushed)
-            Gradient(pDC, rect, pressedGradientBottom, pressedGradientTop, TRUE);
+            VrxPGradient(pDC, rect, pressedGradientBottom, pressedGradientTop, TRUE);
         else
-            Gradient(pDC, rect, hotGradientBottom, hotGradientTop, TRUE);
+            VrxPGradient(pDC, rect, hotGradientBottom, hotGradientTop, TRUE);
         return;
     }
     if (pTabWnd->GetSafeHwnd() == NULL || pButton == nullptr || pButton->GetSafeHwnd() == NULL)
@@ -290,7 +280,7 @@ void CVrxPVisualManager2003::PaintTabScrollButtonFrame(CDC* pDC, CRect* pRect, C
 {
     const CVrxPButton* pLibraryButton = dynamic_cast<CVrxPButton*>(pButton);
     if (pLibraryButton != nullptr && (pLibraryButton->pushed || pLibraryButton->highlighted))
-        Frame(pDC, *pRect, highlightFrameColor);
+        VrxPFrameRect(pDC, *pRect, highlightFrameColor);
 }
 
 void CVrxPVisualManager2003::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF* pShadow, COLORREF* pText,
@@ -305,7 +295,7 @@ void CVrxPVisualManager2003::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF* 
     *pShadow = globals.colorBarShade;
     *pText = globals.colorBarDarkShade;
     *pHighlight = pTabWnd->styleCode == 5 ? globals.colorBarShade : globals.colorBarLight;
-    if (pTabWnd->TabColor(pTabWnd->activeTab) == kNone)
+    if (pTabWnd->TabColor(pTabWnd->activeTab) == VrxPNoColor)
         *pFace = globals.colorWindow;
     *pDarkShadow = globals.colorBarShade;
     *pLight = globals.colorBarFace;
@@ -318,7 +308,7 @@ void CVrxPVisualManager2003::PaintOutlookPageButton(CDC* pDC, CRect rect)
         CVrxPVisualManagerXP::PaintOutlookPageButton(pDC, rect);
         return;
     }
-    Gradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
+    VrxPGradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
     const int h = rect.Height() - 3;
     const int o = h / 2;
     int x = (rect.left + rect.right) / 2 - h * 10 / 2;
@@ -336,7 +326,7 @@ void CVrxPVisualManager2003::PaintOutlookPageCaption(CDC* pDC, CRect rect, COLOR
         CVrxPVisualManagerXP::PaintOutlookPageCaption(pDC, rect, pText);
         return;
     }
-    Gradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
+    VrxPGradient(pDC, rect, captionGradientDark, captionGradientLight, TRUE);
     if (pText != nullptr)
         *pText = VrxPGlobals().colorBarLightEdge;
 }
@@ -351,8 +341,8 @@ void CVrxPVisualManager2003::PaintAutoHideButtonFace(CDC* pDC, CRect rect, CVrxP
     }
     const CVrxPAutoHideToolBar* pToolBar = pButton->GetToolBar();
     const BOOL bActive = pToolBar != nullptr && pToolBar->activeInGroup;
-    Gradient(pDC, rect, bActive ? hotGradientTop : faceGradientLight, bActive ? hotGradientBottom : faceGradientDark,
-             pButton->IsHorizontal());
+    VrxPGradient(pDC, rect, bActive ? hotGradientTop : faceGradientLight,
+                 bActive ? hotGradientBottom : faceGradientDark, pButton->IsHorizontal());
 }
 
 void CVrxPVisualManager2003::PaintTasksPaneBackground(CDC* pDC, CRect rect)
@@ -362,7 +352,7 @@ void CVrxPVisualManager2003::PaintTasksPaneBackground(CDC* pDC, CRect rect)
         CVrxPVisualManagerXP::PaintTasksPaneBackground(pDC, rect);
         return;
     }
-    Gradient(pDC, rect, paneGradientBottom, paneGradientTop, TRUE);
+    VrxPGradient(pDC, rect, paneGradientBottom, paneGradientTop, TRUE);
 }
 
 void CVrxPVisualManager2003::PaintTaskGroupBackground(CDC* pDC, CRect rect, BOOL bSpecial)
@@ -373,9 +363,9 @@ void CVrxPVisualManager2003::PaintTaskGroupBackground(CDC* pDC, CRect rect, BOOL
         return;
     }
     if (bSpecial)
-        Gradient(pDC, rect, specialGroupBottomColor, specialGroupTopColor, TRUE);
+        VrxPGradient(pDC, rect, specialGroupBottomColor, specialGroupTopColor, TRUE);
     else
-        Gradient(pDC, rect, normalGroupBottomColor, normalGroupTopColor, TRUE);
+        VrxPGradient(pDC, rect, normalGroupBottomColor, normalGroupTopColor, TRUE);
 }
 
 CPen* CVrxPVisualManager2003::PaintTaskGroupFrame(CDC* pDC, CRect rect, BOOL, BOOL)
@@ -398,12 +388,12 @@ void CVrxPVisualManager2003::PaintControlBackground(CDC* pDC, CRect rect)
         CVrxPVisualManagerXP::PaintControlBackground(pDC, rect);
         return;
     }
-    Gradient(pDC, rect, faceGradientDark, faceGradientLight, TRUE);
+    VrxPGradient(pDC, rect, faceGradientDark, faceGradientLight, TRUE);
 }
 
 void CVrxPVisualManager2003::PaintControlRaisedFrame(CDC* pDC, CRect rect)
 {
-    Frame(pDC, rect, highlightFrameColor);
+    VrxPFrameRect(pDC, rect, highlightFrameColor);
 }
 
 COLORREF CVrxPVisualManager2003::QueryGridLineColor()

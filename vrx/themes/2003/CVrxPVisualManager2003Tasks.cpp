@@ -6,6 +6,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "panes/navigation/CTasksPaneGroupItem.h"
@@ -13,8 +14,6 @@
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
 int PaneValueOr(int nPaneValue, int nLookValue)
 {
     return nPaneValue != -1 ? nPaneValue : nLookValue;
@@ -74,7 +73,7 @@ void CVrxPVisualManager2003::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem
     if (!bToolBox)
     {
         colorText = bHot && bWithButton ? pGroup->hotTextColor : pGroup->textColor;
-        if (colorText == kNone)
+        if (colorText == VrxPNoColor)
             colorText = pGroup->special ? groupBorderColor : globals.colorSelection;
     }
     const int nIndentH = PaneValueOr(pPane != nullptr ? pPane->captionIndentH : -1, taskCaptionIndentH);

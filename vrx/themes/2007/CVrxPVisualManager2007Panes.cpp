@@ -10,6 +10,8 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPDrawLine.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPButton.h"
@@ -20,13 +22,10 @@
 
 namespace
 {
-
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
 BOOL HasColoredTabs(CVrxPBaseTabWnd* pTabWnd)
 {
     for (int i = 0; i < static_cast<int>(pTabWnd->tabs.size()); i++)
-        if (pTabWnd->TabColorAt(i) != kNone)
+        if (pTabWnd->TabColorAt(i) != VrxPNoColor)
             return TRUE;
     return FALSE;
 }
@@ -49,12 +48,6 @@ int TabKind(const CVrxPBaseTabWnd* pTabWnd)
     return pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop ? 0 : 1;
 }
 
-void Line(CDC* pDC, int x1, int y1, int x2, int y2)
-{
-    pDC->MoveTo(x1, y1);
-    pDC->LineTo(x2, y2);
-}
-
 } // namespace
 
 COLORREF CVrxPVisualManager2007::PaintBarCaption(CDC* pDC, CVrxPDockingControlBar* pBar, BOOL bActive,
@@ -66,9 +59,9 @@ COLORREF CVrxPVisualManager2007::PaintBarCaption(CDC* pDC, CVrxPDockingControlBa
     rectCaption.bottom += 2;
     CPen pen(PS_SOLID, 1, globals.colorBarFace);
     CPen* pOldPen = pDC->SelectObject(&pen);
-    Line(pDC, rectCaption.left, rectCaption.bottom, rectCaption.left, rectCaption.top);
-    Line(pDC, rectCaption.left + 1, rectCaption.top, rectCaption.right - 1, rectCaption.top);
-    Line(pDC, rectCaption.right - 1, rectCaption.top + 1, rectCaption.right - 1, rectCaption.bottom);
+    VrxPDrawLine(pDC, rectCaption.left, rectCaption.bottom, rectCaption.left, rectCaption.top);
+    VrxPDrawLine(pDC, rectCaption.left + 1, rectCaption.top, rectCaption.right - 1, rectCaption.top);
+    VrxPDrawLine(pDC, rectCaption.right - 1, rectCaption.top + 1, rectCaption.right - 1, rectCaption.bottom);
     pDC->SelectObject(pOldPen);
     const CRect rectFill(rectCaption.left + 1, rectCaption.top + 1, rectCaption.right - 1, rectCaption.bottom);
     pDC->FillRect(&rectFill, bActive ? &globals.brushActiveCaption : &globals.brushInactiveCaption);
@@ -133,8 +126,8 @@ void CVrxPVisualManager2007::PaintOutlookPageButton(CDC* pDC, CRect rect)
     if (m_imgToolbarTear.GetCount() > 0)
         m_imgToolbarTear.DrawFitted(pDC, rectTear, 0, 1, 1);
     CPen* pOldPen = pDC->SelectObject(&toolbarShadowPen);
-    Line(pDC, rect.left, rect.top, rect.right, rect.top);
-    Line(pDC, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1);
+    VrxPDrawLine(pDC, rect.left, rect.top, rect.right, rect.top);
+    VrxPDrawLine(pDC, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1);
     pDC->SelectObject(pOldPen);
 }
 
@@ -175,7 +168,7 @@ void CVrxPVisualManager2007::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
     CVrxPGlobals& globals = VrxPGlobals();
     const BOOL bHot = pTabWnd->highlightedTab == nIndex;
     const int nKind = TabKind(pTabWnd);
-    COLORREF colorText = kNone;
+    COLORREF colorText = VrxPNoColor;
     if (pTabWnd->IsFlatTabStyle())
     {
         const int L = rect.left, T = rect.top, R = rect.right, B = rect.bottom, H = B - T;
@@ -187,14 +180,14 @@ void CVrxPVisualManager2007::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
         const int nState = bActive ? 1 : 0;
         CPen* pOldPen = pDC->SelectObject(&m_penTabFlatOuter[nState]);
         if (nKind == 0)
-            Line(pDC, R - H, T, R, B);
+            VrxPDrawLine(pDC, R - H, T, R, B);
         else
-            Line(pDC, R + 1, T, R - H, B + 1);
+            VrxPDrawLine(pDC, R + 1, T, R - H, B + 1);
         pDC->SelectObject(&m_penTabFlatInner[nState]);
         if (nKind == 0)
-            Line(pDC, R - H, T + 1, R - 1, B);
+            VrxPDrawLine(pDC, R - H, T + 1, R - 1, B);
         else
-            Line(pDC, R - 1, T + 1, R - H, B);
+            VrxPDrawLine(pDC, R - 1, T + 1, R - H, B);
         pDC->SelectObject(pOldPen);
         colorText = globals.colorBarText;
     }
@@ -202,8 +195,8 @@ void CVrxPVisualManager2007::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
     {
         m_rndTab3D[nKind].Draw(pDC, rect, (bActive ? 3 : 0) + (bHot ? 1 : 0));
         const CVrxPBaseTabWnd::Tab* pTab = pTabWnd->TabAt(nIndex);
-        colorText = pTab != nullptr ? pTab->textColor : kNone;
-        if (colorText == kNone)
+        colorText = pTab != nullptr ? pTab->textColor : VrxPNoColor;
+        if (colorText == VrxPNoColor)
             colorText = bActive ? m_clrMenuBarTextHighlighted : m_clrMenuBarTextNormal;
         if (pTabWnd->buttonColors)
             colorText = globals.colorButtonText;
@@ -298,7 +291,7 @@ BOOL CVrxPVisualManager2007::PaintTabAreaColorFill(CDC* pDC, CRect rect, CVrxPBa
         CPen pen(PS_SOLID, 1, m_clrTabFlatBlack);
         CPen* pOldPen = pDC->SelectObject(&pen);
         const int y = rect.top + pTabWnd->TabAreaHeight() + 1;
-        Line(pDC, rect.left, y, rect.right, y);
+        VrxPDrawLine(pDC, rect.left, y, rect.right, y);
         pDC->SelectObject(pOldPen);
     }
     return TRUE;
@@ -386,11 +379,11 @@ BOOL CVrxPVisualManager2007::PaintGridHeaderItem(CVrxPGridCtrl* pGrid, CDC* pDC,
     CVrxPPainter(*pDC).PaintGradient(rect, colorFinish, colorStart);
     const int nInset = rect.Height() / 5;
     CPen* pOldPen = pDC->SelectObject(&separatorPen);
-    Line(pDC, rect.right - 1, rect.top + nInset, rect.right - 1, rect.bottom - nInset);
+    VrxPDrawLine(pDC, rect.right - 1, rect.top + nInset, rect.right - 1, rect.bottom - nInset);
     CPen pen(PS_SOLID, 1, colorBorder);
     pDC->SelectObject(&pen);
-    Line(pDC, rect.left, rect.top, rect.right, rect.top);
-    Line(pDC, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1);
+    VrxPDrawLine(pDC, rect.left, rect.top, rect.right, rect.top);
+    VrxPDrawLine(pDC, rect.left, rect.bottom - 1, rect.right, rect.bottom - 1);
     pDC->SelectObject(pOldPen);
     return TRUE;
 }
@@ -524,7 +517,7 @@ void CVrxPVisualManager2007::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem
     {
         const BOOL bHotText = bHot && bWithButton;
         colorText = bHotText ? pGroup->hotTextColor : pGroup->textColor;
-        if (colorText == kNone)
+        if (colorText == VrxPNoColor)
         {
             if (bHotText)
                 colorText =

@@ -17,6 +17,7 @@
 #include "ribbon/CVrxPRibbonPanel.h"
 #include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 #include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
+#include "themes/VrxPLookDrawing.h"
 
 #include <algorithm>
 
@@ -27,12 +28,6 @@ constexpr int variantBlack = 0;
 constexpr int variantWhite = 3;
 constexpr UINT panelCaptionFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER | DT_CENTER;
 constexpr UINT defaultButtonLabelFormat = DT_END_ELLIPSIS | DT_NOPREFIX | DT_WORDBREAK | DT_CENTER;
-
-// 0 idle, 1 hot, 2 pressed while hot.
-int HotPressedImage(BOOL bHot, BOOL bPressed)
-{
-    return !bHot ? 0 : (bPressed ? 2 : 1);
-}
 
 BOOL HoldsBitmap(const CVrxPToolbarImageList& images)
 {
@@ -143,7 +138,7 @@ void CVrxPVisualManager2007::PaintRibbonLaunchButton(CDC* pDC, CVrxPBaseRibbonEl
         return;
     }
     CRect rect = pButton->GetElementRect();
-    const int nState = HotPressedImage(pButton->HighlightedFlag(), pButton->PressedFlag());
+    const int nState = VrxPHotPressedImage(pButton->HighlightedFlag(), pButton->PressedFlag());
     int nIcon = nState;
     if (m_nStyleType != 1)
     {
@@ -171,7 +166,7 @@ void CVrxPVisualManager2007::PaintRibbonDefaultPanelButton(CDC* pDC, CVrxPBaseRi
     if (bQuickAccess && m_rndRibbonBtnDefaultQAT.HasImages())
     {
         const BOOL bHot = pButton->HighlightedFlag();
-        const int nImage = pButton->PopupOpenFlag() ? 2 : HotPressedImage(bHot, pButton->PressedFlag());
+        const int nImage = pButton->PopupOpenFlag() ? 2 : VrxPHotPressedImage(bHot, pButton->PressedFlag());
         m_rndRibbonBtnDefaultQAT.Draw(pDC, rect, nImage, 255);
     }
     else if (bQuickAccess && m_rndRibbonBtnDefaultQATIcon.HasImages())
@@ -385,7 +380,7 @@ void CVrxPVisualManager2007::PaintRibbonPaletteIcon(CDC* pDC, CVrxPRibbonPalette
         return;
     }
     const int nImage =
-        pIcon->DisabledFlag() ? 3 : HotPressedImage(pIcon->HighlightedFlag(), pIcon->PressedFlag());
+        pIcon->DisabledFlag() ? 3 : VrxPHotPressedImage(pIcon->HighlightedFlag(), pIcon->PressedFlag());
     // The icons stack at the gallery's right: scroll up at the top, the
     // menu at the bottom, scroll down between them.
     CVrxPControlRenderer& renderer = pIcon->IsMenuIcon()       ? m_rndRibbonBtnPanel[2]

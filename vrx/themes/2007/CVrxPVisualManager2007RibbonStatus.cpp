@@ -7,15 +7,7 @@
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPBaseRibbonElement.h"
 #include "ribbon/CVrxPRibbonBar.h"
-
-namespace
-{
-// 0 idle, 1 hot, 2 pressed while hot.
-int HotPressedImage(BOOL bHot, BOOL bPressed)
-{
-    return !bHot ? 0 : (bPressed ? 2 : 1);
-}
-} // namespace
+#include "themes/VrxPLookDrawing.h"
 
 COLORREF CVrxPVisualManager2007::PaintRibbonContextTabBackground(CDC* pDC, CVrxPBaseRibbonElement* pElement)
 {
@@ -65,7 +57,7 @@ void CVrxPVisualManager2007::PaintRibbonSliderZoomButton(CDC* pDC, CVrxPBaseRibb
     }
     CVrxPControlRenderer& renderer = bMinus ? m_rndRibbonSliderMinus : m_rndRibbonSliderPlus;
     renderer.DrawImage(pDC, rect, CVrxPControlRenderer::alignCentre, CVrxPControlRenderer::alignCentre,
-                       HotPressedImage(bHighlighted, bPressed), 255);
+                       VrxPHotPressedImage(bHighlighted, bPressed), 255);
 }
 
 void CVrxPVisualManager2007::PaintRibbonSliderChannel(CDC* pDC, CVrxPBaseRibbonElement* pElement, CRect rect)

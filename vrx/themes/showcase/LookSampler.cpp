@@ -10,6 +10,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
 #include "panes/CVrxPBaseTabWnd.h"
@@ -27,8 +28,6 @@
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
 std::vector<LookSampler::Ink>& SampledInks()
 {
     static std::vector<LookSampler::Ink> inks;
@@ -100,7 +99,7 @@ void PaintBarSamples(CVrxPVisualManager* pLook, CDC* pDC)
     pLook->PaintBarBackground(pDC, &captionBar, rectBar, rectBar);
     Label(pDC, "Caption bar", rectBar, pLook->QueryCaptionBarTextColor(&captionBar));
     const CRect rectRaised(310, 32, 500, 50);
-    pLook->PaintCaptionBarBackground(pDC, &captionBar, rectRaised, kNone, FALSE);
+    pLook->PaintCaptionBarBackground(pDC, &captionBar, rectRaised, VrxPNoColor, FALSE);
     Label(pDC, "Caption bar, raised", rectRaised, globals.colorBarText);
 
     CVrxPPopupMenuBar whiteMenu;
@@ -164,7 +163,8 @@ void PaintControlSamples(CVrxPVisualManager* pLook, CDC* pDC)
     pLook->PaintStatusPaneBorder(pDC, nullptr, LookSampler::ProgressRect(), 0, 0);
     CRect rectProgress = LookSampler::ProgressRect();
     rectProgress.DeflateRect(1, 1);
-    pLook->PaintStatusProgress(pDC, nullptr, rectProgress, 100, 60, globals.colorSelection, kNone, kNone, TRUE);
+    pLook->PaintStatusProgress(pDC, nullptr, rectProgress, 100, 60, globals.colorSelection, VrxPNoColor, VrxPNoColor,
+                               TRUE);
     CVrxPStatusPaneInfo pane;
     const CRect rectReady(300, 80, 400, 96);
     pLook->PaintStatusPaneBorder(pDC, nullptr, rectReady, 0, pane.style);

@@ -10,6 +10,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "panes/CVrxPButton.h"
 #include "panes/CVrxPTabbedControlBar.h"
 
@@ -19,7 +20,6 @@ BOOL CVrxPVisualManagerVS2005::roundedAutoHideButtons = FALSE;
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
 const int kComboBoxBorderPart = 5;
 const int kBorderColorProperty = 3801;
 
@@ -36,7 +36,7 @@ COLORREF Mix(COLORREF a, COLORREF b, double dRatio, int wa, int wb)
 } // namespace
 
 CVrxPVisualManagerVS2005::CVrxPVisualManagerVS2005(BOOL bTemporary)
-    : CVrxPVisualManager2003(bTemporary), captionBorderColor(kNone), vs2005Scheme(schemeNone)
+    : CVrxPVisualManager2003(bTemporary), captionBorderColor(VrxPNoColor), vs2005Scheme(schemeNone)
 {
     markCheckedMenuImages = TRUE;
     fillPlainTabs = TRUE;
@@ -62,7 +62,7 @@ CVrxPVisualManagerVS2005::~CVrxPVisualManagerVS2005()
 void CVrxPVisualManagerVS2005::ReloadPalette()
 {
     const int nKeepSchemeColors = keepSchemeColors;
-    pressedFrameColor = kNone;
+    pressedFrameColor = VrxPNoColor;
     vs2005Scheme = DetectThemeScheme();
     if (vs2005Scheme != schemeSilver)
         keepSchemeColors = 0;
@@ -74,13 +74,13 @@ void CVrxPVisualManagerVS2005::ReloadPalette()
     }
     COLORREF colorOpenMenu = toolbarColor;
     COLORREF colorCheckedItem = pressedColor;
-    captionBorderColor = ThemeColor(themeComboBox, kComboBoxBorderPart, 0, kBorderColorProperty, kNone);
+    captionBorderColor = ThemeColor(themeComboBox, kComboBoxBorderPart, 0, kBorderColorProperty, VrxPNoColor);
     if (IsRichColor())
         ComputeRichRetint(colorOpenMenu, colorCheckedItem);
     RemakeBrush(openMenuBrush, colorOpenMenu);
     RemakeBrush(checkedItemBrush, colorCheckedItem);
     captionBorderPen.DeleteObject();
-    if (captionBorderColor != kNone)
+    if (captionBorderColor != VrxPNoColor)
         captionBorderPen.CreatePen(PS_SOLID, 1, captionBorderColor);
     keepSchemeColors = nKeepSchemeColors;
     CVrxPGlobals& globals = VrxPGlobals();

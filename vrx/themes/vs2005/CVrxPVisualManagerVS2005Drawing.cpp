@@ -12,8 +12,10 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "panes/CVrxPBaseTabWnd.h"
+#include "themes/VrxPLookDrawing.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -23,13 +25,6 @@
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
-BOOL AllChannelsAtMost(COLORREF color, int nLimit)
-{
-    return GetRValue(color) <= nLimit && GetGValue(color) <= nLimit && GetBValue(color) <= nLimit;
-}
-
 BOOL IsSchemeColored(int nScheme)
 {
     return nScheme >= CVrxPVisualManager2003::schemeBlue && nScheme <= CVrxPVisualManager2003::schemeSilver;
@@ -48,7 +43,7 @@ COLORREF CVrxPVisualManagerVS2005::PaintBarCaption(CDC* pDC, CVrxPDockingControl
         const COLORREF fill = CVrxPPainter::ScaleColor(faceGradientDark, 87);
         pDC->FillSolidRect(&rectCaption, fill);
         pDC->Draw3dRect(&rectCaption, globals.colorBarShade, globals.colorBarShade);
-        return AllChannelsAtMost(fill, 192) ? RGB(255, 255, 255) : RGB(0, 0, 0);
+        return VrxPAllChannelsAtMost(fill, 192) ? RGB(255, 255, 255) : RGB(0, 0, 0);
     }
     if (IsSchemeColored(vs2005Scheme))
     {
@@ -122,7 +117,7 @@ void CVrxPVisualManagerVS2005::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL b
             pDC->SelectObject(pOldPen);
         return;
     }
-    if (!bActive || pTabWnd->TabColorAt(nIndex) != kNone)
+    if (!bActive || pTabWnd->TabColorAt(nIndex) != VrxPNoColor)
     {
         CVrxPVisualManagerXP::PaintTab(pDC, rect, nIndex, bActive, pTabWnd);
         return;
@@ -131,7 +126,7 @@ void CVrxPVisualManagerVS2005::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL b
     const COLORREF colorOldText = pDC->SetTextColor(VrxPGlobals().colorWindowText);
     pTabWnd->SetTabColorAt(nIndex, VrxPGlobals().colorWindow);
     CVrxPVisualManagerXP::PaintTab(pDC, rect, nIndex, bActive, pTabWnd);
-    pTabWnd->SetTabColorAt(nIndex, kNone);
+    pTabWnd->SetTabColorAt(nIndex, VrxPNoColor);
     pDC->SetTextColor(colorOldText);
 }
 
@@ -142,7 +137,7 @@ void CVrxPVisualManagerVS2005::QueryTabColors(CVrxPBaseTabWnd* pTabWnd, COLORREF
     CVrxPVisualManager2003::QueryTabColors(pTabWnd, pShadow, pText, pHighlight, pFace, pDarkShadow, pLight,
                                            ppFaceBrush, ppDarkShadowBrush);
     *pText = *pDarkShadow;
-    if (pTabWnd != nullptr && pTabWnd->styleCode == 5 && captionBorderColor != kNone)
+    if (pTabWnd != nullptr && pTabWnd->styleCode == 5 && captionBorderColor != VrxPNoColor)
         *pHighlight = captionBorderColor;
 }
 

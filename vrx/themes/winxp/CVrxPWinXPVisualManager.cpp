@@ -4,21 +4,18 @@
 #include "themes/winxp/CVrxPWinXPVisualManager.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPNoColor.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPButton.h"
+#include "themes/winxp/VrxPVisualStyleParts.h"
 
 IMPLEMENT_DYNCREATE(CVrxPWinXPVisualManager, CVrxPVisualManagerXP)
 
 BOOL CVrxPWinXPVisualManager::themed3DTabs = FALSE;
 
-namespace
-{
-const COLORREF kNone = static_cast<COLORREF>(-1);
-const int kExplorerNormalGroupBackground = 5;
-} // namespace
-
 CVrxPWinXPVisualManager::CVrxPWinXPVisualManager(BOOL bTemporary)
-    : CVrxPVisualManagerXP(bTemporary), themeOfficeMenus(FALSE), taskGroupBackColor(kNone), taskGroupTextColor(kNone)
+    : CVrxPVisualManagerXP(bTemporary), themeOfficeMenus(FALSE), taskGroupBackColor(VrxPNoColor),
+      taskGroupTextColor(VrxPNoColor)
 {
     shadeHotImages = FALSE;
     taskPaneMarginV = 12;
@@ -44,7 +41,7 @@ void CVrxPWinXPVisualManager::ReloadPalette()
     // Hot images get no shade under a theme.
     if (IsOpen(themeWindow))
         shadeHotImages = FALSE;
-    taskGroupBackColor = taskGroupTextColor = kNone;
+    taskGroupBackColor = taskGroupTextColor = VrxPNoColor;
     ReadThemeColor(themeExplorerBar, kExplorerNormalGroupBackground, 0, propertyFillColor, taskGroupBackColor);
     ReadThemeColor(themeExplorerBar, kExplorerNormalGroupBackground, 0, propertyTextColor, taskGroupTextColor);
 

@@ -15,6 +15,8 @@
 #include "panes/CVrxPButton.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
 #include "ribbon/CVrxPRibbonStatusBar.h"
+#include "themes/VrxPLookDrawing.h"
+#include "themes/winxp/VrxPVisualStyleParts.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -27,35 +29,6 @@ namespace
 const UINT kChecked = CVrxPToolbarButton::styleChecked;
 const UINT kPressed = CVrxPToolbarButton::stylePressed;
 const UINT kDisabled = CVrxPToolbarButton::styleDisabled;
-
-// Parts and states of the visual-style classes.
-const int kRebarGripper = 1;
-const int kRebarGripperVert = 2;
-const int kToolbarButton = 1;
-const int kToolbarSeparator = 5;
-const int kToolbarSeparatorVert = 6;
-const int kExplorerHeaderBackground = 1;
-const int kExplorerHeaderClose = 2;
-const int kExplorerHeaderPin = 3;
-const int kWindowSmallCaption = 2;
-const int kWindowMdiMinButton = 16;
-const int kWindowSmallCloseButton = 19;
-const int kWindowMdiCloseButton = 20;
-const int kWindowMdiRestoreButton = 22;
-const int kStatusPane = 1;
-const int kComboDropButton = 1;
-const int kButtonPush = 1;
-const int kStateNormal = 1;
-const int kStateHot = 2;
-const int kStatePressed = 3;
-const int kStateDisabled = 4;
-const int kStateChecked = 5;
-const int kStateHotChecked = 6;
-
-void Ring(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    pDC->Draw3dRect(&rect, color, color);
-}
 
 // The pane's title over its gripper, as the XP look also writes it.
 void PaintPaneTitle(CDC* pDC, CVrxPDockingControlBar* pPane, const CRect& rect, BOOL bAcross)
@@ -379,7 +352,7 @@ void CVrxPWinXPVisualManager::PaintComboBorder(CDC* pDC, CRect rect, BOOL bDisab
     if (!bHot && !bDropped)
         return;
     rect.DeflateRect(1, 1);
-    Ring(pDC, rect, VrxPGlobals().colorSelection);
+    VrxPFrameRect(pDC, rect, VrxPGlobals().colorSelection);
 }
 
 void CVrxPWinXPVisualManager::PaintEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHighlighted,
@@ -391,7 +364,7 @@ void CVrxPWinXPVisualManager::PaintEditBorder(CDC* pDC, CRect rect, BOOL bDisabl
         return;
     }
     if (bHighlighted)
-        Ring(pDC, rect, VrxPGlobals().colorLightEdge);
+        VrxPFrameRect(pDC, rect, VrxPGlobals().colorLightEdge);
 }
 
 void CVrxPWinXPVisualManager::PaintButtonFace(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, int nState)
@@ -526,7 +499,7 @@ COLORREF CVrxPWinXPVisualManager::PaintCustomizeSelection(CDC* pDC, CRect rect, 
     if (!bSelected)
         return globals.colorMenuText;
     pDC->FillRect(&rect, &globals.brushSelection);
-    Ring(pDC, rect, globals.colorMenuText);
+    VrxPFrameRect(pDC, rect, globals.colorMenuText);
     return globals.colorSelectionText;
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
@@ -15,36 +16,12 @@
 #include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "panes/navigation/CVrxPToolBoxButton.h"
+#include "themes/winxp/VrxPVisualStyleParts.h"
 
 #include <algorithm>
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
-const int kTabItem = 1;
-const int kTabPane = 9;
-const int kToolbarButton = 1;
-const int kHeaderItem = 1;
-const int kButtonPush = 1;
-const int kSpinUp = 1;
-const int kSpinDown = 2;
-const int kSpinUpHorz = 3;
-const int kSpinDownHorz = 4;
-const int kExplorerHeaderBackground = 1;
-const int kExplorerNormalGroupExpand = 6;
-const int kExplorerNormalGroupCollapse = 7;
-const int kExplorerNormalGroupHead = 8;
-const int kExplorerNormalGroupBackground = 5;
-const int kExplorerSpecialGroupBackground = 9;
-const int kExplorerSpecialGroupExpand = 10;
-const int kExplorerSpecialGroupCollapse = 11;
-const int kExplorerSpecialGroupHead = 12;
-const int kStateNormal = 1;
-const int kStateHot = 2;
-const int kStatePressed = 3;
-const int kStateDisabled = 4;
-const int kStateChecked = 5;
 
 int PaneValueOr(int nPaneValue, int nLookValue)
 {
@@ -114,7 +91,7 @@ void CVrxPWinXPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bA
     COLORREF colorText = VrxPGlobals().colorWindowText;
     ReadThemeColor(themeTab, kTabItem, nState, propertyTextColor, colorText);
     const COLORREF colorOldText = pDC->SetTextColor(colorText);
-    PaintTabLabel(pDC, rect, nIndex, bActive, pTabWnd, kNone);
+    PaintTabLabel(pDC, rect, nIndex, bActive, pTabWnd, VrxPNoColor);
     pDC->SetTextColor(colorOldText);
 }
 
@@ -256,7 +233,7 @@ void CVrxPWinXPVisualManager::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupIte
         rectText.left = rectCaption.left + pGroup->iconSize.cx + 5;
     }
     COLORREF colorText = bWithButton && bHot ? pGroup->hotTextColor : pGroup->textColor;
-    if (colorText == kNone)
+    if (colorText == VrxPNoColor)
         colorText = pGroup->special ? globals.colorWindow : globals.colorSelection;
     rectText.top = rectCaption.top + nIndentV;
     const int nRight = rectCaption.right - (bWithButton ? rectCaption.Height() : nIndentH);
@@ -312,7 +289,7 @@ void CVrxPWinXPVisualManager::PaintTask(CDC* pDC, CTasksPaneTaskItem* pTask, CIm
     }
     // The theme's tasks: links in the selection colour, single lines
     // without an ellipsis.
-    PaintTaskImageAndText(pDC, pTask, pImages, bHot, kNone, VrxPGlobals().colorSelection, FALSE);
+    PaintTaskImageAndText(pDC, pTask, pImages, bHot, VrxPNoColor, VrxPGlobals().colorSelection, FALSE);
 }
 
 void CVrxPWinXPVisualManager::PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, int nExtendUp, int nGlyph, BOOL bHot)
@@ -337,7 +314,7 @@ void CVrxPWinXPVisualManager::QueryCalendarPalette(CVrxPCalendarBar* pCalendar, 
     CVrxPVisualManagerXP::QueryCalendarPalette(pCalendar, pPalette);
     const CVrxPGlobals& globals = VrxPGlobals();
     if (globals.bitsPerPixel > 8 && !globals.highContrastBlack && !globals.highContrastWhite &&
-        taskGroupBackColor != kNone && taskGroupTextColor != kNone)
+        taskGroupBackColor != VrxPNoColor && taskGroupTextColor != VrxPNoColor)
     {
         pPalette->headerBack = taskGroupBackColor;
         pPalette->headerText = taskGroupTextColor;

@@ -3,6 +3,7 @@
 
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
+#include "themes/VrxPLookDrawing.h"
 #include "themes/VrxPLookObjects.h"
 
 #include "docking/CVrxPBaseControlBar.h"
@@ -10,6 +11,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -22,8 +24,6 @@ IMPLEMENT_DYNCREATE(CVrxPVisualManagerXP, CVrxPVisualManager)
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
 // Per channel (a * wa + b * wb) / 255.
 COLORREF Blend(COLORREF a, int wa, COLORREF b, int wb)
 {
@@ -51,11 +51,6 @@ COLORREF TabAreaColorOf(COLORREF face)
     return CVrxPPainter::ColorFromHLS(dHue, dNewLightness, dNewSaturation);
 }
 
-BOOL AllChannelsAtMost(COLORREF color, int nLimit)
-{
-    return GetRValue(color) <= nLimit && GetGValue(color) <= nLimit && GetBValue(color) <= nLimit;
-}
-
 BOOL AllChannelsAbove(COLORREF color, int nLimit)
 {
     return GetRValue(color) > nLimit && GetGValue(color) > nLimit && GetBValue(color) > nLimit;
@@ -64,7 +59,7 @@ BOOL AllChannelsAbove(COLORREF color, int nLimit)
 
 CVrxPVisualManagerXP::CVrxPVisualManagerXP(BOOL bTemporary)
     : CVrxPVisualManager(bTemporary), toolbarColor(0), rarelyUsedColor(0), menuColor(0), inactiveTabTextColor(0),
-      highlightColor(0), pressedColor(0), checkedColor(0), pressedFrameColor(kNone), gripperColor(0),
+      highlightColor(0), pressedColor(0), checkedColor(0), pressedFrameColor(VrxPNoColor), gripperColor(0),
       separatorColor(0), paneBorderColor(0), menuBorderColor(0), highlightFrameColor(0), joinMenuToButton(TRUE),
       shadeOpenMenuButton(TRUE), separatorAfterLastTab(TRUE)
 {
@@ -128,7 +123,7 @@ void CVrxPVisualManagerXP::ReloadPalette()
     RemakeBrush(tabAreaBrush, colorTabArea);
     RemakeBrush(floatingFrameBrush, colorFloatingFrame);
     RemakePen(separatorPen, separatorColor);
-    pressedFrameColor = kNone;
+    pressedFrameColor = VrxPNoColor;
     RemakePen(highlightFramePen, highlightFrameColor);
 }
 
@@ -215,9 +210,9 @@ int CVrxPVisualManagerXP::CaptionGlyphVariant(const CVrxPMiniFrameTitleButton* p
     if (pButton->highlighted || pButton->pushed)
     {
         const COLORREF back = pButton->highlighted && !pButton->pushed ? highlightColor : pressedColor;
-        return AllChannelsAtMost(back, 192) ? CVrxPMenuGlyphs::white : CVrxPMenuGlyphs::black;
+        return VrxPAllChannelsAtMost(back, 192) ? CVrxPMenuGlyphs::white : CVrxPMenuGlyphs::black;
     }
-    if (pButton->glyphColor == kNone)
+    if (pButton->glyphColor == VrxPNoColor)
         return bActive ? CVrxPMenuGlyphs::white : CVrxPMenuGlyphs::black;
     return AllChannelsAbove(pButton->glyphColor, 192) ? CVrxPMenuGlyphs::white : CVrxPMenuGlyphs::black;
 }

@@ -7,9 +7,11 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
+#include "themes/VrxPLookDrawing.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -24,7 +26,6 @@ const UINT kChecked = CVrxPToolbarButton::styleChecked;
 const UINT kPressed = CVrxPToolbarButton::stylePressed;
 const UINT kDisabled = CVrxPToolbarButton::styleDisabled;
 const UINT kMarkedCheck = CVrxPToolbarMenuButton::styleMarkedCheck;
-const COLORREF kNone = static_cast<COLORREF>(-1);
 
 BOOL IsDark(COLORREF color)
 {
@@ -34,11 +35,6 @@ BOOL IsDark(COLORREF color)
 BOOL IsLightAbove128(COLORREF color)
 {
     return GetRValue(color) > 128 && GetGValue(color) > 128 && GetBValue(color) > 128;
-}
-
-void Frame(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    pDC->Draw3dRect(&rect, color, color);
 }
 
 // A toolbar menu button, when the button is one, and whether it sits in a
@@ -108,15 +104,15 @@ void CVrxPVisualManagerXP::PaintButtonFrame(CDC* pDC, CVrxPToolbarButton* pButto
             CVrxPPainter(*pDC).PaintDropShade(rect, menuShadeDepth, 100, 75, nullptr, nullptr, ribbonShadeColor);
     }
     if (nState == statePressed && !bOpenMenu && (nStyle & kChecked) == 0 && rect.Width() > 5 &&
-        rect.Height() > 5 && pressedFrameColor != kNone)
+        rect.Height() > 5 && pressedFrameColor != VrxPNoColor)
         color = pressedFrameColor;
     if (bInMenu && (nStyle & kChecked))
     {
-        if ((nStyle & kMarkedCheck) && pressedFrameColor != kNone)
+        if ((nStyle & kMarkedCheck) && pressedFrameColor != VrxPNoColor)
             color = pressedFrameColor;
         rect.bottom++;
     }
-    Frame(pDC, rect, color);
+    VrxPFrameRect(pDC, rect, color);
 }
 
 void CVrxPVisualManagerXP::PaintMenuButtonFrame(CDC* pDC, CVrxPToolbarMenuButton*, CRect rect, int, BOOL bHorizontal)
@@ -151,7 +147,7 @@ COLORREF CVrxPVisualManagerXP::PaintCustomizeSelection(CDC* pDC, CRect rect, BOO
         if (halftoneCheckedButtons)
             rect.left = 0;
         pDC->FillRect(&rect, &highlightBrush);
-        Frame(pDC, rect, highlightFrameColor);
+        VrxPFrameRect(pDC, rect, highlightFrameColor);
         return IsLightAbove128(highlightColor) ? RGB(0, 0, 0) : RGB(255, 255, 255);
     }
     pDC->FillRect(&rect, &menuBrush);
@@ -199,7 +195,7 @@ void CVrxPVisualManagerXP::PaintMdiControlButton(CDC* pDC, CRect rect, UINT nCom
     if (bHighlighted && !bDisabled)
     {
         PaintBrushFill(pDC, rect, (nStyle & kPressed) ? &pressedBrush : &highlightBrush, nullptr);
-        Frame(pDC, rect, highlightFrameColor);
+        VrxPFrameRect(pDC, rect, highlightFrameColor);
         nVariant = CVrxPMenuGlyphs::white;
     }
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, rect, nVariant);
@@ -219,7 +215,7 @@ void CVrxPVisualManagerXP::PaintComboDropButton(CDC* pDC, CRect rect, BOOL bDisa
         else
         {
             pDC->FillRect(&rect, &globals.brushBarFace);
-            Frame(pDC, rect, globals.colorWindow);
+            VrxPFrameRect(pDC, rect, globals.colorWindow);
         }
     }
     else
@@ -245,7 +241,7 @@ void CVrxPVisualManagerXP::PaintComboBorder(CDC* pDC, CRect rect, BOOL, BOOL bDr
     if (!bDropped && !bHot)
         return;
     rect.DeflateRect(1, 1);
-    Frame(pDC, rect, highlightFrameColor);
+    VrxPFrameRect(pDC, rect, highlightFrameColor);
 }
 
 void CVrxPVisualManagerXP::PaintEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHighlighted,
@@ -254,15 +250,15 @@ void CVrxPVisualManagerXP::PaintEditBorder(CDC* pDC, CRect rect, BOOL bDisabled,
     if (!CVrxPToolbarEditBoxButton::flatStyle)
         CVrxPVisualManager::PaintEditBorder(pDC, rect, bDisabled, bHighlighted, pEdit);
     else if (bHighlighted)
-        Frame(pDC, rect, highlightFrameColor);
+        VrxPFrameRect(pDC, rect, highlightFrameColor);
 }
 
 void CVrxPVisualManagerXP::PaintMenuFrame(CDC* pDC, CVrxPPopupMenu* pMenu, CRect rect)
 {
     const CRect rectOuter = rect;
-    Frame(pDC, rect, menuBorderColor);
+    VrxPFrameRect(pDC, rect, menuBorderColor);
     rect.DeflateRect(1, 1);
-    Frame(pDC, rect, menuColor);
+    VrxPFrameRect(pDC, rect, menuColor);
     CRect rectColumn(rectOuter.left + 1, rectOuter.top + 1, rectOuter.left + 2, rect.bottom - 1);
     pDC->FillRect(&rectColumn, &toolbarBrush);
     PaintSubmenuJoint(pDC, pMenu, rectOuter);
@@ -374,7 +370,7 @@ void CVrxPVisualManagerXP::PaintMenuItemHighlight(CDC* pDC, CVrxPToolbarButton* 
     rect.DeflateRect(1, 0);
     const BOOL bDisabled = pButton != nullptr && (pButton->style & kDisabled) != 0;
     PaintBrushFill(pDC, rect, bDisabled ? &menuBrush : &highlightBrush, pButton);
-    Frame(pDC, rect, highlightFrameColor);
+    VrxPFrameRect(pDC, rect, highlightFrameColor);
     if (pText != nullptr)
         *pText = QueryMenuItemTextColor(pButton);
 }
@@ -413,7 +409,7 @@ void CVrxPVisualManagerXP::PaintTearOffCaption(CDC* pDC, CRect rect, BOOL bHighl
     else
         PaintPattern(pDC, rectGrip, &rowPatternBrush, globals.colorBarShade, toolbarColor);
     if (bHighlighted)
-        Frame(pDC, rect, globals.colorBarDarkShade);
+        VrxPFrameRect(pDC, rect, globals.colorBarDarkShade);
 }
 
 void CVrxPVisualManagerXP::PaintMenuResizeGripper(CDC* pDC, CRect rect, BOOL bWidthToo)

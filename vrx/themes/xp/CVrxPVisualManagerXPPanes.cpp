@@ -9,6 +9,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CImageList.h"
 #include "gdi/CPen.h"
@@ -16,18 +17,12 @@
 #include "panes/navigation/CTasksPaneTaskItem.h"
 #include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
+#include "themes/VrxPLookDrawing.h"
 #include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
-void Frame(CDC* pDC, const CRect& rect, COLORREF color)
-{
-    pDC->Draw3dRect(&rect, color, color);
-}
-
 int PaneValueOr(int nPaneValue, int nLookValue)
 {
     return nPaneValue != -1 ? nPaneValue : nLookValue;
@@ -80,7 +75,7 @@ void CVrxPVisualManagerXP::PaintCaptionButton(CDC* pDC, CVrxPMiniFrameTitleButto
     const CPoint point(rect.left + (rect.Width() - sizeGlyph.cx) / 2, rect.top + (rect.Height() - sizeGlyph.cy) / 2);
     PaintCaptionButtonGlyph(pDC, pButton, nGlyph, bGlyphActive, bDisabled, point);
     if (bLit && !bDisabled)
-        Frame(pDC, rect, VrxPGlobals().colorBarDarkShade);
+        VrxPFrameRect(pDC, rect, VrxPGlobals().colorBarDarkShade);
 }
 
 BOOL CVrxPVisualManagerXP::HostsToolbar(const CVrxPMiniFrameWnd* pFrame)
@@ -107,15 +102,15 @@ COLORREF CVrxPVisualManagerXP::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxP
 
 void CVrxPVisualManagerXP::PaintControlFlatBorder(CDC* pDC, CWnd*, CRect* pRect)
 {
-    Frame(pDC, *pRect, VrxPGlobals().colorBarFace);
+    VrxPFrameRect(pDC, *pRect, VrxPGlobals().colorBarFace);
 }
 
 void CVrxPVisualManagerXP::PaintControlSunkenBorder(CDC* pDC, CWnd*, CRect rect)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    Frame(pDC, rect, globals.colorBarShade);
+    VrxPFrameRect(pDC, rect, globals.colorBarShade);
     rect.DeflateRect(1, 1);
-    Frame(pDC, rect, globals.colorBarFace);
+    VrxPFrameRect(pDC, rect, globals.colorBarFace);
 }
 
 void CVrxPVisualManagerXP::PaintStatusPaneBorder(CDC* pDC, CVrxPStatusBar*, CRect rect, int, UINT nStyle)
@@ -124,7 +119,7 @@ void CVrxPVisualManagerXP::PaintStatusPaneBorder(CDC* pDC, CVrxPStatusBar*, CRec
         return;
     if (nStyle & CVrxPStatusPaneInfo::stylePopOut)
         CVrxPPainter(*pDC).LightenRect(rect, -1);
-    Frame(pDC, rect, paneBorderColor);
+    VrxPFrameRect(pDC, rect, paneBorderColor);
 }
 
 void CVrxPVisualManagerXP::PaintAppBarFrame(CDC* pDC, CVrxPAppBarWnd*, CRect rect, CRect rectBorderSize)
@@ -195,7 +190,7 @@ void CVrxPVisualManagerXP::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* 
     if (!bToolBox || bHighContrast)
     {
         colorText = bHot && bWithButton ? pGroup->hotTextColor : pGroup->textColor;
-        if (colorText == kNone)
+        if (colorText == VrxPNoColor)
             colorText = globals.colorWindowText;
     }
     CFont* pOldFont = pDC->SelectObject(&globals.fontBold);
@@ -270,7 +265,7 @@ void CVrxPVisualManagerXP::PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, in
     if (bHot)
     {
         pDC->FillRect(pRect, &highlightBrush);
-        Frame(pDC, *pRect, highlightFrameColor);
+        VrxPFrameRect(pDC, *pRect, highlightFrameColor);
     }
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, *pRect, CVrxPMenuGlyphs::black);
 }
@@ -282,13 +277,13 @@ BOOL CVrxPVisualManagerXP::PaintBrowseButton(CDC* pDC, CRect rect, CVrxPEditBrow
     if (nState == statePressed || nState == stateHighlighted)
     {
         PaintBrushFill(pDC, rect, nState == statePressed ? &pressedBrush : &highlightBrush, nullptr);
-        Frame(pDC, rectFrame, highlightFrameColor);
+        VrxPFrameRect(pDC, rectFrame, highlightFrameColor);
         if (nState == statePressed && pText != nullptr)
             *pText = globals.colorWindow;
         return TRUE;
     }
     pDC->FillRect(&rect, &globals.brushFace);
-    Frame(pDC, rect, globals.colorBarLightEdge);
+    VrxPFrameRect(pDC, rect, globals.colorBarLightEdge);
     return TRUE;
 }
 
@@ -333,16 +328,16 @@ void CVrxPVisualManagerXP::PaintSpinButton(CDC* pDC, CRect rect, UINT nStateFlag
         else
         {
             pDC->FillRect(&halves[i], &globals.brushBarFace);
-            Frame(pDC, halves[i], globals.colorBarLightEdge);
+            VrxPFrameRect(pDC, halves[i], globals.colorBarLightEdge);
         }
         CVrxPMenuGlyphs::DrawGlyphCentered(pDC, glyphs[i], halves[i], nVariant);
     }
     if (nHot < 0)
         return;
     if (VrxPAlphaDrawing)
-        CVrxPPainter(*pDC).StrokeRect(halves[nHot], kNone, highlightFrameColor);
+        CVrxPPainter(*pDC).StrokeRect(halves[nHot], VrxPNoColor, highlightFrameColor);
     else
-        Frame(pDC, halves[nHot], highlightFrameColor);
+        VrxPFrameRect(pDC, halves[nHot], highlightFrameColor);
 }
 
 void CVrxPVisualManagerXP::QueryCalendarPalette(CVrxPCalendarBar* pCalendar, CVrxPCalendarPalette* pPalette)
@@ -364,9 +359,9 @@ void CVrxPVisualManagerXP::PaintControlBackground(CDC* pDC, CRect rect)
 
 void CVrxPVisualManagerXP::PaintControlRaisedFrame(CDC* pDC, CRect rect)
 {
-    Frame(pDC, rect, menuBorderColor);
+    VrxPFrameRect(pDC, rect, menuBorderColor);
     rect.DeflateRect(1, 1);
-    Frame(pDC, rect, menuColor);
+    VrxPFrameRect(pDC, rect, menuColor);
 }
 
 COLORREF CVrxPVisualManagerXP::PaintActiveCaptionArea(CDC* pDC, CRect rect, CObject*)
@@ -393,13 +388,13 @@ void CVrxPVisualManagerXP::PaintButtonBorder(CDC* pDC, CRect rect, CWnd* pButton
 {
     const CVrxPButton* pLibraryButton = dynamic_cast<CVrxPButton*>(pButton);
     if (pLibraryButton != nullptr && (pLibraryButton->highlighted || pLibraryButton->pushed))
-        Frame(pDC, rect, highlightFrameColor);
+        VrxPFrameRect(pDC, rect, highlightFrameColor);
 }
 
 void CVrxPVisualManagerXP::PaintRibbonButtonInset(CDC* pDC, CVrxPBaseRibbonElement*, CRect rect)
 {
     PaintBrushFill(pDC, rect, &highlightBrush, nullptr);
-    Frame(pDC, rect, highlightFrameColor);
+    VrxPFrameRect(pDC, rect, highlightFrameColor);
 }
 
 void CVrxPVisualManagerXP::PaintRibbonMainPanelBackground(CDC* pDC, CVrxPRibbonPanel*, CRect rect)

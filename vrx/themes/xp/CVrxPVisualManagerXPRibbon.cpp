@@ -7,14 +7,13 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonEdit.h"
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
 // A split button whose menu part has been placed, or null.
 CVrxPRibbonButton* SplitButton(CVrxPBaseRibbonElement* pElement)
 {
@@ -41,7 +40,7 @@ COLORREF CVrxPVisualManagerXP::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonEl
     BOOL bChecked = pElement->CheckedFlag();
     if (!bHot && !bPressed && !bChecked)
     {
-        return kNone;
+        return VrxPNoColor;
     }
     CBrush* pBrush = &checkedBrush;
     if (bHot)
@@ -53,13 +52,13 @@ COLORREF CVrxPVisualManagerXP::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonEl
     if (pSplit == nullptr || !bHot || pElement->PopupOpenFlag())
     {
         PaintBrushFill(pDC, rect, pBrush, nullptr);
-        return kNone;
+        return VrxPNoColor;
     }
     CRect rectHot = pSplit->MenuPartHighlighted() ? pSplit->GetMenuPartRect() : pSplit->GetCommandPartRect();
     CRect rectOther = pSplit->MenuPartHighlighted() ? pSplit->GetCommandPartRect() : pSplit->GetMenuPartRect();
     PaintBrushFill(pDC, rectHot, pBrush, nullptr);
     CVrxPPainter(*pDC).LightenRect(rectOther, -1);
-    return kNone;
+    return VrxPNoColor;
 }
 
 void CVrxPVisualManagerXP::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonElement* pElement)
@@ -69,7 +68,7 @@ void CVrxPVisualManagerXP::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonEleme
     {
         return;
     }
-    COLORREF color = bPressed && pressedFrameColor != kNone ? pressedFrameColor : highlightFrameColor;
+    COLORREF color = bPressed && pressedFrameColor != VrxPNoColor ? pressedFrameColor : highlightFrameColor;
     CRect rect = pElement->GetElementRect();
     CVrxPRibbonButton* pSplit = SplitButton(pElement);
     CRect rectLine;
@@ -82,7 +81,7 @@ void CVrxPVisualManagerXP::PaintRibbonButtonFrame(CDC* pDC, CVrxPBaseRibbonEleme
     if (VrxPAlphaDrawing)
     {
         CVrxPPainter painter(*pDC);
-        painter.StrokeRect(rect, kNone, color);
+        painter.StrokeRect(rect, VrxPNoColor, color);
         if (pSplit != nullptr)
         {
             painter.StrokeLine(rectLine, highlightFrameColor);

@@ -5,6 +5,7 @@
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "panes/CVrxPBaseTabWnd.h"
@@ -12,8 +13,6 @@
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
 BOOL KeepsBaseTabs(const CVrxPBaseTabWnd* pTabWnd)
 {
     return pTabWnd->IsFlatTabStyle() || pTabWnd->IsSlantedTabStyle() || pTabWnd->IsNarrowSlantedTabStyle() ||
@@ -89,7 +88,7 @@ void CVrxPVisualManagerXP::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActi
             Line(pDC, &penHighlight, {CPoint(rect.left, rect.bottom), CPoint(rect.left, rect.top - 2)});
         }
     }
-    else if (pTabWnd->TabColor(nIndex) != kNone)
+    else if (pTabWnd->TabColor(nIndex) != VrxPNoColor)
     {
         PaintTabInterior(pDC, CRect(rect.left + 1, rect.top, rect.right, rect.bottom), nullptr, nIndex, bActive,
                          pTabWnd);
@@ -116,7 +115,7 @@ void CVrxPVisualManagerXP::PaintTabInterior(CDC* pDC, CRect rect, CBrush* pBrush
         return;
     }
     const COLORREF color = pTabWnd->TabColor(nIndex);
-    if (color == kNone)
+    if (color == VrxPNoColor)
         return;
     CBrush brush(color);
     pDC->FillRect(&rect, &brush);
