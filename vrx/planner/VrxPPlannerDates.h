@@ -5,6 +5,8 @@
 #include "ole/COleDateTime.h"
 
 const COleDateTimeSpan VrxPOneDay(1, 0, 0, 0);
+// Added to a day's midnight: the day's last second.
+const COleDateTimeSpan VrxPLastSecond(0, 23, 59, 59);
 
 // The zero date (30 December 1899, midnight) stands for a date not set.
 inline bool VrxPIsZeroDate(const COleDateTime& date)

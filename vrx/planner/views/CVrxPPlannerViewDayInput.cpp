@@ -23,7 +23,6 @@ COleDateTime SnapToRow(const COleDateTime& date, int nStep)
     return At(date, date.GetHour(), nStep * (nMinute / nStep), 0);
 }
 
-const COleDateTimeSpan kLastSecond(0, 23, 59, 59);
 }
 
 COleDateTime CVrxPPlannerViewDay::RowStartOf(const COleDateTime& date) const
@@ -75,7 +74,7 @@ void CVrxPPlannerViewDay::SelectRange(const COleDateTime& start, const COleDateT
         for (int i = 0; i < nDays; ++i)
         {
             const COleDateTime day = m_dtRangeStart + COleDateTimeSpan(i, 0, 0, 0);
-            m_wholeDay[static_cast<size_t>(i)] = !(day < low) && !(day + kLastSecond > high) ? 1 : 0;
+            m_wholeDay[static_cast<size_t>(i)] = !(day < low) && !(day + VrxPLastSecond > high) ? 1 : 0;
         }
     }
     CVrxPPlannerView::SelectRange(a, b, bRedraw);
@@ -145,7 +144,7 @@ bool CVrxPPlannerViewDay::MoveByArrow(UINT nKey, bool bShift, COleDateTime& star
             COleDateTime rangeStart;
             RangeStartFor(rangeStart, m_dtCurrent);
             m_dtRangeStart = rangeStart;
-            m_dtRangeEnd = m_dtRangeStart + COleDateTimeSpan(nDays - 1, 0, 0, 0) + kLastSecond;
+            m_dtRangeEnd = m_dtRangeStart + COleDateTimeSpan(nDays - 1, 0, 0, 0) + VrxPLastSecond;
             bChanged = true;
         }
     }
@@ -251,13 +250,13 @@ bool CVrxPPlannerViewDay::OnLButtonDown(UINT nFlags, POINT point)
     {
         m_dtCurrent = day;
         COleDateTime a = date;
-        COleDateTime b = date + kLastSecond;
+        COleDateTime b = date + VrxPLastSecond;
         if ((nFlags & MK_SHIFT) != 0)
         {
             a = DateOnly(m_dtSelectionStart);
             if (m_dtSelectionStart >= date)
             {
-                a += kLastSecond;
+                a += VrxPLastSecond;
                 b = date;
             }
         }
@@ -283,10 +282,10 @@ bool CVrxPPlannerViewDay::OnMouseMove(UINT nFlags, POINT point)
     m_dtCapture = date;
     m_nCaptureArea = nArea;
     COleDateTime a = DateOnly(m_dtSelectionStart);
-    COleDateTime b = date + kLastSecond;
+    COleDateTime b = date + VrxPLastSecond;
     if (m_dtSelectionStart >= date)
     {
-        a += kLastSecond;
+        a += VrxPLastSecond;
         b = date;
     }
     SelectRange(a, b, true);

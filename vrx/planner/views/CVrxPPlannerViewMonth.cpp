@@ -3,15 +3,11 @@
 #include "views/CVrxPPlannerViewMonth.h"
 
 #include "control/CVrxPPlannerManagerCtrl.h"
+#include "VrxPPlannerDates.h"
 
 #include <ole2.h>
 
 IMPLEMENT_DYNCREATE(CVrxPPlannerViewMonth, CVrxPPlannerView)
-
-namespace
-{
-const COleDateTimeSpan kLastSecond(0, 23, 59, 59);
-}
 
 CVrxPPlannerViewMonth::CVrxPPlannerViewMonth()
     : m_nHeaderHeight(0)
@@ -32,7 +28,7 @@ int CVrxPPlannerViewMonth::WeekStartWeekday() const
 void CVrxPPlannerViewMonth::SetRangeFrom(const COleDateTime& start)
 {
     m_dtRangeStart = WeekStartOf(DateOnly(start), WeekStartWeekday());
-    m_dtRangeEnd = m_dtRangeStart + COleDateTimeSpan(m_nDaysShown - 1, 0, 0, 0) + kLastSecond;
+    m_dtRangeEnd = m_dtRangeStart + COleDateTimeSpan(m_nDaysShown - 1, 0, 0, 0) + VrxPLastSecond;
 }
 
 void CVrxPPlannerViewMonth::RangeStartFor(COleDateTime& start, const COleDateTime& date) const
@@ -54,7 +50,7 @@ void CVrxPPlannerViewMonth::AttachToControl(CVrxPPlannerManagerCtrl* pControl, C
         m_dtCurrent = pPrevious->CurrentDate();
     m_nDaysShown = 35;
     RangeStartFor(m_dtRangeStart, DateOnly(m_dtCurrent));
-    m_dtRangeEnd = m_dtRangeStart + COleDateTimeSpan(34, 0, 0, 0) + kLastSecond;
+    m_dtRangeEnd = m_dtRangeStart + COleDateTimeSpan(34, 0, 0, 0) + VrxPLastSecond;
     if (m_dtCurrent > m_dtRangeEnd || m_dtCurrent < m_dtRangeStart)
         m_dtCurrent = m_dtRangeStart;
     if (pPrevious != nullptr)

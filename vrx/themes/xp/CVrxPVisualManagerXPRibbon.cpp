@@ -130,7 +130,7 @@ void CVrxPVisualManagerXP::QueryRibbonSliderColors(CVrxPBaseRibbonElement*, BOOL
 COLORREF CVrxPVisualManagerXP::PaintRibbonHighlightFrame(CDC* pDC, CObject*, CVrxPBaseRibbonElement* pElement)
 {
     if (pElement == nullptr)
-        return kNone;
+        return VrxPNoColor;
     CRect rect = pElement->GetElementRect();
     if (pElement->HighlightedFlag())
     {
@@ -140,5 +140,5 @@ COLORREF CVrxPVisualManagerXP::PaintRibbonHighlightFrame(CDC* pDC, CObject*, CVr
         FrameRect(pDC, rectInside, highlightFrameColor);
     }
     pDC->FillSolidRect(rect.right - 1, rect.top + 2, 1, rect.Height() - 4, VrxPGlobals().colorBarShade);
-    return kNone;
+    return VrxPNoColor;
 }
