@@ -50,11 +50,12 @@ add_test(NAME korvo_windows
   COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
           ${CMAKE_BINARY_DIR}/artifacts korvo korvo_window_tests.exe)
 # One of the longest checks: started first even where no timings are recorded.
-set_tests_properties(korvo_windows PROPERTIES COST 70 ENVIRONMENT GTEST_FILTER=-KorvoViews.*:KorvoRestarts.*)
+set_tests_properties(korvo_windows PROPERTIES COST 70 ENVIRONMENT GTEST_FILTER=-KorvoViews.*:KorvoRestarts.*:KorvoAlone.*)
 korvo_test_uses_display(korvo_windows)
 # Runs of the same driver of their own, side by side with the rest, each
 # well within the driver's time limit: the views korvo ships and its sheets
-# as they are drawn, and korvo started again and again.
+# as they are drawn, korvo started again and again, and the tests that each
+# start a korvo of their own.
 function(korvo_window_tests_run name suite)
   add_test(NAME ${name}
     COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
@@ -64,6 +65,7 @@ function(korvo_window_tests_run name suite)
 endfunction()
 korvo_window_tests_run(korvo_views KorvoViews)
 korvo_window_tests_run(korvo_restarts KorvoRestarts)
+korvo_window_tests_run(korvo_alone KorvoAlone)
 
 # Prints the console's figures against a running korvo.exe; not run by ctest.
 add_executable(korvo_console_benchmark benchmarks/ConsoleBenchmark.cpp)
