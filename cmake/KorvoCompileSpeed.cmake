@@ -51,6 +51,10 @@ function(korvo_speed_up_compiles dir)
     get_target_property(libraries ${target} LINK_LIBRARIES)
     if(libraries MATCHES "GTest::")
       set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_precompiled_tests)
+      # gcc takes a source in a batch for a header, and warns of a test class
+      # whose fixture lives in the source's anonymous namespace as though
+      # other sources saw it too; each source is still compiled once.
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     else()
       set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_precompiled)
     endif()

@@ -10,7 +10,4 @@ korvo_add_test(framework_core_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/core/tests/ModuleClassTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/core/tests/RuntimeClassTest.cpp
   LIBS framework)
-# Its fixtures live in an anonymous namespace, which gcc warns about in a
-# source compiled inside a batch: its sources compile one by one.
-set_target_properties(framework_core_tests PROPERTIES UNITY_BUILD OFF)
 add_dependencies(framework_core_tests framework_core_testmodule)

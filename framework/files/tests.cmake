@@ -12,9 +12,6 @@ korvo_add_test(framework_files_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/files/tests/StdioFileTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/files/tests/TempFolder.cpp
   LIBS framework)
-# Its fixtures live in an anonymous namespace, which gcc warns about in a
-# source compiled inside a batch: its sources compile one by one.
-set_target_properties(framework_files_tests PROPERTIES UNITY_BUILD OFF)
 # The big-index test stores and loads some 32,000 objects; with Wine's heap
 # checks, which walk the heap at every allocation, it took minutes. It runs
 # as an entry of its own without them; the other tests keep them on the same

@@ -46,7 +46,7 @@ bool ThrowsMemoryException(const std::function<void()>& call)
     return false;
 }
 
-int FileFailure(const std::function<void()>& call)
+int FailureCause(const std::function<void()>& call)
 {
     try
     {
@@ -175,7 +175,7 @@ TEST(MemFileTest, SeekReadAndLengthKeepToTheData)
     EXPECT_EQ(0u, file.Read(buffer, 16));
     EXPECT_EQ(8u, file.Seek(-2, CFile::end));
 
-    EXPECT_EQ(CFileException::badSeek, FileFailure([&] { file.Seek(-1, CFile::begin); }));
+    EXPECT_EQ(CFileException::badSeek, FailureCause([&] { file.Seek(-1, CFile::begin); }));
     EXPECT_EQ(8u, file.GetPosition());
 
     // Past the end: reads nothing, a write fills the gap with zeros.
