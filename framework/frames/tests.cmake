@@ -14,8 +14,6 @@ korvo_add_test(framework_frames_tests
     ${FRAMES_TESTS_DIR}/FramesTestResources.rc
     ${FRAMES_TESTS_DIR}/FramesTestWindows.cpp
   LIBS framework shlwapi)
-# Its sources share file-scope names, so they compile one by one.
-set_target_properties(framework_frames_tests PROPERTIES UNITY_BUILD OFF)
 target_include_directories(framework_frames_tests PRIVATE ${FRAMES_TESTS_DIR})
 
 # A form's template in a DLL of its own, found through the resource chain.

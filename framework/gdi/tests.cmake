@@ -6,8 +6,6 @@ korvo_add_test(framework_gdi_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/CPaintDCTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/GdiTestResources.rc
   LIBS framework comctl32)
-# Its sources share file-scope names, so they compile one by one.
-set_target_properties(framework_gdi_tests PROPERTIES UNITY_BUILD OFF)
 target_include_directories(framework_gdi_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests)
 # windres does not report the files a script names.
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/GdiTestResources.rc PROPERTIES

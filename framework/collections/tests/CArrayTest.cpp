@@ -5,6 +5,7 @@
 #include "collections/CStringArray.h"
 #include "collections/CTypedPtrArray.h"
 
+#include "collections/tests/CItem.h"
 #include "core/tests/ThrowsInvalidArg.h"
 
 #include <gtest/gtest.h>
@@ -17,13 +18,6 @@ std::vector<int> Values(const CArray<int, int>& array)
 {
     return std::vector<int>(array.GetData(), array.GetData() + array.GetSize());
 }
-
-class CItem : public CObject
-{
-public:
-    explicit CItem(int nValue) : m_nValue(nValue) {}
-    int m_nValue;
-};
 
 } // namespace
 

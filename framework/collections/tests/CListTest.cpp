@@ -3,6 +3,7 @@
 #include "collections/CStringList.h"
 #include "collections/CTypedPtrList.h"
 
+#include "collections/tests/CItem.h"
 #include "core/tests/ThrowsInvalidArg.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,6 @@ std::vector<int> Backward(const CList<int, int>& list)
         values.push_back(list.GetPrev(pos));
     return values;
 }
-
-class CItem : public CObject
-{
-public:
-    explicit CItem(int nValue) : m_nValue(nValue) {}
-    int m_nValue;
-};
 
 } // namespace
 

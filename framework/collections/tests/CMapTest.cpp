@@ -3,6 +3,7 @@
 #include "collections/CMapWordToOb.h"
 #include "collections/CTypedPtrMap.h"
 
+#include "collections/tests/CItem.h"
 #include "core/tests/ThrowsInvalidArg.h"
 
 #include <gtest/gtest.h>
@@ -10,13 +11,6 @@
 #include <map>
 
 namespace {
-
-class CItem : public CObject
-{
-public:
-    explicit CItem(int nValue) : m_nValue(nValue) {}
-    int m_nValue;
-};
 
 template <class MAP, class KEY, class VALUE>
 std::map<KEY, VALUE> Contents(const MAP& map)

@@ -19,7 +19,7 @@ namespace
 {
 const char kRegistryKey[] = "korvo frames dock state tests";
 const char kProfile[] = "Settings\\ControlBars";
-const int kBarHeight = TopStripBar::height;
+const int kTopStripHeight = TopStripBar::height;
 
 std::vector<BYTE> Stored(const CDockState& state)
 {
@@ -205,7 +205,7 @@ TEST_F(DockStateFrameTest, GetListsTheBarsShownOrHidden)
 
 TEST_F(DockStateFrameTest, SetShowsAndHidesTheNamedBarsAndLaysTheFrameOut)
 {
-    EXPECT_EQ(kBarHeight, PaneTop());
+    EXPECT_EQ(kTopStripHeight, PaneTop());
     CDockState state;
     state.m_arrBarInfo.Add(CDockState::BarInfo{0xE801, FALSE});
     state.m_arrBarInfo.Add(CDockState::BarInfo{0xE805, TRUE});
@@ -214,7 +214,7 @@ TEST_F(DockStateFrameTest, SetShowsAndHidesTheNamedBarsAndLaysTheFrameOut)
     EXPECT_FALSE(m_shown.GetStyle() & WS_VISIBLE);
     EXPECT_TRUE(m_hidden.GetStyle() & WS_VISIBLE);
     EXPECT_TRUE(m_other.GetStyle() & WS_VISIBLE);
-    EXPECT_EQ(kBarHeight, PaneTop());
+    EXPECT_EQ(kTopStripHeight, PaneTop());
 
     state.m_arrBarInfo[1].bVisible = FALSE;
     m_pFrame->SetDockState(state);

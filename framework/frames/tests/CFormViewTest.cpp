@@ -4,6 +4,7 @@
 #include "dialogs/CDataExchange.h"
 
 #include "MdiTestFixture.h"
+#include "WindowQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -53,14 +54,6 @@ std::string ControlText(CWnd* pParent, int nID)
     CString strText;
     pParent->GetDlgItemText(nID, strText);
     return std::string(strText);
-}
-
-CRect ChildRectInParent(HWND hWnd)
-{
-    CRect rect;
-    ::GetWindowRect(hWnd, &rect);
-    ::MapWindowPoints(NULL, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
-    return rect;
 }
 
 class FormViewTest : public MdiTestFixture

@@ -4,6 +4,7 @@
 #include "windows/CMenu.h"
 
 #include "FramesTestWindows.h"
+#include "WindowQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -60,21 +61,6 @@ BEGIN_MESSAGE_MAP(TopBar, CWnd)
     ON_WM_SETTINGCHANGE()
     ON_WM_SYSCOLORCHANGE()
 END_MESSAGE_MAP()
-
-CRect ChildRectInParent(HWND hWnd)
-{
-    CRect rect;
-    ::GetWindowRect(hWnd, &rect);
-    ::MapWindowPoints(NULL, ::GetParent(hWnd), reinterpret_cast<LPPOINT>(&rect), 2);
-    return rect;
-}
-
-std::string WindowText(HWND hWnd)
-{
-    char szText[256];
-    ::GetWindowText(hWnd, szText, 256);
-    return szText;
-}
 
 class FrameTest : public ::testing::Test
 {

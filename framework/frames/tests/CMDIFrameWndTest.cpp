@@ -1,6 +1,7 @@
 #include "frames/CMDIFrameWnd.h"
 
 #include "MdiTestFixture.h"
+#include "WindowQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,6 @@
 
 namespace
 {
-std::string WindowText(HWND hWnd)
-{
-    char szText[256];
-    ::GetWindowText(hWnd, szText, 256);
-    return szText;
-}
-
 BOOL MenuHasItem(HMENU hMenu, UINT nID)
 {
     for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)

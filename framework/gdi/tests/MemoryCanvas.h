@@ -3,6 +3,10 @@
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
 
+const COLORREF kWhite = RGB(255, 255, 255);
+const COLORREF kRed = RGB(255, 0, 0);
+const COLORREF kBlue = RGB(0, 0, 255);
+
 // A memory DC drawing into a 32-bit top-down DIB section, so tests can read
 // the pixels straight from memory.
 class MemoryCanvas
