@@ -280,7 +280,10 @@ void CVrxPRibbonButton::OpenPopup()
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->placementFlag = m_bRightAlign;
     CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup();
-    if (pActive != nullptr && pActive->GetParent() != pShowing && ::IsWindow(pActive->GetSafeHwnd()))
+    // The popup the button sits in stays: closing it would delete the button
+    // under its own press.
+    if (pActive != nullptr && ::IsWindow(pActive->GetSafeHwnd()) && pActive->GetParent() != pShowing &&
+        !pActive->IsChild(pShowing))
     {
         pActive->SendMessage(WM_CLOSE);
     }

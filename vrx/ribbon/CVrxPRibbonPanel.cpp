@@ -396,8 +396,12 @@ CVrxPBaseRibbonElement* CVrxPRibbonPanel::PressAt(CPoint point)
     CVrxPBaseRibbonElement* pElement = m_pHighlighted;
     pElement->SetPressed(TRUE);
     RepaintElement(pElement);
+    // A press that closes the popup showing this panel deletes the panel
+    // too: only the popup's window handle is asked afterwards.
+    const BOOL bInPopup = m_pPanelMenuBar != nullptr;
+    const HWND hPopupBar = bInPopup ? m_pPanelMenuBar->GetSafeHwnd() : NULL;
     pElement->OnPress(point);
-    if (m_pPanelMenuBar != nullptr && !::IsWindow(m_pPanelMenuBar->GetSafeHwnd()))
+    if (bInPopup && !::IsWindow(hPopupBar))
     {
         return nullptr;
     }

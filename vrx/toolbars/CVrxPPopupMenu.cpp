@@ -585,7 +585,11 @@ void CVrxPPopupMenu::DeliverCommand(UINT nID)
         s_nTrackedCommand = nID;
         return;
     }
-    PostToCommandReceiver(nID);
+    // While the command is still in progress, a ribbon element's menu takes
+    // the popup the element sits in along.
+    CVrxPPopupMenu* pTop = TopOfChain();
+    if (PostToCommandReceiver(nID) && pTop->m_pRibbonElement != nullptr)
+        pTop->DetachFromRibbonElement();
 }
 
 // Looked up by handle each time: a receiver whose window went (a closed
@@ -767,13 +771,19 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
 }
 
 // The element forgets the popup; the popup the element sits in closes
-// with it when it says so, or when the pointer has left it.
+// with it after a command chosen here, when it says so, or when the pointer
+// has left it.
 void CVrxPPopupMenu::DetachFromRibbonElement()
 {
     CVrxPBaseRibbonElement* pElement = m_pRibbonElement;
     m_pRibbonElement = nullptr;
     CWnd* pHost = pElement->GetHostWindow();
     pElement->AttachPopupMenu(nullptr);
+    if (MenuBarResult() && !CVrxPToolBar::customizeMode)
+    {
+        pElement->CloseOwningMenu();
+        return;
+    }
     CVrxPPopupMenu* pHostMenu = pHost != nullptr ? dynamic_cast<CVrxPPopupMenu*>(pHost->GetParentFrame()) : nullptr;
     if (pHostMenu == nullptr || pHostMenu == this || !m_bCloseOwnerOnDestroy || CVrxPToolBar::customizeMode)
         return;

@@ -171,9 +171,15 @@ TEST_F(RibbonPanelMenuTest, ACollapsedPanelOpensInAPopupAndAClickedCopyFiresItsS
 }
 
 // A command chosen from the menu of a button in a collapsed panel's popup
-// closes that popup too, wherever the pointer is.
-TEST_F(RibbonPanelMenuTest, AMenuCommandChosenInAPanelsPopupClosesThePopup)
+// closes that popup too, wherever the pointer is; the menu opening leaves
+// the popup the button sits in open.
+class RibbonPanelMenuChoiceTest : public RibbonPanelMenuTest, public ::testing::WithParamInterface<BOOL>
 {
+};
+
+TEST_P(RibbonPanelMenuChoiceTest, AMenuCommandChosenInAPanelsPopupClosesThePopup)
+{
+    const BOOL bByKeys = GetParam();
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     menu.AppendMenu(MF_STRING, 720, _T("First choice"));
@@ -187,19 +193,41 @@ TEST_F(RibbonPanelMenuTest, AMenuCommandChosenInAPanelsPopupClosesThePopup)
     }
     CVrxPRibbonPanelMenu* pPanelPopup = OpenCollapsedPanel();
     ASSERT_NE(nullptr, pPanelPopup);
+    const HWND hPanelPopup = pPanelPopup->GetSafeHwnd();
     CVrxPRibbonDefaultPanelButton& button = CollapsedPanel()->GetDefaultButton();
     CVrxPBaseRibbonElement* pCopy = CopyOf(*pPanelPopup->PanelMenuBar().GetPanel(), 710);
     ASSERT_NE(nullptr, pCopy);
     ClickAt(PopupPoint(*pPanelPopup, *pCopy));
-    ASSERT_TRUE(RunMessagesUntil([pCopy] { return pCopy->GetPopupMenu() != nullptr; }, 2000));
+    RunMessagesUntil([hPanelPopup, pCopy] { return !::IsWindow(hPanelPopup) || pCopy->GetPopupMenu() != nullptr; },
+                     2000);
+    ASSERT_TRUE(::IsWindow(hPanelPopup));
     CVrxPPopupMenu* pMenu = pCopy->GetPopupMenu();
-    CRect rectItem = pMenu->MenuBar()->ButtonAt(1)->rect;
-    pMenu->MenuBar()->ClientToScreen(rectItem);
-    ClickAt(rectItem.CenterPoint());
-    EXPECT_TRUE(RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000));
+    ASSERT_NE(nullptr, pMenu);
+    if (bByKeys)
+    {
+        // The pointer rests on the panel's popup meanwhile.
+        CRect rectPanelPopup;
+        pPanelPopup->GetWindowRect(rectPanelPopup);
+        windriver::send_mouse(0, rectPanelPopup.TopLeft() + CPoint(2, 2));
+        LetTheInputArrive();
+        TapKey(VK_DOWN);
+        TapKey(VK_DOWN);
+        TapKey(VK_RETURN);
+        LetTheInputArrive();
+    }
+    else
+    {
+        CRect rectItem = pMenu->MenuBar()->ButtonAt(1)->rect;
+        pMenu->MenuBar()->ClientToScreen(rectItem);
+        ClickAt(rectItem.CenterPoint());
+    }
+    EXPECT_TRUE(RunMessagesUntil([hPanelPopup] { return !::IsWindow(hPanelPopup); }, 2000));
+    EXPECT_FALSE(button.PopupOpenFlag());
     EXPECT_EQ(std::vector<UINT>({721}), host.window.commands);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 }
+
+INSTANTIATE_TEST_SUITE_P(ClickedOrByKeys, RibbonPanelMenuChoiceTest, ::testing::Values(FALSE, TRUE));
 
 TEST_F(RibbonPanelMenuTest, AButtonsSubElementsOpenAsACompactListThatFiresTheChosenOne)
 {
