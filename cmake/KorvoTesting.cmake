@@ -45,9 +45,11 @@ function(korvo_add_test name)
   # Wine checks the heap: a block freed twice or a pointer into a block
   # handed to free fails the test, and freed memory is overwritten, so a
   # read of it shows. Blocks Wine's own libraries free to the wrong heap
-  # are theirs, not ours.
+  # are theirs, not ours. A program that crashed fails by Wine's report of
+  # it: after some tests had run, Wine ended a crashed program with status 0.
   set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all,warn+heap)
-  set_tests_properties(${entries} PROPERTIES FAIL_REGULAR_EXPRESSION "heap:unsafe_block_from_ptr[^\n]*(invalid|freed)")
+  set_tests_properties(${entries} PROPERTIES FAIL_REGULAR_EXPRESSION
+    "heap:unsafe_block_from_ptr[^\n]*(invalid|freed);wine: Unhandled [^\n]*starting debugger")
   if(ARG_LABELS)
     set_tests_properties(${entries} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
