@@ -9,8 +9,8 @@
 
 namespace
 {
-const char testProfile[] = "Software\\korvo vrx command tests\\";
-const char testKey[] = "Software\\korvo vrx command tests\\VrxCommandManager";
+const char commandProfile[] = "Software\\korvo vrx command tests\\";
+const char commandKey[] = "Software\\korvo vrx command tests\\VrxCommandManager";
 
 class CommandManagerTest : public ::testing::Test
 {
@@ -70,10 +70,10 @@ TEST_F(CommandManagerTest, StoresItsListsAsArchives)
     manager.SetShowImage(0x1234, FALSE);
     manager.SetShowImage(0x5678, FALSE);
     manager.SetShowImage(300, TRUE, 12);
-    ASSERT_TRUE(manager.StoreState(testProfile));
+    ASSERT_TRUE(manager.StoreState(commandProfile));
 
     HKEY hKey;
-    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, testKey, 0, KEY_READ, &hKey));
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, commandKey, 0, KEY_READ, &hKey));
     std::vector<BYTE> bytes(64);
     DWORD nSize = static_cast<DWORD>(bytes.size());
     ASSERT_EQ(ERROR_SUCCESS, RegQueryValueEx(hKey, "CommandsWithoutImages", NULL, NULL, bytes.data(), &nSize));
@@ -88,7 +88,7 @@ TEST_F(CommandManagerTest, StoresItsListsAsArchives)
 
     manager.Clear();
     manager.SetShowImage(999, FALSE);
-    ASSERT_TRUE(manager.RestoreState(testProfile));
+    ASSERT_TRUE(manager.RestoreState(commandProfile));
     EXPECT_TRUE(manager.IsShownWithoutImage(0x1234));
     EXPECT_TRUE(manager.IsShownWithoutImage(0x5678));
     EXPECT_FALSE(manager.IsShownWithoutImage(999));
@@ -99,7 +99,7 @@ TEST_F(CommandManagerTest, MissingKeyChangesNothing)
 {
     CVrxPCommandManager& manager = CVrxPCommandManager::Get();
     manager.SetShowImage(77, FALSE);
-    EXPECT_FALSE(manager.RestoreState(testProfile));
+    EXPECT_FALSE(manager.RestoreState(commandProfile));
     EXPECT_TRUE(manager.IsShownWithoutImage(77));
 }
 
@@ -108,11 +108,11 @@ TEST_F(CommandManagerTest, DamagedValueFailsTheRestore)
     {
         CVrxPRegistryHolder holder;
         CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-        ASSERT_TRUE(registry.MakeKey(testKey));
+        ASSERT_TRUE(registry.MakeKey(commandKey));
         const BYTE damaged[] = {5, 0, 1, 0};
         registry.WriteBinary("CommandsWithoutImages", damaged, sizeof(damaged));
     }
-    EXPECT_FALSE(CVrxPCommandManager::Get().RestoreState(testProfile));
+    EXPECT_FALSE(CVrxPCommandManager::Get().RestoreState(commandProfile));
 }
 
 // A damaged menu-image value takes nothing of either value.
@@ -120,17 +120,17 @@ TEST_F(CommandManagerTest, DamagedMenuImagesTakeNothing)
 {
     CVrxPCommandManager& manager = CVrxPCommandManager::Get();
     manager.SetShowImage(77, FALSE);
-    ASSERT_TRUE(manager.StoreState(testProfile));
+    ASSERT_TRUE(manager.StoreState(commandProfile));
     {
         CVrxPRegistryHolder holder;
         CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-        ASSERT_TRUE(registry.MakeKey(testKey));
+        ASSERT_TRUE(registry.MakeKey(commandKey));
         // Two entries announced, one and a half stored.
         const BYTE cut[] = {2, 0, 0x2C, 1, 0, 0, 12, 0, 0, 0, 0x2D, 1};
         ASSERT_TRUE(registry.WriteBinary("MenuUserImages", cut, sizeof(cut)));
     }
     manager.Clear();
-    EXPECT_FALSE(manager.RestoreState(testProfile));
+    EXPECT_FALSE(manager.RestoreState(commandProfile));
     EXPECT_FALSE(manager.IsShownWithoutImage(77));
     EXPECT_EQ(-1, manager.MenuUserImageOf(300));
 }

@@ -129,7 +129,7 @@ void CALLBACK ActOnMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
 }
 
 // A frame noting the commands it gets, with a child window inside.
-class CommandFrame : public TestFrame
+class PopupCommandFrame : public TestFrame
 {
 public:
     std::vector<UINT> commands;
@@ -148,7 +148,7 @@ protected:
     // One shown frame for the suite: showing and hiding a window is slow.
     static void SetUpTestSuite()
     {
-        s_pFrame = new CommandFrame;
+        s_pFrame = new PopupCommandFrame;
         // The popup asks the frame to enable its items; these have no handlers.
         s_pFrame->m_bAutoMenuEnable = FALSE;
         s_pFrame->Create(nullptr, "context menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(100, 100, 400, 300));
@@ -203,13 +203,13 @@ protected:
         }
     }
 
-    static CommandFrame* s_pFrame;
+    static PopupCommandFrame* s_pFrame;
     static CWnd* s_pChild;
     CWinApp m_app{"korvo vrx context menu test"};
     CVrxPContextMenuManager m_manager;
 };
 
-CommandFrame* ContextMenuPopupTest::s_pFrame = nullptr;
+PopupCommandFrame* ContextMenuPopupTest::s_pFrame = nullptr;
 CWnd* ContextMenuPopupTest::s_pChild = nullptr;
 
 TEST_F(ContextMenuPopupTest, WithoutAPointTheMenuOpensBesideTheOwnersCorner)

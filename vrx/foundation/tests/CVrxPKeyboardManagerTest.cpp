@@ -18,8 +18,8 @@
 
 namespace
 {
-const char testProfile[] = "Software\\korvo vrx keyboard tests\\";
-const char testRoot[] = "Software\\korvo vrx keyboard tests";
+const char keyboardProfile[] = "Software\\korvo vrx keyboard tests\\";
+const char keyboardRoot[] = "Software\\korvo vrx keyboard tests";
 
 const ACCEL fiveEntries[] = {{FVIRTKEY | FCONTROL, 'N', 100},
                              {FVIRTKEY | FCONTROL, 'O', 101},
@@ -44,13 +44,13 @@ class KeyboardManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SHDeleteKey(HKEY_CURRENT_USER, testRoot);
+        SHDeleteKey(HKEY_CURRENT_USER, keyboardRoot);
         ASSERT_TRUE(m_frame.Create(nullptr, "keyboard"));
     }
     void TearDown() override
     {
         m_frame.DestroyWindow();
-        SHDeleteKey(HKEY_CURRENT_USER, testRoot);
+        SHDeleteKey(HKEY_CURRENT_USER, keyboardRoot);
     }
 
     CVrxPKeyboardManager m_manager;
@@ -60,10 +60,10 @@ protected:
 TEST_F(KeyboardManagerTest, FiveEntriesAreThirtyBytes)
 {
     HACCEL hTable = MakeTable();
-    ASSERT_TRUE(m_manager.SaveTable(testProfile, 0, hTable));
+    ASSERT_TRUE(m_manager.SaveTable(keyboardProfile, 0, hTable));
     DestroyAcceleratorTable(hTable);
     HKEY hKey;
-    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, (std::string(testProfile) + "VrxKeyboard-0").c_str(), 0,
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, (std::string(keyboardProfile) + "VrxKeyboard-0").c_str(), 0,
                                           KEY_READ, &hKey));
     std::vector<BYTE> bytes(64);
     DWORD nSize = static_cast<DWORD>(bytes.size());
@@ -79,20 +79,20 @@ TEST_F(KeyboardManagerTest, FiveEntriesAreThirtyBytes)
 
 TEST_F(KeyboardManagerTest, EmptyTableIsNotSaved)
 {
-    EXPECT_FALSE(m_manager.SaveTable(testProfile, 0, NULL));
+    EXPECT_FALSE(m_manager.SaveTable(keyboardProfile, 0, NULL));
     HACCEL hLoaded = NULL;
-    EXPECT_FALSE(m_manager.LoadTable(testProfile, 0, hLoaded));
+    EXPECT_FALSE(m_manager.LoadTable(keyboardProfile, 0, hLoaded));
     EXPECT_EQ(nullptr, hLoaded);
 }
 
 TEST_F(KeyboardManagerTest, FrameTableSurvivesStoreAndRestore)
 {
     m_frame.m_hAccelTable = MakeTable();
-    ASSERT_TRUE(m_manager.StoreState(testProfile, &m_frame));
+    ASSERT_TRUE(m_manager.StoreState(keyboardProfile, &m_frame));
     const ACCEL other = {FVIRTKEY, VK_F9, 555};
     ASSERT_TRUE(m_manager.InstallAccelTable(nullptr, &other, 1, &m_frame));
     ASSERT_EQ(1, CopyAcceleratorTable(m_frame.m_hAccelTable, NULL, 0));
-    ASSERT_TRUE(m_manager.RestoreState(testProfile, &m_frame));
+    ASSERT_TRUE(m_manager.RestoreState(keyboardProfile, &m_frame));
     std::vector<ACCEL> entries(5);
     ASSERT_EQ(5, CopyAcceleratorTable(m_frame.m_hAccelTable, entries.data(), 5));
     EXPECT_EQ(VK_HOME, entries[3].key);
@@ -131,11 +131,11 @@ TEST_F(KeyboardManagerTest, NothingToInstallForIsRefused)
 TEST_F(KeyboardManagerTest, ASavedForbiddenCommandComesBackAsNoCommand)
 {
     HACCEL hTable = MakeTable();
-    ASSERT_TRUE(m_manager.SaveTable(testProfile, 0, hTable));
+    ASSERT_TRUE(m_manager.SaveTable(keyboardProfile, 0, hTable));
     DestroyAcceleratorTable(hTable);
     CVrxPToolBar::ForbiddenCommands().AddTail(103);
     HACCEL hLoaded = NULL;
-    const BOOL bLoaded = m_manager.LoadTable(testProfile, 0, hLoaded);
+    const BOOL bLoaded = m_manager.LoadTable(keyboardProfile, 0, hLoaded);
     CVrxPToolBar::ForbiddenCommands().RemoveAll();
     ASSERT_TRUE(bLoaded);
     const std::vector<ACCEL> entries = EntriesOf(hLoaded);
@@ -149,13 +149,13 @@ TEST_F(KeyboardManagerTest, ASavedForbiddenCommandComesBackAsNoCommand)
 TEST_F(KeyboardManagerTest, AValueEndingInsideAnEntryIsRefused)
 {
     HKEY hKey;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyEx(HKEY_CURRENT_USER, (std::string(testProfile) + "VrxKeyboard-0").c_str(), 0,
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyEx(HKEY_CURRENT_USER, (std::string(keyboardProfile) + "VrxKeyboard-0").c_str(), 0,
                                             NULL, 0, KEY_WRITE, NULL, &hKey, NULL));
     const BYTE damaged[] = {FVIRTKEY, 0, VK_F2, 0, 100, 0, FVIRTKEY};
     RegSetValueEx(hKey, "Accelerators", 0, REG_BINARY, damaged, sizeof(damaged));
     RegCloseKey(hKey);
     HACCEL hLoaded = NULL;
-    EXPECT_FALSE(m_manager.LoadTable(testProfile, 0, hLoaded));
+    EXPECT_FALSE(m_manager.LoadTable(keyboardProfile, 0, hLoaded));
     EXPECT_EQ(nullptr, hLoaded);
 }
 
@@ -185,16 +185,16 @@ protected:
 TEST_F(KeyboardTemplatesTest, TemplateTablesAreKeptUnderTheirResourceId)
 {
     m_frame.m_hAccelTable = MakeTable();
-    ASSERT_TRUE(m_manager.StoreState(testProfile, &m_frame));
+    ASSERT_TRUE(m_manager.StoreState(keyboardProfile, &m_frame));
     HKEY hKey;
-    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, (std::string(testProfile) + "VrxKeyboard-141").c_str(), 0,
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, (std::string(keyboardProfile) + "VrxKeyboard-141").c_str(), 0,
                                           KEY_READ, &hKey));
     RegCloseKey(hKey);
 
     const ACCEL other = {FVIRTKEY, VK_F9, 555};
     ASSERT_TRUE(m_manager.InstallAccelTable(m_pTemplate, &other, 1, nullptr));
     ASSERT_EQ(1u, EntriesOf(m_pTemplate->m_hAccelTable).size());
-    ASSERT_TRUE(m_manager.RestoreState(testProfile, &m_frame));
+    ASSERT_TRUE(m_manager.RestoreState(keyboardProfile, &m_frame));
     const std::vector<ACCEL> entries = EntriesOf(m_pTemplate->m_hAccelTable);
     ASSERT_EQ(5u, entries.size());
     EXPECT_EQ(103, entries[3].cmd);

@@ -7,14 +7,12 @@
 #include "windows/CWnd.h"
 
 #include "TestCanvas.h"
+#include "TestColours.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const COLORREF red = RGB(255, 0, 0);
-const COLORREF white = RGB(255, 255, 255);
-
 class WindowTest : public ::testing::Test
 {
 protected:

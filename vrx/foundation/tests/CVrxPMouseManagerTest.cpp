@@ -9,21 +9,21 @@
 
 namespace
 {
-const char testProfile[] = "Software\\korvo vrx mouse tests\\";
-const char testRoot[] = "Software\\korvo vrx mouse tests";
+const char mouseProfile[] = "Software\\korvo vrx mouse tests\\";
+const char mouseRoot[] = "Software\\korvo vrx mouse tests";
 
 class MouseManagerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SHDeleteKey(HKEY_CURRENT_USER, testRoot); }
-    void TearDown() override { SHDeleteKey(HKEY_CURRENT_USER, testRoot); }
+    void SetUp() override { SHDeleteKey(HKEY_CURRENT_USER, mouseRoot); }
+    void TearDown() override { SHDeleteKey(HKEY_CURRENT_USER, mouseRoot); }
 
     std::vector<BYTE> StoredMouse()
     {
         std::vector<BYTE> bytes(256);
         DWORD nSize = static_cast<DWORD>(bytes.size());
         HKEY hKey;
-        if (RegOpenKeyEx(HKEY_CURRENT_USER, testProfile, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
+        if (RegOpenKeyEx(HKEY_CURRENT_USER, mouseProfile, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
             return {};
         if (RegQueryValueEx(hKey, "Mouse", NULL, NULL, bytes.data(), &nSize) != ERROR_SUCCESS)
             nSize = 0;
@@ -76,12 +76,12 @@ TEST_F(MouseManagerTest, TwoBindingsAreTwentyBytes)
 {
     m_manager.SetDoubleClickCommand(1, 0x8001);
     m_manager.SetDoubleClickCommand(-2, 0x8002);
-    ASSERT_TRUE(m_manager.StoreState(testProfile));
+    ASSERT_TRUE(m_manager.StoreState(mouseProfile));
     const std::vector<BYTE> bytes = StoredMouse();
     ASSERT_EQ(20u, bytes.size());
     EXPECT_EQ(2, bytes[0]);
     m_manager.SetDoubleClickCommand(9, 9);
-    ASSERT_TRUE(m_manager.RestoreState(testProfile));
+    ASSERT_TRUE(m_manager.RestoreState(mouseProfile));
     EXPECT_EQ(0x8001u, m_manager.CommandForView(1));
     EXPECT_EQ(0x8002u, m_manager.CommandForView(-2));
     EXPECT_EQ(0u, m_manager.CommandForView(9));
@@ -93,11 +93,11 @@ TEST_F(MouseManagerTest, EmptyOrCutValueFailsAndLeavesNoBinding)
     {
         CVrxPRegistryHolder holder;
         CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-        ASSERT_TRUE(registry.MakeKey(testProfile));
+        ASSERT_TRUE(registry.MakeKey(mouseProfile));
         ASSERT_TRUE(registry.WriteBinary("Mouse", nullptr, 0));
     }
     m_manager.SetDoubleClickCommand(4, 4);
-    EXPECT_FALSE(m_manager.RestoreState(testProfile));
+    EXPECT_FALSE(m_manager.RestoreState(mouseProfile));
     EXPECT_EQ(0u, m_manager.CommandForView(4));
 
     m_manager.SetDoubleClickCommand(4, 4);
@@ -105,10 +105,10 @@ TEST_F(MouseManagerTest, EmptyOrCutValueFailsAndLeavesNoBinding)
     {
         CVrxPRegistryHolder holder;
         CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-        ASSERT_TRUE(registry.MakeKey(testProfile));
+        ASSERT_TRUE(registry.MakeKey(mouseProfile));
         ASSERT_TRUE(registry.WriteBinary("Mouse", cut, sizeof(cut)));
     }
-    EXPECT_FALSE(m_manager.RestoreState(testProfile));
+    EXPECT_FALSE(m_manager.RestoreState(mouseProfile));
     EXPECT_EQ(0u, m_manager.CommandForView(7));
     EXPECT_EQ(0u, m_manager.CommandForView(4));
 }
@@ -116,7 +116,7 @@ TEST_F(MouseManagerTest, EmptyOrCutValueFailsAndLeavesNoBinding)
 TEST_F(MouseManagerTest, MissingKeyFails)
 {
     m_manager.SetDoubleClickCommand(5, 50);
-    EXPECT_FALSE(m_manager.RestoreState(testProfile));
+    EXPECT_FALSE(m_manager.RestoreState(mouseProfile));
     EXPECT_EQ(50u, m_manager.CommandForView(5));
 }
 } // namespace

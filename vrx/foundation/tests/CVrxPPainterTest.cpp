@@ -1,14 +1,13 @@
 #include "foundation/CVrxPPainter.h"
 
 #include "TestCanvas.h"
+#include "TestColours.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const COLORREF white = RGB(255, 255, 255);
 const COLORREF black = RGB(0, 0, 0);
-const COLORREF red = RGB(255, 0, 0);
 
 struct ColorCase
 {

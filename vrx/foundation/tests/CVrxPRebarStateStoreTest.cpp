@@ -13,8 +13,8 @@
 
 namespace
 {
-const char testProfile[] = "Software\\korvo vrx rebar tests\\";
-const char testRoot[] = "Software\\korvo vrx rebar tests";
+const char rebarProfile[] = "Software\\korvo vrx rebar tests\\";
+const char rebarRoot[] = "Software\\korvo vrx rebar tests";
 const UINT rebarId = 500;
 
 // The little-endian 32-bit word at offset of a stored record.
@@ -28,7 +28,7 @@ class RebarTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SHDeleteKey(HKEY_CURRENT_USER, testRoot);
+        SHDeleteKey(HKEY_CURRENT_USER, rebarRoot);
         INITCOMMONCONTROLSEX init = {sizeof(init), ICC_COOL_CLASSES};
         InitCommonControlsEx(&init);
         ASSERT_TRUE(m_frame.Create(nullptr, "rebars"));
@@ -39,7 +39,7 @@ protected:
     {
         m_children.clear();
         m_frame.DestroyWindow();
-        SHDeleteKey(HKEY_CURRENT_USER, testRoot);
+        SHDeleteKey(HKEY_CURRENT_USER, rebarRoot);
     }
 
     void AddBand(UINT nChildId, UINT nStyle = 0, UINT cxMinChild = 20)
@@ -80,7 +80,7 @@ protected:
         std::vector<BYTE> bytes(1024);
         DWORD nSize = static_cast<DWORD>(bytes.size());
         HKEY hKey;
-        if (RegOpenKeyEx(HKEY_CURRENT_USER, (std::string(testProfile) + "VrxRebar-500").c_str(), 0, KEY_READ,
+        if (RegOpenKeyEx(HKEY_CURRENT_USER, (std::string(rebarProfile) + "VrxRebar-500").c_str(), 0, KEY_READ,
                          &hKey) != ERROR_SUCCESS)
             return {};
         if (RegQueryValueEx(hKey, name, NULL, NULL, bytes.data(), &nSize) != ERROR_SUCCESS)
@@ -99,12 +99,12 @@ TEST_F(RebarTest, StoredOrderComesBack)
 {
     AddBand(200);
     AddBand(100);
-    ASSERT_TRUE(CVrxPRebarStateStore::StoreRebars(testProfile, &m_frame));
+    ASSERT_TRUE(CVrxPRebarStateStore::StoreRebars(rebarProfile, &m_frame));
     EXPECT_EQ(160u, Stored("RBI").size());
     EXPECT_EQ((std::vector<BYTE>{200, 0, 0, 0, 100, 0, 0, 0}), Stored("IDs"));
     m_rebar.SendMessage(RB_MOVEBAND, 0, 1);
     ASSERT_EQ((std::vector<int>{100, 200}), ChildIds());
-    CVrxPRebarStateStore::RestoreRebars(testProfile, &m_frame);
+    CVrxPRebarStateStore::RestoreRebars(rebarProfile, &m_frame);
     EXPECT_EQ((std::vector<int>{200, 100}), ChildIds());
 }
 
@@ -112,18 +112,18 @@ TEST_F(RebarTest, ChangedBandCountKeepsTheLayout)
 {
     AddBand(100);
     AddBand(200);
-    ASSERT_TRUE(CVrxPRebarStateStore::StoreRebars(testProfile, &m_frame));
+    ASSERT_TRUE(CVrxPRebarStateStore::StoreRebars(rebarProfile, &m_frame));
     AddBand(300);
     m_rebar.SendMessage(RB_MOVEBAND, 0, 2);
     const std::vector<int> before = ChildIds();
-    CVrxPRebarStateStore::RestoreRebars(testProfile, &m_frame);
+    CVrxPRebarStateStore::RestoreRebars(rebarProfile, &m_frame);
     EXPECT_EQ(before, ChildIds());
 }
 
 TEST_F(RebarTest, FixedSizeBandIsStoredFourWiderWithoutGrowing)
 {
     AddBand(100, RBBS_FIXEDSIZE, 30);
-    ASSERT_TRUE(CVrxPRebarStateStore::StoreRebars(testProfile, &m_frame));
+    ASSERT_TRUE(CVrxPRebarStateStore::StoreRebars(rebarProfile, &m_frame));
     // The record as a 32-bit process lays it out, whatever this build is.
     const std::vector<BYTE> first = Stored("RBI");
     ASSERT_EQ(80u, first.size());
@@ -132,8 +132,8 @@ TEST_F(RebarTest, FixedSizeBandIsStoredFourWiderWithoutGrowing)
     EXPECT_EQ(RBBS_FIXEDSIZE, StoredWord(first, 8) & RBBS_FIXEDSIZE);
     EXPECT_EQ(0u, StoredWord(first, 32)); // the child window
     EXPECT_EQ(34u, StoredWord(first, 36));
-    CVrxPRebarStateStore::RestoreRebars(testProfile, &m_frame);
-    ASSERT_TRUE(CVrxPRebarStateStore::StoreRebars(testProfile, &m_frame));
+    CVrxPRebarStateStore::RestoreRebars(rebarProfile, &m_frame);
+    ASSERT_TRUE(CVrxPRebarStateStore::StoreRebars(rebarProfile, &m_frame));
     EXPECT_EQ(34u, StoredWord(Stored("RBI"), 36));
 }
 
@@ -141,16 +141,16 @@ TEST_F(RebarTest, RecordsThatDoNotMatchTheIdsAreIgnored)
 {
     AddBand(100, 0, 20);
     AddBand(200, 0, 20);
-    ASSERT_TRUE(CVrxPRebarStateStore::StoreRebars(testProfile, &m_frame));
+    ASSERT_TRUE(CVrxPRebarStateStore::StoreRebars(rebarProfile, &m_frame));
     HKEY hKey;
-    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, (std::string(testProfile) + "VrxRebar-500").c_str(), 0,
+    ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyEx(HKEY_CURRENT_USER, (std::string(rebarProfile) + "VrxRebar-500").c_str(), 0,
                                           KEY_ALL_ACCESS, &hKey));
     const std::vector<BYTE> shortBands(100, 0);
     RegSetValueEx(hKey, "RBI", 0, REG_BINARY, shortBands.data(), static_cast<DWORD>(shortBands.size()));
     const BYTE swapped[] = {200, 0, 0, 0, 100, 0, 0, 0};
     RegSetValueEx(hKey, "IDs", 0, REG_BINARY, swapped, sizeof(swapped));
     RegCloseKey(hKey);
-    CVrxPRebarStateStore::RestoreRebars(testProfile, &m_frame);
+    CVrxPRebarStateStore::RestoreRebars(rebarProfile, &m_frame);
     EXPECT_EQ((std::vector<int>{100, 200}), ChildIds());
 }
 } // namespace

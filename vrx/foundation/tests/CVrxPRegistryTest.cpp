@@ -52,7 +52,7 @@ IMPLEMENT_SERIAL(ForeignItem, CObject, 1)
 namespace
 {
 const char testRoot[] = "Software\\korvo vrx registry tests";
-const char testKey[] = "Software\\korvo vrx registry tests\\Values";
+const char registryKey[] = "Software\\korvo vrx registry tests\\Values";
 
 
 struct RawValue
@@ -81,7 +81,7 @@ RawValue ReadRaw(const char* key, const char* name)
 void WriteRaw(const char* name, DWORD type, const std::vector<BYTE>& bytes)
 {
     HKEY hKey;
-    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyEx(HKEY_CURRENT_USER, testKey, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hKey, NULL));
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyEx(HKEY_CURRENT_USER, registryKey, 0, NULL, 0, KEY_ALL_ACCESS, NULL, &hKey, NULL));
     ASSERT_EQ(ERROR_SUCCESS, RegSetValueEx(hKey, name, 0, type, bytes.data(), static_cast<DWORD>(bytes.size())));
     RegCloseKey(hKey);
 }
@@ -104,7 +104,7 @@ protected:
     CVrxPRegistry& Writer()
     {
         CVrxPRegistry& registry = m_writer.Open(FALSE, FALSE);
-        EXPECT_TRUE(registry.MakeKey(testKey));
+        EXPECT_TRUE(registry.MakeKey(registryKey));
         return registry;
     }
     // Opened on the test key once; later calls return it as it is.
@@ -113,7 +113,7 @@ protected:
         CVrxPRegistry& registry = m_reader.Open(FALSE, TRUE);
         if (registry.currentKey == HKEY_CURRENT_USER)
         {
-            EXPECT_TRUE(registry.OpenKey(testKey));
+            EXPECT_TRUE(registry.OpenKey(registryKey));
         }
         return registry;
     }
@@ -125,7 +125,7 @@ protected:
 TEST_F(RegistryTest, IntIsStoredAsFourByteDword)
 {
     ASSERT_TRUE(Writer().WriteInt("Major", 9));
-    RawValue raw = ReadRaw(testKey, "Major");
+    RawValue raw = ReadRaw(registryKey, "Major");
     EXPECT_EQ(static_cast<DWORD>(REG_DWORD), raw.type);
     EXPECT_EQ((std::vector<BYTE>{9, 0, 0, 0}), raw.bytes);
     int nValue = 0;
@@ -154,7 +154,7 @@ TEST_F(RegistryTest, IntOfAnotherSizeIsRefused)
 TEST_F(RegistryTest, StringKeepsItsTerminator)
 {
     ASSERT_TRUE(Writer().WriteString("Name", "abc"));
-    RawValue raw = ReadRaw(testKey, "Name");
+    RawValue raw = ReadRaw(registryKey, "Name");
     EXPECT_EQ(static_cast<DWORD>(REG_SZ), raw.type);
     EXPECT_EQ((std::vector<BYTE>{'a', 'b', 'c', 0}), raw.bytes);
     CString value;
@@ -184,7 +184,7 @@ TEST_F(RegistryTest, StringEndsAtFirstZeroOrAtTheEndOfAnUnterminatedValue)
 TEST_F(RegistryTest, RectIsSixteenRawBytes)
 {
     ASSERT_TRUE(Writer().WriteRect("MainWindowRect", CRect(-3, 20, 640, 480)));
-    RawValue raw = ReadRaw(testKey, "MainWindowRect");
+    RawValue raw = ReadRaw(registryKey, "MainWindowRect");
     EXPECT_EQ(static_cast<DWORD>(REG_BINARY), raw.type);
     ASSERT_EQ(16u, raw.bytes.size());
     LONG edges[4];
@@ -212,7 +212,7 @@ TEST_F(RegistryTest, PointIsAFiveElementDwordArray)
     ASSERT_TRUE(writer.WritePoint("Where", CPoint(-7, 300)));
     EXPECT_EQ(CVrxPRegistry::kindPoint, writer.lastKind);
     EXPECT_EQ(22u, writer.lastSize);
-    RawValue raw = ReadRaw(testKey, "Where");
+    RawValue raw = ReadRaw(registryKey, "Where");
     EXPECT_EQ(static_cast<DWORD>(REG_BINARY), raw.type);
     std::vector<BYTE> expected = {5, 0, 0xF9, 0xFF, 0xFF, 0xFF, 0x2C, 0x01, 0, 0};
     expected.resize(22, 0);
@@ -241,7 +241,7 @@ TEST_F(RegistryTest, WordArrayRoundTrip)
     for (WORD w : {WORD(1), WORD(0xBEEF), WORD(0)})
         words.Add(w);
     ASSERT_TRUE(Writer().WriteWordArray("Words", words));
-    EXPECT_EQ((std::vector<BYTE>{3, 0, 0, 0, 1, 0, 0xEF, 0xBE, 0, 0}), ReadRaw(testKey, "Words").bytes);
+    EXPECT_EQ((std::vector<BYTE>{3, 0, 0, 0, 1, 0, 0xEF, 0xBE, 0, 0}), ReadRaw(registryKey, "Words").bytes);
     CWordArray loaded;
     loaded.Add(99);
     EXPECT_TRUE(Reader().ReadWordArray("Words", loaded));
@@ -253,7 +253,7 @@ TEST_F(RegistryTest, ObjectByPointerNamesItsClass)
 {
     CountedItem item(77);
     ASSERT_TRUE(Writer().WriteObject("Item", &item));
-    RawValue raw = ReadRaw(testKey, "Item");
+    RawValue raw = ReadRaw(registryKey, "Item");
     std::string bytes(raw.bytes.begin(), raw.bytes.end());
     EXPECT_NE(std::string::npos, bytes.find("CountedItem"));
     CObject* pObject = nullptr;
@@ -377,20 +377,20 @@ TEST_F(RegistryTest, ReadOnlyRefusesEveryChange)
     Writer().WriteInt("Kept", 1);
     CVrxPRegistryHolder holder;
     CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
-    EXPECT_FALSE(registry.MakeKey(testKey));
-    ASSERT_TRUE(registry.OpenKey(testKey));
+    EXPECT_FALSE(registry.MakeKey(registryKey));
+    ASSERT_TRUE(registry.OpenKey(registryKey));
     EXPECT_FALSE(registry.WriteInt("New", 9));
     EXPECT_FALSE(registry.WriteString("New", "x"));
     EXPECT_FALSE(registry.WriteRect("New", CRect(0, 0, 1, 1)));
-    EXPECT_FALSE(registry.RemoveKey(testKey, FALSE));
-    EXPECT_FALSE(ReadRaw(testKey, "New").found);
-    EXPECT_TRUE(KeyPresent(testKey));
+    EXPECT_FALSE(registry.RemoveKey(registryKey, FALSE));
+    EXPECT_FALSE(ReadRaw(registryKey, "New").found);
+    EXPECT_TRUE(KeyPresent(registryKey));
 }
 
 TEST_F(RegistryTest, TrailingBackslashOpensTheSameKey)
 {
     Writer().WriteInt("Here", 5);
-    for (std::string path : {std::string(testKey), std::string(testKey) + "\\"})
+    for (std::string path : {std::string(registryKey), std::string(registryKey) + "\\"})
     {
         CVrxPRegistryHolder holder;
         CVrxPRegistry& registry = holder.Open(FALSE, TRUE);

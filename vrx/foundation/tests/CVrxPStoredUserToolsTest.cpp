@@ -40,7 +40,7 @@ using Bytes = std::vector<BYTE>;
 const UINT firstId = 0x8010;
 const UINT lastId = 0x8019;
 
-Bytes Stored(std::vector<CObject*> objects)
+Bytes StoredTools(std::vector<CObject*> objects)
 {
     CObList list;
     for (CObject* pObject : objects)
@@ -50,7 +50,7 @@ Bytes Stored(std::vector<CObject*> objects)
     return bytes;
 }
 
-BOOL Read(CVrxPStoredUserTools& stored, const Bytes& bytes)
+BOOL ReadTools(CVrxPStoredUserTools& stored, const Bytes& bytes)
 {
     return stored.Read(bytes.data(), static_cast<UINT>(bytes.size()), RUNTIME_CLASS(CStoredToolsTestTool), firstId,
                        lastId);
@@ -66,12 +66,12 @@ TEST(CVrxPStoredUserTools, ToolsComeBackWithEveryField)
     editor.commandId = firstId + 2;
     CStoredToolsTestTool shell;
     shell.commandId = firstId;
-    const Bytes bytes = Stored({&editor, &shell});
+    const Bytes bytes = StoredTools({&editor, &shell});
     // Count, new-class tag, schema 1, the class name.
     EXPECT_EQ((Bytes{2, 0, 0xFF, 0xFF, 1, 0, 20, 0}), Bytes(bytes.begin(), bytes.begin() + 8));
 
     CVrxPStoredUserTools stored;
-    ASSERT_TRUE(Read(stored, bytes));
+    ASSERT_TRUE(ReadTools(stored, bytes));
     CObList tools;
     stored.MoveTools(tools);
     ASSERT_EQ(2, tools.GetCount());
@@ -98,20 +98,20 @@ TEST(CVrxPStoredUserTools, ValuesThatAreNotDistinctToolsOfTheRangeAreRefused)
     CStoredToolsTestTool outside;
     outside.commandId = lastId + 1;
     CStoredToolsTestOther other;
-    Bytes withMore = Stored({&first});
+    Bytes withMore = StoredTools({&first});
     withMore.push_back(0);
-    Bytes cut = Stored({&first, &second});
+    Bytes cut = StoredTools({&first, &second});
     cut.pop_back();
     const struct
     {
         const char* what;
         Bytes bytes;
     } cases[] = {
-        {"one tool listed twice", Stored({&first, &first})},
-        {"two tools with one id", Stored({&first, &sameId})},
-        {"an id outside the range", Stored({&first, &outside})},
-        {"another class", Stored({&second, &other})},
-        {"a null", Stored({&first, nullptr})},
+        {"one tool listed twice", StoredTools({&first, &first})},
+        {"two tools with one id", StoredTools({&first, &sameId})},
+        {"an id outside the range", StoredTools({&first, &outside})},
+        {"another class", StoredTools({&second, &other})},
+        {"a null", StoredTools({&first, nullptr})},
         {"bytes after the list", withMore},
         {"cut short", cut},
     };
@@ -119,11 +119,11 @@ TEST(CVrxPStoredUserTools, ValuesThatAreNotDistinctToolsOfTheRangeAreRefused)
     for (const auto& c : cases)
     {
         CVrxPStoredUserTools stored;
-        EXPECT_FALSE(Read(stored, c.bytes)) << c.what;
+        EXPECT_FALSE(ReadTools(stored, c.bytes)) << c.what;
         EXPECT_TRUE(stored.GetTools().IsEmpty()) << c.what;
     }
     EXPECT_EQ(nOthersBefore, CStoredToolsTestOther::made) << "a value made an object of another class";
     CVrxPStoredUserTools stored;
-    EXPECT_TRUE(Read(stored, Stored({&first, &second})));
+    EXPECT_TRUE(ReadTools(stored, StoredTools({&first, &second})));
 }
 } // namespace

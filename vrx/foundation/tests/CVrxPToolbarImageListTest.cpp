@@ -7,13 +7,12 @@
 
 #include "TestBitmaps.h"
 #include "TestCanvas.h"
+#include "TestColours.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const COLORREF white = RGB(255, 255, 255);
-
 // A list holding the test strip, its key colour transparent.
 class ImageListTest : public ::testing::Test
 {

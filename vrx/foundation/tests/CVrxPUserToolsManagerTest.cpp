@@ -16,17 +16,17 @@
 
 namespace
 {
-const char testProfile[] = "Software\\korvo vrx tools tests\\";
-const char testRoot[] = "Software\\korvo vrx tools tests";
-const UINT firstId = 32900;
+const char toolsProfile[] = "Software\\korvo vrx tools tests\\";
+const char toolsRoot[] = "Software\\korvo vrx tools tests";
+const UINT firstToolId = 32900;
 
 class UserToolsTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { SHDeleteKey(HKEY_CURRENT_USER, testRoot); }
-    void TearDown() override { SHDeleteKey(HKEY_CURRENT_USER, testRoot); }
+    void SetUp() override { SHDeleteKey(HKEY_CURRENT_USER, toolsRoot); }
+    void TearDown() override { SHDeleteKey(HKEY_CURRENT_USER, toolsRoot); }
 
-    CVrxPUserToolsManager m_manager{32899, firstId, firstId + 9};
+    CVrxPUserToolsManager m_manager{32899, firstToolId, firstToolId + 9};
 };
 
 TEST_F(UserToolsTest, NewToolTakesTheLowestFreeId)
@@ -35,14 +35,14 @@ TEST_F(UserToolsTest, NewToolTakesTheLowestFreeId)
     CVrxPUserTool* pSecond = m_manager.AppendTool();
     CVrxPUserTool* pThird = m_manager.AppendTool();
     ASSERT_NE(nullptr, pThird);
-    EXPECT_EQ(firstId, pFirst->commandId);
-    EXPECT_EQ(firstId + 2, pThird->commandId);
+    EXPECT_EQ(firstToolId, pFirst->commandId);
+    EXPECT_EQ(firstToolId + 2, pThird->commandId);
     EXPECT_TRUE(m_manager.DeleteTool(pSecond));
     CVrxPUserTool* pNew = m_manager.AppendTool();
     ASSERT_NE(nullptr, pNew);
-    EXPECT_EQ(firstId + 1, pNew->commandId);
-    EXPECT_EQ(pNew, m_manager.LookupTool(firstId + 1));
-    EXPECT_EQ(nullptr, m_manager.LookupTool(firstId + 20));
+    EXPECT_EQ(firstToolId + 1, pNew->commandId);
+    EXPECT_EQ(pNew, m_manager.LookupTool(firstToolId + 1));
+    EXPECT_EQ(nullptr, m_manager.LookupTool(firstToolId + 20));
 }
 
 // Two bars of a frame, each with the tool's command between others: one of
@@ -86,8 +86,8 @@ TEST_F(UserToolsTest, FullRangeGivesNoTool)
     for (int i = 0; i < 10; i++)
         ASSERT_NE(nullptr, m_manager.AppendTool());
     EXPECT_EQ(nullptr, m_manager.AppendTool());
-    EXPECT_TRUE(m_manager.IsToolCommandId(firstId + 9));
-    EXPECT_FALSE(m_manager.IsToolCommandId(firstId + 10));
+    EXPECT_TRUE(m_manager.IsToolCommandId(firstToolId + 9));
+    EXPECT_FALSE(m_manager.IsToolCommandId(firstToolId + 10));
 }
 
 TEST_F(UserToolsTest, ShiftingAtTheEndsFails)
@@ -120,7 +120,7 @@ TEST_F(UserToolsTest, EmptyCommandDoesNotLaunch)
 {
     CVrxPUserTool* pTool = m_manager.AppendTool();
     EXPECT_FALSE(pTool->Launch());
-    EXPECT_FALSE(m_manager.LaunchTool(firstId + 5));
+    EXPECT_FALSE(m_manager.LaunchTool(firstToolId + 5));
 }
 
 TEST_F(UserToolsTest, ToolsRoundTripThroughTheRegistry)
@@ -130,18 +130,18 @@ TEST_F(UserToolsTest, ToolsRoundTripThroughTheRegistry)
     pTool->ChangeCommand("notepad.exe");
     pTool->arguments = "$(File)";
     pTool->initialDirectory = "C:\\";
-    ASSERT_TRUE(m_manager.StoreState(testProfile));
+    ASSERT_TRUE(m_manager.StoreState(toolsProfile));
 
-    CVrxPUserToolsManager other(32899, firstId, firstId + 9);
+    CVrxPUserToolsManager other(32899, firstToolId, firstToolId + 9);
     other.AppendTool();
-    ASSERT_TRUE(other.RestoreState(testProfile));
+    ASSERT_TRUE(other.RestoreState(toolsProfile));
     ASSERT_EQ(1, other.GetTools().GetCount());
     const CVrxPUserTool* pLoaded = static_cast<const CVrxPUserTool*>(other.GetTools().GetHead());
     EXPECT_STREQ("Editor", pLoaded->name);
     EXPECT_STREQ("notepad.exe", pLoaded->GetCommand());
     EXPECT_STREQ("$(File)", pLoaded->arguments);
     EXPECT_STREQ("C:\\", pLoaded->initialDirectory);
-    EXPECT_EQ(firstId, pLoaded->commandId);
+    EXPECT_EQ(firstToolId, pLoaded->commandId);
 }
 
 // A list of other objects is not a list of tools, and none of them is made:
@@ -154,11 +154,11 @@ TEST_F(UserToolsTest, ListOfOtherObjectsIsRefused)
         others.AddTail(&mouse);
         CVrxPRegistryHolder holder;
         CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-        ASSERT_TRUE(registry.MakeKey(testProfile));
+        ASSERT_TRUE(registry.MakeKey(toolsProfile));
         ASSERT_TRUE(registry.WriteArchived("Tools", others));
     }
     m_manager.AppendTool();
-    EXPECT_FALSE(m_manager.RestoreState(testProfile));
+    EXPECT_FALSE(m_manager.RestoreState(toolsProfile));
     EXPECT_EQ(0, m_manager.GetTools().GetCount());
     EXPECT_EQ(&mouse, CVrxPMouseManager::Instance());
 }
@@ -168,11 +168,11 @@ TEST_F(UserToolsTest, ListOfOtherObjectsIsRefused)
 TEST_F(UserToolsTest, ToolsThatAreNotDistinctOrOutsideTheRangeAreRefused)
 {
     CVrxPUserTool first;
-    first.commandId = firstId;
+    first.commandId = firstToolId;
     CVrxPUserTool sameId;
-    sameId.commandId = firstId;
+    sameId.commandId = firstToolId;
     CVrxPUserTool outside;
-    outside.commandId = firstId + 10;
+    outside.commandId = firstToolId + 10;
     const std::vector<std::vector<CVrxPUserTool*>> lists = {{&first, &first}, {&first, &sameId}, {&outside}};
     for (const std::vector<CVrxPUserTool*>& tools : lists)
     {
@@ -182,10 +182,10 @@ TEST_F(UserToolsTest, ToolsThatAreNotDistinctOrOutsideTheRangeAreRefused)
                 list.AddTail(pTool);
             CVrxPRegistryHolder holder;
             CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
-            ASSERT_TRUE(registry.MakeKey(testProfile));
+            ASSERT_TRUE(registry.MakeKey(toolsProfile));
             ASSERT_TRUE(registry.WriteArchived("Tools", list));
         }
-        EXPECT_FALSE(m_manager.RestoreState(testProfile));
+        EXPECT_FALSE(m_manager.RestoreState(toolsProfile));
         EXPECT_EQ(0, m_manager.GetTools().GetCount());
     }
 }

@@ -22,7 +22,7 @@
 
 namespace
 {
-const char testRoot[] = "Software\\korvo vrx workspace tests";
+const char workspaceRoot[] = "Software\\korvo vrx workspace tests";
 const char basePath[] = "SOFTWARE\\korvo vrx workspace tests\\korvo vrx test\\Settings\\";
 
 // Notes the stored version as the last loading step sees it.
@@ -83,11 +83,11 @@ class WorkspaceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        SHDeleteKey(HKEY_CURRENT_USER, testRoot);
+        SHDeleteKey(HKEY_CURRENT_USER, workspaceRoot);
         m_app.SetRegistryKey("korvo vrx workspace tests");
         m_workspace.ChooseRegistryBase("Settings");
     }
-    void TearDown() override { SHDeleteKey(HKEY_CURRENT_USER, testRoot); }
+    void TearDown() override { SHDeleteKey(HKEY_CURRENT_USER, workspaceRoot); }
 
     CWinApp m_app{"korvo vrx test"};
     TestWorkspace m_workspace{TRUE};
