@@ -9,6 +9,7 @@
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPButton.h"
 #include "panes/CVrxPGridCtrl.h"
+#include "themes/tests/LookTestBackground.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
 #include <string>
@@ -17,8 +18,6 @@
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
-
 class BaseLookControlsTest : public ::testing::Test
 {
 protected:

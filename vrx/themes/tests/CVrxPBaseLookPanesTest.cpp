@@ -14,6 +14,7 @@
 #include "panes/navigation/CTasksPaneTaskItem.h"
 #include "panes/navigation/CTasksPaneGroupItem.h"
 #include "panes/navigation/CVrxPTasksPane.h"
+#include "themes/tests/LookTestBackground.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 
@@ -21,7 +22,6 @@
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
 const COLORREF kRed = RGB(200, 0, 0);
 
 class PanesLookTest : public ::testing::Test

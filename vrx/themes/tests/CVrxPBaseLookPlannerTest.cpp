@@ -8,6 +8,7 @@
 #include "control/CVrxPPlannerManagerCtrl.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/tests/TestCanvas.h"
+#include "themes/tests/LookTestBackground.h"
 #include "views/CVrxPPlannerViewDay.h"
 #include "views/CVrxPPlannerViewMonth.h"
 #include "views/CVrxPPlannerViewWorkWeek.h"
@@ -18,9 +19,8 @@
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
 const COLORREF kOwn = RGB(10, 200, 30);
-const COLORREF kNone = CVrxPAppointment::defaultColor;
+const COLORREF kNoAppointmentColor = CVrxPAppointment::defaultColor;
 
 class BaseLookPlannerTest : public ::testing::Test
 {
@@ -55,13 +55,13 @@ TEST_F(BaseLookPlannerTest, TimeCellsFollowTheViewTheColourAndTheWorkingTime)
         COLORREF first;
         COLORREF second;
     } cases[] = {
-        {CVrxPPlannerView::typeMonth, TRUE, kNone, FALSE, g.colorWindow, g.colorWindow},
-        {CVrxPPlannerView::typeMonth, FALSE, kNone, FALSE, g.colorFace, g.colorFace},
+        {CVrxPPlannerView::typeMonth, TRUE, kNoAppointmentColor, FALSE, g.colorWindow, g.colorWindow},
+        {CVrxPPlannerView::typeMonth, FALSE, kNoAppointmentColor, FALSE, g.colorFace, g.colorFace},
         {CVrxPPlannerView::typeWeek, TRUE, kOwn, FALSE, kOwn, kOwn},
         {CVrxPPlannerView::typeWeek, FALSE, kOwn, FALSE, g.colorFace, g.colorFace},
         {CVrxPPlannerView::typeMonth, TRUE, kOwn, TRUE, g.colorWindow, g.colorWindow},
-        {CVrxPPlannerView::typeDay, TRUE, kNone, FALSE, highlight, white},
-        {CVrxPPlannerView::typeDay, FALSE, kNone, FALSE, highlight, grey},
+        {CVrxPPlannerView::typeDay, TRUE, kNoAppointmentColor, FALSE, highlight, white},
+        {CVrxPPlannerView::typeDay, FALSE, kNoAppointmentColor, FALSE, highlight, grey},
         {CVrxPPlannerView::typeWorkWeek, TRUE, kOwn, FALSE, kOwn, white},
         {CVrxPPlannerView::typeWorkWeek, FALSE, kOwn, FALSE, kOwn, grey},
         {CVrxPPlannerView::typeDay, TRUE, kOwn, TRUE, highlight, white},

@@ -18,6 +18,7 @@
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonCategoryTabElement.h"
 #include "ribbon/CVrxPRibbonEdit.h"
+#include "themes/tests/LookTestBackground.h"
 #include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -31,7 +32,6 @@
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
 const COLORREF kGlyphBlack = RGB(0, 0, 0);
 
 class BaseLookTest : public ::testing::Test

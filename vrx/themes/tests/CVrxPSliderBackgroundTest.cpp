@@ -9,6 +9,7 @@
 #include "foundation/tests/TestCanvas.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
+#include "themes/tests/LookTestBackground.h"
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 #include "themes/winxp/CVrxPWinXPVisualManager.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
@@ -19,8 +20,6 @@
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
-
 struct SliderLook
 {
     const char* name;

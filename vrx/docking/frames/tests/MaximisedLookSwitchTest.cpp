@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "foundation/tests/Pump.h"
 #include "Style2007Fixture.h"
 
 namespace
@@ -34,13 +35,6 @@ protected:
         return Frame::WindowProc(message, wParam, lParam);
     }
 };
-
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        ::DispatchMessage(&msg);
-}
 
 template <class Frame>
 class MaximisedLookSwitchTest : public Style2007Test

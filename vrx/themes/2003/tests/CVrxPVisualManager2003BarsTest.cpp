@@ -32,11 +32,12 @@
 
 #include <gtest/gtest.h>
 
+#include "themes/tests/BrushColor.h"
+#include "themes/tests/LookTestBackground.h"
 #include "themes/tests/LookTheme.h"
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
 using Part = std::tuple<INT_PTR, int, int>;
 
 class Look2003BarsTest : public LookThemeTest
@@ -341,13 +342,6 @@ TEST_F(Look2003BarsTest, WithoutAThemeStatusPanesAreFramedAsInTheXPLook)
     EXPECT_EQ(kBack, bitmap.At(20, 10));
     EXPECT_TRUE(LookTheme::Drawn().empty());
 }
-COLORREF BrushColor(CBrush& brush)
-{
-    LOGBRUSH logBrush = {};
-    ::GetObject(brush.GetSafeHandle(), sizeof(logBrush), &logBrush);
-    return logBrush.lbColor;
-}
-
 // A floating toolbar's caption looks the same whether active or not: the
 // XP looks' floating-frame colour, the VS2005 look's button shadow; other
 // floating frames keep the caption colours.

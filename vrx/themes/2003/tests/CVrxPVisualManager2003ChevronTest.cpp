@@ -21,15 +21,15 @@
 
 #include <gtest/gtest.h>
 
+#include "themes/tests/LookTestBackground.h"
 #include "themes/tests/LookTheme.h"
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
 constexpr UINT kCustomize = 5000;
 
 // The first band of a gradient lies within a few steps of its end colour.
-::testing::AssertionResult Near(COLORREF expected, COLORREF actual)
+::testing::AssertionResult NearBand(COLORREF expected, COLORREF actual)
 {
     const int d = std::max({std::abs(GetRValue(expected) - GetRValue(actual)),
                             std::abs(GetGValue(expected) - GetGValue(actual)),
@@ -111,9 +111,9 @@ TEST_F(Look2003ChevronTest, TheNonClientPassShapesTheChevronOutToTheWindowEdge)
         chevron->extraExtent = CSize(0, 0);
         OffscreenBitmap window(rectWindow.Width(), rectWindow.Height(), kBack);
         PaintWindow(window);
-        EXPECT_TRUE(Near(c.top, window.At(nRight, 0))) << c.style;
-        EXPECT_TRUE(Near(c.top, window.At(nFaceLeft + 6, 0))) << "the face's top row from the chevron on";
-        EXPECT_FALSE(Near(c.top, window.At(nFaceLeft - 2, 0))) << "the bar's own gradient before it";
+        EXPECT_TRUE(NearBand(c.top, window.At(nRight, 0))) << c.style;
+        EXPECT_TRUE(NearBand(c.top, window.At(nFaceLeft + 6, 0))) << "the face's top row from the chevron on";
+        EXPECT_FALSE(NearBand(c.top, window.At(nFaceLeft - 2, 0))) << "the bar's own gradient before it";
         EXPECT_EQ(CSize(0, rectWindow.Height() - chevron->rect.Height()), chevron->extraExtent);
     }
     // The bottom shadow stops where the chevron starts, counted from the right.
@@ -134,7 +134,7 @@ TEST_F(Look2003ChevronTest, AChevronWithoutTheLooksShapeOrInARebarKeepsTheBarsEd
         chevron->extraExtent = CSize(0, 0);
         OffscreenBitmap window(rectWindow.Width(), rectWindow.Height(), kBack);
         PaintWindow(window);
-        EXPECT_FALSE(Near(look.chevronGradientLight, window.At(rectWindow.Width() - 2, 0))) << bInRebar;
+        EXPECT_FALSE(NearBand(look.chevronGradientLight, window.At(rectWindow.Width() - 2, 0))) << bInRebar;
         EXPECT_EQ(CSize(0, 0), chevron->extraExtent) << bInRebar;
     }
 }
@@ -157,7 +157,7 @@ TEST_F(Look2003ChevronTest, TheClientPassDrawsTheFaceByStateAndNoFrame)
         }
         else
         {
-            EXPECT_TRUE(Near(look.hotGradientTop, client.At(x, 0))) << "the face runs over the chevron's own top";
+            EXPECT_TRUE(NearBand(look.hotGradientTop, client.At(x, 0))) << "the face runs over the chevron's own top";
         }
         EXPECT_EQ(kBack, client.At(chevron->rect.left - 1, chevron->rect.top + 1)) << "nothing left of the chevron";
         EXPECT_EQ(0, client.Count(look.highlightFrameColor)) << "no frame";

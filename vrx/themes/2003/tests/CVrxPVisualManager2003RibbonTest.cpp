@@ -19,11 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include "themes/tests/LookTestBackground.h"
 #include "themes/tests/LookTheme.h"
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
 using Part = std::tuple<INT_PTR, int, int>;
 constexpr INT_PTR progressClass = 7;
 constexpr INT_PTR trackBarClass = 17;

@@ -8,13 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "themes/2007/tests/RendererTestStrip.h"
 #include "themes/2007/tests/StyleTestResources.h"
 #include "themes/tests/LookTheme.h"
 
 namespace
 {
-
-const COLORREF background = RGB(1, 2, 3);
 
 enum Region
 {
@@ -28,11 +27,6 @@ enum Region
     bottom,
     bottomRight
 };
-
-COLORREF RegionColor(Region region, int nImage)
-{
-    return RGB(20 * region, 40 + 40 * nImage, 0x80);
-}
 
 CVrxPRendererInfo StripInfo()
 {

@@ -7,19 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "themes/2007/tests/RendererTestStrip.h"
 #include "themes/2007/tests/StyleTestResources.h"
 #include "themes/tests/LookTheme.h"
 
 namespace
 {
 
-const COLORREF background = RGB(1, 2, 3);
-
-// Regions of the test strip's images, as tools/make_style_strips.py paints them.
-COLORREF RegionColor(int nRegion, int nImage)
-{
-    return RGB(20 * nRegion, 40 + 40 * nImage, 0x80);
-}
+// Regions of the test strip's images.
 const int regionTop = 2, regionLeft = 4, regionInterior = 5, regionRight = 6;
 
 class RendererCacheTest : public ::testing::Test

@@ -15,12 +15,11 @@
 
 #include <gtest/gtest.h>
 
+#include "themes/tests/LookTestBackground.h"
 #include "themes/tests/LookTheme.h"
 
 namespace
 {
-
-const COLORREF kBack = RGB(1, 2, 3);
 
 class Look2007FallbackTest : public LookThemeTest
 {

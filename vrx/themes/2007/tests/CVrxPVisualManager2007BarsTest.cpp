@@ -28,11 +28,12 @@
 #include <algorithm>
 
 #include "Style2007Fixture.h"
+#include "themes/tests/BrushColor.h"
+#include "themes/tests/LookTestBackground.h"
 
 namespace
 {
 
-const COLORREF kBack = RGB(1, 2, 3);
 const COLORREF kNone = static_cast<COLORREF>(-1);
 
 // Middle colours of the strips' images.
@@ -730,13 +731,6 @@ const COLORREF kGripperLight = RGB(230, 240, 250);
 const COLORREF kTearMiddle = RGB(200, 215, 235);
 const COLORREF kResizeBack = RGB(235, 238, 242);
 const COLORREF kResizeIcon[2] = {RGB(30, 50, 70), RGB(20, 40, 60)};
-
-COLORREF BrushColor(CBrush& brush)
-{
-    LOGBRUSH logBrush = {};
-    ::GetObject(brush.GetSafeHandle(), sizeof(logBrush), &logBrush);
-    return logBrush.lbColor;
-}
 
 // A toolbar's gripper keeps to the band its button images take across the
 // bar; without a toolbar the whole rectangle's length is used. The 4 x 4

@@ -10,11 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "Style2007Fixture.h"
+#include "themes/tests/LookTestBackground.h"
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
-
 class PartsLook : public CVrxPVisualManager2007
 {
 public:

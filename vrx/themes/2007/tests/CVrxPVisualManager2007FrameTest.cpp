@@ -18,6 +18,7 @@
 #include "frames/FrameIds.h"
 
 #include "colours/tests/WindowPicture.h"
+#include "foundation/tests/Pump.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ const int kStatusHeight = 22;
 const int kExtendedWidth = 80;
 
 // A status bar whose last kExtendedWidth pixels are its extended area.
-class ExtendedStatusBar : public CVrxPStatusBar
+class ExtendedAreaStatusBar : public CVrxPStatusBar
 {
 public:
     int GetExtendedArea(RECT* pRect) const override
@@ -57,13 +58,6 @@ class QuietFrame : public CVrxPFrameWnd
 protected:
     void PostNcDestroy() override {}
 };
-
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        ::DispatchMessage(&msg);
-}
 
 class Look2007FrameTest : public Style2007Test
 {
@@ -344,7 +338,7 @@ TEST_F(Look2007StatusBorderTest, OnlyAVisibleLibraryStatusBarGetsTheStrip)
 
 TEST_F(Look2007StatusBorderTest, TheExtendedAreaHasItsOwnStripFromLeftOfItsEdge)
 {
-    ExtendedStatusBar bar;
+    ExtendedAreaStatusBar bar;
     CreateBar(bar, AFX_IDW_STATUS_BAR);
     CRect rectExtended;
     ASSERT_NE(0, bar.GetExtendedArea(&rectExtended));

@@ -13,20 +13,14 @@
 #include <gtest/gtest.h>
 
 #include "Style2007Fixture.h"
+#include "themes/tests/BrushColor.h"
+#include "themes/tests/LookTestBackground.h"
 
 namespace
 {
 
-const COLORREF kBack = RGB(1, 2, 3);
 // FloatToolBarBorder in StyleMarkup2007.txt.
 const COLORREF kFloatingBorder = RGB(86, 125, 176);
-
-COLORREF ColorOf(const CBrush& brush)
-{
-    LOGBRUSH logBrush = {};
-    ::GetObject(brush.GetSafeHandle(), sizeof(logBrush), &logBrush);
-    return logBrush.lbColor;
-}
 
 class Look2007MiniFrameTest : public Style2007Test
 {
@@ -44,7 +38,7 @@ protected:
 // bands stop one pixel short of the corners.
 TEST_F(Look2007MiniFrameTest, AFloatingToolbarsBorderIsTheStylesColourAroundTheBarFace)
 {
-    EXPECT_EQ(kFloatingBorder, ColorOf(look.floatingFrameBrush));
+    EXPECT_EQ(kFloatingBorder, BrushColor(look.floatingFrameBrush));
     const COLORREF face = VrxPGlobals().colorBarFace;
     ASSERT_NE(kFloatingBorder, face);
     OffscreenBitmap canvas(60, 40, kBack);
@@ -79,8 +73,8 @@ TEST_F(Look2007MiniFrameTest, AFloatingToolbarsCaptionIsNeverShownActive)
     CVrxPBaseToolBar baseToolbar;
     ASSERT_TRUE(baseToolbar.Create(nullptr, WS_CHILD | CBRS_ALIGN_TOP, CRect(0, 0, 100, 20), &owner, 0xE802, 0));
     const CVrxPGlobals& globals = VrxPGlobals();
-    const COLORREF active = ColorOf(globals.brushActiveCaption);
-    const COLORREF inactive = ColorOf(globals.brushInactiveCaption);
+    const COLORREF active = BrushColor(globals.brushActiveCaption);
+    const COLORREF inactive = BrushColor(globals.brushInactiveCaption);
     ASSERT_NE(active, inactive);
     const CRect rect(0, 0, 60, 16);
     CVrxPControlBar* bars[] = {&toolbar, &baseToolbar};

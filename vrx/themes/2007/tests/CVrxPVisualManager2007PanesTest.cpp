@@ -15,11 +15,11 @@
 #include <cstdlib>
 
 #include "Style2007Fixture.h"
+#include "themes/tests/LookTestBackground.h"
 
 namespace
 {
 
-const COLORREF kBack = RGB(1, 2, 3);
 // Middle colours of the 3-D tab strip's five images.
 const COLORREF kTab3D[5] = {RGB(200, 215, 235), RGB(225, 235, 250), RGB(235, 242, 252), RGB(250, 252, 255),
                             RGB(255, 236, 176)};

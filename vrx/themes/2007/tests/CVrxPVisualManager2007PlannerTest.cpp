@@ -15,11 +15,10 @@
 #include <gtest/gtest.h>
 
 #include "Style2007Fixture.h"
+#include "themes/tests/LookTestBackground.h"
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
-
 class PlannerLook : public CVrxPVisualManager2007
 {
 public:

@@ -19,14 +19,14 @@
 #include "Style2007Fixture.h"
 #include "StyleRibbonStrips.h"
 #include "foundation/tests/TestFrame.h"
+#include "themes/tests/LookTestBackground.h"
 
 namespace
 {
 
-const COLORREF kBack = RGB(1, 2, 3);
 // CaptionBorder18005.bmp's active edge, and the caption strip's middle
 // (RibbonCaptionQA18036.bmp).
-const COLORREF kCaptionEdge = RGB(59, 97, 156);
+const COLORREF kRibbonCaptionEdge = RGB(59, 97, 156);
 const COLORREF kQuickAccessMiddle = StyleRibbonMiddle(240, 50, 0);
 const COLORREF kActiveStart = RGB(227, 239, 255);
 // RibbonContextSeparator18075.bmp's edge.
@@ -103,10 +103,10 @@ TEST_F(Look2007RibbonCaptionTest, TheCaptionStripReachesOverTheBorderAndTheTitle
     look.PaintRibbonCaption(canvas.Dc(), &bar, caption, CRect(40, 10, 300, 36));
     const int nOut = ::GetSystemMetrics(SM_CYFRAME) - 1;
     const int nLeft = caption.left - nOut;
-    EXPECT_EQ(kCaptionEdge, canvas.At(nLeft, 20)) << "the strip starts over the frame's border";
+    EXPECT_EQ(kRibbonCaptionEdge, canvas.At(nLeft, 20)) << "the strip starts over the frame's border";
     EXPECT_EQ(kBack, canvas.At(nLeft - 1, 20));
-    EXPECT_EQ(kCaptionEdge, canvas.At(caption.right + nOut - 1, 20));
-    EXPECT_EQ(kCaptionEdge, canvas.At(160, caption.top - 4)) << "four pixels above the caption";
+    EXPECT_EQ(kRibbonCaptionEdge, canvas.At(caption.right + nOut - 1, 20));
+    EXPECT_EQ(kRibbonCaptionEdge, canvas.At(160, caption.top - 4)) << "four pixels above the caption";
     EXPECT_EQ(kBack, canvas.At(160, caption.top - 5));
     // Type 1 fills inside the border with the active gradient, start
     // colour at both ends.
@@ -220,8 +220,8 @@ TEST_F(Look2007RibbonCaptionTest, OnGlassTheStripKeepsItsEdgesOnlyAndTheToolbarT
     look.PaintRibbonCaption(canvas.Dc(), &bar, caption, CRect(40, 10, 300, 36));
     const int nLeft = caption.left - (::GetSystemMetrics(SM_CYFRAME) - 1);
     const int nTop = caption.top - (::GetSystemMetrics(SM_CXFRAME) - 1);
-    EXPECT_EQ(kCaptionEdge, canvas.At(nLeft, 20)) << "the strip's edges are painted";
-    EXPECT_EQ(kCaptionEdge, canvas.At(160, nTop)) << "raised by the frame's thickness, not by four";
+    EXPECT_EQ(kRibbonCaptionEdge, canvas.At(nLeft, 20)) << "the strip's edges are painted";
+    EXPECT_EQ(kRibbonCaptionEdge, canvas.At(160, nTop)) << "raised by the frame's thickness, not by four";
     EXPECT_EQ(kBack, canvas.At(160, nTop - 1));
     EXPECT_EQ(kBack, canvas.At(nLeft + 4, 30)) << "no gradient over the glass";
     // The test style has no glass strip for the toolbar: nothing, and not

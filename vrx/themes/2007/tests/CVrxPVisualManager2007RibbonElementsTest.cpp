@@ -21,22 +21,14 @@
 #include <cstdlib>
 
 #include "Style2007Fixture.h"
+#include "RibbonElementStates.h"
 #include "StyleRibbonStrips.h"
+#include "themes/tests/LookTestBackground.h"
 
 namespace
 {
 
-const COLORREF kBack = RGB(1, 2, 3);
-
-struct Strip
-{
-    int red;
-    int green;
-};
-
 const Strip kCategoryBack = {200, 10};
-const Strip kPanelTop = {200, 20};
-const Strip kDefaultButton = {200, 50};
 const Strip kTab = {240, 10};
 const Strip kLaunch = {240, 30};
 const Strip kDefaultIcon = {240, 40};
@@ -51,16 +43,6 @@ const Strip kContextDefault = {250, 40};
 const Strip kContextTab = {250, 50};
 const Strip kContextCaption = {250, 60};
 const Strip kContextBack = {250, 70};
-
-COLORREF Middle(Strip strip, int nImage)
-{
-    return StyleRibbonMiddle(strip.red, strip.green, nImage);
-}
-
-COLORREF Edge(Strip strip, int nImage)
-{
-    return StyleRibbonEdge(strip.red, strip.green, nImage);
-}
 
 // The launch icon's middles: idle, hot, pressed.
 const COLORREF kLaunchIcon[3] = {RGB(250, 250, 250), RGB(255, 230, 160), RGB(255, 200, 120)};
@@ -98,22 +80,13 @@ public:
     }
 };
 
-class TestPanel : public CVrxPRibbonPanel
+class HotPanel : public CVrxPRibbonPanel
 {
 public:
     void SetHot(BOOL bHot) { m_bHot = bHot; }
 };
 
-enum
-{
-    hot = 1,
-    pressed = 2,
-    checked = 4,
-    disabled = 8,
-    popupOpen = 16
-};
-
-void ApplyState(CVrxPBaseRibbonElement& element, int nState)
+void ApplyElementState(CVrxPBaseRibbonElement& element, int nState)
 {
     element.SetHighlighted((nState & hot) != 0);
     element.SetPressed((nState & pressed) != 0);
@@ -202,7 +175,7 @@ TEST_F(Look2007RibbonElementsTest, ACategoryTabShowsItsStateAndAnswersItsTextCol
         category.SetRibbonBar(&bar);
         CVrxPRibbonCategoryTabElement& tab = category.GetTab();
         tab.SetElementRect(CRect(10, 4, 70, 28));
-        ApplyState(tab, c.nState);
+        ApplyElementState(tab, c.nState);
         OffscreenBitmap canvas(80, 34, kBack);
         const COLORREF text = look.PaintRibbonCategoryTab(canvas.Dc(), &tab, c.bActive);
         EXPECT_EQ(Middle(kTab, c.nImage), canvas.At(40, 16)) << c.nState << " " << c.bActive;
@@ -335,7 +308,7 @@ TEST_F(Look2007RibbonElementsTest, AnEditsBorderFollowsItsState)
     {
         CVrxPRibbonEdit edit;
         edit.SetElementRect(CRect(4, 4, 50, 24));
-        ApplyState(edit, c.nState);
+        ApplyElementState(edit, c.nState);
         OffscreenBitmap canvas(60, 30, kBack);
         look.PaintRibbonButtonFrame(canvas.Dc(), &edit);
         for (CPoint point : {CPoint(4, 12), CPoint(49, 12), CPoint(20, 4), CPoint(20, 23)})
@@ -362,7 +335,7 @@ TEST_F(Look2007RibbonElementsTest, ALaunchButtonDrawsItsStateAndItsIcon)
         look.SetStyleType(c.nStyleType);
         CVrxPRibbonButton button;
         button.SetElementRect(CRect(0, 0, 30, 24));
-        ApplyState(button, c.nState);
+        ApplyElementState(button, c.nState);
         OffscreenBitmap canvas(40, 30, kBack);
         look.PaintRibbonLaunchButton(canvas.Dc(), &button, nullptr);
         EXPECT_EQ(kLaunchIcon[c.nIcon], canvas.At(15, 12)) << c.nStyleType << " " << c.nState;
@@ -382,7 +355,7 @@ TEST_F(Look2007RibbonElementsTest, ALaunchButtonDrawsItsStateAndItsIcon)
 TEST_F(Look2007RibbonElementsTest, ACollapsedPanelsButtonCentresItsIconFrameInItsUpperHalf)
 {
     CVrxPRibbonCategory category(_T("Home"));
-    TestPanel* pPanel = static_cast<TestPanel*>(category.AddPanel(new TestPanel));
+    HotPanel* pPanel = static_cast<HotPanel*>(category.AddPanel(new HotPanel));
     CVrxPRibbonDefaultPanelButton& button = pPanel->GetDefaultButton();
     button.SetElementRect(CRect(0, 0, 60, 80));
     OffscreenBitmap canvas(70, 90, kBack);
@@ -405,7 +378,7 @@ TEST_F(Look2007RibbonElementsTest, ACollapsedPanelsButtonCentresItsIconFrameInIt
 TEST_F(Look2007RibbonElementsTest, AContextCategoryAndItsPanelsTakeTheContextStripsAndColours)
 {
     CVrxPRibbonCategory category(_T("Design"));
-    TestPanel* pPanel = static_cast<TestPanel*>(category.AddPanel(new TestPanel));
+    HotPanel* pPanel = static_cast<HotPanel*>(category.AddPanel(new HotPanel));
     struct Case
     {
         int nContext;
@@ -468,7 +441,7 @@ TEST_F(Look2007RibbonElementsTest, TheStatusBarsPartsComeFromTheirStrips)
     {
         CVrxPRibbonButton pane;
         pane.SetElementRect(CRect(0, 0, 40, 20));
-        ApplyState(pane, c.nState);
+        ApplyElementState(pane, c.nState);
         OffscreenBitmap canvas(40, 20, kBack);
         look.PaintRibbonHighlightFrame(canvas.Dc(), nullptr, &pane);
         EXPECT_EQ(c.nImage < 0 ? kBack : Middle(kStatusPane, c.nImage), canvas.At(20, 10)) << c.nState;
@@ -493,7 +466,7 @@ TEST_F(Look2007RibbonElementsTest, TheMainPanelsButtonsAndContextCaptionsAnswerT
     {
         CVrxPRibbonButton button;
         button.SetElementRect(CRect(0, 0, 60, 24));
-        ApplyState(button, c.nState);
+        ApplyElementState(button, c.nState);
         OffscreenBitmap canvas(60, 24, kBack);
         look.PaintRibbonSubItemFace(canvas.Dc(), &button);
         EXPECT_EQ(Middle(kMainPanelButton, c.nImage), canvas.At(30, 12)) << c.nState;

@@ -20,11 +20,11 @@
 
 #include "Style2007Fixture.h"
 #include "StyleRibbonStrips.h"
+#include "themes/tests/LookTestBackground.h"
 
 namespace
 {
 
-const COLORREF kBack = RGB(1, 2, 3);
 const COLORREF kPopupBorder = RGB(134, 134, 134);
 
 

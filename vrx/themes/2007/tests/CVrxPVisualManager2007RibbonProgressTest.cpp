@@ -12,11 +12,10 @@
 
 #include "Style2007Fixture.h"
 #include "themes/2007/tests/StyleTestResources.h"
+#include "themes/tests/LookTestBackground.h"
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
-
 COLORREF Region(int nRegion, int nImage)
 {
     return RGB(20 * nRegion, 40 + 40 * nImage, 0x80);

@@ -14,25 +14,18 @@
 #include <gtest/gtest.h>
 
 #include "Style2007Fixture.h"
+#include "RibbonElementStates.h"
 #include "StyleRibbonStrips.h"
+#include "themes/tests/LookTestBackground.h"
 
 namespace
 {
 
-const COLORREF kBack = RGB(1, 2, 3);
 const COLORREF kDefault = static_cast<COLORREF>(-1);
 
-struct Strip
-{
-    int red;
-    int green;
-};
-
 const Strip kCategory = {200, 10};
-const Strip kPanelTop = {200, 20};
 const Strip kPanelBottom = {200, 30};
 const Strip kMainBack = {200, 40};
-const Strip kDefaultButton = {200, 50};
 const Strip kMainButton = {200, 60};
 const Strip kGroupS = {210, 10};
 const Strip kGroupF = {210, 20};
@@ -48,16 +41,6 @@ const Strip kMenuHC = {230, 10};
 const Strip kMenuHM = {230, 20};
 const Strip kMenuVC = {230, 30};
 const Strip kMenuVM = {230, 40};
-
-COLORREF Middle(Strip strip, int nImage)
-{
-    return StyleRibbonMiddle(strip.red, strip.green, nImage);
-}
-
-COLORREF Edge(Strip strip, int nImage)
-{
-    return StyleRibbonEdge(strip.red, strip.green, nImage);
-}
 
 // The plain buttons' strips, made for the sheet lists: three images each.
 const COLORREF kSmallButton[3] = {RGB(230, 238, 250), RGB(255, 200, 120), RGB(255, 226, 160)};
@@ -105,19 +88,6 @@ public:
         m_bMenuPartHot = bMenu;
         SetHighlighted(bCommand || bMenu);
     }
-};
-
-// State bits of a case.
-enum
-{
-    hot = 1,
-    pressed = 2,
-    checked = 4,
-    disabled = 8,
-    focused = 16,
-    popupOpen = 32,
-    commandHot = 64,
-    menuHot = 128
 };
 
 void ApplyState(CVrxPBaseRibbonElement& element, int nState)

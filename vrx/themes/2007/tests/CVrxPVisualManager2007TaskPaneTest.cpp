@@ -9,20 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "Style2007Fixture.h"
+#include "themes/tests/BrushColor.h"
+#include "themes/tests/LookTestBackground.h"
 
 namespace
 {
 
-const COLORREF kBack = RGB(1, 2, 3);
 const CRect kWindow(0, 0, 60, 40);
 const CRect kBorders(3, 3, 3, 3);
-
-COLORREF ColorOf(CBrush& brush)
-{
-    LOGBRUSH logBrush = {};
-    ::GetObject(brush.GetSafeHandle(), sizeof(logBrush), &logBrush);
-    return logBrush.lbColor;
-}
 
 class Look2007TaskPaneTest : public Style2007Test
 {
@@ -43,7 +37,7 @@ TEST_F(Look2007TaskPaneTest, ATaskPaneFrameHasTheFloatingBorderOutsideAndBarFace
     CVrxPTaskPaneMiniFrameWnd frame;
     OffscreenBitmap canvas(kWindow.Width(), kWindow.Height(), kBack);
     look.PaintMiniFrameBorder(canvas.Dc(), &frame, kWindow, kBorders);
-    const COLORREF outer = ColorOf(look.floatingFrameBrush);
+    const COLORREF outer = BrushColor(look.floatingFrameBrush);
     const COLORREF inner = VrxPGlobals().colorBarFace;
     ASSERT_NE(outer, inner) << "the test style tells the two bands apart";
     struct Probe

@@ -16,3 +16,23 @@ inline COLORREF StyleRibbonEdge(int red, int green, int nImage)
 {
     return RGB(green / 2, 60 + 4 * nImage, red - 100);
 }
+
+// A strip of the test style, named by its pair.
+struct Strip
+{
+    int red;
+    int green;
+};
+
+const Strip kPanelTop = {200, 20};
+const Strip kDefaultButton = {200, 50};
+
+inline COLORREF Middle(Strip strip, int nImage)
+{
+    return StyleRibbonMiddle(strip.red, strip.green, nImage);
+}
+
+inline COLORREF Edge(Strip strip, int nImage)
+{
+    return StyleRibbonEdge(strip.red, strip.green, nImage);
+}

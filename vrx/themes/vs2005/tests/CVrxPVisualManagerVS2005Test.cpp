@@ -15,6 +15,7 @@
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPTabbedControlBar.h"
+#include "themes/tests/BrushColor.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -34,13 +35,6 @@ COLORREF Scale(COLORREF color, int nPercent)
 COLORREF Mix(COLORREF a, COLORREF b, double dRatio, int wa, int wb)
 {
     return CVrxPPainter::MixColorsHSV(a, b, dRatio, wa, wb);
-}
-
-COLORREF BrushColor(CBrush& brush)
-{
-    LOGBRUSH logBrush = {};
-    ::GetObject(brush.GetSafeHandle(), sizeof(logBrush), &logBrush);
-    return logBrush.lbColor;
 }
 
 class LookVS2005Test : public LookThemeTest

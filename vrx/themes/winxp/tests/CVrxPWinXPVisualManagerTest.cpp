@@ -15,6 +15,7 @@
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/navigation/CTasksPaneTaskItem.h"
 #include "ribbon/CVrxPRibbonStatusBar.h"
+#include "themes/tests/LookTestBackground.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -30,8 +31,6 @@
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
-
 struct Drawn
 {
     std::wstring themeClass;
@@ -48,16 +47,16 @@ std::ostream& operator<<(std::ostream& os, const Drawn& d)
     return os << std::string(d.themeClass.begin(), d.themeClass.end()) << " " << d.part << "/" << d.state;
 }
 
-std::vector<std::wstring> g_opened;
-std::vector<Drawn> g_drawn;
+std::vector<std::wstring> g_xpOpened;
+std::vector<Drawn> g_xpDrawn;
 // Where each part of g_drawn went.
 std::vector<CRect> g_drawnRects;
 // Colours the double's theme supplies: TOOLBAR and BUTTON properties answer
 // RGB(property - 3800, class, 7); other classes have none.
 HTHEME WINAPI OpenThemeDouble(HWND, LPCWSTR lpszClass)
 {
-    g_opened.push_back(lpszClass);
-    return reinterpret_cast<HTHEME>(static_cast<INT_PTR>(g_opened.size()));
+    g_xpOpened.push_back(lpszClass);
+    return reinterpret_cast<HTHEME>(static_cast<INT_PTR>(g_xpOpened.size()));
 }
 HRESULT WINAPI CloseThemeDouble(HTHEME)
 {
@@ -65,7 +64,7 @@ HRESULT WINAPI CloseThemeDouble(HTHEME)
 }
 const std::wstring& ClassOf(HTHEME hTheme)
 {
-    return g_opened[static_cast<size_t>(reinterpret_cast<INT_PTR>(hTheme)) - 1];
+    return g_xpOpened[static_cast<size_t>(reinterpret_cast<INT_PTR>(hTheme)) - 1];
 }
 // When set, every part drawn shows as its top row in this colour, so a
 // mirrored part shows it at its bottom.
@@ -73,7 +72,7 @@ COLORREF g_topRow = static_cast<COLORREF>(-1);
 HRESULT WINAPI DrawThemeBackgroundDouble(HTHEME hTheme, HDC hDC, int nPart, int nState, const RECT* pRect,
                                          const RECT*)
 {
-    g_drawn.push_back(Drawn{ClassOf(hTheme), nPart, nState});
+    g_xpDrawn.push_back(Drawn{ClassOf(hTheme), nPart, nState});
     g_drawnRects.push_back(*pRect);
     if (g_topRow != static_cast<COLORREF>(-1))
         CDC::FromHandle(hDC)->FillSolidRect(pRect->left, pRect->top, pRect->right - pRect->left, 1, g_topRow);
@@ -123,8 +122,8 @@ protected:
         look.BindEntryPoints(CVrxPThemeWrapper::EntryPoints());
         look.ReloadPalette();
         xp.ReloadPalette();
-        g_opened.clear();
-        g_drawn.clear();
+        g_xpOpened.clear();
+        g_xpDrawn.clear();
         g_drawnRects.clear();
     }
     void TearDown() override
@@ -136,7 +135,7 @@ protected:
     void UseThemeDouble()
     {
         look.BindEntryPoints(ThemeDouble());
-        g_drawn.clear();
+        g_xpDrawn.clear();
         g_drawnRects.clear();
     }
 
@@ -314,20 +313,20 @@ TEST_F(WinXPLookTest, ToolbarButtonsTakeTheirThemeStates)
     TestCanvas canvas(30, 24, kBack);
     for (const Case& c : cases)
     {
-        g_drawn.clear();
+        g_xpDrawn.clear();
         CVrxPToolbarButton button;
         button.style = c.style;
         look.PaintButtonFace(&canvas.DC(), &button, CRect(0, 0, 30, 24), c.state);
         look.PaintButtonFrame(&canvas.DC(), &button, CRect(0, 0, 30, 24), c.state);
-        EXPECT_EQ(std::vector<Drawn>({{L"TOOLBAR", 1, c.themeState}}), g_drawn) << std::hex << c.style << c.state;
+        EXPECT_EQ(std::vector<Drawn>({{L"TOOLBAR", 1, c.themeState}}), g_xpDrawn) << std::hex << c.style << c.state;
     }
     // A popup menu's item draws nothing in state 0.
     CVrxPPopupMenuBar menuBar;
     CVrxPToolbarMenuButton item(1, NULL, -1, "Open");
     item.parent = &menuBar;
-    g_drawn.clear();
+    g_xpDrawn.clear();
     look.PaintButtonFace(&canvas.DC(), &item, CRect(0, 0, 30, 24), 0);
-    EXPECT_TRUE(g_drawn.empty());
+    EXPECT_TRUE(g_xpDrawn.empty());
 }
 
 // A status bar, the plain one or a ribbon's, under the theme is its STATUS
@@ -340,16 +339,16 @@ TEST_F(WinXPLookTest, AStatusBarTakesTheStatusBackground)
     {
         SCOPED_TRACE(pBar->GetRuntimeClass()->m_lpszClassName);
         look.BindEntryPoints(CVrxPThemeWrapper::EntryPoints());
-        g_drawn.clear();
+        g_xpDrawn.clear();
         TestCanvas plain(60, 20, kBack);
         look.PaintBarBackground(&plain.DC(), pBar, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
-        EXPECT_TRUE(g_drawn.empty()) << "no theme: the XP look's drawing";
+        EXPECT_TRUE(g_xpDrawn.empty()) << "no theme: the XP look's drawing";
         if (pBar == &status)
             EXPECT_EQ(0, plain.Count(CRect(0, 0, 60, 20), kBack));
         UseThemeDouble();
         TestCanvas themed(60, 20, kBack);
         look.PaintBarBackground(&themed.DC(), pBar, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
-        EXPECT_EQ(std::vector<Drawn>({{L"STATUS", 0, 0}}), g_drawn);
+        EXPECT_EQ(std::vector<Drawn>({{L"STATUS", 0, 0}}), g_xpDrawn);
         EXPECT_EQ(60 * 20, themed.Count(CRect(0, 0, 60, 20), kBack));
     }
 }
@@ -374,10 +373,10 @@ TEST_F(WinXPLookTest, AMenuSeparatorIsTheXPLooksLineWithTheXPMenus)
     {
         SCOPED_TRACE(c.name);
         look.themeOfficeMenus = c.bOfficeMenus;
-        g_drawn.clear();
+        g_xpDrawn.clear();
         TestCanvas canvas(40, 10, kBack);
         look.PaintSeparator(&canvas.DC(), c.pBar, CRect(0, 2, 40, 8), FALSE);
-        EXPECT_EQ(c.bThemed, !g_drawn.empty());
+        EXPECT_EQ(c.bThemed, !g_xpDrawn.empty());
         EXPECT_EQ(c.bThemed, canvas.Count(CRect(0, 0, 40, 10), kBack) == 40 * 10);
     }
     look.themeOfficeMenus = FALSE;
@@ -442,7 +441,7 @@ TEST_F(WinXPLookTest, CaptionButtonsAndFrameParts)
         {L"SPIN", 2, 2},
         {L"SCROLLBAR", 10, 1},
     };
-    EXPECT_EQ(expected, g_drawn);
+    EXPECT_EQ(expected, g_xpDrawn);
 }
 
 // A vertical spin stacks its halves; a horizontal one puts them side by
@@ -455,7 +454,7 @@ TEST_F(WinXPLookTest, SpinHalvesFollowTheSpinsDirection)
     look.PaintSpinButton(&canvas.DC(), CRect(0, 0, 30, 14), 0x02 | 0x04, TRUE, nullptr);
     const std::vector<Drawn> expected = {
         {L"SPIN", 1, 3}, {L"SPIN", 2, 2}, {L"SPIN", 3, 2}, {L"SPIN", 4, 3}};
-    EXPECT_EQ(expected, g_drawn);
+    EXPECT_EQ(expected, g_xpDrawn);
     const std::vector<CRect> rects = {CRect(0, 0, 14, 9), CRect(0, 10, 14, 20), CRect(15, 0, 30, 14),
                                       CRect(0, 0, 14, 14)};
     EXPECT_EQ(rects, g_drawnRects);
@@ -468,7 +467,7 @@ TEST_F(WinXPLookTest, MiniFrameCaptionDrawsNothingUnderATheme)
     TestCanvas canvas(60, 20, kBack);
     EXPECT_EQ(g.colorCaptionText, look.PaintMiniFrameCaption(&canvas.DC(), CRect(0, 0, 60, 20), nullptr, FALSE));
     EXPECT_EQ(60 * 20, canvas.Count(CRect(0, 0, 60, 20), kBack));
-    EXPECT_TRUE(g_drawn.empty());
+    EXPECT_TRUE(g_xpDrawn.empty());
 }
 
 TEST_F(WinXPLookTest, TabsUseTheTabThemeOnlyWithTheFlagAndA3DStyle)
@@ -497,11 +496,11 @@ TEST_F(WinXPLookTest, TabsUseTheTabThemeOnlyWithTheFlagAndA3DStyle)
     {
         CVrxPWinXPVisualManager::themed3DTabs = c.flag;
         tabs.styleCode = c.style;
-        g_drawn.clear();
+        g_xpDrawn.clear();
         look.PaintTabAreaBackground(&canvas.DC(), tabs.tabArea, &tabs);
         look.PaintTab(&canvas.DC(), CRect(0, 4, 40, 24), 0, TRUE, &tabs);
         look.PaintTab(&canvas.DC(), CRect(40, 4, 80, 24), 1, FALSE, &tabs);
-        EXPECT_EQ(c.drawn, g_drawn) << c.flag << " style " << c.style;
+        EXPECT_EQ(c.drawn, g_xpDrawn) << c.flag << " style " << c.style;
     }
 }
 // The hot tab takes the hot state; tabs at the bottom are the theme's top
@@ -522,18 +521,18 @@ TEST_F(WinXPLookTest, HotAndBottomTabsThroughAMirroringBuffer)
     TestCanvas top(100, 30, kBack);
     look.PaintTab(&top.DC(), CRect(40, 4, 80, 24), 1, FALSE, &tabs);
     look.PaintTab(&top.DC(), CRect(80, 4, 99, 24), 2, FALSE, &tabs);
-    EXPECT_EQ((std::vector<Drawn>{{L"TAB", 1, 2}, {L"TAB", 1, 1}}), g_drawn);
+    EXPECT_EQ((std::vector<Drawn>{{L"TAB", 1, 2}, {L"TAB", 1, 1}}), g_xpDrawn);
     EXPECT_EQ(mark, top.Pixel(60, 4));
 
     tabs.location = CVrxPBaseTabWnd::TabsAtBottom;
-    g_drawn.clear();
+    g_xpDrawn.clear();
     TestCanvas bottom(100, 30, kBack);
     // The pane grows 10 pixels right, past the canvas, and 3 up.
     look.PaintTabAreaBackground(&bottom.DC(), tabs.tabArea, &tabs);
     EXPECT_EQ(mark, bottom.Pixel(50, 23)) << "the pane's top row, mirrored to its bottom";
     EXPECT_NE(mark, bottom.Pixel(50, 1));
     look.PaintTab(&bottom.DC(), CRect(40, 4, 80, 20), 1, FALSE, &tabs);
-    EXPECT_EQ((std::vector<Drawn>{{L"TAB", 9, 0}, {L"TAB", 1, 2}}), g_drawn);
+    EXPECT_EQ((std::vector<Drawn>{{L"TAB", 9, 0}, {L"TAB", 1, 2}}), g_xpDrawn);
     EXPECT_EQ(mark, bottom.Pixel(60, 19));
     EXPECT_NE(mark, bottom.Pixel(60, 4));
     EXPECT_EQ(kBack, bottom.Pixel(60, 28)) << "nothing below the pane";

@@ -14,6 +14,7 @@
 #include "planner/calendar/CVrxPCalendarBar.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonEdit.h"
+#include "themes/tests/LookTestBackground.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -29,8 +30,6 @@
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
-
 class XPLookTest : public ::testing::Test
 {
 protected:

@@ -8,20 +8,14 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "themes/tests/BrushColor.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const COLORREF kNone = static_cast<COLORREF>(-1);
-
-COLORREF BrushColor(const CBrush& brush)
-{
-    LOGBRUSH logBrush = {};
-    EXPECT_NE(0, brush.GetObject(sizeof(logBrush), &logBrush));
-    return logBrush.lbColor;
-}
+const COLORREF kPaletteNone = static_cast<COLORREF>(-1);
 
 COLORREF PenColor(const CPen& pen)
 {
@@ -103,7 +97,7 @@ TEST_F(XPPaletteTest, RichColoursFollowTheFormulas)
         EXPECT_EQ(c.menuBorder, look.menuBorderColor);
         EXPECT_EQ(c.floatingFrame, BrushColor(look.floatingFrameBrush));
         EXPECT_EQ(c.gripper, look.gripperColor);
-        EXPECT_EQ(kNone, look.pressedFrameColor) << "every reload clears the pressed frame colour";
+        EXPECT_EQ(kPaletteNone, look.pressedFrameColor) << "every reload clears the pressed frame colour";
         // Brushes and pens carry the colours just computed.
         EXPECT_EQ(look.toolbarColor, BrushColor(look.toolbarBrush));
         EXPECT_EQ(look.rarelyUsedColor, BrushColor(look.rarelyUsedBrush));
@@ -255,12 +249,12 @@ TEST(XPCaptionGlyph, ColourSetFollowsTheBackgroundUnderIt)
         int variant;
     };
     const Case cases[] = {
-        {TRUE, TRUE, FALSE, TRUE, kNone, CVrxPMenuGlyphs::grey},
-        {TRUE, FALSE, FALSE, FALSE, kNone, CVrxPMenuGlyphs::black},  // light highlight
-        {TRUE, TRUE, FALSE, FALSE, kNone, CVrxPMenuGlyphs::white},   // dark pressed tint
-        {FALSE, TRUE, FALSE, FALSE, kNone, CVrxPMenuGlyphs::white},  // pressed alone
-        {FALSE, FALSE, TRUE, FALSE, kNone, CVrxPMenuGlyphs::white},  // no own colour, active
-        {FALSE, FALSE, FALSE, FALSE, kNone, CVrxPMenuGlyphs::black}, // no own colour, inactive
+        {TRUE, TRUE, FALSE, TRUE, kPaletteNone, CVrxPMenuGlyphs::grey},
+        {TRUE, FALSE, FALSE, FALSE, kPaletteNone, CVrxPMenuGlyphs::black},  // light highlight
+        {TRUE, TRUE, FALSE, FALSE, kPaletteNone, CVrxPMenuGlyphs::white},   // dark pressed tint
+        {FALSE, TRUE, FALSE, FALSE, kPaletteNone, CVrxPMenuGlyphs::white},  // pressed alone
+        {FALSE, FALSE, TRUE, FALSE, kPaletteNone, CVrxPMenuGlyphs::white},  // no own colour, active
+        {FALSE, FALSE, FALSE, FALSE, kPaletteNone, CVrxPMenuGlyphs::black}, // no own colour, inactive
         {FALSE, FALSE, FALSE, FALSE, RGB(250, 250, 193), CVrxPMenuGlyphs::white},
         {FALSE, FALSE, TRUE, FALSE, RGB(250, 250, 192), CVrxPMenuGlyphs::black},
     };

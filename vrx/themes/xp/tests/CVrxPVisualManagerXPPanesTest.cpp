@@ -7,14 +7,13 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPBaseTabWnd.h"
+#include "themes/tests/LookTestBackground.h"
 #include "toolbars/CVrxPStatusPaneInfo.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-const COLORREF kBack = RGB(1, 2, 3);
-
 class XPPanesTest : public ::testing::Test
 {
 protected:

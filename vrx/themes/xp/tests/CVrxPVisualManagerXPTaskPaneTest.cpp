@@ -9,20 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "themes/tests/BrushColor.h"
+#include "themes/tests/LookTestBackground.h"
 #include "themes/tests/LookTheme.h"
 
 namespace
 {
 
-const COLORREF kBack = RGB(1, 2, 3);
 const CRect kWindow(0, 0, 60, 40);
-
-COLORREF ColorOf(CBrush& brush)
-{
-    LOGBRUSH logBrush = {};
-    ::GetObject(brush.GetSafeHandle(), sizeof(logBrush), &logBrush);
-    return logBrush.lbColor;
-}
 
 class XPTaskPaneFrameTest : public LookThemeTest
 {
@@ -46,7 +40,7 @@ TEST_F(XPTaskPaneFrameTest, ATaskPaneCaptionIsBarFaceWithBarTextActiveOrNot)
 {
     CVrxPTaskPaneMiniFrameWnd frame;
     const CVrxPGlobals& globals = VrxPGlobals();
-    ASSERT_NE(globals.colorBarFace, ColorOf(const_cast<CBrush&>(globals.brushActiveCaption)));
+    ASSERT_NE(globals.colorBarFace, BrushColor(globals.brushActiveCaption));
     const CRect caption(0, 0, 60, 18);
     for (const auto& named : Looks())
         for (const BOOL bActive : {FALSE, TRUE})
@@ -54,7 +48,7 @@ TEST_F(XPTaskPaneFrameTest, ATaskPaneCaptionIsBarFaceWithBarTextActiveOrNot)
             OffscreenBitmap canvas(caption.Width(), caption.Height(), kBack);
             EXPECT_EQ(globals.colorBarText, named.second->PaintMiniFrameCaption(canvas.Dc(), caption, &frame, bActive))
                 << named.first << " active " << bActive;
-            EXPECT_EQ(caption.Width() * caption.Height(), canvas.Count(ColorOf(const_cast<CBrush&>(globals.brushBarFace))))
+            EXPECT_EQ(caption.Width() * caption.Height(), canvas.Count(BrushColor(globals.brushBarFace)))
                 << named.first << " active " << bActive;
         }
 }
@@ -71,7 +65,7 @@ TEST_F(XPTaskPaneFrameTest, AnotherFramesCaptionKeepsTheCaptionColours)
             EXPECT_EQ(globals.colorCaptionText, named.second->PaintMiniFrameCaption(canvas.Dc(), caption, &frame, bActive))
                 << named.first;
             CBrush& brush = bActive ? globals.brushActiveCaption : globals.brushInactiveCaption;
-            EXPECT_EQ(caption.Width() * caption.Height(), canvas.Count(ColorOf(brush))) << named.first << " " << bActive;
+            EXPECT_EQ(caption.Width() * caption.Height(), canvas.Count(BrushColor(brush))) << named.first << " " << bActive;
         }
 }
 
@@ -85,7 +79,7 @@ TEST_F(XPTaskPaneFrameTest, ATaskPaneBorderIsFloatingFrameOutsideAndHalftoneInsi
     halftone.Dc()->FillRect(&kWindow, &VrxPGlobals().brushHalftone);
     for (const auto& named : Looks())
     {
-        const COLORREF outer = ColorOf(named.second->floatingFrameBrush);
+        const COLORREF outer = BrushColor(named.second->floatingFrameBrush);
         OffscreenBitmap canvas(kWindow.Width(), kWindow.Height(), kBack);
         named.second->PaintMiniFrameBorder(canvas.Dc(), &frame, kWindow, borders);
         const struct
