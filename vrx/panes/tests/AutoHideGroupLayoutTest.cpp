@@ -22,13 +22,13 @@
 
 namespace
 {
-const char testRoot[] = "Software\\korvo vrx auto-hide layout tests";
-const char profile[] = "Software\\korvo vrx auto-hide layout tests\\";
-const int frameIndex = 7;
+const char autoHideLayoutRoot[] = "Software\\korvo vrx auto-hide layout tests";
+const char autoHideLayoutProfile[] = "Software\\korvo vrx auto-hide layout tests\\";
+const int autoHideLayoutFrameIndex = 7;
 
 // Delta hidden alone at the bottom, then Alpha, Beta and Gamma, tabs of one
 // group with Beta shown, hidden as a group.
-struct Layout
+struct HiddenGroupLayout
 {
     DockingTestFrame frame;
     CVrxPDockingControlBar panes[4];
@@ -61,7 +61,7 @@ struct Layout
         return delta.SwitchAutoHide(TRUE) && alpha.GetTabbedBar()->SwitchAutoHide(TRUE);
     }
     CVrxPAutoHideDockBar* Strip() { return frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM); }
-    ~Layout()
+    ~HiddenGroupLayout()
     {
         if (frame.GetSafeHwnd() != NULL)
             frame.DestroyWindow();
@@ -74,31 +74,31 @@ protected:
     void SetUp() override
     {
         VrxPStartLibrary();
-        ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+        ::SHDeleteKeyA(HKEY_CURRENT_USER, autoHideLayoutRoot);
     }
-    void TearDown() override { ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot); }
+    void TearDown() override { ::SHDeleteKeyA(HKEY_CURRENT_USER, autoHideLayoutRoot); }
 
     void StoreTheGroups()
     {
-        Layout first;
+        HiddenGroupLayout first;
         ASSERT_TRUE(first.Open());
         ASSERT_TRUE(first.HideAsGroups());
         ASSERT_EQ("Delta:fla Alpha:f Beta:a Gamma:l", StripMembers(first.Strip()));
-        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(autoHideLayoutProfile, autoHideLayoutFrameIndex));
     }
     static CVrxPDockStateRecord StoredRecord()
     {
-        const std::vector<BYTE> stream = ReadStoredDockState(profile, frameIndex);
+        const std::vector<BYTE> stream = ReadStoredDockState(autoHideLayoutProfile, autoHideLayoutFrameIndex);
         CVrxPDockStateRecord record;
         EXPECT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
         return record;
     }
     // A second frame, as after a restart, reads the stored layout.
-    static void Restore(Layout& second)
+    static void Restore(HiddenGroupLayout& second)
     {
         ASSERT_TRUE(second.Open());
         CVrxPFrameBarManager& manager = second.frame.GetBarManager();
-        ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+        ASSERT_TRUE(manager.LoadState(autoHideLayoutProfile, autoHideLayoutFrameIndex));
         manager.ApplyState();
     }
 };
@@ -128,7 +128,7 @@ TEST_F(AutoHideGroupLayoutTest, EachRecordCarriesItsToolbarsGroupFlags)
 TEST_F(AutoHideGroupLayoutTest, TheGroupsComeBackAfterARestartAndUnhideAsOneTabGroup)
 {
     StoreTheGroups();
-    Layout second;
+    HiddenGroupLayout second;
     Restore(second);
     CVrxPAutoHideDockBar* pStrip = second.Strip();
     ASSERT_NE(nullptr, pStrip);
@@ -165,9 +165,9 @@ TEST_P(DamagedGroupFlagsTest, AreMendedIntoWholeGroups)
     for (size_t i = 0; i < 4; i++)
         for (int j = 0; j < 3; j++)
             record.autoHide[i].state[j] = GetParam().flags[i][j];
-    WriteStoredDockState(profile, frameIndex, record.Write());
+    WriteStoredDockState(autoHideLayoutProfile, autoHideLayoutFrameIndex, record.Write());
 
-    Layout second;
+    HiddenGroupLayout second;
     Restore(second);
     CVrxPAutoHideDockBar* pStrip = second.Strip();
     EXPECT_EQ(GetParam().members, StripMembers(pStrip));

@@ -2,6 +2,7 @@
 // off it, for moving documents between tab groups; real input.
 
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/OwnedFrame.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 #include "panes/CVrxPTabWnd.h"
@@ -18,12 +19,6 @@
 
 namespace
 {
-class OwnedFrame : public CVrxPMDIFrameWnd
-{
-protected:
-    void PostNcDestroy() override {}
-};
-
 struct SeenMessage
 {
     UINT message;

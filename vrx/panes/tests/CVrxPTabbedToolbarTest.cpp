@@ -4,6 +4,7 @@
 
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/tests/OwnedFrame.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedToolbar.h"
@@ -30,12 +31,6 @@ public:
 
 private:
     CSize m_size;
-};
-
-class OwnedFrame : public CVrxPMDIFrameWnd
-{
-protected:
-    void PostNcDestroy() override {}
 };
 
 CSize WindowSize(const CWnd& wnd)

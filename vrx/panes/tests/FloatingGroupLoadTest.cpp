@@ -22,9 +22,9 @@
 
 namespace
 {
-const char testRoot[] = "Software\\korvo vrx floating group tests";
-const char profile[] = "Software\\korvo vrx floating group tests\\";
-const int frameIndex = 2;
+const char floatingGroupRoot[] = "Software\\korvo vrx floating group tests";
+const char floatingGroupProfile[] = "Software\\korvo vrx floating group tests\\";
+const int floatingGroupFrameIndex = 2;
 
 class FloatingGroupLoadTest : public ::testing::Test
 {
@@ -32,13 +32,13 @@ protected:
     void SetUp() override
     {
         VrxPStartLibrary();
-        ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+        ::SHDeleteKeyA(HKEY_CURRENT_USER, floatingGroupRoot);
         NewFrame();
     }
     void TearDown() override
     {
         TearDownFrame();
-        ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+        ::SHDeleteKeyA(HKEY_CURRENT_USER, floatingGroupRoot);
     }
 
     void NewFrame()
@@ -142,12 +142,12 @@ TEST_F(FloatingGroupLoadTest, AFloatingGroupAndADockedGroupComeBackAsThemselves)
     ASSERT_FALSE(docked->IsFloating());
     const CRect storedFloating = FrameRect(floating);
     const CRect storedDocked = RectInClient(docked->GetSafeHwnd(), *frame);
-    ASSERT_TRUE(frame->GetBarManager().SaveState(profile, frameIndex));
+    ASSERT_TRUE(frame->GetBarManager().SaveState(floatingGroupProfile, floatingGroupFrameIndex));
 
     TearDownFrame();
     NewFrame();
     CVrxPFrameBarManager& manager = frame->GetBarManager();
-    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
     manager.ApplyState();
     PumpMessages(100);
 
@@ -209,12 +209,12 @@ TEST_F(FloatingGroupLoadTest, AGroupMadeByTheUserKeepsItsClosedTabsClosed)
         const std::vector<TabSeen> stored = TabsSeen(pGroup);
         ASSERT_EQ(3u, stored.size());
         ASSERT_EQ(303, stored[0].id);
-        ASSERT_TRUE(frame->GetBarManager().SaveState(profile, frameIndex));
+        ASSERT_TRUE(frame->GetBarManager().SaveState(floatingGroupProfile, floatingGroupFrameIndex));
 
         TearDownFrame();
         NewFrame();
         CVrxPFrameBarManager& manager = frame->GetBarManager();
-        ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+        ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
         manager.ApplyState();
         PumpMessages(100);
 
@@ -255,10 +255,10 @@ TEST_F(FloatingGroupLoadTest, AGroupThatCannotFloatAgainKeepsItsPanes)
     floating.tabbed->floatRect = floating.rect;
     floating.tabbed->activeTab = 0;
     record.miniFrames.push_back(floating);
-    WriteStoredDockState(profile, frameIndex, record.Write());
+    WriteStoredDockState(floatingGroupProfile, floatingGroupFrameIndex, record.Write());
 
     CVrxPFrameBarManager& manager = frame->GetBarManager();
-    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
     {
         const FloatingFramesRefused refused(*frame);
         ASSERT_TRUE(refused.IsSet());
@@ -314,10 +314,10 @@ TEST_F(FloatingGroupLoadTest, AStoredFloatingGroupIsNeverTakenForADockedOne)
     floating.tabbed->floatRect = floating.rect;
     floating.tabbed->activeTab = 1;
     record.miniFrames.push_back(floating);
-    WriteStoredDockState(profile, frameIndex, record.Write());
+    WriteStoredDockState(floatingGroupProfile, floatingGroupFrameIndex, record.Write());
 
     CVrxPFrameBarManager& manager = frame->GetBarManager();
-    ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+    ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
     manager.ApplyState();
     PumpMessages(100);
 

@@ -29,9 +29,9 @@
 
 namespace
 {
-const char testRoot[] = "Software\\korvo vrx pane operations tests";
-const char profile[] = "Software\\korvo vrx pane operations tests\\";
-const int frameIndex = 3;
+const char paneOperationsRoot[] = "Software\\korvo vrx pane operations tests";
+const char paneOperationsProfile[] = "Software\\korvo vrx pane operations tests\\";
+const int paneOperationsFrameIndex = 3;
 const DWORD sides[] = {CBRS_ALIGN_LEFT, CBRS_ALIGN_RIGHT, CBRS_ALIGN_TOP, CBRS_ALIGN_BOTTOM};
 const int paneCount = 6;
 const int steps = 1500;
@@ -496,9 +496,9 @@ protected:
     void SetUp() override
     {
         VrxPStartLibrary();
-        ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
+        ::SHDeleteKeyA(HKEY_CURRENT_USER, paneOperationsRoot);
     }
-    void TearDown() override { ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot); }
+    void TearDown() override { ::SHDeleteKeyA(HKEY_CURRENT_USER, paneOperationsRoot); }
 };
 
 TEST_P(PaneRandomOperationsTest, KeepsTheLayoutWholeAndStoresIt)
@@ -528,8 +528,8 @@ TEST_P(PaneRandomOperationsTest, KeepsTheLayoutWholeAndStoresIt)
     ASSERT_EQ("", operations.Fault()) << "seed " << seed << ": " << lastHidden;
     const std::vector<std::string> states = operations.States();
     CVrxPFrameBarManager& manager = operations.frame.GetBarManager();
-    ASSERT_TRUE(manager.SaveState(profile, frameIndex)) << "seed " << seed;
-    ASSERT_TRUE(manager.LoadState(profile, frameIndex)) << "seed " << seed;
+    ASSERT_TRUE(manager.SaveState(paneOperationsProfile, paneOperationsFrameIndex)) << "seed " << seed;
+    ASSERT_TRUE(manager.LoadState(paneOperationsProfile, paneOperationsFrameIndex)) << "seed " << seed;
     manager.ApplyState();
     Pump();
     EXPECT_EQ("", operations.Fault()) << "seed " << seed << " after the layout was read back";

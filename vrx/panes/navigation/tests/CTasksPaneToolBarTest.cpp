@@ -8,6 +8,7 @@
 #include "foundation/VrxPLibrary.h"
 #include "panes/navigation/CTasksPaneToolBarButtons.h"
 #include "panes/navigation/CVrxPTasksPane.h"
+#include "panes/navigation/tests/WindowText.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -35,13 +36,6 @@ protected:
     }
     void PostNcDestroy() override {}
 };
-
-CString WindowText(const CWnd& wnd)
-{
-    CString text;
-    wnd.GetWindowText(text);
-    return text;
-}
 
 class TasksPaneToolBarTest : public ::testing::Test
 {

@@ -3,6 +3,7 @@
 // docking pane, whose pages then hold both panes.
 
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/OwnedFrame.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
@@ -15,12 +16,6 @@
 
 namespace
 {
-class OwnedFrame : public CVrxPMDIFrameWnd
-{
-protected:
-    void PostNcDestroy() override {}
-};
-
 struct JoinCase
 {
     const char* name;

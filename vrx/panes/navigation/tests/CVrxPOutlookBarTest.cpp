@@ -2,6 +2,7 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/OwnedFrame.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPRegistry.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -34,12 +35,6 @@
 
 namespace
 {
-class OwnedFrame : public CVrxPMDIFrameWnd
-{
-protected:
-    void PostNcDestroy() override {}
-};
-
 // A plain window holding a page window of a known size, with no outlook
 // bar around it: the classic look.
 class ClassicHost : public CWnd

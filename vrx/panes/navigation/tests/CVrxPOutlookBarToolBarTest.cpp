@@ -4,6 +4,7 @@
 // or shrinks the stack.
 
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/OwnedFrame.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/navigation/COutlookCustomizeButton.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
@@ -24,12 +25,6 @@
 
 namespace
 {
-class OwnedFrame : public CVrxPMDIFrameWnd
-{
-protected:
-    void PostNcDestroy() override {}
-};
-
 const char* const pageLabels[] = {"Mail", "Calendar", "Contacts", "Tasks", "Notes", "Folders", "Journal", "Shortcuts"};
 
 class OutlookIconRowTest : public ::testing::Test

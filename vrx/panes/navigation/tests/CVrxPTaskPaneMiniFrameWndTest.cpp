@@ -6,6 +6,7 @@
 #include "docking/CVrxPMiniFrameTitleMenuButton.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/tests/OwnedFrame.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
@@ -20,12 +21,6 @@
 
 namespace
 {
-class OwnedFrame : public CVrxPMDIFrameWnd
-{
-protected:
-    void PostNcDestroy() override {}
-};
-
 class TaskPaneFrameTest : public ::testing::Test
 {
 protected:

@@ -18,7 +18,7 @@ CVrxPTasksPaneState TwoPages()
     return state;
 }
 
-const Bytes twoPages = {
+const Bytes twoTaskPages = {
     0x00, 0x20, 0, 0, 1, 0, 0, 0,                         // docked at one side, visible
     10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 15, 0, 0, 0,     // margins, group spacing
     0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,       // caption height and margin
@@ -32,7 +32,7 @@ TEST(CVrxPTasksPaneState, StoresTheDockingPartMetricsPageNamesAndCaption)
 {
     Bytes bytes;
     ASSERT_TRUE(TwoPages().Write(bytes));
-    EXPECT_EQ(twoPages, bytes);
+    EXPECT_EQ(twoTaskPages, bytes);
     CVrxPTasksPaneState read;
     ASSERT_TRUE(read.Read(bytes.data(), static_cast<UINT>(bytes.size()), TRUE, TRUE));
     EXPECT_TRUE(read == TwoPages());
@@ -40,21 +40,21 @@ TEST(CVrxPTasksPaneState, StoresTheDockingPartMetricsPageNamesAndCaption)
 
 TEST(CVrxPTasksPaneState, OlderValuesAreReadUpToWhereTheyEnd)
 {
-    const Bytes withoutCaption(twoPages.begin(), twoPages.end() - 5);
+    const Bytes withoutCaption(twoTaskPages.begin(), twoTaskPages.end() - 5);
     CVrxPTasksPaneState read;
     read.caption = "Own";
     ASSERT_TRUE(read.Read(withoutCaption.data(), static_cast<UINT>(withoutCaption.size()), TRUE, FALSE));
     EXPECT_EQ(CString("Own"), read.caption);
     EXPECT_EQ(TwoPages().pageNames, read.pageNames);
 
-    const Bytes dockingOnly(twoPages.begin(), twoPages.begin() + 8);
+    const Bytes dockingOnly(twoTaskPages.begin(), twoTaskPages.begin() + 8);
     CVrxPTasksPaneState older;
     ASSERT_TRUE(older.Read(dockingOnly.data(), static_cast<UINT>(dockingOnly.size()), FALSE, FALSE));
     EXPECT_EQ(0x2000u, older.alignment);
     EXPECT_EQ(0, older.page);
     EXPECT_TRUE(older.pageNames.empty());
     // A value of the newest form read by an older workspace's rules.
-    ASSERT_TRUE(older.Read(twoPages.data(), static_cast<UINT>(twoPages.size()), FALSE, TRUE));
+    ASSERT_TRUE(older.Read(twoTaskPages.data(), static_cast<UINT>(twoTaskPages.size()), FALSE, TRUE));
     EXPECT_TRUE(older.pageNames.empty());
 }
 
@@ -68,13 +68,13 @@ TEST(CVrxPTasksPaneState, KeyNamesCarryTheBarIdAndTheIndexInHexadecimal)
 TEST(CVrxPTasksPaneState, DamagedValuesAreRefusedKeepingWhatWasHeld)
 {
     const auto Patched = [](size_t nAt, BYTE value) {
-        Bytes bytes = twoPages;
+        Bytes bytes = twoTaskPages;
         bytes[nAt] = value;
         return bytes;
     };
-    Bytes longer = twoPages;
+    Bytes longer = twoTaskPages;
     longer.push_back(0);
-    Bytes manyNames(twoPages.begin(), twoPages.begin() + 48);
+    Bytes manyNames(twoTaskPages.begin(), twoTaskPages.begin() + 48);
     manyNames.insert(manyNames.end(), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 1, 'A'});
     const struct
     {
@@ -82,10 +82,10 @@ TEST(CVrxPTasksPaneState, DamagedValuesAreRefusedKeepingWhatWasHeld)
         Bytes bytes;
     } damaged[] = {
         {"empty", {}},
-        {"cut in the docking part", Bytes(twoPages.begin(), twoPages.begin() + 6)},
-        {"cut in the metrics", Bytes(twoPages.begin(), twoPages.begin() + 20)},
-        {"cut in a name", Bytes(twoPages.begin(), twoPages.begin() + 54)},
-        {"cut in the caption", Bytes(twoPages.begin(), twoPages.end() - 2)},
+        {"cut in the docking part", Bytes(twoTaskPages.begin(), twoTaskPages.begin() + 6)},
+        {"cut in the metrics", Bytes(twoTaskPages.begin(), twoTaskPages.begin() + 20)},
+        {"cut in a name", Bytes(twoTaskPages.begin(), twoTaskPages.begin() + 54)},
+        {"cut in the caption", Bytes(twoTaskPages.begin(), twoTaskPages.end() - 2)},
         {"bytes after the caption", longer},
         {"visible neither 0 nor 1", Patched(4, 2)},
         {"a metric below -1", Patched(12, 0xFE)},

@@ -15,6 +15,7 @@
 #include "panes/navigation/CTasksPaneToolBarButtons.h"
 #include "panes/VrxPHandCursor.h"
 #include "panes/navigation/CVrxPTasksPane.h"
+#include "panes/navigation/tests/WindowText.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
@@ -685,13 +686,6 @@ TEST_F(TasksPaneTest, SwitchingEntriesHidesTheOldPagesWindowsAndNothingForTheSam
     pane.SwitchToHistoryEntry(nPosition, nPosition);
     EXPECT_TRUE(edit.IsWindowVisible());
     edit.DestroyWindow();
-}
-
-CString WindowText(CWnd& wnd)
-{
-    CString text;
-    wnd.GetWindowText(text);
-    return text;
 }
 
 TEST_F(TasksPaneTest, NavigationCommandsMoveThroughTheHistory)

@@ -6,6 +6,7 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/tests/CaptionTipProbe.h"
+#include "docking/tests/OwnedFrame.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
 #include "panes/navigation/CVrxPTasksPane.h"
@@ -17,12 +18,6 @@
 
 namespace
 {
-class OwnedFrame : public CVrxPMDIFrameWnd
-{
-protected:
-    void PostNcDestroy() override {}
-};
-
 // A caption button's centre on the screen.
 CPoint ScreenCentreOf(const CWnd& owner, const CVrxPMiniFrameTitleButton& button)
 {
