@@ -11,7 +11,6 @@ using namespace image_builder;
 
 namespace {
 
-const std::size_t kOneMegabyte = 0x100000;
 const std::string kImagePath = "D:\\images\\box.bin";
 
 FlashImageAnalysis analysed(const std::vector<uint8_t>& image, bool expert = false)

@@ -9,16 +9,16 @@
 
 namespace {
 
-FormatResult parse(HardwareInfo& info, const std::string& text)
+FormatResult parse_info(HardwareInfo& info, const std::string& text)
 {
   std::istringstream in(text);
   return info.parse_hw_info(in);
 }
 
-HardwareInfo parsed(const std::string& text)
+HardwareInfo parsed_info(const std::string& text)
 {
   HardwareInfo info;
-  FormatResult result = parse(info, text);
+  FormatResult result = parse_info(info, text);
   EXPECT_TRUE(result.ok()) << result.message() << "\n" << text;
   return info;
 }
@@ -62,7 +62,7 @@ TEST(HardwareInfo, ClassifiesLinesOutsideSections)
 
 TEST(HardwareInfo, BuildsTheBlock)
 {
-  HardwareInfo info = parsed("// front panel of the box\n"
+  HardwareInfo info = parsed_info("// front panel of the box\n"
                              "------\n"
                              "Panel Starts\n"
                              "0x01, 0x02,\n"
@@ -86,46 +86,46 @@ TEST(HardwareInfo, BuildsTheBlock)
 
 TEST(HardwareInfo, ThirtyEightPanelValuesFit)
 {
-  HardwareInfo info = parsed(panel_section(38));
+  HardwareInfo info = parsed_info(panel_section(38));
   EXPECT_EQ(38u, count_of(info.panel));
   EXPECT_EQ(0x47, info.panel[39]);
 
   HardwareInfo refused;
-  EXPECT_EQ(kPanelParseFailedMessage, parse(refused, panel_section(39)).message());
+  EXPECT_EQ(kPanelParseFailedMessage, parse_info(refused, panel_section(39)).message());
 }
 
 TEST(HardwareInfo, NinetyNineLedPairsFit)
 {
-  HardwareInfo info = parsed(led_section(99));
+  HardwareInfo info = parsed_info(led_section(99));
   EXPECT_EQ(99u, count_of(info.led));
   EXPECT_EQ('A' + 98 % 26, info.led[198]);
   EXPECT_EQ(0x98, info.led[199]);
 
   HardwareInfo refused;
-  EXPECT_EQ(kLedParseFailedMessage, parse(refused, led_section(100)).message());
+  EXPECT_EQ(kLedParseFailedMessage, parse_info(refused, led_section(100)).message());
 }
 
 TEST(HardwareInfo, TokenRules)
 {
   // A value that "##" ends without a comma is not stored.
-  EXPECT_EQ(1u, count_of(parsed("panel starts\n0x01, 0x02 ##\n").panel));
+  EXPECT_EQ(1u, count_of(parsed_info("panel starts\n0x01, 0x02 ##\n").panel));
   // Inside a section everything up to "##" counts, also after a line's last comma.
-  HardwareInfo across = parsed("panel starts\n0x01, 0x\n12, ##\n");
+  HardwareInfo across = parsed_info("panel starts\n0x01, 0x\n12, ##\n");
   EXPECT_EQ(2u, count_of(across.panel));
   EXPECT_EQ(0x12, across.panel[3]);
   // A comma after an empty token is part of the token, so its prefix is
   // ",0" and "x7" is no number.
-  HardwareInfo comma = parsed("panel starts\n0x05,,0x7, ##\n");
+  HardwareInfo comma = parsed_info("panel starts\n0x05,,0x7, ##\n");
   EXPECT_EQ(2u, count_of(comma.panel));
   EXPECT_EQ(0x05, comma.panel[2]);
   EXPECT_EQ(0x00, comma.panel[3]);
   // A single '#' is part of a token.
-  EXPECT_EQ(0u, count_of(parsed("led starts\n# #\n##\n").led));
+  EXPECT_EQ(0u, count_of(parsed_info("led starts\n# #\n##\n").led));
 }
 
 TEST(HardwareInfo, FileWithoutSectionsGivesEmptyCounts)
 {
-  HardwareInfo info = parsed("// nothing here\n----\nsome text\n");
+  HardwareInfo info = parsed_info("// nothing here\n----\nsome text\n");
   std::vector<uint8_t> block = info.block();
   EXPECT_EQ(std::vector<uint8_t>(kHwInfoBlockSize, 0), block);
 }
@@ -133,15 +133,15 @@ TEST(HardwareInfo, FileWithoutSectionsGivesEmptyCounts)
 TEST(HardwareInfo, SectionWithoutEndFails)
 {
   HardwareInfo panel;
-  EXPECT_EQ(kPanelParseFailedMessage, parse(panel, "panel starts\n0x01, 0x02,\n").message());
+  EXPECT_EQ(kPanelParseFailedMessage, parse_info(panel, "panel starts\n0x01, 0x02,\n").message());
   HardwareInfo led;
-  EXPECT_EQ(kLedParseFailedMessage, parse(led, "led starts\n{'0', 0x3F},\n").message());
+  EXPECT_EQ(kLedParseFailedMessage, parse_info(led, "led starts\n{'0', 0x3F},\n").message());
 }
 
 TEST(HardwareInfo, EachParseStartsFromZeroedParts)
 {
-  HardwareInfo info = parsed(panel_section(38) + led_section(99));
-  EXPECT_TRUE(parse(info, "panel starts\n0x01,##\n").ok());
+  HardwareInfo info = parsed_info(panel_section(38) + led_section(99));
+  EXPECT_TRUE(parse_info(info, "panel starts\n0x01,##\n").ok());
   EXPECT_EQ(1u, count_of(info.panel));
   EXPECT_EQ(0, info.panel[3]);
   EXPECT_EQ(0u, count_of(info.led));

@@ -10,6 +10,8 @@
 // into a buffer of a chosen size.
 namespace image_builder {
 
+const std::size_t kOneMegabyte = 0x100000;
+
 FlashBlockEntry entry(uint8_t id, uint32_t offset, uint32_t length, const std::string& name,
                       uint32_t crc = 0x11223344);
 

@@ -14,9 +14,7 @@ using namespace image_builder;
 
 namespace {
 
-const std::size_t kOneMegabyte = 0x100000;
-
-FlashImageAnalysis analysed(const std::vector<uint8_t>& image)
+FlashImageAnalysis analysed_dm(const std::vector<uint8_t>& image)
 {
   FlashImageAnalysis analysis;
   FormatResult result = analysis.analyse(image, "C:\\box.bin", false);
@@ -81,12 +79,12 @@ std::size_t first_difference(const std::vector<uint8_t>& a, const std::vector<ui
 
 TEST(NewFlashImage, UnchangedRecordsGiveTheImageWithFreshCrcWords)
 {
-  FlashImageAnalysis analysis = analysed(two_header_image());
+  FlashImageAnalysis analysis = analysed_dm(two_header_image());
   NewFlashImage result;
   ASSERT_TRUE(lay_out(result, analysis).ok());
   ASSERT_EQ(analysis.image.size(), result.image.size());
 
-  FlashImageAnalysis again = analysed(result.image);
+  FlashImageAnalysis again = analysed_dm(result.image);
   ASSERT_EQ(5u, again.records.size());
   for (std::size_t j = 0; j < 5; ++j) {
     const BlockRecord& record = again.records[j];
@@ -132,7 +130,7 @@ TEST(NewFlashImage, LayoutGivesTheExpectedBytes)
   fill_pattern(image, 0x41000, 0x80, 4);
   fill_pattern(image, 0x42000, 0x40, 5);
 
-  FlashImageAnalysis analysis = analysed(image);
+  FlashImageAnalysis analysis = analysed_dm(image);
   // The kernel grows past the preset block, which then moves to the next
   // 64 KB boundary and pushes the last block behind it.
   const std::vector<uint8_t> kernel = pattern(0x1200, 8);
@@ -158,14 +156,14 @@ TEST(NewFlashImage, LayoutGivesTheExpectedBytes)
 
 TEST(NewFlashImage, ReplacedDataGetNewLengthAndCrc)
 {
-  FlashImageAnalysis analysis = analysed(two_header_image());
+  FlashImageAnalysis analysis = analysed_dm(two_header_image());
   BlockRecord& preset = analysis.record_copy[3];
   preset.data = pattern(0x60, 9);
   preset.entry.length = 0x60;
   NewFlashImage result;
   ASSERT_TRUE(lay_out(result, analysis).ok());
 
-  FlashImageAnalysis again = analysed(result.image);
+  FlashImageAnalysis again = analysed_dm(result.image);
   EXPECT_EQ(pattern(0x60, 9), again.records[3].data);
   EXPECT_EQ(block_crc32(again.records[3].data.data(), 0x60), again.records[3].entry.crc);
   EXPECT_EQ(preset.entry.crc, again.records[3].entry.crc) << "the records keep the new entries";
@@ -173,12 +171,12 @@ TEST(NewFlashImage, ReplacedDataGetNewLengthAndCrc)
 
 TEST(NewFlashImage, LongerDataCopiesCountOnlyTheirLength)
 {
-  FlashImageAnalysis analysis = analysed(two_header_image());
+  FlashImageAnalysis analysis = analysed_dm(two_header_image());
   BlockRecord& kernel = analysis.record_copy[2];
   kernel.data = pattern(5120, 6);
   NewFlashImage result;
   ASSERT_TRUE(lay_out(result, analysis).ok());
-  FlashImageAnalysis again = analysed(result.image);
+  FlashImageAnalysis again = analysed_dm(result.image);
   EXPECT_EQ(std::vector<uint8_t>(kernel.data.begin(), kernel.data.begin() + 0x300), again.records[2].data);
   EXPECT_EQ(0x5A, result.image[0x40100 + 0x300]) << "bytes behind the block are untouched";
   EXPECT_EQ(block_crc32(kernel.data.data(), 0x300), again.records[2].entry.crc);
@@ -198,10 +196,10 @@ TEST(NewFlashImage, SixtyFourKilobyteRoundingForTwoBlockIds)
     std::vector<uint8_t> image(kOneMegabyte, 0);
     place_dm_header(image, 0, 0x100000, { entry(c.id, c.offset, 0x20, "blk") });
     fill_pattern(image, c.offset, 0x20, 7);
-    FlashImageAnalysis analysis = analysed(image);
+    FlashImageAnalysis analysis = analysed_dm(image);
     NewFlashImage result;
     ASSERT_TRUE(lay_out(result, analysis).ok());
-    FlashImageAnalysis again = analysed(result.image);
+    FlashImageAnalysis again = analysed_dm(result.image);
     EXPECT_EQ(c.laid_out, again.records[0].entry.offset) << std::hex << int(c.id) << " " << c.offset;
     EXPECT_EQ(pattern(0x20, 7), again.records[0].data);
   }
@@ -209,14 +207,14 @@ TEST(NewFlashImage, SixtyFourKilobyteRoundingForTwoBlockIds)
 
 TEST(NewFlashImage, GrownBlockPushesTheNextOne)
 {
-  FlashImageAnalysis analysis = analysed(two_header_image());
+  FlashImageAnalysis analysis = analysed_dm(two_header_image());
   BlockRecord& kernel = analysis.record_copy[2];
   kernel.data = pattern(0x1200, 8);  // now ends at 0x1300, past preset's start 0x1000
   kernel.entry.length = 0x1200;
   NewFlashImage result;
   ASSERT_TRUE(lay_out(result, analysis).ok());
 
-  FlashImageAnalysis again = analysed(result.image);
+  FlashImageAnalysis again = analysed_dm(result.image);
   EXPECT_EQ(pattern(0x1200, 8), again.records[2].data);
   EXPECT_EQ(0x1300u, again.records[3].entry.offset);
   EXPECT_EQ(analysis.records[3].data, again.records[3].data);
@@ -227,7 +225,7 @@ TEST(NewFlashImage, GrownBlockPushesTheNextOne)
 TEST(NewFlashImage, FirstHeaderBlocksMustEndBeforeTheSecondHeader)
 {
   {
-    FlashImageAnalysis analysis = analysed(two_header_image());
+    FlashImageAnalysis analysis = analysed_dm(two_header_image());
     BlockRecord& loader = analysis.record_copy[1];
     loader.data = pattern(0x40000 - 0x400, 1);  // ends exactly at the second header
     loader.entry.length = static_cast<uint32_t>(loader.data.size());
@@ -235,7 +233,7 @@ TEST(NewFlashImage, FirstHeaderBlocksMustEndBeforeTheSecondHeader)
     EXPECT_TRUE(lay_out(result, analysis).ok()) << "reaching the header exactly is accepted";
   }
   {
-    FlashImageAnalysis analysis = analysed(two_header_image());
+    FlashImageAnalysis analysis = analysed_dm(two_header_image());
     BlockRecord& loader = analysis.record_copy[1];
     loader.data = pattern(0x40000 - 0x400 + 1, 1);
     loader.entry.length = static_cast<uint32_t>(loader.data.size());
@@ -249,7 +247,7 @@ TEST(NewFlashImage, BootloaderCheckMeasuresFromTheImageStart)
   std::vector<uint8_t> image(kOneMegabyte, 0);
   place_dm_header(image, 0x100, 0x100000, { entry(1, 0x100, 0x10, "boot") });
   place_dm_header(image, 0x10000, 0x100000, { entry(2, 0x100, 0x10, "app") });
-  FlashImageAnalysis analysis = analysed(image);
+  FlashImageAnalysis analysis = analysed_dm(image);
   BlockRecord& boot = analysis.record_copy[0];
   boot.data = pattern(0x10000 - 0x200, 1);  // ends exactly at the second header
   boot.entry.length = static_cast<uint32_t>(boot.data.size());
@@ -261,18 +259,18 @@ TEST(NewFlashImage, SingleHeaderHasNoBootloaderCheck)
 {
   std::vector<uint8_t> image(kOneMegabyte, 0);
   place_dm_header(image, 0, 0x100000, { entry(1, 0x100, 0x10, "a"), entry(2, 0x200, 0x10, "b") });
-  FlashImageAnalysis analysis = analysed(image);
+  FlashImageAnalysis analysis = analysed_dm(image);
   EXPECT_EQ(0u, next_header_position(analysis.records));
   analysis.record_copy[0].data = pattern(0x80000, 2);
   analysis.record_copy[0].entry.length = 0x80000;
   NewFlashImage result;
   ASSERT_TRUE(lay_out(result, analysis).ok());
-  EXPECT_EQ(0x80100u, analysed(result.image).records[1].entry.offset);
+  EXPECT_EQ(0x80100u, analysed_dm(result.image).records[1].entry.offset);
 }
 
 TEST(NewFlashImage, BlockPastTheImageEndIsRefused)
 {
-  FlashImageAnalysis analysis = analysed(two_header_image());
+  FlashImageAnalysis analysis = analysed_dm(two_header_image());
   BlockRecord& toolcfg = analysis.record_copy[4];
   toolcfg.data = pattern(kOneMegabyte - 0x42000 + 1, 3);
   toolcfg.entry.length = static_cast<uint32_t>(toolcfg.data.size());
@@ -288,7 +286,7 @@ TEST(NewFlashImage, HeaderBehindGrownBlocksMovesWithItsOwnBytes)
   place_dm_header(image, 0x28000, 0x100000, { entry(3, 0x100, 0x10, "data") });
   image[0x28000 + 20] = 0x77;  // a header byte the layout does not interpret
   fill_pattern(image, 0x28100, 0x10, 4);
-  FlashImageAnalysis analysis = analysed(image);
+  FlashImageAnalysis analysis = analysed_dm(image);
   EXPECT_EQ(0x20000u, next_header_position(analysis.records));
 
   BlockRecord& app = analysis.record_copy[1];
@@ -298,7 +296,7 @@ TEST(NewFlashImage, HeaderBehindGrownBlocksMovesWithItsOwnBytes)
   ASSERT_TRUE(lay_out(result, analysis).ok());
   EXPECT_EQ(0x30100u, analysis.record_copy[2].header_position);
 
-  FlashImageAnalysis again = analysed(result.image);
+  FlashImageAnalysis again = analysed_dm(result.image);
   ASSERT_EQ(3u, again.records.size());
   EXPECT_EQ(0x30100u, again.records[2].header_position);
   EXPECT_EQ(0x77, result.image[0x30100 + 20]) << "the header's bytes come from where it was";
@@ -313,13 +311,13 @@ TEST(NewFlashImage, HeaderWithoutBlocksLeavesNoBlockOut)
   place_dm_header(image, 0x10000, 0x100000, {});
   place_dm_header(image, 0x20000, 0x100000, { entry(2, 0x100, 0x10, "app"), entry(3, 0x200, 0x10, "data") });
   fill_pattern(image, 0x20200, 0x10, 7);
-  FlashImageAnalysis analysis = analysed(image);
+  FlashImageAnalysis analysis = analysed_dm(image);
   ASSERT_EQ(3, analysis.records[1].header_number);
   analysis.record_copy[1].data = pattern(0x10, 6);
   NewFlashImage result;
   ASSERT_TRUE(lay_out(result, analysis).ok());
 
-  FlashImageAnalysis again = analysed(result.image);
+  FlashImageAnalysis again = analysed_dm(result.image);
   ASSERT_EQ(3u, again.records.size());
   EXPECT_EQ(pattern(0x10, 6), again.records[1].data);
   EXPECT_EQ(block_crc32(pattern(0x10, 6).data(), 0x10), again.records[1].entry.crc);
@@ -330,7 +328,7 @@ TEST(NewFlashImage, HeaderWithoutBlocksLeavesNoBlockOut)
 
 TEST(NewFlashImage, WritesTheImageFile)
 {
-  FlashImageAnalysis analysis = analysed(two_header_image());
+  FlashImageAnalysis analysis = analysed_dm(two_header_image());
   NewFlashImage result;
   ASSERT_TRUE(lay_out(result, analysis).ok());
 
