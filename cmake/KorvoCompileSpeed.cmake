@@ -13,8 +13,8 @@
 # so there are two, each made once by a target of its own and reused by every
 # other: one with the flags every module shares, one with googletest's for the
 # programs that link it. A source still includes all it uses; configure with
-# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DCMAKE_UNITY_BUILD=OFF to check that
-# it does.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON -DKORVO_COMPILE_IN_BATCHES=OFF to
+# check that it does.
 set(KORVO_PRECOMPILED_HEADERS
   <windows.h> <tchar.h>
   <algorithm> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring> <functional> <map> <memory> <string>
@@ -37,6 +37,52 @@ target_link_libraries(korvo_precompiled_tests PRIVATE GTest::gtest)
 # batch rather than once a source. The sources of a target name their
 # file-scope helpers apart; a test program whose sources still share such
 # names says so with UNITY_BUILD OFF.
+option(KORVO_COMPILE_IN_BATCHES "Compile each target's sources in batches of eight" ON)
+
+# The batches are written here rather than by CMake's unity build, which names
+# each source by its absolute path: the compiler cache hashes a batch's text,
+# so such a batch compiled in one checkout was never reused by another. Here a
+# source is named relative to its batch's folder, which is the same in every
+# checkout whose build folder sits at the same place inside it.
+function(korvo_compile_in_batches target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(batch_dir ${binary_dir}/CMakeFiles/${target}.dir/Batches)
+  set(kept)
+  set(batched)
+  foreach(source ${sources})
+    if(source MATCHES "\\$<")
+      list(APPEND kept "${source}")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir} NORMALIZE OUTPUT_VARIABLE path)
+    get_source_file_property(skip ${path} DIRECTORY ${source_dir} SKIP_UNITY_BUILD_INCLUSION)
+    if(path MATCHES "\\.(cpp|cc)$" AND NOT skip)
+      list(APPEND batched ${path})
+    else()
+      list(APPEND kept ${path})
+    endif()
+  endforeach()
+  list(LENGTH batched count)
+  set(batch 0)
+  foreach(first RANGE 0 ${count} 8)
+    if(first EQUAL count)
+      break()
+    endif()
+    list(SUBLIST batched ${first} 8 members)
+    set(text "/* generated */\n")
+    foreach(member ${members})
+      cmake_path(RELATIVE_PATH member BASE_DIRECTORY ${batch_dir} OUTPUT_VARIABLE relative)
+      string(APPEND text "\n#include \"${relative}\"\n")
+    endforeach()
+    file(CONFIGURE OUTPUT ${batch_dir}/batch_${batch}.cpp CONTENT "${text}" @ONLY)
+    list(APPEND kept ${batch_dir}/batch_${batch}.cpp)
+    math(EXPR batch "${batch} + 1")
+  endforeach()
+  set_property(TARGET ${target} PROPERTY SOURCES ${kept})
+endfunction()
+
 function(korvo_speed_up_compiles dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
@@ -59,8 +105,8 @@ function(korvo_speed_up_compiles dir)
       set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM korvo_precompiled)
     endif()
     get_target_property(unity ${target} UNITY_BUILD)
-    if(unity STREQUAL "unity-NOTFOUND")
-      set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+    if(KORVO_COMPILE_IN_BATCHES AND unity STREQUAL "unity-NOTFOUND")
+      korvo_compile_in_batches(${target})
     endif()
   endforeach()
   get_property(folders DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
