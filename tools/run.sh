@@ -11,6 +11,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 builds=${KORVO_BUILD_DIR:-$root/build}
+# The system's interpreter, which tools/setup.sh installs with the modules the
+# scripts use, before a version manager's wrapper earlier in PATH: such a
+# wrapper takes over a second to start, and a run starts Python many times.
+PATH=/usr/bin:$PATH
 
 # The simulator's control line, where a second tools/run.sh finds it.
 control_file() { echo "$1/run/stbsim-control-port"; }
@@ -93,16 +97,23 @@ else
   korvo_run_folder "$build" "$program_folder"
   echo $$ >"$(runner_file "$build")"
   control_port=$(free_tcp_port)
-  wine_serve_com_port 1 --control-port "$control_port"
-  echo "$control_port" >"$(control_file "$build")"
-  keep_simulator_running "$control_port" &
-  watcher=$!
-  trap 'kill "$watcher" 2>/dev/null; rm -f "$(control_file "$build")" "$(runner_file "$build")"; wine_stop_com_port 1; wine_session_stop' EXIT
-  echo "COM1 is the simulated set-top box. When zim asks to reset it: tools/run.sh reset"
+  # The simulated box starts while the Wine session does, a second or more
+  # each; listing the port may restart the session's server, so it comes first.
+  wine_list_com_port 1 "$WINEPREFIX/stbsim/com1/wine-end"
+  wine_serve_com_port 1 --control-port "$control_port" &
+  serving=$! watcher=
+  trap 'kill "$serving" $watcher 2>/dev/null; rm -f "$(control_file "$build")" "$(runner_file "$build")"; wine_stop_com_port 1; wine_session_stop' EXIT
 fi
 # Killed, the script still ends its session and simulated box.
 trap 'exit 130' INT TERM HUP
 wine_session_start "$build"
+if [ -z "${KORVO_PORT:-}" ]; then
+  wait "$serving"
+  echo "$control_port" >"$(control_file "$build")"
+  keep_simulator_running "$control_port" &
+  watcher=$!
+  echo "COM1 is the simulated set-top box. When zim asks to reset it: tools/run.sh reset"
+fi
 echo "Running korvo from $program_folder ($arch)."
 
 cd "$program_folder"

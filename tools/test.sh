@@ -6,6 +6,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 builds=${KORVO_BUILD_DIR:-$root/build}
+# The system's interpreter, which tools/setup.sh installs with the modules the
+# scripts use, before a version manager's wrapper earlier in PATH: such a
+# wrapper takes over a second to start, and a run starts Python many times.
+PATH=/usr/bin:$PATH
 "$root/tools/setup.sh"
 # shellcheck source=tools/wine-session.sh
 . "$root/tools/wine-session.sh"

@@ -127,8 +127,11 @@ wine_session_start() {
   fi
 }
 
+# Waits for the wineserver's end: a session started again at once would
+# otherwise meet the dying server, and its programs end as they start.
 wine_session_stop() {
   wineserver -k >/dev/null 2>&1 || true
+  wineserver -w >/dev/null 2>&1 || true
   if [ -n "${KORVO_XVFB_PID:-}" ]; then
     kill "$KORVO_XVFB_PID" 2>/dev/null || true
     KORVO_XVFB_PID=
