@@ -4,6 +4,7 @@
 #include "ComponentSystem.h"
 #include "ErrorManager.h"
 #include "FakeSerialDevice.h"
+#include "ReplyHeaderBytes.h"
 #include "TransportProtocol.h"
 #include "WindowDriver.h"
 #include <gtest/gtest.h>
@@ -12,18 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::string header(uint32_t type, uint32_t length, bool little_endian = true)
-{
-  std::string bytes = "#";
-  for (uint32_t value : {type, length}) {
-    for (int i = 0; i < 4; ++i) {
-      int shift = little_endian ? 8 * i : 8 * (3 - i);
-      bytes += static_cast<char>((value >> shift) & 0xFF);
-    }
-  }
-  return bytes;
-}
 
 // The connector on a fake port, with the transport and error manager korvo
 // creates and a recorder in place of the listeners.
@@ -127,7 +116,7 @@ TEST_F(ComConnectorTest, FramedRequestsAreSentInTheTargetsByteOrderAndExpectThei
     ASSERT_EQ(1, request(c.type, std::string(payload, 0, 8)));
     EXPECT_EQ(c.expected_after, transport->expected_type());
     ASSERT_TRUE(recorder->wait_for_progress(17));
-    EXPECT_EQ(before + header(c.type, 8, c.little_endian) + std::string(payload, 0, 8), port->written());
+    EXPECT_EQ(before + replyHeader(c.type, 8, c.little_endian) + std::string(payload, 0, 8), port->written());
   }
 }
 
@@ -203,7 +192,7 @@ TEST_F(ComConnectorTest, HandshakeSendsTheHeaderThenThePayloadBareOnceTheTargetA
   port->acknowledge_headers();
   ASSERT_EQ(1, request(BUS_SEND_AFTER_HANDSHAKE_1, std::string("PAYLOAD!")));
   ASSERT_TRUE(recorder->wait_for_progress(8));
-  EXPECT_EQ((std::vector<std::string>{header(1, 8), "PAYLOAD", "!"}), port->pieces());
+  EXPECT_EQ((std::vector<std::string>{replyHeader(1, 8), "PAYLOAD", "!"}), port->pieces());
   EXPECT_EQ((std::vector<uint32_t>{7, 8}), recorder->progress());
 }
 
@@ -215,8 +204,8 @@ TEST_F(ComConnectorTest, HandshakeFailuresShowTheirTextAndSendNothing)
     std::string written;
   };
   const Case cases[] = {
-      {true, kSendAckFailText, header(2, 4).substr(0, 5)},
-      {false, kWaitAckFailText, header(2, 4)},
+      {true, kSendAckFailText, replyHeader(2, 4).substr(0, 5)},
+      {false, kWaitAckFailText, replyHeader(2, 4)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -240,7 +229,7 @@ TEST_F(ComConnectorTest, ReceivedBytesReachTheBusAsTextAndReplies)
     return BusEventRecorder::bytes_of(events, BUS_TEXT) == "hello";
   }));
   ASSERT_EQ(0, request(BUS_EXPECT_REPLY, BUS_OS_TEXT));
-  port->receive(header(10, 3) + "abc" + header(10, 0xFFFF));
+  port->receive(replyHeader(10, 3) + "abc" + replyHeader(10, 0xFFFF));
   ASSERT_TRUE(recorder->wait_until([](const std::vector<BusEventRecorder::Event>& events) {
     return !events.empty() && events.back().type == BUS_OS_TEXT && events.back().len == 0xFFFF;
   }));

@@ -1,4 +1,5 @@
 #include "BusMessage.h"
+#include "ReplyHeaderBytes.h"
 #include "ReplyParser.h"
 #include "TransportFrame.h"
 #include <gtest/gtest.h>
@@ -37,18 +38,6 @@ public:
   std::vector<Event> events;
 };
 
-// A reply header as the target writes it.
-std::string header(uint32_t type, uint32_t length, bool little_endian = true)
-{
-  std::string bytes = "#";
-  for (uint32_t value : {type, length}) {
-    for (int i = 0; i < 4; ++i) {
-      int shift = little_endian ? 8 * i : 8 * (3 - i);
-      bytes += static_cast<char>((value >> shift) & 0xFF);
-    }
-  }
-  return bytes;
-}
 
 class ReplyParserTest : public ::testing::Test {
 protected:
@@ -82,7 +71,7 @@ TEST_F(ReplyParserTest, IdleInputLongerThanAChunkComesInChunks)
 TEST_F(ReplyParserTest, OsStateReplyBetweenTextCountsItsPayloadTwice)
 {
   ReplyParser::expect(state, BUS_OS_TASK_STATUS);
-  receive("ab" + header(9, 4) + "WXYZ" + "cd");
+  receive("ab" + replyHeader(9, 4) + "WXYZ" + "cd");
   EXPECT_EQ((std::vector<Event>{{BUS_TEXT, 2, "ab"}, {9, 4, "WXYZ"}, {BUS_TEXT, 2, "cd"}, {9, 0, ""}}),
             listener.events);
   EXPECT_EQ(BUS_OS_TASK_STATUS, state.expected_type);
@@ -91,14 +80,14 @@ TEST_F(ReplyParserTest, OsStateReplyBetweenTextCountsItsPayloadTwice)
 TEST_F(ReplyParserTest, BigEndianTargetHeader)
 {
   ReplyParser::expect(state, BUS_OS_TASK_STATUS);
-  receive(header(9, 4, false) + "WXYZ", false);
+  receive(replyHeader(9, 4, false) + "WXYZ", false);
   EXPECT_EQ((std::vector<Event>{{9, 4, "WXYZ"}, {9, 0, ""}}), listener.events);
 }
 
 TEST_F(ReplyParserTest, MemoryReadPayloadSplitOverTwoChunks)
 {
   ReplyParser::expect(state, BUS_MEMORY_READ);
-  receive(header(3, 10) + "012345");
+  receive(replyHeader(3, 10) + "012345");
   EXPECT_EQ((std::vector<Event>{{3, 6, "012345"}}), listener.events);
   EXPECT_EQ(ReplyParser::kPayload, state.parser_state);
 
@@ -112,7 +101,7 @@ TEST_F(ReplyParserTest, MemoryReadPayloadSplitOverTwoChunks)
 TEST_F(ReplyParserTest, HeaderSplitOverTwoChunks)
 {
   ReplyParser::expect(state, BUS_REQUEST_4);
-  const std::string frame = header(4, 3) + "abc";
+  const std::string frame = replyHeader(4, 3) + "abc";
   receive(frame.substr(0, 4));
   EXPECT_TRUE(listener.events.empty());
   receive(frame.substr(4));
@@ -123,8 +112,8 @@ TEST_F(ReplyParserTest, HeaderSplitOverTwoChunks)
 TEST_F(ReplyParserTest, OneFrameReplyShorterThanAskedStillEndsTheExchange)
 {
   ReplyParser::expect(state, BUS_MEMORY_READ);
-  receive(header(3, 2) + "ab" + header(3, 2) + "cd");
-  EXPECT_EQ((std::vector<Event>{{BUS_TEXT, 11, header(3, 2) + "cd"}, {3, 2, "ab"}, {3, 0xFFFF, ""}}),
+  receive(replyHeader(3, 2) + "ab" + replyHeader(3, 2) + "cd");
+  EXPECT_EQ((std::vector<Event>{{BUS_TEXT, 11, replyHeader(3, 2) + "cd"}, {3, 2, "ab"}, {3, 0xFFFF, ""}}),
             listener.events);
   EXPECT_EQ(TRANSPORT_IDLE, state.expected_type);
 }
@@ -132,7 +121,7 @@ TEST_F(ReplyParserTest, OneFrameReplyShorterThanAskedStillEndsTheExchange)
 TEST_F(ReplyParserTest, SubBlockMarkerIsReportedAtOnce)
 {
   ReplyParser::expect(state, BUS_OS_APPS);
-  receive(header(7, 0xFFFE) + header(7, 2) + "qq");
+  receive(replyHeader(7, 0xFFFE) + replyHeader(7, 2) + "qq");
   EXPECT_EQ((std::vector<Event>{{7, 0xFFFE, ""}, {7, 2, "qq"}, {7, 0, ""}}), listener.events);
   EXPECT_EQ(BUS_OS_APPS, state.expected_type);
 }
@@ -146,7 +135,7 @@ TEST_F(ReplyParserTest, HeaderOfAnotherTypeIsShownAsReceived)
     SCOPED_TRACE(c.little_endian ? "little-endian" : "big-endian");
     listener.events.clear();
     ReplyParser::expect(state, BUS_OS_MSG_TRACE);
-    const std::string stray = header(9, 2, c.little_endian);
+    const std::string stray = replyHeader(9, 2, c.little_endian);
     receive(stray + "pq", c.little_endian);
     EXPECT_EQ((std::vector<Event>{{BUS_TEXT, 9, stray}, {BUS_TEXT, 2, "pq"}}), listener.events);
     EXPECT_EQ(BUS_OS_MSG_TRACE, state.expected_type);
@@ -164,7 +153,7 @@ TEST_F(ReplyParserTest, EndFrameEndsTheExchangeAndWhatFollowsIsText)
     SCOPED_TRACE(c.end_length);
     listener.events.clear();
     ReplyParser::expect(state, BUS_OS_STACKS);
-    receive("x" + header(11, c.end_length) + "stb> ");
+    receive("x" + replyHeader(11, c.end_length) + "stb> ");
     EXPECT_EQ((std::vector<Event>{{BUS_TEXT, 1, "x"},
                                   {BUS_TEXT, 5, "stb> "},
                                   {11, static_cast<int32_t>(kReplyEnd), ""}}),
@@ -176,7 +165,7 @@ TEST_F(ReplyParserTest, EndFrameEndsTheExchangeAndWhatFollowsIsText)
 TEST_F(ReplyParserTest, SecondRequest5PayloadInAChunkIsCountedOnFromTheFirst)
 {
   ReplyParser::expect(state, BUS_REQUEST_5);
-  receive(header(5, 2) + "AB" + header(5, 2) + "CD");
+  receive(replyHeader(5, 2) + "AB" + replyHeader(5, 2) + "CD");
   EXPECT_EQ((std::vector<Event>{{5, 2, "AB"}, {5, 4, std::string("\0\0CD", 4)}}), listener.events);
   EXPECT_EQ(BUS_REQUEST_5, state.expected_type);
 }
@@ -205,9 +194,9 @@ TEST(TransportFrame, BuildsFramesForFramedTypesAndBarePayloadsForTheOthers)
     std::string expected;
   };
   const Case cases[] = {
-      {BUS_MEMORY_READ, true, header(3, 8) + payload},
-      {BUS_MEMORY_READ, false, header(3, 8, false) + payload},
-      {BUS_OS_MEMORY, true, header(12, 8) + payload},
+      {BUS_MEMORY_READ, true, replyHeader(3, 8) + payload},
+      {BUS_MEMORY_READ, false, replyHeader(3, 8, false) + payload},
+      {BUS_OS_MEMORY, true, replyHeader(12, 8) + payload},
       {BUS_SEND_RAW, true, payload},
       {BUS_SEND_AFTER_HANDSHAKE_2, false, payload},
       {BUS_SET_HIGH_SPEED, true, ""},
