@@ -44,7 +44,7 @@ CVrxPVisualManager::CVrxPVisualManager(BOOL bTemporary)
       taskCaptionIndentH(13), taskCaptionIndentV(7), taskIndentH(12), taskIconTextGap(5), taskSpareMetric(4),
       spareFlag(TRUE), connectMenuToButton(FALSE), menuBorderSize(2), fillPlainTabs(FALSE), tabDarkEdge(TRUE),
       ribbonShadeColor(static_cast<COLORREF>(-1)), plannerHighlightColor(basePlannerHighlightColor),
-      plannerGridColor(basePlannerGridColor), plannerDrawFlag(FALSE), autoDelete(FALSE)
+      plannerGridColor(basePlannerGridColor), plannerDrawDate(0), plannerDrawFlag(FALSE), autoDelete(FALSE)
 {
     if (temporary)
         return;

@@ -303,6 +303,8 @@ public:
     // The state of the day cell painted next; the base look paints every
     // day alike and only forgets the last state.
     virtual void SetPlannerCellState(BOOL bToday, BOOL bSelected);
+    // The date of the day cell painted next; the base look keeps none.
+    virtual void SetPlannerDrawDate(DATE date);
     virtual void SetPlannerDrawFlag(BOOL bFlag);
 
     // Grid.
@@ -432,6 +434,7 @@ public:
     COLORREF plannerHighlightColor;
     COLORREF plannerGridColor;
     CBrush plannerPatternBrush;
+    DATE plannerDrawDate;
     BOOL plannerDrawFlag;
     // Set by the accessor for the manager it creates.
     BOOL autoDelete;
@@ -450,6 +453,31 @@ public:
     // rounded outline, bit 2 framed selection), as the look's planner
     // offset gives them.
     UINT QueryPlannerDrawFlags();
+    // The names the planner's views paint a day, its header strip and its
+    // all-day area by; each is one of the planner slots above.
+    void SetPlannerDayState(BOOL bToday, BOOL bSelected) { SetPlannerCellState(bToday, bSelected); }
+    void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate)
+    {
+        PaintPlannerTimeArea(pDC, pView, rect, bAlternate);
+    }
+    COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView) { return QueryPlannerFrameColor(pView); }
+    void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect) { PaintPlannerDayHeader(pDC, pView, rect); }
+    void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+    {
+        PaintPlannerDayHeaderBorder(pDC, pView, rect);
+    }
+    void PaintPlannerNowMarker(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+    {
+        PaintPlannerHeaderBar(pDC, pView, rect);
+    }
+    void PaintPlannerAllDayBack(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+    {
+        PaintPlannerShadowArea(pDC, pView, rect);
+    }
+    BOOL PaintPlannerAllDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday, BOOL bWholeDaySelected)
+    {
+        return PaintPlannerCellBackground(pDC, pView, rect, bToday, bWholeDaySelected);
+    }
 
 protected:
     BOOL plannerDayToday = FALSE;

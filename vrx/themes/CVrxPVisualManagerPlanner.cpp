@@ -277,6 +277,11 @@ COLORREF CVrxPVisualManager::QueryPlannerFrameColor(CVrxPPlannerView*)
     return VrxPGlobals().colorWindowFrame;
 }
 
+void CVrxPVisualManager::SetPlannerDrawDate(DATE)
+{
+    plannerDrawDate = 0;
+}
+
 void CVrxPVisualManager::SetPlannerDrawFlag(BOOL bFlag)
 {
     plannerDrawFlag = bFlag;

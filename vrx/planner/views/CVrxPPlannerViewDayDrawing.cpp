@@ -81,7 +81,7 @@ void CVrxPPlannerViewDay::DrawDays(CDC* pDC, const RECT& rect)
     }
     PaintDayCell(pDC, rect, false);
     CBrush selection(pLook->QueryPlannerSelectionColor(this));
-    CPen separator(PS_SOLID, 0, pLook->QueryPlannerFrameColor(this));
+    CPen separator(PS_SOLID, 0, pLook->QueryPlannerLineColor(this));
     CPen* pOldPen = pDC->SelectObject(&separator);
 
     const int nFirst = m_nScrollPosition;
@@ -180,10 +180,10 @@ void CVrxPPlannerViewDay::DrawAllDayArea(CDC* pDC, const RECT& rect)
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     if (pDC == nullptr || pLook == nullptr)
         return;
-    pLook->PaintPlannerShadowArea(pDC, this, rect);
+    pLook->PaintPlannerAllDayBack(pDC, this, rect);
     if (ShownDayCount() > 1)
     {
-        CPen pen(PS_SOLID, 0, pLook->QueryPlannerFrameColor(this));
+        CPen pen(PS_SOLID, 0, pLook->QueryPlannerLineColor(this));
         CPen* pOldPen = pDC->SelectObject(&pen);
         for (size_t i = 1; i < m_dayCells.size(); ++i)
             VrxPDrawLine(pDC, m_dayCells[i].left, rect.top, m_dayCells[i].left, rect.bottom - 1);
@@ -194,9 +194,9 @@ void CVrxPPlannerViewDay::DrawAllDayArea(CDC* pDC, const RECT& rect)
     {
         const COleDateTime day = m_dtRangeStart + COleDateTimeSpan(static_cast<int>(i), 0, 0, 0);
         const bool bWhole = i < m_wholeDay.size() && m_wholeDay[i] != 0;
-        pLook->PaintPlannerCellBackground(pDC, this,
-                                          CRect(m_dayCells[i].left, rect.top, m_dayCells[i].right, rect.bottom - 1),
-                                          IsSameDay(day, today), bWhole);
+        pLook->PaintPlannerAllDayCell(pDC, this,
+                                      CRect(m_dayCells[i].left, rect.top, m_dayCells[i].right, rect.bottom - 1),
+                                      IsSameDay(day, today), bWhole);
     }
 }
 
@@ -221,7 +221,7 @@ void CVrxPPlannerViewDay::DrawDayCaptions(CDC* pDC, const RECT& rect)
 void CVrxPPlannerViewDay::DrawNowMarker(CDC* pDC, const RECT& rect)
 {
     if (CVrxPVisualManager* pLook = CVrxPVisualManager::Instance())
-        pLook->PaintPlannerHeaderBar(pDC, this, rect);
+        pLook->PaintPlannerNowMarker(pDC, this, rect);
 }
 
 RECT CVrxPPlannerViewDay::NowMarkerRect(const RECT& timeBar, int y0, const COleDateTime& now) const

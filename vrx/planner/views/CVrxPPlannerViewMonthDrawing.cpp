@@ -59,7 +59,7 @@ void CVrxPPlannerViewMonth::DrawDays(CDC* pDC, const RECT& rect)
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const COleDateTime today = DateOnly(CVrxPPlannerManagerCtrl::Now());
 
-    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerFrameColor(this) : RGB(0, 0, 0));
+    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerLineColor(this) : RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&pen);
     int nSaturday = -1;
     for (int k = 0; k + 1 < 7; ++k)
@@ -99,7 +99,10 @@ void CVrxPPlannerViewMonth::DrawDays(CDC* pDC, const RECT& rect)
         const bool bToday = IsSameDay(day, today);
         const bool bSelected = IsDateSelected(day);
         if (pLook != nullptr)
-            pLook->SetPlannerCellState(bToday, bSelected);
+        {
+            pLook->SetPlannerDayState(bToday, bSelected);
+            pLook->SetPlannerDrawDate(day.m_dt);
+        }
         PaintDayCell(pDC, cell, day.GetMonth() % 2 != 0);
         const RECT caption = {cell.left, cell.top, cell.right, cell.top + m_nRowHeight + (bToday ? 0 : 1)};
         const CString strText = DayCaptionText(pDC, day, i == 0, cell.right - cell.left);
@@ -111,7 +114,10 @@ void CVrxPPlannerViewMonth::DrawDays(CDC* pDC, const RECT& rect)
     // The look keeps a day's state until told otherwise: the last day's
     // must not colour what other views paint next.
     if (pLook != nullptr)
-        pLook->SetPlannerCellState(FALSE, FALSE);
+    {
+        pLook->SetPlannerDayState(FALSE, FALSE);
+        pLook->SetPlannerDrawDate(0);
+    }
 }
 
 void CVrxPPlannerViewMonth::DrawWeekdayHeader(CDC* pDC, const RECT& rect)

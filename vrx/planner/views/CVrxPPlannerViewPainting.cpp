@@ -166,11 +166,11 @@ void CVrxPPlannerView::DrawHeaderBackground(CDC* pDC, const RECT& rect, int nSte
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     if (pLook == nullptr || pDC == nullptr)
         return;
-    pLook->PaintPlannerDayHeader(pDC, this, rect);
+    pLook->PaintPlannerHeader(pDC, this, rect);
     if (nStep <= 0)
         return;
     for (int x = rect.left + nStep - 1; x < rect.right - 4; x += nStep)
-        pLook->PaintPlannerDayHeaderBorder(pDC, this, CRect(x, rect.top + 2, x + 2, rect.bottom - 2));
+        pLook->PaintPlannerHeaderSeparator(pDC, this, CRect(x, rect.top + 2, x + 2, rect.bottom - 2));
 }
 
 void CVrxPPlannerView::DrawCaptionText(CDC* pDC, const RECT& rect, const CString& text, COLORREF color, int nAlign,
@@ -205,7 +205,7 @@ COLORREF CVrxPPlannerView::QueryLineColour(int a, int b)
 void CVrxPPlannerView::PaintDayCell(CDC* pDC, const RECT& rect, bool bAlternate)
 {
     if (CVrxPVisualManager* pLook = CVrxPVisualManager::Instance())
-        pLook->PaintPlannerTimeArea(pDC, this, rect, bAlternate);
+        pLook->PaintPlannerDayCell(pDC, this, rect, bAlternate);
 }
 
 COLORREF CVrxPPlannerView::PaintDayCaptionBack(CDC* pDC, const RECT& rect, bool bToday, bool bSelected, bool bFlag)

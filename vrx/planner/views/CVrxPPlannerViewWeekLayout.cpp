@@ -103,7 +103,7 @@ void CVrxPPlannerViewWeek::DrawDays(CDC* pDC, const RECT& rect)
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
     const COleDateTime today = DateOnly(CVrxPPlannerManagerCtrl::Now());
 
-    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerFrameColor(this) : RGB(0, 0, 0));
+    CPen pen(PS_SOLID, 1, pLook != nullptr ? pLook->QueryPlannerLineColor(this) : RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&pen);
     pDC->MoveTo(m_dayCells.front().right, rect.top);
     pDC->LineTo(m_dayCells.front().right, rect.bottom);
@@ -124,7 +124,10 @@ void CVrxPPlannerViewWeek::DrawDays(CDC* pDC, const RECT& rect)
         const bool bToday = IsSameDay(day, today);
         const bool bSelected = IsDateSelected(day);
         if (pLook != nullptr)
-            pLook->SetPlannerCellState(bToday, bSelected);
+        {
+            pLook->SetPlannerDayState(bToday, bSelected);
+            pLook->SetPlannerDrawDate(day.m_dt);
+        }
         PaintDayCell(pDC, cell, true);
         const int nCellHeight = cell.bottom - cell.top;
         const RECT caption = {cell.left, cell.top, cell.right,
@@ -137,5 +140,8 @@ void CVrxPPlannerViewWeek::DrawDays(CDC* pDC, const RECT& rect)
     // The look keeps a day's state until told otherwise: the last day's
     // must not colour what other views paint next.
     if (pLook != nullptr)
-        pLook->SetPlannerCellState(FALSE, FALSE);
+    {
+        pLook->SetPlannerDayState(FALSE, FALSE);
+        pLook->SetPlannerDrawDate(0);
+    }
 }

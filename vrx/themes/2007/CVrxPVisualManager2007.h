@@ -371,6 +371,7 @@ public:
     void PaintPlannerDayHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
     void PaintPlannerDayHeaderBorder(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
     void SetPlannerCellState(BOOL bToday, BOOL bSelected) override;
+    void SetPlannerDrawDate(DATE date) override;
     // Selected time rows take the set's separator colour, the grid lines
     // its hour-line colour.
     COLORREF QueryPlannerSelectionColor(CVrxPPlannerView* pView) override;

@@ -165,6 +165,11 @@ void CVrxPVisualManager2007::SetPlannerCellState(BOOL bToday, BOOL bSelected)
     plannerDaySelected = bSelected;
 }
 
+void CVrxPVisualManager2007::SetPlannerDrawDate(DATE date)
+{
+    plannerDrawDate = date;
+}
+
 COLORREF CVrxPVisualManager2007::QueryPlannerSelectionColor(CVrxPPlannerView* pView)
 {
     if (!IsStyleInForce())

@@ -13,21 +13,28 @@
 #include <utility>
 #include <vector>
 
-// A look that keeps every day state it is told.
+// A look that keeps every day state and date it is told.
 class CDayStateLook : public CVrxPVisualManager
 {
     DECLARE_DYNCREATE(CDayStateLook)
 
 public:
     static std::vector<std::pair<BOOL, BOOL>> states;
+    static std::vector<DATE> dates;
     void SetPlannerCellState(BOOL bToday, BOOL bSelected) override
     {
         states.emplace_back(bToday, bSelected);
         CVrxPVisualManager::SetPlannerCellState(bToday, bSelected);
     }
+    void SetPlannerDrawDate(DATE date) override
+    {
+        dates.push_back(date);
+        CVrxPVisualManager::SetPlannerDrawDate(date);
+    }
 };
 IMPLEMENT_DYNCREATE(CDayStateLook, CVrxPVisualManager)
 std::vector<std::pair<BOOL, BOOL>> CDayStateLook::states;
+std::vector<DATE> CDayStateLook::dates;
 
 class MonthViewTest : public PlannerWindowTest
 {
@@ -310,8 +317,8 @@ TEST_F(MonthViewTest, GridLinesInTheLookLineColour)
     EXPECT_NE(picture.At(second.left + 20, second.top + 30), line);
 }
 
-// The month and week views tell the look each day's state as they paint
-// it, and leave it cleared: the last day's selection must not colour the
+// The month and week views tell the look each day's state and date as they
+// paint it, and leave them cleared: the last day's selection must not colour the
 // cells another view paints next.
 TEST_F(MonthViewTest, PaintingLeavesNoDayStateBehind)
 {
@@ -328,11 +335,21 @@ TEST_F(MonthViewTest, PaintingLeavesNoDayStateBehind)
         CVrxPPlannerView* pView = ctrl->CurrentView();
         pView->SelectRange(CVrxPPlannerView::DateOnly(pView->RangeEnd()), pView->RangeEnd(), false);
         CDayStateLook::states.clear();
+        CDayStateLook::dates.clear();
         Picture picture(ctrl);
         ASSERT_FALSE(CDayStateLook::states.empty());
         const auto selected = std::find_if(CDayStateLook::states.begin(), CDayStateLook::states.end(),
                                            [](const std::pair<BOOL, BOOL>& state) { return state.second; });
-        EXPECT_NE(selected, CDayStateLook::states.end());
+        ASSERT_NE(selected, CDayStateLook::states.end());
         EXPECT_EQ(CDayStateLook::states.back(), std::make_pair(FALSE, FALSE));
+
+        // Each day's date comes with its state, day after day, and is
+        // cleared with it.
+        ASSERT_EQ(CDayStateLook::dates.size(), CDayStateLook::states.size());
+        const size_t nSelected = static_cast<size_t>(selected - CDayStateLook::states.begin());
+        EXPECT_EQ(CDayStateLook::dates[nSelected], CVrxPPlannerView::DateOnly(pView->RangeEnd()).m_dt);
+        EXPECT_EQ(CDayStateLook::dates.front(), ctrl->FirstShownDate().m_dt);
+        EXPECT_TRUE(std::is_sorted(CDayStateLook::dates.begin(), CDayStateLook::dates.end() - 1));
+        EXPECT_EQ(CDayStateLook::dates.back(), 0.0);
     }
 }

@@ -29,6 +29,14 @@ public:
     COLORREF NcText() const { return m_clrPlannerNcText; }
     COLORREF TodayBorder() const { return m_clrPlannerTodayBorder; }
     COLORREF TodayCaption2Start() const { return m_clrPlannerTodayCaption2Start; }
+    DATE DrawDate() const { return plannerDrawDate; }
+};
+
+class DrawDateBaseLook : public CVrxPVisualManager
+{
+public:
+    DrawDateBaseLook() : CVrxPVisualManager(TRUE) {}
+    DATE DrawDate() const { return plannerDrawDate; }
 };
 
 class Look2007PlannerTest : public Style2007Test
@@ -273,4 +281,26 @@ TEST_F(Style2007Test, ThePlannerTakesItsAppointmentFlagsFromTheCurrentLook)
     }
     CVrxPVisualManager::SelectClass(nullptr);
     CVrxPVisualManager::DestroyInstance(FALSE);
+}
+
+// The 2007 look keeps the date of the day cell being drawn; the base look
+// keeps none whatever it is told.
+TEST_F(Look2007PlannerTest, OnlyThe2007LookKeepsTheDateBeingDrawn)
+{
+    DrawDateBaseLook base;
+    const DATE may12 = COleDateTime(2026, 5, 12, 0, 0, 0).m_dt;
+    const DATE may13 = COleDateTime(2026, 5, 13, 0, 0, 0).m_dt;
+    EXPECT_EQ(look.DrawDate(), 0.0);
+    EXPECT_EQ(base.DrawDate(), 0.0);
+    for (DATE date : {may12, may13, 0.0})
+    {
+        look.SetPlannerDrawDate(date);
+        base.SetPlannerDrawDate(date);
+        EXPECT_EQ(look.DrawDate(), date);
+        EXPECT_EQ(base.DrawDate(), 0.0);
+    }
+    VrxPGlobals().bitsPerPixel = 8;
+    ASSERT_FALSE(look.IsStyleInForce());
+    look.SetPlannerDrawDate(may13);
+    EXPECT_EQ(look.DrawDate(), may13) << "the date is kept without the style too";
 }
