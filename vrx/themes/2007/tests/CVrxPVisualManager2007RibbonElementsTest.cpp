@@ -57,6 +57,7 @@ public:
     }
     COLORREF MenuText() const { return m_clrMenuTextNormal; }
     const CVrxPRibbonContextLook& Context(int nIndex) const { return m_ctxColors[nIndex]; }
+    void DropContextTab(int nIndex) { m_ctxColors[nIndex].m_rndTab.CleanUp(); }
     struct Named
     {
         const char* name;
@@ -127,18 +128,18 @@ TEST_F(Look2007RibbonElementsTest, TheRibbonSectionGivesTheElementsColoursAndThe
     for (size_t i = 0; i < expected.size(); i++)
         EXPECT_EQ(expected[i].color, actual[i].color) << expected[i].name;
 
-    // One description, seven records: the colours in each, the strips
-    // only where the style's resources have them (the first context's).
+    // One description, seven records: the colours in each, and each
+    // context's own four strips.
     for (int k = 0; k < 7; k++)
     {
         const CVrxPRibbonContextLook& context = look.Context(k);
         EXPECT_EQ(RGB(120, 40, 40), context.m_clrTextNormal) << k;
         EXPECT_EQ(RGB(160, 20, 20), context.m_clrTextHighlighted) << k;
         EXPECT_EQ(RGB(90, 20, 20), context.m_clrCaptionText) << k;
-        EXPECT_EQ(k == 0, context.m_rndTab.HasImages() != FALSE) << k;
-        EXPECT_EQ(k == 0, context.m_rndBack.HasImages() != FALSE) << k;
-        EXPECT_EQ(k == 0, context.m_rndCaption.HasImages() != FALSE) << k;
-        EXPECT_EQ(k == 0, context.m_rndBtnDefault.HasImages() != FALSE) << k;
+        EXPECT_TRUE(context.m_rndTab.HasImages()) << k;
+        EXPECT_TRUE(context.m_rndBack.HasImages()) << k;
+        EXPECT_TRUE(context.m_rndCaption.HasImages()) << k;
+        EXPECT_TRUE(context.m_rndBtnDefault.HasImages()) << k;
     }
 
     look.ReleaseStyleResources();
@@ -195,8 +196,21 @@ TEST_F(Look2007RibbonElementsTest, AContextTabTakesItsContextsStripAndColours)
     EXPECT_EQ(RGB(160, 20, 20), look.PaintRibbonCategoryTab(canvas.Dc(), &tab, TRUE));
     EXPECT_EQ(Middle(kContextTab, 3), canvas.At(40, 16));
 
-    // The second context has no strips in the test style: nothing is
-    // drawn, the colours still answer.
+    // Every other context's tab in its own strip, idle and active.
+    for (int nContext = 2; nContext <= 7; nContext++)
+    {
+        category.SetContextColor(nContext);
+        for (BOOL bActive : {FALSE, TRUE})
+        {
+            OffscreenBitmap other(80, 34, kBack);
+            look.PaintRibbonCategoryTab(other.Dc(), &tab, bActive);
+            EXPECT_EQ(StyleContextMiddle(nContext, bActive ? 3 : 0), other.At(40, 16)) << nContext << " " << bActive;
+        }
+    }
+
+    // A context whose style has no tab strip draws nothing; the colours
+    // still answer.
+    look.DropContextTab(1);
     category.SetContextColor(2);
     OffscreenBitmap empty(80, 34, kBack);
     EXPECT_EQ(RGB(120, 40, 40), look.PaintRibbonCategoryTab(empty.Dc(), &tab, FALSE));

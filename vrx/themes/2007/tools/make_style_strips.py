@@ -252,7 +252,7 @@ RIBBON_STRIPS = {
     18074: ("RibbonContextPanelBackTop", 250, 10, 2),
     18073: ("RibbonContextPanelBackBottom", 250, 20, 2),
     18075: ("RibbonContextSeparator", 250, 30, 1),
-    # The first context colour's four strips; the other six have none.
+    # The first context colour's four strips; the other six follow below.
     18080: ("RibbonContext1Default", 250, 40, 3),
     18081: ("RibbonContext1Tab", 250, 50, 5),
     18082: ("RibbonContext1Caption", 250, 60, 1),
@@ -262,6 +262,34 @@ RIBBON_STRIPS = {
 for _id, (_name, _red, _green, _count) in RIBBON_STRIPS.items():
     STRIPS[_id] = (_name, [((_green // 2, 60 + 4 * k, _red - 100), (150 + _green // 2, 210 + 4 * k, 130 + _red // 2))
                            for k in range(_count)])
+
+# Context colours 2 to 7, ten ids apart from 18090: each strip a light tint
+# of the context's hue around its dark shade, image k a little lighter, so
+# that a context's tab, caption, panel ground and panel button show in its
+# own colour: context: hue.
+CONTEXT_HUES = {
+    2: (239, 189, 55),
+    3: (253, 229, 27),
+    4: (113, 190, 89),
+    5: (128, 181, 196),
+    6: (114, 163, 224),
+    7: (214, 178, 209),
+}
+CONTEXT_PARTS = (("Default", 3), ("Tab", 5), ("Caption", 1), ("Back", 1))
+
+
+def _shade(hue, k):
+    return tuple(c // 2 + 4 * k for c in hue)
+
+
+def _tint(hue, k):
+    return tuple(min(255, (c + 255) // 2 + 2 * k) for c in hue)
+
+
+for _context, _hue in CONTEXT_HUES.items():
+    for _part, (_name, _count) in enumerate(CONTEXT_PARTS):
+        STRIPS[18080 + 10 * (_context - 1) + _part] = (
+            "RibbonContext%d%s" % (_context, _name), [(_shade(_hue, k), _tint(_hue, k)) for k in range(_count)])
 
 TAB_SEPARATOR = (20, 40, 200)
 RIBBON_SEPARATOR = [(130, 60, 150), (245, 230, 250)]
