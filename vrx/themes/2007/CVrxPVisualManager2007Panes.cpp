@@ -347,14 +347,29 @@ void CVrxPVisualManager2007::PaintHeaderItem(CVrxPHeaderCtrl* pHeader, CDC* pDC,
     pDC->SelectObject(pOldPen);
 }
 
+// The style's selection colour is a light fill meant behind dark text, so a
+// hot task takes its group's hot caption text colour instead, which the style
+// gives to stand on light fills.
 void CVrxPVisualManager2007::PaintTask(CDC* pDC, CTasksPaneTaskItem* pTask, CImageList* pImages, BOOL bHot, int nIgnored)
 {
-    if (!IsStyleInForce() || pTask == nullptr || !pTask->separator)
+    if (!IsStyleInForce() || pTask == nullptr)
     {
         CVrxPVisualManager2003::PaintTask(pDC, pTask, pImages, bHot, nIgnored);
         return;
     }
-    PaintTwoPenLine(pDC, pTask->rect, &separatorPen, &m_penMenuSeparator2, TRUE);
+    if (pTask->separator)
+    {
+        PaintTwoPenLine(pDC, pTask->rect, &separatorPen, &m_penMenuSeparator2, TRUE);
+        return;
+    }
+    const BOOL bSpecial = pTask->group != nullptr && pTask->group->special;
+    const COLORREF colorHot = bSpecial ? m_clrTaskSpecialCaptionTextHighlighted : m_clrTaskGroupCaptionTextHighlighted;
+    if (colorHot == noColor)
+    {
+        CVrxPVisualManager2003::PaintTask(pDC, pTask, pImages, bHot, nIgnored);
+        return;
+    }
+    PaintTaskImageAndText(pDC, pTask, pImages, bHot, colorHot);
 }
 
 void CVrxPVisualManager2007::PaintTasksPaneScrollButton(CDC* pDC, CRect* pRect, int nExtendUp, int nGlyph,

@@ -112,8 +112,6 @@ bool IsKnownFaintInk(const std::string& look, const std::string& ink)
         // A hot special group's caption and a hot plain one in the 2003
         // palette.
         {"2003", "Common tasks"}, {"2003", "Details"}, {"vs2005", "Common tasks"}, {"vs2005", "Details"},
-        // A hot task in the style's selection colour, a light fill colour.
-        {"2007", "Open a file"},
     };
     return faint.count({look, ink}) != 0;
 }

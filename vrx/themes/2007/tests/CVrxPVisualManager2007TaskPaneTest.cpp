@@ -4,7 +4,10 @@
 #include "themes/2007/CVrxPVisualManager2007.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
+#include "panes/navigation/CTasksPaneTaskItem.h"
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
+#include "panes/navigation/CVrxPTasksPane.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +33,14 @@ protected:
     }
     CVrxPVisualManager2003 plain;
     CVrxPVisualManager2007 look;
+};
+
+class TaskTextLook : public CVrxPVisualManager2007
+{
+public:
+    COLORREF SpecialHotText() const { return m_clrTaskSpecialCaptionTextHighlighted; }
+    void SetPlainHotText(COLORREF color) { m_clrTaskGroupCaptionTextHighlighted = color; }
+    void ForgetHotTexts() { m_clrTaskSpecialCaptionTextHighlighted = m_clrTaskGroupCaptionTextHighlighted = noColor; }
 };
 
 TEST_F(Look2007TaskPaneTest, ATaskPaneFrameHasTheFloatingBorderOutsideAndBarFaceInside)
@@ -68,6 +79,61 @@ TEST_F(Look2007TaskPaneTest, AnotherFrameKeepsThe2003Border)
     for (int y = 0; y < kWindow.Height(); y++)
         for (int x = 0; x < kWindow.Width(); x++)
             ASSERT_EQ(expected.At(x, y), actual.At(x, y)) << x << "," << y;
+}
+
+// The style's selection colour is a light fill: a hot task is drawn in its
+// group's hot caption text colour, which stands on the style's light areas;
+// without such a colour in the style it is the 2003 look's selection colour.
+TEST_F(Style2007Test, AHotTaskTakesItsGroupsHotCaptionText)
+{
+    TaskTextLook look;
+    look.ReloadPalette();
+    ASSERT_TRUE(look.IsStyleInForce());
+    const COLORREF kPlainHot = RGB(0, 90, 40);
+    look.SetPlainHotText(kPlainHot);
+    const COLORREF kSpecialHot = look.SpecialHotText();
+    const COLORREF kSelection = VrxPGlobals().colorSelection;
+    ASSERT_NE(kSpecialHot, kPlainHot);
+    ASSERT_NE(kSpecialHot, kSelection);
+
+    CVrxPTasksPane pane;
+    struct Case
+    {
+        const char* what;
+        BOOL special;
+        BOOL hot;
+        BOOL styleColours;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"special, hot", TRUE, TRUE, TRUE, kSpecialHot},
+        {"plain, hot", FALSE, TRUE, TRUE, kPlainHot},
+        {"special, not hot", TRUE, FALSE, TRUE, VrxPGlobals().colorWindowText},
+        {"no colour in the style", TRUE, TRUE, FALSE, kSelection},
+    };
+    for (const Case& c : cases)
+    {
+        if (!c.styleColours)
+            look.ForgetHotTexts();
+        CTasksPaneGroupItem group;
+        group.pane = &pane;
+        group.special = c.special;
+        CTasksPaneTaskItem task;
+        task.group = &group;
+        task.rect = CRect(0, 0, 120, 16);
+        task.text = "Open a file";
+        task.commandId = 100;
+        OffscreenBitmap canvas(120, 16, kBack);
+        look.PaintTask(canvas.Dc(), &task, nullptr, c.hot, 0);
+        EXPECT_GT(canvas.Count(c.expected), 5) << c.what;
+        for (COLORREF other : {kSpecialHot, kPlainHot, kSelection, VrxPGlobals().colorWindowText})
+        {
+            if (other != c.expected)
+            {
+                EXPECT_EQ(0, canvas.Count(other)) << c.what;
+            }
+        }
+    }
 }
 
 } // namespace
