@@ -452,29 +452,34 @@ public:
     // Planner: appointment drawing flags (bit 0 gradient fill, bit 1
     // rounded outline, bit 2 framed selection), as the look's planner
     // offset gives them.
-    UINT QueryPlannerDrawFlags();
+    virtual UINT QueryPlannerDrawFlags();
     // The names the planner's views paint a day, its header strip and its
-    // all-day area by; each is one of the planner slots above.
-    void SetPlannerDayState(BOOL bToday, BOOL bSelected) { SetPlannerCellState(bToday, bSelected); }
-    void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate)
+    // all-day area by; each answers by one of the planner slots above, and a
+    // look may override either name.
+    virtual void SetPlannerDayState(BOOL bToday, BOOL bSelected) { SetPlannerCellState(bToday, bSelected); }
+    virtual void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate)
     {
         PaintPlannerTimeArea(pDC, pView, rect, bAlternate);
     }
-    COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView) { return QueryPlannerFrameColor(pView); }
-    void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect) { PaintPlannerDayHeader(pDC, pView, rect); }
-    void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+    virtual COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView) { return QueryPlannerFrameColor(pView); }
+    virtual void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+    {
+        PaintPlannerDayHeader(pDC, pView, rect);
+    }
+    virtual void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
     {
         PaintPlannerDayHeaderBorder(pDC, pView, rect);
     }
-    void PaintPlannerNowMarker(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+    virtual void PaintPlannerNowMarker(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
     {
         PaintPlannerHeaderBar(pDC, pView, rect);
     }
-    void PaintPlannerAllDayBack(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
+    virtual void PaintPlannerAllDayBack(CDC* pDC, CVrxPPlannerView* pView, CRect rect)
     {
         PaintPlannerShadowArea(pDC, pView, rect);
     }
-    BOOL PaintPlannerAllDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday, BOOL bWholeDaySelected)
+    virtual BOOL PaintPlannerAllDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday,
+                                        BOOL bWholeDaySelected)
     {
         return PaintPlannerCellBackground(pDC, pView, rect, bToday, bWholeDaySelected);
     }

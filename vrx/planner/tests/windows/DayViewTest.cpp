@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace
@@ -24,6 +25,64 @@ COleDateTime May(int nDay, int nHour, int nMinute = 0, int nSecond = 0)
 }
 
 }
+
+// A look that answers by the names the planner's views ask for, and keeps
+// the names it was asked by.
+class CPlannerNamesLook : public CVrxPVisualManager
+{
+    DECLARE_DYNCREATE(CPlannerNamesLook)
+
+public:
+    static std::set<std::string> reached;
+    UINT QueryPlannerDrawFlags() override
+    {
+        reached.insert("QueryPlannerDrawFlags");
+        return 5;
+    }
+    void SetPlannerDayState(BOOL bToday, BOOL bSelected) override
+    {
+        reached.insert("SetPlannerDayState");
+        CVrxPVisualManager::SetPlannerDayState(bToday, bSelected);
+    }
+    void PaintPlannerDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bAlternate) override
+    {
+        reached.insert("PaintPlannerDayCell");
+        CVrxPVisualManager::PaintPlannerDayCell(pDC, pView, rect, bAlternate);
+    }
+    COLORREF QueryPlannerLineColor(CVrxPPlannerView* pView) override
+    {
+        reached.insert("QueryPlannerLineColor");
+        return CVrxPVisualManager::QueryPlannerLineColor(pView);
+    }
+    void PaintPlannerHeader(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override
+    {
+        reached.insert("PaintPlannerHeader");
+        CVrxPVisualManager::PaintPlannerHeader(pDC, pView, rect);
+    }
+    void PaintPlannerHeaderSeparator(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override
+    {
+        reached.insert("PaintPlannerHeaderSeparator");
+        CVrxPVisualManager::PaintPlannerHeaderSeparator(pDC, pView, rect);
+    }
+    void PaintPlannerNowMarker(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override
+    {
+        reached.insert("PaintPlannerNowMarker");
+        CVrxPVisualManager::PaintPlannerNowMarker(pDC, pView, rect);
+    }
+    void PaintPlannerAllDayBack(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override
+    {
+        reached.insert("PaintPlannerAllDayBack");
+        CVrxPVisualManager::PaintPlannerAllDayBack(pDC, pView, rect);
+    }
+    BOOL PaintPlannerAllDayCell(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bToday,
+                                BOOL bWholeDaySelected) override
+    {
+        reached.insert("PaintPlannerAllDayCell");
+        return CVrxPVisualManager::PaintPlannerAllDayCell(pDC, pView, rect, bToday, bWholeDaySelected);
+    }
+};
+IMPLEMENT_DYNCREATE(CPlannerNamesLook, CVrxPVisualManager)
+std::set<std::string> CPlannerNamesLook::reached;
 
 class DayViewTest : public PlannerWindowTest
 {
@@ -768,4 +827,40 @@ TEST_F(DayViewTest, TimesShowWhenTheAppointmentLiesOffTheRows)
             EXPECT_EQ(picture.CountOf(inside, text) > 0, c.bTimes);
         }
     }
+}
+
+// A look may draw the planner by the names its views ask for: each is
+// reached when the month, week and day views paint, and the control takes
+// its appointment drawing flags from it.
+TEST_F(DayViewTest, ALookAnswersByTheNamesTheViewsAskFor)
+{
+    struct LookBack
+    {
+        ~LookBack() { CVrxPVisualManager::SelectClass(nullptr); }
+    } lookBack;
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CPlannerNamesLook));
+    ASSERT_NE(dynamic_cast<CPlannerNamesLook*>(CVrxPVisualManager::Instance()), nullptr);
+    CPlannerNamesLook::reached.clear();
+    for (int nType : {CVrxPPlannerView::typeMonth, CVrxPPlannerView::typeWeek})
+    {
+        ctrl->SwitchView(nType);
+        Picture picture(ctrl);
+    }
+    ctrl->SwitchView(CVrxPPlannerView::typeDay);
+    ctrl->GoToDate(CVrxPPlannerManagerCtrl::Now());
+    View()->SetShownRange(CVrxPPlannerView::DateOnly(CVrxPPlannerManagerCtrl::Now()),
+                          CVrxPPlannerView::DateOnly(CVrxPPlannerManagerCtrl::Now()) + COleDateTimeSpan(2, 23, 59, 59));
+    ctrl->RebuildLayout(false);
+    ASSERT_TRUE(View()->IsNowShown());
+    {
+        Picture picture(ctrl);
+    }
+    EXPECT_EQ(ctrl->AppointmentDrawFlags(), 5);
+    const std::set<std::string> expected = {"QueryPlannerDrawFlags",  "SetPlannerDayState",
+                                            "PaintPlannerDayCell",    "QueryPlannerLineColor",
+                                            "PaintPlannerHeader",     "PaintPlannerHeaderSeparator",
+                                            "PaintPlannerNowMarker",  "PaintPlannerAllDayBack",
+                                            "PaintPlannerAllDayCell"};
+    for (const std::string& name : expected)
+        EXPECT_EQ(CPlannerNamesLook::reached.count(name), 1u) << name;
 }
