@@ -179,8 +179,14 @@ void CVrxPTabWnd::OnDestroy()
 
 void CVrxPTabWnd::ApplyButtonGlyphs()
 {
-    if (!m_bScrollButtons || m_bFlat)
+    if (!m_bScrollButtons)
         return;
+    if (m_bFlat)
+    {
+        // The flat arrows stay; only the next button turns into the list's.
+        m_buttons[buttonNext].UseMenuGlyph(m_bListMode ? glyphList : glyphFlatNext, 0, 0);
+        return;
+    }
     const int nVariant = styleCode >= TabStyleSlanted ? 0 : 4;
     m_buttons[buttonPrevious].UseMenuGlyph(glyphPrevious, nVariant, glyphPreviousDisabled);
     if (m_bListMode)
@@ -1220,9 +1226,11 @@ void CVrxPTabWnd::PaintContentFrame(CDC* pDC, const CRect& band, const StripColo
     }
 }
 
+// Without scroll buttons there is no button to drop the list from, and the
+// tabs that do not fit would be out of reach.
 void CVrxPTabWnd::UseTabListButton(BOOL bOn)
 {
-    if (!m_bScrollButtons || m_bFlat)
+    if (!m_bScrollButtons)
         return;
     m_bListMode = bOn;
     NextButton().AssignTooltipText(TabStripString(bOn ? VrxPIdsActiveFiles : VrxPIdsScrollRight));

@@ -96,8 +96,8 @@ public:
     virtual void DrawFlatTab(CDC* pDC, const Tab& tab, BOOL bActive);
 
     // The next button drops down the list of tabs, and tabs that do not fit
-    // leave the strip instead of scrolling. Not in the flat styles, whose
-    // first and last buttons stay.
+    // leave the strip instead of scrolling. Only where the strip has its
+    // scroll buttons; the flat styles keep their last button.
     void UseTabListButton(BOOL bOn = TRUE);
     BOOL IsListMode() const { return m_bListMode; }
     BOOL TabsHiddenInListMode() const { return m_bTabsHiddenInListMode; }

@@ -945,4 +945,69 @@ TEST_F(TabListButtonTest, AChoiceFromTheListActivatesItsTabAndBringsAnUnseenOneT
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(2, strip.ActiveTabIndex());
 }
+
+// The list mode needs the scroll buttons the strip was created with,
+// whatever style it shows now; the flat styles take it too.
+struct ListModeCase
+{
+    int created;
+    int shown;
+    BOOL listMode;
+};
+
+class TabListModeStyleTest : public ::testing::TestWithParam<ListModeCase>
+{
+protected:
+    CWinApp app{"korvo tab list style test"};
+    CVrxPContextMenuManager manager;
+    TabTestHost host;
+};
+
+TEST_P(TabListModeStyleTest, TheNextButtonDropsTheListWhereTheStripHasScrollButtons)
+{
+    const ListModeCase& param = GetParam();
+    CVrxPTabWnd& strip = host.strip;
+    ASSERT_TRUE(host.Open(param.created, CVrxPBaseTabWnd::TabsAtTop));
+    strip.SwitchTabStyle(param.shown);
+    host.AddTabs({"delta", "Bravo & Co", "alpha", "Charlie", "echo", "Foxtrot", "golf hotel", "India"});
+    strip.UseTabListButton(TRUE);
+    host.SetForegroundWindow();
+    PumpMessages(100);
+    ASSERT_EQ(param.listMode, strip.IsListMode());
+    if (!param.listMode)
+    {
+        EXPECT_FALSE(strip.TabsHiddenInListMode());
+        return;
+    }
+    EXPECT_TRUE(strip.TabsHiddenInListMode());
+    EXPECT_TRUE(strip.TabAt(7)->rect.IsRectEmpty()) << "the last tab left the strip";
+    CString tip;
+    ASSERT_NE(nullptr, strip.NextButton().GetToolTip());
+    strip.NextButton().GetToolTip()->GetText(tip, &strip.NextButton(), 0);
+    EXPECT_STREQ("Active Files", tip);
+
+    CRect rectButton;
+    strip.NextButton().GetWindowRect(&rectButton);
+    ASSERT_FALSE(rectButton.IsRectEmpty());
+    const CPoint button = rectButton.CenterPoint();
+    CVrxPPopupMenu* pOpen = nullptr;
+    PlayInput({MoveTo(button), PressAt(button), ReleaseAt(button), Wait(), Wait(),
+               Observe([&] { pOpen = CVrxPPopupMenu::ActivePopup(); }), KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE), Wait(),
+               Wait(), MoveTo(CPoint(5, 5))});
+    EXPECT_NE(nullptr, pOpen) << "the next button dropped the list";
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    EXPECT_EQ(0, strip.ScrollOffset());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, TabListModeStyleTest,
+    ::testing::Values(ListModeCase{CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPTabWnd::TabStyleRectangularScrolled,
+                                   TRUE},
+                      ListModeCase{CVrxPTabWnd::TabStyleFlat, CVrxPTabWnd::TabStyleFlat, TRUE},
+                      ListModeCase{CVrxPTabWnd::TabStyleFlatSharedScroll, CVrxPTabWnd::TabStyleFlatSharedScroll, TRUE},
+                      ListModeCase{CVrxPTabWnd::TabStyleSlanted, CVrxPTabWnd::TabStyleSlanted, TRUE},
+                      ListModeCase{CVrxPTabWnd::TabStyleRoundedScrolled, CVrxPTabWnd::TabStyleRoundedScrolled, TRUE},
+                      ListModeCase{CVrxPTabWnd::TabStyleRectangular, CVrxPTabWnd::TabStyleRectangular, FALSE},
+                      ListModeCase{CVrxPTabWnd::TabStyleRounded, CVrxPTabWnd::TabStyleRounded, FALSE},
+                      ListModeCase{CVrxPTabWnd::TabStyleRectangular, CVrxPTabWnd::TabStyleFlat, FALSE}));
 } // namespace
