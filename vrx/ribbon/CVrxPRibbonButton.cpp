@@ -278,6 +278,8 @@ void CVrxPRibbonButton::OpenPopup()
         return;
     }
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    // The menu is the button's (or its source's) for every later opening.
+    pPopup->destroyMenuHandle = FALSE;
     pPopup->placementFlag = m_bRightAlign;
     CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup();
     // The popup the button sits in stays: closing it would delete the button

@@ -172,7 +172,8 @@ TEST_F(RibbonPanelMenuTest, ACollapsedPanelOpensInAPopupAndAClickedCopyFiresItsS
 
 // A command chosen from the menu of a button in a collapsed panel's popup
 // closes that popup too, wherever the pointer is; the menu opening leaves
-// the popup the button sits in open.
+// the popup the button sits in open, and the button's menu stays for the
+// next opening.
 class RibbonPanelMenuChoiceTest : public RibbonPanelMenuTest, public ::testing::WithParamInterface<BOOL>
 {
 };
@@ -191,40 +192,45 @@ TEST_P(RibbonPanelMenuChoiceTest, AMenuCommandChosenInAPanelsPopupClosesThePopup
         pMenuButton->SetMenu(menu.GetSafeHmenu());
         pCategory->GetPanel(i)->AppendElement(pMenuButton);
     }
-    CVrxPRibbonPanelMenu* pPanelPopup = OpenCollapsedPanel();
-    ASSERT_NE(nullptr, pPanelPopup);
-    const HWND hPanelPopup = pPanelPopup->GetSafeHwnd();
-    CVrxPRibbonDefaultPanelButton& button = CollapsedPanel()->GetDefaultButton();
-    CVrxPBaseRibbonElement* pCopy = CopyOf(*pPanelPopup->PanelMenuBar().GetPanel(), 710);
-    ASSERT_NE(nullptr, pCopy);
-    ClickAt(PopupPoint(*pPanelPopup, *pCopy));
-    RunMessagesUntil([hPanelPopup, pCopy] { return !::IsWindow(hPanelPopup) || pCopy->GetPopupMenu() != nullptr; },
-                     2000);
-    ASSERT_TRUE(::IsWindow(hPanelPopup));
-    CVrxPPopupMenu* pMenu = pCopy->GetPopupMenu();
-    ASSERT_NE(nullptr, pMenu);
-    if (bByKeys)
+    // The second opening of the popup behaves as the first.
+    for (UINT nRound = 0; nRound < 2; ++nRound)
     {
-        // The pointer rests on the panel's popup meanwhile.
-        CRect rectPanelPopup;
-        pPanelPopup->GetWindowRect(rectPanelPopup);
-        windriver::send_mouse(0, rectPanelPopup.TopLeft() + CPoint(2, 2));
-        LetTheInputArrive();
-        TapKey(VK_DOWN);
-        TapKey(VK_DOWN);
-        TapKey(VK_RETURN);
-        LetTheInputArrive();
+        CVrxPRibbonPanelMenu* pPanelPopup = OpenCollapsedPanel();
+        ASSERT_NE(nullptr, pPanelPopup);
+        const HWND hPanelPopup = pPanelPopup->GetSafeHwnd();
+        CVrxPRibbonDefaultPanelButton& button = CollapsedPanel()->GetDefaultButton();
+        CVrxPBaseRibbonElement* pCopy = CopyOf(*pPanelPopup->PanelMenuBar().GetPanel(), 710);
+        ASSERT_NE(nullptr, pCopy);
+        ClickAt(PopupPoint(*pPanelPopup, *pCopy));
+        RunMessagesUntil([hPanelPopup, pCopy] { return !::IsWindow(hPanelPopup) || pCopy->GetPopupMenu() != nullptr; },
+                         2000);
+        ASSERT_TRUE(::IsWindow(hPanelPopup)) << "the button's menu closed the popup, round " << nRound;
+        CVrxPPopupMenu* pMenu = pCopy->GetPopupMenu();
+        ASSERT_NE(nullptr, pMenu);
+        if (bByKeys)
+        {
+            // The pointer rests on the panel's popup meanwhile.
+            CRect rectPanelPopup;
+            pPanelPopup->GetWindowRect(rectPanelPopup);
+            windriver::send_mouse(0, rectPanelPopup.TopLeft() + CPoint(2, 2));
+            LetTheInputArrive();
+            TapKey(VK_DOWN);
+            TapKey(VK_DOWN);
+            TapKey(VK_RETURN);
+            LetTheInputArrive();
+        }
+        else
+        {
+            CRect rectItem = pMenu->MenuBar()->ButtonAt(1)->rect;
+            pMenu->MenuBar()->ClientToScreen(rectItem);
+            ClickAt(rectItem.CenterPoint());
+        }
+        EXPECT_TRUE(RunMessagesUntil([hPanelPopup] { return !::IsWindow(hPanelPopup); }, 2000));
+        EXPECT_FALSE(button.PopupOpenFlag());
+        EXPECT_EQ(std::vector<UINT>(nRound + 1, 721), host.window.commands);
+        EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+        EXPECT_TRUE(::IsMenu(menu.GetSafeHmenu())) << "the buttons keep their menu";
     }
-    else
-    {
-        CRect rectItem = pMenu->MenuBar()->ButtonAt(1)->rect;
-        pMenu->MenuBar()->ClientToScreen(rectItem);
-        ClickAt(rectItem.CenterPoint());
-    }
-    EXPECT_TRUE(RunMessagesUntil([hPanelPopup] { return !::IsWindow(hPanelPopup); }, 2000));
-    EXPECT_FALSE(button.PopupOpenFlag());
-    EXPECT_EQ(std::vector<UINT>({721}), host.window.commands);
-    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 }
 
 INSTANTIATE_TEST_SUITE_P(ClickedOrByKeys, RibbonPanelMenuChoiceTest, ::testing::Values(FALSE, TRUE));
