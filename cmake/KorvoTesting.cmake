@@ -38,7 +38,13 @@ function(korvo_add_test name)
     set(entries ${name})
   endif()
   set_property(GLOBAL PROPERTY KORVO_TEST_ENTRIES_${name} ${entries})
-  set_tests_properties(${entries} PROPERTIES TIMEOUT ${ARG_TIMEOUT})
+  set_property(GLOBAL PROPERTY KORVO_TEST_LABELS_${name} "${ARG_LABELS}")
+  korvo_test_entry_properties("${entries}" ${ARG_TIMEOUT} "${ARG_LABELS}")
+endfunction()
+
+# What every ctest entry of a korvo_add_test program has.
+function(korvo_test_entry_properties entries timeout labels)
+  set_tests_properties(${entries} PROPERTIES TIMEOUT ${timeout})
   # Only failures are printed: a failing test's message is then near the top
   # of what ctest shows, not buried in hundreds of passing lines.
   set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT GTEST_BRIEF=1)
@@ -50,9 +56,30 @@ function(korvo_add_test name)
   set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all,warn+heap)
   set_tests_properties(${entries} PROPERTIES FAIL_REGULAR_EXPRESSION
     "heap:unsafe_block_from_ptr[^\n]*(invalid|freed);wine: Unhandled [^\n]*starting debugger")
-  if(ARG_LABELS)
-    set_tests_properties(${entries} PROPERTIES LABELS "${ARG_LABELS}")
+  if(labels)
+    set_tests_properties(${entries} PROPERTIES LABELS "${labels}")
   endif()
+endfunction()
+
+# korvo_add_test_apart(<program> <entry> <tests...>)
+# The named tests of a korvo_add_test program run as a ctest entry of their
+# own, and its other entries (or shards) skip them: a test that takes a
+# large share of its shard's time would otherwise hold that shard far past
+# the others. Call it before korvo_test_uses_display, which then covers the
+# entry too.
+function(korvo_add_test_apart program entry)
+  list(JOIN ARGN ":" tests)
+  get_property(entries GLOBAL PROPERTY KORVO_TEST_ENTRIES_${program})
+  get_property(labels GLOBAL PROPERTY KORVO_TEST_LABELS_${program})
+  get_test_property(${program}_shard0 TIMEOUT timeout)
+  if(NOT timeout)
+    get_test_property(${program} TIMEOUT timeout)
+  endif()
+  set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-${tests})
+  add_test(NAME ${entry} COMMAND ${program} WORKING_DIRECTORY ${KORVO_TEST_BIN_DIR})
+  korvo_test_entry_properties(${entry} ${timeout} "${labels}")
+  set_property(TEST ${entry} APPEND PROPERTY ENVIRONMENT GTEST_FILTER=${tests})
+  set_property(GLOBAL APPEND PROPERTY KORVO_TEST_ENTRIES_${program} ${entry})
 endfunction()
 
 # Tests that show windows or message boxes each take a display slot

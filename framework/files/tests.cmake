@@ -16,8 +16,6 @@ korvo_add_test(framework_files_tests
 # checks, which walk the heap at every allocation, it took minutes. It runs
 # as an entry of its own without them; the other tests keep them on the same
 # archive code.
-set(big_indexes ArchiveObjectTest.LargeMapsUseTheBigIndexEscape)
-set_property(TEST framework_files_tests APPEND PROPERTY ENVIRONMENT GTEST_FILTER=-${big_indexes})
-add_test(NAME framework_files_big_indexes COMMAND framework_files_tests WORKING_DIRECTORY ${KORVO_TEST_BIN_DIR})
-set_tests_properties(framework_files_big_indexes PROPERTIES TIMEOUT 300
-  ENVIRONMENT "GTEST_FILTER=${big_indexes};WINEDEBUG=-all")
+korvo_add_test_apart(framework_files_tests framework_files_big_indexes
+  ArchiveObjectTest.LargeMapsUseTheBigIndexEscape)
+set_property(TEST framework_files_big_indexes APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all)
