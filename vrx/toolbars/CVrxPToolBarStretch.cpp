@@ -5,8 +5,8 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
-#include "app/ResourceChain.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPSplitCursors.h"
 #include "gdi/CDC.h"
 
 #include <cstdlib>
@@ -18,16 +18,6 @@ const int outlineWidth = 2;
 // A button hosting a window is outlined round the window's frame.
 const int hostedOutlineGrowth = 2;
 
-// The library's cursor where a module holds it, else the system's.
-HCURSOR LibraryCursor(UINT nId, LPCTSTR lpszFallback)
-{
-    const LPCTSTR lpszName = MAKEINTRESOURCE(nId);
-    if (HINSTANCE hModule = AfxFindResourceHandle(lpszName, RT_GROUP_CURSOR))
-        if (HCURSOR hCursor = ::LoadCursor(hModule, lpszName))
-            return hCursor;
-    return ::LoadCursor(NULL, lpszFallback);
-}
-
 HCURSOR StretchCursor()
 {
     return VrxPGlobals().cursorSplitHorz;
@@ -36,11 +26,9 @@ HCURSOR StretchCursor()
 
 void CVrxPToolBar::LoadBarCursors()
 {
+    VrxPSplitCursorHorz();
+    VrxPSplitCursorVert();
     CVrxPGlobals& globals = VrxPGlobals();
-    if (globals.cursorSplitHorz == NULL)
-        globals.cursorSplitHorz = LibraryCursor(CVrxPGlobals::idCursorSplitHorz, IDC_SIZEWE);
-    if (globals.cursorSplitVert == NULL)
-        globals.cursorSplitVert = LibraryCursor(CVrxPGlobals::idCursorSplitVert, IDC_SIZENS);
     if (globals.cursorMove == NULL)
         globals.cursorMove = ::LoadCursor(NULL, IDC_SIZEALL);
 }

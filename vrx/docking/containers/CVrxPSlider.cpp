@@ -1,6 +1,5 @@
 #include "docking/containers/CVrxPSlider.h"
 
-#include "app/ResourceChain.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -8,10 +7,10 @@
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/moves/CVrxPWindowMoveBatch.h"
-#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMakeWindowClass.h"
+#include "foundation/VrxPSplitCursors.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
@@ -20,23 +19,6 @@
 IMPLEMENT_DYNCREATE(CVrxPSlider, CVrxPBaseControlBar)
 
 CRuntimeClass* CVrxPSlider::sliderClass = RUNTIME_CLASS(CVrxPSlider);
-
-namespace
-{
-// The framework's split cursors where a module holds them, else the
-// system's sizing cursors.
-HCURSOR SplitCursor(UINT nId, LPCTSTR lpszFallback)
-{
-    const LPCTSTR lpszName = MAKEINTRESOURCE(nId);
-    if (HINSTANCE hModule = AfxFindResourceHandle(lpszName, RT_GROUP_CURSOR))
-        if (HCURSOR hCursor = ::LoadCursor(hModule, lpszName))
-            return hCursor;
-    return ::LoadCursor(nullptr, lpszFallback);
-}
-
-HCURSOR cursorSplitHorizontal = NULL;
-HCURSOR cursorSplitVertical = NULL;
-} // namespace
 
 BEGIN_MESSAGE_MAP(CVrxPSlider, CVrxPBaseControlBar)
     ON_WM_CREATE()
@@ -130,11 +112,8 @@ int CVrxPSlider::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CVrxPBaseControlBar::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (cursorSplitHorizontal == NULL)
-    {
-        cursorSplitHorizontal = SplitCursor(CVrxPGlobals::idCursorSplitVert, IDC_SIZENS);
-        cursorSplitVertical = SplitCursor(CVrxPGlobals::idCursorSplitHorz, IDC_SIZEWE);
-    }
+    VrxPSplitCursorHorz();
+    VrxPSplitCursorVert();
     return 0;
 }
 
@@ -142,7 +121,7 @@ BOOL CVrxPSlider::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 {
     if (nHitTest == HTCLIENT && (m_dwSliderStyle & (styleHorizontal | styleVertical)) != 0)
     {
-        ::SetCursor(IsAlignedHorizontally() ? cursorSplitHorizontal : cursorSplitVertical);
+        ::SetCursor(IsAlignedHorizontally() ? VrxPSplitCursorVert() : VrxPSplitCursorHorz());
         return TRUE;
     }
     return CVrxPBaseControlBar::OnSetCursor(pWnd, nHitTest, message);
