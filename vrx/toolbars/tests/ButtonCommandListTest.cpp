@@ -6,6 +6,7 @@
 #include "foundation/CVrxPUserTool.h"
 #include "foundation/CVrxPUserToolsManager.h"
 #include "gdi/CDC.h"
+#include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/customize/CVrxPCustomizeCommandList.h"
@@ -240,6 +241,71 @@ TEST_F(ButtonCommandListTest, ASelectedRowHighlightsItsImageColumn)
         else
             EXPECT_EQ(0, nDiffering) << "an unselected row has no column";
     }
+}
+
+// A row that is not selected shows its image faded when the look fades
+// inactive images; a selected one shows it raised over a drop shade (4 px
+// in, the image 2 px in) when the look shades hot images, unless the
+// display is in high contrast.
+TEST_F(ButtonCommandListTest, FadedWhenNotSelectedAndRaisedOverAShadeWhenSelected)
+{
+    const CSize sizeImage = CVrxPToolBar::EffectiveMenuImageSize();
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    CVrxPGlobals& globals = VrxPGlobals();
+    const BOOL bShadeBefore = pLook->shadeHotImages;
+    const BOOL bFadeBefore = pLook->fadeInactiveImages;
+    const BOOL bContrastBefore = globals.highContrastBlack;
+    standard.SetFadeAllDepths(TRUE);
+    const struct
+    {
+        const char* name;
+        BOOL selected;
+        BOOL shade;
+        BOOL fade;
+        BOOL highContrast;
+        int imageAt;
+        BOOL shaded;
+        BOOL faded;
+    } cases[] = {
+        {"plain", FALSE, FALSE, FALSE, FALSE, 3, FALSE, FALSE},
+        {"not selected, fading look", FALSE, TRUE, TRUE, FALSE, 3, FALSE, TRUE},
+        {"selected, fading look", TRUE, FALSE, TRUE, FALSE, 3, FALSE, FALSE},
+        {"selected, shading look", TRUE, TRUE, FALSE, FALSE, 2, TRUE, FALSE},
+        {"selected, shading look, high contrast", TRUE, TRUE, FALSE, TRUE, 3, FALSE, FALSE},
+        {"selected, plain look", TRUE, FALSE, FALSE, FALSE, 3, FALSE, FALSE},
+    };
+    for (const auto& c : cases)
+    {
+        pLook->shadeHotImages = c.shade;
+        pLook->fadeInactiveImages = c.fade;
+        globals.highContrastBlack = c.highContrast;
+        CVrxPToolbarButton button(0, 0, "Open", FALSE, TRUE);
+        CVrxPToolbarButton withoutImage(0, -1, "Open", FALSE, TRUE);
+        RowPicture row;
+        RowPicture bare;
+        row.Draw(button, c.selected);
+        bare.Draw(withoutImage, c.selected);
+        const int nAt = c.imageAt;
+        const CPoint corner(nAt + sizeImage.cx - 1, nAt + sizeImage.cy - 1);
+        if (c.faded)
+        {
+            EXPECT_EQ(0, row.Count(standardColor)) << c.name;
+            EXPECT_NE(bare.At(corner.x, corner.y), row.At(corner.x, corner.y)) << c.name << ": drawn, faded";
+        }
+        else
+        {
+            EXPECT_EQ(standardColor, row.At(nAt, nAt)) << c.name;
+            EXPECT_EQ(standardColor, row.At(corner.x, corner.y)) << c.name;
+            EXPECT_EQ(sizeImage.cx * sizeImage.cy, row.Count(standardColor)) << c.name << ": the whole image, once";
+        }
+        EXPECT_NE(standardColor, row.At(nAt - 1, nAt - 1)) << c.name;
+        // The shade shows below and right of the raised image only.
+        const CPoint below(nAt + sizeImage.cx + 1, nAt + sizeImage.cy + 1);
+        EXPECT_EQ(c.shaded, row.At(below.x, below.y) != bare.At(below.x, below.y)) << c.name << ": the shade";
+    }
+    pLook->shadeHotImages = bShadeBefore;
+    pLook->fadeInactiveImages = bFadeBefore;
+    globals.highContrastBlack = bContrastBefore;
 }
 
 namespace
