@@ -347,7 +347,7 @@ void CVrxPMenuBar::PressToCustomize(UINT nFlags, CPoint point, int nIndex)
     const BOOL bWasOpen = m_nTracking >= 0 && m_nTracking == nIndex;
     CloseOpenMenu();
     CVrxPToolBar::OnLButtonDown(nFlags, point);
-    if (!bWasOpen && customizeMode && m_hWnd != NULL && GetSelectedIndex() == nIndex &&
+    if (!bWasOpen && customizeMode && m_hWnd != NULL && GetSelectedIndex() == nIndex && m_nTracking != nIndex &&
         dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(nIndex)) != nullptr)
         OpenItem(nIndex, FALSE);
 }

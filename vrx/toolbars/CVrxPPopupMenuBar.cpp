@@ -230,7 +230,7 @@ void CVrxPPopupMenuBar::AppendShowAllItem()
     if (m_bAllItemsShown || (!m_buttons.IsEmpty() && dynamic_cast<CVrxPShowAllButton*>(ButtonAt(ButtonCount() - 1))))
         return;
     CVrxPShowAllButton* pShowAll = new CVrxPShowAllButton;
-    pShowAll->parent = this;
+    pShowAll->AttachToParent(this);
     m_buttons.AddTail(pShowAll);
     if (m_hWnd != NULL)
         LayoutButtons();
@@ -238,11 +238,20 @@ void CVrxPPopupMenuBar::AppendShowAllItem()
 
 void CVrxPPopupMenuBar::ScheduleSubmenu(CVrxPToolbarButton* pItem, int nFactor)
 {
-    int nIndex = ButtonCount() - 1;
-    while (nIndex >= 0 && ButtonAt(nIndex) != pItem)
-        nIndex--;
+    if (m_nPendingSubmenu >= 0)
+    {
+        KillTimer(openSubmenuTimer);
+        m_nPendingSubmenu = -1;
+    }
+    const int nIndex = pItem != nullptr ? IndexOfButton(pItem) : -1;
     if (nIndex < 0 || m_hWnd == NULL)
         return;
+    // Back on the item whose submenu was about to close: it stays.
+    if (nIndex == m_nClosingSubmenu)
+    {
+        OpenScheduledSubmenu();
+        return;
+    }
     m_nPendingSubmenu = nIndex;
     SetTimer(openSubmenuTimer, static_cast<UINT>(std::max(SubmenuDelay() * nFactor, 1)), nullptr);
 }
@@ -786,38 +795,72 @@ void CVrxPPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
         CVrxPToolBar::OnMouseMove(nFlags, point);
         return;
     }
-    CVrxPPopupMenu* pPopup = Popup();
-    if (pPopup != nullptr)
+    // The pointer anywhere in a submenu keeps it open.
+    if (CVrxPPopupMenu* pPopup = Popup())
         pPopup->OnPointerInside();
     const int nIndex = ButtonIndexAtPoint(point);
-    if (nIndex < 0 || nIndex == m_nHot)
-        return;
-    const CVrxPToolbarButton* pButton = ButtonAt(nIndex);
-    if (pButton->IsSeparator())
+    if (nIndex < 0 || nIndex == m_nHot || ButtonAt(nIndex)->IsSeparator())
         return;
     SetHotIndex(nIndex);
     PromptForItem(*this, nIndex);
     UpdateWindow();
-    KillTimer(openSubmenuTimer);
-    m_nPendingSubmenu = -1;
-    // An open submenu stays for the delay: the pointer may be on its way.
-    if (pPopup != nullptr && pPopup->OpenSubmenuIndex() >= 0 && pPopup->OpenSubmenuIndex() != nIndex)
+    SetHighlightedIndex(nIndex);
+}
+
+// An open submenu stays for the submenu delay when the pointer leaves its
+// item (it may be on its way into it), and the item now pointed at
+// schedules its own; customising, the open one closes at once.
+void CVrxPPopupMenuBar::SetHighlightedIndex(int nIndex)
+{
+    if (nIndex < 0 && m_nKeyboard >= 0 && m_hWnd != NULL)
     {
-        MarkClosingSubmenu(pPopup->OpenSubmenuIndex());
-        SetTimer(closeSubmenuTimer, static_cast<UINT>(std::max(SubmenuDelay() - 1, 1)), nullptr);
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        if (ButtonIndexAtPoint(point) == m_nKeyboard)
+        {
+            SetHotIndex(m_nKeyboard);
+            return;
+        }
     }
-    else if (pPopup != nullptr && pPopup->OpenSubmenuIndex() == nIndex)
+    if (nIndex >= ButtonCount())
+        return;
+    int nOpen = -1;
+    CVrxPToolbarMenuButton* pOpen = FindOpenMenuButton(&nOpen);
+    CVrxPToolbarButton* pNew = ButtonAt(nIndex);
+    if (pNew != pOpen)
     {
-        OpenScheduledSubmenu();
+        if (pOpen != nullptr && customizeMode)
+        {
+            KillTimer(closeSubmenuTimer);
+            MarkClosingSubmenu(-1);
+            pOpen->CloseDropDown();
+        }
+        else if (pOpen != nullptr)
+        {
+            MarkClosingSubmenu(nOpen);
+            SetTimer(closeSubmenuTimer, static_cast<UINT>(std::max(SubmenuDelay() - 1, 1)), nullptr);
+            RedrawWindow(&pOpen->rect, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        }
+        // A disabled submenu stays shut. An item that opens a content popup
+        // of its own (a colour grid) on its own terms, not as a menu item,
+        // still opens after the delay.
+        CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(pNew);
+        if (pItem != nullptr && (pItem->style & CVrxPToolbarButton::styleDisabled) == 0 &&
+            (pItem->commandId == CVrxPToolbarMenuButton::submenuId || pItem->menuMode || pItem->OpensPopup()) &&
+            !pItem->HandleClick(this, TRUE) && pItem->OpensPopup() && !customizeMode)
+            ScheduleSubmenu(pItem, 1);
+        // Customising, the selection follows: opening the submenu's popup
+        // left this bar without one.
+        if (customizeMode && pNew != nullptr && !pNew->IsSeparator())
+            SelectButton(nIndex);
     }
-    if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(ButtonAt(nIndex)))
-        pShowAll->HandleClick(this, TRUE);
-    else if (OpensSubmenu(pButton) && (pButton->style & CVrxPToolbarButton::styleDisabled) == 0 &&
-             (pPopup == nullptr || pPopup->OpenSubmenuIndex() != nIndex))
+    else if (pOpen != nullptr && nOpen == m_nClosingSubmenu)
     {
-        m_nPendingSubmenu = nIndex;
-        SetTimer(openSubmenuTimer, static_cast<UINT>(std::max(SubmenuDelay(), 1)), nullptr);
+        MarkClosingSubmenu(-1);
+        KillTimer(closeSubmenuTimer);
     }
+    m_nKeyboard = nIndex;
 }
 
 void CVrxPPopupMenuBar::MarkClosingSubmenu(int nIndex)
@@ -836,7 +879,8 @@ void CVrxPPopupMenuBar::OpenScheduledSubmenu()
         return;
     const int nIndex = m_nClosingSubmenu;
     MarkClosingSubmenu(-1);
-    SetHotIndex(nIndex);
+    HighlightButton(ButtonAt(nIndex));
+    SetHotIndex(m_nKeyboard);
 }
 
 void CVrxPPopupMenuBar::CloseOpenSubmenu()
@@ -891,49 +935,34 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
         // The submenu comes up over where a tip may still show.
         if (CToolTipCtrl* pTip = GetToolTip(); pTip != nullptr && pTip->GetSafeHwnd() != NULL)
             pTip->ShowWindow(SW_HIDE);
-        if (m_nPendingSubmenu < 0)
-            return;
+        if (const CVrxPToolbarButton* pClosing = ButtonAt(m_nClosingSubmenu))
+        {
+            CPoint point;
+            ::GetCursorPos(&point);
+            ScreenToClient(&point);
+            if (pClosing->rect.PtInRect(point))
+                return;
+        }
+        CloseOpenSubmenu();
         const int nIndex = m_nPendingSubmenu;
         m_nPendingSubmenu = -1;
-        if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(ButtonAt(nIndex)))
-        {
-            if (nIndex == m_nHot)
-                pShowAll->HandleClick(this, FALSE);
-        }
-        else if (nIndex == m_nHot)
-        {
-            MarkClosingSubmenu(-1);
-            KillTimer(closeSubmenuTimer);
-            pPopup->OpenSubmenu(nIndex, FALSE);
-        }
+        CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(nIndex));
+        if (pItem != nullptr && nIndex == m_nHot)
+            pItem->DropDownPopup(this);
     }
 }
 
+// Customising, an item is selected and dragged as any button; one holding
+// a submenu opens it, so that items can be dropped into it.
 void CVrxPPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     m_bButtonUpArmed = TRUE;
     if (customizeMode)
     {
-        PressToCustomize(nFlags, point);
+        CVrxPToolBar::OnLButtonDown(nFlags, point);
         return;
     }
     m_nPressed = ButtonIndexAtPoint(point);
-}
-
-// An item is selected and dragged as any button; a submenu item left where
-// it was opens its submenu (a second press closes it), so that items can be
-// dropped into it.
-void CVrxPPopupMenuBar::PressToCustomize(UINT nFlags, CPoint point)
-{
-    const int nIndex = ButtonIndexAtPoint(point);
-    CVrxPPopupMenu* pPopup = Popup();
-    const BOOL bWasOpen = pPopup != nullptr && nIndex >= 0 && pPopup->OpenSubmenuIndex() == nIndex;
-    if (pPopup != nullptr)
-        pPopup->CloseSubmenu();
-    CVrxPToolBar::OnLButtonDown(nFlags, point);
-    if (!bWasOpen && m_hWnd != NULL && pPopup != nullptr && GetSelectedIndex() == nIndex &&
-        OpensSubmenu(ButtonAt(nIndex)))
-        pPopup->OpenSubmenu(nIndex, FALSE);
 }
 
 // A press made on the menu bar and released on an item chooses it; a

@@ -81,6 +81,11 @@ public:
     void ChangeButtonStyle(int nIndex, UINT nStyle) override;
     // Laid out again and repainted at once.
     void RefreshLayoutNow() override;
+    // The pointer's item: a submenu item schedules its submenu, an open
+    // submenu of another item closes after the submenu delay (at once in
+    // customise mode), one about to close stays when its item is pointed at
+    // again.
+    void SetHighlightedIndex(int nIndex) override;
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
     // The items are menu items: always with their text.
     BOOL ShowsButtonAsMenuItem(const CVrxPToolbarButton*) const override { return TRUE; }
@@ -215,7 +220,6 @@ private:
     // The item about to close its submenu (-1: none) is marked so and
     // stays drawn highlighted.
     void MarkClosingSubmenu(int nIndex);
-    void PressToCustomize(UINT nFlags, CPoint point);
     void BringIntoView(int nIndex);
     // Page Up (-1) or Page Down (+1) in list mode; FALSE outside it.
     BOOL MoveByPage(int nDirection);

@@ -414,30 +414,74 @@ void CVrxPToolbarMenuButton::RedrawButton() const
 BOOL CVrxPToolbarMenuButton::HandleClick(CWnd* pBar, BOOL bDelayed)
 {
     arrowClicked = FALSE;
-    if (pBar == nullptr || dynamic_cast<CVrxPMenuBar*>(pBar) != nullptr ||
-        dynamic_cast<CVrxPPopupMenuBar*>(pBar) != nullptr)
+    if (pBar == nullptr)
         return FALSE;
-    if (menuMode && !bDelayed)
+    if (menuMode && !bDelayed && !inPopup)
     {
         if (!HasCommandPart())
             arrowClicked = TRUE;
         else
         {
-            CPoint point;
-            const CVrxPToolBar* pToolBar = dynamic_cast<const CVrxPToolBar*>(pBar);
-            if (pToolBar == nullptr || !pToolBar->GetPressPoint(point))
-            {
-                ::GetCursorPos(&point);
-                pBar->ScreenToClient(&point);
-            }
-            arrowClicked = arrowPart.PtInRect(point);
+            arrowClicked = arrowPart.PtInRect(PressPoint(pBar));
             if (!arrowClicked)
                 return FALSE;
         }
     }
+    // The arrow part of an item that forces it is the item's own command.
+    if (ForcesMenuArrow() && !bDelayed && itemArrowPart.PtInRect(PressPoint(pBar)))
+        return FALSE;
     if (!arrowClicked && HasCommandPart() && !menuMode)
         return FALSE;
+    if (CVrxPMenuBar* pMenuBar = dynamic_cast<CVrxPMenuBar*>(pBar))
+        return OpenOrCloseTitle(*pMenuBar);
+    // Pointed at in a menu, the submenu waits for the submenu delay.
+    CVrxPPopupMenuBar* pPopupBar = dynamic_cast<CVrxPPopupMenuBar*>(pBar);
+    if (pPopupBar != nullptr && popup == nullptr && bDelayed && !CVrxPToolBar::customizeMode)
+    {
+        pPopupBar->ScheduleSubmenu(this, 1);
+        RedrawButton();
+        return TRUE;
+    }
+    if (pPopupBar != nullptr && popup != nullptr)
+    {
+        popup->Dismiss();
+        RedrawButton();
+        return TRUE;
+    }
     return OpenOrCloseDropDown(pBar);
+}
+
+CPoint CVrxPToolbarMenuButton::PressPoint(CWnd* pBar) const
+{
+    CPoint point;
+    const CVrxPToolBar* pToolBar = dynamic_cast<const CVrxPToolBar*>(pBar);
+    if (pToolBar == nullptr || !pToolBar->GetPressPoint(point))
+    {
+        ::GetCursorPos(&point);
+        pBar->ScreenToClient(&point);
+    }
+    return point;
+}
+
+// The menu bar keeps which title is open: its own opening closes the title
+// open before and highlights this one.
+BOOL CVrxPToolbarMenuButton::OpenOrCloseTitle(CVrxPMenuBar& menuBar)
+{
+    if (popup != nullptr)
+    {
+        popup->CloseChain();
+        menuBar.HighlightButton(nullptr);
+    }
+    else if (!OpensPopup())
+        return FALSE;
+    else
+    {
+        menuBar.OpenItem(menuBar.IndexOfButton(this), FALSE);
+        if (popup == nullptr)
+            return FALSE;
+    }
+    RedrawButton();
+    return TRUE;
 }
 
 BOOL CVrxPToolbarMenuButton::OpenOrCloseDropDown(CWnd* pBar)

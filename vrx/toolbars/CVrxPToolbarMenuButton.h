@@ -11,6 +11,7 @@
 #include "collections/CObList.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
+class CVrxPMenuBar;
 class CVrxPPopupMenu;
 class CVrxPPopupMenuBar;
 
@@ -50,9 +51,10 @@ public:
     // An open popup closes (its submenus first) before the button moves.
     BOOL PrepareForDrag() override;
     void AttachToParent(CWnd* pParent) override;
-    // On an ordinary toolbar a menu-mode button opens its popup on the
-    // press (a split button only from its arrow part) and closes an open
-    // one. The menu bar and popup menus open their items themselves.
+    // A menu-mode button opens its popup on the press (a split button only
+    // from its arrow part) and closes an open one; on the menu bar through
+    // the bar, which keeps its open title. Delayed, a popup menu's item
+    // only schedules its submenu (outside customise mode).
     BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
     void OnSetRadio() override;
     // Help mode still opens the menu.
@@ -176,6 +178,9 @@ protected:
     // that closed it a moment ago was on this button. FALSE when it could
     // not open.
     BOOL OpenOrCloseDropDown(CWnd* pBar);
+    BOOL OpenOrCloseTitle(CVrxPMenuBar& menuBar);
+    // Where the bar's press went down, else the cursor, in the bar.
+    CPoint PressPoint(CWnd* pBar) const;
 
 private:
     // Not the menu bar's nor a popup's: there the bars draw their items.

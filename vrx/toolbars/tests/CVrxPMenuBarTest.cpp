@@ -155,6 +155,27 @@ TEST_F(MenuBarFrameTest, TakesTheFrameMenuOver)
     EXPECT_EQ(kGo, bar.ButtonAt(2)->commandId);
 }
 
+// In context help a press on a title opens its menu, so that its items can
+// be asked about; a press on the open title closes it.
+TEST_F(MenuBarFrameTest, InContextHelpAPressOnATitleOpensItsMenu)
+{
+    auto helpAt = [this](int nIndex) {
+        const CPoint point = CentreOf(nIndex);
+        return bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(point.x, point.y));
+    };
+    const struct
+    {
+        int title;
+        int open;
+    } presses[] = {{0, 0}, {1, 1}, {1, -1}};
+    for (const auto& press : presses)
+    {
+        EXPECT_EQ(-1, helpAt(press.title)) << press.title;
+        PumpMessages();
+        EXPECT_EQ(press.open, bar.GetOpenItem()) << press.title;
+    }
+}
+
 // Rows come from the buttons' wrap flags, and count only on a floating bar.
 TEST_F(MenuBarFrameTest, ButtonRowPositionOnAFloatingBarOfSeveralRows)
 {

@@ -434,6 +434,63 @@ TEST_F(PopupMenuTest, HoverOpensTheSubmenuAfterTheDelay)
         << "after " << CVrxPPopupMenuBar::SubmenuDelay() << " ms";
 }
 
+// The highlight leaving an item whose submenu is open marks the submenu as
+// closing; it closes after the submenu delay unless the highlight comes
+// back first. Customising, it closes at once and a submenu item pointed at
+// opens at once.
+TEST_F(PopupMenuTest, AnOpenSubmenuOutlivesTheHighlightForTheDelayButNotWhileCustomising)
+{
+    const int nMore = 4;
+    for (BOOL bCustomise : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bCustomise ? "customising" : "in use");
+        CVrxPPopupMenu* pPopup = Open(100, 100);
+        ASSERT_NE(nullptr, pPopup);
+        CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+        auto* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(pBar->ButtonAt(nMore));
+        ASSERT_NE(nullptr, pMore);
+        pPopup->OpenSubmenu(nMore, FALSE);
+        ASSERT_NE(nullptr, pPopup->Submenu());
+        CVrxPToolBar::customizeMode = bCustomise;
+        pBar->SetHighlightedIndex(0);
+        if (bCustomise)
+        {
+            EXPECT_EQ(nullptr, pPopup->Submenu()) << "closed at once";
+            pBar->SetHighlightedIndex(nMore);
+            EXPECT_NE(nullptr, pPopup->Submenu()) << "opened at once";
+        }
+        else
+        {
+            EXPECT_NE(nullptr, pPopup->Submenu());
+            EXPECT_TRUE(pMore->closingMark);
+            pBar->SetHighlightedIndex(nMore);
+            EXPECT_FALSE(pMore->closingMark) << "back on its item";
+            PumpFor(static_cast<DWORD>(CVrxPPopupMenuBar::SubmenuDelay()) + 200);
+            EXPECT_NE(nullptr, pPopup->Submenu()) << "it stayed";
+            pBar->SetHighlightedIndex(0);
+            EXPECT_TRUE(PumpUntil([&] { return pPopup->Submenu() == nullptr; })) << "closed after the delay";
+        }
+        CVrxPToolBar::customizeMode = FALSE;
+        pPopup->CloseChain();
+        ASSERT_TRUE(PumpUntil(NoPopup));
+        ::DestroyMenu(m_hMenu);
+        m_hMenu = NULL;
+    }
+}
+
+// In context help a press on a submenu item opens the submenu (so that its
+// items can be asked about) and gives no help context of its own.
+TEST_F(PopupMenuTest, InContextHelpAPressOnASubmenuItemOpensIt)
+{
+    CVrxPPopupMenu* pPopup = Open(100, 100);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    const CPoint point = pBar->ButtonAt(4)->rect.CenterPoint();
+    EXPECT_EQ(-1, pBar->SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(point.x, point.y)));
+    EXPECT_TRUE(PumpUntil([&] { return pPopup->Submenu() != nullptr; }));
+    EXPECT_EQ(4, pPopup->OpenSubmenuIndex());
+}
+
 TEST_F(PopupMenuTest, AClickOutsideClosesTheChainAndReachesTheWindowUnderIt)
 {
     CWnd button;
