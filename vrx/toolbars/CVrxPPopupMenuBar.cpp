@@ -177,8 +177,14 @@ BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL bShowAll)
                              MAKELPARAM(static_cast<WORD>(firstVisibleRow), 0));
     const UINT nDefault = ::GetMenuDefaultItem(hMenu, FALSE, GMDI_USEDISABLED);
     defaultItem = nDefault != static_cast<UINT>(-1) ? nDefault : 0;
-    const BOOL bShortened = !bShowAll && !CVrxPMenuBar::showAllMenus && CVrxPMenuBar::recentlyUsedMenus &&
-                            CVrxPCommandUsage::Global().HasEnoughUses();
+    // A menu run in the context-menu manager's own loop shows every item,
+    // and so does a submenu opened to be asked about in context help.
+    const CVrxPPopupMenu* pPopup = Popup();
+    const BOOL bTracked = pPopup != nullptr && pPopup->trackMode;
+    if (IsHotTrackHookInstalled() && pPopup != nullptr && pPopup->FindOwnerPopup() != nullptr)
+        bShowAll = TRUE;
+    const BOOL bShortened = !bTracked && !bShowAll && !CVrxPMenuBar::showAllMenus &&
+                            CVrxPMenuBar::recentlyUsedMenus && CVrxPCommandUsage::Global().HasEnoughUses();
     CObList buttons;
     ButtonsFromMenu(hMenu, buttons, [this, bShortened](UINT nID, const char* pszText) {
         if (!bShortened || !IsRarelyUsedCommand(nID))

@@ -38,7 +38,9 @@ public:
     // handle) and commands with their checked, disabled and menu-break
     // states. Without bShowAll, rarely used commands are left out while
     // "RecentlyUsedMenus" is on, the menus are not expanded and enough uses
-    // were counted. FALSE for a null menu, which changes nothing.
+    // were counted; never in a menu the context-menu manager tracks, nor in
+    // a submenu opened in context help. FALSE for a null menu, which
+    // changes nothing.
     virtual BOOL FillFromMenu(HMENU hMenu, BOOL bShowAll = FALSE);
     // The command of the menu's default item (drawn in bold), 0 for none.
     UINT defaultItem = 0;

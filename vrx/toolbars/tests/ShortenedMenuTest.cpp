@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -230,6 +231,46 @@ TEST_F(ShortenedPopupTest, AMenuFromAButtonEndsWithTheShowAllItemAContextMenuSho
     EXPECT_TRUE(Expanded(pContext));
     EXPECT_FALSE(EndsWithShowAll(pContext));
     EXPECT_EQ(6, pContext->MenuBar()->ButtonCount());
+}
+
+// A submenu is shortened like its menu, except in a chain the context-menu
+// manager runs in its own loop, and when it opens in context help.
+TEST_F(ShortenedPopupTest, ASubmenuShowsAllItsItemsWhenTrackedOrInContextHelp)
+{
+    const struct
+    {
+        const char* name;
+        BOOL track;
+        BOOL help;
+        bool whole;
+    } cases[] = {
+        {"in use", FALSE, FALSE, false},
+        {"tracked", TRUE, FALSE, true},
+        {"context help", FALSE, TRUE, true},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        pPopup->openingButton = &opener;
+        pPopup->trackMode = c.track;
+        ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, TRUE));
+        PumpMessages();
+        const std::vector<UINT> items = Commands(*pPopup->MenuBar());
+        const int nMore = static_cast<int>(std::find(items.begin(), items.end(), moreSubmenu) - items.begin());
+        ASSERT_LT(nMore, static_cast<int>(items.size()));
+        CVrxPToolBar::SetHotTrackHook(c.help);
+        pPopup->OpenSubmenu(nMore, FALSE);
+        PumpMessages();
+        ASSERT_NE(nullptr, pPopup->Submenu());
+        const std::vector<UINT> deeper = Commands(*pPopup->Submenu()->MenuBar());
+        CVrxPToolBar::SetHotTrackHook(FALSE);
+        EXPECT_EQ(c.whole, std::find(deeper.begin(), deeper.end(), deeperCommand) != deeper.end());
+        pPopup->CloseChain();
+        PumpMessages();
+        EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    }
 }
 
 TEST_F(ShortenedPopupTest, APopupThatSuppressesTheOptionShowsAllUntilItCloses)
