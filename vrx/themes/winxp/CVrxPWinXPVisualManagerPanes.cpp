@@ -23,7 +23,7 @@
 namespace
 {
 
-int PaneValueOr(int nPaneValue, int nLookValue)
+int PaneValueOrVisualStyle(int nPaneValue, int nLookValue)
 {
     return nPaneValue != -1 ? nPaneValue : nLookValue;
 }
@@ -223,8 +223,8 @@ void CVrxPWinXPVisualManager::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupIte
     const CRect& rectCaption = pGroup->captionRect;
     PaintPart(themeExplorerBar, pDC, pGroup->special ? kExplorerSpecialGroupHead : kExplorerNormalGroupHead, 0,
               rectCaption);
-    const int nIndentH = PaneValueOr(pPane != nullptr ? pPane->captionIndentH : -1, taskCaptionIndentH);
-    const int nIndentV = PaneValueOr(pPane != nullptr ? pPane->captionIndentV : -1, taskCaptionIndentV);
+    const int nIndentH = PaneValueOrVisualStyle(pPane != nullptr ? pPane->captionIndentH : -1, taskCaptionIndentH);
+    const int nIndentV = PaneValueOrVisualStyle(pPane != nullptr ? pPane->captionIndentV : -1, taskCaptionIndentV);
     CRect rectText = rectCaption;
     rectText.left = rectCaption.left + nIndentH;
     if (pGroup->icon != NULL && pGroup->iconSize.cx < rectCaption.Width() - rectCaption.Height())
