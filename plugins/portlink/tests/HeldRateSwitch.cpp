@@ -57,6 +57,14 @@ BOOL WINAPI watched_clear_comm_error(HANDLE handle, LPDWORD errors, LPCOMSTAT st
   return cleared;
 }
 
+// A function's address handed through FARPROC by way of void (*)(), which
+// the compiler takes for the deliberate cast it is.
+template <typename To, typename From>
+To function_cast(From function)
+{
+  return reinterpret_cast<To>(reinterpret_cast<void (*)()>(function));
+}
+
 BOOL WINAPI watched_close_handle(HANDLE handle)
 {
   // Told after the close, as the held switch would meet it.
@@ -81,21 +89,21 @@ HeldRateSwitch::HeldRateSwitch() : ready_(false)
   if (hold.get_state_slot == nullptr || hold.clear_error_slot == nullptr || hold.close_slot == nullptr) {
     return;
   }
-  hold.get_state = reinterpret_cast<GetCommStateCall>(
-      windriver::patch_import_slot(hold.get_state_slot, reinterpret_cast<FARPROC>(held_get_comm_state)));
-  hold.clear_error = reinterpret_cast<ClearCommErrorCall>(
-      windriver::patch_import_slot(hold.clear_error_slot, reinterpret_cast<FARPROC>(watched_clear_comm_error)));
-  hold.close = reinterpret_cast<CloseHandleCall>(
-      windriver::patch_import_slot(hold.close_slot, reinterpret_cast<FARPROC>(watched_close_handle)));
+  hold.get_state = function_cast<GetCommStateCall>(
+      windriver::patch_import_slot(hold.get_state_slot, function_cast<FARPROC>(held_get_comm_state)));
+  hold.clear_error = function_cast<ClearCommErrorCall>(
+      windriver::patch_import_slot(hold.clear_error_slot, function_cast<FARPROC>(watched_clear_comm_error)));
+  hold.close = function_cast<CloseHandleCall>(
+      windriver::patch_import_slot(hold.close_slot, function_cast<FARPROC>(watched_close_handle)));
   ready_ = true;
 }
 
 HeldRateSwitch::~HeldRateSwitch()
 {
   if (ready_) {
-    windriver::patch_import_slot(hold.get_state_slot, reinterpret_cast<FARPROC>(hold.get_state));
-    windriver::patch_import_slot(hold.clear_error_slot, reinterpret_cast<FARPROC>(hold.clear_error));
-    windriver::patch_import_slot(hold.close_slot, reinterpret_cast<FARPROC>(hold.close));
+    windriver::patch_import_slot(hold.get_state_slot, function_cast<FARPROC>(hold.get_state));
+    windriver::patch_import_slot(hold.clear_error_slot, function_cast<FARPROC>(hold.clear_error));
+    windriver::patch_import_slot(hold.close_slot, function_cast<FARPROC>(hold.close));
   }
   CloseHandle(hold.switch_started);
   CloseHandle(hold.device_failed);

@@ -72,7 +72,7 @@ TEST_F(CalendarWindowTest, KeysStayWithAnOpenMenuOfTheLibrary)
         }
         ASSERT_EQ(CVrxPPopupMenu::ActivePopup() != nullptr, c.bMenuOpen);
         pPlanner->keys.clear();
-        MSG msg = {calendar.GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 1};
+        MSG msg = {calendar.GetSafeHwnd(), WM_KEYDOWN, VK_RIGHT, 1, 0, {0, 0}};
         EXPECT_EQ(calendar.PreTranslateMessage(&msg) != FALSE, !c.bMenuOpen);
         EXPECT_EQ(pPlanner->keys.empty(), c.bMenuOpen);
     }

@@ -26,7 +26,11 @@ bool HasNull(const std::vector<CVrxPAppointment*>& list)
     return std::find(list.begin(), list.end(), nullptr) != list.end();
 }
 
+}
+
 // An appointment in guarded memory; its occurrences are made of its class.
+// Outside the anonymous namespace: a run-time class has members that only
+// the framework calls, which the compiler would call unused there.
 class GuardedAppointment : public CVrxPAppointment
 {
     DECLARE_DYNCREATE(GuardedAppointment)
@@ -36,7 +40,6 @@ public:
 };
 
 IMPLEMENT_DYNCREATE(GuardedAppointment, CVrxPAppointment)
-}
 
 class PlannerNotificationTest : public PlannerWindowTest
 {

@@ -343,8 +343,9 @@ TEST_F(WinXPLookTest, AStatusBarTakesTheStatusBackground)
         TestCanvas plain(60, 20, kBack);
         look.PaintBarBackground(&plain.DC(), pBar, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
         EXPECT_TRUE(g_xpDrawn.empty()) << "no theme: the XP look's drawing";
-        if (pBar == &status)
+        if (pBar == &status) {
             EXPECT_EQ(0, plain.Count(CRect(0, 0, 60, 20), kBack));
+        }
         UseThemeDouble();
         TestCanvas themed(60, 20, kBack);
         look.PaintBarBackground(&themed.DC(), pBar, CRect(0, 0, 60, 20), CRect(0, 0, 60, 20));
