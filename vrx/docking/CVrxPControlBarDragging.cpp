@@ -45,6 +45,10 @@ void CVrxPControlBar::OnDestroy()
 {
     if (dragging || outlineDrag)
         StopDragging();
+    // A drag of the bar is ended while its frame's bar manager is still
+    // there: once the frame is gone, nothing may reach it.
+    if (dragTracker.IsDragShown())
+        dragTracker.EndTracking(TRUE);
     if (dockSite != nullptr)
         dockSite->RemoveBar(this);
     dockSite = nullptr;

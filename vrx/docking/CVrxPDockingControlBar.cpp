@@ -554,7 +554,6 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
     // joining it there would leave a tab whose strip button still stands.
     if (pTarget->IsAutoHideMode() || (pTabbed != nullptr && pTabbed->IsAutoHideMode()))
         return nullptr;
-    LeaveTabGroup();
     if (pTabbed == nullptr)
     {
         pTabbed = pTarget->CreateTabbedBar();
@@ -585,6 +584,9 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         pTabbed->AllowDocking(pTarget->GetAllowedDocking());
         pTabbed->AddBarAsTab(pTarget, TRUE, bActivate, TRUE);
     }
+    // Only now that the group stands does the pane leave its own: a group
+    // that could not be made leaves it where it was.
+    LeaveTabGroup();
     const HWND hWnd = m_hWnd;
     // A group that joins gives its tabs away and is gone: the group that
     // took them answers.

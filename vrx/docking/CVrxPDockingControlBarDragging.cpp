@@ -282,7 +282,9 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
     const HWND hWnd = m_hWnd;
     SetCapture();
     const CSize sizeDrag(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG));
-    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
+    CWnd* pFrame = DockFrame();
+    const HWND hFrame = pFrame != nullptr ? pFrame->GetSafeHwnd() : NULL;
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pFrame);
     // In marker style the guide shows the drop instead of an outline.
     CVrxPSmartDockingGuide* pGuide = nullptr;
     if ((GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) != 0 && pManager != nullptr)
@@ -334,6 +336,14 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
         }
+    }
+    // A message the loop dispatched may have destroyed the pane, or its
+    // frame with it: neither is read again.
+    if (!::IsWindow(hWnd) || CWnd::FromHandlePermanent(hWnd) != this)
+    {
+        if (pGuide != nullptr && ::IsWindow(hFrame) && CWnd::FromHandlePermanent(hFrame) == pFrame)
+            pGuide->Hide();
+        return;
     }
     // A floating drop lands where its outline was shown.
     if (planDrop.kind == DropPlan::floatAt && !dragTracker.GetDragRect().IsRectEmpty())

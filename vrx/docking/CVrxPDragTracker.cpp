@@ -102,7 +102,7 @@ CVrxPDragTracker::CVrxPDragTracker() : m_nLastOutlineWidth(VrxPGlobals().dragWid
 
 CVrxPDragTracker::~CVrxPDragTracker()
 {
-    if (m_bTracking || m_nPreviewTabIndex != -1)
+    if (IsDragShown())
         EndTracking(TRUE);
     if (m_pTabPreviewBar != nullptr)
     {

@@ -114,6 +114,8 @@ public:
     int GetPreviewTabIndex() const { return m_nPreviewTabIndex; }
     CVrxPTabPreviewBar* GetTabPreviewBar() const { return m_pTabPreviewBar; }
     BOOL IsTracking() const { return m_bTracking; }
+    // Something of a drag is still drawn: an outline or a tab preview.
+    BOOL IsDragShown() const { return m_bTracking || m_nPreviewTabIndex != -1; }
 
     // The width the last outline was drawn with.
     int GetLastOutlineWidth() const { return m_nLastOutlineWidth; }

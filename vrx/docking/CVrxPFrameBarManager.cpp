@@ -333,6 +333,8 @@ BOOL CVrxPFrameBarManager::IsBarVisible(CWnd* pBar)
         return FALSE;
     if (CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar))
         return pPane->IsInTabWindow() ? pPane->IsBarVisible() : pPane->IsPaneVisible();
+    if (const CVrxPBaseControlBar* pControlBar = dynamic_cast<CVrxPBaseControlBar*>(pBar))
+        return pControlBar->IsBarVisible();
     return (pBar->GetStyle() & WS_VISIBLE) != 0;
 }
 
@@ -346,7 +348,11 @@ void CVrxPFrameBarManager::SetBarShown(CWnd* pBar, BOOL bShow)
             pPane->ShowPane(bShow);
         return;
     }
-    pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    // A floating bar shows and hides with its frame.
+    if (CVrxPBaseControlBar* pControlBar = dynamic_cast<CVrxPBaseControlBar*>(pBar))
+        pControlBar->SetBarShown(bShow, FALSE, TRUE);
+    else
+        pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     CFrameWnd* pFrame = pBar->GetTopLevelFrame();
     if (pFrame == nullptr)
         pFrame = m_pOwnerFrame;

@@ -552,8 +552,12 @@ void CVrxPMiniFrameWnd::HideFrame()
 {
     if (m_pPane != nullptr)
         m_pPane->ShowPane(FALSE);
+    // The bar hides too: shown again, it shows its frame with it.
     if (m_pBar != nullptr)
+    {
+        m_pBar->ShowWindow(SW_HIDE);
         ShowWindow(SW_HIDE);
+    }
 }
 
 BOOL CVrxPMiniFrameWnd::OnEraseBkgnd(CDC*)

@@ -28,6 +28,13 @@ const UINT customizeId = 32770;
 
 class OwnedFrame : public CVrxPMDIFrameWnd
 {
+public:
+    BOOL OnPopupMenuShown(CVrxPPopupMenu* pPopup) override
+    {
+        return !refusePopups && CVrxPMDIFrameWnd::OnPopupMenuShown(pPopup);
+    }
+    BOOL refusePopups = FALSE;
+
 protected:
     void PostNcDestroy() override {}
 };
@@ -266,6 +273,39 @@ TEST_F(BarListMenuTest, ABarItemShowsAndHidesItsBar)
     EXPECT_FALSE(frame.OnCmdMsg(paneId, CN_COMMAND, nullptr, nullptr)) << "the items end with the command";
 }
 
+// A floating toolbar is its frame to the user: closed with the frame's
+// close button its item brings it back, and hiding it from the menu takes
+// the frame away too.
+TEST_F(BarListMenuTest, AFloatingToolbarsItemShowsAndHidesItsFrame)
+{
+    toolBar.AllowDocking(CBRS_ALIGN_ANY);
+    CRect rectFloat(CPoint(200, 200), CSize(120, 40));
+    frame.ClientToScreen(&rectFloat);
+    ASSERT_TRUE(toolBar.FloatBar(rectFloat, CVrxPControlBar::dockByWindowMenu, TRUE));
+    CVrxPMiniFrameWnd* pMiniFrame = toolBar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
+    struct Case
+    {
+        const char* name;
+        BOOL closeFrameFirst;
+        BOOL shownAfter;
+    };
+    for (const Case& c : {Case{"closed by its frame", TRUE, TRUE}, Case{"shown", FALSE, FALSE}})
+    {
+        SCOPED_TRACE(c.name);
+        toolBar.SetBarShown(TRUE, FALSE, FALSE);
+        ASSERT_TRUE(pMiniFrame->IsWindowVisible());
+        if (c.closeFrameFirst)
+            pMiniFrame->SendMessage(WM_CLOSE);
+        HMENU hMenu = ::CreatePopupMenu();
+        frame.GetBarManager().BuildBarMenu(hMenu, FALSE);
+        ::DestroyMenu(hMenu);
+        ASSERT_TRUE(frame.OnCmdMsg(toolbarId, CN_COMMAND, nullptr, nullptr));
+        EXPECT_EQ(c.shownAfter, pMiniFrame->IsWindowVisible());
+        EXPECT_EQ(c.shownAfter, toolBar.IsWindowVisible());
+    }
+}
+
 // Chooses the Output pane's item from the open popup menu: each tick moves
 // the highlight down until the pane's item is highlighted, then presses
 // Enter. Watching the highlight, rather than counting keys, is what keeps a
@@ -409,6 +449,19 @@ TEST_F(BarListMenuTest, ItemsAreCheckedWhileThePopupIsOpen)
     ASSERT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     state.check = -1;
     EXPECT_FALSE(frame.OnCmdMsg(paneId, CN_UPDATE_COMMAND_UI, &state, nullptr)) << "closed: no more answers";
+    EXPECT_EQ(-1, state.check);
+}
+
+// A popup the frame refuses never opens: the items are not answered as if
+// it were open.
+TEST_F(BarListMenuTest, ARefusedPopupLeavesTheItemsUnanswered)
+{
+    frame.refusePopups = TRUE;
+    frame.GetBarManager().ShowBarListMenu(100, 100);
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    CheckRecorder state;
+    state.m_nID = paneId;
+    EXPECT_FALSE(frame.OnCmdMsg(paneId, CN_UPDATE_COMMAND_UI, &state, nullptr));
     EXPECT_EQ(-1, state.check);
 }
 } // namespace

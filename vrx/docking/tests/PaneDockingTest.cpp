@@ -6,11 +6,14 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/RealInput.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -200,5 +203,131 @@ TEST_F(PaneDockingTest, ADoubleClickOnTheCaptionFloatsThePane)
     ASSERT_TRUE(pBottom->IsFloating());
     EXPECT_TRUE(pBottom->GetMiniFrame()->IsWindowVisible());
     EXPECT_EQ(CRect(0, 0, 600, 400), Mdi());
+}
+
+// A target that cannot make the tab group a join needs.
+class GrouplessPane : public CVrxPDockingControlBar
+{
+public:
+    CVrxPBaseTabbedBar* CreateTabbedBar() override { return nullptr; }
+};
+
+// A join that fails leaves the pane a tab of the group it was in: one target
+// cannot make a group, the other has no place in the frame to give it.
+TEST_F(PaneDockingTest, AJoinThatFailsLeavesThePaneInItsGroup)
+{
+    CVrxPDockingControlBar* pFirst = AddPane(CBRS_ALIGN_LEFT, 150);
+    CVrxPDockingControlBar* pSecond = AddPane(CBRS_ALIGN_LEFT, 150);
+    ASSERT_NE(nullptr, pSecond);
+    ASSERT_EQ(pSecond, pSecond->JoinIntoTabs(pFirst, TRUE));
+    CVrxPBaseTabbedBar* pGroup = pSecond->GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+
+    GrouplessPane groupless;
+    ASSERT_TRUE(groupless.Create("Groupless", &frame, CSize(120, 120), TRUE, 301,
+                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
+    ASSERT_TRUE(frame.PlaceBarDocked(&groupless));
+    CVrxPDockingControlBar placeless;
+    ASSERT_TRUE(placeless.Create("Placeless", &frame, CSize(120, 120), TRUE, 302,
+                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
+    for (CVrxPDockingControlBar* pTarget : {static_cast<CVrxPDockingControlBar*>(&groupless), &placeless})
+    {
+        CString name;
+        pTarget->GetWindowText(name);
+        SCOPED_TRACE(static_cast<LPCTSTR>(name));
+        EXPECT_EQ(nullptr, pSecond->JoinIntoTabs(pTarget, TRUE));
+        EXPECT_EQ(pGroup, pSecond->GetTabbedBar());
+        EXPECT_EQ(2, pGroup->GetTabCount());
+        EXPECT_FALSE(pSecond->IsCaptionShown()) << "a tab shows no caption of its own";
+        EXPECT_EQ(nullptr, pTarget->GetTabbedBar());
+    }
+}
+
+// An object deleted here has its memory overwritten and kept until the test
+// ends: a read of it after its deletion fails at once, instead of finding the
+// values it held.
+template <class Base>
+class Poisoned : public Base
+{
+public:
+    static void* operator new(size_t nSize) { return ::operator new(nSize); }
+    static void operator delete(void* p, size_t nSize)
+    {
+        std::memset(p, 0xDD, nSize);
+        Kept().push_back(p);
+    }
+    static void FreeKept()
+    {
+        for (void* p : Kept())
+            ::operator delete(p);
+        Kept().clear();
+    }
+
+private:
+    static std::vector<void*>& Kept()
+    {
+        static std::vector<void*> kept;
+        return kept;
+    }
+};
+
+// A frame deleted with its window.
+class DeletedFrame : public Poisoned<DockingTestFrame>
+{
+protected:
+    void PostNcDestroy() override { delete this; }
+};
+
+// The pane's caption dragged into the frame's middle, where goAway runs
+// while the drag goes on; then the button is let go.
+void DragCaptionWhile(CVrxPDockingControlBar* pPane, CPoint to, const std::function<void()>& goAway)
+{
+    const CPoint grab = realinput::PointOnCaption(pPane->GetSafeHwnd());
+    BOOL bGone = FALSE;
+    Play({{InputStep::move, grab},
+          {InputStep::press, grab},
+          {InputStep::move, grab + CSize(10, 10)},
+          {InputStep::move, to},
+          {InputStep::hold, to,
+           [&] {
+               if (!bGone)
+                   goAway();
+               bGone = TRUE;
+               return true;
+           }},
+          {InputStep::release, to}});
+}
+
+// A pane destroyed while its caption is dragged: the drag ends without
+// reading the deleted pane, and the frame is left drawing again.
+TEST_F(PaneDockingTest, APaneDeletedDuringItsCaptionDragEndsTheDrag)
+{
+    Poisoned<CVrxPDockingControlBar>* pPane = new Poisoned<CVrxPDockingControlBar>;
+    ASSERT_TRUE(pPane->Create("Going", &frame, CSize(120, 120), TRUE, 303, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                              0x20, 0xF));
+    ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+    DragCaptionWhile(pPane, ClientPoint(300, 200), [pPane] { delete pPane; });
+    EXPECT_FALSE(frame.GetBarManager().IsUpdateLocked());
+    EXPECT_EQ(CRect(0, 0, 600, 400), Mdi()) << "the pane's room went back to the view";
+    Poisoned<CVrxPDockingControlBar>::FreeKept();
+}
+
+// The frame destroyed while a pane's caption is dragged: the pane, deleted
+// after its frame, does not go back to the frame's bar manager.
+TEST(PaneDragFrameTest, APaneDeletedAfterItsFrameDuringItsCaptionDrag)
+{
+    DeletedFrame* pFrame = new DeletedFrame;
+    ASSERT_TRUE(pFrame->CreateWithClient(600, 400));
+    pFrame->SetForegroundWindow();
+    auto pane = std::make_unique<CVrxPDockingControlBar>();
+    ASSERT_TRUE(pane->Create("Staying", pFrame, CSize(120, 120), TRUE, 304, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             0x20, 0xF));
+    ASSERT_TRUE(pFrame->PlaceBarDocked(pane.get()));
+    CPoint to(300, 200);
+    pFrame->ClientToScreen(&to);
+    DragCaptionWhile(pane.get(), to, [pFrame] { pFrame->DestroyWindow(); });
+    EXPECT_EQ(NULL, pane->GetSafeHwnd());
+    pane.reset();
+    DeletedFrame::FreeKept();
 }
 } // namespace
