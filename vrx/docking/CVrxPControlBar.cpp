@@ -7,6 +7,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/panes/CVrxPDockingCBWrapper.h"
 #include "foundation/VrxPMakeWindowClass.h"
+#include "files/CArchive.h"
 #include "frames/CFrameWnd.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPTabbedToolbar.h"
@@ -292,6 +293,26 @@ void CVrxPControlBar::RememberDockedRect()
     if (pReference != nullptr && pReference->GetSafeHwnd() != NULL)
         pReference->ScreenToClient(&rectWindow);
     history.recentDockedRect = rectWindow;
+}
+
+void CVrxPControlBar::SerializeRecentPlace(CArchive& ar)
+{
+    CRect& rectFloat = history.recentFloatRect;
+    if (ar.IsStoring())
+    {
+        ar << int(rectFloat.left) << int(rectFloat.top) << int(rectFloat.right) << int(rectFloat.bottom);
+        const CRect& rectDocked = history.recentDockedRect;
+        ar << int(rectDocked.left) << int(rectDocked.top) << int(rectDocked.right) << int(rectDocked.bottom);
+        ar << restoredFloating;
+        return;
+    }
+    int values[9] = {};
+    for (int& nValue : values)
+        ar >> nValue;
+    rectFloat.SetRect(values[0], values[1], values[2], values[3]);
+    restoredDockedRect.SetRect(values[4], values[5], values[6], values[7]);
+    history.recentDockedRect = restoredDockedRect;
+    restoredFloating = values[8];
 }
 
 void CVrxPControlBar::CopyStateFrom(const CVrxPBaseControlBar& bar)

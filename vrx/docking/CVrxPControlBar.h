@@ -172,6 +172,10 @@ public:
     // Across its row by delta, with the saved rectangle.
     void MoveAcross(DWORD dwAlignment, int nDelta);
     void RememberDockedRect();
+    // The recent floating and docked rectangles and the restored floating
+    // state, in an archive; loaded, the docked rectangle is the restored one
+    // too.
+    void SerializeRecentPlace(CArchive& ar);
 
     CVrxPDockHistory& GetDockHistory() { return history; }
     const CVrxPDockHistory& GetDockHistory() const { return history; }

@@ -9,14 +9,19 @@
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
+#include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
+#include "panes/CVrxPBaseTabWnd.h"
+#include "panes/CVrxPTabbedControlBar.h"
+#include "panes/navigation/CVrxPOutlookBar.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "windows/FrameworkMessages.h"
@@ -149,19 +154,40 @@ CVrxPSlider* CVrxPDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd
 }
 
 BOOL CVrxPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper,
-                                    UINT nID, DWORD dwStyle, DWORD, DWORD dwPaneFlags)
+                                    UINT nID, DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwPaneFlags)
 {
+    return CreateEx(0, lpszCaption, pParentWnd, CRect(CPoint(0, 0), sizeDefault), bHasGripper, nID, dwStyle,
+                    dwTabbedStyle, dwPaneFlags);
+}
+
+BOOL CVrxPDockingControlBar::Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const CRect& rect, BOOL bHasGripper,
+                                    UINT nID, DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwPaneFlags,
+                                    CCreateContext* pContext)
+{
+    return CreateEx(0, lpszCaption, pParentWnd, rect, bHasGripper, nID, dwStyle, dwTabbedStyle, dwPaneFlags,
+                    pContext);
+}
+
+BOOL CVrxPDockingControlBar::CreateEx(DWORD dwExStyle, LPCTSTR lpszCaption, CWnd* pParentWnd, const CRect& rect,
+                                      BOOL bHasGripper, UINT nID, DWORD dwStyle, DWORD dwTabbedStyle,
+                                      DWORD dwPaneFlags, CCreateContext* pContext)
+{
+    if ((dwTabbedStyle & tabbedOutlook) != 0)
+        m_pTabbedBarClass = RUNTIME_CLASS(CVrxPOutlookBar);
+    else if ((dwTabbedStyle & tabbedControlBar) != 0)
+        m_pTabbedBarClass = RUNTIME_CLASS(CVrxPTabbedControlBar);
     m_bHasCaption = bHasGripper || (dwStyle & WS_CAPTION) != 0;
     // The pane draws its caption itself; the style's bits would also read as
     // the bar's gripper.
     if (m_bHasCaption)
         dwStyle &= ~WS_CAPTION;
     m_pDockFrame = pParentWnd;
-    m_nHeight = sizeDefault.cy < minimumHeight ? minimumHeight : sizeDefault.cy;
+    m_nHeight = rect.Height() < minimumHeight ? minimumHeight : rect.Height();
     const DWORD dwSide = FirstSide(dwStyle);
     SetBarStyle((dwStyle & kPaneBarStyle & ~CBRS_ALIGN_ANY) | (dwSide != 0 ? dwSide : CBRS_ALIGN_BOTTOM));
-    if (!CreateEx(0, nullptr, dwStyle & (WS_CHILD | WS_VISIBLE), CRect(0, 0, sizeDefault.cx, m_nHeight),
-                  pParentWnd, nID, dwPaneFlags))
+    if (!CVrxPControlBar::CreateEx(dwExStyle, nullptr, dwStyle & (WS_CHILD | WS_VISIBLE),
+                                   CRect(rect.TopLeft(), CSize(rect.Width(), m_nHeight)), pParentWnd, nID,
+                                   dwPaneFlags, pContext))
         return FALSE;
     SetWindowText(lpszCaption);
     return TRUE;
@@ -189,6 +215,18 @@ void CVrxPDockingControlBar::OnDestroy()
     CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
     if (m_bAutoHide)
         DropAutoHideButton();
+    // A document's pane takes its document along: its MDI child closes, and
+    // a closed document is no longer offered.
+    if (tabbedDocument)
+    {
+        if (CVrxPMDIChildWnd* pChild = GetDocumentChild())
+        {
+            pChild->ForgetHostedBar();
+            pChild->PostMessage(WM_CLOSE);
+        }
+        if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
+            pManager->ForgetClosedMdiTabPane(this);
+    }
     // A floating pane is listed too: it leaves the list without leaving
     // its frame, which its caller may still be tearing down. A docked one
     // leaves a gap the others close at once, unless the frame itself is
@@ -327,7 +365,8 @@ void CVrxPDockingControlBar::RelayoutFrame()
 // slider it was docked in, and takes a default slider of its own whose
 // thickness follows the rectangle or its recent size, within the share of
 // the frame a docked pane may take.
-BOOL CVrxPDockingControlBar::DockAtFrameSide(DWORD dwAlignment, const CRect* pRect, int, int, int, BOOL)
+BOOL CVrxPDockingControlBar::DockAtFrameSide(DWORD dwAlignment, const CRect* pRect, int, int, int,
+                                             BOOL bBeforeFloatable)
 {
     const DWORD dwSide = FirstSide(dwAlignment);
     if (dwSide == 0 || m_hWnd == NULL)
@@ -360,7 +399,14 @@ BOOL CVrxPDockingControlBar::DockAtFrameSide(DWORD dwAlignment, const CRect* pRe
     const CSize size = IsVertical(dwSide) ? CSize(m_nHeight, rectFrame.Height()) : CSize(rectFrame.Width(), m_nHeight);
     SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     pSlider->AddPane(this);
-    if (pManager != nullptr)
+    // At the edge inside the toolbars the pane goes before the panes docked
+    // there, at the free area's edge after them.
+    if (pManager != nullptr && bBeforeFloatable)
+    {
+        pManager->AddBar(pSlider, FALSE, FALSE, TRUE);
+        pManager->AddBar(this, FALSE, FALSE, TRUE);
+    }
+    else if (pManager != nullptr)
     {
         pManager->AddBar(this);
         pManager->AddBar(pSlider);
@@ -541,7 +587,8 @@ BOOL CVrxPDockingControlBar::YieldPlaceTo(CVrxPDockingControlBar* pOther)
 
 CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControlBar* pTarget, BOOL bActivate)
 {
-    if (pTarget == nullptr || pTarget == this || m_hWnd == NULL || pTarget->GetSafeHwnd() == NULL)
+    if (pTarget == nullptr || pTarget == this || m_hWnd == NULL || pTarget->GetSafeHwnd() == NULL ||
+        !CanBeTabbed() || !pTarget->CanBeTabbed())
         return nullptr;
     CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pTarget);
     if (pTabbed == nullptr)
@@ -696,7 +743,8 @@ void CVrxPDockingControlBar::DrawCaptionArea(CDC* pDC, CRect rectCaption)
     for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
         m_captionButtons[i]->glyphColor = colorText;
     const HDC hDC = pDC->GetSafeHdc();
-    HGDIOBJ hOld = ::SelectObject(hDC, ::GetStockObject(DEFAULT_GUI_FONT));
+    // The caption is as high as the library's regular font asks.
+    HGDIOBJ hOld = ::SelectObject(hDC, VrxPGlobals().fontRegular.GetSafeHandle());
     const int nOldMode = ::SetBkMode(hDC, TRANSPARENT);
     const COLORREF colorOld = ::SetTextColor(hDC, colorText);
     CRect rectText = rectCaption;
@@ -1127,6 +1175,19 @@ BOOL CVrxPDockingControlBar::IsPaneVisible() const
     return !IsFloating() || m_pMiniFrame->IsWindowVisible();
 }
 
+void CVrxPDockingControlBar::Serialize(CArchive& ar)
+{
+    CVrxPControlBar::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        if (IsFloating())
+            m_pMiniFrame->GetWindowRect(&GetDockHistory().recentFloatRect);
+        else
+            RememberDockedRect();
+    }
+    SerializeRecentPlace(ar);
+}
+
 // A docked pane's recent side is the one it lies at.
 BOOL CVrxPDockingControlBar::StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex)
 {
@@ -1197,7 +1258,7 @@ void CVrxPDockingControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
         RebuildNonClientArea();
 }
 
-LRESULT CVrxPDockingControlBar::OnSetText(WPARAM, LPARAM)
+LRESULT CVrxPDockingControlBar::OnSetText(WPARAM, LPARAM lParam)
 {
     const LRESULT lResult = Default();
     if (!lResult)
@@ -1205,6 +1266,16 @@ LRESULT CVrxPDockingControlBar::OnSetText(WPARAM, LPARAM)
     RebuildNonClientArea();
     if (IsFloating())
         m_pMiniFrame->HostedBarTextChanged();
+    // A tab is labelled with its pane's text.
+    CVrxPBaseTabbedBar* pTabbed = GetTabbedBar();
+    if (CVrxPBaseTabWnd* pTabs = pTabbed != nullptr ? dynamic_cast<CVrxPBaseTabWnd*>(pTabbed->GetTabWindow()) : nullptr)
+    {
+        const int nIndex = pTabs->TabIndexFromHwnd(m_hWnd);
+        CString label;
+        const CString text(reinterpret_cast<LPCTSTR>(lParam) != nullptr ? reinterpret_cast<LPCTSTR>(lParam) : "");
+        if (nIndex >= 0 && pTabs->TabLabelAt(nIndex, label) && label != text)
+            pTabs->SetTabLabelAt(nIndex, text);
+    }
     // An auto-hidden pane's button is as long as its label.
     CVrxPFrameBarManager* pManager = m_bAutoHide ? CVrxPDockingUtils::LocateBarManager(DockFrame()) : nullptr;
     if (CVrxPAutoHideDockBar* pStrip = pManager != nullptr ? pManager->AutoHideBarFor(GetDockSide()) : nullptr)

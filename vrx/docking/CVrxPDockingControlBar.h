@@ -61,10 +61,21 @@ public:
 
     // The pane's window, sizeDefault.cy across its side; dwPaneFlags are the
     // bar flags (float, auto-hide, dockable, close). A caption strip only
-    // with bHasGripper or WS_CAPTION in dwStyle. Nonzero on success.
+    // with bHasGripper or WS_CAPTION in dwStyle. The tabbed style picks the
+    // class of the tab groups the pane makes: tabbedOutlook, else
+    // tabbedControlBar. Nonzero on success.
     virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, CSize sizeDefault, BOOL bHasGripper, UINT nID,
                         DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwPaneFlags);
+    // The same at rect, in the parent's client coordinates.
+    virtual BOOL Create(LPCTSTR lpszCaption, CWnd* pParentWnd, const CRect& rect, BOOL bHasGripper, UINT nID,
+                        DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwPaneFlags, CCreateContext* pContext = nullptr);
+    virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszCaption, CWnd* pParentWnd, const CRect& rect,
+                          BOOL bHasGripper, UINT nID, DWORD dwStyle, DWORD dwTabbedStyle, DWORD dwPaneFlags,
+                          CCreateContext* pContext = nullptr);
     using CVrxPControlBar::Create;
+    using CVrxPControlBar::CreateEx;
+    static constexpr DWORD tabbedControlBar = 0x20;
+    static constexpr DWORD tabbedOutlook = 0x40;
 
     BOOL DocksAtFrameSide() const override { return TRUE; }
     // The auto-hide flag, and either auto-hidden already or a default
@@ -74,8 +85,8 @@ public:
     // The window's current size, whatever is asked.
     CSize CalcBarSize(BOOL bStretch, BOOL bHorizontal) override;
     // Docked at the side the alignment names in a default slider of its
-    // own, outside the panes already docked there; rect (screen), when
-    // given, sets its size.
+    // own: inside the panes already docked there, or outside them with
+    // bBeforeFloatable. rect (screen), when given, sets its size.
     BOOL DockAtFrameSide(DWORD dwAlignment, const CRect* pRect, int nReserved1, int nReserved2, int nReserved3,
                          BOOL bBeforeFloatable) override;
     // Leaves its default slider and the frame's bar list.
@@ -84,6 +95,9 @@ public:
     // FALSE when pOther is docked in none or the slider refuses.
     virtual BOOL DockBesidePane(CVrxPDockingControlBar* pOther, DWORD dwAlignment);
     BOOL StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) override;
+    // The base bar's state, then the pane's recent places: stored, a
+    // floating pane's place is its frame's, a docked one's where it lies.
+    void Serialize(CArchive& ar) override;
     // The window-position menu's actions: float at rectScreen, hide, switch
     // auto-hide.
     BOOL FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow) override;
@@ -124,6 +138,8 @@ public:
     // rectangle it had there. FALSE when it is docked, or that container or
     // its side is no longer there for it.
     BOOL DockAtRecentPlace();
+    // In the tab group it left, else at its recent place, else at its side.
+    BOOL ReturnToRecentPlace();
     BOOL IsFloating() const { return m_pMiniFrame != nullptr; }
     // Hidden at its side with a button on the frame's auto-hide strip, or
     // docked again with the panes of its button's group. FALSE when the
@@ -249,8 +265,14 @@ public:
     void MakeTabbedDocument(BOOL bActiveOnly) override;
     BOOL LeaveTabbedDocument() override;
     // Back in the tab group it left when that is still docked, else at its
-    // recent place, else at its side.
+    // recent place, else at its side: DockByMethod with dockWhileApplying.
     virtual void DockBackToRecentPlace();
+    // Docks by the method: back to the recent place (dockToRecentPlace,
+    // dockWhileApplying); by the mouse (dockByMouse, dockAfterOutline) at
+    // the frame edge under the cursor, or beside pTarget at its side under
+    // the cursor. FALSE when pTarget does not take the pane or nothing
+    // docked it.
+    BOOL DockByMethod(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod) override;
     // The MDI child that shows the pane as its document, or null.
     CVrxPMDIChildWnd* GetDocumentChild() const;
     // The MDI frame the pane docks in, or null.

@@ -110,16 +110,42 @@ BOOL CVrxPDockingControlBar::LeaveTabbedDocument()
 
 void CVrxPDockingControlBar::DockBackToRecentPlace()
 {
+    DockByMethod(nullptr, nullptr, dockWhileApplying);
+}
+
+BOOL CVrxPDockingControlBar::DockByMethod(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod)
+{
+    if ((pTarget != nullptr && pTarget != this && !pTarget->CanAcceptBar(this)) ||
+        (nMethod == dockAtRect && pRect == nullptr))
+        return FALSE;
+    if (nMethod == dockToRecentPlace || nMethod == dockWhileApplying)
+        return ReturnToRecentPlace();
+    if (nMethod != dockByMouse && nMethod != dockAfterOutline)
+        return FALSE;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    DWORD dwSide = 0;
+    CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pTarget);
+    if (pPane == nullptr || pPane == this)
+    {
+        BOOL bInner = FALSE;
+        return HitTestFrameDockSites(cursor, dwSide, bInner) && DockAtFrameSide(dwSide, nullptr, 1, 0, -1, bInner);
+    }
+    return CVrxPDockingUtils::HitTestDockSide(cursor, pPane, CVrxPDockingUtils::dockSensitivity, nullptr, FALSE,
+                                              dwSide, CBRS_ALIGN_ANY, nullptr) &&
+           DockBesidePane(pPane, dwSide);
+}
+
+BOOL CVrxPDockingControlBar::ReturnToRecentPlace()
+{
     CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(CWnd::FromHandlePermanent(m_hRecentTabbedBar));
     m_hRecentTabbedBar = NULL;
     SetCaptionShown(TRUE);
     // A group that emptied is on its way out: it is neither docked nor
     // floating any more.
     if (pTabbed != nullptr && (pTabbed->IsDocked() || pTabbed->IsFloating()) && JoinIntoTabs(pTabbed, TRUE) != nullptr)
-        return;
-    if (DockAtRecentPlace())
-        return;
-    DockAtFrameSide(GetDockSide(), nullptr, 1, 0, -1, FALSE);
+        return TRUE;
+    return DockAtRecentPlace() || DockAtFrameSide(GetDockSide(), nullptr, 1, 0, -1, FALSE);
 }
 
 // Hidden, a document's MDI child closes; shown, a pane whose child was

@@ -226,7 +226,7 @@ BOOL CVrxPDockingControlBar::ApplyDrop(const DropPlan& plan)
     switch (plan.kind)
     {
     case DropPlan::frameSide:
-        return DockAtFrameSide(plan.dwSide, &plan.rect, 1, 0, -1, FALSE);
+        return DockAtFrameSide(plan.dwSide, &plan.rect, 1, 0, -1, plan.bInner);
     case DropPlan::besidePane:
         return DockBesidePane(plan.pTarget, plan.dwSide);
     case DropPlan::joinTabs:

@@ -317,13 +317,14 @@ void CVrxPFrameBarManager::RefreshBarFrames()
     }
 }
 
-void CVrxPFrameBarManager::SetBarContextMenu(BOOL bEnable, UINT nCustomizeCommand, LPCTSTR lpszCustomizeLabel,
-                                             BOOL bToolbarsOnly)
+const CString& CVrxPFrameBarManager::SetBarContextMenu(BOOL bEnable, UINT nCustomizeCommand,
+                                                       LPCTSTR lpszCustomizeLabel, BOOL bToolbarsOnly)
 {
     m_bBarMenuEnabled = bEnable;
     m_nCustomizeCommand = nCustomizeCommand;
     m_strCustomizeLabel = lpszCustomizeLabel != nullptr ? lpszCustomizeLabel : "";
     m_bBarMenuToolbarsOnly = bToolbarsOnly;
+    return m_strCustomizeLabel;
 }
 
 // A tab answers for its tab, which the tabbed bar shows and hides.

@@ -256,7 +256,9 @@ public:
     static constexpr int toolbarDockDelay = 200;
     static constexpr int paneDockDelay = 220;
 
-    void SetBarContextMenu(BOOL bEnable, UINT nCustomizeCommand, LPCTSTR lpszCustomizeLabel, BOOL bToolbarsOnly);
+    // The label as stored (a null label is stored empty).
+    const CString& SetBarContextMenu(BOOL bEnable, UINT nCustomizeCommand, LPCTSTR lpszCustomizeLabel,
+                                     BOOL bToolbarsOnly);
     BOOL IsBarMenuEnabled() const { return m_bBarMenuEnabled; }
     UINT GetCustomizeCommand() const { return m_nCustomizeCommand; }
     const CString& GetCustomizeLabel() const { return m_strCustomizeLabel; }

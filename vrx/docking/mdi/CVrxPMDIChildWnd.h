@@ -70,6 +70,8 @@ public:
     // and goes back to the MDI frame, hidden, when the child is destroyed.
     void HostBar(CVrxPDockingControlBar* pBar);
     CVrxPDockingControlBar* GetHostedBar() const { return m_pHostedBar; }
+    // The hosted pane is being destroyed: nothing of it is kept.
+    void ForgetHostedBar() { m_pHostedBar = nullptr; }
     // The hosted pane, else the view (the first pane), takes what the bars
     // leave, less the border space.
     void AdjustDocumentArea();

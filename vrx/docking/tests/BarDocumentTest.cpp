@@ -218,6 +218,39 @@ TEST_F(BarDocumentTest, AClosedDocumentsPaneStaysListedAndComesBackAsADocument)
     EXPECT_FALSE(output.IsWindowVisible());
 }
 
+// A pane destroyed as a document leaves nothing of its document behind: an
+// open one's MDI child closes, a closed one is offered and stored no more.
+TEST_F(BarDocumentTest, APaneDestroyedAsADocumentTakesItsDocumentAlong)
+{
+    for (const BOOL bClosed : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bClosed ? "closed" : "open");
+        CVrxPDockingControlBar watch;
+        ASSERT_TRUE(watch.Create("Watch", &frame, CSize(100, 100), TRUE, outputId + 1,
+                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+        watch.EnableDocking(CBRS_ALIGN_ANY);
+        ASSERT_TRUE(frame.PlaceBarDocked(&watch));
+        watch.MakeTabbedDocument(TRUE);
+        Pump();
+        ASSERT_NE(nullptr, watch.GetDocumentChild());
+        const HWND hChild = watch.GetDocumentChild()->GetSafeHwnd();
+        if (bClosed)
+        {
+            watch.GetDocumentChild()->SendMessage(WM_CLOSE);
+            Pump();
+            ASSERT_EQ(1, static_cast<int>(frame.GetBarManager().ClosedMdiTabPanes().GetCount()));
+        }
+        watch.DestroyWindow();
+        Pump();
+        EXPECT_FALSE(::IsWindow(hChild));
+        EXPECT_EQ(0, static_cast<int>(frame.GetBarManager().ClosedMdiTabPanes().GetCount()));
+        EXPECT_EQ((std::vector<std::string>{"Plug-in"}), TabLabels());
+        CVrxPDockStateRecord record;
+        frame.GetBarManager().StoreClosedMdiTabPanes(record);
+        EXPECT_TRUE(record.closedPaneIds.empty());
+    }
+}
+
 // The stored layout names the panes whose documents are closed now; read
 // back, it closes the pane's document again, whether the pane was docked or
 // shown as a document meanwhile, and the bar list offers it as before.

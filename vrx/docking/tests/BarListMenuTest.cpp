@@ -137,6 +137,18 @@ TEST_F(BarListMenuTest, ListsToolbarsThenPanesThenCustomise)
     ::DestroyMenu(hMenu);
 }
 
+// Without a customise command the menu ends with its last bar; the label
+// comes back as stored, a missing one empty.
+TEST_F(BarListMenuTest, WithoutACustomiseCommandTheMenuEndsWithTheBars)
+{
+    EXPECT_EQ(CString(""), frame.GetBarManager().SetBarContextMenu(TRUE, 0, nullptr, FALSE));
+    HMENU hMenu = ::CreatePopupMenu();
+    frame.GetBarManager().BuildBarMenu(hMenu, FALSE);
+    EXPECT_EQ((std::vector<std::string>{"Standard", "-", "Output"}), ItemTexts(hMenu));
+    ::DestroyMenu(hMenu);
+    EXPECT_EQ(CString("Bars..."), frame.GetBarManager().SetBarContextMenu(TRUE, customizeId, "Bars...", FALSE));
+}
+
 // A bar that answers its own label and whether it wants to be listed.
 class LabelledBar : public CVrxPControlBar
 {

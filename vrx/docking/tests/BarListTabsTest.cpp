@@ -156,4 +156,17 @@ TEST_F(BarListTabsTest, OnlyTheListsOwnPopupEndsItsChecks)
     EXPECT_FALSE(frame.OnCmdMsg(alphaId, CN_UPDATE_COMMAND_UI, &state, nullptr)) << "the list closed";
     EXPECT_EQ(-1, state.check);
 }
+
+// A tab, and the bar list with it, is labelled with its pane's text as
+// that text changes.
+TEST_F(BarListTabsTest, ATabIsRelabelledWithItsPanesText)
+{
+    beta.SetWindowText("Renamed");
+    CVrxPTabWnd* pTabs = group.TabWindow();
+    CString label;
+    ASSERT_TRUE(pTabs->TabLabelAt(pTabs->TabIndexFromHwnd(beta.GetSafeHwnd()), label));
+    EXPECT_EQ(CString("Renamed"), label);
+    ASSERT_TRUE(pTabs->TabLabelAt(pTabs->TabIndexFromHwnd(alpha.GetSafeHwnd()), label));
+    EXPECT_EQ(CString("Alpha"), label);
+}
 } // namespace

@@ -8,10 +8,14 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/tests/DockingTestBars.h"
+#include "files/CArchive.h"
+#include "files/CMemFile.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPInplaceToolTipCtrl.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMakeWindowClass.h"
+#include "panes/CVrxPTabbedControlBar.h"
+#include "panes/navigation/CVrxPOutlookBar.h"
 #include "windows/FrameworkMessages.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +116,110 @@ TEST_F(PaneInFrameTest, FloatsAndDocksAgain)
     EXPECT_EQ(frame.GetSafeHwnd(), ::GetParent(pane.GetSafeHwnd()));
     EXPECT_EQ(rectClient.bottom - 120, PaneRect().top);
     EXPECT_EQ(CRect(100, 100, 500, 300), pane.GetRecentFloatRect()) << "the next float goes back there";
+}
+
+// The rectangle forms of creation: the pane stands where it is asked, and
+// the tabbed style picks the class of the tab groups it makes.
+TEST_F(PaneInFrameTest, TheRectangleFormsPlaceThePaneAndPickItsTabGroups)
+{
+    const struct
+    {
+        DWORD dwTabbedStyle;
+        CRuntimeClass* pClass;
+    } cases[] = {{CVrxPDockingControlBar::tabbedOutlook | CVrxPDockingControlBar::tabbedControlBar,
+                  RUNTIME_CLASS(CVrxPOutlookBar)},
+                 {CVrxPDockingControlBar::tabbedControlBar, RUNTIME_CLASS(CVrxPTabbedControlBar)},
+                 {0, nullptr}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.dwTabbedStyle);
+        CVrxPDockingControlBar made;
+        // Without a tabbed style the class stays the one the pane had.
+        made.SetTabbedBarClass(nullptr);
+        const DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT;
+        ASSERT_TRUE(made.CreateEx(WS_EX_CLIENTEDGE, "Tools", &frame, CRect(10, 20, 210, 170), FALSE, 411, dwStyle,
+                                  c.dwTabbedStyle, 15));
+        EXPECT_EQ(CRect(10, 20, 210, 170), RectInClient(made.GetSafeHwnd(), frame));
+        EXPECT_NE(0u, made.GetExStyle() & WS_EX_CLIENTEDGE);
+        EXPECT_FALSE(made.IsCaptionShown()) << "made without a gripper";
+        EXPECT_EQ(c.pClass, made.GetTabbedBarClass());
+        CString text;
+        made.GetWindowText(text);
+        EXPECT_EQ(CString("Tools"), text);
+    }
+    CVrxPDockingControlBar captioned;
+    ASSERT_TRUE(captioned.Create("Calls", &frame, CRect(0, 0, 120, 90), FALSE, 412,
+                                 WS_CHILD | WS_CAPTION | CBRS_ALIGN_TOP, 0, 15));
+    EXPECT_TRUE(captioned.IsCaptionShown()) << "WS_CAPTION gives it a caption";
+    EXPECT_EQ(0u, captioned.GetStyle() & WS_CAPTION) << "which the pane draws itself";
+}
+
+// A pane's archive holds the base bar's state, then its recent floating and
+// docked rectangles and the restored floating state; a stored pane's places
+// are where it stands.
+TEST_F(PaneInFrameTest, TheArchiveHoldsTheRecentPlaces)
+{
+    AddPane(CBRS_ALIGN_LEFT, 130);
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    const CRect rectDocked(0, 0, 130, rectClient.bottom);
+    const CRect rectFloating(100, 110, 400, 310);
+    pane.GetDockHistory().recentFloatRect = rectFloating;
+    for (const BOOL bFloating : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bFloating ? "floating" : "docked");
+        if (bFloating)
+            ASSERT_TRUE(pane.FloatPane(rectFloating));
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            pane.Serialize(ar);
+        }
+        ASSERT_EQ(8u + 16u + 16u + 4u, file.GetLength());
+        int values[11] = {};
+        file.SeekToBegin();
+        file.Read(values, sizeof(values));
+        CRect rectFrame = rectFloating;
+        if (bFloating)
+            pane.GetMiniFrame()->GetWindowRect(&rectFrame);
+        EXPECT_EQ(static_cast<int>(CBRS_ALIGN_LEFT), values[0]);
+        EXPECT_EQ(1, values[1]) << "shown";
+        EXPECT_EQ(rectFrame, CRect(values[2], values[3], values[4], values[5]));
+        EXPECT_EQ(rectDocked, CRect(values[6], values[7], values[8], values[9]));
+        EXPECT_EQ(0, values[10]);
+
+        CVrxPDockingControlBar loaded;
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        loaded.Serialize(ar);
+        EXPECT_EQ(rectFrame, loaded.GetRecentFloatRect());
+        EXPECT_EQ(rectDocked, loaded.GetDockHistory().recentDockedRect);
+        EXPECT_EQ(rectDocked, loaded.GetRestoredDockedRect());
+        EXPECT_FALSE(loaded.GetRestoredFloating());
+    }
+}
+
+// A cut archive changes nothing of the pane's places.
+TEST(PaneArchiveTest, ACutArchiveLeavesThePlaces)
+{
+    const int values[] = {CBRS_ALIGN_TOP, 1, 1, 2, 3, 4, 5, 6, 7, 8};
+    CVrxPDockingControlBar pane;
+    pane.GetDockHistory().recentFloatRect = CRect(10, 10, 20, 20);
+    CMemFile file(reinterpret_cast<BYTE*>(const_cast<int*>(values)), sizeof(values));
+    CArchive ar(&file, CArchive::load);
+    BOOL bThrown = FALSE;
+    try
+    {
+        pane.Serialize(ar);
+    }
+    catch (CException* e)
+    {
+        e->Delete();
+        bThrown = TRUE;
+    }
+    EXPECT_TRUE(bThrown);
+    EXPECT_EQ(CRect(10, 10, 20, 20), pane.GetRecentFloatRect());
+    EXPECT_EQ(CRect(), pane.GetRestoredDockedRect());
 }
 
 // The buttons sit at the caption's right end, 2 pixels apart, in the order

@@ -205,6 +205,56 @@ TEST_F(PaneDockingTest, ADoubleClickOnTheCaptionFloatsThePane)
     EXPECT_EQ(CRect(0, 0, 600, 400), Mdi());
 }
 
+// Docked at a side's edge inside the toolbars a pane goes outside the panes
+// docked at that side; at the free area's edge, inside them.
+TEST_F(PaneDockingTest, AtTheEdgeInsideTheToolbarsAPaneGoesOutsideThoseDockedThere)
+{
+    for (const BOOL bOutside : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bOutside ? "outside" : "inside");
+        CVrxPDockingControlBar* pFirst = AddPane(CBRS_ALIGN_LEFT, 100);
+        CVrxPDockingControlBar* pSecond = AddPane(CBRS_ALIGN_TOP, 80);
+        ASSERT_NE(nullptr, pSecond);
+        ASSERT_TRUE(pSecond->DockAtFrameSide(CBRS_ALIGN_LEFT, nullptr, 1, 0, -1, bOutside));
+        EXPECT_EQ(bOutside ? 0 : 100 + kThickness, InClient(pSecond).left);
+        EXPECT_EQ(bOutside ? 80 + kThickness : 0, InClient(pFirst).left);
+        EXPECT_EQ(180 + 2 * kThickness, Mdi().left);
+        panes.clear();
+        frame.RecalcLayout();
+    }
+}
+
+// Docking by the mouse puts the pane at the frame edge under the cursor;
+// a method that names no place, a missing rectangle, or a target that does
+// not take the pane leave it where it is.
+TEST_F(PaneDockingTest, DockingByAMethodGoesWhereTheMethodSays)
+{
+    CVrxPDockingControlBar* pPane = AddPane(CBRS_ALIGN_LEFT, 100);
+    CVrxPDockingControlBar* pFloating = AddPane(CBRS_ALIGN_BOTTOM, 80);
+    ASSERT_NE(nullptr, pFloating);
+    ASSERT_TRUE(pFloating->FloatPane(CRect(ClientPoint(200, 100), CSize(200, 150))));
+    ::SetCursorPos(ClientPoint(598, 200).x, ClientPoint(598, 200).y);
+    const CRect rectLeft = InClient(pPane);
+    const CRect rectPlace(10, 10, 60, 60);
+    const struct
+    {
+        const char* name;
+        CVrxPBaseControlBar* pTarget;
+        const CRect* pRect;
+        int nMethod;
+    } refused[] = {{"a target that does not take it", pFloating, nullptr, CVrxPControlBar::dockByMouse},
+                   {"a rectangle method without one", nullptr, nullptr, CVrxPControlBar::dockAtRect},
+                   {"the window menu's", nullptr, &rectPlace, CVrxPControlBar::dockByWindowMenu}};
+    for (const auto& c : refused)
+    {
+        EXPECT_FALSE(pPane->DockByMethod(c.pTarget, c.pRect, c.nMethod)) << c.name;
+        EXPECT_EQ(rectLeft, InClient(pPane)) << c.name;
+    }
+    ASSERT_TRUE(pPane->DockByMethod(nullptr, nullptr, CVrxPControlBar::dockByMouse));
+    EXPECT_EQ(600, InClient(pPane).right) << "at the right edge under the cursor";
+    EXPECT_EQ(0, Mdi().left);
+}
+
 // A target that cannot make the tab group a join needs.
 class GrouplessPane : public CVrxPDockingControlBar
 {
@@ -212,8 +262,16 @@ public:
     CVrxPBaseTabbedBar* CreateTabbedBar() override { return nullptr; }
 };
 
+// A target that may not be a tab.
+class UntabbablePane : public CVrxPDockingControlBar
+{
+public:
+    BOOL CanBeTabbed() const override { return FALSE; }
+};
+
 // A join that fails leaves the pane a tab of the group it was in: one target
-// cannot make a group, the other has no place in the frame to give it.
+// cannot make a group, one has no place in the frame to give it, one may not
+// be a tab.
 TEST_F(PaneDockingTest, AJoinThatFailsLeavesThePaneInItsGroup)
 {
     CVrxPDockingControlBar* pFirst = AddPane(CBRS_ALIGN_LEFT, 150);
@@ -230,7 +288,12 @@ TEST_F(PaneDockingTest, AJoinThatFailsLeavesThePaneInItsGroup)
     CVrxPDockingControlBar placeless;
     ASSERT_TRUE(placeless.Create("Placeless", &frame, CSize(120, 120), TRUE, 302,
                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
-    for (CVrxPDockingControlBar* pTarget : {static_cast<CVrxPDockingControlBar*>(&groupless), &placeless})
+    UntabbablePane untabbable;
+    ASSERT_TRUE(untabbable.Create("Untabbable", &frame, CSize(120, 120), TRUE, 305,
+                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0x20, 0xF));
+    ASSERT_TRUE(frame.PlaceBarDocked(&untabbable));
+    for (CVrxPDockingControlBar* pTarget :
+         {static_cast<CVrxPDockingControlBar*>(&groupless), &placeless, static_cast<CVrxPDockingControlBar*>(&untabbable)})
     {
         CString name;
         pTarget->GetWindowText(name);
