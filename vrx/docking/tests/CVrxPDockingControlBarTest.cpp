@@ -169,7 +169,9 @@ TEST_F(PaneInFrameTest, TheArchiveHoldsTheRecentPlaces)
     {
         SCOPED_TRACE(bFloating ? "floating" : "docked");
         if (bFloating)
+        {
             ASSERT_TRUE(pane.FloatPane(rectFloating));
+        }
         CMemFile file;
         {
             CArchive ar(&file, CArchive::store);
