@@ -53,10 +53,11 @@ CRect HalfAt(const CRect& rect, DWORD dwSide)
     return half;
 }
 
-// A pane docked at a frame edge goes inside those already docked there.
-CRect FrameSideRect(const CVrxPFrameBarManager& manager, CWnd* pFrame, DWORD dwSide, int nThickness)
+// A pane docked at the free area's edge goes inside those already docked
+// there; at the edge inside the toolbars, outside them.
+CRect FrameSideRect(const CVrxPFrameBarManager& manager, CWnd* pFrame, DWORD dwSide, BOOL bInner, int nThickness)
 {
-    CRect rectFree = manager.GetOuterRect();
+    CRect rectFree = bInner ? manager.GetInnerRect() : manager.GetOuterRect();
     CRect rectDock = CVrxPDockingUtils::CutSide(rectFree, dwSide, nThickness);
     manager.LimitDockedSize(rectDock, dwSide);
     pFrame->ClientToScreen(&rectDock);
@@ -113,7 +114,7 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanDrop(CPoint pointSc
     plan.kind = DropPlan::frameSide;
     plan.dwSide = dwSide;
     plan.bInner = bInner;
-    plan.rect = FrameSideRect(*pManager, DockFrame(), dwSide, GetHeight());
+    plan.rect = FrameSideRect(*pManager, DockFrame(), dwSide, plan.bInner, GetHeight());
     return plan;
 }
 
@@ -184,7 +185,7 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanMarkerDrop(CPoint p
         // The side markers stand for the edges inside the toolbars, the
         // diamond's arrows for the edges of the free area.
         plan.bInner = nMarker <= Layout::sideBottom;
-        plan.rect = FrameSideRect(*pManager, DockFrame(), dwSide, GetHeight());
+        plan.rect = FrameSideRect(*pManager, DockFrame(), dwSide, plan.bInner, GetHeight());
         break;
     case Layout::dropBesideTarget:
         plan.kind = DropPlan::besidePane;
