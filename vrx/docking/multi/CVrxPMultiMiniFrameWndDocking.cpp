@@ -189,11 +189,14 @@ int CVrxPMultiMiniFrameWnd::DockHostedBarNow(int nMode, CVrxPDockingControlBar* 
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         EnableRollUp();
     }
-    if (!carried.empty())
-    {
-        carried.front()->RequestHostLayout(NULL);
-        ApplyShares(pDocked->GetRootContainer(), shares);
-    }
+    if (carried.empty())
+        return 0;
+    carried.front()->RequestHostLayout(NULL);
+    ApplyShares(pDocked->GetRootContainer(), shares);
+    // Docked by its rest while the button is still down, the group's first
+    // pane goes on being dragged, docked now.
+    if (nHow == 1)
+        carried.front()->ResumeDragAfterDock();
     return 0;
 }
 

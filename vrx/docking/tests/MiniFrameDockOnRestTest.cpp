@@ -129,32 +129,49 @@ TEST_F(MiniFrameDockOnRestTest, AtTheFramesEdgeThePaneDocksBeforeTheRelease)
 }
 
 // Docked by its rest at the right edge, the pane goes on being dragged
-// while the button is down: released at the left edge it docks there.
+// while the button is down: released at the left edge it docks there. A
+// frame made for several panes docks as a group, its first pane dragged on.
 TEST_F(MiniFrameDockOnRestTest, ThePaneDockedByItsRestGoesOnBeingDragged)
 {
-    pFloating->SetDockingStyle(CVrxPMiniFrameWnd::immediateDockStyle);
-    std::vector<InputStep> steps = DragAndRest(ClientPoint(597, 100));
-    steps.erase(steps.end() - 2, steps.end());
-    BOOL bDraggedDocked = FALSE;
-    const CPoint left = ClientPoint(3, 150);
-    CVrxPDockingControlBar* pPane = pFloating;
-    steps.insert(steps.end(), {{InputStep::hold, ClientPoint(597, 100),
-                                [pPane, &bDraggedDocked]() {
-                                    bDraggedDocked = !pPane->IsFloating() && ::GetCapture() == pPane->GetSafeHwnd();
-                                    return true;
-                                }},
-                               {InputStep::move, ClientPoint(560, 120)},
-                               {InputStep::move, ClientPoint(300, 140)},
-                               {InputStep::move, left},
-                               {InputStep::rest, left},
-                               {InputStep::release, left},
-                               {InputStep::rest, left}});
-    Play(steps);
-    ASSERT_TRUE(seen.bLooked);
-    EXPECT_FALSE(seen.bFloating) << "docked while the button was down";
-    EXPECT_TRUE(bDraggedDocked) << "the docked pane held the mouse for its own drag";
-    ASSERT_FALSE(pFloating->IsFloating());
-    EXPECT_EQ(DWORD(CBRS_ALIGN_LEFT), pFloating->GetDockSide());
+    const struct
+    {
+        const char* name;
+        DWORD dwStyle;
+        bool bMulti;
+    } cases[] = {{"a frame of its own", 0, false},
+                 {"a frame for several panes", CVrxPBaseControlBar::styleFloatMulti, true}};
+    for (const auto& c : cases)
+    {
+        pFloating->SetDockingStyle(CVrxPMiniFrameWnd::immediateDockStyle);
+        pFloating->SetBarStyle(pFloating->GetBarStyle() | c.dwStyle);
+        if (!pFloating->IsFloating())
+            ASSERT_TRUE(pFloating->FloatPane(CRect(ClientPoint(200, 60), CSize(220, 160)))) << c.name;
+        ASSERT_EQ(c.bMulti, dynamic_cast<CVrxPMultiMiniFrameWnd*>(pFloating->GetMiniFrame()) != nullptr) << c.name;
+        seen = Seen();
+        std::vector<InputStep> steps = DragAndRest(ClientPoint(597, 100));
+        steps.erase(steps.end() - 2, steps.end());
+        BOOL bDraggedDocked = FALSE;
+        const CPoint left = ClientPoint(3, 150);
+        CVrxPDockingControlBar* pPane = pFloating;
+        steps.insert(steps.end(),
+                     {{InputStep::hold, ClientPoint(597, 100),
+                       [pPane, &bDraggedDocked]() {
+                           bDraggedDocked = !pPane->IsFloating() && ::GetCapture() == pPane->GetSafeHwnd();
+                           return true;
+                       }},
+                      {InputStep::move, ClientPoint(560, 120)},
+                      {InputStep::move, ClientPoint(300, 140)},
+                      {InputStep::move, left},
+                      {InputStep::rest, left},
+                      {InputStep::release, left},
+                      {InputStep::rest, left}});
+        Play(steps);
+        ASSERT_TRUE(seen.bLooked) << c.name;
+        EXPECT_FALSE(seen.bFloating) << c.name << ": docked while the button was down";
+        EXPECT_TRUE(bDraggedDocked) << c.name << ": the docked pane held the mouse for its own drag";
+        ASSERT_FALSE(pFloating->IsFloating()) << c.name;
+        EXPECT_EQ(DWORD(CBRS_ALIGN_LEFT), pFloating->GetDockSide()) << c.name;
+    }
 }
 
 TEST_F(MiniFrameDockOnRestTest, OnAPanesCaptionThePaneJoinsItsTabsBeforeTheRelease)
