@@ -242,26 +242,6 @@ BOOL CVrxPAutoHideDockBar::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
-void CVrxPAutoHideDockBar::ClickPane(CVrxPDockingControlBar* pPane)
-{
-    CVrxPAutoHideToolBar* pToolBar = ToolBarOf(pPane);
-    if (pToolBar == nullptr)
-        return;
-    CVrxPDockingControlBar* pShown = GetShownPane();
-    const BOOL bShow = pShown != pPane;
-    if (pShown != nullptr)
-    {
-        if (CVrxPAutoHideToolBar* pShownToolBar = ToolBarOf(pShown))
-            pShownToolBar->SetActiveInGroup(FALSE);
-        ShowPane(pShown, FALSE);
-    }
-    if (!bShow)
-        return;
-    pToolBar->SetActiveInGroup(TRUE);
-    ShowPane(pPane, TRUE);
-    pPane->SetFocus();
-}
-
 CVrxPDockingControlBar* CVrxPAutoHideDockBar::GetShownPane() const
 {
     for (POSITION pos = m_lstDockedBars.GetHeadPosition(); pos != NULL;)

@@ -4,8 +4,7 @@
 // the panes hidden at that side, in one dock-bar row end to end. It is a
 // dock bar of the frame's bar list, so the frame's layout gives it its edge
 // in list order. A pane slides out from under the strip over the frame's middle
-// (the pane's own slide); a click on its button shows it at once and a
-// second click hides it.
+// (the pane's own slide) while the mouse rests on its button.
 
 #include "docking/CVrxPDockBar.h"
 
@@ -69,9 +68,6 @@ public:
     // the first member's panes on their own, the others as tabs beside the
     // first one's pane. Without a toolbar every group of the strip does.
     void UnhideGroup(CVrxPAutoHideToolBar* pToolBar);
-    // The click on a pane's button: the pane shows at once with the focus,
-    // or hides when it was in.
-    void ClickPane(CVrxPDockingControlBar* pPane);
     // In or sliding in.
     BOOL IsPaneIn(const CVrxPDockingControlBar* pPane) const;
 

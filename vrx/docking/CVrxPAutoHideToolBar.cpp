@@ -235,12 +235,13 @@ void CVrxPAutoHideToolBar::OnTimer(UINT_PTR nIDEvent)
         pButton->ShowPane(TRUE);
 }
 
+// The click gives the pane the focus, which keeps it in once the hover has
+// brought it; it does not send a pane that is in back out.
 void CVrxPAutoHideToolBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    CVrxPAutoHideButton* pButton = ButtonAtPoint(point.x, point.y);
-    CVrxPAutoHideDockBar* pStrip = GetStrip();
-    if (pButton != nullptr && pStrip != nullptr)
-        pStrip->ClickPane(pButton->GetPane());
+    if (CVrxPAutoHideButton* pButton = ButtonAtPoint(point.x, point.y))
+        if (CVrxPDockingControlBar* pPane = pButton->GetPane(); pPane != nullptr && pPane->GetSafeHwnd() != NULL)
+            pPane->SetFocus();
     CVrxPControlBar::OnLButtonDown(nFlags, point);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The bar in an auto-hide strip that holds the button of an auto-hidden
-// pane. Resting the mouse on a button slides its pane in; a click shows it
-// at once and gives it the focus. The toolbars of panes that were tabs
+// pane. Resting the mouse on a button slides its pane in; a click gives it
+// the focus, which keeps it in. The toolbars of panes that were tabs
 // together form a group, whose active member shows its label.
 
 #include "collections/CPtrList.h"

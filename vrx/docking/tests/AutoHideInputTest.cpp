@@ -203,6 +203,18 @@ TEST_F(AutoHideInputTest, AFocusedPaneStaysWhenTheMouseLeaves)
     EXPECT_TRUE(RunMessagesUntil([this] { return !pane.IsWindowVisible(); }, 5000)) << "the focus gone, it goes";
 }
 
+// A click on the button of a pane that is in gives it the focus: it stays
+// in, and the mouse leaving does not send it back.
+TEST_F(AutoHideInputTest, AClickOnTheButtonKeepsThePaneInWithTheFocus)
+{
+    ASSERT_TRUE(HoverIn());
+    Play({{InputStep::press, ButtonPoint()}, {InputStep::release, ButtonPoint()}, {InputStep::move, AwayPoint()}});
+    RunMessagesUntil([] { return false; }, 3 * CVrxPAutoHideDockBar::checkInterval);
+    EXPECT_TRUE(SlidIn());
+    EXPECT_EQ(&pane, pStrip->GetShownPane());
+    EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
+}
+
 // While a slider drag sizes the pane it stays, the mouse away or not; the
 // drag over, it goes.
 TEST_F(AutoHideInputTest, APaneBeingSizedStaysWhenTheMouseLeaves)
