@@ -264,6 +264,8 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The rectangle, visibility and pin every frame stores.
     void StoreFrameRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
+    // Whether the frame's bars show, whether or not the frame itself does.
+    virtual BOOL ShowsHostedBars() const;
     // Whether the close button shows: the hosted bar may close.
     virtual BOOL CanCloseHostedBar() const;
     // The owner frame may keep the frame from closing.

@@ -73,9 +73,17 @@ void CVrxPMiniFrameWnd::StoreFrameRecord(CVrxPDockStateRecord::MiniFrameRecord& 
         rect.bottom = rect.top + m_nUnrolledHeight;
     record.style = GetStyle();
     record.rect = rect;
-    record.visible = IsWindowVisible();
+    // A minimised owner hides the frames it owns: stored is whether the
+    // frame showed, which its bars tell then.
+    record.visible = IsWindowVisible() || (::IsIconic(ownerFrame) && ShowsHostedBars());
     record.pinned = m_bPinned;
     record.buttonFlags = m_dwButtonFlags;
+}
+
+BOOL CVrxPMiniFrameWnd::ShowsHostedBars() const
+{
+    const CVrxPControlBar* pBar = GetHostedBar();
+    return pBar != nullptr && pBar->GetSafeHwnd() != NULL && (pBar->GetStyle() & WS_VISIBLE) != 0;
 }
 
 void CVrxPMiniFrameWnd::ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record)

@@ -86,6 +86,7 @@ public:
     CVrxPBaseControlBar* HostedBarAtPoint(CPoint point, BOOL bVisibleOnly) const override;
     BOOL StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const override;
     void ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record) override;
+    BOOL ShowsHostedBars() const override { return m_manager.CountVisiblePanes() > 0; }
     // Called by a pane that has left: the tree lets it go.
     void ReleaseHostedBar() override;
     // Every pane docks where it was docked last.

@@ -246,9 +246,11 @@ TEST_F(LayoutRoundTripTest, AFloatingFrameComesBackPinnedOrClosedAsStored)
         BOOL pinned;
         BOOL closed;
         BOOL paneStateLost;
-    } cases[] = {{"pinned", TRUE, FALSE, FALSE},
-                 {"closed", FALSE, TRUE, FALSE},
-                 {"floating by the frame's entry alone", FALSE, FALSE, TRUE}};
+        BOOL ownerMinimised;
+    } cases[] = {{"pinned", TRUE, FALSE, FALSE, FALSE},
+                 {"closed", FALSE, TRUE, FALSE, FALSE},
+                 {"floating by the frame's entry alone", FALSE, FALSE, TRUE, FALSE},
+                 {"stored while the frame was minimised", FALSE, FALSE, FALSE, TRUE}};
     for (const auto& c : cases)
     {
         CRect rectFrame;
@@ -261,6 +263,13 @@ TEST_F(LayoutRoundTripTest, AFloatingFrameComesBackPinnedOrClosedAsStored)
             rectFrame = WindowRect(*pMiniFrame);
             if (c.closed)
                 pMiniFrame->SendMessage(WM_CLOSE);
+            // Minimised by its button, the frame hides the windows it owns.
+            if (c.ownerMinimised)
+            {
+                first.frame.SetActiveWindow();
+                first.frame.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+                ASSERT_FALSE(pMiniFrame->IsWindowVisible());
+            }
             ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
         }
         Layout second;
