@@ -450,15 +450,20 @@ TEST_F(PaneInFrameTest, HidesAtItsSideAndSlidesInFromTheStrip)
     EXPECT_EQ(pStrip->GetThickness(), rectStrip.Height());
     EXPECT_EQ(rectStrip.top, MdiRect().bottom) << "only the strip keeps room at the side";
 
+    // In from the strip as the mouse resting on its button brings it; the
+    // click then gives it the focus.
+    pStrip->ShowPane(&pane, TRUE);
     CVrxPAutoHideButton* pButton = pStrip->GetButton(0);
     const CPoint button = pButton->rect.CenterPoint();
     pButton->GetToolBar()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_EQ(&pane, pStrip->GetShownPane());
+    EXPECT_EQ(pane.GetSafeHwnd(), ::GetFocus());
     EXPECT_EQ(CRect(rectStrip.left, rectStrip.top - 120, rectStrip.right, rectStrip.top), PaneRect())
         << "the pane lies over the frame's middle, next to the strip";
     pButton->GetToolBar()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
-    EXPECT_FALSE(pane.IsWindowVisible()) << "a second click hides it";
+    EXPECT_TRUE(pane.IsWindowVisible()) << "a second click keeps it in";
+    EXPECT_EQ(&pane, pStrip->GetShownPane());
 
     ASSERT_TRUE(pane.SwitchAutoHide(FALSE));
     EXPECT_TRUE(pane.IsWindowVisible());
@@ -576,8 +581,10 @@ protected:
         pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM);
         ASSERT_NE(nullptr, pStrip);
     }
+    // In as the mouse resting on the button brings it, then clicked.
     void SlideIn()
     {
+        pStrip->ShowPane(&pane, TRUE);
         CVrxPAutoHideButton* pButton = pStrip->GetButton(0);
         const CPoint button = pButton->rect.CenterPoint();
         pButton->GetToolBar()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(button.x, button.y));
