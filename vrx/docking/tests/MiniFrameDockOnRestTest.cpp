@@ -144,8 +144,9 @@ TEST_F(MiniFrameDockOnRestTest, ThePaneDockedByItsRestGoesOnBeingDragged)
     {
         pFloating->SetDockingStyle(CVrxPMiniFrameWnd::immediateDockStyle);
         pFloating->SetBarStyle(pFloating->GetBarStyle() | c.dwStyle);
-        if (!pFloating->IsFloating())
+        if (!pFloating->IsFloating()) {
             ASSERT_TRUE(pFloating->FloatPane(CRect(ClientPoint(200, 60), CSize(220, 160)))) << c.name;
+        }
         ASSERT_EQ(c.bMulti, dynamic_cast<CVrxPMultiMiniFrameWnd*>(pFloating->GetMiniFrame()) != nullptr) << c.name;
         seen = Seen();
         std::vector<InputStep> steps = DragAndRest(ClientPoint(597, 100));

@@ -193,8 +193,9 @@ TEST_F(FloatingGroupLoadTest, AGroupMadeByTheUserKeepsItsClosedTabsClosed)
     for (BOOL bFloating : {FALSE, TRUE})
     {
         SCOPED_TRACE(bFloating ? "floating" : "docked");
-        if (bFloating)
+        if (bFloating) {
             ASSERT_TRUE(Pane(301).FloatPane(CRect(120, 120, 320, 300)));
+        }
         ASSERT_EQ(&Pane(302), Pane(302).JoinIntoTabs(&Pane(301), TRUE));
         ASSERT_EQ(&Pane(303), Pane(303).JoinIntoTabs(&Pane(301), TRUE));
         auto* pGroup = dynamic_cast<CVrxPTabbedControlBar*>(Pane(301).GetTabbedBar());

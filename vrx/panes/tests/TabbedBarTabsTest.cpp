@@ -47,9 +47,10 @@ protected:
         CVrxPDockingControlBar* panes[] = {&alpha, &beta, &gamma};
         for (int i = 0; i < 3; i++)
         {
-            panes[i]->SetTabbedBarClass(RUNTIME_CLASS(CountingTabbedBar));
+            // After Create, whose tabbed style chooses the class first.
             ASSERT_TRUE(panes[i]->Create(names[i], &frame, CSize(150, 150), TRUE, UINT(301 + i),
                                          WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
+            panes[i]->SetTabbedBarClass(RUNTIME_CLASS(CountingTabbedBar));
         }
         ASSERT_TRUE(frame.PlaceBarDocked(&alpha));
         ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));

@@ -458,14 +458,16 @@ TEST_F(MdiChildButtonsTest, ADropBesideTheChildsIconOrButtonsLandsAmongTheTitles
     for (const Case& k : cases)
     {
         bar.ShowCustomizeButton(k.bChevron, 0, nullptr);
-        if (k.bHelpCombo)
+        if (k.bHelpCombo) {
             ASSERT_EQ(nAfterHelp, bar.InsertButtonCopy(CHelpComboBoxButton(777, 60, "Ask"), nAfterHelp)) << k.name;
+        }
         bar.RecalcBarLayout();
         const CRect rectLastCaption = bar.ButtonAt(nAfterHelp + (k.bHelpCombo ? 1 : 0) + bar.MdiButtonCount() - 1)->rect;
         EXPECT_EQ(nAfterHelp, bar.DropIndexAtPoint(CPoint(rectLastCaption.right - 1, rectLastCaption.CenterPoint().y), &mark))
             << k.name;
-        if (k.bHelpCombo)
+        if (k.bHelpCombo) {
             ASSERT_TRUE(bar.RemoveButtonAt(nAfterHelp)) << k.name;
+        }
         bar.ShowCustomizeButton(FALSE, 0, nullptr);
     }
     ASSERT_EQ(nCount, bar.ButtonCount());

@@ -378,8 +378,9 @@ TEST(ToolBarDropDataTest, AListedCommandWithoutImageOrTextGoesThroughTheAppearan
         std::unique_ptr<CVrxPToolbarButton> pButton(bar.ButtonFromDropData(&data));
         EXPECT_EQ(1, bar.asked) << bAnswer;
         ASSERT_EQ(bAnswer, pButton != nullptr) << bAnswer;
-        if (pButton != nullptr)
+        if (pButton != nullptr) {
             EXPECT_STREQ("Named", (LPCTSTR)pButton->text);
+        }
     }
     ::OleUninitialize();
 }

@@ -43,12 +43,16 @@ protected:
             return nullptr;
         wrappers.emplace_back(pWrapper);
         contents.push_back(std::make_unique<CWnd>());
+        // The class its constructor chose, given back after Create's tabbed
+        // style chose one, as the outlook bar's pages do.
+        CRuntimeClass* pTabbedClass = pWrapper->GetTabbedBarClass();
         if (!pWrapper->Create(caption, &frame, CSize(160, 160), TRUE, nId, WS_CHILD | WS_VISIBLE | dwSide, 0x20,
                               0xF) ||
             !contents.back()->CreateEx(0, "LISTBOX", caption, WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), &frame,
                                        nId + 100) ||
             !pWrapper->SetWrappedWindow(contents.back().get()) || !frame.PlaceBarDocked(pWrapper))
             return nullptr;
+        pWrapper->SetTabbedBarClass(pTabbedClass);
         return pWrapper;
     }
 
