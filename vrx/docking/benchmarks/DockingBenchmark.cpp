@@ -179,8 +179,10 @@ int main()
     if (!upper.Create(_T("Upper"), &frame, CSize(200, 200), TRUE, 700, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32,
                       15) ||
         !lower.Create(_T("Lower"), &frame, CSize(200, 200), TRUE, 701, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32,
-                      15) ||
-        !frame.PlaceBarDocked(&upper) || !lower.DockBesidePane(&upper, CBRS_ALIGN_BOTTOM))
+                      15))
+        return 1;
+    frame.PlaceBarDocked(&upper);
+    if (!upper.IsDocked() || !lower.DockBesidePane(&upper, CBRS_ALIGN_BOTTOM))
         return 1;
     CVrxPSlider* pSideSlider = upper.GetDefaultSlider();
     if (pSideSlider == nullptr || pSideSlider->GetContainerManager()->GetSliders().empty())

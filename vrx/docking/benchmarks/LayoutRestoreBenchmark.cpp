@@ -49,8 +49,10 @@ struct Layout
             title.Format("Pane %d", i + 1);
             const DWORD dwSide = sides[i % 4];
             if (!panes.back()->Create(title, &frame, CSize(120, 120), TRUE, static_cast<UINT>(500 + i),
-                                      WS_CHILD | WS_VISIBLE | dwSide, 32, 15) ||
-                !frame.PlaceBarDocked(panes.back().get()))
+                                      WS_CHILD | WS_VISIBLE | dwSide, 32, 15))
+                return false;
+            frame.PlaceBarDocked(panes.back().get());
+            if (!panes.back()->IsDocked())
                 return false;
         }
         return true;

@@ -1,7 +1,6 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 
 #include "docking/CVrxPBaseControlBar.h"
-#include "docking/CVrxPDockingControlBar.h"
 #include "docking/frames/VrxPContextHelp.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPWindowsDialog.h"
@@ -158,29 +157,10 @@ BOOL CVrxPMDIFrameWnd::CreateAutoHideSites(DWORD dwAlignment)
     return m_barManager.EnableAutoHideBars(dwAlignment & CBRS_ALIGN_ANY);
 }
 
-BOOL CVrxPMDIFrameWnd::PlaceBarDocked(CWnd* pBar, UINT nDockBarId, LPCRECT lpRect)
+void CVrxPMDIFrameWnd::PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId, LPCRECT lpRect)
 {
     const CRect rect = lpRect != nullptr ? CRect(*lpRect) : CRect();
-    const CRect* pRect = lpRect != nullptr ? &rect : nullptr;
-    const DWORD dwSides = m_barManager.GetDockSides();
-    if (CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar))
-    {
-        if ((pPane->GetBarStyle() & dwSides & CBRS_ALIGN_ANY) == 0)
-            return FALSE;
-        m_barManager.DockControlBar(pPane, nDockBarId, pRect);
-        return pPane->IsDocked();
-    }
-    CVrxPControlBar* pControlBar = dynamic_cast<CVrxPControlBar*>(pBar);
-    if (pControlBar == nullptr)
-        return FALSE;
-    const DWORD dwSide = pControlBar->GetBarStyle() & dwSides & CBRS_ALIGN_ANY;
-    if (dwSide == 0)
-        return FALSE;
-    // A bar may always lie at the side its own style names.
-    pControlBar->AllowDocking(pControlBar->GetAllowedDocking() | dwSide);
-    m_barManager.DockControlBar(pControlBar, nDockBarId, pRect);
-    RecalcLayout();
-    return pControlBar->GetDockSite() != nullptr;
+    m_barManager.DockControlBar(pBar, nDockBarId, lpRect != nullptr ? &rect : nullptr);
 }
 
 void CVrxPMDIFrameWnd::EnableBarListMenu(BOOL bEnable, UINT nCustomizeCommand, LPCTSTR lpszCustomizeLabel,

@@ -77,10 +77,10 @@ public:
     DWORD GetAllowedDockingSides() const { return m_barManager.GetDockSides(); }
     // Sides where panes may hide; each requested side once.
     BOOL CreateAutoHideSites(DWORD dwAlignment);
-    // Docks the bar at the dock bar of that id, at the rectangle, or (id 0)
-    // at its default place: the side its own alignment style names, when
-    // the frame allows that side. FALSE when it does not.
-    BOOL PlaceBarDocked(CWnd* pBar, UINT nDockBarId = 0, LPCRECT lpRect = nullptr);
+    // The bar manager docks the bar at the dock bar of that id (0: the
+    // first that takes it), at the rectangle when one is given. A toolbar
+    // docks only at sides it allows (AllowDocking) first.
+    void PlaceBarDocked(CVrxPBaseControlBar* pBar, UINT nDockBarId = 0, LPCRECT lpRect = nullptr);
     // FALSE when the bar is listed already. A ribbon that takes the
     // caption's place becomes the frame's ribbon.
     BOOL RegisterBar(CWnd* pBar, BOOL bTail = TRUE)

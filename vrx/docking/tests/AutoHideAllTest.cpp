@@ -41,8 +41,10 @@ protected:
         }
         // Output, Tools and Find share the left slider; Properties has the
         // right one.
-        ASSERT_TRUE(frame.PlaceBarDocked(&output));
-        ASSERT_TRUE(frame.PlaceBarDocked(&properties));
+        frame.PlaceBarDocked(&output);
+        ASSERT_TRUE(output.IsDocked());
+        frame.PlaceBarDocked(&properties);
+        ASSERT_TRUE(properties.IsDocked());
         ASSERT_TRUE(tools.DockBesidePane(&output, CBRS_ALIGN_BOTTOM));
         ASSERT_TRUE(find.DockBesidePane(&tools, CBRS_ALIGN_BOTTOM));
         ASSERT_EQ(output.GetDefaultSlider(), tools.GetDefaultSlider());

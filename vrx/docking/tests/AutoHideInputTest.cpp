@@ -53,7 +53,8 @@ protected:
         frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(150, 150), TRUE, 32804,
                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         ASSERT_TRUE(pane.SwitchAutoHide(TRUE));
         pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT);
         ASSERT_NE(nullptr, pStrip);
@@ -141,7 +142,8 @@ TEST_F(AutoHideInputTest, ASlidInPaneLeavesTheOtherStripsButtonsClear)
     CVrxPDockingControlBar bottom;
     ASSERT_TRUE(bottom.Create("Find", &frame, CSize(120, 120), TRUE, 32805,
                               WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&bottom));
+    frame.PlaceBarDocked(&bottom);
+    ASSERT_TRUE(bottom.IsDocked());
     ASSERT_TRUE(bottom.SwitchAutoHide(TRUE));
     CVrxPAutoHideDockBar* pBottom = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_BOTTOM);
     ASSERT_NE(nullptr, pBottom);

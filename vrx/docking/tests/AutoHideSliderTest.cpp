@@ -59,7 +59,8 @@ protected:
         for (CVrxPDockingControlBar* pPane : {&first, &second})
             ASSERT_TRUE(pPane->Create(pPane == &first ? "First" : "Second", &frame, CSize(c.thickness, c.thickness),
                                       TRUE, pPane == &first ? 32810 : 32811, WS_CHILD | WS_VISIBLE | c.side, 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&first));
+        frame.PlaceBarDocked(&first);
+        ASSERT_TRUE(first.IsDocked());
         ASSERT_TRUE(second.DockBesidePane(&first, IsVerticalSide(c.side) ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT));
         frame.RecalcLayout();
         pDocked = first.GetDefaultSlider();

@@ -129,7 +129,8 @@ protected:
         CVrxPDockingControlBar& pane = *panes.back();
         const UINT nId = 100 + static_cast<UINT>(panes.size());
         EXPECT_TRUE(pane.Create(pszTitle, &frame, CSize(150, 150), TRUE, nId, WS_CHILD | WS_VISIBLE | dwSide, 32, 15));
-        EXPECT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        EXPECT_TRUE(pane.IsDocked());
         EXPECT_TRUE(pane.SwitchAutoHide(TRUE));
         return pane;
     }

@@ -33,7 +33,10 @@ TEST(AutoHideView, APaneSlidInByHoveringItsButton)
     ASSERT_TRUE(properties.Create("Properties", &frame, CSize(180, 180), TRUE, 3,
                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
     for (CVrxPDockingControlBar* pPane : {&output, &tools, &properties})
-        ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+    {
+        frame.PlaceBarDocked(pPane);
+        ASSERT_TRUE(pPane->IsDocked());
+    }
     frame.ShowWindow(SW_SHOW);
     Harness::LetTheDesktopCatchUp();
     // Labelled buttons on two strips: Tools and Properties down the left
@@ -109,7 +112,8 @@ TEST(AutoHideView, ATabGroupHiddenAsOneGroupOfButtons)
         ASSERT_TRUE(p.pPane->Create(p.title, &frame, CSize(160, 160), TRUE, nId++, WS_CHILD | WS_VISIBLE | p.side,
                                     32, 15));
         p.pPane->SetTabbedBarClass(RUNTIME_CLASS(CVrxPTabbedControlBar));
-        ASSERT_TRUE(frame.PlaceBarDocked(p.pPane));
+        frame.PlaceBarDocked(p.pPane);
+        ASSERT_TRUE(p.pPane->IsDocked());
     }
     ASSERT_EQ(&find, find.JoinIntoTabs(&output, TRUE));
     ASSERT_EQ(&calls, calls.JoinIntoTabs(&output, FALSE));

@@ -43,7 +43,8 @@ protected:
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(150, 150), TRUE, 101,
                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
         pane.SetBarStyle(pane.GetBarStyle() | CBRS_HIDE_INPLACE);
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         ASSERT_TRUE(pane.SwitchAutoHide(TRUE));
         ASSERT_NE(nullptr, pane.GetAutoHideToolBar());
     }

@@ -51,31 +51,37 @@ protected:
         ASSERT_TRUE(toolBar.CreateWithDefaultStyle(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE870));
         toolBar.InsertButtonCopy(CVrxPToolbarButton(33000, -1, "Step"));
         toolBar.AllowDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&toolBar));
+        frame.PlaceBarDocked(&toolBar);
+        ASSERT_NE(nullptr, toolBar.GetDockSite());
         HMENU hMenu = ::CreateMenu();
         for (const char* text : {"&File", "&Edit", "&Help"})
             ::AppendMenu(hMenu, MF_STRING, 100, text);
         ::SetMenu(frame.GetSafeHwnd(), hMenu);
         ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
         menuBar.AllowDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&menuBar));
+        frame.PlaceBarDocked(&menuBar);
+        ASSERT_NE(nullptr, menuBar.GetDockSite());
         ASSERT_TRUE(statusBar.CreateBar(&frame, 0xE801));
         frame.GetBarManager().AddBar(&statusBar);
         ASSERT_TRUE(captionBar.CreateBar(&frame, 0xE802));
         frame.GetBarManager().AddBar(&captionBar);
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(150, 150), TRUE, 101, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                                 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         ASSERT_TRUE(hidden.Create("Find", &frame, CSize(150, 150), TRUE, 102, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
                                   32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&hidden));
+        frame.PlaceBarDocked(&hidden);
+        ASSERT_TRUE(hidden.IsDocked());
         ASSERT_TRUE(hidden.SwitchAutoHide(TRUE));
         ASSERT_TRUE(outlook.Create("Shortcuts", &frame, CSize(180, 180), 103, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
                                    15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&outlook));
+        frame.PlaceBarDocked(&outlook);
+        ASSERT_TRUE(outlook.IsDocked());
         ASSERT_TRUE(tasks.Create("Tasks", &frame, CSize(200, 200), TRUE, 104, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
                                  32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&tasks));
+        frame.PlaceBarDocked(&tasks);
+        ASSERT_TRUE(tasks.IsDocked());
         frame.RecalcLayout();
     }
     void TearDown() override { frame.DestroyWindow(); }

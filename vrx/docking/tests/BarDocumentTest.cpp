@@ -62,7 +62,8 @@ protected:
                                   CVrxPBaseControlBar::flagFloat | CVrxPBaseControlBar::flagDockable |
                                       CVrxPBaseControlBar::flagClose));
         output.EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&output));
+        frame.PlaceBarDocked(&output);
+        ASSERT_TRUE(output.IsDocked());
         CMDIChildWnd* pChild = frame.CreateNewChild(RUNTIME_CLASS(KorvoLikeChild), 0);
         ASSERT_NE(nullptr, pChild);
         pChild->SetWindowText("Plug-in");
@@ -229,7 +230,8 @@ TEST_F(BarDocumentTest, APaneDestroyedAsADocumentTakesItsDocumentAlong)
         ASSERT_TRUE(watch.Create("Watch", &frame, CSize(100, 100), TRUE, outputId + 1,
                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
         watch.EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&watch));
+        frame.PlaceBarDocked(&watch);
+        ASSERT_TRUE(watch.IsDocked());
         watch.MakeTabbedDocument(TRUE);
         Pump();
         ASSERT_NE(nullptr, watch.GetDocumentChild());

@@ -97,13 +97,18 @@ protected:
         ::SetMenu(frame.GetSafeHwnd(), hMenu);
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
-        ASSERT_TRUE(frame.PlaceBarDocked(&menuBar));
+        menuBar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&menuBar);
+        ASSERT_NE(nullptr, menuBar.GetDockSite());
         ASSERT_TRUE(toolBar.CreateWithDefaultStyle(&frame, 0x50402808, toolbarId));
         toolBar.SetWindowText("Standard");
-        ASSERT_TRUE(frame.PlaceBarDocked(&toolBar));
+        toolBar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&toolBar);
+        ASSERT_NE(nullptr, toolBar.GetDockSite());
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(120, 120), TRUE, paneId,
                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP, 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         frame.EnableBarListMenu(TRUE, customizeId, "Customize...", 32771);
         m_hMenu = hMenu;
     }
@@ -197,7 +202,8 @@ TEST_F(BarListMenuTest, ATabGroupIsListedAsItsPanes)
     ListTabbedBar group;
     ASSERT_TRUE(group.Create("Alpha", &frame, CSize(120, 120), TRUE, UINT(-1),
                              WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&group));
+    frame.PlaceBarDocked(&group);
+    ASSERT_TRUE(group.IsDocked());
     CVrxPDockingControlBar alpha;
     CVrxPDockingControlBar beta;
     ASSERT_TRUE(alpha.Create("Alpha", &frame, CSize(80, 80), TRUE, 401, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));

@@ -145,12 +145,14 @@ protected:
         case Step::Tools:
             ASSERT_TRUE(tools.Create("Tools", &frame, CSize(toolsWidth, toolsWidth), TRUE, 4,
                                      WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
-            ASSERT_TRUE(frame.PlaceBarDocked(&tools));
+            frame.PlaceBarDocked(&tools);
+            ASSERT_TRUE(tools.IsDocked());
             break;
         case Step::Find:
             ASSERT_TRUE(find.Create("Find", &frame, CSize(findHeight, findHeight), TRUE, 5,
                                     WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 32, 15));
-            ASSERT_TRUE(frame.PlaceBarDocked(&find));
+            frame.PlaceBarDocked(&find);
+            ASSERT_TRUE(find.IsDocked());
             break;
         case Step::HideTools:
             ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
@@ -158,7 +160,8 @@ protected:
         case Step::HideOutput:
             ASSERT_TRUE(output.Create("Output", &frame, CSize(outputHeight, outputHeight), TRUE, 1,
                                       WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32, 15));
-            ASSERT_TRUE(frame.PlaceBarDocked(&output));
+            frame.PlaceBarDocked(&output);
+            ASSERT_TRUE(output.IsDocked());
             ASSERT_TRUE(output.SwitchAutoHide(TRUE));
             break;
         }

@@ -35,7 +35,8 @@ protected:
         ASSERT_TRUE(frame.CreateWithClient(600, 420));
         ASSERT_TRUE(group.Create("Group", &frame, CSize(160, 160), TRUE, groupId,
                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&group));
+        frame.PlaceBarDocked(&group);
+        ASSERT_TRUE(group.IsDocked());
         ASSERT_TRUE(alpha.Create("Alpha", &frame, CSize(100, 100), TRUE, alphaId, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));
         ASSERT_TRUE(beta.Create("Beta", &frame, CSize(100, 100), TRUE, betaId, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));
         ASSERT_TRUE(group.AddBarAsTab(&alpha, TRUE, TRUE, TRUE));

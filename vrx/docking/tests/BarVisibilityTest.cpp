@@ -21,7 +21,8 @@ protected:
         ASSERT_TRUE(toolbar.CreateIn(&frame, 401));
         ASSERT_TRUE(pane.Create("Pane", &frame, CSize(120, 120), TRUE, 402, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
                                 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         Manager().DockControlBar(&toolbar, CVrxPDockBar::idTop, nullptr);
         ASSERT_NE(nullptr, toolbar.GetDockSite());
     }

@@ -75,7 +75,8 @@ protected:
     {
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(nSize, nSize), TRUE, 32804, WS_CHILD | WS_VISIBLE | dwSide, 32,
                                 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
     }
     CRect PaneRect() { return RectInClient(pane.GetSafeHwnd(), frame); }
     CRect MdiRect() { return RectInClient(frame.m_hWndMDIClient, frame); }
@@ -255,7 +256,8 @@ TEST_P(CaptionButtonLayoutTest, PlacesTheButtonsFromTheRight)
     frame.CreateAutoHideSites(CBRS_ALIGN_BOTTOM);
     ASSERT_TRUE(pane.Create("Output", &frame, CSize(300, 120), TRUE, 32804, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
                             32, c.flags));
-    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    frame.PlaceBarDocked(&pane);
+    ASSERT_TRUE(pane.IsDocked());
     const CRect caption(0, 10, 300, 31);
     pane.ArrangeCaptionButtons(caption);
     const int fromRight[3] = {c.closeFromRight, c.pinFromRight, c.menuFromRight};

@@ -71,7 +71,8 @@ protected:
     {
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(nHeight, nHeight), TRUE, paneId,
                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP, 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
     }
     int PaneWindowHeight()
     {
@@ -317,17 +318,34 @@ TEST_F(BarManagerTest, ReadsAutoHideRecordsAndDropsEmptyIds)
     EXPECT_EQ(1, record.state[2]);
 }
 
+// A dock-bar id names a side: a pane placed there docks only when it may
+// dock at that side.
 TEST_F(BarManagerTest, DocksOnlyAtAllowedSides)
 {
-    OwnedFrame other;
-    ASSERT_TRUE(other.Create(nullptr, "top only", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 300)));
-    other.AllowDockingSides(CBRS_ALIGN_TOP);
-    CVrxPDockingControlBar bottom;
-    ASSERT_TRUE(bottom.Create("Bottom", &other, CSize(100, 100), TRUE, 1, WS_CHILD | CBRS_ALIGN_BOTTOM, 0, 0));
-    EXPECT_FALSE(other.PlaceBarDocked(&bottom));
-    EXPECT_FALSE(bottom.IsDocked());
-    EXPECT_EQ(NULL, other.GetBarManager().GetBarList().Find(&bottom));
-    other.DestroyWindow();
+    const struct
+    {
+        DWORD allowed;
+        UINT dockBarId;
+        BOOL docks;
+    } cases[] = {
+        {CBRS_ALIGN_TOP, CVrxPDockBar::idBottom, FALSE},
+        {CBRS_ALIGN_TOP | CBRS_ALIGN_LEFT, CVrxPDockBar::idRight, FALSE},
+        {CBRS_ALIGN_BOTTOM, CVrxPDockBar::idBottom, TRUE},
+        {CBRS_ALIGN_ANY, CVrxPDockBar::idLeft, TRUE},
+    };
+    for (const auto& c : cases)
+    {
+        OwnedFrame other;
+        ASSERT_TRUE(other.Create(nullptr, "sides", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 300)));
+        other.AllowDockingSides(CBRS_ALIGN_ANY);
+        CVrxPDockingControlBar bottom;
+        ASSERT_TRUE(bottom.Create("Bottom", &other, CSize(100, 100), TRUE, 1, WS_CHILD | CBRS_ALIGN_BOTTOM, 0, 0));
+        bottom.EnableDocking(c.allowed);
+        other.PlaceBarDocked(&bottom, c.dockBarId);
+        EXPECT_EQ(c.docks, bottom.IsDocked()) << std::hex << c.allowed << " at " << c.dockBarId;
+        EXPECT_EQ(c.docks, other.GetBarManager().GetBarList().Find(&bottom) != NULL) << std::hex << c.allowed;
+        other.DestroyWindow();
+    }
 }
 
 TEST_F(BarManagerTest, AutoHideSidesAlsoDock)

@@ -44,10 +44,12 @@ protected:
         Manager().DockControlBar(&top, CVrxPDockBar::idTop, nullptr);
         ASSERT_TRUE(props.Create("Props", &frame, CSize(100, 100), TRUE, 2, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
                                  32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&props));
+        frame.PlaceBarDocked(&props);
+        ASSERT_TRUE(props.IsDocked());
         ASSERT_TRUE(dragged.Create("Dragged", &frame, CSize(120, 120), TRUE, 3,
                                    WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&dragged));
+        frame.PlaceBarDocked(&dragged);
+        ASSERT_TRUE(dragged.IsDocked());
         dragged.EnableDocking(CBRS_ALIGN_ANY);
         ASSERT_TRUE(dragged.FloatPane(CRect(500, 500, 700, 600)));
         ASSERT_EQ(CRect(0, 26, 400, 300), Manager().GetInnerRect());
@@ -164,7 +166,8 @@ TEST_F(DockDecisionsTest, AFloatingPaneIsATargetOnlyForBarsThatShareFrames)
     CVrxPDockingControlBar other;
     ASSERT_TRUE(other.Create("Other", &frame, CSize(120, 120), TRUE, 4, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32,
                              15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&other));
+    frame.PlaceBarDocked(&other);
+    ASSERT_TRUE(other.IsDocked());
     ASSERT_TRUE(other.FloatPane(CRect(150, 150, 350, 300)));
     const CPoint onOther(250, 250);
 

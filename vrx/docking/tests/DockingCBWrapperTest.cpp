@@ -74,7 +74,8 @@ TEST_F(DockingCBWrapperTest, APlainChildWindowDocksFloatsAndDocksBesideAPane)
     EXPECT_EQ(&edit, wrapper.GetWrappedWindow());
     EXPECT_EQ(DWORD(CBRS_ALIGN_ANY), wrapper.GetAllowedDocking()) << "a window that is no bar docks anywhere";
 
-    ASSERT_TRUE(frame.PlaceBarDocked(&wrapper));
+    frame.PlaceBarDocked(&wrapper);
+    ASSERT_TRUE(wrapper.IsDocked());
     frame.RecalcLayout();
     ExpectEditFills("docked at the left");
     EXPECT_EQ(400, RectInClient(wrapper.GetSafeHwnd(), frame).Height());
@@ -89,7 +90,8 @@ TEST_F(DockingCBWrapperTest, APlainChildWindowDocksFloatsAndDocksBesideAPane)
     ASSERT_TRUE(other.Create("Other", &frame, CSize(160, 160), TRUE, 421, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                              0x20, 0xF));
     other.EnableDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&other));
+    frame.PlaceBarDocked(&other);
+    ASSERT_TRUE(other.IsDocked());
     ASSERT_TRUE(wrapper.DockBesidePane(&other, CBRS_ALIGN_BOTTOM));
     frame.RecalcLayout();
     ExpectEditFills("beside another pane");

@@ -43,7 +43,8 @@ TEST_F(DockingUtilsWindowsTest, WhatADraggedWindowMayJoin)
     CVrxPDockingControlBar pane;
     ASSERT_TRUE(pane.Create("Pane", &frame, CSize(100, 100), TRUE, 102, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32,
                             15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    frame.PlaceBarDocked(&pane);
+    ASSERT_TRUE(pane.IsDocked());
     EXPECT_TRUE(CVrxPDockingUtils::CanJoinTabs(&pane));
     EXPECT_FALSE(CVrxPDockingUtils::CanJoinTabs(&toolbar));
     EXPECT_FALSE(CVrxPDockingUtils::CanJoinTabs(&frame));
@@ -138,7 +139,8 @@ TEST_F(DockingUtilsWindowsTest, ThePanesSidesOrTheGuidesMarker)
     CVrxPDockingControlBar pane;
     ASSERT_TRUE(pane.Create("Pane", &frame, CSize(150, 150), TRUE, 104, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32,
                             15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    frame.PlaceBarDocked(&pane);
+    ASSERT_TRUE(pane.IsDocked());
     CRect rectPane;
     pane.GetWindowRect(&rectPane);
     const int nCaption = pane.GetCaptionHeight();

@@ -25,7 +25,9 @@ TEST(DockingView, PanesAtTheSidesAndOneFloating)
     frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
     CVrxPMenuBar bar;
     ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    bar.AllowDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&bar);
+    ASSERT_NE(nullptr, bar.GetDockSite());
     CVrxPDockingControlBar output, properties, log, tools;
     ASSERT_TRUE(output.Create("Output", &frame, CSize(150, 150), TRUE, 1, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
                               32, 15));
@@ -35,7 +37,10 @@ TEST(DockingView, PanesAtTheSidesAndOneFloating)
     ASSERT_TRUE(tools.Create("Tools", &frame, CSize(160, 160), TRUE, 4, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32,
                              15));
     for (CVrxPDockingControlBar* pPane : {&output, &properties, &log, &tools})
-        ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+    {
+        frame.PlaceBarDocked(pPane);
+        ASSERT_TRUE(pPane->IsDocked());
+    }
     frame.ShowWindow(SW_SHOW);
     Harness::LetTheDesktopCatchUp();
     ASSERT_TRUE(log.FloatPane(CRect(420, 200, 720, 360)));

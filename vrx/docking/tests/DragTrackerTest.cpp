@@ -53,7 +53,8 @@ protected:
             ASSERT_TRUE(pPane->Create("Pane", &frame, CSize(150, 150), TRUE, pPane == &dragged ? 601u : 602u,
                                       WS_CHILD | WS_VISIBLE | (pPane == &dragged ? CBRS_ALIGN_LEFT : CBRS_ALIGN_RIGHT),
                                       32, 15));
-            ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+            frame.PlaceBarDocked(pPane);
+            ASSERT_TRUE(pPane->IsDocked());
         }
         ASSERT_EQ(&frame.GetBarManager(), tracker.AttachDraggedWindow(&dragged));
         tracker.ResetTracking();

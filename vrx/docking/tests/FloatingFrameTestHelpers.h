@@ -56,7 +56,8 @@ inline bool CreateDockedPane(CVrxPMDIFrameWnd& frame, const PaneToDock& pane, DW
                             0xF))
         return false;
     pane.pPane->EnableDocking(dwDocking);
-    return frame.PlaceBarDocked(pane.pPane) != FALSE;
+    frame.PlaceBarDocked(pane.pPane);
+    return pane.pPane->IsDocked() != FALSE;
 }
 
 // nCount panes titled "Pane" (ids from 300) in a column at the frame's left
@@ -71,8 +72,9 @@ inline bool DockPaneColumn(CVrxPMDIFrameWnd& frame, std::vector<std::unique_ptr<
                           0x20, 0xF))
             return false;
         pane->EnableDocking(CBRS_ALIGN_ANY);
-        const BOOL bDocked = i == 0 ? frame.PlaceBarDocked(pane.get())
-                                    : pane->DockBesidePane(panes.back().get(), CBRS_ALIGN_BOTTOM);
+        if (i == 0)
+            frame.PlaceBarDocked(pane.get());
+        const BOOL bDocked = i == 0 ? pane->IsDocked() : pane->DockBesidePane(panes.back().get(), CBRS_ALIGN_BOTTOM);
         panes.push_back(std::move(pane));
         if (!bDocked)
             return false;

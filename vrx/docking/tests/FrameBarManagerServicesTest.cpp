@@ -54,7 +54,8 @@ TEST_F(FrameBarManagerServicesTest, FindsABarByIdWhereverItIs)
     CVrxPTabbedControlBar group;
     ASSERT_TRUE(group.Create("Group", &frame, CSize(150, 150), TRUE, 300, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                              32, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&group));
+    frame.PlaceBarDocked(&group);
+    ASSERT_TRUE(group.IsDocked());
     CVrxPDockingControlBar tab;
     ASSERT_TRUE(tab.Create("Tab", &frame, CSize(100, 100), TRUE, 301, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));
     ASSERT_TRUE(group.AddBarAsTab(&tab, TRUE, TRUE, TRUE));
@@ -76,7 +77,8 @@ TEST_F(FrameBarManagerServicesTest, CollectsTheBarsInListOrder)
     CVrxPTabbedControlBar group;
     ASSERT_TRUE(group.Create("Group", &frame, CSize(150, 150), TRUE, 300, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                              32, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&group));
+    frame.PlaceBarDocked(&group);
+    ASSERT_TRUE(group.IsDocked());
     CVrxPDockingControlBar tab;
     ASSERT_TRUE(tab.Create("Tab", &frame, CSize(100, 100), TRUE, 301, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));
     ASSERT_TRUE(group.AddBarAsTab(&tab, TRUE, TRUE, TRUE));
@@ -157,7 +159,8 @@ TEST_F(FrameBarManagerServicesTest, ATabKnowsItsTabbedBarAndItsIcon)
     CVrxPTabbedControlBar group;
     ASSERT_TRUE(group.Create("Group", &frame, CSize(150, 150), TRUE, 300, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                              32, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&group));
+    frame.PlaceBarDocked(&group);
+    ASSERT_TRUE(group.IsDocked());
     CVrxPDockingControlBar tab;
     ASSERT_TRUE(tab.Create("Tab", &frame, CSize(100, 100), TRUE, 301, WS_CHILD | CBRS_ALIGN_LEFT, 32, 15));
     EXPECT_EQ(nullptr, tab.GetParentTabbedBar());
@@ -180,7 +183,8 @@ TEST_F(FrameBarManagerServicesTest, APaneInOverTheFrameGoesBackWhenTheDockSitesC
     CVrxPDockingControlBar tools;
     ASSERT_TRUE(tools.Create("Tools", &frame, CSize(160, 160), TRUE, 310, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                              0x20, 0xF));
-    ASSERT_TRUE(frame.PlaceBarDocked(&tools));
+    frame.PlaceBarDocked(&tools);
+    ASSERT_TRUE(tools.IsDocked());
     ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
     CVrxPAutoHideDockBar* pStrip = Manager().AutoHideBarFor(CBRS_ALIGN_LEFT);
     ASSERT_NE(nullptr, pStrip);
@@ -207,7 +211,8 @@ TEST_F(FrameBarManagerServicesTest, PrintPreviewHidesTheAutoHiddenPanesAndTheirS
     CVrxPDockingControlBar tools;
     ASSERT_TRUE(tools.Create("Tools", &frame, CSize(160, 160), TRUE, 310, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                              0x20, 0xF));
-    ASSERT_TRUE(frame.PlaceBarDocked(&tools));
+    frame.PlaceBarDocked(&tools);
+    ASSERT_TRUE(tools.IsDocked());
     ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
     CVrxPAutoHideDockBar* pStrip = Manager().AutoHideBarFor(CBRS_ALIGN_LEFT);
     ASSERT_NE(nullptr, pStrip);
@@ -238,7 +243,8 @@ TEST_F(FrameBarManagerServicesTest, PrintPreviewLeavesTheBarsAloneWhileAnObjectI
     CVrxPDockingControlBar tools;
     ASSERT_TRUE(tools.Create("Tools", &frame, CSize(160, 160), TRUE, 310, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                              0x20, 0xF));
-    ASSERT_TRUE(frame.PlaceBarDocked(&tools));
+    frame.PlaceBarDocked(&tools);
+    ASSERT_TRUE(tools.IsDocked());
     ASSERT_TRUE(tools.IsWindowVisible());
     COleFrameHook hook(nullptr);
     frame.m_pNotifyHook = &hook;
@@ -372,7 +378,8 @@ TEST_F(FrameBarManagerServicesTest, ALayoutIsAppliedWithTheApplyingFlagSet)
     WatchingPane pane;
     ASSERT_TRUE(pane.Create("Watched", &frame, CSize(120, 120), TRUE, 410, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
                             32, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    frame.PlaceBarDocked(&pane);
+    ASSERT_TRUE(pane.IsDocked());
     ASSERT_TRUE(Manager().SaveState(profile, 0));
     ASSERT_TRUE(Manager().LoadState(profile, 0));
     pane.sawApplying.clear();

@@ -33,7 +33,9 @@ protected:
         ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hFile), "&File");
         ::SetMenu(frame.GetSafeHwnd(), hMenu);
         ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
-        ASSERT_TRUE(frame.PlaceBarDocked(&menuBar));
+        menuBar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&menuBar);
+        ASSERT_NE(nullptr, menuBar.GetDockSite());
         ASSERT_TRUE(toolbar.CreateIn(&frame, 101));
         frame.GetBarManager().DockControlBar(&toolbar, CVrxPDockBar::idTop, nullptr);
         ASSERT_TRUE(properties.Create("Properties", &frame, CSize(rightPaneWidth, rightPaneWidth), TRUE, 2,
@@ -43,7 +45,10 @@ protected:
         ASSERT_TRUE(tools.Create("Tools", &frame, CSize(160, 160), TRUE, 4, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                                  32, 15));
         for (CVrxPDockingControlBar* pPane : {&properties, &output, &tools})
-            ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+        {
+            frame.PlaceBarDocked(pPane);
+            ASSERT_TRUE(pPane->IsDocked());
+        }
         ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
         frame.RecalcLayout();
     }

@@ -82,8 +82,10 @@ struct FixedGroupLayout
             return false;
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         if (!group.Create("Group", &frame, CSize(160, 160), TRUE, groupId, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
-                          0x20, dwFixed) ||
-            !frame.PlaceBarDocked(&group))
+                          0x20, dwFixed))
+            return false;
+        frame.PlaceBarDocked(&group);
+        if (!group.IsDocked())
             return false;
         const char* const names[] = {"Find", "Watch", "Calls"};
         for (UINT i = 0; i < 3; i++)

@@ -47,7 +47,8 @@ protected:
         ASSERT_TRUE(pane.Create("Pane", &frame, CSize(150, 150), TRUE, 0x300,
                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
         pane.EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         CPoint point(100, 270);
         frame.ClientToScreen(&point);
         ASSERT_TRUE(pane.FloatPane(CRect(point, CSize(200, 150))));
@@ -262,7 +263,8 @@ TEST_F(MiniFrameActivationTest, ANewFrameLooksAsActiveAsItsOwner)
         ASSERT_TRUE(newPane.Create("New", &frame, CSize(120, 120), TRUE, nId++,
                                    WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
         newPane.EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&newPane));
+        frame.PlaceBarDocked(&newPane);
+        ASSERT_TRUE(newPane.IsDocked());
         floatstatus::g_sent.clear();
         HHOOK hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, floatstatus::RecordFloatStatus, NULL, ::GetCurrentThreadId());
         const BOOL bFloated = newPane.FloatPane(CRect(CPoint(300, 300), CSize(150, 120)));

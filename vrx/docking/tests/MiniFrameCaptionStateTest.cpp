@@ -24,7 +24,8 @@ protected:
         ASSERT_TRUE(pane.Create("Pane", &frame, CSize(150, 150), TRUE, 0x300,
                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
         pane.EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         CPoint point(100, 100);
         frame.ClientToScreen(&point);
         ASSERT_TRUE(pane.FloatPane(CRect(point, CSize(220, 180))));

@@ -68,7 +68,8 @@ protected:
             ASSERT_TRUE(pane->Create("Pane", &frame, CSize(150, 150), TRUE, nId,
                                      WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
             pane->EnableDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame.PlaceBarDocked(pane.get()));
+            frame.PlaceBarDocked(pane.get());
+            ASSERT_TRUE(pane->IsDocked());
             panes.push_back(std::move(pane));
         }
     }

@@ -101,7 +101,8 @@ protected:
             return nullptr;
         pane->EnableDocking(CBRS_ALIGN_ANY);
         pane->SetDockingStyle(nStyle);
-        if (!frame.PlaceBarDocked(pane.get()))
+        frame.PlaceBarDocked(pane.get());
+        if (!pane->IsDocked())
             return nullptr;
         panes.push_back(std::move(pane));
         return panes.back().get();

@@ -64,7 +64,8 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
         pPane->EnableDocking(CBRS_ALIGN_ANY);
         pPane->SetDockingStyle(CVrxPMiniFrameWnd::immediateDockStyle);
-        ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+        frame.PlaceBarDocked(pPane);
+        ASSERT_TRUE(pPane->IsDocked());
     }
     ASSERT_EQ(&find, find.JoinIntoTabs(&output, TRUE));
     frame.ShowWindow(SW_SHOW);

@@ -107,7 +107,8 @@ protected:
                           0xF))
             return nullptr;
         pane->EnableDocking(CBRS_ALIGN_ANY);
-        if (!frame.PlaceBarDocked(pane.get()))
+        frame.PlaceBarDocked(pane.get());
+        if (!pane->IsDocked())
             return nullptr;
         panes.push_back(std::move(pane));
         return panes.back().get();

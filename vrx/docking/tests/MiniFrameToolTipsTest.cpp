@@ -24,7 +24,8 @@ protected:
         ASSERT_TRUE(frame.CreateWithClient(600, 400));
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(150, 150), TRUE, 401, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                                 0x20, 0xF));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         CPoint point(200, 60);
         frame.ClientToScreen(&point);
         ASSERT_TRUE(pane.FloatPane(CRect(point, CSize(220, 160))));

@@ -324,7 +324,8 @@ protected:
         {
             ASSERT_TRUE(pTabbed->Create("Group", &frame, CSize(150, 150), TRUE, pTabbed == &first ? 300u : 301u,
                                         WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
-            ASSERT_TRUE(frame.PlaceBarDocked(pTabbed));
+            frame.PlaceBarDocked(pTabbed);
+            ASSERT_TRUE(pTabbed->IsDocked());
         }
         int nId = 310;
         for (auto* pPane : {&alpha, &gamma, &beta, &delta, &dragged})
@@ -334,7 +335,8 @@ protected:
             ASSERT_TRUE(first.AddBarAsTab(pPane, TRUE, TRUE, TRUE));
         for (auto* pPane : {&beta, &delta})
             ASSERT_TRUE(second.AddBarAsTab(pPane, TRUE, TRUE, TRUE));
-        ASSERT_TRUE(frame.PlaceBarDocked(&dragged));
+        frame.PlaceBarDocked(&dragged);
+        ASSERT_TRUE(dragged.IsDocked());
         ASSERT_EQ(&frame.GetBarManager(), tracker.AttachDraggedWindow(&dragged));
         tracker.ResetTracking();
     }

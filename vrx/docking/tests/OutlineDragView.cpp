@@ -108,7 +108,8 @@ TEST(OutlineDragView, AFloatingPaneOverATabbedPaneShowsATemporaryTab)
         ASSERT_TRUE(p.pPane->Create(p.caption, &frame, CSize(180, 180), TRUE, p.id,
                                     WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
         p.pPane->EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(p.pPane));
+        frame.PlaceBarDocked(p.pPane);
+        ASSERT_TRUE(p.pPane->IsDocked());
     }
     ASSERT_EQ(&find, find.JoinIntoTabs(&output, TRUE));
     CVrxPBaseTabbedBar* pTabbed = output.GetTabbedBar();

@@ -36,7 +36,8 @@ protected:
     {
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(200, 150), TRUE, 32804, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                                 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
     }
     // How far the client area starts below the window's top.
     int ClientOffset() { return ClientOffsetOf(pane); }
@@ -102,7 +103,8 @@ TEST_F(PaneCaptionTest, ComesWithAGripperOrTheCaptionStyleOnly)
         auto pPane = std::make_unique<CVrxPDockingControlBar>();
         ASSERT_TRUE(pPane->Create("Pane", &frame, CSize(200, 150), c.bHasGripper, nId++,
                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT | c.dwCaptionStyle, 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(pPane.get()));
+        frame.PlaceBarDocked(pPane.get());
+        ASSERT_TRUE(pPane->IsDocked());
         const int nExpected = c.bCaption ? VrxPGlobals().textHeight + 5 : 0;
         EXPECT_EQ(0, pPane->GetStyle() & WS_CAPTION) << "the pane draws its caption itself";
         EXPECT_EQ(0u, pPane->GetBarStyle() & CVrxPBaseControlBar::styleGripper) << "no gripper from the caption style";

@@ -52,7 +52,8 @@ protected:
         frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(150, 150), TRUE, 411, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                                 0x20, 0xF));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         ASSERT_NE(nullptr, pane.GetCaptionTooltips());
         ::GetKeyboardState(savedKeys);
     }

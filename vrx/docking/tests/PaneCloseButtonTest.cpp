@@ -55,7 +55,8 @@ protected:
         frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(150, 150), TRUE, 411, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                                 0x20, 0xF));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         frame.UpdateWindow();
     }
     void TearDown() override { frame.DestroyWindow(); }
@@ -90,7 +91,8 @@ TEST_F(PaneCloseButtonTest, AGroupClosesItsActiveTabOnly)
     CVrxPDockingControlBar second;
     ASSERT_TRUE(second.Create("Watch", &frame, CSize(150, 150), TRUE, 412, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                               0x20, 0xF));
-    ASSERT_TRUE(frame.PlaceBarDocked(&second));
+    frame.PlaceBarDocked(&second);
+    ASSERT_TRUE(second.IsDocked());
     ASSERT_NE(nullptr, second.JoinIntoTabs(&pane, TRUE));
     CVrxPTabbedControlBar* pGroup = dynamic_cast<CVrxPTabbedControlBar*>(pane.GetTabbedBar());
     ASSERT_NE(nullptr, pGroup);

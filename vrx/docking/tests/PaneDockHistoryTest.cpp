@@ -216,7 +216,8 @@ TEST_F(PaneDockHistoryTest, TheOnlyPaneOfASideComesBackToItsSlider)
     ASSERT_TRUE(pane->Create("Right", &frame, CSize(120, 120), TRUE, 310, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
                              0x20, 0xF));
     pane->EnableDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(pane.get()));
+    frame.PlaceBarDocked(pane.get());
+    ASSERT_TRUE(pane->IsDocked());
     frame.RecalcLayout();
     const CRect rectBefore = RectInClient(pane->GetSafeHwnd(), frame);
     CVrxPSlider* pSlider = pane->GetDefaultSlider();

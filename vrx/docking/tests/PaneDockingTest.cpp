@@ -46,7 +46,8 @@ protected:
                           0xF))
             return nullptr;
         pane->EnableDocking(CBRS_ALIGN_ANY);
-        if (!frame.PlaceBarDocked(pane.get()))
+        frame.PlaceBarDocked(pane.get());
+        if (!pane->IsDocked())
             return nullptr;
         panes.push_back(std::move(pane));
         return panes.back().get();
@@ -284,14 +285,16 @@ TEST_F(PaneDockingTest, AJoinThatFailsLeavesThePaneInItsGroup)
     GrouplessPane groupless;
     ASSERT_TRUE(groupless.Create("Groupless", &frame, CSize(120, 120), TRUE, 301,
                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
-    ASSERT_TRUE(frame.PlaceBarDocked(&groupless));
+    frame.PlaceBarDocked(&groupless);
+    ASSERT_TRUE(groupless.IsDocked());
     CVrxPDockingControlBar placeless;
     ASSERT_TRUE(placeless.Create("Placeless", &frame, CSize(120, 120), TRUE, 302,
                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
     UntabbablePane untabbable;
     ASSERT_TRUE(untabbable.Create("Untabbable", &frame, CSize(120, 120), TRUE, 305,
                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0x20, 0xF));
-    ASSERT_TRUE(frame.PlaceBarDocked(&untabbable));
+    frame.PlaceBarDocked(&untabbable);
+    ASSERT_TRUE(untabbable.IsDocked());
     for (CVrxPDockingControlBar* pTarget :
          {static_cast<CVrxPDockingControlBar*>(&groupless), &placeless, static_cast<CVrxPDockingControlBar*>(&untabbable)})
     {
@@ -368,7 +371,8 @@ TEST_F(PaneDockingTest, APaneDeletedDuringItsCaptionDragEndsTheDrag)
     Poisoned<CVrxPDockingControlBar>* pPane = new Poisoned<CVrxPDockingControlBar>;
     ASSERT_TRUE(pPane->Create("Going", &frame, CSize(120, 120), TRUE, 303, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                               0x20, 0xF));
-    ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+    frame.PlaceBarDocked(pPane);
+    ASSERT_TRUE(pPane->IsDocked());
     DragCaptionWhile(pPane, ClientPoint(300, 200), [pPane] { delete pPane; });
     EXPECT_FALSE(frame.GetBarManager().IsUpdateLocked());
     EXPECT_EQ(CRect(0, 0, 600, 400), Mdi()) << "the pane's room went back to the view";
@@ -385,7 +389,8 @@ TEST(PaneDragFrameTest, APaneDeletedAfterItsFrameDuringItsCaptionDrag)
     auto pane = std::make_unique<CVrxPDockingControlBar>();
     ASSERT_TRUE(pane->Create("Staying", pFrame, CSize(120, 120), TRUE, 304, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                              0x20, 0xF));
-    ASSERT_TRUE(pFrame->PlaceBarDocked(pane.get()));
+    pFrame->PlaceBarDocked(pane.get());
+    ASSERT_TRUE(pane->IsDocked());
     CPoint to(300, 200);
     pFrame->ClientToScreen(&to);
     DragCaptionWhile(pane.get(), to, [pFrame] { pFrame->DestroyWindow(); });

@@ -56,12 +56,14 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
     ASSERT_TRUE(output.Create("Output", &frame, CSize(140, 140), TRUE, 500,
                               WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
     output.EnableDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&output));
+    frame.PlaceBarDocked(&output);
+    ASSERT_TRUE(output.IsDocked());
     CVrxPDockingControlBar notes;
     ASSERT_TRUE(notes.Create("Notes", &frame, CSize(180, 180), TRUE, 501,
                              WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
     notes.EnableDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&notes));
+    frame.PlaceBarDocked(&notes);
+    ASSERT_TRUE(notes.IsDocked());
 
     ASSERT_NE(nullptr, OpenKorvoLikePlugin(frame, "COM connection", "COM connection plug-in window"));
     frame.ShowWindow(SW_SHOW);

@@ -36,7 +36,8 @@ TEST(PaneDocumentView, PanesSplitBySlidersATabPairAndAPaneAsADocument)
         EXPECT_TRUE(pane->Create(lpszName, &frame, CSize(nSize, nSize), TRUE, UINT(500 + panes.size()),
                                  WS_CHILD | WS_VISIBLE | dwSide, 0x20, 0xF));
         pane->EnableDocking(CBRS_ALIGN_ANY);
-        EXPECT_TRUE(frame.PlaceBarDocked(pane.get()));
+        frame.PlaceBarDocked(pane.get());
+        EXPECT_TRUE(pane->IsDocked());
         panes.push_back(std::move(pane));
         return panes.back().get();
     };

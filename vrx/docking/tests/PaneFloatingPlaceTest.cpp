@@ -48,7 +48,8 @@ protected:
         ASSERT_TRUE(frame.CreateWithClient(600, 400));
         ASSERT_TRUE(other.Create("Other", &frame, CSize(150, 150), TRUE, 421, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                                  0x20, 0xF));
-        ASSERT_TRUE(frame.PlaceBarDocked(&other));
+        frame.PlaceBarDocked(&other);
+        ASSERT_TRUE(other.IsDocked());
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(150, 150), TRUE, 422,
                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
         pane.EnableDocking(CBRS_ALIGN_ANY);
@@ -131,7 +132,8 @@ TEST_F(PaneFloatingPlaceTest, APaneWhoseFrameIsRefusedStaysWhereItWas)
 TEST_F(PaneFloatingPlaceTest, AFloatingPaneIsKeptOnScreen)
 {
     pane.refused = FALSE;
-    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    frame.PlaceBarDocked(&pane);
+    ASSERT_TRUE(pane.IsDocked());
     const CRect work = WorkArea(CRect(0, 0, 1, 1));
     const struct
     {

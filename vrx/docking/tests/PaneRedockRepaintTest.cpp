@@ -77,7 +77,8 @@ protected:
         ASSERT_TRUE(output.Create("Output", &frame, CSize(150, 150), TRUE, 32804,
                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
         output.EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&output));
+        frame.PlaceBarDocked(&output);
+        ASSERT_TRUE(output.IsDocked());
         frame.RecalcLayout();
         PumpFor(200);
     }

@@ -36,8 +36,11 @@ public:
             return;
         frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
         created = pane.Create("Output", &frame, CSize(c.thickness, c.thickness), TRUE, 32804,
-                              WS_CHILD | WS_VISIBLE | c.side, 32, 15) &&
-                  frame.PlaceBarDocked(&pane) && pane.SwitchAutoHide(TRUE);
+                              WS_CHILD | WS_VISIBLE | c.side, 32, 15);
+        if (!created)
+            return;
+        frame.PlaceBarDocked(&pane);
+        created = pane.IsDocked() && pane.SwitchAutoHide(TRUE);
         pStrip = frame.GetBarManager().AutoHideBarFor(c.side);
         created = created && pStrip != nullptr;
     }
@@ -330,8 +333,10 @@ TEST(PaneSlideTest, CrossingStripsKeepTheirButtonsClearOfTheCorner)
                                 WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
         ASSERT_TRUE(top.Create("Find", &frame, CSize(120, 120), TRUE, 32805, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP,
                                32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&left));
-        ASSERT_TRUE(frame.PlaceBarDocked(&top));
+        frame.PlaceBarDocked(&left);
+        ASSERT_TRUE(left.IsDocked());
+        frame.PlaceBarDocked(&top);
+        ASSERT_TRUE(top.IsDocked());
         ASSERT_TRUE((bLeftFirst ? left : top).SwitchAutoHide(TRUE));
         ASSERT_TRUE((bLeftFirst ? top : left).SwitchAutoHide(TRUE));
         CVrxPAutoHideDockBar* pLeft = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT);

@@ -20,7 +20,8 @@ protected:
         ASSERT_TRUE(bottom.Create("Bottom", &frame, CSize(130, 130), TRUE, 700,
                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
         bottom.EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&bottom));
+        frame.PlaceBarDocked(&bottom);
+        ASSERT_TRUE(bottom.IsDocked());
         pBottom = &bottom;
     }
     void TearDown() override { frame.DestroyWindow(); }

@@ -60,7 +60,8 @@ protected:
         ASSERT_TRUE(pane.Create("Output", &frame, CSize(120, 120), TRUE, 7, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
                                 32, CVrxPBaseControlBar::flagFloat | CVrxPBaseControlBar::flagAutoHide |
                                         CVrxPBaseControlBar::flagDockable | CVrxPBaseControlBar::flagClose));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         pane.EnableDocking(CBRS_ALIGN_ANY);
     }
     void TearDown() override

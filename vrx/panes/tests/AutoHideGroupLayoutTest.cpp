@@ -49,7 +49,8 @@ struct HiddenGroupLayout
                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF))
                 return false;
             panes[i].EnableDocking(CBRS_ALIGN_ANY);
-            if (!frame.PlaceBarDocked(&panes[i]))
+            frame.PlaceBarDocked(&panes[i]);
+            if (!panes[i].IsDocked())
                 return false;
         }
         return true;

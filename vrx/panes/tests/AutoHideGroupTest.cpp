@@ -43,7 +43,8 @@ protected:
             ASSERT_TRUE(panes[i].Create(titles[i], &frame, CSize(140, 140), TRUE, 301 + i,
                                         WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
             panes[i].EnableDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame.PlaceBarDocked(&panes[i]));
+            frame.PlaceBarDocked(&panes[i]);
+            ASSERT_TRUE(panes[i].IsDocked());
         }
         // Alpha, Beta, Gamma as tabs in that order, Beta the one shown.
         ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));

@@ -52,7 +52,8 @@ protected:
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(bar.Create("Panes", &frame, CSize(160, 160), TRUE, 32900,
                                WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_TRUE(bar.IsDocked());
         ASSERT_NE(nullptr, bar.TabWindow());
     }
     void TearDown() override { frame.DestroyWindow(); }
@@ -132,7 +133,8 @@ TEST_F(TabbedControlBarTest, OnlyATabOfSeveralFloatsOut)
         ASSERT_TRUE(panes.back()->Create("Pane", &frame, CSize(150, 150), TRUE, nID,
                                          WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
         panes.back()->EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(panes.back().get()));
+        frame.PlaceBarDocked(panes.back().get());
+        ASSERT_TRUE(panes.back()->IsDocked());
     }
     ASSERT_EQ(panes[1].get(), panes[1]->JoinIntoTabs(panes[0].get(), TRUE));
     CVrxPBaseTabbedBar* pGroup = panes[0]->GetTabbedBar();
@@ -179,7 +181,8 @@ TEST_F(TabbedControlBarTest, AFloatingGroupRollsUpByItsActivePane)
         ASSERT_TRUE(panes.back()->Create("Pane", &frame, CSize(150, 150), TRUE, nID,
                                          WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 0x20, 0xF));
         panes.back()->EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(panes.back().get()));
+        frame.PlaceBarDocked(panes.back().get());
+        ASSERT_TRUE(panes.back()->IsDocked());
     }
     panes[1]->SetBarFlags(panes[1]->GetBarFlags() | CVrxPBaseControlBar::flagRollUp);
     ASSERT_EQ(panes[1].get(), panes[1]->JoinIntoTabs(panes[0].get(), TRUE));

@@ -89,7 +89,8 @@ protected:
 
 TEST_F(TabbedToolbarTest, TheStripTakesTheWidestAndTheTallestBarApart)
 {
-    ASSERT_TRUE(frame.PlaceBarDocked(&tabbed));
+    frame.PlaceBarDocked(&tabbed);
+    ASSERT_NE(nullptr, tabbed.GetDockSite());
     AddBar("Narrow and tall", CSize(120, 30));
     AddBar("Wide and low", CSize(200, 26));
     const CVrxPTabWnd* pTabs = tabbed.TabWindow();
@@ -107,7 +108,8 @@ TEST_F(TabbedToolbarTest, TheStripTakesTheWidestAndTheTallestBarApart)
 
 TEST_F(TabbedToolbarTest, AnAddedBarLivesInTheStripWithoutItsGripper)
 {
-    ASSERT_TRUE(frame.PlaceBarDocked(&tabbed));
+    frame.PlaceBarDocked(&tabbed);
+    ASSERT_NE(nullptr, tabbed.GetDockSite());
     FixedSizeBar* pFirst = AddBar("Build", CSize(150, 24));
     CVrxPTabWnd* pTabs = tabbed.TabWindow();
     EXPECT_EQ(pTabs, pFirst->GetParent());
@@ -127,7 +129,8 @@ TEST_F(TabbedToolbarTest, AnAddedBarLivesInTheStripWithoutItsGripper)
 
 TEST_F(TabbedToolbarTest, ItsTabsCannotBeDraggedToOtherPlaces)
 {
-    ASSERT_TRUE(frame.PlaceBarDocked(&tabbed));
+    frame.PlaceBarDocked(&tabbed);
+    ASSERT_NE(nullptr, tabbed.GetDockSite());
     AddBar("First", CSize(180, 24));
     AddBar("Second", CSize(180, 24));
     frame.RecalcLayout();
@@ -149,7 +152,8 @@ TEST_F(TabbedToolbarTest, ItsTabsCannotBeDraggedToOtherPlaces)
 
 TEST_F(TabbedToolbarTest, FloatingItsFrameFollowsTheStrip)
 {
-    ASSERT_TRUE(frame.PlaceBarDocked(&tabbed));
+    frame.PlaceBarDocked(&tabbed);
+    ASSERT_NE(nullptr, tabbed.GetDockSite());
     AddBar("Small", CSize(100, 24));
     ASSERT_TRUE(tabbed.FloatBar(CRect(200, 200, 300, 260), CVrxPControlBar::dockToRecentPlace, TRUE));
     CVrxPMiniFrameWnd* pMiniFrame = tabbed.FindMiniFrameParent();
@@ -175,8 +179,11 @@ protected:
         ASSERT_TRUE(source.CreateWithDefaultStyle(&frame, barStyle, 0xE840));
         source.InsertButtonCopy(CVrxPToolbarButton(401, -1, "Alpha"));
         source.InsertButtonCopy(CVrxPToolbarButton(402, -1, "Bravo"));
-        ASSERT_TRUE(frame.PlaceBarDocked(&source));
-        ASSERT_TRUE(frame.PlaceBarDocked(&tabbed));
+        source.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&source);
+        ASSERT_NE(nullptr, source.GetDockSite());
+        frame.PlaceBarDocked(&tabbed);
+        ASSERT_NE(nullptr, tabbed.GetDockSite());
         for (CVrxPToolBar* pBar : {&build, &debug})
         {
             const BOOL bBuild = pBar == &build;

@@ -76,7 +76,8 @@ protected:
             ASSERT_TRUE(pane->Create(caption, frame.get(), CSize(170, 170), TRUE, UINT(nId),
                                      WS_CHILD | WS_VISIBLE | dwSide, 0x20, 0xF));
             pane->EnableDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame->PlaceBarDocked(pane.get()));
+            frame->PlaceBarDocked(pane.get());
+            ASSERT_TRUE(pane->IsDocked());
             panes[nId] = std::move(pane);
         }
     }

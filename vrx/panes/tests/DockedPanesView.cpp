@@ -28,7 +28,8 @@ TEST(DockedPanesView, PanesBesideEachOtherAndATabPair)
         auto pane = std::make_unique<CVrxPDockingControlBar>();
         EXPECT_TRUE(pane->Create(lpszName, &frame, CSize(nSize, nSize), TRUE, UINT(300 + panes.size()),
                                  WS_CHILD | WS_VISIBLE | dwSide, 0x20, 0xF));
-        EXPECT_TRUE(frame.PlaceBarDocked(pane.get()));
+        frame.PlaceBarDocked(pane.get());
+        EXPECT_TRUE(pane->IsDocked());
         panes.push_back(std::move(pane));
         return panes.back().get();
     };

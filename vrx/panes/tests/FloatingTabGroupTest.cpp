@@ -32,7 +32,8 @@ protected:
                                       WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
             pPane->EnableDocking(CBRS_ALIGN_ANY);
         }
-        ASSERT_TRUE(frame.PlaceBarDocked(&alpha));
+        frame.PlaceBarDocked(&alpha);
+        ASSERT_TRUE(alpha.IsDocked());
         ASSERT_TRUE(beta.DockBesidePane(&alpha, CBRS_ALIGN_BOTTOM));
         frame.RecalcLayout();
         alphaDocked = RectInClient(alpha.GetSafeHwnd(), frame);

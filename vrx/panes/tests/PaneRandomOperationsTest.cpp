@@ -73,7 +73,8 @@ public:
                               WS_CHILD | WS_VISIBLE | sides[i % 4], 0x20, 0xF))
                 return false;
             pane->EnableDocking(CBRS_ALIGN_ANY);
-            if (!frame.PlaceBarDocked(pane.get()))
+            frame.PlaceBarDocked(pane.get());
+            if (!pane->IsDocked())
                 return false;
             panes.push_back(std::move(pane));
         }

@@ -37,7 +37,8 @@ protected:
         for (CVrxPDockingControlBar* pPane : {&alpha, &beta})
         {
             pPane->EnableDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+            frame.PlaceBarDocked(pPane);
+            ASSERT_TRUE(pPane->IsDocked());
         }
     }
     void TearDown() override { frame.DestroyWindow(); }

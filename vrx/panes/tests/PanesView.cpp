@@ -90,7 +90,9 @@ TEST(PanesView, ButtonsInADialogAndTabsInEveryStyle)
     CVrxPTabbedToolbar tabbed;
     ASSERT_TRUE(tabbed.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE830,
                               CVrxPBaseControlBar::flagFloat | CVrxPBaseControlBar::flagDockable));
-    ASSERT_TRUE(frame.PlaceBarDocked(&tabbed));
+    tabbed.AllowDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&tabbed);
+    ASSERT_NE(nullptr, tabbed.GetDockSite());
     CVrxPToolBar build;
     CVrxPToolBar debug;
     const struct

@@ -60,7 +60,8 @@ protected:
             ASSERT_TRUE(pPane->Create(label, &frame, CSize(150, 150), TRUE, nId,
                                       WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
             pPane->EnableDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+            frame.PlaceBarDocked(pPane);
+            ASSERT_TRUE(pPane->IsDocked());
         }
         ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
         pGroup = alpha.GetTabbedBar();
@@ -265,7 +266,8 @@ TEST_F(TabDetachTest, ADoubleClickSendsAPaneBackToTheFrameOfSeveralPanesItCameFr
     ASSERT_TRUE(gamma.Create("Gamma", &frame, CSize(150, 150), TRUE, 203, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                              0x20, 0xF));
     gamma.EnableDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&gamma));
+    frame.PlaceBarDocked(&gamma);
+    ASSERT_TRUE(gamma.IsDocked());
     auto* pMulti = new CVrxPMultiMiniFrameWnd;
     ASSERT_TRUE(pMulti->CreateWithPane(&gamma, &frame, CRect(200, 150, 560, 450)));
     ASSERT_TRUE(pMulti->DockPaneBeside(&beta, &gamma, CBRS_ALIGN_BOTTOM));

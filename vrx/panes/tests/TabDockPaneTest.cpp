@@ -34,7 +34,8 @@ protected:
             ASSERT_TRUE(pane.pPane->Create(pane.name, &frame, CSize(150, 150), TRUE, nId++,
                                            WS_CHILD | WS_VISIBLE | pane.side, 0x20, 0xF));
             pane.pPane->EnableDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame.PlaceBarDocked(pane.pPane));
+            frame.PlaceBarDocked(pane.pPane);
+            ASSERT_TRUE(pane.pPane->IsDocked());
         }
         frame.RecalcLayout();
     }

@@ -52,7 +52,8 @@ protected:
                                          WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
             panes[i]->SetTabbedBarClass(RUNTIME_CLASS(CountingTabbedBar));
         }
-        ASSERT_TRUE(frame.PlaceBarDocked(&alpha));
+        frame.PlaceBarDocked(&alpha);
+        ASSERT_TRUE(alpha.IsDocked());
         ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
         ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, TRUE));
         pGroup = dynamic_cast<CountingTabbedBar*>(alpha.GetTabbedBar());

@@ -29,7 +29,8 @@ protected:
         for (CVrxPDockingControlBar* pPane : {&alpha, &beta})
         {
             pPane->EnableDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+            frame.PlaceBarDocked(pPane);
+            ASSERT_TRUE(pPane->IsDocked());
         }
         ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
         group = alpha.GetTabbedBar();

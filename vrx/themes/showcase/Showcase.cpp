@@ -49,8 +49,10 @@ BOOL Showcase::Open()
     ::SetMenu(frame_.GetSafeHwnd(), menu_);
     frame_.AllowDockingSides(CBRS_ALIGN_ANY);
     frame_.CreateAutoHideSites(CBRS_ALIGN_ANY);
-    if (!menuBar_.CreateWithDefaultStyle(&frame_, kMenuBarStyle, kMenuBarId) || !frame_.PlaceBarDocked(&menuBar_))
+    if (!menuBar_.CreateWithDefaultStyle(&frame_, kMenuBarStyle, kMenuBarId))
         return FALSE;
+    menuBar_.AllowDocking(CBRS_ALIGN_ANY);
+    frame_.PlaceBarDocked(&menuBar_);
     if (!toolBar_.CreateWithDefaultStyle(&frame_, kToolBarStyle, kToolBarId))
         return FALSE;
     toolBar_.SetWindowText("Standard");
@@ -61,8 +63,8 @@ BOOL Showcase::Open()
         toolBar_.InsertButtonCopy(CVrxPToolbarButton(kFirstToolCommand + i, -1, text));
     }
     toolBar_.ShowCustomizeButton(TRUE, kCustomizeCommand, "Customize...");
-    if (!frame_.PlaceBarDocked(&toolBar_))
-        return FALSE;
+    toolBar_.AllowDocking(CBRS_ALIGN_ANY);
+    frame_.PlaceBarDocked(&toolBar_);
     const DWORD dwChild = WS_CHILD | WS_VISIBLE;
     if (!output_.Create("Output", &frame_, CSize(150, 150), TRUE, 1, dwChild | CBRS_ALIGN_BOTTOM, 32, kPaneFlags) ||
         !properties_.Create("Properties", &frame_, CSize(200, 200), TRUE, 2, dwChild | CBRS_ALIGN_RIGHT, 32,
@@ -72,8 +74,11 @@ BOOL Showcase::Open()
         !hidden_.Create("Hidden", &frame_, CSize(160, 160), TRUE, 4, dwChild | CBRS_ALIGN_LEFT, 32, kPaneFlags))
         return FALSE;
     for (CVrxPDockingControlBar* pPane : {&output_, &properties_, &floating_, &hidden_})
-        if (!frame_.PlaceBarDocked(pPane))
+    {
+        frame_.PlaceBarDocked(pPane);
+        if (!pPane->IsDocked())
             return FALSE;
+    }
     frame_.ShowWindow(SW_SHOW);
     if (!floating_.FloatPane(CRect(520, 420, 760, 560)) || !hidden_.SwitchAutoHide(TRUE))
         return FALSE;

@@ -38,7 +38,8 @@ int main()
             bar.InsertSeparatorAt();
     }
     bar.AllowDocking(CBRS_ALIGN_ANY);
-    if (!frame.PlaceBarDocked(&bar))
+    frame.PlaceBarDocked(&bar);
+    if (bar.GetDockSite() == nullptr)
         return 1;
     frame.ShowWindow(SW_SHOW);
     frame.RecalcLayout();

@@ -501,7 +501,8 @@ protected:
             ASSERT_TRUE(bars[i].CreateWithDefaultStyle(&frame, 0x50402808, 0xE820 + i));
             bars[i].InsertButtonCopy(CVrxPToolbarButton(100 + i, -1, i == 0 ? "Settings" : "Wg"));
             bars[i].AllowDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame.PlaceBarDocked(&bars[i]));
+            frame.PlaceBarDocked(&bars[i]);
+            ASSERT_NE(nullptr, bars[i].GetDockSite());
             bars[i].RecalcBarLayout();
         }
         frame.RecalcLayout();

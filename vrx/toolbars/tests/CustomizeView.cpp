@@ -64,16 +64,21 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     frame.AllowDockingSides(CBRS_ALIGN_ANY);
     CVrxPMenuBar bar;
     ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    bar.AllowDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&bar);
+    ASSERT_NE(nullptr, bar.GetDockSite());
     CVrxPToolBar standard;
     ASSERT_TRUE(standard.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
     standard.SetWindowText("Standard");
     standard.InsertButtonCopy(CVrxPToolbarButton(101, -1, "Open..."));
-    ASSERT_TRUE(frame.PlaceBarDocked(&standard));
+    standard.AllowDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&standard);
+    ASSERT_NE(nullptr, standard.GetDockSite());
     CVrxPDockingControlBar output;
     ASSERT_TRUE(output.Create("Output", &frame, CSize(150, 150), TRUE, 32804,
                               WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP, 32, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&output));
+    frame.PlaceBarDocked(&output);
+    ASSERT_TRUE(output.IsDocked());
     frame.ShowWindow(SW_SHOW);
     frame.UpdateWindow();
     CVrxPKeyboardManager keyboard;

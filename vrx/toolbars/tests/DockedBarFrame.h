@@ -36,7 +36,8 @@ inline ::testing::AssertionResult CreateBarOn(TestMdiFrame& frame, CVrxPToolBar&
 // The filled bar docks at the top; the frame shows and lays out.
 inline ::testing::AssertionResult DockAndShow(TestMdiFrame& frame, CVrxPToolBar& bar)
 {
-    if (!frame.PlaceBarDocked(&bar))
+    frame.PlaceBarDocked(&bar);
+    if (bar.GetDockSite() == nullptr)
         return ::testing::AssertionFailure() << "the bar did not dock";
     frame.ShowWindow(SW_SHOW);
     frame.RecalcLayout();

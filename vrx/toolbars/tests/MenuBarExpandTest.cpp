@@ -54,7 +54,8 @@ protected:
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
         bar.AllowDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.SetForegroundWindow();
         frame.UpdateWindow();

@@ -116,7 +116,8 @@ std::unique_ptr<Run> Start(HMENU hMenu, UINT nMenuId)
         return nullptr;
     run->bar.SetDefaultMenuId(nMenuId);
     run->bar.AllowDocking(CBRS_ALIGN_ANY);
-    if (!run->frame.PlaceBarDocked(&run->bar))
+    run->frame.PlaceBarDocked(&run->bar);
+    if (run->bar.GetDockSite() == nullptr)
         return nullptr;
     run->frame.ShowWindow(SW_SHOW);
     run->frame.UpdateWindow();

@@ -73,10 +73,12 @@ protected:
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
         bar.AllowDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         ASSERT_TRUE(output.Create("Output", &frame, CSize(150, 150), TRUE, 32804,
                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP, 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&output));
+        frame.PlaceBarDocked(&output);
+        ASSERT_TRUE(output.IsDocked());
         frame.ShowWindow(SW_SHOW);
         frame.UpdateWindow();
         ::SetForegroundWindow(frame.GetSafeHwnd());
@@ -630,7 +632,9 @@ TEST(MenuBarView, ALargerMenuFontGrowsTheBar)
     frame.AllowDockingSides(CBRS_ALIGN_ANY);
     CVrxPMenuBar bar;
     ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    bar.AllowDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&bar);
+    ASSERT_NE(nullptr, bar.GetDockSite());
     LetTheInputArrive();
     CRect rectBefore;
     bar.GetWindowRect(&rectBefore);

@@ -59,7 +59,8 @@ protected:
         ::AppendMenu(hTools, MF_STRING, 500, "&Options");
         bar.InsertButtonCopy(CVrxPToolbarMenuButton(0, hTools, -1, "&Tools"));
         ::DestroyMenu(hTools);
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.RecalcLayout();
         PumpMessages();
     }

@@ -321,7 +321,8 @@ TEST(PopupMenuView, SplitMenuButtonOpenOnAToolbar)
     const int nSplit = bar.InsertButtonCopy(CVrxPToolbarMenuButton(300, hAlign, VrxPCommandImage(300, FALSE), "Align"));
     bar.InsertButtonCopy(CVrxPToolbarMenuButton(0, hAlign, -1, "&More"));
     ::DestroyMenu(hAlign);
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    frame.PlaceBarDocked(&bar);
+    ASSERT_NE(nullptr, bar.GetDockSite());
     ::SetForegroundWindow(frame.GetSafeHwnd());
     frame.RecalcLayout();
     PumpFor(300);

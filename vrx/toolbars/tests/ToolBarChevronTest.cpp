@@ -115,7 +115,8 @@ protected:
             if (i == 3)
                 bar.InsertSeparatorAt();
         }
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         PumpMessages();
@@ -396,7 +397,8 @@ TEST_F(ToolBarChevronTest, TheSiblingRowsItemPutsBothBarsOnOneRowOrTwo)
     ASSERT_TRUE(sibling.CreateWithDefaultStyle(&frame, barStyle, 0xE821));
     sibling.AllowDocking(CBRS_ALIGN_ANY);
     sibling.InsertButtonCopy(CVrxPToolbarButton(firstCommand + 50, -1, "Sibling"));
-    ASSERT_TRUE(frame.PlaceBarDocked(&sibling));
+    frame.PlaceBarDocked(&sibling);
+    ASSERT_NE(nullptr, sibling.GetDockSite());
     frame.RecalcLayout();
     PumpMessages();
     ASSERT_NE(bar.GetDockBarRow(), sibling.GetDockBarRow()) << "a row each to start with";

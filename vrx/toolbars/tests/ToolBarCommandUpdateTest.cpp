@@ -74,7 +74,9 @@ protected:
         for (UINT nID : {disabledCommand, checkedCommand, handledCommand, unhandledCommand, renamedCommand})
             bar.InsertButtonCopy(CVrxPToolbarButton(nID, -1, "Button"));
         bar.InsertSeparatorAt(1);
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        bar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
     }
     void TearDown() override

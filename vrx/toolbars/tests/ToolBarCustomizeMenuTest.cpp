@@ -53,7 +53,9 @@ protected:
         // X | Y from the resource, with images 0 and 1; then W without one.
         ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
         bar.InsertButtonCopy(CVrxPToolbarButton(ID_TEST_Z, -1, "Whiskey"));
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        bar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         CVrxPToolBar::SetCustomizeMode(TRUE);

@@ -36,7 +36,8 @@ protected:
             if (i == 3)
                 bar.InsertSeparatorAt();
         }
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         PumpMessages();
@@ -178,7 +179,8 @@ TEST_F(ToolBarDockingTest, TheMenuBarSpansItsOwnRow)
     CVrxPMenuBar menuBar;
     ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
     menuBar.AllowDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&menuBar));
+    frame.PlaceBarDocked(&menuBar);
+    ASSERT_NE(nullptr, menuBar.GetDockSite());
     frame.RecalcLayout();
     PumpMessages();
 

@@ -46,8 +46,12 @@ protected:
         for (const char* text : {"Alpha", "Bravo", "Charlie"})
             first.InsertButtonCopy(CVrxPToolbarButton(commandOf(text), -1, text));
         second.InsertButtonCopy(CVrxPToolbarButton(commandOf("Delta"), -1, "Delta"));
-        ASSERT_TRUE(frame.PlaceBarDocked(&first));
-        ASSERT_TRUE(frame.PlaceBarDocked(&second));
+        first.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&first);
+        ASSERT_NE(nullptr, first.GetDockSite());
+        second.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&second);
+        ASSERT_NE(nullptr, second.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         frame.SetForegroundWindow();

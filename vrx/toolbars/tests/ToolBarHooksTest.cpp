@@ -51,7 +51,8 @@ protected:
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, barStyle, 0xE820));
         bar.AllowDocking(CBRS_ALIGN_ANY);
         frame.bar = &bar;
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
     }
     void TearDown() override

@@ -77,8 +77,12 @@ protected:
         first.InsertButtonCopy(disabled);
         first.InsertButtonCopy(CVrxPToolbarButton(saveCommand, 0, "&Save"));
         second.InsertButtonCopy(CVrxPToolbarButton(otherCommand, -1, "Other"));
-        ASSERT_TRUE(frame.PlaceBarDocked(&first));
-        ASSERT_TRUE(frame.PlaceBarDocked(&second));
+        first.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&first);
+        ASSERT_NE(nullptr, first.GetDockSite());
+        second.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&second);
+        ASSERT_NE(nullptr, second.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         frame.SetForegroundWindow();

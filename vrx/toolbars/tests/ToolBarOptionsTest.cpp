@@ -57,7 +57,9 @@ protected:
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
         ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        bar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
     }

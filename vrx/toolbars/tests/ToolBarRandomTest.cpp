@@ -30,7 +30,9 @@ protected:
         ASSERT_TRUE(frame.Create(nullptr, "random", WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 420)));
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        bar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
     }

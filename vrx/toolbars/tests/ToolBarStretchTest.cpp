@@ -50,7 +50,8 @@ protected:
         bar.InsertButtonCopy(CVrxPToolbarButton(700, -1, "Plain", FALSE, TRUE));
         pSizable = new SizableButton;
         ASSERT_EQ(1, bar.InsertButtonAt(pSizable));
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         frame.SetForegroundWindow();

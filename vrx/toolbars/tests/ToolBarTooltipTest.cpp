@@ -252,7 +252,10 @@ protected:
         }
         other.InsertButtonCopy(CVrxPToolbarButton(tipCommand + 10, -1, "Find"));
         for (CVrxPToolBar* pBar : {&bar, &other})
-            ASSERT_TRUE(frame.PlaceBarDocked(pBar));
+        {
+            frame.PlaceBarDocked(pBar);
+            ASSERT_NE(nullptr, pBar->GetDockSite());
+        }
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         frame.SetForegroundWindow();

@@ -103,7 +103,8 @@ protected:
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE831));
         bar.AllowDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         ::SetForegroundWindow(frame.GetSafeHwnd());
         frame.RecalcLayout();

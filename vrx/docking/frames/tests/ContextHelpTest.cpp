@@ -101,7 +101,8 @@ TEST_F(ContextHelpTest, AClickOnAToolbarShowsTheHelpOfWhatLiesUnderIt)
     bar.InsertSeparatorAt();
     bar.InsertButtonCopy(CVrxPToolbarButton(0x8121, -1, "Save"));
     bar.AllowDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    frame.PlaceBarDocked(&bar);
+    ASSERT_NE(nullptr, bar.GetDockSite());
     frame.UpdateWindow();
     const struct
     {

@@ -150,7 +150,8 @@ TEST(MdiFrameLayoutTest, ALayoutThatChangesNothingMovesNoBarTabButtonOrDocument)
     frame.AllowDockingSides(CBRS_ALIGN_ANY);
     ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
     menuBar.AllowDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&menuBar));
+    frame.PlaceBarDocked(&menuBar);
+    ASSERT_NE(nullptr, menuBar.GetDockSite());
     for (const char* title : {"one", "two", "three"})
         ASSERT_NE(nullptr, frame.OpenChild(title));
     frame.RecalcLayout();

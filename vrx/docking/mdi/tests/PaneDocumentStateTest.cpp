@@ -68,7 +68,8 @@ protected:
                                   CVrxPBaseControlBar::flagFloat | CVrxPBaseControlBar::flagDockable |
                                       CVrxPBaseControlBar::flagClose));
         output.EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&output));
+        frame.PlaceBarDocked(&output);
+        ASSERT_TRUE(output.IsDocked());
         Pump();
     }
     void TearDown() override

@@ -91,7 +91,8 @@ protected:
         if (!pane->Create("Pane", &frame, CSize(nSize, nSize), TRUE, nId, WS_CHILD | WS_VISIBLE | dwSide, 0x20, 0xF))
             return nullptr;
         pane->EnableDocking(dwAllowed);
-        if (!frame.PlaceBarDocked(pane.get()))
+        frame.PlaceBarDocked(pane.get());
+        if (!pane->IsDocked())
             return nullptr;
         panes.push_back(std::move(pane));
         return panes.back().get();

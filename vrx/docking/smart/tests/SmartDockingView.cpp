@@ -80,7 +80,8 @@ void OpenThreePanes(DockingTestFrame& frame, CVrxPDockingControlBar& output, CVr
     for (CVrxPDockingControlBar* pPane : {&output, &properties, &tools})
     {
         pPane->EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(pPane));
+        frame.PlaceBarDocked(pPane);
+        ASSERT_TRUE(pPane->IsDocked());
     }
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();

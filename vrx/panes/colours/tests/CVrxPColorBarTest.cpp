@@ -704,7 +704,8 @@ protected:
             ASSERT_EQ(bars[i].InsertButtonAt(pButton), 0);
             buttons[i] = pButton;
             bars[i].AllowDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame.PlaceBarDocked(&bars[i]));
+            frame.PlaceBarDocked(&bars[i]);
+            ASSERT_NE(nullptr, bars[i].GetDockSite());
             bars[i].RecalcBarLayout();
         }
         frame.RecalcLayout();

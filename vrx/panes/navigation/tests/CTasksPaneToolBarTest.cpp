@@ -55,7 +55,8 @@ protected:
         pane.historyDropDowns = bHistoryDropDowns;
         ASSERT_TRUE(pane.Create("Tasks", &frame, CSize(220, 200), TRUE, 200, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
                                 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         pane.AddTask(pane.AddGroup("File tasks"), "Rename", 33001);
         pane.AppendPage("Search");
         pane.AppendPage("Help");
@@ -149,7 +150,8 @@ TEST_F(TasksPaneToolBarTest, TheToolbarShowsFromTheSecondPageWithItsButtonsInPla
     pane.navigationToolBar = TRUE;
     ASSERT_TRUE(pane.Create("Tasks", &frame, CSize(220, 200), TRUE, 200, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 32,
                             15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    frame.PlaceBarDocked(&pane);
+    ASSERT_TRUE(pane.IsDocked());
     ASSERT_NE(static_cast<HWND>(NULL), Bar().GetSafeHwnd());
     EXPECT_FALSE(Bar().IsWindowVisible()) << "one page: no toolbar";
     EXPECT_TRUE(pane.ToolBarRect().IsRectEmpty());
@@ -205,7 +207,8 @@ TEST_F(TasksPaneToolBarTest, WithoutTheOptionADockedPaneHasNoToolbarButAGroupedO
 {
     ASSERT_TRUE(pane.Create("Tasks", &frame, CSize(220, 200), TRUE, 200, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 32,
                             15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    frame.PlaceBarDocked(&pane);
+    ASSERT_TRUE(pane.IsDocked());
     pane.AppendPage("Search");
     EXPECT_FALSE(pane.NeedsNavigationToolBar());
     EXPECT_FALSE(Bar().IsWindowVisible());
@@ -214,7 +217,8 @@ TEST_F(TasksPaneToolBarTest, WithoutTheOptionADockedPaneHasNoToolbarButAGroupedO
     CVrxPTasksPane& other = otherPane;
     ASSERT_TRUE(other.Create("Other", &frame, CSize(220, 200), TRUE, 201, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 32,
                              15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&other));
+    frame.PlaceBarDocked(&other);
+    ASSERT_TRUE(other.IsDocked());
     ASSERT_EQ(&pane, pane.JoinIntoTabs(&other, TRUE));
     PumpMessages(50);
     EXPECT_TRUE(pane.NeedsNavigationToolBar()) << "a tab has no caption of its own";
@@ -320,7 +324,8 @@ TEST_F(TasksPaneToolBarTest, HoveringATaskShowsItsPrompt)
 {
     ASSERT_TRUE(pane.Create("Tasks", &frame, CSize(220, 300), TRUE, 200, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 32,
                             15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    frame.PlaceBarDocked(&pane);
+    ASSERT_TRUE(pane.IsDocked());
     CTasksPaneGroupItem* pGroup = pane.AddGroup("File tasks");
     CTasksPaneTaskItem* pRename = pane.AddTask(pGroup, "Rename", 33001);
     CTasksPaneTaskItem* pDelete = pane.AddTask(pGroup, "Delete", 33003);

@@ -50,7 +50,10 @@ protected:
                               0xF) ||
             !contents.back()->CreateEx(0, "LISTBOX", caption, WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), &frame,
                                        nId + 100) ||
-            !pWrapper->SetWrappedWindow(contents.back().get()) || !frame.PlaceBarDocked(pWrapper))
+            !pWrapper->SetWrappedWindow(contents.back().get()))
+            return nullptr;
+        frame.PlaceBarDocked(pWrapper);
+        if (!pWrapper->IsDocked())
             return nullptr;
         pWrapper->SetTabbedBarClass(pTabbedClass);
         return pWrapper;

@@ -286,9 +286,10 @@ protected:
     void TearDown() override { frame.DestroyWindow(); }
     BOOL OpenBar(CVrxPOutlookBar& outlook)
     {
-        return outlook.Create("Shortcuts", &frame, CSize(180, 180), 100,
-                              WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 15) &&
-               frame.PlaceBarDocked(&outlook) && outlook.PageWindow() != nullptr;
+        if (!outlook.Create("Shortcuts", &frame, CSize(180, 180), 100, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 15))
+            return FALSE;
+        frame.PlaceBarDocked(&outlook);
+        return outlook.IsDocked() && outlook.PageWindow() != nullptr;
     }
     void AddPages(std::initializer_list<const char*> labels)
     {
@@ -307,7 +308,8 @@ protected:
         ASSERT_TRUE(pane.Create(name, &frame, CSize(150, 150), TRUE, nID, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
                                 0x20, 0xF));
         pane.EnableDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         ASSERT_TRUE(pane.FloatPane(CRect(320, 160, 540, 360)));
         PumpMessages(100);
         CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
@@ -667,7 +669,8 @@ TEST_F(OutlookBarTest, TheBarAcceptsPanesByItsLookAndWhetherItFloats)
     CVrxPDockingControlBar plain;
     ASSERT_TRUE(plain.Create("Plain", &frame, CSize(100, 100), TRUE, 410, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
                              0x20, 0xF));
-    ASSERT_TRUE(frame.PlaceBarDocked(&plain));
+    frame.PlaceBarDocked(&plain);
+    ASSERT_TRUE(plain.IsDocked());
     CVrxPOutlookBarPane* pButtons = bar.AddCustomPage(411, "Buttons");
     ASSERT_NE(nullptr, pButtons);
     CVrxPOutlookBar other;
@@ -794,7 +797,8 @@ TEST_F(OutlookBarTest, AButtonPaneDroppedOnAnotherBarBecomesItsActivePage)
     AddPages({"Mail"});
     CVrxPOutlookBar other;
     ASSERT_TRUE(other.Create("Other", &frame, CSize(180, 180), 102, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&other));
+    frame.PlaceBarDocked(&other);
+    ASSERT_TRUE(other.IsDocked());
     CVrxPOutlookBarPane* pPane = bar.AddCustomPage(5, "Shortcuts");
     ASSERT_NE(nullptr, pPane);
     frame.RecalcLayout();

@@ -38,7 +38,8 @@ protected:
         bar.Mode2003 = TRUE;
         ASSERT_TRUE(bar.Create("Navigation", &frame, CSize(180, 180), 100, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                                15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_TRUE(bar.IsDocked());
         ASSERT_NE(nullptr, bar.PageWindow());
         frame.SetForegroundWindow();
     }

@@ -135,7 +135,8 @@ protected:
         pane.historyDropDowns = TRUE;
         ASSERT_TRUE(pane.Create("Tasks", &frame, CSize(200, 200), TRUE, 200, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
                                 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         files = pane.AddGroup("File tasks");
         pane.AddTask(files, "Rename", 33001);
         pane.AddTask(files, "Move", 33002);
@@ -845,7 +846,8 @@ TEST_F(TasksPaneTest, ASinglePageHidesTheCaptionsNavigationButtons)
     CVrxPTasksPane single;
     ASSERT_TRUE(single.Create("Single", &frame, CSize(180, 200), TRUE, 201, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                               32, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&single));
+    frame.PlaceBarDocked(&single);
+    ASSERT_TRUE(single.IsDocked());
     for (const int nHitCode : {23, 24, 25})
         EXPECT_TRUE(single.FindCaptionButton(nHitCode)->hidden) << nHitCode;
     EXPECT_EQ(CString("Single"), WindowText(single));

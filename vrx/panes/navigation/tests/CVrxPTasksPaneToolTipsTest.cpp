@@ -49,7 +49,8 @@ protected:
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(pane.Create("Tasks", &frame, CSize(220, 200), TRUE, 200, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_RIGHT,
                                 32, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+        frame.PlaceBarDocked(&pane);
+        ASSERT_TRUE(pane.IsDocked());
         pane.AddTask(pane.AddGroup("File tasks"), "Rename", 33001);
         frame.SetForegroundWindow();
         PumpMessages(100);

@@ -53,7 +53,8 @@ protected:
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         ASSERT_TRUE(toolbox.Create("Toolbox", &frame, CSize(146, 300), TRUE, 300,
                                    WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x40, 15));
-        ASSERT_TRUE(frame.PlaceBarDocked(&toolbox));
+        frame.PlaceBarDocked(&toolbox);
+        ASSERT_TRUE(toolbox.IsDocked());
         grid = toolbox.AddToolsPage("Controls", CVrxPToolBoxPage::modeGrid, CSize(16, 16));
         list = toolbox.AddToolsPage("Components", CVrxPToolBoxPage::modeList, CSize(16, 16));
         ASSERT_NE(nullptr, grid);

@@ -97,13 +97,16 @@ TEST(NavigationLooksView, TasksPanesInEveryLook)
     CVrxPTasksPane floating;
     const DWORD dwStyle = WS_CHILD | WS_VISIBLE;
     ASSERT_TRUE(docked.Create("Docked tasks", &frame, CSize(240, 240), TRUE, 110, dwStyle | CBRS_ALIGN_LEFT, 32, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&docked));
+    frame.PlaceBarDocked(&docked);
+    ASSERT_TRUE(docked.IsDocked());
     ASSERT_TRUE(floating.Create("Floating tasks", &frame, CSize(240, 240), TRUE, 111, dwStyle | CBRS_ALIGN_RIGHT, 32,
                                 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&floating));
+    frame.PlaceBarDocked(&floating);
+    ASSERT_TRUE(floating.IsDocked());
     CVrxPToolBox toolbox;
     ASSERT_TRUE(toolbox.Create("Toolbox", &frame, CSize(150, 150), TRUE, 112, dwStyle | CBRS_ALIGN_BOTTOM, 0x40, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&toolbox));
+    frame.PlaceBarDocked(&toolbox);
+    ASSERT_TRUE(toolbox.IsDocked());
     FillToolBox(toolbox);
     FillTasks(docked);
     FillTasks(floating);

@@ -87,11 +87,14 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     const DWORD dwStyle = WS_CHILD | WS_VISIBLE;
     ASSERT_TRUE(classic.Create("Shortcuts", &frame, CSize(190, 190), 100, dwStyle | CBRS_ALIGN_LEFT, 15));
     ASSERT_TRUE(modern.Create("Navigation", &frame, CSize(210, 210), 101, dwStyle | CBRS_ALIGN_RIGHT, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&classic));
-    ASSERT_TRUE(frame.PlaceBarDocked(&modern));
+    frame.PlaceBarDocked(&classic);
+    ASSERT_TRUE(classic.IsDocked());
+    frame.PlaceBarDocked(&modern);
+    ASSERT_TRUE(modern.IsDocked());
     CVrxPTasksPane tasks;
     ASSERT_TRUE(tasks.Create("Tasks", &frame, CSize(230, 230), TRUE, 102, dwStyle | CBRS_ALIGN_BOTTOM, 32, 15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&tasks));
+    frame.PlaceBarDocked(&tasks);
+    ASSERT_TRUE(tasks.IsDocked());
     CTasksPaneGroupItem* pFiles = tasks.AddGroup("File and folder tasks", 0, TRUE);
     tasks.AddTask(pFiles, "Rename this file", 41001);
     tasks.AddTask(pFiles, "Move this file", 41002);

@@ -127,7 +127,8 @@ TEST(CalendarShowcase, TheCalendarMenuButtonsPopup)
     pButton->SetDate(CVrxPMonthCalendar::Today(), FALSE);
     ASSERT_EQ(bar.InsertButtonAt(pButton), 0);
     bar.AllowDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    frame.PlaceBarDocked(&bar);
+    ASSERT_NE(nullptr, bar.GetDockSite());
     bar.RecalcBarLayout();
     frame.RecalcLayout();
     frame.ShowWindow(SW_SHOW);

@@ -78,7 +78,8 @@ protected:
             buttons[i]->SetDate(COleDateTime(2026, 3, 17, 9, 30, 0), FALSE);
             ASSERT_EQ(bars[i].InsertButtonAt(buttons[i]), 0);
             bars[i].AllowDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame.PlaceBarDocked(&bars[i]));
+            frame.PlaceBarDocked(&bars[i]);
+            ASSERT_NE(nullptr, bars[i].GetDockSite());
             bars[i].RecalcBarLayout();
         }
         frame.RecalcLayout();

@@ -50,7 +50,9 @@ protected:
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
         // X | Y, with images 0 and 1 of the shared list.
         ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        bar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         frame.SetForegroundWindow();

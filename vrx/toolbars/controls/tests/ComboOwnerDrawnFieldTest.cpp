@@ -66,7 +66,8 @@ protected:
         bar.AllowDocking(CBRS_ALIGN_ANY);
         pButton = new OwnerDrawnComboButton;
         ASSERT_EQ(0, bar.InsertButtonAt(pButton));
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         pButton->AppendEntry("Red", 10);

@@ -70,7 +70,8 @@ protected:
         for (CVrxPToolBar* pBar : {&source, &bar})
         {
             pBar->AllowDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame.PlaceBarDocked(pBar));
+            frame.PlaceBarDocked(pBar);
+            ASSERT_NE(nullptr, pBar->GetDockSite());
         }
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
@@ -192,7 +193,8 @@ TEST_F(DropDownToolbarButtonTest, ASourceToolbarDeletedLeavesItsButtonsWithoutSo
     ASSERT_TRUE(pUser->CreateWithDefaultStyle(&frame, barStyle, 0xE852));
     pUser->InsertButtonCopy(CVrxPToolbarButton(711, -1, "Mine"));
     pUser->AllowDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(pUser));
+    frame.PlaceBarDocked(pUser);
+    ASSERT_NE(nullptr, pUser->GetDockSite());
     CVrxPDropDownToolbarButton* pButton = new CVrxPDropDownToolbarButton("Mine", pUser);
     ASSERT_EQ(2, bar.InsertButtonAt(pButton));
     CVrxPDropDownToolbarButton kept;

@@ -50,7 +50,8 @@ protected:
         ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, hostingBarStyle, 0xE840));
         bar.AllowDocking(CBRS_ALIGN_ANY);
         AddHostingButtons(bar);
-        ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+        frame.PlaceBarDocked(&bar);
+        ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         frame.SetForegroundWindow();

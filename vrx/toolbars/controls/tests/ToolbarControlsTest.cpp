@@ -102,7 +102,8 @@ protected:
             pBar->InsertButtonCopy(combo);
             pBar->InsertButtonCopy(CVrxPToolbarEditBoxButton());
             pBar->ButtonAt(1)->commandId = editCommand;
-            ASSERT_TRUE(frame.PlaceBarDocked(pBar));
+            frame.PlaceBarDocked(pBar);
+            ASSERT_NE(nullptr, pBar->GetDockSite());
         }
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();

@@ -58,7 +58,8 @@ TEST(ToolbarControlsView, ComboEditAndColourButtonsOnADockedBar)
     colour.SetColor(RGB(255, 0, 0), FALSE);
     bar.InsertButtonCopy(colour);
     bar.AllowDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    frame.PlaceBarDocked(&bar);
+    ASSERT_NE(nullptr, bar.GetDockSite());
     frame.ShowWindow(SW_SHOW);
     frame.RecalcLayout();
     frame.SetForegroundWindow();
@@ -106,7 +107,8 @@ TEST(ToolbarControlsView, ADropDownButtonHeldOpen)
     for (CVrxPToolBar* pBar : {&bar, &source})
     {
         pBar->AllowDocking(CBRS_ALIGN_ANY);
-        ASSERT_TRUE(frame.PlaceBarDocked(pBar));
+        frame.PlaceBarDocked(pBar);
+        ASSERT_NE(nullptr, pBar->GetDockSite());
     }
     frame.ShowWindow(SW_SHOW);
     frame.RecalcLayout();

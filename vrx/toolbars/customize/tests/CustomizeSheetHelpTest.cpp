@@ -292,12 +292,14 @@ TEST_F(CustomizeSheetHelpTest, FloatingPanesAreDisabledWhileCustomisingAndFloati
     CVrxPDockingControlBar pane;
     ASSERT_TRUE(pane.Create("Pane", &frame, CSize(120, 120), TRUE, 402, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32,
                             15));
-    ASSERT_TRUE(frame.PlaceBarDocked(&pane));
+    frame.PlaceBarDocked(&pane);
+    ASSERT_TRUE(pane.IsDocked());
     CVrxPToolBar bar;
     ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE825));
     bar.InsertButtonCopy(CVrxPToolbarButton(600, -1, "Drop here"));
     bar.AllowDocking(CBRS_ALIGN_ANY);
-    ASSERT_TRUE(frame.PlaceBarDocked(&bar));
+    frame.PlaceBarDocked(&bar);
+    ASSERT_NE(nullptr, bar.GetDockSite());
     frame.RecalcLayout();
     ASSERT_TRUE(pane.FloatPane(CRect(100, 300, 300, 450)));
     ASSERT_TRUE(bar.FloatBar(CRect(400, 300, 0, 0), CVrxPControlBar::dockByWindowMenu, TRUE));

@@ -153,7 +153,8 @@ protected:
         for (CVrxPToolBar* pBar : {&standard, &untitled})
         {
             pBar->AllowDocking(CBRS_ALIGN_ANY);
-            ASSERT_TRUE(frame.PlaceBarDocked(pBar));
+            frame.PlaceBarDocked(pBar);
+            ASSERT_NE(nullptr, pBar->GetDockSite());
         }
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
