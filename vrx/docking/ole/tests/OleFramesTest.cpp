@@ -9,6 +9,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/ole/VrxPOleFrames.h"
+#include "docking/preview/CVrxPPrintPreviewView.h"
 #include "frames/FrameIds.h"
 #include "ole/COleServerDoc.h"
 #include "printing/CPrintPreviewState.h"
@@ -467,6 +468,45 @@ TYPED_TEST(OleFramesTest, APreviewInTheInPlaceFrameKeepsTheBarsTheBarManagerKeep
     EXPECT_TRUE(kept.IsWindowVisible());
     EXPECT_TRUE(other.IsWindowVisible());
     EXPECT_TRUE(pFrame->UnregisterBar(&kept, TRUE));
+}
+
+// The library's preview as the container frame's view takes the room the
+// container's bars leave, less the border space, while its bar manager
+// previews, and stays where it is otherwise.
+TYPED_TEST(OleFramesTest, TheContainerFramePlacesALibraryPreviewInTheRoomItsBarsLeave)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPOleCntrFrameWnd* pContainer = dynamic_cast<CVrxPOleCntrFrameWnd*>(pFrame->GetContainerFrame());
+    ASSERT_NE(nullptr, pContainer);
+    for (const BOOL bPreview : {FALSE, TRUE})
+    {
+        CPrintPreviewState state;
+        if (bPreview)
+            pContainer->GetBarManager().SetPrintPreviewMode(TRUE, &state);
+        // Not shown: a preview without a print job has nothing to paint.
+        auto* pPreview = new CVrxPPrintPreviewView;
+        const CRect rectStart(5, 5, 25, 25);
+        ASSERT_TRUE(pPreview->Create(nullptr, "preview", WS_CHILD, rectStart, pContainer, AFX_IDW_PANE_FIRST + 1,
+                                     nullptr));
+        pContainer->SetActiveView(pPreview, FALSE);
+        pContainer->RecalcLayout();
+        CRect expected = rectStart;
+        if (bPreview)
+        {
+            expected = pContainer->GetBarManager().GetOuterRect();
+            const CRect border = pContainer->m_rectBorder;
+            expected.DeflateRect(border.left, border.top, border.right, border.bottom);
+            EXPECT_GT(expected.Height(), 0);
+        }
+        EXPECT_EQ(expected, this->RectIn(pPreview->GetSafeHwnd(), this->container.frameWindow))
+            << "preview " << bPreview;
+        pContainer->SetActiveView(nullptr, FALSE);
+        pPreview->DestroyWindow();
+        if (bPreview)
+            pContainer->GetBarManager().SetPrintPreviewMode(FALSE, &state);
+    }
 }
 
 // All bars of the container's frame hide with the in-place bars and come
