@@ -319,31 +319,71 @@ TEST_F(BarManagerTest, ReadsAutoHideRecordsAndDropsEmptyIds)
 }
 
 // A dock-bar id names a side: a pane placed there docks only when it may
-// dock at that side.
+// dock at that side; without an id it docks at its own side, whatever the
+// frame's dock sites. A pane that can neither dock nor float is only listed. A toolbar goes into the first dock bar of that id (any
+// id: the first) at a side it allows, and nowhere when it allows none.
 TEST_F(BarManagerTest, DocksOnlyAtAllowedSides)
 {
     const struct
     {
+        DWORD frameSides;
+        DWORD allowed;
+        DWORD paneFlags;
+        UINT dockBarId;
+        DWORD side; // 0: not docked
+    } paneCases[] = {
+        {CBRS_ALIGN_ANY, CBRS_ALIGN_TOP, 15, CVrxPDockBar::idBottom, 0},
+        {CBRS_ALIGN_ANY, CBRS_ALIGN_TOP | CBRS_ALIGN_LEFT, 15, CVrxPDockBar::idRight, 0},
+        {CBRS_ALIGN_ANY, CBRS_ALIGN_BOTTOM, 15, CVrxPDockBar::idBottom, CBRS_ALIGN_BOTTOM},
+        {CBRS_ALIGN_ANY, CBRS_ALIGN_ANY, 15, CVrxPDockBar::idLeft, CBRS_ALIGN_LEFT},
+        {CBRS_ALIGN_ANY, CBRS_ALIGN_TOP, 15, 0, CBRS_ALIGN_BOTTOM},
+        {CBRS_ALIGN_TOP, CBRS_ALIGN_ANY, 15, 0, CBRS_ALIGN_BOTTOM},
+        {CBRS_ALIGN_TOP, CBRS_ALIGN_ANY, 15, CVrxPDockBar::idRight, CBRS_ALIGN_RIGHT},
+        {CBRS_ALIGN_ANY, CBRS_ALIGN_ANY, 0, 0, 0},
+    };
+    for (const auto& c : paneCases)
+    {
+        OwnedFrame other;
+        ASSERT_TRUE(other.Create(nullptr, "sides", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 300)));
+        other.AllowDockingSides(c.frameSides);
+        CVrxPDockingControlBar bottom;
+        ASSERT_TRUE(bottom.Create("Bottom", &other, CSize(100, 100), TRUE, 1, WS_CHILD | CBRS_ALIGN_BOTTOM, 32,
+                                  c.paneFlags));
+        bottom.EnableDocking(c.allowed);
+        other.PlaceBarDocked(&bottom, c.dockBarId);
+        const BOOL bDocks = c.side != 0;
+        EXPECT_EQ(bDocks, bottom.IsDocked()) << std::hex << c.allowed << " at " << c.dockBarId;
+        EXPECT_EQ(bDocks || c.paneFlags == 0, other.GetBarManager().GetBarList().Find(&bottom) != NULL)
+            << std::hex << c.allowed << " at " << c.dockBarId;
+        if (bDocks)
+        {
+            EXPECT_EQ(c.side, bottom.GetAlignment()) << std::hex << c.allowed << " at " << c.dockBarId;
+        }
+        other.DestroyWindow();
+    }
+
+    const struct
+    {
         DWORD allowed;
         UINT dockBarId;
-        BOOL docks;
-    } cases[] = {
-        {CBRS_ALIGN_TOP, CVrxPDockBar::idBottom, FALSE},
-        {CBRS_ALIGN_TOP | CBRS_ALIGN_LEFT, CVrxPDockBar::idRight, FALSE},
-        {CBRS_ALIGN_BOTTOM, CVrxPDockBar::idBottom, TRUE},
-        {CBRS_ALIGN_ANY, CVrxPDockBar::idLeft, TRUE},
+        UINT dockedIn; // 0: not docked
+    } toolbarCases[] = {
+        {CBRS_ALIGN_LEFT, 0, CVrxPDockBar::idLeft},
+        {CBRS_ALIGN_TOP | CBRS_ALIGN_RIGHT, CVrxPDockBar::idRight, CVrxPDockBar::idRight},
+        {CBRS_ALIGN_TOP, CVrxPDockBar::idBottom, 0},
+        {0, 0, 0},
     };
-    for (const auto& c : cases)
+    for (const auto& c : toolbarCases)
     {
         OwnedFrame other;
         ASSERT_TRUE(other.Create(nullptr, "sides", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 300)));
         other.AllowDockingSides(CBRS_ALIGN_ANY);
-        CVrxPDockingControlBar bottom;
-        ASSERT_TRUE(bottom.Create("Bottom", &other, CSize(100, 100), TRUE, 1, WS_CHILD | CBRS_ALIGN_BOTTOM, 0, 0));
-        bottom.EnableDocking(c.allowed);
-        other.PlaceBarDocked(&bottom, c.dockBarId);
-        EXPECT_EQ(c.docks, bottom.IsDocked()) << std::hex << c.allowed << " at " << c.dockBarId;
-        EXPECT_EQ(c.docks, other.GetBarManager().GetBarList().Find(&bottom) != NULL) << std::hex << c.allowed;
+        ToolbarLikeBar bar;
+        ASSERT_TRUE(bar.CreateIn(&other, 101));
+        bar.AllowDocking(c.allowed);
+        other.PlaceBarDocked(&bar, c.dockBarId);
+        EXPECT_EQ(c.dockedIn, bar.GetDockSite() != nullptr ? bar.GetDockSite()->GetDockBarId() : 0)
+            << std::hex << c.allowed << " at " << c.dockBarId;
         other.DestroyWindow();
     }
 }
