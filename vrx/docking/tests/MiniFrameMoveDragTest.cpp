@@ -26,7 +26,27 @@ public:
 IMPLEMENT_DYNCREATE(TallCaptionLook, CVrxPVisualManager)
 
 #include <memory>
+#include <new>
 #include <vector>
+
+// A floating frame whose pages are taken away as it is deleted: anything
+// that still reads the frame after it went faults there and then, where a
+// freed heap block would still answer.
+class UnreadableOnceGoneFrame : public CVrxPMiniFrameWnd
+{
+    DECLARE_DYNCREATE(UnreadableOnceGoneFrame)
+public:
+    static void* operator new(size_t size)
+    {
+        void* p = ::VirtualAlloc(nullptr, size, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+        if (p == nullptr)
+            throw std::bad_alloc();
+        return p;
+    }
+    // Kept reserved, so that no later allocation takes the address.
+    static void operator delete(void* p) { ::VirtualFree(p, 0, MEM_DECOMMIT); }
+};
+IMPLEMENT_DYNCREATE(UnreadableOnceGoneFrame, CVrxPMiniFrameWnd)
 
 namespace
 {
@@ -44,8 +64,13 @@ class HookedPane : public CVrxPDockingControlBar
 {
 public:
     BOOL takesFocus = TRUE;
+    CRuntimeClass* frameClass = nullptr;
     std::vector<CVrxPMiniFrameWnd*> removedFrom;
     BOOL TakesFocusWhenFloated() const override { return takesFocus; }
+    CRuntimeClass* FloatingFrameClass() const override
+    {
+        return frameClass != nullptr ? frameClass : CVrxPDockingControlBar::FloatingFrameClass();
+    }
     void OnRemovedFromMiniFrame(CVrxPMiniFrameWnd* pMiniFrame) override { removedFrom.push_back(pMiniFrame); }
 };
 
@@ -195,13 +220,15 @@ INSTANTIATE_TEST_SUITE_P(Styles, TabDragOutTest,
                          [](const ::testing::TestParamInfo<StyleCase>& info) { return info.param.name; });
 
 // A tab torn out in the outline style floats hidden until the release; Esc
-// before it puts the pane back among its tabs, and its frame goes.
+// before it puts the pane back among its tabs, and its frame goes, read no
+// more after it went.
 TEST_F(MiniFrameMoveDragTest, EscDuringTheOutlineDragOfATabJustTornOutPutsItBackAmongItsTabs)
 {
     HookedPane* pAlpha = AddPane("Alpha", CBRS_ALIGN_BOTTOM, CVrxPMiniFrameWnd::outlineDockStyle);
     HookedPane* pBeta = AddPane("Beta", CBRS_ALIGN_BOTTOM, CVrxPMiniFrameWnd::outlineDockStyle);
     HookedPane* pGamma = AddPane("Gamma", CBRS_ALIGN_BOTTOM, CVrxPMiniFrameWnd::outlineDockStyle);
     ASSERT_NE(nullptr, pGamma);
+    pBeta->frameClass = RUNTIME_CLASS(UnreadableOnceGoneFrame);
     ASSERT_EQ(pBeta, pBeta->JoinIntoTabs(pAlpha, TRUE));
     ASSERT_EQ(pGamma, pGamma->JoinIntoTabs(pAlpha, FALSE));
     CVrxPBaseTabbedBar* pGroup = pAlpha->GetTabbedBar();
@@ -212,17 +239,24 @@ TEST_F(MiniFrameMoveDragTest, EscDuringTheOutlineDragOfATabJustTornOutPutsItBack
     pTabs->ClientToScreen(&rectTab);
     const CPoint onTab = rectTab.CenterPoint();
     const CPoint out = ClientPoint(300, 150);
+    BOOL bGuarded = FALSE;
     Play({{InputStep::move, onTab},
           {InputStep::press, onTab},
           {InputStep::move, onTab + CSize(6, 0)},
           {InputStep::move, out},
-          {InputStep::hold, out, [pBeta] { return pBeta->GetMiniFrame() != nullptr && pBeta->IsInDragMode(); }},
+          {InputStep::hold, out,
+           [pBeta, &bGuarded] {
+               CVrxPMiniFrameWnd* pMiniFrame = pBeta->GetMiniFrame();
+               bGuarded = pMiniFrame != nullptr && pMiniFrame->IsKindOf(RUNTIME_CLASS(UnreadableOnceGoneFrame));
+               return pMiniFrame != nullptr && pBeta->IsInDragMode();
+           }},
           {InputStep::move, out + CSize(20, 15)},
           {InputStep::rest, out + CSize(20, 15)},
           {InputStep::escape, out + CSize(20, 15)},
           {InputStep::rest, out + CSize(20, 15)},
           {InputStep::release, out + CSize(20, 15)},
           {InputStep::rest, out + CSize(20, 15)}});
+    EXPECT_TRUE(bGuarded) << "the pane floated in the frame that faults once gone";
     EXPECT_FALSE(pBeta->IsFloating());
     EXPECT_EQ(pGroup, pBeta->GetTabbedBar());
     EXPECT_EQ(3, pGroup->GetTabCount());
