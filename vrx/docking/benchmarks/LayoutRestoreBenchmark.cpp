@@ -1,9 +1,11 @@
 // Prints how long storing and restoring a frame's layout of 20 panes take
 // (reading, applying, and the whole restore with its repaint):
 // 14 docked at the four sides, 3 floating and 3 auto-hidden, as after a
-// restart (a fresh frame reads the stored value and puts its panes back).
+// restart (a fresh frame reads the stored value and puts its panes back),
+// and beside it plain windows making the restore's window changes.
 // Not run by ctest (it needs a display).
 
+#include "BareRestoreReference.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
@@ -22,6 +24,7 @@ const char testRoot[] = "Software\\korvo vrx layout benchmark";
 const char profile[] = "Software\\korvo vrx layout benchmark\\";
 const int frameIndex = 7;
 const int paneCount = 20;
+const UINT repaintFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
 
 class OwnedFrame : public CVrxPMDIFrameWnd
 {
@@ -118,7 +121,7 @@ int main()
         const auto applyStart = std::chrono::steady_clock::now();
         manager.ApplyState();
         applyTimes.push_back(Since(applyStart));
-        second.frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        second.frame.RedrawWindow(nullptr, nullptr, repaintFlags);
         restoreTimes.push_back(Since(start));
         VrxPPumpBenchmarkMessages();
         int nFloating = 0;
@@ -136,17 +139,21 @@ int main()
     }
     VrxPPrintRuns("read the stored layout of 20 panes", loadTimes);
     VrxPPrintRuns("apply the read layout, no repaint", applyTimes);
+    Layout counted;
+    if (!counted.Open() || !counted.frame.GetBarManager().LoadState(profile, frameIndex))
+        return 1;
+    VrxPPumpBenchmarkMessages();
+    BareRestoreReference bare;
+    bare.RecordBefore(counted.frame.GetSafeHwnd());
     {
-        Layout counted;
-        if (!counted.Open() || !counted.frame.GetBarManager().LoadState(profile, frameIndex))
-            return 1;
-        VrxPPumpBenchmarkMessages();
         VrxPWindowMessageCounter counter;
         counted.frame.GetBarManager().ApplyState();
         VrxPPumpBenchmarkMessages();
         counter.Print(1);
     }
+    bare.RecordAfter(counted.frame.GetSafeHwnd());
     VrxPPrintRuns("restore 20 panes (read, apply, repaint)", restoreTimes);
+    bare.Measure("bare reference: the restore's windows", nRuns, repaintFlags);
     ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
     return 0;
 }

@@ -2,10 +2,12 @@
 
 // The window system's share of a layout step: a plain top-level window with
 // plain children in the same tree as a library window's, of the same window
-// styles, places and sizes as the library's layout gave them at each size
+// styles, places and sizes as the library's layout gave them at each layout
 // noted. Resized to one of those sizes, it moves from its WM_SIZE, as the
 // library's layout does, the children whose place changed, in one batch per
-// parent; its windows draw nothing but the erase with their class brush.
+// parent; a step that keeps the window's size (a slider moved) moves them
+// the same way to the layout asked for. Its windows draw nothing but the
+// erase with their class brush.
 
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 
@@ -85,6 +87,10 @@ public:
         const SIZE& size = m_layouts[nLayout % m_layouts.size()].windowSize;
         ::SetWindowPos(m_hTop, NULL, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+
+    // Moves the children to the layout noted nLayout-th, the top-level
+    // window keeping its size.
+    void Arrange(size_t nLayout) { ArrangeLayout(m_layouts[nLayout % m_layouts.size()]); }
 
     HWND Top() const { return m_hTop; }
     int CountChildren() const { return static_cast<int>(m_windows.size()); }
@@ -178,26 +184,33 @@ private:
         if (message == WM_SIZE)
             if (VrxPBareLayoutReference* pReference =
                     reinterpret_cast<VrxPBareLayoutReference*>(::GetWindowLongPtr(hWnd, GWLP_USERDATA)))
-                pReference->Arrange(LOWORD(lParam), HIWORD(lParam));
+                pReference->ArrangeAtClientSize(LOWORD(lParam), HIWORD(lParam));
         return ::DefWindowProc(hWnd, message, wParam, lParam);
     }
 
-    // Moves (or shows, or hides) the windows whose place differs from the
-    // layout noted at this client size, one batch per parent, parents first.
-    void Arrange(int cx, int cy)
+    // The layout noted at this client size.
+    void ArrangeAtClientSize(int cx, int cy)
     {
         const Layout* pLayout = nullptr;
         for (const Layout& layout : m_layouts)
             if (layout.clientSize.cx == cx && layout.clientSize.cy == cy)
                 pLayout = &layout;
-        if (pLayout == nullptr || m_windows.size() != pLayout->windows.size())
+        if (pLayout != nullptr)
+            ArrangeLayout(*pLayout);
+    }
+
+    // Moves (or shows, or hides) the windows whose place differs from the
+    // layout's, one batch per parent, parents first.
+    void ArrangeLayout(const Layout& layout)
+    {
+        if (m_windows.size() != layout.windows.size())
             return;
         for (int nParent = -1; nParent < static_cast<int>(m_windows.size()); nParent++)
         {
             HDWP hdwp = NULL;
             for (size_t i = 0; i < m_windows.size(); i++)
             {
-                const Placement& placement = pLayout->windows[i];
+                const Placement& placement = layout.windows[i];
                 if (placement.parent != nParent)
                     continue;
                 RECT rect = {};
@@ -225,11 +238,13 @@ private:
     HWND m_hHidden = NULL;
 };
 
-// Runs step at two sizes, notes hTop's layout at each, then times and counts
-// plain windows laid out as it at those sizes, resized in turn and repainted
-// as repaint does it, hTop hidden meanwhile and repainted afterwards.
-inline void VrxPMeasureBareLayout(const char* what, HWND hTop, const std::function<void(int)>& step,
-                                  UINT nRepaintFlags)
+// Runs step twice, notes hTop's layout after each, then times and counts
+// plain windows laid out as it, brought to those layouts in turn by
+// bringTo and repainted as repaint does it, hTop hidden meanwhile and
+// repainted afterwards.
+inline void VrxPMeasureBareSteps(const char* what, HWND hTop, const std::function<void(int)>& step,
+                                 const std::function<void(VrxPBareLayoutReference&, size_t)>& bringTo,
+                                 UINT nRepaintFlags)
 {
     VrxPBareLayoutReference bare;
     bool bNoted = true;
@@ -248,10 +263,29 @@ inline void VrxPMeasureBareLayout(const char* what, HWND hTop, const std::functi
     }
     snprintf(name, sizeof(name), "%s, %d plain windows", what, bare.CountChildren());
     VrxPMeasureRuns(name, 200, [&](int i) {
-        bare.Resize(static_cast<size_t>(i % 2));
+        bringTo(bare, static_cast<size_t>(i % 2));
         ::RedrawWindow(bare.Top(), nullptr, nullptr, nRepaintFlags);
     });
     bare.Close();
     ::RedrawWindow(hTop, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     VrxPPumpBenchmarkMessages();
+}
+
+// The bare steps of a window resized to two sizes by step.
+inline void VrxPMeasureBareLayout(const char* what, HWND hTop, const std::function<void(int)>& step,
+                                  UINT nRepaintFlags)
+{
+    VrxPMeasureBareSteps(
+        what, hTop, step, [](VrxPBareLayoutReference& bare, size_t nLayout) { bare.Resize(nLayout); },
+        nRepaintFlags);
+}
+
+// The bare steps of a window whose children step moves between two
+// layouts, the window keeping its size.
+inline void VrxPMeasureBareArrangement(const char* what, HWND hTop, const std::function<void(int)>& step,
+                                       UINT nRepaintFlags)
+{
+    VrxPMeasureBareSteps(
+        what, hTop, step, [](VrxPBareLayoutReference& bare, size_t nLayout) { bare.Arrange(nLayout); },
+        nRepaintFlags);
 }

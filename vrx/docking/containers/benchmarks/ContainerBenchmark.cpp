@@ -1,12 +1,14 @@
 // Prints how long a full layout of a 20-pane container tree on a frame
 // resize, one slider drag step (with a full repaint, and with only the
 // paint the move causes) and one stretch of the tree's edge take, repaint
-// included, and beside them what the window system alone takes to
-// resize as many plain windows; not run by ctest (it needs a display).
+// included, and beside each what the window system alone takes to make the
+// same moves and paints with plain windows; not run by ctest (it needs a
+// display).
 
 #include "docking/containers/tests/ContainerTestSite.h"
 #include "docking/moves/CVrxPWindowMoveBatch.h"
 
+#include "foundation/benchmarks/VrxPBareLayoutReference.h"
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 
 #include <functional>
@@ -14,9 +16,13 @@
 
 namespace
 {
+const UINT repaintFlags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW;
+// What UpdateWindow paints: what the moves left invalid, children included.
+const UINT updateFlags = RDW_UPDATENOW | RDW_ALLCHILDREN;
+
 void Repaint(CWnd& site)
 {
-    site.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    site.RedrawWindow(nullptr, nullptr, repaintFlags);
 }
 
 // What the step asked of the panes, the sliders and the site apart.
@@ -42,11 +48,14 @@ int main()
     Repaint(site.site);
     VrxPPumpBenchmarkMessages();
 
-    VrxPMeasureRuns("full layout of 20 panes (frame resized)", 200, [&](int i) {
+    const auto layoutAndRepaint = [&](int i) {
         site.Layout(CRect(0, 0, (i % 2 == 0 ? 760 : 800) + ContainerTestSite::thickness, i % 2 == 0 ? 860 : 900));
         site.site.UpdateWindow();
         Repaint(site.site);
-    });
+    };
+    VrxPMeasureRuns("full layout of 20 panes (frame resized)", 200, layoutAndRepaint);
+    VrxPMeasureBareArrangement("bare reference: the layout's moves, repaint", site.site.GetSafeHwnd(),
+                               layoutAndRepaint, repaintFlags);
     const auto layout = [&](int i) {
         site.Layout(CRect(0, 0, (i % 2 == 0 ? 760 : 800) + ContainerTestSite::thickness, i % 2 == 0 ? 860 : 900));
     };
@@ -73,11 +82,14 @@ int main()
         ::DestroyWindow(hWnd);
     VrxPMeasureRuns("repaint of the site and its panes", 200, [&](int) { Repaint(site.site); });
     CVrxPSlider* inner = site.Manager()->GetSliders().front();
-    VrxPMeasureRuns("one inner slider drag step (layout and repaint)", 200, [&](int i) {
+    const auto innerStepAndRepaint = [&](int i) {
         inner->MoveSlider(i % 2 == 0 ? CSize(6, 6) : CSize(-6, -6));
         site.site.UpdateWindow();
         Repaint(site.site);
-    });
+    };
+    VrxPMeasureRuns("one inner slider drag step (layout and repaint)", 200, innerStepAndRepaint);
+    VrxPMeasureBareArrangement("bare reference: the step's moves, repaint", site.site.GetSafeHwnd(),
+                               innerStepAndRepaint, repaintFlags);
     // As a drag paints it: what the move left to paint, nothing more.
     const auto innerStep = [&](int i) {
         inner->MoveSlider(i % 2 == 0 ? CSize(6, 6) : CSize(-6, -6));
@@ -85,18 +97,24 @@ int main()
     };
     VrxPMeasureRuns("one inner slider drag step (layout and its paint)", 200, innerStep);
     PrintMessagesByKind(site.site, innerStep);
+    VrxPMeasureBareArrangement("bare reference: the step's moves, their paint", site.site.GetSafeHwnd(), innerStep,
+                               updateFlags);
     VrxPMeasureRuns("one default slider drag step (layout and repaint)", 200, [&](int i) {
         site.defaultSlider->MoveSlider(i % 2 == 0 ? CSize(6, 0) : CSize(-6, 0));
         site.site.UpdateWindow();
         Repaint(site.site);
     });
-    VrxPMeasureRuns("stretch of the tree's right edge by 8 px (panes and repaint)", 200, [&](int i) {
+    const auto stretchAndRepaint = [&](int i) {
         CVrxPWindowMoveBatch batch(40);
         HDWP hdwp = batch.GetHandle();
         site.Manager()->StretchRoot(WMSZ_RIGHT, i % 2 == 0, 8, hdwp);
         batch.Apply(hdwp);
         site.site.UpdateWindow();
         Repaint(site.site);
-    });
+    };
+    VrxPMeasureRuns("stretch of the tree's right edge by 8 px (panes and repaint)", 200, stretchAndRepaint);
+    PrintMessagesByKind(site.site, stretchAndRepaint);
+    VrxPMeasureBareArrangement("bare reference: the stretch's moves, repaint", site.site.GetSafeHwnd(),
+                               stretchAndRepaint, repaintFlags);
     return 0;
 }
