@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -80,6 +81,17 @@ struct Layout
             frame.DestroyWindow();
     }
 };
+
+// A library window by its run-time class and text, another by its window class.
+std::string WindowName(HWND hWnd)
+{
+    if (!::IsWindow(hWnd))
+        return "a window destroyed since";
+    const CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd == nullptr)
+        return VrxPWindowClassAndText(hWnd);
+    return std::string(pWnd->GetRuntimeClass()->m_lpszClassName) + " '" + VrxPWindowTextStart(hWnd) + "'";
+}
 
 double Since(std::chrono::steady_clock::time_point start)
 {
@@ -150,6 +162,8 @@ int main()
         counted.frame.GetBarManager().ApplyState();
         VrxPPumpBenchmarkMessages();
         counter.Print(1);
+        for (const auto& window : VrxPCountedMessagesPerWindow())
+            VrxPPrintWindowCounts(window.second, 1, WindowName(window.first));
     }
     bare.RecordAfter(counted.frame.GetSafeHwnd());
     VrxPPrintRuns("restore 20 panes (read, apply, repaint)", restoreTimes);
