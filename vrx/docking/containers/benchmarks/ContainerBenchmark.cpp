@@ -25,6 +25,19 @@ void Repaint(CWnd& site)
     site.RedrawWindow(nullptr, nullptr, repaintFlags);
 }
 
+// Plain windows making the step's moves as the step does: what the moves
+// left invalid painted at once, then the whole repainted.
+void MeasureBareUpdateAndRepaint(const char* what, const CWnd& site, const std::function<void(int)>& step)
+{
+    VrxPMeasureBareSteps(
+        what, site.GetSafeHwnd(), step,
+        [](VrxPBareLayoutReference& bare, size_t nLayout) {
+            bare.Arrange(nLayout);
+            ::UpdateWindow(bare.Top());
+        },
+        repaintFlags);
+}
+
 // What the step asked of the panes, the sliders and the site apart.
 void PrintMessagesByKind(const CWnd& site, const std::function<void(int)>& run)
 {
@@ -54,8 +67,7 @@ int main()
         Repaint(site.site);
     };
     VrxPMeasureRuns("full layout of 20 panes (frame resized)", 200, layoutAndRepaint);
-    VrxPMeasureBareArrangement("bare reference: the layout's moves, repaint", site.site.GetSafeHwnd(),
-                               layoutAndRepaint, repaintFlags);
+    MeasureBareUpdateAndRepaint("bare reference: the layout's moves, repaint", site.site, layoutAndRepaint);
     const auto layout = [&](int i) {
         site.Layout(CRect(0, 0, (i % 2 == 0 ? 760 : 800) + ContainerTestSite::thickness, i % 2 == 0 ? 860 : 900));
     };
@@ -88,8 +100,7 @@ int main()
         Repaint(site.site);
     };
     VrxPMeasureRuns("one inner slider drag step (layout and repaint)", 200, innerStepAndRepaint);
-    VrxPMeasureBareArrangement("bare reference: the step's moves, repaint", site.site.GetSafeHwnd(),
-                               innerStepAndRepaint, repaintFlags);
+    MeasureBareUpdateAndRepaint("bare reference: the step's moves, repaint", site.site, innerStepAndRepaint);
     // As a drag paints it: what the move left to paint, nothing more.
     const auto innerStep = [&](int i) {
         inner->MoveSlider(i % 2 == 0 ? CSize(6, 6) : CSize(-6, -6));
@@ -114,7 +125,6 @@ int main()
     };
     VrxPMeasureRuns("stretch of the tree's right edge by 8 px (panes and repaint)", 200, stretchAndRepaint);
     PrintMessagesByKind(site.site, stretchAndRepaint);
-    VrxPMeasureBareArrangement("bare reference: the stretch's moves, repaint", site.site.GetSafeHwnd(),
-                               stretchAndRepaint, repaintFlags);
+    MeasureBareUpdateAndRepaint("bare reference: the stretch's moves, repaint", site.site, stretchAndRepaint);
     return 0;
 }
