@@ -193,10 +193,8 @@ BOOL CVrxPFrameBarManager::OnMoveMiniFrame(CVrxPMiniFrameWnd* pMiniFrame)
         pMiniFrame->SetWindowPos(nullptr, rectFrame.left, rectFrame.top, 0, 0,
                                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
+    // A frame of several panes moves for the pane that stands for it.
     CVrxPControlBar* pBar = pMiniFrame->GetHostedBar();
-    // A frame of several panes moves for its first shown pane.
-    if (auto* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pMiniFrame); pBar == nullptr && pMulti != nullptr)
-        pBar = pMulti->GetContainerManager().GetFirstVisiblePane();
     CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
     // Rested long enough over another floating frame of the same owner,
     // the frame joins it.

@@ -23,20 +23,18 @@ void CVrxPFrameBarManager::ApplyMiniFrameRecords(const CVrxPDockStateRecord& rec
 {
     for (const CVrxPDockStateRecord::MiniFrameRecord& frame : record.miniFrames)
     {
-        const auto findPane = [this](int nId) {
-            return dynamic_cast<CVrxPDockingControlBar*>(FindBarByID(static_cast<UINT>(nId)));
-        };
-        const CWnd* pMiniFrame = frame.multi
-                                     ? static_cast<CWnd*>(
-                                           CVrxPMultiMiniFrameWnd::CreateFromRecord(m_pOwnerFrame, frame, findPane))
-                                     : CVrxPMiniFrameWnd::FloatFromRecord(m_pOwnerFrame, frame, findPane);
-        if (pMiniFrame == nullptr || pMiniFrame->GetSafeHwnd() == NULL)
+        CVrxPMiniFrameWnd* pMiniFrame = frame.multi ? new CVrxPMultiMiniFrameWnd : new CVrxPMiniFrameWnd;
+        if (!pMiniFrame->CreateRestored(m_pOwnerFrame, frame))
+            continue;
+        const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
+        pMiniFrame->AttachRestoredBar(this);
+        if (!::IsWindow(hMiniFrame))
             continue;
         for (POSITION pos = m_loadedPanes.GetHeadPosition(); pos != NULL;)
         {
             const POSITION posPane = pos;
             const CWnd* pPane = static_cast<CWnd*>(m_loadedPanes.GetNext(pos));
-            if (::IsChild(pMiniFrame->GetSafeHwnd(), pPane->GetSafeHwnd()))
+            if (::IsChild(hMiniFrame, pPane->GetSafeHwnd()))
                 m_loadedPanes.RemoveAt(posPane);
         }
     }

@@ -16,7 +16,7 @@
 #include "docking/CVrxPDragTracker.h"
 #include "frames/CMiniFrameWnd.h"
 
-#include <functional>
+#include <memory>
 #include <vector>
 
 class CObList;
@@ -93,8 +93,9 @@ public:
     virtual void PositionAllPanes() {}
     // Whether the panes show their own captions follows how many show.
     virtual void UpdatePaneCaptions() {}
-    // The pane or the control bar.
-    CVrxPControlBar* GetHostedBar() const;
+    // The pane or the control bar; a frame of several panes answers the
+    // one that stands for them.
+    virtual CVrxPControlBar* GetHostedBar() const;
     virtual BOOL HasHostedBar() const { return m_pPane != nullptr || m_pBar != nullptr; }
     // The frame's client area takes the hosted bar's computed size.
     void FitToHostedBar();
@@ -228,6 +229,8 @@ public:
     // The frame's entry in its frame's stored layout; FALSE when it holds no
     // pane the layout can name.
     virtual BOOL StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
+    // The pin and the caption buttons as the entry stored them.
+    void ApplyStoredButtons(const CVrxPDockStateRecord::MiniFrameRecord& record);
     // The bars that float, by control id, for the whole process: bAdd
     // enters pBar, else takes it out. A tab group the docking made (id -1)
     // stands for the tabs it holds; FALSE, nothing entered, for any other
@@ -245,13 +248,15 @@ public:
     // look change).
     static void RedrawAllMiniFrames();
 
-    // Place, pin, caption buttons and visibility as stored.
-    virtual void ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record);
-    // A one-pane frame of a loaded layout: its pane, or its tab group made
-    // again of the panes findPane gives, floats where the record says. Null
-    // when the pane is gone, cannot float or is auto-hidden.
-    static CVrxPMiniFrameWnd* FloatFromRecord(CWnd* pOwnerFrame, const CVrxPDockStateRecord::MiniFrameRecord& record,
-                                              const std::function<CVrxPDockingControlBar*(int nId)>& findPane);
+    // The frame of a loaded layout's entry, made hidden at its stored place
+    // with its stored style; it keeps the entry until AttachRestoredBar.
+    // FALSE on failure (the object has deleted itself then).
+    virtual BOOL CreateRestored(CWnd* pOwnerFrame, const CVrxPDockStateRecord::MiniFrameRecord& record);
+    // The bar the stored entry names (or its tab group, made again from
+    // the entry) floats here, pinned, with the caption buttons it had and
+    // shown as the bar itself was stored. The frame goes when the bar is
+    // gone, cannot float, or cannot come.
+    virtual void AttachRestoredBar(CVrxPFrameBarManager* pManager);
 
     // The frame window that owns this floating frame.
     HWND ownerFrame;
@@ -264,6 +269,8 @@ protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The rectangle, visibility and pin every frame stores.
     void StoreFrameRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
+    // The loaded entry CreateRestored kept, handed over once.
+    std::unique_ptr<CVrxPDockStateRecord::MiniFrameRecord> TakeRestoredRecord() { return std::move(m_pRestored); }
     // Whether the frame's bars show, whether or not the frame itself does.
     virtual BOOL ShowsHostedBars() const;
     // Whether the close button shows: the hosted bar may close.
@@ -409,6 +416,8 @@ private:
 
     CVrxPDockingControlBar* m_pPane;
     CVrxPControlBar* m_pBar = nullptr;
+    // The loaded entry, from CreateRestored to AttachRestoredBar.
+    std::unique_ptr<CVrxPDockStateRecord::MiniFrameRecord> m_pRestored;
     int m_nCaptionHeight = 0;
     int m_nMinWidth = 0;
     int m_nMinHeight = 0;

@@ -3,6 +3,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 
@@ -29,39 +30,80 @@ BOOL CVrxPMiniFrameWnd::StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& recor
     return TRUE;
 }
 
-CVrxPMiniFrameWnd* CVrxPMiniFrameWnd::FloatFromRecord(CWnd* pOwnerFrame,
-                                                     const CVrxPDockStateRecord::MiniFrameRecord& record,
-                                                     const CVrxPBarContainerManager::PaneLookup& findPane)
+BOOL CVrxPMiniFrameWnd::CreateRestored(CWnd* pOwnerFrame, const CVrxPDockStateRecord::MiniFrameRecord& record)
 {
-    if (record.multi)
-        return nullptr;
-    const auto floatable = [&findPane](int nId) -> CVrxPDockingControlBar* {
-        CVrxPDockingControlBar* pPane = findPane(nId);
-        return pPane != nullptr && !pPane->IsAutoHidden() && pPane->CanFloat() ? pPane : nullptr;
+    ownerFrame = pOwnerFrame != nullptr ? pOwnerFrame->GetSafeHwnd() : NULL;
+    m_pRestored = std::make_unique<CVrxPDockStateRecord::MiniFrameRecord>(record);
+    // Whether it shows is its bars' to say; a layout from before frames
+    // stored their style gives none.
+    DWORD dwStyle = record.style & ~(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE | WS_CHILD);
+    dwStyle = dwStyle != 0 ? dwStyle | WS_POPUP : DWORD(WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
+    if (!Create(NULL, _T(""), dwStyle, CRect(record.rect), pOwnerFrame, 0))
+        return FALSE;
+    RegisterWithOwner();
+    return TRUE;
+}
+
+void CVrxPMiniFrameWnd::AttachRestoredBar(CVrxPFrameBarManager* pManager)
+{
+    const std::unique_ptr<CVrxPDockStateRecord::MiniFrameRecord> pRecord = TakeRestoredRecord();
+    if (pRecord == nullptr || pManager == nullptr)
+    {
+        DestroyWindow();
+        return;
+    }
+    CWnd* pOwner = CWnd::FromHandle(ownerFrame);
+    const auto floatable = [pManager](int nId) -> CVrxPDockingControlBar* {
+        auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pManager->FindBarByID(static_cast<UINT>(nId)));
+        return pPane != nullptr && pPane->GetSafeHwnd() != NULL && !pPane->IsAutoHidden() && pPane->CanFloat()
+                   ? pPane
+                   : nullptr;
     };
     CVrxPDockingControlBar* pPane = nullptr;
-    if (record.tabbed)
-        pPane = CVrxPBaseTabbedBar::CreateFromRecord(*record.tabbed, pOwnerFrame, [&floatable, pOwnerFrame](int nId) {
+    if (pRecord->tabbed)
+        pPane = CVrxPBaseTabbedBar::CreateFromRecord(*pRecord->tabbed, pOwner, [&floatable, pOwner](int nId) {
             CVrxPDockingControlBar* pTab = floatable(nId);
-            return CVrxPBarContainerManager::TakePane(pTab, pOwnerFrame) ? pTab : nullptr;
+            return CVrxPBarContainerManager::TakePane(pTab, pOwner) ? pTab : nullptr;
         });
-    else if (record.pane.id != CVrxPDockStateRecord::tabbedPaneId)
-        pPane = floatable(record.pane.id);
+    else if (pRecord->pane.id != CVrxPDockStateRecord::tabbedPaneId)
+        pPane = floatable(pRecord->pane.id);
     if (pPane == nullptr)
-        return nullptr;
-    if (!pPane->IsFloating() && !pPane->FloatPane(CRect(record.rect)))
+    {
+        DestroyWindow();
+        return;
+    }
+    CRect rect;
+    GetWindowRect(&rect);
+    if (!pPane->IsFloating() && !pPane->FloatPane(rect))
     {
         // The application's panes are the group's tabs by now: a group made
         // again that cannot float keeps them, docked at its side.
-        if (record.tabbed)
+        if (pRecord->tabbed)
             pPane->DockAtFrameSide(pPane->GetDockSide(), nullptr, 0, 0, 0, FALSE);
-        return nullptr;
+        DestroyWindow();
+        return;
     }
-    if (record.tabbed)
-        pPane->ShowWindow(SW_SHOW);
-    CVrxPMiniFrameWnd* pFrame = pPane->GetMiniFrame();
-    pFrame->ApplyRecord(record);
-    return pFrame;
+    AdoptPane(pPane, this);
+    AddHostedBar(pPane);
+    LayoutHostedBar();
+    ApplyStoredButtons(*pRecord);
+    // A tab group made again shows as it was stored; a pane as its own
+    // stored state says, else as it is.
+    BOOL bShown = (pPane->GetStyle() & WS_VISIBLE) != 0;
+    if (pRecord->tabbed)
+        bShown = pRecord->tabbed->barVisible;
+    else if (pPane->WasStateRestored())
+        bShown = pPane->GetSavedVisibility();
+    pPane->ShowPane(bShown);
+}
+
+void CVrxPMiniFrameWnd::ApplyStoredButtons(const CVrxPDockStateRecord::MiniFrameRecord& record)
+{
+    // A layout from before frames held their buttons names none: the
+    // frame keeps those its pane gave it.
+    if (record.buttonFlags != 0 && record.buttonFlags != m_dwButtonFlags)
+        RebuildCaptionButtons(record.buttonFlags);
+    SetPinned(record.pinned);
 }
 
 // A rolled-up frame is stored at its full height, which it comes back to.
@@ -85,21 +127,6 @@ BOOL CVrxPMiniFrameWnd::ShowsHostedBars() const
     const CVrxPControlBar* pBar = GetHostedBar();
     return pBar != nullptr && pBar->GetSafeHwnd() != NULL && (pBar->GetStyle() & WS_VISIBLE) != 0;
 }
-
-void CVrxPMiniFrameWnd::ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record)
-{
-    const CRect rect(record.rect);
-    if (!rect.IsRectEmpty())
-        SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    // A layout from before frames held their buttons names none: the
-    // frame keeps those its pane gave it.
-    if (record.buttonFlags != 0 && record.buttonFlags != m_dwButtonFlags)
-        RebuildCaptionButtons(record.buttonFlags);
-    SetPinned(record.pinned);
-    if (!record.visible && m_pPane != nullptr)
-        m_pPane->ShowPane(FALSE);
-}
-
 
 BOOL CVrxPMiniFrameWnd::StoreHostedBarState(LPCTSTR lpszProfileName, int nIndex)
 {

@@ -1,6 +1,7 @@
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/moves/CVrxPWindowMoveBatch.h"
@@ -134,49 +135,49 @@ BOOL CVrxPMultiMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwn
     return TRUE;
 }
 
-CVrxPMultiMiniFrameWnd* CVrxPMultiMiniFrameWnd::CreateFromRecord(
-    CWnd* pOwnerFrame, const CVrxPDockStateRecord::MiniFrameRecord& record,
-    const CVrxPBarContainerManager::PaneLookup& findPane)
+BOOL CVrxPMultiMiniFrameWnd::CreateRestored(CWnd* pOwnerFrame, const CVrxPDockStateRecord::MiniFrameRecord& record)
 {
-    if (!record.multi || !record.manager)
-        return nullptr;
-    const CVrxPBarContainerManager::PaneLookup floatable = [&findPane](int nId) -> CVrxPDockingControlBar* {
-        CVrxPDockingControlBar* pPane = findPane(nId);
-        return pPane != nullptr && !pPane->IsAutoHidden() && pPane->CanFloat() ? pPane : nullptr;
-    };
-    // The frame is made only once a pane of the record, or the first tab of
-    // a tab group of it, is there to fill it.
-    if (std::none_of(record.manager->panes.begin(), record.manager->panes.end(),
-                     [&floatable](const CVrxPDockStateRecord::PaneEntry& entry) {
-                         return floatable(entry.id == CVrxPDockStateRecord::tabbedPaneId ? entry.firstTabId
-                                                                                        : entry.id) != nullptr;
-                     }))
-        return nullptr;
-    CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
-    if (!pFrame->CreateFrame(pOwnerFrame, CRect(record.rect), CString()))
-        return nullptr;
-    std::vector<CVrxPDockingControlBar*> placed;
-    if (!pFrame->m_manager.LoadRecord(*record.manager, floatable, placed) || placed.empty())
+    if (!CVrxPMiniFrameWnd::CreateRestored(pOwnerFrame, record))
+        return FALSE;
+    m_manager.Create(this, nullptr);
+    return TRUE;
+}
+
+void CVrxPMultiMiniFrameWnd::AttachRestoredBar(CVrxPFrameBarManager* pManager)
+{
+    const std::unique_ptr<CVrxPDockStateRecord::MiniFrameRecord> pRecord = TakeRestoredRecord();
+    if (pRecord == nullptr || !pRecord->multi || !pRecord->manager || pManager == nullptr)
     {
-        pFrame->DestroyWindow();
-        return nullptr;
+        DestroyWindow();
+        return;
     }
-    // The panes the tree holds float in the frame; those that went into a
-    // rebuilt tab group float with it.
-    for (CVrxPDockingControlBar* pPane : pFrame->GetPanes())
+    const CVrxPBarContainerManager::PaneLookup floatable = [pManager](int nId) -> CVrxPDockingControlBar* {
+        auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pManager->FindBarByID(static_cast<UINT>(nId)));
+        return pPane != nullptr && pPane->GetSafeHwnd() != NULL && !pPane->IsAutoHidden() && pPane->CanFloat()
+                   ? pPane
+                   : nullptr;
+    };
+    std::vector<CVrxPDockingControlBar*> placed;
+    if (!m_manager.LoadRecord(*pRecord->manager, floatable, placed) || placed.empty())
     {
-        pFrame->RegisterPane(pPane);
-        pPane->ShowWindow(SW_SHOW);
+        DestroyWindow();
+        return;
+    }
+    // The panes the tree holds float in the frame, shown as each was stored;
+    // those that went into a rebuilt tab group float with it.
+    for (CVrxPDockingControlBar* pPane : GetPanes())
+    {
+        RegisterPane(pPane);
+        pPane->ShowWindow(!pPane->WasStateRestored() || pPane->GetSavedVisibility() ? SW_SHOW : SW_HIDE);
     }
     // Panes taken from the owner's sides give their room back.
-    if (CFrameWnd* pOwner = dynamic_cast<CFrameWnd*>(pOwnerFrame))
+    if (CFrameWnd* pOwner = dynamic_cast<CFrameWnd*>(CWnd::FromHandlePermanent(ownerFrame)))
         pOwner->RecalcLayout();
-    pFrame->ApplyRecord(record);
-    pFrame->PanesChanged();
-    pFrame->RestoreSliderPlaces(record.manager->root);
-    if (record.visible)
-        pFrame->ShowAboveOwner();
-    return pFrame;
+    ApplyStoredButtons(*pRecord);
+    PanesChanged();
+    RestoreSliderPlaces(pRecord->manager->root);
+    if (!VisiblePanes().empty())
+        ShowAboveOwner();
 }
 
 // Outer nodes first: an outer slider's move reshapes the inner nodes.
@@ -215,6 +216,13 @@ std::vector<CVrxPDockingControlBar*> CVrxPMultiMiniFrameWnd::GetPanes() const
 CVrxPDockingControlBar* CVrxPMultiMiniFrameWnd::HostedBar() const
 {
     return m_manager.CountVisiblePanes() == 1 ? m_manager.GetFirstVisiblePane() : nullptr;
+}
+
+CVrxPControlBar* CVrxPMultiMiniFrameWnd::GetHostedBar() const
+{
+    if (CVrxPDockingControlBar* pPane = m_manager.GetFirstVisiblePane())
+        return pPane;
+    return m_manager.GetFirstPane();
 }
 
 CVrxPBaseControlBar* CVrxPMultiMiniFrameWnd::HostedBarAtPoint(CPoint point, BOOL bVisibleOnly) const
@@ -258,13 +266,6 @@ BOOL CVrxPMultiMiniFrameWnd::StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& 
     m_manager.StoreRecord(*record.manager);
     StoreFrameRecord(record);
     return TRUE;
-}
-
-void CVrxPMultiMiniFrameWnd::ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record)
-{
-    CVrxPMiniFrameWnd::ApplyRecord(record);
-    if (!record.visible)
-        ShowWindow(SW_HIDE);
 }
 
 // The pane that left no longer names this frame as its own.

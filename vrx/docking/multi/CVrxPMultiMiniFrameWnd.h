@@ -56,12 +56,11 @@ public:
     // side given by a CBRS_ALIGN_ bit. FALSE when pExisting is not in the
     // frame or pPane already is.
     BOOL DockPaneBeside(CVrxPDockingControlBar* pPane, CVrxPDockingControlBar* pExisting, DWORD dwAlignment);
-    // A frame made again from its stored entry with the panes findPane
-    // gives, shown when it was; null, with no pane moved, when none of them
-    // is found.
-    static CVrxPMultiMiniFrameWnd* CreateFromRecord(CWnd* pOwnerFrame,
-                                                    const CVrxPDockStateRecord::MiniFrameRecord& record,
-                                                    const CVrxPBarContainerManager::PaneLookup& findPane);
+    // With its container tree, empty until AttachRestoredBar fills it.
+    BOOL CreateRestored(CWnd* pOwnerFrame, const CVrxPDockStateRecord::MiniFrameRecord& record) override;
+    // The stored tree comes back with the panes the bar manager finds, each
+    // shown as it was stored; a frame that finds none goes.
+    void AttachRestoredBar(CVrxPFrameBarManager* pManager) override;
 
     // pPane's node and side in this frame's tree are kept in its floating
     // history entry, to come back to.
@@ -82,10 +81,11 @@ public:
     // The one visible pane, which the frame's caption drags; null while
     // several show, when a caption drag moves the whole frame.
     CVrxPDockingControlBar* HostedBar() const override;
+    // The pane that stands for the frame: the first shown, else the first.
+    CVrxPControlBar* GetHostedBar() const override;
     BOOL HasHostedBar() const override { return !m_manager.IsEmpty(); }
     CVrxPBaseControlBar* HostedBarAtPoint(CPoint point, BOOL bVisibleOnly) const override;
     BOOL StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const override;
-    void ApplyRecord(const CVrxPDockStateRecord::MiniFrameRecord& record) override;
     BOOL ShowsHostedBars() const override { return m_manager.CountVisiblePanes() > 0; }
     // Called by a pane that has left: the tree lets it go.
     void ReleaseHostedBar() override;

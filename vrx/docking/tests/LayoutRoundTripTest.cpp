@@ -293,6 +293,59 @@ TEST_F(LayoutRoundTripTest, AFloatingFrameComesBackPinnedOrClosedAsStored)
     }
 }
 
+// A floating frame's entry is made again with the style it was stored with,
+// but never hidden or disabled by it: whether the frame shows is its pane's
+// own stored state, whatever the entry's visible flag says.
+TEST_F(LayoutRoundTripTest, AFloatingFrameShowsAsItsPaneWasStoredWithTheStyleItHad)
+{
+    const struct
+    {
+        const char* what;
+        BOOL paneClosed;
+        BOOL entryVisible;
+        DWORD styleRemoved;
+        DWORD styleAdded;
+    } cases[] = {{"shown, the entry saying hidden", FALSE, FALSE, 0, 0},
+                 {"closed, the entry saying shown", TRUE, TRUE, 0, 0},
+                 {"without clipping its children", FALSE, TRUE, DWORD(WS_CLIPCHILDREN), 0},
+                 {"stored disabled", FALSE, TRUE, 0, DWORD(WS_DISABLED)}};
+    for (const auto& c : cases)
+    {
+        DWORD dwStored = 0;
+        {
+            Layout first;
+            ASSERT_TRUE(first.Open());
+            ASSERT_TRUE(first.log.FloatPane(CRect(320, 180, 620, 380)));
+            if (c.paneClosed)
+                first.log.GetMiniFrame()->SendMessage(WM_CLOSE);
+            ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+        }
+        const std::vector<BYTE> stream = StoredStream();
+        CVrxPDockStateRecord record;
+        ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE)) << c.what;
+        ASSERT_EQ(1u, record.miniFrames.size()) << c.what;
+        CVrxPDockStateRecord::MiniFrameRecord& entry = record.miniFrames[0];
+        ASSERT_NE(0u, entry.style & WS_CLIPCHILDREN) << c.what;
+        entry.visible = c.entryVisible;
+        entry.style = (entry.style & ~c.styleRemoved) | c.styleAdded;
+        dwStored = entry.style;
+        StoreStream(record.Write());
+
+        Layout second;
+        ASSERT_TRUE(second.Open());
+        CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+        ASSERT_TRUE(manager.LoadState(profile, frameIndex)) << c.what;
+        manager.ApplyState();
+        ASSERT_TRUE(second.log.IsFloating()) << c.what;
+        CVrxPMiniFrameWnd* pMiniFrame = second.log.GetMiniFrame();
+        EXPECT_EQ(!c.paneClosed, pMiniFrame->IsWindowVisible()) << c.what;
+        EXPECT_EQ(!c.paneClosed, second.log.IsPaneVisible()) << c.what;
+        EXPECT_EQ(dwStored & WS_CLIPCHILDREN, pMiniFrame->GetStyle() & WS_CLIPCHILDREN) << c.what;
+        EXPECT_EQ(0u, pMiniFrame->GetStyle() & WS_DISABLED) << c.what;
+        EXPECT_EQ(1, manager.GetMiniFrames().GetCount()) << c.what;
+    }
+}
+
 // Each damage refuses the whole value: the panes stay as they are.
 TEST_F(LayoutRoundTripTest, ADamagedAutoHideRecordChangesNothing)
 {

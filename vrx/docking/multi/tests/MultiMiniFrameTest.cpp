@@ -21,9 +21,11 @@
 #include "toolbars/tests/MouseInput.h"
 
 #include <gtest/gtest.h>
+
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +121,33 @@ TEST_F(MultiMiniFrameTest, ThreePanesShareTheFrameAlongTheTree)
         CVrxPSlider* pSlider = dynamic_cast<CVrxPSlider*>(CWnd::FromHandlePermanent(hChild));
         EXPECT_TRUE(pSlider == nullptr || !pSlider->IsWindowVisible()) << "no docked site is left at the owner's sides";
     }
+}
+
+// The frame's bar is the pane that stands for it: the first shown of the
+// tree, or while none shows, its first pane; the bar manager, the caption's
+// menu and Esc after a drag all ask for it.
+TEST_F(MultiMiniFrameTest, TheFramesBarIsItsFirstShownPane)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    const std::vector<CVrxPDockingControlBar*> panes = pFrame->GetPanes();
+    ASSERT_EQ(3u, panes.size());
+    CVrxPDockingControlBar* const pFirstListed = pFrame->GetContainerManager().GetFirstPane();
+    const struct
+    {
+        size_t hidden;
+        CVrxPControlBar* expected;
+    } steps[] = {{0, panes[0]}, {1, panes[1]}, {2, panes[2]}, {3, pFirstListed}};
+    for (const auto& step : steps)
+    {
+        for (size_t i = 0; i < step.hidden; i++)
+            panes[i]->ShowPane(FALSE);
+        EXPECT_EQ(step.expected, pFrame->GetHostedBar()) << step.hidden << " hidden";
+    }
+    EXPECT_TRUE(::IsWindow(pFrame->GetSafeHwnd()));
+    EXPECT_FALSE(pFrame->IsWindowVisible());
 }
 
 // Tools (120 x 90) above Find (100 x 80), Log (140 x 60) at their right:
@@ -600,10 +629,27 @@ TEST_F(MultiMiniFrameTest, TheFrameAndItsTreeComeBackFromTheStoredLayout)
     EXPECT_EQ(rectLog, WindowRect(second.log));
     EXPECT_EQ(1, manager.GetMiniFrames().GetCount()) << "one frame, no leftover";
 
-    const CVrxPDockStateRecord::MiniFrameRecord stranger = record.miniFrames[0];
-    EXPECT_EQ(nullptr, CVrxPMultiMiniFrameWnd::CreateFromRecord(&second.frame, stranger,
-                                                                [](int) -> CVrxPDockingControlBar* { return nullptr; }));
+    // The same entry naming panes the frame does not have.
+    CVrxPDockStateRecord::MiniFrameRecord stranger = record.miniFrames[0];
+    const std::function<void(CVrxPDockStateRecord::ContainerRecord&)> renumber =
+        [&renumber](CVrxPDockStateRecord::ContainerRecord& node) {
+            node.firstPaneId += node.firstPaneId > 0 ? 1000 : 0;
+            node.secondPaneId += node.secondPaneId > 0 ? 1000 : 0;
+            for (const auto& pChild : {node.firstChild, node.secondChild})
+                if (pChild)
+                    renumber(*pChild);
+        };
+    renumber(stranger.manager->root);
+    for (CVrxPDockStateRecord::PaneEntry& entry : stranger.manager->panes)
+        entry.id += 1000;
+    auto* pStranger = new CVrxPMultiMiniFrameWnd;
+    ASSERT_TRUE(pStranger->CreateRestored(&second.frame, stranger));
+    const HWND hStranger = pStranger->GetSafeHwnd();
+    EXPECT_EQ(2, manager.GetMiniFrames().GetCount());
+    pStranger->AttachRestoredBar(&manager);
+    EXPECT_FALSE(::IsWindow(hStranger)) << "a frame that finds none of its panes goes";
     EXPECT_EQ(1, manager.GetMiniFrames().GetCount());
+    EXPECT_EQ(pFrame, second.tools.GetMiniFrame());
 }
 
 // With real input: a floating pane dragged by its frame's caption onto the
