@@ -97,10 +97,12 @@ protected:
 class FloatingFramesRefused
 {
 public:
-    explicit FloatingFramesRefused(const CWnd& owner)
+    // The first nAllowed are let through.
+    FloatingFramesRefused(const CWnd& owner, int nAllowed)
         : m_hHook(::SetWindowsHookExA(WH_CBT, Refuse, NULL, ::GetCurrentThreadId()))
     {
         s_hOwner = owner.GetSafeHwnd();
+        s_nAllowed = nAllowed;
     }
     ~FloatingFramesRefused()
     {
@@ -115,12 +117,13 @@ private:
         if (nCode == HCBT_CREATEWND)
         {
             const CREATESTRUCTA* pCreate = reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
-            if ((pCreate->style & WS_POPUP) != 0 && pCreate->hwndParent == s_hOwner)
+            if ((pCreate->style & WS_POPUP) != 0 && pCreate->hwndParent == s_hOwner && s_nAllowed-- <= 0)
                 return 1;
         }
         return ::CallNextHookEx(NULL, nCode, wParam, lParam);
     }
     static inline HWND s_hOwner = NULL;
+    static inline int s_nAllowed = 0;
     HHOOK m_hHook;
 };
 
@@ -238,9 +241,9 @@ TEST_F(FloatingGroupLoadTest, AGroupMadeByTheUserKeepsItsClosedTabsClosed)
     }
 }
 
-// A stored frame floating a group of 301 and 302: made again, the group
-// cannot float, as its floating frame's window is refused. It keeps the
-// application's panes as its tabs, docked at its side.
+// A stored frame floating a group of 301 and 302: the frame is made again,
+// but the group cannot float, as every floating frame's window after it is
+// refused. It keeps the application's panes as its tabs, docked at its side.
 TEST_F(FloatingGroupLoadTest, AGroupThatCannotFloatAgainKeepsItsPanes)
 {
     using Record = CVrxPDockStateRecord;
@@ -262,7 +265,7 @@ TEST_F(FloatingGroupLoadTest, AGroupThatCannotFloatAgainKeepsItsPanes)
     CVrxPFrameBarManager& manager = frame->GetBarManager();
     ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
     {
-        const FloatingFramesRefused refused(*frame);
+        const FloatingFramesRefused refused(*frame, 1);
         ASSERT_TRUE(refused.IsSet());
         manager.ApplyState();
     }
