@@ -329,6 +329,10 @@ int RunLookBenchmark()
             showcase.Repaint();
         });
     }
+    // What every look's making asks of the theme library: its theme classes
+    // closed and opened again.
+    Measure("the look's 17 theme classes closed and opened again", 50,
+            [&](int) { CVrxPVisualManager::Instance()->OpenThemes(); });
     // The 2007 look's palette with its style: the markup read and every
     // strip it names loaded.
     {
