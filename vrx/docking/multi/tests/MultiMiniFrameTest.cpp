@@ -652,6 +652,47 @@ TEST_F(MultiMiniFrameTest, TheFrameAndItsTreeComeBackFromTheStoredLayout)
     EXPECT_EQ(pFrame, second.tools.GetMiniFrame());
 }
 
+// A pane the user closed in a floating frame of several stays closed after a
+// restart; with every pane closed the frame comes back hidden.
+TEST_F(MultiMiniFrameTest, PanesClosedInTheFrameStayClosedAfterARestart)
+{
+    const struct
+    {
+        const char* what;
+        BOOL closed[3];
+    } cases[] = {{"Find closed", {FALSE, TRUE, FALSE}},
+                 {"Tools and Log closed", {TRUE, FALSE, TRUE}},
+                 {"all closed", {TRUE, TRUE, TRUE}}};
+    for (const auto& c : cases)
+    {
+        {
+            Layout first;
+            ASSERT_TRUE(first.Open());
+            ASSERT_NE(nullptr, first.FloatThree()) << c.what;
+            CVrxPDockingControlBar* panes[] = {&first.tools, &first.find, &first.log};
+            for (int i = 0; i < 3; i++)
+                if (c.closed[i])
+                    panes[i]->ShowPane(FALSE);
+            ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex)) << c.what;
+        }
+        Layout second;
+        ASSERT_TRUE(second.Open());
+        CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+        ASSERT_TRUE(manager.LoadState(profile, frameIndex)) << c.what;
+        manager.ApplyState();
+        CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(second.tools.GetMiniFrame());
+        ASSERT_NE(nullptr, pFrame) << c.what;
+        CVrxPDockingControlBar* panes[] = {&second.tools, &second.find, &second.log};
+        for (int i = 0; i < 3; i++)
+        {
+            EXPECT_EQ(pFrame, panes[i]->GetMiniFrame()) << c.what << ", pane " << i;
+            EXPECT_EQ(!c.closed[i], panes[i]->IsPaneVisible()) << c.what << ", pane " << i;
+        }
+        const BOOL bAllClosed = c.closed[0] && c.closed[1] && c.closed[2];
+        EXPECT_EQ(!bAllClosed, pFrame->IsWindowVisible()) << c.what;
+    }
+}
+
 // With real input: a floating pane dragged by its frame's caption onto the
 // body of another floating pane joins it on the side nearest the drop; onto
 // the other frame's caption it only moves; the joined frame comes apart as
