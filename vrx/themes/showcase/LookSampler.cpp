@@ -54,6 +54,8 @@ void Label(CDC* pDC, const char* lpszText, CRect rect, COLORREF color, UINT nFor
     else if ((nFormat & DT_RIGHT) != 0)
         text.OffsetRect(rect.Width() - size.cx, 0);
     text.IntersectRect(&text, &rect);
+    // Noted where it shows, whatever origin a sample painted in.
+    pDC->LPtoDP(&text);
     NoteInk(lpszText, text, bDisabled);
 }
 
