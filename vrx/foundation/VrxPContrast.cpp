@@ -30,3 +30,10 @@ COLORREF VrxPReadableInk(COLORREF colorInk, COLORREF colorGround, double dMinimu
     const COLORREF white = RGB(255, 255, 255);
     return VrxPContrastRatio(black, colorGround) >= VrxPContrastRatio(white, colorGround) ? black : white;
 }
+
+COLORREF VrxPReadableInkOnGradient(COLORREF colorInk, COLORREF colorFrom, COLORREF colorTo, double dMinimumRatio)
+{
+    const COLORREF colorWorse =
+        VrxPContrastRatio(colorInk, colorFrom) <= VrxPContrastRatio(colorInk, colorTo) ? colorFrom : colorTo;
+    return VrxPReadableInk(colorInk, colorWorse, dMinimumRatio);
+}

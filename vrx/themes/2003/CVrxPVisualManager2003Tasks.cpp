@@ -6,6 +6,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
@@ -73,8 +74,13 @@ void CVrxPVisualManager2003::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem
     if (!bToolBox)
     {
         colorText = bHot && bWithButton ? pGroup->hotTextColor : pGroup->textColor;
+        // The fallback palette can put a pale border colour on a pale
+        // caption: the look's own colour only where it reads.
         if (colorText == VrxPNoColor)
-            colorText = pGroup->special ? groupBorderColor : globals.colorSelection;
+            colorText = pGroup->special ? VrxPReadableInkOnGradient(groupBorderColor, specialGroupBottomColor,
+                                                                    specialGroupTopColor, 3.0)
+                                        : VrxPReadableInkOnGradient(globals.colorSelection, normalCaptionLeftColor,
+                                                                    normalCaptionRightColor, 3.0);
     }
     const int nIndentH = PaneValueOr(pPane != nullptr ? pPane->captionIndentH : -1, taskCaptionIndentH);
     const int nIndentV = PaneValueOr(pPane != nullptr ? pPane->captionIndentV : -1, taskCaptionIndentV);

@@ -102,16 +102,12 @@ bool IsKnownFaintInk(const std::string& look, const std::string& ink)
         {"vs2005", "Caption bar"}, {"2007", "Caption bar"},
         // Light outlook and toolbox texts on the system's shadow grey.
         {"base", "Toolbox page"}, {"base", "Shortcuts"}, {"base", "Inbox"}, {"base", "Calendar"},
-        {"base", "Customize selection"}, {"xp", "Toolbox page"}, {"xp", "Shortcuts"}, {"winxp", "Toolbox page"},
-        {"winxp", "Shortcuts"},
+        {"xp", "Toolbox page"}, {"xp", "Shortcuts"}, {"winxp", "Toolbox page"}, {"winxp", "Shortcuts"},
         // The XP looks' own caption buttons draw a disabled glyph grey on
         // the blue active caption.
         {"xp", "disabled close button"}, {"winxp", "disabled close button"}, {"vs2005", "disabled close button"},
         // The auto-hide button's text in the theme look.
         {"winxp", "Hidden"},
-        // A hot special group's caption and a hot plain one in the 2003
-        // palette.
-        {"2003", "Common tasks"}, {"2003", "Details"}, {"vs2005", "Common tasks"}, {"vs2005", "Details"},
     };
     return faint.count({look, ink}) != 0;
 }

@@ -5,6 +5,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "panes/navigation/CTasksPaneGroupItem.h"
 
@@ -70,6 +71,67 @@ TEST_F(Look2003TasksTest, ACollapsibleCaptionHasItsGlyphBoxAtTheRight)
     const int nTop = 24 - (glyph.cy + 1) / 2 - 12;
     EXPECT_EQ(VrxPGlobals().colorWindow, bitmap.At(nLeft, nTop + 1));
     EXPECT_EQ(VrxPGlobals().colorBarShade, bitmap.At(nLeft + glyph.cx - 1, nTop + glyph.cy - 2));
+}
+
+// A caption's name keeps the look's own colour where it reads on the
+// caption, black or white where it would hardly show; a colour the group
+// was given is its own.
+TEST_F(Look2003TasksTest, ACaptionsNameReadsOnItsGradient)
+{
+    const COLORREF pale = RGB(212, 212, 212);
+    const COLORREF paleBlue = RGB(50, 150, 250);
+    const struct
+    {
+        const char* name;
+        BOOL special;
+        COLORREF left;
+        COLORREF right;
+        COLORREF lookInk;
+        COLORREF groupInk;
+        COLORREF seen;
+    } cases[] = {
+        {"special, pale border colour on a light caption", TRUE, RGB(240, 240, 240), RGB(255, 255, 255), pale,
+         VrxPNoColor, RGB(0, 0, 0)},
+        {"special, white on a dark caption", TRUE, RGB(10, 36, 106), RGB(40, 80, 160), RGB(255, 255, 255),
+         VrxPNoColor, RGB(255, 255, 255)},
+        {"special, pale on a caption dark at one end only", TRUE, RGB(10, 36, 106), RGB(250, 250, 250), pale,
+         VrxPNoColor, RGB(0, 0, 0)},
+        {"normal, light selection colour on a light caption", FALSE, RGB(239, 239, 239), RGB(250, 250, 250), paleBlue,
+         VrxPNoColor, RGB(0, 0, 0)},
+        {"normal, navy selection colour", FALSE, RGB(239, 239, 239), RGB(250, 250, 250), RGB(10, 36, 106),
+         VrxPNoColor, RGB(10, 36, 106)},
+        {"the group's own pale colour", TRUE, RGB(240, 240, 240), RGB(255, 255, 255), pale, RGB(200, 200, 200),
+         RGB(200, 200, 200)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.special)
+        {
+            look.specialGroupBottomColor = c.left;
+            look.specialGroupTopColor = c.right;
+            look.groupBorderColor = c.lookInk;
+        }
+        else
+        {
+            look.normalCaptionLeftColor = c.left;
+            look.normalCaptionRightColor = c.right;
+            VrxPGlobals().colorSelection = c.lookInk;
+        }
+        CTasksPaneGroupItem group;
+        group.name = "WWWWWW";
+        group.special = c.special;
+        group.hotTextColor = c.groupInk;
+        group.captionRect = CRect(0, 0, 160, 24);
+        OffscreenBitmap bitmap(160, 24, kBack);
+        look.PaintTaskGroupCaption(bitmap.Dc(), &group, TRUE, FALSE, TRUE);
+        EXPECT_GT(bitmap.Count(c.seen), 20) << std::hex << c.seen;
+        // Only a smoothed letter's edge may pass through the look's colour.
+        if (c.seen != c.lookInk && c.groupInk == VrxPNoColor)
+        {
+            EXPECT_LT(bitmap.Count(c.lookInk), 10) << std::hex << c.lookInk;
+        }
+    }
 }
 
 TEST_F(Look2003TasksTest, AShadedPlannerBackgroundAndItsLine)
