@@ -318,9 +318,13 @@ void CVrxPVisualManager::PaintSizeGrip(CDC* pDC, CVrxPStatusBar*, CRect rect)
     pDC->SelectObject(pOldFont);
 }
 
-COLORREF CVrxPVisualManager::QueryCaptionBarTextColor(CVrxPCaptionBar*)
+// The window colour, unless the desktop's shadow is too light for it.
+COLORREF CVrxPVisualManager::QueryCaptionBarTextColor(CVrxPCaptionBar* pBar)
 {
-    return VrxPGlobals().colorWindow;
+    CVrxPGlobals& globals = VrxPGlobals();
+    const COLORREF colorBack = pBar != nullptr && pBar->m_backColor != static_cast<COLORREF>(-1) ? pBar->m_backColor
+                                                                                                  : globals.colorBarShade;
+    return VrxPReadableInk(globals.colorWindow, colorBack, 3.0);
 }
 
 void CVrxPVisualManager::PaintCaptionBarBackground(CDC* pDC, CVrxPCaptionBar*, CRect rect, COLORREF colorBack,

@@ -7,7 +7,9 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "gdi/CDC.h"
+#include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -222,10 +224,14 @@ COLORREF CVrxPVisualManager::QueryButtonTextColor(CVrxPToolbarButton* pButton, i
         CVrxPToolBar::customizeMode ? !pButton->AllowsEditing() : (pButton->style & kStyleDisabled) != 0;
     if (dynamic_cast<CVrxPOutlookButton*>(pButton) != nullptr)
     {
-        // Light text on the outlook pane's dark background.
+        // Light text on the outlook pane's dark background, where the
+        // background is dark enough for it.
         if (globals.highContrastBlack || globals.highContrastWhite)
             return bDisabled ? globals.colorGrayText : globals.colorWindowText;
-        return bDisabled ? globals.colorFace : globals.colorWindow;
+        if (bDisabled)
+            return globals.colorFace;
+        const CVrxPOutlookBarPane* pPane = dynamic_cast<CVrxPOutlookBarPane*>(pButton->parent);
+        return VrxPReadableInk(globals.colorWindow, pPane != nullptr ? pPane->backColor : globals.colorShade, 3.0);
     }
     if (bDisabled)
         return globals.colorGrayText;

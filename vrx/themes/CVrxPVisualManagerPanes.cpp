@@ -6,6 +6,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "panes/CVrxPButton.h"
@@ -112,7 +113,7 @@ void CVrxPVisualManager::PaintOutlookPageCaption(CDC* pDC, CRect rect, COLORREF*
     CVrxPGlobals& globals = VrxPGlobals();
     pDC->FillSolidRect(&rect, globals.colorBarShade);
     if (pText != nullptr)
-        *pText = globals.colorBarLightEdge;
+        *pText = VrxPReadableInk(globals.colorBarLightEdge, globals.colorBarShade, 3.0);
 }
 
 COLORREF CVrxPVisualManager::PaintSheetListItem(CDC* pDC, CVrxPPropertySheet*, CRect rect, BOOL bFocused,

@@ -6,6 +6,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CImageList.h"
@@ -73,7 +74,7 @@ void CVrxPVisualManager::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* pG
     if (colorText == VrxPNoColor)
         colorText = pGroup->special ? globals.colorWindow : globals.colorWindowText;
     if (bToolBox)
-        colorText = globals.colorWindow;
+        colorText = VrxPReadableInk(globals.colorWindow, globals.colorBarShade, 3.0);
     CFont* pOldFont = pDC->SelectObject(&globals.fontBold);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     const COLORREF colorOldText = pDC->SetTextColor(colorText);

@@ -67,6 +67,7 @@ public:
     BOOL UsesToolbarWindowRegion(CVrxPToolBar* pToolBar) override;
     void PaintCaptionBarBackground(CDC* pDC, CVrxPCaptionBar* pBar, CRect rect, COLORREF colorBack,
                                    BOOL bFlat) override;
+    COLORREF QueryCaptionBarTextColor(CVrxPCaptionBar* pBar) override;
     void PaintPushButtonFace(CDC* pDC, CRect* pRect, BOOL bHighlighted, BOOL bPushed, COLORREF* pText) override;
     void PaintPushButtonFrame(CDC* pDC, CRect* pRect, BOOL bHighlighted, BOOL bPushed) override;
     COLORREF PaintCustomizeSelection(CDC* pDC, CRect rect, BOOL bSelected) override;

@@ -17,6 +17,7 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
@@ -399,6 +400,15 @@ void CVrxPVisualManager2003::PaintCaptionBarBackground(CDC* pDC, CVrxPCaptionBar
     pDC->FillSolidRect(&rect, colorBack == VrxPNoColor ? VrxPGlobals().colorBarFace : colorBack);
     if (!bFlat)
         pDC->Draw3dRect(&rect, faceGradientLight, toolbarShadowColor);
+}
+
+// In rich colour the caption bar lies on the caption gradient, which a
+// light desktop shadow leaves too light for the window colour.
+COLORREF CVrxPVisualManager2003::QueryCaptionBarTextColor(CVrxPCaptionBar* pBar)
+{
+    if (!IsRichColor())
+        return CVrxPVisualManagerXP::QueryCaptionBarTextColor(pBar);
+    return VrxPReadableInkOnGradient(VrxPGlobals().colorWindow, captionGradientDark, captionGradientLight, 3.0);
 }
 
 void CVrxPVisualManager2003::PaintPushButtonFace(CDC* pDC, CRect* pRect, BOOL bHighlighted, BOOL bPushed,

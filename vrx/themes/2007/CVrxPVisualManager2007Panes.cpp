@@ -11,6 +11,7 @@
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
 #include "foundation/VrxPDrawLine.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "panes/CVrxPBaseTabWnd.h"
@@ -72,7 +73,8 @@ COLORREF CVrxPVisualManager2007::QueryCaptionBarTextColor(CVrxPCaptionBar* pBar)
 {
     if (!IsStyleInForce())
         return CVrxPVisualManager2003::QueryCaptionBarTextColor(pBar);
-    return m_clrCaptionBarText;
+    // The style colours the text only: the bar keeps the 2003 gradient.
+    return VrxPReadableInkOnGradient(m_clrCaptionBarText, captionGradientDark, captionGradientLight, 3.0);
 }
 
 void CVrxPVisualManager2007::PaintPushButtonFace(CDC* pDC, CRect* pRect, BOOL bHighlighted, BOOL bPushed,

@@ -97,12 +97,6 @@ protected:
 bool IsKnownFaintInk(const std::string& look, const std::string& ink)
 {
     static const std::set<std::pair<std::string, std::string>> faint = {
-        // White caption bar text on the caption bar's grey face.
-        {"base", "Caption bar"}, {"xp", "Caption bar"}, {"winxp", "Caption bar"}, {"2003", "Caption bar"},
-        {"vs2005", "Caption bar"}, {"2007", "Caption bar"},
-        // Light outlook and toolbox texts on the system's shadow grey.
-        {"base", "Toolbox page"}, {"base", "Shortcuts"}, {"base", "Inbox"}, {"base", "Calendar"},
-        {"xp", "Toolbox page"}, {"xp", "Shortcuts"}, {"winxp", "Toolbox page"}, {"winxp", "Shortcuts"},
         // The XP looks' own caption buttons draw a disabled glyph grey on
         // the blue active caption.
         {"xp", "disabled close button"}, {"winxp", "disabled close button"}, {"vs2005", "disabled close button"},

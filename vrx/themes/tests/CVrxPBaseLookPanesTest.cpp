@@ -72,6 +72,8 @@ TEST_F(PanesLookTest, GroupCaptionFillAndTextColourByKindOfGroup)
         COLORREF fill;
         COLORREF text;
     };
+    // A classic grey shadow, dark enough for the toolbox page's white name.
+    g.colorBarShade = RGB(128, 128, 128);
     const Case cases[] = {{"plain", FALSE, FALSE, g.colorBarFace, g.colorWindowText},
                           {"special", TRUE, FALSE, g.colorSelection, g.colorWindow},
                           {"toolbox page", FALSE, TRUE, g.colorBarShade, g.colorWindow}};
@@ -293,6 +295,7 @@ TEST_F(PanesLookTest, ButtonTextColourByClassAndState)
     CVrxPToolBar::hotTextColor = savedHot;
 
     CVrxPOutlookButton outlook;
+    g.colorShade = RGB(128, 128, 128);
     EXPECT_EQ(g.colorWindow, look.QueryButtonTextColor(&outlook, 0)) << "light text on the dark pane";
     EXPECT_EQ(g.colorWindow, look.QueryButtonTextColor(&outlook, CVrxPVisualManager::stateHighlighted));
     outlook.style = CVrxPToolbarButton::styleDisabled;

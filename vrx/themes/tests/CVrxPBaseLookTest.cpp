@@ -6,6 +6,7 @@
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/frames/CVrxPCaptionBar.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
@@ -13,12 +14,16 @@
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPHeaderCtrl.h"
+#include "panes/navigation/CTasksPaneGroupItem.h"
+#include "panes/navigation/CVrxPOutlookButton.h"
+#include "panes/navigation/CVrxPTasksPane.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCategory.h"
 #include "ribbon/CVrxPRibbonCategoryTabElement.h"
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "themes/tests/LookTestBackground.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -271,6 +276,50 @@ TEST_F(BaseLookTest, CaptionTextAndDisabledGlyphsReadOnTheirCaption)
             EXPECT_GT(CountIn(canvas, CRect(0, 0, 15, 17), c.disabledGlyph), 0);
             EXPECT_GE(VrxPContrastRatio(c.disabledGlyph, c.caption), 1.5);
         }
+    }
+}
+
+// White texts that lie on the desktop's shadow grey (the caption bar, an
+// outlook page caption and its buttons, a toolbox page caption) keep it
+// where the shadow is dark enough, and turn black on a light one.
+TEST_F(BaseLookTest, LightTextsOnTheShadowReadOnAnyShadow)
+{
+    const struct
+    {
+        const char* name;
+        COLORREF shadow;
+        COLORREF seen;
+    } cases[] = {
+        {"classic grey shadow", RGB(128, 128, 128), RGB(255, 255, 255)},
+        {"dark shadow", RGB(64, 64, 64), RGB(255, 255, 255)},
+        {"light grey shadow", RGB(166, 166, 166), RGB(0, 0, 0)},
+        {"pale shadow", RGB(212, 208, 200), RGB(0, 0, 0)},
+    };
+    CVrxPVisualManagerXP xp(TRUE);
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g.colorWindow = g.colorBarLightEdge = RGB(255, 255, 255);
+        g.colorShade = g.colorBarShade = c.shadow;
+        CVrxPCaptionBar captionBar;
+        CVrxPToolBoxEx toolBox;
+        CTasksPaneGroupItem page;
+        page.pane = &toolBox;
+        page.name = "WWWWWW";
+        page.captionRect = CRect(0, 0, 160, 24);
+        for (CVrxPVisualManager* pLook : {&look, static_cast<CVrxPVisualManager*>(&xp)})
+        {
+            EXPECT_EQ(c.seen, pLook->QueryCaptionBarTextColor(&captionBar));
+            TestCanvas caption(60, 20, kBack);
+            COLORREF colorCaption = kBack;
+            pLook->PaintOutlookPageCaption(&caption.DC(), CRect(0, 0, 60, 20), &colorCaption);
+            EXPECT_EQ(c.seen, colorCaption);
+            TestCanvas toolBoxCaption(160, 24, kBack);
+            pLook->PaintTaskGroupCaption(&toolBoxCaption.DC(), &page, FALSE, FALSE, FALSE);
+            EXPECT_GT(CountIn(toolBoxCaption, CRect(0, 0, 160, 24), c.seen), 20);
+        }
+        CVrxPOutlookButton button;
+        EXPECT_EQ(c.seen, look.QueryButtonTextColor(&button, 0)) << "an outlook button on the pane's shadow";
     }
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CImageList.h"
@@ -186,7 +187,7 @@ void CVrxPVisualManagerXP::PaintTaskGroupCaption(CDC* pDC, CTasksPaneGroupItem* 
         nTextLeft = rectCaption.left + pGroup->iconSize.cx + 5;
     }
 
-    COLORREF colorText = globals.colorWindow;
+    COLORREF colorText = VrxPReadableInk(globals.colorWindow, globals.colorBarShade, 3.0);
     if (!bToolBox || bHighContrast)
     {
         colorText = bHot && bWithButton ? pGroup->hotTextColor : pGroup->textColor;

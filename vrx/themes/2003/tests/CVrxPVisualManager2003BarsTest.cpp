@@ -11,6 +11,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPStatusBar.h"
 #include "docking/VrxPBarStyles.h"
+#include "docking/frames/CVrxPCaptionBar.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "gdi/CBrush.h"
@@ -65,6 +66,36 @@ protected:
     CVrxPToolbarImageList images;
     CVrxPToolBar bar;
 };
+
+// The caption bar's text lies on the caption gradient: white where both
+// ends are dark enough for it, black where either is too light.
+TEST_F(Look2003BarsTest, TheCaptionBarsTextReadsOnItsGradient)
+{
+    const struct
+    {
+        const char* name;
+        COLORREF dark;
+        COLORREF light;
+        COLORREF seen;
+    } cases[] = {
+        {"dark gradient", RGB(40, 60, 110), RGB(90, 120, 180), RGB(255, 255, 255)},
+        {"grey gradient", RGB(155, 155, 155), RGB(200, 200, 200), RGB(0, 0, 0)},
+        {"dark to pale", RGB(40, 60, 110), RGB(230, 230, 230), RGB(0, 0, 0)},
+    };
+    CVrxPCaptionBar captionBar;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        look.captionGradientDark = c.dark;
+        look.captionGradientLight = c.light;
+        EXPECT_EQ(c.seen, look.QueryCaptionBarTextColor(&captionBar));
+        OffscreenBitmap bitmap(40, 20, kBack);
+        look.PaintBarBackground(bitmap.Dc(), &captionBar, CRect(0, 0, 40, 20), CRect(0, 0, 40, 20));
+        // The ground the text is judged on: light at the top, dark at the foot.
+        EXPECT_TRUE(Near(c.light, bitmap.At(20, 0), 12)) << std::hex << bitmap.At(20, 0);
+        EXPECT_TRUE(Near(c.dark, bitmap.At(20, 19), 12)) << std::hex << bitmap.At(20, 19);
+    }
+}
 
 TEST_F(Look2003BarsTest, ToolbarGrippersAndSeparatorsStopShortOfTheButtonPadding)
 {

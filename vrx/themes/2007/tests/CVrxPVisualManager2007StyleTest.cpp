@@ -180,7 +180,10 @@ TEST_F(Style2007Test, TheStyleSetsTheMenuShadeTheToolbarMiddleAndTheCaptionBarTe
     EXPECT_EQ(RGB(227, 239, 255), look.faceGradientLight);
     EXPECT_EQ(CVrxPPainter::MixColorsHSV(RGB(175, 210, 255), RGB(227, 239, 255), 1.0, 1, 1),
               look.QueryImageHighlightColor());
-    // The style has no caption bar section.
+    // The style has no caption bar section: the bar window colour, on a
+    // caption gradient dark enough for it.
+    look.captionGradientDark = RGB(40, 60, 110);
+    look.captionGradientLight = RGB(90, 120, 180);
     EXPECT_EQ(VrxPGlobals().colorBarWindow, look.QueryCaptionBarTextColor(nullptr));
 }
 
