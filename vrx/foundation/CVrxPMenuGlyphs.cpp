@@ -4,6 +4,7 @@
 #include "foundation/CVrxPPainter.h"
 #include "foundation/CVrxPResourceScope.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPLibraryResources.h"
 
@@ -184,6 +185,16 @@ void CVrxPMenuGlyphs::RecolorSet(int nVariant, COLORREF color)
     recolored.CopyImagesFrom(list);
     // A new strip may reuse the old one's handle.
     BlitsOf(nVariant).Release();
+}
+
+int CVrxPMenuGlyphs::DisabledVariantOn(COLORREF colorGround)
+{
+    // The least luminance ratio at which a disabled glyph still reads.
+    constexpr double kReadable = 1.5;
+    if (VrxPContrastRatio(greyColor, colorGround) >= kReadable)
+        return grey;
+    return VrxPContrastRatio(silverColor, colorGround) >= VrxPContrastRatio(darkGreyColor, colorGround) ? silver
+                                                                                                          : darkGrey;
 }
 
 CSize CVrxPMenuGlyphs::GetImageSize()

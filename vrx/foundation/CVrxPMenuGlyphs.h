@@ -86,6 +86,9 @@ public:
     // Rebuilds one variant in another colour (-1 keeps black).
     static void RecolorSet(int nVariant, COLORREF color);
     static CSize GetImageSize();
+    // The disabled variant for a glyph on the ground: grey, unless grey
+    // hardly shows there, then silver or dark grey, whichever shows better.
+    static int DisabledVariantOn(COLORREF colorGround);
     // Empties the five lists when they hold images.
     static void ReleaseAll();
     // The strip to load: the 16-colour one on screens that cannot show high

@@ -25,10 +25,8 @@
 
 namespace
 {
-// The least luminance ratios at which a caption's title and a disabled
-// caption glyph still read.
+// The least luminance ratio at which a caption's title still reads.
 constexpr double kCaptionTextContrast = 3.0;
-constexpr double kDisabledGlyphContrast = 1.5;
 
 BOOL HasDialogParent(CWnd* pBar)
 {
@@ -52,18 +50,6 @@ int GlyphVariantFor(COLORREF colorText, BOOL bActive)
         return bActive ? CVrxPMenuGlyphs::white : CVrxPMenuGlyphs::black;
     const BOOL bLight = GetRValue(colorText) > 192 && GetGValue(colorText) > 192 && GetBValue(colorText) > 192;
     return bLight ? CVrxPMenuGlyphs::white : CVrxPMenuGlyphs::black;
-}
-
-// A disabled glyph is grey, unless grey hardly shows on the caption: then
-// the silver or dark grey one, whichever shows better.
-int DisabledGlyphVariantOn(COLORREF colorCaption)
-{
-    if (VrxPContrastRatio(CVrxPMenuGlyphs::greyColor, colorCaption) >= kDisabledGlyphContrast)
-        return CVrxPMenuGlyphs::grey;
-    return VrxPContrastRatio(CVrxPMenuGlyphs::silverColor, colorCaption) >=
-                   VrxPContrastRatio(CVrxPMenuGlyphs::darkGreyColor, colorCaption)
-               ? CVrxPMenuGlyphs::silver
-               : CVrxPMenuGlyphs::darkGrey;
 }
 
 } // namespace
@@ -199,8 +185,8 @@ void CVrxPVisualManager::PaintCaptionButton(CDC* pDC, CVrxPMiniFrameTitleButton*
     CRect rectGlyph = rect;
     if (bPressed)
         rectGlyph.OffsetRect(1, 1);
-    const int nVariant = bDisabled ? DisabledGlyphVariantOn(bActive ? globals.colorActiveCaption
-                                                                     : globals.colorInactiveCaption)
+    const int nVariant = bDisabled ? CVrxPMenuGlyphs::DisabledVariantOn(bActive ? globals.colorActiveCaption
+                                                                                 : globals.colorInactiveCaption)
                                    : GlyphVariantFor(pButton->glyphColor, bActive);
     CVrxPMenuGlyphs::DrawGlyphCentered(pDC, nGlyph, rectGlyph, nVariant);
     if (bDisabled)

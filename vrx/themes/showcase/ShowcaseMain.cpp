@@ -97,9 +97,6 @@ protected:
 bool IsKnownFaintInk(const std::string& look, const std::string& ink)
 {
     static const std::set<std::pair<std::string, std::string>> faint = {
-        // The XP looks' own caption buttons draw a disabled glyph grey on
-        // the blue active caption.
-        {"xp", "disabled close button"}, {"winxp", "disabled close button"}, {"vs2005", "disabled close button"},
         // The auto-hide button's text in the theme look.
         {"winxp", "Hidden"},
     };

@@ -205,8 +205,10 @@ void CVrxPVisualManagerXP::PaintMenuImageBack(CDC* pDC, CVrxPToolbarMenuButton*,
 int CVrxPVisualManagerXP::CaptionGlyphVariant(const CVrxPMiniFrameTitleButton* pButton, BOOL bActive,
                                               BOOL bDisabled) const
 {
+    // A disabled button is drawn unlit, on its caption's ground.
     if (bDisabled)
-        return CVrxPMenuGlyphs::grey;
+        return CVrxPMenuGlyphs::DisabledVariantOn(bActive ? VrxPGlobals().colorActiveCaption
+                                                          : VrxPGlobals().colorBarFace);
     if (pButton->highlighted || pButton->pushed)
     {
         const COLORREF back = pButton->highlighted && !pButton->pushed ? highlightColor : pressedColor;

@@ -147,6 +147,38 @@ TEST_F(XPPanesTest, CaptionButtonsByState)
     }
 }
 
+// A disabled caption glyph is grey where grey reads on its caption, else
+// the dark grey or silver one.
+TEST_F(XPPanesTest, ADisabledCaptionGlyphReadsOnItsCaption)
+{
+    const struct
+    {
+        const char* name;
+        BOOL active;
+        COLORREF caption;
+        COLORREF glyph;
+    } cases[] = {
+        {"navy active caption", TRUE, RGB(10, 36, 106), CVrxPMenuGlyphs::greyColor},
+        {"light blue active caption", TRUE, RGB(50, 150, 250), CVrxPMenuGlyphs::darkGreyColor},
+        {"mid grey active caption", TRUE, RGB(120, 120, 120), CVrxPMenuGlyphs::silverColor},
+        {"inactive caption on the bar face", FALSE, RGB(236, 233, 216), CVrxPMenuGlyphs::greyColor},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g.colorActiveCaption = g.colorBarFace = c.caption;
+        CVrxPMiniFrameTitleButton button(CVrxPMiniFrameTitleButton::hitPaneClose, FALSE);
+        const CRect rect = button.GetRect();
+        TestCanvas canvas(rect.right + 2, rect.bottom + 2, c.caption);
+        look.PaintCaptionButton(&canvas.DC(), &button, c.active, TRUE, FALSE, TRUE);
+        EXPECT_GT(canvas.Count(rect, c.glyph), 4);
+        if (c.glyph != CVrxPMenuGlyphs::greyColor)
+        {
+            EXPECT_EQ(0, canvas.Count(rect, CVrxPMenuGlyphs::greyColor));
+        }
+    }
+}
+
 TEST_F(XPPanesTest, StatusPaneBorderIsOnePaneBorderColour)
 {
     TestCanvas canvas(60, 16, kBack);
