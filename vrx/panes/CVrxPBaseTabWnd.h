@@ -287,6 +287,9 @@ public:
     BOOL AllowDragReorder = TRUE;
     // A right press activates the tab under the mouse.
     BOOL ActivateOnRightClick = FALSE;
+    // The parent draws nothing while a switch of tabs shows and raises the
+    // new tab's window, which then paints once.
+    BOOL ParentRedrawOffWhileSwitching = FALSE;
     // A window that is no docking pane, added as a detachable tab, goes into
     // a docking wrapper pane of WrapperClass (null: CVrxPDockingCBWrapper) so
     // that it can be torn off. Cleared at creation without an owner frame.

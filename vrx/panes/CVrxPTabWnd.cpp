@@ -20,6 +20,7 @@
 #include "gdi/CWindowDC.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "panes/CVrxPTabbedToolbar.h"
+#include "panes/VrxPParentRedrawOff.h"
 #include "panes/VrxPTabsResources.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -784,6 +785,7 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
     if (AskActiveTabChanging(nIndex))
         return FALSE;
     const BOOL bHadActive = activeTab >= 0;
+    VrxPParentRedrawOff frozen(ParentRedrawOffWhileSwitching ? this : nullptr);
     if (HideInactiveWindows)
         if (CWnd* pOld = ActiveTabWindow())
             if (pOld->GetSafeHwnd() != NULL)
@@ -805,6 +807,7 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
         pWnd->SetWindowPos(nullptr, 0, 0, m_rectContent.Width(), m_rectContent.Height(),
                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    frozen.End(pWnd);
     EnsureTabVisible(nIndex);
     if (m_bFlat)
         SyncSharedScrollBar();

@@ -125,6 +125,7 @@ void CVrxPMainClientAreaWnd::ApplyTabOptions(CVrxPTabWnd* pTabWnd)
     pTabWnd->UseBoldActiveTab(TRUE);
     pTabWnd->ActivateLastOnRemove = TRUE;
     pTabWnd->ActivateOnRightClick = TRUE;
+    pTabWnd->ParentRedrawOffWhileSwitching = TRUE;
     pTabWnd->ArrangeTabs();
 }
 

@@ -7,11 +7,51 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
 {
+// Each WM_SETREDRAW sent to the frame while it is installed, with the MDI
+// child on top of the client once the frame took it; whenRedrawOff runs
+// once the frame's redraw is off.
+class FrameRedrawRecorder
+{
+public:
+    FrameRedrawRecorder(HWND hFrame, HWND hClient, std::function<void()> whenRedrawOff = {})
+    {
+        s_hFrame = hFrame;
+        s_hClient = hClient;
+        s_switches.clear();
+        s_whenRedrawOff = std::move(whenRedrawOff);
+        m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, Hook, NULL, ::GetCurrentThreadId());
+    }
+    ~FrameRedrawRecorder() { ::UnhookWindowsHookEx(m_hHook); }
+    FrameRedrawRecorder(const FrameRedrawRecorder&) = delete;
+    FrameRedrawRecorder& operator=(const FrameRedrawRecorder&) = delete;
+    std::vector<std::pair<BOOL, HWND>> Switches() const { return s_switches; }
+
+private:
+    static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const CWPRETSTRUCT* pMsg = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        if (nCode == HC_ACTION && pMsg->hwnd == s_hFrame && pMsg->message == WM_SETREDRAW)
+        {
+            s_switches.emplace_back(pMsg->wParam != 0, ::GetWindow(s_hClient, GW_CHILD));
+            if (pMsg->wParam == 0 && s_whenRedrawOff)
+                s_whenRedrawOff();
+        }
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+    static inline std::function<void()> s_whenRedrawOff;
+    static inline HWND s_hFrame = NULL;
+    static inline HWND s_hClient = NULL;
+    static inline std::vector<std::pair<BOOL, HWND>> s_switches;
+    HHOOK m_hHook;
+};
+
 class MDITabsTest : public ::testing::Test
 {
 protected:
@@ -314,6 +354,7 @@ TEST_F(MDITabsTest, EveryStripTakesTheClientAreasFixedOptions)
             {"destroy windows on remove", pStrip->DestroyWindowsOnRemove, FALSE},
             {"skip background erase", pStrip->SkipBackgroundErase, TRUE},
             {"top frame line", pStrip->DrawTopFrameLine, TRUE},
+            {"parent redraw off while switching", pStrip->ParentRedrawOffWhileSwitching, TRUE},
         };
         for (const auto& o : options)
             EXPECT_EQ(o.expected, o.value) << name << ": " << o.option;
@@ -352,5 +393,69 @@ TEST_F(MDITabsTest, ChoosingATabPaintsTheStripOnce)
     }
     EXPECT_EQ(pFirst->GetSafeHwnd(), Active());
     EXPECT_EQ(1, nPaints);
+}
+
+// The chosen tab's child comes on top while the frame draws nothing, so it
+// shows once, whole, over the child before it.
+TEST_F(MDITabsTest, ChoosingATabRaisesItsChildWhileTheFrameDrawsNothing)
+{
+    CMDIChildWnd* pFirst = frame.OpenChild("first");
+    CMDIChildWnd* pSecond = frame.OpenChild("second");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    frame.RecalcLayout();
+    PumpMessages();
+    ASSERT_EQ(pSecond->GetSafeHwnd(), ::GetWindow(frame.m_hWndMDIClient, GW_CHILD));
+    std::vector<std::pair<BOOL, HWND>> switches;
+    {
+        const FrameRedrawRecorder recorder(frame.GetSafeHwnd(), frame.m_hWndMDIClient);
+        ASSERT_TRUE(Tabs().ActivateTab(0));
+        switches = recorder.Switches();
+    }
+    const std::vector<std::pair<BOOL, HWND>> expected{{FALSE, pSecond->GetSafeHwnd()},
+                                                      {TRUE, pFirst->GetSafeHwnd()}};
+    EXPECT_EQ(expected, switches);
+    EXPECT_TRUE(frame.IsWindowVisible());
+    EXPECT_EQ(pFirst->GetSafeHwnd(), Active());
+}
+
+// A quick click's release that comes while the frame draws nothing still
+// ends the press on the strip: the strip holds no drag, and the next click
+// chooses its tab.
+TEST_F(MDITabsTest, AReleaseWhileTheFrameDrawsNothingEndsThePressOnTheStrip)
+{
+    CMDIChildWnd* pFirst = frame.OpenChild("first");
+    CMDIChildWnd* pSecond = frame.OpenChild("second");
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    frame.SetForegroundWindow();
+    frame.RecalcLayout();
+    PumpMessages();
+    const auto tabPoint = [this](int nIndex) {
+        CRect rect;
+        Tabs().TabRectAt(nIndex, rect);
+        Tabs().ClientToScreen(&rect);
+        return rect.CenterPoint();
+    };
+    const CPoint first = tabPoint(0);
+    using realinput::InputStep;
+    std::vector<std::pair<BOOL, HWND>> switches;
+    {
+        const FrameRedrawRecorder recorder(frame.GetSafeHwnd(), frame.m_hWndMDIClient,
+                                           [&first] { realinput::SendStep({InputStep::release, first}); });
+        realinput::Play({{InputStep::move, first}, {InputStep::press, first}});
+        switches = recorder.Switches();
+    }
+    ASSERT_EQ(2u, switches.size()) << "the release came while the frame drew nothing";
+    EXPECT_FALSE(switches[0].first);
+    EXPECT_EQ(pFirst->GetSafeHwnd(), Active());
+    EXPECT_FALSE(Tabs().IsReorderDragging());
+    EXPECT_NE(Tabs().GetSafeHwnd(), ::GetCapture());
+
+    // A bold active label moves the tabs after it.
+    const CPoint second = tabPoint(1);
+    realinput::Play({{InputStep::move, second}, {InputStep::press, second}, {InputStep::release, second}});
+    EXPECT_EQ(pSecond->GetSafeHwnd(), Active());
+    EXPECT_EQ(1, Tabs().ActiveTabIndex());
 }
 } // namespace

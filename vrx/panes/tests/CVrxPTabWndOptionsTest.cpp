@@ -94,6 +94,53 @@ TEST(TabWndOwnerOptionsTest, AStripThatHidesWithoutTabsGivesItsWholeAreaToTheCon
     EXPECT_GT(host.strip.ContentRect().top, 0) << "re-arranged when the option changed";
     host.DestroyWindow();
 }
+
+// With the option, the parent's redraw is off from before the old tab's
+// window goes until the new one shows; a hidden parent, whose redraw
+// switched on again would show it, is left alone, and a tab whose window is
+// gone still gives the parent its redraw back.
+TEST(TabWndOwnerOptionsTest, TheParentDrawsNothingWhileASwitchShowsTheNewWindow)
+{
+    const struct
+    {
+        const char* what;
+        BOOL option;
+        BOOL hostShown;
+        BOOL pageGone;
+        std::vector<BOOL> switches;
+    } cases[] = {
+        {"option off", FALSE, TRUE, FALSE, {}},
+        {"option on", TRUE, TRUE, FALSE, {FALSE, TRUE}},
+        {"hidden parent", TRUE, FALSE, FALSE, {}},
+        {"window gone", TRUE, TRUE, TRUE, {FALSE, TRUE}},
+    };
+    for (const auto& c : cases)
+    {
+        TabTestHost host;
+        ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleRectangularScrolled, CVrxPBaseTabWnd::TabsAtTop));
+        host.AddTabs({"Console", "Symbols"});
+        ASSERT_EQ(0, host.strip.ActiveTabIndex());
+        if (!c.hostShown)
+            host.ShowWindow(SW_HIDE);
+        if (c.pageGone)
+            host.pages[1]->DestroyWindow();
+        host.strip.ParentRedrawOffWhileSwitching = c.option;
+        host.redrawSwitches.clear();
+
+        EXPECT_EQ(!c.pageGone, host.strip.ActivateTab(1)) << c.what;
+        std::vector<BOOL> switches;
+        for (const auto& change : host.redrawSwitches)
+            switches.push_back(change.on);
+        EXPECT_EQ(c.switches, switches) << c.what;
+        EXPECT_EQ(c.hostShown, host.IsWindowVisible()) << c.what;
+        if (c.option && c.hostShown && !c.pageGone && host.redrawSwitches.size() == 2)
+        {
+            EXPECT_EQ(std::vector<int>{0}, host.redrawSwitches[0].shownPages) << "off while the old one shows";
+            EXPECT_EQ(std::vector<int>{1}, host.redrawSwitches[1].shownPages) << "on once the new one shows";
+        }
+        host.DestroyWindow();
+    }
+}
 } // namespace
 
 namespace

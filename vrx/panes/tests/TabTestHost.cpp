@@ -63,6 +63,14 @@ LRESULT TabTestHost::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (message != 0 && message == VrxM_ON_CHANGING_ACTIVE_TAB)
         return static_cast<int>(wParam) == refuseIndex ? 1 : 0;
+    if (message == WM_SETREDRAW)
+    {
+        RedrawSwitch change{wParam != 0, {}};
+        for (size_t i = 0; i < pages.size(); i++)
+            if (pages[i]->GetSafeHwnd() != NULL && (pages[i]->GetStyle() & WS_VISIBLE) != 0)
+                change.shownPages.push_back(static_cast<int>(i));
+        redrawSwitches.push_back(change);
+    }
     return CWnd::WindowProc(message, wParam, lParam);
 }
 

@@ -31,6 +31,14 @@ public:
     std::vector<int> activeChanges;
     // The index to refuse in "VrxM_ON_CHANGING_ACTIVE_TAB"; -2 none.
     int refuseIndex = -2;
+    // Every WM_SETREDRAW: redraw on or off, and the pages whose windows had
+    // the visible style then, by index.
+    struct RedrawSwitch
+    {
+        BOOL on;
+        std::vector<int> shownPages;
+    };
+    std::vector<RedrawSwitch> redrawSwitches;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
