@@ -1,5 +1,6 @@
 #include "docking/mdi/CVrxPMDITabsState.h"
 
+#include "collections/CObList.h"
 #include "collections/CStringArray.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,15 @@ TEST(MDITabsStateTest, ADocumentsObjectIsOfTheNamedClassAndHasOneOwner)
     State counted = TwoGroups();
     counted.tabWindows[0].tabs[1].document.object.reset(new CountedDocumentObject);
     const Bytes foreign = counted.Bytes();
+
+    // A list of objects owns none of those it reads: each would be left.
+    CountedDocumentObject element;
+    State listed = TwoGroups();
+    auto* pList = new CObList;
+    pList->AddTail(&element);
+    listed.tabWindows[0].tabs[1].document.object.reset(pList);
+    const Bytes list = listed.Bytes();
+    pList->RemoveAll();
     CountedDocumentObject::made = 0;
     const Bytes withNames = TwoGroups().Bytes();
 
@@ -293,6 +303,7 @@ TEST(MDITabsStateTest, ADocumentsObjectIsOfTheNamedClassAndHasOneOwner)
     const std::vector<Case> cases = {
         {"one object for two documents", backReference, documentClass},
         {"an object of a class no one named", foreign, documentClass},
+        {"a list of objects", list, documentClass},
         {"an object while no class is named", withNames, nullptr},
     };
     for (const Case& one : cases)
