@@ -23,6 +23,7 @@
 #include "toolbars/CVrxPMenuSound.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/VrxPToolBarResources.h"
+#include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
 #include "toolbars/menus/CVrxPShowAllButton.h"
 #include "windows/CMenu.h"
 
@@ -122,11 +123,12 @@ void ButtonsFromMenu(HMENU hMenu, CObList& buttons, LeaveOut leaveOut)
             pItem->defaultItem = nID == nDefault;
             if ((nState & MF_CHECKED) != 0)
                 pItem->style |= CVrxPToolbarButton::styleChecked;
-            // A user tool can always be started, whatever its menu says.
-            if ((nState & (MF_GRAYED | MF_DISABLED)) != 0 && !IsUserToolCommand(nID))
-                pItem->style |= CVrxPToolbarButton::styleDisabled;
             pButton = pItem;
         }
+        // A greyed submenu stays shut as a greyed command stays unchosen; a
+        // user tool can always be started, whatever its menu says.
+        if (!pButton->IsSeparator() && (nState & (MF_GRAYED | MF_DISABLED)) != 0 && !IsUserToolCommand(nID))
+            pButton->style |= CVrxPToolbarButton::styleDisabled;
         if ((nState & MF_MENUBREAK) != 0)
             pButton->style |= CVrxPPopupMenuBar::styleColumnBreak;
         pButton->textShown = TRUE;
@@ -359,6 +361,12 @@ BOOL OpensSubmenu(const CVrxPToolbarButton* pButton)
 {
     const CVrxPToolbarMenuButton* pMenuButton = dynamic_cast<const CVrxPToolbarMenuButton*>(pButton);
     return pMenuButton != nullptr && pMenuButton->OpensPopup();
+}
+
+// Enter and a mnemonic open an item's submenu; a disabled one stays shut.
+BOOL OpensEnabledSubmenu(CVrxPToolbarMenuButton& item)
+{
+    return (item.style & CVrxPToolbarButton::styleDisabled) == 0 && item.DropDownPopup(nullptr);
 }
 } // namespace
 
@@ -958,29 +966,67 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
     }
 }
 
-// Customising, an item is selected and dragged as any button; one holding
-// a submenu opens it, so that items can be dropped into it.
-void CVrxPPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
+void CVrxPPopupMenuBar::PassToMenuWindow(UINT nMessage, UINT nFlags, CPoint point)
 {
-    m_bButtonUpArmed = TRUE;
-    if (customizeMode)
-    {
-        CVrxPToolBar::OnLButtonDown(nFlags, point);
+    ClientToScreen(&point);
+    CWnd* pWnd = MenuWindowAtPoint(point);
+    if (pWnd == nullptr)
         return;
-    }
-    m_nPressed = ButtonIndexAtPoint(point);
+    pWnd->ScreenToClient(&point);
+    pWnd->SendMessage(nMessage, nFlags, MAKELPARAM(point.x, point.y));
 }
 
-// A press made on the menu bar and released on an item chooses it; a
-// release is ignored while the item under it arrived after the press.
-void CVrxPPopupMenuBar::OnLButtonUp(UINT, CPoint point)
+// Customising, an item is selected and dragged as any button. Otherwise a
+// press holds the item until the release chooses it; a submenu item opens
+// at the press, except a disabled one.
+void CVrxPPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    const int nIndex = ButtonIndexAtPoint(point);
-    m_nPressed = -1;
-    if (!m_bButtonUpArmed)
-        return;
-    if (nIndex >= 0 && !ButtonAt(nIndex)->IsSeparator())
-        ChooseItem(nIndex, FALSE);
+    m_bNoButtonDownYet = FALSE;
+    m_bButtonUpArmed = TRUE;
+    if (!customizeMode)
+    {
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        if (!rectClient.PtInRect(point))
+            PassToMenuWindow(WM_LBUTTONDOWN, nFlags, point);
+        const CVrxPToolbarButton* pItem = ButtonAt(ButtonIndexAtPoint(point));
+        if (pItem != nullptr && (pItem->style & CVrxPToolbarButton::styleDisabled) != 0 && OpensSubmenu(pItem))
+            return;
+    }
+    CVrxPToolBar::OnLButtonDown(nFlags, point);
+}
+
+// A release chooses the item under it: after a press in the bar, or after
+// one made on the menu bar. A release outside the bar closes the chain and
+// goes to the menu window there; one that came before the item arrived
+// under the pointer is ignored.
+void CVrxPPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (!customizeMode)
+    {
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        if (!m_bNoButtonDownYet && !rectClient.PtInRect(point))
+        {
+            if (::GetCapture() == m_hWnd)
+                ::ReleaseCapture();
+            PassToMenuWindow(WM_LBUTTONUP, nFlags, point);
+            if (CVrxPPopupMenu* pPopup = Popup())
+                pPopup->DestroyWindow();
+            return;
+        }
+        // After a press here the item under the release is chosen, though
+        // the pointer made no move over it.
+        if (!m_bNoButtonDownYet)
+            m_nPressed = ButtonIndexAtPoint(point);
+        else if (m_nHot >= 0)
+            m_nPressed = m_nHot;
+    }
+    m_bNoButtonDownYet = FALSE;
+    if (m_nPressed < 0 && ::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    if (m_bButtonUpArmed)
+        CVrxPToolBar::OnLButtonUp(nFlags, point);
 }
 
 void CVrxPPopupMenuBar::OnDestroy()
@@ -1020,37 +1066,46 @@ LRESULT CVrxPPopupMenuBar::OnIdleUpdateCmdUI(WPARAM, LPARAM)
     return 0;
 }
 
-void CVrxPPopupMenuBar::ChooseItem(int nIndex, BOOL bSelectFirst)
+BOOL CVrxPPopupMenuBar::HandleButtonCommand(CVrxPToolbarButton* pButton)
 {
-    CVrxPToolbarButton* pButton = ButtonAt(nIndex);
-    CVrxPPopupMenu* pPopup = Popup();
-    if (pButton == nullptr || pPopup == nullptr || pButton->IsSeparator() || customizeMode ||
-        pButton->commandId == labelId)
-        return;
-    if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(pButton))
+    if (pButton == nullptr || pButton->commandId == labelId)
+        return pButton != nullptr;
+    const BOOL bDisabled = (pButton->style & CVrxPToolbarButton::styleDisabled) != 0;
+    if (CVrxPCustomizeMenuButton* pCustomizeItem = dynamic_cast<CVrxPCustomizeMenuButton*>(pButton);
+        pCustomizeItem != nullptr && bDisabled)
     {
-        pShowAll->HandleClick(this, FALSE);
-        return;
+        pCustomizeItem->HandleMenuItemClick(this);
+        return TRUE;
     }
-    CVrxPToolbarMenuButton* pMenuItem = dynamic_cast<CVrxPToolbarMenuButton*>(pButton);
-    if (pMenuItem != nullptr && pMenuItem->HandleMenuItemClick(this))
-        return;
-    if (OpensSubmenu(pButton))
+    if (bDisabled || pButton->commandId == CVrxPToolbarMenuButton::submenuId)
+        return FALSE;
+    if (CVrxPToolbarMenuButton* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(pButton))
     {
-        if ((pButton->style & CVrxPToolbarButton::styleDisabled) == 0 && pPopup->OpenSubmenuIndex() != nIndex)
-            pPopup->OpenSubmenu(nIndex, bSelectFirst);
-        return;
+        if (pItem->ForcesMenuArrow())
+        {
+            CPoint point;
+            ::GetCursorPos(&point);
+            ScreenToClient(&point);
+            if (pItem->itemArrowPart.PtInRect(point))
+                return TRUE;
+            if (pItem->popup != nullptr)
+            {
+                pItem->popup->PostMessage(WM_CLOSE);
+                return FALSE;
+            }
+        }
+        else if (pItem->popup != nullptr)
+            return FALSE;
+        if (pItem->HandleMenuItemClick(this))
+            return TRUE;
+        if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(pItem))
+        {
+            pShowAll->HandleClick(this, FALSE);
+            return TRUE;
+        }
     }
-    if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
-        return;
-    if (pPopup->openingButton != nullptr && pPopup->openingButton->HandleChosenItem(this, pButton))
-    {
-        ExecuteItemCommand(0, nIndex);
-        return;
-    }
-    if (paletteMode)
-        TakePaletteChoice(*pButton);
-    ExecuteItemCommand(pButton->commandId, nIndex);
+    ExecuteItemCommand(pButton->commandId, pButton);
+    return TRUE;
 }
 
 int CVrxPPopupMenuBar::FindMnemonic(TCHAR ch) const
@@ -1096,8 +1151,14 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
     }
     if (nKey == VK_RETURN)
     {
-        if (m_nHot >= 0)
-            ChooseItem(m_nHot, TRUE);
+        CVrxPToolbarButton* pItem = ButtonAt(m_nHot);
+        if (pItem == nullptr)
+            return TRUE;
+        CVrxPToolbarMenuButton* pMenuItem = dynamic_cast<CVrxPToolbarMenuButton*>(pItem);
+        if (pMenuItem != nullptr && !pMenuItem->ForcesMenuArrow() && OpensEnabledSubmenu(*pMenuItem))
+            return TRUE;
+        SendIdlePrompt();
+        HandleButtonCommand(pItem);
         return TRUE;
     }
     if (nKey == VK_PRIOR || nKey == VK_NEXT)
@@ -1131,16 +1192,25 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
                 CVrxPMenuBar::recentlyUsedMenus && !m_bAllItemsShown ? HiddenMnemonicCommand(static_cast<TCHAR>(nChar)) : 0;
             if (nHidden == 0)
                 return FALSE;
-            ExecuteItemCommand(nHidden, -1);
+            ExecuteItemCommand(nHidden, nullptr);
             return TRUE;
         }
         SetHotIndex(nIndex);
         CVrxPToolbarButton* pButton = ButtonAt(nIndex);
-        if (!OpensSubmenu(pButton) && (pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
-            ExecuteItemCommand(0, nIndex);
-        else
-            ChooseItem(nIndex, TRUE);
-        return TRUE;
+        CVrxPToolbarMenuButton* pMenuItem = dynamic_cast<CVrxPToolbarMenuButton*>(pButton);
+        if (pMenuItem != nullptr && OpensEnabledSubmenu(*pMenuItem))
+        {
+            // The submenu comes with its first item highlighted.
+            if (pMenuItem->popup != nullptr)
+                pMenuItem->popup->OnMenuKey(VK_HOME);
+            return TRUE;
+        }
+        if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0)
+        {
+            ExecuteItemCommand(0, pButton);
+            return TRUE;
+        }
+        return HandleButtonCommand(pButton);
     }
     }
     CVrxPPopupMenuLayout layout(MeasureItems(), customizeMode != FALSE);
@@ -1220,7 +1290,7 @@ BOOL CVrxPPopupMenuBar::ScrollRows(int nRows)
     return TRUE;
 }
 
-void CVrxPPopupMenuBar::ExecuteItemCommand(UINT nID, int nIndex)
+void CVrxPPopupMenuBar::ExecuteItemCommand(UINT nID, CVrxPToolbarButton* pItem)
 {
     CVrxPPopupMenu* pPopup = Popup();
     if (pPopup == nullptr)
@@ -1228,31 +1298,34 @@ void CVrxPPopupMenuBar::ExecuteItemCommand(UINT nID, int nIndex)
     SendIdlePrompt();
     if (CVrxPToolBar* pOpener = pPopup->TopOfChain()->OpeningToolbar())
         pOpener->ClearHighlight();
-    lastChosenIndex = nIndex;
+    UINT nSent = nID;
     // The chain stays open through the choice: a hook that takes the
     // activation away does not close it under the hook.
     if (nID != 0)
     {
         SetChainResult(TRUE);
         RequestMenuSound(CVrxPMenuSound::command);
+        // A drop-down list takes its choice while it is still open; a
+        // tracked menu hands it back to the caller, which may do anything
+        // or nothing with it; the chevron's own items act on its bar.
+        if (listMode)
+        {
+            pPopup->OnListItemChosen(nID);
+            nSent = 0;
+        }
+        else if (!pPopup->trackMode)
+        {
+            if (pItem != nullptr && pPopup->openingButton != nullptr &&
+                pPopup->openingButton->HandleChosenItem(this, pItem))
+                nSent = 0;
+            else
+                RecordCommandUse(nID);
+        }
     }
-    // A drop-down list takes its choice while it is still open.
-    if (nID != 0 && listMode)
-    {
-        pPopup->OnListItemChosen(nID);
-        pPopup->ExecuteCommand(0);
-        return;
-    }
-    // Only a command sent out is a use: a tracked menu hands its choice back
-    // to the caller, which may do anything or nothing with it.
-    if (nID != 0 && !pPopup->trackMode)
-    {
-        CVrxPCommandUsage::Context context;
-        context.customizeMode = customizeMode;
-        context.basicCommands = &BasicCommands();
-        CVrxPCommandUsage::Global().AddCommandUsage(nID, context);
-    }
-    pPopup->ExecuteCommand(nID);
+    lastChosenIndex = pItem != nullptr ? IndexOfButton(pItem) : -1;
+    if (paletteMode && pItem != nullptr)
+        TakePaletteChoice(*pItem);
+    pPopup->ExecuteCommand(nSent);
 }
 
 void CVrxPPopupMenuBar::SetChainResult(BOOL bInProgress)

@@ -102,12 +102,15 @@ public:
     // Up, Down, Home, End, Tab, Enter and mnemonics, and Page Up and Page
     // Down in list mode; FALSE for other keys.
     BOOL HandleNavigationKey(UINT nKey);
-    // The item opens its submenu (its first item hot when bSelectFirst) or
-    // runs its command.
-    void ChooseItem(int nIndex, BOOL bSelectFirst);
+    // A chosen item: a label does nothing (TRUE); a disabled or submenu
+    // item, or one whose submenu is open, is not chosen (FALSE); an item
+    // that acts itself (a customise-menu item, the show-all item) does so;
+    // any other runs its command and closes the chain (TRUE).
+    BOOL HandleButtonCommand(CVrxPToolbarButton* pButton) override;
     void SetHotItem(int nIndex) { SetHotIndex(nIndex); }
-    // Runs the command (0: closes without one) and closes the popup chain.
-    void ExecuteItemCommand(UINT nID, int nIndex);
+    // Runs the command (0: closes without one) and closes the popup chain;
+    // pItem is the chosen item, null for a hidden item's mnemonic.
+    void ExecuteItemCommand(UINT nID, CVrxPToolbarButton* pItem);
     // The pointer came back into the submenu that was about to close: it
     // stays open and its item hot.
     virtual void OpenScheduledSubmenu();
@@ -246,6 +249,11 @@ private:
     BOOL m_bAllItemsShown = TRUE;
     // Upper-case mnemonic of a left-out item -> its command.
     CMap<UINT, UINT, UINT, UINT> m_hiddenMnemonics;
+    // No press was made in the bar yet: a release on an item after a press
+    // elsewhere (on the menu bar) chooses the item.
+    BOOL m_bNoButtonDownYet = TRUE;
+    // Presses and releases outside the bar go to the menu window there.
+    void PassToMenuWindow(UINT nMessage, UINT nFlags, CPoint point);
     // Item whose submenu opens, and whose open submenu closes, when the
     // timers fire; -1 none.
     int m_nPendingSubmenu = -1;

@@ -1968,7 +1968,7 @@ void CVrxPToolBar::OnClickButton(int nIndex)
 {
     CVrxPToolbarButton* pButton = ButtonAt(nIndex);
     if ((pButton->style & CVrxPToolbarButton::styleDisabled) != 0 || pButton->OnClick(this) ||
-        HandleButtonCommand(pButton) || pButton->commandId == 0)
+        HandleButtonCommand(pButton) || pButton->commandId == 0 || pButton->commandId == static_cast<UINT>(-1))
         return;
     RecordCommandUse(pButton->commandId);
     // A user tool's button runs the tool; no window handles its command.

@@ -189,8 +189,14 @@ TEST_F(MenuRandomTest, ThousandsOfStepsKeepTheMenusSound)
         else if (nOperation == 2 && pActive->MenuBar()->ButtonCount() > 0)
         {
             CVrxPPopupMenuBar* pBar = pActive->MenuBar();
-            pBar->ChooseItem(static_cast<int>(random() % static_cast<unsigned>(pBar->ButtonCount())),
-                             random() % 2 == 0);
+            const int nItem = static_cast<int>(random() % static_cast<unsigned>(pBar->ButtonCount()));
+            if (random() % 2 == 0)
+                pBar->HandleButtonCommand(pBar->ButtonAt(nItem));
+            else
+            {
+                pBar->SetHotItem(nItem);
+                pActive->OnMenuKey(VK_RETURN);
+            }
         }
         else
         {

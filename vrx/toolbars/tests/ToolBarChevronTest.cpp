@@ -347,7 +347,7 @@ TEST_F(ToolBarChevronTest, ABarThatActsOnAButtonItselfDoesSoFromTheChevronToo)
     ASSERT_NE(nullptr, pPopup);
     const int nItem = ItemWithText(pPopup->MenuBar(), pHidden->text);
     ASSERT_GE(nItem, 0);
-    pPopup->MenuBar()->ChooseItem(nItem, FALSE);
+    pPopup->MenuBar()->HandleButtonCommand(pPopup->MenuBar()->ButtonAt(nItem));
     EXPECT_EQ(std::vector<UINT>{bar.ownCommand}, bar.handled) << "from the chevron";
 
     NarrowTheBar(2000);
@@ -418,7 +418,7 @@ TEST_F(ToolBarChevronTest, TheSiblingRowsItemPutsBothBarsOnOneRowOrTwo)
         ASSERT_NE(nullptr, pPopup) << step.item;
         const int nItem = ItemWithText(pPopup->MenuBar(), step.item);
         ASSERT_GE(nItem, 0) << step.item;
-        pPopup->MenuBar()->ChooseItem(nItem, FALSE);
+        pPopup->MenuBar()->HandleButtonCommand(pPopup->MenuBar()->ButtonAt(nItem));
         ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000)) << step.item;
         frame.RecalcLayout();
         PumpMessages();
@@ -478,7 +478,7 @@ TEST_F(ToolBarChevronTest, LeadingHiddenSeparatorsDoNotShiftTheCommandThatRuns)
     EXPECT_EQ(Chevron().hiddenButtons[2]->text, pItems->ButtonAt(0)->text);
     const UINT nSecond = pItems->ButtonAt(1)->commandId;
     ASSERT_NE(0u, nSecond);
-    pItems->ChooseItem(1, FALSE);
+    pItems->HandleButtonCommand(pItems->ButtonAt(1));
     EXPECT_TRUE(CommandArrived(nSecond));
     EXPECT_EQ(frame.commands.size(), 1u) << "one command, the chosen one";
 }
@@ -531,26 +531,26 @@ TEST_F(ToolBarChevronTest, AddOrRemoveButtonsShowsHidesAndBringsBackButtons)
 
     // Button 1 closes a group: hiding it hides its separator too.
     const int nButton1 = bar.IndexOfCommand(firstCommand + 1);
-    pItems->ChooseItem(1, FALSE);
+    pItems->HandleButtonCommand(pItems->ButtonAt(1));
     EXPECT_FALSE(bar.ButtonAt(nButton1)->visible);
     EXPECT_FALSE(bar.ButtonAt(nButton1 + 1)->visible);
     EXPECT_FALSE(item(1)->checked);
     EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup()) << "the menu stays open";
     EXPECT_TRUE(pPopup->IsWindowVisible()) << "the first popup is back after the bar was drawn under it";
     EXPECT_TRUE(pButtons->IsWindowVisible());
-    pItems->ChooseItem(1, FALSE);
+    pItems->HandleButtonCommand(pItems->ButtonAt(1));
     EXPECT_TRUE(bar.ButtonAt(nButton1)->visible);
     EXPECT_TRUE(bar.ButtonAt(nButton1 + 1)->visible);
 
     // The missing button comes back at its resource place; the item of the
     // button after it follows its move.
-    pItems->ChooseItem(3, FALSE);
+    pItems->HandleButtonCommand(pItems->ButtonAt(3));
     const int nBack = bar.IndexOfCommand(firstCommand + 2);
     ASSERT_EQ(3, nBack) << "after button 1 and its separator";
     EXPECT_TRUE(item(3)->onBar);
     EXPECT_TRUE(item(3)->checked);
     EXPECT_EQ(nBack, item(3)->boundIndex);
-    pItems->ChooseItem(2, FALSE);
+    pItems->HandleButtonCommand(pItems->ButtonAt(2));
     EXPECT_FALSE(bar.ButtonAt(bar.IndexOfCommand(firstCommand + 3))->visible) << "item 2 still acts on button 3";
     EXPECT_TRUE(bar.ButtonAt(nBack)->visible);
     EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup());
@@ -910,7 +910,7 @@ TEST_F(ToolBarChevronTest, AButtonBroughtBackShowsTheImageTheResourceGaveIt)
                 nMissing = i;
         }
         ASSERT_GE(nMissing, 0) << bLocked;
-        pItems->ChooseItem(nMissing, FALSE);
+        pItems->HandleButtonCommand(pItems->ButtonAt(nMissing));
 
         const CVrxPToolbarButton* pBack = bar.ButtonAt(bar.IndexOfCommand(ID_TEST_Y));
         ASSERT_NE(nullptr, pBack) << bLocked;

@@ -1,0 +1,189 @@
+// What choosing an item of a popup does, asked of the bar and done with
+// real clicks and keys: a command runs and closes the chain, a greyed item
+// and a label do nothing, a submenu item opens its submenu (a greyed one
+// stays shut), a mnemonic opens a submenu with its first item hot, and a
+// press on an item released outside the popup closes it without a command.
+
+#include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
+
+#include "MenuTestFrame.h"
+
+#include <vector>
+
+namespace
+{
+const UINT copyId = 700, pasteId = 701, deeperId = 702, shutId = 703;
+const UINT labelId = static_cast<UINT>(-2);
+
+// Copy, a greyed Paste, a label, More holding Deeper, and a greyed Shut
+// holding an item of its own.
+HMENU MakeMenu()
+{
+    HMENU hMore = ::CreatePopupMenu();
+    ::AppendMenu(hMore, MF_STRING, deeperId, "&Deeper");
+    HMENU hShut = ::CreatePopupMenu();
+    ::AppendMenu(hShut, MF_STRING, shutId, "&Inside");
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, copyId, "&Copy");
+    ::AppendMenu(hMenu, MF_STRING | MF_GRAYED, pasteId, "&Paste");
+    ::AppendMenu(hMenu, MF_STRING, labelId, "Label");
+    ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
+    ::AppendMenu(hMenu, MF_POPUP | MF_GRAYED, reinterpret_cast<UINT_PTR>(hShut), "&Shut");
+    return hMenu;
+}
+
+enum Item
+{
+    copyItem,
+    pasteItem,
+    labelItem,
+    moreItem,
+    shutItem
+};
+
+class PopupMenuChoiceTest : public MenuFrameTest<>
+{
+protected:
+    CVrxPPopupMenu* Open()
+    {
+        CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, MakeMenu());
+        if (pPopup != nullptr)
+        {
+            EXPECT_EQ(5, pPopup->MenuBar()->ButtonCount());
+        }
+        return pPopup;
+    }
+    // The chain closed (or not) and the commands the frame got by then.
+    void ExpectOutcome(CVrxPPopupMenu* pPopup, BOOL bClosed, const std::vector<UINT>& commands, const char* what)
+    {
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        if (bClosed)
+        {
+            EXPECT_TRUE(RunMessagesUntil([hPopup] { return !::IsWindow(hPopup); }, 2000)) << what;
+        }
+        else
+        {
+            LetTheInputArrive();
+            EXPECT_TRUE(::IsWindow(hPopup)) << what;
+        }
+        EXPECT_EQ(commands, frame.commands) << what;
+    }
+};
+
+TEST_F(PopupMenuChoiceTest, TheBarDecidesWhatAChosenItemDoes)
+{
+    struct Case
+    {
+        Item item;
+        BOOL bHandled;
+        BOOL bClosed;
+        std::vector<UINT> commands;
+        const char* what;
+    };
+    const Case cases[] = {
+        {copyItem, TRUE, TRUE, {copyId}, "a command runs and closes the chain"},
+        {pasteItem, FALSE, FALSE, {}, "a greyed item is not chosen"},
+        {labelItem, TRUE, FALSE, {}, "a label is taken and does nothing"},
+        {moreItem, FALSE, FALSE, {}, "a submenu item is no command"},
+    };
+    for (const Case& test : cases)
+    {
+        frame.commands.clear();
+        CVrxPPopupMenu* pPopup = Open();
+        ASSERT_NE(nullptr, pPopup) << test.what;
+        CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+        EXPECT_EQ(test.bHandled, pBar->HandleButtonCommand(pBar->ButtonAt(test.item))) << test.what;
+        ExpectOutcome(pPopup, test.bClosed, test.commands, test.what);
+        if (!test.bClosed)
+            pPopup->CloseChain();
+        LetTheInputArrive();
+    }
+}
+
+TEST_F(PopupMenuChoiceTest, AClickChoosesTheItemUnderItOrOpensItsSubmenu)
+{
+    struct Case
+    {
+        Item item;
+        BOOL bClosed;
+        BOOL bSubmenu;
+        std::vector<UINT> commands;
+        const char* what;
+    };
+    const Case cases[] = {
+        {copyItem, TRUE, FALSE, {copyId}, "Copy runs"},
+        {pasteItem, FALSE, FALSE, {}, "greyed Paste does nothing"},
+        {moreItem, FALSE, TRUE, {}, "More opens its submenu"},
+        {shutItem, FALSE, FALSE, {}, "greyed Shut stays shut"},
+    };
+    for (const Case& test : cases)
+    {
+        frame.commands.clear();
+        CVrxPPopupMenu* pPopup = Open();
+        ASSERT_NE(nullptr, pPopup) << test.what;
+        ClickAt(ItemOnScreen(*pPopup->MenuBar(), test.item).CenterPoint());
+        ExpectOutcome(pPopup, test.bClosed, test.commands, test.what);
+        if (test.bClosed)
+            continue;
+        EXPECT_EQ(test.bSubmenu, pPopup->Submenu() != nullptr) << test.what;
+        pPopup->CloseChain();
+        LetTheInputArrive();
+    }
+}
+
+TEST_F(PopupMenuChoiceTest, KeysChooseAsClicksDoAndAMnemonicSelectsTheSubmenusFirstItem)
+{
+    struct Case
+    {
+        std::vector<WORD> keys;
+        BOOL bClosed;
+        BOOL bSubmenu;
+        std::vector<UINT> commands;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{VK_HOME, VK_RETURN}, TRUE, FALSE, {copyId}, "Enter on Copy runs it"},
+        {{VK_HOME, VK_DOWN, VK_RETURN}, FALSE, FALSE, {}, "Enter on greyed Paste does nothing"},
+        {{'M'}, FALSE, TRUE, {}, "M opens More"},
+        {{'S'}, TRUE, FALSE, {}, "S on greyed Shut closes the menu without opening Shut"},
+        {{'P'}, TRUE, FALSE, {}, "P on greyed Paste closes the menu without a command"},
+    };
+    for (const Case& test : cases)
+    {
+        frame.commands.clear();
+        CVrxPPopupMenu* pPopup = Open();
+        ASSERT_NE(nullptr, pPopup) << test.what;
+        for (WORD key : test.keys)
+            TypeKey(key);
+        ExpectOutcome(pPopup, test.bClosed, test.commands, test.what);
+        if (test.bClosed)
+            continue;
+        CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
+        EXPECT_EQ(test.bSubmenu, pSubmenu != nullptr) << test.what;
+        if (pSubmenu != nullptr)
+        {
+            EXPECT_EQ(0, pSubmenu->MenuBar()->GetHotIndex()) << "Deeper is hot";
+        }
+        pPopup->CloseChain();
+        LetTheInputArrive();
+    }
+}
+
+TEST_F(PopupMenuChoiceTest, APressOnAnItemReleasedOutsideThePopupClosesItWithoutACommand)
+{
+    CVrxPPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    const CPoint pointCopy = ItemOnScreen(*pPopup->MenuBar(), copyItem).CenterPoint();
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    const CPoint pointOutside(rectPopup.right + 40, rectPopup.top + 10);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointCopy);
+    LetTheInputArrive();
+    MoveMouseTo(pointOutside);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointOutside);
+    ExpectOutcome(pPopup, TRUE, {}, "released outside");
+}
+
+} // namespace
