@@ -233,6 +233,8 @@ int CVrxPColorBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CVrxPPopupMenuBar::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // Clicked or typed at, the bar keeps the focus it has.
+    restoresFocus = FALSE;
     CVrxPToolbarImageList* pImages = SharedImages();
     const CSize sizeImage = pImages != nullptr ? pImages->GetImageSize() : CSize(menuImageSize, menuImageSize);
     cellWidth = std::max(static_cast<int>(sizeImage.cx), menuImageSize) + 1;

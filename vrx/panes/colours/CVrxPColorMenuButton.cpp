@@ -226,14 +226,6 @@ BOOL CVrxPColorMenuButton::OpenColorDialog(COLORREF colorInitial, COLORREF& colo
     return CVrxPColorsDialog::ChooseColor(colorInitial, colorOut);
 }
 
-BOOL CVrxPColorMenuButton::OnClick(CWnd* pBar)
-{
-    if (popup == nullptr && (CVrxPToolBar::customizeMode || pBar == nullptr || pBar->GetSafeHwnd() == NULL))
-        return TRUE;
-    OpenOrCloseDropDown(pBar);
-    return TRUE;
-}
-
 CVrxPPopupMenu* CVrxPColorMenuButton::AllocatePopupMenu()
 {
     std::vector<COLORREF> documentList;

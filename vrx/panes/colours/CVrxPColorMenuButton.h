@@ -41,10 +41,6 @@ public:
                         BOOL bNoHighlight) override;
     // Its command-list row always ends in a drop-down arrow.
     void DrawCommandListPicture(CDC* pDC, const CRect& rectRow, int nUsedWidth) override;
-    // Opens the popup under the button (or closes an open one) on the
-    // release, not on the press.
-    BOOL OnClick(CWnd* pBar) override;
-    BOOL HandleClick(CWnd*, BOOL) override { return FALSE; }
     // The colour popup, after the frame was asked for the document's
     // colours.
     CVrxPPopupMenu* AllocatePopupMenu() override;

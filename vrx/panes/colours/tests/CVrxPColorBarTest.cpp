@@ -720,7 +720,8 @@ protected:
     }
     CColorPopup* OpenFirst()
     {
-        ClickAt(ScreenRect(bars[0], buttons[0]->rect).CenterPoint());
+        bars[0].UpdateWindow();
+        ClickAt(ScreenRect(bars[0], buttons[0]->arrowPart).CenterPoint());
         return buttons[0]->OpenPopup();
     }
 
@@ -736,7 +737,15 @@ TEST_F(ColorPopupTest, OnAToolbarTheButtonShowsItsDropDownArrow)
     ASSERT_FALSE(rectArrow.IsRectEmpty()) << "the button is drawn with its drop-down arrow";
     EXPECT_EQ(buttons[0]->rect.right, rectArrow.right);
     EXPECT_GT(rectArrow.left, buttons[0]->rect.left);
-    EXPECT_NE(nullptr, OpenFirst()) << "a click anywhere on it opens the colours";
+
+    // The face is the command part of a split button: a click there sends
+    // the command (the colour shown is applied) and opens nothing.
+    ClickAt(ScreenRect(bars[0], buttons[0]->rect).TopLeft() + CPoint(4, 4));
+    PumpMessages(100);
+    EXPECT_EQ(nullptr, buttons[0]->OpenPopup()) << "the face opens nothing";
+    EXPECT_EQ(std::vector<UINT>{colorCommand}, frame.commands) << "the face sends the command";
+    EXPECT_NE(nullptr, OpenFirst()) << "the arrow opens the colours";
+    EXPECT_EQ(1u, frame.commands.size()) << "and sends nothing";
 }
 
 TEST_F(ColorPopupTest, ClickingASwatchColoursEveryButtonOfTheCommand)
