@@ -29,6 +29,7 @@
 #include "frames/CFrameWnd.h"
 #include "frames/CMiniFrameWnd.h"
 #include "gdi/CPaintDC.h"
+#include "panes/CVrxPBaseTabWnd.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPMenuBar.h"
@@ -1525,6 +1526,9 @@ void CVrxPToolBar::OnCancelMode()
 void CVrxPToolBar::OnSetFocus(CWnd* pOldWnd)
 {
     CVrxPControlBar::OnSetFocus(pOldWnd);
+    // A tab window's bar is one of its pages, not a passing stop.
+    if (!restoresFocus || dynamic_cast<CVrxPBaseTabWnd*>(GetParent()) != nullptr)
+        return;
     for (CWnd* pWnd = pOldWnd; pWnd != nullptr; pWnd = pWnd->GetParent())
         if (dynamic_cast<CVrxPToolBar*>(pWnd) != nullptr)
             return;

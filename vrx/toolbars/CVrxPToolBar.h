@@ -191,6 +191,10 @@ public:
     // Off: the idle update leaves a command nobody handles enabled on the
     // bar's child controls.
     BOOL updatesDialogControls = TRUE;
+    // On: the window that had the focus before the bar gets it back when
+    // the bar's keys, click or menu end. Bars that take the keys as
+    // controls (the colour bar, the calculator) turn it off and keep it.
+    BOOL restoresFocus = TRUE;
     // The chevron: on, the bar ends with one (an existing one takes the
     // command and label); off, it goes. With bQuickCustomize its popup
     // offers the bars' add-or-remove-buttons submenus.

@@ -370,6 +370,8 @@ int CVrxPCalculator::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CVrxPPopupMenuBar::OnCreate(lpCreateStruct) == -1)
         return -1;
+    // Clicked or typed at, the bar keeps the focus it has.
+    restoresFocus = FALSE;
     RebuildButtons();
     if (ownerEdit != nullptr)
         SetCapture();

@@ -536,6 +536,34 @@ TEST_F(CalculatorTest, ATornOffCalculatorGoesOnWithThePopupsCalculation)
     frame.DestroyWindow();
 }
 
+// A key clicked in an edit's calculator leaves the focus with the
+// calculator: the digits typed next are the calculator's, not the edit's.
+TEST_F(CalculatorTest, AClickedKeyLeavesTheTypedKeysWithTheCalculator)
+{
+    CommandEdit edit;
+    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "4", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                              CRect(20, 20, 220, 44), &host, editId));
+    edit.UseCalculatorBrowse(nullptr);
+    LetTheInputArrive();
+    Click(ScreenCentre(edit, edit.GetButtonRect()));
+    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
+    CVrxPCalculator& calculator = edit.CalculatorPopup()->Calculator();
+    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000));
+    CCalculatorButton* pSeven = calculator.KeyWithText("7");
+    ASSERT_NE(nullptr, pSeven);
+    Click(ScreenCentre(calculator, pSeven->rect));
+    ASSERT_TRUE(RunMessagesUntil([&] { return calculator.DisplayText().Right(1) == "7"; }, 5000));
+    EXPECT_EQ(calculator.GetSafeHwnd(), ::GetFocus()) << "the click leaves the focus with the calculator";
+    SendKeys({'2'});
+    EXPECT_TRUE(RunMessagesUntil([&] { return calculator.DisplayText().Right(2) == "72"; }, 3000))
+        << calculator.DisplayText().GetString();
+    CString text;
+    edit.GetWindowText(text);
+    EXPECT_EQ("4", text) << "the edit got no digit";
+    edit.CalculatorPopup()->CloseChain();
+    LetTheInputArrive();
+}
+
 // A key under the mouse prompts the calculator's own command, not the
 // key's; the mouse gone, an edit's calculator, which keeps the focus for its
 // keys, puts the key out and gives its edit the idle prompt.
