@@ -834,6 +834,30 @@ TEST_F(KorvoWithPlugins, AltAndAMnemonicOpenTheMenuAndEnterRunsItsCommand)
     EXPECT_TRUE(wait_until([about] { return !::IsWindow(about); }));
 }
 
+// A click on a menu item runs its command as Enter does: Help's About
+// korvo... clicked opens its dialog after the menu closed.
+TEST_F(KorvoWithPlugins, AClickOnAMenuItemRunsItsCommand)
+{
+    const HWND main_window = s_korvo->main_window();
+    const DWORD id = s_korvo->process_id();
+    ::SetForegroundWindow(main_window);
+    ::Sleep(300);
+    type_keys({{VK_MENU, true}, {'H', true}, {'H', false}, {VK_MENU, false}});
+    const HWND help = wait_for([id, main_window] { return open_menu_of(id, main_window); });
+    ASSERT_NE(nullptr, help) << "Alt+H opens Help";
+    RECT about_item = {};
+    BYTE state = 0;
+    ASSERT_TRUE(wait_until([id, help, &about_item, &state] {
+        return popup_item(id, help, kAboutCommand, about_item, state);
+    })) << "Help holds About korvo...";
+    click_at(POINT{(about_item.left + about_item.right) / 2, (about_item.top + about_item.bottom) / 2});
+    const HWND about = wait_for([id] { return find_dialog(id, "About korvo"); });
+    ASSERT_NE(nullptr, about) << "the click runs About korvo...";
+    EXPECT_EQ(nullptr, open_menu_of(id, main_window)) << "the menu closed before the command ran";
+    press_button(about, IDOK);
+    EXPECT_TRUE(wait_until([about] { return !::IsWindow(about); }));
+}
+
 // Whether a top-level window lies above another in the z-order.
 bool lies_above(HWND upper, HWND lower)
 {
