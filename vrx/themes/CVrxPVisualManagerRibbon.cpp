@@ -6,7 +6,6 @@
 
 #include "themes/CVrxPVisualManager.h"
 
-#include "docking/CVrxPDockingUtils.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
@@ -23,8 +22,6 @@
 #include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
 #include "themes/VrxPClipToPolygon.h"
 #include "themes/VrxPZoomGlyph.h"
-
-#include <algorithm>
 
 namespace
 {
@@ -433,18 +430,8 @@ void CVrxPVisualManager::PaintRibbonCaption(CDC* pDC, CVrxPRibbonBar* pBar, CRec
         return;
     }
     CVrxPGlobals& globals = VrxPGlobals();
-    // The frame's icon stands where the quick access toolbar would.
-    HICON hIcon = !pBar->IsQuickAccessToolbarAbove() ? CVrxPDockingUtils::GetSmallWindowIcon(pFrame) : NULL;
-    if (hIcon != NULL)
-    {
-        const int nIconWidth = ::GetSystemMetrics(SM_CXSMICON);
-        const int nIconHeight = ::GetSystemMetrics(SM_CYSMICON);
-        const int nWidth = std::min(::GetSystemMetrics(SM_CYCAPTION), rectCaption.Height());
-        const int x = rectCaption.left + std::max(0, (nWidth - nIconWidth) / 2);
-        const int y = rectCaption.top + std::max(0, (rectCaption.Height() - nIconHeight) / 2);
-        ::DrawIconEx(pDC->GetSafeHdc(), x, y, hIcon, nIconWidth, nIconHeight, 0, NULL, DI_NORMAL);
-        rectText.left = std::max(rectText.left, rectCaption.left + nWidth);
-    }
+    // No frame icon: it belongs to a ribbon hidden down to its caption, and
+    // the bar is only ever expanded or minimised.
     CFont* pOldFont = pDC->SelectObject(&globals.fontBold);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     CString strTitle;

@@ -93,6 +93,44 @@ TEST_F(RibbonBarTest, TheBaseLookWritesTheFramesTitleInBlackCentredWhenItFits)
     }
 }
 
+// The frame's icon belongs to a ribbon hidden down to its caption, which
+// this bar never is: the caption shows no icon wherever its toolbar sits.
+TEST_F(RibbonBarTest, TheBaseLooksCaptionNeverShowsTheFramesIcon)
+{
+    const COLORREF kIcon = RGB(20, 200, 40);
+    const int nSize = ::GetSystemMetrics(SM_CXSMICON);
+    OffscreenBitmap colour(nSize, nSize, kIcon);
+    OffscreenBitmap mask(nSize, nSize, RGB(0, 0, 0));
+    ICONINFO info = {};
+    info.fIcon = TRUE;
+    info.hbmColor = static_cast<HBITMAP>(::GetCurrentObject(colour.Dc()->GetSafeHdc(), OBJ_BITMAP));
+    info.hbmMask = static_cast<HBITMAP>(::GetCurrentObject(mask.Dc()->GetSafeHdc(), OBJ_BITMAP));
+    HICON hIcon = ::CreateIconIndirect(&info);
+    ASSERT_NE(HICON(NULL), hIcon);
+    host.window.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
+    host.window.SetWindowText(_T("Title"));
+    CVrxPVisualManager look(TRUE);
+    struct Case
+    {
+        const char* name;
+        BOOL bCaptionMode;
+        BOOL bToolbarAbove;
+    };
+    for (const Case& c : {Case{"toolbar below the ribbon", TRUE, FALSE}, Case{"toolbar above the ribbon", TRUE, TRUE},
+                          Case{"caption of its own", FALSE, FALSE}})
+    {
+        SCOPED_TRACE(c.name);
+        host.bar.SetCaptionMode(c.bCaptionMode);
+        host.bar.SetQuickAccessToolbarAbove(c.bToolbarAbove);
+        OffscreenBitmap canvas(320, 24, RGB(1, 2, 3));
+        look.PaintRibbonCaption(canvas.Dc(), &host.bar, CRect(0, 0, 320, 24), CRect(100, 0, 300, 24));
+        EXPECT_EQ(0, canvas.Count(kIcon));
+        EXPECT_GT(canvas.Count(RGB(0, 0, 0)), 10) << "the title is written";
+    }
+    host.window.SendMessage(WM_SETICON, ICON_SMALL, 0);
+    ::DestroyIcon(hIcon);
+}
+
 TEST_F(RibbonBarTest, OnlyAVisibleTabbedCategoryBecomesActiveAndTheFrameHearsOfEachChange)
 {
     struct Case
