@@ -4,6 +4,7 @@
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
+#include "app/ResourceChain.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
@@ -242,6 +243,71 @@ TEST_F(Style2007Test, SelectingTheStyledLookAgainKeepsTheStylesGlobalColours)
     EXPECT_EQ(RGB(255, 231, 162), VrxPGlobals().colorSelection);
     CVrxPVisualManager::SelectClass(nullptr);
     CVrxPVisualManager::DestroyInstance(FALSE);
+}
+
+class ComboLook : public CVrxPVisualManager2007
+{
+public:
+    using CVrxPVisualManager2007::CVrxPVisualManager2007;
+    BOOL HasButtonImage() const { return m_rndComboButtonImage.HasImages(); }
+    using CVrxPVisualManager2007::m_clrComboButtonGradientStartNormal;
+    using CVrxPVisualManager2007::m_clrComboButtonGradientFinishNormal;
+    using CVrxPVisualManager2007::m_clrComboButtonBorderNormal;
+    using CVrxPVisualManager2007::m_clrComboButtonGradientStartHighlighted;
+    using CVrxPVisualManager2007::m_clrComboButtonGradientFinishHighlighted;
+    using CVrxPVisualManager2007::m_clrComboButtonGradientStartDisabled;
+    using CVrxPVisualManager2007::m_clrComboButtonGradientFinishDisabled;
+    using CVrxPVisualManager2007::m_clrComboButtonGradientStartPressed;
+    using CVrxPVisualManager2007::m_clrComboButtonGradientFinishPressed;
+    using CVrxPVisualManager2007::m_clrComboButtonBorderHighlighted;
+    using CVrxPVisualManager2007::m_clrComboButtonBorderDisabled;
+    using CVrxPVisualManager2007::m_clrComboButtonBorderPressed;
+    using CVrxPVisualManager2007::m_clrRibbonEditButtonGradientStartHighlighted;
+    using CVrxPVisualManager2007::m_clrRibbonEditButtonGradientStartPressed;
+};
+
+// A combo button drawn from its strip keeps the hot, disabled and pressed
+// colours of the bars (and hands them to the ribbon edit's button) whatever
+// the markup says; its normal colours and pressed border are still read.
+// ComboImageStyle.txt, in a module of its own at the chain's head.
+TEST_F(Style2007Test, AComboButtonFromAStripKeepsItsStateColoursAtTheirDefaults)
+{
+    const HMODULE hStyle = ::LoadLibraryA("vrx_combo_image_style.dll");
+    ASSERT_NE(HMODULE(NULL), hStyle);
+    const HINSTANCE hResources = AfxGetResourceHandle();
+    AfxSetResourceHandle(hStyle);
+    ComboLook look(TRUE);
+    look.ReloadPalette();
+    AfxSetResourceHandle(hResources);
+    ::FreeLibrary(hStyle);
+    ASSERT_TRUE(look.IsStyleLoaded());
+    EXPECT_TRUE(look.HasButtonImage());
+
+    const COLORREF face = VrxPGlobals().colorFace;
+    struct Case
+    {
+        const char* name;
+        COLORREF expected;
+        COLORREF actual;
+    };
+    const Case cases[] = {
+        {"start normal", RGB(1, 2, 3), look.m_clrComboButtonGradientStartNormal},
+        {"finish normal", RGB(4, 5, 6), look.m_clrComboButtonGradientFinishNormal},
+        {"border normal", RGB(7, 8, 9), look.m_clrComboButtonBorderNormal},
+        {"start hot", look.hotGradientBottom, look.m_clrComboButtonGradientStartHighlighted},
+        {"finish hot", look.hotGradientTop, look.m_clrComboButtonGradientFinishHighlighted},
+        {"start disabled", face, look.m_clrComboButtonGradientStartDisabled},
+        {"finish disabled", face, look.m_clrComboButtonGradientFinishDisabled},
+        {"start pressed", look.pressedGradientBottom, look.m_clrComboButtonGradientStartPressed},
+        {"finish pressed", look.pressedGradientTop, look.m_clrComboButtonGradientFinishPressed},
+        {"border hot", look.highlightFrameColor, look.m_clrComboButtonBorderHighlighted},
+        {"border disabled", static_cast<COLORREF>(-1), look.m_clrComboButtonBorderDisabled},
+        {"border pressed", RGB(37, 38, 39), look.m_clrComboButtonBorderPressed},
+        {"ribbon edit start hot", look.hotGradientBottom, look.m_clrRibbonEditButtonGradientStartHighlighted},
+        {"ribbon edit start pressed", look.pressedGradientBottom, look.m_clrRibbonEditButtonGradientStartPressed},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.expected, c.actual) << c.name;
 }
 
 TEST_F(Style2007Test, ReloadingGivesTheSameState)
