@@ -74,9 +74,8 @@ TEST_F(RibbonBarTest, TheBaseLookWritesTheFramesTitleInBlackCentredWhenItFits)
     {
         OffscreenBitmap canvas(320, 24, back);
         look.PaintRibbonCaption(canvas.Dc(), &host.bar, CRect(0, 0, 320, 24), c.text);
-        // Left of x = 30 the frame's icon may stand.
         int nFirst = -1, nLast = -1;
-        for (int x = 30; x < 320; x++)
+        for (int x = 0; x < 320; x++)
             for (int y = 0; y < 24; y++)
                 if (canvas.At(x, y) == RGB(0, 0, 0))
                 {
