@@ -633,6 +633,14 @@ TEST_P(RibbonView, TheFramesCaptionDrawnByTheRibbon)
     EXPECT_EQ(3, inFrame.Bar().FrameCaptionButtons().GetCount());
     windriver::save_screen(PictureName(GetParam(), "caption"));
 
+    inFrame.Bar().SetQuickAccessToolbarAbove(FALSE);
+    inFrame.Bar().RelayoutAfterChange();
+    LetTheDesktopCatchUp();
+    EXPECT_GE(inFrame.Bar().QuickAccessToolbar().GetElementRect().top, inFrame.Bar().GetCaptionRect().bottom);
+    windriver::save_screen(PictureName(GetParam(), "caption_toolbar_below"));
+    inFrame.Bar().SetQuickAccessToolbarAbove(TRUE);
+    inFrame.Bar().RelayoutAfterChange();
+
     inFrame.ShowPictureTools(TRUE);
     ASSERT_TRUE(inFrame.Bar().ActivateContextCategory(ShowcaseRibbon::pictureContext));
     LetTheDesktopCatchUp();
