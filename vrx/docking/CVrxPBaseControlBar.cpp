@@ -7,7 +7,6 @@
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
-#include "docking/frames/CVrxPAppBarWnd.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
@@ -41,7 +40,6 @@ BEGIN_MESSAGE_MAP(CVrxPBaseControlBar, CWnd)
 END_MESSAGE_MAP()
 
 BOOL CVrxPBaseControlBar::applyingState = FALSE;
-BOOL CVrxPBaseControlBar::barsOutsideFrame = FALSE;
 
 namespace
 {
@@ -134,9 +132,6 @@ BOOL CVrxPBaseControlBar::CanFloat() const
 
 CFrameWnd* CVrxPBaseControlBar::GetHostFrame() const
 {
-    if (hostFrame == nullptr && m_hWnd != NULL &&
-        (dynamic_cast<CDialog*>(GetParent()) != nullptr || dynamic_cast<CVrxPAppBarWnd*>(GetParent()) != nullptr))
-        barsOutsideFrame = TRUE;
     return hostFrame;
 }
 

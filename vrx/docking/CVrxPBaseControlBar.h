@@ -215,9 +215,6 @@ public:
     // Set while the bar manager applies a loaded docking state: bars then
     // answer their saved visibility.
     static BOOL applyingState;
-    // Set when a bar without a frame sits in a dialog: forwarding to a
-    // missing frame is then normal.
-    static BOOL barsOutsideFrame;
 
 protected:
     afx_msg void OnPaint();

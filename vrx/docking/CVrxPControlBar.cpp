@@ -3,6 +3,7 @@
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPReBar.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/panes/CVrxPDockingCBWrapper.h"
@@ -136,6 +137,9 @@ CSize CVrxPControlBar::GetSizeChange(const CRect& rectScreen) const
 
 void CVrxPControlBar::UpdateBarSize(BOOL bRelayout)
 {
+    // A rebar's band sizes the bar it holds.
+    if (dynamic_cast<CVrxPReBar*>(GetParent()) != nullptr)
+        return;
     const CSize size = CalcBarSize(FALSE, IsAlignedHorizontally());
     CRect rectWindow;
     GetWindowRect(&rectWindow);

@@ -238,7 +238,6 @@ protected:
     BOOL dragging = FALSE;
     int controlId = 0;
     CPoint grabOffset{0, 0};
-    BOOL suppressForward = FALSE;
     int inDragMode = 0;
     int exclusiveRow = 0;
     int pinState = 0;

@@ -63,6 +63,8 @@ BOOL CVrxPControlBar::AttachToDockSite(CVrxPBaseControlBar* pSite, int nMethod)
 
 BOOL CVrxPControlBar::OnBeforeDock(CVrxPBaseControlBar*, const CRect*, int)
 {
+    if (const CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
+        pinState = pMiniFrame->IsPinned() ? 1 : 0;
     return TRUE;
 }
 

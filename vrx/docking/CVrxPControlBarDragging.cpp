@@ -13,8 +13,10 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "frames/CFrameWnd.h"
+#include "panes/CVrxPBaseTabWnd.h"
 
 BEGIN_MESSAGE_MAP(CVrxPControlBar, CVrxPBaseControlBar)
     ON_WM_LBUTTONDOWN()
@@ -43,6 +45,11 @@ void CVrxPControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CVrxPControlBar::OnDestroy()
 {
+    // A tab group would go on showing a tab of a window that is gone.
+    if (CVrxPBaseTabbedBar* pTabbed = GetParentTabbedBar())
+        if (CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pTabbed->GetTabWindow()))
+            if (const int nIndex = pTabs->TabIndexFromHwnd(m_hWnd); nIndex >= 0)
+                pTabs->RemoveTabAt(nIndex);
     if (dragging || outlineDrag)
         StopDragging();
     // A drag of the bar is ended while its frame's bar manager is still
@@ -222,7 +229,6 @@ void CVrxPControlBar::RestoreDragStartPlace()
 
 void CVrxPControlBar::StopDrag()
 {
-    suppressForward = TRUE;
     RememberRecentDockPlace();
     if (dragging)
         EndDrag(FALSE);
@@ -375,12 +381,16 @@ BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
     return TRUE;
 }
 
+// The frame keeps the pin as the bar had it when it last floated.
 void CVrxPControlBar::OnBecameFloating()
 {
     SetAlignment(CBRS_ALIGN_TOP);
     if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
+    {
+        pMiniFrame->SetPinned(pinState != 0);
         pMiniFrame->SetWindowPos(nullptr, 0, 0, 0, 0,
                                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    }
 }
 
 void CVrxPControlBar::ResumeDragAfterDock()

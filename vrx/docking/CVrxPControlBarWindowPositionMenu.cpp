@@ -5,6 +5,7 @@
 
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/VrxPDockingResources.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "strings/CString.h"
 
@@ -16,6 +17,24 @@ void AppendItem(HMENU hMenu, UINT nStringId, int nCommand, BOOL bGrayed, BOOL bC
     text.LoadString(nStringId);
     ::AppendMenu(hMenu, MF_STRING | (bGrayed ? MF_GRAYED : 0) | (bChecked ? MF_CHECKED : 0),
                  static_cast<UINT_PTR>(static_cast<UINT>(nCommand)), text);
+}
+
+// A tab group, or the group holding the bar, floats its active tab alone
+// when that tab may leave; a group left without tabs hides. FALSE when
+// there is no such tab.
+BOOL DetachActiveTab(CVrxPControlBar& bar)
+{
+    CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(&bar);
+    if (pTabbed == nullptr)
+        pTabbed = bar.GetParentTabbedBar();
+    const int nActive = pTabbed != nullptr ? pTabbed->GetActiveTab() : -1;
+    if (nActive < 0 || !pTabbed->IsTabDetachable(nActive))
+        return FALSE;
+    const HWND hTabbed = pTabbed->GetSafeHwnd();
+    pTabbed->DetachTabBar(pTabbed->GetTabBar(nActive), nActive, 0, FALSE);
+    if (::IsWindow(hTabbed) && pTabbed->GetTabCount() == 0)
+        pTabbed->SetBarShown(FALSE, FALSE, FALSE);
+    return TRUE;
 }
 } // namespace
 
@@ -65,7 +84,8 @@ void CVrxPControlBar::RunWindowPositionCommand(int nCommand)
             pMiniFrame->DockToRecentPlace();
         break;
     case commandFloating:
-        FloatBar(history.recentFloatRect, dockByWindowMenu, TRUE);
+        if (!DetachActiveTab(*this))
+            FloatBar(history.recentFloatRect, dockByWindowMenu, TRUE);
         break;
     case commandTabbedDocument:
         if (IsTabbedDocument())
@@ -82,6 +102,12 @@ void CVrxPControlBar::HandleCloseButton()
 {
     if (!CanClose())
         return;
+    // A floating bar closes as its frame's close button closes it.
+    if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
+    {
+        pMiniFrame->SendMessage(WM_CLOSE);
+        return;
+    }
     ShowWindow(SW_HIDE);
     RequestHostLayout(NULL);
 }

@@ -1,6 +1,5 @@
 #include "docking/CVrxPDockBar.h"
 
-#include "dialogs/CDialog.h"
 #include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPDockingUtils.h"
@@ -588,13 +587,7 @@ CVrxPBaseControlBar* CVrxPDockBar::BarFromPoint(CPoint pointScreen) const
 
 void CVrxPDockBar::AdjustDockingLayout()
 {
-    CWnd* pParent = GetParent();
-    if (dynamic_cast<CDialog*>(pParent) != nullptr)
-    {
-        barsOutsideFrame = TRUE;
-        return;
-    }
-    if (CFrameWnd* pFrame = dynamic_cast<CFrameWnd*>(pParent))
+    if (CFrameWnd* pFrame = dynamic_cast<CFrameWnd*>(GetParent()))
         pFrame->RecalcLayout(FALSE);
 }
 

@@ -35,10 +35,7 @@ CVrxPFrameBarManager* CVrxPDockingUtils::LocateBarManager(CWnd* pWnd)
     if (CVrxPFrameBarManager* pManager = OleFrameBarManager(pWnd))
         return pManager;
     if (dynamic_cast<CDialog*>(pWnd) != nullptr)
-    {
-        CVrxPBaseControlBar::barsOutsideFrame = TRUE;
         return nullptr;
-    }
     if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pWnd))
     {
         if (pMiniFrame->ownerFrame != NULL)

@@ -1,13 +1,17 @@
 #include "docking/CVrxPControlBar.h"
 
 #include "docking/CVrxPDockBar.h"
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPReBar.h"
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/tests/DockingTestBars.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPRegistryHolder.h"
+#include "panes/CVrxPTabbedControlBar.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
@@ -461,5 +465,61 @@ TEST_F(ControlBarTest, DoubleClicksFloatTheBarAgainWhereItFloated)
         bar.FindMiniFrameParent()->GetWindowRect(&rect);
         EXPECT_EQ(rectFloated, rect) << "round " << round;
     }
+}
+
+// A bar's size follows its content, except in a rebar, whose band sizes it.
+TEST(ControlBarSizeTest, ABarTakesItsContentsSizeUnlessARebarHoldsIt)
+{
+    DockingTestFrame frame;
+    ASSERT_TRUE(frame.CreateWithClient(500, 300));
+    CVrxPReBar rebar;
+    ASSERT_TRUE(rebar.CreateEx(0, REBARCLASSNAME, "", WS_CHILD | WS_VISIBLE | CCS_NODIVIDER, CRect(0, 0, 400, 80),
+                               &frame, 0xE804));
+    const struct
+    {
+        CWnd* pParent;
+        CSize sizeAfter;
+        const char* name;
+    } cases[] = {{&frame, CSize(100, 26), "in the frame"}, {&rebar, CSize(70, 20), "in a rebar"}};
+    UINT nId = 601;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ToolbarLikeBar bar;
+        ASSERT_TRUE(bar.CreateIn(c.pParent, nId++));
+        bar.SetWindowPos(nullptr, 0, 0, 70, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        bar.UpdateBarSize(FALSE);
+        CRect rect;
+        bar.GetWindowRect(&rect);
+        EXPECT_EQ(c.sizeAfter, rect.Size());
+        bar.DestroyWindow();
+    }
+    frame.DestroyWindow();
+}
+
+// A tab destroyed leaves its group: the group shows only the tabs left.
+TEST(ControlBarDestroyTest, ADestroyedTabLeavesItsGroup)
+{
+    DockingTestFrame frame;
+    ASSERT_TRUE(frame.CreateWithClient(500, 300));
+    CVrxPTabbedControlBar group;
+    ASSERT_TRUE(group.Create("Group", &frame, CSize(150, 150), TRUE, 700, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             0x20, 0xF));
+    frame.PlaceBarDocked(&group);
+    CVrxPDockingControlBar staying;
+    CVrxPDockingControlBar going;
+    for (auto* pTab : {&staying, &going})
+    {
+        ASSERT_TRUE(pTab->Create("Tab", &frame, CSize(100, 100), TRUE, pTab == &staying ? 701u : 702u,
+                                 WS_CHILD | CBRS_ALIGN_LEFT, 0x20, 0xF));
+        ASSERT_TRUE(group.AddBarAsTab(pTab, TRUE, TRUE, TRUE));
+    }
+    ASSERT_EQ(2, group.GetTabCount());
+
+    going.DestroyWindow();
+
+    ASSERT_EQ(1, group.GetTabCount());
+    EXPECT_EQ(&staying, group.GetTabBar(0));
+    frame.DestroyWindow();
 }
 } // namespace

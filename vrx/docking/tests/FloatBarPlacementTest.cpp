@@ -76,4 +76,32 @@ TEST_F(FloatBarPlacementTest, TheFramesRecentPlaceIsTheBarsRecentFloatingPlace)
     ASSERT_NE(nullptr, pMiniFrame);
     EXPECT_EQ(rectRecent, pMiniFrame->GetRecentRect());
 }
+
+// The pin of the bar's floating frame goes with the bar when it docks, and
+// its next floating frame is pinned as that one was.
+TEST_F(FloatBarPlacementTest, TheFramesPinGoesWithTheBarToItsNextFrame)
+{
+    CVrxPDockBar* pTop = frame.GetBarManager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
+    CPoint corner(120, 150);
+    frame.ClientToScreen(&corner);
+    const CRect rectFloat(corner, CSize(300, 26));
+    for (const BOOL bPinned : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bPinned ? "pinned" : "not pinned");
+        ASSERT_TRUE(bar.FloatBar(rectFloat, CVrxPControlBar::dockAtRect, TRUE));
+        CVrxPMiniFrameWnd* pMiniFrame = bar.FindMiniFrameParent();
+        ASSERT_NE(nullptr, pMiniFrame);
+        pMiniFrame->SetPinned(bPinned);
+
+        ASSERT_TRUE(bar.DockToTarget(pTop, nullptr, CVrxPControlBar::dockToRecentPlace));
+        ASSERT_EQ(pTop, bar.GetDockSite());
+        EXPECT_EQ(bPinned ? 1 : 0, bar.GetPinState());
+
+        ASSERT_TRUE(bar.FloatBar(rectFloat, CVrxPControlBar::dockAtRect, TRUE));
+        pMiniFrame = bar.FindMiniFrameParent();
+        ASSERT_NE(nullptr, pMiniFrame);
+        EXPECT_EQ(bPinned, pMiniFrame->IsPinned());
+        ASSERT_TRUE(bar.DockToTarget(pTop, nullptr, CVrxPControlBar::dockToRecentPlace));
+    }
+}
 } // namespace

@@ -2,11 +2,14 @@
 // checks in each state, that the caption's menu button opens it below
 // itself when clicked, and what each command does.
 
+#include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
 #include "foundation/CVrxPContextMenuManager.h"
+#include "panes/CVrxPTabbedControlBar.h"
 
 #include <gtest/gtest.h>
 
@@ -159,5 +162,59 @@ TEST_F(WindowPositionMenuTest, EachCommandMovesThePane)
 
     pane.RunWindowPositionCommand(CVrxPControlBar::commandHide);
     EXPECT_FALSE(pane.IsPaneVisible());
+}
+
+// Hide on a floating bar closes its frame as the frame's close button does:
+// the frame goes with the bar, not left empty on the screen.
+TEST(WindowPositionHideTest, HidingAFloatingBarHidesItsFrame)
+{
+    DockingTestFrame frame;
+    ASSERT_TRUE(frame.CreateWithClient(500, 300));
+    ToolbarLikeBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 801));
+    bar.SetBarFlags(bar.GetBarFlags() | CVrxPBaseControlBar::flagClose);
+    frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
+    ASSERT_TRUE(bar.FloatBar(CRect(200, 200, 300, 226), CVrxPControlBar::dockAtRect, TRUE));
+    CVrxPMiniFrameWnd* pMiniFrame = bar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
+    ASSERT_TRUE(pMiniFrame->IsWindowVisible());
+
+    bar.RunWindowPositionCommand(CVrxPControlBar::commandHide);
+
+    EXPECT_FALSE(pMiniFrame->IsWindowVisible());
+    EXPECT_FALSE(bar.IsWindowVisible());
+    frame.DestroyWindow();
+}
+
+// Floating from a tab group's menu floats its active tab alone; the group
+// stays docked with the tabs left.
+TEST(WindowPositionFloatTest, FloatingATabGroupFloatsItsActiveTab)
+{
+    DockingTestFrame frame;
+    ASSERT_TRUE(frame.CreateWithClient(500, 300));
+    CVrxPTabbedControlBar group;
+    ASSERT_TRUE(group.Create("Group", &frame, CSize(150, 150), TRUE, 810, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                             0x20, 0xF));
+    group.EnableDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&group);
+    ASSERT_TRUE(group.IsDocked());
+    CVrxPDockingControlBar staying;
+    CVrxPDockingControlBar active;
+    for (auto* pTab : {&staying, &active})
+    {
+        ASSERT_TRUE(pTab->Create("Tab", &frame, CSize(100, 100), TRUE, pTab == &staying ? 811u : 812u,
+                                 WS_CHILD | CBRS_ALIGN_LEFT, 0x20, 0xF));
+        ASSERT_TRUE(group.AddBarAsTab(pTab, TRUE, TRUE, TRUE));
+    }
+    ASSERT_EQ(&active, group.GetTabBar(group.GetActiveTab()));
+
+    group.RunWindowPositionCommand(CVrxPControlBar::commandFloating);
+
+    EXPECT_TRUE(active.IsFloating());
+    EXPECT_FALSE(group.IsFloating());
+    EXPECT_TRUE(group.IsDocked());
+    ASSERT_EQ(1, group.GetTabCount());
+    EXPECT_EQ(&staying, group.GetTabBar(0));
+    frame.DestroyWindow();
 }
 } // namespace
