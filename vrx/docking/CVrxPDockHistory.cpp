@@ -5,6 +5,7 @@
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "foundation/VrxPMessages.h"
 
 CVrxPDockHistoryEntry& CVrxPDockHistoryEntry::operator=(const CVrxPDockHistoryEntry& other)
 {
@@ -150,10 +151,14 @@ void CVrxPDockHistory::StoreState(CVrxPBarContainer* pContainer, CVrxPDockingCon
     CVrxPSlider* pSlider = (pTabbedBar != nullptr ? pTabbedBar : pPane)->GetDefaultSlider();
     if (CWnd* pMiniFrame = pPane->FindMiniFrameParent())
     {
+        const HWND hPrevious = recentMiniFrame;
         recentMiniFrame = pMiniFrame->GetSafeHwnd();
         floatingEntry.Store(pContainer, pPane, pTabbedBar);
         pMiniFrame->ScreenToClient(&floatingEntry.rect);
         pMiniFrame->GetWindowRect(&recentFloatRect);
+        // The frame the pane floated in before may have been left empty.
+        if (hPrevious != NULL && ::IsWindow(hPrevious))
+            ::PostMessage(hPrevious, VrxPMSG_CHECKEMPTYMINIFRAME, 0, 0);
         return;
     }
     if (pSlider != nullptr)

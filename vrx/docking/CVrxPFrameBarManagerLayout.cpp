@@ -173,12 +173,14 @@ void CVrxPFrameBarManager::RecalcLayout()
         return;
     m_bRecalcBusy = TRUE;
     // A bar whose content changed takes its new size before the edges are
-    // handed out.
+    // handed out. While an object is active in place only the shown bars
+    // do, and the floating frames are left as they are.
+    const BOOL bInPlace = m_pOwnerFrame != nullptr && m_pOwnerFrame->m_pNotifyHook != nullptr;
     for (POSITION pos = m_bars.GetHeadPosition(); pos != NULL;)
         if (CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(m_bars.GetNext(pos)))
-            if (pBar->GetSafeHwnd() != NULL)
+            if (pBar->GetSafeHwnd() != NULL && (!bInPlace || (pBar->GetStyle() & WS_VISIBLE) != 0))
                 pBar->AdjustBarLayout();
-    for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL;)
+    for (POSITION pos = m_miniFrames.GetHeadPosition(); pos != NULL && !bInPlace;)
         if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(m_miniFrames.GetNext(pos)))
             if (pMiniFrame->GetSafeHwnd() != NULL)
                 pMiniFrame->SyncHostedBarLayout();

@@ -390,4 +390,46 @@ TEST_F(FrameBarManagerServicesTest, ALayoutIsAppliedWithTheApplyingFlagSet)
     EXPECT_FALSE(pane.IsFloating());
     ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
 }
+
+// A pane that counts the asks to take its new size.
+class LayoutCountingPane : public CVrxPDockingControlBar
+{
+public:
+    int adjusts = 0;
+    void AdjustBarLayout() override { ++adjusts; }
+};
+
+// While an object is active in place, the layout asks only the shown bars
+// to take their new size; otherwise hidden ones are asked too.
+TEST_F(FrameBarManagerServicesTest, WhileAnObjectIsActiveInPlaceOnlyShownBarsAdjust)
+{
+    LayoutCountingPane shown;
+    LayoutCountingPane hidden;
+    for (auto* pPane : {&shown, &hidden})
+    {
+        ASSERT_TRUE(pPane->Create("Pane", &frame, CSize(120, 120), TRUE, pPane == &shown ? 320u : 321u,
+                                  WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
+        frame.PlaceBarDocked(pPane);
+        ASSERT_TRUE(pPane->IsDocked());
+    }
+    hidden.ShowWindow(SW_HIDE);
+    COleFrameHook hook(nullptr);
+    const struct
+    {
+        BOOL bInPlace;
+        int nHiddenAdjusts;
+        const char* name;
+    } cases[] = {{FALSE, 1, "nothing active in place"}, {TRUE, 0, "an object active in place"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        shown.adjusts = 0;
+        hidden.adjusts = 0;
+        frame.m_pNotifyHook = c.bInPlace ? &hook : nullptr;
+        Manager().RecalcLayout();
+        frame.m_pNotifyHook = nullptr;
+        EXPECT_EQ(1, shown.adjusts);
+        EXPECT_EQ(c.nHiddenAdjusts, hidden.adjusts);
+    }
+}
 } // namespace

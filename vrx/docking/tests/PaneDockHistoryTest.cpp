@@ -2,6 +2,7 @@
 // container it left, with the share it had there, and the container keeps
 // that side open only as long as the pane remembers it.
 
+#include "app/AfxRegisterWndClass.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainer.h"
@@ -10,6 +11,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
+#include "foundation/VrxPMessages.h"
 #include "panes/CVrxPBaseTabWnd.h"
 
 #include <gtest/gtest.h>
@@ -335,7 +337,7 @@ TEST_F(PaneDockHistoryTest, ATabTornFromADockedGroupComesBackIntoIt)
         RebuildPanes();
         CVrxPDockingControlBar& middle = *panes[1];
         CVrxPDockingControlBar& bottom = *panes[2];
-        ASSERT_NE(nullptr, middle.JoinIntoTabs(&bottom, TRUE));
+        ASSERT_NE(nullptr, middle.JoinIntoTabs(&bottom, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         frame.RecalcLayout();
         CVrxPBaseTabbedBar* pGroup = bottom.GetTabbedBar();
         ASSERT_NE(nullptr, pGroup);
@@ -429,5 +431,40 @@ TEST_F(PaneDockHistoryTest, StoringTheSameNodeTwiceHoldsItOnce)
     other.dockedEntry.Forget();
     history.dockedEntry.Forget();
     EXPECT_EQ(0, pNode->GetRefCount());
+}
+
+// Counts the asks whether it was left empty, as a floating frame gets them.
+class EmptyCheckCounter : public CWnd
+{
+public:
+    int checks = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == VrxPMSG_CHECKEMPTYMINIFRAME)
+            ++checks;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+// A pane whose place is stored while it floats in a frame asks the frame it
+// floated in before whether that one was left empty.
+TEST_F(PaneDockHistoryTest, StoringAFloatingPlaceAsksThePreviousFrameWhetherItIsEmpty)
+{
+    CVrxPDockingControlBar& pane = *panes[1];
+    ASSERT_TRUE(pane.FloatPane(CRect(300, 200, 500, 400)));
+    EmptyCheckCounter previous;
+    ASSERT_TRUE(previous.CreateEx(0, AfxRegisterWndClass(0), "previous", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    pane.GetDockHistory().recentMiniFrame = previous.GetSafeHwnd();
+
+    pane.GetDockHistory().StoreState(nullptr, nullptr);
+    MSG msg;
+    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        ::DispatchMessage(&msg);
+
+    EXPECT_EQ(1, previous.checks);
+    EXPECT_EQ(pane.GetMiniFrame()->GetSafeHwnd(), pane.GetDockHistory().recentMiniFrame);
+    previous.DestroyWindow();
 }
 } // namespace
