@@ -27,6 +27,7 @@
 #include "windows/FrameworkMessages.h"
 
 #include <algorithm>
+#include <cmath>
 
 IMPLEMENT_DYNAMIC(CVrxPDockingControlBar, CVrxPControlBar)
 
@@ -51,6 +52,7 @@ BEGIN_MESSAGE_MAP(CVrxPDockingControlBar, CVrxPControlBar)
     ON_WM_CONTEXTMENU()
     ON_WM_RBUTTONDOWN()
     ON_WM_SETTINGCHANGE()
+    ON_WM_SETFOCUS()
     ON_WM_TIMER()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_SETTEXT, OnSetText)
@@ -98,6 +100,20 @@ DWORD FirstSide(DWORD dwAlignment)
 
 // Moved to another side, a pane changes both its size and its place: it is
 // painted whole there, none of its old bits kept.
+// The side of wnd that rect's centre lies towards, its offsets from wnd's
+// centre measured in wnd's own width and height.
+DWORD SideTowards(const CWnd& wnd, const CRect& rect)
+{
+    CRect rectWnd;
+    wnd.GetWindowRect(&rectWnd);
+    const CPoint offset = rect.CenterPoint() - rectWnd.CenterPoint();
+    const double dx = double(offset.x) / std::max(1, rectWnd.Width());
+    const double dy = double(offset.y) / std::max(1, rectWnd.Height());
+    if (std::abs(dx) >= std::abs(dy))
+        return dx < 0 ? CBRS_ALIGN_LEFT : CBRS_ALIGN_RIGHT;
+    return dy < 0 ? CBRS_ALIGN_TOP : CBRS_ALIGN_BOTTOM;
+}
+
 void TakeSide(CVrxPDockingControlBar& pane, DWORD dwAlignment)
 {
     const BOOL bOtherSide = pane.GetAlignment() != (dwAlignment & CBRS_ALIGN_ANY);
@@ -144,11 +160,9 @@ CVrxPSlider* CVrxPDockingControlBar::CreateDefaultSlider(DWORD dwAlignment, CWnd
     if (pSlider == nullptr)
         return nullptr;
     pSlider->MakeDefault(pFrame);
+    // A slider whose window is refused deletes itself.
     if (!pSlider->CreateEx(0, WS_VISIBLE | dwOrientation, CRect(0, 0, s, s), pFrame, UINT(-1)))
-    {
-        delete pSlider;
         return nullptr;
-    }
     pSlider->SetAlignment(dwAlignment);
     return pSlider;
 }
@@ -364,13 +378,17 @@ void CVrxPDockingControlBar::RelayoutFrame()
 // The pane comes back into its frame from a floating frame, leaves the
 // slider it was docked in, and takes a default slider of its own whose
 // thickness follows the rectangle or its recent size, within the share of
-// the frame a docked pane may take.
+// the frame a docked pane may take; the layout gives it its length. It
+// draws nothing on the way.
 BOOL CVrxPDockingControlBar::DockAtFrameSide(DWORD dwAlignment, const CRect* pRect, int, int, int,
                                              BOOL bBeforeFloatable)
 {
     const DWORD dwSide = FirstSide(dwAlignment);
     if (dwSide == 0 || m_hWnd == NULL)
         return FALSE;
+    // A lock another window holds (the bar manager's over the frame) is
+    // left to its holder.
+    const BOOL bLocked = ::LockWindowUpdate(m_hWnd);
     LeaveFloatingFrame();
     if (GetDefaultSlider() != nullptr)
         DetachFromSite(TRUE);
@@ -379,6 +397,8 @@ BOOL CVrxPDockingControlBar::DockAtFrameSide(DWORD dwAlignment, const CRect* pRe
     if (pSlider == nullptr)
     {
         ShowWindow(SW_SHOW);
+        if (bLocked)
+            ::LockWindowUpdate(NULL);
         return FALSE;
     }
     TakeSide(*this, dwSide);
@@ -394,10 +414,11 @@ BOOL CVrxPDockingControlBar::DockAtFrameSide(DWORD dwAlignment, const CRect* pRe
         if (!pManager->GetOuterRect().IsRectEmpty() && pManager->LimitDockedSize(rectThickness, dwSide))
             m_nHeight = IsVertical(dwSide) ? rectThickness.Width() : rectThickness.Height();
     }
-    CRect rectFrame;
-    pFrame->GetClientRect(&rectFrame);
-    const CSize size = IsVertical(dwSide) ? CSize(m_nHeight, rectFrame.Height()) : CSize(rectFrame.Width(), m_nHeight);
-    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const CSize size =
+        IsVertical(dwSide) ? CSize(m_nHeight, rectWindow.Height()) : CSize(rectWindow.Width(), m_nHeight);
+    SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     pSlider->AddPane(this);
     // At the edge inside the toolbars the pane goes before the panes docked
     // there, at the free area's edge after them.
@@ -414,15 +435,20 @@ BOOL CVrxPDockingControlBar::DockAtFrameSide(DWORD dwAlignment, const CRect* pRe
     m_bDocked = TRUE;
     GetDockHistory().dockedEntry.Forget();
     ShowWindow(SW_SHOW);
+    if (bLocked)
+        ::LockWindowUpdate(NULL);
     RelayoutFrame();
+    OnAfterDock(nullptr, nullptr, 0);
     return TRUE;
 }
 
-BOOL CVrxPDockingControlBar::DockBesidePane(CVrxPDockingControlBar* pOther, DWORD dwAlignment)
+BOOL CVrxPDockingControlBar::DockBesidePane(CVrxPDockingControlBar* pOther, DWORD dwAlignment, const CRect* pRect)
 {
     CVrxPSlider* pSlider = pOther != nullptr && pOther != this ? pOther->GetDefaultSlider() : nullptr;
     if (pSlider == nullptr || m_hWnd == NULL)
         return FALSE;
+    if (dwAlignment == 0 && pRect != nullptr)
+        dwAlignment = SideTowards(*pOther, *pRect);
     LeaveFloatingFrame();
     if (GetDefaultSlider() != nullptr)
         DetachFromSite(TRUE);
@@ -441,6 +467,7 @@ BOOL CVrxPDockingControlBar::DockBesidePane(CVrxPDockingControlBar* pOther, DWOR
     SetWindowPos(nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_SHOWWINDOW);
     RelayoutFrame();
+    OnAfterDock(pOther, nullptr, 0);
     return TRUE;
 }
 
@@ -495,6 +522,38 @@ void CVrxPDockingControlBar::DetachFromSite(BOOL bNoLayout)
     m_bDocked = FALSE;
     if (!bNoLayout)
         RelayoutFrame();
+}
+
+void CVrxPDockingControlBar::LeaveCurrentSite(CWnd* pNewParent, BOOL bDelay)
+{
+    if (pNewParent == nullptr)
+        return;
+    const BOOL bDocument = dynamic_cast<CMDIChildWnd*>(pNewParent) != nullptr;
+    if (bDocument)
+        RememberRecentDockPlace();
+    if (bDocument || dynamic_cast<CVrxPMiniFrameWnd*>(pNewParent) != nullptr ||
+        dynamic_cast<CVrxPBaseTabWnd*>(pNewParent) != nullptr)
+        DetachFromSite(bDelay);
+    CVrxPControlBar::LeaveCurrentSite(pNewParent, bDelay);
+}
+
+BOOL CVrxPDockingControlBar::OnAfterReparent(CWnd* pOldParent)
+{
+    const BOOL bInDockBar = CVrxPControlBar::OnAfterReparent(pOldParent);
+    if (IsFloating())
+        CVrxPMiniFrameWnd::RegisterFloatingBar(this, TRUE);
+    return bInDockBar;
+}
+
+void CVrxPDockingControlBar::OnAfterDock(CVrxPBaseControlBar*, const CRect*, int)
+{
+    if (GetDockingStyle() == CVrxPFrameBarManager::moveAtOnceStyle)
+    {
+        ::GetCursorPos(&grabOffset);
+        ScreenToClient(&grabOffset);
+    }
+    if (GetDlgCtrlID() != -1 && !IsFloating())
+        CVrxPMiniFrameWnd::RegisterFloatingBar(this, FALSE);
 }
 
 void CVrxPDockingControlBar::LeaveFloatingFrame()
@@ -557,13 +616,11 @@ CVrxPBaseTabbedBar* CVrxPDockingControlBar::CreateTabbedBar()
     pTabbed->SetAutoDestroy(TRUE);
     CRect rect;
     GetWindowRect(&rect);
+    // Deleted with its window, a group whose window is refused is gone.
     if (!pTabbed->Create(_T(""), DockFrame(), rect.Size(), TRUE, UINT(-1),
                          WS_CHILD | WS_VISIBLE | GetAlignment() | CVrxPBaseControlBar::styleFloatMulti, 0x20,
                          GetBarFlags()))
-    {
-        delete pTabbed;
         return nullptr;
-    }
     pTabbed->m_nHeight = m_nHeight;
     pTabbed->GetDockHistory() = GetDockHistory();
     return pTabbed;
@@ -585,8 +642,11 @@ BOOL CVrxPDockingControlBar::YieldPlaceTo(CVrxPDockingControlBar* pOther)
     return TRUE;
 }
 
-CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControlBar* pTarget, BOOL bActivate)
+CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControlBar* pTarget, int nMethod,
+                                                             BOOL bActivate, CVrxPBaseTabbedBar** ppTabbedBar)
 {
+    if (ppTabbedBar != nullptr)
+        *ppTabbedBar = nullptr;
     if (pTarget == nullptr || pTarget == this || m_hWnd == NULL || pTarget->GetSafeHwnd() == NULL ||
         !CanBeTabbed() || !pTarget->CanBeTabbed())
         return nullptr;
@@ -631,16 +691,25 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
         pTabbed->AllowDocking(pTarget->GetAllowedDocking());
         pTabbed->AddBarAsTab(pTarget, TRUE, bActivate, TRUE);
     }
+    if (ppTabbedBar != nullptr)
+        *ppTabbedBar = pTabbed;
     // Only now that the group stands does the pane leave its own: a group
     // that could not be made leaves it where it was.
     LeaveTabGroup();
     const HWND hWnd = m_hWnd;
+    CWnd* pOldParent = GetParent();
+    // A group leaves its place only once its tabs have gone over.
+    const BOOL bGroup = dynamic_cast<CVrxPBaseTabbedBar*>(this) != nullptr;
+    if (!bGroup)
+        LeaveCurrentSite(pTabbed->GetTabWindow(), TRUE);
     // A group that joins gives its tabs away and is gone: the group that
     // took them answers.
     const BOOL bAdded = pTabbed->AddBarAsTab(this, TRUE, bActivate, TRUE);
     const BOOL bGone = !::IsWindow(hWnd);
     if (!bAdded && !bGone)
         return nullptr;
+    if (!bGone)
+        OnAfterReparent(pOldParent);
     // In a floating group each pane keeps the place it was docked at, to go
     // back there when the group docks.
     if (!bGone && !pTabbed->IsFloating())
@@ -650,7 +719,10 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
     // A frame of several panes shows the group, captioned by its active tab.
     if (CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<CVrxPMultiMiniFrameWnd*>(pTabbed->GetMiniFrame()))
         pMulti->ShowHostedBar(pTabbed, (pTabbed->GetStyle() & WS_VISIBLE) != 0);
-    return bGone ? pTabbed : this;
+    if (bGone)
+        return pTabbed;
+    OnAfterDock(pTabbed, nullptr, nMethod);
+    return this;
 }
 
 // The library's text height with 2 pixels above and below it and one for
@@ -991,8 +1063,10 @@ void CVrxPDockingControlBar::HandleCloseButton()
     ShowPane(FALSE);
 }
 
-BOOL CVrxPDockingControlBar::FloatBar(const CRect& rectScreen, int, BOOL)
+BOOL CVrxPDockingControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL)
 {
+    if (!PrepareFloat(rectScreen, nMethod))
+        return TRUE;
     return FloatPane(rectScreen);
 }
 
@@ -1049,6 +1123,7 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
     const BOOL bWasDocked = m_bDocked;
     if (bWasDocked)
         DetachFromSite(TRUE);
+    CWnd* pOldParent = GetParent();
     CVrxPMiniFrameWnd* pMiniFrame = static_cast<CVrxPMiniFrameWnd*>(FloatingFrameClass()->CreateObject());
     m_pMiniFrame = pMiniFrame;
     // A frame whose window was refused deleted itself; the pane goes back
@@ -1059,6 +1134,7 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
         ReturnAfterRefusedFloat(hGroup, bActiveTab, bWasDocked);
         return FALSE;
     }
+    OnAfterReparent(pOldParent);
     GetDockHistory().StoreFloatingState(this, pMiniFrame);
     // A floating pane stays listed: the saved state names it.
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(m_pDockFrame))
@@ -1256,6 +1332,13 @@ void CVrxPDockingControlBar::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
     CVrxPControlBar::OnSettingChange(uFlags, lpszSection);
     if (IsCaptionShown())
         RebuildNonClientArea();
+}
+
+void CVrxPDockingControlBar::OnSetFocus(CWnd* pOldWnd)
+{
+    CVrxPControlBar::OnSetFocus(pOldWnd);
+    if (CVrxPMultiMiniFrameWnd* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(FindMiniFrameParent()))
+        pFrame->SetLastActivePane(this);
 }
 
 LRESULT CVrxPDockingControlBar::OnSetText(WPARAM, LPARAM lParam)

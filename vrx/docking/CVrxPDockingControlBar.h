@@ -91,16 +91,31 @@ public:
                          BOOL bBeforeFloatable) override;
     // Leaves its default slider and the frame's bar list.
     void DetachFromSite(BOOL bNoLayout) override;
-    // Docked in pOther's default slider, on pOther's dwAlignment side.
-    // FALSE when pOther is docked in none or the slider refuses.
-    virtual BOOL DockBesidePane(CVrxPDockingControlBar* pOther, DWORD dwAlignment);
+    // Just docked: in the move-at-once style the cursor becomes the pane's
+    // grab point, and it is no longer looked up as a floating bar.
+    void OnAfterDock(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod) override;
+    // Docked in pOther's default slider, on pOther's dwAlignment side;
+    // without an alignment, on the side of pOther that pRect (screen) lies
+    // towards. FALSE when pOther is docked in none or the slider refuses.
+    virtual BOOL DockBesidePane(CVrxPDockingControlBar* pOther, DWORD dwAlignment, const CRect* pRect);
+    // On its way to pNewParent: out of its floating frame and its slider
+    // when it goes into a floating frame, a tab window or an MDI child
+    // (which remembers its docked place first).
+    void LeaveCurrentSite(CWnd* pNewParent, BOOL bDelay) override;
+    // A pane that now floats is found as a floating bar.
+    BOOL OnAfterReparent(CWnd* pOldParent) override;
     BOOL StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) override;
     // The base bar's state, then the pane's recent places: stored, a
     // floating pane's place is its frame's, a docked one's where it lies.
     void Serialize(CArchive& ar) override;
     // The window-position menu's actions: float at rectScreen, hide, switch
-    // auto-hide.
+    // auto-hide. Floating is left undone when PrepareFloat refuses.
     BOOL FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow) override;
+    // The drop the drag decided last: at a frame side, beside a pane (by
+    // DockToTarget at the drop's rectangle), into a pane's tabs, or as a
+    // tabbed document. The pane now holding this one for a tab join, else
+    // null; bDone when it docked. Nothing onto itself or with Ctrl held.
+    CVrxPBaseControlBar* DockAtDropTarget(BOOL& bDone) override;
     // The kind of drop the cursor is over, as the frame's bar manager
     // classifies it: 2 beside a pane or at a frame edge, 3 into a pane's
     // tabs (or a floating frame's caption), 0 nothing.
@@ -232,10 +247,13 @@ public:
     CRuntimeClass* GetTabbedBarClass() const { return m_pTabbedBarClass; }
     void SetTabbedBarClass(CRuntimeClass* pClass) { m_pTabbedBarClass = pClass; }
     // This pane becomes a tab of pTarget's tabbed pane, which is made at
-    // pTarget's place when pTarget is no tab yet. This pane when it joined,
-    // else null (nothing changed); a tab group gives its tabs, goes at once,
-    // and the group it joined answers.
-    virtual CVrxPDockingControlBar* JoinIntoTabs(CVrxPDockingControlBar* pTarget, BOOL bActivate);
+    // pTarget's place when pTarget is no tab yet; nMethod is the docking
+    // method the join docks it by. This pane when it joined, else null
+    // (nothing changed); a tab group gives its tabs, goes at once, and the
+    // group it joined answers. *ppTabbedBar (when given) is the tabbed pane
+    // that was joined, null when none stood.
+    virtual CVrxPDockingControlBar* JoinIntoTabs(CVrxPDockingControlBar* pTarget, int nMethod, BOOL bActivate,
+                                                 CVrxPBaseTabbedBar** ppTabbedBar);
     // A tabbed pane of the tabbed-bar class in this pane's parent, at its
     // place, deleted with its window; null when it cannot be made.
     virtual CVrxPBaseTabbedBar* CreateTabbedBar();
@@ -270,8 +288,8 @@ public:
     // Docks by the method: back to the recent place (dockToRecentPlace,
     // dockWhileApplying); by the mouse (dockByMouse, dockAfterOutline) at
     // the frame edge under the cursor, or beside pTarget at its side under
-    // the cursor. FALSE when pTarget does not take the pane or nothing
-    // docked it.
+    // the cursor; by any other method beside pTarget towards pRect. FALSE
+    // when pTarget does not take the pane or nothing docked it.
     BOOL DockByMethod(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod) override;
     // The MDI child that shows the pane as its document, or null.
     CVrxPMDIChildWnd* GetDocumentChild() const;
@@ -315,6 +333,8 @@ protected:
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     // The caption follows a new text height.
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
+    // A frame of several panes gives the focus back to the pane that had it.
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
     // The new title shows at once where it is drawn: the floating frame's
     // caption, the pane's own, or its auto-hide button.
     afx_msg LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
@@ -360,7 +380,11 @@ private:
     BOOL PlanTabJoin(CVrxPDockingControlBar* pPane, DropPlan& plan) const;
     // Where the pane floats when dropped at the point.
     CRect FloatRectAt(CPoint pointScreen, CPoint pointGrab) const;
+    // Floats the pane at a floating plan's rectangle, else docks it by
+    // DockAtDropTarget; whether it did.
     BOOL ApplyDrop(const DropPlan& plan);
+    // The drop DockAtDropTarget applies.
+    DropPlan m_pendingDrop;
     // The caption drag: an outline follows the cursor until the button
     // goes up (the pane moves there) or Esc or a lost capture ends it.
     void RunCaptionDrag(CPoint pointGrab);

@@ -154,12 +154,13 @@ void CVrxPDockingControlBar::LeaveAutoHide(CVrxPDockingControlBar* pDockNextTo)
     ResetCaptionButtonStates();
     if (CVrxPSlider* pSlider = GetDefaultSlider())
         pSlider->RemovePane(this);
-    if (pDockNextTo != nullptr && JoinIntoTabs(pDockNextTo, bActive) != nullptr)
+    if (pDockNextTo != nullptr && JoinIntoTabs(pDockNextTo, dockToRecentPlace, bActive, nullptr) != nullptr)
         return;
     CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(CWnd::FromHandlePermanent(m_hRecentTabbedBar));
     m_hRecentTabbedBar = NULL;
     // The group kept its place, hidden, while its tabs were out.
-    if (pTabbed != nullptr && pTabbed->IsDocked() && JoinIntoTabs(pTabbed, bActive) != nullptr)
+    if (pTabbed != nullptr && pTabbed->IsDocked() &&
+        JoinIntoTabs(pTabbed, dockToRecentPlace, bActive, nullptr) != nullptr)
     {
         if ((pTabbed->GetStyle() & WS_VISIBLE) == 0)
             pTabbed->ShowPane(TRUE);

@@ -120,12 +120,12 @@ BOOL CVrxPDockingControlBar::DockByMethod(CVrxPBaseControlBar* pTarget, const CR
         return FALSE;
     if (nMethod == dockToRecentPlace || nMethod == dockWhileApplying)
         return ReturnToRecentPlace();
+    CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pTarget);
     if (nMethod != dockByMouse && nMethod != dockAfterOutline)
-        return FALSE;
+        return pPane != nullptr && pPane != this && pRect != nullptr && DockBesidePane(pPane, 0, pRect);
     CPoint cursor;
     ::GetCursorPos(&cursor);
     DWORD dwSide = 0;
-    CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pTarget);
     if (pPane == nullptr || pPane == this)
     {
         BOOL bInner = FALSE;
@@ -133,7 +133,7 @@ BOOL CVrxPDockingControlBar::DockByMethod(CVrxPBaseControlBar* pTarget, const CR
     }
     return CVrxPDockingUtils::HitTestDockSide(cursor, pPane, CVrxPDockingUtils::dockSensitivity, nullptr, FALSE,
                                               dwSide, CBRS_ALIGN_ANY, nullptr) &&
-           DockBesidePane(pPane, dwSide);
+           DockBesidePane(pPane, dwSide, nullptr);
 }
 
 BOOL CVrxPDockingControlBar::ReturnToRecentPlace()
@@ -143,7 +143,8 @@ BOOL CVrxPDockingControlBar::ReturnToRecentPlace()
     SetCaptionShown(TRUE);
     // A group that emptied is on its way out: it is neither docked nor
     // floating any more.
-    if (pTabbed != nullptr && (pTabbed->IsDocked() || pTabbed->IsFloating()) && JoinIntoTabs(pTabbed, TRUE) != nullptr)
+    if (pTabbed != nullptr && (pTabbed->IsDocked() || pTabbed->IsFloating()) &&
+        JoinIntoTabs(pTabbed, dockToRecentPlace, TRUE, nullptr) != nullptr)
         return TRUE;
     return DockAtRecentPlace() || DockAtFrameSide(GetDockSide(), nullptr, 1, 0, -1, FALSE);
 }

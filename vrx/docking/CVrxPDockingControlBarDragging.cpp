@@ -224,24 +224,47 @@ BOOL CVrxPDockingControlBar::PlanTabJoin(CVrxPDockingControlBar* pPane, DropPlan
 
 BOOL CVrxPDockingControlBar::ApplyDrop(const DropPlan& plan)
 {
+    if (plan.kind == DropPlan::floatAt)
+        return FloatBar(plan.rect, dockAfterOutline, TRUE);
+    m_pendingDrop = plan;
+    BOOL bDone = FALSE;
+    DockAtDropTarget(bDone);
+    return bDone;
+}
+
+CVrxPBaseControlBar* CVrxPDockingControlBar::DockAtDropTarget(BOOL& bDone)
+{
+    bDone = FALSE;
+    const DropPlan plan = m_pendingDrop;
+    m_pendingDrop = DropPlan();
+    if (plan.pTarget == this || ::GetKeyState(VK_CONTROL) < 0)
+        return nullptr;
     switch (plan.kind)
     {
     case DropPlan::frameSide:
-        return DockAtFrameSide(plan.dwSide, &plan.rect, 1, 0, -1, plan.bInner);
+        bDone = DockAtFrameSide(plan.dwSide, &plan.rect, 1, 0, -1, plan.bInner);
+        return nullptr;
     case DropPlan::besidePane:
-        return DockBesidePane(plan.pTarget, plan.dwSide);
+        bDone = DockToTarget(plan.pTarget, &plan.rect, dockAtRect);
+        return nullptr;
     case DropPlan::joinTabs:
-        return JoinIntoTabs(plan.pTarget, TRUE) != nullptr;
+    {
+        if (plan.pTarget == nullptr || !plan.pTarget->CanAcceptBar(this) || !CanBeTabbed())
+            return nullptr;
+        CVrxPDockingControlBar* pHolder = JoinIntoTabs(plan.pTarget, dockAfterOutline, TRUE, nullptr);
+        bDone = pHolder != nullptr;
+        return pHolder;
+    }
     case DropPlan::tabbedDocument:
     {
         // A group hands its tabs over and may be gone: nothing of it is
         // read afterwards, and no other pane docks beside it.
         const BOOL bGroup = dynamic_cast<CVrxPBaseTabbedBar*>(this) != nullptr;
         MakeTabbedDocument(FALSE);
-        return !bGroup && GetDocumentChild() != nullptr;
+        bDone = !bGroup && GetDocumentChild() != nullptr;
+        return nullptr;
     }
-    default:
-        return FloatPane(plan.rect);
+    default: return nullptr;
     }
 }
 

@@ -74,7 +74,7 @@ int MeasureSdiSliderStep()
                       15))
         return 1;
     frame.PlaceBarDocked(&upper);
-    if (!lower.DockBesidePane(&upper, CBRS_ALIGN_BOTTOM) || upper.GetDefaultSlider() == nullptr ||
+    if (!lower.DockBesidePane(&upper, CBRS_ALIGN_BOTTOM, nullptr) || upper.GetDefaultSlider() == nullptr ||
         upper.GetDefaultSlider()->GetContainerManager()->GetSliders().empty())
         return 1;
     CVrxPSlider* pInner = upper.GetDefaultSlider()->GetContainerManager()->GetSliders().front();
@@ -182,7 +182,7 @@ int main()
                       15))
         return 1;
     frame.PlaceBarDocked(&upper);
-    if (!upper.IsDocked() || !lower.DockBesidePane(&upper, CBRS_ALIGN_BOTTOM))
+    if (!upper.IsDocked() || !lower.DockBesidePane(&upper, CBRS_ALIGN_BOTTOM, nullptr))
         return 1;
     CVrxPSlider* pSideSlider = upper.GetDefaultSlider();
     if (pSideSlider == nullptr || pSideSlider->GetContainerManager()->GetSliders().empty())

@@ -154,7 +154,7 @@ BOOL CVrxPBarContainerManager::MergeManagerIntoTabs(CVrxPDockingControlBar* pTar
     // Each pane leaving may end the other manager with its frame.
     const std::vector<CVrxPDockingControlBar*> panes = pOther->m_lstPanes;
     for (CVrxPDockingControlBar* pBar : panes)
-        pBar->JoinIntoTabs(pTarget, FALSE);
+        pBar->JoinIntoTabs(pTarget, CVrxPControlBar::dockByMouse, FALSE, nullptr);
     return TRUE;
 }
 

@@ -178,10 +178,10 @@ CVrxPDockingControlBar* CVrxPBarContainer::AddPaneAtRecentPlace(CVrxPDockingCont
     {
         // A tab group that joins gives its tabs away and goes: the group
         // holding them answers for it.
-        CVrxPDockingControlBar* pJoined = pBar->JoinIntoTabs(pThere, TRUE);
-        if (pJoined == nullptr || pJoined != pBar)
-            return pJoined;
-        return pBar->GetTabbedBar();
+        CVrxPBaseTabbedBar* pTabbed = nullptr;
+        CVrxPDockingControlBar* pJoined =
+            pBar->JoinIntoTabs(pThere, CVrxPControlBar::dockToRecentPlace, TRUE, &pTabbed);
+        return pJoined == pBar ? pTabbed : pJoined;
     }
 
     CWnd* pSite = m_pManager != nullptr ? m_pManager->GetDockSite() : nullptr;

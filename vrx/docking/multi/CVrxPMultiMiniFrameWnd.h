@@ -97,6 +97,9 @@ public:
     // Any pane with the roll-up flag rolls the frame up.
     BOOL HostedBarRollsUp() const override;
     void ShowHostedBar(CVrxPDockingControlBar* pPane, BOOL bShow) override;
+    // A pane of the frame that took the focus: the frame gives the focus
+    // back to it.
+    void SetLastActivePane(const CVrxPDockingControlBar* pPane) { m_hLastActivePane = pPane->GetSafeHwnd(); }
     // The panes share the client area along the tree.
     void LayoutHostedBar() override;
     // The panes' tree keeps the frame's size: nothing to fit.
@@ -150,7 +153,8 @@ private:
     mutable CVrxPBarContainerManager m_manager;
     // The visible panes at the last layout.
     std::vector<CVrxPDockingControlBar*> m_laidOut;
-    // The pane that held the focus when the frame last looked.
+    // The pane that held the focus last, as it told the frame or the frame
+    // found at its idle update.
     HWND m_hLastActivePane = NULL;
 
 public:

@@ -129,7 +129,7 @@ int CVrxPMultiMiniFrameWnd::DockHostedBarNow(int nMode, CVrxPDockingControlBar* 
         {
             const BOOL bHidden = (pPane->GetStyle() & WS_VISIBLE) == 0;
             const std::vector<HWND> joining = JoiningPanes(pPane);
-            if (pPane->JoinIntoTabs(pTarget, FALSE) == nullptr || !bHidden)
+            if (pPane->JoinIntoTabs(pTarget, CVrxPControlBar::dockByMouse, FALSE, nullptr) == nullptr || !bHidden)
                 continue;
             for (HWND hJoined : joining)
                 if (auto* pJoined = ::IsWindow(hJoined) ? dynamic_cast<CVrxPDockingControlBar*>(

@@ -102,7 +102,7 @@ BOOL CVrxPMultiMiniFrameWnd::ApplyJoin(CVrxPDockingControlBar* pPane, const Join
     if (pPane == nullptr || pTargetFrame == nullptr || pTargetFrame == pPane->GetMiniFrame())
         return FALSE;
     if (plan.bTabs)
-        return pPane->JoinIntoTabs(plan.pTarget, TRUE) != nullptr;
+        return pPane->JoinIntoTabs(plan.pTarget, CVrxPControlBar::dockByMouse, TRUE, nullptr) != nullptr;
     CVrxPMultiMiniFrameWnd* pMulti = MultiFrameOf(plan.pTarget);
     return pMulti != nullptr && pMulti->DockPaneBeside(pPane, plan.pTarget, plan.dwSide);
 }

@@ -45,8 +45,8 @@ protected:
         ASSERT_TRUE(output.IsDocked());
         frame.PlaceBarDocked(&properties);
         ASSERT_TRUE(properties.IsDocked());
-        ASSERT_TRUE(tools.DockBesidePane(&output, CBRS_ALIGN_BOTTOM));
-        ASSERT_TRUE(find.DockBesidePane(&tools, CBRS_ALIGN_BOTTOM));
+        ASSERT_TRUE(tools.DockBesidePane(&output, CBRS_ALIGN_BOTTOM, nullptr));
+        ASSERT_TRUE(find.DockBesidePane(&tools, CBRS_ALIGN_BOTTOM, nullptr));
         ASSERT_EQ(output.GetDefaultSlider(), tools.GetDefaultSlider());
         ASSERT_EQ(output.GetDefaultSlider(), find.GetDefaultSlider());
         LetTheInputArrive();

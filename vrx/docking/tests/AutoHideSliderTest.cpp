@@ -61,7 +61,8 @@ protected:
                                       TRUE, pPane == &first ? 32810 : 32811, WS_CHILD | WS_VISIBLE | c.side, 32, 15));
         frame.PlaceBarDocked(&first);
         ASSERT_TRUE(first.IsDocked());
-        ASSERT_TRUE(second.DockBesidePane(&first, IsVerticalSide(c.side) ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT));
+        ASSERT_TRUE(
+            second.DockBesidePane(&first, IsVerticalSide(c.side) ? CBRS_ALIGN_BOTTOM : CBRS_ALIGN_RIGHT, nullptr));
         frame.RecalcLayout();
         pDocked = first.GetDefaultSlider();
         ASSERT_NE(nullptr, pDocked);

@@ -115,8 +115,8 @@ TEST(AutoHideView, ATabGroupHiddenAsOneGroupOfButtons)
         frame.PlaceBarDocked(p.pPane);
         ASSERT_TRUE(p.pPane->IsDocked());
     }
-    ASSERT_EQ(&find, find.JoinIntoTabs(&output, TRUE));
-    ASSERT_EQ(&calls, calls.JoinIntoTabs(&output, FALSE));
+    ASSERT_EQ(&find, find.JoinIntoTabs(&output, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+    ASSERT_EQ(&calls, calls.JoinIntoTabs(&output, CVrxPControlBar::dockByMouse, FALSE, nullptr));
     frame.ShowWindow(SW_SHOW);
     Harness::LetTheDesktopCatchUp();
     ASSERT_NE(nullptr, output.GetTabbedBar());

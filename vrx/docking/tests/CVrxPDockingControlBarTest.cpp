@@ -485,7 +485,7 @@ TEST_F(PaneInFrameTest, APaneDeletedBeforeItsFrameIsForgotten)
         auto* pGone = new CVrxPDockingControlBar;
         ASSERT_TRUE(pGone->Create("Gone", &frame, CSize(100, 100), TRUE, 32805,
                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
-        ASSERT_TRUE(pGone->DockBesidePane(&pane, CBRS_ALIGN_BOTTOM));
+        ASSERT_TRUE(pGone->DockBesidePane(&pane, CBRS_ALIGN_BOTTOM, nullptr));
         CVrxPSlider* pSlider = pane.GetDefaultSlider();
         ASSERT_EQ(pSlider, pGone->GetDefaultSlider());
         if (bAutoHidden)

@@ -92,7 +92,7 @@ TEST_F(DockingCBWrapperTest, APlainChildWindowDocksFloatsAndDocksBesideAPane)
     other.EnableDocking(CBRS_ALIGN_ANY);
     frame.PlaceBarDocked(&other);
     ASSERT_TRUE(other.IsDocked());
-    ASSERT_TRUE(wrapper.DockBesidePane(&other, CBRS_ALIGN_BOTTOM));
+    ASSERT_TRUE(wrapper.DockBesidePane(&other, CBRS_ALIGN_BOTTOM, nullptr));
     frame.RecalcLayout();
     ExpectEditFills("beside another pane");
     EXPECT_EQ(other.GetDefaultSlider(), wrapper.GetDefaultSlider());

@@ -72,7 +72,7 @@ TEST_F(FloatingBarMapTest, AFloatingGroupIsFoundByItsTabs)
 {
     ASSERT_TRUE(Alpha().FloatPane(CRect(120, 120, 320, 300)));
     ASSERT_TRUE(Beta().FloatPane(CRect(360, 140, 560, 320)));
-    ASSERT_EQ(&Beta(), Beta().JoinIntoTabs(&Alpha(), TRUE));
+    ASSERT_EQ(&Beta(), Beta().JoinIntoTabs(&Alpha(), CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* group = Alpha().GetTabbedBar();
     ASSERT_NE(nullptr, group);
     ASSERT_TRUE(group->IsFloating());

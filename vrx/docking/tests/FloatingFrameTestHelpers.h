@@ -74,7 +74,8 @@ inline bool DockPaneColumn(CVrxPMDIFrameWnd& frame, std::vector<std::unique_ptr<
         pane->EnableDocking(CBRS_ALIGN_ANY);
         if (i == 0)
             frame.PlaceBarDocked(pane.get());
-        const BOOL bDocked = i == 0 ? pane->IsDocked() : pane->DockBesidePane(panes.back().get(), CBRS_ALIGN_BOTTOM);
+        const BOOL bDocked =
+            i == 0 ? pane->IsDocked() : pane->DockBesidePane(panes.back().get(), CBRS_ALIGN_BOTTOM, nullptr);
         panes.push_back(std::move(pane));
         if (!bDocked)
             return false;

@@ -180,7 +180,7 @@ TEST_P(TabDragOutTest, ATabDraggedOutOfItsStripGoesOnBeingDraggedInItsFrame)
     HookedPane* pAlpha = AddPane("Alpha", CBRS_ALIGN_BOTTOM, GetParam().nStyle);
     HookedPane* pBeta = AddPane("Beta", CBRS_ALIGN_BOTTOM, GetParam().nStyle);
     ASSERT_NE(nullptr, pBeta);
-    ASSERT_EQ(pBeta, pBeta->JoinIntoTabs(pAlpha, TRUE));
+    ASSERT_EQ(pBeta, pBeta->JoinIntoTabs(pAlpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     auto* pTabs = dynamic_cast<CVrxPTabWnd*>(pAlpha->GetTabbedBar()->GetTabWindow());
     ASSERT_NE(nullptr, pTabs);
     pTabs->ActivateTab(1);
@@ -229,8 +229,8 @@ TEST_F(MiniFrameMoveDragTest, EscDuringTheOutlineDragOfATabJustTornOutPutsItBack
     HookedPane* pGamma = AddPane("Gamma", CBRS_ALIGN_BOTTOM, CVrxPMiniFrameWnd::outlineDockStyle);
     ASSERT_NE(nullptr, pGamma);
     pBeta->frameClass = RUNTIME_CLASS(UnreadableOnceGoneFrame);
-    ASSERT_EQ(pBeta, pBeta->JoinIntoTabs(pAlpha, TRUE));
-    ASSERT_EQ(pGamma, pGamma->JoinIntoTabs(pAlpha, FALSE));
+    ASSERT_EQ(pBeta, pBeta->JoinIntoTabs(pAlpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+    ASSERT_EQ(pGamma, pGamma->JoinIntoTabs(pAlpha, CVrxPControlBar::dockByMouse, FALSE, nullptr));
     CVrxPBaseTabbedBar* pGroup = pAlpha->GetTabbedBar();
     auto* pTabs = dynamic_cast<CVrxPTabWnd*>(pGroup->GetTabWindow());
     ASSERT_NE(nullptr, pTabs);

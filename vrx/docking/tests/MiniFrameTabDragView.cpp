@@ -67,7 +67,7 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
         frame.PlaceBarDocked(pPane);
         ASSERT_TRUE(pPane->IsDocked());
     }
-    ASSERT_EQ(&find, find.JoinIntoTabs(&output, TRUE));
+    ASSERT_EQ(&find, find.JoinIntoTabs(&output, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
     Harness::LetTheDesktopCatchUp();

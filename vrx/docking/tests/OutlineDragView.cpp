@@ -111,7 +111,7 @@ TEST(OutlineDragView, AFloatingPaneOverATabbedPaneShowsATemporaryTab)
         frame.PlaceBarDocked(p.pPane);
         ASSERT_TRUE(p.pPane->IsDocked());
     }
-    ASSERT_EQ(&find, find.JoinIntoTabs(&output, TRUE));
+    ASSERT_EQ(&find, find.JoinIntoTabs(&output, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pTabbed = output.GetTabbedBar();
     ASSERT_NE(nullptr, pTabbed);
     // The pane floats from a frame on the screen, as a user floats it: the

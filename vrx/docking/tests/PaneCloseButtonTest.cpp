@@ -93,7 +93,7 @@ TEST_F(PaneCloseButtonTest, AGroupClosesItsActiveTabOnly)
                               0x20, 0xF));
     frame.PlaceBarDocked(&second);
     ASSERT_TRUE(second.IsDocked());
-    ASSERT_NE(nullptr, second.JoinIntoTabs(&pane, TRUE));
+    ASSERT_NE(nullptr, second.JoinIntoTabs(&pane, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPTabbedControlBar* pGroup = dynamic_cast<CVrxPTabbedControlBar*>(pane.GetTabbedBar());
     ASSERT_NE(nullptr, pGroup);
     CVrxPTabWnd* pTabs = pGroup->TabWindow();

@@ -278,7 +278,7 @@ TEST_F(PaneDockingTest, AJoinThatFailsLeavesThePaneInItsGroup)
     CVrxPDockingControlBar* pFirst = AddPane(CBRS_ALIGN_LEFT, 150);
     CVrxPDockingControlBar* pSecond = AddPane(CBRS_ALIGN_LEFT, 150);
     ASSERT_NE(nullptr, pSecond);
-    ASSERT_EQ(pSecond, pSecond->JoinIntoTabs(pFirst, TRUE));
+    ASSERT_EQ(pSecond, pSecond->JoinIntoTabs(pFirst, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pGroup = pSecond->GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
 
@@ -301,7 +301,7 @@ TEST_F(PaneDockingTest, AJoinThatFailsLeavesThePaneInItsGroup)
         CString name;
         pTarget->GetWindowText(name);
         SCOPED_TRACE(static_cast<LPCTSTR>(name));
-        EXPECT_EQ(nullptr, pSecond->JoinIntoTabs(pTarget, TRUE));
+        EXPECT_EQ(nullptr, pSecond->JoinIntoTabs(pTarget, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         EXPECT_EQ(pGroup, pSecond->GetTabbedBar());
         EXPECT_EQ(2, pGroup->GetTabCount());
         EXPECT_FALSE(pSecond->IsCaptionShown()) << "a tab shows no caption of its own";

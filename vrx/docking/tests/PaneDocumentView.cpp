@@ -47,9 +47,9 @@ TEST(PaneDocumentView, PanesSplitBySlidersATabPairAndAPaneAsADocument)
     CVrxPDockingControlBar* log = dock("Log", CBRS_ALIGN_RIGHT, 200);
     CVrxPDockingControlBar* tools = dock("Tools", CBRS_ALIGN_RIGHT, 200);
     CVrxPDockingControlBar* notes = dock("Notes", CBRS_ALIGN_LEFT, 160);
-    ASSERT_TRUE(log->DockBesidePane(properties, CBRS_ALIGN_BOTTOM));
-    ASSERT_TRUE(tools->DockBesidePane(log, CBRS_ALIGN_BOTTOM));
-    ASSERT_EQ(find, find->JoinIntoTabs(output, TRUE));
+    ASSERT_TRUE(log->DockBesidePane(properties, CBRS_ALIGN_BOTTOM, nullptr));
+    ASSERT_TRUE(tools->DockBesidePane(log, CBRS_ALIGN_BOTTOM, nullptr));
+    ASSERT_EQ(find, find->JoinIntoTabs(output, CVrxPControlBar::dockByMouse, TRUE, nullptr));
 
     ASSERT_NE(nullptr, OpenKorvoLikePlugin(frame, "COM connection", "COM connection plug-in window"));
     frame.ShowWindow(SW_SHOW);

@@ -81,8 +81,8 @@ TEST_F(PaneFloatingPlaceTest, APaneWhoseFrameIsRefusedStaysWhereItWas)
         switch (place)
         {
         case alone: ASSERT_TRUE(pane.DockAtFrameSide(CBRS_ALIGN_BOTTOM, nullptr, 1, 0, -1, FALSE)); break;
-        case beside: ASSERT_TRUE(pane.DockBesidePane(&other, CBRS_ALIGN_BOTTOM)); break;
-        case tab: ASSERT_EQ(&pane, pane.JoinIntoTabs(&other, TRUE)); break;
+        case beside: ASSERT_TRUE(pane.DockBesidePane(&other, CBRS_ALIGN_BOTTOM, nullptr)); break;
+        case tab: ASSERT_EQ(&pane, pane.JoinIntoTabs(&other, CVrxPControlBar::dockByMouse, TRUE, nullptr)); break;
         }
         frame.RecalcLayout();
         CVrxPBaseTabbedBar* pGroup = pane.GetTabbedBar();

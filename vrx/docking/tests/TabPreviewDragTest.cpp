@@ -39,7 +39,7 @@ protected:
         CVrxPDockingControlBar* pFirst = AddPane("First", CBRS_ALIGN_BOTTOM);
         CVrxPDockingControlBar* pSecond = AddPane("Second", CBRS_ALIGN_BOTTOM);
         ASSERT_NE(nullptr, pSecond);
-        ASSERT_EQ(pSecond, pSecond->JoinIntoTabs(pFirst, TRUE));
+        ASSERT_EQ(pSecond, pSecond->JoinIntoTabs(pFirst, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         pTabbed = pFirst->GetTabbedBar();
         ASSERT_NE(nullptr, pTabbed);
         ASSERT_EQ(2, pTabbed->GetTabCount());

@@ -57,7 +57,8 @@ struct HiddenGroupLayout
     }
     bool HideAsGroups()
     {
-        if (beta.JoinIntoTabs(&alpha, TRUE) != &beta || gamma.JoinIntoTabs(&alpha, FALSE) != &gamma)
+        if (beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr) != &beta ||
+            gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, FALSE, nullptr) != &gamma)
             return false;
         return delta.SwitchAutoHide(TRUE) && alpha.GetTabbedBar()->SwitchAutoHide(TRUE);
     }

@@ -47,8 +47,8 @@ protected:
             ASSERT_TRUE(panes[i].IsDocked());
         }
         // Alpha, Beta, Gamma as tabs in that order, Beta the one shown.
-        ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
-        ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, FALSE));
+        ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+        ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, FALSE, nullptr));
         pGroup = alpha.GetTabbedBar();
         ASSERT_NE(nullptr, pGroup);
         ASSERT_EQ(3, pGroup->GetTabCount());

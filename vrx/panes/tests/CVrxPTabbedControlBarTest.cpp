@@ -136,7 +136,7 @@ TEST_F(TabbedControlBarTest, OnlyATabOfSeveralFloatsOut)
         frame.PlaceBarDocked(panes.back().get());
         ASSERT_TRUE(panes.back()->IsDocked());
     }
-    ASSERT_EQ(panes[1].get(), panes[1]->JoinIntoTabs(panes[0].get(), TRUE));
+    ASSERT_EQ(panes[1].get(), panes[1]->JoinIntoTabs(panes[0].get(), CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pGroup = panes[0]->GetTabbedBar();
     ASSERT_NE(nullptr, dynamic_cast<CVrxPTabbedControlBar*>(pGroup));
     ASSERT_EQ(2, pGroup->GetTabCount());
@@ -185,7 +185,7 @@ TEST_F(TabbedControlBarTest, AFloatingGroupRollsUpByItsActivePane)
         ASSERT_TRUE(panes.back()->IsDocked());
     }
     panes[1]->SetBarFlags(panes[1]->GetBarFlags() | CVrxPBaseControlBar::flagRollUp);
-    ASSERT_EQ(panes[1].get(), panes[1]->JoinIntoTabs(panes[0].get(), TRUE));
+    ASSERT_EQ(panes[1].get(), panes[1]->JoinIntoTabs(panes[0].get(), CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pGroup = panes[0]->GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     ASSERT_TRUE(pGroup->FloatPane(CRect(300, 200, 520, 420)));

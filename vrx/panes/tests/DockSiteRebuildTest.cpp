@@ -87,10 +87,10 @@ protected:
     // the right; both inner sliders moved off the even split.
     void ArrangePanes()
     {
-        ASSERT_TRUE(Pane(302).DockBesidePane(&Pane(301), CBRS_ALIGN_BOTTOM));
+        ASSERT_TRUE(Pane(302).DockBesidePane(&Pane(301), CBRS_ALIGN_BOTTOM, nullptr));
         ASSERT_TRUE(Pane(303).DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 0, 0, 0, FALSE));
-        ASSERT_TRUE(Pane(304).DockBesidePane(&Pane(303), CBRS_ALIGN_BOTTOM));
-        ASSERT_EQ(&Pane(305), Pane(305).JoinIntoTabs(&Pane(304), TRUE));
+        ASSERT_TRUE(Pane(304).DockBesidePane(&Pane(303), CBRS_ALIGN_BOTTOM, nullptr));
+        ASSERT_EQ(&Pane(305), Pane(305).JoinIntoTabs(&Pane(304), CVrxPControlBar::dockByMouse, TRUE, nullptr));
         frame->RecalcLayout();
         for (int nId : {301, 303})
         {

@@ -38,8 +38,8 @@ TEST(DockedPanesView, PanesBesideEachOtherAndATabPair)
     CVrxPDockingControlBar* alpha = dock("Alpha", CBRS_ALIGN_LEFT, 160);
     CVrxPDockingControlBar* log = dock("Log", CBRS_ALIGN_LEFT, 160);
     CVrxPDockingControlBar* beta = dock("Beta", CBRS_ALIGN_LEFT, 160);
-    ASSERT_TRUE(log->DockBesidePane(properties, CBRS_ALIGN_BOTTOM));
-    ASSERT_EQ(beta, beta->JoinIntoTabs(alpha, TRUE));
+    ASSERT_TRUE(log->DockBesidePane(properties, CBRS_ALIGN_BOTTOM, nullptr));
+    ASSERT_EQ(beta, beta->JoinIntoTabs(alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     frame.RecalcLayout();
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Harness::LetTheDesktopCatchUp();

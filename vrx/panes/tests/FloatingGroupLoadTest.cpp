@@ -131,11 +131,11 @@ TEST_F(FloatingGroupLoadTest, AFloatingGroupAndADockedGroupComeBackAsThemselves)
 {
     // 304 and 305 a docked group at the right; 301 and 302 a floating group.
     ASSERT_TRUE(Pane(303).DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 0, 0, 0, FALSE));
-    ASSERT_TRUE(Pane(304).DockBesidePane(&Pane(303), CBRS_ALIGN_BOTTOM));
-    ASSERT_EQ(&Pane(305), Pane(305).JoinIntoTabs(&Pane(304), TRUE));
+    ASSERT_TRUE(Pane(304).DockBesidePane(&Pane(303), CBRS_ALIGN_BOTTOM, nullptr));
+    ASSERT_EQ(&Pane(305), Pane(305).JoinIntoTabs(&Pane(304), CVrxPControlBar::dockByMouse, TRUE, nullptr));
     ASSERT_TRUE(Pane(301).FloatPane(CRect(120, 120, 320, 300)));
     ASSERT_TRUE(Pane(302).FloatPane(CRect(360, 140, 560, 320)));
-    ASSERT_EQ(&Pane(302), Pane(302).JoinIntoTabs(&Pane(301), TRUE));
+    ASSERT_EQ(&Pane(302), Pane(302).JoinIntoTabs(&Pane(301), CVrxPControlBar::dockByMouse, TRUE, nullptr));
     frame->RecalcLayout();
     PumpMessages(100);
     CVrxPBaseTabbedBar* floating = Pane(301).GetTabbedBar();
@@ -200,8 +200,8 @@ TEST_F(FloatingGroupLoadTest, AGroupMadeByTheUserKeepsItsClosedTabsClosed)
         if (bFloating) {
             ASSERT_TRUE(Pane(301).FloatPane(CRect(120, 120, 320, 300)));
         }
-        ASSERT_EQ(&Pane(302), Pane(302).JoinIntoTabs(&Pane(301), TRUE));
-        ASSERT_EQ(&Pane(303), Pane(303).JoinIntoTabs(&Pane(301), TRUE));
+        ASSERT_EQ(&Pane(302), Pane(302).JoinIntoTabs(&Pane(301), CVrxPControlBar::dockByMouse, TRUE, nullptr));
+        ASSERT_EQ(&Pane(303), Pane(303).JoinIntoTabs(&Pane(301), CVrxPControlBar::dockByMouse, TRUE, nullptr));
         auto* pGroup = dynamic_cast<CVrxPTabbedControlBar*>(Pane(301).GetTabbedBar());
         ASSERT_NE(nullptr, pGroup);
         CVrxPTabWnd& tabs = *pGroup->TabWindow();

@@ -34,7 +34,7 @@ protected:
         }
         frame.PlaceBarDocked(&alpha);
         ASSERT_TRUE(alpha.IsDocked());
-        ASSERT_TRUE(beta.DockBesidePane(&alpha, CBRS_ALIGN_BOTTOM));
+        ASSERT_TRUE(beta.DockBesidePane(&alpha, CBRS_ALIGN_BOTTOM, nullptr));
         frame.RecalcLayout();
         alphaDocked = RectInClient(alpha.GetSafeHwnd(), frame);
         betaDocked = RectInClient(beta.GetSafeHwnd(), frame);
@@ -54,7 +54,7 @@ protected:
         EXPECT_TRUE(alpha.FloatPane(CRect(120, 120, 320, 300)));
         EXPECT_TRUE(beta.FloatPane(CRect(360, 140, 560, 320)));
         alphaFloating = FrameRectOf(alpha);
-        EXPECT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+        EXPECT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         PumpMessages(100);
         return alpha.GetTabbedBar();
     }
@@ -106,7 +106,7 @@ TEST_F(FloatingTabGroupTest, AGroupAnswersItsActiveTabsIcon)
 {
     const HICON hIcon = ::LoadIcon(NULL, IDI_INFORMATION);
     beta.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hIcon));
-    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     ASSERT_EQ(1, pGroup->GetActiveTab());
@@ -120,8 +120,8 @@ TEST_F(FloatingTabGroupTest, AGroupAnswersItsActiveTabsIcon)
 TEST_F(FloatingTabGroupTest, AGroupArrangesItsTabsAsItsLayoutIsRefreshed)
 {
     ASSERT_TRUE(gamma.DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 1, 0, -1, FALSE));
-    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
-    ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+    ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     auto* pGroup = static_cast<CVrxPTabbedControlBar*>(alpha.GetTabbedBar());
     ASSERT_NE(nullptr, pGroup);
     CVrxPTabWnd& tabs = *pGroup->TabWindow();
@@ -141,7 +141,7 @@ TEST_F(FloatingTabGroupTest, AGroupArrangesItsTabsAsItsLayoutIsRefreshed)
 // The focus given to a group goes on to its tab window.
 TEST_F(FloatingTabGroupTest, AGroupPassesTheFocusToItsTabWindow)
 {
-    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     frame.SetForegroundWindow();
@@ -155,7 +155,7 @@ TEST_F(FloatingTabGroupTest, AGroupPassesTheFocusToItsTabWindow)
 // is gone, and the panes it held live on where they went.
 TEST_F(FloatingTabGroupTest, AGroupWhoseLastTabLeavesGoesAtOnce)
 {
-    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     const HWND hGroup = pGroup->GetSafeHwnd();
@@ -182,11 +182,11 @@ TEST_F(FloatingTabGroupTest, AGroupWhoseLastTabLeavesGoesAtOnce)
 TEST_F(FloatingTabGroupTest, AGroupThatJoinsAnotherGivesItsTabsAndGoesAtOnce)
 {
     ASSERT_TRUE(gamma.DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 1, 0, -1, FALSE));
-    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pDonor = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pDonor);
     const HWND hDonor = pDonor->GetSafeHwnd();
-    CVrxPDockingControlBar* pJoined = pDonor->JoinIntoTabs(&gamma, TRUE);
+    CVrxPDockingControlBar* pJoined = pDonor->JoinIntoTabs(&gamma, CVrxPControlBar::dockByMouse, TRUE, nullptr);
     EXPECT_NE(nullptr, pJoined);
     EXPECT_FALSE(::IsWindow(hDonor));
     CVrxPBaseTabbedBar* pGroup = gamma.GetTabbedBar();
@@ -204,7 +204,7 @@ TEST_F(FloatingTabGroupTest, AGroupThatJoinsAnotherGivesItsTabsAndGoesAtOnce)
 TEST_F(FloatingTabGroupTest, AGroupAddedAsATabGivesItsTabsAndIsNoTabItself)
 {
     ASSERT_TRUE(gamma.DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 1, 0, -1, FALSE));
-    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pDonor = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pDonor);
     const HWND hDonor = pDonor->GetSafeHwnd();
@@ -228,12 +228,12 @@ TEST_F(FloatingTabGroupTest, AGroupAddedAsATabGivesItsTabsAndIsNoTabItself)
 TEST_F(FloatingTabGroupTest, TheDonorsTabsKeepTheirOwnStates)
 {
     ASSERT_TRUE(gamma.DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 1, 0, -1, FALSE));
-    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     auto* pDonor = static_cast<CVrxPTabbedControlBar*>(alpha.GetTabbedBar());
     ASSERT_NE(nullptr, pDonor);
     ASSERT_TRUE(pDonor->TabWindow()->ShowTabAt(1, FALSE));
     ASSERT_TRUE(pDonor->TabWindow()->SetTabDetachable(0, FALSE));
-    ASSERT_NE(nullptr, pDonor->JoinIntoTabs(&gamma, TRUE));
+    ASSERT_NE(nullptr, pDonor->JoinIntoTabs(&gamma, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     auto* pGroup = static_cast<CVrxPTabbedControlBar*>(gamma.GetTabbedBar());
     ASSERT_NE(nullptr, pGroup);
     ASSERT_EQ(3, pGroup->GetTabCount());
@@ -287,7 +287,7 @@ TEST_F(FloatingTabGroupTest, AGroupWithAPaneThatRemembersNoPlaceDocksWhole)
     CVrxPBaseTabbedBar* pGroup = FloatingGroup();
     ASSERT_NE(nullptr, pGroup);
     ASSERT_TRUE(gamma.FloatPane(CRect(300, 300, 480, 420)));
-    ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     ASSERT_EQ(3, pGroup->GetTabCount());
     pGroup->DockPane();
     PumpMessages(100);
@@ -300,7 +300,7 @@ TEST_F(FloatingTabGroupTest, AGroupWithAPaneThatRemembersNoPlaceDocksWhole)
 
 TEST_F(FloatingTabGroupTest, ADockedGroupFloatedDocksBackWhole)
 {
-    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     frame.RecalcLayout();
@@ -319,7 +319,7 @@ TEST_F(FloatingTabGroupTest, ADockedGroupFloatedDocksBackWhole)
 // group, to come back into it.
 TEST_F(FloatingTabGroupTest, ADockedGroupFloatedLeavesItsTabsTheNodeThatHeldIt)
 {
-    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     BOOL bFirst = FALSE;

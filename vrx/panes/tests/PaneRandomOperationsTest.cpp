@@ -338,7 +338,7 @@ private:
         if (pPane == nullptr || pTarget == nullptr)
             return "no pane to dock beside another";
         const DWORD dwSide = sides[Pick(4)];
-        EXPECT_TRUE(pPane->DockBesidePane(pTarget, dwSide));
+        EXPECT_TRUE(pPane->DockBesidePane(pTarget, dwSide, nullptr));
         return "dock " + Name(pPane) + " beside " + Name(pTarget) + " at " + std::to_string(dwSide);
     }
 
@@ -350,7 +350,7 @@ private:
         CVrxPDockingControlBar* pTarget = PickOf(targets);
         if (pPane == nullptr || pTarget == nullptr)
             return "no pane to join another";
-        EXPECT_EQ(pPane, pPane->JoinIntoTabs(pTarget, TRUE));
+        EXPECT_EQ(pPane, pPane->JoinIntoTabs(pTarget, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         return "join " + Name(pPane) + " to " + Name(pTarget);
     }
 

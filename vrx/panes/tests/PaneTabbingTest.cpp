@@ -263,7 +263,8 @@ TEST_F(PaneTabbingTest, ATabGroupDroppedOnItsOwnTabStaysWhole)
     Drag(OnCaption(beta), OnCaption(alpha));
     CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
-    EXPECT_EQ(nullptr, beta.JoinIntoTabs(&alpha, TRUE)) << "already a tab of that group";
+    EXPECT_EQ(nullptr, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr))
+        << "already a tab of that group";
     EXPECT_EQ(2, pGroup->GetTabCount());
 }
 } // namespace

@@ -63,7 +63,7 @@ protected:
             frame.PlaceBarDocked(pPane);
             ASSERT_TRUE(pPane->IsDocked());
         }
-        ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+        ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         pGroup = alpha.GetTabbedBar();
         ASSERT_NE(nullptr, pGroup);
         pTabs = dynamic_cast<CVrxPTabWnd*>(pGroup->GetTabWindow());
@@ -158,7 +158,7 @@ TEST_F(TabDetachTest, TheLastPaneTakesTheGroupsPlaceWhenTheStripHidesASingleTab)
     {
         if (alpha.GetTabbedBar() == nullptr)
         {
-            ASSERT_NE(nullptr, beta.JoinIntoTabs(&alpha, TRUE)) << c.name;
+            ASSERT_NE(nullptr, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr)) << c.name;
             pGroup = alpha.GetTabbedBar();
             ASSERT_NE(nullptr, pGroup) << c.name;
         }
@@ -285,7 +285,7 @@ TEST_F(TabDetachTest, ADoubleClickSendsAPaneBackToTheFrameOfSeveralPanesItCameFr
                           {"the group remembers a floating frame", TRUE, TRUE}};
     for (const Case& c : cases)
     {
-        ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE)) << c.name;
+        ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr)) << c.name;
         ASSERT_EQ(pGroup, beta.GetTabbedBar()) << c.name;
         beta.GetDockHistory().recentMiniFrame = pMulti->GetSafeHwnd();
         beta.GetDockHistory().floatingEntry = remembered;

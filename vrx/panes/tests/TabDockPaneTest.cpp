@@ -47,8 +47,8 @@ protected:
         EXPECT_TRUE(alpha.FloatPane(CRect(120, 120, 320, 300)));
         EXPECT_TRUE(beta.FloatPane(CRect(360, 140, 560, 320)));
         EXPECT_TRUE(gamma.FloatPane(CRect(200, 300, 400, 420)));
-        EXPECT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
-        EXPECT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, TRUE));
+        EXPECT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+        EXPECT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         PumpMessages(100);
         return alpha.GetTabbedBar();
     }
@@ -95,7 +95,7 @@ TEST_F(TabDockPaneTest, ATabOfAFloatingGroupDocksAloneAtItsSide)
 
 TEST_F(TabDockPaneTest, ATabOfADockedGroupStaysInIt)
 {
-    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     frame.RecalcLayout();

@@ -54,8 +54,8 @@ protected:
         }
         frame.PlaceBarDocked(&alpha);
         ASSERT_TRUE(alpha.IsDocked());
-        ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
-        ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, TRUE));
+        ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+        ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         pGroup = dynamic_cast<CountingTabbedBar*>(alpha.GetTabbedBar());
         ASSERT_NE(nullptr, pGroup);
     }
@@ -130,7 +130,7 @@ TEST_F(TabbedBarTabsTest, ATabShowsItsPanesSmallIcon)
     ASSERT_TRUE(delta.Create("Delta", &frame, CSize(150, 150), TRUE, 304, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
                              0x20, 0xF));
     delta.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(::LoadIcon(NULL, IDI_APPLICATION)));
-    ASSERT_EQ(&delta, delta.JoinIntoTabs(&alpha, TRUE));
+    ASSERT_EQ(&delta, delta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPTabWnd* pTabs = pGroup->TabWindow();
     ASSERT_EQ(4, pTabs->CountTabs());
     EXPECT_TRUE(pTabs->TabHasIcon(3));

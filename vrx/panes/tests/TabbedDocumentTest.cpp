@@ -32,7 +32,7 @@ protected:
             frame.PlaceBarDocked(pPane);
             ASSERT_TRUE(pPane->IsDocked());
         }
-        ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, TRUE));
+        ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         group = alpha.GetTabbedBar();
         ASSERT_NE(nullptr, group);
         groupWindow = group->GetSafeHwnd();

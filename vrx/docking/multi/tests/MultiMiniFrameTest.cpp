@@ -553,6 +553,21 @@ TEST_F(MultiMiniFrameTest, TheFocusGoesBackToThePaneThatHadItLast)
     EXPECT_EQ(hToolsEdit, focusFrame()) << "Find is hidden";
 }
 
+// A pane that takes the focus tells its frame at once: the frame gives the
+// focus back to it with no idle time between.
+TEST_F(MultiMiniFrameTest, APaneTakingTheFocusTellsItsFrameAtOnce)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    layout.frame.SetForegroundWindow();
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    layout.find.SetFocus();
+    layout.frame.SetFocus();
+    pFrame->SetFocus();
+    EXPECT_EQ(layout.find.GetSafeHwnd(), ::GetFocus());
+}
+
 // A pane made with the shared-frame style floats in a frame that other
 // panes can share, alone with the frame's caption as its own, and a pane
 // joining it goes into that same frame; a pane without the style floats in
@@ -943,7 +958,7 @@ TEST_F(MultiMiniFrameTest, AClosedTabGroupJoiningAPanesTabsKeepsItsTabsClosed)
     CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
     ASSERT_TRUE(pFrame->CreateWithPane(&layout.find, &layout.frame, CRect(300, 150, 600, 450)));
     ASSERT_TRUE(pFrame->DockPaneBeside(&layout.log, &layout.find, CBRS_ALIGN_BOTTOM));
-    ASSERT_NE(nullptr, layout.log.JoinIntoTabs(&layout.find, TRUE));
+    ASSERT_NE(nullptr, layout.log.JoinIntoTabs(&layout.find, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pClosed = layout.find.GetTabbedBar();
     ASSERT_NE(nullptr, pClosed);
     ASSERT_EQ(pClosed, layout.log.GetTabbedBar());

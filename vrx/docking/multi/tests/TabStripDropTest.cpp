@@ -48,7 +48,7 @@ TEST_P(TabStripDropTest, APaneDroppedOnAGroupsTabStripJoinsItsTabs)
     {
         ASSERT_TRUE(layout.find.FloatPane(CRect(380, 120, 680, 420)));
     }
-    ASSERT_NE(nullptr, layout.log.JoinIntoTabs(&layout.find, TRUE));
+    ASSERT_NE(nullptr, layout.log.JoinIntoTabs(&layout.find, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pGroup = layout.find.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     ASSERT_EQ(place.bFloating, pGroup->IsFloating() != FALSE);

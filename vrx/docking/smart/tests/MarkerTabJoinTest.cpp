@@ -97,7 +97,7 @@ TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
         break;
     case DropOn::groupStrip:
     {
-        ASSERT_NE(nullptr, layout.find.JoinIntoTabs(&layout.tools, TRUE));
+        ASSERT_NE(nullptr, layout.find.JoinIntoTabs(&layout.tools, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         pTarget = layout.tools.GetTabbedBar();
         ASSERT_NE(nullptr, pTarget);
         LetTheInputArrive();

@@ -219,7 +219,7 @@ TEST_F(TasksPaneToolBarTest, WithoutTheOptionADockedPaneHasNoToolbarButAGroupedO
                              15));
     frame.PlaceBarDocked(&other);
     ASSERT_TRUE(other.IsDocked());
-    ASSERT_EQ(&pane, pane.JoinIntoTabs(&other, TRUE));
+    ASSERT_EQ(&pane, pane.JoinIntoTabs(&other, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     PumpMessages(50);
     EXPECT_TRUE(pane.NeedsNavigationToolBar()) << "a tab has no caption of its own";
     EXPECT_TRUE(pane.ShowsNavigationToolBar());

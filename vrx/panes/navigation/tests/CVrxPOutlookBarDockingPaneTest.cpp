@@ -74,7 +74,7 @@ TEST_P(OutlookDockingPaneTest, AJoinMakesTheTargetsKindOfTabGroupHoldingBothPane
     ASSERT_NE(nullptr, pJoiner);
     frame.RecalcLayout();
 
-    ASSERT_EQ(pJoiner, pJoiner->JoinIntoTabs(pTarget, TRUE));
+    ASSERT_EQ(pJoiner, pJoiner->JoinIntoTabs(pTarget, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     CVrxPBaseTabbedBar* pGroup = pTarget->GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     EXPECT_EQ(pGroup, pJoiner->GetTabbedBar());
@@ -106,7 +106,7 @@ TEST_F(OutlookDockingPaneTest, TheJoinedPanesArePagesWithButtons)
     ASSERT_NE(nullptr, pTarget);
     ASSERT_NE(nullptr, pJoiner);
     frame.RecalcLayout();
-    ASSERT_EQ(pJoiner, pJoiner->JoinIntoTabs(pTarget, FALSE));
+    ASSERT_EQ(pJoiner, pJoiner->JoinIntoTabs(pTarget, CVrxPControlBar::dockByMouse, FALSE, nullptr));
     auto* pOutlook = dynamic_cast<CVrxPOutlookBar*>(pTarget->GetTabbedBar());
     ASSERT_NE(nullptr, pOutlook);
     CVrxPOutlookWnd* pPages = pOutlook->PageWindow();

@@ -658,7 +658,8 @@ TEST_F(OutlookBarTest, NothingDroppedOnA2003BarBecomesAPage)
     DragFloatingPaneTo(pane, "Search", 401, to);
     EXPECT_EQ(nullptr, pane.GetTabbedBar());
     EXPECT_EQ(2, bar.GetTabCount());
-    EXPECT_EQ(nullptr, pane.JoinIntoTabs(&bar, TRUE)) << "nor when joined directly";
+    EXPECT_EQ(nullptr, pane.JoinIntoTabs(&bar, CVrxPControlBar::dockByMouse, TRUE, nullptr))
+        << "nor when joined directly";
     EXPECT_EQ(2, bar.GetTabCount());
 }
 
@@ -713,7 +714,7 @@ TEST_F(OutlookBarTest, ACustomPageCarriedOffGoesWithItsBar)
     ASSERT_NE(nullptr, pPage);
     ASSERT_NE(pPage, pDonor->PageWindow()->TabWindowAt(0)) << "a custom page is shown through a wrapper pane";
     ASSERT_EQ(pPage, pDonor->PageWindow()->TabContentAt(0));
-    ASSERT_NE(nullptr, pDonor->JoinIntoTabs(&bar, TRUE));
+    ASSERT_NE(nullptr, pDonor->JoinIntoTabs(&bar, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     ASSERT_EQ(2, bar.GetTabCount());
     ASSERT_EQ(pPage, bar.PageWindow()->TabContentAt(1));
     const HWND hWrapper = bar.PageWindow()->TabWindowAt(1)->GetSafeHwnd();
