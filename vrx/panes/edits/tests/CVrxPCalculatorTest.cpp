@@ -122,6 +122,19 @@ protected:
         LetTheInputArrive();
     }
 
+    // Clicks the edit's browse button: the calculator it opens, once that has the focus.
+    CVrxPCalculator* OpenCalculatorOf(CommandEdit& edit)
+    {
+        LetTheInputArrive();
+        Click(ScreenCentre(edit, edit.GetButtonRect()));
+        if (!RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000))
+            return nullptr;
+        CVrxPCalculator& calculator = edit.CalculatorPopup()->Calculator();
+        if (!RunMessagesUntil([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000))
+            return nullptr;
+        return &calculator;
+    }
+
     HostWnd host;
 };
 
@@ -544,11 +557,9 @@ TEST_F(CalculatorTest, AClickedKeyLeavesTheTypedKeysWithTheCalculator)
     ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "4", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
                               CRect(20, 20, 220, 44), &host, editId));
     edit.UseCalculatorBrowse(nullptr);
-    LetTheInputArrive();
-    Click(ScreenCentre(edit, edit.GetButtonRect()));
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
-    CVrxPCalculator& calculator = edit.CalculatorPopup()->Calculator();
-    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000));
+    CVrxPCalculator* pCalculator = OpenCalculatorOf(edit);
+    ASSERT_NE(nullptr, pCalculator) << "the calculator opened with the focus";
+    CVrxPCalculator& calculator = *pCalculator;
     CCalculatorButton* pSeven = calculator.KeyWithText("7");
     ASSERT_NE(nullptr, pSeven);
     Click(ScreenCentre(calculator, pSeven->rect));
@@ -584,11 +595,9 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
     ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "4", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
                               CRect(20, 20, 220, 44), &host, editId));
     edit.UseCalculatorBrowse(nullptr);
-    LetTheInputArrive();
-    Click(ScreenCentre(edit, edit.GetButtonRect()));
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
-    CVrxPCalculator& calculator = edit.CalculatorPopup()->Calculator();
-    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000));
+    CVrxPCalculator* pCalculator = OpenCalculatorOf(edit);
+    ASSERT_NE(nullptr, pCalculator) << "the calculator opened with the focus";
+    CVrxPCalculator& calculator = *pCalculator;
     pSeven = calculator.KeyWithText("7");
     ASSERT_NE(nullptr, pSeven);
     windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(calculator, pSeven->rect));
