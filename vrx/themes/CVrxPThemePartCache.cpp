@@ -1,6 +1,7 @@
 #include "themes/CVrxPThemePartCache.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace
 {
@@ -29,6 +30,28 @@ CVrxPThemePartCache::CVrxPThemePartCache(size_t nBudgetBytes, size_t nMaxEntries
 CVrxPThemePartCache::~CVrxPThemePartCache()
 {
     Clear();
+}
+
+CVrxPThemePartCache::CVrxPThemePartCache(CVrxPThemePartCache&& other) noexcept
+    : m_nBudgetBytes(other.m_nBudgetBytes), m_nMaxEntries(other.m_nMaxEntries)
+{
+    *this = std::move(other);
+}
+
+// Each entry's DC and bitmap are freed once, by the cache that holds them last.
+CVrxPThemePartCache& CVrxPThemePartCache::operator=(CVrxPThemePartCache&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    Clear();
+    m_entries.swap(other.m_entries);
+    m_askedOnce.swap(other.m_askedOnce);
+    m_notOpaque.swap(other.m_notOpaque);
+    m_nBudgetBytes = other.m_nBudgetBytes;
+    m_nMaxEntries = other.m_nMaxEntries;
+    std::swap(m_nBytesUsed, other.m_nBytesUsed);
+    std::swap(m_nUses, other.m_nUses);
+    return *this;
 }
 
 bool CVrxPThemePartCache::CanCopyTo(HDC hDC)

@@ -50,6 +50,9 @@ public:
     ~CVrxPThemePartCache();
     CVrxPThemePartCache(const CVrxPThemePartCache&) = delete;
     CVrxPThemePartCache& operator=(const CVrxPThemePartCache&) = delete;
+    // The entries change hands; the cache moved from is left empty.
+    CVrxPThemePartCache(CVrxPThemePartCache&& other) noexcept;
+    CVrxPThemePartCache& operator=(CVrxPThemePartCache&& other) noexcept;
 
     // Whether a copy from a cache bitmap gives the pixels a draw on the DC
     // would: a 32-bit raster DC, neither scaled nor mirrored.

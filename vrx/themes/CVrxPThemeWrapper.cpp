@@ -10,6 +10,9 @@
 #include "panes/CVrxPButton.h"
 #include "windows/CWnd.h"
 
+#include <tuple>
+#include <utility>
+
 namespace
 {
 const wchar_t* const kClassNames[CVrxPThemeWrapper::themeClassCount] = {
@@ -35,6 +38,14 @@ const int kBorderColorProperty = 3801;
 const int kStateNormal = 1;
 const int kStateHot = 2;
 const int kStatePressed = 3;
+
+bool SameEntryPoints(const CVrxPThemeWrapper::EntryPoints& a, const CVrxPThemeWrapper::EntryPoints& b)
+{
+    return std::tie(a.openThemeData, a.closeThemeData, a.drawThemeBackground, a.getThemeColor, a.getThemeSysColor,
+                    a.getCurrentThemeName, a.getWindowTheme, a.isThemeBackgroundPartiallyTransparent) ==
+           std::tie(b.openThemeData, b.closeThemeData, b.drawThemeBackground, b.getThemeColor, b.getThemeSysColor,
+                    b.getCurrentThemeName, b.getWindowTheme, b.isThemeBackgroundPartiallyTransparent);
+}
 
 template <class Fn>
 Fn Entry(HMODULE hModule, const char* lpszName)
@@ -125,6 +136,29 @@ void CVrxPThemeWrapper::CloseThemes()
             m_entries.closeThemeData(hTheme);
         hTheme = NULL;
     }
+}
+
+CVrxPThemeWrapper::DrawnParts CVrxPThemeWrapper::HandOverDrawnParts()
+{
+    DrawnParts parts;
+    if (!m_themesOpened)
+        return parts;
+    parts.themeKey = m_openedThemeKey;
+    parts.entries = m_entries;
+    parts.cache = std::move(m_partCache);
+    parts.opaqueParts.swap(m_opaqueParts);
+    return parts;
+}
+
+// Without a theme name a change of theme could not be told from the same
+// theme opened again.
+void CVrxPThemeWrapper::TakeOverDrawnParts(DrawnParts parts)
+{
+    if (!m_themesOpened || m_openedThemeKey.empty() || parts.themeKey != m_openedThemeKey ||
+        !SameEntryPoints(parts.entries, m_entries))
+        return;
+    m_partCache = std::move(parts.cache);
+    m_opaqueParts.swap(parts.opaqueParts);
 }
 
 BOOL CVrxPThemeWrapper::PaintPart(ThemeClass nClass, CDC* pDC, int nPart, int nState, const RECT& rect)

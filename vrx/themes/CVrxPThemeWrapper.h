@@ -79,6 +79,21 @@ public:
     void RefreshThemes();
     void CloseThemes();
     HTHEME GetThemeHandle(ThemeClass nClass) const { return m_themes[nClass]; }
+
+    // The parts drawn under the open themes, with the theme's answers on
+    // their opacity and what they were drawn through.
+    struct DrawnParts
+    {
+        std::wstring themeKey;
+        EntryPoints entries;
+        CVrxPThemePartCache cache;
+        std::map<std::tuple<int, int, int>, bool> opaqueParts;
+    };
+    // A look that goes hands its drawn parts to the next one, so that a
+    // switch does not draw every part anew; the next one keeps them only
+    // while the same named theme is open through the same entry points.
+    DrawnParts HandOverDrawnParts();
+    void TakeOverDrawnParts(DrawnParts parts);
     const EntryPoints& GetEntryPoints() const { return m_entries; }
     // Binds other entry points (those of the loaded library by default) and
     // reopens the handles through them.

@@ -15,6 +15,7 @@
 #include "toolbars/CVrxPToolBar.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CVrxPVisualManager, CObject)
@@ -35,6 +36,8 @@ namespace
 {
 CVrxPVisualManager* s_pCurrent = nullptr;
 CRuntimeClass* s_pSelectedClass = nullptr;
+// What the look that went last drew, for the next look made.
+CVrxPThemeWrapper::DrawnParts s_partsOfLastLook;
 } // namespace
 
 CVrxPVisualManager::CVrxPVisualManager(BOOL bTemporary)
@@ -66,6 +69,8 @@ void CVrxPVisualManager::SelectClass(CRuntimeClass* pLookClass)
     // application made stays the application's to delete.
     if (s_pCurrent != nullptr && !s_pCurrent->autoDelete)
         s_pCurrent = nullptr;
+    if (s_pCurrent != nullptr)
+        s_partsOfLastLook = s_pCurrent->HandOverDrawnParts();
     delete s_pCurrent;
     VrxPGlobals().RefreshSysColors();
     CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
@@ -181,6 +186,7 @@ CVrxPVisualManager* CVrxPVisualManager::Instance()
         pManager = new CVrxPVisualManager;
     s_pCurrent = pManager;
     pManager->autoDelete = TRUE;
+    pManager->TakeOverDrawnParts(std::exchange(s_partsOfLastLook, CVrxPThemeWrapper::DrawnParts()));
     pManager->ReloadPalette();
     return pManager;
 }

@@ -428,6 +428,13 @@ BOOL WINAPI FakeIsPartiallyTransparent(HTHEME, int, int)
     g_transparencyAsked++;
     return g_partTransparent;
 }
+const wchar_t* g_partThemeColor = L"NormalColor";
+HRESULT WINAPI FakePartThemeName(LPWSTR lpszFile, int nFile, LPWSTR lpszColor, int nColor, LPWSTR, int)
+{
+    wcsncpy(lpszFile, L"Parts.msstyles", static_cast<size_t>(nFile));
+    wcsncpy(lpszColor, g_partThemeColor, static_cast<size_t>(nColor));
+    return S_OK;
+}
 
 // Two 32-bit canvases in one grey: one drawn on through the wrapper, the
 // other straight by the fake theme, each under the same clip.
@@ -455,13 +462,9 @@ protected:
         g_transparencyAsked = 0;
         g_partTransparent = FALSE;
         g_partCoversAll = TRUE;
+        g_partThemeColor = L"NormalColor";
         g_opened.clear();
-        CVrxPThemeWrapper::EntryPoints entries;
-        entries.openThemeData = FakeOpenThemeData;
-        entries.closeThemeData = FakeCloseThemeData;
-        entries.drawThemeBackground = DrawPatternPart;
-        entries.isThemeBackgroundPartiallyTransparent = FakeIsPartiallyTransparent;
-        wrapper.BindEntryPoints(entries);
+        wrapper.BindEntryPoints(Entries());
         HBRUSH hBrush = ::CreateSolidBrush(background);
         for (VrxPPixelBuffer* pCanvas : {&cached, &direct})
         {
@@ -472,9 +475,20 @@ protected:
         }
         ::DeleteObject(hBrush);
     }
-    // Through the wrapper (a combo button is part 1 of its class) and
+    static CVrxPThemeWrapper::EntryPoints Entries()
+    {
+        CVrxPThemeWrapper::EntryPoints entries;
+        entries.openThemeData = FakeOpenThemeData;
+        entries.closeThemeData = FakeCloseThemeData;
+        entries.drawThemeBackground = DrawPatternPart;
+        entries.isThemeBackgroundPartiallyTransparent = FakeIsPartiallyTransparent;
+        entries.getCurrentThemeName = FakePartThemeName;
+        return entries;
+    }
+    int DrawBoth(const CRect& rect, const CRect* pClip) { return DrawBothThrough(wrapper, rect, pClip); }
+    // Through a wrapper (a combo button is part 1 of its class) and
     // straight, the draws of the wrapper counted.
-    int DrawBoth(const CRect& rect, const CRect* pClip)
+    int DrawBothThrough(CVrxPThemeWrapper& through, const CRect& rect, const CRect* pClip)
     {
         for (VrxPPixelBuffer* pCanvas : {&cached, &direct})
         {
@@ -483,7 +497,7 @@ protected:
                 ::IntersectClipRect(pCanvas->DC().GetSafeHdc(), pClip->left, pClip->top, pClip->right, pClip->bottom);
         }
         const int nBefore = g_partDraws;
-        EXPECT_TRUE(wrapper.PaintThemeComboButton(&cached.DC(), rect, FALSE, FALSE, FALSE));
+        EXPECT_TRUE(through.PaintThemeComboButton(&cached.DC(), rect, FALSE, FALSE, FALSE));
         const int nDraws = g_partDraws - nBefore;
         DrawPatternPart(NULL, direct.DC().GetSafeHdc(), 1, 1, &rect, nullptr);
         g_partDraws--;
@@ -543,6 +557,53 @@ TEST_F(ThemePartCacheTest, ReopenedThemesDrawTheirPartsAgain)
     EXPECT_EQ(1, DrawBoth(rect, nullptr)) << "the copies of the closed themes are gone";
     EXPECT_EQ(2, g_transparencyAsked);
     EXPECT_EQ(0, PixelsThatDiffer());
+}
+
+// A look that goes hands what it drew to the next one, which copies the
+// part without the theme's draw or its word on opacity only while the same
+// named theme is open through the same entry points.
+TEST_F(ThemePartCacheTest, TheNextLookKeepsThePartsOfTheSameThemeOnly)
+{
+    struct Case
+    {
+        const char* name;
+        const wchar_t* nextColor;
+        bool nextNamesItsTheme;
+        bool nextReadsColors;
+        bool nextReopens;
+        int draws;
+    };
+    const Case cases[] = {{"the same theme", L"NormalColor", true, false, false, 0},
+                          {"another colour scheme", L"Metallic", true, false, false, 1},
+                          {"a theme without a name", L"NormalColor", false, false, false, 1},
+                          {"other entry points", L"NormalColor", true, true, false, 1},
+                          {"themes reopened after the hand-over", L"NormalColor", true, false, true, 1}};
+    const CRect rect(3, 3, 30, 20);
+    for (const Case& c : cases)
+    {
+        Reset();
+        if (!c.nextNamesItsTheme)
+        {
+            CVrxPThemeWrapper::EntryPoints unnamed = Entries();
+            unnamed.getCurrentThemeName = nullptr;
+            wrapper.BindEntryPoints(unnamed);
+        }
+        EXPECT_EQ(1, DrawBoth(rect, nullptr)) << c.name;
+        CVrxPThemeWrapper next;
+        CVrxPThemeWrapper::EntryPoints entries = wrapper.GetEntryPoints();
+        if (c.nextReadsColors)
+            entries.getThemeColor = FakeGetThemeColor;
+        g_partThemeColor = c.nextColor;
+        next.BindEntryPoints(entries);
+        next.TakeOverDrawnParts(wrapper.HandOverDrawnParts());
+        if (c.nextReopens)
+            next.OpenThemes();
+        const int nAskedBefore = g_transparencyAsked;
+        EXPECT_EQ(c.draws, DrawBothThrough(next, rect, nullptr)) << c.name;
+        EXPECT_EQ(c.draws, g_transparencyAsked - nAskedBefore) << c.name;
+        EXPECT_EQ(0, PixelsThatDiffer()) << c.name;
+        EXPECT_EQ(1, DrawBoth(rect, nullptr)) << c.name << ": the look that went kept nothing";
+    }
 }
 
 // With room for two parts, a third pushes out the one used longest ago.
