@@ -2,7 +2,9 @@
 
 #include "app/CCommandLineInfo.h"
 #include "app/CWinApp.h"
+#include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/CVrxPKeyboardManager.h"
@@ -173,6 +175,16 @@ BOOL CVrxPWorkspace::RestoreAll(LPCTSTR lpszBase, CVrxPFrameHelper* pHelper)
     if (pFrame != nullptr && pFrame->GetSafeHwnd() != NULL && IsZoomed(pFrame->GetSafeHwnd()))
         RedrawWindow(pFrame->GetSafeHwnd(), NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     return TRUE;
+}
+
+BOOL CVrxPWorkspace::RestoreFrameState(CVrxPMDIFrameWnd* pFrame, LPCTSTR lpszBase)
+{
+    return RestoreAll(lpszBase, &pFrame->GetFrameHelper());
+}
+
+BOOL CVrxPWorkspace::RestoreSdiFrameState(CVrxPFrameWnd* pFrame, LPCTSTR lpszBase)
+{
+    return RestoreAll(lpszBase, &pFrame->GetFrameHelper());
 }
 
 BOOL CVrxPWorkspace::TakesPartInState(CVrxPToolBar* pBar, CFrameWnd* pFrame) const

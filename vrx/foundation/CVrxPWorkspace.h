@@ -22,7 +22,9 @@
 
 class CVrxPContextMenuManager;
 class CVrxPFrameHelper;
+class CVrxPFrameWnd;
 class CVrxPKeyboardManager;
+class CVrxPMDIFrameWnd;
 class CVrxPPopupMenu;
 class CFrameWnd;
 class CVrxPToolBar;
@@ -69,6 +71,10 @@ public:
     virtual BOOL WritePlacement(const CRect& rect, UINT nFlags, UINT nShowCmd);
     // The stored placement, normal position given in screen coordinates.
     virtual BOOL ApplyPlacement(CWnd* pFrame);
+
+    // RestoreAll for the frame's own helper.
+    BOOL RestoreFrameState(CVrxPMDIFrameWnd* pFrame, LPCTSTR lpszBase);
+    BOOL RestoreSdiFrameState(CVrxPFrameWnd* pFrame, LPCTSTR lpszBase);
 
     // lpszName NULL: empty.
     LPCTSTR ChooseRegistryBase(LPCTSTR lpszName);

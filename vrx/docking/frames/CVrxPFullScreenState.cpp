@@ -2,8 +2,11 @@
 
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPWorkspace.h"
+#include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
 #include "strings/CRect.h"
@@ -11,6 +14,45 @@
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+
+namespace
+{
+// The workspace's base and placement option come back as they were, so that
+// what is saved later goes where it went before.
+class KeptWorkspaceSettings
+{
+public:
+    explicit KeptWorkspaceSettings(CVrxPWorkspace& workspace)
+        : m_workspace(workspace), m_base(workspace.GetRegistryBase()), m_bApplyPlacement(workspace.applyPlacement)
+    {
+    }
+    ~KeptWorkspaceSettings()
+    {
+        m_workspace.ChooseRegistryBase(m_base);
+        m_workspace.applyPlacement = m_bApplyPlacement;
+    }
+    KeptWorkspaceSettings(const KeptWorkspaceSettings&) = delete;
+    KeptWorkspaceSettings& operator=(const KeptWorkspaceSettings&) = delete;
+
+private:
+    CVrxPWorkspace& m_workspace;
+    const CString m_base;
+    const BOOL m_bApplyPlacement;
+};
+
+// The restore leaves a floating toolbar to the stored floating frames: one
+// floated while full screen is docked first, so that it goes where the
+// profile has it.
+void DockFloatingToolbars(CVrxPFrameBarManager& manager, CFrameWnd* pFrame)
+{
+    for (POSITION pos = VrxPAllToolBars().GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(VrxPAllToolBars().GetNext(pos));
+        if (::IsWindow(pBar->GetSafeHwnd()) && pBar->GetTopLevelFrame() == pFrame && pBar->IsFloatingInMiniFrame())
+            manager.DockControlBar(pBar, 0, nullptr);
+    }
+}
+} // namespace
 
 CVrxPFullScreenState::~CVrxPFullScreenState()
 {
@@ -34,15 +76,14 @@ BOOL CVrxPFullScreenState::EnterFullScreen(CFrameWnd* pFrame, LPCTSTR lpszProfil
 {
     if (active || pFrame == nullptr || pFrame->GetSafeHwnd() == NULL)
         return FALSE;
+    const BOOL bStored = StoreUnderProfile(lpszProfile);
     CVrxPToolBar* pBar = new CVrxPToolBar;
     if (!pBar->CreateWithDefaultStyle(pFrame, CVrxPFrameHelper::userToolbarStyle, nToolbarId))
     {
         delete pBar;
         return FALSE;
     }
-    profile = lpszProfile != nullptr ? lpszProfile : "";
-    helper->StoreDockingState(profile);
-    toolbarPlaces.Remember(pFrame);
+    profile = bStored ? lpszProfile : "";
     CRect rectFrame;
     pFrame->GetWindowRect(&rectFrame);
     savedFrameRect = rectFrame;
@@ -98,12 +139,10 @@ void CVrxPFullScreenState::LeaveFullScreen(CFrameWnd* pFrame)
 
     pFrame->SendMessage(WM_SETREDRAW, FALSE);
     if (CVrxPWorkspace* pWorkspace = VrxPWorkspaceInstance())
+    {
         pWorkspace->recreateUserToolbars = FALSE;
-    helper->RestoreDockingState(profile);
-    if (helper->barManager != nullptr)
-        helper->barManager->ApplyState();
-    toolbarPlaces.PutBack(helper->barManager);
-    pFrame->RecalcLayout();
+        RestoreFromProfile(*pWorkspace, pFrame);
+    }
     pFrame->SendMessage(WM_SETREDRAW, TRUE);
     pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 
@@ -118,6 +157,34 @@ void CVrxPFullScreenState::LeaveFullScreen(CFrameWnd* pFrame)
     // frame's own size.
     if (CVrxPVisualManager::GetCaptionRibbonBar(pFrame) != nullptr && VrxM_CHANGEVISUALMANAGER != 0)
         pFrame->SendMessage(VrxM_CHANGEVISUALMANAGER);
+}
+
+BOOL CVrxPFullScreenState::StoreUnderProfile(LPCTSTR lpszProfile)
+{
+    CVrxPWorkspace* pWorkspace = VrxPWorkspaceInstance();
+    if (pWorkspace == nullptr || lpszProfile == nullptr || *lpszProfile == '\0')
+        return FALSE;
+    const KeptWorkspaceSettings kept(*pWorkspace);
+    return pWorkspace->StoreAll(lpszProfile, helper);
+}
+
+void CVrxPFullScreenState::RestoreFromProfile(CVrxPWorkspace& workspace, CFrameWnd* pFrame)
+{
+    if (profile.IsEmpty())
+        return;
+    const KeptWorkspaceSettings kept(workspace);
+    // The profile first takes what else the user changed meanwhile (keys,
+    // menus, options), so that only the bars go back to where they were.
+    if (!workspace.StoreAll(profile, nullptr))
+        return;
+    // The frame is back on its rectangle already.
+    workspace.applyPlacement = FALSE;
+    if (helper->barManager != nullptr)
+        DockFloatingToolbars(*helper->barManager, pFrame);
+    if (pFrame->IsKindOf(RUNTIME_CLASS(CVrxPMDIFrameWnd)))
+        workspace.RestoreFrameState(static_cast<CVrxPMDIFrameWnd*>(pFrame), profile);
+    else if (pFrame->IsKindOf(RUNTIME_CLASS(CVrxPFrameWnd)))
+        workspace.RestoreSdiFrameState(static_cast<CVrxPFrameWnd*>(pFrame), profile);
 }
 
 BOOL CVrxPFullScreenState::FullScreenLimits(MINMAXINFO* pInfo) const

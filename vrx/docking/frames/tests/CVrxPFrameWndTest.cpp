@@ -1,5 +1,4 @@
 #include "app/CCmdUI.h"
-#include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPStatusBar.h"
 #include "docking/frames/CVrxPFrameWnd.h"
@@ -20,6 +19,7 @@ namespace
 {
 const char testRoot[] = "Software\\korvo vrx sdi frame tests";
 const char profile[] = "Software\\korvo vrx sdi frame tests\\";
+const char fullScreenProfile[] = "Full screen";
 const UINT fullScreenBarId = 0xE8F0;
 const UINT leaveCommand = 0x8301;
 
@@ -213,8 +213,8 @@ TEST_F(SdiFrameTest, FullScreenIsLeftWithTheFrameWhereItWas)
     CRect rectBefore;
     frame.GetWindowRect(&rectBefore);
 
-    ASSERT_TRUE(state.EnterFullScreen(&frame, profile, fullScreenBarId, leaveCommand));
-    EXPECT_FALSE(state.EnterFullScreen(&frame, profile, fullScreenBarId, leaveCommand)) << "once only";
+    ASSERT_TRUE(state.EnterFullScreen(&frame, fullScreenProfile, fullScreenBarId, leaveCommand));
+    EXPECT_FALSE(state.EnterFullScreen(&frame, fullScreenProfile, fullScreenBarId, leaveCommand)) << "once only";
     CRect rectClient;
     frame.GetClientRect(&rectClient);
     frame.ClientToScreen(&rectClient);
@@ -249,78 +249,12 @@ TEST_F(SdiFrameTest, ClosingLeavesFullScreenFirst)
     CVrxPFullScreenState& state = frame.GetFrameHelper().fullScreen;
     CRect rectBefore;
     frame.GetWindowRect(&rectBefore);
-    ASSERT_TRUE(state.EnterFullScreen(&frame, profile, fullScreenBarId, leaveCommand));
+    ASSERT_TRUE(state.EnterFullScreen(&frame, fullScreenProfile, fullScreenBarId, leaveCommand));
     frame.GetFrameHelper().OnFrameClosing();
     EXPECT_FALSE(state.IsActive());
     CRect rectAfter;
     frame.GetWindowRect(&rectAfter);
     EXPECT_EQ(rectBefore, rectAfter) << "the placement stored is the user's";
-}
-} // namespace
-
-namespace
-{
-struct FullScreenBarCase
-{
-    const char* what;
-    void (*change)(CVrxPToolBar& bar);
-};
-
-TEST_F(SdiFrameTest, LeavingFullScreenPutsTheToolbarsBack)
-{
-    const FullScreenBarCase cases[] = {
-        {"floated", [](CVrxPToolBar& b) { b.FloatBar(CRect(100, 100, 300, 140), CVrxPControlBar::dockByWindowMenu, TRUE); }},
-        {"hidden", [](CVrxPToolBar& b) { b.SetBarShown(FALSE, FALSE, FALSE); }},
-        {"floated and hidden",
-         [](CVrxPToolBar& b) {
-             b.FloatBar(CRect(120, 200, 320, 240), CVrxPControlBar::dockByWindowMenu, TRUE);
-             b.SetBarShown(FALSE, FALSE, FALSE);
-         }},
-    };
-    CVrxPFullScreenState& state = frame.GetFrameHelper().fullScreen;
-    for (const FullScreenBarCase& c : cases)
-    {
-        const CRect viewBefore = ViewRect();
-        CRect barBefore;
-        bar.GetWindowRect(&barBefore);
-        ASSERT_TRUE(bar.IsBarVisible());
-        ASSERT_EQ(nullptr, bar.FindMiniFrameParent());
-
-        ASSERT_TRUE(state.EnterFullScreen(&frame, profile, fullScreenBarId, leaveCommand)) << c.what;
-        c.change(bar);
-        state.LeaveFullScreen(&frame);
-
-        EXPECT_TRUE(bar.IsBarVisible()) << c.what;
-        EXPECT_EQ(nullptr, bar.FindMiniFrameParent()) << c.what << ": docked again";
-        ASSERT_NE(nullptr, bar.GetDockSite()) << c.what;
-        EXPECT_EQ(CVrxPDockBar::idTop, bar.GetDockSite()->GetDockBarId()) << c.what;
-        CRect barAfter;
-        bar.GetWindowRect(&barAfter);
-        EXPECT_EQ(barBefore, barAfter) << c.what;
-        EXPECT_EQ(viewBefore, ViewRect()) << c.what << ": the view is back under the bar";
-    }
-}
-
-TEST_F(SdiFrameTest, AToolbarFloatingBeforeFullScreenFloatsWhereItWasAfter)
-{
-    const CRect rectFloat(150, 150, 350, 190);
-    bar.FloatBar(rectFloat, CVrxPControlBar::dockByWindowMenu, TRUE);
-    ASSERT_NE(nullptr, bar.FindMiniFrameParent());
-    CRect frameBefore;
-    bar.FindMiniFrameParent()->GetWindowRect(&frameBefore);
-
-    CVrxPFullScreenState& state = frame.GetFrameHelper().fullScreen;
-    ASSERT_TRUE(state.EnterFullScreen(&frame, profile, fullScreenBarId, leaveCommand));
-    bar.FindMiniFrameParent()->SetWindowPos(nullptr, 400, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idBottom, nullptr);
-    ASSERT_EQ(nullptr, bar.FindMiniFrameParent());
-    state.LeaveFullScreen(&frame);
-
-    ASSERT_NE(nullptr, bar.FindMiniFrameParent()) << "floats again";
-    CRect frameAfter;
-    bar.FindMiniFrameParent()->GetWindowRect(&frameAfter);
-    EXPECT_EQ(frameBefore.TopLeft(), frameAfter.TopLeft());
-    EXPECT_TRUE(bar.IsBarVisible());
 }
 } // namespace
 

@@ -29,7 +29,7 @@
 namespace
 {
 const char testRoot[] = "Software\\korvo vrx frame keys tests";
-const char profile[] = "Software\\korvo vrx frame keys tests\\Full screen\\";
+const char fullScreenProfile[] = "Full screen";
 const UINT firstCommand = 0x8100;
 const UINT menuBarId = 0xE806;
 const UINT toolbarId = 0xE820;
@@ -242,7 +242,7 @@ TYPED_TEST(FrameMenuKeysTest, EscapeLeavesFullScreen)
 {
     this->Open(FALSE);
     CVrxPFullScreenState& state = this->frame.GetFrameHelper().fullScreen;
-    ASSERT_TRUE(state.EnterFullScreen(&this->frame, profile, 0xE8F0, firstCommand + 4));
+    ASSERT_TRUE(state.EnterFullScreen(&this->frame, fullScreenProfile, 0xE8F0, firstCommand + 4));
     EXPECT_FALSE(this->PassKey('A'));
     EXPECT_TRUE(state.IsActive());
     this->PassKey(VK_ESCAPE);

@@ -17,7 +17,6 @@
 #include "toolbars/tests/MouseInput.h"
 
 #include <gtest/gtest.h>
-#include <shlwapi.h>
 
 #include <functional>
 #include <string>
@@ -160,12 +159,10 @@ TEST_F(ChildFrameMessagesTest, AChildsFloatingFramesShowOnlyWhileItIsActiveAndGo
 // own frame, unless tabs place it.
 TEST_F(ChildFrameMessagesTest, InFullScreenAChildWithoutTabsMayGrowToTheFullScreenRectangle)
 {
-    const char testRoot[] = "Software\\korvo vrx child frame messages tests";
-    ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
     CVrxPMDIChildWnd* pChild = frame.OpenChild("full screen");
     ASSERT_NE(nullptr, pChild);
     CVrxPFullScreenState& state = frame.GetFrameHelper().fullScreen;
-    ASSERT_TRUE(state.EnterFullScreen(&frame, CString(testRoot) + "\\", 0xE8F0, 0x8301));
+    ASSERT_TRUE(state.EnterFullScreen(&frame, "Full screen", 0xE8F0, 0x8301));
     const CSize fullScreen = CRect(state.fullScreenRect).Size();
     const struct
     {
@@ -192,7 +189,6 @@ TEST_F(ChildFrameMessagesTest, InFullScreenAChildWithoutTabsMayGrowToTheFullScre
         EXPECT_EQ(c.fullScreenLimits, CSize(info.ptMaxTrackSize) == fullScreen) << c.name;
     }
     state.LeaveFullScreen(&frame);
-    ::SHDeleteKeyA(HKEY_CURRENT_USER, testRoot);
 }
 
 // The child's view paints all of it: erasing would only flash.

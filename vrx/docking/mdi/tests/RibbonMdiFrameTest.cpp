@@ -13,7 +13,6 @@
 #include "ribbon/CVrxPRibbonCaptionButton.h"
 
 #include <gtest/gtest.h>
-#include <shlwapi.h>
 
 #include <functional>
 #include <vector>
@@ -180,7 +179,7 @@ TEST(RibbonFullScreenTest, LeavingFullScreenAppliesTheLookAgainUnderACaptionRibb
         frame.RegisterBar(&ribbon);
         frame.RecalcLayout();
         CVrxPFullScreenState& state = frame.GetFrameHelper().fullScreen;
-        ASSERT_TRUE(state.EnterFullScreen(&frame, "Software\\korvo-tests\\ribbon-full-screen\\", 0xE8F0, 0x8400));
+        ASSERT_TRUE(state.EnterFullScreen(&frame, "Full screen", 0xE8F0, 0x8400));
         MSG msg;
         while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
             ::DispatchMessage(&msg);
@@ -189,7 +188,6 @@ TEST(RibbonFullScreenTest, LeavingFullScreenAppliesTheLookAgainUnderACaptionRibb
         EXPECT_EQ(bCaptionMode ? 1 : 0, frame.looksApplied) << "ribbon in the caption: " << bCaptionMode;
         frame.DestroyWindow();
     }
-    ::SHDeleteKeyA(HKEY_CURRENT_USER, "Software\\korvo-tests\\ribbon-full-screen");
 }
 
 } // namespace
