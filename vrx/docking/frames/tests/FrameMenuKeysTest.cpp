@@ -401,6 +401,30 @@ TYPED_TEST(FrameMouseRoutingTest, AMoveOverTheMenuBarReachesItWhileItsMenuIsOpen
     EXPECT_TRUE(this->frame.PreTranslateMessage(&msg)) << "a move over the view is";
 }
 
+// A press on the title of the open menu is taken (the title must not open
+// it again) and closes the menu, unless the menu is carrying out its chosen
+// command: it closes itself when done.
+TYPED_TEST(FrameMouseRoutingTest, APressOnTheOpenMenusTitleClosesItUnlessItsCommandIsPending)
+{
+    this->Open(TRUE);
+    ASSERT_TRUE(static_cast<CVrxPToolbarMenuButton*>(this->menuBar.ButtonAt(0))->DropDownPopup(&this->menuBar));
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pPopup);
+    const CPoint title = this->menuBar.ButtonAt(0)->rect.CenterPoint();
+    MSG msg = {};
+    msg.hwnd = this->menuBar.GetSafeHwnd();
+    msg.message = WM_LBUTTONDOWN;
+    msg.wParam = MK_LBUTTON;
+    msg.lParam = MAKELPARAM(title.x, title.y);
+    for (const BOOL bPending : {TRUE, FALSE})
+    {
+        pPopup->MenuBar()->commandInProgress = bPending;
+        EXPECT_TRUE(this->frame.PreTranslateMessage(&msg)) << "pending: " << bPending;
+        LetTheInputArrive();
+        EXPECT_EQ(bPending ? pPopup : nullptr, CVrxPPopupMenu::ActivePopup()) << "pending: " << bPending;
+    }
+}
+
 TYPED_TEST(FrameMenuKeysTest, TheBarThatOpensAMenuHoldsTheFocusUntilItClosesAndAfterEscape)
 {
     this->Open(FALSE);
