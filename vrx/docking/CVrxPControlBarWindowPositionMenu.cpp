@@ -5,6 +5,7 @@
 
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/VrxPDockingResources.h"
+#include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "strings/CString.h"
@@ -52,7 +53,11 @@ BOOL CVrxPControlBar::ShowWindowPositionMenu(int x, int y)
     AppendItem(hMenu, VrxPIdsFloating, commandFloating, !CanFloat() || bAutoHidden || bTabbedDocument, bFloating);
     AppendItem(hMenu, VrxPIdsDocking, commandDocking, bAutoHidden || bTabbedDocument || dwAllowed < 0x1000,
                !bFloating && !bAutoHidden && !bTabbedDocument);
-    AppendItem(hMenu, VrxPIdsTabbedDocument, commandTabbedDocument, !CanBecomeTabbedDocument(), bTabbedDocument);
+    // No pane becomes a document while its frame is in full screen.
+    CVrxPMDIFrameWnd* pMDIFrame = dynamic_cast<CVrxPMDIFrameWnd*>(GetHostFrame());
+    const BOOL bFullScreen = pMDIFrame != nullptr && pMDIFrame->GetFrameHelper().fullScreen.IsActive();
+    AppendItem(hMenu, VrxPIdsTabbedDocument, commandTabbedDocument, !CanBecomeTabbedDocument() || bFullScreen,
+               bTabbedDocument);
     AppendItem(hMenu, VrxPIdsAutoHide, commandAutoHide, !(CanAutoHide() && !bFloating), bAutoHidden);
     AppendItem(hMenu, VrxPIdsHide, commandHide, !CanClose() || bAutoHidden, FALSE);
     if (!PrepareWindowPositionMenu(hMenu))

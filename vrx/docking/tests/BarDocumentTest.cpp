@@ -37,13 +37,15 @@ public:
         {
             char text[64] = "";
             ::GetMenuString(hPopup, static_cast<UINT>(i), text, sizeof(text), MF_BYPOSITION);
-            const BOOL bChecked = (::GetMenuState(hPopup, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0;
-            items.push_back(std::string(text) + (bChecked ? "*" : ""));
+            const UINT nState = ::GetMenuState(hPopup, static_cast<UINT>(i), MF_BYPOSITION);
+            items.push_back(std::string(text) + ((nState & MF_CHECKED) != 0 ? "*" : ""));
+            grayed.push_back((nState & MF_GRAYED) != 0);
         }
         return choice;
     }
 
     std::vector<std::string> items;
+    std::vector<bool> grayed;
     UINT choice = 0;
 };
 
@@ -173,6 +175,29 @@ TEST_F(BarDocumentTest, TheWindowPositionMenusTabbedDocumentSwitchesBothWays)
     output.RunWindowPositionCommand(CVrxPControlBar::commandTabbedDocument);
     Pump();
     ExpectDockedBack();
+}
+
+// A frame in full screen makes no pane a document: the window-position
+// menu grays the choice there, and only there.
+TEST_F(BarDocumentTest, FullScreenGraysTabbedDocumentInTheWindowPositionMenu)
+{
+    ChoosingMenuManager menus;
+    CVrxPFullScreenState& fullScreen = frame.GetFrameHelper().fullScreen;
+    for (const BOOL bFullScreen : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bFullScreen ? "full screen" : "windowed");
+        if (bFullScreen)
+            ASSERT_TRUE(fullScreen.EnterFullScreen(&frame, nullptr, 0xE8F0, 0xE8F1));
+        menus.items.clear();
+        menus.grayed.clear();
+        EXPECT_TRUE(output.ShowWindowPositionMenu(100, 100));
+        ASSERT_EQ(5u, menus.items.size());
+        EXPECT_EQ("&Tabbed Document", menus.items[2]);
+        EXPECT_EQ(bFullScreen != FALSE, menus.grayed[2]);
+        EXPECT_FALSE(menus.grayed[0]) << "Floating stays";
+    }
+    fullScreen.LeaveFullScreen(&frame);
+    EXPECT_FALSE(fullScreen.IsActive());
 }
 
 TEST_F(BarDocumentTest, AFloatingPaneDocksBackFromItsDocument)
