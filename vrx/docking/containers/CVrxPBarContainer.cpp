@@ -4,7 +4,9 @@
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "foundation/VrxPMessages.h"
 
 #include <algorithm>
 #include <memory>
@@ -60,6 +62,11 @@ int CVrxPBarContainer::Release()
     const int nRefCount = --m_nRefCount;
     if (nRefCount > 0)
         return nRefCount;
+    // The floating frame kept for a pane's return may now go; it looks
+    // once the caller is done with its tree.
+    if (CVrxPMultiMiniFrameWnd* pFrame =
+            dynamic_cast<CVrxPMultiMiniFrameWnd*>(m_pManager != nullptr ? m_pManager->GetDockSite() : nullptr))
+        pFrame->PostMessage(VrxPMSG_CHECKEMPTYMINIFRAME);
     // Leaving the tree may destroy the default slider of an empty site, and
     // with it the manager and this node: nothing of it is read after.
     DetachIfUnused();

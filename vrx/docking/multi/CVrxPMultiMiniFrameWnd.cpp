@@ -279,7 +279,7 @@ void CVrxPMultiMiniFrameWnd::ReleaseHostedBar()
         }
     if (m_manager.IsEmpty())
     {
-        DestroyWindow();
+        SendMessage(VrxPMSG_CHECKEMPTYMINIFRAME);
         return;
     }
     PanesChanged();

@@ -12,7 +12,8 @@
 // frame of its own, one closed by its button hides alone, and one that
 // docks again leaves the tree. With one pane shown the frame's caption is
 // that pane's. The frame hides while no pane shows and goes with its last
-// pane.
+// pane, unless a pane that docked back out of it remembers its place there:
+// then it waits, hidden, until the last such pane comes back or forgets it.
 
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
@@ -189,8 +190,8 @@ public:
 
 protected:
     CVrxPDockingControlBar* LeadPane() const override { return m_manager.GetFirstVisiblePane(); }
-    // The tree lets its unused nodes go: a frame left without panes goes, one
-    // whose panes are all hidden hides.
+    // The tree lets its unused nodes go: a frame left without panes that no
+    // pane remembers goes, one that shows no pane hides.
     afx_msg LRESULT OnCheckEmptyMiniFrame(WPARAM wParam, LPARAM lParam);
 
 private:

@@ -277,18 +277,22 @@ LRESULT CVrxPMultiMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM)
 {
     if (CVrxPBarContainer* pRoot = m_manager.GetRootContainer())
         pRoot->ReleaseUnusedNodes();
-    if (m_manager.IsEmpty())
+    // A pane that left remembers its place here while it refers to a node:
+    // the frame stays, hidden, for its return.
+    if (m_manager.IsEmpty() && m_manager.SumRefCounts() == 0)
     {
         SendMessage(WM_CANCELMODE);
         DestroyWindow();
     }
-    else if (m_manager.CountVisiblePanes() == 0)
-    {
-        ShowWindow(SW_HIDE);
-        SendMessage(WM_CANCELMODE);
-    }
     else
+    {
         PanesChanged();
+        if (m_manager.CountVisiblePanes() == 0)
+        {
+            ShowWindow(SW_HIDE);
+            SendMessage(WM_CANCELMODE);
+        }
+    }
     return 0;
 }
 

@@ -6,11 +6,13 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
+#include "foundation/VrxPMessages.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -127,8 +129,12 @@ std::string CheckInvariants(Panes& layout)
         const CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<const CVrxPMultiMiniFrameWnd*>(frames.GetNext(pos));
         if (pMulti == nullptr)
             continue;
-        if (pMulti->GetPanes().empty())
-            fault << "an empty multi-pane frame stays; ";
+        const auto remembers = [pMulti](const std::unique_ptr<CVrxPDockingControlBar>& pPane) {
+            const CVrxPBarContainer* pNode = pPane->GetDockHistory().floatingEntry.GetContainer();
+            return pNode != nullptr && pNode->GetManager() == &pMulti->GetContainerManager();
+        };
+        if (pMulti->GetPanes().empty() && std::none_of(layout.panes.begin(), layout.panes.end(), remembers))
+            fault << "an empty multi-pane frame stays that no pane remembers; ";
         std::vector<const CVrxPDockingControlBar*> shown;
         for (CVrxPDockingControlBar* pPane : pMulti->GetPanes())
             if ((pPane->GetStyle() & WS_VISIBLE) != 0)
@@ -327,6 +333,11 @@ TEST_P(MultiFrameRandomOperationsTest, KeepsPanesAndFloatingFramesConsistent)
             }
             }
             SendIdleToFloatingFrames(layout.frame.GetBarManager());
+            // A frame a pane stopped remembering looks whether it is done
+            // when its check arrives.
+            MSG msg;
+            while (::PeekMessage(&msg, NULL, VrxPMSG_CHECKEMPTYMINIFRAME, VrxPMSG_CHECKEMPTYMINIFRAME, PM_REMOVE))
+                ::DispatchMessage(&msg);
             const std::string fault = CheckInvariants(layout);
             ASSERT_EQ("", fault) << "seed " << seed << ", step " << nStep << ": pane " << pane.GetDlgCtrlID() << " "
                                  << what.str();

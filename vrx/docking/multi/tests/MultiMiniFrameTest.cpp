@@ -427,6 +427,42 @@ TEST_F(MultiMiniFrameTest, APaneDoubleClickedOutComesBackToItsPlaceInTheFrame)
     ExpectTiled(*pFrame);
 }
 
+// Docked back one by one, the panes each remember their place in the
+// frame: it waits for them, hidden, and a pane coming back shows it again.
+// Once the last of them has floated somewhere else, the frame goes.
+TEST_F(MultiMiniFrameTest, AFrameLeftByPanesThatRememberItWaitsForThemHidden)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    for (CVrxPDockingControlBar* pPane : {&layout.log, &layout.find, &layout.tools})
+        pFrame->DockPaneBack(pPane);
+    LetTheInputArrive();
+    ASSERT_TRUE(::IsWindow(hFrame)) << "the docked panes remember their places in it";
+    EXPECT_FALSE(::IsWindowVisible(hFrame));
+    EXPECT_TRUE(pFrame->GetPanes().empty());
+    ASSERT_TRUE(pFrame->RestorePaneToRecentContainer(&layout.find));
+    EXPECT_EQ(pFrame, layout.find.GetMiniFrame());
+    EXPECT_TRUE(::IsWindowVisible(hFrame));
+    pFrame->DockPaneBack(&layout.find);
+    LetTheInputArrive();
+    ASSERT_TRUE(::IsWindow(hFrame));
+    EXPECT_FALSE(::IsWindowVisible(hFrame));
+
+    // Floating in frames of their own, they forget it; the last one to
+    // forget takes it along.
+    CVrxPDockingControlBar* const panes[] = {&layout.log, &layout.find, &layout.tools};
+    for (size_t i = 0; i < 3; i++)
+    {
+        ASSERT_TRUE(panes[i]->FloatPane(CRect(40, 40, 240, 240))) << i;
+        ASSERT_NE(pFrame, panes[i]->GetMiniFrame()) << i;
+        LetTheInputArrive();
+        EXPECT_EQ(i < 2, ::IsWindow(hFrame) != FALSE) << i;
+    }
+}
+
 // A frame whose tree no longer holds the remembered node takes nothing.
 TEST_F(MultiMiniFrameTest, AFrameWithoutTheRememberedNodeLeavesThePaneWhereItIs)
 {
