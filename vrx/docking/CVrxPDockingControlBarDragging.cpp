@@ -9,6 +9,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 
@@ -64,6 +65,15 @@ CRect FrameSideRect(const CVrxPFrameBarManager& manager, CWnd* pFrame, DWORD dwS
     return rectDock;
 }
 
+// A docked pane takes a dragged pane beside it; a pane floating in a frame
+// of several only one that may share a floating frame.
+BOOL IsDropTarget(const CVrxPDockingControlBar* pPane, const CVrxPDockingControlBar* pDragged)
+{
+    return pPane != nullptr && pPane != pDragged &&
+           (pPane->GetDefaultSlider() != nullptr ||
+            (pPane->IsInMultiPaneFrame() && (pDragged->GetBarStyle() & CVrxPBaseControlBar::styleFloatMulti) != 0));
+}
+
 } // namespace
 
 CRect CVrxPDockingControlBar::FloatRectAt(CPoint pointScreen, CPoint pointGrab) const
@@ -92,9 +102,7 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanDrop(CPoint pointSc
     CVrxPBaseControlBar* pBar =
         pManager->BarFromPoint(pointScreen, 0, TRUE, RUNTIME_CLASS(CVrxPDockingControlBar), TRUE, this);
     CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
-    const int nCode = pPane != nullptr && pPane != this && pPane->GetDefaultSlider() != nullptr
-                          ? pPane->ClassifyDockPoint(pointScreen, -1)
-                          : 0;
+    const int nCode = IsDropTarget(pPane, this) ? pPane->ClassifyDockPoint(pointScreen, -1) : 0;
     if (nCode == 3 && PlanTabJoin(pPane, plan))
         return plan;
     if (nCode != 0)
@@ -138,7 +146,7 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanMarkerDrop(CPoint p
     CVrxPBaseControlBar* pBar =
         pManager->BarFromPoint(pointScreen, 0, TRUE, RUNTIME_CLASS(CVrxPDockingControlBar), TRUE, this);
     CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
-    if (pPane == this || (pPane != nullptr && pPane->GetDefaultSlider() == nullptr))
+    if (!IsDropTarget(pPane, this))
         pPane = nullptr;
     // Its caption and its tab strip join it as a tab without a marker: the
     // markers give way to the tabbed highlight.
@@ -245,6 +253,14 @@ CVrxPBaseControlBar* CVrxPDockingControlBar::DockAtDropTarget(BOOL& bDone)
         bDone = DockAtFrameSide(plan.dwSide, &plan.rect, 1, 0, -1, plan.bInner);
         return nullptr;
     case DropPlan::besidePane:
+        if (auto* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(plan.pTarget->FindMiniFrameParent()))
+        {
+            // The frame takes the pane where the drag showed it.
+            m_pendingDrop = plan;
+            bDone = !pFrame->AcceptBar(this);
+            m_pendingDrop = DropPlan();
+            return this;
+        }
         bDone = DockToTarget(plan.pTarget, &plan.rect, dockAtRect);
         return nullptr;
     case DropPlan::joinTabs:

@@ -178,6 +178,10 @@ public:
     // pane's tabs. nHow 1 or 5 (a drag's move or its end). 0 when done, 1
     // when refused.
     int AcceptMiniFrame(CVrxPMultiMiniFrameWnd* pOther, int nHow);
+    // pBar, docked or floating elsewhere, joins this frame beside the pane
+    // its drag showed it at (or the pane at the cursor), on that side.
+    // TRUE when it did not join.
+    BOOL AcceptBar(CVrxPDockingControlBar* pBar);
     // pPane floats in this frame from now on: it is found among the
     // floating bars. TRUE.
     BOOL RegisterPane(CVrxPDockingControlBar* pPane);
@@ -203,6 +207,10 @@ private:
         CVrxPDockingControlBar* pSecond;
         int nShare;
     };
+    // The pane a drag's plan names in this frame, with its side and whether
+    // the drop makes tabs; else the pane at the cursor. FALSE when there is
+    // none.
+    BOOL FindDropTarget(const DropPlan& plan, CVrxPDockingControlBar*& pTarget, DWORD& dwSide, BOOL& bTabs);
     static void CollectShares(CVrxPBarContainer* pNode, std::vector<SplitShare>& shares);
     // Each split of the tree whose sides hold a share's two panes takes
     // that share again.

@@ -229,23 +229,10 @@ int CVrxPMultiMiniFrameWnd::AcceptMiniFrame(CVrxPMultiMiniFrameWnd* pOther, int 
     CVrxPDockingControlBar* pFirst = pOther != nullptr ? pOther->m_manager.GetFirstVisiblePane() : nullptr;
     if (pOther == this || pFirst == nullptr || pFirst->GetAllowedDocking() == 0 || (nHow != 1 && nHow != 5))
         return 1;
-    // The drop the other frame's drag planned in this frame, else the pane
-    // at the cursor.
-    CVrxPDockingControlBar* pTarget = pOther->m_pendingDrop.pTarget;
-    DWORD dwSide = pOther->m_pendingDrop.dwSide;
-    BOOL bTabs = pOther->m_pendingDrop.kind == DropPlan::joinTabs;
-    if (!m_manager.IsListed(pTarget))
-    {
-        CPoint cursor;
-        ::GetCursorPos(&cursor);
-        dwSide = CBRS_ALIGN_LEFT;
-        BOOL bInTabArea = FALSE;
-        BOOL bOnCaption = FALSE;
-        pTarget = nullptr;
-        CVrxPDockingUtils::FindContainerTarget(&m_manager, cursor, pTarget, dwSide, bInTabArea, bOnCaption);
-        bTabs = bInTabArea || bOnCaption;
-    }
-    if (pTarget == nullptr)
+    CVrxPDockingControlBar* pTarget = nullptr;
+    DWORD dwSide = 0;
+    BOOL bTabs = FALSE;
+    if (!FindDropTarget(pOther->m_pendingDrop, pTarget, dwSide, bTabs))
         return 1;
     const HWND hOther = pOther->GetSafeHwnd();
     const std::vector<CVrxPDockingControlBar*> panes = pOther->GetPanes();
@@ -271,6 +258,40 @@ int CVrxPMultiMiniFrameWnd::AcceptMiniFrame(CVrxPMultiMiniFrameWnd* pOther, int 
         ShowAboveOwner();
     EnableRollUp();
     return 0;
+}
+
+BOOL CVrxPMultiMiniFrameWnd::FindDropTarget(const DropPlan& plan, CVrxPDockingControlBar*& pTarget, DWORD& dwSide,
+                                            BOOL& bTabs)
+{
+    pTarget = plan.pTarget;
+    dwSide = plan.dwSide;
+    bTabs = plan.kind == DropPlan::joinTabs;
+    if (m_manager.IsListed(pTarget))
+        return TRUE;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    dwSide = CBRS_ALIGN_LEFT;
+    BOOL bInTabArea = FALSE;
+    BOOL bOnCaption = FALSE;
+    pTarget = nullptr;
+    CVrxPDockingUtils::FindContainerTarget(&m_manager, cursor, pTarget, dwSide, bInTabArea, bOnCaption);
+    bTabs = bInTabArea || bOnCaption;
+    return pTarget != nullptr;
+}
+
+BOOL CVrxPMultiMiniFrameWnd::AcceptBar(CVrxPDockingControlBar* pBar)
+{
+    CVrxPDockingControlBar* pTarget = nullptr;
+    DWORD dwSide = 0;
+    BOOL bTabs = FALSE;
+    if (pBar == nullptr || !FindDropTarget(pBar->m_pendingDrop, pTarget, dwSide, bTabs) || pTarget == pBar)
+        return TRUE;
+    const BOOL bFailed = !DockPaneBeside(pBar, pTarget, dwSide);
+    EnableRollUp();
+    if (!bFailed && pBar->TakesFocusWhenFloated())
+        pBar->SetFocus();
+    LayoutHostedBar();
+    return bFailed;
 }
 
 LRESULT CVrxPMultiMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM)

@@ -786,6 +786,63 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
     EXPECT_TRUE(layout.tools.IsDocked());
     EXPECT_TRUE(layout.log.IsDocked());
 }
+// With real input: a docked pane dragged by its caption over the body of a
+// pane in a floating frame of several joins that frame on the side the
+// outline showed, nearest the cursor, however far from the edge; a pane
+// that may not share a floating frame floats by itself instead.
+TEST_F(MultiMiniFrameTest, ADockedPaneDroppedOnAPaneOfAFrameOfSeveralJoinsItWhereTheOutlineShowed)
+{
+    enum Where
+    {
+        nearBottom,
+        nearLeft
+    };
+    const struct
+    {
+        const char* name;
+        Where where;
+        BOOL bShares;
+    } cases[] = {{"below Tools", nearBottom, TRUE},
+                 {"at the left of Tools", nearLeft, TRUE},
+                 {"not sharing frames", nearBottom, FALSE}};
+    for (const auto& c : cases)
+    {
+        Layout layout;
+        ASSERT_TRUE(layout.Open());
+        layout.frame.SetForegroundWindow();
+        CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
+        ASSERT_TRUE(pFrame->CreateWithPane(&layout.tools, &layout.frame, CRect(200, 120, 560, 420))) << c.name;
+        ASSERT_TRUE(pFrame->DockPaneBeside(&layout.find, &layout.tools, CBRS_ALIGN_RIGHT)) << c.name;
+        Idle(layout.frame);
+        if (c.bShares)
+            layout.log.SetBarStyle(layout.log.GetBarStyle() | CVrxPBaseControlBar::styleFloatMulti);
+        const CRect tools = WindowRect(layout.tools);
+        // Farther from the edge than a drop at the cursor would reach.
+        const CPoint to = c.where == nearBottom ? CPoint(tools.CenterPoint().x, tools.bottom - 35)
+                                                : CPoint(tools.left + 35, tools.CenterPoint().y);
+        const CPoint from = realinput::PointOnCaption(layout.log.GetSafeHwnd());
+        const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
+        Play({{InputStep::move, from}, {InputStep::press, from}, {InputStep::move, from + CSize(10, -10)},
+              {InputStep::move, middle}, {InputStep::move, to}, {InputStep::rest, to}, {InputStep::release, to}});
+        if (!c.bShares)
+        {
+            EXPECT_TRUE(layout.log.IsFloating()) << c.name;
+            EXPECT_NE(pFrame, layout.log.GetMiniFrame()) << c.name;
+            EXPECT_EQ(2u, pFrame->GetPanes().size()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(pFrame, layout.log.GetMiniFrame()) << c.name;
+        EXPECT_FALSE(layout.log.IsDocked()) << c.name;
+        EXPECT_EQ(3u, pFrame->GetPanes().size()) << c.name;
+        const CRect log = WindowRect(layout.log);
+        if (c.where == nearBottom)
+            EXPECT_LE(WindowRect(layout.tools).bottom, log.top) << c.name;
+        else
+            EXPECT_LE(log.right, WindowRect(layout.tools).left) << c.name;
+        EXPECT_LE(log.right, WindowRect(layout.find).left) << c.name << ": Find stays at the right";
+        ExpectTiled(*pFrame);
+    }
+}
 } // namespace
 
 namespace
