@@ -7,6 +7,8 @@
 #include "docking/CVrxPReBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/multi/CVrxPMultiMiniFrameWnd.h"
+#include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -413,21 +415,37 @@ TEST_F(BarListMenuTest, NoListOpensOnTheDockSiteWhileToolbarsAreCustomised)
     EXPECT_EQ(0u, nEntered);
     EXPECT_TRUE(pane.IsWindowVisible());
 }
-// The caption of a floating pane's frame offers the list of bars.
+// The caption of a floating pane's frame offers the list of bars, also
+// where the frame holds several panes and shows none's title.
 TEST_F(BarListMenuTest, ARightClickOnAFloatingFramesCaptionOffersTheBars)
 {
-    CRect rectFloat(CPoint(200, 200), CSize(220, 160));
-    frame.ClientToScreen(&rectFloat);
-    ASSERT_TRUE(pane.FloatPane(rectFloat));
-    CVrxPMiniFrameWnd* miniFrame = pane.GetMiniFrame();
-    ASSERT_NE(nullptr, miniFrame);
-    CRect caption = miniFrame->GetCaptionRect();
-    CRect rectWindow;
-    miniFrame->GetWindowRect(&rectWindow);
-    caption.OffsetRect(rectWindow.TopLeft());
-    const CPoint point(caption.left + 10, caption.CenterPoint().y);
-    EXPECT_EQ(paneId, ChooseOutputAfterRightClick(frame, *miniFrame, point)) << "the menu offered the Output pane";
-    EXPECT_FALSE(pane.IsWindowVisible()) << "Output was chosen";
+    CVrxPDockingControlBar other;
+    for (const BOOL bSeveral : {FALSE, TRUE})
+    {
+        CRect rectFloat(CPoint(200, 200), CSize(220, 160));
+        frame.ClientToScreen(&rectFloat);
+        if (bSeveral)
+        {
+            ASSERT_TRUE(other.Create("Other", &frame, CSize(120, 120), TRUE, paneId + 1,
+                                     WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 32, 15));
+            frame.PlaceBarDocked(&other);
+            CVrxPMultiMiniFrameWnd* pMulti = new CVrxPMultiMiniFrameWnd;
+            ASSERT_TRUE(pMulti->CreateWithPane(&pane, &frame, rectFloat));
+            ASSERT_TRUE(pMulti->DockPaneBeside(&other, &pane, CBRS_ALIGN_RIGHT));
+            ASSERT_EQ(2, pMulti->GetVisibleBarCount());
+        }
+        else
+            ASSERT_TRUE(pane.FloatPane(rectFloat));
+        CVrxPMiniFrameWnd* miniFrame = pane.GetMiniFrame();
+        ASSERT_NE(nullptr, miniFrame);
+        EXPECT_EQ(paneId, ChooseOutputAfterRightClick(frame, *miniFrame, OnFrameCaption(*miniFrame)))
+            << "the menu offered the Output pane, several panes: " << bSeveral;
+        EXPECT_FALSE(pane.IsWindowVisible()) << "Output was chosen, several panes: " << bSeveral;
+        pane.ShowPane(TRUE);
+        pane.DockPane();
+        if (bSeveral)
+            other.DockPane();
+    }
 }
 } // namespace
 

@@ -527,6 +527,58 @@ TEST_F(MultiMiniFrameTest, AFrameOfSeveralPanesDocksAsAWhole)
     }
 }
 
+// With real input: Esc while a frame of several panes follows the cursor
+// docks every pane back where it was docked before it floated, each on its
+// own side, to float next time where the drag began; after an outline drag
+// the frame just stays where it was.
+TEST_F(MultiMiniFrameTest, EscDuringTheDragOfAFrameOfSeveralDocksEachPaneBackWhereTheFrameFollowed)
+{
+    const struct
+    {
+        const char* name;
+        int nStyle;
+        BOOL bDocksBack;
+    } cases[] = {{"outline", CVrxPMiniFrameWnd::outlineDockStyle, FALSE},
+                 {"immediate", CVrxPMiniFrameWnd::immediateDockStyle, TRUE}};
+    for (const auto& c : cases)
+    {
+        Layout layout;
+        ASSERT_TRUE(layout.Open());
+        for (CVrxPDockingControlBar* pPane : {&layout.tools, &layout.find, &layout.log})
+            pPane->SetDockingStyle(c.nStyle);
+        CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThreeInFront();
+        ASSERT_NE(nullptr, pFrame) << c.name;
+        const HWND hFrame = pFrame->GetSafeHwnd();
+        const CRect before = WindowRect(*pFrame);
+        const CPoint from = OnFrameCaption(*pFrame);
+        const CPoint to = from + CSize(60, 40);
+        Play({{InputStep::move, from}, {InputStep::press, from}, {InputStep::move, from + CSize(10, 10)},
+              {InputStep::move, to}, {InputStep::rest, to}, {InputStep::escape, to}, {InputStep::rest, to},
+              {InputStep::release, to}});
+        if (!c.bDocksBack)
+        {
+            ASSERT_TRUE(::IsWindow(hFrame)) << c.name;
+            EXPECT_EQ(before, WindowRect(*pFrame)) << c.name;
+            EXPECT_EQ(3u, pFrame->GetPanes().size()) << c.name;
+            continue;
+        }
+        EXPECT_FALSE(::IsWindow(hFrame)) << c.name;
+        const struct
+        {
+            CVrxPDockingControlBar* pPane;
+            DWORD dwSide;
+        } expected[] = {{&layout.tools, CBRS_ALIGN_LEFT},
+                        {&layout.find, CBRS_ALIGN_BOTTOM},
+                        {&layout.log, CBRS_ALIGN_BOTTOM}};
+        for (const auto& e : expected)
+        {
+            EXPECT_TRUE(e.pPane->IsDocked()) << e.dwSide;
+            EXPECT_EQ(e.dwSide, e.pPane->GetAlignment() & CBRS_ALIGN_ANY);
+            EXPECT_EQ(before, e.pPane->GetRecentFloatRect()) << "where the drag began";
+        }
+    }
+}
+
 // A frame rolls up to its caption while the cursor is away when one of its
 // panes has the roll-up flag, and unrolls with its panes laid out again; a
 // frame of panes without the flag shows no pin.
