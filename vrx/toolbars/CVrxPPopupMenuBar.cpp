@@ -1,5 +1,6 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 
+#include "app/CWinApp.h"
 #include "app/CWinThread.h"
 #include "app/ResourceChain.h"
 #include "controls/CToolTipCtrl.h"
@@ -11,7 +12,6 @@
 #include "foundation/CVrxPRegistryHolder.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/CVrxPUserToolsManager.h"
-#include "foundation/CVrxPWorkspace.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "themes/CVrxPVisualManager.h"
@@ -264,19 +264,21 @@ void CVrxPPopupMenuBar::ScheduleSubmenu(CVrxPToolbarButton* pItem, int nFactor)
     SetTimer(openSubmenuTimer, static_cast<UINT>(std::max(SubmenuDelay() * nFactor, 1)), nullptr);
 }
 
-void CVrxPPopupMenuBar::BuildFromMenuResource(UINT nMenuId)
+BOOL CVrxPPopupMenuBar::BuildFromMenuResource(UINT nMenuId)
 {
-    CVrxPWorkspace* pWorkspace = VrxPWorkspaceInstance();
-    if (pWorkspace == nullptr || !pWorkspace->resourceUpdate)
-        return;
+    CObList reset;
+    ReplaceResetButtons(reset);
+    const CWinApp* pApp = AfxGetApp();
+    if (pApp == nullptr || pApp->m_pMainWnd == nullptr)
+        return FALSE;
     HINSTANCE hInstance = AfxFindResourceHandle(MAKEINTRESOURCE(nMenuId), RT_MENU);
     HMENU hMenu = ::LoadMenu(hInstance, MAKEINTRESOURCE(nMenuId));
     if (hMenu == NULL)
-        return;
-    CObList reset;
+        return FALSE;
     KeepEveryCommand(reset, ::GetSubMenu(hMenu, 0));
     ReplaceResetButtons(reset);
     ::DestroyMenu(hMenu);
+    return TRUE;
 }
 
 HMENU CVrxPPopupMenuBar::BuildMenuHandle() const

@@ -53,9 +53,10 @@ public:
     // The item opens (a show-all item: expands its popup) after nFactor
     // submenu delays unless the pointer moves on.
     void ScheduleSubmenu(CVrxPToolbarButton* pItem, int nFactor);
-    // When the workspace compares saved menus with their resources, the
-    // reset items become the first sub-menu of the menu resource.
-    void BuildFromMenuResource(UINT nMenuId);
+    // The reset items become the first sub-menu of the menu resource, the
+    // items a context menu is reset to; none without the application's main
+    // window or the resource (FALSE).
+    BOOL BuildFromMenuResource(UINT nMenuId);
     // A new platform popup menu with the buttons as items (the caller
     // destroys it); submenus are copied from the handles the buttons hold.
     HMENU BuildMenuHandle() const;

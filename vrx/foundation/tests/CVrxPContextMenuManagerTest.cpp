@@ -278,6 +278,46 @@ TEST_F(ContextMenuPopupTest, CustomisedItemsAreKeptInTheRegistryAndComeBack)
     CVrxPMenuStore::Global().Discard(hPopup);
 }
 
+// A context menu is reset to its resource's own items, read while the
+// application has its main window; without it, or without the resource, the
+// bar keeps no reset items and says so.
+TEST_F(ContextMenuPopupTest, TheResetItemsComeFromTheMenuResourceWhileThereIsAMainWindow)
+{
+    const struct
+    {
+        BOOL mainWindow;
+        UINT menuId;
+        BOOL built;
+        std::vector<UINT> reset;
+    } cases[] = {
+        {TRUE, IDR_TEST_CONTEXT_MENU, TRUE, {ID_TEST_CUT, ID_TEST_COPY, ID_TEST_PASTE}},
+        {TRUE, 4711, FALSE, {}},
+        {FALSE, IDR_TEST_CONTEXT_MENU, FALSE, {}},
+    };
+    for (const auto& c : cases)
+    {
+        m_app.m_pMainWnd = c.mainWindow ? s_pFrame : nullptr;
+        CVrxPPopupMenuBar bar;
+        GiveResetButtons(bar, {ID_TEST_COPY});
+        EXPECT_EQ(c.built, bar.BuildFromMenuResource(c.menuId)) << c.mainWindow << " " << c.menuId;
+        EXPECT_EQ(c.reset, Commands(bar.ResetButtons())) << c.mainWindow << " " << c.menuId;
+    }
+    m_app.m_pMainWnd = nullptr;
+}
+
+// Restored while the workspace compares saved menus with their resources,
+// the menu keeps its resource's items to be reset to.
+TEST_F(ContextMenuPopupTest, ARestoreAgainstTheResourcesKeepsTheMenusResetItems)
+{
+    CVrxPWorkspace workspace(TRUE);
+    m_app.m_pMainWnd = s_pFrame;
+    ASSERT_TRUE(m_manager.RestoreFromRegistry(menuProfile));
+    m_app.m_pMainWnd = nullptr;
+    const CObList* pReset = m_manager.ResetItems(IDR_TEST_CONTEXT_MENU);
+    ASSERT_NE(nullptr, pReset);
+    EXPECT_EQ((std::vector<UINT>{ID_TEST_CUT, ID_TEST_COPY, ID_TEST_PASTE}), Commands(*pReset));
+}
+
 TEST_F(ContextMenuPopupTest, AMenuNeverCustomisedLeavesNoState)
 {
     ASSERT_TRUE(m_manager.StoreToRegistry(menuProfile));
