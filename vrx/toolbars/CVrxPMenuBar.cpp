@@ -318,14 +318,17 @@ void CVrxPMenuBar::OnDestroy()
     CVrxPToolBar::OnDestroy();
 }
 
+// In customise mode (and for an Alt-drag) a title is selected and dragged
+// as any button; one left where it was then opens or closes through the
+// highlight, so that items can be dropped into its menu.
 void CVrxPMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
-    const int nIndex = ButtonIndexAtPoint(point);
     if (customizeMode || (AltDragEnabled && AllowsAltDrag() && ::GetKeyState(VK_MENU) < 0))
     {
-        PressToCustomize(nFlags, point, nIndex);
+        CVrxPToolBar::OnLButtonDown(nFlags, point);
         return;
     }
+    const int nIndex = ButtonIndexAtPoint(point);
     if (m_nTracking >= 0 && nIndex == m_nTracking)
     {
         CloseOpenMenu();
@@ -338,18 +341,6 @@ void CVrxPMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
     }
     CloseOpenMenu();
     CVrxPToolBar::OnLButtonDown(nFlags, point);
-}
-
-// A title is selected and dragged as any button; one left where it was
-// opens (a second press closes it), so that items can be dropped into it.
-void CVrxPMenuBar::PressToCustomize(UINT nFlags, CPoint point, int nIndex)
-{
-    const BOOL bWasOpen = m_nTracking >= 0 && m_nTracking == nIndex;
-    CloseOpenMenu();
-    CVrxPToolBar::OnLButtonDown(nFlags, point);
-    if (!bWasOpen && customizeMode && m_hWnd != NULL && GetSelectedIndex() == nIndex && m_nTracking != nIndex &&
-        dynamic_cast<CVrxPToolbarMenuButton*>(ButtonAt(nIndex)) != nullptr)
-        OpenItem(nIndex, FALSE);
 }
 
 // The press on a title opened its menu: the release that ends the same

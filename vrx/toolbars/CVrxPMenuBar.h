@@ -190,7 +190,6 @@ protected:
 
 private:
     int DropIndexBeforeMdiButtons(int nIndex, CRect* pMark) const;
-    void PressToCustomize(UINT nFlags, CPoint point, int nIndex);
     // The bar's buttons kept for the menu in the menu store; FALSE when
     // the bar has none or the store failed.
     BOOL StoreMenuButtons(HMENU hMenu);

@@ -77,11 +77,15 @@ BOOL CVrxPToolBar::SetCustomizeMode(BOOL bOn)
 }
 
 // Open menus close, and hosted windows wait while customising: a press on
-// one goes to the bar, which drags or stretches its button.
+// one goes to the bar, which drags or stretches its button. The keyboard
+// index goes with the hot one: left over from a hover, it would make the
+// first press on that button take its highlight away instead of opening
+// its menu.
 void CVrxPToolBar::OnCustomizeModeChanged(BOOL bOn)
 {
     m_nPressed = -1;
     m_nHot = -1;
+    m_nKeyboard = -1;
     m_nSelected = -1;
     for (int i = 0; i < ButtonCount(); i++)
     {

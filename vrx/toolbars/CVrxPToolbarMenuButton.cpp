@@ -432,10 +432,8 @@ BOOL CVrxPToolbarMenuButton::HandleClick(CWnd* pBar, BOOL bDelayed)
         return FALSE;
     if (!arrowClicked && HasCommandPart() && !menuMode)
         return FALSE;
-    // The menu bar opens its titles as the highlight moves itself: only a
-    // click of its own (one asked about in context help) is the title's.
     if (CVrxPMenuBar* pMenuBar = dynamic_cast<CVrxPMenuBar*>(pBar))
-        return !bDelayed && OpenOrCloseTitle(*pMenuBar);
+        return OpenOrCloseTitle(*pMenuBar);
     // Pointed at in a menu, the submenu waits for the submenu delay.
     CVrxPPopupMenuBar* pPopupBar = dynamic_cast<CVrxPPopupMenuBar*>(pBar);
     if (pPopupBar != nullptr && popup == nullptr && bDelayed && !CVrxPToolBar::customizeMode)

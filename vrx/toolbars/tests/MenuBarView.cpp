@@ -229,9 +229,12 @@ TEST_F(MenuBarViewTest, AClickOnATitleOpensItsMenuOnce)
 }
 
 // In customise mode a title is a button to select and drag: a click selects
-// it and opens its menu (to drop items into), a second click closes it.
+// it and opens its menu (to drop items into), a second click closes it. The
+// pointer rested on the title before customising began.
 TEST_F(MenuBarViewTest, InCustomiseModeAClickOnATitleSelectsAndOpensIt)
 {
+    MoveMouseTo(ItemOnScreen(bar, 1).CenterPoint());
+    ASSERT_TRUE(RunMessagesUntil([&] { return bar.GetHotIndex() == 1; }, 3000)) << "Edit is lit";
     ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
     ClickAt(ItemOnScreen(bar, 1).CenterPoint());
     EXPECT_TRUE(RunMessagesUntil([&] { return bar.GetOpenItem() == 1; }, 3000)) << "Edit opens";
