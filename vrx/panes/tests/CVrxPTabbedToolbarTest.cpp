@@ -250,6 +250,18 @@ protected:
     int activeOverTab = -1;
 };
 
+// A bar among the tabs is one of the strip's pages: laid out anew it fills
+// the page, whatever size its buttons ask for.
+TEST_F(TabbedToolbarDropTest, ABarAmongTheTabsFillsItsPageWhateverItsButtonsAsk)
+{
+    for (UINT nCommand = 411; nCommand < 419; nCommand++)
+        build.InsertButtonCopy(CVrxPToolbarButton(nCommand, -1, "Compile"));
+    build.RecalcBarLayout();
+    const CSize page = tabbed.TabWindow()->ContentRect().Size();
+    ASSERT_NE(build.CalcBarSize(FALSE, TRUE).cx, page.cx) << "the buttons ask for another width";
+    EXPECT_EQ(page, WindowSize(build));
+}
+
 TEST_F(TabbedToolbarDropTest, HoveringOverATabShowsItsBarAndTheButtonMovesOntoIt)
 {
     DragAlphaOverDebugTab(FALSE);
