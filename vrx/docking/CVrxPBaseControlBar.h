@@ -100,6 +100,12 @@ public:
     virtual BOOL CanBeTabbed() const { return FALSE; }
     // Whether the bar may be taken out of a tab window it is a tab of.
     virtual BOOL CanLeaveTabs() const { return FALSE; }
+    // Only a docking pane may live as an MDI tabbed document.
+    virtual BOOL CanBecomeTabbedDocument() const { return FALSE; }
+    // A bar with a caption strip of its own (a docking pane) answers its
+    // height and shows or hides it; the others have none.
+    virtual int GetCaptionHeight() const { return 0; }
+    virtual void SetCaptionShown(BOOL /*bShow*/) {}
     // The floating frame a floated bar goes into; the base makes none.
     virtual CVrxPMiniFrameWnd* CreateFloatingFrame(const CRect& /*rectScreen*/) { return nullptr; }
     // The alignment replaces the bar style's alignment bits.
@@ -173,7 +179,7 @@ public:
     // (CVrxPBaseControlBarFrameForwarding.cpp); without one (a bar in a
     // dialog) nothing is done and the answer is the one given.
     void RegisterWithFrame(CVrxPBaseControlBar* pBar) const;
-    void RemoveFromFrame(CVrxPBaseControlBar* pBar, BOOL bDestroy, BOOL bRelayout,
+    void RemoveFromFrame(CVrxPBaseControlBar* pBar, BOOL bDestroy, BOOL bRelayout, BOOL bFromAutoHideList,
                          CVrxPBaseControlBar* pReplacement) const;
     // Null without a frame.
     CVrxPBaseControlBar* FindBarAtPointInFrame(CPoint point, int nSensitivity, BOOL bExactBar,

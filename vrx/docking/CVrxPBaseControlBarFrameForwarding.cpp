@@ -43,10 +43,10 @@ void CVrxPBaseControlBar::RegisterWithFrame(CVrxPBaseControlBar* pBar) const
 }
 
 void CVrxPBaseControlBar::RemoveFromFrame(CVrxPBaseControlBar* pBar, BOOL bDestroy, BOOL bRelayout,
-                                          CVrxPBaseControlBar* pReplacement) const
+                                          BOOL bFromAutoHideList, CVrxPBaseControlBar* pReplacement) const
 {
     if (CVrxPFrameBarManager* pManager = HostBarManager())
-        pManager->RemoveBarFromList(pBar, bDestroy, bRelayout, FALSE, pReplacement);
+        pManager->RemoveBarFromList(pBar, bDestroy, bRelayout, bFromAutoHideList, pReplacement);
 }
 
 CVrxPBaseControlBar* CVrxPBaseControlBar::FindBarAtPointInFrame(CPoint point, int nSensitivity, BOOL bExactBar,

@@ -76,12 +76,13 @@ public:
     // does. FALSE when nothing was shown (no context-menu manager, a bar
     // that may neither dock nor float, or a refusal of the hook).
     virtual BOOL ShowWindowPositionMenu(int x, int y);
+    // The step a slider sizing the bar keeps to; -1: any size.
+    virtual int GetResizeStep() const { return -1; }
     // Whether the bar list may offer the bar, and under what label.
     virtual BOOL IsListedInBarMenu() const { return TRUE; }
     virtual void GetBarCaption(CString& text) const;
     virtual BOOL PrepareWindowPositionMenu(HMENU /*hMenu*/) { return TRUE; }
     virtual BOOL AcceptWindowPositionCommand(UINT /*nCommand*/) { return TRUE; }
-    virtual BOOL CanBecomeTabbedDocument() const { return FALSE; }
     // The bar shown as an MDI tabbed document (with bActiveOnly FALSE a tab
     // group makes each of its visible tabs one), and docked again from
     // there; the docking panes do both.

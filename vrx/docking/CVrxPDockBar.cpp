@@ -606,8 +606,7 @@ BOOL CVrxPDockBar::OnEraseBkgnd(CDC* pDC)
 
 void CVrxPDockBar::OnDestroy()
 {
-    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(GetParent()))
-        pManager->RemoveBarFromList(this);
+    RemoveFromFrame(this, FALSE, FALSE, FALSE, nullptr);
     CVrxPBaseControlBar::OnDestroy();
 }
 

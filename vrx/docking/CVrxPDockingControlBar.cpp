@@ -250,8 +250,8 @@ void CVrxPDockingControlBar::OnDestroy()
         const CWnd* pFrame = DockFrame();
         DetachFromSite(pFrame == nullptr || !pFrame->IsWindowVisible());
     }
-    else if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
-        pManager->RemoveBarFromList(this);
+    else
+        RemoveFromFrame(this, FALSE, FALSE, FALSE, nullptr);
     GetDockHistory().dockedEntry.Forget();
     CVrxPControlBar::OnDestroy();
 }
@@ -517,8 +517,7 @@ void CVrxPDockingControlBar::DetachFromSite(BOOL bNoLayout)
         m_hDefaultSlider = NULL;
         pSlider->RemovePane(this);
     }
-    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
-        pManager->RemoveBarFromList(this);
+    RemoveFromFrame(this, FALSE, FALSE, FALSE, nullptr);
     m_bDocked = FALSE;
     if (!bNoLayout)
         RelayoutFrame();
@@ -631,11 +630,8 @@ BOOL CVrxPDockingControlBar::YieldPlaceTo(CVrxPDockingControlBar* pOther)
     CVrxPSlider* pSlider = GetDefaultSlider();
     if (pSlider == nullptr || pOther == nullptr || !pSlider->ReplacePane(this, pOther))
         return FALSE;
-    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
-    {
-        pManager->RemoveBarFromList(this);
-        pManager->AddBar(pOther);
-    }
+    // The other pane takes this one's place in the frame's list too.
+    RemoveFromFrame(this, FALSE, FALSE, FALSE, pOther);
     m_bDocked = FALSE;
     pOther->m_bDocked = TRUE;
     pOther->SetAlignment(GetAlignment());

@@ -92,7 +92,9 @@ public:
     // Leaves its default slider and the frame's bar list.
     void DetachFromSite(BOOL bNoLayout) override;
     // Just docked: in the move-at-once style the cursor becomes the pane's
-    // grab point, and it is no longer looked up as a floating bar.
+    // grab point, and it is no longer looked up as a floating bar. The
+    // focus stays where it is: taken here, the next drag's docking
+    // highlight mostly stayed off the screen under Wine.
     void OnAfterDock(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod) override;
     // Docked in pOther's default slider, on pOther's dwAlignment side;
     // without an alignment, on the side of pOther that pRect (screen) lies
@@ -235,11 +237,11 @@ public:
     virtual BOOL IsTabAreaAtBottom() const { return TRUE; }
     // Shown or not: a pane that is a tab hides its own caption. A pane made
     // without a caption never shows one.
-    void SetCaptionShown(BOOL bShow);
+    void SetCaptionShown(BOOL bShow) override;
     BOOL IsCaptionShown() const { return m_bCaptionShown && m_bHasCaption; }
     // The caption strip's height with the look's extra; 0 while the
     // floating frame's caption stands for it or it shows none.
-    virtual int GetCaptionHeight() const;
+    int GetCaptionHeight() const override;
     // The class of the tabbed pane a drop on this pane's caption makes;
     // panes start with the process-wide default (set by the library that
     // holds the tab windows).

@@ -223,7 +223,7 @@ public:
     // minimise, maximise and close buttons its right end. Its height, 0
     // outside caption mode; the band and its title's part, in the bar's
     // client coordinates.
-    int GetCaptionHeight() const { return m_nCaptionHeight; }
+    int GetCaptionHeight() const override { return m_nCaptionHeight; }
     CRect GetCaptionRect() const { return m_rectCaption; }
     CRect GetCaptionTextRect() const { return m_rectCaptionText; }
     CVrxPRibbonButtonsGroup& FrameCaptionButtons() { return m_frameButtons; }

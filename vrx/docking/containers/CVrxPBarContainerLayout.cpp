@@ -152,6 +152,9 @@ void CVrxPBarContainer::GetMinSize(CSize& size) const
 int CVrxPBarContainer::GetResizeStep() const
 {
     int nStep = -1;
+    for (const CVrxPDockingControlBar* pBar : {m_pBarFirst, m_pBarSecond})
+        if (pBar != nullptr)
+            nStep = std::max(nStep, pBar->GetResizeStep());
     for (const CVrxPBarContainer* pChild : {m_pFirstContainer, m_pSecondContainer})
         if (pChild != nullptr)
             nStep = std::max(nStep, pChild->GetResizeStep());

@@ -513,8 +513,7 @@ BOOL CVrxPSlider::OnEraseBkgnd(CDC*)
 void CVrxPSlider::OnNcDestroy()
 {
     if (m_bDefaultSlider)
-        if (CVrxPFrameBarManager* pBarManager = CVrxPDockingUtils::LocateBarManager(GetParent()))
-            pBarManager->RemoveBarFromList(this, FALSE, FALSE, m_bAutoHideMode);
+        RemoveFromFrame(this, FALSE, FALSE, m_bAutoHideMode, nullptr);
     if (CVrxPBarContainerManager* pManager = m_pContainerManager)
     {
         pManager->RemoveSlider(this);

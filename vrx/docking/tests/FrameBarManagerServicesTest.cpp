@@ -118,7 +118,7 @@ TEST_F(FrameBarManagerServicesTest, ABarForwardsToItsFramesManager)
     bars.GetPrev(pos);
     ASSERT_NE(nullptr, pos);
     EXPECT_EQ(&before, bars.GetAt(pos)) << "inserted right before the bar";
-    fixed.RemoveFromFrame(&fixed, FALSE, FALSE, &replacement);
+    fixed.RemoveFromFrame(&fixed, FALSE, FALSE, FALSE, &replacement);
     EXPECT_EQ(nullptr, bars.Find(&fixed));
     EXPECT_EQ(&replacement, bars.GetTail()) << "the replacement takes the bar's place";
     EXPECT_NE(nullptr, fixed.GetSafeHwnd()) << "not destroyed unless asked";

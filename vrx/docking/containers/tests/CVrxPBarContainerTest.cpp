@@ -276,6 +276,33 @@ TEST_F(ContainerTest, DefaultSliderLimitsKeepTheClientArea)
     EXPECT_EQ(800 - 4 - 1 - 304, nMax);
 }
 
+// A slider sizes its panes in the largest step any pane under it keeps to;
+// -1 when none keeps to one.
+TEST_F(ContainerTest, SlidersKeepToTheLargestStepOfTheirPanes)
+{
+    TestPane* second = Beside(first, CBRS_ALIGN_BOTTOM, CSize(100, 200));
+    const struct
+    {
+        int first;
+        int second;
+        int expected;
+    } cases[] = {{-1, -1, -1}, {8, -1, 8}, {-1, 5, 5}, {3, 12, 12}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.first << " and " << c.second);
+        first->resizeStep = c.first;
+        second->resizeStep = c.second;
+        for (CVrxPSlider* slider : {SliderOf(second), site.defaultSlider})
+        {
+            int nMin = 0;
+            int nMax = 0;
+            int nStep = 0;
+            site.Manager()->GetSliderLimits(slider, nMin, nMax, nStep);
+            EXPECT_EQ(c.expected, nStep) << (slider == site.defaultSlider ? "default slider" : "inner slider");
+        }
+    }
+}
+
 TEST_F(ContainerTest, SliderIdsCountUpAndSkipIdsInUse)
 {
     CVrxPBarContainerManager::nextSliderId = 1;

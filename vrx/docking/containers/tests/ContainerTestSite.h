@@ -27,6 +27,9 @@ public:
         MoveWindow(&rect, FALSE);
         return TRUE;
     }
+    int GetResizeStep() const override { return resizeStep; }
+
+    int resizeStep = -1;
 };
 
 class ContainerTestSite
