@@ -4,9 +4,12 @@
 // strip that sizes itself, and a library frame that stays with the test.
 
 #include "docking/CVrxPControlBar.h"
+#include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 
+#include <memory>
 #include <ostream>
+#include <vector>
 
 inline void PrintTo(const CRect& rect, std::ostream* os)
 {
@@ -107,3 +110,21 @@ public:
 protected:
     void PostNcDestroy() override {}
 };
+
+using DockingTestPanes = std::vector<std::unique_ptr<CVrxPDockingControlBar>>;
+
+// A pane docked at its side of the frame and kept in panes; null when it
+// could not be made or did not dock.
+inline CVrxPDockingControlBar* AddDockedPane(DockingTestFrame& frame, DockingTestPanes& panes, LPCTSTR lpszTitle,
+                                             UINT nId, DWORD dwSide, CSize size)
+{
+    auto pane = std::make_unique<CVrxPDockingControlBar>();
+    if (!pane->Create(lpszTitle, &frame, size, TRUE, nId, WS_CHILD | WS_VISIBLE | dwSide, 0x20, 0xF))
+        return nullptr;
+    pane->EnableDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(pane.get());
+    if (!pane->IsDocked())
+        return nullptr;
+    panes.push_back(std::move(pane));
+    return panes.back().get();
+}

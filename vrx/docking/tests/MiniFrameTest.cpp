@@ -101,17 +101,7 @@ protected:
 
     CVrxPDockingControlBar* AddPane(DWORD dwSide, int nSize)
     {
-        auto pane = std::make_unique<CVrxPDockingControlBar>();
-        const UINT nId = UINT(400 + panes.size());
-        if (!pane->Create("Floating", &frame, CSize(nSize, nSize), TRUE, nId, WS_CHILD | WS_VISIBLE | dwSide, 0x20,
-                          0xF))
-            return nullptr;
-        pane->EnableDocking(CBRS_ALIGN_ANY);
-        frame.PlaceBarDocked(pane.get());
-        if (!pane->IsDocked())
-            return nullptr;
-        panes.push_back(std::move(pane));
-        return panes.back().get();
+        return AddDockedPane(frame, panes, "Floating", UINT(400 + panes.size()), dwSide, CSize(nSize, nSize));
     }
     // In the middle of the frame's view, clear of its edges.
     CRect FloatRect() const
@@ -179,7 +169,7 @@ protected:
     }
 
     DockingTestFrame frame;
-    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+    DockingTestPanes panes;
     CVrxPDockingControlBar* pBottom = nullptr;
     CVrxPDockingControlBar* pFloating = nullptr;
 };

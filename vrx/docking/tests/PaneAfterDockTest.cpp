@@ -34,20 +34,11 @@ protected:
 
     CVrxPDockingControlBar* AddPane(UINT nId)
     {
-        auto pane = std::make_unique<CVrxPDockingControlBar>();
-        if (!pane->Create("Pane", &frame, CSize(120, 120), TRUE, nId, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM,
-                          0x20, 0xF))
-            return nullptr;
-        pane->EnableDocking(CBRS_ALIGN_ANY);
-        frame.PlaceBarDocked(pane.get());
-        if (!pane->IsDocked())
-            return nullptr;
-        panes.push_back(std::move(pane));
-        return panes.back().get();
+        return AddDockedPane(frame, panes, "Pane", nId, CBRS_ALIGN_BOTTOM, CSize(120, 120));
     }
 
     DockingTestFrame frame;
-    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+    DockingTestPanes panes;
 };
 
 enum class Dock

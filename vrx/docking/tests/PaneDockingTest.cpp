@@ -40,17 +40,7 @@ protected:
 
     CVrxPDockingControlBar* AddPane(DWORD dwSide, int nSize)
     {
-        auto pane = std::make_unique<CVrxPDockingControlBar>();
-        const UINT nId = UINT(200 + panes.size());
-        if (!pane->Create("Pane", &frame, CSize(nSize, nSize), TRUE, nId, WS_CHILD | WS_VISIBLE | dwSide, 0x20,
-                          0xF))
-            return nullptr;
-        pane->EnableDocking(CBRS_ALIGN_ANY);
-        frame.PlaceBarDocked(pane.get());
-        if (!pane->IsDocked())
-            return nullptr;
-        panes.push_back(std::move(pane));
-        return panes.back().get();
+        return AddDockedPane(frame, panes, "Pane", UINT(200 + panes.size()), dwSide, CSize(nSize, nSize));
     }
     CRect InClient(const CWnd* pWnd) const { return RectInClient(pWnd->GetSafeHwnd(), frame); }
     CRect Mdi() const { return RectInClient(frame.m_hWndMDIClient, frame); }
@@ -70,7 +60,7 @@ protected:
     }
 
     DockingTestFrame frame;
-    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+    DockingTestPanes panes;
 };
 
 // Each pane docked at an edge gets a default slider along its inner edge;
