@@ -1307,9 +1307,10 @@ void CVrxPToolBar::OnMouseMove(UINT, CPoint point)
         hoveredBar = this;
     }
     int nHit = ButtonIndexAtPoint(point);
-    // The keyboard highlight stays while the mouse is over no button, and
-    // while an open menu keeps the keys to itself.
-    if (nHit < 0 && m_nKeyboard >= 0 && ::GetFocus() == m_hWnd)
+    // The highlight stays for the keys of a focused bar that gives the focus
+    // back when done, while the mouse is over no button, and while an open
+    // menu keeps the keys to itself.
+    if (nHit < 0 && restoresFocus && ::GetFocus() == m_hWnd)
         return;
     if (const CVrxPToolbarMenuButton* pOpen = FindOpenMenuButton())
         if (pOpen->CapturesKeyboard())

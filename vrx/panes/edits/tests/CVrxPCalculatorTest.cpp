@@ -95,6 +95,15 @@ CPoint ScreenCentre(CWnd& wnd, const CRect& rect)
     return screen.CenterPoint();
 }
 
+// An absolute move sent alone is handled while the system still has the
+// pointer at its old place, which then comes back once as a move of its own:
+// the pointer is put there first, so the move is the only one the windows see.
+void MoveTheMouseTo(const CPoint& point)
+{
+    ::SetCursorPos(point.x, point.y);
+    windriver::send_mouse(MOUSEEVENTF_MOVE, point);
+}
+
 // Two clicks at one place within the double-click time make a double
 // click, which the browse button swallows: each click here waits it out.
 void Click(const CPoint& point)
@@ -576,8 +585,10 @@ TEST_F(CalculatorTest, AClickedKeyLeavesTheTypedKeysWithTheCalculator)
 }
 
 // A key under the mouse prompts the calculator's own command, not the
-// key's; the mouse gone, an edit's calculator, which keeps the focus for its
-// keys, puts the key out and gives its edit the idle prompt.
+// key's. An edit's calculator has the focus all along but gives none back,
+// so the key goes dark as soon as the mouse leaves it, for the gap beside it
+// as for the window beside the calculator, and its edit gets only the idle
+// prompt.
 TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLeaves)
 {
     CVrxPCalculator control;
@@ -599,17 +610,37 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
     ASSERT_NE(nullptr, pCalculator) << "the calculator opened with the focus";
     CVrxPCalculator& calculator = *pCalculator;
     pSeven = calculator.KeyWithText("7");
+    const CCalculatorButton* pEight = calculator.KeyWithText("8");
     ASSERT_NE(nullptr, pSeven);
-    windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(calculator, pSeven->rect));
-    ASSERT_TRUE(RunMessagesUntil([&] { return calculator.GetHotIndex() == calculator.IndexOfButton(pSeven); }, 5000));
-    edit.prompts.clear();
+    ASSERT_NE(nullptr, pEight);
+    const CPoint gap((pSeven->rect.right + pEight->rect.left) / 2, pSeven->rect.CenterPoint().y);
+    ASSERT_EQ(-1, calculator.ButtonIndexAtPoint(gap)) << "7 and 8 stand apart";
     CRect hostClient;
     host.GetClientRect(&hostClient);
-    windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(host, CRect(hostClient.right - 40, hostClient.bottom - 40,
-                                                                     hostClient.right - 20, hostClient.bottom - 20)));
-    EXPECT_TRUE(RunMessagesUntil([&] { return calculator.GetHotIndex() == -1; }, 3000)) << "the key goes dark";
-    EXPECT_EQ(std::vector<WPARAM>{CVrxPToolBar::idleMessageId}, edit.prompts);
-    EXPECT_EQ(calculator.GetSafeHwnd(), ::GetFocus()) << "the keys stay the calculator's";
+    const struct
+    {
+        const char* where;
+        CPoint point;
+    } moves[] = {
+        {"the gap between 7 and 8", ScreenCentre(calculator, CRect(gap, CSize(1, 1)))},
+        {"beside the calculator", ScreenCentre(host, CRect(hostClient.right - 40, hostClient.bottom - 40,
+                                                           hostClient.right - 20, hostClient.bottom - 20))},
+    };
+    for (const auto& move : moves)
+    {
+        MoveTheMouseTo(ScreenCentre(calculator, pSeven->rect));
+        ASSERT_TRUE(
+            RunMessagesUntil([&] { return calculator.GetHotIndex() == calculator.IndexOfButton(pSeven); }, 5000))
+            << move.where;
+        edit.prompts.clear();
+        MoveTheMouseTo(move.point);
+        EXPECT_TRUE(RunMessagesUntil([&] { return calculator.GetHotIndex() == -1; }, 3000))
+            << "the key goes dark: " << move.where;
+        LetTheInputArrive();
+        ASSERT_FALSE(edit.prompts.empty()) << move.where;
+        EXPECT_EQ(std::vector<WPARAM>(edit.prompts.size(), CVrxPToolBar::idleMessageId), edit.prompts) << move.where;
+        EXPECT_EQ(calculator.GetSafeHwnd(), ::GetFocus()) << "the keys stay the calculator's: " << move.where;
+    }
     edit.CalculatorPopup()->CloseChain();
     LetTheInputArrive();
 }
