@@ -11,6 +11,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/controls/CVrxPDropDownFrame.h"
 
+#include "../../foundation/tests/SystemColors.h"
 #include "../../foundation/tests/TestCanvas.h"
 #include "DockedBarFrame.h"
 #include "MouseInput.h"
@@ -205,6 +206,41 @@ TEST_F(ToolBarPaintListsTest, TheButtonUnderTheMouseLeavesTheColdImagesForItsOwn
     bar.UpdateWindow();
     EXPECT_EQ(16 * 15, Count(0, imagesColor));
     EXPECT_EQ(0, Count(0, coldColor));
+}
+
+// The standard grey around each image of the bar's bitmap is shown in the
+// button face of the day: after a new colour scheme no pixel of the old face
+// is left in the button, whether the bar draws from the shared images or
+// from its own.
+TEST_F(ToolBarPaintListsTest, ANewColourSchemeShowsTheImagesOnTheNewButtonFace)
+{
+    const COLORREF oldFace = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF newFace = RGB(90, 200, 170);
+    // The bitmap's images are 12 x 11 squares in 16 x 15 cells of grey.
+    const int nGrey = 16 * 15 - 12 * 11;
+    for (const bool bOwn : {false, true})
+    {
+        SCOPED_TRACE(bOwn ? "own images" : "shared images");
+        CVrxPToolbarImageList loaded;
+        loaded.SetImageSize(CSize(16, 15));
+        ASSERT_TRUE(loaded.LoadFromResource(IDR_TEST_TOOLBAR, NULL, TRUE));
+        Share(CVrxPToolBar::listImages, bOwn ? images : loaded, true);
+        Share(CVrxPToolBar::listCold, cold, false);
+        Share(CVrxPToolBar::listDisabled, disabled, false);
+        bar.SetOwnImages(bOwn ? &loaded : nullptr);
+        Repaint();
+        ASSERT_GE(Count(0, oldFace), nGrey) << "the image's grey is in the face it was loaded with";
+        {
+            SystemColors scheme{{COLOR_BTNFACE, newFace}};
+            frame.SendMessage(WM_SYSCOLORCHANGE, 0, 0);
+            Repaint();
+            EXPECT_EQ(0, Count(0, oldFace));
+            EXPECT_GE(Count(0, newFace), nGrey);
+        }
+        frame.SendMessage(WM_SYSCOLORCHANGE, 0, 0);
+        bar.SetOwnImages(nullptr);
+        Share(CVrxPToolBar::listImages, images, true);
+    }
 }
 
 TEST_F(ToolBarPaintListsTest, LargeIconsTakeTheLargeListWhereItHoldsImagesElseTheImagesScaled)
