@@ -7,13 +7,14 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
+#include "foundation/VrxPMakeWindowClass.h"
 #include "foundation/VrxPMessages.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolBar.h"
 
 #include <algorithm>
 
-IMPLEMENT_DYNCREATE(CVrxPMiniFrameWnd, CMiniFrameWnd)
+IMPLEMENT_DYNCREATE(CVrxPMiniFrameWnd, CWnd)
 
 namespace
 {
@@ -22,7 +23,7 @@ namespace
 const UINT kRunStartedDrag = ::RegisterWindowMessage("VrxPMiniFrameRunStartedDrag");
 } // namespace
 
-BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CMiniFrameWnd)
+BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CWnd)
     ON_WM_NCCREATE()
     ON_WM_CREATE()
     ON_WM_DESTROY()
@@ -64,8 +65,6 @@ namespace
 {
 const UINT_PTR kMoveNotifyTimer = 4;
 const UINT_PTR kRollUpTimer = 5;
-// A pane's frame has sizing borders; a toolbar's frame is sized by its bar.
-const DWORD kFrameStyle = WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 } // namespace
 
 CVrxPMiniFrameWnd::CVrxPMiniFrameWnd() : ownerFrame(NULL), m_pPane(nullptr), m_rectRecent(0, 0, 100, 100)
@@ -80,8 +79,11 @@ CVrxPMiniFrameWnd::~CVrxPMiniFrameWnd()
 
 BOOL CVrxPMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
-    if (!CMiniFrameWnd::PreCreateWindow(cs))
-        return FALSE;
+    if (cs.lpszClass == NULL)
+    {
+        static const CString windowClass = VrxPMakeWindowClass(_T("VrxPMiniFrame"));
+        cs.lpszClass = windowClass;
+    }
     // Floating frames do not show in the task bar.
     cs.dwExStyle |= WS_EX_TOOLWINDOW;
     // A frame laid out right to left has its floating frames so too.
@@ -91,15 +93,28 @@ BOOL CVrxPMiniFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
     return TRUE;
 }
 
+BOOL CVrxPMiniFrameWnd::CreateFrameWindow(CWnd* pOwnerFrame, LPCTSTR lpszCaption, DWORD dwStyle, const CRect& rectScreen)
+{
+    ownerFrame = pOwnerFrame != nullptr ? pOwnerFrame->GetSafeHwnd() : NULL;
+    if (!CreateEx(0, NULL, lpszCaption, dwStyle | WS_POPUP, rectScreen, pOwnerFrame, 0))
+        return FALSE;
+    if (CVrxPFrameBarManager* pManager = BarManager())
+        pManager->AddMiniFrame(this);
+    return TRUE;
+}
+
+void CVrxPMiniFrameWnd::PostNcDestroy()
+{
+    delete this;
+}
+
 BOOL CVrxPMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen)
 {
     m_pPane = pPane;
-    ownerFrame = pOwnerFrame != nullptr ? pOwnerFrame->GetSafeHwnd() : NULL;
     CString caption;
     pPane->GetWindowText(caption);
-    if (!Create(NULL, caption, kFrameStyle, rectScreen, pOwnerFrame, 0))
+    if (!CreateFrameWindow(pOwnerFrame, caption, frameStyle, rectScreen))
         return FALSE;
-    RegisterWithOwner();
     pPane->SetParent(this);
     AddHostedBar(pPane);
     LayoutHostedBar();
@@ -108,7 +123,6 @@ BOOL CVrxPMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFra
 
 BOOL CVrxPMiniFrameWnd::CreateForBar(CVrxPControlBar* pBar, CWnd* pOwnerFrame, const CRect& rectScreen)
 {
-    ownerFrame = pOwnerFrame != nullptr ? pOwnerFrame->GetSafeHwnd() : NULL;
     // The borders of a bar's frame are measured before it is made.
     m_pBar = pBar;
     const CSize sizeWindow = WindowSizeFor(rectScreen.Size());
@@ -117,9 +131,8 @@ BOOL CVrxPMiniFrameWnd::CreateForBar(CVrxPControlBar* pBar, CWnd* pOwnerFrame, c
                            sizeWindow);
     CString caption;
     pBar->GetWindowText(caption);
-    if (!Create(NULL, caption, kFrameStyle, rectWindow, pOwnerFrame, 0))
+    if (!CreateFrameWindow(pOwnerFrame, caption, frameStyle, rectWindow))
         return FALSE;
-    RegisterWithOwner();
     AddHostedBar(pBar);
     return TRUE;
 }
@@ -149,7 +162,7 @@ void CVrxPMiniFrameWnd::AddHostedBar(CVrxPBaseControlBar* pBar)
 
 BOOL CVrxPMiniFrameWnd::OnNcCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (!CMiniFrameWnd::OnNcCreate(lpCreateStruct))
+    if (!CWnd::OnNcCreate(lpCreateStruct))
         return FALSE;
     if ((GetStyle() & syncActiveStyle) == 0)
         return TRUE;
@@ -167,18 +180,12 @@ BOOL CVrxPMiniFrameWnd::OnNcCreate(LPCREATESTRUCT lpCreateStruct)
 
 int CVrxPMiniFrameWnd::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
+    if (CWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     m_tracker.ResetTracking();
     EnterMiniFrameList(m_hWnd);
     CreateCaptionTooltips();
     return 0;
-}
-
-void CVrxPMiniFrameWnd::RegisterWithOwner()
-{
-    if (CVrxPFrameBarManager* pManager = BarManager())
-        pManager->AddMiniFrame(this);
 }
 
 CVrxPFrameBarManager* CVrxPMiniFrameWnd::BarManager() const
@@ -199,7 +206,7 @@ void CVrxPMiniFrameWnd::OnDestroy()
     DestroyCaptionTooltips();
     // A pane outliving its frame (the owner went first) must not reach it.
     UnbindPane(m_pPane, this);
-    CMiniFrameWnd::OnDestroy();
+    CWnd::OnDestroy();
 }
 
 CVrxPControlBar* CVrxPMiniFrameWnd::GetHostedBar() const
@@ -348,7 +355,7 @@ BOOL CVrxPMiniFrameWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     case HTBOTTOMRIGHT: cursor = IDC_SIZENWSE; break;
     case HTTOPRIGHT:
     case HTBOTTOMLEFT: cursor = IDC_SIZENESW; break;
-    default: return CMiniFrameWnd::OnSetCursor(pWnd, nHitTest, message);
+    default: return CWnd::OnSetCursor(pWnd, nHitTest, message);
     }
     ::SetCursor(::LoadCursor(NULL, cursor));
     return TRUE;
@@ -356,7 +363,7 @@ BOOL CVrxPMiniFrameWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
 
 void CVrxPMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {
-    CMiniFrameWnd::OnGetMinMaxInfo(lpMMI);
+    CWnd::OnGetMinMaxInfo(lpMMI);
     CSize sizeMin;
     if (CVrxPControlBar* pBar = GetHostedBar(); pBar != nullptr && pBar->GetSafeHwnd() != NULL)
         sizeMin = pBar->GetMinimumSize();
@@ -394,7 +401,7 @@ void CVrxPMiniFrameWnd::OnWindowPosChanging(WINDOWPOS* lpwndpos)
         lpwndpos->x = rect.left;
         lpwndpos->y = rect.top;
     }
-    CMiniFrameWnd::OnWindowPosChanging(lpwndpos);
+    CWnd::OnWindowPosChanging(lpwndpos);
 }
 
 void CVrxPMiniFrameWnd::LayoutHostedBar()
@@ -524,7 +531,7 @@ LRESULT CVrxPMiniFrameWnd::OnCheckEmptyMiniFrame(WPARAM, LPARAM)
 // kept) brings it back to the area's edge.
 void CVrxPMiniFrameWnd::OnSize(UINT nType, int cx, int cy)
 {
-    CMiniFrameWnd::OnSize(nType, cx, cy);
+    CWnd::OnSize(nType, cx, cy);
     LayoutHostedBar();
     CRect rectWindow;
     GetWindowRect(&rectWindow);
@@ -565,13 +572,16 @@ BOOL CVrxPMiniFrameWnd::OnEraseBkgnd(CDC*)
     return TRUE;
 }
 
-// The frame's caption shows whether the focus is inside it.
+// The frame's caption shows whether the focus is inside it. The owner
+// frame's bar manager relays the idle update here; the bars have it from
+// the frame.
 LRESULT CVrxPMiniFrameWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
     const HWND hFocus = ::GetFocus();
     UpdateActive(hFocus != NULL && (hFocus == m_hWnd || ::IsChild(m_hWnd, hFocus)));
     KeepAboveOwner();
-    return CMiniFrameWnd::OnIdleUpdateCmdUI(wParam, lParam);
+    SendMessageToDescendants(WM_IDLEUPDATECMDUI, wParam, lParam, TRUE, TRUE);
+    return 0;
 }
 
 // Windows keeps owned windows above their owner; Wine without a window
@@ -593,7 +603,7 @@ void CVrxPMiniFrameWnd::KeepAboveOwner()
 // focus, which stays above it.
 void CVrxPMiniFrameWnd::OnSetFocus(CWnd* pOldWnd)
 {
-    CMiniFrameWnd::OnSetFocus(pOldWnd);
+    CWnd::OnSetFocus(pOldWnd);
     // The focus passing between the frame and its toolbar is no focus
     // taken from elsewhere.
     const HWND hOld = pOldWnd != nullptr ? pOldWnd->GetSafeHwnd() : NULL;
@@ -633,7 +643,7 @@ int CVrxPMiniFrameWnd::OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT me
         SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return MA_NOACTIVATE;
     }
-    return CMiniFrameWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
+    return CWnd::OnMouseActivate(pDesktopWnd, nHitTest, message);
 }
 
 void CVrxPMiniFrameWnd::OnExitSizeMove()
@@ -646,7 +656,7 @@ void CVrxPMiniFrameWnd::OnExitSizeMove()
 
 void CVrxPMiniFrameWnd::OnMoving(UINT fwSide, LPRECT pRect)
 {
-    CMiniFrameWnd::OnMoving(fwSide, pRect);
+    CWnd::OnMoving(fwSide, pRect);
     NotifyFrameOfMove();
 }
 
@@ -672,7 +682,7 @@ LRESULT CVrxPMiniFrameWnd::OnFloatStatus(WPARAM wParam, LPARAM)
 
 void CVrxPMiniFrameWnd::OnSettingChange(UINT uFlags, LPCTSTR lpszSection)
 {
-    CMiniFrameWnd::OnSettingChange(uFlags, lpszSection);
+    CWnd::OnSettingChange(uFlags, lpszSection);
     RecalcCaptionHeight();
 }
 
@@ -730,7 +740,7 @@ void CVrxPMiniFrameWnd::OnTimer(UINT_PTR nIDEvent)
     }
     if (nIDEvent != kMoveNotifyTimer)
     {
-        CMiniFrameWnd::OnTimer(nIDEvent);
+        CWnd::OnTimer(nIDEvent);
         return;
     }
     if (CVrxPDockingFrameSlots::Of(this) != nullptr)

@@ -14,7 +14,7 @@
 #include "docking/CVrxPDockStateRecord.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPDragTracker.h"
-#include "frames/CMiniFrameWnd.h"
+#include "windows/CWnd.h"
 
 #include <memory>
 #include <vector>
@@ -29,7 +29,7 @@ class CVrxPMiniFrameTitleButton;
 class CVrxPPopupMenu;
 class CVrxPSmartDockingGuide;
 
-class CVrxPMiniFrameWnd : public CMiniFrameWnd
+class CVrxPMiniFrameWnd : public CWnd
 {
     DECLARE_DYNCREATE(CVrxPMiniFrameWnd)
 public:
@@ -52,6 +52,8 @@ public:
     static constexpr int immediateDockStyle = 0x1;
     static constexpr int outlineDockStyle = 0x2;
     static constexpr UINT rollUpPeriod = 250;
+    // A made frame's style, beside WS_POPUP.
+    static constexpr DWORD frameStyle = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     // A frame hosting a toolbar has this border on every side.
     static constexpr int toolbarBorder = 3;
     // The style bit of a frame whose activation follows its owner's, and
@@ -279,8 +281,12 @@ protected:
     virtual BOOL AskFrameBeforeClose();
     // The frame and its bars hide.
     virtual void HideFrame();
-    // The owner frame's bar manager lists the floating frame.
-    void RegisterWithOwner();
+    // The popup window of the frame, owned by pOwnerFrame and listed by its
+    // bar manager, with dwStyle and WS_POPUP. FALSE on failure (the object
+    // has deleted itself then).
+    BOOL CreateFrameWindow(CWnd* pOwnerFrame, LPCTSTR lpszCaption, DWORD dwStyle, const CRect& rectScreen);
+    // The frame lives on the heap and goes with its window.
+    void PostNcDestroy() override;
     // The pane leaves its dock site or floating frame (the owner's docked
     // sides give its room back) and floats in pFrame, which places it.
     static void AdoptPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameWnd* pFrame);

@@ -386,5 +386,5 @@ void CVrxPMiniFrameWnd::OnNcMouseMove(UINT nHitTest, CPoint point)
 {
     if (!m_bMoving)
         TrackCaptionButtonHover(point);
-    CMiniFrameWnd::OnNcMouseMove(nHitTest, point);
+    CWnd::OnNcMouseMove(nHitTest, point);
 }

@@ -49,7 +49,7 @@ void CVrxPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
         RunCaptionDrag(pointScreen);
         return;
     }
-    CMiniFrameWnd::OnLButtonDown(nFlags, point);
+    CWnd::OnLButtonDown(nFlags, point);
 }
 
 void CVrxPMiniFrameWnd::PressCaptionButton(CVrxPMiniFrameTitleButton* pButton)
@@ -72,7 +72,7 @@ void CVrxPMiniFrameWnd::OnNcLButtonDown(UINT nHitTest, CPoint point)
         PressCaptionButton(pButton);
         return;
     }
-    CMiniFrameWnd::OnNcLButtonDown(nHitTest, point);
+    CWnd::OnNcLButtonDown(nHitTest, point);
 }
 
 void CVrxPMiniFrameWnd::OnNcLButtonUp(UINT nHitTest, CPoint point)
@@ -84,7 +84,7 @@ void CVrxPMiniFrameWnd::OnNcLButtonUp(UINT nHitTest, CPoint point)
     }
     if (CaptionButtonAtPoint(point) != nullptr)
         return;
-    CMiniFrameWnd::OnNcLButtonUp(nHitTest, point);
+    CWnd::OnNcLButtonUp(nHitTest, point);
 }
 
 void CVrxPMiniFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
@@ -94,7 +94,7 @@ void CVrxPMiniFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
         PressCaptionButton(pButton);
         return;
     }
-    CMiniFrameWnd::OnNcLButtonDblClk(nHitTest, point);
+    CWnd::OnNcLButtonDblClk(nHitTest, point);
 }
 
 void CVrxPMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
@@ -106,7 +106,7 @@ void CVrxPMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
         ReleaseCaptionButton(pointScreen);
         return;
     }
-    CMiniFrameWnd::OnLButtonUp(nFlags, point);
+    CWnd::OnLButtonUp(nFlags, point);
 }
 
 // A held button shows pressed only while the cursor is over it.
@@ -125,7 +125,7 @@ void CVrxPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point)
         return;
     }
     TrackCaptionButtonHover(pointScreen);
-    CMiniFrameWnd::OnMouseMove(nFlags, point);
+    CWnd::OnMouseMove(nFlags, point);
 }
 
 void CVrxPMiniFrameWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -142,7 +142,7 @@ void CVrxPMiniFrameWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
         DockToRecentPlace();
         return;
     }
-    CMiniFrameWnd::OnLButtonDblClk(nFlags, point);
+    CWnd::OnLButtonDblClk(nFlags, point);
 }
 
 // The drag's loop notices the lost capture and ends the drag where the
@@ -152,7 +152,7 @@ void CVrxPMiniFrameWnd::OnCancelMode()
     ResetCaptionButtonStates();
     if (m_bMoving && ::GetCapture() == m_hWnd)
         ::ReleaseCapture();
-    CMiniFrameWnd::OnCancelMode();
+    CWnd::OnCancelMode();
 }
 
 CVrxPSmartDockingGuide* CVrxPMiniFrameWnd::DragGuide() const

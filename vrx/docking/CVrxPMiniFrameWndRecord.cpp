@@ -32,16 +32,13 @@ BOOL CVrxPMiniFrameWnd::StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& recor
 
 BOOL CVrxPMiniFrameWnd::CreateRestored(CWnd* pOwnerFrame, const CVrxPDockStateRecord::MiniFrameRecord& record)
 {
-    ownerFrame = pOwnerFrame != nullptr ? pOwnerFrame->GetSafeHwnd() : NULL;
     m_pRestored = std::make_unique<CVrxPDockStateRecord::MiniFrameRecord>(record);
     // Whether it shows is its bars' to say; a layout from before frames
     // stored their style gives none.
     DWORD dwStyle = record.style & ~(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE | WS_CHILD);
-    dwStyle = dwStyle != 0 ? dwStyle | WS_POPUP : DWORD(WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS);
-    if (!Create(NULL, _T(""), dwStyle, CRect(record.rect), pOwnerFrame, 0))
-        return FALSE;
-    RegisterWithOwner();
-    return TRUE;
+    if (dwStyle == 0)
+        dwStyle = frameStyle;
+    return CreateFrameWindow(pOwnerFrame, _T(""), dwStyle, CRect(record.rect));
 }
 
 void CVrxPMiniFrameWnd::AttachRestoredBar(CVrxPFrameBarManager* pManager)

@@ -9,7 +9,7 @@
 
 void CVrxPMiniFrameWnd::OnSizing(UINT fwSide, LPRECT pRect)
 {
-    CMiniFrameWnd::OnSizing(fwSide, pRect);
+    CWnd::OnSizing(fwSide, pRect);
     CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(m_pBar);
     if (m_bRolledUp || pToolBar == nullptr || pToolBar->GetSafeHwnd() == NULL)
         return;

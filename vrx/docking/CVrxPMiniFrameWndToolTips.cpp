@@ -83,7 +83,7 @@ BOOL CVrxPMiniFrameWnd::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
 {
     const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
     if (pHeader->code != TTN_NEEDTEXTA || m_pToolTip == nullptr || pHeader->hwndFrom != m_pToolTip->GetSafeHwnd())
-        return CMiniFrameWnd::OnNotify(wParam, lParam, pResult);
+        return CWnd::OnNotify(wParam, lParam, pResult);
     *pResult = 0;
     if (CVrxPPopupMenu::ActivePopup() != nullptr)
         return TRUE;
@@ -98,7 +98,7 @@ BOOL CVrxPMiniFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
     if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL && CVrxPToolTipCtrl::IsRelayedMessage(pMsg->message))
         m_pToolTip->RelayEvent(pMsg);
-    return CMiniFrameWnd::PreTranslateMessage(pMsg);
+    return CWnd::PreTranslateMessage(pMsg);
 }
 
 LRESULT CVrxPMiniFrameWnd::OnUpdateToolTips(WPARAM wParam, LPARAM)

@@ -5,6 +5,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CWindowDC.h"
 #include "docking/CVrxPBaseControlBar.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "frames/CFrameWnd.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "panes/CVrxPButton.h"
@@ -258,7 +259,11 @@ BOOL CVrxPThemeWrapper::PaintThemeRebarBackground(CDC* pDC, CWnd* pWnd, CRect re
         pDC->FillRect(&rect, &VrxPGlobals().brushBarFace);
         return TRUE;
     }
-    CWnd* pFrame = pWnd != nullptr && pWnd->GetSafeHwnd() != NULL ? VrxPFindOwnerFrame(pWnd) : nullptr;
+    // A bar in a floating frame spans that frame, not the frame owning it.
+    const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(pWnd);
+    CWnd* pFrame = pBar != nullptr ? pBar->FindMiniFrameParent() : nullptr;
+    if (pFrame == nullptr && pWnd != nullptr && pWnd->GetSafeHwnd() != NULL)
+        pFrame = VrxPFindOwnerFrame(pWnd);
     if ((pFrame == nullptr || pFrame->GetSafeHwnd() == NULL) && pWnd != nullptr && pWnd->GetSafeHwnd() != NULL)
         pFrame = pWnd->GetParent();
     if (pFrame != nullptr && pFrame->GetSafeHwnd() != NULL)
@@ -270,7 +275,6 @@ BOOL CVrxPThemeWrapper::PaintThemeRebarBackground(CDC* pDC, CWnd* pWnd, CRect re
             rect.right = rectFrame.right;
         if (rectFrame.bottom > rect.bottom)
             rect.bottom = rectFrame.bottom;
-        const CVrxPBaseControlBar* pBar = dynamic_cast<CVrxPBaseControlBar*>(pWnd);
         if (pBar != nullptr && !pBar->IsFloatingInMiniFrame() && pBar->FindMiniFrameParent() == nullptr)
         {
             rect.left = rectFrame.left;

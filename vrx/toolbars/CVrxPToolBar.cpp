@@ -1118,8 +1118,7 @@ CString CVrxPToolBar::TooltipText(const CVrxPToolbarButton& button) const
 // The first shortcut of the command in the owner frame's accelerators.
 CString CVrxPToolBar::ShortcutText(UINT nCommand) const
 {
-    // A floating bar's parent frame is its mini frame: the shortcuts are its
-    // own frame's.
+    // The frame the bar docks in, else the frame above it.
     CFrameWnd* pFrame = GetHostFrame();
     if (pFrame == nullptr)
         pFrame = VrxPFindOwnerFrame(const_cast<CVrxPToolBar*>(this));

@@ -5,7 +5,6 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
-#include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/VrxPFindOwnerFrame.h"
@@ -271,13 +270,7 @@ void CVrxPSlider::MoveSlider(CSize offset)
         rect.OffsetRect(0, nDistance);
     else
         rect.OffsetRect(nDistance, 0);
-    // A library frame places only its docked bars and its client area: its
-    // whole layout would also measure every bar anew. Any other host (a
-    // floating frame) lays out as it does.
-    if (CVrxPDockingFrameSlots* pSlots = dynamic_cast<CVrxPDockingFrameSlots*>(GetHostFrame()))
-        pSlots->ArrangeDockedBars(NULL);
-    else
-        RequestHostLayout(NULL);
+    RequestHostLayout(NULL);
     PositionBar(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE, NULL);
     // A side that hides and shows again comes back with the share the
     // slider gave it.

@@ -73,11 +73,11 @@ CVrxPDockingFrameSlots* CVrxPDockingFrameSlots::Of(CWnd* pWnd)
         return nullptr;
     if (CVrxPDockingFrameSlots* pSlots = dynamic_cast<CVrxPDockingFrameSlots*>(pWnd))
         return pSlots;
-    CWnd* pFrame = dynamic_cast<CFrameWnd*>(pWnd) != nullptr ? pWnd : pWnd->GetTopLevelFrame();
-    // A floating frame serves the frame that owns it.
-    if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pFrame))
+    // A floating frame serves the frame that owns it, an MDI child's too.
+    if (CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(pWnd))
         return Of(pMiniFrame->ownerFrame != NULL ? CWnd::FromHandlePermanent(pMiniFrame->ownerFrame)
                                                  : pMiniFrame->GetParent());
+    CWnd* pFrame = dynamic_cast<CFrameWnd*>(pWnd) != nullptr ? pWnd : pWnd->GetTopLevelFrame();
     return dynamic_cast<CVrxPDockingFrameSlots*>(pFrame);
 }
 

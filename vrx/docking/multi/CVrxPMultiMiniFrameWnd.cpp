@@ -20,17 +20,10 @@ BEGIN_MESSAGE_MAP(CVrxPMultiMiniFrameWnd, CVrxPMiniFrameWnd)
     ON_REGISTERED_MESSAGE(VrxPMSG_CHECKEMPTYMINIFRAME, OnCheckEmptyMiniFrame)
 END_MESSAGE_MAP()
 
-namespace
-{
-const DWORD kFrameStyle = WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-} // namespace
-
 BOOL CVrxPMultiMiniFrameWnd::CreateFrame(CWnd* pOwnerFrame, const CRect& rectScreen, const CString& caption)
 {
-    ownerFrame = pOwnerFrame != nullptr ? pOwnerFrame->GetSafeHwnd() : NULL;
-    if (!Create(NULL, caption, kFrameStyle, rectScreen, pOwnerFrame, 0))
+    if (!CreateFrameWindow(pOwnerFrame, caption, frameStyle, rectScreen))
         return FALSE;
-    RegisterWithOwner();
     m_manager.Create(this, nullptr);
     return TRUE;
 }
@@ -237,7 +230,7 @@ CVrxPBaseControlBar* CVrxPMultiMiniFrameWnd::HostedBarAtPoint(CPoint point, BOOL
 // The frame holds every pane of its tree at no less than its minimum size.
 void CVrxPMultiMiniFrameWnd::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
 {
-    CMiniFrameWnd::OnGetMinMaxInfo(lpMMI);
+    CWnd::OnGetMinMaxInfo(lpMMI);
     CSize sizeMin;
     m_manager.GetRootMinSize(sizeMin);
     ComputeMinTrackSize(sizeMin, lpMMI);

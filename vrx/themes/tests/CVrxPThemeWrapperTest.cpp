@@ -345,13 +345,13 @@ TEST_F(ThemedPathTest, RebarBackgroundStartsAtTheFramesCornerOutsideAMiniFrame)
     struct Case
     {
         const char* name;
-        CFrameWnd* frame;
+        CWnd* frame;
         BOOL ownCorner;
     };
     const Case cases[] = {{"plain frame", new CFrameWnd, FALSE}, {"mini frame", new CVrxPMiniFrameWnd, TRUE}};
     for (const Case& c : cases)
     {
-        ASSERT_TRUE(c.frame->Create(NULL, "frame", WS_POPUP, CRect(100, 100, 400, 300), nullptr, 0)) << c.name;
+        ASSERT_TRUE(c.frame->CreateEx(0, NULL, "frame", WS_POPUP, CRect(100, 100, 400, 300), nullptr, 0)) << c.name;
         CWnd holder;
         ASSERT_TRUE(holder.CreateEx(0, "STATIC", "", WS_CHILD, CRect(20, 30, 220, 130), c.frame, 1));
         CVrxPBaseControlBar bar;

@@ -4,6 +4,7 @@
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
+#include "frames/CFrameWnd.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/controls/CVrxPDropDownFrame.h"
 #include "toolbars/customize/CVrxPToolbarTitleDialog.h"

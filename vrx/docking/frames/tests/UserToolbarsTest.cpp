@@ -199,7 +199,7 @@ TEST_F(UserToolbarsTest, ADeletedUserToolbarTakesItsStoredStateAndFreesItsId)
     const std::string secondKey = std::string(settingsPath) + "VrxToolBar-" + std::to_string(firstId + 1);
     ASSERT_TRUE(KeyExists(secondKey));
 
-    CMiniFrameWnd* pMiniFrame = pSecond->FindMiniFrameParent();
+    CVrxPMiniFrameWnd* pMiniFrame = pSecond->FindMiniFrameParent();
     ASSERT_NE(nullptr, pMiniFrame);
     const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
     EXPECT_TRUE(frame.SendMessage(VrxTOOLBAR_DELETE, 0, reinterpret_cast<LPARAM>(pSecond)));
