@@ -108,6 +108,14 @@ void CVrxPMiniFrameWnd::PostNcDestroy()
     delete this;
 }
 
+BOOL CVrxPMiniFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CWnd* pOwner = ownerFrame != NULL ? CWnd::FromHandlePermanent(ownerFrame) : nullptr;
+    return pOwner != nullptr && pOwner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 BOOL CVrxPMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen)
 {
     m_pPane = pPane;

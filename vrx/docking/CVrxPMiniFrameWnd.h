@@ -177,6 +177,9 @@ public:
     // The tooltip text's string for a caption button, or 0.
     static UINT CaptionTooltipString(int nHitCode);
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // Commands the frame has no handler for (its caption menu's) go on to
+    // the owner frame, which routes them as its own.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     // Whether the frame rolls up: its hosted bar has the roll-up flag.
     virtual BOOL HostedBarRollsUp() const;

@@ -11,6 +11,7 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/chevron/CVrxPToolbarOptionsPopup.h"
+#include "toolbars/tests/MouseInput.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,24 @@
 namespace
 {
 const UINT customizeCommand = 32900;
+
+// The frame a toolbar floats from, counting the customise commands that
+// reach it.
+class CustomisingFrame : public DockingTestFrame
+{
+public:
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nID == customizeCommand && nCode == CN_COMMAND && pHandlerInfo == nullptr)
+        {
+            customiseCommands++;
+            return TRUE;
+        }
+        return DockingTestFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    }
+
+    int customiseCommands = 0;
+};
 
 class MiniFrameToolbarOptionsTest : public ::testing::Test
 {
@@ -55,7 +74,7 @@ protected:
         return toolBar.FindMiniFrameParent();
     }
 
-    DockingTestFrame frame;
+    CustomisingFrame frame;
     CVrxPToolBar toolBar;
 };
 
@@ -93,6 +112,23 @@ TEST_F(MiniFrameToolbarOptionsTest, TheMenuButtonOpensTheToolbarOptions)
     ::GetMenuStringA(hAddRemove, 1, text, sizeof(text), MF_BYPOSITION);
     EXPECT_STREQ("Customize...", text);
     EXPECT_EQ(1, pPopup->MenuBar()->ButtonCount()) << "the popup shows its one item";
+}
+
+// The options menu sends its commands to the floating frame, which has no
+// handler for the customise command: the frame the toolbar floats from
+// carries it out.
+TEST_F(MiniFrameToolbarOptionsTest, TheCustomiseCommandOfTheMenuReachesTheOwnerFrame)
+{
+    CVrxPMiniFrameWnd* pMiniFrame = FloatToolBar(TRUE);
+    ASSERT_NE(nullptr, pMiniFrame);
+    pMiniFrame->OnCaptionButtonClick(CVrxPMiniFrameWnd::hitMenu);
+    CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pPopup);
+    EXPECT_EQ(pMiniFrame, pPopup->Receiver());
+    ASSERT_TRUE(pPopup->PostToCommandReceiver(customizeCommand));
+    pPopup->CloseChain();
+    LetTheInputArrive();
+    EXPECT_EQ(1, frame.customiseCommands);
 }
 
 // The button's pixels as the frame's window shows them.
