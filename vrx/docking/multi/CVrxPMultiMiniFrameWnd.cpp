@@ -280,7 +280,8 @@ void CVrxPMultiMiniFrameWnd::ReleaseHostedBar()
         ShowWindow(SW_HIDE);
 }
 
-// Each pane that docks leaves the tree; the last takes the frame along.
+// Each pane docks back remembering its place in the tree, which waits for
+// it.
 void CVrxPMultiMiniFrameWnd::DockToRecentPlace()
 {
     const HWND hWnd = m_hWnd;
@@ -289,7 +290,7 @@ void CVrxPMultiMiniFrameWnd::DockToRecentPlace()
         if (!::IsWindow(hWnd))
             return;
         if (pPane->GetMiniFrame() == this)
-            pPane->DockPane();
+            DockPaneBack(pPane);
     }
 }
 

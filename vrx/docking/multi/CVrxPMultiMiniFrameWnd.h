@@ -90,7 +90,7 @@ public:
     BOOL ShowsHostedBars() const override { return m_manager.CountVisiblePanes() > 0; }
     // Called by a pane that has left: the tree lets it go.
     void ReleaseHostedBar() override;
-    // Every pane docks where it was docked last.
+    // Every pane docks where it was docked last, remembering its place here.
     void DockToRecentPlace() override;
     // The one visible pane's title; empty while several show their own.
     CString GetCaptionText() const override;

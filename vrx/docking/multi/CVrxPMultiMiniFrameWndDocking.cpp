@@ -121,6 +121,10 @@ int CVrxPMultiMiniFrameWnd::DockHostedBarNow(int nMode, CVrxPDockingControlBar* 
         RememberFloatRect();
     const HWND hWnd = m_hWnd;
     const std::vector<CVrxPDockingControlBar*> panes = GetPanes();
+    // Floated again, each pane comes back to its place here: the frame
+    // waits for them, hidden.
+    for (CVrxPDockingControlBar* pPane : panes)
+        pPane->RememberRecentDockPlace();
     if (nMode == 2)
     {
         // Each pane leaving may end the frame, and a tab group that joins

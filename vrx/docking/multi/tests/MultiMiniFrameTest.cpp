@@ -76,6 +76,25 @@ void Idle(DockingTestFrame& frame)
     LetTheInputArrive();
 }
 
+// A double click as the user gives it, at a screen point.
+void DoubleClick(CPoint point)
+{
+    Play({{InputStep::move, point}, {InputStep::press, point}, {InputStep::release, point},
+          {InputStep::press, point}, {InputStep::release, point}});
+}
+
+// A frame whose panes all docked as a whole waits for them, hidden, listed
+// by its bar manager as the only floating frame.
+void ExpectWaitingHidden(DockingTestFrame& owner, HWND hFrame, const std::string& what)
+{
+    ASSERT_TRUE(::IsWindow(hFrame)) << what;
+    EXPECT_FALSE(::IsWindowVisible(hFrame)) << what;
+    auto* pFrame = dynamic_cast<CVrxPMultiMiniFrameWnd*>(CWnd::FromHandlePermanent(hFrame));
+    ASSERT_NE(nullptr, pFrame) << what;
+    EXPECT_TRUE(pFrame->GetPanes().empty()) << what;
+    EXPECT_EQ(1, owner.GetBarManager().GetMiniFrames().GetCount()) << what;
+}
+
 CVrxPMultiMiniFrameWnd* Layout::FloatThreeInFront()
 {
     frame.SetForegroundWindow();
@@ -384,14 +403,9 @@ TEST_F(MultiMiniFrameTest, APaneDoubleClickedOutComesBackToItsPlaceInTheFrame)
     BOOL bFirst = FALSE;
     CVrxPBarContainer* pNode = pFrame->GetContainerManager().FindContainer(&layout.find, bFirst);
     ASSERT_NE(nullptr, pNode);
-    const auto doubleClick = [](CPoint point) {
-        Play({{InputStep::move, point}, {InputStep::press, point}, {InputStep::release, point},
-              {InputStep::press, point}, {InputStep::release, point}});
-    };
-
     const CRect findCaption = OwnCaption(layout.find);
     ASSERT_GT(findCaption.Height(), 0);
-    doubleClick(CPoint(findCaption.left + 20, findCaption.CenterPoint().y));
+    DoubleClick(CPoint(findCaption.left + 20, findCaption.CenterPoint().y));
     ASSERT_TRUE(layout.find.IsDocked()) << "docked again";
     EXPECT_EQ(2u, pFrame->GetPanes().size());
     EXPECT_EQ(pNode, layout.find.GetDockHistory().floatingEntry.GetContainer()) << "its node is remembered";
@@ -415,7 +429,7 @@ TEST_F(MultiMiniFrameTest, APaneDoubleClickedOutComesBackToItsPlaceInTheFrame)
 
     layout.frame.SetForegroundWindow();
     LetTheInputArrive();
-    doubleClick(realinput::PointOnCaption(layout.find.GetSafeHwnd()));
+    DoubleClick(realinput::PointOnCaption(layout.find.GetSafeHwnd()));
     EXPECT_FALSE(layout.find.IsDocked());
     EXPECT_EQ(pFrame, layout.find.GetMiniFrame());
     EXPECT_EQ(3u, pFrame->GetPanes().size());
@@ -479,9 +493,62 @@ TEST_F(MultiMiniFrameTest, AFrameWithoutTheRememberedNodeLeavesThePaneWhereItIs)
     EXPECT_EQ(2u, pFrame->GetPanes().size());
 }
 
+// Docked as a whole, at a frame side or each back where it was docked, the
+// panes remember their places in the frame: with real input, each pane's
+// docked caption double-clicked brings it back to its place there, and the
+// frame shows them again as they lay.
+TEST_F(MultiMiniFrameTest, ThePanesOfAGroupDockedAsAWholeFloatBackTogether)
+{
+    const struct
+    {
+        const char* what;
+        BOOL bAtFrameSide;
+    } cases[] = {{"docked at a frame side", TRUE}, {"docked back where each was", FALSE}};
+    for (const auto& c : cases)
+    {
+        Layout layout;
+        ASSERT_TRUE(layout.Open());
+        CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThreeInFront();
+        ASSERT_NE(nullptr, pFrame) << c.what;
+        const HWND hFrame = pFrame->GetSafeHwnd();
+        if (c.bAtFrameSide)
+        {
+            PutCursorAtFrameSide(layout.frame.GetBarManager(), layout.frame, CBRS_ALIGN_RIGHT);
+            ASSERT_EQ(0, pFrame->DockHostedBarNow(1, nullptr, 0)) << c.what;
+        }
+        else
+            pFrame->DockToRecentPlace();
+        LetTheInputArrive();
+        ExpectWaitingHidden(layout.frame, hFrame, c.what);
+
+        // The frame shows again where it floated; the user moves it off
+        // the docked captions still to be double-clicked.
+        CRect rectOwner;
+        layout.frame.GetWindowRect(&rectOwner);
+        for (CVrxPDockingControlBar* pPane : {&layout.log, &layout.find, &layout.tools})
+        {
+            ASSERT_TRUE(pPane->IsDocked()) << c.what;
+            layout.frame.SetForegroundWindow();
+            LetTheInputArrive();
+            DoubleClick(realinput::PointOnCaption(pPane->GetSafeHwnd()));
+            EXPECT_EQ(pFrame, pPane->GetMiniFrame()) << c.what;
+            pFrame->SetWindowPos(nullptr, rectOwner.right + 10, rectOwner.top, 0, 0,
+                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        ASSERT_TRUE(::IsWindow(hFrame)) << c.what;
+        EXPECT_TRUE(pFrame->IsWindowVisible()) << c.what;
+        EXPECT_EQ(3u, pFrame->GetPanes().size()) << c.what;
+        const CRect tools = WindowRect(layout.tools);
+        EXPECT_LE(tools.bottom, WindowRect(layout.find).top) << "Find below Tools, " << c.what;
+        EXPECT_LE(tools.right, WindowRect(layout.log).left) << "Log at the right of Tools, " << c.what;
+        ExpectTiled(*pFrame);
+    }
+}
+
 // With real input: a frame showing several panes, dragged by its caption
 // to a frame edge or onto a side marker, docks them all there as it held
-// them (Find below Tools, Log at the right of Tools) and goes.
+// them (Find below Tools, Log at the right of Tools) and waits for them,
+// hidden.
 TEST_F(MultiMiniFrameTest, AFrameOfSeveralPanesDocksAsAWhole)
 {
     using Markers = CVrxPSmartDockingLayout;
@@ -514,7 +581,7 @@ TEST_F(MultiMiniFrameTest, AFrameOfSeveralPanesDocksAsAWhole)
               {InputStep::move, middle}, {InputStep::move, to}, {InputStep::rest, to},
               {InputStep::move, to + CSize(1, 1)}, {InputStep::rest, to}, {InputStep::release, to}});
         CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
-        EXPECT_FALSE(::IsWindow(hFrame)) << "style " << c.dwStyle;
+        ExpectWaitingHidden(layout.frame, hFrame, "style " + std::to_string(c.dwStyle));
         for (CVrxPDockingControlBar* pPane : {&layout.tools, &layout.find, &layout.log})
         {
             EXPECT_TRUE(pPane->IsDocked()) << "style " << c.dwStyle;
@@ -523,7 +590,6 @@ TEST_F(MultiMiniFrameTest, AFrameOfSeveralPanesDocksAsAWhole)
         const CRect tools = WindowRect(layout.tools);
         EXPECT_LE(tools.bottom, WindowRect(layout.find).top) << "Find below Tools, style " << c.dwStyle;
         EXPECT_LE(tools.right, WindowRect(layout.log).left) << "Log at the right of Tools, style " << c.dwStyle;
-        EXPECT_EQ(0, layout.frame.GetBarManager().GetMiniFrames().GetCount());
     }
 }
 
@@ -562,7 +628,7 @@ TEST_F(MultiMiniFrameTest, EscDuringTheDragOfAFrameOfSeveralDocksEachPaneBackWhe
             EXPECT_EQ(3u, pFrame->GetPanes().size()) << c.name;
             continue;
         }
-        EXPECT_FALSE(::IsWindow(hFrame)) << c.name;
+        ExpectWaitingHidden(layout.frame, hFrame, c.name);
         const struct
         {
             CVrxPDockingControlBar* pPane;
@@ -798,8 +864,8 @@ TEST_F(MultiMiniFrameTest, PanesClosedInTheFrameStayClosedAfterARestart)
 
 // With real input: a floating pane dragged by its frame's caption onto the
 // body of another floating pane joins it on the side nearest the drop; onto
-// the other frame's caption it only moves; the joined frame comes apart as
-// its panes dock again.
+// the other frame's caption it only moves; the joined frame waits, hidden,
+// as its panes dock again.
 TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
 {
     Layout layout;
@@ -834,7 +900,7 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
     ExpectTiled(*pJoined);
     const HWND hJoined = pJoined->GetSafeHwnd();
     pJoined->DockToRecentPlace();
-    EXPECT_FALSE(::IsWindow(hJoined));
+    ExpectWaitingHidden(layout.frame, hJoined, "docked again");
     EXPECT_TRUE(layout.tools.IsDocked());
     EXPECT_TRUE(layout.log.IsDocked());
 }
@@ -938,7 +1004,7 @@ void MakeUnevenSplits(CVrxPMultiMiniFrameWnd& frame, Layout& layout)
 } // namespace
 
 // A frame docked as a whole at a frame side keeps the shares its splits
-// had, and the frame goes. A hidden pane stays in the floating frame, which
+// had, and the frame waits for its panes, hidden. A hidden pane stays in the floating frame, which
 // hides and keeps the pane's place there: shown, it floats where the group
 // floated.
 TEST_F(MultiMiniFrameTest, AGroupDockedAsAWholeKeepsItsSharesAndLeavesItsHiddenPanesFloating)
@@ -973,11 +1039,10 @@ TEST_F(MultiMiniFrameTest, AGroupDockedAsAWholeKeepsItsSharesAndLeavesItsHiddenP
         EXPECT_LE(WindowRect(layout.tools).bottom, WindowRect(layout.find).top) << what;
         if (!bHideLog)
         {
-            EXPECT_FALSE(::IsWindow(hFrame));
+            ExpectWaitingHidden(layout.frame, hFrame, what);
             EXPECT_EQ(DWORD(CBRS_ALIGN_RIGHT), layout.log.GetDockSide());
             EXPECT_NEAR(nToolsBesideLog, ShareOf(layout.tools, layout.log, FALSE), kShareSlack);
             EXPECT_LE(WindowRect(layout.tools).right, WindowRect(layout.log).left);
-            EXPECT_EQ(0, layout.frame.GetBarManager().GetMiniFrames().GetCount());
             continue;
         }
         ASSERT_TRUE(::IsWindow(hFrame)) << "the frame keeps the hidden pane";
@@ -1037,7 +1102,7 @@ TEST_F(MultiMiniFrameTest, AGroupAtTheInnerEdgeDocksOutsideThePanesOfThatSide)
 // A frame of several panes asked to dock beside a docked pane joins that
 // pane's tree at the side the cursor names, as it lay; asked to join a
 // pane's tabs, every pane becomes a tab of its group. Either way the frame
-// goes.
+// waits for its panes, hidden.
 TEST_F(MultiMiniFrameTest, AGroupDocksBesideADockedPaneOrIntoItsTabs)
 {
     const struct
@@ -1063,8 +1128,7 @@ TEST_F(MultiMiniFrameTest, AGroupDocksBesideADockedPaneOrIntoItsTabs)
         EXPECT_EQ(1, pFrame->DockHostedBarNow(0, &layout.tools, 0)) << "mode 0 is no request";
         ASSERT_EQ(0, pFrame->DockHostedBarNow(c.nMode, &layout.tools, 0)) << what;
 
-        EXPECT_FALSE(::IsWindow(hFrame)) << what;
-        EXPECT_EQ(0, layout.frame.GetBarManager().GetMiniFrames().GetCount()) << what;
+        ExpectWaitingHidden(layout.frame, hFrame, what);
         if (c.nMode == 2)
         {
             CVrxPBaseTabbedBar* pGroup = layout.tools.GetTabbedBar();
@@ -1112,7 +1176,9 @@ TEST_F(MultiMiniFrameTest, AClosedTabGroupJoiningAPanesTabsKeepsItsTabsClosed)
 
     ASSERT_EQ(0, pFrame->DockHostedBarNow(2, &layout.tools, 0));
 
-    EXPECT_FALSE(::IsWindow(hFrame));
+    // The group that joined is gone; its tabs remember its place in the
+    // frame, which waits for them.
+    ExpectWaitingHidden(layout.frame, hFrame, "joined as tabs");
     CVrxPBaseTabbedBar* pGroup = layout.tools.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     ASSERT_EQ(3, pGroup->GetTabCount());
