@@ -157,6 +157,9 @@ TYPED_TEST(FrameSlotsTest, AFloatingToolbarFollowsTheApplicationAndTheIdleUpdate
         this->frame.SendMessage(WM_ACTIVATEAPP, static_cast<WPARAM>(step.active), 0);
         EXPECT_EQ(step.shown, ::IsWindowVisible(hMiniFrame)) << "application active: " << step.active;
     }
+    // The frame's idle update reaches the floating frame, which passes it on
+    // to its bar: the button no one handles goes disabled.
+    ASSERT_EQ(0u, this->bar.ButtonAt(0)->style & CVrxPToolbarButton::styleDisabled);
     int nIdleUpdates = 0;
     {
         const SentMessageCounter counter(hMiniFrame, WM_IDLEUPDATECMDUI);
@@ -164,6 +167,7 @@ TYPED_TEST(FrameSlotsTest, AFloatingToolbarFollowsTheApplicationAndTheIdleUpdate
         nIdleUpdates = counter.Count();
     }
     EXPECT_GE(nIdleUpdates, 1);
+    EXPECT_NE(0u, this->bar.ButtonAt(0)->style & CVrxPToolbarButton::styleDisabled);
     // The bar is the test's: the floating frame lets go of it before it goes.
     this->bar.SetParent(&this->frame);
     pMiniFrame->ReleaseHostedBar();
@@ -301,18 +305,33 @@ TYPED_TEST(FrameSlotsTest, TheFrameMayKeepAPaneOrAFloatingFrameOpen)
     pane.DestroyWindow();
 }
 
+// Docked or floating, a toolbar's button takes its tooltip from the frame
+// when the frame gives one.
 TYPED_TEST(FrameSlotsTest, TheFrameMayGiveAToolbarButtonsTooltip)
 {
-    const CPoint point = this->bar.ButtonAt(0)->rect.CenterPoint();
-    for (const char* supplied : {"From the frame", ""})
+    for (const BOOL bFloating : {FALSE, TRUE})
     {
-        this->frame.suppliedTooltip = supplied;
-        TOOLINFO info = {};
-        info.cbSize = TTTOOLINFOA_V2_SIZE;
-        EXPECT_EQ(100, this->bar.OnToolHitTest(point, &info));
-        EXPECT_STREQ(*supplied != '\0' ? supplied : "Open", info.lpszText);
-        free(info.lpszText);
+        const char* const what = bFloating ? "floating" : "docked";
+        if (bFloating)
+        {
+            ASSERT_TRUE(this->bar.FloatBar(CRect(300, 300, 0, 0), CVrxPControlBar::dockByWindowMenu, TRUE));
+            ASSERT_NE(nullptr, this->bar.FindMiniFrameParent());
+        }
+        const CPoint point = this->bar.ButtonAt(0)->rect.CenterPoint();
+        for (const char* supplied : {"From the frame", ""})
+        {
+            this->frame.suppliedTooltip = supplied;
+            TOOLINFO info = {};
+            info.cbSize = TTTOOLINFOA_V2_SIZE;
+            EXPECT_EQ(100, this->bar.OnToolHitTest(point, &info)) << what;
+            EXPECT_STREQ(*supplied != '\0' ? supplied : "Open", info.lpszText) << what;
+            free(info.lpszText);
+        }
     }
+    // The bar is the test's: the floating frame lets go of it before it goes.
+    CVrxPMiniFrameWnd* pMiniFrame = this->bar.FindMiniFrameParent();
+    this->bar.SetParent(&this->frame);
+    pMiniFrame->ReleaseHostedBar();
 }
 
 TYPED_TEST(FrameSlotsTest, TheFrameMayDrawTheImageOfAMenuItemWithoutOne)

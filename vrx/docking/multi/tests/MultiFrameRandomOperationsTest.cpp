@@ -129,12 +129,19 @@ std::string CheckInvariants(Panes& layout)
         const CVrxPMultiMiniFrameWnd* pMulti = dynamic_cast<const CVrxPMultiMiniFrameWnd*>(frames.GetNext(pos));
         if (pMulti == nullptr)
             continue;
+        // A tab group remembers its place for its tabs.
         const auto remembers = [pMulti](const std::unique_ptr<CVrxPDockingControlBar>& pPane) {
-            const CVrxPBarContainer* pNode = pPane->GetDockHistory().floatingEntry.GetContainer();
-            return pNode != nullptr && pNode->GetManager() == &pMulti->GetContainerManager();
+            for (const CVrxPDockingControlBar* pBar : {static_cast<CVrxPDockingControlBar*>(pPane.get()),
+                                                       static_cast<CVrxPDockingControlBar*>(pPane->GetTabbedBar())})
+            {
+                const CVrxPBarContainer* pNode = pBar != nullptr ? pBar->GetDockHistory().floatingEntry.GetContainer() : nullptr;
+                if (pNode != nullptr && pNode->GetManager() == &pMulti->GetContainerManager())
+                    return true;
+            }
+            return false;
         };
         if (pMulti->GetPanes().empty() && std::none_of(layout.panes.begin(), layout.panes.end(), remembers))
-            fault << "an empty multi-pane frame stays that no pane remembers; ";
+            fault << "an empty multi-pane frame stays that no pane or tab group remembers; ";
         std::vector<const CVrxPDockingControlBar*> shown;
         for (CVrxPDockingControlBar* pPane : pMulti->GetPanes())
             if ((pPane->GetStyle() & WS_VISIBLE) != 0)
