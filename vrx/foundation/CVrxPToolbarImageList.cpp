@@ -4,6 +4,7 @@
 #include "core/CException.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/CVrxPStripStore.h"
 #include "foundation/VrxPEntryPoint.h"
 #include "foundation/VrxPImageBitmaps.h"
 #include "foundation/VrxPNoColor.h"
@@ -215,20 +216,45 @@ void CVrxPToolbarImageList::PrepareLoadedBitmap(HBITMAP& hBitmap, int nBitsPerPi
         VrxPRecolorBitmap(hBitmap, FALSE, VrxPNoColor, VrxPNoColor);
 }
 
+// A reload after a colour change always loads: the strips kept were
+// prepared for the colours before it.
+HBITMAP CVrxPToolbarImageList::PreparedResourceBitmap(UINT nResourceId, HINSTANCE hModule, BOOL bReloading) const
+{
+    const BOOL bStore = m_bUseStripStore && !bReloading;
+    CVrxPStripStore::Key key;
+    if (bStore)
+    {
+        key.hModule = hModule != NULL ? hModule : AfxFindResourceHandle(MAKEINTRESOURCE(nResourceId), RT_BITMAP);
+        key.nResourceId = nResourceId;
+        key.bPremultiplyOnlyWhenNeeded = m_bPremultiplyOnlyWhenNeeded;
+        key.bMapButtonColors = m_bMapButtonColors;
+        if (HBITMAP hKept = CVrxPStripStore::Global().CopyOf(key))
+            return hKept;
+    }
+    HBITMAP hBitmap = LoadResourceBitmap(nResourceId, hModule, bReloading);
+    const int nBitsPerPixel = hBitmap != NULL ? BitmapBitsPerPixel(hBitmap) : 0;
+    if (nBitsPerPixel == 0)
+    {
+        if (hBitmap != NULL)
+            DeleteObject(hBitmap);
+        return NULL;
+    }
+    PrepareLoadedBitmap(hBitmap, nBitsPerPixel, FALSE);
+    if (bStore)
+        CVrxPStripStore::Global().Keep(key, hBitmap);
+    return hBitmap;
+}
+
 BOOL CVrxPToolbarImageList::LoadFromResource(UINT nResourceId, HINSTANCE hModule, BOOL bAdd)
 {
     if (m_bBorrowed)
         return FALSE;
     if (bAdd && m_resourceIds.Find(nResourceId) != NULL)
         return TRUE;
-    HBITMAP hBitmap = LoadResourceBitmap(nResourceId, hModule, FALSE);
-    const int nBitsPerPixel = hBitmap != NULL ? BitmapBitsPerPixel(hBitmap) : 0;
-    if (nBitsPerPixel == 0)
-    {
-        if (hBitmap != NULL)
-            DeleteObject(hBitmap);
+    HBITMAP hBitmap = PreparedResourceBitmap(nResourceId, hModule, FALSE);
+    if (hBitmap == NULL)
         return FALSE;
-    }
+    const int nBitsPerPixel = BitmapBitsPerPixel(hBitmap);
     if (!bAdd)
     {
         DeleteStrip();
@@ -236,7 +262,6 @@ BOOL CVrxPToolbarImageList::LoadFromResource(UINT nResourceId, HINSTANCE hModule
         m_resourceModules.RemoveAll();
         m_firstIndexByResource.RemoveAll();
     }
-    PrepareLoadedBitmap(hBitmap, nBitsPerPixel, FALSE);
     m_nBitsPerPixel = std::max(m_nBitsPerPixel, nBitsPerPixel);
     if (bAdd)
     {
@@ -310,16 +335,12 @@ BOOL CVrxPToolbarImageList::ReloadImages()
             int nFirst = 0;
             if (!m_firstIndexByResource.Lookup(nResourceId, nFirst))
                 continue;
-            HBITMAP hBitmap = LoadResourceBitmap(nResourceId, hModule, TRUE);
-            const int nBitsPerPixel = hBitmap != NULL ? BitmapBitsPerPixel(hBitmap) : 0;
-            if (nBitsPerPixel == 0)
+            HBITMAP hBitmap = PreparedResourceBitmap(nResourceId, hModule, TRUE);
+            if (hBitmap == NULL)
             {
-                if (hBitmap != NULL)
-                    DeleteObject(hBitmap);
                 bReloaded = FALSE;
                 continue;
             }
-            PrepareLoadedBitmap(hBitmap, nBitsPerPixel, FALSE);
             if (s_bRightToLeft)
                 VrxPMirrorImagesHorizontally(hBitmap, m_nImageWidth);
             VrxPCopyBitmapInto(m_hStrip, nFirst * m_nImageWidth, 0, hBitmap);

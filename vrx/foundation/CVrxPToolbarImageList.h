@@ -127,6 +127,9 @@ public:
     void SetMapButtonColors(BOOL bMap) { m_bMapButtonColors = bMap; }
     void SetFadeAllDepths(BOOL bAll) { m_bFadeAllDepths = bAll; }
     void SetPremultiplyOnlyWhenNeeded(BOOL bOnlyWhenNeeded) { m_bPremultiplyOnlyWhenNeeded = bOnlyWhenNeeded; }
+    // Strips from resources come through the process's strip store: for the
+    // lists a look loads from the same resources every time it is made.
+    void SetUseStripStore(BOOL bUse) { m_bUseStripStore = bUse; }
     void SetUseMask(BOOL bUseMask) { m_bUseMask = bUseMask; }
     // The index of the first image that a resource added, or -1.
     int FirstIndexOfResource(UINT nResourceId) const;
@@ -161,6 +164,8 @@ private:
     void RebuildDerivedImages();
     void DeleteStrip();
     HBITMAP LoadResourceBitmap(UINT nResourceId, HINSTANCE hModule, BOOL bReloading) const;
+    // NULL when the resource is missing or unreadable.
+    HBITMAP PreparedResourceBitmap(UINT nResourceId, HINSTANCE hModule, BOOL bReloading) const;
     void PrepareLoadedBitmap(HBITMAP& hBitmap, int nBitsPerPixel, BOOL bLoadedFromFile) const;
     // -1 when images are blended with per-pixel alpha, else the transparent
     // colour.
@@ -205,4 +210,5 @@ private:
     CRect m_rectSource;
     BOOL m_bPremultiplyOnlyWhenNeeded = FALSE;
     BOOL m_bUseMask = TRUE;
+    BOOL m_bUseStripStore = FALSE;
 };

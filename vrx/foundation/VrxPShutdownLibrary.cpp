@@ -4,6 +4,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/CVrxPStripStore.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -17,4 +18,5 @@ void VrxPShutdownLibrary()
     CVrxPCommandManager::Get().Clear();
     CVrxPKeyboardManager::ReleaseTables();
     CVrxPVisualManager::DestroyInstance(TRUE);
+    CVrxPStripStore::Global().DropAll();
 }

@@ -45,6 +45,7 @@ BOOL CVrxPControlRenderer::Create(const CVrxPRendererInfo& info, BOOL bFlipVerti
     m_images.SetImageSize(part.Size());
     m_images.SetPremultiplyOnlyWhenNeeded(m_info.premultiplyCheck);
     m_images.SetMapButtonColors(FALSE);
+    m_images.SetUseStripStore(TRUE);
     if (!m_images.LoadFromResource(static_cast<UINT>(m_info.bitmapId)))
     {
         // A renderer that cannot draw must not look created.

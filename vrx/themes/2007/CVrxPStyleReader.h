@@ -23,6 +23,9 @@ public:
 
     // The text of a resource, bounded by the resource's size.
     BOOL LoadFromResource(UINT nId, LPCTSTR lpszType);
+    // Where the text last loaded from a resource lies in its module: another
+    // place is another style.
+    const void* GetResourceText() const { return m_pResourceText; }
 
     BOOL ExtractTag(LPCTSTR lpszName, CString& value, BOOL bUnescape = FALSE);
     // The element's content as the text of another reader.
@@ -63,4 +66,5 @@ private:
     static BOOL ClearTypeQualityAvailable();
 
     CString m_text;
+    const void* m_pResourceText = nullptr;
 };

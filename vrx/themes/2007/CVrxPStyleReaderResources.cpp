@@ -23,6 +23,7 @@ BOOL CVrxPStyleReader::LoadFromResource(UINT nId, LPCTSTR lpszType)
     while (nLength < nSize && pText[nLength] != '\0')
         nLength++;
     m_text = CString(pText, static_cast<int>(nLength));
+    m_pResourceText = pText;
     return TRUE;
 }
 
@@ -52,6 +53,7 @@ BOOL CVrxPStyleReader::ParseImageList(const CString& text, CVrxPToolbarImageList
     if (!reader.ReadSize("SIZE", size) || (size.cx == 0 && size.cy == 0))
         return FALSE;
     images.SetImageSize(CSize(size));
+    images.SetUseStripStore(TRUE);
     images.LoadFromResource(nBitmapId);
     COLORREF transparent = 0;
     if (reader.ReadColor("TRANSPARENT", transparent))

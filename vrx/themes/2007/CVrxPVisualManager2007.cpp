@@ -2,6 +2,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/CVrxPStripStore.h"
 #include "gdi/CFont.h"
 #include "themes/2007/CVrxPStyleReader.h"
 #include "themes/VrxPGlobalColorsKeeper.h"
@@ -165,6 +166,7 @@ void CVrxPVisualManager2007::ReloadPalette()
     CVrxPStyleReader style;
     if (!style.LoadFromResource(styleResourceId, styleResourceType))
         return;
+    CVrxPStripStore::Global().KeepForStyle(style.GetResourceText());
     CString text;
     style.SetText(style.ExtractTag("STYLE", text) ? static_cast<LPCTSTR>(text) : "");
 
@@ -277,6 +279,7 @@ void CVrxPVisualManager2007::ReadCaptionButtons(CVrxPStyleReader& caption)
             {
                 glyphs[k]->RemoveAllImages();
                 glyphs[k]->SetImageSize(CSize(sizeIcon));
+                glyphs[k]->SetUseStripStore(TRUE);
                 glyphs[k]->LoadFromResource(ids[k]);
             }
         }
