@@ -9,6 +9,10 @@
 namespace
 {
 const char plainClass[] = "BareRestoreWindow";
+// The window styles, not the control styles of the original's class.
+const DWORD windowStyles = 0xFFFF0000;
+const DWORD windowExStyles = WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW;
+BareRestoreReference* s_pRecording = nullptr;
 
 void RegisterPlainClass()
 {
@@ -24,6 +28,47 @@ void RegisterPlainClass()
     ::RegisterClass(&windowClass);
 }
 } // namespace
+
+void BareRestoreReference::RecordBefore(HWND hFrame)
+{
+    m_before = Snapshot(hFrame);
+    m_changes.clear();
+    s_pRecording = this;
+    m_hRecorder = ::SetWindowsHookEx(WH_CBT, RecordChange, NULL, ::GetCurrentThreadId());
+}
+
+void BareRestoreReference::RecordAfter(HWND hFrame)
+{
+    if (m_hRecorder != NULL)
+        ::UnhookWindowsHookEx(m_hRecorder);
+    m_hRecorder = NULL;
+    s_pRecording = nullptr;
+    m_after = Snapshot(hFrame);
+}
+
+LRESULT CALLBACK BareRestoreReference::RecordChange(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (s_pRecording != nullptr && (nCode == HCBT_CREATEWND || nCode == HCBT_DESTROYWND))
+    {
+        Change change;
+        change.made = nCode == HCBT_CREATEWND;
+        change.original = reinterpret_cast<HWND>(wParam);
+        if (change.made)
+        {
+            const CREATESTRUCT& create = *reinterpret_cast<CBT_CREATEWND*>(lParam)->lpcs;
+            change.parent = create.hwndParent;
+            const int x = create.x == CW_USEDEFAULT ? 0 : create.x;
+            const int y = create.y == CW_USEDEFAULT ? 0 : create.y;
+            const int cx = create.cx == CW_USEDEFAULT ? 0 : create.cx;
+            const int cy = create.cy == CW_USEDEFAULT ? 0 : create.cy;
+            change.rect = {x, y, x + cx, y + cy};
+            change.style = static_cast<DWORD>(create.style) & windowStyles;
+            change.exStyle = create.dwExStyle & windowExStyles;
+        }
+        s_pRecording->m_changes.push_back(change);
+    }
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
 
 std::vector<BareRestoreReference::Window> BareRestoreReference::Snapshot(HWND hFrame)
 {
@@ -43,10 +88,8 @@ void BareRestoreReference::AddWindow(HWND hWnd, int nParent, std::vector<Window>
     ::GetWindowRect(hWnd, &window.rect);
     if (nParent >= 0)
         ::MapWindowPoints(NULL, windows[size_t(nParent)].original, reinterpret_cast<POINT*>(&window.rect), 2);
-    // The window styles, not the control styles of the original's class.
-    window.style = static_cast<DWORD>(::GetWindowLongPtr(hWnd, GWL_STYLE)) & 0xFFFF0000;
-    window.exStyle = static_cast<DWORD>(::GetWindowLongPtr(hWnd, GWL_EXSTYLE)) &
-                     (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE | WS_EX_WINDOWEDGE | WS_EX_TOOLWINDOW);
+    window.style = static_cast<DWORD>(::GetWindowLongPtr(hWnd, GWL_STYLE)) & windowStyles;
+    window.exStyle = static_cast<DWORD>(::GetWindowLongPtr(hWnd, GWL_EXSTYLE)) & windowExStyles;
     windows.push_back(window);
     const int nSelf = static_cast<int>(windows.size()) - 1;
     for (HWND hChild = ::GetWindow(hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
@@ -81,14 +124,29 @@ bool BareRestoreReference::MakeBefore()
 
 void BareRestoreReference::Restore(UINT nRepaintFlags)
 {
-    // Made, or given their new parent, parents first.
+    const HWND hFramePlain = m_plainOf[m_before.front().original];
+    // The windows as the restore made and destroyed them, in its order.
+    std::map<HWND, HWND> plainOf = m_plainOf;
+    for (const Change& change : m_changes)
+    {
+        const auto parent = plainOf.find(change.parent);
+        if (change.made)
+            plainOf[change.original] = MakePlain(change.exStyle, change.style, change.rect,
+                                                 parent != plainOf.end() ? parent->second : hFramePlain);
+        else if (plainOf.count(change.original) != 0)
+        {
+            ::DestroyWindow(plainOf[change.original]);
+            plainOf.erase(change.original);
+        }
+    }
+    // Made where the restore made none, or given their new parent, parents first.
     std::vector<HWND> plain(m_after.size(), NULL);
     for (size_t i = 0; i < m_after.size(); i++)
     {
         const Window& window = m_after[i];
-        const HWND hParent = window.parent >= 0 ? plain[size_t(window.parent)] : i == 0 ? NULL : plain.front();
-        const auto known = m_plainOf.find(window.original);
-        if (known == m_plainOf.end())
+        const HWND hParent = window.parent >= 0 ? plain[size_t(window.parent)] : i == 0 ? NULL : hFramePlain;
+        const auto known = plainOf.find(window.original);
+        if (known == plainOf.end() || !::IsWindow(known->second))
             plain[i] = MakePlain(window.exStyle, window.style, window.rect, hParent);
         else
         {
@@ -97,14 +155,14 @@ void BareRestoreReference::Restore(UINT nRepaintFlags)
                 ::SetParent(plain[i], hParent);
         }
     }
-    // The windows kept whose place or visibility changed, one batch per parent.
+    // The windows whose place or visibility changed, one batch per parent.
     for (int nParent = -1; nParent < static_cast<int>(m_after.size()); nParent++)
     {
         HDWP hdwp = NULL;
         for (size_t i = 0; i < m_after.size(); i++)
         {
             const Window& window = m_after[i];
-            if (window.parent != nParent || m_plainOf.count(window.original) == 0 || plain[i] == NULL)
+            if (window.parent != nParent || plain[i] == NULL)
                 continue;
             RECT rect = {};
             ::GetWindowRect(plain[i], &rect);
@@ -124,7 +182,7 @@ void BareRestoreReference::Restore(UINT nRepaintFlags)
         if (hdwp != NULL)
             ::EndDeferWindowPos(hdwp);
     }
-    // Those the restore destroyed, children before their parents.
+    // Those gone with a parent the restore destroyed, children before their parents.
     std::set<HWND> kept;
     for (const Window& window : m_after)
         kept.insert(window.original);
@@ -134,7 +192,7 @@ void BareRestoreReference::Restore(UINT nRepaintFlags)
         if (kept.count(m_before[i].original) == 0 && ::IsWindow(hPlain))
             ::DestroyWindow(hPlain);
     }
-    ::RedrawWindow(plain.front(), nullptr, nullptr, nRepaintFlags);
+    ::RedrawWindow(hFramePlain, nullptr, nullptr, nRepaintFlags);
 }
 
 void BareRestoreReference::DestroyAll()
