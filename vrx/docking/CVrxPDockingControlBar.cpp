@@ -546,6 +546,11 @@ BOOL CVrxPDockingControlBar::OnAfterReparent(CWnd* pOldParent)
 
 void CVrxPDockingControlBar::OnAfterDock(CVrxPBaseControlBar*, const CRect*, int)
 {
+    // Only while the user works in the frame (a floating frame the pane
+    // left has handed it the activation): a dock must not take the user out
+    // of a dialog, nor bring the application in front of another program.
+    if (!applyingState && ::GetActiveWindow() == GetTopLevelParent()->GetSafeHwnd())
+        SetFocus();
     if (GetDockingStyle() == CVrxPFrameBarManager::moveAtOnceStyle)
     {
         ::GetCursorPos(&grabOffset);

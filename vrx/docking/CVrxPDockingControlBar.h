@@ -91,10 +91,10 @@ public:
                          BOOL bBeforeFloatable) override;
     // Leaves its default slider and the frame's bar list.
     void DetachFromSite(BOOL bNoLayout) override;
-    // Just docked: in the move-at-once style the cursor becomes the pane's
-    // grab point, and it is no longer looked up as a floating bar. The
-    // focus stays where it is: taken here, the next drag's docking
-    // highlight mostly stayed off the screen under Wine.
+    // Just docked: the pane takes the focus while its frame is the active
+    // window and no saved layout is being applied; in the move-at-once style
+    // the cursor becomes its grab point, and it is no longer looked up as a
+    // floating bar.
     void OnAfterDock(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod) override;
     // Docked in pOther's default slider, on pOther's dwAlignment side;
     // without an alignment, on the side of pOther that pRect (screen) lies

@@ -18,7 +18,6 @@ BOOL CVrxPDockHighlightWnd::Create(CWnd* pFrame)
     m_bCaptionColored = CVrxPSmartDockingOptions::Get().m_bCaptionColoredHighlight;
     const CVrxPGlobals& globals = VrxPGlobals();
     m_bLayered = globals.layeredWindowsAvailable && globals.bitsPerPixel > 8;
-    // Not topmost: the markers stay above it.
     DWORD dwExStyle = WS_EX_TOOLWINDOW;
     if (m_bLayered)
         dwExStyle |= WS_EX_LAYERED;
@@ -29,29 +28,30 @@ BOOL CVrxPDockHighlightWnd::Create(CWnd* pFrame)
     return TRUE;
 }
 
-void CVrxPDockHighlightWnd::ShowRect(const CRect& rect)
+BOOL CVrxPDockHighlightWnd::ShowRect(const CRect& rect)
 {
     if (m_bShown && rect == m_rect && m_rectTab.IsRectEmpty())
-        return;
+        return FALSE;
     ShowWindow(SW_HIDE);
     if (!m_rectTab.IsRectEmpty())
         SetWindowRgn(NULL, FALSE);
     m_rectTab.SetRectEmpty();
     m_rect = rect;
-    SetWindowPos(&CWnd::wndTop, rect.left, rect.top, rect.Width(), rect.Height(),
+    SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(),
                  SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOREDRAW);
     m_bShown = TRUE;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return TRUE;
 }
 
-void CVrxPDockHighlightWnd::ShowTabShape(const CRect& rectMain, const CRect& rectTabInMain)
+BOOL CVrxPDockHighlightWnd::ShowTabShape(const CRect& rectMain, const CRect& rectTabInMain)
 {
     CRect rectTab = rectTabInMain;
     rectTab.OffsetRect(rectMain.left, rectMain.top);
     CRect rectAll;
     rectAll.UnionRect(&rectMain, &rectTab);
     if (m_bShown && rectAll == m_rect && rectTab == m_rectTab)
-        return;
+        return FALSE;
     ShowWindow(SW_HIDE);
     m_rect = rectAll;
     m_rectTab = rectTab;
@@ -63,10 +63,11 @@ void CVrxPDockHighlightWnd::ShowTabShape(const CRect& rectMain, const CRect& rec
     ::DeleteObject(hTab);
     // The window owns the region from here on.
     SetWindowRgn(hRegion, FALSE);
-    SetWindowPos(&CWnd::wndTop, rectAll.left, rectAll.top, rectAll.Width(), rectAll.Height(),
+    SetWindowPos(&CWnd::wndTopMost, rectAll.left, rectAll.top, rectAll.Width(), rectAll.Height(),
                  SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOREDRAW);
     m_bShown = TRUE;
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return TRUE;
 }
 
 void CVrxPDockHighlightWnd::HideHighlight()

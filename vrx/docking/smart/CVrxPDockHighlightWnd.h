@@ -14,10 +14,15 @@ public:
 
     CVrxPDockHighlightWnd() = default;
     BOOL Create(CWnd* pFrame);
-    void ShowRect(const CRect& rect);
+    // Each show puts the window on top of all others (the guide lifts its
+    // markers above it again): Wine without a window manager brings the
+    // frame over its owned windows on the screen when it takes the focus,
+    // and moves a window shown up on the screen only when it is the
+    // uppermost. TRUE when it was shown anew or moved.
+    BOOL ShowRect(const CRect& rect);
     // A body (screen) with a tab, given from the body's top-left corner:
     // the window covers both, its region only their union.
-    void ShowTabShape(const CRect& rectMain, const CRect& rectTabInMain);
+    BOOL ShowTabShape(const CRect& rectMain, const CRect& rectTabInMain);
     void HideHighlight();
     BOOL IsShown() const { return m_bShown; }
     BOOL IsTabbed() const { return !m_rectTab.IsRectEmpty(); }

@@ -169,8 +169,8 @@ void CVrxPSmartDockingGuide::ShowMarkers(BOOL bShow)
 
 void CVrxPSmartDockingGuide::ShowHighlight(const CRect& rect)
 {
-    if (m_bShown && m_nMarker != Layout::none && !rect.IsRectEmpty())
-        m_highlight.ShowRect(rect);
+    if (m_bShown && m_nMarker != Layout::none && !rect.IsRectEmpty() && m_highlight.ShowRect(rect))
+        LiftMarkers();
 }
 
 void CVrxPSmartDockingGuide::ShowTabbedHighlight(const CRect& rectMain, const CRect& rectTab)
@@ -179,7 +179,18 @@ void CVrxPSmartDockingGuide::ShowTabbedHighlight(const CRect& rectMain, const CR
         return;
     CRect rectTabInMain = rectTab;
     rectTabInMain.OffsetRect(-rectMain.left, -rectMain.top);
-    m_highlight.ShowTabShape(rectMain, rectTabInMain);
+    if (m_highlight.ShowTabShape(rectMain, rectTabInMain))
+        LiftMarkers();
+}
+
+void CVrxPSmartDockingGuide::LiftMarkers()
+{
+    CWnd* windows[] = {&GetSideMarkerWnd(Layout::sideLeft), &GetSideMarkerWnd(Layout::sideRight),
+                       &GetSideMarkerWnd(Layout::sideTop), &GetSideMarkerWnd(Layout::sideBottom),
+                       &GetCentralGroupWnd()};
+    for (CWnd* pWnd : windows)
+        if (pWnd->GetSafeHwnd() != NULL && pWnd->IsWindowVisible())
+            pWnd->SetWindowPos(&CWnd::wndTopMost, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void CVrxPSmartDockingGuide::HideHighlight()

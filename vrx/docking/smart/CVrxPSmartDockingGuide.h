@@ -60,6 +60,8 @@ private:
     static constexpr int sideCount = 4;
 
     void PlaceSideMarkers();
+    // Back above the highlight, which each show puts on top.
+    void LiftMarkers();
     void EnableGroupMarkers(DWORD dwSides, BOOL bRedraw);
 
     BOOL m_bShown = FALSE;

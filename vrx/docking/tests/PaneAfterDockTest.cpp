@@ -1,7 +1,8 @@
 // What every way of docking a pane does once it is docked: in the
-// move-at-once style the cursor becomes its grab point, and it is no longer
-// found as a floating bar. Docking that fails for want of a slider
-// or a tab group leaves the panes and the window-update lock as they were.
+// move-at-once style the cursor becomes its grab point, it takes the focus
+// in the active frame, and it is no longer found as a floating bar. Docking
+// that fails for want of a slider or a tab group leaves the panes and the
+// window-update lock as they were.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -97,6 +98,81 @@ TEST_F(PaneAfterDockTest, EveryDockInTheMoveAtOnceStyleTakesTheCursorAsTheGrabPo
                   pPane->GetGrabOffset());
         EXPECT_EQ(nullptr, CVrxPMiniFrameWnd::FindFloatingBarById(pPane->GetDlgCtrlID()));
     }
+}
+
+// A dock gives the pane the focus while its frame, or the floating frame it
+// leaves, is the active window. With a window of its own active (a dialog
+// the frame owns) or an unrelated one, or while a saved layout is applied,
+// the focus and the active window stay as they were: a dock never takes
+// the user out of a dialog or brings the frame in front of another program.
+TEST_F(PaneAfterDockTest, EveryDockGivesThePaneTheFocusOnlyWhileItsFrameIsActive)
+{
+    CWnd unrelated;
+    ASSERT_TRUE(unrelated.CreateEx(0, "STATIC", "unrelated", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                   CRect(700, 100, 900, 300), nullptr, 0));
+    CWnd owned;
+    ASSERT_TRUE(
+        owned.CreateEx(0, "STATIC", "owned", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(700, 400, 900, 500), &frame, 0));
+    enum class While
+    {
+        frameActive,
+        floatingFrameActive,
+        ownedWindowActive,
+        unrelatedWindowActive,
+        applyingState,
+    };
+    const struct
+    {
+        Dock how;
+        While when;
+        const char* name;
+    } cases[] = {
+        {Dock::frameSide, While::frameActive, "at a frame side"},
+        {Dock::besidePane, While::frameActive, "beside a pane"},
+        {Dock::intoTabs, While::frameActive, "as a tab"},
+        {Dock::frameSide, While::floatingFrameActive, "at a frame side from its active floating frame"},
+        {Dock::intoTabs, While::floatingFrameActive, "as a tab from its active floating frame"},
+        {Dock::besidePane, While::ownedWindowActive, "beside a pane, a dialog of the frame active"},
+        {Dock::frameSide, While::unrelatedWindowActive, "at a frame side, an unrelated window active"},
+        {Dock::besidePane, While::unrelatedWindowActive, "beside a pane, an unrelated window active"},
+        {Dock::intoTabs, While::unrelatedWindowActive, "as a tab, an unrelated window active"},
+        {Dock::frameSide, While::applyingState, "at a frame side, a layout applied"},
+        {Dock::intoTabs, While::applyingState, "as a tab, a layout applied"},
+    };
+    UINT nId = 300;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPDockingControlBar* pOther = AddPane(nId++);
+        CVrxPDockingControlBar* pPane = AddPane(nId++);
+        ASSERT_NE(nullptr, pOther);
+        ASSERT_NE(nullptr, pPane);
+        ASSERT_TRUE(pPane->FloatPane(CRect(100, 100, 400, 300)));
+        CWnd* pActive = &frame;
+        if (c.when == While::floatingFrameActive)
+            pActive = pPane->GetMiniFrame();
+        else if (c.when == While::ownedWindowActive)
+            pActive = &owned;
+        else if (c.when == While::unrelatedWindowActive)
+            pActive = &unrelated;
+        pActive->SetForegroundWindow();
+        pActive->SetActiveWindow();
+        pActive->SetFocus();
+        const HWND hFocusBefore = ::GetFocus();
+        ASSERT_EQ(pActive->GetSafeHwnd(), ::GetActiveWindow());
+        ASSERT_TRUE(hFocusBefore == pActive->GetSafeHwnd() || pActive->IsChild(CWnd::FromHandle(hFocusBefore)));
+
+        CVrxPBaseControlBar::applyingState = c.when == While::applyingState;
+        const BOOL bDocked = DockFloating(c.how, *pPane, *pOther);
+        CVrxPBaseControlBar::applyingState = FALSE;
+
+        ASSERT_TRUE(bDocked);
+        const BOOL bTakes = c.when == While::frameActive || c.when == While::floatingFrameActive;
+        EXPECT_EQ(bTakes ? pPane->GetSafeHwnd() : hFocusBefore, ::GetFocus());
+        EXPECT_EQ(bTakes ? frame.GetSafeHwnd() : pActive->GetSafeHwnd(), ::GetActiveWindow());
+    }
+    owned.DestroyWindow();
+    unrelated.DestroyWindow();
 }
 
 // A slider whose window is refused.

@@ -35,8 +35,29 @@ struct Seen
     BOOL bHighlightShown = FALSE;
     // The screen inside the highlight has its blue cast.
     BOOL bHighlightDrawn = FALSE;
+    // The screen at the marker under the cursor shows the marker, not the
+    // highlight.
+    BOOL bMarkerOnTop = FALSE;
     CRect rectHighlight;
 };
+
+COLORREF ScreenPixel(CPoint point)
+{
+    const HDC hScreen = ::GetDC(NULL);
+    const COLORREF colour = ::GetPixel(hScreen, point.x, point.y);
+    ::ReleaseDC(NULL, hScreen);
+    return colour;
+}
+
+// What the window's own surface holds at a screen point.
+COLORREF WindowPixel(CWnd& wnd, CPoint point)
+{
+    wnd.ScreenToClient(&point);
+    const HDC hDC = ::GetDC(wnd.GetSafeHwnd());
+    const COLORREF colour = ::GetPixel(hDC, point.x, point.y);
+    ::ReleaseDC(wnd.GetSafeHwnd(), hDC);
+    return colour;
+}
 Seen g_seen;
 
 void CALLBACK LookAtGuide(HWND, UINT, UINT_PTR, DWORD)
@@ -54,13 +75,18 @@ void CALLBACK LookAtGuide(HWND, UINT, UINT_PTR, DWORD)
     g_seen.bHighlightShown = pGuide->GetHighlight().IsShown() && pGuide->GetHighlight().IsWindowVisible();
     pGuide->GetHighlight().GetWindowRect(&g_seen.rectHighlight);
     // Off the middle, clear of the diamond.
-    const CPoint point = g_seen.rectHighlight.CenterPoint() + CSize(5, 5);
-    const HDC hScreen = ::GetDC(NULL);
-    const COLORREF colour = ::GetPixel(hScreen, point.x, point.y);
-    ::ReleaseDC(NULL, hScreen);
+    const COLORREF colour = ScreenPixel(g_seen.rectHighlight.CenterPoint() + CSize(5, 5));
     // Any look while it stands counts: under load one look can fall
     // between the highlight's move and its paint.
     g_seen.bHighlightDrawn |= GetBValue(colour) > GetRValue(colour) + 40;
+    if (g_seen.nMarker <= Layout::sideBottom)
+    {
+        CWnd& marker = pGuide->GetSideMarkerWnd(g_seen.nMarker);
+        CRect rectMarker;
+        marker.GetWindowRect(&rectMarker);
+        const CPoint middle = rectMarker.CenterPoint();
+        g_seen.bMarkerOnTop |= ScreenPixel(middle) == WindowPixel(marker, middle);
+    }
 }
 
 class SmartDockingTest : public ::testing::Test
@@ -311,7 +337,8 @@ TEST_F(SmartDockingTest, TheCentreOverTheFreeAreaMakesATabbedDocument)
 // A new user's drags in a row: the docked pane onto a side marker, the same
 // pane dropped in the free area (it floats), then its floating frame onto
 // another side marker. Each drag over a marker shows the highlight, drawn
-// on the screen, not on the first drag alone.
+// on the screen under the marker, not on the first drag alone, though each
+// dock gives the pane the focus.
 TEST_F(SmartDockingTest, EveryDragOverAMarkerShowsTheHighlight)
 {
     const auto look = [this](const char* what, CPoint from, CPoint to) {
@@ -321,14 +348,20 @@ TEST_F(SmartDockingTest, EveryDragOverAMarkerShowsTheHighlight)
         PlayWatched(Drag(from, to));
         EXPECT_TRUE(g_seen.bHighlightShown);
         EXPECT_TRUE(g_seen.bHighlightDrawn) << "the highlight's colour on the screen";
+        EXPECT_TRUE(g_seen.bMarkerOnTop) << "the marker over the highlight on the screen";
     };
     look("docked, first drag", OnCaption(pBottom), SideMarker(Layout::sideRight));
     ASSERT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), pBottom->GetDockSide());
+    EXPECT_EQ(pBottom->GetSafeHwnd(), ::GetFocus());
+    pLeft->SetFocus();
     look("docked, second drag", OnCaption(pBottom), SideMarker(Layout::sideTop));
     ASSERT_EQ(static_cast<DWORD>(CBRS_ALIGN_TOP), pBottom->GetDockSide());
+    pLeft->SetFocus();
     ASSERT_TRUE(pBottom->FloatPane(CRect(300, 250, 520, 400)));
+    ASSERT_NE(pBottom->GetSafeHwnd(), ::GetFocus());
     look("floating", OnFrameCaption(*pBottom->GetMiniFrame()), SideMarker(Layout::sideBottom));
     EXPECT_FALSE(pBottom->IsFloating());
     EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_BOTTOM), pBottom->GetDockSide());
+    EXPECT_EQ(pBottom->GetSafeHwnd(), ::GetFocus()) << "docked from its floating frame";
 }
 } // namespace

@@ -137,6 +137,8 @@ TEST_F(ToolBoxExTest, AClickOnAToolLeavesOnlyItsPageSelected)
 // A press on a page's caption gives the toolbox the keyboard focus.
 TEST_F(ToolBoxExTest, APressOnAPagesCaptionTakesTheFocus)
 {
+    // Docked in the active frame, the toolbox took the focus.
+    frame.SetFocus();
     ASSERT_NE(toolbox.GetSafeHwnd(), ::GetFocus());
     const CPoint caption = OnScreen(toolbox, toolbox.GroupAt(1)->captionRect.CenterPoint());
     HWND hPressed = NULL;
