@@ -104,4 +104,33 @@ TEST_F(FloatBarPlacementTest, TheFramesPinGoesWithTheBarToItsNextFrame)
         ASSERT_TRUE(bar.DockToTarget(pTop, nullptr, CVrxPControlBar::dockToRecentPlace));
     }
 }
+// However it floats, a bar leaves the keyboard focus where the user works:
+// typing goes on into the window that had it.
+TEST_F(FloatBarPlacementTest, AFloatedBarLeavesTheFocusWhereTheUserWorks)
+{
+    CWnd edit;
+    ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 30),
+                              CWnd::FromHandle(frame.m_hWndMDIClient), 0));
+    const struct
+    {
+        int nMethod;
+        const char* name;
+    } cases[] = {
+        {CVrxPControlBar::dockByWindowMenu, "from the window-position menu"},
+        {CVrxPControlBar::dockToRecentPlace, "back to its recent floating place"},
+        {CVrxPControlBar::dockAfterOutline, "at an outline"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        edit.SetFocus();
+        ASSERT_EQ(edit.GetSafeHwnd(), ::GetFocus());
+        ASSERT_TRUE(bar.FloatBar(CRect(200, 200, 300, 230), c.nMethod, TRUE));
+        ASSERT_NE(nullptr, bar.FindMiniFrameParent());
+        EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
+        frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
+        ASSERT_EQ(nullptr, bar.FindMiniFrameParent());
+    }
+    edit.DestroyWindow();
+}
 } // namespace

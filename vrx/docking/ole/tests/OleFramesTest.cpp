@@ -530,6 +530,25 @@ TYPED_TEST(OleFramesTest, TheContainerFrameHidesAndShowsAllItsBars)
     EXPECT_EQ(borderTop, this->container.borderSet.top);
 }
 
+// The server's toolbar floated off the container's frame gives the
+// container its room back at once, and leaves the keyboard focus in the
+// container's window where the user works.
+TYPED_TEST(OleFramesTest, AToolbarFloatedOffTheContainersFrameGivesItsRoomBack)
+{
+    ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
+    TypeParam* pFrame = this->InPlaceFrame();
+    ASSERT_NE(nullptr, pFrame);
+    ASSERT_GT(this->container.borderSet.top, 0);
+    ::SetFocus(this->container.frameWindow);
+    const HWND hFocus = ::GetFocus();
+    ASSERT_NE(HWND(NULL), hFocus);
+
+    ASSERT_TRUE(pFrame->toolbar.FloatBar(CRect(300, 300, 400, 330), CVrxPControlBar::dockByWindowMenu, TRUE));
+    ASSERT_NE(nullptr, pFrame->toolbar.FindMiniFrameParent());
+    EXPECT_EQ(0, this->container.borderSet.top) << "the container has its room back";
+    EXPECT_EQ(hFocus, ::GetFocus());
+}
+
 // The container resizing its window by itself, or the user dragging its
 // border, lays the server's bars out again.
 TYPED_TEST(OleFramesTest, TheContainersOwnResizeLaysTheServersBarsOut)
