@@ -380,6 +380,9 @@ private:
     // A drop on pPane's caption or tab strip makes this pane its tab; FALSE
     // (plan untouched) for a pane that cannot be a tab.
     BOOL PlanTabJoin(CVrxPDockingControlBar* pPane, DropPlan& plan) const;
+    // Beside the docked pPane when the point is near one of its edges (plan
+    // untouched otherwise).
+    void PlanBesidePane(CVrxPDockingControlBar* pPane, CPoint pointScreen, DropPlan& plan) const;
     // Where the pane floats when dropped at the point.
     CRect FloatRectAt(CPoint pointScreen, CPoint pointGrab) const;
     // Floats the pane at a floating plan's rectangle, else docks it by

@@ -98,13 +98,21 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanDrop(CPoint pointSc
     CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
     if (pManager == nullptr)
         return plan;
-    // Over another docked pane the drop goes beside it, at its nearest edge.
+    // Over another docked pane the drop goes beside it near one of its
+    // edges, or joins its tabs on its caption or tab strip; over a pane of
+    // a floating frame of several, the frame takes it at that pane's side
+    // nearest the cursor.
     CVrxPBaseControlBar* pBar =
         pManager->BarFromPoint(pointScreen, 0, TRUE, RUNTIME_CLASS(CVrxPDockingControlBar), TRUE, this);
     CVrxPDockingControlBar* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
     const int nCode = IsDropTarget(pPane, this) ? pPane->ClassifyDockPoint(pointScreen, -1) : 0;
     if (nCode == 3 && PlanTabJoin(pPane, plan))
         return plan;
+    if (nCode != 0 && pPane->GetDefaultSlider() != nullptr)
+    {
+        PlanBesidePane(pPane, pointScreen, plan);
+        return plan;
+    }
     if (nCode != 0)
     {
         CRect rectTarget;
@@ -212,6 +220,33 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanMarkerDrop(CPoint p
         break;
     }
     return plan;
+}
+
+// Only near one of the docked pane's edges, in the part its container would
+// give the dragged pane there, as for any window dragged over it; from
+// deeper inside the pane the drop floats.
+void CVrxPDockingControlBar::PlanBesidePane(CVrxPDockingControlBar* pPane, CPoint pointScreen, DropPlan& plan) const
+{
+    CVrxPBarContainerManager* pManager = pPane->GetDefaultSlider()->GetContainerManager();
+    if (pManager == nullptr)
+        return;
+    CRect rectTarget;
+    pPane->GetWindowRect(&rectTarget);
+    DWORD dwSide = 0;
+    if (!CVrxPDockingUtils::HitTestDockSide(pointScreen, nullptr, CVrxPDockingUtils::dockSensitivity, nullptr, FALSE,
+                                            dwSide, CBRS_ALIGN_ANY, &rectTarget))
+        return;
+    CRect rect;
+    BOOL bAsTab = FALSE;
+    CVrxPDockingControlBar* pTarget = nullptr;
+    CVrxPDockingUtils::CalcExpectedContainerRect(pManager, const_cast<CVrxPDockingControlBar*>(this), pointScreen, rect,
+                                                 bAsTab, pTarget);
+    if (pTarget != pPane || bAsTab || rect.IsRectEmpty())
+        return;
+    plan.kind = DropPlan::besidePane;
+    plan.pTarget = pPane;
+    plan.dwSide = dwSide;
+    plan.rect = rect;
 }
 
 BOOL CVrxPDockingControlBar::PlanTabJoin(CVrxPDockingControlBar* pPane, DropPlan& plan) const

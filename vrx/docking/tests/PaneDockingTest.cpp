@@ -58,6 +58,18 @@ protected:
                 {InputStep::move, middle}, {InputStep::move, to},   {InputStep::rest, to},
                 {InputStep::release, to}};
     }
+    // The same, noting the docked place the outline shows just before the
+    // release (empty while it shows a floating frame).
+    static std::vector<InputStep> DragShowing(CVrxPDockingControlBar* pPane, CPoint from, CPoint to,
+                                              CRect& rectShown)
+    {
+        std::vector<InputStep> steps = Drag(from, to);
+        steps.insert(steps.end() - 1, InputStep(InputStep::hold, to, [pPane, &rectShown]() {
+                         rectShown = pPane->GetDragTracker().GetDockedPreviewRect();
+                         return true;
+                     }));
+        return steps;
+    }
 
     DockingTestFrame frame;
     DockingTestPanes panes;
@@ -133,14 +145,18 @@ TEST_F(PaneDockingTest, ACaptionDraggedToTheRightEdgeDocksThere)
     EXPECT_EQ(CRect(154, 0, 476, 400), Mdi());
 }
 
-// Dropped on the lower part of another pane, the dragged pane shares that
-// pane's side below it, split by an inner slider; its old side is free.
+// Dropped near the lower edge of another pane, the dragged pane shares that
+// pane's side below it, split by an inner slider, where the outline showed
+// it; its old side is free.
 TEST_F(PaneDockingTest, ACaptionDroppedOnAPaneDocksBesideIt)
 {
     CVrxPDockingControlBar* pBottom = AddPane(CBRS_ALIGN_BOTTOM, 120);
     CVrxPDockingControlBar* pLeft = AddPane(CBRS_ALIGN_LEFT, 150);
     ASSERT_NE(nullptr, pLeft);
-    Play(Drag(OnCaption(pBottom), ClientPoint(75, 260)));
+    ASSERT_EQ(CRect(0, 0, 150, 276), InClient(pLeft));
+    CRect rectShown;
+    Play(DragShowing(pBottom, OnCaption(pBottom), ClientPoint(75, 268), rectShown));
+    EXPECT_EQ(CRect(ClientPoint(0, 156), ClientPoint(150, 276)), rectShown) << "the outline below the pane";
 
     EXPECT_EQ(pLeft->GetDefaultSlider(), pBottom->GetDefaultSlider());
     EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_LEFT), pBottom->GetDockSide());
@@ -152,6 +168,22 @@ TEST_F(PaneDockingTest, ACaptionDroppedOnAPaneDocksBesideIt)
     EXPECT_EQ(CRect(0, 0, 150, 207), rectLeft);
     EXPECT_EQ(CRect(0, 211, 150, 400), rectBottom);
     EXPECT_EQ(CRect(154, 0, 600, 400), Mdi());
+}
+
+// Deeper inside another pane than the docking sensitivity from its edges,
+// the outline shows a floating frame, and the drop floats the pane there.
+TEST_F(PaneDockingTest, ADropDeepInsideAPaneFloatsAsTheOutlineShowed)
+{
+    CVrxPDockingControlBar* pBottom = AddPane(CBRS_ALIGN_BOTTOM, 120);
+    CVrxPDockingControlBar* pLeft = AddPane(CBRS_ALIGN_LEFT, 150);
+    ASSERT_NE(nullptr, pLeft);
+    const CPoint grab = OnCaption(pBottom);
+    CRect rectShown(1, 1, 2, 2);
+    Play(DragShowing(pBottom, grab, ClientPoint(75, 200), rectShown));
+    EXPECT_TRUE(rectShown.IsRectEmpty());
+    ASSERT_TRUE(pBottom->IsFloating());
+    EXPECT_NE(pLeft->GetDefaultSlider(), pBottom->GetDefaultSlider());
+    EXPECT_EQ(CRect(0, 0, 150, 400), InClient(pLeft)) << "the left pane has its side to itself";
 }
 
 // A drop in the middle of the view floats the pane at the outline; Esc
