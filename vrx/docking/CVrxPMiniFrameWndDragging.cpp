@@ -345,12 +345,16 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bFo
         if (DragGuide() != nullptr)
             BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
     }
-    if (!m_bOutlineDrag && pointScreen != pointLast)
-        MoveFrameUnderPreview(pointScreen - pointLast);
-    pointLast = pointScreen;
+    // The frame moves by the cursor's way since it last followed.
+    const auto followCursor = [&] {
+        if (!m_bOutlineDrag && pointScreen != pointLast)
+            MoveFrameUnderPreview(pointScreen - pointLast);
+        pointLast = pointScreen;
+    };
     CVrxPDockingControlBar* pPane = LeadPane();
     if (pPane == nullptr)
     {
+        followCursor();
         // A control bar docks by its bar manager's decision, after the
         // cursor has rested over a dock bar; it then goes on dragging docked.
         CVrxPControlBar* pBar = m_pBar;
@@ -361,6 +365,12 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bFo
         return FALSE;
     }
     m_pendingDrop = PlanDropAt(pPane, pointScreen);
+    // Under a marker's or a join's preview the frame stands still, so the
+    // preview shows where the pane would go; it catches up with the cursor
+    // as soon as it follows again.
+    CVrxPSmartDockingGuide* pGuide = DragGuide();
+    if (m_bOutlineDrag || pGuide == nullptr || !pGuide->IsShown() || m_pendingDrop.kind == DropPlan::floatAt)
+        followCursor();
     const int nMode = TrackDropPlan(m_pendingDrop, pointScreen, bForce);
     if (nMode != pendingDockMode)
     {

@@ -39,6 +39,9 @@ struct Seen
     // highlight.
     BOOL bMarkerOnTop = FALSE;
     CRect rectHighlight;
+    // Where this window stood at each look while a marker was current.
+    HWND hWatched = NULL;
+    std::vector<CRect> watchedUnderMarker;
 };
 
 COLORREF ScreenPixel(CPoint point)
@@ -69,6 +72,12 @@ void CALLBACK LookAtGuide(HWND, UINT, UINT_PTR, DWORD)
     if (pGuide->GetCurrentMarker() == Layout::none)
         return;
     g_seen.nMarker = pGuide->GetCurrentMarker();
+    if (g_seen.hWatched != NULL)
+    {
+        CRect rect;
+        ::GetWindowRect(g_seen.hWatched, &rect);
+        g_seen.watchedUnderMarker.push_back(rect);
+    }
     for (int i = 0; i < 4; ++i)
         g_seen.sideVisible[i] = pGuide->GetSideMarkerWnd(i).IsWindowVisible();
     g_seen.bGroupVisible = pGuide->GetCentralGroupWnd().IsWindowVisible();
@@ -338,13 +347,15 @@ TEST_F(SmartDockingTest, TheCentreOverTheFreeAreaMakesATabbedDocument)
 // pane dropped in the free area (it floats), then its floating frame onto
 // another side marker. Each drag over a marker shows the highlight, drawn
 // on the screen under the marker, not on the first drag alone, though each
-// dock gives the pane the focus.
+// dock gives the pane the focus; the floating frame waits short of the
+// marker while its highlight shows.
 TEST_F(SmartDockingTest, EveryDragOverAMarkerShowsTheHighlight)
 {
-    const auto look = [this](const char* what, CPoint from, CPoint to) {
+    const auto look = [this](const char* what, CPoint from, CPoint to, HWND hWatched = NULL) {
         SCOPED_TRACE(what);
         g_seen = Seen();
         g_seen.pManager = &frame.GetBarManager();
+        g_seen.hWatched = hWatched;
         PlayWatched(Drag(from, to));
         EXPECT_TRUE(g_seen.bHighlightShown);
         EXPECT_TRUE(g_seen.bHighlightDrawn) << "the highlight's colour on the screen";
@@ -359,7 +370,19 @@ TEST_F(SmartDockingTest, EveryDragOverAMarkerShowsTheHighlight)
     pLeft->SetFocus();
     ASSERT_TRUE(pBottom->FloatPane(CRect(300, 250, 520, 400)));
     ASSERT_NE(pBottom->GetSafeHwnd(), ::GetFocus());
-    look("floating", OnFrameCaption(*pBottom->GetMiniFrame()), SideMarker(Layout::sideBottom));
+    const HWND hMiniFrame = pBottom->GetMiniFrame()->GetSafeHwnd();
+    const CPoint from = OnFrameCaption(*pBottom->GetMiniFrame());
+    const CPoint to = SideMarker(Layout::sideBottom);
+    const CPoint onMarker = WindowRect(*pBottom->GetMiniFrame()).TopLeft() + (to - from);
+    look("floating", from, to, hMiniFrame);
+    // Under the marker's highlight the frame stood still, short of the
+    // marker, while the cursor moved on it.
+    ASSERT_FALSE(g_seen.watchedUnderMarker.empty());
+    for (const CRect& rect : g_seen.watchedUnderMarker)
+    {
+        EXPECT_EQ(g_seen.watchedUnderMarker.front(), rect) << "the frame stood still under the marker";
+        EXPECT_NE(onMarker, rect.TopLeft()) << "the frame did not follow the cursor onto the marker";
+    }
     EXPECT_FALSE(pBottom->IsFloating());
     EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_BOTTOM), pBottom->GetDockSide());
     EXPECT_EQ(pBottom->GetSafeHwnd(), ::GetFocus()) << "docked from its floating frame";
