@@ -36,21 +36,12 @@ protected:
 
     CVrxPDockingControlBar* Dock(const char* lpszName, DWORD dwSide, int nSize, UINT nId)
     {
-        auto pane = std::make_unique<CVrxPDockingControlBar>();
-        if (!pane->Create(lpszName, &frame, CSize(nSize, nSize), TRUE, nId, WS_CHILD | WS_VISIBLE | dwSide, 0x20,
-                          0xF))
-            return nullptr;
-        pane->EnableDocking(CBRS_ALIGN_ANY);
-        frame.PlaceBarDocked(pane.get());
-        if (!pane->IsDocked())
-            return nullptr;
-        panes.push_back(std::move(pane));
-        return panes.back().get();
+        return AddDockedPane(frame, panes, lpszName, nId, dwSide, CSize(nSize, nSize));
     }
     CRect MdiArea() const { return RectInClient(frame.m_hWndMDIClient, frame); }
 
     DockingTestFrame frame;
-    std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
+    DockingTestPanes panes;
     CVrxPDockingControlBar* output = nullptr;
     CVrxPDockingControlBar* notes = nullptr;
 };
