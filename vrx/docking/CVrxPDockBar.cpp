@@ -5,6 +5,7 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPReBar.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
@@ -585,10 +586,12 @@ CVrxPBaseControlBar* CVrxPDockBar::BarFromPoint(CPoint pointScreen) const
     return nullptr;
 }
 
+// The frame hands its edges out again; a whole frame layout would also lay
+// out every floating frame's pane again, each redrawn at once.
 void CVrxPDockBar::AdjustDockingLayout()
 {
-    if (CFrameWnd* pFrame = dynamic_cast<CFrameWnd*>(GetParent()))
-        pFrame->RecalcLayout(FALSE);
+    if (CVrxPDockingFrameSlots* pFrame = dynamic_cast<CVrxPDockingFrameSlots*>(GetParent()))
+        pFrame->ArrangeDockedBars(NULL);
 }
 
 void CVrxPDockBar::OnPaint()

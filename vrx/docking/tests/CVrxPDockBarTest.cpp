@@ -3,6 +3,7 @@
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/SentMessageCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -307,6 +308,31 @@ TEST_F(DockBarTest, RemovingTheLastBarDeletesItsRow)
     EXPECT_TRUE(pTop->GetRows().IsEmpty());
     EXPECT_EQ(0, pTop->GetThickness());
     EXPECT_EQ(CRect(0, 0, 400, 300), MdiClient());
+}
+
+// A dock bar that grows or shrinks by a row has the frame hand its edges out
+// again; the floating frames' panes stay as they are, neither moved nor
+// framed and redrawn again.
+TEST_F(DockBarTest, ARowAddedOrRemovedLeavesTheFloatingPanesAlone)
+{
+    DockingTestPanes panes;
+    CVrxPDockingControlBar* pFloating =
+        AddDockedPane(frame, panes, "Floating", 201, CBRS_ALIGN_LEFT, CSize(120, 120));
+    ASSERT_NE(nullptr, pFloating);
+    ASSERT_TRUE(pFloating->FloatPane(CRect(100, 100, 300, 250)));
+    ASSERT_TRUE(pFloating->IsFloating());
+    ToolbarLikeBar bar(120, 30);
+    ASSERT_TRUE(bar.CreateIn(&frame, 101));
+    CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
+    const CRect rectClientBefore = MdiClient();
+    SentMessageCounter moves(pFloating->GetSafeHwnd(), WM_WINDOWPOSCHANGED);
+    Manager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
+    ASSERT_EQ(1, pTop->GetRows().GetCount());
+    EXPECT_EQ(rectClientBefore.top + 30, MdiClient().top) << "the frame gave the new row its room";
+    pTop->RemoveBar(&bar);
+    ASSERT_TRUE(pTop->GetRows().IsEmpty());
+    EXPECT_EQ(rectClientBefore, MdiClient()) << "the frame took the row's room back";
+    EXPECT_EQ(0, moves.Count());
 }
 
 // Dragged forward, a bar pushes the next one until its start passes that
