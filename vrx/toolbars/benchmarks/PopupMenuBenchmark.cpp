@@ -109,6 +109,24 @@ int main()
         bare.CreateEx(0, "STATIC", "", WS_POPUP | WS_VISIBLE, CRect(100, 20, 300, 600), &frame, 0);
         bare.DestroyWindow();
     });
+    // The windows an opening asks for, as plain ones: the pop-up made empty
+    // at its corner, its item bar and the bar's tooltip, then the pop-up
+    // placed, its bar placed in it, and the pop-up shown.
+    VrxPMeasureRuns("section: bare pop-up, child and tooltip as the popup's", 100, [&](int) {
+        const HWND hPopup = ::CreateWindowEx(0, "STATIC", "", WS_POPUP, 100, 20, 0, 0, frame.GetSafeHwnd(), NULL,
+                                             NULL, NULL);
+        const HWND hBar = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, hPopup, NULL, NULL,
+                                           NULL);
+        const HWND hTip = ::CreateWindowEx(0, TOOLTIPS_CLASS, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hBar, NULL,
+                                           NULL, NULL);
+        ::SendMessage(hTip, TTM_ACTIVATE, TRUE, 0);
+        ::SetWindowPos(hPopup, NULL, 100, 20, 200, 580, SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(hBar, NULL, 2, 2, 196, 576, SWP_NOZORDER | SWP_NOACTIVATE);
+        ::SetWindowPos(hPopup, HWND_TOP, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
+        ::DestroyWindow(hTip);
+        ::DestroyWindow(hPopup);
+    });
     CVrxPPopupMenuBar items;
     VrxPMeasureRuns("section: the 40 items made from the menu", 400, [&](int) { items.FillFromMenu(hMenu, TRUE); });
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
