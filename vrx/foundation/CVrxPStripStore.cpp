@@ -14,10 +14,11 @@ BOOL IsPlainStrip(HBITMAP hStrip, DIBSECTION& section)
     return ::GetObject(hStrip, sizeof(section), &section) == sizeof(section) && section.dsBm.bmBits != nullptr &&
            section.dsBmih.biBitCount > 8 && section.dsBmih.biCompression == BI_RGB;
 }
+} // namespace
 
 // Copied by hand: the platform's own copy of a DIB section takes longer than
 // loading the strip again.
-HBITMAP CopyStrip(HBITMAP hStrip)
+HBITMAP CVrxPStripStore::CopyStrip(HBITMAP hStrip)
 {
     DIBSECTION section = {};
     if (!IsPlainStrip(hStrip, section))
@@ -31,7 +32,6 @@ HBITMAP CopyStrip(HBITMAP hStrip)
                     static_cast<size_t>(section.dsBm.bmWidthBytes) * static_cast<size_t>(section.dsBm.bmHeight));
     return hCopy;
 }
-} // namespace
 
 bool CVrxPStripStore::Key::operator<(const Key& other) const
 {
@@ -41,15 +41,10 @@ bool CVrxPStripStore::Key::operator<(const Key& other) const
                                                                other.bMapButtonColors);
 }
 
-CVrxPStripStore::~CVrxPStripStore()
-{
-    DropAll();
-}
-
 CVrxPStripStore& CVrxPStripStore::Global()
 {
-    static CVrxPStripStore store;
-    return store;
+    static CVrxPStripStore* const pStore = new CVrxPStripStore;
+    return *pStore;
 }
 
 CVrxPStripStore::Colours CVrxPStripStore::CurrentColours()
@@ -69,23 +64,49 @@ void CVrxPStripStore::DropIfColoursChanged()
     m_colours = colours;
 }
 
-HBITMAP CVrxPStripStore::CopyOf(const Key& key)
+HBITMAP CVrxPStripStore::Share(const Key& key)
 {
     DropIfColoursChanged();
     const auto found = m_strips.find(key);
-    return found != m_strips.end() ? CopyStrip(found->second) : NULL;
+    if (found == m_strips.end())
+        return NULL;
+    m_uses[found->second].nUsers++;
+    return found->second;
 }
 
-void CVrxPStripStore::Keep(const Key& key, HBITMAP hStrip)
+BOOL CVrxPStripStore::Keep(const Key& key, HBITMAP hStrip)
 {
     DropIfColoursChanged();
-    HBITMAP hCopy = CopyStrip(hStrip);
-    if (hCopy == NULL)
-        return;
+    DIBSECTION section = {};
+    if (!IsPlainStrip(hStrip, section))
+        return FALSE;
     HBITMAP& hKept = m_strips[key];
     if (hKept != NULL)
-        ::DeleteObject(hKept);
-    hKept = hCopy;
+        Drop(hKept);
+    hKept = hStrip;
+    m_uses[hStrip].nUsers = 1;
+    return TRUE;
+}
+
+void CVrxPStripStore::Release(HBITMAP hStrip)
+{
+    const auto found = m_uses.find(hStrip);
+    if (found == m_uses.end() || --found->second.nUsers > 0 || found->second.bKept)
+        return;
+    ::DeleteObject(hStrip);
+    m_uses.erase(found);
+}
+
+void CVrxPStripStore::Drop(HBITMAP hStrip)
+{
+    const auto found = m_uses.find(hStrip);
+    if (found == m_uses.end())
+        return;
+    found->second.bKept = FALSE;
+    if (found->second.nUsers > 0)
+        return;
+    ::DeleteObject(hStrip);
+    m_uses.erase(found);
 }
 
 void CVrxPStripStore::KeepForStyle(const void* pStyleText)
@@ -98,6 +119,6 @@ void CVrxPStripStore::KeepForStyle(const void* pStyleText)
 void CVrxPStripStore::DropAll()
 {
     for (const auto& kept : m_strips)
-        ::DeleteObject(kept.second);
+        Drop(kept.second);
     m_strips.clear();
 }

@@ -146,9 +146,24 @@ CVrxPToolbarImageList::~CVrxPToolbarImageList()
 
 void CVrxPToolbarImageList::DeleteStrip()
 {
-    if (m_hStrip != nullptr)
+    if (m_bStripShared)
+        CVrxPStripStore::Global().Release(m_hStrip);
+    else if (m_hStrip != nullptr)
         DeleteObject(m_hStrip);
     m_hStrip = nullptr;
+    m_bStripShared = FALSE;
+}
+
+BOOL CVrxPToolbarImageList::OwnStrip()
+{
+    if (!m_bStripShared)
+        return TRUE;
+    HBITMAP hCopy = CVrxPStripStore::CopyStrip(m_hStrip);
+    if (hCopy == NULL)
+        return FALSE;
+    DeleteStrip();
+    m_hStrip = hCopy;
+    return TRUE;
 }
 
 void CVrxPToolbarImageList::DeleteDerivedImages()
@@ -218,8 +233,10 @@ void CVrxPToolbarImageList::PrepareLoadedBitmap(HBITMAP& hBitmap, int nBitsPerPi
 
 // A reload after a colour change always loads: the strips kept were
 // prepared for the colours before it.
-HBITMAP CVrxPToolbarImageList::PreparedResourceBitmap(UINT nResourceId, HINSTANCE hModule, BOOL bReloading) const
+HBITMAP CVrxPToolbarImageList::PreparedResourceBitmap(UINT nResourceId, HINSTANCE hModule, BOOL bReloading,
+                                                      BOOL& bShared) const
 {
+    bShared = FALSE;
     const BOOL bStore = m_bUseStripStore && !bReloading;
     CVrxPStripStore::Key key;
     if (bStore)
@@ -228,8 +245,11 @@ HBITMAP CVrxPToolbarImageList::PreparedResourceBitmap(UINT nResourceId, HINSTANC
         key.nResourceId = nResourceId;
         key.bPremultiplyOnlyWhenNeeded = m_bPremultiplyOnlyWhenNeeded;
         key.bMapButtonColors = m_bMapButtonColors;
-        if (HBITMAP hKept = CVrxPStripStore::Global().CopyOf(key))
+        if (HBITMAP hKept = CVrxPStripStore::Global().Share(key))
+        {
+            bShared = TRUE;
             return hKept;
+        }
     }
     HBITMAP hBitmap = LoadResourceBitmap(nResourceId, hModule, bReloading);
     const int nBitsPerPixel = hBitmap != NULL ? BitmapBitsPerPixel(hBitmap) : 0;
@@ -240,8 +260,7 @@ HBITMAP CVrxPToolbarImageList::PreparedResourceBitmap(UINT nResourceId, HINSTANC
         return NULL;
     }
     PrepareLoadedBitmap(hBitmap, nBitsPerPixel, FALSE);
-    if (bStore)
-        CVrxPStripStore::Global().Keep(key, hBitmap);
+    bShared = bStore && CVrxPStripStore::Global().Keep(key, hBitmap);
     return hBitmap;
 }
 
@@ -251,7 +270,8 @@ BOOL CVrxPToolbarImageList::LoadFromResource(UINT nResourceId, HINSTANCE hModule
         return FALSE;
     if (bAdd && m_resourceIds.Find(nResourceId) != NULL)
         return TRUE;
-    HBITMAP hBitmap = PreparedResourceBitmap(nResourceId, hModule, FALSE);
+    BOOL bShared = FALSE;
+    HBITMAP hBitmap = PreparedResourceBitmap(nResourceId, hModule, FALSE, bShared);
     if (hBitmap == NULL)
         return FALSE;
     const int nBitsPerPixel = BitmapBitsPerPixel(hBitmap);
@@ -267,11 +287,15 @@ BOOL CVrxPToolbarImageList::LoadFromResource(UINT nResourceId, HINSTANCE hModule
     {
         m_firstIndexByResource[nResourceId] = m_nCount;
         AppendImage(hBitmap);
-        DeleteObject(hBitmap);
+        if (bShared)
+            CVrxPStripStore::Global().Release(hBitmap);
+        else
+            DeleteObject(hBitmap);
     }
     else
     {
         m_hStrip = hBitmap;
+        m_bStripShared = bShared;
         m_firstIndexByResource[nResourceId] = 0;
     }
     // Kept in both cases, so that a reload finds every strip again.
@@ -322,6 +346,8 @@ BOOL CVrxPToolbarImageList::ReloadImages()
     BOOL bReloaded = TRUE;
     if (m_bLoadedFromFile)
         bReloaded = LoadFromFile(CString(m_strFileName));
+    else if (m_hStrip != nullptr && !OwnStrip())
+        bReloaded = FALSE;
     else if (m_hStrip != nullptr)
     {
         // Each resource's images are drawn again in place: images appended
@@ -335,7 +361,8 @@ BOOL CVrxPToolbarImageList::ReloadImages()
             int nFirst = 0;
             if (!m_firstIndexByResource.Lookup(nResourceId, nFirst))
                 continue;
-            HBITMAP hBitmap = PreparedResourceBitmap(nResourceId, hModule, TRUE);
+            BOOL bShared = FALSE;
+            HBITMAP hBitmap = PreparedResourceBitmap(nResourceId, hModule, TRUE, bShared);
             if (hBitmap == NULL)
             {
                 bReloaded = FALSE;
@@ -568,7 +595,8 @@ void CVrxPToolbarImageList::ShiftImageHues(COLORREF colorFrom, COLORREF colorTo)
     if (m_nBitsPerPixel >= 32)
     {
         DIBSECTION section = {};
-        if (GetObject(m_hStrip, sizeof(section), &section) != sizeof(section) || section.dsBm.bmBits == nullptr)
+        if (!OwnStrip() || GetObject(m_hStrip, sizeof(section), &section) != sizeof(section) ||
+            section.dsBm.bmBits == nullptr)
             return;
         GdiFlush();
         DWORD* pBits = static_cast<DWORD*>(section.dsBm.bmBits);
@@ -595,7 +623,7 @@ void CVrxPToolbarImageList::ShiftImageHues(COLORREF colorFrom, COLORREF colorTo)
 
 BOOL CVrxPToolbarImageList::RecolorImages(BOOL bSwapped, COLORREF colorFrom, COLORREF colorTo)
 {
-    if (m_bBorrowed || m_hStrip == nullptr)
+    if (m_bBorrowed || m_hStrip == nullptr || !OwnStrip())
         return FALSE;
     if (!VrxPRecolorBitmap(m_hStrip, bSwapped, colorFrom, colorTo))
         return FALSE;
@@ -617,7 +645,7 @@ void CVrxPToolbarImageList::MirrorAll(BOOL bHorizontal)
 
 BOOL CVrxPToolbarImageList::FlipImagesHorizontally()
 {
-    if (m_bBorrowed || m_hStrip == nullptr)
+    if (m_bBorrowed || m_hStrip == nullptr || !OwnStrip())
         return FALSE;
     MirrorAll(TRUE);
     return TRUE;
@@ -625,7 +653,7 @@ BOOL CVrxPToolbarImageList::FlipImagesHorizontally()
 
 BOOL CVrxPToolbarImageList::FlipImagesVertically()
 {
-    if (m_bBorrowed || m_hStrip == nullptr)
+    if (m_bBorrowed || m_hStrip == nullptr || !OwnStrip())
         return FALSE;
     MirrorAll(FALSE);
     return TRUE;

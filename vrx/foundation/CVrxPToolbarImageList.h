@@ -127,8 +127,9 @@ public:
     void SetMapButtonColors(BOOL bMap) { m_bMapButtonColors = bMap; }
     void SetFadeAllDepths(BOOL bAll) { m_bFadeAllDepths = bAll; }
     void SetPremultiplyOnlyWhenNeeded(BOOL bOnlyWhenNeeded) { m_bPremultiplyOnlyWhenNeeded = bOnlyWhenNeeded; }
-    // Strips from resources come through the process's strip store: for the
-    // lists a look loads from the same resources every time it is made.
+    // Strips from resources are shared through the process's strip store:
+    // for the lists a look loads from the same resources every time it is
+    // made.
     void SetUseStripStore(BOOL bUse) { m_bUseStripStore = bUse; }
     void SetUseMask(BOOL bUseMask) { m_bUseMask = bUseMask; }
     // The index of the first image that a resource added, or -1.
@@ -162,10 +163,15 @@ private:
     void RecountImages();
     void DeleteDerivedImages();
     void RebuildDerivedImages();
+    // Gives a shared strip back to the store, deletes the list's own.
     void DeleteStrip();
+    // A shared strip is copied before the list changes it in place; FALSE
+    // when it cannot be.
+    BOOL OwnStrip();
     HBITMAP LoadResourceBitmap(UINT nResourceId, HINSTANCE hModule, BOOL bReloading) const;
-    // NULL when the resource is missing or unreadable.
-    HBITMAP PreparedResourceBitmap(UINT nResourceId, HINSTANCE hModule, BOOL bReloading) const;
+    // NULL when the resource is missing or unreadable; bShared tells a strip
+    // the store shares from one that is the caller's.
+    HBITMAP PreparedResourceBitmap(UINT nResourceId, HINSTANCE hModule, BOOL bReloading, BOOL& bShared) const;
     void PrepareLoadedBitmap(HBITMAP& hBitmap, int nBitsPerPixel, BOOL bLoadedFromFile) const;
     // -1 when images are blended with per-pixel alpha, else the transparent
     // colour.
@@ -211,4 +217,7 @@ private:
     BOOL m_bPremultiplyOnlyWhenNeeded = FALSE;
     BOOL m_bUseMask = TRUE;
     BOOL m_bUseStripStore = FALSE;
+    // The strip is the store's: given back, never deleted, copied before it
+    // changes.
+    BOOL m_bStripShared = FALSE;
 };

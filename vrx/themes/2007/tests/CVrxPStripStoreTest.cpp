@@ -1,7 +1,8 @@
 // The store of prepared strips under the 2007 look's loads: a strip loaded
-// again for the same style is copied from the store, pixel for pixel what a
+// again for the same style is shared from the store, pixel for pixel what a
 // load gives; another module, other system colours, another preparation or
-// another style load it again.
+// another style load it again. A list that changes a shared strip changes
+// its own copy; a strip the store drops stays with the lists using it.
 
 #include "foundation/CVrxPStripStore.h"
 
@@ -63,9 +64,8 @@ private:
 };
 
 // The strip's depth, then its pixels as 32-bit values.
-std::vector<DWORD> StripPixels(const CVrxPControlRenderer& renderer)
+std::vector<DWORD> StripPixels(HBITMAP hStrip)
 {
-    const HBITMAP hStrip = renderer.GetImages().GetStrip();
     BITMAP strip = {};
     if (::GetObject(hStrip, sizeof(strip), &strip) == 0)
         return {};
@@ -149,16 +149,120 @@ TEST_F(StripStoreTest, AStripLoadsAgainOnlyWhenWhatItWasPreparedForHasChanged)
         CVrxPStripStore::Global().DropAll();
         CVrxPControlRenderer loaded;
         ASSERT_TRUE(loaded.Create(info)) << c.name;
-        const std::vector<DWORD> expected = StripPixels(loaded);
+        const std::vector<DWORD> expected = StripPixels(loaded.GetImages().GetStrip());
         ASSERT_GT(expected.size(), 1u) << c.name;
         EXPECT_EQ(32u, expected[0]) << c.name;
-        EXPECT_TRUE(expected == StripPixels(again)) << c.name;
+        EXPECT_TRUE(expected == StripPixels(again.GetImages().GetStrip())) << c.name;
 
         AfxSetResourceHandle(hResources);
         VrxPGlobals().RefreshSysColors();
         UseThemeSystemColours();
     }
     ::FreeLibrary(hOtherModule);
+}
+
+// A strip of the test style as the look's lists load it: with or without
+// the store.
+struct TestStrip
+{
+    UINT nId;
+    CSize imageSize;
+};
+// The menu check marks, two 24-bit images that no flip leaves as they were.
+const TestStrip checkMarks = {18009, CSize(20, 16)};
+// The caption close glyphs, 32 bits: changed in place where a 24-bit strip
+// is changed in a copy.
+const TestStrip captionClose = {18047, CSize(10, 10)};
+
+void LoadStrip(CVrxPToolbarImageList& list, const TestStrip& strip, BOOL bUseStore)
+{
+    list.SetImageSize(strip.imageSize);
+    list.SetMapButtonColors(FALSE);
+    list.SetUseStripStore(bUseStore);
+    ASSERT_TRUE(list.LoadFromResource(strip.nId));
+}
+
+TEST_F(StripStoreTest, ListsShareAStripAndAListThatChangesItChangesItsOwnCopy)
+{
+    CVrxPStripStore::Global().KeepForStyle(&styleOne);
+    CVrxPToolbarImageList plainCheckMarks;
+    LoadStrip(plainCheckMarks, checkMarks, FALSE);
+    const std::vector<DWORD> checkMarkPixels = StripPixels(plainCheckMarks.GetStrip());
+    ASSERT_GT(checkMarkPixels.size(), 1u);
+    // A colour the strip holds, for the recolouring to find.
+    const COLORREF held = VrxPPixelToColor(checkMarkPixels[1 + checkMarkPixels.size() / 2]);
+    struct Case
+    {
+        const char* name;
+        const TestStrip& strip;
+        std::function<void(CVrxPToolbarImageList&)> change;
+    };
+    const Case cases[] = {
+        {"flipped horizontally", checkMarks, [](CVrxPToolbarImageList& list) { list.FlipImagesHorizontally(); }},
+        {"flipped vertically", checkMarks, [](CVrxPToolbarImageList& list) { list.FlipImagesVertically(); }},
+        {"recoloured", checkMarks,
+         [&](CVrxPToolbarImageList& list) { list.RecolorImages(FALSE, held, RGB(255, 0, 0)); }},
+        {"hues shifted", captionClose,
+         [](CVrxPToolbarImageList& list) { list.ShiftImageHues(RGB(0, 0, 255), RGB(255, 0, 0)); }},
+        {"reloaded right to left", checkMarks,
+         [](CVrxPToolbarImageList& list) {
+             CVrxPToolbarImageList::SetRightToLeft(TRUE);
+             list.ReloadImages();
+             CVrxPToolbarImageList::SetRightToLeft(FALSE);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        CVrxPToolbarImageList plain;
+        LoadStrip(plain, c.strip, FALSE);
+        const std::vector<DWORD> loaded = StripPixels(plain.GetStrip());
+        CVrxPToolbarImageList first, changed;
+        LoadStrip(first, c.strip, TRUE);
+        LoadStrip(changed, c.strip, TRUE);
+        EXPECT_EQ(first.GetStrip(), changed.GetStrip()) << c.name;
+        c.change(changed);
+        // The same change on a strip of its own.
+        CVrxPToolbarImageList expected;
+        LoadStrip(expected, c.strip, FALSE);
+        c.change(expected);
+        const std::vector<DWORD> changedPixels = StripPixels(changed.GetStrip());
+        EXPECT_TRUE(changedPixels == StripPixels(expected.GetStrip())) << c.name;
+        EXPECT_FALSE(changedPixels == loaded) << c.name;
+        EXPECT_TRUE(StripPixels(first.GetStrip()) == loaded) << c.name;
+        // A list made afterwards still finds the strip as loaded.
+        CVrxPToolbarImageList later;
+        LoadStrip(later, c.strip, TRUE);
+        EXPECT_TRUE(StripPixels(later.GetStrip()) == loaded) << c.name;
+    }
+}
+
+TEST_F(StripStoreTest, AStripStaysWhileAListUsesItAndGoesWithTheLastUserOnceDropped)
+{
+    CVrxPStripStore::Global().KeepForStyle(&styleOne);
+    HBITMAP hKept = NULL;
+    {
+        CVrxPToolbarImageList gone;
+        LoadStrip(gone, checkMarks, TRUE);
+        hKept = gone.GetStrip();
+    }
+    // Kept with no list using it: shared again without a load.
+    CVrxPToolbarImageList user;
+    {
+        LoadCounter counter;
+        ASSERT_TRUE(counter.IsCounting());
+        LoadStrip(user, checkMarks, TRUE);
+        EXPECT_EQ(0, counter.Loads());
+    }
+    EXPECT_EQ(hKept, user.GetStrip());
+    const std::vector<DWORD> loaded = StripPixels(hKept);
+    CVrxPStripStore::Global().DropAll();
+    EXPECT_EQ(static_cast<DWORD>(OBJ_BITMAP), ::GetObjectType(hKept));
+    EXPECT_TRUE(StripPixels(user.GetStrip()) == loaded);
+    CVrxPToolbarImageList afterDrop;
+    LoadStrip(afterDrop, checkMarks, TRUE);
+    EXPECT_NE(hKept, afterDrop.GetStrip());
+    user.RemoveAllImages();
+    EXPECT_EQ(0u, ::GetObjectType(hKept));
 }
 
 // The whole style: its renderers, image lists and caption glyphs.
