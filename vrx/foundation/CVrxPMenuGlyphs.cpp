@@ -24,6 +24,8 @@ BOOL LoadStrip(CVrxPToolbarImageList& list)
 {
     CVrxPResourceScope scope;
     list.SetImageSize(CSize(CVrxPMenuGlyphs::glyphSize, CVrxPMenuGlyphs::glyphSize));
+    // Loaded again at every look made and released that recolours them.
+    list.SetUseStripStore(TRUE);
     if (!list.LoadFromResource(CVrxPMenuGlyphs::GlyphResourceId()))
         return FALSE;
     if (CVrxPToolbarImageList::IsRightToLeft())

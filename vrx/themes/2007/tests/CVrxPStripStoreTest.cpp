@@ -8,7 +8,6 @@
 
 #include "app/ResourceChain.h"
 #include "foundation/CVrxPGlobals.h"
-#include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/VrxPPixelBuffer.h"
 #include "gdi/CDC.h"
 #include "themes/2007/CVrxPControlRenderer.h"
@@ -25,8 +24,7 @@
 
 namespace
 {
-// Counts the bitmaps the program loads while it lives, but for the menu
-// glyphs, which a look recolours from their own resource whenever it is made.
+// Counts the bitmaps the program loads while it lives.
 class LoadCounter
 {
 public:
@@ -53,7 +51,7 @@ private:
     {
         const HANDLE hLoaded = reinterpret_cast<decltype(&Count)>(reinterpret_cast<void (*)()>(s_original))(
             hModule, lpszName, nType, cx, cy, nFlags);
-        if (hLoaded != NULL && lpszName != MAKEINTRESOURCE(CVrxPMenuGlyphs::GlyphResourceId()))
+        if (hLoaded != NULL)
             s_nLoads++;
         return hLoaded;
     }
@@ -265,7 +263,8 @@ TEST_F(StripStoreTest, AStripStaysWhileAListUsesItAndGoesWithTheLastUserOnceDrop
     EXPECT_EQ(0u, ::GetObjectType(hKept));
 }
 
-// The whole style: its renderers, image lists and caption glyphs.
+// The whole style: its renderers, image lists and caption glyphs, and the
+// menu glyphs it recolours.
 TEST_F(StripStoreTest, ALookMadeAgainForTheSameStyleLoadsNoStrip)
 {
     // The look in force reads the real system colours when it is made: made
