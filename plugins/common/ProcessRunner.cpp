@@ -1,4 +1,5 @@
 #include "ProcessRunner.h"
+#include <atomic>
 #include <cstdio>
 #include <vector>
 
@@ -7,34 +8,35 @@ namespace {
 // How long a notify window may take to answer before the runner goes on.
 constexpr UINT kNotifyTimeoutMs = 1000;
 constexpr DWORD kTerminateWaitMs = 1000;
-// stop() waits this long for the waiter, and for each reader to see its pipe
-// break; all of stop stays within about 2.5 seconds.
-constexpr DWORD kWaiterWaitMs = 1000;
-constexpr DWORD kReaderWaitMs = 200;
-constexpr DWORD kCancelledReadWaitMs = 100;
-
-// Ends a thread that did not end within wait_ms: a read it is blocked in is
-// cancelled (systems before Vista lack that call) and, when even that does
-// not end it, the thread is terminated. A program that left a process of its
-// own holding the pipes keeps a reader waiting until then.
-void end_thread(HANDLE thread, DWORD wait_ms)
-{
-  if (thread == nullptr || WaitForSingleObject(thread, wait_ms) != WAIT_TIMEOUT)
-    return;
-  using CancelSynchronousIoCall = BOOL(WINAPI*)(HANDLE);
-  auto cancel = reinterpret_cast<CancelSynchronousIoCall>(
-      reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "CancelSynchronousIo")));
-  if (cancel != nullptr && cancel(thread) &&
-      WaitForSingleObject(thread, kCancelledReadWaitMs) != WAIT_TIMEOUT)
-    return;
-  TerminateThread(thread, 1);
-  WaitForSingleObject(thread, kCancelledReadWaitMs);
-}
+constexpr DWORD kPipeBufferSize = 4096;
 
 bool make_pipe(HANDLE& read_end, HANDLE& write_end)
 {
   SECURITY_ATTRIBUTES attributes = {sizeof(attributes), nullptr, TRUE};
   return CreatePipe(&read_end, &write_end, &attributes, 0) != FALSE;
+}
+
+// A pipe whose read end is read overlapped, so that its reader can wait for
+// the stop event beside the read: a process the program left behind may keep
+// the write end open for ever. Anonymous pipes cannot be read that way.
+bool make_overlapped_pipe(HANDLE& read_end, HANDLE& write_end)
+{
+  static std::atomic<unsigned> made{0};
+  char name[64];
+  std::snprintf(name, sizeof(name), "\\\\.\\pipe\\korvo-runner-%lu-%u", GetCurrentProcessId(), ++made);
+  read_end = CreateNamedPipeA(name, PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+                              PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 0, kPipeBufferSize, 0, nullptr);
+  if (read_end == INVALID_HANDLE_VALUE) {
+    read_end = nullptr;
+    return false;
+  }
+  SECURITY_ATTRIBUTES attributes = {sizeof(attributes), nullptr, TRUE};
+  write_end = CreateFileA(name, GENERIC_WRITE, 0, &attributes, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (write_end == INVALID_HANDLE_VALUE) {
+    write_end = nullptr;
+    return false;
+  }
+  return true;
 }
 
 }
@@ -57,7 +59,8 @@ bool ProcessRunner::start(const std::string& command_line, bool show)
 {
   stop();
   HANDLE child_input = nullptr, child_output = nullptr, child_error = nullptr;
-  bool piped = make_pipe(child_input, input_) && make_pipe(output_, child_output) && make_pipe(error_, child_error);
+  bool piped = make_pipe(child_input, input_) && make_overlapped_pipe(output_, child_output) &&
+               make_overlapped_pipe(error_, child_error);
   // Only the child's ends are inherited.
   for (HANDLE own : {input_, output_, error_})
     if (own != nullptr)
@@ -91,6 +94,7 @@ bool ProcessRunner::start(const std::string& command_line, bool show)
   }
   CloseHandle(info.hThread);
   process_ = info.hProcess;
+  // Before the threads, which wait on it.
   stop_event_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   output_thread_ = CreateThread(nullptr, 0, read_output, this, 0, nullptr);
   error_thread_ = CreateThread(nullptr, 0, read_error, this, 0, nullptr);
@@ -124,17 +128,20 @@ void ProcessRunner::stop()
 {
   if (process_ == nullptr)
     return;
+  // Every wait of the threads includes the stop event, and what they do after
+  // it is bounded (a notify window's answer by its timeout), so they end soon.
+  // None is ever terminated: one killed while the system held a lock for it
+  // (a thread's own end takes the loader's) would freeze the whole process.
   SetEvent(stop_event_);
-  end_thread(waiter_thread_, kWaiterWaitMs);
+  for (HANDLE thread : {waiter_thread_, output_thread_, error_thread_})
+    if (thread != nullptr)
+      WaitForSingleObject(thread, INFINITE);
   // A program reading its input sees it end; one that does not is ended.
   close_handle(input_);
   if (WaitForSingleObject(process_, 0) == WAIT_TIMEOUT) {
     TerminateProcess(process_, 1);
     WaitForSingleObject(process_, kTerminateWaitMs);
   }
-  // The program's end breaks both pipes, which ends the readers.
-  end_thread(output_thread_, kReaderWaitMs);
-  end_thread(error_thread_, kReaderWaitMs);
   close_handle(output_thread_);
   close_handle(error_thread_);
   close_handle(waiter_thread_);
@@ -189,12 +196,28 @@ DWORD WINAPI ProcessRunner::read_error(void* argument)
 
 void ProcessRunner::read_pipe(HANDLE pipe, bool error)
 {
-  // Read to the end even after the program ended: its last words are in the pipe.
+  // Read to the end even after the program ended: its last words are in the
+  // pipe. Only stop ends the reading earlier.
   char buffer[kReadChunk + 1];
+  OVERLAPPED overlapped = {};
+  overlapped.hEvent = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  if (overlapped.hEvent == nullptr)
+    return;
   for (;;) {
     DWORD read = 0;
-    if (!ReadFile(pipe, buffer, kReadChunk, &read, nullptr))
-      return;
+    if (!ReadFile(pipe, buffer, kReadChunk, nullptr, &overlapped)) {
+      if (GetLastError() != ERROR_IO_PENDING)
+        break;
+      HANDLE events[] = {overlapped.hEvent, stop_event_};
+      if (WaitForMultipleObjects(2, events, FALSE, INFINITE) != WAIT_OBJECT_0) {
+        // The buffer and the record must outlive the read.
+        CancelIo(pipe);
+        GetOverlappedResult(pipe, &overlapped, &read, TRUE);
+        break;
+      }
+    }
+    if (!GetOverlappedResult(pipe, &overlapped, &read, FALSE))
+      break;
     if (read == 0)
       continue;
     buffer[read] = '\0';
@@ -203,6 +226,7 @@ void ProcessRunner::read_pipe(HANDLE pipe, bool error)
     else
       on_stdout(buffer);
   }
+  CloseHandle(overlapped.hEvent);
 }
 
 DWORD WINAPI ProcessRunner::wait_for_program(void* argument)

@@ -9,8 +9,9 @@ constexpr ULONG_PTR kCopyDataProgramFinished = 4003;
 // Starts a console program with its standard handles on pipes and follows it
 // with three threads: an output reader, an error reader and a waiter. The
 // child's pipe ends are closed once it has them, so the readers end when the
-// program does. Callers poll is_running (or wait) and take the program's
-// results from the files it writes.
+// program and whatever it left holding its pipes do, or at stop. Callers poll
+// is_running (or wait) and take the program's results from the files it
+// writes.
 class ProcessRunner {
 public:
   static constexpr DWORD kReadChunk = 1024;
@@ -28,8 +29,9 @@ public:
   // Waits up to timeout_ms for the program to end and its output to be read
   // to the end; true when both happened.
   bool wait(DWORD timeout_ms);
-  // Ends the threads and, when it still runs, the program (exit code 1),
-  // within about 2.5 seconds whatever the program left behind.
+  // Ends the threads (each at its next wait, none is killed) and, when it
+  // still runs, the program (exit code 1), within about 2.5 seconds whatever
+  // the program left behind; callbacks still running are waited for.
   void stop();
   // The program's exit code, or STILL_ACTIVE while it runs (and without one).
   DWORD exit_code() const;
