@@ -184,6 +184,12 @@ void send_mouse(DWORD flags, POINT screen_point)
     ::SendInput(1, &input, sizeof(INPUT));
 }
 
+void move_mouse(POINT screen_point)
+{
+    ::SetCursorPos(screen_point.x, screen_point.y);
+    send_mouse(MOUSEEVENTF_MOVE, screen_point);
+}
+
 bool click(HWND window, POINT client_point)
 {
     ::ClientToScreen(window, &client_point);

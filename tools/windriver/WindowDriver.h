@@ -50,6 +50,10 @@ void press_button(HWND dialog, int id);
 // a pointer moved apart may not have arrived when a loaded machine
 // delivers the button.
 void send_mouse(DWORD flags, POINT screen_point);
+// A move to a point of the screen, the pointer put there first: an absolute
+// move alone is handled while the system still has the pointer at its old
+// place, which then comes back as a move of its own.
+void move_mouse(POINT screen_point);
 // Once the window shows at a point of its client area, moves the pointer
 // there and clicks the left button: real input, which reaches the window as
 // a user's does. False, and no click, when it did not show there in time.

@@ -31,7 +31,7 @@ korvo_add_test(vrx_calendar_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarRandomTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarPopupTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarPlannerKeysTest.cpp
-  LIBS vrx)
+  LIBS vrx windriver)
 target_include_directories(vrx_calendar_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/tests
                                                   ${CMAKE_CURRENT_LIST_DIR}/../tests/windows)
 korvo_test_uses_display(vrx_calendar_tests)

@@ -95,15 +95,6 @@ CPoint ScreenCentre(CWnd& wnd, const CRect& rect)
     return screen.CenterPoint();
 }
 
-// An absolute move sent alone is handled while the system still has the
-// pointer at its old place, which then comes back once as a move of its own:
-// the pointer is put there first, so the move is the only one the windows see.
-void MoveTheMouseTo(const CPoint& point)
-{
-    ::SetCursorPos(point.x, point.y);
-    windriver::send_mouse(MOUSEEVENTF_MOVE, point);
-}
-
 // Two clicks at one place within the double-click time make a double
 // click, which the browse button swallows: each click here waits it out.
 void Click(const CPoint& point)
@@ -628,7 +619,7 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
     };
     for (const auto& move : moves)
     {
-        MoveTheMouseTo(ScreenCentre(calculator, pSeven->rect));
+        windriver::move_mouse(ScreenCentre(calculator, pSeven->rect));
         ASSERT_TRUE(
             RunMessagesUntil([&] { return calculator.GetHotIndex() == calculator.IndexOfButton(pSeven); }, 5000))
             << move.where;
@@ -640,7 +631,7 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
         bool bDark = false;
         for (int attempt = 0; attempt < 3 && !bDark; ++attempt)
         {
-            MoveTheMouseTo(move.point);
+            windriver::move_mouse(move.point);
             bDark = RunMessagesUntil([&] { return calculator.GetHotIndex() == -1; }, 1500);
         }
         EXPECT_TRUE(bDark) << "the key goes dark: " << move.where;

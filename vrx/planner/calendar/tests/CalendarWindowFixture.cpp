@@ -4,6 +4,8 @@
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 
+#include "WindowDriver.h"
+
 LRESULT SelectionCountingParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == VrxM_CALENDAR_ON_SELCHANGED && VrxM_CALENDAR_ON_SELCHANGED != 0)
@@ -74,8 +76,7 @@ void CalendarWindowTest::MouseTo(const CWnd* pWnd, POINT point)
 {
     if (pWnd != nullptr)
         pWnd->ClientToScreen(&point);
-    ::SetCursorPos(point.x, point.y);
-    SendMove(point);
+    windriver::move_mouse(point);
 }
 
 void CalendarWindowTest::SendMove(POINT point)

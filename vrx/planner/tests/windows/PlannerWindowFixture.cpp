@@ -7,6 +7,8 @@
 #include "foundation/VrxPLibrary.h"
 #include "foundation/VrxPMessages.h"
 
+#include "WindowDriver.h"
+
 #include <thread>
 
 namespace
@@ -45,13 +47,7 @@ const char* PlannerMessageName(UINT message)
 void RealMouseTo(const CWnd* pWnd, POINT point)
 {
     pWnd->ClientToScreen(&point);
-    ::SetCursorPos(point.x, point.y);
-    INPUT input = {};
-    input.type = INPUT_MOUSE;
-    input.mi.dx = point.x * 65535 / (::GetSystemMetrics(SM_CXSCREEN) - 1);
-    input.mi.dy = point.y * 65535 / (::GetSystemMetrics(SM_CYSCREEN) - 1);
-    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    ::SendInput(1, &input, sizeof(INPUT));
+    windriver::move_mouse(point);
 }
 
 void RealButton(bool bDown)
