@@ -1,7 +1,8 @@
 // A program that ends at once but leaves a process of its own holding the
 // standard handles it was given, as a program that starts a server might.
-// "pipe_holder EVENT" starts "pipe_holder EVENT hold" detached and ends;
-// the holder ends when the named event is set, or after a minute.
+// "pipe_holder EVENT" starts "pipe_holder EVENT hold" detached, writes its
+// process id and ends; the holder ends when the named event is set, or after
+// a minute.
 #include <windows.h>
 #include <string>
 #include <vector>
@@ -39,6 +40,10 @@ int main(int argc, char** argv)
   if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr, &startup,
                       &info))
     return 4;
+  // Who holds the pipes, for the test to follow.
+  const std::string holder = std::to_string(info.dwProcessId) + "\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), holder.data(), DWORD(holder.size()), &written, nullptr);
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
   return 0;

@@ -199,20 +199,28 @@ TEST(ProcessRunnerTest, StopEndsEveryThreadWhileAProcessTheProgramLeftHoldsItsOu
   ASSERT_NE(nullptr, release);
   ThreadRecorder recorder;
   ASSERT_TRUE(recorder.is_recording());
+  HANDLE holder = nullptr;
   {
     RecordingRunner runner;
     ASSERT_TRUE(runner.start("\"" + beside_this_program("pipe_holder.exe") + "\" " + release_name, false));
-    for (int polls = 0; polls < 200 && runner.is_running(); ++polls)
+    for (int polls = 0; polls < 200 && (runner.is_running() || runner.output().empty()); ++polls)
       Sleep(100);
     ASSERT_FALSE(runner.is_running());
     EXPECT_EQ(0u, runner.exit_code());
+    ASSERT_FALSE(runner.output().empty());
+    holder = OpenProcess(SYNCHRONIZE, FALSE, std::stoul(runner.output()));
+    ASSERT_NE(nullptr, holder);
     // The program ended, but the process it left keeps its output open.
     EXPECT_FALSE(runner.wait(0));
     runner.stop();
     EXPECT_EQ(1, runner.finished());
+    // Stop did not wait for the holder to let go.
+    EXPECT_EQ(WAIT_TIMEOUT, WaitForSingleObject(holder, 0));
   }
   SetEvent(release);
   CloseHandle(release);
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(holder, kGenerousWaitMs));
+  CloseHandle(holder);
   expect_every_thread_returned(recorder);
 }
 
