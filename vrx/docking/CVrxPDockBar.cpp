@@ -33,7 +33,14 @@ CVrxPDockBar::~CVrxPDockBar()
     m_lstDockedBars.RemoveAll();
 }
 
-BOOL CVrxPDockBar::Create(DWORD dwStyle, CWnd* pParentWnd, DWORD dwBarStyle)
+BOOL CVrxPDockBar::Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, DWORD dwBarStyle,
+                          CCreateContext* pContext)
+{
+    return CreateEx(0, dwStyle, rect, pParentWnd, dwBarStyle, pContext);
+}
+
+BOOL CVrxPDockBar::CreateEx(DWORD, DWORD dwStyle, const CRect&, CWnd* pParentWnd, DWORD dwBarStyle,
+                            CCreateContext* pContext)
 {
     const DWORD dwAlignment = dwStyle & alignmentMask;
     AllowDocking(GetAllowedDocking() | dwAlignment);
@@ -60,11 +67,12 @@ BOOL CVrxPDockBar::Create(DWORD dwStyle, CWnd* pParentWnd, DWORD dwBarStyle)
     default:
         return FALSE;
     }
-    barStyle = dwBarStyle | dwAlignment;
+    barStyle = dwBarStyle;
+    SetAlignment(dwAlignment);
     hostFrame = dynamic_cast<CFrameWnd*>(pParentWnd);
     const CString className = VrxPMakeWindowClass("VrxPDockBar");
-    const DWORD dwWindowStyle = (dwStyle & ~alignmentMask) | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-    return CWnd::CreateEx(0, className, nullptr, dwWindowStyle, rectWindow, pParentWnd, m_nDockBarId, nullptr);
+    return CWnd::CreateEx(0, className, nullptr, dwStyle | WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, rectWindow,
+                          pParentWnd, m_nDockBarId, pContext);
 }
 
 void CVrxPDockBar::AdjustBarLayout()

@@ -53,7 +53,13 @@ public:
     // The dock bar's window at rect (parent client coordinates), never
     // activated; FALSE without a window.
     virtual BOOL SetDockBarPos(const CWnd* pInsertAfter, const CRect& rect, UINT nFlags);
-    virtual BOOL Create(DWORD dwStyle, CWnd* pParentWnd, DWORD dwBarStyle);
+    // The dock bar of the side that the style's alignment bit names, along
+    // that edge of the parent's client area; rect and dwExStyle are not used.
+    virtual BOOL Create(DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, DWORD dwBarStyle,
+                        CCreateContext* pContext = nullptr);
+    virtual BOOL CreateEx(DWORD dwExStyle, DWORD dwStyle, const CRect& rect, CWnd* pParentWnd, DWORD dwBarStyle,
+                          CCreateContext* pContext = nullptr);
+    using CWnd::CreateEx;
 
     // A row of the given thickness before pBefore (at the end when null);
     // null when it could not be made (the dock bar is then unchanged).

@@ -260,7 +260,7 @@ BOOL CVrxPFrameBarManager::EnableDocking(DWORD dwSides)
         CVrxPDockBar* pDockBar = static_cast<CVrxPDockBar*>(RUNTIME_CLASS(CVrxPDockBar)->CreateObject());
         if (pDockBar == nullptr)
             return FALSE;
-        if (!pDockBar->Create(WS_CHILD | dwSide, m_pOwnerFrame, 0))
+        if (!pDockBar->Create(WS_CHILD | dwSide, CRect(0, 0, 0, 0), m_pOwnerFrame, 0))
         {
             delete pDockBar;
             return FALSE;
@@ -286,7 +286,7 @@ BOOL CVrxPFrameBarManager::EnableAutoHideBars(DWORD dwSides)
             static_cast<CVrxPAutoHideDockBar*>(RUNTIME_CLASS(CVrxPAutoHideDockBar)->CreateObject());
         if (pStrip == nullptr)
             return FALSE;
-        if (!pStrip->Create(WS_CHILD | dwSide, m_pOwnerFrame, 0))
+        if (!pStrip->Create(WS_CHILD | dwSide, CRect(0, 0, 0, 0), m_pOwnerFrame, 0))
         {
             delete pStrip;
             return FALSE;

@@ -41,15 +41,6 @@ protected:
         frame.ScreenToClient(&rect);
         return rect;
     }
-    // Docks the bar into the top dock bar's first row at [left, left + length).
-    void DockInFirstRow(ToolbarLikeBar& bar, int nLeft)
-    {
-        CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
-        bar.GetDockHistory().recentDockedRect.SetRect(nLeft, 0, nLeft + bar.length, bar.thickness);
-        CRect rectRow(nLeft, 0, nLeft + 1, 1);
-        pTop->ClientToScreen(&rectRow);
-        Manager().DockControlBar(&bar, CVrxPDockBar::idTop, &rectRow);
-    }
 
     DockingTestFrame frame;
 };
@@ -72,6 +63,44 @@ TEST_F(DockBarTest, TheFrameHasOneEmptyDockBarPerSide)
     }
     EXPECT_EQ(CRect(0, 0, 400, 300), Manager().GetOuterRect());
     EXPECT_EQ(CRect(0, 0, 400, 300), MdiClient());
+}
+
+// A dock bar lies along the edge its style's alignment names, collapsed
+// onto it; the rectangle and the extended style given are not used.
+TEST_F(DockBarTest, ADockBarIsCreatedAlongTheEdgeItsStyleNames)
+{
+    struct Case
+    {
+        DWORD side;
+        UINT id;
+        CRect rect;
+    };
+    const Case cases[] = {{CBRS_ALIGN_TOP, 0xE81Bu, CRect(0, 0, 400, 0)},
+                          {CBRS_ALIGN_LEFT, 0xE81Cu, CRect(0, 0, 0, 300)},
+                          {CBRS_ALIGN_RIGHT, 0xE81Du, CRect(400, 0, 400, 300)},
+                          {CBRS_ALIGN_BOTTOM, 0xE81Eu, CRect(0, 300, 400, 300)}};
+    for (const BOOL bEx : {FALSE, TRUE})
+    {
+        for (const Case& c : cases)
+        {
+            CVrxPDockBar* pSite = new CVrxPDockBar;
+            const CRect rectGiven(5, 5, 50, 50);
+            const BOOL bMade =
+                bEx ? pSite->CreateEx(WS_EX_TOOLWINDOW, WS_CHILD | c.side, rectGiven, &frame, CBRS_BORDER_TOP)
+                    : pSite->Create(WS_CHILD | c.side, rectGiven, &frame, CBRS_BORDER_TOP);
+            ASSERT_TRUE(bMade) << c.id;
+            EXPECT_EQ(c.id, pSite->GetDockBarId());
+            EXPECT_EQ(static_cast<int>(c.id), pSite->GetDlgCtrlID());
+            EXPECT_EQ(c.side, pSite->GetAlignment());
+            EXPECT_EQ(static_cast<DWORD>(CBRS_BORDER_TOP | c.side), pSite->GetBarStyle());
+            EXPECT_NE(0u, pSite->GetAllowedDocking() & c.side);
+            EXPECT_EQ(c.rect, InFrame(*pSite)) << c.id;
+            EXPECT_EQ(static_cast<DWORD>(WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN),
+                      pSite->GetStyle() & (WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VISIBLE));
+            EXPECT_EQ(0u, pSite->GetExStyle() & WS_EX_TOOLWINDOW);
+            pSite->DestroyWindow();
+        }
+    }
 }
 
 // Two bars share the first top row, a thicker third one takes a second row:
@@ -102,7 +131,7 @@ TEST_F(DockBarTest, ThreeBarsLieInTwoTopRows)
     ASSERT_TRUE(b.CreateIn(&frame, 102));
     ASSERT_TRUE(c.CreateIn(&frame, 103));
     Manager().DockControlBar(&a, CVrxPDockBar::idTop, nullptr);
-    DockInFirstRow(b, 150);
+    DockInTopRow(frame, b, 150);
     Manager().DockControlBar(&c, CVrxPDockBar::idTop, nullptr);
 
     CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
@@ -161,7 +190,7 @@ TEST_F(DockBarTest, ShrinkingTakesFromTheLastBarAndGrowingGivesToTheFirst)
     for (int i = 0; i < 3; i++)
     {
         ASSERT_TRUE(bars[i].CreateIn(&frame, 101 + i));
-        DockInFirstRow(bars[i], 100 * i);
+        DockInTopRow(frame, bars[i], 100 * i);
     }
     CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
     ASSERT_EQ(1, pTop->GetRows().GetCount());
@@ -275,9 +304,9 @@ TEST_F(DockBarTest, ArrangedBarsLieEndToEndByGroup)
     ASSERT_TRUE(a.CreateIn(&frame, 101));
     ASSERT_TRUE(b.CreateIn(&frame, 102));
     ASSERT_TRUE(c.CreateIn(&frame, 103));
-    DockInFirstRow(a, 0);
-    DockInFirstRow(b, 120);
-    DockInFirstRow(c, 240);
+    DockInTopRow(frame, a, 0);
+    DockInTopRow(frame, b, 120);
+    DockInTopRow(frame, c, 240);
     a.lastInGroup = 0;
     b.firstInGroup = 0;
     CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
@@ -343,8 +372,8 @@ TEST_F(DockBarTest, ADraggedBarPassesItsNeighbour)
     ToolbarLikeBar b;
     ASSERT_TRUE(a.CreateIn(&frame, 101));
     ASSERT_TRUE(b.CreateIn(&frame, 102));
-    DockInFirstRow(a, 0);
-    DockInFirstRow(b, 100);
+    DockInTopRow(frame, a, 0);
+    DockInTopRow(frame, b, 100);
     CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
     CVrxPDockBarRow* pRow = a.GetDockBarRow();
     ASSERT_EQ(pRow, b.GetDockBarRow());
@@ -372,7 +401,7 @@ TEST_F(DockBarTest, BarsBehindAPushingBarFollowIt)
     for (int i = 0; i < 3; i++)
     {
         ASSERT_TRUE(bars[i].CreateIn(&frame, 101 + i));
-        DockInFirstRow(bars[i], 100 * i);
+        DockInTopRow(frame, bars[i], 100 * i);
     }
     CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
     CVrxPDockBarRow* pRow = bars[0].GetDockBarRow();
@@ -397,7 +426,7 @@ TEST_F(DockBarTest, TheLastBarKeptInsidePushesItsNeighbour)
     for (int i = 0; i < 3; i++)
     {
         ASSERT_TRUE(bars[i].CreateIn(&frame, 101 + i));
-        DockInFirstRow(bars[i], starts[i]);
+        DockInTopRow(frame, bars[i], starts[i]);
     }
     CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
     ASSERT_EQ(CRect(300, 0, 400, 26), InSite(bars[2], pTop));
@@ -445,7 +474,7 @@ TEST_F(DockBarTest, RowOperationsMoveTheBarsAlongTheRow)
         for (int i = 0; i < 3; i++)
         {
             ASSERT_TRUE(bars[i].CreateIn(&frame, 101 + i));
-            DockInFirstRow(bars[i], 150 * i);
+            DockInTopRow(frame, bars[i], 150 * i);
         }
         CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
         CVrxPDockBarRow* pRow = bars[0].GetDockBarRow();
@@ -464,8 +493,8 @@ TEST_F(DockBarTest, TheRowMeasuresItsEndsAndFreeSpace)
     ToolbarLikeBar b(80, 26);
     ASSERT_TRUE(a.CreateIn(&frame, 101));
     ASSERT_TRUE(b.CreateIn(&frame, 102));
-    DockInFirstRow(a, 20);
-    DockInFirstRow(b, 250);
+    DockInTopRow(frame, a, 20);
+    DockInTopRow(frame, b, 250);
     CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
     CVrxPDockBarRow* pRow = a.GetDockBarRow();
 
@@ -493,7 +522,7 @@ TEST_F(DockBarTest, ABarGroupRunsFromItsFirstToItsLastMember)
     for (int i = 0; i < 4; i++)
     {
         ASSERT_TRUE(bars[i].CreateIn(&frame, 101 + i));
-        DockInFirstRow(bars[i], 100 * i);
+        DockInTopRow(frame, bars[i], 100 * i);
     }
     // Groups {0}, {1, 2, 3}.
     bars[1].lastInGroup = 0;
@@ -545,7 +574,7 @@ TEST_F(DockBarTest, RedrawingTheRowRepaintsEveryBarsFrame)
     for (int i = 0; i < 2; i++)
     {
         ASSERT_TRUE(bars[i].CreateIn(&frame, 101 + i));
-        DockInFirstRow(bars[i], 150 * i);
+        DockInTopRow(frame, bars[i], 150 * i);
     }
     frame.ShowWindow(SW_SHOWNOACTIVATE);
     frame.UpdateWindow();
@@ -619,8 +648,8 @@ TEST_F(DockBarTest, ARowKeepsItsThicknessWhenTheDockBarRefusesToShrinkIt)
     ToolbarLikeBar c(100, 30);
     ASSERT_TRUE(a.CreateIn(&frame, 101));
     ASSERT_TRUE(c.CreateIn(&frame, 103));
-    DockInFirstRow(a, 0);
-    DockInFirstRow(c, 150);
+    DockInTopRow(frame, a, 0);
+    DockInTopRow(frame, c, 150);
     CVrxPDockBar* pTop = Site(CBRS_ALIGN_TOP);
     CVrxPDockBarRow* pRow = a.GetDockBarRow();
     ASSERT_EQ(pRow, c.GetDockBarRow());

@@ -4,6 +4,7 @@
 // strip that sizes itself, and a library frame that stays with the test.
 
 #include "docking/CVrxPControlBar.h"
+#include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 
@@ -127,4 +128,15 @@ inline CVrxPDockingControlBar* AddDockedPane(DockingTestFrame& frame, DockingTes
         return nullptr;
     panes.push_back(std::move(pane));
     return panes.back().get();
+}
+
+// Docks the bar into the top dock bar nLeft along, in the row that lies nTop
+// across (a new row when none does); the bar remembers that place.
+inline void DockInTopRow(DockingTestFrame& frame, ToolbarLikeBar& bar, int nLeft, int nTop = 0)
+{
+    CVrxPDockBar* pTop = frame.GetBarManager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
+    bar.GetDockHistory().recentDockedRect.SetRect(nLeft, nTop, nLeft + bar.length, nTop + bar.thickness);
+    CRect rectRow(nLeft, nTop, nLeft + 1, nTop + 1);
+    pTop->ClientToScreen(&rectRow);
+    frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, &rectRow);
 }
