@@ -2,6 +2,7 @@
 
 #include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPDockBar.h"
+#include "docking/moves/CVrxPWindowMoveBatch.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -355,59 +356,53 @@ BOOL CVrxPDockBarRow::ShowBar(CVrxPControlBar* pBar, BOOL bShow, BOOL bDelay)
 
 void CVrxPDockBarRow::RestoreBarPositions(int nMode, CVrxPControlBar* pExcluded)
 {
-    if (nMode == 0)
-    {
-        for (POSITION pos = m_lstBars.GetHeadPosition(); pos != NULL;)
-        {
-            CVrxPControlBar* pBar = m_lstBars.GetNext(pos);
-            if (pBar != pExcluded && IsBarShown(pBar))
-                pBar->RecomputeLayoutRect();
-        }
-        return;
-    }
-    // The saved places count along the row; across, a bar stays in it.
-    LoadFitRects();
-    const BOOL bHorizontal = IsHorizontal();
     for (POSITION pos = m_lstBars.GetHeadPosition(); pos != NULL;)
     {
         CVrxPControlBar* pBar = m_lstBars.GetNext(pos);
         if (pBar == pExcluded || !IsBarShown(pBar))
             continue;
-        const CRect rectSaved = pBar->GetSavedRectScreen();
-        if (bHorizontal)
-            pBar->rect.SetRect(rectSaved.left, pBar->rect.top, rectSaved.right, pBar->rect.bottom);
-        else
-            pBar->rect.SetRect(pBar->rect.left, rectSaved.top, pBar->rect.right, rectSaved.bottom);
+        if (nMode == 0)
+        {
+            pBar->RecomputeLayoutRect();
+            continue;
+        }
+        CRect rectWindow;
+        pBar->GetWindowRect(&rectWindow);
+        if (rectWindow == pBar->GetSavedRectScreen())
+            continue;
+        const CRect& rectSaved = pBar->GetSavedRect();
+        CVrxPWindowMoveBatch batch(static_cast<int>(m_lstBars.GetCount()));
+        batch.Apply(pBar->PositionBar(nullptr, rectSaved.left, rectSaved.top, rectSaved.Width(), rectSaved.Height(),
+                                      SWP_NOZORDER | SWP_NOACTIVATE, batch.GetHandle()));
     }
-    ApplyFitRects();
 }
 
 void CVrxPDockBarRow::ExpandBars()
 {
+    LoadFitRects();
     HandOutFreeLength(TRUE);
+    RepositionBars(nullptr);
 }
 
 void CVrxPDockBarRow::FitBars()
 {
-    if (!m_lstBars.IsEmpty())
-        HandOutFreeLength(FALSE);
+    if (m_lstBars.IsEmpty())
+        return;
+    LoadFitRects();
+    HandOutFreeLength(FALSE);
+    RepositionBarsFit(nullptr, FALSE);
+    ApplyFitRects();
 }
 
-void CVrxPDockBarRow::HandOutFreeLength(BOOL bMoveSingleToStart)
+void CVrxPDockBarRow::HandOutFreeLength(BOOL bWindows)
 {
-    LoadFitRects();
     int nRemaining = GetFreeLengthFit();
-    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != NULL;)
+    for (CVrxPControlBar* pBar : ShownBars())
     {
-        CVrxPControlBar* pBar = m_lstBars.GetNext(pos);
-        if (!IsBarShown(pBar))
-            continue;
-        nRemaining -= StretchBarFit(pBar, nRemaining);
+        nRemaining -= StretchBarIn(pBar, nRemaining, bWindows);
         if (nRemaining <= 0)
             break;
     }
-    RepositionBarsFit(nullptr, bMoveSingleToStart);
-    ApplyFitRects();
 }
 
 void CVrxPDockBarRow::RepositionBars(CVrxPControlBar* pBar)

@@ -8,13 +8,17 @@
 // when it becomes longer. It has no window of its own.
 //
 // Along is the row's direction (x in a top or bottom dock bar, y in a left
-// or right one), across the other. Every layout is first computed on the
-// bars' scratch rectangles (screen coordinates) and then applied to the
-// windows in one deferred batch.
+// or right one), across the other. Moves are computed on the bars' scratch
+// rectangles (screen coordinates) and applied to the windows in deferred
+// batches; a bar shrinks and grows through its own StretchBy, except when
+// the row is fitted again to a dock bar of unchanged size (FitBars), which
+// computes the whole layout on the scratch rectangles first.
 
 #include "collections/CList.h"
 #include "core/CObject.h"
 #include "strings/CRect.h"
+
+#include <vector>
 
 class CVrxPControlBar;
 class CVrxPDockBar;
@@ -86,11 +90,15 @@ public:
     // Refreshes the bars' saved rectangles from their windows (mode 0), or
     // moves the windows back to them (mode 1); pExcluded stays as it is.
     void RestoreBarPositions(int nMode, CVrxPControlBar* pExcluded);
-    // Hands the free length to the bars from the first on.
+    // Hands the free length to the bars from the first on (their StretchBy),
+    // then repositions them.
     void ExpandBars();
+    // The same for a dock bar whose size did not change, on the scratch
+    // rectangles, moving the windows once at the end.
     void FitBars();
     // A drag step of a bar inside the row: it goes as far as there is room,
-    // pushing or passing (bReorder) the bars in its way.
+    // pushing or passing (bReorder) the bars in its way; then the row
+    // repositions its bars after the change to it.
     void MoveBar(CVrxPControlBar* pBar, int dx, int dy, BOOL bReorder);
     // Lays the visible bars end to end from nStart after the row's start,
     // nSpacing apart; a bar that continues a group overlaps the one before
@@ -118,10 +126,18 @@ protected:
     void ApplyFitRects();
     int GetFreeLengthFit() const;
     int StretchBarFit(CVrxPControlBar* pBar, int nDelta);
+    // With bWindows the bar's own StretchBy, at the place the scratch
+    // rectangles give it (they are applied first and loaded again after);
+    // otherwise StretchBarFit.
+    int StretchBarIn(CVrxPControlBar* pBar, int nDelta, BOOL bWindows);
     void OffsetBarFit(CVrxPControlBar* pBar, int nDelta);
     void ShiftBarsFit(CVrxPControlBar* pBar, int nDelta, BOOL bForward);
     void ResolveOverlapsFit(CVrxPControlBar* pBar, BOOL bForward);
-    void RepositionBarsFit(CVrxPControlBar* pBar, BOOL bMoveSingleToStart);
+    // Overlaps removed and the bars fitted into the row after a change to
+    // pBar, on loaded scratch rectangles. With bWindows the bars stretch
+    // through StretchBarIn and a single bar that does not fit also goes to
+    // the row's start; without, it is only shrunk.
+    void RepositionBarsFit(CVrxPControlBar* pBar, BOOL bWindows);
     // The drag engine, on the scratch rectangles too. The room the bar has
     // up to the row's end (or start) less the other bars on that side.
     BOOL CanMoveBar(CVrxPControlBar* pBar, BOOL bForward, int& nRoom) const;
@@ -134,9 +150,10 @@ protected:
     // The bar moved (as a drag step, no reordering) back inside rectRow.
     void KeepBarInside(CVrxPControlBar* pBar, const CRect& rectRow);
     CVrxPControlBar* NextShown(CVrxPControlBar* pBar, BOOL bForward) const;
-    // The row's free length goes to the shown bars from the first on; then
-    // overlaps are resolved (a single bar moved to the row's start).
-    void HandOutFreeLength(BOOL bMoveSingleToStart);
+    std::vector<CVrxPControlBar*> ShownBars() const;
+    // The row's free length goes to the shown bars from the first on
+    // (StretchBarIn), on loaded scratch rectangles.
+    void HandOutFreeLength(BOOL bWindows);
 
     BOOL m_bVisible = TRUE;
     int m_nExtent;

@@ -1,6 +1,8 @@
 // The dock-bar row's layout engine: overlaps, fitting the bars into the
-// row's length, and drag steps. Each operation works on the bars' scratch
-// rectangles (screen coordinates) and moves the windows once at the end.
+// row's length, and drag steps. The moves are worked out on the bars'
+// scratch rectangles (screen coordinates) and applied in deferred batches;
+// a bar that must shrink or grow is asked through its own StretchBy, at the
+// place the moves before gave it, except in FitBars.
 
 #include "docking/CVrxPDockBarRow.h"
 
@@ -60,6 +62,18 @@ CVrxPControlBar* CVrxPDockBarRow::NextShown(CVrxPControlBar* pBar, BOOL bForward
             return pNext;
     }
     return nullptr;
+}
+
+std::vector<CVrxPControlBar*> CVrxPDockBarRow::ShownBars() const
+{
+    std::vector<CVrxPControlBar*> shown;
+    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != NULL;)
+    {
+        CVrxPControlBar* pBar = m_lstBars.GetNext(pos);
+        if (IsBarShown(pBar))
+            shown.push_back(pBar);
+    }
+    return shown;
 }
 
 void CVrxPDockBarRow::LoadFitRects()
@@ -216,27 +230,34 @@ int CVrxPDockBarRow::GetFreeLengthFit() const
     return nFree;
 }
 
-// Grows by at most what the bar misses of its saved length, shrinks by at
-// most what it has beyond its minimum.
+// Grows by at most the bar's missing length, shrinks by at most its spare
+// length, both less what the scratch rectangle has already taken from or
+// added to its window.
 int CVrxPDockBarRow::StretchBarFit(CVrxPControlBar* pBar, int nDelta)
 {
     const BOOL bHorizontal = IsHorizontal();
-    const int nLength = Length(pBar->rect, bHorizontal);
+    CRect rectWindow;
+    pBar->GetWindowRect(&rectWindow);
+    const int nStretched = Length(pBar->rect, bHorizontal) - Length(rectWindow, bHorizontal);
     int nApplied = 0;
     if (nDelta > 0)
-    {
-        nApplied = std::min(nDelta, std::max(0, Length(pBar->GetSavedRectScreen(), bHorizontal) - nLength));
-    }
+        nApplied = std::min(nDelta, std::max(0, pBar->GetMissingLength() - nStretched));
     else if (nDelta < 0)
-    {
-        const CSize minimum = pBar->GetMinimumSize();
-        const int nSpare = std::max(0, nLength - static_cast<int>(bHorizontal ? minimum.cx : minimum.cy));
-        nApplied = std::max(nDelta, -nSpare);
-    }
+        nApplied = std::max(nDelta, -std::max(0, pBar->GetSpareLength() + nStretched));
     if (bHorizontal)
         pBar->rect.right += nApplied;
     else
         pBar->rect.bottom += nApplied;
+    return nApplied;
+}
+
+int CVrxPDockBarRow::StretchBarIn(CVrxPControlBar* pBar, int nDelta, BOOL bWindows)
+{
+    if (!bWindows)
+        return StretchBarFit(pBar, nDelta);
+    ApplyFitRects();
+    const int nApplied = pBar->StretchBy(nDelta);
+    LoadFitRects();
     return nApplied;
 }
 
@@ -275,15 +296,9 @@ void CVrxPDockBarRow::ShiftBarsFit(CVrxPControlBar* pBar, int nDelta, BOOL bForw
     ResolveOverlapsFit(pBar, bForward);
 }
 
-void CVrxPDockBarRow::RepositionBarsFit(CVrxPControlBar* pBar, BOOL bMoveSingleToStart)
+void CVrxPDockBarRow::RepositionBarsFit(CVrxPControlBar* pBar, BOOL bWindows)
 {
-    std::vector<CVrxPControlBar*> shown;
-    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != NULL;)
-    {
-        CVrxPControlBar* pShown = m_lstBars.GetNext(pos);
-        if (IsBarShown(pShown))
-            shown.push_back(pShown);
-    }
+    const std::vector<CVrxPControlBar*> shown = ShownBars();
     const CRect rectRow = GetRowScreenRect();
     if (shown.empty() || rectRow.IsRectEmpty())
         return;
@@ -291,9 +306,9 @@ void CVrxPDockBarRow::RepositionBarsFit(CVrxPControlBar* pBar, BOOL bMoveSingleT
     const int nFree = GetFreeLengthFit();
     if (shown.size() == 1 && nFree < 0)
     {
-        StretchBarFit(shown[0], nFree);
-        if (bMoveSingleToStart)
-            OffsetBarFit(shown[0], Start(rectRow, bHorizontal) - Start(shown[0]->rect, bHorizontal));
+        StretchBarIn(shown[0], nFree, bWindows);
+        if (bWindows)
+            shown[0]->rect.OffsetRect(rectRow.TopLeft() - shown[0]->rect.TopLeft());
         return;
     }
     if (pBar != nullptr && IsBarShown(pBar))
@@ -323,7 +338,7 @@ void CVrxPDockBarRow::RepositionBarsFit(CVrxPControlBar* pBar, BOOL bMoveSingleT
     int nRemaining = nFree;
     for (auto it = shown.rbegin(); it != shown.rend() && nRemaining < 0; ++it)
     {
-        const int nGiven = StretchBarFit(*it, nRemaining);
+        const int nGiven = StretchBarIn(*it, nRemaining, bWindows);
         if (nGiven == nRemaining)
             break;
         OffsetBarFit(*it, nRemaining - nGiven);
@@ -417,6 +432,7 @@ void CVrxPDockBarRow::MoveBar(CVrxPControlBar* pBar, int dx, int dy, BOOL bReord
     LoadFitRects();
     MoveBarFit(pBar, dx, dy, bReorder);
     ApplyFitRects();
+    RepositionBars(pBar);
 }
 
 void CVrxPDockBarRow::MoveBarFit(CVrxPControlBar* pBar, int dx, int dy, BOOL bReorder)
@@ -432,29 +448,25 @@ void CVrxPDockBarRow::MoveBarFit(CVrxPControlBar* pBar, int dx, int dy, BOOL bRe
     OffsetAlong(rectNew, nMove, bHorizontal);
     if (ReorderOnMove(rectNew, pBar, bForward, bHorizontal ? nMove : 0, bHorizontal ? 0 : nMove, bReorder))
         pBar->rect = rectNew;
-    RepositionBarsFit(pBar, TRUE);
 }
 
 void CVrxPDockBarRow::KeepBarInside(CVrxPControlBar* pBar, const CRect& rectRow)
 {
     const BOOL bHorizontal = IsHorizontal();
-    const int nBefore = Start(rectRow, bHorizontal) - Start(pBar->rect, bHorizontal);
+    CRect rect;
+    pBar->GetWindowRect(&rect);
+    const int nBefore = Start(rectRow, bHorizontal) - Start(rect, bHorizontal);
     if (nBefore > 0)
-        MoveBarFit(pBar, bHorizontal ? nBefore : 0, bHorizontal ? 0 : nBefore, FALSE);
-    const int nAfter = End(rectRow, bHorizontal) - End(pBar->rect, bHorizontal);
+        MoveBar(pBar, bHorizontal ? nBefore : 0, bHorizontal ? 0 : nBefore, FALSE);
+    pBar->GetWindowRect(&rect);
+    const int nAfter = End(rectRow, bHorizontal) - End(rect, bHorizontal);
     if (nAfter < 0)
-        MoveBarFit(pBar, bHorizontal ? nAfter : 0, bHorizontal ? 0 : nAfter, FALSE);
+        MoveBar(pBar, bHorizontal ? nAfter : 0, bHorizontal ? 0 : nAfter, FALSE);
 }
 
 void CVrxPDockBarRow::OnDockBarResized(const CRect& rectNewClient, int nSizingEdge, BOOL bGrowing, int nAmount)
 {
-    std::vector<CVrxPControlBar*> shown;
-    for (POSITION pos = m_lstBars.GetHeadPosition(); pos != NULL;)
-    {
-        CVrxPControlBar* pBar = m_lstBars.GetNext(pos);
-        if (IsBarShown(pBar))
-            shown.push_back(pBar);
-    }
+    const std::vector<CVrxPControlBar*> shown = ShownBars();
     const CRect rectRow = GetRowScreenRect();
     if (shown.empty() || rectRow.IsRectEmpty())
         return;
@@ -482,10 +494,11 @@ void CVrxPDockBarRow::OnDockBarResized(const CRect& rectNewClient, int nSizingEd
     const int nFree = GetFreeLength(TRUE);
     if (bGrowing && nFree < 0)
     {
+        // Each bar that takes some of the growth pushes the bars after it.
         int nLeft = nChange;
         for (size_t i = 0; i < shown.size() && nLeft >= 1; i++)
         {
-            const int nTaken = StretchBarFit(shown[i], nLeft);
+            const int nTaken = StretchBarIn(shown[i], nLeft, TRUE);
             for (size_t j = i + 1; j < shown.size(); j++)
                 OffsetBarFit(shown[j], nTaken);
             nLeft -= nTaken;
@@ -496,13 +509,14 @@ void CVrxPDockBarRow::OnDockBarResized(const CRect& rectNewClient, int nSizingEd
         int nShrink = nChange;
         if (nFree >= 0)
         {
+            // The gaps go first.
             const int nGapBehind = std::abs(GetOverhang(nullptr, FALSE));
             ShiftBarsFit(shown.back(), -(nFree - nGapBehind), FALSE);
             nShrink = nChange + nFree;
         }
         for (auto it = shown.rbegin(); it != shown.rend() && nShrink < 0; ++it)
         {
-            const int nTaken = StretchBarFit(*it, nShrink);
+            const int nTaken = StretchBarIn(*it, nShrink, TRUE);
             if (nTaken == nShrink)
                 break;
             OffsetBarFit(*it, nShrink - nTaken);
@@ -511,12 +525,15 @@ void CVrxPDockBarRow::OnDockBarResized(const CRect& rectNewClient, int nSizingEd
         ApplyFitRects();
         return;
     }
+    ApplyFitRects();
 
     KeepBarInside(shown.front(), rectNewRow);
     KeepBarInside(shown.back(), rectNewRow);
     const int nAlongEdge = bHorizontal ? WMSZ_RIGHT : WMSZ_BOTTOM;
     if (nSizingEdge == nAlongEdge && bGrowing && GetFreeLength(TRUE) + nChange >= 1)
     {
+        // Bars pushed off their saved places go back toward them.
+        LoadFitRects();
         for (CVrxPControlBar* pBar : shown)
         {
             const CRect rectSaved = pBar->GetSavedRectScreen();
@@ -529,8 +546,8 @@ void CVrxPDockBarRow::OnDockBarResized(const CRect& rectNewClient, int nSizingEd
             const int nMove = std::min(nAmount, std::abs(nDistance));
             OffsetBarFit(pBar, nDistance > 0 ? nMove : -nMove);
         }
+        ApplyFitRects();
     }
-    ApplyFitRects();
 }
 
 void CVrxPDockBarRow::ArrangeBars(int nStart, int nSpacing)

@@ -453,6 +453,69 @@ TEST(ToolBarView, TheHotButtonStandsOverItsDropShade)
 
 // In every look a separator is drawn in its own place on a bar docked at
 // the top and on one docked at the side.
+// Two toolbars share the top row of a frame that narrows until they no
+// longer fit: the second one gives up its end first, the first keeps its
+// length; widened again, both show whole. The screen is kept narrowed.
+TEST(ToolBarView, ARowTooShortCutsTheLastToolbarFirst)
+{
+    TestMdiFrame frame;
+    ASSERT_TRUE(OpenBarFrame(frame, "narrow", CRect(40, 40, 640, 340)));
+    CVrxPToolBar bars[2];
+    const char* const texts[] = {"New", "Open", "Save", "Cut", "Copy", "Paste"};
+    for (UINT nBar = 0; nBar < 2; nBar++)
+    {
+        ASSERT_TRUE(CreateBarOn(frame, bars[nBar], dockedBarStyle, dockedBarId + nBar));
+        for (UINT i = 0; i < 6; i++)
+            bars[nBar].InsertButtonCopy(CVrxPToolbarButton(100 * (nBar + 1) + i, -1, texts[i]));
+    }
+    ASSERT_TRUE(DockAndShow(frame, bars[0]));
+    CRect rectFirst;
+    bars[0].GetWindowRect(&rectFirst);
+    CRect rectNext(rectFirst.right + 4, rectFirst.top, rectFirst.right + 5, rectFirst.top + 1);
+    frame.GetBarManager().DockControlBar(&bars[1], CVrxPDockBar::idTop, &rectNext);
+    frame.RecalcLayout();
+    PumpMessages();
+    CVrxPDockBar* pTop = bars[0].GetDockSite();
+    ASSERT_EQ(1, pTop->GetRows().GetCount());
+    ASSERT_EQ(bars[0].GetDockBarRow(), bars[1].GetDockBarRow());
+    const auto length = [](CWnd& wnd) {
+        CRect rect;
+        wnd.GetWindowRect(&rect);
+        return rect.Width();
+    };
+    const int nFirst = length(bars[0]);
+    const int nSecond = length(bars[1]);
+    ASSERT_GT(nSecond / 2, bars[1].GetMinimumSize().cx);
+
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    const int nBorders = rectFrame.Width() - rectClient.Width();
+    frame.SetWindowPos(nullptr, 0, 0, nFirst + nSecond / 2 + nBorders, rectFrame.Height(),
+                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpMessages();
+    CRect rectRow;
+    pTop->GetClientRect(&rectRow);
+    EXPECT_EQ(nFirst, length(bars[0]));
+    EXPECT_EQ(rectRow.Width() - nFirst, length(bars[1]));
+    CRect rectSecond;
+    bars[1].GetWindowRect(&rectSecond);
+    pTop->ScreenToClient(&rectSecond);
+    EXPECT_EQ(rectRow.right, rectSecond.right) << "cut at the row's end";
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    PumpMessages();
+    std::string shot = g_shot;
+    shot.insert(shot.size() - 4, "_narrow");
+    windriver::save_screen(shot);
+
+    frame.SetWindowPos(nullptr, 0, 0, rectFrame.Width(), rectFrame.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    PumpMessages();
+    EXPECT_EQ(nFirst, length(bars[0]));
+    EXPECT_EQ(nSecond, length(bars[1]));
+    frame.DestroyWindow();
+}
+
 TEST(ToolBarView, SeparatorsInEveryLook)
 {
     const struct
