@@ -207,8 +207,7 @@ BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL bShowAll)
         TakeMenuUserImage(*pButton);
         m_buttons.AddTail(pButton);
     }
-    if (m_hWnd != NULL)
-        LayoutButtons();
+    LayoutIfSized();
     return TRUE;
 }
 
@@ -240,7 +239,18 @@ void CVrxPPopupMenuBar::AppendShowAllItem()
     CVrxPShowAllButton* pShowAll = new CVrxPShowAllButton;
     pShowAll->AttachToParent(this);
     m_buttons.AddTail(pShowAll);
-    if (m_hWnd != NULL)
+    LayoutIfSized();
+}
+
+// A bar the popup has not sized yet lays its items out when it gets its
+// size: laid out before, they would be placed and given tips twice.
+void CVrxPPopupMenuBar::LayoutIfSized()
+{
+    if (m_hWnd == NULL)
+        return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    if (!rectClient.IsRectEmpty())
         LayoutButtons();
 }
 

@@ -219,6 +219,8 @@ private:
     // popup's command receiver, else the top-level frame, else the main
     // window; none for a tracked popup.
     CWnd* MenuInitTarget() const;
+    // Lays the items out now when the bar has a size.
+    void LayoutIfSized();
     std::vector<VrxPMenuItemMetrics> MeasureItems();
     int TextLeft(const CRect& rectItem) const;
     int TextWidth(CDC& dc, const CString& text);

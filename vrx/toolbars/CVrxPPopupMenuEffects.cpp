@@ -94,9 +94,15 @@ void CVrxPPopupMenu::UpdateScrollButtons()
             m_rectScrollUp = CRect(rectBar.left, rectBar.top, rectBar.right, rectBar.top + ScrollButtonHeight());
             rectBar.top = m_rectScrollUp.bottom;
         }
+        CRect rectClientBefore;
+        MenuBar()->GetClientRect(&rectClientBefore);
         MenuBar()->SetWindowPos(NULL, rectBar.left, rectBar.top, rectBar.Width(), std::max(0, rectBar.Height()),
                                SWP_NOZORDER | SWP_NOACTIVATE);
-        MenuBar()->LayoutButtons();
+        // A bar given a new size has laid its items out for it already.
+        CRect rectClientAfter;
+        MenuBar()->GetClientRect(&rectClientAfter);
+        if (rectClientAfter.Size() == rectClientBefore.Size())
+            MenuBar()->LayoutButtons();
         while (nRow > 0 && MenuBar()->firstVisibleRow > 0 && lastBottom() + nRow <= rectBar.Height())
         {
             MenuBar()->firstVisibleRow--;

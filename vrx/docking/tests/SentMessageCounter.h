@@ -1,21 +1,33 @@
 #pragma once
 
-// Counts the messages of one kind sent to one window while it is installed
-// (one at a time: the hook is the thread's).
+// Counts the messages of one kind sent to one window, or to every window a
+// filter accepts, while it is installed (one at a time: the hook is the
+// thread's).
 
 #include <windows.h>
+
+#include <functional>
+#include <utility>
 
 class SentMessageCounter
 {
 public:
     SentMessageCounter(HWND hWnd, UINT message)
+        : SentMessageCounter([hWnd](HWND hTo) { return hTo == hWnd; }, message)
     {
-        s_hWnd = hWnd;
+    }
+    SentMessageCounter(std::function<bool(HWND)> accepts, UINT message)
+    {
+        s_accepts = std::move(accepts);
         s_message = message;
         s_nCount = 0;
         m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, Hook, NULL, ::GetCurrentThreadId());
     }
-    ~SentMessageCounter() { ::UnhookWindowsHookEx(m_hHook); }
+    ~SentMessageCounter()
+    {
+        ::UnhookWindowsHookEx(m_hHook);
+        s_accepts = nullptr;
+    }
     SentMessageCounter(const SentMessageCounter&) = delete;
     SentMessageCounter& operator=(const SentMessageCounter&) = delete;
     int Count() const { return s_nCount; }
@@ -24,11 +36,11 @@ private:
     static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
     {
         const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && pMsg->hwnd == s_hWnd && pMsg->message == s_message)
+        if (nCode == HC_ACTION && pMsg->message == s_message && s_accepts(pMsg->hwnd))
             s_nCount++;
         return ::CallNextHookEx(NULL, nCode, wParam, lParam);
     }
-    static inline HWND s_hWnd = NULL;
+    static inline std::function<bool(HWND)> s_accepts;
     static inline UINT s_message = 0;
     static inline int s_nCount = 0;
     HHOOK m_hHook;

@@ -10,6 +10,7 @@
 #include "toolbars/menus/CVrxPStoredMenuBar.h"
 
 #include "docking/VrxPBarStyles.h"
+#include "docking/tests/SentMessageCounter.h"
 #include "themes/CVrxPVisualManager.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
@@ -565,6 +566,43 @@ TEST_F(PopupMenuTest, OpeningAndClosingMoveThePopupAndItsBarOnlyWhereTheyGo)
                                      Expected{"the popup closing", 1, closing[hPopup].moved},
                                      Expected{"its bar while the popup closes", 0, closing[hBar].moved}})
         EXPECT_EQ(expected.moved, expected.counted) << expected.what;
+}
+
+// The items are laid out once they have the room the popup gives them, each
+// with its tip over it: not first in a bar that has no size yet.
+TEST_F(PopupMenuTest, AnOpeningLaysItsItemsOutOnceWithTheirTips)
+{
+    CVrxPPopupMenu* pPopup = nullptr;
+    int nAdded = 0;
+    {
+        const SentMessageCounter counter(
+            [](HWND hWnd) {
+                char className[32] = "";
+                return ::GetClassNameA(hWnd, className, sizeof(className)) > 0 &&
+                       lstrcmpiA(className, TOOLTIPS_CLASSA) == 0;
+            },
+            TTM_ADDTOOLA);
+        pPopup = Open(100, 100);
+        nAdded = counter.Count();
+    }
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    CRect rectClient;
+    pBar->GetClientRect(&rectClient);
+    int nItems = 0;
+    for (int i = 0; i < pBar->ButtonCount(); i++)
+    {
+        const CVrxPToolbarButton* pItem = pBar->ButtonAt(i);
+        if (pItem->IsSeparator())
+            continue;
+        nItems++;
+        CRect rectInside;
+        EXPECT_TRUE(rectInside.IntersectRect(pItem->rect, rectClient) && rectInside == pItem->rect) << i;
+    }
+    ASSERT_EQ(4, nItems);
+    ASSERT_NE(nullptr, pBar->GetToolTip());
+    EXPECT_EQ(nItems, pBar->GetToolTip()->SendMessage(TTM_GETTOOLCOUNT));
+    EXPECT_EQ(nItems, nAdded);
 }
 
 TEST_F(PopupMenuTest, AMenuTallerThanTheWorkAreaScrollsToTheChosenItem)
