@@ -627,11 +627,12 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
         edit.prompts.clear();
         // Under load the system may still hand the calculator a move at the
         // key after the move away, which lights it again as any move there
-        // would: a move sent again finds the pointer where it now is.
+        // would. A move sent again goes a pixel aside, still in the same
+        // place: no move is reported to where the pointer already is.
         bool bDark = false;
         for (int attempt = 0; attempt < 3 && !bDark; ++attempt)
         {
-            windriver::move_mouse(move.point);
+            windriver::move_mouse(move.point + CSize(0, attempt % 2));
             bDark = RunMessagesUntil([&] { return calculator.GetHotIndex() == -1; }, 1500);
         }
         EXPECT_TRUE(bDark) << "the key goes dark: " << move.where;
