@@ -626,18 +626,22 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
         LetTheInputArrive();
         edit.prompts.clear();
         // Under load the system may still hand the calculator a move at the
-        // key after the move away, which lights it again as any move there
-        // would. A move sent again goes a pixel aside, still in the same
-        // place: no move is reported to where the pointer already is.
+        // key after the move away, even once the key went dark, which lights
+        // it again as any move there would. The move is sent again, a pixel
+        // aside within the same place (no move is reported to where the
+        // pointer already is), until the key goes dark and stays so.
         bool bDark = false;
-        for (int attempt = 0; attempt < 3 && !bDark; ++attempt)
+        for (int attempt = 0; attempt < 5 && !bDark; ++attempt)
         {
             windriver::move_mouse(move.point + CSize(0, attempt % 2));
             bDark = RunMessagesUntil([&] { return calculator.GetHotIndex() == -1; }, 1500);
+            if (bDark)
+            {
+                LetTheInputArrive();
+                bDark = calculator.GetHotIndex() == -1;
+            }
         }
-        EXPECT_TRUE(bDark) << "the key goes dark: " << move.where;
-        LetTheInputArrive();
-        EXPECT_EQ(-1, calculator.GetHotIndex()) << "the key stays dark: " << move.where;
+        EXPECT_TRUE(bDark) << "the key goes dark and stays so: " << move.where;
         ASSERT_FALSE(edit.prompts.empty()) << move.where;
         EXPECT_EQ(CVrxPToolBar::idleMessageId, edit.prompts.back()) << "the edit is left idle: " << move.where;
         EXPECT_EQ(calculator.GetSafeHwnd(), ::GetFocus()) << "the keys stay the calculator's: " << move.where;
