@@ -187,7 +187,9 @@ TEST_F(BarDocumentTest, FullScreenGraysTabbedDocumentInTheWindowPositionMenu)
     {
         SCOPED_TRACE(bFullScreen ? "full screen" : "windowed");
         if (bFullScreen)
+        {
             ASSERT_TRUE(fullScreen.EnterFullScreen(&frame, nullptr, 0xE8F0, 0xE8F1));
+        }
         menus.items.clear();
         menus.grayed.clear();
         EXPECT_TRUE(output.ShowWindowPositionMenu(100, 100));
